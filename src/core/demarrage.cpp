@@ -1,0 +1,4 @@
+#include "core/demarrage.h"
+#include "core/messages.h"
+
+void Main() { afficheAPropos(); }

@@ -1,0 +1,4 @@
+// Start-up and the window loop.
+#pragma once
+
+void Main();

@@ -1,0 +1,60 @@
+#include "core/erreurs.h"
+#include "core/variables.h"
+
+#include <QLocale>
+#include <QString>
+#include <cmath>
+#include <limits>
+
+void leveErreur(int numero) { throw ErreurExecution(numero); }
+
+void enregistreErreur(int numero) { core.numeroErreur = static_cast<int16_t>(numero); }
+
+double verifie(double x) {
+    if (!std::isfinite(x)) leveErreur(errDepassement);
+    return x;
+}
+
+double divise(double a, double b) {
+    if (b == 0.0) leveErreur(errDivisionParZero);
+    return verifie(a / b);
+}
+
+double racine(double x) {
+    if (std::isnan(x) || x < 0.0) leveErreur(errArgumentInvalide);
+    return verifie(std::sqrt(x));
+}
+
+static double arrondiPair(double x) {
+    verifie(x);
+    return std::nearbyint(x);  // default rounding mode: halves to even
+}
+
+int16_t versEntier(double x) {
+    const double r = arrondiPair(x);
+    if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max())
+        leveErreur(errDepassement);
+    return static_cast<int16_t>(r);
+}
+
+int32_t versLong(double x) {
+    const double r = arrondiPair(x);
+    if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
+        leveErreur(errDepassement);
+    return static_cast<int32_t>(r);
+}
+
+double ent(double x) { return std::floor(verifie(x)); }
+double fix(double x) { return std::trunc(verifie(x)); }
+
+double versNombre(const QString& texte) {
+    const QString t = texte.trimmed();
+    bool ok = false;
+    double v = QLocale().toDouble(t, &ok);
+    if (!ok) {
+        // The user's settings first; the C form as the fallback for "1.5".
+        v = QLocale::c().toDouble(t, &ok);
+    }
+    if (!ok) leveErreur(errTypeIncompatible);
+    return verifie(v);
+}

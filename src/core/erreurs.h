@@ -1,0 +1,72 @@
+// Run-time errors of the calculations and the two ways of trapping them.
+//
+// Arithmetic that can fail goes through the checked helpers below; each raises
+// ErreurExecution with the number the user-facing messages know:
+//   5 invalid argument, 6 overflow, 9 subscript out of range,
+//   11 division by zero, 13 type mismatch.
+// A procedure then either records the number and ends (piegeErreur) or skips
+// the failing statement and goes on (sauf). No infinity or NaN ever leaves a
+// checked helper.
+#pragma once
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+class QString;
+
+enum : int {
+    errArgumentInvalide = 5,
+    errDepassement = 6,
+    errIndice = 9,
+    errDivisionParZero = 11,
+    errTypeIncompatible = 13,
+};
+
+struct ErreurExecution : std::exception {
+    int numero;
+    explicit ErreurExecution(int n) : numero(n) {}
+    const char* what() const noexcept override { return "erreur d'exécution"; }
+};
+
+[[noreturn]] void leveErreur(int numero);
+
+// Raises 6 when x is infinite or NaN; returns x otherwise.
+double verifie(double x);
+// a / b; 11 when b is 0, 6 when the quotient overflows.
+double divise(double a, double b);
+// Square root; 5 when x < 0.
+double racine(double x);
+// Conversions to 16- and 32-bit integers, halves to even; 6 when out of range.
+int16_t versEntier(double x);
+int32_t versLong(double x);
+// Int(x): the largest whole number not above x; Fix(x): truncation toward 0.
+double ent(double x);
+double fix(double x);
+// Text to number with the user's number settings; 13 when it is not a number.
+double versNombre(const QString& texte);
+
+// Style "record the number in numeroErreur and end".
+template <class F>
+bool piegeErreur(F&& corps);
+
+// Style "skip the failing statement and go on": wrap each statement.
+template <class F>
+void sauf(F&& instruction) {
+    try {
+        std::forward<F>(instruction)();
+    } catch (const ErreurExecution&) {
+    }
+}
+
+void enregistreErreur(int numero);
+
+template <class F>
+bool piegeErreur(F&& corps) {
+    try {
+        std::forward<F>(corps)();
+        return true;
+    } catch (const ErreurExecution& e) {
+        enregistreErreur(e.numero);
+        return false;
+    }
+}

@@ -1,0 +1,142 @@
+// Window conventions shared by every window of the program.
+//
+// A window is a Feuille built in code; its controls carry their names as
+// objectName. charge<T>() loads a window on first use (running its load
+// handling) and returns the same instance until it is unloaded; loading a
+// loaded window does nothing. Unloading destroys the controls; a window's own
+// variables live outside the widget. Every modal display goes through
+// montreModal(), which tests can script without blocking.
+#pragma once
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <functional>
+
+class Feuille : public QDialog {
+    Q_OBJECT
+public:
+    explicit Feuille(QWidget* parent = nullptr);
+    ~Feuille() override;
+
+    // Load handling, run once right after construction by charge<T>().
+    virtual void chargement() {}
+    // Runs each time the window is shown modally, before the user sees it.
+    virtual void activation() {}
+    // Unload handling; runs before the controls are destroyed.
+    virtual void dechargement() {}
+    // Request to close from the close box or the system menu: return true to
+    // refuse it. The default accepts, and the window unloads.
+    virtual bool refuseFermeture() { return false; }
+
+    // Unloads this window: runs dechargement(), forgets the instance, hides
+    // and destroys the controls once control returns to the event loop.
+    void decharge();
+    bool dechargee() const { return m_dechargee; }
+
+    std::function<void()> oublieInstance;
+
+signals:
+    void masquee();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void reject() override;
+
+private:
+    bool m_dechargee = false;
+};
+
+template <class T>
+QPointer<T>& instanceFeuille() {
+    static QPointer<T> p;
+    return p;
+}
+
+template <class T>
+T* charge() {
+    QPointer<T>& p = instanceFeuille<T>();
+    if (!p) {
+        T* w = new T;
+        p = w;
+        w->oublieInstance = [] { instanceFeuille<T>() = nullptr; };
+        w->chargement();
+        if (!p) return w;  // unloaded itself while loading
+    }
+    return p.data();
+}
+
+template <class T>
+bool estChargee() {
+    return !instanceFeuille<T>().isNull();
+}
+
+template <class T>
+void decharge() {
+    if (T* w = instanceFeuille<T>().data()) w->decharge();
+}
+
+// Shows a window modally: runs its activation and returns when it hides or
+// unloads. Any other dialog (colour, file) goes through montreDialogue.
+void montreModal(Feuille* w);
+int montreDialogue(QDialog* d);
+
+// Scripting seam for tests: while a script is active, each modal display
+// shows the window without blocking and hands it to the next queued handler
+// (press a button, answer a question). A window the handler leaves open is
+// hidden afterwards as the end of its modal display.
+namespace ScriptModal {
+using Gestionnaire = std::function<void(QDialog*)>;
+void active(bool oui);
+bool estActif();
+void ajoute(Gestionnaire g);
+void vide();
+int restants();
+// Titles of the windows shown modally while the script was active.
+QStringList fenetresMontrees();
+// Windows shown modally with no handler left in the queue.
+int sansGestionnaire();
+}  // namespace ScriptModal
+
+// An entry box with its display format and focus signals.
+class BoiteTexte : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit BoiteTexte(QWidget* parent = nullptr, const QString& format = QString());
+    QString format() const { return m_format; }
+    void setFormat(const QString& f) { m_format = f; }
+signals:
+    void priseFocus();
+    void perteFocus();
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+private:
+    QString m_format;
+};
+
+// Chooses an option button from code and runs its click handler, even when
+// it is already chosen (handlers listen to clicked()).
+void choisitOption(QAbstractButton* option);
+
+// Hourglass pointer for long operations; restores the previous pointer.
+class Sablier {
+public:
+    Sablier();
+    ~Sablier();
+    void retire();
+private:
+    bool m_actif = false;
+};
+
+// Lets pending window events through once.
+void laisseEvenements();
+
+void centreFeuille(QWidget* w);
+void selectionneTout(QLineEdit* box);
+void selectionneTexte(QLineEdit* box);
+
+// Title "VORTELINE [" + substation A + "]".
+QString titreFenetre();

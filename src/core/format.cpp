@@ -1,0 +1,169 @@
+#include "core/format.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+QStringList sections(const QString& format) {
+    QStringList out;
+    QString cur;
+    bool quote = false;
+    for (int i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == '"') quote = !quote;
+        if (c == '\\' && i + 1 < format.size()) {
+            cur += c;
+            cur += format[++i];
+            continue;
+        }
+        if (c == ';' && !quote) {
+            out << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out << cur;
+    return out;
+}
+
+struct Element {
+    enum Kind { Chiffre0, ChiffreDiese, Decimale, Groupe, Litteral, Pourcent } kind;
+    QString texte;
+};
+
+QList<Element> analyse(const QString& section) {
+    QList<Element> el;
+    for (int i = 0; i < section.size(); ++i) {
+        const QChar c = section[i];
+        if (c == '"') {
+            int j = section.indexOf('"', i + 1);
+            if (j < 0) j = section.size();
+            el.append(Element{Element::Litteral, section.mid(i + 1, j - i - 1)});
+            i = j;
+        } else if (c == '\\' && i + 1 < section.size()) {
+            el.append(Element{Element::Litteral, QString(section[++i])});
+        } else if (c == '0') {
+            el.append(Element{Element::Chiffre0, {}});
+        } else if (c == '#') {
+            el.append(Element{Element::ChiffreDiese, {}});
+        } else if (c == '.') {
+            el.append(Element{Element::Decimale, {}});
+        } else if (c == '%') {
+            el.append(Element{Element::Pourcent, {}});
+        } else {
+            el.append(Element{Element::Litteral, QString(c)});
+        }
+    }
+    // A blank or a comma standing between two digit placeholders of the
+    // whole part groups the thousands.
+    bool decimaleVue = false;
+    for (int i = 0; i < el.size(); ++i) {
+        if (el[i].kind == Element::Decimale) decimaleVue = true;
+        if (decimaleVue || el[i].kind != Element::Litteral) continue;
+        if (el[i].texte != " " && el[i].texte != ",") continue;
+        const bool avant = i > 0 && (el[i - 1].kind == Element::Chiffre0 || el[i - 1].kind == Element::ChiffreDiese);
+        const bool apres = i + 1 < el.size() &&
+                           (el[i + 1].kind == Element::Chiffre0 || el[i + 1].kind == Element::ChiffreDiese);
+        if (avant && apres) el[i].kind = Element::Groupe;
+    }
+    return el;
+}
+
+// Writes |v| with a section that holds no sign.
+QString formateSection(double v, const QString& section, bool* toutZero) {
+    const QLocale loc;
+    const QList<Element> el = analyse(section);
+    int entiers0 = 0, entiersDiese = 0, dec0 = 0, decDiese = 0;
+    bool decimale = false, groupe = false, pourcent = false;
+    for (const Element& e : el) {
+        switch (e.kind) {
+        case Element::Chiffre0: (decimale ? dec0 : entiers0)++; break;
+        case Element::ChiffreDiese: (decimale ? decDiese : entiersDiese)++; break;
+        case Element::Decimale: decimale = true; break;
+        case Element::Groupe: groupe = true; break;
+        case Element::Pourcent: pourcent = true; break;
+        case Element::Litteral: break;
+        }
+    }
+    const bool sansChiffre = entiers0 + entiersDiese + dec0 + decDiese == 0;
+    if (pourcent) v *= 100;
+    v = std::fabs(v);
+    const int places = dec0 + decDiese;
+    // Round halves away from zero at the places shown.
+    const double echelle = std::pow(10.0, places);
+    double arrondi = std::floor(v * echelle + 0.5 + 1e-9 * std::max(1.0, v * echelle)) / echelle;
+    if (!std::isfinite(arrondi)) arrondi = v;
+    QString digits = QString::number(arrondi, 'f', places);
+    QString partieEntiere = digits.section('.', 0, 0);
+    QString partieDecimale = places > 0 ? digits.section('.', 1, 1) : QString();
+    // Optional decimals drop their trailing zeros.
+    while (partieDecimale.size() > dec0 && partieDecimale.endsWith('0')) partieDecimale.chop(1);
+    if (partieEntiere == "0" && entiers0 == 0) partieEntiere.clear();
+    while (partieEntiere.size() < entiers0) partieEntiere.prepend('0');
+    if (toutZero) *toutZero = arrondi == 0;
+
+    if (sansChiffre) {
+        QString out;
+        for (const Element& e : el) out += e.texte;
+        return out;
+    }
+    if (groupe && !partieEntiere.isEmpty()) {
+        const QString sep = section.contains(' ') ? QStringLiteral(" ") : loc.groupSeparator();
+        QString g;
+        int n = 0;
+        for (int i = partieEntiere.size() - 1; i >= 0; --i) {
+            g.prepend(partieEntiere[i]);
+            if (++n % 3 == 0 && i > 0) g.prepend(sep);
+        }
+        partieEntiere = g;
+    }
+
+    // Lay the digits out: literals before the first placeholder, the whole
+    // part at the first integer placeholder, the decimals at the mark, and
+    // literals after.
+    QString out;
+    bool entierEcrit = false, decEcrit = false;
+    for (const Element& e : el) {
+        switch (e.kind) {
+        case Element::Chiffre0:
+        case Element::ChiffreDiese:
+        case Element::Groupe:
+            if (!decimale || !decEcrit) {
+                if (!entierEcrit) {
+                    out += partieEntiere;
+                    entierEcrit = true;
+                }
+            }
+            break;
+        case Element::Decimale:
+            if (!entierEcrit) {
+                out += partieEntiere;
+                entierEcrit = true;
+            }
+            if (!partieDecimale.isEmpty()) out += loc.decimalPoint();
+            out += partieDecimale;
+            decEcrit = true;
+            break;
+        case Element::Pourcent: out += '%'; break;
+        case Element::Litteral: out += e.texte; break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QString formateNombre(double valeur, const QString& format) {
+    if (!std::isfinite(valeur)) valeur = 0;
+    if (format.isEmpty()) return QLocale().toString(valeur, 'g', 15);
+    const QStringList s = sections(format);
+    if (valeur < 0 && s.size() >= 2 && !s[1].isEmpty()) return formateSection(valeur, s[1], nullptr);
+    if (valeur == 0 && s.size() >= 3 && !s[2].isEmpty()) return formateSection(valeur, s[2], nullptr);
+    bool zero = false;
+    const QString texte = formateSection(valeur, s[0], &zero);
+    if (valeur < 0 && !zero) return "-" + texte;
+    return texte;
+}

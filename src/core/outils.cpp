@@ -1,0 +1,112 @@
+#include "core/outils.h"
+#include "core/erreurs.h"
+#include "core/fenetres.h"
+#include "core/format.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "persistence/selection.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <cmath>
+
+double arcCos(double x) {
+    if (x * x > 1) leveErreur(errIndice);
+    if (x == 1) return 0;
+    if (x == -1) return PI;
+    return std::atan(-x / std::sqrt(std::fabs(1 - x * x))) + PI / 2;
+}
+
+double arcSin(double x) {
+    if (x * x > 1) leveErreur(errIndice);
+    if (x == 1) return PI / 2;
+    if (x == -1) return -PI / 2;
+    return std::atan(x / std::sqrt(std::fabs(1 - x * x)));
+}
+
+double degVersRad(double d) { return (d * PI) / 180; }
+double radVersDeg(double r) { return (r / PI) * 180; }
+
+QString formatBoite(QLineEdit* box) {
+    if (auto* b = qobject_cast<BoiteTexte*>(box)) return b->format();
+    return box ? box->property("format").toString() : QString();
+}
+
+QString litNombreTexte(QLineEdit* box) {
+    if (!box) return QString();
+    QString texte = box->text();
+    const int virgule = texte.indexOf(',');
+    if (virgule >= 0) {
+        const QString marque = QLocale().decimalPoint();
+        if (marque != ",") {
+            texte.replace(virgule, 1, marque);
+            box->setText(texte);
+        }
+    }
+    if (texte == "0" || texte == "," || texte.isEmpty()) return QStringLiteral("0");
+    bool ok = false;
+    const double v = QLocale().toDouble(texte.trimmed(), &ok);
+    if (!ok || !std::isfinite(v)) return texte;
+    return formateNombre(v, formatBoite(box));
+}
+
+double litNombre(QLineEdit* box) { return versNombre(litNombreTexte(box)); }
+
+void formateTexte(QLineEdit* box, double valeur) {
+    if (!box) return;
+    box->setText(formateNombre(std::isfinite(valeur) ? valeur : 0, formatBoite(box)));
+}
+
+void formateTexte(QLineEdit* box, const QString& valeur) {
+    if (!box) return;
+    if (valeur.isEmpty()) {
+        formateTexte(box, 0.0);
+        return;
+    }
+    bool ok = false;
+    const double v = QLocale().toDouble(valeur, &ok);
+    box->setText(ok ? formateNombre(v, formatBoite(box)) : valeur);
+}
+
+void echangeBouts(int i, int j) {
+    if (i < 1 || i > 3 || j < 1 || j > 3) return;
+    EtatReseau& r = reseau;
+    for (TableBouts* t : {&r.trLongueur, &r.trXL, &r.trRL, &r.trZL, &r.trKo, &r.trAko, &r.trPhi, &r.trXo, &r.trRo,
+                          &r.trPhio})
+        std::swap((*t)[i], (*t)[j]);
+    std::swap(r.trBout[i], r.trBout[j]);
+}
+
+void retablitOrdreBouts() {
+    if (reseau.typeLigne != 3) return;
+    if (reseau.trBout[1] != 1) echangeBouts(1, 2);
+    if (reseau.trBout[1] != 1) echangeBouts(1, 3);
+    if (reseau.trBout[2] != 2) echangeBouts(2, 3);
+}
+
+void trieBoutsLongueur() {
+    if (reseau.typeLigne != 3) return;
+    if (reseau.trLongueur[1] > reseau.trLongueur[2]) echangeBouts(1, 2);
+    if (reseau.trLongueur[2] > reseau.trLongueur[3]) echangeBouts(2, 3);
+    if (reseau.trLongueur[1] > reseau.trLongueur[2]) echangeBouts(1, 2);
+}
+
+QString donneNomBout(int k) {
+    switch (k) {
+    case 1: return selection.nomPoste;
+    case 2: return selection.nomDepart;
+    case 3: return selection.nomPiquage;
+    default: return QString();
+    }
+}
+
+QString remplaceTout(const QString& texte, const QString& cherche, const QString& remplace) {
+    if (cherche.isEmpty()) return texte;
+    QString out = texte;
+    qsizetype pos = 0;
+    while ((pos = out.indexOf(cherche, pos, Qt::CaseSensitive)) >= 0) {
+        out.replace(pos, cherche.size(), remplace);
+        pos += remplace.size();
+    }
+    return out;
+}

@@ -1,0 +1,39 @@
+// Angle, number-entry and end-ordering helpers.
+#pragma once
+#include <QString>
+#include <utility>
+
+class QLineEdit;
+
+// Raise error 9 when x² > 1.
+double arcCos(double x);
+double arcSin(double x);
+double degVersRad(double d);
+double radVersDeg(double r);
+
+// Reads an entry box: the first comma becomes the decimal mark; "", "0" and
+// "," read as 0; a number is written out again with the box's format and
+// returned as text; a text that is not a number is returned unchanged.
+// A box's format is BoiteTexte::format() (empty for other line edits).
+QString litNombreTexte(QLineEdit* box);
+// litNombreTexte converted to a number; raises 13 for a text that is not one.
+double litNombre(QLineEdit* box);
+// Writes a value with the box's format; an empty value writes the zero.
+void formateTexte(QLineEdit* box, double valeur);
+void formateTexte(QLineEdit* box, const QString& valeur);
+QString formatBoite(QLineEdit* box);
+
+void echangeBouts(int i, int j);
+void retablitOrdreBouts();
+void trieBoutsLongueur();
+QString donneNomBout(int k);
+QString remplaceTout(const QString& texte, const QString& cherche, const QString& remplace);
+
+template <class T>
+T carre(T x) {
+    return x * x;
+}
+template <class T>
+void echange(T& a, T& b) {
+    std::swap(a, b);
+}

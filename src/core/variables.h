@@ -1,0 +1,60 @@
+// Core program-wide state: selection loop, relay computation state, error
+// reporting, message protocol and the relay-model registry.
+//
+// Every area keeps its program-wide variables in one struct with default
+// member initialisers and one instance; reinitialiseEtat() resets them all.
+// Arrays keep the index bounds of their description: an array indexed 1..N
+// has N+1 entries and entry 0 is unused.
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+constexpr double PI = 3.14159265358979;
+constexpr int nombreModeles = 12;
+
+struct EtatCore {
+    // Selection and window loop
+    bool choixFait = false;
+    bool demandeQuitter = false;
+    bool modeSuperposition = false;
+    bool changementPoste = false;
+    bool traceInitialise = false;
+    bool fenetreInitialisee = false;
+    bool metriquesInitialisees = false;
+    bool nouvelleSelection = false;
+    int32_t indexModeleChoisi = 0;
+    bool sauvegardeEnCours = false;
+
+    // Relay computation state
+    bool protectionCalculee = false;
+    bool protectionInconnue = false;
+    bool modeReglerTout = false;
+    bool initialisationSuspendue = false;
+    int16_t numeroErreur = 0;
+    bool signaleErreurs = false;
+    bool donneesModifiees = false;
+    bool diagnosticsAffiches = false;
+    bool vuesCalculees = false;
+    bool reportTriConnu = false;
+    bool reportMonoConnu = false;
+    bool optionsReseauSaisies = false;
+    bool valeursReseauSaisies = false;
+    QString libelleTransit;
+
+    // Message protocol
+    QString titreMessage;
+    QString texteMessage;
+    int16_t iconeMessage = 0;
+    std::array<QString, 3> boutonsMessage;
+    int16_t reponseMessage = 0;
+
+    // Relay-model registry: nomsModeles[1..12], vueDisponible[view 0..2][model 1..12]
+    std::array<QString, nombreModeles + 1> nomsModeles;
+    std::array<std::array<bool, nombreModeles + 1>, 3> vueDisponible{};
+};
+
+extern EtatCore core;
+
+// Resets every area's program-wide state to its defaults.
+void reinitialiseEtat();

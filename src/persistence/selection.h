@@ -1,0 +1,41 @@
+// Selection of the current setting: names, relay model, relay number and the
+// current database row ids.
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct IdentiteReglage {
+    QString nomPoste;
+    QString nomDepart;
+    QString nomPiquage;
+    QString nomProtection;
+    int32_t typeProtection = 0;
+    int16_t numeroProtection = 0;
+};
+
+struct EtatSelection {
+    QString nomPoste;
+    QString nomDepart;
+    QString nomPiquage;
+    QString nomProtection;
+    int32_t typeProtection = 0;   // relay model code 1..12, 0 = none
+    int16_t numeroProtection = 0; // relay number 1..6, 0 = none
+    bool lignePiquee = false;
+
+    // Stored plot window of the current setting (primary ohms)
+    double fenetreGauche = 0;
+    double fenetreLargeur = 0;
+    double fenetreHaut = 0;
+    double fenetreHauteur = 0;
+
+    // Current row ids (0 = none)
+    int32_t idPosteCourant = 0;
+    int32_t idDepartCourant = 0;
+    int32_t idPiquageCourant = 0;
+    int32_t idVortelineCourant = 0;
+    int32_t idLigneCourant = 0;
+    int32_t idReglageCourant = 0;
+};
+
+extern EtatSelection selection;

@@ -1,0 +1,46 @@
+#include "outils_test.h"
+#include "core/fenetres.h"
+#include "core/variables.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLocale>
+#include <QTest>
+
+void preparationTest() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    ScriptModal::active(true);
+    ScriptModal::vide();
+    reinitialiseEtat();
+}
+
+void nettoyageTest() {
+    ScriptModal::vide();
+    reinitialiseEtat();
+}
+
+void tape(QLineEdit* box, const QString& texte) {
+    if (!box) return;
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &in);
+    box->selectAll();
+    box->setText(texte);
+}
+
+void quitte(QWidget* w) {
+    if (!w) return;
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &out);
+}
+
+void saisit(QLineEdit* box, const QString& texte) {
+    tape(box, texte);
+    quitte(box);
+}
+
+void repondModal(const QString& bouton) {
+    ScriptModal::ajoute([bouton](QDialog* d) {
+        if (auto* b = d->findChild<QAbstractButton*>(bouton)) b->click();
+    });
+}

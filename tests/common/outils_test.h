@@ -1,0 +1,27 @@
+// Helpers for the headless window tests.
+#pragma once
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+
+// French locale, modal script active, every program-wide value reset.
+void preparationTest();
+// Each test function starts from fresh state and an empty script queue.
+void nettoyageTest();
+
+// Types into an entry box as a user does: focus in, replace the text.
+void tape(QLineEdit* box, const QString& texte);
+// Leaves the box: its lost-focus handling runs.
+void quitte(QWidget* w);
+// Types then leaves.
+void saisit(QLineEdit* box, const QString& texte);
+
+template <class T = QWidget>
+T* controle(QWidget* fenetre, const QString& nom) {
+    return fenetre ? fenetre->findChild<T*>(nom) : nullptr;
+}
+
+// Queues a handler that clicks the named button of the next modal window.
+void repondModal(const QString& bouton);

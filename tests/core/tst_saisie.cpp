@@ -1,0 +1,96 @@
+// Number formats and the number-entry helpers, with a French decimal comma.
+#include "core/erreurs.h"
+#include "core/fenetres.h"
+#include "core/format.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "outils_test.h"
+
+#include <QTest>
+
+class TestSaisie : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+
+    void formats_data() {
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("two places") << 12.3456 << "##0.00" << "12,35";
+        QTest::newRow("optional places") << 12.3456 << "##0.##" << "12,35";
+        QTest::newRow("optional places dropped") << 12.0 << "##0.##" << "12";
+        QTest::newRow("mixed places") << 3.1 << "#0.0#" << "3,1";
+        QTest::newRow("mixed places two") << 3.146 << "#0.0#" << "3,15";
+        QTest::newRow("zero two places") << 0.0 << "##0.00" << "0,00";
+        QTest::newRow("leading zero kept") << 0.25 << "0.000" << "0,250";
+        QTest::newRow("negative") << -0.25 << "##0.00" << "-0,25";
+        QTest::newRow("negative rounds to zero") << -0.001 << "##0.00" << "0,00";
+        QTest::newRow("two digits") << 5.0 << "00" << "05";
+        QTest::newRow("whole number rounds half up") << 12.5 << "###0" << "13";
+        QTest::newRow("thousands") << 12345.0 << "# ##0" << "12 345";
+        QTest::newRow("small with thousands") << 345.0 << "# ##0" << "345";
+        QTest::newRow("literal after") << 20.0 << "##0 ms" << "20 ms";
+        QTest::newRow("quoted literal") << 1.5 << "0.0\" s\"" << "1,5 s";
+        QTest::newRow("two sections") << -3.0 << "0.0;(0.0)" << "(3,0)";
+        QTest::newRow("three sections zero") << 0.0 << "0.0;-0.0;\"nul\"" << "nul";
+        QTest::newRow("percent") << 0.125 << "0.0%" << "12,5%";
+        QTest::newRow("no places for whole") << 3.0 << "##0" << "3";
+        QTest::newRow("zero with hashes") << 0.0 << "###" << "";
+    }
+    void formats() {
+        QFETCH(double, valeur);
+        QFETCH(QString, format);
+        QFETCH(QString, attendu);
+        QCOMPARE(formateNombre(valeur, format), attendu);
+    }
+
+    void lecture_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<bool>("nombre");
+        QTest::newRow("empty") << "" << "##0.00" << "0" << true;
+        QTest::newRow("zero") << "0" << "##0.00" << "0" << true;
+        QTest::newRow("comma alone") << "," << "##0.00" << "0" << true;
+        QTest::newRow("formatted zero") << "0,0" << "##0.00" << "0,00" << true;
+        QTest::newRow("rounded to format") << "12,345" << "##0.00" << "12,35" << true;
+        QTest::newRow("whole format") << "12,7" << "###0" << "13" << true;
+        QTest::newRow("two commas") << "1,5,3" << "##0.00" << "1,5,3" << false;
+        QTest::newRow("not a number") << "abc" << "##0.00" << "abc" << false;
+    }
+    void lecture() {
+        QFETCH(QString, texte);
+        QFETCH(QString, format);
+        QFETCH(QString, attendu);
+        QFETCH(bool, nombre);
+        BoiteTexte box(nullptr, format);
+        box.setText(texte);
+        QCOMPARE(litNombreTexte(&box), attendu);
+        core.numeroErreur = 0;
+        double v = -1;
+        const bool ok = piegeErreur([&] { v = litNombre(&box); });
+        QCOMPARE(ok, nombre);
+        if (!nombre) QCOMPARE(int(core.numeroErreur), 13);
+    }
+
+    void ecriture() {
+        BoiteTexte box(nullptr, "##0.00");
+        formateTexte(&box, QString());
+        QCOMPARE(box.text(), QString("0,00"));
+        formateTexte(&box, 7.125);
+        QCOMPARE(box.text(), QString("7,13"));
+        formateTexte(&box, std::nan(""));
+        QCOMPARE(box.text(), QString("0,00"));
+    }
+
+    void selectionALEntree() {
+        BoiteTexte box;
+        box.setText("123,45");
+        selectionneTout(&box);
+        QCOMPARE(box.selectedText(), QString("123,45"));
+    }
+};
+
+QTEST_MAIN(TestSaisie)
+#include "tst_saisie.moc"
