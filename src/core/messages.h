@@ -21,7 +21,6 @@ QString nomIndexe(const QString& nom, int i);
 QPixmap imageIcone(int numero);
 
 class frmMessage : public Feuille {
-    Q_OBJECT
 public:
     frmMessage();
     void chargement() override;
@@ -33,7 +32,6 @@ protected:
 };
 
 class frmQuery : public Feuille {
-    Q_OBJECT
 public:
     frmQuery();
     void chargement() override;
@@ -49,7 +47,6 @@ private:
 };
 
 class frmAPropos : public Feuille {
-    Q_OBJECT
 public:
     frmAPropos();
     void chargement() override;

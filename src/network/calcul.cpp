@@ -1,0 +1,4 @@
+#include "network/calcul.h"
+
+void calculReseau() {}
+void afficheErreurCalcul() {}

@@ -1,0 +1,3 @@
+#include "network/transit.h"
+
+void calculTransit() {}

@@ -1,0 +1,4 @@
+// Load area and its points for the current load case.
+#pragma once
+
+void calculTransit();

@@ -1,0 +1,3 @@
+#include "plot/contenu_reseau.h"
+
+void traceReseau() {}

@@ -1,0 +1,4 @@
+// Common network content drawn under every characteristic.
+#pragma once
+
+void traceReseau();

@@ -1,0 +1,8 @@
+// The settings window of each relay model, selected by its model code.
+#pragma once
+#include <cstdint>
+
+// Loads the settings window of the model (its load computes the setting).
+void chargeFenetreReglage(int32_t typeProtection);
+// Shows the settings window of the model modally for editing.
+void montreFenetreReglage(int32_t typeProtection);
