@@ -16,7 +16,7 @@ double verifie(double x) {
 }
 
 double divise(double a, double b) {
-    if (b == 0.0) leveErreur(errDivisionParZero);
+    if (b == 0.0) leveErreur(a == 0.0 || std::isnan(a) ? errDepassement : errDivisionParZero);
     return verifie(a / b);
 }
 

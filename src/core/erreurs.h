@@ -32,7 +32,7 @@ struct ErreurExecution : std::exception {
 
 // Raises 6 when x is infinite or NaN; returns x otherwise.
 double verifie(double x);
-// a / b; 11 when b is 0, 6 when the quotient overflows.
+// a / b; 11 when b is 0 (6 for 0 / 0), 6 when the quotient overflows.
 double divise(double a, double b);
 // Square root; 5 when x < 0.
 double racine(double x);

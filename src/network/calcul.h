@@ -2,5 +2,35 @@
 // load case, and the report of a calculation error.
 #pragma once
 
+class QString;
+
+// Empties the first-stage verdicts, then sets the voltage constants.
+void initCalcul();
+// Constants of the voltage level and the derived ratios; a failing step is
+// skipped.
+void initValeursTension();
+
+// Runs the calculation of the current data. The caller sets transitCourant,
+// zonesFigees and signaleErreurs first; a trapped failure lands in
+// numeroErreur and ends the calculation.
 void calculReseau();
+
+// Guide reactances of single, double and partly double lines; each ends with
+// verifieValeurs.
+void calculSeuilsSimple();
+void calculSeuilsDouble();
+void calculSeuilsPartiel();
+// Shows the recall window when reporting, then asks for the load transfer.
+void verifieValeurs();
+// Keeps the plant-link kind in step with the relay's end and asks for the
+// missing load-transfer factor.
+void demandeReportCharge();
+
+// Reports the pending calculation error (when signaleErreurs is set) and
+// leaves numeroErreur at -1.
 void afficheErreurCalcul();
+// The standard description of a run-time error number.
+QString descriptionErreur(int numero);
+
+// True when the zone reaches must be recomputed (only -1 freezes them).
+bool zonesLibres();

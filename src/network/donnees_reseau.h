@@ -135,6 +135,9 @@ struct EtatReseau {
     bool transitImpossible2 = false;
     bool transitImpossible3 = false;
     bool transitImpossible4 = false;
+    // True once the last calculTransit ran to its end: the points are those
+    // of the current load case.
+    bool zoneChargeValide = false;
 };
 
 extern EtatReseau reseau;

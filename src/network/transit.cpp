@@ -1,3 +1,290 @@
 #include "network/transit.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "persistence/selection.h"
 
-void calculTransit() {}
+#include <cmath>
+
+namespace {
+
+Complexe polaire(double m, double a) {
+    Complexe z;
+    cplxPolaire(z, verifie(m), verifie(a));
+    return z;
+}
+
+Complexe rect(double x, double y) {
+    Complexe z;
+    cplxRect(z, verifie(x), verifie(y));
+    return z;
+}
+
+void calculeXSource() {
+    EtatReseau& r = reseau;
+    const double ecart = carre(r.tensionSimpleMax) - carre(r.tensionSimpleMin);
+    const double terme = divise(4 * ecart, carre(divise(r.transitCourant, 1000)));
+    r.xSource = verifie(0.5 * (racine(std::fabs(terme + carre(r.xLigne))) - r.xLigne) + 2 * r.xSourceMini);
+}
+
+// Load current and loop factor of the load case.
+void courantEtBoucle() {
+    EtatReseau& r = reseau;
+    const double crm = r.coefReportMono;
+    const double ko = r.koLigne;
+    if (r.typeLigne == 3) {
+        r.transitCourant = r.transitTroisBouts;
+        switch (r.casTransit) {
+        case 0:
+            r.coefBoucle = r.coefReportTri;
+            r.transitCourant = r.transitTroisBouts;
+            break;
+        case 1:
+            r.coefBoucle = divise(4 + divise(ko * crm, 1 + 2 * ko - 2 * r.komLigne), 4 - crm);
+            r.transitCourant = r.transitTroisBouts;
+            break;
+        case 2: {
+            r.coefBoucle = 1;
+            double x = 0;
+            bool famille = true;
+            switch (selection.typeProtection) {
+            case 1:
+            case 6:
+            case 7:
+            case 11: x = divise((8 - crm) * r.transitMono, 8 - 2 * crm); break;
+            case 12: x = divise((25 - 4 * crm - 1.0 / 3.0) * r.transitMono, 24 - 6 * crm); break;
+            default: famille = false; break;
+            }
+            r.transitCourant = famille && x >= r.transitTroisBouts ? x : r.transitTroisBouts;
+            break;
+        }
+        default: break;
+        }
+        return;
+    }
+    if (r.typeLigne < 0 || r.typeLigne > 2) return;
+    switch (r.casTransit) {
+    case 0:
+        if (r.typeLiaison != 3) r.transitCourant = r.transitTri;
+        r.coefBoucle = r.coefReportTri;
+        break;
+    case 1:
+        if (r.typeLigne == 0) r.kom = 0;
+        r.transitCourant = r.transitMono;
+        r.coefBoucle = verifie(crm + (crm - 1) * ko * (3 - divise(2, 1 + ko - r.komLigne)));
+        break;
+    case 2:
+        if (r.typeLiaison == 0) {
+            r.transitCourant = r.transitMax;
+            r.coefBoucle = 1;
+        } else if (r.typeLiaison == 3) {
+            r.transitCourant = r.courantTotalClient;
+        }
+        break;
+    default: break;
+    }
+}
+
+void zoneMaillee() {
+    EtatReseau& r = reseau;
+    auto& n = r.pointsNevralgiques;
+    const double vn = r.tensionSimpleMin, vx = r.tensionSimpleMax;
+    const double it = r.transitCourant, cb = r.coefBoucle;
+    const double zl = r.zLigne, phi = r.argLigne;
+    calculeXSource();
+    const double zc = divise(1000 * vn, cb * it);
+    r.angleTransit = arcCos(divise(cb * it * zl, 2000 * vn));
+    n[1] = polaire(zc, phi - r.angleTransit);
+    n[2] = polaire(zc, phi + r.angleTransit);
+    const double c = verifie(divise(1000 * (carre(vx) - carre(vn)), 2 * zl * vn * cb * it) -
+                             divise(zl * cb * it, 2000 * vn));
+    if (std::fabs(c) > 1) {
+        r.transitImpossible1 = true;
+        return;
+    }
+    const double alpha = arcCos(c);
+    const Complexe zL = rect(r.rLigne, r.xLigne);
+    Complexe n3 = polaire(zc, phi - alpha);
+    cplxAjoute(n3, zL);
+    Complexe n4 = polaire(zc, phi + alpha);
+    cplxAjoute(n4, zL);
+    n[3] = n3;
+    n[4] = n4;
+    n[5] = polaire(-zc, phi + alpha);
+    n[6] = polaire(-zc, phi - alpha);
+}
+
+void zoneCentrale() {
+    EtatReseau& r = reseau;
+    auto& n = r.pointsNevralgiques;
+    if (r.puissanceApparenteMax == 0) r.puissanceApparenteMax = 2;
+    if (r.puissanceActiveMax == 0) r.puissanceActiveMax = 1;
+    if (float(1.01 * r.puissanceActiveMax) > r.puissanceApparenteMax)
+        r.puissanceApparenteMax = float(1.01 * r.puissanceActiveMax);
+    const double pmax = r.puissanceActiveMax, smax = r.puissanceApparenteMax;
+    const double vn = r.tensionSimpleMin, vx = r.tensionSimpleMax;
+    const double zl = r.zLigne, phi = r.argLigne;
+
+    r.transitCourant = divise(1000 * smax, 3 * vn);
+    r.angleTransit = arcCos(divise(pmax, smax));
+    calculeXSource();
+
+    const double d = divise(3 * carre(vn), smax);
+    n[1] = polaire(d, r.angleTransit);
+    n[2] = polaire(d, -r.angleTransit);
+
+    const double ecart = carre(vx) - carre(vn);
+    const double a = divise(zl * carre(vx), ecart);
+    const double b = divise(zl * vn * vx, ecart);
+    const double c2 = std::fabs(divise(divise(divise(carre(d) + carre(a) - carre(b), 2), a), d));
+    if (c2 > 1)
+        r.transitImpossible2 = true;
+    else
+        n[3] = polaire(d, phi - arcCos(c2));
+    n[4] = polaire(a + b, phi);
+
+    const double e = divise(1.5 * carre(vn), pmax);
+    const double dd = racine(carre(a) + carre(e) - 2 * a * e * std::cos(phi));
+    const double h = divise(2 * carre(e) + carre(a) - 2 * a * e * std::cos(phi) - carre(b), 2 * e * dd);
+    if (h > 1) {
+        r.transitImpossible4 = true;
+    } else {
+        const double beta = arcCos(divise(e - a * std::cos(phi), dd));
+        const double alpha = arcCos(h);
+        const double gamma = PI - beta - alpha;
+        n[7] = rect(e + e * std::cos(gamma), e * std::sin(gamma));
+    }
+
+    const double ap = divise(zl * carre(vn), ecart);
+    const double c3 = divise(divise(divise(carre(d) + carre(ap) - carre(b), 2), ap), d);
+    if (std::fabs(c3) > 1)
+        r.transitImpossible3 = true;
+    else
+        n[5] = polaire(d, phi + PI + arcCos(c3));
+    n[6] = polaire(ap + b, phi + PI);
+
+    const double dp = racine(carre(ap) + carre(e) + 2 * ap * e * std::cos(phi));
+    const double betap = arcCos(divise(ap * std::cos(phi) + e, dp));
+    const double hp = divise(2 * carre(e) + carre(ap) + 2 * ap * e * std::cos(phi) - carre(b), 2 * e * dp);
+    const double alphap = arcCos(hp);
+    const double gammap = betap - PI + alphap;
+    n[8] = rect(e + e * std::cos(gammap), e * std::sin(gammap));
+
+    if (!r.transitImpossible2) {
+        if (n[1].im > n[3].im) {
+            n[3] = n[7];
+            n[1] = n[7];
+        } else {
+            n[7] = n[1];
+        }
+    } else {
+        n[3] = n[1];
+        n[4] = rect(n[1].module * std::cos(phi), n[1].module * std::sin(phi));
+        n[7] = n[1];
+    }
+    if (!r.transitImpossible3) {
+        if (n[5].im > n[2].im) {
+            n[5] = n[8];
+            n[2] = n[8];
+        } else {
+            n[8] = n[2];
+        }
+    } else {
+        n[5] = n[2];
+        n[6] = rect(-n[2].module * std::cos(phi), -n[2].module * std::sin(phi));
+        n[8] = n[2];
+    }
+    if (r.transitImpossible4) n[7] = n[1];
+}
+
+void zoneClient() {
+    EtatReseau& r = reseau;
+    calculeXSource();
+    r.pointsNevralgiques[1] = polaire(divise(1000 * r.tensionSimpleMin, r.transitCourant), 0);
+}
+
+}  // namespace
+
+void calculTransit() {
+    EtatReseau& r = reseau;
+    r.zoneChargeValide = false;
+    core.numeroErreur = 0;
+    const bool ok = piegeErreur([&] {
+        r.transitImpossible1 = r.transitImpossible2 = r.transitImpossible3 = r.transitImpossible4 = false;
+        if (r.coefReportMono < 1) r.coefReportMono = 1;
+        if (r.coefReportTri < 1) r.coefReportTri = 1;
+        if (r.argLigne == 0) r.argLigne = 0.1;
+
+        courantEtBoucle();
+
+        if (r.coefBoucle == 0) r.coefBoucle = 1;
+        if (r.tensionSimpleMin == 0) r.tensionSimpleMin = 1;
+        if (r.transitCourant == 0) r.transitCourant = 1;
+        if (r.zLigne == 0) r.zLigne = 0.001;
+
+        switch (r.typeLiaison) {
+        case 0: zoneMaillee(); break;
+        case 1:
+        case 2: zoneCentrale(); break;
+        case 3: zoneClient(); break;
+        default: return;
+        }
+        if (r.typeLiaison == 2) {
+            for (int i = 1; i <= 8; ++i) {
+                Complexe& p = r.pointsNevralgiques[i];
+                p = rect(r.rLigne - p.re, r.xLigne - p.im);
+            }
+        }
+    });
+    r.zoneChargeValide = ok && core.numeroErreur == 0;
+}
+
+void ajusteSecteurCharge(PointsCharge& n, double zl, double phi, bool impossible, VarianteSecteur variante,
+                         std::initializer_list<int> regles) {
+    const double r = n[1].module;
+    // Distance from the origin, along the ray at angle theta, to the circle
+    // of radius r around the line point.
+    auto surCercleLigne = [&](double ecartAngle) {
+        const double radicande = carre(r) - carre(zl * std::sin(ecartAngle));
+        const double racineTerme =
+            variante == VarianteSecteur::rez1 ? racine(radicande) : racine(std::fabs(radicande));
+        const double m = verifie(zl * std::cos(ecartAngle) + racineTerme);
+        return m < r ? r : m;
+    };
+    for (int regle : regles) {
+        Complexe& p = n[regle];
+        switch (regle) {
+        case 3:
+            if (p.argument > PI / 6 || impossible) {
+                p.module = surCercleLigne(phi - PI / 6);
+                p.argument = PI / 6;
+            }
+            break;
+        case 4:
+            if (p.argument < 5 * PI / 6 || impossible) {
+                p.module = surCercleLigne(5 * PI / 6 - phi);
+                p.argument = 5 * PI / 6;
+            }
+            break;
+        case 5:
+            if (p.argument < 11 * PI / 6 || impossible) {
+                p.module = r;
+                p.argument = 11 * PI / 6;
+            }
+            break;
+        case 6:
+            if (p.argument > 7 * PI / 6 || impossible) {
+                p.module = r;
+                p.argument = 7 * PI / 6;
+            }
+            break;
+        default: break;
+        }
+    }
+}
+
+void ajusteSecteurCharge(VarianteSecteur variante, std::initializer_list<int> regles) {
+    ajusteSecteurCharge(reseau.pointsNevralgiques, reseau.zLigne, reseau.argLigne, reseau.transitImpossible1,
+                        variante, regles);
+}

@@ -1,0 +1,292 @@
+#include "network/frmReportCharge.h"
+#include "core/erreurs.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+QRadioButton* option(QWidget* parent, const QString& nom, const QString& legende) {
+    auto* b = new QRadioButton(legende, parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+BoiteTexte* boite(QWidget* parent, const QString& nom, const QString& format) {
+    auto* b = new BoiteTexte(parent, format);
+    b->setObjectName(nom);
+    b->setAlignment(Qt::AlignRight);
+    b->setText(formateNombre(0, format));
+    return b;
+}
+}  // namespace
+
+
+
+frmReportCharge::frmReportCharge() {
+    setObjectName("frmReportCharge");
+    auto* v = new QVBoxLayout(this);
+
+    panel3d1 = new QGroupBox(QStringLiteral("load report"), this);
+    panel3d1->setObjectName("panel3d1");
+    auto* vp = new QVBoxLayout(panel3d1);
+    chkcalcul = option(panel3d1, "chkcalcul", QStringLiteral("Calculation of the three phase load report factor"));
+    vp->addWidget(chkcalcul);
+
+    Fracalcul = new QGroupBox(panel3d1);
+    Fracalcul->setObjectName("Fracalcul");
+    auto* vf = new QVBoxLayout(Fracalcul);
+    auto* hx = new QHBoxLayout;
+    hx->addWidget(new QLabel(QStringLiteral("positive sequence reactance of the neighbour link  "), Fracalcul));
+    txtxla = boite(Fracalcul, "txtxla", "##0.00");
+    hx->addWidget(txtxla);
+    hx->addWidget(new QLabel(QStringLiteral("Ω"), Fracalcul));
+    vf->addLayout(hx);
+    Frame1 = new QGroupBox(QStringLiteral("Voltage of the neighbour link"), Fracalcul);
+    Frame1->setObjectName("Frame1");
+    auto* ht = new QHBoxLayout(Frame1);
+    chk63kv = option(Frame1, "chk63kv", QStringLiteral("      63 kV"));
+    chk90kv = option(Frame1, "chk90kv", QStringLiteral("      90 kV"));
+    chk225kv = option(Frame1, "chk225kv", QStringLiteral("      225 kV"));
+    chk400kv = option(Frame1, "chk400kv", QStringLiteral("      400kV"));
+    chkautre = option(Frame1, "chkautre", QStringLiteral("      other"));
+    for (QRadioButton* b : {chk63kv, chk90kv, chk225kv, chk400kv, chkautre}) ht->addWidget(b);
+    vf->addWidget(Frame1);
+    vp->addWidget(Fracalcul);
+
+    chksaisie = option(panel3d1, "chksaisie", QStringLiteral("inscription of the three phase load report factor"));
+    vp->addWidget(chksaisie);
+    auto* hc = new QHBoxLayout;
+    hc->addWidget(new QLabel(QStringLiteral("current admitting the three phase load report     "), panel3d1));
+    txtcrt = boite(panel3d1, "txtcrt", "0.000");
+    hc->addWidget(txtcrt);
+    vp->addLayout(hc);
+    v->addWidget(panel3d1);
+
+    auto* hm = new QHBoxLayout;
+    hm->addWidget(new QLabel(QStringLiteral("current admitting the single phase load report                "), this));
+    txtcrm = boite(this, "txtcrm", "0.000");
+    hm->addWidget(txtcrm);
+    v->addLayout(hm);
+
+    Command2 = new QPushButton(this);
+    Command2->setObjectName("Command2");
+    Command2->setDefault(true);
+    v->addWidget(Command2, 0, Qt::AlignRight);
+
+    connect(chk63kv, &QRadioButton::clicked, this, [this] { choisitTension(63); });
+    connect(chk90kv, &QRadioButton::clicked, this, [this] { choisitTension(90); });
+    connect(chk225kv, &QRadioButton::clicked, this, [this] { choisitTension(225); });
+    connect(chk400kv, &QRadioButton::clicked, this, [this] { choisitTension(400); });
+    connect(chkautre, &QRadioButton::clicked, this, [this] {
+        piegeErreur([this] {
+            chkautre->setText(QStringLiteral("     ") + QString::number(reseau.tensionPrimaire) +
+                              QStringLiteral("  kV"));
+            reseau.tensionVoisine = reseau.tensionPrimaire;
+            if (!miseAJourEnCours) demandeCalcul();
+        });
+    });
+    connect(chkcalcul, &QRadioButton::clicked, this, [this] {
+        piegeErreur([this] {
+            txtcrt->setEnabled(false);
+            txtcrm->setEnabled(false);
+            Fracalcul->setEnabled(true);
+            demandeCalcul();
+        });
+    });
+    connect(chksaisie, &QRadioButton::clicked, this, [this] {
+        piegeErreur([this] {
+            if (etatCalcul == 0) {
+                calculeReportCharge();
+                passeEnSaisie();
+            }
+            txtcrt->setEnabled(true);
+            txtcrm->setEnabled(true);
+            Fracalcul->setEnabled(false);
+        });
+    });
+    for (BoiteTexte* b : {txtcrt, txtcrm}) {
+        connect(b, &QLineEdit::textChanged, this, [this] {
+            piegeErreur([this] {
+                valeursNonConfirmees = !miseAJourEnCours;
+                if (valeursNonConfirmees) termineCalcul();
+            });
+        });
+    }
+    connect(txtxla, &QLineEdit::textChanged, this, [this] {
+        piegeErreur([this] {
+            valeursNonConfirmees = !miseAJourEnCours;
+            if (valeursNonConfirmees) demandeCalcul();
+        });
+    });
+    for (BoiteTexte* b : {txtcrt, txtcrm, txtxla})
+        connect(b, &BoiteTexte::priseFocus, this, [b] { selectionneTout(b); });
+    connect(Command2, &QPushButton::clicked, this, [this] { clicCommande(); });
+}
+
+void frmReportCharge::chargement() {
+    piegeErreur([this] {
+        setWindowTitle(titreFenetre());
+        adjustSize();
+        centreFeuille(this);
+        afficheValeurs();
+    });
+}
+
+void frmReportCharge::choisitTension(int kv) {
+    piegeErreur([&] {
+        reseau.tensionVoisine = kv;
+        if (!miseAJourEnCours) demandeCalcul();
+    });
+}
+
+void frmReportCharge::calculeReportCharge() {
+    piegeErreur([this] {
+        EtatReseau& r = reseau;
+        if (r.typeLiaison == 0) {
+            const double xl = r.xLigne;
+            const double it = r.transitCourant;
+            const double vn = r.tensionSimpleMin;
+            const double vx = r.tensionSimpleMax;
+            r.xLiaisonVoisine = litNombre(txtxla);
+            r.xSourceMini = divise(r.tensionPrimaire, std::sqrt(3.0) * r.courantCourtCircuit);
+            const double xld = verifie(r.xLiaisonVoisine * carre(divise(r.tensionPrimaire, r.tensionVoisine)));
+            r.xLiaisonVoisineRamenee = xld;
+            const double racineTerme =
+                racine(std::fabs(divise(4 * (carre(vx) - carre(vn)), carre(divise(it, 1000))) + carre(xl)));
+            r.xSource = verifie(divise(xld, xl + xld) * (racineTerme - xl) + 2 * r.xSourceMini);
+            r.coefReportCalcule = verifie(1 + divise(xl, xld) - divise(carre(xl), xld * (r.xSource + xl)));
+        }
+        miseAJourEnCours = true;
+        if (r.casTransit == 0) r.coefReportTri = r.coefReportCalcule;
+        if (r.casTransit == 1) r.coefReportMono = r.coefReportCalcule;
+        formateTexte(txtcrt, r.coefReportTri);
+        txtcrt->setVisible(r.coefReportTri != 0);
+        formateTexte(txtcrm, r.coefReportMono);
+        txtcrm->setVisible(r.coefReportMono != 0);
+        miseAJourEnCours = false;
+    });
+}
+
+void frmReportCharge::afficheValeurs() {
+    piegeErreur([this] {
+        const EtatReseau& r = reseau;
+        miseAJourEnCours = true;
+        formateTexte(txtxla, r.xLiaisonVoisine);
+        if (r.casTransit == 0) formateTexte(txtcrt, r.coefReportTri);
+        if (r.casTransit == 1) formateTexte(txtcrm, r.coefReportMono);
+        switch (r.tensionPrimaire) {
+        case 63: choisitOption(chk63kv); break;
+        case 90: choisitOption(chk90kv); break;
+        case 225: choisitOption(chk225kv); break;
+        case 400: choisitOption(chk400kv); break;
+        default: choisitOption(chkautre); break;
+        }
+        reseau.tensionVoisine = r.tensionPrimaire;
+        switch (r.casTransit) {
+        case 0:
+            if (!core.reportTriConnu) demandeCalcul();
+            else etatCalcul = 1;
+            break;
+        case 1:
+            if (!core.reportMonoConnu) demandeCalcul();
+            else etatCalcul = 1;
+            break;
+        default: etatCalcul = 1; break;
+        }
+        termineCalcul();
+        passeEnSaisie();
+        choisitOption(chksaisie);
+        laisseEvenements();
+        miseAJourEnCours = false;
+        valeursNonConfirmees = false;
+    });
+}
+
+void frmReportCharge::demandeCalcul() {
+    Command2->setText(QStringLiteral("&Calculer"));
+    etatCalcul = 0;
+}
+
+void frmReportCharge::termineCalcul() {
+    piegeErreur([this] {
+        if (etatCalcul == 0) calculeReportCharge();
+        etatCalcul = 2;
+        Command2->setText(QStringLiteral("&Continuer"));
+        choisitOption(chksaisie);
+        valeursNonConfirmees = false;
+    });
+}
+
+void frmReportCharge::passeEnSaisie() {
+    piegeErreur([this] {
+        Command2->setText(QStringLiteral("&Continuer"));
+        etatCalcul = 2;
+        choisitOption(chksaisie);
+        valeursNonConfirmees = false;
+    });
+}
+
+void frmReportCharge::clicCommande() {
+    // A factor that is not a number is refused: the error is recorded and
+    // the window stays open.
+    piegeErreur([this] {
+        switch (etatCalcul) {
+        case 0:
+            calculeReportCharge();
+            passeEnSaisie();
+            break;
+        case 1: passeEnSaisie(); break;
+        case 2:
+            if (chksaisie->isChecked()) {
+                if (reseau.casTransit == 0) reseau.coefReportTri = litNombre(txtcrt);
+                if (reseau.casTransit == 1) reseau.coefReportMono = litNombre(txtcrm);
+            }
+            core.reportMonoConnu = true;
+            core.reportTriConnu = true;
+            if (!confirmeFermeture()) decharge();
+            break;
+        default: break;
+        }
+    });
+}
+
+bool frmReportCharge::confirmeFermeture() {
+    bool annule = false;
+    // A confirmation that fails (a factor that is not a number) keeps the
+    // window open with the error recorded.
+    const bool ok = piegeErreur([&] {
+        if (!valeursNonConfirmees) return;
+        core.titreMessage = nomProduit + QStringLiteral(" : confirmer");
+        core.iconeMessage = 1;
+        core.texteMessage = QStringLiteral("Valeurs non confirmées. Continuer avec les anciennes valeurs ?");
+        core.boutonsMessage = {QStringLiteral("Con&firmer"), QStringLiteral("&Continuer"), QStringLiteral("&Annuler")};
+        switch (poseQuestion()) {
+        case 0:
+            if (etatCalcul != 0) {
+                reseau.coefReportTri = litNombre(txtcrt);
+                reseau.coefReportMono = litNombre(txtcrm);
+                formateTexte(txtcrt, reseau.coefReportTri);
+                formateTexte(txtcrm, reseau.coefReportMono);
+            } else {
+                calculeReportCharge();
+            }
+            break;
+        case 2: annule = true; break;
+        default: break;
+        }
+    });
+    return annule || !ok;
+}
+
+bool frmReportCharge::refuseFermeture() { return confirmeFermeture(); }

@@ -1,0 +1,27 @@
+// Recall window of the rated values, ratios and zone guide reaches.
+#pragma once
+#include "core/fenetres.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+class frmValeurs : public Feuille {
+public:
+    frmValeurs();
+    void chargement() override;
+    void afficheValeurs();
+    void afficheContinuer();
+
+    std::array<QLabel*, 3> Label3{};  // entries 1, 2
+    QLabel* txtUn;
+    QLabel* txtIn;
+    QLabel* txtkv;
+    QLabel* txtki;
+    QLabel* txtkz;
+    QLabel* txtxprim1;
+    QLabel* txtxprim2;
+    QLabel* txtxprim3;
+    QPushButton* Command2;
+};
