@@ -1,6 +1,7 @@
 // Load area: load current and loop factor, the corner points of each link
 // kind, the no-solution flags, and the sector adjustment of N3..N6.
 #include "core/erreurs.h"
+#include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
@@ -252,6 +253,68 @@ private slots:
             proche(reseau.pointsNevralgiques[i].re, reseau.rLigne - vueCentrale[i].re, 1e-9);
             proche(reseau.pointsNevralgiques[i].im, reseau.xLigne - vueCentrale[i].im, 1e-9);
         }
+    }
+
+    // Each corner without solution on a plant link, with its fix-up.
+    void centraleCoins_data() {
+        QTest::addColumn<double>("vx");
+        QTest::addColumn<double>("zl");
+        QTest::addColumn<float>("p");
+        QTest::addColumn<float>("s");
+        QTest::addColumn<bool>("f2");
+        QTest::addColumn<bool>("f3");
+        QTest::addColumn<bool>("f4");
+        QTest::newRow("every corner") << 210.0 << 5.0 << 300.0f << 450.0f << false << false << false;
+        QTest::newRow("forward circle missed") << 245.0 << 50.0 << 1000.0f << 1500.0f << true << false << true;
+        QTest::newRow("reverse circle missed") << 220.0 << 50.0 << 50.0f << 75.0f << false << true << false;
+        QTest::newRow("power circle missed") << 210.0 << 50.0 << 1000.0f << 0.0f << false << false << true;
+        QTest::newRow("both circles missed") << 210.0 << 5.0 << 10.0f << 0.0f << true << true << false;
+    }
+    void centraleCoins() {
+        QFETCH(double, vx);
+        QFETCH(double, zl);
+        QFETCH(float, p);
+        QFETCH(float, s);
+        QFETCH(bool, f2);
+        QFETCH(bool, f3);
+        QFETCH(bool, f4);
+        reseau.typeLiaison = 1;
+        reseau.puissanceActiveMax = p;
+        reseau.puissanceApparenteMax = s;
+        reseau.tensionSimpleMin = 200 / r3;
+        reseau.tensionSimpleMax = vx / r3;
+        const double phi = 1.3;
+        ligne(zl, phi);
+        marquePoints();
+        calculTransit();
+        QCOMPARE(int(core.numeroErreur), 0);
+        QCOMPARE(reseau.transitImpossible1, false);
+        QCOMPARE(reseau.transitImpossible2, f2);
+        QCOMPARE(reseau.transitImpossible3, f3);
+        QCOMPARE(reseau.transitImpossible4, f4);
+        pointsFinis();
+        const auto& n = reseau.pointsNevralgiques;
+        const auto meme = [](const Complexe& a, const Complexe& b) { return a.re == b.re && a.im == b.im; };
+        const double vn2 = carre(200 / r3), vx2 = carre(vx / r3);
+        const double b = zl * std::sqrt(vn2 * vx2) / (vx2 - vn2);
+        if (f2) {
+            QVERIFY(meme(n[3], n[1]) && meme(n[7], n[1]));
+            proche(n[4].module, n[1].module, 1e-9);
+            proche(n[4].argument, phi, 1e-9);
+        } else {
+            proche(n[4].module, std::min(1000.0, zl * vx2 / (vx2 - vn2) + b));  // modulus clamp
+            QVERIFY(meme(n[7], n[1]) || (meme(n[3], n[7]) && meme(n[1], n[7])));
+        }
+        if (f3) {
+            QVERIFY(meme(n[5], n[2]) && meme(n[8], n[2]));
+            proche(n[6].module, n[2].module, 1e-9);
+            proche(n[6].argument, phi + PI, 1e-9);
+        } else {
+            proche(n[6].module, std::min(1000.0, zl * vn2 / (vx2 - vn2) + b));
+            QVERIFY(meme(n[8], n[2]) || (meme(n[5], n[8]) && meme(n[2], n[8])));
+        }
+        if (f4) QVERIFY(meme(n[7], n[1]));
+        QVERIFY(reseau.zoneChargeValide);
     }
 
     void centraleTensionsEgales() {
