@@ -33,6 +33,32 @@ double minimumCourte() {
 
 double reachCourte(double x) { return std::max(double(versLong(x)), minimumCourte()); }
 
+// Totals of a line made of section 1 alone (single and double lines).
+void totauxSection1() {
+    EtatReseau& r = reseau;
+    r.xLigne = r.trXL[1];
+    r.rLigne = r.trRL[1];
+    r.zLigne = r.trZL[1];
+    r.longueurLigne = r.trLongueur[1];
+    r.xdLigne = r.trXd[1];
+    r.rdLigne = r.trRd[1];
+    r.argLigne = r.trPhi[1];
+    r.koLigne = r.trKo[1];
+    r.argKoLigne = r.trAko[1];
+    r.xoLigne = r.trXo[1];
+    r.roLigne = r.trRo[1];
+}
+
+// Defaults of the totals of double and partly double lines.
+void defautsTotaux() {
+    EtatReseau& r = reseau;
+    if (r.xLigne == 0) r.xLigne = 0.1;
+    if (r.rLigne == 0) r.rLigne = 0.01;
+    if (r.zLigne == 0) r.zLigne = 0.1;
+    if (r.longueurLigne == 0) r.longueurLigne = 1;
+    if (r.argZoLigne == 0) r.argZoLigne = angleDefaut();
+}
+
 void poseZones(double x1, double x2) {
     reseau.xPrim1 = verifie(x1);
     reseau.xPrim2 = verifie(x2);
@@ -112,19 +138,9 @@ void calculReseau() {
         const double l1 = r.trLongueur[1], l2 = r.trLongueur[2];
         switch (r.typeLigne) {
         case 0:
-            r.xLigne = x1;
-            r.rLigne = r.trRL[1];
-            r.zLigne = r.trZL[1];
-            r.longueurLigne = l1;
-            r.xdLigne = r.trXd[1];
-            r.rdLigne = r.trRd[1];
-            r.argLigne = r.trPhi[1];
+            totauxSection1();
             if (r.argLigne == 0) r.argLigne = angleDefaut();
-            r.koLigne = r.trKo[1];
             if (r.koLigne == 0) r.koLigne = 2.0 / 3.0;
-            r.argKoLigne = r.trAko[1];
-            r.xoLigne = r.trXo[1];
-            r.roLigne = r.trRo[1];
             r.argZoLigne = degVersRad(r.trPhio[1]);
             if (r.argZoLigne == 0) r.argZoLigne = angleDefaut();
             // A single line has no mutual coupling.
@@ -132,25 +148,11 @@ void calculReseau() {
             calculSeuilsSimple();
             break;
         case 1:
-            r.xLigne = x1;
-            r.rLigne = r.trRL[1];
-            r.zLigne = r.trZL[1];
-            r.longueurLigne = l1;
-            r.xdLigne = r.trXd[1];
-            r.rdLigne = r.trRd[1];
-            r.argLigne = r.trPhi[1];
-            r.koLigne = r.trKo[1];
-            r.argKoLigne = r.trAko[1];
-            r.xoLigne = r.trXo[1];
-            r.roLigne = r.trRo[1];
+            totauxSection1();
             r.argZoLigne = arcTanQuotient(r.trXo[1], r.trRo[1]);
             r.komLigne = r.kom;
-            if (r.xLigne == 0) r.xLigne = 0.1;
-            if (r.rLigne == 0) r.rLigne = 0.01;
-            if (r.zLigne == 0) r.zLigne = 0.1;
-            if (r.longueurLigne == 0) r.longueurLigne = 1;
+            defautsTotaux();
             if (r.argLigne == 0) r.argLigne = angleDefaut();
-            if (r.argZoLigne == 0) r.argZoLigne = angleDefaut();
             calculSeuilsDouble();
             break;
         case 2:
@@ -169,11 +171,7 @@ void calculReseau() {
             r.xoLigne = verifie((3 * r.koLigne + 1) * r.xdLigne);
             r.roLigne = divise(r.xoLigne, std::tan(r.argZoLigne));
             r.komLigne = divise(r.kom * l1, l1 + l2);
-            if (r.xLigne == 0) r.xLigne = 0.1;
-            if (r.rLigne == 0) r.rLigne = 0.01;
-            if (r.zLigne == 0) r.zLigne = 0.1;
-            if (r.longueurLigne == 0) r.longueurLigne = 1;
-            if (r.argZoLigne == 0) r.argZoLigne = angleDefaut();
+            defautsTotaux();
             calculSeuilsPartiel();
             break;
         case 3: calculSeuilsTroisBouts(); break;

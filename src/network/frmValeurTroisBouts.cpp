@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
+#include "network/champs.h"
 #include "network/donnees_reseau.h"
 
 #include <QGridLayout>
@@ -14,15 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel* valeur(QWidget* parent, const QString& nom) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(nom);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(70);
-    return l;
-}
-
 double nombreAffiche(QLabel* l) { return versNombre(l->text()); }
 }  // namespace
 
@@ -50,8 +42,8 @@ frmvaleurtroisbouts::frmvaleurtroisbouts() {
         txttroisexactives[i]->setObjectName(nomIndexe("txttroisexactives", i));
         g->addWidget(txttroisexactives[i], 0, i * 2, 1, 2);
     }
-    txtxprim1 = valeur(reglages, "txtxprim1");
-    txtxprim2 = valeur(reglages, "txtxprim2");
+    txtxprim1 = champValeur(reglages, "txtxprim1");
+    txtxprim2 = champValeur(reglages, "txtxprim2");
     g->addWidget(new QLabel(QStringLiteral("first zone setting")), 1, 0);
     g->addWidget(txtxprim1, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Ω")), 1, 2);
@@ -78,9 +70,9 @@ frmvaleurtroisbouts::frmvaleurtroisbouts() {
     auto* courants = new QGroupBox(QStringLiteral("maximal currents"), this);
     courants->setObjectName("Panel3D3");
     auto* gc = new QGridLayout(courants);
-    txtita = valeur(courants, "txtita");
-    txtitb = valeur(courants, "txtitb");
-    txtitc = valeur(courants, "txtitc");
+    txtita = champValeur(courants, "txtita");
+    txtitb = champValeur(courants, "txtitb");
+    txtitc = champValeur(courants, "txtitc");
     QLabel* champs[3] = {txtita, txtitb, txtitc};
     for (int k = 0; k < 3; ++k) {
         gc->addWidget(new QLabel(QStringLiteral("maximal current running through ") + QChar('A' + k)), k, 0);

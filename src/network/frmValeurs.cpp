@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
+#include "network/champs.h"
 #include "network/donnees_reseau.h"
 
 #include <QGridLayout>
@@ -13,15 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel* valeur(QWidget* parent, const QString& nom) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(nom);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(70);
-    return l;
-}
-
 void ligne(QGridLayout* g, int rang, const QString& legende, QLabel* champ, const QString& unite,
            const QString& marque = QString()) {
     g->addWidget(new QLabel(legende), rang, 0);
@@ -49,11 +41,11 @@ frmValeurs::frmValeurs() {
     auto* rappels = new QGroupBox(QStringLiteral("recalls"), this);
     rappels->setObjectName("Frame1");
     auto* g1 = new QGridLayout(rappels);
-    txtUn = valeur(rappels, "txtUn");
-    txtIn = valeur(rappels, "txtIn");
-    txtkv = valeur(rappels, "txtkv");
-    txtki = valeur(rappels, "txtki");
-    txtkz = valeur(rappels, "txtkz");
+    txtUn = champValeur(rappels, "txtUn");
+    txtIn = champValeur(rappels, "txtIn");
+    txtkv = champValeur(rappels, "txtkv");
+    txtki = champValeur(rappels, "txtki");
+    txtkz = champValeur(rappels, "txtkz");
     ligne(g1, 0, QStringLiteral("Rated voltage"), txtUn, QStringLiteral("kV"));
     ligne(g1, 1, QStringLiteral("Rated current"), txtIn, QStringLiteral("A"));
     ligne(g1, 2, QStringLiteral("Voltage ratio"), txtkv, QString());
@@ -64,9 +56,9 @@ frmValeurs::frmValeurs() {
     auto* controle = new QGroupBox(QStringLiteral("check"), this);
     controle->setObjectName("Frame2");
     auto* g2 = new QGridLayout(controle);
-    txtxprim1 = valeur(controle, "txtxprim1");
-    txtxprim2 = valeur(controle, "txtxprim2");
-    txtxprim3 = valeur(controle, "txtxprim3");
+    txtxprim1 = champValeur(controle, "txtxprim1");
+    txtxprim2 = champValeur(controle, "txtxprim2");
+    txtxprim3 = champValeur(controle, "txtxprim3");
     const QString ohm = QStringLiteral("Ω");
     ligne(g2, 0, QStringLiteral("First zone reactance"), txtxprim1, ohm, QStringLiteral("P"));
     ligne(g2, 1, QStringLiteral("Second zone reactance"), txtxprim2, ohm, QStringLiteral("P"));
