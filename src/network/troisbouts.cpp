@@ -267,6 +267,9 @@ void calculLigneTroisBouts() {
     sauf([&] { r.roLigne = moyenne(r.trRo); });
     sauf([&] { r.argZoLigne = degVersRad(moyenne(r.trPhio)); });
     if (r.argZoLigne == 0) r.argZoLigne = degVersRad(75);
+    // No mutual coupling is entered for a three-ended line: none may be
+    // left over from an earlier double line.
+    r.komLigne = 0;
     r.transitTroisBouts = std::max({r.transitMaxA, r.transitMaxB, r.transitMaxC});
     r.transitCourant = r.transitTroisBouts;
     demandeReportCharge();

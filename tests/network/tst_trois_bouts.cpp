@@ -89,7 +89,9 @@ private slots:
         reseau.transitMaxA = 300;
         reseau.transitMaxB = 500;
         reseau.transitMaxC = 400;
+        reseau.komLigne = 0.5;  // left by an earlier double line
         calculReseau();
+        QCOMPARE(reseau.komLigne, 0.0);
         const auto& l = reseau.trLongueur;
         const auto moyenne = [&](const TableBouts& t) { return (t[1] * l[1] + t[j] * l[j]) / (l[1] + l[j]); };
         proche(reseau.xLigne, reseau.trXL[1] + reseau.trXL[j]);
