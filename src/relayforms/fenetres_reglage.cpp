@@ -1,13 +1,25 @@
 #include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmPDS.h"
+
+namespace {
+template <class T>
+void montre() {
+    T* w = charge<T>();
+    // A window that unloaded itself while loading is not shown.
+    if (estChargee<T>()) montreModal(w);
+}
+}  // namespace
 
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 4: charge<frmPDS>(); break;
     default: break;
     }
 }
 
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 4: montre<frmPDS>(); break;
     default: break;
     }
 }

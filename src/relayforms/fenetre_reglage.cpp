@@ -1,0 +1,330 @@
+#include "relayforms/fenetre_reglage.h"
+#include "core/erreurs.h"
+#include "core/messages.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "persistence/selection.h"
+#include "plot/trace.h"
+
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// A tab header: a click on it (or on its title) selects its tab. It takes
+// the focus on a press, so the entry box being edited is left first.
+class TeteOnglet : public QFrame {
+public:
+    explicit TeteOnglet(QWidget* parent) : QFrame(parent) {
+        setFocusPolicy(Qt::ClickFocus);
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setAutoFillBackground(true);
+    }
+    std::function<void()> clic;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clic) clic();
+    }
+};
+
+// A tab title; the letter after "&" is underlined (no shortcut).
+class TitreOngletLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> clic;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        style()->drawItemText(&p, contentsRect(), int(alignment()) | Qt::TextShowMnemonic, palette(), isEnabled(),
+                              text(), foregroundRole());
+    }
+    QSize sizeHint() const override {
+        return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(2, 2);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (auto* p = parentWidget()) p->setFocus(Qt::MouseFocusReason);
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clic) clic();
+    }
+};
+
+bool raisonUtilisateur(Qt::FocusReason r) {
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+}  // namespace
+
+FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::move(description)) {
+    auto* v = new QVBoxLayout(this);
+    auto* tetes = new QHBoxLayout;
+    tetes->setSpacing(2);
+    auto* pages = new QGridLayout;
+    for (int i = 0; i < nombreOnglets(); ++i) {
+        auto* tete = new TeteOnglet(this);
+        tete->setObjectName(nomIndexe(m_desc.nomOnglet, i));
+        auto* titre = new TitreOngletLabel(m_desc.titres[size_t(i)], tete);
+        titre->setObjectName(nomIndexe(QStringLiteral("TitreOnglet"), i));
+        titre->setTextFormat(Qt::PlainText);
+        auto* lt = new QHBoxLayout(tete);
+        lt->setContentsMargins(8, 3, 8, 3);
+        lt->addWidget(titre);
+        tete->clic = [this, i] { changeOnglet(int16_t(i)); };
+        titre->clic = tete->clic;
+        tetes->addWidget(tete);
+        Onglet.push_back(tete);
+        TitreOnglet.push_back(titre);
+
+        auto* page = new QFrame(this);
+        page->setObjectName(nomIndexe(m_desc.nomPages, i));
+        page->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        page->setAutoFillBackground(true);
+        pages->addWidget(page, 0, 0);
+        Options.push_back(page);
+        // Until the first switch every page but the first stays behind.
+        if (i > 0) page->hide();
+    }
+    tetes->addStretch();
+    v->addLayout(tetes);
+    v->addLayout(pages, 1);
+
+    auto* bas = new QHBoxLayout;
+    zoneModele = new QWidget(this);
+    bas->addWidget(zoneModele, 1);
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setObjectName("Command1");
+    // Enter must not close the window past an entry box's lost-focus rule.
+    Command1->setAutoDefault(false);
+    bas->addWidget(Command1);
+    v->addLayout(bas);
+    connect(Command1, &QPushButton::clicked, this, [this] { ok(); });
+}
+
+BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const QString& format,
+                                      std::function<void()> perteFocus) {
+    auto* b = new BoiteTexte(parent, format);
+    b->setObjectName(nom);
+    b->setFixedWidth(80);
+    m_boites[b] = Boite{std::move(perteFocus), QString()};
+    b->installEventFilter(this);
+    return b;
+}
+
+QLabel* FenetreReglage::creeLibelle(QWidget* parent, const QString& nom) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(nom);
+    l->setTextFormat(Qt::PlainText);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setMinimumWidth(60);
+    return l;
+}
+
+bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
+    auto it = m_boites.find(o);
+    if (it != m_boites.end() && !dechargee()) {
+        auto* box = static_cast<BoiteTexte*>(o);
+        if (e->type() == QEvent::FocusIn && raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
+            it->second.texteEntree = box->text();
+            selectionneTout(box);
+        } else if (e->type() == QEvent::FocusOut &&
+                   raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason()) && it->second.perteFocus) {
+            const std::function<void()> regle = it->second.perteFocus;
+            const QString avant = it->second.texteEntree;
+            try {
+                regle();
+            } catch (const ErreurExecution& err) {
+                if (err.numero == errTypeIncompatible)
+                    box->setText(avant);
+                else
+                    enregistreErreur(err.numero);
+            }
+        }
+    }
+    return Feuille::eventFilter(o, e);
+}
+
+void FenetreReglage::chargement() {
+    piegeErreur([&] {
+        setWindowTitle(m_desc.titrePosteDabord ? selection.nomPoste + QStringLiteral(" [") + nomProduit + "]"
+                                               : titreFenetre());
+        centreFeuille(this);
+        avantInitialisationChargement();
+        if (!core.initialisationSuspendue) initialise();
+        if (dechargee()) return;
+        apresChargement();
+    });
+}
+
+void FenetreReglage::activation() {
+    piegeErreur([&] {
+        avantActivation();
+        if (!core.initialisationSuspendue) initialise();
+        if (dechargee()) return;
+        if (core.numeroErreur != 0) {
+            ferme(m_desc.erreurActivation);
+            if (dechargee()) return;
+        }
+        apresActivation();
+    });
+}
+
+void FenetreReglage::initialise() {
+    piegeErreur([&] {
+        if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
+        etapeEntree();
+        if (core.numeroErreur != 0) {
+            // The entry step failed: its error stays pending for the caller,
+            // so the setting is not taken as computed. Tab 0 comes to the
+            // front without a validation that could clear it.
+            ferme(m_desc.erreurInitialise);
+            if (dechargee()) return;
+            if (!m_desc.garderOngletInitialise) ongletCourant = 0;
+            changeOngletInterne(0, false);
+            return;
+        }
+        apresEntree();
+        if (!m_desc.garderOngletInitialise) ongletCourant = 0;
+        changeOngletInterne(0, true);
+        if (dechargee()) return;
+        if (core.numeroErreur != 0) ferme(m_desc.erreurInitialise);
+    });
+}
+
+void FenetreReglage::changeOnglet(int16_t n) { changeOngletInterne(n, true); }
+
+void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
+    piegeErreur([&] {
+        if (valider) {
+            // An error already reported keeps the page from being saved; a
+            // pending error is cleared only by the computation itself.
+            if (!(m_desc.sauteValidationSiSignalee && core.numeroErreur == -1)) valideOnglet(ongletCourant);
+            if (dechargee()) return;
+        }
+        if (!m_desc.avertissementLiaison.isEmpty()) {
+            core.titreMessage = nomProduit + QStringLiteral(" : Attention");
+            core.iconeMessage = 3;
+            if (reseau.typeLiaison == 1 || reseau.typeLiaison == 2) {
+                core.texteMessage = m_desc.avertissementLiaison;
+                afficheMessage();
+                if (dechargee()) return;
+            }
+        }
+        if (ongletCourant > n && core.modeReglerTout) {
+            core.titreMessage = nomProduit + QStringLiteral(" : Attention");
+            core.iconeMessage = 3;
+            core.texteMessage = m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2;
+            core.boutonsMessage = {m_desc.boutonContinuer, m_desc.boutonAnnuler, QString()};
+            core.initialisationSuspendue = true;
+            poseQuestion();
+            laisseEvenements();
+            core.initialisationSuspendue = false;
+            if (dechargee()) return;
+            if (core.reponseMessage > 0) return;
+        }
+        if (peutMontrerPage()) montrePage(n);
+        if (n != ongletCourant) cachePage(ongletCourant);
+        ongletCourant = n;
+    });
+}
+
+void FenetreReglage::valideOnglet(int16_t i) {
+    piegeErreur([&] {
+        if (m_desc.valideEffaceErreur) core.numeroErreur = 0;
+        etapeOnglet(i);
+    });
+}
+
+void FenetreReglage::montrePage(int n) {
+    if (n < 0 || n >= nombreOnglets()) return;
+    QWidget* page = Options[size_t(n)];
+    page->show();
+    page->raise();
+    page->setEnabled(true);
+    Onglet[size_t(n)]->raise();
+    Onglet[size_t(n)]->setFrameStyle(QFrame::Panel | QFrame::Raised);
+}
+
+void FenetreReglage::cachePage(int n) {
+    if (n < 0 || n >= nombreOnglets()) return;
+    QWidget* page = Options[size_t(n)];
+    page->lower();
+    page->setEnabled(false);
+    page->hide();
+    Onglet[size_t(n)]->lower();
+    Onglet[size_t(n)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+void FenetreReglage::ferme(Fermeture f) {
+    switch (f) {
+    case Fermeture::aucune: break;
+    case Fermeture::masque: hide(); break;
+    case Fermeture::masqueHorsSuperposition:
+        if (!core.modeSuperposition) hide();
+        break;
+    case Fermeture::decharge: decharge(); break;
+    case Fermeture::dechargeHorsSuperposition:
+        if (!core.modeSuperposition) decharge();
+        break;
+    }
+}
+
+void FenetreReglage::ok() {
+    piegeErreur([&] {
+        if (m_desc.okAvanceOnglet) ++ongletCourant;
+        valideOnglet(ongletCourant);
+        if (dechargee()) return;
+        if (core.modeReglerTout) {
+            recadreTrace();
+            retrace();
+            core.donneesModifiees = true;
+        }
+    });
+    // The redraw unloads the window of the models whose builder does so;
+    // the values the user confirmed stay as they are.
+    if (dechargee()) return;
+    if (m_desc.okMasque)
+        hide();
+    else
+        decharge();
+}
+
+void FenetreReglage::recadreCarre(double h) {
+    if (h > 1000) h = 1000;
+    (void)h;  // plot scale: wired with the plot surface
+}
+
+void FenetreReglage::keyPressEvent(QKeyEvent* e) {
+    const QString t = e->text();
+    if (t.size() == 1 && t[0] >= 'A' && t[0] <= 'Z' && (!m_desc.lettresSousAlt || altEnfonce)) {
+        const char lettre = char(t[0].unicode());
+        for (const auto& [l, index] : m_desc.lettres) {
+            if (l != lettre) continue;
+            piegeErreur([&] {
+                valideOnglet(ongletCourant);
+                if (dechargee()) return;
+                // A letter that names no tab of this window only saves the
+                // page in front.
+                if (index < nombreOnglets()) changeOnglet(int16_t(index));
+            });
+            e->accept();
+            return;
+        }
+    }
+    Feuille::keyPressEvent(e);
+}
+
+void FenetreReglage::mousePressEvent(QMouseEvent* e) {
+    altEnfonce = e->modifiers() == Qt::AltModifier;
+    Feuille::mousePressEvent(e);
+}

@@ -1,0 +1,146 @@
+// The frame shared by the twelve relay settings windows: tab headers and
+// stacked pages, the chain of computation steps started by the entry step,
+// Load / Activate / initialise, the tab switch with its warnings and its
+// return-mode question, OK with the proposal-mode rescale, the Alt tab
+// letters and the entry-box idiom (select all on entry, lost-focus rule).
+//
+// A window describes how it differs from the others in one row of data
+// (DescriptionFenetre) and supplies its model steps by overriding
+// etapeEntree(), etapeOnglet() and recadreTrace().
+#pragma once
+#include "core/fenetres.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// What the window does with itself when a calculation error is pending.
+enum class Fermeture {
+    aucune,
+    masque,
+    masqueHorsSuperposition,
+    decharge,
+    dechargeHorsSuperposition,
+};
+
+struct DescriptionFenetre {
+    // Caption: "poste [VORTELINE]" when true, else "VORTELINE [poste]".
+    bool titrePosteDabord = false;
+    // Names of the header and page control arrays.
+    QString nomOnglet = QStringLiteral("Onglet");
+    QString nomPages = QStringLiteral("Options");
+    // Tab captions; their count is the number of tabs.
+    std::vector<QString> titres;
+    // Tab letters (upper case) and the index each selects; an index beyond
+    // the last tab selects nothing.
+    std::vector<std::pair<char, int>> lettres;
+    // Letters act only after a mouse press on the window made with Alt alone.
+    bool lettresSousAlt = true;
+    // Warning shown on every tab switch for a plant-to-substation link
+    // (empty: none).
+    QString avertissementLiaison;
+    // Return-mode question (two lines) and its two buttons.
+    QString questionLigne1;
+    QString questionLigne2;
+    QString boutonContinuer = QStringLiteral("&Continue");
+    QString boutonAnnuler = QStringLiteral("&Cancel");
+    // A tab switch leaves the page unvalidated while numeroErreur is -1
+    // (an error already reported).
+    bool sauteValidationSiSignalee = true;
+    // valideOnglet clears a pending error before it computes the step.
+    bool valideEffaceErreur = false;
+    // initialise clears numeroErreur before the entry step.
+    bool effaceErreurAvantEntree = false;
+    // initialise keeps the tab in front instead of returning to tab 0.
+    bool garderOngletInitialise = false;
+    Fermeture erreurInitialise = Fermeture::masque;
+    Fermeture erreurActivation = Fermeture::decharge;
+    // OK validates the tab to the right of the one in front.
+    bool okAvanceOnglet = false;
+    // OK hides the window (false: unloads it).
+    bool okMasque = true;
+};
+
+class FenetreReglage : public Feuille {
+public:
+    explicit FenetreReglage(DescriptionFenetre description);
+
+    // Window members
+    int16_t ongletCourant = 0;
+    bool altEnfonce = false;
+
+    // Controls of the frame
+    std::vector<QFrame*> Onglet;
+    std::vector<QLabel*> TitreOnglet;
+    std::vector<QWidget*> Options;
+    QPushButton* Command1 = nullptr;
+
+    // Frame operations; each traps its run-time errors into numeroErreur.
+    void initialise();
+    void changeOnglet(int16_t n);
+    void valideOnglet(int16_t i);
+
+    void chargement() override;
+    void activation() override;
+
+    const DescriptionFenetre& description() const { return m_desc; }
+    int nombreOnglets() const { return int(m_desc.titres.size()); }
+
+protected:
+    // Model operations.
+    // The entry step: fills the pages (or proposes) and runs the whole chain.
+    virtual void etapeEntree() = 0;
+    // The step of tab i; it runs every step to its right.
+    virtual void etapeOnglet(int i) = 0;
+    // OK in the proposal mode: rescales the plot before the redraw.
+    virtual void recadreTrace() {}
+    // Load extras, before and after initialise.
+    virtual void avantInitialisationChargement() {}
+    virtual void apresChargement() {}
+    // Activate extras, before initialise and at its end.
+    virtual void avantActivation() {}
+    virtual void apresActivation() {}
+    // After a successful entry step, before returning to tab 0.
+    virtual void apresEntree() {}
+    // Whether the tab switch may bring a page to the front.
+    virtual bool peutMontrerPage() { return true; }
+
+    // Sets the plot to the square -h..h (h at most 1000 ohms).
+    static void recadreCarre(double h);
+
+    // Creates an entry box on a page with its display format; its lost-focus
+    // rule runs when the focus leaves it, with errors trapped. Text that is
+    // not a number is refused: the box gets back the text it had on entry.
+    BoiteTexte* creeBoite(QWidget* parent, const QString& nom, const QString& format,
+                          std::function<void()> perteFocus = {});
+    // A derived-value label.
+    QLabel* creeLibelle(QWidget* parent, const QString& nom);
+
+    void ferme(Fermeture f);
+    void montrePage(int n);
+    void cachePage(int n);
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    // Where the model lays out its pages and other controls.
+    QWidget* zoneModele = nullptr;
+
+private:
+    void changeOngletInterne(int16_t n, bool valider);
+    void ok();
+
+    DescriptionFenetre m_desc;
+    struct Boite {
+        std::function<void()> perteFocus;
+        QString texteEntree;
+    };
+    std::map<QObject*, Boite> m_boites;
+};

@@ -1,0 +1,453 @@
+#include "relayforms/frmPDS.h"
+#include "core/erreurs.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "relayforms/calcul_pds.h"
+#include "relayforms/outils_reglage.h"
+#include "relayforms/reglages.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+EtatReglages& R = reglages;
+
+DescriptionFenetre descriptionPDS() {
+    DescriptionFenetre d;
+    d.titrePosteDabord = true;
+    d.titres = {QStringLiteral("&Zones"), QStringLiteral("&Resistance and Line"), QStringLiteral("&Signalling"),
+                QStringLiteral("Tim&ers")};
+    d.lettres = {{'A', 0}, {'M', 1}, {'Z', 2}, {'T', 3}, {'L', 4}};
+    d.lettresSousAlt = true;
+    d.questionLigne1 = QStringLiteral("Attention, in mode \"return\"");
+    d.questionLigne2 =
+        QStringLiteral("the selection of a nail index on the left make re-reckon all the nail indexes on the right.");
+    d.boutonContinuer = QStringLiteral("&Continue");
+    d.boutonAnnuler = QStringLiteral("&cancel");
+    d.sauteValidationSiSignalee = true;
+    d.valideEffaceErreur = true;
+    d.erreurInitialise = Fermeture::masque;
+    d.erreurActivation = Fermeture::decharge;
+    d.okMasque = true;
+    return d;
+}
+
+const QString ohmS = QStringLiteral("ΩS");
+const QString ohmP = QStringLiteral("ΩP");
+
+void ecrit(QLabel* l, double v, const QString& format) { l->setText(formateNombre(verifie(v), format)); }
+
+QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
+
+QGroupBox* cadre(const QString& titre, QWidget* parent) {
+    auto* g = new QGroupBox(titre, parent);
+    new QGridLayout(g);
+    return g;
+}
+
+QGridLayout* grille(QGroupBox* g) { return static_cast<QGridLayout*>(g->layout()); }
+
+QLabel* titrePage(const QString& t, QWidget* parent) {
+    auto* l = new QLabel(t, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    l->setFont(f);
+    return l;
+}
+}  // namespace
+
+frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
+    setObjectName("frmPDS");
+    construitZones(Options[0]);
+    construitResistance(Options[1]);
+    construitTeleaction(Options[2]);
+    construitTemporisations(Options[3]);
+    auto* bas = new QHBoxLayout(zoneModele);
+    bas->setContentsMargins(0, 0, 0, 0);
+    auto* nom = new QLabel(QStringLiteral("PDS"), zoneModele);
+    QFont f = nom->font();
+    f.setBold(true);
+    nom->setFont(f);
+    bas->addWidget(nom);
+    bas->addStretch();
+}
+
+void frmPDS::construitZones(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Zones"), page));
+
+    auto* g1 = cadre(QStringLiteral("First zone reactance (X1)"), page);
+    txtX1_bt = creeBoite(g1, "txtX1_bt", "##0.00", [this] {
+        litReactances();
+        pds::regleX1(R.PDS_X1_bt);
+        formateTexte(txtX1_bt, R.PDS_X1_bt);
+        ecrit(txtC, R.PDS_C, "0");
+        ecrit(txtX, R.PDS_X, "0.0000");
+        ecrit(txtX1_HT, R.PDS_X1_HT, "0.00");
+    });
+    txtC = creeLibelle(g1, "txtC");
+    txtX = creeLibelle(g1, "txtX");
+    txtX1_HT = creeLibelle(g1, "txtX1_HT");
+    grille(g1)->addWidget(txtX1_bt, 0, 0);
+    grille(g1)->addWidget(texte(ohmS, g1), 0, 1);
+    grille(g1)->addWidget(texte(QStringLiteral("C :"), g1), 0, 2);
+    grille(g1)->addWidget(txtC, 0, 3);
+    grille(g1)->addWidget(texte(QStringLiteral("X :"), g1), 0, 4);
+    grille(g1)->addWidget(txtX, 0, 5);
+    grille(g1)->addWidget(texte(ohmS, g1), 0, 6);
+    grille(g1)->addWidget(texte(QStringLiteral("X1 :"), g1), 0, 7);
+    grille(g1)->addWidget(txtX1_HT, 0, 8);
+    grille(g1)->addWidget(texte(ohmP, g1), 0, 9);
+    v->addWidget(g1);
+
+    auto* g2 = cadre(QStringLiteral("Second zone reactance (X2)"), page);
+    txtX2_bt = creeBoite(g2, "txtX2_bt", "##0.00", [this] {
+        litReactances();
+        pds::regleX2(R.PDS_X2_bt);
+        formateTexte(txtX2_bt, R.PDS_X2_bt);
+        ecrit(txtK2, R.PD3A_K2, "0.00");
+        ecrit(txtX2_HT, R.PDS_X2_HT, "0.00");
+    });
+    txtK2 = creeLibelle(g2, "txtK2");
+    txtX2_HT = creeLibelle(g2, "txtX2_HT");
+    grille(g2)->addWidget(txtX2_bt, 0, 0);
+    grille(g2)->addWidget(texte(ohmS, g2), 0, 1);
+    grille(g2)->addWidget(texte(QStringLiteral("K2 :"), g2), 0, 2);
+    grille(g2)->addWidget(txtK2, 0, 3);
+    grille(g2)->addWidget(texte(QStringLiteral("X2 :"), g2), 0, 4);
+    grille(g2)->addWidget(txtX2_HT, 0, 5);
+    grille(g2)->addWidget(texte(ohmP, g2), 0, 6);
+    v->addWidget(g2);
+
+    auto* g3 = cadre(QStringLiteral("Third zone reactance (X3)"), page);
+    txtX3_bt = creeBoite(g3, "txtX3_bt", "##0.00", [this] {
+        litReactances();
+        pds::regleX3(R.PDS_x3_bt);
+        formateTexte(txtX3_bt, R.PDS_x3_bt);
+        ecrit(txtK3, R.PD3A_K3, "0.00");
+        ecrit(txtX3_HT, R.PDS_X3_HT, "##0.00");
+    });
+    txtK3 = creeLibelle(g3, "txtK3");
+    txtX3_HT = creeLibelle(g3, "txtX3_HT");
+    grille(g3)->addWidget(txtX3_bt, 0, 0);
+    grille(g3)->addWidget(texte(ohmS, g3), 0, 1);
+    grille(g3)->addWidget(texte(QStringLiteral("K3 :"), g3), 0, 2);
+    grille(g3)->addWidget(txtK3, 0, 3);
+    grille(g3)->addWidget(texte(QStringLiteral("X3 :"), g3), 0, 4);
+    grille(g3)->addWidget(txtX3_HT, 0, 5);
+    grille(g3)->addWidget(texte(ohmP, g3), 0, 6);
+    v->addWidget(g3);
+
+    auto* g4 = cadre(QStringLiteral("Backward zone reactance (X4)"), page);
+    txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
+        litReactances();
+        pds::regleX4(R.PD3A_k4);
+        formateTexte(txtX4_bt, R.PDS_x4);
+        ecrit(txtX4_HT, R.PDS_X4_HT, "0.00");
+        ecrit(txtX4, R.PDS_x4, "0.00");
+    });
+    txtX4 = creeLibelle(g4, "txtX4");
+    txtX4_HT = creeLibelle(g4, "txtX4_HT");
+    grille(g4)->addWidget(txtX4_bt, 0, 0);
+    grille(g4)->addWidget(texte(ohmS, g4), 0, 1);
+    grille(g4)->addWidget(texte(QStringLiteral("X4 :"), g4), 0, 2);
+    grille(g4)->addWidget(txtX4, 0, 3);
+    grille(g4)->addWidget(texte(ohmS, g4), 0, 4);
+    grille(g4)->addWidget(txtX4_HT, 0, 5);
+    grille(g4)->addWidget(texte(ohmP, g4), 0, 6);
+    v->addWidget(g4);
+
+    auto* ratio = new QHBoxLayout;
+    ratio->addWidget(texte(QStringLiteral("Ratio R1 / X1"), page));
+    txtrxo = creeLibelle(page, "txtrxo");
+    ratio->addWidget(txtrxo);
+    ratio->addStretch();
+    v->addLayout(ratio);
+
+    txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  1 A"), page);
+    txtInerr->setObjectName("txtInerr");
+    txtInerr->setStyleSheet(QStringLiteral("color: red"));
+    txtInerr->hide();
+    v->addWidget(txtInerr);
+    v->addStretch();
+}
+
+void frmPDS::construitResistance(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Fault resistance and line parameters"), page));
+    v->addWidget(texte(QStringLiteral("The values between brakes are the parameters implementable on the relay"), page));
+
+    auto* gko = cadre(QStringLiteral("Earth factor ko"), page);
+    txtko = creeBoite(gko, "txtko", "0.000", [this] {
+        pds::regleKo(litNombre(txtko));
+        formateTexte(txtko, R.PD3A_ko_reg);
+        ecrit(txtpKo, R.PD3A_ko_reg, "0.00");
+    });
+    txtpKo = creeLibelle(gko, "txtpKo");
+    grille(gko)->addWidget(txtko, 0, 0);
+    grille(gko)->addWidget(texte(QStringLiteral("(Ko) :"), gko), 0, 1);
+    grille(gko)->addWidget(txtpKo, 0, 2);
+    v->addWidget(gko);
+
+    auto* gteta = cadre(QStringLiteral("argument of line image"), page);
+    txtteta = creeBoite(gteta, "txtteta", "00", [this] {
+        pds::regleTeta(litNombre(txtteta));
+        formateTexte(txtteta, R.PD3A_teta);
+        ecrit(txtPTETA, R.PD3A_teta, "00");
+    });
+    txtPTETA = creeLibelle(gteta, "txtPTETA");
+    grille(gteta)->addWidget(txtteta, 0, 0);
+    grille(gteta)->addWidget(texte(QStringLiteral("°   (θ) :"), gteta), 0, 1);
+    grille(gteta)->addWidget(txtPTETA, 0, 2);
+    grille(gteta)->addWidget(texte(QStringLiteral("°"), gteta), 0, 3);
+    v->addWidget(gteta);
+
+    auto* grd = cadre(QStringLiteral("Fault resistance (Rd)"), page);
+    txtRd_bt = creeBoite(grd, "txtRd_bt", "##0", [this] {
+        pds::regleRd(litNombre(txtRd_bt));
+        formateTexte(txtRd_bt, R.PD3A_Rd_bt);
+        ecrit(txtRd_HT, R.PD3A_Rd_HT, "##0.00");
+        ecrit(txtrd, R.PD3A_Rd_bt, "0.00");
+    });
+    txtrd = creeLibelle(grd, "txtrd");
+    txtRd_HT = creeLibelle(grd, "txtRd_HT");
+    grille(grd)->addWidget(txtRd_bt, 0, 0);
+    grille(grd)->addWidget(texte(ohmS, grd), 0, 1);
+    grille(grd)->addWidget(texte(QStringLiteral("  (Rd) :"), grd), 0, 2);
+    grille(grd)->addWidget(txtrd, 0, 3);
+    grille(grd)->addWidget(texte(ohmS, grd), 0, 4);
+    grille(grd)->addWidget(texte(QStringLiteral("Rd :"), grd), 0, 5);
+    grille(grd)->addWidget(txtRd_HT, 0, 6);
+    grille(grd)->addWidget(texte(ohmP, grd), 0, 7);
+    v->addWidget(grd);
+
+    auto* gpompage = cadre(QStringLiteral("Out of step"), page);
+    grille(gpompage)->addWidget(texte(QStringLiteral("ΔR :"), gpompage), 0, 0);
+    chkdelta6 = new QRadioButton(QStringLiteral("6"), gpompage);
+    chkdelta6->setObjectName(nomIndexe("chkdelta", 6));
+    chkdelta12 = new QRadioButton(QStringLiteral("12"), gpompage);
+    chkdelta12->setObjectName(nomIndexe("chkdelta", 12));
+    grille(gpompage)->addWidget(chkdelta6, 0, 1);
+    grille(gpompage)->addWidget(chkdelta12, 0, 2);
+    grille(gpompage)->addWidget(texte(ohmS, gpompage), 0, 3);
+    connect(chkdelta6, &QRadioButton::clicked, this, [this] { clicDelta(); });
+    connect(chkdelta12, &QRadioButton::clicked, this, [this] { clicDelta(); });
+    v->addWidget(gpompage);
+    v->addStretch();
+}
+
+void frmPDS::construitTeleaction(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Signalling scheme"), page));
+    chkTéléaction = new QCheckBox(QStringLiteral("Presence of signalling scheme"), page);
+    chkTéléaction->setObjectName("chkTéléaction");
+    v->addWidget(chkTéléaction);
+    frmTéléaction = new QGroupBox(page);
+    frmTéléaction->setObjectName("frmTéléaction");
+    auto* vt = new QVBoxLayout(frmTéléaction);
+    chkVerrouillage = new QRadioButton(QStringLiteral("Blocking overreach"), frmTéléaction);
+    chkVerrouillage->setObjectName("chkVerrouillage");
+    chkAccélération = new QRadioButton(QStringLiteral("Acceleration"), frmTéléaction);
+    chkAccélération->setObjectName("chkAccélération");
+    chkDoublée = new QCheckBox(QStringLiteral("Doubled signal"), frmTéléaction);
+    chkDoublée->setObjectName("chkDoublée");
+    vt->addWidget(chkVerrouillage);
+    vt->addWidget(chkAccélération);
+    vt->addWidget(chkDoublée);
+    v->addWidget(frmTéléaction);
+    v->addStretch();
+
+    connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
+        R.SA511_Teleaction = oui;
+        frmTéléaction->setVisible(oui);
+    });
+    connect(chkAccélération, &QRadioButton::clicked, this, [] { R.PD3A_Acceleration = true; });
+    connect(chkVerrouillage, &QRadioButton::clicked, this, [] { R.PD3A_Acceleration = false; });
+    connect(chkDoublée, &QCheckBox::toggled, this, [](bool oui) { R.PDS_Doublee = oui; });
+}
+
+void frmPDS::construitTemporisations(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Timers"), page));
+    struct Tempo {
+        const char* cadre;
+        const char* boite;
+        const char* code;
+        const char* lettre;
+        const char* unite;
+        int16_t* variable;
+        QLabel** libelle;
+        BoiteTexte** box;
+    };
+    const Tempo tempos[] = {
+        {"First step timer", "txtt1", "txtTA", "TA", "ms", &R.PD3A_t1, &txtTA, &txtt1},
+        {"Quick second step timer", "txtt2r", "txtTB", "TB", "ms", &R.PDS_t2r, &txtTB, &txtt2r},
+        {"Slow second step timer", "txtt2n", "txtTC", "TC", "ms", &R.PDS_t2n, &txtTC, &txtt2n},
+        {"Third step timer", "txtt3", "txtTD", "TD", "ms     = 5 * [Td]", &R.PD3A_t3, &txtTD, &txtt3},
+    };
+    for (const Tempo& t : tempos) {
+        auto* g = cadre(QString::fromUtf8(t.cadre), page);
+        const bool troisieme = t.variable == &R.PD3A_t3;
+        int16_t* variable = t.variable;
+        QLabel** libelle = t.libelle;
+        BoiteTexte** box = t.box;
+        *t.box = creeBoite(g, QString::fromUtf8(t.boite), "###0", [variable, libelle, box, troisieme] {
+            const double lu = litNombre(*box);
+            *variable = troisieme ? pds::regleT3(lu) : pds::regleTempo(lu);
+            formateTexte(*box, *variable);
+            ecrit(*libelle, troisieme ? *variable / 5.0 : *variable, "000");
+        });
+        *t.libelle = creeLibelle(g, QString::fromUtf8(t.code));
+        const QString lettre = QString::fromUtf8(t.lettre);
+        grille(g)->addWidget(texte(lettre + " =", g), 0, 0);
+        grille(g)->addWidget(*t.box, 0, 1);
+        grille(g)->addWidget(texte(QStringLiteral("ms"), g), 0, 2);
+        grille(g)->addWidget(texte("(" + lettre + ") =", g), 0, 3);
+        grille(g)->addWidget(*t.libelle, 0, 4);
+        grille(g)->addWidget(texte(QString::fromUtf8(t.unite), g), 0, 5);
+        v->addWidget(g);
+    }
+    v->addStretch();
+}
+
+void frmPDS::clicDelta() {
+    if (chkdelta6->isChecked()) {
+        R.PDS_delta = 6;
+        chkdelta6->setText(QStringLiteral("6"));
+        chkdelta12->setText(QString());
+    } else {
+        R.PDS_delta = 12;
+        chkdelta12->setText(QStringLiteral("12"));
+        chkdelta6->setText(QString());
+    }
+}
+
+void frmPDS::litReactances() {
+    R.PDS_X1_bt = litNombre(txtX1_bt);
+    R.PDS_X2_bt = litNombre(txtX2_bt);
+    R.PDS_x3_bt = litNombre(txtX3_bt);
+    R.PD3A_k4 = litNombre(txtX4_bt);
+}
+
+void frmPDS::ecritZones() {
+    ecrit(txtC, R.PDS_C, "0");
+    ecrit(txtX, R.PDS_X, "#0.00");
+    formateTexte(txtX1_bt, R.PDS_X1_bt);
+    ecrit(txtX1_HT, R.PDS_X1_HT, "#0.00");
+    ecrit(txtK2, R.PD3A_K2, "0.00");
+    formateTexte(txtX2_bt, R.PDS_X2_bt);
+    ecrit(txtX2_HT, R.PDS_X2_HT, "#0.00");
+    ecrit(txtK3, R.PD3A_K3, "0.00");
+    formateTexte(txtX3_bt, R.PDS_x3_bt);
+    ecrit(txtX3_HT, R.PDS_X3_HT, "#0.00");
+}
+
+void frmPDS::ecritTemporisations() {
+    formateTexte(txtt1, R.PD3A_t1);
+    formateTexte(txtt2r, R.PDS_t2r);
+    formateTexte(txtt2n, R.PDS_t2n);
+    formateTexte(txtt3, R.PD3A_t3);
+    ecrit(txtTA, R.PD3A_t1, "000");
+    ecrit(txtTB, R.PDS_t2r, "000");
+    ecrit(txtTC, R.PDS_t2n, "000");
+    ecrit(txtTD, R.PD3A_t3 / 5.0, "000");
+}
+
+void frmPDS::afficheReglages() {
+    piegeErreur([&] {
+        txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
+        if (core.modeReglerTout) pds::proposeZones();
+        pds::ajusteZones();
+        ecritZones();
+        choisitOption(R.PDS_delta == 6 ? chkdelta6 : chkdelta12);
+        pds::limiteLigne();
+        formateTexte(txtko, R.PD3A_ko_reg);
+        ecrit(txtpKo, R.PD3A_ko_reg, "0.00");
+        formateTexte(txtteta, R.PD3A_teta);
+        ecrit(txtPTETA, R.PD3A_teta, "00");
+        proposeReglages();
+    });
+}
+
+void frmPDS::proposeReglages() {
+    piegeErreur([&] {
+        if (core.modeReglerTout && !pds::proposeResistance()) avertitDonneesIncompatibles();
+        pds::ajusteResistanceEtX4();
+        formateTexte(txtX4_bt, R.PDS_x4);
+        ecrit(txtX4_HT, R.PDS_X4_HT, "0.00");
+        ecrit(txtX4, R.PDS_x4, "0.00");
+        formateTexte(txtRd_bt, R.PD3A_Rd_bt);
+        ecrit(txtRd_HT, R.PD3A_Rd_HT, "##0.00");
+        ecrit(txtrd, R.PD3A_Rd_bt, "#0.00");
+        ecrit(txtrxo, R.SA511_ro, "#0.00");
+        calculeZonesEtLigne();
+    });
+}
+
+void frmPDS::calculeZonesEtLigne() {
+    piegeErreur([&] {
+        R.PDS_X1_bt = litNombre(txtX1_bt);
+        R.PDS_X2_bt = litNombre(txtX2_bt);
+        R.PDS_x3_bt = litNombre(txtX3_bt);
+        R.PDS_x4 = litNombre(txtX4_bt);
+        R.PD3A_ko_reg = litNombre(txtko);
+        R.PDS_delta = chkdelta6->isChecked() ? 6 : 12;
+        R.PD3A_teta = float(litNombre(txtteta));
+
+        if (core.modeReglerTout) {
+            R.SA511_Teleaction = false;
+            R.PDS_Doublee = false;
+        }
+        if (R.SA511_Teleaction) {
+            frmTéléaction->show();
+        } else {
+            R.PD3A_Acceleration = true;
+            frmTéléaction->hide();
+        }
+        chkTéléaction->setChecked(R.SA511_Teleaction);
+        choisitOption(R.PD3A_Acceleration ? chkAccélération : chkVerrouillage);
+        chkDoublée->setChecked(R.PDS_Doublee);
+
+        pds::limiteTemporisations();
+        ecritTemporisations();
+        verifieReglages();
+    });
+}
+
+void frmPDS::verifieReglages() {
+    piegeErreur([&] {
+        R.PD3A_t1 = versEntier(litNombre(txtt1));
+        R.PDS_t2r = versEntier(litNombre(txtt2r));
+        R.PDS_t2n = versEntier(litNombre(txtt2n));
+        R.PD3A_t3 = versEntier(litNombre(txtt3));
+        R.SA511_Teleaction = chkTéléaction->isChecked();
+        R.PD3A_Acceleration = chkAccélération->isChecked();
+        R.PD3A_Verrouillage = chkVerrouillage->isChecked();
+        pds::verifieReglages();
+    });
+}
+
+void frmPDS::etapeOnglet(int i) {
+    switch (i) {
+    case 0:
+    case 1: calculeZonesEtLigne(); break;
+    case 2:
+    case 3: verifieReglages(); break;
+    default: break;
+    }
+}
+
+void frmPDS::recadreTrace() {
+    double h = divise(1.5 * R.PD3A_Rd_HT, 1 + R.PD3A_ko_reg);
+    if (1.2 * R.PDS_X3_HT > h) h = 1.2 * R.PDS_X3_HT;
+    if (1.2 * R.PDS_X4_HT > h) h = 1.2 * R.PDS_X4_HT;
+    recadreCarre(h);
+}

@@ -1,0 +1,28 @@
+#include "relayforms/outils_reglage.h"
+#include "core/complexe.h"
+#include "core/erreurs.h"
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/variables.h"
+#include "network/transit.h"
+
+#include <QMessageBox>
+#include <cmath>
+
+double limiteResistive(const Complexe& point, double argLigne) {
+    return std::fabs(divise(std::sin(argLigne - point.argument), std::sin(argLigne))) * point.module * 0.9 / 1.1;
+}
+
+void calculTransitVerifie() {
+    const int16_t avant = core.numeroErreur;
+    core.numeroErreur = 0;
+    calculTransit();
+    const int16_t erreur = core.numeroErreur;
+    if (erreur != 0) leveErreur(erreur);
+    core.numeroErreur = avant;
+}
+
+void avertitDonneesIncompatibles() {
+    QMessageBox boite(QMessageBox::NoIcon, nomProduit, QStringLiteral("incompatible data"), QMessageBox::Ok);
+    montreDialogue(&boite);
+}

@@ -1,0 +1,34 @@
+// Helpers shared by the relay settings windows and their proposals.
+#pragma once
+#include <array>
+#include <cstddef>
+
+struct Complexe;
+
+// Holds v within [bas, haut].
+inline double borne(double v, double bas, double haut) {
+    if (v < bas) return bas;
+    if (v > haut) return haut;
+    return v;
+}
+
+// Resistive distance of a load point from the line-impedance direction,
+// reduced by the safety ratio 0.9 / 1.1: |sin(φ - arg N) / sin φ| × |N| × 0.9 / 1.1.
+double limiteResistive(const Complexe& point, double argLigne);
+
+// Smallest of entries 1..n of a work array.
+template <std::size_t N>
+double minimumEntrees(const std::array<double, N>& t, std::size_t n) {
+    double m = t[1];
+    for (std::size_t k = 2; k <= n && k < N; ++k)
+        if (t[k] < m) m = t[k];
+    return m;
+}
+
+// calculTransit for the current load case, as a proposal step uses it: a
+// failure inside it ends the step with that error, so no limit is derived
+// from an invalid load area.
+void calculTransitVerifie();
+
+// The plain "incompatible data" warning of the proposals (OK only).
+void avertitDonneesIncompatibles();

@@ -1,0 +1,312 @@
+// The PDS settings window driven by its control names: silent load, edits,
+// tab changes, the return-mode question, tab letters, OK and the error path.
+#include "core/diagnostics.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "persistence/selection.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmPDS.h"
+#include "relayforms/reglages.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+// A 225 kV meshed line of 20 Ω at 75°, ratio 2 primary ohms per secondary.
+void reseauType() {
+    EtatReseau& r = reseau;
+    r.typeLiaison = 0;
+    r.typeLigne = 0;
+    r.rapportImpedance = 2;
+    r.courantSecondaire = 1;
+    r.tensionSimpleMin = 225 * 0.9 / std::sqrt(3.0);
+    r.tensionSimpleMax = 245 / std::sqrt(3.0);
+    r.transitTri = 1500;
+    r.transitMono = 1500;
+    r.transitMax = 2000;
+    r.coefReportTri = 1.2;
+    r.coefReportMono = 1.5;
+    r.koLigne = 0.7;
+    r.xLigne = 19.32;
+    r.rLigne = 5.18;
+    r.zLigne = 20;
+    r.argLigne = degVersRad(75);
+    r.xPrim1 = 16;
+    r.xPrim2 = 30;
+    r.xPrim3 = 50;
+    r.xTransfoDistant = 60;
+    r.xTransfoLocal = 60;
+    r.x1Distant = 16;
+    r.ligneLongue = true;
+    selection.nomPoste = "TAVEL";
+    selection.typeProtection = 4;
+}
+
+QString texte(QWidget* w, const QString& nom) {
+    if (auto* l = controle<QLabel>(w, nom)) return l->text();
+    if (auto* b = controle<QLineEdit>(w, nom)) return b->text();
+    return "<missing " + nom + ">";
+}
+
+void clique(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    QVERIFY2(c, qPrintable(nom));
+    QTest::mouseClick(c, Qt::LeftButton);
+}
+
+// Loads the window as the start-up does: proposed in the proposal mode,
+// then left in the mode asked for.
+frmPDS* chargeSilencieux(bool proposition = false) {
+    core.modeReglerTout = true;
+    chargeFenetreReglage(4);
+    core.modeReglerTout = proposition;
+    return estChargee<frmPDS>() ? charge<frmPDS>() : nullptr;
+}
+}  // namespace
+
+class TestFrmPDS : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        decharge<frmPDS>();
+        laisseEvenements();
+        nettoyageTest();
+        reseauType();
+    }
+    void cleanup() {
+        decharge<frmPDS>();
+        laisseEvenements();
+    }
+
+    void chargementEnProposition() {
+        frmPDS* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(w->windowTitle(), QString("TAVEL [VORTELINE]"));
+        // X1 = 16 / 2 = 8 secondary: range 1, setting 8.
+        QCOMPARE(texte(w, "txtX1_bt"), QString("8,00"));
+        QCOMPARE(texte(w, "txtC"), QString("1"));
+        QCOMPARE(texte(w, "txtX"), QString("8,00"));
+        QCOMPARE(texte(w, "txtX1_HT"), QString("16,00"));
+        QCOMPARE(texte(w, "txtK2"), QString("1,88"));
+        QCOMPARE(texte(w, "txtX2_HT"), QString("30,00"));
+        QCOMPARE(texte(w, "txtko"), QString("0,700"));
+        QCOMPARE(texte(w, "txtteta"), QString("75"));
+        QVERIFY(controle<QRadioButton>(w, "chkdelta(6)")->isChecked());
+        QCOMPARE(controle<QRadioButton>(w, "chkdelta(12)")->text(), QString());
+        // Rd is the smallest load limit; the box, the labels and the
+        // variables agree.
+        const double rd = reglages.PD3A_Rd_HT;
+        QVERIFY(rd > 0);
+        QCOMPARE(rd, std::min({reglages.PD3A_rdLimite1, reglages.PD3A_rdLimite2, reglages.PD3A_rdLimite3}));
+        QCOMPARE(texte(w, "txtRd_HT"), formateNombre(rd, "##0.00"));
+        QCOMPARE(texte(w, "txtrd"), formateNombre(rd / 2, "#0.00"));
+        QVERIFY(reglages.PDS_x4 >= reglages.PD3A_Rd_bt / 4);
+        // Without signalling the acceleration scheme is chosen and hidden.
+        QVERIFY(!reglages.SA511_Teleaction);
+        QVERIFY(reglages.PD3A_Acceleration);
+        QVERIFY(controle<QGroupBox>(w, "frmTéléaction")->isHidden());
+        // Tab 0 in front.
+        QCOMPARE(w->ongletCourant, int16_t(0));
+        QVERIFY(!controle(w, "Options(0)")->isHidden());
+        QVERIFY(controle(w, "Options(2)")->isHidden());
+        QVERIFY(controle(w, "txtInerr")->isHidden());
+        // Long line, generous transformers: nothing to report.
+        for (int n = 22; n <= 25; ++n) QVERIFY(!diag.diagDiscordance[size_t(n - 1)]);
+    }
+
+    void courantSecondaireCinqAmperes() {
+        reseau.courantSecondaire = 5;
+        frmPDS* w = chargeSilencieux();
+        QVERIFY(!controle(w, "txtInerr")->isHidden());
+        QCOMPARE(texte(w, "txtInerr"), QString("Error: the implemented rated secondary current must be  1 A"));
+    }
+
+    void editionEtOK() {
+        chargeSilencieux();
+        ScriptModal::ajoute([](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtX1_bt"), "10");
+            QCOMPARE(texte(d, "txtX1_bt"), QString("10,00"));
+            QCOMPARE(texte(d, "txtC"), QString("5"));
+            QCOMPARE(texte(d, "txtX"), QString("2,0000"));
+            QCOMPARE(texte(d, "txtX1_HT"), QString("20,00"));
+            saisit(controle<QLineEdit>(d, "txtX3_bt"), "120");
+            QCOMPARE(texte(d, "txtK3"), QString("10,00"));
+            QCOMPARE(texte(d, "txtX3_bt"), QString("100,00"));
+            clique(d, "TitreOnglet(3)");
+            saisit(controle<QLineEdit>(d, "txtt3"), "101");
+            QCOMPARE(texte(d, "txtt3"), QString("110"));
+            QCOMPARE(texte(d, "txtTD"), QString("022"));
+            saisit(controle<QLineEdit>(d, "txtt1"), "abc");
+            QCOMPARE(texte(d, "txtt1"), QString("0"));
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(4);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(estChargee<frmPDS>());
+        QVERIFY(!charge<frmPDS>()->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(reglages.PDS_C, int16_t(5));
+        QCOMPARE(reglages.PDS_X1_HT, 20.0);
+        QCOMPARE(reglages.PDS_X3_HT, 200.0);
+        QCOMPARE(reglages.PD3A_t3, int16_t(110));
+        QCOMPARE(reglages.PD3A_t1, int16_t(0));
+        // Outside the proposal mode OK leaves the plot and the data flag.
+        QVERIFY(!core.donneesModifiees);
+    }
+
+    void schemaDeTeleaction() {
+        frmPDS* w = chargeSilencieux();
+        ScriptModal::ajoute([](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            controle<QCheckBox>(d, "chkTéléaction")->click();
+            QVERIFY(!controle(d, "frmTéléaction")->isHidden());
+            controle<QRadioButton>(d, "chkVerrouillage")->click();
+            controle<QCheckBox>(d, "chkDoublée")->click();
+            clique(d, "TitreOnglet(1)");
+            controle<QRadioButton>(d, "chkdelta(12)")->click();
+            clique(d, "TitreOnglet(3)");
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY(reglages.SA511_Teleaction);
+        QVERIFY(reglages.PD3A_Verrouillage);
+        QVERIFY(!reglages.PD3A_Acceleration);
+        QVERIFY(reglages.PDS_Doublee);
+        QCOMPARE(reglages.PDS_delta, 12.0);
+        QCOMPARE(controle<QRadioButton>(w, "chkdelta(6)")->text(), QString());
+        QCOMPARE(controle<QRadioButton>(w, "chkdelta(12)")->text(), QString("12"));
+    }
+
+    void questionDeRetour_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("proposal mode, continue") << true << "Command1(0)" << 0;
+        QTest::newRow("proposal mode, cancel") << true << "Command1(1)" << 2;
+        QTest::newRow("no question outside it") << false << "" << 0;
+    }
+    void questionDeRetour() {
+        QFETCH(bool, proposition);
+        QFETCH(QString, reponse);
+        QFETCH(int, onglet);
+        frmPDS* w = chargeSilencieux(proposition);
+        QString question;
+        int16_t ongletFinal = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "Onglet(2)");
+            QCOMPARE(w->ongletCourant, int16_t(2));
+            if (!reponse.isEmpty()) {
+                ScriptModal::ajoute([&](QDialog* q) {
+                    question = q->findChild<QPlainTextEdit*>()->toPlainText();
+                    QVERIFY(core.initialisationSuspendue);
+                    controle<QPushButton>(q, reponse)->click();
+                });
+            }
+            clique(d, "TitreOnglet(0)");
+            ongletFinal = w->ongletCourant;
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(int(ongletFinal), onglet);
+        QVERIFY(!core.initialisationSuspendue);
+        if (!reponse.isEmpty())
+            QCOMPARE(question, QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
+                                       "re-reckon all the nail indexes on the right."));
+        QCOMPARE(core.boutonsMessage[1], proposition ? QString("&cancel") : QString());
+    }
+
+    void lettresDesOnglets_data() {
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<char>("lettre");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("Alt press then Z") << true << 'Z' << 2;
+        QTest::newRow("Alt press then T") << true << 'T' << 3;
+        QTest::newRow("plain press then Z") << false << 'Z' << 0;
+        QTest::newRow("lower case z") << true << 'z' << 0;
+        QTest::newRow("L names no tab") << true << 'L' << 0;
+    }
+    void lettresDesOnglets() {
+        QFETCH(bool, alt);
+        QFETCH(char, lettre);
+        QFETCH(int, onglet);
+        frmPDS* w = chargeSilencieux();
+        int16_t obtenu = -1;
+        bool pageVisible = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            QTest::mouseClick(d, Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier, QPoint(2, 2));
+            QTest::keyClick(d, lettre);
+            obtenu = w->ongletCourant;
+            pageVisible = !controle(d, nomIndexe("Options", w->ongletCourant))->isHidden();
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(int(obtenu), onglet);
+        QVERIFY(pageVisible);
+    }
+
+    void echecDuCalcul() {
+        // A first zone of 0 cannot be fitted: the setting stays failed.
+        reseau.xPrim1 = 0;
+        frmPDS* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(11));
+        // Shown for editing, it recomputes, fails again and unloads itself.
+        core.numeroErreur = 0;
+        montreFenetreReglage(4);
+        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+        QVERIFY(!estChargee<frmPDS>());
+        QCOMPARE(core.numeroErreur, int16_t(11));
+    }
+
+    void erreurEnCoursRecalculee() {
+        frmPDS* w = chargeSilencieux();
+        ScriptModal::ajoute([&](QDialog* d) {
+            // The X2 rule divides by the first zone: it fails with X1 at 0.
+            saisit(controle<QLineEdit>(d, "txtX1_bt"), "0");
+            saisit(controle<QLineEdit>(d, "txtX2_bt"), "12");
+            QCOMPARE(core.numeroErreur, int16_t(11));
+            saisit(controle<QLineEdit>(d, "txtX1_bt"), "8");
+            // The next tab change computes; its result decides.
+            clique(d, "TitreOnglet(1)");
+            QCOMPARE(core.numeroErreur, int16_t(0));
+            QCOMPARE(w->ongletCourant, int16_t(1));
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void okEnPropositionGardeLesValeurs() {
+        frmPDS* w = chargeSilencieux(true);
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txtRd_bt"), "30");
+            saisit(controle<QLineEdit>(d, "txtko"), "2");
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(reglages.PD3A_Rd_bt, 30.0);
+        QCOMPARE(reglages.PD3A_Rd_HT, 60.0);
+        QCOMPARE(reglages.PD3A_ko_reg, 1.5);
+        QVERIFY(core.donneesModifiees);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+};
+
+QTEST_MAIN(TestFrmPDS)
+#include "tst_frmPDS.moc"
