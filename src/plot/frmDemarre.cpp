@@ -1,5 +1,7 @@
 #include "plot/frmDemarre.h"
+#include "plot/surface.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +33,17 @@ frmDémarre::frmDémarre() {
     chklabels = bascule("chklabels");
     chkpoints = bascule("chkpoints");
     v->addLayout(boutons);
+    panCaractéristique = new QFrame(this);
+    panCaractéristique->setObjectName("panCaractéristique");
+    panCaractéristique->setFrameShape(QFrame::Panel);
+    panCaractéristique->setFrameShadow(QFrame::Sunken);
+    auto* cadre = new QVBoxLayout(panCaractéristique);
+    cadre->setContentsMargins(2, 2, 2, 2);
+    imgCaractéristique = new SurfaceTrace(panCaractéristique);
+    cadre->addWidget(imgCaractéristique);
+    v->addWidget(panCaractéristique, 1);
 }
+
+QLabel* frmDémarre::picText(int i) const { return imgCaractéristique->etiquette(i); }
 
 void frmDémarre::chargement() { setWindowTitle(titreFenetre()); }

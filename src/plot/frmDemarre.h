@@ -3,7 +3,10 @@
 #include "core/fenetres.h"
 
 class QAbstractButton;
+class QFrame;
+class QLabel;
 class QRadioButton;
+class SurfaceTrace;
 
 class frmDémarre : public Feuille {
 public:
@@ -19,6 +22,12 @@ public:
     QAbstractButton* chkcercles;
     QAbstractButton* chklabels;
     QAbstractButton* chkpoints;
+
+    // The plot: its frame panel and picture; the text labels picText(i)
+    // are children of the picture (element 0 is the template).
+    QFrame* panCaractéristique;
+    SurfaceTrace* imgCaractéristique;
+    QLabel* picText(int i) const;
 
     // True only while the window is being loaded.
     bool chargementEnCours = false;

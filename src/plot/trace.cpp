@@ -1,7 +1,224 @@
 #include "plot/trace.h"
+#include "characteristics/constructeurs.h"
+#include "core/erreurs.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "persistence/selection.h"
+#include "plot/axes.h"
+#include "plot/contenu_reseau.h"
+#include "plot/etat_trace.h"
+#include "plot/frmDemarre.h"
+#include "plot/surface.h"
+#include "printing/etat_impression.h"
 
-void initTrace() {}
-void traceTout() {}
-void retrace() {}
-void zoomIdeal() {}
-void videListes() {}
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <cmath>
+
+namespace {
+QPointer<SurfaceTrace>& surfaceSuperposition() {
+    static QPointer<SurfaceTrace> s;
+    return s;
+}
+
+SurfaceTrace* image() { return trace.imageTrace; }
+
+void traceAxesCourants() {
+    if (core.modeSuperposition)
+        traceAxesSuperpose();
+    else
+        traceAxes();
+}
+}  // namespace
+
+void inscritSurfaceSuperposition(SurfaceTrace* s) { surfaceSuperposition() = s; }
+
+SurfaceTrace* surfaceFenetre() {
+    if (core.modeSuperposition) return surfaceSuperposition().data();
+    return charge<frmDémarre>()->imgCaractéristique;
+}
+
+SurfaceTrace* surfaceEtiquettes() {
+    if (trace.imageTrace) return trace.imageTrace;
+    return surfaceFenetre();
+}
+
+void appliqueFenetre() {
+    if (core.fenetreInitialisee) return;
+    core.fenetreInitialisee = true;
+    trace.imageTrace = surfaceFenetre();
+    if (SurfaceTrace* s = image()) {
+        s->setScaleLeft(float(selection.fenetreGauche));
+        s->setScaleWidth(float(selection.fenetreLargeur));
+        s->setScaleTop(float(selection.fenetreHaut));
+        s->setScaleHeight(float(selection.fenetreHauteur));
+    }
+    laisseEvenements();
+}
+
+void initTrace() {
+    if (!core.traceInitialise) {
+        core.traceInitialise = true;
+        appliqueFenetre();
+        impression.uniteImpression = 1.0;
+    }
+    if (SurfaceTrace* s = image()) s->efface();
+    videListes();
+}
+
+void ajustePointeur() {
+    SurfaceTrace* s = image();
+    if (!s) return;
+    Qt::CursorShape forme;
+    if (trace.zoomCadre)
+        forme = Qt::CrossCursor;
+    else if (trace.outilDessin == 0)
+        forme = Qt::ArrowCursor;
+    else if (trace.outilDessin == 1)
+        forme = Qt::IBeamCursor;
+    else if (trace.outilDessin == 3)
+        forme = Qt::PointingHandCursor;
+    else
+        forme = Qt::CrossCursor;
+    s->setCursor(forme);
+}
+
+void traceCadreSouris(float x, float y, int couleur) {
+    SurfaceTrace* s = image();
+    if (!s) return;
+    float dx = std::fabs(trace.ancreX - x);
+    float dy = std::fabs(trace.ancreY - y);
+    if (trace.zoomCadre) {
+        if (dx <= dy)
+            dx = dy;
+        else
+            dy = dx;
+    }
+    const float gauche = trace.ancreX - dx, bas = trace.ancreY - dy;
+    const float droite = gauche + 2 * dx, haut = bas + 2 * dy;
+    s->contour({QPointF(gauche, bas), QPointF(droite, bas), QPointF(droite, haut), QPointF(gauche, haut)}, couleur);
+}
+
+// Without a picture the page transforms use the default window.
+static void echelle(double& gauche, double& haut, double& largeur) {
+    gauche = -20;
+    haut = 20;
+    largeur = 40;
+    if (SurfaceTrace* s = image()) {
+        gauche = s->scaleLeft();
+        haut = s->scaleTop();
+        largeur = s->scaleWidth();
+    }
+}
+
+double mesureEchelle() {
+    double g, h, l;
+    echelle(g, h, l);
+    return divise(impression.cadreDessin[2], l);
+}
+
+double mondeVersPageX(double x) {
+    double g, h, l;
+    echelle(g, h, l);
+    return (x - g) * mesureEchelle() + impression.cadreDessin[0];
+}
+
+double mondeVersPageY(double y) {
+    double g, h, l;
+    echelle(g, h, l);
+    return (h - y) * mesureEchelle() + impression.cadreDessin[1];
+}
+
+double pageVersMondeX(double x) {
+    double g, h, l;
+    echelle(g, h, l);
+    return divise(x - impression.cadreDessin[0], mesureEchelle()) + g;
+}
+
+double pageVersMondeY(double y) {
+    double g, h, l;
+    echelle(g, h, l);
+    return h - divise(y - impression.cadreDessin[1], mesureEchelle());
+}
+
+double mondeVersEcranX(double x) { return x; }
+double mondeVersEcranY(double y) { return y; }
+
+void zoomIdeal() {
+    double m = reseau.pointsNevralgiques[1].module;
+    if (m > 200) m = 200;
+    // A load area of zero size leaves the window as it is.
+    if (SurfaceTrace* s = image(); s && m > 0 && std::isfinite(m)) {
+        s->setScaleLeft(float(-1.5 * m));
+        s->setScaleTop(float(1.5 * m));
+        s->setScaleHeight(float(-3 * m));
+        s->setScaleWidth(float(3 * m));
+    }
+    traceAxesCourants();
+}
+
+void zoomAvant() {
+    if (SurfaceTrace* s = image()) {
+        const float w = std::fabs(s->scaleWidth()), h = std::fabs(s->scaleHeight());
+        s->echelle(-w / 4, h / 4, w / 4, -h / 4);
+    }
+    traceAxesCourants();
+}
+
+void zoomArriere() {
+    if (SurfaceTrace* s = image()) {
+        const float w = std::fabs(s->scaleWidth()), h = std::fabs(s->scaleHeight());
+        s->echelle(-w, h, w, -h);
+    }
+    traceAxesCourants();
+}
+
+void zoomPersonnalise(const float& x, const float& y) {
+    float dx = std::fabs(trace.ancreX - x);
+    float dy = std::fabs(trace.ancreY - y);
+    if (dx <= dy)
+        dx = dy;
+    else
+        dy = dx;
+    const float d = dx;
+    const float gauche = trace.ancreX - d, bas = trace.ancreY - d;
+    const float droite = 2 * d + gauche, haut = 2 * d + bas;
+    if (SurfaceTrace* s = image()) s->echelle(gauche, haut, droite, bas);
+    retrace();
+}
+
+void retrace() {
+    try {
+        traceTout();
+    } catch (...) {
+    }
+}
+
+void traceTout() {
+    traceReseau();
+    if (core.protectionCalculee && !core.protectionInconnue) {
+        traceCaracteristique(selection.typeProtection);
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        trace.traceFait = true;
+    }
+}
+
+void videListes() {
+    SurfaceTrace* s = trace.imageTrace;
+    if (!s) s = core.modeSuperposition ? surfaceSuperposition().data()
+                                       : (estChargee<frmDémarre>() ? surfaceFenetre() : nullptr);
+    if (s) {
+        for (int i = 1; i <= trace.nombreEtiquettes; ++i) s->supprimeEtiquette(i);
+        // Labels beyond the count cannot exist; clear any left by an aborted walk.
+        for (int i = s->nombreElementsEtiquettes() - 1; i >= 1; --i) s->supprimeEtiquette(i);
+    }
+    trace.nombreEtiquettes = 0;
+    trace.etiquetteCourante = 0;
+    trace.listeCercles.assign(1, Cercle{});
+    trace.nbCercles = 0;
+    trace.listeSegments.assign(1, Segment{});
+    trace.nbSegments = 0;
+    trace.listePoints.assign(1, Complexe{});
+    trace.nbPoints = 0;
+}

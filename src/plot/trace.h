@@ -1,8 +1,48 @@
-// Plot surface set-up, zoom and the redraw dispatcher.
+// Plot surface set-up, transforms, zoom and the redraw dispatcher.
+//
+// The plot window is the scale of the current picture trace.imageTrace
+// (main window or superposition window); nothing else holds it.
 #pragma once
 
+class SurfaceTrace;
+
+// Binds imageTrace and applies the stored window, once per selection.
+void appliqueFenetre();
+// One-time set-up, then (every call) clears the picture and the lists.
 void initTrace();
-void traceTout();
-void retrace();
+// Pointer of the plot for the current tool.
+void ajustePointeur();
+// Drag frame centred on the anchor, reaching (x, y); a square while a
+// custom zoom is armed.
+void traceCadreSouris(float x, float y, int couleur);
+
+// Page transforms (millimetres of the printed page, inside the drawing
+// frame impression.cadreDessin) and their screen counterparts.
+double mesureEchelle();
+double mondeVersPageX(double x);
+double mondeVersPageY(double y);
+double pageVersMondeX(double x);
+double pageVersMondeY(double y);
+double mondeVersEcranX(double x);
+double mondeVersEcranY(double y);
+
 void zoomIdeal();
+void zoomAvant();
+void zoomArriere();
+void zoomPersonnalise(const float& x, const float& y);
+
+// Full redraw, every error ignored.
+void retrace();
+// Full redraw: common content, then the characteristic of the current model.
+void traceTout();
+// Empties the element lists and removes the text labels.
 void videListes();
+
+// The picture of the window that holds the plot: the superposition
+// window's while modeSuperposition is set, else the main window's.
+SurfaceTrace* surfaceFenetre();
+// The picture whose labels picText the label procedures use: the bound
+// plot, or before the binding the window's picture.
+SurfaceTrace* surfaceEtiquettes();
+// The superposition window registers its picture on load (nullptr on unload).
+void inscritSurfaceSuperposition(SurfaceTrace* s);

@@ -1,0 +1,135 @@
+#include "plot/etiquettes.h"
+#include "core/erreurs.h"
+#include "core/variables.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "plot/trace.h"
+#include "printing/etat_impression.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+QLabel* creeEtiquette() {
+    SurfaceTrace* s = surfaceEtiquettes();
+    if (!s) return nullptr;
+    if (trace.nombreEtiquettes == INT16_MAX) return nullptr;
+    ++trace.nombreEtiquettes;
+    QLabel* l = s->creeEtiquette(trace.nombreEtiquettes);
+    if (!l) return nullptr;
+    trace.etiquetteCourante = trace.nombreEtiquettes;
+    QFont f = l->font();
+    if (!impression.nomPolice.isEmpty()) f.setFamily(impression.nomPolice);
+    l->setFont(f);
+    return l;
+}
+
+void finie(QLabel* l) {
+    l->setAutoFillBackground(false);
+    QPalette pal = l->palette();
+    const int32_t avantPlan = trace.imageTrace ? trace.imageTrace->couleurAvantPlan() : 0;
+    pal.setColor(QPalette::WindowText, couleurRvb(avantPlan));
+    l->setPalette(pal);
+}
+
+void enEdition(QLabel* l) {
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, QColor(192, 255, 255));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+}
+
+void libelle(const QString& texte, bool centre) {
+    QLabel* l = creeEtiquette();
+    if (!l) return;
+    SurfaceTrace* s = surfaceEtiquettes();
+    if (centre) l->setAlignment(Qt::AlignCenter);
+    l->setText(texte);
+    l->adjustSize();
+    const SurfaceTrace* img = trace.imageTrace ? trace.imageTrace : s;
+    s->placeEtiquette(l, img->currentX, img->currentY);
+    l->setCursor(Qt::IBeamCursor);
+    l->raise();
+    finie(l);
+    l->show();
+    trace.etiquetteCourante = 0;
+}
+
+}  // namespace
+
+QString texteValeur(double valeur) {
+    if (!std::isfinite(valeur)) return QStringLiteral("0");
+    char tampon[400];
+    const float f = float(valeur);
+    std::to_chars_result r;
+    if (double(f) == valeur)
+        r = std::to_chars(tampon, tampon + sizeof tampon, f, std::chars_format::fixed);
+    else
+        r = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed);
+    if (r.ec != std::errc()) return QLocale().toString(valeur, 'g', 15);
+    QString t = QString::fromLatin1(tampon, int(r.ptr - tampon));
+    if (t == "-0") t = "0";
+    return t.replace('.', QLocale().decimalPoint());
+}
+
+void ajouteTexte(double x, double y) {
+    QLabel* l = creeEtiquette();
+    if (!l) return;
+    SurfaceTrace* s = surfaceEtiquettes();
+    l->setText(QString());
+    l->adjustSize();
+    l->show();
+    sauf([&] {
+        const double h = s->hauteurEtiquette(l), w = s->largeurEtiquette(l);
+        const double dh = fix(versLong(h) / 2.0), dw = fix(versLong(w) / 2.0);
+        s->placeEtiquette(l, x - dw, y + dh);
+    });
+    l->setAlignment(Qt::AlignCenter);
+    l->setCursor(Qt::IBeamCursor);
+    l->raise();
+}
+
+void termineTexte() {
+    if (trace.etiquetteCourante == 0) return;
+    SurfaceTrace* s = surfaceEtiquettes();
+    QLabel* l = s ? s->etiquette(trace.etiquetteCourante) : nullptr;
+    if (l) {
+        finie(l);
+        l->lower();
+        if (l->text().isEmpty()) s->supprimeEtiquette(trace.etiquetteCourante);
+    }
+    trace.etiquetteCourante = 0;
+}
+
+void abandonneTexte() {
+    if (trace.etiquetteCourante == 0) return;
+    if (SurfaceTrace* s = surfaceEtiquettes()) s->supprimeEtiquette(trace.etiquetteCourante);
+    trace.etiquetteCourante = 0;
+}
+
+void ajouteLibelle(double valeur) { libelle(texteValeur(valeur), true); }
+void ajouteLibelle(const QString& texte) { libelle(texte, true); }
+void ajouteLibelleSymbole(const QString& texte) { libelle(texte, false); }
+
+void editeTexte(int i) {
+    SurfaceTrace* s = surfaceEtiquettes();
+    QLabel* l = s ? s->etiquette(i) : nullptr;
+    if (!l || i == 0) return;
+    enEdition(l);
+    if (QWidget* w = s->window())
+        if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("cmdoption(1)"))) b->click();
+}
+
+QLabel* etiquetteTrace(int i) {
+    if (i <= 0 || i > trace.nombreEtiquettes) return nullptr;
+    SurfaceTrace* s = surfaceEtiquettes();
+    return s ? s->etiquette(i) : nullptr;
+}
+
+double gaucheEtiquette(const QLabel* l) { return l ? l->property("gauche").toDouble() : 0; }
+double hautEtiquette(const QLabel* l) { return l ? l->property("haut").toDouble() : 0; }

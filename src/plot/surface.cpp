@@ -1,0 +1,430 @@
+#include "plot/surface.h"
+#include "core/variables.h"
+#include "plot/etat_trace.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+QColor couleurRvb(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+int32_t rvbCouleur(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+QPen plumeTrait(const QColor& couleur, int16_t style, double largeur, double uniteTiret) {
+    QPen plume(couleur);
+    plume.setWidthF(largeur);
+    plume.setCapStyle(Qt::FlatCap);
+    plume.setJoinStyle(Qt::MiterJoin);
+    if (uniteTiret > 0 && style >= 1 && style <= 4) {
+        // On paper the dashes are measured in millimetres, not in dots.
+        QList<qreal> motif;
+        const double tiret = 2.0, point = 0.4, espace = 1.0;
+        switch (style) {
+        case 1: motif = {tiret, espace}; break;
+        case 2: motif = {point, espace}; break;
+        case 3: motif = {tiret, espace, point, espace}; break;
+        case 4: motif = {tiret, espace, point, espace, point, espace}; break;
+        }
+        const double w = largeur > 0 ? largeur : 1;
+        for (qreal& m : motif) m = m * uniteTiret / w;
+        plume.setDashPattern(motif);
+        return plume;
+    }
+    switch (style) {
+    case 1: plume.setStyle(Qt::DashLine); break;
+    case 2: plume.setStyle(Qt::DotLine); break;
+    case 3: plume.setStyle(Qt::DashDotLine); break;
+    case 4: plume.setStyle(Qt::DashDotDotLine); break;
+    case 5: plume.setStyle(Qt::NoPen); break;
+    default: plume.setStyle(Qt::SolidLine); break;
+    }
+    return plume;
+}
+
+namespace {
+
+bool fini(double a) { return std::isfinite(a); }
+
+// Liang-Barsky: clips the segment to r; false when nothing is left.
+bool decoupe(double& x1, double& y1, double& x2, double& y2, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - r.left(), r.right() - x1, y1 - r.top(), r.bottom() - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return false;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return false;
+            if (t < t1) t1 = t;
+        }
+    }
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
+}
+
+}  // namespace
+
+void dessineLigne(QPainter& p, const Projection& pr, double x1, double y1, double x2, double y2,
+                  const QRectF& limite) {
+    double a = pr.x(x1), b = pr.y(y1), c = pr.x(x2), d = pr.y(y2);
+    if (!fini(a) || !fini(b) || !fini(c) || !fini(d)) return;
+    if (!decoupe(a, b, c, d, limite)) return;
+    p.drawLine(QLineF(a, b, c, d));
+}
+
+void dessineArc(QPainter& p, const Projection& pr, double cx, double cy, double r, double a0, double a1,
+                bool complet, const QRectF& limite) {
+    const double px = pr.x(cx), py = pr.y(cy);
+    const double rx = std::fabs(r * pr.kx), ry = std::fabs(r * pr.ky);
+    if (!fini(px) || !fini(py) || !fini(rx) || !fini(ry) || !fini(a0) || !fini(a1)) return;
+    // Wholly outside the limit: nothing to draw.
+    if (px + rx < limite.left() || px - rx > limite.right() || py + ry < limite.top() ||
+        py - ry > limite.bottom())
+        return;
+    double etendue = a1 - a0;
+    while (etendue <= 0) etendue += 2 * PI;
+    if (complet) etendue = 2 * PI;
+    // The angles are taken counterclockwise as seen: with ky > 0 (y down on
+    // the device, X up in ohms) the picture turns them back.
+    const bool inverse = (pr.kx > 0) != (pr.ky < 0);
+    const double grand = std::max(limite.width(), limite.height()) * 40;
+    if (rx < grand && ry < grand && std::fabs(px) < grand * 4 && std::fabs(py) < grand * 4) {
+        const QRectF boite(px - rx, py - ry, 2 * rx, 2 * ry);
+        if (complet) {
+            p.drawEllipse(boite);
+            return;
+        }
+        const double deb = a0 * 180 / PI, et = etendue * 180 / PI;
+        p.drawArc(boite, int(std::lround((inverse ? -deb : deb) * 16)), int(std::lround((inverse ? -et : et) * 16)));
+        return;
+    }
+    // A huge circle: only a short piece of it can be seen; walk it in steps
+    // whose chord strays less than half a device unit.
+    const double rmax = std::max(rx, ry);
+    double pas = 2 * std::sqrt(1.0 / rmax);
+    const int n = int(std::min(400000.0, std::ceil(etendue / pas)));
+    if (n < 1) return;
+    pas = etendue / n;
+    double xa = px + rx * std::cos(a0), ya = py + (inverse ? 1 : -1) * ry * std::sin(a0);
+    for (int i = 1; i <= n; ++i) {
+        const double a = a0 + pas * i;
+        const double xb = px + rx * std::cos(a), yb = py + (inverse ? 1 : -1) * ry * std::sin(a);
+        double x1 = xa, y1 = ya, x2 = xb, y2 = yb;
+        if (decoupe(x1, y1, x2, y2, limite)) p.drawLine(QLineF(x1, y1, x2, y2));
+        xa = xb;
+        ya = yb;
+    }
+}
+
+SurfaceTrace::SurfaceTrace(QWidget* parent) : QWidget(parent) {
+    setObjectName("imgCaractéristique");
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(200, 200);
+    resize(sizeHint());
+    m_image = QImage(size(), QImage::Format_RGB32);
+    m_image.fill(couleurRvb(m_fond));
+    m_gauche = -20;
+    m_haut = 20;
+    m_largeur = 40;
+    m_hauteur = -40;
+    // The template label picText(0).
+    auto* modele = new QLabel(this);
+    modele->setObjectName("picText(0)");
+    modele->hide();
+    modele->setAlignment(Qt::AlignCenter);
+    modele->setAutoFillBackground(true);
+    QPalette pal = modele->palette();
+    pal.setColor(QPalette::Window, QColor(192, 255, 255));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    modele->setPalette(pal);
+    QFont f = modele->font();
+    f.setPointSize(8);
+    f.setBold(false);
+    modele->setFont(f);
+    m_etiquettes.push_back(modele);
+}
+
+SurfaceTrace::~SurfaceTrace() {
+    fermePeintre();
+    if (trace.imageTrace == this) trace.imageTrace = nullptr;
+}
+
+bool SurfaceTrace::setScaleLeft(double v) {
+    if (!fini(v) || std::fabs(v) > 3.4e38) return false;
+    m_gauche = float(v);
+    replaceEtiquettes();
+    return true;
+}
+bool SurfaceTrace::setScaleTop(double v) {
+    if (!fini(v) || std::fabs(v) > 3.4e38) return false;
+    m_haut = float(v);
+    replaceEtiquettes();
+    return true;
+}
+bool SurfaceTrace::setScaleWidth(double v) {
+    if (!fini(v) || std::fabs(v) > 3.4e38 || float(v) == 0) return false;
+    m_largeur = float(v);
+    replaceEtiquettes();
+    return true;
+}
+bool SurfaceTrace::setScaleHeight(double v) {
+    if (!fini(v) || std::fabs(v) > 3.4e38 || float(v) == 0) return false;
+    m_hauteur = float(v);
+    replaceEtiquettes();
+    return true;
+}
+
+bool SurfaceTrace::echelle(double x1, double y1, double x2, double y2) {
+    const double l = x2 - x1, h = y2 - y1;
+    for (double v : {x1, y1, l, h})
+        if (!fini(v) || std::fabs(v) > 3.4e38) return false;
+    if (float(l) == 0 || float(h) == 0) return false;
+    m_gauche = float(x1);
+    m_haut = float(y1);
+    m_largeur = float(l);
+    m_hauteur = float(h);
+    replaceEtiquettes();
+    return true;
+}
+
+Projection SurfaceTrace::projection() const {
+    Projection p;
+    p.gauche = m_gauche;
+    p.haut = m_haut;
+    p.kx = m_image.width() / double(m_largeur);
+    p.ky = m_image.height() / double(m_hauteur);
+    return p;
+}
+
+double SurfaceTrace::versMondeX(double px) const { return m_gauche + px * double(m_largeur) / m_image.width(); }
+double SurfaceTrace::versMondeY(double py) const { return m_haut + py * double(m_hauteur) / m_image.height(); }
+double SurfaceTrace::ohmsParPixelX() const { return std::fabs(double(m_largeur)) / m_image.width(); }
+double SurfaceTrace::ohmsParPixelY() const { return std::fabs(double(m_hauteur)) / m_image.height(); }
+
+QPainter& SurfaceTrace::peintre() {
+    if (!m_peintre) {
+        m_peintre = std::make_unique<QPainter>(&m_image);
+        m_peintre->setRenderHint(QPainter::Antialiasing, false);
+    }
+    update();
+    return *m_peintre;
+}
+
+void SurfaceTrace::fermePeintre() {
+    if (m_peintre) {
+        m_peintre->end();
+        m_peintre.reset();
+    }
+}
+
+void SurfaceTrace::appliqueMode(QPainter& p) {
+    p.setCompositionMode(m_xor ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver);
+}
+
+void SurfaceTrace::efface() {
+    fermePeintre();
+    m_image.fill(couleurRvb(m_fond));
+    currentX = 0;
+    currentY = 0;
+    update();
+}
+
+QImage SurfaceTrace::image() {
+    fermePeintre();
+    return m_image.copy();
+}
+
+static QRectF limiteEcran(const QImage& im) { return QRectF(-64, -64, im.width() + 128.0, im.height() + 128.0); }
+
+void SurfaceTrace::ligne(double x1, double y1, double x2, double y2, int32_t couleur, int16_t style,
+                         int16_t epaisseur) {
+    if (fini(x2) && fini(y2)) {
+        currentX = x2;
+        currentY = y2;
+    }
+    QPainter& p = peintre();
+    appliqueMode(p);
+    p.setPen(plumeTrait(couleurRvb(couleur), style, epaisseur > 1 ? epaisseur : 1));
+    p.setBrush(Qt::NoBrush);
+    dessineLigne(p, projection(), x1, y1, x2, y2, limiteEcran(m_image));
+}
+
+void SurfaceTrace::contour(const std::vector<QPointF>& coins, int32_t couleur) {
+    const Projection pr = projection();
+    QPolygonF poly;
+    for (const QPointF& c : coins) {
+        const double x = pr.x(c.x()), y = pr.y(c.y());
+        if (!fini(x) || !fini(y)) return;
+        poly << QPointF(std::clamp(x, -1e5, 1e5), std::clamp(y, -1e5, 1e5));
+    }
+    QPainter& p = peintre();
+    appliqueMode(p);
+    p.setPen(plumeTrait(couleurRvb(couleur), 0, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(poly);
+    if (!coins.empty()) {
+        currentX = coins.front().x();
+        currentY = coins.front().y();
+    }
+}
+
+void SurfaceTrace::cercle(double cx, double cy, double r, double a0, double a1, bool complet, int32_t couleur,
+                          int16_t style, int16_t epaisseur, bool rempli) {
+    QPainter& p = peintre();
+    appliqueMode(p);
+    const QColor c = couleurRvb(couleur);
+    p.setPen(plumeTrait(c, style == 6 ? 0 : style, epaisseur > 1 ? epaisseur : 1));
+    p.setBrush(rempli ? QBrush(c) : QBrush(Qt::NoBrush));
+    dessineArc(p, projection(), cx, cy, r, a0, a1, complet, limiteEcran(m_image));
+    p.setBrush(Qt::NoBrush);
+}
+
+void SurfaceTrace::pset(double x, double y, int32_t couleur) {
+    const Projection pr = projection();
+    const double px = pr.x(x), py = pr.y(y);
+    if (!fini(px) || !fini(py)) return;
+    currentX = x;
+    currentY = y;
+    const int ix = int(std::floor(px)), iy = int(std::floor(py));
+    if (ix < 0 || iy < 0 || ix >= m_image.width() || iy >= m_image.height()) return;
+    QPainter& p = peintre();
+    appliqueMode(p);
+    p.setPen(QPen(couleurRvb(couleur), 1));
+    p.drawPoint(ix, iy);
+}
+
+void SurfaceTrace::paintEvent(QPaintEvent*) {
+    fermePeintre();
+    QPainter p(this);
+    p.drawImage(0, 0, m_image);
+}
+
+void SurfaceTrace::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (size() == m_image.size() || width() <= 0 || height() <= 0) return;
+    fermePeintre();
+    QImage nouvelle(size(), QImage::Format_RGB32);
+    nouvelle.fill(couleurRvb(m_fond));
+    {
+        QPainter p(&nouvelle);
+        p.drawImage(0, 0, m_image);
+    }
+    m_image = nouvelle;
+    replaceEtiquettes();
+}
+
+void SurfaceTrace::souris(QMouseEvent* e, const std::function<void(int, int, float, float)>& f, bool relache) {
+    int bouton = 0;
+    const Qt::MouseButtons b = relache ? Qt::MouseButtons(e->button()) : e->buttons();
+    if (b & Qt::LeftButton) bouton |= 1;
+    if (b & Qt::RightButton) bouton |= 2;
+    if (b & Qt::MiddleButton) bouton |= 4;
+    if (e->type() == QEvent::MouseButtonPress) bouton = e->button() == Qt::LeftButton    ? 1
+                                                        : e->button() == Qt::RightButton ? 2
+                                                        : e->button() == Qt::MiddleButton ? 4
+                                                                                          : 0;
+    int shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    const QPointF pos = e->position();
+    if (f) f(bouton, shift, float(versMondeX(pos.x())), float(versMondeY(pos.y())));
+}
+
+void SurfaceTrace::mousePressEvent(QMouseEvent* e) { souris(e, sourisBas, false); }
+void SurfaceTrace::mouseMoveEvent(QMouseEvent* e) { souris(e, sourisBouge, false); }
+void SurfaceTrace::mouseReleaseEvent(QMouseEvent* e) { souris(e, sourisHaut, true); }
+
+bool SurfaceTrace::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove) {
+        for (int i = 1; i < int(m_etiquettes.size()); ++i) {
+            if (m_etiquettes[i] != o) continue;
+            if (e->type() == QEvent::MouseButtonPress && cliqueEtiquette) {
+                cliqueEtiquette(i);
+                return true;
+            }
+            if (e->type() == QEvent::MouseMove && survoleEtiquette) survoleEtiquette(i);
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+QLabel* SurfaceTrace::etiquette(int i) const {
+    if (i < 0 || i >= int(m_etiquettes.size())) return nullptr;
+    return m_etiquettes[i];
+}
+
+QLabel* SurfaceTrace::creeEtiquette(int i) {
+    if (i <= 0) return nullptr;
+    if (i >= int(m_etiquettes.size())) m_etiquettes.resize(i + 1, nullptr);
+    if (m_etiquettes[i]) return m_etiquettes[i];
+    QLabel* modele = m_etiquettes[0];
+    auto* l = new QLabel(this);
+    l->setObjectName(QStringLiteral("picText(%1)").arg(i));
+    l->setFont(modele->font());
+    l->setPalette(modele->palette());
+    l->setAutoFillBackground(true);
+    l->setAlignment(modele->alignment());
+    l->setMouseTracking(true);
+    l->installEventFilter(this);
+    l->hide();
+    l->setProperty("gauche", 0.0);
+    l->setProperty("haut", 0.0);
+    m_etiquettes[i] = l;
+    return l;
+}
+
+void SurfaceTrace::supprimeEtiquette(int i) {
+    if (i <= 0 || i >= int(m_etiquettes.size()) || !m_etiquettes[i]) return;
+    delete m_etiquettes[i];
+    m_etiquettes[i] = nullptr;
+    while (m_etiquettes.size() > 1 && !m_etiquettes.back()) m_etiquettes.pop_back();
+}
+
+void SurfaceTrace::placeEtiquette(QLabel* l, double gauche, double haut) {
+    if (!l || !fini(gauche) || !fini(haut)) return;
+    l->setProperty("gauche", gauche);
+    l->setProperty("haut", haut);
+    const Projection pr = projection();
+    const double x = pr.x(gauche), y = pr.y(haut);
+    l->move(int(std::lround(std::clamp(x, -1e6, 1e6))), int(std::lround(std::clamp(y, -1e6, 1e6))));
+}
+
+double SurfaceTrace::gaucheEtiquette(const QLabel* l) const { return l ? l->property("gauche").toDouble() : 0; }
+double SurfaceTrace::hautEtiquette(const QLabel* l) const { return l ? l->property("haut").toDouble() : 0; }
+
+double SurfaceTrace::largeurEtiquette(QLabel* l) const {
+    if (!l) return 0;
+    return l->sizeHint().width() * ohmsParPixelX();
+}
+
+double SurfaceTrace::hauteurEtiquette(QLabel* l) const {
+    if (!l) return 0;
+    return l->sizeHint().height() * ohmsParPixelY();
+}
+
+double SurfaceTrace::largeurTexte(const QString& texte) const {
+    return QFontMetricsF(font()).horizontalAdvance(texte) * ohmsParPixelX();
+}
+
+void SurfaceTrace::replaceEtiquettes() {
+    for (size_t i = 1; i < m_etiquettes.size(); ++i)
+        if (m_etiquettes[i])
+            placeEtiquette(m_etiquettes[i], gaucheEtiquette(m_etiquettes[i]), hautEtiquette(m_etiquettes[i]));
+}
