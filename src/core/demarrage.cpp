@@ -2,3 +2,7 @@
 #include "core/messages.h"
 
 void Main() { afficheAPropos(); }
+
+void chargeProtection(const bool&) {}
+void rafraichitTrace() {}
+void activeVues(int16_t) {}

@@ -67,6 +67,10 @@ struct EtatTrace {
     // The printed page while a print job replays the drawing: a painter
     // whose user units are millimetres (see peintrePage in plot/elements.h).
     QPainter* peintrePage = nullptr;
+
+    // Progress figure: running, and percentage points per unit.
+    bool jaugeActive = false;
+    double jaugeMaximum = 0;
 };
 
 extern EtatTrace trace;

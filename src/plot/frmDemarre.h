@@ -1,10 +1,20 @@
-// The main window.
+// The main window: the workplace of one relay setting (plot, toolbar,
+// load-case and setting-mode options, legend, progress frame, help panel,
+// status line and menus).
 #pragma once
 #include "core/fenetres.h"
 
+#include <array>
+
+class BoiteTexte;
 class QAbstractButton;
+class QAction;
 class QFrame;
+class QGroupBox;
 class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
 class QRadioButton;
 class SurfaceTrace;
 
@@ -12,16 +22,39 @@ class frmDémarre : public Feuille {
 public:
     frmDémarre();
     void chargement() override;
+    void dechargement() override;
 
-    // Load-view options: case 0 three-phase transfer, 1 single-phase
-    // transfer, 2 maximal transit.
-    QRadioButton* chktriphasé;
-    QRadioButton* chkmonophasé;
-    QRadioButton* chkmaximal;
-    // Display toggle buttons
-    QAbstractButton* chkcercles;
-    QAbstractButton* chklabels;
+    // Select "Modify" or "Return" from code; the option's Click runs.
+    void choisitModifier();
+    void choisitReglerTout();
+    // Default colours, every class shown, legend rows coloured.
+    void afficheLegende();
+    // The character-code rules of the window's keyboard (every key is seen
+    // by the window before its controls).
+    void toucheFrappee(int code);
+    // Writes the hint of the control into the status line.
+    void afficheIndice(QWidget* controle);
+
+    // Identification block
+    QLabel* Label5;
+    QLabel* Label1;
+    QFrame* Ligne1;
+    QFrame* Forme1;
+
+    // Toolbar
+    QFrame* Panel3D8;
+    QPushButton* cmdprint;
+    QPushButton* cmdsave;  // not visible: this window offers no save
+    QFrame* Panel3D4;
+    std::array<QPushButton*, 6> cmdoption{};  // drawing tools
+    QFrame* Panel3D5;
     QAbstractButton* chkpoints;
+    QAbstractButton* chklabels;
+    QAbstractButton* chkcercles;
+    QFrame* Panel3D7;
+    QPushButton* cmdDiagnostics;
+    QFrame* Panel3D3;
+    QPushButton* cmdhelp;
 
     // The plot: its frame panel and picture; the text labels picText(i)
     // are children of the picture (element 0 is the template).
@@ -29,6 +62,75 @@ public:
     SurfaceTrace* imgCaractéristique;
     QLabel* picText(int i) const;
 
+    // Help panel, behind the plot until cmdhelp brings it forward
+    QFrame* panHelp;
+    QLabel* Text1;
+    std::array<QFrame*, 5> Frame3D{};  // Frame3D1..Frame3D4
+    std::array<QLabel*, 12> Picture2{};
+    std::array<QLabel*, 13> Label2{};
+
+    // Progress frame of printing, shown in place of the logo
+    QFrame* frmImpress;
+    BoiteTexte* printstatus;
+    BoiteTexte* printbar;
+    QLabel* Label4;
+    QLabel* Logo;
+
+    // Load-view options: case 0 three-phase transfer, 1 single-phase
+    // transfer, 2 maximal transit.
+    QGroupBox* panel3d1;
+    QRadioButton* chktriphasé;
+    QRadioButton* chkmonophasé;
+    QRadioButton* chkmaximal;
+
+    QPushButton* cmdextra;  // "set": the relay settings window
+    QFrame* Picture1;
+    QLabel* Label6;
+    QRadioButton* chkréglertout;         // "Return": proposal mode
+    QRadioButton* chkpanneauprotection;  // "Modify"
+
+    QGroupBox* Frame3;  // legend "Characteristics"
+    QPushButton* cmdQuitter;
+    QPushButton* Status;  // hint line
+
+    // Menus
+    QMenuBar* barreMenus;
+    QMenu* mnuPoste;
+    QAction* mnuSauvegarde;
+    QAction* mnuChangerPoste;
+    QAction* mnuQuitter;
+    QMenu* mnuRéseau;
+    QAction* mnuOptionsRéseau;
+    QAction* mnuValeursRéseau;
+    QAction* mnudeuxbouts;
+    QAction* mnutroisbouts;
+    QMenu* mnuCouleurs;
+    std::array<QAction*, 9> mnuCouleur{};  // 1..8
+    QAction* mnuImprimer;
+    QAction* mnuAPropos;
+    QMenu* mnuZoom;  // pop-up only
+    QAction* mnuClearScreen;
+    QAction* mnuZoomIdéal;
+    QAction* mnuZoomIn;
+    QAction* mnuZoomOut;
+    QAction* mnuCustomZoom;
+
     // True only while the window is being loaded.
     bool chargementEnCours = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void cmdprint_Click();
+    void mnuImprimer_Click();
+    void cmdextra_Click();
+    void cmdsave_Click();
+    void cmdDiagnostics_Click();
+    void mnuChangerPoste_Click();
+    void surveille(QWidget* w);
+    QWidget* m_fond;
 };
+
+// The load-case option of a case (0, 1, 2), nullptr for another value.
+QRadioButton* optionTransit(frmDémarre* f, int cas);

@@ -1,0 +1,4 @@
+#include "persistence/fichier_ini.h"
+
+void initOptionsDefaut() {}
+void sauveOptionsIni() {}

@@ -1,0 +1,7 @@
+// Initialisation file and the default display, print and pen options.
+#pragma once
+
+// Default class colours; print and pen options unless a value was missing.
+void initOptionsDefaut();
+// Writes the colours, print and pen options to the initialisation file.
+void sauveOptionsIni();

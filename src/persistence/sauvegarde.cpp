@@ -1,0 +1,3 @@
+#include "persistence/sauvegarde.h"
+
+void sauveTout() {}

@@ -1,0 +1,4 @@
+// Saving the current setting to the database.
+#pragma once
+
+void sauveTout();

@@ -1,0 +1,32 @@
+// The diagnostics window: the setting-guide checks that the current relay
+// settings fail, one panel per relay model.
+#pragma once
+#include "core/fenetres.h"
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class frmDiagnostics : public Feuille {
+public:
+    frmDiagnostics();
+    void chargement() override;
+    void dechargement() override;
+    void afficheDiagnostics();
+
+    // panel3d1(code), its title Label4(code) and aucun(code), code 1..12
+    std::array<QFrame*, 13> panel3d1{};
+    std::array<QLabel*, 13> Label4{};
+    std::array<QLabel*, 13> aucun{};
+    // One row per diagnostic number 1..100 (only the models' numbers exist)
+    std::array<QLabel*, 101> Label1{};
+    std::array<BoiteTexte*, 101> txtD1{};
+    std::array<QLabel*, 101> Label3{};
+    QLabel* Label2;
+    QPushButton* Command1;
+};
+
+// First and last diagnostic number of a relay model; {0, -1} for no model.
+std::pair<int, int> numerosDiagnostics(int typeProtection);

@@ -1,0 +1,3 @@
+#include "printing/frmPrint.h"
+
+void montreOptionsImpression() {}

@@ -1,0 +1,3 @@
+#include "printing/travail.h"
+
+void imprimeDemarre() {}

@@ -1,0 +1,4 @@
+// The print job of the main window.
+#pragma once
+
+void imprimeDemarre();

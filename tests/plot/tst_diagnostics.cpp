@@ -1,0 +1,146 @@
+// Diagnostics window: the panel of the current model and its failed checks.
+#include "core/diagnostics.h"
+#include "core/messages.h"
+#include "core/variables.h"
+#include "persistence/selection.h"
+#include "plot/frmDemarre.h"
+#include "plot/frmDiagnostics.h"
+#include "outils_test.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+bool visible(QWidget* fenetre, const QString& nom) {
+    QWidget* w = controle(fenetre, nom);
+    return w && w->isVisibleTo(fenetre);
+}
+}  // namespace
+
+class TestDiagnostics : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        nettoyageTest();
+        selection.nomPoste = "LOUVRES";
+    }
+    void cleanup() {
+        decharge<frmDiagnostics>();
+        decharge<frmDémarre>();
+    }
+
+    void lignes_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QList<int>>("drapeaux");
+        QTest::addColumn<QList<int>>("visibles");
+        QTest::addColumn<bool>("conforme");
+        QTest::newRow("PD3A, none set") << 3 << QList<int>{} << QList<int>{} << true;
+        QTest::newRow("PD3A, two set") << 3 << QList<int>{16, 21} << QList<int>{16, 21} << false;
+        QTest::newRow("EPAC, others' numbers only") << 2 << QList<int>{13, 14, 15, 6} << QList<int>{} << true;
+        QTest::newRow("S321-5, all set")
+            << 12 << QList<int>{79, 80, 81, 82, 83, 84, 85, 86, 87} << QList<int>{79, 80, 81, 82, 83, 84, 85, 86, 87}
+            << false;
+        QTest::newRow("SA 511, first and last") << 1 << QList<int>{1, 6, 7} << QList<int>{1, 6} << false;
+    }
+    void lignes() {
+        QFETCH(int, modele);
+        QFETCH(QList<int>, drapeaux);
+        QFETCH(QList<int>, visibles);
+        QFETCH(bool, conforme);
+        selection.typeProtection = modele;
+        for (int k : drapeaux) diag.diagDiscordance[k - 1] = true;
+        for (int k = 1; k <= 100; ++k) diag.diagLimite[k - 1] = k + 0.25;
+        frmDiagnostics* d = charge<frmDiagnostics>();
+        QCOMPARE(d->windowTitle(), QString("VORTELINE [LOUVRES]"));
+        QVERIFY(core.diagnosticsAffiches);
+        for (int m = 1; m <= 12; ++m) QCOMPARE(visible(d, nomIndexe("panel3d1", m)), m == modele);
+        QCOMPARE(visible(d, nomIndexe("aucun", modele)), conforme);
+        QCOMPARE(controle<QLabel>(d, nomIndexe("aucun", modele))->text(),
+                 QString("In accordance with the setting guide"));
+        const auto [premier, dernier] = numerosDiagnostics(modele);
+        for (int k = premier; k <= dernier; ++k) {
+            const bool attendu = visibles.contains(k);
+            QCOMPARE(visible(d, nomIndexe("Label1", k)), attendu);
+            QCOMPARE(visible(d, nomIndexe("txtD1", k)), attendu);
+            QCOMPARE(visible(d, nomIndexe("Label3", k)), attendu);
+            // the value is written even when the row stays hidden
+            QCOMPARE(controle<QLineEdit>(d, nomIndexe("txtD1", k))->text(), QString::number(k) + ",25");
+        }
+    }
+
+    void textes() {
+        selection.typeProtection = 9;
+        diag.diagDiscordance[56] = true;
+        diag.diagLimite[56] = 12.3456;
+        diag.diagLimite[57] = 1234.5;
+        frmDiagnostics* d = charge<frmDiagnostics>();
+        QCOMPARE(controle<QLabel>(d, nomIndexe("Label4", 9))->text(), QString("Diagnostics concerning the REL100"));
+        QCOMPARE(controle<QLabel>(d, nomIndexe("Label4", 1))->text(),
+                 QString("Diagnostics concerning the  7 SA 511"));
+        QCOMPARE(controle<QLabel>(d, "Label1(57)")->text(),
+                 QString("The third zone is lower than 1.2 times the second zone, i. e.:"));
+        QCOMPARE(controle<QLabel>(d, "Label1(5)")->text(),
+                 QString("the external out of step may see the fault beyond  the tranformers of the close "
+                         "substation. It must not overcome:"));
+        QCOMPARE(controle<QLineEdit>(d, "txtD1(57)")->text(), QString("12,35"));
+        QCOMPARE(controle<QLineEdit>(d, "txtD1(58)")->text(), QString("1234,5"));
+        QCOMPARE(controle<QLabel>(d, "Label3(57)")->text(), QString("ohm HT"));
+        for (int k : {58, 62, 1, 87}) QCOMPARE(controle<QLabel>(d, nomIndexe("Label3", k))->text(), QString("ohm P"));
+        // numbers outside every model's range have no row
+        for (int k : {13, 14, 26, 42, 63, 77, 88, 100}) QVERIFY(!controle(d, nomIndexe("Label1", k)));
+    }
+
+    void sansModele() {
+        selection.typeProtection = 0;
+        frmDiagnostics* d = charge<frmDiagnostics>();
+        for (int m = 1; m <= 12; ++m) QVERIFY(!visible(d, nomIndexe("panel3d1", m)));
+        QVERIFY(visible(d, "Command1"));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // Opened from the main window's button: modal, reloaded from the
+    // current flags each time, the button released when it closes.
+    void depuisLaFenetrePrincipale() {
+        selection.typeProtection = 4;
+        frmDémarre* f = charge<frmDémarre>();
+        bool enfonce = false, conforme = false, ligne23 = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            enfonce = f->cmdDiagnostics->isChecked();
+            conforme = visible(d, "aucun(4)");
+            controle<QPushButton>(d, "Command1")->click();
+        });
+        f->cmdDiagnostics->click();
+        QVERIFY(conforme);
+        QVERIFY(enfonce);
+        QVERIFY(!f->cmdDiagnostics->isChecked());
+        QVERIFY(!estChargee<frmDiagnostics>());
+        QVERIFY(!core.diagnosticsAffiches);
+
+        diag.diagDiscordance[22] = true;
+        ScriptModal::ajoute([&](QDialog* d) {
+            conforme = visible(d, "aucun(4)");
+            ligne23 = visible(d, "Label1(23)");
+            d->close();
+        });
+        f->cmdDiagnostics->click();
+        QVERIFY(!conforme);
+        QVERIFY(ligne23);
+        QVERIFY(!estChargee<frmDiagnostics>());
+        QVERIFY(!f->cmdDiagnostics->isChecked());
+    }
+
+    void fermeAvecLaFenetrePrincipale() {
+        selection.typeProtection = 4;
+        charge<frmDémarre>();
+        charge<frmDiagnostics>();
+        decharge<frmDémarre>();
+        QVERIFY(!estChargee<frmDiagnostics>());
+        QVERIFY(!core.diagnosticsAffiches);
+    }
+};
+
+QTEST_MAIN(TestDiagnostics)
+#include "tst_diagnostics.moc"

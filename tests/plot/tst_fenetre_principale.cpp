@@ -1,0 +1,270 @@
+// Main window: frame, menus, keyboard, hints and the ways out.
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "persistence/selection.h"
+#include "plot/etat_trace.h"
+#include "plot/frmDemarre.h"
+#include "printing/etat_impression.h"
+#include "outils_test.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class TestFenetrePrincipale : public QObject {
+    Q_OBJECT
+    frmDémarre* f = nullptr;
+
+    QAction* menu(const QString& nom) { return f->findChild<QAction*>(nom); }
+    void survole(QWidget* w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        nettoyageTest();
+        selection.nomPoste = "LOUVRES";
+    }
+    void cleanup() {
+        decharge<frmDémarre>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void cadre() {
+        f = charge<frmDémarre>();
+        QCOMPARE(f->windowTitle(), QString("VORTELINE [LOUVRES]"));
+        QCOMPARE(controle(f, "fond")->size(), QSize(691, 556));  // 10,365 by 8,340 twips
+        QCOMPARE(f->panCaractéristique->geometry(), QRect(16, 88, 429, 425));
+        QVERIFY(f->frmImpress->isHidden());
+        QVERIFY(!f->Logo->isHidden());
+        QCOMPARE(f->Status->text(), QString("welcome"));
+        QCOMPARE(f->cmdextra->text(), QString("set"));
+        QCOMPARE(f->cmdQuitter->text(), QString("leave"));
+        QCOMPARE(f->Label2[4]->text(), QString("Dessin à main levée"));
+        QCOMPARE(f->Label2[12]->text(), QString("Aid : meaning of the icons"));
+        // every class shown after the load
+        QVERIFY(options.afficheTransit && options.afficheImageLigne && options.afficheDroites30 &&
+                options.afficheAntipompage && options.afficheMonophase && options.afficheTriphase &&
+                options.afficheZones && options.afficheDirectionnel);
+    }
+
+    // No save is offered; the zoom menu is a pop-up only.
+    void menus() {
+        f = charge<frmDémarre>();
+        QVERIFY(f->cmdsave->isHidden());
+        QVERIFY(!menu("mnuSauvegarde")->isEnabled());
+        QCOMPARE(menu("mnuSauvegarde")->text(), QString("save values..."));
+        QCOMPARE(menu("mnuSauvegarde")->shortcut(), QKeySequence("Ctrl+S"));
+        QCOMPARE(menu("mnuQuitter")->shortcut(), QKeySequence("Ctrl+X"));
+        QCOMPARE(menu("mnuImprimer")->shortcut(), QKeySequence("Ctrl+P"));
+        QStringList barre;
+        for (QAction* a : f->barreMenus->actions()) barre << a->text();
+        QCOMPARE(barre, (QStringList{"substation", "network", "&drawing", "about"}));
+        QCOMPARE(menu("mnuCouleur(5)")->text(), QString("straight lines at 30°"));
+        QStringList zoom;
+        for (QAction* a : f->mnuZoom->actions()) zoom << a->text();
+        QCOMPARE(zoom, (QStringList{"&Redraw", "ideal zoom ", "Zoom +", "Zoom -", "&Zoom..."}));
+    }
+
+    void bouts_data() {
+        QTest::addColumn<bool>("piquee");
+        QTest::addColumn<int>("liaison");
+        QTest::addColumn<bool>("deux");
+        QTest::addColumn<bool>("trois");
+        QTest::newRow("two-ended meshed") << false << 0 << true << false;
+        QTest::newRow("three-ended") << true << 0 << false << true;
+        QTest::newRow("customer link") << false << 3 << false << false;
+        QTest::newRow("three-ended customer") << true << 3 << false << true;
+        QTest::newRow("plant link") << false << 2 << true << false;
+    }
+    void bouts() {
+        QFETCH(bool, piquee);
+        QFETCH(int, liaison);
+        QFETCH(bool, deux);
+        QFETCH(bool, trois);
+        selection.lignePiquee = piquee;
+        reseau.typeLiaison = int16_t(liaison);
+        f = charge<frmDémarre>();
+        QCOMPARE(menu("mnudeuxbouts")->isEnabled(), deux);
+        QCOMPARE(menu("mnutroisbouts")->isEnabled(), trois);
+    }
+
+    void chargement_data() {
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<bool>("reglerTout");
+        QTest::addColumn<bool>("nouvelle");
+        QTest::newRow("maximal, modify") << 2 << false << false;
+        QTest::newRow("three-phase, return") << 0 << true << false;
+        QTest::newRow("single-phase, new selection") << 1 << false << true;
+        QTest::newRow("unknown case") << 5 << false << false;
+    }
+    void chargement() {
+        QFETCH(int, cas);
+        QFETCH(bool, reglerTout);
+        QFETCH(bool, nouvelle);
+        reseau.casTransit = int16_t(cas);
+        core.modeReglerTout = reglerTout;
+        core.nouvelleSelection = nouvelle;
+        trace.reseauTrace = true;
+        f = charge<frmDémarre>();
+        QCOMPARE(f->chktriphasé->isChecked(), cas == 0);
+        QCOMPARE(f->chkmonophasé->isChecked(), cas == 1);
+        QCOMPARE(f->chkmaximal->isChecked(), cas == 2);
+        QCOMPARE(f->chkréglertout->isChecked(), reglerTout);
+        QCOMPARE(f->chkpanneauprotection->isChecked(), !reglerTout);
+        QCOMPARE(core.optionsReseauSaisies, !nouvelle);
+        QCOMPARE(core.valeursReseauSaisies, !nouvelle);
+        QVERIFY(!core.nouvelleSelection);
+        QVERIFY(!f->chargementEnCours);
+        QVERIFY(!trace.reseauTrace);  // neither drawn nor computed
+    }
+
+    void sorties_data() {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<bool>("quitter");
+        QTest::addColumn<bool>("changement");
+        QTest::addColumn<bool>("initialise");
+        QTest::newRow("leave button") << "cmdQuitter" << true << false << true;
+        QTest::newRow("change") << "mnuChangerPoste" << false << true << false;
+        QTest::newRow("leave menu") << "mnuQuitter" << false << false << true;
+        QTest::newRow("close box") << "" << false << false << true;
+    }
+    void sorties() {
+        QFETCH(QString, commande);
+        QFETCH(bool, quitter);
+        QFETCH(bool, changement);
+        QFETCH(bool, initialise);
+        f = charge<frmDémarre>();
+        core.traceInitialise = core.fenetreInitialisee = core.metriquesInitialisees = true;
+        core.demandeQuitter = false;
+        core.changementPoste = !changement && commande == "cmdQuitter";
+        bool fini = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (commande.isEmpty())
+                d->close();
+            else if (auto* b = controle<QPushButton>(d, commande))
+                b->click();
+            else
+                d->findChild<QAction*>(commande)->trigger();
+            fini = !estChargee<frmDémarre>();
+        });
+        montreModal(f);
+        QVERIFY(fini);
+        QCOMPARE(core.demandeQuitter, quitter);
+        QCOMPARE(core.changementPoste, changement);
+        QCOMPARE(core.traceInitialise, initialise);
+        QCOMPARE(core.fenetreInitialisee, initialise);
+        QCOMPARE(core.metriquesInitialisees, initialise);
+    }
+
+    void clavier() {
+        core.modeReglerTout = true;
+        f = charge<frmDémarre>();
+        QVERIFY(f->chkréglertout->isChecked());
+        // Escape does nothing without a print job, and cancels one.
+        QTest::keyClick(f->cmdextra, Qt::Key_Escape);
+        QVERIFY(!impression.impressionAnnulee);
+        QVERIFY(estChargee<frmDémarre>());
+        trace.jaugeActive = true;
+        QTest::keyClick(f->chktriphasé, Qt::Key_Escape);
+        QVERIFY(impression.impressionAnnulee);
+        // Enter presses "set"; afterwards the window returns to "Modify"
+        // unless the settings window was cancelled.
+        core.numeroErreur = -1;
+        QTest::keyClick(f, Qt::Key_Return);
+        QVERIFY(f->chkréglertout->isChecked());
+        core.numeroErreur = 0;
+        QTest::keyClick(f->chkmaximal, Qt::Key_Enter);
+        QVERIFY(f->chkpanneauprotection->isChecked());
+        // Keys never reach the controls.
+        f->chkmaximal->setFocus();
+        QTest::keyClick(f->chkmaximal, Qt::Key_Space);
+        QVERIFY(!f->chkmaximal->isChecked());
+    }
+
+    void set_selectionneLeCas() {
+        reseau.casTransit = 1;
+        f = charge<frmDémarre>();
+        f->chkmonophasé->setAutoExclusive(false);
+        f->chkmonophasé->setChecked(false);
+        f->chkmonophasé->setAutoExclusive(true);
+        f->cmdextra->click();
+        QVERIFY(f->chkmonophasé->isChecked());
+    }
+
+    void indices_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("indice");
+        QTest::newRow("leave") << "cmdQuitter" << "LeaveVORTELINE";
+        QTest::newRow("print") << "cmdprint" << "printing of the setting";
+        QTest::newRow("diagnostics") << "cmdDiagnostics" << "Setting diagnostics";
+        QTest::newRow("set") << "cmdextra" << "Relay setting";
+        QTest::newRow("help") << "cmdhelp" << "a little help on the icons";
+        QTest::newRow("circles") << "chkcercles" << "complet circles (in dotted lines)";
+        QTest::newRow("labels") << "chklabels" << "nevralgic points, with their name";
+        QTest::newRow("points") << "chkpoints" << "Nevralgic points";
+        QTest::newRow("maximal") << "chkmaximal" << "Choice of load report defining the transit area";
+        QTest::newRow("three-phase") << "chktriphasé" << "Choice of the load report defining the transit area";
+        QTest::newRow("modify") << "chkpanneauprotection" << "Each value is set separately";
+        QTest::newRow("return") << "chkréglertout"
+                                << "The modification of a value re-initialise the calculation of the other values";
+        QTest::newRow("help text") << "Label2(7)" << "A little help on the icons...";
+        QTest::newRow("help frame") << "Frame3D2" << "A little help on the icons...";
+        QTest::newRow("progress") << "printbar" << "Bar of printing progress";
+        QTest::newRow("status") << "Status" << "Help line";
+        QTest::newRow("printstatus") << "printstatus" << "Messages (printing, zoom)";
+        QTest::newRow("tool") << "cmdoption(3)" << "Drawing option : rubber";
+        QTest::newRow("background") << "fond" << "VORTELINE";
+        QTest::newRow("toolbar panel") << "Panel3D8" << "VORTELINE";
+    }
+    void indices() {
+        QFETCH(QString, nom);
+        QFETCH(QString, indice);
+        f = charge<frmDémarre>();
+        ScriptModal::ajoute([&](QDialog*) {
+            f->Status->setText("?");
+            survole(controle(f, nom));
+        });
+        montreModal(f);
+        QCOMPARE(f->Status->text(), indice);
+    }
+
+    void aide() {
+        f = charge<frmDémarre>();
+        QObject* fond = controle(f, "fond");
+        const auto devant = [&] {
+            return fond->children().indexOf(f->panHelp) > fond->children().indexOf(f->panCaractéristique);
+        };
+        QVERIFY(!devant());
+        f->cmdhelp->click();
+        QVERIFY(f->cmdhelp->isChecked());
+        QVERIFY(devant());
+        f->cmdhelp->click();
+        QVERIFY(!devant());
+    }
+
+    void commandeImprimer() {
+        f = charge<frmDémarre>();
+        impression.impressionAnnulee = true;
+        f->cmdprint->click();
+        QVERIFY(!f->cmdprint->isChecked());
+        QCOMPARE(f->printstatus->text(), QString("printing of the setting"));
+        QVERIFY(!impression.impressionAnnulee);
+        QVERIFY(f->frmImpress->isHidden());
+        QVERIFY(!f->Logo->isHidden());
+    }
+};
+
+QTEST_MAIN(TestFenetrePrincipale)
+#include "tst_fenetre_principale.moc"
