@@ -7,6 +7,7 @@
 #include "network/donnees_reseau.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
+#include "plot/etiquettes.h"
 #include "plot/frmDiagnostics.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
@@ -420,6 +421,12 @@ frmDémarre::frmDémarre() {
         });
     };
     connect(mnuZoomIdéal, &QAction::triggered, this, [zoom] { zoom(zoomIdeal); });
+    connect(mnuZoomIn, &QAction::triggered, this, [zoom] { zoom(zoomAvant); });
+    connect(mnuZoomOut, &QAction::triggered, this, [zoom] { zoom(zoomArriere); });
+    connect(mnuCustomZoom, &QAction::triggered, this, [] {
+        trace.zoomCadre = true;
+        ajustePointeur();
+    });
 
     // The window sees every key before its controls.
     qApp->installEventFilter(this);
@@ -442,8 +449,16 @@ void frmDémarre::chargement() {
         centreFeuille(this);
         mnutroisbouts->setEnabled(selection.lignePiquee);
         mnudeuxbouts->setEnabled(reseau.typeLiaison != 3 && !selection.lignePiquee);
+        if (!font().family().isEmpty()) {
+            QFont f(font().family());
+            f.setPointSize(8);
+            f.setBold(false);
+            picText(0)->setFont(f);
+        }
         afficheLegende();
         initTrace();
+        trace.outilDessin = 1;
+        ajustePointeur();
         if (core.modeReglerTout)
             choisitReglerTout();
         else
@@ -536,10 +551,31 @@ void frmDémarre::mnuChangerPoste_Click() {
 
 void frmDémarre::toucheFrappee(int code) {
     piegeErreur([&] {
+        // Typing: a text label is being edited with the text tool.
+        const bool saisie = trace.etiquetteCourante != 0 && trace.outilDessin == 1;
         if (code == 13) {
-            cmdextra->click();
+            if (saisie)
+                termineTexte();
+            else
+                cmdextra->click();
+            ajustePointeur();
         } else if (code == 27) {
-            if (trace.jaugeActive) impression.impressionAnnulee = true;
+            if (saisie) {
+                abandonneTexte();
+                ajustePointeur();
+            } else if (trace.jaugeActive) {
+                impression.impressionAnnulee = true;
+            }
+        } else if (saisie && (code == 8 || code >= 32)) {
+            QLabel* l = etiquetteTrace(trace.etiquetteCourante);
+            if (!l) leveErreur(errIndice);
+            QString texte = l->text();
+            if (code == 8)
+                texte.chop(1);
+            else
+                texte += QChar(code);
+            l->setText(texte);
+            l->adjustSize();
         }
     });
 }

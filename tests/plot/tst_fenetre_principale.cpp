@@ -5,7 +5,9 @@
 #include "network/donnees_reseau.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
+#include "plot/etiquettes.h"
 #include "plot/frmDemarre.h"
+#include "plot/surface.h"
 #include "printing/etat_impression.h"
 #include "outils_test.h"
 
@@ -75,6 +77,25 @@ private slots:
         QStringList zoom;
         for (QAction* a : f->mnuZoom->actions()) zoom << a->text();
         QCOMPARE(zoom, (QStringList{"&Redraw", "ideal zoom ", "Zoom +", "Zoom -", "&Zoom..."}));
+    }
+
+    void zooms() {
+        selection.fenetreGauche = -20;
+        selection.fenetreLargeur = 40;
+        selection.fenetreHaut = 20;
+        selection.fenetreHauteur = -40;
+        f = charge<frmDémarre>();
+        core.donneesModifiees = false;
+        menu("mnuZoomIn")->trigger();
+        QCOMPARE(f->imgCaractéristique->scaleWidth(), 20.f);
+        QCOMPARE(f->imgCaractéristique->scaleTop(), 10.f);
+        QVERIFY(core.donneesModifiees);
+        menu("mnuZoomOut")->trigger();
+        menu("mnuZoomOut")->trigger();
+        QCOMPARE(f->imgCaractéristique->scaleLeft(), -40.f);
+        QVERIFY(!trace.zoomCadre);
+        menu("mnuCustomZoom")->trigger();
+        QVERIFY(trace.zoomCadre);
     }
 
     void bouts_data() {
@@ -191,6 +212,32 @@ private slots:
         f->chkmaximal->setFocus();
         QTest::keyClick(f->chkmaximal, Qt::Key_Space);
         QVERIFY(!f->chkmaximal->isChecked());
+    }
+
+    // While a label is typed with the text tool, keys edit the label.
+    void saisieTexte() {
+        f = charge<frmDémarre>();
+        QCOMPARE(trace.outilDessin, int16_t(1));
+        ajouteTexte(1, 2);
+        const int n = trace.etiquetteCourante;
+        QVERIFY(n > 0);
+        QTest::keyClick(f, Qt::Key_Backspace);
+        QCOMPARE(etiquetteTrace(n)->text(), QString());
+        QTest::keyClicks(f->cmdextra, "Zs x");
+        QTest::keyClick(f, Qt::Key_Backspace);
+        QCOMPARE(etiquetteTrace(n)->text(), QString("Zs "));
+        QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(trace.etiquetteCourante, int16_t(0));
+        QCOMPARE(etiquetteTrace(n)->text(), QString("Zs "));
+        // Escape removes the label being typed.
+        ajouteTexte(3, 4);
+        const int m = trace.etiquetteCourante;
+        QTest::keyClicks(f, "x");
+        trace.jaugeActive = true;
+        QTest::keyClick(f, Qt::Key_Escape);
+        QVERIFY(!etiquetteTrace(m));
+        QCOMPARE(trace.etiquetteCourante, int16_t(0));
+        QVERIFY(!impression.impressionAnnulee);
     }
 
     void set_selectionneLeCas() {
