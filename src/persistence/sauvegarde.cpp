@@ -1,3 +1,221 @@
 #include "persistence/sauvegarde.h"
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "persistence/base.h"
+#include "persistence/ini.h"
+#include "persistence/ligne.h"
+#include "persistence/numero.h"
+#include "persistence/selection.h"
+#include "persistence/valeurs_modeles.h"
+#include "persistence/valeurs_tr.h"
 
-void sauveTout() {}
+namespace {
+
+bool existe(const QString& table, int32_t id) {
+    return valeurUnique(QStringLiteral(R"(SELECT "id" FROM "%1" WHERE "id" = ?)").arg(table), {id}).isValid();
+}
+
+int32_t idParNom(const QString& sql, const QVariantList& valeurs) {
+    const QVariant v = valeurUnique(sql, valeurs);
+    return v.isValid() ? v.toInt() : 0;
+}
+
+// The state a failed save gives back.
+struct Instantane {
+    EtatSelection selection;
+    bool donneesModifiees;
+    bool sauvegardeEnCours;
+    int16_t numeroErreur;
+
+    Instantane() : selection(::selection), donneesModifiees(core.donneesModifiees),
+                   sauvegardeEnCours(core.sauvegardeEnCours), numeroErreur(core.numeroErreur) {}
+    void retablit() const {
+        EtatSelection& s = ::selection;
+        s.idPosteCourant = selection.idPosteCourant;
+        s.idDepartCourant = selection.idDepartCourant;
+        s.idPiquageCourant = selection.idPiquageCourant;
+        s.idVortelineCourant = selection.idVortelineCourant;
+        s.idLigneCourant = selection.idLigneCourant;
+        s.idReglageCourant = selection.idReglageCourant;
+        s.typeProtection = selection.typeProtection;
+        core.donneesModifiees = donneesModifiees;
+        core.sauvegardeEnCours = sauvegardeEnCours;
+    }
+};
+
+void signaleEchec(const QString& raison) {
+    core.titreMessage = nomProduit + QStringLiteral(" : Attention !");
+    core.texteMessage = QStringLiteral("La sauvegarde est impossible : %1.\nRien n'a été enregistré.").arg(raison);
+    core.iconeMessage = 3;
+    afficheMessage();
+}
+
+// A setting without a relay number gets one from the user first; a cancel
+// stops the save.
+bool numeroChoisi(Sablier& sablier) {
+    if (selection.numeroProtection >= 1) return true;
+    core.texteMessage = QStringLiteral("choisis un numéro de 1 à 6 dans la table suivante");
+    laisseEvenements();
+    sablier.retire();
+    afficheMessage();
+    return demandeNumeroProtection() && selection.numeroProtection >= 1;
+}
+
+// The line-end windows' record written before the setting had its Réglage
+// row follows the setting to its key.
+void rattacheValeursLigne(int32_t cleAvant) {
+    const int32_t cle = cleValeursLigne();
+    if (cleAvant != cleValeursLigne(0) || cle == cleAvant) return;
+    if (!valeurUnique(R"(SELECT "id_pos" FROM "TR" WHERE "id_key" = ?)", {cleAvant}).isValid()) return;
+    execute(R"(DELETE FROM "TR" WHERE "id_key" = ?)", {cle});
+    execute(R"(UPDATE "TR" SET "id_key" = ? WHERE "id_key" = ?)", {cle, cleAvant});
+}
+
+bool sauve(bool tout) {
+    Sablier sablier;
+    laisseEvenements();
+    if (!numeroChoisi(sablier)) return false;
+    Sablier attente;
+    const Instantane avant;
+    try {
+        if (!ouvreBase()) throw ErreurBase(raisonEchecBase().toStdString());
+        debutTransaction();
+        const int32_t cleLigneAvant = cleValeursLigne();
+        resoudIdsSelection();
+        if (tout || selection.idVortelineCourant == 0) {
+            if (tout) sauveLigne();
+            sauvePoste();
+            sauveDepart();
+            sauvePiquage();
+            sauveProtection();
+            sauveVorteline();
+        }
+        sauveReglage();
+        rattacheValeursLigne(cleLigneAvant);
+        valideTransaction();
+    } catch (const ErreurBase& e) {
+        annuleTransaction();
+        avant.retablit();
+        fermeBase();
+        attente.retire();
+        signaleEchec(QString::fromStdString(e.what()));
+        return false;
+    }
+    if (tout) sauveSelectionIni();
+    core.donneesModifiees = false;
+    fermeBase();
+    attente.retire();
+    laisseEvenements();
+    return true;
+}
+
+}  // namespace
+
+void resoudIdsSelection() {
+    EtatSelection& s = selection;
+    s.idPosteCourant = s.nomPoste.isEmpty() ? 0
+                                            : idParNom(R"(SELECT "id" FROM "Poste" WHERE "nom" = ? ORDER BY "id")",
+                                                       {s.nomPoste});
+    s.idDepartCourant =
+        s.idPosteCourant == 0 || s.nomDepart.isEmpty()
+            ? 0
+            : idParNom(R"(SELECT "id" FROM "Départ" WHERE "nom" = ? AND "id_poste" = ? ORDER BY "id")",
+                       {s.nomDepart, s.idPosteCourant});
+    s.idPiquageCourant =
+        s.idDepartCourant == 0 || s.nomPiquage.isEmpty()
+            ? 0
+            : idParNom(R"(SELECT "id" FROM "Piquage" WHERE "nom" = ? AND "id_départ" = ? AND "id_poste" = ? )"
+                       R"(ORDER BY "id")",
+                       {s.nomPiquage, s.idDepartCourant, s.idPosteCourant});
+    s.idVortelineCourant = 0;
+    s.idLigneCourant = 0;
+    s.idReglageCourant = 0;
+    // A name that is not stored yet means a setting that is not stored yet.
+    if (s.idPosteCourant == 0 || (!s.nomDepart.isEmpty() && s.idDepartCourant == 0) ||
+        (!s.nomPiquage.isEmpty() && s.idPiquageCourant == 0))
+        return;
+    QSqlQuery q = execute(R"(SELECT "id", "id_ligne", "id_réglage" FROM "Vorteline" WHERE "id_poste" = ? )"
+                          R"(AND "id_départ" = ? AND "id_piquage" = ? AND "id_protection" = ? AND "id_numéro" = ? )"
+                          R"(ORDER BY "id")",
+                          {s.idPosteCourant, s.idDepartCourant, s.idPiquageCourant, s.typeProtection,
+                           QVariant::fromValue<int16_t>(s.numeroProtection)});
+    if (q.next()) {
+        s.idVortelineCourant = q.value(0).toInt();
+        s.idLigneCourant = q.value(1).toInt();
+        s.idReglageCourant = q.value(2).toInt();
+    }
+}
+
+void sauvePoste() {
+    if (selection.idPosteCourant != 0 && existe("Poste", selection.idPosteCourant))
+        execute(R"(UPDATE "Poste" SET "nom" = ? WHERE "id" = ?)", {selection.nomPoste, selection.idPosteCourant});
+    else
+        ajoutePoste();
+}
+
+void sauveDepart() {
+    if (selection.nomDepart.isEmpty()) return;
+    if (selection.idDepartCourant != 0 && existe("Départ", selection.idDepartCourant))
+        execute(R"(UPDATE "Départ" SET "nom" = ?, "id_poste" = ? WHERE "id" = ?)",
+                {selection.nomDepart, selection.idPosteCourant, selection.idDepartCourant});
+    else
+        ajouteDepart();
+}
+
+void sauvePiquage() {
+    if (selection.nomPiquage.isEmpty()) return;
+    if (selection.idPiquageCourant != 0 && existe("Piquage", selection.idPiquageCourant))
+        execute(R"(UPDATE "Piquage" SET "nom" = ?, "id_départ" = ?, "id_poste" = ? WHERE "id" = ?)",
+                {selection.nomPiquage, selection.idDepartCourant, selection.idPosteCourant,
+                 selection.idPiquageCourant});
+    else
+        ajoutePiquage();
+}
+
+void sauveProtection() {
+    if (selection.typeProtection == 0) return;
+    if (existe("Protection", selection.typeProtection))
+        execute(R"(UPDATE "Protection" SET "nom" = ? WHERE "id" = ?)",
+                {selection.nomProtection, selection.typeProtection});
+    else
+        ajouteProtection();
+}
+
+void sauveVorteline() {
+    EtatSelection& s = selection;
+    if (s.idVortelineCourant == 0) {
+        ajouteReglage();
+        ajouteVorteline();
+        return;
+    }
+    // A link row whose header is missing gets a new one.
+    if (s.idReglageCourant == 0 || !existe("Réglage", s.idReglageCourant)) {
+        ajouteReglage();
+        execute(R"(UPDATE "Vorteline" SET "id_réglage" = ? WHERE "id" = ?)", {s.idReglageCourant, s.idVortelineCourant});
+    }
+    execute(R"(UPDATE "Vorteline" SET "id_ligne" = ? WHERE "id" = ?)", {s.idLigneCourant, s.idVortelineCourant});
+}
+
+void sauveReglage() {
+    EtatSelection& s = selection;
+    if (!core.modeSuperposition) {
+        // The plot window as it stands.
+        const float gauche = float(s.fenetreGauche);
+        const float largeur = float(s.fenetreLargeur);
+        const float haut = float(s.fenetreHaut);
+        const float hauteur = float(s.fenetreHauteur);
+        execute(R"(UPDATE "Réglage" SET "TypeReportCharge" = ?, "Left" = ?, "Width" = ?, "Top" = ?, "Height" = ? )"
+                R"(WHERE "id" = ?)",
+                {QVariant::fromValue<int16_t>(reseau.casTransit), QVariant::fromValue(gauche),
+                 QVariant::fromValue(largeur), QVariant::fromValue(haut), QVariant::fromValue(hauteur),
+                 s.idReglageCourant});
+    }
+    EcritureStricteTR stricte;
+    if (sauveValeursModele()) tronqueTR(s.idReglageCourant, s.positionTR);
+}
+
+bool sauveTout() { return sauve(true); }
+
+bool sauveReglageSeul() { return sauve(false); }

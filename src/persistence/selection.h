@@ -1,5 +1,5 @@
 // Selection of the current setting: names, relay model, relay number and the
-// current database row ids.
+// current database row ids, and the state of the database module.
 #pragma once
 #include <QString>
 #include <array>
@@ -36,6 +36,17 @@ struct EtatSelection {
     int32_t idVortelineCourant = 0;
     int32_t idLigneCourant = 0;
     int32_t idReglageCourant = 0;
+
+    // Database module: the folders of the database and initialisation files
+    // (empty: the working folder), the initialisation file's path (set by the
+    // first ouvreBase of the run), the connection flag, the running position
+    // of the value store and the delete-cascade flag.
+    QString repertoireBase;
+    QString repertoireIni;
+    QString cheminIni;
+    bool baseOuverte = false;
+    int32_t positionTR = 0;
+    bool suppressionEnCascade = false;
 };
 
 extern EtatSelection selection;

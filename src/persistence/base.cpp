@@ -1,0 +1,265 @@
+#include "persistence/base.h"
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "persistence/ligne.h"
+#include "persistence/selection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+
+const QString nomConnexion = QStringLiteral("vorteline_bd1");
+QString raison;
+
+QSqlDatabase connexion() { return QSqlDatabase::database(nomConnexion, false); }
+
+[[noreturn]] void echec(const QString& texte) {
+    raison = texte;
+    throw ErreurBase(texte.toStdString());
+}
+
+// Tables of a new database; a table already in the file is left as it is.
+QList<QPair<QString, QString>> tables() {
+    return {
+        {"Poste", R"(CREATE TABLE "Poste" ("id" INTEGER PRIMARY KEY, "nom" TEXT))"},
+        {"Départ", R"(CREATE TABLE "Départ" ("id" INTEGER PRIMARY KEY, "id_poste" INTEGER, "nom" TEXT))"},
+        {"Piquage",
+         R"(CREATE TABLE "Piquage" ("id" INTEGER PRIMARY KEY, "id_départ" INTEGER, "id_poste" INTEGER, "nom" TEXT))"},
+        {"Protection", R"(CREATE TABLE "Protection" ("id" INTEGER PRIMARY KEY, "nom" TEXT))"},
+        {"Vorteline",
+         R"(CREATE TABLE "Vorteline" ("id" INTEGER PRIMARY KEY, "id_poste" INTEGER, "id_départ" INTEGER, )"
+         R"("id_piquage" INTEGER, "id_protection" INTEGER, "id_ligne" INTEGER, "id_réglage" INTEGER, )"
+         R"("id_numéro" INTEGER))"},
+        {"Réglage",
+         R"(CREATE TABLE "Réglage" ("id" INTEGER PRIMARY KEY, "TypeReportCharge" INTEGER, "Left" REAL, )"
+         R"("Width" REAL, "Top" REAL, "Height" REAL))"},
+        {"Ligne", QStringLiteral(R"(CREATE TABLE "Ligne" ("id" INTEGER PRIMARY KEY, %1))")
+                      .arg(colonnesLigne().join(", "))},
+        // Valeur has no declared type, so each value stays as written;
+        // TypeValeur keeps its kind (0 empty, 2 16-bit, 3 32-bit, 4 single,
+        // 5 double).
+        {"TR",
+         R"(CREATE TABLE "TR" ("id_key" INTEGER NOT NULL, "id_pos" INTEGER NOT NULL, "Valeur", )"
+         R"("TypeValeur" INTEGER NOT NULL DEFAULT 0, PRIMARY KEY ("id_key", "id_pos")))"},
+    };
+}
+
+// An existing file is used only when it is an SQLite database (an empty
+// file counts as a new one).
+bool estBaseSqlite(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (f.size() == 0) return true;
+    return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+bool creeTables(QSqlDatabase& db) {
+    const QStringList existantes = db.tables();
+    for (const auto& [nom, sql] : tables()) {
+        if (existantes.contains(nom, Qt::CaseInsensitive)) continue;
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            raison = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QString cheminBase() { return selection.repertoireBase + nomFichierBase; }
+
+QString raisonEchecBase() { return raison; }
+
+bool baseConnectee() {
+    const QSqlDatabase db = connexion();
+    return db.isValid() && db.isOpen();
+}
+
+bool connecteBase(bool creer) {
+    const QString chemin = cheminBase();
+    {
+        QSqlDatabase db = connexion();
+        if (db.isValid() && db.isOpen() && db.databaseName() == chemin) return true;
+    }
+    raison.clear();
+    const QFileInfo info(chemin);
+    if (info.exists() && (!info.isFile() || !estBaseSqlite(chemin))) {
+        raison = QStringLiteral("le fichier %1 n'est pas une base de données de VORTELINE").arg(chemin);
+        return false;
+    }
+    if (!info.exists() && !creer) {
+        raison = QStringLiteral("le fichier %1 n'existe pas").arg(chemin);
+        return false;
+    }
+    if (!QSqlDatabase::contains(nomConnexion)) QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomConnexion);
+    QSqlDatabase db = connexion();
+    if (db.isOpen()) db.close();
+    db.setDatabaseName(chemin);
+    if (!db.open()) {
+        raison = db.lastError().text();
+        return false;
+    }
+    if (!creeTables(db)) {
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+bool ouvreBase() {
+    bool ok = true;
+    if (!selection.baseOuverte) {
+        ok = connecteBase(true);
+        selection.cheminIni = selection.repertoireIni + nomFichierIni;
+    } else {
+        ok = baseConnectee() || connecteBase(true);
+    }
+    selection.baseOuverte = true;
+    return ok;
+}
+
+void fermeBase() {
+    if (selection.baseOuverte) {
+        QSqlDatabase db = connexion();
+        if (db.isValid() && db.isOpen()) db.close();
+    }
+    selection.baseOuverte = false;
+}
+
+void initAccesBase(QWidget*, QWidget*, QWidget*, QWidget*, QWidget*) {}
+
+void debutTransaction() {
+    QSqlDatabase db = connexion();
+    if (!db.isValid() || !db.isOpen()) echec(QStringLiteral("la base de données n'est pas ouverte"));
+    if (!db.transaction()) echec(db.lastError().text());
+}
+
+void valideTransaction() {
+    QSqlDatabase db = connexion();
+    if (!db.commit()) echec(db.lastError().text());
+}
+
+void annuleTransaction() {
+    QSqlDatabase db = connexion();
+    if (db.isValid() && db.isOpen()) db.rollback();
+}
+
+// The driver binds only its own kinds exactly: 16-bit integers go as
+// integers and singles as the double of the same value.
+static QVariant pourLiaison(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Char: return QVariant(v.toInt());
+    case QMetaType::Float: return QVariant(double(v.value<float>()));
+    default: return v;
+    }
+}
+
+QStringList colonnesTable(const QString& table) {
+    const QSqlRecord r = connexion().record(table);
+    QStringList l;
+    for (int i = 0; i < r.count(); ++i) l << r.fieldName(i);
+    return l;
+}
+
+QSqlQuery execute(const QString& sql, const QVariantList& valeurs) {
+    QSqlDatabase db = connexion();
+    if (!db.isValid() || !db.isOpen()) echec(QStringLiteral("la base de données n'est pas ouverte"));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) echec(q.lastError().text());
+    for (const QVariant& v : valeurs) q.addBindValue(pourLiaison(v));
+    if (!q.exec()) echec(q.lastError().text());
+    return q;
+}
+
+QVariant valeurUnique(const QString& sql, const QVariantList& valeurs) {
+    QSqlQuery q = execute(sql, valeurs);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QList<int32_t> listeIds(const QString& sql, const QVariantList& valeurs) {
+    QSqlQuery q = execute(sql, valeurs);
+    QList<int32_t> ids;
+    while (q.next()) ids << q.value(0).toInt();
+    return ids;
+}
+
+int32_t calculeNouvelId(const QString& table) {
+    QSqlQuery q = execute(QStringLiteral(R"(SELECT "id" FROM "%1")").arg(table));
+    if (!q.next()) return 1;
+    int32_t m = 1;
+    do {
+        m = std::max(m, q.value(0).toInt());
+    } while (q.next());
+    return m + 1;
+}
+
+void ajoutePoste() {
+    if (selection.nomPoste.isEmpty()) return;
+    const int32_t id = calculeNouvelId("Poste");
+    execute(R"(INSERT INTO "Poste" ("id", "nom") VALUES (?, ?))", {id, selection.nomPoste});
+    selection.idPosteCourant = id;
+}
+
+void ajouteDepart() {
+    if (selection.nomDepart.isEmpty()) return;
+    const int32_t id = calculeNouvelId("Départ");
+    execute(R"(INSERT INTO "Départ" ("id", "id_poste", "nom") VALUES (?, ?, ?))",
+            {id, selection.idPosteCourant, selection.nomDepart});
+    selection.idDepartCourant = id;
+}
+
+void ajoutePiquage() {
+    if (selection.nomPiquage.isEmpty()) return;
+    const int32_t id = calculeNouvelId("Piquage");
+    execute(R"(INSERT INTO "Piquage" ("id", "id_départ", "id_poste", "nom") VALUES (?, ?, ?, ?))",
+            {id, selection.idDepartCourant, selection.idPosteCourant, selection.nomPiquage});
+    selection.idPiquageCourant = id;
+}
+
+void ajouteProtection() {
+    if (!selection.nomProtection.isEmpty() && core.indexModeleChoisi != 0) {
+        execute(R"(INSERT INTO "Protection" ("id", "nom") VALUES (?, ?))",
+                {core.indexModeleChoisi, selection.nomProtection});
+        if (!core.sauvegardeEnCours) selection.typeProtection = core.indexModeleChoisi;
+        core.sauvegardeEnCours = false;
+    } else if (core.indexModeleChoisi == 0) {
+        core.titreMessage = nomProduit + QStringLiteral(" : unknown relay");
+        core.texteMessage = QStringLiteral("the relay\"") + selection.nomProtection + QStringLiteral("\" is not managed by ") +
+                            nomProduit + QStringLiteral(".");
+        laisseEvenements();
+        afficheMessage();
+        core.numeroErreur = -1;
+    }
+}
+
+void ajouteReglage() {
+    const int32_t id = calculeNouvelId("Réglage");
+    execute(R"(INSERT INTO "Réglage" ("id", "TypeReportCharge", "Left", "Width", "Top", "Height") )"
+            R"(VALUES (?, ?, ?, ?, ?, ?))",
+            {id, QVariant::fromValue<int16_t>(reseau.casTransit), QVariant::fromValue<int16_t>(-20),
+             QVariant::fromValue<int16_t>(40), QVariant::fromValue<int16_t>(20), QVariant::fromValue<int16_t>(-40)});
+    selection.idReglageCourant = id;
+}
+
+void ajouteVorteline() {
+    const int32_t id = calculeNouvelId("Vorteline");
+    execute(R"(INSERT INTO "Vorteline" ("id", "id_poste", "id_départ", "id_piquage", "id_protection", )"
+            R"("id_ligne", "id_réglage", "id_numéro") VALUES (?, ?, ?, ?, ?, ?, ?, ?))",
+            {id, selection.idPosteCourant, selection.idDepartCourant, selection.idPiquageCourant,
+             selection.typeProtection, selection.idLigneCourant, selection.idReglageCourant,
+             QVariant::fromValue<int16_t>(selection.numeroProtection)});
+    selection.idVortelineCourant = id;
+}

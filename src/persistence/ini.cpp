@@ -1,0 +1,3 @@
+#include "persistence/ini.h"
+
+void sauveSelectionIni() {}

@@ -1,0 +1,3 @@
+#include "persistence/numero.h"
+
+bool demandeNumeroProtection() { return false; }

@@ -1,0 +1,6 @@
+// The relay-number window frmnuméro, seen from the save.
+#pragma once
+
+// Shows the relay-number window modally: true when OK stored a relay number
+// 1..6 in numeroProtection, false on cancel.
+bool demandeNumeroProtection();

@@ -1,0 +1,9 @@
+#include "persistence/valeurs_modeles.h"
+#include "persistence/selection.h"
+
+bool sauveValeursModele() {
+    switch (selection.typeProtection) {
+    case 4: sauvePDS(); return true;
+    default: return false;
+    }
+}

@@ -1,0 +1,8 @@
+// The value writers of the relay models: each writes its model's values, in
+// its fixed order, into the value store under idReglageCourant.
+#pragma once
+
+// Runs the writer of typeProtection; false when the code selects none.
+bool sauveValeursModele();
+
+void sauvePDS();

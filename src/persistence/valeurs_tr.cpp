@@ -1,0 +1,93 @@
+#include "persistence/valeurs_tr.h"
+#include "core/booleen.h"
+#include "core/fenetres.h"
+#include "core/options.h"
+#include "persistence/base.h"
+#include "persistence/selection.h"
+
+namespace {
+
+bool stricte = false;
+
+// The kind and the value as the table keeps them.
+QPair<int16_t, QVariant> forme(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Short: return {trEntier, v.toInt()};
+    case QMetaType::Bool: return {trEntier, int(versBooleenStocke(v.toBool()))};
+    case QMetaType::Int: return {trLong, v.toInt()};
+    case QMetaType::Float: return {trSimple, double(v.value<float>())};
+    case QMetaType::Double: return {trDouble, v.toDouble()};
+    default: return {trVide, QVariant()};
+    }
+}
+
+QVariant depuisForme(int type, const QVariant& v) {
+    if (v.isNull()) return QVariant();
+    switch (type) {
+    case trEntier: return QVariant::fromValue<int16_t>(int16_t(v.toInt()));
+    case trLong: return QVariant::fromValue<int32_t>(v.toInt());
+    case trSimple: return QVariant::fromValue<float>(float(v.toDouble()));
+    case trDouble: return QVariant(v.toDouble());
+    default: return QVariant();
+    }
+}
+
+void ecrit(const QVariant& valeur, int32_t cle, int32_t position) {
+    if (!connecteBase(true)) throw ErreurBase(raisonEchecBase().toStdString());
+    const auto [type, v] = forme(valeur);
+    QSqlQuery q = execute(R"(UPDATE "TR" SET "Valeur" = ?, "TypeValeur" = ? WHERE "id_key" = ? AND "id_pos" = ?)",
+                          {v, type, cle, position});
+    if (q.numRowsAffected() < 1)
+        execute(R"(INSERT INTO "TR" ("id_key", "id_pos", "Valeur", "TypeValeur") VALUES (?, ?, ?, ?))",
+                {cle, position, v, type});
+}
+
+}  // namespace
+
+void initPositionTR() { selection.positionTR = 0; }
+
+bool ecritTR(const QVariant& valeur) { return ecritTR(valeur, selection.idReglageCourant); }
+
+bool ecritTR(const QVariant& valeur, int32_t cle) {
+    const int32_t position = selection.positionTR;
+    selection.positionTR = position + 1;
+    bool ok = true;
+    try {
+        ecrit(valeur, cle, position);
+    } catch (const ErreurBase&) {
+        if (stricte) throw;
+        ok = false;
+    }
+    laisseEvenements();
+    return ok;
+}
+
+QVariant litTR() { return litTR(selection.idReglageCourant); }
+
+QVariant litTR(int32_t cle) {
+    const int32_t position = selection.positionTR;
+    selection.positionTR = position + 1;
+    QVariant resultat;
+    try {
+        if (connecteBase(false)) {
+            QSqlQuery q = execute(R"(SELECT "TypeValeur", "Valeur" FROM "TR" WHERE "id_key" = ? AND "id_pos" = ?)",
+                                  {cle, position});
+            if (q.next()) resultat = depuisForme(q.value(0).toInt(), q.value(1));
+        }
+    } catch (const ErreurBase&) {
+        resultat = QVariant();
+    }
+    if (!resultat.isValid()) options.valeurManquante = true;
+    laisseEvenements();
+    return resultat;
+}
+
+void tronqueTR(int32_t cle, int32_t position) {
+    execute(R"(DELETE FROM "TR" WHERE "id_key" = ? AND "id_pos" >= ?)", {cle, position});
+}
+
+int32_t cleValeursLigne() { return cleValeursLigne(selection.idReglageCourant); }
+int32_t cleValeursLigne(int32_t idReglage) { return -(idReglage + 1); }
+
+EcritureStricteTR::EcritureStricteTR() : m_avant(stricte) { stricte = true; }
+EcritureStricteTR::~EcritureStricteTR() { stricte = m_avant; }

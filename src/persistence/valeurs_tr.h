@@ -1,0 +1,51 @@
+// The ordered value store TR: the values of one record as a sequence of rows
+// (key, position), each value kept with its kind.
+//
+// A relay setting's values live under its Réglage id (idReglageCourant). A
+// caller with a record of its own passes its own key: the line-end windows
+// use cleValeursLigne(), which never meets a relay key.
+#pragma once
+#include <QVariant>
+#include <cstdint>
+
+// Kinds of stored values.
+enum : int16_t {
+    trVide = 0,    // empty
+    trEntier = 2,  // 16-bit integer (a flag: -1 or 0)
+    trLong = 3,    // 32-bit integer
+    trSimple = 4,  // single float
+    trDouble = 5,  // double float
+};
+
+// positionTR := 0.
+void initPositionTR();
+// Stores the value at (key, positionTR), replacing the value there, then
+// advances the position, whatever the outcome. The value keeps its kind:
+// int16_t, int32_t, float, double or empty (an invalid QVariant); a bool is
+// stored as the 16-bit flag. False when nothing was stored.
+bool ecritTR(const QVariant& valeur);
+bool ecritTR(const QVariant& valeur, int32_t cle);
+// The value at (key, positionTR) with its kind, then advances the position.
+// No value there gives an empty QVariant and sets valeurManquante.
+QVariant litTR();
+QVariant litTR(int32_t cle);
+
+// Removes the values of the key from the position on.
+void tronqueTR(int32_t cle, int32_t position);
+
+// Key of the line-end windows' own record for the current setting:
+// -(idReglageCourant + 1), so -1 until the setting has a Réglage row.
+int32_t cleValeursLigne();
+int32_t cleValeursLigne(int32_t idReglage);
+
+// While a guard lives, a value that cannot be stored raises ErreurBase
+// instead of being skipped (a save undoes itself whole).
+class EcritureStricteTR {
+public:
+    EcritureStricteTR();
+    ~EcritureStricteTR();
+    EcritureStricteTR(const EcritureStricteTR&) = delete;
+    EcritureStricteTR& operator=(const EcritureStricteTR&) = delete;
+private:
+    bool m_avant;
+};

@@ -1,0 +1,293 @@
+// Saving a setting: rows, value sequence, repeated saves and failed saves.
+#include "base_test.h"
+#include "core/fenetres.h"
+#include "core/options.h"
+#include "outils_test.h"
+#include "persistence/sauvegarde.h"
+#include "persistence/valeurs_tr.h"
+#include "reglage_test.h"
+
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(QVariant)
+
+namespace {
+using Lignes = QList<QVariantList>;
+
+// Answers the next message window and keeps its text.
+void litMessage(QString* texte) {
+    ScriptModal::ajoute([texte](QDialog* d) {
+        if (auto* t = d->findChild<QPlainTextEdit*>("lbmMessage")) *texte = t->toPlainText();
+        if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
+    });
+}
+
+const char* toutesLesTables[] = {"Poste", "Départ", "Piquage", "Protection", "Vorteline", "Réglage", "Ligne", "TR"};
+}  // namespace
+
+class TestSauvegarde : public QObject {
+    Q_OBJECT
+    std::unique_ptr<BaseTest> base;
+
+    QMap<QString, Lignes> contenu() const {
+        QMap<QString, Lignes> m;
+        for (const char* t : toutesLesTables) m[t] = base->lignes(QStringLiteral(R"(SELECT * FROM "%1" ORDER BY 1, 2)").arg(t));
+        return m;
+    }
+
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        nettoyageTest();
+        base = std::make_unique<BaseTest>();
+    }
+    void cleanup() { base.reset(); }
+
+    // First save of the run on an empty database, two-ended line A-B.
+    void premiereSauvegarde() {
+        reglagePDS();
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT * FROM "Poste")"), (Lignes{{1, "A"}}));
+        QCOMPARE(base->lignes(R"(SELECT * FROM "Départ")"), (Lignes{{1, 1, "B"}}));
+        QCOMPARE(base->compte("Piquage"), 0);
+        QCOMPARE(base->lignes(R"(SELECT * FROM "Protection")"), (Lignes{{4, "PDS"}}));
+        QCOMPARE(base->lignes(R"(SELECT "id", "id_poste", "id_départ", "id_piquage", "id_protection", "id_ligne", )"
+                              R"("id_réglage", "id_numéro" FROM "Vorteline")"),
+                 (Lignes{{1, 1, 1, 0, 4, 1, 1, 2}}));
+        QCOMPARE(base->lignes(R"(SELECT "id", "TypeReportCharge", "Left", "Width", "Top", "Height" FROM "Réglage")"),
+                 (Lignes{{1, 1, -30.0, 60.0, 25.0, -50.0}}));
+        QCOMPARE(selection.typeProtection, 4);
+        QVERIFY(!core.sauvegardeEnCours);
+        QVERIFY(!core.donneesModifiees);
+        QVERIFY(!selection.baseOuverte);
+        QCOMPARE(selection.idReglageCourant, 1);
+
+        // The line row, as the relay at B sees it.
+        const Lignes l = base->lignes(R"(SELECT "id", "Tl", "lc", "Up", "XAM", "XL0", "XL1", "Ex1", "Ex2", "Ex3", "n1" )"
+                                      R"(FROM "Ligne")");
+        QCOMPARE(l.size(), 1);
+        QCOMPARE(l[0], (QVariantList{1, 0, -1, 225, double(12.3f), 8.5, 4.25, 2, 1, 3, 45.5}));
+    }
+
+    void sequencePDS_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QVariant>("valeur");
+        const QList<QVariant> attendu = {
+            11.5, 22.25, 33.75, 4.5, 17.125, 12.0, 0.75,
+            QVariant::fromValue<int16_t>(-1), QVariant::fromValue<int16_t>(0), QVariant::fromValue<int16_t>(-1),
+            QVariant::fromValue<float>(75.3f), QVariant::fromValue<int16_t>(20), QVariant::fromValue<int16_t>(250),
+            QVariant::fromValue<int16_t>(400), QVariant::fromValue<int16_t>(1200), 1.25, 1.5, 1.7, 2.5, 3.25, 12.75,
+            QVariant::fromValue<int16_t>(1), QVariant::fromValue<int16_t>(-1), QVariant::fromValue<int16_t>(-1),
+            QVariant::fromValue<int16_t>(0), QVariant::fromValue<int16_t>(-1), QVariant::fromValue<float>(5.0f)};
+        for (int i = 0; i < attendu.size(); ++i) QTest::addRow("%d", i) << i << attendu[i];
+    }
+    void sequencePDS() {
+        QFETCH(int, position);
+        QFETCH(QVariant, valeur);
+        reglagePDS();
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT COUNT(*), MIN("id_pos"), MAX("id_pos") FROM "TR" WHERE "id_key" = 1)"),
+                 (Lignes{{27, 0, 26}}));
+        selection.positionTR = position;
+        const QVariant lu = litTR(1);
+        QCOMPARE(lu.typeId(), valeur.typeId());
+        QCOMPARE(lu, valeur);
+    }
+
+    void deuxiemeSauvegarde() {
+        reglagePDS();
+        QVERIFY(sauveTout());
+        const auto avant = contenu();
+        core.sauvegardeEnCours = true;
+        QVERIFY(sauveTout());
+        QCOMPARE(contenu(), avant);
+
+        // After a change only the changed values move.
+        reglages.PDS_X1_HT = 9.75;
+        reseau.xTransfoA = 20;
+        core.donneesModifiees = true;
+        QVERIFY(sauveTout());
+        QVERIFY(!core.donneesModifiees);
+        for (const char* t : toutesLesTables) QCOMPARE(base->compte(t), avant[t].size());
+        initPositionTR();
+        QCOMPARE(litTR(1), QVariant(9.75));
+        QCOMPARE(base->lignes(R"(SELECT "XAM" FROM "Ligne")"), (Lignes{{20.0}}));
+
+        // A later run starts with every id at 0 and finds the same rows by name.
+        const auto apres = contenu();
+        reinitialiseEtat();
+        selection.repertoireBase = QFileInfo(base->chemin()).path() + "/";
+        reglagePDS();
+        reglages.PDS_X1_HT = 9.75;
+        reseau.xTransfoA = 20;
+        QVERIFY(sauveTout());
+        QCOMPARE(contenu(), apres);
+    }
+
+    void piquage() {
+        reglagePDS("A", "B", "C", 1);
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT * FROM "Piquage")"), (Lignes{{1, 1, 1, "C"}}));
+        QCOMPARE(base->lignes(R"(SELECT "id_piquage" FROM "Vorteline")"), (Lignes{{1}}));
+        // The same relay on the two-ended line A-B is another setting.
+        selection.nomPiquage.clear();
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT "id", "id_piquage", "id_réglage", "id_ligne" FROM "Vorteline" ORDER BY "id")"),
+                 (Lignes{{1, 1, 1, 1}, {2, 0, 2, 2}}));
+        QCOMPARE(base->compte("TR"), 54);
+    }
+
+    // A tap added to a stored two-ended line makes another setting.
+    void piquageApresDeuxBouts() {
+        reglagePDS("A", "B", "", 1);
+        QVERIFY(sauveTout());
+        const Lignes valeurs1 = base->lignes(R"(SELECT * FROM "TR" WHERE "id_key" = 1 ORDER BY "id_pos")");
+        selection.nomPiquage = "C";
+        reglages.PDS_X1_HT = 1;
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT "id", "id_piquage", "id_réglage" FROM "Vorteline" ORDER BY "id")"),
+                 (Lignes{{1, 0, 1}, {2, 1, 2}}));
+        QCOMPARE(base->lignes(R"(SELECT * FROM "TR" WHERE "id_key" = 1 ORDER BY "id_pos")"), valeurs1);
+    }
+
+    // Another selection in the same run never writes into the rows of the
+    // previous one.
+    void autreSelection() {
+        reglagePDS();
+        QVERIFY(sauveTout());
+        const Lignes valeurs1 = base->lignes(R"(SELECT * FROM "TR" WHERE "id_key" = 1 ORDER BY "id_pos")");
+        selection.nomDepart = "B2";
+        reglages.PDS_X1_HT = 1;
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT * FROM "Départ" ORDER BY "id")"), (Lignes{{1, 1, "B"}, {2, 1, "B2"}}));
+        QCOMPARE(base->lignes(R"(SELECT "id", "id_départ", "id_réglage", "id_ligne" FROM "Vorteline" ORDER BY "id")"),
+                 (Lignes{{1, 1, 1, 1}, {2, 2, 2, 2}}));
+        QCOMPARE(base->lignes(R"(SELECT * FROM "TR" WHERE "id_key" = 1 ORDER BY "id_pos")"), valeurs1);
+    }
+
+    // Values beyond the end of the new sequence do not survive it.
+    void pasDeValeursPerimees() {
+        reglagePDS();
+        QVERIFY(sauveTout());
+        for (int p = 27; p < 51; ++p)
+            QVERIFY(base->executeDirect(QStringLiteral(R"(INSERT INTO "TR" VALUES (1, %1, 9.5, 5))").arg(p)));
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT COUNT(*), MAX("id_pos") FROM "TR" WHERE "id_key" = 1)"), (Lignes{{27, 26}}));
+    }
+
+    // The line-end windows' record made before the first save follows the
+    // setting to its key.
+    void valeursLigneRattachees() {
+        reglagePDS();
+        QVERIFY(ouvreBase());
+        initPositionTR();
+        ecritTR(QVariant::fromValue<int16_t>(2), cleValeursLigne());
+        ecritTR(QVariant(1500.0), cleValeursLigne());
+        fermeBase();
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT "id_key", "id_pos", "Valeur" FROM "TR" WHERE "id_key" < 0 ORDER BY 2)"),
+                 (Lignes{{-2, 0, 2}, {-2, 1, 1500.0}}));
+        initPositionTR();
+        QCOMPARE(litTR(cleValeursLigne()), QVariant::fromValue<int16_t>(2));
+    }
+
+    void nomsAvecGuillemets() {
+        reglagePDS(R"(X" OR "1"="1)", "l'Isle", "");
+        QVERIFY(sauveTout());
+        reglagePDS("Y", "l'Isle", "");
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT * FROM "Poste" ORDER BY "id")"), (Lignes{{1, R"(X" OR "1"="1)"}, {2, "Y"}}));
+        QCOMPARE(base->lignes(R"(SELECT * FROM "Départ" ORDER BY "id")"), (Lignes{{1, 1, "l'Isle"}, {2, 2, "l'Isle"}}));
+        QCOMPARE(base->compte("Vorteline"), 2);
+    }
+
+    void numeroDemande() {
+        reglagePDS("A", "B", "", 0);
+        QString texte;
+        litMessage(&texte);
+        repondModal("Command2");
+        QVERIFY(!sauveTout());
+        QCOMPARE(texte, QStringLiteral("choisis un numéro de 1 à 6 dans la table suivante"));
+        QVERIFY(core.donneesModifiees);
+        QVERIFY(!QFile::exists(base->chemin()));
+    }
+
+    // A write refused half-way undoes the whole save.
+    void echecEnCours() {
+        reglagePDS();
+        QVERIFY(sauveTout());
+        QVERIFY(base->executeDirect(
+            R"(CREATE TRIGGER refus BEFORE INSERT ON "TR" BEGIN SELECT RAISE(ABORT, 'refus'); END)"));
+        const auto avant = contenu();
+        reglagePDS("A2", "B", "");
+        QString texte;
+        litMessage(&texte);
+        QVERIFY(!sauveTout());
+        QVERIFY(texte.startsWith("La sauvegarde est impossible"));
+        QVERIFY(texte.contains("refus"));
+        QCOMPARE(contenu(), avant);
+        QVERIFY(core.donneesModifiees);
+        QVERIFY(core.sauvegardeEnCours);
+        QCOMPARE(selection.idPosteCourant, 1);
+        QCOMPARE(selection.idReglageCourant, 1);
+        QVERIFY(!selection.baseOuverte);
+    }
+
+    void fichierEnLectureSeule() {
+        reglagePDS();
+        QVERIFY(sauveTout());
+        if (QProcess::execute("chattr", {"+i", base->chemin()}) != 0) QSKIP("no immutable files here");
+        struct Retablit {
+            QString f;
+            ~Retablit() { QProcess::execute("chattr", {"-i", f}); }
+        } retablit{base->chemin()};
+        const QByteArray empreinte = base->empreinte();
+        reglages.PDS_X1_HT = 3;
+        core.donneesModifiees = true;
+        QString texte;
+        litMessage(&texte);
+        QVERIFY(!sauveTout());
+        QVERIFY(texte.startsWith("La sauvegarde est impossible"));
+        QVERIFY(core.donneesModifiees);
+        QCOMPARE(base->empreinte(), empreinte);
+    }
+
+    void fichierEtranger() {
+        QFile f(base->chemin());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Standard Jet DB");
+        f.close();
+        const QByteArray empreinte = base->empreinte();
+        reglagePDS();
+        QString texte;
+        litMessage(&texte);
+        QVERIFY(!sauveTout());
+        QVERIFY(texte.contains("n'est pas une base de données"));
+        QVERIFY(core.donneesModifiees);
+        QCOMPARE(base->empreinte(), empreinte);
+    }
+
+    // The superposition's save writes the values only.
+    void sauvegardeSeule() {
+        reglagePDS();
+        QVERIFY(sauveTout());
+        const Lignes reglage = base->lignes(R"(SELECT * FROM "Réglage")");
+        core.modeSuperposition = true;
+        reseau.casTransit = 2;
+        selection.fenetreGauche = -99;
+        reglages.PDS_X2_HT = 7.5;
+        core.donneesModifiees = true;
+        QVERIFY(sauveReglageSeul());
+        QVERIFY(!core.donneesModifiees);
+        QCOMPARE(base->lignes(R"(SELECT * FROM "Réglage")"), reglage);
+        selection.positionTR = 1;
+        QCOMPARE(litTR(1), QVariant(7.5));
+        QCOMPARE(base->compte("TR"), 27);
+    }
+};
+
+QTEST_MAIN(TestSauvegarde)
+#include "tst_sauvegarde.moc"
