@@ -1,9 +1,9 @@
 #include "persistence/ligne.h"
-#include "core/booleen.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "persistence/base.h"
 #include "persistence/selection.h"
+#include "persistence/valeurs_tr.h"
 
 #include <functional>
 
@@ -15,29 +15,25 @@ struct Colonne {
     std::function<QVariant()> valeur;
 };
 
-QVariant entier(int16_t v) { return QVariant::fromValue<int16_t>(v); }
-QVariant drapeau(bool b) { return entier(versBooleenStocke(b)); }
-QVariant simple(float v) { return QVariant::fromValue<float>(v); }
 QVariant reel(double v) { return QVariant(v); }
-QVariant longue(int32_t v) { return QVariant::fromValue<int32_t>(v); }
 
 // The columns in the order they are written, each with its source.
 QList<Colonne> colonnes() {
     const EtatReseau& r = reseau;
     QList<Colonne> c = {
-        {"Tl", "INTEGER", [&] { return entier(r.typeLigne); }},
-        {"lc", "INTEGER", [&] { return drapeau(!r.ligneLongue); }},
-        {"cdg", "INTEGER", [&] { return drapeau(r.cablesGarde); }},
-        {"alim", "INTEGER", [&] { return entier(r.typeLiaison); }},
-        {"Up", "INTEGER", [&] { return longue(r.tensionPrimaire); }},
-        {"Ip", "INTEGER", [&] { return longue(r.courantPrimaire); }},
+        {"Tl", "INTEGER", [&] { return valeurEntier(r.typeLigne); }},
+        {"lc", "INTEGER", [&] { return valeurDrapeau(!r.ligneLongue); }},
+        {"cdg", "INTEGER", [&] { return valeurDrapeau(r.cablesGarde); }},
+        {"alim", "INTEGER", [&] { return valeurEntier(r.typeLiaison); }},
+        {"Up", "INTEGER", [&] { return valeurLong(r.tensionPrimaire); }},
+        {"Ip", "INTEGER", [&] { return valeurLong(r.courantPrimaire); }},
         {"Icc", "REAL", [&] { return reel(r.courantCourtCircuit); }},
-        {"XAM", "REAL", [&] { return simple(r.xTransfoA); }},
-        {"XAV", "REAL", [&] { return simple(r.xTransfoB); }},
-        {"XAZ", "REAL", [&] { return simple(r.xTransfoC); }},
-        {"X1PB", "REAL", [&] { return simple(r.x1Distant); }},
-        {"Pmax", "REAL", [&] { return simple(r.puissanceActiveMax); }},
-        {"Smax", "REAL", [&] { return simple(r.puissanceApparenteMax); }},
+        {"XAM", "REAL", [&] { return valeurSimple(r.xTransfoA); }},
+        {"XAV", "REAL", [&] { return valeurSimple(r.xTransfoB); }},
+        {"XAZ", "REAL", [&] { return valeurSimple(r.xTransfoC); }},
+        {"X1PB", "REAL", [&] { return valeurSimple(r.x1Distant); }},
+        {"Pmax", "REAL", [&] { return valeurSimple(r.puissanceActiveMax); }},
+        {"Smax", "REAL", [&] { return valeurSimple(r.puissanceApparenteMax); }},
         {"Itmono", "REAL", [&] { return reel(r.transitMono); }},
         {"Ittri", "REAL", [&] { return reel(r.transitTri); }},
         {"Itmax", "REAL", [&] { return reel(r.transitMax); }},
@@ -58,12 +54,12 @@ QList<Colonne> colonnes() {
             {"Rd" + d, "REAL", [&r, k] { return reel(r.trRd[k]); }},
             {"Xo" + d, "REAL", [&r, k] { return reel(r.trXo[k]); }},
             {"Ro" + d, "REAL", [&r, k] { return reel(r.trRo[k]); }},
-            {"Ex" + QString::number(k), "INTEGER", [&r, k] { return entier(r.trBout[k]); }},
+            {"Ex" + QString::number(k), "INTEGER", [&r, k] { return valeurEntier(r.trBout[k]); }},
         };
     }
     c += {
-        {"pp", "INTEGER", [&] { return entier(r.positionProtection); }},
-        {"cc", "INTEGER", [&] { return drapeau(r.programmeCourtCircuit); }},
+        {"pp", "INTEGER", [&] { return valeurEntier(r.positionProtection); }},
+        {"cc", "INTEGER", [&] { return valeurDrapeau(r.programmeCourtCircuit); }},
         {"ICCACM", "REAL", [&] { return reel(r.iccMonoAC); }},
         {"ICCACT", "REAL", [&] { return reel(r.iccTriAC); }},
         {"ICCBCM", "REAL", [&] { return reel(r.iccMonoBC); }},
@@ -93,7 +89,7 @@ QList<Colonne> colonnes() {
         {"XSmini", "REAL", [&] { return reel(r.xSourceMini); }},
         {"XS", "REAL", [&] { return reel(r.xSource); }},
         {"XLD", "REAL", [&] { return reel(r.xLiaisonVoisineRamenee); }},
-        {"UnA", "INTEGER", [&] { return longue(r.tensionVoisine); }},
+        {"UnA", "INTEGER", [&] { return valeurLong(r.tensionVoisine); }},
         {"ItA", "REAL", [&] { return reel(r.transitMaxA); }},
         {"ItB", "REAL", [&] { return reel(r.transitMaxB); }},
         {"ItC", "REAL", [&] { return reel(r.transitMaxC); }},

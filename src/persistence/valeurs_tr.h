@@ -17,6 +17,12 @@ enum : int16_t {
     trDouble = 5,  // double float
 };
 
+// A value with its stored kind, as the writers pass it.
+inline QVariant valeurEntier(int16_t v) { return QVariant::fromValue<int16_t>(v); }
+inline QVariant valeurDrapeau(bool b) { return valeurEntier(b ? -1 : 0); }
+inline QVariant valeurLong(int32_t v) { return QVariant::fromValue<int32_t>(v); }
+inline QVariant valeurSimple(float v) { return QVariant::fromValue<float>(v); }
+
 // positionTR := 0.
 void initPositionTR();
 // Stores the value at (key, positionTR), replacing the value there, then
