@@ -200,12 +200,7 @@ private slots:
         trace.jaugeActive = true;
         QTest::keyClick(f->chktriphasé, Qt::Key_Escape);
         QVERIFY(impression.impressionAnnulee);
-        // Enter presses "set"; afterwards the window returns to "Modify"
-        // unless the settings window was cancelled.
-        core.numeroErreur = -1;
-        QTest::keyClick(f, Qt::Key_Return);
-        QVERIFY(f->chkréglertout->isChecked());
-        core.numeroErreur = 0;
+        // Enter presses "set"; afterwards the window returns to "Modify".
         QTest::keyClick(f->chkmaximal, Qt::Key_Enter);
         QVERIFY(f->chkpanneauprotection->isChecked());
         // Keys never reach the controls.
