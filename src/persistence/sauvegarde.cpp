@@ -10,6 +10,8 @@
 #include "persistence/selection.h"
 #include "persistence/valeurs_modeles.h"
 #include "persistence/valeurs_tr.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
 
 namespace {
 
@@ -201,11 +203,12 @@ void sauveVorteline() {
 void sauveReglage() {
     EtatSelection& s = selection;
     if (!core.modeSuperposition) {
-        // The plot window as it stands.
-        const float gauche = float(s.fenetreGauche);
-        const float largeur = float(s.fenetreLargeur);
-        const float haut = float(s.fenetreHaut);
-        const float hauteur = float(s.fenetreHauteur);
+        // The plot window as it stands (the stored one before any plot).
+        const SurfaceTrace* image = trace.imageTrace;
+        const float gauche = image ? image->scaleLeft() : float(s.fenetreGauche);
+        const float largeur = image ? image->scaleWidth() : float(s.fenetreLargeur);
+        const float haut = image ? image->scaleTop() : float(s.fenetreHaut);
+        const float hauteur = image ? image->scaleHeight() : float(s.fenetreHauteur);
         execute(R"(UPDATE "Réglage" SET "TypeReportCharge" = ?, "Left" = ?, "Width" = ?, "Top" = ?, "Height" = ? )"
                 R"(WHERE "id" = ?)",
                 {QVariant::fromValue<int16_t>(reseau.casTransit), QVariant::fromValue(gauche),

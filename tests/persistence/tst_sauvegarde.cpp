@@ -5,6 +5,9 @@
 #include "outils_test.h"
 #include "persistence/sauvegarde.h"
 #include "persistence/valeurs_tr.h"
+#include "plot/etat_trace.h"
+#include "plot/frmDemarre.h"
+#include "plot/surface.h"
 #include "reglage_test.h"
 
 #include <QPlainTextEdit>
@@ -268,6 +271,25 @@ private slots:
         QVERIFY(texte.contains("n'est pas une base de données"));
         QVERIFY(core.donneesModifiees);
         QCOMPARE(base->empreinte(), empreinte);
+    }
+
+    // The main window's hidden save button saves the plot's window as shown.
+    void boutonSauvegarde() {
+        reglagePDS();
+        core.sauvegardeEnCours = false;
+        auto* f = charge<frmDémarre>();
+        trace.imageTrace = f->imgCaractéristique;
+        QVERIFY(trace.imageTrace->echelle(-10, 15, 25, -30));
+        auto* bouton = controle<QPushButton>(f, "cmdsave");
+        QVERIFY(bouton && !bouton->isVisible());
+        bouton->click();
+        QVERIFY(!bouton->isChecked());
+        QCOMPARE(base->lignes(R"(SELECT "Left", "Width", "Top", "Height" FROM "Réglage")"),
+                 (Lignes{{-10.0, 35.0, 15.0, -45.0}}));
+        QCOMPARE(base->compte("TR"), 27);
+        QVERIFY(!core.donneesModifiees);
+        decharge<frmDémarre>();
+        trace.imageTrace = nullptr;
     }
 
     // The superposition's save writes the values only.
