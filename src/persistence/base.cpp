@@ -118,7 +118,6 @@ bool ouvreBase() {
     bool ok = true;
     if (!selection.baseOuverte) {
         ok = connecteBase(true);
-        selection.cheminIni = selection.repertoireIni + nomFichierIni;
     } else {
         ok = baseConnectee() || connecteBase(true);
     }

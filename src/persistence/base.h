@@ -14,7 +14,6 @@
 class QWidget;
 
 inline const QString nomFichierBase = QStringLiteral("bd1.mdb");
-inline const QString nomFichierIni = QStringLiteral("VORT.INI");
 
 // A statement the database refused, with the database's own text.
 struct ErreurBase : std::runtime_error {
@@ -23,8 +22,8 @@ struct ErreurBase : std::runtime_error {
 
 QString cheminBase();
 
-// Opens the connection unless baseOuverte is set, and sets cheminIni; sets
-// baseOuverte in every case. False when the database cannot be used
+// Opens the connection unless baseOuverte is set; sets baseOuverte in every
+// case. False when the database cannot be used
 // (raisonEchecBase() tells why).
 bool ouvreBase();
 // Closes the connection when baseOuverte is set; clears baseOuverte.

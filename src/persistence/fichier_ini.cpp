@@ -2,3 +2,4 @@
 
 void initOptionsDefaut() {}
 void sauveOptionsIni() {}
+void sauveSelectionIni() {}

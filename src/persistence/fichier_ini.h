@@ -5,3 +5,5 @@
 void initOptionsDefaut();
 // Writes the colours, print and pen options to the initialisation file.
 void sauveOptionsIni();
+// Writes the current selection into the section Postes.
+void sauveSelectionIni();

@@ -4,9 +4,9 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "persistence/base.h"
-#include "persistence/ini.h"
+#include "persistence/fichier_ini.h"
 #include "persistence/ligne.h"
-#include "persistence/numero.h"
+#include "persistence/numero_protection.h"
 #include "persistence/selection.h"
 #include "persistence/valeurs_modeles.h"
 #include "persistence/valeurs_tr.h"
@@ -76,6 +76,14 @@ void rattacheValeursLigne(int32_t cleAvant) {
 }
 
 bool sauve(bool tout) {
+    // The store lets events through while it writes: a second save asked
+    // meanwhile is not started.
+    static bool enCours = false;
+    if (enCours) return false;
+    enCours = true;
+    struct Fin {
+        ~Fin() { enCours = false; }
+    } fin;
     Sablier sablier;
     laisseEvenements();
     if (!numeroChoisi(sablier)) return false;

@@ -37,13 +37,10 @@ struct EtatSelection {
     int32_t idLigneCourant = 0;
     int32_t idReglageCourant = 0;
 
-    // Database module: the folders of the database and initialisation files
-    // (empty: the working folder), the initialisation file's path (set by the
-    // first ouvreBase of the run), the connection flag, the running position
-    // of the value store and the delete-cascade flag.
+    // Database module: the folder of the database file (empty: the working
+    // folder), the connection flag, the running position of the value store
+    // and the delete-cascade flag.
     QString repertoireBase;
-    QString repertoireIni;
-    QString cheminIni;
     bool baseOuverte = false;
     int32_t positionTR = 0;
     bool suppressionEnCascade = false;

@@ -23,10 +23,8 @@ private slots:
 
     void nouvelleBaseAToutesLesTables() {
         QVERIFY(!QFile::exists(base->chemin()));
-        QVERIFY(selection.cheminIni.isEmpty());
         QVERIFY(ouvreBase());
         QVERIFY(selection.baseOuverte);
-        QCOMPARE(selection.cheminIni, QStringLiteral("VORT.INI"));
         for (const char* t : {"Poste", "Départ", "Piquage", "Protection", "Vorteline", "Réglage", "Ligne", "TR"})
             QVERIFY2(base->compte(t) == 0, t);
         // Opening twice opens once; closing without a connection only clears the flag.

@@ -1,3 +1,3 @@
-#include "persistence/numero.h"
+#include "persistence/numero_protection.h"
 
 bool demandeNumeroProtection() { return false; }

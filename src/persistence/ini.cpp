@@ -1,3 +1,0 @@
-#include "persistence/ini.h"
-
-void sauveSelectionIni() {}
