@@ -12,6 +12,23 @@
 
 using TableBouts = std::array<double, 4>;
 
+// Own variables of the network values and line-end windows; they outlive the
+// windows and keep their values for the whole run.
+struct FenetresReseau {
+    // Network values window: pages shown, page in front (0 until the first
+    // switch), entry forms per page (positive: 0 Cartesian, 1 polar;
+    // zero-sequence: 0 earth factor, 1 Cartesian, 2 polar), last arg ko read.
+    int16_t nombreTroncons = 0;
+    int16_t ongletCourant = 0;
+    std::array<int16_t, 4> modeDirect{};
+    std::array<int16_t, 4> modeHomopolaire{};
+    double argumentKo = 0;
+    // Two- and three-ended line windows: end showing the relay, page in front
+    int16_t boutChoisiDeux = 0;
+    int16_t boutChoisiTrois = 0;
+    int16_t ongletCourantTrois = 0;
+};
+
 struct EtatReseau {
     // Line and link
     int16_t typeLigne = 0;           // 0 single, 1 double, 2 partly double, 3 three-ended
@@ -138,6 +155,8 @@ struct EtatReseau {
     // True once the last calculTransit ran to its end: the points are those
     // of the current load case.
     bool zoneChargeValide = false;
+
+    FenetresReseau fenetres;
 };
 
 extern EtatReseau reseau;

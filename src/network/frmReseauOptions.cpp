@@ -1,0 +1,705 @@
+#include "network/frmReseauOptions.h"
+#include "core/erreurs.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "persistence/selection.h"
+#include "plot/frmDemarre.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+BoiteTexte* boite(QWidget* parent, const char* nom, const QString& format) {
+    auto* b = new BoiteTexte(parent, format);
+    b->setObjectName(QString::fromUtf8(nom));
+    b->setMaximumWidth(90);
+    QObject::connect(b, &BoiteTexte::priseFocus, b, [b] { selectionneTout(b); });
+    return b;
+}
+
+QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte) {
+    auto* l = new QLabel(texte, parent);
+    if (!nom.isEmpty()) l->setObjectName(nom);
+    return l;
+}
+
+QRadioButton* option(QWidget* parent, const QString& nom, const QString& texte) {
+    auto* o = new QRadioButton(texte, parent);
+    o->setObjectName(nom);
+    return o;
+}
+
+QGroupBox* cadre(QWidget* parent, const char* nom, const QString& titre = QString()) {
+    auto* g = new QGroupBox(titre, parent);
+    g->setObjectName(QString::fromUtf8(nom));
+    return g;
+}
+
+// Reads a box holding a whole number of amperes or kilovolts; false when it
+// holds no number or one out of range.
+bool litEntier(QLineEdit* box, int32_t& valeur) {
+    try {
+        valeur = versLong(litNombre(box));
+        return true;
+    } catch (const ErreurExecution&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+frmRéseauOptions::frmRéseauOptions() {
+    setObjectName(QStringLiteral("frmRéseauOptions"));
+    construit();
+}
+
+void frmRéseauOptions::construit() {
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(m_onglets.rangee());
+    v->addWidget(m_onglets.pile(), 1);
+
+    // Page 0: line type
+    {
+        QWidget* p = m_onglets.ajoute(0, QStringLiteral("Line type"));
+        auto* l = new QVBoxLayout(p);
+        Frame3D1 = cadre(p, "Frame3D1");
+        auto* l1 = new QVBoxLayout(Frame3D1);
+        const char* types[] = {"single circuit line", "double circuit line", "partially double circuit line"};
+        for (int i = 0; i < 3; ++i) {
+            chktypeligne[i] = option(Frame3D1, nomIndexe("chktypeligne", i), QString::fromUtf8(types[i]));
+            l1->addWidget(chktypeligne[i]);
+        }
+        triple = etiquette(Frame3D1, "triple", QStringLiteral("single circuit three ended line"));
+        l1->addWidget(triple);
+        Label13 = etiquette(Frame3D1, "Label13",
+                            QStringLiteral("Attention: the substations (A), (B)and (C) must be chosen by such a way "
+                                           "that the distances to the T-point P answer the inequality AP < BP < CP"));
+        Label13->setWordWrap(true);
+        l1->addWidget(Label13);
+        l->addWidget(Frame3D1);
+
+        Frame3D2 = cadre(p, "Frame3D2");
+        auto* l2 = new QHBoxLayout(Frame3D2);
+        chklignelongue = option(Frame3D2, "chklignelongue", QStringLiteral("long line"));
+        chklignecourte = option(Frame3D2, "chklignecourte", QStringLiteral("short line"));
+        l2->addWidget(chklignelongue);
+        l2->addWidget(chklignecourte);
+        l->addWidget(Frame3D2);
+
+        Frame3D3 = cadre(p, "Frame3D3");
+        auto* l3 = new QVBoxLayout(Frame3D3);
+        chkinterconnexion = option(Frame3D3, "chkinterconnexion", QStringLiteral("meshed line"));
+        chkliaisoncentrale =
+            option(Frame3D3, "chkliaisoncentrale", QStringLiteral("plant on side A, substation on side B"));
+        chkliaisonclient = option(Frame3D3, "chkliaisonclient", QStringLiteral("link toward a customer"));
+        l3->addWidget(chkinterconnexion);
+        l3->addWidget(chkliaisoncentrale);
+        l3->addWidget(chkliaisonclient);
+        l->addWidget(Frame3D3);
+
+        chkcdg = new QCheckBox(QStringLiteral("the line owns one or several earth cables"), p);
+        chkcdg->setObjectName(QStringLiteral("chkcdg"));
+        l->addWidget(chkcdg);
+        l->addStretch();
+    }
+
+    // Page 1: CTs and VTs
+    {
+        QWidget* p = m_onglets.ajoute(1, QStringLiteral("CT's and VT's"));
+        auto* l = new QHBoxLayout(p);
+
+        auto* f10 = cadre(p, "Frame3D10", QStringLiteral("primary voltage"));
+        auto* g10 = new QGridLayout(f10);
+        int ligne = 0;
+        for (int t : {63, 90, 225, 400}) {
+            Option3d4[t] = option(f10, nomIndexe("Option3d4", t), QStringLiteral("%1 kV").arg(t));
+            g10->addWidget(Option3d4[t], ligne++, 0, 1, 3);
+        }
+        Option3d4[0] = option(f10, nomIndexe("Option3d4", 0), QStringLiteral("other"));
+        txtcustomup = boite(f10, "txtcustomup", QStringLiteral("##0"));
+        g10->addWidget(Option3d4[0], ligne, 0);
+        g10->addWidget(txtcustomup, ligne, 1);
+        g10->addWidget(etiquette(f10, {}, QStringLiteral("kV")), ligne, 2);
+        l->addWidget(f10);
+
+        auto* f8 = cadre(p, "Frame3D8", QStringLiteral("secondary current"));
+        auto* g8 = new QGridLayout(f8);
+        Option3d2[1] = option(f8, nomIndexe("Option3d2", 1), QStringLiteral("1 A"));
+        Option3d2[5] = option(f8, nomIndexe("Option3d2", 5), QStringLiteral("5 A"));
+        chkcustomis = option(f8, "chkcustomis", QStringLiteral("other"));
+        txtcustomis = boite(f8, "txtcustomis", QStringLiteral("0.0"));
+        g8->addWidget(Option3d2[1], 0, 0, 1, 3);
+        g8->addWidget(Option3d2[5], 1, 0, 1, 3);
+        g8->addWidget(chkcustomis, 2, 0);
+        g8->addWidget(txtcustomis, 2, 1);
+        g8->addWidget(etiquette(f8, {}, QStringLiteral("A")), 2, 2);
+        g8->setRowStretch(3, 1);
+        l->addWidget(f8);
+
+        auto* f7 = cadre(p, "Frame3D7", QStringLiteral("primary current"));
+        auto* g7 = new QGridLayout(f7);
+        ligne = 0;
+        for (int i : {5, 10, 15, 20, 30}) {
+            const QString texte = i == 5 ? QStringLiteral("  500 A") : QStringLiteral("%1 A").arg(i * 100);
+            option3d1[i] = option(f7, nomIndexe("option3d1", i), texte);
+            g7->addWidget(option3d1[i], ligne++, 0, 1, 3);
+        }
+        option3d1[0] = option(f7, nomIndexe("option3d1", 0), QStringLiteral("other"));
+        txtcustomip = boite(f7, "txtcustomip", QStringLiteral("###0"));
+        g7->addWidget(option3d1[0], ligne, 0);
+        g7->addWidget(txtcustomip, ligne, 1);
+        g7->addWidget(etiquette(f7, {}, QStringLiteral("A")), ligne, 2);
+        l->addWidget(f7);
+    }
+
+    // Page 2: impedance or power
+    {
+        QWidget* p = m_onglets.ajoute(2, QStringLiteral("Impedance or power"));
+        auto* l = new QVBoxLayout(p);
+        Frame3D6 = cadre(p, "Frame3D6");
+        auto* g6 = new QGridLayout(Frame3D6);
+        Label1 = etiquette(Frame3D6, "Label1", QStringLiteral("impedance of the transformers at substation A"));
+        Label2 = etiquette(Frame3D6, "Label2", QStringLiteral("impedance of the transformers at substation B"));
+        Label3 = etiquette(Frame3D6, "Label3", QStringLiteral("impedance of the transformers at substation C"));
+        txtxam = boite(Frame3D6, "txtxam", QStringLiteral("##0.00"));
+        txtxav = boite(Frame3D6, "txtxav", QStringLiteral("##0.00"));
+        txtxaz = boite(Frame3D6, "txtxaz", QStringLiteral("##0.00"));
+        QLabel* noms[] = {Label1, Label2, Label3};
+        BoiteTexte* boites[] = {txtxam, txtxav, txtxaz};
+        for (int i = 0; i < 3; ++i) {
+            Label8[i] = etiquette(Frame3D6, nomIndexe("Label8", i), QStringLiteral("Ω"));
+            g6->addWidget(noms[i], i, 0);
+            g6->addWidget(boites[i], i, 1);
+            g6->addWidget(Label8[i], i, 2);
+        }
+        l->addWidget(Frame3D6);
+
+        auto* g = new QGridLayout;
+        lblX1PB[0] = etiquette(p, nomIndexe("lblX1PB", 0), QStringLiteral("first zone impedance seen from the remote end"));
+        lblX1PB[1] = etiquette(p, nomIndexe("lblX1PB", 1), QStringLiteral("ohm"));
+        txtx1pb = boite(p, "txtx1pb", QString());
+        g->addWidget(lblX1PB[0], 0, 0);
+        g->addWidget(txtx1pb, 0, 1);
+        g->addWidget(lblX1PB[1], 0, 2);
+        lblPmax[0] = etiquette(p, nomIndexe("lblPmax", 0), QStringLiteral("Maximal active power of the generator"));
+        lblPmax[1] = etiquette(p, nomIndexe("lblPmax", 1), QStringLiteral("MW"));
+        lblPmax[2] = etiquette(p, nomIndexe("lblPmax", 2), QStringLiteral("MVA"));
+        lblPmax[3] = etiquette(p, nomIndexe("lblPmax", 3), QStringLiteral("maximal apparent power of the generator"));
+        txtpmax = boite(p, "txtpmax", QStringLiteral("###0"));
+        txtsmax = boite(p, "txtsmax", QStringLiteral("###0"));
+        g->addWidget(lblPmax[0], 1, 0);
+        g->addWidget(txtpmax, 1, 1);
+        g->addWidget(lblPmax[1], 1, 2);
+        g->addWidget(lblPmax[3], 2, 0);
+        g->addWidget(txtsmax, 2, 1);
+        g->addWidget(lblPmax[2], 2, 2);
+        l->addLayout(g);
+        l->addStretch();
+    }
+
+    // Page 3: transit current
+    {
+        QWidget* p = m_onglets.ajoute(3, QStringLiteral(" Transit current"));
+        auto* l = new QVBoxLayout(p);
+
+        frmClient = cadre(p, "frmClient");
+        auto* gc = new QGridLayout(frmClient);
+        txtitclient = boite(frmClient, "txtitclient", QStringLiteral("###0"));
+        gc->addWidget(etiquette(frmClient, {}, QStringLiteral("total current running both lines")), 0, 0);
+        gc->addWidget(txtitclient, 0, 1);
+        gc->addWidget(etiquette(frmClient, {}, QStringLiteral("A")), 0, 2);
+        l->addWidget(frmClient);
+
+        frmautre[0] = cadre(p, "frmautre(0)");
+        auto* g0 = new QGridLayout(frmautre[0]);
+        const QString aide = QStringLiteral("Point on the text to obtain its meaning");
+        txtitmono = boite(frmautre[0], "txtitmono", QStringLiteral("###0"));
+        txtittri = boite(frmautre[0], "txtittri", QStringLiteral("###0"));
+        txtitmax = boite(frmautre[0], "txtitmax", QStringLiteral("###0"));
+        Aidemono = etiquette(frmautre[0], "Aidemono", aide);
+        aidetri = etiquette(frmautre[0], "aidetri", aide);
+        aidemax = etiquette(frmautre[0], "aidemax", aide);
+        const QString textes[] = {QStringLiteral("Admitting a single phase reclosing cycle"),
+                                  QStringLiteral("Admitting a three phase reclosing cycle"),
+                                  QStringLiteral("without reclosing cycle")};
+        BoiteTexte* saison[] = {txtitmono, txtittri, txtitmax};
+        QLabel* aides[] = {Aidemono, aidetri, aidemax};
+        for (int i = 0; i < 3; ++i) {
+            g0->addWidget(etiquette(frmautre[0], {}, textes[i]), i, 0);
+            g0->addWidget(saison[i], i, 1);
+            g0->addWidget(etiquette(frmautre[0], {}, QStringLiteral("A")), i, 2);
+            g0->addWidget(aides[i], i, 3);
+        }
+        l->addWidget(frmautre[0]);
+
+        frmautre[1] = cadre(p, "frmautre(1)");
+        auto* l1 = new QVBoxLayout(frmautre[1]);
+        panel3d2 = cadre(frmautre[1], "panel3d2", QStringLiteral("maximal currents"));
+        auto* g1 = new QGridLayout(panel3d2);
+        txtita = boite(panel3d2, "txtita", QStringLiteral("###0"));
+        txtitb = boite(panel3d2, "txtitb", QStringLiteral("###0"));
+        txtitc = boite(panel3d2, "txtitc", QStringLiteral("###0"));
+        BoiteTexte* bouts[] = {txtita, txtitb, txtitc};
+        const char* lettres[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i) {
+            g1->addWidget(etiquette(panel3d2, {},
+                                    QStringLiteral("maximal current running through  ") + QLatin1String(lettres[i])),
+                          i, 0);
+            g1->addWidget(bouts[i], i, 1);
+            g1->addWidget(etiquette(panel3d2, {}, QStringLiteral("A")), i, 2);
+        }
+        l1->addWidget(panel3d2);
+        l->addWidget(frmautre[1]);
+
+        aidecentrale = etiquette(p, "aidecentrale",
+                                 QStringLiteral("the transit on the plant - substation links is defined by the "
+                                                "apparent power of the generator (s)"));
+        aidecentrale->setWordWrap(true);
+        l->addWidget(aidecentrale);
+        l->addStretch();
+    }
+
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    bas->addWidget(Command1);
+    bas->addWidget(Command2);
+    v->addLayout(bas);
+
+    // Handlers
+    for (int i = 0; i < 4; ++i) {
+        m_onglets.titre(i)->clic = [this, i] { clicTitreOnglet(i); };
+        m_onglets.onglet(i)->clic = [this, i] { piegeErreur([&] { changeOnglet(i); }); };
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(chktypeligne[i], &QRadioButton::clicked, this, [this, i] {
+            typeLigneChoisi = static_cast<int16_t>(i);
+            chkcdg->setVisible(i != 0);
+        });
+    }
+    connect(chklignelongue, &QRadioButton::clicked, this, [this] {
+        piegeErreur([&] {
+            ligneLongueChoisie = chklignelongue->isChecked();
+            activeControles();
+        });
+    });
+    connect(chklignecourte, &QRadioButton::clicked, this, [this] {
+        piegeErreur([&] {
+            ligneLongueChoisie = !chklignecourte->isChecked();
+            activeControles();
+        });
+    });
+    connect(chkinterconnexion, &QRadioButton::clicked, this, [this] {
+        piegeErreur([&] {
+            typeLiaisonChoisi = 0;
+            activeControles();
+        });
+    });
+    connect(chkliaisoncentrale, &QRadioButton::clicked, this, [this] {
+        piegeErreur([&] {
+            // The relay's end decides which side of the plant link it sits on.
+            if (reseau.positionProtection == 0) typeLiaisonChoisi = 1;
+            else if (reseau.positionProtection == 1) typeLiaisonChoisi = 2;
+            else return;
+            activeControles();
+        });
+    });
+    connect(chkliaisonclient, &QRadioButton::clicked, this, [this] {
+        piegeErreur([&] {
+            typeLiaisonChoisi = 3;
+            activeControles();
+        });
+    });
+    for (auto& [i, o] : Option3d4) {
+        const int index = i;
+        connect(o, &QRadioButton::clicked, this, [this, index] { choisitTension(index); });
+    }
+    for (auto& [i, o] : Option3d2) {
+        const int index = i;
+        connect(o, &QRadioButton::clicked, this, [this, index] {
+            courantSecondaireChoisi = index;
+            txtcustomis->setEnabled(false);
+        });
+    }
+    connect(chkcustomis, &QRadioButton::clicked, this, [this] { txtcustomis->setEnabled(true); });
+    for (auto& [i, o] : option3d1) {
+        const int index = i;
+        connect(o, &QRadioButton::clicked, this, [this, index] { choisitPrimaire(index); });
+    }
+
+    // A box that does not hold a valid value is left as typed: OK refuses it.
+    connect(txtcustomup, &BoiteTexte::perteFocus, this, [this] {
+        int32_t v = 0;
+        if (litEntier(txtcustomup, v)) tensionChoisie = v;
+    });
+    connect(txtcustomip, &BoiteTexte::perteFocus, this, [this] {
+        int32_t v = 0;
+        if (litEntier(txtcustomip, v) && v > 0) courantPrimaireChoisi = v;
+    });
+    connect(txtcustomis, &BoiteTexte::perteFocus, this, [this] {
+        int32_t v = 0;
+        if (litEntier(txtcustomis, v) && v > 0) courantSecondaireChoisi = v;
+    });
+    const std::pair<BoiteTexte*, double*> maxima[] = {
+        {txtita, &reseau.transitMaxA}, {txtitb, &reseau.transitMaxB}, {txtitc, &reseau.transitMaxC}};
+    for (auto [b, cible] : maxima) {
+        connect(b, &BoiteTexte::perteFocus, this, [b, cible] { sauf([&] { *cible = litNombre(b); }); });
+    }
+    const std::pair<BoiteTexte*, float*> transfos[] = {
+        {txtxam, &reseau.xTransfoA}, {txtxav, &reseau.xTransfoB}, {txtxaz, &reseau.xTransfoC}};
+    for (auto [b, cible] : transfos) {
+        connect(b, &BoiteTexte::perteFocus, this,
+                [b, cible] { sauf([&] { *cible = static_cast<float>(litNombre(b)); }); });
+    }
+
+    connect(Command1, &QPushButton::clicked, this, [this] { confirme(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { annule(); });
+}
+
+void frmRéseauOptions::chargement() {
+    piegeErreur([&] {
+        centreFeuille(this);
+        setWindowTitle(titreFenetre());
+        afficheValeurs();
+        if (!selection.nomPiquage.isEmpty()) typeLigneChoisi = 3;
+        changeOnglet(0);
+    });
+}
+
+// The data as they stand when the user sees the window are what Cancel and
+// the close box put back.
+void frmRéseauOptions::activation() { m_copie.prend(); }
+
+void frmRéseauOptions::choisitTension(int index) {
+    if (index != 0) {
+        txtcustomup->setEnabled(false);
+        tensionChoisie = index;
+    } else {
+        txtcustomup->setEnabled(true);
+    }
+    reseau.courantCourtCircuit = tensionChoisie == 400 ? 63 : 31.5;
+}
+
+void frmRéseauOptions::choisitPrimaire(int index) {
+    if (index != 0) {
+        courantPrimaireChoisi = index * 100;
+        txtcustomip->setEnabled(false);
+    } else {
+        txtcustomip->setEnabled(true);
+    }
+}
+
+void frmRéseauOptions::afficheValeurs() {
+    EtatReseau& r = reseau;
+    if (!selection.nomPiquage.isEmpty()) {
+        r.typeLigne = 3;
+        frmautre[1]->setVisible(true);
+        frmautre[0]->setVisible(false);
+    } else {
+        choisitOption(chktypeligne[0]);
+        frmautre[0]->setVisible(true);
+        frmautre[1]->setVisible(false);
+    }
+    retablitOrdreBouts();
+
+    typeLigneChoisi = r.typeLigne;
+    if (typeLigneChoisi >= 0 && typeLigneChoisi < 3) choisitOption(chktypeligne[typeLigneChoisi]);
+
+    ligneLongueChoisie = r.ligneLongue;
+    choisitOption(ligneLongueChoisie ? chklignelongue : chklignecourte);
+
+    typeLiaisonChoisi = r.typeLigne == 3 ? int16_t(0) : r.typeLiaison;
+    switch (typeLiaisonChoisi) {
+    case 0: choisitOption(chkinterconnexion); break;
+    case 1:
+    case 2: choisitOption(chkliaisoncentrale); break;
+    case 3: choisitOption(chkliaisonclient); break;
+    default: break;
+    }
+
+    chkcdg->setChecked(r.cablesGarde);
+
+    courantPrimaireChoisi = r.courantPrimaire == 0 ? 500 : r.courantPrimaire;
+    switch (courantPrimaireChoisi) {
+    case 500:
+    case 1000:
+    case 1500:
+    case 2000:
+    case 3000: choisitOption(option3d1[courantPrimaireChoisi / 100]); break;
+    default:
+        choisitOption(option3d1[0]);
+        formateTexte(txtcustomip, double(courantPrimaireChoisi));
+        break;
+    }
+
+    if (r.courantSecondaire == 0) r.courantSecondaire = 1;
+    courantSecondaireChoisi = versLong(r.courantSecondaire);
+    if (courantSecondaireChoisi == 1 || courantSecondaireChoisi == 5) {
+        choisitOption(Option3d2[courantSecondaireChoisi]);
+        txtcustomis->clear();
+    } else {
+        formateTexte(txtcustomis, double(courantSecondaireChoisi));
+        choisitOption(chkcustomis);
+    }
+
+    tensionChoisie = r.tensionPrimaire == 0 ? 63 : r.tensionPrimaire;
+    switch (tensionChoisie) {
+    case 63:
+    case 90:
+    case 225:
+    case 400:
+        choisitOption(Option3d4[tensionChoisie]);
+        txtcustomup->clear();
+        break;
+    default:
+        choisitOption(Option3d4[0]);
+        formateTexte(txtcustomup, double(tensionChoisie));
+        break;
+    }
+
+    r.rapportTC = divise(courantPrimaireChoisi, courantSecondaireChoisi);
+    r.rapportImpedance = divise(r.rapportTP, r.rapportTC);
+
+    formateTexte(txtxam, r.xTransfoA);
+    formateTexte(txtxav, r.xTransfoB);
+    formateTexte(txtxaz, r.xTransfoC);
+    formateTexte(txtx1pb, r.x1Distant);
+    formateTexte(txtpmax, r.puissanceActiveMax);
+    formateTexte(txtsmax, r.puissanceApparenteMax);
+    formateTexte(txtitmono, r.transitMono);
+    formateTexte(txtittri, r.transitTri);
+    formateTexte(txtitclient, r.courantTotalClient);
+    formateTexte(txtitmax, r.transitMax);
+    formateTexte(txtita, r.transitMaxA);
+    formateTexte(txtitb, r.transitMaxB);
+    formateTexte(txtitc, r.transitMaxC);
+
+    activeControles();
+}
+
+void frmRéseauOptions::activeControles() {
+    const bool troisBouts = typeLigneChoisi == 3;
+    const bool centrale = typeLiaisonChoisi == 1 || typeLiaisonChoisi == 2;
+    selection.lignePiquee = troisBouts;
+
+    const bool x1 = !ligneLongueChoisie && !troisBouts;
+    txtx1pb->setVisible(x1);
+    lblX1PB[0]->setVisible(x1);
+    lblX1PB[1]->setVisible(x1);
+
+    for (QRadioButton* o : chktypeligne) o->setVisible(!troisBouts);
+    triple->setVisible(troisBouts);
+    Label13->setVisible(troisBouts);
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame3D2, Frame3D3, chklignecourte, chklignelongue,
+                                                      chkinterconnexion, chkliaisoncentrale, chkliaisonclient})
+        w->setVisible(!troisBouts);
+
+    frmautre[1]->setVisible(troisBouts);
+    frmautre[0]->setVisible(chkinterconnexion->isChecked() && !troisBouts);
+    frmClient->setVisible(chkliaisonclient->isChecked() && !troisBouts);
+
+    txtpmax->setVisible(centrale);
+    txtsmax->setVisible(centrale);
+    for (QLabel* l : lblPmax) l->setVisible(centrale);
+
+    const bool transfoA = !chkliaisoncentrale->isChecked();
+    Label1->setVisible(transfoA);
+    txtxam->setVisible(transfoA);
+    Label8[0]->setVisible(transfoA);
+    Label1->setText(QStringLiteral("impedance of the transformers at substation A"));
+    Label2->setText(QStringLiteral("impedance of the transformers at substation B"));
+    if (troisBouts) {
+        Label3->setVisible(true);
+        Label3->setText(QStringLiteral("impedance of the transformers at substation C"));
+        txtxaz->setVisible(true);
+        Label8[2]->setVisible(true);
+    } else {
+        Label3->setVisible(false);
+        txtxaz->setVisible(false);
+    }
+
+    aidecentrale->setVisible(centrale);
+
+    if (chktypeligne[0]->isChecked()) chkcdg->setVisible(false);
+    if (chktypeligne[1]->isChecked() || chktypeligne[2]->isChecked()) chkcdg->setVisible(true);
+    if (!triple->isHidden()) chkcdg->setVisible(false);
+}
+
+void frmRéseauOptions::enregistreValeurs() {
+    EtatReseau& r = reseau;
+    r.typeLigne = typeLigneChoisi;
+    r.ligneLongue = ligneLongueChoisie;
+    r.typeLiaison = typeLigneChoisi == 3 ? int16_t(0) : typeLiaisonChoisi;
+
+    r.cablesGarde = chkcdg->isChecked();
+
+    r.courantPrimaire = courantPrimaireChoisi;
+    r.courantSecondaire = static_cast<float>(courantSecondaireChoisi);
+    r.courantCourtCircuit = tensionChoisie == 400 ? 63 : 31.5;
+    r.tensionPrimaire = tensionChoisie;
+
+    r.rapportTC = divise(r.courantPrimaire, r.courantSecondaire);
+    r.rapportImpedance = divise(r.rapportTP, r.rapportTC);
+
+    r.xTransfoA = static_cast<float>(litNombre(txtxam));
+    r.xTransfoB = static_cast<float>(litNombre(txtxav));
+    r.xTransfoC = static_cast<float>(litNombre(txtxaz));
+    r.x1Distant = static_cast<float>(litNombre(txtx1pb));
+    r.puissanceActiveMax = static_cast<float>(litNombre(txtpmax));
+    r.puissanceApparenteMax = static_cast<float>(litNombre(txtsmax));
+
+    if (r.typeLiaison != 3) {
+        r.transitMono = litNombre(txtitmono);
+        r.transitTri = litNombre(txtittri);
+        r.transitMax = litNombre(txtitmax);
+    } else {
+        r.courantTotalClient = litNombre(txtitclient);
+        r.transitMono = 1;
+        r.transitTri = 1;
+    }
+
+    r.transitMaxA = litNombre(txtita);
+    r.transitMaxB = litNombre(txtitb);
+    r.transitMaxC = litNombre(txtitc);
+
+    if (r.transitTri == 0) r.transitTri = 1;
+    if (r.courantTotalClient == 0) r.courantTotalClient = 1;
+    if (r.transitMono == 0) r.transitMono = 1;
+
+    if (r.transitMax < r.transitTri) r.transitMax = r.transitTri;
+    if (r.transitMax < r.transitMono) r.transitMax = r.transitMono;
+
+    core.donneesModifiees = true;
+
+    trieBoutsLongueur();
+}
+
+void frmRéseauOptions::changeOnglet(int index) {
+    m_onglets.devant(index);
+    ongletActif = static_cast<int16_t>(index);
+}
+
+void frmRéseauOptions::clicTitreOnglet(int index) {
+    sauf([&] { changeOnglet(index); });
+    if (Option3d4[400]->isChecked()) {
+        aidetri->setText(QStringLiteral("The implementation of this value is not compulsory"));
+        Aidemono->setText(QStringLiteral("The higher of IS2 (Winter2) and IS3 (spring-automn)"));
+        aidemax->setText(QStringLiteral("IS3 (Winter2)"));
+    } else if (Option3d4[225]->isChecked()) {
+        aidetri->setText(QStringLiteral("IMAP (Winter2)"));
+        Aidemono->setText(QStringLiteral("IMAP (Winter2)"));
+        aidemax->setText(QStringLiteral("IS3 (Winter2)"));
+    } else if (Option3d4[90]->isChecked() || Option3d4[63]->isChecked()) {
+        aidetri->setText(QStringLiteral("The implementation of this value is not compulsory"));
+        Aidemono->setText(QStringLiteral("The implementation of this value is not compulsory"));
+        aidemax->setText(QStringLiteral("1,15 x IMAP (Winter2)"));
+    }
+    piegeErreur([&] { activeControles(); });
+}
+
+void frmRéseauOptions::montreBoite(QWidget* box) {
+    const int i = m_onglets.indiceDe(box);
+    if (i >= 0) sauf([&] { changeOnglet(i); });
+}
+
+// The CT currents of the "other" boxes must be whole amperes above 0 and the
+// other voltage a number; the boxes read by OK must hold numbers. Nothing is
+// stored while one of them does not.
+bool frmRéseauOptions::valideCourants() {
+    const auto montre = [this](QWidget* b) { montreBoite(b); };
+    int32_t v = 0;
+    if (Option3d4[0]->isChecked()) {
+        if (!litEntier(txtcustomup, v)) {
+            refuseSaisie(txtcustomup, QStringLiteral("The primary voltage must be a number of kV."), montre);
+            return false;
+        }
+        tensionChoisie = v;
+    }
+    if (option3d1[0]->isChecked()) {
+        if (!litEntier(txtcustomip, v) || v <= 0) {
+            refuseSaisie(txtcustomip,
+                         QStringLiteral("The CT primary current must be a number of amperes greater than 0."), montre);
+            return false;
+        }
+        courantPrimaireChoisi = v;
+    }
+    if (chkcustomis->isChecked()) {
+        if (!litEntier(txtcustomis, v) || v <= 0) {
+            refuseSaisie(txtcustomis,
+                         QStringLiteral("The CT secondary current must be a number of amperes greater than 0."),
+                         montre);
+            return false;
+        }
+        courantSecondaireChoisi = v;
+    }
+    if (courantPrimaireChoisi <= 0 || courantSecondaireChoisi <= 0) {
+        refuseSaisie(nullptr, QStringLiteral("The CT currents must be greater than 0."));
+        return false;
+    }
+    QList<QLineEdit*> lues = {txtxam, txtxav, txtxaz, txtx1pb, txtpmax, txtsmax};
+    const bool client = (typeLigneChoisi == 3 ? 0 : typeLiaisonChoisi) == 3;
+    if (client) lues << txtitclient;
+    else lues << txtitmono << txtittri << txtitmax;
+    lues << txtita << txtitb << txtitc;
+    return refuseNonNombre(lues, montre) == nullptr;
+}
+
+void frmRéseauOptions::confirme() {
+    if (!valideCourants()) return;
+    if (!piegeErreur([&] { enregistreValeurs(); })) {
+        // A failed store leaves nothing half-written.
+        m_copie.remet();
+        sauf([] { trieBoutsLongueur(); });
+        decharge();
+        return;
+    }
+    // Menu entries of the main window that follow the line kind
+    if (frmDémarre* f = instanceFeuille<frmDémarre>().data()) {
+        if (auto* a = f->findChild<QAction*>(QStringLiteral("mnutroisbouts"))) a->setEnabled(reseau.typeLigne == 3);
+        if (auto* a = f->findChild<QAction*>(QStringLiteral("mnudeuxbouts")))
+            a->setEnabled(reseau.typeLigne != 3 && reseau.typeLiaison != 3);
+    }
+    core.optionsReseauSaisies = true;
+    decharge();
+}
+
+void frmRéseauOptions::annule() {
+    core.numeroErreur = -1;
+    m_copie.remet();
+    // The sections go back into the length order the calculations use.
+    sauf([] { trieBoutsLongueur(); });
+    decharge();
+}
+
+// The close box cancels.
+bool frmRéseauOptions::refuseFermeture() {
+    annule();
+    return true;
+}
+
+void frmRéseauOptions::dechargement() {
+    // Load-case options of the main window, from the link kind now in force
+    frmDémarre* f = instanceFeuille<frmDémarre>().data();
+    if (!f) return;
+    f->chkmonophasé->setEnabled(false);
+    f->chktriphasé->setEnabled(false);
+    if (reseau.typeLiaison == 0) {
+        f->chktriphasé->setEnabled(true);
+        const int32_t t = selection.typeProtection;
+        if (t >= 0 && t <= nombreModeles && core.vueDisponible[1][t]) f->chkmonophasé->setEnabled(true);
+    }
+}

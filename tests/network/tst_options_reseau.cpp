@@ -1,0 +1,332 @@
+// The network options window driven by its controls.
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/frmReseauOptions.h"
+#include "outils_test.h"
+#include "persistence/selection.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// The values the window may write, as text, to compare before and after.
+QStringList empreinte() {
+    const EtatReseau& r = reseau;
+    QStringList e;
+    for (double v : {double(r.typeLigne), double(r.ligneLongue), double(r.cablesGarde), double(r.typeLiaison),
+                     double(r.tensionPrimaire), double(r.courantPrimaire), double(r.courantSecondaire),
+                     r.courantCourtCircuit, r.rapportTC, r.rapportImpedance, double(r.xTransfoA), double(r.xTransfoB),
+                     double(r.xTransfoC), double(r.x1Distant), double(r.puissanceActiveMax),
+                     double(r.puissanceApparenteMax), r.transitMono, r.transitTri, r.transitMax, r.courantTotalClient,
+                     r.transitMaxA, r.transitMaxB, r.transitMaxC})
+        e << QString::number(v, 'g', 17);
+    for (int k = 1; k <= 3; ++k) e << QString::number(r.trLongueur[k]) << QString::number(r.trBout[k]);
+    e << QString::number(selection.lignePiquee) << QString::number(core.donneesModifiees)
+      << QString::number(core.optionsReseauSaisies);
+    return e;
+}
+
+template <class T = QWidget>
+T* c(QDialog* d, const QString& nom) {
+    T* w = controle<T>(d, nom);
+    if (!w) qWarning("no control %s", qPrintable(nom));
+    return w;
+}
+
+void clic(QDialog* d, const QString& nom) { c<QPushButton>(d, nom)->click(); }
+
+// Opens the window modally and runs the handler on it.
+void ouvre(const std::function<void(QDialog*)>& h) {
+    ScriptModal::ajoute(h);
+    montreModal(charge<frmRéseauOptions>());
+}
+
+void reseauTypique() {
+    EtatReseau& r = reseau;
+    r.tensionPrimaire = 225;
+    r.courantPrimaire = 1000;
+    r.courantSecondaire = 1;
+    r.rapportTP = 2200;
+    r.rapportTC = 1000;
+    r.rapportImpedance = 2.2;
+    r.courantCourtCircuit = 31.5;
+    r.transitTri = 800;
+    r.transitMono = 700;
+    r.transitMax = 900;
+    r.xTransfoA = 12;
+    r.xTransfoB = 15;
+    selection.nomPoste = "LOUVET";
+    selection.nomDepart = "MARSAC";
+    r.trBout = {0, 1, 2, 3};
+}
+
+}  // namespace
+
+class TestOptionsReseau : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() { nettoyageTest(); }
+    void cleanup() { decharge<frmRéseauOptions>(); }
+
+    void nouveauReglage() {
+        selection.nomPoste = "LOUVET";
+        bool ok = false;
+        ouvre([&](QDialog* d) {
+            QCOMPARE(d->windowTitle(), QString("VORTELINE [LOUVET]"));
+            QVERIFY(c<QRadioButton>(d, "Option3d4(63)")->isChecked());
+            QVERIFY(c<QRadioButton>(d, "option3d1(5)")->isChecked());
+            QVERIFY(c<QRadioButton>(d, "Option3d2(1)")->isChecked());
+            QVERIFY(c<QRadioButton>(d, "chktypeligne(0)")->isChecked());
+            QVERIFY(!c<BoiteTexte>(d, "txtcustomup")->isEnabled());
+            ok = true;
+            clic(d, "Command1");
+        });
+        QVERIFY(ok);
+        QCOMPARE(reseau.tensionPrimaire, 63);
+        QCOMPARE(reseau.courantPrimaire, 500);
+        QCOMPARE(reseau.courantSecondaire, 1.0f);
+        QCOMPARE(reseau.courantCourtCircuit, 31.5);
+        QCOMPARE(reseau.rapportTC, 500.0);
+        QCOMPARE(int(core.numeroErreur), 0);
+        QVERIFY(core.optionsReseauSaisies);
+        QVERIFY(core.donneesModifiees);
+        QVERIFY(!estChargee<frmRéseauOptions>());
+    }
+
+    void ligneATroisBouts() {
+        reseauTypique();
+        selection.nomPiquage = "TERNAY";
+        reseau.typeLiaison = 2;
+        ouvre([&](QDialog* d) {
+            QVERIFY(!c(d, "triple")->isHidden());
+            QVERIFY(!c(d, "Label13")->isHidden());
+            for (int i = 0; i < 3; ++i) QVERIFY(c(d, nomIndexe("chktypeligne", i))->isHidden());
+            QVERIFY(c(d, "Frame3D2")->isHidden());
+            QVERIFY(c(d, "Frame3D3")->isHidden());
+            QVERIFY(!c(d, "frmautre(1)")->isHidden());
+            QVERIFY(c(d, "frmautre(0)")->isHidden());
+            QVERIFY(!c(d, "txtxaz")->isHidden());
+            QVERIFY(c(d, "chkcdg")->isHidden());
+            saisit(c<BoiteTexte>(d, "txtita"), "450");
+            clic(d, "Command1");
+        });
+        QCOMPARE(int(reseau.typeLigne), 3);
+        QCOMPARE(int(reseau.typeLiaison), 0);
+        QCOMPARE(reseau.transitMaxA, 450.0);
+        QVERIFY(selection.lignePiquee);
+    }
+
+    void valeursHorsListe_data() {
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        QTest::addColumn<int>("tension");
+        QTest::addColumn<QString>("optionPrimaire");
+        QTest::addColumn<QString>("textePrimaire");
+        QTest::addColumn<QString>("optionSecondaire");
+        QTest::addColumn<QString>("texteSecondaire");
+        QTest::addColumn<QString>("texteTension");
+        QTest::newRow("listed") << 2000 << 5.0f << 400 << "option3d1(20)" << "" << "Option3d2(5)" << "" << "";
+        QTest::newRow("other") << 1250 << 2.0f << 150 << "option3d1(0)" << "1250" << "chkcustomis" << "2,0" << "150";
+    }
+    void valeursHorsListe() {
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        QFETCH(int, tension);
+        QFETCH(QString, optionPrimaire);
+        QFETCH(QString, textePrimaire);
+        QFETCH(QString, optionSecondaire);
+        QFETCH(QString, texteSecondaire);
+        QFETCH(QString, texteTension);
+        reseau.courantPrimaire = primaire;
+        reseau.courantSecondaire = secondaire;
+        reseau.tensionPrimaire = tension;
+        reseau.rapportTP = 10;
+        ouvre([&](QDialog* d) {
+            QVERIFY(c<QRadioButton>(d, optionPrimaire)->isChecked());
+            QCOMPARE(c<BoiteTexte>(d, "txtcustomip")->text(), textePrimaire);
+            QCOMPARE(c<BoiteTexte>(d, "txtcustomip")->isEnabled(), !textePrimaire.isEmpty());
+            QVERIFY(c<QRadioButton>(d, optionSecondaire)->isChecked());
+            QCOMPARE(c<BoiteTexte>(d, "txtcustomis")->text(), texteSecondaire);
+            QCOMPARE(c<BoiteTexte>(d, "txtcustomup")->text(), texteTension);
+            clic(d, "Command1");
+        });
+        QCOMPARE(reseau.courantPrimaire, primaire);
+        QCOMPARE(reseau.courantSecondaire, secondaire);
+        QCOMPARE(reseau.tensionPrimaire, tension);
+        QCOMPARE(reseau.rapportTC, primaire / double(secondaire));
+        QCOMPARE(reseau.rapportImpedance, 10 / reseau.rapportTC);
+    }
+
+    void choixDesCourantsEtTension() {
+        ouvre([&](QDialog* d) {
+            choisitOption(c<QRadioButton>(d, "Option3d4(400)"));
+            QCOMPARE(reseau.courantCourtCircuit, 63.0);
+            choisitOption(c<QRadioButton>(d, "Option3d4(225)"));
+            QCOMPARE(reseau.courantCourtCircuit, 31.5);
+            choisitOption(c<QRadioButton>(d, "option3d1(0)"));
+            saisit(c<BoiteTexte>(d, "txtcustomip"), "1200");
+            choisitOption(c<QRadioButton>(d, "chkcustomis"));
+            saisit(c<BoiteTexte>(d, "txtcustomis"), "2");
+            clic(d, "Command1");
+        });
+        QCOMPARE(reseau.tensionPrimaire, 225);
+        QCOMPARE(reseau.courantPrimaire, 1200);
+        QCOMPARE(reseau.courantSecondaire, 2.0f);
+        QCOMPARE(reseau.rapportTC, 600.0);
+    }
+
+    // Hidden and shown controls by line length and link kind.
+    void controlesSelonLiaison() {
+        reseauTypique();
+        ouvre([&](QDialog* d) {
+            QVERIFY(!c(d, "txtx1pb")->isHidden());
+            choisitOption(c<QRadioButton>(d, "chklignelongue"));
+            QVERIFY(c(d, "txtx1pb")->isHidden());
+            QVERIFY(c(d, "lblX1PB(0)")->isHidden());
+
+            choisitOption(c<QRadioButton>(d, "chkliaisoncentrale"));
+            for (const char* n : {"txtpmax", "txtsmax", "lblPmax(0)", "lblPmax(3)", "aidecentrale"})
+                QVERIFY2(!c(d, n)->isHidden(), n);
+            QVERIFY(c(d, "txtxam")->isHidden());
+            QVERIFY(c(d, "frmautre(0)")->isHidden());
+            QVERIFY(c(d, "frmClient")->isHidden());
+
+            choisitOption(c<QRadioButton>(d, "chkliaisonclient"));
+            QVERIFY(!c(d, "frmClient")->isHidden());
+            QVERIFY(c(d, "frmautre(0)")->isHidden());
+            QVERIFY(c(d, "txtpmax")->isHidden());
+            QVERIFY(!c(d, "txtxam")->isHidden());
+
+            choisitOption(c<QRadioButton>(d, "chktypeligne(1)"));
+            QVERIFY(!c(d, "chkcdg")->isHidden());
+            c<QCheckBox>(d, "chkcdg")->setChecked(true);
+            saisit(c<BoiteTexte>(d, "txtitclient"), "0");
+            clic(d, "Command1");
+        });
+        QCOMPARE(int(reseau.typeLiaison), 3);
+        QCOMPARE(int(reseau.typeLigne), 1);
+        QVERIFY(reseau.ligneLongue);
+        QVERIFY(reseau.cablesGarde);
+        QCOMPARE(reseau.transitMono, 1.0);
+        QCOMPARE(reseau.transitTri, 1.0);
+        QCOMPARE(reseau.courantTotalClient, 1.0);
+        QCOMPARE(reseau.transitMax, 900.0);  // not read on a customer link
+    }
+
+    void liaisonCentraleSelonBout_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("liaison");
+        QTest::newRow("relay at A") << 0 << 1;
+        QTest::newRow("relay at B") << 1 << 2;
+        QTest::newRow("relay at C") << 2 << 0;
+    }
+    void liaisonCentraleSelonBout() {
+        QFETCH(int, position);
+        QFETCH(int, liaison);
+        reseau.positionProtection = int16_t(position);
+        ouvre([&](QDialog* d) {
+            choisitOption(c<QRadioButton>(d, "chkliaisoncentrale"));
+            if (liaison == 0) QVERIFY(c(d, "txtpmax")->isHidden());
+            clic(d, "Command1");
+        });
+        QCOMPARE(int(reseau.typeLiaison), liaison);
+    }
+
+    void courantMaximalRehausse_data() {
+        QTest::addColumn<QString>("maxi");
+        QTest::addColumn<QString>("tri");
+        QTest::addColumn<QString>("mono");
+        QTest::addColumn<double>("attendu");
+        QTest::newRow("mono highest") << "300" << "400" << "500" << 500.0;
+        QTest::newRow("tri highest") << "300" << "600" << "500" << 600.0;
+        QTest::newRow("max kept") << "900" << "600" << "500" << 900.0;
+        QTest::newRow("all empty") << "" << "" << "" << 1.0;
+    }
+    void courantMaximalRehausse() {
+        QFETCH(QString, maxi);
+        QFETCH(QString, tri);
+        QFETCH(QString, mono);
+        QFETCH(double, attendu);
+        ouvre([&](QDialog* d) {
+            saisit(c<BoiteTexte>(d, "txtitmax"), maxi);
+            saisit(c<BoiteTexte>(d, "txtittri"), tri);
+            saisit(c<BoiteTexte>(d, "txtitmono"), mono);
+            clic(d, "Command1");
+        });
+        QCOMPARE(reseau.transitMax, attendu);
+    }
+
+    // Cancel and the close box put every value back, whatever was typed.
+    void annulationSansEffet_data() {
+        QTest::addColumn<bool>("caseFermeture");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+    void annulationSansEffet() {
+        QFETCH(bool, caseFermeture);
+        reseauTypique();
+        const QStringList avant = empreinte();
+        ouvre([&](QDialog* d) {
+            choisitOption(c<QRadioButton>(d, "Option3d4(0)"));
+            saisit(c<BoiteTexte>(d, "txtcustomup"), "150");
+            choisitOption(c<QRadioButton>(d, "option3d1(0)"));
+            saisit(c<BoiteTexte>(d, "txtcustomip"), "1250");
+            choisitOption(c<QRadioButton>(d, "Option3d4(400)"));
+            choisitOption(c<QRadioButton>(d, "chkliaisonclient"));
+            saisit(c<BoiteTexte>(d, "txtxam"), "99");
+            saisit(c<BoiteTexte>(d, "txtita"), "77");
+            if (caseFermeture) d->close();
+            else clic(d, "Command2");
+        });
+        QCOMPARE(empreinte(), avant);
+        QCOMPARE(int(core.numeroErreur), -1);
+        QVERIFY(!estChargee<frmRéseauOptions>());
+    }
+
+    // A CT current of 0 or a text that is not a number is refused before
+    // anything is stored; the window stays open.
+    void courantsRefuses_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("primary 0") << "option3d1(0)" << "txtcustomip" << "0";
+        QTest::newRow("primary text") << "option3d1(0)" << "txtcustomip" << "mille";
+        QTest::newRow("primary empty") << "option3d1(0)" << "txtcustomip" << "";
+        QTest::newRow("secondary 0") << "chkcustomis" << "txtcustomis" << "0";
+        QTest::newRow("secondary below one half") << "chkcustomis" << "txtcustomis" << "0,4";
+        QTest::newRow("secondary text") << "chkcustomis" << "txtcustomis" << "un";
+        QTest::newRow("transformer text") << "option3d1(10)" << "txtxam" << "12 ohms";
+    }
+    void courantsRefuses() {
+        QFETCH(QString, option);
+        QFETCH(QString, boite);
+        QFETCH(QString, texte);
+        reseauTypique();
+        const QStringList avant = empreinte();
+        QString message;
+        ouvre([&](QDialog* d) {
+            choisitOption(c<QRadioButton>(d, option));
+            saisit(c<BoiteTexte>(d, boite), texte);
+            ScriptModal::ajoute([&](QDialog* m) {
+                message = controle<QPlainTextEdit>(m, "lbmMessage")->toPlainText();
+                clic(m, "lblMessage");
+            });
+            clic(d, "Command1");
+        });
+        QVERIFY(!message.isEmpty());
+        QVERIFY(estChargee<frmRéseauOptions>());
+        QCOMPARE(empreinte(), avant);
+        QCOMPARE(int(core.numeroErreur), 0);
+    }
+};
+
+QTEST_MAIN(TestOptionsReseau)
+#include "tst_options_reseau.moc"
