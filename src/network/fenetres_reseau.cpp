@@ -17,13 +17,13 @@ Cliquable::Cliquable(QWidget* parent, const QString& texte) : QLabel(texte, pare
 
 void Cliquable::mousePressEvent(QMouseEvent* e) {
     m_presse = e->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(e);
+    e->accept();
 }
 
 void Cliquable::mouseReleaseEvent(QMouseEvent* e) {
     const bool clique = m_presse && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     m_presse = false;
-    QLabel::mouseReleaseEvent(e);
+    e->accept();
     if (clique && clic) clic();
 }
 

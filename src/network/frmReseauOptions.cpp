@@ -669,9 +669,8 @@ void frmRéseauOptions::confirme() {
     }
     // Menu entries of the main window that follow the line kind
     if (frmDémarre* f = instanceFeuille<frmDémarre>().data()) {
-        if (auto* a = f->findChild<QAction*>(QStringLiteral("mnutroisbouts"))) a->setEnabled(reseau.typeLigne == 3);
-        if (auto* a = f->findChild<QAction*>(QStringLiteral("mnudeuxbouts")))
-            a->setEnabled(reseau.typeLigne != 3 && reseau.typeLiaison != 3);
+        f->mnutroisbouts->setEnabled(reseau.typeLigne == 3);
+        f->mnudeuxbouts->setEnabled(reseau.typeLigne != 3 && reseau.typeLiaison != 3);
     }
     core.optionsReseauSaisies = true;
     decharge();

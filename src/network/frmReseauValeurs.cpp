@@ -240,6 +240,9 @@ void frmréseauvaleurs::chargement() {
         for (int16_t k : {3, 2, 1}) changeOnglet(k);
 
         for (int i = 1; i <= 3; ++i) choisitOption(chkhcart[i]);
+        // Sized to the page titles, then centred again
+        adjustSize();
+        centreFeuille(this);
     });
 }
 
