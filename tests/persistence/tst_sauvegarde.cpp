@@ -143,6 +143,16 @@ private slots:
         QCOMPARE(base->compte("TR"), 54);
     }
 
+    // A line table without one of the columns still receives the others.
+    void colonneAbsente() {
+        QVERIFY(ouvreBase());
+        fermeBase();
+        QVERIFY(base->executeDirect(R"(ALTER TABLE "Ligne" DROP COLUMN "XAZ")"));
+        reglagePDS();
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT "XAM", "n1" FROM "Ligne")"), (Lignes{{double(12.3f), 45.5}}));
+    }
+
     // A tap added to a stored two-ended line makes another setting.
     void piquageApresDeuxBouts() {
         reglagePDS("A", "B", "", 1);
@@ -308,6 +318,17 @@ private slots:
         selection.positionTR = 1;
         QCOMPARE(litTR(1), QVariant(7.5));
         QCOMPARE(base->compte("TR"), 27);
+    }
+
+    // The superposition's save of a setting not stored yet gives it its rows.
+    void sauvegardeSeuleNouveauReglage() {
+        reglagePDS();
+        core.modeSuperposition = true;
+        QVERIFY(sauveReglageSeul());
+        QCOMPARE(base->lignes(R"(SELECT "id", "id_poste", "id_départ", "id_réglage", "id_numéro" FROM "Vorteline")"),
+                 (Lignes{{1, 1, 1, 1, 2}}));
+        QCOMPARE(base->lignes(R"(SELECT COUNT(*) FROM "TR" WHERE "id_key" = 1)"), (Lignes{{27}}));
+        QCOMPARE(base->compte("Ligne"), 0);
     }
 };
 
