@@ -30,6 +30,9 @@ private:
     // The twenty boxes with their currents, in the order of the stored record.
     std::array<std::pair<BoiteTexte*, double*>, 20> courants() const;
     void confirme();
+    // The stored record: end, check box and the twenty currents.
+    void litFiche();
+    void ecritFiche();
 
     RangeeOnglets m_onglets{this, QStringLiteral("Fraoption")};
 };

@@ -1,14 +1,18 @@
 // The two- and three-ended line windows driven by their controls: the
 // relay's end, the ordered transformer reactances, the short-circuit
 // currents, OK and Cancel.
+#include "../persistence/base_test.h"
 #include "core/fenetres.h"
+#include "core/format.h"
 #include "core/messages.h"
+#include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/frmdeuxbouts.h"
 #include "network/frmtroisbouts.h"
 #include "outils_test.h"
 #include "persistence/selection.h"
+#include "persistence/valeurs_tr.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -73,10 +77,13 @@ QStringList empreinte() {
 
 class TestBouts : public QObject {
     Q_OBJECT
+    std::unique_ptr<BaseTest> base;
+
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
         nettoyageTest();
+        base = std::make_unique<BaseTest>();
         selection.nomPoste = "LOUVET";
         selection.nomDepart = "MARSAC";
         selection.nomPiquage = "TERNAY";
@@ -89,6 +96,48 @@ private slots:
     void cleanup() {
         decharge<frmtroisbouts>();
         decharge<frmdeuxbouts>();
+        base.reset();
+    }
+
+    // OK writes the record under the window's own key, apart from the relay's
+    // values; a later opening shows it in the window only, and Cancel leaves
+    // the program's values alone.
+    void ficheEnregistree() {
+        selection.idReglageCourant = 5;
+        initPositionTR();
+        ecritTR(QVariant(42.5));  // the relay's first value
+        ouvre<frmtroisbouts>([&](QDialog* d) {
+            clicBout(d, 2);
+            c<QCheckBox>(d, "chkcourcirc")->setChecked(true);
+            saisit(c<QLineEdit>(d, "txticcact"), "1500");
+            saisit(c<QLineEdit>(d, "txtipcabt"), "2750,5");
+            clic(d, "Command1");
+        });
+        QCOMPARE(base->lignes(R"(SELECT "Valeur" FROM "TR" WHERE "id_key" = 5)"), (QList<QVariantList>{{42.5}}));
+        QCOMPARE(base->compte("TR"), 23);
+
+        // A new run: the program's values are gone, the database stays.
+        const QString repertoire = selection.repertoireBase;
+        reinitialiseEtat();
+        selection.repertoireBase = repertoire;
+        selection.idReglageCourant = 5;
+        ouvre<frmtroisbouts>([&](QDialog* d) {
+            QCOMPARE(boutAvecRelais(d, 3), 2);
+            QVERIFY(c<QCheckBox>(d, "chkcourcirc")->isChecked());
+            QCOMPARE(c<QLineEdit>(d, "txticcact")->text(), formateNombre(1500, QString()));
+            QCOMPARE(c<QLineEdit>(d, "txtipcabt")->text(), formateNombre(2750.5, QString()));
+            QCOMPARE(c<QLineEdit>(d, "txticcacm")->text(), QString("1"));
+            clic(d, "Command2");
+        });
+        QCOMPARE(int(reseau.positionProtection), 0);
+        QVERIFY(!reseau.programmeCourtCircuit);
+        QCOMPARE(courants(), (std::array<double, 20>{}));
+        QVERIFY(!options.valeurManquante);
+
+        ouvre<frmtroisbouts>([&](QDialog* d) { clic(d, "Command1"); });
+        QCOMPARE(int(reseau.positionProtection), 2);
+        QCOMPARE(reseau.iccTriAC, 1500.0);
+        QCOMPARE(reseau.ipcTriAB, 2750.5);
     }
 
     void pagesDesCourants_data() {
