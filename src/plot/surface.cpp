@@ -221,8 +221,9 @@ QPainter& SurfaceTrace::peintre() {
     if (!m_peintre) {
         m_peintre = std::make_unique<QPainter>(&m_image);
         m_peintre->setRenderHint(QPainter::Antialiasing, false);
+        m_modePeintre = -1;
+        update();
     }
-    update();
     return *m_peintre;
 }
 
@@ -234,6 +235,8 @@ void SurfaceTrace::fermePeintre() {
 }
 
 void SurfaceTrace::appliqueMode(QPainter& p) {
+    if (m_modePeintre == int(m_xor)) return;
+    m_modePeintre = int(m_xor);
     p.setCompositionMode(m_xor ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver);
 }
 
@@ -250,6 +253,12 @@ QImage SurfaceTrace::image() {
     return m_image.copy();
 }
 
+// On the picture, as on the screens the program was made for, a pen wider
+// than one pixel draws solid whatever its dash style.
+static int16_t styleEcran(int16_t style, int16_t epaisseur) {
+    return epaisseur > 1 && style >= 1 && style <= 4 ? 0 : style;
+}
+
 static QRectF limiteEcran(const QImage& im) { return QRectF(-64, -64, im.width() + 128.0, im.height() + 128.0); }
 
 void SurfaceTrace::ligne(double x1, double y1, double x2, double y2, int32_t couleur, int16_t style,
@@ -260,7 +269,9 @@ void SurfaceTrace::ligne(double x1, double y1, double x2, double y2, int32_t cou
     }
     QPainter& p = peintre();
     appliqueMode(p);
-    p.setPen(plumeTrait(couleurRvb(couleur), style, epaisseur > 1 ? epaisseur : 1));
+    QPen plume = plumeTrait(couleurRvb(couleur), styleEcran(style, epaisseur), epaisseur > 1 ? epaisseur : 1);
+    plume.setCosmetic(true);
+    p.setPen(plume);
     p.setBrush(Qt::NoBrush);
     dessineLigne(p, projection(), x1, y1, x2, y2, limiteEcran(m_image));
 }
@@ -289,7 +300,9 @@ void SurfaceTrace::cercle(double cx, double cy, double r, double a0, double a1, 
     QPainter& p = peintre();
     appliqueMode(p);
     const QColor c = couleurRvb(couleur);
-    p.setPen(plumeTrait(c, style == 6 ? 0 : style, epaisseur > 1 ? epaisseur : 1));
+    QPen plume = plumeTrait(c, styleEcran(style == 6 ? 0 : style, epaisseur), epaisseur > 1 ? epaisseur : 1);
+    plume.setCosmetic(true);
+    p.setPen(plume);
     p.setBrush(rempli ? QBrush(c) : QBrush(Qt::NoBrush));
     dessineArc(p, projection(), cx, cy, r, a0, a1, complet, limiteEcran(m_image));
     p.setBrush(Qt::NoBrush);

@@ -144,6 +144,7 @@ private:
     bool m_xor = false;
     QImage m_image;
     std::unique_ptr<QPainter> m_peintre;
+    int m_modePeintre = -1;
     std::vector<QLabel*> m_etiquettes;
     int m_boutons = 0;
 };

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <cmath>
 
@@ -67,21 +68,32 @@ void initTrace() {
     videListes();
 }
 
+// The rubber's pointer: a small hollow square.
+static QCursor pointeurCarre() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::white);
+    p.drawRect(3, 3, 9, 9);
+    p.setPen(Qt::black);
+    p.drawRect(4, 4, 7, 7);
+    p.end();
+    return QCursor(pm, 8, 8);
+}
+
 void ajustePointeur() {
     SurfaceTrace* s = image();
     if (!s) return;
-    Qt::CursorShape forme;
     if (trace.zoomCadre)
-        forme = Qt::CrossCursor;
+        s->setCursor(Qt::CrossCursor);
     else if (trace.outilDessin == 0)
-        forme = Qt::ArrowCursor;
+        s->setCursor(Qt::ArrowCursor);
     else if (trace.outilDessin == 1)
-        forme = Qt::IBeamCursor;
+        s->setCursor(Qt::IBeamCursor);
     else if (trace.outilDessin == 3)
-        forme = Qt::PointingHandCursor;
+        s->setCursor(pointeurCarre());
     else
-        forme = Qt::CrossCursor;
-    s->setCursor(forme);
+        s->setCursor(Qt::CrossCursor);
 }
 
 void traceCadreSouris(float x, float y, int couleur) {
