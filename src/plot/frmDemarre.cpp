@@ -428,6 +428,10 @@ frmDémarre::frmDémarre() {
         ajustePointeur();
     });
 
+    creeLegende();
+    brancheOutils();
+    brancheTransit();
+
     // The window sees every key before its controls.
     qApp->installEventFilter(this);
 }
@@ -484,14 +488,6 @@ void frmDémarre::dechargement() {
 
 void frmDémarre::choisitModifier() { choisitOption(chkpanneauprotection); }
 void frmDémarre::choisitReglerTout() { choisitOption(chkréglertout); }
-
-void frmDémarre::afficheLegende() {
-    initOptionsDefaut();
-    for (bool* b : {&options.afficheTransit, &options.afficheImageLigne, &options.afficheAntipompage,
-                    &options.afficheMonophase, &options.afficheDroites30, &options.afficheTriphase,
-                    &options.afficheZones, &options.afficheDirectionnel})
-        *b = true;
-}
 
 void frmDémarre::cmdextra_Click() {
     piegeErreur([&] {

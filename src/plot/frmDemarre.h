@@ -118,10 +118,39 @@ public:
     // True only while the window is being loaded.
     bool chargementEnCours = false;
 
+    // Legend rows by menu index 1..8: sample line, mouse area over it and
+    // caption label (txtTransit1, txtTransit2, txtZoneanti, txtmono,
+    // txttransit3, txttri, txtZones, txtdir).
+    std::array<QFrame*, 9> Line{};
+    std::array<QLabel*, 9> lblline{};
+    std::array<QLabel*, 9> txtLegende{};
+    void mnucouleur_Click(int index);
+    void legende_MouseDown(int index, int bouton, bool surLibelle);
+    void legende_MouseMove(int index);
+    void recoloreLegende();
+
+    // Drawing tools and the plot's mouse; the coordinates box over the plot.
+    QLabel* coordonnées = nullptr;
+    void cmdoption_Click(int index);
+    void imgCaractéristique_MouseDown(int bouton, int shift, float x, float y);
+    void imgCaractéristique_MouseMove(int bouton, int shift, float x, float y);
+    void imgCaractéristique_MouseUp(int bouton, int shift, float x, float y);
+    void picText_Click(int index);
+
+    // Load-case options (case 0, 1, 2) and the line-length warning.
+    void optionTransit_Click(int cas);
+    void optionTransit_DblClick(int cas);
+    void verifieLongueurLigne();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void creeLegende();
+    void brancheOutils();
+    void brancheTransit();
+    void preparesCas(int cas);
+    void finCalculsCas(int cas);
     void cmdprint_Click();
     void mnuImprimer_Click();
     void cmdextra_Click();

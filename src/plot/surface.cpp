@@ -365,15 +365,16 @@ void SurfaceTrace::mouseMoveEvent(QMouseEvent* e) { souris(e, sourisBouge, false
 void SurfaceTrace::mouseReleaseEvent(QMouseEvent* e) { souris(e, sourisHaut, true); }
 
 bool SurfaceTrace::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove) {
-        for (int i = 1; i < int(m_etiquettes.size()); ++i) {
-            if (m_etiquettes[i] != o) continue;
-            if (e->type() == QEvent::MouseButtonPress && cliqueEtiquette) {
-                cliqueEtiquette(i);
-                return true;
-            }
-            if (e->type() == QEvent::MouseMove && survoleEtiquette) survoleEtiquette(i);
-        }
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease &&
+        t != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(o, e);
+    // The labels take their own mouse: nothing reaches the picture under them.
+    for (int i = 1; i < int(m_etiquettes.size()); ++i) {
+        if (m_etiquettes[i] != o) continue;
+        if (t == QEvent::MouseButtonPress && cliqueEtiquette) cliqueEtiquette(i);
+        if (t == QEvent::MouseMove && survoleEtiquette) survoleEtiquette(i);
+        return true;
     }
     return QWidget::eventFilter(o, e);
 }

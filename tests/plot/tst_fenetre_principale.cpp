@@ -37,6 +37,7 @@ private slots:
     void init() {
         nettoyageTest();
         selection.nomPoste = "LOUVRES";
+        core.vuesCalculees = true;  // the start-up has calculated the three cases
     }
     void cleanup() {
         decharge<frmDémarre>();
