@@ -8,6 +8,7 @@
 #include "persistence/fichier_ini.h"
 #include "persistence/selection.h"
 #include "plot/frmDemarre.h"
+#include "plot/outils_dessin.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
 
@@ -78,29 +79,22 @@ void colore(QFrame* ligne, QLabel* libelle, int32_t couleur) {
 
 }  // namespace
 
-// Mouse of the legend rows, routed to the window.
-class FiltreLegende : public QObject {
-public:
-    FiltreLegende(frmDémarre* f) : QObject(f), fenetre(f) {}
-    frmDémarre* fenetre;
-    bool eventFilter(QObject* o, QEvent* e) override {
+void frmDémarre::creeLegende() {
+    // Mouse of the legend rows.
+    auto* filtre = new FiltreFonction(this, [this](QObject* o, QEvent* e) {
         for (int k = 1; k <= 8; ++k) {
-            const bool libelle = o == fenetre->txtLegende[k];
-            if (!libelle && o != fenetre->lblline[k]) continue;
+            const bool libelle = o == txtLegende[k];
+            if (!libelle && o != lblline[k]) continue;
             if (e->type() == QEvent::MouseButtonPress) {
                 const auto* m = static_cast<QMouseEvent*>(e);
                 const int bouton = m->button() == Qt::LeftButton ? 1 : m->button() == Qt::RightButton ? 2 : 4;
-                fenetre->legende_MouseDown(k, bouton, libelle);
+                legende_MouseDown(k, bouton, libelle);
                 return true;
             }
-            if (e->type() == QEvent::MouseMove && libelle) fenetre->legende_MouseMove(k);
+            if (e->type() == QEvent::MouseMove && libelle) legende_MouseMove(k);
         }
-        return QObject::eventFilter(o, e);
-    }
-};
-
-void frmDémarre::creeLegende() {
-    auto* filtre = new FiltreLegende(this);
+        return false;
+    });
     for (int k = 1; k <= 8; ++k) {
         const RangLegende& r = rangs[k];
         const int haut = r.haut / 15;

@@ -8,6 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "plot/frmDemarre.h"
 #include "plot/frmDiagnostics.h"
+#include "plot/outils_dessin.h"
 
 #include <QAction>
 #include <QEvent>
@@ -37,24 +38,17 @@ void calcule(int cas, bool premier, bool chargement, bool changeCourant = true) 
 
 }  // namespace
 
-// Double clicks on the load-case options, routed to the window.
-class FiltreTransit : public QObject {
-public:
-    FiltreTransit(frmDémarre* f) : QObject(f), fenetre(f) {}
-    frmDémarre* fenetre;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::MouseButtonDblClick) return QObject::eventFilter(o, e);
+void frmDémarre::brancheTransit() {
+    // A double click runs its own handler after the click.
+    auto* filtre = new FiltreFonction(this, [this](QObject* o, QEvent* e) {
+        if (e->type() != QEvent::MouseButtonDblClick) return false;
         for (int cas = 0; cas < 3; ++cas)
-            if (o == optionTransit(fenetre, cas)) {
-                fenetre->optionTransit_DblClick(cas);
+            if (o == optionTransit(this, cas)) {
+                optionTransit_DblClick(cas);
                 return true;
             }
-        return QObject::eventFilter(o, e);
-    }
-};
-
-void frmDémarre::brancheTransit() {
-    auto* filtre = new FiltreTransit(this);
+        return false;
+    });
     for (int cas = 0; cas < 3; ++cas) {
         QRadioButton* o = optionTransit(this, cas);
         o->installEventFilter(filtre);

@@ -1,7 +1,22 @@
 // Helpers of the main window's drawing tools.
 #pragma once
+#include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+class QEvent;
+
+// Hands the events of the controls it watches to a function; the function
+// returns true to consume an event.
+class FiltreFonction : public QObject {
+public:
+    FiltreFonction(QObject* parent, std::function<bool(QObject*, QEvent*)> f) : QObject(parent), m_f(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override { return m_f(o, e) || QObject::eventFilter(o, e); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> m_f;
+};
 
 // A read-out number: up to `decimales` decimals, the decimal mark always
 // written ("3," for 3).
