@@ -1,8 +1,198 @@
 #include "core/demarrage.h"
+#include "core/erreurs.h"
+#include "core/fenetres.h"
 #include "core/messages.h"
+#include "core/variables.h"
+#include "network/calcul.h"
+#include "network/donnees_reseau.h"
+#include "network/options_reseau.h"
+#include "network/transit.h"
+#include "persistence/choix_protection.h"
+#include "persistence/fenetre_titre.h"
+#include "persistence/selection.h"
+#include "plot/etat_trace.h"
+#include "plot/frmDiagnostics.h"
+#include "plot/frmDemarre.h"
+#include "plot/trace.h"
+#include "printing/etat_impression.h"
+#include "relayforms/fenetres_reglage.h"
+#include "superposition/superposition.h"
 
-void Main() { afficheAPropos(); }
+#include <QAbstractButton>
+#include <QRadioButton>
 
-void chargeProtection(const bool&) {}
-void rafraichitTrace() {}
-void activeVues(int16_t) {}
+namespace {
+
+// Under the modal script, a window shown with no handler left means the
+// script is over: the loop ends instead of showing windows forever.
+bool scriptEpuise() { return ScriptModal::estActif() && ScriptModal::sansGestionnaire() > 0; }
+
+// vueDisponible(v, m); error 9 outside the table, as an array subscript.
+bool vue(int v, int m) {
+    if (v < 0 || v > 2 || m < 1 || m > nombreModeles) leveErreur(errIndice);
+    return core.vueDisponible[v][m];
+}
+
+// Load case of the main window's options: the first one selected, else 0.
+// Reading the options loads the main window when it is not loaded.
+int16_t casDesOptions() {
+    frmDémarre* f = charge<frmDémarre>();
+    if (f->chktriphasé->isChecked()) return 0;
+    if (f->chkmonophasé->isChecked()) return 1;
+    if (f->chkmaximal->isChecked()) return 2;
+    return 0;
+}
+
+}  // namespace
+
+void Main() {
+    core.demandeQuitter = false;
+    for (int m = 1; m <= nombreModeles; ++m) {
+        for (int v = 0; v <= 2; ++v) core.vueDisponible[v][m] = true;
+        sauf([&] { core.nomsModeles[m] = charge<frmChoixProtection>()->Option3D1[m]->text(); });
+    }
+    sauf([] { decharge<frmChoixProtection>(); });
+    for (int m : {1, 2, 6, 7, 11}) core.vueDisponible[1][m] = false;
+
+    for (;;) {
+        do {
+            core.choixFait = false;
+            sauf([] { montreModal(charge<frmtitre>()); });
+            if (scriptEpuise()) return;
+        } while (!core.choixFait && !core.demandeQuitter);
+
+        if (!core.demandeQuitter) {
+            if (core.modeSuperposition) {
+                sauf(initSuperpose);
+                sauf(montreSuperposition);
+            } else {
+                sauf(initDemarre);
+                sauf([] { montreModal(charge<frmDémarre>()); });
+            }
+        }
+        laisseEvenements();
+        if (core.demandeQuitter || scriptEpuise()) return;
+    }
+}
+
+void initDemarre() {
+    sauf(initPoliceImpression);
+    core.reportTriConnu = true;
+    core.reportMonoConnu = true;
+    if (!core.nouvelleSelection) {
+        core.vuesCalculees = false;
+        const int16_t cas = reseau.casTransit;
+        core.signaleErreurs = false;
+        reseau.casTransit = 0;
+        reseau.transitCourant = reseau.transitTri;
+        sauf(calculReseau);
+        reseau.casTransit = 1;
+        reseau.transitCourant = reseau.transitMono;
+        sauf(calculReseau);
+        reseau.casTransit = 2;
+        reseau.transitCourant = reseau.transitMax;
+        sauf(calculReseau);
+        reseau.casTransit = cas;
+    }
+    core.vuesCalculees = true;
+    core.protectionCalculee = false;
+    if (!core.nouvelleSelection) {
+        sauf([] { chargeProtection(true); });
+        sauf([] { reseau.casTransit = casDesOptions(); });
+        sauf(rafraichitTrace);
+    }
+    core.donneesModifiees = false;
+    core.protectionInconnue = false;
+}
+
+void initSuperpose() {
+    sauf(initPoliceImpression);
+    core.reportMonoConnu = true;
+    core.reportTriConnu = true;
+    core.vuesCalculees = true;
+    core.protectionCalculee = false;
+    core.donneesModifiees = false;
+    core.protectionInconnue = false;
+}
+
+void initPoliceImpression() { impression.nomPolice = QStringLiteral("Arial"); }
+
+bool autoriseFermeture() { return false; }
+
+void chargeProtection(const bool& chargeSeule) {
+    Sablier sablier;
+    laisseEvenements();
+    core.numeroErreur = 0;
+    core.protectionCalculee = false;
+    trace.traceFait = false;
+    if (core.diagnosticsAffiches) sauf([] { decharge<frmDiagnostics>(); });
+    sablier.retire();
+
+    if (chargeSeule) {
+        if (selection.typeProtection == 0) {
+            core.texteMessage = QStringLiteral("Choisis de nouveau la protection");
+            laisseEvenements();
+            sauf(afficheMessage);
+        }
+        sauf([] { chargeFenetreReglage(selection.typeProtection); });
+    } else {
+        reseau.zonesFigees = 0;
+        sauf([] { montreFenetreReglage(selection.typeProtection); });
+        reseau.zonesFigees = -1;
+    }
+
+    if (core.numeroErreur != 0) {
+        core.protectionCalculee = false;
+        sauf(afficheErreurCalcul);
+        core.modeReglerTout = true;
+    } else {
+        core.protectionCalculee = true;
+        trace.traceFait = false;
+        trace.reseauTrace = false;
+        sauf(dechargeOptionsReseau);
+        sauf([] { charge<frmDémarre>(); });
+        sauf(rafraichitTrace);
+        core.modeReglerTout = false;
+    }
+    core.donneesModifiees = true;
+}
+
+void rafraichitTrace() {
+    sauf([] { activeVues(versEntier(selection.typeProtection)); });
+    sauf([] { reseau.casTransit = casDesOptions(); });
+    switch (reseau.casTransit) {
+    case 0: reseau.transitCourant = reseau.transitTri; break;
+    case 1: reseau.transitCourant = reseau.transitMono; break;
+    case 2:
+        // Plant links: the load area takes its current from the generator.
+        if (reseau.typeLiaison == 0) reseau.transitCourant = reseau.transitMax;
+        else if (reseau.typeLiaison == 3) reseau.transitCourant = reseau.courantTotalClient;
+        break;
+    default: break;
+    }
+    sauf(calculTransit);
+    sauf(traceTout);
+    core.reportMonoConnu = true;
+    core.reportTriConnu = true;
+}
+
+void activeVues(int16_t typeProtection) {
+    frmDémarre* f = nullptr;
+    sauf([&] { f = charge<frmDémarre>(); });
+    if (!f) return;
+    switch (reseau.typeLiaison) {
+    case 0:
+        sauf([&] { f->chktriphasé->setEnabled(vue(0, typeProtection)); });
+        sauf([&] { f->chkmonophasé->setEnabled(vue(1, typeProtection)); });
+        sauf([&] { f->chkmaximal->setEnabled(vue(2, typeProtection)); });
+        break;
+    case 1:
+    case 2:
+    case 3:
+        f->chktriphasé->setEnabled(false);
+        f->chkmonophasé->setEnabled(false);
+        f->chkmaximal->setEnabled(true);
+        break;
+    default: break;
+    }
+}

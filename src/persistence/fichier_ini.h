@@ -1,9 +1,24 @@
-// Initialisation file and the default display, print and pen options.
+// Initialisation file "VORT.INI": display colours, print and pen options and
+// the last saved selection. Written, never read: every run starts from the
+// built-in defaults of initOptionsDefaut.
 #pragma once
 
-// Default class colours; print and pen options unless a value was missing.
-void initOptionsDefaut();
-// Writes the colours, print and pen options to the initialisation file.
+class QString;
+class QVariant;
+
+// Path of the file: selection.repertoireIni, or the user's configuration
+// folder when that is empty, followed by "VORT.INI".
+QString fichierIni();
+
+// Writes one key with its value as text (a flag as -1 or 0, a number in
+// decimal, a text unchanged); failures are ignored.
+void ecritIni(const QString& section, const QString& cle, const QVariant& valeur);
+
+// Sections Couleurs, Impression and Tracé (23 keys).
 void sauveOptionsIni();
-// Writes the current selection into the section Postes.
+// Section Postes: the current selection (6 keys).
 void sauveSelectionIni();
+
+// Default class colours; print and pen options cleared unless a stored value
+// was found missing (then only the pen width becomes 1).
+void initOptionsDefaut();

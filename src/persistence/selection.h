@@ -10,6 +10,7 @@ struct IdentiteReglage {
     QString nomDepart;
     QString nomPiquage;
     QString nomProtection;
+    int16_t indexProtection = 0;  // list index of the relay name, -1 = none
     int32_t typeProtection = 0;
     int16_t numeroProtection = 0;
 };
@@ -19,6 +20,7 @@ struct EtatSelection {
     QString nomDepart;
     QString nomPiquage;
     QString nomProtection;
+    int16_t indexProtection = 0;  // list index of the relay name, -1 = none
     int32_t typeProtection = 0;   // relay model code 1..12, 0 = none
     int16_t numeroProtection = 0; // relay number 1..6, 0 = none
     bool lignePiquee = false;
@@ -44,6 +46,10 @@ struct EtatSelection {
     bool baseOuverte = false;
     int32_t positionTR = 0;
     bool suppressionEnCascade = false;
+
+    // Folder of the initialisation file; empty: the user's configuration
+    // folder (see fichierIni).
+    QString repertoireIni;
 };
 
 extern EtatSelection selection;

@@ -1,0 +1,4 @@
+#include "network/options_reseau.h"
+
+void chargeOptionsReseau() {}
+void dechargeOptionsReseau() {}

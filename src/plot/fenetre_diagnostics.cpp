@@ -1,0 +1,3 @@
+#include "plot/fenetre_diagnostics.h"
+
+void dechargeDiagnostics() {}

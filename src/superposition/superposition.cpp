@@ -1,0 +1,3 @@
+#include "superposition/superposition.h"
+
+void montreSuperposition() {}

@@ -1,0 +1,299 @@
+// The window loop, the start-up of the main window and the refresh chain.
+#include "core/demarrage.h"
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "persistence/choix_protection.h"
+#include "persistence/fenetre_titre.h"
+#include "persistence/selection.h"
+#include "plot/frmDemarre.h"
+#include "printing/etat_impression.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// Enters the relay box: it takes its hint text and applies its opening rule.
+void entreRelais(QDialog* d) {
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(controle<QComboBox>(d, "txtProtection"), &in);
+}
+
+void cliqueDans(QDialog* d, const QString& nom) {
+    auto* b = controle<QAbstractButton>(d, nom);
+    QVERIFY2(b, qPrintable(nom));
+    b->click();
+}
+
+// The start window: names typed, then "&Open"; the choice window picks a
+// model and confirms.
+void choisitDansTitre(const QString& poste, const QString& depart, int modele) {
+    ScriptModal::ajoute([=](QDialog* d) {
+        saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), poste);
+        saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), depart);
+        entreRelais(d);
+        cliqueDans(d, "cmdOK");
+    });
+    ScriptModal::ajoute([=](QDialog* d) {
+        cliqueDans(d, nomIndexe("Option3D1", modele));
+        cliqueDans(d, "Command1");
+    });
+}
+
+void quitteTitre() {
+    ScriptModal::ajoute([](QDialog* d) { cliqueDans(d, "cmdQuitter"); });
+}
+
+void dechargeTout() {
+    decharge<frmDémarre>();
+    decharge<frmtitre>();
+    decharge<frmChoixProtection>();
+    decharge<frmMessage>();
+    laisseEvenements();
+}
+
+}  // namespace
+
+class TestDemarrage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        dechargeTout();
+        nettoyageTest();
+    }
+
+    void quitterSansAutreFenetre() {
+        quitteTitre();
+        Main();
+        QCOMPARE(ScriptModal::fenetresMontrees(), QStringList{"VORTELINE"});
+        QVERIFY(core.demandeQuitter);
+        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+        QVERIFY(!estChargee<frmtitre>());
+        QVERIFY(!estChargee<frmChoixProtection>());
+    }
+
+    void registreDesModeles() {
+        quitteTitre();
+        Main();
+        const QStringList noms{"SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP",
+                               "PXLN", "RAZOA", "REL 100", "REZ1", "RXAP", "S321-5"};
+        for (int m = 1; m <= 12; ++m) {
+            QCOMPARE(core.nomsModeles[m], noms[m - 1]);
+            const bool sansMono = m == 1 || m == 2 || m == 6 || m == 7 || m == 11;
+            QCOMPARE(core.vueDisponible[0][m], true);
+            QCOMPARE(core.vueDisponible[1][m], !sansMono);
+            QCOMPARE(core.vueDisponible[2][m], true);
+        }
+    }
+
+    void fermetureSansChoixRemontreLeTitre() {
+        ScriptModal::ajoute([](QDialog* d) { d->close(); });
+        quitteTitre();
+        Main();
+        QCOMPARE(ScriptModal::fenetresMontrees(), (QStringList{"VORTELINE", "VORTELINE"}));
+        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+    }
+
+    void choixPuisRetourAuTitre() {
+        choisitDansTitre("Mions", "Vénissieux", 4);
+        QString titrePrincipal;
+        ScriptModal::ajoute([&](QDialog* d) {
+            titrePrincipal = d->windowTitle();
+            QVERIFY(dynamic_cast<frmDémarre*>(d));
+            QVERIFY(!core.demandeQuitter);
+            d->close();
+        });
+        bool titreVide = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            titreVide = controle<QComboBox>(d, "txtposte")->currentText().isEmpty();
+            cliqueDans(d, "cmdQuitter");
+        });
+        Main();
+        QCOMPARE(ScriptModal::fenetresMontrees(),
+                 (QStringList{"VORTELINE", "VORTELINE [Mions]", "VORTELINE [Mions]", "VORTELINE"}));
+        QCOMPARE(titrePrincipal, QString("VORTELINE [Mions]"));
+        QVERIFY(titreVide);
+        QCOMPARE(selection.typeProtection, 4);
+        QCOMPARE(selection.nomProtection, QString("PDS"));
+        QCOMPARE(impression.nomPolice, QString("Arial"));
+        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+    }
+
+    void choixAnnuleGardeLeTitre() {
+        ScriptModal::ajoute([](QDialog* d) {
+            saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
+            saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
+            entreRelais(d);
+            cliqueDans(d, "cmdOK");
+        });
+        ScriptModal::ajoute([](QDialog* d) { cliqueDans(d, "Command2"); });
+        QString poste = "?";
+        ScriptModal::ajoute([&](QDialog* d) {
+            poste = controle<QComboBox>(d, "txtposte")->currentText();
+            cliqueDans(d, "cmdQuitter");
+        });
+        Main();
+        QCOMPARE(ScriptModal::fenetresMontrees(), (QStringList{"VORTELINE", "VORTELINE [Mions]", "VORTELINE"}));
+        QCOMPARE(poste, QString("Mions"));
+        QVERIFY(!core.choixFait);
+    }
+
+    void initDemarreNouvelleSelection() {
+        core.nouvelleSelection = true;
+        core.signaleErreurs = true;
+        core.protectionCalculee = true;
+        core.donneesModifiees = true;
+        core.protectionInconnue = true;
+        initDemarre();
+        QVERIFY(core.vuesCalculees);
+        QVERIFY(core.reportTriConnu && core.reportMonoConnu);
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!core.donneesModifiees);
+        QVERIFY(!core.protectionInconnue);
+        QVERIFY(core.signaleErreurs);  // untouched: no calculation ran
+        QVERIFY(!estChargee<frmDémarre>());
+        QCOMPARE(impression.nomPolice, QString("Arial"));
+    }
+
+    void initSuperposeEtats() {
+        core.protectionCalculee = core.donneesModifiees = core.protectionInconnue = true;
+        initSuperpose();
+        QVERIFY(core.vuesCalculees && core.reportTriConnu && core.reportMonoConnu);
+        QVERIFY(!core.protectionCalculee && !core.donneesModifiees && !core.protectionInconnue);
+        QCOMPARE(impression.nomPolice, QString("Arial"));
+        QVERIFY(!autoriseFermeture());
+    }
+
+    void chargeSeule_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("no model") << 0 << true;
+        QTest::newRow("above 12") << 13 << false;
+        QTest::newRow("negative") << -1 << false;
+    }
+    void chargeSeule() {
+        QFETCH(int, modele);
+        QFETCH(bool, message);
+        selection.typeProtection = modele;
+        core.titreMessage = "VORTELINE : earlier";
+        core.iconeMessage = 2;
+        core.modeReglerTout = true;
+        QString texte;
+        if (message)
+            ScriptModal::ajoute([&](QDialog* d) {
+                texte = controle<QPlainTextEdit>(d, "lbmMessage")->toPlainText();
+                cliqueDans(d, "lblMessage");
+            });
+        chargeProtection(true);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+        if (message) {
+            QCOMPARE(texte, QString("Choisis de nouveau la protection"));
+            QCOMPARE(ScriptModal::fenetresMontrees(), QStringList{"VORTELINE : earlier"});
+        } else {
+            QVERIFY(ScriptModal::fenetresMontrees().isEmpty());
+        }
+        QCOMPARE(core.iconeMessage, int16_t(2));
+        QVERIFY(core.protectionCalculee);
+        QVERIFY(!core.modeReglerTout);
+        QVERIFY(core.donneesModifiees);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(estChargee<frmDémarre>());
+    }
+
+    void chargePourEdition() {
+        selection.typeProtection = 13;
+        reseau.zonesFigees = 5;
+        chargeProtection(false);
+        QCOMPARE(reseau.zonesFigees, -1.0);
+        QVERIFY(ScriptModal::fenetresMontrees().isEmpty());
+        QVERIFY(core.protectionCalculee);
+    }
+
+    void activeVuesParLiaison_data() {
+        QTest::addColumn<int>("liaison");
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<bool>("avant");
+        QTest::addColumn<bool>("tri");
+        QTest::addColumn<bool>("mono");
+        QTest::addColumn<bool>("max");
+        QTest::newRow("meshed PDS") << 0 << 4 << false << true << true << true;
+        QTest::newRow("meshed SA 511") << 0 << 1 << true << true << false << true;
+        QTest::newRow("meshed EPAC") << 0 << 2 << true << true << false << true;
+        QTest::newRow("meshed PXLP") << 0 << 6 << true << true << false << true;
+        QTest::newRow("meshed PXLN") << 0 << 7 << true << true << false << true;
+        QTest::newRow("meshed RXAP") << 0 << 11 << true << true << false << true;
+        QTest::newRow("meshed S321-5") << 0 << 12 << false << true << true << true;
+        QTest::newRow("meshed no model keeps") << 0 << 0 << false << false << false << false;
+        QTest::newRow("meshed no model keeps on") << 0 << 0 << true << true << true << true;
+        QTest::newRow("meshed model 13 keeps") << 0 << 13 << true << true << true << true;
+        QTest::newRow("plant at plant") << 1 << 4 << true << false << false << true;
+        QTest::newRow("plant at substation") << 2 << 12 << true << false << false << true;
+        QTest::newRow("customer") << 3 << 0 << false << false << false << true;
+        QTest::newRow("other link keeps") << 5 << 4 << false << false << false << false;
+    }
+    void activeVuesParLiaison() {
+        QFETCH(int, liaison);
+        QFETCH(int, modele);
+        QFETCH(bool, avant);
+        QFETCH(bool, tri);
+        QFETCH(bool, mono);
+        QFETCH(bool, max);
+        quitteTitre();
+        Main();  // fills the registry
+        frmDémarre* f = charge<frmDémarre>();
+        for (QRadioButton* o : {f->chktriphasé, f->chkmonophasé, f->chkmaximal}) o->setEnabled(avant);
+        f->chkmonophasé->setChecked(true);
+        reseau.typeLiaison = static_cast<int16_t>(liaison);
+        activeVues(static_cast<int16_t>(modele));
+        QCOMPARE(f->chktriphasé->isEnabled(), tri);
+        QCOMPARE(f->chkmonophasé->isEnabled(), mono);
+        QCOMPARE(f->chkmaximal->isEnabled(), max);
+        QVERIFY(f->chkmonophasé->isChecked());  // selection untouched
+    }
+
+    void casEtCourant_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("liaison");
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<double>("courant");
+        QTest::newRow("none selected") << "" << 0 << 0 << 100.0;
+        QTest::newRow("three-phase") << "chktriphasé" << 0 << 0 << 100.0;
+        QTest::newRow("single-phase") << "chkmonophasé" << 0 << 1 << 200.0;
+        QTest::newRow("maximal meshed") << "chkmaximal" << 0 << 2 << 300.0;
+        QTest::newRow("maximal customer") << "chkmaximal" << 3 << 2 << 400.0;
+        QTest::newRow("maximal plant at plant") << "chkmaximal" << 1 << 2 << 7.0;
+        QTest::newRow("maximal plant at substation") << "chkmaximal" << 2 << 2 << 7.0;
+    }
+    void casEtCourant() {
+        QFETCH(QString, option);
+        QFETCH(int, liaison);
+        QFETCH(int, cas);
+        QFETCH(double, courant);
+        frmDémarre* f = charge<frmDémarre>();
+        if (!option.isEmpty()) controle<QRadioButton>(f, option)->setChecked(true);
+        reseau.typeLiaison = static_cast<int16_t>(liaison);
+        reseau.casTransit = 1;
+        reseau.transitTri = 100;
+        reseau.transitMono = 200;
+        reseau.transitMax = 300;
+        reseau.courantTotalClient = 400;
+        reseau.transitCourant = 7;
+        rafraichitTrace();
+        QCOMPARE(reseau.casTransit, int16_t(cas));
+        QCOMPARE(reseau.transitCourant, courant);
+        QVERIFY(core.reportTriConnu && core.reportMonoConnu);
+    }
+};
+
+QTEST_MAIN(TestDemarrage)
+#include "tst_demarrage.moc"

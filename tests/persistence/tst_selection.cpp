@@ -1,0 +1,410 @@
+// The start window, the relay-model choice and the relay-number window.
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "persistence/choix_protection.h"
+#include "persistence/fenetre_titre.h"
+#include "persistence/numero_protection.h"
+#include "persistence/selection.h"
+#include "plot/etat_trace.h"
+#include "superposition/etat_superposition.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+void entre(QWidget* w) {
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &in);
+}
+
+QComboBox* boite(QWidget* f, const QString& nom) {
+    auto* b = controle<QComboBox>(f, nom);
+    if (!b) qFatal("no box %s", qPrintable(nom));
+    return b;
+}
+
+// Types into a name box as a user does: enter, replace the text, leave.
+void tapeNom(QWidget* f, const QString& nom, const QString& texte) {
+    QComboBox* b = boite(f, nom);
+    entre(b);
+    b->setEditText(texte);
+    quitte(b);
+}
+
+// The choice window's answer: a model (0 = none clicked) then OK, or cancel.
+void repondChoix(int modele, bool ok = true) {
+    ScriptModal::ajoute([=](QDialog* d) {
+        if (modele > 0) controle<QRadioButton>(d, nomIndexe("Option3D1", modele))->click();
+        controle<QPushButton>(d, ok ? "Command1" : "Command2")->click();
+    });
+}
+
+void dechargeTout() {
+    decharge<frmtitre>();
+    decharge<frmChoixProtection>();
+    decharge<frmnuméro>();
+    decharge<frmMessage>();
+    laisseEvenements();
+}
+
+}  // namespace
+
+class TestSelection : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        dechargeTout();
+        nettoyageTest();
+    }
+
+    void etatALOuverture() {
+        frmtitre* f = charge<frmtitre>();
+        f->show();
+        QCOMPARE(f->windowTitle(), QString("VORTELINE"));
+        for (const char* cache : {"chksuperposer", "cmdSupprimer", "Onglet(1)", "Status", "txtnuméro", "lblnuméro",
+                                  "txtnuméro2", "lblnuméro2"})
+            QVERIFY2(controle(f, cache)->isHidden(), cache);
+        QVERIFY(controle<QPushButton>(f, "cmdOK")->isEnabled());
+        QCOMPARE(controle<QPushButton>(f, "cmdOK")->text(), QString("&Open"));
+        QCOMPARE(controle<QPushButton>(f, "cmdQuitter")->text(), QString("&Leave"));
+        QCOMPARE(controle<QLabel>(f, "lblPoste")->text(), QString("Name of substation  &A "));
+        QCOMPARE(controle<QLabel>(f, "TitreOnglet(0)")->text(), QString("Substation 1"));
+        QVERIFY(controle<QWidget>(f, "options(0)")->isVisible());
+        QVERIFY(f->findChild<QAction*>("a_propos"));
+        for (const char* nom : {"txtposte", "txtDépart", "txtPiquage", "txtProtection"}) {
+            QVERIFY(boite(f, nom)->isEditable());
+            QVERIFY(boite(f, nom)->currentText().isEmpty());
+        }
+        QVERIFY(!boite(f, "txtProtection2")->isEditable());
+    }
+
+    void regleDOuverture_data() {
+        QTest::addColumn<bool>("superpose");
+        QTest::addColumn<QStringList>("noms");  // A1, B1, C1, R1, A2, B2
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<bool>("ouvert");
+        QTest::addColumn<QString>("statut");  // empty: hidden
+        const QString prealable =
+            "Tu dois sélectionner un poste, un départ et un piquage (si il existe) préalablement";
+        QTest::newRow("A with A, B, relay") << false << QStringList{"A", "B", "", "R", "", ""} << "txtposte" << true << "";
+        QTest::newRow("A without relay") << false << QStringList{"A", "B", "", "", "", ""} << "txtposte" << false << "";
+        QTest::newRow("B without A") << false << QStringList{"", "B", "", "R", "", ""} << "txtDépart" << false
+                                     << "Tu dois sélectionner un poste préalablement";
+        QTest::newRow("C without B") << false << QStringList{"A", "", "C", "R", "", ""} << "txtPiquage" << false
+                                     << "Tu dois sélectionner un poste et un départ préalablement";
+        QTest::newRow("relay with A, B") << false << QStringList{"A", "B", "", "", "", ""} << "txtProtection" << true
+                                         << "";
+        QTest::newRow("relay without B") << false << QStringList{"A", "", "", "", "", ""} << "txtProtection" << false
+                                         << prealable;
+        QTest::newRow("number box") << false << QStringList{"", "", "", "", "", ""} << "txtnuméro" << true << "";
+        QTest::newRow("superposed, second page missing")
+            << true << QStringList{"A", "B", "", "R", "A2", "B2"} << "txtposte" << false << "";
+        QTest::newRow("superposed, second A")
+            << true << QStringList{"A", "B", "", "R", "A2", "B2"} << "txtposte2" << false << "";
+        QTest::newRow("superposed, second B without A")
+            << true << QStringList{"A", "B", "", "R", "", "B2"} << "txtdépart2" << false
+            << "tu dois sélectionner un poste préalablement";
+        QTest::newRow("second relay box, always refused")
+            << true << QStringList{"A", "B", "", "R", "A2", "B2"} << "txtProtection2" << false
+            << "tu dois utiliser des postes existants ";
+        QTest::newRow("superposed relay box") << true << QStringList{"A", "B", "", "", "A2", "B2"} << "txtProtection"
+                                              << false << "";
+    }
+    void regleDOuverture() {
+        QFETCH(bool, superpose);
+        QFETCH(QStringList, noms);
+        QFETCH(QString, entree);
+        QFETCH(bool, ouvert);
+        QFETCH(QString, statut);
+        frmtitre* f = charge<frmtitre>();
+        f->show();
+        f->chksuperposer->setChecked(superpose);
+        const char* boites[] = {"txtposte", "txtDépart", "txtPiquage", "txtProtection", "txtposte2", "txtdépart2"};
+        for (int i = 0; i < 6; ++i) boite(f, boites[i])->setEditText(noms[i]);
+        entre(boite(f, entree));
+        QCOMPARE(f->cmdOK->isEnabled(), ouvert);
+        QCOMPARE(f->Status->isVisible(), !statut.isEmpty());
+        if (!statut.isEmpty()) QCOMPARE(f->Status->text(), statut);
+        if (entree == "txtProtection") QCOMPARE(f->txtProtection->currentText(), QString("click on open"));
+        QCOMPARE(core.modeSuperposition, superpose);
+    }
+
+    void quitterUnPoste_data() {
+        QTest::addColumn<QString>("ancien");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<bool>("vide");
+        QTest::newRow("same name keeps") << "Mions" << "Mions" << false;
+        QTest::newRow("other name empties") << "Mions" << "Lyon" << true;
+        QTest::newRow("case counts") << "Mions" << "MIONS" << true;
+    }
+    void quitterUnPoste() {
+        QFETCH(QString, ancien);
+        QFETCH(QString, tape);
+        QFETCH(bool, vide);
+        frmtitre* f = charge<frmtitre>();
+        selection.nomPoste = ancien;
+        selection.nomDepart = "B";
+        f->txtDépart->setEditText("B");
+        f->txtPiquage->setEditText("C");
+        f->txtProtection->setEditText("R");
+        tapeNom(f, "txtposte", tape);
+        QCOMPARE(selection.nomPoste, tape);
+        QCOMPARE(f->txtDépart->currentText().isEmpty(), vide);
+        QCOMPARE(f->txtPiquage->currentText().isEmpty(), vide);
+        QCOMPARE(f->txtProtection->currentText().isEmpty(), vide);
+        QCOMPARE(selection.nomDepart, vide ? QString() : QString("B"));
+        QVERIFY(f->cmdSupprimer->isEnabled());
+    }
+
+    void lesDeuxPagesPartagentLaCopieCourante() {
+        frmtitre* f = charge<frmtitre>();
+        tapeNom(f, "txtposte", "Mions");
+        tapeNom(f, "txtDépart", "Lyon");
+        f->chksuperposer->setChecked(true);  // empties both pages
+        tapeNom(f, "txtposte", "Mions");
+        tapeNom(f, "txtDépart", "Lyon");
+        f->changeOnglet(1);
+        QVERIFY(!f->options[0]->isEnabled());
+        tapeNom(f, "txtposte2", "Bugey");
+        QCOMPARE(selection.nomPoste, QString("Bugey"));
+        f->changeOnglet(0);
+        entre(f->txtposte);
+        quitte(f->txtposte);
+        QVERIFY(f->txtDépart->currentText().isEmpty());
+        QCOMPARE(selection.nomPoste, QString("Mions"));
+    }
+
+    void boitesDeNumero() {
+        frmtitre* f = charge<frmtitre>();
+        selection.numeroProtection = 3;
+        superpo.identite2.numeroProtection = 4;
+        entre(f->txtnuméro);
+        quitte(f->txtnuméro);
+        entre(f->txtnuméro2);
+        quitte(f->txtnuméro2);
+        QCOMPARE(selection.numeroProtection, int16_t(0));
+        QCOMPARE(superpo.identite2.numeroProtection, int16_t(0));
+    }
+
+    void ouvrir_data() {
+        QTest::addColumn<QString>("piquage");
+        QTest::addColumn<bool>("piquee");
+        QTest::newRow("two ends") << "" << false;
+        QTest::newRow("blank tap") << " " << true;
+        QTest::newRow("tap") << "Bugey" << true;
+    }
+    void ouvrir() {
+        QFETCH(QString, piquage);
+        QFETCH(bool, piquee);
+        frmtitre* f = charge<frmtitre>();
+        core.traceInitialise = core.fenetreInitialisee = core.metriquesInitialisees = true;
+        core.donneesModifiees = true;
+        reseau.trBout = {0, 3, 1, 2};
+        reseau.trXL = {0, 0, 0.5, -2};
+        selection.numeroProtection = 2;
+        tapeNom(f, "txtposte", "Mions");
+        tapeNom(f, "txtDépart", "Lyon \"Est\"; drop");
+        tapeNom(f, "txtPiquage", piquage);
+        entre(f->txtProtection);
+        quitte(f->txtProtection);
+        repondChoix(9);
+        f->cmdOK->click();
+        QVERIFY(core.choixFait);
+        QVERIFY(!estChargee<frmtitre>());
+        QCOMPARE(selection.lignePiquee, piquee);
+        QCOMPARE(selection.nomDepart, QString("Lyon \"Est\"; drop"));
+        QCOMPARE(selection.typeProtection, 9);
+        QCOMPARE(core.indexModeleChoisi, 9);
+        QCOMPARE(selection.nomProtection, QString("REL 100"));
+        QCOMPARE(superpo.identite1.nomProtection, QString("click on open"));
+        QCOMPARE(superpo.identite1.nomPoste, QString("Mions"));
+        QCOMPARE(superpo.identite1.numeroProtection, int16_t(2));
+        QCOMPARE(superpo.identite1.indexProtection, int16_t(-1));
+        QCOMPARE(reseau.trBout, (std::array<int16_t, 4>{0, 1, 2, 3}));
+        QCOMPARE(reseau.trXL, (TableBouts{0, 1.0, 0.5, -2}));
+        QCOMPARE(selection.fenetreGauche, -20.0);
+        QCOMPARE(selection.fenetreLargeur, 40.0);
+        QCOMPARE(selection.fenetreHaut, 20.0);
+        QCOMPARE(selection.fenetreHauteur, -40.0);
+        QVERIFY(!core.donneesModifiees);
+        QVERIFY(!core.traceInitialise && !core.fenetreInitialisee && !core.metriquesInitialisees);
+        QVERIFY(!core.modeSuperposition);
+    }
+
+    void ouvrirPuisAnnuler() {
+        frmtitre* f = charge<frmtitre>();
+        f->show();
+        selection.typeProtection = 5;
+        core.donneesModifiees = false;
+        reseau.trXL = {0, 0, 0, 0};
+        tapeNom(f, "txtposte", "Mions");
+        tapeNom(f, "txtDépart", "Lyon");
+        entre(f->txtProtection);
+        bool preselection = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            preselection = controle<QRadioButton>(d, "Option3D1(5)")->isChecked();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        f->cmdOK->click();
+        QVERIFY(preselection);
+        QVERIFY(!core.choixFait);
+        QVERIFY(estChargee<frmtitre>());
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(f->txtProtection->currentText().isEmpty());
+        QCOMPARE(f->txtposte->currentText(), QString("Mions"));
+        QCOMPARE(selection.typeProtection, 5);
+        QCOMPARE(selection.nomProtection, QString("PXLC"));  // from the preselection
+        QVERIFY(!core.donneesModifiees);
+        QCOMPARE(reseau.trXL, (TableBouts{0, 0, 0, 0}));
+        QCOMPARE(selection.fenetreLargeur, 0.0);
+    }
+
+    void okSansModele() {
+        selection.typeProtection = 0;
+        repondChoix(0);
+        core.numeroErreur = 0;
+        choisitProtection(false);
+        QCOMPARE(selection.typeProtection, 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(selection.fenetreHauteur, -40.0);
+    }
+
+    void choixSansDefauts() {
+        reseau.trXL = {0, 0, 0, 0};
+        repondChoix(12);
+        choisitProtection(true);
+        QCOMPARE(selection.typeProtection, 12);
+        QCOMPARE(reseau.trXL, (TableBouts{0, 0, 0, 0}));
+        QCOMPARE(selection.fenetreLargeur, 0.0);
+        QVERIFY(!core.donneesModifiees);
+    }
+
+    void choixDesactiveLaSuppression() {
+        frmtitre* f = charge<frmtitre>();
+        trace.traceFait = trace.reseauTrace = true;
+        repondChoix(2);
+        choisitProtection(false);
+        QVERIFY(!f->cmdSupprimer->isEnabled());
+        QVERIFY(!trace.traceFait && !trace.reseauTrace);
+    }
+
+    void touchesDuTitre() {
+        frmtitre* f = charge<frmtitre>();
+        f->show();
+        tapeNom(f, "txtposte", "Mions");
+        tapeNom(f, "txtDépart", "Lyon");
+        entre(f->txtProtection);
+        QVERIFY(f->cmdOK->isEnabled());
+        repondChoix(3);
+        QTest::keyClick(f->txtposte->lineEdit(), Qt::Key_Return);
+        QVERIFY(core.choixFait);
+        QCOMPARE(selection.typeProtection, 3);
+
+        f = charge<frmtitre>();
+        f->show();
+        f->cmdOK->setEnabled(false);
+        QTest::keyClick(f->txtposte->lineEdit(), Qt::Key_Return);
+        QVERIFY(estChargee<frmtitre>());
+        QCOMPARE(ScriptModal::restants(), 0);
+        QTest::keyClick(f->txtposte->lineEdit(), Qt::Key_Escape);
+        QVERIFY(core.demandeQuitter);
+        QVERIFY(!estChargee<frmtitre>());
+    }
+
+    void superpositionCochee() {
+        frmtitre* f = charge<frmtitre>();
+        f->show();
+        f->txtposte->setEditText("A");
+        f->txtposte2->setEditText("A2");
+        f->chksuperposer->setChecked(true);
+        QVERIFY(core.modeSuperposition);
+        QVERIFY(f->Onglet[1]->isVisible());
+        QVERIFY(f->cmdSupprimer->isHidden());
+        QVERIFY(f->txtposte->currentText().isEmpty());
+        QVERIFY(f->txtposte2->currentText().isEmpty());
+        QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
+        QCOMPARE(f->ongletCourant, int16_t(1));
+        QVERIFY(f->txtposte2->isVisible());
+        QVERIFY(!f->cmdOK->isEnabled());  // both relay boxes empty
+        f->chksuperposer->setChecked(false);
+        QCOMPARE(f->ongletCourant, int16_t(0));
+        QVERIFY(f->cmdSupprimer->isVisible());
+        QVERIFY(f->Onglet[1]->isHidden());
+    }
+
+    void numero_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("numero");  // 0: refused
+        QTest::newRow("one") << "1" << 1;
+        QTest::newRow("six") << "6" << 6;
+        QTest::newRow("half to even down") << "2,5" << 2;
+        QTest::newRow("half to even up") << "3,5" << 4;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("seven") << "7" << 0;
+        QTest::newRow("negative") << "-2" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("not a number") << "abc" << 0;
+        QTest::newRow("beyond 16 bits") << "70000" << 0;
+    }
+    void numero() {
+        QFETCH(QString, texte);
+        QFETCH(int, numero);
+        selection.numeroProtection = 0;
+        core.titreMessage = "VORTELINE : earlier";
+        core.texteMessage = "earlier";
+        core.iconeMessage = 1;
+        bool resteOuverte = false;
+        QString message;
+        ScriptModal::ajoute([&](QDialog* d) {
+            QCOMPARE(d->windowTitle(), QString("number"));
+            saisit(controle<BoiteTexte>(d, "txtnuméro"), texte);
+            controle<QPushButton>(d, "Command1")->click();
+            if (numero == 0) {
+                resteOuverte = estChargee<frmnuméro>() && d->isVisible();
+                controle<QPushButton>(d, "Command2")->click();
+            }
+        });
+        if (numero == 0)
+            ScriptModal::ajoute([&](QDialog* d) {
+                message = controle<QPlainTextEdit>(d, "lbmMessage")->toPlainText();
+                controle<QPushButton>(d, "lblMessage")->click();
+            });
+        const bool confirme = demandeNumeroProtection();
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(confirme, numero != 0);
+        QCOMPARE(selection.numeroProtection, int16_t(numero));
+        if (numero == 0) {
+            QVERIFY(resteOuverte);
+            QCOMPARE(message, QString("choisis un numéro de 1 à 6"));
+        }
+        QCOMPARE(core.titreMessage, QString("VORTELINE : earlier"));
+        QCOMPARE(core.texteMessage, QString("earlier"));
+        QCOMPARE(core.iconeMessage, int16_t(1));
+        QVERIFY(!estChargee<frmnuméro>());
+    }
+
+    void numeroFermeParLaCase() {
+        selection.numeroProtection = -1;
+        ScriptModal::ajoute([](QDialog* d) {
+            saisit(controle<BoiteTexte>(d, "txtnuméro"), "4");
+            d->close();
+        });
+        QVERIFY(!demandeNumeroProtection());
+        QCOMPARE(selection.numeroProtection, int16_t(-1));
+    }
+};
+
+QTEST_MAIN(TestSelection)
+#include "tst_selection.moc"
