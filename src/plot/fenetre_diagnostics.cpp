@@ -1,3 +1,0 @@
-#include "plot/fenetre_diagnostics.h"
-
-void dechargeDiagnostics() {}
