@@ -11,6 +11,7 @@
 #include "plot/frmDemarre.h"
 #include "printing/etat_impression.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -103,29 +104,41 @@ private slots:
         QCOMPARE(ScriptModal::sansGestionnaire(), 0);
     }
 
-    void choixPuisRetourAuTitre() {
+    void fenetrePrincipale_data() {
+        QTest::addColumn<QString>("sortie");  // how the main window is left
+        QTest::addColumn<bool>("fin");
+        QTest::newRow("Change") << "mnuChangerPoste" << false;
+        QTest::newRow("menu leave") << "mnuQuitter" << false;
+        QTest::newRow("close box") << "" << false;
+        QTest::newRow("Leave button") << "cmdQuitter" << true;
+    }
+    void fenetrePrincipale() {
+        QFETCH(QString, sortie);
+        QFETCH(bool, fin);
         choisitDansTitre("Mions", "Vénissieux", 4);
-        QString titrePrincipal;
         ScriptModal::ajoute([&](QDialog* d) {
-            titrePrincipal = d->windowTitle();
             QVERIFY(dynamic_cast<frmDémarre*>(d));
-            QVERIFY(!core.demandeQuitter);
-            d->close();
+            if (sortie.isEmpty()) d->close();
+            else if (auto* a = d->findChild<QAction*>(sortie)) a->trigger();
+            else cliqueDans(d, sortie);
         });
         bool titreVide = false;
-        ScriptModal::ajoute([&](QDialog* d) {
-            titreVide = controle<QComboBox>(d, "txtposte")->currentText().isEmpty();
-            cliqueDans(d, "cmdQuitter");
-        });
+        if (!fin)
+            ScriptModal::ajoute([&](QDialog* d) {
+                titreVide = controle<QComboBox>(d, "txtposte")->currentText().isEmpty();
+                cliqueDans(d, "cmdQuitter");
+            });
         Main();
-        QCOMPARE(ScriptModal::fenetresMontrees(),
-                 (QStringList{"VORTELINE", "VORTELINE [Mions]", "VORTELINE [Mions]", "VORTELINE"}));
-        QCOMPARE(titrePrincipal, QString("VORTELINE [Mions]"));
-        QVERIFY(titreVide);
+        QStringList montrees{"VORTELINE", "VORTELINE [Mions]", "VORTELINE [Mions]"};
+        if (!fin) montrees << "VORTELINE";
+        QCOMPARE(ScriptModal::fenetresMontrees(), montrees);
+        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(core.demandeQuitter);
+        if (!fin) QVERIFY(titreVide);
         QCOMPARE(selection.typeProtection, 4);
         QCOMPARE(selection.nomProtection, QString("PDS"));
         QCOMPARE(impression.nomPolice, QString("Arial"));
-        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
     }
 
     void choixAnnuleGardeLeTitre() {

@@ -201,7 +201,19 @@ private slots:
         trace.jaugeActive = true;
         QTest::keyClick(f->chktriphasé, Qt::Key_Escape);
         QVERIFY(impression.impressionAnnulee);
-        // Enter presses "set"; afterwards the window returns to "Modify".
+        // Enter presses "set"; afterwards the window returns to "Modify"
+        // unless the settings window was cancelled.
+        // A settings window that fails on zero network data: the error is
+        // reported, which leaves the cancel mark.
+        selection.typeProtection = 4;
+        core.signaleErreurs = true;
+        repondModal("lblMessage");
+        QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(f->chkréglertout->isChecked());
+        selection.typeProtection = 0;
+        core.numeroErreur = 0;
         QTest::keyClick(f->chkmaximal, Qt::Key_Enter);
         QVERIFY(f->chkpanneauprotection->isChecked());
         // Keys never reach the controls.
