@@ -46,6 +46,10 @@ class TestContenuReseau : public QObject {
         f->chkpoints->setChecked(points);
         f->chklabels->setChecked(noms);
         f->chkcercles->setChecked(cercles);
+        // The toggles refresh the drawing, which computes the load area of
+        // the empty network: start again from clear load-area flags.
+        reseau.transitImpossible1 = reseau.transitImpossible2 = false;
+        reseau.transitImpossible3 = reseau.transitImpossible4 = false;
         options.couleurTransit = 255;
         options.couleurImageLigne = 65535;
         options.couleurDroites30 = 254;
