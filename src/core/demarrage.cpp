@@ -5,7 +5,7 @@
 #include "core/variables.h"
 #include "network/calcul.h"
 #include "network/donnees_reseau.h"
-#include "network/options_reseau.h"
+#include "network/frmReseauOptions.h"
 #include "network/transit.h"
 #include "persistence/choix_protection.h"
 #include "persistence/fenetre_titre.h"
@@ -149,7 +149,7 @@ void chargeProtection(const bool& chargeSeule) {
         core.protectionCalculee = true;
         trace.traceFait = false;
         trace.reseauTrace = false;
-        sauf(dechargeOptionsReseau);
+        sauf([] { decharge<frmRéseauOptions>(); });
         sauf([] { charge<frmDémarre>(); });
         sauf(rafraichitTrace);
         core.modeReglerTout = false;

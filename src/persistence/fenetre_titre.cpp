@@ -3,7 +3,7 @@
 #include "core/messages.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "network/options_reseau.h"
+#include "network/frmReseauOptions.h"
 #include "persistence/choix_protection.h"
 #include "persistence/selection.h"
 #include "persistence/frmSupprimerPoste.h"
@@ -505,6 +505,6 @@ void frmtitre::ouvre() {
         reseau.trBout[3] = 3;
         core.choixFait = true;
         decharge();
-        chargeOptionsReseau();
+        charge<frmRéseauOptions>();
     });
 }

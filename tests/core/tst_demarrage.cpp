@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "network/frmReseauOptions.h"
 #include "outils_test.h"
 #include "persistence/choix_protection.h"
 #include "persistence/fenetre_titre.h"
@@ -54,6 +55,7 @@ void quitteTitre() {
 }
 
 void dechargeTout() {
+    decharge<frmRéseauOptions>();
     decharge<frmDémarre>();
     decharge<frmtitre>();
     decharge<frmChoixProtection>();

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "network/frmReseauOptions.h"
 #include "outils_test.h"
 #include "persistence/choix_protection.h"
 #include "persistence/fenetre_titre.h"
@@ -51,6 +52,7 @@ void repondChoix(int modele, bool ok = true) {
 }
 
 void dechargeTout() {
+    decharge<frmRéseauOptions>();
     decharge<frmtitre>();
     decharge<frmChoixProtection>();
     decharge<frmnuméro>();
@@ -223,6 +225,8 @@ private slots:
         f->cmdOK->click();
         QVERIFY(core.choixFait);
         QVERIFY(!estChargee<frmtitre>());
+        QVERIFY(estChargee<frmRéseauOptions>());
+        QVERIFY(!charge<frmRéseauOptions>()->isVisible());
         QCOMPARE(selection.lignePiquee, piquee);
         QCOMPARE(selection.nomDepart, QString("Lyon \"Est\"; drop"));
         QCOMPARE(selection.typeProtection, 9);

@@ -1,4 +1,0 @@
-#include "network/options_reseau.h"
-
-void chargeOptionsReseau() {}
-void dechargeOptionsReseau() {}
