@@ -5,7 +5,6 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "persistence/selection.h"
-#include "printing/etat_impression.h"
 #include "relayforms/reglages.h"
 
 #include <QCheckBox>
@@ -135,7 +134,6 @@ void frmPrint::valide(int index) {
         core.numeroErreur = 0;
     } else {
         core.numeroErreur = -1;
-        impression.impressionAnnulee = true;
     }
     decharge();
 }
@@ -143,7 +141,6 @@ void frmPrint::valide(int index) {
 bool frmPrint::refuseFermeture() {
     // The close box cancels, as the cancel button does.
     core.numeroErreur = -1;
-    impression.impressionAnnulee = true;
     return false;
 }
 

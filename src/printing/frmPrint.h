@@ -26,6 +26,6 @@ private:
 };
 
 // Shows frmPrint modally, loaded afresh. numeroErreur is 0 after "&OK" and
-// -1 when the user cancelled (the button or the close box); a cancelled
-// window changes no option and cancels the print job that follows.
+// -1 when the user cancelled (the button or the close box): a cancelled
+// window changes no option, and the print commands then print nothing.
 void montreOptionsImpression();

@@ -12,9 +12,11 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/travail.h"
+#include "plot/frmDemarre.h"
 #include "relayforms/reglages.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -404,10 +406,25 @@ private slots:
         QCOMPARE(options.nombreCopies, int16_t(2));
         QVERIFY(!options.partiesImprimees[1]);
         QVERIFY(!options.traitPlein);
-        // The job that the print command runs next prints nothing.
-        imprimeDemarre();
-        QVERIFY(!QFile::exists(fichier));
         QVERIFY(!estChargee<frmPrint>());
+    }
+
+    void commandeImprimer_data() {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("OK prints") << "cmd(0)" << 1;
+        QTest::newRow("cancel prints nothing") << "cmd(1)" << 0;
+    }
+    void commandeImprimer() {
+        // The main window's print command through the options window.
+        QFETCH(QString, bouton);
+        QFETCH(int, pages);
+        frmDémarre* f = charge<frmDémarre>();
+        repondModal(bouton);
+        f->cmdprint->click();
+        QCOMPARE(QFile::exists(fichier), pages > 0);
+        if (pages) QCOMPARE(nombrePagesPdf(fichier), pages);
+        decharge<frmDémarre>();
     }
 
     void optionsPartieReglages_data() {
