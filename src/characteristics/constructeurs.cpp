@@ -1,7 +1,105 @@
 #include "characteristics/constructeurs.h"
+#include "core/erreurs.h"
+#include "core/fenetres.h"
+#include "core/options.h"
+#include "plot/elements.h"
+#include "plot/frmDemarre.h"
+
+#include <QAbstractButton>
+#include <limits>
 
 void traceCaracteristique(int32_t typeProtection) {
     switch (typeProtection) {
+    case 4: tracePDS(); break;
     default: break;
+    }
+}
+
+namespace {
+int32_t plusUn(int32_t c) {
+    if (c == std::numeric_limits<int32_t>::max()) leveErreur(errDepassement);
+    return c + 1;
+}
+}  // namespace
+
+void distingueCouleurs() {
+    EtatOptions& o = options;
+    const int32_t a = o.couleurAntipompage;
+    const int32_t m = o.couleurMonophase;
+    const int32_t t = o.couleurTriphase;
+    const int32_t z = o.couleurZones;
+    const int32_t d = o.couleurDirectionnel;
+    if (a == m || a == t || a == z || a == d) o.couleurAntipompage = plusUn(a);
+    if (m == t || m == z || m == d) o.couleurMonophase = plusUn(m);
+    if (t == z || t == d) o.couleurTriphase = plusUn(t);
+    if (z == d) o.couleurZones = plusUn(z);
+}
+
+int classeCouleur(int32_t c) {
+    const EtatOptions& o = options;
+    if (c == o.couleurAntipompage) return 1;
+    if (c == o.couleurMonophase) return 2;
+    if (c == o.couleurTriphase) return 3;
+    if (c == o.couleurZones) return 4;
+    if (c == o.couleurDirectionnel) return 5;
+    return 0;
+}
+
+bool classeAffichee(int32_t c) {
+    const EtatOptions& o = options;
+    switch (classeCouleur(c)) {
+    case 1: return o.afficheAntipompage;
+    case 2: return o.afficheMonophase;
+    case 3: return o.afficheTriphase;
+    case 4: return o.afficheZones;
+    case 5: return o.afficheDirectionnel;
+    default: return false;
+    }
+}
+
+namespace {
+void verifieIndice(int i) {
+    if (i < 1 || i > tailleTableConstructeurs) leveErreur(errIndice);
+}
+
+bool cerclesComplets() {
+    if (!estChargee<frmDémarre>()) return false;
+    QAbstractButton* b = charge<frmDémarre>()->chkcercles;
+    return b && b->isChecked();
+}
+}  // namespace
+
+void ecritSegment(int i, const Complexe& p, const Complexe& q, int32_t couleur, int16_t style) {
+    verifieIndice(i);
+    remplitSegment(constructeurs.tableSegments[size_t(i)], p, q, couleur, style, 1);
+}
+
+void ecritArc(int i, const Complexe& centre, const Complexe& debut, const Complexe& fin, int32_t couleur,
+              int16_t style) {
+    verifieIndice(i);
+    remplitCercle(constructeurs.tableArcs[size_t(i)], centre, debut, fin, couleur, style, 1);
+}
+
+void passeSegments(int premier, int dernier) {
+    for (int i = premier; i <= dernier; ++i) {
+        sauf([&] {
+            verifieIndice(i);
+            const Segment& s = constructeurs.tableSegments[size_t(i)];
+            if (!classeAffichee(s.couleur)) return;
+            ajouteSegment(s.origine, s.extremite, s.couleur, s.styleTrait, s.epaisseur);
+            traceSegment(trace.dernierSegment, false);
+        });
+    }
+}
+
+void passeArcs(int premier, int dernier) {
+    for (int i = premier; i <= dernier; ++i) {
+        sauf([&] {
+            verifieIndice(i);
+            const Cercle& c = constructeurs.tableArcs[size_t(i)];
+            if (!classeAffichee(c.couleur)) return;
+            ajouteCercle(c.centre, c.debut, c.fin, c.couleur, c.styleTrait, c.epaisseur);
+            traceCercle(trace.dernierCercle, cerclesComplets(), false);
+        });
     }
 }

@@ -1,4 +1,5 @@
 // The one instance of each area's program-wide state.
+#include "characteristics/constructeurs.h"
 #include "core/diagnostics.h"
 #include "core/options.h"
 #include "core/variables.h"
@@ -18,6 +19,7 @@ EtatTrace trace;
 EtatImpression impression;
 EtatReglages reglages;
 EtatSuperposition superpo;
+EtatConstructeurs constructeurs;
 
 void reinitialiseEtat() {
     core = EtatCore{};
@@ -29,4 +31,5 @@ void reinitialiseEtat() {
     impression = EtatImpression{};
     reglages = EtatReglages{};
     superpo = EtatSuperposition{};
+    constructeurs = EtatConstructeurs{};
 }

@@ -152,9 +152,9 @@ struct EtatReseau {
     bool transitImpossible2 = false;
     bool transitImpossible3 = false;
     bool transitImpossible4 = false;
-    // True once the last calculTransit ran to its end: the points are those
-    // of the current load case.
-    bool zoneChargeValide = false;
+    // True after a calculTransit that failed: the points are not those of
+    // the current load case and are not drawn as such.
+    bool zoneChargePerimee = false;
 
     FenetresReseau fenetres;
 };

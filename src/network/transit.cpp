@@ -208,7 +208,7 @@ void zoneClient() {
 
 void calculTransit() {
     EtatReseau& r = reseau;
-    r.zoneChargeValide = false;
+    r.zoneChargePerimee = true;
     core.numeroErreur = 0;
     const bool ok = piegeErreur([&] {
         r.transitImpossible1 = r.transitImpossible2 = r.transitImpossible3 = r.transitImpossible4 = false;
@@ -237,7 +237,7 @@ void calculTransit() {
             }
         }
     });
-    r.zoneChargeValide = ok && core.numeroErreur == 0;
+    r.zoneChargePerimee = !ok || core.numeroErreur != 0;
 }
 
 void ajusteSecteurCharge(PointsCharge& n, double zl, double phi, bool impossible, VarianteSecteur variante,

@@ -7,7 +7,7 @@
 
 // Computes transitCourant, coefBoucle, xSource, the points N1..N8, the load
 // angle and the four no-solution flags for casTransit. A failure ends the run
-// with its number in numeroErreur and zoneChargeValide left False.
+// with its number in numeroErreur and zoneChargePerimee left True.
 void calculTransit();
 
 // Sector adjustment of the load points N3..N6 onto the rays at 30° (N3),

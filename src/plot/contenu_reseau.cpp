@@ -266,7 +266,10 @@ void traceReseau() {
     d.imageLigne();
     d.droites30();
     d.lignesTransfo();
-    d.pointsCharge();
-    d.zoneCharge();
+    // A load area left by a failed calculation is not the current case's.
+    if (!reseau.zoneChargePerimee) {
+        d.pointsCharge();
+        d.zoneCharge();
+    }
     trace.reseauTrace = true;
 }

@@ -1,3 +1,106 @@
 #include "printing/travail.h"
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/variables.h"
+#include "persistence/selection.h"
+#include "plot/jauge.h"
+#include "printing/dessin.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+#include "printing/mise_en_page.h"
+#include "reports/rapports.h"
 
-void imprimeDemarre() {}
+#include <QDir>
+#include <QStandardPaths>
+
+QString nomFichierPropose() {
+    QString nom = selection.nomPoste.trimmed();
+    if (!selection.nomDepart.trimmed().isEmpty()) nom += QStringLiteral(" - ") + selection.nomDepart.trimmed();
+    const int32_t type = selection.typeProtection;
+    if (type >= 1 && type <= nombreModeles && !core.nomsModeles[type].isEmpty())
+        nom += QLatin1Char(' ') + core.nomsModeles[type];
+    if (selection.numeroProtection > 0) nom += QStringLiteral(" n%1").arg(selection.numeroProtection);
+    // The names come from the user: keep them to one plain file name.
+    static const QString interdits = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : nom)
+        if (interdits.contains(c) || c.unicode() < 32) c = QLatin1Char('_');
+    nom = nom.trimmed();
+    while (nom.startsWith(QLatin1Char('.'))) nom.remove(0, 1);
+    if (nom.isEmpty()) nom = nomProduit;
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dossier.isEmpty()) dossier = QDir::homePath();
+    return QDir(dossier).filePath(nom + QStringLiteral(".pdf"));
+}
+
+namespace {
+
+// Page 1: the drawing, masked outside its frame, the page furniture and the
+// caption of the load view.
+void imprimePageDessin() {
+    Imprimante& p = imprimante();
+    demarreJauge(100, QStringLiteral("Page 1 : drawing"));
+    imprimeDessin();
+    if (impression.impressionAnnulee) return;
+
+    const double SL = p.echelleGauche(), ST = p.echelleHaut(), SW = p.echelleLargeur(), SH = p.echelleHauteur();
+    const Cadre& D = impression.cadreDessin;
+    constexpr int32_t blanc = 0xFFFFFF;
+    p.boite(SL, ST, SL + SW, D[cadreHaut], blanc, true);
+    p.boite(SL, basCadre(D), SL + SW, ST + SH, blanc, true);
+    p.boite(SL, ST, D[cadreGauche], ST + SH, blanc, true);
+    p.boite(droiteCadre(D), ST, SL + SW, ST + SH, blanc, true);
+
+    p.epaisseurTrait = 3;
+    traceRectangle(D);
+    p.epaisseurTrait = 1;
+    preparePage();
+
+    p.x = 80;
+    p.y = 175;
+    p.policeTaille = 10;
+    p.policeNom = QStringLiteral("Arial");
+    p.imprime(core.libelleTransit, true);
+}
+
+void signaleEchec(const QString& raison) {
+    core.titreMessage = nomProduit + QStringLiteral(" : Attention !");
+    core.texteMessage = QStringLiteral("The report has not been printed.\n") + raison;
+    core.iconeMessage = 3;
+    afficheMessage();
+}
+
+}  // namespace
+
+void imprimeDemarre() {
+    if (impression.impressionAnnulee) return;
+    Sablier sablier;
+    Imprimante& p = imprimante();
+    p.nomPropose = nomFichierPropose();
+    p.commenceTravail();
+    p.policeNom = impression.nomPolice;
+    p.gras = false;
+    p.italique = false;
+
+    // The count is brought into 1..999 here, whatever reached the option.
+    if (options.nombreCopies < 1) options.nombreCopies = 1;
+    if (options.nombreCopies > 999) options.nombreCopies = 999;
+    const int copies = options.nombreCopies;
+
+    for (int copie = 1; copie <= copies; ++copie) {
+        impression.numeroPage = 1;
+        impression.pageImprimee = false;
+        calculeCadres();
+        if (estPageChoisie()) imprimePageDessin();
+        if (!impression.impressionAnnulee) imprimeRapport(selection.typeProtection);
+        if (impression.impressionAnnulee)
+            p.abandonneDocument();
+        else
+            p.finDocument();
+        if (p.echec()) break;
+    }
+    arreteJauge();
+    const bool ok = p.termineTravail();
+    sablier.retire();
+    if (!ok) signaleEchec(p.messageEchec());
+}

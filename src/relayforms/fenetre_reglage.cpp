@@ -4,6 +4,8 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "persistence/selection.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
 #include "plot/trace.h"
 
 #include <QFocusEvent>
@@ -301,7 +303,7 @@ void FenetreReglage::ok() {
 
 void FenetreReglage::recadreCarre(double h) {
     if (h > 1000) h = 1000;
-    (void)h;  // plot scale: wired with the plot surface
+    if (trace.imageTrace) trace.imageTrace->echelle(-h, h, h, -h);
 }
 
 void FenetreReglage::keyPressEvent(QKeyEvent* e) {

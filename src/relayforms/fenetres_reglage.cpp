@@ -23,3 +23,5 @@ void montreFenetreReglage(int32_t typeProtection) {
     default: break;
     }
 }
+
+bool optionPselChoisie() { return false; }

@@ -6,3 +6,7 @@
 void chargeFenetreReglage(int32_t typeProtection);
 // Shows the settings window of the model modally for editing.
 void montreFenetreReglage(int32_t typeProtection);
+
+// True when item 0 of the PSEL 3002 option chkpsel of the PXLC settings
+// window is selected.
+bool optionPselChoisie();

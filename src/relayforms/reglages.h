@@ -51,6 +51,9 @@ struct EtatReglages {
     std::array<double, 7> rTransitMono{};
     std::array<double, 9> rTransitMaxi{};
     std::array<double, 7> rTransitMin{};  // entry 1: the smallest limit of the case last computed
+
+    // PXLC (code 5)
+    bool PXLC_psel = false;  // the PXLC uses its PSEL 3002 accessory
 };
 
 extern EtatReglages reglages;

@@ -65,7 +65,7 @@ private slots:
         proche(reseau.angleTransit, 1.48409, 1e-5);
         QVERIFY(reseau.transitImpossible1);
         for (int i = 3; i <= 8; ++i) QVERIFY(pointMarque(i));
-        QVERIFY(reseau.zoneChargeValide);
+        QVERIFY(!reseau.zoneChargePerimee);
     }
 
     void mailleGeometrie() {
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(int(core.numeroErreur), 9);
         for (int i = 1; i <= 8; ++i) QVERIFY(pointMarque(i));
         QCOMPARE(reseau.angleTransit, 0.5);
-        QVERIFY(!reseau.zoneChargeValide);
+        QVERIFY(reseau.zoneChargePerimee);
     }
 
     void impedanceChargeBornee() {
@@ -314,7 +314,7 @@ private slots:
             QVERIFY(meme(n[8], n[2]) || (meme(n[5], n[8]) && meme(n[2], n[8])));
         }
         if (f4) QVERIFY(meme(n[7], n[1]));
-        QVERIFY(reseau.zoneChargeValide);
+        QVERIFY(!reseau.zoneChargePerimee);
     }
 
     void centraleTensionsEgales() {
@@ -326,7 +326,7 @@ private slots:
         ligne(20, 1.3);
         calculTransit();
         QCOMPARE(int(core.numeroErreur), 11);
-        QVERIFY(!reseau.zoneChargeValide);
+        QVERIFY(reseau.zoneChargePerimee);
         pointsFinis();
     }
 

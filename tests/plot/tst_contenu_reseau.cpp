@@ -4,6 +4,7 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "network/transit.h"
 #include "persistence/selection.h"
 #include "plot/axes.h"
 #include "plot/contenu_reseau.h"
@@ -314,6 +315,34 @@ private slots:
         COMPARE_PT(c[0].fin, 15, 5);
         QCOMPARE(libelles(), QStringList{"C"});
         QCOMPARE(points().size(), 1);
+    }
+
+    // After a failed load-area calculation the previous case's area is not
+    // drawn; the next good calculation brings it back.
+    void zoneApresEchec() {
+        prepare(true, true);
+        options.afficheImageLigne = options.afficheTransit = true;
+        reseau.typeLiaison = 0;
+        reseau.casTransit = 2;
+        ligne(2, 10);
+        reseau.tensionSimpleMin = 200 / std::sqrt(3.0);
+        reseau.tensionSimpleMax = 210 / std::sqrt(3.0);
+        reseau.transitMax = 800;
+        calculTransit();
+        QCOMPARE(int(core.numeroErreur), 0);
+        traceReseau();
+        QVERIFY(!cercles().isEmpty());
+        QVERIFY(libelles().contains("N1"));
+
+        reseau.transitMax = 40000;  // zL > 2·Zc: no load angle
+        calculTransit();
+        QCOMPARE(int(core.numeroErreur), 9);
+        prepare(true, true);
+        traceReseau();
+        QVERIFY(cercles().isEmpty());
+        QVERIFY(points().isEmpty());
+        QVERIFY(!libelles().contains("N1"));
+        QVERIFY(!segments().isEmpty());  // the line itself is still drawn
     }
 };
 

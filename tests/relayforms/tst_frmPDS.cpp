@@ -3,11 +3,14 @@
 #include "core/diagnostics.h"
 #include "core/format.h"
 #include "core/messages.h"
+#include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "persistence/selection.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/reglages.h"
@@ -291,7 +294,27 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    void okEnPropositionGardeLesValeurs() {
+    void okEnProposition_data() {
+        QTest::addColumn<double>("xPrim1");
+        QTest::addColumn<double>("xPrim3");
+        QTest::addColumn<bool>("plafond");
+        QTest::newRow("usual reaches") << 16.0 << 50.0 << false;
+        QTest::newRow("half-width above 1000") << 100.0 << 2000.0 << true;
+    }
+    void okEnProposition() {
+        // OK in the proposal mode keeps what the user confirmed, rescales
+        // the plot and redraws; the PDS builder then unloads the window and
+        // nothing proposes the values again.
+        QFETCH(double, xPrim1);
+        QFETCH(double, xPrim3);
+        QFETCH(bool, plafond);
+        reseau.xPrim1 = xPrim1;
+        reseau.xPrim3 = xPrim3;
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        core.protectionCalculee = true;
+        options.afficheAntipompage = options.afficheMonophase = options.afficheTriphase = true;
+        options.afficheZones = options.afficheDirectionnel = true;
         frmPDS* w = chargeSilencieux(true);
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
@@ -300,11 +323,21 @@ private slots:
             clique(d, "Command1");
         });
         montreModal(w);
+        trace.imageTrace = nullptr;
+        QVERIFY(!estChargee<frmPDS>());
         QCOMPARE(reglages.PD3A_Rd_bt, 30.0);
         QCOMPARE(reglages.PD3A_Rd_HT, 60.0);
         QCOMPARE(reglages.PD3A_ko_reg, 1.5);
         QVERIFY(core.donneesModifiees);
         QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(trace.nbSegments >= 25);
+        double h = std::max({1.5 * 60 / 2.5, 1.2 * reglages.PDS_X3_HT, 1.2 * reglages.PDS_X4_HT});
+        QCOMPARE(h > 1000, plafond);
+        h = std::min(h, 1000.0);
+        QCOMPARE(surface.scaleLeft(), float(-h));
+        QCOMPARE(surface.scaleTop(), float(h));
+        QCOMPARE(surface.scaleWidth(), float(2 * h));
+        QCOMPARE(surface.scaleHeight(), float(-2 * h));
     }
 };
 

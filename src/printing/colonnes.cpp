@@ -1,0 +1,157 @@
+#include "printing/colonnes.h"
+#include "core/erreurs.h"
+#include "core/fenetres.h"
+#include "core/format.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+const QString quatreBlancs = QStringLiteral("    ");
+}
+
+QString texteGeneral(double v) {
+    if (!std::isfinite(v)) return QString();
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(v, 'g', 15);
+}
+
+QString texteSimple(double v) {
+    if (!std::isfinite(v)) return QString();
+    return (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + texteGeneral(std::fabs(v)) + QLatin1Char(' ');
+}
+
+QString texteMotif(double v, const QString& motif) {
+    if (!std::isfinite(v)) return QString();
+    QString t = formateNombre(v, motif);
+    const int point = motif.indexOf(QLatin1Char('.'));
+    if (point >= 0) {
+        const QString decimales = motif.mid(point + 1);
+        const bool optionnelles = !decimales.isEmpty() && decimales.count(QLatin1Char('#')) == decimales.size();
+        const QString marque = QLocale().decimalPoint();
+        if (optionnelles && !t.contains(marque)) t += marque;
+    }
+    return t;
+}
+
+int32_t calculeColonne(int16_t colonne) {
+    const double u = impression.uniteImpression;
+    const double x = colonne * u + impression.cadreReglages[cadreGauche] + u;
+    return int32_t(std::nearbyint(verifie(x)));
+}
+
+void placeColonne(int16_t colonne) {
+    if (impression.impressionAnnulee) return;
+    sauf([&] { imprimante().x = calculeColonne(colonne); });
+    laisseEvenements();
+}
+
+void imprimeSymbole(const QString& texte) {
+    if (impression.impressionAnnulee) return;
+    Imprimante& p = imprimante();
+    const double taille = std::nearbyint(p.policeTaille);
+    p.policeTaille = taille - 1;
+    p.policeNom = QStringLiteral("Symbol");
+    p.imprime(texte);
+    p.policeNom = impression.nomPolice;
+    p.policeTaille = taille;
+}
+
+void imprimeGras(const QString& texte) {
+    if (impression.impressionAnnulee) return;
+    Imprimante& p = imprimante();
+    const bool avant = p.gras;
+    p.gras = true;
+    p.imprime(texte);
+    p.gras = avant;
+}
+
+void imprimeGras(double valeur) { imprimeGras(texteGeneral(valeur)); }
+
+void imprimeNombre(const QString& texte) {
+    if (impression.impressionAnnulee) return;
+    Imprimante& p = imprimante();
+    p.x += p.largeurTexte(quatreBlancs) - p.largeurTexte(texte);
+    p.imprime(texte);
+    laisseEvenements();
+}
+
+void imprimeNombre(double v) {
+    if (impression.impressionAnnulee) return;
+    if (!std::isfinite(v)) return;
+    Imprimante& p = imprimante();
+    double entier = std::trunc(std::fabs(v));
+    const double fraction = std::fabs(v) - entier;
+    QString decimales;
+    if (fraction >= 0.005) {
+        if (std::floor(fraction * 100 + 0.5) >= 100) {
+            entier += 1;
+            decimales = QLocale().decimalPoint() + QStringLiteral("00");
+        } else {
+            decimales = texteMotif(fraction, QStringLiteral(".00"));
+        }
+    }
+    const QString s = (v < 0 ? QStringLiteral("-") : QString()) + texteMotif(entier, QStringLiteral("##0"));
+    p.x += p.largeurTexte(quatreBlancs) - p.largeurTexte(s);
+    p.imprime(s);
+    if (!decimales.isEmpty()) p.imprime(decimales);
+    laisseEvenements();
+}
+
+void imprimePourcentage(double pourcentage) {
+    if (!std::isfinite(pourcentage)) return;
+    Imprimante& p = imprimante();
+    const double r = std::floor(std::fabs(pourcentage) * 100 + 0.5) / 100;
+    const QString s = (pourcentage < 0 ? QStringLiteral("-") : QString()) + texteMotif(r, QStringLiteral("###0.00"));
+    p.x -= p.largeurTexte(s);
+    p.gras = true;
+    p.imprime(s);
+    p.gras = false;
+    p.imprime(QStringLiteral(" % XL"));
+}
+
+void ajouteInterligne() {
+    laisseEvenements();
+    Imprimante& p = imprimante();
+    p.y += p.hauteurTexte(QStringLiteral(" ")) / 2.5;
+}
+
+void imprimeTitreSection(const QString& titre) {
+    Imprimante& p = imprimante();
+    p.italique = true;
+    placeColonne(0);
+    p.imprime(titre, true);
+    p.italique = false;
+}
+
+void imprimeUnite(const QString& symbole, const QString& suffixe, int16_t colonne) {
+    placeColonne(colonne);
+    imprimeSymbole(symbole);
+    imprimante().imprime(suffixe);
+}
+
+void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
+                         double pourcentage, const QString& symbole, const QString& suffixe) {
+    Imprimante& p = imprimante();
+    placeColonne(retrait);
+    p.italique = true;
+    p.imprime(libelle);
+    p.italique = false;
+    placeColonne(95);
+    p.gras = true;
+    if (secondaire != 0) imprimeNombre(secondaire);
+    p.gras = false;
+    imprimeUnite(symbole, suffixe, 105);
+    placeColonne(123);
+    p.gras = true;
+    if (primaire != 0) imprimeNombre(primaire);
+    p.gras = false;
+    imprimeUnite(symbole, suffixe, 133);
+    placeColonne(158);
+    if (pourcentage != 0) imprimePourcentage(pourcentage);
+    p.finLigne();
+}

@@ -1,0 +1,113 @@
+#include "printing/dessin.h"
+#include "core/erreurs.h"
+#include "core/fenetres.h"
+#include "plot/elements.h"
+#include "plot/etat_trace.h"
+#include "plot/etiquettes.h"
+#include "plot/frmDemarre.h"
+#include "plot/jauge.h"
+#include "plot/surface.h"
+#include "plot/trace.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The loops count with 16-bit integers.
+template <class Liste>
+int borne(int32_t n, const Liste& liste) {
+    return std::clamp<int32_t>(std::min<int32_t>(n, int32_t(liste.size()) - 1), 0, 32767);
+}
+
+int16_t etape(int i, int n, double debut) { return versEntier(double(i) / n * 20 + debut); }
+
+// Leaves the plot's drawers without a page when the replay ends.
+struct PeintrePage {
+    explicit PeintrePage(QPainter* p) { trace.peintrePage = p; }
+    ~PeintrePage() { trace.peintrePage = nullptr; }
+};
+
+// Prints the labels of the main window's plot.
+void imprimeEtiquettes(SurfaceTrace* surface) {
+    Imprimante& p = imprimante();
+    const Cadre& D = impression.cadreDessin;
+    const double tailleDepart = std::nearbyint(p.policeTaille);
+    p.policeTaille = 8;
+    const int n = std::clamp<int>(trace.nombreEtiquettes, 0, 32767);
+    for (int i = 1; i <= n; ++i) {
+        laisseEvenements();
+        sauf([&] { placeJauge(etape(i, n, 80.5)); });
+        const QString nom = p.policeNom;
+        const double taille = std::nearbyint(p.policeTaille);
+        sauf([&] {
+            QLabel* l = surface ? surface->etiquette(i) : nullptr;
+            if (!l) return;
+            const QFont f = l->font();
+            p.policeNom = f.family();
+            if (f.pointSizeF() > 0) p.policeTaille = f.pointSizeF();
+            const float x = float(mondeVersPageX(surface->gaucheEtiquette(l)));
+            const float y = float(mondeVersPageY(surface->hautEtiquette(l)));
+            const QString texte = l->text();
+            const float w = float(p.largeurTexte(texte)), h = float(p.hauteurTexte(texte));
+            const bool dedans = x >= float(D[cadreGauche]) && x + w <= float(D[cadreGauche] + D[cadreLargeur]) &&
+                                y >= float(D[cadreHaut]) && y + h <= float(D[cadreHaut] + D[cadreHauteur]);
+            if (!dedans) return;
+            p.x = x;
+            p.y = y;
+            p.imprime(texte, true);
+        });
+        p.policeNom = nom;
+        p.policeTaille = taille;
+        if (impression.impressionAnnulee) return;
+    }
+    p.policeTaille = tailleDepart;
+    sauf([] { placeJauge(100); });
+}
+
+}  // namespace
+
+void imprimeDessin() {
+    if (impression.impressionAnnulee) return;
+    Imprimante& p = imprimante();
+    frmDémarre* fenetre = instanceFeuille<frmDémarre>().data();
+    const bool complement = fenetre && fenetre->chkcercles && fenetre->chkcercles->isChecked();
+    {
+        PeintrePage page(p.peintrePage());
+        const int points = borne(trace.nbPoints, trace.listePoints);
+        for (int i = 1; i <= points; ++i) {
+            laisseEvenements();
+            sauf([&] { placeJauge(etape(i, points, 20.5)); });
+            sauf([&] { tracePoint(trace.listePoints[i], 0, true); });
+            if (impression.impressionAnnulee) return;
+        }
+        sauf([] { placeJauge(40); });
+        if (impression.impressionAnnulee) return;
+
+        const int cercles = borne(trace.nbCercles, trace.listeCercles);
+        for (int i = 1; i <= cercles; ++i) {
+            laisseEvenements();
+            sauf([&] { placeJauge(etape(i, cercles, 40.5)); });
+            sauf([&] { traceCercle(trace.listeCercles[i], complement, true); });
+            if (impression.impressionAnnulee) return;
+        }
+        sauf([] { placeJauge(60); });
+        if (impression.impressionAnnulee) return;
+
+        const int segments = borne(trace.nbSegments, trace.listeSegments);
+        for (int i = 1; i <= segments; ++i) {
+            laisseEvenements();
+            sauf([&] { placeJauge(etape(i, segments, 60.5)); });
+            sauf([&] { traceSegment(trace.listeSegments[i], true); });
+            if (impression.impressionAnnulee) return;
+        }
+        sauf([] { placeJauge(80); });
+    }
+    p.styleTrait = 0;
+    if (impression.impressionAnnulee) return;
+    imprimeEtiquettes(fenetre ? fenetre->imgCaractéristique : nullptr);
+}

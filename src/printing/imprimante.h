@@ -1,0 +1,112 @@
+// The printer as a drawing surface in millimetres.
+//
+// Positions are millimetres of the printable area, (0, 0) at its top-left
+// corner, y growing downwards. Text is printed with its top-left corner at the
+// current position; a print that stays on the line leaves the current x after
+// the text, a print that ends the line moves the current y down one line of
+// the current font and the current x back to the left edge.
+//
+// Output is collected per document and sent when the document ends: on the
+// system's default printer when the machine has one, else into a PDF file
+// (one file per job, the copies one after the other). A document that holds
+// nothing sends nothing; an aborted document is dropped whole. The font name
+// "Symbol" is printed with the Unicode letters of its glyphs ("W" the ohm sign,
+// "q" theta, "Þ" a double arrow) in the report font.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QFontMetricsF;
+class QPainter;
+
+class Imprimante {
+public:
+    Imprimante();
+    ~Imprimante();
+
+    // Output choice. sortiePdf() sends every job to that file without asking;
+    // sortieSysteme() goes back to the default printer, or to a PDF file asked
+    // for at the first document when the machine has no printer.
+    void sortiePdf(const QString& fichier);
+    void sortieSysteme();
+    // File name proposed by the file dialog when a PDF file is asked for.
+    QString nomPropose;
+
+    // Starts a job: chooses the output and measures its drawing area.
+    void commenceTravail();
+    // Ends the job: closes the output. False when the output failed; the
+    // reason is in messageEchec().
+    bool termineTravail();
+    // The PDF file written by the last job, empty when none was written.
+    QString fichierEcrit() const;
+    QString messageEchec() const;
+    bool echec() const;
+
+    // Drawing area (the scale): always left 0, top 0.
+    double echelleGauche() const { return 0; }
+    double echelleHaut() const { return 0; }
+    double echelleLargeur() const;
+    double echelleHauteur() const;
+
+    // Font and position.
+    QString policeNom = QStringLiteral("Arial");
+    double policeTaille = 10;
+    bool gras = false;
+    bool italique = false;
+    double x = 0;
+    double y = 0;
+
+    // Pen: width in printer dots (600 per inch), line style 0 solid, 1 dash,
+    // 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent, 6 inside solid; fill
+    // of boxes and circles; colours are 24-bit RGB, red in the low byte.
+    int epaisseurTrait = 1;
+    int styleTrait = 0;
+    bool remplissagePlein = false;
+    int32_t couleurRemplissage = 0;
+    int32_t couleurAvantPlan = 0;
+
+    // Text measures in the current font (millimetres).
+    double largeurTexte(const QString& texte) const;
+    double hauteurTexte(const QString& texte) const;
+
+    // Prints a text at the current position; finLigne ends the line.
+    void imprime(const QString& texte, bool finLigne = false);
+    // An empty print: ends the line.
+    void finLigne();
+
+    // A line in the given colour (-1 = the foreground colour); the current
+    // position ends at its end point.
+    void ligne(double x1, double y1, double x2, double y2, int32_t couleur = -1);
+    void ligneVers(double x2, double y2, int32_t couleur = -1);
+    // A box from corner to corner, filled with its colour or outlined.
+    void boite(double x1, double y1, double x2, double y2, int32_t couleur, bool pleine);
+    // A circle, or an arc from angle debut to angle fin (radians, counter-
+    // clockwise from the right, as seen on the page) when arc is set; filled
+    // when remplissagePlein is set.
+    void cercle(double cx, double cy, double r, int32_t couleur = -1);
+    void arc(double cx, double cy, double r, int32_t couleur, double debut, double fin);
+
+    // A painter that draws on the current page, its user units millimetres
+    // from the top-left corner of the drawing area (the plot's element
+    // drawers print through it). It stays valid until the next output of the
+    // printer, which closes it.
+    QPainter* peintrePage();
+
+    void nouvellePage();
+    // Ends the current document: sends its pages to the output.
+    void finDocument();
+    // Drops the current document: nothing of it is printed.
+    void abandonneDocument();
+
+    // Pages of the document under way (0 before its first output).
+    int pagesEnCours() const;
+
+private:
+    const QFontMetricsF& metriques() const;
+    struct Interne;
+    std::unique_ptr<Interne> d;
+};
+
+// The one printer of the program.
+Imprimante& imprimante();

@@ -1,0 +1,199 @@
+#include "printing/mise_en_page.h"
+#include "core/erreurs.h"
+#include "core/options.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "persistence/selection.h"
+#include "printing/colonnes.h"
+#include "printing/imprimante.h"
+#include "relayforms/fenetres_reglage.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+// a \ b of the reports: a rounded to the nearest whole number (halves to
+// even), then divided towards zero.
+int32_t divEntiere(double a, int32_t b) { return versLong(a) / b; }
+
+}  // namespace
+
+int16_t mesureMarge() {
+    Imprimante& p = imprimante();
+    const double taille = std::nearbyint(p.policeTaille);
+    p.policeTaille = 10;
+    int16_t m = 0;
+    sauf([&] { m = versEntier(13 * p.largeurTexte(QStringLiteral(" "))); });
+    p.policeTaille = taille;
+    return m;
+}
+
+int16_t mesureDemiMarge() { return int16_t(mesureMarge() / 2); }
+
+void calculeCadres() {
+    Imprimante& p = imprimante();
+    const double u = impression.uniteImpression;
+    const double SL = p.echelleGauche(), ST = p.echelleHaut(), SW = p.echelleLargeur(), SH = p.echelleHauteur();
+    EtatImpression& e = impression;
+
+    e.cadrePage[cadreGauche] = SL + mesureMarge();
+    e.cadrePage[cadreLargeur] = SW - 1.5 * mesureMarge();
+    e.cadrePage[cadreHaut] = ST + mesureDemiMarge();
+    e.cadrePage[cadreHauteur] = SH - 2 * mesureDemiMarge();
+
+    e.cadreEntete[cadreGauche] = e.cadrePage[cadreGauche] + u;
+    e.cadreEntete[cadreLargeur] = e.cadrePage[cadreLargeur] - 2 * u;
+    e.cadreEntete[cadreHaut] = e.cadrePage[cadreHaut] + u;
+    p.policeTaille = 13;
+    e.cadreEntete[cadreHauteur] = 3 * p.hauteurTexte(QStringLiteral(" ")) + 2 * u;
+
+    e.cadreProtection = {e.cadreEntete[cadreGauche], basCadre(e.cadreEntete) + u, e.cadreEntete[cadreLargeur], 15};
+
+    const double largeurDessin = e.cadreEntete[cadreLargeur] - 50;
+    e.cadreDessin = {e.cadreEntete[cadreGauche] + 25, basCadre(e.cadreProtection) + u, largeurDessin, largeurDessin};
+
+    e.cadreDiagnostics = {e.cadreEntete[cadreGauche], basCadre(e.cadreDessin) + 9 * u, e.cadreEntete[cadreLargeur],
+                          e.cadrePage[cadreHauteur] - e.cadreEntete[cadreHauteur] - e.cadreProtection[cadreHauteur] -
+                              e.cadreDessin[cadreHauteur] - 13 * u};
+
+    e.cadreLigne = {e.cadreEntete[cadreGauche], basCadre(e.cadreProtection) + u, e.cadreEntete[cadreLargeur], 115};
+
+    e.cadreReglages = {e.cadreEntete[cadreGauche], basCadre(e.cadreLigne) + u, e.cadreEntete[cadreLargeur],
+                       e.cadrePage[cadreHauteur] - e.cadreLigne[cadreHauteur] - e.cadreEntete[cadreHauteur] -
+                           e.cadreProtection[cadreHauteur] - 5 * u};
+
+    e.cadreSuite = {e.cadreEntete[cadreGauche], basCadre(e.cadreProtection) + u, e.cadreEntete[cadreLargeur],
+                    e.cadrePage[cadreHauteur] - e.cadreEntete[cadreHauteur] - e.cadreProtection[cadreHauteur] -
+                        5 * u};
+}
+
+void traceRectangle(const Cadre& r) {
+    if (impression.impressionAnnulee) return;
+    Imprimante& p = imprimante();
+    const double g = r[cadreGauche], h = r[cadreHaut], l = r[cadreLargeur], ht = r[cadreHauteur];
+    p.ligne(g, h, g + l, h);
+    p.ligneVers(g + l, h + ht);
+    p.ligneVers(g, h + ht);
+    p.ligneVers(g, h);
+}
+
+void preparePage() {
+    if (impression.impressionAnnulee) return;
+    Imprimante& p = imprimante();
+    p.epaisseurTrait = 4;
+    traceRectangle(impression.cadrePage);
+    p.epaisseurTrait = 1;
+    traceRectangle(impression.cadreEntete);
+    traceRectangle(impression.cadreProtection);
+    imprimeEntete();
+}
+
+void traceCadreEntete() {
+    if (impression.impressionAnnulee) return;
+    Imprimante& p = imprimante();
+    const double L = impression.cadreEntete[cadreGauche], T = impression.cadreEntete[cadreHaut];
+    const double s = impression.cadreEntete[cadreHauteur] / 12;
+    const double cx = L + 6 * s, cy = T + 6 * s;
+    p.arc(cx, cy, 3 * s, 0, 0, PI);
+    p.arc(cx - 2 * s, cy, s, 0, 0, PI);
+    p.arc(cx, cy, s, 0, 0, PI);
+    p.arc(cx + 2 * s, cy, s, 0, 0, PI);
+    p.arc(cx - s, cy + 3 * s, s, 0, PI, 2 * PI);
+    p.ligne(cx, cy - s, cx, cy + 3 * s, 0);
+    p.ligne(cx, cy - 3 * s, cx, cy - 3 * s - 1, 0);
+    p.x = L + 12 * s;
+    p.y = T;
+}
+
+void imprimeEntete() {
+    if (impression.impressionAnnulee) return;
+    Imprimante& p = imprimante();
+    const double u = impression.uniteImpression;
+    const Cadre& E = impression.cadreEntete;
+    const double L = E[cadreGauche], T = E[cadreHaut], W = E[cadreLargeur], Ht = E[cadreHauteur];
+
+    p.policeTaille = 25;
+    p.gras = true;
+    traceCadreEntete();
+    const double x0 = p.x;
+    p.x = x0 + u;
+    p.imprime(QStringLiteral("VORTELINE"));
+    const double x1 = p.x + u;
+    p.ligne(x0, T, x0, T + Ht, 0);
+    const double y1 = T + p.hauteurTexte(QStringLiteral(" "));
+    p.ligne(x0, y1, x1, y1, 0);
+    p.ligne(x1, T, x1, T + Ht, 0);
+
+    p.policeTaille = 13;
+    p.x = x1 + u;
+    p.y = T + u;
+    p.gras = false;
+    auto lignePoste = [&](const QString& libelle, const QString& nom, bool gras) {
+        p.x = x1 + u;
+        p.imprime(libelle);
+        // The names stand at column 90, or after the label when the label
+        // (13 points, after the 25-point product name) reaches past it.
+        const double finLibelle = p.x + p.largeurTexte(QStringLiteral(" "));
+        placeColonne(90);
+        if (p.x < finLibelle && !impression.impressionAnnulee) p.x = finLibelle;
+        p.gras = gras;
+        p.imprime(nom.toUpper(), true);
+        p.gras = false;
+    };
+    lignePoste(QStringLiteral("Substation A :"), selection.nomPoste, reseau.positionProtection == 0);
+    lignePoste(QStringLiteral("Substation B:  "), selection.nomDepart, reseau.positionProtection == 1);
+    if (!selection.nomPiquage.isEmpty())
+        lignePoste(QStringLiteral("Substation C:  "), selection.nomPiquage, reseau.positionProtection == 2);
+
+    p.policeTaille = 10;
+    p.gras = false;
+    p.y = y1 + u;
+    const QLocale loc;
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const QString t = loc.toString(maintenant.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
+                      loc.toString(maintenant.time(), QLocale::ShortFormat);
+    sauf([&] { p.x = x0 + divEntiere(x1 - x0 - p.largeurTexte(t), 2); });
+    p.imprime(t);
+
+    p.gras = true;
+    p.italique = true;
+    const int32_t type = selection.typeProtection;
+    QString b = type >= 1 && type <= nombreModeles ? core.nomsModeles[type] : QString();
+    if (type == 5 && reseau.courantSecondaire == 5 && optionPselChoisie()) b = QStringLiteral("PXLC-PSEL");
+    b += QStringLiteral("  n°  ") + QString::number(selection.numeroProtection);
+
+    p.policeTaille = 25;
+    const Cadre& R = impression.cadreProtection;
+    sauf([&] { p.x = R[cadreGauche] + divEntiere(R[cadreLargeur] - p.largeurTexte(b), 2); });
+    p.y = R[cadreHaut] + u;
+    p.imprime(b, true);
+
+    p.italique = false;
+    p.gras = false;
+    p.policeTaille = 25;
+    p.y = T;
+    const QString page = QString::number(impression.numeroPage);
+    p.x = L + W - u - p.largeurTexte(page);
+    p.imprime(page, true);
+}
+
+bool estPageChoisie() {
+    if (impression.impressionAnnulee) return false;
+    const int16_t n = impression.numeroPage;
+    if (n == 1) return options.partiesImprimees[0];
+    if (n == 2) return options.partiesImprimees[1];
+    if (n > 2) return options.partiesImprimees[2];
+    return false;
+}
+
+void tournePage() {
+    if (estPageChoisie()) impression.pageImprimee = true;
+    impression.numeroPage++;
+    if (estPageChoisie()) {
+        if (impression.pageImprimee) imprimante().nouvellePage();
+        impression.pageImprimee = false;
+        preparePage();
+    }
+}

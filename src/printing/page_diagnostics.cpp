@@ -1,0 +1,168 @@
+#include "core/diagnostics.h"
+#include "persistence/selection.h"
+#include "plot/jauge.h"
+#include "printing/colonnes.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+#include "printing/mise_en_page.h"
+#include "printing/pages_texte.h"
+#include "core/erreurs.h"
+
+namespace {
+
+// One check of a model: its diagnostic number, the lines printed alone at
+// column 0, and the text before the limit value.
+struct Verification {
+    int modele;
+    int numero;
+    const char* ligne1;
+    const char* ligne2;
+    const char* limite;
+};
+
+const Verification verifications[] = {
+    // SA 511
+    {1, 1, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. "},
+    {1, 2, "The forward pick up risks to see the fault beyond the transformers of the remote substation", nullptr, "It might not overcome "},
+    {1, 3, "The external out of step risks to see the faults beyond the transformers of the remote substation", nullptr, "Z2 might not overcome "},
+    {1, 4, "The backward pick up risks to see the fault beyond the transformer of the close substation ", nullptr, "It might not overcome "},
+    {1, 5, "The external out of step risks to see the faults beyond the transformers of the close substation,", nullptr, "It might not overcome "},
+    {1, 6, "the first zone of the relay located at the remote end risks to overcome", "the backward zone of the relay,", "That last zone must be greater than "},
+    // EPAC
+    {2, 7, nullptr, nullptr, "the third zone is lowe than 1.2 times the second zone, i.e. "},
+    {2, 8, "The forward pick up risks to see the faults beyond the transformers of the remote end", nullptr, "It must not overcome "},
+    {2, 9, "The external out of step risks to see the faults beyond the transformers of the remote substation", nullptr, "It must not overcome "},
+    {2, 10, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome "},
+    {2, 11, "The external out of step risks to see the faults beyond the transformers of the close substation", nullptr, "It must not overcome    "},
+    {2, 12, "the first zone of the relay located at the remote end risks to overcome", "the backward zone of the relay,", "That lat one must be greater than    "},
+    // PD3A
+    {3, 15, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. :    "},
+    {3, 16, nullptr, nullptr, "The gap between second and third zone is lower than the backward out of step bandwidth. i.e.:    "},
+    {3, 17, "The forward pick up risks to see the faults beyond the transformers of the remote end", nullptr, "It might not overcome:    "},
+    {3, 18, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome:    "},
+    {3, 19, "The backward out of step bandwidth risks to see the faults beyond the tranformers of the close substation.", nullptr, "It must not overcome:    "},
+    {3, 20, "The forward reactance is too weak in relation with the fault resistance", nullptr, "That resitance might not overcome:    "},
+    {3, 21, "The first zone of the relay located at the remote end risks to overcome the backward zone of the relay", nullptr, "That last one must be greater than "},
+    // PDS
+    {4, 22, nullptr, nullptr, "The third zone of the relay is lower than 1.2 times the second zone, i. e. "},
+    {4, 23, "The forward pick up risks to see the faults beyond the transformers of the remote end", nullptr, "It must not overcome "},
+    {4, 24, "The backward pick up risks to see the faults beyond the transformers of the close substation. ", nullptr, "It must not overcome "},
+    {4, 25, "the first zone of the relay located at the remote end risks to overcome", "the backward zone of the relay.", "That last one must be greater than "},
+    // PXLC
+    {5, 29, nullptr, nullptr, "The third zone is lower than 1.2 times the seconds zone, i.e. "},
+    {5, 30, "The forward pick up on phase to phase loop risks to see the faults beyond the transformers of the remote end ", nullptr, "It must not overcome "},
+    {5, 31, "The forward out of step zone on phase to phase fault risks to see the faults beyond the transformers of the remote end", nullptr, "Z2 might not overcome "},
+    {5, 32, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It might not overcome "},
+    {5, 33, "The backward out of step zone on phase to phase loop risks to see the faults beyond the transformers of the close end", nullptr, "It might not overcome "},
+    {5, 34, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay", nullptr, "That last one must be greater than "},
+    // PXLP
+    {6, 35, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. "},
+    {6, 36, "The forward pick up risks to see the faults beyond the transformers of the remote end. ", nullptr, "Zf might not overcome "},
+    {6, 37, "The forward pick up risks to see the faults beyond the transformers of the remote end.", nullptr, "its reactance might not overcome "},
+    {6, 38, "The third zone risks to overcome the forward pick up. ", nullptr, "The forward pick up might not undercome "},
+    {6, 39, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome "},
+    {6, 40, "The backward out of step risks to see faults beyond the transformers of the close substation. ", nullptr, "It must not overcome "},
+    {6, 41, "the first zone of the relay located at the remote end risks to overcome", "the backward zone of the relay", "That last one must be greater than "},
+    // PXLN
+    {7, 44, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. "},
+    {7, 45, "The forward pick up risks to see the faults beyond the transformers of the remote end", nullptr, "It must not overcome "},
+    {7, 46, "The external out of step risks to see the faults beyond the transformers of the remote substation", nullptr, "Z2 might not overcome "},
+    {7, 47, "The backward pick up risks to see the faults beyond the transformers of the close substation. ", nullptr, "It must not overcome "},
+    {7, 48, "The external out of step risks to see the faults beyond the transformers of the close substation", nullptr, "It might not overcome "},
+    {7, 49, "the first zone of the relay located at the remote end risks to overcome", "the backward zone of the relay", "That last one must be greater than "},
+    // RAZOA
+    {8, 50, nullptr, nullptr, "The forward reach on phase to phase loop is lower than 1.2 times the second zone, i.e. "},
+    {8, 51, "The forward pick up on phase to earth loop risks to see the faults beyond the transformers of the remote end", nullptr, "Zf might not overcome "},
+    {8, 52, "The forward out of step zone on phase to phase loop risks to see the faults beyond the transformers of the remote end", nullptr, "Z2 might not overcome "},
+    {8, 53, "For the faults on the limit of the third zone can be seen, the out of step factor Z2", nullptr, "must be greater than: "},
+    {8, 54, "The backward pick up on phase to phase loop risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome "},
+    {8, 55, "The backward out of step zone on phase to phase loop risks to see the faults beyond the transformers of the close end", nullptr, "Z2 might not overcome "},
+    {8, 56, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay", nullptr, "That last one must be greater than "},
+    // REL 100
+    {9, 57, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. "},
+    {9, 58, "The forward pick up risks to see the faults beyond the transformers of the remote end. ", nullptr, "Zf might not overcome "},
+    {9, 59, "The external out of step risks to see the faults beyond the transformers of the remote substation", nullptr, "It might not overcome "},
+    {9, 60, "The backward pick up risks to see the faults beyond the transformers of the close substation. ", nullptr, "It must not overcome "},
+    {9, 61, "The external out of step risks to see the faults beyond the transformers of the close substation ", nullptr, "It might not overcome "},
+    {9, 62, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay", nullptr, "That last one must be greater than "},
+    // REZ1
+    {10, 64, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. "},
+    {10, 65, "The third zone risks to see the faults beyond the transformers of the remote end.", nullptr, "It must not overcome"},
+    {10, 66, "The external out of step risks to see the faults beyond the transformers of the remote substation. ", nullptr, "It might not overcome:"},
+    {10, 67, "The third zone risks to be greater than the internal forward out of step.", nullptr, "It must not overcome:"},
+    {10, 68, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome:"},
+    {10, 69, "The external out of step risks to see the faults beyond the transformers of the close substation.", nullptr, "It might not overcome:"},
+    {10, 70, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay.", nullptr, "That last one must be greater than "},
+    // RXAP
+    {11, 71, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. "},
+    {11, 72, "The forward pick up of phase to phase loops risks to see the faults beyond the transformers of the remote end.", nullptr, "Zf might not overcome "},
+    {11, 73, "The forward out of step zone of phase to phase loop risks to see the faults beyond the ", "transformers of the remote substation,", "It must not overcome "},
+    {11, 74, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome "},
+    {11, 75, "The backward out of step zone risks to see the faults beyond the transformers of the close end ", nullptr, "It must not overcome "},
+    {11, 76, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay.", nullptr, "That last one must be greater than "},
+    // S321-5
+    {12, 79, nullptr, nullptr, "The forward pick up on phase to earth loop is lower than 1.2 times the second zonef of phase to earth loops, i. e.: "},
+    {12, 80, nullptr, nullptr, "The forward pick up on phase to phase loop is lower than 1.2 times the second zonef of phase to phase loops, i. e.: "},
+    {12, 81, "The forward pick up on phase to earth loop risks to see the faults beyond the transformers of the remote end", nullptr, "It must not overcome "},
+    {12, 82, "The forward pick up on phase to phase loop risks to see the faults beyond the transformers of the remote end", nullptr, "It must not overcome "},
+    {12, 83, "The forward out of step risks to see the faults beyond the transformers of the remote end.", nullptr, "It must not overcome "},
+    {12, 84, "The backward pick up on phase to earth loop risks to see the faults beyond the transformers of the close end. ", nullptr, "It must not overcome "},
+    {12, 85, "The backward pick up on phase to phase loop risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome "},
+    {12, 86, "The backward out of step risks to see the faults beyond the transformers of the close end.", nullptr, "It must not overcome "},
+    {12, 87, "the first zone of the relay located at the remote end risks to overcome", "the backward zone of the relay.", "That last one must be greater than: "},
+};
+
+// The checks go on in cadreSuite of a new sheet, under the same header.
+double continueSurNouvellePage() {
+    Imprimante& p = imprimante();
+    p.nouvellePage();
+    preparePage();
+    traceRectangle(impression.cadreSuite);
+    p.policeTaille = 10;
+    p.gras = false;
+    p.italique = false;
+    p.y = impression.cadreSuite[cadreHaut] + impression.uniteImpression;
+    return basCadre(impression.cadreSuite);
+}
+
+}  // namespace
+
+void imprimeDiagnostics() {
+    if (impression.impressionAnnulee) return;
+    Imprimante& p = imprimante();
+    traceRectangle(impression.cadreDiagnostics);
+    p.y = impression.cadreDiagnostics[cadreHaut] + impression.uniteImpression;
+    p.policeTaille = 10;
+    p.gras = true;
+    placeColonne(0);
+    p.imprime(QStringLiteral("Diagnostics"), true);
+    p.gras = false;
+    p.finLigne();
+
+    const int32_t modele = selection.typeProtection;
+    if (modele < 1 || modele > 12) return;
+    double bas = basCadre(impression.cadreDiagnostics);
+    bool imprime = false;
+    for (const Verification& v : verifications) {
+        if (v.modele != modele) continue;
+        if (v.numero >= 1 && v.numero <= nombreDiagnostics && diag.diagDiscordance[v.numero - 1]) {
+            const int lignes = (v.ligne1 ? 1 : 0) + (v.ligne2 ? 1 : 0) + 2;
+            if (p.y + lignes * p.hauteurTexte(QStringLiteral(" ")) > bas && !impression.impressionAnnulee)
+                bas = continueSurNouvellePage();
+            for (const char* l : {v.ligne1, v.ligne2}) {
+                if (!l) continue;
+                placeColonne(0);
+                p.imprime(QString::fromUtf8(l), true);
+            }
+            placeColonne(v.ligne1 ? 5 : 0);
+            p.imprime(QString::fromUtf8(v.limite) + texteMotif(diag.diagLimite[v.numero - 1], QStringLiteral("##0.0#")));
+            imprimeSymbole(QStringLiteral(" W"));
+            p.imprime(QStringLiteral(" P"), true);
+            p.finLigne();
+            imprime = true;
+        }
+        sauf([] { avanceJauge(1); });
+    }
+    placeColonne(0);
+    if (!imprime) p.imprime(QStringLiteral("No discordance with the setting guide."), true);
+}

@@ -1,0 +1,135 @@
+#include "core/erreurs.h"
+#include "printing/colonnes.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+#include "printing/mise_en_page.h"
+#include "relayforms/reglages.h"
+#include "reports/cadre_rapport.h"
+#include "reports/rapports.h"
+
+#include <cmath>
+
+namespace {
+
+// The device's setting at its column, in bold.
+void reglageGras(int16_t colonne, const QString& texte, bool finLigne = false) {
+    Imprimante& p = imprimante();
+    placeColonne(colonne);
+    p.gras = true;
+    p.imprime(texte, finLigne);
+    p.gras = false;
+}
+
+// A reach row: label, device label and setting, secondary and primary ohms.
+void ligneOhm(int16_t retrait, const QString& libelle, const QString& symbole, const QString& reglage,
+              double secondaire, double primaire, const QString& suffixe) {
+    imprimeLibelle(retrait, libelle);
+    if (!symbole.isEmpty()) imprimeTexte(86, symbole);
+    if (!reglage.isEmpty()) reglageGras(99, reglage);
+    imprimeValeur(123, secondaire);
+    imprimeOhm(133, suffixe);
+    imprimeValeur(153, primaire);
+    imprimeOhm(163, suffixe, true);
+}
+
+// A timer row: label, code, the timer in ms.
+void ligneTemporisation(const QString& libelle, const QString& symbole, double code, double ms) {
+    imprimeLibelle(5, libelle);
+    imprimeTexte(86, symbole);
+    reglageGras(99, texteSimple(code));
+    imprimeValeur(127, ms);
+    imprimeTexte(133, QStringLiteral("ms"), true);
+}
+
+void signalisation() {
+    const EtatReglages& r = reglages;
+    Imprimante& p = imprimante();
+    placeColonne(0);
+    if (!r.SA511_Teleaction) p.imprime(QStringLiteral("no signal"), true);
+    if (r.SA511_Teleaction && r.PDS_Doublee) p.imprime(QStringLiteral("doubled signalling channel"), true);
+    placeColonne(0);
+    if (r.SA511_Teleaction && r.PD3A_Acceleration) p.imprime(QStringLiteral("Acceleration"), true);
+    if (r.SA511_Teleaction && r.PD3A_Verrouillage) p.imprime(QStringLiteral("blocking overreach"), true);
+}
+
+}  // namespace
+
+void imprimePDS() {
+    Imprimante& p = imprimante();
+    const EtatReglages& r = reglages;
+    if (estPageChoisie()) p.policeTaille = 8;
+    pageDiagnosticsRapport(4);
+    if (!pageLigneRapport(QStringLiteral("Page 2 : Line characteristics"), 16, QStringLiteral("Page 2 : settings")))
+        return;
+
+    imprimeEnteteReglages(QStringLiteral("settings"),
+                          {{106, "Potentio."}, {134, "Secondary values"}, {163, "Primary values"}},
+                          impression.cadreReglages[cadreHaut] + impression.uniteImpression);
+
+    const QString ohmsLigne = QStringLiteral("/l");
+    const QString ohmsPhase = QStringLiteral("/ph");
+    imprimeTitreSection(QStringLiteral("Maximal detectable resistance "));
+    avance(2);
+    ligneOhm(5, QStringLiteral("against the close substation"), QStringLiteral("(Rd) = "),
+             texteMotif(r.PD3A_Rd_bt, QStringLiteral("0.00")), r.PD3A_Rd_bt, r.PD3A_Rd_HT, ohmsLigne);
+    avance();
+    ligneOhm(5, QStringLiteral("on the limit of first zone reach"), QString(), QString(), r.PD3A_Rd_bt, r.PD3A_Rd_HT,
+             ohmsLigne);
+    p.finLigne();
+    avance();
+
+    ligneOhm(0, QStringLiteral("First zone reactance : X1"), QStringLiteral("(X) = "),
+             texteMotif(r.PDS_X, QStringLiteral("#0.###")), r.PDS_X1_bt, r.PDS_X1_HT, ohmsPhase);
+    imprimeTexte(86, QStringLiteral("(C) = "));
+    reglageGras(98, texteSimple(r.PDS_C), true);
+    avance();
+    ligneOhm(0, QStringLiteral("Second zone reactance : X2"), QStringLiteral("(K2) = "),
+             texteMotif(r.PD3A_K2, QStringLiteral("0.00")), r.PDS_X2_bt, r.PDS_X2_HT, ohmsPhase);
+    avance();
+    ligneOhm(0, QStringLiteral("Third zone reactance : X3"), QStringLiteral("(K3) = "),
+             texteMotif(r.PD3A_K3, QStringLiteral("0.00")), r.PDS_x3_bt, r.PDS_X3_HT, ohmsPhase);
+    avance();
+    ligneOhm(0, QStringLiteral("Fourth zone reactance (amont): X4"), QStringLiteral("(X4) = "),
+             texteMotif(r.PD3A_k4, QStringLiteral("0.00")), r.PDS_x4, r.PDS_X4_HT, ohmsPhase);
+    avance();
+
+    // The ratio is left out when X1 is 0; the empty line then closes its row.
+    imprimeLibelle(0, QStringLiteral("Ratio R / X1"));
+    p.gras = false;
+    placeColonne(99);
+    sauf([&] { p.imprime(texteMotif(divise(r.PD3A_Rd_bt, r.PDS_X1_bt), QStringLiteral("0.00")), true); });
+    p.finLigne();
+    avance();
+
+    imprimeLibelle(0, QStringLiteral("Eath factor: ko"));
+    imprimeTexte(86, QStringLiteral("(Ko) = "));
+    reglageGras(99, texteMotif(r.PD3A_ko_reg, QStringLiteral("0.00")), true);
+    avance();
+
+    placeColonne(0);
+    p.italique = true;
+    p.imprime(QStringLiteral("Line argument: "));
+    imprimeSymbole(QStringLiteral("q"));
+    p.italique = false;
+    imprimeTexte(86, QStringLiteral("("));
+    imprimeSymbole(QStringLiteral("q"));
+    p.imprime(QStringLiteral(") = "));
+    reglageGras(99, texteMotif(r.PD3A_teta, QStringLiteral("#0")));
+    imprimeValeur(127, r.PD3A_teta);
+    imprimeTexte(133, QStringLiteral("°"), true);
+    p.finLigne();
+
+    imprimeTitreSection(QStringLiteral("Timers "));
+    avance(2);
+    ligneTemporisation(QStringLiteral("1st step:       TA"), QStringLiteral("(TA) ="), r.PD3A_t1, r.PD3A_t1);
+    avance();
+    ligneTemporisation(QStringLiteral("quick 2e step:  TB"), QStringLiteral("(TB) ="), r.PDS_t2r, r.PDS_t2r);
+    avance();
+    ligneTemporisation(QStringLiteral("normal 2e step: TC"), QStringLiteral("(TC) ="), r.PDS_t2n, r.PDS_t2n);
+    avance();
+    ligneTemporisation(QStringLiteral("3e and 4e step: TD"), QStringLiteral("(TD) ="),
+                       std::floor(double(r.PD3A_t3) / 10), r.PD3A_t3);
+    p.finLigne();
+
+    signalisation();
+}

@@ -1,0 +1,3 @@
+#include "reports/rapports.h"
+
+void imprimePXLC() {}

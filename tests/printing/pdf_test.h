@@ -1,0 +1,71 @@
+// Reading back the PDF files the print tests write.
+#pragma once
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
+
+inline QString lancePoppler(const QString& programme, const QStringList& arguments) {
+    QProcess p;
+    p.start(programme, arguments);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Text of the file (pages separated by form feeds); -layout keeps the lines.
+inline QString texteDuPdf(const QString& fichier, bool miseEnPage = false) {
+    QStringList a;
+    if (miseEnPage) a << QStringLiteral("-layout");
+    a << fichier << QStringLiteral("-");
+    return lancePoppler(QStringLiteral("pdftotext"), a);
+}
+
+inline QStringList pagesDuPdf(const QString& fichier) {
+    QStringList pages = texteDuPdf(fichier, true).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+inline int nombrePagesPdf(const QString& fichier) {
+    const QString info = lancePoppler(QStringLiteral("pdfinfo"), {fichier});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A word of the page with its box, in millimetres from the page's corner.
+struct MotPdf {
+    QString texte;
+    double gauche, haut, droite, bas;
+    int page;
+};
+
+inline std::vector<MotPdf> motsDuPdf(const QString& fichier) {
+    const QString html = lancePoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fichier, QStringLiteral("-")});
+    std::vector<MotPdf> mots;
+    int page = 0;
+    static const QRegularExpression re(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    auto it = re.globalMatch(html);
+    constexpr double mm = 25.4 / 72;
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        QString t = m.captured(5);
+        t.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">")).replace(QLatin1String("&quot;"), QLatin1String("\""));
+        mots.push_back({t, m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm,
+                        m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm, page});
+    }
+    return mots;
+}
+
+inline const MotPdf* trouveMot(const std::vector<MotPdf>& mots, const QString& texte, int page = 0) {
+    for (const MotPdf& m : mots)
+        if (m.texte == texte && (page == 0 || m.page == page)) return &m;
+    return nullptr;
+}

@@ -1,0 +1,465 @@
+// The print job of the main window, its page furniture, the text primitives
+// and the print options window, read back from the PDF files they write.
+#include "core/options.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "persistence/selection.h"
+#include "printing/colonnes.h"
+#include "printing/etat_impression.h"
+#include "printing/frmPrint.h"
+#include "printing/imprimante.h"
+#include "printing/mise_en_page.h"
+#include "printing/travail.h"
+#include "plot/frmDemarre.h"
+#include "relayforms/reglages.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100", "REZ1",
+                         "RXAP", "S321-5"};
+
+// Decimal mark of the French locale the tests run in.
+QString fr(const char* t) { return QString::fromUtf8(t); }
+
+}  // namespace
+
+class TestImpression : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+    QString fichier;
+
+    void reglageType() {
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        for (int i = 1; i <= nombreModeles; ++i) core.nomsModeles[i] = QString::fromUtf8(modeles[i]);
+        selection.nomPoste = "Avelin";
+        selection.nomDepart = "Weppes";
+        selection.typeProtection = 4;
+        selection.numeroProtection = 2;
+        core.libelleTransit = "three-phase report";
+        options.partiesImprimees = {true, false, false};
+        options.nombreCopies = 1;
+        fichier = dossier.filePath(QStringLiteral("rapport-%1.pdf").arg(++numero));
+        imprimante().sortiePdf(fichier);
+    }
+    int numero = 0;
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(dossier.isValid());
+    }
+    void init() {
+        nettoyageTest();
+        reglageType();
+    }
+
+    void entete_data() {
+        QTest::addColumn<QString>("piquage");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("bande");
+        QTest::newRow("two ends, PDS") << "" << 0 << 4 << "PDS n° 2";
+        QTest::newRow("three ends, relay at C") << "Lomme" << 2 << 4 << "PDS n° 2";
+        QTest::newRow("no model") << "" << 1 << 0 << "n° 2";
+        QTest::newRow("PXLC without the accessory") << "" << 0 << 5 << "PXLC n° 2";
+    }
+    void entete() {
+        QFETCH(QString, piquage);
+        QFETCH(int, position);
+        QFETCH(int, type);
+        QFETCH(QString, bande);
+        selection.nomPiquage = piquage;
+        selection.typeProtection = type;
+        reseau.positionProtection = int16_t(position);
+        reseau.courantSecondaire = 5;
+        imprimeDemarre();
+        QCOMPARE(nombrePagesPdf(fichier), 1);
+        const QString texte = texteDuPdf(fichier, true);
+        QVERIFY(texte.contains("VORTELINE"));
+        QVERIFY2(texte.contains(QRegularExpression("Substation A :\\s+AVELIN\\b")), qPrintable(texte));
+        QVERIFY(texte.contains(QRegularExpression("Substation B:\\s+WEPPES\\b")));
+        QCOMPARE(texte.contains(QRegularExpression("Substation C:\\s+LOMME\\b")), !piquage.isEmpty());
+        QCOMPARE(texte.contains("LOMME"), !piquage.isEmpty());
+        QVERIFY2(texte.simplified().contains(bande), qPrintable(texte));
+        QVERIFY(texte.contains("three-phase report"));
+        QVERIFY(texte.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + " - "));
+
+        // Names from column 90 of the grid on, the page number at the header's
+        // right edge, the caption at (80, 175); the PDF page has 5 mm margins.
+        const auto mots = motsDuPdf(fichier);
+        const MotPdf* a = trouveMot(mots, "AVELIN");
+        QVERIFY(a);
+        QVERIFY(a->gauche > calculeColonne(90) + 5 - 0.4);
+        const MotPdf* legende = trouveMot(mots, "three-phase");
+        QVERIFY(legende);
+        QVERIFY(qAbs(legende->gauche - 85) < 0.4);
+        const MotPdf* page = trouveMot(mots, "1");
+        QVERIFY(page);
+        QVERIFY(qAbs(page->droite - (droiteCadre(impression.cadreEntete) - 1 + 5)) < 0.6);
+    }
+
+    void cadres() {
+        // A4 less 5 mm margins: a drawing area 200 mm wide.
+        imprimante().commenceTravail();
+        imprimante().policeNom = "Arial";
+        QCOMPARE(mesureMarge(), int16_t(13));
+        calculeCadres();
+        QCOMPARE(impression.cadrePage[cadreGauche], 13.0);
+        QCOMPARE(impression.cadrePage[cadreHaut], 6.0);
+        QCOMPARE(impression.cadrePage[cadreLargeur], 180.5);
+        QCOMPARE(impression.cadreEntete[cadreLargeur], 178.5);
+        QCOMPARE(impression.cadreDessin[cadreLargeur], 128.5);
+        QCOMPARE(impression.cadreDessin[cadreHauteur], 128.5);
+        QCOMPARE(impression.cadreDessin[cadreGauche], impression.cadreEntete[cadreGauche] + 25);
+        QCOMPARE(basCadre(impression.cadreReglages), basCadre(impression.cadrePage) - 1);
+        QCOMPARE(basCadre(impression.cadreDiagnostics), basCadre(impression.cadrePage) - 1);
+        QCOMPARE(basCadre(impression.cadreSuite), basCadre(impression.cadrePage) - 2);
+        QCOMPARE(imprimante().policeTaille, 13.0);
+        imprimante().termineTravail();
+    }
+
+    void colonnes_data() {
+        QTest::addColumn<double>("bord");
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<int>("x");
+        QTest::newRow("column 0") << 20.5 << 0 << 22;
+        QTest::newRow("column 1") << 20.5 << 1 << 22;
+        QTest::newRow("column 2") << 20.5 << 2 << 24;
+        QTest::newRow("column 95") << 14.0 << 95 << 110;
+    }
+    void colonnes() {
+        QFETCH(double, bord);
+        QFETCH(int, colonne);
+        QFETCH(int, x);
+        impression.cadreReglages[cadreGauche] = bord;
+        QCOMPARE(calculeColonne(int16_t(colonne)), x);
+    }
+
+    void copies_data() {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<QList<bool>>("parties");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("copiesApres");
+        QTest::newRow("three copies") << 3 << QList<bool>{true, false, false} << 3 << 3;
+        QTest::newRow("zero prints one") << 0 << QList<bool>{true, false, false} << 1 << 1;
+        QTest::newRow("negative prints one") << -2 << QList<bool>{true, false, false} << 1 << 1;
+        QTest::newRow("no part chosen") << 2 << QList<bool>{false, false, false} << 0 << 2;
+        QTest::newRow("drawing page not chosen") << 1 << QList<bool>{false, true, true} << 0 << 1;
+    }
+    void copies() {
+        QFETCH(int, copies);
+        QFETCH(QList<bool>, parties);
+        QFETCH(int, pages);
+        QFETCH(int, copiesApres);
+        selection.typeProtection = 0;
+        options.nombreCopies = int16_t(copies);
+        for (int i = 0; i < 3; ++i) options.partiesImprimees[i] = parties[i];
+        imprimeDemarre();
+        QCOMPARE(options.nombreCopies, int16_t(copiesApres));
+        if (pages == 0) {
+            QVERIFY(!QFile::exists(fichier));
+            return;
+        }
+        QCOMPARE(nombrePagesPdf(fichier), pages);
+        for (const QString& p : pagesDuPdf(fichier)) QVERIFY(p.contains("VORTELINE"));
+    }
+
+    void pagesTournees_data() {
+        QTest::addColumn<QList<bool>>("parties");
+        QTest::addColumn<QStringList>("numeros");
+        QTest::newRow("all") << QList<bool>{true, true, true} << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("settings only") << QList<bool>{false, false, true} << QStringList{"3", "4"};
+        QTest::newRow("drawing and settings") << QList<bool>{true, false, true} << QStringList{"1", "3", "4"};
+        QTest::newRow("line page only") << QList<bool>{false, true, false} << QStringList{"2"};
+    }
+    void pagesTournees() {
+        // A report of four pages through the page turn.
+        QFETCH(QList<bool>, parties);
+        QFETCH(QStringList, numeros);
+        for (int i = 0; i < 3; ++i) options.partiesImprimees[i] = parties[i];
+        imprimante().commenceTravail();
+        imprimante().policeNom = "Arial";
+        impression.numeroPage = 1;
+        impression.pageImprimee = false;
+        calculeCadres();
+        if (estPageChoisie()) preparePage();
+        for (int i = 0; i < 3; ++i) tournePage();
+        imprimante().finDocument();
+        QVERIFY(imprimante().termineTravail());
+        QCOMPARE(nombrePagesPdf(fichier), numeros.size());
+        // The page number at the right end of the header.
+        const auto mots = motsDuPdf(fichier);
+        for (int i = 0; i < numeros.size(); ++i) {
+            bool trouve = false;
+            for (const MotPdf& m : mots)
+                trouve |= m.page == i + 1 && m.texte == numeros[i] && m.gauche > 150 && m.haut < 15;
+            QVERIFY2(trouve, qPrintable(numeros[i]));
+        }
+    }
+
+    void nombres() {
+        imprimante().commenceTravail();
+        imprimante().policeNom = "Arial";
+        calculeCadres();
+        imprimante().policeTaille = 10;
+        imprimante().y = 100;
+        const double valeurs[] = {12.5, -0.25, 2.996, 12.004, 0, 1234.567};
+        for (double v : valeurs) {
+            placeColonne(95);
+            imprimeNombre(v);
+            imprimante().finLigne();
+        }
+        placeColonne(95);
+        imprimeNombre(QStringLiteral("Potentio."));
+        imprimante().finLigne();
+        placeColonne(158);
+        imprimePourcentage(-12.3);
+        imprimante().finLigne();
+        imprimeLigneReglage(5, "Zone", 0, 12.5, 0, "W", "/ph.");
+        imprimeLigneReglage(0, "Ratio", 0, 0, 33.333, "W", "/l.");
+        imprimante().finDocument();
+        QVERIFY(imprimante().termineTravail());
+
+        const auto mots = motsDuPdf(fichier);
+        const QStringList attendus = {fr("12,50"), fr("-0,25"), fr("3,00"), "12", "0", fr("1234,57")};
+        const double point = calculeColonne(95) + 5 + imprimante().largeurTexte("    ");
+        const MotPdf* premier = trouveMot(mots, attendus[0]);
+        QVERIFY(premier);
+        for (const QString& t : attendus) {
+            const MotPdf* m = trouveMot(mots, t);
+            QVERIFY2(m, qPrintable(t));
+            // Whole digits end on the alignment point, decimals after it.
+            if (t.contains(','))
+                QVERIFY2(qAbs(m->droite - premier->droite) < 0.3, qPrintable(t));
+            else
+                QVERIFY2(qAbs(m->droite - point) < 0.3, qPrintable(t));
+        }
+        const MotPdf* texte = trouveMot(mots, "Potentio.");
+        QVERIFY(texte && qAbs(texte->droite - point) < 0.3);
+        const MotPdf* pourcent = trouveMot(mots, fr("-12,30"));
+        QVERIFY(pourcent && qAbs(pourcent->droite - (calculeColonne(158) + 5)) < 0.3);
+        QVERIFY(trouveMot(mots, fr("33,33")));
+        QVERIFY(!trouveMot(mots, "0,00"));
+        const QString lignes = texteDuPdf(fichier, true);
+        QVERIFY(lignes.contains(QRegularExpression(fr("Zone\\s+Ω/ph.\\s+12,50\\s+Ω/ph.\n"))));
+        QVERIFY(lignes.contains(QRegularExpression(fr("Ratio\\s+Ω/l.\\s+Ω/l.\\s+33,33 % XL"))));
+    }
+
+    void textesSansMotif_data() {
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<QString>("motif");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("general whole") << 1000.0 << "" << "1000";
+        QTest::newRow("general decimals") << 12.5 << "" << "12,5";
+        QTest::newRow("optional decimals keep the mark") << 3.0 << "0.##" << "3,";
+        QTest::newRow("kz") << 3.333 << "##0.##" << "3,33";
+        QTest::newRow("limit") << 3.0 << "##0.0#" << "3,0";
+        QTest::newRow("limit two decimals") << 3.456 << "##0.0#" << "3,46";
+        QTest::newRow("no whole digit") << 0.5 << "##.##" << ",5";
+        QTest::newRow("half away from zero") << 1234.5 << "###0" << "1235";
+    }
+    void textesSansMotif() {
+        QFETCH(double, valeur);
+        QFETCH(QString, motif);
+        QFETCH(QString, texte);
+        QCOMPARE(motif.isEmpty() ? texteGeneral(valeur) : texteMotif(valeur, motif), texte);
+    }
+
+    void annulation_data() {
+        QTest::addColumn<bool>("avant");
+        QTest::newRow("escape during the job") << false;
+        QTest::newRow("cancelled before the job") << true;
+    }
+    void annulation() {
+        QFETCH(bool, avant);
+        options.nombreCopies = 2;
+        options.partiesImprimees = {true, true, true};
+        if (avant)
+            impression.impressionAnnulee = true;
+        else
+            QTimer::singleShot(0, [] { impression.impressionAnnulee = true; });
+        imprimeDemarre();
+        QVERIFY(impression.impressionAnnulee);
+        QVERIFY(!QFile::exists(fichier));
+        QCOMPARE(ScriptModal::fenetresMontrees().size(), 0);
+    }
+
+    void echecSignale() {
+        imprimante().sortiePdf(dossier.filePath("absent/rapport.pdf"));
+        int messages = ScriptModal::fenetresMontrees().size();
+        imprimeDemarre();
+        QCOMPARE(ScriptModal::fenetresMontrees().size(), messages + 1);
+        QCOMPARE(ScriptModal::fenetresMontrees().last(), QString("VORTELINE : Attention !"));
+        QVERIFY(core.texteMessage.contains("cannot be written"));
+    }
+
+    // The print options window.
+
+    void optionsPremiereFois() {
+        QString copies;
+        bool couleur = false, plein = true, partie = true;
+        ScriptModal::ajoute([&](QDialog* d) {
+            QCOMPARE(d->windowTitle(), QString("VORTELINE : imprimer"));
+            copies = controle<QLineEdit>(d, "txtcopies")->text();
+            couleur = controle<QCheckBox>(d, "chkblack")->isChecked();
+            plein = controle<QCheckBox>(d, "chknodots")->isChecked();
+            partie = controle<QCheckBox>(d, "chkpart(0)")->isChecked() ||
+                     controle<QCheckBox>(d, "chkpart(1)")->isChecked() ||
+                     controle<QCheckBox>(d, "chkpart(2)")->isChecked();
+            controle<QPushButton>(d, "cmd(0)")->click();
+        });
+        options = EtatOptions{};
+        montreOptionsImpression();
+        QCOMPARE(copies, QString("1"));
+        QVERIFY(couleur);
+        QVERIFY(!plein);
+        QVERIFY(!partie);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(options.nombreCopies, int16_t(1));
+        QVERIFY(!estChargee<frmPrint>());
+    }
+
+    void optionsCopies_data() {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<bool>("quitteLaBoite");
+        QTest::addColumn<QString>("montre");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("0") << "0" << true << "1" << 1;
+        QTest::newRow("-3") << "-3" << true << "1" << 1;
+        QTest::newRow("1500") << "1500" << true << "999" << 999;
+        QTest::newRow("12") << "12" << true << "12" << 12;
+        QTest::newRow("1500 without leaving") << "1500" << false << "1500" << 999;
+        QTest::newRow("not a number") << "abc" << false << "abc" << 1;
+    }
+    void optionsCopies() {
+        QFETCH(QString, tape);
+        QFETCH(bool, quitteLaBoite);
+        QFETCH(QString, montre);
+        QFETCH(int, copies);
+        QString vu;
+        ScriptModal::ajoute([&](QDialog* d) {
+            auto* box = controle<QLineEdit>(d, "txtcopies");
+            if (quitteLaBoite)
+                saisit(box, tape);
+            else
+                ::tape(box, tape);
+            vu = box->text();
+            controle<QPushButton>(d, "cmd(0)")->click();
+        });
+        montreOptionsImpression();
+        QCOMPARE(vu, montre);
+        QCOMPARE(options.nombreCopies, int16_t(copies));
+    }
+
+    void optionsGardees() {
+        repondModal("cmd(0)");
+        ScriptModal::ajoute([](QDialog* d) {
+            controle<QCheckBox>(d, "chknodots")->setChecked(true);
+            controle<QCheckBox>(d, "chkblack")->setChecked(false);
+            controle<QCheckBox>(d, "chkpart(1)")->setChecked(true);
+            controle<QPushButton>(d, "cmd(0)")->click();
+        });
+        bool plein = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            plein = controle<QCheckBox>(d, "chknodots")->isChecked();
+            controle<QPushButton>(d, "cmd(0)")->click();
+        });
+        montreOptionsImpression();
+        montreOptionsImpression();
+        QVERIFY(options.traitPlein);
+        QVERIFY(options.impressionNoir);
+        QVERIFY(options.partiesImprimees[1]);
+        montreOptionsImpression();
+        QVERIFY(plein);
+    }
+
+    void optionsAnnulees_data() {
+        QTest::addColumn<bool>("boiteFermeture");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+    void optionsAnnulees() {
+        QFETCH(bool, boiteFermeture);
+        options.partiesImprimees = {true, false, false};
+        options.nombreCopies = 2;
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtcopies"), "7");
+            controle<QCheckBox>(d, "chkpart(1)")->setChecked(true);
+            controle<QCheckBox>(d, "chknodots")->setChecked(true);
+            if (boiteFermeture)
+                d->close();
+            else
+                controle<QPushButton>(d, "cmd(1)")->click();
+        });
+        montreOptionsImpression();
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QCOMPARE(options.nombreCopies, int16_t(2));
+        QVERIFY(!options.partiesImprimees[1]);
+        QVERIFY(!options.traitPlein);
+        QVERIFY(!estChargee<frmPrint>());
+    }
+
+    void commandeImprimer_data() {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("OK prints") << "cmd(0)" << 1;
+        QTest::newRow("cancel prints nothing") << "cmd(1)" << 0;
+    }
+    void commandeImprimer() {
+        // The main window's print command through the options window.
+        QFETCH(QString, bouton);
+        QFETCH(int, pages);
+        frmDémarre* f = charge<frmDémarre>();
+        repondModal(bouton);
+        f->cmdprint->click();
+        QCOMPARE(QFile::exists(fichier), pages > 0);
+        if (pages) QCOMPARE(nombrePagesPdf(fichier), pages);
+        decharge<frmDémarre>();
+    }
+
+    void optionsPartieReglages_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("psel");
+        QTest::addColumn<bool>("superposition");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("SA 511") << 1 << false << false << true;
+        QTest::newRow("PD3A") << 3 << false << false << false;
+        QTest::newRow("PDS") << 4 << false << false << false;
+        QTest::newRow("RXAP") << 11 << false << false << false;
+        QTest::newRow("PXLC") << 5 << false << false << false;
+        QTest::newRow("PXLC with PSEL") << 5 << true << false << true;
+        QTest::newRow("no model") << 0 << false << false << true;
+        QTest::newRow("superposition") << 1 << false << true << false;
+    }
+    void optionsPartieReglages() {
+        QFETCH(int, type);
+        QFETCH(bool, psel);
+        QFETCH(bool, superposition);
+        QFETCH(bool, visible);
+        selection.typeProtection = type;
+        reglages.PXLC_psel = psel;
+        core.modeSuperposition = superposition;
+        options.partiesImprimees[2] = true;
+        bool vu = !visible;
+        ScriptModal::ajoute([&](QDialog* d) {
+            vu = !controle<QCheckBox>(d, "chkpart(2)")->isHidden();
+            controle<QPushButton>(d, "cmd(0)")->click();
+        });
+        montreOptionsImpression();
+        QCOMPARE(vu, visible);
+        QVERIFY(options.partiesImprimees[2]);
+    }
+};
+
+QTEST_MAIN(TestImpression)
+#include "tst_impression.moc"
