@@ -202,6 +202,7 @@ private slots:
         core.titreMessage = "VORTELINE : earlier";
         core.iconeMessage = 2;
         core.modeReglerTout = true;
+        core.vuesCalculees = true;  // as the start-up leaves it: no load case recalculated
         QString texte;
         if (message)
             ScriptModal::ajoute([&](QDialog* d) {
@@ -228,6 +229,7 @@ private slots:
     void chargePourEdition() {
         selection.typeProtection = 13;
         reseau.zonesFigees = 5;
+        core.vuesCalculees = true;
         chargeProtection(false);
         QCOMPARE(reseau.zonesFigees, -1.0);
         QVERIFY(ScriptModal::fenetresMontrees().isEmpty());

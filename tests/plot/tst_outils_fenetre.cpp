@@ -44,6 +44,11 @@ class TstOutilsFenetre : public QObject {
         souris(QEvent::MouseButtonRelease, x1, y1, Qt::LeftButton, Qt::NoButton);
     }
     void cliqueLegende(QWidget* w, Qt::MouseButton bouton) { QTest::mouseClick(w, bouton); }
+    // A user's double click: the first click selects the option.
+    void doubleClic(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        QTest::mouseDClick(w, Qt::LeftButton);
+    }
 
 private slots:
     void initTestCase() { preparationTest(); }
@@ -257,19 +262,20 @@ private slots:
     void casDeCharge_data() {
         QTest::addColumn<int>("cas");
         QTest::addColumn<QString>("libelle");
-        QTest::addColumn<bool>("tri");
-        QTest::addColumn<bool>("mono");
-        QTest::newRow("triphasé") << 0 << "three-phase report" << false << true;
-        QTest::newRow("monophasé") << 1 << "single phase report" << true << false;
-        QTest::newRow("maximal") << 2 << "maximal transit without report" << false << false;
+        // Windows while recalculating: the first run's recall window, then
+        // one load-transfer question per case whose factor is unknown.
+        QTest::addColumn<int>("fenetres");
+        QTest::newRow("triphasé") << 0 << "three-phase report" << 2;
+        QTest::newRow("monophasé") << 1 << "single phase report" << 2;
+        QTest::newRow("maximal") << 2 << "maximal transit without report" << 3;
     }
     void casDeCharge() {
         QFETCH(int, cas);
         QFETCH(QString, libelle);
-        QFETCH(bool, tri);
-        QFETCH(bool, mono);
+        QFETCH(int, fenetres);
         QRadioButton* options3[3] = {f->chktriphasé, f->chkmonophasé, f->chkmaximal};
-        // Already calculated: caption, flags, refresh; nothing recalculated.
+        // Already calculated: caption, refresh (which marks both factors
+        // known again); nothing recalculated, nothing asked.
         core.reportTriConnu = core.reportMonoConnu = true;
         core.donneesModifiees = false;
         f->choisitModifier();
@@ -277,17 +283,17 @@ private slots:
         choisitOption(options3[cas]);
         QCOMPARE(ScriptModal::fenetresMontrees().size(), 0);
         QCOMPARE(core.libelleTransit, libelle);
-        QCOMPARE(core.reportTriConnu, tri);
-        QCOMPARE(core.reportMonoConnu, mono);
+        QVERIFY(core.reportTriConnu && core.reportMonoConnu);
         QCOMPARE(reseau.casTransit, int16_t(cas));
         QVERIFY(core.donneesModifiees);
         QVERIFY(core.vuesCalculees);
         QVERIFY(f->chkpanneauprotection->isChecked());
-        // Not yet calculated: the three cases are run, the relay proposed
-        // again in the proposal mode, then back to "Modify".
+        // Not yet calculated: the three cases are run. The relay is proposed again in the proposal mode, then back to "Modify".
         core.vuesCalculees = false;
         reseau.casTransit = int16_t((cas + 1) % 3);
+        ScriptModal::vide();
         choisitOption(options3[cas]);
+        QCOMPARE(ScriptModal::sansGestionnaire(), fenetres);
         QVERIFY(core.vuesCalculees);
         QCOMPARE(reseau.casTransit, int16_t(cas));
         QVERIFY(!core.modeReglerTout);
@@ -295,9 +301,9 @@ private slots:
         // A double click recalculates whatever vuesCalculees says.
         core.vuesCalculees = true;
         core.reportTriConnu = core.reportMonoConnu = true;
-        QTest::mouseDClick(options3[cas], Qt::LeftButton);
-        QCOMPARE(core.reportTriConnu, tri);
-        QCOMPARE(core.reportMonoConnu, mono);
+        ScriptModal::vide();
+        doubleClic(options3[cas]);
+        QCOMPARE(ScriptModal::sansGestionnaire(), fenetres);
         QCOMPARE(reseau.casTransit, int16_t(cas));
         QVERIFY(core.vuesCalculees);
     }
@@ -308,7 +314,7 @@ private slots:
         reseau.typeLiaison = 3;
         reseau.courantTotalClient = 321;
         reseau.transitMax = 999;
-        QTest::mouseDClick(f->chkmaximal, Qt::LeftButton);
+        doubleClic(f->chkmaximal);
         QCOMPARE(reseau.casTransit, int16_t(2));
         QCOMPARE(reseau.transitCourant, 321.0);
     }

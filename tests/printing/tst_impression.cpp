@@ -419,7 +419,12 @@ private slots:
         // The main window's print command through the options window.
         QFETCH(QString, bouton);
         QFETCH(int, pages);
+        core.vuesCalculees = true;  // as the start-up leaves it
         frmDémarre* f = charge<frmDémarre>();
+        // The main window's load puts the print options back to their defaults.
+        QCOMPARE(options.partiesImprimees, (std::array<bool, 3>{false, false, false}));
+        options.partiesImprimees = {true, false, false};
+        options.nombreCopies = 1;
         repondModal(bouton);
         f->cmdprint->click();
         QCOMPARE(QFile::exists(fichier), pages > 0);
