@@ -142,6 +142,12 @@ public:
     void optionTransit_DblClick(int cas);
     void verifieLongueurLigne();
 
+    // The "network" menu: each window, then the recalculation it calls for.
+    void mnuOptionsRéseau_Click();
+    void mnuValeursRéseau_Click();
+    void mnudeuxbouts_Click();
+    void mnutroisbouts_Click();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -151,6 +157,8 @@ private:
     void brancheTransit();
     void preparesCas(int cas);
     void finCalculsCas(int cas);
+    enum class FenetreReseau { options, valeurs, deuxBouts };
+    void suiteReseau(FenetreReseau fenetre);
     void cmdprint_Click();
     void mnuImprimer_Click();
     void cmdextra_Click();

@@ -6,6 +6,10 @@
 #include "core/variables.h"
 #include "network/calcul.h"
 #include "network/donnees_reseau.h"
+#include "network/frmReseauOptions.h"
+#include "network/frmReseauValeurs.h"
+#include "network/frmdeuxbouts.h"
+#include "network/frmtroisbouts.h"
 #include "plot/frmDemarre.h"
 #include "plot/frmDiagnostics.h"
 #include "plot/outils_dessin.h"
@@ -54,6 +58,10 @@ void frmDémarre::brancheTransit() {
         o->installEventFilter(filtre);
         connect(o, &QRadioButton::clicked, this, [this, cas] { optionTransit_Click(cas); });
     }
+    connect(mnuOptionsRéseau, &QAction::triggered, this, [this] { mnuOptionsRéseau_Click(); });
+    connect(mnuValeursRéseau, &QAction::triggered, this, [this] { mnuValeursRéseau_Click(); });
+    connect(mnudeuxbouts, &QAction::triggered, this, [this] { mnudeuxbouts_Click(); });
+    connect(mnutroisbouts, &QAction::triggered, this, [this] { mnutroisbouts_Click(); });
     connect(chkréglertout, &QRadioButton::clicked, this, [this] { core.modeReglerTout = chkréglertout->isChecked(); });
     connect(chkpanneauprotection, &QRadioButton::clicked, this,
             [this] { core.modeReglerTout = !chkpanneauprotection->isChecked(); });
@@ -115,6 +123,52 @@ void frmDémarre::optionTransit_DblClick(int cas) {
         }
         finCalculsCas(cas);
         core.donneesModifiees = true;
+    });
+}
+
+void frmDémarre::mnuOptionsRéseau_Click() { suiteReseau(FenetreReseau::options); }
+void frmDémarre::mnuValeursRéseau_Click() { suiteReseau(FenetreReseau::valeurs); }
+void frmDémarre::mnudeuxbouts_Click() { suiteReseau(FenetreReseau::deuxBouts); }
+
+void frmDémarre::mnutroisbouts_Click() {
+    piegeErreur([&] {
+        if (core.diagnosticsAffiches) ::decharge<frmDiagnostics>();
+        core.numeroErreur = 0;
+        montreModal(charge<frmtroisbouts>());
+    });
+}
+
+// A confirmed network window invalidates the three load cases: with complete
+// network data the current case's option is chosen again, which recalculates
+// them and proposes the relay settings again.
+void frmDémarre::suiteReseau(FenetreReseau fenetre) {
+    piegeErreur([&] {
+        if (fenetre == FenetreReseau::deuxBouts) {
+            // The plant link kind follows the relay's end.
+            if (reseau.positionProtection == 0 && reseau.typeLiaison == 2) reseau.typeLiaison = 1;
+            if (reseau.positionProtection == 1 && reseau.typeLiaison == 1) reseau.typeLiaison = 2;
+        }
+        if (core.diagnosticsAffiches) ::decharge<frmDiagnostics>();
+        core.numeroErreur = 0;
+        switch (fenetre) {
+        case FenetreReseau::options: montreModal(charge<frmRéseauOptions>()); break;
+        case FenetreReseau::valeurs: montreModal(charge<frmréseauvaleurs>()); break;
+        case FenetreReseau::deuxBouts: montreModal(charge<frmdeuxbouts>()); break;
+        }
+        if (fenetre != FenetreReseau::deuxBouts) verifieLongueurLigne();
+        if (core.numeroErreur != 0) return;
+        choisitReglerTout();
+        core.reportMonoConnu = false;
+        core.reportTriConnu = false;
+        core.vuesCalculees = false;
+        if (fenetre == FenetreReseau::options) {
+            mnutroisbouts->setEnabled(reseau.typeLigne == 3);
+            mnudeuxbouts->setEnabled(reseau.typeLigne < 3 && reseau.typeLiaison != 3);
+        }
+        if (core.valeursReseauSaisies && core.optionsReseauSaisies) {
+            choisitReglerTout();
+            if (QRadioButton* o = optionTransit(this, reseau.casTransit)) choisitOption(o);
+        }
     });
 }
 

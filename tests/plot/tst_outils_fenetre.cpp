@@ -13,6 +13,7 @@
 #include "plot/surface.h"
 #include "plot/trace.h"
 
+#include <QAction>
 #include <QColorDialog>
 #include <QLabel>
 #include <QMouseEvent>
@@ -326,6 +327,111 @@ private slots:
         QVERIFY(!core.modeReglerTout);
         f->choisitReglerTout();
         QVERIFY(core.modeReglerTout);
+    }
+
+    void suiteReseau_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<bool>("completes");
+        QTest::addColumn<bool>("recalcule");
+        QTest::newRow("options, OK") << "mnuOptionsRéseau" << "frmRéseauOptions" << "Command1" << true << true;
+        QTest::newRow("options, cancel") << "mnuOptionsRéseau" << "frmRéseauOptions" << "Command2" << true << false;
+        QTest::newRow("values, OK") << "mnuValeursRéseau" << "frmréseauvaleurs" << "Command1" << true << true;
+        QTest::newRow("values, OK, options unknown")
+            << "mnuValeursRéseau" << "frmréseauvaleurs" << "Command1" << false << false;
+        QTest::newRow("two ends, OK") << "mnudeuxbouts" << "frmdeuxbouts" << "Command1" << true << true;
+        QTest::newRow("two ends, cancel") << "mnudeuxbouts" << "frmdeuxbouts" << "Command2" << true << false;
+    }
+    void suiteReseau() {
+        QFETCH(QString, menu);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, bouton);
+        QFETCH(bool, completes);
+        QFETCH(bool, recalcule);
+        reseau.courantPrimaire = 1000;
+        reseau.courantSecondaire = 1;
+        reseau.casTransit = 1;
+        choisitOption(f->chkmonophasé);
+        f->choisitModifier();
+        core.reportTriConnu = core.reportMonoConnu = true;
+        core.valeursReseauSaisies = true;
+        core.optionsReseauSaisies = completes;
+        ScriptModal::vide();
+        QString montree;
+        ScriptModal::ajoute([&](QDialog* d) {
+            montree = d->objectName();
+            controle<QPushButton>(d, bouton)->click();
+        });
+        f->findChild<QAction*>(menu)->trigger();
+        QCOMPARE(montree, fenetre);
+        QCOMPARE(ScriptModal::restants(), 0);
+        if (bouton == "Command2") {
+            // Cancelled: nothing recalculated, the mode and the factors kept.
+            QCOMPARE(core.numeroErreur, int16_t(-1));
+            QVERIFY(core.vuesCalculees);
+            QVERIFY(core.reportTriConnu && core.reportMonoConnu);
+            QVERIFY(f->chkpanneauprotection->isChecked());
+            QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+        } else if (recalcule) {
+            // The single-phase case is chosen again: three runs, the first
+            // one's recall window, a load-transfer question for each case
+            // (both factors were forgotten), then the relay proposed again
+            // and back to "Modify".
+            QVERIFY(core.vuesCalculees);
+            QCOMPARE(reseau.casTransit, int16_t(1));
+            QVERIFY(f->chkmonophasé->isChecked());
+            QCOMPARE(ScriptModal::sansGestionnaire(), 3);
+            QVERIFY(!core.modeReglerTout);
+            QVERIFY(f->chkpanneauprotection->isChecked());
+        } else {
+            // Confirmed with incomplete data: the cases wait, in the proposal mode.
+            QVERIFY(!core.vuesCalculees);
+            QVERIFY(!core.reportTriConnu && !core.reportMonoConnu);
+            QVERIFY(core.modeReglerTout);
+            QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+        }
+    }
+
+    void deuxBoutsSuitLaPosition_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("avant");
+        QTest::addColumn<int>("apres");
+        QTest::newRow("end A, kind 2") << 0 << 2 << 1;
+        QTest::newRow("end B, kind 1") << 1 << 1 << 2;
+        QTest::newRow("end A, kind 1") << 0 << 1 << 1;
+        QTest::newRow("meshed") << 1 << 0 << 0;
+    }
+    void deuxBoutsSuitLaPosition() {
+        // The link kind follows the relay's end before the window opens.
+        QFETCH(int, position);
+        QFETCH(int, avant);
+        QFETCH(int, apres);
+        reseau.positionProtection = int16_t(position);
+        reseau.typeLiaison = int16_t(avant);
+        int vue = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            vue = reseau.typeLiaison;
+            controle<QPushButton>(d, "Command2")->click();
+        });
+        f->mnudeuxbouts->trigger();
+        QCOMPARE(vue, apres);
+    }
+
+    void troisBouts() {
+        // "three ended line": the window, and nothing follows.
+        f->mnutroisbouts->setEnabled(true);
+        QString montree;
+        ScriptModal::ajoute([&](QDialog* d) {
+            montree = d->objectName();
+            controle<QPushButton>(d, "Command1")->click();
+        });
+        core.reportTriConnu = true;
+        f->mnutroisbouts->trigger();
+        QCOMPARE(montree, QString("frmtroisbouts"));
+        QVERIFY(core.vuesCalculees);
+        QVERIFY(core.reportTriConnu);
+        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
     }
 
     void longueurLigne_data() {
