@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTest>
 
 void preparationTest() {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    // Files the program writes to the user's folders go to a test folder.
+    QStandardPaths::setTestModeEnabled(true);
     ScriptModal::active(true);
     ScriptModal::vide();
     reinitialiseEtat();

@@ -10,6 +10,11 @@
 #include "plot/surface.h"
 #include "reglage_test.h"
 
+#include "persistence/fichier_ini.h"
+#include "persistence/selection.h"
+
+#include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -226,6 +231,29 @@ private slots:
         QCOMPARE(texte, QStringLiteral("choisis un numéro de 1 à 6 dans la table suivante"));
         QVERIFY(core.donneesModifiees);
         QVERIFY(!QFile::exists(base->chemin()));
+    }
+
+    void numeroChoisiPuisSauve() {
+        // The number typed in the relay-number window names the setting;
+        // the selection goes to the initialisation file with it.
+        reglagePDS("A", "B", "", 0);
+        selection.repertoireIni = base->chemin() + ".ini.d";
+        QString texte;
+        litMessage(&texte);
+        ScriptModal::ajoute([](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtnuméro"), "3");
+            controle<QPushButton>(d, "Command1")->click();
+        });
+        QVERIFY(sauveTout());
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(selection.numeroProtection, int16_t(3));
+        QCOMPARE(base->lignes(R"(SELECT "id_numéro" FROM "Vorteline")"), (Lignes{{3}}));
+        QVERIFY(!core.donneesModifiees);
+        QFile ini(fichierIni());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QString contenu = QString::fromUtf8(ini.readAll());
+        QVERIFY2(contenu.contains("[Postes]\nPoste=A\nDépart=B\n"), qPrintable(contenu));
+        QVERIFY(contenu.contains("id_numéro=3\n"));
     }
 
     // A write refused half-way undoes the whole save.
