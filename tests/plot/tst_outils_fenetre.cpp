@@ -5,6 +5,7 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "persistence/fichier_ini.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
@@ -15,6 +16,8 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -246,8 +249,16 @@ private slots:
             c->setCurrentColor(QColor(10, 20, 30));
             c->accept();
         });
+        QTemporaryDir dossier;
+        selection.repertoireIni = dossier.path();
         cliqueLegende(f->txtLegende[8], Qt::RightButton);
         QCOMPARE(options.couleurDirectionnel, 10 | (20 << 8) | (30 << 16));
+        // The colours go to the initialisation file at once.
+        QFile ini(fichierIni());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QString contenu = QString::fromUtf8(ini.readAll());
+        QVERIFY2(contenu.startsWith("[Couleurs]\nTransit 1="), qPrintable(contenu));
+        QVERIFY(contenu.contains(QString("\nDirectionnel=%1\n").arg(10 | (20 << 8) | (30 << 16))));
         QCOMPARE(f->txtLegende[8]->palette().color(QPalette::WindowText), QColor(10, 20, 30));
         QCOMPARE(f->Line[8]->palette().color(QPalette::Window), QColor(10, 20, 30));
         // Cancelled: the colour stays; the menu entry opens the same dialog.
