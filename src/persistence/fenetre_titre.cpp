@@ -114,46 +114,37 @@ frmtitre::frmtitre() {
         options[i]->setObjectName(nomIndexe("options", i));
         pages->addWidget(options[i]);
     }
-    {
-        QWidget* page = options[0];
+    // One row a name: the box, its caption, whether the box takes typing.
+    struct Rang {
+        QComboBox*& boite;
+        QLabel*& libelle;
+        const char* nomBoite;
+        const char* nomLibelle;
+        const char* texte;
+        bool modifiable;
+    };
+    const auto remplitPage = [](QWidget* page, std::initializer_list<Rang> rangs) {
         auto* g = new QGridLayout(page);
-        txtposte = boiteNom(page, "txtposte", true);
-        txtDépart = boiteNom(page, "txtDépart", true);
-        txtPiquage = boiteNom(page, "txtPiquage", true);
-        txtProtection = boiteNom(page, "txtProtection", true);
-        txtnuméro = boiteNom(page, "txtnuméro", false);
-        lblPoste = etiquette(page, "lblPoste", "Name of substation  &A ", txtposte);
-        lblDépart = etiquette(page, "lblDépart", "Name of substation &B", txtDépart);
-        lblPiquage = etiquette(page, "lblPiquage", "Name of substation  C", txtPiquage);
-        lblProtection = etiquette(page, "lblProtection", "Name of the relay", txtProtection);
-        lblnuméro = etiquette(page, "lblnuméro", "Number of the r&elay", txtnuméro);
-        QLabel* l[] = {lblPoste, lblDépart, lblPiquage, lblProtection, lblnuméro};
-        QComboBox* b[] = {txtposte, txtDépart, txtPiquage, txtProtection, txtnuméro};
-        for (int i = 0; i < 5; ++i) {
-            g->addWidget(l[i], i, 0);
-            g->addWidget(b[i], i, 1);
+        int i = 0;
+        for (const Rang& r : rangs) {
+            r.boite = boiteNom(page, r.nomBoite, r.modifiable);
+            r.libelle = etiquette(page, r.nomLibelle, r.texte, r.boite);
+            g->addWidget(r.libelle, i, 0);
+            g->addWidget(r.boite, i, 1);
+            ++i;
         }
-    }
-    {
-        QWidget* page = options[1];
-        auto* g = new QGridLayout(page);
-        txtposte2 = boiteNom(page, "txtposte2", true);
-        txtdépart2 = boiteNom(page, "txtdépart2", true);
-        txtPiquage2 = boiteNom(page, "txtPiquage2", true);
-        txtProtection2 = boiteNom(page, "txtProtection2", false);
-        txtnuméro2 = boiteNom(page, "txtnuméro2", false);
-        lblPoste2 = etiquette(page, "lblPoste2", "Name of substation  &A", txtposte2);
-        lblDépart2 = etiquette(page, "lblDépart2", "Name of substation &B", txtdépart2);
-        lblPiquage2 = etiquette(page, "lblPiquage2", "Name of substation  &C", txtPiquage2);
-        lblProtection2 = etiquette(page, "lblProtection2", "Name of the relay", txtProtection2);
-        lblnuméro2 = etiquette(page, "lblnuméro2", "Number of the r&elay", txtnuméro2);
-        QLabel* l[] = {lblPoste2, lblDépart2, lblPiquage2, lblProtection2, lblnuméro2};
-        QComboBox* b[] = {txtposte2, txtdépart2, txtPiquage2, txtProtection2, txtnuméro2};
-        for (int i = 0; i < 5; ++i) {
-            g->addWidget(l[i], i, 0);
-            g->addWidget(b[i], i, 1);
-        }
-    }
+    };
+    remplitPage(options[0], {{txtposte, lblPoste, "txtposte", "lblPoste", "Name of substation  &A ", true},
+                             {txtDépart, lblDépart, "txtDépart", "lblDépart", "Name of substation &B", true},
+                             {txtPiquage, lblPiquage, "txtPiquage", "lblPiquage", "Name of substation  C", true},
+                             {txtProtection, lblProtection, "txtProtection", "lblProtection", "Name of the relay", true},
+                             {txtnuméro, lblnuméro, "txtnuméro", "lblnuméro", "Number of the r&elay", false}});
+    remplitPage(options[1],
+                {{txtposte2, lblPoste2, "txtposte2", "lblPoste2", "Name of substation  &A", true},
+                 {txtdépart2, lblDépart2, "txtdépart2", "lblDépart2", "Name of substation &B", true},
+                 {txtPiquage2, lblPiquage2, "txtPiquage2", "lblPiquage2", "Name of substation  &C", true},
+                 {txtProtection2, lblProtection2, "txtProtection2", "lblProtection2", "Name of the relay", false},
+                 {txtnuméro2, lblnuméro2, "txtnuméro2", "lblnuméro2", "Number of the r&elay", false}});
     for (QComboBox* b : {txtnuméro, txtnuméro2}) b->hide();
     for (QLabel* l : {lblnuméro, lblnuméro2}) l->hide();
     v->addWidget(cadrePages);
