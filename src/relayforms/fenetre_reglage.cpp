@@ -8,6 +8,7 @@
 #include "plot/surface.h"
 #include "plot/trace.h"
 
+#include <QGroupBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -299,6 +300,19 @@ void FenetreReglage::ok() {
         hide();
     else
         decharge();
+}
+
+QGroupBox* FenetreReglage::cadre(const QString& titre, QWidget* parent) {
+    auto* g = new QGroupBox(titre, parent);
+    new QGridLayout(g);
+    return g;
+}
+
+void FenetreReglage::rangee(QGroupBox* g, std::initializer_list<Cellule> cellules) {
+    auto* grille = static_cast<QGridLayout*>(g->layout());
+    int colonne = 0;
+    for (const Cellule& c : cellules)
+        grille->addWidget(c.controle ? c.controle : new QLabel(c.texte, g), 0, colonne++);
 }
 
 void FenetreReglage::recadreCarre(double h) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -121,6 +122,18 @@ protected:
                           std::function<void()> perteFocus = {});
     // A derived-value label.
     QLabel* creeLibelle(QWidget* parent, const QString& nom);
+
+    // One cell of a row in a captioned group: a control, or a caption text.
+    struct Cellule {
+        QWidget* controle = nullptr;
+        QString texte;
+        Cellule(QWidget* w) : controle(w) {}
+        Cellule(const QString& t) : texte(t) {}
+        Cellule(const char* t) : texte(QString::fromUtf8(t)) {}
+    };
+    // A captioned group on a page; its controls are then laid in one row.
+    static QGroupBox* cadre(const QString& titre, QWidget* parent);
+    static void rangee(QGroupBox* g, std::initializer_list<Cellule> cellules);
 
     void ferme(Fermeture f);
     void montrePage(int n);

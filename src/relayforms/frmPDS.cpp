@@ -10,7 +10,6 @@
 #include "relayforms/reglages.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -46,13 +45,6 @@ void ecrit(QLabel* l, double v, const QString& format) { l->setText(formateNombr
 
 QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
 
-QGroupBox* cadre(const QString& titre, QWidget* parent) {
-    auto* g = new QGroupBox(titre, parent);
-    new QGridLayout(g);
-    return g;
-}
-
-QGridLayout* grille(QGroupBox* g) { return static_cast<QGridLayout*>(g->layout()); }
 
 QLabel* titrePage(const QString& t, QWidget* parent) {
     auto* l = new QLabel(t, parent);
@@ -96,16 +88,7 @@ void frmPDS::construitZones(QWidget* page) {
     txtC = creeLibelle(g1, "txtC");
     txtX = creeLibelle(g1, "txtX");
     txtX1_HT = creeLibelle(g1, "txtX1_HT");
-    grille(g1)->addWidget(txtX1_bt, 0, 0);
-    grille(g1)->addWidget(texte(ohmS, g1), 0, 1);
-    grille(g1)->addWidget(texte(QStringLiteral("C :"), g1), 0, 2);
-    grille(g1)->addWidget(txtC, 0, 3);
-    grille(g1)->addWidget(texte(QStringLiteral("X :"), g1), 0, 4);
-    grille(g1)->addWidget(txtX, 0, 5);
-    grille(g1)->addWidget(texte(ohmS, g1), 0, 6);
-    grille(g1)->addWidget(texte(QStringLiteral("X1 :"), g1), 0, 7);
-    grille(g1)->addWidget(txtX1_HT, 0, 8);
-    grille(g1)->addWidget(texte(ohmP, g1), 0, 9);
+    rangee(g1, {txtX1_bt, ohmS, "C :", txtC, "X :", txtX, ohmS, "X1 :", txtX1_HT, ohmP});
     v->addWidget(g1);
 
     auto* g2 = cadre(QStringLiteral("Second zone reactance (X2)"), page);
@@ -118,13 +101,7 @@ void frmPDS::construitZones(QWidget* page) {
     });
     txtK2 = creeLibelle(g2, "txtK2");
     txtX2_HT = creeLibelle(g2, "txtX2_HT");
-    grille(g2)->addWidget(txtX2_bt, 0, 0);
-    grille(g2)->addWidget(texte(ohmS, g2), 0, 1);
-    grille(g2)->addWidget(texte(QStringLiteral("K2 :"), g2), 0, 2);
-    grille(g2)->addWidget(txtK2, 0, 3);
-    grille(g2)->addWidget(texte(QStringLiteral("X2 :"), g2), 0, 4);
-    grille(g2)->addWidget(txtX2_HT, 0, 5);
-    grille(g2)->addWidget(texte(ohmP, g2), 0, 6);
+    rangee(g2, {txtX2_bt, ohmS, "K2 :", txtK2, "X2 :", txtX2_HT, ohmP});
     v->addWidget(g2);
 
     auto* g3 = cadre(QStringLiteral("Third zone reactance (X3)"), page);
@@ -137,13 +114,7 @@ void frmPDS::construitZones(QWidget* page) {
     });
     txtK3 = creeLibelle(g3, "txtK3");
     txtX3_HT = creeLibelle(g3, "txtX3_HT");
-    grille(g3)->addWidget(txtX3_bt, 0, 0);
-    grille(g3)->addWidget(texte(ohmS, g3), 0, 1);
-    grille(g3)->addWidget(texte(QStringLiteral("K3 :"), g3), 0, 2);
-    grille(g3)->addWidget(txtK3, 0, 3);
-    grille(g3)->addWidget(texte(QStringLiteral("X3 :"), g3), 0, 4);
-    grille(g3)->addWidget(txtX3_HT, 0, 5);
-    grille(g3)->addWidget(texte(ohmP, g3), 0, 6);
+    rangee(g3, {txtX3_bt, ohmS, "K3 :", txtK3, "X3 :", txtX3_HT, ohmP});
     v->addWidget(g3);
 
     auto* g4 = cadre(QStringLiteral("Backward zone reactance (X4)"), page);
@@ -156,13 +127,7 @@ void frmPDS::construitZones(QWidget* page) {
     });
     txtX4 = creeLibelle(g4, "txtX4");
     txtX4_HT = creeLibelle(g4, "txtX4_HT");
-    grille(g4)->addWidget(txtX4_bt, 0, 0);
-    grille(g4)->addWidget(texte(ohmS, g4), 0, 1);
-    grille(g4)->addWidget(texte(QStringLiteral("X4 :"), g4), 0, 2);
-    grille(g4)->addWidget(txtX4, 0, 3);
-    grille(g4)->addWidget(texte(ohmS, g4), 0, 4);
-    grille(g4)->addWidget(txtX4_HT, 0, 5);
-    grille(g4)->addWidget(texte(ohmP, g4), 0, 6);
+    rangee(g4, {txtX4_bt, ohmS, "X4 :", txtX4, ohmS, txtX4_HT, ohmP});
     v->addWidget(g4);
 
     auto* ratio = new QHBoxLayout;
@@ -192,9 +157,7 @@ void frmPDS::construitResistance(QWidget* page) {
         ecrit(txtpKo, R.PD3A_ko_reg, "0.00");
     });
     txtpKo = creeLibelle(gko, "txtpKo");
-    grille(gko)->addWidget(txtko, 0, 0);
-    grille(gko)->addWidget(texte(QStringLiteral("(Ko) :"), gko), 0, 1);
-    grille(gko)->addWidget(txtpKo, 0, 2);
+    rangee(gko, {txtko, "(Ko) :", txtpKo});
     v->addWidget(gko);
 
     auto* gteta = cadre(QStringLiteral("argument of line image"), page);
@@ -204,10 +167,7 @@ void frmPDS::construitResistance(QWidget* page) {
         ecrit(txtPTETA, R.PD3A_teta, "00");
     });
     txtPTETA = creeLibelle(gteta, "txtPTETA");
-    grille(gteta)->addWidget(txtteta, 0, 0);
-    grille(gteta)->addWidget(texte(QStringLiteral("°   (θ) :"), gteta), 0, 1);
-    grille(gteta)->addWidget(txtPTETA, 0, 2);
-    grille(gteta)->addWidget(texte(QStringLiteral("°"), gteta), 0, 3);
+    rangee(gteta, {txtteta, "°   (θ) :", txtPTETA, "°"});
     v->addWidget(gteta);
 
     auto* grd = cadre(QStringLiteral("Fault resistance (Rd)"), page);
@@ -219,25 +179,15 @@ void frmPDS::construitResistance(QWidget* page) {
     });
     txtrd = creeLibelle(grd, "txtrd");
     txtRd_HT = creeLibelle(grd, "txtRd_HT");
-    grille(grd)->addWidget(txtRd_bt, 0, 0);
-    grille(grd)->addWidget(texte(ohmS, grd), 0, 1);
-    grille(grd)->addWidget(texte(QStringLiteral("  (Rd) :"), grd), 0, 2);
-    grille(grd)->addWidget(txtrd, 0, 3);
-    grille(grd)->addWidget(texte(ohmS, grd), 0, 4);
-    grille(grd)->addWidget(texte(QStringLiteral("Rd :"), grd), 0, 5);
-    grille(grd)->addWidget(txtRd_HT, 0, 6);
-    grille(grd)->addWidget(texte(ohmP, grd), 0, 7);
+    rangee(grd, {txtRd_bt, ohmS, "  (Rd) :", txtrd, ohmS, "Rd :", txtRd_HT, ohmP});
     v->addWidget(grd);
 
     auto* gpompage = cadre(QStringLiteral("Out of step"), page);
-    grille(gpompage)->addWidget(texte(QStringLiteral("ΔR :"), gpompage), 0, 0);
     chkdelta6 = new QRadioButton(QStringLiteral("6"), gpompage);
     chkdelta6->setObjectName(nomIndexe("chkdelta", 6));
     chkdelta12 = new QRadioButton(QStringLiteral("12"), gpompage);
     chkdelta12->setObjectName(nomIndexe("chkdelta", 12));
-    grille(gpompage)->addWidget(chkdelta6, 0, 1);
-    grille(gpompage)->addWidget(chkdelta12, 0, 2);
-    grille(gpompage)->addWidget(texte(ohmS, gpompage), 0, 3);
+    rangee(gpompage, {"ΔR :", chkdelta6, chkdelta12, ohmS});
     connect(chkdelta6, &QRadioButton::clicked, this, [this] { clicDelta(); });
     connect(chkdelta12, &QRadioButton::clicked, this, [this] { clicDelta(); });
     v->addWidget(gpompage);
@@ -307,12 +257,7 @@ void frmPDS::construitTemporisations(QWidget* page) {
         });
         *t.libelle = creeLibelle(g, QString::fromUtf8(t.code));
         const QString lettre = QString::fromUtf8(t.lettre);
-        grille(g)->addWidget(texte(lettre + " =", g), 0, 0);
-        grille(g)->addWidget(*t.box, 0, 1);
-        grille(g)->addWidget(texte(QStringLiteral("ms"), g), 0, 2);
-        grille(g)->addWidget(texte("(" + lettre + ") =", g), 0, 3);
-        grille(g)->addWidget(*t.libelle, 0, 4);
-        grille(g)->addWidget(texte(QString::fromUtf8(t.unite), g), 0, 5);
+        rangee(g, {lettre + " =", *t.box, "ms", "(" + lettre + ") =", *t.libelle, QString::fromUtf8(t.unite)});
         v->addWidget(g);
     }
     v->addStretch();
