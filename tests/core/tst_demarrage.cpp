@@ -9,6 +9,7 @@
 #include "persistence/choix_protection.h"
 #include "persistence/fenetre_titre.h"
 #include "persistence/selection.h"
+#include "plot/etat_trace.h"
 #include "plot/frmDemarre.h"
 #include "printing/etat_impression.h"
 
@@ -224,6 +225,48 @@ private slots:
         QVERIFY(core.donneesModifiees);
         QCOMPARE(core.numeroErreur, int16_t(0));
         QVERIFY(estChargee<frmDémarre>());
+    }
+
+    // A settings window whose set-up fails (no network data): the error is
+    // reported once, the relay stays not computed, the next opening proposes
+    // afresh, and the drawing is not refreshed.
+    void chargeSeuleEchouee() {
+        selection.typeProtection = 4;
+        core.signaleErreurs = true;
+        core.modeReglerTout = false;
+        core.protectionCalculee = true;
+        trace.traceFait = true;
+        QString texte;
+        ScriptModal::ajoute([&](QDialog* d) {
+            texte = controle<QPlainTextEdit>(d, "lbmMessage")->toPlainText();
+            cliqueDans(d, "lblMessage");
+        });
+        chargeProtection(true);
+        QCOMPARE(ScriptModal::fenetresMontrees(), QStringList{"VORTELINE : Attention !"});
+        QVERIFY(texte.startsWith("The reckon is impossible with the entered data."));
+        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY(core.modeReglerTout);
+        QVERIFY(core.donneesModifiees);
+        QVERIFY(!trace.traceFait);
+        QVERIFY(!estChargee<frmDémarre>());
+    }
+
+    // The start-up of a known selection runs the three load cases with the
+    // messages off and leaves them off.
+    void initDemarreSelectionConnue() {
+        selection.typeProtection = 13;  // no settings window
+        core.signaleErreurs = true;
+        core.nouvelleSelection = false;
+        reseau.casTransit = 2;
+        initDemarre();
+        QVERIFY(!core.signaleErreurs);
+        QVERIFY(core.vuesCalculees);
+        QVERIFY(core.protectionCalculee);  // no error left: counts as computed
+        QVERIFY(!core.donneesModifiees);
+        QVERIFY(!core.protectionInconnue);
+        QVERIFY(estChargee<frmDémarre>());
+        QVERIFY(ScriptModal::fenetresMontrees().isEmpty());
     }
 
     void chargePourEdition() {

@@ -285,6 +285,27 @@ private slots:
         QCOMPARE(selection.fenetreHauteur, -40.0);
     }
 
+    // Closed by its close box: neither OK nor cancel runs, so the choice
+    // counts as made with the model it had.
+    void choixFermeParLaCase() {
+        selection.typeProtection = 7;
+        selection.nomProtection = "avant";
+        core.donneesModifiees = true;
+        reseau.trXL = {0, 0, 2, 0};
+        ScriptModal::ajoute([](QDialog* d) { d->close(); });
+        core.numeroErreur = 0;
+        choisitProtection(false);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(!estChargee<frmChoixProtection>());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(selection.typeProtection, 7);
+        QCOMPARE(selection.nomProtection, QString("PXLN"));  // from the preselection
+        QCOMPARE(reseau.trXL, (TableBouts{0, 1.0, 2, 1.0}));
+        QCOMPARE(selection.fenetreGauche, -20.0);
+        QCOMPARE(selection.fenetreHauteur, -40.0);
+        QVERIFY(!core.donneesModifiees);
+    }
+
     void choixSansDefauts() {
         reseau.trXL = {0, 0, 0, 0};
         repondChoix(12);
