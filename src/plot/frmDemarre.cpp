@@ -142,7 +142,7 @@ QPushButton* boutonImage(QWidget* parent, const QString& nom, Icone i, int gauch
 }
 
 // Character code of a key, as the keyboard rules count it; -1 for keys
-// that type nothing (arrows, function keys, Tab).
+// that type nothing (arrows, function keys, Tab, Delete).
 int codeTouche(const QKeyEvent* k) {
     switch (k->key()) {
     case Qt::Key_Return:
@@ -150,7 +150,8 @@ int codeTouche(const QKeyEvent* k) {
     case Qt::Key_Escape: return 27;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return -1;
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return -1;
     default: break;
     }
     const QString t = k->text();
@@ -603,7 +604,9 @@ bool frmDémarre::eventFilter(QObject* o, QEvent* e) {
         if (m->buttons() != Qt::NoButton) break;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || !(w == this || isAncestorOf(w))) break;
-        if (w == panCaractéristique || panCaractéristique->isAncestorOf(w) || w == Frame3 || Frame3->isAncestorOf(w))
+        // The plot, the legend and the menu bar keep their own moves.
+        if (w == panCaractéristique || panCaractéristique->isAncestorOf(w) || w == Frame3 || Frame3->isAncestorOf(w) ||
+            w == barreMenus)
             break;
         afficheIndice(w);
         return true;

@@ -3,22 +3,26 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "persistence/fichier_ini.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
 #include "plot/frmDemarre.h"
 #include "plot/surface.h"
 #include "printing/etat_impression.h"
+#include "printing/imprimante.h"
 #include "outils_test.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestFenetrePrincipale : public QObject {
@@ -234,6 +238,10 @@ private slots:
         QTest::keyClicks(f->cmdextra, "Zs x");
         QTest::keyClick(f, Qt::Key_Backspace);
         QCOMPARE(etiquetteTrace(n)->text(), QString("Zs "));
+        // Delete types nothing, though the system gives it the text DEL.
+        QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+        QApplication::sendEvent(f, &suppr);
+        QCOMPARE(etiquetteTrace(n)->text(), QString("Zs "));
         QTest::keyClick(f, Qt::Key_Return);
         QCOMPARE(trace.etiquetteCourante, int16_t(0));
         QCOMPARE(etiquetteTrace(n)->text(), QString("Zs "));
@@ -295,6 +303,25 @@ private slots:
         QCOMPARE(f->Status->text(), indice);
     }
 
+    // A move over the menu bar writes no hint and reaches the bar, which
+    // lights the entry under the pointer.
+    void survolMenus() {
+        f = charge<frmDémarre>();
+        QAction* reseau = f->mnuRéseau->menuAction();
+        QAction* actif = nullptr;
+        ScriptModal::ajoute([&](QDialog*) {
+            f->Status->setText("?");
+            const QPointF p = f->barreMenus->actionGeometry(reseau).center();
+            QMouseEvent e(QEvent::MouseMove, p, f->barreMenus->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(f->barreMenus, &e);
+            actif = f->barreMenus->activeAction();
+        });
+        montreModal(f);
+        QCOMPARE(f->Status->text(), QString("?"));
+        QCOMPARE(actif, reseau);
+    }
+
     void aide() {
         f = charge<frmDémarre>();
         QObject* fond = controle(f, "fond");
@@ -318,6 +345,41 @@ private slots:
         QVERIFY(!impression.impressionAnnulee);
         QVERIFY(f->frmImpress->isHidden());
         QVERIFY(!f->Logo->isHidden());
+    }
+
+    // "print...": the options go to the initialisation file even when
+    // cancelled; after OK the print command asks for them again and prints.
+    void menuImprimer_data() {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<int>("affichages");
+        QTest::newRow("cancel") << "cmd(1)" << 1;
+        QTest::newRow("OK") << "cmd(0)" << 2;
+    }
+    void menuImprimer() {
+        QFETCH(QString, bouton);
+        QFETCH(int, affichages);
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        selection.repertoireIni = dossier.path();
+        const QString pdf = dossier.filePath("rapport.pdf");
+        imprimante().sortiePdf(pdf);
+        impression.nomPolice = "Arial";
+        f = charge<frmDémarre>();
+        options.partiesImprimees = {true, false, false};
+        options.nombreCopies = 1;
+        repondModal(bouton);
+        repondModal("cmd(0)");
+        const int avant = int(ScriptModal::fenetresMontrees().size());
+        menu("mnuImprimer")->trigger();
+        imprimante().sortieSysteme();
+        QCOMPARE(int(ScriptModal::fenetresMontrees().size()) - avant, affichages);
+        QCOMPARE(ScriptModal::restants(), 2 - affichages);
+        QFile ini(fichierIni());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QString texte = QString::fromLocal8Bit(ini.readAll());
+        QVERIFY(texte.contains("[Impression]"));
+        QVERIFY(texte.contains("Copies=1"));
+        QCOMPARE(QFile::exists(pdf), affichages == 2);
     }
 };
 
