@@ -314,7 +314,13 @@ void frmRéseauOptions::construit() {
             // The relay's end decides which side of the plant link it sits on.
             if (reseau.positionProtection == 0) typeLiaisonChoisi = 1;
             else if (reseau.positionProtection == 1) typeLiaisonChoisi = 2;
-            else return;
+            else {
+                // No plant link for a relay at C: the link option shown stays
+                // the one in force, so the controls keep matching it.
+                if (typeLiaisonChoisi == 0) chkinterconnexion->setChecked(true);
+                else if (typeLiaisonChoisi == 3) chkliaisonclient->setChecked(true);
+                return;
+            }
             activeControles();
         });
     });
@@ -477,7 +483,9 @@ void frmRéseauOptions::afficheValeurs() {
     formateTexte(txtxam, r.xTransfoA);
     formateTexte(txtxav, r.xTransfoB);
     formateTexte(txtxaz, r.xTransfoC);
-    formateTexte(txtx1pb, r.x1Distant);
+    // A single-precision value shown in general form: its own seven digits,
+    // not the binary tail of the wider type (0,1 rather than 0,100000001490116).
+    formateTexte(txtx1pb, QString::number(r.x1Distant, 'g', 7).toDouble());
     formateTexte(txtpmax, r.puissanceActiveMax);
     formateTexte(txtsmax, r.puissanceApparenteMax);
     formateTexte(txtitmono, r.transitMono);

@@ -246,7 +246,10 @@ void frmréseauvaleurs::chargement() {
     });
 }
 
-void frmréseauvaleurs::activation() { m_copie.prend(); }
+void frmréseauvaleurs::activation() {
+    m_copie.prend();
+    m_erreurAvant = core.numeroErreur;
+}
 
 void frmréseauvaleurs::afficheValeurs() {
     EtatReseau& r = reseau;
@@ -402,6 +405,10 @@ void frmréseauvaleurs::confirme() {
     if (refuseNonNombre(lues, montre)) return;
     enregistreValeurs();
     core.valeursReseauSaisies = true;
+    // A conversion that failed while the user was typing (R1 still 0, an
+    // empty argument) only left its boxes as they were; every box now holds
+    // a number, so it must not stop the caller's follow-up.
+    core.numeroErreur = m_erreurAvant;
     decharge();
 }
 

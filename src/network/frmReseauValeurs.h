@@ -48,4 +48,6 @@ private:
 
     RangeeOnglets m_onglets{this, QStringLiteral("pageTroncon")};
     CopieReseau m_copie;
+    // The error mark as the window was shown, before any of its handlers ran.
+    int16_t m_erreurAvant = 0;
 };

@@ -186,8 +186,10 @@ private slots:
     // Hidden and shown controls by line length and link kind.
     void controlesSelonLiaison() {
         reseauTypique();
+        reseau.x1Distant = 0.1f;
         ouvre([&](QDialog* d) {
             QVERIFY(!c(d, "txtx1pb")->isHidden());
+            QCOMPARE(c<BoiteTexte>(d, "txtx1pb")->text(), QString("0,1"));
             choisitOption(c<QRadioButton>(d, "chklignelongue"));
             QVERIFY(c(d, "txtx1pb")->isHidden());
             QVERIFY(c(d, "lblX1PB(0)")->isHidden());
@@ -219,6 +221,7 @@ private slots:
         QCOMPARE(reseau.transitTri, 1.0);
         QCOMPARE(reseau.courantTotalClient, 1.0);
         QCOMPARE(reseau.transitMax, 900.0);  // not read on a customer link
+        QCOMPARE(reseau.x1Distant, 0.1f);
     }
 
     void liaisonCentraleSelonBout_data() {
@@ -234,7 +237,16 @@ private slots:
         reseau.positionProtection = int16_t(position);
         ouvre([&](QDialog* d) {
             choisitOption(c<QRadioButton>(d, "chkliaisoncentrale"));
-            if (liaison == 0) QVERIFY(c(d, "txtpmax")->isHidden());
+            if (liaison == 0) {
+                // Nothing changes, the option shown included: the controls
+                // still match a meshed line after the next redisplay.
+                QVERIFY(c<QRadioButton>(d, "chkinterconnexion")->isChecked());
+                laisseEvenements();
+                QTest::mouseClick(c(d, "TitreOnglet(3)"), Qt::LeftButton);
+                QVERIFY(!c(d, "frmautre(0)")->isHidden());
+                QVERIFY(!c(d, "txtxam")->isHidden());
+                QVERIFY(c(d, "txtpmax")->isHidden());
+            }
             clic(d, "Command1");
         });
         QCOMPARE(int(reseau.typeLiaison), liaison);

@@ -129,6 +129,21 @@ private slots:
         QCOMPARE(reseau.trRL[1], 0.0);
     }
 
+    // X1 typed while R1 is still 0 fails the conversion for a moment; once
+    // R1 is typed and OK stores the values, the main window's follow-up runs.
+    void conversionManqueeAvantOK() {
+        ouvre([&](QDialog* d) {
+            saisit(b(d, "txtxl", 1), "4");
+            QCOMPARE(int(core.numeroErreur), 11);
+            saisit(b(d, "txtrl", 1), "3");
+            QCOMPARE(b(d, "txtphi", 1)->text(), QString("53,130"));
+            clic(d, "Command1");
+        });
+        QCOMPARE(int(core.numeroErreur), 0);
+        QCOMPARE(reseau.trPhi[1], degVersRad(53.13));
+        QVERIFY(core.valeursReseauSaisies);
+    }
+
     void polaireVersCartesien() {
         ouvre([&](QDialog* d) {
             choisitOption(o(d, "chkpol", 1));
