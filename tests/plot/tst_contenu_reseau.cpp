@@ -11,9 +11,11 @@
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
 #include "plot/frmDemarre.h"
+#include "plot/surface.h"
 #include "outils_test.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <cmath>
@@ -299,6 +301,68 @@ private slots:
         COMPARE_PT(m[0].centre, -1.9975 * 2, -1.9975 * 10);
         COMPARE_PT(m[1].centre, 2.9975 * 2, 2.9975 * 10);
         COMPARE_PT(m[2].centre, 2 - 200, 10);
+    }
+
+    // With chkcercles on, every arc of a meshed line's load area shows the
+    // rest of its circle dotted, except the second arcs about the origin
+    // (N5 to N1) and about ZL (N1 to N3).
+    void cerclesComplets() {
+        const auto polaire = [](const Complexe& c, double r, double degres) {
+            return z(c.re + r * std::cos(degres * PI / 180), c.im + r * std::sin(degres * PI / 180));
+        };
+        const Complexe o = z(0, 0), zl = z(1, 3);
+        Complexe n[7];
+        n[1] = polaire(o, 10, 340);
+        n[5] = polaire(o, 10, 200);
+        n[2] = polaire(o, 14, 20);
+        n[6] = polaire(o, 14, 160);
+        const double r1 = std::hypot(n[1].re - zl.re, n[1].im - zl.im);
+        n[3] = polaire(zl, r1, 60);
+        n[4] = polaire(zl, std::hypot(n[2].re - zl.re, n[2].im - zl.im), 150);
+        const auto dessin = [&](bool cercles) {
+            prepare(false, false, cercles);
+            options.afficheTransit = true;
+            options.afficheImageLigne = options.afficheDroites30 = false;
+            reseau.typeLiaison = 0;
+            ligne(zl.re, zl.im);
+            reseau.tensionSimpleMin = 200 / std::sqrt(3.0);
+            reseau.tensionSimpleMax = 245 / std::sqrt(3.0);
+            for (int k = 1; k <= 6; ++k) reseau.pointsNevralgiques[k] = n[k];
+            traceReseau();
+            return f->imgCaractéristique->image();
+        };
+        const QImage sans = dessin(false);
+        const QImage avec = dessin(true);
+        QCOMPARE(cercles().size(), 6);
+        // Share of the rest of the circle (outside the arc from a to b,
+        // counterclockwise) where the two pictures differ, away from the axes.
+        const auto reste = [&](const Complexe& c, const Complexe& a, const Complexe& b) {
+            const Projection p = f->imgCaractéristique->projection();
+            const double r = std::hypot(a.re - c.re, a.im - c.im);
+            const double de = std::atan2(a.im - c.im, a.re - c.re) * 180 / PI;
+            double jusque = std::atan2(b.im - c.im, b.re - c.re) * 180 / PI;
+            while (jusque <= de) jusque += 360;
+            int vus = 0, differents = 0;
+            for (double t = jusque + 3; t < de + 357; t += 0.5) {
+                const Complexe q = polaire(c, r, t);
+                if (std::fabs(q.re) < 0.6 || std::fabs(q.im) < 0.6) continue;
+                const int x = qRound(p.x(q.re)), y = qRound(p.y(q.im));
+                bool different = false;
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        if (sans.valid(x + dx, y + dy) && sans.pixel(x + dx, y + dy) != avec.pixel(x + dx, y + dy))
+                            different = true;
+                ++vus;
+                differents += different;
+            }
+            return vus ? double(differents) / vus : 0.0;
+        };
+        // Dotted rests differ almost everywhere; an arc alone only where
+        // other circles cross its rest.
+        QVERIFY(reste(o, n[2], n[6]) > 0.5);
+        QVERIFY(reste(zl, n[4], n[2]) > 0.5);
+        QVERIFY(reste(o, n[5], n[1]) < 0.2);
+        QVERIFY(reste(zl, n[1], n[3]) < 0.2);
     }
 
     void client() {
