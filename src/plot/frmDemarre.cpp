@@ -174,7 +174,7 @@ QRadioButton* optionTransit(frmDémarre* f, int cas) {
     }
 }
 
-frmDémarre::frmDémarre() {
+frmDémarre::frmDémarre() : chargementEnCours(reseau.chargementEnCours) {
     setObjectName("frmDémarre");
 
     // Menus
@@ -482,6 +482,8 @@ void frmDémarre::chargement() {
     });
     chargementEnCours = false;
 }
+
+bool frmDémarre::refuseFermeture() { return autoriseFermeture(); }
 
 void frmDémarre::dechargement() {
     if (core.diagnosticsAffiches) ::decharge<frmDiagnostics>();

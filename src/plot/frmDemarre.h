@@ -23,6 +23,7 @@ public:
     frmDémarre();
     void chargement() override;
     void dechargement() override;
+    bool refuseFermeture() override;
 
     // Select "Modify" or "Return" from code; the option's Click runs.
     void choisitModifier();
@@ -115,8 +116,9 @@ public:
     QAction* mnuZoomOut;
     QAction* mnuCustomZoom;
 
-    // True only while the window is being loaded.
-    bool chargementEnCours = false;
+    // The program-wide loading flag (network state): True only while the
+    // window is being loaded.
+    bool& chargementEnCours;
 
     // Legend rows by menu index 1..8: sample line, mouse area over it and
     // caption label (txtTransit1, txtTransit2, txtZoneanti, txtmono,

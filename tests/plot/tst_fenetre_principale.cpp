@@ -156,6 +156,22 @@ private slots:
         QVERIFY(!trace.reseauTrace);  // neither drawn nor computed
     }
 
+    // The loading flag is the program-wide one: the load-case handler that
+    // runs during the load sees it and only loads the settings window (here
+    // with no model chosen, which asks for the model again).
+    void drapeauChargement() {
+        core.vuesCalculees = false;
+        reseau.casTransit = 2;
+        selection.typeProtection = 0;
+        bool pendant = false;
+        ScriptModal::ajoute([&](QDialog*) { pendant = reseau.chargementEnCours; });
+        f = charge<frmDémarre>();
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.texteMessage, QString("Choisis de nouveau la protection"));
+        QVERIFY(pendant);
+        QVERIFY(!reseau.chargementEnCours);
+    }
+
     void sorties_data() {
         QTest::addColumn<QString>("commande");
         QTest::addColumn<bool>("quitter");
