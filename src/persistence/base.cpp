@@ -6,6 +6,7 @@
 #include "persistence/ligne.h"
 #include "persistence/selection.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -238,8 +239,12 @@ void ajouteProtection() {
         core.titreMessage = nomProduit + QStringLiteral(" : unknown relay");
         core.texteMessage = QStringLiteral("the relay\"") + selection.nomProtection + QStringLiteral("\" is not managed by ") +
                             nomProduit + QStringLiteral(".");
+        // The message shows with the pointer as it was before the hourglass.
+        const bool attente = QApplication::overrideCursor() != nullptr;
+        if (attente) QApplication::setOverrideCursor(Qt::ArrowCursor);
         laisseEvenements();
         afficheMessage();
+        if (attente) QApplication::restoreOverrideCursor();
         core.numeroErreur = -1;
     }
 }

@@ -87,6 +87,7 @@ bool sauve(bool tout) {
     Sablier sablier;
     laisseEvenements();
     if (!numeroChoisi(sablier)) return false;
+    sablier.retire();
     Sablier attente;
     const Instantane avant;
     try {
@@ -123,39 +124,47 @@ bool sauve(bool tout) {
 
 }  // namespace
 
-void resoudIdsSelection() {
-    EtatSelection& s = selection;
-    s.idPosteCourant = s.nomPoste.isEmpty() ? 0
-                                            : idParNom(R"(SELECT "id" FROM "Poste" WHERE "nom" = ? ORDER BY "id")",
-                                                       {s.nomPoste});
-    s.idDepartCourant =
-        s.idPosteCourant == 0 || s.nomDepart.isEmpty()
-            ? 0
-            : idParNom(R"(SELECT "id" FROM "Départ" WHERE "nom" = ? AND "id_poste" = ? ORDER BY "id")",
-                       {s.nomDepart, s.idPosteCourant});
-    s.idPiquageCourant =
-        s.idDepartCourant == 0 || s.nomPiquage.isEmpty()
-            ? 0
-            : idParNom(R"(SELECT "id" FROM "Piquage" WHERE "nom" = ? AND "id_départ" = ? AND "id_poste" = ? )"
-                       R"(ORDER BY "id")",
-                       {s.nomPiquage, s.idDepartCourant, s.idPosteCourant});
-    s.idVortelineCourant = 0;
-    s.idLigneCourant = 0;
-    s.idReglageCourant = 0;
+IdsSelection chercheIdsSelection() {
+    const EtatSelection& s = selection;
+    IdsSelection ids;
+    ids.poste = s.nomPoste.isEmpty()
+                    ? 0
+                    : idParNom(R"(SELECT "id" FROM "Poste" WHERE "nom" = ? ORDER BY "id")", {s.nomPoste});
+    ids.depart = ids.poste == 0 || s.nomDepart.isEmpty()
+                     ? 0
+                     : idParNom(R"(SELECT "id" FROM "Départ" WHERE "nom" = ? AND "id_poste" = ? ORDER BY "id")",
+                                {s.nomDepart, ids.poste});
+    ids.piquage = ids.depart == 0 || s.nomPiquage.isEmpty()
+                      ? 0
+                      : idParNom(R"(SELECT "id" FROM "Piquage" WHERE "nom" = ? AND "id_départ" = ? AND "id_poste" = ? )"
+                                 R"(ORDER BY "id")",
+                                 {s.nomPiquage, ids.depart, ids.poste});
     // A name that is not stored yet means a setting that is not stored yet.
-    if (s.idPosteCourant == 0 || (!s.nomDepart.isEmpty() && s.idDepartCourant == 0) ||
-        (!s.nomPiquage.isEmpty() && s.idPiquageCourant == 0))
-        return;
+    if (ids.poste == 0 || (!s.nomDepart.isEmpty() && ids.depart == 0) ||
+        (!s.nomPiquage.isEmpty() && ids.piquage == 0))
+        return ids;
     QSqlQuery q = execute(R"(SELECT "id", "id_ligne", "id_réglage" FROM "Vorteline" WHERE "id_poste" = ? )"
                           R"(AND "id_départ" = ? AND "id_piquage" = ? AND "id_protection" = ? AND "id_numéro" = ? )"
                           R"(ORDER BY "id")",
-                          {s.idPosteCourant, s.idDepartCourant, s.idPiquageCourant, s.typeProtection,
+                          {ids.poste, ids.depart, ids.piquage, s.typeProtection,
                            QVariant::fromValue<int16_t>(s.numeroProtection)});
     if (q.next()) {
-        s.idVortelineCourant = q.value(0).toInt();
-        s.idLigneCourant = q.value(1).toInt();
-        s.idReglageCourant = q.value(2).toInt();
+        ids.vorteline = q.value(0).toInt();
+        ids.ligne = q.value(1).toInt();
+        ids.reglage = q.value(2).toInt();
     }
+    return ids;
+}
+
+void resoudIdsSelection() {
+    const IdsSelection ids = chercheIdsSelection();
+    EtatSelection& s = selection;
+    s.idPosteCourant = ids.poste;
+    s.idDepartCourant = ids.depart;
+    s.idPiquageCourant = ids.piquage;
+    s.idVortelineCourant = ids.vorteline;
+    s.idLigneCourant = ids.ligne;
+    s.idReglageCourant = ids.reglage;
 }
 
 void sauvePoste() {
@@ -185,12 +194,25 @@ void sauvePiquage() {
 }
 
 void sauveProtection() {
-    if (selection.typeProtection == 0) return;
-    if (existe("Protection", selection.typeProtection))
-        execute(R"(UPDATE "Protection" SET "nom" = ? WHERE "id" = ?)",
-                {selection.nomProtection, selection.typeProtection});
-    else
-        ajouteProtection();
+    EtatSelection& s = selection;
+    if (s.typeProtection == 0) return;
+    if (existe("Protection", s.typeProtection)) {
+        execute(R"(UPDATE "Protection" SET "nom" = ? WHERE "id" = ?)", {s.nomProtection, s.typeProtection});
+        return;
+    }
+    // The row takes the model of the setting saved, which stays its model:
+    // the model last picked may be the other relay's of a superposition.
+    const int32_t type = s.typeProtection;
+    const int32_t choisi = core.indexModeleChoisi;
+    if (choisi != 0) core.indexModeleChoisi = type;
+    struct Retablit {
+        int32_t choisi, type;
+        ~Retablit() {
+            core.indexModeleChoisi = choisi;
+            selection.typeProtection = type;
+        }
+    } retablit{choisi, type};
+    ajouteProtection();
 }
 
 void sauveVorteline() {

@@ -3,6 +3,7 @@
 #include "core/fenetres.h"
 #include "core/options.h"
 #include "persistence/base.h"
+#include "persistence/sauvegarde.h"
 #include "persistence/selection.h"
 
 namespace {
@@ -86,7 +87,17 @@ void tronqueTR(int32_t cle, int32_t position) {
     execute(R"(DELETE FROM "TR" WHERE "id_key" = ? AND "id_pos" >= ?)", {cle, position});
 }
 
-int32_t cleValeursLigne() { return cleValeursLigne(selection.idReglageCourant); }
+// The record follows the setting named now, not the ids an earlier selection
+// of the run left behind; a setting not stored yet keeps it under -1.
+int32_t cleValeursLigne() {
+    int32_t reglage = 0;
+    try {
+        if (connecteBase(false)) reglage = chercheIdsSelection().reglage;
+    } catch (const ErreurBase&) {
+        reglage = 0;
+    }
+    return cleValeursLigne(reglage);
+}
 int32_t cleValeursLigne(int32_t idReglage) { return -(idReglage + 1); }
 
 EcritureStricteTR::EcritureStricteTR() : m_avant(stricte) { stricte = true; }

@@ -39,8 +39,8 @@ QVariant litTR(int32_t cle);
 // Removes the values of the key from the position on.
 void tronqueTR(int32_t cle, int32_t position);
 
-// Key of the line-end windows' own record for the current setting:
-// -(idReglageCourant + 1), so -1 until the setting has a Réglage row.
+// Key of the line-end windows' own record for the setting named by the
+// current selection: -(its Réglage id + 1), so -1 while it is not stored.
 int32_t cleValeursLigne();
 int32_t cleValeursLigne(int32_t idReglage);
 

@@ -6,6 +6,7 @@
 #include "outils_test.h"
 #include "persistence/valeurs_tr.h"
 
+#include <QApplication>
 #include <QTest>
 
 Q_DECLARE_METATYPE(QVariant)
@@ -89,11 +90,19 @@ private slots:
         QVERIFY(ouvreBase());
         selection.nomProtection = "DX 21";
         QString texte;
+        bool sablierVisible = true;
         ScriptModal::ajoute([&](QDialog* d) {
             texte = d->findChild<QPlainTextEdit*>("lbmMessage")->toPlainText();
+            sablierVisible = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             d->findChild<QPushButton*>("lblMessage")->click();
         });
-        ajouteProtection();
+        {
+            // Shown during a save: the message comes without the hourglass.
+            Sablier sablier;
+            ajouteProtection();
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QVERIFY(!sablierVisible);
         QCOMPARE(ScriptModal::fenetresMontrees(), QStringList{"VORTELINE : unknown relay"});
         QCOMPARE(texte, QStringLiteral("the relay\"DX 21\" is not managed by VORTELINE."));
         QCOMPARE(core.numeroErreur, int16_t(-1));
@@ -190,14 +199,14 @@ private slots:
             initPositionTR();
             ecritTR(QVariant(double(id)));
             initPositionTR();
-            ecritTR(QVariant(100.0 + id), cleValeursLigne());
+            ecritTR(QVariant(100.0 + id), cleValeursLigne(id));
         }
         for (int id : {0, 1, 2}) {
             selection.idReglageCourant = id;
             initPositionTR();
             QCOMPARE(litTR(), QVariant(double(id)));
             initPositionTR();
-            QCOMPARE(litTR(cleValeursLigne()), QVariant(100.0 + id));
+            QCOMPARE(litTR(cleValeursLigne(id)), QVariant(100.0 + id));
         }
     }
 

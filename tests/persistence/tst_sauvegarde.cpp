@@ -13,6 +13,7 @@
 #include "persistence/fichier_ini.h"
 #include "persistence/selection.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -148,6 +149,18 @@ private slots:
         QCOMPARE(base->compte("TR"), 54);
     }
 
+    // Without a model no relay row is touched and no value is written, yet
+    // the setting gets its link and header rows.
+    void sansModele() {
+        reglagePDS();
+        selection.typeProtection = 0;
+        QVERIFY(sauveTout());
+        QCOMPARE(base->compte("Protection"), 0);
+        QCOMPARE(base->compte("TR"), 0);
+        QCOMPARE(base->lignes(R"(SELECT "id_protection", "id_réglage" FROM "Vorteline")"), (Lignes{{0, 1}}));
+        QCOMPARE(base->compte("Réglage"), 1);
+    }
+
     // A line table without one of the columns still receives the others.
     void colonneAbsente() {
         QVERIFY(ouvreBase());
@@ -265,8 +278,14 @@ private slots:
         const auto avant = contenu();
         reglagePDS("A2", "B", "");
         QString texte;
-        litMessage(&texte);
+        bool sablier = true;
+        ScriptModal::ajoute([&](QDialog* d) {
+            sablier = QApplication::overrideCursor() != nullptr;
+            texte = d->findChild<QPlainTextEdit*>("lbmMessage")->toPlainText();
+            d->findChild<QPushButton*>("lblMessage")->click();
+        });
         QVERIFY(!sauveTout());
+        QVERIFY2(!sablier, "the failure shows under the hourglass");
         QVERIFY(texte.startsWith("La sauvegarde est impossible"));
         QVERIFY(texte.contains("refus"));
         QCOMPARE(contenu(), avant);
@@ -346,6 +365,43 @@ private slots:
         selection.positionTR = 1;
         QCOMPARE(litTR(1), QVariant(7.5));
         QCOMPARE(base->compte("TR"), 27);
+    }
+
+    // The superposition's save of a relay whose model has no row yet: the row
+    // takes that relay's model, though the model picked last is the other
+    // relay's, and the relay keeps its model.
+    void sauvegardeSeuleAutreModeleChoisi() {
+        reglagePDS();
+        core.modeSuperposition = true;
+        core.sauvegardeEnCours = false;
+        core.indexModeleChoisi = 3;
+        QVERIFY(sauveReglageSeul());
+        QCOMPARE(base->lignes(R"(SELECT * FROM "Protection")"), (Lignes{{4, "PDS"}}));
+        QCOMPARE(base->lignes(R"(SELECT "id_protection" FROM "Vorteline")"), (Lignes{{4}}));
+        QCOMPARE(selection.typeProtection, 4);
+        QCOMPARE(core.indexModeleChoisi, 3);
+        QCOMPARE(base->lignes(R"(SELECT COUNT(*) FROM "TR" WHERE "id_key" = 1)"), (Lignes{{27}}));
+    }
+
+    // The line-end windows' record belongs to the setting named now, not to
+    // the ids the previous selection of the run left behind.
+    void valeursLigneDeLaSelection() {
+        reglagePDS();
+        QVERIFY(sauveTout());
+        initPositionTR();
+        ecritTR(QVariant(1500.0), cleValeursLigne());
+        QCOMPARE(cleValeursLigne(), -2);
+        selection.nomDepart = "B2";
+        QCOMPARE(selection.idReglageCourant, 1);
+        QCOMPARE(cleValeursLigne(), -1);
+        initPositionTR();
+        QVERIFY(!litTR(cleValeursLigne()).isValid());
+        initPositionTR();
+        ecritTR(QVariant(99.0), cleValeursLigne());
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT "id_key", "Valeur" FROM "TR" WHERE "id_key" < 0 ORDER BY 1)"),
+                 (Lignes{{-3, 99.0}, {-2, 1500.0}}));
+        QCOMPARE(cleValeursLigne(), -3);
     }
 
     // The superposition's save of a setting not stored yet gives it its rows.

@@ -4,10 +4,13 @@
 #include "core/messages.h"
 #include "outils_test.h"
 #include "persistence/cascades.h"
+#include "persistence/fenetre_titre.h"
 #include "persistence/frmSupprimerPoste.h"
 #include "persistence/sauvegarde.h"
 #include "reglage_test.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -247,6 +250,39 @@ private slots:
         QVERIFY(!QFile::exists(base->chemin()));
         controle<QPushButton>(f, "cmdcancel")->click();
         QVERIFY(!estChargee<frmSupprimerPoste>());
+    }
+
+    // The window shows the start window's boxes; a confirmed delete empties
+    // the boxes of what is gone.
+    void boitesDuDemarrage_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("restent");
+        QTest::newRow("relay") << "chksupprimerprotection" << QStringList{"A", "B", "C"};
+        QTest::newRow("feeder") << "chksupprimerdépart" << QStringList{"A", "", ""};
+        QTest::newRow("substation") << "chksupprimerposte" << QStringList{"", "", ""};
+    }
+    void boitesDuDemarrage() {
+        QFETCH(QString, option);
+        QFETCH(QStringList, restent);
+        remplit();
+        designeDans("A", "B", "C", 1);
+        frmtitre* t = charge<frmtitre>();
+        t->txtposte->setEditText("A");
+        t->txtDépart->setEditText("B");
+        t->txtPiquage->setEditText("C");
+        t->txtProtection->setEditText("PDS");
+        auto* f = charge<frmSupprimerPoste>();
+        QCOMPARE((QStringList{f->lblPoste->text(), f->lblDépart->text(), f->lblPiquage->text(),
+                              f->lblProtection->text(), f->lblnuméro->text()}),
+                 (QStringList{"A", "B", "C", "PDS", ""}));
+        choisitOption(controle<QRadioButton>(f, option));
+        repondModal("Command1(0)");
+        controle<QPushButton>(f, "cmdok")->click();
+        QVERIFY(!estChargee<frmSupprimerPoste>());
+        QCOMPARE((QStringList{t->txtposte->currentText(), t->txtDépart->currentText(), t->txtPiquage->currentText()}),
+                 restent);
+        QCOMPARE(t->txtProtection->currentText(), QStringLiteral("PDS"));
+        decharge<frmtitre>();
     }
 
     void suppressionConfirmee() {
