@@ -69,7 +69,7 @@ bool numeroChoisi(Sablier& sablier) {
 // row follows the setting to its key.
 void rattacheValeursLigne(int32_t cleAvant) {
     const int32_t cle = cleValeursLigne();
-    if (cleAvant != cleValeursLigne(0) || cle == cleAvant) return;
+    if (cleAvant != cleValeursLigne(0) || cle == cleAvant || !brouillonLigneDeLaSelection()) return;
     if (!valeurUnique(R"(SELECT "id_pos" FROM "TR" WHERE "id_key" = ?)", {cleAvant}).isValid()) return;
     execute(R"(DELETE FROM "TR" WHERE "id_key" = ?)", {cle});
     execute(R"(UPDATE "TR" SET "id_key" = ? WHERE "id_key" = ?)", {cle, cleAvant});

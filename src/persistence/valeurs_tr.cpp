@@ -6,9 +6,20 @@
 #include "persistence/sauvegarde.h"
 #include "persistence/selection.h"
 
+#include <QStringList>
+
 namespace {
 
 bool stricte = false;
+
+// The selection whose line-end record sits under the scratch key (a setting
+// not stored yet); another selection neither reads it nor takes it along.
+QString proprietaireBrouillon;
+
+QString identiteSelection() {
+    const EtatSelection& s = selection;
+    return QStringList{s.nomPoste, s.nomDepart, s.nomPiquage, QString::number(s.typeProtection)}.join(QChar(0x1f));
+}
 
 // The kind and the value as the table keeps them.
 QPair<int16_t, QVariant> forme(const QVariant& v) {
@@ -52,6 +63,7 @@ bool ecritTR(const QVariant& valeur) { return ecritTR(valeur, selection.idReglag
 bool ecritTR(const QVariant& valeur, int32_t cle) {
     const int32_t position = selection.positionTR;
     selection.positionTR = position + 1;
+    if (cle == cleValeursLigne(0)) proprietaireBrouillon = identiteSelection();
     bool ok = true;
     try {
         ecrit(valeur, cle, position);
@@ -70,7 +82,7 @@ QVariant litTR(int32_t cle) {
     selection.positionTR = position + 1;
     QVariant resultat;
     try {
-        if (connecteBase(false)) {
+        if ((cle != cleValeursLigne(0) || brouillonLigneDeLaSelection()) && connecteBase(false)) {
             QSqlQuery q = execute(R"(SELECT "TypeValeur", "Valeur" FROM "TR" WHERE "id_key" = ? AND "id_pos" = ?)",
                                   {cle, position});
             if (q.next()) resultat = depuisForme(q.value(0).toInt(), q.value(1));
@@ -86,6 +98,8 @@ QVariant litTR(int32_t cle) {
 void tronqueTR(int32_t cle, int32_t position) {
     execute(R"(DELETE FROM "TR" WHERE "id_key" = ? AND "id_pos" >= ?)", {cle, position});
 }
+
+bool brouillonLigneDeLaSelection() { return proprietaireBrouillon == identiteSelection(); }
 
 // The record follows the setting named now, not the ids an earlier selection
 // of the run left behind; a setting not stored yet keeps it under -1.

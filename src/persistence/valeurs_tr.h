@@ -43,6 +43,9 @@ void tronqueTR(int32_t cle, int32_t position);
 // current selection: -(its Réglage id + 1), so -1 while it is not stored.
 int32_t cleValeursLigne();
 int32_t cleValeursLigne(int32_t idReglage);
+// The record under -1 was written in this run for the selection named now
+// (the store reads it for no other selection).
+bool brouillonLigneDeLaSelection();
 
 // While a guard lives, a value that cannot be stored raises ErreurBase
 // instead of being skipped (a save undoes itself whole).

@@ -120,6 +120,9 @@ private slots:
         const QString repertoire = selection.repertoireBase;
         reinitialiseEtat();
         selection.repertoireBase = repertoire;
+        selection.nomPoste = "LOUVET";
+        selection.nomDepart = "MARSAC";
+        selection.nomPiquage = "TERNAY";
         selection.idReglageCourant = 5;
         ouvre<frmtroisbouts>([&](QDialog* d) {
             QCOMPARE(boutAvecRelais(d, 3), 2);

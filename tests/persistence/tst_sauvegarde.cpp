@@ -402,6 +402,18 @@ private slots:
         QCOMPARE(base->lignes(R"(SELECT "id_key", "Valeur" FROM "TR" WHERE "id_key" < 0 ORDER BY 1)"),
                  (Lignes{{-3, 99.0}, {-2, 1500.0}}));
         QCOMPARE(cleValeursLigne(), -3);
+
+        // A record made for a selection that is then left is neither shown
+        // to the next one nor saved with it.
+        selection.nomDepart = "B3";
+        initPositionTR();
+        ecritTR(QVariant(7.0), cleValeursLigne());
+        selection.nomDepart = "B4";
+        initPositionTR();
+        QVERIFY(!litTR(cleValeursLigne()).isValid());
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT "id_key", "Valeur" FROM "TR" WHERE "id_key" < 0 ORDER BY 1)"),
+                 (Lignes{{-3, 99.0}, {-2, 1500.0}, {-1, 7.0}}));
     }
 
     // The superposition's save of a setting not stored yet gives it its rows.
