@@ -140,6 +140,17 @@ QLineEdit* refuseNonNombre(const QList<QLineEdit*>& boites, const std::function<
     return nullptr;
 }
 
+void quandQuitte(Feuille* f, BoiteTexte* b, std::function<void()> gestionnaire) {
+    QObject::connect(b, &BoiteTexte::perteFocus, f, [f, g = std::move(gestionnaire)] {
+        if (!f->dechargee()) g();
+    });
+}
+
+void termineSaisie(Feuille* f) {
+    auto* b = dynamic_cast<BoiteTexte*>(f->focusWidget());
+    if (b && b->isEnabled()) emit b->perteFocus();
+}
+
 int RangeeOnglets::indiceDe(QWidget* w) const {
     for (; w; w = w->parentWidget())
         for (const Entree& e : m_entrees)

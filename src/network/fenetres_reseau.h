@@ -84,6 +84,15 @@ QLineEdit* refuseNonNombre(const QList<QLineEdit*>& boites, const std::function<
 // picture) and gives the box the focus.
 void refuseSaisie(QLineEdit* box, const QString& texte, const std::function<void(QWidget*)>& montre = {});
 
+// Connects the lost-focus handler of a box of window f. It does not run once
+// f is unloaded: hiding the window takes the focus from the box last typed
+// in, after Cancel has put the data back or OK has stored them.
+void quandQuitte(Feuille* f, BoiteTexte* b, std::function<void()> gestionnaire);
+// Enter and the buttons' access keys press a button without taking the focus
+// from the box being typed in: runs that box's lost-focus handler first, as
+// leaving the box would.
+void termineSaisie(Feuille* f);
+
 // Pictures of the line-end windows: an end with the relay, an end without.
 QPixmap imageRelais();
 QPixmap imageBoutSansRelais();

@@ -348,29 +348,25 @@ void frmRéseauOptions::construit() {
     }
 
     // A box that does not hold a valid value is left as typed: OK refuses it.
-    connect(txtcustomup, &BoiteTexte::perteFocus, this, [this] {
+    quandQuitte(this, txtcustomup, [this] {
         int32_t v = 0;
         if (litEntier(txtcustomup, v)) tensionChoisie = v;
     });
-    connect(txtcustomip, &BoiteTexte::perteFocus, this, [this] {
+    quandQuitte(this, txtcustomip, [this] {
         int32_t v = 0;
         if (litEntier(txtcustomip, v) && v > 0) courantPrimaireChoisi = v;
     });
-    connect(txtcustomis, &BoiteTexte::perteFocus, this, [this] {
+    quandQuitte(this, txtcustomis, [this] {
         int32_t v = 0;
         if (litEntier(txtcustomis, v) && v > 0) courantSecondaireChoisi = v;
     });
     const std::pair<BoiteTexte*, double*> maxima[] = {
         {txtita, &reseau.transitMaxA}, {txtitb, &reseau.transitMaxB}, {txtitc, &reseau.transitMaxC}};
-    for (auto [b, cible] : maxima) {
-        connect(b, &BoiteTexte::perteFocus, this, [b, cible] { sauf([&] { *cible = litNombre(b); }); });
-    }
+    for (auto [b, cible] : maxima) quandQuitte(this, b, [b, cible] { sauf([&] { *cible = litNombre(b); }); });
     const std::pair<BoiteTexte*, float*> transfos[] = {
         {txtxam, &reseau.xTransfoA}, {txtxav, &reseau.xTransfoB}, {txtxaz, &reseau.xTransfoC}};
-    for (auto [b, cible] : transfos) {
-        connect(b, &BoiteTexte::perteFocus, this,
-                [b, cible] { sauf([&] { *cible = static_cast<float>(litNombre(b)); }); });
-    }
+    for (auto [b, cible] : transfos)
+        quandQuitte(this, b, [b, cible] { sauf([&] { *cible = static_cast<float>(litNombre(b)); }); });
 
     connect(Command1, &QPushButton::clicked, this, [this] { confirme(); });
     connect(Command2, &QPushButton::clicked, this, [this] { annule(); });

@@ -193,12 +193,10 @@ void frmréseauvaleurs::construitPage(int i) {
             });
         });
     }
-    for (BoiteTexte* b : {txtrl[i], txtxl[i]})
-        connect(b, &BoiteTexte::perteFocus, this, [this, k] { cartesienVersPolaire(k); });
-    for (BoiteTexte* b : {txtzl[i], txtphi[i]})
-        connect(b, &BoiteTexte::perteFocus, this, [this, k] { polaireVersCartesien(k); });
+    for (BoiteTexte* b : {txtrl[i], txtxl[i]}) quandQuitte(this, b, [this, k] { cartesienVersPolaire(k); });
+    for (BoiteTexte* b : {txtzl[i], txtphi[i]}) quandQuitte(this, b, [this, k] { polaireVersCartesien(k); });
     for (BoiteTexte* b : {txtkto[i], txtkao[i], txtro[i], txtxo[i], txtzo[i], txtphio[i]}) {
-        connect(b, &BoiteTexte::perteFocus, this, [this, k] {
+        quandQuitte(this, b, [this, k] {
             piegeErreur([&] {
                 int16_t p = k;
                 recalculeValeurs(p);
@@ -391,6 +389,7 @@ void frmréseauvaleurs::enregistreValeurs() {
 }
 
 void frmréseauvaleurs::confirme() {
+    termineSaisie(this);
     // Every box read by OK must hold a number: a typing slip is refused
     // instead of silently keeping the old value.
     QList<QLineEdit*> lues;

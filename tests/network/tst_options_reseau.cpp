@@ -295,6 +295,15 @@ private slots:
             choisitOption(c<QRadioButton>(d, "chkliaisonclient"));
             saisit(c<BoiteTexte>(d, "txtxam"), "99");
             saisit(c<BoiteTexte>(d, "txtita"), "77");
+            // The box last typed in still has the focus as the window goes.
+            laisseEvenements();
+            QTest::mouseClick(c(d, "TitreOnglet(2)"), Qt::LeftButton);
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            auto* xb = c<BoiteTexte>(d, "txtxav");
+            xb->setFocus();
+            QVERIFY(xb->hasFocus());
+            xb->setText("55");
             if (caseFermeture) d->close();
             else clic(d, "Command2");
         });

@@ -144,6 +144,35 @@ private slots:
         QVERIFY(core.valeursReseauSaisies);
     }
 
+    // Enter presses OK from the box being typed in: its conversion runs
+    // before the values are stored, and nothing runs once the window is gone.
+    void entreeDepuisUneBoite_data() {
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<double>("z1");
+        QTest::addColumn<double>("phi1");
+        QTest::newRow("R1 typed") << "3" << 5.0 << 53.13;
+        QTest::newRow("R1 still 0") << "" << 4.0 << 0.0;
+    }
+    void entreeDepuisUneBoite() {
+        QFETCH(QString, r1);
+        QFETCH(double, z1);
+        QFETCH(double, phi1);
+        ouvre([&](QDialog* d) {
+            saisit(b(d, "txtrl", 1), r1);
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            BoiteTexte* x1 = b(d, "txtxl", 1);
+            x1->setFocus();
+            x1->setText("4");
+            QTest::keyClick(x1, Qt::Key_Return);
+        });
+        QVERIFY(!estChargee<frmréseauvaleurs>());
+        QCOMPARE(reseau.trXL[1], 4.0);
+        QCOMPARE(reseau.trZL[1], z1);
+        QCOMPARE(reseau.trPhi[1], degVersRad(phi1));
+        QCOMPARE(int(core.numeroErreur), 0);
+    }
+
     void polaireVersCartesien() {
         ouvre([&](QDialog* d) {
             choisitOption(o(d, "chkpol", 1));
