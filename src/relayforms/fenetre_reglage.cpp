@@ -83,15 +83,21 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
         auto* lt = new QHBoxLayout(tete);
         lt->setContentsMargins(8, 3, 8, 3);
         lt->addWidget(titre);
-        tete->clic = [this, i] { changeOnglet(int16_t(i)); };
-        titre->clic = tete->clic;
+        titre->clic = [this, i] { changeOnglet(int16_t(i)); };
+        if (m_desc.clicSurOnglet) tete->clic = titre->clic;
         tetes->addWidget(tete);
         Onglet.push_back(tete);
         TitreOnglet.push_back(titre);
 
-        auto* page = new QFrame(this);
+        QWidget* page;
+        if (size_t(i) < m_desc.titresPages.size()) {
+            page = new QGroupBox(m_desc.titresPages[size_t(i)], this);
+        } else {
+            auto* cadrePage = new QFrame(this);
+            cadrePage->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            page = cadrePage;
+        }
         page->setObjectName(nomIndexe(m_desc.nomPages, i));
-        page->setFrameStyle(QFrame::Panel | QFrame::Raised);
         page->setAutoFillBackground(true);
         pages->addWidget(page, 0, 0);
         Options.push_back(page);
@@ -186,19 +192,18 @@ void FenetreReglage::initialise() {
     piegeErreur([&] {
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
         etapeEntree();
-        if (core.numeroErreur != 0) {
-            // The entry step failed: its error stays pending for the caller,
-            // so the setting is not taken as computed. Tab 0 comes to the
-            // front without a validation that could clear it.
+        // A failed entry step leaves its error pending for the caller, so the
+        // setting is not taken as computed: tab 0 then comes to the front
+        // without a validation that could clear it.
+        const bool echec = core.numeroErreur != 0;
+        if (echec) {
             ferme(m_desc.erreurInitialise);
             if (dechargee()) return;
-            if (!m_desc.garderOngletInitialise) ongletCourant = 0;
-            changeOngletInterne(0, false);
-            return;
         }
         apresEntree();
+        if (dechargee()) return;
         if (!m_desc.garderOngletInitialise) ongletCourant = 0;
-        changeOngletInterne(0, true);
+        changeOngletInterne(0, !echec);
         if (dechargee()) return;
         if (core.numeroErreur != 0) ferme(m_desc.erreurInitialise);
     });
@@ -209,9 +214,13 @@ void FenetreReglage::changeOnglet(int16_t n) { changeOngletInterne(n, true); }
 void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
     piegeErreur([&] {
         if (valider) {
-            // An error already reported keeps the page from being saved; a
-            // pending error is cleared only by the computation itself.
-            if (!(m_desc.sauteValidationSiSignalee && core.numeroErreur == -1)) valideOnglet(ongletCourant);
+            // An error already reported keeps the page from being saved and
+            // is then done with; a pending error is cleared only by the
+            // computation itself.
+            if (m_desc.sauteValidationSiSignalee && core.numeroErreur == -1)
+                core.numeroErreur = 0;
+            else
+                valideOnglet(ongletCourant);
             if (dechargee()) return;
         }
         if (!m_desc.avertissementLiaison.isEmpty()) {
@@ -283,6 +292,10 @@ void FenetreReglage::ferme(Fermeture f) {
 }
 
 void FenetreReglage::ok() {
+    // OK pressed by its letter leaves the focus where it was: the entry box
+    // being edited is left first, so its rule runs before the page is saved.
+    if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
+    if (dechargee()) return;
     piegeErreur([&] {
         if (m_desc.okAvanceOnglet) ++ongletCourant;
         valideOnglet(ongletCourant);

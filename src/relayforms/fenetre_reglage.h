@@ -36,6 +36,9 @@ struct DescriptionFenetre {
     // Names of the header and page control arrays.
     QString nomOnglet = QStringLiteral("Onglet");
     QString nomPages = QStringLiteral("Options");
+    // Captions of the pages when they are captioned frames (empty: plain
+    // pages).
+    std::vector<QString> titresPages;
     // Tab captions; their count is the number of tabs.
     std::vector<QString> titres;
     // Tab letters (upper case) and the index each selects; an index beyond
@@ -43,6 +46,8 @@ struct DescriptionFenetre {
     std::vector<std::pair<char, int>> lettres;
     // Letters act only after a mouse press on the window made with Alt alone.
     bool lettresSousAlt = true;
+    // A click on a tab header selects its tab (false: only its title does).
+    bool clicSurOnglet = true;
     // Warning shown on every tab switch for a plant-to-substation link
     // (empty: none).
     QString avertissementLiaison;
@@ -52,7 +57,7 @@ struct DescriptionFenetre {
     QString boutonContinuer = QStringLiteral("&Continue");
     QString boutonAnnuler = QStringLiteral("&Cancel");
     // A tab switch leaves the page unvalidated while numeroErreur is -1
-    // (an error already reported).
+    // (an error already reported) and clears that -1.
     bool sauteValidationSiSignalee = true;
     // valideOnglet clears a pending error before it computes the step.
     bool valideEffaceErreur = false;
@@ -107,7 +112,8 @@ protected:
     // Activate extras, before initialise and at its end.
     virtual void avantActivation() {}
     virtual void apresActivation() {}
-    // After a successful entry step, before returning to tab 0.
+    // After the entry step (and the close on its error, when the window
+    // stays loaded), before returning to tab 0.
     virtual void apresEntree() {}
     // Whether the tab switch may bring a page to the front.
     virtual bool peutMontrerPage() { return true; }

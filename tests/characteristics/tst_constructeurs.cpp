@@ -8,10 +8,13 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "plot/elements.h"
+#include "plot/frmDemarre.h"
+#include "plot/surface.h"
 #include "plot/trace.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/reglages.h"
 
+#include <QAbstractButton>
 #include <QTest>
 #include <cmath>
 
@@ -228,6 +231,49 @@ private slots:
         tracePDS();
         QCOMPARE(trace.nbSegments, restants);
         QCOMPARE(elementsDeCouleur(*col[classe]), 0);
+    }
+
+    void passeDesArcs_data() {
+        QTest::addColumn<bool>("cercles");
+        QTest::newRow("arcs alone") << false;
+        QTest::newRow("circles completed") << true;
+    }
+    void passeDesArcs() {
+        // A quarter arc from 0° to 90°: with the main window's check set,
+        // the rest of its circle is drawn too, dotted, in its colour; an
+        // arc of a switched-off class draws nothing.
+        QFETCH(bool, cercles);
+        charge<frmDémarre>()->chkcercles->setChecked(cercles);
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        surface.echelle(-20, 20, 20, -20);
+        surface.efface();
+        videListes();
+        couleursParDefaut();
+        options.couleurTriphase = 255;
+        toutAfficher();
+        options.afficheZones = false;
+        Complexe centre, debut, fin;
+        cplxRect(centre, 0, 0);
+        cplxRect(debut, 10, 0);
+        cplxRect(fin, 0, 10);
+        ecritArc(1, centre, debut, fin, options.couleurTriphase, 0);
+        ecritArc(2, centre, fin, debut, options.couleurZones, 0);
+        passeArcs(1, 2);
+        QCOMPARE(trace.nbCercles, 1);
+        QCOMPARE(trace.listeCercles[1].couleur, options.couleurTriphase);
+        // Red pixels below the resistance axis belong to the remainder only.
+        const QImage image = surface.image();
+        int rouges = 0;
+        for (int y = image.height() / 2 + 10; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) ++rouges;
+            }
+        QCOMPARE(rouges > 0, cercles);
+        trace.imageTrace = nullptr;
+        decharge<frmDémarre>();
+        laisseEvenements();
     }
 
     void etapeEnEchecSautee() {

@@ -170,6 +170,53 @@ private slots:
         QVERIFY(!core.donneesModifiees);
     }
 
+    void okSansQuitterLaBoite() {
+        // OK pressed by its letter: the box being edited is left first, so
+        // the first zone is fitted before the page is saved.
+        frmPDS* w = chargeSilencieux();
+        bool focus = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            auto* x1 = controle<QLineEdit>(d, "txtX1_bt");
+            x1->setFocus(Qt::TabFocusReason);
+            focus = x1->hasFocus();
+            x1->setText("60");
+            controle<QPushButton>(d, "Command1")->click();
+        });
+        montreModal(w);
+        QVERIFY(focus);
+        QCOMPARE(reglages.PDS_C, int16_t(5));
+        QCOMPARE(reglages.PDS_X, 10.0);
+        QCOMPARE(reglages.PDS_X1_bt, 50.0);
+        QCOMPARE(reglages.PDS_X1_HT, 100.0);
+        QCOMPARE(texte(w, "txtX1_bt"), QString("50,00"));
+    }
+
+    void erreurDejaSignalee() {
+        // An error reported elsewhere while the window is open: the next tab
+        // switch does not save the page and is done with it; the one after
+        // saves its page again.
+        frmPDS* w = chargeSilencieux();
+        bool apresPremier = true, apresSecond = true;
+        int16_t erreur = 99;
+        ScriptModal::ajoute([&](QDialog* d) {
+            diag.diagDiscordance[21] = true;
+            core.numeroErreur = -1;
+            clique(d, "TitreOnglet(1)");
+            apresPremier = diag.diagDiscordance[21];
+            erreur = core.numeroErreur;
+            clique(d, "TitreOnglet(2)");
+            apresSecond = diag.diagDiscordance[21];
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY(apresPremier);
+        QCOMPARE(erreur, int16_t(0));
+        QVERIFY(!apresSecond);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
     void schemaDeTeleaction() {
         frmPDS* w = chargeSilencieux();
         ScriptModal::ajoute([](QDialog* d) {
