@@ -126,6 +126,9 @@ public:
     std::array<QFrame*, 9> Line{};
     std::array<QLabel*, 9> lblline{};
     std::array<QLabel*, 9> txtLegende{};
+    // The colour the colour dialog holds: the last one chosen in it since
+    // the window was loaded (black at first).
+    int32_t couleurCommonDialog = 0;
     void mnucouleur_Click(int index);
     void legende_MouseDown(int index, int bouton, bool surLibelle);
     void legende_MouseMove(int index);

@@ -57,12 +57,6 @@ const RangLegende rangs[9] = {
      "If you click, the directional line will be no more shown", "if you click, the directional line will be shown"},
 };
 
-// The colour the dialog holds: the last one chosen in it (black at first).
-QColor& couleurDialogue() {
-    static QColor c(Qt::black);
-    return c;
-}
-
 void colore(QFrame* ligne, QLabel* libelle, int32_t couleur) {
     const QColor c = couleurRvb(couleur);
     if (ligne) {
@@ -101,6 +95,7 @@ void frmDémarre::creeLegende() {
         Line[k] = new QFrame(Frame3);
         Line[k]->setObjectName(QStringLiteral("Line%1").arg(k));
         Line[k]->setAutoFillBackground(true);
+        colore(Line[k], nullptr, 0);  // design colour: black
         Line[k]->setGeometry(120 / 15, haut + 7, 375 / 15, 3);
         lblline[k] = new QLabel(Frame3);
         lblline[k]->setObjectName(QStringLiteral("lblline%1").arg(k));
@@ -161,12 +156,12 @@ void frmDémarre::legende_MouseMove(int k) {
 void frmDémarre::mnucouleur_Click(int k) {
     if (k < 1 || k > 8) return;
     piegeErreur([&] {
-        QColorDialog dialogue(couleurDialogue(), this);
+        QColorDialog dialogue(couleurRvb(couleurCommonDialog), this);
         dialogue.setObjectName("CommonDialog");
         // A cancelled dialog keeps the class colour as it was.
         if (montreDialogue(&dialogue) == QDialog::Accepted) {
-            couleurDialogue() = dialogue.currentColor();
-            options.*(rangs[k].couleur) = rvbCouleur(dialogue.currentColor());
+            couleurCommonDialog = rvbCouleur(dialogue.currentColor());
+            options.*(rangs[k].couleur) = couleurCommonDialog;
         }
         sauveOptionsIni();
         retrace();

@@ -214,6 +214,11 @@ void frmDémarre::imgCaractéristique_MouseUp(int bouton, int, float x, float y)
 
 void frmDémarre::picText_Click(int i) {
     piegeErreur([&] {
+        // The label being typed is ended first, so that pressing the text
+        // tool does not end the label just made editable; an empty one is
+        // gone then.
+        if (trace.etiquetteCourante != 0) termineTexte();
+        if (!etiquetteTrace(i)) return;
         editeTexte(i);
         trace.etiquetteCourante = int16_t(i);
         Status->setText(QStringLiteral("ESC rubs out the text"));

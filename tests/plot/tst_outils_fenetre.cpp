@@ -194,6 +194,12 @@ private slots:
         QCOMPARE(f->Status->text(), QString("ESC rubs out the text"));
         QTest::keyClicks(f->cmdextra, "c");
         QCOMPARE(l->text(), QString("Abc"));
+        // A click on the label being typed leaves it being typed.
+        QTest::mouseClick(l, Qt::LeftButton);
+        QCOMPARE(trace.etiquetteCourante, n);
+        QVERIFY(l->autoFillBackground());
+        QTest::keyClicks(f->cmdextra, "d");
+        QCOMPARE(l->text(), QString("Abcd"));
     }
 
     void legendeRangs_data() {
@@ -261,14 +267,27 @@ private slots:
         QVERIFY(contenu.contains(QString("\nDirectionnel=%1\n").arg(10 | (20 << 8) | (30 << 16))));
         QCOMPARE(f->txtLegende[8]->palette().color(QPalette::WindowText), QColor(10, 20, 30));
         QCOMPARE(f->Line[8]->palette().color(QPalette::Window), QColor(10, 20, 30));
-        // Cancelled: the colour stays; the menu entry opens the same dialog.
-        ScriptModal::ajoute([](QDialog* d) {
+        // Cancelled: the colour stays; the menu entry opens the same dialog,
+        // holding the last colour chosen in it.
+        QColor tenue;
+        ScriptModal::ajoute([&](QDialog* d) {
+            tenue = dynamic_cast<QColorDialog*>(d)->currentColor();
             dynamic_cast<QColorDialog*>(d)->setCurrentColor(Qt::green);
             d->reject();
         });
         f->mnuCouleur[8]->trigger();
+        QCOMPARE(tenue, QColor(10, 20, 30));
         QCOMPARE(options.couleurDirectionnel, 10 | (20 << 8) | (30 << 16));
         QCOMPARE(ScriptModal::restants(), 0);
+        // A new load of the window starts from black.
+        cleanup();
+        f = charge<frmDémarre>();
+        ScriptModal::ajoute([&](QDialog* d) {
+            tenue = dynamic_cast<QColorDialog*>(d)->currentColor();
+            d->reject();
+        });
+        f->mnuCouleur[1]->trigger();
+        QCOMPARE(tenue, QColor(Qt::black));
     }
 
     void casDeCharge_data() {
