@@ -27,46 +27,53 @@ void ecritIni(const QString& section, const QString& cle, const QVariant& valeur
     ecritProfil(section, cle, texte, fichierIni());
 }
 
+namespace {
+struct Entree {
+    const char* section;
+    const char* cle;
+    QVariant valeur;
+};
+// Writes the keys in the order given.
+void ecritEntrees(std::initializer_list<Entree> entrees) {
+    for (const Entree& e : entrees) ecritIni(QString::fromUtf8(e.section), QString::fromUtf8(e.cle), e.valeur);
+}
+}  // namespace
+
 void sauveOptionsIni() {
     const EtatOptions& o = options;
-    const QString couleurs = QStringLiteral("Couleurs");
-    ecritIni(couleurs, QStringLiteral("Transit 1"), o.couleurTransit);
-    ecritIni(couleurs, QStringLiteral("Transit 2"), o.couleurImageLigne);
-    ecritIni(couleurs, QStringLiteral("Antipompage"), o.couleurAntipompage);
-    ecritIni(couleurs, QStringLiteral("Monophasé"), o.couleurMonophase);
-    ecritIni(couleurs, QStringLiteral("Transit 3"), o.couleurDroites30);
-    ecritIni(couleurs, QStringLiteral("Triphasé"), o.couleurTriphase);
-    ecritIni(couleurs, QStringLiteral("Zones"), o.couleurZones);
-    ecritIni(couleurs, QStringLiteral("Directionnel"), o.couleurDirectionnel);
-    ecritIni(couleurs, QStringLiteral("Poste1"), o.couleurPoste1);
-    ecritIni(couleurs, QStringLiteral("Poste2"), o.couleurPoste2);
-    ecritIni(couleurs, QStringLiteral("Ligne"), o.couleurLigne);
-    ecritIni(couleurs, QStringLiteral("PosteAval"), o.couleurPosteAval);
-
-    const QString impression = QStringLiteral("Impression");
-    ecritIni(impression, QStringLiteral("Noir"), o.impressionNoir);
-    ecritIni(impression, QStringLiteral("NoDots"), o.traitPlein);
-    ecritIni(impression, QStringLiteral("Copies"), o.nombreCopies);
-    ecritIni(impression, QStringLiteral("Tracé"), o.partiesImprimees[0]);
-    ecritIni(impression, QStringLiteral("Diagnostics"), o.partiesImprimees[1]);
-    ecritIni(impression, QStringLiteral("Réglages"), o.partiesImprimees[2]);
-
-    const QString stylo = QStringLiteral("Tracé");
-    ecritIni(stylo, QStringLiteral("Rouge"), o.traceRouge);
-    ecritIni(stylo, QStringLiteral("Vert"), o.traceVert);
-    ecritIni(stylo, QStringLiteral("Bleu"), o.traceBleu);
-    ecritIni(stylo, QStringLiteral("Epaisseur"), o.traceEpaisseur);
-    ecritIni(stylo, QStringLiteral("Style"), o.traceStyle);
+    ecritEntrees({{"Couleurs", "Transit 1", o.couleurTransit},
+                  {"Couleurs", "Transit 2", o.couleurImageLigne},
+                  {"Couleurs", "Antipompage", o.couleurAntipompage},
+                  {"Couleurs", "Monophasé", o.couleurMonophase},
+                  {"Couleurs", "Transit 3", o.couleurDroites30},
+                  {"Couleurs", "Triphasé", o.couleurTriphase},
+                  {"Couleurs", "Zones", o.couleurZones},
+                  {"Couleurs", "Directionnel", o.couleurDirectionnel},
+                  {"Couleurs", "Poste1", o.couleurPoste1},
+                  {"Couleurs", "Poste2", o.couleurPoste2},
+                  {"Couleurs", "Ligne", o.couleurLigne},
+                  {"Couleurs", "PosteAval", o.couleurPosteAval},
+                  {"Impression", "Noir", o.impressionNoir},
+                  {"Impression", "NoDots", o.traitPlein},
+                  {"Impression", "Copies", o.nombreCopies},
+                  {"Impression", "Tracé", o.partiesImprimees[0]},
+                  {"Impression", "Diagnostics", o.partiesImprimees[1]},
+                  {"Impression", "Réglages", o.partiesImprimees[2]},
+                  {"Tracé", "Rouge", o.traceRouge},
+                  {"Tracé", "Vert", o.traceVert},
+                  {"Tracé", "Bleu", o.traceBleu},
+                  {"Tracé", "Epaisseur", o.traceEpaisseur},
+                  {"Tracé", "Style", o.traceStyle}});
 }
 
 void sauveSelectionIni() {
-    const QString postes = QStringLiteral("Postes");
-    ecritIni(postes, QStringLiteral("Poste"), selection.nomPoste);
-    ecritIni(postes, QStringLiteral("Départ"), selection.nomDepart);
-    ecritIni(postes, QStringLiteral("Piquage"), selection.nomPiquage);
-    ecritIni(postes, QStringLiteral("idxProtection"), selection.indexProtection);
-    ecritIni(postes, QStringLiteral("id_Protection"), selection.typeProtection);
-    ecritIni(postes, QStringLiteral("id_numéro"), selection.numeroProtection);
+    const EtatSelection& s = selection;
+    ecritEntrees({{"Postes", "Poste", s.nomPoste},
+                  {"Postes", "Départ", s.nomDepart},
+                  {"Postes", "Piquage", s.nomPiquage},
+                  {"Postes", "idxProtection", s.indexProtection},
+                  {"Postes", "id_Protection", s.typeProtection},
+                  {"Postes", "id_numéro", s.numeroProtection}});
 }
 
 void initOptionsDefaut() {
