@@ -68,6 +68,28 @@ void poseZones(double x1, double x2) {
 
 bool zonesLibres() { return ~versLong(reseau.zonesFigees) != 0; }
 
+void ordonneTransformateurs(int bout) {
+    EtatReseau& r = reseau;
+    switch (bout) {
+    case 0:
+        r.xTransfoLocal = r.xTransfoA;
+        r.xTransfoDistant = r.xTransfoB;
+        r.xTransfoTiers = r.xTransfoC;
+        break;
+    case 1:
+        r.xTransfoLocal = r.xTransfoB;
+        r.xTransfoDistant = r.xTransfoA;
+        r.xTransfoTiers = r.xTransfoC;
+        break;
+    case 2:
+        r.xTransfoLocal = r.xTransfoC;
+        r.xTransfoDistant = r.xTransfoA;
+        r.xTransfoTiers = r.xTransfoB;
+        break;
+    default: break;
+    }
+}
+
 void initCalcul() {
     reseau.verdictStadeMono.clear();
     reseau.verdictStadeTri.clear();

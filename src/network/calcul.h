@@ -10,6 +10,10 @@ void initCalcul();
 // skipped.
 void initValeursTension();
 
+// Local, remote and third transformer reactances seen from relay end 0, 1
+// or 2 (A, B, C); another end changes nothing.
+void ordonneTransformateurs(int bout);
+
 // Runs the calculation of the current data. The caller sets transitCourant,
 // zonesFigees and signaleErreurs first; a trapped failure lands in
 // numeroErreur and ends the calculation.

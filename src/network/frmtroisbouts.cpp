@@ -4,6 +4,7 @@
 #include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "persistence/selection.h"
 #include "persistence/valeurs_tr.h"
 
@@ -229,27 +230,7 @@ void frmtroisbouts::changeOnglet(int16_t& k) {
     courant = k;
 }
 
-void frmtroisbouts::ordonneTransfos(int16_t k) {
-    EtatReseau& r = reseau;
-    switch (k) {
-    case 0:
-        r.xTransfoLocal = r.xTransfoA;
-        r.xTransfoDistant = r.xTransfoB;
-        r.xTransfoTiers = r.xTransfoC;
-        break;
-    case 1:
-        r.xTransfoLocal = r.xTransfoB;
-        r.xTransfoDistant = r.xTransfoA;
-        r.xTransfoTiers = r.xTransfoC;
-        break;
-    case 2:
-        r.xTransfoLocal = r.xTransfoC;
-        r.xTransfoDistant = r.xTransfoA;
-        r.xTransfoTiers = r.xTransfoB;
-        break;
-    default: break;
-    }
-}
+void frmtroisbouts::ordonneTransfos(int16_t k) { ordonneTransformateurs(k); }
 
 void frmtroisbouts::enregistreValeurs() {
     EtatReseau& r = reseau;

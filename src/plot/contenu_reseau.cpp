@@ -4,6 +4,7 @@
 #include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "plot/axes.h"
 #include "plot/elements.h"
@@ -84,26 +85,7 @@ struct Dessin {
     void zoneCentrale(bool relaisCentrale);
 };
 
-void Dessin::transformateurs() {
-    switch (reseau.positionProtection) {
-    case 0:
-        reseau.xTransfoLocal = reseau.xTransfoA;
-        reseau.xTransfoDistant = reseau.xTransfoB;
-        reseau.xTransfoTiers = reseau.xTransfoC;
-        break;
-    case 1:
-        reseau.xTransfoLocal = reseau.xTransfoB;
-        reseau.xTransfoDistant = reseau.xTransfoA;
-        reseau.xTransfoTiers = reseau.xTransfoC;
-        break;
-    case 2:
-        reseau.xTransfoLocal = reseau.xTransfoC;
-        reseau.xTransfoDistant = reseau.xTransfoA;
-        reseau.xTransfoTiers = reseau.xTransfoB;
-        break;
-    default: break;
-    }
-}
+void Dessin::transformateurs() { ordonneTransformateurs(reseau.positionProtection); }
 
 void Dessin::imageLigne() {
     if (!options.afficheImageLigne) return;
