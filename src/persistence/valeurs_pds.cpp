@@ -7,31 +7,33 @@ void sauvePDS() {
     const EtatReglages& g = reglages;
     const EtatReseau& r = reseau;
     initPositionTR();
-    ecritTR(g.PDS_X1_HT);
-    ecritTR(g.PDS_X2_HT);
-    ecritTR(g.PDS_X3_HT);
-    ecritTR(g.PDS_X4_HT);
-    ecritTR(g.PD3A_Rd_HT);
-    ecritTR(g.PDS_delta);
-    ecritTR(g.PD3A_ko_reg);
-    ecritTR(valeurDrapeau(g.SA511_Teleaction));
-    ecritTR(valeurDrapeau(g.PD3A_Acceleration));
-    ecritTR(valeurDrapeau(g.PDS_Doublee));
-    ecritTR(valeurSimple(g.PD3A_teta));
-    ecritTR(valeurEntier(g.PD3A_t1));
-    ecritTR(valeurEntier(g.PDS_t2r));
-    ecritTR(valeurEntier(g.PDS_t2n));
-    ecritTR(valeurEntier(g.PD3A_t3));
-    ecritTR(r.coefReportMono);
-    ecritTR(r.coefReportTri);
-    ecritTR(r.coefBoucle);
-    ecritTR(g.PDS_kRd);
-    ecritTR(r.rLigne);
-    ecritTR(r.xLigne);
-    ecritTR(valeurEntier(r.positionProtection));
-    ecritTR(valeurDrapeau(g.SA511_Teleaction));
-    ecritTR(valeurDrapeau(g.PDS_Doublee));
-    ecritTR(valeurDrapeau(g.PD3A_Acceleration));
-    ecritTR(valeurDrapeau(g.PD3A_Verrouillage));
-    ecritTR(valeurSimple(r.courantSecondaire));
+    // The order of the values is the stored record's layout.
+    for (const QVariant& v : {QVariant(g.PDS_X1_HT),
+                              QVariant(g.PDS_X2_HT),
+                              QVariant(g.PDS_X3_HT),
+                              QVariant(g.PDS_X4_HT),
+                              QVariant(g.PD3A_Rd_HT),
+                              QVariant(g.PDS_delta),
+                              QVariant(g.PD3A_ko_reg),
+                              valeurDrapeau(g.SA511_Teleaction),
+                              valeurDrapeau(g.PD3A_Acceleration),
+                              valeurDrapeau(g.PDS_Doublee),
+                              valeurSimple(g.PD3A_teta),
+                              valeurEntier(g.PD3A_t1),
+                              valeurEntier(g.PDS_t2r),
+                              valeurEntier(g.PDS_t2n),
+                              valeurEntier(g.PD3A_t3),
+                              QVariant(r.coefReportMono),
+                              QVariant(r.coefReportTri),
+                              QVariant(r.coefBoucle),
+                              QVariant(g.PDS_kRd),
+                              QVariant(r.rLigne),
+                              QVariant(r.xLigne),
+                              valeurEntier(r.positionProtection),
+                              valeurDrapeau(g.SA511_Teleaction),
+                              valeurDrapeau(g.PDS_Doublee),
+                              valeurDrapeau(g.PD3A_Acceleration),
+                              valeurDrapeau(g.PD3A_Verrouillage),
+                              valeurSimple(r.courantSecondaire)})
+        ecritTR(v);
 }
