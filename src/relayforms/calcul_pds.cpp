@@ -165,23 +165,21 @@ void regleX1(double x1) {
     R.PDS_X1_HT = ri * R.PDS_X1_bt;
 }
 
-void regleX2(double x2) {
+namespace {
+// A reach set as a multiple K of X1, K held to 1..kMax.
+void regleMultipleX1(double x, double& bt, double& ht, double& k, double kMax) {
     const double ri = reseau.rapportImpedance;
-    R.PDS_X2_bt = x2;
-    R.PDS_X2_HT = ri * x2;
-    R.PD3A_K2 = borne(divise(R.PDS_X2_HT, R.PDS_X1_HT), 1, 5);
-    R.PDS_X2_bt = R.PD3A_K2 * R.PDS_X1_bt;
-    R.PDS_X2_HT = ri * R.PDS_X2_bt;
+    bt = x;
+    ht = ri * x;
+    k = borne(divise(ht, R.PDS_X1_HT), 1, kMax);
+    bt = k * R.PDS_X1_bt;
+    ht = ri * bt;
 }
+}  // namespace
 
-void regleX3(double x3) {
-    const double ri = reseau.rapportImpedance;
-    R.PDS_x3_bt = x3;
-    R.PDS_X3_HT = ri * x3;
-    R.PD3A_K3 = borne(divise(R.PDS_X3_HT, R.PDS_X1_HT), 1, 10);
-    R.PDS_x3_bt = R.PD3A_K3 * R.PDS_X1_bt;
-    R.PDS_X3_HT = ri * R.PDS_x3_bt;
-}
+void regleX2(double x2) { regleMultipleX1(x2, R.PDS_X2_bt, R.PDS_X2_HT, R.PD3A_K2, 5); }
+
+void regleX3(double x3) { regleMultipleX1(x3, R.PDS_x3_bt, R.PDS_X3_HT, R.PD3A_K3, 10); }
 
 void regleX4(double x4) {
     R.PD3A_k4 = borne(x4, 0, 30);
