@@ -88,7 +88,12 @@ struct Imprimante::Interne {
         std::shared_ptr<QPicture> img = std::move(image);
         pages.back().push_back([img](QPainter& p) {
             p.save();
-            p.scale(parMm, parMm);
+            // Playing a picture scales it from its own resolution to the
+            // device's; it holds millimetres, so that scaling is undone.
+            const QPaintDevice* dev = p.device();
+            const double kx = dev && dev->logicalDpiX() > 0 ? double(img->logicalDpiX()) / dev->logicalDpiX() : 1.0;
+            const double ky = dev && dev->logicalDpiY() > 0 ? double(img->logicalDpiY()) / dev->logicalDpiY() : 1.0;
+            p.scale(parMm * kx, parMm * ky);
             p.drawPicture(0, 0, *img);
             p.restore();
         });
