@@ -22,11 +22,14 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -364,13 +367,45 @@ private slots:
         decharge<frmDémarre>();
     }
 
+    void echecSignale_data() {
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("missing folder") << "absent";
+        QTest::newRow("a folder of that name") << "dossier";
+        QTest::newRow("disk full") << "plein";
+        QTest::newRow("disk full over an earlier report") << "plein sur ancien";
+    }
     void echecSignale() {
-        imprimante().sortiePdf(dossier.filePath("absent/rapport.pdf"));
+        // A report that cannot be written whole is reported, and leaves no
+        // file of its own (an earlier report of that name stays as it was).
+        QFETCH(QString, cas);
+        options.partiesImprimees = {true, true, false};
+        if (cas == "absent") fichier = dossier.filePath("absent/rapport.pdf");
+        if (cas == "dossier") QVERIFY(QDir().mkpath(fichier));
+        const QByteArray ancien("an earlier report");
+        if (cas == "plein sur ancien") {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(ancien);
+        }
+        imprimante().sortiePdf(fichier);
         int messages = ScriptModal::fenetresMontrees().size();
-        imprimeDemarre();
+        {
+            std::optional<DisquePlein> plein;
+            if (cas.startsWith("plein")) plein.emplace(4096);
+            imprimeDemarre();
+        }
         QCOMPARE(ScriptModal::fenetresMontrees().size(), messages + 1);
         QCOMPARE(ScriptModal::fenetresMontrees().last(), QString("VORTELINE : Attention !"));
-        QVERIFY(core.texteMessage.contains("cannot be written"));
+        QVERIFY2(core.texteMessage.contains("cannot be written"), qPrintable(core.texteMessage));
+        QVERIFY(imprimante().fichierEcrit().isEmpty());
+        if (cas == "plein") QVERIFY(!QFile::exists(fichier));
+        if (cas == "plein sur ancien") {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), ancien);
+        }
+        // Nothing is left beside it either.
+        QCOMPARE(QDir(QFileInfo(fichier).absolutePath()).entryList({"*.pdf.*"}, QDir::Files), QStringList());
     }
 
     // The print options window.
