@@ -154,8 +154,10 @@ private slots:
             QCOMPARE(texte(d, "txtTD"), QString("022"));
             saisit(controle<QLineEdit>(d, "txtt1"), "abc");
             QCOMPARE(texte(d, "txtt1"), QString("0"));
+            QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
             clique(d, "Command1");
         });
+        ScriptModal::ajoute([](QDialog*) {});  // the refusal of "abc"
         montreFenetreReglage(4);
         QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY(estChargee<frmPDS>());
