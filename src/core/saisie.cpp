@@ -12,6 +12,8 @@
 
 namespace {
 const char* const proprieteNom = "nomSaisie";
+const char* const proprieteBas = "saisieMini";
+const char* const proprieteHaut = "saisieMaxi";
 
 QString nombre(double v) {
     if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
@@ -65,6 +67,25 @@ void nommeSaisie(QLineEdit* box, const QString& nom) {
 }
 
 QString nomSaisie(QLineEdit* box) { return box ? box->property(proprieteNom).toString() : QString(); }
+
+void plageSaisie(QLineEdit* box, double bas, double haut) {
+    if (!box) return;
+    box->setProperty(proprieteBas, bas);
+    box->setProperty(proprieteHaut, haut);
+}
+
+void declareSaisies(std::initializer_list<DeclarationSaisie> saisies) {
+    for (const DeclarationSaisie& s : saisies) {
+        nommeSaisie(s.boite, QString::fromUtf8(s.nom));
+        plageSaisie(s.boite, s.bas, s.haut);
+    }
+}
+
+double litSaisie(QLineEdit* box) {
+    const QVariant bas = box ? box->property(proprieteBas) : QVariant();
+    if (!bas.isValid()) return litValeur(box);
+    return litDans(box, bas.toDouble(), box->property(proprieteHaut).toDouble());
+}
 
 void refuseEntree(QLineEdit* box, const QString& raison, double bas, double haut) {
     throw SaisieRefusee(texteRefus(box, raison, bas, haut));

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 
 class QLineEdit;
@@ -23,6 +24,21 @@ struct SaisieRefusee : std::exception {
 // one the message names no box.
 void nommeSaisie(QLineEdit* box, const QString& nom);
 QString nomSaisie(QLineEdit* box);
+
+// The values a box accepts, for litSaisie (a box with no range accepts any
+// number).
+void plageSaisie(QLineEdit* box, double bas, double haut);
+// A box's name and range, declared in one table per window.
+struct DeclarationSaisie {
+    QLineEdit* boite;
+    const char* nom;
+    double bas;
+    double haut;
+};
+void declareSaisies(std::initializer_list<DeclarationSaisie> saisies);
+// The box's number (litNombre), refused when it is not a number or lies
+// outside the box's range.
+double litSaisie(QLineEdit* box);
 
 // Refuses the box's text: "<name>: "<text>" <raison>", then the accepted
 // range when bas <= haut.

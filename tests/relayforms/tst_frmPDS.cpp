@@ -172,6 +172,38 @@ private slots:
         QVERIFY(!core.donneesModifiees);
     }
 
+    // A first zone of 0 (typed or an emptied box) is refused: nothing is
+    // stored, the box gets back its value, and X2 is still fitted after it.
+    void premiereZoneNulle_data() {
+        QTest::addColumn<QString>("saisie");
+        QTest::newRow("0") << "0";
+        QTest::newRow("empty") << "";
+        QTest::newRow("negative") << "-2";
+    }
+    void premiereZoneNulle() {
+        QFETCH(QString, saisie);
+        chargeSilencieux();
+        QString avant, apres, x2, k2;
+        ScriptModal::ajoute([&](QDialog* d) {
+            avant = texte(d, "txtX1_bt");
+            saisit(controle<QLineEdit>(d, "txtX1_bt"), saisie);
+            apres = texte(d, "txtX1_bt");
+            saisit(controle<QLineEdit>(d, "txtX2_bt"), "12");
+            x2 = texte(d, "txtX2_bt");
+            k2 = texte(d, "txtK2");
+            clique(d, "Command1");
+        });
+        ScriptModal::ajoute([](QDialog*) {});  // the refusal
+        const double x1 = reglages.PDS_X1_bt;
+        montreFenetreReglage(4);
+        QCOMPARE(apres, avant);
+        QCOMPARE(reglages.PDS_X1_bt, x1);
+        QVERIFY(core.texteMessage.startsWith("First zone reactance (X1): \"" + saisie + "\" is not greater than 0."));
+        QCOMPARE(x2, formateNombre(reglages.PDS_X2_bt, "##0.00"));
+        QCOMPARE(k2, formateNombre(reglages.PD3A_K2, "0.00"));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
     void okSansQuitterLaBoite() {
         // OK pressed by its letter: the box being edited is left first, so
         // the first zone is fitted before the page is saved.
