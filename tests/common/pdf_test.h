@@ -1,5 +1,7 @@
 // Reading back the PDF files the print tests write.
 #pragma once
+#include "printing/imprimante.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -69,3 +71,21 @@ inline const MotPdf* trouveMot(const std::vector<MotPdf>& mots, const QString& t
         if (m.texte == texte && (page == 0 || m.page == page)) return &m;
     return nullptr;
 }
+
+// One PDF file per test case, in a folder that lives as long as the test
+// program: suivant() points the printer at the next one.
+class FichiersPdf {
+public:
+    bool valide() const { return dossier.isValid(); }
+    QString chemin(const QString& nom) const { return dossier.filePath(nom); }
+    const QString& suivant() {
+        fichier = chemin(QStringLiteral("job-%1.pdf").arg(++numero));
+        imprimante().sortiePdf(fichier);
+        return fichier;
+    }
+    QString fichier;
+
+private:
+    QTemporaryDir dossier;
+    int numero = 0;
+};
