@@ -20,11 +20,8 @@ bool contient(const QString& texte, const QString& motif) { return texte.contain
 
 // Rows of the rendered page where a line runs across most of the page: the
 // top and bottom edges of a frame as wide as the settings frame.
-int lignesTraversantes(const QString& pdf, const QString& base) {
-    lancePoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
-                                              QStringLiteral("-thinlinemode"), QStringLiteral("solid"),
-                                              QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
-    const QImage image(base + QStringLiteral(".png"));
+int lignesTraversantes(const QString& pdf) {
+    const QImage image = imagePdf(pdf, 1, 100, true);
     if (image.isNull()) return -1;
     int n = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -137,7 +134,7 @@ private slots:
         QVERIFY(titre && ligneRangee);
         QVERIFY2(std::fabs((ligneRangee->haut - titre->haut) - (rangee - debut)) < 0.3,
                  qPrintable(QStringLiteral("%1 vs %2").arg(ligneRangee->haut - titre->haut).arg(rangee - debut)));
-        QCOMPARE(lignesTraversantes(fichier, pdf.chemin(QStringLiteral("rendu"))) > 0, cadre);
+        QCOMPARE(lignesTraversantes(fichier) > 0, cadre);
     }
 
     // The three forms: their texts, columns and order.
