@@ -8,7 +8,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "../persistence/base_test.h"
-#include "../printing/pdf_test.h"
+#include "pdf_test.h"
 #include "outils_test.h"
 #include "printing/imprimante.h"
 #include "persistence/selection.h"
