@@ -362,11 +362,13 @@ void frmRéseauOptions::construit() {
     });
     const std::pair<BoiteTexte*, double*> maxima[] = {
         {txtita, &reseau.transitMaxA}, {txtitb, &reseau.transitMaxB}, {txtitc, &reseau.transitMaxC}};
-    for (auto [b, cible] : maxima) quandQuitte(this, b, [b, cible] { sauf([&] { *cible = litNombre(b); }); });
+    // Init-captures: clang 14 cannot capture structured bindings by name.
+    for (auto [b, cible] : maxima)
+        quandQuitte(this, b, [b = b, cible = cible] { sauf([&] { *cible = litNombre(b); }); });
     const std::pair<BoiteTexte*, float*> transfos[] = {
         {txtxam, &reseau.xTransfoA}, {txtxav, &reseau.xTransfoB}, {txtxaz, &reseau.xTransfoC}};
     for (auto [b, cible] : transfos)
-        quandQuitte(this, b, [b, cible] { sauf([&] { *cible = static_cast<float>(litNombre(b)); }); });
+        quandQuitte(this, b, [b = b, cible = cible] { sauf([&] { *cible = static_cast<float>(litNombre(b)); }); });
 
     connect(Command1, &QPushButton::clicked, this, [this] { confirme(); });
     connect(Command2, &QPushButton::clicked, this, [this] { annule(); });
