@@ -11,6 +11,7 @@
 void traceCaracteristique(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: tracePDS(); break;
+    case 5: tracePXLC(); break;
     default: break;
     }
 }
