@@ -12,6 +12,8 @@
 namespace {
 
 const QString parPhase = QStringLiteral("/ph");
+const std::initializer_list<TitreColonne> colonnes = {
+    {103, "Switches"}, {134, "Secondary values"}, {163, "Primary values"}};
 
 // A text in bold at its column.
 void gras(int16_t colonne, const QString& texte, bool finLigne = false) {
@@ -51,33 +53,13 @@ void temporisation(const QString& libelle, const QString& nom, double position, 
     imprimeTexte(133, QStringLiteral("ms"), true);
 }
 
-// Heading of a settings table, under the frame's top edge.
-void titresColonnes() {
-    placeColonne(103);
-    imprimeNombre(QStringLiteral("Switches"));
-    placeColonne(134);
-    imprimeNombre(QStringLiteral("Secondary values"));
-    placeColonne(163);
-    imprimeNombre(QStringLiteral("Primary values"));
-}
-
 void tableauPXLC() {
     Imprimante& p = imprimante();
     const EtatReglages& r = reglages;
     const EtatReseau& n = reseau;
 
-    traceRectangle(impression.cadreReglages);
-    p.policeTaille = 10;
-    p.gras = false;
-    p.y = impression.cadreReglages[cadreHaut] + impression.uniteImpression;
     avance();
-    placeColonne(0);
-    p.gras = true;
-    p.imprime(QStringLiteral(" PXLC settings"));
-    titresColonnes();
-    p.gras = false;
-    p.finLigne();
-    p.finLigne();
+    imprimeEnteteReglages(QStringLiteral(" PXLC settings"), colonnes, entete::PXLC);
 
     avance();
     imprimeLibelle(0, QStringLiteral("maximal detectable resistance against the close substation"));
@@ -203,17 +185,10 @@ void tableauPSEL() {
     const EtatReglages& r = reglages;
     const double ri = reseau.rapportImpedance;
 
-    traceRectangle(impression.cadreReglages);
-    p.policeTaille = 10;
-    p.gras = true;
-    p.y = impression.cadreReglages[cadreHaut] + impression.uniteImpression;
     avance();
-    imprimeTexte(0, QStringLiteral("Setting of PSEL 3002"), true);
-    titresColonnes();
-    p.finLigne();
+    imprimeEnteteReglages(QStringLiteral("Setting of PSEL 3002"), colonnes, entete::PSEL);
 
     avance();
-    p.gras = false;
     roue(QStringLiteral("Forward pick up"), QStringLiteral("(rc1) = "), r.PXLC_Pselrc1);
     ohms(r.PXLC_pselxavalregbt, r.PXLC_pselxavalregbt * ri);
     gras(90, QStringLiteral("(rc2) = "));

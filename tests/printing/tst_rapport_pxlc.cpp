@@ -111,6 +111,7 @@ private slots:
         n.rapportTC = 200;
         n.rapportImpedance = 2.2;
         options.nombreCopies = 1;
+        core.protectionCalculee = true;
         reglagePXLC();
         fichier = dossier.filePath(QStringLiteral("pxlc-%1.pdf").arg(++numero));
         imprimante().sortiePdf(fichier);
