@@ -2,7 +2,7 @@
 #include "core/erreurs.h"
 #include "core/messages.h"
 #include "core/variables.h"
-#include "network/donnees_reseau.h"
+#include "network/calcul.h"
 #include "network/frmReseauOptions.h"
 #include "persistence/choix_protection.h"
 #include "persistence/selection.h"
@@ -491,9 +491,7 @@ void frmtitre::ouvre() {
             if (txtProtection->currentIndex() < 0) aucuneEntree(txtProtection);
             return;
         }
-        reseau.trBout[1] = 1;
-        reseau.trBout[2] = 2;
-        reseau.trBout[3] = 3;
+        commenceLigne(selection.lignePiquee);
         core.choixFait = true;
         decharge();
         charge<frmRéseauOptions>();
