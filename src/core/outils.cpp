@@ -91,6 +91,22 @@ void trieBoutsLongueur() {
     if (reseau.trLongueur[1] > reseau.trLongueur[2]) echangeBouts(1, 2);
 }
 
+QString nomSurUneLigne(const QString& texte) {
+    QString t = texte;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            t[i] = QChar::ReplacementCharacter;
+        } else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                   c == QChar::ParagraphSeparator) {
+            t[i] = QLatin1Char(' ');
+        }
+    }
+    return t;
+}
+
 QString donneNomBout(int k) {
     switch (k) {
     case 1: return selection.nomPoste;
