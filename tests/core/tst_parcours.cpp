@@ -53,6 +53,20 @@ struct Guichet {
             if (auto a = actions.value(d->objectName())) a(d);
         });
     }
+    // What a recalculation shows: the recall and three-ended results
+    // windows closed, the load-transfer factors typed, the relay proposal
+    // and the questions confirmed.
+    void confirmeRecalculs() {
+        for (const char* nom : {"frmValeurs", "frmvaleurtroisbouts"})
+            actions[nom] = [](QDialog* d) { clique(d, "Command2"); };
+        actions["frmReportCharge"] = [](QDialog* d) {
+            for (const char* nom : {"txtcrt", "txtcrm"})
+                if (auto* b = controle<QLineEdit>(d, nom); b && b->isVisible()) tape(b, "1,2");
+            clique(d, "Command2");
+        };
+        actions["frmPDS"] = [](QDialog* d) { clique(d, "Command1"); };
+        actions["frmQuery"] = [](QDialog* d) { clique(d, nomIndexe("Command1", 0)); };
+    }
 };
 
 // Segments of one colour in the drawing.
@@ -112,16 +126,7 @@ private slots:
             saisit(controle<QLineEdit>(d, nomIndexe("txtxo", 1)), "36");
             clique(d, "Command1");
         };
-        // What the recalculation shows: the recall window, the load-transfer
-        // factors typed, the relay proposal confirmed.
-        g.actions["frmValeurs"] = [](QDialog* d) { clique(d, "Command2"); };
-        g.actions["frmReportCharge"] = [](QDialog* d) {
-            for (const char* nom : {"txtcrt", "txtcrm"})
-                if (auto* b = controle<QLineEdit>(d, nom); b && b->isVisible()) tape(b, "1,2");
-            clique(d, "Command2");
-        };
-        g.actions["frmPDS"] = [](QDialog* d) { clique(d, "Command1"); };
-        g.actions["frmQuery"] = [](QDialog* d) { clique(d, nomIndexe("Command1", 0)); };
+        g.confirmeRecalculs();
 
         QStringList apresOptions, apresValeurs, apresEdition;
         int zonesProposees = 0, zonesEditees = -1;
@@ -206,15 +211,7 @@ private slots:
         };
         ouvre("LYON", "PARIS", "GRENOBLE");
         g.ajoute();
-        g.actions["frmValeurs"] = [](QDialog* d) { clique(d, "Command2"); };
-        g.actions["frmvaleurtroisbouts"] = [](QDialog* d) { clique(d, "Command2"); };
-        g.actions["frmReportCharge"] = [](QDialog* d) {
-            for (const char* nom : {"txtcrt", "txtcrm"})
-                if (auto* b = controle<QLineEdit>(d, nom); b && b->isVisible()) tape(b, "1,2");
-            clique(d, "Command2");
-        };
-        g.actions["frmPDS"] = [](QDialog* d) { clique(d, "Command1"); };
-        g.actions["frmQuery"] = [](QDialog* d) { clique(d, nomIndexe("Command1", 0)); };
+        g.confirmeRecalculs();
         g.actions["frmMessage"] = [](QDialog* d) { d->hide(); };
 
         int ouvertures = 0;
