@@ -145,5 +145,3 @@ void marqueOnglet(QFrame* onglet, QLabel* titre, bool devant);
 void selectionneTout(QLineEdit* box);
 void selectionneTexte(QLineEdit* box);
 
-// Title "VORTELINE [" + substation A + "]".
-QString titreFenetre();

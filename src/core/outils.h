@@ -34,10 +34,6 @@ constexpr int longueurMaxNom = 50;
 // becomes the replacement character).
 QString nomSurUneLigne(const QString& texte);
 
-void echangeBouts(int i, int j);
-void retablitOrdreBouts();
-void trieBoutsLongueur();
-QString donneNomBout(int k);
 QString remplaceTout(const QString& texte, const QString& cherche, const QString& remplace);
 
 template <class T>

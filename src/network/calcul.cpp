@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/variables.h"
+#include "network/bouts.h"
 #include "network/donnees_reseau.h"
 #include "network/frmReportCharge.h"
 #include "network/frmValeurs.h"
