@@ -33,6 +33,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <cmath>
 #include <cstdio>
 
@@ -84,6 +85,25 @@ void peintContenu(QImage& image, const Projection& pr, const Contenu& c) {
         p.drawText(t.place + QPointF(0, p.fontMetrics().ascent()), t.texte);
     }
 }
+
+// A bare window showing an image, as the picture shows its own.
+class EcranPlancher : public QWidget {
+public:
+    explicit EcranPlancher(const QImage& image) : m_image(image) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(image.size());
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, m_image);
+    }
+
+private:
+    const QImage& m_image;
+};
 
 Complexe pt(double x, double y) {
     Complexe c;
@@ -194,13 +214,22 @@ EnregistreBench plancher("floors: each operation of a real PDS setting beside Qt
             const Contenu c = contenuTrace(s);
             QImage image = s->image();
             const Projection pr = s->projection();
+            // Both reach the screen: ours through the picture and its
+            // labels, the floor through a window of the same size showing
+            // the image it painted.
+            EcranPlancher ecran(image);
+            QCoreApplication::sendPostedEvents();
             const Rapport r = compare(
                 60,
                 [] {
                     traceTout();
                     QCoreApplication::sendPostedEvents();
                 },
-                [&] { peintContenu(image, pr, c); });
+                [&] {
+                    peintContenu(image, pr, c);
+                    ecran.update();
+                    QCoreApplication::sendPostedEvents();
+                });
             imprimeRapport("full redraw (traceTout, PDS + network)", r, 2);
         }
 

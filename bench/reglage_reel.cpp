@@ -2,6 +2,7 @@
 
 #include "app/demarrage.h"
 #include "core/fenetres.h"
+#include "core/messages.h"
 #include "outils_test.h"
 #include "plot/frmDemarre.h"
 

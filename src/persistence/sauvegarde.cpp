@@ -132,7 +132,7 @@ bool sauve(bool tout) {
     }
     const bool iniEcrit = !tout || sauveSelectionIni();
     core.donneesModifiees = false;
-    fermeBase();
+    relacheBase();
     attente.retire();
     laisseEvenements();
     if (!iniEcrit) signaleEchecIni();
@@ -170,6 +170,7 @@ IdsSelection chercheIdsSelection() {
         ids.ligne = q.value(1).toInt();
         ids.reglage = q.value(2).toInt();
     }
+    q.finish();
     return ids;
 }
 

@@ -25,6 +25,9 @@ QPointer<SurfaceTrace>& surfaceSuperposition() {
 
 SurfaceTrace* image() { return trace.imageTrace; }
 
+// The picture whose labels a redraw clears; none is loaded for it.
+SurfaceTrace* surfaceDesListes();
+
 void traceAxesCourants() {
     if (core.modeSuperposition)
         traceAxesSuperpose();
@@ -208,6 +211,12 @@ void retrace() {
 }
 
 void traceTout() {
+    // Labels of the previous drawing that this one does not make again.
+    struct Fin {
+        ~Fin() {
+            if (SurfaceTrace* s = surfaceDesListes()) s->libereReserve();
+        }
+    } fin;
     traceReseau();
     if (core.protectionCalculee && !core.protectionInconnue) {
         traceCaracteristique(selection.typeProtection);
@@ -216,15 +225,18 @@ void traceTout() {
     }
 }
 
+namespace {
+SurfaceTrace* surfaceDesListes() {
+    if (SurfaceTrace* s = trace.imageTrace) return s;
+    return core.modeSuperposition ? surfaceSuperposition().data()
+                                  : (estChargee<frmDémarre>() ? surfaceFenetre() : nullptr);
+}
+}  // namespace
+
 void videListes() {
-    SurfaceTrace* s = trace.imageTrace;
-    if (!s) s = core.modeSuperposition ? surfaceSuperposition().data()
-                                       : (estChargee<frmDémarre>() ? surfaceFenetre() : nullptr);
-    if (s) {
-        for (int i = 1; i <= trace.nombreEtiquettes; ++i) s->supprimeEtiquette(i);
-        // Labels beyond the count cannot exist; clear any left by an aborted walk.
-        for (int i = s->nombreElementsEtiquettes() - 1; i >= 1; --i) s->supprimeEtiquette(i);
-    }
+    SurfaceTrace* s = surfaceDesListes();
+    // The labels are kept for the redraw that follows (see traceTout).
+    if (s) s->reserveEtiquettes();
     trace.nombreEtiquettes = 0;
     trace.etiquetteCourante = 0;
     trace.listeCercles.assign(1, Cercle{});

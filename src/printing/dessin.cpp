@@ -40,8 +40,7 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
     p.policeTaille = 8;
     const int n = std::clamp<int>(trace.nombreEtiquettes, 0, 32767);
     for (int i = 1; i <= n; ++i) {
-        laisseEvenements();
-        sauf([&] { placeJauge(etape(i, n, 80.5)); });
+        if (laisseEvenementsParfois()) sauf([&] { placeJauge(etape(i, n, 80.5)); });
         const QString nom = p.policeNom;
         const double taille = std::nearbyint(p.policeTaille);
         sauf([&] {
@@ -80,8 +79,7 @@ void imprimeDessin() {
         PeintrePage page(p.peintrePage());
         const int points = borne(trace.nbPoints, trace.listePoints);
         for (int i = 1; i <= points; ++i) {
-            laisseEvenements();
-            sauf([&] { placeJauge(etape(i, points, 20.5)); });
+            if (laisseEvenementsParfois()) sauf([&] { placeJauge(etape(i, points, 20.5)); });
             sauf([&] { tracePoint(trace.listePoints[i], 0, true); });
             if (impression.impressionAnnulee) return;
         }
@@ -90,8 +88,7 @@ void imprimeDessin() {
 
         const int cercles = borne(trace.nbCercles, trace.listeCercles);
         for (int i = 1; i <= cercles; ++i) {
-            laisseEvenements();
-            sauf([&] { placeJauge(etape(i, cercles, 40.5)); });
+            if (laisseEvenementsParfois()) sauf([&] { placeJauge(etape(i, cercles, 40.5)); });
             sauf([&] { traceCercle(trace.listeCercles[i], complement, true); });
             if (impression.impressionAnnulee) return;
         }
@@ -100,8 +97,7 @@ void imprimeDessin() {
 
         const int segments = borne(trace.nbSegments, trace.listeSegments);
         for (int i = 1; i <= segments; ++i) {
-            laisseEvenements();
-            sauf([&] { placeJauge(etape(i, segments, 60.5)); });
+            if (laisseEvenementsParfois()) sauf([&] { placeJauge(etape(i, segments, 60.5)); });
             sauf([&] { traceSegment(trace.listeSegments[i], true); });
             if (impression.impressionAnnulee) return;
         }
