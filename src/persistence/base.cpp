@@ -280,7 +280,10 @@ void supprimeBase() {
 void debutTransaction() {
     QSqlDatabase db = connexion();
     if (!db.isValid() || !db.isOpen()) echec(QStringLiteral("la base de données n'est pas ouverte"));
-    if (!db.transaction()) echec(texteErreur(db.lastError()));
+    // The write lock is taken at once: a file another program holds is
+    // waited for once, at the start, and the save stops there.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) echec(texteErreur(q.lastError()));
 }
 
 void valideTransaction() {

@@ -89,6 +89,8 @@ void ajouteTexte(double x, double y) {
     QLabel* l = creeEtiquette();
     if (!l) return;
     SurfaceTrace* s = surfaceEtiquettes();
+    // As a new one, also when kept from an earlier drawing.
+    l->setPalette(s->etiquette(0)->palette());
     l->setAutoFillBackground(true);
     l->setText(QString());
     l->adjustSize();

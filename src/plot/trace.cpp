@@ -211,11 +211,8 @@ void retrace() {
 }
 
 void traceTout() {
-    // Labels of the previous drawing that this one does not make again.
     struct Fin {
-        ~Fin() {
-            if (SurfaceTrace* s = surfaceDesListes()) s->libereReserve();
-        }
+        ~Fin() { masqueEtiquettesNonRefaites(); }
     } fin;
     traceReseau();
     if (core.protectionCalculee && !core.protectionInconnue) {
@@ -232,6 +229,10 @@ SurfaceTrace* surfaceDesListes() {
                                   : (estChargee<frmDémarre>() ? surfaceFenetre() : nullptr);
 }
 }  // namespace
+
+void masqueEtiquettesNonRefaites() {
+    if (SurfaceTrace* s = surfaceDesListes()) s->libereReserve();
+}
 
 void videListes() {
     SurfaceTrace* s = surfaceDesListes();

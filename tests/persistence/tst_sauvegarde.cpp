@@ -453,6 +453,48 @@ private slots:
         QCOMPARE(base->empreinte(), empreinte);
     }
 
+    // The connection stays open between saves: the file stays free for other
+    // programs, and a file put in its place is the one the next save uses.
+    void entreDeuxSauvegardes_data() {
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("another program writes") << "autre";
+        QTest::newRow("file removed") << "supprime";
+        QTest::newRow("foreign file put in its place") << "etranger";
+    }
+    void entreDeuxSauvegardes() {
+        QFETCH(QString, cas);
+        reglagePDS();
+        QVERIFY(sauveTout());
+        // A read that stops at its first row leaves no lock behind.
+        initPositionTR();
+        QVERIFY(litTR(1).isValid());
+        QVERIFY(base->executeDirect(R"(UPDATE "Poste" SET "nom" = 'A')"));
+        reglages.PDS_X1_HT = 9.75;
+        core.donneesModifiees = true;
+        if (cas == "autre") {
+            QVERIFY(sauveTout());
+            initPositionTR();
+            QCOMPARE(litTR(1), QVariant(9.75));
+        } else if (cas == "supprime") {
+            QVERIFY(QFile::remove(base->chemin()));
+            QVERIFY(sauveTout());
+            QCOMPARE(base->lignes(R"(SELECT COUNT(*) FROM "TR" WHERE "id_key" = 1)"), (Lignes{{27}}));
+            QCOMPARE(base->lignes(R"(SELECT "nom" FROM "Poste")"), (Lignes{{"A"}}));
+        } else {
+            QVERIFY(QFile::remove(base->chemin()));
+            QFile f(base->chemin());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Standard Jet DB");
+            f.close();
+            const QByteArray empreinte = base->empreinte();
+            QString texte;
+            litMessage(&texte);
+            QVERIFY(!sauveTout());
+            QVERIFY(texte.contains("n'est pas une base de données"));
+            QCOMPARE(base->empreinte(), empreinte);
+        }
+    }
+
     // The main window's hidden save button saves the plot's window as shown.
     void boutonSauvegarde() {
         reglagePDS();
