@@ -3,6 +3,7 @@
 
 bool sauveValeursModele() {
     switch (selection.typeProtection) {
+    case 3: sauvePD3A(); return true;
     case 4: sauvePDS(); return true;
     default: return false;
     }

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/variables.h"
 #include "network/transit.h"
+#include "relayforms/reglages.h"
 
 #include <QMessageBox>
 #include <cmath>
@@ -25,4 +26,15 @@ void calculTransitVerifie() {
 void avertitDonneesIncompatibles() {
     QMessageBox boite(QMessageBox::NoIcon, nomProduit, QStringLiteral("incompatible data"), QMessageBox::Ok);
     montreDialogue(&boite);
+}
+
+void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats) {
+    const EtatReglages avant = reglages;
+    try {
+        corps();
+        for (const double* v : resultats) verifie(*v);
+    } catch (...) {
+        reglages = avant;
+        throw;
+    }
 }

@@ -2,6 +2,8 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <initializer_list>
 
 struct Complexe;
 
@@ -32,3 +34,8 @@ void calculTransitVerifie();
 
 // The plain "incompatible data" warning of the proposals (OK only).
 void avertitDonneesIncompatibles();
+
+// Runs a step on the settings: a step that fails, or whose listed results
+// are not all finite, leaves the settings as they were and lets its error
+// go on.
+void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats = {});
