@@ -5,6 +5,7 @@ bool sauveValeursModele() {
     switch (selection.typeProtection) {
     case 3: sauvePD3A(); return true;
     case 4: sauvePDS(); return true;
+    case 5: sauvePXLC(); return true;
     default: return false;
     }
 }

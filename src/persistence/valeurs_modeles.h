@@ -7,3 +7,4 @@ bool sauveValeursModele();
 
 void sauvePD3A();
 void sauvePDS();
+void sauvePXLC();
