@@ -27,8 +27,7 @@ void tracePD3A() {
     sauf([] { distingueCouleurs(); });
     sauf([&] { c.t = verifie(std::tan(degVersRad(r.PD3A_teta))); });
     // 1 / (√3 t) + 1, the widening of a resistive reach at the angle θ.
-    double facteur = 0;
-    sauf([&] { facteur = divise(1, std::sqrt(3.0) * c.t) + 1; });
+    auto facteur = [&] { return divise(1, std::sqrt(3.0) * c.t) + 1; };
 
     // Directional line, perpendicular to the line impedance, M ohms to
     // either side.
@@ -47,13 +46,13 @@ void tracePD3A() {
         for (int i = 17; i <= 20; ++i) c.zero(i, o.couleurMonophase);
 
     // The three-phase half-width, kept (and read back) as a Single.
-    sauf([&] { r.PD3A_rTrace = versSimple(double(r.PD3A_rreg_HT) / 2 * facteur); });
+    sauf([&] { r.PD3A_rTrace = versSimple(double(r.PD3A_rreg_HT) / 2 * facteur()); });
     const double rTri = r.PD3A_rTrace;
 
     // Out-of-step band: the three-phase quadrilateral widened by δ on either
     // side and lowered by ΔR; its top stays at X3.
     if (r.PD3A_Pompage) {
-        sauf([&] { r.PDS_delta = verifie(double(r.PD3A_deltarInt) * facteur); });
+        sauf([&] { r.PDS_delta = verifie(double(r.PD3A_deltarInt) * facteur()); });
         if (triphase) {
             for (int i = 6; i <= 8; ++i) c.zero(i, o.couleurAntipompage);
             c.quadrilatere(13, rTri + r.PDS_delta, x3, double(r.PD3A_deltar) + x4, o.couleurAntipompage, 0);

@@ -80,6 +80,8 @@ struct Modele {
 
 const std::vector<Modele>& modeles() {
     static const std::vector<Modele> table{
+        {"PD3A", 3, "frmPD3A", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
+         "Maximal detectable fault resistance"},
         {"PDS", 4, "frmPDS", "Command1", "txtX1_bt", "5", [] { return reglages.PDS_X1_bt; }, 5.0,
          "Maximal detectable resistance"},
     };
