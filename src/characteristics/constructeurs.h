@@ -29,6 +29,7 @@ extern EtatConstructeurs constructeurs;
 // Builder of the model typeProtection (any other code draws nothing).
 void traceCaracteristique(int32_t typeProtection);
 
+void traceSA511();
 void tracePDS();
 
 // Raises by 1 each of the power-swing, single-phase, three-phase and zone

@@ -5,4 +5,5 @@
 // Runs the writer of typeProtection; false when the code selects none.
 bool sauveValeursModele();
 
+void sauveSA511();
 void sauvePDS();

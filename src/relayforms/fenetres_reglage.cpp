@@ -1,5 +1,6 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
+#include "relayforms/frmSA511.h"
 
 namespace {
 template <class T>
@@ -12,6 +13,7 @@ void montre() {
 
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: charge<frmsa511>(); break;
     case 4: charge<frmPDS>(); break;
     default: break;
     }
@@ -19,6 +21,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
 
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: montre<frmsa511>(); break;
     case 4: montre<frmPDS>(); break;
     default: break;
     }
@@ -28,6 +31,7 @@ bool optionPselChoisie() { return false; }
 
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1:
     case 4: return true;
     default: return false;
     }
