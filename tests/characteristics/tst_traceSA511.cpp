@@ -139,18 +139,23 @@ private slots:
     // XV 12 (24 primary) above the outer corners: nothing is cut at the top
     // and the outer sides are drawn. XV 4 (8 primary) below the inner
     // corners: the top runs between the inner sides; zone 1 at exactly XV
-    // and zone 2 above it are not drawn.
+    // and zone 2 above it are not drawn. (A limit exactly on a corner can
+    // go either way by rounding: the band is kept off its corners.)
     void hautDeLaFigure_data() {
         QTest::addColumn<double>("xv");
+        QTest::addColumn<double>("deltar");
         QTest::addColumn<QList<int>>("entrees");
         QTest::newRow("above the outer corners")
-            << 12.0 << QList<int>{1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15, 16, 17, 33, 41, 42, 43, 44, 45, 46, 47, 52};
-        QTest::newRow("at the inner corners") << 4.0 << QList<int>{1, 6, 7, 12, 13, 33, 41, 46, 47, 52};
+            << 12.0 << 1.0
+            << QList<int>{1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15, 16, 17, 33, 41, 42, 43, 44, 45, 46, 47, 52};
+        QTest::newRow("below the inner corners") << 4.0 << 0.5 << QList<int>{1, 6, 7, 12, 13, 33, 41, 46, 47, 52};
     }
     void hautDeLaFigure() {
         QFETCH(double, xv);
+        QFETCH(double, deltar);
         QFETCH(QList<int>, entrees);
         reglage(xv);
+        reglages.SA511_deltar = deltar;
         traceCaracteristique(1);
         QCOMPARE(dessinees(), entrees);
         if (xv == 12) {
@@ -160,8 +165,8 @@ private slots:
         } else {
             QVERIFY2(entreeVaut(1, -10, 8, 10, 8), qPrintable(decrit(1)));
             QVERIFY2(entreeVaut(6, -10, 8, -10, -6), qPrintable(decrit(6)));
-            // The band's top at 10 meets its inner corners at 10 too.
-            QVERIFY2(entreeVaut(41, -12, 10, 12, 10), qPrintable(decrit(41)));
+            // The band's top at 9 runs between its inner sides at ±11.
+            QVERIFY2(entreeVaut(41, -11, 9, 11, 9), qPrintable(decrit(41)));
         }
     }
 

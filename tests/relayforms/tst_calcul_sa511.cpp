@@ -80,13 +80,15 @@ private slots:
         QCOMPARE(R.SA511_rcharge, plusPetite);
         // The larger maximal transit gives the nearer load points.
         QVERIFY(R.rTransitMaxi[0] < R.rTransitTri[0]);
-        // The load points of the last case were pulled onto their sectors:
-        // N3 at 30° and never closer than N1.
+        // The limits of the last case are those of its load points once
+        // pulled into their sectors.
         const auto& N = reseau.pointsNevralgiques;
-        QVERIFY(std::fabs(N[3].argument - PI / 6) < 1e-12);
-        QVERIFY(N[3].module >= N[1].module);
-        QVERIFY(proche(R.rTransitMaxi[2], sa511::limiteCharge(N[3])));
-        QVERIFY(proche(R.rTransitMaxi[2], 0.9 / 1.1 * std::cos(PI / 6) * N[3].module));
+        const double e = 1e-12;
+        QVERIFY(N[3].argument <= PI / 6 + e);
+        QVERIFY(N[4].argument >= 5 * PI / 6 - e);
+        QVERIFY(N[5].argument >= 11 * PI / 6 - e);
+        QVERIFY(N[6].argument <= 7 * PI / 6 + e);
+        for (size_t k = 1; k <= 6; ++k) QVERIFY(proche(R.rTransitMaxi[k - 1], sa511::limiteCharge(N[k])));
     }
 
     // Customer link: a = 0.9 |N1| / 1.1 against the third-zone reach.

@@ -365,6 +365,8 @@ private slots:
         QString boite;
         edite(
             [&](QDialog* d) {
+                d->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(d));
                 clique(d, "TitreOnglet(2)");
                 auto* b = controle<QLineEdit>(d, "txtr2");
                 b->setFocus(Qt::TabFocusReason);
