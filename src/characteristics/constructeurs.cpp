@@ -14,6 +14,7 @@ void traceCaracteristique(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: traceSA511(); break;
     case 4: tracePDS(); break;
+    case 5: tracePXLC(); break;
     default: break;
     }
 }

@@ -5,6 +5,7 @@ bool sauveValeursModele() {
     switch (selection.typeProtection) {
     case 1: sauveSA511(); return true;
     case 4: sauvePDS(); return true;
+    case 5: sauvePXLC(); return true;
     default: return false;
     }
 }

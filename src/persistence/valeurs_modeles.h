@@ -7,3 +7,4 @@ bool sauveValeursModele();
 
 void sauveSA511();
 void sauvePDS();
+void sauvePXLC();

@@ -1,6 +1,7 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmSA511.h"
+#include "relayforms/reglages.h"
 
 namespace {
 template <class T>
@@ -15,6 +16,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: charge<frmsa511>(); break;
     case 4: charge<frmPDS>(); break;
+
     default: break;
     }
 }
@@ -23,11 +25,12 @@ void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: montre<frmsa511>(); break;
     case 4: montre<frmPDS>(); break;
+
     default: break;
     }
 }
 
-bool optionPselChoisie() { return false; }
+bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
