@@ -16,26 +16,6 @@ namespace sa511 {
 namespace {
 EtatReglages& R = reglages;
 
-
-void diagnostic(int n, bool discordance, double limite) {
-    diag.diagDiscordance[size_t(n - 1)] = discordance;
-    diag.diagLimite[size_t(n - 1)] = verifie(limite);
-}
-
-// Runs a step on the settings: a step that fails, or whose results are not
-// all finite, leaves the settings as they were.
-template <class F>
-void etape(F&& corps, std::initializer_list<const double*> resultats) {
-    const EtatReglages avant = R;
-    try {
-        corps();
-        for (const double* v : resultats) verifie(*v);
-    } catch (...) {
-        R = avant;
-        throw;
-    }
-}
-
 // casTransit is given back however the proposal ends.
 struct GardeCas {
     int16_t cas = reseau.casTransit;
@@ -80,7 +60,7 @@ bool limitesCharge() {
     const auto& N = n.pointsNevralgiques;
     bool compatible = true;
     GardeCas garde;
-    etape(
+    etapeReglages(
         [&] {
             switch (n.typeLiaison) {
             case 0:
@@ -118,7 +98,7 @@ bool limitesCharge() {
 
 void proposeMiseEnRoute() {
     const EtatReseau& n = reseau;
-    etape(
+    etapeReglages(
         [&] {
             const double k = n.rapportImpedance;
             switch (n.typeLiaison) {
@@ -151,7 +131,7 @@ void proposeMiseEnRoute() {
 }
 
 void proposeZones() {
-    etape(
+    etapeReglages(
         [] {
             R.SA511_r1 = borne(R.SA511_ra1e, 0.05, 65);
             R.SA511_r1p = R.SA511_r1;

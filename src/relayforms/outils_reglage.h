@@ -2,6 +2,8 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <initializer_list>
 
 struct Complexe;
 
@@ -32,3 +34,11 @@ void calculTransitVerifie();
 
 // The plain "incompatible data" warning of the proposals (OK only).
 void avertitDonneesIncompatibles();
+
+// Records check n (1..100): its flag and its limit.
+void diagnostic(int n, bool discordance, double limite);
+
+// Runs a proposal step on the settings: a step that fails, or whose results
+// are not all finite, leaves the settings as they were and lets its error
+// through.
+void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats);
