@@ -139,6 +139,15 @@ QLabel* FenetreReglage::creeLibelle(QWidget* parent, const QString& nom) {
     return l;
 }
 
+QLabel* FenetreReglage::titrePage(const QString& titre, QWidget* parent) {
+    auto* l = new QLabel(titre, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    l->setFont(f);
+    return l;
+}
+
 bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
     auto it = m_boites.find(o);
     if (it != m_boites.end() && !dechargee()) {
@@ -323,9 +332,10 @@ QGroupBox* FenetreReglage::cadre(const QString& titre, QWidget* parent) {
 
 void FenetreReglage::rangee(QGroupBox* g, std::initializer_list<Cellule> cellules) {
     auto* grille = static_cast<QGridLayout*>(g->layout());
+    const int ligne = grille->count() == 0 ? 0 : grille->rowCount();
     int colonne = 0;
     for (const Cellule& c : cellules)
-        grille->addWidget(c.controle ? c.controle : new QLabel(c.texte, g), 0, colonne++);
+        grille->addWidget(c.controle ? c.controle : new QLabel(c.texte, g), ligne, colonne++);
 }
 
 void FenetreReglage::recadreCarre(double h) {

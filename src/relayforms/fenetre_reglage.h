@@ -128,6 +128,8 @@ protected:
                           std::function<void()> perteFocus = {});
     // A derived-value label.
     QLabel* creeLibelle(QWidget* parent, const QString& nom);
+    // The title written at the top of a page.
+    static QLabel* titrePage(const QString& titre, QWidget* parent);
 
     // One cell of a row in a captioned group: a control, or a caption text.
     struct Cellule {
@@ -137,7 +139,8 @@ protected:
         Cellule(const QString& t) : texte(t) {}
         Cellule(const char* t) : texte(QString::fromUtf8(t)) {}
     };
-    // A captioned group on a page; its controls are then laid in one row.
+    // A captioned group on a page; each rangee() lays its controls in the
+    // group's next row.
     static QGroupBox* cadre(const QString& titre, QWidget* parent);
     static void rangee(QGroupBox* g, std::initializer_list<Cellule> cellules);
 

@@ -1,5 +1,6 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
+#include "relayforms/frmPXLN.h"
 
 namespace {
 template <class T>
@@ -13,6 +14,7 @@ void montre() {
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: charge<frmPDS>(); break;
+    case 7: charge<frmPXLN>(); break;
     default: break;
     }
 }
@@ -20,6 +22,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: montre<frmPDS>(); break;
+    case 7: montre<frmPXLN>(); break;
     default: break;
     }
 }

@@ -45,15 +45,6 @@ void ecrit(QLabel* l, double v, const QString& format) { l->setText(formateNombr
 
 QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
 
-
-QLabel* titrePage(const QString& t, QWidget* parent) {
-    auto* l = new QLabel(t, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    l->setFont(f);
-    return l;
-}
 }  // namespace
 
 frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {

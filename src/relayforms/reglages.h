@@ -3,6 +3,7 @@
 // model code among them and holds the meaning the current model gives it.
 // _bt: secondary ohms, _HT: primary ohms, reg: value as set on the device.
 #pragma once
+#include <QVariant>
 #include <array>
 #include <cstdint>
 
@@ -54,6 +55,39 @@ struct EtatReglages {
 
     // PXLC (code 5)
     bool PXLC_psel = false;  // the PXLC uses its PSEL 3002 accessory
+
+    // TEMPORARY PXLN block until the shared declarations land
+    double SA511_deltar = 0;
+    double SA511_deltar_ht = 0;
+    double Epac_deltaf = 0;
+    int16_t SA511_programmeBlocage = 0;
+    bool PXLN_IoActif = false;
+    double PXLN_io = 0;
+    bool Epac_chkIi = false;
+    double Epac_Ii = 0;
+    bool Epac_chkIp = false;
+    double Epac_Ip = 0;
+    double Epac_tempo = 0;
+    int16_t Epac_verrEmission = 0;
+    int16_t Epac_verrReception = 0;
+    double SA511_rcharge = 0;
+    double SA511_rcharge_bt = 0;
+    double Epac_rmoc_bt = 0, Epac_rmoc_ht = 0;
+    double Epac_rbic_bt = 0, Epac_rbic_ht = 0;
+    double Epac_rmor_bt = 0, Epac_rmor_ht = 0;
+    double Epac_rbir_bt = 0, Epac_rbir_ht = 0;
+    std::array<double, 6> SA511_x{};
+    std::array<double, 6> Epac_zone_ht{};
+    std::array<double, 6> Epac_zone_bt{};
+    std::array<int32_t, 9> SA511_tempo{};
+    int32_t PXLN_Td = 0;
+    bool PXLN_maitre = false;
+    bool SA511_porteereduite = false;
+    bool PXLN_Signal = false;
+    int16_t Epac_signal = 0;
+    int16_t Epac_mono = 0;
+    bool PXLN_reduc = false;
+    std::array<QVariant, 50> PXLN_parametres{};
 };
 
 extern EtatReglages reglages;
