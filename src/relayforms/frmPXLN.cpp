@@ -208,6 +208,7 @@ void frmPXLN::construitResistances(QWidget* page) {
             if (rapport) rafraichitRapportRX();
         });
         *l.label = creeLibelle(g, QString::fromUtf8(l.primaire));
+        (*l.label)->setMinimumWidth((*l.label)->fontMetrics().horizontalAdvance(QStringLiteral("(8888 ohm HT)")) + 8);
         rangee(g, {QString::fromUtf8(l.libelle), *l.box, ohmS, *l.label});
     }
     v->addWidget(g);

@@ -101,7 +101,6 @@ frmPXLN_p::frmPXLN_p() {
         l->setObjectName(nom);
         l->setTextFormat(Qt::PlainText);
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        l->setMinimumWidth(50);
         m_libelles[nom] = l;
         return l;
     };
@@ -110,7 +109,7 @@ frmPXLN_p::frmPXLN_p() {
     };
 
     {
-        QWidget* p = page(0, QStringLiteral("Line"));
+        QWidget* p = page(0, QStringLiteral("Line characteritics"));
         auto* vp = static_cast<QVBoxLayout*>(p->layout());
         Grille g(p);
         g.ligne("Rated frequency", L(0), nullptr, "Hz");

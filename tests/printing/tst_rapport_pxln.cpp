@@ -14,10 +14,17 @@
 #include "printing/mise_en_page.h"
 #include "printing/motscles.h"
 #include "printing/travail.h"
+#include "characteristics/constructeurs.h"
+#include "core/outils.h"
+#include "plot/elements.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "plot/trace.h"
 #include "relayforms/frmPXLN.h"
 #include "relayforms/frmPXLN_p.h"
 #include "relayforms/reglages.h"
 
+#include <QImage>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -144,6 +151,38 @@ private slots:
         QVERIFY(contient(t, "First step timer\\s+0\\s+ms"));
         QVERIFY(contient(t, "3rd step timer\\s+500\\s+ms"));
         QVERIFY(contient(t, "4th step timer\\s+1200\\s+ms"));
+    }
+
+    void dessinImprime() {
+        // The characteristic drawn on the plot reaches page 1.
+        SurfaceTrace surface;
+        surface.echelle(-100, 100, 100, -100);
+        trace.imageTrace = &surface;
+        options.couleurTriphase = 255;
+        options.afficheAntipompage = options.afficheTriphase = options.afficheZones = true;
+        options.afficheDirectionnel = true;
+        reseau.argLigne = degVersRad(75);
+        reseau.tensionSimpleMin = 100;
+        reseau.coefBoucle = 1;
+        reseau.transitCourant = 1000;
+        videListes();
+        tracePXLN();
+        options.partiesImprimees = {true, false, false};
+        imprimeDemarre();
+        trace.imageTrace = nullptr;
+        QProcess rendu;
+        rendu.start("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", fichier, fichier});
+        QVERIFY(rendu.waitForFinished(30000));
+        QImage image(fichier + "-1.png");
+        QVERIFY(!image.isNull());
+        // The three-phase area in red, inside the drawing frame.
+        int rouges = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                rouges += qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100;
+            }
+        QVERIFY2(rouges > 20, qPrintable(QString::number(rouges)));
     }
 
     void zonesNulles() {
