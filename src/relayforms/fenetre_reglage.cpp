@@ -1,5 +1,6 @@
 #include "relayforms/fenetre_reglage.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -146,6 +147,22 @@ QLabel* FenetreReglage::titrePage(const QString& titre, QWidget* parent) {
     f.setPointSizeF(f.pointSizeF() * 1.2);
     l->setFont(f);
     return l;
+}
+
+void FenetreReglage::ecrit(QLabel* l, double v, const QString& format) {
+    l->setText(formateNombre(verifie(v), format));
+}
+
+QHBoxLayout* FenetreReglage::piedModele(const QString& nom) {
+    auto* bas = new QHBoxLayout(zoneModele);
+    bas->setContentsMargins(0, 0, 0, 0);
+    auto* l = new QLabel(nom, zoneModele);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    bas->addWidget(l);
+    bas->addStretch();
+    return bas;
 }
 
 bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {

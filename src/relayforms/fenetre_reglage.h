@@ -17,6 +17,7 @@
 
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -130,6 +131,11 @@ protected:
     QLabel* creeLibelle(QWidget* parent, const QString& nom);
     // The title written at the top of a page.
     static QLabel* titrePage(const QString& titre, QWidget* parent);
+    // A derived value written with its label's format.
+    static void ecrit(QLabel* l, double v, const QString& format);
+    // The model's name in bold beside OK; the row takes the model's own
+    // buttons after it.
+    QHBoxLayout* piedModele(const QString& nom);
 
     // One cell of a row in a captioned group: a control, or a caption text.
     struct Cellule {

@@ -46,8 +46,6 @@ DescriptionFenetre descriptionPXLN() {
 const QString ohmS = QStringLiteral("ΩS");
 const QString ohmP = QStringLiteral("ΩP");
 
-void ecrit(QLabel* l, double v, const QString& format) { l->setText(formateNombre(verifie(v), format)); }
-
 QRadioButton* option(const QString& nom, const QString& texte, QWidget* parent) {
     auto* o = new QRadioButton(texte, parent);
     o->setObjectName(nom);
@@ -94,14 +92,7 @@ frmPXLN::frmPXLN() : FenetreReglage(descriptionPXLN()) {
     construitTeleaction(Options[4]);
     construitTypes(Options[5]);
 
-    auto* bas = new QHBoxLayout(zoneModele);
-    bas->setContentsMargins(0, 0, 0, 0);
-    auto* nom = new QLabel(QStringLiteral("PXLN"), zoneModele);
-    QFont f = nom->font();
-    f.setBold(true);
-    nom->setFont(f);
-    bas->addWidget(nom);
-    bas->addStretch();
+    QHBoxLayout* bas = piedModele(QStringLiteral("PXLN"));
     Command2 = new QPushButton(QStringLiteral("&Parameters..."), zoneModele);
     Command2->setObjectName("Command2");
     Command2->setAutoDefault(false);

@@ -7,6 +7,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
+#include "reseau_test.h"
 #include "relayforms/calcul_pxln.h"
 #include "relayforms/reglages.h"
 
@@ -19,32 +20,15 @@ EtatReglages& R = reglages;
 
 bool proche(double a, double b, double ecart = 1e-9) { return std::fabs(a - b) <= ecart; }
 
-// A 225 kV line of 20 Ω at 75°, ratio 2, its generator and its customer.
+// The test network as a link of the given kind, with its source, its
+// generator and its customer.
 void reseauType(int16_t liaison) {
-    EtatReseau& r = reseau;
-    r.typeLiaison = liaison;
-    r.typeLigne = 0;
-    r.rapportImpedance = 2;
-    r.courantSecondaire = 1;
-    r.tensionSimpleMin = 225 * 0.9 / std::sqrt(3.0);
-    r.tensionSimpleMax = 245 / std::sqrt(3.0);
-    r.transitTri = 1500;
-    r.transitMono = 1500;
-    r.transitMax = 2000;
-    r.courantTotalClient = 600;
-    r.coefReportTri = 1.2;
-    r.coefReportMono = 1.5;
-    r.koLigne = 0.7;
-    r.xLigne = 19.32;
-    r.rLigne = 5.18;
-    r.zLigne = 20;
-    r.argLigne = degVersRad(75);
-    r.xPrim1 = 16;
-    r.xPrim2 = 30;
-    r.xPrim3 = 50;
-    r.xSource = 20.68;
-    r.puissanceActiveMax = 300;
-    r.puissanceApparenteMax = 350;
+    reseauMaille225();
+    reseau.typeLiaison = liaison;
+    reseau.courantTotalClient = 600;
+    reseau.xSource = 20.68;
+    reseau.puissanceActiveMax = 300;
+    reseau.puissanceApparenteMax = 350;
 }
 
 int erreurDe(void (*f)()) {

@@ -9,6 +9,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
+#include "reseau_test.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
@@ -28,35 +29,14 @@
 namespace {
 EtatReglages& R = reglages;
 
-// A 225 kV meshed line of 20 Ω reactance at 75°, ratio 2.
+// The test network with a line reactance of 20 Ω and guides 16 / 24 / 30.
 void reseauType() {
-    EtatReseau& r = reseau;
-    r.typeLiaison = 0;
-    r.typeLigne = 0;
-    r.rapportImpedance = 2;
-    r.courantSecondaire = 1;
-    r.tensionSimpleMin = 225 * 0.9 / std::sqrt(3.0);
-    r.tensionSimpleMax = 245 / std::sqrt(3.0);
-    r.transitTri = 1500;
-    r.transitMono = 1500;
-    r.transitMax = 2000;
-    r.coefReportTri = 1.2;
-    r.coefReportMono = 1.5;
-    r.koLigne = 0.7;
-    r.xLigne = 20;
-    r.rLigne = 5.36;
-    r.zLigne = 20.7;
-    r.argLigne = degVersRad(75);
-    r.xPrim1 = 16;
-    r.xPrim2 = 24;
-    r.xPrim3 = 30;
-    r.xSource = 20;
-    r.xTransfoDistant = 60;
-    r.xTransfoLocal = 60;
-    r.x1Distant = 16;
-    r.ligneLongue = true;
-    selection.nomPoste = "TAVEL";
-    selection.typeProtection = 7;
+    reseauMaille225(7);
+    reseau.xLigne = 20;
+    reseau.rLigne = 5.36;
+    reseau.zLigne = 20.7;
+    reseau.xPrim2 = 24;
+    reseau.xPrim3 = 30;
 }
 
 QString texte(QWidget* w, const QString& nom) {
