@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/fenetres_reseau.h"
@@ -98,6 +99,29 @@ frmPXLN::frmPXLN() : FenetreReglage(descriptionPXLN()) {
     Command2->setAutoDefault(false);
     bas->addWidget(Command2);
     connect(Command2, &QPushButton::clicked, this, [this] { parametres(); });
+
+    // The names a refusal gives the boxes.
+    const std::pair<BoiteTexte*, const char*> noms[] = {
+        {txt_deltar, "Out of step bandwidth ΔR"},
+        {txt_Io, "Blocking suppresion by Io"},
+        {txt_Ii, "Blocking suppresion by Ii"},
+        {txt_Ip, "Blocking suppresion by I phase"},
+        {txt_tempo, "Blocking suppression timer"},
+        {txt_rmoc_bt, "Phase to earth classic resistance"},
+        {txt_rbic_bt, "Phase to phase classic resistance"},
+        {txt_rmor_bt, "Phase to earth quick resistance"},
+        {txt_rbir_bt, "Phase to phase quick resistance"},
+        {txtX[1], "First zone"},
+        {txtX[2], "Second zone"},
+        {txtX[3], "Third zone"},
+        {txtX[4], "Limit of forward pick up"},
+        {txtX[5], "Limit of backward pick up"},
+        {txtT1, "First step timer"},
+        {txtT2, "Second step timer"},
+        {txtT3, "Third step timer"},
+        {txtT4, "fourth step timer"},
+        {txtTd, "Hilt for inversion of direction"}};
+    for (const auto& [boite, nom] : noms) nommeSaisie(boite, QString::fromUtf8(nom));
 }
 
 void frmPXLN::construitPompage(QWidget* page) {
@@ -296,7 +320,11 @@ void frmPXLN::construitTeleaction(QWidget* page) {
 
     fra_ld2e1t = cadre(QStringLiteral("Double circuit two ended line "), page);
     fra_ld2e1t->setObjectName("fra_ld2e1t");
-    txtTd = creeBoite(fra_ld2e1t, "txtTd", "###0", [this] { appliqueRegle(txtTd, pxln::regleTd); });
+    txtTd = creeBoite(fra_ld2e1t, "txtTd", "###0", [this] {
+        appliqueRegle(txtTd, pxln::regleTd);
+        // Whatever the rule keeps must fit the 32-bit timer.
+        litLong(txtTd);
+    });
     auto* relais = new QGroupBox(QStringLiteral("Relay"), fra_ld2e1t);
     chkmaître = option("chkmaître", QStringLiteral("Master"), relais);
     chkEsclave = option("chkEsclave", QStringLiteral("slave"), relais);

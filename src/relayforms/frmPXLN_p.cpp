@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "printing/colonnes.h"
@@ -28,6 +29,8 @@ public:
     QGridLayout* layout() const { return m_g; }
     void ligne(const QString& legende, QWidget* a, QWidget* b = nullptr, const QString& unite = QString()) {
         m_g->addWidget(new QLabel(legende, m_parent), m_ligne, 0);
+        // A box's refusals name it by its caption.
+        if (auto* b = dynamic_cast<BoiteTexte*>(a)) nommeSaisie(b, QString(legende).remove(QLatin1Char(':')).trimmed());
         if (a) m_g->addWidget(a, m_ligne, 1);
         if (b) m_g->addWidget(b, m_ligne, 2);
         if (!unite.isEmpty()) m_g->addWidget(new QLabel(unite, m_parent), m_ligne, 3);
@@ -46,15 +49,6 @@ private:
     QGridLayout* m_g;
     int m_ligne = 0;
 };
-
-bool estNombre(QLineEdit* box) {
-    try {
-        litNombre(box);
-        return true;
-    } catch (const ErreurExecution&) {
-        return false;
-    }
-}
 
 // Per-kilometre secondary milliohms of a line value; empty with no length
 // or ratio.
@@ -421,16 +415,8 @@ bool frmPXLN_p::eventFilter(QObject* o, QEvent* e) {
                 m_texteEntree[box] = box->text();
                 selectionneTout(box);
             } else {
-                for (int k = 0; k < nombreParametresPXLN; ++k) {
-                    if (boites[size_t(k)] != box) continue;
-                    if (!estNombre(box)) {
-                        const QString refuse = box->text();
-                        box->setText(m_texteEntree[box]);
-                        refuseSaisie(box, QStringLiteral("\"%1\" is not a number.").arg(refuse));
-                    } else {
-                        piegeErreur([&] { regleBoite(k); });
-                    }
-                }
+                for (int k = 0; k < nombreParametresPXLN; ++k)
+                    if (boites[size_t(k)] == box) appliqueSaisie(box, m_texteEntree[box], [&] { regleBoite(k); });
             }
         }
     }
@@ -442,9 +428,11 @@ bool frmPXLN_p::enregistreParametres() {
     // their ranges first, as leaving them would.
     for (int k = 0; k < nombreParametresPXLN; ++k) {
         BoiteTexte* box = boites[size_t(k)];
-        if (box && !estNombre(box)) {
-            m_onglets.devant(m_onglets.indiceDe(box));
-            refuseSaisie(box, QStringLiteral("\"%1\" is not a number.").arg(box->text()));
+        if (!box) continue;
+        const QString refus = refusDe(box, [box] { litValeur(box); });
+        if (!refus.isEmpty()) {
+            changeOnglet(int16_t(m_onglets.indiceDe(box)));
+            signaleRefus(box, refus);
             return false;
         }
     }

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -161,23 +162,38 @@ private slots:
         QTest::newRow("Td 100") << "txtTd" << "100" << "100";
         QTest::newRow("reach kept as typed") << "txtX(3)" << "1200,456" << "1200,46";
         QTest::newRow("not a number") << "txt_Ii" << "abc" << "20";
+        QTest::newRow("beyond a 32-bit timer") << "txtTd" << "-1e12" << "50";
     }
     void reglesDesBoites() {
         QFETCH(QString, boite);
         QFETCH(QString, saisi);
         QFETCH(QString, affiche);
         chargeSilencieux(true);
+        core.modeReglerTout = false;
+        const EtatReglages avant = R;
+        // A refused entry says why, and stores nothing.
+        const bool refuse = saisi == "abc" || saisi == "-1e12";
+        QString message;
         edite([&](QDialog* d) {
+            if (refuse)
+                ScriptModal::ajoute([&](QDialog* m) {
+                    if (auto* t = m->findChild<QPlainTextEdit*>()) message = t->toPlainText();
+                    if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
+                });
             saisit(controle<QLineEdit>(d, boite), saisi);
             QCOMPARE(texte(d, boite), affiche);
         });
+        QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(!message.isEmpty(), refuse);
+        if (refuse) QCOMPARE(R.PXLN_Td, avant.PXLN_Td);
     }
 
     void bandeDeltaR() {
         // Edit mode: leaving the ΔR box recomputes the resistances and ΔF;
         // the resistance page shows them once the first page is validated.
         chargeSilencieux(true);
+        core.modeReglerTout = false;
         const double rcharge = R.SA511_rcharge;
         bool indiceVu = false, indiceCache = false;
         QString rmocAvant, rmocApres;
