@@ -74,14 +74,9 @@ QString parKm(double primaire, double facteur = 1) {
 
 QString ouiNon(bool v) { return v ? QStringLiteral("   yes    ") : QStringLiteral("   no"); }
 
-// A 32-bit float in the general form, at its own precision.
-QString texteSimplePrecision(float v) { return texteGeneral(QString::number(v, 'g', 7).toDouble()); }
-
 void page2() {
     Imprimante& p = imprimante();
-    imprimeEnteteReglages(QStringLiteral("settings"),
-                          {{106, "Secondary values"}, {134, "Primary values"}, {163, "Percentage"}},
-                          impression.cadreReglages[cadreHaut] + impression.uniteImpression);
+    imprimeEnteteFormeA(QStringLiteral("settings"));
     const QString ohm = QStringLiteral("W");
     const QString boucle = QStringLiteral("/l.");
     const QString phase = QStringLiteral("/ph.");
@@ -147,7 +142,7 @@ void page3() {
     motCle(20, "**UN", [] { return nombre(2) + QStringLiteral("\\    secondary rated voltage TT in V"); });
     avance();
     motCle(20, "**IN", [&] {
-        return texteSimplePrecision(n.courantSecondaire) + QStringLiteral("\\    secondary rated current TC in A");
+        return texteGeneral(n.courantSecondaire) + QStringLiteral("\\    secondary rated current TC in A");
     });
     avance();
     motCle(20, "**L", [&] { return texteGeneral(n.longueurLigne) + QStringLiteral("\\    line length in km"); });

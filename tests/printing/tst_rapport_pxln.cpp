@@ -121,6 +121,7 @@ private slots:
         selection.nomDepart = "Weppes";
         selection.typeProtection = 7;
         selection.numeroProtection = 1;
+        core.protectionCalculee = true;
         reseauType();
         reglageType();
         options.nombreCopies = 1;
