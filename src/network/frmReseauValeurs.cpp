@@ -1,4 +1,5 @@
 #include "network/frmReseauValeurs.h"
+#include "network/bouts.h"
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
@@ -218,7 +219,8 @@ void frmréseauvaleurs::construitPage(int i) {
     });
     const std::pair<QRadioButton*, int16_t> homo[] = {{chkko[i], 0}, {chkhcart[i], 1}, {chkhpol[i], 2}};
     for (auto [o, mode] : homo) {
-        connect(o, &QRadioButton::clicked, this, [this, k, mode] {
+        // Init-capture: clang 14 cannot capture a structured binding by name.
+        connect(o, &QRadioButton::clicked, this, [this, k, mode = mode] {
             piegeErreur([&] {
                 int16_t p = k;
                 reseau.fenetres.modeHomopolaire[k] = mode;

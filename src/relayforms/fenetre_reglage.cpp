@@ -428,7 +428,8 @@ void FenetreReglage::keyPressEvent(QKeyEvent* e) {
         const char lettre = char(t[0].unicode());
         for (const auto& [l, index] : m_desc.lettres) {
             if (l != lettre) continue;
-            piegeErreur([&] {
+            // Init-capture: clang 14 cannot capture a structured binding.
+            piegeErreur([&, index = index] {
                 valideOnglet(ongletCourant);
                 if (dechargee()) return;
                 // A letter that names no tab of this window only saves the

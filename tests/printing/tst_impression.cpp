@@ -1,6 +1,6 @@
 // The print job of the main window, its page furniture, the text primitives
 // and the print options window, read back from the PDF files they write.
-#include "core/demarrage.h"
+#include "app/demarrage.h"
 #include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
