@@ -31,7 +31,8 @@ bool optionPselChoisie() { return false; }
 
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
-    case 4: return true;
+    case 4:
+    case 7: return true;
     default: return false;
     }
 }
