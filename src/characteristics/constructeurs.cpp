@@ -13,6 +13,7 @@ EtatConstructeurs constructeurs;
 void traceCaracteristique(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: tracePDS(); break;
+    case 5: tracePXLC(); break;
     case 7: tracePXLN(); break;
     default: break;
     }

@@ -41,6 +41,7 @@ void traceCaracteristique(int32_t typeProtection);
 
 void tracePDS();
 void tracePXLN();
+void tracePXLC();
 
 // The quadrilateral figure the PXLN and EPAC builders share, from the
 // zone reaches Epac_zone_ht, the resistive reach Epac_rmoc_ht and the band

@@ -6,4 +6,5 @@
 bool sauveValeursModele();
 
 void sauvePDS();
+void sauvePXLC();
 void sauvePXLN();

@@ -1,6 +1,7 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmPXLN.h"
+#include "relayforms/reglages.h"
 
 namespace {
 template <class T>
@@ -27,7 +28,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     }
 }
 
-bool optionPselChoisie() { return false; }
+bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {

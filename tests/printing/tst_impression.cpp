@@ -81,6 +81,7 @@ private slots:
         QTest::newRow("three ends, relay at C") << "Lomme" << 2 << 4 << "PDS n° 2";
         QTest::newRow("no model") << "" << 1 << 0 << "n° 2";
         QTest::newRow("PXLC without the accessory") << "" << 0 << 5 << "PXLC n° 2";
+        QTest::newRow("PXLC with the accessory") << "" << 0 << 5 << "PXLC-PSEL n° 2";
     }
     void entete() {
         QFETCH(QString, piquage);
@@ -91,6 +92,7 @@ private slots:
         selection.typeProtection = type;
         reseau.positionProtection = int16_t(position);
         reseau.courantSecondaire = 5;
+        reglages.PXLC_optionPsel = bande.contains("PSEL");
         imprimeDemarre();
         QCOMPARE(nombrePagesPdf(fichier), 1);
         const QString texte = texteDuPdf(fichier, true);
@@ -115,6 +117,24 @@ private slots:
         const MotPdf* page = trouveMot(mots, "1");
         QVERIFY(page);
         QVERIFY(qAbs(page->droite - (droiteCadre(impression.cadreEntete) - 1 + 5)) < 0.6);
+    }
+
+    // A name too long for the header is cut at the edge of its cell: it
+    // neither reaches the page number nor leaves the page.
+    void enteteNomLong() {
+        selection.nomDepart = "MMMMMMMMMM MMMMMMMMMM MMMMMMMMMM MMMMMMMMMM";
+        imprimeDemarre();
+        const auto mots = motsDuPdf(fichier);
+        const MotPdf* page = trouveMot(mots, "1");
+        QVERIFY(page);
+        int morceaux = 0;
+        for (const MotPdf& m : mots) {
+            if (!m.texte.startsWith("MMM")) continue;
+            ++morceaux;
+            QVERIFY2(m.droite < page->gauche, qPrintable(QString("%1 ends at %2").arg(m.texte).arg(m.droite)));
+        }
+        QVERIFY(morceaux >= 1 && morceaux < 4);
+        QVERIFY(trouveMot(mots, "AVELIN"));
     }
 
     void cadres() {
