@@ -15,6 +15,7 @@ void traceCaracteristique(int32_t typeProtection) {
     case 1: traceSA511(); break;
     case 4: tracePDS(); break;
     case 5: tracePXLC(); break;
+    case 7: tracePXLN(); break;
     default: break;
     }
 }

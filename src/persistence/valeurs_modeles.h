@@ -8,3 +8,4 @@ bool sauveValeursModele();
 void sauveSA511();
 void sauvePDS();
 void sauvePXLC();
+void sauvePXLN();

@@ -1,5 +1,6 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
+#include "relayforms/frmPXLN.h"
 #include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
@@ -16,7 +17,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: charge<frmsa511>(); break;
     case 4: charge<frmPDS>(); break;
-
+    case 7: charge<frmPXLN>(); break;
     default: break;
     }
 }
@@ -25,7 +26,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: montre<frmsa511>(); break;
     case 4: montre<frmPDS>(); break;
-
+    case 7: montre<frmPXLN>(); break;
     default: break;
     }
 }
@@ -35,7 +36,8 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
     case 1:
-    case 4: return true;
+    case 4:
+    case 7: return true;
     default: return false;
     }
 }
