@@ -16,19 +16,10 @@ namespace sa511 {
 namespace {
 EtatReglages& R = reglages;
 
-// casTransit is given back however the proposal ends.
-struct GardeCas {
-    int16_t cas = reseau.casTransit;
-    ~GardeCas() { reseau.casTransit = cas; }
-};
-
-// The six limits of one load case on a meshed line (entries 0..5), the far
-// points first pulled onto their sectors.
+// The six limits of one load case on a meshed line (entries 0..5).
 void limitesMaillees(int16_t cas, double* t) {
-    reseau.casTransit = cas;
-    calculTransitVerifie();
-    ajusteSecteurCharge();
-    for (int k = 1; k <= 6; ++k) t[k - 1] = verifie(limiteCharge(reseau.pointsNevralgiques[size_t(k)]));
+    const PointsCharge& N = pointsCasMaille(cas);
+    for (int k = 1; k <= 6; ++k) t[k - 1] = verifie(limiteCharge(N[size_t(k)]));
 }
 
 // Smallest of the twelve meshed-link limits, from rTransitTri(0) on.
@@ -59,7 +50,7 @@ bool limitesCharge() {
     const EtatReseau& n = reseau;
     const auto& N = n.pointsNevralgiques;
     bool compatible = true;
-    GardeCas garde;
+    GardeCasTransit garde;
     etapeReglages(
         [&] {
             switch (n.typeLiaison) {

@@ -1,6 +1,5 @@
 #include "relayforms/frmSA511.h"
 #include "core/erreurs.h"
-#include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/saisie.h"
@@ -52,28 +51,6 @@ const QString ohmS = QStringLiteral("Ω S");
 const QString ohmSph = QStringLiteral("Ω S / ph");
 const QString ohmP = QStringLiteral("Ω P");
 
-void ecrit(QLabel* l, double v, const QString& format) { l->setText(formateNombre(verifie(v), format)); }
-
-// One row of a page's grid: each cell a control or a caption.
-struct CaseGrille {
-    QWidget* controle = nullptr;
-    QString texte;
-    CaseGrille(QWidget* w) : controle(w) {}
-    CaseGrille(const QString& t) : texte(t) {}
-    CaseGrille(const char* t) : texte(QString::fromUtf8(t)) {}
-};
-void ligne(QGridLayout* g, std::initializer_list<CaseGrille> cases) {
-    const int rang = g->count() == 0 ? 0 : g->rowCount();
-    int colonne = 0;
-    for (const CaseGrille& c : cases) {
-        if (c.controle)
-            g->addWidget(c.controle, rang, colonne);
-        else if (!c.texte.isEmpty())
-            g->addWidget(new QLabel(c.texte, g->parentWidget()), rang, colonne);
-        ++colonne;
-    }
-}
-
 QRadioButton* option(const QString& texte, const QString& nom, QWidget* parent) {
     auto* o = new QRadioButton(texte, parent);
     o->setObjectName(nom);
@@ -107,15 +84,8 @@ frmsa511::frmsa511() : FenetreReglage(descriptionSA511()) {
     construitZones(Options[2]);
     construitTemporisations(Options[3]);
     construitTeleaction(Options[4]);
-    auto* bas = new QHBoxLayout(zoneModele);
-    bas->setContentsMargins(0, 0, 0, 0);
-    Label17 = new QLabel(QStringLiteral("7 SA 511"), zoneModele);
+    Label17 = static_cast<QLabel*>(piedModele(QStringLiteral("7 SA 511"))->itemAt(0)->widget());
     Label17->setObjectName("Label17");
-    QFont f = Label17->font();
-    f.setBold(true);
-    Label17->setFont(f);
-    bas->addWidget(Label17);
-    bas->addStretch();
 }
 
 BoiteTexte* frmsa511::boiteNombre(QWidget* parent, const QString& nom, const QString& format, const QString& libelle) {
@@ -150,8 +120,8 @@ void frmsa511::construitPompage(QWidget* page) {
         proposeReglages();
     });
     nommeSaisie(txtderivr, QStringLiteral("dR/dt"));
-    ligne(g, {"ΔR", txtdeltar, ohmS, "(between 0.1 and 50 - code 2003)"});
-    ligne(g, {"dR/dt", txtderivr, QStringLiteral("Ω/s S"), "(between 0 and 200  - code 2004)"});
+    rangee(g, {"ΔR", txtdeltar, ohmS, "(between 0.1 and 50 - code 2003)"});
+    rangee(g, {"dR/dt", txtderivr, QStringLiteral("Ω/s S"), "(between 0 and 200  - code 2004)"});
     v->addLayout(g);
 
     Frame3D1 = new QGroupBox(QStringLiteral("Program of blocking by out-of-step - code 2002"), page);
@@ -168,7 +138,7 @@ void frmsa511::construitPompage(QWidget* page) {
     auto* ga = new QGridLayout;
     txtact = creeBoite(page, "txtact", "#0.00", [this] { R.SA511_act = litSimple(txtact); });
     nommeSaisie(txtact, QStringLiteral("Duration of blocking by the relay"));
-    ligne(ga, {"Duration of blocking by the relay", txtact, "s         (between 0.1 and 32  - code 2005)"});
+    rangee(ga, {"Duration of blocking by the relay", txtact, "s         (between 0.1 and 32  - code 2005)"});
     v->addLayout(ga);
 
     txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  1 A"), page);
@@ -198,8 +168,8 @@ void frmsa511::construitMiseEnRoute(QWidget* page) {
         ecrit(lbliph, i * reseau.rapportTC, txtiph->format());
         R.SA511_iph = i;
     });
-    ligne(g, {"Minimal earth current", txtie, "A S", lblie, "A P"});
-    ligne(g, {"Minimal phase current", txtiph, "A S", lbliph, "A P"});
+    rangee(g, {"Minimal earth current", txtie, "A S", lblie, "A P"});
+    rangee(g, {"Minimal phase current", txtiph, "A S", lbliph, "A P"});
 
     struct Reglage {
         const char* texte;
@@ -217,15 +187,15 @@ void frmsa511::construitMiseEnRoute(QWidget* page) {
         *r.b = boiteNombre(page, QString::fromUtf8(r.boite), "##0.00", QString::fromUtf8(r.texte));
         *r.l = creeLibelle(page, QString::fromUtf8(r.libelle));
         suitPrimaire(*r.b, *r.l);
-        ligne(g, {r.texte, *r.b, ohmS, *r.l, ohmP});
+        rangee(g, {r.texte, *r.b, ohmS, *r.l, ohmP});
     }
 
     txtphia = creeBoite(page, "txtphia", "#0.00", [this] { formateTexte(txtphia, litBorne(txtphia, 30, 80)); });
     nommeSaisie(txtphia, QStringLiteral("ΦA"));
     txtphiae = creeBoite(page, "txtphiae", "#0.00", [this] { formateTexte(txtphiae, litBorne(txtphiae, 30, 80)); });
     nommeSaisie(txtphiae, QStringLiteral("ΦAE"));
-    ligne(g, {"ΦA", txtphia, "°", "(between 30° and 80°)"});
-    ligne(g, {"ΦAE", txtphiae, "°", "(between 30° and 80°)"});
+    rangee(g, {"ΦA", txtphia, "°", "(between 30° and 80°)"});
+    rangee(g, {"ΦAE", txtphiae, "°", "(between 30° and 80°)"});
     v->addLayout(g);
     v->addStretch();
 }
@@ -264,7 +234,7 @@ void frmsa511::construitZones(QWidget* page) {
             *r.b = boiteNombre(cadreZone, QString::fromUtf8(r.boite), "##0.00", QString::fromUtf8(r.texte).trimmed());
             *r.l = creeLibelle(cadreZone, QString::fromUtf8(r.libelle));
             suitPrimaire(*r.b, *r.l);
-            ligne(g, {r.texte, *r.b, ohmSph, *r.l, ohmP});
+            rangee(g, {r.texte, *r.b, ohmSph, *r.l, ohmP});
         }
         v->addWidget(cadreZone);
     }
@@ -308,7 +278,7 @@ void frmsa511::construitTemporisations(QWidget* page) {
             calculeTeleaction();
         });
         nommeSaisie(txttempo[k], QString::fromUtf8(textes[k]));
-        ligne(g, {textes[k], txttempo[k], "ms"});
+        rangee(g, {textes[k], txttempo[k], "ms"});
     }
     v->addLayout(g);
     v->addWidget(new QLabel(QStringLiteral("Maximum 32 s"), page));
@@ -344,8 +314,8 @@ void frmsa511::construitTeleaction(QWidget* page) {
     };
     txttve = prolongation(fraportéeétendue, "txttve", QStringLiteral("Prolongation of blocking signal emission"), 0.01);
     txttvs = prolongation(fraportéeétendue, "txttvs", QStringLiteral("Prolongation of blocking signal reception"), 0);
-    ligne(ge, {"Prolongation of blocking signal emission", txttve, "s"});
-    ligne(ge, {"Prolongation of blocking signal reception", txttvs, "s"});
+    rangee(ge, {"Prolongation of blocking signal emission", txttve, "s"});
+    rangee(ge, {"Prolongation of blocking signal reception", txttvs, "s"});
     Checkblocage = caseACocher(QStringLiteral("Blocking on lengthened first zone"), "Checkblocage", fraportéeétendue);
     Checkindépendante = caseACocher(QStringLiteral("Independant first zone"), "Checkindépendante", fraportéeétendue);
     ge->addWidget(Checkblocage, ge->rowCount(), 0, 1, 3);
@@ -357,8 +327,8 @@ void frmsa511::construitTeleaction(QWidget* page) {
     auto* gr = new QGridLayout(fraportéeréduite);
     txtte = prolongation(fraportéeréduite, "txtte", QStringLiteral("Prolongation of acceleration signal emission"), 0.01);
     txtts = prolongation(fraportéeréduite, "txtts", QStringLiteral("Prolongation of acceleration signal reception"), 0);
-    ligne(gr, {"Prolongation of acceleration signal emission", txtte, "s"});
-    ligne(gr, {"Prolongation of acceleration signal reception", txtts, "s"});
+    rangee(gr, {"Prolongation of acceleration signal emission", txtte, "s"});
+    rangee(gr, {"Prolongation of acceleration signal reception", txtts, "s"});
     gr->setRowStretch(gr->rowCount(), 1);
     cadres->addWidget(fraportéeréduite);
     vp->addLayout(cadres);

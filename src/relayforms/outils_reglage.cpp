@@ -5,6 +5,7 @@
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/variables.h"
+#include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "relayforms/reglages.h"
 
@@ -23,6 +24,16 @@ void calculTransitVerifie() {
     if (erreur != 0) leveErreur(erreur);
     core.numeroErreur = avant;
 }
+
+PointsCharge& pointsCasMaille(int16_t cas) {
+    reseau.casTransit = cas;
+    calculTransitVerifie();
+    ajusteSecteurCharge();
+    return reseau.pointsNevralgiques;
+}
+
+GardeCasTransit::GardeCasTransit() : m_cas(reseau.casTransit) {}
+GardeCasTransit::~GardeCasTransit() { reseau.casTransit = m_cas; }
 
 void avertitDonneesIncompatibles() {
     QMessageBox boite(QMessageBox::NoIcon, nomProduit, QStringLiteral("incompatible data"), QMessageBox::Ok);

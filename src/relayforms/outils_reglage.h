@@ -1,11 +1,11 @@
 // Helpers shared by the relay settings windows and their proposals.
 #pragma once
+#include "network/transit.h"
+
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-
-struct Complexe;
 
 // Holds v within [bas, haut].
 inline double borne(double v, double bas, double haut) {
@@ -31,6 +31,22 @@ double minimumEntrees(const std::array<double, N>& t, std::size_t n) {
 // failure inside it ends the step with that error, so no limit is derived
 // from an invalid load area.
 void calculTransitVerifie();
+
+// The load points of load case `cas` on a meshed line: the load area
+// computed for that case (calculTransitVerifie), then N3..N6 pulled into
+// their sectors.
+PointsCharge& pointsCasMaille(int16_t cas);
+
+// casTransit is given back however the proposal ends.
+struct GardeCasTransit {
+    GardeCasTransit();
+    ~GardeCasTransit();
+    GardeCasTransit(const GardeCasTransit&) = delete;
+    GardeCasTransit& operator=(const GardeCasTransit&) = delete;
+
+private:
+    int16_t m_cas;
+};
 
 // The plain "incompatible data" warning of the proposals (OK only).
 void avertitDonneesIncompatibles();
