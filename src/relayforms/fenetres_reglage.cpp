@@ -1,6 +1,7 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmPXLN.h"
+#include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
 namespace {
@@ -14,6 +15,7 @@ void montre() {
 
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: charge<frmsa511>(); break;
     case 4: charge<frmPDS>(); break;
     case 7: charge<frmPXLN>(); break;
     default: break;
@@ -22,6 +24,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
 
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: montre<frmsa511>(); break;
     case 4: montre<frmPDS>(); break;
     case 7: montre<frmPXLN>(); break;
     default: break;
@@ -32,6 +35,7 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1:
     case 4:
     case 7: return true;
     default: return false;
