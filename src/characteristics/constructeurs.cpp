@@ -12,9 +12,11 @@ EtatConstructeurs constructeurs;
 
 void traceCaracteristique(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: traceSA511(); break;
     case 3: tracePD3A(); break;
     case 4: tracePDS(); break;
     case 5: tracePXLC(); break;
+    case 7: tracePXLN(); break;
     default: break;
     }
 }

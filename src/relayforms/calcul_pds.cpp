@@ -16,11 +16,6 @@ namespace pds {
 namespace {
 EtatReglages& R = reglages;
 
-void diagnostic(int n, bool discordance, double limite) {
-    diag.diagDiscordance[size_t(n - 1)] = discordance;
-    diag.diagLimite[size_t(n - 1)] = verifie(limite);
-}
-
 }  // namespace
 
 void proposeZones() {
@@ -90,9 +85,7 @@ bool proposeResistance() {
             switch (reseau.typeLiaison) {
             case 0: {
                 auto limites = [&](int16_t cas, double* t) {
-                    reseau.casTransit = cas;
-                    calculTransitVerifie();
-                    ajusteSecteurCharge();
+                    pointsCasMaille(cas);
                     for (int k = 1; k <= 6; ++k) t[k] = limiteResistive(N[size_t(k)], phi);
                 };
                 limites(0, R.rTransitTri.data());

@@ -1,6 +1,8 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPD3A.h"
 #include "relayforms/frmPDS.h"
+#include "relayforms/frmPXLN.h"
+#include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
 namespace {
@@ -14,18 +16,20 @@ void montre() {
 
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: charge<frmsa511>(); break;
     case 3: charge<frmPD3A>(); break;
     case 4: charge<frmPDS>(); break;
-
+    case 7: charge<frmPXLN>(); break;
     default: break;
     }
 }
 
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: montre<frmsa511>(); break;
     case 3: montre<frmPD3A>(); break;
     case 4: montre<frmPDS>(); break;
-
+    case 7: montre<frmPXLN>(); break;
     default: break;
     }
 }
@@ -34,8 +38,10 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1:
     case 3:
-    case 4: return true;
+    case 4:
+    case 7: return true;
     default: return false;
     }
 }
