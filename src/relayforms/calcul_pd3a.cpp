@@ -38,11 +38,6 @@ const std::array<float, 13> tableK4 = {0,     2.5f,   3.1f,   3.8f,   4.7f,  5.8
 namespace {
 EtatReglages& R = reglages;
 
-void diagnostic(int n, bool discordance, double limite) {
-    diag.diagDiscordance[size_t(n - 1)] = discordance;
-    diag.diagLimite[size_t(n - 1)] = verifie(limite);
-}
-
 // The first step j of a factor table with T(j) × base at or above the desired
 // value (the limits keep every desired value within the table's span).
 int16_t premierPasAuDessus(const std::array<float, 13>& t, double base, double desire) {
