@@ -6,6 +6,7 @@
 #include "printing/colonnes.h"
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
+#include "printing/mise_en_page.h"
 #include "relayforms/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
