@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <limits>
 
+EtatConstructeurs constructeurs;
+
 void traceCaracteristique(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: tracePDS(); break;

@@ -3,8 +3,6 @@
 #include "core/fenetres.h"
 #include "core/format.h"
 #include "core/variables.h"
-#include "network/donnees_reseau.h"
-#include "persistence/selection.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -92,36 +90,20 @@ void formateTexte(QLineEdit* box, const QString& valeur) {
     box->setText(ok ? formateNombre(v, formatBoite(box)) : valeur);
 }
 
-void echangeBouts(int i, int j) {
-    if (i < 1 || i > 3 || j < 1 || j > 3) return;
-    EtatReseau& r = reseau;
-    for (TableBouts* t : {&r.trLongueur, &r.trXL, &r.trRL, &r.trZL, &r.trKo, &r.trAko, &r.trPhi, &r.trXo, &r.trRo,
-                          &r.trPhio})
-        std::swap((*t)[i], (*t)[j]);
-    std::swap(r.trBout[i], r.trBout[j]);
-}
-
-void retablitOrdreBouts() {
-    if (reseau.typeLigne != 3) return;
-    if (reseau.trBout[1] != 1) echangeBouts(1, 2);
-    if (reseau.trBout[1] != 1) echangeBouts(1, 3);
-    if (reseau.trBout[2] != 2) echangeBouts(2, 3);
-}
-
-void trieBoutsLongueur() {
-    if (reseau.typeLigne != 3) return;
-    if (reseau.trLongueur[1] > reseau.trLongueur[2]) echangeBouts(1, 2);
-    if (reseau.trLongueur[2] > reseau.trLongueur[3]) echangeBouts(2, 3);
-    if (reseau.trLongueur[1] > reseau.trLongueur[2]) echangeBouts(1, 2);
-}
-
-QString donneNomBout(int k) {
-    switch (k) {
-    case 1: return selection.nomPoste;
-    case 2: return selection.nomDepart;
-    case 3: return selection.nomPiquage;
-    default: return QString();
+QString nomSurUneLigne(const QString& texte) {
+    QString t = texte;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            t[i] = QChar::ReplacementCharacter;
+        } else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                   c == QChar::ParagraphSeparator) {
+            t[i] = QLatin1Char(' ');
+        }
     }
+    return t;
 }
 
 QString remplaceTout(const QString& texte, const QString& cherche, const QString& remplace) {

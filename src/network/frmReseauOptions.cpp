@@ -1,4 +1,5 @@
 #include "network/frmReseauOptions.h"
+#include "network/bouts.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
 #include "core/outils.h"
@@ -552,8 +553,10 @@ void frmRéseauOptions::activeControles() {
         txtxaz->setVisible(true);
         Label8[2]->setVisible(true);
     } else {
+        // The ohm sign goes with its box.
         Label3->setVisible(false);
         txtxaz->setVisible(false);
+        Label8[2]->setVisible(false);
     }
 
     aidecentrale->setVisible(centrale);

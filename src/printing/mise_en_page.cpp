@@ -18,6 +18,20 @@ namespace {
 // even), then divided towards zero.
 int32_t divEntiere(double a, int32_t b) { return versLong(a) / b; }
 
+// The longest beginning of the text that fits the width in the current font.
+QString coupeALargeur(const QString& texte, double largeur) {
+    Imprimante& p = imprimante();
+    if (p.largeurTexte(texte) <= largeur) return texte;
+    qsizetype dedans = 0, dehors = texte.size();
+    while (dehors - dedans > 1) {
+        const qsizetype n = (dedans + dehors) / 2;
+        (p.largeurTexte(texte.left(n)) <= largeur ? dedans : dehors) = n;
+    }
+    // A surrogate pair is not split.
+    if (dedans > 0 && texte.at(dedans - 1).isHighSurrogate()) --dedans;
+    return texte.left(dedans);
+}
+
 }  // namespace
 
 int16_t mesureMarge() {
@@ -126,10 +140,16 @@ void imprimeEntete() {
     p.ligne(x0, y1, x1, y1, 0);
     p.ligne(x1, T, x1, T + Ht, 0);
 
+    // The names' cell ends before the page number at the header's right edge.
+    const QString page = QString::number(impression.numeroPage);
+    p.gras = false;
+    p.italique = false;
+    const double debutPage = L + W - u - p.largeurTexte(page);
+    const double finNoms = debutPage - u;
+
     p.policeTaille = 13;
     p.x = x1 + u;
     p.y = T + u;
-    p.gras = false;
     auto lignePoste = [&](const QString& libelle, const QString& nom, bool gras) {
         p.x = x1 + u;
         p.imprime(libelle);
@@ -139,7 +159,7 @@ void imprimeEntete() {
         placeColonne(90);
         if (p.x < finLibelle && !impression.impressionAnnulee) p.x = finLibelle;
         p.gras = gras;
-        p.imprime(nom.toUpper(), true);
+        p.imprime(coupeALargeur(nom.toUpper(), finNoms - p.x), true);
         p.gras = false;
     };
     lignePoste(QStringLiteral("Substation A :"), selection.nomPoste, reseau.positionProtection == 0);
@@ -174,8 +194,7 @@ void imprimeEntete() {
     p.gras = false;
     p.policeTaille = 25;
     p.y = T;
-    const QString page = QString::number(impression.numeroPage);
-    p.x = L + W - u - p.largeurTexte(page);
+    p.x = debutPage;
     p.imprime(page, true);
 }
 

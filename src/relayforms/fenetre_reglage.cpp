@@ -33,8 +33,6 @@ class TeteOnglet : public QFrame {
 public:
     explicit TeteOnglet(QWidget* parent) : QFrame(parent) {
         setFocusPolicy(Qt::ClickFocus);
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setAutoFillBackground(true);
     }
     std::function<void()> clic;
 
@@ -88,6 +86,7 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
         auto* lt = new QHBoxLayout(tete);
         lt->setContentsMargins(8, 3, 8, 3);
         lt->addWidget(titre);
+        marqueOnglet(tete, titre, false);
         titre->clic = [this, i] { clicOnglet(int16_t(i)); };
         if (m_desc.clicSurOnglet) tete->clic = titre->clic;
         tetes->addWidget(tete);
@@ -347,7 +346,7 @@ void FenetreReglage::montrePage(int n) {
     page->raise();
     page->setEnabled(true);
     Onglet[size_t(n)]->raise();
-    Onglet[size_t(n)]->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    marqueOnglet(Onglet[size_t(n)], TitreOnglet[size_t(n)], true);
 }
 
 void FenetreReglage::cachePage(int n) {
@@ -357,7 +356,7 @@ void FenetreReglage::cachePage(int n) {
     page->setEnabled(false);
     page->hide();
     Onglet[size_t(n)]->lower();
-    Onglet[size_t(n)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    marqueOnglet(Onglet[size_t(n)], TitreOnglet[size_t(n)], false);
 }
 
 void FenetreReglage::ferme(Fermeture f) {

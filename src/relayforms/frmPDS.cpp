@@ -267,17 +267,9 @@ void frmPDS::construitTemporisations(QWidget* page) {
     v->addStretch();
 }
 
-void frmPDS::clicDelta() {
-    if (chkdelta6->isChecked()) {
-        R.PDS_delta = 6;
-        chkdelta6->setText(QStringLiteral("6"));
-        chkdelta12->setText(QString());
-    } else {
-        R.PDS_delta = 12;
-        chkdelta12->setText(QStringLiteral("12"));
-        chkdelta6->setText(QString());
-    }
-}
+// Both options keep their captions: the one not chosen says what it would
+// choose.
+void frmPDS::clicDelta() { R.PDS_delta = chkdelta6->isChecked() ? 6 : 12; }
 
 void frmPDS::litReactances() {
     R.PDS_X1_bt = litNombre(txtX1_bt);

@@ -1,4 +1,5 @@
 // Saving a setting: rows, value sequence, repeated saves and failed saves.
+#include "app/etat.h"
 #include "base_test.h"
 #include "core/fenetres.h"
 #include "core/options.h"

@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(texte(w, "txtko"), QString("0,700"));
         QCOMPARE(texte(w, "txtteta"), QString("75"));
         QVERIFY(controle<QRadioButton>(w, "chkdelta(6)")->isChecked());
-        QCOMPARE(controle<QRadioButton>(w, "chkdelta(12)")->text(), QString());
+        QCOMPARE(controle<QRadioButton>(w, "chkdelta(6)")->text(), QString("6"));
+        QCOMPARE(controle<QRadioButton>(w, "chkdelta(12)")->text(), QString("12"));
         // Rd is the smallest load limit; the box, the labels and the
         // variables agree.
         const double rd = reglages.PD3A_Rd_HT;
@@ -270,7 +271,8 @@ private slots:
         QVERIFY(!reglages.PD3A_Acceleration);
         QVERIFY(reglages.PDS_Doublee);
         QCOMPARE(reglages.PDS_delta, 12.0);
-        QCOMPARE(controle<QRadioButton>(w, "chkdelta(6)")->text(), QString());
+        // The option not chosen keeps its caption.
+        QCOMPARE(controle<QRadioButton>(w, "chkdelta(6)")->text(), QString("6"));
         QCOMPARE(controle<QRadioButton>(w, "chkdelta(12)")->text(), QString("12"));
     }
 
