@@ -99,6 +99,8 @@ const std::vector<Modele>& modeles() {
     static const std::vector<Modele> table{
         {"PDS", 4, "frmPDS", "Command1", "txtX1_bt", "5", [] { return reglages.PDS_X1_bt; }, 5.0,
          "Maximal detectable resistance"},
+        {"PXLC", 5, "frmPXLC", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
+         "Carte QLD : S6 must have the position"},
     };
     return table;
 }
