@@ -2,7 +2,7 @@
 // proposal mode, the wheels of each page, refused entries, the signalling
 // page, the PSEL 3002 page, the return question, the tab letters, OK and the
 // plant-to-substation link.
-#include "core/demarrage.h"
+#include "app/demarrage.h"
 #include "core/diagnostics.h"
 #include "core/format.h"
 #include "core/messages.h"
@@ -18,6 +18,7 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPXLC.h"
 #include "relayforms/reglages.h"
+#include "reseau_test.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -31,37 +32,13 @@
 namespace {
 EtatReglages& R = reglages;
 
-// A 225 kV meshed line of 20 Ω at 75°, 2 primary ohms per secondary ohm.
+// The shared meshed 225 kV line, with its current ratio and the plant's
+// powers for the plant-link case.
 void reseauType() {
-    EtatReseau& r = reseau;
-    r.typeLiaison = 0;
-    r.typeLigne = 0;
-    r.rapportImpedance = 2;
-    r.courantSecondaire = 1;
-    r.rapportTC = 1000;
-    r.tensionSimpleMin = 225 * 0.9 / std::sqrt(3.0);
-    r.tensionSimpleMax = 245 / std::sqrt(3.0);
-    r.transitTri = 1500;
-    r.transitMono = 1500;
-    r.transitMax = 2000;
-    r.coefReportTri = 1.2;
-    r.coefReportMono = 1.5;
-    r.koLigne = 0.7;
-    r.xLigne = 19.32;
-    r.rLigne = 5.18;
-    r.zLigne = 20;
-    r.argLigne = degVersRad(75);
-    r.xPrim1 = 16;
-    r.xPrim2 = 30;
-    r.xPrim3 = 50;
-    r.xTransfoDistant = 60;
-    r.xTransfoLocal = 60;
-    r.x1Distant = 16;
-    r.ligneLongue = true;
-    r.puissanceApparenteMax = 250;
-    r.puissanceActiveMax = 210;
-    selection.nomPoste = "TAVEL";
-    selection.typeProtection = 5;
+    reseauMaille225(5);
+    reseau.rapportTC = 1000;
+    reseau.puissanceApparenteMax = 250;
+    reseau.puissanceActiveMax = 210;
 }
 
 QString texte(QWidget* w, const QString& nom) {
