@@ -16,12 +16,22 @@
 
 constexpr int tailleTableConstructeurs = 100;
 
+// Working points of the quadrilateral figure of the PXLN and EPAC relays,
+// kept from one build to the next: the four corners of the start-up area,
+// then of the power-swing band (1..4), and the two ends of a zone line
+// (1..2). Each builder has its own.
+struct PointsQuadrilatere {
+    std::array<Complexe, 5> coins{};
+    std::array<Complexe, 3> zone{};
+};
+
 // The builders' tables, entries 1..100 (entry 0 unused); they live for the
 // whole run and an entry keeps what the last build wrote into it.
 struct EtatConstructeurs {
     std::array<Segment, tailleTableConstructeurs + 1> tableSegments{};
     std::array<Cercle, tailleTableConstructeurs + 1> tableArcs{};
     std::array<bool, tailleTableConstructeurs + 1> segmentsActifs{};  // SA 511 only
+    PointsQuadrilatere pointsPXLN;
 };
 
 extern EtatConstructeurs constructeurs;
@@ -29,8 +39,18 @@ extern EtatConstructeurs constructeurs;
 // Builder of the model typeProtection (any other code draws nothing).
 void traceCaracteristique(int32_t typeProtection);
 
+void traceSA511();
+void tracePD3A();
 void tracePDS();
+void tracePXLN();
 void tracePXLC();
+
+// The quadrilateral figure the PXLN and EPAC builders share, from the
+// zone reaches Epac_zone_ht, the resistive reach Epac_rmoc_ht and the band
+// SA511_deltar_ht, with the builder's own persistent points: entry 1 the
+// directional line, 2..5 the three-phase start-up area, 6..9 the power-swing
+// band, 10..12 the zone lines 3, 2 and 1 (dotted); then the segment pass.
+void traceQuadrilateres(PointsQuadrilatere& points);
 
 // Raises by 1 each of the power-swing, single-phase, three-phase and zone
 // colours that equals a later class colour, comparing the values on entry.
@@ -96,4 +116,24 @@ struct EntreesComptees {
     void arc(const Complexe& centre, const Complexe& debut, const Complexe& fin, int32_t couleur, int16_t style);
     void passeSegments(const OptionsPasse& choix = {}) const;
     void passeArcs(const OptionsPasse& choix = {}) const;
+};
+
+// The two working points P and Q that the quadrilateral builders (PD3A, PDS)
+// write their segments with, and t, the tangent of the line-image angle their
+// sides lean with. Each point is a step of its own: a point that fails keeps
+// what the previous step left in it, and the entry is still written.
+struct PointsTravail {
+    Complexe P;
+    Complexe Q;
+    double t = 0;
+
+    // Entry i := P -> Q.
+    void segment(int i, int32_t couleur, int16_t style);
+    // P = Q = 0 + j0, entry i := P -> Q (an unused entry at the origin).
+    void zero(int i, int32_t couleur, int16_t style = 0);
+    // Right side, top at haut, left side, bottom at -bas in entries e..e+3,
+    // half-width h.
+    void quadrilatere(int e, double h, double haut, double bas, int32_t couleur, int16_t style);
+    // Entry i: the reach line at x (negative: backward), half-width h.
+    void ligneZone(int i, double h, double x, int32_t couleur, int16_t style);
 };

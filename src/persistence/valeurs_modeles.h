@@ -5,5 +5,8 @@
 // Runs the writer of typeProtection; false when the code selects none.
 bool sauveValeursModele();
 
+void sauveSA511();
+void sauvePD3A();
 void sauvePDS();
 void sauvePXLC();
+void sauvePXLN();

@@ -112,6 +112,70 @@ private slots:
         QCOMPARE(lu, valeur);
     }
 
+    void sequencePXLN_data() {
+        QTest::addColumn<bool>("feuille");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QVariant>("valeur");
+        const auto entier = [](int v) { return QVariant::fromValue<int16_t>(int16_t(v)); };
+        const auto entierLong = [](int v) { return QVariant::fromValue<int32_t>(v); };
+        QTest::newRow("band width") << false << 0 << QVariant(1.25);
+        QTest::newRow("blocked zones") << false << 3 << entier(3);
+        QTest::newRow("Io suppression flag") << false << 4 << entier(-1);
+        QTest::newRow("emission blocking flag") << false << 11 << entier(-1);
+        QTest::newRow("rmor primary") << false << 18 << QVariant(288.0);
+        QTest::newRow("first zone, per cent") << false << 21 << QVariant(80.5);
+        QTest::newRow("R/X") << false << 26 << QVariant(0.75);
+        QTest::newRow("first timer") << false << 27 << entierLong(20);
+        QTest::newRow("fourth timer") << false << 30 << entierLong(1200);
+        QTest::newRow("Td") << false << 31 << entierLong(50);
+        QTest::newRow("slave") << false << 32 << entier(0);
+        QTest::newRow("signal zone") << false << 36 << entier(2);
+        QTest::newRow("single-phase tripping") << false << 37 << entier(1);
+        QTest::newRow("sheet never confirmed") << false << 39 << QVariant();
+        QTest::newRow("sheet never confirmed, last") << false << 60 << QVariant();
+        QTest::newRow("three-phase transfer factor") << false << 61 << QVariant(1.5);
+        QTest::newRow("relay end") << false << 65 << entier(1);
+        QTest::newRow("rated secondary current") << false << 66 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("sheet list entry") << true << 39 << entier(1);
+        QTest::newRow("sheet typed entry") << true << 40 << QVariant(63.0);
+        QTest::newRow("sheet entry left empty") << true << 41 << QVariant();
+        QTest::newRow("sheet last list entry") << true << 60 << entier(1);
+    }
+    void sequencePXLN() {
+        QFETCH(bool, feuille);
+        QFETCH(int, position);
+        QFETCH(QVariant, valeur);
+        reglagePDS();
+        selection.nomProtection = "PXLN";
+        selection.typeProtection = 7;
+        core.indexModeleChoisi = 7;
+        EtatReglages& g = reglages;
+        g.SA511_deltar = 1.25;
+        g.SA511_programmeBlocage = 3;
+        g.PXLN_IoActif = true;
+        g.Epac_verrEmission = -1;
+        g.Epac_rmor_ht = 288;
+        g.SA511_x = {0, 80.5, 120, 150, 150, 60};
+        g.SA511_ro = 0.75;
+        g.SA511_tempo = {7, 20, 250, 500, 1200, 9, 9, 9, 9};
+        g.PXLN_Td = 50;
+        g.PXLN_maitre = false;
+        g.Epac_signal = 2;
+        g.Epac_mono = 1;
+        if (feuille) {
+            g.PXLN_parametres[0] = QVariant::fromValue<int16_t>(1);
+            g.PXLN_parametres[1] = QVariant(63.0);
+            g.PXLN_parametres[21] = QVariant::fromValue<int16_t>(1);
+        }
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT COUNT(*), MIN("id_pos"), MAX("id_pos") FROM "TR" WHERE "id_key" = 1)"),
+                 (Lignes{{67, 0, 66}}));
+        selection.positionTR = position;
+        const QVariant lu = litTR(1);
+        QCOMPARE(lu.typeId(), valeur.typeId());
+        QCOMPARE(lu, valeur);
+    }
+
     // Each model's sequence: its count and a few values with their kind.
     void sequenceModele_data() {
         QTest::addColumn<int>("modele");
@@ -119,6 +183,20 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QVariant>("valeur");
         const auto entier = [](int v) { return QVariant::fromValue<int16_t>(int16_t(v)); };
+        const auto long32 = [](int v) { return QVariant::fromValue<int32_t>(int32_t(v)); };
+        const auto simple = [](float v) { return QVariant::fromValue<float>(v); };
+        QTest::newRow("SA 511 band") << 1 << 48 << 0 << QVariant(3.5);
+        QTest::newRow("SA 511 blocking program, Integer") << 1 << 48 << 4 << entier(2);
+        QTest::newRow("SA 511 X2") << 1 << 48 << 14 << QVariant(7.5);
+        QTest::newRow("SA 511 first timer, Long") << 1 << 48 << 20 << long32(0);
+        QTest::newRow("SA 511 last timer, Long") << 1 << 48 << 27 << long32(2500);
+        QTest::newRow("SA 511 signalling flag") << 1 << 48 << 28 << entier(-1);
+        QTest::newRow("SA 511 blocking on lengthened zone") << 1 << 48 << 31 << entier(0);
+        QTest::newRow("SA 511 te, Single") << 1 << 48 << 32 << simple(0.05f);
+        QTest::newRow("SA 511 relay end") << 1 << 48 << 38 << entier(1);
+        QTest::newRow("SA 511 tvs, Single") << 1 << 48 << 40 << simple(0.2f);
+        QTest::newRow("SA 511 Iph") << 1 << 48 << 45 << QVariant(0.5);
+        QTest::newRow("SA 511 In, Single") << 1 << 48 << 47 << simple(5.0f);
         QTest::newRow("PXLC desired X1") << 5 << 34 << 0 << QVariant(3.25);
         QTest::newRow("PXLC set X5") << 5 << 34 << 7 << QVariant(8.625);
         QTest::newRow("PXLC T4") << 5 << 34 << 11 << entier(2500);
@@ -130,6 +208,19 @@ private slots:
         QTest::newRow("PXLC PSEL timer, Integer") << 5 << 34 << 29 << entier(130);
         QTest::newRow("PXLC PSEL not used") << 5 << 34 << 30 << entier(0);
         QTest::newRow("PXLC In, Single") << 5 << 34 << 33 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("PD3A desired X1") << 3 << 30 << 0 << QVariant(16.0);
+        QTest::newRow("PD3A set X4") << 3 << 30 << 7 << QVariant(6.2);
+        QTest::newRow("PD3A set Rd, Single") << 3 << 30 << 8 << QVariant::fromValue<float>(22.5f);
+        QTest::newRow("PD3A out of step") << 3 << 30 << 10 << entier(-1);
+        QTest::newRow("PD3A angle position, Integer") << 3 << 30 << 11 << entier(7);
+        QTest::newRow("PD3A angle, Single") << 3 << 30 << 12 << QVariant::fromValue<float>(75.0f);
+        QTest::newRow("PD3A T4") << 3 << 30 << 17 << entier(1200);
+        QTest::newRow("PD3A relay end") << 3 << 30 << 20 << entier(1);
+        QTest::newRow("PD3A inner band, Single") << 3 << 30 << 22 << QVariant::fromValue<float>(3.75f);
+        QTest::newRow("PD3A outer band, Single") << 3 << 30 << 23 << QVariant::fromValue<float>(5.5f);
+        QTest::newRow("PD3A acceleration") << 3 << 30 << 27 << entier(0);
+        QTest::newRow("PD3A blocking overreach") << 3 << 30 << 28 << entier(-1);
+        QTest::newRow("PD3A In, Single") << 3 << 30 << 29 << QVariant::fromValue<float>(5.0f);
     }
     void sequenceModele() {
         QFETCH(int, modele);
@@ -137,6 +228,8 @@ private slots:
         QFETCH(int, position);
         QFETCH(QVariant, valeur);
         switch (modele) {
+        case 1: reglageSA511(); break;
+        case 3: reglagePD3A(); break;
         case 5: reglagePXLC(); break;
         default: QFAIL("no fixture for this model");
         }
