@@ -5,6 +5,7 @@ bool sauveValeursModele() {
     switch (selection.typeProtection) {
     case 4: sauvePDS(); return true;
     case 5: sauvePXLC(); return true;
+    case 6: sauvePXLP(); return true;
     default: return false;
     }
 }
