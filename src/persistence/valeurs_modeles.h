@@ -8,3 +8,4 @@ bool sauveValeursModele();
 void sauvePDS();
 void sauvePXLC();
 void sauvePXLP();
+void sauvePXLN();

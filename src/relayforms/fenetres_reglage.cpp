@@ -1,6 +1,7 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmPXLP.h"
+#include "relayforms/frmPXLN.h"
 #include "relayforms/reglages.h"
 
 namespace {
@@ -16,7 +17,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: charge<frmPDS>(); break;
     case 6: charge<frmPXLP>(); break;
-
+    case 7: charge<frmPXLN>(); break;
     default: break;
     }
 }
@@ -25,7 +26,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: montre<frmPDS>(); break;
     case 6: montre<frmPXLP>(); break;
-
+    case 7: montre<frmPXLN>(); break;
     default: break;
     }
 }
@@ -35,7 +36,8 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
     case 4:
-    case 6: return true;
+    case 6:
+    case 7: return true;
     default: return false;
     }
 }
