@@ -6,6 +6,7 @@
 #include "core/erreurs.h"
 #include "core/options.h"
 #include "core/outils.h"
+#include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "relayforms/reglages.h"
 

@@ -7,6 +7,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "plot/trace.h"
+#include "relayforms/outils_reglage.h"
 #include "relayforms/reglages.h"
 
 #include <QCheckBox>
