@@ -548,6 +548,9 @@ void frmPXLP::verifieReglages() {
     piegeErreur([&] {
         R.SA511_Teleaction = chkTéléaction->isChecked();
         R.PD3A_Acceleration = chkAccélération->isChecked();
+        // S6 of the QLD card follows the scheme just stored, so OK on the
+        // "Signal" page does not leave the position of the former scheme.
+        if (R.SA511_Teleaction) R.PXLC_QLDS6 = pxlp::positionQLDS6(!R.PD3A_Acceleration);
         // As typed, without the wheels' limits; within the 16 bits of the
         // variables.
         int16_t* temporisations[4] = {&R.PD3A_t1, &R.PD3A_t2, &R.PD3A_t3, &R.PD3A_t4};
