@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +47,12 @@ const QString ohmP = QStringLiteral("ΩP");
 const QString formatOhm = QStringLiteral("####0.0#");
 
 QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
+
+// A caption on a row of its own, across the group's columns.
+void legende(QGroupBox* g, const QString& t) {
+    auto* grille = static_cast<QGridLayout*>(g->layout());
+    grille->addWidget(new QLabel(t, g), grille->rowCount(), 0, 1, -1);
+}
 
 // A whole number typed in a box, held within the 16 bits of its variable.
 int16_t litEntier16(BoiteTexte* b) {
@@ -97,7 +104,7 @@ void frmPXLP::construitParametres(QWidget* page) {
     txtPko = creeLibelle(gko, "txtPko");
     txtko_réglé = creeLibelle(gko, "txtko_réglé");
     rangee(gko, {"ko desired :", txtko, "position :", txtPko, "ko set :", txtko_réglé});
-    rangee(gko, {roue16});
+    legende(gko, roue16);
     v->addWidget(gko);
 
     auto* gir = cadre(QStringLiteral("Residual current threshold settingl"), page);
@@ -110,7 +117,7 @@ void frmPXLP::construitParametres(QWidget* page) {
     txtPir = creeLibelle(gir, "txtPir");
     txtir_réglé = creeLibelle(gir, "txtir_réglé");
     rangee(gir, {"ir desired :", txtir, "A", "position :", txtPir, "ir set :", txtir_réglé, "A"});
-    rangee(gir, {roue16});
+    legende(gir, roue16);
     v->addWidget(gir);
 
     auto* gteta = cadre(QStringLiteral("Line argument setting"), page);
@@ -124,7 +131,7 @@ void frmPXLP::construitParametres(QWidget* page) {
     txtPTETA = creeLibelle(gteta, "txtPTETA");
     txtTETA_réglé = creeLibelle(gteta, "txtTETA_réglé");
     rangee(gteta, {"θ desired :", txtteta, "°", "position :", txtPTETA, "θ set :", txtTETA_réglé, "°"});
-    rangee(gteta, {QStringLiteral("On 16 position coding wheel.")});
+    legende(gteta, QStringLiteral("On 16 position coding wheel."));
     v->addWidget(gteta);
 
     auto* gab = cadre(QStringLiteral("Ratio a/b"), page);
@@ -184,9 +191,10 @@ void frmPXLP::construitZones(QWidget* page) {
         txtXreg_BT[k] = creeLibelle(g, "txtX" + n + "reg_BT");
         txtXReg_HT[k] = creeLibelle(g, QString::fromUtf8(etiquettesRegHT[k]));
         rangee(g, {"X" + n + " desired :", txtx_bt[k], ohmS, txtX_HT[k], ohmP});
-        rangee(g, {"a" + n + " =", txta[k], "N" + n + " =", txtN[k], "2 coding wheels settable from 0 to 99"});
+        rangee(g, {"a" + n + " =", txta[k], "N" + n + " =", txtN[k]});
         rangee(g, {"X" + n + " set :", txtXreg_BT[k], ohmS, txtXReg_HT[k], ohmP});
-        if (z == 3) rangee(g, {QStringLiteral("  x3 set = 20 * a3 / ((N3+1) * I secondary)")});
+        legende(g, QStringLiteral("2 coding wheels settable from 0 to 99"));
+        if (z == 3) legende(g, QStringLiteral("  x3 set = 20 * a3 / ((N3+1) * I secondary)"));
         v->addWidget(g);
     }
     v->addStretch();
@@ -217,8 +225,9 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     txtX4Reg_HT = creeLibelle(g4, "txtX4Reg_HT");
     txtN4 = creeLibelle(g4, "txtN4");
     rangee(g4, {"X4 desired :", txtX4_bt, ohmS, txtX4_HT, ohmP});
-    rangee(g4, {"N4 =", txtN4, "2 coding wheels settable from 3 to 99"});
+    rangee(g4, {"N4 =", txtN4});
     rangee(g4, {"X4 set :", txtX4reg_BT, ohmS, txtX4Reg_HT, ohmP});
+    legende(g4, QStringLiteral("2 coding wheels settable from 3 to 99"));
     v->addWidget(g4);
 
     auto* g5 = cadre(QStringLiteral("Backward pick up reactance (X5)"), page);
@@ -241,8 +250,8 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     txtk5 = creeLibelle(g5, "txtk5");
     rangee(g5, {"X5 desired :", txtX5_bt, ohmS, txtX5_HT, ohmP});
     rangee(g5, {"k5 :", txtpk5, "thus             K5 = ", txtk5});
-    rangee(g5, {"Values:     1      0.5      0.25      0.125"});
     rangee(g5, {"X5 set :", txtX5reg_BT, ohmS, txtX5Reg_HT, ohmP});
+    legende(g5, QStringLiteral("Values:     1      0.5      0.25      0.125"));
     v->addWidget(g5);
     v->addStretch();
 }
@@ -308,7 +317,7 @@ void frmPXLP::construitTemporisations(QWidget* page) {
                    txtPT[k], "T" + t + " set = ", txtTReg[k], "ms"});
         if (n == 2) {
             txtS6 = creeLibelle(g, "txtS6");
-            rangee(g, {"Position of S6 on the card QT", txtS6});
+            rangee(g, {"", "", "", "Position of S6 on the card QT", txtS6});
         }
         v->addWidget(g);
     }
