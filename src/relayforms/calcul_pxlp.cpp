@@ -29,11 +29,6 @@ int16_t roue16(double x) { return int16_t(borne(ent(verifie(x)), 0, 15)); }
 double reactanceZone(int16_t a, int32_t n) { return divise(20.0 * a, (double(n) + 1) * in()); }
 double reactanceX4(int32_t n) { return divise(500.0, (double(n) + 1) * in()); }
 
-void diagnostic(int n, bool discordance, double limite) {
-    diag.diagDiscordance[size_t(n - 1)] = discordance;
-    diag.diagLimite[size_t(n - 1)] = verifie(limite);
-}
-
 struct Zone {
     double& desire;
     double& desireHT;
@@ -59,14 +54,6 @@ void roueZone(int z, Zone& Z, double x) {
     Z.n = z == 1 ? roue(q) : roue(q - 1);
     Z.regle = reactanceZone(Z.a, Z.n);
     Z.regleHT = verifie(Z.regle * ri());
-}
-
-// Load points of a meshed-line case, N3 and N5 on the 30° and 330° rays.
-const PointsCharge& pointsDuCas(int16_t cas) {
-    reseau.casTransit = cas;
-    calculTransitVerifie();
-    ajusteSecteurCharge(VarianteSecteur::usuelle, {3, 5});
-    return reseau.pointsNevralgiques;
 }
 }  // namespace
 
@@ -263,7 +250,8 @@ void ajusteLimite(bool garde) {
         double limites[2] = {0, 0};
         const int16_t cas[2] = {0, 2};
         for (int c = 0; c < 2; ++c) {
-            pointsDuCas(cas[c]);
+            // N3 and N5 on the 30° and 330° rays.
+            pointsCasMaille(cas[c], {3, 5});
             double m = portee(N[1], psi1, garde);
             if (const double r = portee(N[3], psi1, garde); r < m) m = r;
             if (const double r = portee(N[5], psi1, garde); r < m) m = r;
