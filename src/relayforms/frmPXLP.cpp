@@ -540,8 +540,9 @@ void frmPXLP::calculeTemporisations() {
         } else {
             frmTéléaction->hide();
         }
-        montreErreur(
-            pxlp::avertissementT1(R.PD3A_t1, chkVerrouillage->isChecked(), chkAccélération->isChecked()));
+        // Blocking overreach is a scheme: without one a null T1 is right.
+        montreErreur(pxlp::avertissementT1(R.PD3A_t1, chkTéléaction->isChecked() && chkVerrouillage->isChecked(),
+                                           chkAccélération->isChecked()));
         pxlp::calculeTemporisations();
         ecritSignalisation();
         const int16_t desires[5] = {R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4, R.PXLP_T5des};

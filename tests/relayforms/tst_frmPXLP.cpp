@@ -250,6 +250,17 @@ private slots:
         QCOMPARE(R.PXLC_QLDS6, int16_t(2));
     }
 
+    // Without a scheme a null first-step timer is right: no blocking
+    // overreach warning on a short line's proposal.
+    void sansSchemaPasDAvertissement() {
+        reseau.ligneLongue = false;
+        frmPXLP* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(coche(w, "chkVerrouillage") && !coche(w, "chkTéléaction"));
+        QCOMPARE(R.PD3A_t1, int16_t(0));
+        QVERIFY(cache(w, "Erreur"));
+    }
+
     // Chosen on the "Signal" page and confirmed there: S6 of the QLD card
     // follows the scheme.
     void schemaConfirmeSurSaPage() {
