@@ -7,6 +7,8 @@
 #include <functional>
 #include <initializer_list>
 
+struct Complexe;
+
 // Holds v within [bas, haut].
 inline double borne(double v, double bas, double haut) {
     if (v < bas) return bas;
@@ -57,4 +59,4 @@ void diagnostic(int n, bool discordance, double limite);
 // Runs a proposal step on the settings: a step that fails, or whose results
 // are not all finite, leaves the settings as they were and lets its error
 // through.
-void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats);
+void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats = {});

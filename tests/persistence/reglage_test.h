@@ -144,6 +144,40 @@ inline void reglageSA511() {
     g.SA511_act = 1.5f;
 }
 
+// A PD3A setting on the same line, every value distinct, with out-of-step
+// blocking and the blocking-overreach scheme.
+inline void reglagePD3A() {
+    reglagePDS();
+    selection.nomProtection = "PD3A";
+    selection.typeProtection = 3;
+    core.indexModeleChoisi = 3;
+
+    EtatReglages& g = reglages;
+    g.PD3A_X1_HT = 16;
+    g.PD3A_X2_HT = 30;
+    g.PD3A_X3_HT = 50;
+    g.PD3A_X4_HT = 30.7;
+    g.PD3A_X1Reg_HT = 15.75;
+    g.PD3A_X2Reg_HT = 29.5;
+    g.PD3A_X3reg_HT = 48.25;
+    g.PD3A_X4Reg_HT = 6.2;
+    g.PD3A_rreg_HT = 22.5f;
+    g.PD3A_Rd_HT = 23.125;
+    g.PD3A_Pompage = true;
+    g.PD3A_pos_teta = 7;
+    g.PD3A_teta = 75;
+    g.PD3A_ko_reg = 0.7;
+    g.PD3A_t1 = 155;
+    g.PD3A_t2 = 350;
+    g.PD3A_t3 = 600;
+    g.PD3A_t4 = 1200;
+    g.PD3A_deltarInt = 3.75f;
+    g.PD3A_deltar = 5.5f;
+    g.SA511_Teleaction = true;
+    g.PD3A_Acceleration = false;
+    g.PD3A_Verrouillage = true;
+}
+
 // A PXLP setting on the same line, every value distinct.
 inline void reglagePXLP() {
     reglagePDS();
