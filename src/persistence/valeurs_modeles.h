@@ -6,6 +6,8 @@
 bool sauveValeursModele();
 
 void sauveSA511();
+void sauvePD3A();
 void sauvePDS();
 void sauvePXLC();
+void sauvePXLP();
 void sauvePXLN();

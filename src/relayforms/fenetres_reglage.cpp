@@ -1,6 +1,8 @@
 #include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmPD3A.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmPXLC.h"
+#include "relayforms/frmPXLP.h"
 #include "relayforms/frmPXLN.h"
 #include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
@@ -17,8 +19,10 @@ void montre() {
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: charge<frmsa511>(); break;
+    case 3: charge<frmPD3A>(); break;
     case 4: charge<frmPDS>(); break;
     case 5: charge<frmPXLC>(); break;
+    case 6: charge<frmPXLP>(); break;
     case 7: charge<frmPXLN>(); break;
     default: break;
     }
@@ -27,8 +31,10 @@ void chargeFenetreReglage(int32_t typeProtection) {
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: montre<frmsa511>(); break;
+    case 3: montre<frmPD3A>(); break;
     case 4: montre<frmPDS>(); break;
     case 5: montre<frmPXLC>(); break;
+    case 6: montre<frmPXLP>(); break;
     case 7: montre<frmPXLN>(); break;
     default: break;
     }
@@ -39,8 +45,10 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
     case 1:
+    case 3:
     case 4:
     case 5:
+    case 6:
     case 7: return true;
     default: return false;
     }

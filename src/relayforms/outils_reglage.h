@@ -7,6 +7,8 @@
 #include <functional>
 #include <initializer_list>
 
+struct Complexe;
+
 // Holds v within [bas, haut].
 inline double borne(double v, double bas, double haut) {
     if (v < bas) return bas;
@@ -33,9 +35,9 @@ double minimumEntrees(const std::array<double, N>& t, std::size_t n) {
 void calculTransitVerifie();
 
 // The load points of load case `cas` on a meshed line: the load area
-// computed for that case (calculTransitVerifie), then N3..N6 pulled into
-// their sectors.
-PointsCharge& pointsCasMaille(int16_t cas);
+// computed for that case (calculTransitVerifie), then N3..N6 (or the points
+// of `regles`) pulled into their sectors.
+PointsCharge& pointsCasMaille(int16_t cas, std::initializer_list<int> regles = {3, 4, 5, 6});
 
 // casTransit is given back however the proposal ends.
 struct GardeCasTransit {
@@ -57,4 +59,4 @@ void diagnostic(int n, bool discordance, double limite);
 // Runs a proposal step on the settings: a step that fails, or whose results
 // are not all finite, leaves the settings as they were and lets its error
 // through.
-void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats);
+void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats = {});
