@@ -16,6 +16,7 @@ void traceCaracteristique(int32_t typeProtection) {
     case 3: tracePD3A(); break;
     case 4: tracePDS(); break;
     case 5: tracePXLC(); break;
+    case 6: tracePXLP(); break;
     case 7: tracePXLN(); break;
     default: break;
     }

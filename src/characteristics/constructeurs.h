@@ -44,6 +44,7 @@ void tracePD3A();
 void tracePDS();
 void tracePXLN();
 void tracePXLC();
+void tracePXLP();
 
 // The quadrilateral figure the PXLN and EPAC builders share, from the
 // zone reaches Epac_zone_ht, the resistive reach Epac_rmoc_ht and the band

@@ -7,6 +7,7 @@ bool sauveValeursModele() {
     case 3: sauvePD3A(); return true;
     case 4: sauvePDS(); return true;
     case 5: sauvePXLC(); return true;
+    case 6: sauvePXLP(); return true;
     case 7: sauvePXLN(); return true;
     default: return false;
     }

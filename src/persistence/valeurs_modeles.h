@@ -9,4 +9,5 @@ void sauveSA511();
 void sauvePD3A();
 void sauvePDS();
 void sauvePXLC();
+void sauvePXLP();
 void sauvePXLN();

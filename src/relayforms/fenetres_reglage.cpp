@@ -2,6 +2,7 @@
 #include "relayforms/frmPD3A.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmPXLC.h"
+#include "relayforms/frmPXLP.h"
 #include "relayforms/frmPXLN.h"
 #include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
@@ -21,6 +22,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     case 3: charge<frmPD3A>(); break;
     case 4: charge<frmPDS>(); break;
     case 5: charge<frmPXLC>(); break;
+    case 6: charge<frmPXLP>(); break;
     case 7: charge<frmPXLN>(); break;
     default: break;
     }
@@ -32,6 +34,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     case 3: montre<frmPD3A>(); break;
     case 4: montre<frmPDS>(); break;
     case 5: montre<frmPXLC>(); break;
+    case 6: montre<frmPXLP>(); break;
     case 7: montre<frmPXLN>(); break;
     default: break;
     }
@@ -45,6 +48,7 @@ bool reglageDisponible(int32_t typeProtection) {
     case 3:
     case 4:
     case 5:
+    case 6:
     case 7: return true;
     default: return false;
     }

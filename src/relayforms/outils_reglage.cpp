@@ -25,10 +25,10 @@ void calculTransitVerifie() {
     core.numeroErreur = avant;
 }
 
-PointsCharge& pointsCasMaille(int16_t cas) {
+PointsCharge& pointsCasMaille(int16_t cas, std::initializer_list<int> regles) {
     reseau.casTransit = cas;
     calculTransitVerifie();
-    ajusteSecteurCharge();
+    ajusteSecteurCharge(VarianteSecteur::usuelle, regles);
     return reseau.pointsNevralgiques;
 }
 

@@ -35,9 +35,9 @@ double minimumEntrees(const std::array<double, N>& t, std::size_t n) {
 void calculTransitVerifie();
 
 // The load points of load case `cas` on a meshed line: the load area
-// computed for that case (calculTransitVerifie), then N3..N6 pulled into
-// their sectors.
-PointsCharge& pointsCasMaille(int16_t cas);
+// computed for that case (calculTransitVerifie), then N3..N6 (or the points
+// of `regles`) pulled into their sectors.
+PointsCharge& pointsCasMaille(int16_t cas, std::initializer_list<int> regles = {3, 4, 5, 6});
 
 // casTransit is given back however the proposal ends.
 struct GardeCasTransit {

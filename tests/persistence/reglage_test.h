@@ -177,3 +177,43 @@ inline void reglagePD3A() {
     g.PD3A_Acceleration = false;
     g.PD3A_Verrouillage = true;
 }
+
+// A PXLP setting on the same line, every value distinct.
+inline void reglagePXLP() {
+    reglagePDS();
+    selection.nomProtection = "PXLP";
+    selection.typeProtection = 6;
+    core.indexModeleChoisi = 6;
+
+    EtatReglages& g = reglages;
+    g.PD3A_X1_bt = 3.25;
+    g.PD3A_X2_bt = 6.5;
+    g.PD3A_x3_bt = 9.75;
+    g.PD3A_X4_bt = 17.5;
+    g.PXLC_X5_bT = 8.75;
+    g.PD3A_X1reg_BT = 3.125;
+    g.PD3A_X2reg_BT = 6.625;
+    g.PD3A_X3reg_BT = 9.875;
+    g.PD3A_X4reg_BT = 17.25;
+    g.PXLC_X5reg_BT = 8.625;
+    g.PD3A_teta = 76.5f;
+    g.PXLC_pk5 = 0.5;
+    g.PXLP_ab = 0.84;
+    g.PXLP_angleAB = 100;
+    g.PXLP_g = 10;
+    g.PDS_delta = 0.4;
+    g.PXLC_teta = 77;
+    g.SA511_Teleaction = true;
+    g.PD3A_Acceleration = false;
+    g.PDS_Doublee = true;
+    g.PD3A_t1 = 5;
+    g.PD3A_t2 = 350;
+    g.PD3A_t3 = 1500;
+    g.PD3A_t4 = 2500;
+    g.PXLP_T5des = 3100;
+    g.PXLP_rMaxPoste = 14.375;
+    g.SA511_ro = 1.875;
+    g.PD3A_ko_reg = 0.7;
+    g.PXLC_ir = 0.4;
+    g.PD3A_Pompage = true;
+}

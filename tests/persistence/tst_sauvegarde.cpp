@@ -221,6 +221,17 @@ private slots:
         QTest::newRow("PD3A acceleration") << 3 << 30 << 27 << entier(0);
         QTest::newRow("PD3A blocking overreach") << 3 << 30 << 28 << entier(-1);
         QTest::newRow("PD3A In, Single") << 3 << 30 << 29 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("PXLP desired X3") << 6 << 36 << 2 << QVariant(9.75);
+        QTest::newRow("PXLP set angle, Single") << 6 << 36 << 10 << QVariant::fromValue<float>(76.5f);
+        QTest::newRow("PXLP a/b, Double") << 6 << 36 << 12 << QVariant(0.84);
+        QTest::newRow("PXLP lens angle, Double") << 6 << 36 << 13 << QVariant(100.0);
+        QTest::newRow("PXLP g, Integer") << 6 << 36 << 14 << entier(10);
+        QTest::newRow("PXLP doubled signal") << 6 << 36 << 19 << entier(-1);
+        QTest::newRow("PXLP desired T5, Integer") << 6 << 36 << 24 << entier(3100);
+        QTest::newRow("PXLP resistance at the substation") << 6 << 36 << 25 << QVariant(14.375);
+        QTest::newRow("PXLP out of step") << 6 << 36 << 29 << entier(-1);
+        QTest::newRow("PXLP relay end") << 6 << 36 << 34 << entier(1);
+        QTest::newRow("PXLP In, Single") << 6 << 36 << 35 << QVariant::fromValue<float>(5.0f);
     }
     void sequenceModele() {
         QFETCH(int, modele);
@@ -231,6 +242,7 @@ private slots:
         case 1: reglageSA511(); break;
         case 3: reglagePD3A(); break;
         case 5: reglagePXLC(); break;
+        case 6: reglagePXLP(); break;
         default: QFAIL("no fixture for this model");
         }
         QVERIFY(sauveTout());

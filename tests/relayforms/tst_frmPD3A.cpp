@@ -11,6 +11,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
+#include "persistence/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "relayforms/calcul_pd3a.h"
