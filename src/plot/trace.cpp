@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -236,8 +237,13 @@ void masqueEtiquettesNonRefaites() {
 
 void videListes() {
     SurfaceTrace* s = surfaceDesListes();
-    // The labels are kept for the redraw that follows (see traceTout).
-    if (s) s->reserveEtiquettes();
+    // The labels are kept for the redraw that follows (see traceTout); a
+    // redraw that does not end with masqueEtiquettesNonRefaites has its
+    // leftovers hidden at the next pass of the event loop.
+    if (s) {
+        s->reserveEtiquettes();
+        QTimer::singleShot(0, s, [s] { s->libereReserve(); });
+    }
     trace.nombreEtiquettes = 0;
     trace.etiquetteCourante = 0;
     trace.listeCercles.assign(1, Cercle{});
