@@ -11,6 +11,7 @@
 #include "relayforms/reglages.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +47,17 @@ const QString ohmS = QStringLiteral("Ω S");
 const QString ohmP = QStringLiteral("Ω P");
 const QString ampereS = QStringLiteral("A   S");
 const QString ampereP = QStringLiteral("A   P");
+
+// The groups of a page line up: label, code, box, unit, label, unit.
+void aligne(std::initializer_list<QGroupBox*> groupes) {
+    for (QGroupBox* g : groupes) {
+        auto* grille = static_cast<QGridLayout*>(g->layout());
+        grille->setColumnMinimumWidth(0, 330);
+        grille->setColumnMinimumWidth(1, 60);
+        grille->setColumnMinimumWidth(4, 90);
+        grille->setColumnStretch(6, 1);
+    }
+}
 
 QString code(const char* c) { return QStringLiteral("(") + QString::fromUtf8(c) + QStringLiteral(")"); }
 
@@ -137,8 +149,15 @@ void frmS321::construitZones(QWidget* page) {
     m_zones[11] = impedance(gr, "Phase to earth forward zone resistance", "RG4", "txtr4_bt", "txtR4_HT",
                             d(&R.REL100_r4_ht), stocke(&R.REL100_r4_ht), true);
     txtrap = creeLibelle(gr, "txtrap");
-    rangee(gr, {"Ratio between phase to earth first zone resistance and phase to earth first zone reactance", "",
-                txtrap});
+    {
+        auto* grille = static_cast<QGridLayout*>(gr->layout());
+        const int ligne = grille->rowCount();
+        grille->addWidget(new QLabel(QStringLiteral("Ratio between phase to earth first zone resistance and phase to "
+                                                    "earth first zone reactance"),
+                                     gr),
+                          ligne, 0, 1, 4);
+        grille->addWidget(txtrap, ligne, 4);
+    }
     v->addWidget(gr);
 
     auto* gx = cadre(QStringLiteral("Phase reactance of phase to earth loops"), page);
@@ -164,6 +183,7 @@ void frmS321::construitZones(QWidget* page) {
                            d(&R.S321_z4_bt), stocke(&R.S321_z4_bt), true);
     v->addWidget(gz);
     v->addStretch();
+    aligne({gr, gx, gz});
 }
 
 void frmS321::construitPompage(QWidget* page) {
@@ -193,6 +213,7 @@ void frmS321::construitPompage(QWidget* page) {
     m_pompage[4] = impedance(gx, "External forward reactance", "X1T6", "txtx1t6_bt", "txtx1t6_ht",
                              f(&R.S321_x1t6_bt), stocke(&R.S321_x1t6_bt), true);
     v->addWidget(gx);
+    aligne({gr, gx});
 
     chkPompage = new QCheckBox(QStringLiteral("Out of step enabled"), page);
     chkPompage->setObjectName("chkPompage");
@@ -224,6 +245,7 @@ void frmS321::construitTemporisations(QWidget* page) {
     m_tempos[2] = temporisation(gm, "Phase to earth forward step ", "Z4GD", "txtt4m", "txt4m", &R.S321_t4m);
     v->addWidget(gm);
     v->addStretch();
+    aligne({go, gb, gm});
 }
 
 void frmS321::construitSeuils(QWidget* page) {
@@ -252,6 +274,7 @@ void frmS321::construitSeuils(QWidget* page) {
     m_courants[7] = courant(gp, "Iry, or Iyb, or Ibr forward zone", "50PP4", "txtiab4_bt", &R.S321_iab4_bt);
     v->addWidget(gp);
     v->addStretch();
+    aligne({gd, gg, gl, gp});
 }
 
 void frmS321::construitAutres(QWidget* page) {
@@ -266,7 +289,7 @@ void frmS321::construitAutres(QWidget* page) {
         });
         *ref = b;
         nommeSaisie(b, QString::fromUtf8(texte));
-        rangee(gk, {QString::fromUtf8(texte), b});
+        rangee(gk, {QString::fromUtf8(texte), "", b});
         return b;
     };
     auto argument = [this, gk](const char* nom, const char* texte, float* variable) {
@@ -277,7 +300,7 @@ void frmS321::construitAutres(QWidget* page) {
         });
         *ref = b;
         nommeSaisie(b, QString::fromUtf8(texte));
-        rangee(gk, {QString::fromUtf8(texte), b, "°"});
+        rangee(gk, {QString::fromUtf8(texte), "", b, "°"});
         return b;
     };
     txtko1 = module("txtko1", "Module of first zone ko (KO1M)", &R.koReglage1);
@@ -303,6 +326,7 @@ void frmS321::construitAutres(QWidget* page) {
     rangee(gd, {"Minimal ratio between negative and positive sequence current", code("A2"), txta2});
     v->addWidget(gd);
     v->addStretch();
+    aligne({gk, gd});
 }
 
 void frmS321::afficheReglages() {

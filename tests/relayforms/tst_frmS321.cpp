@@ -270,6 +270,18 @@ private slots:
         QCOMPARE(int(w->ongletCourant), onglet + 1);
     }
 
+    // OK on the last tab, then shown again: tab 0 alone looks in front.
+    void ongletDevantApresOK() {
+        frmS321* w = chargeReglage(false);
+        edite([](QDialog* d) { clique(d, "TitreOnglet(4)"); });
+        QCOMPARE(int(w->ongletCourant), 5);
+        QList<bool> gras;
+        edite([&](QDialog* d) {
+            for (int i = 0; i < 5; ++i) gras << controle<QLabel>(d, nomIndexe("TitreOnglet", i))->font().bold();
+        });
+        QCOMPARE(gras, (QList<bool>{true, false, false, false, false}));
+    }
+
     // A plant-to-substation link: the warning at load and at every switch.
     void liaisonCentrale() {
         reseau.typeLiaison = 2;
