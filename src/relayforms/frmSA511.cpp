@@ -227,14 +227,18 @@ void frmsa511::construitZones(QWidget* page) {
           {"Phase to phase lengthened first zone resistance", "txtr1bp", "lblr1bp", &txtr1bp, &lblr1bp},
           {"Lengthened first zone reactance", "txtx1b", "lblX1B", &txtx1b, &lblX1B}}},
     };
+    // The three groups share the width of their caption column, so their
+    // boxes line up.
+    const int largeurTextes =
+        page->fontMetrics().horizontalAdvance(QStringLiteral("Phase to phase lengthened first zone resistance")) + 8;
     for (const Groupe& gr : groupes) {
-        auto* cadreZone = new QGroupBox(QString::fromUtf8(gr.titre), page);
-        auto* g = new QGridLayout(cadreZone);
+        QGroupBox* cadreZone = cadre(QString::fromUtf8(gr.titre), page);
+        static_cast<QGridLayout*>(cadreZone->layout())->setColumnMinimumWidth(0, largeurTextes);
         for (const Reglage& r : gr.reglages) {
             *r.b = boiteNombre(cadreZone, QString::fromUtf8(r.boite), "##0.00", QString::fromUtf8(r.texte).trimmed());
             *r.l = creeLibelle(cadreZone, QString::fromUtf8(r.libelle));
             suitPrimaire(*r.b, *r.l);
-            rangee(g, {r.texte, *r.b, ohmSph, *r.l, ohmP});
+            rangee(cadreZone, {r.texte, *r.b, ohmSph, *r.l, ohmP});
         }
         v->addWidget(cadreZone);
     }
