@@ -368,6 +368,11 @@ void FenetreReglage::valideOnglet(int16_t i) {
 
 void FenetreReglage::montrePage(int n) {
     if (n < 0 || n >= nombreOnglets()) return;
+    // Only the page in front is seen: initialise returns to tab 0 after
+    // setting ongletCourant, so the page left open at the last closing goes
+    // behind here.
+    for (int i = 0; i < nombreOnglets(); ++i)
+        if (i != n && !Options[size_t(i)]->isHidden()) cachePage(i);
     QWidget* page = Options[size_t(n)];
     page->show();
     page->raise();
