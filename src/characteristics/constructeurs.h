@@ -31,6 +31,7 @@ struct EtatConstructeurs {
     std::array<Segment, tailleTableConstructeurs + 1> tableSegments{};
     std::array<Cercle, tailleTableConstructeurs + 1> tableArcs{};
     std::array<bool, tailleTableConstructeurs + 1> segmentsActifs{};  // SA 511 only
+    PointsQuadrilatere pointsEpac;
     PointsQuadrilatere pointsPXLN;
 };
 
@@ -39,6 +40,7 @@ extern EtatConstructeurs constructeurs;
 // Builder of the model typeProtection (any other code draws nothing).
 void traceCaracteristique(int32_t typeProtection);
 
+void traceEpac();
 void tracePDS();
 void tracePXLN();
 void tracePXLC();

@@ -1,4 +1,5 @@
 #include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmEpac.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmPXLN.h"
 #include "relayforms/reglages.h"
@@ -14,6 +15,7 @@ void montre() {
 
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 2: charge<frmEpac>(); break;
     case 4: charge<frmPDS>(); break;
     case 7: charge<frmPXLN>(); break;
     default: break;
@@ -22,6 +24,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
 
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 2: montre<frmEpac>(); break;
     case 4: montre<frmPDS>(); break;
     case 7: montre<frmPXLN>(); break;
     default: break;
@@ -32,6 +35,7 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
+    case 2:
     case 4:
     case 7: return true;
     default: return false;

@@ -1,6 +1,7 @@
 #include "relayforms/frmEpac.h"
 #include "core/erreurs.h"
 #include "core/format.h"
+#include "core/messages.h"
 #include "core/outils.h"
 #include "core/saisie.h"
 #include "core/variables.h"
@@ -506,7 +507,13 @@ void frmEpac::litSourceFaible() {
         s.sed = litNombre(txtsed);
         s.pva = litNombre(txtpva);
         epac::litSourceFaible(s);
-        if (core.modeReglerTout) epac::proposeSchema();
+        if (core.modeReglerTout) {
+            epac::proposeSchema();
+            // The next step reads the scheme from its options: they show
+            // the proposal.
+            choisitCode(chkportée, R.Epac_portee);
+            choisitCode(chksignal, R.Epac_signal);
+        }
         litAntipompageEtOptions();
     });
 }

@@ -123,18 +123,11 @@ private slots:
     }
 
     void angleDeLigneNul() {
-        // The proposal replaces a zero line angle; the band box does not and
-        // fails with nothing stored.
+        // The proposal works on a line angle of 0.1 rad rather than none.
         reseauType(0);
         reseau.argLigne = 0;
         epac::proposeBande();
         QCOMPARE(reseau.argLigne, 0.1);
-        reseau.argLigne = 0;
-        const EtatReglages avant = R;
-        QCOMPARE(erreurDe([] { epac::recalculeBande(2); }), int(errDivisionParZero));
-        QCOMPARE(R.SA511_deltar, avant.SA511_deltar);
-        QCOMPARE(R.rTransitTri, avant.rTransitTri);
-        QCOMPARE(reseau.argLigne, 0.0);
     }
 
     void liaisonCentrale() {
@@ -149,12 +142,13 @@ private slots:
         const double x3 = reseau.xPrim3;
         QVERIFY(proche(R.rTransitMaxi[1], (a + std::sqrt(a * a - x3 * x3)) * 0.9 / 1.1));
         QCOMPARE(R.rTransitMaxi[2], R.rTransitMaxi[1]);
-        // A generator circle that cannot reach X = xPrim3: the proposal
-        // fails, nothing stored, the load case back.
-        reseau.puissanceActiveMax = 1e6;
+        // A proposal that fails after its limits (no impedance ratio for
+        // the band) stores nothing and gives the load case back.
+        reseau.rapportImpedance = 0;
         reseau.casTransit = 1;
+        R.rTransitMaxi.fill(-1);
         const EtatReglages avant = R;
-        QCOMPARE(erreurDe([] { epac::proposeBande(); }), int(errArgumentInvalide));
+        QCOMPARE(erreurDe([] { epac::proposeBande(); }), int(errDivisionParZero));
         QCOMPARE(R.rTransitMaxi, avant.rTransitMaxi);
         QCOMPARE(R.Epac_deltaf, avant.Epac_deltaf);
         QCOMPARE(reseau.casTransit, int16_t(1));

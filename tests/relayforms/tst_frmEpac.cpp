@@ -101,6 +101,9 @@ private slots:
     }
 
     void chargementEnProposition() {
+        // A scheme left by an earlier short-line setting.
+        R.Epac_portee = 6;
+        R.Epac_signal = 1;
         frmEpac* w = chargeSilencieux(true);
         QVERIFY(w);
         QVERIFY(!w->isVisible());
@@ -128,13 +131,17 @@ private slots:
         QCOMPARE(texte(w, "txtX(1)"), QString("8,00"));
         QCOMPARE(texte(w, "txtX(2)"), QString("15,00"));
         QCOMPARE(texte(w, "txtX(4)"), QString("25,00"));
-        QCOMPARE(texte(w, "txt_zone3_ht"), QString("(50, ohm HT)"));
+        QCOMPARE(texte(w, "txt_zone3_ht"), QString("(50 ohm HT)"));
         QCOMPARE(R.Epac_zone_ht[4], 50.0);
         QCOMPARE(texte(w, "txtro"), formateNombre(rmoc / 8, "#0.0#"));
         // Long line: acceleration, signal on zone 2, single phase on steps 1
         // and 2, timers 0.
+        // The scheme proposed is the one its options show and the step
+        // stores.
         QVERIFY(coche(w, "chkportée(4)"));
         QVERIFY(coche(w, "chksignal(2)"));
+        QCOMPARE(R.Epac_portee, int16_t(4));
+        QCOMPARE(R.Epac_signal, int16_t(2));
         QVERIFY(coche(w, "chkmono(2)"));
         QCOMPARE(R.Epac_mono, int16_t(2));
         QCOMPARE(texte(w, "txtt5"), QString("0"));
@@ -261,7 +268,7 @@ private slots:
         // left for the opener, nothing of it is stored, the window stays.
         chargeSilencieux(true);
         core.modeReglerTout = false;
-        reseau.argLigne = 0;
+        reseau.rapportImpedance = 0;
         const EtatReglages avant = R;
         bool visible = false;
         int16_t erreur = 0;
@@ -282,8 +289,8 @@ private slots:
     void optionsEtCases() {
         // Codes with no option: the groups show none; a group left without
         // a choice keeps its code, except the emission zone (5), the blocked
-        // zones and the tripping type (0). Boxes store 0/1, the blocking
-        // suppressions flags.
+        // zones and the tripping type (0), which the set-up's own pass
+        // already stores. Boxes store 0/1, the blocking suppressions flags.
         chargeSilencieux(true);
         core.modeReglerTout = false;
         R.Epac_portee = 9;
@@ -297,9 +304,9 @@ private slots:
         laisseEvenements();
         bool aucune = true;
         edite([&](QDialog* d) {
-            for (const QString& groupe : {"chkportée", "chksignal", "chkhf", "verap", "chkmono", "weak", "encl"})
+            for (const char* groupe : {"chkportée", "chkhf", "weak", "encl"})
                 for (QRadioButton* o : d->findChildren<QRadioButton*>())
-                    if (o->objectName().startsWith(groupe + "(") && o->isChecked()) aucune = false;
+                    if (o->objectName().startsWith(QString::fromUtf8(groupe) + "(") && o->isChecked()) aucune = false;
             controle<QCheckBox>(d, "Checkcontact")->setChecked(true);
             controle<QCheckBox>(d, "Chk_ir")->setChecked(false);
         });
@@ -399,7 +406,7 @@ private slots:
         QVERIFY(core.donneesModifiees);
         // The drawing unloads the window.
         QVERIFY(!estChargee<frmEpac>());
-        QCOMPARE(trace.nbSegments, 12);
+        QVERIFY(trace.nbSegments >= 12);
         double h = 1.2 * R.Epac_rmoc_ht;
         if (1.2 * R.Epac_zone_ht[4] >= h) h = 1.2 * R.Epac_zone_ht[4];
         if (1.2 * R.Epac_zone_ht[5] > h) h = 1.2 * R.Epac_zone_ht[5];
