@@ -93,10 +93,14 @@ struct Modele {
     std::function<double()> variable;
     double attendue;
     QString texteRapport;
+    // The page the box lies on, when the window opens on another.
+    QString onglet = {};
 };
 
 const std::vector<Modele>& modeles() {
     static const std::vector<Modele> table{
+        {"EPAC", 2, "frmEpac", "Command1", "txtX(2)", "20", [] { return reglages.SA511_x[2]; }, 20.0,
+         "Maximal detectable resistance on classic measurement", "TitreOnglet(1)"},
         {"PDS", 4, "frmPDS", "Command1", "txtX1_bt", "5", [] { return reglages.PDS_X1_bt; }, 5.0,
          "Maximal detectable resistance"},
         {"PXLN", 7, "frmPXLN", "Command1", "txt_Io", "30", [] { return reglages.PXLN_io; }, 30.0,
@@ -208,6 +212,7 @@ private slots:
 
             // "set": the relay window, one reach changed, OK redraws.
             g.actions[m->fenetre] = [m](QDialog* p) {
+                if (!m->onglet.isEmpty()) QTest::mouseClick(controle(p, m->onglet), Qt::LeftButton);
                 saisit(controle<QLineEdit>(p, m->boite), m->saisie);
                 clique(p, m->ok);
             };

@@ -183,6 +183,19 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QVariant>("valeur");
         const auto entier = [](int v) { return QVariant::fromValue<int16_t>(int16_t(v)); };
+        const auto entierLong = [](int v) { return QVariant::fromValue<int32_t>(v); };
+        QTest::newRow("EPAC tapped line, flag") << 2 << 52 << 0 << entier(-1);
+        QTest::newRow("EPAC contact box, 0/1") << 2 << 52 << 5 << entier(1);
+        QTest::newRow("EPAC zone 1") << 2 << 52 << 7 << QVariant(8.25);
+        QTest::newRow("EPAC zone 5") << 2 << 52 << 11 << QVariant(12.5);
+        QTest::newRow("EPAC weak infeed box, 0/1") << 2 << 52 << 16 << entier(1);
+        QTest::newRow("EPAC loss of voltage, Single") << 2 << 52 << 19 << QVariant::fromValue<float>(0.7f);
+        QTest::newRow("EPAC Ig suppression, flag") << 2 << 52 << 31 << entier(-1);
+        QTest::newRow("EPAC Imax suppression off") << 2 << 52 << 33 << entier(0);
+        QTest::newRow("EPAC T1, Long") << 2 << 52 << 41 << entierLong(10);
+        QTest::newRow("EPAC T4, Long") << 2 << 52 << 44 << entierLong(1200);
+        QTest::newRow("EPAC In, Single") << 2 << 52 << 50 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("EPAC T5 after the layout's values") << 2 << 52 << 51 << entierLong(2500);
         QTest::newRow("PXLC desired X1") << 5 << 34 << 0 << QVariant(3.25);
         QTest::newRow("PXLC set X5") << 5 << 34 << 7 << QVariant(8.625);
         QTest::newRow("PXLC T4") << 5 << 34 << 11 << entier(2500);
@@ -201,6 +214,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(QVariant, valeur);
         switch (modele) {
+        case 2: reglageEpac(); break;
         case 5: reglagePXLC(); break;
         default: QFAIL("no fixture for this model");
         }
