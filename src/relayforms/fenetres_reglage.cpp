@@ -2,6 +2,7 @@
 #include "relayforms/frmEpac.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmPXLN.h"
+#include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
 namespace {
@@ -15,6 +16,7 @@ void montre() {
 
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: charge<frmsa511>(); break;
     case 2: charge<frmEpac>(); break;
     case 4: charge<frmPDS>(); break;
     case 7: charge<frmPXLN>(); break;
@@ -24,6 +26,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
 
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: montre<frmsa511>(); break;
     case 2: montre<frmEpac>(); break;
     case 4: montre<frmPDS>(); break;
     case 7: montre<frmPXLN>(); break;
@@ -35,6 +38,7 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1:
     case 2:
     case 4:
     case 7: return true;

@@ -99,6 +99,8 @@ struct Modele {
 
 const std::vector<Modele>& modeles() {
     static const std::vector<Modele> table{
+        {"SA 511", 1, "frmsa511", "Command1", "txtdeltar", "5", [] { return reglages.SA511_deltar; }, 5.0,
+         "Out of tep bandwidth (2003)"},
         {"EPAC", 2, "frmEpac", "Command1", "txtX(2)", "20", [] { return reglages.SA511_x[2]; }, 20.0,
          "Maximal detectable resistance on classic measurement", "TitreOnglet(1)"},
         {"PDS", 4, "frmPDS", "Command1", "txtX1_bt", "5", [] { return reglages.PDS_X1_bt; }, 5.0,
