@@ -53,19 +53,26 @@ QCheckBox* caseACocher(const char* nom, const char* texte, QWidget* parent) {
     return c;
 }
 
-// An option group in its captioned frame; the options' indexes are their
-// codes.
+// An option group in its captioned frame, its options one under the other
+// or side by side; the options' indexes are their codes.
 QGroupBox* groupe(Groupe& g, const char* nom, const char* titre, std::initializer_list<std::pair<int, const char*>> options,
-                  QWidget* parent) {
+                  QWidget* parent, bool enLigne = false) {
     auto* cadre = new QGroupBox(QString::fromUtf8(titre), parent);
-    auto* v = new QVBoxLayout(cadre);
+    QBoxLayout* v = enLigne ? static_cast<QBoxLayout*>(new QHBoxLayout(cadre)) : new QVBoxLayout(cadre);
     for (const auto& [code, texte] : options) {
         auto* o = new QRadioButton(QString::fromUtf8(texte), cadre);
         o->setObjectName(nomIndexe(QString::fromUtf8(nom), code));
         v->addWidget(o);
         g[code] = o;
     }
+    if (enLigne) v->addStretch();
     return cadre;
+}
+
+// The rows of a captioned group packed to the left.
+void serre(QGroupBox* g) {
+    auto* grille = static_cast<QGridLayout*>(g->layout());
+    grille->setColumnStretch(grille->columnCount(), 1);
 }
 
 // Selects the option of a code; a code with no option selects none.
@@ -178,6 +185,7 @@ void frmEpac::construitSchema(QWidget* page) {
     // The step reads the box; the rule only takes the value.
     txttv = creeBoite(g, "txttv", "##0", [this] { R.Epac_tv = epac::regleDizaines(litValeur(txttv)); });
     rangee(g, {"Lengthening of backward blocking", txttv, "ms (0 to 150 ms by step of 10 ms)"});
+    serre(g);
     v->addWidget(g);
 
     txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  1 A"), page);
@@ -209,6 +217,7 @@ void frmEpac::construitZones(QWidget* page) {
         rangee(impedance, {QStringLiteral("Impedance zone %1").arg(i), box, "Ω BT", txt_zone_ht[size_t(i)]});
     }
     rangee(impedance, {"", "(0.1 to 200 by step of 0.01)"});
+    serre(impedance);
     v->addWidget(impedance);
 
     struct Ligne {
@@ -232,6 +241,7 @@ void frmEpac::construitZones(QWidget* page) {
             rangee(g, {QString::fromUtf8(l.libelle), *box, "Ω BT", *label});
         }
         rangee(g, {"", "(0   to 200 by step of  1)"});
+        serre(g);
         return g;
     };
     QGroupBox* lentes = resistances(QStringLiteral("resistance of low loops"),
@@ -241,6 +251,7 @@ void frmEpac::construitZones(QWidget* page) {
                                       &txt_rbic_bt, &txt_rbic_ht}});
     txtro = creeLibelle(lentes, "txtro");
     rangee(lentes, {"Ratio R/X", txtro});
+    serre(lentes);
     v->addWidget(lentes);
     v->addWidget(resistances(QStringLiteral("resistance of quick loops"),
                              {{"Resistance limit of phase to earth loops", "txt_rmor_bt", "txt_rmor_ht", &txt_rmor_bt,
@@ -251,38 +262,41 @@ void frmEpac::construitZones(QWidget* page) {
 }
 
 void frmEpac::construitSourceFaible(QWidget* page) {
-    auto* v = new QHBoxLayout(page);
-    auto* faible = cadre(QStringLiteral("Weak infeed parameters"), page);
+    auto* h = new QHBoxLayout(page);
+    auto* gauche = new QVBoxLayout;
+    auto* droite = new QVBoxLayout;
+    h->addLayout(gauche);
+    h->addLayout(droite);
+
+    auto* faible = new QGroupBox(QStringLiteral("Weak infeed parameters"), page);
+    auto* vf = new QVBoxLayout(faible);
     Check3D5 = caseACocher("Check3D5", "Weak infeed mode activation ", faible);
     Check3D3 = caseACocher("Check3D3", "Confirmation by loss of voltage", faible);
     Check3d4 = caseACocher("Check3d4", "Blocking by out of step", faible);
-    rangee(faible, {Check3D5});
-    rangee(faible, {Check3D3});
-    rangee(faible, {Check3d4});
-    txtvn = creeBoite(faible, "txtvn", "0.0",
-                      [this] { R.Epac_vn = epac::regleTension(litValeur(txtvn)); });
-    rangee(faible, {"Loss of voltage threshold", txtvn, "Vn ", "(0,2Vn to Vn by tep of 0,1 Vn)"});
-    rangee(faible, {groupe(weak, "weak", "Type of tripping on weak infeed side",
-                           {{0, "No tripping"}, {1, "Phase to earth"}, {3, "Three phase"}}, faible)});
-    auto* attente = new QGroupBox(QStringLiteral("(pannel waiting for a definition)"), faible);
-    auto* ga = new QGridLayout(attente);
+    for (QCheckBox* c : {Check3D5, Check3D3, Check3d4}) vf->addWidget(c);
+    txtvn = creeBoite(faible, "txtvn", "0.0", [this] { R.Epac_vn = epac::regleTension(litValeur(txtvn)); });
+    auto* ligneVn = new QHBoxLayout;
+    ligneVn->addWidget(new QLabel(QStringLiteral("Loss of voltage threshold"), faible));
+    ligneVn->addWidget(txtvn);
+    ligneVn->addWidget(new QLabel(QStringLiteral("Vn "), faible));
+    ligneVn->addStretch();
+    vf->addLayout(ligneVn);
+    vf->addWidget(new QLabel(QStringLiteral("(0,2Vn to Vn by tep of 0,1 Vn)"), faible));
+    vf->addWidget(groupe(weak, "weak", "Type of tripping on weak infeed side",
+                         {{0, "No tripping"}, {1, "Phase to earth"}, {3, "Three phase"}}, faible, true));
+    gauche->addWidget(faible);
+
+    auto* attente = cadre(QStringLiteral("(pannel waiting for a definition)"), page);
     // These three hold no setting.
     txtpho = creeBoite(attente, "txtpho", QString());
     txtdecl = creeBoite(attente, "txtdecl", QString());
     txtvrmr = creeBoite(attente, "txtvrmr", QString());
-    const std::tuple<const char*, BoiteTexte*, const char*> vides[] = {
-        {"Open phase detection threshold", txtpho, "In "},
-        {"Tripping timer", txtdecl, "ms"},
-        {"Timer for blocking after pick up release", txtvrmr, "ms"}};
-    int ligne = 0;
-    for (const auto& [libelle, box, unite] : vides) {
-        ga->addWidget(new QLabel(QString::fromUtf8(libelle), attente), ligne, 0);
-        ga->addWidget(box, ligne, 1);
-        ga->addWidget(new QLabel(QString::fromUtf8(unite), attente), ligne, 2);
-        ++ligne;
-    }
-    rangee(faible, {attente});
-    v->addWidget(faible);
+    rangee(attente, {"Open phase detection threshold", txtpho, "In "});
+    rangee(attente, {"Tripping timer", txtdecl, "ms"});
+    rangee(attente, {"Timer for blocking after pick up release", txtvrmr, "ms"});
+    serre(attente);
+    gauche->addWidget(attente);
+    gauche->addStretch();
 
     auto* autres = cadre(QStringLiteral("Other parameters"), page);
     txtsIoIi = creeBoite(autres, "txtsIoIi", "0.00",
@@ -299,9 +313,11 @@ void frmEpac::construitSourceFaible(QWidget* page) {
     rangee(autres, {"current threshold to maintain", txtsm, "In"});
     rangee(autres, {"Enclosing on fault threshold", txtsed, "In"});
     rangee(autres, {"Timer to  lenghten the backward  blocking", txtpva, "ms"});
-    rangee(autres, {groupe(encl, "encl", "Delayed recloser blocking",
-                           {{1, "No"}, {2, "at T2"}, {3, "at T3"}, {4, "at T4"}}, autres)});
-    v->addWidget(autres);
+    serre(autres);
+    droite->addWidget(autres);
+    droite->addWidget(groupe(encl, "encl", "Delayed recloser blocking",
+                             {{1, "No"}, {2, "at T2"}, {3, "at T3"}, {4, "at T4"}}, page, true));
+    droite->addStretch();
 }
 
 void frmEpac::construitPompage(QWidget* page) {
@@ -331,6 +347,7 @@ void frmEpac::construitPompage(QWidget* page) {
     rangee(bande, {"ΔR =", txt_deltar, "Ω BT", txt_deltar_ht, "Ω HT"});
     rangee(bande, {"", "(0 to 25 by step of 0.1)"});
     rangee(bande, {"ΔF =", Txtdeltaf, "Hz"});
+    serre(bande);
     h->addWidget(bande);
     v->addLayout(h);
 
@@ -360,6 +377,7 @@ void frmEpac::construitPompage(QWidget* page) {
         rangee(seuils, {*s.c});
         rangee(seuils, {QString::fromUtf8(s.libelle), *b, QString::fromUtf8(s.unite)});
     }
+    serre(seuils);
     v->addWidget(seuils);
 
     chkindépendante = caseACocher("chkindépendante", "First zone independent", page);
@@ -388,6 +406,7 @@ void frmEpac::construitTempos(QWidget* page) {
                         [&box, k] { R.SA511_tempo[size_t(k)] = litLong(box); });
         rangee(g, {QString::fromUtf8(libelles[k]), box, QString::fromUtf8(unites[k])});
     }
+    serre(g);
     v->addWidget(g);
     v->addStretch();
 }
