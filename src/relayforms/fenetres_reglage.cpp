@@ -1,6 +1,7 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmEpac.h"
 #include "relayforms/frmPDS.h"
+#include "relayforms/frmPXLC.h"
 #include "relayforms/frmPXLN.h"
 #include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
@@ -19,6 +20,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     case 1: charge<frmsa511>(); break;
     case 2: charge<frmEpac>(); break;
     case 4: charge<frmPDS>(); break;
+    case 5: charge<frmPXLC>(); break;
     case 7: charge<frmPXLN>(); break;
     default: break;
     }
@@ -29,6 +31,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     case 1: montre<frmsa511>(); break;
     case 2: montre<frmEpac>(); break;
     case 4: montre<frmPDS>(); break;
+    case 5: montre<frmPXLC>(); break;
     case 7: montre<frmPXLN>(); break;
     default: break;
     }
@@ -41,6 +44,7 @@ bool reglageDisponible(int32_t typeProtection) {
     case 1:
     case 2:
     case 4:
+    case 5:
     case 7: return true;
     default: return false;
     }

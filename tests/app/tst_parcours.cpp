@@ -105,6 +105,8 @@ const std::vector<Modele>& modeles() {
          "Maximal detectable resistance on classic measurement", "TitreOnglet(1)"},
         {"PDS", 4, "frmPDS", "Command1", "txtX1_bt", "5", [] { return reglages.PDS_X1_bt; }, 5.0,
          "Maximal detectable resistance"},
+        {"PXLC", 5, "frmPXLC", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
+         "Carte QLD : S6 must have the position"},
         {"PXLN", 7, "frmPXLN", "Command1", "txt_Io", "30", [] { return reglages.PXLN_io; }, 30.0,
          "PXLN parameters"},
     };
