@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace epac {
 
@@ -17,37 +18,18 @@ EtatReglages& R = reglages;
 
 constexpr double marge = 0.9 / 1.1;
 
-void diagnostic(int n, bool discordance, double limite) {
-    diag.diagDiscordance[size_t(n - 1)] = discordance;
-    diag.diagLimite[size_t(n - 1)] = verifie(limite);
-}
-
 double limite(int k) { return verifie(limiteResistive(reseau.pointsNevralgiques[size_t(k)], reseau.argLigne)); }
 
 // The six limits of one load case on a meshed line, the far points first
 // pulled onto their sectors.
 void limitesMaillees(int16_t cas, double* t, bool proposition) {
-    reseau.casTransit = cas;
-    calculTransitVerifie();
-    ajusteSecteurCharge();
+    pointsCasMaille(cas);
     if (proposition && reseau.argLigne == 0) reseau.argLigne = 0.1;
     for (int k = 1; k <= 6; ++k) t[k] = limite(k);
 }
 
-// A computation that stores all of its results or none: on failure the
-// settings and the load case are put back.
-template <class F>
-auto entier(F&& corps) {
-    const EtatReglages avant = R;
-    const int16_t cas = reseau.casTransit;
-    try {
-        return corps();
-    } catch (...) {
-        R = avant;
-        reseau.casTransit = cas;
-        throw;
-    }
-}
+// A computation that stores all of its results or none.
+void entier(const std::function<void()>& corps) { etapeReglages(corps, {}); }
 
 // The single-precision value nearest to v held in bas..haut.
 float simpleBorne(double v, double bas, double haut) { return versSimple(borne(verifie(v), bas, haut)); }
@@ -91,11 +73,14 @@ bool limitesCharge(bool proposition) {
 }
 
 bool proposeBande() {
-    return entier([] {
+    // The load case in force is given back however the proposal ends.
+    GardeCasTransit garde;
+    bool compatible = true;
+    entier([&compatible] {
         const EtatReseau& n = reseau;
         R.Epac_deltaf = 2;
         const int16_t cas = reseau.casTransit;
-        const bool compatible = limitesCharge(true);
+        compatible = limitesCharge(true);
         reseau.casTransit = cas;
 
         R.SA511_deltar_ht = verifie((n.xLigne + n.xSource) * (R.Epac_deltaf * coefBande));
@@ -109,26 +94,8 @@ bool proposeBande() {
         R.Epac_Ip = 4;
         R.Epac_tempo = 4000;
         R.SA511_programmeBlocage = 2;
-        return compatible;
     });
-}
-
-void plusPetiteLimite() {
-    double m = R.rTransitMaxi[1];
-    switch (reseau.typeLiaison) {
-    case 0:
-        for (size_t k = 1; k <= 6; ++k) {
-            if (R.rTransitTri[k] < m) m = R.rTransitTri[k];
-            if (R.rTransitMaxi[k] < m) m = R.rTransitMaxi[k];
-        }
-        break;
-    case 1:
-    case 2:
-        if (R.rTransitMaxi[2] < m) m = R.rTransitMaxi[2];
-        break;
-    default: break;
-    }
-    R.SA511_rcharge = verifie(m);
+    return compatible;
 }
 
 void proposeResistances() {
@@ -141,28 +108,25 @@ void proposeResistances() {
     });
 }
 
-void resistancesPrimaires() {
-    entier([] {
-        const double ri = reseau.rapportImpedance;
-        R.Epac_rmoc_ht = verifie(R.Epac_rmoc_bt * ri);
-        R.Epac_rbic_ht = verifie(R.Epac_rbic_bt * ri);
-        R.Epac_rmor_ht = verifie(R.Epac_rmor_bt * ri);
-        R.Epac_rbir_ht = verifie(R.Epac_rbir_bt * ri);
-    });
-}
-
 void recalculeBande(double deltar) {
-    entier([deltar] {
-        const EtatReseau& n = reseau;
-        R.SA511_deltar = verifie(deltar);
-        limitesCharge(false);
-        R.SA511_deltar_ht = verifie(n.rapportImpedance * R.SA511_deltar);
-        plusPetiteLimite();
-        R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
-        proposeResistances();
-        resistancesPrimaires();
-        R.Epac_deltaf = divise(R.SA511_deltar_ht, (n.xLigne + n.xSource) * coefBande);
-    });
+    // The load case stays as the limits leave it, unless they fail.
+    const int16_t cas = reseau.casTransit;
+    try {
+        entier([deltar] {
+            const EtatReseau& n = reseau;
+            R.SA511_deltar = verifie(deltar);
+            limitesCharge(false);
+            R.SA511_deltar_ht = verifie(n.rapportImpedance * R.SA511_deltar);
+            plusPetiteLimiteCharge();
+            R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
+            proposeResistances();
+            resistancesBouclesPrimaires();
+            R.Epac_deltaf = divise(R.SA511_deltar_ht, (n.xLigne + n.xSource) * coefBande);
+        });
+    } catch (...) {
+        reseau.casTransit = cas;
+        throw;
+    }
 }
 
 void proposeZones() {

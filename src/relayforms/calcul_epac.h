@@ -26,14 +26,10 @@ bool limitesCharge(bool proposition);
 // proposal still goes on. On failure nothing is stored.
 bool proposeBande();
 
-// SA511_rcharge := the smallest limit that applies to the link kind.
-void plusPetiteLimite();
 // The four secondary resistances from SA511_rcharge (primary) less ΔR:
 // rmoc = rbic = rbir = Int(rcharge / ratio − ΔR) at most 200 (no lower
 // limit), rmor = 2 × rmoc at most 200.
 void proposeResistances();
-// Primary resistances from the secondary ones.
-void resistancesPrimaires();
 // Leaving the band box: SA511_deltar, the limits, ΔR primary, the smallest
 // limit, the resistances and ΔF. On failure nothing is stored (settings and
 // load case put back) and the error is raised.

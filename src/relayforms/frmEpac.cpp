@@ -471,11 +471,11 @@ void frmEpac::calculeResistances() {
         R.SA511_deltar_ht = verifie(reseau.rapportImpedance * R.SA511_deltar);
         R.Epac_verrEmission = valeurCase(chkemission);
         R.Epac_verrReception = valeurCase(chkréception);
-        epac::plusPetiteLimite();
+        plusPetiteLimiteCharge();
         if (core.modeReglerTout) epac::proposeResistances();
         // Held at 0 or more here too, as the box's own rule does.
         R.Epac_tv = epac::regleDizaines(litNombre(txttv));
-        epac::resistancesPrimaires();
+        resistancesBouclesPrimaires();
         afficheResistances();
         calculeZones();
     });
@@ -501,7 +501,7 @@ void frmEpac::calculeSourceFaible() {
         R.Epac_rbic_bt = litNombre(txt_rbic_bt);
         R.Epac_rmor_bt = litNombre(txt_rmor_bt);
         R.Epac_rbir_bt = litNombre(txt_rbir_bt);
-        epac::resistancesPrimaires();
+        resistancesBouclesPrimaires();
         formateTexte(txtvn, R.Epac_vn);
         formateTexte(txtsIoIi, R.Epac_sIoIi);
         formateTexte(txtff, R.Epac_ff);

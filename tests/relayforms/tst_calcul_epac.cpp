@@ -10,6 +10,7 @@
 #include "outils_test.h"
 #include "reseau_test.h"
 #include "relayforms/calcul_epac.h"
+#include "relayforms/outils_reglage.h"
 #include "relayforms/reglages.h"
 
 #include <QTest>
@@ -112,7 +113,7 @@ private slots:
         }
         QCOMPARE(l.size(), limites);
         for (double v : l) QVERIFY(std::isfinite(v) && v > 0);
-        epac::plusPetiteLimite();
+        plusPetiteLimiteCharge();
         QCOMPARE(R.SA511_rcharge, l.isEmpty() ? -1.0 : *std::min_element(l.begin(), l.end()));
         if (liaison == 0) {
             // The far load points pulled onto their sectors.
@@ -197,7 +198,7 @@ private slots:
         R.SA511_rcharge = rcharge;
         R.SA511_deltar = 1.4137166941154053;
         epac::proposeResistances();
-        epac::resistancesPrimaires();
+        resistancesBouclesPrimaires();
         QCOMPARE(R.Epac_rmoc_bt, rmoc);
         QCOMPARE(R.Epac_rbic_bt, rmoc);
         QCOMPARE(R.Epac_rbir_bt, rmoc);
