@@ -13,6 +13,7 @@ EtatConstructeurs constructeurs;
 void traceCaracteristique(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: traceSA511(); break;
+    case 2: traceEpac(); break;
     case 3: tracePD3A(); break;
     case 4: tracePDS(); break;
     case 5: tracePXLC(); break;

@@ -31,6 +31,7 @@ struct EtatConstructeurs {
     std::array<Segment, tailleTableConstructeurs + 1> tableSegments{};
     std::array<Cercle, tailleTableConstructeurs + 1> tableArcs{};
     std::array<bool, tailleTableConstructeurs + 1> segmentsActifs{};  // SA 511 only
+    PointsQuadrilatere pointsEpac;
     PointsQuadrilatere pointsPXLN;
 };
 
@@ -40,6 +41,7 @@ extern EtatConstructeurs constructeurs;
 void traceCaracteristique(int32_t typeProtection);
 
 void traceSA511();
+void traceEpac();
 void tracePD3A();
 void tracePDS();
 void tracePXLN();

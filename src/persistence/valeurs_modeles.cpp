@@ -4,6 +4,7 @@
 bool sauveValeursModele() {
     switch (selection.typeProtection) {
     case 1: sauveSA511(); return true;
+    case 2: sauveEpac(); return true;
     case 3: sauvePD3A(); return true;
     case 4: sauvePDS(); return true;
     case 5: sauvePXLC(); return true;

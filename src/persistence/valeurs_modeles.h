@@ -6,6 +6,7 @@
 bool sauveValeursModele();
 
 void sauveSA511();
+void sauveEpac();
 void sauvePD3A();
 void sauvePDS();
 void sauvePXLC();

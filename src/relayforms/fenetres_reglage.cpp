@@ -1,4 +1,5 @@
 #include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmEpac.h"
 #include "relayforms/frmPD3A.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmPXLC.h"
@@ -19,6 +20,7 @@ void montre() {
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: charge<frmsa511>(); break;
+    case 2: charge<frmEpac>(); break;
     case 3: charge<frmPD3A>(); break;
     case 4: charge<frmPDS>(); break;
     case 5: charge<frmPXLC>(); break;
@@ -31,6 +33,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: montre<frmsa511>(); break;
+    case 2: montre<frmEpac>(); break;
     case 3: montre<frmPD3A>(); break;
     case 4: montre<frmPDS>(); break;
     case 5: montre<frmPXLC>(); break;
@@ -45,6 +48,7 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
     case 1:
+    case 2:
     case 3:
     case 4:
     case 5:

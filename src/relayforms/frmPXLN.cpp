@@ -428,9 +428,9 @@ void frmPXLN::calculeResistances() {
         R.Epac_verrEmission = versBooleenStocke(chkEmission->isChecked());
         R.Epac_verrReception = versBooleenStocke(chkRéception->isChecked());
 
-        pxln::plusPetiteLimite();
+        plusPetiteLimiteCharge();
         if (core.modeReglerTout) pxln::proposeResistances();
-        pxln::resistancesPrimaires();
+        resistancesBouclesPrimaires();
         formateTexte(txt_rmoc_bt, R.Epac_rmoc_bt);
         formateTexte(txt_rbic_bt, R.Epac_rbic_bt);
         formateTexte(txt_rmor_bt, R.Epac_rmor_bt);
@@ -446,7 +446,7 @@ void frmPXLN::calculeZones() {
         R.Epac_rbic_bt = litNombre(txt_rbic_bt);
         R.Epac_rmor_bt = litNombre(txt_rmor_bt);
         R.Epac_rbir_bt = litNombre(txt_rbir_bt);
-        pxln::resistancesPrimaires();
+        resistancesBouclesPrimaires();
         if (core.modeReglerTout && reseau.zonesFigees == 0) pxln::proposeZones();
         ecrit(txtfxl, reseau.xLigne, "##0.0#");
         for (size_t i = 1; i <= 5; ++i) formateTexte(txtX[i], R.SA511_x[i]);

@@ -144,6 +144,35 @@ inline void reglageSA511() {
     g.SA511_act = 1.5f;
 }
 
+// An EPAC setting on a tapped line, every value distinct: its check boxes
+// hold 0/1, its blocking suppressions are flags.
+inline void reglageEpac() {
+    reglagePDS();
+    selection.nomProtection = "EPAC";
+    selection.typeProtection = 2;
+    selection.lignePiquee = true;
+    core.indexModeleChoisi = 2;
+
+    EtatReglages& g = reglages;
+    g.Epac_mono = 2;
+    g.Epac_portee = 4;
+    g.Epac_signal = 5;
+    g.Epac_hf = 3;
+    g.Epac_contact = 1;
+    g.Epac_tv = 140;
+    g.SA511_x = {0, 8.25, 15.5, 25.75, 26, 12.5};
+    g.Epac_rmoc_bt = 48;
+    g.Epac_rbic_bt = 47;
+    g.Epac_rmor_bt = 96;
+    g.Epac_rbir_bt = 46;
+    g.Epac_faibleSource = 1;
+    g.Epac_vn = 0.7f;
+    g.Epac_weak = 3;
+    g.Epac_sed = 1.5f;
+    g.Epac_chkIr = true;
+    g.Epac_chkIp = false;
+    g.Epac_Ip = 4;
+    g.SA511_tempo = {9, 10, 300, 600, 1200, 2500, 9, 9, 9};
 // A PD3A setting on the same line, every value distinct, with out-of-step
 // blocking and the blocking-overreach scheme.
 inline void reglagePD3A() {

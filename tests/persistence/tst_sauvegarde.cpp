@@ -197,6 +197,19 @@ private slots:
         QTest::newRow("SA 511 tvs, Single") << 1 << 48 << 40 << simple(0.2f);
         QTest::newRow("SA 511 Iph") << 1 << 48 << 45 << QVariant(0.5);
         QTest::newRow("SA 511 In, Single") << 1 << 48 << 47 << simple(5.0f);
+        const auto entierLong = [](int v) { return QVariant::fromValue<int32_t>(v); };
+        QTest::newRow("EPAC tapped line, flag") << 2 << 52 << 0 << entier(-1);
+        QTest::newRow("EPAC contact box, 0/1") << 2 << 52 << 5 << entier(1);
+        QTest::newRow("EPAC zone 1") << 2 << 52 << 7 << QVariant(8.25);
+        QTest::newRow("EPAC zone 5") << 2 << 52 << 11 << QVariant(12.5);
+        QTest::newRow("EPAC weak infeed box, 0/1") << 2 << 52 << 16 << entier(1);
+        QTest::newRow("EPAC loss of voltage, Single") << 2 << 52 << 19 << QVariant::fromValue<float>(0.7f);
+        QTest::newRow("EPAC Ig suppression, flag") << 2 << 52 << 31 << entier(-1);
+        QTest::newRow("EPAC Imax suppression off") << 2 << 52 << 33 << entier(0);
+        QTest::newRow("EPAC T1, Long") << 2 << 52 << 41 << entierLong(10);
+        QTest::newRow("EPAC T4, Long") << 2 << 52 << 44 << entierLong(1200);
+        QTest::newRow("EPAC In, Single") << 2 << 52 << 50 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("EPAC T5 after the layout's values") << 2 << 52 << 51 << entierLong(2500);
         QTest::newRow("PXLC desired X1") << 5 << 34 << 0 << QVariant(3.25);
         QTest::newRow("PXLC set X5") << 5 << 34 << 7 << QVariant(8.625);
         QTest::newRow("PXLC T4") << 5 << 34 << 11 << entier(2500);
@@ -240,6 +253,7 @@ private slots:
         QFETCH(QVariant, valeur);
         switch (modele) {
         case 1: reglageSA511(); break;
+        case 2: reglageEpac(); break;
         case 3: reglagePD3A(); break;
         case 5: reglagePXLC(); break;
         case 6: reglagePXLP(); break;
