@@ -31,6 +31,7 @@ void traceCaracteristique(int32_t typeProtection);
 
 void tracePDS();
 void tracePXLC();
+void traceREL100();
 
 // Raises by 1 each of the power-swing, single-phase, three-phase and zone
 // colours that equals a later class colour, comparing the values on entry.

@@ -1,5 +1,6 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
+#include "relayforms/frmREL100.h"
 #include "relayforms/reglages.h"
 
 namespace {
@@ -14,6 +15,7 @@ void montre() {
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: charge<frmPDS>(); break;
+    case 9: charge<frmREL100>(); break;
 
     default: break;
     }
@@ -22,6 +24,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: montre<frmPDS>(); break;
+    case 9: montre<frmREL100>(); break;
 
     default: break;
     }
@@ -31,7 +34,8 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
-    case 4: return true;
+    case 4:
+    case 9: return true;
     default: return false;
     }
 }
