@@ -53,6 +53,9 @@ QWidget* RangeeOnglets::ajoute(int i, const QString& titre) {
     onglet->setCursor(Qt::PointingHandCursor);
     auto* h = new QHBoxLayout(onglet);
     h->setContentsMargins(8, 3, 8, 3);
+    // The tab is as large as its title (a label's own size hint knows only
+    // its own text).
+    h->setSizeConstraint(QLayout::SetMinimumSize);
     auto* t = new Cliquable(onglet, titre);
     t->setObjectName(nomIndexe("TitreOnglet", i));
     h->addWidget(t);

@@ -7,4 +7,5 @@ bool sauveValeursModele();
 
 void sauvePDS();
 void sauvePXLC();
+void sauvePXLN();
 void sauveREL100();

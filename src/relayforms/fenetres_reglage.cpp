@@ -1,5 +1,6 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
+#include "relayforms/frmPXLN.h"
 #include "relayforms/frmREL100.h"
 #include "relayforms/reglages.h"
 
@@ -15,8 +16,8 @@ void montre() {
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: charge<frmPDS>(); break;
+    case 7: charge<frmPXLN>(); break;
     case 9: charge<frmREL100>(); break;
-
     default: break;
     }
 }
@@ -24,8 +25,8 @@ void chargeFenetreReglage(int32_t typeProtection) {
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: montre<frmPDS>(); break;
+    case 7: montre<frmPXLN>(); break;
     case 9: montre<frmREL100>(); break;
-
     default: break;
     }
 }
@@ -35,6 +36,7 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
     case 4:
+    case 7:
     case 9: return true;
     default: return false;
     }

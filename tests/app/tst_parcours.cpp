@@ -99,6 +99,8 @@ const std::vector<Modele>& modeles() {
     static const std::vector<Modele> table{
         {"PDS", 4, "frmPDS", "Command1", "txtX1_bt", "5", [] { return reglages.PDS_X1_bt; }, 5.0,
          "Maximal detectable resistance"},
+        {"PXLN", 7, "frmPXLN", "Command1", "txt_Io", "30", [] { return reglages.PXLN_io; }, 30.0,
+         "PXLN parameters"},
     };
     return table;
 }
