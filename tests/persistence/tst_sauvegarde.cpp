@@ -194,6 +194,16 @@ private slots:
         QTest::newRow("PXLC PSEL timer, Integer") << 5 << 34 << 29 << entier(130);
         QTest::newRow("PXLC PSEL not used") << 5 << 34 << 30 << entier(0);
         QTest::newRow("PXLC In, Single") << 5 << 34 << 33 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("REL 100 R1") << 9 << 42 << 0 << QVariant(6.25);
+        QTest::newRow("REL 100 KN4") << 9 << 42 << 19 << QVariant(0.875);
+        QTest::newRow("REL 100 X4") << 9 << 42 << 25 << QVariant(2.75);
+        QTest::newRow("REL 100 T1, Long") << 9 << 42 << 26 << QVariant::fromValue<int32_t>(300);
+        QTest::newRow("REL 100 T4, Long") << 9 << 42 << 29 << QVariant::fromValue<int32_t>(1500);
+        QTest::newRow("REL 100 blocking overreach") << 9 << 42 << 31 << entier(0);
+        QTest::newRow("REL 100 independent first zone") << 9 << 42 << 32 << entier(-1);
+        QTest::newRow("REL 100 reserved place, Double 0") << 9 << 42 << 35 << QVariant(0.0);
+        QTest::newRow("REL 100 out of step") << 9 << 42 << 36 << entier(-1);
+        QTest::newRow("REL 100 In, Single") << 9 << 42 << 41 << QVariant::fromValue<float>(5.0f);
     }
     void sequenceModele() {
         QFETCH(int, modele);
@@ -202,6 +212,7 @@ private slots:
         QFETCH(QVariant, valeur);
         switch (modele) {
         case 5: reglagePXLC(); break;
+        case 9: reglageREL100(); break;
         default: QFAIL("no fixture for this model");
         }
         QVERIFY(sauveTout());
