@@ -18,6 +18,20 @@
 
 namespace {
 
+struct PointsTravail {
+    Complexe P;
+    Complexe Q;
+    double t = 0;
+    void segment(int i, int32_t couleur, int16_t style) {
+        sauf([&] { ecritSegment(i, P, Q, couleur, style); });
+    }
+    void zero(int i, int32_t couleur) {
+        sauf([&] { cplxRect(P, 0, 0); });
+        sauf([&] { cplxRect(Q, 0, 0); });
+        segment(i, couleur, 0);
+    }
+};
+
 struct ConstructionREL100 {
     const EtatReglages& g = reglages;
     PointsTravail w;

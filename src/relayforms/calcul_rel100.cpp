@@ -8,11 +8,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace rel100 {
 
 namespace {
 EtatReglages& R = reglages;
+
+// A step that fails, or whose results are not all finite, leaves the
+// settings as they were.
+template <class F>
+void etapeReglages(F&& corps, std::initializer_list<const double*> resultats) {
+    const EtatReglages avant = R;
+    try {
+        corps();
+        for (const double* v : resultats) verifie(*v);
+    } catch (...) {
+        R = avant;
+        throw;
+    }
+}
 
 // Resistive component of load point k, reduced by the safety ratio 0.9 / 1.1.
 double resistanceCharge(const Complexe& n) { return verifie(std::fabs(std::cos(n.argument)) * n.module * 0.9 / 1.1); }

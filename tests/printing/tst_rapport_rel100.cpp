@@ -138,9 +138,10 @@ private slots:
         const QString s = pages[2];
         QVERIFY2(contient(s, "Performances\\s+secondary values BT\\s+primary values\\s+Percentage"), qPrintable(s));
         QVERIFY(contient(s, fr("Maximal detectable resistance on the close substation\\s+15\\s+Ω/ph.\\s+30\\s+Ω/ph.")));
-        // 30 - 20 cos 60° (1 + 0.8) = 12 primary, 6 secondary: the REL 100's
-        // own zone-1 earth factor, not the one another model left.
-        QVERIFY(contient(s, fr("Maximal detectable resistance on the remote substation\\s+6\\s+Ω/ph.\\s+12\\s+Ω/ph.")));
+        // 30 - 20 cos 60° (1 + 0.8) = 12 primary, 6 secondary (a hair below:
+        // its fraction rounds up): the REL 100's own zone-1 earth factor, not
+        // the one another model left.
+        QVERIFY(contient(s, fr("Maximal detectable resistance on the remote substation\\s+6,00\\s+Ω/ph.\\s+12,00\\s+Ω/ph.")));
         QVERIFY(contient(s, "Ratio R/X\\s+3\\s*\\n"));
         QVERIFY(contient(s, "Timers\\s*\\n\\s*\\n\\s*First step timer\\s+300\\s+ms"));
         QVERIFY(contient(s, "2nd step timer\\s+400\\s+ms"));
