@@ -21,7 +21,7 @@ template <class F>
 void ligneOhm(const QString& libelle, F valeurs) {
     sauf([&] {
         const auto [secondaire, primaire, pourcentage] = valeurs();
-        imprimeLigneReglage(0, libelle, secondaire, primaire, pourcentage, ohm, parPhase);
+        imprimeLigneReglage(0, libelle, verifie(secondaire), verifie(primaire), verifie(pourcentage), ohm, parPhase);
     });
     avance();
 }
