@@ -18,7 +18,7 @@
 
 namespace {
 
-struct PointsTravail {
+struct Points {
     Complexe P;
     Complexe Q;
     double t = 0;
@@ -34,7 +34,7 @@ struct PointsTravail {
 
 struct ConstructionREL100 {
     const EtatReglages& g = reglages;
-    PointsTravail w;
+    Points w;
     bool monophase = false;
 
     // Reactances in primary ohms.

@@ -1,33 +1,16 @@
 #include "relayforms/calcul_rel100.h"
-#include "core/diagnostics.h"
 #include "core/erreurs.h"
 #include "network/donnees_reseau.h"
-#include "network/transit.h"
 #include "relayforms/outils_reglage.h"
 #include "relayforms/reglages.h"
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace rel100 {
 
 namespace {
 EtatReglages& R = reglages;
-
-// A step that fails, or whose results are not all finite, leaves the
-// settings as they were.
-template <class F>
-void etapeReglages(F&& corps, std::initializer_list<const double*> resultats) {
-    const EtatReglages avant = R;
-    try {
-        corps();
-        for (const double* v : resultats) verifie(*v);
-    } catch (...) {
-        R = avant;
-        throw;
-    }
-}
 
 // Resistive component of load point k, reduced by the safety ratio 0.9 / 1.1.
 double resistanceCharge(const Complexe& n) { return verifie(std::fabs(std::cos(n.argument)) * n.module * 0.9 / 1.1); }
@@ -35,11 +18,8 @@ double resistanceCharge(const Complexe& n) { return verifie(std::fabs(std::cos(n
 // Resistive limits from the load area of a meshed line: the three load cases
 // in turn, each with its load points adjusted to the sector.
 void limitesMaillees() {
-    const auto& N = reseau.pointsNevralgiques;
     for (int16_t cas : {0, 1, 2}) {
-        reseau.casTransit = cas;
-        calculTransitVerifie();
-        ajusteSecteurCharge();
+        const PointsCharge& N = pointsCasMaille(cas);
         double* t = cas == 0 ? R.rTransitTri.data() : cas == 1 ? R.rTransitMono.data() : R.rTransitMaxi.data();
         for (size_t k = 1; k <= 6; ++k) t[k] = resistanceCharge(N[k]);
         if (cas == 1) {
@@ -148,9 +128,8 @@ void verifieReglages() {
         x4 * ri < distant && !n.ligneLongue,
     };
     const double limites[] = {1.2 * x2 * ri, aval / 1.15, aval / 1.15, amont / 1.15, amont / 1.15, distant};
-    for (size_t i = 0; i < 6; ++i) verifie(limites[i]);
-    for (size_t i = 0; i < 6; ++i) diag.diagDiscordance[56 + i] = drapeaux[i];
-    for (size_t i = 0; i < 6; ++i) diag.diagLimite[56 + i] = limites[i];
+    for (double l : limites) verifie(l);
+    for (int i = 0; i < 6; ++i) diagnostic(57 + i, drapeaux[i], limites[i]);
 }
 
 }  // namespace rel100

@@ -2,6 +2,7 @@
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmPXLN.h"
 #include "relayforms/frmREL100.h"
+#include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
 namespace {
@@ -15,6 +16,7 @@ void montre() {
 
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: charge<frmsa511>(); break;
     case 4: charge<frmPDS>(); break;
     case 7: charge<frmPXLN>(); break;
     case 9: charge<frmREL100>(); break;
@@ -24,6 +26,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
 
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: montre<frmsa511>(); break;
     case 4: montre<frmPDS>(); break;
     case 7: montre<frmPXLN>(); break;
     case 9: montre<frmREL100>(); break;
@@ -35,6 +38,7 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1:
     case 4:
     case 7:
     case 9: return true;
