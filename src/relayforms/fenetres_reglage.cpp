@@ -1,5 +1,6 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
+#include "relayforms/frmPXLC.h"
 #include "relayforms/frmPXLN.h"
 #include "relayforms/frmREL100.h"
 #include "relayforms/frmSA511.h"
@@ -18,6 +19,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: charge<frmsa511>(); break;
     case 4: charge<frmPDS>(); break;
+    case 5: charge<frmPXLC>(); break;
     case 7: charge<frmPXLN>(); break;
     case 9: charge<frmREL100>(); break;
     default: break;
@@ -28,6 +30,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: montre<frmsa511>(); break;
     case 4: montre<frmPDS>(); break;
+    case 5: montre<frmPXLC>(); break;
     case 7: montre<frmPXLN>(); break;
     case 9: montre<frmREL100>(); break;
     default: break;
@@ -40,6 +43,7 @@ bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
     case 1:
     case 4:
+    case 5:
     case 7:
     case 9: return true;
     default: return false;

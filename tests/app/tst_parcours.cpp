@@ -101,6 +101,8 @@ const std::vector<Modele>& modeles() {
          "Out of tep bandwidth (2003)"},
         {"PDS", 4, "frmPDS", "Command1", "txtX1_bt", "5", [] { return reglages.PDS_X1_bt; }, 5.0,
          "Maximal detectable resistance"},
+        {"PXLC", 5, "frmPXLC", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
+         "Carte QLD : S6 must have the position"},
         {"PXLN", 7, "frmPXLN", "Command1", "txt_Io", "30", [] { return reglages.PXLN_io; }, 30.0,
          "PXLN parameters"},
         {"REL 100", 9, "frmREL100", "Command1", "txtx1", "5", [] { return reglages.SA511_x[1]; }, 5.0,
