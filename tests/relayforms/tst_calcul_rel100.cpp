@@ -169,18 +169,23 @@ private slots:
         QTest::addColumn<int>("liaison");
         QTest::addColumn<double>("courantClient");
         QTest::addColumn<double>("rapport");
+        QTest::addColumn<double>("transitTri");
         QTest::addColumn<int>("erreur");
-        QTest::newRow("plant link") << 1 << 500.0 << 2.0 << 0;
-        QTest::newRow("substation to plant") << 2 << 500.0 << 2.0 << 0;
-        QTest::newRow("customer current 0") << 3 << 0.0 << 2.0 << int(errDivisionParZero);
-        QTest::newRow("ratio 0") << 0 << 500.0 << 0.0 << int(errDivisionParZero);
+        QTest::newRow("plant link") << 1 << 500.0 << 2.0 << 1500.0 << 0;
+        QTest::newRow("substation to plant") << 2 << 500.0 << 2.0 << 1500.0 << 0;
+        QTest::newRow("customer current 0") << 3 << 0.0 << 2.0 << 1500.0 << int(errDivisionParZero);
+        QTest::newRow("ratio 0") << 0 << 500.0 << 0.0 << 1500.0 << int(errDivisionParZero);
+        // The first load case has no load area; the later ones would.
+        QTest::newRow("load area of case 0 fails") << 0 << 500.0 << 2.0 << 1e6 << int(errIndice);
     }
     void sansProposition() {
         QFETCH(int, liaison);
         QFETCH(double, courantClient);
         QFETCH(double, rapport);
+        QFETCH(double, transitTri);
         QFETCH(int, erreur);
         reseauClient();
+        reseau.transitTri = transitTri;
         reseau.typeLiaison = int16_t(liaison);
         reseau.courantTotalClient = courantClient;
         reseau.rapportImpedance = rapport;
