@@ -324,12 +324,17 @@ void frmREL100::calculeZones() {
         ecrit(lblRsurX, R.SA511_ro, QStringLiteral("#0.0"));
 
         for (size_t i = 1; i <= 4; ++i) formateTexte(txtt[i], R.SA511_tempo[i]);
-
-        choisitOption(R.SA511_porteereduite ? chkportéeréduite : chkPortéeEtendue);
-        chkTéléaction->setChecked(R.SA511_Teleaction);
-        chkVer1Zone->setChecked(R.REL100_Ver1Zone);
+        montreSignalisation();
         calculeTemporisations();
     });
+}
+
+// The signalling buttons from the variables; their handlers store the same
+// values back and bring the panels into line.
+void frmREL100::montreSignalisation() {
+    choisitOption(R.SA511_porteereduite ? chkportéeréduite : chkPortéeEtendue);
+    chkTéléaction->setChecked(R.SA511_Teleaction);
+    chkVer1Zone->setChecked(R.REL100_Ver1Zone);
 }
 
 void frmREL100::calculeTemporisations() {
@@ -340,9 +345,7 @@ void frmREL100::calculeTemporisations() {
             R.SA511_Teleaction = true;
             R.REL100_Ver1Zone = false;
         }
-        choisitOption(R.SA511_porteereduite ? chkportéeréduite : chkPortéeEtendue);
-        chkTéléaction->setChecked(R.SA511_Teleaction);
-        chkVer1Zone->setChecked(R.REL100_Ver1Zone);
+        montreSignalisation();
         calculeDeclenchement();
     });
 }

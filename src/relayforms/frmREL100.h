@@ -73,5 +73,6 @@ private:
     // The boxes of zone i in a group: X, R, RN, KN with their captions.
     void ligneZone(QGroupBox* g, int i, const char* x, const char* r, const char* rn, const char* kn);
     void remplitZones();
+    void montreSignalisation();
     void clicPompage();
 };

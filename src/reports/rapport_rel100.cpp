@@ -65,29 +65,30 @@ void pageReglages() {
     imprimeTexte(0, g.PD3A_deltarInt == 1.25f ? QStringLiteral("out of step enabled")
                                               : QStringLiteral("out of step disabled"),
                  true);
-    ligneOhm(QStringLiteral("first zone phase to earth resistance"),
-             [&] { return Valeurs{g.REL100_rn1, g.REL100_rn1_ht, 0}; });
-    ligneOhm(QStringLiteral("first zone multiphase resistance"), [&] { return Valeurs{g.REL100_r1, g.REL100_r1_ht, 0}; });
-    ligneReactance(QStringLiteral("First zone reactance"), g.SA511_x[1]);
-    ligneFacteurTerre(QStringLiteral("first zone earth factor"), g.REL100_kn1);
-    ligneOhm(QStringLiteral("Second zone phase to earth resistance"),
-             [&] { return Valeurs{g.REL100_rn2, g.REL100_rn2_ht, 0}; });
-    ligneOhm(QStringLiteral("Second zone multiphase resistance"),
-             [&] { return Valeurs{g.REL100_r2, g.REL100_r2_ht, 0}; });
-    ligneReactance(QStringLiteral("Second zone reactance"), g.SA511_x[2]);
-    ligneFacteurTerre(QStringLiteral("second zone earth factor "), g.REL100_kn2);
-    ligneOhm(QStringLiteral("Resistive limit of phase to earth forward pick up"),
-             [&] { return Valeurs{g.REL100_rn3, g.REL100_rn3_ht, 0}; });
-    ligneOhm(QStringLiteral("Resistive limit of multiphase forward pick up"),
-             [&] { return Valeurs{g.REL100_r3, g.REL100_r3_ht, 0}; });
-    ligneReactance(QStringLiteral("Reactive limit of forward pick up"), g.SA511_x[3]);
-    ligneFacteurTerre(QStringLiteral("Third zone earth factor"), g.REL100_kn3);
-    ligneOhm(QStringLiteral("Resistive limit of phase to earth backward pick up"),
-             [&] { return Valeurs{g.REL100_rn4, g.REL100_rn4_ht, 0}; });
-    ligneOhm(QStringLiteral("Resistive limit of multiphase backward pick up"),
-             [&] { return Valeurs{g.REL100_r4, g.REL100_r4_ht, 0}; });
-    ligneReactance(QStringLiteral("Reactive limit of backward pick up"), g.SA511_x[4]);
-    ligneFacteurTerre(QStringLiteral("fourth zone earth factor"), g.REL100_kn4);
+    // Zone 1, zone 2, forward and backward pick-up: phase-to-earth and
+    // multiphase resistive limits, reactive limit, earth factor.
+    const char* libelles[][4] = {
+        {"first zone phase to earth resistance", "first zone multiphase resistance", "First zone reactance",
+         "first zone earth factor"},
+        {"Second zone phase to earth resistance", "Second zone multiphase resistance", "Second zone reactance",
+         "second zone earth factor "},
+        {"Resistive limit of phase to earth forward pick up", "Resistive limit of multiphase forward pick up",
+         "Reactive limit of forward pick up", "Third zone earth factor"},
+        {"Resistive limit of phase to earth backward pick up", "Resistive limit of multiphase backward pick up",
+         "Reactive limit of backward pick up", "fourth zone earth factor"},
+    };
+    const double rn[] = {0, g.REL100_rn1, g.REL100_rn2, g.REL100_rn3, g.REL100_rn4};
+    const double rnHt[] = {0, g.REL100_rn1_ht, g.REL100_rn2_ht, g.REL100_rn3_ht, g.REL100_rn4_ht};
+    const double r[] = {0, g.REL100_r1, g.REL100_r2, g.REL100_r3, g.REL100_r4};
+    const double rHt[] = {0, g.REL100_r1_ht, g.REL100_r2_ht, g.REL100_r3_ht, g.REL100_r4_ht};
+    const double kn[] = {0, g.REL100_kn1, g.REL100_kn2, g.REL100_kn3, g.REL100_kn4};
+    for (size_t z = 1; z <= 4; ++z) {
+        const auto& l = libelles[z - 1];
+        ligneOhm(QString::fromUtf8(l[0]), [&] { return Valeurs{rn[z], rnHt[z], 0}; });
+        ligneOhm(QString::fromUtf8(l[1]), [&] { return Valeurs{r[z], rHt[z], 0}; });
+        ligneReactance(QString::fromUtf8(l[2]), g.SA511_x[z]);
+        ligneFacteurTerre(QString::fromUtf8(l[3]), kn[z]);
+    }
     // The phase selector's resistive limit is held in primary ohms, its
     // reactive limit in secondary ohms.
     ligneOhm(QStringLiteral("Resistive limit of phase selector"),
