@@ -12,3 +12,4 @@ void sauvePDS();
 void sauvePXLC();
 void sauvePXLP();
 void sauvePXLN();
+void sauveREL100();

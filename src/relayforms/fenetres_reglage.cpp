@@ -5,6 +5,7 @@
 #include "relayforms/frmPXLC.h"
 #include "relayforms/frmPXLP.h"
 #include "relayforms/frmPXLN.h"
+#include "relayforms/frmREL100.h"
 #include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
@@ -26,6 +27,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     case 5: charge<frmPXLC>(); break;
     case 6: charge<frmPXLP>(); break;
     case 7: charge<frmPXLN>(); break;
+    case 9: charge<frmREL100>(); break;
     default: break;
     }
 }
@@ -39,6 +41,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     case 5: montre<frmPXLC>(); break;
     case 6: montre<frmPXLP>(); break;
     case 7: montre<frmPXLN>(); break;
+    case 9: montre<frmREL100>(); break;
     default: break;
     }
 }
@@ -53,7 +56,8 @@ bool reglageDisponible(int32_t typeProtection) {
     case 4:
     case 5:
     case 6:
-    case 7: return true;
+    case 7:
+    case 9: return true;
     default: return false;
     }
 }

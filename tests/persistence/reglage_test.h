@@ -244,5 +244,27 @@ inline void reglagePXLP() {
     g.SA511_ro = 1.875;
     g.PD3A_ko_reg = 0.7;
     g.PXLC_ir = 0.4;
+// A REL 100 setting on the same line, every value distinct.
+inline void reglageREL100() {
+    reglagePDS();
+    selection.nomProtection = "REL 100";
+    selection.typeProtection = 9;
+    core.indexModeleChoisi = 9;
+
+    EtatReglages& g = reglages;
+    g.REL100_r1 = 6.25;
+    g.REL100_rn1 = 7.5;
+    g.REL100_r1_ht = 12.5;
+    g.REL100_rn1_ht = 15;
+    g.REL100_kn1 = 0.625;
+    g.REL100_r4 = 9.75;
+    g.REL100_kn4 = 0.875;
+    g.REL100_io3 = 20;
+    g.SA511_ro = 1.5;
+    g.SA511_x = {0, 5, 8.5, 10.625, 2.75, 99};
+    g.SA511_tempo = {0, 300, 400, 800, 1500, 0, 0, 0, 0};
+    g.SA511_Teleaction = true;
+    g.SA511_porteereduite = false;
+    g.REL100_Ver1Zone = true;
     g.PD3A_Pompage = true;
 }

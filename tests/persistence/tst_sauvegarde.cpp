@@ -245,6 +245,16 @@ private slots:
         QTest::newRow("PXLP out of step") << 6 << 36 << 29 << entier(-1);
         QTest::newRow("PXLP relay end") << 6 << 36 << 34 << entier(1);
         QTest::newRow("PXLP In, Single") << 6 << 36 << 35 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("REL 100 R1") << 9 << 42 << 0 << QVariant(6.25);
+        QTest::newRow("REL 100 KN4") << 9 << 42 << 19 << QVariant(0.875);
+        QTest::newRow("REL 100 X4") << 9 << 42 << 25 << QVariant(2.75);
+        QTest::newRow("REL 100 T1, Long") << 9 << 42 << 26 << QVariant::fromValue<int32_t>(300);
+        QTest::newRow("REL 100 T4, Long") << 9 << 42 << 29 << QVariant::fromValue<int32_t>(1500);
+        QTest::newRow("REL 100 blocking overreach") << 9 << 42 << 31 << entier(0);
+        QTest::newRow("REL 100 independent first zone") << 9 << 42 << 32 << entier(-1);
+        QTest::newRow("REL 100 reserved place, Double 0") << 9 << 42 << 35 << QVariant(0.0);
+        QTest::newRow("REL 100 out of step") << 9 << 42 << 36 << entier(-1);
+        QTest::newRow("REL 100 In, Single") << 9 << 42 << 41 << QVariant::fromValue<float>(5.0f);
     }
     void sequenceModele() {
         QFETCH(int, modele);
@@ -257,6 +267,7 @@ private slots:
         case 3: reglagePD3A(); break;
         case 5: reglagePXLC(); break;
         case 6: reglagePXLP(); break;
+        case 9: reglageREL100(); break;
         default: QFAIL("no fixture for this model");
         }
         QVERIFY(sauveTout());
