@@ -105,6 +105,8 @@ const std::vector<Modele>& modeles() {
          "Carte QLD : S6 must have the position"},
         {"PXLN", 7, "frmPXLN", "Command1", "txt_Io", "30", [] { return reglages.PXLN_io; }, 30.0,
          "PXLN parameters"},
+        {"REZ1", 10, "frmREZ1", "Command1", "txt_x_1des", "5", [] { return reglages.REZ1_x_1des; }, 5.0,
+         "Out of step setting"},
     };
     return table;
 }
