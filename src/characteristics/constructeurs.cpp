@@ -20,6 +20,7 @@ void traceCaracteristique(int32_t typeProtection) {
     case 6: tracePXLP(); break;
     case 7: tracePXLN(); break;
     case 9: traceREL100(); break;
+    case 10: traceREZ1(); break;
     default: break;
     }
 }

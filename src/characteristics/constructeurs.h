@@ -33,6 +33,10 @@ struct EtatConstructeurs {
     std::array<bool, tailleTableConstructeurs + 1> segmentsActifs{};  // SA 511 only
     PointsQuadrilatere pointsEpac;
     PointsQuadrilatere pointsPXLN;
+    // REZ1: the corners of the out-of-step band and the working points of
+    // the zone being built (1..4), kept from one build to the next.
+    std::array<Complexe, 5> pointsAntipompageREZ1{};
+    std::array<Complexe, 5> pointsZoneREZ1{};
 };
 
 extern EtatConstructeurs constructeurs;
@@ -48,6 +52,7 @@ void tracePXLN();
 void tracePXLC();
 void tracePXLP();
 void traceREL100();
+void traceREZ1();
 
 // The quadrilateral figure the PXLN and EPAC builders share, from the
 // zone reaches Epac_zone_ht, the resistive reach Epac_rmoc_ht and the band

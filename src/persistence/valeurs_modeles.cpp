@@ -11,6 +11,7 @@ bool sauveValeursModele() {
     case 6: sauvePXLP(); return true;
     case 7: sauvePXLN(); return true;
     case 9: sauveREL100(); return true;
+    case 10: sauveREZ1(); return true;
     default: return false;
     }
 }

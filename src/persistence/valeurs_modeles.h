@@ -13,3 +13,4 @@ void sauvePXLC();
 void sauvePXLP();
 void sauvePXLN();
 void sauveREL100();
+void sauveREZ1();

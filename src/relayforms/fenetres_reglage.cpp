@@ -6,6 +6,7 @@
 #include "relayforms/frmPXLP.h"
 #include "relayforms/frmPXLN.h"
 #include "relayforms/frmREL100.h"
+#include "relayforms/frmREZ1.h"
 #include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
@@ -28,6 +29,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     case 6: charge<frmPXLP>(); break;
     case 7: charge<frmPXLN>(); break;
     case 9: charge<frmREL100>(); break;
+    case 10: charge<frmREZ1>(); break;
     default: break;
     }
 }
@@ -42,6 +44,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     case 6: montre<frmPXLP>(); break;
     case 7: montre<frmPXLN>(); break;
     case 9: montre<frmREL100>(); break;
+    case 10: montre<frmREZ1>(); break;
     default: break;
     }
 }
@@ -57,7 +60,8 @@ bool reglageDisponible(int32_t typeProtection) {
     case 5:
     case 6:
     case 7:
-    case 9: return true;
+    case 9:
+    case 10: return true;
     default: return false;
     }
 }

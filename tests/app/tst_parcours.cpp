@@ -115,6 +115,8 @@ const std::vector<Modele>& modeles() {
          "PXLN parameters"},
         {"REL 100", 9, "frmREL100", "Command1", "txtx1", "5", [] { return reglages.SA511_x[1]; }, 5.0,
          "Maximal detectable resistance on the remote substation"},
+        {"REZ1", 10, "frmREZ1", "Command1", "txt_x_1des", "5", [] { return reglages.REZ1_x_1des; }, 5.0,
+         "Out of step setting"},
     };
     return table;
 }

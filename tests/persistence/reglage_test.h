@@ -267,4 +267,34 @@ inline void reglageREL100() {
     g.SA511_porteereduite = false;
     g.REL100_Ver1Zone = true;
     g.PD3A_Pompage = true;
+// A REZ1 setting on the same line; an SA 511 left one of its stage timers.
+inline void reglageREZ1() {
+    reglagePDS();
+    selection.nomProtection = "REZ1";
+    selection.typeProtection = 10;
+    core.indexModeleChoisi = 10;
+
+    EtatReglages& g = reglages;
+    g.SA511_tempo[3] = 450;
+    g.SA511_Teleaction = true;
+    g.PXLC_a1 = 1;
+    g.PXLC_a2 = 20;
+    g.PXLP_a3 = 20;
+    g.REZ1_a_E = 1;
+    g.REZ1_BCC_1 = 1;
+    g.REZ1_BCC_2 = 1;
+    g.REZ1_BCC_3 = 0;
+    g.REZ1_BCC_E = 1;
+    g.REZ1_r_1des = 6.25;
+    g.REL100_r1_ht = 12.5;
+    g.REZ1_x_apdes = 61.75;
+    g.REZ1_X_apreg_ht = 130;
+    g.REZ1_kn_1des = 0.8f;
+    g.REZ1_Zone1aval = true;
+    g.REZ1_ZoneEaval = false;
+    g.PD3A_teta = 75;
+    g.REZ1_argZo = 70;
+    g.PD3A_t1 = 25;
+    g.PD3A_t4 = 300;
+    g.PD3A_Acceleration = false;
 }

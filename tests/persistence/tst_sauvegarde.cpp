@@ -255,6 +255,22 @@ private slots:
         QTest::newRow("REL 100 reserved place, Double 0") << 9 << 42 << 35 << QVariant(0.0);
         QTest::newRow("REL 100 out of step") << 9 << 42 << 36 << entier(-1);
         QTest::newRow("REL 100 In, Single") << 9 << 42 << 41 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("REZ1 stage timer 0 as it stands, Long") << 10 << 56 << 0 << long32(0);
+        QTest::newRow("REZ1 stage timer 3 an SA 511 left") << 10 << 56 << 3 << long32(450);
+        QTest::newRow("REZ1 signalling") << 10 << 56 << 4 << entier(-1);
+        QTest::newRow("REZ1 signalling again") << 10 << 56 << 53 << entier(-1);
+        QTest::newRow("REZ1 BCC zone 1, check-box value") << 10 << 56 << 9 << entier(1);
+        QTest::newRow("REZ1 BCC zone 3") << 10 << 56 << 11 << entier(0);
+        QTest::newRow("REZ1 set R1, primary") << 10 << 56 << 14 << QVariant(12.5);
+        QTest::newRow("REZ1 desired Xp") << 10 << 56 << 31 << QVariant(61.75);
+        QTest::newRow("REZ1 set Xp, Long") << 10 << 56 << 32 << long32(130);
+        QTest::newRow("REZ1 kn1, Single") << 10 << 56 << 33 << simple(0.8f);
+        QTest::newRow("REZ1 zone 1 forward") << 10 << 56 << 37 << entier(-1);
+        QTest::newRow("REZ1 zone E backward") << 10 << 56 << 40 << entier(0);
+        QTest::newRow("REZ1 zero-sequence angle, Integer") << 10 << 56 << 42 << entier(70);
+        QTest::newRow("REZ1 relay end") << 10 << 56 << 45 << entier(1);
+        QTest::newRow("REZ1 TE") << 10 << 56 << 52 << entier(300);
+        QTest::newRow("REZ1 In, Single") << 10 << 56 << 55 << simple(5.0f);
     }
     void sequenceModele() {
         QFETCH(int, modele);
@@ -268,6 +284,7 @@ private slots:
         case 5: reglagePXLC(); break;
         case 6: reglagePXLP(); break;
         case 9: reglageREL100(); break;
+        case 10: reglageREZ1(); break;
         default: QFAIL("no fixture for this model");
         }
         QVERIFY(sauveTout());
