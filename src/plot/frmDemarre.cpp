@@ -9,6 +9,7 @@
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
 #include "plot/frmDiagnostics.h"
+#include "plot/gestes_trace.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "persistence/fichier_ini.h"
@@ -139,23 +140,6 @@ QPushButton* boutonImage(QWidget* parent, const QString& nom, Icone i, int gauch
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(tw(gauche, 90, 375, 435));
     return b;
-}
-
-// Character code of a key, as the keyboard rules count it; -1 for keys
-// that type nothing (arrows, function keys, Tab, Delete).
-int codeTouche(const QKeyEvent* k) {
-    switch (k->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete: return -1;
-    default: break;
-    }
-    const QString t = k->text();
-    return t.isEmpty() ? -1 : int(t.at(0).unicode());
 }
 
 void pointeurParDefaut() {

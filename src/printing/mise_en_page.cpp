@@ -107,25 +107,62 @@ void traceCadreEntete() {
     p.y = T;
 }
 
+PiedEntete debutEntete() {
+    Imprimante& p = imprimante();
+    const double u = impression.uniteImpression;
+    const Cadre& E = impression.cadreEntete;
+    const double T = E[cadreHaut], Ht = E[cadreHauteur];
+    PiedEntete e;
+    p.policeTaille = 25;
+    p.gras = true;
+    traceCadreEntete();
+    e.x0 = p.x;
+    p.x = e.x0 + u;
+    p.imprime(QStringLiteral("VORTELINE"));
+    e.x1 = p.x + u;
+    p.ligne(e.x0, T, e.x0, T + Ht, 0);
+    e.y1 = T + p.hauteurTexte(QStringLiteral(" "));
+    p.ligne(e.x0, e.y1, e.x1, e.y1, 0);
+    p.ligne(e.x1, T, e.x1, T + Ht, 0);
+    return e;
+}
+
+void dateEntete(const PiedEntete& e) {
+    Imprimante& p = imprimante();
+    p.policeTaille = 10;
+    p.gras = false;
+    p.y = e.y1 + impression.uniteImpression;
+    const QLocale loc;
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const QString t = loc.toString(maintenant.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
+                      loc.toString(maintenant.time(), QLocale::ShortFormat);
+    sauf([&] { p.x = e.x0 + divEntiere(e.x1 - e.x0 - p.largeurTexte(t), 2); });
+    p.imprime(t);
+}
+
+void numeroEntete(bool grasItalique) {
+    Imprimante& p = imprimante();
+    const Cadre& E = impression.cadreEntete;
+    p.gras = grasItalique;
+    p.italique = grasItalique;
+    p.policeTaille = 25;
+    p.y = E[cadreHaut];
+    const QString page = QString::number(impression.numeroPage);
+    p.x = E[cadreGauche] + E[cadreLargeur] - impression.uniteImpression - p.largeurTexte(page);
+    p.imprime(page, true);
+    p.italique = false;
+    p.gras = false;
+}
+
 void imprimeEntete() {
     if (impression.impressionAnnulee) return;
     Imprimante& p = imprimante();
     const double u = impression.uniteImpression;
     const Cadre& E = impression.cadreEntete;
-    const double L = E[cadreGauche], T = E[cadreHaut], W = E[cadreLargeur], Ht = E[cadreHauteur];
+    const double T = E[cadreHaut];
 
-    p.policeTaille = 25;
-    p.gras = true;
-    traceCadreEntete();
-    const double x0 = p.x;
-    p.x = x0 + u;
-    p.imprime(QStringLiteral("VORTELINE"));
-    const double x1 = p.x + u;
-    p.ligne(x0, T, x0, T + Ht, 0);
-    const double y1 = T + p.hauteurTexte(QStringLiteral(" "));
-    p.ligne(x0, y1, x1, y1, 0);
-    p.ligne(x1, T, x1, T + Ht, 0);
-
+    const PiedEntete e = debutEntete();
+    const double x1 = e.x1;
     p.policeTaille = 13;
     p.x = x1 + u;
     p.y = T + u;
@@ -147,15 +184,7 @@ void imprimeEntete() {
     if (!selection.nomPiquage.isEmpty())
         lignePoste(QStringLiteral("Substation C:  "), selection.nomPiquage, reseau.positionProtection == 2);
 
-    p.policeTaille = 10;
-    p.gras = false;
-    p.y = y1 + u;
-    const QLocale loc;
-    const QDateTime maintenant = QDateTime::currentDateTime();
-    const QString t = loc.toString(maintenant.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
-                      loc.toString(maintenant.time(), QLocale::ShortFormat);
-    sauf([&] { p.x = x0 + divEntiere(x1 - x0 - p.largeurTexte(t), 2); });
-    p.imprime(t);
+    dateEntete(e);
 
     p.gras = true;
     p.italique = true;
@@ -170,13 +199,7 @@ void imprimeEntete() {
     p.y = R[cadreHaut] + u;
     p.imprime(b, true);
 
-    p.italique = false;
-    p.gras = false;
-    p.policeTaille = 25;
-    p.y = T;
-    const QString page = QString::number(impression.numeroPage);
-    p.x = L + W - u - p.largeurTexte(page);
-    p.imprime(page, true);
+    numeroEntete(false);
 }
 
 bool estPageChoisie() {

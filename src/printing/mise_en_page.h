@@ -14,6 +14,15 @@ void calculeCadres();
 void traceRectangle(const Cadre& r);
 void preparePage();
 void imprimeEntete();
+// Pieces of the page headers: the logo and the product name in its box
+// (x0, x1: the box's sides, y1: the rule under the name); the date and time
+// centred under the name; the page number at the top right.
+struct PiedEntete {
+    double x0 = 0, x1 = 0, y1 = 0;
+};
+PiedEntete debutEntete();
+void dateEntete(const PiedEntete& e);
+void numeroEntete(bool grasItalique);
 void traceCadreEntete();
 bool estPageChoisie();
 void tournePage();

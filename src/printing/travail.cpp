@@ -21,6 +21,10 @@ QString nomFichierPropose() {
     if (type >= 1 && type <= nombreModeles && !core.nomsModeles[type].isEmpty())
         nom += QLatin1Char(' ') + core.nomsModeles[type];
     if (selection.numeroProtection > 0) nom += QStringLiteral(" n%1").arg(selection.numeroProtection);
+    return cheminFichierPdf(nom);
+}
+
+QString cheminFichierPdf(QString nom) {
     // The names come from the user: keep them to one plain file name.
     static const QString interdits = QStringLiteral("/\\:*?\"<>|");
     for (QChar& c : nom)
@@ -63,14 +67,14 @@ void imprimePageDessin() {
     p.imprime(core.libelleTransit, true);
 }
 
-void signaleEchec(const QString& raison) {
+}  // namespace
+
+void signaleEchecImpression(const QString& raison) {
     core.titreMessage = nomProduit + QStringLiteral(" : Attention !");
     core.texteMessage = QStringLiteral("The report has not been printed.\n") + raison;
     core.iconeMessage = 3;
     afficheMessage();
 }
-
-}  // namespace
 
 void imprimeDemarre() {
     if (impression.impressionAnnulee) return;
@@ -102,5 +106,5 @@ void imprimeDemarre() {
     arreteJauge();
     const bool ok = p.termineTravail();
     sablier.retire();
-    if (!ok) signaleEchec(p.messageEchec());
+    if (!ok) signaleEchecImpression(p.messageEchec());
 }

@@ -5,3 +5,17 @@
 void imprimeDemarre();
 // File name proposed for a PDF report of the current setting.
 QString nomFichierPropose();
+// The PDF file of that name in the user's documents folder, the name kept
+// to one plain file name.
+QString cheminFichierPdf(QString nom);
+// "The report has not been printed." with the reason.
+void signaleEchecImpression(const QString& raison);
+
+// The print job of the superposition window: per copy the drawing page
+// (when chosen) with the identification of both settings, then the sheet of
+// both relays' settings.
+void imprimeSuperpose();
+void preparePageSuperpose();
+void imprimeEnteteSuperpose();
+// File name proposed for a PDF report of the superposition.
+QString nomFichierSuperposition();
