@@ -1,0 +1,136 @@
+// The user's road through the superposition: the start window's
+// superposition box, two PDS settings, an arrangement, relay 2 edited,
+// the print, and leaving.
+#include "../printing/pdf_test.h"
+#include "core/demarrage.h"
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "plot/etat_trace.h"
+#include "printing/imprimante.h"
+#include "relayforms/reglages.h"
+#include "superposition/etat_superposition.h"
+#include "superposition/frmsuperposer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+void clique(QWidget* d, const QString& nom) {
+    auto* b = controle<QAbstractButton>(d, nom);
+    QVERIFY2(b, qPrintable(nom));
+    b->click();
+}
+
+void entre(QWidget* d, const QString& nom) {
+    QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(controle<QComboBox>(d, nom), &entree);
+}
+
+// Every window after the start one: recorded, then its action runs.
+struct Guichet {
+    QStringList vues;
+    QHash<QString, std::function<void(QDialog*)>> actions;
+    void ajoute() {
+        ScriptModal::ajoute([this](QDialog* d) {
+            ajoute();
+            vues << d->objectName();
+            if (auto a = actions.value(d->objectName())) a(d);
+        });
+    }
+};
+
+}  // namespace
+
+class TestParcoursSuperposition : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() { nettoyageTest(); }
+
+    void deuxPDS() {
+        // The settings computed earlier in the run.
+        EtatReglages& g = reglages;
+        g.PDS_X1_HT = 16;
+        g.PDS_X2_HT = 30;
+        g.PDS_X3_HT = 50;
+        g.PDS_X4_HT = 8;
+        g.PD3A_Rd_HT = 24;
+        g.PDS_delta = 6;
+        g.PD3A_teta = 75;
+        g.PDS_kRd = 1.2;
+        reseau.rapportImpedance = 2;
+        reseau.coefReportMono = 1.5;
+        const QString fichier = dossier.filePath("route.pdf");
+        imprimante().sortiePdf(fichier);
+
+        ScriptModal::ajoute([](QDialog* d) {
+            // The box is hidden by design; the road goes through it all the same.
+            auto* boite = controle<QCheckBox>(d, "chksuperposer");
+            QVERIFY(boite && boite->isHidden());
+            boite->setChecked(true);
+            saisit(controle<QComboBox>(d, "txtposte2")->lineEdit(), "Lyon");
+            saisit(controle<QComboBox>(d, "txtdépart2")->lineEdit(), "Mions");
+            controle<QComboBox>(d, "txtProtection2")->setEditText("PDS");
+            entre(d, "txtProtection2");
+            saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
+            saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
+            entre(d, "txtProtection");
+            QVERIFY(controle<QPushButton>(d, "cmdOK")->isEnabled());
+            clique(d, "cmdOK");
+        });
+        Guichet g2;
+        g2.ajoute();
+        g2.actions["frmChoixProtection"] = [](QDialog* d) {
+            clique(d, nomIndexe("Option3D1", 4));
+            clique(d, "Command1");
+        };
+        g2.actions["frmPDS"] = [](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtX1_bt"), "6");
+            clique(d, "Command1");
+        };
+        g2.actions["frmPrint"] = [](QDialog* d) { clique(d, "cmd(0)"); };
+        bool vu = false;
+        g2.actions["frmsuperposer"] = [&](QDialog* d) {
+            auto* f = dynamic_cast<frmsuperposer*>(d);
+            QVERIFY(f);
+            vu = true;
+            QCOMPARE(f->windowTitle(), QStringLiteral("VORTELINE [Lyon]"));
+            // Each relay at one end of the line.
+            QCOMPARE(superpo.positionSup[2], int16_t(2));
+            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+            QVERIFY(trace.nbSegments > 40);
+            QTest::mouseClick(controle<QLabel>(f, "cmdPlace1(0)"), Qt::LeftButton, {}, QPoint(2, 2));
+            QCOMPARE(superpo.positionSup[2], int16_t(1));
+            f->cmdregposte2->click();
+            QCOMPARE(copie(2).PDS_X1_HT, 12.0);
+            QCOMPARE(copie(1).PDS_X1_HT, 16.0);
+            f->cmdprint->click();
+            clique(f, "cmdQuitter");
+        };
+        Main();
+        QVERIFY(vu);
+        QVERIFY(core.demandeQuitter);
+        QCOMPARE(g2.vues.count("frmChoixProtection"), 3);
+        QVERIFY(g2.vues.contains("frmPDS"));
+        QVERIFY(!g2.vues.contains("frmDémarre"));
+        const QString texte = texteDuPdf(fichier);
+        QVERIFY(texte.contains("Settings of substation A2:"));
+        QCOMPARE(texte.count("protective relay PDS"), 2);
+    }
+};
+
+QTEST_MAIN(TestParcoursSuperposition)
+#include "tst_parcours_superposition.moc"
