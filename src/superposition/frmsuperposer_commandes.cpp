@@ -10,9 +10,11 @@
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "printing/frmPrint.h"
+#include "printing/etat_impression.h"
 #include "printing/travail.h"
 #include "relayforms/fenetres_reglage.h"
 #include "superposition/emplacements.h"
+#include "superposition/etat_superposition.h"
 #include "superposition/frmsuperposer.h"
 #include "superposition/magasin.h"
 

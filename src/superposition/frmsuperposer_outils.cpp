@@ -8,6 +8,7 @@
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "printing/etat_impression.h"
+#include "superposition/etat_superposition.h"
 #include "superposition/frmsuperposer.h"
 
 #include <QApplication>
