@@ -91,6 +91,8 @@ frmsuperposer* ouvre(const QString& a1 = "Mions", const QString& b1 = "Lyon", co
                      const QString& b2 = "Mions") {
     donneesPDS();
     identites(a1, b1, a2, b2);
+    // The start window leaves relay 1's names current.
+    selection.nomPoste = a1;
     choisitModele(4);
     choisitModele(4);
     return charge<frmsuperposer>();
@@ -122,7 +124,7 @@ private slots:
     void ouverture() {
         frmsuperposer* f = ouvre();
         QCOMPARE(ScriptModal::restants(), 0);
-        QCOMPARE(f->windowTitle(), QStringLiteral("VORTELINE [Lyon]"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("VORTELINE [Mions]"));
         QCOMPARE(superpo.modeleSup[1], int16_t(4));
         QCOMPARE(superpo.modeleSup[2], int16_t(4));
         QCOMPARE(superpo.emplacementCourant, int16_t(2));

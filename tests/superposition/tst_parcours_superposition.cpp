@@ -107,7 +107,7 @@ private slots:
             auto* f = dynamic_cast<frmsuperposer*>(d);
             QVERIFY(f);
             vu = true;
-            QCOMPARE(f->windowTitle(), QStringLiteral("VORTELINE [Lyon]"));
+            QCOMPARE(f->windowTitle(), QStringLiteral("VORTELINE [Mions]"));
             // Each relay at one end of the line.
             QCOMPARE(superpo.positionSup[2], int16_t(2));
             QCOMPARE(superpo.numeroErreurSup, int16_t(0));
