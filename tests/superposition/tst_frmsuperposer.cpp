@@ -4,6 +4,8 @@
 #include "../persistence/base_test.h"
 #include "../printing/pdf_test.h"
 #include "core/fenetres.h"
+#include "core/messages.h"
+#include "network/fenetres_reseau.h"
 #include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
