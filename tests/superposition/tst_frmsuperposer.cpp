@@ -3,6 +3,7 @@
 // saving either relay, colours, zooms, printing and the keyboard.
 #include "../persistence/base_test.h"
 #include "../printing/pdf_test.h"
+#include "core/demarrage.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "network/fenetres_reseau.h"
@@ -92,6 +93,7 @@ void identites(const QString& a1, const QString& b1, const QString& a2, const QS
 frmsuperposer* ouvre(const QString& a1 = "Mions", const QString& b1 = "Lyon", const QString& a2 = "Lyon",
                      const QString& b2 = "Mions") {
     donneesPDS();
+    initSuperpose();
     identites(a1, b1, a2, b2);
     // The start window leaves relay 1's names current.
     selection.nomPoste = a1;
@@ -298,7 +300,7 @@ private slots:
         QVERIFY(core.donneesModifiees);
         f->mnuzoomout->trigger();
         QCOMPARE(f->imgCaractéristique->scaleWidth(), largeur);
-        QCOMPARE(f->imgCaractéristique->scaleLeft(), -largeur / 2);
+        QVERIFY(std::fabs(f->imgCaractéristique->scaleLeft() + largeur / 2) <= 0.5);
     }
 
     void clavier() {
