@@ -93,6 +93,7 @@ void identites(const QString& a1, const QString& b1, const QString& a2, const QS
 frmsuperposer* ouvre(const QString& a1 = "Mions", const QString& b1 = "Lyon", const QString& a2 = "Lyon",
                      const QString& b2 = "Mions") {
     donneesPDS();
+    core.modeSuperposition = true;
     initSuperpose();
     identites(a1, b1, a2, b2);
     // The start window leaves relay 1's names current.
@@ -296,11 +297,14 @@ private slots:
         frmsuperposer* f = ouvre();
         const float largeur = f->imgCaractéristique->scaleWidth();
         core.donneesModifiees = false;
+        // Both zooms act on this window's picture, centred on the origin.
         f->mnuzoomin->trigger();
         QVERIFY(core.donneesModifiees);
+        QCOMPARE(f->imgCaractéristique->scaleWidth(), largeur / 2);
+        QCOMPARE(f->imgCaractéristique->scaleLeft(), -largeur / 4);
         f->mnuzoomout->trigger();
         QCOMPARE(f->imgCaractéristique->scaleWidth(), largeur);
-        QVERIFY(std::fabs(f->imgCaractéristique->scaleLeft() + largeur / 2) <= 0.5);
+        QCOMPARE(f->imgCaractéristique->scaleLeft(), -largeur / 2);
     }
 
     void clavier() {
