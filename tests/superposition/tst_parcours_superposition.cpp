@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -61,7 +62,19 @@ private slots:
     void init() { nettoyageTest(); }
 
     void deuxPDS() {
-        // The settings computed earlier in the run.
+        // The line and the settings computed earlier in the run.
+        EtatReseau& r = reseau;
+        r.tensionPrimaire = 225;
+        r.courantPrimaire = 1000;
+        r.courantSecondaire = 1;
+        r.rapportTP = 2250;
+        r.typeLigne = 0;
+        r.trXL = {0, 20, 0, 0};
+        r.trRL = {0, 4, 0, 0};
+        r.trZL = {0, std::sqrt(416.0), 0, 0};
+        r.trLongueur = {0, 40, 0, 0};
+        r.trPhi = {0, std::atan(5.0), 0, 0};
+        r.trKo = {0, 0.7, 0, 0};
         EtatReglages& g = reglages;
         g.PDS_X1_HT = 16;
         g.PDS_X2_HT = 30;
@@ -71,8 +84,7 @@ private slots:
         g.PDS_delta = 6;
         g.PD3A_teta = 75;
         g.PDS_kRd = 1.2;
-        reseau.rapportImpedance = 2;
-        reseau.coefReportMono = 1.5;
+        r.coefReportMono = 1.5;
         const QString fichier = dossier.filePath("route.pdf");
         imprimante().sortiePdf(fichier);
 
@@ -81,10 +93,18 @@ private slots:
             auto* boite = controle<QCheckBox>(d, "chksuperposer");
             QVERIFY(boite && boite->isHidden());
             boite->setChecked(true);
+            // Substation 2's page first. Its relay box is a list the start
+            // window never fills: the existing relay is put in it here.
+            QTest::mouseClick(controle<QLabel>(d, "TitreOnglet(1)"), Qt::LeftButton);
             saisit(controle<QComboBox>(d, "txtposte2")->lineEdit(), "Lyon");
             saisit(controle<QComboBox>(d, "txtdépart2")->lineEdit(), "Mions");
-            controle<QComboBox>(d, "txtProtection2")->setEditText("PDS");
+            auto* relais2 = controle<QComboBox>(d, "txtProtection2");
+            relais2->addItem("PDS");
+            relais2->setCurrentIndex(0);
             entre(d, "txtProtection2");
+            QVERIFY(!controle<QPushButton>(d, "cmdOK")->isEnabled());  // substation 1 still empty
+            // Then substation 1's page; entering its relay box opens the way.
+            QTest::mouseClick(controle<QLabel>(d, "TitreOnglet(0)"), Qt::LeftButton);
             saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
             saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
             entre(d, "txtProtection");
@@ -102,6 +122,8 @@ private slots:
             clique(d, "Command1");
         };
         g2.actions["frmPrint"] = [](QDialog* d) { clique(d, "cmd(0)"); };
+        // Back at the start window (after a failed check above): leave.
+        g2.actions["frmtitre"] = [](QDialog* d) { clique(d, "cmdQuitter"); };
         bool vu = false;
         g2.actions["frmsuperposer"] = [&](QDialog* d) {
             auto* f = dynamic_cast<frmsuperposer*>(d);
@@ -115,7 +137,7 @@ private slots:
             QTest::mouseClick(controle<QLabel>(f, "cmdPlace1(0)"), Qt::LeftButton, {}, QPoint(2, 2));
             QCOMPARE(superpo.positionSup[2], int16_t(1));
             f->cmdregposte2->click();
-            QCOMPARE(copie(2).PDS_X1_HT, 12.0);
+            QCOMPARE(copie(2).PDS_X1_HT, 13.5);
             QCOMPARE(copie(1).PDS_X1_HT, 16.0);
             f->cmdprint->click();
             clique(f, "cmdQuitter");
