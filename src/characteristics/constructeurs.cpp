@@ -35,19 +35,21 @@ void distingueCouleurs() {
     if (z == d) o.couleurZones = plusUn(z);
 }
 
-int classeCouleur(int32_t c) {
+int classeCouleur(int32_t c, TestClasses test) {
     const EtatOptions& o = options;
+    if (test == TestClasses::aucun) return 0;
     if (c == o.couleurAntipompage) return 1;
-    if (c == o.couleurMonophase) return 2;
+    if (test == TestClasses::cinqClasses && c == o.couleurMonophase) return 2;
     if (c == o.couleurTriphase) return 3;
     if (c == o.couleurZones) return 4;
     if (c == o.couleurDirectionnel) return 5;
     return 0;
 }
 
-bool classeAffichee(int32_t c) {
+bool classeAffichee(int32_t c, TestClasses test) {
     const EtatOptions& o = options;
-    switch (classeCouleur(c)) {
+    if (test == TestClasses::aucun) return true;
+    switch (classeCouleur(c, test)) {
     case 1: return o.afficheAntipompage;
     case 2: return o.afficheMonophase;
     case 3: return o.afficheTriphase;
@@ -80,26 +82,53 @@ void ecritArc(int i, const Complexe& centre, const Complexe& debut, const Comple
     remplitCercle(constructeurs.tableArcs[size_t(i)], centre, debut, fin, couleur, style, 1);
 }
 
-void passeSegments(int premier, int dernier) {
+namespace {
+// The one drawing pass: the tables differ only in how an entry is appended
+// and drawn.
+template <class Entree, class Dessin>
+void passe(const std::array<Entree, tailleTableConstructeurs + 1>& table, int premier, int dernier,
+           const OptionsPasse& choix, Dessin dessine) {
     for (int i = premier; i <= dernier; ++i) {
         sauf([&] {
             verifieIndice(i);
-            const Segment& s = constructeurs.tableSegments[size_t(i)];
-            if (!classeAffichee(s.couleur)) return;
-            ajouteSegment(s.origine, s.extremite, s.couleur, s.styleTrait, s.epaisseur);
-            traceSegment(trace.dernierSegment, false);
+            if (choix.offerte && !choix.offerte(i)) return;
+            const Entree& e = table[size_t(i)];
+            if (!classeAffichee(e.couleur, choix.classes)) return;
+            dessine(e);
         });
     }
+}
+}  // namespace
+
+std::function<bool(int)> entreesMarquees(const std::array<bool, tailleTableConstructeurs + 1>& marques) {
+    return [&marques](int i) { return marques[size_t(i)]; };
 }
 
-void passeArcs(int premier, int dernier) {
-    for (int i = premier; i <= dernier; ++i) {
-        sauf([&] {
-            verifieIndice(i);
-            const Cercle& c = constructeurs.tableArcs[size_t(i)];
-            if (!classeAffichee(c.couleur)) return;
-            ajouteCercle(c.centre, c.debut, c.fin, c.couleur, c.styleTrait, c.epaisseur);
-            traceCercle(trace.dernierCercle, cerclesComplets(), false);
-        });
-    }
+void passeSegments(int premier, int dernier, const OptionsPasse& choix) {
+    passe(constructeurs.tableSegments, premier, dernier, choix, [](const Segment& s) {
+        ajouteSegment(s.origine, s.extremite, s.couleur, s.styleTrait, s.epaisseur);
+        traceSegment(trace.dernierSegment, false);
+    });
 }
+
+void passeArcs(int premier, int dernier, const OptionsPasse& choix) {
+    passe(constructeurs.tableArcs, premier, dernier, choix, [](const Cercle& c) {
+        ajouteCercle(c.centre, c.debut, c.fin, c.couleur, c.styleTrait, c.epaisseur);
+        traceCercle(trace.dernierCercle, cerclesComplets(), false);
+    });
+}
+
+void EntreesComptees::segment(const Complexe& p, const Complexe& q, int32_t couleur, int16_t style) {
+    ++segments;
+    ecritSegment(segments, p, q, couleur, style);
+}
+
+void EntreesComptees::arc(const Complexe& centre, const Complexe& debut, const Complexe& fin, int32_t couleur,
+                          int16_t style) {
+    ++arcs;
+    ecritArc(arcs, centre, debut, fin, couleur, style);
+}
+
+void EntreesComptees::passeSegments(const OptionsPasse& choix) const { ::passeSegments(1, segments, choix); }
+
+void EntreesComptees::passeArcs(const OptionsPasse& choix) const { ::passeArcs(1, arcs, choix); }

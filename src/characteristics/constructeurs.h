@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 constexpr int tailleTableConstructeurs = 100;
 
@@ -34,11 +35,21 @@ void tracePDS();
 // colours that equals a later class colour, comparing the values on entry.
 void distingueCouleurs();
 
+// Which class colours a drawing pass compares an entry's colour with, always
+// in the order power swing, single phase, three phase, zones, directional;
+// the first equal colour gives the class and its display switch.
+enum class TestClasses : uint8_t {
+    cinqClasses,    // all five
+    sansMonophase,  // the same without single phase: an entry of only that colour is not drawn
+    aucun,          // no test: every entry is appended and drawn, whatever the switches
+};
+
 // Class of a colour: 1 power swing, 2 single phase, 3 three phase, 4 zones,
-// 5 directional (the first equal class colour), 0 none.
-int classeCouleur(int32_t couleur);
-// The display switch of that class (false for no class).
-bool classeAffichee(int32_t couleur);
+// 5 directional (the first equal class colour tested), 0 none.
+int classeCouleur(int32_t couleur, TestClasses test = TestClasses::cinqClasses);
+// Whether a pass with this test draws an entry of that colour: the display
+// switch of its class (false for no class; always true with no test).
+bool classeAffichee(int32_t couleur, TestClasses test = TestClasses::cinqClasses);
 
 // Write entry i (1..100) of a table, width 1; an index out of range is an
 // error of that step.
@@ -46,7 +57,42 @@ void ecritSegment(int i, const Complexe& p, const Complexe& q, int32_t couleur, 
 void ecritArc(int i, const Complexe& centre, const Complexe& debut, const Complexe& fin, int32_t couleur,
               int16_t style);
 
-// Drawing passes over entries premier..dernier: each entry whose class
-// switch is on is appended to the plot's lists and drawn.
-void passeSegments(int premier, int dernier);
-void passeArcs(int premier, int dernier);
+// How a drawing pass runs.
+struct OptionsPasse {
+    TestClasses classes = TestClasses::cinqClasses;
+    // Entry i is offered to the pass only when this answers true (read when
+    // the pass reaches the entry); empty: every entry.
+    std::function<bool(int)> offerte;
+};
+
+// Offers the entries whose flag is set (SA 511: segmentsActifs).
+std::function<bool(int)> entreesMarquees(const std::array<bool, tailleTableConstructeurs + 1>& marques);
+
+// Drawing passes over entries premier..dernier in increasing order: each
+// entry offered whose class the test lets through is appended to the plot's
+// lists and drawn at once (arcs completed to their circle in dotted line when
+// the main window's chkcercles is set). Each entry is a step of its own: an
+// index out of range skips that entry only.
+//   five classes (default)       most passes
+//   TestClasses::sansMonophase    PXLP arcs; RXAP arcs and ellipse segments
+//   TestClasses::aucun            PXLC's PSEL 3002 quadrilateral (segments 4..7)
+//   offerte                       SA 511 (entreesMarquees), RAZOA arcs by its pick-up shape,
+//                                 PXLC arcs 1, 2 and 4
+void passeSegments(int premier, int dernier, const OptionsPasse& choix = {});
+void passeArcs(int premier, int dernier, const OptionsPasse& choix = {});
+
+// Entries numbered in the order they are stored (1, 2, 3 ...), for a builder
+// that counts its entries instead of using fixed ones (REZ1). Set up one per
+// build: the counts start at 0. Storing raises the count, then writes the
+// entry at it; a write that fails keeps the raised count. The passes run over
+// 1 to the count; entries beyond it keep what an earlier build left and are
+// never read.
+struct EntreesComptees {
+    int16_t segments = 0;
+    int16_t arcs = 0;
+
+    void segment(const Complexe& p, const Complexe& q, int32_t couleur, int16_t style);
+    void arc(const Complexe& centre, const Complexe& debut, const Complexe& fin, int32_t couleur, int16_t style);
+    void passeSegments(const OptionsPasse& choix = {}) const;
+    void passeArcs(const OptionsPasse& choix = {}) const;
+};

@@ -1,6 +1,7 @@
 // Builder framework and the PDS characteristic: colour classing, the
 // element lists the drawing pass fills, the worked figures.
 #include "characteristics/constructeurs.h"
+#include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/options.h"
 #include "core/outils.h"
@@ -104,6 +105,8 @@ private slots:
         QTest::newRow("all five equal") << QList<int>{7, 7, 7, 7, 7} << QList<int>{8, 8, 8, 8, 7};
         QTest::newRow("compared on entry values") << QList<int>{5, 6, 5, 7, 8} << QList<int>{6, 6, 5, 7, 8};
         QTest::newRow("red carries into green") << QList<int>{255, 255, 3, 4, 5} << QList<int>{256, 255, 3, 4, 5};
+        QTest::newRow("single phase raised onto three phase") << QList<int>{1, 5, 5, 5, 9}
+                                                              << QList<int>{1, 6, 6, 5, 9};
     }
     void distingueCouleurs() {
         QFETCH(QList<int>, avant);
@@ -126,6 +129,134 @@ private slots:
         QVERIFY(classeAffichee(7));
         QCOMPARE(classeCouleur(12345), 0);
         QVERIFY(!classeAffichee(12345));
+    }
+
+    // One pass over entries 1..6 whose colours are given, entry i starting
+    // at (i, 0): the entries that reach the plot's list, in order.
+    void passes_data() {
+        QTest::addColumn<QList<int>>("couleurs");   // class colours A, M, T, Z, D
+        QTest::addColumn<QList<bool>>("affiches");  // their switches
+        QTest::addColumn<QList<int>>("entrees");    // colours of entries 1..6
+        QTest::addColumn<bool>("arcs");
+        QTest::addColumn<int>("test");
+        QTest::addColumn<QList<int>>("offertes");   // empty: every entry
+        QTest::addColumn<QList<int>>("dessinees");
+
+        const QList<int> cinq{1, 2, 3, 4, 5};
+        const QList<bool> tous{true, true, true, true, true};
+        const QList<int> entrees{1, 2, 3, 4, 5, 9};
+        const int toutes = int(TestClasses::cinqClasses), sansMono = int(TestClasses::sansMonophase),
+                  aucun = int(TestClasses::aucun);
+        QTest::newRow("five classes") << cinq << tous << entrees << false << toutes << QList<int>{}
+                                      << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("single phase switched off")
+            << cinq << QList<bool>{true, false, true, true, true} << entrees << false << toutes << QList<int>{}
+            << QList<int>{1, 3, 4, 5};
+        QTest::newRow("arcs without single phase") << cinq << tous << entrees << true << sansMono << QList<int>{}
+                                                   << QList<int>{1, 3, 4, 5};
+        // distingueCouleurs leaves single phase and three phase both 6: the
+        // five-class test follows the single-phase switch, the other one the
+        // three-phase switch.
+        const QList<int> egales{1, 6, 6, 5, 9};
+        const QList<int> triphasees{6, 6, 6, 6, 6, 6};
+        QTest::newRow("equal colours, five classes, single phase off")
+            << egales << QList<bool>{true, false, true, true, true} << triphasees << false << toutes << QList<int>{}
+            << QList<int>{};
+        QTest::newRow("equal colours, without single phase, single phase off")
+            << egales << QList<bool>{true, false, true, true, true} << triphasees << false << sansMono
+            << QList<int>{} << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("equal colours, without single phase, three phase off")
+            << egales << QList<bool>{true, true, false, true, true} << triphasees << true << sansMono << QList<int>{}
+            << QList<int>{};
+        QTest::newRow("equal colours, five classes, three phase off")
+            << egales << QList<bool>{true, true, false, true, true} << triphasees << true << toutes << QList<int>{}
+            << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("no test, every switch off")
+            << cinq << QList<bool>{false, false, false, false, false} << entrees << false << aucun << QList<int>{}
+            << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("marked entries") << cinq << tous << entrees << false << toutes << QList<int>{1, 3, 6}
+                                        << QList<int>{1, 3};
+        QTest::newRow("offered arcs and a switch")
+            << cinq << QList<bool>{true, true, false, true, true} << entrees << true << toutes
+            << QList<int>{2, 3, 4} << QList<int>{2, 4};
+    }
+    void passes() {
+        QFETCH(QList<int>, couleurs);
+        QFETCH(QList<bool>, affiches);
+        QFETCH(QList<int>, entrees);
+        QFETCH(bool, arcs);
+        QFETCH(int, test);
+        QFETCH(QList<int>, offertes);
+        QFETCH(QList<int>, dessinees);
+        int32_t* c[] = {&options.couleurAntipompage, &options.couleurMonophase, &options.couleurTriphase,
+                        &options.couleurZones, &options.couleurDirectionnel};
+        bool* a[] = {&options.afficheAntipompage, &options.afficheMonophase, &options.afficheTriphase,
+                     &options.afficheZones, &options.afficheDirectionnel};
+        for (int i = 0; i < 5; ++i) {
+            *c[i] = couleurs[i];
+            *a[i] = affiches[i];
+        }
+        Complexe debut, fin;
+        for (int i = 1; i <= 6; ++i) {
+            cplxRect(debut, i, 0);
+            cplxRect(fin, i, 1);
+            ecritSegment(i, debut, fin, entrees[i - 1], 0);
+            ecritArc(i, debut, fin, debut, entrees[i - 1], 0);
+            constructeurs.segmentsActifs[size_t(i)] = offertes.contains(i);
+        }
+        OptionsPasse choix{TestClasses(test), {}};
+        if (!offertes.isEmpty()) choix.offerte = entreesMarquees(constructeurs.segmentsActifs);
+        if (arcs)
+            passeArcs(1, 6, choix);
+        else
+            passeSegments(1, 6, choix);
+
+        QList<int> vues;
+        if (arcs)
+            for (int k = 1; k <= trace.nbCercles; ++k) vues << int(trace.listeCercles[size_t(k)].centre.re);
+        else
+            for (int k = 1; k <= trace.nbSegments; ++k) vues << int(trace.listeSegments[size_t(k)].origine.re);
+        QCOMPARE(vues, dessinees);
+        QCOMPARE(arcs ? trace.nbSegments : trace.nbCercles, 0);
+        if (!vues.isEmpty()) {
+            const int premiere = vues.first();
+            QCOMPARE(arcs ? trace.listeCercles[1].couleur : trace.listeSegments[1].couleur, entrees[premiere - 1]);
+        }
+    }
+
+    void entreesComptees() {
+        // An earlier build left every entry; this one stores three segments
+        // and two arcs: the passes read those alone.
+        Complexe p, q;
+        for (int i = 1; i <= tailleTableConstructeurs; ++i) {
+            cplxRect(p, 100 + i, 0);
+            ecritSegment(i, p, p, options.couleurZones, 0);
+            ecritArc(i, p, p, p, options.couleurZones, 0);
+        }
+        EntreesComptees n;
+        for (int i = 1; i <= 3; ++i) {
+            cplxRect(p, i, 0);
+            cplxRect(q, i, 1);
+            n.segment(p, q, options.couleurAntipompage, 0);
+            if (i <= 2) n.arc(p, q, p, options.couleurZones, 0);
+        }
+        QCOMPARE(n.segments, int16_t(3));
+        QCOMPARE(n.arcs, int16_t(2));
+        n.passeSegments();
+        n.passeArcs();
+        QCOMPARE(trace.nbSegments, 3);
+        QCOMPARE(trace.nbCercles, 2);
+        for (int k = 1; k <= 3; ++k) QCOMPARE(trace.listeSegments[size_t(k)].origine.re, double(k));
+        QCOMPARE(trace.listeCercles[2].centre.re, 2.0);
+
+        // Beyond the table the write fails but the count stays raised; the
+        // pass skips that entry alone.
+        n.segments = tailleTableConstructeurs;
+        sauf([&] { n.segment(p, q, options.couleurAntipompage, 0); });
+        QCOMPARE(n.segments, int16_t(tailleTableConstructeurs + 1));
+        videListes();
+        n.passeSegments();
+        QCOMPARE(trace.nbSegments, tailleTableConstructeurs);
     }
 
     void exempleTriphase() {
