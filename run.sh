@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds into build/ and starts the program.
+# Installs what is missing, builds the program into build/ and starts it.
 source "$(dirname "$0")/.ci/common.sh"
 install_missing
-build
+build vorteline
 exec ./build/vorteline "$@"

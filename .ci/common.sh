@@ -18,7 +18,12 @@ install_missing() {
   fi
 }
 
+# Builds the targets given, or everything (tests and benchmark) when none is.
 build() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build -j "$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build build -j "$(nproc)" --target "$@"
+  else
+    cmake --build build -j "$(nproc)"
+  fi
 }

@@ -6,6 +6,7 @@
 #include "persistence/selection.h"
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
+#include "plot/surface.h"
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
@@ -37,6 +38,10 @@ EnregistreBench page1("impression: page 1 with a full drawing to PDF", [] {
     core.libelleTransit = "three-phase report";
     options.partiesImprimees = {true, false, false};
     options.nombreCopies = 1;
+    // The plot window the elements are replayed from: 80 ohms wide.
+    SurfaceTrace surface;
+    surface.echelle(-40, 40, 40, -40);
+    trace.imageTrace = &surface;
     for (int i = 0; i < 1000; ++i) {
         const double a = i * 0.0123, r = 2 + (i % 37);
         ajouteSegment(pt(r * std::cos(a), r * std::sin(a)), pt(-r * std::sin(a), r * std::cos(a)),
@@ -52,6 +57,7 @@ EnregistreBench page1("impression: page 1 with a full drawing to PDF", [] {
     std::printf("page 1 to PDF: %.1f ms (median of 5; goal < 300 ms)\n",
                 mesureMs(5, [] { imprimeDemarre(); }));
     imprimante().sortieSysteme();
+    trace.imageTrace = nullptr;
 });
 
 }  // namespace

@@ -20,6 +20,14 @@ QString raison;
 
 QSqlDatabase connexion() { return QSqlDatabase::database(nomConnexion, false); }
 
+// SQLite's "busy" and "locked": another program holds the file.
+QString texteErreur(const QSqlError& e) {
+    const QString code = e.nativeErrorCode();
+    if (code == QLatin1String("5") || code == QLatin1String("6"))
+        return QStringLiteral("la base de données est verrouillée par un autre programme");
+    return e.text();
+}
+
 [[noreturn]] void echec(const QString& texte) {
     raison = texte;
     throw ErreurBase(texte.toStdString());
@@ -28,25 +36,25 @@ QSqlDatabase connexion() { return QSqlDatabase::database(nomConnexion, false); }
 // Tables of a new database; a table already in the file is left as it is.
 QList<QPair<QString, QString>> tables() {
     return {
-        {"Poste", R"(CREATE TABLE "Poste" ("id" INTEGER PRIMARY KEY, "nom" TEXT))"},
-        {"Départ", R"(CREATE TABLE "Départ" ("id" INTEGER PRIMARY KEY, "id_poste" INTEGER, "nom" TEXT))"},
+        {"Poste", R"(CREATE TABLE IF NOT EXISTS "Poste" ("id" INTEGER PRIMARY KEY, "nom" TEXT))"},
+        {"Départ", R"(CREATE TABLE IF NOT EXISTS "Départ" ("id" INTEGER PRIMARY KEY, "id_poste" INTEGER, "nom" TEXT))"},
         {"Piquage",
-         R"(CREATE TABLE "Piquage" ("id" INTEGER PRIMARY KEY, "id_départ" INTEGER, "id_poste" INTEGER, "nom" TEXT))"},
-        {"Protection", R"(CREATE TABLE "Protection" ("id" INTEGER PRIMARY KEY, "nom" TEXT))"},
+         R"(CREATE TABLE IF NOT EXISTS "Piquage" ("id" INTEGER PRIMARY KEY, "id_départ" INTEGER, "id_poste" INTEGER, "nom" TEXT))"},
+        {"Protection", R"(CREATE TABLE IF NOT EXISTS "Protection" ("id" INTEGER PRIMARY KEY, "nom" TEXT))"},
         {"Vorteline",
-         R"(CREATE TABLE "Vorteline" ("id" INTEGER PRIMARY KEY, "id_poste" INTEGER, "id_départ" INTEGER, )"
+         R"(CREATE TABLE IF NOT EXISTS "Vorteline" ("id" INTEGER PRIMARY KEY, "id_poste" INTEGER, "id_départ" INTEGER, )"
          R"("id_piquage" INTEGER, "id_protection" INTEGER, "id_ligne" INTEGER, "id_réglage" INTEGER, )"
          R"("id_numéro" INTEGER))"},
         {"Réglage",
-         R"(CREATE TABLE "Réglage" ("id" INTEGER PRIMARY KEY, "TypeReportCharge" INTEGER, "Left" REAL, )"
+         R"(CREATE TABLE IF NOT EXISTS "Réglage" ("id" INTEGER PRIMARY KEY, "TypeReportCharge" INTEGER, "Left" REAL, )"
          R"("Width" REAL, "Top" REAL, "Height" REAL))"},
-        {"Ligne", QStringLiteral(R"(CREATE TABLE "Ligne" ("id" INTEGER PRIMARY KEY, %1))")
+        {"Ligne", QStringLiteral(R"(CREATE TABLE IF NOT EXISTS "Ligne" ("id" INTEGER PRIMARY KEY, %1))")
                       .arg(colonnesLigne().join(", "))},
         // Valeur has no declared type, so each value stays as written;
         // TypeValeur keeps its kind (0 empty, 2 16-bit, 3 32-bit, 4 single,
         // 5 double).
         {"TR",
-         R"(CREATE TABLE "TR" ("id_key" INTEGER NOT NULL, "id_pos" INTEGER NOT NULL, "Valeur", )"
+         R"(CREATE TABLE IF NOT EXISTS "TR" ("id_key" INTEGER NOT NULL, "id_pos" INTEGER NOT NULL, "Valeur", )"
          R"("TypeValeur" INTEGER NOT NULL DEFAULT 0, PRIMARY KEY ("id_key", "id_pos")))"},
     };
 }
@@ -60,15 +68,42 @@ bool estBaseSqlite(const QString& chemin) {
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
+// Creates the missing tables, all or none. The list is read here: the
+// driver's own list comes back empty when the file is locked.
 bool creeTables(QSqlDatabase& db) {
-    const QStringList existantes = db.tables();
-    for (const auto& [nom, sql] : tables()) {
-        if (existantes.contains(nom, Qt::CaseInsensitive)) continue;
-        QSqlQuery q(db);
-        if (!q.exec(sql)) {
-            raison = q.lastError().text();
+    QStringList existantes;
+    {
+        QSqlQuery liste(db);
+        if (!liste.exec(QStringLiteral(R"(SELECT "name" FROM "sqlite_master" WHERE "type" = 'table')"))) {
+            raison = texteErreur(liste.lastError());
             return false;
         }
+        while (liste.next()) existantes << liste.value(0).toString();
+        if (liste.lastError().isValid()) {
+            raison = texteErreur(liste.lastError());
+            return false;
+        }
+    }
+    QStringList manquantes;
+    for (const auto& [nom, sql] : tables())
+        if (!existantes.contains(nom, Qt::CaseInsensitive)) manquantes << sql;
+    if (manquantes.isEmpty()) return true;
+    if (!db.transaction()) {
+        raison = texteErreur(db.lastError());
+        return false;
+    }
+    for (const QString& sql : manquantes) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            raison = texteErreur(q.lastError());
+            db.rollback();
+            return false;
+        }
+    }
+    if (!db.commit()) {
+        raison = texteErreur(db.lastError());
+        db.rollback();
+        return false;
     }
     return true;
 }
@@ -100,16 +135,22 @@ bool connecteBase(bool creer) {
         raison = QStringLiteral("le fichier %1 n'existe pas").arg(chemin);
         return false;
     }
+    const bool nouvelle = !info.exists();
     if (!QSqlDatabase::contains(nomConnexion)) QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomConnexion);
     QSqlDatabase db = connexion();
     if (db.isOpen()) db.close();
     db.setDatabaseName(chemin);
+    // A file another program holds is waited for, up to five seconds a
+    // statement.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
-        raison = db.lastError().text();
+        raison = texteErreur(db.lastError());
+        if (nouvelle) supprimeBase();
         return false;
     }
     if (!creeTables(db)) {
         db.close();
+        if (nouvelle) supprimeBase();
         return false;
     }
     return true;
@@ -136,15 +177,25 @@ void fermeBase() {
 
 void initAccesBase(QWidget*, QWidget*, QWidget*, QWidget*, QWidget*) {}
 
+void supprimeBase() {
+    const QString chemin = cheminBase();
+    {
+        QSqlDatabase db = connexion();
+        if (db.isValid() && db.isOpen() && db.databaseName() == chemin) db.close();
+    }
+    QFile::remove(chemin);
+    QFile::remove(chemin + QStringLiteral("-journal"));
+}
+
 void debutTransaction() {
     QSqlDatabase db = connexion();
     if (!db.isValid() || !db.isOpen()) echec(QStringLiteral("la base de données n'est pas ouverte"));
-    if (!db.transaction()) echec(db.lastError().text());
+    if (!db.transaction()) echec(texteErreur(db.lastError()));
 }
 
 void valideTransaction() {
     QSqlDatabase db = connexion();
-    if (!db.commit()) echec(db.lastError().text());
+    if (!db.commit()) echec(texteErreur(db.lastError()));
 }
 
 void annuleTransaction() {
@@ -178,9 +229,9 @@ QSqlQuery execute(const QString& sql, const QVariantList& valeurs) {
     if (!db.isValid() || !db.isOpen()) echec(QStringLiteral("la base de données n'est pas ouverte"));
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) echec(q.lastError().text());
+    if (!q.prepare(sql)) echec(texteErreur(q.lastError()));
     for (const QVariant& v : valeurs) q.addBindValue(pourLiaison(v));
-    if (!q.exec()) echec(q.lastError().text());
+    if (!q.exec()) echec(texteErreur(q.lastError()));
     return q;
 }
 

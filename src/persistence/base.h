@@ -33,7 +33,11 @@ void initAccesBase(QWidget* poste, QWidget* depart, QWidget* piquage, QWidget* p
 
 // Opens the connection when it is not open, without touching baseOuverte.
 // A missing file is created with its tables only when creer is true.
+// A file that cannot be given its tables is removed when this call made it.
 bool connecteBase(bool creer);
+// Closes the connection and removes the database file (a failed first save
+// leaves none).
+void supprimeBase();
 bool baseConnectee();
 QString raisonEchecBase();
 

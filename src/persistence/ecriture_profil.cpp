@@ -94,7 +94,13 @@ bool ecritProfil(const QString& section, const QString& cle, const QString& vale
     const QFileInfo info(chemin);
     if (!QDir().mkpath(info.absolutePath())) return false;
     QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) return false;
-    fichier.write((lignes.join('\n') + '\n').toUtf8());
+    // Unbuffered, so that a short write shows in what write() answers.
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    const QByteArray octets = (lignes.join('\n') + '\n').toUtf8();
+    // A short write (a full disk) keeps the file as it was.
+    if (fichier.write(octets) != octets.size()) {
+        fichier.cancelWriting();
+        return false;
+    }
     return fichier.commit();
 }

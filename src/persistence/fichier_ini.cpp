@@ -16,7 +16,7 @@ QString fichierIni() {
     return QDir(dossier).filePath(QStringLiteral("VORT.INI"));
 }
 
-void ecritIni(const QString& section, const QString& cle, const QVariant& valeur) {
+bool ecritIni(const QString& section, const QString& cle, const QVariant& valeur) {
     QString texte;
     switch (valeur.typeId()) {
     case QMetaType::Bool: texte = QString::number(versBooleenStocke(valeur.toBool())); break;
@@ -24,7 +24,7 @@ void ecritIni(const QString& section, const QString& cle, const QVariant& valeur
     case QMetaType::Float: texte = QString::number(valeur.toDouble(), 'g', 15); break;
     default: texte = valeur.toString(); break;
     }
-    ecritProfil(section, cle, texte, fichierIni());
+    return ecritProfil(section, cle, texte, fichierIni());
 }
 
 namespace {
@@ -33,9 +33,12 @@ struct Entree {
     const char* cle;
     QVariant valeur;
 };
-// Writes the keys in the order given.
-void ecritEntrees(std::initializer_list<Entree> entrees) {
-    for (const Entree& e : entrees) ecritIni(QString::fromUtf8(e.section), QString::fromUtf8(e.cle), e.valeur);
+// Writes the keys in the order given; false when one could not be written.
+bool ecritEntrees(std::initializer_list<Entree> entrees) {
+    bool ok = true;
+    for (const Entree& e : entrees)
+        ok = ecritIni(QString::fromUtf8(e.section), QString::fromUtf8(e.cle), e.valeur) && ok;
+    return ok;
 }
 }  // namespace
 
@@ -66,14 +69,14 @@ void sauveOptionsIni() {
                   {"Tracé", "Style", o.traceStyle}});
 }
 
-void sauveSelectionIni() {
+bool sauveSelectionIni() {
     const EtatSelection& s = selection;
-    ecritEntrees({{"Postes", "Poste", s.nomPoste},
-                  {"Postes", "Départ", s.nomDepart},
-                  {"Postes", "Piquage", s.nomPiquage},
-                  {"Postes", "idxProtection", s.indexProtection},
-                  {"Postes", "id_Protection", s.typeProtection},
-                  {"Postes", "id_numéro", s.numeroProtection}});
+    return ecritEntrees({{"Postes", "Poste", s.nomPoste},
+                         {"Postes", "Départ", s.nomDepart},
+                         {"Postes", "Piquage", s.nomPiquage},
+                         {"Postes", "idxProtection", s.indexProtection},
+                         {"Postes", "id_Protection", s.typeProtection},
+                         {"Postes", "id_numéro", s.numeroProtection}});
 }
 
 void initOptionsDefaut() {

@@ -11,13 +11,14 @@ class QVariant;
 QString fichierIni();
 
 // Writes one key with its value as text (a flag as -1 or 0, a number in
-// decimal, a text unchanged); failures are ignored.
-void ecritIni(const QString& section, const QString& cle, const QVariant& valeur);
+// decimal, a text unchanged); false when the file could not be written.
+bool ecritIni(const QString& section, const QString& cle, const QVariant& valeur);
 
 // Sections Couleurs, Impression and Tracé (23 keys).
 void sauveOptionsIni();
-// Section Postes: the current selection (6 keys).
-void sauveSelectionIni();
+// Section Postes: the current selection (6 keys). False when a key could not
+// be written.
+bool sauveSelectionIni();
 
 // Default class colours; print and pen options cleared unless a stored value
 // was found missing (then only the pen width becomes 1).

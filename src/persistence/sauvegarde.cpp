@@ -13,6 +13,9 @@
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 bool existe(const QString& table, int32_t id) {
@@ -54,6 +57,17 @@ void signaleEchec(const QString& raison) {
     afficheMessage();
 }
 
+// The setting is in the database; only its selection is missing from the
+// initialisation file.
+void signaleEchecIni() {
+    core.titreMessage = nomProduit + QStringLiteral(" : Attention !");
+    core.texteMessage = QStringLiteral("Le réglage est enregistré, mais le fichier %1 ne peut pas être écrit : "
+                                       "la sélection n'y est pas enregistrée.")
+                            .arg(QDir::toNativeSeparators(fichierIni()));
+    core.iconeMessage = 3;
+    afficheMessage();
+}
+
 // A setting without a relay number gets one from the user first; a cancel
 // stops the save.
 bool numeroChoisi(Sablier& sablier) {
@@ -90,6 +104,7 @@ bool sauve(bool tout) {
     sablier.retire();
     Sablier attente;
     const Instantane avant;
+    const bool nouvelleBase = !QFileInfo::exists(cheminBase());
     try {
         if (!ouvreBase()) throw ErreurBase(raisonEchecBase().toStdString());
         debutTransaction();
@@ -110,15 +125,17 @@ bool sauve(bool tout) {
         annuleTransaction();
         avant.retablit();
         fermeBase();
+        if (nouvelleBase) supprimeBase();
         attente.retire();
         signaleEchec(QString::fromStdString(e.what()));
         return false;
     }
-    if (tout) sauveSelectionIni();
+    const bool iniEcrit = !tout || sauveSelectionIni();
     core.donneesModifiees = false;
     fermeBase();
     attente.retire();
     laisseEvenements();
+    if (!iniEcrit) signaleEchecIni();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "core/fenetres.h"
 #include "printing/etat_impression.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -63,6 +65,10 @@ struct Imprimante::Interne {
     double hauteur = 287;
     QString fichier;  // PDF file of the job
     bool fichierRefuse = false;
+    // The PDF is made in memory and written to the file when the job ends,
+    // so that a failed write is seen and leaves no broken file.
+    std::unique_ptr<QSaveFile> sortie;
+    QBuffer tampon;
     std::unique_ptr<QPdfWriter> pdf;
     std::unique_ptr<QPainter> peintrePdf;
     int pagesPdf = 0;
@@ -88,7 +94,12 @@ struct Imprimante::Interne {
         std::shared_ptr<QPicture> img = std::move(image);
         pages.back().push_back([img](QPainter& p) {
             p.save();
-            p.scale(parMm, parMm);
+            // Playing a picture scales it from its own resolution to the
+            // device's; it holds millimetres, so that scaling is undone.
+            const QPaintDevice* dev = p.device();
+            const double kx = dev && dev->logicalDpiX() > 0 ? double(img->logicalDpiX()) / dev->logicalDpiX() : 1.0;
+            const double ky = dev && dev->logicalDpiY() > 0 ? double(img->logicalDpiY()) / dev->logicalDpiY() : 1.0;
+            p.scale(parMm * kx, parMm * ky);
             p.drawPicture(0, 0, *img);
             p.restore();
         });
@@ -123,8 +134,11 @@ void Imprimante::commenceTravail() {
     d->pages.clear();
     d->echec.clear();
     d->ecrit.clear();
-    d->pdf.reset();
     d->peintrePdf.reset();
+    d->pdf.reset();
+    d->sortie.reset();
+    d->tampon.close();
+    d->tampon.setData(QByteArray());
     d->pagesPdf = 0;
     d->fichierRefuse = false;
     d->fichier = d->mode == Interne::Mode::Pdf ? d->fichierImpose : QString();
@@ -386,7 +400,16 @@ void Imprimante::finDocument() {
                 return;
             }
         }
-        d->pdf = std::make_unique<QPdfWriter>(d->fichier);
+        const QString nom = QDir::toNativeSeparators(d->fichier);
+        d->sortie = std::make_unique<QSaveFile>(d->fichier);
+        // Unbuffered, so that a short write shows in what write() answers.
+        if (!d->sortie->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            d->echec = QStringLiteral("The file %1 cannot be written (%2).").arg(nom, d->sortie->errorString());
+            d->sortie.reset();
+            return;
+        }
+        d->tampon.open(QIODevice::WriteOnly);
+        d->pdf = std::make_unique<QPdfWriter>(&d->tampon);
         d->pdf->setCreator(QStringLiteral("VORTELINE"));
         d->pdf->setTitle(QFileInfo(d->fichier).completeBaseName());
         d->pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -396,7 +419,8 @@ void Imprimante::finDocument() {
         if (!d->peintrePdf->begin(d->pdf.get())) {
             d->peintrePdf.reset();
             d->pdf.reset();
-            d->echec = QStringLiteral("The file %1 cannot be written.").arg(QDir::toNativeSeparators(d->fichier));
+            d->sortie.reset();
+            d->echec = QStringLiteral("The file %1 cannot be written.").arg(nom);
             return;
         }
     }
@@ -410,15 +434,25 @@ void Imprimante::finDocument() {
 bool Imprimante::termineTravail() {
     abandonneDocument();
     if (d->peintrePdf) {
-        const bool ok = d->peintrePdf->end();
+        const bool fini = d->peintrePdf->end();
         d->peintrePdf.reset();
         d->pdf.reset();
-        if (!ok || !QFileInfo(d->fichier).isFile()) {
+        d->tampon.close();
+        const QByteArray octets = d->tampon.data();
+        d->tampon.setData(QByteArray());
+        // A short write is a full disk: the file is left as it was.
+        const bool ecrit = fini && d->sortie->write(octets) == octets.size() && d->sortie->commit();
+        if (!ecrit) {
+            const QString raison = d->sortie->errorString();
+            d->sortie->cancelWriting();
             if (d->echec.isEmpty())
-                d->echec = QStringLiteral("The file %1 cannot be written.").arg(QDir::toNativeSeparators(d->fichier));
+                d->echec = QStringLiteral("The file %1 cannot be written (%2).")
+                               .arg(QDir::toNativeSeparators(d->fichier),
+                                    d->sortie->error() == QFileDevice::NoError ? QStringLiteral("disk full") : raison);
         } else {
             d->ecrit = d->fichier;
         }
+        d->sortie.reset();
     }
     return d->echec.isEmpty();
 }

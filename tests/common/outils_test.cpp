@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 void preparationTest() {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -46,4 +48,21 @@ void repondModal(const QString& bouton) {
     ScriptModal::ajoute([bouton](QDialog* d) {
         if (auto* b = d->findChild<QAbstractButton*>(bouton)) b->click();
     });
+}
+
+DisquePlein::DisquePlein(long long octets) {
+    // The signal a write past the limit raises would end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    m_avant = r.rlim_cur;
+    r.rlim_cur = rlim_t(octets);
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
+DisquePlein::~DisquePlein() {
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = rlim_t(m_avant);
+    setrlimit(RLIMIT_FSIZE, &r);
 }

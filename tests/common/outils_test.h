@@ -25,3 +25,16 @@ T* controle(QWidget* fenetre, const QString& nom) {
 
 // Queues a handler that clicks the named button of the next modal window.
 void repondModal(const QString& bouton);
+
+// While it lives, no file of the process can grow beyond `octets` bytes: a
+// write past that falls short, as on a full disk.
+class DisquePlein {
+public:
+    explicit DisquePlein(long long octets);
+    ~DisquePlein();
+    DisquePlein(const DisquePlein&) = delete;
+    DisquePlein& operator=(const DisquePlein&) = delete;
+
+private:
+    unsigned long long m_avant;
+};

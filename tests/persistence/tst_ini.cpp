@@ -144,6 +144,20 @@ private slots:
         QVERIFY(!ecritProfil("S", "k", "v", QString()));
     }
 
+    void disquePleinSansEffet() {
+        // A file that cannot be written whole stays as it was.
+        QByteArray avant = "[Postes]\nPoste=Mions\n[Notes]\n";
+        for (int i = 0; i < 500; ++i) avant += "note" + QByteArray::number(i) + "=0123456789\n";
+        ecrit(chemin(), avant);
+        {
+            DisquePlein plein(4096);
+            QVERIFY(!ecritProfil("Postes", "Poste", "Lyon", chemin()));
+        }
+        QCOMPARE(lit(chemin()).toUtf8(), avant);
+        QVERIFY(ecritProfil("Postes", "Poste", "Lyon", chemin()));
+        QVERIFY(lit(chemin()).startsWith("[Postes]\nPoste=Lyon\n"));
+    }
+
     void defauts_data() {
         QTest::addColumn<bool>("manquante");
         QTest::newRow("no value missing") << false;

@@ -14,12 +14,17 @@
 #include "persistence/selection.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 Q_DECLARE_METATYPE(QVariant)
 
@@ -269,6 +274,22 @@ private slots:
         QVERIFY(contenu.contains("id_numéro=3\n"));
     }
 
+    // The setting is saved, but the initialisation file cannot take its
+    // selection: the user is told.
+    void iniNonEcrit() {
+        reglagePDS();
+        selection.repertoireIni = base->chemin() + ".ini.d";
+        QVERIFY(QDir().mkpath(selection.repertoireIni + "/VORT.INI"));  // a folder in the file's place
+        QString texte;
+        litMessage(&texte);
+        QVERIFY(sauveTout());
+        QVERIFY2(texte.startsWith("Le réglage est enregistré, mais le fichier"), qPrintable(texte));
+        QVERIFY(texte.contains("VORT.INI ne peut pas être écrit"));
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(base->compte("Vorteline"), 1);
+        QVERIFY(!core.donneesModifiees);
+    }
+
     // A write refused half-way undoes the whole save.
     void echecEnCours() {
         reglagePDS();
@@ -294,6 +315,70 @@ private slots:
         QCOMPARE(selection.idPosteCourant, 1);
         QCOMPARE(selection.idReglageCourant, 1);
         QVERIFY(!selection.baseOuverte);
+    }
+
+    void verrouAutreProgramme_data() {
+        QTest::addColumn<int>("dureeMs");
+        QTest::addColumn<bool>("sauve");
+        QTest::newRow("let go within the wait") << 1000 << true;
+        QTest::newRow("held beyond the wait") << 7000 << false;
+    }
+    void verrouAutreProgramme() {
+        // Another connection holds the whole file while the save runs: the
+        // save waits for it, or says the file is locked and writes nothing.
+        QFETCH(int, dureeMs);
+        QFETCH(bool, sauve);
+        reglagePDS();
+        QVERIFY(sauveTout());
+        const auto avant = contenu();
+        reglagePDS("A2", "B", "");
+        std::atomic<bool> tenu{false}, fini{false};
+        const QString chemin = base->chemin();
+        std::thread autre([&] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "autre");
+                db.setDatabaseName(chemin);
+                if (db.open()) {
+                    QSqlQuery q(db);
+                    if (q.exec("BEGIN EXCLUSIVE")) {
+                        tenu = true;
+                        std::this_thread::sleep_for(std::chrono::milliseconds(dureeMs));
+                        q.exec("ROLLBACK");
+                    }
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("autre");
+            fini = true;
+        });
+        for (int i = 0; i < 500 && !tenu && !fini; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        QString texte;
+        if (!sauve) litMessage(&texte);
+        const bool ok = tenu && sauveTout();
+        autre.join();
+        QVERIFY(tenu);
+        QCOMPARE(ok, sauve);
+        if (sauve) {
+            QCOMPARE(base->compte("Poste"), 2);
+            return;
+        }
+        QVERIFY2(texte.contains("la base de données est verrouillée"), qPrintable(texte));
+        QCOMPARE(contenu(), avant);
+        QVERIFY(core.donneesModifiees);
+    }
+
+    void premiereSauvegardeDisquePlein() {
+        // A first save that fails leaves no database file behind.
+        reglagePDS();
+        QString texte;
+        litMessage(&texte);
+        {
+            DisquePlein plein(1024);
+            QVERIFY(!sauveTout());
+        }
+        QVERIFY2(texte.startsWith("La sauvegarde est impossible"), qPrintable(texte));
+        QCOMPARE(QDir(QFileInfo(base->chemin()).absolutePath()).entryList({"bd1.mdb*"}), QStringList());
+        QVERIFY(core.donneesModifiees);
     }
 
     void fichierEnLectureSeule() {

@@ -1,5 +1,6 @@
 // Reading back the PDF files the print tests write.
 #pragma once
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -68,4 +69,15 @@ inline const MotPdf* trouveMot(const std::vector<MotPdf>& mots, const QString& t
     for (const MotPdf& m : mots)
         if (m.texte == texte && (page == 0 || m.page == page)) return &m;
     return nullptr;
+}
+
+// Page n of the file rendered at `ppp` dots per inch (null when it cannot be).
+inline QImage imagePdf(const QString& fichier, int page, int ppp) {
+    QTemporaryDir dossier;
+    const QString prefixe = dossier.filePath(QStringLiteral("page"));
+    const QString n = QString::number(page);
+    lancePoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(ppp),
+                                              QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                              QStringLiteral("-singlefile"), fichier, prefixe});
+    return QImage(prefixe + QStringLiteral(".png"));
 }

@@ -1,6 +1,8 @@
 // The print job of the main window, its page furniture, the text primitives
 // and the print options window, read back from the PDF files they write.
+#include "core/demarrage.h"
 #include "core/options.h"
+#include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
@@ -12,15 +14,22 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/travail.h"
+#include "plot/etat_trace.h"
 #include "plot/frmDemarre.h"
+#include "plot/trace.h"
 #include "relayforms/reglages.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -294,13 +303,109 @@ private slots:
         QCOMPARE(ScriptModal::fenetresMontrees().size(), 0);
     }
 
-    void echecSignale() {
-        imprimante().sortiePdf(dossier.filePath("absent/rapport.pdf"));
-        int messages = ScriptModal::fenetresMontrees().size();
+    // Page 1 of a proposed PDS setting, rendered: the zone lines print in
+    // their colour inside the drawing frame and nowhere outside it, though
+    // the zoom leaves part of them beyond the frame.
+    void dessinImprime() {
+        EtatReseau& r = reseau;
+        r.typeLiaison = 0;
+        r.typeLigne = 0;
+        r.rapportImpedance = 2;
+        r.courantSecondaire = 1;
+        r.tensionSimpleMin = 225 * 0.9 / std::sqrt(3.0);
+        r.tensionSimpleMax = 245 / std::sqrt(3.0);
+        r.transitTri = 1500;
+        r.transitMono = 1500;
+        r.transitMax = 2000;
+        r.coefReportTri = 1.2;
+        r.coefReportMono = 1.5;
+        r.koLigne = 0.7;
+        r.xLigne = 19.32;
+        r.rLigne = 5.18;
+        r.zLigne = 20;
+        r.argLigne = degVersRad(75);
+        r.xPrim1 = 16;
+        r.xPrim2 = 30;
+        r.xPrim3 = 50;
+        r.xTransfoDistant = 60;
+        r.xTransfoLocal = 60;
+        r.x1Distant = 16;
+        r.ligneLongue = true;
+        frmDémarre* f = charge<frmDémarre>();
+        constexpr int32_t magenta = 0xFF00FF;
+        options.couleurZones = magenta;
+        core.modeReglerTout = true;
+        chargeProtection(true);
+        QVERIFY(core.protectionCalculee);
+        f->mnuZoomIdéal->trigger();
+        int zones = 0;
+        for (int i = 1; i <= trace.nbSegments; ++i) zones += trace.listeSegments[size_t(i)].couleur == magenta;
+        QVERIFY(zones > 0);
+        options.partiesImprimees = {true, false, false};
+        options.nombreCopies = 1;
         imprimeDemarre();
+
+        constexpr int ppp = 100;
+        const QImage page = imagePdf(fichier, 1, ppp);
+        QVERIFY(!page.isNull());
+        // The printable area starts 5 mm into the sheet.
+        const auto px = [](double mm) { return (mm + 5) * ppp / 25.4; };
+        const Cadre& D = impression.cadreDessin;
+        const QRectF cadre(QPointF(px(D[cadreGauche]), px(D[cadreHaut])), QPointF(px(droiteCadre(D)), px(basCadre(D))));
+        int dedans = 0, dehors = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb c = page.pixel(x, y);
+                if (qRed(c) - qGreen(c) < 60 || qBlue(c) - qGreen(c) < 60) continue;
+                const QPointF p(x + 0.5, y + 0.5);
+                // The frame's own stroke blends with what touches it.
+                if (cadre.adjusted(2, 2, -2, -2).contains(p)) ++dedans;
+                else if (!cadre.adjusted(-2, -2, 2, 2).contains(p)) ++dehors;
+            }
+        QVERIFY2(dedans > 200, qPrintable(QString::number(dedans)));
+        QCOMPARE(dehors, 0);
+        decharge<frmDémarre>();
+    }
+
+    void echecSignale_data() {
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("missing folder") << "absent";
+        QTest::newRow("a folder of that name") << "dossier";
+        QTest::newRow("disk full") << "plein";
+        QTest::newRow("disk full over an earlier report") << "plein sur ancien";
+    }
+    void echecSignale() {
+        // A report that cannot be written whole is reported, and leaves no
+        // file of its own (an earlier report of that name stays as it was).
+        QFETCH(QString, cas);
+        options.partiesImprimees = {true, true, false};
+        if (cas == "absent") fichier = dossier.filePath("absent/rapport.pdf");
+        if (cas == "dossier") QVERIFY(QDir().mkpath(fichier));
+        const QByteArray ancien("an earlier report");
+        if (cas == "plein sur ancien") {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(ancien);
+        }
+        imprimante().sortiePdf(fichier);
+        int messages = ScriptModal::fenetresMontrees().size();
+        {
+            std::optional<DisquePlein> plein;
+            if (cas.startsWith("plein")) plein.emplace(4096);
+            imprimeDemarre();
+        }
         QCOMPARE(ScriptModal::fenetresMontrees().size(), messages + 1);
         QCOMPARE(ScriptModal::fenetresMontrees().last(), QString("VORTELINE : Attention !"));
-        QVERIFY(core.texteMessage.contains("cannot be written"));
+        QVERIFY2(core.texteMessage.contains("cannot be written"), qPrintable(core.texteMessage));
+        QVERIFY(imprimante().fichierEcrit().isEmpty());
+        if (cas == "plein") QVERIFY(!QFile::exists(fichier));
+        if (cas == "plein sur ancien") {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), ancien);
+        }
+        // Nothing is left beside it either.
+        QCOMPARE(QDir(QFileInfo(fichier).absolutePath()).entryList({"*.pdf.*"}, QDir::Files), QStringList());
     }
 
     // The print options window.
