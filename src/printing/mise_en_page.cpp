@@ -79,13 +79,31 @@ void traceRectangle(const Cadre& r) {
     p.ligneVers(g, h);
 }
 
-void preparePage() {
-    if (impression.impressionAnnulee) return;
+void traceCadresPage() {
     Imprimante& p = imprimante();
     p.epaisseurTrait = 4;
     traceRectangle(impression.cadrePage);
     p.epaisseurTrait = 1;
     traceRectangle(impression.cadreEntete);
+}
+
+void encadreDessin() {
+    Imprimante& p = imprimante();
+    const double SL = p.echelleGauche(), ST = p.echelleHaut(), SW = p.echelleLargeur(), SH = p.echelleHauteur();
+    const Cadre& D = impression.cadreDessin;
+    constexpr int32_t blanc = 0xFFFFFF;
+    p.boite(SL, ST, SL + SW, D[cadreHaut], blanc, true);
+    p.boite(SL, basCadre(D), SL + SW, ST + SH, blanc, true);
+    p.boite(SL, ST, D[cadreGauche], ST + SH, blanc, true);
+    p.boite(droiteCadre(D), ST, SL + SW, ST + SH, blanc, true);
+    p.epaisseurTrait = 3;
+    traceRectangle(D);
+    p.epaisseurTrait = 1;
+}
+
+void preparePage() {
+    if (impression.impressionAnnulee) return;
+    traceCadresPage();
     traceRectangle(impression.cadreProtection);
     imprimeEntete();
 }

@@ -12,6 +12,11 @@ int16_t mesureDemiMarge();
 // the font size at 13.
 void calculeCadres();
 void traceRectangle(const Cadre& r);
+// The page frame (width 4) and the header frame.
+void traceCadresPage();
+// The replayed drawing masked in white outside cadreDessin, then its frame
+// at width 3.
+void encadreDessin();
 void preparePage();
 void imprimeEntete();
 // Pieces of the page headers: the logo and the product name in its box

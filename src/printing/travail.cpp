@@ -46,18 +46,7 @@ void imprimePageDessin() {
     demarreJauge(100, QStringLiteral("Page 1 : drawing"));
     imprimeDessin();
     if (impression.impressionAnnulee) return;
-
-    const double SL = p.echelleGauche(), ST = p.echelleHaut(), SW = p.echelleLargeur(), SH = p.echelleHauteur();
-    const Cadre& D = impression.cadreDessin;
-    constexpr int32_t blanc = 0xFFFFFF;
-    p.boite(SL, ST, SL + SW, D[cadreHaut], blanc, true);
-    p.boite(SL, basCadre(D), SL + SW, ST + SH, blanc, true);
-    p.boite(SL, ST, D[cadreGauche], ST + SH, blanc, true);
-    p.boite(droiteCadre(D), ST, SL + SW, ST + SH, blanc, true);
-
-    p.epaisseurTrait = 3;
-    traceRectangle(D);
-    p.epaisseurTrait = 1;
+    encadreDessin();
     preparePage();
 
     p.x = 80;

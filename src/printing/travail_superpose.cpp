@@ -94,16 +94,7 @@ void pageDessin() {
     demarreJauge(100, QStringLiteral("Page 1 : drawing"));
     imprimeDessinSuperpose();
     if (impression.impressionAnnulee) return;
-    const double SL = p.echelleGauche(), ST = p.echelleHaut(), SW = p.echelleLargeur(), SH = p.echelleHauteur();
-    const Cadre& D = impression.cadreDessin;
-    constexpr int32_t blanc = 0xFFFFFF;
-    p.boite(SL, ST, SL + SW, D[cadreHaut], blanc, true);
-    p.boite(SL, basCadre(D), SL + SW, ST + SH, blanc, true);
-    p.boite(SL, ST, D[cadreGauche], ST + SH, blanc, true);
-    p.boite(droiteCadre(D), ST, SL + SW, ST + SH, blanc, true);
-    p.epaisseurTrait = 3;
-    traceRectangle(D);
-    p.epaisseurTrait = 1;
+    encadreDessin();
     preparePageSuperpose();
     if (impression.impressionAnnulee) return;
     blocIdentification();
@@ -177,11 +168,7 @@ void imprimeSuperpose() {
 
 void preparePageSuperpose() {
     if (impression.impressionAnnulee) return;
-    Imprimante& p = imprimante();
-    p.epaisseurTrait = 4;
-    traceRectangle(impression.cadrePage);
-    p.epaisseurTrait = 1;
-    traceRectangle(impression.cadreEntete);
+    traceCadresPage();
     imprimeEnteteSuperpose();
 }
 

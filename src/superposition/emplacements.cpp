@@ -87,25 +87,45 @@ void deuxTroncons(int i, int j) {
 void chargeReglagePoste(int slot) {
     piegeSup([&] {
         const int k = emplacement(slot);
-        const IdentiteReglage& id = identiteSup(k);
-        EtatSelection& s = selection;
-        s.nomPoste = id.nomPoste;
-        s.nomDepart = id.nomDepart;
-        s.nomPiquage = id.nomPiquage;
-        s.nomProtection = id.nomProtection;
-        s.indexProtection = id.indexProtection;
-        s.numeroProtection = id.numeroProtection;
+        rendIdentiteCourante(k);
         core.numeroErreur = 0;
         choisitProtection(false);
-        superpo.modeleSup[size_t(k)] = versEntier(s.typeProtection);
-        RelaisSup& r = relaisSup(k);
-        r.idVorteline = s.idVortelineCourant;
-        r.idLigne = s.idLigneCourant;
-        r.idReglage = s.idReglageCourant;
-        r.idPoste = s.idPosteCourant;
-        r.idDepart = s.idDepartCourant;
-        r.idPiquage = s.idPiquageCourant;
+        superpo.modeleSup[size_t(k)] = versEntier(selection.typeProtection);
+        memoriseIdsCourants(k);
     });
+}
+
+void rendIdentiteCourante(int k) {
+    const IdentiteReglage& id = identiteSup(k);
+    EtatSelection& s = selection;
+    s.nomPoste = id.nomPoste;
+    s.nomDepart = id.nomDepart;
+    s.nomPiquage = id.nomPiquage;
+    s.nomProtection = id.nomProtection;
+    s.indexProtection = id.indexProtection;
+    s.numeroProtection = id.numeroProtection;
+}
+
+void memoriseIdsCourants(int k) {
+    const EtatSelection& s = selection;
+    RelaisSup& r = relaisSup(k);
+    r.idVorteline = s.idVortelineCourant;
+    r.idLigne = s.idLigneCourant;
+    r.idReglage = s.idReglageCourant;
+    r.idPoste = s.idPosteCourant;
+    r.idDepart = s.idDepartCourant;
+    r.idPiquage = s.idPiquageCourant;
+}
+
+void rendIdsCourants(int k) {
+    EtatSelection& s = selection;
+    const RelaisSup& r = relaisSup(k);
+    s.idVortelineCourant = r.idVorteline;
+    s.idLigneCourant = r.idLigne;
+    s.idReglageCourant = r.idReglage;
+    s.idPosteCourant = r.idPoste;
+    s.idDepartCourant = r.idDepart;
+    s.idPiquageCourant = r.idPiquage;
 }
 
 void calculeImpedanceLigne(int slot) {

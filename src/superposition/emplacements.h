@@ -3,6 +3,12 @@
 // slot of emplacementCourant. Each traps its errors into numeroErreurSup.
 #pragma once
 
+// Relay k's names, list index and number made the current selection's.
+void rendIdentiteCourante(int k);
+// The current row ids kept as relay k's, and back.
+void memoriseIdsCourants(int k);
+void rendIdsCourants(int k);
+
 // Makes setting k current (names of relay k), asks its relay model, and
 // keeps the model code and the current row ids as relay k's.
 void chargeReglagePoste(int k);

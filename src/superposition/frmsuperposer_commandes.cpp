@@ -47,24 +47,12 @@ void frmsuperposer::mnusauve_Click(int k) {
         const int16_t modele = superpo.modeleSup[size_t(emplacement(k))];
         // A relay without a model has no values to write.
         if (!restaureModele(modele, k)) return;
-        IdentiteReglage& id = identiteSup(k);
-        EtatSelection& s = selection;
-        s.nomPoste = id.nomPoste;
-        s.nomDepart = id.nomDepart;
-        s.nomPiquage = id.nomPiquage;
-        s.nomProtection = id.nomProtection;
-        // The relay's own number: the save finds its link row by it.
-        s.indexProtection = id.indexProtection;
-        s.numeroProtection = id.numeroProtection;
-        s.typeProtection = modele;
-        const RelaisSup& r = relaisSup(k);
-        s.idVortelineCourant = r.idVorteline;
-        s.idLigneCourant = r.idLigne;
-        s.idReglageCourant = r.idReglage;
-        s.idPosteCourant = r.idPoste;
-        s.idDepartCourant = r.idDepart;
-        s.idPiquageCourant = r.idPiquage;
-        if (sauveReglageSeul()) id.numeroProtection = s.numeroProtection;
+        // Names, ids and the relay's own number: the save finds its link row
+        // by the number.
+        rendIdentiteCourante(k);
+        selection.typeProtection = modele;
+        rendIdsCourants(k);
+        if (sauveReglageSeul()) identiteSup(k).numeroProtection = selection.numeroProtection;
     });
 }
 
