@@ -154,6 +154,8 @@ void chargeProtection(const bool& chargeSeule) {
         sauf(rafraichitTrace);
         core.modeReglerTout = false;
     }
+    // A model without a settings window computed nothing.
+    if (!reglageDisponible(selection.typeProtection)) core.protectionCalculee = false;
     core.donneesModifiees = true;
 }
 

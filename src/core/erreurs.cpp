@@ -44,6 +44,11 @@ int32_t versLong(double x) {
     return static_cast<int32_t>(r);
 }
 
+float versSimple(double x) {
+    if (std::fabs(verifie(x)) > std::numeric_limits<float>::max()) leveErreur(errDepassement);
+    return static_cast<float>(x);
+}
+
 double ent(double x) { return std::floor(verifie(x)); }
 double fix(double x) { return std::trunc(verifie(x)); }
 

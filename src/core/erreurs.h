@@ -39,6 +39,8 @@ double racine(double x);
 // Conversions to 16- and 32-bit integers, halves to even; 6 when out of range.
 int16_t versEntier(double x);
 int32_t versLong(double x);
+// Conversion to a Single; 6 when x is beyond the Single's range.
+float versSimple(double x);
 // Int(x): the largest whole number not above x; Fix(x): truncation toward 0.
 double ent(double x);
 double fix(double x);

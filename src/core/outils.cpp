@@ -32,8 +32,9 @@ QString formatBoite(QLineEdit* box) {
     return box ? box->property("format").toString() : QString();
 }
 
-QString litNombreTexte(QLineEdit* box) {
-    if (!box) return QString();
+namespace {
+// The box's text with its first comma taken as the decimal mark.
+QString texteDecimal(QLineEdit* box) {
     QString texte = box->text();
     const int virgule = texte.indexOf(',');
     if (virgule >= 0) {
@@ -43,7 +44,30 @@ QString litNombreTexte(QLineEdit* box) {
             box->setText(texte);
         }
     }
-    if (texte == "0" || texte == "," || texte.isEmpty()) return QStringLiteral("0");
+    return texte;
+}
+
+bool litZero(const QString& texte) { return texte == "0" || texte == "," || texte.isEmpty(); }
+}  // namespace
+
+bool nombreSaisi(QLineEdit* box, double& valeur) {
+    valeur = 0;
+    if (!box) return true;
+    const QString texte = texteDecimal(box);
+    if (litZero(texte)) return true;
+    const QString t = texte.trimmed();
+    bool ok = false;
+    double v = QLocale().toDouble(t, &ok);
+    if (!ok) v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v)) return false;
+    valeur = v;
+    return true;
+}
+
+QString litNombreTexte(QLineEdit* box) {
+    if (!box) return QString();
+    const QString texte = texteDecimal(box);
+    if (litZero(texte)) return QStringLiteral("0");
     bool ok = false;
     const double v = QLocale().toDouble(texte.trimmed(), &ok);
     if (!ok || !std::isfinite(v)) return texte;

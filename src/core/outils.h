@@ -18,6 +18,9 @@ double radVersDeg(double r);
 QString litNombreTexte(QLineEdit* box);
 // litNombreTexte converted to a number; raises 13 for a text that is not one.
 double litNombre(QLineEdit* box);
+// The number typed, not rounded to the box's format (read as litNombreTexte
+// reads it); false for a text that is not a finite number.
+bool nombreSaisi(QLineEdit* box, double& valeur);
 // Writes a value with the box's format; an empty value writes the zero.
 void formateTexte(QLineEdit* box, double valeur);
 void formateTexte(QLineEdit* box, const QString& valeur);

@@ -2,6 +2,7 @@
 #include "core/erreurs.h"
 #include "core/messages.h"
 #include "core/outils.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "persistence/selection.h"
 
@@ -111,44 +112,54 @@ void CopieReseau::remet() const {
 }
 
 void refuseSaisie(QLineEdit* box, const QString& texte, const std::function<void(QWidget*)>& montre) {
-    core.titreMessage = nomProduit + QStringLiteral(" : Attention");
-    core.texteMessage = texte;
-    core.iconeMessage = 3;
-    afficheMessage();
-    if (!box) return;
-    if (montre) montre(box);
-    box->setFocus();
-    selectionneTout(box);
+    if (box && montre) montre(box);
+    signaleRefus(box, texte);
 }
 
-QLineEdit* refuseNonNombre(const QList<QLineEdit*>& boites, const std::function<void(QWidget*)>& montre) {
+QLineEdit* refuseEntrees(const QList<QLineEdit*>& boites, const std::function<void(QWidget*)>& montre) {
     for (QLineEdit* b : boites) {
         if (!b) continue;
-        bool nombre = true;
-        try {
-            litNombre(b);
-        } catch (const ErreurExecution&) {
-            nombre = false;
-        }
-        if (!nombre) {
-            refuseSaisie(b, QStringLiteral("\"%1\" is not a number. Type a number or leave the box empty.")
-                                .arg(b->text()),
-                         montre);
+        const QString message = refusDe(b, [b] { litSaisie(b); });
+        if (!message.isEmpty()) {
+            refuseSaisie(b, message, montre);
             return b;
         }
     }
     return nullptr;
 }
 
+namespace {
+const char* const proprieteEntree = "texteEntree";
+const char* const proprieteRefus = "saisieRefusee";
+
+// The check of a box being left: false when its new text is refused.
+bool saisieAcceptee(BoiteTexte* b) {
+    const QString entree = b->property(proprieteEntree).toString();
+    if (b->text() == entree) return true;
+    const bool pris = appliqueSaisie(b, entree, [b] { litSaisie(b); });
+    b->setProperty(proprieteRefus, !pris);
+    return pris;
+}
+}  // namespace
+
 void quandQuitte(Feuille* f, BoiteTexte* b, std::function<void()> gestionnaire) {
-    QObject::connect(b, &BoiteTexte::perteFocus, f, [f, g = std::move(gestionnaire)] {
-        if (!f->dechargee()) g();
+    b->setProperty(proprieteEntree, b->text());
+    QObject::connect(b, &BoiteTexte::priseFocus, f, [b] {
+        b->setProperty(proprieteEntree, b->text());
+        b->setProperty(proprieteRefus, false);
+    });
+    QObject::connect(b, &BoiteTexte::perteFocus, f, [f, b, g = std::move(gestionnaire)] {
+        if (f->dechargee() || !saisieAcceptee(b)) return;
+        if (g) g();
     });
 }
 
-void termineSaisie(Feuille* f) {
+bool termineSaisie(Feuille* f) {
     auto* b = dynamic_cast<BoiteTexte*>(f->focusWidget());
-    if (b && b->isEnabled()) emit b->perteFocus();
+    if (!b || !b->isEnabled()) return true;
+    b->setProperty(proprieteRefus, false);
+    emit b->perteFocus();
+    return !b->property(proprieteRefus).toBool();
 }
 
 int RangeeOnglets::indiceDe(QWidget* w) const {

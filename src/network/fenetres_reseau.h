@@ -75,23 +75,27 @@ private:
     bool m_donneesModifiees = false;
 };
 
-// Each box read by OK must hold a number (an empty box reads as 0). Returns
-// the first box that does not, after telling the user and giving it the focus;
+// Each box read by OK must hold a number (an empty box reads as 0) within
+// the range the box accepts (plageSaisie, core/saisie.h). Returns the first
+// box that does not, after telling the user why and giving it the focus;
 // nullptr when all of them do.
 // montre(box) brings the box's page to the front first.
-QLineEdit* refuseNonNombre(const QList<QLineEdit*>& boites, const std::function<void(QWidget*)>& montre = {});
+QLineEdit* refuseEntrees(const QList<QLineEdit*>& boites, const std::function<void(QWidget*)>& montre = {});
 // Tells the user why an entry is refused ("VORTELINE : Attention", warning
 // picture) and gives the box the focus.
 void refuseSaisie(QLineEdit* box, const QString& texte, const std::function<void(QWidget*)>& montre = {});
 
-// Connects the lost-focus handler of a box of window f. It does not run once
-// f is unloaded: hiding the window takes the focus from the box last typed
-// in, after Cancel has put the data back or OK has stored them.
-void quandQuitte(Feuille* f, BoiteTexte* b, std::function<void()> gestionnaire);
+// Connects the lost-focus handling of a box of window f. A text typed since
+// the box took the focus is checked first (a number, within the box's
+// range): a refused one puts back the box's text, tells the user and the
+// handler does not run. Nothing runs once f is unloaded: hiding the window
+// takes the focus from the box last typed in, after Cancel has put the data
+// back or OK has stored them.
+void quandQuitte(Feuille* f, BoiteTexte* b, std::function<void()> gestionnaire = {});
 // Enter and the buttons' access keys press a button without taking the focus
-// from the box being typed in: runs that box's lost-focus handler first, as
-// leaving the box would.
-void termineSaisie(Feuille* f);
+// from the box being typed in: runs that box's lost-focus handling first, as
+// leaving the box would. False when that box refused its entry.
+bool termineSaisie(Feuille* f);
 
 // Pictures of the line-end windows: an end with the relay, an end without.
 QPixmap imageRelais();

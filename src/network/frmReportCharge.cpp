@@ -3,8 +3,10 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "network/fenetres_reseau.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -131,6 +133,15 @@ frmReportCharge::frmReportCharge() {
     });
     for (BoiteTexte* b : {txtcrt, txtcrm, txtxla})
         connect(b, &BoiteTexte::priseFocus, this, [b] { selectionneTout(b); });
+    // A neighbour reactance of 0 makes the factor's calculation divide by
+    // zero; a factor is 0 (none) or more. No Part gives an upper limit:
+    // beyond these the results mean nothing.
+    declareSaisies({
+        {txtxla, "Positive sequence reactance of the neighbour link (ohm)", 0.01, 10000},
+        {txtcrt, "Three phase load report factor", 0, 100},
+        {txtcrm, "Single phase load report factor", 0, 100},
+    });
+    for (BoiteTexte* b : {txtxla, txtcrt, txtcrm}) quandQuitte(this, b);
     connect(Command2, &QPushButton::clicked, this, [this] { clicCommande(); });
 }
 
@@ -238,17 +249,20 @@ void frmReportCharge::passeEnSaisie() {
 }
 
 void frmReportCharge::clicCommande() {
-    // A factor that is not a number is refused: the error is recorded and
-    // the window stays open.
+    // A factor or a reactance the calculation cannot use is refused with a
+    // message and the window stays open.
     piegeErreur([this] {
         switch (etatCalcul) {
         case 0:
+            if (reseau.typeLiaison == 0 && refuseEntrees({txtxla})) return;
             calculeReportCharge();
             passeEnSaisie();
             break;
         case 1: passeEnSaisie(); break;
         case 2:
             if (chksaisie->isChecked()) {
+                QLineEdit* lue = reseau.casTransit == 0 ? txtcrt : reseau.casTransit == 1 ? txtcrm : nullptr;
+                if (lue && refuseEntrees({lue})) return;
                 if (reseau.casTransit == 0) reseau.coefReportTri = litNombre(txtcrt);
                 if (reseau.casTransit == 1) reseau.coefReportMono = litNombre(txtcrm);
             }
@@ -274,6 +288,11 @@ bool frmReportCharge::confirmeFermeture() {
         switch (poseQuestion()) {
         case 0:
             if (etatCalcul != 0) {
+                QLineEdit* lue = reseau.casTransit == 0 ? txtcrt : reseau.casTransit == 1 ? txtcrm : nullptr;
+                if (lue && refuseEntrees({lue})) {
+                    annule = true;
+                    return;
+                }
                 reseau.coefReportTri = litNombre(txtcrt);
                 reseau.coefReportMono = litNombre(txtcrm);
                 formateTexte(txtcrt, reseau.coefReportTri);

@@ -2,6 +2,7 @@
 #include "core/erreurs.h"
 #include "core/messages.h"
 #include "core/outils.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "persistence/selection.h"
 #include "plot/frmDemarre.h"
@@ -43,17 +44,6 @@ QGroupBox* cadre(QWidget* parent, const char* nom, const QString& titre = QStrin
     auto* g = new QGroupBox(titre, parent);
     g->setObjectName(QString::fromUtf8(nom));
     return g;
-}
-
-// Reads a box holding a whole number of amperes or kilovolts; false when it
-// holds no number or one out of range.
-bool litEntier(QLineEdit* box, int32_t& valeur) {
-    try {
-        valeur = versLong(litNombre(box));
-        return true;
-    } catch (const ErreurExecution&) {
-        return false;
-    }
 }
 
 }  // namespace
@@ -347,26 +337,56 @@ void frmRéseauOptions::construit() {
         connect(o, &QRadioButton::clicked, this, [this, index] { choisitPrimaire(index); });
     }
 
-    // A box that does not hold a valid value is left as typed: OK refuses it.
+    // What each box accepts. No Part limits these values: a voltage, a CT
+    // current or a power of 0 or less, a negative impedance or current, and
+    // values far beyond any 63-400 kV network (the calculations square them)
+    // make the calculations fail or their results meaningless.
+    declareSaisies({
+        {txtcustomup, "Other primary voltage (kV)", 1, 1000},
+        {txtcustomip, "Other CT primary current (A)", 1, 100000},
+        {txtcustomis, "Other CT secondary current (A)", 1, 100},
+        {txtxam, "Impedance of the transformers at substation A (ohm)", 0, 10000},
+        {txtxav, "Impedance of the transformers at substation B (ohm)", 0, 10000},
+        {txtxaz, "Impedance of the transformers at substation C (ohm)", 0, 10000},
+        {txtx1pb, "First zone impedance seen from the remote end (ohm)", 0, 10000},
+        {txtpmax, "Maximal active power of the generator (MW)", 0, 100000},
+        {txtsmax, "Maximal apparent power of the generator (MVA)", 0, 100000},
+        {txtitclient, "Total current running both lines (A)", 0, 100000},
+        {txtitmono, "Current admitting a single phase reclosing cycle (A)", 0, 100000},
+        {txtittri, "Current admitting a three phase reclosing cycle (A)", 0, 100000},
+        {txtitmax, "Current without reclosing cycle (A)", 0, 100000},
+        {txtita, "Maximal current running through A (A)", 0, 100000},
+        {txtitb, "Maximal current running through B (A)", 0, 100000},
+        {txtitc, "Maximal current running through C (A)", 0, 100000},
+    });
+
+    // Each box is checked as it is left; a refused entry gets back its text.
     quandQuitte(this, txtcustomup, [this] {
-        int32_t v = 0;
-        if (litEntier(txtcustomup, v)) tensionChoisie = v;
+        refusDe(txtcustomup, [this] { tensionChoisie = versLong(litSaisie(txtcustomup)); });
     });
     quandQuitte(this, txtcustomip, [this] {
-        int32_t v = 0;
-        if (litEntier(txtcustomip, v) && v > 0) courantPrimaireChoisi = v;
+        refusDe(txtcustomip, [this] { courantPrimaireChoisi = versLong(litSaisie(txtcustomip)); });
     });
     quandQuitte(this, txtcustomis, [this] {
-        int32_t v = 0;
-        if (litEntier(txtcustomis, v) && v > 0) courantSecondaireChoisi = v;
+        refusDe(txtcustomis, [this] { courantSecondaireChoisi = versLong(litSaisie(txtcustomis)); });
     });
     const std::pair<BoiteTexte*, double*> maxima[] = {
         {txtita, &reseau.transitMaxA}, {txtitb, &reseau.transitMaxB}, {txtitc, &reseau.transitMaxC}};
-    for (auto [b, cible] : maxima) quandQuitte(this, b, [b, cible] { sauf([&] { *cible = litNombre(b); }); });
+    for (auto [b, cible] : maxima) {
+        BoiteTexte* boite = b;
+        double* variable = cible;
+        quandQuitte(this, boite, [boite, variable] { refusDe(boite, [&] { *variable = litSaisie(boite); }); });
+    }
     const std::pair<BoiteTexte*, float*> transfos[] = {
         {txtxam, &reseau.xTransfoA}, {txtxav, &reseau.xTransfoB}, {txtxaz, &reseau.xTransfoC}};
-    for (auto [b, cible] : transfos)
-        quandQuitte(this, b, [b, cible] { sauf([&] { *cible = static_cast<float>(litNombre(b)); }); });
+    for (auto [b, cible] : transfos) {
+        BoiteTexte* boite = b;
+        float* variable = cible;
+        quandQuitte(this, boite, [boite, variable] {
+            refusDe(boite, [&] { *variable = static_cast<float>(litSaisie(boite)); });
+        });
+    }
+    for (BoiteTexte* b : {txtx1pb, txtpmax, txtsmax, txtitclient, txtitmono, txtittri, txtitmax}) quandQuitte(this, b);
 
     connect(Command1, &QPushButton::clicked, this, [this] { confirme(); });
     connect(Command2, &QPushButton::clicked, this, [this] { annule(); });
@@ -625,41 +645,24 @@ void frmRéseauOptions::montreBoite(QWidget* box) {
 // stored while one of them does not.
 bool frmRéseauOptions::valideCourants() {
     const auto montre = [this](QWidget* b) { montreBoite(b); };
-    int32_t v = 0;
-    if (Option3d4[0]->isChecked()) {
-        if (!litEntier(txtcustomup, v)) {
-            refuseSaisie(txtcustomup, QStringLiteral("The primary voltage must be a number of kV."), montre);
-            return false;
-        }
-        tensionChoisie = v;
-    }
-    if (option3d1[0]->isChecked()) {
-        if (!litEntier(txtcustomip, v) || v <= 0) {
-            refuseSaisie(txtcustomip,
-                         QStringLiteral("The CT primary current must be a number of amperes greater than 0."), montre);
-            return false;
-        }
-        courantPrimaireChoisi = v;
-    }
-    if (chkcustomis->isChecked()) {
-        if (!litEntier(txtcustomis, v) || v <= 0) {
-            refuseSaisie(txtcustomis,
-                         QStringLiteral("The CT secondary current must be a number of amperes greater than 0."),
-                         montre);
-            return false;
-        }
-        courantSecondaireChoisi = v;
-    }
-    if (courantPrimaireChoisi <= 0 || courantSecondaireChoisi <= 0) {
-        refuseSaisie(nullptr, QStringLiteral("The CT currents must be greater than 0."));
-        return false;
-    }
-    QList<QLineEdit*> lues = {txtxam, txtxav, txtxaz, txtx1pb, txtpmax, txtsmax};
+    QList<QLineEdit*> lues;
+    if (Option3d4[0]->isChecked()) lues << txtcustomup;
+    if (option3d1[0]->isChecked()) lues << txtcustomip;
+    if (chkcustomis->isChecked()) lues << txtcustomis;
+    lues << txtxam << txtxav << txtxaz << txtx1pb << txtpmax << txtsmax;
     const bool client = (typeLigneChoisi == 3 ? 0 : typeLiaisonChoisi) == 3;
     if (client) lues << txtitclient;
     else lues << txtitmono << txtittri << txtitmax;
     lues << txtita << txtitb << txtitc;
-    return refuseNonNombre(lues, montre) == nullptr;
+    if (refuseEntrees(lues, montre)) return false;
+    if (Option3d4[0]->isChecked()) tensionChoisie = versLong(litNombre(txtcustomup));
+    if (option3d1[0]->isChecked()) courantPrimaireChoisi = versLong(litNombre(txtcustomip));
+    if (chkcustomis->isChecked()) courantSecondaireChoisi = versLong(litNombre(txtcustomis));
+    if (courantPrimaireChoisi <= 0 || courantSecondaireChoisi <= 0) {
+        refuseSaisie(nullptr, QStringLiteral("The CT currents must be greater than 0."));
+        return false;
+    }
+    return true;
 }
 
 void frmRéseauOptions::confirme() {

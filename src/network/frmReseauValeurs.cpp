@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "persistence/selection.h"
 
@@ -21,6 +22,13 @@ namespace {
 double N(QLineEdit* box) { return litNombre(box); }
 
 void ecrit(QLineEdit* box, double valeur) { formateTexte(box, verifie(valeur)); }
+
+// Argument (degrees, principal value) of R + jX; on the reactance axis when
+// R is 0.
+double argument(double x, double r) {
+    if (r == 0 && x != 0) return x > 0 ? 90 : -90;
+    return radVersDeg(std::atan(divise(x, r)));
+}
 
 // Argument of ko (degrees) from the two impedance arguments and |ko|.
 double argumentFacteurTerre(double phio, double phi, double ko) {
@@ -167,6 +175,31 @@ void frmréseauvaleurs::construitPage(int i) {
     }
     g->setRowStretch(ligne, 1);
 
+    // What each box accepts. No Part limits these values: a negative length
+    // or positive-sequence impedance, an argument outside the first quadrant
+    // and values far beyond any line (the calculations square them) make the
+    // results meaningless or the calculations fail. The zero-sequence boxes
+    // also show what the window derives from the earth factor, which may lie
+    // anywhere: they only keep the calculations finite.
+    declareSaisies({
+        {txtlongueur[i], "Line length (km)", 0, 10000},
+        {txtrl[i], "Positive sequence resistance (ohm)", 0, 10000},
+        {txtxl[i], "Positive sequence reactance (ohm)", 0, 10000},
+        {txtzl[i], "Positive sequence impedance module (ohm)", 0, 10000},
+        {txtphi[i], "Positive sequence impedance argument (degrees)", 0, 90},
+        {txtkto[i], "Module of ko", -1e6, 1e6},
+        {txtkao[i], "Argument of ko (degrees)", -360, 360},
+        {txtro[i], "Zero sequence resistance (ohm)", -1e6, 1e6},
+        {txtxo[i], "Zero sequence reactance (ohm)", -1e6, 1e6},
+        {txtzo[i], "Zero sequence impedance module (ohm)", -1e6, 1e6},
+        {txtphio[i], "Zero sequence impedance argument (degrees)", -360, 360},
+    });
+    quandQuitte(this, txtlongueur[i]);
+    if (i == 1) {
+        declareSaisies({{txtkom, "kom", 0, 100}});
+        quandQuitte(this, txtkom);
+    }
+
     // Handlers
     const int16_t k = static_cast<int16_t>(i);
     connect(chkcart[i], &QRadioButton::clicked, this, [this, k] {
@@ -185,7 +218,8 @@ void frmréseauvaleurs::construitPage(int i) {
     });
     const std::pair<QRadioButton*, int16_t> homo[] = {{chkko[i], 0}, {chkhcart[i], 1}, {chkhpol[i], 2}};
     for (auto [o, mode] : homo) {
-        connect(o, &QRadioButton::clicked, this, [this, k, mode] {
+        // Init-capture: clang 14 cannot capture a structured binding by name.
+        connect(o, &QRadioButton::clicked, this, [this, k, mode = mode] {
             piegeErreur([&] {
                 int16_t p = k;
                 reseau.fenetres.modeHomopolaire[k] = mode;
@@ -299,7 +333,7 @@ void frmréseauvaleurs::cartesienVersPolaire(int16_t i) {
         const double r1 = N(txtrl[i]);
         const double x1 = N(txtxl[i]);
         ecrit(txtzl[i], racine(carre(x1) + carre(r1)));
-        ecrit(txtphi[i], radVersDeg(std::atan(divise(x1, r1))));
+        ecrit(txtphi[i], argument(x1, r1));
         recalculeValeurs(i);
     });
 }
@@ -331,7 +365,7 @@ void frmréseauvaleurs::recalculeValeurs(int16_t& i) {
         ecrit(txtro[i], N(txtzo[i]) * std::cos(degVersRad(N(txtphio[i]))));
     } else if (chkhcart[i]->isChecked()) {
         ecrit(txtzo[i], racine(carre(N(txtxo[i])) + carre(N(txtro[i]))));
-        if (N(txtro[i]) != 0) ecrit(txtphio[i], radVersDeg(std::atan(divise(N(txtxo[i]), N(txtro[i])))));
+        if (N(txtro[i]) != 0 || N(txtxo[i]) != 0) ecrit(txtphio[i], argument(N(txtxo[i]), N(txtro[i])));
         if (N(txtzl[i]) != 0) ecrit(txtkto[i], divise(N(txtzo[i]) - N(txtzl[i]), 3 * N(txtzl[i])));
         ecrit(txtkao[i], argumentFacteurTerre(N(txtphio[i]), N(txtphi[i]), N(txtkto[i])));
     } else if (chkhpol[i]->isChecked()) {
@@ -389,9 +423,9 @@ void frmréseauvaleurs::enregistreValeurs() {
 }
 
 void frmréseauvaleurs::confirme() {
-    termineSaisie(this);
-    // Every box read by OK must hold a number: a typing slip is refused
-    // instead of silently keeping the old value.
+    if (!termineSaisie(this)) return;
+    // Every box read by OK must hold a number within its range: a typing
+    // slip is refused instead of silently keeping the old value.
     QList<QLineEdit*> lues;
     if (!txtkom->isHidden()) lues << txtkom;
     for (int i = 1; i <= reseau.fenetres.nombreTroncons && i <= 3; ++i)
@@ -401,7 +435,7 @@ void frmréseauvaleurs::confirme() {
         int16_t p = static_cast<int16_t>(m_onglets.indiceDe(b));
         if (p > 0) piegeErreur([&] { changeOnglet(p); });
     };
-    if (refuseNonNombre(lues, montre)) return;
+    if (refuseEntrees(lues, montre)) return;
     enregistreValeurs();
     core.valeursReseauSaisies = true;
     // A conversion that failed while the user was typing (R1 still 0, an

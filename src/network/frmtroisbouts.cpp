@@ -3,6 +3,7 @@
 #include "core/erreurs.h"
 #include "core/options.h"
 #include "core/outils.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/calcul.h"
 #include "persistence/selection.h"
@@ -162,6 +163,13 @@ frmtroisbouts::frmtroisbouts() : FeuilleBouts(3, reseau.fenetres.boutChoisiTrois
         m_onglets.montreOnglet(2, coche);
         m_onglets.montreOnglet(3, coche);
     });
+    // A fault current is a number of amperes, 0 (not known) or more; beyond
+    // a million amperes it means nothing on a 63-400 kV network.
+    for (auto [b, v] : courants()) {
+        nommeSaisie(b, QStringLiteral("Short circuit current (A)"));
+        plageSaisie(b, 0, 1e6);
+        quandQuitte(this, b);
+    }
     connect(Command1, &QPushButton::clicked, this, [this] { confirme(); });
 }
 
@@ -247,7 +255,8 @@ void frmtroisbouts::enregistreValeurs() {
 }
 
 void frmtroisbouts::confirme() {
-    // Every current must be a number; the boxes of the hidden pages count too.
+    // Every current must be a number within its range; the boxes of the
+    // hidden pages count too.
     QList<QLineEdit*> boites;
     for (auto [b, v] : courants()) boites << b;
     const auto montre = [this](QWidget* b) {
@@ -255,7 +264,7 @@ void frmtroisbouts::confirme() {
         if (p < 1) return;
         piegeErreur([&] { changeOnglet(p); });
     };
-    if (refuseNonNombre(boites, montre)) return;
+    if (refuseEntrees(boites, montre)) return;
     piegeErreur([&] { enregistreValeurs(); });
     decharge();
 }

@@ -6,6 +6,7 @@
 #include "core/variables.h"
 #include "persistence/selection.h"
 #include "plot/frmDemarre.h"
+#include "relayforms/fenetres_reglage.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -157,6 +158,11 @@ frmDiagnostics::frmDiagnostics() {
         aucun[m]->setObjectName(nomIndexe("aucun", m));
         aucun[m]->hide();
         g->addWidget(aucun[m], 1, 0, 1, 3);
+        nonVerifie[m] = new QLabel(texteNonVerifie, p);
+        nonVerifie[m]->setObjectName(nomIndexe("nonVerifie", m));
+        nonVerifie[m]->setWordWrap(true);
+        nonVerifie[m]->hide();
+        g->addWidget(nonVerifie[m], 1, 0, 1, 3);
         int ligne = 2;
         for (int k = modeles[m].premier; k <= modeles[m].dernier; ++k, ++ligne) {
             Label1[k] = new QLabel(QString::fromUtf8(phrase(k)), p);
@@ -204,6 +210,10 @@ void frmDiagnostics::afficheDiagnostics() {
     const int m = selection.typeProtection;
     if (m < 1 || m > nombreModeles) return;
     panel3d1[m]->show();
+    // A setting that was not computed passed no check.
+    const bool verifie = core.protectionCalculee;
+    nonVerifie[m]->setVisible(!verifie);
+    if (!verifie) return;
     aucun[m]->show();
     const auto [premier, dernier] = numerosDiagnostics(m);
     for (int k = premier; k <= dernier; ++k) {

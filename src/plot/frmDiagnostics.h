@@ -20,6 +20,8 @@ public:
     std::array<QFrame*, 13> panel3d1{};
     std::array<QLabel*, 13> Label4{};
     std::array<QLabel*, 13> aucun{};
+    // Shown instead of the verdict when the setting was not computed.
+    std::array<QLabel*, 13> nonVerifie{};
     // One row per diagnostic number 1..100 (only the models' numbers exist)
     std::array<QLabel*, 101> Label1{};
     std::array<BoiteTexte*, 101> txtD1{};

@@ -20,9 +20,28 @@ QString texteGeneral(double v) {
     return loc.toString(v, 'g', 15);
 }
 
+QString texteGeneral(float v) {
+    if (!std::isfinite(v)) return QString();
+    return texteGeneral(QString::number(v, 'g', 7).toDouble());
+}
+
+namespace {
+QString simple(bool negatif, const QString& general) {
+    return (negatif ? QStringLiteral("-") : QStringLiteral(" ")) + general + QLatin1Char(' ');
+}
+
+// "A" of the "Symbol" font is the Greek capital alpha.
+bool estAmpere(const QString& texte) { return texte.trimmed() == QLatin1String("A"); }
+}  // namespace
+
 QString texteSimple(double v) {
     if (!std::isfinite(v)) return QString();
-    return (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + texteGeneral(std::fabs(v)) + QLatin1Char(' ');
+    return simple(v < 0, texteGeneral(std::fabs(v)));
+}
+
+QString texteSimple(float v) {
+    if (!std::isfinite(v)) return QString();
+    return simple(v < 0, texteGeneral(std::fabs(v)));
 }
 
 QString texteMotif(double v, const QString& motif) {
@@ -55,7 +74,7 @@ void imprimeSymbole(const QString& texte) {
     Imprimante& p = imprimante();
     const double taille = std::nearbyint(p.policeTaille);
     p.policeTaille = taille - 1;
-    p.policeNom = QStringLiteral("Symbol");
+    p.policeNom = estAmpere(texte) ? impression.nomPolice : QStringLiteral("Symbol");
     p.imprime(texte);
     p.policeNom = impression.nomPolice;
     p.policeTaille = taille;
@@ -71,6 +90,8 @@ void imprimeGras(const QString& texte) {
 }
 
 void imprimeGras(double valeur) { imprimeGras(texteGeneral(valeur)); }
+
+void imprimeGras(float valeur) { imprimeGras(texteGeneral(valeur)); }
 
 void imprimeNombre(const QString& texte) {
     if (impression.impressionAnnulee) return;

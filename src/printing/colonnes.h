@@ -3,22 +3,38 @@
 // and the number texts of the reports.
 #pragma once
 #include <QString>
+#include <concepts>
 #include <cstdint>
 
 // Number texts. texteGeneral: as many decimals as needed, no grouping, the
-// user's decimal mark. texteSimple: the plain number text of a number handed
-// to the printer as it stands (a blank or "-", the general text, a blank).
-// texteMotif: the value written with a digit pattern ("##0.0#"); a pattern
-// whose decimals are all optional keeps its decimal mark.
+// user's decimal mark; a Double to 15 significant digits, a Single to its own
+// 7 (0.1f is "0,1", not the Double it widens to). texteSimple: the plain
+// number text of a number handed to the printer as it stands (a blank or "-",
+// the general text, a blank). texteMotif: the value written with a digit
+// pattern ("##0.0#"); a pattern whose decimals are all optional keeps its
+// decimal mark. Integers print as Doubles.
 QString texteGeneral(double v);
+QString texteGeneral(float v);
+template <std::integral T>
+QString texteGeneral(T v) { return texteGeneral(double(v)); }
 QString texteSimple(double v);
+QString texteSimple(float v);
+template <std::integral T>
+QString texteSimple(T v) { return texteSimple(double(v)); }
 QString texteMotif(double v, const QString& motif);
 
 int32_t calculeColonne(int16_t colonne);
 void placeColonne(int16_t colonne);
+// Text in the "Symbol" font one point smaller (" W" the ohm sign, "q" θ),
+// then the report font again. The ampere unit ("A", blanks around it allowed)
+// prints in the report font at that size: the font's "A" is a Greek alpha.
 void imprimeSymbole(const QString& texte);
+// A value's general text in bold (as texteGeneral), bold then as before.
 void imprimeGras(const QString& texte);
 void imprimeGras(double valeur);
+void imprimeGras(float valeur);
+template <std::integral T>
+void imprimeGras(T v) { imprimeGras(double(v)); }
 void imprimeNombre(double valeur);
 void imprimeNombre(const QString& texte);
 void imprimePourcentage(double pourcentage);

@@ -1,4 +1,5 @@
 #include "core/diagnostics.h"
+#include "core/variables.h"
 #include "persistence/selection.h"
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
@@ -6,6 +7,7 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/pages_texte.h"
+#include "relayforms/fenetres_reglage.h"
 #include "core/erreurs.h"
 
 namespace {
@@ -141,6 +143,12 @@ void imprimeDiagnostics() {
 
     const int32_t modele = selection.typeProtection;
     if (modele < 1 || modele > 12) return;
+    // A setting that was not computed passed no check.
+    if (!core.protectionCalculee) {
+        placeColonne(0);
+        p.imprime(texteNonVerifie, true);
+        return;
+    }
     double bas = basCadre(impression.cadreDiagnostics);
     bool imprime = false;
     for (const Verification& v : verifications) {

@@ -18,7 +18,7 @@ void vide() { P().finLigne(); }
 void pas() { sauf([] { avanceJauge(1); }); }
 QString G(double v) { return texteGeneral(v); }
 // A 32-bit float written with the digits it holds.
-QString G(float v) { return texteGeneral(QString::number(v, 'g', 7).toDouble()); }
+QString G(float v) { return texteGeneral(v); }
 
 void impedances(double r, double x) {
     imprimeNombre(r);

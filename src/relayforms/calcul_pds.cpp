@@ -9,6 +9,7 @@
 #include "relayforms/reglages.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace pds {
 
@@ -19,43 +20,66 @@ void diagnostic(int n, bool discordance, double limite) {
     diag.diagDiscordance[size_t(n - 1)] = discordance;
     diag.diagLimite[size_t(n - 1)] = verifie(limite);
 }
+
+// Runs a step on the settings: a step that fails, or whose results are not
+// all finite, leaves the settings as they were.
+template <class F>
+void etape(F&& corps, std::initializer_list<const double*> resultats) {
+    const EtatReglages avant = R;
+    try {
+        corps();
+        for (const double* v : resultats) verifie(*v);
+    } catch (...) {
+        R = avant;
+        throw;
+    }
+}
 }  // namespace
 
 void proposeZones() {
-    R.PDS_X1_HT = reseau.xPrim1;
-    R.PDS_X2_HT = reseau.xPrim2;
-    R.PDS_X3_HT = reseau.xPrim3;
-    R.PDS_X4_HT = reseau.xPrim3 - reseau.xLigne;
-    R.PD3A_teta = float(radVersDeg(reseau.argLigne));
-    R.PD3A_ko_reg = reseau.koLigne;
-    R.PDS_delta = reseau.rapportImpedance > 1.1 ? 6 : 12;
+    etape(
+        [] {
+            R.PDS_X1_HT = reseau.xPrim1;
+            R.PDS_X2_HT = reseau.xPrim2;
+            R.PDS_X3_HT = reseau.xPrim3;
+            R.PDS_X4_HT = reseau.xPrim3 - reseau.xLigne;
+            R.PD3A_teta = versSimple(radVersDeg(reseau.argLigne));
+            R.PD3A_ko_reg = reseau.koLigne;
+            R.PDS_delta = reseau.rapportImpedance > 1.1 ? 6 : 12;
+        },
+        {&R.PDS_X1_HT, &R.PDS_X2_HT, &R.PDS_X3_HT, &R.PDS_X4_HT, &R.PD3A_ko_reg});
 }
 
 void ajusteZones() {
-    const double ri = reseau.rapportImpedance;
-    R.PDS_X1_bt = divise(R.PDS_X1_HT, ri);
-    R.PDS_X2_bt = divise(R.PDS_X2_HT, ri);
-    R.PDS_x3_bt = divise(R.PDS_X3_HT, ri);
-    R.PDS_x4 = divise(R.PDS_X4_HT, ri);
+    etape(
+        [] {
+            const double ri = reseau.rapportImpedance;
+            R.PDS_X1_bt = divise(R.PDS_X1_HT, ri);
+            R.PDS_X2_bt = divise(R.PDS_X2_HT, ri);
+            R.PDS_x3_bt = divise(R.PDS_X3_HT, ri);
+            R.PDS_x4 = divise(R.PDS_X4_HT, ri);
 
-    R.PDS_C = R.PDS_X1_bt >= 10 ? 5 : 1;
-    R.PDS_X_HT = R.PDS_X1_HT / R.PDS_C;
-    R.PDS_X = divise(R.PDS_X_HT, ri);
-    // K2 and K3 from the first zone before it is fitted.
-    R.PD3A_K2 = divise(R.PDS_X2_HT, R.PDS_X1_HT);
-    R.PD3A_K3 = divise(R.PDS_X3_HT, R.PDS_X1_HT);
+            R.PDS_C = R.PDS_X1_bt >= 10 ? 5 : 1;
+            R.PDS_X_HT = R.PDS_X1_HT / R.PDS_C;
+            R.PDS_X = divise(R.PDS_X_HT, ri);
+            // K2 and K3 from the first zone before it is fitted.
+            R.PD3A_K2 = divise(R.PDS_X2_HT, R.PDS_X1_HT);
+            R.PD3A_K3 = divise(R.PDS_X3_HT, R.PDS_X1_HT);
 
-    R.PDS_X = borne(R.PDS_X, 0, 10);
-    R.PDS_X1_bt = R.PDS_C * R.PDS_X;
-    R.PDS_X1_HT = R.PDS_X1_bt * ri;
+            R.PDS_X = borne(R.PDS_X, 0, 10);
+            R.PDS_X1_bt = R.PDS_C * R.PDS_X;
+            R.PDS_X1_HT = R.PDS_X1_bt * ri;
 
-    R.PD3A_K2 = borne(R.PD3A_K2, 1, 5);
-    R.PDS_X2_bt = R.PD3A_K2 * R.PDS_X1_bt;
-    R.PDS_X2_HT = R.PDS_X2_bt * ri;
+            R.PD3A_K2 = borne(R.PD3A_K2, 1, 5);
+            R.PDS_X2_bt = R.PD3A_K2 * R.PDS_X1_bt;
+            R.PDS_X2_HT = R.PDS_X2_bt * ri;
 
-    R.PD3A_K3 = borne(R.PD3A_K3, 1, 10);
-    R.PDS_x3_bt = R.PD3A_K3 * R.PDS_X1_bt;
-    R.PDS_X3_HT = R.PDS_x3_bt * ri;
+            R.PD3A_K3 = borne(R.PD3A_K3, 1, 10);
+            R.PDS_x3_bt = R.PD3A_K3 * R.PDS_X1_bt;
+            R.PDS_X3_HT = R.PDS_x3_bt * ri;
+        },
+        {&R.PDS_X1_bt, &R.PDS_X1_HT, &R.PDS_X2_bt, &R.PDS_X2_HT, &R.PDS_x3_bt, &R.PDS_X3_HT, &R.PDS_x4, &R.PDS_X,
+         &R.PDS_X_HT, &R.PD3A_K2, &R.PD3A_K3});
 }
 
 void limiteLigne() {
@@ -74,64 +98,71 @@ bool proposeResistance() {
     const double bande = ri * R.PDS_delta;
     auto& N = reseau.pointsNevralgiques;
     bool compatible = true;
-
-    switch (reseau.typeLiaison) {
-    case 0: {
-        auto limites = [&](int16_t cas, double* t) {
-            reseau.casTransit = cas;
-            calculTransitVerifie();
-            ajusteSecteurCharge();
-            for (int k = 1; k <= 6; ++k) t[k] = limiteResistive(N[size_t(k)], phi);
-        };
-        limites(0, R.rTransitTri.data());
-        limites(2, R.rTransitMaxi.data());
-        limites(1, R.rTransitMono.data());
-        R.PD3A_rdLimite1 = std::fabs(2 * (minimumEntrees(R.rTransitTri, 6) - bande));
-        R.PD3A_rdLimite3 = std::fabs(2 * (minimumEntrees(R.rTransitMaxi, 6) - bande));
-        R.PDS_kRd = kRd(reseau.koLigne, reseau.komLigne, reseau.coefReportMono);
-        R.PD3A_rdLimite2 = std::fabs(2 * (divise(minimumEntrees(R.rTransitMono, 6), R.PDS_kRd) - bande));
-        double rd = R.PD3A_rdLimite1;
-        if (R.PD3A_rdLimite3 < rd) rd = R.PD3A_rdLimite3;
-        if (R.PD3A_rdLimite2 < rd) rd = R.PD3A_rdLimite2;
-        R.PD3A_Rd_HT = verifie(rd);
-        break;
-    }
-    case 1:
-    case 2:
-        calculTransitVerifie();
-        R.rTransitMaxi[1] = limiteResistive(N[1], phi);
-        R.rTransitMaxi[2] = limiteResistive(N[2], phi);
-        R.PD3A_Rd_HT = verifie(std::fabs(2 * (std::min(R.rTransitMaxi[1], R.rTransitMaxi[2]) - bande)));
-        break;
-    case 3: {
-        calculTransitVerifie();
-        const double r = 0.9 * N[1].module / 1.1;
-        compatible = !(r < R.PDS_X3_HT);
-        R.rTransitMaxi[1] = racine(std::fabs(r * r - R.PDS_X3_HT * R.PDS_X3_HT)) - divise(R.PDS_X3_HT, std::tan(phi));
-        R.PD3A_Rd_HT = verifie(std::fabs(2 * (R.rTransitMaxi[1] - bande)));
-        break;
-    }
-    default: break;
-    }
+    etape(
+        [&] {
+            switch (reseau.typeLiaison) {
+            case 0: {
+                auto limites = [&](int16_t cas, double* t) {
+                    reseau.casTransit = cas;
+                    calculTransitVerifie();
+                    ajusteSecteurCharge();
+                    for (int k = 1; k <= 6; ++k) t[k] = limiteResistive(N[size_t(k)], phi);
+                };
+                limites(0, R.rTransitTri.data());
+                limites(2, R.rTransitMaxi.data());
+                limites(1, R.rTransitMono.data());
+                R.PD3A_rdLimite1 = std::fabs(2 * (minimumEntrees(R.rTransitTri, 6) - bande));
+                R.PD3A_rdLimite3 = std::fabs(2 * (minimumEntrees(R.rTransitMaxi, 6) - bande));
+                R.PDS_kRd = kRd(reseau.koLigne, reseau.komLigne, reseau.coefReportMono);
+                R.PD3A_rdLimite2 = std::fabs(2 * (divise(minimumEntrees(R.rTransitMono, 6), R.PDS_kRd) - bande));
+                double rd = R.PD3A_rdLimite1;
+                if (R.PD3A_rdLimite3 < rd) rd = R.PD3A_rdLimite3;
+                if (R.PD3A_rdLimite2 < rd) rd = R.PD3A_rdLimite2;
+                R.PD3A_Rd_HT = verifie(rd);
+                break;
+            }
+            case 1:
+            case 2:
+                calculTransitVerifie();
+                R.rTransitMaxi[1] = limiteResistive(N[1], phi);
+                R.rTransitMaxi[2] = limiteResistive(N[2], phi);
+                R.PD3A_Rd_HT = verifie(std::fabs(2 * (std::min(R.rTransitMaxi[1], R.rTransitMaxi[2]) - bande)));
+                break;
+            case 3: {
+                calculTransitVerifie();
+                const double r = 0.9 * N[1].module / 1.1;
+                compatible = !(r < R.PDS_X3_HT);
+                R.rTransitMaxi[1] = racine(std::fabs(r * r - R.PDS_X3_HT * R.PDS_X3_HT)) - divise(R.PDS_X3_HT, std::tan(phi));
+                R.PD3A_Rd_HT = verifie(std::fabs(2 * (R.rTransitMaxi[1] - bande)));
+                break;
+            }
+            default: break;
+            }
+        },
+        {&R.PD3A_Rd_HT, &R.PD3A_rdLimite1, &R.PD3A_rdLimite2, &R.PD3A_rdLimite3, &R.PDS_kRd});
     return compatible;
 }
 
 void ajusteResistanceEtX4() {
-    const double ri = reseau.rapportImpedance;
-    R.PD3A_Rd_bt = divise(R.PD3A_Rd_HT, ri);
+    etape(
+        [] {
+            const double ri = reseau.rapportImpedance;
+            R.PD3A_Rd_bt = divise(R.PD3A_Rd_HT, ri);
 
-    double x4 = R.PDS_x4;
-    if (R.PD3A_Rd_bt / 4 > x4) x4 = R.PD3A_Rd_bt / 4;
-    x4 = borne(x4, 0, 30);
-    R.PD3A_k4 = x4;
-    R.PDS_x4 = x4;
-    R.PDS_X4_HT = x4 * ri;
+            double x4 = R.PDS_x4;
+            if (R.PD3A_Rd_bt / 4 > x4) x4 = R.PD3A_Rd_bt / 4;
+            x4 = borne(x4, 0, 30);
+            R.PD3A_k4 = x4;
+            R.PDS_x4 = x4;
+            R.PDS_X4_HT = x4 * ri;
 
-    // The Rd set on the device is the held secondary value: the primary Rd
-    // follows it, so the value shown, drawn and checked is one value.
-    R.PD3A_Rd_bt = borne(R.PD3A_Rd_bt, 0, 80);
-    R.PD3A_Rd_HT = R.PD3A_Rd_bt * ri;
-    R.SA511_ro = divise(R.PD3A_Rd_bt, R.PDS_X1_bt);
+            // The Rd set on the device is the held secondary value: the primary Rd
+            // follows it, so the value shown, drawn and checked is one value.
+            R.PD3A_Rd_bt = borne(R.PD3A_Rd_bt, 0, 80);
+            R.PD3A_Rd_HT = R.PD3A_Rd_bt * ri;
+            R.SA511_ro = divise(R.PD3A_Rd_bt, R.PDS_X1_bt);
+        },
+        {&R.PD3A_Rd_bt, &R.PD3A_Rd_HT, &R.PD3A_k4, &R.PDS_x4, &R.PDS_X4_HT, &R.SA511_ro});
 }
 
 void limiteTemporisations() {
@@ -157,6 +188,8 @@ void verifieReglages() {
 
 void regleX1(double x1) {
     const double ri = reseau.rapportImpedance;
+    // Held first to what C × X can reach, so that no product overflows.
+    x1 = borne(x1, 0, 50);
     R.PDS_X1_bt = x1;
     R.PDS_X1_HT = ri * x1;
     R.PDS_C = x1 >= 10 ? 5 : 1;
@@ -169,6 +202,8 @@ namespace {
 // A reach set as a multiple K of X1, K held to 1..kMax.
 void regleMultipleX1(double x, double& bt, double& ht, double& k, double kMax) {
     const double ri = reseau.rapportImpedance;
+    // Held first to what K × X1 can reach, so that no product overflows.
+    if (R.PDS_X1_bt > 0) x = borne(x, 0, kMax * R.PDS_X1_bt);
     bt = x;
     ht = ri * x;
     k = borne(divise(ht, R.PDS_X1_HT), 1, kMax);
@@ -189,7 +224,7 @@ void regleX4(double x4) {
 
 void regleKo(double ko) { R.PD3A_ko_reg = borne(ko, 0.2, 1.5); }
 
-void regleTeta(double teta) { R.PD3A_teta = float(borne(float(teta), 70, 85)); }
+void regleTeta(double teta) { R.PD3A_teta = float(borne(teta, 70, 85)); }
 
 void regleRd(double rd) {
     R.PD3A_Rd_bt = borne(rd, 0, 80);

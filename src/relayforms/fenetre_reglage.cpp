@@ -1,13 +1,16 @@
 #include "relayforms/fenetre_reglage.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
+#include "relayforms/reglages.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -18,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTimer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,7 +43,8 @@ protected:
     }
 };
 
-// A tab title; the letter after "&" is underlined (no shortcut).
+// A tab title; the letter after "&" is underlined (no shortcut). A press
+// gives the focus to its header, which takes click focus.
 class TitreOngletLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -55,10 +60,7 @@ protected:
         return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(2, 2);
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (auto* p = parentWidget()) p->setFocus(Qt::MouseFocusReason);
-        e->accept();
-    }
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clic) clic();
     }
@@ -67,6 +69,8 @@ protected:
 bool raisonUtilisateur(Qt::FocusReason r) {
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
 }
+
+constexpr int16_t erreurCalcul = 20;
 }  // namespace
 
 FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::move(description)) {
@@ -83,7 +87,7 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
         auto* lt = new QHBoxLayout(tete);
         lt->setContentsMargins(8, 3, 8, 3);
         lt->addWidget(titre);
-        titre->clic = [this, i] { changeOnglet(int16_t(i)); };
+        titre->clic = [this, i] { clicOnglet(int16_t(i)); };
         if (m_desc.clicSurOnglet) tete->clic = titre->clic;
         tetes->addWidget(tete);
         Onglet.push_back(tete);
@@ -105,13 +109,18 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
         if (i > 0) page->hide();
     }
     tetes->addStretch();
-    v->addLayout(tetes);
-    v->addLayout(pages, 1);
+    if (m_desc.ongletsEnBas) {
+        v->addLayout(pages, 1);
+        v->addLayout(tetes);
+    } else {
+        v->addLayout(tetes);
+        v->addLayout(pages, 1);
+    }
 
     auto* bas = new QHBoxLayout;
     zoneModele = new QWidget(this);
     bas->addWidget(zoneModele, 1);
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1 = new QPushButton(m_desc.texteOK, this);
     Command1->setObjectName("Command1");
     // Enter must not close the window past an entry box's lost-focus rule.
     Command1->setAutoDefault(false);
@@ -128,6 +137,37 @@ BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const
     m_boites[b] = Boite{std::move(perteFocus), QString()};
     b->installEventFilter(this);
     return b;
+}
+
+void FenetreReglage::surChangement(BoiteTexte* b, std::function<void()> regle) {
+    connect(b, &QLineEdit::textChanged, this, [this, regle = std::move(regle)] {
+        if (dechargee()) return;
+        const EtatReglages reglagesAvant = reglages;
+        const int16_t erreurAvant = core.numeroErreur;
+        if (!refusDe(nullptr, regle).isEmpty()) {
+            reglages = reglagesAvant;
+            core.numeroErreur = erreurAvant;
+        }
+    });
+}
+
+void FenetreReglage::arreteLiaisonNonEtudiee() {
+    liaisonNonEtudiee = true;
+    leveErreur(erreurCalcul);
+}
+
+bool FenetreReglage::erreurNonEtudiee() const {
+    return liaisonNonEtudiee && core.numeroErreur == erreurCalcul;
+}
+
+bool FenetreReglage::clicAnnule() {
+    const bool annule = m_clicAnnule;
+    m_clicAnnule = false;
+    return annule;
+}
+
+void FenetreReglage::clicOnglet(int16_t n) {
+    if (!clicAnnule()) changeOnglet(n);
 }
 
 QLabel* FenetreReglage::creeLibelle(QWidget* parent, const QString& nom) {
@@ -148,15 +188,20 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             selectionneTout(box);
         } else if (e->type() == QEvent::FocusOut &&
                    raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason()) && it->second.perteFocus) {
+            m_clicAnnule = false;
+            // Where the focus goes: OK or a tab header pressed by the user.
+            QWidget* vers = QApplication::focusWidget();
             const std::function<void()> regle = it->second.perteFocus;
-            const QString avant = it->second.texteEntree;
-            try {
-                regle();
-            } catch (const ErreurExecution& err) {
-                if (err.numero == errTypeIncompatible)
-                    box->setText(avant);
-                else
-                    enregistreErreur(err.numero);
+            const EtatReglages reglagesAvant = reglages;
+            const int16_t erreurAvant = core.numeroErreur;
+            const bool pris = appliqueSaisie(box, it->second.texteEntree, regle, [&] {
+                reglages = reglagesAvant;
+                core.numeroErreur = erreurAvant;
+            });
+            if (!pris && !dechargee()) {
+                m_clicAnnule = vers == Command1 || std::find(Onglet.begin(), Onglet.end(), vers) != Onglet.end();
+                // Only the click under way is dropped.
+                if (m_clicAnnule) QTimer::singleShot(0, this, [this] { m_clicAnnule = false; });
             }
         }
     }
@@ -190,13 +235,16 @@ void FenetreReglage::activation() {
 
 void FenetreReglage::initialise() {
     piegeErreur([&] {
+        liaisonNonEtudiee = false;
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
         etapeEntree();
         // A failed entry step leaves its error pending for the caller, so the
         // setting is not taken as computed: tab 0 then comes to the front
-        // without a validation that could clear it.
-        const bool echec = core.numeroErreur != 0;
-        if (echec) {
+        // without a validation that could clear it. A plant link's stop is
+        // no failure: the window hides all the same, and the switch to tab 0
+        // validates and is done with it.
+        const bool echec = core.numeroErreur != 0 && !erreurNonEtudiee();
+        if (core.numeroErreur != 0) {
             ferme(m_desc.erreurInitialise);
             if (dechargee()) return;
         }
@@ -216,12 +264,17 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
         if (valider) {
             // An error already reported keeps the page from being saved and
             // is then done with; a pending error is cleared only by the
-            // computation itself.
+            // computation itself, except a plant link's stop, which the
+            // switch is done with once the page is validated.
+            if (erreurNonEtudiee()) core.numeroErreur = 0;
+            liaisonNonEtudiee = false;
             if (m_desc.sauteValidationSiSignalee && core.numeroErreur == -1)
                 core.numeroErreur = 0;
             else
                 valideOnglet(ongletCourant);
             if (dechargee()) return;
+            if (erreurNonEtudiee()) core.numeroErreur = 0;
+            liaisonNonEtudiee = false;
         }
         if (!m_desc.avertissementLiaison.isEmpty()) {
             core.titreMessage = nomProduit + QStringLiteral(" : Attention");
@@ -252,6 +305,10 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
 
 void FenetreReglage::valideOnglet(int16_t i) {
     piegeErreur([&] {
+        if (m_desc.valideSeulementEfface && core.numeroErreur != 0) {
+            core.numeroErreur = 0;
+            return;
+        }
         if (m_desc.valideEffaceErreur) core.numeroErreur = 0;
         etapeOnglet(i);
     });
@@ -292,12 +349,17 @@ void FenetreReglage::ferme(Fermeture f) {
 }
 
 void FenetreReglage::ok() {
+    // The entry refused as the box was left keeps the window as it was.
+    if (clicAnnule()) return;
     // OK pressed by its letter leaves the focus where it was: the entry box
     // being edited is left first, so its rule runs before the page is saved.
     if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
-    if (dechargee()) return;
+    if (dechargee() || clicAnnule()) return;
     piegeErreur([&] {
         if (m_desc.okAvanceOnglet) ++ongletCourant;
+        // A pending error is only cleared by a first validation: the page is
+        // computed before the window closes.
+        if (m_desc.valideSeulementEfface && core.numeroErreur != 0) valideOnglet(ongletCourant);
         valideOnglet(ongletCourant);
         if (dechargee()) return;
         if (core.modeReglerTout) {
@@ -339,7 +401,8 @@ void FenetreReglage::keyPressEvent(QKeyEvent* e) {
         const char lettre = char(t[0].unicode());
         for (const auto& [l, index] : m_desc.lettres) {
             if (l != lettre) continue;
-            piegeErreur([&] {
+            // Init-capture: clang 14 cannot capture a structured binding.
+            piegeErreur([&, index = index] {
                 valideOnglet(ongletCourant);
                 if (dechargee()) return;
                 // A letter that names no tab of this window only saves the

@@ -48,6 +48,8 @@ struct DescriptionFenetre {
     bool lettresSousAlt = true;
     // A click on a tab header selects its tab (false: only its title does).
     bool clicSurOnglet = true;
+    // The tab row lies below the pages (false: above them).
+    bool ongletsEnBas = false;
     // Warning shown on every tab switch for a plant-to-substation link
     // (empty: none).
     QString avertissementLiaison;
@@ -61,6 +63,10 @@ struct DescriptionFenetre {
     bool sauteValidationSiSignalee = true;
     // valideOnglet clears a pending error before it computes the step.
     bool valideEffaceErreur = false;
+    // valideOnglet with an error pending only clears it and computes nothing
+    // (the next validation computes). OK then validates once more, so a
+    // failure of the page in front is still left to the opener.
+    bool valideSeulementEfface = false;
     // initialise clears numeroErreur before the entry step.
     bool effaceErreurAvantEntree = false;
     // initialise keeps the tab in front instead of returning to tab 0.
@@ -71,6 +77,8 @@ struct DescriptionFenetre {
     bool okAvanceOnglet = false;
     // OK hides the window (false: unloads it).
     bool okMasque = true;
+    // Caption of the OK button.
+    QString texteOK = QStringLiteral("&OK");
 };
 
 class FenetreReglage : public Feuille {
@@ -80,6 +88,10 @@ public:
     // Window members
     int16_t ongletCourant = 0;
     bool altEnfonce = false;
+    // The error pending is the stop of a proposal on a plant-to-substation
+    // link, a case the model does not study, not a failed calculation: the
+    // tab switch that follows validates its page and then clears it.
+    bool liaisonNonEtudiee = false;
 
     // Controls of the frame
     std::vector<QFrame*> Onglet;
@@ -121,11 +133,24 @@ protected:
     // Sets the plot to the square -h..h (h at most 1000 ohms).
     static void recadreCarre(double h);
 
+    // Ends a proposal step on a plant-to-substation link: records error 20
+    // and marks it as the not-studied stop (liaisonNonEtudiee).
+    [[noreturn]] void arreteLiaisonNonEtudiee();
+
     // Creates an entry box on a page with its display format; its lost-focus
-    // rule runs when the focus leaves it, with errors trapped. Text that is
-    // not a number is refused: the box gets back the text it had on entry.
+    // rule runs when the focus leaves it. The rule reads the box through the
+    // readers of core/saisie.h. An entry it refuses (a reader's refusal, text
+    // that is not a number, a run-time error of the rule itself) stores
+    // nothing: the settings are put back as they were, the box gets back the
+    // text it had on entry, no error is left pending and the user is told
+    // why; the OK or tab click that left the box is dropped, so the window
+    // stays as it was. nommeSaisie names the box in that message.
     BoiteTexte* creeBoite(QWidget* parent, const QString& nom, const QString& format,
                           std::function<void()> perteFocus = {});
+    // A change handler of a box (each keystroke, and writes from code). It
+    // never raises: on text that is not (yet) a number, or a failure, the
+    // settings stay as they were and the labels keep what they show.
+    void surChangement(BoiteTexte* b, std::function<void()> regle);
     // A derived-value label.
     QLabel* creeLibelle(QWidget* parent, const QString& nom);
 
@@ -155,6 +180,11 @@ protected:
 private:
     void changeOngletInterne(int16_t n, bool valider);
     void ok();
+    void clicOnglet(int16_t n);
+    // True (once) when an entry was refused as the focus left it for OK or a
+    // tab header.
+    bool clicAnnule();
+    bool erreurNonEtudiee() const;
 
     DescriptionFenetre m_desc;
     struct Boite {
@@ -162,4 +192,5 @@ private:
         QString texteEntree;
     };
     std::map<QObject*, Boite> m_boites;
+    bool m_clicAnnule = false;
 };

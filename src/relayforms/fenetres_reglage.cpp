@@ -25,3 +25,10 @@ void montreFenetreReglage(int32_t typeProtection) {
 }
 
 bool optionPselChoisie() { return false; }
+
+bool reglageDisponible(int32_t typeProtection) {
+    switch (typeProtection) {
+    case 4: return true;
+    default: return false;
+    }
+}

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "relayforms/calcul_pds.h"
@@ -78,6 +79,8 @@ void frmPDS::construitZones(QWidget* page) {
 
     auto* g1 = cadre(QStringLiteral("First zone reactance (X1)"), page);
     txtX1_bt = creeBoite(g1, "txtX1_bt", "##0.00", [this] {
+        // The other zones are set as multiples of the first: it cannot be 0.
+        if (litValeur(txtX1_bt) <= 0) refuseEntree(txtX1_bt, QStringLiteral("is not greater than 0."), 0.01, 50);
         litReactances();
         pds::regleX1(R.PDS_X1_bt);
         formateTexte(txtX1_bt, R.PDS_X1_bt);
@@ -86,6 +89,7 @@ void frmPDS::construitZones(QWidget* page) {
         ecrit(txtX1_HT, R.PDS_X1_HT, "0.00");
     });
     txtC = creeLibelle(g1, "txtC");
+    nommeSaisie(txtX1_bt, QStringLiteral("First zone reactance (X1)"));
     txtX = creeLibelle(g1, "txtX");
     txtX1_HT = creeLibelle(g1, "txtX1_HT");
     rangee(g1, {txtX1_bt, ohmS, "C :", txtC, "X :", txtX, ohmS, "X1 :", txtX1_HT, ohmP});

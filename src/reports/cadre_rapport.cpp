@@ -26,32 +26,60 @@ bool pageLigneRapport(const QString& legendeLigne, int16_t compte, const QString
     return true;
 }
 
-bool pageSuiteRapport(int16_t compte, const QString& legende) {
+bool pageSuiteRapport(int16_t compte, const QString& legende, bool hautLigne) {
     tournePage();
     if (!estPageChoisie()) return false;
     sauf([&] { demarreJauge(compte, legende); });
     traceRectangle(impression.cadreSuite);
-    imprimante().policeTaille = 10;
+    Imprimante& p = imprimante();
+    p.policeTaille = 10;
+    if (hautLigne) {
+        p.gras = false;
+        p.y = impression.cadreLigne[cadreHaut] + impression.uniteImpression;
+    }
     return true;
 }
 
-void imprimeEnteteReglages(const QString& premier, std::initializer_list<TitreColonne> autres, double haut) {
+void imprimeEnteteReglages(const QString& premier, std::initializer_list<TitreColonne> autres,
+                           const FormeEntete& forme) {
+    using E = FormeEntete::Encadrement;
+    using P = FormeEntete::Position;
     Imprimante& p = imprimante();
+    if (forme.encadrement == E::avant) traceRectangle(impression.cadreReglages);
     p.policeTaille = 10;
     p.gras = true;
-    p.y = haut;
+    switch (forme.position) {
+    case P::hautReglages: p.y = impression.cadreReglages[cadreHaut] + impression.uniteImpression; break;
+    case P::hautLigne: p.y = impression.cadreLigne[cadreHaut] + impression.uniteImpression; break;
+    case P::ici: break;
+    }
     placeColonne(0);
-    p.imprime(premier);
+    p.imprime(premier, forme.premierSeul);
     for (const TitreColonne& t : autres) {
         placeColonne(t.colonne);
         imprimeNombre(QString::fromUtf8(t.texte));
     }
     p.gras = false;
-    p.finLigne();
-    p.finLigne();
-    traceRectangle(impression.cadreReglages);
-    p.finLigne();
-    p.finLigne();
+    for (int i = 0; i < forme.finsTitres; ++i) p.finLigne();
+    if (forme.encadrement == E::apres) {
+        traceRectangle(impression.cadreReglages);
+        for (int i = 0; i < forme.finsCadre; ++i) p.finLigne();
+    }
+}
+
+void imprimeEnteteFormeA(const QString& premier, const FormeEntete& forme) {
+    imprimeEnteteReglages(premier, {{106, "Secondary values"}, {134, "Primary values"}, {163, "Percentage"}},
+                          forme);
+}
+
+void imprimeEnteteFormeB(int16_t colonneCommutateurs, const FormeEntete& forme) {
+    imprimeEnteteReglages(QStringLiteral("Settings"),
+                          {{colonneCommutateurs, "switches"}, {134, "Secondary values"}, {163, "Primary values"}},
+                          forme);
+}
+
+void imprimeEnteteFormeC(const FormeEntete& forme) {
+    imprimeEnteteReglages(QStringLiteral("Settings"), {{134, "Secondary values"}, {163, "Primary values"}}, forme);
 }
 
 void imprimeLibelle(int16_t colonne, const QString& libelle) {
@@ -75,8 +103,17 @@ void imprimeValeur(int16_t colonne, double valeur) {
     p.gras = false;
 }
 
+namespace {
+void uniteEnLigne(int16_t colonne, const QString& signe, const QString& suffixe, bool finLigne) {
+    imprimeUnite(signe, suffixe, colonne);
+    if (finLigne) imprimante().finLigne();
+}
+}  // namespace
+
 void imprimeOhm(int16_t colonne, const QString& suffixe, bool finLigne) {
-    placeColonne(colonne);
-    imprimeSymbole(QStringLiteral(" W"));
-    imprimante().imprime(suffixe, finLigne);
+    uniteEnLigne(colonne, QStringLiteral(" W"), suffixe, finLigne);
+}
+
+void imprimeAmpere(int16_t colonne, const QString& suffixe, bool finLigne) {
+    uniteEnLigne(colonne, QStringLiteral(" A"), suffixe, finLigne);
 }

@@ -1,6 +1,12 @@
 // The frame every settings report shares: the page sequence, the settings-
 // table heading and the pieces of the inline rows. The column grid, numbers
-// and units are those of printing/colonnes.h.
+// and units are those of printing/colonnes.h (a Single prints at single
+// precision there, and the ampere unit in the report font).
+//
+// A report only reads: it never loads, shows or reads a settings window
+// (loading one would compute the setting during a print). What a report
+// needs lives in `reglages` or in a constant table that the window and the
+// report share.
 #pragma once
 #include <QString>
 #include <cstdint>
@@ -9,30 +15,86 @@
 // Page 1: when it is chosen, the diagnostics under the progress caption
 // "Page 1 : diagnostics" with the model's count.
 void pageDiagnosticsRapport(int16_t compte);
-// Turns to page 2. When it is chosen: the line characteristics under the
-// caption legendeLigne (count 13), then the progress starts again with the
-// settings caption; false when page 2 is not chosen.
+// Turns the page. When the new page is chosen: the line characteristics
+// under the caption legendeLigne (count 13), then the progress starts again
+// with the settings caption; false when the page is not chosen.
 bool pageLigneRapport(const QString& legendeLigne, int16_t compte, const QString& legende);
 // Turns to a further page. When it is chosen: progress caption and count,
-// the frame of cadreSuite, font size 10; false when it is not chosen.
-bool pageSuiteRapport(int16_t compte, const QString& legende);
+// the frame of cadreSuite (the position at its top-left corner), font size
+// 10; with hautLigne also bold off and the current y one unit under the top
+// of cadreLigne. False when the page is not chosen.
+bool pageSuiteRapport(int16_t compte, const QString& legende, bool hautLigne = false);
 
 struct TitreColonne {
     int16_t colonne;
     const char* texte;
 };
-// Settings-table heading at the given height: the first text at column 0,
-// the others right-aligned on their columns, in bold at 10 points; then the
-// frame of cadreReglages and two line ends, so that the first row lies two
+
+// Where the settings-table heading goes and what follows it. The heading
+// line is in bold at 10 points: the first text at column 0, the others right-
+// aligned on their columns (imprimeNombre); bold is off after it.
+struct FormeEntete {
+    enum class Position : uint8_t {
+        hautReglages,  // one unit under the top of cadreReglages (page 2)
+        hautLigne,     // one unit under the top of cadreLigne (pages 3 and later)
+        ici,           // where the printer stands (under lines of the model's own)
+    };
+    enum class Encadrement : uint8_t {
+        apres,  // cadreReglages framed after the heading, then finsCadre line ends
+        avant,  // framed before the heading is placed, nothing after it
+        sans,   // no frame
+    };
+    Position position = Position::hautReglages;
+    Encadrement encadrement = Encadrement::apres;
+    bool premierSeul = false;  // the first text on a line of its own, the column titles on the next
+    int16_t finsTitres = 2;    // line ends after the titles (the first ends their line)
+    int16_t finsCadre = 2;     // line ends after a frame drawn after the heading
+};
+
+// The heading of each model.
+namespace entete {
+using P = FormeEntete::Position;
+using E = FormeEntete::Encadrement;
+// SA 511, EPAC, PDS, PXLP, PXLN, REL 100 (page 2), S321-5: the first row two
 // lines under the frame's top edge.
-void imprimeEnteteReglages(const QString& premier, std::initializer_list<TitreColonne> autres, double haut);
+inline constexpr FormeEntete courante{};
+// RXAP: one line end after the frame.
+inline constexpr FormeEntete uneLigneApresCadre{.finsCadre = 1};
+// REZ1: no frame, two line ends.
+inline constexpr FormeEntete sansCadre{.encadrement = E::sans};
+// RAZOA: on page 3 under cadreSuite's frame, no frame of its own, four line ends.
+inline constexpr FormeEntete pageSuite{.position = P::hautLigne, .encadrement = E::sans, .finsTitres = 4};
+// REL 100's second heading on page 3: where the printer stands, no frame.
+inline constexpr FormeEntete suite{.position = P::ici, .encadrement = E::sans};
+// PD3A: under its characteristics line, framed, four line ends after the frame.
+inline constexpr FormeEntete PD3A{.position = P::ici, .finsCadre = 4};
+// PXLC page 2: cadreReglages framed first, then the heading and a blank line.
+inline constexpr FormeEntete PXLC{.encadrement = E::avant};
+// PXLC's PSEL 3002 page: framed first, the title alone, the column titles
+// on the next line.
+inline constexpr FormeEntete PSEL{.encadrement = E::avant, .premierSeul = true, .finsTitres = 1};
+}  // namespace entete
+
+void imprimeEnteteReglages(const QString& premier, std::initializer_list<TitreColonne> autres,
+                           const FormeEntete& forme = entete::courante);
+// The three heading forms of the tables with a percentage or a switch column.
+// A: premier ("settings" or "Settings"), 106 "Secondary values", 134 "Primary
+// values", 163 "Percentage" (PXLN, REL 100, SA 511).
+void imprimeEnteteFormeA(const QString& premier, const FormeEntete& forme = entete::courante);
+// B: "Settings", "switches" at colonneCommutateurs (101; RAZOA 106), 134
+// "Secondary values", 163 "Primary values" (PXLP, RAZOA, REZ1, RXAP).
+void imprimeEnteteFormeB(int16_t colonneCommutateurs, const FormeEntete& forme = entete::courante);
+// C: "Settings", 134 "Secondary values", 163 "Primary values" (S321-5).
+void imprimeEnteteFormeC(const FormeEntete& forme = entete::courante);
 
 // Pieces of the inline rows: a label in italics at its column; a text at a
 // column; a value in bold through imprimeNombre at a column; a unit " W"
-// (the ohm sign) and its suffix at a column, ending the line when asked.
+// (the ohm sign) or " A" (the ampere, in the report font) and its suffix at
+// a column, ending the line when asked.
 void imprimeLibelle(int16_t colonne, const QString& libelle);
 void imprimeTexte(int16_t colonne, const QString& texte, bool finLigne = false);
 void imprimeValeur(int16_t colonne, double valeur);
 void imprimeOhm(int16_t colonne, const QString& suffixe, bool finLigne = false);
+void imprimeAmpere(int16_t colonne, const QString& suffixe = QString(), bool finLigne = false);
 // n steps of the progress figure.
 void avance(int n = 1);

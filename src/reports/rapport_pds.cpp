@@ -1,6 +1,5 @@
 #include "core/erreurs.h"
 #include "printing/colonnes.h"
-#include "printing/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "relayforms/reglages.h"
@@ -63,8 +62,7 @@ void imprimePDS() {
         return;
 
     imprimeEnteteReglages(QStringLiteral("settings"),
-                          {{106, "Potentio."}, {134, "Secondary values"}, {163, "Primary values"}},
-                          impression.cadreReglages[cadreHaut] + impression.uniteImpression);
+                          {{106, "Potentio."}, {134, "Secondary values"}, {163, "Primary values"}});
 
     const QString ohmsLigne = QStringLiteral("/l");
     const QString ohmsPhase = QStringLiteral("/ph");

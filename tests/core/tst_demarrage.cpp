@@ -220,7 +220,8 @@ private slots:
             QVERIFY(ScriptModal::fenetresMontrees().isEmpty());
         }
         QCOMPARE(core.iconeMessage, int16_t(2));
-        QVERIFY(core.protectionCalculee);
+        // No settings window computed anything: the relay is not computed.
+        QVERIFY(!core.protectionCalculee);
         QVERIFY(!core.modeReglerTout);
         QVERIFY(core.donneesModifiees);
         QCOMPARE(core.numeroErreur, int16_t(0));
@@ -262,7 +263,7 @@ private slots:
         initDemarre();
         QVERIFY(!core.signaleErreurs);
         QVERIFY(core.vuesCalculees);
-        QVERIFY(core.protectionCalculee);  // no error left: counts as computed
+        QVERIFY(!core.protectionCalculee);  // no settings window: nothing computed
         QVERIFY(!core.donneesModifiees);
         QVERIFY(!core.protectionInconnue);
         QVERIFY(estChargee<frmDémarre>());
@@ -276,7 +277,7 @@ private slots:
         chargeProtection(false);
         QCOMPARE(reseau.zonesFigees, -1.0);
         QVERIFY(ScriptModal::fenetresMontrees().isEmpty());
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(!core.protectionCalculee);
     }
 
     void activeVuesParLiaison_data() {

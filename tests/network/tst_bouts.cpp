@@ -267,19 +267,28 @@ private slots:
         QVERIFY(!estChargee<frmdeuxbouts>());
     }
 
+    // A current that is not a number, negative or absurdly large is refused
+    // by OK: nothing is stored and the window stays.
+    void texteRefuse_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("text") << "12 kA";
+        QTest::newRow("negative") << "-5";
+        QTest::newRow("1e300") << "1e300";
+    }
     void texteRefuse() {
-        const QStringList avant = empreinte();
+        QFETCH(QString, texte);
         QString message;
         ouvre<frmtroisbouts>([&](QDialog* d) {
             clicBout(d, 2);
-            saisit(c<QLineEdit>(d, "txtipccam"), "12 kA");
+            tape(c<QLineEdit>(d, "txtipccam"), texte);
             ScriptModal::ajoute([&](QDialog* m) {
                 message = controle<QPlainTextEdit>(m, "lbmMessage")->toPlainText();
                 clic(m, "lblMessage");
             });
             clic(d, "Command1");
         });
-        QVERIFY(message.contains("12 kA"));
+        QVERIFY(message.contains("\"" + texte + "\""));
+        QVERIFY(message.contains("Accepted values: from 0 to 1000000."));
         QVERIFY(estChargee<frmtroisbouts>());
         QCOMPARE(int(reseau.positionProtection), 0);
         QCOMPARE(courants(), (std::array<double, 20>{}));

@@ -312,12 +312,19 @@ private slots:
         QVERIFY(!estChargee<frmRéseauOptions>());
     }
 
-    // A CT current of 0 or a text that is not a number is refused before
-    // anything is stored; the window stays open.
+    // A CT current or a voltage of 0, a value beyond its box's range or a
+    // text that is not a number is refused by OK before anything is stored;
+    // the window stays open.
     void courantsRefuses_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("texte");
+        QTest::newRow("other voltage 0") << "Option3d4(0)" << "txtcustomup" << "0";
+        QTest::newRow("other voltage negative") << "Option3d4(0)" << "txtcustomup" << "-63";
+        QTest::newRow("three-ended current 1e300") << "option3d1(10)" << "txtita" << "1e300";
+        QTest::newRow("three-ended current -5") << "option3d1(10)" << "txtitb" << "-5";
+        QTest::newRow("transformer 3.5e38") << "option3d1(10)" << "txtxam" << "3,5e38";
+        QTest::newRow("transformer 1e300") << "option3d1(10)" << "txtxav" << "1e300";
         QTest::newRow("primary 0") << "option3d1(0)" << "txtcustomip" << "0";
         QTest::newRow("primary text") << "option3d1(0)" << "txtcustomip" << "mille";
         QTest::newRow("primary empty") << "option3d1(0)" << "txtcustomip" << "";
@@ -335,7 +342,7 @@ private slots:
         QString message;
         ouvre([&](QDialog* d) {
             choisitOption(c<QRadioButton>(d, option));
-            saisit(c<BoiteTexte>(d, boite), texte);
+            tape(c<BoiteTexte>(d, boite), texte);
             ScriptModal::ajoute([&](QDialog* m) {
                 message = controle<QPlainTextEdit>(m, "lbmMessage")->toPlainText();
                 clic(m, "lblMessage");
@@ -346,6 +353,52 @@ private slots:
         QVERIFY(estChargee<frmRéseauOptions>());
         QCOMPARE(empreinte(), avant);
         QCOMPARE(int(core.numeroErreur), 0);
+    }
+
+    // The same entries are refused as their box is left: the box gets back
+    // its text, nothing is stored, the message names the box and its range.
+    void refusEnQuittant_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("other voltage 0")
+            << "Option3d4(0)" << "txtcustomup" << "0"
+            << "Other primary voltage (kV): \"0\" is out of range.\r\nAccepted values: from 1 to 1000.";
+        QTest::newRow("three-ended current 1e300")
+            << "option3d1(10)" << "txtita" << "1e300"
+            << "Maximal current running through A (A): \"1e300\" is out of range.\r\n"
+               "Accepted values: from 0 to 100000.";
+        QTest::newRow("transformer letters")
+            << "option3d1(10)" << "txtxam" << "douze"
+            << "Impedance of the transformers at substation A (ohm): \"douze\" is not a number.\r\n"
+               "Accepted values: from 0 to 10000.";
+    }
+    void refusEnQuittant() {
+        QFETCH(QString, option);
+        QFETCH(QString, boite);
+        QFETCH(QString, texte);
+        QFETCH(QString, message);
+        reseauTypique();
+        reseau.transitMaxA = 400;
+        QString avantTexte, apresTexte;
+        double maxiA = 0;
+        float transfoA = 0;
+        ouvre([&](QDialog* d) {
+            choisitOption(c<QRadioButton>(d, option));
+            auto* b = c<BoiteTexte>(d, boite);
+            b->setText("400");
+            avantTexte = b->text();
+            saisit(b, texte);
+            apresTexte = b->text();
+            maxiA = reseau.transitMaxA;
+            transfoA = reseau.xTransfoA;
+            clic(d, "Command2");
+        });
+        QCOMPARE(core.texteMessage, message);
+        QCOMPARE(apresTexte, avantTexte);
+        QCOMPARE(maxiA, 400.0);
+        QCOMPARE(transfoA, 12.0f);
     }
 };
 

@@ -202,24 +202,35 @@ private slots:
     }
 
     void erreurs() {
-        // A neighbour reactance of 0 stops the computation before any factor
-        // is copied.
+        // A neighbour reactance of 0 would stop the computation before any
+        // factor is copied: it is refused with a message, the window stays.
         core.reportTriConnu = true;
         reseau.coefReportTri = 1.4;
         frmReportCharge* w = fenetre();
         w->chkcalcul->click();
         tape(w->txtxla, "0");
         w->Command2->click();
-        QCOMPARE(int(core.numeroErreur), 11);
+        QVERIFY(core.texteMessage.startsWith(
+            "Positive sequence reactance of the neighbour link (ohm): \"0\" is out of range."));
+        QCOMPARE(int(core.numeroErreur), 0);
         QCOMPARE(reseau.coefReportTri, 1.4);
+        QCOMPARE(w->Command2->text(), QString("&Calculer"));
 
-        // A factor that is not a number is refused and the window stays open.
-        core.numeroErreur = 0;
-        tape(w->txtcrt, "abc");
+        // A factor that is not a number is refused with a message and the
+        // window stays open.
+        tape(w->txtxla, "10");
         w->Command2->click();
-        QCOMPARE(int(core.numeroErreur), 13);
-        QVERIFY(estChargee<frmReportCharge>());
-        QCOMPARE(reseau.coefReportTri, 1.4);
+        core.texteMessage.clear();
+        const double calcule = reseau.coefReportTri;
+        for (const char* texte : {"abc", "-1", "1e300"}) {
+            tape(w->txtcrt, texte);
+            w->Command2->click();
+            QVERIFY2(core.texteMessage.startsWith(QString("Three phase load report factor: \"%1\"").arg(texte)),
+                     qPrintable(core.texteMessage));
+            QVERIFY(estChargee<frmReportCharge>());
+            QCOMPARE(reseau.coefReportTri, calcule);
+            QCOMPARE(int(core.numeroErreur), 0);
+        }
     }
 };
 

@@ -117,24 +117,26 @@ private slots:
             saisit(b(d, "txtxl", 1), "4");
             QCOMPARE(b(d, "txtzl", 1)->text(), QString("5,000"));
             QCOMPARE(b(d, "txtphi", 1)->text(), QString("53,130"));
-            // R1 = 0: |Z1| is written, the division fails and φ1 keeps its text.
+            // R1 = 0: the impedance lies on the reactance axis.
             saisit(b(d, "txtrl", 1), "0");
-            QCOMPARE(b(d, "txtzl", 1)->text(), QString("4,000"));
-            QCOMPARE(b(d, "txtphi", 1)->text(), QString("53,130"));
-            QCOMPARE(int(core.numeroErreur), 11);
-            core.numeroErreur = 0;
+            saisit(b(d, "txtxl", 1), "10");
+            QCOMPARE(b(d, "txtzl", 1)->text(), QString("10,000"));
+            QCOMPARE(b(d, "txtphi", 1)->text(), QString("90,000"));
+            QCOMPARE(int(core.numeroErreur), 0);
             clic(d, "Command1");
         });
-        QCOMPARE(reseau.trZL[1], 4.0);
+        QCOMPARE(reseau.trZL[1], 10.0);
         QCOMPARE(reseau.trRL[1], 0.0);
+        QCOMPARE(reseau.trPhi[1], degVersRad(90));
     }
 
-    // X1 typed while R1 is still 0 fails the conversion for a moment; once
-    // R1 is typed and OK stores the values, the main window's follow-up runs.
+    // X1 typed while R1 is still 0 puts the impedance on the reactance axis
+    // for a moment; once R1 is typed and OK stores the values, the main
+    // window's follow-up runs.
     void conversionManqueeAvantOK() {
         ouvre([&](QDialog* d) {
             saisit(b(d, "txtxl", 1), "4");
-            QCOMPARE(int(core.numeroErreur), 11);
+            QCOMPARE(b(d, "txtphi", 1)->text(), QString("90,000"));
             saisit(b(d, "txtrl", 1), "3");
             QCOMPARE(b(d, "txtphi", 1)->text(), QString("53,130"));
             clic(d, "Command1");
@@ -151,7 +153,7 @@ private slots:
         QTest::addColumn<double>("z1");
         QTest::addColumn<double>("phi1");
         QTest::newRow("R1 typed") << "3" << 5.0 << 53.13;
-        QTest::newRow("R1 still 0") << "" << 4.0 << 0.0;
+        QTest::newRow("R1 still 0") << "" << 4.0 << 90.0;
     }
     void entreeDepuisUneBoite() {
         QFETCH(QString, r1);
@@ -232,7 +234,8 @@ private slots:
     }
 
     // The Cartesian zero-sequence form derives |Z0|, φ0 and ko; an R0 of 0
-    // keeps φ0, a |Z1| of 0 keeps |ko| while arg ko is still recomputed.
+    // puts φ0 on the reactance axis, a |Z1| of 0 keeps |ko| while arg ko is
+    // still recomputed.
     void homopolaireCartesien() {
         ouvre([&](QDialog* d) {
             saisit(b(d, "txtrl", 1), "3");
@@ -245,13 +248,13 @@ private slots:
             QCOMPARE(b(d, "txtkao", 1)->text(), QString("0,000"));
             saisit(b(d, "txtro", 1), "0");
             QCOMPARE(b(d, "txtzo", 1)->text(), QString("8,000"));
-            QCOMPARE(b(d, "txtphio", 1)->text(), QString("53,130"));
+            QCOMPARE(b(d, "txtphio", 1)->text(), QString("90,000"));
             choisitOption(o(d, "chkpol", 1));
             saisit(b(d, "txtzl", 1), "0");
             saisit(b(d, "txtphi", 1), "0");
             saisit(b(d, "txtxo", 1), "8");
             QCOMPARE(b(d, "txtkto", 1)->text(), QString("0,200"));
-            const double delta = degVersRad(53.13);
+            const double delta = degVersRad(90);
             const double kao = radVersDeg(std::atan(std::sin(delta) / (std::cos(delta) - 1 / 1.6)));
             QCOMPARE(b(d, "txtkao", 1)->text(), formateNombre(kao, "#0.000"));
             clic(d, "Command2");
@@ -347,7 +350,7 @@ private slots:
         const QStringList avant = empreinte();
         QString message;
         ouvre([&](QDialog* d) {
-            saisit(b(d, "txtlongueur", 1), "douze");
+            tape(b(d, "txtlongueur", 1), "douze");
             ScriptModal::ajoute([&](QDialog* m) {
                 message = controle<QPlainTextEdit>(m, "lbmMessage")->toPlainText();
                 clic(m, "lblMessage");
@@ -357,6 +360,44 @@ private slots:
         QVERIFY(message.contains("douze"));
         QVERIFY(estChargee<frmréseauvaleurs>());
         QCOMPARE(empreinte(), avant);
+    }
+
+    // An entry the calculations cannot use is refused as its box is left:
+    // the box gets back its text and the message names it with its range.
+    void refusEnQuittant_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("message");
+        const QString plage = "\r\nAccepted values: from 0 to 10000.";
+        QTest::newRow("reactance 1e300")
+            << "txtxl" << "1e300" << "Positive sequence reactance (ohm): \"1e300\" is out of range." + plage;
+        QTest::newRow("resistance in letters")
+            << "txtrl" << "abc" << "Positive sequence resistance (ohm): \"abc\" is not a number." + plage;
+        QTest::newRow("negative length") << "txtlongueur" << "-3" << "Line length (km): \"-3\" is out of range." + plage;
+    }
+    void refusEnQuittant() {
+        QFETCH(QString, boite);
+        QFETCH(QString, texte);
+        QFETCH(QString, message);
+        reseau.trXL[1] = 4;
+        reseau.trRL[1] = 3;
+        reseau.trZL[1] = 5;
+        reseau.trLongueur[1] = 10;
+        QString avantTexte, apresTexte, zl;
+        ouvre([&](QDialog* d) {
+            BoiteTexte* x = c<BoiteTexte>(d, nomIndexe(boite, 1));
+            avantTexte = x->text();
+            saisit(x, texte);
+            apresTexte = x->text();
+            zl = b(d, "txtzl", 1)->text();
+            clic(d, "Command1");
+        });
+        QCOMPARE(core.texteMessage, message);
+        QCOMPARE(apresTexte, avantTexte);
+        QCOMPARE(zl, QString("5,000"));
+        QCOMPARE(reseau.trXL[1], 4.0);
+        QCOMPARE(reseau.trRL[1], 3.0);
+        QCOMPARE(reseau.trLongueur[1], 10.0);
     }
 };
 

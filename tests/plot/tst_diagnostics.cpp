@@ -26,6 +26,7 @@ private slots:
     void init() {
         nettoyageTest();
         selection.nomPoste = "LOUVRES";
+        core.protectionCalculee = true;
     }
     void cleanup() {
         decharge<frmDiagnostics>();
@@ -93,6 +94,31 @@ private slots:
         for (int k : {13, 14, 26, 42, 63, 77, 88, 100}) QVERIFY(!controle(d, nomIndexe("Label1", k)));
     }
 
+    // A setting that could not be computed passed no check: the window never
+    // says it is in accordance with the guide.
+    void reglageNonCalcule_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<bool>("drapeau");
+        QTest::newRow("PDS, none set") << 4 << false;
+        QTest::newRow("PDS, flags of an earlier setting") << 4 << true;
+        QTest::newRow("PD3A") << 3 << false;
+    }
+    void reglageNonCalcule() {
+        QFETCH(int, modele);
+        QFETCH(bool, drapeau);
+        core.protectionCalculee = false;
+        selection.typeProtection = modele;
+        const auto [premier, dernier] = numerosDiagnostics(modele);
+        diag.diagDiscordance[premier - 1] = drapeau;
+        frmDiagnostics* d = charge<frmDiagnostics>();
+        QVERIFY(visible(d, nomIndexe("panel3d1", modele)));
+        QVERIFY(!visible(d, nomIndexe("aucun", modele)));
+        QVERIFY(visible(d, nomIndexe("nonVerifie", modele)));
+        QCOMPARE(controle<QLabel>(d, nomIndexe("nonVerifie", modele))->text(),
+                 QString("The setting is not computed: it has not been checked against the setting guide."));
+        for (int k = premier; k <= dernier; ++k) QVERIFY(!visible(d, nomIndexe("Label1", k)));
+    }
+
     void sansModele() {
         selection.typeProtection = 0;
         frmDiagnostics* d = charge<frmDiagnostics>();
@@ -106,6 +132,7 @@ private slots:
     void depuisLaFenetrePrincipale() {
         selection.typeProtection = 4;
         frmDémarre* f = charge<frmDémarre>();
+        core.protectionCalculee = true;  // as a computed setting leaves it
         bool enfonce = false, conforme = false, ligne23 = false;
         ScriptModal::ajoute([&](QDialog* d) {
             enfonce = f->cmdDiagnostics->isChecked();

@@ -156,28 +156,36 @@ private slots:
         QTest::addColumn<QList<int>>("drapeaux");
         QTest::addColumn<QStringList>("textes");
         QTest::addColumn<int>("pages");
-        QTest::newRow("no flag") << 4 << QList<int>{} << QStringList{"No discordance with the setting guide."} << 1;
+        QTest::addColumn<bool>("calcule");
+        QTest::newRow("no flag") << 4 << QList<int>{} << QStringList{"No discordance with the setting guide."} << 1
+                                 << true;
         QTest::newRow("another model's flag") << 4 << QList<int>{15}
-                                              << QStringList{"No discordance with the setting guide."} << 1;
+                                              << QStringList{"No discordance with the setting guide."} << 1 << true;
         QTest::newRow("one flag") << 4 << QList<int>{23}
                                   << QStringList{"The forward pick up risks to see the faults beyond the "
                                                  "transformers of the remote end",
                                                  fr("It must not overcome 23,0 Ω P")}
-                                  << 1;
+                                  << 1 << true;
+        QTest::newRow("setting not computed")
+            << 4 << QList<int>{23}
+            << QStringList{"The setting is not computed: it has not been checked against the setting guide."} << 1
+            << false;
         QTest::newRow("many flags continue on a new sheet")
             << 12 << QList<int>{79, 80, 81, 82, 83, 84, 85, 86, 87}
             << QStringList{fr("second zonef of phase to earth loops, i. e.: 79,0 Ω P"),
                            fr("It must not overcome 85,0 Ω P"),
                            "the backward zone of the relay.",
                            fr("That last one must be greater than: 87,0 Ω P")}
-            << 2;
+            << 2 << true;
     }
     void diagnostics() {
         QFETCH(int, modele);
         QFETCH(QList<int>, drapeaux);
         QFETCH(QStringList, textes);
         QFETCH(int, pages);
+        QFETCH(bool, calcule);
         selection.typeProtection = modele;
+        core.protectionCalculee = calcule;
         for (int n : drapeaux) {
             diag.diagDiscordance[n - 1] = true;
             diag.diagLimite[n - 1] = n;
@@ -186,7 +194,9 @@ private slots:
         const QString t = texteDuPdf(fichier, true).simplified();
         QVERIFY(t.contains("Diagnostics"));
         for (const QString& s : textes) QVERIFY2(t.contains(s), qPrintable(s + "\n" + t));
-        QCOMPARE(t.contains("No discordance"), drapeaux.isEmpty() || (modele != 12 && drapeaux != QList<int>{23}));
+        QCOMPARE(t.contains("No discordance"),
+                 calcule && (drapeaux.isEmpty() || (modele != 12 && drapeaux != QList<int>{23})));
+        if (!calcule) QVERIFY(!t.contains("overcome"));
         QCOMPARE(nombrePagesPdf(fichier), pages);
         // Nothing runs off the diagnostics frame of page 1.
         const double bas = basCadre(impression.cadreDiagnostics) + 5;
@@ -205,6 +215,7 @@ private slots:
     void limites() {
         QFETCH(double, limite);
         QFETCH(QString, texte);
+        core.protectionCalculee = true;
         diag.diagDiscordance[22 - 1] = true;
         diag.diagLimite[22 - 1] = limite;
         imprimeSeul([] { imprimeDiagnostics(); });
@@ -240,6 +251,7 @@ private slots:
         r.PD3A_Acceleration = true;
         diag.diagDiscordance[24 - 1] = true;
         diag.diagLimite[24 - 1] = 40;
+        core.protectionCalculee = true;
         options.partiesImprimees = {true, true, true};
         imprimeDemarre();
 

@@ -109,6 +109,74 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErreurExecution, pds::ajusteZones());
     }
 
+    // A step that fails part-way leaves the settings as they were: no
+    // infinity or half-done fitting stays in the live settings.
+    void etapeManquee_data() {
+        QTest::addColumn<int>("etape");
+        QTest::newRow("X4 reach overflows") << 0;
+        QTest::newRow("theta beyond a Single") << 1;
+        QTest::newRow("fitting without a first zone") << 2;
+        QTest::newRow("primary X4 overflows") << 3;
+    }
+    void etapeManquee() {
+        QFETCH(int, etape);
+        reglages.PDS_X1_HT = 16;
+        reglages.PDS_X1_bt = 8;
+        reglages.PDS_X4_HT = 30;
+        reglages.PD3A_teta = 75;
+        reglages.PDS_x4 = 15;
+        reseau.xPrim1 = 20;
+        reseau.xPrim2 = 30;
+        reseau.xPrim3 = 50;
+        reseau.xLigne = 20;
+        reseau.argLigne = degVersRad(80);
+        const EtatReglages avant = reglages;
+        switch (etape) {
+        case 0:
+            reseau.xPrim3 = 1e308;
+            reseau.xLigne = -1e308;
+            QVERIFY_THROWS_EXCEPTION(ErreurExecution, pds::proposeZones());
+            break;
+        case 1:
+            reseau.argLigne = 1e300;
+            QVERIFY_THROWS_EXCEPTION(ErreurExecution, pds::proposeZones());
+            break;
+        case 2:
+            reglages.PDS_X1_HT = 0;
+            QVERIFY_THROWS_EXCEPTION(ErreurExecution, pds::ajusteZones());
+            reglages.PDS_X1_HT = avant.PDS_X1_HT;
+            break;
+        case 3:
+            reseau.rapportImpedance = 1e308;
+            reglages.PD3A_Rd_HT = 1e308;
+            QVERIFY_THROWS_EXCEPTION(ErreurExecution, pds::ajusteResistanceEtX4());
+            reglages.PD3A_Rd_HT = avant.PD3A_Rd_HT;
+            break;
+        }
+        QCOMPARE(reglages.PDS_X1_bt, avant.PDS_X1_bt);
+        QCOMPARE(reglages.PDS_X1_HT, avant.PDS_X1_HT);
+        QCOMPARE(reglages.PDS_X4_HT, avant.PDS_X4_HT);
+        QCOMPARE(reglages.PDS_x4, avant.PDS_x4);
+        QCOMPARE(reglages.PD3A_teta, avant.PD3A_teta);
+    }
+
+    // Entries far beyond the device's ranges are held like any other,
+    // without a primary value overflowing on the way.
+    void saisiesDemesurees() {
+        reseau.rapportImpedance = 10;
+        pds::regleX1(1e308);
+        QCOMPARE(reglages.PDS_X1_bt, 50.0);
+        QCOMPARE(reglages.PDS_X1_HT, 500.0);
+        pds::regleX2(1e308);
+        QCOMPARE(reglages.PDS_X2_bt, 250.0);
+        pds::regleX3(1e308);
+        QCOMPARE(reglages.PDS_x3_bt, 500.0);
+        pds::regleTeta(1e300);
+        QCOMPARE(reglages.PD3A_teta, 85.0f);
+        pds::regleTeta(-1e300);
+        QCOMPARE(reglages.PD3A_teta, 70.0f);
+    }
+
     void bandeProposee_data() {
         QTest::addColumn<double>("ri");
         QTest::addColumn<double>("delta");

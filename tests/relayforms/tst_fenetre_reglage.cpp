@@ -1,15 +1,22 @@
 // The settings-window frame as the other models' rows configure it: pages
 // that are captioned frames, tab headers that do not react, letters without
 // Alt, an error already reported, a failed entry step that keeps the window,
-// OK that advances or unloads.
+// OK that advances or unloads, an error only cleared by the validation, the
+// stop on a plant link, and the entry-box rule.
+#include "core/erreurs.h"
 #include "core/messages.h"
+#include "core/saisie.h"
 #include "core/variables.h"
+#include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "relayforms/fenetre_reglage.h"
+#include "relayforms/reglages.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 // The row of the next window loaded, and what its steps saw.
@@ -18,7 +25,19 @@ struct Compte {
     std::vector<int> etapes;
     int apresEntree = 0;
     int16_t erreurEntree = 0;
+    // The entry step stops on a plant link.
+    bool arretEntree = false;
+    // Tab steps that stop on a plant link, and tab steps that fail with the
+    // same number 20 (a setting the device cannot take).
+    QList<int> arretOnglets;
+    QList<int> echecOnglets;
 } compte;
+
+// Lost-focus rule of txtEssai and change handler of txtChange.
+std::function<void(BoiteTexte*)> regleEssai;
+std::function<void(BoiteTexte*)> changementEssai;
+
+const QString avertissement = "Attention, the case of the plant - substation links is not studied for the PXLC.";
 
 DescriptionFenetre ligneCinqOnglets() {
     DescriptionFenetre d;
@@ -29,15 +48,43 @@ DescriptionFenetre ligneCinqOnglets() {
 
 class frmEssai : public FenetreReglage {
 public:
-    frmEssai() : FenetreReglage(ligne) { setObjectName("frmEssai"); }
+    frmEssai() : FenetreReglage(ligne) {
+        setObjectName("frmEssai");
+        auto* v = new QVBoxLayout(Options[0]);
+        txtEssai = creeBoite(Options[0], "txtEssai", "##0", [this] {
+            if (regleEssai) regleEssai(txtEssai);
+        });
+        nommeSaisie(txtEssai, "Test timer");
+        txtChange = creeBoite(Options[0], "txtChange", "##0.00");
+        surChangement(txtChange, [this] {
+            if (changementEssai) changementEssai(txtChange);
+        });
+        v->addWidget(txtEssai);
+        v->addWidget(txtChange);
+    }
+    BoiteTexte* txtEssai;
+    BoiteTexte* txtChange;
 
 protected:
     void etapeEntree() override {
         if (compte.erreurEntree) core.numeroErreur = compte.erreurEntree;
+        if (compte.arretEntree) piegeErreur([&] { arreteLiaisonNonEtudiee(); });
     }
-    void etapeOnglet(int i) override { compte.etapes.push_back(i); }
+    void etapeOnglet(int i) override {
+        compte.etapes.push_back(i);
+        if (compte.echecOnglets.contains(i))
+            core.numeroErreur = 20;
+        else if (compte.arretOnglets.contains(i))
+            piegeErreur([&] { arreteLiaisonNonEtudiee(); });
+    }
     void apresEntree() override { ++compte.apresEntree; }
 };
+
+// Shows w for real (active, with the focus in a box), as a user has it.
+void active(QDialog* d) {
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+}
 
 void clique(QWidget* w, const QString& nom, QPoint p = QPoint()) {
     QWidget* c = controle(w, nom);
@@ -56,6 +103,8 @@ private slots:
         nettoyageTest();
         ligne = ligneCinqOnglets();
         compte = Compte{};
+        regleEssai = {};
+        changementEssai = {};
     }
     void cleanup() {
         decharge<frmEssai>();
@@ -201,6 +250,235 @@ private slots:
             QCOMPARE(int(ongletOK), onglet);
             QVERIFY(!w->isVisible());
         }
+    }
+
+    void presentation() {
+        ligne.ongletsEnBas = true;
+        ligne.texteOK = "OK";
+        frmEssai* w = charge<frmEssai>();
+        w->resize(600, 400);
+        w->show();
+        laisseEvenements();
+        QCOMPARE(w->Command1->text(), QString("OK"));
+        QVERIFY(w->Onglet[0]->geometry().top() >= w->Options[0]->geometry().bottom());
+        w->hide();
+    }
+
+    void erreurSeulementEffacee() {
+        // With an error pending, the validation only clears it; the next one
+        // computes. The set-up's own failure stays pending for the opener.
+        ligne.valideSeulementEfface = true;
+        ligne.erreurInitialise = Fermeture::aucune;
+        compte.erreurEntree = 11;
+        frmEssai* w = charge<frmEssai>();
+        QCOMPARE(core.numeroErreur, int16_t(11));
+        QVERIFY(compte.etapes.empty());
+        w->changeOnglet(1);
+        QVERIFY(compte.etapes.empty());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        w->changeOnglet(2);
+        QCOMPARE(QList<int>(compte.etapes.begin(), compte.etapes.end()), QList<int>{1});
+    }
+
+    void okApresErreurEnAttente_data() {
+        QTest::addColumn<bool>("echec");
+        QTest::newRow("page computes") << false;
+        QTest::newRow("page fails again") << true;
+    }
+    void okApresErreurEnAttente() {
+        // OK with an error pending still computes the page in front before
+        // the window closes, so a failure reaches the opener.
+        QFETCH(bool, echec);
+        ligne.valideSeulementEfface = true;
+        ligne.okMasque = false;
+        frmEssai* w = charge<frmEssai>();
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (echec) compte.echecOnglets = {0};
+            core.numeroErreur = 6;
+            compte.etapes.clear();
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY(!estChargee<frmEssai>());
+        QCOMPARE(QList<int>(compte.etapes.begin(), compte.etapes.end()), QList<int>{0});
+        QCOMPARE(core.numeroErreur, int16_t(echec ? 20 : 0));
+    }
+
+    void liaisonNonEtudiee_data() {
+        QTest::addColumn<bool>("arretEntree");
+        QTest::addColumn<QList<int>>("arretOnglets");
+        QTest::addColumn<QList<int>>("echecOnglets");
+        QTest::addColumn<int>("erreur");
+        QTest::newRow("stop in the proposal") << true << QList<int>{} << QList<int>{} << 0;
+        QTest::newRow("stop again in the chain of tab 0") << true << QList<int>{0} << QList<int>{} << 0;
+        QTest::newRow("setting impossible after the stop") << true << QList<int>{} << QList<int>{0} << 20;
+        QTest::newRow("setting impossible, no plant link") << false << QList<int>{} << QList<int>{0} << 20;
+    }
+    void liaisonNonEtudiee() {
+        // A proposal on a plant link stops as "not studied": the window hides
+        // at set-up, the warning is the user's message and the opener finds
+        // no error. A real failure numbered 20 stays pending.
+        QFETCH(bool, arretEntree);
+        QFETCH(QList<int>, arretOnglets);
+        QFETCH(QList<int>, echecOnglets);
+        QFETCH(int, erreur);
+        ligne.avertissementLiaison = avertissement;
+        ligne.erreurInitialise = Fermeture::masqueHorsSuperposition;
+        ligne.erreurActivation = Fermeture::masqueHorsSuperposition;
+        reseau.typeLiaison = 1;
+        core.modeReglerTout = true;
+        compte.arretEntree = arretEntree;
+        compte.arretOnglets = arretOnglets;
+        compte.echecOnglets = echecOnglets;
+        frmEssai* w = charge<frmEssai>();
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(estChargee<frmEssai>());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(int(core.numeroErreur), erreur);
+        QCOMPARE(core.texteMessage, avertissement);
+        QVERIFY(!w->liaisonNonEtudiee);
+    }
+
+    void liaisonNonEtudieeParLUtilisateur_data() {
+        QTest::addColumn<bool>("arret");
+        QTest::addColumn<int>("erreur");
+        QTest::newRow("plant-link stop: cleared") << true << 0;
+        QTest::newRow("setting impossible: kept") << false << 20;
+    }
+    void liaisonNonEtudieeParLUtilisateur() {
+        // A stop met while the user works in the window is done with by the
+        // next tab switch, after it has validated the page it leaves.
+        QFETCH(bool, arret);
+        QFETCH(int, erreur);
+        ligne.avertissementLiaison = avertissement;
+        reseau.typeLiaison = 2;
+        frmEssai* w = charge<frmEssai>();
+        (arret ? compte.arretOnglets : compte.echecOnglets) = {0};
+        w->valideOnglet(0);
+        QCOMPARE(core.numeroErreur, int16_t(20));
+        compte.etapes.clear();
+        w->changeOnglet(1);
+        QCOMPARE(QList<int>(compte.etapes.begin(), compte.etapes.end()), QList<int>{0});
+        QCOMPARE(int(core.numeroErreur), erreur);
+        QCOMPARE(w->ongletCourant, int16_t(1));
+    }
+
+    void regleDeSaisie_data() {
+        QTest::addColumn<int>("lecture");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<int>("stocke");
+        QTest::addColumn<QString>("message");
+        // 0: 16-bit whole number held within 0..32000; 1: 16-bit whole number
+        // with no limit; 2: a number refused outside 1..10; 3: a rule that
+        // divides by the value; 4: a rule that stores, then refuses.
+        QTest::newRow("timer above its limit") << 0 << "1e12" << 32000 << "";
+        QTest::newRow("timer below its limit") << 0 << "-5" << 0 << "";
+        QTest::newRow("timer half to even") << 0 << "12,5" << 12 << "";
+        QTest::newRow("timer, other half to even") << 0 << "13,5" << 14 << "";
+        QTest::newRow("text, limited timer")
+            << 0 << "abc" << 7 << "Test timer: \"abc\" is not a number.\r\nAccepted values: from 0 to 32000.";
+        QTest::newRow("16-bit overflow")
+            << 1 << "40000" << 7 << "Test timer: \"40000\" is out of range.\r\nAccepted values: from -32768 to 32767.";
+        QTest::newRow("16-bit, in range") << 1 << "-300" << -300 << "";
+        QTest::newRow("refused by the box's rule")
+            << 2 << "20" << 7 << "Test timer: \"20\" is out of range.\r\nAccepted values: from 1 to 10.";
+        QTest::newRow("rule's division by zero")
+            << 3 << "0" << 7 << "Test timer: \"0\" cannot be used: the calculation divides by zero.";
+        QTest::newRow("nothing stored by a refused rule")
+            << 4 << "5" << 7 << "Test timer: \"5\" is out of range.\r\nAccepted values: from 6 to 9.";
+    }
+    void regleDeSaisie() {
+        QFETCH(int, lecture);
+        QFETCH(QString, tape);
+        QFETCH(int, stocke);
+        QFETCH(QString, message);
+        regleEssai = [lecture](BoiteTexte* b) {
+            switch (lecture) {
+            case 0: reglages.PD3A_t1 = litEntierBorne(b, 0, 32000); break;
+            case 1: reglages.PD3A_t1 = litEntier(b); break;
+            case 2: reglages.PD3A_t1 = int16_t(litDans(b, 1, 10)); break;
+            case 3: reglages.PD3A_t1 = int16_t(divise(100, litValeur(b))); break;
+            case 4:
+                reglages.PD3A_t1 = int16_t(litValeur(b));
+                refuseEntree(b, "is out of range.", 6, 9);
+            }
+        };
+        frmEssai* w = charge<frmEssai>();
+        reglages.PD3A_t1 = 7;
+        core.numeroErreur = 0;
+        core.texteMessage.clear();
+        const int montrees = ScriptModal::fenetresMontrees().size();
+        w->txtEssai->setText("7");
+        saisit(w->txtEssai, tape);
+        QCOMPARE(int(reglages.PD3A_t1), stocke);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(core.texteMessage, message);
+        QCOMPARE(ScriptModal::fenetresMontrees().size() - montrees, message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) QCOMPARE(w->txtEssai->text(), QString("7"));
+    }
+
+    void refusGardeLaFenetre_data() {
+        QTest::addColumn<QString>("clic");
+        QTest::newRow("OK") << "Command1";
+        QTest::newRow("tab header") << "Onglet(2)";
+        QTest::newRow("tab title") << "TitreOnglet(2)";
+    }
+    void refusGardeLaFenetre() {
+        // Leaving a box by a click on OK or on a tab: a refused entry keeps
+        // the window and the page as they were; the next click acts.
+        QFETCH(QString, clic);
+        regleEssai = [](BoiteTexte* b) { reglages.PD3A_t1 = litEntier(b); };
+        frmEssai* w = charge<frmEssai>();
+        bool resteOuverte = false;
+        int16_t ongletApres = -1;
+        QString texteApres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            active(d);
+            auto* box = w->txtEssai;
+            box->setText("0");
+            box->setFocus(Qt::TabFocusReason);
+            box->setText("99999");
+            compte.etapes.clear();
+            // A header is clicked on its edge, beside its title.
+            const QPoint p = clic.startsWith("Onglet") ? QPoint(2, 2) : QPoint();
+            clique(d, clic, p);
+            resteOuverte = d->isVisible() && estChargee<frmEssai>();
+            ongletApres = w->ongletCourant;
+            texteApres = box->text();
+            QVERIFY(compte.etapes.empty());
+            clique(d, clic, p);
+        });
+        ScriptModal::ajoute([](QDialog*) {});  // the refusal message
+        montreModal(w);
+        QVERIFY(resteOuverte);
+        QCOMPARE(ongletApres, int16_t(0));
+        QCOMPARE(texteApres, QString("0"));
+        QCOMPARE(reglages.PD3A_t1, int16_t(0));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        if (clic == "Command1")
+            QVERIFY(!w->isVisible());
+        else
+            QCOMPARE(w->ongletCourant, int16_t(2));
+    }
+
+    void changementSansErreur() {
+        // A change handler reads the box at each keystroke: a partial entry
+        // leaves the settings and the error state as they were.
+        changementEssai = [](BoiteTexte* b) {
+            reglages.PD3A_Rd_bt = litValeur(b);
+            reglages.PD3A_Rd_HT = divise(10, reglages.PD3A_Rd_bt);
+        };
+        frmEssai* w = charge<frmEssai>();
+        core.numeroErreur = 0;
+        w->txtChange->setText("2");
+        QCOMPARE(reglages.PD3A_Rd_HT, 5.0);
+        for (const char* partiel : {"-", "2e", "0"}) {
+            w->txtChange->setText(partiel);
+            QCOMPARE(reglages.PD3A_Rd_bt, 2.0);
+            QCOMPARE(reglages.PD3A_Rd_HT, 5.0);
+        }
+        QCOMPARE(core.numeroErreur, int16_t(0));
     }
 };
 

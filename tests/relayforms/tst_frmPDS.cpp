@@ -154,8 +154,10 @@ private slots:
             QCOMPARE(texte(d, "txtTD"), QString("022"));
             saisit(controle<QLineEdit>(d, "txtt1"), "abc");
             QCOMPARE(texte(d, "txtt1"), QString("0"));
+            QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
             clique(d, "Command1");
         });
+        ScriptModal::ajoute([](QDialog*) {});  // the refusal of "abc"
         montreFenetreReglage(4);
         QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY(estChargee<frmPDS>());
@@ -168,6 +170,38 @@ private slots:
         QCOMPARE(reglages.PD3A_t1, int16_t(0));
         // Outside the proposal mode OK leaves the plot and the data flag.
         QVERIFY(!core.donneesModifiees);
+    }
+
+    // A first zone of 0 (typed or an emptied box) is refused: nothing is
+    // stored, the box gets back its value, and X2 is still fitted after it.
+    void premiereZoneNulle_data() {
+        QTest::addColumn<QString>("saisie");
+        QTest::newRow("0") << "0";
+        QTest::newRow("empty") << "";
+        QTest::newRow("negative") << "-2";
+    }
+    void premiereZoneNulle() {
+        QFETCH(QString, saisie);
+        chargeSilencieux();
+        QString avant, apres, x2, k2;
+        ScriptModal::ajoute([&](QDialog* d) {
+            avant = texte(d, "txtX1_bt");
+            saisit(controle<QLineEdit>(d, "txtX1_bt"), saisie);
+            apres = texte(d, "txtX1_bt");
+            saisit(controle<QLineEdit>(d, "txtX2_bt"), "12");
+            x2 = texte(d, "txtX2_bt");
+            k2 = texte(d, "txtK2");
+            clique(d, "Command1");
+        });
+        ScriptModal::ajoute([](QDialog*) {});  // the refusal
+        const double x1 = reglages.PDS_X1_bt;
+        montreFenetreReglage(4);
+        QCOMPARE(apres, avant);
+        QCOMPARE(reglages.PDS_X1_bt, x1);
+        QVERIFY(core.texteMessage.startsWith("First zone reactance (X1): \"" + saisie + "\" is not greater than 0."));
+        QCOMPARE(x2, formateNombre(reglages.PDS_X2_bt, "##0.00"));
+        QCOMPARE(k2, formateNombre(reglages.PD3A_K2, "0.00"));
+        QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
     void okSansQuitterLaBoite() {
@@ -324,14 +358,11 @@ private slots:
     }
 
     void erreurEnCoursRecalculee() {
+        // An error left by a failed step while the window is open: the next
+        // tab change computes, and its result decides.
         frmPDS* w = chargeSilencieux();
         ScriptModal::ajoute([&](QDialog* d) {
-            // The X2 rule divides by the first zone: it fails with X1 at 0.
-            saisit(controle<QLineEdit>(d, "txtX1_bt"), "0");
-            saisit(controle<QLineEdit>(d, "txtX2_bt"), "12");
-            QCOMPARE(core.numeroErreur, int16_t(11));
-            saisit(controle<QLineEdit>(d, "txtX1_bt"), "8");
-            // The next tab change computes; its result decides.
+            core.numeroErreur = 11;
             clique(d, "TitreOnglet(1)");
             QCOMPARE(core.numeroErreur, int16_t(0));
             QCOMPARE(w->ongletCourant, int16_t(1));

@@ -1,5 +1,7 @@
 // Reading back the PDF files the print tests write.
 #pragma once
+#include "printing/imprimante.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -71,13 +73,33 @@ inline const MotPdf* trouveMot(const std::vector<MotPdf>& mots, const QString& t
     return nullptr;
 }
 
-// Page n of the file rendered at `ppp` dots per inch (null when it cannot be).
-inline QImage imagePdf(const QString& fichier, int page, int ppp) {
+// Page n of the file rendered at `ppp` dots per inch (null when it cannot be);
+// traitsPleins draws lines thinner than a dot as one solid dot.
+inline QImage imagePdf(const QString& fichier, int page, int ppp, bool traitsPleins = false) {
     QTemporaryDir dossier;
     const QString prefixe = dossier.filePath(QStringLiteral("page"));
     const QString n = QString::number(page);
-    lancePoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(ppp),
-                                              QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-                                              QStringLiteral("-singlefile"), fichier, prefixe});
+    QStringList a{QStringLiteral("-png"), QStringLiteral("-r"), QString::number(ppp), QStringLiteral("-f"), n,
+                  QStringLiteral("-l"), n, QStringLiteral("-singlefile")};
+    if (traitsPleins) a << QStringLiteral("-thinlinemode") << QStringLiteral("solid");
+    lancePoppler(QStringLiteral("pdftoppm"), a << fichier << prefixe);
     return QImage(prefixe + QStringLiteral(".png"));
 }
+
+// One PDF file per test case, in a folder that lives as long as the test
+// program: suivant() points the printer at the next one.
+class FichiersPdf {
+public:
+    bool valide() const { return dossier.isValid(); }
+    const QString& suivant() {
+        fichier = dossier.filePath(QStringLiteral("job-%1.pdf").arg(++numero));
+        imprimante().sortiePdf(fichier);
+        return fichier;
+    }
+    QString fichier;
+
+private:
+    QTemporaryDir dossier;
+    int numero = 0;
+};
+

@@ -1,0 +1,80 @@
+// One rule for every entry box: a typed value that the box cannot take is
+// refused, never stored. The lost-focus rule of a box reads it through the
+// readers below; each raises SaisieRefusee with a message that says what was
+// typed, why it is refused and the accepted range where one is known. The
+// window that runs the rule (appliqueSaisie) puts back the text the box had
+// on entry, tells the user and gives the box the focus again.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+
+class QLineEdit;
+
+struct SaisieRefusee : std::exception {
+    QString message;
+    explicit SaisieRefusee(QString m) : message(std::move(m)) {}
+    const char* what() const noexcept override { return "saisie refusée"; }
+};
+
+// The name a refusal message gives the box ("First step timer"); without
+// one the message names no box.
+void nommeSaisie(QLineEdit* box, const QString& nom);
+QString nomSaisie(QLineEdit* box);
+
+// The values a box accepts, for litSaisie (a box with no range accepts any
+// number).
+void plageSaisie(QLineEdit* box, double bas, double haut);
+// A box's name and range, declared in one table per window.
+struct DeclarationSaisie {
+    QLineEdit* boite;
+    const char* nom;
+    double bas;
+    double haut;
+};
+void declareSaisies(std::initializer_list<DeclarationSaisie> saisies);
+// The box's number (litNombre), refused when it is not a number or lies
+// outside the box's range.
+double litSaisie(QLineEdit* box);
+
+// Refuses the box's text: "<name>: "<text>" <raison>", then the accepted
+// range when bas <= haut.
+[[noreturn]] void refuseEntree(QLineEdit* box, const QString& raison, double bas = 1, double haut = 0);
+
+// The number typed, read as litNombre reads it (rounded to the box's format);
+// text that is not a number is refused.
+double litValeur(QLineEdit* box);
+// The number, refused outside bas..haut.
+double litDans(QLineEdit* box, double bas, double haut);
+// The number, held within bas..haut.
+double litBorne(QLineEdit* box, double bas, double haut);
+// A Single: refused outside bas..haut, and beyond the Single's range.
+float litSimple(QLineEdit* box, double bas = -std::numeric_limits<float>::max(),
+                double haut = std::numeric_limits<float>::max());
+
+// Whole numbers: the number as typed (not rounded to the box's format),
+// rounded halves to even. litEntier and litLong refuse a value outside
+// bas..haut (by default the variable's range); the ...Borne forms hold it
+// within bas..haut, in double, before narrowing.
+int16_t litEntier(QLineEdit* box, double bas = std::numeric_limits<int16_t>::min(),
+                  double haut = std::numeric_limits<int16_t>::max());
+int16_t litEntierBorne(QLineEdit* box, double bas, double haut);
+int32_t litLong(QLineEdit* box, double bas = std::numeric_limits<int32_t>::min(),
+                double haut = std::numeric_limits<int32_t>::max());
+int32_t litLongBorne(QLineEdit* box, double bas, double haut);
+
+// Runs a rule of the box. Returns the message of the entry it refuses, empty
+// when it takes it: SaisieRefusee, text that is not a number (error 13) and
+// any other run-time error of the rule itself are refusals.
+QString refusDe(QLineEdit* box, const std::function<void()>& regle);
+// Tells the user why an entry is refused ("VORTELINE : Attention", warning
+// picture) and gives the box the focus with its text selected.
+void signaleRefus(QLineEdit* box, const QString& message);
+// A lost-focus rule under the refusal rule: on a refusal, annule() undoes
+// what the rule stored, the box gets back texteEntree and the user is told.
+// Returns false when the entry was refused.
+bool appliqueSaisie(QLineEdit* box, const QString& texteEntree, const std::function<void()>& regle,
+                    const std::function<void()>& annule = {});
