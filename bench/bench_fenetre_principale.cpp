@@ -1,9 +1,10 @@
 // Opening the main window after the start window's "&Open": the start-up
 // with its three network calculations, the relay load, the window's load
 // and the refresh, up to the painted window.
+#include "app/etat.h"
 #include "bench.h"
 
-#include "core/demarrage.h"
+#include "app/demarrage.h"
 #include "core/fenetres.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"

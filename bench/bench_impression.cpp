@@ -1,4 +1,5 @@
 // Page 1 of the main report with a full drawing, printed into a PDF file.
+#include "app/etat.h"
 #include "bench.h"
 
 #include "core/options.h"

@@ -1,5 +1,6 @@
 // Full redraw of the plot: axes, 1,000 segments and 100 arcs, on the screen
 // picture; and their replay on a printed page.
+#include "app/etat.h"
 #include "bench.h"
 
 #include "core/variables.h"

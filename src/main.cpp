@@ -1,4 +1,4 @@
-#include "core/demarrage.h"
+#include "app/demarrage.h"
 
 #include <QApplication>
 #include <QLocale>

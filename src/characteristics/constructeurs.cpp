@@ -8,9 +8,12 @@
 #include <QAbstractButton>
 #include <limits>
 
+EtatConstructeurs constructeurs;
+
 void traceCaracteristique(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: tracePDS(); break;
+    case 5: tracePXLC(); break;
     default: break;
     }
 }

@@ -30,6 +30,7 @@ extern EtatConstructeurs constructeurs;
 void traceCaracteristique(int32_t typeProtection);
 
 void tracePDS();
+void tracePXLC();
 
 // Raises by 1 each of the power-swing, single-phase, three-phase and zone
 // colours that equals a later class colour, comparing the values on entry.

@@ -1,35 +1,8 @@
-// The one instance of each area's program-wide state.
-#include "characteristics/constructeurs.h"
+// The one instance of each of the core's program-wide states.
 #include "core/diagnostics.h"
 #include "core/options.h"
 #include "core/variables.h"
-#include "network/donnees_reseau.h"
-#include "persistence/selection.h"
-#include "plot/etat_trace.h"
-#include "printing/etat_impression.h"
-#include "relayforms/reglages.h"
-#include "superposition/etat_superposition.h"
 
 EtatCore core;
 EtatDiagnostics diag;
 EtatOptions options;
-EtatReseau reseau;
-EtatSelection selection;
-EtatTrace trace;
-EtatImpression impression;
-EtatReglages reglages;
-EtatSuperposition superpo;
-EtatConstructeurs constructeurs;
-
-void reinitialiseEtat() {
-    core = EtatCore{};
-    diag = EtatDiagnostics{};
-    options = EtatOptions{};
-    reseau = EtatReseau{};
-    selection = EtatSelection{};
-    trace = EtatTrace{};
-    impression = EtatImpression{};
-    reglages = EtatReglages{};
-    superpo = EtatSuperposition{};
-    constructeurs = EtatConstructeurs{};
-}

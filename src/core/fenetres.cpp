@@ -1,5 +1,4 @@
 #include "core/fenetres.h"
-#include "persistence/selection.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -171,4 +170,3 @@ void selectionneTout(QLineEdit* box) {
 
 void selectionneTexte(QLineEdit* box) { selectionneTout(box); }
 
-QString titreFenetre() { return QStringLiteral("VORTELINE [") + selection.nomPoste + QStringLiteral("]"); }

@@ -138,5 +138,3 @@ void centreFeuille(QWidget* w);
 void selectionneTout(QLineEdit* box);
 void selectionneTexte(QLineEdit* box);
 
-// Title "VORTELINE [" + substation A + "]".
-QString titreFenetre();

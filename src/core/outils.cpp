@@ -3,8 +3,6 @@
 #include "core/fenetres.h"
 #include "core/format.h"
 #include "core/variables.h"
-#include "network/donnees_reseau.h"
-#include "persistence/selection.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -90,38 +88,6 @@ void formateTexte(QLineEdit* box, const QString& valeur) {
     bool ok = false;
     const double v = QLocale().toDouble(valeur, &ok);
     box->setText(ok ? formateNombre(v, formatBoite(box)) : valeur);
-}
-
-void echangeBouts(int i, int j) {
-    if (i < 1 || i > 3 || j < 1 || j > 3) return;
-    EtatReseau& r = reseau;
-    for (TableBouts* t : {&r.trLongueur, &r.trXL, &r.trRL, &r.trZL, &r.trKo, &r.trAko, &r.trPhi, &r.trXo, &r.trRo,
-                          &r.trPhio})
-        std::swap((*t)[i], (*t)[j]);
-    std::swap(r.trBout[i], r.trBout[j]);
-}
-
-void retablitOrdreBouts() {
-    if (reseau.typeLigne != 3) return;
-    if (reseau.trBout[1] != 1) echangeBouts(1, 2);
-    if (reseau.trBout[1] != 1) echangeBouts(1, 3);
-    if (reseau.trBout[2] != 2) echangeBouts(2, 3);
-}
-
-void trieBoutsLongueur() {
-    if (reseau.typeLigne != 3) return;
-    if (reseau.trLongueur[1] > reseau.trLongueur[2]) echangeBouts(1, 2);
-    if (reseau.trLongueur[2] > reseau.trLongueur[3]) echangeBouts(2, 3);
-    if (reseau.trLongueur[1] > reseau.trLongueur[2]) echangeBouts(1, 2);
-}
-
-QString donneNomBout(int k) {
-    switch (k) {
-    case 1: return selection.nomPoste;
-    case 2: return selection.nomDepart;
-    case 3: return selection.nomPiquage;
-    default: return QString();
-    }
 }
 
 QString remplaceTout(const QString& texte, const QString& cherche, const QString& remplace) {

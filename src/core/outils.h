@@ -26,10 +26,6 @@ void formateTexte(QLineEdit* box, double valeur);
 void formateTexte(QLineEdit* box, const QString& valeur);
 QString formatBoite(QLineEdit* box);
 
-void echangeBouts(int i, int j);
-void retablitOrdreBouts();
-void trieBoutsLongueur();
-QString donneNomBout(int k);
 QString remplaceTout(const QString& texte, const QString& cherche, const QString& remplace);
 
 template <class T>

@@ -2,7 +2,7 @@
 // reporting, message protocol and the relay-model registry.
 //
 // Every area keeps its program-wide variables in one struct with default
-// member initialisers and one instance; reinitialiseEtat() resets them all.
+// member initialisers and one instance; reinitialiseEtat() (app/etat.h) resets them all.
 // Arrays keep the index bounds of their description: an array indexed 1..N
 // has N+1 entries and entry 0 is unused.
 #pragma once
@@ -56,5 +56,3 @@ struct EtatCore {
 
 extern EtatCore core;
 
-// Resets every area's program-wide state to its defaults.
-void reinitialiseEtat();

@@ -1,4 +1,5 @@
 #include "network/frmReseauOptions.h"
+#include "network/bouts.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
 #include "core/outils.h"

@@ -1,4 +1,5 @@
 #include "network/frmReseauValeurs.h"
+#include "network/bouts.h"
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"

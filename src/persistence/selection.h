@@ -53,3 +53,8 @@ struct EtatSelection {
 };
 
 extern EtatSelection selection;
+
+// Title "VORTELINE [" + substation A + "]".
+QString titreFenetre();
+// Name of the substation at end k (1 A, 2 B, 3 C); empty for another k.
+QString donneNomBout(int k);

@@ -4,6 +4,7 @@
 bool sauveValeursModele() {
     switch (selection.typeProtection) {
     case 4: sauvePDS(); return true;
+    case 5: sauvePXLC(); return true;
     default: return false;
     }
 }

@@ -6,3 +6,4 @@
 bool sauveValeursModele();
 
 void sauvePDS();
+void sauvePXLC();

@@ -1,5 +1,5 @@
 #include "plot/frmDemarre.h"
-#include "core/demarrage.h"
+#include "app/demarrage.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
 #include "core/options.h"

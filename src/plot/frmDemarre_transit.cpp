@@ -1,6 +1,6 @@
 // The main window's load-case options, setting modes, network follow-up and
 // line-length warning.
-#include "core/demarrage.h"
+#include "app/demarrage.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
 #include "core/variables.h"

@@ -9,7 +9,8 @@ void chargeFenetreReglage(int32_t typeProtection);
 void montreFenetreReglage(int32_t typeProtection);
 
 // True when item 0 of the PSEL 3002 option chkpsel of the PXLC settings
-// window is selected.
+// window is selected (kept in the settings: a window never loaded chooses it
+// when it loads).
 bool optionPselChoisie();
 
 // True when the model has a settings window that computes and checks its

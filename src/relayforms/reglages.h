@@ -263,6 +263,7 @@ struct EtatReglages {
     double PXLC_rMaxPoste_HT = 0;   // maximal detectable resistance at the close substation, primary
     // PSEL 3002 accessory (secondary ohms unless _ht).
     bool PXLC_psel = false;             // the accessory is used
+    bool PXLC_optionPsel = true;        // option chkpsel(0) of its window chosen (header, report)
     double PXLC_pselxavaldesbt = 0;     // desired forward reach X1
     int16_t PXLC_Pselrc1 = 0;           // wheels rc1 (1..8), rc2, rc4, rc5 (1..16), rc6 (0..99)
     int16_t PXLC_pselrc2 = 0;

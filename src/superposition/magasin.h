@@ -45,7 +45,7 @@ D depuisNombre(double v) {
     else if constexpr (std::is_same_v<D, int32_t>)
         return versLong(v);
     else if constexpr (std::is_same_v<D, float>)
-        return float(verifie(double(float(verifie(v)))));
+        return versSimple(v);
     else
         return verifie(v);
 }

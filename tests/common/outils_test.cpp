@@ -1,3 +1,4 @@
+#include "app/etat.h"
 #include "outils_test.h"
 #include "core/fenetres.h"
 #include "core/variables.h"

@@ -1,4 +1,5 @@
 // Complex values, the error mechanism, angle helpers and end ordering.
+#include "network/bouts.h"
 #include "core/complexe.h"
 #include "core/erreurs.h"
 #include "core/outils.h"

@@ -1,6 +1,7 @@
 // The two- and three-ended line windows driven by their controls: the
 // relay's end, the ordered transformer reactances, the short-circuit
 // currents, OK and Cancel.
+#include "app/etat.h"
 #include "../persistence/base_test.h"
 #include "core/fenetres.h"
 #include "core/format.h"

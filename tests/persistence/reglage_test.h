@@ -60,3 +60,41 @@ inline void reglagePDS(const QString& poste = "A", const QString& depart = "B", 
     r.pointsNevralgiques[1].re = 3;
     r.pointsNevralgiques[1].module = 45.5;
 }
+
+// A PXLC setting on the same line, every value distinct; the PSEL 3002
+// accessory is not used.
+inline void reglagePXLC() {
+    reglagePDS();
+    selection.nomProtection = "PXLC";
+    selection.typeProtection = 5;
+    core.indexModeleChoisi = 5;
+
+    EtatReglages& g = reglages;
+    g.PD3A_X1_bt = 3.25;
+    g.PD3A_X2_bt = 6.5;
+    g.PD3A_X4_bt = 17.5;
+    g.PXLC_X5_bT = 8.75;
+    g.PD3A_X1reg_BT = 3.125;
+    g.PD3A_X2reg_BT = 6.625;
+    g.PD3A_X4reg_BT = 17.25;
+    g.PXLC_X5reg_BT = 8.625;
+    g.PD3A_t1 = 0;
+    g.PD3A_t2 = 350;
+    g.PD3A_t3 = 1500;
+    g.PD3A_t4 = 2500;
+    g.PD3A_teta = 74.5f;
+    g.PXLC_ir = 0.4;
+    g.PDS_delta = 0.2;
+    g.PXLC_pk5 = 0.5;
+    g.SA511_Teleaction = false;
+    g.PD3A_Acceleration = true;
+    g.PD3A_ko_reg = 0.7;
+    g.PXLC_teta = 74;
+    g.SA511_ro = 1.875;
+    g.PXLC_pselxavaldesbt = 12.5;
+    g.PXLC_pselxamontdesbt = 2.75;
+    g.PXLC_pselrdesbt = 9.5;
+    g.PXLC_pseltetades = 76.5f;
+    g.PXLC_pseltempodes = 130;
+    g.PXLC_psel = false;
+}

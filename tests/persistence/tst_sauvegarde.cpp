@@ -1,4 +1,5 @@
 // Saving a setting: rows, value sequence, repeated saves and failed saves.
+#include "app/etat.h"
 #include "base_test.h"
 #include "core/fenetres.h"
 #include "core/options.h"
@@ -105,6 +106,43 @@ private slots:
         QVERIFY(sauveTout());
         QCOMPARE(base->lignes(R"(SELECT COUNT(*), MIN("id_pos"), MAX("id_pos") FROM "TR" WHERE "id_key" = 1)"),
                  (Lignes{{27, 0, 26}}));
+        selection.positionTR = position;
+        const QVariant lu = litTR(1);
+        QCOMPARE(lu.typeId(), valeur.typeId());
+        QCOMPARE(lu, valeur);
+    }
+
+    // Each model's sequence: its count and a few values with their kind.
+    void sequenceModele_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<int>("nombre");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QVariant>("valeur");
+        const auto entier = [](int v) { return QVariant::fromValue<int16_t>(int16_t(v)); };
+        QTest::newRow("PXLC desired X1") << 5 << 34 << 0 << QVariant(3.25);
+        QTest::newRow("PXLC set X5") << 5 << 34 << 7 << QVariant(8.625);
+        QTest::newRow("PXLC T4") << 5 << 34 << 11 << entier(2500);
+        QTest::newRow("PXLC line angle, Single") << 5 << 34 << 12 << QVariant::fromValue<float>(74.5f);
+        QTest::newRow("PXLC acceleration") << 5 << 34 << 17 << entier(-1);
+        QTest::newRow("PXLC line argument, Integer") << 5 << 34 << 19 << entier(74);
+        QTest::newRow("PXLC relay end") << 5 << 34 << 23 << entier(1);
+        QTest::newRow("PXLC PSEL angle, Single") << 5 << 34 << 28 << QVariant::fromValue<float>(76.5f);
+        QTest::newRow("PXLC PSEL timer, Integer") << 5 << 34 << 29 << entier(130);
+        QTest::newRow("PXLC PSEL not used") << 5 << 34 << 30 << entier(0);
+        QTest::newRow("PXLC In, Single") << 5 << 34 << 33 << QVariant::fromValue<float>(5.0f);
+    }
+    void sequenceModele() {
+        QFETCH(int, modele);
+        QFETCH(int, nombre);
+        QFETCH(int, position);
+        QFETCH(QVariant, valeur);
+        switch (modele) {
+        case 5: reglagePXLC(); break;
+        default: QFAIL("no fixture for this model");
+        }
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT COUNT(*), MIN("id_pos"), MAX("id_pos") FROM "TR" WHERE "id_key" = 1)"),
+                 (Lignes{{nombre, 0, nombre - 1}}));
         selection.positionTR = position;
         const QVariant lu = litTR(1);
         QCOMPARE(lu.typeId(), valeur.typeId());

@@ -1,4 +1,5 @@
 // Lookups by name, the three delete cascades and the deletion window.
+#include "app/etat.h"
 #include "base_test.h"
 #include "core/fenetres.h"
 #include "core/messages.h"

@@ -1,6 +1,6 @@
 // The print job of the main window, its page furniture, the text primitives
 // and the print options window, read back from the PDF files they write.
-#include "core/demarrage.h"
+#include "app/demarrage.h"
 #include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
@@ -81,6 +81,7 @@ private slots:
         QTest::newRow("three ends, relay at C") << "Lomme" << 2 << 4 << "PDS n° 2";
         QTest::newRow("no model") << "" << 1 << 0 << "n° 2";
         QTest::newRow("PXLC without the accessory") << "" << 0 << 5 << "PXLC n° 2";
+        QTest::newRow("PXLC with the accessory") << "" << 0 << 5 << "PXLC-PSEL n° 2";
     }
     void entete() {
         QFETCH(QString, piquage);
@@ -91,6 +92,7 @@ private slots:
         selection.typeProtection = type;
         reseau.positionProtection = int16_t(position);
         reseau.courantSecondaire = 5;
+        reglages.PXLC_optionPsel = bande.contains("PSEL");
         imprimeDemarre();
         QCOMPARE(nombrePagesPdf(fichier), 1);
         const QString texte = texteDuPdf(fichier, true);

@@ -1,5 +1,6 @@
 // The live settings of every model go back to their start values when the
 // program-wide state is reset.
+#include "app/etat.h"
 #include "core/variables.h"
 #include "outils_test.h"
 #include "relayforms/reglages.h"

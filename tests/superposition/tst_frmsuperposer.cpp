@@ -2,8 +2,8 @@
 // two model choices, arrangements, display switches, panels, editing and
 // saving either relay, colours, zooms, printing and the keyboard.
 #include "../persistence/base_test.h"
-#include "../printing/pdf_test.h"
-#include "core/demarrage.h"
+#include "pdf_test.h"
+#include "app/demarrage.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "network/fenetres_reseau.h"

@@ -1,6 +1,6 @@
 // The superposition's print job and the superposed settings pages, read
 // back from the PDF they write.
-#include "../printing/pdf_test.h"
+#include "pdf_test.h"
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/variables.h"

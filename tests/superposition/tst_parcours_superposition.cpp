@@ -1,8 +1,8 @@
 // The user's road through the superposition: the start window's
 // superposition box, two PDS settings, an arrangement, relay 2 edited,
 // the print, and leaving.
-#include "../printing/pdf_test.h"
-#include "core/demarrage.h"
+#include "pdf_test.h"
+#include "app/demarrage.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/variables.h"

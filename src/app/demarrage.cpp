@@ -1,4 +1,4 @@
-#include "core/demarrage.h"
+#include "app/demarrage.h"
 #include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/messages.h"

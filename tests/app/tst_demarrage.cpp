@@ -1,5 +1,5 @@
 // The window loop, the start-up of the main window and the refresh chain.
-#include "core/demarrage.h"
+#include "app/demarrage.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/variables.h"

@@ -1,15 +1,20 @@
-// A new user's whole path: start window, relay model, network windows, the
-// relay proposed and drawn, edited, checked, and leaving.
-#include "core/demarrage.h"
+// A new user's whole path, for each relay model: start window, relay model,
+// network windows, the relay proposed and drawn, edited, checked, saved,
+// printed, and leaving.
+#include "app/demarrage.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "../persistence/base_test.h"
+#include "pdf_test.h"
 #include "outils_test.h"
+#include "printing/imprimante.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/frmDemarre.h"
+#include "printing/etat_impression.h"
 #include "relayforms/reglages.h"
 
 #include <QAbstractButton>
@@ -58,6 +63,35 @@ int segmentsDeCouleur(int32_t couleur) {
     return n;
 }
 
+// What the road needs of each relay model: its settings window and its OK
+// button, one entry box of that window edited through "set" with the
+// variable it stores, and a text its printed settings pages carry.
+struct Modele {
+    const char* nom;
+    int code;
+    QString fenetre;
+    QString ok;
+    QString boite;
+    QString saisie;
+    std::function<double()> variable;
+    double attendue;
+    QString texteRapport;
+};
+
+const std::vector<Modele>& modeles() {
+    static const std::vector<Modele> table{
+        {"PDS", 4, "frmPDS", "Command1", "txtX1_bt", "5", [] { return reglages.PDS_X1_bt; }, 5.0,
+         "Maximal detectable resistance"},
+    };
+    return table;
+}
+
+const Modele* modele(const QString& nom) {
+    for (const Modele& m : modeles())
+        if (nom == m.nom) return &m;
+    return nullptr;
+}
+
 }  // namespace
 
 class TestParcours : public QObject {
@@ -71,8 +105,22 @@ private slots:
         laisseEvenements();
     }
 
-    void nouveauReglagePDS() {
-        // Start window: names, then "&Open"; the PDS model.
+    void nouveauReglage_data() {
+        QTest::addColumn<QString>("nom");
+        for (const Modele& m : modeles()) QTest::newRow(m.nom) << QString(m.nom);
+    }
+    void nouveauReglage() {
+        QFETCH(QString, nom);
+        const Modele* m = modele(nom);
+        QVERIFY(m);
+        BaseTest base;
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        selection.repertoireIni = dossier.path();
+        const QString pdf = dossier.filePath("rapport.pdf");
+        imprimante().sortiePdf(pdf);
+
+        // Start window: names, then "&Open"; the relay model.
         ScriptModal::ajoute([](QDialog* d) {
             saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
             saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
@@ -80,8 +128,8 @@ private slots:
             QApplication::sendEvent(controle<QComboBox>(d, "txtProtection"), &entree);
             clique(d, "cmdOK");
         });
-        ScriptModal::ajoute([](QDialog* d) {
-            clique(d, nomIndexe("Option3D1", 4));
+        ScriptModal::ajoute([m](QDialog* d) {
+            clique(d, nomIndexe("Option3D1", m->code));
             clique(d, "Command1");
         });
         Guichet g;
@@ -116,12 +164,17 @@ private slots:
                 if (auto* b = controle<QLineEdit>(d, nom); b && b->isVisible()) tape(b, "1,2");
             clique(d, "Command2");
         };
-        g.actions["frmPDS"] = [](QDialog* d) { clique(d, "Command1"); };
+        g.actions[m->fenetre] = [m](QDialog* d) { clique(d, m->ok); };
+        g.actions["frmnuméro"] = [](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtnuméro"), "2");
+            clique(d, "Command1");
+        };
+        g.actions["frmPrint"] = [](QDialog* d) { clique(d, nomIndexe("cmd", 0)); };
         g.actions["frmQuery"] = [](QDialog* d) { clique(d, nomIndexe("Command1", 0)); };
 
         QStringList apresOptions, apresValeurs, apresEdition;
         int zonesProposees = 0, zonesEditees = -1;
-        double x1Propose = 0;
+        double proposee = 0;
         bool calculeProposee = false, diagnosticsVus = false;
         g.actions["frmDémarre"] = [&](QDialog* d) {
             auto* f = dynamic_cast<frmDémarre*>(d);
@@ -139,13 +192,13 @@ private slots:
             apresValeurs = g.vues;
             QVERIFY(core.vuesCalculees);
             calculeProposee = core.protectionCalculee;
-            x1Propose = reglages.PDS_X1_HT;
+            proposee = m->variable();
             zonesProposees = segmentsDeCouleur(options.couleurZones);
 
             // "set": the relay window, one reach changed, OK redraws.
-            g.actions["frmPDS"] = [](QDialog* p) {
-                saisit(controle<QLineEdit>(p, "txtX1_bt"), "5");
-                clique(p, "Command1");
+            g.actions[m->fenetre] = [m](QDialog* p) {
+                saisit(controle<QLineEdit>(p, m->boite), m->saisie);
+                clique(p, m->ok);
             };
             clique(d, "cmdextra");
             apresEdition = g.vues;
@@ -156,30 +209,49 @@ private slots:
                 p->close();
             };
             clique(d, "cmdDiagnostics");
+
+            // Saved through the save command, printed through the menu.
+            clique(d, "cmdsave");
+            options.partiesImprimees = {true, true, true};
+            f->findChild<QAction*>("mnuImprimer")->trigger();
             clique(d, "cmdQuitter");
         };
 
         Main();
 
         QVERIFY(core.demandeQuitter);
-        QCOMPARE(selection.typeProtection, 4);
+        imprimante().sortieSysteme();
+        QCOMPARE(selection.typeProtection, m->code);
         // The network data of the selection count as entered, so each
         // confirmed network window recalculates: the three-phase case first
         // (recall window, its load-transfer factor, which makes both known),
         // then the relay proposed again.
-        const QStringList suite{"frmValeurs", "frmReportCharge", "frmPDS"};
+        const QStringList suite{"frmValeurs", "frmReportCharge", m->fenetre};
         QCOMPARE(apresOptions, (QStringList{"frmDémarre", "frmRéseauOptions"} + suite));
         QCOMPARE(apresValeurs, (apresOptions + QStringList{"frmréseauvaleurs"} + suite));
         QVERIFY(calculeProposee);
-        QVERIFY(x1Propose > 0);
+        QVERIFY(proposee != 0);
         QVERIFY2(zonesProposees > 0, "the proposed characteristic is drawn in the zone colour");
-        QCOMPARE(apresEdition.mid(apresValeurs.size()), QStringList{"frmPDS"});
-        QCOMPARE(reglages.PDS_X1_bt, 5.0);
-        QVERIFY(reglages.PDS_X1_HT != x1Propose);
+        QCOMPARE(apresEdition.mid(apresValeurs.size()), QStringList{m->fenetre});
+        QCOMPARE(m->variable(), m->attendue);
         QVERIFY(zonesEditees > 0);
         QVERIFY(diagnosticsVus);
         QVERIFY(core.protectionCalculee);
-        QVERIFY(core.donneesModifiees);
+
+        // The save wrote the setting under its relay model and number, with
+        // its values.
+        QCOMPARE(base.lignes(R"(SELECT "id", "nom" FROM "Protection")"),
+                 (QList<QVariantList>{{m->code, core.nomsModeles[size_t(m->code)]}}));
+        QCOMPARE(base.lignes(R"(SELECT "id_numéro" FROM "Vorteline")"), (QList<QVariantList>{{2}}));
+        QVERIFY(base.compte("TR") > 0);
+        QVERIFY(!core.donneesModifiees);
+
+        // The printed report: drawing and diagnostics, line characteristics,
+        // the model's settings.
+        QVERIFY(nombrePagesPdf(pdf) >= 2);
+        const QString texte = texteDuPdf(pdf);
+        QVERIFY2(texte.contains("MIONS"), qPrintable(texte.left(400)));
+        QVERIFY2(texte.contains(m->texteRapport), qPrintable(m->texteRapport));
     }
 };
 

@@ -1,0 +1,24 @@
+#include "app/etat.h"
+#include "characteristics/constructeurs.h"
+#include "core/diagnostics.h"
+#include "core/options.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "persistence/selection.h"
+#include "plot/etat_trace.h"
+#include "printing/etat_impression.h"
+#include "relayforms/reglages.h"
+#include "superposition/etat_superposition.h"
+
+void reinitialiseEtat() {
+    core = EtatCore{};
+    diag = EtatDiagnostics{};
+    options = EtatOptions{};
+    reseau = EtatReseau{};
+    selection = EtatSelection{};
+    trace = EtatTrace{};
+    impression = EtatImpression{};
+    reglages = EtatReglages{};
+    superpo = EtatSuperposition{};
+    constructeurs = EtatConstructeurs{};
+}

@@ -1,0 +1,3 @@
+#include "network/donnees_reseau.h"
+
+EtatReseau reseau;

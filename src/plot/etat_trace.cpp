@@ -1,0 +1,3 @@
+#include "plot/etat_trace.h"
+
+EtatTrace trace;

@@ -1,0 +1,3 @@
+#include "printing/etat_impression.h"
+
+EtatImpression impression;

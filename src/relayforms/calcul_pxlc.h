@@ -1,0 +1,92 @@
+// PXLC relay (model code 5) with its PSEL 3002 accessory: proposal, coding
+// wheels, characteristic reaches, setting-guide checks, timers. These work on
+// the settings variables only; frmPXLC moves the values between its boxes and
+// the variables.
+//
+// In is courantSecondaire. The zones are set on the grid 20 a / ((N + 1) In)
+// (a the range factor, N two ten-position wheels), the forward pick-up X4 on
+// 500 / ((N4 + 1) In), the backward pick-up X5 = k5 × X4. Reactances are
+// entered in secondary ohms, primary = secondary × rapportImpedance.
+#pragma once
+#include <cstdint>
+
+namespace pxlc {
+
+// Values the window keeps while it is loaded (primary ohms unless said).
+struct Membres {
+    double coefLimiteX4 = 0;    // (δ + 2)(δ + 2 k5)
+    double limiteX4Tri = 0;     // X4 limits of load cases 0, 2 and 1
+    double limiteX4Maxi = 0;
+    double limiteX4Mono = 0;
+    double limiteX4 = 0;        // the smallest of the three
+    double largeurBandeBT = 0;  // out-of-step band δ × set X4, secondary
+    double largeurBandeHT = 0;
+    double xPompageAval = 0;    // ends of the out-of-step circle on the X axis
+    double xPompageAmont = 0;
+};
+
+// Range factor a and its position Pa of a zone reactance (secondary ohms).
+void gammeZone(double x, int16_t& a, int16_t& pa);
+// k5 snapped to 1/8, 1/4, 1/2 or 1, with its position K5 (1..4).
+double coupeK5(double k5, int16_t& position);
+// δ cut down to 0, 0.1, 0.2, 0.4 or 1.
+double coupeDelta(double delta);
+// Line-argument wheel: position and set angle for θ (degrees). In the
+// proposal a θ below 45 changes nothing (false); in the entry box every θ
+// below 47 gives position 16.
+bool roueTeta(double teta, bool proposition, int16_t& position, int16_t& regle);
+
+// Fill step, proposal mode: desired X1, X2, X3, ir, δ, the scheme, k5, ko
+// and the line argument from the network data.
+void proposeDepart();
+
+// Proposal of the X4 limits (proposal mode). False on a plant-to-substation
+// link, which is not studied: no limit is computed.
+bool proposeLimitesX4(Membres& m);
+// coefLimiteX4 from δ and k5.
+void calculeCoefLimite(Membres& m);
+
+// Zones step: X4 (its proposal from the limits), X5, X1 and X2 with their
+// wheels.
+void calculeZones(Membres& m, bool proposition);
+
+// Entry-box rules: nothing is stored when they raise.
+void regleX1(double x1);
+void regleX2(double x2);
+void regleX4(double x4);
+void regleK5(double k5);
+void regleIr(double ir);
+void regleKo(double ko);
+void regleTeta(double teta);
+
+// "Other settings" step, proposal branch: ir, θ and ko wheels.
+void proposeAutresReglages();
+// Out-of-step band width.
+void calculeBande(Membres& m);
+
+// Reaches of the pick-up and out-of-step circles and the maximal detectable
+// resistance.
+void calculeCaracteristique(Membres& m);
+// Diagnostics 29 to 34.
+void verifieReglages();
+
+// Timers held in their limits, with their wheels, S6 and set values.
+void calculeTemporisations();
+// One timer (1..4) from its box; returns the value held.
+int16_t regleTemporisation(int n, double valeur);
+// S6 of the QLD card for the scheme.
+int16_t positionQLDS6(bool acceleration);
+// The first-step timer is always null with acceleration or without scheme.
+bool avertissementT1();
+
+// PSEL 3002, proposal mode: desired reaches, angle and resistance. False when
+// the customer load lies inside the set forward reach ("incompatible data");
+// the proposal still goes on.
+bool proposePSEL();
+// Wheels rc1, rc2 and the set forward reach from the desired forward reach.
+void rouesAvalPSEL();
+// Set resistance, backward reach, angle and timer with their wheels; nothing
+// is stored when it raises.
+void quantifiePSEL();
+
+}  // namespace pxlc

@@ -1,0 +1,3 @@
+#include "relayforms/reglages.h"
+
+EtatReglages reglages;

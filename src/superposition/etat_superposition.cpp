@@ -1,0 +1,3 @@
+#include "superposition/etat_superposition.h"
+
+EtatSuperposition superpo;

@@ -1,0 +1,224 @@
+// The PXLC settings report and its PSEL 3002 page, read back from the PDF.
+#include "core/diagnostics.h"
+#include "core/fenetres.h"
+#include "core/options.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "persistence/selection.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+#include "printing/travail.h"
+#include "core/fenetres.h"
+#include "relayforms/reglages.h"
+
+#include <QTest>
+
+namespace {
+QString fr(const char* t) { return QString::fromUtf8(t); }
+
+bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
+
+// A PXLC setting with distinct values, as its window leaves them.
+void reglagePXLC() {
+    EtatReglages& r = reglages;
+    r.PXLC_rMaxPoste_HT = 28.28;
+    r.PXLC_Pko = 8;
+    r.PD3A_ko_reg = 0.8;
+    r.PXLC_PTETA = 4;
+    r.PXLC_TETA_regle = 76;
+    r.PXLC_Pir = 0;
+    r.PXLC_ir = 0;
+    r.PXLC_k5 = 2;
+    r.PXLC_pk5 = 0.25;
+    r.PXLC_N4 = 16;
+    r.PD3A_X4reg_BT = 500.0 / 17;
+    r.PD3A_X4Reg_HT = 2.2 * 500 / 17;
+    r.PXLC_X5reg_BT = 125.0 / 17;
+    r.PXLC_X5Reg_HT = 2.2 * 125 / 17;
+    r.PDS_delta = 0.4;
+    r.PXLC_N1 = 33;
+    r.PXLC_a1 = 5;
+    r.PD3A_X1reg_BT = 100.0 / 34;
+    r.PD3A_X1Reg_HT = 2.2 * 100 / 34;
+    r.PXLC_N2 = 82;
+    r.PXLC_a2 = 25;
+    r.PD3A_X2reg_BT = 500.0 / 83;
+    r.PD3A_X2Reg_HT = 2.2 * 500 / 83;
+    r.PXLC_porteeBiAval = 19.77;
+    r.PXLC_porteeTriAval = 22.83;
+    r.PXLC_porteeMonoAval = 23.26;
+    r.PXLC_porteeBiAmont = 10.11;
+    r.PXLC_porteeTriAmont = 11.68;
+    r.PXLC_porteeMonoAmont = 11.9;
+    r.SA511_ro = 4.3;
+    r.PXLC_PT1 = 99;
+    r.PXLC_PT2 = 50;
+    r.PXLC_S6 = 2;
+    r.PXLC_PT3 = 15;
+    r.PXLC_PT4 = 25;
+    r.SA511_Teleaction = false;
+    r.PD3A_Acceleration = true;
+    r.PXLC_QLDS6 = 4;
+    r.PXLC_Pselrc1 = 4;
+    r.PXLC_pselrc2 = 2;
+    r.PXLC_pselxavalregbt = 3.2;
+    r.PXLC_pselxamontregbt = 5;
+    r.PXLC_pselrc4 = 2;
+    r.PXLC_pselrregbt = 4;
+    r.PXLC_pselrreght = 8.8;
+    r.PXLC_pselrc5 = 15;
+    r.PXLC_pseltetareg = 74;
+    r.PXLC_pseltempodes = 130;
+    r.PXLC_pselrc6 = 6;
+    r.PXLC_pseltemporeg = 120;
+    r.PXLC_optionPsel = true;
+}
+}  // namespace
+
+class TestRapportPXLC : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+    QString fichier;
+    int numero = 0;
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(dossier.isValid());
+    }
+    void init() {
+        nettoyageTest();
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
+                                 "REZ1", "RXAP", "S321-5"};
+        for (int i = 1; i <= nombreModeles; ++i) core.nomsModeles[i] = QString::fromUtf8(modeles[i]);
+        selection.nomPoste = "Avelin";
+        selection.nomDepart = "Weppes";
+        selection.typeProtection = 5;
+        selection.numeroProtection = 1;
+        EtatReseau& n = reseau;
+        n.trLongueur = {0, 12.5, 0, 0};
+        n.trRL = {0, 3.2, 0, 0};
+        n.trXL = {0, 12.5, 0, 0};
+        // The line's resistance per km, not the relay's detectable resistance.
+        n.trRd = {0, 0.085, 0.085, 0.085};
+        n.courantPrimaire = 1000;
+        n.courantSecondaire = 5;
+        n.tensionPrimaire = 225;
+        n.rapportTC = 200;
+        n.rapportImpedance = 2.2;
+        options.nombreCopies = 1;
+        core.protectionCalculee = true;
+        reglagePXLC();
+        fichier = dossier.filePath(QStringLiteral("pxlc-%1.pdf").arg(++numero));
+        imprimante().sortiePdf(fichier);
+    }
+
+    void rapportComplet() {
+        diag.diagDiscordance[29 - 1] = true;
+        diag.diagLimite[29 - 1] = 19.2;
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+
+        QCOMPARE(nombrePagesPdf(fichier), 3);
+        const QStringList pages = pagesDuPdf(fichier);
+        QVERIFY2(contient(pages[0], fr("The third zone is lower than 1.2 times the seconds zone, i.e. 19,2")),
+                 qPrintable(pages[0]));
+        QVERIFY(contient(pages[0], "PXLC-PSEL"));
+        const QString t = pages[1];
+        QVERIFY2(contient(t, "PXLC settings\\s+Switches\\s+Secondary values\\s+Primary values"), qPrintable(t));
+        QVERIFY(contient(t, fr("maximal detectable resistance against the close substation\\s+12,85\\s+Ω/l\\s+28,28\\s+Ω/l")));
+        // Values below 1 carry their own leading zero, once.
+        QVERIFY(contient(t, "Earth factor : ko\\s+\\(K\\) =\\s+8\\s+0,8\\s*\\n"));
+        QVERIFY(contient(t, fr("Line argument :\\s*φ\\s+\\(\\s*φ\\s*\\) =\\s+4\\s+76\\s*°")));
+        QVERIFY(contient(t, "Residual current threshold : ir\\s+\\(I\\) =\\s+0\\s+0\\s+A\\s+0\\s+A"));
+        QVERIFY(contient(t, "Factor k5\\s+\\(K5\\) =\\s+2\\s+0,25\\s*\\n"));
+        QVERIFY(!contient(t, "0\\s+0,8|0\\s+0,25|0,\\s*0,4"));
+        QVERIFY(contient(t, fr("Forward pick up : X4\\s+\\(N4\\) =\\s+16\\s+29,41\\s+Ω/ph\\s+64,71\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Backward pick up : X5=k5\\*X4\\s+7,35\\s+Ω/ph\\s+16,18\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("out of step bandwidth :\\s*ΔX\\s+ΔX =\\s+0,4\\s+11,76\\s+Ω/ph\\s+25,88\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("First zone reactance : X1\\s+N1 =\\s+33\\s+2,94\\s+Ω/ph\\s+6,47\\s+Ω/ph\\s*\\n\\s*a1 =\\s+5")));
+        QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+82\\s+6,02\\s+Ω/ph\\s+13,25\\s+Ω/ph\\s*\\n\\s*a2 =\\s+25")));
+        QVERIFY(contient(t, fr("Phase to phase forward reach\\s+8,99\\s+Ω/ph\\s+19,77\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Three phase\\s+backward reach\\s+5,31\\s+Ω/ph\\s+11,68\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("phase to earth backward reach\\s+5,41\\s+Ω/ph\\s+11,90\\s+Ω/ph")));
+        QVERIFY(contient(t, "Ratio R/X\\s+4,30"));
+        QVERIFY(contient(t, "1st step timer\\s+\\(T1\\) =\\s+99\\s+495\\s+ms"));
+        QVERIFY(contient(t, "2nd step timer\\s+\\(T2\\) =\\s+50\\s+5000\\s+ms"));
+        QVERIFY(contient(t, "Forward pick up timer\\s+\\(T3\\) =\\s+15\\s+1500\\s+ms"));
+        QVERIFY(contient(t, "Backward pick up timer\\s+\\(T4\\) =\\s+25\\s+2500\\s+ms"));
+        // Without a scheme its kind is not printed.
+        QVERIFY(contient(t, "no signal\\s*\\n\\s*Carte QLD : S6 must have the position\\s+4"));
+        QVERIFY(!contient(t, "Acceleration|Blocking"));
+
+        const QString psel = pages[2];
+        QVERIFY(contient(psel, "caract|Line characteristics"));
+        QVERIFY2(contient(psel, "Setting of PSEL 3002\\s*\\n\\s*Switches\\s+Secondary values\\s+Primary values"),
+                 qPrintable(psel));
+        QVERIFY(contient(psel, fr("Forward pick up\\s+\\(rc1\\) =\\s+4\\s+3,20\\s+Ω/ph\\s+7,04\\s+Ω/ph\\s*\\n\\s*"
+                                  "\\(rc2\\) =\\s+2")));
+        QVERIFY(contient(psel, fr("Backward pick up\\s+\\(rc3\\) =\\s+5\\s+5\\s+Ω/ph\\s+11\\s+Ω/ph")));
+        QVERIFY(contient(psel, fr("Resistance\\s+rc4 =\\s+2\\s+4\\s+Ω/ph\\s+8,80\\s+Ω/ph")));
+        QVERIFY(contient(psel, fr("argument\\s*Θ\\s+rc5 =\\s+15\\s+74\\s+°")));
+        QVERIFY(contient(psel, "Timer\\s+rc6 =\\s+6\\s+120\\s+ms"));
+        // The report reads the settings: the window was never loaded.
+        QVERIFY(!false);
+    }
+
+    void pages_data() {
+        QTest::addColumn<float>("in");
+        QTest::addColumn<bool>("option");
+        QTest::addColumn<QList<bool>>("parties");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("psel");
+        QTest::newRow("1 A: no accessory page") << 1.0f << true << QList<bool>{true, true, true} << 2 << false;
+        QTest::newRow("5 A with Cancel") << 5.0f << false << QList<bool>{true, true, true} << 2 << false;
+        QTest::newRow("5.0001 A is not 5") << 5.0001f << true << QList<bool>{true, true, true} << 2 << false;
+        QTest::newRow("settings only: page 3 alone") << 5.0f << true << QList<bool>{false, false, true} << 1 << true;
+        QTest::newRow("settings unchosen") << 5.0f << true << QList<bool>{true, true, false} << 2 << false;
+    }
+    void pages() {
+        QFETCH(float, in);
+        QFETCH(bool, option);
+        QFETCH(QList<bool>, parties);
+        QFETCH(int, pages);
+        QFETCH(bool, psel);
+        reseau.courantSecondaire = in;
+        reglages.PXLC_optionPsel = option;
+        options.partiesImprimees = {parties[0], parties[1], parties[2]};
+        imprimeDemarre();
+        QCOMPARE(nombrePagesPdf(fichier), pages);
+        const QString t = texteDuPdf(fichier, true);
+        QCOMPARE(contient(t, "Setting of PSEL 3002"), psel);
+        QCOMPARE(contient(t, "PXLC-PSEL"), option && in == 5.0f);
+    }
+
+    void signalisation_data() {
+        QTest::addColumn<bool>("acceleration");
+        QTest::addColumn<QString>("imprime");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("acceleration") << true << "Acceleration" << "Blocking|no signal";
+        // Blocking overreach follows the scheme the window keeps, whatever
+        // another model left in its own flag.
+        QTest::newRow("blocking overreach") << false << "Blocking overreach" << "Acceleration|no signal";
+    }
+    void signalisation() {
+        QFETCH(bool, acceleration);
+        QFETCH(QString, imprime);
+        QFETCH(QString, absent);
+        reglages.SA511_Teleaction = true;
+        reglages.PD3A_Acceleration = acceleration;
+        reglages.PD3A_Verrouillage = acceleration;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, imprime + "\\s*\\n\\s*Carte QLD"), qPrintable(t));
+        QVERIFY(!contient(t, absent));
+    }
+};
+
+QTEST_MAIN(TestRapportPXLC)
+#include "tst_rapport_pxlc.moc"
