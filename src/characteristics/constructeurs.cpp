@@ -14,6 +14,7 @@ void traceCaracteristique(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: tracePDS(); break;
     case 5: tracePXLC(); break;
+    case 7: tracePXLN(); break;
     default: break;
     }
 }

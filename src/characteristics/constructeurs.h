@@ -16,12 +16,22 @@
 
 constexpr int tailleTableConstructeurs = 100;
 
+// Working points of the quadrilateral figure of the PXLN and EPAC relays,
+// kept from one build to the next: the four corners of the start-up area,
+// then of the power-swing band (1..4), and the two ends of a zone line
+// (1..2). Each builder has its own.
+struct PointsQuadrilatere {
+    std::array<Complexe, 5> coins{};
+    std::array<Complexe, 3> zone{};
+};
+
 // The builders' tables, entries 1..100 (entry 0 unused); they live for the
 // whole run and an entry keeps what the last build wrote into it.
 struct EtatConstructeurs {
     std::array<Segment, tailleTableConstructeurs + 1> tableSegments{};
     std::array<Cercle, tailleTableConstructeurs + 1> tableArcs{};
     std::array<bool, tailleTableConstructeurs + 1> segmentsActifs{};  // SA 511 only
+    PointsQuadrilatere pointsPXLN;
 };
 
 extern EtatConstructeurs constructeurs;
@@ -30,7 +40,15 @@ extern EtatConstructeurs constructeurs;
 void traceCaracteristique(int32_t typeProtection);
 
 void tracePDS();
+void tracePXLN();
 void tracePXLC();
+
+// The quadrilateral figure the PXLN and EPAC builders share, from the
+// zone reaches Epac_zone_ht, the resistive reach Epac_rmoc_ht and the band
+// SA511_deltar_ht, with the builder's own persistent points: entry 1 the
+// directional line, 2..5 the three-phase start-up area, 6..9 the power-swing
+// band, 10..12 the zone lines 3, 2 and 1 (dotted); then the segment pass.
+void traceQuadrilateres(PointsQuadrilatere& points);
 
 // Raises by 1 each of the power-swing, single-phase, three-phase and zone
 // colours that equals a later class colour, comparing the values on entry.

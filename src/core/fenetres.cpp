@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -153,6 +155,23 @@ void Sablier::retire() {
 }
 
 void laisseEvenements() { QCoreApplication::processEvents(); }
+
+void marqueOnglet(QFrame* onglet, QLabel* titre, bool devant) {
+    if (!onglet) return;
+    onglet->setFrameStyle(QFrame::Panel | (devant ? QFrame::Raised : QFrame::Sunken));
+    onglet->setLineWidth(devant ? 2 : 1);
+    onglet->setAutoFillBackground(true);
+    const QWidget* parent = onglet->parentWidget();
+    const QColor page = (parent ? parent->palette() : onglet->palette()).color(QPalette::Window);
+    QPalette p = onglet->palette();
+    p.setColor(QPalette::Window, devant ? page : page.darker(118));
+    onglet->setPalette(p);
+    if (titre) {
+        QFont f = titre->font();
+        f.setBold(devant);
+        titre->setFont(f);
+    }
+}
 
 void centreFeuille(QWidget* w) {
     if (!w || (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) return;

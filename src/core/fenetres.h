@@ -14,6 +14,9 @@
 #include <QRadioButton>
 #include <functional>
 
+class QFrame;
+class QLabel;
+
 class Feuille : public QDialog {
     Q_OBJECT
 public:
@@ -135,6 +138,10 @@ private:
 void laisseEvenements();
 
 void centreFeuille(QWidget* w);
+
+// The look of every tab row: the tab in front is raised on the page's own
+// colour with its title in bold; the tabs behind are sunk on a darker one.
+void marqueOnglet(QFrame* onglet, QLabel* titre, bool devant);
 void selectionneTout(QLineEdit* box);
 void selectionneTexte(QLineEdit* box);
 

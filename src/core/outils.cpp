@@ -90,6 +90,22 @@ void formateTexte(QLineEdit* box, const QString& valeur) {
     box->setText(ok ? formateNombre(v, formatBoite(box)) : valeur);
 }
 
+QString nomSurUneLigne(const QString& texte) {
+    QString t = texte;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            t[i] = QChar::ReplacementCharacter;
+        } else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                   c == QChar::ParagraphSeparator) {
+            t[i] = QLatin1Char(' ');
+        }
+    }
+    return t;
+}
+
 QString remplaceTout(const QString& texte, const QString& cherche, const QString& remplace) {
     if (cherche.isEmpty()) return texte;
     QString out = texte;

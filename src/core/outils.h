@@ -26,6 +26,14 @@ void formateTexte(QLineEdit* box, double valeur);
 void formateTexte(QLineEdit* box, const QString& valeur);
 QString formatBoite(QLineEdit* box);
 
+// Names typed by the user (substations, relay) hold at most this many
+// characters.
+constexpr int longueurMaxNom = 50;
+// A name as it is kept: one line (control characters and line or paragraph
+// separators become blanks) and no surrogate without its partner (it
+// becomes the replacement character).
+QString nomSurUneLigne(const QString& texte);
+
 QString remplaceTout(const QString& texte, const QString& cherche, const QString& remplace);
 
 template <class T>

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/variables.h"
+#include "network/bouts.h"
 #include "network/donnees_reseau.h"
 #include "network/frmReportCharge.h"
 #include "network/frmValeurs.h"
@@ -88,6 +89,33 @@ void ordonneTransformateurs(int bout) {
         break;
     default: break;
     }
+}
+
+void commenceLigne(bool piquee) {
+    EtatReseau& r = reseau;
+    retablitOrdreBouts();
+    r.trBout = {0, 1, 2, 3};
+    if (!piquee && r.typeLigne == 3) r.typeLigne = 0;
+    if (!piquee && r.positionProtection > 1) r.positionProtection = 0;
+
+    r.programmeCourtCircuit = false;
+    r.iccTriSaisis = false;
+    for (double* v : {&r.iccMonoAC, &r.iccTriAC, &r.iccMonoBC, &r.iccTriBC, &r.iccMonoAB, &r.iccTriAB,
+                      &r.iccMonoCB, &r.iccTriCB, &r.ipcMonoAC, &r.ipcTriAC, &r.ipcMonoBC, &r.ipcTriBC,
+                      &r.ipcMonoBA, &r.ipcTriBA, &r.ipcMonoCA, &r.ipcTriCA, &r.ipcMonoCB, &r.ipcTriCB,
+                      &r.ipcMonoAB, &r.ipcTriAB, &r.correctionActives, &r.correctionBoutMort, &r.ecart1Mono,
+                      &r.ecart1Tri, &r.ecart2Mono, &r.ecart2Tri, &r.facteur3Mono, &r.facteur3Tri, &r.transitMaxA,
+                      &r.transitMaxB, &r.transitMaxC, &r.transitTroisBouts})
+        *v = 0;
+    r.verdictStadeMono.clear();
+    r.verdictStadeTri.clear();
+    r.xTransfoC = 0;
+    r.xTransfoTiers = 0;
+
+    // The line-end windows show the relay where it now is, on their first page.
+    r.fenetres.boutChoisiDeux = r.positionProtection;
+    r.fenetres.boutChoisiTrois = r.positionProtection;
+    r.fenetres.ongletCourantTrois = 0;
 }
 
 void initCalcul() {

@@ -10,6 +10,11 @@ void initCalcul();
 // skipped.
 void initValeursTension();
 
+// A new selection: the line kind its names give (a three-ended line only
+// with a substation C), the sections in end order A, B, C, the relay at an
+// end the line has, and none of the previous three-ended line's values.
+void commenceLigne(bool piquee);
+
 // Local, remote and third transformer reactances seen from relay end 0, 1
 // or 2 (A, B, C); another end changes nothing.
 void ordonneTransformateurs(int bout);

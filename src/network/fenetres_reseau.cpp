@@ -9,12 +9,22 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
 
-Cliquable::Cliquable(QWidget* parent, const QString& texte) : QLabel(texte, parent) {}
+Cliquable::Cliquable(QWidget* parent, const QString& texte) : QLabel(texte, parent) {
+    // Names typed by the user are shown as typed.
+    setTextFormat(Qt::PlainText);
+}
+
+QSize Cliquable::sizeHint() const { return layout() ? layout()->totalSizeHint() : QLabel::sizeHint(); }
+
+QSize Cliquable::minimumSizeHint() const {
+    return layout() ? layout()->totalMinimumSize() : QLabel::minimumSizeHint();
+}
 
 void Cliquable::mousePressEvent(QMouseEvent* e) {
     m_presse = e->button() == Qt::LeftButton;
@@ -40,13 +50,16 @@ RangeeOnglets::RangeeOnglets(QWidget* parent, const QString& nomPage) : m_nomPag
 QWidget* RangeeOnglets::ajoute(int i, const QString& titre) {
     auto* onglet = new Cliquable(m_rangee);
     onglet->setObjectName(nomIndexe("Onglet", i));
-    onglet->setFrameShape(QFrame::Panel);
-    onglet->setFrameShadow(QFrame::Sunken);
+    onglet->setCursor(Qt::PointingHandCursor);
     auto* h = new QHBoxLayout(onglet);
     h->setContentsMargins(8, 3, 8, 3);
+    // The tab is as large as its title (a label's own size hint knows only
+    // its own text).
+    h->setSizeConstraint(QLayout::SetMinimumSize);
     auto* t = new Cliquable(onglet, titre);
     t->setObjectName(nomIndexe("TitreOnglet", i));
     h->addWidget(t);
+    marqueOnglet(onglet, t, false);
     auto* rangee = static_cast<QHBoxLayout*>(m_rangee->layout());
     rangee->insertWidget(rangee->count() - 1, onglet);
     auto* page = new QWidget;
@@ -81,13 +94,7 @@ void RangeeOnglets::devant(int i) {
     const Entree* choisi = trouve(i);
     if (!choisi) leveErreur(errIndice);
     m_pile->setCurrentWidget(choisi->page);
-    for (const Entree& e : m_entrees) {
-        const bool avant = &e == choisi;
-        e.onglet->setFrameShadow(avant ? QFrame::Raised : QFrame::Sunken);
-        QFont f = e.titre->font();
-        f.setBold(avant);
-        e.titre->setFont(f);
-    }
+    for (const Entree& e : m_entrees) marqueOnglet(e.onglet, e.titre, &e == choisi);
 }
 
 void RangeeOnglets::montreOnglet(int i, bool visible) {
@@ -258,6 +265,7 @@ QWidget* FeuilleBouts::cadreBouts(QWidget* parent) {
         auto* f = new QGroupBox(QLatin1String(lettres[i - 1]), panneau);
         auto* l = new QHBoxLayout(f);
         Label14[i] = new QLabel(f);
+        Label14[i]->setTextFormat(Qt::PlainText);
         Label14[i]->setObjectName(nomIndexe("Label14", i));
         l->addWidget(Label14[i]);
         h->addWidget(f);

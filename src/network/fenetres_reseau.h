@@ -20,6 +20,10 @@ class Cliquable : public QLabel {
 public:
     explicit Cliquable(QWidget* parent = nullptr, const QString& texte = QString());
     std::function<void()> clic;
+    // A label holding a layout (a tab around its title) is as large as
+    // what it holds.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -553,8 +553,10 @@ void frmRéseauOptions::activeControles() {
         txtxaz->setVisible(true);
         Label8[2]->setVisible(true);
     } else {
+        // The ohm sign goes with its box.
         Label3->setVisible(false);
         txtxaz->setVisible(false);
+        Label8[2]->setVisible(false);
     }
 
     aidecentrale->setVisible(centrale);

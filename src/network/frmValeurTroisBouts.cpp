@@ -61,6 +61,7 @@ frmvaleurtroisbouts::frmvaleurtroisbouts() {
         auto* p = new QGroupBox(QString::fromLatin1(lettres[k]), bouts);
         auto* l = new QVBoxLayout(p);
         label3[k] = new QLabel(p);
+        label3[k]->setTextFormat(Qt::PlainText);
         label3[k]->setObjectName(nomIndexe("label3", k));
         label3[k]->setAlignment(Qt::AlignCenter);
         l->addWidget(label3[k]);

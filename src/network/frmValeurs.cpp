@@ -33,6 +33,7 @@ frmValeurs::frmValeurs() {
     auto* hb = new QHBoxLayout(bouts);
     for (int k = 1; k <= 2; ++k) {
         Label3[k] = new QLabel(bouts);
+        Label3[k]->setTextFormat(Qt::PlainText);
         Label3[k]->setObjectName(nomIndexe("Label3", k));
         Label3[k]->setAlignment(Qt::AlignCenter);
         hb->addWidget(Label3[k]);

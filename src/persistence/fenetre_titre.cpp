@@ -1,8 +1,9 @@
 #include "persistence/fenetre_titre.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
+#include "core/outils.h"
 #include "core/variables.h"
-#include "network/donnees_reseau.h"
+#include "network/calcul.h"
 #include "network/frmReseauOptions.h"
 #include "persistence/choix_protection.h"
 #include "persistence/selection.h"
@@ -147,28 +148,30 @@ frmtitre::frmtitre() {
                  {txtnuméro2, lblnuméro2, "txtnuméro2", "lblnuméro2", "Number of the r&elay", false}});
     for (QComboBox* b : {txtnuméro, txtnuméro2}) b->hide();
     for (QLabel* l : {lblnuméro, lblnuméro2}) l->hide();
-    v->addWidget(cadrePages);
-
-    // Tabs along the lower edge of the pages.
+    // Tabs along the lower edge of the pages, joined to it.
+    auto* pagesEtOnglets = new QVBoxLayout;
+    pagesEtOnglets->setSpacing(0);
+    pagesEtOnglets->addWidget(cadrePages);
     auto* onglets = new QHBoxLayout;
     onglets->setSpacing(0);
     const char* titres[] = {"Substation 1", "Substation 2"};
     for (int i = 0; i < 2; ++i) {
         Onglet[i] = new QFrame(this);
         Onglet[i]->setObjectName(nomIndexe("Onglet", i));
-        Onglet[i]->setFrameShape(QFrame::Panel);
         Onglet[i]->setCursor(Qt::PointingHandCursor);
         auto* h = new QHBoxLayout(Onglet[i]);
         h->setContentsMargins(10, 3, 10, 3);
         TitreOnglet[i] = new QLabel(QString::fromUtf8(titres[i]), Onglet[i]);
         TitreOnglet[i]->setObjectName(nomIndexe("TitreOnglet", i));
         h->addWidget(TitreOnglet[i]);
+        marqueOnglet(Onglet[i], TitreOnglet[i], false);
         onglets->addWidget(Onglet[i]);
         Onglet[i]->installEventFilter(this);
         TitreOnglet[i]->installEventFilter(this);
     }
     onglets->addStretch();
-    v->addLayout(onglets);
+    pagesEtOnglets->addLayout(onglets);
+    v->addLayout(pagesEtOnglets);
     Onglet[1]->hide();
 
     chksuperposer = new QCheckBox(QStringLiteral("superpose two relays"), this);
@@ -202,6 +205,9 @@ frmtitre::frmtitre() {
     connect(a_propos, &QAction::triggered, this, [] { afficheAPropos(); });
     for (QComboBox* b : {txtProtection, txtProtection2})
         connect(b, &QComboBox::activated, this, [this, b] { choisitEntree(b); });
+    for (QComboBox* b : {txtposte, txtDépart, txtPiquage, txtProtection, txtposte2, txtdépart2, txtPiquage2})
+        if (QLineEdit* e = b->lineEdit())
+            connect(e, &QLineEdit::textChanged, this, [this, e] { nettoieNom(e); });
 
     // Every key reaches the window first; the boxes report their focus.
     installEventFilter(this);
@@ -223,16 +229,11 @@ void frmtitre::changeOnglet(int16_t n) {
         pages->setCurrentWidget(options[n]);
         options[n]->setEnabled(true);
         Onglet[n]->raise();
-        Onglet[n]->setFrameShadow(QFrame::Raised);
-        QFont f = TitreOnglet[n]->font();
-        f.setBold(true);
-        TitreOnglet[n]->setFont(f);
+        marqueOnglet(Onglet[n], TitreOnglet[n], true);
         if (ongletCourant != n) {
             options[ongletCourant]->setEnabled(false);
             Onglet[ongletCourant]->lower();
-            Onglet[ongletCourant]->setFrameShadow(QFrame::Sunken);
-            f.setBold(false);
-            TitreOnglet[ongletCourant]->setFont(f);
+            marqueOnglet(Onglet[ongletCourant], TitreOnglet[ongletCourant], false);
         }
         ongletCourant = n;
         if (core.modeSuperposition) regleOuverture(5);
@@ -430,6 +431,22 @@ void frmtitre::choisitEntree(QComboBox* b) {
     });
 }
 
+// A name is one line of at most longueurMaxNom characters; the user is told
+// when typing or pasting went past that.
+void frmtitre::nettoieNom(QLineEdit* nom) {
+    QString t = nomSurUneLigne(nom->text());
+    const bool tropLong = t.size() > longueurMaxNom;
+    if (tropLong) t.truncate(t.at(longueurMaxNom - 1).isHighSurrogate() ? longueurMaxNom - 1 : longueurMaxNom);
+    if (t != nom->text()) {
+        const int curseur = nom->cursorPosition();
+        nom->setText(t);
+        nom->setCursorPosition(std::min(curseur, int(t.size())));
+    }
+    if (tropLong)
+        montreStatut(true, QStringLiteral("A name holds %1 characters at most: the rest is left out.")
+                               .arg(longueurMaxNom));
+}
+
 void frmtitre::superposeChange() {
     piegeErreur([&] {
         const bool coche = chksuperposer->isChecked();
@@ -491,9 +508,7 @@ void frmtitre::ouvre() {
             if (txtProtection->currentIndex() < 0) aucuneEntree(txtProtection);
             return;
         }
-        reseau.trBout[1] = 1;
-        reseau.trBout[2] = 2;
-        reseau.trBout[3] = 3;
+        commenceLigne(selection.lignePiquee);
         core.choixFait = true;
         decharge();
         charge<frmRéseauOptions>();

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStackedLayout;
 
@@ -69,6 +70,7 @@ private:
     void entreBoite(QComboBox* boite);
     void quitteBoite(QComboBox* boite);
     void choisitEntree(QComboBox* boite);
+    void nettoieNom(QLineEdit* nom);
     void regleOuverture(int regle);
     void montreStatut(bool montre, const QString& texte = QString());
     void etatSuppression();

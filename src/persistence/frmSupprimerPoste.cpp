@@ -66,6 +66,7 @@ frmSupprimerPoste::frmSupprimerPoste() {
         Label2[i] = new QLabel(titres[i], this);
         Label2[i]->setObjectName(nomIndexe("Label2", i));
         valeurs[i] = new QLabel(this);
+        valeurs[i]->setTextFormat(Qt::PlainText);
         valeurs[i]->setObjectName(noms[i]);
         valeurs[i]->setFrameShape(QFrame::Panel);
         valeurs[i]->setFrameShadow(QFrame::Sunken);

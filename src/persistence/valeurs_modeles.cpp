@@ -5,6 +5,7 @@ bool sauveValeursModele() {
     switch (selection.typeProtection) {
     case 4: sauvePDS(); return true;
     case 5: sauvePXLC(); return true;
+    case 7: sauvePXLN(); return true;
     default: return false;
     }
 }

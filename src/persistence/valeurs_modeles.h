@@ -7,3 +7,4 @@ bool sauveValeursModele();
 
 void sauvePDS();
 void sauvePXLC();
+void sauvePXLN();

@@ -18,6 +18,7 @@
 #include "printing/travail.h"
 #include "printing/etat_impression.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -246,8 +247,11 @@ frmDémarre::frmDémarre() : chargementEnCours(reseau.chargementEnCours) {
     cmdhelp->setFont(gras);
     cmdhelp->setGeometry(tw(120, 90, 375, 435));
 
-    // Help panel, then the plot container in front of it
+    // Help panel, then the plot container in front of it. The panel hides
+    // the plot when it is brought forward; its four groups and its title fit
+    // in it.
     panHelp = panneau(fond, "panHelp", tw(240, 1620, 6435, 6075));
+    panHelp->setAutoFillBackground(true);
     Text1 = nomme(new QLabel(panHelp), "Text1");
     Text1->setGeometry(tw(120, 60, 6195, 300));
     const char* const aides[] = {"document printing", "save the network values and the settings",
@@ -259,24 +263,25 @@ frmDémarre::frmDémarre() : chargementEnCours(reseau.chargementEnCours) {
                             iCercles, iDroites, iPoints, iPointsNommes, iCerclesPointilles, iDiagnostics};
     // Frame3D1 texts 0-1, Frame3D2 2-7, Frame3D3 8-10, Frame3D4 11
     const int premiers[] = {0, 0, 2, 8, 11, 12};
+    const int pas = 390, marge = 45, ecart = 75;
     int haut = 420;
     for (int k = 1; k <= 4; ++k) {
         const int n = premiers[k + 1] - premiers[k];
-        Frame3D[k] = panneau(panHelp, QStringLiteral("Frame3D%1").arg(k), tw(120, haut, 6195, 120 + 420 * n));
+        Frame3D[k] = panneau(panHelp, QStringLiteral("Frame3D%1").arg(k), tw(120, haut, 6195, 2 * marge + pas * n));
         for (int i = premiers[k]; i < premiers[k + 1]; ++i) {
-            const int y = 60 + 420 * (i - premiers[k]);
+            const int y = marge + pas * (i - premiers[k]);
             Picture2[i] = nomme(new QLabel(Frame3D[k]), nomIndexe("Picture2", i));
             Picture2[i]->setPixmap(dessineIcone(images[i]));
             Picture2[i]->setGeometry(tw(120, y, 375, 375));
             Label2[i] = nomme(new QLabel(QString::fromUtf8(aides[i]), Frame3D[k]), nomIndexe("Label2", i));
-            Label2[i]->setGeometry(tw(600, y + 60, 5400, 300));
+            Label2[i]->setGeometry(tw(600, y + 45, 5400, 300));
         }
-        haut += 120 + 420 * n + 120;
+        haut += 2 * marge + pas * n + ecart;
     }
     Label2[12] = nomme(new QLabel(QString::fromUtf8(aides[12]), panHelp), nomIndexe("Label2", 12));
     Label2[12]->setAlignment(Qt::AlignCenter);
     Label2[12]->setFont(gras);
-    Label2[12]->setGeometry(tw(120, 6075 - 420, 6195, 300));
+    Label2[12]->setGeometry(tw(120, 6075 - 375, 6195, 300));
 
     panCaractéristique = nomme(new QFrame(fond), "panCaractéristique");
     panCaractéristique->setFrameShape(QFrame::Panel);
@@ -301,7 +306,9 @@ frmDémarre::frmDémarre() : chargementEnCours(reseau.chargementEnCours) {
     Logo = nomme(new QLabel(QStringLiteral("VORTELINE"), fond), "Logo");
     Logo->setAlignment(Qt::AlignCenter);
     Logo->setFont(titre);
-    Logo->setGeometry(tw(8100, 1620, 1035, 255));
+    // Centred where the progress frame stands, as large as its text.
+    Logo->setGeometry(tw(7200, 1620, 2835, 255));
+    Logo->resize(Logo->width(), std::max(Logo->height(), Logo->sizeHint().height()));
 
     // Load case
     panel3d1 = nomme(new QGroupBox(QStringLiteral("Transit"), fond), "panel3d1");
@@ -498,14 +505,16 @@ void frmDémarre::cmdDiagnostics_Click() {
     piegeErreur([&] { montreModal(charge<frmDiagnostics>()); });
 }
 
-void frmDémarre::cmdprint_Click() {
+void frmDémarre::cmdprint_Click() { imprime(true); }
+
+void frmDémarre::imprime(bool demandeOptions) {
     piegeErreur([&] {
         frmImpress->show();
         Logo->hide();
         if (!trace.reseauTrace) rafraichitTrace();
         printstatus->setText(QStringLiteral("printing of the setting"));
         impression.impressionAnnulee = false;
-        montreOptionsImpression();
+        if (demandeOptions) montreOptionsImpression();
         if (core.numeroErreur != -1) imprimeDemarre();
     });
     cmdprint->setChecked(false);
@@ -519,7 +528,9 @@ void frmDémarre::mnuImprimer_Click() {
         core.numeroErreur = 0;
         montreOptionsImpression();
         sauveOptionsIni();
-        if (core.numeroErreur != -1) cmdprint->click();
+        // The options were just asked for: the print runs without asking
+        // them a second time.
+        if (core.numeroErreur != -1) imprime(false);
     });
 }
 

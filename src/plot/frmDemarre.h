@@ -165,6 +165,8 @@ private:
     enum class FenetreReseau { options, valeurs, deuxBouts };
     void suiteReseau(FenetreReseau fenetre);
     void cmdprint_Click();
+    // The print command; demandeOptions shows the print options first.
+    void imprime(bool demandeOptions);
     void mnuImprimer_Click();
     void cmdextra_Click();
     void cmdsave_Click();

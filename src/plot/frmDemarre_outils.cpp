@@ -42,7 +42,7 @@ QString texteCoordonnees(float x, float y) {
         angle = std::atan(double(y) / x) * 180 / PI;
     else if (y != 0)
         angle = y > 0 ? 90 : -90;
-    return chiffresLecture(x, 2) + " W ; " + chiffresLecture(y, 2) + " W\n" + chiffresLecture(module, 2) + " W Ð " +
+    return chiffresLecture(x, 2) + " Ω ; " + chiffresLecture(y, 2) + " Ω\n" + chiffresLecture(module, 2) + " Ω ∠ " +
            chiffresLecture(angle, 1) + " °";
 }
 
@@ -109,6 +109,9 @@ void frmDémarre::imgCaractéristique_MouseMove(int bouton, int shift, float x, 
 }
 
 void frmDémarre::imgCaractéristique_MouseUp(int bouton, int, float x, float y) {
+    // The read-out lasts while the pointer moves with Shift held, not past
+    // the end of a gesture.
+    coordonnées->hide();
     piegeErreur([&] { geste.haut(bouton, x, y); });
 }
 

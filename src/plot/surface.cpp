@@ -148,6 +148,8 @@ SurfaceTrace::SurfaceTrace(QWidget* parent) : QWidget(parent) {
     modele->setObjectName("picText(0)");
     modele->hide();
     modele->setAlignment(Qt::AlignCenter);
+    // The labels show what is typed, as typed.
+    modele->setTextFormat(Qt::PlainText);
     modele->setAutoFillBackground(true);
     QPalette pal = modele->palette();
     pal.setColor(QPalette::Window, QColor(192, 255, 255));
@@ -395,6 +397,7 @@ QLabel* SurfaceTrace::creeEtiquette(int i) {
     l->setPalette(modele->palette());
     l->setAutoFillBackground(true);
     l->setAlignment(modele->alignment());
+    l->setTextFormat(modele->textFormat());
     l->setMouseTracking(true);
     l->installEventFilter(this);
     l->hide();
@@ -417,7 +420,14 @@ void SurfaceTrace::placeEtiquette(QLabel* l, double gauche, double haut) {
     l->setProperty("haut", haut);
     const Projection pr = projection();
     const double x = pr.x(gauche), y = pr.y(haut);
-    l->move(int(std::lround(std::clamp(x, -1e6, 1e6))), int(std::lround(std::clamp(y, -1e6, 1e6))));
+    QPoint p(int(std::lround(std::clamp(x, -1e6, 1e6))), int(std::lround(std::clamp(y, -1e6, 1e6))));
+    // A label whose corner lies on the plot is kept whole inside it, so that
+    // a tick at an edge or a point near one keeps all of its text.
+    if (p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height()) {
+        p.setX(std::max(0, std::min(p.x(), width() - l->width())));
+        p.setY(std::max(0, std::min(p.y(), height() - l->height())));
+    }
+    l->move(p);
 }
 
 double SurfaceTrace::gaucheEtiquette(const QLabel* l) const { return l ? l->property("gauche").toDouble() : 0; }

@@ -18,6 +18,27 @@ namespace {
 // even), then divided towards zero.
 int32_t divEntiere(double a, int32_t b) { return versLong(a) / b; }
 
+// The longest beginning of the text that fits the width in the current font.
+QString coupeALargeur(const QString& texte, double largeur) {
+    Imprimante& p = imprimante();
+    if (p.largeurTexte(texte) <= largeur) return texte;
+    qsizetype dedans = 0, dehors = texte.size();
+    while (dehors - dedans > 1) {
+        const qsizetype n = (dedans + dehors) / 2;
+        (p.largeurTexte(texte.left(n)) <= largeur ? dedans : dehors) = n;
+    }
+    // A surrogate pair is not split.
+    if (dedans > 0 && texte.at(dedans - 1).isHighSurrogate()) --dedans;
+    return texte.left(dedans);
+}
+
+// Where the page number starts at the header's right edge, in the current font.
+double xNumeroEntete() {
+    const Cadre& E = impression.cadreEntete;
+    return E[cadreGauche] + E[cadreLargeur] - impression.uniteImpression -
+           imprimante().largeurTexte(QString::number(impression.numeroPage));
+}
+
 }  // namespace
 
 int16_t mesureMarge() {
@@ -165,9 +186,8 @@ void numeroEntete(bool grasItalique) {
     p.italique = grasItalique;
     p.policeTaille = 25;
     p.y = E[cadreHaut];
-    const QString page = QString::number(impression.numeroPage);
-    p.x = E[cadreGauche] + E[cadreLargeur] - impression.uniteImpression - p.largeurTexte(page);
-    p.imprime(page, true);
+    p.x = xNumeroEntete();
+    p.imprime(QString::number(impression.numeroPage), true);
     p.italique = false;
     p.gras = false;
 }
@@ -181,10 +201,14 @@ void imprimeEntete() {
 
     const PiedEntete e = debutEntete();
     const double x1 = e.x1;
+    // The names' cell ends before the page number at the header's right edge.
+    p.gras = false;
+    p.italique = false;
+    const double finNoms = xNumeroEntete() - u;
+
     p.policeTaille = 13;
     p.x = x1 + u;
     p.y = T + u;
-    p.gras = false;
     auto lignePoste = [&](const QString& libelle, const QString& nom, bool gras) {
         p.x = x1 + u;
         p.imprime(libelle);
@@ -194,7 +218,7 @@ void imprimeEntete() {
         placeColonne(90);
         if (p.x < finLibelle && !impression.impressionAnnulee) p.x = finLibelle;
         p.gras = gras;
-        p.imprime(nom.toUpper(), true);
+        p.imprime(coupeALargeur(nom.toUpper(), finNoms - p.x), true);
         p.gras = false;
     };
     lignePoste(QStringLiteral("Substation A :"), selection.nomPoste, reseau.positionProtection == 0);

@@ -1,5 +1,6 @@
 #include "relayforms/fenetre_reglage.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/saisie.h"
 #include "core/variables.h"
@@ -32,8 +33,6 @@ class TeteOnglet : public QFrame {
 public:
     explicit TeteOnglet(QWidget* parent) : QFrame(parent) {
         setFocusPolicy(Qt::ClickFocus);
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setAutoFillBackground(true);
     }
     std::function<void()> clic;
 
@@ -87,6 +86,7 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
         auto* lt = new QHBoxLayout(tete);
         lt->setContentsMargins(8, 3, 8, 3);
         lt->addWidget(titre);
+        marqueOnglet(tete, titre, false);
         titre->clic = [this, i] { clicOnglet(int16_t(i)); };
         if (m_desc.clicSurOnglet) tete->clic = titre->clic;
         tetes->addWidget(tete);
@@ -177,6 +177,31 @@ QLabel* FenetreReglage::creeLibelle(QWidget* parent, const QString& nom) {
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setMinimumWidth(60);
     return l;
+}
+
+QLabel* FenetreReglage::titrePage(const QString& titre, QWidget* parent) {
+    auto* l = new QLabel(titre, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    l->setFont(f);
+    return l;
+}
+
+void FenetreReglage::ecrit(QLabel* l, double v, const QString& format) {
+    l->setText(formateNombre(verifie(v), format));
+}
+
+QHBoxLayout* FenetreReglage::piedModele(const QString& nom) {
+    auto* bas = new QHBoxLayout(zoneModele);
+    bas->setContentsMargins(0, 0, 0, 0);
+    auto* l = new QLabel(nom, zoneModele);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    bas->addWidget(l);
+    bas->addStretch();
+    return bas;
 }
 
 bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
@@ -321,7 +346,7 @@ void FenetreReglage::montrePage(int n) {
     page->raise();
     page->setEnabled(true);
     Onglet[size_t(n)]->raise();
-    Onglet[size_t(n)]->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    marqueOnglet(Onglet[size_t(n)], TitreOnglet[size_t(n)], true);
 }
 
 void FenetreReglage::cachePage(int n) {
@@ -331,7 +356,7 @@ void FenetreReglage::cachePage(int n) {
     page->setEnabled(false);
     page->hide();
     Onglet[size_t(n)]->lower();
-    Onglet[size_t(n)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    marqueOnglet(Onglet[size_t(n)], TitreOnglet[size_t(n)], false);
 }
 
 void FenetreReglage::ferme(Fermeture f) {
@@ -385,9 +410,10 @@ QGroupBox* FenetreReglage::cadre(const QString& titre, QWidget* parent) {
 
 void FenetreReglage::rangee(QGroupBox* g, std::initializer_list<Cellule> cellules) {
     auto* grille = static_cast<QGridLayout*>(g->layout());
+    const int ligne = grille->count() == 0 ? 0 : grille->rowCount();
     int colonne = 0;
     for (const Cellule& c : cellules)
-        grille->addWidget(c.controle ? c.controle : new QLabel(c.texte, g), 0, colonne++);
+        grille->addWidget(c.controle ? c.controle : new QLabel(c.texte, g), ligne, colonne++);
 }
 
 void FenetreReglage::recadreCarre(double h) {

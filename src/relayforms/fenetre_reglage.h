@@ -17,6 +17,7 @@
 
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -153,6 +154,13 @@ protected:
     void surChangement(BoiteTexte* b, std::function<void()> regle);
     // A derived-value label.
     QLabel* creeLibelle(QWidget* parent, const QString& nom);
+    // The title written at the top of a page.
+    static QLabel* titrePage(const QString& titre, QWidget* parent);
+    // A derived value written with its label's format.
+    static void ecrit(QLabel* l, double v, const QString& format);
+    // The model's name in bold beside OK; the row takes the model's own
+    // buttons after it.
+    QHBoxLayout* piedModele(const QString& nom);
 
     // One cell of a row in a captioned group: a control, or a caption text.
     struct Cellule {
@@ -162,7 +170,8 @@ protected:
         Cellule(const QString& t) : texte(t) {}
         Cellule(const char* t) : texte(QString::fromUtf8(t)) {}
     };
-    // A captioned group on a page; its controls are then laid in one row.
+    // A captioned group on a page; each rangee() lays its controls in the
+    // group's next row.
     static QGroupBox* cadre(const QString& titre, QWidget* parent);
     static void rangee(QGroupBox* g, std::initializer_list<Cellule> cellules);
 

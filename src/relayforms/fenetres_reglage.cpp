@@ -1,5 +1,6 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
+#include "relayforms/frmPXLN.h"
 #include "relayforms/reglages.h"
 
 namespace {
@@ -14,7 +15,7 @@ void montre() {
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: charge<frmPDS>(); break;
-
+    case 7: charge<frmPXLN>(); break;
     default: break;
     }
 }
@@ -22,7 +23,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
     case 4: montre<frmPDS>(); break;
-
+    case 7: montre<frmPXLN>(); break;
     default: break;
     }
 }
@@ -31,7 +32,8 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
-    case 4: return true;
+    case 4:
+    case 7: return true;
     default: return false;
     }
 }

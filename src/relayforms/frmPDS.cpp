@@ -42,19 +42,8 @@ DescriptionFenetre descriptionPDS() {
 const QString ohmS = QStringLiteral("ΩS");
 const QString ohmP = QStringLiteral("ΩP");
 
-void ecrit(QLabel* l, double v, const QString& format) { l->setText(formateNombre(verifie(v), format)); }
-
 QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
 
-
-QLabel* titrePage(const QString& t, QWidget* parent) {
-    auto* l = new QLabel(t, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    l->setFont(f);
-    return l;
-}
 }  // namespace
 
 frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
@@ -63,14 +52,7 @@ frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
     construitResistance(Options[1]);
     construitTeleaction(Options[2]);
     construitTemporisations(Options[3]);
-    auto* bas = new QHBoxLayout(zoneModele);
-    bas->setContentsMargins(0, 0, 0, 0);
-    auto* nom = new QLabel(QStringLiteral("PDS"), zoneModele);
-    QFont f = nom->font();
-    f.setBold(true);
-    nom->setFont(f);
-    bas->addWidget(nom);
-    bas->addStretch();
+    piedModele(QStringLiteral("PDS"));
 }
 
 void frmPDS::construitZones(QWidget* page) {
@@ -267,17 +249,9 @@ void frmPDS::construitTemporisations(QWidget* page) {
     v->addStretch();
 }
 
-void frmPDS::clicDelta() {
-    if (chkdelta6->isChecked()) {
-        R.PDS_delta = 6;
-        chkdelta6->setText(QStringLiteral("6"));
-        chkdelta12->setText(QString());
-    } else {
-        R.PDS_delta = 12;
-        chkdelta12->setText(QStringLiteral("12"));
-        chkdelta6->setText(QString());
-    }
-}
+// Both options keep their captions: the one not chosen says what it would
+// choose.
+void frmPDS::clicDelta() { R.PDS_delta = chkdelta6->isChecked() ? 6 : 12; }
 
 void frmPDS::litReactances() {
     R.PDS_X1_bt = litNombre(txtX1_bt);

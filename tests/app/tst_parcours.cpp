@@ -7,6 +7,7 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "network/fenetres_reseau.h"
 #include "../persistence/base_test.h"
 #include "pdf_test.h"
 #include "outils_test.h"
@@ -19,12 +20,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHash>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -54,6 +58,19 @@ struct Guichet {
             if (auto a = actions.value(d->objectName())) a(d);
         });
     }
+    // What a recalculation shows: the recall and three-ended results
+    // windows closed, the load-transfer factors typed, the questions
+    // confirmed.
+    void confirmeRecalculs() {
+        for (const char* nom : {"frmValeurs", "frmvaleurtroisbouts"})
+            actions[nom] = [](QDialog* d) { clique(d, "Command2"); };
+        actions["frmReportCharge"] = [](QDialog* d) {
+            for (const char* nom : {"txtcrt", "txtcrm"})
+                if (auto* b = controle<QLineEdit>(d, nom); b && b->isVisible()) tape(b, "1,2");
+            clique(d, "Command2");
+        };
+        actions["frmQuery"] = [](QDialog* d) { clique(d, nomIndexe("Command1", 0)); };
+    }
 };
 
 // Segments of one colour in the drawing.
@@ -82,6 +99,8 @@ const std::vector<Modele>& modeles() {
     static const std::vector<Modele> table{
         {"PDS", 4, "frmPDS", "Command1", "txtX1_bt", "5", [] { return reglages.PDS_X1_bt; }, 5.0,
          "Maximal detectable resistance"},
+        {"PXLN", 7, "frmPXLN", "Command1", "txt_Io", "30", [] { return reglages.PXLN_io; }, 30.0,
+         "PXLN parameters"},
     };
     return table;
 }
@@ -156,21 +175,13 @@ private slots:
             saisit(controle<QLineEdit>(d, nomIndexe("txtxo", 1)), "36");
             clique(d, "Command1");
         };
-        // What the recalculation shows: the recall window, the load-transfer
-        // factors typed, the relay proposal confirmed.
-        g.actions["frmValeurs"] = [](QDialog* d) { clique(d, "Command2"); };
-        g.actions["frmReportCharge"] = [](QDialog* d) {
-            for (const char* nom : {"txtcrt", "txtcrm"})
-                if (auto* b = controle<QLineEdit>(d, nom); b && b->isVisible()) tape(b, "1,2");
-            clique(d, "Command2");
-        };
+        g.confirmeRecalculs();
         g.actions[m->fenetre] = [m](QDialog* d) { clique(d, m->ok); };
         g.actions["frmnuméro"] = [](QDialog* d) {
             saisit(controle<QLineEdit>(d, "txtnuméro"), "2");
             clique(d, "Command1");
         };
         g.actions["frmPrint"] = [](QDialog* d) { clique(d, nomIndexe("cmd", 0)); };
-        g.actions["frmQuery"] = [](QDialog* d) { clique(d, nomIndexe("Command1", 0)); };
 
         QStringList apresOptions, apresValeurs, apresEdition;
         int zonesProposees = 0, zonesEditees = -1;
@@ -252,6 +263,128 @@ private slots:
         const QString texte = texteDuPdf(pdf);
         QVERIFY2(texte.contains("MIONS"), qPrintable(texte.left(400)));
         QVERIFY2(texte.contains(m->texteRapport), qPrintable(m->texteRapport));
+    }
+
+    // A three-ended selection, then "Change..." and a two-ended one: the new
+    // selection starts from its own names, with nothing of the tap.
+    void selectionSuivanteSansPiquage() {
+        Guichet g;
+        const auto ouvre = [&g](const QString& a, const QString& b, const QString& c) {
+            g.actions["frmtitre"] = [=](QDialog* d) {
+                saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), a);
+                saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), b);
+                saisit(controle<QComboBox>(d, "txtPiquage")->lineEdit(), c);
+                QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
+                QApplication::sendEvent(controle<QComboBox>(d, "txtProtection"), &entree);
+                clique(d, "cmdOK");
+            };
+        };
+        g.actions["frmChoixProtection"] = [](QDialog* d) {
+            clique(d, nomIndexe("Option3D1", 4));
+            clique(d, "Command1");
+        };
+        ouvre("LYON", "PARIS", "GRENOBLE");
+        g.ajoute();
+        g.confirmeRecalculs();
+        g.actions["frmPDS"] = [](QDialog* d) { clique(d, "Command1"); };
+        g.actions["frmMessage"] = [](QDialog* d) { d->hide(); };
+
+        int ouvertures = 0;
+        bool deuxBouts = false, troisBouts = true, typesVisibles = false, tripleVisible = true;
+        QStringList titres, bouts, vuesTroisBouts;
+        double x1 = 0;
+        g.actions["frmDémarre"] = [&](QDialog* d) {
+            auto* f = dynamic_cast<frmDémarre*>(d);
+            QVERIFY(f);
+            if (++ouvertures == 1) {
+                // The three-ended line with its tap data, the relay at C.
+                QVERIFY(f->mnutroisbouts->isEnabled());
+                g.actions["frmRéseauOptions"] = [](QDialog* o) {
+                    choisit(o, nomIndexe("Option3d4", 225));
+                    for (const char* nom : {"txtita", "txtitb", "txtitc"}) saisit(controle<QLineEdit>(o, nom), "400");
+                    saisit(controle<QLineEdit>(o, "txtxaz"), "30");
+                    clique(o, "Command1");
+                };
+                f->mnuOptionsRéseau->trigger();
+                g.actions["frmréseauvaleurs"] = [](QDialog* v) {
+                    const char* longueurs[] = {"12", "5", "8"};
+                    const char* reactances[] = {"4,8", "2", "3,2"};
+                    for (int i = 1; i <= 3; ++i) {
+                        saisit(controle<QLineEdit>(v, nomIndexe("txtlongueur", i)), longueurs[i - 1]);
+                        saisit(controle<QLineEdit>(v, nomIndexe("txtrl", i)), "1");
+                        saisit(controle<QLineEdit>(v, nomIndexe("txtxl", i)), reactances[i - 1]);
+                    }
+                    clique(v, "Command1");
+                };
+                f->mnuValeursRéseau->trigger();
+                g.actions["frmtroisbouts"] = [](QDialog* t) {
+                    controle<Cliquable>(t, nomIndexe("imgprotec", 2))->clic();
+                    controle<QCheckBox>(t, "chkcourcirc")->setChecked(true);
+                    tape(controle<QLineEdit>(t, "txticcact"), "2500");
+                    clique(t, "Command1");
+                };
+                f->mnutroisbouts->trigger();
+                vuesTroisBouts = g.vues;
+                QCOMPARE(reseau.typeLigne, int16_t(3));
+                QVERIFY(reseau.programmeCourtCircuit);
+                f->mnuChangerPoste->trigger();
+                ouvre("LYON", "PARIS", "");
+                return;
+            }
+            // The two-ended line that follows.
+            deuxBouts = f->mnudeuxbouts->isEnabled();
+            troisBouts = f->mnutroisbouts->isEnabled();
+            g.actions["frmRéseauOptions"] = [&](QDialog* o) {
+                typesVisibles = controle<QWidget>(o, nomIndexe("chktypeligne", 0))->isVisibleTo(o);
+                tripleVisible = controle<QWidget>(o, "triple")->isVisibleTo(o);
+                choisit(o, nomIndexe("chktypeligne", 0));
+                choisit(o, "chklignelongue");
+                saisit(controle<QLineEdit>(o, "txtittri"), "600");
+                saisit(controle<QLineEdit>(o, "txtitmono"), "500");
+                saisit(controle<QLineEdit>(o, "txtitmax"), "800");
+                clique(o, "Command1");
+            };
+            f->mnuOptionsRéseau->trigger();
+            g.actions["frmréseauvaleurs"] = [&](QDialog* v) {
+                for (int i = 1; i <= 3; ++i)
+                    if (auto* t = controle<QWidget>(v, nomIndexe("Onglet", i)); t && t->isVisibleTo(v))
+                        titres << controle<QLabel>(v, nomIndexe("TitreOnglet", i))->text();
+                saisit(controle<QLineEdit>(v, nomIndexe("txtlongueur", 1)), "30");
+                saisit(controle<QLineEdit>(v, nomIndexe("txtrl", 1)), "2,4");
+                saisit(controle<QLineEdit>(v, nomIndexe("txtxl", 1)), "10");
+                clique(v, "Command1");
+            };
+            f->mnuValeursRéseau->trigger();
+            x1 = reglages.PDS_X1_HT;
+            g.actions["frmdeuxbouts"] = [&](QDialog* b) {
+                for (int i = 1; i <= 2; ++i) bouts << controle<QLabel>(b, nomIndexe("Label14", i))->text();
+                clique(b, "Command2");
+            };
+            f->mnudeuxbouts->trigger();
+            clique(d, "cmdQuitter");
+        };
+
+        Main();
+
+        QCOMPARE(ouvertures, 2);
+        QVERIFY(vuesTroisBouts.contains("frmtroisbouts"));
+        QVERIFY(deuxBouts);
+        QVERIFY(!troisBouts);
+        QVERIFY(typesVisibles);
+        QVERIFY(!tripleVisible);
+        QCOMPARE(titres, QStringList{"LYON - PARIS"});
+        QCOMPARE(bouts, (QStringList{"LYON", "PARIS"}));
+        // After the change no three-ended results are shown again.
+        QCOMPARE(g.vues.mid(vuesTroisBouts.size()).count("frmvaleurtroisbouts"), 0);
+        QCOMPARE(reseau.typeLigne, int16_t(0));
+        QCOMPARE(reseau.trBout, (std::array<int16_t, 4>{0, 1, 2, 3}));
+        QCOMPARE(reseau.positionProtection, int16_t(0));
+        QVERIFY(!reseau.programmeCourtCircuit);
+        QCOMPARE(reseau.iccTriAC, 0.0);
+        // A 10-ohm long line: the first zone is 80 % of it.
+        QCOMPARE(reseau.xLigne, 10.0);
+        QCOMPARE(reseau.xPrim1, 8.0);
+        QVERIFY2(std::fabs(x1 - 8) < 0.5, qPrintable(QString::number(x1)));
     }
 };
 

@@ -86,6 +86,9 @@ private slots:
             QVERIFY(c<QRadioButton>(d, "Option3d2(1)")->isChecked());
             QVERIFY(c<QRadioButton>(d, "chktypeligne(0)")->isChecked());
             QVERIFY(!c<BoiteTexte>(d, "txtcustomup")->isEnabled());
+            // No transformer at C on a two-ended line, nor its ohm sign.
+            QVERIFY(c(d, "txtxaz")->isHidden());
+            QVERIFY(c(d, "Label8(2)")->isHidden());
             ok = true;
             clic(d, "Command1");
         });
@@ -114,6 +117,7 @@ private slots:
             QVERIFY(!c(d, "frmautre(1)")->isHidden());
             QVERIFY(c(d, "frmautre(0)")->isHidden());
             QVERIFY(!c(d, "txtxaz")->isHidden());
+            QVERIFY(!c(d, "Label8(2)")->isHidden());
             QVERIFY(c(d, "chkcdg")->isHidden());
             saisit(c<BoiteTexte>(d, "txtita"), "450");
             clic(d, "Command1");

@@ -112,6 +112,70 @@ private slots:
         QCOMPARE(lu, valeur);
     }
 
+    void sequencePXLN_data() {
+        QTest::addColumn<bool>("feuille");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QVariant>("valeur");
+        const auto entier = [](int v) { return QVariant::fromValue<int16_t>(int16_t(v)); };
+        const auto entierLong = [](int v) { return QVariant::fromValue<int32_t>(v); };
+        QTest::newRow("band width") << false << 0 << QVariant(1.25);
+        QTest::newRow("blocked zones") << false << 3 << entier(3);
+        QTest::newRow("Io suppression flag") << false << 4 << entier(-1);
+        QTest::newRow("emission blocking flag") << false << 11 << entier(-1);
+        QTest::newRow("rmor primary") << false << 18 << QVariant(288.0);
+        QTest::newRow("first zone, per cent") << false << 21 << QVariant(80.5);
+        QTest::newRow("R/X") << false << 26 << QVariant(0.75);
+        QTest::newRow("first timer") << false << 27 << entierLong(20);
+        QTest::newRow("fourth timer") << false << 30 << entierLong(1200);
+        QTest::newRow("Td") << false << 31 << entierLong(50);
+        QTest::newRow("slave") << false << 32 << entier(0);
+        QTest::newRow("signal zone") << false << 36 << entier(2);
+        QTest::newRow("single-phase tripping") << false << 37 << entier(1);
+        QTest::newRow("sheet never confirmed") << false << 39 << QVariant();
+        QTest::newRow("sheet never confirmed, last") << false << 60 << QVariant();
+        QTest::newRow("three-phase transfer factor") << false << 61 << QVariant(1.5);
+        QTest::newRow("relay end") << false << 65 << entier(1);
+        QTest::newRow("rated secondary current") << false << 66 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("sheet list entry") << true << 39 << entier(1);
+        QTest::newRow("sheet typed entry") << true << 40 << QVariant(63.0);
+        QTest::newRow("sheet entry left empty") << true << 41 << QVariant();
+        QTest::newRow("sheet last list entry") << true << 60 << entier(1);
+    }
+    void sequencePXLN() {
+        QFETCH(bool, feuille);
+        QFETCH(int, position);
+        QFETCH(QVariant, valeur);
+        reglagePDS();
+        selection.nomProtection = "PXLN";
+        selection.typeProtection = 7;
+        core.indexModeleChoisi = 7;
+        EtatReglages& g = reglages;
+        g.SA511_deltar = 1.25;
+        g.SA511_programmeBlocage = 3;
+        g.PXLN_IoActif = true;
+        g.Epac_verrEmission = -1;
+        g.Epac_rmor_ht = 288;
+        g.SA511_x = {0, 80.5, 120, 150, 150, 60};
+        g.SA511_ro = 0.75;
+        g.SA511_tempo = {7, 20, 250, 500, 1200, 9, 9, 9, 9};
+        g.PXLN_Td = 50;
+        g.PXLN_maitre = false;
+        g.Epac_signal = 2;
+        g.Epac_mono = 1;
+        if (feuille) {
+            g.PXLN_parametres[0] = QVariant::fromValue<int16_t>(1);
+            g.PXLN_parametres[1] = QVariant(63.0);
+            g.PXLN_parametres[21] = QVariant::fromValue<int16_t>(1);
+        }
+        QVERIFY(sauveTout());
+        QCOMPARE(base->lignes(R"(SELECT COUNT(*), MIN("id_pos"), MAX("id_pos") FROM "TR" WHERE "id_key" = 1)"),
+                 (Lignes{{67, 0, 66}}));
+        selection.positionTR = position;
+        const QVariant lu = litTR(1);
+        QCOMPARE(lu.typeId(), valeur.typeId());
+        QCOMPARE(lu, valeur);
+    }
+
     // Each model's sequence: its count and a few values with their kind.
     void sequenceModele_data() {
         QTest::addColumn<int>("modele");

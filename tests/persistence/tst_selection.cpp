@@ -4,7 +4,9 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/frmReseauOptions.h"
+#include "base_test.h"
 #include "outils_test.h"
+#include "persistence/fichier_ini.h"
 #include "persistence/choix_protection.h"
 #include "persistence/fenetre_titre.h"
 #include "persistence/numero_protection.h"
@@ -20,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -84,6 +88,8 @@ private slots:
         QCOMPARE(controle<QLabel>(f, "lblPoste")->text(), QString("Name of substation  &A "));
         QCOMPARE(controle<QLabel>(f, "TitreOnglet(0)")->text(), QString("Substation 1"));
         QVERIFY(controle<QWidget>(f, "options(0)")->isVisible());
+        // The tab hangs from the lower edge of the pages.
+        QCOMPARE(controle(f, "Onglet(0)")->geometry().top(), controle(f, "Shape1")->geometry().bottom() + 1);
         QVERIFY(f->findChild<QAction*>("a_propos"));
         for (const char* nom : {"txtposte", "txtDépart", "txtPiquage", "txtProtection"}) {
             QVERIFY(boite(f, nom)->isEditable());
@@ -245,6 +251,54 @@ private slots:
         QVERIFY(!core.donneesModifiees);
         QVERIFY(!core.traceInitialise && !core.fenetreInitialisee && !core.metriquesInitialisees);
         QVERIFY(!core.modeSuperposition);
+    }
+
+    // Names are one line of at most 50 characters, and what the box shows
+    // is what the database and the initialisation file keep.
+    void nomsSaisis_data() {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("garde");
+        QTest::addColumn<bool>("coupe");
+        QTest::newRow("line break") << "SAINT\nETIENNE" << "SAINT ETIENNE" << false;
+        QTest::newRow("tab and return") << "SAINT\tETIENNE\r" << "SAINT ETIENNE " << false;
+        QTest::newRow("lone surrogate") << QString("A") + QChar(0xD800) + "B"
+                                        << QString("A") + QChar(QChar::ReplacementCharacter) + "B" << false;
+        QTest::newRow("surrogate pair") << QString::fromUtf8("A\U0001D11EB") << QString::fromUtf8("A\U0001D11EB")
+                                        << false;
+        QTest::newRow("50 characters") << QString(50, 'L') << QString(50, 'L') << false;
+        QTest::newRow("too long") << QString(32767, 'L') << QString(50, 'L') << true;
+    }
+    void nomsSaisis() {
+        QFETCH(QString, tape);
+        QFETCH(QString, garde);
+        QFETCH(bool, coupe);
+        BaseTest base;
+        QTemporaryDir ini;
+        selection.repertoireIni = ini.path();
+        frmtitre* f = charge<frmtitre>();
+        f->show();
+        entre(f->txtposte);
+        ::tape(f->txtposte->lineEdit(), tape);
+        QCOMPARE(f->txtposte->currentText(), garde);
+        QCOMPARE(f->Status->isVisible(), coupe);
+        if (coupe) QVERIFY(f->Status->text().contains("50 characters"));
+        quitte(f->txtposte);
+        tapeNom(f, "txtDépart", "B");
+        entre(f->txtProtection);
+        quitte(f->txtProtection);
+        repondChoix(4);
+        f->cmdOK->click();
+        QVERIFY(core.choixFait);
+        QCOMPARE(selection.nomPoste, garde);
+
+        QVERIFY(ouvreBase());
+        ajoutePoste();
+        fermeBase();
+        QCOMPARE(base.lignes(R"(SELECT "nom" FROM "Poste")"), (QList<QVariantList>{{garde}}));
+        sauveSelectionIni();
+        QFile fichier(fichierIni());
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(fichier.readAll()).split('\n').contains("Poste=" + garde));
     }
 
     void ouvrirPuisAnnuler() {

@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -352,6 +354,75 @@ private slots:
         QVERIFY(!devant());
     }
 
+    // In front of the plot the help panel hides it, and every explanation
+    // stands whole inside its group, above the panel's title.
+    void aideLisible() {
+        f = charge<frmDémarre>();
+        f->show();
+        SurfaceTrace* s = f->imgCaractéristique;
+        const int32_t magenta = 16711935;
+        for (double y = -20; y <= 20; y += 0.25) s->ligne(-20, y, 20, y, magenta, 0, 3);
+        f->cmdhelp->click();
+        QCoreApplication::processEvents();
+        const QImage image = controle(f, "fond")->grab(f->panHelp->geometry()).toImage();
+        int traversants = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) traversants += image.pixelColor(x, y) == QColor(255, 0, 255);
+        QCOMPARE(traversants, 0);
+
+        const QRect titre = f->Label2[12]->geometry();
+        QVERIFY(f->panHelp->contentsRect().contains(titre));
+        for (int i = 0; i < 12; ++i) {
+            QLabel* l = f->Label2[i];
+            QWidget* groupe = l->parentWidget();
+            const QString quoi = l->text();
+            QVERIFY2(groupe->contentsRect().contains(l->geometry()), qPrintable(quoi));
+            QVERIFY2(groupe->contentsRect().contains(f->Picture2[i]->geometry()), qPrintable(quoi));
+            QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()), qPrintable(quoi));
+            QVERIFY2(f->panHelp->contentsRect().contains(groupe->geometry()), qPrintable(quoi));
+            QVERIFY2(!groupe->geometry().intersects(titre), qPrintable(quoi));
+        }
+    }
+
+    // The logo shows its whole name.
+    void logo() {
+        f = charge<frmDémarre>();
+        const QSize texte = f->Logo->fontMetrics().size(0, f->Logo->text());
+        QVERIFY(f->Logo->contentsRect().width() >= texte.width());
+        QVERIFY(f->Logo->contentsRect().height() >= texte.height());
+        QVERIFY(f->panel3d1->geometry().top() > f->Logo->geometry().bottom());
+    }
+
+    // Labels placed at the plot's edges (tick values, point names) stay
+    // whole inside it; those placed off the plot stay off it.
+    void etiquettesAuxBords_data() {
+        // Where the label's corner goes, as fractions of the plot's width
+        // and height from its top left corner.
+        QTest::addColumn<double>("fx");
+        QTest::addColumn<double>("fy");
+        QTest::newRow("right edge") << 1.0 << 0.5;
+        QTest::newRow("near the right edge") << 0.99 << 0.5;
+        QTest::newRow("bottom edge") << 0.5 << 1.0;
+        QTest::newRow("bottom right corner") << 1.0 << 1.0;
+        QTest::newRow("top left corner") << 0.0 << 0.0;
+    }
+    void etiquettesAuxBords() {
+        QFETCH(double, fx);
+        QFETCH(double, fy);
+        f = charge<frmDémarre>();
+        SurfaceTrace* s = f->imgCaractéristique;
+        const double gauche = s->scaleLeft() + fx * s->scaleWidth(), haut = s->scaleTop() + fy * s->scaleHeight();
+        QLabel* l = s->creeEtiquette(1);
+        l->setText("100");
+        l->adjustSize();
+        s->placeEtiquette(l, gauche, haut);
+        QVERIFY2(s->rect().contains(l->geometry()), qPrintable(QString("%1, %2").arg(l->x()).arg(l->y())));
+        QCOMPARE(gaucheEtiquette(l), gauche);
+        QCOMPARE(hautEtiquette(l), haut);
+        s->placeEtiquette(l, s->scaleLeft() + 1.5 * s->scaleWidth(), haut);
+        QVERIFY(!s->rect().intersects(l->geometry()));
+    }
+
     void commandeImprimer() {
         f = charge<frmDémarre>();
         impression.impressionAnnulee = true;
@@ -364,16 +435,17 @@ private slots:
     }
 
     // "print...": the options go to the initialisation file even when
-    // cancelled; after OK the print command asks for them again and prints.
+    // cancelled; after OK the setting prints without the options window
+    // coming back.
     void menuImprimer_data() {
         QTest::addColumn<QString>("bouton");
-        QTest::addColumn<int>("affichages");
-        QTest::newRow("cancel") << "cmd(1)" << 1;
-        QTest::newRow("OK") << "cmd(0)" << 2;
+        QTest::addColumn<bool>("imprime");
+        QTest::newRow("cancel") << "cmd(1)" << false;
+        QTest::newRow("OK") << "cmd(0)" << true;
     }
     void menuImprimer() {
         QFETCH(QString, bouton);
-        QFETCH(int, affichages);
+        QFETCH(bool, imprime);
         QTemporaryDir dossier;
         QVERIFY(dossier.isValid());
         selection.repertoireIni = dossier.path();
@@ -388,14 +460,16 @@ private slots:
         const int avant = int(ScriptModal::fenetresMontrees().size());
         menu("mnuImprimer")->trigger();
         imprimante().sortieSysteme();
-        QCOMPARE(int(ScriptModal::fenetresMontrees().size()) - avant, affichages);
-        QCOMPARE(ScriptModal::restants(), 2 - affichages);
+        QCOMPARE(int(ScriptModal::fenetresMontrees().size()) - avant, 1);
+        QCOMPARE(ScriptModal::restants(), 1);
         QFile ini(fichierIni());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         const QString texte = QString::fromLocal8Bit(ini.readAll());
         QVERIFY(texte.contains("[Impression]"));
         QVERIFY(texte.contains("Copies=1"));
-        QCOMPARE(QFile::exists(pdf), affichages == 2);
+        QCOMPARE(QFile::exists(pdf), imprime);
+        QVERIFY(f->frmImpress->isHidden());
+        QVERIFY(!f->Logo->isHidden());
     }
 };
 

@@ -76,11 +76,13 @@ private slots:
         QTest::addColumn<float>("x");
         QTest::addColumn<float>("y");
         QTest::addColumn<QString>("texte");
-        QTest::newRow("3, 4") << 3.0f << 4.0f << "3, W ; 4, W\n5, W Ð 53,1 °";
-        QTest::newRow("-3, 4") << -3.0f << 4.0f << "-3, W ; 4, W\n5, W Ð -53,1 °";
-        QTest::newRow("décimales") << 1.234f << -0.5f << "1,23 W ; -0,5 W\n1,33 W Ð -22,1 °";
-        QTest::newRow("sur l'axe X") << 0.0f << 2.0f << "0, W ; 2, W\n2, W Ð 90, °";
-        QTest::newRow("origine") << 0.0f << 0.0f << "0, W ; 0, W\n0, W Ð 0, °";
+        // The ohm and angle signs as the user reads them, not the letters
+        // that stand for them in a symbol font.
+        QTest::newRow("3, 4") << 3.0f << 4.0f << "3, Ω ; 4, Ω\n5, Ω ∠ 53,1 °";
+        QTest::newRow("-3, 4") << -3.0f << 4.0f << "-3, Ω ; 4, Ω\n5, Ω ∠ -53,1 °";
+        QTest::newRow("décimales") << 1.234f << -0.5f << "1,23 Ω ; -0,5 Ω\n1,33 Ω ∠ -22,1 °";
+        QTest::newRow("sur l'axe X") << 0.0f << 2.0f << "0, Ω ; 2, Ω\n2, Ω ∠ 90, °";
+        QTest::newRow("origine") << 0.0f << 0.0f << "0, Ω ; 0, Ω\n0, Ω ∠ 0, °";
     }
     void lecture() {
         QFETCH(float, x);
@@ -96,6 +98,13 @@ private slots:
         QVERIFY(f->coordonnées->text().startsWith("3"));
         QCOMPARE(f->Status->text(), QString("Drawing area : click to insert a text"));
         souris(QEvent::MouseMove, 3, 4, Qt::NoButton, Qt::NoButton);
+        QVERIFY(f->coordonnées->isHidden());
+        // A gesture made with Shift held: the box goes with the release.
+        f->cmdoption[0]->click();
+        souris(QEvent::MouseButtonPress, 1, 1, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+        souris(QEvent::MouseMove, 2, 2, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+        QVERIFY(!f->coordonnées->isHidden());
+        souris(QEvent::MouseButtonRelease, 2, 2, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(f->coordonnées->isHidden());
         f->cmdoption[5]->click();
         souris(QEvent::MouseMove, 1, 1, Qt::NoButton, Qt::NoButton);

@@ -119,6 +119,24 @@ private slots:
         QVERIFY(qAbs(page->droite - (droiteCadre(impression.cadreEntete) - 1 + 5)) < 0.6);
     }
 
+    // A name too long for the header is cut at the edge of its cell: it
+    // neither reaches the page number nor leaves the page.
+    void enteteNomLong() {
+        selection.nomDepart = "MMMMMMMMMM MMMMMMMMMM MMMMMMMMMM MMMMMMMMMM";
+        imprimeDemarre();
+        const auto mots = motsDuPdf(fichier);
+        const MotPdf* page = trouveMot(mots, "1");
+        QVERIFY(page);
+        int morceaux = 0;
+        for (const MotPdf& m : mots) {
+            if (!m.texte.startsWith("MMM")) continue;
+            ++morceaux;
+            QVERIFY2(m.droite < page->gauche, qPrintable(QString("%1 ends at %2").arg(m.texte).arg(m.droite)));
+        }
+        QVERIFY(morceaux >= 1 && morceaux < 4);
+        QVERIFY(trouveMot(mots, "AVELIN"));
+    }
+
     void cadres() {
         // A4 less 5 mm margins: a drawing area 200 mm wide.
         imprimante().commenceTravail();

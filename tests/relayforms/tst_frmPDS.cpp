@@ -8,6 +8,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
+#include "reseau_test.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
@@ -25,35 +26,7 @@
 #include <cmath>
 
 namespace {
-// A 225 kV meshed line of 20 Ω at 75°, ratio 2 primary ohms per secondary.
-void reseauType() {
-    EtatReseau& r = reseau;
-    r.typeLiaison = 0;
-    r.typeLigne = 0;
-    r.rapportImpedance = 2;
-    r.courantSecondaire = 1;
-    r.tensionSimpleMin = 225 * 0.9 / std::sqrt(3.0);
-    r.tensionSimpleMax = 245 / std::sqrt(3.0);
-    r.transitTri = 1500;
-    r.transitMono = 1500;
-    r.transitMax = 2000;
-    r.coefReportTri = 1.2;
-    r.coefReportMono = 1.5;
-    r.koLigne = 0.7;
-    r.xLigne = 19.32;
-    r.rLigne = 5.18;
-    r.zLigne = 20;
-    r.argLigne = degVersRad(75);
-    r.xPrim1 = 16;
-    r.xPrim2 = 30;
-    r.xPrim3 = 50;
-    r.xTransfoDistant = 60;
-    r.xTransfoLocal = 60;
-    r.x1Distant = 16;
-    r.ligneLongue = true;
-    selection.nomPoste = "TAVEL";
-    selection.typeProtection = 4;
-}
+void reseauType() { reseauMaille225(4); }
 
 QString texte(QWidget* w, const QString& nom) {
     if (auto* l = controle<QLabel>(w, nom)) return l->text();
@@ -108,7 +81,8 @@ private slots:
         QCOMPARE(texte(w, "txtko"), QString("0,700"));
         QCOMPARE(texte(w, "txtteta"), QString("75"));
         QVERIFY(controle<QRadioButton>(w, "chkdelta(6)")->isChecked());
-        QCOMPARE(controle<QRadioButton>(w, "chkdelta(12)")->text(), QString());
+        QCOMPARE(controle<QRadioButton>(w, "chkdelta(6)")->text(), QString("6"));
+        QCOMPARE(controle<QRadioButton>(w, "chkdelta(12)")->text(), QString("12"));
         // Rd is the smallest load limit; the box, the labels and the
         // variables agree.
         const double rd = reglages.PD3A_Rd_HT;
@@ -270,7 +244,8 @@ private slots:
         QVERIFY(!reglages.PD3A_Acceleration);
         QVERIFY(reglages.PDS_Doublee);
         QCOMPARE(reglages.PDS_delta, 12.0);
-        QCOMPARE(controle<QRadioButton>(w, "chkdelta(6)")->text(), QString());
+        // The option not chosen keeps its caption.
+        QCOMPARE(controle<QRadioButton>(w, "chkdelta(6)")->text(), QString("6"));
         QCOMPARE(controle<QRadioButton>(w, "chkdelta(12)")->text(), QString("12"));
     }
 

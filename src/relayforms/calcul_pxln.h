@@ -1,0 +1,54 @@
+// PXLN relay (model code 7): proposal of the out-of-step page and of the
+// fault resistances from the load area, zone reaches in per cent of the line
+// reactance, the entry-box rules and the setting-guide checks 44 to 49.
+// These work on the settings variables only; frmPXLN moves the values
+// between its boxes and the variables.
+//
+// Resistances and the out-of-step band ΔR are in secondary ohms, reaches in
+// per cent of xLigne, current thresholds in per cent of In.
+#pragma once
+#include <cstdint>
+
+namespace pxln {
+
+// Factor between ΔR (primary ohms) and ΔF (Hz): ΔR = (XL + XS) × ΔF × c.
+constexpr double coefBande = 0.047123889803846845;
+
+// Proposal: ΔF = 2 Hz, the load-area limits, ΔR from ΔF held in
+// 0.2..25 secondary ohms, and the defaults of the out-of-step page.
+// Returns false when the customer's load lies within the third zone
+// ("incompatible data"); the proposal still goes on.
+bool proposeBande();
+
+// Load-area limits into rTransitTri / rTransitMaxi. The proposal form
+// tests the generator and the third zone; the form of the ΔR box does not,
+// and leaves casTransit at 2 on a meshed line. Returns false in the
+// proposal form when the customer's load lies within the third zone.
+bool limitesProposition();
+void limitesBoite();
+// SA511_rcharge := the smallest limit that applies to the link kind.
+void plusPetiteLimite();
+// The four secondary resistances from SA511_rcharge less ΔR: rmoc = rbic =
+// rbir held in 0..200, rmor = 2 × rmoc held in 0..200.
+void proposeResistances();
+// Leaving the ΔR box: SA511_deltar, the limits, ΔR primary, the
+// resistances and ΔF. On failure nothing is stored and the error is raised.
+void recalculeDeltaR(double deltar);
+
+// Primary resistances from the secondary ones.
+void resistancesPrimaires();
+// Proposal of the reaches x1..x5 and R/X (proposal mode, zones not frozen).
+void proposeZones();
+// R/X = rmoc primary / (xLigne × x1 / 100).
+double rapportRX(double rmocSecondaire, double x1);
+// Zones in primary and secondary ohms, then checks 44 to 49.
+void verifieReglages();
+
+// Entry-box rules: the value a box keeps after it is left.
+double regleSeuilIoIi(double v);   // 10..50, else 20
+double regleSeuilIp(double v);     // 1..10, else 4
+double regleTempoPompage(double v);  // 0..30000, else 4000
+double regleTemporisation(double v);  // 0..10000, else 0
+double regleTd(double v);          // at most 150
+
+}  // namespace pxln

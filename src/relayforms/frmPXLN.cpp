@@ -1,0 +1,587 @@
+#include "relayforms/frmPXLN.h"
+#include "core/booleen.h"
+#include "core/erreurs.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/saisie.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/fenetres_reseau.h"
+#include "relayforms/calcul_pxln.h"
+#include "relayforms/frmPXLN_p.h"
+#include "relayforms/outils_reglage.h"
+#include "relayforms/reglages.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+EtatReglages& R = reglages;
+
+DescriptionFenetre descriptionPXLN() {
+    DescriptionFenetre d;
+    d.titrePosteDabord = true;
+    d.titres = {QStringLiteral("&Out of step"), QStringLiteral("&Resistance"), QStringLiteral("&Zones"),
+                QStringLiteral("&Timers"),      QStringLiteral("Signal"),      QStringLiteral("T&ypes...")};
+    d.lettres = {{'A', 0}, {'R', 1}, {'Z', 2}, {'T', 3}, {'L', 4}, {'Y', 5}};
+    d.lettresSousAlt = true;
+    d.questionLigne1 = QStringLiteral("Attention, in mode \"return\"");
+    d.questionLigne2 =
+        QStringLiteral("the selection of a nail index on the left make re-reckon all the nail indexes on the right.");
+    d.boutonContinuer = QStringLiteral("&Continue");
+    d.boutonAnnuler = QStringLiteral("&cancel");
+    d.sauteValidationSiSignalee = false;
+    d.erreurInitialise = Fermeture::masqueHorsSuperposition;
+    d.erreurActivation = Fermeture::masqueHorsSuperposition;
+    d.okMasque = true;
+    return d;
+}
+
+const QString ohmS = QStringLiteral("ΩS");
+const QString ohmP = QStringLiteral("ΩP");
+
+QRadioButton* option(const QString& nom, const QString& texte, QWidget* parent) {
+    auto* o = new QRadioButton(texte, parent);
+    o->setObjectName(nom);
+    return o;
+}
+
+QCheckBox* caseACocher(const QString& nom, const QString& texte, QWidget* parent) {
+    auto* c = new QCheckBox(texte, parent);
+    c->setObjectName(nom);
+    return c;
+}
+
+// Chooses none of a set of options.
+void aucuneOption(std::initializer_list<QRadioButton*> options) {
+    for (QRadioButton* o : options) {
+        QButtonGroup* g = o->group();
+        if (g) g->setExclusive(false);
+        const bool auto_ = o->autoExclusive();
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(auto_);
+        if (g) g->setExclusive(true);
+    }
+}
+
+// The text of a box read as a whole number, as the device takes it.
+int32_t entierDuTexte(const QLineEdit* box) { return versLong(versNombre(box->text())); }
+
+// A value a box's rule keeps, written back in the box's format.
+void appliqueRegle(BoiteTexte* box, double (*regle)(double)) {
+    formateTexte(box, litNombre(box));
+    const double v = litNombre(box);
+    const double garde = regle(v);
+    if (garde != v) formateTexte(box, garde);
+}
+}  // namespace
+
+frmPXLN::frmPXLN() : FenetreReglage(descriptionPXLN()) {
+    setObjectName("frmPXLN");
+    construitPompage(Options[0]);
+    construitResistances(Options[1]);
+    construitZones(Options[2]);
+    construitTemporisations(Options[3]);
+    construitTeleaction(Options[4]);
+    construitTypes(Options[5]);
+
+    QHBoxLayout* bas = piedModele(QStringLiteral("PXLN"));
+    Command2 = new QPushButton(QStringLiteral("&Parameters..."), zoneModele);
+    Command2->setObjectName("Command2");
+    Command2->setAutoDefault(false);
+    bas->addWidget(Command2);
+    connect(Command2, &QPushButton::clicked, this, [this] { parametres(); });
+
+    // The names a refusal gives the boxes.
+    const std::pair<BoiteTexte*, const char*> noms[] = {
+        {txt_deltar, "Out of step bandwidth ΔR"},
+        {txt_Io, "Blocking suppresion by Io"},
+        {txt_Ii, "Blocking suppresion by Ii"},
+        {txt_Ip, "Blocking suppresion by I phase"},
+        {txt_tempo, "Blocking suppression timer"},
+        {txt_rmoc_bt, "Phase to earth classic resistance"},
+        {txt_rbic_bt, "Phase to phase classic resistance"},
+        {txt_rmor_bt, "Phase to earth quick resistance"},
+        {txt_rbir_bt, "Phase to phase quick resistance"},
+        {txtX[1], "First zone"},
+        {txtX[2], "Second zone"},
+        {txtX[3], "Third zone"},
+        {txtX[4], "Limit of forward pick up"},
+        {txtX[5], "Limit of backward pick up"},
+        {txtT1, "First step timer"},
+        {txtT2, "Second step timer"},
+        {txtT3, "Third step timer"},
+        {txtT4, "fourth step timer"},
+        {txtTd, "Hilt for inversion of direction"}};
+    for (const auto& [boite, nom] : noms) nommeSaisie(boite, QString::fromUtf8(nom));
+}
+
+void frmPXLN::construitPompage(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Out of step"), page));
+
+    auto* bande = cadre(QStringLiteral("Out of step bandwidth"), page);
+    txt_deltar = creeBoite(bande, "txt_deltar", "##0.##", [this] {
+        Label29->hide();
+        formateTexte(txt_deltar, litNombre(txt_deltar));
+        pxln::recalculeDeltaR(litNombre(txt_deltar));
+        ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
+    });
+    connect(txt_deltar, &BoiteTexte::priseFocus, this, [this] { Label29->show(); });
+    Txtdeltaf = creeLibelle(bande, "Txtdeltaf");
+    rangee(bande, {"ΔR =", txt_deltar, ohmS, "ΔF =", Txtdeltaf, "Hz"});
+    Label29 = new QLabel(
+        QStringLiteral("If you change deltaR, the program re-reckon the fault résistance values"), bande);
+    Label29->setObjectName("Label29");
+    Label29->hide();
+    rangee(bande, {Label29});
+    v->addWidget(bande);
+
+    auto* schema = cadre(QStringLiteral("Signalling scheme"), page);
+    chkRéception = caseACocher("chkRéception", QStringLiteral("Signal reception blocking"), schema);
+    chkEmission = caseACocher("chkEmission", QStringLiteral("Signal emission Blocking"), schema);
+    rangee(schema, {chkRéception});
+    rangee(schema, {chkEmission});
+    v->addWidget(schema);
+    connect(chkEmission, &QCheckBox::toggled, this, [](bool oui) { R.Epac_verrEmission = versBooleenStocke(oui); });
+    connect(chkRéception, &QCheckBox::toggled, this, [](bool oui) { R.Epac_verrReception = versBooleenStocke(oui); });
+
+    auto* seuils = cadre(QStringLiteral("Blocking suppresion threshold"), page);
+    chk_Io = caseACocher("chk_Io", QStringLiteral("Blocking suppresion by Io"), seuils);
+    txt_Io = creeBoite(seuils, "txt_Io", "00", [this] { appliqueRegle(txt_Io, pxln::regleSeuilIoIi); });
+    chk_Ii = caseACocher("chk_Ii", QStringLiteral("Blocking suppresion by Ii"), seuils);
+    txt_Ii = creeBoite(seuils, "txt_Ii", "00", [this] { appliqueRegle(txt_Ii, pxln::regleSeuilIoIi); });
+    chk_Ip = caseACocher("chk_Ip", QStringLiteral("Blocking suppresion by I phase"), seuils);
+    txt_Ip = creeBoite(seuils, "txt_Ip", "#0", [this] { appliqueRegle(txt_Ip, pxln::regleSeuilIp); });
+    txt_tempo =
+        creeBoite(seuils, "txt_tempo", "####0", [this] { appliqueRegle(txt_tempo, pxln::regleTempoPompage); });
+    rangee(seuils, {chk_Io, txt_Io, "% In (10 to 50 %)"});
+    rangee(seuils, {chk_Ii, txt_Ii, "% In (10 to 50 %)"});
+    rangee(seuils, {chk_Ip, txt_Ip, "% In (1 to 10 %)"});
+    rangee(seuils, {"Blocking suppression timer", txt_tempo, "ms  (0 to 30 000)"});
+    v->addWidget(seuils);
+    for (auto [c, b] : {std::pair{chk_Io, txt_Io}, std::pair{chk_Ii, txt_Ii}, std::pair{chk_Ip, txt_Ip}})
+        connect(c, &QCheckBox::toggled, b, &QWidget::setEnabled);
+
+    auto* zones = cadre(QStringLiteral("Blocked zones"), page);
+    chk_Aucune = option("chk_Aucune", QStringLiteral("None"), zones);
+    chk_Zone1 = option("chk_Zone1", QStringLiteral("Zones 2,3,4,5"), zones);
+    chk_zone2 = option("chk_zone2", QStringLiteral("Zones 3,4,5"), zones);
+    chk_Zone3 = option("chk_Zone3", QStringLiteral("Zones 4,5"), zones);
+    chk_MiseEnRoute = option("chk_MiseEnRoute", QStringLiteral("Pick up"), zones);
+    int16_t code = 0;
+    for (QRadioButton* o : {chk_Aucune, chk_Zone1, chk_zone2, chk_Zone3, chk_MiseEnRoute}) {
+        rangee(zones, {o});
+        connect(o, &QRadioButton::clicked, this, [code] { R.SA511_programmeBlocage = code; });
+        ++code;
+    }
+    v->addWidget(zones);
+
+    txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  1 A"), page);
+    txtInerr->setObjectName("txtInerr");
+    txtInerr->setStyleSheet(QStringLiteral("color: red"));
+    txtInerr->hide();
+    v->addWidget(txtInerr);
+    v->addStretch();
+}
+
+void frmPXLN::construitResistances(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Resistance"), page));
+    struct Ligne {
+        const char* libelle;
+        const char* boite;
+        const char* primaire;
+        BoiteTexte** box;
+        QLabel** label;
+        bool rapport;
+    };
+    const Ligne lignes[] = {
+        {"Phase to earth classic resistance ", "txt_rmoc_bt", "txt_Rmoc_HT", &txt_rmoc_bt, &txt_Rmoc_HT, true},
+        {"Phase to phase classic resistance ", "txt_rbic_bt", "txt_Rbic_HT", &txt_rbic_bt, &txt_Rbic_HT, false},
+        {"Phase to earth quick resistance", "txt_rmor_bt", "txt_Rmor_HT", &txt_rmor_bt, &txt_Rmor_HT, false},
+        {"Phase to phase quick resistance", "txt_rbir_bt", "txt_Rbir_HT", &txt_rbir_bt, &txt_Rbir_HT, false},
+    };
+    auto* g = cadre(QString(), page);
+    for (const Ligne& l : lignes) {
+        BoiteTexte** box = l.box;
+        QLabel** label = l.label;
+        const bool rapport = l.rapport;
+        *l.box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [this, box, label, rapport] {
+            formateTexte(*box, litNombre(*box));
+            (*label)->setText(QStringLiteral("(") +
+                              formateNombre(verifie(litNombre(*box) * reseau.rapportImpedance), "##0") +
+                              QStringLiteral(" ohm HT)"));
+            if (rapport) rafraichitRapportRX();
+        });
+        *l.label = creeLibelle(g, QString::fromUtf8(l.primaire));
+        (*l.label)->setMinimumWidth((*l.label)->fontMetrics().horizontalAdvance(QStringLiteral("(8888 ohm HT)")) + 8);
+        rangee(g, {QString::fromUtf8(l.libelle), *l.box, ohmS, *l.label});
+    }
+    v->addWidget(g);
+    v->addStretch();
+}
+
+void frmPXLN::construitZones(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Zones"), page));
+    const char* libelles[] = {"", "First zone", "Second zone", "Third zone", "Limit of forward pick up",
+                              "Limit of backward pick up"};
+    auto* g = cadre(QString(), page);
+    for (int i = 1; i <= 5; ++i) {
+        txtX[size_t(i)] = creeBoite(g, nomIndexe("txtX", i), "##0.##", [this, i] {
+            formateTexte(txtX[size_t(i)], litNombre(txtX[size_t(i)]));
+            rafraichitRapportRX();
+        });
+        rangee(g, {QString::fromUtf8(libelles[i]), txtX[size_t(i)], "%"});
+    }
+    v->addWidget(g);
+    auto* ligne = cadre(QString(), page);
+    txtfxl = creeLibelle(ligne, "txtfxl");
+    txtro = creeLibelle(ligne, "txtro");
+    rangee(ligne, {"Positive sequence line reactance", txtfxl, ohmP});
+    rangee(ligne, {"Ratio R/X", txtro});
+    v->addWidget(ligne);
+    v->addStretch();
+}
+
+void frmPXLN::construitTemporisations(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    Label15 = new Cliquable(page, QStringLiteral("Timer"));
+    Label15->setObjectName("Label15");
+    QFont f = Label15->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    Label15->setFont(f);
+    Label15->clic = [this] { chkDéclenchementRapide->setChecked(!chkDéclenchementRapide->isChecked()); };
+    v->addWidget(Label15);
+    struct Tempo {
+        const char* libelle;
+        const char* nom;
+        BoiteTexte** box;
+    };
+    const Tempo tempos[] = {{"First step timer", "txtT1", &txtT1},
+                            {"Second step timer", "txtT2", &txtT2},
+                            {"Third step timer", "txtT3", &txtT3},
+                            {"fourth step timer", "txtT4", &txtT4}};
+    auto* g = cadre(QString(), page);
+    for (const Tempo& t : tempos) {
+        BoiteTexte** box = t.box;
+        *t.box = creeBoite(g, QString::fromUtf8(t.nom), "###0",
+                           [box] { appliqueRegle(*box, pxln::regleTemporisation); });
+        rangee(g, {QString::fromUtf8(t.libelle), *t.box, "ms", "(Value maxi. 10000 ms)"});
+    }
+    v->addWidget(g);
+    v->addStretch();
+}
+
+void frmPXLN::construitTeleaction(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Signalling scheme"), page));
+    chkTéléaction = caseACocher("chkTéléaction", QStringLiteral("Presence of signalling scheme"), page);
+    v->addWidget(chkTéléaction);
+
+    auto* types = new QHBoxLayout;
+    fraPortéeEtendue = new QGroupBox(page);
+    fraPortéeEtendue->setObjectName("fraPortéeEtendue");
+    chkPortéeEtendue = option("chkPortéeEtendue", QStringLiteral("Blocking overreach"), fraPortéeEtendue);
+    (new QVBoxLayout(fraPortéeEtendue))->addWidget(chkPortéeEtendue);
+    fraPortéeRéduite = new QGroupBox(page);
+    fraPortéeRéduite->setObjectName("fraPortéeRéduite");
+    chkPortéeRéduite = option("chkPortéeRéduite", QStringLiteral("Acceleration"), fraPortéeRéduite);
+    (new QVBoxLayout(fraPortéeRéduite))->addWidget(chkPortéeRéduite);
+    m_portee = new QButtonGroup(this);
+    m_portee->addButton(chkPortéeEtendue);
+    m_portee->addButton(chkPortéeRéduite);
+    types->addWidget(fraPortéeEtendue);
+    types->addWidget(fraPortéeRéduite);
+    v->addLayout(types);
+
+    Panel3D3 = new QGroupBox(page);
+    Panel3D3->setObjectName("Panel3D3");
+    chkSignal1 = option("chkSignal1", QStringLiteral("Signal elaborated by the first zone"), Panel3D3);
+    chkSignal2 = option("chkSignal2", QStringLiteral("Signal elaborated by the second zone"), Panel3D3);
+    auto* vs = new QVBoxLayout(Panel3D3);
+    vs->addWidget(chkSignal1);
+    vs->addWidget(chkSignal2);
+    v->addWidget(Panel3D3);
+    chkDéclenchementRapide = caseACocher(
+        "chkDéclenchementRapide",
+        QStringLiteral("Quick tripping on multiphase fault in the second zone and loss of carrier"), page);
+    v->addWidget(chkDéclenchementRapide);
+
+    fra_ld2e1t = cadre(QStringLiteral("Double circuit two ended line "), page);
+    fra_ld2e1t->setObjectName("fra_ld2e1t");
+    txtTd = creeBoite(fra_ld2e1t, "txtTd", "###0", [this] {
+        appliqueRegle(txtTd, pxln::regleTd);
+        // Whatever the rule keeps must fit the 32-bit timer.
+        litLong(txtTd);
+    });
+    auto* relais = new QGroupBox(QStringLiteral("Relay"), fra_ld2e1t);
+    chkmaître = option("chkmaître", QStringLiteral("Master"), relais);
+    chkEsclave = option("chkEsclave", QStringLiteral("slave"), relais);
+    auto* hr = new QHBoxLayout(relais);
+    hr->addWidget(chkmaître);
+    hr->addWidget(chkEsclave);
+    // The role chosen is kept at once, so that a later pass of the page
+    // shows it again.
+    connect(chkmaître, &QRadioButton::clicked, this, [this] { R.PXLN_maitre = chkmaître->isChecked(); });
+    connect(chkEsclave, &QRadioButton::clicked, this, [this] { R.PXLN_maitre = !chkEsclave->isChecked(); });
+    rangee(fra_ld2e1t, {"Hilt for inversion of direction", txtTd, "ms"});
+    rangee(fra_ld2e1t, {relais});
+    v->addWidget(fra_ld2e1t);
+    v->addStretch();
+
+    connect(chkTéléaction, &QCheckBox::toggled, this, [this] { visibiliteTeleaction(); });
+    connect(chkPortéeRéduite, &QRadioButton::clicked, this, [this] {
+        R.SA511_porteereduite = chkPortéeRéduite->isChecked();
+        calculeTeleaction();
+    });
+    connect(chkPortéeEtendue, &QRadioButton::clicked, this, [this] {
+        R.SA511_porteereduite = !chkPortéeEtendue->isChecked();
+        calculeTeleaction();
+    });
+}
+
+void frmPXLN::construitTypes(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Types"), page));
+    auto* declenchement = cadre(QStringLiteral("Type of tripping"), page);
+    chkPasMono = option("chkPasMono", QStringLiteral("No single phase tripping"), declenchement);
+    chkMono12 = option("chkMono12", QStringLiteral("Single phase tripping  on zone 1"), declenchement);
+    chkMonoTout = option("chkMonoTout", QStringLiteral("Single phase tripping on every zone"), declenchement);
+    int16_t code = 0;
+    for (QRadioButton* o : {chkPasMono, chkMono12, chkMonoTout}) {
+        rangee(declenchement, {o});
+        connect(o, &QRadioButton::clicked, this, [code] { R.Epac_mono = code; });
+        ++code;
+    }
+    v->addWidget(declenchement);
+    auto* reducteur = cadre(QStringLiteral("Type of reducer"), page);
+    chkCapacitif = option("chkCapacitif", QStringLiteral("Capacitive"), reducteur);
+    chkInductif = option("chkInductif", QStringLiteral("Inductive"), reducteur);
+    rangee(reducteur, {chkCapacitif});
+    rangee(reducteur, {chkInductif});
+    connect(chkCapacitif, &QRadioButton::clicked, this, [this] { R.PXLN_reduc = chkCapacitif->isChecked(); });
+    connect(chkInductif, &QRadioButton::clicked, this, [this] { R.PXLN_reduc = !chkInductif->isChecked(); });
+    v->addWidget(reducteur);
+    v->addStretch();
+}
+
+void frmPXLN::visibiliteTeleaction() {
+    const bool oui = chkTéléaction->isChecked();
+    fra_ld2e1t->setVisible(reseau.typeLigne == 1 && oui);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkPortéeRéduite, fraPortéeRéduite, chkPortéeEtendue,
+                                                      fraPortéeEtendue})
+        w->setVisible(oui);
+}
+
+void frmPXLN::ecritResistancesPrimaires() {
+    const std::pair<QLabel*, double> primaires[] = {{txt_Rmoc_HT, R.Epac_rmoc_ht},
+                                                    {txt_Rbic_HT, R.Epac_rbic_ht},
+                                                    {txt_Rmor_HT, R.Epac_rmor_ht},
+                                                    {txt_Rbir_HT, R.Epac_rbir_ht}};
+    for (const auto& [l, v] : primaires)
+        l->setText(QStringLiteral("(") + formateNombre(verifie(v), "##0") + QStringLiteral(" ohm HT)"));
+}
+
+void frmPXLN::rafraichitRapportRX() {
+    // From the values now in the boxes; with no value the label stays.
+    try {
+        const double ro = pxln::rapportRX(litNombre(txt_rmoc_bt), litNombre(txtX[1]));
+        R.SA511_ro = ro;
+        ecrit(txtro, ro, "#0.0#");
+    } catch (const ErreurExecution&) {
+    }
+}
+
+void frmPXLN::proposeReglages() {
+    piegeErreur([&] {
+        txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
+        if (core.modeReglerTout && !pxln::proposeBande()) avertitDonneesIncompatibles();
+        afficheReglages();
+    });
+}
+
+void frmPXLN::afficheReglages() {
+    piegeErreur([&] {
+        formateTexte(txt_deltar, R.SA511_deltar);
+        ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
+        QRadioButton* bloquees[] = {chk_Aucune, chk_Zone1, chk_zone2, chk_Zone3, chk_MiseEnRoute};
+        if (R.SA511_programmeBlocage >= 0 && R.SA511_programmeBlocage <= 4)
+            choisitOption(bloquees[R.SA511_programmeBlocage]);
+        else
+            aucuneOption({chk_Aucune, chk_Zone1, chk_zone2, chk_Zone3, chk_MiseEnRoute});
+        chk_Io->setChecked(R.PXLN_IoActif);
+        formateTexte(txt_Io, R.PXLN_io);
+        chk_Ii->setChecked(R.Epac_chkIi);
+        formateTexte(txt_Ii, R.Epac_Ii);
+        chk_Ip->setChecked(R.Epac_chkIp);
+        formateTexte(txt_Ip, R.Epac_Ip);
+        for (auto [c, b] : {std::pair{chk_Io, txt_Io}, std::pair{chk_Ii, txt_Ii}, std::pair{chk_Ip, txt_Ip}})
+            b->setEnabled(c->isChecked());
+        formateTexte(txt_tempo, R.Epac_tempo);
+        chkEmission->setChecked(R.Epac_verrEmission);
+        chkRéception->setChecked(R.Epac_verrReception);
+        calculeResistances();
+    });
+}
+
+void frmPXLN::calculeResistances() {
+    piegeErreur([&] {
+        const double ri = reseau.rapportImpedance;
+        R.SA511_deltar = litNombre(txt_deltar);
+        R.SA511_deltar_ht = verifie(ri * R.SA511_deltar);
+        R.SA511_programmeBlocage = chk_Zone1->isChecked()         ? 1
+                                   : chk_zone2->isChecked()       ? 2
+                                   : chk_Zone3->isChecked()       ? 3
+                                   : chk_MiseEnRoute->isChecked() ? 4
+                                                                  : 0;
+        R.PXLN_IoActif = chk_Io->isChecked();
+        R.PXLN_io = litNombre(txt_Io);
+        R.Epac_chkIi = chk_Ii->isChecked();
+        R.Epac_Ii = litNombre(txt_Ii);
+        R.Epac_chkIp = chk_Ip->isChecked();
+        R.Epac_Ip = litNombre(txt_Ip);
+        R.Epac_tempo = litNombre(txt_tempo);
+        R.Epac_verrEmission = versBooleenStocke(chkEmission->isChecked());
+        R.Epac_verrReception = versBooleenStocke(chkRéception->isChecked());
+
+        pxln::plusPetiteLimite();
+        if (core.modeReglerTout) pxln::proposeResistances();
+        pxln::resistancesPrimaires();
+        formateTexte(txt_rmoc_bt, R.Epac_rmoc_bt);
+        formateTexte(txt_rbic_bt, R.Epac_rbic_bt);
+        formateTexte(txt_rmor_bt, R.Epac_rmor_bt);
+        formateTexte(txt_rbir_bt, R.Epac_rbir_bt);
+        ecritResistancesPrimaires();
+        calculeZones();
+    });
+}
+
+void frmPXLN::calculeZones() {
+    piegeErreur([&] {
+        R.Epac_rmoc_bt = litNombre(txt_rmoc_bt);
+        R.Epac_rbic_bt = litNombre(txt_rbic_bt);
+        R.Epac_rmor_bt = litNombre(txt_rmor_bt);
+        R.Epac_rbir_bt = litNombre(txt_rbir_bt);
+        pxln::resistancesPrimaires();
+        if (core.modeReglerTout && reseau.zonesFigees == 0) pxln::proposeZones();
+        ecrit(txtfxl, reseau.xLigne, "##0.0#");
+        for (size_t i = 1; i <= 5; ++i) formateTexte(txtX[i], R.SA511_x[i]);
+        ecrit(txtro, R.SA511_ro, "#0.0#");
+        calculeTemporisations();
+    });
+}
+
+void frmPXLN::calculeTemporisations() {
+    piegeErreur([&] {
+        for (size_t i = 1; i <= 5; ++i) R.SA511_x[i] = litNombre(txtX[i]);
+        if (core.modeReglerTout)
+            for (size_t k = 1; k <= 4; ++k) R.SA511_tempo[k] = 0;
+        formateTexte(txtT1, R.SA511_tempo[1]);
+        formateTexte(txtT2, R.SA511_tempo[2]);
+        formateTexte(txtT3, R.SA511_tempo[3]);
+        formateTexte(txtT4, R.SA511_tempo[4]);
+        calculeTeleaction();
+    });
+}
+
+void frmPXLN::calculeTeleaction() {
+    piegeErreur([&] {
+        R.SA511_tempo[1] = versLong(litNombre(txtT1));
+        R.SA511_tempo[2] = versLong(litNombre(txtT2));
+        R.SA511_tempo[3] = versLong(litNombre(txtT3));
+        R.SA511_tempo[4] = versLong(litNombre(txtT4));
+        if (core.modeReglerTout) {
+            R.PXLN_Td = 50;
+            R.SA511_porteereduite = reseau.ligneLongue;
+            R.SA511_Teleaction = true;
+            R.PXLN_Signal = true;
+            R.Epac_signal = 2;
+        }
+        if (R.Epac_signal == 1)
+            chkSignal1->setChecked(true);
+        else if (R.Epac_signal == 2)
+            chkSignal2->setChecked(true);
+        else
+            aucuneOption({chkSignal1, chkSignal2});
+        formateTexte(txtTd, R.PXLN_Td);
+        chkTéléaction->setChecked(R.SA511_Teleaction);
+        visibiliteTeleaction();
+        // The scheme type and the relay's role follow the stored setting;
+        // only the proposal changes them.
+        (R.SA511_porteereduite ? chkPortéeRéduite : chkPortéeEtendue)->setChecked(true);
+        chkDéclenchementRapide->setVisible(R.SA511_porteereduite);
+        Panel3D3->setVisible(R.SA511_porteereduite);
+        chkDéclenchementRapide->setChecked(R.PXLN_Signal);
+        if (core.modeReglerTout) R.PXLN_maitre = true;
+        (R.PXLN_maitre ? chkmaître : chkEsclave)->setChecked(true);
+        calculeTypes();
+    });
+}
+
+void frmPXLN::calculeTypes() {
+    piegeErreur([&] {
+        R.PXLN_Td = entierDuTexte(txtTd);
+        R.PXLN_maitre = chkmaître->isChecked();
+        R.SA511_porteereduite = chkPortéeRéduite->isChecked();
+        R.PXLN_Signal = chkDéclenchementRapide->isChecked();
+        R.Epac_signal = chkSignal1->isChecked() ? 1 : 2;
+        R.SA511_Teleaction = chkTéléaction->isChecked();
+        if (core.modeReglerTout) {
+            R.Epac_mono = 1;
+            choisitOption(chkMono12);
+            R.PXLN_reduc = true;
+        } else {
+            QRadioButton* types[] = {chkPasMono, chkMono12, chkMonoTout};
+            if (R.Epac_mono >= 0 && R.Epac_mono <= 2)
+                choisitOption(types[R.Epac_mono]);
+            else
+                aucuneOption({chkPasMono, chkMono12, chkMonoTout});
+        }
+        choisitOption(R.PXLN_reduc ? chkCapacitif : chkInductif);
+        verifieReglages();
+    });
+}
+
+void frmPXLN::verifieReglages() {
+    piegeErreur([&] {
+        R.Epac_mono = chkMono12->isChecked() ? 1 : chkMonoTout->isChecked() ? 2 : 0;
+        R.PXLN_reduc = chkCapacitif->isChecked();
+        pxln::verifieReglages();
+    });
+}
+
+void frmPXLN::etapeOnglet(int i) {
+    switch (i) {
+    case 0: calculeResistances(); break;
+    case 1: calculeZones(); break;
+    case 2: calculeTemporisations(); break;
+    case 3: calculeTeleaction(); break;
+    case 4: calculeTypes(); break;
+    case 5: verifieReglages(); break;
+    default: break;
+    }
+}
+
+void frmPXLN::recadreTrace() {
+    double h = 1.2 * std::max(R.Epac_rmoc_ht, R.Epac_zone_ht[4]);
+    if (1.2 * R.Epac_zone_ht[5] > h) h = 1.2 * R.Epac_zone_ht[5];
+    recadreCarre(h);
+}
+
+void frmPXLN::parametres() {
+    valideOnglet(ongletCourant);
+    if (dechargee()) return;
+    frmPXLN_p* feuille = charge<frmPXLN_p>();
+    if (estChargee<frmPXLN_p>()) montreModal(feuille);
+}

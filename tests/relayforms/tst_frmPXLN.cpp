@@ -1,0 +1,351 @@
+// The PXLN settings window driven by its control names: the proposal on
+// load, the box rules, the ΔR box, the signalling page, the parameter sheet
+// button, OK and the error path.
+#include "core/diagnostics.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "reseau_test.h"
+#include "persistence/selection.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmPXLN.h"
+#include "relayforms/frmPXLN_p.h"
+#include "relayforms/reglages.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+EtatReglages& R = reglages;
+
+// The test network with a line reactance of 20 Ω and guides 16 / 24 / 30.
+void reseauType() {
+    reseauMaille225(7);
+    reseau.xLigne = 20;
+    reseau.rLigne = 5.36;
+    reseau.zLigne = 20.7;
+    reseau.xPrim2 = 24;
+    reseau.xPrim3 = 30;
+}
+
+QString texte(QWidget* w, const QString& nom) {
+    if (auto* l = controle<QLabel>(w, nom)) return l->text();
+    if (auto* b = controle<QLineEdit>(w, nom)) return b->text();
+    return "<missing " + nom + ">";
+}
+
+bool coche(QWidget* w, const QString& nom) {
+    auto* b = controle<QAbstractButton>(w, nom);
+    return b && b->isChecked();
+}
+
+void clique(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    QVERIFY2(c, qPrintable(nom));
+    QTest::mouseClick(c, Qt::LeftButton);
+}
+
+frmPXLN* chargeSilencieux(bool proposition = false) {
+    core.modeReglerTout = true;
+    chargeFenetreReglage(7);
+    core.modeReglerTout = proposition;
+    return estChargee<frmPXLN>() ? charge<frmPXLN>() : nullptr;
+}
+
+// Shows the window for editing, runs the actions, then OK.
+void edite(const std::function<void(QDialog*)>& actions) {
+    ScriptModal::ajoute([actions](QDialog* d) {
+        actions(d);
+        clique(d, "Command1");
+    });
+    montreFenetreReglage(7);
+}
+}  // namespace
+
+class TestFrmPXLN : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        decharge<frmPXLN>();
+        decharge<frmPXLN_p>();
+        laisseEvenements();
+        nettoyageTest();
+        reseauType();
+    }
+    void cleanup() {
+        decharge<frmPXLN>();
+        decharge<frmPXLN_p>();
+        laisseEvenements();
+    }
+
+    void chargementEnProposition() {
+        frmPXLN* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(w->windowTitle(), QString("TAVEL [VORTELINE]"));
+        // ΔR from ΔF = 2 Hz over the line and source reactances.
+        const double deltar = (reseau.xLigne + reseau.xSource) * 2 * 0.047123889803846845 / 2;
+        QVERIFY(std::fabs(R.SA511_deltar - deltar) < 0.005);
+        QCOMPARE(texte(w, "txt_deltar"), formateNombre(deltar, "##0.##"));
+        QCOMPARE(texte(w, "Txtdeltaf"), QString("2"));
+        QCOMPARE(texte(w, "txt_Io"), QString("20"));
+        QCOMPARE(texte(w, "txt_Ii"), QString("20"));
+        QCOMPARE(texte(w, "txt_Ip"), QString("4"));
+        QCOMPARE(texte(w, "txt_tempo"), QString("4000"));
+        QVERIFY(coche(w, "chk_Io") && coche(w, "chk_Ii") && coche(w, "chk_Ip"));
+        QVERIFY(coche(w, "chk_zone2"));
+        QCOMPARE(R.SA511_programmeBlocage, int16_t(2));
+        // Resistances from the smallest load limit less ΔR.
+        const double rmoc = std::clamp(std::floor(R.SA511_rcharge / 2 - litNombre(controle<QLineEdit>(w, "txt_deltar"))), 0.0, 200.0);
+        QVERIFY(rmoc > 0);
+        QCOMPARE(R.Epac_rmoc_bt, rmoc);
+        QCOMPARE(texte(w, "txt_rmoc_bt"), formateNombre(rmoc, "##0"));
+        QCOMPARE(texte(w, "txt_Rmor_HT"), "(" + formateNombre(std::min(2 * rmoc, 200.0) * 2, "##0") + " ohm HT)");
+        // Reaches: XL 20, guides 16 / 24 / 30.
+        QCOMPARE(texte(w, "txtX(1)"), QString("80"));
+        QCOMPARE(texte(w, "txtX(2)"), QString("120,1"));
+        QCOMPARE(texte(w, "txtX(3)"), QString("150"));
+        QCOMPARE(texte(w, "txtfxl"), QString("20,0"));
+        QCOMPARE(R.Epac_zone_ht[2], 24.02);
+        QCOMPARE(texte(w, "txtT1"), QString("0"));
+        QCOMPARE(texte(w, "txtTd"), QString("50"));
+        QVERIFY(coche(w, "chkTéléaction"));
+        QVERIFY(coche(w, "chkPortéeRéduite"));  // long line: acceleration
+        QVERIFY(coche(w, "chkSignal2"));
+        QVERIFY(coche(w, "chkDéclenchementRapide"));
+        QVERIFY(coche(w, "chkmaître"));
+        QVERIFY(coche(w, "chkMono12"));
+        QVERIFY(coche(w, "chkCapacitif"));
+        QCOMPARE(R.Epac_mono, int16_t(1));
+        QVERIFY(R.PXLN_reduc && R.PXLN_maitre && R.SA511_Teleaction && R.SA511_porteereduite);
+        QCOMPARE(w->ongletCourant, int16_t(0));
+        QVERIFY(controle(w, "txtInerr")->isHidden());
+        QVERIFY(controle(w, "Label29")->isHidden());
+        // A single-circuit line never shows the double-circuit frame.
+        QVERIFY(controle(w, "fra_ld2e1t")->isHidden());
+    }
+
+    void courantSecondaireCinqAmperes() {
+        reseau.courantSecondaire = 5;
+        frmPXLN* w = chargeSilencieux();
+        QVERIFY(!controle(w, "txtInerr")->isHidden());
+        QCOMPARE(texte(w, "txtInerr"), QString("Error: the implemented rated secondary current must be  1 A"));
+    }
+
+    void reglesDesBoites_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("affiche");
+        QTest::newRow("Io 9.6 reads 10") << "txt_Io" << "9,6" << "10";
+        QTest::newRow("Io 5") << "txt_Io" << "5" << "20";
+        QTest::newRow("Ii 55") << "txt_Ii" << "55" << "20";
+        QTest::newRow("Ip 0.4") << "txt_Ip" << "0,4" << "4";
+        QTest::newRow("suppression timer 40000") << "txt_tempo" << "40000" << "4000";
+        QTest::newRow("T2 12000") << "txtT2" << "12000" << "0";
+        QTest::newRow("T2 -5") << "txtT2" << "-5" << "0";
+        QTest::newRow("T4 9999") << "txtT4" << "9999" << "9999";
+        QTest::newRow("Td 200") << "txtTd" << "200" << "150";
+        QTest::newRow("Td 100") << "txtTd" << "100" << "100";
+        QTest::newRow("reach kept as typed") << "txtX(3)" << "1200,456" << "1200,46";
+        QTest::newRow("not a number") << "txt_Ii" << "abc" << "20";
+        QTest::newRow("beyond a 32-bit timer") << "txtTd" << "-1e12" << "50";
+    }
+    void reglesDesBoites() {
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(QString, affiche);
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        const EtatReglages avant = R;
+        // A refused entry says why, and stores nothing.
+        const bool refuse = saisi == "abc" || saisi == "-1e12";
+        QString message;
+        edite([&](QDialog* d) {
+            if (refuse)
+                ScriptModal::ajoute([&](QDialog* m) {
+                    if (auto* t = m->findChild<QPlainTextEdit*>()) message = t->toPlainText();
+                    if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
+                });
+            saisit(controle<QLineEdit>(d, boite), saisi);
+            QCOMPARE(texte(d, boite), affiche);
+        });
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(!message.isEmpty(), refuse);
+        if (refuse) QCOMPARE(R.PXLN_Td, avant.PXLN_Td);
+    }
+
+    void bandeDeltaR() {
+        // Edit mode: leaving the ΔR box recomputes the resistances and ΔF;
+        // the resistance page shows them once the first page is validated.
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        const double rcharge = R.SA511_rcharge;
+        bool indiceVu = false, indiceCache = false;
+        QString rmocAvant, rmocApres;
+        edite([&](QDialog* d) {
+            auto* b = controle<QLineEdit>(d, "txt_deltar");
+            tape(b, "12,5");
+            indiceVu = !controle(d, "Label29")->isHidden();
+            quitte(b);
+            indiceCache = controle(d, "Label29")->isHidden();
+            rmocAvant = texte(d, "txt_rmoc_bt");
+            clique(d, "TitreOnglet(1)");
+            rmocApres = texte(d, "txt_rmoc_bt");
+        });
+        QVERIFY(indiceVu);
+        QVERIFY(indiceCache);
+        QCOMPARE(R.SA511_deltar, 12.5);
+        QCOMPARE(R.SA511_deltar_ht, 25.0);
+        const double rmoc = std::clamp(std::floor(R.SA511_rcharge / 2 - 12.5), 0.0, 200.0);
+        QCOMPARE(R.Epac_rmoc_bt, rmoc);
+        QCOMPARE(rmocApres, formateNombre(rmoc, "##0"));
+        QVERIFY(rmocAvant != rmocApres);
+        QCOMPARE(rcharge, R.SA511_rcharge);
+        QCOMPARE(texte(charge<frmPXLN>(), "Txtdeltaf"),
+                 formateNombre(25 / ((reseau.xLigne + reseau.xSource) * 0.047123889803846845), "#0.##"));
+    }
+
+    void maitreEsclaveEtTypeDeSchemaGardes() {
+        // A slave relay with blocking overreach on a long double-circuit
+        // line: both survive the next opening, which starts from a fresh
+        // window since every drawing unloads it.
+        reseau.typeLigne = 1;
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QVERIFY(R.SA511_porteereduite);
+        edite([](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            QVERIFY(!controle(d, "fra_ld2e1t")->isHidden());
+            controle<QRadioButton>(d, "chkEsclave")->click();
+            controle<QRadioButton>(d, "chkPortéeEtendue")->click();
+            QVERIFY(controle(d, "Panel3D3")->isHidden());
+            QVERIFY(controle(d, "chkDéclenchementRapide")->isHidden());
+        });
+        QVERIFY(!R.PXLN_maitre);
+        QVERIFY(!R.SA511_porteereduite);
+        decharge<frmPXLN>();
+        laisseEvenements();
+        bool esclave = false, etendue = false;
+        edite([&](QDialog* d) {
+            esclave = coche(d, "chkEsclave");
+            etendue = coche(d, "chkPortéeEtendue");
+        });
+        QVERIFY(esclave);
+        QVERIFY(etendue);
+        QVERIFY(!R.PXLN_maitre);
+        QVERIFY(!R.SA511_porteereduite);
+    }
+
+    void accelerationGardee() {
+        // The acceleration proposed on a long line stays after an edit.
+        chargeSilencieux(true);
+        decharge<frmPXLN>();
+        laisseEvenements();
+        bool reduite = false;
+        edite([&](QDialog* d) { reduite = coche(d, "chkPortéeRéduite"); });
+        QVERIFY(reduite);
+        QVERIFY(R.SA511_porteereduite);
+    }
+
+    void pageDeSignalisation() {
+        reseau.typeLigne = 1;
+        chargeSilencieux(true);
+        bool cadreAvec = false, cadreSans = true, optionsSans = true, rapideAvant = false, rapideApres = false;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            cadreAvec = !controle(d, "fra_ld2e1t")->isHidden();
+            controle<QCheckBox>(d, "chkTéléaction")->click();
+            cadreSans = !controle(d, "fra_ld2e1t")->isHidden();
+            optionsSans = !controle(d, "fraPortéeRéduite")->isHidden() || !controle(d, "chkPortéeEtendue")->isHidden();
+            controle<QCheckBox>(d, "chkTéléaction")->click();
+            // The timers page title toggles quick tripping; twice leaves it.
+            rapideAvant = coche(d, "chkDéclenchementRapide");
+            clique(d, "TitreOnglet(3)");
+            clique(d, "Label15");
+            QCOMPARE(coche(d, "chkDéclenchementRapide"), !rapideAvant);
+            clique(d, "Label15");
+            rapideApres = coche(d, "chkDéclenchementRapide");
+        });
+        QVERIFY(cadreAvec);
+        QVERIFY(!cadreSans);
+        QVERIFY(!optionsSans);
+        QCOMPARE(rapideApres, rapideAvant);
+        QVERIFY(R.SA511_Teleaction);
+    }
+
+    void feuilleDeParametres() {
+        // The button saves the page in front, then shows the sheet.
+        chargeSilencieux(true);
+        QString titre;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            tape(controle<QLineEdit>(d, "txtX(1)"), "70");
+            ScriptModal::ajoute([&](QDialog* f) {
+                titre = f->objectName();
+                clique(f, "Command2");
+            });
+            controle<QPushButton>(d, "Command2")->click();
+        });
+        QCOMPARE(titre, QString("frmPXLN_p"));
+        QCOMPARE(R.SA511_x[1], 70.0);
+        QVERIFY(estChargee<frmPXLN_p>());
+    }
+
+    void lettreDOnglet() {
+        frmPXLN* w = chargeSilencieux();
+        int16_t onglet = -1;
+        edite([&](QDialog* d) {
+            QTest::mouseClick(d, Qt::LeftButton, Qt::AltModifier, QPoint(2, 2));
+            QTest::keyClick(d, 'Y');
+            onglet = w->ongletCourant;
+        });
+        QCOMPARE(onglet, int16_t(5));
+    }
+
+    void echecDuCalcul() {
+        // No line reactance: the reaches cannot be proposed.
+        reseau.xLigne = 0;
+        frmPXLN* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(11));
+    }
+
+    void okEnProposition() {
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        core.protectionCalculee = true;
+        options.afficheAntipompage = options.afficheTriphase = options.afficheZones = true;
+        options.afficheDirectionnel = true;
+        chargeSilencieux(true);
+        ScriptModal::ajoute([](QDialog* d) { clique(d, "Command1"); });
+        montreModal(charge<frmPXLN>());
+        trace.imageTrace = nullptr;
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.donneesModifiees);
+        QVERIFY(trace.nbSegments >= 12);
+        const double h = std::min(
+            1000.0, std::max(1.2 * std::max(R.Epac_rmoc_ht, R.Epac_zone_ht[4]), 1.2 * R.Epac_zone_ht[5]));
+        QCOMPARE(surface.scaleLeft(), float(-h));
+        QCOMPARE(surface.scaleTop(), float(h));
+        QCOMPARE(surface.scaleWidth(), float(2 * h));
+    }
+};
+
+QTEST_MAIN(TestFrmPXLN)
+#include "tst_frmPXLN.moc"
