@@ -12,6 +12,7 @@ EtatConstructeurs constructeurs;
 
 void traceCaracteristique(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: traceSA511(); break;
     case 4: tracePDS(); break;
     case 5: tracePXLC(); break;
     case 7: tracePXLN(); break;

@@ -39,6 +39,7 @@ extern EtatConstructeurs constructeurs;
 // Builder of the model typeProtection (any other code draws nothing).
 void traceCaracteristique(int32_t typeProtection);
 
+void traceSA511();
 void tracePDS();
 void tracePXLN();
 void tracePXLC();

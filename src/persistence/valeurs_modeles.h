@@ -5,6 +5,7 @@
 // Runs the writer of typeProtection; false when the code selects none.
 bool sauveValeursModele();
 
+void sauveSA511();
 void sauvePDS();
 void sauvePXLC();
 void sauvePXLN();

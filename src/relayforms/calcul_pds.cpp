@@ -16,28 +16,10 @@ namespace pds {
 namespace {
 EtatReglages& R = reglages;
 
-void diagnostic(int n, bool discordance, double limite) {
-    diag.diagDiscordance[size_t(n - 1)] = discordance;
-    diag.diagLimite[size_t(n - 1)] = verifie(limite);
-}
-
-// Runs a step on the settings: a step that fails, or whose results are not
-// all finite, leaves the settings as they were.
-template <class F>
-void etape(F&& corps, std::initializer_list<const double*> resultats) {
-    const EtatReglages avant = R;
-    try {
-        corps();
-        for (const double* v : resultats) verifie(*v);
-    } catch (...) {
-        R = avant;
-        throw;
-    }
-}
 }  // namespace
 
 void proposeZones() {
-    etape(
+    etapeReglages(
         [] {
             R.PDS_X1_HT = reseau.xPrim1;
             R.PDS_X2_HT = reseau.xPrim2;
@@ -51,7 +33,7 @@ void proposeZones() {
 }
 
 void ajusteZones() {
-    etape(
+    etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
             R.PDS_X1_bt = divise(R.PDS_X1_HT, ri);
@@ -98,14 +80,12 @@ bool proposeResistance() {
     const double bande = ri * R.PDS_delta;
     auto& N = reseau.pointsNevralgiques;
     bool compatible = true;
-    etape(
+    etapeReglages(
         [&] {
             switch (reseau.typeLiaison) {
             case 0: {
                 auto limites = [&](int16_t cas, double* t) {
-                    reseau.casTransit = cas;
-                    calculTransitVerifie();
-                    ajusteSecteurCharge();
+                    pointsCasMaille(cas);
                     for (int k = 1; k <= 6; ++k) t[k] = limiteResistive(N[size_t(k)], phi);
                 };
                 limites(0, R.rTransitTri.data());
@@ -144,7 +124,7 @@ bool proposeResistance() {
 }
 
 void ajusteResistanceEtX4() {
-    etape(
+    etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
             R.PD3A_Rd_bt = divise(R.PD3A_Rd_HT, ri);

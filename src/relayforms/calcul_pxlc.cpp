@@ -1,5 +1,4 @@
 #include "relayforms/calcul_pxlc.h"
-#include "core/diagnostics.h"
 #include "core/erreurs.h"
 #include "core/outils.h"
 #include "core/variables.h"
@@ -27,22 +26,9 @@ float versSimple(double x) {
 // Int(x) as a wheel setting.
 int32_t roue(double x) { return versLong(ent(x)); }
 
-void diagnostic(int n, bool discordance, double limite) {
-    diag.diagDiscordance[size_t(n - 1)] = discordance;
-    diag.diagLimite[size_t(n - 1)] = verifie(limite);
-}
-
 // Set reactance of the zone grid for wheels n and range a.
 double grilleZone(int16_t a, int32_t n) { return divise(20.0 * a, in() * (double(n) + 1)); }
 double grilleX4(int32_t n) { return divise(500.0, in() * (double(n) + 1)); }
-
-// Load points of a meshed-line case, adjusted onto the sector edges.
-PointsCharge& pointsDuCas(int16_t cas) {
-    reseau.casTransit = cas;
-    calculTransitVerifie();
-    ajusteSecteurCharge();
-    return reseau.pointsNevralgiques;
-}
 
 // X4 limit of load point N in the three-phase and maximal cases: the
 // positive root of K X² + 2 (1 - k5) c M X - M² = 0.
@@ -142,13 +128,13 @@ bool proposeLimitesX4(Membres& m) {
     switch (reseau.typeLiaison) {
     case 0: {
         auto triphase = [&](int16_t cas, auto& t, double& limite) {
-            const PointsCharge& N = pointsDuCas(cas);
+            const PointsCharge& N = pointsCasMaille(cas);
             for (size_t k = 1; k <= 6; ++k) t[k] = limiteTriphasee(N[k], k5, m.coefLimiteX4);
             limite = minimumEntrees(t, 6);
         };
         triphase(0, R.rTransitTri, m.limiteX4Tri);
         triphase(2, R.rTransitMaxi, m.limiteX4Maxi);
-        const PointsCharge& N = pointsDuCas(1);
+        const PointsCharge& N = pointsCasMaille(1);
         for (size_t k = 1; k <= 6; ++k) R.rTransitMono[k] = limiteMonophasee(N[k], k5);
         m.limiteX4Mono = minimumEntrees(R.rTransitMono, 6);
         return true;
@@ -434,7 +420,7 @@ bool proposePSEL() {
     switch (reseau.typeLiaison) {
     case 0: {
         auto limites = [&](int16_t cas, auto& t) {
-            const PointsCharge& N = pointsDuCas(cas);
+            const PointsCharge& N = pointsCasMaille(cas);
             for (size_t k = 1; k <= 6; ++k) t[k] = limiteResistive(N[k], phi);
         };
         limites(0, R.rTransitTri);

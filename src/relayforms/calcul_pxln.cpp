@@ -17,19 +17,11 @@ EtatReglages& R = reglages;
 
 constexpr double marge = 0.9 / 1.1;
 
-void diagnostic(int n, bool discordance, double limite) {
-    diag.diagDiscordance[size_t(n - 1)] = discordance;
-    diag.diagLimite[size_t(n - 1)] = verifie(limite);
-}
-
 double r(int k) { return limiteResistive(reseau.pointsNevralgiques[size_t(k)], reseau.argLigne); }
 
-// The six limits of one load case on a meshed line, the far points first
-// pulled onto their sectors.
+// The six limits of one load case on a meshed line.
 void limitesMaillees(int16_t cas, double* t) {
-    reseau.casTransit = cas;
-    calculTransitVerifie();
-    ajusteSecteurCharge();
+    pointsCasMaille(cas);
     for (int k = 1; k <= 6; ++k) t[k] = r(k);
 }
 
@@ -47,11 +39,6 @@ bool limiteClient(double x3) {
     return !(w < x3);
 }
 
-// casTransit is given back however the proposal ends.
-struct GardeCas {
-    int16_t cas = reseau.casTransit;
-    ~GardeCas() { reseau.casTransit = cas; }
-};
 }  // namespace
 
 bool limitesProposition() {
@@ -60,7 +47,7 @@ bool limitesProposition() {
     const double x3g = n.xPrim3;
     switch (n.typeLiaison) {
     case 0: {
-        GardeCas garde;
+        GardeCasTransit garde;
         limitesMaillees(0, R.rTransitTri.data());
         limitesMaillees(2, R.rTransitMaxi.data());
         return true;

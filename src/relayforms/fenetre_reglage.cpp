@@ -409,11 +409,19 @@ QGroupBox* FenetreReglage::cadre(const QString& titre, QWidget* parent) {
 }
 
 void FenetreReglage::rangee(QGroupBox* g, std::initializer_list<Cellule> cellules) {
-    auto* grille = static_cast<QGridLayout*>(g->layout());
+    rangee(static_cast<QGridLayout*>(g->layout()), cellules);
+}
+
+void FenetreReglage::rangee(QGridLayout* grille, std::initializer_list<Cellule> cellules) {
     const int ligne = grille->count() == 0 ? 0 : grille->rowCount();
     int colonne = 0;
-    for (const Cellule& c : cellules)
-        grille->addWidget(c.controle ? c.controle : new QLabel(c.texte, g), ligne, colonne++);
+    for (const Cellule& c : cellules) {
+        if (c.controle)
+            grille->addWidget(c.controle, ligne, colonne);
+        else if (!c.texte.isEmpty())
+            grille->addWidget(new QLabel(c.texte, grille->parentWidget()), ligne, colonne);
+        ++colonne;
+    }
 }
 
 void FenetreReglage::recadreCarre(double h) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -174,6 +175,8 @@ protected:
     // group's next row.
     static QGroupBox* cadre(const QString& titre, QWidget* parent);
     static void rangee(QGroupBox* g, std::initializer_list<Cellule> cellules);
+    // The same in the next row of a grid laid on a page.
+    static void rangee(QGridLayout* grille, std::initializer_list<Cellule> cellules);
 
     void ferme(Fermeture f);
     void montrePage(int n);

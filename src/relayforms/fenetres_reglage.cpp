@@ -1,6 +1,8 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
+#include "relayforms/frmPXLC.h"
 #include "relayforms/frmPXLN.h"
+#include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
 namespace {
@@ -14,7 +16,9 @@ void montre() {
 
 void chargeFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: charge<frmsa511>(); break;
     case 4: charge<frmPDS>(); break;
+    case 5: charge<frmPXLC>(); break;
     case 7: charge<frmPXLN>(); break;
     default: break;
     }
@@ -22,7 +26,9 @@ void chargeFenetreReglage(int32_t typeProtection) {
 
 void montreFenetreReglage(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1: montre<frmsa511>(); break;
     case 4: montre<frmPDS>(); break;
+    case 5: montre<frmPXLC>(); break;
     case 7: montre<frmPXLN>(); break;
     default: break;
     }
@@ -32,7 +38,9 @@ bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
 
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
+    case 1:
     case 4:
+    case 5:
     case 7: return true;
     default: return false;
     }

@@ -1,10 +1,13 @@
 #include "relayforms/outils_reglage.h"
 #include "core/complexe.h"
+#include "core/diagnostics.h"
 #include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/variables.h"
+#include "network/donnees_reseau.h"
 #include "network/transit.h"
+#include "relayforms/reglages.h"
 
 #include <QMessageBox>
 #include <cmath>
@@ -22,7 +25,33 @@ void calculTransitVerifie() {
     core.numeroErreur = avant;
 }
 
+PointsCharge& pointsCasMaille(int16_t cas) {
+    reseau.casTransit = cas;
+    calculTransitVerifie();
+    ajusteSecteurCharge();
+    return reseau.pointsNevralgiques;
+}
+
+GardeCasTransit::GardeCasTransit() : m_cas(reseau.casTransit) {}
+GardeCasTransit::~GardeCasTransit() { reseau.casTransit = m_cas; }
+
 void avertitDonneesIncompatibles() {
     QMessageBox boite(QMessageBox::NoIcon, nomProduit, QStringLiteral("incompatible data"), QMessageBox::Ok);
     montreDialogue(&boite);
+}
+
+void diagnostic(int n, bool discordance, double limite) {
+    diag.diagDiscordance[size_t(n - 1)] = discordance;
+    diag.diagLimite[size_t(n - 1)] = verifie(limite);
+}
+
+void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats) {
+    const EtatReglages avant = reglages;
+    try {
+        corps();
+        for (const double* v : resultats) verifie(*v);
+    } catch (...) {
+        reglages = avant;
+        throw;
+    }
 }

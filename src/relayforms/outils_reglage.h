@@ -1,9 +1,11 @@
 // Helpers shared by the relay settings windows and their proposals.
 #pragma once
+#include "network/transit.h"
+
 #include <array>
 #include <cstddef>
-
-struct Complexe;
+#include <functional>
+#include <initializer_list>
 
 // Holds v within [bas, haut].
 inline double borne(double v, double bas, double haut) {
@@ -30,5 +32,29 @@ double minimumEntrees(const std::array<double, N>& t, std::size_t n) {
 // from an invalid load area.
 void calculTransitVerifie();
 
+// The load points of load case `cas` on a meshed line: the load area
+// computed for that case (calculTransitVerifie), then N3..N6 pulled into
+// their sectors.
+PointsCharge& pointsCasMaille(int16_t cas);
+
+// casTransit is given back however the proposal ends.
+struct GardeCasTransit {
+    GardeCasTransit();
+    ~GardeCasTransit();
+    GardeCasTransit(const GardeCasTransit&) = delete;
+    GardeCasTransit& operator=(const GardeCasTransit&) = delete;
+
+private:
+    int16_t m_cas;
+};
+
 // The plain "incompatible data" warning of the proposals (OK only).
 void avertitDonneesIncompatibles();
+
+// Records check n (1..100): its flag and its limit.
+void diagnostic(int n, bool discordance, double limite);
+
+// Runs a proposal step on the settings: a step that fails, or whose results
+// are not all finite, leaves the settings as they were and lets its error
+// through.
+void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats);

@@ -97,8 +97,12 @@ struct Modele {
 
 const std::vector<Modele>& modeles() {
     static const std::vector<Modele> table{
+        {"SA 511", 1, "frmsa511", "Command1", "txtdeltar", "5", [] { return reglages.SA511_deltar; }, 5.0,
+         "Out of tep bandwidth (2003)"},
         {"PDS", 4, "frmPDS", "Command1", "txtX1_bt", "5", [] { return reglages.PDS_X1_bt; }, 5.0,
          "Maximal detectable resistance"},
+        {"PXLC", 5, "frmPXLC", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
+         "Carte QLD : S6 must have the position"},
         {"PXLN", 7, "frmPXLN", "Command1", "txt_Io", "30", [] { return reglages.PXLN_io; }, 30.0,
          "PXLN parameters"},
     };

@@ -98,3 +98,48 @@ inline void reglagePXLC() {
     g.PXLC_pseltempodes = 130;
     g.PXLC_psel = false;
 }
+
+// An SA 511 setting on the same line, every value distinct; blocking
+// overreach with both of its boxes ticked.
+inline void reglageSA511() {
+    reglagePDS();
+    selection.nomProtection = "SA 511";
+    selection.typeProtection = 1;
+    core.indexModeleChoisi = 1;
+
+    EtatReglages& g = reglages;
+    g.SA511_deltar = 3.5;
+    g.SA511_deltar_ht = 7;
+    g.SA511_derivr = 150;
+    g.SA511_derivr_ht = 300;
+    g.SA511_programmeBlocage = 2;
+    g.SA511_ra1 = 12.25;
+    g.SA511_ra2 = 14.5;
+    g.SA511_ra1e = 15.75;
+    g.SA511_ra2e = 18.625;
+    g.SA511_xv = 9.375;
+    g.SA511_xm = 2.125;
+    g.SA511_phia = 0.5;
+    g.SA511_phiae = 0.625;
+    g.SA511_x = {0, 4.25, 7.5, 0, 0, 0};
+    g.SA511_r1 = 5.5;
+    g.SA511_r2 = 6.75;
+    g.SA511_x1b = 7.25;
+    g.SA511_r1b = 6.875;
+    g.SA511_ro = 1.3;
+    g.SA511_tempo = {0, 10, 300, 310, 0, 20, 2000, 2500, 99};
+    g.SA511_Teleaction = true;
+    g.SA511_porteereduite = false;
+    g.SA511_independante = true;
+    g.SA511_blocage = false;
+    g.SA511_te = 0.05f;
+    g.SA511_ts = 0.1f;
+    g.SA511_tve = 0.15f;
+    g.SA511_tvs = 0.2f;
+    g.SA511_r1p = 5.25;
+    g.SA511_r2p = 6.5;
+    g.SA511_r1bp = 6.625;
+    g.SA511_ie = 0.25;
+    g.SA511_iph = 0.5;
+    g.SA511_act = 1.5f;
+}

@@ -183,6 +183,20 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QVariant>("valeur");
         const auto entier = [](int v) { return QVariant::fromValue<int16_t>(int16_t(v)); };
+        const auto long32 = [](int v) { return QVariant::fromValue<int32_t>(int32_t(v)); };
+        const auto simple = [](float v) { return QVariant::fromValue<float>(v); };
+        QTest::newRow("SA 511 band") << 1 << 48 << 0 << QVariant(3.5);
+        QTest::newRow("SA 511 blocking program, Integer") << 1 << 48 << 4 << entier(2);
+        QTest::newRow("SA 511 X2") << 1 << 48 << 14 << QVariant(7.5);
+        QTest::newRow("SA 511 first timer, Long") << 1 << 48 << 20 << long32(0);
+        QTest::newRow("SA 511 last timer, Long") << 1 << 48 << 27 << long32(2500);
+        QTest::newRow("SA 511 signalling flag") << 1 << 48 << 28 << entier(-1);
+        QTest::newRow("SA 511 blocking on lengthened zone") << 1 << 48 << 31 << entier(0);
+        QTest::newRow("SA 511 te, Single") << 1 << 48 << 32 << simple(0.05f);
+        QTest::newRow("SA 511 relay end") << 1 << 48 << 38 << entier(1);
+        QTest::newRow("SA 511 tvs, Single") << 1 << 48 << 40 << simple(0.2f);
+        QTest::newRow("SA 511 Iph") << 1 << 48 << 45 << QVariant(0.5);
+        QTest::newRow("SA 511 In, Single") << 1 << 48 << 47 << simple(5.0f);
         QTest::newRow("PXLC desired X1") << 5 << 34 << 0 << QVariant(3.25);
         QTest::newRow("PXLC set X5") << 5 << 34 << 7 << QVariant(8.625);
         QTest::newRow("PXLC T4") << 5 << 34 << 11 << entier(2500);
@@ -201,6 +215,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(QVariant, valeur);
         switch (modele) {
+        case 1: reglageSA511(); break;
         case 5: reglagePXLC(); break;
         default: QFAIL("no fixture for this model");
         }

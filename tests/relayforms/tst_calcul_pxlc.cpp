@@ -10,6 +10,7 @@
 #include "outils_test.h"
 #include "relayforms/calcul_pxlc.h"
 #include "relayforms/reglages.h"
+#include "reseau_test.h"
 
 #include <QTest>
 #include <cmath>
@@ -34,29 +35,13 @@ int erreurDe(const std::function<void()>& f) {
     return 0;
 }
 
-// A 225 kV line of 20 Ω at 75°: meshed unless the test says otherwise.
+// The shared 225 kV line: meshed unless the test says otherwise.
 void reseauType(int16_t liaison) {
-    EtatReseau& r = reseau;
-    r.typeLiaison = liaison;
-    r.typeLigne = 0;
-    r.rapportImpedance = 2;
-    r.courantSecondaire = 1;
-    r.tensionSimpleMin = 225 * 0.9 / std::sqrt(3.0);
-    r.tensionSimpleMax = 245 / std::sqrt(3.0);
-    r.transitTri = 1500;
-    r.transitMono = 1500;
-    r.transitMax = 2000;
-    r.transitCourant = 1000;
-    r.coefReportTri = 1.2;
-    r.coefReportMono = 1.5;
-    r.koLigne = 0.7;
-    r.xLigne = 19.32;
-    r.rLigne = 5.18;
-    r.zLigne = 20;
-    r.argLigne = degVersRad(75);
-    r.xPrim3 = 50;
-    r.puissanceApparenteMax = 250;
-    r.puissanceActiveMax = 210;
+    reseauMaille225();
+    reseau.typeLiaison = liaison;
+    reseau.transitCourant = 1000;
+    reseau.puissanceApparenteMax = 250;
+    reseau.puissanceActiveMax = 210;
 }
 }  // namespace
 

@@ -1,0 +1,43 @@
+// SA 511 relay (model code 1): proposal, pick-up, zones, timers and the
+// setting-guide checks. These work on the settings variables only; frmsa511
+// moves the values between its boxes and the variables (each step reads back
+// what the previous one displayed, so a box's format is part of the result).
+//
+// Reactances and resistances are secondary ohms, primary = secondary ×
+// rapportImpedance; angles are radians in the variables.
+#pragma once
+#include <cstdint>
+
+struct Complexe;
+
+namespace sa511 {
+
+// Resistive limit of a load point: 0.9 × |cos(arg N)| × |N| / 1.1.
+double limiteCharge(const Complexe& n);
+
+// Proposal mode: band width 3 Ω, dR/dt 200 Ω/s, Ie and Iph 0.1 × In,
+// blocking duration 1 s.
+void proposeBande();
+// Proposal mode: the resistive limits of the load area by link kind
+// (meshed: three-phase transfer and maximal transit, N3..N6 pulled onto
+// their sectors; plant; customer), casTransit given back however it ends.
+// False when the customer load lies within the third zone ("incompatible
+// data"); the limits are still computed.
+bool limitesCharge();
+
+// Proposal mode: the smallest load limit of the link kind (rcharge), then
+// φA, φAE, RA1, RA2, RA1E, RA2E, X1, X2, XV and XM.
+void proposeMiseEnRoute();
+// Proposal mode: the zone resistances, the lengthened first zone and R/X.
+void proposeZones();
+// Proposal mode: timers 0, no signalling scheme, acceleration on a long
+// line, te 0.01 s, ts 0 s.
+void proposeTemporisations();
+// Diagnostics 1 to 6.
+void verifieReglages();
+
+// OK in the proposal mode: the half-width of the square plot window around
+// the pick-up (primary ohms).
+double demiLargeurTrace();
+
+}  // namespace sa511

@@ -1,0 +1,501 @@
+#include "relayforms/frmSA511.h"
+#include "core/erreurs.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/saisie.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "relayforms/calcul_sa511.h"
+#include "relayforms/outils_reglage.h"
+#include "relayforms/reglages.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+EtatReglages& R = reglages;
+
+DescriptionFenetre descriptionSA511() {
+    DescriptionFenetre d;
+    d.nomPages = QStringLiteral("options");
+    d.titresPages = {QStringLiteral("Setting of the out-of-step characteristic"), QStringLiteral("setting of the pick up"),
+                     QStringLiteral("Zones"), QStringLiteral("Timers"), QStringLiteral("Signalling scheme")};
+    d.titres = {QStringLiteral("&Out of step"), QStringLiteral("&Pick up"), QStringLiteral("&Zones"),
+                QStringLiteral("&Timers"), QStringLiteral("Signal")};
+    d.lettres = {{'A', 0}, {'M', 1}, {'Z', 2}, {'T', 3}, {'L', 4}};
+    d.lettresSousAlt = true;
+    d.ongletsEnBas = true;
+    d.questionLigne1 = QStringLiteral("Attention, in mode \"return\"");
+    d.questionLigne2 = QStringLiteral(
+        "the election of a thumb index on the left make re-reckon all the thumb indexes on the right.");
+    d.boutonContinuer = QStringLiteral("&Continue");
+    d.boutonAnnuler = QStringLiteral("&Cancel");
+    d.sauteValidationSiSignalee = true;
+    d.valideSeulementEfface = true;
+    d.erreurInitialise = Fermeture::masque;
+    d.erreurActivation = Fermeture::decharge;
+    d.okMasque = false;
+    return d;
+}
+
+const QString ohmS = QStringLiteral("Ω S");
+const QString ohmSph = QStringLiteral("Ω S / ph");
+const QString ohmP = QStringLiteral("Ω P");
+
+QRadioButton* option(const QString& texte, const QString& nom, QWidget* parent) {
+    auto* o = new QRadioButton(texte, parent);
+    o->setObjectName(nom);
+    return o;
+}
+
+QCheckBox* caseACocher(const QString& texte, const QString& nom, QWidget* parent) {
+    auto* c = new QCheckBox(texte, parent);
+    c->setObjectName(nom);
+    return c;
+}
+
+// Sets an option from code, none of the group chosen allowed.
+void regleOption(QRadioButton* o, bool choisi) {
+    o->setAutoExclusive(false);
+    o->setChecked(choisi);
+    o->setAutoExclusive(true);
+}
+
+// A check box set from a flag without its click handler.
+void regleCase(QCheckBox* c, bool coche) {
+    const QSignalBlocker bloque(c);
+    c->setChecked(coche);
+}
+}  // namespace
+
+frmsa511::frmsa511() : FenetreReglage(descriptionSA511()) {
+    setObjectName("frmsa511");
+    construitPompage(Options[0]);
+    construitMiseEnRoute(Options[1]);
+    construitZones(Options[2]);
+    construitTemporisations(Options[3]);
+    construitTeleaction(Options[4]);
+    Label17 = static_cast<QLabel*>(piedModele(QStringLiteral("7 SA 511"))->itemAt(0)->widget());
+    Label17->setObjectName("Label17");
+}
+
+BoiteTexte* frmsa511::boiteNombre(QWidget* parent, const QString& nom, const QString& format, const QString& libelle) {
+    BoiteTexte* b = creeBoite(parent, nom, format, [this, nom] {
+        verifie(litValeur(findChild<BoiteTexte*>(nom)) * reseau.rapportImpedance);
+    });
+    nommeSaisie(b, libelle);
+    return b;
+}
+
+void frmsa511::suitPrimaire(BoiteTexte* b, QLabel* primaire, bool courant) {
+    surChangement(b, [b, primaire, courant] {
+        const double facteur = courant ? reseau.rapportTC : reseau.rapportImpedance;
+        ecrit(primaire, litValeur(b) * facteur, b->format());
+    });
+}
+
+void frmsa511::construitPompage(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    auto* g = new QGridLayout;
+    txtdeltar = creeBoite(page, "txtdeltar", "#0.00", [this] {
+        const double dr = litValeur(txtdeltar);
+        verifie(dr * reseau.rapportImpedance);
+        R.SA511_deltar = dr;
+        proposeReglages();
+    });
+    nommeSaisie(txtdeltar, QStringLiteral("ΔR"));
+    txtderivr = creeBoite(page, "txtderivr", "##0", [this] {
+        const double d = litValeur(txtderivr);
+        verifie(d * reseau.rapportImpedance);
+        R.SA511_derivr = d;
+        proposeReglages();
+    });
+    nommeSaisie(txtderivr, QStringLiteral("dR/dt"));
+    rangee(g, {"ΔR", txtdeltar, ohmS, "(between 0.1 and 50 - code 2003)"});
+    rangee(g, {"dR/dt", txtderivr, QStringLiteral("Ω/s S"), "(between 0 and 200  - code 2004)"});
+    v->addLayout(g);
+
+    Frame3D1 = new QGroupBox(QStringLiteral("Program of blocking by out-of-step - code 2002"), page);
+    Frame3D1->setObjectName("Frame3D1");
+    auto* vp = new QVBoxLayout(Frame3D1);
+    chkzone1 = option(QStringLiteral("zone 1"), "chkzone1", Frame3D1);
+    chktouteszones = option(QStringLiteral("Every zone"), "chktouteszones", Frame3D1);
+    chktoutessauf1 = option(QStringLiteral("Every zone but zone 1"), "chktoutessauf1", Frame3D1);
+    vp->addWidget(chkzone1);
+    vp->addWidget(chktouteszones);
+    vp->addWidget(chktoutessauf1);
+    v->addWidget(Frame3D1);
+
+    auto* ga = new QGridLayout;
+    txtact = creeBoite(page, "txtact", "#0.00", [this] { R.SA511_act = litSimple(txtact); });
+    nommeSaisie(txtact, QStringLiteral("Duration of blocking by the relay"));
+    rangee(ga, {"Duration of blocking by the relay", txtact, "s         (between 0.1 and 32  - code 2005)"});
+    v->addLayout(ga);
+
+    txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  1 A"), page);
+    txtInerr->setObjectName("txtInerr");
+    txtInerr->setStyleSheet(QStringLiteral("color: red"));
+    txtInerr->hide();
+    v->addWidget(txtInerr);
+    v->addStretch();
+}
+
+void frmsa511::construitMiseEnRoute(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    auto* g = new QGridLayout;
+    // The minimal currents keep two decimals: the proposed 0.1 A of a 1 A
+    // relay must not read back as 0.
+    txtie = boiteNombre(page, "txtie", "##0.00", QStringLiteral("Minimal earth current"));
+    txtiph = boiteNombre(page, "txtiph", "##0.00", QStringLiteral("Minimal phase current"));
+    lblie = creeLibelle(page, "lblie");
+    lbliph = creeLibelle(page, "lbliph");
+    surChangement(txtie, [this] {
+        const double i = litValeur(txtie);
+        ecrit(lblie, i * reseau.rapportTC, txtie->format());
+        R.SA511_ie = i;
+    });
+    surChangement(txtiph, [this] {
+        const double i = litValeur(txtiph);
+        ecrit(lbliph, i * reseau.rapportTC, txtiph->format());
+        R.SA511_iph = i;
+    });
+    rangee(g, {"Minimal earth current", txtie, "A S", lblie, "A P"});
+    rangee(g, {"Minimal phase current", txtiph, "A S", lbliph, "A P"});
+
+    struct Reglage {
+        const char* texte;
+        const char* boite;
+        const char* libelle;
+        BoiteTexte** b;
+        QLabel** l;
+    };
+    const Reglage reglagesPage[] = {
+        {"RA1", "txtra1", "lblRA1", &txtra1, &lblRA1},     {"RA2", "txtra2", "lblRA2", &txtra2, &lblRA2},
+        {"RA1E", "txtra1e", "lblRA1E", &txtra1e, &lblRA1E}, {"RA2E", "txtra2e", "lblRA2E", &txtra2e, &lblRA2E},
+        {"X + A", "txtxv", "lblXV", &txtxv, &lblXV},        {"X - A", "txtxm", "lblXM", &txtxm, &lblXM},
+    };
+    for (const Reglage& r : reglagesPage) {
+        *r.b = boiteNombre(page, QString::fromUtf8(r.boite), "##0.00", QString::fromUtf8(r.texte));
+        *r.l = creeLibelle(page, QString::fromUtf8(r.libelle));
+        suitPrimaire(*r.b, *r.l);
+        rangee(g, {r.texte, *r.b, ohmS, *r.l, ohmP});
+    }
+
+    txtphia = creeBoite(page, "txtphia", "#0.00", [this] { formateTexte(txtphia, litBorne(txtphia, 30, 80)); });
+    nommeSaisie(txtphia, QStringLiteral("ΦA"));
+    txtphiae = creeBoite(page, "txtphiae", "#0.00", [this] { formateTexte(txtphiae, litBorne(txtphiae, 30, 80)); });
+    nommeSaisie(txtphiae, QStringLiteral("ΦAE"));
+    rangee(g, {"ΦA", txtphia, "°", "(between 30° and 80°)"});
+    rangee(g, {"ΦAE", txtphiae, "°", "(between 30° and 80°)"});
+    v->addLayout(g);
+    v->addStretch();
+}
+
+void frmsa511::construitZones(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    struct Reglage {
+        const char* texte;
+        const char* boite;
+        const char* libelle;
+        BoiteTexte** b;
+        QLabel** l;
+    };
+    struct Groupe {
+        const char* titre;
+        Reglage reglages[3];
+    };
+    const Groupe groupes[] = {
+        {"First zone",
+         {{"Phase to earth first zone resistance", "txtr1", "lblR1", &txtr1, &lblR1},
+          {"Phase to phase first zone resistance", "txtr1p", "lblr1p", &txtr1p, &lblr1p},
+          {"First zone reactance", "txtx1", "lblX1", &txtx1, &lblX1}}},
+        {"Second zone",
+         {{"Phase to earth second zone resistance ", "txtr2", "lblR2", &txtr2, &lblR2},
+          {"Phase to phase second zone resistance ", "txtr2p", "lblr2p", &txtr2p, &lblr2p},
+          {"Second zone reactance", "txtx2", "lblX2", &txtx2, &lblX2}}},
+        {"Lengthened first zone",
+         {{"Phase to earth lengthened first zone resistance", "txtr1b", "lblR1B", &txtr1b, &lblR1B},
+          {"Phase to phase lengthened first zone resistance", "txtr1bp", "lblr1bp", &txtr1bp, &lblr1bp},
+          {"Lengthened first zone reactance", "txtx1b", "lblX1B", &txtx1b, &lblX1B}}},
+    };
+    for (const Groupe& gr : groupes) {
+        auto* cadreZone = new QGroupBox(QString::fromUtf8(gr.titre), page);
+        auto* g = new QGridLayout(cadreZone);
+        for (const Reglage& r : gr.reglages) {
+            *r.b = boiteNombre(cadreZone, QString::fromUtf8(r.boite), "##0.00", QString::fromUtf8(r.texte).trimmed());
+            *r.l = creeLibelle(cadreZone, QString::fromUtf8(r.libelle));
+            suitPrimaire(*r.b, *r.l);
+            rangee(g, {r.texte, *r.b, ohmSph, *r.l, ohmP});
+        }
+        v->addWidget(cadreZone);
+    }
+    // R/X follows the first zone's resistance and reactance as they are
+    // typed; while the reactance is 0 it is left as it was.
+    surChangement(txtr1, [this] {
+        R.SA511_r1 = litValeur(txtr1);
+        if (R.SA511_x[1] != 0) R.SA511_ro = divise(R.SA511_r1, R.SA511_x[1]);
+    });
+    surChangement(txtx1, [this] {
+        const double x = litValeur(txtx1);
+        R.SA511_x[1] = x == 0 ? 0.1 : x;
+        R.SA511_ro = divise(R.SA511_r1, R.SA511_x[1]);
+    });
+
+    auto* rapport = new QHBoxLayout;
+    rapport->addWidget(new QLabel(QStringLiteral("Ratio R/X"), page));
+    txtro = creeLibelle(page, "txtro");
+    rapport->addWidget(txtro);
+    rapport->addStretch();
+    v->addLayout(rapport);
+    v->addStretch();
+}
+
+void frmsa511::construitTemporisations(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    auto* g = new QGridLayout;
+    const char* textes[8] = {"first zone, phase to earth fault",
+                             "First zone, multiphase fault",
+                             "Second zone, phase to earth fault",
+                             "Second zone, multiphase fault",
+                             "Lengthened first zone, phase to eath fault",
+                             "Lengthened first zone, multiphase fault",
+                             "Tripping on forward pick up",
+                             "Tripping on backward pick up"};
+    for (size_t k = 0; k < txttempo.size(); ++k) {
+        txttempo[k] = creeBoite(page, nomIndexe("txttempo", int(k)), "###0", [this, k] {
+            BoiteTexte* b = txttempo[k];
+            R.SA511_tempo[k] = litLongBorne(b, 0, 32000);
+            formateTexte(b, R.SA511_tempo[k]);
+            calculeTeleaction();
+        });
+        nommeSaisie(txttempo[k], QString::fromUtf8(textes[k]));
+        rangee(g, {textes[k], txttempo[k], "ms"});
+    }
+    v->addLayout(g);
+    v->addWidget(new QLabel(QStringLiteral("Maximum 32 s"), page));
+    v->addStretch();
+}
+
+void frmsa511::construitTeleaction(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    chkTéléaction = caseACocher(QStringLiteral("Signalling scheme"), "chkTéléaction", page);
+    v->addWidget(chkTéléaction);
+
+    panTéléaction = new QWidget(page);
+    panTéléaction->setObjectName("panTéléaction");
+    auto* vp = new QVBoxLayout(panTéléaction);
+    auto* options = new QHBoxLayout;
+    chkportéeétendue = option(QStringLiteral("Blocking overreach"), "chkportéeétendue", panTéléaction);
+    chkportéeréduite = option(QStringLiteral("Acceleration"), "chkportéeréduite", panTéléaction);
+    options->addWidget(chkportéeétendue);
+    options->addWidget(chkportéeréduite);
+    vp->addLayout(options);
+
+    auto* cadres = new QHBoxLayout;
+    fraportéeétendue = new QGroupBox(QStringLiteral("Blocking overreach"), panTéléaction);
+    fraportéeétendue->setObjectName("fraportéeétendue");
+    auto* ge = new QGridLayout(fraportéeétendue);
+    auto prolongation = [this](QWidget* parent, const QString& nom, const QString& libelle, double bas) {
+        BoiteTexte* b = creeBoite(parent, nom, "#0.000", [this, nom, bas] {
+            auto* box = findChild<BoiteTexte*>(nom);
+            formateTexte(box, litBorne(box, bas, 32));
+        });
+        nommeSaisie(b, libelle);
+        return b;
+    };
+    txttve = prolongation(fraportéeétendue, "txttve", QStringLiteral("Prolongation of blocking signal emission"), 0.01);
+    txttvs = prolongation(fraportéeétendue, "txttvs", QStringLiteral("Prolongation of blocking signal reception"), 0);
+    rangee(ge, {"Prolongation of blocking signal emission", txttve, "s"});
+    rangee(ge, {"Prolongation of blocking signal reception", txttvs, "s"});
+    Checkblocage = caseACocher(QStringLiteral("Blocking on lengthened first zone"), "Checkblocage", fraportéeétendue);
+    Checkindépendante = caseACocher(QStringLiteral("Independant first zone"), "Checkindépendante", fraportéeétendue);
+    ge->addWidget(Checkblocage, ge->rowCount(), 0, 1, 3);
+    ge->addWidget(Checkindépendante, ge->rowCount(), 0, 1, 3);
+    cadres->addWidget(fraportéeétendue);
+
+    fraportéeréduite = new QGroupBox(QStringLiteral("Acceleration"), panTéléaction);
+    fraportéeréduite->setObjectName("fraportéeréduite");
+    auto* gr = new QGridLayout(fraportéeréduite);
+    txtte = prolongation(fraportéeréduite, "txtte", QStringLiteral("Prolongation of acceleration signal emission"), 0.01);
+    txtts = prolongation(fraportéeréduite, "txtts", QStringLiteral("Prolongation of acceleration signal reception"), 0);
+    rangee(gr, {"Prolongation of acceleration signal emission", txtte, "s"});
+    rangee(gr, {"Prolongation of acceleration signal reception", txtts, "s"});
+    gr->setRowStretch(gr->rowCount(), 1);
+    cadres->addWidget(fraportéeréduite);
+    vp->addLayout(cadres);
+    v->addWidget(panTéléaction);
+    v->addStretch();
+    // The box starts clear: its panel is hidden.
+    panTéléaction->hide();
+
+    connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
+        panTéléaction->setVisible(oui);
+        R.SA511_Teleaction = oui;
+        calculeTeleaction();
+    });
+    connect(chkportéeétendue, &QRadioButton::clicked, this, [this] {
+        fraportéeréduite->hide();
+        fraportéeétendue->show();
+        R.SA511_porteereduite = false;
+    });
+    connect(chkportéeréduite, &QRadioButton::clicked, this, [this] {
+        fraportéeréduite->show();
+        fraportéeétendue->hide();
+        R.SA511_porteereduite = true;
+    });
+    connect(Checkblocage, &QCheckBox::toggled, this, [this](bool oui) {
+        R.SA511_blocage = oui;
+        calculeTeleaction();
+    });
+    connect(Checkindépendante, &QCheckBox::toggled, this, [this](bool oui) {
+        R.SA511_independante = oui;
+        calculeTeleaction();
+    });
+}
+
+void frmsa511::montreProgramme() {
+    regleOption(chkzone1, R.SA511_programmeBlocage == 1);
+    regleOption(chktouteszones, R.SA511_programmeBlocage == 2);
+    regleOption(chktoutessauf1, R.SA511_programmeBlocage == 3);
+}
+
+void frmsa511::choisitPortee() {
+    choisitOption(R.SA511_porteereduite ? chkportéeréduite : chkportéeétendue);
+    fraportéeréduite->setVisible(R.SA511_porteereduite);
+    fraportéeétendue->setVisible(!R.SA511_porteereduite);
+}
+
+void frmsa511::proposeReglages() {
+    piegeErreur([&] {
+        txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
+        montreProgramme();
+        // The two boxes show their flags; their handlers would store the
+        // signalling scheme of a page not filled yet.
+        regleCase(Checkindépendante, R.SA511_independante);
+        regleCase(Checkblocage, R.SA511_blocage);
+        if (core.modeReglerTout) {
+            sa511::proposeBande();
+            if (!sa511::limitesCharge()) avertitDonneesIncompatibles();
+        }
+        formateTexte(txtdeltar, R.SA511_deltar);
+        formateTexte(txtderivr, R.SA511_derivr);
+        formateTexte(txtie, R.SA511_ie);
+        formateTexte(txtiph, R.SA511_iph);
+        formateTexte(txtact, R.SA511_act);
+        calculeMiseEnRoute();
+    });
+}
+
+void frmsa511::calculeMiseEnRoute() {
+    piegeErreur([&] {
+        const double k = reseau.rapportImpedance;
+        R.SA511_deltar = litNombre(txtdeltar);
+        R.SA511_deltar_ht = verifie(k * R.SA511_deltar);
+        R.SA511_derivr = litNombre(txtderivr);
+        R.SA511_derivr_ht = verifie(R.SA511_derivr * k);
+        R.SA511_programmeBlocage = chkzone1->isChecked() ? 1 : chktouteszones->isChecked() ? 2 : 3;
+        if (core.modeReglerTout) sa511::proposeMiseEnRoute();
+        formateTexte(txtra1, R.SA511_ra1);
+        formateTexte(txtra2, R.SA511_ra2);
+        formateTexte(txtra1e, R.SA511_ra1e);
+        formateTexte(txtra2e, R.SA511_ra2e);
+        formateTexte(txtxv, R.SA511_xv);
+        formateTexte(txtxm, R.SA511_xm);
+        formateTexte(txtphia, radVersDeg(R.SA511_phia));
+        formateTexte(txtphiae, radVersDeg(R.SA511_phiae));
+        calculeZones();
+    });
+}
+
+void frmsa511::calculeZones() {
+    piegeErreur([&] {
+        R.SA511_ra1 = litNombre(txtra1);
+        R.SA511_ra2 = litNombre(txtra2);
+        R.SA511_ra1e = litNombre(txtra1e);
+        R.SA511_ra2e = litNombre(txtra2e);
+        R.SA511_xv = litNombre(txtxv);
+        R.SA511_xm = litNombre(txtxm);
+        if (core.modeReglerTout) sa511::proposeZones();
+        formateTexte(txtx1, R.SA511_x[1]);
+        formateTexte(txtx2, R.SA511_x[2]);
+        formateTexte(txtr1, R.SA511_r1);
+        formateTexte(txtr1p, R.SA511_r1p);
+        formateTexte(txtr2, R.SA511_r2);
+        formateTexte(txtr2p, R.SA511_r2p);
+        formateTexte(txtr1b, R.SA511_r1b);
+        formateTexte(txtr1bp, R.SA511_r1bp);
+        formateTexte(txtx1b, R.SA511_x1b);
+        ecrit(txtro, R.SA511_ro, "#0.##");
+        calculeTemporisations();
+    });
+}
+
+void frmsa511::calculeTemporisations() {
+    piegeErreur([&] {
+        R.SA511_x[1] = litNombre(txtx1);
+        R.SA511_x[2] = litNombre(txtx2);
+        R.SA511_r1 = litNombre(txtr1);
+        R.SA511_r1p = litNombre(txtr1p);
+        R.SA511_r2 = litNombre(txtr2);
+        R.SA511_r2p = litNombre(txtr2p);
+        R.SA511_r1b = litNombre(txtr1b);
+        R.SA511_r1bp = litNombre(txtr1bp);
+        R.SA511_x1b = litNombre(txtx1b);
+        R.SA511_phia = degVersRad(litNombre(txtphia));
+        R.SA511_phiae = degVersRad(litNombre(txtphiae));
+        if (core.modeReglerTout) sa511::proposeTemporisations();
+        for (size_t k = 0; k < txttempo.size(); ++k) formateTexte(txttempo[k], R.SA511_tempo[k]);
+        chkTéléaction->setChecked(R.SA511_Teleaction);
+        calculeTeleaction();
+    });
+}
+
+void frmsa511::calculeTeleaction() {
+    piegeErreur([&] {
+        choisitPortee();
+        formateTexte(txtte, R.SA511_te);
+        formateTexte(txtts, R.SA511_ts);
+        formateTexte(txttve, R.SA511_tve);
+        formateTexte(txttvs, R.SA511_tvs);
+        verifieReglages();
+    });
+}
+
+void frmsa511::verifieReglages() {
+    piegeErreur([&] {
+        R.SA511_Teleaction = chkTéléaction->isChecked();
+        R.SA511_porteereduite = chkportéeréduite->isChecked();
+        R.SA511_te = versSimple(litNombre(txtte));
+        R.SA511_ts = versSimple(litNombre(txtts));
+        R.SA511_tve = versSimple(litNombre(txttve));
+        R.SA511_tvs = versSimple(litNombre(txttvs));
+        sa511::verifieReglages();
+    });
+}
+
+void frmsa511::etapeOnglet(int i) {
+    switch (i) {
+    case 0: calculeMiseEnRoute(); break;
+    case 1: calculeZones(); break;
+    case 2: calculeTemporisations(); break;
+    case 3: calculeTeleaction(); break;
+    case 4: verifieReglages(); break;
+    default: break;
+    }
+}
+
+void frmsa511::recadreTrace() {
+    // A pick-up with no positive reach would give an empty or inverted
+    // window: the scale is then kept.
+    const double a = sa511::demiLargeurTrace();
+    if (std::isfinite(a) && a > 0 && trace.imageTrace) trace.imageTrace->echelle(-a, a, a, -a);
+}

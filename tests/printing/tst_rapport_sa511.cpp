@@ -1,0 +1,277 @@
+// The SA 511 settings report read back from the PDF: line ratios, zones and
+// timers on page 2, pick-up, out-of-step, signalling and performances on
+// page 3.
+#include "core/diagnostics.h"
+#include "core/fenetres.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "persistence/selection.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+#include "printing/travail.h"
+#include "relayforms/frmSA511.h"
+#include "relayforms/reglages.h"
+
+#include <QTest>
+
+namespace {
+QString fr(const char* t) { return QString::fromUtf8(t); }
+
+bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
+
+// The end of a printed line in the -layout text.
+const QString fin = QStringLiteral("[ \\t]*\\n[ \\t]*");
+
+// An SA 511 setting as its window leaves it (secondary ohms, ratio 2).
+void reglageSA511() {
+    EtatReglages& r = reglages;
+    r.SA511_r1p = 5.25;
+    r.SA511_x = {0, 8, 12.5, 0, 0, 0};
+    r.SA511_r1 = 5.5;
+    r.SA511_r2p = 6.5;
+    r.SA511_r2 = 6.75;
+    r.SA511_r1bp = 6.625;
+    r.SA511_x1b = 12.5;
+    r.SA511_r1b = 6.875;
+    r.SA511_tempo = {0, 20, 300, 310, 0, 40, 2000, 2500, 99};
+    r.SA511_ie = 0.1;
+    r.SA511_iph = 0.25;
+    r.SA511_xv = 15;
+    r.SA511_xm = 2.5;
+    r.SA511_ra1 = 10;
+    r.SA511_ra2 = 5;
+    r.SA511_ra1e = 12;
+    r.SA511_ra2e = 14;
+    r.SA511_phia = degVersRad(45);
+    r.SA511_phiae = degVersRad(30);
+    r.SA511_programmeBlocage = 2;
+    r.SA511_deltar = 3;
+    r.SA511_deltar_ht = 6;
+    r.SA511_derivr = 200;
+    r.SA511_act = 0.1f;
+    r.SA511_Teleaction = false;
+}
+}  // namespace
+
+class TestRapportSA511 : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+    QString fichier;
+    int numero = 0;
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(dossier.isValid());
+    }
+    void init() {
+        nettoyageTest();
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
+                                 "REZ1", "RXAP", "S321-5"};
+        for (int i = 1; i <= nombreModeles; ++i) core.nomsModeles[i] = QString::fromUtf8(modeles[i]);
+        selection.nomPoste = "Avelin";
+        selection.nomDepart = "Weppes";
+        selection.typeProtection = 1;
+        selection.numeroProtection = 1;
+        EtatReseau& n = reseau;
+        n.trLongueur = {0, 12, 0, 0};
+        n.trRL = {0, 3.2, 0, 0};
+        n.trXL = {0, 20, 0, 0};
+        n.courantPrimaire = 1000;
+        n.courantSecondaire = 1;
+        n.tensionPrimaire = 225;
+        n.rapportTC = 1000;
+        n.rapportImpedance = 2;
+        n.xLigne = 20;
+        n.longueurLigne = 12;
+        n.argLigne = degVersRad(60);
+        // ko 1/3 at 90°, Rd 0.1, Xd 0.4: Ro/Rd = 1 - 4 = -3, Xo/Xd = 1 + 0.25.
+        n.koLigne = 1.0 / 3;
+        n.argKoLigne = 90;
+        n.rdLigne = 0.1;
+        n.xdLigne = 0.4;
+        n.kom = 0;
+        options.nombreCopies = 1;
+        core.protectionCalculee = true;
+        reglageSA511();
+        fichier = dossier.filePath(QStringLiteral("sa511-%1.pdf").arg(++numero));
+        imprimante().sortiePdf(fichier);
+    }
+
+    void rapportComplet() {
+        diag.diagDiscordance[1 - 1] = true;
+        diag.diagLimite[1 - 1] = 30;
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+
+        QCOMPARE(nombrePagesPdf(fichier), 3);
+        const QStringList pages = pagesDuPdf(fichier);
+        QVERIFY2(contient(pages[0], "The third zone is lower than 1.2 times the second zone"), qPrintable(pages[0]));
+
+        const QString t = pages[1];
+        QVERIFY2(contient(t, "settings\\s+Secondary values\\s+Primary values\\s+Percentage"), qPrintable(t));
+        QVERIFY(contient(t, "Ro/Rd\\s+\\(1117\\)\\s+-3(,00)?" + fin));
+        QVERIFY(contient(t, "Xo/Xd\\s+\\(1118\\)\\s+1,25" + fin));
+        // No mutual coupling: the two rows keep their labels alone.
+        QVERIFY(contient(t, "Rm/Rd\\s+\\(1119\\)" + fin + "Xm/Xd"));
+        QVERIFY(contient(t, "Xm/Xd\\s+\\(1120\\)" + fin + fin + "Positive"));
+        QVERIFY(contient(t, fr("Positive sequence reactance per km\\s+\\(1122\\)\\s+0,833\\s+Ω/km\\s+1,667\\s+Ω/km")));
+        // "##0.#" keeps its mark when no decimal remains.
+        QVERIFY(contient(t, "Line length\\s+\\(1124\\)\\s+12,km" + fin + "R1 = First zone"));
+        QVERIFY(contient(t, fr("R1 = First zone phase to phase resistance \\(1301\\)\\s+5,25\\s+Ω/ph\\.\\s+10,50\\s+Ω/ph\\.")));
+        QVERIFY(contient(t, fr("X1 = First zone reactance \\(1302\\)\\s+8\\s+Ω/ph\\.\\s+16\\s+Ω/ph\\.\\s+80,00\\s+% XL")));
+        QVERIFY(contient(t, fr("X2 = Second zone reactance\\(1312\\)\\s+12,50\\s+Ω/ph\\.\\s+25\\s+Ω/ph\\.\\s+125,00\\s+% XL")));
+        // A timer of 0 prints its 0; each group ends with an empty line.
+        QVERIFY(contient(t, "T1 1ph = first zone timer, phase to earth fault \\(1305\\)\\s+0\\s+ms" + fin +
+                                "T1 = first zone timer, multiphase fault \\(1306\\)\\s+20\\s+ms" + fin + fin +
+                                "R2 = Second zone"));
+        QVERIFY(contient(t, "T1B>1ph = lengthened 1st zone timer, multiph. fault \\(1406\\)\\s+40\\s+ms"));
+
+        const QString s = pages[2];
+        QVERIFY2(contient(s, "Ie>\\s+= minimal earth current \\(1602\\)\\s+0,10\\s+A\\s+100\\s+A"), qPrintable(s));
+        QVERIFY(contient(s, "Iph> = minimal phase current \\(1621\\)\\s+0,25\\s+A\\s+250\\s+A"));
+        QVERIFY(contient(s, fr("X-A = Backward pick up reactance \\(1623\\)\\s+2,50\\s+Ω/ph\\.\\s+5\\s+Ω/ph\\.\\s+25,00\\s+% XL")));
+        QVERIFY(contient(s, "Phia\\(1628\\)\\s+45\\s+°\\s+°"));
+        QVERIFY(contient(s, "Phiae\\(1629\\)\\s+30\\s+°\\s+°"));
+        QVERIFY(contient(s, "timer for tripping by backward pick up \\(1204\\)\\s+2500\\s+ms"));
+        QVERIFY(contient(s, "Program for blocking by out of step \\(2002\\)\\s+out of step blocks any zone"));
+        QVERIFY(contient(s, fr("Out of tep bandwidth \\(2003\\)\\s+3\\s+Ω/ph\\.\\s+6\\s+Ω/ph\\.")));
+        QVERIFY(contient(s, fr("Impedance variation speed \\(2004\\)\\s+200\\s+Ω/s\\.\\s+400\\s+Ω/s\\.")));
+        // The Single prints at its own precision.
+        QVERIFY(contient(s, "Relay blocking duration \\(2005\\)\\s+0,1\\s+s" + fin));
+        QVERIFY(!contient(s, "0,100000"));
+        QVERIFY(contient(s, "\\(2005\\)[^\\n]*" + fin + fin + "no signal" + fin + fin + "Relay performances"));
+        QVERIFY(contient(s, fr("phase to earth loop\\s+12\\s+Ω/l\\.\\s+24\\s+Ω/l\\.")));
+        // Reach limit, phase loop: Ra1 × tan 45° ≥ X1, so R = Ra1 = 10 and
+        // 10 − cos 60° × 8 = 6, 12 primary (either form of the number).
+        QVERIFY(contient(s, fr("first zone reach limit[\\s\\S]*phase to phase loop\\s+6(,00)?\\s+Ω/l\\.\\s+12(,00)?\\s+Ω/l\\.")));
+        // The ampere unit is a plain A, never a Greek alpha.
+        QVERIFY(!s.contains(QChar(0x0391)));
+        // The report reads the settings: the window stays unloaded.
+        QVERIFY(!estChargee<frmsa511>());
+    }
+
+    // Reach limit of each loop: Ra where the pick-up meets X1 below the
+    // angle, Rb above it, X1 / tan φ on the slanted side between them.
+    void limiteDePortee_data() {
+        QTest::addColumn<double>("ra1e");
+        QTest::addColumn<double>("ra2e");
+        QTest::addColumn<double>("phiae");
+        QTest::addColumn<QString>("secondaire");
+        QTest::addColumn<QString>("primaire");
+        // X1 8, cos 60° × 8 = 4.
+        QTest::newRow("Ra t above X1: Ra") << 10.0 << 20.0 << 45.0 << "6(,00)?" << "12(,00)?";
+        QTest::newRow("Rb t below X1: Rb") << 4.0 << 6.0 << 45.0 << "2(,00)?" << "4(,00)?";
+        QTest::newRow("between: X1 / tan") << 4.0 << 10.0 << 45.0 << "4(,00)?" << "8(,00)?";
+    }
+    void limiteDePortee() {
+        QFETCH(double, ra1e);
+        QFETCH(double, ra2e);
+        QFETCH(double, phiae);
+        QFETCH(QString, secondaire);
+        QFETCH(QString, primaire);
+        reglages.SA511_ra1e = ra1e;
+        reglages.SA511_ra2e = ra2e;
+        reglages.SA511_phiae = degVersRad(phiae);
+        options.partiesImprimees = {false, false, true};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, fr("first zone reach limit\\s*\\n\\s*phase to earth loop\\s+") + secondaire +
+                                 fr("\\s+Ω/l\\.\\s+") + primaire + fr("\\s+Ω/l\\.")),
+                 qPrintable(t));
+    }
+
+    void programmeDeBlocage_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("1") << 1 << "\\s+out of step blocks the first zone" + fin + fin;
+        QTest::newRow("3") << 3 << "\\s+out of step blocks every zone but the first zone" + fin + fin;
+        // The label stands alone, with no empty line after it.
+        QTest::newRow("other") << 4 << fin;
+    }
+    void programmeDeBlocage() {
+        QFETCH(int, code);
+        QFETCH(QString, texte);
+        reglages.SA511_programmeBlocage = int16_t(code);
+        options.partiesImprimees = {false, false, true};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, "Program for blocking by out of step \\(2002\\)" + texte + "Out of tep"), qPrintable(t));
+    }
+
+    // The signalling block by scheme; the blocking scheme's two flags are
+    // the window's check boxes, read from the settings.
+    void signalisation_data() {
+        QTest::addColumn<bool>("acceleration");
+        QTest::addColumn<bool>("independante");
+        QTest::addColumn<bool>("blocage");
+        QTest::addColumn<QString>("bloc");
+        QTest::newRow("acceleration")
+            << true << true << true
+            << "acceleration enabled \\(2101\\)" + fin + "delay extension on signal emission \\(2103\\)\\s+0,05\\s+s" +
+                   fin + "delay extension on signal reception \\(2104\\)\\s+0,10\\s+s" + fin + fin + fin +
+                   "Relay performances";
+        QTest::newRow("blocking overreach, both boxes")
+            << false << true << true
+            << "independent first zone \\(2201\\)" + fin + "blocking on lengthened first zone \\(2202\\)" + fin +
+                   "delay extension on blocking signal reception \\(2203\\)\\s+0,25\\s+s" + fin +
+                   "delay extension on blocking signal emission \\(2106\\)\\s+0,15\\s+s";
+        QTest::newRow("blocking overreach, boxes clear")
+            << false << false << false
+            << "\\(2005\\)[^\\n]*" + fin + fin + "delay extension on blocking signal reception \\(2203\\)";
+    }
+    void signalisation() {
+        QFETCH(bool, acceleration);
+        QFETCH(bool, independante);
+        QFETCH(bool, blocage);
+        QFETCH(QString, bloc);
+        EtatReglages& r = reglages;
+        r.SA511_Teleaction = true;
+        r.SA511_porteereduite = acceleration;
+        r.SA511_independante = independante;
+        r.SA511_blocage = blocage;
+        r.SA511_te = 0.05f;
+        r.SA511_ts = 0.1f;
+        r.SA511_tve = 0.15f;
+        r.SA511_tvs = 0.25f;
+        options.partiesImprimees = {false, false, true};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, bloc), qPrintable(t));
+        QVERIFY(!contient(t, "no signal"));
+        if (acceleration) QVERIFY(!contient(t, "2201|2202"));
+        QVERIFY(!estChargee<frmsa511>());
+    }
+
+    // Without a line reactance the five rows with a percentage are missing;
+    // every other row prints.
+    void sansReactanceDeLigne() {
+        reseau.xLigne = 0;
+        options.partiesImprimees = {false, true, true};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY(contient(t, "R1 = First zone phase to phase resistance"));
+        QVERIFY(contient(t, "Ra1 = Phase to phase pick up resistance"));
+        for (const char* absente : {"X1 = First", "X2 = Second", "X1B = ", "X\\+A = ", "X-A = "})
+            QVERIFY2(!contient(t, absente), absente);
+    }
+
+    // Page 2 not chosen: the page is still turned, page 3 prints alone.
+    void pageDeuxNonChoisie() {
+        options.partiesImprimees = {false, false, true};
+        imprimeDemarre();
+        QCOMPARE(nombrePagesPdf(fichier), 1);
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY(contient(t, "Ie>\\s+= minimal earth current"));
+        QVERIFY(!contient(t, "Ro/Rd"));
+    }
+};
+
+QTEST_MAIN(TestRapportSA511)
+#include "tst_rapport_sa511.moc"

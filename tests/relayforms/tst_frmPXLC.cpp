@@ -1,0 +1,494 @@
+// The PXLC settings window driven by its control names: silent load in the
+// proposal mode, the wheels of each page, refused entries, the signalling
+// page, the PSEL 3002 page, the return question, the tab letters, OK and the
+// plant-to-substation link.
+#include "app/demarrage.h"
+#include "core/diagnostics.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "persistence/selection.h"
+#include "plot/etat_trace.h"
+#include "plot/frmDemarre.h"
+#include "plot/surface.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmPXLC.h"
+#include "relayforms/reglages.h"
+#include "reseau_test.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+EtatReglages& R = reglages;
+
+// The shared meshed 225 kV line, with its current ratio and the plant's
+// powers for the plant-link case.
+void reseauType() {
+    reseauMaille225(5);
+    reseau.rapportTC = 1000;
+    reseau.puissanceApparenteMax = 250;
+    reseau.puissanceActiveMax = 210;
+}
+
+QString texte(QWidget* w, const QString& nom) {
+    if (auto* l = controle<QLabel>(w, nom)) return l->text();
+    if (auto* b = controle<QLineEdit>(w, nom)) return b->text();
+    return "<missing " + nom + ">";
+}
+
+void clique(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    QVERIFY2(c, qPrintable(nom));
+    QTest::mouseClick(c, Qt::LeftButton);
+}
+
+QLineEdit* boite(QWidget* w, const QString& nom) {
+    auto* b = controle<QLineEdit>(w, nom);
+    if (!b) qWarning() << "missing" << nom;
+    return b;
+}
+
+// Loads the window as the start-up does: proposed in the proposal mode,
+// then left in the mode asked for.
+frmPXLC* chargeSilencieux(bool proposition = false) {
+    core.modeReglerTout = true;
+    chargeFenetreReglage(5);
+    core.modeReglerTout = proposition;
+    return estChargee<frmPXLC>() ? charge<frmPXLC>() : nullptr;
+}
+
+// Answers the next message window and keeps its text.
+void litMessage(QString* t) {
+    ScriptModal::ajoute([t](QDialog* d) {
+        if (auto* m = d->findChild<QPlainTextEdit*>("lbmMessage")) *t = m->toPlainText();
+        if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
+    });
+}
+}  // namespace
+
+class TestFrmPXLC : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        decharge<frmPXLC>();
+        laisseEvenements();
+        nettoyageTest();
+        reseauType();
+    }
+    void cleanup() {
+        ScriptModal::vide();
+        decharge<frmPXLC>();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    void chargementEnProposition() {
+        frmPXLC* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(w->windowTitle(), QString("VORTELINE [TAVEL]"));
+        QCOMPARE(w->ongletCourant, int16_t(0));
+        QVERIFY(!controle(w, "options(0)")->isHidden());
+        QVERIFY(controle(w, "options(4)")->isHidden());
+        // X1 = 16 / 2 = 8 secondary: a1 25, Pa1 3, N1 = Int(500 / 8) = 62.
+        QCOMPARE(texte(w, "txtX1_bt"), QString("8,00"));
+        QCOMPARE(texte(w, "txta1"), QString("25"));
+        QCOMPARE(texte(w, "txtPA1"), QString("3"));
+        QCOMPARE(texte(w, "txtN1"), QString("62"));
+        QCOMPARE(texte(w, "txtX1reg_BT"), QString("7,94"));
+        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("15,87"));
+        // X4 proposed as the smallest load limit.
+        const double limite = std::min({w->membres.limiteX4Tri, w->membres.limiteX4Maxi, w->membres.limiteX4Mono});
+        QVERIFY(limite > 0);
+        QCOMPARE(R.PD3A_X4_bt, std::round(limite / 2 * 100) / 100);
+        QCOMPARE(texte(w, "txtX4_bt"), formateNombre(limite / 2, "##0.00"));
+        // Long line: k5 1/2, acceleration; δ from X3 = 25 secondary at 1 A.
+        QCOMPARE(texte(w, "txtpk5"), QString("0,5"));
+        QCOMPARE(texte(w, "txtk5"), QString("3"));
+        QCOMPARE(R.PDS_delta, 0.2);
+        QCOMPARE(texte(w, "txtdelta"), QString("0,2"));
+        QVERIFY(R.PD3A_Acceleration);
+        // ir 0.2 A at 1 A is shown as it is and read back unchanged.
+        QCOMPARE(texte(w, "txtir"), QString("0,2"));
+        QCOMPARE(R.PXLC_ir, 0.2);
+        QCOMPARE(texte(w, "txtPir"), QString("1"));
+        QCOMPARE(texte(w, "txtir_réglé"), QString("0,2"));
+        QCOMPARE(texte(w, "txtko"), QString("0,700"));
+        QCOMPARE(texte(w, "txtPko"), QString("7"));
+        QCOMPARE(texte(w, "txtteta"), QString("75"));
+        QCOMPARE(texte(w, "txtPTETA"), QString("4"));
+        QCOMPARE(texte(w, "txtTETA_réglé"), QString("76"));
+        // No signalling scheme is proposed.
+        QVERIFY(!R.SA511_Teleaction);
+        QVERIFY(controle(w, "frmTéléaction")->isHidden());
+        // PSEL 3002 proposed from the third zone, option chosen at load.
+        QVERIFY(controle<QAbstractButton>(w, "chkpsel(0)")->isChecked());
+        QVERIFY(R.PXLC_psel);
+        QVERIFY(optionPselChoisie());
+        QCOMPARE(texte(w, "txtpselxavaldésbt"), QString("25,00"));
+        // 62 steps of 0.4 Ω: rc2 8 leaves the first remainder below zero.
+        QCOMPARE(texte(w, "txtpselrc2"), QString("8"));
+        QCOMPARE(texte(w, "txtPselrc1"), QString("7"));
+        QCOMPARE(texte(w, "txtpselxavalregbt"), QString("22,4"));
+        QCOMPARE(texte(w, "txtpseltetadés"), QString("75"));
+        QCOMPARE(texte(w, "txtpseltetareg"), QString("74"));
+        QCOMPARE(reseau.casTransit, int16_t(2));
+        QVERIFY(R.PXLC_pselrdesht > 0);
+        QCOMPARE(texte(w, "txtpselrdésbt"), formateNombre(R.PXLC_pselrdesbt, "##0.00"));
+        // Long line, generous transformers.
+        for (int n = 30; n <= 34; ++n) QVERIFY2(!diag.diagDiscordance[size_t(n - 1)], qPrintable(QString::number(n)));
+    }
+
+    void zonesEtAutresReglages() {
+        chargeSilencieux();
+        ScriptModal::ajoute([](QDialog* d) {
+            // The box allows the grid value; leaving the page recomputes the
+            // wheels without that tolerance.
+            saisit(boite(d, "txtX1_bt"), "2,5");
+            QCOMPARE(texte(d, "txtN1"), QString("39"));
+            QCOMPARE(texte(d, "txtX1reg_BT"), QString("2,5"));
+            QCOMPARE(texte(d, "txtX1Reg_HT"), QString("5,0"));
+            saisit(boite(d, "txtX4_bt"), "30");
+            QCOMPARE(texte(d, "txtN4"), QString("16"));
+            QCOMPARE(texte(d, "txtX4reg_BT"), QString("29,41"));
+            saisit(boite(d, "txtpk5"), "0,3");
+            QCOMPARE(texte(d, "txtpk5"), QString("0,5"));
+            QCOMPARE(texte(d, "txtX5_bT"), QString("9,0"));
+            QCOMPARE(texte(d, "txtX5reg_BT"), QString("14,71"));
+            clique(d, "TitreOnglet(1)");
+            QCOMPARE(texte(d, "txtN1"), QString("40"));
+            QCOMPARE(texte(d, "txtX1reg_BT"), QString("2,44"));
+            saisit(boite(d, "txtko"), "0,667");
+            QCOMPARE(texte(d, "txtPko"), QString("7"));
+            QCOMPARE(texte(d, "txtko_réglé"), QString("0,7"));
+            saisit(boite(d, "txtteta"), "74");
+            QCOMPARE(texte(d, "txtPTETA"), QString("5"));
+            QCOMPARE(texte(d, "txtTETA_réglé"), QString("72"));
+            saisit(boite(d, "txtir"), "1");
+            QCOMPARE(texte(d, "txtPir"), QString("5"));
+            QCOMPARE(texte(d, "txtir_réglé"), QString("1,0"));
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(!charge<frmPXLC>()->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(int(R.PXLC_N1), 40);
+        QCOMPARE(int(R.PXLC_N4), 16);
+        QCOMPARE(R.PXLC_pk5, 0.5);
+        QCOMPARE(int(R.PXLC_Pko), 7);
+        QCOMPARE(R.PD3A_ko_reg, 0.7);  // re-read from the box at one decimal
+        QCOMPARE(int(R.PXLC_TETA_regle), 72);
+        QCOMPARE(int(R.PXLC_Pir), 5);
+        QCOMPARE(R.PD3A_X4Reg_HT, 2 * 500.0 / 17);
+        QVERIFY(!core.donneesModifiees);
+    }
+
+    void courantResiduelIntact() {
+        // At 1 A the proposed 0.2 A: leaving its box untouched keeps the
+        // wheel and the set threshold.
+        chargeSilencieux();
+        ScriptModal::ajoute([](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            auto* ir = boite(d, "txtir");
+            saisit(ir, ir->text());
+            QCOMPARE(texte(d, "txtPir"), QString("1"));
+            clique(d, "TitreOnglet(2)");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QCOMPARE(int(R.PXLC_Pir), 1);
+        QCOMPARE(R.PXLC_ir_regle, 0.2);
+        QCOMPARE(R.PXLC_ir, 0.2);
+    }
+
+    void saisiesRefusees_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::newRow("X4 of 0") << 0 << "txtX4_bt" << "0";
+        QTest::newRow("X2 beyond 2000 / In") << 0 << "txtX2_bt" << "2100";
+        QTest::newRow("X1 not a number") << 0 << "txtX1_bt" << "abc";
+        QTest::newRow("timer beyond 16 bits") << 3 << "txtt2dés" << "40000";
+        QTest::newRow("PSEL timer beyond 16 bits") << 4 << "txtpseltempodés" << "99999";
+        QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999";
+    }
+    void saisiesRefusees() {
+        QFETCH(int, onglet);
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        chargeSilencieux();
+        QString avant, apres, message;
+        EtatReglages reglagesAvant;
+        bool visible = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, nomIndexe("TitreOnglet", onglet));
+            avant = texte(d, nom);
+            reglagesAvant = reglages;
+            litMessage(&message);
+            saisit(boite(d, nom), tape);
+            apres = texte(d, nom);
+            visible = d->isVisible();
+            QCOMPARE(core.numeroErreur, int16_t(0));
+            QCOMPARE(R.PD3A_X4_bt, reglagesAvant.PD3A_X4_bt);
+            QCOMPARE(R.PD3A_X2_bt, reglagesAvant.PD3A_X2_bt);
+            QCOMPARE(R.PD3A_t2, reglagesAvant.PD3A_t2);
+            QCOMPARE(R.PXLC_pseltempodes, reglagesAvant.PXLC_pseltempodes);
+            QCOMPARE(R.PXLC_pselrdesbt, reglagesAvant.PXLC_pselrdesbt);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QCOMPARE(apres, avant);
+        QVERIFY(visible);
+        QVERIFY2(message.contains(tape), qPrintable(message));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void signalisationEtTemporisations() {
+        chargeSilencieux();
+        ScriptModal::ajoute([](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            auto* schema = controle<QCheckBox>(d, "chkTéléaction");
+            schema->click();
+            QVERIFY(!controle(d, "frmTéléaction")->isHidden());
+            controle<QRadioButton>(d, "chkAccélération")->click();
+            QCOMPARE(texte(d, "txtQLDS6"), QString("4"));
+            controle<QRadioButton>(d, "chkVerrouillage")->click();
+            QCOMPARE(texte(d, "txtQLDS6"), QString("2"));
+            schema->click();
+            QVERIFY(controle(d, "frmTéléaction")->isHidden());
+            QCOMPARE(texte(d, "txtQLDS6"), QString("2"));
+
+            clique(d, "TitreOnglet(3)");
+            saisit(boite(d, "txtt1dés"), "123");
+            QCOMPARE(texte(d, "txtPT1"), QString("24"));
+            QCOMPARE(texte(d, "txtt1reg"), QString("120"));
+            saisit(boite(d, "txtt2dés"), "990");
+            QCOMPARE(texte(d, "txtPT2"), QString("09"));
+            QCOMPARE(texte(d, "txtT2Reg"), QString("900"));
+            QCOMPARE(texte(d, "txtS6"), QString("2"));
+            saisit(boite(d, "txtt3dés"), "9999");
+            QCOMPARE(texte(d, "txtT3Reg"), QString("9900"));
+            QCOMPARE(texte(d, "txtt3dés"), QString("9999"));
+            // Without a scheme T1 is always null: the step says so.
+            QVERIFY(controle(d, "erreur")->isHidden());
+            clique(d, "TitreOnglet(2)");
+            QVERIFY(!controle(d, "erreur")->isHidden());
+            QCOMPARE(texte(d, "erreur"),
+                     QString("In case of acceleration or without signalling scheme the first step timer is always null"));
+            QCOMPARE(texte(d, "txtt3dés"), QString("9900"));
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QVERIFY(!R.SA511_Teleaction);
+        QVERIFY(!R.PD3A_Acceleration);
+        QCOMPARE(int(R.PD3A_t1), 123);
+        QCOMPARE(int(R.PXLC_S6), 2);
+        QCOMPARE(int(R.PD3A_t3), 9900);
+        QCOMPARE(int(R.PXLC_QLDS6), 2);
+    }
+
+    void accessoirePSEL() {
+        chargeSilencieux();
+        bool pselApresAnnule = true, optionApresAnnule = true;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            saisit(boite(d, "txtpseltempodés"), "250");
+            QCOMPARE(texte(d, "pselrc6"), QString("12"));
+            QCOMPARE(texte(d, "txtpseltemporeg"), QString("240"));
+            saisit(boite(d, "txtpselrdésbt"), "3,9");
+            QCOMPARE(texte(d, "txtpselrregbt"), QString("4"));
+            QCOMPARE(texte(d, "txtpselrreght"), QString("8,0"));
+            QCOMPARE(texte(d, "txtpselrc4"), QString("2"));
+            saisit(boite(d, "txtpseltetadés"), "80");
+            QCOMPARE(texte(d, "txtpseltetareg"), QString("76"));
+            QCOMPARE(texte(d, "txtpselrc5"), QString("16"));
+            saisit(boite(d, "txtpselxamontdésbt"), "5,7");
+            QCOMPARE(texte(d, "txtpselxamontregbt"), QString("5"));
+            QCOMPARE(texte(d, "pselrc3"), QString("5"));
+            controle<QAbstractButton>(d, "chkpsel(1)")->click();
+            pselApresAnnule = R.PXLC_psel;
+            optionApresAnnule = optionPselChoisie();
+            controle<QAbstractButton>(d, "chkpsel(0)")->click();
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QVERIFY(!pselApresAnnule);
+        QVERIFY(!optionApresAnnule);
+        QVERIFY(R.PXLC_psel);
+        QVERIFY(optionPselChoisie());
+        QCOMPARE(int(R.PXLC_pseltemporeg), 240);
+        QCOMPARE(R.PXLC_pselrregbt, 4.0);
+        QCOMPARE(int(R.PXLC_pseltetareg), 76);
+    }
+
+    void donneesIncompatiblesClient() {
+        // A customer whose load lies inside the PSEL forward reach: the
+        // proposal warns and still proposes the resistance.
+        reseau.typeLiaison = 3;
+        reseau.tensionSimpleMin = 20;
+        reseau.transitTri = 1000;
+        reseau.transitCourant = 1000;
+        reseau.casTransit = 0;
+        int avertissements = 0;
+        for (int i = 0; i < 4; ++i) ScriptModal::ajoute([&](QDialog* d) {
+                if (auto* m = dynamic_cast<QMessageBox*>(d)) {
+                    avertissements += m->text() == "incompatible data";
+                    m->button(QMessageBox::Ok)->click();
+                }
+            });
+        frmPXLC* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(avertissements >= 1);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        ScriptModal::vide();
+    }
+
+    void questionDeRetour_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("proposal mode, continue") << true << "Command1(0)" << 0;
+        QTest::newRow("proposal mode, cancel") << true << "Command1(1)" << 2;
+        QTest::newRow("no question outside it") << false << "" << 0;
+    }
+    void questionDeRetour() {
+        QFETCH(bool, proposition);
+        QFETCH(QString, reponse);
+        QFETCH(int, onglet);
+        frmPXLC* w = chargeSilencieux(proposition);
+        QString question;
+        int16_t ongletFinal = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "Onglet(2)");
+            if (!reponse.isEmpty()) {
+                ScriptModal::ajoute([&](QDialog* q) {
+                    question = q->findChild<QPlainTextEdit*>()->toPlainText();
+                    controle<QPushButton>(q, reponse)->click();
+                });
+            }
+            clique(d, "TitreOnglet(0)");
+            ongletFinal = w->ongletCourant;
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(int(ongletFinal), onglet);
+        if (!reponse.isEmpty())
+            QCOMPARE(question, QString("Attention, in mode \"Return\"\nthe selection of a nail index on the left make "
+                                       "re-reckon of all the windows on the right."));
+        QCOMPARE(core.boutonsMessage[1], proposition ? QString("&Cancel") : QString());
+    }
+
+    void lettresDesOnglets_data() {
+        QTest::addColumn<char>("lettre");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("Z") << 'Z' << 0;
+        QTest::newRow("D") << 'D' << 1;
+        QTest::newRow("T") << 'T' << 2;
+        QTest::newRow("P selects the timers") << 'P' << 3;
+        QTest::newRow("lower case d") << 'd' << 0;
+    }
+    void lettresDesOnglets() {
+        QFETCH(char, lettre);
+        QFETCH(int, onglet);
+        frmPXLC* w = chargeSilencieux();
+        int16_t obtenu = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            QTest::keyClick(d, lettre);
+            obtenu = w->ongletCourant;
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(int(obtenu), onglet);
+    }
+
+    void deltaReproposeLaCaracteristique() {
+        frmPXLC* w = chargeSilencieux(true);
+        const pxlc::Membres avant = w->membres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(boite(d, "txtdelta"), "0,5");
+            QCOMPARE(texte(d, "txtdelta"), QString("0,4"));
+            QCOMPARE(texte(d, "txtlargeBT"), formateNombre(R.PD3A_X4reg_BT * 0.4, "0.0#"));
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(R.PDS_delta, 0.4);
+        // A wider band leaves less room for the load: the three-phase and
+        // maximal limits come down, the single-phase one does not move.
+        QCOMPARE(w->membres.coefLimiteX4, 0.4 * 0.4 + 4 * 0.5 + 2 * 0.4 + 2 * 0.4 * 0.5);
+        QVERIFY(w->membres.limiteX4Tri < avant.limiteX4Tri);
+        QVERIFY(w->membres.limiteX4Maxi < avant.limiteX4Maxi);
+        QCOMPARE(w->membres.limiteX4Mono, avant.limiteX4Mono);
+        QCOMPARE(R.PD3A_X4_bt, std::round(w->membres.limiteX4Mono / 2 * 100) / 100);
+    }
+
+    void okEnProposition() {
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        frmPXLC* w = chargeSilencieux(true);
+        ScriptModal::ajoute([&](QDialog* d) { clique(d, "Command1"); });
+        montreModal(w);
+        trace.imageTrace = nullptr;
+        QVERIFY(estChargee<frmPXLC>());
+        QVERIFY(!w->isVisible());
+        QVERIFY(core.donneesModifiees);
+        // A square around the origin, 1.5 times the first load point at most
+        // 200 ohms.
+        QVERIFY(surface.scaleLeft() < 0);
+        QVERIFY(surface.scaleLeft() >= -300);
+        QCOMPARE(surface.scaleWidth(), -2 * surface.scaleLeft());
+    }
+
+    void liaisonCentraleNonEtudiee() {
+        // A plant link in the proposal mode: the proposal stops, the user is
+        // warned, and the setting counts as computed; the next opening lets
+        // the user set the relay by hand.
+        reseau.typeLiaison = 1;
+        core.modeReglerTout = true;
+        QStringList messages;
+        for (int i = 0; i < 2; ++i) ScriptModal::ajoute([&](QDialog* d) {
+                if (auto* m = d->findChild<QPlainTextEdit*>("lbmMessage")) messages << m->toPlainText();
+                if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
+            });
+        chargeProtection(true);
+        QVERIFY(messages.contains("Attention, the case of the plant - substation links is not studied for the PXLC."));
+        for (const QString& m : messages) QVERIFY2(!m.contains("reckon is impossible"), qPrintable(m));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.protectionCalculee);
+        QVERIFY(!core.modeReglerTout);
+
+        // Opened again outside the proposal mode: the activation's switch to
+        // tab 0 warns, then the user sets X1.
+        ScriptModal::vide();
+        ScriptModal::ajoute([](QDialog* d) {
+            if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
+        });
+        ScriptModal::ajoute([](QDialog* d) {
+            saisit(boite(d, "txtX1_bt"), "3");
+            clique(d, "Command1");
+        });
+        chargeProtection(false);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.protectionCalculee);
+        QCOMPARE(int(R.PXLC_N1), 33);
+        QCOMPARE(R.PD3A_X1Reg_HT, reseau.rapportImpedance * 100.0 / 34);
+    }
+};
+
+QTEST_MAIN(TestFrmPXLC)
+#include "tst_frmPXLC.moc"

@@ -1,0 +1,506 @@
+// The SA 511 settings window driven by its control names: the proposal on
+// a customer supply, the box formats carried through the chain, edits and
+// their limits, the return-mode question, tab letters, OK and the error path.
+#include "core/diagnostics.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "persistence/selection.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmSA511.h"
+#include "relayforms/reglages.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+EtatReglages& R = reglages;
+
+// A customer supply: the load at 110 Ω primary (N1), third zone 54 Ω, so
+// the load limit is √(90² − 54²) = 72 Ω primary, 36 Ω secondary (ratio 2).
+void reseauClient() {
+    EtatReseau& r = reseau;
+    r.typeLiaison = 3;
+    r.typeLigne = 0;
+    r.casTransit = 2;
+    r.rapportImpedance = 2;
+    r.rapportTC = 1000;
+    r.courantSecondaire = 1;
+    r.tensionSimpleMin = 110;
+    r.tensionSimpleMax = 140;
+    r.courantTotalClient = 1000;
+    r.zLigne = 20 / std::sin(degVersRad(75));
+    r.argLigne = degVersRad(75);
+    r.xLigne = 20;
+    r.rLigne = 20 / std::tan(degVersRad(75));
+    r.xPrim1 = 16;
+    r.xPrim2 = 30;
+    r.xPrim3 = 54;
+    r.xTransfoDistant = 50;
+    r.xTransfoLocal = 50;
+    r.x1Distant = 16;
+    r.ligneLongue = true;
+    selection.nomPoste = "TAVEL";
+    selection.typeProtection = 1;
+}
+
+QString texte(QWidget* w, const QString& nom) {
+    if (auto* l = controle<QLabel>(w, nom)) return l->text();
+    if (auto* b = controle<QLineEdit>(w, nom)) return b->text();
+    return "<missing " + nom + ">";
+}
+
+void clique(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    QVERIFY2(c, qPrintable(nom));
+    QTest::mouseClick(c, Qt::LeftButton);
+}
+
+bool coche(QWidget* w, const QString& nom) { return controle<QAbstractButton>(w, nom)->isChecked(); }
+
+// Loads the window as the start-up does, in the mode asked for.
+frmsa511* chargeReglage(bool proposition) {
+    core.modeReglerTout = proposition;
+    chargeFenetreReglage(1);
+    return estChargee<frmsa511>() ? charge<frmsa511>() : nullptr;
+}
+
+// Shows the window for editing; the handler acts on it, then OK. Each
+// refused entry shows a message, answered in turn.
+void edite(std::function<void(QDialog*)> action, int refus = 0) {
+    ScriptModal::ajoute([action](QDialog* d) {
+        action(d);
+        clique(d, "Command1");
+    });
+    for (int i = 0; i < refus; ++i) ScriptModal::ajoute([](QDialog*) {});
+    montreFenetreReglage(1);
+}
+}  // namespace
+
+class TestFrmSA511 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        decharge<frmsa511>();
+        laisseEvenements();
+        nettoyageTest();
+        reseauClient();
+    }
+    void cleanup() {
+        decharge<frmsa511>();
+        laisseEvenements();
+    }
+
+    void chargementEnProposition() {
+        frmsa511* w = chargeReglage(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(w->windowTitle(), QString("VORTELINE [TAVEL]"));
+        QCOMPARE(texte(w, "Label17"), QString("7 SA 511"));
+        // Out of step, currents (two decimals: 0.1 A is kept).
+        QCOMPARE(texte(w, "txtdeltar"), QString("3,00"));
+        QCOMPARE(texte(w, "txtderivr"), QString("200"));
+        QCOMPARE(texte(w, "txtact"), QString("1,00"));
+        QCOMPARE(texte(w, "txtie"), QString("0,10"));
+        QCOMPARE(texte(w, "txtiph"), QString("0,10"));
+        QCOMPARE(texte(w, "lblie"), QString("100,00"));
+        QCOMPARE(R.SA511_ie, 0.1);
+        QCOMPARE(R.SA511_iph, 0.1);
+        QVERIFY(controle(w, "txtInerr")->isHidden());
+        // Pick up from 36 Ω secondary: RA1 = 36 - 3, RA2 = RA1 / (1 - tan 30° / tan 75°).
+        QVERIFY(std::fabs(R.SA511_rcharge - 72) < 1e-9);
+        QCOMPARE(texte(w, "txtra1"), QString("33,00"));
+        QCOMPARE(texte(w, "txtra2"), QString("39,04"));
+        QCOMPARE(texte(w, "lblRA2"), QString("78,08"));
+        QCOMPARE(texte(w, "txtra1e"), QString("36,00"));
+        QCOMPARE(texte(w, "txtra2e"), QString("42,59"));
+        QCOMPARE(texte(w, "txtxv"), QString("18,75"));
+        QCOMPARE(texte(w, "txtxm"), QString("8,75"));
+        QCOMPARE(texte(w, "txtphia"), QString("30,00"));
+        QCOMPARE(texte(w, "txtphiae"), QString("30,00"));
+        // Zones from what the pick-up page displays: R2E is RA2E to two
+        // decimals, not the unrounded 42.588...
+        QCOMPARE(texte(w, "txtr1"), QString("36,00"));
+        QCOMPARE(texte(w, "txtr2"), QString("42,59"));
+        QCOMPARE(R.SA511_r2, 42.59);
+        QCOMPARE(R.SA511_r1bp, 42.59);
+        QCOMPARE(texte(w, "lblR2"), QString("85,18"));
+        QCOMPARE(texte(w, "txtx1"), QString("8,00"));
+        QCOMPARE(texte(w, "txtx1b"), QString("15,00"));
+        QCOMPARE(texte(w, "txtro"), QString("4,5"));
+        QCOMPARE(R.SA511_ro, 4.5);
+        // Timers 0, no signalling scheme, acceleration on a long line.
+        for (int k = 0; k <= 7; ++k) QCOMPARE(texte(w, nomIndexe("txttempo", k)), QString("0"));
+        QVERIFY(!coche(w, "chkTéléaction"));
+        QVERIFY(controle(w, "panTéléaction")->isHidden());
+        QVERIFY(coche(w, "chkportéeréduite"));
+        QVERIFY(!controle(w, "fraportéeréduite")->isHidden());
+        QVERIFY(controle(w, "fraportéeétendue")->isHidden());
+        QCOMPARE(texte(w, "txtte"), QString("0,010"));
+        QCOMPARE(R.SA511_te, 0.01f);
+        // Program of blocking: none chosen is read as 3.
+        QCOMPARE(R.SA511_programmeBlocage, int16_t(3));
+        // Checks: 1.2 × 15 > 18.75 is false; the forward pick-up stays short
+        // of 0.9 × 20 + 0.8 × 50.
+        for (int n = 1; n <= 6; ++n) QVERIFY(!diag.diagDiscordance[size_t(n - 1)]);
+        QCOMPARE(w->ongletCourant, int16_t(0));
+        QVERIFY(!controle(w, "options(0)")->isHidden());
+        QVERIFY(controle(w, "options(4)")->isHidden());
+    }
+
+    void courantNominalEtProgramme_data() {
+        QTest::addColumn<float>("in");
+        QTest::addColumn<int>("programme");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("lu");
+        QTest::newRow("5 A, zone 1") << 5.0f << 1 << "chkzone1" << 1;
+        QTest::newRow("1 A, every zone but 1") << 1.0f << 3 << "chktoutessauf1" << 3;
+        QTest::newRow("never set: none chosen") << 1.0f << 0 << "" << 3;
+        QTest::newRow("code of another model") << 1.0f << 4 << "" << 3;
+    }
+    void courantNominalEtProgramme() {
+        QFETCH(float, in);
+        QFETCH(int, programme);
+        QFETCH(QString, option);
+        QFETCH(int, lu);
+        reseau.courantSecondaire = in;
+        R.SA511_programmeBlocage = int16_t(programme);
+        frmsa511* w = chargeReglage(false);
+        QCOMPARE(controle(w, "txtInerr")->isHidden(), in == 1.0f);
+        if (in != 1.0f)
+            QCOMPARE(texte(w, "txtInerr"), QString("Error: the implemented rated secondary current must be  1 A"));
+        for (const char* o : {"chkzone1", "chktouteszones", "chktoutessauf1"})
+            QCOMPARE(coche(w, o), option == o);
+        QCOMPARE(R.SA511_programmeBlocage, int16_t(lu));
+    }
+
+    // Outside the proposal mode a window loaded afresh shows the stored
+    // scheme: the flags of the two check boxes set in its first step do not
+    // take the scheme away before its page is filled.
+    void schemaGardeAuChargement() {
+        R.SA511_Teleaction = true;
+        R.SA511_porteereduite = false;
+        R.SA511_independante = true;
+        R.SA511_blocage = true;
+        R.SA511_tve = 0.5f;
+        R.SA511_tvs = 0.25f;
+        frmsa511* w = chargeReglage(false);
+        QVERIFY(R.SA511_Teleaction);
+        QVERIFY(coche(w, "chkTéléaction"));
+        QVERIFY(!controle(w, "panTéléaction")->isHidden());
+        QVERIFY(coche(w, "chkportéeétendue"));
+        QVERIFY(!controle(w, "fraportéeétendue")->isHidden());
+        QVERIFY(coche(w, "Checkindépendante"));
+        QVERIFY(coche(w, "Checkblocage"));
+        QCOMPARE(texte(w, "txttve"), QString("0,500"));
+        QCOMPARE(R.SA511_tvs, 0.25f);
+    }
+
+    void signalisation() {
+        chargeReglage(false);
+        edite([](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            controle<QCheckBox>(d, "chkTéléaction")->click();
+            QVERIFY(!controle(d, "panTéléaction")->isHidden());
+            controle<QRadioButton>(d, "chkportéeétendue")->click();
+            QVERIFY(controle(d, "fraportéeréduite")->isHidden());
+            controle<QCheckBox>(d, "Checkblocage")->click();
+            saisit(controle<QLineEdit>(d, "txttve"), "40");
+            QCOMPARE(texte(d, "txttve"), QString("32,000"));
+            saisit(controle<QLineEdit>(d, "txttvs"), "-1");
+            QCOMPARE(texte(d, "txttvs"), QString("0,000"));
+            controle<QRadioButton>(d, "chkportéeréduite")->click();
+            saisit(controle<QLineEdit>(d, "txtte"), "0");
+            QCOMPARE(texte(d, "txtte"), QString("0,010"));
+            controle<QRadioButton>(d, "chkportéeétendue")->click();
+        });
+        QVERIFY(!estChargee<frmsa511>());
+        QVERIFY(R.SA511_Teleaction);
+        QVERIFY(!R.SA511_porteereduite);
+        QVERIFY(R.SA511_blocage);
+        QVERIFY(!R.SA511_independante);
+        QCOMPARE(R.SA511_tve, 32.0f);
+        QCOMPARE(R.SA511_tvs, 0.0f);
+        QCOMPARE(R.SA511_te, 0.01f);
+    }
+
+    void temporisations_data() {
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("affiche");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("40000: 32000") << "40000" << "32000" << 32000;
+        QTest::newRow("-5: 0") << "-5" << "0" << 0;
+        QTest::newRow("12,5: 12") << "12,5" << "12" << 12;
+        QTest::newRow("13,5: 14") << "13,5" << "14" << 14;
+        QTest::newRow("beyond a Long: 32000") << "1e12" << "32000" << 32000;
+        QTest::newRow("not a number: refused") << "abc" << "250" << 250;
+    }
+    void temporisations() {
+        QFETCH(QString, saisie);
+        QFETCH(QString, affiche);
+        QFETCH(int, ms);
+        R.SA511_tempo[3] = 250;
+        chargeReglage(false);
+        QString obtenu;
+        edite(
+            [&](QDialog* d) {
+                clique(d, "TitreOnglet(3)");
+                saisit(controle<QLineEdit>(d, nomIndexe("txttempo", 3)), saisie);
+                obtenu = texte(d, nomIndexe("txttempo", 3));
+            },
+            saisie == "abc" ? 1 : 0);
+        QCOMPARE(obtenu, affiche);
+        QCOMPARE(R.SA511_tempo[3], ms);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        if (saisie == "abc") QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
+    }
+
+    // φA is held in 30°..80° as its box is left; the angle is taken when
+    // the chain reaches the timer step.
+    void anglesDeMiseEnRoute() {
+        chargeReglage(false);
+        double avant = -1, apres = -1;
+        QString phia, phiae;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txtphia"), "95");
+            saisit(controle<QLineEdit>(d, "txtphiae"), "12");
+            phia = texte(d, "txtphia");
+            phiae = texte(d, "txtphiae");
+            avant = R.SA511_phia;
+            clique(d, "TitreOnglet(2)");
+            apres = R.SA511_phia;
+        });
+        QCOMPARE(phia, QString("80,00"));
+        QCOMPARE(phiae, QString("30,00"));
+        QCOMPARE(avant, 0.0);
+        QCOMPARE(apres, degVersRad(80));
+        QCOMPARE(R.SA511_phiae, degVersRad(30));
+    }
+
+    // Editing ΔR reruns the whole chain: in the proposal mode it proposes
+    // again (3 Ω), outside it the typed value is kept.
+    void bandeEditee_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<double>("deltar");
+        QTest::newRow("proposal mode") << true << 3.0;
+        QTest::newRow("outside") << false << 5.0;
+    }
+    void bandeEditee() {
+        QFETCH(bool, proposition);
+        QFETCH(double, deltar);
+        chargeReglage(true);
+        core.modeReglerTout = proposition;
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        QString boite;
+        edite([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtdeltar"), "5");
+            boite = texte(d, "txtdeltar");
+        });
+        trace.imageTrace = nullptr;
+        QCOMPARE(boite, formateNombre(deltar, "#0.00"));
+        QCOMPARE(R.SA511_deltar, deltar);
+        QCOMPARE(R.SA511_deltar_ht, 2 * deltar);
+        // The proposal's RA1 follows ΔR only when it is proposed.
+        QCOMPARE(R.SA511_ra1, 33.0);
+    }
+
+    // Labels follow each keystroke; R/X follows R1E and X1 as they are typed,
+    // X1 0 standing for 0.1; while the stored X1 is 0, R1E is taken and R/X
+    // left as it is.
+    void libellesEtRapportRX() {
+        chargeReglage(false);
+        QString lblRA1, lblX1;
+        double r1 = -1, roSansX1 = -1, roX1 = -1, roX1Nul = -1, x1Nul = -1;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            tape(controle<QLineEdit>(d, "txtra1"), "12,5");
+            lblRA1 = texte(d, "lblRA1");
+            clique(d, "TitreOnglet(2)");
+            // The stored X1 is 0 (the timer step read the box "0,00").
+            QCOMPARE(R.SA511_x[1], 0.0);
+            tape(controle<QLineEdit>(d, "txtr1"), "5");
+            r1 = R.SA511_r1;
+            roSansX1 = R.SA511_ro;
+            tape(controle<QLineEdit>(d, "txtx1"), "2");
+            lblX1 = texte(d, "lblX1");
+            roX1 = R.SA511_ro;
+            tape(controle<QLineEdit>(d, "txtx1"), "0");
+            x1Nul = R.SA511_x[1];
+            roX1Nul = R.SA511_ro;
+            QCOMPARE(core.numeroErreur, int16_t(0));
+        });
+        QCOMPARE(lblRA1, QString("25,00"));
+        QCOMPARE(lblX1, QString("4,00"));
+        QCOMPARE(r1, 5.0);
+        QCOMPARE(roSansX1, 0.0);
+        QCOMPARE(roX1, 2.5);
+        QCOMPARE(x1Nul, 0.1);
+        QCOMPARE(roX1Nul, 50.0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // A zone or pick-up box that does not hold a number is refused as it is
+    // left; nothing is stored and its page stays.
+    void zoneRefusee() {
+        chargeReglage(true);
+        core.modeReglerTout = false;
+        const double r2 = R.SA511_r2;
+        int16_t onglet = -1;
+        QString boite;
+        edite(
+            [&](QDialog* d) {
+                d->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(d));
+                clique(d, "TitreOnglet(2)");
+                auto* b = controle<QLineEdit>(d, "txtr2");
+                b->setFocus(Qt::TabFocusReason);
+                b->setText("x7");
+                clique(d, "TitreOnglet(3)");
+                boite = texte(d, "txtr2");
+                onglet = charge<frmsa511>()->ongletCourant;
+            },
+            1);
+        QCOMPARE(onglet, int16_t(2));
+        QCOMPARE(boite, QString("42,59"));
+        QCOMPARE(R.SA511_r2, r2);
+        QVERIFY(core.texteMessage.contains("\"x7\" is not a number."));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void questionDeRetour_data() {
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("continue") << "Command1(0)" << 0;
+        QTest::newRow("cancel") << "Command1(1)" << 2;
+    }
+    void questionDeRetour() {
+        QFETCH(QString, reponse);
+        QFETCH(int, onglet);
+        frmsa511* w = chargeReglage(true);
+        QString question;
+        int16_t ongletFinal = -1;
+        bool ongletsEnBas = false;
+        edite([&](QDialog* d) {
+            ongletsEnBas = controle(d, "Onglet(0)")->geometry().top() > controle(d, "options(0)")->geometry().bottom();
+            clique(d, "TitreOnglet(2)");
+            ScriptModal::ajoute([&](QDialog* q) {
+                question = q->findChild<QPlainTextEdit*>()->toPlainText();
+                controle<QPushButton>(q, reponse)->click();
+            });
+            clique(d, "TitreOnglet(0)");
+            ongletFinal = w->ongletCourant;
+        });
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(ongletsEnBas);
+        QCOMPARE(int(ongletFinal), onglet);
+        QCOMPARE(question, QString("Attention, in mode \"return\"\nthe election of a thumb index on the left make "
+                                   "re-reckon all the thumb indexes on the right."));
+        QCOMPARE(core.boutonsMessage[1], QString("&Cancel"));
+    }
+
+    void lettresDesOnglets_data() {
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<char>("lettre");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("Alt press then Z") << true << 'Z' << 2;
+        QTest::newRow("Alt press then L") << true << 'L' << 4;
+        QTest::newRow("Alt press then M") << true << 'M' << 1;
+        QTest::newRow("plain press then Z") << false << 'Z' << 0;
+        QTest::newRow("lower case z") << true << 'z' << 0;
+    }
+    void lettresDesOnglets() {
+        QFETCH(bool, alt);
+        QFETCH(char, lettre);
+        QFETCH(int, onglet);
+        frmsa511* w = chargeReglage(false);
+        int16_t obtenu = -1;
+        bool pageVisible = false;
+        edite([&](QDialog* d) {
+            QTest::mouseClick(d, Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier, QPoint(2, 2));
+            QTest::keyClick(d, lettre);
+            obtenu = w->ongletCourant;
+            pageVisible = !controle(d, nomIndexe("options", w->ongletCourant))->isHidden();
+        });
+        QCOMPARE(int(obtenu), onglet);
+        QVERIFY(pageVisible);
+    }
+
+    // OK in the proposal mode squares the plot around the pick-up (1.2 × RA2E
+    // here, since RA1E lies beyond XV) and unloads; a pick-up with no
+    // positive reach keeps the scale.
+    void okEnProposition_data() {
+        QTest::addColumn<bool>("vide");
+        QTest::newRow("usual") << false;
+        QTest::newRow("no positive reach") << true;
+    }
+    void okEnProposition() {
+        QFETCH(bool, vide);
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        surface.echelle(-10, 10, 10, -10);
+        chargeReglage(true);
+        edite([&](QDialog* d) {
+            if (!vide) return;
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txtra1e"), "0");
+            saisit(controle<QLineEdit>(d, "txtra2e"), "0");
+            saisit(controle<QLineEdit>(d, "txtxv"), "0");
+            saisit(controle<QLineEdit>(d, "txtxm"), "-5");
+        });
+        trace.imageTrace = nullptr;
+        QVERIFY(!estChargee<frmsa511>());
+        QVERIFY(core.donneesModifiees);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        const double a = vide ? 10 : 1.2 * 2 * 42.59;
+        QCOMPARE(surface.scaleLeft(), float(-a));
+        QCOMPARE(surface.scaleTop(), float(a));
+        QCOMPARE(surface.scaleWidth(), float(2 * a));
+        QCOMPARE(surface.scaleHeight(), float(-2 * a));
+    }
+
+    void okHorsProposition() {
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        surface.echelle(-10, 10, 10, -10);
+        chargeReglage(false);
+        edite([](QDialog*) {});
+        trace.imageTrace = nullptr;
+        QVERIFY(!estChargee<frmsa511>());
+        QVERIFY(!core.donneesModifiees);
+        QCOMPARE(surface.scaleLeft(), -10.0f);
+    }
+
+    void echecDuCalcul() {
+        // No impedance ratio: the load limit cannot be brought to the relay.
+        reseau.rapportImpedance = 0;
+        frmsa511* w = chargeReglage(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(11));
+        // Shown for editing it computes again, fails and unloads itself.
+        core.numeroErreur = 0;
+        montreFenetreReglage(1);
+        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+        QVERIFY(!estChargee<frmsa511>());
+        QCOMPARE(core.numeroErreur, int16_t(11));
+    }
+};
+
+QTEST_MAIN(TestFrmSA511)
+#include "tst_frmSA511.moc"
