@@ -65,11 +65,11 @@ void signaleEchecImpression(const QString& raison) {
     afficheMessage();
 }
 
-void imprimeDemarre() {
+void imprimeTravail(const QString& nomPropose, const std::function<void()>& pagesCopie) {
     if (impression.impressionAnnulee) return;
     Sablier sablier;
     Imprimante& p = imprimante();
-    p.nomPropose = nomFichierPropose();
+    p.nomPropose = nomPropose;
     p.commenceTravail();
     p.policeNom = impression.nomPolice;
     p.gras = false;
@@ -82,10 +82,7 @@ void imprimeDemarre() {
 
     for (int copie = 1; copie <= copies; ++copie) {
         impression.numeroPage = 1;
-        impression.pageImprimee = false;
-        calculeCadres();
-        if (estPageChoisie()) imprimePageDessin();
-        if (!impression.impressionAnnulee) imprimeRapport(selection.typeProtection);
+        pagesCopie();
         if (impression.impressionAnnulee)
             p.abandonneDocument();
         else
@@ -96,4 +93,14 @@ void imprimeDemarre() {
     const bool ok = p.termineTravail();
     sablier.retire();
     if (!ok) signaleEchecImpression(p.messageEchec());
+}
+
+void imprimeDemarre() {
+    if (impression.impressionAnnulee) return;
+    imprimeTravail(nomFichierPropose(), [] {
+        impression.pageImprimee = false;
+        calculeCadres();
+        if (estPageChoisie()) imprimePageDessin();
+        if (!impression.impressionAnnulee) imprimeRapport(selection.typeProtection);
+    });
 }

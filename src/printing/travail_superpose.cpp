@@ -138,32 +138,11 @@ QString nomFichierSuperposition() {
 
 void imprimeSuperpose() {
     if (impression.impressionAnnulee) return;
-    Sablier sablier;
-    Imprimante& p = imprimante();
-    p.nomPropose = nomFichierSuperposition();
-    p.commenceTravail();
-    p.policeNom = impression.nomPolice;
-    p.gras = false;
-    p.italique = false;
-    if (options.nombreCopies < 1) options.nombreCopies = 1;
-    if (options.nombreCopies > 999) options.nombreCopies = 999;
-    const int copies = options.nombreCopies;
-
-    for (int copie = 1; copie <= copies; ++copie) {
-        impression.numeroPage = 1;
+    imprimeTravail(nomFichierSuperposition(), [] {
         calculeCadresSuperposition();
         if (estPageChoisie()) pageDessin();
         if (!impression.impressionAnnulee) pageReglages();
-        if (impression.impressionAnnulee)
-            p.abandonneDocument();
-        else
-            p.finDocument();
-        if (p.echec()) break;
-    }
-    arreteJauge();
-    const bool ok = p.termineTravail();
-    sablier.retire();
-    if (!ok) signaleEchecImpression(p.messageEchec());
+    });
 }
 
 void preparePageSuperpose() {

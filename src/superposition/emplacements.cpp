@@ -106,27 +106,9 @@ void rendIdentiteCourante(int k) {
     s.numeroProtection = id.numeroProtection;
 }
 
-void memoriseIdsCourants(int k) {
-    const EtatSelection& s = selection;
-    RelaisSup& r = relaisSup(k);
-    r.idVorteline = s.idVortelineCourant;
-    r.idLigne = s.idLigneCourant;
-    r.idReglage = s.idReglageCourant;
-    r.idPoste = s.idPosteCourant;
-    r.idDepart = s.idDepartCourant;
-    r.idPiquage = s.idPiquageCourant;
-}
+void memoriseIdsCourants(int k) { relaisSup(k).ids = idsCourants(); }
 
-void rendIdsCourants(int k) {
-    EtatSelection& s = selection;
-    const RelaisSup& r = relaisSup(k);
-    s.idVortelineCourant = r.idVorteline;
-    s.idLigneCourant = r.idLigne;
-    s.idReglageCourant = r.idReglage;
-    s.idPosteCourant = r.idPoste;
-    s.idDepartCourant = r.idDepart;
-    s.idPiquageCourant = r.idPiquage;
-}
+void rendIdsCourants(int k) { fixeIdsCourants(relaisSup(k).ids); }
 
 void calculeImpedanceLigne(int slot) {
     piegeSup([&] {

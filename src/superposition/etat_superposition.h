@@ -35,12 +35,7 @@ struct RelaisSup {
     int16_t nombreArcs = 0;
     InterrupteursSup affiche{};
 
-    int32_t idVorteline = 0;
-    int32_t idLigne = 0;
-    int32_t idReglage = 0;
-    int32_t idPoste = 0;
-    int32_t idDepart = 0;
-    int32_t idPiquage = 0;
+    IdsSelection ids;
 };
 
 struct EtatSuperposition {

@@ -103,6 +103,9 @@ public:
     void cmdregposte_Click(int k);
     void mnusauve_Click(int k);
     void cmdprint_Click();
+    // The print: status, the options window when asked for, then the job
+    // unless it was cancelled.
+    void imprime(bool demandeOptions);
     void mnuimprimer_Click();
     void mnuchangerposte_Click();
     void mnucouleur_Click(int index);

@@ -57,18 +57,20 @@ void frmsuperposer::mnusauve_Click(int k) {
 }
 
 void frmsuperposer::cmdprint_Click() {
+    if (cmdprint->isChecked()) imprime(true);
+}
+
+void frmsuperposer::imprime(bool demandeOptions) {
     {
         Sablier sablier;
-        if (cmdprint->isChecked()) {
-            piegeSup([&] {
-                Status->setText(QStringLiteral("Impression du réglage : ESC pour annuler"));
-                impression.impressionAnnulee = false;
-                montreOptionsImpression();
-                // A cancelled options window prints nothing.
-                if (core.numeroErreur != -1) imprimeSuperpose();
-            });
-            cmdprint->setChecked(false);
-        }
+        piegeSup([&] {
+            Status->setText(QStringLiteral("Impression du réglage : ESC pour annuler"));
+            impression.impressionAnnulee = false;
+            if (demandeOptions) montreOptionsImpression();
+            // A cancelled options window prints nothing.
+            if (core.numeroErreur != -1) imprimeSuperpose();
+        });
+        cmdprint->setChecked(false);
     }
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
@@ -78,7 +80,12 @@ void frmsuperposer::mnuimprimer_Click() {
         core.numeroErreur = 0;
         montreOptionsImpression();
         sauveOptionsIni();
-        if (core.numeroErreur != -1) cmdprint->click();
+        // The options were just asked for: the print runs without asking
+        // them a second time.
+        if (core.numeroErreur != -1) {
+            cmdprint->setChecked(true);
+            imprime(false);
+        }
     });
 }
 

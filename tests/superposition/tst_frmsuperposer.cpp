@@ -349,6 +349,34 @@ private slots:
         QVERIFY(pages[1].contains("Settings of substation A2:"));
         QCOMPARE(pages[1].count("protective relay PDS"), 2);
     }
+
+    // The print menu asks for the options once; a cancel prints nothing.
+    void menuImprimer_data() {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<bool>("imprime");
+        QTest::newRow("cancel") << "cmd(1)" << false;
+        QTest::newRow("OK") << "cmd(0)" << true;
+    }
+    void menuImprimer() {
+        QFETCH(QString, bouton);
+        QFETCH(bool, imprime);
+        selection.repertoireIni = dossier.path();
+        frmsuperposer* f = ouvre();
+        const QString fichier = dossier.filePath("menu.pdf");
+        QFile::remove(fichier);
+        imprimante().sortiePdf(fichier);
+        options.partiesImprimees = {true, false, false};
+        ScriptModal::ajoute([bouton](QDialog* d) { cliqueDans(d, bouton); });
+        ScriptModal::ajoute([](QDialog* d) { cliqueDans(d, "cmd(0)"); });
+        const int avant = int(ScriptModal::fenetresMontrees().size());
+        f->mnuimprimer->trigger();
+        imprimante().sortieSysteme();
+        QCOMPARE(int(ScriptModal::fenetresMontrees().size()) - avant, 1);
+        QCOMPARE(ScriptModal::restants(), 1);
+        QCOMPARE(QFile::exists(fichier), imprime);
+        QVERIFY(!f->cmdprint->isChecked());
+        if (imprime) QCOMPARE(pagesDuPdf(fichier).size(), 2);
+    }
 };
 
 QTEST_MAIN(TestFrmSuperposer)
