@@ -90,6 +90,10 @@ void chargeReglagePoste(int slot) {
         rendIdentiteCourante(k);
         core.numeroErreur = 0;
         choisitProtection(false);
+        // The relay is named by the model chosen: relay 1's box of the
+        // start window holds only its prompt, which would show and be saved
+        // as the relay's name.
+        if (core.numeroErreur == 0) identiteSup(k).nomProtection = selection.nomProtection;
         superpo.modeleSup[size_t(k)] = versEntier(selection.typeProtection);
         memoriseIdsCourants(k);
     });

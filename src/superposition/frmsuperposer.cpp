@@ -11,6 +11,7 @@
 #include "persistence/fichier_ini.h"
 #include "persistence/selection.h"
 #include "plot/axes.h"
+#include "plot/icones.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "superposition/constructeurs_sup.h"
@@ -96,14 +97,16 @@ frmsuperposer::frmsuperposer() {
     outils->setFrameShape(QFrame::Panel);
     outils->setFrameShadow(QFrame::Raised);
     outils->setGeometry(g(16, 6, 226, 38));
-    const char* const lettres[] = {"↖", "A", "~", "▭", "○", "╱"};
+    const Icone images[] = {iPointeur, iTexte, iMainLevee, iGomme, iCercles, iDroites};
     for (int i = 0; i < 6; ++i) {
-        cmdoption[size_t(i)] = nomme(new QPushButton(QString::fromUtf8(lettres[i]), outils), nomIndexe("cmdoption", i));
+        cmdoption[size_t(i)] = nomme(new QPushButton(outils), nomIndexe("cmdoption", i));
+        cmdoption[size_t(i)]->setIcon(QIcon(dessineIcone(images[i])));
         cmdoption[size_t(i)]->setCheckable(true);
         cmdoption[size_t(i)]->setFocusPolicy(Qt::NoFocus);
         cmdoption[size_t(i)]->setGeometry(g(6 + 36 * i, 5, 32, 28));
     }
-    cmdprint = nomme(new QPushButton(QStringLiteral("🖶"), fond), "cmdprint");
+    cmdprint = nomme(new QPushButton(fond), "cmdprint");
+    cmdprint->setIcon(QIcon(dessineIcone(iImprime)));
     cmdprint->setCheckable(true);
     cmdprint->setFocusPolicy(Qt::NoFocus);
     cmdprint->setGeometry(g(252, 6, 40, 38));
@@ -472,7 +475,10 @@ void frmsuperposer::retraceSuperposition() {
     piegeSup([&] {
         const auto fondBouton = [](QPushButton* b, int32_t c) {
             QPalette p = b->palette();
-            p.setColor(QPalette::Button, couleurRvb(c));
+            const QColor fond = couleurRvb(c);
+            p.setColor(QPalette::Button, fond);
+            // The caption stays readable on the relay's colour.
+            p.setColor(QPalette::ButtonText, fond.lightness() < 128 ? Qt::white : Qt::black);
             b->setPalette(p);
         };
         fondBouton(cmdregposte1, options.couleurPoste1);

@@ -91,11 +91,12 @@ void identites(const QString& a1, const QString& b1, const QString& a2, const QS
 
 // Opens the window on two PDS settings.
 frmsuperposer* ouvre(const QString& a1 = "Mions", const QString& b1 = "Lyon", const QString& a2 = "Lyon",
-                     const QString& b2 = "Mions") {
+                     const QString& b2 = "Mions", const QString& relais1 = "PDS") {
     donneesPDS();
     core.modeSuperposition = true;
     initSuperpose();
     identites(a1, b1, a2, b2);
+    superpo.identite1.nomProtection = relais1;
     // The start window leaves relay 1's names current.
     selection.nomPoste = a1;
     choisitModele(4);
@@ -273,6 +274,16 @@ private slots:
         QCOMPARE(liens[1][0].toInt(), 2);
         QCOMPARE(selection.nomPoste, QStringLiteral("Lyon"));
         QCOMPARE(reglages.PDS_X1_HT, 27.0);
+    }
+
+    // Relay 1's box of the start window holds its prompt: the relay takes
+    // the name of the model chosen, shown and saved.
+    void nomDuRelais() {
+        BaseTest base;
+        frmsuperposer* f = ouvre("Mions", "Lyon", "Lyon", "Mions", "click on open");
+        QCOMPARE(controle<QLineEdit>(f, "RapProtection1")->text(), QStringLiteral("PDS"));
+        f->mnusauve1->trigger();
+        QCOMPARE(base.lignes(R"(SELECT "nom" FROM "Protection")"), (QList<QVariantList>{{QStringLiteral("PDS")}}));
     }
 
     void couleurs() {
