@@ -144,6 +144,9 @@ private slots:
         QCOMPARE(relaisSup(1).elements[25].couleur, options.couleurDirectionnel);
         QVERIFY(trace.nbSegments > 40);
         QCOMPARE(options.couleurPoste1, 0);
+        // The relay buttons take the relay's colour, their captions stay readable.
+        QCOMPARE(f->cmdregposte1->palette().color(QPalette::Button), QColor(Qt::black));
+        QCOMPARE(f->cmdregposte1->palette().color(QPalette::ButtonText), QColor(Qt::white));
         // Identification: texts, relay 1 at end A in bold.
         QCOMPARE(controle<QLineEdit>(f, "RapPoste1")->text(), QStringLiteral("Mions"));
         QVERIFY(controle<QLineEdit>(f, "RapPoste1")->font().bold());
