@@ -40,6 +40,13 @@ int codeTouche(const QKeyEvent* k) {
     return t.isEmpty() ? -1 : int(t.at(0).unicode());
 }
 
+int toucheDeFenetre(const QWidget* fenetre, QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return -1;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != fenetre) return -1;
+    return codeTouche(static_cast<QKeyEvent*>(e));
+}
+
 void GestesTrace::bas(int bouton, float x, float y) {
     SurfaceTrace* s = surface;
     if (trace.etiquetteCourante != 0) termineTexte();

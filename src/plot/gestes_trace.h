@@ -8,7 +8,10 @@
 #include <QString>
 #include <functional>
 
+class QEvent;
 class QKeyEvent;
+class QObject;
+class QWidget;
 class QLabel;
 class QMenu;
 class SurfaceTrace;
@@ -40,3 +43,6 @@ struct GestesTrace {
 // Character code of a key as the keyboard rules count it (13 Enter, 27
 // Escape, 8 Backspace, the typed character); -1 for keys that type nothing.
 int codeTouche(const QKeyEvent* k);
+// The code of a key pressed in the window (on it or any of its controls);
+// -1 for another event, another window or a key that types nothing.
+int toucheDeFenetre(const QWidget* fenetre, QObject* o, QEvent* e);

@@ -249,9 +249,7 @@ void frmsuperposer::afficheAideEchantillon() {
 bool frmsuperposer::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
     case QEvent::KeyPress: {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->window() != this) break;
-        const int code = codeTouche(static_cast<QKeyEvent*>(e));
+        const int code = toucheDeFenetre(this, o, e);
         if (code < 0) break;
         toucheFrappee(code);
         return true;
