@@ -472,6 +472,9 @@ void frmsuperposer::zoomIdealDeux() {
 }
 
 void frmsuperposer::retraceSuperposition() {
+    struct Fin {
+        ~Fin() { masqueEtiquettesNonRefaites(); }
+    } fin;
     piegeSup([&] {
         const auto fondBouton = [](QPushButton* b, int32_t c) {
             QPalette p = b->palette();

@@ -173,6 +173,8 @@ inline void reglageEpac() {
     g.Epac_chkIp = false;
     g.Epac_Ip = 4;
     g.SA511_tempo = {9, 10, 300, 600, 1200, 2500, 9, 9, 9};
+}
+
 // A PD3A setting on the same line, every value distinct, with out-of-step
 // blocking and the blocking-overreach scheme.
 inline void reglagePD3A() {
@@ -244,6 +246,9 @@ inline void reglagePXLP() {
     g.SA511_ro = 1.875;
     g.PD3A_ko_reg = 0.7;
     g.PXLC_ir = 0.4;
+    g.PD3A_Pompage = true;
+}
+
 // A REL 100 setting on the same line, every value distinct.
 inline void reglageREL100() {
     reglagePDS();
@@ -267,6 +272,8 @@ inline void reglageREL100() {
     g.SA511_porteereduite = false;
     g.REL100_Ver1Zone = true;
     g.PD3A_Pompage = true;
+}
+
 // A REZ1 setting on the same line; an SA 511 left one of its stage timers.
 inline void reglageREZ1() {
     reglagePDS();
