@@ -215,8 +215,7 @@ void frmS321::construitPompage(QWidget* page) {
     v->addWidget(gx);
     aligne({gr, gx});
 
-    chkPompage = new QCheckBox(QStringLiteral("Out of step enabled"), page);
-    chkPompage->setObjectName("chkPompage");
+    chkPompage = creeCase(page, "chkPompage", QStringLiteral("Out of step enabled"));
     v->addWidget(chkPompage);
     v->addStretch();
     connect(chkPompage, &QCheckBox::toggled, this, [this](bool coche) {

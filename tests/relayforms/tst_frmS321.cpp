@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "plot/etat_trace.h"
@@ -382,12 +383,19 @@ private slots:
 
     // A 30° line is held at 40° by the threshold step, and the set-up's tab
     // switch computes the zones again with it.
+    // The next network calculation gives the line its own angle back.
     void angleDeLigneTenu() {
         reseau.argLigne = degVersRad(30);
         frmS321* w = chargeReglage(true);
         QVERIFY(w);
         QVERIFY(std::fabs(reseau.argLigne - degVersRad(40)) < 1e-12);
         QCOMPARE(R.S321_z1_bt, float(16 / std::sin(degVersRad(40))));
+        reseau.trLongueur = {0, 30, 0, 0};
+        reseau.trXL = {0, 12, 0, 0};
+        reseau.trRL = {0, 2.4, 0, 0};
+        reseau.trPhi = {0, 1.3, 0, 0};
+        calculReseau();
+        QCOMPARE(reseau.argLigne, 1.3);
     }
 };
 
