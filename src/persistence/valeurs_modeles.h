@@ -6,6 +6,11 @@
 bool sauveValeursModele();
 
 void sauveSA511();
+void sauveEpac();
+void sauvePD3A();
 void sauvePDS();
 void sauvePXLC();
+void sauvePXLP();
 void sauvePXLN();
+void sauveREL100();
+void sauveREZ1();

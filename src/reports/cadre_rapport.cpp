@@ -117,3 +117,30 @@ void imprimeOhm(int16_t colonne, const QString& suffixe, bool finLigne) {
 void imprimeAmpere(int16_t colonne, const QString& suffixe, bool finLigne) {
     uniteEnLigne(colonne, QStringLiteral(" A"), suffixe, finLigne);
 }
+
+void imprimeTexteGras(int16_t colonne, const QString& texte, bool finLigne) {
+    Imprimante& p = imprimante();
+    placeColonne(colonne);
+    p.gras = true;
+    p.imprime(texte, finLigne);
+    p.gras = false;
+}
+
+void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nomCode, const QString& code,
+                     double secondaire, double primaire, const QString& suffixe) {
+    imprimeLibelle(retrait, libelle);
+    if (!nomCode.isEmpty()) imprimeTexte(86, nomCode);
+    if (!code.isEmpty()) imprimeTexteGras(99, code);
+    imprimeValeur(123, secondaire);
+    imprimeOhm(133, suffixe);
+    imprimeValeur(153, primaire);
+    imprimeOhm(163, suffixe, true);
+}
+
+void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, double code, double ms) {
+    imprimeLibelle(5, libelle);
+    imprimeTexte(86, nomCode);
+    imprimeTexteGras(99, texteSimple(code));
+    imprimeValeur(127, ms);
+    imprimeTexte(133, QStringLiteral("ms"), true);
+}

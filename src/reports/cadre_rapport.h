@@ -96,5 +96,16 @@ void imprimeTexte(int16_t colonne, const QString& texte, bool finLigne = false);
 void imprimeValeur(int16_t colonne, double valeur);
 void imprimeOhm(int16_t colonne, const QString& suffixe, bool finLigne = false);
 void imprimeAmpere(int16_t colonne, const QString& suffixe = QString(), bool finLigne = false);
+// A text in bold at a column (a device's setting), bold then off.
+void imprimeTexteGras(int16_t colonne, const QString& texte, bool finLigne = false);
+// A reach row: the label in italics at retrait, the device's code name at
+// 86 and its setting in bold at 99 (each left out when empty), the secondary
+// and primary values at 123 and 153 with " W" and the suffix at 133 and 163;
+// the line ends.
+void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nomCode, const QString& code,
+                     double secondaire, double primaire, const QString& suffixe);
+// A timer row: the label in italics at 5, the code name at 86, the code in
+// bold at 99 (plain number), the timer at 127 and "ms" at 133; the line ends.
+void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, double code, double ms);
 // n steps of the progress figure.
 void avance(int n = 1);
