@@ -4,6 +4,7 @@
 #include "relayforms/frmPXLC.h"
 #include "relayforms/frmPXLP.h"
 #include "relayforms/frmPXLN.h"
+#include "relayforms/frmRXAP.h"
 #include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
@@ -24,6 +25,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     case 5: charge<frmPXLC>(); break;
     case 6: charge<frmPXLP>(); break;
     case 7: charge<frmPXLN>(); break;
+    case 11: charge<frmRXAP>(); break;
     default: break;
     }
 }
@@ -36,6 +38,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     case 5: montre<frmPXLC>(); break;
     case 6: montre<frmPXLP>(); break;
     case 7: montre<frmPXLN>(); break;
+    case 11: montre<frmRXAP>(); break;
     default: break;
     }
 }
@@ -49,7 +52,8 @@ bool reglageDisponible(int32_t typeProtection) {
     case 4:
     case 5:
     case 6:
-    case 7: return true;
+    case 7:
+    case 11: return true;
     default: return false;
     }
 }
