@@ -152,11 +152,15 @@ void proposeCercleMaille() {
 
     const double tri = divise(R.limiteTransitTri, ri);
     const double maxi = divise(R.limiteTransitMaxi, ri);
-    R.RXAP_mrap = tri < maxi ? tri : maxi;
     R.RXAP_imag = R.RXAP_avecImage ? s * 0.15 : 0;
-    R.RXAP_mr = R.PD3A_Pompage ? R.RXAP_mrap / 1.5 : R.RXAP_mrap;
-    bornesCercle();
+    rayonsCercle(tri < maxi ? tri : maxi);
     R.PD3A_teta = 85;
+}
+
+void rayonsCercle(double mrap) {
+    R.RXAP_mrap = mrap;
+    R.RXAP_mr = R.PD3A_Pompage ? mrap / 1.5 : mrap;
+    bornesCercle();
 }
 
 void proposeCercleClient() {

@@ -40,6 +40,8 @@ QString messageRefus(FinProposition fin);
 // 2) and customer supply (the load case chosen).
 void proposeCercleMaille();
 void proposeCercleClient();
+// MRAP from the smallest limit (secondary), MR from it, both in their ranges.
+void rayonsCercle(double mrap);
 // MR and MRAP held in the ranges of the relay type.
 void bornesCercle(bool mrap = true);
 
