@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -340,8 +341,10 @@ void frmRXAP::montreGroupeImage(bool oui) {
     if (oui) formateTexte(txtimag, R.RXAP_imag);
 }
 
+// θ as a whole number followed by the decimal mark.
+void frmRXAP::ecritTeta() { txteta->setText(formateNombre(verifie(R.PD3A_teta), "#0") + QLocale().decimalPoint()); }
+
 void frmRXAP::ecritMiseEnRoute() {
-    const QString formatTeta = QStringLiteral("#0.");
     if (!R.RAZOA_mrc) {
         formateTexte(txtfocale, R.RXAP_focale);
         Label12[9]->setVisible(R.PD3A_Pompage);
@@ -349,7 +352,7 @@ void frmRXAP::ecritMiseEnRoute() {
         Label11[10]->setVisible(R.PD3A_Pompage);
         if (R.PD3A_Pompage) formateTexte(txtexcap, R.RXAP_excap);
         formateTexte(txtexcmr, R.RXAP_excmr);
-        ecrit(txteta, R.PD3A_teta, formatTeta);
+        ecritTeta();
         return;
     }
     switch (reseau.typeLiaison) {
@@ -357,13 +360,13 @@ void frmRXAP::ecritMiseEnRoute() {
         formateTexte(txtmr, R.RXAP_mr);
         montreGroupePompage(R.PD3A_Pompage);
         montreGroupeImage(R.RXAP_avecImage);
-        ecrit(txteta, R.PD3A_teta, formatTeta);
+        ecritTeta();
         break;
     case 3:
         montreGroupePompage(R.PD3A_Pompage);
         formateTexte(txtmr, R.RXAP_mr);
         montreGroupeImage(false);
-        ecrit(txteta, R.PD3A_teta, formatTeta);
+        ecritTeta();
         break;
     default: break;
     }

@@ -80,6 +80,7 @@ private:
     void construitTemporisations(QWidget* page);
     void ecritZones();
     void ecritMiseEnRoute();
+    void ecritTeta();
     void montreGroupePompage(bool oui);
     void montreGroupeImage(bool oui);
     void clicType(bool trois);
