@@ -18,6 +18,7 @@ void traceCaracteristique(int32_t typeProtection) {
     case 5: tracePXLC(); break;
     case 6: tracePXLP(); break;
     case 7: tracePXLN(); break;
+    case 11: traceRXAP(); break;
     default: break;
     }
 }

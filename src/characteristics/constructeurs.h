@@ -45,6 +45,7 @@ void tracePDS();
 void tracePXLN();
 void tracePXLC();
 void tracePXLP();
+void traceRXAP();
 
 // The quadrilateral figure the PXLN and EPAC builders share, from the
 // zone reaches Epac_zone_ht, the resistive reach Epac_rmoc_ht and the band
