@@ -9,6 +9,7 @@ bool sauveValeursModele() {
     case 5: sauvePXLC(); return true;
     case 6: sauvePXLP(); return true;
     case 7: sauvePXLN(); return true;
+    case 11: sauveRXAP(); return true;
     default: return false;
     }
 }

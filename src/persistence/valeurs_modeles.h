@@ -11,3 +11,4 @@ void sauvePDS();
 void sauvePXLC();
 void sauvePXLP();
 void sauvePXLN();
+void sauveRXAP();

@@ -109,6 +109,8 @@ const std::vector<Modele>& modeles() {
          "Backward pick up timer"},
         {"PXLN", 7, "frmPXLN", "Command1", "txt_Io", "30", [] { return reglages.PXLN_io; }, 30.0,
          "PXLN parameters"},
+        {"RXAP", 11, "frmRXAP", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
+         "Maximal detectable fault resistance on the remote end"},
     };
     return table;
 }
