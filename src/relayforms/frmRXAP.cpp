@@ -350,7 +350,9 @@ void frmRXAP::ecritMiseEnRoute() {
         Label12[9]->setVisible(R.PD3A_Pompage);
         txtexcap->setVisible(R.PD3A_Pompage);
         Label11[10]->setVisible(R.PD3A_Pompage);
-        if (R.PD3A_Pompage) formateTexte(txtexcap, R.RXAP_excap);
+        // A general number: the listed eccentricities are Singles, shown
+        // at their own precision (0.73, not 0.7299999713897705).
+        if (R.PD3A_Pompage) formateTexte(txtexcap, QLocale().toString(verifie(R.RXAP_excap), 'g', 7));
         formateTexte(txtexcmr, R.RXAP_excmr);
         ecritTeta();
         return;

@@ -231,6 +231,8 @@ private slots:
             QVERIFY(R.RXAP_focale >= 3);
             QCOMPARE(texte(d, "txtfocale"), formateNombre(R.RXAP_focale, "#0.0"));
             QCOMPARE(texte(d, "txtexcmr"), formateNombre(R.RXAP_excmr, "0.00"));
+            // A listed eccentricity shows as listed, not as the Single widened.
+            QVERIFY2(texte(d, "txtexcap").size() == 4, qPrintable(texte(d, "txtexcap")));
             QCOMPARE(varianteMontree(d), 6);
 
             // Out of step off: its eccentricity is hidden.
