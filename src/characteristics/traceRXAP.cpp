@@ -16,20 +16,8 @@
 namespace {
 const Complexe origine{};
 
-Complexe polaire(double m, double a) {
-    Complexe z;
-    cplxPolaire(z, verifie(m), verifie(a));
-    return z;
-}
-
-Complexe rect(double x, double y) {
-    Complexe z;
-    cplxRect(z, verifie(x), verifie(y));
-    return z;
-}
-
 Complexe plus(const Complexe& a, const Complexe& b, double signe = 1) {
-    return rect(a.re + signe * b.re, a.im + signe * b.im);
+    return enRect(a.re + signe * b.re, a.im + signe * b.im);
 }
 
 void arcNul(int i, int32_t couleur) {
@@ -54,11 +42,11 @@ void stade(Stade& st, double F, double eps, double psi, int s, int a, int32_t co
     sauf([&] {
         demi = racine(verifie(divise(1, 3 * eps * eps) - 0.25));
         const double centre = divise(1, std::sqrt(3.0) * eps);
-        st.c1 = polaire(F * (demi - centre + 0.5), psi);
-        st.c2 = polaire(F * (-demi + centre + 0.5), psi);
+        st.c1 = enPolaire(F * (demi - centre + 0.5), psi);
+        st.c2 = enPolaire(F * (-demi + centre + 0.5), psi);
     });
     sauf([&] {
-        const Complexe d = polaire(F * demi, psi + PI / 2);
+        const Complexe d = enPolaire(F * demi, psi + PI / 2);
         st.a1 = plus(st.c1, d);
         st.b1 = plus(st.c1, d, -1);
         st.a2 = plus(st.c2, d);
@@ -92,14 +80,14 @@ void traceRXAP() {
     sauf([&] { t75 = distance(75); });
     t105 = t75;
     sauf([&] { t105 = distance(105); });
-    sauf([&] { ecritSegment(3, polaire(t75, degVersRad(130)), polaire(t105, degVersRad(-50)), o.couleurDirectionnel, 0); });
+    sauf([&] { ecritSegment(3, enPolaire(t75, degVersRad(130)), enPolaire(t105, degVersRad(-50)), o.couleurDirectionnel, 0); });
 
     if (r.RAZOA_mrc) {
         Complexe centre;
-        sauf([&] { centre = r.RXAP_avecImage ? polaire(k * im, psi) : origine; });
+        sauf([&] { centre = r.RXAP_avecImage ? enPolaire(k * im, psi) : origine; });
         auto cercle = [&](int i, double rayon, int32_t couleur) {
             sauf([&] {
-                const Complexe debut = r.RXAP_avecImage ? polaire(k * (im + rayon), psi) : polaire(k * rayon, psi);
+                const Complexe debut = r.RXAP_avecImage ? enPolaire(k * (im + rayon), psi) : enPolaire(k * rayon, psi);
                 ecritArc(i, centre, debut, debut, couleur, 0);
             });
         };
@@ -113,14 +101,14 @@ void traceRXAP() {
         // ray at 130° when it lies inside.
         for (int n = 1; n <= 2; ++n)
             sauf([&] {
-                const Complexe g = polaire(k * im, psi);
+                const Complexe g = enPolaire(k * im, psi);
                 const double rayon = k * mr;
                 const double w = std::sqrt(std::fabs(verifie(rayon * rayon - carre(xn[n] - g.im))));
                 const double droite = g.re + w;
                 double gauche = g.re - w;
                 const double rayon130 = divise(xn[n], std::tan(degVersRad(130)));
                 if (rayon130 > gauche) gauche = rayon130;
-                ecritSegment(n, rect(droite, xn[n]), rect(gauche, xn[n]), o.couleurZones, 2);
+                ecritSegment(n, enRect(droite, xn[n]), enRect(gauche, xn[n]), o.couleurZones, 2);
             });
 
         passeArcs(1, 2, {TestClasses::sansMonophase, {}});
@@ -146,7 +134,7 @@ void traceRXAP() {
             const double x = xn[n];
             const double p = st.a1.re + (st.a2.re - st.a1.re) * divise(x - st.a1.im, st.a2.im - st.a1.im);
             const double q = st.b1.re + (st.b2.re - st.b1.re) * divise(x - st.b1.im, st.b2.im - st.b1.im);
-            ecritSegment(n, rect(p, x), rect(q, x), o.couleurZones, 2);
+            ecritSegment(n, enRect(p, x), enRect(q, x), o.couleurZones, 2);
         });
 
     passeArcs(1, 4, {TestClasses::sansMonophase, {}});
