@@ -13,11 +13,14 @@ EtatConstructeurs constructeurs;
 void traceCaracteristique(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: traceSA511(); break;
+    case 2: traceEpac(); break;
     case 3: tracePD3A(); break;
     case 4: tracePDS(); break;
     case 5: tracePXLC(); break;
     case 6: tracePXLP(); break;
     case 7: tracePXLN(); break;
+    case 9: traceREL100(); break;
+    case 10: traceREZ1(); break;
     case 11: traceRXAP(); break;
     default: break;
     }

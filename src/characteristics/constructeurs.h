@@ -31,7 +31,12 @@ struct EtatConstructeurs {
     std::array<Segment, tailleTableConstructeurs + 1> tableSegments{};
     std::array<Cercle, tailleTableConstructeurs + 1> tableArcs{};
     std::array<bool, tailleTableConstructeurs + 1> segmentsActifs{};  // SA 511 only
+    PointsQuadrilatere pointsEpac;
     PointsQuadrilatere pointsPXLN;
+    // REZ1: the corners of the out-of-step band and the working points of
+    // the zone being built (1..4), kept from one build to the next.
+    std::array<Complexe, 5> pointsAntipompageREZ1{};
+    std::array<Complexe, 5> pointsZoneREZ1{};
 };
 
 extern EtatConstructeurs constructeurs;
@@ -40,11 +45,14 @@ extern EtatConstructeurs constructeurs;
 void traceCaracteristique(int32_t typeProtection);
 
 void traceSA511();
+void traceEpac();
 void tracePD3A();
 void tracePDS();
 void tracePXLN();
 void tracePXLC();
 void tracePXLP();
+void traceREL100();
+void traceREZ1();
 void traceRXAP();
 
 // The quadrilateral figure the PXLN and EPAC builders share, from the

@@ -174,16 +174,7 @@ IdsSelection chercheIdsSelection() {
     return ids;
 }
 
-void resoudIdsSelection() {
-    const IdsSelection ids = chercheIdsSelection();
-    EtatSelection& s = selection;
-    s.idPosteCourant = ids.poste;
-    s.idDepartCourant = ids.depart;
-    s.idPiquageCourant = ids.piquage;
-    s.idVortelineCourant = ids.vorteline;
-    s.idLigneCourant = ids.ligne;
-    s.idReglageCourant = ids.reglage;
-}
+void resoudIdsSelection() { fixeIdsCourants(chercheIdsSelection()); }
 
 void sauvePoste() {
     if (selection.idPosteCourant != 0 && existe("Poste", selection.idPosteCourant))

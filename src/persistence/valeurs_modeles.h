@@ -6,9 +6,12 @@
 bool sauveValeursModele();
 
 void sauveSA511();
+void sauveEpac();
 void sauvePD3A();
 void sauvePDS();
 void sauvePXLC();
 void sauvePXLP();
 void sauvePXLN();
+void sauveREL100();
+void sauveREZ1();
 void sauveRXAP();

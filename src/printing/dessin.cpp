@@ -71,6 +71,13 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
 }  // namespace
 
 void imprimeDessin() {
+    frmDémarre* fenetre = instanceFeuille<frmDémarre>().data();
+    imprimeDessinSurface(fenetre ? fenetre->imgCaractéristique : nullptr);
+}
+
+void imprimeDessinSuperpose() { imprimeDessinSurface(trace.imageTrace); }
+
+void imprimeDessinSurface(SurfaceTrace* etiquettes) {
     if (impression.impressionAnnulee) return;
     Imprimante& p = imprimante();
     frmDémarre* fenetre = instanceFeuille<frmDémarre>().data();
@@ -105,5 +112,5 @@ void imprimeDessin() {
     }
     p.styleTrait = 0;
     if (impression.impressionAnnulee) return;
-    imprimeEtiquettes(fenetre ? fenetre->imgCaractéristique : nullptr);
+    imprimeEtiquettes(etiquettes);
 }

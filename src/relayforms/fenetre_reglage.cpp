@@ -12,6 +12,8 @@
 #include "relayforms/reglages.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -24,6 +26,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -177,6 +180,30 @@ QLabel* FenetreReglage::creeLibelle(QWidget* parent, const QString& nom) {
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setMinimumWidth(60);
     return l;
+}
+
+QRadioButton* FenetreReglage::creeOption(QWidget* parent, const QString& nom, const QString& texte) {
+    auto* o = new QRadioButton(texte, parent);
+    o->setObjectName(nom);
+    return o;
+}
+
+QCheckBox* FenetreReglage::creeCase(QWidget* parent, const QString& nom, const QString& texte) {
+    auto* c = new QCheckBox(texte, parent);
+    c->setObjectName(nom);
+    return c;
+}
+
+void FenetreReglage::aucuneOption(std::initializer_list<QRadioButton*> options) {
+    for (QRadioButton* o : options) {
+        QButtonGroup* g = o->group();
+        if (g) g->setExclusive(false);
+        const bool exclusive = o->autoExclusive();
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(exclusive);
+        if (g) g->setExclusive(true);
+    }
 }
 
 QLabel* FenetreReglage::titrePage(const QString& titre, QWidget* parent) {
@@ -341,6 +368,11 @@ void FenetreReglage::valideOnglet(int16_t i) {
 
 void FenetreReglage::montrePage(int n) {
     if (n < 0 || n >= nombreOnglets()) return;
+    // Only the page in front is seen: initialise returns to tab 0 after
+    // setting ongletCourant, so the page left open at the last closing goes
+    // behind here.
+    for (int i = 0; i < nombreOnglets(); ++i)
+        if (i != n && !Options[size_t(i)]->isHidden()) cachePage(i);
     QWidget* page = Options[size_t(n)];
     page->show();
     page->raise();

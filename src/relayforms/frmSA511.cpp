@@ -51,25 +51,6 @@ const QString ohmS = QStringLiteral("Ω S");
 const QString ohmSph = QStringLiteral("Ω S / ph");
 const QString ohmP = QStringLiteral("Ω P");
 
-QRadioButton* option(const QString& texte, const QString& nom, QWidget* parent) {
-    auto* o = new QRadioButton(texte, parent);
-    o->setObjectName(nom);
-    return o;
-}
-
-QCheckBox* caseACocher(const QString& texte, const QString& nom, QWidget* parent) {
-    auto* c = new QCheckBox(texte, parent);
-    c->setObjectName(nom);
-    return c;
-}
-
-// Sets an option from code, none of the group chosen allowed.
-void regleOption(QRadioButton* o, bool choisi) {
-    o->setAutoExclusive(false);
-    o->setChecked(choisi);
-    o->setAutoExclusive(true);
-}
-
 // A check box set from a flag without its click handler.
 void regleCase(QCheckBox* c, bool coche) {
     const QSignalBlocker bloque(c);
@@ -127,9 +108,9 @@ void frmsa511::construitPompage(QWidget* page) {
     Frame3D1 = new QGroupBox(QStringLiteral("Program of blocking by out-of-step - code 2002"), page);
     Frame3D1->setObjectName("Frame3D1");
     auto* vp = new QVBoxLayout(Frame3D1);
-    chkzone1 = option(QStringLiteral("zone 1"), "chkzone1", Frame3D1);
-    chktouteszones = option(QStringLiteral("Every zone"), "chktouteszones", Frame3D1);
-    chktoutessauf1 = option(QStringLiteral("Every zone but zone 1"), "chktoutessauf1", Frame3D1);
+    chkzone1 = creeOption(Frame3D1, "chkzone1", QStringLiteral("zone 1"));
+    chktouteszones = creeOption(Frame3D1, "chktouteszones", QStringLiteral("Every zone"));
+    chktoutessauf1 = creeOption(Frame3D1, "chktoutessauf1", QStringLiteral("Every zone but zone 1"));
     vp->addWidget(chkzone1);
     vp->addWidget(chktouteszones);
     vp->addWidget(chktoutessauf1);
@@ -227,14 +208,18 @@ void frmsa511::construitZones(QWidget* page) {
           {"Phase to phase lengthened first zone resistance", "txtr1bp", "lblr1bp", &txtr1bp, &lblr1bp},
           {"Lengthened first zone reactance", "txtx1b", "lblX1B", &txtx1b, &lblX1B}}},
     };
+    // The three groups share the width of their caption column, so their
+    // boxes line up.
+    const int largeurTextes =
+        page->fontMetrics().horizontalAdvance(QStringLiteral("Phase to phase lengthened first zone resistance")) + 8;
     for (const Groupe& gr : groupes) {
-        auto* cadreZone = new QGroupBox(QString::fromUtf8(gr.titre), page);
-        auto* g = new QGridLayout(cadreZone);
+        QGroupBox* cadreZone = cadre(QString::fromUtf8(gr.titre), page);
+        static_cast<QGridLayout*>(cadreZone->layout())->setColumnMinimumWidth(0, largeurTextes);
         for (const Reglage& r : gr.reglages) {
             *r.b = boiteNombre(cadreZone, QString::fromUtf8(r.boite), "##0.00", QString::fromUtf8(r.texte).trimmed());
             *r.l = creeLibelle(cadreZone, QString::fromUtf8(r.libelle));
             suitPrimaire(*r.b, *r.l);
-            rangee(g, {r.texte, *r.b, ohmSph, *r.l, ohmP});
+            rangee(cadreZone, {r.texte, *r.b, ohmSph, *r.l, ohmP});
         }
         v->addWidget(cadreZone);
     }
@@ -287,15 +272,15 @@ void frmsa511::construitTemporisations(QWidget* page) {
 
 void frmsa511::construitTeleaction(QWidget* page) {
     auto* v = new QVBoxLayout(page);
-    chkTéléaction = caseACocher(QStringLiteral("Signalling scheme"), "chkTéléaction", page);
+    chkTéléaction = creeCase(page, "chkTéléaction", QStringLiteral("Signalling scheme"));
     v->addWidget(chkTéléaction);
 
     panTéléaction = new QWidget(page);
     panTéléaction->setObjectName("panTéléaction");
     auto* vp = new QVBoxLayout(panTéléaction);
     auto* options = new QHBoxLayout;
-    chkportéeétendue = option(QStringLiteral("Blocking overreach"), "chkportéeétendue", panTéléaction);
-    chkportéeréduite = option(QStringLiteral("Acceleration"), "chkportéeréduite", panTéléaction);
+    chkportéeétendue = creeOption(panTéléaction, "chkportéeétendue", QStringLiteral("Blocking overreach"));
+    chkportéeréduite = creeOption(panTéléaction, "chkportéeréduite", QStringLiteral("Acceleration"));
     options->addWidget(chkportéeétendue);
     options->addWidget(chkportéeréduite);
     vp->addLayout(options);
@@ -316,8 +301,8 @@ void frmsa511::construitTeleaction(QWidget* page) {
     txttvs = prolongation(fraportéeétendue, "txttvs", QStringLiteral("Prolongation of blocking signal reception"), 0);
     rangee(ge, {"Prolongation of blocking signal emission", txttve, "s"});
     rangee(ge, {"Prolongation of blocking signal reception", txttvs, "s"});
-    Checkblocage = caseACocher(QStringLiteral("Blocking on lengthened first zone"), "Checkblocage", fraportéeétendue);
-    Checkindépendante = caseACocher(QStringLiteral("Independant first zone"), "Checkindépendante", fraportéeétendue);
+    Checkblocage = creeCase(fraportéeétendue, "Checkblocage", QStringLiteral("Blocking on lengthened first zone"));
+    Checkindépendante = creeCase(fraportéeétendue, "Checkindépendante", QStringLiteral("Independant first zone"));
     ge->addWidget(Checkblocage, ge->rowCount(), 0, 1, 3);
     ge->addWidget(Checkindépendante, ge->rowCount(), 0, 1, 3);
     cadres->addWidget(fraportéeétendue);
@@ -363,9 +348,14 @@ void frmsa511::construitTeleaction(QWidget* page) {
 }
 
 void frmsa511::montreProgramme() {
-    regleOption(chkzone1, R.SA511_programmeBlocage == 1);
-    regleOption(chktouteszones, R.SA511_programmeBlocage == 2);
-    regleOption(chktoutessauf1, R.SA511_programmeBlocage == 3);
+    // A code of another model chooses none of the three.
+    aucuneOption({chkzone1, chktouteszones, chktoutessauf1});
+    switch (R.SA511_programmeBlocage) {
+    case 1: chkzone1->setChecked(true); break;
+    case 2: chktouteszones->setChecked(true); break;
+    case 3: chktoutessauf1->setChecked(true); break;
+    default: break;
+    }
 }
 
 void frmsa511::choisitPortee() {

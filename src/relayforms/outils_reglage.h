@@ -50,6 +50,14 @@ private:
     int16_t m_cas;
 };
 
+// SA511_rcharge := the smallest load-area limit that applies to the link
+// kind (EPAC, PXLN): on a meshed line rTransitTri and rTransitMaxi 1..6, on
+// a plant link rTransitMaxi 1 and 2, otherwise rTransitMaxi(1).
+void plusPetiteLimiteCharge();
+// The four loop resistances Epac_r…_ht from their secondary values (EPAC,
+// PXLN).
+void resistancesBouclesPrimaires();
+
 // The plain "incompatible data" warning of the proposals (OK only).
 void avertitDonneesIncompatibles();
 

@@ -144,6 +144,37 @@ inline void reglageSA511() {
     g.SA511_act = 1.5f;
 }
 
+// An EPAC setting on a tapped line, every value distinct: its check boxes
+// hold 0/1, its blocking suppressions are flags.
+inline void reglageEpac() {
+    reglagePDS();
+    selection.nomProtection = "EPAC";
+    selection.typeProtection = 2;
+    selection.lignePiquee = true;
+    core.indexModeleChoisi = 2;
+
+    EtatReglages& g = reglages;
+    g.Epac_mono = 2;
+    g.Epac_portee = 4;
+    g.Epac_signal = 5;
+    g.Epac_hf = 3;
+    g.Epac_contact = 1;
+    g.Epac_tv = 140;
+    g.SA511_x = {0, 8.25, 15.5, 25.75, 26, 12.5};
+    g.Epac_rmoc_bt = 48;
+    g.Epac_rbic_bt = 47;
+    g.Epac_rmor_bt = 96;
+    g.Epac_rbir_bt = 46;
+    g.Epac_faibleSource = 1;
+    g.Epac_vn = 0.7f;
+    g.Epac_weak = 3;
+    g.Epac_sed = 1.5f;
+    g.Epac_chkIr = true;
+    g.Epac_chkIp = false;
+    g.Epac_Ip = 4;
+    g.SA511_tempo = {9, 10, 300, 600, 1200, 2500, 9, 9, 9};
+}
+
 // A PD3A setting on the same line, every value distinct, with out-of-step
 // blocking and the blocking-overreach scheme.
 inline void reglagePD3A() {
@@ -216,6 +247,63 @@ inline void reglagePXLP() {
     g.PD3A_ko_reg = 0.7;
     g.PXLC_ir = 0.4;
     g.PD3A_Pompage = true;
+}
+
+// A REL 100 setting on the same line, every value distinct.
+inline void reglageREL100() {
+    reglagePDS();
+    selection.nomProtection = "REL 100";
+    selection.typeProtection = 9;
+    core.indexModeleChoisi = 9;
+
+    EtatReglages& g = reglages;
+    g.REL100_r1 = 6.25;
+    g.REL100_rn1 = 7.5;
+    g.REL100_r1_ht = 12.5;
+    g.REL100_rn1_ht = 15;
+    g.REL100_kn1 = 0.625;
+    g.REL100_r4 = 9.75;
+    g.REL100_kn4 = 0.875;
+    g.REL100_io3 = 20;
+    g.SA511_ro = 1.5;
+    g.SA511_x = {0, 5, 8.5, 10.625, 2.75, 99};
+    g.SA511_tempo = {0, 300, 400, 800, 1500, 0, 0, 0, 0};
+    g.SA511_Teleaction = true;
+    g.SA511_porteereduite = false;
+    g.REL100_Ver1Zone = true;
+    g.PD3A_Pompage = true;
+}
+
+// A REZ1 setting on the same line; an SA 511 left one of its stage timers.
+inline void reglageREZ1() {
+    reglagePDS();
+    selection.nomProtection = "REZ1";
+    selection.typeProtection = 10;
+    core.indexModeleChoisi = 10;
+
+    EtatReglages& g = reglages;
+    g.SA511_tempo[3] = 450;
+    g.SA511_Teleaction = true;
+    g.PXLC_a1 = 1;
+    g.PXLC_a2 = 20;
+    g.PXLP_a3 = 20;
+    g.REZ1_a_E = 1;
+    g.REZ1_BCC_1 = 1;
+    g.REZ1_BCC_2 = 1;
+    g.REZ1_BCC_3 = 0;
+    g.REZ1_BCC_E = 1;
+    g.REZ1_r_1des = 6.25;
+    g.REL100_r1_ht = 12.5;
+    g.REZ1_x_apdes = 61.75;
+    g.REZ1_X_apreg_ht = 130;
+    g.REZ1_kn_1des = 0.8f;
+    g.REZ1_Zone1aval = true;
+    g.REZ1_ZoneEaval = false;
+    g.PD3A_teta = 75;
+    g.REZ1_argZo = 70;
+    g.PD3A_t1 = 25;
+    g.PD3A_t4 = 300;
+    g.PD3A_Acceleration = false;
 }
 
 // An RXAP setting on the same line, every value distinct.

@@ -252,6 +252,27 @@ private slots:
         }
     }
 
+    void rouvertSurLaPremierePage() {
+        // Closed on the timers page, opened again: tab 0 alone in front.
+        frmEssai* w = charge<frmEssai>();
+        ScriptModal::ajoute([](QDialog* d) {
+            clique(d, "TitreOnglet(3)");
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QList<int> vues, marques;
+        ScriptModal::ajoute([&](QDialog* d) {
+            for (int i = 0; i < w->nombreOnglets(); ++i) {
+                if (w->Options[size_t(i)]->isVisible()) vues << i;
+                if (w->TitreOnglet[size_t(i)]->font().bold()) marques << i;
+            }
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(vues, QList<int>{0});
+        QCOMPARE(marques, QList<int>{0});
+    }
+
     void presentation() {
         ligne.ongletsEnBas = true;
         ligne.texteOK = "OK";
