@@ -53,6 +53,7 @@ void tracePXLC();
 void tracePXLP();
 void traceREL100();
 void traceREZ1();
+void traceRXAP();
 void traceS321();
 
 // The quadrilateral figure the PXLN and EPAC builders share, from the

@@ -14,4 +14,5 @@ void sauvePXLP();
 void sauvePXLN();
 void sauveREL100();
 void sauveREZ1();
+void sauveRXAP();
 void sauveS321();

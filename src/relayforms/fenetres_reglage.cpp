@@ -7,6 +7,7 @@
 #include "relayforms/frmPXLN.h"
 #include "relayforms/frmREL100.h"
 #include "relayforms/frmREZ1.h"
+#include "relayforms/frmRXAP.h"
 #include "relayforms/frmS321.h"
 #include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
@@ -31,6 +32,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     case 7: charge<frmPXLN>(); break;
     case 9: charge<frmREL100>(); break;
     case 10: charge<frmREZ1>(); break;
+    case 11: charge<frmRXAP>(); break;
     case 12: charge<frmS321>(); break;
     default: break;
     }
@@ -47,6 +49,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     case 7: montre<frmPXLN>(); break;
     case 9: montre<frmREL100>(); break;
     case 10: montre<frmREZ1>(); break;
+    case 11: montre<frmRXAP>(); break;
     case 12: montre<frmS321>(); break;
     default: break;
     }
@@ -65,6 +68,7 @@ bool reglageDisponible(int32_t typeProtection) {
     case 7:
     case 9:
     case 10:
+    case 11:
     case 12: return true;
     default: return false;
     }

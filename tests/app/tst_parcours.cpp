@@ -119,6 +119,8 @@ const std::vector<Modele>& modeles() {
          "Maximal detectable resistance on the remote substation"},
         {"REZ1", 10, "frmREZ1", "Command1", "txt_x_1des", "5", [] { return reglages.REZ1_x_1des; }, 5.0,
          "Out of step setting"},
+        {"RXAP", 11, "frmRXAP", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
+         "Maximal detectable fault resistance on the remote end"},
         {"S321-5", 12, "frmS321", "Command1", "txtx1_bt", "5",
          [] { return reglages.PDS_X1_HT / reseau.rapportImpedance; }, 5.0,
          "Thresholds of the directional relay using negative sequence components"},
