@@ -3,6 +3,7 @@
 #pragma once
 #include "core/complexe.h"
 #include "core/options.h"
+#include "plot/elements.h"
 #include "plot/etat_trace.h"
 #include "plot/trace.h"
 #include "superposition/constructeurs_sup.h"
