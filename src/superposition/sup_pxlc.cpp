@@ -154,30 +154,23 @@ void pageSupPXLC(int k) {
 
     // A value that cannot be computed is 0 (a blank cell), never what an
     // earlier page or window left.
-    auto calcule = [](double& v, auto&& f) {
-        try {
-            v = verifie(f());
-        } catch (const ErreurExecution&) {
-            v = 0;
-        }
-    };
     const double rho = n.rapportImpedance;
-    calcule(r.PD3A_X1Reg_HT, [&] { return r.PD3A_X1reg_BT * rho; });
-    calcule(r.PD3A_X2Reg_HT, [&] { return r.PD3A_X2reg_BT * rho; });
-    calcule(r.PD3A_X4Reg_HT, [&] { return r.PD3A_X4reg_BT * rho; });
-    calcule(r.PXLC_X5Reg_HT, [&] { return r.PXLC_X5reg_BT * rho; });
+    calculeOuZero(r.PD3A_X1Reg_HT, [&] { return r.PD3A_X1reg_BT * rho; });
+    calculeOuZero(r.PD3A_X2Reg_HT, [&] { return r.PD3A_X2reg_BT * rho; });
+    calculeOuZero(r.PD3A_X4Reg_HT, [&] { return r.PD3A_X4reg_BT * rho; });
+    calculeOuZero(r.PXLC_X5Reg_HT, [&] { return r.PXLC_X5reg_BT * rho; });
     // Reaches of the start-up circle along the relay's own line.
     const double x4 = r.PD3A_X4Reg_HT, x5 = r.PXLC_X5Reg_HT;
     const double d = x4 - x5, pr = 4 * x4 * x5, ko = r.PD3A_ko_reg;
     const double phi = copie(k).argLigne;
     const double sn = std::sin(phi), cs = std::cos(phi - PI / 3), rac3 = std::sqrt(3.0);
     using pxlc::sommePortee;
-    calcule(r.PXLC_porteeBiAval, [&] { return 0.5 * sommePortee(d, pr, sn, 1); });
-    calcule(r.PXLC_porteeTriAval, [&] { return 1 / rac3 * sommePortee(d, pr, cs, 1); });
-    calcule(r.PXLC_porteeMonoAval, [&] { return divise(sommePortee(d, pr, sn, 1), 1 + ko); });
-    calcule(r.PXLC_porteeBiAmont, [&] { return 0.5 * sommePortee(d, pr, sn, -1); });
-    calcule(r.PXLC_porteeTriAmont, [&] { return 1 / rac3 * sommePortee(d, pr, cs, -1); });
-    calcule(r.PXLC_porteeMonoAmont, [&] { return divise(sommePortee(d, pr, sn, -1), 1 + ko); });
+    calculeOuZero(r.PXLC_porteeBiAval, [&] { return 0.5 * sommePortee(d, pr, sn, 1); });
+    calculeOuZero(r.PXLC_porteeTriAval, [&] { return 1 / rac3 * sommePortee(d, pr, cs, 1); });
+    calculeOuZero(r.PXLC_porteeMonoAval, [&] { return divise(sommePortee(d, pr, sn, 1), 1 + ko); });
+    calculeOuZero(r.PXLC_porteeBiAmont, [&] { return 0.5 * sommePortee(d, pr, sn, -1); });
+    calculeOuZero(r.PXLC_porteeTriAmont, [&] { return 1 / rac3 * sommePortee(d, pr, cs, -1); });
+    calculeOuZero(r.PXLC_porteeMonoAmont, [&] { return divise(sommePortee(d, pr, sn, -1), 1 + ko); });
 
     // Title line with the column headings, then the fourth heading under
     // the first.

@@ -1,8 +1,11 @@
 // Helpers of the per-model superposition tests: distinct class colours, a
 // build of one relay, point comparisons, the drawn lists, the printed rows.
 #pragma once
+#include "outils_test.h"
+#include "pdf_test.h"
 #include "core/complexe.h"
 #include "core/options.h"
+#include "printing/etat_impression.h"
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
 #include "plot/trace.h"
@@ -29,6 +32,24 @@ inline void couleurs() {
     o.couleurPoste2 = 102;
     o.couleurLigne = 103;
     o.couleurPosteAval = 104;
+}
+
+// Fresh state for a case: distinct colours, every display switch on, both
+// relays placed as built.
+inline void initialise() {
+    nettoyageTest();
+    couleurs();
+    for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
+    superpo.positionSup = {0, 1, 1};
+}
+
+// The settings sheet alone, one copy, into the next file of pdf.
+inline void preparePage(FichiersPdf& pdf) {
+    pdf.suivant();
+    impression.nomPolice = "Arial";
+    impression.uniteImpression = 1.0;
+    options.partiesImprimees = {false, false, false};
+    options.nombreCopies = 1;
 }
 
 inline void construit(int k) {

@@ -1,12 +1,9 @@
 // PD3A in the superposition: the store rows of both slots, the builder's
 // element table and its branches, the drawing, and the printed page.
 #include "outils_sup.h"
-#include "pdf_test.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "outils_test.h"
-#include "printing/etat_impression.h"
 #include "printing/travail.h"
 #include "relayforms/reglages.h"
 #include "superposition/dessin_sup.h"
@@ -123,23 +120,9 @@ class TestSupPD3A : public QObject {
     Q_OBJECT
     FichiersPdf pdf;
 
-    // The settings sheet alone, into a file of its own.
-    void preparePage() {
-        pdf.suivant();
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-    }
-
 private slots:
     void initTestCase() { preparationTest(); }
-    void init() {
-        nettoyageTest();
-        couleurs();
-        for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
-        superpo.positionSup = {0, 1, 1};
-    }
+    void init() { initialise(); }
 
     void magasin() {
         superpo.modeleSup = {0, 3, 3};
@@ -393,7 +376,7 @@ private slots:
     }
 
     void page() {
-        preparePage();
+        preparePage(pdf);
         // Relay 1: Rd 40, set R 12, X1 20, ratio 4. Relay 2: Rd 0, X1 30, ratio 3.
         superpo.modeleSup = {0, 3, 3};
         CopiesEmplacement& a = copie(1);
@@ -435,7 +418,7 @@ private slots:
     // With a ratio of 0 the secondary cells are blank, never the values an
     // earlier page or window left.
     void rapportNul() {
-        preparePage();
+        preparePage(pdf);
         superpo.modeleSup = {0, 3, 0};
         CopiesEmplacement& a = copie(1);
         a.PD3A_Rd_HT = 40;

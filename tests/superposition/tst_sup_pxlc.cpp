@@ -2,12 +2,9 @@
 // entries and branches (power-swing circle, chords, PSEL 3002), the drawing
 // and the printed page.
 #include "outils_sup.h"
-#include "pdf_test.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "outils_test.h"
-#include "printing/etat_impression.h"
 #include "printing/travail.h"
 #include "relayforms/reglages.h"
 #include "superposition/dessin_sup.h"
@@ -144,22 +141,9 @@ class TestSupPXLC : public QObject {
     Q_OBJECT
     FichiersPdf pdf;
 
-    void preparePage() {
-        pdf.suivant();
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-    }
-
 private slots:
     void initTestCase() { preparationTest(); }
-    void init() {
-        nettoyageTest();
-        couleurs();
-        for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
-        superpo.positionSup = {0, 1, 1};
-    }
+    void init() { initialise(); }
 
     void magasin() {
         superpo.modeleSup = {0, 5, 5};
@@ -420,7 +404,7 @@ private slots:
     }
 
     void page() {
-        preparePage();
+        preparePage(pdf);
         superpo.modeleSup = {0, 5, 5};
         // Relay 1: X4 = X5 = 20 primary (ratio 2), ko 0.6, line reactance 40.
         CopiesEmplacement& a = copie(1);
@@ -493,7 +477,7 @@ private slots:
         QFETCH(double, rapport);
         QFETCH(QStringList, absentes);
         QFETCH(QString, terre);
-        preparePage();
+        preparePage(pdf);
         superpo.modeleSup = {0, 5, 0};
         CopiesEmplacement& a = copie(1);
         a.rapportImpedance = rapport;

@@ -2,12 +2,9 @@
 // lenses and zone lines with their branches, the drawing and the printed
 // page.
 #include "outils_sup.h"
-#include "pdf_test.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "outils_test.h"
-#include "printing/etat_impression.h"
 #include "printing/travail.h"
 #include "relayforms/reglages.h"
 #include "superposition/dessin_sup.h"
@@ -133,22 +130,9 @@ class TestSupPXLP : public QObject {
     Q_OBJECT
     FichiersPdf pdf;
 
-    void preparePage() {
-        pdf.suivant();
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-    }
-
 private slots:
     void initTestCase() { preparationTest(); }
-    void init() {
-        nettoyageTest();
-        couleurs();
-        for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
-        superpo.positionSup = {0, 1, 1};
-    }
+    void init() { initialise(); }
 
     void magasin() {
         superpo.modeleSup = {0, 6, 6};
@@ -415,7 +399,7 @@ private slots:
     }
 
     void page() {
-        preparePage();
+        preparePage(pdf);
         superpo.modeleSup = {0, 6, 6};
         // Relay 1: ratio 2, line reactance 40, δ 0.1, option off, ko 0.
         CopiesEmplacement& a = copie(1);
@@ -472,7 +456,7 @@ private slots:
     // The row-6 label of relay 2, and an earth factor of -1: the
     // phase-to-earth pick-up cells are blank, never an earlier value.
     void pageRelais2() {
-        preparePage();
+        preparePage(pdf);
         superpo.modeleSup = {0, 0, 6};
         CopiesEmplacement& b = copie(2);
         b.rapportImpedance = 2;
