@@ -16,6 +16,7 @@ void traceCaracteristique(int32_t typeProtection) {
     case 4: tracePDS(); break;
     case 5: tracePXLC(); break;
     case 7: tracePXLN(); break;
+    case 8: traceRAZOA(); break;
     default: break;
     }
 }

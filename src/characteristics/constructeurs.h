@@ -43,6 +43,7 @@ void traceSA511();
 void tracePDS();
 void tracePXLN();
 void tracePXLC();
+void traceRAZOA();
 
 // The quadrilateral figure the PXLN and EPAC builders share, from the
 // zone reaches Epac_zone_ht, the resistive reach Epac_rmoc_ht and the band

@@ -7,6 +7,7 @@ bool sauveValeursModele() {
     case 4: sauvePDS(); return true;
     case 5: sauvePXLC(); return true;
     case 7: sauvePXLN(); return true;
+    case 8: sauveRAZOA(); return true;
     default: return false;
     }
 }

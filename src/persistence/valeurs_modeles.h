@@ -9,3 +9,4 @@ void sauveSA511();
 void sauvePDS();
 void sauvePXLC();
 void sauvePXLN();
+void sauveRAZOA();

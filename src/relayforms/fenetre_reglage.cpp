@@ -12,6 +12,8 @@
 #include "relayforms/reglages.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -179,6 +181,18 @@ QLabel* FenetreReglage::creeLibelle(QWidget* parent, const QString& nom) {
     return l;
 }
 
+QRadioButton* FenetreReglage::creeOption(QWidget* parent, const QString& nom, const QString& texte) {
+    auto* o = new QRadioButton(texte, parent);
+    o->setObjectName(nom);
+    return o;
+}
+
+QCheckBox* FenetreReglage::creeCase(QWidget* parent, const QString& nom, const QString& texte) {
+    auto* c = new QCheckBox(texte, parent);
+    c->setObjectName(nom);
+    return c;
+}
+
 QLabel* FenetreReglage::titrePage(const QString& titre, QWidget* parent) {
     auto* l = new QLabel(titre, parent);
     QFont f = l->font();
@@ -341,6 +355,10 @@ void FenetreReglage::valideOnglet(int16_t i) {
 
 void FenetreReglage::montrePage(int n) {
     if (n < 0 || n >= nombreOnglets()) return;
+    // One page in front: the set-up returns to tab 0 with the tab index
+    // already 0, and the page left in front by the last opening goes behind.
+    for (int i = 0; i < nombreOnglets(); ++i)
+        if (i != n) cachePage(i);
     QWidget* page = Options[size_t(n)];
     page->show();
     page->raise();

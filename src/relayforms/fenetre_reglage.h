@@ -15,12 +15,14 @@
 #include <map>
 #include <vector>
 
+class QCheckBox;
 class QFrame;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 // What the window does with itself when a calculation error is pending.
@@ -155,6 +157,9 @@ protected:
     void surChangement(BoiteTexte* b, std::function<void()> regle);
     // A derived-value label.
     QLabel* creeLibelle(QWidget* parent, const QString& nom);
+    // An option button and a check box, named as the program names them.
+    static QRadioButton* creeOption(QWidget* parent, const QString& nom, const QString& texte);
+    static QCheckBox* creeCase(QWidget* parent, const QString& nom, const QString& texte);
     // The title written at the top of a page.
     static QLabel* titrePage(const QString& titre, QWidget* parent);
     // A derived value written with its label's format.

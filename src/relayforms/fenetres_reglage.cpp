@@ -2,6 +2,7 @@
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmPXLC.h"
 #include "relayforms/frmPXLN.h"
+#include "relayforms/frmRAZOA.h"
 #include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
@@ -20,6 +21,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     case 4: charge<frmPDS>(); break;
     case 5: charge<frmPXLC>(); break;
     case 7: charge<frmPXLN>(); break;
+    case 8: charge<frmRAZOA>(); break;
     default: break;
     }
 }
@@ -30,6 +32,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     case 4: montre<frmPDS>(); break;
     case 5: montre<frmPXLC>(); break;
     case 7: montre<frmPXLN>(); break;
+    case 8: montre<frmRAZOA>(); break;
     default: break;
     }
 }
@@ -41,7 +44,8 @@ bool reglageDisponible(int32_t typeProtection) {
     case 1:
     case 4:
     case 5:
-    case 7: return true;
+    case 7:
+    case 8: return true;
     default: return false;
     }
 }

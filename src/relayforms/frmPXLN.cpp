@@ -47,18 +47,6 @@ DescriptionFenetre descriptionPXLN() {
 const QString ohmS = QStringLiteral("ΩS");
 const QString ohmP = QStringLiteral("ΩP");
 
-QRadioButton* option(const QString& nom, const QString& texte, QWidget* parent) {
-    auto* o = new QRadioButton(texte, parent);
-    o->setObjectName(nom);
-    return o;
-}
-
-QCheckBox* caseACocher(const QString& nom, const QString& texte, QWidget* parent) {
-    auto* c = new QCheckBox(texte, parent);
-    c->setObjectName(nom);
-    return c;
-}
-
 // Chooses none of a set of options.
 void aucuneOption(std::initializer_list<QRadioButton*> options) {
     for (QRadioButton* o : options) {
@@ -146,8 +134,8 @@ void frmPXLN::construitPompage(QWidget* page) {
     v->addWidget(bande);
 
     auto* schema = cadre(QStringLiteral("Signalling scheme"), page);
-    chkRéception = caseACocher("chkRéception", QStringLiteral("Signal reception blocking"), schema);
-    chkEmission = caseACocher("chkEmission", QStringLiteral("Signal emission Blocking"), schema);
+    chkRéception = creeCase(schema, "chkRéception", QStringLiteral("Signal reception blocking"));
+    chkEmission = creeCase(schema, "chkEmission", QStringLiteral("Signal emission Blocking"));
     rangee(schema, {chkRéception});
     rangee(schema, {chkEmission});
     v->addWidget(schema);
@@ -155,11 +143,11 @@ void frmPXLN::construitPompage(QWidget* page) {
     connect(chkRéception, &QCheckBox::toggled, this, [](bool oui) { R.Epac_verrReception = versBooleenStocke(oui); });
 
     auto* seuils = cadre(QStringLiteral("Blocking suppresion threshold"), page);
-    chk_Io = caseACocher("chk_Io", QStringLiteral("Blocking suppresion by Io"), seuils);
+    chk_Io = creeCase(seuils, "chk_Io", QStringLiteral("Blocking suppresion by Io"));
     txt_Io = creeBoite(seuils, "txt_Io", "00", [this] { appliqueRegle(txt_Io, pxln::regleSeuilIoIi); });
-    chk_Ii = caseACocher("chk_Ii", QStringLiteral("Blocking suppresion by Ii"), seuils);
+    chk_Ii = creeCase(seuils, "chk_Ii", QStringLiteral("Blocking suppresion by Ii"));
     txt_Ii = creeBoite(seuils, "txt_Ii", "00", [this] { appliqueRegle(txt_Ii, pxln::regleSeuilIoIi); });
-    chk_Ip = caseACocher("chk_Ip", QStringLiteral("Blocking suppresion by I phase"), seuils);
+    chk_Ip = creeCase(seuils, "chk_Ip", QStringLiteral("Blocking suppresion by I phase"));
     txt_Ip = creeBoite(seuils, "txt_Ip", "#0", [this] { appliqueRegle(txt_Ip, pxln::regleSeuilIp); });
     txt_tempo =
         creeBoite(seuils, "txt_tempo", "####0", [this] { appliqueRegle(txt_tempo, pxln::regleTempoPompage); });
@@ -172,11 +160,11 @@ void frmPXLN::construitPompage(QWidget* page) {
         connect(c, &QCheckBox::toggled, b, &QWidget::setEnabled);
 
     auto* zones = cadre(QStringLiteral("Blocked zones"), page);
-    chk_Aucune = option("chk_Aucune", QStringLiteral("None"), zones);
-    chk_Zone1 = option("chk_Zone1", QStringLiteral("Zones 2,3,4,5"), zones);
-    chk_zone2 = option("chk_zone2", QStringLiteral("Zones 3,4,5"), zones);
-    chk_Zone3 = option("chk_Zone3", QStringLiteral("Zones 4,5"), zones);
-    chk_MiseEnRoute = option("chk_MiseEnRoute", QStringLiteral("Pick up"), zones);
+    chk_Aucune = creeOption(zones, "chk_Aucune", QStringLiteral("None"));
+    chk_Zone1 = creeOption(zones, "chk_Zone1", QStringLiteral("Zones 2,3,4,5"));
+    chk_zone2 = creeOption(zones, "chk_zone2", QStringLiteral("Zones 3,4,5"));
+    chk_Zone3 = creeOption(zones, "chk_Zone3", QStringLiteral("Zones 4,5"));
+    chk_MiseEnRoute = creeOption(zones, "chk_MiseEnRoute", QStringLiteral("Pick up"));
     int16_t code = 0;
     for (QRadioButton* o : {chk_Aucune, chk_Zone1, chk_zone2, chk_Zone3, chk_MiseEnRoute}) {
         rangee(zones, {o});
@@ -286,17 +274,17 @@ void frmPXLN::construitTemporisations(QWidget* page) {
 void frmPXLN::construitTeleaction(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->addWidget(titrePage(QStringLiteral("Signalling scheme"), page));
-    chkTéléaction = caseACocher("chkTéléaction", QStringLiteral("Presence of signalling scheme"), page);
+    chkTéléaction = creeCase(page, "chkTéléaction", QStringLiteral("Presence of signalling scheme"));
     v->addWidget(chkTéléaction);
 
     auto* types = new QHBoxLayout;
     fraPortéeEtendue = new QGroupBox(page);
     fraPortéeEtendue->setObjectName("fraPortéeEtendue");
-    chkPortéeEtendue = option("chkPortéeEtendue", QStringLiteral("Blocking overreach"), fraPortéeEtendue);
+    chkPortéeEtendue = creeOption(fraPortéeEtendue, "chkPortéeEtendue", QStringLiteral("Blocking overreach"));
     (new QVBoxLayout(fraPortéeEtendue))->addWidget(chkPortéeEtendue);
     fraPortéeRéduite = new QGroupBox(page);
     fraPortéeRéduite->setObjectName("fraPortéeRéduite");
-    chkPortéeRéduite = option("chkPortéeRéduite", QStringLiteral("Acceleration"), fraPortéeRéduite);
+    chkPortéeRéduite = creeOption(fraPortéeRéduite, "chkPortéeRéduite", QStringLiteral("Acceleration"));
     (new QVBoxLayout(fraPortéeRéduite))->addWidget(chkPortéeRéduite);
     m_portee = new QButtonGroup(this);
     m_portee->addButton(chkPortéeEtendue);
@@ -307,15 +295,15 @@ void frmPXLN::construitTeleaction(QWidget* page) {
 
     Panel3D3 = new QGroupBox(page);
     Panel3D3->setObjectName("Panel3D3");
-    chkSignal1 = option("chkSignal1", QStringLiteral("Signal elaborated by the first zone"), Panel3D3);
-    chkSignal2 = option("chkSignal2", QStringLiteral("Signal elaborated by the second zone"), Panel3D3);
+    chkSignal1 = creeOption(Panel3D3, "chkSignal1", QStringLiteral("Signal elaborated by the first zone"));
+    chkSignal2 = creeOption(Panel3D3, "chkSignal2", QStringLiteral("Signal elaborated by the second zone"));
     auto* vs = new QVBoxLayout(Panel3D3);
     vs->addWidget(chkSignal1);
     vs->addWidget(chkSignal2);
     v->addWidget(Panel3D3);
-    chkDéclenchementRapide = caseACocher(
-        "chkDéclenchementRapide",
-        QStringLiteral("Quick tripping on multiphase fault in the second zone and loss of carrier"), page);
+    chkDéclenchementRapide =
+        creeCase(page, "chkDéclenchementRapide",
+                 QStringLiteral("Quick tripping on multiphase fault in the second zone and loss of carrier"));
     v->addWidget(chkDéclenchementRapide);
 
     fra_ld2e1t = cadre(QStringLiteral("Double circuit two ended line "), page);
@@ -326,8 +314,8 @@ void frmPXLN::construitTeleaction(QWidget* page) {
         litLong(txtTd);
     });
     auto* relais = new QGroupBox(QStringLiteral("Relay"), fra_ld2e1t);
-    chkmaître = option("chkmaître", QStringLiteral("Master"), relais);
-    chkEsclave = option("chkEsclave", QStringLiteral("slave"), relais);
+    chkmaître = creeOption(relais, "chkmaître", QStringLiteral("Master"));
+    chkEsclave = creeOption(relais, "chkEsclave", QStringLiteral("slave"));
     auto* hr = new QHBoxLayout(relais);
     hr->addWidget(chkmaître);
     hr->addWidget(chkEsclave);
@@ -355,9 +343,9 @@ void frmPXLN::construitTypes(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->addWidget(titrePage(QStringLiteral("Types"), page));
     auto* declenchement = cadre(QStringLiteral("Type of tripping"), page);
-    chkPasMono = option("chkPasMono", QStringLiteral("No single phase tripping"), declenchement);
-    chkMono12 = option("chkMono12", QStringLiteral("Single phase tripping  on zone 1"), declenchement);
-    chkMonoTout = option("chkMonoTout", QStringLiteral("Single phase tripping on every zone"), declenchement);
+    chkPasMono = creeOption(declenchement, "chkPasMono", QStringLiteral("No single phase tripping"));
+    chkMono12 = creeOption(declenchement, "chkMono12", QStringLiteral("Single phase tripping  on zone 1"));
+    chkMonoTout = creeOption(declenchement, "chkMonoTout", QStringLiteral("Single phase tripping on every zone"));
     int16_t code = 0;
     for (QRadioButton* o : {chkPasMono, chkMono12, chkMonoTout}) {
         rangee(declenchement, {o});
@@ -366,8 +354,8 @@ void frmPXLN::construitTypes(QWidget* page) {
     }
     v->addWidget(declenchement);
     auto* reducteur = cadre(QStringLiteral("Type of reducer"), page);
-    chkCapacitif = option("chkCapacitif", QStringLiteral("Capacitive"), reducteur);
-    chkInductif = option("chkInductif", QStringLiteral("Inductive"), reducteur);
+    chkCapacitif = creeOption(reducteur, "chkCapacitif", QStringLiteral("Capacitive"));
+    chkInductif = creeOption(reducteur, "chkInductif", QStringLiteral("Inductive"));
     rangee(reducteur, {chkCapacitif});
     rangee(reducteur, {chkInductif});
     connect(chkCapacitif, &QRadioButton::clicked, this, [this] { R.PXLN_reduc = chkCapacitif->isChecked(); });

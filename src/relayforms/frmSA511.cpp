@@ -51,18 +51,6 @@ const QString ohmS = QStringLiteral("Ω S");
 const QString ohmSph = QStringLiteral("Ω S / ph");
 const QString ohmP = QStringLiteral("Ω P");
 
-QRadioButton* option(const QString& texte, const QString& nom, QWidget* parent) {
-    auto* o = new QRadioButton(texte, parent);
-    o->setObjectName(nom);
-    return o;
-}
-
-QCheckBox* caseACocher(const QString& texte, const QString& nom, QWidget* parent) {
-    auto* c = new QCheckBox(texte, parent);
-    c->setObjectName(nom);
-    return c;
-}
-
 // Sets an option from code, none of the group chosen allowed.
 void regleOption(QRadioButton* o, bool choisi) {
     o->setAutoExclusive(false);
@@ -127,9 +115,9 @@ void frmsa511::construitPompage(QWidget* page) {
     Frame3D1 = new QGroupBox(QStringLiteral("Program of blocking by out-of-step - code 2002"), page);
     Frame3D1->setObjectName("Frame3D1");
     auto* vp = new QVBoxLayout(Frame3D1);
-    chkzone1 = option(QStringLiteral("zone 1"), "chkzone1", Frame3D1);
-    chktouteszones = option(QStringLiteral("Every zone"), "chktouteszones", Frame3D1);
-    chktoutessauf1 = option(QStringLiteral("Every zone but zone 1"), "chktoutessauf1", Frame3D1);
+    chkzone1 = creeOption(Frame3D1, "chkzone1", QStringLiteral("zone 1"));
+    chktouteszones = creeOption(Frame3D1, "chktouteszones", QStringLiteral("Every zone"));
+    chktoutessauf1 = creeOption(Frame3D1, "chktoutessauf1", QStringLiteral("Every zone but zone 1"));
     vp->addWidget(chkzone1);
     vp->addWidget(chktouteszones);
     vp->addWidget(chktoutessauf1);
@@ -287,15 +275,15 @@ void frmsa511::construitTemporisations(QWidget* page) {
 
 void frmsa511::construitTeleaction(QWidget* page) {
     auto* v = new QVBoxLayout(page);
-    chkTéléaction = caseACocher(QStringLiteral("Signalling scheme"), "chkTéléaction", page);
+    chkTéléaction = creeCase(page, "chkTéléaction", QStringLiteral("Signalling scheme"));
     v->addWidget(chkTéléaction);
 
     panTéléaction = new QWidget(page);
     panTéléaction->setObjectName("panTéléaction");
     auto* vp = new QVBoxLayout(panTéléaction);
     auto* options = new QHBoxLayout;
-    chkportéeétendue = option(QStringLiteral("Blocking overreach"), "chkportéeétendue", panTéléaction);
-    chkportéeréduite = option(QStringLiteral("Acceleration"), "chkportéeréduite", panTéléaction);
+    chkportéeétendue = creeOption(panTéléaction, "chkportéeétendue", QStringLiteral("Blocking overreach"));
+    chkportéeréduite = creeOption(panTéléaction, "chkportéeréduite", QStringLiteral("Acceleration"));
     options->addWidget(chkportéeétendue);
     options->addWidget(chkportéeréduite);
     vp->addLayout(options);
@@ -316,8 +304,8 @@ void frmsa511::construitTeleaction(QWidget* page) {
     txttvs = prolongation(fraportéeétendue, "txttvs", QStringLiteral("Prolongation of blocking signal reception"), 0);
     rangee(ge, {"Prolongation of blocking signal emission", txttve, "s"});
     rangee(ge, {"Prolongation of blocking signal reception", txttvs, "s"});
-    Checkblocage = caseACocher(QStringLiteral("Blocking on lengthened first zone"), "Checkblocage", fraportéeétendue);
-    Checkindépendante = caseACocher(QStringLiteral("Independant first zone"), "Checkindépendante", fraportéeétendue);
+    Checkblocage = creeCase(fraportéeétendue, "Checkblocage", QStringLiteral("Blocking on lengthened first zone"));
+    Checkindépendante = creeCase(fraportéeétendue, "Checkindépendante", QStringLiteral("Independant first zone"));
     ge->addWidget(Checkblocage, ge->rowCount(), 0, 1, 3);
     ge->addWidget(Checkindépendante, ge->rowCount(), 0, 1, 3);
     cadres->addWidget(fraportéeétendue);

@@ -1,5 +1,6 @@
 #include "reports/cadre_rapport.h"
 #include "core/erreurs.h"
+#include "network/donnees_reseau.h"
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
 #include "printing/etat_impression.h"
@@ -116,4 +117,40 @@ void imprimeOhm(int16_t colonne, const QString& suffixe, bool finLigne) {
 
 void imprimeAmpere(int16_t colonne, const QString& suffixe, bool finLigne) {
     uniteEnLigne(colonne, QStringLiteral(" A"), suffixe, finLigne);
+}
+
+void imprimeTexteGras(int16_t colonne, const QString& texte, bool finLigne) {
+    Imprimante& p = imprimante();
+    placeColonne(colonne);
+    p.gras = true;
+    p.imprime(texte, finLigne);
+    p.gras = false;
+}
+
+void imprimeCommutateur(const QString& libelle, const QString& nom, double valeur) {
+    imprimeLibelle(0, libelle);
+    imprimeTexteGras(90, nom);
+    imprimeTexteGras(100, texteSimple(valeur));
+}
+
+void imprimeOhmsParPhase(double secondaire, double primaire) {
+    const QString parPhase = QStringLiteral("/ph");
+    imprimeValeur(123, secondaire);
+    imprimeOhm(133, parPhase);
+    imprimeValeur(153, primaire);
+    imprimeOhm(163, parPhase, true);
+}
+
+void imprimePortee(const QString& libelle, double primaire) {
+    imprimeLibelle(0, libelle);
+    sauf([&] { imprimeValeur(123, divise(primaire, reseau.rapportImpedance)); });
+    imprimeOhm(133, QStringLiteral("/ph"));
+    imprimeValeur(153, primaire);
+    imprimeOhm(163, QStringLiteral("/ph"), true);
+}
+
+void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, double position, double ms) {
+    imprimeCommutateur(libelle, nom, position);
+    imprimeValeur(127, ms);
+    imprimeTexte(133, QStringLiteral("ms"), true);
 }

@@ -96,5 +96,21 @@ void imprimeTexte(int16_t colonne, const QString& texte, bool finLigne = false);
 void imprimeValeur(int16_t colonne, double valeur);
 void imprimeOhm(int16_t colonne, const QString& suffixe, bool finLigne = false);
 void imprimeAmpere(int16_t colonne, const QString& suffixe = QString(), bool finLigne = false);
+// A text in bold at a column (a device's setting), bold then off.
+void imprimeTexteGras(int16_t colonne, const QString& texte, bool finLigne = false);
+// Rows of the tables with a switch column (PXLC, RAZOA): the label in italics
+// at 0, the device's setting name in bold at 90, its value in bold at 100 as
+// a plain number; the line goes on.
+void imprimeCommutateur(const QString& libelle, const QString& nom, double valeur);
+// Secondary and primary ohms per phase in bold at 123 and 153, " W/ph" at
+// 133 and 163; the line ends.
+void imprimeOhmsParPhase(double secondaire, double primaire);
+// A reach row: the label, then the secondary value (primary /
+// rapportImpedance, left empty when it cannot be computed) and the primary
+// value in ohms per phase; the line ends.
+void imprimePortee(const QString& libelle, double primaire);
+// A timer row with its switch (imprimeCommutateur), the set timer in bold at
+// 127 and "ms" at 133; the line ends.
+void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, double position, double ms);
 // n steps of the progress figure.
 void avance(int n = 1);

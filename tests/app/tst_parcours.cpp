@@ -105,6 +105,8 @@ const std::vector<Modele>& modeles() {
          "Carte QLD : S6 must have the position"},
         {"PXLN", 7, "frmPXLN", "Command1", "txt_Io", "30", [] { return reglages.PXLN_io; }, 30.0,
          "PXLN parameters"},
+        {"RAZOA", 8, "frmRAZOA", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
+         "Common zone parameters"},
     };
     return table;
 }

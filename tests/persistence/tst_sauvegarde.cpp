@@ -208,6 +208,25 @@ private slots:
         QTest::newRow("PXLC PSEL timer, Integer") << 5 << 34 << 29 << entier(130);
         QTest::newRow("PXLC PSEL not used") << 5 << 34 << 30 << entier(0);
         QTest::newRow("PXLC In, Single") << 5 << 34 << 33 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("RAZOA y, Integer") << 8 << 42 << 0 << entier(7);
+        QTest::newRow("RAZOA Jo") << 8 << 42 << 1 << entier(3);
+        QTest::newRow("RAZOA desired X1") << 8 << 42 << 2 << QVariant(4.5);
+        QTest::newRow("RAZOA a") << 8 << 42 << 6 << entier(91);
+        QTest::newRow("RAZOA p3") << 8 << 42 << 10 << entier(19);
+        QTest::newRow("RAZOA Zr") << 8 << 42 << 13 << QVariant(1.25);
+        QTest::newRow("RAZOA set R3") << 8 << 42 << 19 << QVariant(15.375);
+        QTest::newRow("RAZOA angle, Single") << 8 << 42 << 20 << QVariant::fromValue<float>(75.0f);
+        QTest::newRow("RAZOA circle, flag") << 8 << 42 << 22 << entier(0);
+        QTest::newRow("RAZOA lens, flag") << 8 << 42 << 23 << entier(-1);
+        QTest::newRow("RAZOA out of step, flag") << 8 << 42 << 24 << entier(-1);
+        QTest::newRow("RAZOA blocking overreach, flag") << 8 << 42 << 25 << entier(-1);
+        QTest::newRow("RAZOA acceleration, flag") << 8 << 42 << 26 << entier(0);
+        QTest::newRow("RAZOA D") << 8 << 42 << 27 << QVariant(0.35);
+        QTest::newRow("RAZOA relay end") << 8 << 42 << 31 << entier(1);
+        QTest::newRow("RAZOA Dmini, Single") << 8 << 42 << 33 << QVariant::fromValue<float>(0.3f);
+        QTest::newRow("RAZOA T4") << 8 << 42 << 39 << entier(2400);
+        QTest::newRow("RAZOA RGZA30 timer") << 8 << 42 << 40 << entier(450);
+        QTest::newRow("RAZOA In, Single") << 8 << 42 << 41 << QVariant::fromValue<float>(5.0f);
     }
     void sequenceModele() {
         QFETCH(int, modele);
@@ -217,6 +236,7 @@ private slots:
         switch (modele) {
         case 1: reglageSA511(); break;
         case 5: reglagePXLC(); break;
+        case 8: reglageRAZOA(); break;
         default: QFAIL("no fixture for this model");
         }
         QVERIFY(sauveTout());

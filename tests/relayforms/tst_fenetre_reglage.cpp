@@ -252,6 +252,24 @@ private slots:
         }
     }
 
+    void unePageDevant() {
+        // The page left in front when the window hid goes behind at the next
+        // opening, which shows tab 0 alone.
+        ligne.okAvanceOnglet = true;
+        frmEssai* w = charge<frmEssai>();
+        ScriptModal::ajoute([](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        ScriptModal::ajoute([](QDialog*) {});
+        montreModal(w);
+        for (int i = 0; i < w->nombreOnglets(); ++i) {
+            QCOMPARE(w->Options[size_t(i)]->isHidden(), i != 0);
+            QCOMPARE(w->TitreOnglet[size_t(i)]->font().bold(), i == 0);
+        }
+    }
+
     void presentation() {
         ligne.ongletsEnBas = true;
         ligne.texteOK = "OK";
