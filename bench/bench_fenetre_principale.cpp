@@ -1,8 +1,9 @@
-// Opening the main window after the start window's "&Open": the start-up
-// with its three network calculations, the relay load, the window's load
-// and the refresh, up to the painted window.
+// Opening the main window after the start window's "&Open" on a real PDS
+// setting: the start-up with its three network calculations, the relay
+// load, the window's load and the refresh, up to the painted window.
 #include "app/etat.h"
 #include "bench.h"
+#include "reglage_reel.h"
 
 #include "app/demarrage.h"
 #include "core/fenetres.h"
@@ -17,26 +18,10 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-// The state the start window leaves for a new PDS setting on default
-// network data.
-void selectionFaite() {
-    reinitialiseEtat();
-    selection.nomPoste = QStringLiteral("LOUVRES");
-    selection.nomDepart = QStringLiteral("BEZONS");
-    selection.typeProtection = 4;
-    selection.fenetreGauche = -20;
-    selection.fenetreLargeur = 40;
-    selection.fenetreHaut = 20;
-    selection.fenetreHauteur = -40;
-    reseau.trBout = {0, 1, 2, 3};
-    for (int i = 1; i <= 3; ++i) reseau.trXL[i] = 1.0;
-}
-}  // namespace
 
 EnregistreBench ouverture("main window: open after the start window (goal < 150 ms)", [] {
+    surReglageReel([](frmDémarre*) {});
     auto ouvre = [] {
-        selectionFaite();
         initDemarre();
         frmDémarre* f = charge<frmDémarre>();
         f->show();

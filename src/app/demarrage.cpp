@@ -49,9 +49,8 @@ void Main() {
     core.demandeQuitter = false;
     for (int m = 1; m <= nombreModeles; ++m) {
         for (int v = 0; v <= 2; ++v) core.vueDisponible[v][m] = true;
-        sauf([&] { core.nomsModeles[m] = charge<frmChoixProtection>()->Option3D1[m]->text(); });
+        core.nomsModeles[m] = nomModele(m);
     }
-    sauf([] { decharge<frmChoixProtection>(); });
     for (int m : {1, 2, 6, 7, 11}) core.vueDisponible[1][m] = false;
 
     for (;;) {

@@ -13,10 +13,15 @@ EtatConstructeurs constructeurs;
 void traceCaracteristique(int32_t typeProtection) {
     switch (typeProtection) {
     case 1: traceSA511(); break;
+    case 2: traceEpac(); break;
+    case 3: tracePD3A(); break;
     case 4: tracePDS(); break;
     case 5: tracePXLC(); break;
+    case 6: tracePXLP(); break;
     case 7: tracePXLN(); break;
     case 8: traceRAZOA(); break;
+    case 9: traceREL100(); break;
+    case 10: traceREZ1(); break;
     default: break;
     }
 }
@@ -138,3 +143,31 @@ void EntreesComptees::arc(const Complexe& centre, const Complexe& debut, const C
 void EntreesComptees::passeSegments(const OptionsPasse& choix) const { ::passeSegments(1, segments, choix); }
 
 void EntreesComptees::passeArcs(const OptionsPasse& choix) const { ::passeArcs(1, arcs, choix); }
+
+void PointsTravail::segment(int i, int32_t couleur, int16_t style) {
+    sauf([&] { ecritSegment(i, P, Q, couleur, style); });
+}
+
+void PointsTravail::zero(int i, int32_t couleur, int16_t style) {
+    sauf([&] { cplxRect(P, 0, 0); });
+    sauf([&] { cplxRect(Q, 0, 0); });
+    segment(i, couleur, style);
+}
+
+void PointsTravail::quadrilatere(int e, double h, double haut, double bas, int32_t couleur, int16_t style) {
+    sauf([&] { cplxRect(P, h - divise(bas, t), -bas); });
+    sauf([&] { cplxRect(Q, h + divise(haut, t), haut); });
+    segment(e, couleur, style);
+    sauf([&] { cplxRect(P, -h + divise(haut, t), haut); });
+    segment(e + 1, couleur, style);
+    sauf([&] { cplxRect(Q, -h - divise(bas, t), -bas); });
+    segment(e + 2, couleur, style);
+    sauf([&] { cplxRect(P, h - divise(bas, t), -bas); });
+    segment(e + 3, couleur, style);
+}
+
+void PointsTravail::ligneZone(int i, double h, double x, int32_t couleur, int16_t style) {
+    sauf([&] { cplxRect(P, h + divise(x, t), x); });
+    sauf([&] { cplxRect(Q, -h + divise(x, t), x); });
+    segment(i, couleur, style);
+}

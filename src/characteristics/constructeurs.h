@@ -31,7 +31,12 @@ struct EtatConstructeurs {
     std::array<Segment, tailleTableConstructeurs + 1> tableSegments{};
     std::array<Cercle, tailleTableConstructeurs + 1> tableArcs{};
     std::array<bool, tailleTableConstructeurs + 1> segmentsActifs{};  // SA 511 only
+    PointsQuadrilatere pointsEpac;
     PointsQuadrilatere pointsPXLN;
+    // REZ1: the corners of the out-of-step band and the working points of
+    // the zone being built (1..4), kept from one build to the next.
+    std::array<Complexe, 5> pointsAntipompageREZ1{};
+    std::array<Complexe, 5> pointsZoneREZ1{};
 };
 
 extern EtatConstructeurs constructeurs;
@@ -40,10 +45,15 @@ extern EtatConstructeurs constructeurs;
 void traceCaracteristique(int32_t typeProtection);
 
 void traceSA511();
+void traceEpac();
+void tracePD3A();
 void tracePDS();
 void tracePXLN();
 void tracePXLC();
+void tracePXLP();
 void traceRAZOA();
+void traceREL100();
+void traceREZ1();
 
 // The quadrilateral figure the PXLN and EPAC builders share, from the
 // zone reaches Epac_zone_ht, the resistive reach Epac_rmoc_ht and the band
@@ -116,4 +126,24 @@ struct EntreesComptees {
     void arc(const Complexe& centre, const Complexe& debut, const Complexe& fin, int32_t couleur, int16_t style);
     void passeSegments(const OptionsPasse& choix = {}) const;
     void passeArcs(const OptionsPasse& choix = {}) const;
+};
+
+// The two working points P and Q that the quadrilateral builders (PD3A, PDS)
+// write their segments with, and t, the tangent of the line-image angle their
+// sides lean with. Each point is a step of its own: a point that fails keeps
+// what the previous step left in it, and the entry is still written.
+struct PointsTravail {
+    Complexe P;
+    Complexe Q;
+    double t = 0;
+
+    // Entry i := P -> Q.
+    void segment(int i, int32_t couleur, int16_t style);
+    // P = Q = 0 + j0, entry i := P -> Q (an unused entry at the origin).
+    void zero(int i, int32_t couleur, int16_t style = 0);
+    // Right side, top at haut, left side, bottom at -bas in entries e..e+3,
+    // half-width h.
+    void quadrilatere(int e, double h, double haut, double bas, int32_t couleur, int16_t style);
+    // Entry i: the reach line at x (negative: backward), half-width h.
+    void ligneZone(int i, double h, double x, int32_t couleur, int16_t style);
 };

@@ -16,44 +16,17 @@
 
 namespace {
 
-struct ConstructionPDS {
+// The PDS quadrilaterals and zone lines, between the reaches X3 and -X4.
+struct ConstructionPDS : PointsTravail {
     const EtatReglages& r = reglages;
-    Complexe P;
-    Complexe Q;
-    double t = 0;
 
-    void segment(int i, int32_t couleur, int16_t style) {
-        sauf([&] { ecritSegment(i, P, Q, couleur, style); });
-    }
-    void zero(int i, int32_t couleur) {
-        sauf([&] { cplxRect(P, 0, 0); });
-        sauf([&] { cplxRect(Q, 0, 0); });
-        segment(i, couleur, 0);
-    }
-    // Right side, top at X3, left side, bottom at -X4 in entries e..e+3.
     void quadrilatere(int e, double h, int32_t couleur, int16_t style) {
-        const double x3 = r.PDS_X3_HT, x4 = r.PDS_X4_HT;
-        sauf([&] { cplxRect(P, h - divise(x4, t), -x4); });
-        sauf([&] { cplxRect(Q, h + divise(x3, t), x3); });
-        segment(e, couleur, style);
-        sauf([&] { cplxRect(P, -h + divise(x3, t), x3); });
-        segment(e + 1, couleur, style);
-        sauf([&] { cplxRect(Q, -h - divise(x4, t), -x4); });
-        segment(e + 2, couleur, style);
-        sauf([&] { cplxRect(P, h - divise(x4, t), -x4); });
-        segment(e + 3, couleur, style);
+        PointsTravail::quadrilatere(e, h, r.PDS_X3_HT, r.PDS_X4_HT, couleur, style);
     }
     void lignesZones(double h) {
         const double x[] = {0, r.PDS_X1_HT, r.PDS_X2_HT, r.PDS_X3_HT};
-        for (int k = 1; k <= 3; ++k) {
-            sauf([&] { cplxRect(P, h + divise(x[k], t), x[k]); });
-            sauf([&] { cplxRect(Q, -h + divise(x[k], t), x[k]); });
-            segment(k, options.couleurZones, 1);
-        }
-        const double x4 = r.PDS_X4_HT;
-        sauf([&] { cplxRect(P, h - divise(x4, t), -x4); });
-        sauf([&] { cplxRect(Q, -h - divise(x4, t), -x4); });
-        segment(4, options.couleurZones, 1);
+        for (int k = 1; k <= 3; ++k) ligneZone(k, h, x[k], options.couleurZones, 1);
+        ligneZone(4, h, -r.PDS_X4_HT, options.couleurZones, 1);
     }
 };
 

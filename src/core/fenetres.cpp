@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
@@ -154,7 +155,24 @@ void Sablier::retire() {
     m_actif = false;
 }
 
-void laisseEvenements() { QCoreApplication::processEvents(); }
+namespace {
+QElapsedTimer& dernierPassage() {
+    static QElapsedTimer t;
+    return t;
+}
+}  // namespace
+
+void laisseEvenements() {
+    QCoreApplication::processEvents();
+    dernierPassage().start();
+}
+
+bool laisseEvenementsParfois() {
+    const QElapsedTimer& t = dernierPassage();
+    if (t.isValid() && t.elapsed() < 10) return false;
+    laisseEvenements();
+    return true;
+}
 
 void marqueOnglet(QFrame* onglet, QLabel* titre, bool devant) {
     if (!onglet) return;

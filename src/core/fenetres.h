@@ -136,6 +136,9 @@ private:
 
 // Lets pending window events through once.
 void laisseEvenements();
+// Lets pending window events through when the last pass is a few
+// milliseconds old: for loops over many small steps. True when it did.
+bool laisseEvenementsParfois();
 
 void centreFeuille(QWidget* w);
 

@@ -74,7 +74,7 @@ struct EtatReseau {
     double transitMaxB = 0;
     double transitMaxC = 0;
     double transitTroisBouts = 0;
-    double coefBoucle = 0;
+    double coefBoucle = 1;  // factor on the transit current of the load impedance, 1 by default
 
     // Line sections, one entry per end position
     TableBouts trLongueur{};

@@ -13,10 +13,54 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString nomConnexion = QStringLiteral("vorteline_bd1");
 QString raison;
+
+// Statements prepared once per connection, by their text.
+QHash<QString, QSqlQuery>& requetes() {
+    static QHash<QString, QSqlQuery> r;
+    return r;
+}
+// Columns of each table, read once per connection.
+QHash<QString, QStringList>& colonnes() {
+    static QHash<QString, QStringList> c;
+    return c;
+}
+
+// The file the open connection was made on: another file put in its place
+// (or none) makes the next use reconnect.
+struct IdentiteFichier {
+    dev_t appareil = 0;
+    ino_t noeud = 0;
+    bool operator==(const IdentiteFichier&) const = default;
+};
+IdentiteFichier identiteOuverte;
+
+IdentiteFichier identite(const QString& chemin) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino};
+}
+
+// Ends every statement still reading, so that no lock stays held.
+void termineRequetes() {
+    for (QSqlQuery& q : requetes())
+        if (q.isActive()) q.finish();
+}
+
+void oublieRequetes() {
+    requetes().clear();
+    colonnes().clear();
+}
+
+void fermeConnexion(QSqlDatabase& db) {
+    oublieRequetes();
+    if (db.isOpen()) db.close();
+}
 
 QSqlDatabase connexion() { return QSqlDatabase::database(nomConnexion, false); }
 
@@ -108,6 +152,41 @@ bool creeTables(QSqlDatabase& db) {
     return true;
 }
 
+// Indexes of the columns the save and the deletions look rows up by. They
+// only speed the lookups: a file that cannot take them is used without.
+void creeIndex(QSqlDatabase& db) {
+    static const char* const index[] = {
+        R"(CREATE INDEX IF NOT EXISTS "ix_Poste_nom" ON "Poste" ("nom"))",
+        R"(CREATE INDEX IF NOT EXISTS "ix_Départ_nom" ON "Départ" ("id_poste", "nom"))",
+        R"(CREATE INDEX IF NOT EXISTS "ix_Piquage_nom" ON "Piquage" ("id_départ", "nom"))",
+        R"(CREATE INDEX IF NOT EXISTS "ix_Protection_nom" ON "Protection" ("nom"))",
+        R"(CREATE INDEX IF NOT EXISTS "ix_Vorteline_poste" ON "Vorteline" ("id_poste", "id_départ"))",
+        R"(CREATE INDEX IF NOT EXISTS "ix_Vorteline_ligne" ON "Vorteline" ("id_ligne"))",
+    };
+    QStringList existants;
+    {
+        QSqlQuery liste(db);
+        if (!liste.exec(QStringLiteral(R"(SELECT "name" FROM "sqlite_master" WHERE "type" = 'index')"))) return;
+        while (liste.next()) existants << liste.value(0).toString();
+    }
+    QStringList manquants;
+    for (const char* sql : index) {
+        const QString texte = QString::fromUtf8(sql);
+        const QString nom = texte.section('"', 1, 1);
+        if (!existants.contains(nom, Qt::CaseInsensitive)) manquants << texte;
+    }
+    if (manquants.isEmpty()) return;
+    // A file another program holds is not waited for here.
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    if (db.transaction()) {
+        bool ok = true;
+        for (const QString& sql : manquants) ok = ok && q.exec(sql);
+        if (!ok || !db.commit()) db.rollback();
+    }
+    q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+}
+
 }  // namespace
 
 QString cheminBase() { return selection.repertoireBase + nomFichierBase; }
@@ -123,7 +202,11 @@ bool connecteBase(bool creer) {
     const QString chemin = cheminBase();
     {
         QSqlDatabase db = connexion();
-        if (db.isValid() && db.isOpen() && db.databaseName() == chemin) return true;
+        if (db.isValid() && db.isOpen() && db.databaseName() == chemin) {
+            const IdentiteFichier id = identite(chemin);
+            if (id.noeud != 0 && id == identiteOuverte) return true;
+            fermeConnexion(db);
+        }
     }
     raison.clear();
     const QFileInfo info(chemin);
@@ -138,7 +221,7 @@ bool connecteBase(bool creer) {
     const bool nouvelle = !info.exists();
     if (!QSqlDatabase::contains(nomConnexion)) QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomConnexion);
     QSqlDatabase db = connexion();
-    if (db.isOpen()) db.close();
+    fermeConnexion(db);
     db.setDatabaseName(chemin);
     // A file another program holds is waited for, up to five seconds a
     // statement.
@@ -153,6 +236,8 @@ bool connecteBase(bool creer) {
         if (nouvelle) supprimeBase();
         return false;
     }
+    creeIndex(db);
+    identiteOuverte = identite(chemin);
     return true;
 }
 
@@ -170,8 +255,13 @@ bool ouvreBase() {
 void fermeBase() {
     if (selection.baseOuverte) {
         QSqlDatabase db = connexion();
-        if (db.isValid() && db.isOpen()) db.close();
+        if (db.isValid()) fermeConnexion(db);
     }
+    selection.baseOuverte = false;
+}
+
+void relacheBase() {
+    termineRequetes();
     selection.baseOuverte = false;
 }
 
@@ -181,7 +271,7 @@ void supprimeBase() {
     const QString chemin = cheminBase();
     {
         QSqlDatabase db = connexion();
-        if (db.isValid() && db.isOpen() && db.databaseName() == chemin) db.close();
+        if (db.isValid() && db.databaseName() == chemin) fermeConnexion(db);
     }
     QFile::remove(chemin);
     QFile::remove(chemin + QStringLiteral("-journal"));
@@ -190,15 +280,20 @@ void supprimeBase() {
 void debutTransaction() {
     QSqlDatabase db = connexion();
     if (!db.isValid() || !db.isOpen()) echec(QStringLiteral("la base de données n'est pas ouverte"));
-    if (!db.transaction()) echec(texteErreur(db.lastError()));
+    // The write lock is taken at once: a file another program holds is
+    // waited for once, at the start, and the save stops there.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) echec(texteErreur(q.lastError()));
 }
 
 void valideTransaction() {
+    termineRequetes();
     QSqlDatabase db = connexion();
     if (!db.commit()) echec(texteErreur(db.lastError()));
 }
 
 void annuleTransaction() {
+    termineRequetes();
     QSqlDatabase db = connexion();
     if (db.isValid() && db.isOpen()) db.rollback();
 }
@@ -218,26 +313,43 @@ static QVariant pourLiaison(const QVariant& v) {
 }
 
 QStringList colonnesTable(const QString& table) {
+    auto it = colonnes().constFind(table);
+    if (it != colonnes().constEnd()) return *it;
     const QSqlRecord r = connexion().record(table);
     QStringList l;
     for (int i = 0; i < r.count(); ++i) l << r.fieldName(i);
+    if (!l.isEmpty()) colonnes().insert(table, l);
     return l;
 }
 
 QSqlQuery execute(const QString& sql, const QVariantList& valeurs) {
     QSqlDatabase db = connexion();
     if (!db.isValid() || !db.isOpen()) echec(QStringLiteral("la base de données n'est pas ouverte"));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) echec(texteErreur(q.lastError()));
-    for (const QVariant& v : valeurs) q.addBindValue(pourLiaison(v));
-    if (!q.exec()) echec(texteErreur(q.lastError()));
+    QSqlQuery q;
+    auto it = requetes().find(sql);
+    // A statement still being read by its caller is not reused.
+    if (it != requetes().end() && !it->isActive()) {
+        q = *it;
+    } else {
+        q = QSqlQuery(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) echec(texteErreur(q.lastError()));
+        if (it == requetes().end()) requetes().insert(sql, q);
+    }
+    for (int i = 0; i < valeurs.size(); ++i) q.bindValue(i, pourLiaison(valeurs[i]));
+    if (!q.exec()) {
+        const QString texte = texteErreur(q.lastError());
+        q.finish();
+        echec(texte);
+    }
     return q;
 }
 
 QVariant valeurUnique(const QString& sql, const QVariantList& valeurs) {
     QSqlQuery q = execute(sql, valeurs);
-    return q.next() ? q.value(0) : QVariant();
+    QVariant v = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return v;
 }
 
 QList<int32_t> listeIds(const QString& sql, const QVariantList& valeurs) {
@@ -248,13 +360,9 @@ QList<int32_t> listeIds(const QString& sql, const QVariantList& valeurs) {
 }
 
 int32_t calculeNouvelId(const QString& table) {
-    QSqlQuery q = execute(QStringLiteral(R"(SELECT "id" FROM "%1")").arg(table));
-    if (!q.next()) return 1;
-    int32_t m = 1;
-    do {
-        m = std::max(m, q.value(0).toInt());
-    } while (q.next());
-    return m + 1;
+    const QVariant plusGrand = valeurUnique(QStringLiteral(R"(SELECT MAX("id") FROM "%1")").arg(table));
+    if (plusGrand.isNull()) return 1;
+    return std::max(1, plusGrand.toInt()) + 1;
 }
 
 void ajoutePoste() {

@@ -28,6 +28,9 @@ QString cheminBase();
 bool ouvreBase();
 // Closes the connection when baseOuverte is set; clears baseOuverte.
 void fermeBase();
+// Ends the use begun by ouvreBase (clears baseOuverte, ends every statement
+// still reading) and keeps the connection for the next one.
+void relacheBase();
 // Run by the start window when it loads; opens nothing.
 void initAccesBase(QWidget* poste, QWidget* depart, QWidget* piquage, QWidget* protection, QWidget* numero);
 

@@ -29,6 +29,7 @@ void supprimeLien(int32_t idLien) {
     if (!q.next()) return;
     const int32_t reglage = q.value(0).toInt();
     const int32_t ligne = q.value(1).toInt();
+    q.finish();
     selection.idReglageCourant = reglage;
     selection.idLigneCourant = ligne;
     selection.idVortelineCourant = idLien;

@@ -19,6 +19,11 @@ const char* const captions[13] = {"",     "SA 511", "EPAC",  "PD3A",    "PDS",  
                                   "PXLN", "RAZOA",  "REL 100", "REZ1", "RXAP", "S321-5"};
 }
 
+QString nomModele(int modele) {
+    if (modele < 1 || modele > nombreModeles) return QString();
+    return QString::fromUtf8(captions[modele]);
+}
+
 frmChoixProtection::frmChoixProtection() {
     setObjectName("frmChoixProtection");
     auto* v = new QVBoxLayout(this);
@@ -38,7 +43,7 @@ frmChoixProtection::frmChoixProtection() {
     Frame1->setObjectName("Frame1");
     auto* colonne = new QVBoxLayout(Frame1);
     for (int i = 1; i <= nombreModeles; ++i) {
-        Option3D1[i] = new QRadioButton(QString::fromUtf8(captions[i]), Frame1);
+        Option3D1[i] = new QRadioButton(nomModele(i), Frame1);
         Option3D1[i]->setObjectName(nomIndexe("Option3D1", i));
         colonne->addWidget(Option3D1[i]);
         connect(Option3D1[i], &QRadioButton::clicked, this, [this, i] { choisit(i); });

@@ -33,6 +33,10 @@ private:
     void annule();
 };
 
+// The caption of model m's option (1..12), from the table the window is
+// built from; empty outside.
+QString nomModele(int modele);
+
 // Shows the choice window. A cancel leaves numeroErreur at -1; otherwise
 // typeProtection holds the model chosen and, unless sansDefauts is true, the
 // zero section reactances become 1 and the stored plot window its default.

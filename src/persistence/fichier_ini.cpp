@@ -16,7 +16,8 @@ QString fichierIni() {
     return QDir(dossier).filePath(QStringLiteral("VORT.INI"));
 }
 
-bool ecritIni(const QString& section, const QString& cle, const QVariant& valeur) {
+namespace {
+QString texteIni(const QVariant& valeur) {
     QString texte;
     switch (valeur.typeId()) {
     case QMetaType::Bool: texte = QString::number(versBooleenStocke(valeur.toBool())); break;
@@ -24,7 +25,12 @@ bool ecritIni(const QString& section, const QString& cle, const QVariant& valeur
     case QMetaType::Float: texte = QString::number(valeur.toDouble(), 'g', 15); break;
     default: texte = valeur.toString(); break;
     }
-    return ecritProfil(section, cle, texte, fichierIni());
+    return texte;
+}
+}  // namespace
+
+bool ecritIni(const QString& section, const QString& cle, const QVariant& valeur) {
+    return ecritProfil(section, cle, texteIni(valeur), fichierIni());
 }
 
 namespace {
@@ -33,12 +39,14 @@ struct Entree {
     const char* cle;
     QVariant valeur;
 };
-// Writes the keys in the order given; false when one could not be written.
+// Writes the keys in the order given, in one rewrite of the file; false when
+// it could not be written.
 bool ecritEntrees(std::initializer_list<Entree> entrees) {
-    bool ok = true;
+    QList<EntreeProfil> liste;
+    liste.reserve(qsizetype(entrees.size()));
     for (const Entree& e : entrees)
-        ok = ecritIni(QString::fromUtf8(e.section), QString::fromUtf8(e.cle), e.valeur) && ok;
-    return ok;
+        liste.append({QString::fromUtf8(e.section), QString::fromUtf8(e.cle), texteIni(e.valeur)});
+    return ecritProfil(liste, fichierIni());
 }
 }  // namespace
 

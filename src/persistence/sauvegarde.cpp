@@ -132,7 +132,7 @@ bool sauve(bool tout) {
     }
     const bool iniEcrit = !tout || sauveSelectionIni();
     core.donneesModifiees = false;
-    fermeBase();
+    relacheBase();
     attente.retire();
     laisseEvenements();
     if (!iniEcrit) signaleEchecIni();
@@ -170,19 +170,11 @@ IdsSelection chercheIdsSelection() {
         ids.ligne = q.value(1).toInt();
         ids.reglage = q.value(2).toInt();
     }
+    q.finish();
     return ids;
 }
 
-void resoudIdsSelection() {
-    const IdsSelection ids = chercheIdsSelection();
-    EtatSelection& s = selection;
-    s.idPosteCourant = ids.poste;
-    s.idDepartCourant = ids.depart;
-    s.idPiquageCourant = ids.piquage;
-    s.idVortelineCourant = ids.vorteline;
-    s.idLigneCourant = ids.ligne;
-    s.idReglageCourant = ids.reglage;
-}
+void resoudIdsSelection() { fixeIdsCourants(chercheIdsSelection()); }
 
 void sauvePoste() {
     if (selection.idPosteCourant != 0 && existe("Poste", selection.idPosteCourant))

@@ -3,6 +3,8 @@
 // transaction. A save that fails writes nothing, tells the user and leaves
 // donneesModifiees as it was.
 #pragma once
+#include "persistence/selection.h"
+
 #include <cstdint>
 
 // The whole save (the main window's save). True when the setting was saved.
@@ -15,9 +17,6 @@ bool sauveReglageSeul();
 // substation, feeder and tap rows by name, the link row by its five values
 // (giving the setting's Réglage and Ligne rows). 0 for what is not there.
 // Raises ErreurBase.
-struct IdsSelection {
-    int32_t poste = 0, depart = 0, piquage = 0, vorteline = 0, ligne = 0, reglage = 0;
-};
 IdsSelection chercheIdsSelection();
 // The same ids made the current ones.
 void resoudIdsSelection();

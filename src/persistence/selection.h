@@ -15,6 +15,11 @@ struct IdentiteReglage {
     int16_t numeroProtection = 0;
 };
 
+// The database row ids of one setting (0 = none).
+struct IdsSelection {
+    int32_t poste = 0, depart = 0, piquage = 0, vorteline = 0, ligne = 0, reglage = 0;
+};
+
 struct EtatSelection {
     QString nomPoste;
     QString nomDepart;
@@ -53,6 +58,10 @@ struct EtatSelection {
 };
 
 extern EtatSelection selection;
+
+// The current row ids, read or set as one.
+IdsSelection idsCourants();
+void fixeIdsCourants(const IdsSelection& ids);
 
 // Title "VORTELINE [" + substation A + "]".
 QString titreFenetre();

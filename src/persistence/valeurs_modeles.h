@@ -6,7 +6,12 @@
 bool sauveValeursModele();
 
 void sauveSA511();
+void sauveEpac();
+void sauvePD3A();
 void sauvePDS();
 void sauvePXLC();
+void sauvePXLP();
 void sauvePXLN();
 void sauveRAZOA();
+void sauveREL100();
+void sauveREZ1();

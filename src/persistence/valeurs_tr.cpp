@@ -71,7 +71,7 @@ bool ecritTR(const QVariant& valeur, int32_t cle) {
         if (stricte) throw;
         ok = false;
     }
-    laisseEvenements();
+    laisseEvenementsParfois();
     return ok;
 }
 
@@ -86,12 +86,13 @@ QVariant litTR(int32_t cle) {
             QSqlQuery q = execute(R"(SELECT "TypeValeur", "Valeur" FROM "TR" WHERE "id_key" = ? AND "id_pos" = ?)",
                                   {cle, position});
             if (q.next()) resultat = depuisForme(q.value(0).toInt(), q.value(1));
+            q.finish();
         }
     } catch (const ErreurBase&) {
         resultat = QVariant();
     }
     if (!resultat.isValid()) options.valeurManquante = true;
-    laisseEvenements();
+    laisseEvenementsParfois();
     return resultat;
 }
 

@@ -30,9 +30,11 @@ QLabel* creeEtiquette() {
 
 void finie(QLabel* l) {
     l->setAutoFillBackground(false);
-    QPalette pal = l->palette();
     const int32_t avantPlan = trace.imageTrace ? trace.imageTrace->couleurAvantPlan() : 0;
-    pal.setColor(QPalette::WindowText, couleurRvb(avantPlan));
+    const QColor couleur = couleurRvb(avantPlan);
+    if (l->palette().color(QPalette::WindowText) == couleur) return;
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, couleur);
     l->setPalette(pal);
 }
 
@@ -44,19 +46,25 @@ void enEdition(QLabel* l) {
     l->setPalette(pal);
 }
 
-void libelle(const QString& texte, bool centre) {
+// toujours: placed at the current position even when kept from the previous
+// drawing (the axis titles are placed by their caller).
+void libelle(const QString& texte, bool centre, bool toujours) {
     QLabel* l = creeEtiquette();
     if (!l) return;
     SurfaceTrace* s = surfaceEtiquettes();
-    if (centre) l->setAlignment(Qt::AlignCenter);
-    l->setText(texte);
-    l->adjustSize();
+    // A label kept from the previous drawing changes only where it differs.
+    l->setAlignment(centre ? Qt::AlignCenter : s->etiquette(0)->alignment());
+    const bool nouvelle = l->isHidden();
+    if (nouvelle || l->text() != texte) {
+        l->setText(texte);
+        l->adjustSize();
+    }
     const SurfaceTrace* img = trace.imageTrace ? trace.imageTrace : s;
-    s->placeEtiquette(l, img->currentX, img->currentY);
-    l->setCursor(Qt::IBeamCursor);
-    l->raise();
+    if (toujours || nouvelle) s->placeEtiquette(l, img->currentX, img->currentY);
+    if (!l->testAttribute(Qt::WA_SetCursor) || l->cursor().shape() != Qt::IBeamCursor) l->setCursor(Qt::IBeamCursor);
+    s->eleveEtiquette(trace.etiquetteCourante);
     finie(l);
-    l->show();
+    if (l->isHidden()) l->show();
     trace.etiquetteCourante = 0;
 }
 
@@ -81,6 +89,9 @@ void ajouteTexte(double x, double y) {
     QLabel* l = creeEtiquette();
     if (!l) return;
     SurfaceTrace* s = surfaceEtiquettes();
+    // As a new one, also when kept from an earlier drawing.
+    l->setPalette(s->etiquette(0)->palette());
+    l->setAutoFillBackground(true);
     l->setText(QString());
     l->adjustSize();
     l->show();
@@ -112,9 +123,9 @@ void abandonneTexte() {
     trace.etiquetteCourante = 0;
 }
 
-void ajouteLibelle(double valeur) { libelle(texteValeur(valeur), true); }
-void ajouteLibelle(const QString& texte) { libelle(texte, true); }
-void ajouteLibelleSymbole(const QString& texte) { libelle(texte, false); }
+void ajouteLibelle(double valeur) { libelle(texteValeur(valeur), true, true); }
+void ajouteLibelle(const QString& texte) { libelle(texte, true, true); }
+void ajouteLibelleSymbole(const QString& texte) { libelle(texte, false, false); }
 
 void editeTexte(int i) {
     SurfaceTrace* s = surfaceEtiquettes();

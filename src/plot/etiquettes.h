@@ -14,7 +14,8 @@ void termineTexte();
 // A value label at the plot's current drawing position.
 void ajouteLibelle(double valeur);
 void ajouteLibelle(const QString& texte);
-// The same for the pieces of the axis titles (the caller restyles it).
+// The same for the pieces of the axis titles (the caller restyles and
+// places it; a label kept from the previous drawing stays where it is until then).
 void ajouteLibelleSymbole(const QString& texte);
 // Prepares label i for editing and presses the text tool.
 void editeTexte(int i);

@@ -7,6 +7,7 @@
 #include "plot/elements.h"
 #include "plot/etiquettes.h"
 #include "plot/frmDemarre.h"
+#include "plot/gestes_trace.h"
 #include "plot/outils_dessin.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
@@ -19,23 +20,8 @@
 #include <cmath>
 
 namespace {
-
-// The window's own gesture state.
-struct Geste {
-    bool boutonEnfonce = false;
-    float xPrecedent = 0;
-    float yPrecedent = 0;
-};
-Geste geste;
-
-constexpr int32_t rouge = 255;
-
-Complexe point(double x, double y) {
-    Complexe c;
-    cplxRect(c, x, y);
-    return c;
-}
-
+// The window's own gesture state, kept for the run.
+GestesTrace geste;
 }  // namespace
 
 QString chiffresLecture(double valeur, int decimales) {
@@ -90,6 +76,11 @@ void frmDémarre::brancheOutils() {
         });
         connect(cmdoption[i], &QAbstractButton::clicked, this, [this, i] { cmdoption_Click(i); });
     }
+    geste.surface = imgCaractéristique;
+    geste.coordonnees = coordonnées;
+    geste.menuZoom = mnuZoom;
+    geste.ecritIndice = [this](const QString& t) { Status->setText(t); };
+    geste.indiceZone = indiceZoneDessin;
     imgCaractéristique->sourisBas = [this](int b, int s, float x, float y) { imgCaractéristique_MouseDown(b, s, x, y); };
     imgCaractéristique->sourisBouge = [this](int b, int s, float x, float y) { imgCaractéristique_MouseMove(b, s, x, y); };
     imgCaractéristique->sourisHaut = [this](int b, int s, float x, float y) { imgCaractéristique_MouseUp(b, s, x, y); };
@@ -110,109 +101,18 @@ void frmDémarre::cmdoption_Click(int i) {
 }
 
 void frmDémarre::imgCaractéristique_MouseDown(int bouton, int, float x, float y) {
-    piegeErreur([&] {
-        SurfaceTrace* s = imgCaractéristique;
-        if (trace.etiquetteCourante != 0) termineTexte();
-        if (bouton == 2) {
-            const Projection p = s->projection();
-            const QPoint ici = s->mapToGlobal(QPoint(int(p.x(x)), int(p.y(y))));
-            mnuZoom->popup(ici - QPoint(mnuZoom->sizeHint().width() / 2, 0));
-            geste.boutonEnfonce = false;
-        } else if (bouton == 1) {
-            if (trace.zoomCadre) trace.outilDessin = 6;
-            geste.boutonEnfonce = true;
-            s->setModeDessin(13);
-            if (trace.outilDessin == 0) {
-                QApplication::beep();
-            } else if (trace.outilDessin >= 4 && trace.outilDessin <= 6) {
-                trace.ancreX = x;
-                trace.ancreY = y;
-                s->setModeDessin(7);
-                if (trace.outilDessin != 5) s->pset(x, y, rouge);
-            }
-        }
-        geste.xPrecedent = x;
-        geste.yPrecedent = y;
-    });
+    piegeErreur([&] { geste.bas(bouton, x, y); });
 }
 
 void frmDémarre::imgCaractéristique_MouseMove(int bouton, int shift, float x, float y) {
-    piegeErreur([&] {
-        SurfaceTrace* s = imgCaractéristique;
-        coordonnées->setText(texteCoordonnees(x, y));
-        coordonnées->adjustSize();
-        coordonnées->setVisible(shift != 0);
-        coordonnées->raise();
-        if (bouton != 1 && bouton != 2 && bouton != 4) Status->setText(indiceZoneDessin());
-        if (bouton != 1 || !geste.boutonEnfonce) return;
-        const float px = geste.xPrecedent, py = geste.yPrecedent;
-        switch (trace.outilDessin) {
-        case 2:
-            ajouteSegment(point(px, py), point(x, y), couleurPlume(), options.traceStyle, options.traceEpaisseur);
-            traceSegment(trace.dernierSegment, false);
-            break;
-        case 3:
-            ajouteSegment(point(px, py), point(x, y), s->couleurFond(), 0, 18);
-            traceSegment(trace.dernierSegment, false);
-            break;
-        case 4:
-            s->cercle(trace.ancreX, trace.ancreY, mesureRayon(px, py), 0, 0, true, rouge, 0, 1, false);
-            s->cercle(trace.ancreX, trace.ancreY, mesureRayon(x, y), 0, 0, true, rouge, 0, 1, false);
-            break;
-        case 5:
-            s->ligne(trace.ancreX, trace.ancreY, px, py, rouge);
-            s->ligne(trace.ancreX, trace.ancreY, x, y, rouge);
-            break;
-        case 6:
-            traceCadreSouris(px, py, rouge);
-            traceCadreSouris(x, y, rouge);
-            break;
-        default: break;
-        }
-        geste.xPrecedent = x;
-        geste.yPrecedent = y;
-    });
+    piegeErreur([&] { geste.bouge(bouton, shift, x, y); });
 }
 
 void frmDémarre::imgCaractéristique_MouseUp(int bouton, int, float x, float y) {
     // The read-out lasts while the pointer moves with Shift held, not past
     // the end of a gesture.
     coordonnées->hide();
-    if (!(bouton & 1)) return;
-    piegeErreur([&] {
-        SurfaceTrace* s = imgCaractéristique;
-        geste.boutonEnfonce = false;
-        const float px = geste.xPrecedent, py = geste.yPrecedent;
-        const Complexe ancre = point(trace.ancreX, trace.ancreY), q = point(x, y);
-        switch (trace.outilDessin) {
-        case 1: ajouteTexte(x, y); break;
-        case 4:
-            s->pset(trace.ancreX, trace.ancreY, rouge);
-            s->cercle(trace.ancreX, trace.ancreY, mesureRayon(px, py), 0, 0, true, rouge, 0, 1, false);
-            s->setModeDessin(13);
-            ajouteCercle(ancre, q, q, couleurPlume(), options.traceStyle, options.traceEpaisseur);
-            traceCercle(trace.dernierCercle, false, false);
-            break;
-        case 5:
-            s->ligne(trace.ancreX, trace.ancreY, px, py, rouge);
-            s->setModeDessin(13);
-            ajouteSegment(ancre, q, couleurPlume(), options.traceStyle, options.traceEpaisseur);
-            traceSegment(trace.dernierSegment, false);
-            break;
-        case 6:
-            s->pset(trace.ancreX, trace.ancreY, rouge);
-            traceCadreSouris(px, py, rouge);
-            s->setModeDessin(13);
-            if (trace.zoomCadre) {
-                if (x != trace.ancreX && y != trace.ancreY) zoomPersonnalise(x, y);
-                trace.zoomCadre = false;
-                ajustePointeur();
-                core.donneesModifiees = true;
-            }
-            break;
-        default: break;
-        }
-    });
+    piegeErreur([&] { geste.haut(bouton, x, y); });
 }
 
 void frmDémarre::picText_Click(int i) {

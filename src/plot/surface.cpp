@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
+#include <QStyle>
 #include <cmath>
 
 QColor couleurRvb(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -130,6 +132,39 @@ void dessineArc(QPainter& p, const Projection& pr, double cx, double cy, double 
         ya = yb;
     }
 }
+
+namespace {
+// A label of the picture. Its text is laid out once and kept until the text
+// or the font changes: a redraw repaints every label over the picture.
+class EtiquetteTrace : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (textFormat() != Qt::PlainText || text().isEmpty() || frameShape() != QFrame::NoFrame || !isEnabled()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        if (m_texte.text() != text() || m_police != font()) {
+            m_texte.setText(text());
+            m_texte.setTextFormat(Qt::PlainText);
+            m_texte.prepare(QTransform(), font());
+            m_police = font();
+        }
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(foregroundRole()));
+        const QRect r = QStyle::alignedRect(layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                                            m_texte.size().toSize(), contentsRect());
+        p.drawStaticText(r.topLeft(), m_texte);
+    }
+
+private:
+    QStaticText m_texte;
+    QFont m_police;
+};
+}  // namespace
 
 SurfaceTrace::SurfaceTrace(QWidget* parent) : QWidget(parent) {
     setObjectName("imgCaractéristique");
@@ -391,7 +426,13 @@ QLabel* SurfaceTrace::creeEtiquette(int i) {
     if (i >= int(m_etiquettes.size())) m_etiquettes.resize(i + 1, nullptr);
     if (m_etiquettes[i]) return m_etiquettes[i];
     QLabel* modele = m_etiquettes[0];
-    auto* l = new QLabel(this);
+    if (i < int(m_reserve.size()) && m_reserve[i]) {
+        QLabel* l = m_reserve[i];
+        m_reserve[i] = nullptr;
+        m_etiquettes[i] = l;
+        return l;
+    }
+    auto* l = new EtiquetteTrace(this);
     l->setObjectName(QStringLiteral("picText(%1)").arg(i));
     l->setFont(modele->font());
     l->setPalette(modele->palette());
@@ -412,6 +453,37 @@ void SurfaceTrace::supprimeEtiquette(int i) {
     delete m_etiquettes[i];
     m_etiquettes[i] = nullptr;
     while (m_etiquettes.size() > 1 && !m_etiquettes.back()) m_etiquettes.pop_back();
+}
+
+void SurfaceTrace::reserveEtiquettes() {
+    if (m_reserve.size() < m_etiquettes.size()) m_reserve.resize(m_etiquettes.size(), nullptr);
+    for (size_t i = 1; i < m_etiquettes.size(); ++i) {
+        QLabel* l = m_etiquettes[i];
+        if (!l) continue;
+        // A label put aside earlier and never taken back gives way.
+        delete m_reserve[i];
+        m_reserve[i] = l;
+    }
+    m_etiquettes.resize(1);
+}
+
+void SurfaceTrace::eleveEtiquette(int i) {
+    QLabel* l = etiquette(i);
+    if (!l || i <= 0) return;
+    const QObjectList& enfants = children();
+    const qsizetype place = enfants.indexOf(l);
+    bool enPlace = place >= 0;
+    for (qsizetype k = place + 1; enPlace && k < enfants.size(); ++k) {
+        const auto it = std::find(m_etiquettes.begin() + 1, m_etiquettes.end(), enfants[k]);
+        enPlace = it != m_etiquettes.end() ? it - m_etiquettes.begin() > i
+                                           : std::find(m_reserve.begin(), m_reserve.end(), enfants[k]) != m_reserve.end();
+    }
+    if (!enPlace) l->raise();
+}
+
+void SurfaceTrace::libereReserve() {
+    for (QLabel* l : m_reserve)
+        if (l && !l->isHidden()) l->hide();
 }
 
 void SurfaceTrace::placeEtiquette(QLabel* l, double gauche, double haut) {

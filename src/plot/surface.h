@@ -99,6 +99,14 @@ public:
     QLabel* creeEtiquette(int i);
     void supprimeEtiquette(int i);
     int nombreElementsEtiquettes() const { return int(m_etiquettes.size()); }
+    // A redraw clears every label and makes them again: the labels are put
+    // aside as they stand on screen, label i is taken back by the next
+    // creeEtiquette(i), and libereReserve hides those not taken back.
+    void reserveEtiquettes();
+    // Puts label i above the picture's other children, as raise() does;
+    // left where it is when only labels of higher numbers lie above it.
+    void eleveEtiquette(int i);
+    void libereReserve();
     // Left and top of a label, in ohms.
     void placeEtiquette(QLabel* l, double gauche, double haut);
     double gaucheEtiquette(const QLabel* l) const;
@@ -146,5 +154,6 @@ private:
     std::unique_ptr<QPainter> m_peintre;
     int m_modePeintre = -1;
     std::vector<QLabel*> m_etiquettes;
+    std::vector<QLabel*> m_reserve;
     int m_boutons = 0;
 };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,9 @@ QPointer<SurfaceTrace>& surfaceSuperposition() {
 }
 
 SurfaceTrace* image() { return trace.imageTrace; }
+
+// The picture whose labels a redraw clears; none is loaded for it.
+SurfaceTrace* surfaceDesListes();
 
 void traceAxesCourants() {
     if (core.modeSuperposition)
@@ -208,6 +212,9 @@ void retrace() {
 }
 
 void traceTout() {
+    struct Fin {
+        ~Fin() { masqueEtiquettesNonRefaites(); }
+    } fin;
     traceReseau();
     if (core.protectionCalculee && !core.protectionInconnue) {
         traceCaracteristique(selection.typeProtection);
@@ -216,14 +223,26 @@ void traceTout() {
     }
 }
 
+namespace {
+SurfaceTrace* surfaceDesListes() {
+    if (SurfaceTrace* s = trace.imageTrace) return s;
+    return core.modeSuperposition ? surfaceSuperposition().data()
+                                  : (estChargee<frmDémarre>() ? surfaceFenetre() : nullptr);
+}
+}  // namespace
+
+void masqueEtiquettesNonRefaites() {
+    if (SurfaceTrace* s = surfaceDesListes()) s->libereReserve();
+}
+
 void videListes() {
-    SurfaceTrace* s = trace.imageTrace;
-    if (!s) s = core.modeSuperposition ? surfaceSuperposition().data()
-                                       : (estChargee<frmDémarre>() ? surfaceFenetre() : nullptr);
+    SurfaceTrace* s = surfaceDesListes();
+    // The labels are kept for the redraw that follows (see traceTout); a
+    // redraw that does not end with masqueEtiquettesNonRefaites has its
+    // leftovers hidden at the next pass of the event loop.
     if (s) {
-        for (int i = 1; i <= trace.nombreEtiquettes; ++i) s->supprimeEtiquette(i);
-        // Labels beyond the count cannot exist; clear any left by an aborted walk.
-        for (int i = s->nombreElementsEtiquettes() - 1; i >= 1; --i) s->supprimeEtiquette(i);
+        s->reserveEtiquettes();
+        QTimer::singleShot(0, s, [s] { s->libereReserve(); });
     }
     trace.nombreEtiquettes = 0;
     trace.etiquetteCourante = 0;

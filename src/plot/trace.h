@@ -35,8 +35,12 @@ void zoomPersonnalise(const float& x, const float& y);
 void retrace();
 // Full redraw: common content, then the characteristic of the current model.
 void traceTout();
-// Empties the element lists and removes the text labels.
+// Empties the element lists and removes the text labels (they are kept
+// aside for the redraw that follows: see SurfaceTrace::reserveEtiquettes).
 void videListes();
+// Ends a redraw: hides the labels of the previous drawing it did not make
+// again. traceTout does it; another redraw calls it at its end.
+void masqueEtiquettesNonRefaites();
 
 // The picture of the window that holds the plot: the superposition
 // window's while modeSuperposition is set, else the main window's.

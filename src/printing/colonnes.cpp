@@ -66,7 +66,7 @@ int32_t calculeColonne(int16_t colonne) {
 void placeColonne(int16_t colonne) {
     if (impression.impressionAnnulee) return;
     sauf([&] { imprimante().x = calculeColonne(colonne); });
-    laisseEvenements();
+    laisseEvenementsParfois();
 }
 
 void imprimeSymbole(const QString& texte) {
@@ -98,7 +98,7 @@ void imprimeNombre(const QString& texte) {
     Imprimante& p = imprimante();
     p.x += p.largeurTexte(quatreBlancs) - p.largeurTexte(texte);
     p.imprime(texte);
-    laisseEvenements();
+    laisseEvenementsParfois();
 }
 
 void imprimeNombre(double v) {
@@ -120,7 +120,7 @@ void imprimeNombre(double v) {
     p.x += p.largeurTexte(quatreBlancs) - p.largeurTexte(s);
     p.imprime(s);
     if (!decimales.isEmpty()) p.imprime(decimales);
-    laisseEvenements();
+    laisseEvenementsParfois();
 }
 
 void imprimePourcentage(double pourcentage) {
@@ -136,7 +136,7 @@ void imprimePourcentage(double pourcentage) {
 }
 
 void ajouteInterligne() {
-    laisseEvenements();
+    laisseEvenementsParfois();
     Imprimante& p = imprimante();
     p.y += p.hauteurTexte(QStringLiteral(" ")) / 2.5;
 }

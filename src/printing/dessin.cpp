@@ -40,8 +40,7 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
     p.policeTaille = 8;
     const int n = std::clamp<int>(trace.nombreEtiquettes, 0, 32767);
     for (int i = 1; i <= n; ++i) {
-        laisseEvenements();
-        sauf([&] { placeJauge(etape(i, n, 80.5)); });
+        if (laisseEvenementsParfois()) sauf([&] { placeJauge(etape(i, n, 80.5)); });
         const QString nom = p.policeNom;
         const double taille = std::nearbyint(p.policeTaille);
         sauf([&] {
@@ -72,6 +71,13 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
 }  // namespace
 
 void imprimeDessin() {
+    frmDémarre* fenetre = instanceFeuille<frmDémarre>().data();
+    imprimeDessinSurface(fenetre ? fenetre->imgCaractéristique : nullptr);
+}
+
+void imprimeDessinSuperpose() { imprimeDessinSurface(trace.imageTrace); }
+
+void imprimeDessinSurface(SurfaceTrace* etiquettes) {
     if (impression.impressionAnnulee) return;
     Imprimante& p = imprimante();
     frmDémarre* fenetre = instanceFeuille<frmDémarre>().data();
@@ -80,8 +86,7 @@ void imprimeDessin() {
         PeintrePage page(p.peintrePage());
         const int points = borne(trace.nbPoints, trace.listePoints);
         for (int i = 1; i <= points; ++i) {
-            laisseEvenements();
-            sauf([&] { placeJauge(etape(i, points, 20.5)); });
+            if (laisseEvenementsParfois()) sauf([&] { placeJauge(etape(i, points, 20.5)); });
             sauf([&] { tracePoint(trace.listePoints[i], 0, true); });
             if (impression.impressionAnnulee) return;
         }
@@ -90,8 +95,7 @@ void imprimeDessin() {
 
         const int cercles = borne(trace.nbCercles, trace.listeCercles);
         for (int i = 1; i <= cercles; ++i) {
-            laisseEvenements();
-            sauf([&] { placeJauge(etape(i, cercles, 40.5)); });
+            if (laisseEvenementsParfois()) sauf([&] { placeJauge(etape(i, cercles, 40.5)); });
             sauf([&] { traceCercle(trace.listeCercles[i], complement, true); });
             if (impression.impressionAnnulee) return;
         }
@@ -100,8 +104,7 @@ void imprimeDessin() {
 
         const int segments = borne(trace.nbSegments, trace.listeSegments);
         for (int i = 1; i <= segments; ++i) {
-            laisseEvenements();
-            sauf([&] { placeJauge(etape(i, segments, 60.5)); });
+            if (laisseEvenementsParfois()) sauf([&] { placeJauge(etape(i, segments, 60.5)); });
             sauf([&] { traceSegment(trace.listeSegments[i], true); });
             if (impression.impressionAnnulee) return;
         }
@@ -109,5 +112,5 @@ void imprimeDessin() {
     }
     p.styleTrait = 0;
     if (impression.impressionAnnulee) return;
-    imprimeEtiquettes(fenetre ? fenetre->imgCaractéristique : nullptr);
+    imprimeEtiquettes(etiquettes);
 }

@@ -75,8 +75,9 @@ struct Imprimante::Interne {
     QString echec;
     QString ecrit;
 
-    // Document under way
+    // Document under way, and the last one sent
     std::vector<Page> pages;
+    std::vector<Page> dernier;
 
     // Font and measures of the last font asked for.
     QString cleMetriques;
@@ -428,6 +429,14 @@ void Imprimante::finDocument() {
         if (d->pagesPdf > 0) d->pdf->newPage();
         peint(*d->peintrePdf, page, d->pdf->resolution());
         ++d->pagesPdf;
+    }
+    d->dernier = std::move(pages);
+}
+
+void Imprimante::rejoueDernierDocument(QPagedPaintDevice& device, QPainter& p) const {
+    for (size_t i = 0; i < d->dernier.size(); ++i) {
+        if (i > 0) device.newPage();
+        peint(p, d->dernier[i], device.logicalDpiX());
     }
 }
 

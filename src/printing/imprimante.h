@@ -18,6 +18,7 @@
 #include <memory>
 
 class QFontMetricsF;
+class QPagedPaintDevice;
 class QPainter;
 
 class Imprimante {
@@ -101,6 +102,10 @@ public:
 
     // Pages of the document under way (0 before its first output).
     int pagesEnCours() const;
+    // Paints the pages of the last document sent onto another device, one
+    // page of it each (the benchmark's floor: the same drawing done by Qt
+    // alone).
+    void rejoueDernierDocument(QPagedPaintDevice& device, QPainter& p) const;
 
 private:
     const QFontMetricsF& metriques() const;

@@ -32,6 +32,13 @@ QString coupeALargeur(const QString& texte, double largeur) {
     return texte.left(dedans);
 }
 
+// Where the page number starts at the header's right edge, in the current font.
+double xNumeroEntete() {
+    const Cadre& E = impression.cadreEntete;
+    return E[cadreGauche] + E[cadreLargeur] - impression.uniteImpression -
+           imprimante().largeurTexte(QString::number(impression.numeroPage));
+}
+
 }  // namespace
 
 int16_t mesureMarge() {
@@ -93,13 +100,31 @@ void traceRectangle(const Cadre& r) {
     p.ligneVers(g, h);
 }
 
-void preparePage() {
-    if (impression.impressionAnnulee) return;
+void traceCadresPage() {
     Imprimante& p = imprimante();
     p.epaisseurTrait = 4;
     traceRectangle(impression.cadrePage);
     p.epaisseurTrait = 1;
     traceRectangle(impression.cadreEntete);
+}
+
+void encadreDessin() {
+    Imprimante& p = imprimante();
+    const double SL = p.echelleGauche(), ST = p.echelleHaut(), SW = p.echelleLargeur(), SH = p.echelleHauteur();
+    const Cadre& D = impression.cadreDessin;
+    constexpr int32_t blanc = 0xFFFFFF;
+    p.boite(SL, ST, SL + SW, D[cadreHaut], blanc, true);
+    p.boite(SL, basCadre(D), SL + SW, ST + SH, blanc, true);
+    p.boite(SL, ST, D[cadreGauche], ST + SH, blanc, true);
+    p.boite(droiteCadre(D), ST, SL + SW, ST + SH, blanc, true);
+    p.epaisseurTrait = 3;
+    traceRectangle(D);
+    p.epaisseurTrait = 1;
+}
+
+void preparePage() {
+    if (impression.impressionAnnulee) return;
+    traceCadresPage();
     traceRectangle(impression.cadreProtection);
     imprimeEntete();
 }
@@ -121,31 +146,65 @@ void traceCadreEntete() {
     p.y = T;
 }
 
+PiedEntete debutEntete() {
+    Imprimante& p = imprimante();
+    const double u = impression.uniteImpression;
+    const Cadre& E = impression.cadreEntete;
+    const double T = E[cadreHaut], Ht = E[cadreHauteur];
+    PiedEntete e;
+    p.policeTaille = 25;
+    p.gras = true;
+    traceCadreEntete();
+    e.x0 = p.x;
+    p.x = e.x0 + u;
+    p.imprime(QStringLiteral("VORTELINE"));
+    e.x1 = p.x + u;
+    p.ligne(e.x0, T, e.x0, T + Ht, 0);
+    e.y1 = T + p.hauteurTexte(QStringLiteral(" "));
+    p.ligne(e.x0, e.y1, e.x1, e.y1, 0);
+    p.ligne(e.x1, T, e.x1, T + Ht, 0);
+    return e;
+}
+
+void dateEntete(const PiedEntete& e) {
+    Imprimante& p = imprimante();
+    p.policeTaille = 10;
+    p.gras = false;
+    p.y = e.y1 + impression.uniteImpression;
+    const QLocale loc;
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const QString t = loc.toString(maintenant.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
+                      loc.toString(maintenant.time(), QLocale::ShortFormat);
+    sauf([&] { p.x = e.x0 + divEntiere(e.x1 - e.x0 - p.largeurTexte(t), 2); });
+    p.imprime(t);
+}
+
+void numeroEntete(bool grasItalique) {
+    Imprimante& p = imprimante();
+    const Cadre& E = impression.cadreEntete;
+    p.gras = grasItalique;
+    p.italique = grasItalique;
+    p.policeTaille = 25;
+    p.y = E[cadreHaut];
+    p.x = xNumeroEntete();
+    p.imprime(QString::number(impression.numeroPage), true);
+    p.italique = false;
+    p.gras = false;
+}
+
 void imprimeEntete() {
     if (impression.impressionAnnulee) return;
     Imprimante& p = imprimante();
     const double u = impression.uniteImpression;
     const Cadre& E = impression.cadreEntete;
-    const double L = E[cadreGauche], T = E[cadreHaut], W = E[cadreLargeur], Ht = E[cadreHauteur];
+    const double T = E[cadreHaut];
 
-    p.policeTaille = 25;
-    p.gras = true;
-    traceCadreEntete();
-    const double x0 = p.x;
-    p.x = x0 + u;
-    p.imprime(QStringLiteral("VORTELINE"));
-    const double x1 = p.x + u;
-    p.ligne(x0, T, x0, T + Ht, 0);
-    const double y1 = T + p.hauteurTexte(QStringLiteral(" "));
-    p.ligne(x0, y1, x1, y1, 0);
-    p.ligne(x1, T, x1, T + Ht, 0);
-
+    const PiedEntete e = debutEntete();
+    const double x1 = e.x1;
     // The names' cell ends before the page number at the header's right edge.
-    const QString page = QString::number(impression.numeroPage);
     p.gras = false;
     p.italique = false;
-    const double debutPage = L + W - u - p.largeurTexte(page);
-    const double finNoms = debutPage - u;
+    const double finNoms = xNumeroEntete() - u;
 
     p.policeTaille = 13;
     p.x = x1 + u;
@@ -167,15 +226,7 @@ void imprimeEntete() {
     if (!selection.nomPiquage.isEmpty())
         lignePoste(QStringLiteral("Substation C:  "), selection.nomPiquage, reseau.positionProtection == 2);
 
-    p.policeTaille = 10;
-    p.gras = false;
-    p.y = y1 + u;
-    const QLocale loc;
-    const QDateTime maintenant = QDateTime::currentDateTime();
-    const QString t = loc.toString(maintenant.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
-                      loc.toString(maintenant.time(), QLocale::ShortFormat);
-    sauf([&] { p.x = x0 + divEntiere(x1 - x0 - p.largeurTexte(t), 2); });
-    p.imprime(t);
+    dateEntete(e);
 
     p.gras = true;
     p.italique = true;
@@ -190,12 +241,7 @@ void imprimeEntete() {
     p.y = R[cadreHaut] + u;
     p.imprime(b, true);
 
-    p.italique = false;
-    p.gras = false;
-    p.policeTaille = 25;
-    p.y = T;
-    p.x = debutPage;
-    p.imprime(page, true);
+    numeroEntete(false);
 }
 
 bool estPageChoisie() {

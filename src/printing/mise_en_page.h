@@ -12,8 +12,22 @@ int16_t mesureDemiMarge();
 // the font size at 13.
 void calculeCadres();
 void traceRectangle(const Cadre& r);
+// The page frame (width 4) and the header frame.
+void traceCadresPage();
+// The replayed drawing masked in white outside cadreDessin, then its frame
+// at width 3.
+void encadreDessin();
 void preparePage();
 void imprimeEntete();
+// Pieces of the page headers: the logo and the product name in its box
+// (x0, x1: the box's sides, y1: the rule under the name); the date and time
+// centred under the name; the page number at the top right.
+struct PiedEntete {
+    double x0 = 0, x1 = 0, y1 = 0;
+};
+PiedEntete debutEntete();
+void dateEntete(const PiedEntete& e);
+void numeroEntete(bool grasItalique);
 void traceCadreEntete();
 bool estPageChoisie();
 void tournePage();

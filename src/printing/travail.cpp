@@ -21,6 +21,10 @@ QString nomFichierPropose() {
     if (type >= 1 && type <= nombreModeles && !core.nomsModeles[type].isEmpty())
         nom += QLatin1Char(' ') + core.nomsModeles[type];
     if (selection.numeroProtection > 0) nom += QStringLiteral(" n%1").arg(selection.numeroProtection);
+    return cheminFichierPdf(nom);
+}
+
+QString cheminFichierPdf(QString nom) {
     // The names come from the user: keep them to one plain file name.
     static const QString interdits = QStringLiteral("/\\:*?\"<>|");
     for (QChar& c : nom)
@@ -42,18 +46,7 @@ void imprimePageDessin() {
     demarreJauge(100, QStringLiteral("Page 1 : drawing"));
     imprimeDessin();
     if (impression.impressionAnnulee) return;
-
-    const double SL = p.echelleGauche(), ST = p.echelleHaut(), SW = p.echelleLargeur(), SH = p.echelleHauteur();
-    const Cadre& D = impression.cadreDessin;
-    constexpr int32_t blanc = 0xFFFFFF;
-    p.boite(SL, ST, SL + SW, D[cadreHaut], blanc, true);
-    p.boite(SL, basCadre(D), SL + SW, ST + SH, blanc, true);
-    p.boite(SL, ST, D[cadreGauche], ST + SH, blanc, true);
-    p.boite(droiteCadre(D), ST, SL + SW, ST + SH, blanc, true);
-
-    p.epaisseurTrait = 3;
-    traceRectangle(D);
-    p.epaisseurTrait = 1;
+    encadreDessin();
     preparePage();
 
     p.x = 80;
@@ -63,20 +56,20 @@ void imprimePageDessin() {
     p.imprime(core.libelleTransit, true);
 }
 
-void signaleEchec(const QString& raison) {
+}  // namespace
+
+void signaleEchecImpression(const QString& raison) {
     core.titreMessage = nomProduit + QStringLiteral(" : Attention !");
     core.texteMessage = QStringLiteral("The report has not been printed.\n") + raison;
     core.iconeMessage = 3;
     afficheMessage();
 }
 
-}  // namespace
-
-void imprimeDemarre() {
+void imprimeTravail(const QString& nomPropose, const std::function<void()>& pagesCopie) {
     if (impression.impressionAnnulee) return;
     Sablier sablier;
     Imprimante& p = imprimante();
-    p.nomPropose = nomFichierPropose();
+    p.nomPropose = nomPropose;
     p.commenceTravail();
     p.policeNom = impression.nomPolice;
     p.gras = false;
@@ -89,10 +82,7 @@ void imprimeDemarre() {
 
     for (int copie = 1; copie <= copies; ++copie) {
         impression.numeroPage = 1;
-        impression.pageImprimee = false;
-        calculeCadres();
-        if (estPageChoisie()) imprimePageDessin();
-        if (!impression.impressionAnnulee) imprimeRapport(selection.typeProtection);
+        pagesCopie();
         if (impression.impressionAnnulee)
             p.abandonneDocument();
         else
@@ -102,5 +92,15 @@ void imprimeDemarre() {
     arreteJauge();
     const bool ok = p.termineTravail();
     sablier.retire();
-    if (!ok) signaleEchec(p.messageEchec());
+    if (!ok) signaleEchecImpression(p.messageEchec());
+}
+
+void imprimeDemarre() {
+    if (impression.impressionAnnulee) return;
+    imprimeTravail(nomFichierPropose(), [] {
+        impression.pageImprimee = false;
+        calculeCadres();
+        if (estPageChoisie()) imprimePageDessin();
+        if (!impression.impressionAnnulee) imprimeRapport(selection.typeProtection);
+    });
 }

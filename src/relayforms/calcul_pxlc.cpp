@@ -387,6 +387,8 @@ void gardeTemporisation(int n, const Temporisation& t) {
     case 2: R.PD3A_t2 = t.desire, R.PXLC_PT2 = t.position, R.PXLC_T2Reg = t.regle, R.PXLC_S6 = t.s6; break;
     case 3: R.PD3A_t3 = t.desire, R.PXLC_PT3 = t.position, R.PXLC_T3Reg = t.regle; break;
     case 4: R.PD3A_t4 = t.desire, R.PXLC_PT4 = t.position, R.PXLC_T4Reg = t.regle; break;
+    // The PXLP's backward pick-up timer, on the 100 ms wheel of T3 and T4.
+    case 5: R.PXLP_T5des = t.desire, R.PXLP_PT5 = t.position, R.PXLP_T5Reg = t.regle; break;
     default: leveErreur(errIndice);
     }
 }

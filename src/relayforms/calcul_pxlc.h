@@ -72,7 +72,8 @@ void verifieReglages();
 
 // Timers held in their limits, with their wheels, S6 and set values.
 void calculeTemporisations();
-// One timer (1..4) from its box; returns the value held.
+// One timer from its box (1..4; 5 is the PXLP's T5, held and stepped as
+// T3 and T4); returns the value held.
 int16_t regleTemporisation(int n, double valeur);
 // S6 of the QLD card for the scheme.
 int16_t positionQLDS6(bool acceleration);

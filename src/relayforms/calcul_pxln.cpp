@@ -115,24 +115,6 @@ void limitesBoite() {
     }
 }
 
-void plusPetiteLimite() {
-    double m = R.rTransitMaxi[1];
-    switch (reseau.typeLiaison) {
-    case 0:
-        for (size_t k = 1; k <= 6; ++k) {
-            if (R.rTransitTri[k] < m) m = R.rTransitTri[k];
-            if (R.rTransitMaxi[k] < m) m = R.rTransitMaxi[k];
-        }
-        break;
-    case 1:
-    case 2:
-        if (R.rTransitMaxi[2] < m) m = R.rTransitMaxi[2];
-        break;
-    default: break;
-    }
-    R.SA511_rcharge = verifie(m);
-}
-
 void proposeResistances() {
     // A smallest limit below ΔR gives no resistance rather than a negative
     // one.
@@ -174,7 +156,7 @@ void recalculeDeltaR(double deltar) {
         R.SA511_deltar = deltar;
         limitesBoite();
         R.SA511_deltar_ht = verifie(n.rapportImpedance * R.SA511_deltar);
-        plusPetiteLimite();
+        plusPetiteLimiteCharge();
         R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
         proposeResistances();
         R.Epac_deltaf = divise(R.SA511_deltar_ht, (n.xLigne + n.xSource) * coefBande);
@@ -183,14 +165,6 @@ void recalculeDeltaR(double deltar) {
         reseau.casTransit = cas;
         throw;
     }
-}
-
-void resistancesPrimaires() {
-    const double ri = reseau.rapportImpedance;
-    R.Epac_rmoc_ht = verifie(R.Epac_rmoc_bt * ri);
-    R.Epac_rbic_ht = verifie(R.Epac_rbic_bt * ri);
-    R.Epac_rmor_ht = verifie(R.Epac_rmor_bt * ri);
-    R.Epac_rbir_ht = verifie(R.Epac_rbir_bt * ri);
 }
 
 double rapportRX(double rmocSecondaire, double x1) {

@@ -26,8 +26,6 @@ bool proposeBande();
 // proposal form when the customer's load lies within the third zone.
 bool limitesProposition();
 void limitesBoite();
-// SA511_rcharge := the smallest limit that applies to the link kind.
-void plusPetiteLimite();
 // The four secondary resistances from SA511_rcharge less ΔR: rmoc = rbic =
 // rbir held in 0..200, rmor = 2 × rmoc held in 0..200.
 void proposeResistances();
@@ -35,8 +33,6 @@ void proposeResistances();
 // resistances and ΔF. On failure nothing is stored and the error is raised.
 void recalculeDeltaR(double deltar);
 
-// Primary resistances from the secondary ones.
-void resistancesPrimaires();
 // Proposal of the reaches x1..x5 and R/X (proposal mode, zones not frozen).
 void proposeZones();
 // R/X = rmoc primary / (xLigne × x1 / 100).

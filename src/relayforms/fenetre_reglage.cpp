@@ -12,8 +12,8 @@
 #include "relayforms/reglages.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QGroupBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -193,6 +194,18 @@ QCheckBox* FenetreReglage::creeCase(QWidget* parent, const QString& nom, const Q
     return c;
 }
 
+void FenetreReglage::aucuneOption(std::initializer_list<QRadioButton*> options) {
+    for (QRadioButton* o : options) {
+        QButtonGroup* g = o->group();
+        if (g) g->setExclusive(false);
+        const bool exclusive = o->autoExclusive();
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(exclusive);
+        if (g) g->setExclusive(true);
+    }
+}
+
 QLabel* FenetreReglage::titrePage(const QString& titre, QWidget* parent) {
     auto* l = new QLabel(titre, parent);
     QFont f = l->font();
@@ -355,10 +368,11 @@ void FenetreReglage::valideOnglet(int16_t i) {
 
 void FenetreReglage::montrePage(int n) {
     if (n < 0 || n >= nombreOnglets()) return;
-    // One page in front: the set-up returns to tab 0 with the tab index
-    // already 0, and the page left in front by the last opening goes behind.
+    // Only the page in front is seen: initialise returns to tab 0 after
+    // setting ongletCourant, so the page left open at the last closing goes
+    // behind here.
     for (int i = 0; i < nombreOnglets(); ++i)
-        if (i != n) cachePage(i);
+        if (i != n && !Options[size_t(i)]->isHidden()) cachePage(i);
     QWidget* page = Options[size_t(n)];
     page->show();
     page->raise();

@@ -157,9 +157,11 @@ protected:
     void surChangement(BoiteTexte* b, std::function<void()> regle);
     // A derived-value label.
     QLabel* creeLibelle(QWidget* parent, const QString& nom);
-    // An option button and a check box, named as the program names them.
+    // An option button and a check box with their names and captions.
     static QRadioButton* creeOption(QWidget* parent, const QString& nom, const QString& texte);
     static QCheckBox* creeCase(QWidget* parent, const QString& nom, const QString& texte);
+    // Chooses none of a set of options (no handler runs).
+    static void aucuneOption(std::initializer_list<QRadioButton*> options);
     // The title written at the top of a page.
     static QLabel* titrePage(const QString& titre, QWidget* parent);
     // A derived value written with its label's format.

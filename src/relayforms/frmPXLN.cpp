@@ -47,19 +47,6 @@ DescriptionFenetre descriptionPXLN() {
 const QString ohmS = QStringLiteral("ΩS");
 const QString ohmP = QStringLiteral("ΩP");
 
-// Chooses none of a set of options.
-void aucuneOption(std::initializer_list<QRadioButton*> options) {
-    for (QRadioButton* o : options) {
-        QButtonGroup* g = o->group();
-        if (g) g->setExclusive(false);
-        const bool auto_ = o->autoExclusive();
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(auto_);
-        if (g) g->setExclusive(true);
-    }
-}
-
 // The text of a box read as a whole number, as the device takes it.
 int32_t entierDuTexte(const QLineEdit* box) { return versLong(versNombre(box->text())); }
 
@@ -301,9 +288,7 @@ void frmPXLN::construitTeleaction(QWidget* page) {
     vs->addWidget(chkSignal1);
     vs->addWidget(chkSignal2);
     v->addWidget(Panel3D3);
-    chkDéclenchementRapide =
-        creeCase(page, "chkDéclenchementRapide",
-                 QStringLiteral("Quick tripping on multiphase fault in the second zone and loss of carrier"));
+    chkDéclenchementRapide = creeCase(page, "chkDéclenchementRapide", QStringLiteral("Quick tripping on multiphase fault in the second zone and loss of carrier"));
     v->addWidget(chkDéclenchementRapide);
 
     fra_ld2e1t = cadre(QStringLiteral("Double circuit two ended line "), page);
@@ -443,9 +428,9 @@ void frmPXLN::calculeResistances() {
         R.Epac_verrEmission = versBooleenStocke(chkEmission->isChecked());
         R.Epac_verrReception = versBooleenStocke(chkRéception->isChecked());
 
-        pxln::plusPetiteLimite();
+        plusPetiteLimiteCharge();
         if (core.modeReglerTout) pxln::proposeResistances();
-        pxln::resistancesPrimaires();
+        resistancesBouclesPrimaires();
         formateTexte(txt_rmoc_bt, R.Epac_rmoc_bt);
         formateTexte(txt_rbic_bt, R.Epac_rbic_bt);
         formateTexte(txt_rmor_bt, R.Epac_rmor_bt);
@@ -461,7 +446,7 @@ void frmPXLN::calculeZones() {
         R.Epac_rbic_bt = litNombre(txt_rbic_bt);
         R.Epac_rmor_bt = litNombre(txt_rmor_bt);
         R.Epac_rbir_bt = litNombre(txt_rbir_bt);
-        pxln::resistancesPrimaires();
+        resistancesBouclesPrimaires();
         if (core.modeReglerTout && reseau.zonesFigees == 0) pxln::proposeZones();
         ecrit(txtfxl, reseau.xLigne, "##0.0#");
         for (size_t i = 1; i <= 5; ++i) formateTexte(txtX[i], R.SA511_x[i]);

@@ -51,13 +51,6 @@ const QString ohmS = QStringLiteral("Ω S");
 const QString ohmSph = QStringLiteral("Ω S / ph");
 const QString ohmP = QStringLiteral("Ω P");
 
-// Sets an option from code, none of the group chosen allowed.
-void regleOption(QRadioButton* o, bool choisi) {
-    o->setAutoExclusive(false);
-    o->setChecked(choisi);
-    o->setAutoExclusive(true);
-}
-
 // A check box set from a flag without its click handler.
 void regleCase(QCheckBox* c, bool coche) {
     const QSignalBlocker bloque(c);
@@ -215,14 +208,18 @@ void frmsa511::construitZones(QWidget* page) {
           {"Phase to phase lengthened first zone resistance", "txtr1bp", "lblr1bp", &txtr1bp, &lblr1bp},
           {"Lengthened first zone reactance", "txtx1b", "lblX1B", &txtx1b, &lblX1B}}},
     };
+    // The three groups share the width of their caption column, so their
+    // boxes line up.
+    const int largeurTextes =
+        page->fontMetrics().horizontalAdvance(QStringLiteral("Phase to phase lengthened first zone resistance")) + 8;
     for (const Groupe& gr : groupes) {
-        auto* cadreZone = new QGroupBox(QString::fromUtf8(gr.titre), page);
-        auto* g = new QGridLayout(cadreZone);
+        QGroupBox* cadreZone = cadre(QString::fromUtf8(gr.titre), page);
+        static_cast<QGridLayout*>(cadreZone->layout())->setColumnMinimumWidth(0, largeurTextes);
         for (const Reglage& r : gr.reglages) {
             *r.b = boiteNombre(cadreZone, QString::fromUtf8(r.boite), "##0.00", QString::fromUtf8(r.texte).trimmed());
             *r.l = creeLibelle(cadreZone, QString::fromUtf8(r.libelle));
             suitPrimaire(*r.b, *r.l);
-            rangee(g, {r.texte, *r.b, ohmSph, *r.l, ohmP});
+            rangee(cadreZone, {r.texte, *r.b, ohmSph, *r.l, ohmP});
         }
         v->addWidget(cadreZone);
     }
@@ -351,9 +348,14 @@ void frmsa511::construitTeleaction(QWidget* page) {
 }
 
 void frmsa511::montreProgramme() {
-    regleOption(chkzone1, R.SA511_programmeBlocage == 1);
-    regleOption(chktouteszones, R.SA511_programmeBlocage == 2);
-    regleOption(chktoutessauf1, R.SA511_programmeBlocage == 3);
+    // A code of another model chooses none of the three.
+    aucuneOption({chkzone1, chktouteszones, chktoutessauf1});
+    switch (R.SA511_programmeBlocage) {
+    case 1: chkzone1->setChecked(true); break;
+    case 2: chktouteszones->setChecked(true); break;
+    case 3: chktoutessauf1->setChecked(true); break;
+    default: break;
+    }
 }
 
 void frmsa511::choisitPortee() {

@@ -25,15 +25,45 @@ void calculTransitVerifie() {
     core.numeroErreur = avant;
 }
 
-PointsCharge& pointsCasMaille(int16_t cas) {
+PointsCharge& pointsCasMaille(int16_t cas, std::initializer_list<int> regles) {
     reseau.casTransit = cas;
     calculTransitVerifie();
-    ajusteSecteurCharge();
+    ajusteSecteurCharge(VarianteSecteur::usuelle, regles);
     return reseau.pointsNevralgiques;
 }
 
 GardeCasTransit::GardeCasTransit() : m_cas(reseau.casTransit) {}
 GardeCasTransit::~GardeCasTransit() { reseau.casTransit = m_cas; }
+
+void plusPetiteLimiteCharge() {
+    EtatReglages& r = reglages;
+    double m = r.rTransitMaxi[1];
+    switch (reseau.typeLiaison) {
+    case 0:
+        for (size_t k = 1; k <= 6; ++k) {
+            if (r.rTransitTri[k] < m) m = r.rTransitTri[k];
+            if (r.rTransitMaxi[k] < m) m = r.rTransitMaxi[k];
+        }
+        break;
+    case 1:
+    case 2:
+        if (r.rTransitMaxi[2] < m) m = r.rTransitMaxi[2];
+        break;
+    default: break;
+    }
+    r.SA511_rcharge = verifie(m);
+}
+
+void resistancesBouclesPrimaires() {
+    EtatReglages& r = reglages;
+    const double ri = reseau.rapportImpedance;
+    const double rmoc = verifie(r.Epac_rmoc_bt * ri), rbic = verifie(r.Epac_rbic_bt * ri);
+    const double rmor = verifie(r.Epac_rmor_bt * ri), rbir = verifie(r.Epac_rbir_bt * ri);
+    r.Epac_rmoc_ht = rmoc;
+    r.Epac_rbic_ht = rbic;
+    r.Epac_rmor_ht = rmor;
+    r.Epac_rbir_ht = rbir;
+}
 
 void avertitDonneesIncompatibles() {
     QMessageBox boite(QMessageBox::NoIcon, nomProduit, QStringLiteral("incompatible data"), QMessageBox::Ok);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <initializer_list>
 
+struct Complexe;
+
 // Holds v within [bas, haut].
 inline double borne(double v, double bas, double haut) {
     if (v < bas) return bas;
@@ -33,9 +35,9 @@ double minimumEntrees(const std::array<double, N>& t, std::size_t n) {
 void calculTransitVerifie();
 
 // The load points of load case `cas` on a meshed line: the load area
-// computed for that case (calculTransitVerifie), then N3..N6 pulled into
-// their sectors.
-PointsCharge& pointsCasMaille(int16_t cas);
+// computed for that case (calculTransitVerifie), then N3..N6 (or the points
+// of `regles`) pulled into their sectors.
+PointsCharge& pointsCasMaille(int16_t cas, std::initializer_list<int> regles = {3, 4, 5, 6});
 
 // casTransit is given back however the proposal ends.
 struct GardeCasTransit {
@@ -48,6 +50,14 @@ private:
     int16_t m_cas;
 };
 
+// SA511_rcharge := the smallest load-area limit that applies to the link
+// kind (EPAC, PXLN): on a meshed line rTransitTri and rTransitMaxi 1..6, on
+// a plant link rTransitMaxi 1 and 2, otherwise rTransitMaxi(1).
+void plusPetiteLimiteCharge();
+// The four loop resistances Epac_r…_ht from their secondary values (EPAC,
+// PXLN).
+void resistancesBouclesPrimaires();
+
 // The plain "incompatible data" warning of the proposals (OK only).
 void avertitDonneesIncompatibles();
 
@@ -57,4 +67,4 @@ void diagnostic(int n, bool discordance, double limite);
 // Runs a proposal step on the settings: a step that fails, or whose results
 // are not all finite, leaves the settings as they were and lets its error
 // through.
-void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats);
+void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats = {});

@@ -1,3 +1,232 @@
+#include "core/erreurs.h"
+#include "network/donnees_reseau.h"
+#include "persistence/selection.h"
+#include "printing/colonnes.h"
+#include "printing/imprimante.h"
+#include "printing/mise_en_page.h"
+#include "relayforms/reglages.h"
+#include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 
-void imprimeEpac() {}
+#include <map>
+
+namespace {
+
+using Codes = std::map<int, const char*>;
+
+// The phrases of the settings' codes; a code missing prints nothing.
+const Codes declenchement = {{0, "Three phase tripping for any step"},
+                             {1, "Single phase tripping for step 1"},
+                             {2, "Single phase tripping for steps  1 and 2"}};
+const Codes schema = {{1, "No signalling"},        {2, "permisive underreach"}, {3, "permissive overreach"},
+                      {4, "acceleration"},         {5, "blocking underreach"},  {6, "blocking overreach"}};
+const Codes emission = {
+    {1, "signal sent on zone 1"}, {2, "signal sent on zone  2"}, {5, "signal sent on zone  5 (backward)"}};
+const Codes porteuse = {{1, "no blocking, presence of watch frequency enabled"},
+                        {2, "no blocking"},
+                        {3, "watch frequency enabled"}};
+const Codes sourceFaible = {{0, "no tripping"}, {1, "single phase tripping"}, {3, "three phase tripping"}};
+const Codes reenclencheur = {{1, "no blocking of the recloser"},
+                             {2, "blocking of the recloser at T2"},
+                             {3, "blocking of the recloser at T3"},
+                             {4, "blocking of the recloser at T4"}};
+// The blocked zones as the window stores them: 0 none, 4 every zone.
+const Codes blocage = {{0, "no zone is blocked"},
+                       {1, "zone 1 unblocked"},
+                       {2, "zones 1 et 2 unblocked"},
+                       {3, "zones 1, 2 et 3 unblocked"},
+                       {4, "any zone is blocked"}};
+
+// Section title: bold, upright, at column 20.
+void titre(const char* t) {
+    Imprimante& p = imprimante();
+    p.italique = false;
+    p.gras = true;
+    placeColonne(20);
+    p.imprime(QString::fromUtf8(t), true);
+    p.gras = false;
+}
+
+// Phrase: italic at column 0.
+void phrase(const QString& t) {
+    imprimante().gras = false;
+    imprimeTitreSection(t);
+}
+
+void phrase(const Codes& codes, int code) {
+    const auto it = codes.find(code);
+    if (it != codes.end()) phrase(QString::fromUtf8(it->second));
+}
+
+// Heading of an unblocking threshold: italic at column 0.
+void entete(const char* t) { phrase(QString::fromUtf8(t)); }
+
+// Value row: label upright at 0, the value's text from 105, its unit at 120.
+void valeur(const char* libelle, const QString& texte, const char* unite) {
+    Imprimante& p = imprimante();
+    p.gras = false;
+    p.italique = false;
+    placeColonne(0);
+    p.imprime(QString::fromUtf8(libelle));
+    placeColonne(105);
+    p.imprime(texte);
+    placeColonne(120);
+    p.imprime(QString::fromUtf8(unite), true);
+}
+
+void ligneVide() { imprimante().finLigne(); }
+
+void page2() {
+    Imprimante& p = imprimante();
+    const EtatReglages& r = reglages;
+    const double ri = reseau.rapportImpedance;
+    imprimeEnteteReglages(QStringLiteral("settings"), {{106, "Secondary values"}, {134, "Primary values"}});
+    placeColonne(20);
+    p.imprime(QStringLiteral("Impedance settings"), true);
+    ligneVide();
+
+    const QString ohm = QStringLiteral("W");
+    const QString parBoucle = QStringLiteral("/l.");
+    const QString parPhase = QStringLiteral("/ph.");
+    auto reglage = [&](int16_t retrait, const char* libelle, double bt, double ht, const QString& suffixe) {
+        imprimeLigneReglage(retrait, QString::fromUtf8(libelle), bt, ht, 0, ohm, suffixe);
+        avance();
+    };
+    phrase(QStringLiteral("Maximal detectable resistance on classic measurement"));
+    avance();
+    reglage(5, "phase to earth", r.Epac_rmoc_bt, r.Epac_rmoc_ht, parBoucle);
+    reglage(5, "phase to phase", r.Epac_rbic_bt, r.Epac_rbic_ht, parBoucle);
+    ligneVide();
+    phrase(QStringLiteral("Maximal detectable resistance on quick measurement"));
+    avance();
+    reglage(5, "phase to earth", r.Epac_rmor_bt, r.Epac_rmor_ht, parBoucle);
+    reglage(5, "phase to phase", r.Epac_rbir_bt, r.Epac_rbir_ht, parBoucle);
+    ligneVide();
+    const char* zones[] = {"",
+                           "First zone reactance ",
+                           "Second zone reactance ",
+                           "Third zone reactance ",
+                           "Forward pick up reactance ",
+                           "Backward pick up reactance"};
+    for (size_t i = 1; i <= 5; ++i) {
+        reglage(0, zones[i], r.SA511_x[i], r.SA511_x[i] * ri, parPhase);
+        if (i == 3 || i == 5) ligneVide();
+    }
+
+    // With no first zone the ratio is left out.
+    p.gras = false;
+    p.italique = false;
+    placeColonne(0);
+    p.imprime(QStringLiteral("Ratio R/X(first zone) on classic measurement"));
+    sauf([&] {
+        const QString texte = texteMotif(divise(r.Epac_rmoc_bt, r.SA511_x[1]), QStringLiteral("0.##"));
+        placeColonne(105);
+        p.imprime(texte);
+    });
+    p.finLigne();
+}
+
+void page3() {
+    const EtatReglages& r = reglages;
+    titre("Type of tripping");
+    if (selection.lignePiquee) {
+        phrase(QStringLiteral("teed line"));
+        avance();
+    }
+    phrase(declenchement, r.Epac_mono);
+    avance();
+    ligneVide();
+    titre("Choice of signalling system");
+    phrase(schema, r.Epac_portee);
+    avance();
+    ligneVide();
+    titre("elaboration of the signal");
+    phrase(emission, r.Epac_signal);
+    avance();
+    ligneVide();
+    titre("Unblocking or watch frequency");
+    phrase(porteuse, r.Epac_hf);
+    ligneVide();
+    avance();
+    valeur("extension of the backward blocking time", texteMotif(r.Epac_tv, QStringLiteral("##0")), "ms");
+    ligneVide();
+    avance();
+
+    if (r.Epac_faibleSource) {
+        titre("Activation of weak infeed");
+        if (r.Epac_faibleSourcePompage) {
+            phrase(QStringLiteral("blocking on out-of-step"));
+            avance();
+        }
+        if (r.Epac_faibleSourceTension) {
+            phrase(QStringLiteral("confirmation by los of voltage"));
+            avance();
+        }
+        valeur("threshold loss of voltage", texteMotif(r.Epac_vn, QStringLiteral("0.##")), "Vn");
+        phrase(sourceFaible, r.Epac_weak);
+    }
+    avance();
+    ligneVide();
+    titre("Other parameters");
+    valeur("detection of the thresholds Io and Ii", texteMotif(r.Epac_sIoIi, QStringLiteral("0.##")), "In");
+    valeur("time delay of the alarm fuse melting", texteMotif(r.Epac_ff, QStringLiteral("0")), "s");
+    if (r.Epac_maintienCourant) {
+        phrase(QStringLiteral("maintaining of tripping by presence of current"));
+        avance();
+        valeur("curent threhold for maintaining", texteMotif(r.Epac_sm, QStringLiteral("0.##")), "In");
+    }
+    // Set to a tenth of In: printed to a tenth.
+    valeur("Threshold in case of enclosing on a fault", texteMotif(r.Epac_sed, QStringLiteral("0.0")), "In");
+    valeur("Time delay for extension of backward blocking", texteMotif(r.Epac_pva, QStringLiteral("##0")), "ms");
+    phrase(reenclencheur, r.Epac_encl);
+    avance();
+
+    ligneVide();
+    titre("Parameters for out-of-step");
+    ligneVide();
+    imprimeLigneReglage(0, QStringLiteral("Out-of-step bandwidth"), r.SA511_deltar, r.SA511_deltar_ht, 0,
+                        QStringLiteral("W"), QStringLiteral("/ph."));
+    avance();
+    valeur("Time delay for unblocking in case of out-of-step", texteMotif(r.Epac_tempo, QStringLiteral("###0")),
+           "ms");
+    if (r.Epac_independante) phrase(QStringLiteral("Independent first zone"));
+    if (r.Epac_emission) phrase(QStringLiteral("blocking of the signal sending "));
+    if (r.Epac_reception) phrase(QStringLiteral("blocking of the signal receiving "));
+    avance();
+    if (r.Epac_chkIr) {
+        entete("Unblocking on current threshold Ig");
+        valeur("factor kg of threshold Ig", texteMotif(r.Epac_Ir, QStringLiteral("#0")), "%");
+    }
+    if (r.Epac_chkIp) {
+        entete("Unblocking on current threshold  Imax");
+        valeur("Threshold Imax for unblocking", texteMotif(r.Epac_Ip, QStringLiteral("#0")), "In");
+    }
+    if (r.Epac_chkIi) {
+        entete("Unblocking on current threshold Ii");
+        valeur("factor ki of threshold Ii", texteMotif(r.Epac_Ii, QStringLiteral("#0")), "%");
+    }
+    phrase(blocage, r.SA511_programmeBlocage);
+    ligneVide();
+    avance();
+
+    titre("Timers");
+    ligneVide();
+    const char* tempos[] = {"", "first step timer", "second step timer", "Third  step timer", "Fourth  step timer",
+                            "Fifth  step timer"};
+    for (size_t k = 1; k <= 5; ++k) {
+        valeur(tempos[k], texteSimple(r.SA511_tempo[k]), "ms");
+        if (k < 5) avance();
+    }
+}
+
+}  // namespace
+
+void imprimeEpac() {
+    Imprimante& p = imprimante();
+    if (estPageChoisie()) p.policeTaille = 8;
+    pageDiagnosticsRapport(6);
+    if (pageLigneRapport(QStringLiteral("Page 2 : Line"), 11, QStringLiteral("Page 2 : settings"))) page2();
+    if (pageSuiteRapport(18, QStringLiteral("Page 3 : settings"), true)) page3();
+    p.gras = false;
+    p.italique = false;
+}

@@ -10,36 +10,6 @@
 
 namespace {
 
-// The device's setting at its column, in bold.
-void reglageGras(int16_t colonne, const QString& texte, bool finLigne = false) {
-    Imprimante& p = imprimante();
-    placeColonne(colonne);
-    p.gras = true;
-    p.imprime(texte, finLigne);
-    p.gras = false;
-}
-
-// A reach row: label, device label and setting, secondary and primary ohms.
-void ligneOhm(int16_t retrait, const QString& libelle, const QString& symbole, const QString& reglage,
-              double secondaire, double primaire, const QString& suffixe) {
-    imprimeLibelle(retrait, libelle);
-    if (!symbole.isEmpty()) imprimeTexte(86, symbole);
-    if (!reglage.isEmpty()) reglageGras(99, reglage);
-    imprimeValeur(123, secondaire);
-    imprimeOhm(133, suffixe);
-    imprimeValeur(153, primaire);
-    imprimeOhm(163, suffixe, true);
-}
-
-// A timer row: label, code, the timer in ms.
-void ligneTemporisation(const QString& libelle, const QString& symbole, double code, double ms) {
-    imprimeLibelle(5, libelle);
-    imprimeTexte(86, symbole);
-    reglageGras(99, texteSimple(code));
-    imprimeValeur(127, ms);
-    imprimeTexte(133, QStringLiteral("ms"), true);
-}
-
 void signalisation() {
     const EtatReglages& r = reglages;
     Imprimante& p = imprimante();
@@ -68,26 +38,26 @@ void imprimePDS() {
     const QString ohmsPhase = QStringLiteral("/ph");
     imprimeTitreSection(QStringLiteral("Maximal detectable resistance "));
     avance(2);
-    ligneOhm(5, QStringLiteral("against the close substation"), QStringLiteral("(Rd) = "),
+    imprimeLigneOhm(5, QStringLiteral("against the close substation"), QStringLiteral("(Rd) = "),
              texteMotif(r.PD3A_Rd_bt, QStringLiteral("0.00")), r.PD3A_Rd_bt, r.PD3A_Rd_HT, ohmsLigne);
     avance();
-    ligneOhm(5, QStringLiteral("on the limit of first zone reach"), QString(), QString(), r.PD3A_Rd_bt, r.PD3A_Rd_HT,
+    imprimeLigneOhm(5, QStringLiteral("on the limit of first zone reach"), QString(), QString(), r.PD3A_Rd_bt, r.PD3A_Rd_HT,
              ohmsLigne);
     p.finLigne();
     avance();
 
-    ligneOhm(0, QStringLiteral("First zone reactance : X1"), QStringLiteral("(X) = "),
+    imprimeLigneOhm(0, QStringLiteral("First zone reactance : X1"), QStringLiteral("(X) = "),
              texteMotif(r.PDS_X, QStringLiteral("#0.###")), r.PDS_X1_bt, r.PDS_X1_HT, ohmsPhase);
     imprimeTexte(86, QStringLiteral("(C) = "));
-    reglageGras(98, texteSimple(r.PDS_C), true);
+    imprimeTexteGras(98, texteSimple(r.PDS_C), true);
     avance();
-    ligneOhm(0, QStringLiteral("Second zone reactance : X2"), QStringLiteral("(K2) = "),
+    imprimeLigneOhm(0, QStringLiteral("Second zone reactance : X2"), QStringLiteral("(K2) = "),
              texteMotif(r.PD3A_K2, QStringLiteral("0.00")), r.PDS_X2_bt, r.PDS_X2_HT, ohmsPhase);
     avance();
-    ligneOhm(0, QStringLiteral("Third zone reactance : X3"), QStringLiteral("(K3) = "),
+    imprimeLigneOhm(0, QStringLiteral("Third zone reactance : X3"), QStringLiteral("(K3) = "),
              texteMotif(r.PD3A_K3, QStringLiteral("0.00")), r.PDS_x3_bt, r.PDS_X3_HT, ohmsPhase);
     avance();
-    ligneOhm(0, QStringLiteral("Fourth zone reactance (amont): X4"), QStringLiteral("(X4) = "),
+    imprimeLigneOhm(0, QStringLiteral("Fourth zone reactance (amont): X4"), QStringLiteral("(X4) = "),
              texteMotif(r.PD3A_k4, QStringLiteral("0.00")), r.PDS_x4, r.PDS_X4_HT, ohmsPhase);
     avance();
 
@@ -101,7 +71,7 @@ void imprimePDS() {
 
     imprimeLibelle(0, QStringLiteral("Eath factor: ko"));
     imprimeTexte(86, QStringLiteral("(Ko) = "));
-    reglageGras(99, texteMotif(r.PD3A_ko_reg, QStringLiteral("0.00")), true);
+    imprimeTexteGras(99, texteMotif(r.PD3A_ko_reg, QStringLiteral("0.00")), true);
     avance();
 
     placeColonne(0);
@@ -112,20 +82,20 @@ void imprimePDS() {
     imprimeTexte(86, QStringLiteral("("));
     imprimeSymbole(QStringLiteral("q"));
     p.imprime(QStringLiteral(") = "));
-    reglageGras(99, texteMotif(r.PD3A_teta, QStringLiteral("#0")));
+    imprimeTexteGras(99, texteMotif(r.PD3A_teta, QStringLiteral("#0")));
     imprimeValeur(127, r.PD3A_teta);
     imprimeTexte(133, QStringLiteral("°"), true);
     p.finLigne();
 
     imprimeTitreSection(QStringLiteral("Timers "));
     avance(2);
-    ligneTemporisation(QStringLiteral("1st step:       TA"), QStringLiteral("(TA) ="), r.PD3A_t1, r.PD3A_t1);
+    imprimeLigneTemporisation(QStringLiteral("1st step:       TA"), QStringLiteral("(TA) ="), r.PD3A_t1, r.PD3A_t1);
     avance();
-    ligneTemporisation(QStringLiteral("quick 2e step:  TB"), QStringLiteral("(TB) ="), r.PDS_t2r, r.PDS_t2r);
+    imprimeLigneTemporisation(QStringLiteral("quick 2e step:  TB"), QStringLiteral("(TB) ="), r.PDS_t2r, r.PDS_t2r);
     avance();
-    ligneTemporisation(QStringLiteral("normal 2e step: TC"), QStringLiteral("(TC) ="), r.PDS_t2n, r.PDS_t2n);
+    imprimeLigneTemporisation(QStringLiteral("normal 2e step: TC"), QStringLiteral("(TC) ="), r.PDS_t2n, r.PDS_t2n);
     avance();
-    ligneTemporisation(QStringLiteral("3e and 4e step: TD"), QStringLiteral("(TD) ="),
+    imprimeLigneTemporisation(QStringLiteral("3e and 4e step: TD"), QStringLiteral("(TD) ="),
                        std::floor(double(r.PD3A_t3) / 10), r.PD3A_t3);
     p.finLigne();
 

@@ -69,11 +69,11 @@ void tableauPXLC() {
 
     avance();
     imprimeCommutateur(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "), r.PXLC_N4);
-    imprimeOhmsParPhase(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT);
+    imprimeSecondairePrimaire(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT);
 
     avance();
     imprimeLibelle(0, QStringLiteral("Backward pick up : X5=k5*X4"));
-    imprimeOhmsParPhase(r.PXLC_X5reg_BT, r.PXLC_X5Reg_HT);
+    imprimeSecondairePrimaire(r.PXLC_X5reg_BT, r.PXLC_X5Reg_HT);
 
     avance();
     placeColonne(0);
@@ -88,17 +88,17 @@ void tableauPXLC() {
     p.imprime(QStringLiteral("X = "));
     p.gras = false;
     imprimeTexteGras(100, texteSimple(r.PDS_delta));
-    imprimeOhmsParPhase(r.PDS_delta * r.PD3A_X4reg_BT, r.PDS_delta * r.PD3A_X4Reg_HT);
+    imprimeSecondairePrimaire(r.PDS_delta * r.PD3A_X4reg_BT, r.PDS_delta * r.PD3A_X4Reg_HT);
 
     avance();
     imprimeCommutateur(QStringLiteral("First zone reactance : X1"), QStringLiteral("N1 = "), r.PXLC_N1);
-    imprimeOhmsParPhase(r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT);
+    imprimeSecondairePrimaire(r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT);
     imprimeTexteGras(90, QStringLiteral("a1 = "));
     imprimeTexte(100, texteSimple(r.PXLC_a1), true);
 
     avance();
     imprimeCommutateur(QStringLiteral("Second zone reactance : X2"), QStringLiteral("N2 = "), r.PXLC_N2);
-    imprimeOhmsParPhase(r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT);
+    imprimeSecondairePrimaire(r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT);
     imprimeTexteGras(90, QStringLiteral("a2 = "));
     imprimeTexteGras(100, texteSimple(r.PXLC_a2), true);
 
@@ -153,19 +153,19 @@ void tableauPSEL() {
 
     avance();
     imprimeCommutateur(QStringLiteral("Forward pick up"), QStringLiteral("(rc1) = "), r.PXLC_Pselrc1);
-    imprimeOhmsParPhase(r.PXLC_pselxavalregbt, r.PXLC_pselxavalregbt * ri);
+    imprimeSecondairePrimaire(r.PXLC_pselxavalregbt, r.PXLC_pselxavalregbt * ri);
     imprimeTexteGras(90, QStringLiteral("(rc2) = "));
     imprimeTexteGras(100, texteSimple(r.PXLC_pselrc2), true);
     p.finLigne();
 
     avance();
     imprimeCommutateur(QStringLiteral("Backward pick up"), QStringLiteral("(rc3) = "), r.PXLC_pselxamontregbt);
-    imprimeOhmsParPhase(r.PXLC_pselxamontregbt, r.PXLC_pselxamontregbt * ri);
+    imprimeSecondairePrimaire(r.PXLC_pselxamontregbt, r.PXLC_pselxamontregbt * ri);
     p.finLigne();
 
     avance();
     imprimeCommutateur(QStringLiteral("Resistance"), QStringLiteral("rc4 = "), r.PXLC_pselrc4);
-    imprimeOhmsParPhase(r.PXLC_pselrregbt, r.PXLC_pselrreght);
+    imprimeSecondairePrimaire(r.PXLC_pselrregbt, r.PXLC_pselrreght);
     p.finLigne();
 
     avance();

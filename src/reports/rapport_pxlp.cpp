@@ -1,3 +1,231 @@
+#include "core/erreurs.h"
+#include "printing/colonnes.h"
+#include "printing/imprimante.h"
+#include "relayforms/reglages.h"
+#include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 
-void imprimePXLP() {}
+namespace {
+
+const QString parPhase = QStringLiteral("/ph");
+const QString parBoucle = QStringLiteral("/l");
+
+// A text in bold at the current position.
+void gras(const QString& texte, bool finLigne = false) {
+    Imprimante& p = imprimante();
+    p.gras = true;
+    p.imprime(texte, finLigne);
+    p.gras = false;
+}
+
+void grasA(int16_t colonne, const QString& texte, bool finLigne = false) {
+    placeColonne(colonne);
+    gras(texte, finLigne);
+}
+
+// "(", a Greek letter of the Symbol font, ") = " at column 90.
+void symboleGrec(const QString& lettre) {
+    Imprimante& p = imprimante();
+    placeColonne(90);
+    p.imprime(QStringLiteral("("));
+    imprimeSymbole(lettre);
+    p.imprime(QStringLiteral(") = "));
+}
+
+// Secondary and primary ohms at 123 and 153; ends the line.
+void ohms(double secondaire, double primaire, const QString& suffixe) {
+    imprimeValeur(123, secondaire);
+    imprimeOhm(133, suffixe);
+    imprimeValeur(153, primaire);
+    imprimeOhm(163, suffixe, true);
+}
+
+// Label, the wheel's name at 90 and its position at 100.
+void roue(const QString& libelle, const QString& nom, double position) {
+    imprimeLibelle(0, libelle);
+    imprimeTexte(90, nom);
+    grasA(100, texteSimple(position));
+}
+
+// Code of the ratio a/b on the device.
+QString codeAB(double ab) {
+    if (ab == 1) return QStringLiteral(" 1");
+    if (ab == 0.84) return QStringLiteral(" 2");
+    if (ab == 0.7) return QStringLiteral(" 3");
+    if (ab == 0.58) return QStringLiteral(" 4");
+    return QStringLiteral(" 5");
+}
+
+void tableauPXLP() {
+    Imprimante& p = imprimante();
+    const EtatReglages& r = reglages;
+
+    imprimeEnteteFormeB(101);
+
+    avance();
+    imprimeLibelle(0, QStringLiteral("Maximal detectable resistance"));
+    p.finLigne();
+    imprimeLibelle(5, QStringLiteral("Against the close substation"));
+    ohms(r.PXLP_rMaxPoste, r.PXLP_rMaxPoste_HT, parBoucle);
+    avance();
+    imprimeLibelle(5, QStringLiteral("on the limit of first zone reach"));
+    ohms(r.PXLP_rMaxZone1, r.PXLP_rMaxZone1_HT, parBoucle);
+    p.finLigne();
+
+    avance();
+    imprimeLibelle(0, QStringLiteral("earth factor : Ko"));
+    imprimeTexte(90, QStringLiteral("(K) ="));
+    imprimeValeur(100, r.PXLC_Pko);
+    grasA(123, texteMotif(r.PXLC_ko_regle, QStringLiteral("##0.0")), true);
+
+    avance();
+    imprimeLibelle(0, QStringLiteral("Delta"));
+    symboleGrec(QStringLiteral("D"));
+    imprimeValeur(100, r.PDS_delta);
+    grasA(123, texteMotif(r.PDS_delta, QStringLiteral("##0.0")), true);
+
+    avance();
+    placeColonne(0);
+    p.italique = true;
+    p.imprime(QStringLiteral("Line set argument :"));
+    imprimeSymbole(QStringLiteral("q"));
+    p.italique = false;
+    symboleGrec(QStringLiteral("q"));
+    grasA(100, texteSimple(r.PXLC_PTETA));
+    grasA(123, texteSimple(r.PD3A_teta));
+    p.imprime(QStringLiteral("°"), true);
+
+    avance();
+    imprimeLibelle(0, QStringLiteral("Residual current threshold : ir"));
+    imprimeTexte(90, QStringLiteral("(I) = "));
+    grasA(100, texteSimple(r.PXLC_Pir));
+    grasA(123, texteMotif(r.PXLC_ir, QStringLiteral("##0.0")));
+    imprimeTexte(133, QStringLiteral(" A"), true);
+
+    avance();
+    imprimeLibelle(0, QStringLiteral("Ratio a/b"));
+    imprimeTexte(90, QStringLiteral("(a/b) = "));
+    grasA(100, codeAB(r.PXLP_ab));
+    grasA(123, texteMotif(r.PXLP_ab, QStringLiteral("##0.00")), true);
+
+    avance();
+    imprimeLibelle(0, QStringLiteral("zero sequence relay compounding"));
+    grasA(123, texteSimple(r.PXLP_g));
+    placeColonne(133);
+    imprimeSymbole(QStringLiteral("W"));
+    p.finLigne();
+    p.finLigne();
+
+    const struct {
+        const char* libelle;
+        const char* nomN;
+        int32_t n;
+        double bt, ht;
+        const char* nomA;
+        int16_t a;
+    } zones[] = {
+        {"First zone reactance : X1", "N1 = ", r.PXLC_N1, r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT, "(a1) = ", r.PXLC_a1},
+        {"Second zone reactance : X2", "N2 = ", r.PXLC_N2, r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT, "(a2) = ", r.PXLC_a2},
+        {"Third zone reactance : X3", "N3 = ", r.PXLP_N3, r.PD3A_X3reg_BT, r.PD3A_X3reg_HT, "(a3) = ", r.PXLP_a3},
+    };
+    for (const auto& z : zones) {
+        avance();
+        roue(QString::fromUtf8(z.libelle), QString::fromUtf8(z.nomN), z.n);
+        ohms(z.bt, z.ht, parPhase);
+        imprimeTexte(90, QString::fromUtf8(z.nomA));
+        grasA(100, texteSimple(z.a), true);
+    }
+
+    avance();
+    roue(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "), r.PXLC_N4);
+    ohms(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT, parPhase);
+
+    avance();
+    roue(QStringLiteral("Factor k5"), QStringLiteral("(K5) = "), r.PXLC_k5);
+    grasA(123, texteMotif(r.PXLC_pk5, QStringLiteral("##0.000")), true);
+
+    const struct {
+        const char* libelle;
+        double bt, ht;
+    } reactances[] = {
+        {"Backward multiphase pick up : X5", r.PXLC_X5reg_BT, r.PXLC_X5Reg_HT},
+        {"Backward single phase pick up : X'5", r.PXLP_X5prime_BT, r.PXLP_X5prime_HT},
+        {"Forward out of step reactance", r.PXLP_XpompageAval_BT, r.PXLP_XpompageAval_HT},
+        {"Backward out of step reactance", r.PXLP_XpompageAmont_BT, r.PXLP_XpompageAmont_HT},
+    };
+    for (const auto& x : reactances) {
+        avance();
+        imprimeLibelle(0, QString::fromUtf8(x.libelle));
+        ohms(x.bt, x.ht, parPhase);
+    }
+}
+
+void pageTemporisations() {
+    Imprimante& p = imprimante();
+    const EtatReglages& r = reglages;
+
+    avance();
+    imprimeLibelle(0, QStringLiteral("Residual current threshold"));
+    placeColonne(123);
+    p.gras = true;
+    imprimeNombre(r.PXLC_ir_regle);
+    p.imprime(QStringLiteral("  A"), true);
+    p.gras = false;
+    p.finLigne();
+
+    avance();
+    placeColonne(0);
+    if (!r.SA511_Teleaction) {
+        p.imprime(QStringLiteral("no signal"), true);
+    } else {
+        if (r.PDS_Doublee) p.imprime(QStringLiteral("Doubled signalling channel"), true);
+        placeColonne(0);
+        // The window keeps the scheme in one flag: without acceleration the
+        // scheme is blocking overreach.
+        if (r.PD3A_Acceleration)
+            p.imprime(QStringLiteral("Acceleration"), true);
+        else
+            p.imprime(QStringLiteral("Blocking overreach"), true);
+        placeColonne(0);
+        p.imprime(QStringLiteral("Carte QLD : S6 must have the position "));
+        p.imprime(texteSimple(r.PXLC_QLDS6), true);
+    }
+    p.finLigne();
+
+    const struct {
+        const char* libelle;
+        const char* symbole;
+        int16_t position, regle;
+    } temporisations[] = {
+        {"First step timer", "(T1) = ", r.PXLC_PT1, r.PXLC_t1reg},
+        {"2nd step timer", "(T2) = ", r.PXLC_PT2, r.PXLC_T2Reg},
+        {"3rd step timer", "(T3) = ", r.PXLC_PT3, r.PXLC_T3Reg},
+        {"Forward pick up timer", "(T4) = ", r.PXLC_PT4, r.PXLC_T4Reg},
+        {"Backward pick up timer", "(T5) = ", r.PXLP_PT5, r.PXLP_T5Reg},
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        const auto& t = temporisations[i];
+        avance();
+        imprimeLibelle(0, QString::fromUtf8(t.libelle));
+        grasA(90, QString::fromUtf8(t.symbole));
+        grasA(100, texteSimple(t.position));
+        imprimeValeur(127, t.regle);
+        const bool deuxieme = i == 1;
+        imprimeTexte(133, QStringLiteral("ms"), !deuxieme);
+        if (deuxieme) {
+            imprimeTexte(158, QStringLiteral("S6 = "));
+            p.gras = true;
+            imprimeNombre(r.PXLC_S6);
+            p.gras = false;
+            p.finLigne();
+        }
+    }
+}
+
+}  // namespace
+
+void imprimePXLP() {
+    pageDiagnosticsRapport(6);
+    if (pageLigneRapport(QStringLiteral("Page 2 : Line"), 17, QStringLiteral("Page 2 : Settings"))) tableauPXLP();
+    if (pageSuiteRapport(7, QStringLiteral("Page 3 : Settings"), true)) pageTemporisations();
+}

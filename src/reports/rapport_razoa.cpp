@@ -114,7 +114,7 @@ void reglagesRAZOA() {
 
     avance();
     imprimeCommutateur(QStringLiteral("Forward pick up : Zf"), QStringLiteral("A = "), r.RAZOA_AA);
-    imprimeOhmsParPhase(r.RAZOA_Zf_bt, r.RAZOA_Zf_HT);
+    imprimeSecondairePrimaire(r.RAZOA_Zf_bt, r.RAZOA_Zf_HT);
     avance();
     imprimeTexteGras(90, QStringLiteral("B = "));
     imprimeValeur(100, r.RAZOA_BB);
@@ -123,11 +123,11 @@ void reglagesRAZOA() {
     imprimeLibelle(0, QStringLiteral("Backward pick up : Zr"));
     imprimeTexteGras(90, QStringLiteral("D = "));
     imprimeValeur(100, r.RAZOA_DD);
-    imprimeOhmsParPhase(r.RAZOA_DD * r.RAZOA_Zf_bt, r.RAZOA_DD * r.RAZOA_Zf_HT);
+    imprimeSecondairePrimaire(r.RAZOA_DD * r.RAZOA_Zf_bt, r.RAZOA_DD * r.RAZOA_Zf_HT);
 
     avance();
     imprimeCommutateur(QStringLiteral("out of step parameter Z2 : "), QStringLiteral("m = "), r.RAZOA_m);
-    imprimeOhmsParPhase(r.RAZOA_z2_bt, r.RAZOA_z2_ht);
+    imprimeSecondairePrimaire(r.RAZOA_z2_bt, r.RAZOA_z2_ht);
     avance();
     imprimeTexteGras(90, QStringLiteral("d = "));
     p.gras = true;
@@ -162,7 +162,7 @@ void reglagesRAZOA() {
         p.gras = true;
         imprimeNombre(z.p);
         p.gras = false;
-        imprimeOhmsParPhase(z.bt, z.ht);
+        imprimeSecondairePrimaire(z.bt, z.ht);
     }
     p.finLigne();
 
@@ -175,7 +175,7 @@ void reglagesRAZOA() {
     for (const auto& z : resistances) {
         avance();
         imprimeLibelle(0, QString::fromUtf8(z.libelle));
-        imprimeOhmsParPhase(z.bt, z.ht);
+        imprimeSecondairePrimaire(z.bt, z.ht);
     }
     p.finLigne();
 

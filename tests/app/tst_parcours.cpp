@@ -93,20 +93,32 @@ struct Modele {
     std::function<double()> variable;
     double attendue;
     QString texteRapport;
+    // The page the box lies on, when the window opens on another.
+    QString onglet = {};
 };
 
 const std::vector<Modele>& modeles() {
     static const std::vector<Modele> table{
         {"SA 511", 1, "frmsa511", "Command1", "txtdeltar", "5", [] { return reglages.SA511_deltar; }, 5.0,
          "Out of tep bandwidth (2003)"},
+        {"EPAC", 2, "frmEpac", "Command1", "txtX(2)", "20", [] { return reglages.SA511_x[2]; }, 20.0,
+         "Maximal detectable resistance on classic measurement", "TitreOnglet(1)"},
+        {"PD3A", 3, "frmPD3A", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
+         "Maximal detectable fault resistance"},
         {"PDS", 4, "frmPDS", "Command1", "txtX1_bt", "5", [] { return reglages.PDS_X1_bt; }, 5.0,
          "Maximal detectable resistance"},
         {"PXLC", 5, "frmPXLC", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
          "Carte QLD : S6 must have the position"},
+        {"PXLP", 6, "frmPXLP", "Command1", "txtko", "1,2", [] { return reglages.PD3A_ko_reg; }, 1.2,
+         "Backward pick up timer"},
         {"PXLN", 7, "frmPXLN", "Command1", "txt_Io", "30", [] { return reglages.PXLN_io; }, 30.0,
          "PXLN parameters"},
         {"RAZOA", 8, "frmRAZOA", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
          "Common zone parameters"},
+        {"REL 100", 9, "frmREL100", "Command1", "txtx1", "5", [] { return reglages.SA511_x[1]; }, 5.0,
+         "Maximal detectable resistance on the remote substation"},
+        {"REZ1", 10, "frmREZ1", "Command1", "txt_x_1des", "5", [] { return reglages.REZ1_x_1des; }, 5.0,
+         "Out of step setting"},
     };
     return table;
 }
@@ -214,6 +226,7 @@ private slots:
 
             // "set": the relay window, one reach changed, OK redraws.
             g.actions[m->fenetre] = [m](QDialog* p) {
+                if (!m->onglet.isEmpty()) QTest::mouseClick(controle(p, m->onglet), Qt::LeftButton);
                 saisit(controle<QLineEdit>(p, m->boite), m->saisie);
                 clique(p, m->ok);
             };

@@ -435,7 +435,8 @@ private slots:
 
     void aiguillage() {
         reglagePDS(0);
-        traceCaracteristique(3);
+        // A code outside the twelve models selects nothing.
+        traceCaracteristique(13);
         QCOMPARE(trace.nbSegments, 0);
         traceCaracteristique(4);
         QCOMPARE(trace.nbSegments, 25);

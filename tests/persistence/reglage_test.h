@@ -144,6 +144,111 @@ inline void reglageSA511() {
     g.SA511_act = 1.5f;
 }
 
+// An EPAC setting on a tapped line, every value distinct: its check boxes
+// hold 0/1, its blocking suppressions are flags.
+inline void reglageEpac() {
+    reglagePDS();
+    selection.nomProtection = "EPAC";
+    selection.typeProtection = 2;
+    selection.lignePiquee = true;
+    core.indexModeleChoisi = 2;
+
+    EtatReglages& g = reglages;
+    g.Epac_mono = 2;
+    g.Epac_portee = 4;
+    g.Epac_signal = 5;
+    g.Epac_hf = 3;
+    g.Epac_contact = 1;
+    g.Epac_tv = 140;
+    g.SA511_x = {0, 8.25, 15.5, 25.75, 26, 12.5};
+    g.Epac_rmoc_bt = 48;
+    g.Epac_rbic_bt = 47;
+    g.Epac_rmor_bt = 96;
+    g.Epac_rbir_bt = 46;
+    g.Epac_faibleSource = 1;
+    g.Epac_vn = 0.7f;
+    g.Epac_weak = 3;
+    g.Epac_sed = 1.5f;
+    g.Epac_chkIr = true;
+    g.Epac_chkIp = false;
+    g.Epac_Ip = 4;
+    g.SA511_tempo = {9, 10, 300, 600, 1200, 2500, 9, 9, 9};
+}
+
+// A PD3A setting on the same line, every value distinct, with out-of-step
+// blocking and the blocking-overreach scheme.
+inline void reglagePD3A() {
+    reglagePDS();
+    selection.nomProtection = "PD3A";
+    selection.typeProtection = 3;
+    core.indexModeleChoisi = 3;
+
+    EtatReglages& g = reglages;
+    g.PD3A_X1_HT = 16;
+    g.PD3A_X2_HT = 30;
+    g.PD3A_X3_HT = 50;
+    g.PD3A_X4_HT = 30.7;
+    g.PD3A_X1Reg_HT = 15.75;
+    g.PD3A_X2Reg_HT = 29.5;
+    g.PD3A_X3reg_HT = 48.25;
+    g.PD3A_X4Reg_HT = 6.2;
+    g.PD3A_rreg_HT = 22.5f;
+    g.PD3A_Rd_HT = 23.125;
+    g.PD3A_Pompage = true;
+    g.PD3A_pos_teta = 7;
+    g.PD3A_teta = 75;
+    g.PD3A_ko_reg = 0.7;
+    g.PD3A_t1 = 155;
+    g.PD3A_t2 = 350;
+    g.PD3A_t3 = 600;
+    g.PD3A_t4 = 1200;
+    g.PD3A_deltarInt = 3.75f;
+    g.PD3A_deltar = 5.5f;
+    g.SA511_Teleaction = true;
+    g.PD3A_Acceleration = false;
+    g.PD3A_Verrouillage = true;
+}
+
+// A PXLP setting on the same line, every value distinct.
+inline void reglagePXLP() {
+    reglagePDS();
+    selection.nomProtection = "PXLP";
+    selection.typeProtection = 6;
+    core.indexModeleChoisi = 6;
+
+    EtatReglages& g = reglages;
+    g.PD3A_X1_bt = 3.25;
+    g.PD3A_X2_bt = 6.5;
+    g.PD3A_x3_bt = 9.75;
+    g.PD3A_X4_bt = 17.5;
+    g.PXLC_X5_bT = 8.75;
+    g.PD3A_X1reg_BT = 3.125;
+    g.PD3A_X2reg_BT = 6.625;
+    g.PD3A_X3reg_BT = 9.875;
+    g.PD3A_X4reg_BT = 17.25;
+    g.PXLC_X5reg_BT = 8.625;
+    g.PD3A_teta = 76.5f;
+    g.PXLC_pk5 = 0.5;
+    g.PXLP_ab = 0.84;
+    g.PXLP_angleAB = 100;
+    g.PXLP_g = 10;
+    g.PDS_delta = 0.4;
+    g.PXLC_teta = 77;
+    g.SA511_Teleaction = true;
+    g.PD3A_Acceleration = false;
+    g.PDS_Doublee = true;
+    g.PD3A_t1 = 5;
+    g.PD3A_t2 = 350;
+    g.PD3A_t3 = 1500;
+    g.PD3A_t4 = 2500;
+    g.PXLP_T5des = 3100;
+    g.PXLP_rMaxPoste = 14.375;
+    g.SA511_ro = 1.875;
+    g.PD3A_ko_reg = 0.7;
+    g.PXLC_ir = 0.4;
+    g.PD3A_Pompage = true;
+}
+
 // A RAZOA setting on the same line, every value distinct.
 inline void reglageRAZOA() {
     reglagePDS();
@@ -167,4 +272,61 @@ inline void reglageRAZOA() {
     g.RAZOA_dmini = 0.3f;
     g.PD3A_t4 = 2400;
     g.RAZOA_TReg = 450;
+}
+
+// A REL 100 setting on the same line, every value distinct.
+inline void reglageREL100() {
+    reglagePDS();
+    selection.nomProtection = "REL 100";
+    selection.typeProtection = 9;
+    core.indexModeleChoisi = 9;
+
+    EtatReglages& g = reglages;
+    g.REL100_r1 = 6.25;
+    g.REL100_rn1 = 7.5;
+    g.REL100_r1_ht = 12.5;
+    g.REL100_rn1_ht = 15;
+    g.REL100_kn1 = 0.625;
+    g.REL100_r4 = 9.75;
+    g.REL100_kn4 = 0.875;
+    g.REL100_io3 = 20;
+    g.SA511_ro = 1.5;
+    g.SA511_x = {0, 5, 8.5, 10.625, 2.75, 99};
+    g.SA511_tempo = {0, 300, 400, 800, 1500, 0, 0, 0, 0};
+    g.SA511_Teleaction = true;
+    g.SA511_porteereduite = false;
+    g.REL100_Ver1Zone = true;
+    g.PD3A_Pompage = true;
+}
+
+// A REZ1 setting on the same line; an SA 511 left one of its stage timers.
+inline void reglageREZ1() {
+    reglagePDS();
+    selection.nomProtection = "REZ1";
+    selection.typeProtection = 10;
+    core.indexModeleChoisi = 10;
+
+    EtatReglages& g = reglages;
+    g.SA511_tempo[3] = 450;
+    g.SA511_Teleaction = true;
+    g.PXLC_a1 = 1;
+    g.PXLC_a2 = 20;
+    g.PXLP_a3 = 20;
+    g.REZ1_a_E = 1;
+    g.REZ1_BCC_1 = 1;
+    g.REZ1_BCC_2 = 1;
+    g.REZ1_BCC_3 = 0;
+    g.REZ1_BCC_E = 1;
+    g.REZ1_r_1des = 6.25;
+    g.REL100_r1_ht = 12.5;
+    g.REZ1_x_apdes = 61.75;
+    g.REZ1_X_apreg_ht = 130;
+    g.REZ1_kn_1des = 0.8f;
+    g.REZ1_Zone1aval = true;
+    g.REZ1_ZoneEaval = false;
+    g.PD3A_teta = 75;
+    g.REZ1_argZo = 70;
+    g.PD3A_t1 = 25;
+    g.PD3A_t4 = 300;
+    g.PD3A_Acceleration = false;
 }

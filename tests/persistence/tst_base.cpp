@@ -63,6 +63,7 @@ private slots:
         QTest::newRow("{1}") << QList<int>{1} << 2;
         QTest::newRow("{0}") << QList<int>{0} << 2;
         QTest::newRow("{2, 9, 4}") << QList<int>{2, 9, 4} << 10;
+        QTest::newRow("{-3}") << QList<int>{-3} << 2;
     }
     void nouvelId() {
         QFETCH(QList<int>, ids);

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 QString lit(const QString& chemin) {
     QFile f(chemin);
@@ -110,6 +112,28 @@ private slots:
         sauveSelectionIni();
         QCOMPARE(lit(chemin()), QString("[Postes]\nPoste=Mions\nDépart=Lyon\nPiquage=\nidxProtection=-1\n"
                                         "id_Protection=12\nid_numéro=3\n"));
+    }
+
+    void sauvegardeSansChangementNEcritRien() {
+        // The file is replaced by a rename when it is written: its inode tells.
+        const auto inode = [this] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(chemin()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        initOptionsDefaut();
+        sauveOptionsIni();
+        selection.nomPoste = "Mions";
+        QVERIFY(sauveSelectionIni());
+        const ino_t avant = inode();
+        const QString texte = lit(chemin());
+        QVERIFY(avant != 0);
+        sauveOptionsIni();
+        QVERIFY(sauveSelectionIni());
+        QCOMPARE(inode(), avant);
+        selection.nomPoste = "Lyon";
+        QVERIFY(sauveSelectionIni());
+        QVERIFY(inode() != avant);
+        QCOMPARE(lit(chemin()), QString(texte).replace("Poste=Mions", "Poste=Lyon"));
     }
 
     void nomsNeCassentPasLeFichier_data() {

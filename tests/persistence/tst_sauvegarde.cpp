@@ -197,6 +197,19 @@ private slots:
         QTest::newRow("SA 511 tvs, Single") << 1 << 48 << 40 << simple(0.2f);
         QTest::newRow("SA 511 Iph") << 1 << 48 << 45 << QVariant(0.5);
         QTest::newRow("SA 511 In, Single") << 1 << 48 << 47 << simple(5.0f);
+        const auto entierLong = [](int v) { return QVariant::fromValue<int32_t>(v); };
+        QTest::newRow("EPAC tapped line, flag") << 2 << 52 << 0 << entier(-1);
+        QTest::newRow("EPAC contact box, 0/1") << 2 << 52 << 5 << entier(1);
+        QTest::newRow("EPAC zone 1") << 2 << 52 << 7 << QVariant(8.25);
+        QTest::newRow("EPAC zone 5") << 2 << 52 << 11 << QVariant(12.5);
+        QTest::newRow("EPAC weak infeed box, 0/1") << 2 << 52 << 16 << entier(1);
+        QTest::newRow("EPAC loss of voltage, Single") << 2 << 52 << 19 << QVariant::fromValue<float>(0.7f);
+        QTest::newRow("EPAC Ig suppression, flag") << 2 << 52 << 31 << entier(-1);
+        QTest::newRow("EPAC Imax suppression off") << 2 << 52 << 33 << entier(0);
+        QTest::newRow("EPAC T1, Long") << 2 << 52 << 41 << entierLong(10);
+        QTest::newRow("EPAC T4, Long") << 2 << 52 << 44 << entierLong(1200);
+        QTest::newRow("EPAC In, Single") << 2 << 52 << 50 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("EPAC T5 after the layout's values") << 2 << 52 << 51 << entierLong(2500);
         QTest::newRow("PXLC desired X1") << 5 << 34 << 0 << QVariant(3.25);
         QTest::newRow("PXLC set X5") << 5 << 34 << 7 << QVariant(8.625);
         QTest::newRow("PXLC T4") << 5 << 34 << 11 << entier(2500);
@@ -208,6 +221,30 @@ private slots:
         QTest::newRow("PXLC PSEL timer, Integer") << 5 << 34 << 29 << entier(130);
         QTest::newRow("PXLC PSEL not used") << 5 << 34 << 30 << entier(0);
         QTest::newRow("PXLC In, Single") << 5 << 34 << 33 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("PD3A desired X1") << 3 << 30 << 0 << QVariant(16.0);
+        QTest::newRow("PD3A set X4") << 3 << 30 << 7 << QVariant(6.2);
+        QTest::newRow("PD3A set Rd, Single") << 3 << 30 << 8 << QVariant::fromValue<float>(22.5f);
+        QTest::newRow("PD3A out of step") << 3 << 30 << 10 << entier(-1);
+        QTest::newRow("PD3A angle position, Integer") << 3 << 30 << 11 << entier(7);
+        QTest::newRow("PD3A angle, Single") << 3 << 30 << 12 << QVariant::fromValue<float>(75.0f);
+        QTest::newRow("PD3A T4") << 3 << 30 << 17 << entier(1200);
+        QTest::newRow("PD3A relay end") << 3 << 30 << 20 << entier(1);
+        QTest::newRow("PD3A inner band, Single") << 3 << 30 << 22 << QVariant::fromValue<float>(3.75f);
+        QTest::newRow("PD3A outer band, Single") << 3 << 30 << 23 << QVariant::fromValue<float>(5.5f);
+        QTest::newRow("PD3A acceleration") << 3 << 30 << 27 << entier(0);
+        QTest::newRow("PD3A blocking overreach") << 3 << 30 << 28 << entier(-1);
+        QTest::newRow("PD3A In, Single") << 3 << 30 << 29 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("PXLP desired X3") << 6 << 36 << 2 << QVariant(9.75);
+        QTest::newRow("PXLP set angle, Single") << 6 << 36 << 10 << QVariant::fromValue<float>(76.5f);
+        QTest::newRow("PXLP a/b, Double") << 6 << 36 << 12 << QVariant(0.84);
+        QTest::newRow("PXLP lens angle, Double") << 6 << 36 << 13 << QVariant(100.0);
+        QTest::newRow("PXLP g, Integer") << 6 << 36 << 14 << entier(10);
+        QTest::newRow("PXLP doubled signal") << 6 << 36 << 19 << entier(-1);
+        QTest::newRow("PXLP desired T5, Integer") << 6 << 36 << 24 << entier(3100);
+        QTest::newRow("PXLP resistance at the substation") << 6 << 36 << 25 << QVariant(14.375);
+        QTest::newRow("PXLP out of step") << 6 << 36 << 29 << entier(-1);
+        QTest::newRow("PXLP relay end") << 6 << 36 << 34 << entier(1);
+        QTest::newRow("PXLP In, Single") << 6 << 36 << 35 << QVariant::fromValue<float>(5.0f);
         QTest::newRow("RAZOA y, Integer") << 8 << 42 << 0 << entier(7);
         QTest::newRow("RAZOA Jo") << 8 << 42 << 1 << entier(3);
         QTest::newRow("RAZOA desired X1") << 8 << 42 << 2 << QVariant(4.5);
@@ -227,6 +264,32 @@ private slots:
         QTest::newRow("RAZOA T4") << 8 << 42 << 39 << entier(2400);
         QTest::newRow("RAZOA RGZA30 timer") << 8 << 42 << 40 << entier(450);
         QTest::newRow("RAZOA In, Single") << 8 << 42 << 41 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("REL 100 R1") << 9 << 42 << 0 << QVariant(6.25);
+        QTest::newRow("REL 100 KN4") << 9 << 42 << 19 << QVariant(0.875);
+        QTest::newRow("REL 100 X4") << 9 << 42 << 25 << QVariant(2.75);
+        QTest::newRow("REL 100 T1, Long") << 9 << 42 << 26 << QVariant::fromValue<int32_t>(300);
+        QTest::newRow("REL 100 T4, Long") << 9 << 42 << 29 << QVariant::fromValue<int32_t>(1500);
+        QTest::newRow("REL 100 blocking overreach") << 9 << 42 << 31 << entier(0);
+        QTest::newRow("REL 100 independent first zone") << 9 << 42 << 32 << entier(-1);
+        QTest::newRow("REL 100 reserved place, Double 0") << 9 << 42 << 35 << QVariant(0.0);
+        QTest::newRow("REL 100 out of step") << 9 << 42 << 36 << entier(-1);
+        QTest::newRow("REL 100 In, Single") << 9 << 42 << 41 << QVariant::fromValue<float>(5.0f);
+        QTest::newRow("REZ1 stage timer 0 as it stands, Long") << 10 << 56 << 0 << long32(0);
+        QTest::newRow("REZ1 stage timer 3 an SA 511 left") << 10 << 56 << 3 << long32(450);
+        QTest::newRow("REZ1 signalling") << 10 << 56 << 4 << entier(-1);
+        QTest::newRow("REZ1 signalling again") << 10 << 56 << 53 << entier(-1);
+        QTest::newRow("REZ1 BCC zone 1, check-box value") << 10 << 56 << 9 << entier(1);
+        QTest::newRow("REZ1 BCC zone 3") << 10 << 56 << 11 << entier(0);
+        QTest::newRow("REZ1 set R1, primary") << 10 << 56 << 14 << QVariant(12.5);
+        QTest::newRow("REZ1 desired Xp") << 10 << 56 << 31 << QVariant(61.75);
+        QTest::newRow("REZ1 set Xp, Long") << 10 << 56 << 32 << long32(130);
+        QTest::newRow("REZ1 kn1, Single") << 10 << 56 << 33 << simple(0.8f);
+        QTest::newRow("REZ1 zone 1 forward") << 10 << 56 << 37 << entier(-1);
+        QTest::newRow("REZ1 zone E backward") << 10 << 56 << 40 << entier(0);
+        QTest::newRow("REZ1 zero-sequence angle, Integer") << 10 << 56 << 42 << entier(70);
+        QTest::newRow("REZ1 relay end") << 10 << 56 << 45 << entier(1);
+        QTest::newRow("REZ1 TE") << 10 << 56 << 52 << entier(300);
+        QTest::newRow("REZ1 In, Single") << 10 << 56 << 55 << simple(5.0f);
     }
     void sequenceModele() {
         QFETCH(int, modele);
@@ -235,8 +298,13 @@ private slots:
         QFETCH(QVariant, valeur);
         switch (modele) {
         case 1: reglageSA511(); break;
+        case 2: reglageEpac(); break;
+        case 3: reglagePD3A(); break;
         case 5: reglagePXLC(); break;
+        case 6: reglagePXLP(); break;
         case 8: reglageRAZOA(); break;
+        case 9: reglageREL100(); break;
+        case 10: reglageREZ1(); break;
         default: QFAIL("no fixture for this model");
         }
         QVERIFY(sauveTout());
@@ -550,6 +618,48 @@ private slots:
         QVERIFY(texte.contains("n'est pas une base de données"));
         QVERIFY(core.donneesModifiees);
         QCOMPARE(base->empreinte(), empreinte);
+    }
+
+    // The connection stays open between saves: the file stays free for other
+    // programs, and a file put in its place is the one the next save uses.
+    void entreDeuxSauvegardes_data() {
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("another program writes") << "autre";
+        QTest::newRow("file removed") << "supprime";
+        QTest::newRow("foreign file put in its place") << "etranger";
+    }
+    void entreDeuxSauvegardes() {
+        QFETCH(QString, cas);
+        reglagePDS();
+        QVERIFY(sauveTout());
+        // A read that stops at its first row leaves no lock behind.
+        initPositionTR();
+        QVERIFY(litTR(1).isValid());
+        QVERIFY(base->executeDirect(R"(UPDATE "Poste" SET "nom" = 'A')"));
+        reglages.PDS_X1_HT = 9.75;
+        core.donneesModifiees = true;
+        if (cas == "autre") {
+            QVERIFY(sauveTout());
+            initPositionTR();
+            QCOMPARE(litTR(1), QVariant(9.75));
+        } else if (cas == "supprime") {
+            QVERIFY(QFile::remove(base->chemin()));
+            QVERIFY(sauveTout());
+            QCOMPARE(base->lignes(R"(SELECT COUNT(*) FROM "TR" WHERE "id_key" = 1)"), (Lignes{{27}}));
+            QCOMPARE(base->lignes(R"(SELECT "nom" FROM "Poste")"), (Lignes{{"A"}}));
+        } else {
+            QVERIFY(QFile::remove(base->chemin()));
+            QFile f(base->chemin());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Standard Jet DB");
+            f.close();
+            const QByteArray empreinte = base->empreinte();
+            QString texte;
+            litMessage(&texte);
+            QVERIFY(!sauveTout());
+            QVERIFY(texte.contains("n'est pas une base de données"));
+            QCOMPARE(base->empreinte(), empreinte);
+        }
     }
 
     // The main window's hidden save button saves the plot's window as shown.

@@ -568,6 +568,43 @@ private slots:
         QCOMPARE(texteValeur(valeur), texte);
     }
 
+    // A redraw takes back the labels it makes again and hides the others.
+    void etiquettesGardeesEntreTraces() {
+        core.protectionCalculee = false;
+        fenetre(*surface, -30, 30, 60, -60);
+        traceTout();
+        const int avant = trace.nombreEtiquettes;
+        QCOMPARE(avant, 4 + 24);
+        QList<QLabel*> labels;
+        for (int i = 1; i <= avant; ++i) labels << etiquetteTrace(i);
+        ajouteTexte(3, 4);
+        QLabel* tape = etiquetteTrace(avant + 1);
+        tape->setText("Poste");
+        termineTexte();
+
+        // A smaller window: the same labels in their new places, the others hidden.
+        fenetre(*surface, -20, 20, 40, -40);
+        traceTout();
+        QCOMPARE(int(trace.nombreEtiquettes), 4 + 16);
+        for (int i = 1; i <= avant; ++i) {
+            const bool fait = i <= trace.nombreEtiquettes;
+            QCOMPARE(etiquetteTrace(i), fait ? labels[i - 1] : nullptr);
+            QCOMPARE(!labels[i - 1]->isHidden(), fait);
+        }
+        QCOMPARE(etiquetteTrace(5)->text(), QString("5"));
+        QVERIFY(std::fabs(gaucheEtiquette(etiquetteTrace(5)) - (5 + 4 * 40.0 / (6375 - 6))) < 1e-9);
+        QCOMPARE(hautEtiquette(etiquetteTrace(2)), 18.0);
+        // The typed text is gone from the drawing, as before.
+        QVERIFY(tape->isHidden());
+        QCOMPARE(etiquetteTrace(avant + 1), nullptr);
+
+        // Labels typed now are new numbers, opaque while typed.
+        ajouteTexte(1, 1);
+        QCOMPARE(int(trace.etiquetteCourante), int(trace.nombreEtiquettes));
+        QVERIFY(etiquetteTrace(trace.nombreEtiquettes)->autoFillBackground());
+        QVERIFY(!etiquetteTrace(trace.nombreEtiquettes)->isHidden());
+    }
+
     void traceToutSansProtection() {
         core.protectionCalculee = false;
         trace.traceFait = false;

@@ -9,6 +9,7 @@
 #include "outils_test.h"
 #include "reseau_test.h"
 #include "relayforms/calcul_pxln.h"
+#include "relayforms/outils_reglage.h"
 #include "relayforms/reglages.h"
 
 #include <QTest>
@@ -80,7 +81,7 @@ private slots:
         r.xPrim2 = 24;
         r.xPrim3 = 30;
         R.Epac_rmoc_bt = rmoc;
-        pxln::resistancesPrimaires();
+        resistancesBouclesPrimaires();
         pxln::proposeZones();
         for (int i = 1; i <= 5; ++i)
             QVERIFY2(proche(R.SA511_x[size_t(i)], attendu[i - 1], 1e-6),
@@ -182,7 +183,7 @@ private slots:
         }
         QCOMPARE(l.size(), limites);
         for (double v : l) QVERIFY(std::isfinite(v) && v >= 0);
-        pxln::plusPetiteLimite();
+        plusPetiteLimiteCharge();
         QCOMPARE(R.SA511_rcharge, *std::min_element(l.begin(), l.end()));
     }
 

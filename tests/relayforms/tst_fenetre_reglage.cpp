@@ -252,22 +252,34 @@ private slots:
         }
     }
 
-    void unePageDevant() {
-        // The page left in front when the window hid goes behind at the next
-        // opening, which shows tab 0 alone.
-        ligne.okAvanceOnglet = true;
+    void rouvertSurLaPremierePage_data() {
+        QTest::addColumn<bool>("avance");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("OK on its own tab") << false << 3;
+        QTest::newRow("OK validates the tab to the right") << true << 2;
+    }
+    void rouvertSurLaPremierePage() {
+        // Closed on a later page, opened again: tab 0 alone in front.
+        QFETCH(bool, avance);
+        QFETCH(int, onglet);
+        ligne.okAvanceOnglet = avance;
         frmEssai* w = charge<frmEssai>();
-        ScriptModal::ajoute([](QDialog* d) {
-            clique(d, "TitreOnglet(2)");
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(" + QString::number(onglet) + ")");
             clique(d, "Command1");
         });
         montreModal(w);
-        ScriptModal::ajoute([](QDialog*) {});
+        QList<int> vues, marques;
+        ScriptModal::ajoute([&](QDialog* d) {
+            for (int i = 0; i < w->nombreOnglets(); ++i) {
+                if (w->Options[size_t(i)]->isVisible()) vues << i;
+                if (w->TitreOnglet[size_t(i)]->font().bold()) marques << i;
+            }
+            clique(d, "Command1");
+        });
         montreModal(w);
-        for (int i = 0; i < w->nombreOnglets(); ++i) {
-            QCOMPARE(w->Options[size_t(i)]->isHidden(), i != 0);
-            QCOMPARE(w->TitreOnglet[size_t(i)]->font().bold(), i == 0);
-        }
+        QCOMPARE(vues, QList<int>{0});
+        QCOMPARE(marques, QList<int>{0});
     }
 
     void presentation() {

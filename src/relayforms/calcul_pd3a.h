@@ -1,0 +1,86 @@
+// PD3A relay (model code 3), variants PD3A6062 and PD3A6562: zone fitting to
+// the device's reach tables, pick-up resistance and out-of-step band, line
+// angle, earth factor, timers and the setting-guide checks. These work on
+// the settings variables only; frmPD3A moves the values between its controls
+// and the variables.
+//
+// In = courantSecondaire, ri = rapportImpedance, k = PD3A_kRelais (5.18 for
+// PD3A6062, 5.12 for PD3A6562). Desired reaches are kept in primary ohms
+// (_HT) and secondary ohms (_bt, limited to the device's span); the set
+// reaches (reg) are the table values the device can take.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace pd3a {
+
+// The device's reactance table, positions 1..144 (position 0 unused): the
+// set first zone is T(n) / (In × k), the PD3A6562 second zone T(p) / In.
+extern const std::array<float, 145> tableX1;
+// Factor tables, steps 1..12: PD3A6062 X2 = K2a × X1 and X3 = K3a × X1,
+// PD3A6562 X3 = K3b × X2, backward X4 = K4 / In.
+extern const std::array<float, 13> tableK2a;
+extern const std::array<float, 13> tableK3a;
+extern const std::array<float, 13> tableK3b;
+extern const std::array<float, 13> tableK4;
+
+// Highest position of the pick-up potentiometer Rd, and of the angle switch.
+constexpr int16_t positionRdMax = 11;
+constexpr int16_t positionTetaMin = 1;
+constexpr int16_t positionTetaMax = 9;
+
+// Proposal mode: desired reaches from the zone guide reaches of the network
+// (X4 = xPrim3 - xLigne).
+void proposeZones();
+// Desired secondary reaches from the primary ones.
+void desiresSecondaires();
+// Desired secondary reaches as typed; the primary ones follow, before any
+// limit.
+void desiresSaisis(double x1, double x2, double x3, double x4);
+// Tables and reach constant of the chosen variant, then the four zones
+// limited to the device's span and set on its tables (the _HT desired
+// values are kept as they are).
+void ajusteZones();
+
+// The copies the PDS builder and checks read: PDS_X3_HT, PDS_X4_HT.
+void copieZonesPDS();
+// Outer and inner out-of-step bands from PD3A_Pompage.
+void bandes();
+// Meshed line: Rd from the load area of the three load cases (leaves
+// casTransit at 1 and the moved load points).
+void proposeMaille();
+// Customer supply: Rd from the customer's load circle for the current load
+// case; false when that circle lies inside the forward reach ("incompatible
+// data"), the proposal going on all the same.
+bool proposeClient();
+// Out-of-step box clicked: when its state differs from PD3A_Pompage, stores
+// it, the bands, and proposes Rd again for a meshed line or a customer
+// supply. A failure leaves the settings as they were.
+void changePompage(bool coche);
+// Rd held in 0..80 secondary ohms, the potentiometer (at most 11), the set
+// resistance and the ratio R / X1.
+void quantifieResistance();
+// Rd typed: held in 0..80, the potentiometer (at most 11), the set
+// resistance; the ratio is not recomputed.
+void regleRd(double rd);
+
+// Line angle switch and earth factor: proposed from the line in the proposal
+// mode, else the stored ones; the position held in 1..9, ko in 0..2.9 so
+// that Ko1 is a digit and Ko2 10, 20 or 30.
+void regleAngleEtKo(bool proposition);
+// Angle typed (degrees): the switch position and the angle it sets.
+void regleTeta(double teta);
+// T1 held in 0..999 (kept as typed), its multiplier C and code TA.
+void limiteT1();
+// A timer held in 0..maxi ms, cut down to a multiple of pas.
+int16_t quantifie(int16_t t, int16_t maxi, int16_t pas);
+// All four timers.
+void limiteTemporisations();
+
+// Diagnostics 15 to 21.
+void verifieReglages();
+
+// Half-width of the plot square set by OK in the proposal mode.
+double demiLargeurTrace();
+
+}  // namespace pd3a

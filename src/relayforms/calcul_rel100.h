@@ -1,0 +1,43 @@
+// REL 100 relay (model code 9): the proposal from the network data, the
+// primary zone values and the setting-guide checks 57 to 62. These work on
+// the settings variables only; frmREL100 moves the values between its boxes
+// and the variables.
+//
+// Zones 1 and 2 and the forward (3) and backward (4) pick-up each have a
+// reactive limit X (SA511_x), a multiphase resistive limit R and a phase-to-
+// earth resistive limit RN, in secondary ohms; primary = secondary ×
+// rapportImpedance.
+#pragma once
+#include <cstdint>
+
+namespace rel100 {
+
+// Timers T1..T4 are held within 0..tempoMaxi ms.
+constexpr double tempoMaxi = 10000;
+
+// Out-of-step factor of the proposal: 1.25 with the out-of-step blocking,
+// else 1.
+float facteurPompage(bool pompage);
+
+enum class Proposition {
+    faite,
+    // Customer supply whose load impedance lies below the third zone with
+    // its out-of-step factor ("incompatible data"); the proposal still went on.
+    incompatible,
+    // Plant-to-substation link: not studied, nothing was proposed.
+    nonEtudiee,
+};
+
+// Proposal mode: resistive limits from the load area (meshed line: the three
+// load cases; customer supply: the customer's load), reactances from the zone
+// guide reaches, earth factors, phase selector and Io3, each held within the
+// device's range. A failure leaves the settings as they were.
+Proposition proposeReglages();
+
+// Primary resistive limits from the secondary ones, and the ratio RN1 / X1.
+void calculeZones();
+
+// Diagnostics 57 to 62.
+void verifieReglages();
+
+}  // namespace rel100

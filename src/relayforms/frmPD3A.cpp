@@ -1,0 +1,523 @@
+#include "relayforms/frmPD3A.h"
+#include "core/erreurs.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/saisie.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "relayforms/calcul_pd3a.h"
+#include "relayforms/outils_reglage.h"
+#include "relayforms/reglages.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+EtatReglages& R = reglages;
+
+DescriptionFenetre descriptionPD3A() {
+    DescriptionFenetre d;
+    d.titrePosteDabord = true;
+    d.nomOnglet = QStringLiteral("onglet");
+    d.titres = {QStringLiteral("zones"), QStringLiteral("Pick up"), QStringLiteral("timers")};
+    // T (index 3) saves the page in front only; L names nothing.
+    d.lettres = {{'A', 0}, {'M', 1}, {'Z', 2}, {'T', 3}, {'L', 4}};
+    d.lettresSousAlt = true;
+    d.avertissementLiaison =
+        QStringLiteral("Attention, the case of the plant - substation links is not studied for the PD3A.");
+    d.questionLigne1 = QStringLiteral("Attention, by mode \"setting\"");
+    d.questionLigne2 = QStringLiteral(
+        "the selection of a thumb index on the left make re - reckon all the thumb indexes on the right.");
+    d.boutonContinuer = QStringLiteral("&Continue");
+    d.boutonAnnuler = QStringLiteral("&cancel");
+    d.sauteValidationSiSignalee = true;
+    d.garderOngletInitialise = true;
+    d.erreurInitialise = Fermeture::masqueHorsSuperposition;
+    d.erreurActivation = Fermeture::decharge;
+    d.okMasque = true;
+    return d;
+}
+
+const QString ohmS = QStringLiteral("ΩS");
+const QString ohmP = QStringLiteral("ΩP");
+
+void ecrit(QLabel* l, double v, const QString& format) { l->setText(formateNombre(verifie(v), format)); }
+
+QLabel* titrePage(const QString& t, QWidget* parent) {
+    auto* l = new QLabel(t, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    l->setFont(f);
+    return l;
+}
+
+// A captioned group whose controls are laid on a grid.
+QGridLayout* grille(QGroupBox* g) {
+    auto* l = new QGridLayout(g);
+    l->setHorizontalSpacing(6);
+    return l;
+}
+
+// One row of a grid: controls, or caption texts.
+void ligne(QGridLayout* l, int rang, std::initializer_list<QWidget*> cellules) {
+    int colonne = 0;
+    for (QWidget* c : cellules) {
+        if (c) l->addWidget(c, rang, colonne);
+        ++colonne;
+    }
+}
+
+QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
+
+// An option put in the state given, as a user's choice does: choosing it
+// runs its click handler; clearing it runs nothing.
+void etatOption(QRadioButton* option, bool choisie) {
+    if (option->isChecked() == choisie) return;
+    if (choisie) {
+        choisitOption(option);
+    } else {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+}  // namespace
+
+frmPD3A::frmPD3A() : FenetreReglage(descriptionPD3A()) {
+    setObjectName("frmPD3A");
+    construitZones(Options[0]);
+    construitMiseEnRoute(Options[1]);
+    construitTemporisations(Options[2]);
+    auto* bas = new QHBoxLayout(zoneModele);
+    bas->setContentsMargins(0, 0, 0, 0);
+    auto* nom = new QLabel(QStringLiteral("PD3A"), zoneModele);
+    QFont f = nom->font();
+    f.setBold(true);
+    nom->setFont(f);
+    bas->addWidget(nom);
+    bas->addStretch();
+}
+
+void frmPD3A::construitZones(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Zones"), page));
+
+    auto* choix = new QGroupBox(QStringLiteral("Choice of relay"), page);
+    auto* lc = new QHBoxLayout(choix);
+    chktype2 = new QRadioButton(QStringLiteral("PD3A6562"), choix);
+    chktype2->setObjectName("chktype2");
+    chktype1 = new QRadioButton(QStringLiteral("PD3A6062"), choix);
+    chktype1->setObjectName("chktype1");
+    lc->addWidget(chktype2);
+    lc->addWidget(chktype1);
+    lc->addStretch();
+    // The variant the setting holds (PD3A6562 when none was ever chosen).
+    (R.PD3A_type1 ? chktype1 : chktype2)->setChecked(true);
+    connect(chktype1, &QRadioButton::clicked, this, [this] { calculeZones(); });
+    connect(chktype2, &QRadioButton::clicked, this, [this] { calculeZones(); });
+    v->addWidget(choix);
+
+    auto* zones = new QHBoxLayout;
+    auto* desire = new QGroupBox(QStringLiteral("Desired"), page);
+    auto* ld = grille(desire);
+    auto* regle = new QGroupBox(QStringLiteral("set"), page);
+    auto* lr = grille(regle);
+    const char* rangs[] = {"First zone reactance", "Second zone reactance", "Forward reactance",
+                           "Backward reactance"};
+    BoiteTexte** boites[] = {&txtX1_bt, &txtX2_bt, &txtX3_bt, &txtX4_bt};
+    const char* nomsBoites[] = {"txtX1_bt", "txtX2_bt", "txtX3_bt", "txtX4_bt"};
+    QLabel** desiresHT[] = {&txtX1_HT, &txtX2_HT, &txtX3_HT, &txtX4_HT};
+    const char* nomsHT[] = {"txtX1_HT", "txtX2_HT", "txtX3_HT", "txtX4_HT"};
+    QLabel** reglesBT[] = {&txtX1reg_BT, &txtX2reg_BT, &txtX3reg_BT, &txtX4reg_BT};
+    const char* nomsRegBT[] = {"txtX1reg_BT", "txtX2reg_BT", "txtX3reg_BT", "txtX4reg_BT"};
+    QLabel** reglesHT[] = {&txtX1reg_HT, &txtX2reg_HT, &txtX3Reg_HT, &txtX4reg_HT};
+    const char* nomsRegHT[] = {"txtX1reg_HT", "txtX2reg_HT", "txtX3Reg_HT", "txtX4reg_HT"};
+    for (int i = 0; i < 4; ++i) {
+        // Leaving any of the four boxes fits the four reaches as typed.
+        *boites[i] = creeBoite(desire, QString::fromUtf8(nomsBoites[i]), "##0.00", [this] {
+            const double x1 = litValeur(txtX1_bt);
+            const double x2 = litValeur(txtX2_bt);
+            const double x3 = litValeur(txtX3_bt);
+            const double x4 = litValeur(txtX4_bt);
+            pd3a::desiresSaisis(x1, x2, x3, x4);
+            calculeZonesSaisies();
+        });
+        nommeSaisie(*boites[i], QString::fromUtf8(rangs[i]));
+        *desiresHT[i] = creeLibelle(desire, QString::fromUtf8(nomsHT[i]));
+        *reglesBT[i] = creeLibelle(regle, QString::fromUtf8(nomsRegBT[i]));
+        *reglesHT[i] = creeLibelle(regle, QString::fromUtf8(nomsRegHT[i]));
+        ligne(ld, i,
+              {texte(QString::fromUtf8(rangs[i]), desire), *boites[i], texte(ohmS, desire), *desiresHT[i],
+               texte(ohmP, desire)});
+        ligne(lr, i, {*reglesBT[i], texte(ohmS, regle), *reglesHT[i], texte(ohmP, regle)});
+    }
+    zones->addWidget(desire);
+    zones->addWidget(regle);
+    v->addLayout(zones);
+
+    auto* codes = new QGroupBox(QStringLiteral("Parameters for zone setting"), page);
+    auto* lk = grille(codes);
+    txtk1 = creeLibelle(codes, "txtk1");
+    txtm1 = creeLibelle(codes, "txtm1");
+    txtk2 = creeLibelle(codes, "txtk2");
+    txtm2 = creeLibelle(codes, "txtm2");
+    txtk3 = creeLibelle(codes, "txtk3");
+    txtk4 = creeLibelle(codes, "txtk4");
+    ligne(lk, 0, {texte("K1: ", codes), txtk1, texte("m1: ", codes), txtm1});
+    ligne(lk, 1, {texte("K2: ", codes), txtk2, texte("m2: ", codes), txtm2, texte("(PD3A 6562 only)", codes)});
+    ligne(lk, 2, {texte("K3: ", codes), txtk3, texte("K4: ", codes), txtk4});
+    v->addWidget(codes);
+
+    auto* note = texte(QStringLiteral("(les relations entre la réactannce X1 d'une part, K1 et m1 d'autre part, ... "
+                                      "sont données par les tableaux de la notice d'utilisation )"),
+                       page);
+    note->setWordWrap(true);
+    v->addWidget(note);
+
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(texte(QStringLiteral("Ratio R / X"), page));
+    txtrsurx = creeLibelle(page, "txtrsurx");
+    bas->addWidget(txtrsurx);
+    bas->addSpacing(20);
+    bas->addWidget(texte(QStringLiteral("resistive out of step"), page));
+    txtdeltar = creeLibelle(page, "txtdeltar");
+    txtdeltar->setText(QStringLiteral("00"));
+    bas->addWidget(txtdeltar);
+    bas->addStretch();
+    v->addLayout(bas);
+    v->addStretch();
+}
+
+void frmPD3A::construitMiseEnRoute(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Pick up"), page));
+
+    chkpompage = new QCheckBox(QStringLiteral("Out of step"), page);
+    chkpompage->setObjectName("chkpompage");
+    chkpompage->setChecked(true);
+    connect(chkpompage, &QCheckBox::toggled, this, [this](bool coche) { clicPompage(coche); });
+    v->addWidget(chkpompage);
+
+    auto* schema = new QGroupBox(page);
+    auto* ls = new QHBoxLayout(schema);
+    chkTéléaction = new QCheckBox(QStringLiteral("Signalling scheme"), schema);
+    chkTéléaction->setObjectName("chkTéléaction");
+    chkVerrouillage = new QRadioButton(QStringLiteral("Blocking overreach"), schema);
+    chkVerrouillage->setObjectName("chkVerrouillage");
+    chkaccélération = new QRadioButton(QStringLiteral("acceleration"), schema);
+    chkaccélération->setObjectName("chkaccélération");
+    ls->addWidget(chkTéléaction);
+    ls->addWidget(chkVerrouillage);
+    ls->addWidget(chkaccélération);
+    ls->addStretch();
+    connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool coche) {
+        R.SA511_Teleaction = coche;
+        afficheSchema();
+        calculeZones();
+    });
+    connect(chkVerrouillage, &QRadioButton::clicked, this, [this] { clicSchema(chkVerrouillage); });
+    connect(chkaccélération, &QRadioButton::clicked, this, [this] { clicSchema(chkaccélération); });
+    chkVerrouillage->hide();
+    chkaccélération->hide();
+    v->addWidget(schema);
+
+    auto* resistance = new QHBoxLayout;
+    auto* desire = new QGroupBox(QStringLiteral("desired"), page);
+    auto* ld = grille(desire);
+    Txtrd_bt = creeBoite(desire, "Txtrd_bt", "##0.00", [this] {
+        pd3a::regleRd(litValeur(Txtrd_bt));
+        formateTexte(Txtrd_bt, R.PD3A_Rd_bt);
+        ecrit(txtrd_HT, R.PD3A_Rd_HT, "0.00");
+        ecrit(txtRd, R.PD3A_rd, "#0");
+        ecrit(txtrreg_BT, R.PD3A_rreg_BT, "##0");
+        ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0");
+        calculeKoEtTemporisations();
+    });
+    nommeSaisie(Txtrd_bt, QStringLiteral("Pick-up resistance Rd"));
+    txtrd_HT = creeLibelle(desire, "txtrd_HT");
+    ligne(ld, 0, {Txtrd_bt, texte(ohmS, desire), txtrd_HT, texte(ohmP, desire)});
+    resistance->addWidget(desire);
+
+    auto* potentiometre = new QGroupBox(QStringLiteral("Parameters for pick up setting"), page);
+    auto* lp = grille(potentiometre);
+    txtRd = creeLibelle(potentiometre, "txtRd");
+    ligne(lp, 0, {texte(QStringLiteral("Rd (integer from 1 to 11) ="), potentiometre), txtRd});
+    resistance->addWidget(potentiometre);
+
+    auto* regle = new QGroupBox(QStringLiteral("set"), page);
+    auto* lr = grille(regle);
+    txtrreg_BT = creeLibelle(regle, "txtrreg_BT");
+    txtrreg_HT = creeLibelle(regle, "txtrreg_HT");
+    ligne(lr, 0, {txtrreg_BT, texte(ohmS, regle), txtrreg_HT, texte(ohmP, regle)});
+    lr->addWidget(texte(QStringLiteral("(resistance BT = r d * 5 / In secondary )"), regle), 1, 0, 1, 4);
+    resistance->addWidget(regle);
+    v->addLayout(resistance);
+
+    auto* ligneEtSeuil = new QGroupBox(page);
+    auto* ll = grille(ligneEtSeuil);
+    Txtteta = creeBoite(ligneEtSeuil, "Txtteta", "00", [this] {
+        pd3a::regleTeta(litValeur(Txtteta));
+        ecrit(txtpos_teta, R.PD3A_pos_teta, "0");
+        formateTexte(Txtteta, R.PD3A_teta);
+    });
+    nommeSaisie(Txtteta, QStringLiteral("Line image angle θ"));
+    txtpos_teta = creeLibelle(ligneEtSeuil, "txtpos_teta");
+    txtir_ht = creeLibelle(ligneEtSeuil, "txtir_ht");
+    txtko_reg = creeLibelle(ligneEtSeuil, "txtko_reg");
+    txtko1 = creeLibelle(ligneEtSeuil, "txtko1");
+    txtko2 = creeLibelle(ligneEtSeuil, "txtko2");
+    ligne(ll, 0,
+          {texte(QStringLiteral("40 + 5 * position teta ="), ligneEtSeuil), texte(QStringLiteral("θ ="), ligneEtSeuil),
+           Txtteta, texte(QStringLiteral("degrees"), ligneEtSeuil)});
+    ligne(ll, 1, {texte(QStringLiteral("Position teta (integer from 1 to 9)"), ligneEtSeuil), nullptr, txtpos_teta});
+    ligne(ll, 2,
+          {texte(QStringLiteral("threshold Ir = 0.24 * In ="), ligneEtSeuil), nullptr, txtir_ht,
+           texte(QStringLiteral("A  HT"), ligneEtSeuil)});
+    ligne(ll, 3, {texte(QStringLiteral("ko set = 0.1 * (Ko1 + Ko2) ="), ligneEtSeuil), nullptr, txtko_reg});
+    ligne(ll, 4, {texte(QStringLiteral("Ko1 (integer from 0 to 9) ="), ligneEtSeuil), nullptr, txtko1});
+    ligne(ll, 5, {texte(QStringLiteral("Ko2 (10; 20; ou 30) ="), ligneEtSeuil), nullptr, txtko2});
+    ll->setColumnStretch(4, 1);
+    v->addWidget(ligneEtSeuil);
+    v->addStretch();
+}
+
+void frmPD3A::construitTemporisations(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Timers"), page));
+
+    auto* g1 = new QGroupBox(QStringLiteral("Short line first step timer"), page);
+    auto* l1 = grille(g1);
+    TxtT1 = creeBoite(g1, "TxtT1", "###0", [this] {
+        R.PD3A_t1 = litEntierBorne(TxtT1, 0, 999);
+        pd3a::limiteT1();
+        afficheT1();
+    });
+    nommeSaisie(TxtT1, QStringLiteral("First step timer T1 (ms)"));
+    for (int i = 0; i < 2; ++i) txtTA[i] = creeLibelle(g1, nomIndexe(QStringLiteral("txtTA"), i));
+    ligne(l1, 0,
+          {texte("T1 =", g1), TxtT1, texte("ms", g1), texte("(T1) =", g1), txtTA[0], texte(" C =", g1), txtTA[1]});
+    l1->setColumnStretch(7, 1);
+    v->addWidget(g1);
+
+    struct Tempo {
+        const char* cadre;
+        const char* nomBoite;
+        const char* legende;
+        const char* nomCode;
+        const char* legendeCode;
+        const char* nomSaisie;
+        BoiteTexte** boite;
+        QLabel** code;
+        int16_t* variable;
+        int16_t maxi;
+        int16_t pas;
+    };
+    const Tempo tempos[] = {
+        {"Quick second step timer", "txtT2", "T2 =", "txtTB", "(T2) =", "Quick second step timer T2 (ms)", &txtT2,
+         &txtTB, &R.PD3A_t2, 999, 10},
+        {"Slow second step timer", "txtT3", "T3=", "txtTC", "(T3) =", "Slow second step timer T3 (ms)", &txtT3,
+         &txtTC, &R.PD3A_t3, 999, 10},
+        {"Third and fourth step timer", "txtT4", "T4 =", "txtTD", "(T4) =", "Third and fourth step timer T4 (ms)",
+         &txtT4, &txtTD, &R.PD3A_t4, 9990, 100},
+    };
+    for (const Tempo& t : tempos) {
+        auto* g = new QGroupBox(QString::fromUtf8(t.cadre), page);
+        auto* l = grille(g);
+        BoiteTexte** boite = t.boite;
+        QLabel** code = t.code;
+        int16_t* variable = t.variable;
+        const int16_t maxi = t.maxi, pas = t.pas;
+        *boite = creeBoite(g, QString::fromUtf8(t.nomBoite), "###0", [this, boite, code, variable, maxi, pas] {
+            *variable = pd3a::quantifie(litEntierBorne(*boite, 0, maxi), maxi, pas);
+            afficheTemporisation(*boite, *code, *variable, pas);
+        });
+        nommeSaisie(*boite, QString::fromUtf8(t.nomSaisie));
+        *code = creeLibelle(g, QString::fromUtf8(t.nomCode));
+        ligne(l, 0,
+              {texte(QString::fromUtf8(t.legende), g), *boite, texte("ms", g),
+               texte(QString::fromUtf8(t.legendeCode), g), *code});
+        l->setColumnStretch(5, 1);
+        v->addWidget(g);
+    }
+    v->addStretch();
+}
+
+void frmPD3A::apresChargement() {
+    core.titreMessage = nomProduit + QStringLiteral(" : Attention");
+    core.iconeMessage = 3;
+}
+
+void frmPD3A::afficheSchema() {
+    chkVerrouillage->setVisible(R.SA511_Teleaction);
+    chkaccélération->setVisible(R.SA511_Teleaction);
+}
+
+void frmPD3A::clicSchema(QRadioButton* option) {
+    // The two schemes are each other's negation.
+    if (option == chkaccélération) {
+        R.PD3A_Acceleration = option->isChecked();
+        R.PD3A_Verrouillage = !R.PD3A_Acceleration;
+    } else {
+        R.PD3A_Verrouillage = option->isChecked();
+        R.PD3A_Acceleration = !R.PD3A_Verrouillage;
+    }
+    calculeZones();
+}
+
+void frmPD3A::clicPompage(bool coche) {
+    if (coche == R.PD3A_Pompage) return;
+    // A proposal that fails stores nothing: the box goes back to the setting.
+    if (!piegeErreur([&] { pd3a::changePompage(coche); })) chkpompage->setChecked(R.PD3A_Pompage);
+}
+
+void frmPD3A::litVariante() {
+    R.PD3A_type1 = chktype1->isChecked();
+    R.PD3A_type2 = chktype2->isChecked();
+}
+
+void frmPD3A::afficheReglages() {
+    piegeErreur([&] {
+        if (!core.modeReglerTout) chkpompage->setChecked(R.PD3A_Pompage);
+        if (core.modeReglerTout) {
+            R.SA511_Teleaction = true;
+            R.PD3A_Acceleration = reseau.ligneLongue;
+            R.PD3A_Verrouillage = !reseau.ligneLongue;
+        }
+        chkTéléaction->setChecked(R.SA511_Teleaction);
+        etatOption(chkaccélération, R.PD3A_Acceleration);
+        etatOption(chkVerrouillage, R.PD3A_Verrouillage);
+        afficheSchema();
+        calculeZones();
+    });
+}
+
+void frmPD3A::calculeZones() {
+    piegeErreur([&] {
+        litVariante();
+        R.PD3A_Pompage = chkpompage->isChecked();
+        if (core.modeReglerTout) pd3a::proposeZones();
+        pd3a::desiresSecondaires();
+        pd3a::ajusteZones();
+        afficheZones(false);
+        calculeMiseEnRoute();
+    });
+}
+
+void frmPD3A::calculeZonesSaisies() {
+    piegeErreur([&] {
+        litVariante();
+        pd3a::ajusteZones();
+        afficheZones(true);
+        calculeMiseEnRoute();
+    });
+}
+
+void frmPD3A::afficheZones(bool saisies) {
+    const double ri = reseau.rapportImpedance;
+    // The boxes show the desired reaches: as proposed or stored, or as typed
+    // once limited to the device's span.
+    formateTexte(txtX1_bt, saisies ? R.PD3A_X1_bt : divise(R.PD3A_X1_HT, ri));
+    formateTexte(txtX2_bt, saisies ? R.PD3A_X2_bt : divise(R.PD3A_X2_HT, ri));
+    formateTexte(txtX3_bt, saisies ? R.PD3A_x3_bt : divise(R.PD3A_X3_HT, ri));
+    formateTexte(txtX4_bt, saisies ? R.PD3A_X4_bt : divise(R.PD3A_X4_HT, ri));
+    ecrit(txtX1_HT, R.PD3A_X1_HT, "#0.00");
+    ecrit(txtX2_HT, R.PD3A_X2_HT, "#0.00");
+    ecrit(txtX3_HT, R.PD3A_X3_HT, "#0.00");
+    ecrit(txtX4_HT, R.PD3A_X4_HT, "#0.00");
+    ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
+    ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
+    ecrit(txtX3reg_BT, R.PD3A_X3reg_BT, "#0.00");
+    ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, "#0.00");
+    ecrit(txtX1reg_HT, R.PD3A_X1Reg_HT, "#0.00");
+    ecrit(txtX2reg_HT, R.PD3A_X2Reg_HT, "#0.00");
+    ecrit(txtX3Reg_HT, R.PD3A_X3reg_HT, "#0.00");
+    ecrit(txtX4reg_HT, R.PD3A_X4Reg_HT, "#0.00");
+    ecrit(txtk1, R.PD3A_k1, "#0");
+    ecrit(txtm1, R.PD3A_m1, "#0");
+    ecrit(txtk2, R.PD3A_K2, "#0");
+    // PD3A6062 has no m2: the label keeps its text.
+    if (R.PD3A_type2) ecrit(txtm2, R.PD3A_m2, "#0");
+    ecrit(txtk3, R.PD3A_K3, "#0");
+    ecrit(txtk4, R.PD3A_k4, "#0");
+}
+
+void frmPD3A::calculeMiseEnRoute() {
+    piegeErreur([&] {
+        pd3a::copieZonesPDS();
+        if (core.modeReglerTout) {
+            R.PD3A_Pompage = chkpompage->isChecked();
+            pd3a::bandes();
+            switch (reseau.typeLiaison) {
+            case 0: pd3a::proposeMaille(); break;
+            case 3:
+                if (!pd3a::proposeClient()) avertitDonneesIncompatibles();
+                break;
+            // A plant-to-substation link is not studied (the tab switch
+            // warned the user): no resistance is proposed and the setting
+            // stays as it was.
+            case 1:
+            case 2: return;
+            default: break;
+            }
+        }
+        pd3a::quantifieResistance();
+        formateTexte(Txtrd_bt, R.PD3A_Rd_bt);
+        ecrit(txtrd_HT, R.PD3A_Rd_HT, "0.00");
+        ecrit(txtRd, R.PD3A_rd, "#0");
+        ecrit(txtrreg_BT, R.PD3A_rreg_BT, "##0");
+        ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0");
+        ecrit(txtrsurx, R.SA511_ro, "#0.##");
+        calculeKoEtTemporisations();
+    });
+}
+
+void frmPD3A::afficheT1() {
+    formateTexte(TxtT1, R.PD3A_t1);
+    ecrit(txtTA[0], R.PD3A_TA, "00");
+    ecrit(txtTA[1], R.PD3A_C, "#0");
+}
+
+void frmPD3A::afficheTemporisation(BoiteTexte* boite, QLabel* code, int16_t t, int pas) {
+    formateTexte(boite, t);
+    ecrit(code, t / pas, "00");
+}
+
+void frmPD3A::calculeKoEtTemporisations() {
+    piegeErreur([&] {
+        ecrit(txtir_ht, 0.24 * reseau.courantPrimaire, "###0");
+        pd3a::regleAngleEtKo(core.modeReglerTout);
+        formateTexte(Txtteta, R.PD3A_teta);
+        ecrit(txtpos_teta, R.PD3A_pos_teta, "0");
+        ecrit(txtko_reg, R.PD3A_ko_reg, "0.0");
+        ecrit(txtko1, R.koReglage1, "0");
+        ecrit(txtko2, R.koReglage2, "#0");
+        pd3a::limiteTemporisations();
+        afficheT1();
+        afficheTemporisation(txtT2, txtTB, R.PD3A_t2, 10);
+        afficheTemporisation(txtT3, txtTC, R.PD3A_t3, 10);
+        afficheTemporisation(txtT4, txtTD, R.PD3A_t4, 100);
+        verifieReglages();
+    });
+}
+
+void frmPD3A::verifieReglages() {
+    piegeErreur([] { pd3a::verifieReglages(); });
+}
+
+void frmPD3A::etapeOnglet(int i) {
+    switch (i) {
+    case 0: calculeZones(); break;
+    case 1: calculeMiseEnRoute(); break;
+    case 2: calculeKoEtTemporisations(); break;
+    case 3: verifieReglages(); break;
+    default: break;
+    }
+}
+
+void frmPD3A::recadreTrace() { recadreCarre(pd3a::demiLargeurTrace()); }

@@ -1,0 +1,604 @@
+#include "relayforms/frmPXLP.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/saisie.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "plot/trace.h"
+#include "relayforms/outils_reglage.h"
+#include "relayforms/reglages.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace {
+EtatReglages& R = reglages;
+
+DescriptionFenetre descriptionPXLP() {
+    DescriptionFenetre d;
+    d.titrePosteDabord = true;
+    d.nomOnglet = QStringLiteral("onglet");
+    d.titres = {QStringLiteral("Parameters"), QStringLiteral("Zones"), QStringLiteral("Pick up"),
+                QStringLiteral("Signal"), QStringLiteral("Timers")};
+    d.questionLigne1 = QStringLiteral("Attention, in mode \"return\"");
+    d.questionLigne2 =
+        QStringLiteral("the selection of a nail index on the left make re-reckon all the nail indexes on the right.");
+    d.boutonContinuer = QStringLiteral("&Continue");
+    d.boutonAnnuler = QStringLiteral("&Cancel");
+    d.sauteValidationSiSignalee = false;
+    d.erreurInitialise = Fermeture::dechargeHorsSuperposition;
+    d.erreurActivation = Fermeture::dechargeHorsSuperposition;
+    d.okMasque = false;
+    return d;
+}
+
+const QString ohmS = QStringLiteral("ΩS");
+const QString ohmP = QStringLiteral("ΩP");
+const QString formatOhm = QStringLiteral("####0.0#");
+
+QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
+
+// A caption on a row of its own, across the group's columns.
+void legende(QGroupBox* g, const QString& t) {
+    auto* grille = static_cast<QGridLayout*>(g->layout());
+    grille->addWidget(new QLabel(t, g), grille->rowCount(), 0, 1, -1);
+}
+
+// A whole number typed in a box, held within the 16 bits of its variable.
+int16_t litEntier16(BoiteTexte* b) {
+    return litEntierBorne(b, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+}
+
+// The item of an option array that is selected; 0 when none is.
+int itemChoisi(const std::map<int, QRadioButton*>& options) {
+    for (const auto& [index, option] : options)
+        if (option->isChecked()) return index;
+    return 0;
+}
+
+void choisitItem(const std::map<int, QRadioButton*>& options, double index) {
+    const auto it = options.find(int(std::lround(index)));
+    if (it != options.end()) it->second->setChecked(true);
+}
+}  // namespace
+
+frmPXLP::frmPXLP() : FenetreReglage(descriptionPXLP()) {
+    setObjectName("frmPXLP");
+    construitParametres(Options[0]);
+    construitZones(Options[1]);
+    construitMiseEnRoute(Options[2]);
+    construitSignal(Options[3]);
+    construitTemporisations(Options[4]);
+    QHBoxLayout* bas = piedModele(QStringLiteral("PXLP"));
+    Erreur = new QLabel(QStringLiteral("Error"), zoneModele);
+    Erreur->setObjectName("Erreur");
+    Erreur->setTextFormat(Qt::PlainText);
+    Erreur->setStyleSheet(QStringLiteral("color: red"));
+    Erreur->hide();
+    bas->insertWidget(1, Erreur);
+    construitPanneau();
+}
+
+void frmPXLP::construitParametres(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Parameters"), page));
+    const QString roue16 = QStringLiteral("on 16 position coding wheel.");
+
+    auto* gko = cadre(QStringLiteral("Earth factor setting"), page);
+    txtko = creeBoite(gko, "txtko", "0.000", [this] {
+        pxlp::regleKo(litValeur(txtko));
+        ecrit(txtPko, R.PXLC_Pko, "#0");
+        ecrit(txtko_réglé, R.PXLC_ko_regle, "0.0");
+    });
+    nommeSaisie(txtko, QStringLiteral("Earth factor ko"));
+    txtPko = creeLibelle(gko, "txtPko");
+    txtko_réglé = creeLibelle(gko, "txtko_réglé");
+    rangee(gko, {"ko desired :", txtko, "position :", txtPko, "ko set :", txtko_réglé});
+    legende(gko, roue16);
+    v->addWidget(gko);
+
+    auto* gir = cadre(QStringLiteral("Residual current threshold settingl"), page);
+    txtir = creeBoite(gir, "txtir", "###0.0", [this] {
+        pxlp::regleIr(litValeur(txtir));
+        ecrit(txtPir, R.PXLC_Pir, "#0");
+        ecrit(txtir_réglé, R.PXLC_ir_regle, "0.0");
+    });
+    nommeSaisie(txtir, QStringLiteral("Residual current threshold ir"));
+    txtPir = creeLibelle(gir, "txtPir");
+    txtir_réglé = creeLibelle(gir, "txtir_réglé");
+    rangee(gir, {"ir desired :", txtir, "A", "position :", txtPir, "ir set :", txtir_réglé, "A"});
+    legende(gir, roue16);
+    v->addWidget(gir);
+
+    auto* gteta = cadre(QStringLiteral("Line argument setting"), page);
+    txtteta = creeBoite(gteta, "txtteta", "00", [this] {
+        pxlp::regleTeta(litEntierBorne(txtteta, 0, 90));
+        formateTexte(txtteta, R.PXLC_teta);
+        ecrit(txtPTETA, R.PXLC_PTETA, "#0");
+        ecrit(txtTETA_réglé, R.PD3A_teta, "#0");
+    });
+    nommeSaisie(txtteta, QStringLiteral("Line argument"));
+    txtPTETA = creeLibelle(gteta, "txtPTETA");
+    txtTETA_réglé = creeLibelle(gteta, "txtTETA_réglé");
+    rangee(gteta, {"θ desired :", txtteta, "°", "position :", txtPTETA, "θ set :", txtTETA_réglé, "°"});
+    legende(gteta, QStringLiteral("On 16 position coding wheel."));
+    v->addWidget(gteta);
+
+    auto* gab = cadre(QStringLiteral("Ratio a/b"), page);
+    txtab = creeBoite(gab, "txtab", "0.##", [this] {
+        pxlp::regleAB(litValeur(txtab));
+        formateTexte(txtab, R.PXLP_ab);
+    });
+    nommeSaisie(txtab, QStringLiteral("Ratio a/b"));
+    rangee(gab, {"a/b :", txtab, "Values:     1    0.84     0.7      0.58      0.47"});
+    v->addWidget(gab);
+
+    auto* gg = cadre(QStringLiteral("Value of g"), page);
+    txtg = creeBoite(gg, "txtg", "#0", [this] {
+        pxlp::regleG(litEntierBorne(txtg, -1, 11));
+        formateTexte(txtg, R.PXLP_g);
+    });
+    nommeSaisie(txtg, QStringLiteral("Value of g"));
+    rangee(gg, {"g :", txtg, "Ω", "Values: 0, 1, 10"});
+    v->addWidget(gg);
+
+    auto* gdelta = cadre(QStringLiteral("Out of step setting"), page);
+    txtdelta = creeBoite(gdelta, "txtdelta", "0.#", [this] {
+        pxlp::regleDelta(litValeur(txtdelta), membres);
+        formateTexte(txtdelta, R.PDS_delta);
+        ecrit(txtlargeBT, membres.largeurBandeBT, "0.0#");
+        ecrit(txtlargeHT, membres.largeurBandeHT, "0.0#");
+    });
+    nommeSaisie(txtdelta, QStringLiteral("Out of step setting delta"));
+    txtlargeBT = creeLibelle(gdelta, "txtlargeBT");
+    txtlargeHT = creeLibelle(gdelta, "txtlargeHT");
+    rangee(gdelta, {"delta :", txtdelta, "Values: 0.1    0.2    0.4    1"});
+    rangee(gdelta, {"band width :", txtlargeBT, ohmS, txtlargeHT, ohmP});
+    v->addWidget(gdelta);
+    v->addStretch();
+}
+
+void frmPXLP::construitZones(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Zones"), page));
+    const char* titres[3] = {"First zone reactance (X1)", "Second zone reactance (X2)", "Third zone reactance (X3)"};
+    const char* etiquettesHT[3] = {"txtX1_HT", "txtX2_HT", "txtX3_HT"};
+    const char* etiquettesRegHT[3] = {"txtX1Reg_HT", "txtX2Reg_HT", "txtX3reg_HT"};
+    for (int z = 1; z <= 3; ++z) {
+        const size_t k = size_t(z - 1);
+        const QString n = QString::number(z);
+        auto* g = cadre(QString::fromUtf8(titres[k]), page);
+        txtx_bt[k] = creeBoite(g, "txtx" + n + "_bt", "##0.##", [this, z, k] {
+            const double x = litValeur(txtx_bt[k]);
+            if (x < 0) refuseEntree(txtx_bt[k], QStringLiteral("is below 0: a reach cannot be negative."));
+            pxlp::regleZone(z, x);
+            ecritZone(z);
+        });
+        nommeSaisie(txtx_bt[k], QString::fromUtf8(titres[k]));
+        txtX_HT[k] = creeLibelle(g, QString::fromUtf8(etiquettesHT[k]));
+        txta[k] = creeLibelle(g, "txta" + n);
+        txtN[k] = creeLibelle(g, "txtN" + n);
+        txtXreg_BT[k] = creeLibelle(g, "txtX" + n + "reg_BT");
+        txtXReg_HT[k] = creeLibelle(g, QString::fromUtf8(etiquettesRegHT[k]));
+        rangee(g, {"X" + n + " desired :", txtx_bt[k], ohmS, txtX_HT[k], ohmP});
+        rangee(g, {"a" + n + " =", txta[k], "N" + n + " =", txtN[k]});
+        rangee(g, {"X" + n + " set :", txtXreg_BT[k], ohmS, txtXReg_HT[k], ohmP});
+        legende(g, QStringLiteral("2 coding wheels settable from 0 to 99"));
+        if (z == 3) legende(g, QStringLiteral("  x3 set = 20 * a3 / ((N3+1) * I secondary)"));
+        v->addWidget(g);
+    }
+    v->addStretch();
+}
+
+void frmPXLP::construitMiseEnRoute(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Pick up"), page));
+    chkPompage = new QCheckBox(QStringLiteral("Out of step"), page);
+    chkPompage->setObjectName("chkPompage");
+    v->addWidget(chkPompage);
+    connect(chkPompage, &QCheckBox::toggled, this, [this](bool coche) {
+        if (dechargee()) return;
+        piegeErreur([&] { pxlp::clicPompage(coche); });
+    });
+
+    auto* g4 = cadre(QStringLiteral("Forward pick up reactance (X4)"), page);
+    txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
+        pxlp::regleX4(litValeur(txtX4_bt));
+        ecrit(txtX4_HT, R.PD3A_X4_HT, formatOhm);
+        ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, formatOhm);
+        ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, formatOhm);
+        ecrit(txtN4, R.PXLC_N4, "00");
+    });
+    nommeSaisie(txtX4_bt, QStringLiteral("Forward pick up reactance (X4)"));
+    txtX4_HT = creeLibelle(g4, "txtX4_HT");
+    txtX4reg_BT = creeLibelle(g4, "txtX4reg_BT");
+    txtX4Reg_HT = creeLibelle(g4, "txtX4Reg_HT");
+    txtN4 = creeLibelle(g4, "txtN4");
+    rangee(g4, {"X4 desired :", txtX4_bt, ohmS, txtX4_HT, ohmP});
+    rangee(g4, {"N4 =", txtN4});
+    rangee(g4, {"X4 set :", txtX4reg_BT, ohmS, txtX4Reg_HT, ohmP});
+    legende(g4, QStringLiteral("2 coding wheels settable from 3 to 99"));
+    v->addWidget(g4);
+
+    auto* g5 = cadre(QStringLiteral("Backward pick up reactance (X5)"), page);
+    txtX5_bt = creeBoite(g5, "txtX5_bt", "##0.00", [this] {
+        pxlp::regleX5(litValeur(txtX5_bt));
+        ecritX5();
+        formateTexte(txtpk5, R.PXLC_pk5);
+    });
+    nommeSaisie(txtX5_bt, QStringLiteral("Backward pick up reactance (X5)"));
+    txtX5_HT = creeLibelle(g5, "txtX5_HT");
+    txtX5reg_BT = creeLibelle(g5, "txtX5reg_BT");
+    txtX5Reg_HT = creeLibelle(g5, "txtX5Reg_HT");
+    txtpk5 = creeBoite(g5, "txtpk5", "0.###", [this] {
+        pxlp::reglePk5(litValeur(txtpk5));
+        ecritX5();
+        formateTexte(txtpk5, R.PXLC_pk5);
+        formateTexte(txtX5_bt, R.PXLC_X5_bT);
+    });
+    nommeSaisie(txtpk5, QStringLiteral("Factor k5"));
+    txtk5 = creeLibelle(g5, "txtk5");
+    rangee(g5, {"X5 desired :", txtX5_bt, ohmS, txtX5_HT, ohmP});
+    rangee(g5, {"k5 :", txtpk5, "thus             K5 = ", txtk5});
+    rangee(g5, {"X5 set :", txtX5reg_BT, ohmS, txtX5Reg_HT, ohmP});
+    legende(g5, QStringLiteral("Values:     1      0.5      0.25      0.125"));
+    v->addWidget(g5);
+    v->addStretch();
+}
+
+void frmPXLP::construitSignal(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Signal"), page));
+    chkTéléaction = new QCheckBox(QStringLiteral("Presence of a signalling scheme"), page);
+    chkTéléaction->setObjectName("chkTéléaction");
+    v->addWidget(chkTéléaction);
+    frmTéléaction = new QGroupBox(QStringLiteral("Signalling scheme"), page);
+    frmTéléaction->setObjectName("frmTéléaction");
+    auto* vt = new QVBoxLayout(frmTéléaction);
+    chkVerrouillage = new QRadioButton(QStringLiteral("Blocking overreach"), frmTéléaction);
+    chkVerrouillage->setObjectName("chkVerrouillage");
+    chkAccélération = new QRadioButton(QStringLiteral("Acceleration"), frmTéléaction);
+    chkAccélération->setObjectName("chkAccélération");
+    chkDoublée = new QCheckBox(QStringLiteral("Doubled signal"), frmTéléaction);
+    chkDoublée->setObjectName("chkDoublée");
+    vt->addWidget(chkVerrouillage);
+    vt->addWidget(chkAccélération);
+    vt->addWidget(chkDoublée);
+    frmTéléaction->hide();
+    v->addWidget(frmTéléaction);
+    v->addStretch();
+
+    connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) { frmTéléaction->setVisible(oui); });
+    connect(chkDoublée, &QCheckBox::toggled, this, [](bool oui) { R.PDS_Doublee = oui; });
+}
+
+void frmPXLP::construitTemporisations(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Timers"), page));
+    struct Tempo {
+        const char* cadre;
+        const char* desire;
+        const char* roues;
+    };
+    const Tempo tempos[5] = {
+        {"First step timer on a short line", "T1 desired = ", "Position of both coding wheels"},
+        {"Second step timer", "T2 desired = ", "Position of both coding wheels "},
+        {"Third step timer", "T3 desired = ", "Position of both coding wheels"},
+        {"Forward pick up timer", "T4 desired = ", "Positionof both coding wheels"},
+        {"Backward pick up timer", "T5 Désiré = ", "Position of both coding wheels"},
+    };
+    for (int n = 1; n <= 5; ++n) {
+        const size_t k = size_t(n - 1);
+        const QString t = QString::number(n);
+        auto* g = cadre(QString::fromUtf8(tempos[k].cadre), page);
+        txtTdés[k] = creeBoite(g, "txtT" + t + "dés", "###0", [this, n, k] {
+            const int16_t valeur = litEntier16(txtTdés[k]);
+            if (n == 1) {
+                R.PD3A_t1 = valeur;
+                montreErreur(pxlp::avertissementT1(valeur, false, chkAccélération->isChecked()));
+            }
+            pxlp::regleTemporisation(n, valeur);
+            ecritTemporisation(n);
+        });
+        nommeSaisie(txtTdés[k], QString::fromUtf8(tempos[k].cadre));
+        txtPT[k] = creeLibelle(g, "txtPT" + t);
+        txtTReg[k] = creeLibelle(g, "txtT" + t + "Reg");
+        rangee(g, {QString::fromUtf8(tempos[k].desire), txtTdés[k], "ms", QString::fromUtf8(tempos[k].roues),
+                   txtPT[k], "T" + t + " set = ", txtTReg[k], "ms"});
+        if (n == 2) {
+            txtS6 = creeLibelle(g, "txtS6");
+            rangee(g, {"", "", "", "Position of S6 on the card QT", txtS6});
+        }
+        v->addWidget(g);
+    }
+    v->addStretch();
+}
+
+void frmPXLP::construitPanneau() {
+    RéglageErreur = new QFrame(this);
+    RéglageErreur->setObjectName("RéglageErreur");
+    RéglageErreur->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    RéglageErreur->setAutoFillBackground(true);
+    auto* v = new QVBoxLayout(RéglageErreur);
+    v->addWidget(titrePage(QStringLiteral("Setting problems"), RéglageErreur));
+    v->addWidget(texte(QStringLiteral("The relay studied here operates with a zero sequence current percentage relay"),
+                       RéglageErreur));
+
+    frmDia89 = new QGroupBox(
+        QStringLiteral("The characteristic of the relay is not compatible with the transit characteristic"),
+        RéglageErreur);
+    frmDia89->setObjectName("frmDia89");
+    auto* v89 = new QVBoxLayout(frmDia89);
+    for (const char* t : {"To solve this problem you can try:", "_ to lower the ratio a / b", "_ to lower delta",
+                          "_ to lower k5"})
+        v89->addWidget(texte(QString::fromUtf8(t), frmDia89));
+    v->addWidget(frmDia89);
+
+    frmdia4 = new QGroupBox(QStringLiteral("The pick up reach is lower than the third zone reach"), RéglageErreur);
+    frmdia4->setObjectName("frmdia4");
+    auto* v4 = new QVBoxLayout(frmdia4);
+    v4->addWidget(texte(QStringLiteral("To solve this problem you may try to lower the ratio a/b"), frmdia4));
+    v->addWidget(frmdia4);
+
+    auto* choix = new QHBoxLayout;
+    auto tableau = [&](const QString& titre, const QString& nom, std::map<int, QRadioButton*>& items,
+                       std::initializer_list<std::pair<int, const char*>> libelles) {
+        auto* g = new QGroupBox(titre, RéglageErreur);
+        auto* vg = new QVBoxLayout(g);
+        for (const auto& [index, libelle] : libelles) {
+            auto* o = new QRadioButton(QString::fromUtf8(libelle), g);
+            o->setObjectName(nomIndexe(nom, index));
+            items[index] = o;
+            vg->addWidget(o);
+        }
+        choix->addWidget(g);
+    };
+    tableau(QStringLiteral("Ratio a/b"), QStringLiteral("chkab"), chkab,
+            {{47, "0.47"}, {58, "0.58"}, {70, "0.70"}, {84, "0.84"}, {100, "1"}});
+    tableau(QStringLiteral("Parameter k5"), QStringLiteral("chkk5"), chkk5,
+            {{125, "0.125"}, {250, "0.25"}, {500, "0.5"}, {1000, "1"}});
+    tableau(QStringLiteral("Parameter delta"), QStringLiteral("chkdelta"), chkdelta,
+            {{1, "0.1"}, {2, "0.2"}, {4, "0.4"}, {10, "1"}});
+    v->addLayout(choix);
+
+    auto* boutons = new QHBoxLayout;
+    CmdRégler = new QPushButton(QStringLiteral("Set"), RéglageErreur);
+    CmdRégler->setObjectName("CmdRégler");
+    CmdRégler->setAutoDefault(false);
+    CmdAnnuler = new QPushButton(QStringLiteral("Continue"), RéglageErreur);
+    CmdAnnuler->setObjectName("CmdAnnuler");
+    CmdAnnuler->setAutoDefault(false);
+    boutons->addStretch();
+    boutons->addWidget(CmdRégler);
+    boutons->addWidget(CmdAnnuler);
+    v->addLayout(boutons);
+    v->addStretch();
+
+    connect(CmdRégler, &QPushButton::clicked, this, [this] {
+        pxlp::choisitParametres(itemChoisi(chkab), itemChoisi(chkk5), itemChoisi(chkdelta));
+        frmDia89->hide();
+        frmdia4->hide();
+        fermePanneau();
+        calculeParametresEtZones();
+    });
+    connect(CmdAnnuler, &QPushButton::clicked, this, [this] {
+        problemeIgnore = true;
+        fermePanneau();
+    });
+
+    // The pages leave room for the panel, which covers them when shown.
+    const QSize taille = RéglageErreur->sizeHint();
+    Options[0]->setMinimumSize(taille);
+    RéglageErreur->hide();
+}
+
+void frmPXLP::placePanneau() { RéglageErreur->setGeometry(Options[0]->geometry()); }
+
+void frmPXLP::fermePanneau() {
+    RéglageErreur->hide();
+    montrePage(ongletCourant);
+}
+
+void frmPXLP::resizeEvent(QResizeEvent* e) {
+    FenetreReglage::resizeEvent(e);
+    placePanneau();
+}
+
+void frmPXLP::montreErreur(const QString& t) {
+    Erreur->setText(t);
+    Erreur->setVisible(!t.isEmpty());
+}
+
+void frmPXLP::ecritSignalisation() {
+    chkTéléaction->setChecked(R.SA511_Teleaction);
+    if (R.PD3A_Acceleration) chkAccélération->setChecked(true);
+    if (!R.PD3A_Acceleration) chkVerrouillage->setChecked(true);
+    chkDoublée->setChecked(R.PDS_Doublee);
+}
+
+void frmPXLP::ecritZone(int z) {
+    const size_t k = size_t(z - 1);
+    const double ht[3] = {R.PD3A_X1_HT, R.PD3A_X2_HT, R.PD3A_X3_HT};
+    const double a[3] = {double(R.PXLC_a1), double(R.PXLC_a2), double(R.PXLP_a3)};
+    const double n[3] = {double(R.PXLC_N1), double(R.PXLC_N2), double(R.PXLP_N3)};
+    const double reg[3] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT};
+    const double regHT[3] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT};
+    ecrit(txtX_HT[k], ht[k], formatOhm);
+    ecrit(txta[k], a[k], "##0");
+    ecrit(txtN[k], n[k], "00");
+    ecrit(txtXreg_BT[k], reg[k], formatOhm);
+    ecrit(txtXReg_HT[k], regHT[k], formatOhm);
+}
+
+void frmPXLP::ecritX5() {
+    ecrit(txtX5_HT, R.PXLC_X5_HT, formatOhm);
+    ecrit(txtX5reg_BT, R.PXLC_X5reg_BT, formatOhm);
+    ecrit(txtX5Reg_HT, R.PXLC_X5Reg_HT, formatOhm);
+    ecrit(txtk5, R.PXLC_k5, "0");
+}
+
+void frmPXLP::ecritTemporisation(int n) {
+    const size_t k = size_t(n - 1);
+    const int16_t positions[5] = {R.PXLC_PT1, R.PXLC_PT2, R.PXLC_PT3, R.PXLC_PT4, R.PXLP_PT5};
+    const int16_t regles[5] = {R.PXLC_t1reg, R.PXLC_T2Reg, R.PXLC_T3Reg, R.PXLC_T4Reg, R.PXLP_T5Reg};
+    ecrit(txtPT[k], positions[k], "00");
+    ecrit(txtTReg[k], regles[k], "###0");
+    if (n == 2) ecrit(txtS6, R.PXLC_S6, "0");
+}
+
+void frmPXLP::afficheReglages() {
+    piegeErreur([&] {
+        ecritSignalisation();
+        if (core.modeReglerTout) {
+            R.PXLC_pk5 = reseau.ligneLongue ? 0.5 : 1;
+            R.PD3A_Pompage = true;
+            R.PXLP_angleAB = 90;
+            R.PXLP_ab = 1;
+            R.PDS_delta = 0.2;
+        } else {
+            // Its Click handler does nothing when the box agrees.
+            chkPompage->setChecked(R.PD3A_Pompage);
+        }
+        calculeParametresEtZones();
+    });
+}
+
+void frmPXLP::calculeParametresEtZones() {
+    piegeErreur([&] {
+        pxlp::calculeParametresEtZones(membres);
+        ecrit(txtk5, R.PXLC_k5, "0");
+        formateTexte(txtpk5, R.PXLC_pk5);
+        choisitItem(chkk5, 1000 * R.PXLC_pk5);
+        formateTexte(txtab, R.PXLP_ab);
+        choisitItem(chkab, 100 * R.PXLP_ab);
+        if (R.PD3A_Pompage) {
+            formateTexte(txtdelta, R.PDS_delta);
+            choisitItem(chkdelta, 10 * R.PDS_delta);
+            ecrit(txtlargeBT, membres.largeurBandeBT, "0.0#");
+            ecrit(txtlargeHT, membres.largeurBandeHT, "0.0#");
+        }
+        formateTexte(txtg, R.PXLP_g);
+        formateTexte(txtko, R.PD3A_ko_reg);
+        ecrit(txtPko, R.PXLC_Pko, "#0");
+        ecrit(txtko_réglé, R.PXLC_ko_regle, "0.0");
+        formateTexte(txtir, R.PXLC_ir);
+        ecrit(txtPir, R.PXLC_Pir, "#0");
+        ecrit(txtir_réglé, R.PXLC_ir_regle, "0.0");
+        formateTexte(txtteta, R.PXLC_teta);
+        ecrit(txtPTETA, R.PXLC_PTETA, "#0");
+        ecrit(txtTETA_réglé, R.PD3A_teta, "##0");
+        const double desires[3] = {R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt};
+        for (int z = 1; z <= 3; ++z) {
+            formateTexte(txtx_bt[size_t(z - 1)], desires[z - 1]);
+            ecritZone(z);
+        }
+        calculeMiseEnRoute();
+    });
+}
+
+void frmPXLP::calculeMiseEnRoute() {
+    piegeErreur([&] {
+        pxlp::calculeMiseEnRoute();
+        calculeReglageX4X5();
+    });
+}
+
+void frmPXLP::calculeReglageX4X5() {
+    piegeErreur([&] {
+        pxlp::calculeReglageX4X5();
+        formateTexte(txtX4_bt, R.PD3A_X4_bt);
+        ecrit(txtX4_HT, R.PD3A_X4_HT, formatOhm);
+        ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, formatOhm);
+        ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, formatOhm);
+        ecrit(txtN4, R.PXLC_N4, "00");
+        formateTexte(txtX5_bt, R.PXLC_X5_bT);
+        ecrit(txtX5_HT, R.PXLC_X5_HT, formatOhm);
+        ecrit(txtX5reg_BT, R.PXLC_X5reg_BT, formatOhm);
+        ecrit(txtX5Reg_HT, R.PXLC_X5Reg_HT, formatOhm);
+        pxlp::calculeResistances();
+        calculeTemporisations();
+    });
+}
+
+void frmPXLP::calculeTemporisations() {
+    piegeErreur([&] {
+        if (core.modeReglerTout) pxlp::proposeSignalisation();
+        // The scheme as the boxes stand now.
+        if (chkTéléaction->isChecked()) {
+            frmTéléaction->show();
+            R.PXLC_QLDS6 = pxlp::positionQLDS6(chkVerrouillage->isChecked());
+        } else {
+            frmTéléaction->hide();
+        }
+        // Blocking overreach is a scheme: without one a null T1 is right.
+        montreErreur(pxlp::avertissementT1(R.PD3A_t1, chkTéléaction->isChecked() && chkVerrouillage->isChecked(),
+                                           chkAccélération->isChecked()));
+        pxlp::calculeTemporisations();
+        ecritSignalisation();
+        const int16_t desires[5] = {R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4, R.PXLP_T5des};
+        for (int n = 1; n <= 5; ++n) {
+            formateTexte(txtTdés[size_t(n - 1)], desires[n - 1]);
+            ecritTemporisation(n);
+        }
+        verifieReglages();
+    });
+}
+
+void frmPXLP::verifieReglages() {
+    piegeErreur([&] {
+        R.SA511_Teleaction = chkTéléaction->isChecked();
+        R.PD3A_Acceleration = chkAccélération->isChecked();
+        // S6 of the QLD card follows the scheme just stored, so OK on the
+        // "Signal" page does not leave the position of the former scheme.
+        if (R.SA511_Teleaction) R.PXLC_QLDS6 = pxlp::positionQLDS6(!R.PD3A_Acceleration);
+        // As typed, without the wheels' limits; within the 16 bits of the
+        // variables.
+        int16_t* temporisations[4] = {&R.PD3A_t1, &R.PD3A_t2, &R.PD3A_t3, &R.PD3A_t4};
+        for (size_t k = 0; k < 4; ++k)
+            *temporisations[k] = versEntier(borne(litNombre(txtTdés[k]), std::numeric_limits<int16_t>::min(),
+                                                  std::numeric_limits<int16_t>::max()));
+        pxlp::verifieReglages();
+        if (core.modeReglerTout && pxlp::problemeReglage() && !problemeIgnore) {
+            if (diag.diagDiscordance[34]) frmDia89->show();
+            if (diag.diagDiscordance[37]) frmdia4->show();
+            placePanneau();
+            RéglageErreur->raise();
+            RéglageErreur->show();
+        }
+    });
+}
+
+void frmPXLP::etapeOnglet(int i) {
+    switch (i) {
+    case 0:
+    case 1:
+    case 2: calculeParametresEtZones(); break;
+    case 3:
+    case 4: verifieReglages(); break;
+    default: break;
+    }
+}
+
+void frmPXLP::recadreTrace() { zoomIdeal(); }
+
+void frmPXLP::avantInitialisationChargement() {
+    frmDia89->hide();
+    frmdia4->hide();
+    problemeIgnore = false;
+}
+
+void frmPXLP::apresEntree() {
+    for (QFrame* o : Onglet) o->show();
+}
+
+bool frmPXLP::peutMontrerPage() { return RéglageErreur->isHidden(); }

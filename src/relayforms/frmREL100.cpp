@@ -1,0 +1,390 @@
+#include "relayforms/frmREL100.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/saisie.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "relayforms/calcul_rel100.h"
+#include "relayforms/outils_reglage.h"
+#include "relayforms/reglages.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+EtatReglages& R = reglages;
+
+DescriptionFenetre descriptionREL100() {
+    DescriptionFenetre d;
+    d.titres = {QStringLiteral("&Pick up"), QStringLiteral("&Zones"), QStringLiteral("&Timers"),
+                QStringLiteral("Signal"), QStringLiteral("&Tripping")};
+    d.lettres = {{'M', 0}, {'Z', 1}, {'T', 2}, {'A', 3}, {'D', 4}};
+    d.lettresSousAlt = true;
+    d.clicSurOnglet = false;
+    d.avertissementLiaison =
+        QStringLiteral("Attention, the case of plant - substation link is not studied for the REL 100.");
+    d.questionLigne1 = QStringLiteral("Attention, in mode \"return\"");
+    d.questionLigne2 =
+        QStringLiteral("the selection of a nail index on the left make re-reckon all the nail indexes on the right.");
+    d.boutonContinuer = QStringLiteral("&Continue");
+    d.boutonAnnuler = QStringLiteral("&Cancel");
+    d.sauteValidationSiSignalee = false;
+    d.erreurInitialise = Fermeture::masque;
+    d.erreurActivation = Fermeture::decharge;
+    d.okMasque = false;
+    return d;
+}
+
+const QString ohmS = QStringLiteral("ΩS");
+const QString ohmP = QStringLiteral("ΩP)");
+const QString formatOhm = QStringLiteral("##0.00");
+const QString formatFacteur = QStringLiteral("0.000");
+}  // namespace
+
+frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
+    setObjectName("frmREL100");
+    construitPriseEnRoute(Options[0]);
+    construitZones(Options[1]);
+    construitTemporisations(Options[2]);
+    construitSignal(Options[3]);
+    construitDeclenchement(Options[4]);
+    piedModele(QStringLiteral("REL 100"));
+}
+
+void frmREL100::ligneZone(QGroupBox* g, int i, const char* x, const char* r, const char* rn, const char* kn) {
+    const auto k = size_t(i);
+    // A zone value reaches its variable only when the zones step reads the
+    // boxes; leaving a box refuses what could not be read. Typing shows the
+    // primary value beside the box.
+    const auto boiteOhm = [&](BoiteTexte*& b, const QString& nom, const char* legende, QLabel*& libelle,
+                              const QString& nomLibelle) {
+        BoiteTexte** place = &b;
+        b = creeBoite(g, nom, formatOhm, [place] { verifie(litValeur(*place) * reseau.rapportImpedance); });
+        libelle = creeLibelle(g, nomLibelle);
+        nommeSaisie(b, QString::fromUtf8(legende).simplified());
+        QLabel* l = libelle;
+        surChangement(b, [place, l] { ecrit(l, litValeur(*place) * reseau.rapportImpedance, formatOhm); });
+        rangee(g, {QString::fromUtf8(legende), b, ohmS, "(", libelle, ohmP});
+    };
+    boiteOhm(txtx[k], QStringLiteral("txtx%1").arg(i), x, lblX[k], QStringLiteral("lblX%1").arg(i));
+    boiteOhm(txtr[k], QStringLiteral("txtr%1").arg(i), r, lblR[k], QStringLiteral("lblR%1").arg(i));
+    boiteOhm(txtrn[k], QStringLiteral("txtrn%1").arg(i), rn, lblRN[k], QStringLiteral("lblRN%1").arg(i));
+    BoiteTexte** place = &txtkn[k];
+    txtkn[k] = creeBoite(g, QStringLiteral("txtkn%1").arg(i), formatFacteur, [place] { litValeur(*place); });
+    nommeSaisie(txtkn[k], QString::fromUtf8(kn).simplified());
+    rangee(g, {QString::fromUtf8(kn), txtkn[k]});
+}
+
+void frmREL100::construitPriseEnRoute(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Pick up"), page));
+    auto* avant = cadre(QString(), page);
+    ligneZone(avant, 3, "Reactive limit of forward pick up  (X3)", "Multiphase resistive limit of forward pick up  (R3)",
+              "Phase to earth  resistive limit of  forward pick up  (RN3)", "Third zone earth factor (KN3)");
+    v->addWidget(avant);
+    auto* arriere = cadre(QString(), page);
+    ligneZone(arriere, 4, "Reactive limit of backward pick up  (X4)",
+              "Multiphase resistive limit of backward pick up  (R4)",
+              "Phase to earth resistive limit of backward pick up  (RN4)", "Fourth zone earth factor (KN4)");
+    v->addWidget(arriere);
+    auto* io = cadre(QString(), page);
+    txtio3 = creeBoite(io, QStringLiteral("txtio3"), formatFacteur, [this] { litValeur(txtio3); });
+    nommeSaisie(txtio3, QStringLiteral("Earth current relay"));
+    rangee(io, {"Earth current relay", txtio3, "%"});
+    v->addWidget(io);
+
+    frmantipompage = new QGroupBox(page);
+    frmantipompage->setObjectName("frmantipompage");
+    auto* vp = new QVBoxLayout(frmantipompage);
+    chkPompage = new QCheckBox(QStringLiteral("out of step"), frmantipompage);
+    chkPompage->setObjectName("chkPompage");
+    vp->addWidget(chkPompage);
+    v->addWidget(frmantipompage);
+    connect(chkPompage, &QCheckBox::toggled, this, [this] { clicPompage(); });
+
+    txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  1 A"), page);
+    txtInerr->setObjectName("txtInerr");
+    txtInerr->setStyleSheet(QStringLiteral("color: red"));
+    txtInerr->hide();
+    v->addWidget(txtInerr);
+    v->addStretch();
+}
+
+void frmREL100::construitZones(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Zones"), page));
+    auto* z1 = cadre(QString(), page);
+    ligneZone(z1, 1, "First zone reactance (X1)", "Multiphase  first zone resistive limit  (R1)",
+              "Phase to earth  first zone resistive limit  (RN1)", "First zone earth factor (KN1)");
+    v->addWidget(z1);
+    auto* z2 = cadre(QString(), page);
+    ligneZone(z2, 2, "Second zone reactance (X2)", "Multiphase second zone resistive limit  (R2)",
+              "Phase to earth second zone resistive limit (RN2)", "Second zone eath factor (KN2)");
+    v->addWidget(z2);
+    auto* rapport = cadre(QString(), page);
+    lblRsurX = creeLibelle(rapport, QStringLiteral("lblRsurX"));
+    rangee(rapport, {"Ratio RN1 / X1", lblRsurX});
+    v->addWidget(rapport);
+    v->addStretch();
+
+    // RN1 and X1 also show their ratio while they are typed; with X1 at 0 it
+    // stays as it was.
+    const auto ratio = [this] {
+        ecrit(lblRsurX, divise(litValeur(txtrn[1]), litValeur(txtx[1])), QStringLiteral("#0.0"));
+    };
+    surChangement(txtrn[1], ratio);
+    surChangement(txtx[1], ratio);
+}
+
+void frmREL100::construitTemporisations(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Timers"), page));
+    auto* g = cadre(QString(), page);
+    const char* legendes[] = {nullptr, "First step timer       (T1)", "Secons step timer       (T2)",
+                              "Third step timer     (T3)", "Pick up timer       (T4)"};
+    for (size_t i = 1; i <= 4; ++i) {
+        BoiteTexte** place = &txtt[i];
+        txtt[i] = creeBoite(g, QStringLiteral("txtt%1").arg(i), QStringLiteral("###0"), [place, i] {
+            R.SA511_tempo[i] = litLongBorne(*place, 0, rel100::tempoMaxi);
+            formateTexte(*place, R.SA511_tempo[i]);
+        });
+        nommeSaisie(txtt[i], QString::fromUtf8(legendes[i]).simplified());
+        rangee(g, {QString::fromUtf8(legendes[i]), txtt[i], "ms        (maximal value 10 s)"});
+    }
+    v->addWidget(g);
+    v->addStretch();
+}
+
+void frmREL100::construitSignal(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Signalling scheme"), page));
+    chkTéléaction = new QCheckBox(QStringLiteral("Presence of signalling scheme"), page);
+    chkTéléaction->setObjectName("chkTéléaction");
+    v->addWidget(chkTéléaction);
+
+    panTéléaction = new QWidget(page);
+    panTéléaction->setObjectName("panTéléaction");
+    auto* vt = new QVBoxLayout(panTéléaction);
+    fraportéeréduite = new QGroupBox(panTéléaction);
+    fraportéeréduite->setObjectName("fraportéeréduite");
+    auto* vr = new QVBoxLayout(fraportéeréduite);
+    chkPortéeEtendue = new QRadioButton(QStringLiteral("Blocking overreach"), fraportéeréduite);
+    chkPortéeEtendue->setObjectName("chkPortéeEtendue");
+    chkportéeréduite = new QRadioButton(QStringLiteral("Acceleration"), fraportéeréduite);
+    chkportéeréduite->setObjectName("chkportéeréduite");
+    vr->addWidget(chkPortéeEtendue);
+    vr->addWidget(chkportéeréduite);
+    vt->addWidget(fraportéeréduite);
+    panEtendue = new QWidget(panTéléaction);
+    panEtendue->setObjectName("panEtendue");
+    auto* ve = new QVBoxLayout(panEtendue);
+    chkVer1Zone = new QCheckBox(QStringLiteral("Blocking overreach with independent first zone"), panEtendue);
+    chkVer1Zone->setObjectName("chkVer1Zone");
+    ve->addWidget(chkVer1Zone);
+    vt->addWidget(panEtendue);
+    v->addWidget(panTéléaction);
+    // The panels follow their buttons, none of which is set yet.
+    panTéléaction->hide();
+    panEtendue->hide();
+
+    auto* selecteur = cadre(QString(), page);
+    lblxph_bt = creeLibelle(selecteur, QStringLiteral("lblxph_bt"));
+    lblxph_ht = creeLibelle(selecteur, QStringLiteral("lblxph_ht"));
+    lblRph_bt = creeLibelle(selecteur, QStringLiteral("lblRph_bt"));
+    lblRph_ht = creeLibelle(selecteur, QStringLiteral("lblRph_ht"));
+    rangee(selecteur, {"Inductive limit of phase selector", lblxph_bt, ohmS, "(", lblxph_ht, ohmP});
+    rangee(selecteur, {"Resistive limit of the phase selector", lblRph_bt, ohmS, "(", lblRph_ht, ohmP});
+    v->addWidget(selecteur);
+    v->addStretch();
+
+    connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
+        R.SA511_Teleaction = oui;
+        panTéléaction->setVisible(oui);
+    });
+    connect(chkPortéeEtendue, &QRadioButton::clicked, this, [this] {
+        const bool choisie = chkPortéeEtendue->isChecked();
+        panEtendue->setVisible(choisie);
+        R.SA511_porteereduite = !choisie;
+    });
+    connect(chkportéeréduite, &QRadioButton::clicked, this, [this] {
+        const bool choisie = chkportéeréduite->isChecked();
+        R.SA511_porteereduite = choisie;
+        panEtendue->setVisible(!choisie);
+    });
+    connect(chkVer1Zone, &QCheckBox::toggled, this, [](bool oui) { R.REL100_Ver1Zone = oui; });
+}
+
+void frmREL100::construitDeclenchement(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    chkmono = new QCheckBox(QStringLiteral("Single phase reclosing authorised"), page);
+    chkmono->setObjectName("chkmono");
+    v->addWidget(chkmono);
+    panMono = new QGroupBox(QStringLiteral("Type of tripping"), page);
+    panMono->setObjectName("panMono");
+    auto* vm = new QVBoxLayout(panMono);
+    chkZone12 = new QRadioButton(QStringLiteral("On zones 1 and 2"), panMono);
+    chkZone12->setObjectName("chkZone12");
+    chkzone1 = new QRadioButton(QStringLiteral("On zone 1 only"), panMono);
+    chkzone1->setObjectName("chkzone1");
+    vm->addWidget(chkZone12);
+    vm->addWidget(chkzone1);
+    v->addWidget(panMono);
+    panMono->hide();
+    v->addStretch();
+
+    connect(chkmono, &QCheckBox::toggled, this, [this](bool oui) {
+        R.REL100_mono = oui;
+        panMono->setVisible(oui);
+    });
+    connect(chkzone1, &QRadioButton::clicked, this, [this] { R.REL100_zone1 = chkzone1->isChecked(); });
+    connect(chkZone12, &QRadioButton::clicked, this, [this] { R.REL100_zone1 = !chkZone12->isChecked(); });
+}
+
+// A click on "out of step" that changes the option turns the proposal mode
+// on; every change proposes (or fills) again.
+void frmREL100::clicPompage() {
+    if (dechargee()) return;
+    if (chkPompage->isChecked() != R.PD3A_Pompage) core.modeReglerTout = true;
+    proposeReglages();
+}
+
+void frmREL100::proposeReglages() {
+    piegeErreur([&] {
+        txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
+        // Set from code, the box runs its handler: a second fill, nested.
+        if (!core.modeReglerTout) chkPompage->setChecked(R.PD3A_Pompage);
+        R.PD3A_deltarInt = rel100::facteurPompage(R.PD3A_Pompage);
+        if (core.modeReglerTout) {
+            R.PD3A_Pompage = chkPompage->isChecked();
+            R.PD3A_deltarInt = rel100::facteurPompage(R.PD3A_Pompage);
+            // A plant-to-substation link is not studied: nothing is proposed,
+            // the settings held are shown and checked (the tab switch warns).
+            if (rel100::proposeReglages() == rel100::Proposition::incompatible) avertitDonneesIncompatibles();
+        }
+        remplitZones();
+        calculeZones();
+    });
+}
+
+void frmREL100::remplitZones() {
+    const auto ecritZone = [this](size_t i, double r, double x, double rn, double kn) {
+        formateTexte(txtr[i], r);
+        formateTexte(txtx[i], x);
+        formateTexte(txtrn[i], rn);
+        formateTexte(txtkn[i], kn);
+    };
+    ecritZone(3, R.REL100_r3, R.SA511_x[3], R.REL100_rn3, R.REL100_kn3);
+    ecritZone(4, R.REL100_r4, R.SA511_x[4], R.REL100_rn4, R.REL100_kn4);
+    formateTexte(txtio3, R.REL100_io3);
+    ecritZone(1, R.REL100_r1, R.SA511_x[1], R.REL100_rn1, R.REL100_kn1);
+    ecritZone(2, R.REL100_r2, R.SA511_x[2], R.REL100_rn2, R.REL100_kn2);
+}
+
+void frmREL100::calculeZones() {
+    piegeErreur([&] {
+        // Every box is read before any value is stored.
+        const double r3 = litNombre(txtr[3]), rn3 = litNombre(txtrn[3]), x3 = litNombre(txtx[3]),
+                     kn3 = litNombre(txtkn[3]);
+        const double r4 = litNombre(txtr[4]), rn4 = litNombre(txtrn[4]), x4 = litNombre(txtx[4]),
+                     kn4 = litNombre(txtkn[4]);
+        const double io3 = litNombre(txtio3);
+        const double r1 = litNombre(txtr[1]), rn1 = litNombre(txtrn[1]), x1 = litNombre(txtx[1]),
+                     kn1 = litNombre(txtkn[1]);
+        const double r2 = litNombre(txtr[2]), rn2 = litNombre(txtrn[2]), x2 = litNombre(txtx[2]),
+                     kn2 = litNombre(txtkn[2]);
+        R.REL100_r3 = r3, R.REL100_rn3 = rn3, R.SA511_x[3] = x3, R.REL100_kn3 = kn3;
+        R.REL100_r4 = r4, R.REL100_rn4 = rn4, R.SA511_x[4] = x4, R.REL100_kn4 = kn4;
+        R.REL100_io3 = io3;
+        R.REL100_r1 = r1, R.REL100_rn1 = rn1, R.SA511_x[1] = x1, R.REL100_kn1 = kn1;
+        R.REL100_r2 = r2, R.REL100_rn2 = rn2, R.SA511_x[2] = x2, R.REL100_kn2 = kn2;
+
+        // X1 = 0 stops here, the values read stored and the labels as they were.
+        rel100::calculeZones();
+
+        const double ri = reseau.rapportImpedance;
+        const QString primaire = QStringLiteral("#0.##");
+        ecrit(lblR[1], R.REL100_r1_ht, primaire);
+        ecrit(lblRN[1], R.REL100_rn1_ht, primaire);
+        ecrit(lblR[2], R.REL100_r2_ht, primaire);
+        ecrit(lblRN[2], R.REL100_rn2_ht, primaire);
+        ecrit(lblR[3], R.REL100_r3_ht, primaire);
+        ecrit(lblRN[3], R.REL100_rn3_ht, primaire);
+        ecrit(lblR[4], R.REL100_r4_ht, primaire);
+        ecrit(lblRN[4], R.REL100_rn4_ht, primaire);
+        const QString selecteur = QStringLiteral("#0.00");
+        ecrit(lblRph_bt, divise(R.REL100_rph_ht, ri), selecteur);
+        ecrit(lblRph_ht, R.REL100_rph_ht, selecteur);
+        ecrit(lblxph_bt, R.REL100_xph, selecteur);
+        ecrit(lblxph_ht, R.REL100_xph * ri, selecteur);
+        ecrit(lblRsurX, R.SA511_ro, QStringLiteral("#0.0"));
+
+        for (size_t i = 1; i <= 4; ++i) formateTexte(txtt[i], R.SA511_tempo[i]);
+        montreSignalisation();
+        calculeTemporisations();
+    });
+}
+
+// The signalling buttons from the variables; their handlers store the same
+// values back and bring the panels into line.
+void frmREL100::montreSignalisation() {
+    choisitOption(R.SA511_porteereduite ? chkportéeréduite : chkPortéeEtendue);
+    chkTéléaction->setChecked(R.SA511_Teleaction);
+    chkVer1Zone->setChecked(R.REL100_Ver1Zone);
+}
+
+void frmREL100::calculeTemporisations() {
+    piegeErreur([&] {
+        for (size_t i = 1; i <= 4; ++i) R.SA511_tempo[i] = versLong(litNombre(txtt[i]));
+        if (core.modeReglerTout) {
+            R.SA511_porteereduite = reseau.ligneLongue;
+            R.SA511_Teleaction = true;
+            R.REL100_Ver1Zone = false;
+        }
+        montreSignalisation();
+        calculeDeclenchement();
+    });
+}
+
+void frmREL100::calculeDeclenchement() {
+    piegeErreur([&] {
+        if (core.modeReglerTout) {
+            R.REL100_mono = true;
+            R.REL100_zone1 = false;
+        }
+        chkmono->setChecked(R.REL100_mono);
+        choisitOption(R.REL100_zone1 ? chkzone1 : chkZone12);
+        verifieReglages();
+    });
+}
+
+void frmREL100::verifieReglages() {
+    piegeErreur([&] {
+        R.SA511_Teleaction = chkTéléaction->isChecked();
+        R.SA511_porteereduite = chkportéeréduite->isChecked();
+        rel100::verifieReglages();
+    });
+}
+
+void frmREL100::etapeOnglet(int i) {
+    switch (i) {
+    case 0:
+    case 1: calculeZones(); break;
+    case 2: calculeTemporisations(); break;
+    case 3: calculeDeclenchement(); break;
+    case 4: verifieReglages(); break;
+    default: break;
+    }
+}
+
+void frmREL100::recadreTrace() {
+    const double ri = reseau.rapportImpedance;
+    double h = 1.2 * 1.25 * std::max(R.REL100_r3_ht, R.REL100_r4_ht);
+    if (1.2 * R.SA511_x[3] * ri > h) h = 1.2 * R.SA511_x[3] * ri;
+    if (1.2 * R.SA511_x[4] * ri > h) h = 1.2 * R.SA511_x[4] * ri;
+    recadreCarre(h);
+}

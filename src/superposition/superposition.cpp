@@ -1,3 +1,0 @@
-#include "superposition/superposition.h"
-
-void montreSuperposition() {}

@@ -1,0 +1,229 @@
+// The PD3A settings report, read back from the PDF it writes: its table
+// head, the rows of both variants, the timers, the signalling lines and the
+// page choices.
+#include "core/diagnostics.h"
+#include "core/fenetres.h"
+#include "core/options.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "persistence/selection.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+#include "printing/travail.h"
+#include "relayforms/frmPD3A.h"
+#include "relayforms/reglages.h"
+
+#include <QTest>
+
+namespace {
+QString fr(const char* t) { return QString::fromUtf8(t); }
+
+bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
+
+// A PD3A6562 setting at 5 A, ratio 2.2, as its window leaves it.
+void reglagePD3A() {
+    EtatReglages& r = reglages;
+    r.PD3A_type1 = false;
+    r.PD3A_type2 = true;
+    r.PD3A_Pompage = true;
+    r.PD3A_rd = 7;
+    r.PD3A_rreg_BT = 7;
+    r.PD3A_rreg_HT = 15.4f;
+    r.PD3A_k1 = 4;
+    r.PD3A_m1 = 2;
+    r.PD3A_X1reg_BT = 2.35;
+    r.PD3A_X1Reg_HT = 5.17;
+    r.PD3A_K2 = 3;
+    r.PD3A_m2 = 9;
+    r.PD3A_X2reg_BT = 3.7;
+    r.PD3A_X2Reg_HT = 8.14;
+    r.PD3A_K3 = 8;
+    r.PD3A_X3reg_BT = 6.66;
+    r.PD3A_X3reg_HT = 14.652;
+    r.PD3A_k4 = 5;
+    r.PD3A_X4reg_BT = 1.16;
+    r.PD3A_X4Reg_HT = 2.552;
+    r.koReglage1 = 7;
+    r.koReglage2 = 10;
+    r.PD3A_ko_reg = 0.7;
+    r.PD3A_pos_teta = 7;
+    r.PD3A_teta = 75;
+    r.PD3A_t1 = 155;
+    r.PD3A_TA = 15;
+    r.PD3A_C = 10;
+    r.PD3A_t2 = 350;
+    r.PD3A_t3 = 600;
+    r.PD3A_t4 = 1200;
+    r.SA511_Teleaction = true;
+    r.PD3A_Acceleration = false;
+    r.PD3A_Verrouillage = true;
+}
+}  // namespace
+
+class TestRapportPD3A : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+    QString fichier;
+    int numero = 0;
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(dossier.isValid());
+    }
+    void init() {
+        nettoyageTest();
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        selection.nomPoste = "Avelin";
+        selection.nomDepart = "Weppes";
+        selection.typeProtection = 3;
+        selection.numeroProtection = 1;
+        EtatReseau& n = reseau;
+        n.trLongueur = {0, 12.5, 0, 0};
+        n.trRL = {0, 3.2, 0, 0};
+        n.trXL = {0, 12.5, 0, 0};
+        n.courantPrimaire = 1000;
+        n.courantSecondaire = 5;
+        n.tensionPrimaire = 225;
+        n.rapportImpedance = 2.2;
+        options.nombreCopies = 1;
+        core.protectionCalculee = true;
+        reglagePD3A();
+        fichier = dossier.filePath(QStringLiteral("pd3a-%1.pdf").arg(++numero));
+        imprimante().sortiePdf(fichier);
+    }
+
+    void rapport6562() {
+        diag.diagDiscordance[20 - 1] = true;
+        diag.diagLimite[20 - 1] = 20.68;
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+
+        // No third page, whatever is chosen.
+        QCOMPARE(nombrePagesPdf(fichier), 2);
+        const QStringList pages = pagesDuPdf(fichier);
+        QVERIFY2(contient(pages[0], "20,68"), qPrintable(pages[0]));
+        const QString t = pages[1];
+        QVERIFY2(contient(t, "characteristics\\s+PD3A  6562\\s+out of step\\s+I secondary =\\s+5\\s+A"), qPrintable(t));
+        QVERIFY(!contient(t, "6062"));
+        QVERIFY(contient(t, "settings\\s+Potentiometers\\s+Secondary values\\s+Primary values"));
+        QVERIFY(contient(t, "Maximal detectable fault resistance"));
+        // Rows 1 and 2 both print the set resistance.
+        QVERIFY2(contient(t, fr("against the close substation\\s+Rd =\\s+7\\s+7\\s+Ω/l\\s+15,40\\s+Ω/l")), qPrintable(t));
+        QVERIFY(contient(t, fr("On the limit of first zone reach\\s+7\\s+Ω/l\\s+15,40\\s+Ω/l")));
+        QVERIFY(contient(t, fr("first zone reactance : X1\\s+K1 =\\s+4\\s+2,35\\s+Ω/ph\\s+5,17\\s+Ω/ph")));
+        QVERIFY(contient(t, "\\n\\s+M1 =\\s+2\\s*\\n"));
+        QVERIFY(contient(t, fr("second zone reactance : X2\\s+K2 =\\s+3\\s+3,70\\s+Ω/ph\\s+8,14\\s+Ω/ph\\s*\\n\\s+M2 =\\s+9\\s*\\n")));
+        QVERIFY(contient(t, fr("Third zone reactance : X3\\s+K3 =\\s+8\\s+6,66\\s+Ω/ph\\s+14,65\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Fourth zone reactance \\(backward\\): X4\\s+K4 =\\s+5\\s+1,16\\s+Ω/ph\\s+2,55\\s+Ω/ph")));
+        QVERIFY(contient(t, "Earth factor: ko\\s+Ko1 =\\s+7\\s+0,70\\s*\\n\\s+Ko2 =\\s+10\\s*\\n"));
+        QVERIFY(contient(t, fr("Line argument : θ\\s+position\\s+7\\s+75\\s+°")));
+        // 7 / 2.35 in "##.##".
+        QVERIFY(contient(t, "ratio Rd / X1\\s+2,98\\s*\\n"));
+        QVERIFY(contient(t, "Timers"));
+        QVERIFY(contient(t, "1st step: T1\\s+T1 =\\s+15\\s+155\\s+ms"));
+        QVERIFY(contient(t, "\\n\\s+C=\\s+10\\s*\\n"));
+        QVERIFY(contient(t, "2nd step: T2\\s+T2 =\\s+35\\s+350\\s+ms"));
+        QVERIFY(contient(t, "3rd step: T3\\s+T3 =\\s+60\\s+600\\s+ms"));
+        QVERIFY(contient(t, "4th step: T4\\s+T4 =\\s+12\\s+1200\\s+ms"));
+        QVERIFY(contient(t, "blocking overreach"));
+        QVERIFY(!contient(t, "acceleration|no signal"));
+    }
+
+    void rapport6062() {
+        EtatReglages& r = reglages;
+        r.PD3A_type1 = true;
+        r.PD3A_type2 = false;
+        r.PD3A_Pompage = false;
+        r.PD3A_X1reg_BT = 0;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        QCOMPARE(nombrePagesPdf(fichier), 1);
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY(!contient(t, "Diagnostics"));
+        QVERIFY2(contient(t, "characteristics\\s+PD3A  6062\\s+no out of step"), qPrintable(t));
+        QVERIFY(!contient(t, "M2 =|6562"));
+        // X1 = 0: the ratio's label alone, one empty line fewer before the
+        // timers.
+        QVERIFY(contient(t, "ratio Rd / X1\\s*\\n\\s*\\n\\s*Timers"));
+        QVERIFY(!contient(t, "ratio Rd / X1\\s*\\n\\s*\\n\\s*\\n\\s*Timers"));
+    }
+
+    void variantes_data() {
+        QTest::addColumn<bool>("type1");
+        QTest::addColumn<bool>("type2");
+        QTest::addColumn<QString>("ligne");
+        QTest::newRow("neither") << false << false << "characteristics\\s+out of step";
+        QTest::newRow("both") << true << true << "characteristics\\s+PD3A  6062PD3A  6562\\s+out of step";
+    }
+    void variantes() {
+        QFETCH(bool, type1);
+        QFETCH(bool, type2);
+        QFETCH(QString, ligne);
+        reglages.PD3A_type1 = type1;
+        reglages.PD3A_type2 = type2;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        QVERIFY2(contient(texteDuPdf(fichier, true), ligne), qPrintable(texteDuPdf(fichier, true)));
+    }
+
+    void signalisation_data() {
+        QTest::addColumn<bool>("teleaction");
+        QTest::addColumn<bool>("acceleration");
+        QTest::addColumn<bool>("verrouillage");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::newRow("acceleration") << true << true << false << QStringList{"acceleration"};
+        QTest::newRow("both") << true << true << true << QStringList{"acceleration", "blocking overreach"};
+        QTest::newRow("scheme, neither") << true << false << false << QStringList{};
+        QTest::newRow("no scheme") << false << true << false << QStringList{"no signal"};
+    }
+    void signalisation() {
+        QFETCH(bool, teleaction);
+        QFETCH(bool, acceleration);
+        QFETCH(bool, verrouillage);
+        QFETCH(QStringList, lignes);
+        reglages.SA511_Teleaction = teleaction;
+        reglages.PD3A_Acceleration = acceleration;
+        reglages.PD3A_Verrouillage = verrouillage;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        const QString fin = t.mid(t.indexOf("4th step")).section('\n', 1).trimmed();
+        QCOMPARE(fin.split(QRegularExpression("\\s*\\n\\s*"), Qt::SkipEmptyParts), lignes);
+    }
+
+    void pagesChoisies_data() {
+        QTest::addColumn<bool>("diagnostics");
+        QTest::addColumn<bool>("reglages");
+        QTest::addColumn<bool>("suite");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("relay settings only: nothing") << false << false << true << 0;
+        QTest::newRow("diagnostics only") << true << false << false << 1;
+    }
+    void pagesChoisies() {
+        QFETCH(bool, diagnostics);
+        QFETCH(bool, reglages);
+        QFETCH(bool, suite);
+        QFETCH(int, pages);
+        options.partiesImprimees = {diagnostics, reglages, suite};
+        imprimeDemarre();
+        if (pages == 0) {
+            QVERIFY(!QFile::exists(fichier) || nombrePagesPdf(fichier) <= 0);
+        } else {
+            QCOMPARE(nombrePagesPdf(fichier), pages);
+            QVERIFY(!contient(texteDuPdf(fichier), "Potentiometers"));
+        }
+    }
+
+    void fenetreJamaisChargee() {
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+        QVERIFY(!estChargee<frmPD3A>());
+    }
+};
+
+QTEST_MAIN(TestRapportPD3A)
+#include "tst_rapport_pd3a.moc"

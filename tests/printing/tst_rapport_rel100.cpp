@@ -1,0 +1,211 @@
+// The REL 100 settings report read back from the PDF: the settings table of
+// page 2, performances, timers, signalling and tripping on page 3.
+#include "core/diagnostics.h"
+#include "core/fenetres.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "persistence/selection.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+#include "printing/travail.h"
+#include "relayforms/frmREL100.h"
+#include "relayforms/reglages.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+QString fr(const char* t) { return QString::fromUtf8(t); }
+
+bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
+
+// A REL 100 setting with distinct values, as its window leaves them; ratio
+// 2, line reactance 20 Ω.
+void reglageREL100() {
+    EtatReglages& r = reglages;
+    r.REL100_rn1 = 15;
+    r.REL100_rn1_ht = 30;
+    r.REL100_r1 = 12.5;
+    r.REL100_r1_ht = 25;
+    r.REL100_kn1 = 0.8;
+    r.REL100_rn2 = 16;
+    r.REL100_rn2_ht = 32;
+    r.REL100_r2 = 0;
+    r.REL100_r2_ht = 0;
+    r.REL100_kn2 = 0.75;
+    r.REL100_rn3 = 17;
+    r.REL100_rn3_ht = 34;
+    r.REL100_r3 = 13;
+    r.REL100_r3_ht = 26;
+    r.REL100_kn3 = 0.7;
+    r.REL100_rn4 = 18;
+    r.REL100_rn4_ht = 36;
+    r.REL100_r4 = 14;
+    r.REL100_r4_ht = 28;
+    r.REL100_kn4 = 0.65;
+    r.SA511_x = {0, 5, 8, 12.5, 3.25, 0};
+    r.REL100_rph_ht = 64.5;
+    r.REL100_xph = 18.75;
+    r.REL100_io3 = 20;
+    r.SA511_ro = 3;
+    r.SA511_tempo = {0, 300, 400, 800, 1500, 0, 0, 0, 0};
+    r.PD3A_deltarInt = 1.25f;
+    r.SA511_Teleaction = true;
+    r.SA511_porteereduite = true;
+    r.REL100_mono = true;
+    r.REL100_zone1 = false;
+    // Another model's earth factor, left in the run.
+    r.PD3A_ko_reg = 1.5;
+}
+}  // namespace
+
+class TestRapportREL100 : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+    QString fichier;
+    int numero = 0;
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(dossier.isValid());
+    }
+    void init() {
+        nettoyageTest();
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
+                                 "REZ1", "RXAP", "S321-5"};
+        for (int i = 1; i <= nombreModeles; ++i) core.nomsModeles[i] = QString::fromUtf8(modeles[i]);
+        selection.nomPoste = "Avelin";
+        selection.nomDepart = "Weppes";
+        selection.typeProtection = 9;
+        selection.numeroProtection = 1;
+        EtatReseau& n = reseau;
+        n.trLongueur = {0, 30, 0, 0};
+        n.trRL = {0, 2.4, 0, 0};
+        n.trXL = {0, 20, 0, 0};
+        n.courantPrimaire = 1000;
+        n.courantSecondaire = 1;
+        n.tensionPrimaire = 225;
+        n.rapportTC = 1000;
+        n.rapportImpedance = 2;
+        n.xLigne = 20;
+        n.argLigne = degVersRad(60);
+        options.nombreCopies = 1;
+        core.protectionCalculee = true;
+        reglageREL100();
+        fichier = dossier.filePath(QStringLiteral("rel100-%1.pdf").arg(++numero));
+        imprimante().sortiePdf(fichier);
+    }
+
+    void rapportComplet() {
+        diag.diagDiscordance[57 - 1] = true;
+        diag.diagLimite[57 - 1] = 19.2;
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+
+        QCOMPARE(nombrePagesPdf(fichier), 3);
+        const QStringList pages = pagesDuPdf(fichier);
+        QVERIFY2(contient(pages[0], "The third zone is lower than 1.2 times the second zone, i.e. 19,2"),
+                 qPrintable(pages[0]));
+
+        const QString t = pages[1];
+        QVERIFY2(contient(t, "Settings\\s+Secondary values\\s+Primary values\\s+Percentage"), qPrintable(t));
+        QVERIFY(contient(t, "out of step enabled"));
+        QVERIFY(contient(t, fr("first zone phase to earth resistance\\s+15\\s+Ω/ph.\\s+30\\s+Ω/ph.")));
+        QVERIFY(contient(t, fr("first zone multiphase resistance\\s+12,50\\s+Ω/ph.\\s+25\\s+Ω/ph.")));
+        // X1 5, ratio 2, line 20: 10 primary, half the line.
+        QVERIFY(contient(t, fr("First zone reactance\\s+5\\s+Ω/ph.\\s+10\\s+Ω/ph.\\s+50,00 % XL")));
+        QVERIFY(contient(t, "first zone earth factor\\s+0,80\\s*\\n"));
+        // A resistive limit of 0 leaves its cells blank, the units stay.
+        QVERIFY(contient(t, fr("Second zone multiphase resistance\\s+Ω/ph.\\s+Ω/ph.\\s*\\n")));
+        QVERIFY(contient(t, fr("Second zone reactance\\s+8\\s+Ω/ph.\\s+16\\s+Ω/ph.\\s+80,00 % XL")));
+        QVERIFY(contient(t, "second zone earth factor\\s+0,75"));
+        QVERIFY(contient(t, fr("Resistive limit of phase to earth forward pick up\\s+17\\s+Ω/ph.\\s+34\\s+Ω/ph.")));
+        QVERIFY(contient(t, fr("Reactive limit of forward pick up\\s+12,50\\s+Ω/ph.\\s+25\\s+Ω/ph.\\s+125,00 % XL")));
+        QVERIFY(contient(t, "Third zone earth factor\\s+0,70"));
+        QVERIFY(contient(t, fr("Reactive limit of backward pick up\\s+3,25\\s+Ω/ph.\\s+6,50\\s+Ω/ph.\\s+32,50 % XL")));
+        QVERIFY(contient(t, "fourth zone earth factor\\s+0,65"));
+        QVERIFY(contient(t, fr("Resistive limit of phase selector\\s+32,25\\s+Ω/ph.\\s+64,50\\s+Ω/ph.")));
+        QVERIFY(contient(t, fr("Reactive limit of phase selector\\s+18,75\\s+Ω/ph.\\s+37,50\\s+Ω/ph.\\s*"
+                               "Earth current relay\\s+20\\s*%")));
+
+        const QString s = pages[2];
+        QVERIFY2(contient(s, "Performances\\s+secondary values BT\\s+primary values\\s+Percentage"), qPrintable(s));
+        QVERIFY(contient(s, fr("Maximal detectable resistance on the close substation\\s+15\\s+Ω/ph.\\s+30\\s+Ω/ph.")));
+        // 30 - 20 cos 60° (1 + 0.8) = 12 primary, 6 secondary (a hair below:
+        // its fraction rounds up): the REL 100's own zone-1 earth factor, not
+        // the one another model left.
+        QVERIFY(contient(s, fr("Maximal detectable resistance on the remote substation\\s+6,00\\s+Ω/ph.\\s+12,00\\s+Ω/ph.")));
+        QVERIFY(contient(s, "Ratio R/X\\s+3\\s*\\n"));
+        QVERIFY(contient(s, "Timers\\s*\\n\\s*\\n\\s*First step timer\\s+300\\s+ms"));
+        QVERIFY(contient(s, "2nd step timer\\s+400\\s+ms"));
+        QVERIFY(contient(s, "3rd step timer\\s+800\\s+ms"));
+        QVERIFY(contient(s, "Pick up timer\\s+1500\\s+ms"));
+        QVERIFY(contient(s, "Acceleration\\s*single phase tripping allowed on first and second zone"));
+        // The report reads the settings: the window was never loaded.
+        QVERIFY(!estChargee<frmREL100>());
+    }
+
+    void textes_data() {
+        QTest::addColumn<float>("facteur");
+        QTest::addColumn<QList<bool>>("drapeaux");  // Teleaction, porteereduite, Ver1Zone, mono, zone1
+        QTest::addColumn<QString>("pompage");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("declenchement");
+        QTest::newRow("no signal") << 1.0f << QList<bool>{false, true, true, false, true} << "out of step disabled"
+                                   << "no signal" << "single phase tripping not allowed";
+        QTest::newRow("blocking with independent first zone")
+            << 1.25f << QList<bool>{true, false, true, true, true} << "out of step enabled"
+            << "Blocking overreach with first zone independent" << "single phase tripping allowed on first zone";
+        QTest::newRow("blocking overreach") << 1.0f << QList<bool>{true, false, false, true, false}
+                                            << "out of step disabled" << "Blocking overreach\\s*\\n"
+                                            << "single phase tripping allowed on first and second zone";
+    }
+    void textes() {
+        QFETCH(float, facteur);
+        QFETCH(QList<bool>, drapeaux);
+        QFETCH(QString, pompage);
+        QFETCH(QString, signal);
+        QFETCH(QString, declenchement);
+        EtatReglages& r = reglages;
+        r.PD3A_deltarInt = facteur;
+        r.SA511_Teleaction = drapeaux[0];
+        r.SA511_porteereduite = drapeaux[1];
+        r.REL100_Ver1Zone = drapeaux[2];
+        r.REL100_mono = drapeaux[3];
+        r.REL100_zone1 = drapeaux[4];
+        options.partiesImprimees = {false, true, true};
+        imprimeDemarre();
+        QCOMPARE(nombrePagesPdf(fichier), 2);
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY(contient(t, pompage));
+        QVERIFY2(contient(t, signal), qPrintable(t));
+        QVERIFY(contient(t, declenchement));
+    }
+
+    // Rows whose printing statement divides by 0 are left out; the others
+    // print, negative values with their sign.
+    void lignesSansValeur() {
+        reseau.xLigne = 0;
+        reseau.rapportImpedance = 0;
+        reglages.REL100_rn1_ht = -4;
+        options.partiesImprimees = {false, true, true};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY(!contient(t, "zone reactance|Reactive limit of (forward|backward) pick up|"
+                             "Resistive limit of phase selector|remote substation"));
+        QVERIFY(contient(t, "Reactive limit of phase selector"));
+        QVERIFY(contient(t, "first zone earth factor"));
+        QVERIFY(contient(t, fr("close substation\\s+15\\s+Ω/ph.\\s+-4\\s+Ω/ph.")));
+        QVERIFY(contient(t, "Pick up timer\\s+1500\\s+ms"));
+    }
+};
+
+QTEST_MAIN(TestRapportREL100)
+#include "tst_rapport_rel100.moc"

@@ -1,0 +1,410 @@
+// The PD3A settings window driven by its control names: silent load in the
+// proposal mode, the variant kept over a reopening, the entry boxes, the
+// out-of-step box, tab changes with the warnings, letters, OK and the
+// error path.
+#include "characteristics/constructeurs.h"
+#include "core/diagnostics.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "persistence/selection.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "relayforms/calcul_pd3a.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmPD3A.h"
+#include "relayforms/reglages.h"
+#include "reseau_test.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+EtatReglages& R = reglages;
+
+QString texte(QWidget* w, const QString& nom) {
+    if (auto* l = controle<QLabel>(w, nom)) return l->text();
+    if (auto* b = controle<QLineEdit>(w, nom)) return b->text();
+    return "<missing " + nom + ">";
+}
+
+void clique(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    QVERIFY2(c, qPrintable(nom));
+    QTest::mouseClick(c, Qt::LeftButton);
+}
+
+// Loads the window as the start-up does: proposed in the proposal mode,
+// then left in the mode asked for.
+frmPD3A* chargeSilencieux(bool proposition = false) {
+    core.modeReglerTout = true;
+    chargeFenetreReglage(3);
+    core.modeReglerTout = proposition;
+    return estChargee<frmPD3A>() ? charge<frmPD3A>() : nullptr;
+}
+
+void reseauPD3A() {
+    reseauMaille225(3);
+    reseau.courantPrimaire = 1000;
+}
+}  // namespace
+
+class TestFrmPD3A : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        decharge<frmPD3A>();
+        laisseEvenements();
+        nettoyageTest();
+        reseauPD3A();
+    }
+    void cleanup() {
+        decharge<frmPD3A>();
+        laisseEvenements();
+    }
+
+    void chargementEnProposition() {
+        frmPD3A* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(w->windowTitle(), QString("TAVEL [VORTELINE]"));
+        QCOMPARE(core.titreMessage, QString("VORTELINE : Attention"));
+        QCOMPARE(texte(w, "TitreOnglet(1)"), QString("Pick up"));
+        QVERIFY(controle(w, "onglet(2)"));
+        // A new window is a PD3A6562 with out-of-step blocking.
+        QVERIFY(controle<QRadioButton>(w, "chktype2")->isChecked());
+        QVERIFY(controle<QCheckBox>(w, "chkpompage")->isChecked());
+        QVERIFY(R.PD3A_type2 && !R.PD3A_type1);
+        // X1 16 / 2 = 8 secondary: 40.85 / 5.12 at position 87.
+        QCOMPARE(texte(w, "txtX1_bt"), QString("8,00"));
+        QCOMPARE(texte(w, "txtX1_HT"), QString("16,00"));
+        QCOMPARE(texte(w, "txtX1reg_BT"), QString("7,98"));
+        QCOMPARE(texte(w, "txtX1reg_HT"), QString("15,96"));
+        QCOMPARE(texte(w, "txtk1"), QString("7"));
+        QCOMPARE(texte(w, "txtm1"), QString("3"));
+        // X2 15: 15.05 at position 56; X3 25: 1.8 × X2.
+        QCOMPARE(texte(w, "txtX2reg_BT"), QString("15,05"));
+        QCOMPARE(texte(w, "txtk2"), QString("4"));
+        QCOMPARE(texte(w, "txtm2"), QString("8"));
+        QCOMPARE(texte(w, "txtX3Reg_HT"), QString("54,18"));
+        QCOMPARE(texte(w, "txtk3"), QString("8"));
+        // X4 (50 - 19.32) / 2 = 15.34: 16.45 (step 10).
+        QCOMPARE(texte(w, "txtX4_bt"), QString("15,34"));
+        QCOMPARE(texte(w, "txtX4reg_BT"), QString("16,45"));
+        QCOMPARE(texte(w, "txtk4"), QString("10"));
+        QCOMPARE(texte(w, "txtdeltar"), QString("00"));
+        // Pick-up resistance from the load area; the band of 11 and 7.5 Ω.
+        QCOMPARE(R.PD3A_deltar, 22.0f);
+        QVERIFY(R.PD3A_Rd_HT > 0);
+        QCOMPARE(texte(w, "Txtrd_bt"), formateNombre(R.PD3A_Rd_bt, "##0.00"));
+        QCOMPARE(texte(w, "txtRd"), formateNombre(R.PD3A_rd, "#0"));
+        QCOMPARE(texte(w, "txtrreg_HT"), formateNombre(R.PD3A_rreg_HT, "#0"));
+        QCOMPARE(texte(w, "txtrsurx"), formateNombre(R.SA511_ro, "#0.##"));
+        // A long line: acceleration.
+        QVERIFY(R.SA511_Teleaction && R.PD3A_Acceleration && !R.PD3A_Verrouillage);
+        QVERIFY(controle<QRadioButton>(w, "chkaccélération")->isChecked());
+        QVERIFY(!controle(w, "chkVerrouillage")->isHidden());
+        // 75°: position 7; ko 0.7 = 0.1 × (7 + 10).
+        QCOMPARE(texte(w, "Txtteta"), QString("75"));
+        QCOMPARE(texte(w, "txtpos_teta"), QString("7"));
+        QCOMPARE(texte(w, "txtko_reg"), QString("0,7"));
+        QCOMPARE(texte(w, "txtko1"), QString("7"));
+        QCOMPARE(texte(w, "txtko2"), QString("10"));
+        QCOMPARE(texte(w, "txtir_ht"), QString("240"));
+        QCOMPARE(texte(w, "txtTA(1)"), QString("1"));
+        QCOMPARE(texte(w, "txtTD"), QString("00"));
+        QCOMPARE(R.PDS_X3_HT, 50.0);
+        // The checks ran: diagnostic 16's limit is the band.
+        QCOMPARE(diag.diagLimite[15], 22.0);
+        QCOMPARE(w->ongletCourant, int16_t(0));
+    }
+
+    void varianteGardee() {
+        // The drawing unloads the window; a reopening keeps PD3A6062.
+        chargeSilencieux();
+        ScriptModal::ajoute([](QDialog* d) {
+            const QString m2 = texte(d, "txtm2");
+            controle<QRadioButton>(d, "chktype1")->click();
+            QCOMPARE(texte(d, "txtm2"), m2);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(3);
+        QVERIFY(R.PD3A_type1 && !R.PD3A_type2);
+        QCOMPARE(R.PD3A_kRelais, 5.18f);
+        const double x2 = R.PD3A_X2reg_BT, k2 = R.PD3A_K2;
+        QVERIFY(R.PD3A_X2reg_BT >= R.PD3A_X1reg_BT);
+        tracePD3A();
+        QVERIFY(!estChargee<frmPD3A>());
+        laisseEvenements();
+        frmPD3A* w = chargeSilencieux();
+        QVERIFY(controle<QRadioButton>(w, "chktype1")->isChecked());
+        QVERIFY(R.PD3A_type1 && !R.PD3A_type2);
+        QCOMPARE(R.PD3A_X2reg_BT, x2);
+        QCOMPARE(R.PD3A_K2, k2);
+    }
+
+    // Each box typed and left: what the window shows and stores.
+    void saisies_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::newRow("Rd 80: potentiometer 11")
+            << 1 << "Txtrd_bt" << "80" << QStringList{"Txtrd_bt=80,00", "txtrd_HT=160,00", "txtRd=11", "txtrreg_BT=55", "txtrreg_HT=110"};
+        QTest::newRow("Rd -3: 0") << 1 << "Txtrd_bt" << "-3" << QStringList{"Txtrd_bt=0,00", "txtRd=0"};
+        QTest::newRow("angle 74,9 reads 75") << 1 << "Txtteta" << "74,9" << QStringList{"Txtteta=75", "txtpos_teta=7"};
+        QTest::newRow("angle 30: position 1") << 1 << "Txtteta" << "30" << QStringList{"Txtteta=45", "txtpos_teta=1"};
+        QTest::newRow("T1 40000: 999") << 2 << "TxtT1" << "40000" << QStringList{"TxtT1=999", "txtTA(0)=99", "txtTA(1)=10"};
+        QTest::newRow("T1 99") << 2 << "TxtT1" << "99" << QStringList{"TxtT1=99", "txtTA(0)=99", "txtTA(1)=1"};
+        QTest::newRow("T2 1234: 990") << 2 << "txtT2" << "1234" << QStringList{"txtT2=990", "txtTB=99"};
+        QTest::newRow("T3 -20: 0") << 2 << "txtT3" << "-20" << QStringList{"txtT3=0", "txtTC=00"};
+        QTest::newRow("T4 12345: 9900") << 2 << "txtT4" << "12345" << QStringList{"txtT4=9900", "txtTD=99"};
+        QTest::newRow("X1 0,3: the set first position") << 0 << "txtX1_bt" << "0,3"
+                                                          << QStringList{"txtX1_HT=0,60", "txtk1=0", "txtm1=1"};
+    }
+    void saisies() {
+        QFETCH(int, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        QFETCH(QStringList, attendus);
+        chargeSilencieux();
+        QStringList obtenus;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, nomIndexe("TitreOnglet", onglet));
+            saisit(controle<QLineEdit>(d, boite), saisie);
+            for (const QString& a : attendus) {
+                const QString nom = a.section('=', 0, 0);
+                obtenus << nom + "=" + texte(d, nom);
+            }
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(3);
+        QCOMPARE(obtenus, attendus);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void reactancesSaisies() {
+        // PD3A6062: a typed X2 of 6 × X1 shows 4.99 × X1 in its box, and its
+        // primary label the value as typed.
+        R.PD3A_type1 = true;
+        chargeSilencieux();
+        const double x1 = R.PD3A_X1reg_BT;
+        QString x2, x2HT, k2;
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtX2_bt"), formateNombre(6 * x1, "##0.00"));
+            x2 = texte(d, "txtX2_bt");
+            x2HT = texte(d, "txtX2_HT");
+            k2 = texte(d, "txtk2");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(3);
+        const double saisi = formateNombre(6 * x1, "##0.00").replace(',', '.').toDouble();
+        QCOMPARE(x2, formateNombre(4.99 * x1, "##0.00"));
+        QCOMPARE(x2HT, formateNombre(2 * saisi, "#0.00"));
+        QCOMPARE(k2, QString("12"));
+        QCOMPARE(R.PD3A_X2_HT, 2 * saisi);
+        QCOMPARE(R.PD3A_X2reg_BT, double(pd3a::tableK2a[12]) * x1);
+    }
+
+    void texteRefuse() {
+        chargeSilencieux();
+        const EtatReglages avant = R;
+        QString apres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtX3_bt"), "abc");
+            apres = texte(d, "txtX3_bt");
+            clique(d, "Command1");
+        });
+        ScriptModal::ajoute([](QDialog*) {});  // the refusal
+        montreFenetreReglage(3);
+        QCOMPARE(apres, formateNombre(avant.PD3A_X3_HT / 2, "##0.00"));
+        QVERIFY(core.texteMessage.startsWith("Forward reactance: \"abc\""));
+        QCOMPARE(R.PD3A_X3_HT, avant.PD3A_X3_HT);
+        QCOMPARE(R.PD3A_X3reg_HT, avant.PD3A_X3reg_HT);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void caseHorsPompage() {
+        // Outside the proposal mode the click proposes Rd again from the load
+        // area; the labels follow at the next run of the step.
+        chargeSilencieux();
+        const double rd = R.PD3A_Rd_HT;
+        QString avantOnglet, apresOnglet;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            controle<QCheckBox>(d, "chkpompage")->click();
+            avantOnglet = texte(d, "txtrd_HT");
+            clique(d, "TitreOnglet(2)");
+            apresOnglet = texte(d, "txtrd_HT");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(3);
+        QVERIFY(!R.PD3A_Pompage);
+        QCOMPARE(R.PD3A_deltar, 0.0f);
+        QCOMPARE(R.PD3A_deltarInt, 0.0f);
+        QVERIFY(R.PD3A_Rd_HT > rd);
+        QCOMPARE(avantOnglet, formateNombre(rd, "0.00"));
+        QCOMPARE(apresOnglet, formateNombre(R.PD3A_Rd_HT, "0.00"));
+        QVERIFY(!diag.diagDiscordance[15]);
+    }
+
+    void schemaDeTeleaction() {
+        chargeSilencieux();
+        bool optionsCachees = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            controle<QRadioButton>(d, "chkVerrouillage")->click();
+            QVERIFY(R.PD3A_Verrouillage && !R.PD3A_Acceleration);
+            controle<QCheckBox>(d, "chkTéléaction")->click();
+            optionsCachees = controle(d, "chkVerrouillage")->isHidden() && controle(d, "chkaccélération")->isHidden();
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(3);
+        QVERIFY(optionsCachees);
+        QVERIFY(!R.SA511_Teleaction);
+        QVERIFY(R.PD3A_Verrouillage);
+    }
+
+    void questionDeRetour_data() {
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("continue") << "Command1(0)" << 0;
+        QTest::newRow("cancel") << "Command1(1)" << 2;
+    }
+    void questionDeRetour() {
+        QFETCH(QString, reponse);
+        QFETCH(int, onglet);
+        frmPD3A* w = chargeSilencieux(true);
+        QString question;
+        int16_t ongletFinal = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "onglet(2)");
+            ScriptModal::ajoute([&](QDialog* q) {
+                question = q->findChild<QPlainTextEdit*>()->toPlainText();
+                controle<QPushButton>(q, reponse)->click();
+            });
+            clique(d, "TitreOnglet(0)");
+            ongletFinal = w->ongletCourant;
+            core.modeReglerTout = false;
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(int(ongletFinal), onglet);
+        QCOMPARE(question, QString("Attention, by mode \"setting\"\nthe selection of a thumb index on the left make re "
+                                   "- reckon all the thumb indexes on the right."));
+        QCOMPARE(core.boutonsMessage[0], QString("&Continue"));
+        QCOMPARE(core.boutonsMessage[1], QString("&cancel"));
+    }
+
+    void lettres_data() {
+        QTest::addColumn<char>("lettre");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("M") << 'M' << 1;
+        QTest::newRow("Z") << 'Z' << 2;
+        QTest::newRow("T names no tab") << 'T' << 0;
+        QTest::newRow("L names no tab") << 'L' << 0;
+    }
+    void lettres() {
+        QFETCH(char, lettre);
+        QFETCH(int, onglet);
+        frmPD3A* w = chargeSilencieux();
+        int16_t obtenu = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            QTest::mouseClick(d, Qt::LeftButton, Qt::AltModifier, QPoint(2, 2));
+            diag.diagLimite[14] = -1;
+            QTest::keyClick(d, lettre);
+            obtenu = w->ongletCourant;
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(int(obtenu), onglet);
+        // The page in front was saved: the checks ran again.
+        QCOMPARE(diag.diagLimite[14], 1.2 * R.PD3A_X2Reg_HT);
+    }
+
+    void liaisonDeCentrale() {
+        // A plant link in the proposal mode: every tab switch warns; no
+        // resistance is proposed and nothing after the zones changes.
+        reseau.typeLiaison = 1;
+        R.PD3A_Rd_HT = 12.5;
+        R.PD3A_t1 = 150;
+        R.PD3A_ko_reg = 1.2;
+        diag.diagDiscordance[19] = true;
+        QStringList avertissements;
+        auto avertit = [&](QDialog*) { avertissements << core.texteMessage; };
+        ScriptModal::ajoute(avertit);  // the switch to tab 0 of the load
+        frmPD3A* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.PD3A_Rd_HT, 12.5);
+        QCOMPARE(R.PD3A_t1, int16_t(150));
+        QCOMPARE(R.PD3A_ko_reg, 1.2);
+        QVERIFY(diag.diagDiscordance[19]);
+        QCOMPARE(R.PD3A_X1_HT, 16.0);
+        ScriptModal::ajoute(avertit);  // that of the activation
+        ScriptModal::ajoute([&](QDialog* d) {
+            ScriptModal::ajoute(avertit);
+            clique(d, "TitreOnglet(1)");
+            core.modeReglerTout = false;
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        const QString texteAvertissement("Attention, the case of the plant - substation links is not studied for the PD3A.");
+        QCOMPARE(avertissements, (QStringList{texteAvertissement, texteAvertissement, texteAvertissement}));
+    }
+
+    void rapportNul() {
+        // ri = 0: the zones cannot be fitted; the error is left to the caller
+        // and the window hides, then unloads when shown.
+        reseau.rapportImpedance = 0;
+        frmPD3A* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(11));
+        core.numeroErreur = 0;
+        montreFenetreReglage(3);
+        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+        QVERIFY(!estChargee<frmPD3A>());
+        QCOMPARE(core.numeroErreur, int16_t(11));
+    }
+
+    void okEnProposition() {
+        // OK in the proposal mode rescales the plot to the square of the set
+        // reaches and redraws; the builder unloads the window.
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        core.protectionCalculee = true;
+        selection.typeProtection = 3;
+        options.afficheAntipompage = options.afficheMonophase = options.afficheTriphase = true;
+        options.afficheZones = options.afficheDirectionnel = true;
+        frmPD3A* w = chargeSilencieux(true);
+        ScriptModal::ajoute([&](QDialog* d) { clique(d, "Command1"); });
+        montreModal(w);
+        trace.imageTrace = nullptr;
+        QVERIFY(!estChargee<frmPD3A>());
+        QVERIFY(core.donneesModifiees);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(trace.nbSegments >= 25);
+        const double h = pd3a::demiLargeurTrace();
+        QVERIFY(h >= 1.2 * R.PD3A_X4Reg_HT);
+        QCOMPARE(surface.scaleLeft(), float(-h));
+        QCOMPARE(surface.scaleTop(), float(h));
+        QCOMPARE(surface.scaleWidth(), float(2 * h));
+    }
+};
+
+QTEST_MAIN(TestFrmPD3A)
+#include "tst_frmPD3A.moc"

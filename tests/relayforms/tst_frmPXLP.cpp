@@ -1,0 +1,430 @@
+// The PXLP settings window driven by its control names: the proposal on
+// load, the box rules, the tab steps, the signalling page, the problem
+// panel, OK and the error path.
+#include "core/diagnostics.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmPXLP.h"
+#include "relayforms/reglages.h"
+#include "reseau_test.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+EtatReglages& R = reglages;
+
+QString texte(QWidget* w, const QString& nom) {
+    if (auto* l = controle<QLabel>(w, nom)) return l->text();
+    if (auto* b = controle<QLineEdit>(w, nom)) return b->text();
+    return "<missing " + nom + ">";
+}
+
+bool coche(QWidget* w, const QString& nom) {
+    auto* b = controle<QAbstractButton>(w, nom);
+    return b && b->isChecked();
+}
+
+bool cache(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    return !c || c->isHidden();
+}
+
+void clique(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    QVERIFY2(c, qPrintable(nom));
+    QTest::mouseClick(c, Qt::LeftButton);
+}
+
+frmPXLP* chargeSilencieux(bool proposition) {
+    core.modeReglerTout = proposition;
+    chargeFenetreReglage(6);
+    return estChargee<frmPXLP>() ? charge<frmPXLP>() : nullptr;
+}
+
+// Shows the window for editing, runs the actions, then OK.
+void edite(const std::function<void(QDialog*)>& actions) {
+    ScriptModal::ajoute([actions](QDialog* d) {
+        actions(d);
+        clique(d, "Command1");
+    });
+    montreFenetreReglage(6);
+}
+
+// Answers the message a refused entry shows; keeps its text.
+void lisRefus(QString& message) {
+    ScriptModal::ajoute([&message](QDialog* m) {
+        if (auto* t = m->findChild<QPlainTextEdit*>()) message = t->toPlainText();
+        if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
+    });
+}
+}  // namespace
+
+class TestFrmPXLP : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        decharge<frmPXLP>();
+        laisseEvenements();
+        nettoyageTest();
+        reseauMaille225(6);
+        // A third zone the pick-up can cover: no setting problem.
+        reseau.xPrim3 = 35;
+    }
+    void cleanup() {
+        decharge<frmPXLP>();
+        laisseEvenements();
+    }
+
+    void chargementEnProposition() {
+        frmPXLP* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(w->windowTitle(), QString("TAVEL [VORTELINE]"));
+        QCOMPARE(texte(w, "TitreOnglet(2)"), QString("Pick up"));
+        QVERIFY(controle(w, "onglet(4)"));
+        // Guides 16 / 30 / 35 Ω at ratio 2.
+        QCOMPARE(texte(w, "txtx1_bt"), QString("8"));
+        QCOMPARE(texte(w, "txta1"), QString("10"));
+        QCOMPARE(texte(w, "txtN1"), QString("25"));
+        QCOMPARE(texte(w, "txtX1reg_BT"), QString("7,69"));
+        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("15,38"));
+        QCOMPARE(texte(w, "txtN3"), QString("56"));
+        QCOMPARE(texte(w, "txtX3reg_HT"), QString("35,09"));
+        QVERIFY(cache(w, "RéglageErreur"));
+        QCOMPARE(texte(w, "txtTETA_réglé"), QString("76"));
+        QCOMPARE(texte(w, "txtPTETA"), QString("4"));
+        QCOMPARE(texte(w, "txtko"), QString("0,700"));
+        QCOMPARE(texte(w, "txtPko"), QString("7"));
+        // The proposed threshold of 0.2 A shows as it is.
+        QCOMPARE(texte(w, "txtir"), QString("0,2"));
+        QCOMPARE(texte(w, "txtPir"), QString("1"));
+        QCOMPARE(texte(w, "txtg"), QString("1"));
+        QCOMPARE(texte(w, "txtab"), QString("1"));
+        QCOMPARE(texte(w, "txtdelta"), QString("0,2"));
+        QCOMPARE(texte(w, "txtpk5"), QString("0,5"));
+        QCOMPARE(texte(w, "txtk5"), QString("3"));
+        QVERIFY(coche(w, "chkab(100)") && coche(w, "chkk5(500)") && coche(w, "chkdelta(2)"));
+        QVERIFY(R.PD3A_Pompage);
+        QCOMPARE(texte(w, "txtN4"), QString::number(R.PXLC_N4).rightJustified(2, '0'));
+        QVERIFY(R.PD3A_X4reg_BT * 1.2 <= R.PXLP_XAvalMax_BT + 1e-9);
+        QCOMPARE(reseau.casTransit, int16_t(2));
+        // Long line: acceleration proposed, no scheme.
+        QVERIFY(!coche(w, "chkTéléaction"));
+        QVERIFY(coche(w, "chkAccélération"));
+        QVERIFY(R.PD3A_Acceleration && !R.SA511_Teleaction);
+        QCOMPARE(w->ongletCourant, int16_t(0));
+        QVERIFY(cache(w, "frmTéléaction"));
+    }
+
+    void reglesDesBoites_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("libelle");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<QString>("boiteApres");
+        QTest::newRow("zone 1, set under the reach") << "txtx1_bt" << "4,3" << "txtN1" << "46" << "4,3";
+        QTest::newRow("zone 1, set value") << "txtx1_bt" << "4,3" << "txtX1reg_BT" << "4,26" << "4,3";
+        QTest::newRow("zone 2, set over the reach") << "txtx2_bt" << "4,3" << "txtN2" << "45" << "4,3";
+        QTest::newRow("zone 3 typed 0") << "txtx3_bt" << "0" << "txtX3reg_BT" << "0,1" << "0";
+        QTest::newRow("zone 3 beyond 200") << "txtx3_bt" << "900" << "txtX3reg_BT" << "200,0" << "900";
+        QTest::newRow("negative zone refused") << "txtx1_bt" << "-2" << "txtN1" << "25" << "8";
+        QTest::newRow("ko 2") << "txtko" << "2" << "txtPko" << "15" << "2";
+        QTest::newRow("ko set") << "txtko" << "2" << "txtko_réglé" << "1,5" << "2";
+        QTest::newRow("ir 0.6") << "txtir" << "0,6" << "txtPir" << "3" << "0,6";
+        QTest::newRow("θ 95") << "txtteta" << "95" << "txtTETA_réglé" << "86" << "90";
+        QTest::newRow("θ 46") << "txtteta" << "46" << "txtPTETA" << "16" << "46";
+        QTest::newRow("a/b 0.876") << "txtab" << "0,876" << "txtab" << "0,84" << "0,84";
+        QTest::newRow("delta 0.3") << "txtdelta" << "0,3" << "txtdelta" << "0,2" << "0,2";
+        QTest::newRow("g 5") << "txtg" << "5" << "txtg" << "1" << "1";
+        QTest::newRow("T1 497") << "txtT1dés" << "497" << "txtT1Reg" << "495" << "497";
+        QTest::newRow("T2 990") << "txtT2dés" << "990" << "txtS6" << "2" << "990";
+        QTest::newRow("T3 beyond 16 bits") << "txtT3dés" << "1e12" << "txtT3Reg" << "9900" << "1e12";
+        QTest::newRow("T5 -20") << "txtT5dés" << "-20" << "txtPT5" << "00" << "-20";
+        QTest::newRow("X4 12") << "txtX4_bt" << "12" << "txtN4" << "40" << "12";
+        QTest::newRow("k5 0.3") << "txtpk5" << "0,3" << "txtpk5" << "0,25" << "0,25";
+        QTest::newRow("not a number") << "txtko" << "abc" << "txtPko" << "7" << "0,700";
+    }
+    void reglesDesBoites() {
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(QString, libelle);
+        QFETCH(QString, attendu);
+        QFETCH(QString, boiteApres);
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        const bool refuse = saisi == "abc" || saisi == "-2";
+        const EtatReglages avant = R;
+        QString message;
+        QString lu, boiteLue;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (refuse) lisRefus(message);
+            saisit(controle<QLineEdit>(d, boite), saisi);
+            lu = texte(d, libelle);
+            boiteLue = texte(d, boite);
+            // The window stays; closing it by its box keeps what was stored.
+            d->close();
+        });
+        montreFenetreReglage(6);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(lu, attendu);
+        QCOMPARE(boiteLue, boiteApres);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(!message.isEmpty(), refuse);
+        if (refuse) {
+            QCOMPARE(R.PD3A_X1_bt, avant.PD3A_X1_bt);
+            QCOMPARE(R.PXLC_Pko, avant.PXLC_Pko);
+        }
+    }
+
+    // Leaving the page keeps what the boxes showed: the first zone set under
+    // the reach, ko on the 16th position.
+    void etapeDesParametres() {
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QString n1, pko, ir;
+        edite([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtko"), "2");
+            // Entering and leaving the threshold box changes nothing.
+            auto* b = controle<QLineEdit>(d, "txtir");
+            b->setFocus(Qt::MouseFocusReason);
+            quitte(b);
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txtx1_bt"), "4,3");
+            clique(d, "TitreOnglet(2)");
+            n1 = texte(d, "txtN1");
+            pko = texte(d, "txtPko");
+            ir = texte(d, "txtir_réglé");
+        });
+        QCOMPARE(n1, QString("46"));
+        QCOMPARE(pko, QString("15"));
+        QCOMPARE(ir, QString("0,2"));
+        QCOMPARE(R.PXLC_N1, int32_t(46));
+        QCOMPARE(R.PXLC_Pko, int16_t(15));
+        QCOMPARE(R.PXLC_ko_regle, 1.5);
+        QCOMPARE(R.PXLC_ir, 0.2);
+        QCOMPARE(R.PXLC_Pir, int16_t(1));
+        QVERIFY(!estChargee<frmPXLP>());
+    }
+
+    // The first-step warning follows the scheme: shown for blocking
+    // overreach with T1 = 0, gone once acceleration is chosen.
+    void avertissementDuPremierStade() {
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        bool montre = false, apresAcceleration = true;
+        QString message;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(3)");
+            controle<QCheckBox>(d, "chkTéléaction")->click();
+            QVERIFY(!cache(d, "frmTéléaction"));
+            controle<QRadioButton>(d, "chkVerrouillage")->click();
+            clique(d, "TitreOnglet(0)");
+            clique(d, "TitreOnglet(1)");
+            montre = !cache(d, "Erreur");
+            message = texte(d, "Erreur");
+            clique(d, "TitreOnglet(3)");
+            controle<QRadioButton>(d, "chkAccélération")->click();
+            clique(d, "TitreOnglet(0)");
+            clique(d, "TitreOnglet(1)");
+            apresAcceleration = !cache(d, "Erreur");
+        });
+        QVERIFY(montre);
+        QCOMPARE(message, QString("In blocking overreach, the timer of the first step is never null"));
+        QVERIFY(!apresAcceleration);
+        QVERIFY(R.SA511_Teleaction && R.PD3A_Acceleration);
+        QCOMPARE(R.PXLC_QLDS6, int16_t(2));
+    }
+
+    // Without a scheme a null first-step timer is right: no blocking
+    // overreach warning on a short line's proposal.
+    void sansSchemaPasDAvertissement() {
+        reseau.ligneLongue = false;
+        frmPXLP* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(coche(w, "chkVerrouillage") && !coche(w, "chkTéléaction"));
+        QCOMPARE(R.PD3A_t1, int16_t(0));
+        QVERIFY(cache(w, "Erreur"));
+    }
+
+    // Chosen on the "Signal" page and confirmed there: S6 of the QLD card
+    // follows the scheme.
+    void schemaConfirmeSurSaPage() {
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        R.PXLC_QLDS6 = 0;
+        bool premier = false;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(3)");
+            controle<QCheckBox>(d, "chkTéléaction")->click();
+            controle<QRadioButton>(d, "chkVerrouillage")->click();
+            controle<QCheckBox>(d, "chkDoublée")->click();
+            clique(d, "TitreOnglet(4)");
+            saisit(controle<QLineEdit>(d, "txtT1dés"), "100");
+            premier = !cache(d, "Erreur");
+            clique(d, "TitreOnglet(3)");
+        });
+        // Blocking overreach: T1 may be set, no warning from the box.
+        QVERIFY(!premier);
+        QVERIFY(R.SA511_Teleaction && !R.PD3A_Acceleration && R.PDS_Doublee);
+        QCOMPARE(R.PXLC_QLDS6, int16_t(4));
+        QCOMPARE(R.PD3A_t1, int16_t(100));
+        QCOMPARE(R.PXLC_t1reg, int16_t(100));
+    }
+
+    void boiteDuPremierStade() {
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        bool avec = false, sans = true;
+        QString message;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            // Long line: acceleration is selected.
+            saisit(controle<QLineEdit>(d, "txtT1dés"), "100");
+            avec = !cache(d, "Erreur");
+            message = texte(d, "Erreur");
+            saisit(controle<QLineEdit>(d, "txtT1dés"), "0");
+            sans = !cache(d, "Erreur");
+        });
+        QVERIFY(avec);
+        QCOMPARE(message, QString("In acceleration scheme the first step timer is always null"));
+        QVERIFY(!sans);
+    }
+
+    void caseHorsPompage() {
+        chargeSilencieux(false);
+        QVERIFY(!R.PD3A_Pompage);
+        const double x4Avant = R.PD3A_X4_bt;
+        double x4Coche = 0;
+        QString etiquette, etiquetteApres;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            etiquette = texte(d, "txtX4_HT");
+            controle<QCheckBox>(d, "chkPompage")->click();
+            x4Coche = R.PD3A_X4_bt;
+            // The labels follow at the next run of the chain.
+            QCOMPARE(texte(d, "txtX4_HT"), etiquette);
+            clique(d, "TitreOnglet(2)");
+            etiquetteApres = texte(d, "txtX4_HT");
+        });
+        QVERIFY(R.PD3A_Pompage);
+        QVERIFY(x4Coche != x4Avant);
+        // The fitted reach stays as the desired one outside the proposal.
+        QCOMPARE(R.PD3A_X4_bt, x4Coche);
+        QCOMPARE(R.PD3A_X4_HT, 2 * x4Coche);
+        QVERIFY(etiquetteApres != etiquette);
+    }
+
+    void questionDeRetour() {
+        chargeSilencieux(true);
+        int16_t onglet = -1;
+        QString question, annuler;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            ScriptModal::ajoute([&](QDialog* q) {
+                question = core.texteMessage;
+                annuler = core.boutonsMessage[1];
+                clique(q, "Command1(1)");
+            });
+            clique(d, "TitreOnglet(0)");
+            onglet = static_cast<frmPXLP*>(d)->ongletCourant;
+        });
+        QCOMPARE(question, QString("Attention, in mode \"return\"\r\nthe selection of a nail index on the left make "
+                                   "re-reckon all the nail indexes on the right."));
+        QCOMPARE(annuler, QString("&Cancel"));
+        QCOMPARE(onglet, int16_t(2));
+    }
+
+    // The proposal cannot satisfy the third zone: the panel offers new
+    // values; "Continue" dismisses it for the window's life.
+    void panneauContinuer() {
+        reseau.xPrim3 = 150;
+        frmPXLP* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(diag.diagDiscordance[37]);
+        QVERIFY(!cache(w, "RéglageErreur"));
+        QVERIFY(!cache(w, "frmdia4"));
+        QCOMPARE(cache(w, "frmDia89"), !diag.diagDiscordance[34]);
+        bool pageDevant = true, panneauApres = true, page1 = false;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            pageDevant = !cache(d, "Options(1)");
+            clique(d, "CmdAnnuler");
+            page1 = !cache(d, "Options(1)");
+            clique(d, "TitreOnglet(2)");
+            panneauApres = !cache(d, "RéglageErreur");
+        });
+        QVERIFY(!pageDevant);
+        QVERIFY(page1);
+        QVERIFY(!panneauApres);
+        QVERIFY(diag.diagDiscordance[37]);
+    }
+
+    void panneauRegler() {
+        reseau.xPrim3 = 150;
+        chargeSilencieux(true);
+        edite([](QDialog* d) {
+            controle<QRadioButton>(d, "chkab(58)")->click();
+            controle<QRadioButton>(d, "chkk5(250)")->click();
+            controle<QRadioButton>(d, "chkdelta(1)")->click();
+            clique(d, "CmdRégler");
+            QCOMPARE(texte(d, "txtab"), QString("0,58"));
+            QCOMPARE(texte(d, "txtk5"), QString("2"));
+            QCOMPARE(texte(d, "txtdelta"), QString("0,1"));
+        });
+        QCOMPARE(R.PXLP_ab, 0.58);
+        QCOMPARE(R.PXLP_angleAB, 120.0);
+        QCOMPARE(R.PXLC_pk5, 0.25);
+        QCOMPARE(R.PDS_delta, 0.1);
+    }
+
+    void okEnProposition() {
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        core.protectionCalculee = true;
+        options.afficheAntipompage = options.afficheTriphase = options.afficheZones = true;
+        options.afficheDirectionnel = true;
+        chargeSilencieux(true);
+        ScriptModal::ajoute([](QDialog* d) { clique(d, "Command1"); });
+        montreModal(charge<frmPXLP>());
+        trace.imageTrace = nullptr;
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.donneesModifiees);
+        QVERIFY(!estChargee<frmPXLP>());
+        const double h = 1.5 * std::min(reseau.pointsNevralgiques[1].module, 200.0);
+        QCOMPARE(surface.scaleLeft(), float(-h));
+        QCOMPARE(surface.scaleTop(), float(h));
+        QCOMPARE(trace.nbCercles, 6);
+    }
+
+    void echecDuCalcul_data() {
+        QTest::addColumn<bool>("superposition");
+        QTest::newRow("main window") << false;
+        QTest::newRow("superposition") << true;
+    }
+    void echecDuCalcul() {
+        QFETCH(bool, superposition);
+        core.modeSuperposition = superposition;
+        reseau.rapportImpedance = 0;
+        chargeSilencieux(true);
+        QCOMPARE(core.numeroErreur, int16_t(11));
+        QCOMPARE(estChargee<frmPXLP>(), superposition);
+    }
+};
+
+QTEST_MAIN(TestFrmPXLP)
+#include "tst_frmPXLP.moc"

@@ -1,0 +1,428 @@
+// The REL 100 settings window driven by its control names: the proposal on
+// load, the zone boxes read by the zones step, the box rules, timers,
+// signalling and tripping, the out-of-step box, the tab letters, OK with its
+// rescale, and the plant link and customer supply proposals.
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "persistence/selection.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmREL100.h"
+#include "relayforms/reglages.h"
+#include "reseau_test.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+EtatReglages& R = reglages;
+
+QString texte(QWidget* w, const QString& nom) {
+    if (auto* l = controle<QLabel>(w, nom)) return l->text();
+    if (auto* b = controle<QLineEdit>(w, nom)) return b->text();
+    return "<missing " + nom + ">";
+}
+
+bool coche(QWidget* w, const QString& nom) {
+    auto* b = controle<QAbstractButton>(w, nom);
+    return b && b->isChecked();
+}
+
+bool cache(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    return !c || c->isHidden();
+}
+
+void clique(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    QVERIFY2(c, qPrintable(nom));
+    QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(4, c->height() / 2));
+}
+
+// Loads the window as the start-up does, in the proposal mode, then leaves
+// the mode asked for.
+frmREL100* chargeSilencieux(bool proposition = false) {
+    core.modeReglerTout = true;
+    chargeFenetreReglage(9);
+    core.modeReglerTout = proposition;
+    return estChargee<frmREL100>() ? charge<frmREL100>() : nullptr;
+}
+
+// Shows the window for editing, runs the actions; OK when asked. Each entry
+// refused on the way shows its message.
+void edite(const std::function<void(QDialog*)>& actions, bool ok = true, int refus = 0) {
+    ScriptModal::ajoute([actions, ok](QDialog* d) {
+        actions(d);
+        if (ok) clique(d, "Command1");
+    });
+    for (int i = 0; i < refus; ++i) ScriptModal::ajoute([](QDialog*) {});
+    montreFenetreReglage(9);
+}
+}  // namespace
+
+class TestFrmREL100 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        decharge<frmREL100>();
+        laisseEvenements();
+        nettoyageTest();
+        reseauMaille225(9);
+    }
+    void cleanup() {
+        decharge<frmREL100>();
+        laisseEvenements();
+    }
+
+    void chargementEnProposition() {
+        frmREL100* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(w->windowTitle(), QString("VORTELINE [TAVEL]"));
+        QCOMPARE(w->ongletCourant, int16_t(0));
+        QVERIFY(!cache(w, "Options(0)"));
+        QVERIFY(cache(w, "Options(1)"));
+        QCOMPARE(texte(w, "TitreOnglet(3)"), QString("Signal"));
+        // Guides 16 / 30 Ω, line 19.32 Ω, ratio 2, earth factor 0.7.
+        QCOMPARE(texte(w, "txtx1"), QString("8,00"));
+        QCOMPARE(texte(w, "lblX1"), QString("16,00"));
+        QCOMPARE(texte(w, "txtx3"), QString("18,75"));
+        QCOMPARE(texte(w, "txtx4"), QString("9,09"));
+        QCOMPARE(texte(w, "txtkn2"), QString("0,700"));
+        QCOMPARE(texte(w, "txtio3"), QString("20,000"));
+        QCOMPARE(R.SA511_x[4], 9.09);
+        // The zones step read the proposed boxes back, rounded.
+        const double r1 = R.REL100_r1;
+        QCOMPARE(texte(w, "txtr1"), formateNombre(r1, "##0.00"));
+        QCOMPARE(std::round(r1 * 100) / 100, r1);
+        QCOMPARE(R.REL100_r1_ht, 2 * r1);
+        QCOMPARE(texte(w, "lblR1"), formateNombre(2 * r1, "#0.##"));
+        QCOMPARE(texte(w, "lblRN4"), formateNombre(R.REL100_rn4_ht, "#0.##"));
+        QCOMPARE(texte(w, "lblxph_bt"), formateNombre(28.125, "#0.00"));
+        QCOMPARE(texte(w, "lblxph_ht"), QString("56,25"));
+        QCOMPARE(texte(w, "lblRph_ht"), formateNombre(R.REL100_rph_ht, "#0.00"));
+        QCOMPARE(texte(w, "lblRsurX"), formateNombre(R.REL100_rn1 / 8, "#0.0"));
+        // Proposed options: long line, so acceleration; reclosing on zones 1 and 2.
+        QVERIFY(coche(w, "chkTéléaction"));
+        QVERIFY(coche(w, "chkportéeréduite"));
+        QVERIFY(!coche(w, "chkVer1Zone"));
+        QVERIFY(!cache(w, "panTéléaction"));
+        QVERIFY(cache(w, "panEtendue"));
+        QVERIFY(coche(w, "chkmono"));
+        QVERIFY(coche(w, "chkZone12"));
+        QVERIFY(!cache(w, "panMono"));
+        QVERIFY(R.SA511_Teleaction && R.SA511_porteereduite && R.REL100_mono && !R.REL100_zone1);
+        QVERIFY(!coche(w, "chkPompage"));
+        QCOMPARE(R.PD3A_deltarInt, 1.0f);
+        QVERIFY(cache(w, "txtInerr"));
+        // Checks of the proposed reaches: X3 = 1.25 X2, generous transformers.
+        for (int n = 57; n <= 61; ++n) QVERIFY(!diag.diagDiscordance[size_t(n - 1)]);
+        QCOMPARE(diag.diagLimite[56], 1.2 * 15 * 2);
+    }
+
+    void courantSecondaireEtLigneCourte() {
+        reseau.courantSecondaire = 5;
+        reseau.ligneLongue = false;
+        frmREL100* w = chargeSilencieux(true);
+        QVERIFY(!cache(w, "txtInerr"));
+        QCOMPARE(texte(w, "txtInerr"), QString("Error: the implemented rated secondary current must be  1 A"));
+        QVERIFY(coche(w, "chkPortéeEtendue"));
+        QVERIFY(!R.SA511_porteereduite);
+        QVERIFY(!cache(w, "panEtendue"));
+    }
+
+    // A zone value reaches its variable when the zones step reads the boxes;
+    // its primary label follows every keystroke.
+    void saisieDesZones() {
+        chargeSilencieux();
+        const double r1 = R.REL100_r1;
+        QString pendant, apres;
+        double r1Pendant = 0;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            tape(controle<QLineEdit>(d, "txtr1"), "10,25");
+            pendant = texte(d, "lblR1");
+            quitte(controle(d, "txtr1"));
+            r1Pendant = R.REL100_r1;
+            saisit(controle<QLineEdit>(d, "txtkn1"), "0,12345");
+            saisit(controle<QLineEdit>(d, "txtr2"), "12,3456");
+            saisit(controle<QLineEdit>(d, "txtrn1"), "16");
+            saisit(controle<QLineEdit>(d, "txtx1"), "6,4");
+            QCOMPARE(texte(d, "lblRsurX"), QString("2,5"));
+            clique(d, "TitreOnglet(2)");
+            apres = texte(d, "lblR1");
+        });
+        QCOMPARE(pendant, QString("20,50"));
+        QCOMPARE(r1Pendant, r1);
+        QCOMPARE(apres, QString("20,5"));
+        QVERIFY(!estChargee<frmREL100>());
+        QCOMPARE(R.REL100_r1, 10.25);
+        QCOMPARE(R.REL100_r1_ht, 20.5);
+        QCOMPARE(R.REL100_kn1, 0.123);
+        QCOMPARE(R.REL100_r2, 12.35);
+        QCOMPARE(R.SA511_ro, 2.5);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // Text that is not a number, or a value whose primary value overflows,
+    // is refused as the box is left: the zones step never reads a box it
+    // cannot read, so it never stops halfway through the settings.
+    void zoneRefusee_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");
+        QTest::newRow("letters in the last box read") << "txtkn2" << "abc";
+        QTest::newRow("letters in a reactance") << "txtx2" << "1,2x";
+        QTest::newRow("primary value beyond a double") << "txtr2" << "1e308";
+    }
+    void zoneRefusee() {
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        chargeSilencieux();
+        const EtatReglages avant = R;
+        QString apres;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txtr1"), "7");
+            const QString entree = texte(d, boite);
+            saisit(controle<QLineEdit>(d, boite), saisie);
+            apres = texte(d, boite);
+            QCOMPARE(apres, entree);
+        }, true, 1);
+        QVERIFY(core.texteMessage.contains("\"" + saisie + "\""));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.REL100_r1, 7.0);
+        QCOMPARE(R.REL100_kn2, avant.REL100_kn2);
+        QCOMPARE(R.SA511_x[2], avant.SA511_x[2]);
+        QCOMPARE(R.REL100_r2, avant.REL100_r2);
+    }
+
+    void temporisations_data() {
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<int>("valeur");
+        QTest::addColumn<bool>("refus");
+        QTest::newRow("12000: 10000") << "12000" << "10000" << 10000 << false;
+        QTest::newRow("-5: 0") << "-5" << "0" << 0 << false;
+        QTest::newRow("12,6: 13") << "12,6" << "13" << 13 << false;
+        QTest::newRow("beyond 32 bits: 10000") << "99999999999" << "10000" << 10000 << false;
+        QTest::newRow("text refused") << "abc" << "300" << 300 << true;
+    }
+    void temporisations() {
+        QFETCH(QString, saisie);
+        QFETCH(QString, boite);
+        QFETCH(int, valeur);
+        QFETCH(bool, refus);
+        R.SA511_tempo[1] = 300;
+        chargeSilencieux();
+        QString lu;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            QCOMPARE(texte(d, "txtt1"), QString("300"));
+            saisit(controle<QLineEdit>(d, "txtt1"), saisie);
+            lu = texte(d, "txtt1");
+        }, true, refus ? 1 : 0);
+        QCOMPARE(lu, boite);
+        QCOMPARE(R.SA511_tempo[1], int32_t(valeur));
+        QCOMPARE(core.texteMessage.contains("\"abc\" is not a number."), refus);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void signalEtDeclenchement() {
+        chargeSilencieux();
+        bool panneauTeleaction = true, panneauEtendue = false, panneauMono = true;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(3)");
+            clique(d, "chkTéléaction");
+            panneauTeleaction = !cache(d, "panTéléaction");
+            QVERIFY(!R.SA511_Teleaction);
+            QVERIFY(R.SA511_porteereduite);
+            clique(d, "chkTéléaction");
+            clique(d, "chkPortéeEtendue");
+            panneauEtendue = !cache(d, "panEtendue");
+            clique(d, "chkVer1Zone");
+            clique(d, "TitreOnglet(4)");
+            clique(d, "chkzone1");
+            QVERIFY(R.REL100_zone1);
+            clique(d, "chkZone12");
+            QVERIFY(!R.REL100_zone1);
+            clique(d, "chkzone1");
+            clique(d, "chkmono");
+            panneauMono = !cache(d, "panMono");
+        });
+        QVERIFY(!panneauTeleaction);
+        QVERIFY(panneauEtendue);
+        QVERIFY(!panneauMono);
+        QVERIFY(!estChargee<frmREL100>());
+        QVERIFY(R.SA511_Teleaction);
+        QVERIFY(!R.SA511_porteereduite);
+        QVERIFY(R.REL100_Ver1Zone);
+        QVERIFY(R.REL100_zone1);
+        QVERIFY(!R.REL100_mono);
+        // Opened again, the window shows what was set.
+        bool etendue = false, ver1 = false, zone1 = false, mono = true;
+        edite([&](QDialog* d) {
+            etendue = coche(d, "chkPortéeEtendue");
+            ver1 = coche(d, "chkVer1Zone");
+            zone1 = coche(d, "chkzone1");
+            mono = coche(d, "chkmono");
+        });
+        QVERIFY(etendue && ver1 && zone1 && !mono);
+    }
+
+    // A click on "out of step" proposes again with the out-of-step factor and
+    // leaves the proposal mode on.
+    void horsPas() {
+        chargeSilencieux();
+        const double rcharge = R.SA511_rcharge;
+        QString r3Avec, r3Sans;
+        float facteurAvec = 0;
+        edite(
+            [&](QDialog* d) {
+                clique(d, "chkPompage");
+                r3Avec = texte(d, "txtr3");
+                facteurAvec = R.PD3A_deltarInt;
+                QVERIFY(core.modeReglerTout);
+                clique(d, "chkPompage");
+                r3Sans = texte(d, "txtr3");
+                decharge<frmREL100>();
+            },
+            false);
+        QCOMPARE(facteurAvec, 1.25f);
+        QCOMPARE(r3Avec, formateNombre(std::clamp(rcharge / 1.25 / 2, 0.1, 150.0), "##0.00"));
+        QCOMPARE(r3Sans, formateNombre(std::clamp(rcharge / 2, 0.1, 150.0), "##0.00"));
+        QVERIFY(!R.PD3A_Pompage);
+        QCOMPARE(R.PD3A_deltarInt, 1.0f);
+    }
+
+    void okEnProposition() {
+        // R3 40 and R4 20 primary, X3 × ratio 70 and X4 × ratio 10: ±84.
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        core.protectionCalculee = true;
+        options.afficheAntipompage = options.afficheMonophase = options.afficheTriphase = true;
+        options.afficheZones = options.afficheDirectionnel = true;
+        frmREL100* w = chargeSilencieux(true);
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtr3"), "20");
+            saisit(controle<QLineEdit>(d, "txtr4"), "10");
+            saisit(controle<QLineEdit>(d, "txtx3"), "35");
+            saisit(controle<QLineEdit>(d, "txtx4"), "5");
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        trace.imageTrace = nullptr;
+        QVERIFY(!estChargee<frmREL100>());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.REL100_r3_ht, 40.0);
+        QCOMPARE(R.SA511_x[3], 35.0);
+        QVERIFY(core.donneesModifiees);
+        QCOMPARE(surface.scaleLeft(), -84.0f);
+        QCOMPARE(surface.scaleTop(), 84.0f);
+        QCOMPARE(surface.scaleWidth(), 168.0f);
+        QVERIFY(trace.nbSegments >= 38);
+    }
+
+    void premiereZoneNulle() {
+        chargeSilencieux();
+        const double ro = R.SA511_ro;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txtx1"), "0");
+        });
+        QVERIFY(!estChargee<frmREL100>());
+        QCOMPARE(core.numeroErreur, int16_t(errDivisionParZero));
+        QCOMPARE(R.SA511_x[1], 0.0);
+        QCOMPARE(R.SA511_ro, ro);
+    }
+
+    void lettresDesOnglets_data() {
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<char>("lettre");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("Alt press then T") << true << 'T' << 2;
+        QTest::newRow("Alt press then D") << true << 'D' << 4;
+        QTest::newRow("Alt press then A") << true << 'A' << 3;
+        QTest::newRow("plain press then T") << false << 'T' << 0;
+    }
+    void lettresDesOnglets() {
+        QFETCH(bool, alt);
+        QFETCH(char, lettre);
+        QFETCH(int, onglet);
+        chargeSilencieux();
+        int16_t obtenu = -1, apresEntete = -1;
+        edite([&](QDialog* d) {
+            auto* w = dynamic_cast<frmREL100*>(d);
+            QTest::mouseClick(d, Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier, QPoint(2, 2));
+            QTest::keyClick(d, lettre);
+            obtenu = w->ongletCourant;
+            // Only the title of a tab selects it.
+            QTest::mouseClick(controle(d, "Onglet(1)"), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+            apresEntete = w->ongletCourant;
+        });
+        QCOMPARE(int(obtenu), onglet);
+        QCOMPARE(apresEntete, obtenu);
+    }
+
+    // A plant link is not studied: the window warns, shows the settings held
+    // and checks them again; the relay counts as computed.
+    void liaisonCentrale() {
+        chargeSilencieux(true);
+        decharge<frmREL100>();
+        const EtatReglages propose = R;
+        reseau.typeLiaison = 1;
+        diag.diagDiscordance[56] = true;
+        reseau.xTransfoDistant = 10;
+        QString avertissement;
+        ScriptModal::ajoute([&](QDialog*) { avertissement = core.texteMessage; });
+        frmREL100* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QCOMPARE(avertissement,
+                 QString("Attention, the case of plant - substation link is not studied for the REL 100."));
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(texte(w, "txtx1"), QString("8,00"));
+        QCOMPARE(R.REL100_r3, propose.REL100_r3);
+        QCOMPARE(R.SA511_rcharge, propose.SA511_rcharge);
+        QVERIFY(!diag.diagDiscordance[56]);
+        // 1.15 X3 primary (43.1) beyond 0.8 × 10 + 0.9 × 19.32.
+        QVERIFY(diag.diagDiscordance[57]);
+    }
+
+    void clientIncompatible() {
+        reseau.typeLiaison = 3;
+        reseau.tensionSimpleMin = 57.5;
+        reseau.courantTotalClient = 500;
+        reseau.xPrim3 = 120;
+        QString boite;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (auto* m = dynamic_cast<QMessageBox*>(d)) boite = m->text();
+            d->accept();
+        });
+        frmREL100* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QCOMPARE(boite, QString("incompatible data"));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.SA511_rcharge, std::sqrt(120.0 * 120 - 10000));
+        QCOMPARE(texte(w, "txtr1"), formateNombre(R.SA511_rcharge / 2, "##0.00"));
+    }
+};
+
+QTEST_MAIN(TestFrmREL100)
+#include "tst_frmREL100.moc"

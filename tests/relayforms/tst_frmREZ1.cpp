@@ -1,0 +1,503 @@
+// The REZ1 settings window driven by its control names: the proposal, the
+// desired-value boxes and their switches, the range options, the timer grid
+// and its choice, the signalling scheme, the return question, OK and the
+// failed proposal.
+#include "core/diagnostics.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmREZ1.h"
+#include "relayforms/reglages.h"
+#include "reseau_test.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+QString texte(QWidget* w, const QString& nom) {
+    if (auto* l = controle<QLabel>(w, nom)) return l->text();
+    if (auto* b = controle<QLineEdit>(w, nom)) return b->text();
+    return "<missing " + nom + ">";
+}
+
+void clique(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    QVERIFY2(c, qPrintable(nom));
+    if (auto* b = dynamic_cast<QAbstractButton*>(c))
+        b->click();
+    else
+        QTest::mouseClick(c, Qt::LeftButton);
+}
+
+bool coche(QWidget* w, const QString& nom) {
+    auto* c = controle<QAbstractButton>(w, nom);
+    return c && c->isChecked();
+}
+
+// Loads the window as the start-up does: proposed in the proposal mode,
+// then left in the mode asked for.
+frmREZ1* chargeSilencieux(bool proposition = false) {
+    core.modeReglerTout = true;
+    chargeFenetreReglage(10);
+    core.modeReglerTout = proposition;
+    return estChargee<frmREZ1>() ? charge<frmREZ1>() : nullptr;
+}
+}  // namespace
+
+class TestFrmREZ1 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        decharge<frmREZ1>();
+        laisseEvenements();
+        nettoyageTest();
+        reseauMaille225(10);
+    }
+    void cleanup() {
+        decharge<frmREZ1>();
+        laisseEvenements();
+    }
+
+    // 225 kV line, ratio 2: X1 8 Ω, X2 15 Ω (a = 20), Xp from the third-zone
+    // guide reach 50 × 1.1 / 0.9 / 2 / 0.8 = 38.19 Ω, set 50 Ω.
+    void chargementEnProposition() {
+        frmREZ1* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(w->windowTitle(), QString("VORTELINE [TAVEL]"));
+        QCOMPARE(core.titreMessage, QString("VORTELINE : Attention"));
+        const EtatReglages& r = reglages;
+        QCOMPARE(r.PD3A_teta, 75.0f);
+        QCOMPARE(texte(w, "txt_x_apdes"), QString("38,19"));
+        QCOMPARE(texte(w, "lbl_X_apreg"), QString("50"));
+        QCOMPARE(texte(w, "lbl_a_ap"), QString("2"));
+        QCOMPARE(r.REZ1_X_apreg_ht, 100);
+        // Zone 1: 8 Ω with a = 20, code 605 + 1.
+        QCOMPARE(texte(w, "txt_x_1des"), QString("8,000"));
+        QVERIFY(coche(w, "chk_a_120"));
+        QCOMPARE(r.REZ1_nX_1, int16_t(606));
+        QCOMPARE((QStringList{texte(w, "lbl_p256_1"), texte(w, "lbl_p16_1"), texte(w, "lbl_p1_1")}),
+                 (QStringList{"2", "5", "14"}));
+        QCOMPARE(texte(w, "lbl_X_1reg"), QString("7,99"));
+        QCOMPARE(r.PDS_X1_HT, 2 * 5000.0 / 626);
+        // Zone 3 at 0.8 / 1.15 of the set Xp; zone E 80 % of the local
+        // transformer.
+        QCOMPARE(texte(w, "txt_x_3des"), formateNombre(50 / 1.15 * 0.8, "##0.000"));
+        QCOMPARE(texte(w, "txt_x_edes"), formateNombre(60 * 0.8 / 1.15 / 2, "##0.000"));
+        // Every zone takes the proposed resistance, the line's earth factor,
+        // the BCC mode; zones 1-3 forward, E backward.
+        for (const char* z : {"1", "2", "3", "e"}) {
+            QCOMPARE(texte(w, QString("txt_r_%1des").arg(z)), formateNombre(r.PXLP_rMaxPoste, "##0.000"));
+            QCOMPARE(texte(w, QString("txt_kn_%1des").arg(z)), QString("0,700"));
+        }
+        QVERIFY(r.PXLP_rMaxPoste > 0);
+        QCOMPARE(r.REL100_r1, r.PXLP_rMaxPoste);
+        QCOMPARE(texte(w, "lbl_kn_Ereg"), QString("0,7"));
+        for (const char* z : {"1", "2", "3", "E"}) QVERIFY(coche(w, QString("chk_BCC_%1").arg(z)));
+        QVERIFY(coche(w, "Zone1aval") && coche(w, "Zone2aval") && coche(w, "Zone3aval") && coche(w, "ZoneEamont"));
+        QVERIFY(r.REZ1_Zone1aval && !r.REZ1_ZoneEaval);
+        // The ratio R/X of the first zone as set, in percent.
+        const double couverture = (std::tan(degVersRad(75)) - std::tan(reseau.argLigne)) * r.PDS_X1_HT +
+                                  r.PXLP_rMaxPoste_HT;
+        QVERIFY(std::fabs(r.SA511_ro - couverture * 100 / r.PDS_X1_HT) < 1e-9);
+        // Long line: signalling with acceleration, no blocking timer.
+        QVERIFY(r.SA511_Teleaction);
+        QVERIFY(r.PD3A_Acceleration);
+        QVERIFY(coche(w, "chkAccélération"));
+        QVERIFY(controle(w, "txtto")->isHidden());
+        QVERIFY(controle(w, "Label4(4)")->isHidden());
+        // The checks: the third zone and the out-of-step band reach beyond
+        // the remote transformers (65.39 Ω).
+        QVERIFY(!diag.diagDiscordance[63]);
+        QVERIFY(diag.diagDiscordance[64]);
+        QVERIFY(diag.diagDiscordance[65]);
+        QVERIFY(!diag.diagDiscordance[69]);
+        // Tab 0 in front.
+        QCOMPARE(w->ongletCourant, int16_t(0));
+        QVERIFY(!controle(w, "Options(0)")->isHidden());
+        QVERIFY(controle(w, "Options(1)")->isHidden());
+        QVERIFY(controle(w, "txtInerr")->isHidden());
+    }
+
+    void courantSecondaireEtAngle() {
+        reseau.courantSecondaire = 5;
+        reseau.argLigne = degVersRad(72.4);
+        frmREZ1* w = chargeSilencieux();
+        QVERIFY(!controle(w, "txtInerr")->isHidden());
+        QCOMPARE(texte(w, "txtInerr"), QString("Error: the implemented rated secondary current must be  1 A"));
+        QCOMPARE(reglages.PD3A_teta, 70.0f);
+    }
+
+    // Outside the proposal mode the desired values stay as stored.
+    void horsPropositionRienNEstPropose() {
+        chargeSilencieux();
+        reglages.REZ1_x_1des = 3;
+        reglages.REZ1_r_1des = 2.5;
+        reglages.PXLC_a1 = 1;
+        reseau.xPrim1 = 100;
+        ScriptModal::ajoute([](QDialog* d) {
+            QCOMPARE(texte(d, "txt_x_1des"), QString("3,000"));
+            QCOMPARE(texte(d, "txt_r_1des"), QString("2,500"));
+            QCOMPARE(texte(d, "lbl_R_1reg"), QString("2,5"));
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(reglages.REZ1_x_1des, 3.0);
+        QCOMPARE(reglages.PXLC_a1, int16_t(1));
+        // Code Int(190 / 3) + 1 = 64.
+        QCOMPARE(reglages.PDS_X1_bt, 250.0 / 84);
+    }
+
+    // A desired value left converts at once; its range factor follows the
+    // 4.9 Ω rule and selects its option.
+    void saisieDesValeursDesirees() {
+        chargeSilencieux();
+        ScriptModal::ajoute([](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txt_x_1des"), "4,899");
+            QVERIFY(coche(d, "chk_a_11"));
+            QCOMPARE(texte(d, "lbl_X_1reg"), QString("4,81"));
+            QCOMPARE(texte(d, "lbl_p1_1"), QString("0"));
+            QCOMPARE(texte(d, "lbl_p16_1"), QString("2"));
+            saisit(controle<QLineEdit>(d, "txt_x_1des"), "4,9");
+            QVERIFY(coche(d, "chk_a_120"));
+            saisit(controle<QLineEdit>(d, "txt_x_2des"), "11");
+            QVERIFY(coche(d, "chk_a_220"));
+            QCOMPARE(texte(d, "lbl_X_2reg"), QString("11,01"));
+            saisit(controle<QLineEdit>(d, "txt_r_2des"), "3,26");
+            QCOMPARE(texte(d, "lbl_R_2reg"), QString("3"));
+            QCOMPARE(texte(d, "lbl_b1_2"), QString("6"));
+            QCOMPARE(texte(d, "txt_r_2des"), QString("3,26"));
+            saisit(controle<QLineEdit>(d, "txt_kn_2des"), "2,47");
+            QCOMPARE(texte(d, "lbl_kn_2reg"), QString("2,5"));
+            QCOMPARE(texte(d, "lbl_c_2"), QString("9"));
+            QCOMPARE(texte(d, "lbl_d_2"), QString("2"));
+            // Range option a=1 on X2 = 11: code Int(30 / 11) = 2.
+            clique(d, "chk_a_21");
+            QCOMPARE(texte(d, "lbl_X_2reg"), QString("11,36"));
+            clique(d, "TitreOnglet(0)");
+            saisit(controle<QLineEdit>(d, "txt_x_apdes"), "75");
+            QCOMPARE(texte(d, "lbl_X_apreg"), QString("90"));
+            QCOMPARE(texte(d, "lbl_a_ap"), QString("4"));
+            saisit(controle<QLineEdit>(d, "txt_r_apdes"), "5,3");
+            QCOMPARE(texte(d, "lbl_R_apreg"), QString("5"));
+            QCOMPARE(texte(d, "lbl_b1_ap"), QString("10"));
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        const EtatReglages& r = reglages;
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(r.PXLC_a1, int16_t(20));
+        QCOMPARE(r.PXLC_a2, int16_t(1));
+        QCOMPARE(r.PDS_X2_bt, 250.0 / 22);
+        QCOMPARE(r.PDS_X2_HT, 2 * (250.0 / 22));
+        QCOMPARE(r.REL100_r2_ht, 6.0);
+        QCOMPARE(r.REZ1_kn_2reg, 2.5f);
+        QCOMPARE(r.REZ1_X_apreg_ht, 180);
+        QCOMPARE(r.REZ1_R_apreg_ht, 10.0);
+        QVERIFY(!charge<frmREZ1>()->isVisible());
+    }
+
+    // What a box cannot take is refused: message, box back to its text,
+    // nothing stored, no error left for OK.
+    void saisiesRefusees_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << "txt_x_1des" << "abc" << "X1 desired: \"abc\" is not a number.";
+        QTest::newRow("X1 too small for its code") << "txt_x_1des" << "0,001"
+                                                   << "X1 desired: \"0,001\" cannot be used: the calculation overflows.";
+        QTest::newRow("resistance code beyond 16 bits")
+            << "txt_r_3des" << "20000" << "R3 desired: \"20000\" cannot be used: the calculation overflows.";
+        QTest::newRow("earth factor too large") << "txt_kn_edes" << "5000"
+                                                << "knE desired: \"5000\" cannot be used: the calculation overflows.";
+        QTest::newRow("timer not a number") << "txtt3" << "x" << "Third step timer: \"x\" is not a number.";
+    }
+    void saisiesRefusees() {
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        QFETCH(QString, message);
+        chargeSilencieux();
+        const EtatReglages avant = reglages;
+        QString avantTexte, apresTexte;
+        ScriptModal::ajoute([&](QDialog* d) {
+            for (int i = 0; i < 5; ++i)
+                if (controle<QWidget>(d, boite)->isVisibleTo(d)) break;
+                else clique(d, nomIndexe("TitreOnglet", i + 1));
+            auto* b = controle<QLineEdit>(d, boite);
+            avantTexte = b->text();
+            saisit(b, saisie);
+            apresTexte = b->text();
+            clique(d, "Command1");
+        });
+        ScriptModal::ajoute([](QDialog*) {});  // the refusal
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(apresTexte, avantTexte);
+        QCOMPARE(core.texteMessage, message);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(reglages.REZ1_x_1des, avant.REZ1_x_1des);
+        QCOMPARE(reglages.REZ1_r_3des, avant.REZ1_r_3des);
+        QCOMPARE(reglages.REZ1_kn_edes, avant.REZ1_kn_edes);
+        QCOMPARE(reglages.PD3A_t3, avant.PD3A_t3);
+    }
+
+    // A click on a range the desired reactance cannot take is refused too:
+    // the range and its option stay.
+    void porteeRefusee() {
+        chargeSilencieux();
+        bool a1 = false, a20 = true;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txt_x_1des"), "0,15");
+            clique(d, "chk_a_120");
+            a1 = coche(d, "chk_a_11");
+            a20 = coche(d, "chk_a_120");
+            clique(d, "Command1");
+        });
+        ScriptModal::ajoute([](QDialog*) {});  // the refusal
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(a1 && !a20);
+        QCOMPARE(core.texteMessage,
+                 QString("X1 desired: \"0,15\" cannot be set with a=20: the calculation overflows."));
+        QCOMPARE(reglages.PXLC_a1, int16_t(1));
+        QCOMPARE(reglages.REZ1_nX_1, int16_t(1023));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // Timer boxes: held in their range, then checked against their grid.
+    void temporisations_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("affiche");
+        QTest::addColumn<QStringList>("roues");
+        QTest::addColumn<int>("valeur");
+        QTest::newRow("T2 1200 held") << "txtt2" << "1200" << "1195" << QStringList{"15", "14"} << 1195;
+        QTest::newRow("T2 124.6 read as 125") << "txtt2" << "124,6" << "125" << QStringList{"9", "1"} << 125;
+        QTest::newRow("T3 3600 held") << "txtt3" << "3600" << "3585" << QStringList{"15", "14"} << 3585;
+        QTest::newRow("TE 5000 held") << "txtte" << "5000" << "4780" << QStringList{"15", "14"} << 4780;
+        QTest::newRow("To 0 held at 5") << "txtto" << "0" << "5" << QStringList{"1"} << 5;
+        QTest::newRow("To 80 held at 75") << "txtto" << "80" << "75" << QStringList{"15"} << 75;
+    }
+    void temporisations() {
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        QFETCH(QString, affiche);
+        QFETCH(QStringList, roues);
+        QFETCH(int, valeur);
+        reseau.ligneLongue = false;  // blocking overreach: the blocking timer shown
+        chargeSilencieux();
+        QString texteBoite;
+        QStringList lues;
+        bool choix = true;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            saisit(controle<QLineEdit>(d, boite), saisie);
+            texteBoite = texte(d, boite);
+            const QString roue = "lbl" + boite.mid(3).toUpper().replace("O", "o");
+            if (roues.size() == 1)
+                lues << texte(d, roue);
+            else
+                lues << texte(d, nomIndexe(roue, 0)) << texte(d, nomIndexe(roue, 1));
+            choix = !controle(d, "frmChoix")->isHidden();
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(texteBoite, affiche);
+        QCOMPARE(lues, roues);
+        QVERIFY(!choix);
+        const int16_t variables[] = {reglages.PD3A_t2, reglages.PD3A_t3, reglages.PD3A_t4, reglages.PD3A_t1};
+        const int i = QStringList{"txtt2", "txtt3", "txtte", "txtto"}.indexOf(boite);
+        QCOMPARE(int(variables[i]), valeur);
+    }
+
+    // Off the grid: the choice between the nearest values; nothing else can
+    // be used until it is made.
+    void choixDeLaTemporisation_data() {
+        QTest::addColumn<bool>("superieure");
+        QTest::addColumn<QString>("affiche");
+        QTest::addColumn<QStringList>("roues");
+        QTest::newRow("nearest lower") << false << "120" << QStringList{"8", "1"};
+        QTest::newRow("nearest higher") << true << "125" << QStringList{"9", "1"};
+    }
+    void choixDeLaTemporisation() {
+        QFETCH(bool, superieure);
+        QFETCH(QString, affiche);
+        QFETCH(QStringList, roues);
+        frmREZ1* w = chargeSilencieux();
+        QStringList valeurs;
+        bool bloque = false, libere = false, fermetureRefusee = false;
+        int16_t enAttente = 0;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            saisit(controle<QLineEdit>(d, "txtt2"), "123");
+            valeurs << texte(d, "Choix(0)") << texte(d, "Choix(1)");
+            enAttente = reglages.PD3A_t2;
+            bloque = !controle(d, "frmChoix")->isHidden() && !controle(d, "frmChoixTempo")->isHidden() &&
+                     controle(d, "frmTéléaction")->isHidden() && !controle(d, "Command1")->isEnabled() &&
+                     !controle(d, "txtt3")->isEnabled() && !controle(d, "TitreOnglet(0)")->isEnabled() &&
+                     !controle(d, "Onglet(2)")->isEnabled();
+            d->close();
+            fermetureRefusee = d->isVisible() && estChargee<frmREZ1>();
+            // Clicks on the tabs do nothing while the choice is pending.
+            clique(d, "TitreOnglet(0)");
+            bloque = bloque && w->ongletCourant == 4;
+            clique(d, superieure ? "cmdExcés" : "CmdDéfaut");
+            libere = controle(d, "frmChoix")->isHidden() && !controle(d, "frmTéléaction")->isHidden() &&
+                     controle(d, "Command1")->isEnabled() && controle(d, "txtt3")->isEnabled() &&
+                     controle(d, "Onglet(2)")->isEnabled();
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(valeurs, (QStringList{"120", "125"}));
+        QCOMPARE(enAttente, int16_t(123));
+        QVERIFY(bloque);
+        QVERIFY(fermetureRefusee);
+        QVERIFY(libere);
+        QCOMPARE(texte(w, "txtt2"), affiche);
+        QCOMPARE((QStringList{texte(w, "lblT2(0)"), texte(w, "lblT2(1)")}), roues);
+        QCOMPARE(reglages.PD3A_t2, int16_t(affiche.toInt()));
+        QCOMPARE(w->tempoEnChoix, int16_t(2));
+    }
+
+    void signalisation_data() {
+        QTest::addColumn<bool>("longue");
+        QTest::addColumn<bool>("acceleration");
+        QTest::newRow("long line: acceleration") << true << true;
+        QTest::newRow("short line: blocking overreach") << false << false;
+    }
+    void signalisation() {
+        QFETCH(bool, longue);
+        QFETCH(bool, acceleration);
+        reseau.ligneLongue = longue;
+        frmREZ1* w = chargeSilencieux(true);
+        QVERIFY(reglages.SA511_Teleaction);
+        QCOMPARE(reglages.PD3A_Acceleration, acceleration);
+        QCOMPARE(coche(w, "chkAccélération"), acceleration);
+        QCOMPARE(coche(w, "chkVerrouillage"), !acceleration);
+        QCOMPARE(controle(w, "txtto")->isHidden(), acceleration);
+        QCOMPARE(controle(w, "lblTo")->isHidden(), acceleration);
+        QCOMPARE(controle(w, "Label5(6)")->isHidden(), acceleration);
+        // Without a scheme neither option nor the blocking timer shows.
+        bool schemaCache = false;
+        core.modeReglerTout = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            clique(d, "chkTéléaction");
+            schemaCache = controle(d, "chkAccélération")->isHidden() && controle(d, "chkVerrouillage")->isHidden() &&
+                          controle(d, "txtto")->isHidden() && controle(d, "Label4(5)")->isHidden();
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QVERIFY(schemaCache);
+        QVERIFY(!reglages.SA511_Teleaction);
+    }
+
+    void questionDeRetour_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("proposal mode, Continuer") << true << "Command1(0)" << 0;
+        QTest::newRow("proposal mode, Annuler") << true << "Command1(1)" << 2;
+        QTest::newRow("no question outside it") << false << "" << 0;
+    }
+    void questionDeRetour() {
+        QFETCH(bool, proposition);
+        QFETCH(QString, reponse);
+        QFETCH(int, onglet);
+        frmREZ1* w = chargeSilencieux(proposition);
+        QString question;
+        QStringList boutons;
+        int16_t ongletFinal = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "Onglet(2)");
+            QCOMPARE(w->ongletCourant, int16_t(2));
+            if (!reponse.isEmpty()) {
+                ScriptModal::ajoute([&](QDialog* q) {
+                    question = q->findChild<QPlainTextEdit*>()->toPlainText();
+                    boutons << core.boutonsMessage[0] << core.boutonsMessage[1];
+                    controle<QPushButton>(q, reponse)->click();
+                });
+            }
+            clique(d, "TitreOnglet(0)");
+            ongletFinal = w->ongletCourant;
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(int(ongletFinal), onglet);
+        if (!reponse.isEmpty()) {
+            QCOMPARE(question, QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
+                                       "re-reckon all the nail indexes on the right."));
+            QCOMPARE(boutons, (QStringList{"&Continuer", "&Annuler"}));
+        }
+    }
+
+    // OK in the proposal mode rescales the plot to 1.2 × the larger of the
+    // set out-of-step reaches.
+    void okEnProposition() {
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        frmREZ1* w = chargeSilencieux(true);
+        ScriptModal::ajoute([](QDialog* d) { clique(d, "Command1"); });
+        montreModal(w);
+        trace.imageTrace = nullptr;
+        const double h = 1.2 * std::max(reglages.REZ1_R_apreg_ht, double(reglages.REZ1_X_apreg_ht));
+        QCOMPARE(surface.scaleLeft(), float(-h));
+        QCOMPARE(surface.scaleTop(), float(h));
+        QVERIFY(core.donneesModifiees);
+        QVERIFY(!w->isVisible());
+    }
+
+    // On a heavy load the REZ1 sector adjustment fails: the proposal
+    // reports it at every opening in the proposal mode; outside it the
+    // relay is set by hand.
+    void propositionImpossible() {
+        reseau.zLigne = 100;
+        reseau.xLigne = 96.6;
+        reseau.rLigne = 25.9;
+        reseau.transitTri = reseau.transitMono = reseau.transitMax = 1650;
+        chargeSilencieux(true);
+        QCOMPARE(core.numeroErreur, int16_t(5));
+        QVERIFY(estChargee<frmREZ1>());
+
+        core.numeroErreur = 0;
+        core.modeReglerTout = true;
+        ScriptModal::ajoute([](QDialog* d) { clique(d, "Command1"); });
+        montreFenetreReglage(10);
+        QCOMPARE(core.numeroErreur, int16_t(5));
+
+        core.numeroErreur = 0;
+        core.modeReglerTout = false;
+        ScriptModal::ajoute([](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txt_x_1des"), "20");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(reglages.PDS_X1_bt, 5000.0 / (int(4600 / 20.0) + 1 + 20));
+    }
+};
+
+QTEST_MAIN(TestFrmREZ1)
+#include "tst_frmREZ1.moc"
