@@ -22,6 +22,7 @@ void traceCaracteristique(int32_t typeProtection) {
     case 8: traceRAZOA(); break;
     case 9: traceREL100(); break;
     case 10: traceREZ1(); break;
+    case 11: traceRXAP(); break;
     default: break;
     }
 }

@@ -15,3 +15,4 @@ void sauvePXLN();
 void sauveRAZOA();
 void sauveREL100();
 void sauveREZ1();
+void sauveRXAP();

@@ -8,6 +8,7 @@
 #include "relayforms/frmRAZOA.h"
 #include "relayforms/frmREL100.h"
 #include "relayforms/frmREZ1.h"
+#include "relayforms/frmRXAP.h"
 #include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
@@ -32,6 +33,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     case 8: charge<frmRAZOA>(); break;
     case 9: charge<frmREL100>(); break;
     case 10: charge<frmREZ1>(); break;
+    case 11: charge<frmRXAP>(); break;
     default: break;
     }
 }
@@ -48,6 +50,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     case 8: montre<frmRAZOA>(); break;
     case 9: montre<frmREL100>(); break;
     case 10: montre<frmREZ1>(); break;
+    case 11: montre<frmRXAP>(); break;
     default: break;
     }
 }
@@ -65,7 +68,8 @@ bool reglageDisponible(int32_t typeProtection) {
     case 7:
     case 8:
     case 9:
-    case 10: return true;
+    case 10:
+    case 11: return true;
     default: return false;
     }
 }
