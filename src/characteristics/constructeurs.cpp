@@ -23,6 +23,7 @@ void traceCaracteristique(int32_t typeProtection) {
     case 9: traceREL100(); break;
     case 10: traceREZ1(); break;
     case 11: traceRXAP(); break;
+    case 12: traceS321(); break;
     default: break;
     }
 }

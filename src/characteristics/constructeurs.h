@@ -55,6 +55,7 @@ void traceRAZOA();
 void traceREL100();
 void traceREZ1();
 void traceRXAP();
+void traceS321();
 
 // The quadrilateral figure the PXLN and EPAC builders share, from the
 // zone reaches Epac_zone_ht, the resistive reach Epac_rmoc_ht and the band

@@ -14,6 +14,7 @@ bool sauveValeursModele() {
     case 9: sauveREL100(); return true;
     case 10: sauveREZ1(); return true;
     case 11: sauveRXAP(); return true;
+    case 12: sauveS321(); return true;
     default: return false;
     }
 }

@@ -16,3 +16,4 @@ void sauveRAZOA();
 void sauveREL100();
 void sauveREZ1();
 void sauveRXAP();
+void sauveS321();

@@ -378,7 +378,10 @@ void FenetreReglage::montrePage(int n) {
     page->raise();
     page->setEnabled(true);
     Onglet[size_t(n)]->raise();
-    marqueOnglet(Onglet[size_t(n)], TitreOnglet[size_t(n)], true);
+    // Only the tab in front looks so, also when the tab that was in front is
+    // no longer the one ongletCourant names (OK raising it past the last
+    // tab, initialise bringing tab 0 back).
+    for (int i = 0; i < nombreOnglets(); ++i) marqueOnglet(Onglet[size_t(i)], TitreOnglet[size_t(i)], i == n);
 }
 
 void FenetreReglage::cachePage(int n) {

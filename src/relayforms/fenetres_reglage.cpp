@@ -9,6 +9,7 @@
 #include "relayforms/frmREL100.h"
 #include "relayforms/frmREZ1.h"
 #include "relayforms/frmRXAP.h"
+#include "relayforms/frmS321.h"
 #include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
@@ -34,6 +35,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     case 9: charge<frmREL100>(); break;
     case 10: charge<frmREZ1>(); break;
     case 11: charge<frmRXAP>(); break;
+    case 12: charge<frmS321>(); break;
     default: break;
     }
 }
@@ -51,6 +53,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     case 9: montre<frmREL100>(); break;
     case 10: montre<frmREZ1>(); break;
     case 11: montre<frmRXAP>(); break;
+    case 12: montre<frmS321>(); break;
     default: break;
     }
 }
@@ -69,7 +72,8 @@ bool reglageDisponible(int32_t typeProtection) {
     case 8:
     case 9:
     case 10:
-    case 11: return true;
+    case 11:
+    case 12: return true;
     default: return false;
     }
 }

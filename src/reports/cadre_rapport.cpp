@@ -41,6 +41,20 @@ bool pageSuiteRapport(int16_t compte, const QString& legende, bool hautLigne) {
     return true;
 }
 
+void suiteSiPagePleine(int lignes) {
+    if (impression.impressionAnnulee) return;
+    Imprimante& p = imprimante();
+    if (p.y + lignes * p.hauteurTexte(QStringLiteral(" ")) <= basCadre(impression.cadreSuite)) return;
+    const bool gras = p.gras, italique = p.italique;
+    tournePage();
+    if (!estPageChoisie()) return;
+    traceRectangle(impression.cadreSuite);
+    p.policeTaille = 10;
+    p.gras = gras;
+    p.italique = italique;
+    p.y = impression.cadreLigne[cadreHaut] + impression.uniteImpression;
+}
+
 void imprimeEnteteReglages(const QString& premier, std::initializer_list<TitreColonne> autres,
                            const FormeEntete& forme) {
     using E = FormeEntete::Encadrement;

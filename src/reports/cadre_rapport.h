@@ -24,6 +24,11 @@ bool pageLigneRapport(const QString& legendeLigne, int16_t compte, const QString
 // 10; with hautLigne also bold off and the current y one unit under the top
 // of cadreLigne. False when the page is not chosen.
 bool pageSuiteRapport(int16_t compte, const QString& legende, bool hautLigne = false);
+// Before a row of a further page: when `lignes` more lines would pass the
+// bottom of cadreSuite, turns to the next page of the same report part and,
+// when it is chosen, frames cadreSuite and goes on one unit under the top of
+// cadreLigne at font size 10, bold and italics as they were.
+void suiteSiPagePleine(int lignes = 1);
 
 struct TitreColonne {
     int16_t colonne;

@@ -1,3 +1,327 @@
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "network/donnees_reseau.h"
+#include "printing/colonnes.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+#include "relayforms/reglages.h"
+#include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 
-void imprimeS321() {}
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using Valeur = std::function<double()>;
+
+// A printed value: one computed that fails is left out, the row goes on.
+void valeur(int16_t colonne, const Valeur& v) {
+    placeColonne(colonne);
+    sauf([&] { imprimeNombre(verifie(v())); });
+}
+
+// Secondary ohms of a primary value.
+Valeur secondaire(double primaire) {
+    return [primaire] { return divise(primaire, reseau.rapportImpedance); };
+}
+
+// Primary amperes of a secondary threshold.
+Valeur ampereP(float seuil) {
+    return [seuil] { return divise(double(seuil) * reseau.courantPrimaire, double(reseau.courantSecondaire)); };
+}
+
+Valeur tel(double v) {
+    return [v] { return v; };
+}
+
+void libelle(const QString& texte) {
+    Imprimante& p = imprimante();
+    placeColonne(0);
+    p.gras = false;
+    p.italique = true;
+    p.imprime(texte);
+    p.italique = false;
+}
+
+// The code in bold at 90 and the first value at 123, bold.
+void codeEtValeur(const QString& code, const Valeur& v) {
+    Imprimante& p = imprimante();
+    p.gras = true;
+    placeColonne(90);
+    p.imprime(code);
+    valeur(123, v);
+}
+
+void deuxValeurs(const QString& texte, const QString& code, const Valeur& premiere, const Valeur& seconde) {
+    suiteSiPagePleine();
+    libelle(texte);
+    codeEtValeur(code, premiere);
+    placeColonne(153);
+    imprimante().gras = false;
+    sauf([&] { imprimeNombre(verifie(seconde())); });
+    imprimante().finLigne();
+}
+
+// The first value, then a unit word at `colonne` that ends the line; no
+// label on a continuation row.
+void motUnite(const QString& texte, const QString& code, const Valeur& v, const QString& mot,
+              int16_t colonne = 143) {
+    suiteSiPagePleine();
+    if (!texte.isEmpty()) libelle(texte);
+    codeEtValeur(code, v);
+    placeColonne(colonne);
+    imprimante().gras = false;
+    imprimante().imprime(mot, true);
+}
+
+// One value; the line ends with bold still on.
+void uneValeur(const QString& texte, const QString& code, const Valeur& v) {
+    suiteSiPagePleine();
+    libelle(texte);
+    codeEtValeur(code, v);
+    imprimante().finLigne();
+}
+
+void titre(const QString& t) {
+    suiteSiPagePleine();
+    Imprimante& p = imprimante();
+    placeColonne(0);
+    p.gras = true;
+    p.imprime(t, true);
+}
+
+void ligneVide() {
+    suiteSiPagePleine();
+    imprimante().finLigne();
+}
+
+// A reach in primary ohms with the ohm sign of the Symbol font at the
+// report's size, in bold; the line ends.
+void performance(const QString& texte, const Valeur& v) {
+    suiteSiPagePleine();
+    Imprimante& p = imprimante();
+    libelle(texte);
+    p.gras = true;
+    valeur(123, v);
+    placeColonne(153);
+    p.policeNom = QStringLiteral("Symbol");
+    p.imprime(QStringLiteral("W"), true);
+    avance();
+    placeColonne(0);
+    p.policeNom = impression.nomPolice;
+}
+
+void identification(const QString& texte, const QString& code, const std::function<void()>& contenu) {
+    suiteSiPagePleine();
+    Imprimante& p = imprimante();
+    placeColonne(0);
+    p.gras = true;
+    p.imprime(texte);
+    placeColonne(90);
+    p.imprime(code);
+    placeColonne(123);
+    contenu();
+}
+
+void tableauZones() {
+    const EtatReglages& r = reglages;
+    avance();
+    imprimeEnteteFormeC();
+
+    struct Reach {
+        const char* texte;
+        const char* code;
+        double v;
+    };
+    auto section = [](const QString& t, std::initializer_list<Reach> lignes) {
+        avance();
+        titre(t);
+        for (const Reach& l : lignes) {
+            avance();
+            deuxValeurs(QString::fromUtf8(l.texte), QString::fromUtf8(l.code), secondaire(l.v), tel(l.v));
+        }
+        ligneVide();
+    };
+    section(QStringLiteral("phase to phase loop setting"), {{"impedance zone 1", "Z1MG ", r.S321_z1_bt},
+                                                            {"impedance zone 2", "Z2MG ", r.RAZOA_z2_ht},
+                                                            {"Backward zone impedance", "Z3MG ", r.S321_z3_bt},
+                                                            {"Forward zone impedance", "Z4MG ", r.S321_z4_bt}});
+    section(QStringLiteral("Phase to earth loop setting"), {{"reactance zone 1", "XG1 ", r.PDS_X1_HT},
+                                                            {"reactance zone 2", "XG2 ", r.PDS_X2_HT},
+                                                            {"backward zone reactance", "XG3 ", r.PDS_X3_HT},
+                                                            {"Forward zone reactance", "XG4 ", r.PDS_X4_HT},
+                                                            {"resistance zone 1", "RG1 ", r.REL100_r1_ht},
+                                                            {"resistance zone 2", "RG2 ", r.REL100_r2_ht},
+                                                            {"Backward zone resistance", "RG3 ", r.REL100_r3_ht},
+                                                            {"Forward zone resistance", "RG4 ", r.REL100_r4_ht}});
+    avance();
+    titre(QStringLiteral("Earth factor settings"));
+    avance();
+    uneValeur(QStringLiteral(" ko of zone 1"), QStringLiteral("KO1M "), tel(r.koReglage1));
+    motUnite({}, QStringLiteral("KO1A "), tel(r.S321_ako1), QStringLiteral("degrees"));
+    uneValeur(QStringLiteral(" ko of other zones"), QStringLiteral("KOM "), tel(r.koReglage2));
+    motUnite({}, QStringLiteral("KOA "), tel(r.S321_ako2), QStringLiteral("degrees"));
+    ligneVide();
+}
+
+void pompage() {
+    const EtatReglages& r = reglages;
+    avance();
+    titre(QStringLiteral("Setting of out of step characteristic"));
+    avance();
+    ligneVide();
+    struct Limite {
+        const char* texte;
+        const char* code;
+        float v;
+    };
+    const Limite limites[] = {{"Forward reactance zone 5", "X1T5 ", r.S321_x1t5_bt},
+                              {"Backward reactance zone 5", "X1B5 ", r.S321_x1b5_bt},
+                              {"Forward resistance zone 5", "R1R5 ", r.S321_r1r5_bt},
+                              {"Backward resistance zone 5", "R1L5 ", r.S321_r1l5_bt},
+                              {"Forward reactance zone 6", "X1T6 ", r.S321_x1t6_bt},
+                              {"Backward reactance zone 6", "X1B6 ", r.S321_x1b6_bt},
+                              {"Forward resistance zone 6", "R1R6 ", r.S321_r1r6_bt},
+                              {"Backward resistance zone 6", "R1L6 ", r.S321_r1l6_bt}};
+    bool premiere = true;
+    for (const Limite& l : limites) {
+        if (!premiere) avance();
+        premiere = false;
+        deuxValeurs(QString::fromUtf8(l.texte), QString::fromUtf8(l.code), secondaire(l.v), tel(l.v));
+    }
+    const QString cycles = QStringLiteral("cycles");
+    avance();
+    motUnite(QStringLiteral("timer to detect out of step"), QStringLiteral("OSBD "), tel(r.S321_delta / 20.0), cycles);
+    avance();
+    motUnite(QStringLiteral("Blocking suppression timer by negative sequence current"), QStringLiteral("UBD "),
+             tel(r.S321_dviv / 20.0), cycles);
+    ligneVide();
+    placeColonne(0);
+    imprimante().gras = true;
+}
+
+void seuilsEtIdentification() {
+    const EtatReglages& r = reglages;
+    const EtatReseau& n = reseau;
+
+    titre(QStringLiteral("Thresholds of the directional relay using negative sequence components"));
+    ligneVide();
+    avance();
+    deuxValeurs(QStringLiteral("Forward impedance"), QStringLiteral("Z2F "), secondaire(r.S321_zav_bt),
+                tel(r.S321_zav_bt));
+    avance();
+    deuxValeurs(QStringLiteral("Backward impedance"), QStringLiteral("Z2R "), secondaire(r.S321_zam_bt),
+                tel(r.S321_zam_bt));
+    avance();
+    deuxValeurs(QStringLiteral("Forward current"), QStringLiteral("50QF "), tel(r.S321_iav_bt), ampereP(r.S321_iav_bt));
+    avance();
+    deuxValeurs(QStringLiteral("Backward current"), QStringLiteral("50QR "), tel(r.S321_iam_bt),
+                ampereP(r.S321_iam_bt));
+    avance();
+    uneValeur(QStringLiteral("Minimal ratio (n. s. current)/(p. s. current)"), QStringLiteral("A2 "), tel(r.S321_a2));
+    ligneVide();
+    avance();
+
+    titre(QStringLiteral("Current thresholds"));
+    ligneVide();
+    avance();
+    struct Seuil {
+        const char* texte;
+        const char* code;
+        float v;
+    };
+    const Seuil seuils[] = {{"current Iry or Iyb ou Ibr, zone 1", "50PP1 ", r.S321_iab1_bt},
+                            {"current Iry or Iyb ou Ibr, zone 2", "50PP2 ", r.S321_iab2_bt},
+                            {"current Iry or Iyb ou Ibr, backward zone", "50PP3 ", r.S321_iab3_bt},
+                            {"current Iry or Iyb ou Ibr, forward zone", "50PP4 ", r.S321_iab4_bt},
+                            {"current Iry or Iyb ou Ibr, zone 1", "50L1 ", r.S321_ia1_bt},
+                            {"current Iry or Iyb ou Ibr, zone 2", "50L2 ", r.S321_ia2_bt},
+                            {"current Iry or Iyb ou Ibr, backward zone", "50L3 ", r.S321_ia3_bt},
+                            {"current Iry or Iyb ou Ibr, forward zone", "50L4 ", r.S321_ia4_bt},
+                            {"current Ig, zone 1", "50G1 ", r.S321_ir1_bt},
+                            {"current Ig, zone 2", "50G2 ", r.S321_ir2_bt},
+                            {"current Ig, backward zone", "50G3 ", r.S321_ir3_bt},
+                            {"current Ig, forward zone", "50G4 ", r.S321_ir4_bt}};
+    for (const Seuil& s : seuils) {
+        deuxValeurs(QString::fromUtf8(s.texte), QString::fromUtf8(s.code), tel(s.v), ampereP(s.v));
+        if (&s == &seuils[11]) ligneVide();
+        avance();
+    }
+
+    titre(QStringLiteral("Timers"));
+    ligneVide();
+    avance();
+    struct Tempo {
+        const char* texte;
+        const char* code;
+        int16_t ms;
+    };
+    const Tempo tempos[] = {{"Phase to phase loop second zone", "Z2PD ", r.S321_t2b},
+                            {"Phase to phase loop backward zone", "Z3PD ", r.S321_t3b},
+                            {"Phase to phase loop forward zone", "Z4PD ", r.S321_t4b},
+                            {"Phase to earth loop second zone", "Z2GD ", r.S321_t2m},
+                            {"Phase to earth loop backward zone", "Z3GD ", r.S321_t3m},
+                            {"Phase to earth loop forward zone", "Z4GD ", r.S321_t4m}};
+    for (const Tempo& t : tempos) {
+        motUnite(QString::fromUtf8(t.texte), QString::fromUtf8(t.code), tel(ent(t.ms / 20.0)),
+                 QStringLiteral("cycles"), 153);
+        if (&t == &tempos[5]) ligneVide();
+        avance();
+    }
+
+    titre(QStringLiteral("Performances"));
+    avance();
+    const Valeur parSinus3 = [&] { return divise(r.PDS_X4_HT, std::sin(n.argLigne)); };
+    performance(QStringLiteral("maximal detectable resistance"), tel(r.REL100_r4_ht));
+    // The ratio of the first zone, as the settings window shows it.
+    suiteSiPagePleine();
+    libelle(QStringLiteral("ratio R / X"));
+    imprimante().gras = true;
+    valeur(95, [&] { return divise(r.REL100_r1_ht, r.PDS_X1_HT); });
+    imprimante().finLigne();
+    avance();
+    placeColonne(0);
+    imprimante().policeNom = impression.nomPolice;
+    performance(QStringLiteral("forward reach on phase to earth fault"), parSinus3);
+    performance(QStringLiteral("backward reach on phase to earth fault"),
+                [&] { return divise(r.PDS_X3_HT, std::sin(n.argLigne)); });
+    performance(QStringLiteral("forward reach on multi-phase fault"), tel(r.S321_z4_bt));
+    performance(QStringLiteral("backward reach on multi-phase fault"), tel(r.S321_z3_bt));
+
+    Imprimante& p = imprimante();
+    identification(QStringLiteral("name of the protective relay"), QStringLiteral("RELID"),
+                   [&] { p.imprime(QStringLiteral("S 321-5"), true); });
+    identification(QStringLiteral("line positive sequence impedance module"), QStringLiteral("Z1MAG"), [&] {
+        sauf([&] { imprimeNombre(verifie(n.zLigne)); });
+        p.finLigne();
+    });
+    identification(QStringLiteral("line positive sequence impedance argument"), QStringLiteral("Z1ANG"), [&] {
+        sauf([&] { imprimeNombre(verifie(radVersDeg(n.argLigne))); });
+        p.finLigne();
+    });
+    identification(QStringLiteral("module of the zero sequence impedance of the line"), QStringLiteral("ZOMAG"), [&] {
+        sauf([&] { imprimeNombre(verifie(divise(n.xoLigne, std::sin(n.argZoLigne)))); });
+        p.finLigne();
+    });
+    identification(QStringLiteral("argument  of the zero sequence impedance of the line"), QStringLiteral("ZOANG"),
+                   [&] { sauf([&] { imprimeNombre(verifie(radVersDeg(n.argZoLigne))); }); });
+}
+
+}  // namespace
+
+void imprimeS321() {
+    pageDiagnosticsRapport(9);
+    if (pageLigneRapport(QStringLiteral("Page 2 : Line"), 16, QStringLiteral("Page 2 : Settings"))) tableauZones();
+    if (pageSuiteRapport(39, QStringLiteral("Page 3 : Settings"), true)) {
+        Imprimante& p = imprimante();
+        avance();
+        placeColonne(0);
+        p.policeTaille = 10;
+        p.gras = true;
+        // Only the out-of-step section depends on the option; the settings
+        // after it print in every case.
+        if (reglages.PD3A_Pompage) pompage();
+        seuilsEtIdentification();
+    }
+}

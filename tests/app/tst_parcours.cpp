@@ -74,9 +74,11 @@ struct Guichet {
 };
 
 // Segments of one colour in the drawing.
-int segmentsDeCouleur(int32_t couleur) {
+// Segments and circles of the plot drawn in a colour.
+int elementsDeCouleur(int32_t couleur) {
     int n = 0;
     for (int i = 1; i <= trace.nbSegments; ++i) n += trace.listeSegments[size_t(i)].couleur == couleur;
+    for (int i = 1; i <= trace.nbCercles; ++i) n += trace.listeCercles[size_t(i)].couleur == couleur;
     return n;
 }
 
@@ -121,6 +123,9 @@ const std::vector<Modele>& modeles() {
          "Out of step setting"},
         {"RXAP", 11, "frmRXAP", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
          "Maximal detectable fault resistance on the remote end"},
+        {"S321-5", 12, "frmS321", "Command1", "txtx1_bt", "5",
+         [] { return reglages.PDS_X1_HT / reseau.rapportImpedance; }, 5.0,
+         "Thresholds of the directional relay using negative sequence components"},
     };
     return table;
 }
@@ -224,7 +229,7 @@ private slots:
             QVERIFY(core.vuesCalculees);
             calculeProposee = core.protectionCalculee;
             proposee = m->variable();
-            zonesProposees = segmentsDeCouleur(options.couleurZones);
+            zonesProposees = elementsDeCouleur(options.couleurZones);
 
             // "set": the relay window, one reach changed, OK redraws.
             g.actions[m->fenetre] = [m](QDialog* p) {
@@ -234,7 +239,7 @@ private slots:
             };
             clique(d, "cmdextra");
             apresEdition = g.vues;
-            zonesEditees = segmentsDeCouleur(options.couleurZones);
+            zonesEditees = elementsDeCouleur(options.couleurZones);
 
             g.actions["frmDiagnostics"] = [&](QDialog* p) {
                 diagnosticsVus = true;

@@ -360,3 +360,36 @@ inline void reglageRXAP() {
     g.PD3A_t3 = 1500;
     g.PD3A_t4 = 2500;
 }
+
+// An S321-5 setting on the same line, every value distinct, with out-of-
+// step blocking.
+inline void reglageS321() {
+    reglagePDS();
+    selection.nomProtection = "S321-5";
+    selection.typeProtection = 12;
+    core.indexModeleChoisi = 12;
+
+    EtatReglages& g = reglages;
+    g.S321_ir1_bt = 0.25f;
+    g.S321_iab1_bt = 0.4f;
+    g.S321_ia4_bt = 0.75f;
+    g.S321_a2 = 0.15f;
+    g.S321_z1_bt = 16.5f;
+    g.RAZOA_z2_ht = 30.25;
+    g.S321_z3_bt = 12.5;
+    g.S321_z4_bt = 48.75;
+    g.PDS_X1_HT = 15.5;
+    g.REL100_r4_ht = 22.125;
+    g.S321_r1r6_bt = 41.5f;
+    g.S321_x1b5_bt = 70.25f;
+    g.S321_zav_bt = 5.5f;
+    g.S321_zam_bt = -2.5f;
+    g.koReglage1 = 0.7;
+    g.koReglage2 = 0.65;
+    g.S321_ako1 = 12.5f;
+    g.PD3A_Pompage = true;
+    g.S321_t2m = 250;
+    g.S321_t4b = 1500;
+    g.S321_delta = 40;
+    g.S321_dviv = 2400;
+}

@@ -303,6 +303,21 @@ private slots:
         QTest::newRow("RXAP T4, Integer") << 11 << 26 << 21 << entier(2500);
         QTest::newRow("RXAP relay end") << 11 << 26 << 24 << entier(1);
         QTest::newRow("RXAP In, Single") << 11 << 26 << 25 << simple(5.0f);
+        QTest::newRow("S321-5 50G1, Single") << 12 << 58 << 0 << simple(0.25f);
+        QTest::newRow("S321-5 A2, Single") << 12 << 58 << 14 << simple(0.15f);
+        QTest::newRow("S321-5 Z1MG, Single") << 12 << 58 << 15 << simple(16.5f);
+        QTest::newRow("S321-5 Z2MG, Double") << 12 << 58 << 16 << QVariant(30.25);
+        QTest::newRow("S321-5 RG4") << 12 << 58 << 26 << QVariant(22.125);
+        QTest::newRow("S321-5 R1R6, Single") << 12 << 58 << 27 << simple(41.5f);
+        QTest::newRow("S321-5 Z2R, Single") << 12 << 58 << 36 << simple(-2.5f);
+        QTest::newRow("S321-5 KOM") << 12 << 58 << 38 << QVariant(0.65);
+        QTest::newRow("S321-5 out of step") << 12 << 58 << 41 << entier(-1);
+        QTest::newRow("S321-5 relay end") << 12 << 58 << 48 << entier(1);
+        QTest::newRow("S321-5 first timer, Integer") << 12 << 58 << 49 << entier(250);
+        QTest::newRow("S321-5 last timer, Integer") << 12 << 58 << 54 << entier(1500);
+        QTest::newRow("S321-5 In, Single") << 12 << 58 << 55 << simple(5.0f);
+        QTest::newRow("S321-5 OSBD appended") << 12 << 58 << 56 << entier(40);
+        QTest::newRow("S321-5 UBD appended") << 12 << 58 << 57 << entier(2400);
     }
     void sequenceModele() {
         QFETCH(int, modele);
@@ -319,6 +334,7 @@ private slots:
         case 9: reglageREL100(); break;
         case 10: reglageREZ1(); break;
         case 11: reglageRXAP(); break;
+        case 12: reglageS321(); break;
         default: QFAIL("no fixture for this model");
         }
         QVERIFY(sauveTout());

@@ -1,5 +1,6 @@
 // The report frame: the settings-table heading of every model, the number
 // text of a Single and the ampere unit, read back from the PDF files.
+#include "core/options.h"
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "printing/colonnes.h"
@@ -205,6 +206,42 @@ private slots:
         QVERIFY(contient(t, "minimal earth current \\(1602\\)\\s+0,20\\s+A\\s+200\\s+A\\s*\\n"));
         QVERIFY(contient(t, fr("reach\\s+5\\s+Ω/ph")));
         QVERIFY(!t.contains(QChar(0x0391)));
+    }
+
+    // Rows of a further page that would pass the bottom of cadreSuite go on
+    // on the next page, at the top the first page's rows started from.
+    void pagePleine() {
+        options.partiesImprimees = {true, true, true};
+        imprimeSeul([] {
+            Imprimante& p = imprimante();
+            impression.numeroPage = 3;
+            impression.cadreSuite[cadreHauteur] = 40;
+            p.policeTaille = 10;
+            p.y = impression.cadreLigne[cadreHaut] + impression.uniteImpression;
+            p.gras = true;
+            for (int k = 1; k <= 20; ++k) {
+                suiteSiPagePleine();
+                QVERIFY(p.gras);
+                placeColonne(0);
+                p.imprime(QStringLiteral("row%1").arg(k), true);
+                QVERIFY(p.y <= basCadre(impression.cadreSuite) + 1e-9);
+            }
+            QVERIFY(impression.numeroPage > 3);
+        });
+        const std::vector<MotPdf> mots = motsDuPdf(fichier);
+        QVERIFY(nombrePagesPdf(fichier) >= 2);
+        const MotPdf* premier = trouveMot(mots, "row1");
+        QVERIFY(premier && premier->page == 1);
+        // Every row once, in order; each page starts at the same height.
+        int page = 1;
+        for (int k = 2; k <= 20; ++k) {
+            const MotPdf* m = trouveMot(mots, QStringLiteral("row%1").arg(k));
+            QVERIFY(m);
+            QVERIFY(m->page >= page);
+            if (m->page > page) QVERIFY(std::fabs(m->haut - premier->haut) < 0.5);
+            page = m->page;
+        }
+        QVERIFY(page >= 2);
     }
 };
 

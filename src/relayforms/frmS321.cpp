@@ -1,0 +1,462 @@
+#include "relayforms/frmS321.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/saisie.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "relayforms/calcul_s321.h"
+#include "relayforms/outils_reglage.h"
+#include "relayforms/reglages.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+EtatReglages& R = reglages;
+
+DescriptionFenetre descriptionS321() {
+    DescriptionFenetre d;
+    d.titres = {QStringLiteral("Zones"), QStringLiteral("out of step"), QStringLiteral("timers"),
+                QStringLiteral("current threshold"), QStringLiteral("others")};
+    d.lettres = {{'Z', 0}, {'D', 1}, {'T', 2}, {'P', 3}};
+    d.lettresSousAlt = false;
+    d.avertissementLiaison =
+        QStringLiteral("Attention, the case of the plant - subtation links is not tudied for the S321-5.");
+    d.questionLigne1 = QStringLiteral("Attention, in mode \"return\"");
+    d.questionLigne2 = QStringLiteral(
+        "the selection of a thumb index on the left make re-reckon all the thumb nails on the right.");
+    d.boutonContinuer = QStringLiteral("&Continue");
+    d.boutonAnnuler = QStringLiteral("&Cancel");
+    d.sauteValidationSiSignalee = true;
+    d.erreurInitialise = Fermeture::masqueHorsSuperposition;
+    d.erreurActivation = Fermeture::masqueHorsSuperposition;
+    d.okAvanceOnglet = true;
+    d.okMasque = true;
+    return d;
+}
+
+const QString ohmS = QStringLiteral("Ω S");
+const QString ohmP = QStringLiteral("Ω P");
+const QString ampereS = QStringLiteral("A   S");
+const QString ampereP = QStringLiteral("A   P");
+
+// The groups of a page line up: label, code, box, unit, label, unit.
+void aligne(std::initializer_list<QGroupBox*> groupes) {
+    for (QGroupBox* g : groupes) {
+        auto* grille = static_cast<QGridLayout*>(g->layout());
+        grille->setColumnMinimumWidth(0, 330);
+        grille->setColumnMinimumWidth(1, 60);
+        grille->setColumnMinimumWidth(4, 90);
+        grille->setColumnStretch(6, 1);
+    }
+}
+
+QString code(const char* c) { return QStringLiteral("(") + QString::fromUtf8(c) + QStringLiteral(")"); }
+
+// The value of a box: the number of its text times the ratio, in primary
+// ohms (text that is not a number, or a product beyond range, refused).
+double primaireSaisi(QLineEdit* b) { return verifie(litValeur(b) * reseau.rapportImpedance); }
+
+}  // namespace
+
+frmS321::frmS321() : FenetreReglage(descriptionS321()) {
+    setObjectName("frmS321");
+    construitZones(Options[0]);
+    construitPompage(Options[1]);
+    construitTemporisations(Options[2]);
+    construitSeuils(Options[3]);
+    construitAutres(Options[4]);
+    Label17 = static_cast<QLabel*>(piedModele(QStringLiteral("S 321 - 5"))->itemAt(0)->widget());
+    Label17->setObjectName("Label17");
+}
+
+frmS321::Ligne frmS321::impedance(QGroupBox* g, const char* texte, const char* c, const char* boite,
+                                  const char* libelle, std::function<double()> lit,
+                                  std::function<void(double)> range, bool zone) {
+    auto ref = std::make_shared<BoiteTexte*>(nullptr);
+    Ligne l;
+    l.valeur = std::move(lit);
+    l.boite = creeBoite(g, QString::fromUtf8(boite), "##0.00", [this, ref, range = std::move(range), zone] {
+        range(primaireSaisi(*ref));
+        if (zone)
+            calculeZonesEtAntipompage();
+        else
+            calculeSeuilsEtTemporisations();
+    });
+    *ref = l.boite;
+    nommeSaisie(l.boite, QString::fromUtf8(texte).trimmed());
+    l.libelle = creeLibelle(g, QString::fromUtf8(libelle));
+    rangee(g, {QString::fromUtf8(texte), code(c), l.boite, ohmS, l.libelle, ohmP});
+    return l;
+}
+
+frmS321::Ligne frmS321::courant(QGroupBox* g, const char* texte, const char* c, const char* boite, float* variable) {
+    auto ref = std::make_shared<BoiteTexte*>(nullptr);
+    Ligne l;
+    l.valeur = [variable] { return double(*variable); };
+    l.boite = creeBoite(g, QString::fromUtf8(boite), "###0.0", [this, ref, variable] {
+        *variable = litSimple(*ref);
+        calculeSeuilsEtTemporisations();
+    });
+    *ref = l.boite;
+    nommeSaisie(l.boite, QString::fromUtf8(texte).trimmed());
+    QString nomLibelle = QString::fromUtf8(boite);
+    nomLibelle.replace(QStringLiteral("_bt"), QStringLiteral("_ht"));
+    l.libelle = creeLibelle(g, nomLibelle);
+    rangee(g, {QString::fromUtf8(texte), code(c), l.boite, ampereS, l.libelle, ampereP});
+    return l;
+}
+
+frmS321::Ligne frmS321::temporisation(QGroupBox* g, const char* texte, const char* c, const char* boite,
+                                      const char* libelle, int16_t* variable) {
+    auto ref = std::make_shared<BoiteTexte*>(nullptr);
+    Ligne l;
+    l.valeur = [variable] { return double(*variable); };
+    // A timer is a 16-bit whole number of milliseconds: a value beyond that
+    // is refused.
+    l.boite = creeBoite(g, QString::fromUtf8(boite), "###0", [this, ref, variable] {
+        *variable = litEntier(*ref);
+        calculeSeuilsEtTemporisations();
+    });
+    *ref = l.boite;
+    nommeSaisie(l.boite, QString::fromUtf8(texte).trimmed());
+    l.libelle = creeLibelle(g, QString::fromUtf8(libelle));
+    rangee(g, {QString::fromUtf8(texte), code(c), l.boite, "ms", l.libelle, "cycles"});
+    return l;
+}
+
+void frmS321::construitZones(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Zones"), page));
+    auto d = [](double* x) { return [x] { return *x; }; };
+    auto stocke = [](double* x) { return [x](double w) { *x = w; }; };
+
+    auto* gr = cadre(QStringLiteral("Phae to earth loop resistance"), page);
+    m_zones[8] = impedance(gr, "phase to earth first zone resistance ", "RG1", "txtr1_bt", "txtR1_HT",
+                           d(&R.REL100_r1_ht), stocke(&R.REL100_r1_ht), true);
+    m_zones[9] = impedance(gr, "phase to earth second zone resistance ", "RG2", "txtr2_bt", "txtR2_HT",
+                           d(&R.REL100_r2_ht), stocke(&R.REL100_r2_ht), true);
+    m_zones[10] = impedance(gr, "Phase to earth backward zone resistance", "RG3", "txtr3_bt", "txtR3_HT",
+                            d(&R.REL100_r3_ht), stocke(&R.REL100_r3_ht), true);
+    m_zones[11] = impedance(gr, "Phase to earth forward zone resistance", "RG4", "txtr4_bt", "txtR4_HT",
+                            d(&R.REL100_r4_ht), stocke(&R.REL100_r4_ht), true);
+    txtrap = creeLibelle(gr, "txtrap");
+    {
+        auto* grille = static_cast<QGridLayout*>(gr->layout());
+        const int ligne = grille->rowCount();
+        grille->addWidget(new QLabel(QStringLiteral("Ratio between phase to earth first zone resistance and phase to "
+                                                    "earth first zone reactance"),
+                                     gr),
+                          ligne, 0, 1, 4);
+        grille->addWidget(txtrap, ligne, 4);
+    }
+    v->addWidget(gr);
+
+    auto* gx = cadre(QStringLiteral("Phase reactance of phase to earth loops"), page);
+    m_zones[4] = impedance(gx, "Phase to earth first zone reactance", "XG1", "txtx1_bt", "txtX1_HT", d(&R.PDS_X1_HT),
+                           stocke(&R.PDS_X1_HT), true);
+    m_zones[5] = impedance(gx, "Phase to earth second zone reactance", "XG2", "txtx2_bt", "txtX2_HT",
+                           d(&R.PDS_X2_HT), stocke(&R.PDS_X2_HT), true);
+    m_zones[6] = impedance(gx, "phase to earth backward zone reactance", "XG3", "txtx3_bt", "txtX3_HT",
+                           d(&R.PDS_X3_HT), stocke(&R.PDS_X3_HT), true);
+    m_zones[7] = impedance(gx, "Phase to earth forward zone reactance", "XG4", "txtx4_bt", "txtX4_HT",
+                           d(&R.PDS_X4_HT), stocke(&R.PDS_X4_HT), true);
+    v->addWidget(gx);
+
+    auto* gz = cadre(QStringLiteral("Impedance of phase to phase loops"), page);
+    m_zones[0] = impedance(
+        gz, "First zone phase to phase impedance", "Z1MG", "txtz1_bt", "txtZ1_HT",
+        [] { return double(R.S321_z1_bt); }, [](double w) { R.S321_z1_bt = versSimple(w); }, true);
+    m_zones[1] = impedance(gz, "Phase to phase second zone impedance", "Z2MG", "txtz2_bt", "txtZ2_HT",
+                           d(&R.RAZOA_z2_ht), stocke(&R.RAZOA_z2_ht), true);
+    m_zones[2] = impedance(gz, "Phase to phase backward zone impedance", "Z3MG", "txtz3_bt", "txtZ3_HT",
+                           d(&R.S321_z3_bt), stocke(&R.S321_z3_bt), true);
+    m_zones[3] = impedance(gz, "Phase to phase forward zone impedance", "Z4MG", "txtz4_bt", "txtZ4_HT",
+                           d(&R.S321_z4_bt), stocke(&R.S321_z4_bt), true);
+    v->addWidget(gz);
+    v->addStretch();
+    aligne({gr, gx, gz});
+}
+
+void frmS321::construitPompage(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Out of step"), page));
+    auto f = [](float* x) { return [x] { return double(*x); }; };
+    auto stocke = [](float* x) { return [x](double w) { *x = versSimple(w); }; };
+
+    auto* gr = cadre(QStringLiteral("Resistance limiting the out-of-step characteristic"), page);
+    m_pompage[3] = impedance(gr, "Internal backward resistance", "R1L5", "txtr1l5_bt", "txtr1l5_ht",
+                             f(&R.S321_r1l5_bt), stocke(&R.S321_r1l5_bt), true);
+    m_pompage[2] = impedance(gr, "Internal forward resistance", "R1R5", "txtr1r5_bt", "txtr1r5_ht",
+                             f(&R.S321_r1r5_bt), stocke(&R.S321_r1r5_bt), true);
+    m_pompage[1] = impedance(gr, "External backward resistance", "R1L6", "txtr1l6_bt", "txtr1l6_ht",
+                             f(&R.S321_r1l6_bt), stocke(&R.S321_r1l6_bt), true);
+    m_pompage[0] = impedance(gr, "External forward resistance", "R1R6", "txtr1r6_bt", "txtr1r6_ht",
+                             f(&R.S321_r1r6_bt), stocke(&R.S321_r1r6_bt), true);
+    v->addWidget(gr);
+
+    auto* gx = cadre(QStringLiteral("reactance limiting the out-of-step characteristic"), page);
+    m_pompage[7] = impedance(gx, "Internal backward reactance", "X1B5", "txtx1b5_bt", "txtx1b5_ht",
+                             f(&R.S321_x1b5_bt), stocke(&R.S321_x1b5_bt), true);
+    m_pompage[6] = impedance(gx, "Internal forward reactance", "X1T5", "txtx1t5_bt", "txtx1t5_ht",
+                             f(&R.S321_x1t5_bt), stocke(&R.S321_x1t5_bt), true);
+    m_pompage[5] = impedance(gx, "External backward reactance", "X1B6", "txtx1b6_bt", "txtx1b6_ht",
+                             f(&R.S321_x1b6_bt), stocke(&R.S321_x1b6_bt), true);
+    m_pompage[4] = impedance(gx, "External forward reactance", "X1T6", "txtx1t6_bt", "txtx1t6_ht",
+                             f(&R.S321_x1t6_bt), stocke(&R.S321_x1t6_bt), true);
+    v->addWidget(gx);
+    aligne({gr, gx});
+
+    chkPompage = creeCase(page, "chkPompage", QStringLiteral("Out of step enabled"));
+    v->addWidget(chkPompage);
+    v->addStretch();
+    connect(chkPompage, &QCheckBox::toggled, this, [this](bool coche) {
+        R.PD3A_Pompage = coche;
+        core.modeReglerTout = true;
+        proposeReglages();
+    });
+}
+
+void frmS321::construitTemporisations(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Timers"), page));
+    auto* go = cadre(QStringLiteral("Out of step timer"), page);
+    m_tempos[6] = temporisation(go, "Out of step detection", "OSBD", "txtdelta", "txtdelt", &R.S321_delta);
+    m_tempos[7] = temporisation(go, "Out of step blocking suppression by negative sequence current", "UBD", "txtdviv",
+                                "txtdvi", &R.S321_dviv);
+    v->addWidget(go);
+    auto* gb = cadre(QStringLiteral("Phase to phase loop timers"), page);
+    m_tempos[3] = temporisation(gb, "Phase to phase second step", "Z2PD", "txtt2b", "txt2b", &R.S321_t2b);
+    m_tempos[4] = temporisation(gb, "Phase to phase backward step", "Z3PD", "txtt3b", "txt3b", &R.S321_t3b);
+    m_tempos[5] = temporisation(gb, "Phase to phase forward step", "Z4PD", "txtt4b", "txt4b", &R.S321_t4b);
+    v->addWidget(gb);
+    auto* gm = cadre(QStringLiteral("Phase to earth loop timers"), page);
+    m_tempos[0] = temporisation(gm, "Phase to earth second step", "Z2GD", "txtt2m", "txt2m", &R.S321_t2m);
+    m_tempos[1] = temporisation(gm, "Phase to earth backward step timer", "Z3GD", "txtt3m", "txt3m", &R.S321_t3m);
+    m_tempos[2] = temporisation(gm, "Phase to earth forward step ", "Z4GD", "txtt4m", "txt4m", &R.S321_t4m);
+    v->addWidget(gm);
+    v->addStretch();
+    aligne({go, gb, gm});
+}
+
+void frmS321::construitSeuils(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Current thresholds"), page));
+    auto* gd = cadre(QStringLiteral("Directional module currents"), page);
+    m_courants[12] = courant(gd, "forward directional module", "50QF", "txtiav_bt", &R.S321_iav_bt);
+    m_courants[13] = courant(gd, "Backward directional module", "50QR", "txtiam_bt", &R.S321_iam_bt);
+    v->addWidget(gd);
+    auto* gg = cadre(QStringLiteral("Residual currents"), page);
+    m_courants[0] = courant(gg, "Ig zone 1", "50G1", "txtir1_bt", &R.S321_ir1_bt);
+    m_courants[1] = courant(gg, "Ig zone 2", "50G2", "txtir2_bt", &R.S321_ir2_bt);
+    m_courants[2] = courant(gg, "Ig backward zone", "50G3", "txtir3_bt", &R.S321_ir3_bt);
+    m_courants[3] = courant(gg, "Ig forward zone", "50G4", "txtir4_bt", &R.S321_ir4_bt);
+    v->addWidget(gg);
+    auto* gl = cadre(QStringLiteral("Phase to earth loop currents"), page);
+    m_courants[8] = courant(gl, "Ir, or Iy, or Ib zone 1", "50L1", "txtia1_bt", &R.S321_ia1_bt);
+    m_courants[9] = courant(gl, "Ir, or Iy, or Ib zone 2", "50L2", "txtia2_bt", &R.S321_ia2_bt);
+    m_courants[10] = courant(gl, "Ir, or Iy, or Ib  backward zone", "50L3", "txtia3_bt", &R.S321_ia3_bt);
+    m_courants[11] = courant(gl, "Ir, or Iy, or Ib forward zone", "50L4", "txtia4_bt", &R.S321_ia4_bt);
+    v->addWidget(gl);
+    auto* gp = cadre(QStringLiteral("Phase to  phase loop currents"), page);
+    m_courants[4] = courant(gp, "Iry, or Iyb, or Ibr zone 1", "50PP1", "txtiab1_bt", &R.S321_iab1_bt);
+    m_courants[5] = courant(gp, "Iry, or Iyb, or Ibr zone 2", "50PP2", "txtiab2_bt", &R.S321_iab2_bt);
+    m_courants[6] = courant(gp, "Iry, or Iyb, or Ibr backward zone", "50PP3", "txtiab3_bt", &R.S321_iab3_bt);
+    m_courants[7] = courant(gp, "Iry, or Iyb, or Ibr forward zone", "50PP4", "txtiab4_bt", &R.S321_iab4_bt);
+    v->addWidget(gp);
+    v->addStretch();
+    aligne({gd, gg, gl, gp});
+}
+
+void frmS321::construitAutres(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Other parameters"), page));
+    auto* gk = cadre(QStringLiteral("earth factor"), page);
+    auto module = [this, gk](const char* nom, const char* texte, double* variable) {
+        auto ref = std::make_shared<BoiteTexte*>(nullptr);
+        BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), "0.000", [this, ref, variable] {
+            *variable = litValeur(*ref);
+            calculeSeuilsEtTemporisations();
+        });
+        *ref = b;
+        nommeSaisie(b, QString::fromUtf8(texte));
+        rangee(gk, {QString::fromUtf8(texte), "", b});
+        return b;
+    };
+    auto argument = [this, gk](const char* nom, const char* texte, float* variable) {
+        auto ref = std::make_shared<BoiteTexte*>(nullptr);
+        BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), "#0.000", [this, ref, variable] {
+            *variable = litSimple(*ref);
+            calculeSeuilsEtTemporisations();
+        });
+        *ref = b;
+        nommeSaisie(b, QString::fromUtf8(texte));
+        rangee(gk, {QString::fromUtf8(texte), "", b, "°"});
+        return b;
+    };
+    txtko1 = module("txtko1", "Module of first zone ko (KO1M)", &R.koReglage1);
+    txtko2 = module("txtko2", "Module of other zone  ko  (KOM)", &R.koReglage2);
+    txtako1 = argument("txtako1", "Argument of first zone ko (KO1A)", &R.S321_ako1);
+    txtako2 = argument("txtako2", "Argument of other zone ko (KOA)", &R.S321_ako2);
+    v->addWidget(gk);
+
+    auto* gd = cadre(QStringLiteral("Directional modules"), page);
+    auto f = [](float* x) { return [x] { return double(*x); }; };
+    auto stocke = [](float* x) { return [x](double w) { *x = versSimple(w); }; };
+    m_directions[0] = impedance(gd, "Forward compensation", "Z2F", "txtzav_bt", "txtzav_ht", f(&R.S321_zav_bt),
+                                stocke(&R.S321_zav_bt), false);
+    m_directions[1] = impedance(gd, "Backward compensation", "Z2R", "txtzam_bt", "txtzam_ht", f(&R.S321_zam_bt),
+                                stocke(&R.S321_zam_bt), false);
+    auto ref = std::make_shared<BoiteTexte*>(nullptr);
+    txta2 = creeBoite(gd, "txta2", "#0.00", [this, ref] {
+        R.S321_a2 = litSimple(*ref);
+        calculeSeuilsEtTemporisations();
+    });
+    *ref = txta2;
+    nommeSaisie(txta2, QStringLiteral("Minimal ratio between negative and positive sequence current"));
+    rangee(gd, {"Minimal ratio between negative and positive sequence current", code("A2"), txta2});
+    v->addWidget(gd);
+    v->addStretch();
+    aligne({gk, gd});
+}
+
+void frmS321::afficheReglages() {
+    piegeErreur([&] {
+        for (size_t i = 0; i < 6; ++i) formateTexte(m_tempos[i].boite, m_tempos[i].valeur());
+        // OSBD and UBD are read back from their boxes by the threshold step:
+        // the boxes show what the variables hold.
+        formateTexte(m_tempos[6].boite, R.S321_delta);
+        formateTexte(m_tempos[7].boite, R.S321_dviv);
+        if (core.modeReglerTout) {
+            const float in = reseau.courantSecondaire;
+            for (float* s : {&R.S321_ir1_bt, &R.S321_ir2_bt, &R.S321_ir3_bt, &R.S321_ir4_bt, &R.S321_iab1_bt,
+                             &R.S321_iab2_bt, &R.S321_iab3_bt, &R.S321_iab4_bt, &R.S321_ia1_bt, &R.S321_ia2_bt,
+                             &R.S321_ia3_bt, &R.S321_ia4_bt})
+                *s = versSimple(0.2 * in);
+            R.S321_iav_bt = R.S321_iam_bt = versSimple(0.5 * in);
+            R.S321_a2 = 0.1f;
+            R.PD3A_Pompage = true;
+        }
+        // The box follows the option without proposing a second time.
+        {
+            const QSignalBlocker bloque(chkPompage);
+            chkPompage->setChecked(R.PD3A_Pompage);
+        }
+        proposeReglages();
+    });
+}
+
+void frmS321::proposeReglages() {
+    piegeErreur([&] {
+        const int16_t liaison = reseau.typeLiaison;
+        if (!core.modeReglerTout || liaison < 0 || liaison > 3) {
+            calculeZonesEtAntipompage();
+            return;
+        }
+        // A plant link is not studied: nothing is proposed.
+        if (liaison == 1 || liaison == 2) return;
+        if (liaison == 0)
+            s321::proposeMaille(resistanceProposee);
+        else if (!s321::proposeClient(resistanceProposee))
+            avertitDonneesIncompatibles();
+        calculeZonesEtAntipompage();
+    });
+}
+
+void frmS321::ecritZones() {
+    const double r = reseau.rapportImpedance;
+    for (Ligne& l : m_zones) {
+        formateTexte(l.boite, divise(l.valeur(), r));
+        ecrit(l.libelle, l.valeur(), "#0.0#");
+    }
+    ecrit(txtrap, divise(R.REL100_r1_ht, R.PDS_X1_HT), "#0.0#");
+    for (Ligne& l : m_pompage) {
+        formateTexte(l.boite, divise(l.valeur(), r));
+        ecrit(l.libelle, l.valeur(), "##0.0#");
+    }
+}
+
+void frmS321::calculeZonesEtAntipompage() {
+    piegeErreur([&] {
+        if (core.modeReglerTout) s321::proposeZones(resistanceProposee);
+        s321::limiteZones();
+        ecritZones();
+        calculeSeuilsEtTemporisations();
+    });
+}
+
+void frmS321::ecritSeuils() {
+    const double r = reseau.rapportImpedance;
+    for (Ligne& l : m_directions) {
+        formateTexte(l.boite, divise(l.valeur(), r));
+        ecrit(l.libelle, l.valeur(), "#0.0#");
+    }
+    formateTexte(txtko1, R.koReglage1);
+    formateTexte(txtko2, R.koReglage2);
+    formateTexte(txtako1, R.S321_ako1);
+    formateTexte(txtako2, R.S321_ako2);
+    for (Ligne& l : m_courants) formateTexte(l.boite, l.valeur());
+    formateTexte(txta2, R.S321_a2);
+    for (Ligne& l : m_courants) ecrit(l.libelle, s321::courantPrimaire(float(l.valeur())), "###0");
+}
+
+// The eight timers as typed, each rounded halves to even; a failure keeps
+// the timers after it as they were.
+void frmS321::litTemporisations() {
+    int16_t* variables[] = {&R.S321_t2m, &R.S321_t3m, &R.S321_t4m, &R.S321_t2b,
+                            &R.S321_t3b, &R.S321_t4b, &R.S321_delta, &R.S321_dviv};
+    for (size_t i = 0; i < m_tempos.size(); ++i) {
+        double t = 0;
+        if (!nombreSaisi(m_tempos[i].boite, t)) leveErreur(13);
+        *variables[i] = versEntier(t);
+    }
+}
+
+void frmS321::calculeSeuilsEtTemporisations() {
+    piegeErreur([&] {
+        if (core.modeReglerTout) {
+            s321::proposeSeuils();
+            formateTexte(m_tempos[6].boite, R.S321_delta);
+        }
+        s321::limiteSeuils();
+        ecritSeuils();
+        litTemporisations();
+        for (size_t i = 0; i < 6; ++i) formateTexte(m_tempos[i].boite, m_tempos[i].valeur());
+        s321::limiteTemporisations();
+        formateTexte(m_tempos[6].boite, R.S321_delta);
+        formateTexte(m_tempos[7].boite, R.S321_dviv);
+        s321::limiteAngleLigne();
+        for (size_t i = 0; i < 6; ++i)
+            ecrit(m_tempos[i].libelle, s321::cycles(int16_t(m_tempos[i].valeur())), "###0");
+        ecrit(m_tempos[6].libelle, s321::demiCycles(R.S321_delta), "###0.0");
+        ecrit(m_tempos[7].libelle, s321::demiCycles(R.S321_dviv), "###0.0");
+        verifieReglages();
+    });
+}
+
+void frmS321::verifieReglages() {
+    piegeErreur([] { s321::verifieReglages(); });
+}
+
+void frmS321::etapeOnglet(int i) {
+    switch (i) {
+    case 0: calculeZonesEtAntipompage(); break;
+    case 1: calculeSeuilsEtTemporisations(); break;
+    case 2:
+    case 3: verifieReglages(); break;
+    default: break;
+    }
+}
+
+void frmS321::recadreTrace() {
+    const s321::Cadrage c = s321::cadrage();
+    if (trace.imageTrace) trace.imageTrace->echelle(c.gauche, c.haut, c.droite, c.bas);
+}

@@ -1,0 +1,191 @@
+// The S321-5 settings report read back from the PDF: the table of page 2
+// (reaches in secondary and primary ohms, earth factors), page 3 with the
+// out-of-step section when the option is ticked and, in every case, the
+// directional thresholds, current thresholds, timers in cycles,
+// performances and identification.
+#include "core/diagnostics.h"
+#include "core/fenetres.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "persistence/selection.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+#include "printing/travail.h"
+#include "relayforms/frmS321.h"
+#include "relayforms/reglages.h"
+
+#include <QTest>
+
+namespace {
+QString fr(const char* t) { return QString::fromUtf8(t); }
+
+bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
+
+// The worked values: ratio 2, 1000 / 1 A.
+void reglageS321() {
+    EtatReglages& r = reglages;
+    r.S321_z1_bt = 12.5f;
+    r.RAZOA_z2_ht = 8;
+    r.S321_z3_bt = 10;
+    r.S321_z4_bt = 30;
+    r.PDS_X1_HT = 4;
+    r.PDS_X2_HT = 0;
+    r.PDS_X3_HT = 7;
+    r.PDS_X4_HT = 25;
+    r.REL100_r1_ht = 6;
+    r.REL100_r4_ht = 9;
+    r.koReglage1 = 0.7;
+    r.koReglage2 = 0.65;
+    r.S321_ako1 = 12.5f;
+    r.S321_ako2 = -3;
+    r.PD3A_Pompage = true;
+    r.S321_x1t5_bt = 30;
+    r.S321_r1r6_bt = 41.5f;
+    r.S321_delta = 15;
+    r.S321_dviv = 2400;
+    r.S321_zav_bt = 10;
+    r.S321_zam_bt = -6;
+    r.S321_iav_bt = 0.5f;
+    r.S321_iam_bt = 0.5f;
+    r.S321_a2 = 0.1f;
+    r.S321_iab1_bt = 0.2f;
+    r.S321_ia4_bt = 0.1f;
+    r.S321_ir2_bt = 20;
+    r.S321_t2b = 39;
+    r.S321_t3b = 40;
+    r.S321_t4b = 0;
+    r.S321_t2m = -10;
+    r.S321_t3m = 330;
+    r.S321_t4m = 1000;
+}
+}  // namespace
+
+class TestRapportS321 : public QObject {
+    Q_OBJECT
+    FichiersPdf pdf;
+    const QString& fichier = pdf.fichier;
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(pdf.valide());
+    }
+    void init() {
+        nettoyageTest();
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
+                                 "REZ1", "RXAP", "S321-5"};
+        for (int i = 1; i <= nombreModeles; ++i) core.nomsModeles[i] = QString::fromUtf8(modeles[i]);
+        selection.nomPoste = "Avelin";
+        selection.nomDepart = "Weppes";
+        selection.typeProtection = 12;
+        selection.numeroProtection = 1;
+        EtatReseau& n = reseau;
+        n.trLongueur = {0, 12.5, 0, 0};
+        n.trRL = {0, 3.2, 0, 0};
+        n.trXL = {0, 12.5, 0, 0};
+        n.courantPrimaire = 1000;
+        n.courantSecondaire = 1;
+        n.tensionPrimaire = 225;
+        n.rapportTC = 1000;
+        n.rapportImpedance = 2;
+        n.zLigne = 20;
+        n.argLigne = degVersRad(75);
+        n.xoLigne = 30;
+        n.argZoLigne = degVersRad(70);
+        options.nombreCopies = 1;
+        core.protectionCalculee = true;
+        reglageS321();
+        pdf.suivant();
+        imprimante().sortiePdf(fichier);
+    }
+
+    void rapportComplet() {
+        diag.diagDiscordance[80 - 1] = true;
+        diag.diagLimite[80 - 1] = 36;
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+
+        QCOMPARE(nombrePagesPdf(fichier), 3);
+        const QStringList pages = pagesDuPdf(fichier);
+        QVERIFY2(contient(pages[0], "lower than 1.2 times the second zonef of phase to phase loops, i. e.:\\s+36"),
+                 qPrintable(pages[0]));
+        const QString t = pages[1];
+        QVERIFY2(contient(t, "Settings\\s+Secondary values\\s+Primary values"), qPrintable(t));
+        QVERIFY(contient(t, "phase to phase loop setting\\s*\\n\\s*impedance zone 1\\s+Z1MG\\s+6,25\\s+12,50\\s*\\n"));
+        QVERIFY(contient(t, "impedance zone 2\\s+Z2MG\\s+4\\s+8\\s*\\n"));
+        QVERIFY(contient(t, "Forward zone impedance\\s+Z4MG\\s+15\\s+30\\s*\\n\\s*\\n\\s*Phase to earth loop setting"));
+        // A zero prints as 0 in these rows.
+        QVERIFY(contient(t, "reactance zone 2\\s+XG2\\s+0\\s+0\\s*\\n"));
+        QVERIFY(contient(t, "Forward zone resistance\\s+RG4\\s+4,50\\s+9\\s*\\n"));
+        QVERIFY(contient(t, "Earth factor settings\\s*\\n\\s*ko of zone 1\\s+KO1M\\s+0,70\\s*\\n\\s*KO1A\\s+12,50\\s+"
+                            "degrees\\s*\\n\\s*ko of other zones\\s+KOM\\s+0,65\\s*\\n\\s*KOA\\s+-3\\s+degrees"));
+
+        const QString s = pages[2];
+        QVERIFY2(contient(s, "Setting of out of step characteristic\\s*\\n\\s*\\n\\s*Forward reactance zone 5\\s+X1T5"
+                             "\\s+15\\s+30\\s*\\n"),
+                 qPrintable(s));
+        QVERIFY(contient(s, "Forward resistance zone 6\\s+R1R6\\s+20,75\\s+41,50\\s*\\n"));
+        QVERIFY(contient(s, "timer to detect out of step\\s+OSBD\\s+0,75\\s+cycles"));
+        QVERIFY(contient(s, "negative sequence current\\s+UBD\\s+120\\s+cycles"));
+        QVERIFY(contient(s, "Thresholds of the directional relay using negative sequence components\\s*\\n\\s*\\n\\s*"
+                            "Forward impedance\\s+Z2F\\s+5\\s+10\\s*\\n\\s*Backward impedance\\s+Z2R\\s+-3\\s+-6"));
+        QVERIFY(contient(s, "Forward current\\s+50QF\\s+0,50\\s+500\\s*\\n"));
+        QVERIFY(contient(s, "Minimal ratio \\(n. s. current\\)/\\(p. s. current\\)\\s+A2\\s+0,10\\s*\\n"));
+        QVERIFY(contient(s, "current Iry or Iyb ou Ibr, zone 1\\s+50PP1\\s+0,20\\s+200\\s*\\n"));
+        QVERIFY(contient(s, "current Iry or Iyb ou Ibr, forward zone\\s+50L4\\s+0,10\\s+100\\s*\\n"));
+        QVERIFY(contient(s, "current Ig, zone 2\\s+50G2\\s+20\\s+20000\\s*\\n"));
+        // Timers in whole cycles, rounded down.
+        QVERIFY(contient(s, "Phase to phase loop second zone\\s+Z2PD\\s+1\\s+cycles"));
+        QVERIFY(contient(s, "Phase to phase loop backward zone\\s+Z3PD\\s+2\\s+cycles"));
+        QVERIFY(contient(s, "Phase to phase loop forward zone\\s+Z4PD\\s+0\\s+cycles"));
+        QVERIFY(contient(s, "Phase to earth loop second zone\\s+Z2GD\\s+-1\\s+cycles"));
+        QVERIFY(contient(s, "Phase to earth loop backward zone\\s+Z3GD\\s+16\\s+cycles"));
+        QVERIFY(contient(s, fr("Performances\\s*\\n\\s*maximal detectable resistance\\s+9\\s+Ω")));
+        // The ratio of the first zone: RG1 / XG1, not RG4 / XG1.
+        QVERIFY(contient(s, "ratio R / X\\s+1,50\\s*\\n"));
+        QVERIFY(contient(s, fr("forward reach on phase to earth fault\\s+25,88\\s+Ω")));
+        QVERIFY(contient(s, fr("backward reach on multi-phase fault\\s+10\\s+Ω")));
+        QVERIFY(contient(s, "name of the protective relay\\s+RELID\\s+S 321-5\\s*\\n"));
+        QVERIFY(contient(s, "line positive sequence impedance module\\s+Z1MAG\\s+20\\s*\\n"));
+        QVERIFY(contient(s, "Z1ANG\\s+75\\s*\\n"));
+        QVERIFY(contient(s, "ZOMAG\\s+31,93\\s*\\n"));
+        QVERIFY(contient(s, "ZOANG\\s+70"));
+        // The report reads the settings: the window was never loaded.
+        QVERIFY(!estChargee<frmS321>());
+    }
+
+    // With the out-of-step option off only its section is left out.
+    void sansPompage() {
+        reglages.PD3A_Pompage = false;
+        options.partiesImprimees = {false, false, true};
+        imprimeDemarre();
+        QCOMPARE(nombrePagesPdf(fichier), 1);
+        const QString s = texteDuPdf(fichier, true);
+        QVERIFY(!contient(s, "out of step|OSBD|UBD|X1T5"));
+        QVERIFY2(contient(s, "Thresholds of the directional relay using negative sequence components"), qPrintable(s));
+        for (const char* m : {"50G4", "Z4GD", "Performances", "RELID", "ZOANG"}) QVERIFY(contient(s, m));
+        QVERIFY(contient(s, "AVELIN"));
+    }
+
+    // A ratio of 0: every secondary impedance is left blank, the rest prints.
+    void rapportNul() {
+        reseau.rapportImpedance = 0;
+        options.partiesImprimees = {false, true, true};
+        imprimeDemarre();
+        const QStringList pages = pagesDuPdf(fichier);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY2(contient(pages[0], "impedance zone 1\\s+Z1MG\\s+12,50\\s*\\n"), qPrintable(pages[0]));
+        QVERIFY(contient(pages[1], "Forward resistance zone 6\\s+R1R6\\s+41,50\\s*\\n"));
+        QVERIFY(contient(pages[1], "Forward impedance\\s+Z2F\\s+10\\s*\\n"));
+        QVERIFY(contient(pages[1], "Forward current\\s+50QF\\s+0,50\\s+500"));
+    }
+};
+
+QTEST_MAIN(TestRapportS321)
+#include "tst_rapport_s321.moc"

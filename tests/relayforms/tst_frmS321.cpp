@@ -1,0 +1,403 @@
+// The S321-5 settings window driven by its control names: the proposal on
+// a meshed line, impedances typed in secondary ohms, refused entries, the
+// timers and their cycles, tab letters, OK on each tab, the plant-link
+// warning, the return-mode question, the out-of-step option and the OK
+// rescale.
+#include "core/diagnostics.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/calcul.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmS321.h"
+#include "relayforms/reglages.h"
+#include "reseau_test.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+namespace {
+EtatReglages& R = reglages;
+
+QString texte(QWidget* w, const QString& nom) {
+    if (auto* l = controle<QLabel>(w, nom)) return l->text();
+    if (auto* b = controle<QLineEdit>(w, nom)) return b->text();
+    return "<missing " + nom + ">";
+}
+
+void clique(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    QVERIFY2(c, qPrintable(nom));
+    QTest::mouseClick(c, Qt::LeftButton);
+}
+
+frmS321* chargeReglage(bool proposition) {
+    core.modeReglerTout = proposition;
+    chargeFenetreReglage(12);
+    return estChargee<frmS321>() ? charge<frmS321>() : nullptr;
+}
+
+// Shows the window for editing; the handler acts on it, then OK. Each
+// message shown meanwhile (a refusal) is answered in turn.
+void edite(std::function<void(QDialog*)> action, int messages = 0) {
+    ScriptModal::ajoute([action](QDialog* d) {
+        action(d);
+        clique(d, "Command1");
+    });
+    for (int i = 0; i < messages; ++i) ScriptModal::ajoute([](QDialog*) {});
+    montreFenetreReglage(12);
+}
+}  // namespace
+
+class TestFrmS321 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        decharge<frmS321>();
+        laisseEvenements();
+        nettoyageTest();
+        reseauMaille225(12);
+        reseau.courantPrimaire = 1000;
+    }
+    void cleanup() {
+        decharge<frmS321>();
+        laisseEvenements();
+    }
+
+    void chargementEnProposition() {
+        frmS321* w = chargeReglage(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(w->windowTitle(), QString("VORTELINE [TAVEL]"));
+        QCOMPARE(texte(w, "Label17"), QString("S 321 - 5"));
+        QCOMPARE(texte(w, "TitreOnglet(3)"), QString("current threshold"));
+        // Zones from the guide reaches 16 / 30 / 50 Ω at 75°, ratio 2.
+        QCOMPARE(texte(w, "txtz1_bt"), QString("8,28"));
+        QCOMPARE(texte(w, "txtZ1_HT"), QString("16,56"));
+        QCOMPARE(texte(w, "txtx1_bt"), QString("8,00"));
+        QCOMPARE(texte(w, "txtX1_HT"), QString("16,0"));
+        QCOMPARE(texte(w, "txtX3_HT"), QString("30,68"));
+        QCOMPARE(R.REL100_r1_ht, w->resistanceProposee);
+        QCOMPARE(texte(w, "txtrap"), formateNombre(w->resistanceProposee / 16, "#0.0#"));
+        QVERIFY(R.S321_coefR > 0);
+        QCOMPARE(R.S321_z3_bt, R.S321_z4_bt - 20);
+        // Out of step ticked, its limits proposed.
+        QVERIFY(controle<QCheckBox>(w, "chkPompage")->isChecked());
+        QVERIFY(R.PD3A_Pompage);
+        QVERIFY(R.S321_r1r6_bt > 0);
+        QCOMPARE(texte(w, "txtr1r6_bt"), formateNombre(R.S321_r1r6_bt / 2.0, "##0.00"));
+        // Thresholds 0.2 × In (0.5 for the directional module), A2 0.1.
+        QCOMPARE(texte(w, "txtiab1_bt"), QString("0,2"));
+        QCOMPARE(texte(w, "txtiab1_ht"), QString("200"));
+        QCOMPARE(texte(w, "txtiav_bt"), QString("0,5"));
+        QCOMPARE(texte(w, "txtiam_ht"), QString("500"));
+        QCOMPARE(texte(w, "txta2"), QString("0,10"));
+        QCOMPARE(texte(w, "txtko1"), QString("0,700"));
+        QCOMPARE(texte(w, "txtzav_bt"), QString("2,50"));
+        QCOMPARE(texte(w, "txtzam_ht"), QString("15,0"));
+        // The proposed OSBD reaches its box; UBD held at 10 ms.
+        QCOMPARE(texte(w, "txtdelta"), QString("15"));
+        QCOMPARE(R.S321_delta, int16_t(15));
+        QCOMPARE(texte(w, "txtdelt"), QString("0,5"));
+        QCOMPARE(texte(w, "txtdviv"), QString("10"));
+        // The meshed-line proposal leaves the single-phase load case.
+        QCOMPARE(reseau.casTransit, int16_t(1));
+        QCOMPARE(w->ongletCourant, int16_t(0));
+        QVERIFY(!controle(w, "Options(0)")->isHidden());
+        QVERIFY(controle(w, "Options(1)")->isHidden());
+    }
+
+    // OSBD and UBD held before the window loads are those it shows and keeps.
+    void temporisationsGardeesAuChargement() {
+        R.S321_delta = 40;
+        R.S321_dviv = 100;
+        R.S321_t2m = 330;
+        frmS321* w = chargeReglage(false);
+        QCOMPARE(R.S321_delta, int16_t(40));
+        QCOMPARE(R.S321_dviv, int16_t(100));
+        QCOMPARE(texte(w, "txtdelta"), QString("40"));
+        QCOMPARE(texte(w, "txtdvi"), QString("5,0"));
+        QCOMPARE(texte(w, "txt2m"), QString("16"));
+    }
+
+    // A secondary value typed with a comma is kept in primary ohms.
+    void impedanceSaisie() {
+        chargeReglage(false);
+        QString boite, primaire;
+        edite([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtz1_bt"), "12,5");
+            boite = texte(d, "txtz1_bt");
+            primaire = texte(d, "txtZ1_HT");
+        });
+        QCOMPARE(R.S321_z1_bt, 25.0f);
+        QCOMPARE(boite, QString("12,50"));
+        QCOMPARE(primaire, QString("25,0"));
+        QVERIFY(!estChargee<frmS321>() || !charge<frmS321>()->isVisible());
+    }
+
+    void temporisations_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("affiche");
+        QTest::addColumn<QString>("libelle");
+        QTest::addColumn<QString>("cycles");
+        QTest::newRow("Z2GD 330: 16 cycles") << "txtt2m" << "330" << "330" << "txt2m" << "16";
+        QTest::newRow("Z2GD 12,5: 12, 0 cycles") << "txtt2m" << "12,5" << "12" << "txt2m" << "0";
+        QTest::newRow("UBD 3000: 2400, 120 cycles") << "txtdviv" << "3000" << "2400" << "txtdvi" << "120,0";
+        QTest::newRow("UBD 25: 1 cycle") << "txtdviv" << "25" << "25" << "txtdvi" << "1,0";
+        QTest::newRow("empty OSBD: 10") << "txtdelta" << "" << "10" << "txtdelt" << "0,5";
+    }
+    void temporisations() {
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        QFETCH(QString, libelle);
+        chargeReglage(false);
+        QString affiche, cycles;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            saisit(controle<QLineEdit>(d, boite), saisie);
+            affiche = texte(d, boite);
+            cycles = texte(d, libelle);
+        });
+        QTEST(affiche, "affiche");
+        QTEST(cycles, "cycles");
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // Refused entries: a message, nothing stored, the box back to its text,
+    // the window still open.
+    void saisiesRefusees_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");
+        QTest::newRow("letter in a zone box") << 0 << "txtz1_bt" << "z";
+        QTest::newRow("timer beyond 16 bits") << 2 << "txtt2m" << "40000";
+        QTest::newRow("negative timer beyond 16 bits") << 2 << "txtdviv" << "-40000";
+        QTest::newRow("current beyond a Single") << 3 << "txtiab1_bt" << "1e40";
+        QTest::newRow("impedance beyond a Single") << 1 << "txtr1r6_bt" << "1e39";
+    }
+    void saisiesRefusees() {
+        QFETCH(int, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        R.S321_t2m = 300;
+        frmS321* w = chargeReglage(false);
+        const EtatReglages avant = reglages;
+        QString avantTexte, apresTexte;
+        bool visible = false;
+        edite(
+            [&](QDialog* d) {
+                clique(d, nomIndexe("TitreOnglet", onglet));
+                avantTexte = texte(d, boite);
+                saisit(controle<QLineEdit>(d, boite), saisie);
+                apresTexte = texte(d, boite);
+                visible = d->isVisible();
+            },
+            1);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(visible);
+        QCOMPARE(apresTexte, avantTexte);
+        QVERIFY(core.texteMessage.contains("\"" + saisie + "\""));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.S321_t2m, avant.S321_t2m);
+        QCOMPARE(R.S321_dviv, avant.S321_dviv);
+        QCOMPARE(R.S321_z1_bt, avant.S321_z1_bt);
+        QCOMPARE(R.S321_iab1_bt, avant.S321_iab1_bt);
+        QCOMPARE(R.S321_r1r6_bt, avant.S321_r1r6_bt);
+        Q_UNUSED(w);
+    }
+
+    // Letters Z, D, T, P choose tabs 0..3 without Alt; others do nothing.
+    void lettres_data() {
+        QTest::addColumn<char>("lettre");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("Z") << 'Z' << 0;
+        QTest::newRow("D") << 'D' << 1;
+        QTest::newRow("T") << 'T' << 2;
+        QTest::newRow("P") << 'P' << 3;
+        QTest::newRow("lower case d") << 'd' << 4;
+        QTest::newRow("L") << 'L' << 4;
+    }
+    void lettres() {
+        QFETCH(char, lettre);
+        QFETCH(int, onglet);
+        frmS321* w = chargeReglage(false);
+        int16_t obtenu = -1;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            QTest::keyClick(d, lettre);
+            obtenu = w->ongletCourant;
+        });
+        QCOMPARE(int(obtenu), onglet);
+    }
+
+    // OK validates the tab to the right of the one in front: from tab 0 the
+    // thresholds are limited, from tab 4 nothing runs.
+    void okSelonOnglet_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<bool>("seuilTenu");
+        QTest::addColumn<bool>("verifie");
+        QTest::newRow("tab 0: thresholds and checks") << 0 << true << true;
+        QTest::newRow("tab 2: checks only") << 2 << false << true;
+        QTest::newRow("tab 4: nothing") << 4 << false << false;
+    }
+    void okSelonOnglet() {
+        QFETCH(int, onglet);
+        QFETCH(bool, seuilTenu);
+        QFETCH(bool, verifie);
+        frmS321* w = chargeReglage(false);
+        edite([&](QDialog* d) {
+            clique(d, nomIndexe("TitreOnglet", onglet));
+            R.S321_iab1_bt = 0.1f;
+            R.PDS_X2_HT = 10;
+            R.PDS_X4_HT = 1;  // below 1.2 × XG2: check 79
+            diag.diagDiscordance[78] = false;
+        });
+        QVERIFY(!w->isVisible());
+        QCOMPARE(R.S321_iab1_bt, seuilTenu ? 0.2f : 0.1f);
+        QCOMPARE(bool(diag.diagDiscordance[78]), verifie);
+        QCOMPARE(int(w->ongletCourant), onglet + 1);
+    }
+
+    // OK on the last tab, then shown again: tab 0 alone looks in front.
+    void ongletDevantApresOK() {
+        frmS321* w = chargeReglage(false);
+        edite([](QDialog* d) { clique(d, "TitreOnglet(4)"); });
+        QCOMPARE(int(w->ongletCourant), 5);
+        QList<bool> gras;
+        edite([&](QDialog* d) {
+            for (int i = 0; i < 5; ++i) gras << controle<QLabel>(d, nomIndexe("TitreOnglet", i))->font().bold();
+        });
+        QCOMPARE(gras, (QList<bool>{true, false, false, false, false}));
+    }
+
+    // A plant-to-substation link: the warning at load and at every switch.
+    void liaisonCentrale() {
+        reseau.typeLiaison = 2;
+        int avertissements = 0;
+        auto compte = [&](QDialog*) {
+            if (core.texteMessage ==
+                "Attention, the case of the plant - subtation links is not tudied for the S321-5.")
+                ++avertissements;
+        };
+        ScriptModal::ajoute(compte);
+        frmS321* w = chargeReglage(true);
+        QVERIFY(w);
+        QCOMPARE(avertissements, 1);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(core.titreMessage, QString("VORTELINE : Attention"));
+        ScriptModal::ajoute(compte);  // the switch of the set-up on showing
+        ScriptModal::ajoute([&](QDialog* d) {
+            ScriptModal::ajoute(compte);
+            clique(d, "TitreOnglet(1)");
+            ScriptModal::ajoute(compte);
+            clique(d, "TitreOnglet(2)");
+            clique(d, "Command1");
+        });
+        core.modeReglerTout = false;
+        montreModal(w);
+        QCOMPARE(avertissements, 4);
+    }
+
+    // Going left in the proposal mode asks first; Cancel leaves tab 3 in
+    // front (it has been validated).
+    void questionDeRetour_data() {
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("continue") << "Command1(0)" << 1;
+        QTest::newRow("cancel") << "Command1(1)" << 3;
+    }
+    void questionDeRetour() {
+        QFETCH(QString, reponse);
+        QFETCH(int, onglet);
+        frmS321* w = chargeReglage(true);
+        QString question;
+        int16_t ongletFinal = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(3)");
+            ScriptModal::ajoute([&](QDialog* q) {
+                question = q->findChild<QPlainTextEdit*>()->toPlainText();
+                controle<QPushButton>(q, reponse)->click();
+            });
+            clique(d, "TitreOnglet(1)");
+            ongletFinal = w->ongletCourant;
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(int(ongletFinal), onglet);
+        QCOMPARE(question, QString("Attention, in mode \"return\"\nthe selection of a thumb index on the left make "
+                                   "re-reckon all the thumb nails on the right."));
+        QCOMPARE(core.boutonsMessage[1], QString("&Cancel"));
+    }
+
+    // Unticking the out-of-step option turns the proposal mode on and
+    // proposes again, the out-of-step limits left as they were.
+    void optionPompage() {
+        R.PD3A_Pompage = true;
+        R.S321_r1r6_bt = 7;
+        chargeReglage(false);
+        bool coche = false;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            coche = controle<QCheckBox>(d, "chkPompage")->isChecked();
+            controle<QCheckBox>(d, "chkPompage")->click();
+        });
+        QVERIFY(coche);
+        QVERIFY(core.modeReglerTout);
+        QVERIFY(!R.PD3A_Pompage);
+        QVERIFY(R.S321_coefR > 0);
+        QCOMPARE(R.S321_r1r6_bt, 7.0f);
+    }
+
+    // OK in the proposal mode frames the circles: Z3MG 10, Z4MG 30 give
+    // left -36, top 24, right 12, bottom -24.
+    void okRecadre() {
+        frmS321* w = chargeReglage(true);
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        edite([&](QDialog*) {
+            R.S321_z3_bt = 10;
+            R.S321_z4_bt = 30;
+        });
+        trace.imageTrace = nullptr;
+        QVERIFY(!w->isVisible());
+        QCOMPARE(surface.scaleLeft(), -36.0f);
+        QCOMPARE(surface.scaleTop(), 24.0f);
+        QCOMPARE(surface.scaleWidth(), 48.0f);
+        QCOMPARE(surface.scaleHeight(), -48.0f);
+        QVERIFY(core.donneesModifiees);
+    }
+
+    // A 30° line is held at 40° by the threshold step, and the set-up's tab
+    // switch computes the zones again with it.
+    // The next network calculation gives the line its own angle back.
+    void angleDeLigneTenu() {
+        reseau.argLigne = degVersRad(30);
+        frmS321* w = chargeReglage(true);
+        QVERIFY(w);
+        QVERIFY(std::fabs(reseau.argLigne - degVersRad(40)) < 1e-12);
+        QCOMPARE(R.S321_z1_bt, float(16 / std::sin(degVersRad(40))));
+        reseau.trLongueur = {0, 30, 0, 0};
+        reseau.trXL = {0, 12, 0, 0};
+        reseau.trRL = {0, 2.4, 0, 0};
+        reseau.trPhi = {0, 1.3, 0, 0};
+        calculReseau();
+        QCOMPARE(reseau.argLigne, 1.3);
+    }
+};
+
+QTEST_MAIN(TestFrmS321)
+#include "tst_frmS321.moc"
