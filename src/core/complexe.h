@@ -14,3 +14,8 @@ void cplxVersPolaire(Complexe& z);
 void cplxVersRect(Complexe& z);
 void cplxNormalise(Complexe& z);
 void cplxAjoute(Complexe& z, const Complexe& w);
+
+// A new point from its parts, through cplxRect or cplxPolaire; a part that
+// is infinite or NaN raises error 6 (overflow).
+Complexe pointRect(double x, double y);
+Complexe pointPolaire(double m, double a);

@@ -11,6 +11,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_sup.h"
 #include "outils_test.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
@@ -102,12 +103,6 @@ frmsuperposer* ouvre(const QString& a1 = "Mions", const QString& b1 = "Lyon", co
     choisitModele(4);
     choisitModele(4);
     return charge<frmsuperposer>();
-}
-
-int segmentsDeCouleur(int32_t c) {
-    int n = 0;
-    for (int i = 1; i <= trace.nbSegments; ++i) n += trace.listeSegments[size_t(i)].couleur == c;
-    return n;
 }
 
 bool visible(QWidget* w) { return w && !w->isHidden(); }

@@ -5,6 +5,7 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_sup.h"
 #include "outils_test.h"
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
@@ -30,17 +31,6 @@ void slotPDS(int k, double rd, double x1, double ratio) {
     c.rapportImpedance = ratio;
     c.PD3A_teta = 75;
     c.PD3A_ko_reg = 0.7;
-}
-
-// The row of a label: its words after the label, on the page's layout text.
-QString rangee(const QString& page, const QString& libelle, int occurrence = 0) {
-    int i = -1;
-    for (int n = 0; n <= occurrence; ++n) {
-        i = page.indexOf(libelle, i + 1);
-        if (i < 0) return QString();
-    }
-    const int fin = page.indexOf('\n', i);
-    return page.mid(i + libelle.size(), fin - i - libelle.size()).simplified();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_sup.h"
 #include "outils_test.h"
 #include "plot/etat_trace.h"
 #include "printing/imprimante.h"
@@ -26,17 +27,6 @@
 #include <functional>
 
 namespace {
-
-void clique(QWidget* d, const QString& nom) {
-    auto* b = controle<QAbstractButton>(d, nom);
-    QVERIFY2(b, qPrintable(nom));
-    b->click();
-}
-
-void entre(QWidget* d, const QString& nom) {
-    QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(controle<QComboBox>(d, nom), &entree);
-}
 
 // Every window after the start one: recorded, then its action runs.
 struct Guichet {

@@ -11,6 +11,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_sup.h"
 #include "outils_test.h"
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
@@ -147,29 +148,6 @@ void fixtureSA511(int k) {
     c.SA511_x[2] = 9;
 }
 
-void couleurs() {
-    EtatOptions& o = options;
-    o.couleurImageLigne = 11;
-    o.couleurAntipompage = 12;
-    o.couleurMonophase = 13;
-    o.couleurTriphase = 14;
-    o.couleurZones = 15;
-    o.couleurDirectionnel = 16;
-    o.couleurPoste1 = 101;
-    o.couleurPoste2 = 102;
-}
-
-void construit(int k) {
-    superpo.emplacementCourant = int16_t(k);
-    construitCaracteristique();
-}
-
-int segmentsDeCouleur(int32_t c) {
-    int n = 0;
-    for (int i = 1; i <= trace.nbSegments; ++i) n += trace.listeSegments[size_t(i)].couleur == c;
-    return n;
-}
-
 // A single 225 kV line of (4, 20) ohms, earth factor 0.7.
 void ligneSimple() {
     EtatReseau& r = reseau;
@@ -182,32 +160,10 @@ void ligneSimple() {
     r.trKo = {0, 0.7, 0, 0};
 }
 
-// The row of a label: its words after the label, on the page's layout text.
-QString rangee(const QString& page, const QString& libelle, int occurrence = 0) {
-    int i = -1;
-    for (int n = 0; n <= occurrence; ++n) {
-        i = page.indexOf(libelle, i + 1);
-        if (i < 0) return QStringLiteral("<absent>");
-    }
-    const int fin = page.indexOf('\n', i);
-    return page.mid(i + libelle.size(), fin - i - libelle.size()).simplified();
-}
-
-void clique(QWidget* d, const QString& nom) {
-    auto* b = controle<QAbstractButton>(d, nom);
-    QVERIFY2(b, qPrintable(nom));
-    b->click();
-}
-
 void cliqueLibelle(QWidget* d, const QString& nom) {
     QWidget* w = controle(d, nom);
     QVERIFY2(w, qPrintable(nom));
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
-}
-
-void entre(QWidget* d, const QString& nom) {
-    QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(controle<QComboBox>(d, nom), &entree);
 }
 
 }  // namespace
@@ -223,7 +179,7 @@ private slots:
     }
     void init() {
         nettoyageTest();
-        couleurs();
+        couleursDistinctes();
         for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
     }
 
@@ -265,7 +221,7 @@ private slots:
     void figure() {
         fixtureSA511(1);
         superpo.positionSup = {0, 1, 1};
-        construit(1);
+        construitRelais(1);
         QCOMPARE(superpo.numeroErreurSup, int16_t(0));
         const RelaisSup& a = relaisSup(1);
         const auto& e = a.elements;
@@ -367,7 +323,7 @@ private slots:
         copie(1).SA511_xm = xm;
         copie(1).SA511_deltar = 0;
         superpo.positionSup = {0, 1, 1};
-        construit(1);
+        construitRelais(1);
         const RelaisSup& a = relaisSup(1);
         for (int i = 1; i <= 12; ++i) {
             QCOMPARE(a.actifs[size_t(i)], !eteintes.contains(i));
@@ -398,7 +354,7 @@ private slots:
         copie(1).SA511_xv = xv;
         copie(1).SA511_x[1] = x1;
         superpo.positionSup = {0, 1, 1};
-        construit(1);
+        construitRelais(1);
         const RelaisSup& a = relaisSup(1);
         QCOMPARE(a.actifs[14], enUsage);
         QCOMPARE(a.actifs[16], enUsage);
@@ -424,7 +380,7 @@ private slots:
         copie(2).rLigne = 3;
         copie(2).xLigne = 12;
         superpo.positionSup = {0, int16_t(position), 1};
-        construit(1);
+        construitRelais(1);
         procheZ(relaisSup(1).elements[33].origine, r, x);
     }
 
@@ -436,7 +392,7 @@ private slots:
         copie(1).rLigne = 99;
         copie(1).xLigne = 99;
         superpo.positionSup = {0, 1, 3};
-        construit(2);
+        construitRelais(2);
         QCOMPARE(superpo.numeroErreurSup, int16_t(0));
         QCOMPARE(copie(1).xLigne, 20.0);
         QCOMPARE(copie(1).rLigne, 4.0);
@@ -458,11 +414,11 @@ private slots:
     void echec() {
         fixtureSA511(1);
         superpo.positionSup = {0, 1, 1};
-        construit(1);
+        construitRelais(1);
         const RelaisSup& a = relaisSup(1);
         const double rMin = a.rMin, xMax = a.xMax;
         copie(1).SA511_xv = 1e308;
-        construit(1);
+        construitRelais(1);
         QCOMPARE(superpo.numeroErreurSup, int16_t(errDepassement));
         QCOMPARE(a.rMin, rMin);
         QCOMPARE(a.xMax, xMax);
