@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(c.REZ1_Zone1aval, int16_t(-1));
         QCOMPARE(c.REZ1_Zone3aval, int16_t(0));
         QCOMPARE(c.PD3A_teta, int16_t(2));     // 1.5 to the even 2
-        QCOMPARE(c.PD3A_X1_HT, 22.0);          // the PDS and PD3A reaches share their copies
+        QCOMPARE(c.PDS_X1_HT, 22.0);
         QCOMPARE(c.REZ1_kn_1reg, 1.7f);
         QCOMPARE(c.coefBoucle, 2.25);
         QCOMPARE(copie(2).PD3A_teta, int16_t(100));  // 100.5 to the even 100
