@@ -3,6 +3,7 @@
 // clicks on the start window's controls.
 #pragma once
 #include "core/options.h"
+#include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "plot/etat_trace.h"
 #include "superposition/constructeurs_sup.h"
@@ -11,8 +12,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
+#include <cmath>
 
 // Class colours 11 (line image) to 16 (directional); relay 1 drawn in 101,
 // relay 2 in 102, the line images in 103, the downstream origin in 104.
@@ -65,4 +70,51 @@ inline void clique(QWidget* d, const QString& nom) {
 inline void entre(QWidget* d, const QString& nom) {
     QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(controle<QComboBox>(d, nom), &entree);
+}
+
+// Equal to 1e-9: a number, a point, the two ends of a segment.
+inline void approche(double obtenu, double attendu) {
+    QVERIFY2(std::fabs(obtenu - attendu) < 1e-9,
+             qPrintable(QString("%1 au lieu de %2").arg(obtenu, 0, 'g', 15).arg(attendu, 0, 'g', 15)));
+}
+inline void pointVaut(const Complexe& c, double r, double x) {
+    approche(c.re, r);
+    approche(c.im, x);
+}
+inline void segmentVaut(const Segment& s, double r1, double x1, double r2, double x2) {
+    pointVaut(s.origine, r1, x1);
+    pointVaut(s.extremite, r2, x2);
+}
+
+// A single line of (4, 20) ohms, 40 km, earth factor 0.7.
+inline void ligneSimple() {
+    EtatReseau& r = reseau;
+    r.typeLigne = 0;
+    r.trXL = {0, 20, 0, 0};
+    r.trRL = {0, 4, 0, 0};
+    r.trZL = {0, std::sqrt(416.0), 0, 0};
+    r.trLongueur = {0, 40, 0, 0};
+    r.trPhi = {0, std::atan(5.0), 0, 0};
+    r.trKo = {0, 0.7, 0, 0};
+}
+
+// The start window filled for a superposition: its hidden box checked,
+// Lyon - Mions as substation 2 with one relay in its list, Mions - Lyon as
+// substation 1; then OK.
+inline void demandeSuperposition(QDialog* d) {
+    auto* boite = controle<QCheckBox>(d, "chksuperposer");
+    QVERIFY(boite && boite->isHidden());
+    boite->setChecked(true);
+    QTest::mouseClick(controle(d, "TitreOnglet(1)"), Qt::LeftButton, {}, QPoint(2, 2));
+    saisit(controle<QComboBox>(d, "txtposte2")->lineEdit(), "Lyon");
+    saisit(controle<QComboBox>(d, "txtdépart2")->lineEdit(), "Mions");
+    auto* relais2 = controle<QComboBox>(d, "txtProtection2");
+    relais2->addItem("relay");
+    relais2->setCurrentIndex(0);
+    entre(d, "txtProtection2");
+    QTest::mouseClick(controle(d, "TitreOnglet(0)"), Qt::LeftButton, {}, QPoint(2, 2));
+    saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
+    saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
+    entre(d, "txtProtection");
+    clique(d, "cmdOK");
 }

@@ -149,27 +149,17 @@ void verifieREZ1(double base, float teta) {
     QCOMPARE(n.typeLigne, int16_t(1));
 }
 
-void proche(double obtenu, double attendu) {
-    QVERIFY2(std::fabs(obtenu - attendu) < 1e-9,
-             qPrintable(QString("%1 au lieu de %2").arg(obtenu, 0, 'g', 15).arg(attendu, 0, 'g', 15)));
-}
-
-void procheZ(const Complexe& c, double r, double x) {
-    proche(c.re, r);
-    proche(c.im, x);
-}
-
 using Points = QList<double>;  // r, x pairs
 
 void segmentEntre(const Segment& s, const Points& p) {
-    procheZ(s.origine, p[0], p[1]);
-    procheZ(s.extremite, p[2], p[3]);
+    pointVaut(s.origine, p[0], p[1]);
+    pointVaut(s.extremite, p[2], p[3]);
 }
 
 void arcEntre(const Cercle& a, const Points& p) {
-    procheZ(a.centre, p[0], p[1]);
-    procheZ(a.debut, p[2], p[3]);
-    procheZ(a.fin, p[4], p[5]);
+    pointVaut(a.centre, p[0], p[1]);
+    pointVaut(a.debut, p[2], p[3]);
+    pointVaut(a.fin, p[4], p[5]);
 }
 
 // Slot k: θ 45°, Xp 20, Rp 10, no load-transfer factor, loop factor 1
@@ -268,10 +258,10 @@ private slots:
         QCOMPARE(a.arcs[5].couleur, 0);
         // Extents: the band's corners and the zone circles (radius 7.07
         // about 5 + 5j).
-        proche(a.rMin, -30);
-        proche(a.rMax, 30);
-        proche(a.xMax, 20);
-        proche(a.xMin, -20);
+        approche(a.rMin, -30);
+        approche(a.rMax, 30);
+        approche(a.xMax, 20);
+        approche(a.xMin, -20);
         // Drawn: the counted segments, then the counted arcs.
         traceRelaisSup(1);
         QCOMPARE(segmentsDeCouleur(101), 20);
@@ -386,7 +376,7 @@ private slots:
         segmentEntre(a.elements[1], {40.0 / 3 - 20, -20, 40.0 / 3 + 20, 20});
         // Zone 1's resistive line crosses the R axis at 40/3: Cb on the
         // perpendicular at (20/3, -20/3).
-        procheZ(a.elements[10].extremite, 20.0 / 3, -20.0 / 3);
+        pointVaut(a.elements[10].extremite, 20.0 / 3, -20.0 / 3);
     }
 
     void positions_data() {
@@ -407,7 +397,7 @@ private slots:
         copie(2).xLigne = 12;
         superpo.positionSup = {0, int16_t(position), 1};
         construitRelais(1);
-        procheZ(relaisSup(1).elements[1].origine, r, x);
+        pointVaut(relaisSup(1).elements[1].origine, r, x);
     }
 
     // A failing formula ends the build: the entries written so far stay,
@@ -440,7 +430,7 @@ private slots:
         QCOMPARE(int(a.nombreElements), segments);
         QCOMPARE(a.rMin, rMin);
         QCOMPARE(a.xMax, xMax);
-        if (segments > 0) procheZ(a.elements[1].origine, -10, -20);  // not moved by relay 2's line
+        if (segments > 0) pointVaut(a.elements[1].origine, -10, -20);  // not moved by relay 2's line
     }
 
     // Relay 2 draws its directional line at once, through the origin at
@@ -466,8 +456,8 @@ private slots:
         if (lignes) {
             // Zc = 200: from 200∠150° to 200∠-30°, not moved by position 3.
             const Segment& d = trace.listeSegments[1];
-            procheZ(d.origine, -100 * std::sqrt(3.0), 100);
-            procheZ(d.extremite, 100 * std::sqrt(3.0), -100);
+            pointVaut(d.origine, -100 * std::sqrt(3.0), 100);
+            pointVaut(d.extremite, 100 * std::sqrt(3.0), -100);
         }
         for (int i = 1; i <= 20; ++i) QVERIFY(relaisSup(2).elements[size_t(i)].couleur != 16);
         // Relay 1 draws none.
@@ -560,14 +550,8 @@ private slots:
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;
+        ligneSimple();
         EtatReseau& r = reseau;
-        r.typeLigne = 0;
-        r.trXL = {0, 20, 0, 0};
-        r.trRL = {0, 4, 0, 0};
-        r.trZL = {0, std::sqrt(416.0), 0, 0};
-        r.trLongueur = {0, 40, 0, 0};
-        r.trPhi = {0, std::atan(5.0), 0, 0};
-        r.trKo = {0, 0.7, 0, 0};
         r.tensionPrimaire = 225;
         r.courantPrimaire = 1000;
         r.courantSecondaire = 1;
@@ -598,23 +582,7 @@ private slots:
         g.PDS_kRd = 1.2;
         const QString fichier = pdf.suivant();
 
-        ScriptModal::ajoute([](QDialog* d) {
-            auto* boite = controle<QCheckBox>(d, "chksuperposer");
-            QVERIFY(boite && boite->isHidden());
-            boite->setChecked(true);
-            QTest::mouseClick(controle(d, "TitreOnglet(1)"), Qt::LeftButton, {}, QPoint(2, 2));
-            saisit(controle<QComboBox>(d, "txtposte2")->lineEdit(), "Lyon");
-            saisit(controle<QComboBox>(d, "txtdépart2")->lineEdit(), "Mions");
-            auto* relais2 = controle<QComboBox>(d, "txtProtection2");
-            relais2->addItem("relay");
-            relais2->setCurrentIndex(0);
-            entre(d, "txtProtection2");
-            QTest::mouseClick(controle(d, "TitreOnglet(0)"), Qt::LeftButton, {}, QPoint(2, 2));
-            saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
-            saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
-            entre(d, "txtProtection");
-            clique(d, "cmdOK");
-        });
+        ScriptModal::ajoute(demandeSuperposition);
         int choix = 0, numero = 0;
         bool vu = false;
         QStringList vues;

@@ -114,20 +114,6 @@ void verifieSA511(double base) {
     QCOMPARE(n.typeLigne, int16_t(2));
 }
 
-void proche(double obtenu, double attendu) {
-    QVERIFY2(std::fabs(obtenu - attendu) < 1e-9, qPrintable(QString("%1 au lieu de %2").arg(obtenu, 0, 'g', 15).arg(attendu, 0, 'g', 15)));
-}
-
-void procheZ(const Complexe& c, double r, double x) {
-    proche(c.re, r);
-    proche(c.im, x);
-}
-
-void segmentEntre(const Segment& s, double r1, double x1, double r2, double x2) {
-    procheZ(s.origine, r1, x1);
-    procheZ(s.extremite, r2, x2);
-}
-
 // Slot k: ratio 2, RA1 4, RA2 8, φa 60°, XV 10, XM 5, ΔR 1, φe 70°, R1E 3,
 // R2E 5, X1 6, X2 9 (secondary). Primary: the top at 20, the bottom at -10,
 // the corners at ±8 and ±16 on the lines at ±60°.
@@ -146,24 +132,6 @@ void fixtureSA511(int k) {
     c.SA511_r2 = 5;
     c.SA511_x[1] = 6;
     c.SA511_x[2] = 9;
-}
-
-// A single 225 kV line of (4, 20) ohms, earth factor 0.7.
-void ligneSimple() {
-    EtatReseau& r = reseau;
-    r.typeLigne = 0;
-    r.trXL = {0, 20, 0, 0};
-    r.trRL = {0, 4, 0, 0};
-    r.trZL = {0, std::sqrt(416.0), 0, 0};
-    r.trLongueur = {0, 40, 0, 0};
-    r.trPhi = {0, std::atan(5.0), 0, 0};
-    r.trKo = {0, 0.7, 0, 0};
-}
-
-void cliqueLibelle(QWidget* d, const QString& nom) {
-    QWidget* w = controle(d, nom);
-    QVERIFY2(w, qPrintable(nom));
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
 }
 
 }  // namespace
@@ -228,39 +196,39 @@ private slots:
         const double s3 = std::sqrt(3.0), h1 = 8 * s3, h2 = 16 * s3, p = 20 / s3;
         // Pick-up: the top at 20 lies between the corners (13.86 and
         // 27.71): cut on the upper slanted sides, the top corners off.
-        segmentEntre(e[1], -p, 20, p, 20);
-        segmentEntre(e[2], -16, 20, -16, h2);
-        segmentEntre(e[3], 16, 20, 16, h2);
-        segmentEntre(e[4], -8, h1, -p, 20);
-        segmentEntre(e[5], 8, h1, p, 20);
+        segmentVaut(e[1], -p, 20, p, 20);
+        segmentVaut(e[2], -16, 20, -16, h2);
+        segmentVaut(e[3], 16, 20, 16, h2);
+        segmentVaut(e[4], -8, h1, -p, 20);
+        segmentVaut(e[5], 8, h1, p, 20);
         // The bottom at -10 lies above the inner corners: cut on the
         // verticals, the lower slanted sides and corners off.
-        segmentEntre(e[6], -8, h1, -8, -10);
-        segmentEntre(e[7], 8, h1, 8, -10);
-        segmentEntre(e[8], -8, -h1, -16, -h2);
-        segmentEntre(e[9], 8, -h1, 16, -h2);
-        segmentEntre(e[10], -16, -h2, -16, -10);
-        segmentEntre(e[11], 16, -h2, 16, -10);
-        segmentEntre(e[12], -8, -10, 8, -10);
+        segmentVaut(e[6], -8, h1, -8, -10);
+        segmentVaut(e[7], 8, h1, 8, -10);
+        segmentVaut(e[8], -8, -h1, -16, -h2);
+        segmentVaut(e[9], 8, -h1, 16, -h2);
+        segmentVaut(e[10], -16, -h2, -16, -10);
+        segmentVaut(e[11], 16, -h2, 16, -10);
+        segmentVaut(e[12], -8, -10, 8, -10);
         // Band, pushed out by ΔR × 2 = 2: the top at 22, the bottom at -12.
         const double pb = 10 + 8 * (22 - h1) / h1;
-        segmentEntre(e[41], -pb, 22, pb, 22);
-        segmentEntre(e[42], -18, 22, -18, h2);
-        segmentEntre(e[44], -10, h1, -pb, 22);
-        segmentEntre(e[45], 10, h1, pb, 22);
-        segmentEntre(e[46], -10, h1, -10, -12);
-        segmentEntre(e[47], 10, h1, 10, -12);
-        segmentEntre(e[50], -18, -h2, -18, -12);
-        segmentEntre(e[52], -10, -12, 10, -12);
+        segmentVaut(e[41], -pb, 22, pb, 22);
+        segmentVaut(e[42], -18, 22, -18, h2);
+        segmentVaut(e[44], -10, h1, -pb, 22);
+        segmentVaut(e[45], 10, h1, pb, 22);
+        segmentVaut(e[46], -10, h1, -10, -12);
+        segmentVaut(e[47], 10, h1, 10, -12);
+        segmentVaut(e[50], -18, -h2, -18, -12);
+        segmentVaut(e[52], -10, -12, 10, -12);
         // Directional line at -70°, its ends at R = ±R2E × 2.
         const double s2 = 10 / std::cos(degVersRad(70)), t70 = std::tan(degVersRad(70));
-        segmentEntre(e[33], -10, s2 * std::sin(degVersRad(70)), 10, -s2 * std::sin(degVersRad(70)));
+        segmentVaut(e[33], -10, s2 * std::sin(degVersRad(70)), 10, -s2 * std::sin(degVersRad(70)));
         // Zones: from the directional line at X1 × 2 and X2 × 2 to R1E × 2
         // and R2E × 2, and up from it.
-        segmentEntre(e[14], -12 / t70, 12, 6, 12);
-        segmentEntre(e[15], -18 / t70, 18, 10, 18);
-        segmentEntre(e[16], 6, -6 * t70, 6, 12);
-        segmentEntre(e[17], 10, -10 * t70, 10, 18);
+        segmentVaut(e[14], -12 / t70, 12, 6, 12);
+        segmentVaut(e[15], -18 / t70, 18, 10, 18);
+        segmentVaut(e[16], 6, -6 * t70, 6, 12);
+        segmentVaut(e[17], 10, -10 * t70, 10, 18);
         // Classes and styles: solid but the dotted zone limits.
         QCOMPARE(e[7].couleur, 14);
         QCOMPARE(e[47].couleur, 12);
@@ -276,13 +244,13 @@ private slots:
         QCOMPARE(actives, (QList<int>{1, 4, 5, 6, 7, 12, 13, 14, 15, 16, 17, 33, 41, 44, 45, 46, 47, 52, 53, 54, 55}));
         for (int i : {13, 21, 53}) {
             QCOMPARE(e[size_t(i)].couleur, 0);
-            segmentEntre(e[size_t(i)], 0, 0, 0, 0);
+            segmentVaut(e[size_t(i)], 0, 0, 0, 0);
         }
         // Extents: the band's outer corners, unused sides included.
-        proche(a.rMin, -18);
-        proche(a.rMax, 18);
-        proche(a.xMax, h2);
-        proche(a.xMin, -h2);
+        approche(a.rMin, -18);
+        approche(a.rMax, 18);
+        approche(a.xMax, h2);
+        approche(a.xMin, -h2);
 
         // Drawn: the entries in use of a class, in relay 1's colour; with
         // the power swing off, the band's six go.
@@ -329,10 +297,10 @@ private slots:
             QCOMPARE(a.actifs[size_t(i)], !eteintes.contains(i));
             QCOMPARE(a.actifs[size_t(i + 40)], !eteintes.contains(i));
             const Segment& s = a.elements[size_t(i)];
-            segmentEntre(a.elements[size_t(i + 40)], s.origine.re, s.origine.im, s.extremite.re, s.extremite.im);
+            segmentVaut(a.elements[size_t(i + 40)], s.origine.re, s.origine.im, s.extremite.re, s.extremite.im);
         }
-        segmentEntre(a.elements[1], haut[0], haut[1], haut[2], haut[3]);
-        segmentEntre(a.elements[12], bas[0], bas[1], bas[2], bas[3]);
+        segmentVaut(a.elements[1], haut[0], haut[1], haut[2], haut[3]);
+        segmentVaut(a.elements[12], bas[0], bas[1], bas[2], bas[3]);
     }
 
     // A zone is in use only strictly between the pick-up's top and bottom
@@ -381,7 +349,7 @@ private slots:
         copie(2).xLigne = 12;
         superpo.positionSup = {0, int16_t(position), 1};
         construitRelais(1);
-        procheZ(relaisSup(1).elements[33].origine, r, x);
+        pointVaut(relaisSup(1).elements[33].origine, r, x);
     }
 
     // Relay 2 computes relay 1's line again from the line data, flags its
@@ -396,15 +364,15 @@ private slots:
         QCOMPARE(superpo.numeroErreurSup, int16_t(0));
         QCOMPARE(copie(1).xLigne, 20.0);
         QCOMPARE(copie(1).rLigne, 4.0);
-        proche(copie(1).argLigne, std::atan(5.0));
+        approche(copie(1).argLigne, std::atan(5.0));
         const RelaisSup& b = relaisSup(2);
         for (int i = 21; i <= 35; ++i) QVERIFY(b.actifs[size_t(i)]);
         QVERIFY(!b.actifs[36] && !b.actifs[20]);
         // Moved by relay 1's line: the top from (-p, 20) to (4 - p, 40).
         const double p = 20 / std::sqrt(3.0);
-        segmentEntre(b.elements[1], 4 - p, 40, 4 + p, 40);
+        segmentVaut(b.elements[1], 4 - p, 40, 4 + p, 40);
         // Unwritten entries sit at relay 1's line end.
-        segmentEntre(b.elements[21], 4, 20, 4, 20);
+        segmentVaut(b.elements[21], 4, 20, 4, 20);
         // Relay 1's slot is untouched otherwise.
         QCOMPARE(relaisSup(1).elements[1].couleur, 0);
     }
@@ -571,23 +539,7 @@ private slots:
         g.PDS_kRd = 1.2;
         const QString fichier = pdf.suivant();
 
-        ScriptModal::ajoute([](QDialog* d) {
-            auto* boite = controle<QCheckBox>(d, "chksuperposer");
-            QVERIFY(boite && boite->isHidden());
-            boite->setChecked(true);
-            cliqueLibelle(d, "TitreOnglet(1)");
-            saisit(controle<QComboBox>(d, "txtposte2")->lineEdit(), "Lyon");
-            saisit(controle<QComboBox>(d, "txtdépart2")->lineEdit(), "Mions");
-            auto* relais2 = controle<QComboBox>(d, "txtProtection2");
-            relais2->addItem("relay");
-            relais2->setCurrentIndex(0);
-            entre(d, "txtProtection2");
-            cliqueLibelle(d, "TitreOnglet(0)");
-            saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
-            saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
-            entre(d, "txtProtection");
-            clique(d, "cmdOK");
-        });
+        ScriptModal::ajoute(demandeSuperposition);
         int choix = 0, numero = 0;
         QStringList messages;
         bool vu = false;
@@ -603,7 +555,7 @@ private slots:
                     clique(d, nomIndexe("Option3D1", choix == 3 ? modele2 : 1));
                     clique(d, "Command1");
                 } else if (nom == "frmsa511") {
-                    cliqueLibelle(d, "TitreOnglet(1)");
+                    QTest::mouseClick(controle(d, "TitreOnglet(1)"), Qt::LeftButton, {}, QPoint(2, 2));
                     saisit(controle<QLineEdit>(d, "txtxv"), "12");
                     clique(d, "Command1");
                 } else if (nom == "frmnuméro") {
@@ -630,13 +582,13 @@ private slots:
                     QVERIFY(a.actifs[1]);
                     QCOMPARE(a.elements[1].couleur, options.couleurTriphase);
                     QVERIFY(trace.nbSegments > 20);
-                    cliqueLibelle(f, "cmdPlace1(0)");
+                    QTest::mouseClick(controle(f, "cmdPlace1(0)"), Qt::LeftButton, {}, QPoint(2, 2));
                     QCOMPARE(superpo.positionSup[2], int16_t(1));
-                    proche(a.elements[1].origine.im, 22);
+                    approche(a.elements[1].origine.im, 22);
                     // Relay 1 edited: its slot changes, relay 2's does not.
                     f->cmdregposte1->click();
                     QCOMPARE(copie(1).SA511_xv, 12.0);
-                    proche(relaisSup(1).elements[1].origine.im, 26.4);
+                    approche(relaisSup(1).elements[1].origine.im, 26.4);
                     if (modele2 == 1) QCOMPARE(copie(2).SA511_xv, 10.0);
                     f->mnusauve1->trigger();
                     f->mnusauve2->trigger();
