@@ -155,8 +155,8 @@ void croiseDroiteCercle(double pente, double b, double cr, double cx, double ray
     const double racineD = racine(std::fabs(verifie(bb * bb - 4 * a * q)));
     const double x1 = verifie((-bb + racineD) / 2 / a);
     const double x2 = verifie((-bb - racineD) / 2 / a);
-    haut = pointRect(x1, pente * x1 + b);
-    bas = pointRect(x2, pente * x2 + b);
+    haut = enRect(x1, pente * x1 + b);
+    bas = enRect(x2, pente * x2 + b);
 }
 
 void traceREZ1() {

@@ -60,13 +60,13 @@ void cplxAjoute(Complexe& z, const Complexe& w) {
     cplxVersPolaire(z);
 }
 
-Complexe pointRect(double x, double y) {
+Complexe enRect(double x, double y) {
     Complexe z;
     cplxRect(z, verifie(x), verifie(y));
     return z;
 }
 
-Complexe pointPolaire(double m, double a) {
+Complexe enPolaire(double m, double a) {
     Complexe z;
     cplxPolaire(z, verifie(m), verifie(a));
     return z;

@@ -14,8 +14,7 @@ void cplxVersPolaire(Complexe& z);
 void cplxVersRect(Complexe& z);
 void cplxNormalise(Complexe& z);
 void cplxAjoute(Complexe& z, const Complexe& w);
-
-// A new point from its parts, through cplxRect or cplxPolaire; a part that
-// is infinite or NaN raises error 6 (overflow).
-Complexe pointRect(double x, double y);
-Complexe pointPolaire(double m, double a);
+// A new value from its two forms; a part that is not finite raises 6
+// (overflow) instead of leaving a field as it was.
+Complexe enRect(double x, double y);
+Complexe enPolaire(double m, double a);

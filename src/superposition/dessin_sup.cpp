@@ -117,15 +117,15 @@ void imageLigne(int k) {
     const double r1 = propre.rLigne, x1 = propre.xLigne, r2 = autre.rLigne, x2 = autre.xLigne;
     const int32_t couleur = options.couleurLigne;
     switch (superpo.positionSup[size_t(emplacement(k))]) {
-    case 1: segmentLigne(pointRect(0, 0), pointRect(r1, x1), couleur); break;
-    case 2: segmentLigne(pointRect(r2, x2), pointRect(r2 - r1, x2 - x1), couleur); break;
+    case 1: segmentLigne(enRect(0, 0), enRect(r1, x1), couleur); break;
+    case 2: segmentLigne(enRect(r2, x2), enRect(r2 - r1, x2 - x1), couleur); break;
     case 3:
         if (emplacement(k) == 1)
-            segmentLigne(pointRect(r2, x2), pointRect(r2 + r1, x2 + x1), couleur);
+            segmentLigne(enRect(r2, x2), enRect(r2 + r1, x2 + x1), couleur);
         else
-            segmentLigne(pointRect(r1 + r2, x1 + x2), pointRect(r2, x2), couleur);
+            segmentLigne(enRect(r1 + r2, x1 + x2), enRect(r2, x2), couleur);
         break;
-    case 4: segmentLigne(pointRect(0, 0), pointRect(-r1, -x1), couleur); break;
+    case 4: segmentLigne(enRect(0, 0), enRect(-r1, -x1), couleur); break;
     default: break;
     }
 }
@@ -138,8 +138,8 @@ void croix(int k) {
     if (!s) return;
     const double g = s->scaleLeft(), l = s->scaleWidth(), h = s->scaleTop(), ht = s->scaleHeight();
     const int32_t couleur = options.couleurPosteAval;
-    segmentLigne(pointRect(g, autre.xLigne), pointRect(g + l, autre.xLigne), couleur);
-    segmentLigne(pointRect(autre.rLigne, h), pointRect(autre.rLigne, h + ht), couleur);
+    segmentLigne(enRect(g, autre.xLigne), enRect(g + l, autre.xLigne), couleur);
+    segmentLigne(enRect(autre.rLigne, h), enRect(autre.rLigne, h + ht), couleur);
 }
 
 }  // namespace

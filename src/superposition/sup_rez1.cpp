@@ -105,8 +105,8 @@ struct ConstructionREZ1 {
     // through (±rp, 0), scaled by f about the origin.
     void bande(double xp, double rp, double f) {
         const double d = divise(xp, m);
-        const Complexe a[4] = {pointRect(f * (rp - d), f * -xp), pointRect(f * (rp + d), f * xp),
-                               pointRect(f * (-rp + d), f * xp), pointRect(f * (-rp - d), f * -xp)};
+        const Complexe a[4] = {enRect(f * (rp - d), f * -xp), enRect(f * (rp + d), f * xp),
+                               enRect(f * (-rp + d), f * xp), enRect(f * (-rp - d), f * -xp)};
         for (int i = 0; i < 4; ++i) segment(a[i], a[(i + 1) % 4], options.couleurAntipompage, 0);
     }
 
@@ -121,12 +121,12 @@ struct ConstructionREZ1 {
         const double rho = divise(divise(xz, std::sin(teta)), 2);
         const double rk = resistance(rz);
         const double c0 = verifie(-m * rk);
-        Complexe T = pointPolaire(rho + rho, teta);
-        const Complexe O = pointRect(0, 0);
-        Complexe C = pointPolaire(rho, teta);
+        Complexe T = enPolaire(rho + rho, teta);
+        const Complexe O = enRect(0, 0);
+        Complexe C = enPolaire(rho, teta);
         const double h = verifie(T.im - s * T.re);
-        Complexe P3 = pointRect(divise(c0 - h, s - m), verifie(divise((c0 - h) * s, s - m) + h));
-        Complexe P4 = pointRect(divise(c0, n - m), divise(c0 * n, n - m));
+        Complexe P3 = enRect(divise(c0 - h, s - m), verifie(divise((c0 - h) * s, s - m) + h));
+        Complexe P4 = enRect(divise(c0, n - m), divise(c0 * n, n - m));
         const bool etroite = xz / 2 > rk;
         const double cr = rho * std::cos(teta), cx = rho * std::sin(teta);
         Complexe Kp, Km;
@@ -151,7 +151,7 @@ struct ConstructionREZ1 {
             }
             return;
         }
-        for (Complexe* z : {&T, &P3, &P4, &C}) *z = pointPolaire(-z->module, z->argument);
+        for (Complexe* z : {&T, &P3, &P4, &C}) *z = enPolaire(-z->module, z->argument);
         trait(T, P3);
         trait(O, P4);
         if (!etroite) {
@@ -179,7 +179,7 @@ void ligneDirectionnelle() {
     const EtatReseau& n = reseau;
     const double zc = divise(1000 * n.tensionSimpleMin, verifie(n.transitCourant * n.coefBoucle));
     const double angle = -PI / 6;
-    ajouteSegment(pointPolaire(-zc, angle), pointPolaire(zc, angle), options.couleurDirectionnel, 0, 1);
+    ajouteSegment(enPolaire(-zc, angle), enPolaire(zc, angle), options.couleurDirectionnel, 0, 1);
     traceSegment(trace.dernierSegment, false);
 }
 

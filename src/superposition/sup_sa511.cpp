@@ -59,8 +59,8 @@ namespace {
 
 // The polar point moved by dr along the resistance axis.
 Complexe polaireDecale(double m, double a, double dr) {
-    const Complexe z = pointPolaire(m, a);
-    return pointRect(z.re + dr, z.im);
+    const Complexe z = enPolaire(m, a);
+    return enRect(z.re + dr, z.im);
 }
 
 // The pick-up polygon grown by the band width delta (0: the polygon itself)
@@ -72,8 +72,8 @@ void polygone(ConstructionSup& c, int n, double delta, int32_t couleur) {
     const double largeur = verifie((delta + s.SA511_ra2) * K);
     const double haut = verifie((delta + s.SA511_xv) * K);
     const double bas = verifie(-(delta + s.SA511_xm) * K);
-    const Complexe T1 = pointRect(-largeur, haut), T2 = pointRect(largeur, haut);
-    const Complexe B1 = pointRect(-largeur, bas), B2 = pointRect(largeur, bas);
+    const Complexe T1 = enRect(-largeur, haut), T2 = enRect(largeur, haut);
+    const Complexe B1 = enRect(-largeur, bas), B2 = enRect(largeur, bas);
     c.segment(n + 1, T1, T2, couleur);
     c.segment(n + 12, B1, B2, couleur);
 
@@ -127,17 +127,17 @@ void construitSA511(ConstructionSup& c) {
     const double K = s.rapportImpedance, phiE = s.SA511_phiae;
     const double sigma1 = divise(r.SA511_r1 * K, std::cos(phiE));
     const double sigma2 = divise(r.SA511_r2 * K, std::cos(phiE));
-    c.segment(33, pointPolaire(sigma2, PI - phiE), pointPolaire(sigma2, 6.28318530717958 - phiE), o.couleurDirectionnel);
+    c.segment(33, enPolaire(sigma2, PI - phiE), enPolaire(sigma2, 6.28318530717958 - phiE), o.couleurDirectionnel);
 
     // Zone limits: the reach line from the directional line to the zone's
     // resistance, then the resistive limit up from the directional line.
     const double k = reseau.rapportImpedance, phiZone = r.SA511_phiae;
     const double x1 = verifie(k * r.SA511_x[1]), x2 = verifie(k * r.SA511_x[2]);
-    const Complexe C1 = pointRect(r.SA511_r1 * k, x1), C2 = pointRect(k * r.SA511_r2, x2);
-    c.segment(14, pointRect(-divise(x1, verifie(std::tan(phiZone))), x1), C1, o.couleurZones, 2);
-    c.segment(16, pointPolaire(sigma1, -phiZone), C1, o.couleurZones, 2);
-    c.segment(15, pointRect(-divise(x2, verifie(std::tan(phiZone))), x2), C2, o.couleurZones, 2);
-    c.segment(17, pointPolaire(sigma2, -phiZone), C2, o.couleurZones, 2);
+    const Complexe C1 = enRect(r.SA511_r1 * k, x1), C2 = enRect(k * r.SA511_r2, x2);
+    c.segment(14, enRect(-divise(x1, verifie(std::tan(phiZone))), x1), C1, o.couleurZones, 2);
+    c.segment(16, enPolaire(sigma1, -phiZone), C1, o.couleurZones, 2);
+    c.segment(15, enRect(-divise(x2, verifie(std::tan(phiZone))), x2), C2, o.couleurZones, 2);
+    c.segment(17, enPolaire(sigma2, -phiZone), C2, o.couleurZones, 2);
 
     // A zone is in use only strictly between the pick-up's horizontal limits.
     const double haut = c.element(1).origine.im, bas = c.element(12).origine.im;
