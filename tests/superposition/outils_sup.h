@@ -2,6 +2,8 @@
 // relay's build, the drawn segments of a colour, a printed row read back,
 // clicks on the start window's controls.
 #pragma once
+#include "core/fenetres.h"
+#include "core/messages.h"
 #include "core/options.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
@@ -13,11 +15,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFocusEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
 #include <cmath>
+#include <functional>
 
 // Class colours 11 (line image) to 16 (directional); relay 1 drawn in 101,
 // relay 2 in 102, the line images in 103, the downstream origin in 104.
@@ -118,3 +124,52 @@ inline void demandeSuperposition(QDialog* d) {
     entre(d, "txtProtection");
     clique(d, "cmdOK");
 }
+
+// The single line at 225 kV as the network calculation left it: ratios
+// 2200 / 1000, impedance ratio 2.2.
+inline void ligne225kV() {
+    ligneSimple();
+    EtatReseau& r = reseau;
+    r.tensionPrimaire = 225;
+    r.courantPrimaire = 1000;
+    r.courantSecondaire = 1;
+    r.rapportTP = 2200;
+    r.rapportTC = 1000;
+    r.rapportImpedance = 2.2;
+}
+
+// The windows of a superposition road after the start window: each is
+// recorded, then answered by the action given for its name, else: the
+// model choices in turn (the start window's, relay 1's, relay 2's),
+// relay numbers 1, 2 ..., messages closed, print confirmed, the start
+// window left.
+struct GuichetSuperposition {
+    std::array<int, 3> modeles{};
+    QStringList vues;
+    QHash<QString, std::function<void(QDialog*)>> actions;
+    int choix = 0;
+    int numero = 0;
+
+    void ajoute() {
+        ScriptModal::ajoute([this](QDialog* d) {
+            ajoute();
+            const QString nom = d->objectName();
+            vues << nom;
+            if (const auto a = actions.value(nom)) {
+                a(d);
+            } else if (nom == "frmChoixProtection") {
+                clique(d, nomIndexe("Option3D1", modeles[size_t(choix++ % 3)]));
+                clique(d, "Command1");
+            } else if (nom == "frmnuméro") {
+                saisit(controle<QLineEdit>(d, "txtnuméro"), QString::number(++numero));
+                clique(d, "Command1");
+            } else if (nom == "frmMessage") {
+                d->hide();
+            } else if (nom == "frmPrint") {
+                clique(d, "cmd(0)");
+            } else if (nom == "frmtitre") {
+                clique(d, "cmdQuitter");
+            }
+        });
+    }
+};

@@ -550,16 +550,9 @@ private slots:
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;
-        ligneSimple();
-        EtatReseau& r = reseau;
-        r.tensionPrimaire = 225;
-        r.courantPrimaire = 1000;
-        r.courantSecondaire = 1;
-        r.rapportTP = 2200;
-        r.rapportTC = 1000;
-        r.rapportImpedance = 2.2;
-        r.coefReportMono = 1;
-        r.coefBoucle = 1;
+        ligne225kV();
+        reseau.coefReportMono = 1;
+        reseau.coefBoucle = 1;
         EtatReglages& g = reglages;
         // The REZ1 setting computed earlier in the run.
         g.PD3A_teta = 60;
@@ -583,61 +576,42 @@ private slots:
         const QString fichier = pdf.suivant();
 
         ScriptModal::ajoute(demandeSuperposition);
-        int choix = 0, numero = 0;
-        bool vu = false;
-        QStringList vues;
-        double avant = 0;
-        std::function<void()> guichet = [&] {
-            ScriptModal::ajoute([&](QDialog* d) {
-                guichet();
-                const QString nom = d->objectName();
-                vues << nom;
-                if (nom == "frmChoixProtection") {
-                    ++choix;
-                    clique(d, nomIndexe("Option3D1", choix == 3 ? modele2 : 10));
-                    clique(d, "Command1");
-                } else if (nom == "frmREZ1") {
-                    QTest::mouseClick(controle(d, "TitreOnglet(1)"), Qt::LeftButton, {}, QPoint(2, 2));
-                    saisit(controle<QLineEdit>(d, "txt_x_1des"), "4,9");
-                    clique(d, "Command1");
-                } else if (nom == "frmnuméro") {
-                    saisit(controle<QLineEdit>(d, "txtnuméro"), QString::number(++numero));
-                    clique(d, "Command1");
-                } else if (nom == "frmMessage") {
-                    d->hide();
-                } else if (nom == "frmPrint") {
-                    clique(d, "cmd(0)");
-                } else if (nom == "frmtitre") {
-                    clique(d, "cmdQuitter");
-                } else if (nom == "frmsuperposer") {
-                    auto* f = dynamic_cast<frmsuperposer*>(d);
-                    QVERIFY(f);
-                    vu = true;
-                    QCOMPARE(superpo.modeleSup[1], int16_t(10));
-                    QCOMPARE(superpo.modeleSup[2], int16_t(modele2));
-                    QCOMPARE(superpo.numeroErreurSup, int16_t(0));
-                    // Drawn ×4/3: zones 1 and 2 wide, 3 and E narrow.
-                    QCOMPARE(relaisSup(1).nombreElements, int16_t(8 + 3 + 3 + 4 + 4));
-                    QVERIFY(trace.nbCercles >= relaisSup(1).nombreArcs);
-                    QTest::mouseClick(controle(f, "cmdPlace1(0)"), Qt::LeftButton, {}, QPoint(2, 2));
-                    QCOMPARE(superpo.positionSup[2], int16_t(1));
-                    avant = copie(1).PDS_X1_HT;
-                    // Relay 1 edited: its slot changes, relay 2's does not.
-                    f->cmdregposte1->click();
-                    QVERIFY(copie(1).PDS_X1_HT != avant);
-                    if (modele2 == 10) QCOMPARE(copie(2).PDS_X1_HT, 16.0);
-                    f->mnusauve1->trigger();
-                    f->mnusauve2->trigger();
-                    f->cmdprint->click();
-                    clique(f, "cmdQuitter");
-                }
-            });
+        GuichetSuperposition guichet;
+        guichet.modeles = {10, 10, modele2};
+        guichet.actions["frmREZ1"] = [](QDialog* d) {
+            QTest::mouseClick(controle(d, "TitreOnglet(1)"), Qt::LeftButton, {}, QPoint(2, 2));
+            saisit(controle<QLineEdit>(d, "txt_x_1des"), "4,9");
+            clique(d, "Command1");
         };
-        guichet();
+        bool vu = false;
+        double avant = 0;
+        guichet.actions["frmsuperposer"] = [&](QDialog* d) {
+            auto* f = dynamic_cast<frmsuperposer*>(d);
+            QVERIFY(f);
+            vu = true;
+            QCOMPARE(superpo.modeleSup[1], int16_t(10));
+            QCOMPARE(superpo.modeleSup[2], int16_t(modele2));
+            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+            // Drawn ×4/3: zones 1 and 2 wide, 3 and E narrow.
+            QCOMPARE(relaisSup(1).nombreElements, int16_t(8 + 3 + 3 + 4 + 4));
+            QVERIFY(trace.nbCercles >= relaisSup(1).nombreArcs);
+            QTest::mouseClick(controle(f, "cmdPlace1(0)"), Qt::LeftButton, {}, QPoint(2, 2));
+            QCOMPARE(superpo.positionSup[2], int16_t(1));
+            avant = copie(1).PDS_X1_HT;
+            // Relay 1 edited: its slot changes, relay 2's does not.
+            f->cmdregposte1->click();
+            QVERIFY(copie(1).PDS_X1_HT != avant);
+            if (modele2 == 10) QCOMPARE(copie(2).PDS_X1_HT, 16.0);
+            f->mnusauve1->trigger();
+            f->mnusauve2->trigger();
+            f->cmdprint->click();
+            clique(f, "cmdQuitter");
+        };
+        guichet.ajoute();
         Main();
         QVERIFY(vu);
-        QCOMPARE(vues.count("frmChoixProtection"), 3);
-        QVERIFY(vues.contains("frmREZ1"));
+        QCOMPARE(guichet.vues.count("frmChoixProtection"), 3);
+        QVERIFY(guichet.vues.contains("frmREZ1"));
         QCOMPARE(base.compte("Vorteline"), 2);
         const QString texte = texteDuPdf(fichier);
         QCOMPARE(texte.count("protective relay REZ1"), modele2 == 10 ? 2 : 1);

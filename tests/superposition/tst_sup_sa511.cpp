@@ -504,16 +504,8 @@ private slots:
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;
-        ligneSimple();
-        EtatReseau& r = reseau;
-        r.tensionPrimaire = 225;
-        r.courantPrimaire = 1000;
-        r.courantSecondaire = 1;
-        // The ratios as the network calculation gives them at 225 kV.
-        r.rapportTP = 2200;
-        r.rapportTC = 1000;
-        r.rapportImpedance = 2.2;
-        r.coefReportMono = 1.5;
+        ligne225kV();
+        reseau.coefReportMono = 1.5;
         EtatReglages& g = reglages;
         // The settings computed earlier in the run (secondary ohms).
         g.SA511_ra1 = 4;
@@ -540,69 +532,45 @@ private slots:
         const QString fichier = pdf.suivant();
 
         ScriptModal::ajoute(demandeSuperposition);
-        int choix = 0, numero = 0;
-        QStringList messages;
-        bool vu = false;
-        QStringList vues;
-        std::function<void()> guichet = [&] {
-            ScriptModal::ajoute([&](QDialog* d) {
-                guichet();
-                vues << d->objectName();
-                const QString nom = d->objectName();
-                if (nom == "frmChoixProtection") {
-                    // The start window's choice, relay 1's, then relay 2's.
-                    ++choix;
-                    clique(d, nomIndexe("Option3D1", choix == 3 ? modele2 : 1));
-                    clique(d, "Command1");
-                } else if (nom == "frmsa511") {
-                    QTest::mouseClick(controle(d, "TitreOnglet(1)"), Qt::LeftButton, {}, QPoint(2, 2));
-                    saisit(controle<QLineEdit>(d, "txtxv"), "12");
-                    clique(d, "Command1");
-                } else if (nom == "frmnuméro") {
-                    // Each relay's number, asked at its first save.
-                    ++numero;
-                    saisit(controle<QLineEdit>(d, "txtnuméro"), QString::number(numero));
-                    clique(d, "Command1");
-                } else if (nom == "frmMessage") {
-                    messages << core.texteMessage;
-                    d->hide();
-                } else if (nom == "frmPrint") {
-                    clique(d, "cmd(0)");
-                } else if (nom == "frmtitre") {
-                    clique(d, "cmdQuitter");
-                } else if (nom == "frmsuperposer") {
-                    auto* f = dynamic_cast<frmsuperposer*>(d);
-                    QVERIFY(f);
-                    vu = true;
-                    QCOMPARE(superpo.modeleSup[1], int16_t(1));
-                    QCOMPARE(superpo.modeleSup[2], int16_t(modele2));
-                    QCOMPARE(superpo.numeroErreurSup, int16_t(0));
-                    // Relay 1 drawn from its slot: its pick-up top at XV × 2.2.
-                    const RelaisSup& a = relaisSup(1);
-                    QVERIFY(a.actifs[1]);
-                    QCOMPARE(a.elements[1].couleur, options.couleurTriphase);
-                    QVERIFY(trace.nbSegments > 20);
-                    QTest::mouseClick(controle(f, "cmdPlace1(0)"), Qt::LeftButton, {}, QPoint(2, 2));
-                    QCOMPARE(superpo.positionSup[2], int16_t(1));
-                    approche(a.elements[1].origine.im, 22);
-                    // Relay 1 edited: its slot changes, relay 2's does not.
-                    f->cmdregposte1->click();
-                    QCOMPARE(copie(1).SA511_xv, 12.0);
-                    approche(relaisSup(1).elements[1].origine.im, 26.4);
-                    if (modele2 == 1) QCOMPARE(copie(2).SA511_xv, 10.0);
-                    f->mnusauve1->trigger();
-                    f->mnusauve2->trigger();
-                    f->cmdprint->click();
-                    clique(f, "cmdQuitter");
-                }
-            });
+        GuichetSuperposition guichet;
+        guichet.modeles = {1, 1, modele2};
+        guichet.actions["frmsa511"] = [](QDialog* d) {
+            QTest::mouseClick(controle(d, "TitreOnglet(1)"), Qt::LeftButton, {}, QPoint(2, 2));
+            saisit(controle<QLineEdit>(d, "txtxv"), "12");
+            clique(d, "Command1");
         };
-        guichet();
+        bool vu = false;
+        guichet.actions["frmsuperposer"] = [&](QDialog* d) {
+            auto* f = dynamic_cast<frmsuperposer*>(d);
+            QVERIFY(f);
+            vu = true;
+            QCOMPARE(superpo.modeleSup[1], int16_t(1));
+            QCOMPARE(superpo.modeleSup[2], int16_t(modele2));
+            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+            // Relay 1 drawn from its slot: its pick-up top at XV × 2.2.
+            const RelaisSup& a = relaisSup(1);
+            QVERIFY(a.actifs[1]);
+            QCOMPARE(a.elements[1].couleur, options.couleurTriphase);
+            QVERIFY(trace.nbSegments > 20);
+            QTest::mouseClick(controle(f, "cmdPlace1(0)"), Qt::LeftButton, {}, QPoint(2, 2));
+            QCOMPARE(superpo.positionSup[2], int16_t(1));
+            approche(a.elements[1].origine.im, 22);
+            // Relay 1 edited: its slot changes, relay 2's does not.
+            f->cmdregposte1->click();
+            QCOMPARE(copie(1).SA511_xv, 12.0);
+            approche(relaisSup(1).elements[1].origine.im, 26.4);
+            if (modele2 == 1) QCOMPARE(copie(2).SA511_xv, 10.0);
+            f->mnusauve1->trigger();
+            f->mnusauve2->trigger();
+            f->cmdprint->click();
+            clique(f, "cmdQuitter");
+        };
+        guichet.ajoute();
         Main();
         QVERIFY(vu);
-        QCOMPARE(messages.size(), 2);
-        QCOMPARE(vues.count("frmChoixProtection"), 3);
-        QVERIFY(vues.contains("frmsa511"));
+        QCOMPARE(guichet.vues.count("frmMessage"), 2);  // each relay number asked
+        QCOMPARE(guichet.vues.count("frmChoixProtection"), 3);
+        QVERIFY(guichet.vues.contains("frmsa511"));
         // Both settings saved, each with its own values: XV is the tenth
         // value of an SA 511 record.
         QCOMPARE(base.compte("Vorteline"), 2);
