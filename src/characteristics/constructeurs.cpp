@@ -19,6 +19,7 @@ void traceCaracteristique(int32_t typeProtection) {
     case 5: tracePXLC(); break;
     case 6: tracePXLP(); break;
     case 7: tracePXLN(); break;
+    case 8: traceRAZOA(); break;
     case 9: traceREL100(); break;
     case 10: traceREZ1(); break;
     case 11: traceRXAP(); break;

@@ -51,6 +51,7 @@ void tracePDS();
 void tracePXLN();
 void tracePXLC();
 void tracePXLP();
+void traceRAZOA();
 void traceREL100();
 void traceREZ1();
 void traceRXAP();

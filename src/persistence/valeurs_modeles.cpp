@@ -10,6 +10,7 @@ bool sauveValeursModele() {
     case 5: sauvePXLC(); return true;
     case 6: sauvePXLP(); return true;
     case 7: sauvePXLN(); return true;
+    case 8: sauveRAZOA(); return true;
     case 9: sauveREL100(); return true;
     case 10: sauveREZ1(); return true;
     case 11: sauveRXAP(); return true;

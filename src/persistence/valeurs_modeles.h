@@ -12,6 +12,7 @@ void sauvePDS();
 void sauvePXLC();
 void sauvePXLP();
 void sauvePXLN();
+void sauveRAZOA();
 void sauveREL100();
 void sauveREZ1();
 void sauveRXAP();

@@ -5,6 +5,7 @@
 #include "relayforms/frmPXLC.h"
 #include "relayforms/frmPXLP.h"
 #include "relayforms/frmPXLN.h"
+#include "relayforms/frmRAZOA.h"
 #include "relayforms/frmREL100.h"
 #include "relayforms/frmREZ1.h"
 #include "relayforms/frmRXAP.h"
@@ -29,6 +30,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     case 5: charge<frmPXLC>(); break;
     case 6: charge<frmPXLP>(); break;
     case 7: charge<frmPXLN>(); break;
+    case 8: charge<frmRAZOA>(); break;
     case 9: charge<frmREL100>(); break;
     case 10: charge<frmREZ1>(); break;
     case 11: charge<frmRXAP>(); break;
@@ -45,6 +47,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     case 5: montre<frmPXLC>(); break;
     case 6: montre<frmPXLP>(); break;
     case 7: montre<frmPXLN>(); break;
+    case 8: montre<frmRAZOA>(); break;
     case 9: montre<frmREL100>(); break;
     case 10: montre<frmREZ1>(); break;
     case 11: montre<frmRXAP>(); break;
@@ -63,6 +66,7 @@ bool reglageDisponible(int32_t typeProtection) {
     case 5:
     case 6:
     case 7:
+    case 8:
     case 9:
     case 10:
     case 11: return true;

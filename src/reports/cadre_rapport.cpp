@@ -1,5 +1,6 @@
 #include "reports/cadre_rapport.h"
 #include "core/erreurs.h"
+#include "network/donnees_reseau.h"
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
 #include "printing/etat_impression.h"
@@ -126,21 +127,51 @@ void imprimeTexteGras(int16_t colonne, const QString& texte, bool finLigne) {
     p.gras = false;
 }
 
-void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nomCode, const QString& code,
-                     double secondaire, double primaire, const QString& suffixe) {
-    imprimeLibelle(retrait, libelle);
-    if (!nomCode.isEmpty()) imprimeTexte(86, nomCode);
-    if (!code.isEmpty()) imprimeTexteGras(99, code);
+void imprimeSecondairePrimaire(double secondaire, double primaire, const QString& suffixe) {
     imprimeValeur(123, secondaire);
     imprimeOhm(133, suffixe);
     imprimeValeur(153, primaire);
     imprimeOhm(163, suffixe, true);
 }
 
+void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nomCode, const QString& code,
+                     double secondaire, double primaire, const QString& suffixe) {
+    imprimeLibelle(retrait, libelle);
+    if (!nomCode.isEmpty()) imprimeTexte(86, nomCode);
+    if (!code.isEmpty()) imprimeTexteGras(99, code);
+    imprimeSecondairePrimaire(secondaire, primaire, suffixe);
+}
+
+namespace {
+void imprimeMillisecondes(double ms) {
+    imprimeValeur(127, ms);
+    imprimeTexte(133, QStringLiteral("ms"), true);
+}
+}  // namespace
+
 void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, double code, double ms) {
     imprimeLibelle(5, libelle);
     imprimeTexte(86, nomCode);
     imprimeTexteGras(99, texteSimple(code));
-    imprimeValeur(127, ms);
-    imprimeTexte(133, QStringLiteral("ms"), true);
+    imprimeMillisecondes(ms);
+}
+
+void imprimeCommutateur(const QString& libelle, const QString& nom, double valeur) {
+    imprimeLibelle(0, libelle);
+    imprimeTexteGras(90, nom);
+    imprimeTexteGras(100, texteSimple(valeur));
+}
+
+void imprimePortee(const QString& libelle, double primaire) {
+    const QString parPhase = QStringLiteral("/ph");
+    imprimeLibelle(0, libelle);
+    sauf([&] { imprimeValeur(123, divise(primaire, reseau.rapportImpedance)); });
+    imprimeOhm(133, parPhase);
+    imprimeValeur(153, primaire);
+    imprimeOhm(163, parPhase, true);
+}
+
+void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, double position, double ms) {
+    imprimeCommutateur(libelle, nom, position);
+    imprimeMillisecondes(ms);
 }

@@ -98,14 +98,27 @@ void imprimeOhm(int16_t colonne, const QString& suffixe, bool finLigne = false);
 void imprimeAmpere(int16_t colonne, const QString& suffixe = QString(), bool finLigne = false);
 // A text in bold at a column (a device's setting), bold then off.
 void imprimeTexteGras(int16_t colonne, const QString& texte, bool finLigne = false);
+// Secondary and primary values in bold at 123 and 153, " W" and the suffix
+// at 133 and 163; the line ends.
+void imprimeSecondairePrimaire(double secondaire, double primaire, const QString& suffixe = QStringLiteral("/ph"));
 // A reach row: the label in italics at retrait, the device's code name at
-// 86 and its setting in bold at 99 (each left out when empty), the secondary
-// and primary values at 123 and 153 with " W" and the suffix at 133 and 163;
-// the line ends.
+// 86 and its setting in bold at 99 (each left out when empty), then the
+// secondary and primary values (imprimeSecondairePrimaire); the line ends.
 void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nomCode, const QString& code,
                      double secondaire, double primaire, const QString& suffixe);
 // A timer row: the label in italics at 5, the code name at 86, the code in
 // bold at 99 (plain number), the timer at 127 and "ms" at 133; the line ends.
 void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, double code, double ms);
+// Rows of the tables with a switch column (PXLC, RAZOA): the label in italics
+// at 0, the device's setting name in bold at 90, its value in bold at 100 as
+// a plain number; the line goes on.
+void imprimeCommutateur(const QString& libelle, const QString& nom, double valeur);
+// A reach row of those tables: the label, then the secondary value (primary /
+// rapportImpedance, left empty when it cannot be computed) and the primary
+// value in ohms per phase; the line ends.
+void imprimePortee(const QString& libelle, double primaire);
+// A timer row with its switch (imprimeCommutateur), the set timer in bold at
+// 127 and "ms" at 133; the line ends.
+void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, double position, double ms);
 // n steps of the progress figure.
 void avance(int n = 1);

@@ -11,47 +11,8 @@
 
 namespace {
 
-const QString parPhase = QStringLiteral("/ph");
 const std::initializer_list<TitreColonne> colonnes = {
     {103, "Switches"}, {134, "Secondary values"}, {163, "Primary values"}};
-
-// A text in bold at its column.
-void gras(int16_t colonne, const QString& texte, bool finLigne = false) {
-    Imprimante& p = imprimante();
-    placeColonne(colonne);
-    p.gras = true;
-    p.imprime(texte, finLigne);
-    p.gras = false;
-}
-
-// A row of the wheel settings: label, wheel name at 90, wheel at 100.
-void roue(const QString& libelle, const QString& nom, double position) {
-    imprimeLibelle(0, libelle);
-    gras(90, nom);
-    gras(100, texteSimple(position));
-}
-
-// Secondary and primary ohms per phase at 123 and 153; ends the line.
-void ohms(double secondaire, double primaire) {
-    imprimeValeur(123, secondaire);
-    imprimeOhm(133, parPhase);
-    imprimeValeur(153, primaire);
-    imprimeOhm(163, parPhase, true);
-}
-
-void portee(const QString& libelle, double primaire) {
-    imprimeLibelle(0, libelle);
-    sauf([&] { imprimeValeur(123, divise(primaire, reseau.rapportImpedance)); });
-    imprimeOhm(133, parPhase);
-    imprimeValeur(153, primaire);
-    imprimeOhm(163, parPhase, true);
-}
-
-void temporisation(const QString& libelle, const QString& nom, double position, double ms) {
-    roue(libelle, nom, position);
-    imprimeValeur(127, ms);
-    imprimeTexte(133, QStringLiteral("ms"), true);
-}
 
 void tableauPXLC() {
     Imprimante& p = imprimante();
@@ -70,8 +31,8 @@ void tableauPXLC() {
     p.finLigne();
 
     avance();
-    roue(QStringLiteral("Earth factor : ko"), QStringLiteral("(K) = "), r.PXLC_Pko);
-    gras(123, texteSimple(r.PD3A_ko_reg), true);
+    imprimeCommutateur(QStringLiteral("Earth factor : ko"), QStringLiteral("(K) = "), r.PXLC_Pko);
+    imprimeTexteGras(123, texteSimple(r.PD3A_ko_reg), true);
 
     avance();
     placeColonne(0);
@@ -102,17 +63,17 @@ void tableauPXLC() {
     p.gras = false;
 
     avance();
-    roue(QStringLiteral("Factor k5"), QStringLiteral("(K5) = "), r.PXLC_k5);
-    gras(123, texteSimple(r.PXLC_pk5), true);
+    imprimeCommutateur(QStringLiteral("Factor k5"), QStringLiteral("(K5) = "), r.PXLC_k5);
+    imprimeTexteGras(123, texteSimple(r.PXLC_pk5), true);
     p.finLigne();
 
     avance();
-    roue(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "), r.PXLC_N4);
-    ohms(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT);
+    imprimeCommutateur(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "), r.PXLC_N4);
+    imprimeSecondairePrimaire(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT);
 
     avance();
     imprimeLibelle(0, QStringLiteral("Backward pick up : X5=k5*X4"));
-    ohms(r.PXLC_X5reg_BT, r.PXLC_X5Reg_HT);
+    imprimeSecondairePrimaire(r.PXLC_X5reg_BT, r.PXLC_X5Reg_HT);
 
     avance();
     placeColonne(0);
@@ -126,20 +87,20 @@ void tableauPXLC() {
     imprimeSymbole(QStringLiteral("D"));
     p.imprime(QStringLiteral("X = "));
     p.gras = false;
-    gras(100, texteSimple(r.PDS_delta));
-    ohms(r.PDS_delta * r.PD3A_X4reg_BT, r.PDS_delta * r.PD3A_X4Reg_HT);
+    imprimeTexteGras(100, texteSimple(r.PDS_delta));
+    imprimeSecondairePrimaire(r.PDS_delta * r.PD3A_X4reg_BT, r.PDS_delta * r.PD3A_X4Reg_HT);
 
     avance();
-    roue(QStringLiteral("First zone reactance : X1"), QStringLiteral("N1 = "), r.PXLC_N1);
-    ohms(r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT);
-    gras(90, QStringLiteral("a1 = "));
+    imprimeCommutateur(QStringLiteral("First zone reactance : X1"), QStringLiteral("N1 = "), r.PXLC_N1);
+    imprimeSecondairePrimaire(r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT);
+    imprimeTexteGras(90, QStringLiteral("a1 = "));
     imprimeTexte(100, texteSimple(r.PXLC_a1), true);
 
     avance();
-    roue(QStringLiteral("Second zone reactance : X2"), QStringLiteral("N2 = "), r.PXLC_N2);
-    ohms(r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT);
-    gras(90, QStringLiteral("a2 = "));
-    gras(100, texteSimple(r.PXLC_a2), true);
+    imprimeCommutateur(QStringLiteral("Second zone reactance : X2"), QStringLiteral("N2 = "), r.PXLC_N2);
+    imprimeSecondairePrimaire(r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT);
+    imprimeTexteGras(90, QStringLiteral("a2 = "));
+    imprimeTexteGras(100, texteSimple(r.PXLC_a2), true);
 
     const struct {
         const char* libelle;
@@ -152,7 +113,7 @@ void tableauPXLC() {
                    {"phase to earth backward reach", r.PXLC_porteeMonoAmont}};
     for (const auto& l : portees) {
         avance();
-        portee(QString::fromUtf8(l.libelle), l.valeur);
+        imprimePortee(QString::fromUtf8(l.libelle), l.valeur);
     }
 
     avance();
@@ -162,15 +123,17 @@ void tableauPXLC() {
     p.finLigne();
 
     avance();
-    temporisation(QStringLiteral("1st step timer"), QStringLiteral("(T1) = "), r.PXLC_PT1, 5.0 * r.PXLC_PT1);
+    imprimeTemporisationCommutateur(QStringLiteral("1st step timer"), QStringLiteral("(T1) = "), r.PXLC_PT1,
+                                    5.0 * r.PXLC_PT1);
     avance();
-    temporisation(QStringLiteral("2nd step timer"), QStringLiteral("(T2) = "), r.PXLC_PT2,
-                  (r.PXLC_S6 == 1 ? 10.0 : 100.0) * r.PXLC_PT2);
+    imprimeTemporisationCommutateur(QStringLiteral("2nd step timer"), QStringLiteral("(T2) = "), r.PXLC_PT2,
+                                    (r.PXLC_S6 == 1 ? 10.0 : 100.0) * r.PXLC_PT2);
     avance();
-    temporisation(QStringLiteral("Forward pick up timer"), QStringLiteral("(T3) = "), r.PXLC_PT3, 100.0 * r.PXLC_PT3);
+    imprimeTemporisationCommutateur(QStringLiteral("Forward pick up timer"), QStringLiteral("(T3) = "), r.PXLC_PT3,
+                                    100.0 * r.PXLC_PT3);
     avance();
-    temporisation(QStringLiteral("Backward pick up timer"), QStringLiteral("(T4) = "), r.PXLC_PT4,
-                  100.0 * r.PXLC_PT4);
+    imprimeTemporisationCommutateur(QStringLiteral("Backward pick up timer"), QStringLiteral("(T4) = "), r.PXLC_PT4,
+                                    100.0 * r.PXLC_PT4);
     p.finLigne();
 
     // The scheme's kind is printed only with a scheme.
@@ -189,20 +152,20 @@ void tableauPSEL() {
     imprimeEnteteReglages(QStringLiteral("Setting of PSEL 3002"), colonnes, entete::PSEL);
 
     avance();
-    roue(QStringLiteral("Forward pick up"), QStringLiteral("(rc1) = "), r.PXLC_Pselrc1);
-    ohms(r.PXLC_pselxavalregbt, r.PXLC_pselxavalregbt * ri);
-    gras(90, QStringLiteral("(rc2) = "));
-    gras(100, texteSimple(r.PXLC_pselrc2), true);
+    imprimeCommutateur(QStringLiteral("Forward pick up"), QStringLiteral("(rc1) = "), r.PXLC_Pselrc1);
+    imprimeSecondairePrimaire(r.PXLC_pselxavalregbt, r.PXLC_pselxavalregbt * ri);
+    imprimeTexteGras(90, QStringLiteral("(rc2) = "));
+    imprimeTexteGras(100, texteSimple(r.PXLC_pselrc2), true);
     p.finLigne();
 
     avance();
-    roue(QStringLiteral("Backward pick up"), QStringLiteral("(rc3) = "), r.PXLC_pselxamontregbt);
-    ohms(r.PXLC_pselxamontregbt, r.PXLC_pselxamontregbt * ri);
+    imprimeCommutateur(QStringLiteral("Backward pick up"), QStringLiteral("(rc3) = "), r.PXLC_pselxamontregbt);
+    imprimeSecondairePrimaire(r.PXLC_pselxamontregbt, r.PXLC_pselxamontregbt * ri);
     p.finLigne();
 
     avance();
-    roue(QStringLiteral("Resistance"), QStringLiteral("rc4 = "), r.PXLC_pselrc4);
-    ohms(r.PXLC_pselrregbt, r.PXLC_pselrreght);
+    imprimeCommutateur(QStringLiteral("Resistance"), QStringLiteral("rc4 = "), r.PXLC_pselrc4);
+    imprimeSecondairePrimaire(r.PXLC_pselrregbt, r.PXLC_pselrreght);
     p.finLigne();
 
     avance();
@@ -211,15 +174,16 @@ void tableauPSEL() {
     p.imprime(QStringLiteral("argument"));
     imprimeSymbole(QStringLiteral("Q"));
     p.italique = false;
-    gras(90, QStringLiteral("rc5 = "));
-    gras(100, texteSimple(r.PXLC_pselrc5));
+    imprimeTexteGras(90, QStringLiteral("rc5 = "));
+    imprimeTexteGras(100, texteSimple(r.PXLC_pselrc5));
     imprimeValeur(123, r.PXLC_pseltetareg);
     imprimeTexte(133, QStringLiteral("°"), true);
     p.finLigne();
 
     // The window's own wheel and set timer.
     avance();
-    temporisation(QStringLiteral("Timer"), QStringLiteral("rc6 = "), r.PXLC_pselrc6, r.PXLC_pseltemporeg);
+    imprimeTemporisationCommutateur(QStringLiteral("Timer"), QStringLiteral("rc6 = "), r.PXLC_pselrc6,
+                                    r.PXLC_pseltemporeg);
 }
 
 }  // namespace

@@ -1,3 +1,252 @@
+#include "core/erreurs.h"
+#include "network/donnees_reseau.h"
+#include "printing/colonnes.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+#include "printing/mise_en_page.h"
+#include "relayforms/calcul_razoa.h"
+#include "relayforms/reglages.h"
+#include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 
-void imprimeRAZOA() {}
+#include <array>
+
+namespace {
+
+// A line of the characteristics block at column 5; the line ends.
+void ligneCaracteristique(const QString& texte) { imprimeTexte(5, texte, true); }
+
+// Page 2 under the line characteristics: the relay's characteristic.
+void caracteristiques() {
+    Imprimante& p = imprimante();
+    const EtatReglages& r = reglages;
+
+    p.policeTaille = 10;
+    p.gras = true;
+    p.y = impression.cadreReglages[cadreHaut] + 3 * impression.uniteImpression;
+
+    avance();
+    ligneCaracteristique(QStringLiteral("Relay characteristics"));
+    p.gras = false;
+    p.finLigne();
+
+    avance();
+    ligneCaracteristique(r.PD3A_Pompage ? QStringLiteral("the out of step is enabled")
+                                        : QStringLiteral("the out of step is not enabled"));
+    p.finLigne();
+
+    avance();
+    if (r.RAZOA_mrc) ligneCaracteristique(QStringLiteral("circular characteristic"));
+    if (r.RAZOA_mrl) ligneCaracteristique(QStringLiteral("modified lens characteristic"));
+    p.finLigne();
+
+    // Any angle other than exactly 60 is the 75° setting.
+    const bool soixante = r.PD3A_teta == 60;
+    avance();
+    ligneCaracteristique(QStringLiteral("angle of the characteristic on phase to earth or phase to phase fault: ") +
+                         (soixante ? QStringLiteral("60°") : QStringLiteral("75°")));
+    avance();
+    ligneCaracteristique(QStringLiteral("angle of the characteristic on balanced operation: ") +
+                         (soixante ? QStringLiteral("90°") : QStringLiteral("105°")));
+    p.finLigne();
+
+    avance();
+    imprimeTexte(5, QStringLiteral("calibration"));
+    placeColonne(105);
+    imprimeNombre(double(reseau.courantSecondaire));
+    imprimeTexte(110, QStringLiteral(" A"), true);
+    p.finLigne();
+
+    avance();
+    if (r.SA511_Teleaction) {
+        if (r.PD3A_Acceleration) ligneCaracteristique(QStringLiteral("Acceleration"));
+        if (r.PD3A_Verrouillage) ligneCaracteristique(QStringLiteral("Blocking overreach"));
+    } else {
+        ligneCaracteristique(QStringLiteral("No signal"));
+    }
+
+    traceRectangle(impression.cadreReglages);
+}
+
+// Page 3: the settings table.
+void reglagesRAZOA() {
+    Imprimante& p = imprimante();
+    const EtatReglages& r = reglages;
+    const EtatReseau& n = reseau;
+
+    imprimeEnteteFormeB(106, entete::pageSuite);
+
+    avance();
+    imprimeLibelle(0, QStringLiteral("Maximal detectable resistance against the close substation"));
+    sauf([&] { imprimeValeur(123, divise(r.RAZOA_rMaxPoste, n.rapportImpedance)); });
+    imprimeOhm(133, QStringLiteral("/l"));
+    imprimeValeur(153, r.RAZOA_rMaxPoste);
+    imprimeOhm(163, QStringLiteral("/l"), true);
+    p.finLigne();
+
+    // ko and ir print their own text, a value below 1 with its one leading zero.
+    avance();
+    imprimeLibelle(0, QStringLiteral("earth factor : Ko"));
+    imprimeTexteGras(90, QStringLiteral("(Y) = "));
+    imprimeValeur(100, r.RAZOA_y);
+    imprimeTexteGras(123, texteSimple(r.PD3A_ko_reg), true);
+
+    avance();
+    imprimeLibelle(0, QStringLiteral("Angle:"));
+    p.italique = true;
+    imprimeSymbole(QStringLiteral("q"));
+    p.italique = false;
+    placeColonne(90);
+    p.gras = true;
+    p.imprime(QStringLiteral("("));
+    imprimeSymbole(QStringLiteral("q"));
+    p.imprime(QStringLiteral(") = "));
+    placeColonne(100);
+    p.imprime(texteSimple(r.PD3A_teta) + QStringLiteral(" °"), true);
+    p.gras = false;
+
+    // Io is in multiples of In.
+    avance();
+    imprimeCommutateur(QStringLiteral("Residual current threshold : ir"), QStringLiteral("(Jo) = "), r.RAZOA_Jo);
+    imprimeTexteGras(123, texteSimple(r.PXLC_ir));
+    imprimeTexte(133, QStringLiteral(" In"), true);
+    p.finLigne();
+
+    avance();
+    imprimeCommutateur(QStringLiteral("Forward pick up : Zf"), QStringLiteral("A = "), r.RAZOA_AA);
+    imprimeSecondairePrimaire(r.RAZOA_Zf_bt, r.RAZOA_Zf_HT);
+    avance();
+    imprimeTexteGras(90, QStringLiteral("B = "));
+    imprimeValeur(100, r.RAZOA_BB);
+    p.finLigne();
+    avance();
+    imprimeLibelle(0, QStringLiteral("Backward pick up : Zr"));
+    imprimeTexteGras(90, QStringLiteral("D = "));
+    imprimeValeur(100, r.RAZOA_DD);
+    imprimeSecondairePrimaire(r.RAZOA_DD * r.RAZOA_Zf_bt, r.RAZOA_DD * r.RAZOA_Zf_HT);
+
+    avance();
+    imprimeCommutateur(QStringLiteral("out of step parameter Z2 : "), QStringLiteral("m = "), r.RAZOA_m);
+    imprimeSecondairePrimaire(r.RAZOA_z2_bt, r.RAZOA_z2_ht);
+    avance();
+    imprimeTexteGras(90, QStringLiteral("d = "));
+    p.gras = true;
+    imprimeNombre(double(r.RAZOA_d));
+    p.gras = false;
+    p.finLigne();
+    avance();
+    imprimeTexteGras(90, QStringLiteral("q = 22 + ") + texteSimple(r.RAZOA_q2), true);
+    p.finLigne();
+
+    avance();
+    imprimeLibelle(0, QStringLiteral("Common zone parameters"));
+    imprimeTexteGras(90, QStringLiteral("a="));
+    p.gras = true;
+    imprimeNombre(r.RAZOA_a);
+    p.gras = false;
+    imprimeTexteGras(123, QStringLiteral("b=") + texteSimple(r.RAZOA_b), true);
+    p.finLigne();
+
+    const struct {
+        const char* libelle;
+        const char* nom;
+        int16_t p;
+        double bt, ht;
+    } zones[] = {{"First zone reactance : X1", "p1=", r.RAZOA_P1, r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT},
+                 {"Second zone reactance : X2", "p2=", r.RAZOA_P2, r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT},
+                 {"Third zone reactance : X3", "p3=", r.RAZOA_p3, r.PD3A_X3reg_BT, r.PD3A_X3reg_HT}};
+    for (const auto& z : zones) {
+        avance();
+        imprimeLibelle(0, QString::fromUtf8(z.libelle));
+        imprimeTexteGras(90, QString::fromUtf8(z.nom));
+        p.gras = true;
+        imprimeNombre(z.p);
+        p.gras = false;
+        imprimeSecondairePrimaire(z.bt, z.ht);
+    }
+    p.finLigne();
+
+    const struct {
+        const char* libelle;
+        double bt, ht;
+    } resistances[] = {{"First zone resistance : R1", r.RAZOA_R1reg_BT, r.RAZOA_R1reg_HT},
+                       {"Second zone resistance : R2", r.RAZOA_R2reg_BT, r.RAZOA_R2reg_HT},
+                       {"Third zone resistance : R3", r.RAZOA_R3reg_BT, r.RAZOA_R3reg_HT}};
+    for (const auto& z : resistances) {
+        avance();
+        imprimeLibelle(0, QString::fromUtf8(z.libelle));
+        imprimeSecondairePrimaire(z.bt, z.ht);
+    }
+    p.finLigne();
+
+    const struct {
+        const char* libelle;
+        double valeur;
+        bool blanc;
+    } portees[] = {{"Forward phase to phase reach", r.PXLC_porteeBiAval, false},
+                   {"Forward three phase reach", r.PXLC_porteeTriAval, false},
+                   {"Forward phase to earth reach", r.PXLC_porteeMonoAval, true},
+                   {"Backward phase to phase reach", r.PXLC_porteeBiAmont, false},
+                   {"Backward three phase reach", r.PXLC_porteeTriAmont, false},
+                   {"Backward phase to earth reach", r.PXLC_porteeMonoAmont, false},
+                   {"out of step forward reach", r.PXLC_porteePompageAval, true}};
+    for (const auto& l : portees) {
+        avance();
+        imprimePortee(QString::fromUtf8(l.libelle), l.valeur);
+        if (l.blanc) p.finLigne();
+    }
+
+    avance();
+    imprimeLibelle(0, QStringLiteral("ratio R/X"));
+    imprimeTexteGras(123, texteMotif(r.RAZOA_rapportRX, QStringLiteral("0.00")), true);
+    p.finLigne();
+
+    // The straps follow from the set first-step timer, as the window shows them.
+    std::array<QString, 3> sangles;
+    if (!razoa::sanglesT1(r.RAZOA_t1reg, sangles)) sangles = {};
+    avance();
+    imprimeLibelle(0, QStringLiteral("First step timer"));
+    imprimeTexteGras(90, QStringLiteral("(str26) = "));
+    imprimeTexteGras(105, sangles[0]);
+    imprimeValeur(127, r.RAZOA_t1reg);
+    imprimeTexte(133, QStringLiteral("ms"), true);
+    avance();
+    imprimeTexteGras(90, QStringLiteral("(str27) = "));
+    imprimeTexteGras(105, sangles[1], true);
+    avance();
+    imprimeTexteGras(90, QStringLiteral("(str28) = "));
+    imprimeTexteGras(105, sangles[2], true);
+    p.finLigne();
+
+    const struct {
+        const char* libelle;
+        const char* nom;
+        int16_t position;
+        int16_t ms;
+    } tempos[] = {{"2nd step timer", "(T2) = ", r.RAZOA_PT2, r.RAZOA_T2Reg},
+                  {"3rd step timer", "(T3) = ", r.RAZOA_PT3, r.RAZOA_T3Reg},
+                  {"Backward pick up timer", "(T4) = ", r.RAZOA_PT4, r.RAZOA_T4Reg}};
+    for (const auto& t : tempos) {
+        avance();
+        imprimeTemporisationCommutateur(QString::fromUtf8(t.libelle), QString::fromUtf8(t.nom), t.position, t.ms);
+        p.finLigne();
+    }
+
+    // The RGZA30 timer where the window shows its frame.
+    avance();
+    if ((r.SA511_Teleaction && r.PD3A_Verrouillage) || n.typeLigne == 3) {
+        imprimeLibelle(0, QStringLiteral("Tripping timer of relay RGZ30"));
+        placeColonne(127);
+        imprimeNombre(r.RAZOA_TReg);
+        imprimeTexte(133, QStringLiteral("ms"));
+    }
+}
+
+}  // namespace
+
+void imprimeRAZOA() {
+    pageDiagnosticsRapport(8);
+    if (pageLigneRapport(QStringLiteral("Page 2 : Line"), 9, QStringLiteral("Page 2 : characteristics")))
+        caracteristiques();
+    if (pageSuiteRapport(32, QStringLiteral("Page 3 : Settings"))) reglagesRAZOA();
+}

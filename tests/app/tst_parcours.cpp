@@ -113,6 +113,8 @@ const std::vector<Modele>& modeles() {
          "Backward pick up timer"},
         {"PXLN", 7, "frmPXLN", "Command1", "txt_Io", "30", [] { return reglages.PXLN_io; }, 30.0,
          "PXLN parameters"},
+        {"RAZOA", 8, "frmRAZOA", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
+         "Common zone parameters"},
         {"REL 100", 9, "frmREL100", "Command1", "txtx1", "5", [] { return reglages.SA511_x[1]; }, 5.0,
          "Maximal detectable resistance on the remote substation"},
         {"REZ1", 10, "frmREZ1", "Command1", "txt_x_1des", "5", [] { return reglages.REZ1_x_1des; }, 5.0,

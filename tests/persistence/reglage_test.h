@@ -249,6 +249,31 @@ inline void reglagePXLP() {
     g.PD3A_Pompage = true;
 }
 
+// A RAZOA setting on the same line, every value distinct.
+inline void reglageRAZOA() {
+    reglagePDS();
+    selection.nomProtection = "RAZOA";
+    selection.typeProtection = 8;
+    core.indexModeleChoisi = 8;
+
+    EtatReglages& g = reglages;
+    g.RAZOA_y = 7;
+    g.RAZOA_Jo = 3;
+    g.PD3A_X1_bt = 4.5;
+    g.RAZOA_a = 91;
+    g.RAZOA_p3 = 19;
+    g.RAZOA_Zr_bt = 1.25;
+    g.RAZOA_R3reg_BT = 15.375;
+    g.PD3A_teta = 75;
+    g.RAZOA_mrc = false;
+    g.RAZOA_mrl = true;
+    g.PD3A_Pompage = true;
+    g.RAZOA_DD = 0.35;
+    g.RAZOA_dmini = 0.3f;
+    g.PD3A_t4 = 2400;
+    g.RAZOA_TReg = 450;
+}
+
 // A REL 100 setting on the same line, every value distinct.
 inline void reglageREL100() {
     reglagePDS();

@@ -252,11 +252,20 @@ private slots:
         }
     }
 
+    void rouvertSurLaPremierePage_data() {
+        QTest::addColumn<bool>("avance");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("OK on its own tab") << false << 3;
+        QTest::newRow("OK validates the tab to the right") << true << 2;
+    }
     void rouvertSurLaPremierePage() {
-        // Closed on the timers page, opened again: tab 0 alone in front.
+        // Closed on a later page, opened again: tab 0 alone in front.
+        QFETCH(bool, avance);
+        QFETCH(int, onglet);
+        ligne.okAvanceOnglet = avance;
         frmEssai* w = charge<frmEssai>();
-        ScriptModal::ajoute([](QDialog* d) {
-            clique(d, "TitreOnglet(3)");
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(" + QString::number(onglet) + ")");
             clique(d, "Command1");
         });
         montreModal(w);

@@ -1,33 +1,40 @@
-// Helpers shared by the superposition tests: distinct class colours, one
-// relay's build, the drawn segments of a colour, a printed row read back,
-// clicks on the start window's controls.
+// Helpers of the superposition tests: distinct class colours, a build of
+// one relay, point comparisons, the drawn lists, the printed rows, the
+// line and the start window of a superposition road and its windows' answers.
 #pragma once
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "core/complexe.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/options.h"
 #include "network/donnees_reseau.h"
-#include "outils_test.h"
+#include "printing/etat_impression.h"
+#include "plot/elements.h"
 #include "plot/etat_trace.h"
+#include "plot/trace.h"
 #include "superposition/constructeurs_sup.h"
 #include "superposition/etat_superposition.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QHash>
-#include <QLabel>
 #include <QLineEdit>
+#include <QString>
 #include <QTest>
 #include <array>
 #include <cmath>
 #include <functional>
 
-// Class colours 11 (line image) to 16 (directional); relay 1 drawn in 101,
-// relay 2 in 102, the line images in 103, the downstream origin in 104.
-inline void couleursDistinctes() {
+namespace sup_test {
+
+// Class colours 12..16 (power swing, single phase, three phase, zones,
+// directional), line image 11, relays 101 and 102.
+inline void couleurs() {
     EtatOptions& o = options;
     o.couleurImageLigne = 11;
     o.couleurAntipompage = 12;
@@ -41,21 +48,57 @@ inline void couleursDistinctes() {
     o.couleurPosteAval = 104;
 }
 
-// Builds relay k as the ideal zoom does.
-inline void construitRelais(int k) {
+// Fresh state for a case: distinct colours, every display switch on, both
+// relays placed as built.
+inline void initialise() {
+    nettoyageTest();
+    couleurs();
+    for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
+    superpo.positionSup = {0, 1, 1};
+}
+
+// The settings sheet alone, one copy, into the next file of pdf.
+inline void preparePage(FichiersPdf& pdf) {
+    pdf.suivant();
+    impression.nomPolice = "Arial";
+    impression.uniteImpression = 1.0;
+    options.partiesImprimees = {false, false, false};
+    options.nombreCopies = 1;
+}
+
+inline void construit(int k) {
     superpo.emplacementCourant = int16_t(k);
     construitCaracteristique();
 }
 
-// Segments of the plot's list drawn in colour c.
+inline bool proche(double obtenu, double attendu, double ecart = 1e-9) {
+    return std::fabs(obtenu - attendu) <= ecart;
+}
+
+#define SUP_PROCHE(obtenu, attendu)                                                                      \
+    QVERIFY2(sup_test::proche((obtenu), (attendu)),                                                     \
+             qPrintable(QStringLiteral("%1 = %2 au lieu de %3").arg(#obtenu).arg(double(obtenu), 0, 'g', 15).arg(double(attendu), 0, 'g', 15)))
+
+#define SUP_PROCHE_Z(z, r, x) \
+    do {                      \
+        SUP_PROCHE((z).re, r); \
+        SUP_PROCHE((z).im, x); \
+    } while (false)
+
+// Drawn segments and circles of one colour in the plot's lists.
 inline int segmentsDeCouleur(int32_t c) {
     int n = 0;
     for (int i = 1; i <= trace.nbSegments; ++i) n += trace.listeSegments[size_t(i)].couleur == c;
     return n;
 }
+inline int cerclesDeCouleur(int32_t c) {
+    int n = 0;
+    for (int i = 1; i <= trace.nbCercles; ++i) n += trace.listeCercles[size_t(i)].couleur == c;
+    return n;
+}
 
-// The row of a label on a page's layout text: its words after the label
-// (empty when the label is not printed).
+// The words of a printed row after its label (occurrence 0, 1 ... of the
+// label on the page's layout text); empty when the label is not there.
 inline QString rangee(const QString& page, const QString& libelle, int occurrence = 0) {
     int i = -1;
     for (int n = 0; n <= occurrence; ++n) {
@@ -87,6 +130,7 @@ inline void pointVaut(const Complexe& c, double r, double x) {
     approche(c.re, r);
     approche(c.im, x);
 }
+
 inline void segmentVaut(const Segment& s, double r1, double x1, double r2, double x2) {
     pointVaut(s.origine, r1, x1);
     pointVaut(s.extremite, r2, x2);
@@ -173,3 +217,5 @@ struct GuichetSuperposition {
         });
     }
 };
+
+}  // namespace sup_test

@@ -30,6 +30,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace sup_test;
+
 namespace {
 
 // Live REZ1 settings and network values, told apart by base.
@@ -194,7 +196,7 @@ private slots:
     }
     void init() {
         nettoyageTest();
-        couleursDistinctes();
+        couleurs();
         for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
     }
 
@@ -236,7 +238,7 @@ private slots:
     void bande() {
         fixtureREZ1(1);
         superpo.positionSup = {0, 1, 1};
-        construitRelais(1);
+        construit(1);
         QCOMPARE(superpo.numeroErreurSup, int16_t(0));
         const RelaisSup& a = relaisSup(1);
         QCOMPARE(a.nombreElements, int16_t(20));
@@ -309,7 +311,7 @@ private slots:
         // Zones 2, 3 and E wide at any angle.
         c.PDS_X2_HT = c.PDS_X3_HT = c.REZ1_X_Ereg_ht = 1;
         superpo.positionSup = {0, 1, 1};
-        construitRelais(1);
+        construit(1);
         const RelaisSup& a = relaisSup(1);
         for (int i = 0; i < segments.size(); ++i) segmentEntre(a.elements[size_t(9 + i)], segments[i]);
         for (int j = 0; j < arcs.size(); ++j) arcEntre(a.arcs[size_t(1 + j)], arcs[j]);
@@ -321,7 +323,7 @@ private slots:
         // turned one with the same start and end.
         const RelaisSup avant = a;
         copie(1).REZ1_Zone1aval = 0;
-        construitRelais(1);
+        construit(1);
         QCOMPARE(a.nombreElements, avant.nombreElements);
         QCOMPARE(a.nombreArcs, avant.nombreArcs);
         for (int i = 0; i < segments.size(); ++i) {
@@ -355,13 +357,13 @@ private slots:
         c.REZ1_BCC_2 = 1;
         c.REZ1_ZoneEaval = 0;
         superpo.positionSup = {0, 1, 1};
-        construitRelais(1);
+        construit(1);
         QCOMPARE(relaisSup(1).nombreElements, int16_t(24));
         QCOMPARE(relaisSup(1).nombreArcs, int16_t(8));
         // Exactly on the threshold (X / 2 = R): wide, whatever the mode.
         c.REL100_r1_ht = c.REL100_r2_ht = c.REL100_r3_ht = c.REZ1_R_Ereg_ht = 15;
         c.REZ1_BCC_1 = 1;
-        construitRelais(1);
+        construit(1);
         QCOMPARE(relaisSup(1).nombreElements, int16_t(20));
         QCOMPARE(relaisSup(1).nombreArcs, int16_t(4));
     }
@@ -371,7 +373,7 @@ private slots:
         fixtureREZ1(1);
         copie(1).coefReportMono = 1;
         superpo.positionSup = {0, 1, 1};
-        construitRelais(1);
+        construit(1);
         const RelaisSup& a = relaisSup(1);
         segmentEntre(a.elements[1], {40.0 / 3 - 20, -20, 40.0 / 3 + 20, 20});
         // Zone 1's resistive line crosses the R axis at 40/3: Cb on the
@@ -396,7 +398,7 @@ private slots:
         copie(2).rLigne = 3;
         copie(2).xLigne = 12;
         superpo.positionSup = {0, int16_t(position), 1};
-        construitRelais(1);
+        construit(1);
         pointVaut(relaisSup(1).elements[1].origine, r, x);
     }
 
@@ -418,14 +420,14 @@ private slots:
         copie(2).rLigne = 3;
         copie(2).xLigne = 12;
         superpo.positionSup = {0, 3, 1};
-        construitRelais(1);
+        construit(1);
         const RelaisSup& a = relaisSup(1);
         const double rMin = a.rMin, xMax = a.xMax;
         CopiesEmplacement& c = copie(1);
         if (cas == "teta") c.PD3A_teta = 0;
         if (cas == "facteur") c.coefReportMono = 4;
         if (cas == "zone") c.PDS_X2_HT = 1.5e308;  // its diameter overflows
-        construitRelais(1);
+        construit(1);
         QCOMPARE(int(superpo.numeroErreurSup), erreur);
         QCOMPARE(int(a.nombreElements), segments);
         QCOMPARE(a.rMin, rMin);
@@ -449,7 +451,7 @@ private slots:
         reseau.tensionSimpleMin = 60;
         reseau.transitCourant = courant;
         superpo.positionSup = {0, 1, 3};
-        construitRelais(2);
+        construit(2);
         QCOMPARE(superpo.numeroErreurSup, int16_t(0));
         QCOMPARE(relaisSup(2).nombreElements, int16_t(20));
         QCOMPARE(segmentsDeCouleur(16), lignes);
@@ -463,7 +465,7 @@ private slots:
         // Relay 1 draws none.
         videListes();
         fixtureREZ1(1);
-        construitRelais(1);
+        construit(1);
         QCOMPARE(segmentsDeCouleur(16), 0);
     }
 

@@ -36,6 +36,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace sup_test;
+
 namespace {
 
 // Live SA 511 settings and network values, told apart by base.
@@ -147,7 +149,7 @@ private slots:
     }
     void init() {
         nettoyageTest();
-        couleursDistinctes();
+        couleurs();
         for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
     }
 
@@ -189,7 +191,7 @@ private slots:
     void figure() {
         fixtureSA511(1);
         superpo.positionSup = {0, 1, 1};
-        construitRelais(1);
+        construit(1);
         QCOMPARE(superpo.numeroErreurSup, int16_t(0));
         const RelaisSup& a = relaisSup(1);
         const auto& e = a.elements;
@@ -291,7 +293,7 @@ private slots:
         copie(1).SA511_xm = xm;
         copie(1).SA511_deltar = 0;
         superpo.positionSup = {0, 1, 1};
-        construitRelais(1);
+        construit(1);
         const RelaisSup& a = relaisSup(1);
         for (int i = 1; i <= 12; ++i) {
             QCOMPARE(a.actifs[size_t(i)], !eteintes.contains(i));
@@ -322,7 +324,7 @@ private slots:
         copie(1).SA511_xv = xv;
         copie(1).SA511_x[1] = x1;
         superpo.positionSup = {0, 1, 1};
-        construitRelais(1);
+        construit(1);
         const RelaisSup& a = relaisSup(1);
         QCOMPARE(a.actifs[14], enUsage);
         QCOMPARE(a.actifs[16], enUsage);
@@ -348,7 +350,7 @@ private slots:
         copie(2).rLigne = 3;
         copie(2).xLigne = 12;
         superpo.positionSup = {0, int16_t(position), 1};
-        construitRelais(1);
+        construit(1);
         pointVaut(relaisSup(1).elements[33].origine, r, x);
     }
 
@@ -360,7 +362,7 @@ private slots:
         copie(1).rLigne = 99;
         copie(1).xLigne = 99;
         superpo.positionSup = {0, 1, 3};
-        construitRelais(2);
+        construit(2);
         QCOMPARE(superpo.numeroErreurSup, int16_t(0));
         QCOMPARE(copie(1).xLigne, 20.0);
         QCOMPARE(copie(1).rLigne, 4.0);
@@ -382,11 +384,11 @@ private slots:
     void echec() {
         fixtureSA511(1);
         superpo.positionSup = {0, 1, 1};
-        construitRelais(1);
+        construit(1);
         const RelaisSup& a = relaisSup(1);
         const double rMin = a.rMin, xMax = a.xMax;
         copie(1).SA511_xv = 1e308;
-        construitRelais(1);
+        construit(1);
         QCOMPARE(superpo.numeroErreurSup, int16_t(errDepassement));
         QCOMPARE(a.rMin, rMin);
         QCOMPARE(a.xMax, xMax);

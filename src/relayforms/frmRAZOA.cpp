@@ -1,0 +1,725 @@
+#include "relayforms/frmRAZOA.h"
+#include "core/erreurs.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/saisie.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "relayforms/calcul_razoa.h"
+#include "relayforms/reglages.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
+
+namespace {
+EtatReglages& R = reglages;
+
+DescriptionFenetre descriptionRAZOA() {
+    DescriptionFenetre d;
+    d.nomPages = QStringLiteral("options");
+    d.titres = {QStringLiteral("Zones"), QStringLiteral("out of step"), QStringLiteral("pick up"),
+                QStringLiteral("Others"), QStringLiteral("Timers")};
+    d.lettres = {{'Z', 0}, {'D', 1}, {'T', 2}, {'P', 3}};
+    d.lettresSousAlt = false;
+    d.avertissementLiaison =
+        QStringLiteral("Attention, the case of the plant - substation links is not studied for the RAZOA.");
+    d.questionLigne1 = QStringLiteral("Attention, in mode \"return\"");
+    d.questionLigne2 =
+        QStringLiteral("the selection of a nail index on the left make re-reckon all the nail indexes on the right.");
+    d.boutonContinuer = QStringLiteral("&Continue");
+    d.boutonAnnuler = QStringLiteral("&Cancel");
+    d.sauteValidationSiSignalee = true;
+    d.erreurInitialise = Fermeture::masqueHorsSuperposition;
+    d.erreurActivation = Fermeture::masqueHorsSuperposition;
+    d.okAvanceOnglet = true;
+    d.okMasque = true;
+    return d;
+}
+
+const QString ohmS = QStringLiteral("ΩS");
+const QString ohmP = QStringLiteral("ΩP");
+
+QLabel* rouge(const QString& nom, const QString& texte, QWidget* parent) {
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet(QStringLiteral("color: red"));
+    l->hide();
+    return l;
+}
+
+// Selects an option from the settings without its click handler.
+void selectionne(QRadioButton* o) { o->setChecked(true); }
+}  // namespace
+
+frmRAZOA::frmRAZOA() : FenetreReglage(descriptionRAZOA()) {
+    setObjectName("frmRAZOA");
+    construitZones(Options[0]);
+    construitAntipompage(Options[1]);
+    construitMiseEnRoute(Options[2]);
+    construitAutres(Options[3]);
+    construitTemporisations(Options[4]);
+    piedModele(QStringLiteral("RAZOA"));
+
+    // The state of a window never filled.
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->frameStyle() == (QFrame::Panel | QFrame::Sunken)) l->setText(QStringLiteral("0"));
+    txtt1reg->setText(QStringLiteral("40"));
+    txtq1->setText(QStringLiteral("22"));
+    str26->setText(QStringLiteral("0N"));
+    str27->setText(QStringLiteral("OFF"));
+    str28->setText(QStringLiteral("OFF"));
+}
+
+template <class F>
+void frmRAZOA::clic(F&& corps) {
+    if (dechargee()) return;
+    piegeErreur(std::forward<F>(corps));
+}
+
+// ---- pages ----------------------------------------------------------------
+
+void frmRAZOA::construitZones(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Zones"), page));
+
+    auto* souhaite = cadre(QStringLiteral("desired"), page);
+    // Leaving any of the four boxes sets the three zones from the four.
+    auto zone = [&](BoiteTexte** b, const char* nom, const char* texte) {
+        *b = creeBoite(souhaite, QString::fromUtf8(nom), QStringLiteral("##0.00"),
+                       [this, b] { calculeZonesSaisies(*b); });
+        nommeSaisie(*b, QString::fromUtf8(texte));
+    };
+    zone(&txtX1_bt, "txtX1_bt", "First zone reactance");
+    zone(&txtX2_bt, "txtX2_bt", "Second zone reactance");
+    zone(&txtx3_bt, "txtx3_bt", "Third zone reactance");
+    zone(&txtr1_bt, "txtr1_bt", "First zone resistance");
+    // A row of a value in secondary and in primary ohms.
+    auto ligne = [this](QGroupBox* g, const char* texte, QWidget* secondaire, QLabel** primaire, const char* nom) {
+        *primaire = creeLibelle(g, QString::fromUtf8(nom));
+        rangee(g, {texte, secondaire, ohmS, *primaire, ohmP});
+    };
+    ligne(souhaite, "First zone reactance", txtX1_bt, &txtX1_HT, "txtX1_HT");
+    ligne(souhaite, "Second zone reactance", txtX2_bt, &txtX2_HT, "txtX2_HT");
+    ligne(souhaite, "Third zone reactance", txtx3_bt, &txtX3_HT, "txtX3_HT");
+    ligne(souhaite, "First zone resistance", txtr1_bt, &txtR1_HT, "txtR1_HT");
+    v->addWidget(souhaite);
+
+    auto* regle = cadre(QStringLiteral("set"), page);
+    const struct {
+        const char* texte;
+        QLabel** secondaire;
+        const char* nomSecondaire;
+        QLabel** primaire;
+        const char* nomPrimaire;
+    } reglees[] = {
+        {"3.2*a/(p1*In)=", &txtX1reg_BT, "txtX1reg_BT", &txtX1Reg_HT, "txtX1Reg_HT"},
+        {"3.2*a/(p2*In)=", &txtX2reg_BT, "txtX2reg_BT", &txtX2Reg_HT, "txtX2Reg_HT"},
+        {"3.2*a/(p3*In)=", &txtX3reg_BT, "txtX3reg_BT", &txtX3reg_HT, "txtX3reg_HT"},
+        {"3.2*b/(p1*In)=", &txtR1reg_BT, "txtR1reg_BT", &txtR1reg_HT, "txtR1reg_HT"},
+        {"3.2*b/(p2*In)=", &txtR2reg_BT, "txtR2reg_BT", &txtR2reg_HT, "txtR2reg_HT"},
+        {"3.2*b/(p3*In)=", &txtR3reg_BT, "txtR3reg_BT", &txtR3reg_HT, "txtR3reg_HT"},
+    };
+    for (const auto& r : reglees) {
+        *r.secondaire = creeLibelle(regle, QString::fromUtf8(r.nomSecondaire));
+        ligne(regle, r.texte, *r.secondaire, r.primaire, r.nomPrimaire);
+    }
+    v->addWidget(regle);
+
+    auto* parametres = cadre(QStringLiteral("one setting parameters"), page);
+    txta = creeLibelle(parametres, "txta");
+    txtb = creeLibelle(parametres, "txtb");
+    txtP1 = creeLibelle(parametres, "txtP1");
+    txtP2 = creeLibelle(parametres, "txtP2");
+    txtp3 = creeLibelle(parametres, "txtp3");
+    rangee(parametres, {"Parameter a: ", txta, "Parameter b:", txtb});
+    rangee(parametres, {"Parameter p1:", txtP1, "Parameter p2:", txtP2, "Parameter p3:", txtp3});
+    v->addWidget(parametres);
+    v->addStretch();
+}
+
+void frmRAZOA::construitAntipompage(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("out of step"), page));
+
+    chkPompage = new QCheckBox(QStringLiteral("out of step enabled"), page);
+    chkPompage->setObjectName("chkPompage");
+    chkPompage->setChecked(true);
+    v->addWidget(chkPompage);
+
+    frmpompage = cadre(QStringLiteral("Out of step characteristic setting parameters"), page);
+    frmpompage->setObjectName("frmpompage");
+    txtm = creeLibelle(frmpompage, "txtm");
+    txtd = creeLibelle(frmpompage, "txtd");
+    txtq1 = creeLibelle(frmpompage, "txtq1");
+    txtq2 = creeLibelle(frmpompage, "txtq2");
+    rangee(frmpompage, {"m   =", txtm, "d   =", txtd});
+    rangee(frmpompage, {"q1 =", txtq1, "q2 =", txtq2});
+    v->addWidget(frmpompage);
+    txtq1err[0] = rouge(nomIndexe("txtq1err", 0), QStringLiteral("q1 cannot be lower than 22."), page);
+    v->addWidget(txtq1err[0]);
+    auto* err = new QHBoxLayout;
+    txtq1err[1] = rouge(nomIndexe("txtq1err", 1),
+                        QStringLiteral("The internal width of the out of step characteristic is at least equal to "
+                                       "8 / In (   S)"),
+                        page);
+    txtWerr = rouge("txtWerr", QStringLiteral("Ω"), page);
+    err->addWidget(txtq1err[1]);
+    err->addWidget(txtWerr);
+    err->addStretch();
+    v->addLayout(err);
+
+    auto* largeur = cadre(QStringLiteral("Width of the out of step internal characteristic "), page);
+    txtz2_bt = creeBoite(largeur, "txtz2_bt", QStringLiteral("##0.00"), [this] {
+        const double z2 = litValeur(txtz2_bt);
+        // A width whose band the device cannot hold is refused.
+        razoa::verifieLargeur(z2);
+        R.RAZOA_z2_bt = z2;
+        calculeAntipompage();
+    });
+    nommeSaisie(txtz2_bt, QStringLiteral("Desired width"));
+    txtZ2_HT = creeLibelle(largeur, "txtZ2_HT");
+    txtZ2reg_BT = creeLibelle(largeur, "txtZ2reg_BT");
+    txtZ2reg_HT = creeLibelle(largeur, "txtZ2reg_HT");
+    rangee(largeur, {"Desired width", txtz2_bt, ohmS, txtZ2_HT, ohmP});
+    rangee(largeur, {"Set width = 8*m*d*(q1+q2)/(22*In)", txtZ2reg_BT, ohmS, txtZ2reg_HT, ohmP});
+    v->addWidget(largeur);
+    v->addStretch();
+
+    connect(chkPompage, &QCheckBox::toggled, this, [this] {
+        clic([&] {
+            core.modeReglerTout = true;
+            calculeAntipompage();
+        });
+    });
+}
+
+void frmRAZOA::construitMiseEnRoute(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("pick up"), page));
+
+    auto* parametres = cadre(QStringLiteral("Pick up setting parameters"), page);
+    txtdmini = creeBoite(parametres, "txtdmini", QStringLiteral("0.0#"), [this] {
+        const float dmini = litSimple(txtdmini);
+        // The circle's candidates D run from Dmini to 1 in steps of 0.05, 16 at
+        // most: a Dmini that leaves none or too many cannot be proposed.
+        const int n = razoa::nombreCandidats(dmini);
+        if (n < 1 || n > 16) refuseEntree(txtdmini, QStringLiteral("is out of range."), 0.2, 1);
+        piegeErreur([&] {
+            razoa::ChoixMiseEnRoute choix;
+            choix.cercle = chkmrc->isChecked();
+            choix.lentille = chkmrl->isChecked();
+            choix.dmini = dmini;
+            choix.teta60 = chktet60->isChecked();
+            try {
+                razoa::proposeMiseEnRoute(choix, limiteZfPompage, true);
+            } catch (const razoa::LiaisonNonEtudiee&) {
+                arreteLiaisonNonEtudiee();
+            }
+            razoa::calculeParametresMiseEnRoute();
+            ecritMiseEnRoute();
+        });
+    });
+    nommeSaisie(txtdmini, QStringLiteral("Dmini"));
+    txtAA = creeLibelle(parametres, "txtAA");
+    txtBB = creeLibelle(parametres, "txtBB");
+    txtDD = creeLibelle(parametres, "txtDD");
+    rangee(parametres, {"Dmini:", txtdmini, "A: ", txtAA, "B:", txtBB, "D:", txtDD});
+    v->addWidget(parametres);
+
+    auto* souhaite = cadre(QStringLiteral("desired"), page);
+    txtZf_bt = creeBoite(souhaite, "txtZf_bt", QStringLiteral("##0.00"), [this] {
+        const double In = reseau.courantSecondaire;
+        const double ri = reseau.rapportImpedance;
+        const double zf = litValeur(txtZf_bt);
+        // The device's A and B reach In·Zf from 25/10.5 to 400/4.5 only.
+        if (!razoa::zfReglable(zf, In))
+            refuseEntree(txtZf_bt, QStringLiteral("is out of range."), 25 / 10.5 / In, 400 / 4.5 / In);
+        R.RAZOA_Zf_bt = zf;
+        R.RAZOA_Zf_HT = verifie(ri * zf);
+        const razoa::ParametresAB ab = razoa::parametresAB(zf, In);
+        R.RAZOA_AA = ab.A;
+        R.RAZOA_BB = ab.B;
+        formateTexte(txtZf_bt, R.RAZOA_Zf_bt);
+        ecrit(txtZf_HT, R.RAZOA_Zf_HT, "#0.0#");
+        ecrit(txtAA, R.RAZOA_AA, "#0");
+        ecrit(txtBB, R.RAZOA_BB, "#0.0#");
+        ecrit(txtDD, R.RAZOA_DD, "#0.0#");
+        R.RAZOA_Zfreg_BT = divise(5.0 * R.RAZOA_AA, double(R.RAZOA_BB) * In);
+        R.RAZOA_Zfreg_HT = verifie(R.RAZOA_Zfreg_BT * ri);
+        ecrit(txtZf_HT, R.RAZOA_Zf_HT, "#0.0#");
+        ecrit(txtZfreg_BT, R.RAZOA_Zfreg_BT, "#0.0#");
+        ecrit(txtZfreg_HT, R.RAZOA_Zfreg_HT, "#0.0#");
+    });
+    nommeSaisie(txtZf_bt, QStringLiteral("Forward impedance Zf"));
+    txtZr_bt = creeBoite(souhaite, "txtZr_bt", QStringLiteral("##0.00"), [this] {
+        const double ri = reseau.rapportImpedance;
+        const double zr = litValeur(txtZr_bt);
+        double dd = divise(zr, R.RAZOA_Zf_bt);
+        if (float(dd) < R.RAZOA_dmini) dd = R.RAZOA_dmini;
+        if (dd > 1) dd = 1;
+        R.RAZOA_Zr_bt = R.RAZOA_Zf_bt * dd;
+        R.RAZOA_DD = dd;
+        R.RAZOA_Zr_HT = verifie(ri * R.RAZOA_Zr_bt);
+        formateTexte(txtZr_bt, R.RAZOA_Zr_bt);
+        ecrit(txtZr_HT, R.RAZOA_Zr_HT, "#0.0#");
+        R.RAZOA_Zrreg_BT = verifie(R.RAZOA_Zfreg_BT * R.RAZOA_DD);
+        R.RAZOA_Zrreg_HT = verifie(R.RAZOA_Zrreg_BT * ri);
+        ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, "#0.0#");
+        ecrit(txtZrreg_HT, R.RAZOA_Zrreg_HT, "#0.0#");
+        ecrit(txtDD, R.RAZOA_DD, "#0.0#");
+    });
+    nommeSaisie(txtZr_bt, QStringLiteral("Backward impedance Zr"));
+    txtZf_HT = creeLibelle(souhaite, "txtZf_HT");
+    txtZr_HT = creeLibelle(souhaite, "txtZr_HT");
+    rangee(souhaite, {"Forward impedance Zf", txtZf_bt, ohmS, txtZf_HT, ohmP});
+    rangee(souhaite, {"Backward impedance Zr", txtZr_bt, ohmS, txtZr_HT, ohmP});
+    v->addWidget(souhaite);
+
+    auto* regle = cadre(QStringLiteral("set"), page);
+    txtZfreg_BT = creeLibelle(regle, "txtZfreg_BT");
+    txtZrreg_BT = creeLibelle(regle, "txtZrreg_BT");
+    txtZfreg_HT = creeLibelle(regle, "txtZfreg_HT");
+    txtZrreg_HT = creeLibelle(regle, "txtZrreg_HT");
+    rangee(regle, {"5*A/(B*In)=", txtZfreg_BT, ohmS, txtZfreg_HT, ohmP});
+    rangee(regle, {"D*Zf =", txtZrreg_BT, ohmS, txtZrreg_HT, ohmP});
+    v->addWidget(regle);
+
+    auto* bas = new QHBoxLayout;
+    auto* angle = cadre(QStringLiteral("Angle teta"), page);
+    chktet75 = creeOption(angle, nomIndexe("chktet", 75), QStringLiteral("75°"));
+    chktet60 = creeOption(angle, nomIndexe("chktet", 60), QStringLiteral("60°"));
+    chktet60->setChecked(true);
+    rangee(angle, {chktet75, chktet60});
+    bas->addWidget(angle);
+    auto* forme = cadre(QStringLiteral("Shape of the characteristic"), page);
+    chkmrc = creeOption(forme, "chkmrc", QStringLiteral("Circle"));
+    chkmrl = creeOption(forme, "chkmrl", QStringLiteral("lens"));
+    chkmrc->setChecked(true);
+    rangee(forme, {chkmrc, chkmrl});
+    bas->addWidget(forme);
+    v->addLayout(bas);
+    v->addStretch();
+
+    auto forme_ = [this](bool cercle) {
+        clic([&] {
+            R.RAZOA_mrc = cercle;
+            R.RAZOA_mrl = !cercle;
+            core.modeReglerTout = true;
+            calculeMiseEnRoute();
+        });
+    };
+    connect(chkmrc, &QRadioButton::clicked, this, [forme_] { forme_(true); });
+    connect(chkmrl, &QRadioButton::clicked, this, [forme_] { forme_(false); });
+    for (QRadioButton* o : {chktet60, chktet75})
+        connect(o, &QRadioButton::clicked, this, [this] {
+            clic([&] {
+                core.modeReglerTout = true;
+                calculeMiseEnRoute();
+            });
+        });
+}
+
+void frmRAZOA::construitAutres(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Others"), page));
+
+    auto* signal = cadre(QStringLiteral("Signalling scheme"), page);
+    chkTéléaction = new QCheckBox(QStringLiteral("Presence of signalling scheme"), signal);
+    chkTéléaction->setObjectName("chkTéléaction");
+    chkTéléaction->setChecked(true);
+    Frame2 = new QGroupBox(signal);
+    Frame2->setObjectName("Frame2");
+    auto* vf = new QVBoxLayout(Frame2);
+    chkac = creeOption(Frame2, "chkac", QStringLiteral("acceleration"));
+    chkver = creeOption(Frame2, "chkver", QStringLiteral("Blocking overreach"));
+    chkac->setChecked(true);
+    vf->addWidget(chkac);
+    vf->addWidget(chkver);
+    rangee(signal, {chkTéléaction});
+    rangee(signal, {Frame2});
+    v->addWidget(signal);
+
+    auto* terre = cadre(QStringLiteral("Earth factor"), page);
+    txt_y = creeBoite(terre, "txt_y", QStringLiteral("#0"), [this] {
+        // At most 15, no lower limit.
+        R.RAZOA_y = litEntierBorne(txt_y, -32768, 15);
+        R.PD3A_ko_reg = R.RAZOA_y / 10.0;
+        formateTexte(txt_y, R.RAZOA_y);
+        ecrit(txt_koprot, R.PD3A_ko_reg, "0.0");
+    });
+    nommeSaisie(txt_y, QStringLiteral("Earth factor Y"));
+    txt_koprot = creeLibelle(terre, "txt_koprot");
+    rangee(terre, {"Y =", txt_y, "(1 to 15)", "ko = ", txt_koprot});
+    v->addWidget(terre);
+
+    auto* residuel = cadre(QStringLiteral("Residual current threshold"), page);
+    txtJo = creeBoite(residuel, "txtJo", QStringLiteral("0"), [this] {
+        R.RAZOA_Jo = litEntierBorne(txtJo, -32768, 15);
+        formateTexte(txtJo, R.RAZOA_Jo);
+        ecrit(txt_io, double(float(0.2 * R.RAZOA_Jo)), "0.0");
+    });
+    nommeSaisie(txtJo, QStringLiteral("Residual current threshold Jo"));
+    txt_io = creeLibelle(residuel, "txt_io");
+    rangee(residuel, {"Jo =", txtJo, "(1 to 8)", "Io = ", txt_io, "In"});
+    v->addWidget(residuel);
+    v->addStretch();
+
+    connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
+        clic([&] {
+            R.SA511_Teleaction = oui;
+            calculeKoEtTemporisations();
+        });
+    });
+    for (QRadioButton* o : {chkac, chkver})
+        connect(o, &QRadioButton::clicked, this, [this] { clic([&] { calculeKoEtTemporisations(); }); });
+}
+
+void frmRAZOA::construitTemporisations(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Timers"), page));
+
+    auto* g1 = cadre(QStringLiteral("First step timer"), page);
+    // The set value and the straps follow the box as it is typed, and as it
+    // is written from the settings.
+    auto regleT1 = [this] {
+        const int16_t t = litEntier(txtt1dés);
+        const int16_t reg = razoa::regleT1(t);
+        R.PD3A_t1 = t;
+        R.RAZOA_t1reg = reg;
+        ecrit(txtt1reg, reg, "##0");
+        ecritSangles(reg);
+    };
+    txtt1dés = creeBoite(g1, "txtt1dés", QStringLiteral("###0"), [this, regleT1] {
+        regleT1();
+        formateTexte(txtt1dés, R.PD3A_t1);
+    });
+    nommeSaisie(txtt1dés, QStringLiteral("First step timer"));
+    surChangement(txtt1dés, regleT1);
+    txtt1reg = creeLibelle(g1, "txtt1reg");
+    str26 = creeLibelle(g1, "str26");
+    str27 = creeLibelle(g1, "str27");
+    str28 = creeLibelle(g1, "str28");
+    rangee(g1, {"T1 desired = ", txtt1dés, "ms", "T1 set = ", txtt1reg, "ms"});
+    rangee(g1, {"Position of the straps", "S2:6", str26, "S2:7", str27, "S2:8", str28});
+    v->addWidget(g1);
+
+    struct Tempo {
+        const char* cadre;
+        const char* boite;
+        const char* regle;
+        const char* position;
+        const char* numero;
+        int16_t pas;
+        int16_t* desire;
+        int16_t* reglee;
+        int16_t* pos;
+        BoiteTexte** box;
+        QLabel** libelle;
+        QLabel** libellePosition;
+    };
+    const Tempo tempos[] = {
+        {"Second step timer", "txtt2dés", "txtT2Reg", "txtPT2", "2", razoa::pasT2, &R.PD3A_t2, &R.RAZOA_T2Reg,
+         &R.RAZOA_PT2, &txtt2dés, &txtT2Reg, &txtPT2},
+        {"Third step timer", "txtt3dés", "txtT3Reg", "txtPT3", "3", razoa::pasT3, &R.PD3A_t3, &R.RAZOA_T3Reg,
+         &R.RAZOA_PT3, &txtt3dés, &txtT3Reg, &txtPT3},
+        {"Fourth step timer", "txtt4dés", "txtT4Reg", "txtPT4", "4", razoa::pasT4, &R.PD3A_t4, &R.RAZOA_T4Reg,
+         &R.RAZOA_PT4, &txtt4dés, &txtT4Reg, &txtPT4},
+    };
+    for (const Tempo& t : tempos) {
+        auto* g = cadre(QString::fromUtf8(t.cadre), page);
+        auto regle = [t] {
+            const int16_t d = litEntier(*t.box);
+            const razoa::PositionTempo p = razoa::regleTempo(d, t.pas);
+            *t.desire = d;
+            *t.reglee = p.reglee;
+            *t.pos = p.position;
+            ecrit(*t.libelle, p.reglee, "##0");
+            ecrit(*t.libellePosition, p.position, "##0");
+        };
+        *t.box = creeBoite(g, QString::fromUtf8(t.boite), QStringLiteral("###0"), [t, regle] {
+            regle();
+            formateTexte(*t.box, *t.desire);
+        });
+        nommeSaisie(*t.box, QString::fromUtf8(t.cadre));
+        surChangement(*t.box, regle);
+        *t.libelle = creeLibelle(g, QString::fromUtf8(t.regle));
+        *t.libellePosition = creeLibelle(g, QString::fromUtf8(t.position));
+        const QString n = QString::fromUtf8(t.numero);
+        rangee(g, {"T" + n + " desired = ", *t.box, "ms", "T" + n + " set = ", *t.libelle, "ms"});
+        rangee(g, {"Position of the switch", *t.libellePosition});
+        v->addWidget(g);
+    }
+
+    Frame3D14 = cadre(QStringLiteral("Tripping by relay RGZA30"), page);
+    Frame3D14->setObjectName("Frame3D14");
+    chkrgza = creeOption(Frame3D14, "chkrgza", QStringLiteral("1"));
+    chkrgzb = creeOption(Frame3D14, "chkrgzb", QStringLiteral("2"));
+    chkrgza->setChecked(true);
+    txtTReg = creeLibelle(Frame3D14, "txtTReg");
+    rangee(Frame3D14, {"position of the switch  X1", chkrgza, chkrgzb});
+    rangee(Frame3D14, {"T set= (T2 or T3) =", txtTReg, "ms"});
+    v->addWidget(Frame3D14);
+    v->addStretch();
+
+    connect(chkrgza, &QRadioButton::clicked, this, [this] { clicRGZA(true); });
+    connect(chkrgzb, &QRadioButton::clicked, this, [this] { clicRGZA(false); });
+}
+
+// ---- handlers ---------------------------------------------------------------
+
+void frmRAZOA::ecritSangles(int16_t t1reg) {
+    std::array<QString, 3> etats;
+    if (!razoa::sanglesT1(t1reg, etats)) return;
+    str26->setText(etats[0]);
+    str27->setText(etats[1]);
+    str28->setText(etats[2]);
+}
+
+void frmRAZOA::clicRGZA(bool t2) {
+    clic([&] {
+        QRadioButton* o = t2 ? chkrgza : chkrgzb;
+        if (!o->isChecked()) return;
+        R.RAZOA_TReg = versEntier(versNombre((t2 ? txtT2Reg : txtT3Reg)->text()));
+        ecrit(txtTReg, R.RAZOA_TReg, "##0");
+    });
+}
+
+void frmRAZOA::calculeZonesSaisies(BoiteTexte* box) {
+    const double x1 = litValeur(txtX1_bt), x2 = litValeur(txtX2_bt), x3 = litValeur(txtx3_bt),
+                 r1 = litValeur(txtr1_bt);
+    if (!razoa::zonesSaisies(x1, x2, x3, r1))
+        refuseEntree(box, QStringLiteral("gives no zone setting: Setting impossible."));
+    formateTexte(txtdmini, R.RAZOA_dmini);
+    ecritZones();
+    verifieReglages();
+}
+
+// ---- steps -----------------------------------------------------------------
+
+void frmRAZOA::choisitDepuisReglages() {
+    // The boxes show the setting held; their click handlers would re-propose.
+    {
+        const QSignalBlocker b1(chkPompage), b2(chkTéléaction);
+        chkPompage->setChecked(R.PD3A_Pompage);
+        chkTéléaction->setChecked(R.SA511_Teleaction);
+    }
+    if (R.PD3A_Acceleration)
+        selectionne(chkac);
+    else if (R.PD3A_Verrouillage)
+        selectionne(chkver);
+    if (R.RAZOA_mrc)
+        selectionne(chkmrc);
+    else if (R.RAZOA_mrl)
+        selectionne(chkmrl);
+    selectionne(R.PD3A_teta == 60 ? chktet60 : chktet75);
+}
+
+void frmRAZOA::afficheReglages() {
+    piegeErreur([&] {
+        formateTexte(txtt1dés, R.PD3A_t1);
+        formateTexte(txtt2dés, R.PD3A_t2);
+        formateTexte(txtt3dés, R.PD3A_t3);
+        formateTexte(txtt4dés, R.PD3A_t4);
+        choisitOption(txtT2Reg->text() == formateNombre(R.RAZOA_TReg, "##0") ? chkrgza : chkrgzb);
+        ecrit(txtTReg, R.RAZOA_TReg, "##0");
+        if (core.modeReglerTout) {
+            R.PD3A_teta = 60;
+            R.RAZOA_dmini = 0.2f;
+            formateTexte(txtdmini, R.RAZOA_dmini);
+        } else if (R.RAZOA_mrc || R.RAZOA_mrl) {
+            // A RAZOA setting always has a pick-up shape; without one the
+            // settings hold none yet and the boxes keep their state.
+            choisitDepuisReglages();
+        }
+        calculeZones();
+    });
+}
+
+void frmRAZOA::ecritZones() {
+    const double ri = reseau.rapportImpedance;
+    formateTexte(txtX1_bt, R.PD3A_X1_bt);
+    ecrit(txtX1_HT, R.PD3A_X1_bt * ri, "#0.00");
+    ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
+    ecrit(txtX1Reg_HT, R.PD3A_X1reg_BT * ri, "#0.00");
+    formateTexte(txtX2_bt, R.PD3A_X2_bt);
+    ecrit(txtX2_HT, R.PD3A_X2_bt * ri, "#0.00");
+    ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
+    ecrit(txtX2Reg_HT, R.PD3A_X2reg_BT * ri, "#0.00");
+    formateTexte(txtx3_bt, R.PD3A_x3_bt);
+    ecrit(txtX3_HT, R.PD3A_x3_bt * ri, "#0.00");
+    ecrit(txtX3reg_BT, R.PD3A_X3reg_BT, "#0.00");
+    ecrit(txtX3reg_HT, R.PD3A_X3reg_BT * ri, "#0.00");
+    formateTexte(txtr1_bt, R.RAZOA_r1_bt);
+    ecrit(txtR1_HT, R.RAZOA_r1_bt * ri, "#0.0#");
+    ecrit(txtR1reg_BT, R.RAZOA_R1reg_BT, "#0.0#");
+    ecrit(txtR2reg_BT, R.RAZOA_R2reg_BT, "#0.0#");
+    ecrit(txtR3reg_BT, R.RAZOA_R3reg_BT, "#0.0#");
+    ecrit(txtR1reg_HT, R.RAZOA_R1reg_BT * ri, "#0.0#");
+    ecrit(txtR2reg_HT, R.RAZOA_R2reg_BT * ri, "#0.0#");
+    ecrit(txtR3reg_HT, R.RAZOA_R3reg_BT * ri, "#0.0#");
+    ecrit(txta, R.RAZOA_a, "#0");
+    ecrit(txtb, R.RAZOA_b, "#0");
+    ecrit(txtP1, R.RAZOA_P1, "#0");
+    ecrit(txtP2, R.RAZOA_P2, "#0");
+    ecrit(txtp3, R.RAZOA_p3, "#0");
+}
+
+void frmRAZOA::calculeZones() {
+    piegeErreur([&] {
+        if (core.modeReglerTout) {
+            const QString impossible = razoa::proposeZones();
+            if (!impossible.isEmpty()) {
+                core.texteMessage = impossible;
+                core.iconeMessage = 3;
+                afficheMessage();
+                leveErreur(20);
+            }
+        }
+        razoa::limiteZones();
+        ecritZones();
+        calculeAntipompage();
+    });
+}
+
+void frmRAZOA::calculeAntipompage() {
+    piegeErreur([&] {
+        limiteZfPompage = 10000;
+        txtq1err[0]->hide();
+        txtq1err[1]->hide();
+        txtWerr->hide();
+        R.PD3A_Pompage = chkPompage->isChecked();
+        if (core.modeReglerTout) {
+            try {
+                razoa::proposeLargeur();
+            } catch (const razoa::LiaisonNonEtudiee&) {
+                arreteLiaisonNonEtudiee();
+            }
+        }
+        const int16_t q1 = razoa::calculeBande();
+        if (q1 < 22) {
+            txtq1err[0]->show();
+            txtq1err[1]->show();
+            txtWerr->show();
+        }
+        const double ri = reseau.rapportImpedance;
+        formateTexte(txtz2_bt, R.RAZOA_z2_bt);
+        ecrit(txtZ2_HT, R.RAZOA_z2_bt * ri, "#0.0#");
+        ecrit(txtZ2reg_BT, R.RAZOA_Z2reg_BT, "#0.0#");
+        ecrit(txtZ2reg_HT, R.RAZOA_Z2reg_BT * ri, "#0.0#");
+        ecrit(txtm, R.RAZOA_m, "0");
+        ecrit(txtd, R.RAZOA_d, "0.0#");
+        ecrit(txtq1, q1, "00");
+        ecrit(txtq2, R.RAZOA_q2, "0");
+        calculeMiseEnRoute();
+    });
+}
+
+void frmRAZOA::ecritMiseEnRoute() {
+    const double ri = reseau.rapportImpedance;
+    formateTexte(txtZf_bt, R.RAZOA_Zf_bt);
+    formateTexte(txtZr_bt, R.RAZOA_Zr_bt);
+    formateTexte(txtdmini, R.RAZOA_dmini);
+    ecrit(txtZf_HT, R.RAZOA_Zf_bt * ri, "#0.0#");
+    ecrit(txtZr_HT, R.RAZOA_Zr_bt * ri, "#0.0#");
+    ecrit(txtAA, R.RAZOA_AA, "#0");
+    ecrit(txtBB, R.RAZOA_BB, "#0.0#");
+    ecrit(txtDD, R.RAZOA_DD, "#0.0#");
+    ecrit(txtZfreg_BT, R.RAZOA_Zfreg_BT, "#0.0#");
+    ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, "#0.0#");
+    ecrit(txtZfreg_HT, ri * R.RAZOA_Zfreg_BT, "#0.0#");
+    ecrit(txtZrreg_HT, ri * R.RAZOA_Zrreg_BT, "#0.0#");
+}
+
+void frmRAZOA::calculeMiseEnRoute() {
+    piegeErreur([&] {
+        reseau.casTransit = 0;
+        if (core.modeReglerTout) {
+            razoa::ChoixMiseEnRoute choix;
+            choix.cercle = chkmrc->isChecked();
+            choix.lentille = chkmrl->isChecked();
+            if (reseau.typeLiaison == 0) choix.dmini = versSimple(litNombre(txtdmini));
+            choix.teta60 = chktet60->isChecked();
+            try {
+                razoa::proposeMiseEnRoute(choix, limiteZfPompage);
+            } catch (const razoa::LiaisonNonEtudiee&) {
+                arreteLiaisonNonEtudiee();
+            }
+        }
+        razoa::calculeParametresMiseEnRoute();
+        ecritMiseEnRoute();
+        calculeKoEtTemporisations();
+    });
+}
+
+void frmRAZOA::calculeKoEtTemporisations() {
+    piegeErreur([&] {
+        const bool proposition = core.modeReglerTout;
+        razoa::calculeTerre(proposition);
+        formateTexte(txtJo, R.RAZOA_Jo);
+        ecrit(txt_io, R.PXLC_ir, "0.0");
+        formateTexte(txt_y, R.RAZOA_y);
+        ecrit(txt_koprot, R.PD3A_ko_reg, "0.0");
+        razoa::calculePortees();
+        if (proposition) selectionne(reseau.ligneLongue ? chkac : chkver);
+        Frame2->setVisible(chkTéléaction->isChecked());
+        // The setting follows the boxes it is shown with.
+        R.SA511_Teleaction = chkTéléaction->isChecked();
+        R.PD3A_Acceleration = chkac->isChecked();
+        R.PD3A_Verrouillage = chkver->isChecked();
+        Frame3D14->setVisible(reseau.typeLigne == 3 || (R.SA511_Teleaction && R.PD3A_Verrouillage));
+        if (proposition) {
+            const bool acceleration = R.PD3A_Acceleration;
+            R.RAZOA_t1reg = int16_t(acceleration ? 0 : 40);
+            R.PD3A_t1 = R.RAZOA_t1reg;
+            formateTexte(txtt1dés, R.PD3A_t1);
+            ecrit(txtt1reg, R.RAZOA_t1reg, "#0");
+            ecritSangles(R.RAZOA_t1reg);
+            for (auto [desire, reglee, position, box, libelle, libellePosition] :
+                 {std::tuple{&R.PD3A_t2, &R.RAZOA_T2Reg, &R.RAZOA_PT2, txtt2dés, txtT2Reg, txtPT2},
+                  std::tuple{&R.PD3A_t3, &R.RAZOA_T3Reg, &R.RAZOA_PT3, txtt3dés, txtT3Reg, txtPT3},
+                  std::tuple{&R.PD3A_t4, &R.RAZOA_T4Reg, &R.RAZOA_PT4, txtt4dés, txtT4Reg, txtPT4}}) {
+                *desire = *reglee = *position = 0;
+                formateTexte(box, 0.0);
+                ecrit(libelle, 0, "##0");
+                ecrit(libellePosition, 0, "##0");
+            }
+        }
+        verifieReglages();
+    });
+}
+
+void frmRAZOA::verifieReglages() {
+    piegeErreur([&] { razoa::verifieReglages(); });
+}
+
+void frmRAZOA::etapeOnglet(int i) {
+    switch (i) {
+    case 0: calculeZones(); break;
+    case 1: calculeAntipompage(); break;
+    case 2: calculeMiseEnRoute(); break;
+    case 3: calculeKoEtTemporisations(); break;
+    case 4: verifieReglages(); break;
+    default: break;
+    }
+}
+
+void frmRAZOA::recadreTrace() {
+    double a = 1.2 * R.RAZOA_Zf_HT;
+    double b = 1.2 * R.RAZOA_Zr_HT;
+    double c = (a + b) / 2;
+    a = std::min(a, 1000.0);
+    b = std::min(b, 1000.0);
+    c = std::min(c, 1000.0);
+    if (trace.imageTrace) trace.imageTrace->echelle(-b, c, a, -c);
+}

@@ -1,0 +1,503 @@
+// The RAZOA settings window driven by its control names: the proposal on
+// load, the zone, pick-up, band and timer boxes with their refusals, the
+// option clicks, the fill from the settings, OK with its rescale, and the
+// plant-link and setting-impossible paths through the opener.
+#include "app/demarrage.h"
+#include "core/diagnostics.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "persistence/selection.h"
+#include "plot/etat_trace.h"
+#include "plot/frmDemarre.h"
+#include "plot/surface.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmRAZOA.h"
+#include "relayforms/reglages.h"
+#include "reseau_test.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+EtatReglages& R = reglages;
+
+QString texte(QWidget* w, const QString& nom) {
+    if (auto* l = controle<QLabel>(w, nom)) return l->text();
+    if (auto* b = controle<QLineEdit>(w, nom)) return b->text();
+    return "<missing " + nom + ">";
+}
+
+bool coche(QWidget* w, const QString& nom) {
+    auto* b = controle<QAbstractButton>(w, nom);
+    return b && b->isChecked();
+}
+
+// Clicks a control the user can see: buttons as a click, labels with the mouse.
+void clique(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    QVERIFY2(c, qPrintable(nom));
+    QVERIFY2(c->isVisibleTo(c->window()) && c->isEnabled(), qPrintable(nom + " cannot be clicked"));
+    if (auto* b = qobject_cast<QAbstractButton*>(c))
+        b->click();
+    else
+        QTest::mouseClick(c, Qt::LeftButton);
+}
+
+frmRAZOA* chargeSilencieux(bool proposition = false) {
+    core.modeReglerTout = true;
+    chargeFenetreReglage(8);
+    core.modeReglerTout = proposition;
+    return estChargee<frmRAZOA>() ? charge<frmRAZOA>() : nullptr;
+}
+
+// Shows the window for editing (outside the proposal mode unless asked),
+// runs the actions on it, then OK.
+void edite(const std::function<void(QDialog*)>& actions) {
+    ScriptModal::ajoute([actions](QDialog* d) {
+        actions(d);
+        clique(d, "Command1");
+    });
+    montreFenetreReglage(8);
+}
+
+BoiteTexte* boite(QWidget* w, const QString& nom) {
+    auto* b = controle<BoiteTexte>(w, nom);
+    if (!b) qWarning() << "missing" << nom;
+    return b;
+}
+}  // namespace
+
+class TestFrmRAZOA : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        decharge<frmRAZOA>();
+        laisseEvenements();
+        nettoyageTest();
+        reseauMaille225(8);
+    }
+    void cleanup() {
+        decharge<frmRAZOA>();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    void chargementEnProposition() {
+        reseau.koLigne = 0.67;
+        frmRAZOA* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(w->windowTitle(), QString("VORTELINE [TAVEL]"));
+        QCOMPARE(w->TitreOnglet[1]->text(), QString("out of step"));
+        // Guides 16 / 30 / 50 primary, ratio 2: X1 8 secondary gives a = 93,
+        // p1 = 38; X2 15 gives p2 = 19; X3 25 gives p3 = 11; long line b = a.
+        QCOMPARE(texte(w, "txtX1_bt"), QString("8,00"));
+        QCOMPARE(texte(w, "txtX1_HT"), QString("16,00"));
+        QCOMPARE(texte(w, "txta"), QString("93"));
+        QCOMPARE(texte(w, "txtb"), QString("93"));
+        QCOMPARE(texte(w, "txtP1"), QString("38"));
+        QCOMPARE(texte(w, "txtP2"), QString("19"));
+        QCOMPARE(texte(w, "txtp3"), QString("11"));
+        QCOMPARE(texte(w, "txtX1reg_BT"), QString("7,83"));
+        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("15,66"));
+        QCOMPARE(texte(w, "txtR1reg_BT"), QString("7,83"));
+        // Out of step in service: the width comes from the load area.
+        QVERIFY(R.PD3A_Pompage);
+        QVERIFY(R.RAZOA_z2_bt > 0);
+        QCOMPARE(texte(w, "txtz2_bt"), formateNombre(R.RAZOA_z2_bt, "##0.00"));
+        QCOMPARE(texte(w, "txtq2"), formateNombre(R.RAZOA_q2, "0"));
+        // Circle, 60°, Dmini 0.2; D is the smallest candidate.
+        QCOMPARE(texte(w, "txtdmini"), QString("0,2"));
+        QVERIFY(coche(w, "chkmrc") && coche(w, "chktet(60)"));
+        QCOMPARE(R.PD3A_teta, 60.0f);
+        QVERIFY(std::fabs(R.RAZOA_DD - 0.2) < 1e-6);
+        QVERIFY(R.RAZOA_Zf_HT <= w->limiteZfPompage);
+        QCOMPARE(texte(w, "txtZf_bt"), formateNombre(R.RAZOA_Zf_bt, "##0.00"));
+        QCOMPARE(texte(w, "txtAA"), formateNombre(R.RAZOA_AA, "#0"));
+        // Others: Jo 1, y = Int(6.7); acceleration on a long line.
+        QCOMPARE(texte(w, "txtJo"), QString("1"));
+        QCOMPARE(texte(w, "txt_io"), QString("0,2"));
+        QCOMPARE(texte(w, "txt_y"), QString("6"));
+        QCOMPARE(texte(w, "txt_koprot"), QString("0,6"));
+        QVERIFY(coche(w, "chkac") && R.PD3A_Acceleration && !R.PD3A_Verrouillage);
+        QVERIFY(R.SA511_Teleaction);
+        QVERIFY(R.PXLC_porteeBiAval > 0);
+        // Timers: T1 0 with acceleration, empty straps.
+        QCOMPARE(texte(w, "txtt1dés"), QString("0"));
+        QCOMPARE(texte(w, "txtt1reg"), QString("0"));
+        QCOMPARE(texte(w, "str26"), QString());
+        QCOMPARE(texte(w, "txtT4Reg"), QString("0"));
+        QVERIFY(controle(w, "Frame3D14")->isHidden());
+        QCOMPARE(w->ongletCourant, int16_t(0));
+        QVERIFY(!controle(w, "options(0)")->isHidden());
+        QVERIFY(controle(w, "options(1)")->isHidden());
+    }
+
+    void premiereCreation() {
+        // A window never filled shows its designed state.
+        auto* w = new frmRAZOA;
+        QCOMPARE(texte(w, "txtt1reg"), QString("40"));
+        QCOMPARE(texte(w, "txtq1"), QString("22"));
+        QCOMPARE(texte(w, "str26"), QString("0N"));
+        QCOMPARE(texte(w, "str28"), QString("OFF"));
+        QCOMPARE(texte(w, "txta"), QString("0"));
+        QVERIFY(coche(w, "chkPompage") && coche(w, "chkTéléaction") && coche(w, "chkac") && coche(w, "chkmrc"));
+        QVERIFY(coche(w, "chktet(60)") && coche(w, "chkrgza"));
+        QCOMPARE(w->limiteZfPompage, 10000.0);
+        delete w;
+    }
+
+    void zonesSaisies() {
+        frmRAZOA* w = chargeSilencieux();
+        edite([&](QDialog*) {
+            saisit(boite(w, "txtX1_bt"), "10");
+            saisit(boite(w, "txtX2_bt"), "12");
+            saisit(boite(w, "txtx3_bt"), "15");
+            saisit(boite(w, "txtr1_bt"), "10");
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(texte(w, "txta"), QString("92"));
+        QCOMPARE(texte(w, "txtb"), QString("93"));
+        QCOMPARE(texte(w, "txtP1"), QString("30"));
+        QCOMPARE(texte(w, "txtX1reg_BT"), QString("9,81"));
+        QCOMPARE(texte(w, "txtR1reg_BT"), QString("9,92"));
+        QCOMPARE(texte(w, "txtX1_HT"), QString("20,00"));
+        QCOMPARE(R.PD3A_X1_bt, 10.0);
+        QCOMPARE(R.RAZOA_R1reg_HT, 2 * R.RAZOA_R1reg_BT);
+    }
+
+    void zonesRefusees_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no second zone") << "txtr1_bt" << "2000"
+                                        << "First zone resistance: \"2000\" gives no zone setting: Setting impossible.";
+        QTest::newRow("not a number") << "txtX1_bt" << "abc" << "First zone reactance: \"abc\" is not a number.";
+    }
+    void zonesRefusees() {
+        // Nothing of the refused entry is stored; no error is left pending.
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        QFETCH(QString, message);
+        frmRAZOA* w = chargeSilencieux();
+        const double x1 = R.PD3A_X1_bt, r1 = R.RAZOA_r1_bt, dd = R.RAZOA_DD;
+        const int16_t a = R.RAZOA_a;
+        const QString avant = texte(w, nom);
+        edite([&](QDialog*) {
+            core.texteMessage.clear();
+            saisit(boite(w, nom), tape);
+            QCOMPARE(core.texteMessage, message);
+            QCOMPARE(texte(w, nom), avant);
+            QCOMPARE(core.numeroErreur, int16_t(0));
+        });
+        QCOMPARE(R.PD3A_X1_bt, x1);
+        QCOMPARE(R.RAZOA_r1_bt, r1);
+        QCOMPARE(R.RAZOA_DD, dd);
+        QCOMPARE(R.RAZOA_a, a);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void miseEnRouteSaisie() {
+        frmRAZOA* w = chargeSilencieux();
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(2)");
+            // Zf refused outside 25/10.5..400/4.5 at 1 A, nothing stored.
+            const double zf = R.RAZOA_Zf_bt;
+            core.texteMessage.clear();
+            saisit(boite(w, "txtZf_bt"), "2");
+            QVERIFY2(core.texteMessage.contains("from 2,38095 to 88,8889"), qPrintable(core.texteMessage));
+            QCOMPARE(R.RAZOA_Zf_bt, zf);
+            saisit(boite(w, "txtZf_bt"), "0");
+            QCOMPARE(R.RAZOA_Zf_bt, zf);
+            QCOMPARE(core.numeroErreur, int16_t(0));
+            // Zf 10: A 5, B 2.5 raised by A = 10 to 5; D and Zr keep what they were.
+            const QString d = texte(w, "txtDD");
+            saisit(boite(w, "txtZf_bt"), "10");
+            QCOMPARE(texte(w, "txtAA"), QString("10"));
+            QCOMPARE(texte(w, "txtBB"), QString("5,0"));
+            QCOMPARE(texte(w, "txtZfreg_BT"), QString("10,0"));
+            QCOMPARE(texte(w, "txtZf_HT"), QString("20,0"));
+            QCOMPARE(texte(w, "txtDD"), d);
+            // Zr: D held within Dmini..1.
+            saisit(boite(w, "txtdmini"), "0,5");
+            saisit(boite(w, "txtZf_bt"), "10");
+            saisit(boite(w, "txtZr_bt"), "3");
+            QCOMPARE(texte(w, "txtZr_bt"), QString("5,00"));
+            QCOMPARE(R.RAZOA_DD, 0.5);
+            saisit(boite(w, "txtZr_bt"), "12");
+            QCOMPARE(texte(w, "txtZr_bt"), QString("10,00"));
+            QCOMPARE(texte(w, "txtDD"), QString("1,0"));
+            QCOMPARE(texte(w, "txtZrreg_BT"), QString("10,0"));
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void dmini_data() {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<bool>("pris");
+        QTest::newRow("0.5: 11 candidates") << "0,5" << true;
+        QTest::newRow("1: one candidate") << "1" << true;
+        QTest::newRow("0.1: 19 candidates") << "0,1" << false;
+        QTest::newRow("above 1: no candidate") << "1,5" << false;
+    }
+    void dmini() {
+        // Outside the proposal mode a Dmini typed still re-proposes Zf and Zr.
+        QFETCH(QString, tape);
+        QFETCH(bool, pris);
+        frmRAZOA* w = chargeSilencieux();
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(2)");
+            saisit(boite(w, "txtZf_bt"), "40");
+            core.texteMessage.clear();
+            saisit(boite(w, "txtdmini"), tape);
+        });
+        QVERIFY(!core.modeReglerTout);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        if (pris) {
+            const double d = litNombre(boite(w, "txtdmini"));
+            QVERIFY(std::fabs(R.RAZOA_DD - d) < 1e-6);
+            QVERIFY(R.RAZOA_Zf_bt != 40);
+        } else {
+            QVERIFY2(core.texteMessage.contains("from 0,2 to 1"), qPrintable(core.texteMessage));
+            QCOMPARE(R.RAZOA_Zf_bt, 40.0);
+        }
+    }
+
+    void temporisations() {
+        // A three-ended line shows the RGZA30 frame.
+        reseau.typeLigne = 3;
+        frmRAZOA* w = chargeSilencieux();
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(4)");
+            saisit(boite(w, "txtt1dés"), "55");
+            QCOMPARE(texte(w, "txtt1reg"), QString("60"));
+            QCOMPARE((QStringList{texte(w, "str26"), texte(w, "str27"), texte(w, "str28")}),
+                     (QStringList{"off", "off", "on"}));
+            // The labels follow the typing.
+            tape(boite(w, "txtt1dés"), "45");
+            QCOMPARE(texte(w, "txtt1reg"), QString("50"));
+            tape(boite(w, "txtt1dés"), "-");
+            QCOMPARE(texte(w, "txtt1reg"), QString("50"));
+            quitte(boite(w, "txtt1dés"));
+            QCOMPARE(texte(w, "txtt1dés"), QString("45"));
+            // Beyond 16 bits: refused.
+            core.texteMessage.clear();
+            saisit(boite(w, "txtt2dés"), "70000");
+            QVERIFY(core.texteMessage.contains("out of range"));
+            QCOMPARE(texte(w, "txtt2dés"), QString("0"));
+            saisit(boite(w, "txtt2dés"), "800");
+            QCOMPARE(texte(w, "txtT2Reg"), QString("750"));
+            QCOMPARE(texte(w, "txtPT2"), QString("15"));
+            saisit(boite(w, "txtt3dés"), "100");
+            QCOMPARE(texte(w, "txtT3Reg"), QString("200"));
+            // A set value beyond 16 bits: refused.
+            saisit(boite(w, "txtt4dés"), "-32768");
+            QCOMPARE(texte(w, "txtt4dés"), QString("0"));
+            // RGZA30 copies the set T3 at the click.
+            clique(w, "chkrgzb");
+            QCOMPARE(texte(w, "txtTReg"), QString("200"));
+        });
+        QCOMPARE(R.PD3A_t1, int16_t(45));
+        QCOMPARE(R.RAZOA_t1reg, int16_t(50));
+        QCOMPARE(R.RAZOA_T2Reg, int16_t(750));
+        QCOMPARE(R.RAZOA_PT2, int16_t(15));
+        QCOMPARE(R.RAZOA_TReg, int16_t(200));
+        QCOMPARE(R.PD3A_t4, int16_t(0));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void terreEtSignalisation() {
+        frmRAZOA* w = chargeSilencieux();
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(3)");
+            saisit(boite(w, "txt_y"), "16");
+            QCOMPARE(texte(w, "txt_y"), QString("15"));
+            QCOMPARE(texte(w, "txt_koprot"), QString("1,5"));
+            saisit(boite(w, "txtJo"), "1e9");
+            QCOMPARE(texte(w, "txtJo"), QString("15"));
+            QCOMPARE(texte(w, "txt_io"), QString("3,0"));
+            clique(w, "chkver");
+            QVERIFY(!controle(w, "Frame3D14")->isHidden());
+            clique(w, "chkTéléaction");
+            QVERIFY(controle(w, "Frame2")->isHidden());
+            QVERIFY(controle(w, "Frame3D14")->isHidden());
+        });
+        QCOMPARE(R.RAZOA_y, int16_t(15));
+        QCOMPARE(R.RAZOA_Jo, int16_t(15));
+        QCOMPARE(R.PXLC_ir, 3.0);
+        QVERIFY(R.PD3A_Verrouillage && !R.PD3A_Acceleration && !R.SA511_Teleaction);
+        QVERIFY(!core.modeReglerTout);
+    }
+
+    void remplissageDepuisLesReglages() {
+        // A setting put back into the variables (the superposition) is shown
+        // as it is and kept: the boxes follow it, their handlers do not run.
+        frmRAZOA* w = chargeSilencieux();
+        R.PD3A_Pompage = false;
+        R.RAZOA_mrc = false;
+        R.RAZOA_mrl = true;
+        R.PD3A_teta = 75;
+        R.SA511_Teleaction = true;
+        R.PD3A_Acceleration = false;
+        R.PD3A_Verrouillage = true;
+        R.RAZOA_Zf_bt = 20;
+        R.RAZOA_Zr_bt = 5;
+        // A line at 80°: the lens at 75° has its reaches.
+        reseau.argLigne = degVersRad(80);
+        edite([&](QDialog*) {
+            QVERIFY(!coche(w, "chkPompage"));
+            QVERIFY(coche(w, "chkmrl") && coche(w, "chktet(75)") && coche(w, "chkver"));
+        });
+        QVERIFY(!core.modeReglerTout);
+        QVERIFY(!R.PD3A_Pompage);
+        QVERIFY(R.RAZOA_mrl && !R.RAZOA_mrc);
+        QCOMPARE(R.PD3A_teta, 75.0f);
+        QVERIFY(R.PD3A_Verrouillage && !R.PD3A_Acceleration && R.SA511_Teleaction);
+        QCOMPARE(R.RAZOA_Zf_bt, 20.0);
+        QCOMPARE(R.RAZOA_DD, 0.25);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void premiereOuvertureHorsProposition() {
+        // A window first loaded before any RAZOA setting exists (a new
+        // selection, outside the proposal mode) keeps its designed state, and
+        // the proposal that follows uses it.
+        core.modeReglerTout = false;
+        chargeFenetreReglage(8);
+        frmRAZOA* w = charge<frmRAZOA>();
+        QVERIFY(coche(w, "chkPompage") && coche(w, "chktet(60)") && coche(w, "chkmrc"));
+        core.modeReglerTout = true;
+        edite([](QDialog*) {});
+        QVERIFY(R.PD3A_Pompage);
+        QCOMPARE(R.PD3A_teta, 60.0f);
+        QVERIFY(R.RAZOA_mrc);
+    }
+
+    void clicsDOptionProposent() {
+        // An angle or shape click turns the proposal mode on and re-proposes
+        // the pick-up.
+        frmRAZOA* w = chargeSilencieux();
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(2)");
+            saisit(boite(w, "txtZf_bt"), "40");
+            clique(w, "chktet(75)");
+            QVERIFY(core.modeReglerTout);
+            QCOMPARE(R.PD3A_teta, 75.0f);
+            QVERIFY(R.RAZOA_Zf_bt != 40);
+            clique(w, "chkmrl");
+            QVERIFY(R.RAZOA_mrl && !R.RAZOA_mrc);
+        });
+        QVERIFY(R.RAZOA_mrl);
+    }
+
+    void okRecadreEtLettres() {
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        frmRAZOA* w = chargeSilencieux(true);
+        int16_t apresLettre = -1;
+        double zf = 0, zr = 0;
+        edite([&](QDialog* d) {
+            QTest::keyClick(d, 'T');
+            apresLettre = w->ongletCourant;
+            zf = R.RAZOA_Zf_HT;
+            zr = R.RAZOA_Zr_HT;
+        });
+        trace.imageTrace = nullptr;
+        QCOMPARE(apresLettre, int16_t(2));
+        // OK validated the page to the right of the one in front.
+        QCOMPARE(w->ongletCourant, int16_t(3));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.donneesModifiees);
+        const double a = 1.2 * zf, b = 1.2 * zr, c = (a + b) / 2;
+        QVERIFY(a < 1000);
+        QCOMPARE(surface.scaleLeft(), float(-b));
+        QCOMPARE(surface.scaleTop(), float(c));
+        QCOMPARE(surface.scaleWidth(), float(a + b));
+    }
+
+    void recadrage() {
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        frmRAZOA* w = chargeSilencieux(true);
+        ScriptModal::ajoute([](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            R.RAZOA_Zf_HT = 900;
+            R.RAZOA_Zr_HT = 100;
+            // OK on the last page runs no step; C is taken before the caps.
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        trace.imageTrace = nullptr;
+        QCOMPARE(w->ongletCourant, int16_t(5));
+        QCOMPARE(surface.scaleLeft(), -120.0f);
+        QCOMPARE(surface.scaleTop(), 600.0f);
+        QCOMPARE(surface.scaleWidth(), 1120.0f);
+    }
+
+    void liaisonCentrale() {
+        // A plant link in the proposal mode is not studied: the warning is
+        // shown, the relay is computed with the settings held, and the next
+        // opening lets the user set it.
+        reseau.typeLiaison = 1;
+        core.modeReglerTout = true;
+        core.signaleErreurs = true;
+        selection.typeProtection = 8;
+        chargeProtection(true);
+        QCOMPARE(core.texteMessage,
+                 QString("Attention, the case of the plant - substation links is not studied for the RAZOA."));
+        QVERIFY(!ScriptModal::fenetresMontrees().contains("VORTELINE : Attention !"));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.protectionCalculee);
+        QVERIFY(!core.modeReglerTout);
+        frmRAZOA* w = charge<frmRAZOA>();
+        // The warning of the opening's switch to tab 0, then the window.
+        ScriptModal::ajoute([](QDialog*) {});
+        ScriptModal::ajoute([&](QDialog*) {
+            saisit(boite(w, "txtX1_bt"), "6");
+            clique(w, "Command1");
+        });
+        chargeProtection(false);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.protectionCalculee);
+        QCOMPARE(R.PD3A_X1_bt, 6.0);
+    }
+
+    void reglageImpossible_data() {
+        QTest::addColumn<int>("liaison");
+        QTest::newRow("meshed line") << 0;
+        QTest::newRow("plant link") << 1;
+    }
+    void reglageImpossible() {
+        // A first zone the device cannot reach: "Réglage impossible", then the
+        // calculation error, the relay not computed.
+        QFETCH(int, liaison);
+        reseau.typeLiaison = int16_t(liaison);
+        reseau.xPrim1 = 2 * 53;
+        core.modeReglerTout = true;
+        core.signaleErreurs = true;
+        selection.typeProtection = 8;
+        QStringList textes;
+        for (int i = 0; i < 4; ++i)
+            ScriptModal::ajoute([&](QDialog*) { textes << core.texteMessage; });
+        chargeProtection(true);
+        QVERIFY2(textes.contains("Réglage impossible"), qPrintable(textes.join('|')));
+        QVERIFY(textes.last().startsWith("The reckon is impossible with the entered data."));
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY(core.modeReglerTout);
+    }
+};
+
+QTEST_MAIN(TestFrmRAZOA)
+#include "tst_frmRAZOA.moc"
