@@ -12,6 +12,7 @@
 #include "plot/trace.h"
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
+#include "printing/travail.h"
 #include "relayforms/reglages.h"
 #include "superposition/constructeurs_sup.h"
 #include "superposition/dessin_sup.h"
@@ -146,7 +147,7 @@ void reglagePXLN(int base) {
     r.Epac_mono = int16_t(base + 4);
     r.PXLN_reduc = base % 2 == 1;
     // Entries of every kind the sheet holds: list indexes, numbers, texts.
-    for (size_t i = 0; i < 50; ++i) r.PXLN_parametres[i] = QVariant(int16_t(base + int(i)));
+    for (size_t i = 0; i < 50; ++i) r.PXLN_parametres[i] = QVariant::fromValue(int16_t(base + int(i)));
     r.PXLN_parametres[3] = QVariant(base + 0.5);
     r.PXLN_parametres[21] = QVariant(QStringLiteral("texte %1").arg(base));
 }
@@ -184,7 +185,7 @@ void verifiePXLN(int base) {
     QCOMPARE(r.Epac_signal, int16_t(base + 3));
     QCOMPARE(r.Epac_mono, int16_t(base + 4));
     QCOMPARE(r.PXLN_reduc, base % 2 == 1);
-    QCOMPARE(r.PXLN_parametres[0], QVariant(int16_t(base)));
+    QCOMPARE(r.PXLN_parametres[0], QVariant::fromValue(int16_t(base)));
     QCOMPARE(r.PXLN_parametres[3], QVariant(base + 0.5));
     QCOMPARE(r.PXLN_parametres[21], QVariant(QStringLiteral("texte %1").arg(base)));
 }
@@ -329,6 +330,7 @@ void verifieFigure(int k, double echelle) {
         QCOMPARE(s.couleur, couleurClasse(e.classe));
         QCOMPARE(s.styleTrait, int16_t(e.style));
         QCOMPARE(s.epaisseur, int16_t(1));
+        if (QTest::currentTestFailed()) return;
     }
     QCOMPARE(t.elements[13].couleur, 0);
     proche(t.rMin, -15.1 * echelle);
@@ -447,7 +449,7 @@ private slots:
         QCOMPARE(reglages.SA511_tempo[size_t(dernierTimer + 1)], -1);
         if (modele != PXLN) return;
         // The parameter sheet: entries 1..22, each with its type.
-        QCOMPARE(c.PXLN_parametres[1], QVariant(int16_t(3)));
+        QCOMPARE(c.PXLN_parametres[1], QVariant::fromValue(int16_t(3)));
         QCOMPARE(c.PXLN_parametres[1].typeId(), int(QMetaType::Short));
         QCOMPARE(c.PXLN_parametres[22], QVariant(QStringLiteral("texte 3")));
         QCOMPARE(c.PXLN_parametres[23], QVariant(QStringLiteral("kept")));
@@ -663,14 +665,14 @@ private slots:
         // Relay 1: the stored secondary values and their primaries at ratio 10.
         QVERIFY(p.contains("Maximal detectable resistance on low measurement"));
         QCOMPARE(rangee(p, "phase to earth loop"), QStringLiteral("1 Ω/b. 10 Ω/b."));
-        QCOMPARE(rangee(p, "phase to phase loop"), QStringLiteral("1.50 Ω/b. 15 Ω/b."));
+        QCOMPARE(rangee(p, "phase to phase loop"), QStringLiteral("1,50 Ω/b. 15 Ω/b."));
         QCOMPARE(rangee(p, "phase to earth loop", 1), QStringLiteral("2 Ω/b. 20 Ω/b."));
-        QCOMPARE(rangee(p, "First zone reactance"), QStringLiteral("2.50 Ω/ph. 25 Ω/ph."));
+        QCOMPARE(rangee(p, "First zone reactance"), QStringLiteral("2,50 Ω/ph. 25 Ω/ph."));
         QCOMPARE(rangee(p, "Second zone reactance"), QStringLiteral("5 Ω/ph. 50 Ω/ph."));
-        QCOMPARE(rangee(p, "Third zone reactance"), QStringLiteral("7.50 Ω/ph. 75 Ω/ph."));
+        QCOMPARE(rangee(p, "Third zone reactance"), QStringLiteral("7,50 Ω/ph. 75 Ω/ph."));
         QCOMPARE(rangee(p, "Forward pick up reactance"), QStringLiteral("10 Ω/ph. 100 Ω/ph."));
         QCOMPARE(rangee(p, "Backward pick up reactance"), QStringLiteral("3 Ω/ph. 30 Ω/ph."));
-        QCOMPARE(rangee(p, "Out of step bandwidth"), QStringLiteral("0.30 Ω/ph. 3 Ω/ph."));
+        QCOMPARE(rangee(p, "Out of step bandwidth"), QStringLiteral("0,30 Ω/ph. 3 Ω/ph."));
         // Relay 2, ratio 0: its labels, blank primary cells; a reach of 0
         // leaves both cells blank.
         QVERIFY(p.contains("maximal detectable resistance on classical measurement"));
@@ -678,7 +680,7 @@ private slots:
         QCOMPARE(rangee(p, "phase to earth", 2), QStringLiteral("1 Ω/b. Ω/b."));
         QCOMPARE(rangee(p, "first zone reactance"), QStringLiteral("2 Ω/ph. Ω/ph."));
         QCOMPARE(rangee(p, "second zone reactance"), QStringLiteral("Ω/ph. Ω/ph."));
-        QCOMPARE(rangee(p, "anti-out of step bandwidth"), QStringLiteral("0.30 Ω/ph. Ω/ph."));
+        QCOMPARE(rangee(p, "anti-out of step bandwidth"), QStringLiteral("0,30 Ω/ph. Ω/ph."));
         QVERIFY(!p.contains("% XL"));
     }
 
@@ -698,11 +700,11 @@ private slots:
         QCOMPARE(p.count("protective relay PXLN"), 2);
         // Relay 1: X(1) 80 % of 25 ohms at ratio 10.
         QVERIFY(p.contains("maximal detectable resistance on classical measurementsur mesure classique"));
-        QCOMPARE(rangee(p, "first zone reactance"), QStringLiteral("2 Ω/ph. 20 Ω/ph. 80.00 % XL"));
-        QCOMPARE(rangee(p, "forward pick up reactance"), QStringLiteral("3.75 Ω/ph. 37.50 Ω/ph. 150.00 % XL"));
+        QCOMPARE(rangee(p, "first zone reactance"), QStringLiteral("2 Ω/ph. 20 Ω/ph. 80,00 % XL"));
+        QCOMPARE(rangee(p, "forward pick up reactance"), QStringLiteral("3,75 Ω/ph. 37,50 Ω/ph. 150,00 % XL"));
         QCOMPARE(rangee(p, "phase to earth"), QStringLiteral("1 Ω/b. 10 Ω/b."));
         QCOMPARE(rangee(p, "phase to phase"), QStringLiteral("2 Ω/b. 7 Ω/b."));
-        QCOMPARE(rangee(p, "anti out of step bandwidth"), QStringLiteral("0.30 Ω/ph. 3 Ω/ph."));
+        QCOMPARE(rangee(p, "anti out of step bandwidth"), QStringLiteral("0,30 Ω/ph. 3 Ω/ph."));
         // Relay 2, ratio 0: no zone rows; its resistances and band still come.
         QCOMPARE(p.count("first zone reactance"), 1);
         QCOMPARE(p.count("maximal detectable resistance on quick measurement"), 2);
@@ -718,8 +720,8 @@ private slots:
         copie(1).xLigne = 0;
         superpo.modeleSup[2] = 0;
         const QString p = imprime();
-        QCOMPARE(rangee(p, "first zone reactance"), QStringLiteral("Ω/ph. Ω/ph. 80.00 % XL"));
-        QCOMPARE(rangee(p, "backward pick up reactance"), QStringLiteral("Ω/ph. Ω/ph. 30.00 % XL"));
+        QCOMPARE(rangee(p, "first zone reactance"), QStringLiteral("Ω/ph. Ω/ph. 80,00 % XL"));
+        QCOMPARE(rangee(p, "backward pick up reactance"), QStringLiteral("Ω/ph. Ω/ph. 30,00 % XL"));
     }
 };
 
