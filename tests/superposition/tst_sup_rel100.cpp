@@ -463,7 +463,7 @@ private slots:
         EtatReseau& r = reseau;
         r.tensionPrimaire = 225;
         r.courantPrimaire = 1000;
-        r.rapportTP = 2250;
+        r.rapportTP = 2000;
         r.trXL = {0, 19.32, 0, 0};
         r.trRL = {0, 5.18, 0, 0};
         r.trZL = {0, 20, 0, 0};
