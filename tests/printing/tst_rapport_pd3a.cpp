@@ -16,6 +16,9 @@
 #include "relayforms/reglages.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 QString fr(const char* t) { return QString::fromUtf8(t); }
@@ -107,7 +110,9 @@ private slots:
         const QStringList pages = pagesDuPdf(fichier);
         QVERIFY2(contient(pages[0], "20,68"), qPrintable(pages[0]));
         const QString t = pages[1];
-        QVERIFY2(contient(t, "characteristics\\s+PD3A  6562\\s+out of step\\s+I secondary =\\s+5\\s+A"), qPrintable(t));
+        // pdftotext lays the two blanks of "PD3A  6562" out as one (their
+        // width is read from the word boxes in variantes).
+        QVERIFY2(contient(t, "characteristics\\s+PD3A\\s+6562\\s+out of step\\s+I secondary =\\s+5\\s+A"), qPrintable(t));
         QVERIFY(!contient(t, "6062"));
         QVERIFY(contient(t, "settings\\s+Potentiometers\\s+Secondary values\\s+Primary values"));
         QVERIFY(contient(t, "Maximal detectable fault resistance"));
@@ -122,7 +127,7 @@ private slots:
         QVERIFY(contient(t, "Earth factor: ko\\s+Ko1 =\\s+7\\s+0,70\\s*\\n\\s+Ko2 =\\s+10\\s*\\n"));
         QVERIFY(contient(t, fr("Line argument : θ\\s+position\\s+7\\s+75\\s+°")));
         // 7 / 2.35 in "##.##".
-        QVERIFY(contient(t, "ratio Rd / X1\\s+2,98\\s*\\n"));
+        QVERIFY(contient(t, "ratio Rd / X1\\s+2,98 *\\n *\\n *Timers"));
         QVERIFY(contient(t, "Timers"));
         QVERIFY(contient(t, "1st step: T1\\s+T1 =\\s+15\\s+155\\s+ms"));
         QVERIFY(contient(t, "\\n\\s+C=\\s+10\\s*\\n"));
@@ -144,30 +149,58 @@ private slots:
         QCOMPARE(nombrePagesPdf(fichier), 1);
         const QString t = texteDuPdf(fichier, true);
         QVERIFY(!contient(t, "Diagnostics"));
-        QVERIFY2(contient(t, "characteristics\\s+PD3A  6062\\s+no out of step"), qPrintable(t));
+        QVERIFY2(contient(t, "characteristics\\s+PD3A\\s+6062\\s+no out of step"), qPrintable(t));
         QVERIFY(!contient(t, "M2 =|6562"));
-        // X1 = 0: the ratio's label alone, one empty line fewer before the
-        // timers.
-        QVERIFY(contient(t, "ratio Rd / X1\\s*\\n\\s*\\n\\s*Timers"));
-        QVERIFY(!contient(t, "ratio Rd / X1\\s*\\n\\s*\\n\\s*\\n\\s*Timers"));
+        // X1 = 0: the ratio's label alone, and the empty line that follows
+        // ends it: the timers come straight under it, one line higher than
+        // with a ratio.
+        QVERIFY2(contient(t, "ratio Rd / X1 *\\n *Timers"), qPrintable(t.mid(t.indexOf("ratio"), 80)));
     }
 
+    // The variant cell of the head's first line, read from the word boxes:
+    // with both flags the texts run on past column 65 over "out of step".
     void variantes_data() {
         QTest::addColumn<bool>("type1");
         QTest::addColumn<bool>("type2");
-        QTest::addColumn<QString>("ligne");
-        QTest::newRow("neither") << false << false << "characteristics\\s+out of step";
-        QTest::newRow("both") << true << true << "characteristics\\s+PD3A  6062PD3A  6562\\s+out of step";
+        QTest::addColumn<QStringList>("variante");
+        QTest::newRow("neither") << false << false << QStringList{};
+        QTest::newRow("both") << true << true << QStringList{"PD3A", "6062PD3A", "6562"};
     }
     void variantes() {
         QFETCH(bool, type1);
         QFETCH(bool, type2);
-        QFETCH(QString, ligne);
+        QFETCH(QStringList, variante);
         reglages.PD3A_type1 = type1;
         reglages.PD3A_type2 = type2;
         options.partiesImprimees = {false, true, false};
         imprimeDemarre();
-        QVERIFY2(contient(texteDuPdf(fichier, true), ligne), qPrintable(texteDuPdf(fichier, true)));
+        const std::vector<MotPdf> mots = motsDuPdf(fichier);
+        const MotPdf* out = trouveMot(mots, "out");
+        QVERIFY(out);
+        std::vector<const MotPdf*> ligne;
+        for (const MotPdf& m : mots)
+            if (std::fabs(m.haut - out->haut) < 0.5) ligne.push_back(&m);
+        std::sort(ligne.begin(), ligne.end(), [](const MotPdf* a, const MotPdf* b) { return a->gauche < b->gauche; });
+        QVERIFY(!ligne.empty() && ligne.front()->texte == "characteristics");
+        std::vector<const MotPdf*> cellule;
+        QStringList textes;
+        for (const MotPdf* m : ligne)
+            if (m->texte.contains(QRegularExpression("PD3A|6062|6562"))) {
+                cellule.push_back(m);
+                textes << m->texte;
+            }
+        QCOMPARE(textes, variante);
+        if (cellule.empty()) return;
+        // Column 40, 40 mm right of column 0.
+        QVERIFY(std::fabs(cellule.front()->gauche - ligne.front()->gauche - 40) < 0.3);
+        // "PD3A  6062" and "PD3A  6562" one straight after the other: every
+        // gap is the two blanks, wider than the one of "out of".
+        const auto of = std::find_if(ligne.begin(), ligne.end(), [](const MotPdf* m) { return m->texte == "of"; });
+        QVERIFY(of != ligne.end());
+        const double blanc = (*of)->gauche - out->droite;
+        const double deuxBlancs = cellule[1]->gauche - cellule[0]->droite;
+        QVERIFY2(deuxBlancs > 1.5 * blanc, qPrintable(QString("%1 / %2").arg(deuxBlancs).arg(blanc)));
+        QVERIFY(std::fabs(cellule[2]->gauche - cellule[1]->droite - deuxBlancs) < 0.2);
     }
 
     void signalisation_data() {

@@ -142,7 +142,10 @@ private slots:
         QTest::addColumn<int>("p");
         QTest::addColumn<double>("x3");
         QTest::addColumn<int>("pas3");
-        QTest::newRow("5.3: 5.35, position 23") << 5.3 << 23 << 8.0 << 5;
+        // 8 / 5.35 lies between the steps 1.4 and 1.52: the step above.
+        QTest::newRow("5.3: 5.35, position 23") << 5.3 << 23 << 8.0 << 6;
+        QTest::newRow("X3 exactly 1.4 × X2: step 5")
+            << 5.3 << 23 << double(pd3a::tableK3b[5]) * double(pd3a::tableX1[23]) << 5;
         QTest::newRow("300: held at 257.9") << 300.0 << 144 << 1000.0 << 12;
         QTest::newRow("1: raised to 2.61, below X1") << 1.0 << 2 << 1.0 << 1;
     }
@@ -460,7 +463,8 @@ private slots:
         QTest::addColumn<double>("x1Distant");
         QTest::addColumn<QList<int>>("leves");
         QTest::newRow("nothing raised") << 30.0 << 30.0 << 10.0f << true << 16.0 << QList<int>{};
-        QTest::newRow("X3 exactly 1.2 X2: no 15") << 24.0 << 30.0 << 10.0f << true << 16.0 << QList<int>{};
+        // 1.15 × 24 - 20 = 7.6 leaves less room than the band of 10.
+        QTest::newRow("X3 exactly 1.2 X2: no 15") << 24.0 << 30.0 << 10.0f << true << 16.0 << QList<int>{16};
         QTest::newRow("X3 below 1.2 X2") << 23.9 << 30.0 << 10.0f << true << 16.0 << QList<int>{15, 16};
         QTest::newRow("band wider than the gap") << 30.0 << 30.0 << 15.0f << true << 16.0 << QList<int>{16};
         QTest::newRow("no out of step: never 16") << 30.0 << 30.0 << 0.0f << false << 16.0 << QList<int>{};

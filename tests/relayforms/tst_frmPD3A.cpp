@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -237,12 +238,13 @@ private slots:
 
     void caseHorsPompage() {
         // Outside the proposal mode the click proposes Rd again from the load
-        // area; the labels follow at the next run of the step.
+        // area, here over a typed one; the labels follow at the next run of
+        // the step.
         chargeSilencieux();
-        const double rd = R.PD3A_Rd_HT;
         QString avantOnglet, apresOnglet;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "Txtrd_bt"), "5");
             controle<QCheckBox>(d, "chkpompage")->click();
             avantOnglet = texte(d, "txtrd_HT");
             clique(d, "TitreOnglet(2)");
@@ -253,8 +255,10 @@ private slots:
         QVERIFY(!R.PD3A_Pompage);
         QCOMPARE(R.PD3A_deltar, 0.0f);
         QCOMPARE(R.PD3A_deltarInt, 0.0f);
-        QVERIFY(R.PD3A_Rd_HT > rd);
-        QCOMPARE(avantOnglet, formateNombre(rd, "0.00"));
+        // Without the band the smallest of the three case limits.
+        const double propose = std::min({R.PD3A_rdLimite1, R.PD3A_rdLimite2, R.PD3A_rdLimite3});
+        QVERIFY(std::fabs(R.PD3A_Rd_HT - propose) < 1e-9 * propose);
+        QCOMPARE(avantOnglet, QString("10,00"));
         QCOMPARE(apresOnglet, formateNombre(R.PD3A_Rd_HT, "0.00"));
         QVERIFY(!diag.diagDiscordance[15]);
     }
@@ -388,6 +392,9 @@ private slots:
         trace.imageTrace = &surface;
         core.protectionCalculee = true;
         selection.typeProtection = 3;
+        // The plot already set up, as under the main window: a first redraw
+        // would load that window, which computes its network afresh.
+        core.traceInitialise = core.fenetreInitialisee = true;
         options.afficheAntipompage = options.afficheMonophase = options.afficheTriphase = true;
         options.afficheZones = options.afficheDirectionnel = true;
         frmPD3A* w = chargeSilencieux(true);
