@@ -21,6 +21,7 @@ void traceCaracteristique(int32_t typeProtection) {
     case 7: tracePXLN(); break;
     case 9: traceREL100(); break;
     case 10: traceREZ1(); break;
+    case 11: traceRXAP(); break;
     default: break;
     }
 }

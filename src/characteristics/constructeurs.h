@@ -53,6 +53,7 @@ void tracePXLC();
 void tracePXLP();
 void traceREL100();
 void traceREZ1();
+void traceRXAP();
 
 // The quadrilateral figure the PXLN and EPAC builders share, from the
 // zone reaches Epac_zone_ht, the resistive reach Epac_rmoc_ht and the band

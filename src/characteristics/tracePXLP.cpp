@@ -8,6 +8,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "relayforms/calcul_pxlp.h"
 #include "relayforms/reglages.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ void tracePXLP() {
         sauf([&] { cplxPolaire(F, z4, teta); });
         sauf([&] { cplxPolaire(B, z5, verifie(teta + PI)); });
         double d = 0;
-        sauf([&] { d = divise(z4 * racine(verifie(carre(1 + k5) - 4 * k5 * sinBeta * sinBeta)), 2 * sinBeta); });
+        sauf([&] { d = pxlp::distanceCentre(k5, z4, sinBeta); });
         lentille(1, F, B, d, teta, r.PXLP_argCentrePlus, o.couleurTriphase);
     });
 
@@ -97,7 +98,7 @@ void tracePXLP() {
         sauf([&] { cplxRect(F, verifie(zf * std::cos(teta)), verifie(zf * std::sin(teta))); });
         sauf([&] { cplxRect(B, verifie(-zb * std::cos(teta)), verifie(-zb * std::sin(teta))); });
         double d = 0;
-        sauf([&] { d = divise(zf * racine(verifie(carre(1 + kp) - 4 * kp * sinBeta * sinBeta)), 2 * sinBeta); });
+        sauf([&] { d = pxlp::distanceCentre(kp, zf, sinBeta); });
         lentille(5, F, B, d, teta, r.PXLP_argCentrePlusPompage, o.couleurAntipompage);
     } else {
         arcNul(5, o.couleurAntipompage);

@@ -1,4 +1,5 @@
 #include "core/complexe.h"
+#include "core/erreurs.h"
 #include "core/variables.h"
 
 #include <cmath>
@@ -57,4 +58,16 @@ void cplxAjoute(Complexe& z, const Complexe& w) {
     affecte(z.re, z.re + w.re);
     affecte(z.im, z.im + w.im);
     cplxVersPolaire(z);
+}
+
+Complexe enRect(double x, double y) {
+    Complexe z;
+    cplxRect(z, verifie(x), verifie(y));
+    return z;
+}
+
+Complexe enPolaire(double m, double a) {
+    Complexe z;
+    cplxPolaire(z, verifie(m), verifie(a));
+    return z;
 }

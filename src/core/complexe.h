@@ -14,3 +14,7 @@ void cplxVersPolaire(Complexe& z);
 void cplxVersRect(Complexe& z);
 void cplxNormalise(Complexe& z);
 void cplxAjoute(Complexe& z, const Complexe& w);
+// A new value from its two forms; a part that is not finite raises 6
+// (overflow) instead of leaving a field as it was.
+Complexe enRect(double x, double y);
+Complexe enPolaire(double m, double a);

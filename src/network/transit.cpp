@@ -9,18 +9,6 @@
 
 namespace {
 
-Complexe polaire(double m, double a) {
-    Complexe z;
-    cplxPolaire(z, verifie(m), verifie(a));
-    return z;
-}
-
-Complexe rect(double x, double y) {
-    Complexe z;
-    cplxRect(z, verifie(x), verifie(y));
-    return z;
-}
-
 void calculeXSource() {
     EtatReseau& r = reseau;
     const double ecart = carre(r.tensionSimpleMax) - carre(r.tensionSimpleMin);
@@ -95,8 +83,8 @@ void zoneMaillee() {
     calculeXSource();
     const double zc = divise(1000 * vn, cb * it);
     r.angleTransit = arcCos(divise(cb * it * zl, 2000 * vn));
-    n[1] = polaire(zc, phi - r.angleTransit);
-    n[2] = polaire(zc, phi + r.angleTransit);
+    n[1] = enPolaire(zc, phi - r.angleTransit);
+    n[2] = enPolaire(zc, phi + r.angleTransit);
     const double c = verifie(divise(1000 * (carre(vx) - carre(vn)), 2 * zl * vn * cb * it) -
                              divise(zl * cb * it, 2000 * vn));
     if (std::fabs(c) > 1) {
@@ -104,15 +92,15 @@ void zoneMaillee() {
         return;
     }
     const double alpha = arcCos(c);
-    const Complexe zL = rect(r.rLigne, r.xLigne);
-    Complexe n3 = polaire(zc, phi - alpha);
+    const Complexe zL = enRect(r.rLigne, r.xLigne);
+    Complexe n3 = enPolaire(zc, phi - alpha);
     cplxAjoute(n3, zL);
-    Complexe n4 = polaire(zc, phi + alpha);
+    Complexe n4 = enPolaire(zc, phi + alpha);
     cplxAjoute(n4, zL);
     n[3] = n3;
     n[4] = n4;
-    n[5] = polaire(-zc, phi + alpha);
-    n[6] = polaire(-zc, phi - alpha);
+    n[5] = enPolaire(-zc, phi + alpha);
+    n[6] = enPolaire(-zc, phi - alpha);
 }
 
 void zoneCentrale() {
@@ -131,8 +119,8 @@ void zoneCentrale() {
     calculeXSource();
 
     const double d = divise(3 * carre(vn), smax);
-    n[1] = polaire(d, r.angleTransit);
-    n[2] = polaire(d, -r.angleTransit);
+    n[1] = enPolaire(d, r.angleTransit);
+    n[2] = enPolaire(d, -r.angleTransit);
 
     const double ecart = carre(vx) - carre(vn);
     const double a = divise(zl * carre(vx), ecart);
@@ -141,8 +129,8 @@ void zoneCentrale() {
     if (c2 > 1)
         r.transitImpossible2 = true;
     else
-        n[3] = polaire(d, phi - arcCos(c2));
-    n[4] = polaire(a + b, phi);
+        n[3] = enPolaire(d, phi - arcCos(c2));
+    n[4] = enPolaire(a + b, phi);
 
     const double e = divise(1.5 * carre(vn), pmax);
     const double dd = racine(carre(a) + carre(e) - 2 * a * e * std::cos(phi));
@@ -153,7 +141,7 @@ void zoneCentrale() {
         const double beta = arcCos(divise(e - a * std::cos(phi), dd));
         const double alpha = arcCos(h);
         const double gamma = PI - beta - alpha;
-        n[7] = rect(e + e * std::cos(gamma), e * std::sin(gamma));
+        n[7] = enRect(e + e * std::cos(gamma), e * std::sin(gamma));
     }
 
     const double ap = divise(zl * carre(vn), ecart);
@@ -161,15 +149,15 @@ void zoneCentrale() {
     if (std::fabs(c3) > 1)
         r.transitImpossible3 = true;
     else
-        n[5] = polaire(d, phi + PI + arcCos(c3));
-    n[6] = polaire(ap + b, phi + PI);
+        n[5] = enPolaire(d, phi + PI + arcCos(c3));
+    n[6] = enPolaire(ap + b, phi + PI);
 
     const double dp = racine(carre(ap) + carre(e) + 2 * ap * e * std::cos(phi));
     const double betap = arcCos(divise(ap * std::cos(phi) + e, dp));
     const double hp = divise(2 * carre(e) + carre(ap) + 2 * ap * e * std::cos(phi) - carre(b), 2 * e * dp);
     const double alphap = arcCos(hp);
     const double gammap = betap - PI + alphap;
-    n[8] = rect(e + e * std::cos(gammap), e * std::sin(gammap));
+    n[8] = enRect(e + e * std::cos(gammap), e * std::sin(gammap));
 
     if (!r.transitImpossible2) {
         if (n[1].im > n[3].im) {
@@ -180,7 +168,7 @@ void zoneCentrale() {
         }
     } else {
         n[3] = n[1];
-        n[4] = rect(n[1].module * std::cos(phi), n[1].module * std::sin(phi));
+        n[4] = enRect(n[1].module * std::cos(phi), n[1].module * std::sin(phi));
         n[7] = n[1];
     }
     if (!r.transitImpossible3) {
@@ -192,7 +180,7 @@ void zoneCentrale() {
         }
     } else {
         n[5] = n[2];
-        n[6] = rect(-n[2].module * std::cos(phi), -n[2].module * std::sin(phi));
+        n[6] = enRect(-n[2].module * std::cos(phi), -n[2].module * std::sin(phi));
         n[8] = n[2];
     }
     if (r.transitImpossible4) n[7] = n[1];
@@ -201,7 +189,7 @@ void zoneCentrale() {
 void zoneClient() {
     EtatReseau& r = reseau;
     calculeXSource();
-    r.pointsNevralgiques[1] = polaire(divise(1000 * r.tensionSimpleMin, r.transitCourant), 0);
+    r.pointsNevralgiques[1] = enPolaire(divise(1000 * r.tensionSimpleMin, r.transitCourant), 0);
 }
 
 }  // namespace
@@ -233,7 +221,7 @@ void calculTransit() {
         if (r.typeLiaison == 2) {
             for (int i = 1; i <= 8; ++i) {
                 Complexe& p = r.pointsNevralgiques[i];
-                p = rect(r.rLigne - p.re, r.xLigne - p.im);
+                p = enRect(r.rLigne - p.re, r.xLigne - p.im);
             }
         }
     });

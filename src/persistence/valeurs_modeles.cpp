@@ -12,6 +12,7 @@ bool sauveValeursModele() {
     case 7: sauvePXLN(); return true;
     case 9: sauveREL100(); return true;
     case 10: sauveREZ1(); return true;
+    case 11: sauveRXAP(); return true;
     default: return false;
     }
 }

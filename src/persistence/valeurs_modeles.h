@@ -14,3 +14,4 @@ void sauvePXLP();
 void sauvePXLN();
 void sauveREL100();
 void sauveREZ1();
+void sauveRXAP();

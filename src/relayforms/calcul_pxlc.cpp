@@ -300,33 +300,35 @@ void calculeBande(Membres& m) {
     m.largeurBandeHT = verifie(R.PD3A_X4Reg_HT * R.PDS_delta);
 }
 
+double sommePortee(double d, double p, double s, double sens) {
+    return sens * d * s + std::sqrt(std::fabs(verifie(d * d * s * s + p)));
+}
+
 void calculeCaracteristique(Membres& m) {
     const double x4 = R.PD3A_X4Reg_HT, x5 = R.PXLC_X5Reg_HT;
     const double d = x4 - x5;
     const double s = std::sin(reseau.argLigne);
     const double c = std::cos(reseau.argLigne - PI / 3);
-    const double p = x4 * x5;
+    const double p = 4 * x4 * x5;
     const double rac3 = std::sqrt(3.0);
     const double ko = R.PD3A_ko_reg, delta = R.PDS_delta;
 
     R.PXLC_rMaxPoste_HT = 2 * racine(verifie(x4 * x4 * R.PXLC_pk5));
     R.SA511_ro = divise(R.PXLC_rMaxPoste_HT, R.PD3A_X1Reg_HT);
 
-    const double rs = std::sqrt(std::fabs(verifie(d * d * s * s + 4 * p)));
-    const double rc = std::sqrt(std::fabs(verifie(d * d * c * c + 4 * p)));
-    R.PXLC_porteeBiAval = 0.5 * (d * s + rs);
-    R.PXLC_porteeTriAval = (d * c + rc) / rac3;
-    R.PXLC_porteeMonoAval = divise(d * s + rs, 1 + ko);
+    R.PXLC_porteeBiAval = 0.5 * sommePortee(d, p, s, 1);
+    R.PXLC_porteeTriAval = sommePortee(d, p, c, 1) / rac3;
+    R.PXLC_porteeMonoAval = divise(sommePortee(d, p, s, 1), 1 + ko);
 
     m.xPompageAval = verifie(delta / 2 * x4 + x4);
     m.xPompageAmont = verifie(delta / 2 * x4 + x5);
-    const double rp = std::sqrt(std::fabs(verifie(d * d * c * c + 4 * m.xPompageAval * m.xPompageAmont)));
-    R.PXLC_porteePompageAval = (d * c + rp) / rac3;
+    const double pp = 4 * m.xPompageAval * m.xPompageAmont;
+    R.PXLC_porteePompageAval = sommePortee(d, pp, c, 1) / rac3;
 
-    R.PXLC_porteeBiAmont = 0.5 * (-d * s + rs);
-    R.PXLC_porteeTriAmont = (-d * c + rc) / rac3;
-    R.PXLC_porteeMonoAmont = divise(-d * s + rs, 1 + ko);
-    R.PXLC_porteePompageAmont = (-d * c + rp) / rac3;
+    R.PXLC_porteeBiAmont = 0.5 * sommePortee(d, p, s, -1);
+    R.PXLC_porteeTriAmont = sommePortee(d, p, c, -1) / rac3;
+    R.PXLC_porteeMonoAmont = divise(sommePortee(d, p, s, -1), 1 + ko);
+    R.PXLC_porteePompageAmont = sommePortee(d, pp, c, -1) / rac3;
 }
 
 void verifieReglages() {

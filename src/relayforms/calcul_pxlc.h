@@ -64,6 +64,11 @@ void proposeAutresReglages();
 // Out-of-step band width.
 void calculeBande(Membres& m);
 
+// sens × D s + √|D² s² + p|: with p = 4 X4 X5 and D = X4 − X5, twice the
+// distance from the origin to the circle on the diameter from −X5 to X4 of
+// the X axis, along the direction whose sine is s (sens 1) or the opposite
+// one (sens −1). The reaches of the circles are built on it.
+double sommePortee(double d, double p, double s, double sens);
 // Reaches of the pick-up and out-of-step circles and the maximal detectable
 // resistance.
 void calculeCaracteristique(Membres& m);

@@ -221,6 +221,14 @@ double portee(const Complexe& N, double psi, bool garde) {
     return divise(N.module * 2 * sA * std::sin(t), den);
 }
 
+double distanceCentre(double K, double z, double s) {
+    return divise(z * racine(verifie(carre(1 + K) - 4 * K * s * s)), 2 * s);
+}
+
+double ecartCentre(double K, double s) {
+    return arcCos(divise((1 - K) * s, racine(verifie(carre(1 + K) - 4 * K * s * s))));
+}
+
 void calculeGeometrie() {
     const double delta = R.PDS_delta, k5 = R.PXLC_pk5;
     R.PXLP_kPompage = R.PD3A_Pompage ? divise(delta + k5, delta + 1) : k5;
@@ -232,11 +240,10 @@ void calculeGeometrie() {
         return;
     }
     const double sA = std::sin(degVersRad(R.PXLP_angleAB));
-    auto alpha = [&](double K) { return arcCos(divise((1 - K) * sA, racine(verifie(carre(1 + K) - 4 * K * sA * sA)))); };
-    const double aP = alpha(R.PXLP_kPompage);
+    const double aP = ecartCentre(R.PXLP_kPompage, sA);
     R.PXLP_argCentrePlusPompage = t + aP;
     R.PXLP_argCentreMoinsPompage = t - aP;
-    const double a5 = alpha(k5);
+    const double a5 = ecartCentre(k5, sA);
     R.PXLP_argCentrePlus = t + a5;
     R.PXLP_argCentreMoins = t - a5;
 }

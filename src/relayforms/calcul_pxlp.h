@@ -63,6 +63,12 @@ double portee(const Complexe& N, double psi, bool garde = false);
 // Pick-up step: lens geometry, then (proposal) the limit L of the forward
 // out-of-step reactance fitted against the load area.
 void calculeMiseEnRoute();
+// The lens whose ends are z at θ and K z at θ + π and whose arcs see that
+// chord under the lens angle of sine s: the distance from the origin to
+// the centre of either arc, and the angle between θ and the direction of
+// either centre.
+double distanceCentre(double K, double z, double s);
+double ecartCentre(double K, double s);
 // Ratio K', θ in radians and the four centre directions.
 void calculeGeometrie();
 // L by the link kind into PXLP_XAvalMax_HT/BT (casTransit left at the last

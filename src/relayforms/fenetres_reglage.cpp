@@ -7,6 +7,7 @@
 #include "relayforms/frmPXLN.h"
 #include "relayforms/frmREL100.h"
 #include "relayforms/frmREZ1.h"
+#include "relayforms/frmRXAP.h"
 #include "relayforms/frmSA511.h"
 #include "relayforms/reglages.h"
 
@@ -30,6 +31,7 @@ void chargeFenetreReglage(int32_t typeProtection) {
     case 7: charge<frmPXLN>(); break;
     case 9: charge<frmREL100>(); break;
     case 10: charge<frmREZ1>(); break;
+    case 11: charge<frmRXAP>(); break;
     default: break;
     }
 }
@@ -45,6 +47,7 @@ void montreFenetreReglage(int32_t typeProtection) {
     case 7: montre<frmPXLN>(); break;
     case 9: montre<frmREL100>(); break;
     case 10: montre<frmREZ1>(); break;
+    case 11: montre<frmRXAP>(); break;
     default: break;
     }
 }
@@ -61,7 +64,8 @@ bool reglageDisponible(int32_t typeProtection) {
     case 6:
     case 7:
     case 9:
-    case 10: return true;
+    case 10:
+    case 11: return true;
     default: return false;
     }
 }

@@ -1,3 +1,199 @@
+#include "network/donnees_reseau.h"
+#include "printing/colonnes.h"
+#include "printing/imprimante.h"
+#include "relayforms/calcul_rxap.h"
+#include "relayforms/reglages.h"
+#include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 
-void imprimeRXAP() {}
+#include <cmath>
+
+namespace {
+
+const QString parPhase = QStringLiteral("/ph");
+const QString parBoucle = QStringLiteral("/b");
+
+// Variant texts by the row of rxap::variante().
+const char* const variantes[7] = {
+    nullptr,
+    "RXAP 6755 without image, 5A, with Blocking overreach, for short line",
+    "RXAP 6005 without image, 5A, with or without acceleration, for long line",
+    "RXAP 6005 without image, 3,3 A, with or without acceleration, for long line",
+    "RXAP 6205 with image, 5A, with or without acceleration, for long line",
+    "RXAP 6205 with image, 3,3A, with or without acceleration, for long line",
+    "RXAP 7000 elliptic, 5A, with or without acceleration, for long line",
+};
+
+// Label, device symbol at 90, switch value at 110, secondary at 123 and
+// primary at 153, with Ω/ph when the row has a unit; the line ends.
+void ligneReglage(const QString& libelle, const QString& symbole, double commutateur, double secondaire,
+                  double primaire, bool unite) {
+    imprimeLibelle(0, libelle);
+    imprimeTexteGras(90, symbole);
+    imprimeValeur(110, commutateur);
+    imprimeValeur(123, secondaire);
+    if (unite) imprimeOhm(133, parPhase);
+    imprimeValeur(153, primaire);
+    if (unite)
+        imprimeOhm(163, parPhase, true);
+    else
+        imprimante().finLigne();
+}
+
+// A switch value v whose secondary value is 2 v / √3.
+void ligneCercle(const QString& libelle, const QString& symbole, double v, bool unite = true) {
+    const double s = 2 * v / std::sqrt(3.0);
+    ligneReglage(libelle, symbole, v, s, s * reseau.rapportImpedance, unite);
+}
+
+void ligneLibelle(const QString& libelle) {
+    imprimeLibelle(0, libelle);
+    imprimante().finLigne();
+}
+
+void reglagesRXAP() {
+    Imprimante& p = imprimante();
+    const EtatReglages& r = reglages;
+    const double k = reseau.rapportImpedance;
+
+    // Relay type.
+    p.finLigne();
+    imprimeTexte(0, QStringLiteral("Type of relay:"));
+    placeColonne(40);
+    p.gras = false;
+    if (const int v = rxap::variante(); v > 0) p.imprime(QString::fromUtf8(variantes[v]), true);
+
+    imprimeEnteteFormeB(101, entete::uneLigneApresCadre);
+
+    // Earth factor and angle.
+    avance();
+    imprimeLibelle(0, QStringLiteral("earth factor : ko"));
+    imprimeTexteGras(90, QStringLiteral("(K) = "));
+    imprimeValeur(110, r.PD3A_ko_reg);
+    imprimeTexteGras(123, texteSimple(r.PD3A_ko_reg), true);
+    avance();
+    imprimeLibelle(0, QStringLiteral("Argument retained :"));
+    p.italique = true;
+    imprimeSymbole(QStringLiteral("q"));
+    p.italique = false;
+    placeColonne(90);
+    p.gras = true;
+    p.imprime(QStringLiteral("("));
+    imprimeSymbole(QStringLiteral("q"));
+    p.imprime(QStringLiteral(") = "));
+    placeColonne(123);
+    imprimeNombre(r.PD3A_teta);
+    p.imprime(QStringLiteral("  °"), true);
+    p.gras = false;
+    p.finLigne();
+
+    // Pick-up and out-of-step characteristic.
+    avance();
+    if (r.RAZOA_mrc) {
+        ligneCercle(QStringLiteral("image"), QStringLiteral("(Image) = "), r.RXAP_imag, false);
+        avance();
+        ligneCercle(QStringLiteral("radius of pick up circle"), QStringLiteral("(MR) = "), r.RXAP_mr);
+        avance();
+        if (r.PD3A_Pompage)
+            ligneCercle(QStringLiteral("radius of out of step circle"), QStringLiteral("(MRAP) = "), r.RXAP_mrap);
+        else
+            ligneLibelle(QStringLiteral("out of step disabled"));
+    } else {
+        ligneReglage(QStringLiteral("focale"), QStringLiteral("(focale) = "), r.RXAP_focale, r.RXAP_focale,
+                     r.RXAP_focale * k, false);
+        avance();
+        ligneCercle(QStringLiteral("pick up eccentricity"), QStringLiteral("(exmr) = "), r.RXAP_excmr);
+        avance();
+        if (r.PD3A_Pompage)
+            ligneCercle(QStringLiteral("out of step eccentricity"), QStringLiteral("(exap) = "), r.RXAP_excap);
+        else
+            ligneLibelle(QStringLiteral("out of step disabled"));
+    }
+    p.finLigne();
+
+    // Zones.
+    const struct {
+        const char* libelle;
+        const char* symbole;
+        float prise;
+        double bt, ht;
+        bool parallele;
+    } zones[] = {
+        {"First zone reactance : X1", "N1 = ", r.RXAP_N1, r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT, r.RXAP_parallele1},
+        {"Second zone reactance : X2", "N2 = ", r.RXAP_N2, r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT, r.RXAP_parallele2},
+    };
+    for (const auto& z : zones) {
+        avance();
+        imprimeLibelle(0, QString::fromUtf8(z.libelle));
+        imprimeTexteGras(90, QString::fromUtf8(z.symbole));
+        imprimeValeur(110, z.prise);
+        imprimeValeur(123, z.bt);
+        imprimeOhm(133, parPhase);
+        imprimeValeur(153, z.ht);
+        imprimeOhm(163, parPhase, true);
+        if (z.parallele) imprimeTexte(90, QStringLiteral("Parallel connection"), true);
+    }
+    p.finLigne();
+
+    // Fault resistances and the ratio R/X, a plain ratio.
+    avance();
+    imprimeLibelle(0, QStringLiteral("Maxximal detectable fault resistance on the close end"));
+    imprimeValeur(153, r.RAZOA_rMaxPoste);
+    imprimeOhm(163, parBoucle, true);
+    imprimeLibelle(0, QStringLiteral("Maximal detectable fault resistance on the remote end"));
+    imprimeValeur(153, r.RAZOA_rMaxDistant);
+    imprimeOhm(163, parBoucle, true);
+    avance();
+    imprimeLibelle(0, QStringLiteral("Ratio R/X"));
+    imprimeValeur(90, r.RAZOA_rapportRX);
+    p.finLigne();
+
+    // Reaches.
+    const struct {
+        const char* libelle;
+        double v;
+    } portees[] = {
+        {"Forward phase to phase reach", r.PXLC_porteeBiAval},
+        {"Forward three phase reach", r.PXLC_porteeTriAval},
+        {"Forward phase to earth reach", r.PXLC_porteeMonoAval},
+        {"Backward phase to phase reach", r.PXLC_porteeBiAmont},
+        {"Backward three phase reach", r.PXLC_porteeTriAmont},
+        {"Backward phase to earth reach", r.PXLC_porteeMonoAmont},
+    };
+    for (const auto& x : portees) {
+        avance();
+        imprimeLibelle(0, QString::fromUtf8(x.libelle));
+        imprimeValeur(123, x.v);
+        imprimeOhm(133, parPhase);
+        imprimeValeur(153, x.v * k);
+        imprimeOhm(163, parPhase, true);
+    }
+    for (int i = 0; i < 3; ++i) p.finLigne();
+
+    // Timers; the first only on a short line.
+    const struct {
+        const char* libelle;
+        int16_t ms;
+    } temporisations[] = {
+        {"First step timer", r.PD3A_t1},
+        {"2nd step timer", r.PD3A_t2},
+        {"3rd step timer", r.PD3A_t3},
+        {"4th step timer", r.PD3A_t4},
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        avance();
+        if (i == 0 && reseau.ligneLongue) continue;
+        imprimeLibelle(0, QString::fromUtf8(temporisations[i].libelle));
+        imprimeValeur(127, temporisations[i].ms);
+        imprimeTexte(133, QStringLiteral("ms"), true);
+    }
+}
+
+}  // namespace
+
+void imprimeRXAP() {
+    pageDiagnosticsRapport(6);
+    if (!pageLigneRapport(QStringLiteral("Page 2 : Line"), 24, QStringLiteral("Page 2 : Settings"))) return;
+    avance();
+    reglagesRXAP();
+}

@@ -63,6 +63,12 @@ struct Etendue {
 
 }  // namespace
 
+Complexe pointSup(double r, double x) {
+    Complexe z;
+    cplxRect(z, verifie(r), verifie(x));
+    return z;
+}
+
 ConstructionSup::ConstructionSup(int slot) : k(emplacement(slot)), relais(relaisSup(slot)), copies(copie(slot)) {}
 
 void ConstructionSup::restaure() { restaureEmplacement(k); }
@@ -89,6 +95,21 @@ void ConstructionSup::segment(int i, const Complexe& p, const Complexe& q, int32
 void ConstructionSup::arc(int i, const Complexe& centre, const Complexe& debut, const Complexe& fin,
                           int32_t couleur, int16_t style) {
     remplitCercle(arcTable(i), centre, debut, fin, couleur, style, 1);
+}
+
+void ConstructionSup::quadrilatere(int e, double h, double haut, double bas, double t, int32_t couleur) {
+    const Complexe c1 = pointSup(h - divise(bas, t), -bas);
+    const Complexe c2 = pointSup(h + divise(haut, t), haut);
+    const Complexe c3 = pointSup(-h + divise(haut, t), haut);
+    const Complexe c4 = pointSup(-h - divise(bas, t), -bas);
+    segment(e, c1, c2, couleur);
+    segment(e + 1, c3, c2, couleur);
+    segment(e + 2, c3, c4, couleur);
+    segment(e + 3, c1, c4, couleur);
+}
+
+void ConstructionSup::ligneZone(int i, double h, double x, double t, int32_t couleur) {
+    segment(i, pointSup(h + divise(x, t), x), pointSup(-h + divise(x, t), x), couleur);
 }
 
 void placeEtMesure(int slot, int N, int M, int Mp) {

@@ -35,10 +35,20 @@ public:
     void segment(int i, const Complexe& p, const Complexe& q, int32_t couleur, int16_t style = 0);
     void arc(int i, const Complexe& centre, const Complexe& debut, const Complexe& fin, int32_t couleur,
              int16_t style = 0);
+    // Sides of a quadrilateral of half-width h leaning at tan θ = t, top at
+    // haut, bottom at -bas: right side, top, left side, bottom in entries
+    // e..e+3 (all four corners are computed before any entry is written).
+    void quadrilatere(int e, double h, double haut, double bas, double t, int32_t couleur);
+    // Entry i: the reach line at height x (negative: backward) between the
+    // sides of that quadrilateral, from its right end to its left end.
+    void ligneZone(int i, double h, double x, double t, int32_t couleur);
     Segment& element(int i);
     Cercle& arcTable(int i);
     bool& actif(int i);
 };
+
+// A point of the tables (R held within ±1000 ohms, as cplxRect does).
+Complexe pointSup(double r, double x);
 
 // Builds the relay of emplacementCourant (1 relay 1, any other value
 // relay 2) with the builder of its model; a code outside 1..12 builds

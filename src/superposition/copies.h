@@ -147,6 +147,11 @@ struct CopiesEmplacement {
     double PXLC_pseltetades = 0;
     double PXLC_pseltempodes = 0;
     double PXLC_psel = 0;
+    // The PSEL 3002 set values the builders draw.
+    int16_t PXLC_pseltetareg = 0;
+    double PXLC_pselxavalregbt = 0;
+    double PXLC_pselxamontregbt = 0;
+    double PXLC_pselrreght = 0;
 
     // PXLN
     int16_t Epac_verrEmission = 0;

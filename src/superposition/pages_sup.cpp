@@ -76,9 +76,5 @@ void imprimePageSup(int k) {
 }
 
 void convertitOuZero(double& v, double a, double b) {
-    try {
-        v = divise(a, b);
-    } catch (const ErreurExecution&) {
-        v = 0;
-    }
+    calculeOuZero(v, [&] { return divise(a, b); });
 }

@@ -8,6 +8,8 @@
 // on past a failing statement (each under sauf) unless their model says
 // otherwise.
 #pragma once
+#include "core/erreurs.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -32,3 +34,12 @@ void imprimePageSup(int k);
 // v := a / b, or 0 when the division fails: a secondary value computed for a
 // page is never left at another setting's value.
 void convertitOuZero(double& v, double a, double b);
+// The same for any value a page computes: v := calcul(), or 0 when it fails.
+template <class F>
+void calculeOuZero(double& v, F&& calcul) {
+    try {
+        v = verifie(calcul());
+    } catch (const ErreurExecution&) {
+        v = 0;
+    }
+}

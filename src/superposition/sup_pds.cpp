@@ -43,29 +43,6 @@ const LignesMagasin& lignesMagasinPDS() {
     return lignes;
 }
 
-namespace {
-
-Complexe point(double r, double x) {
-    Complexe z;
-    cplxRect(z, verifie(r), verifie(x));
-    return z;
-}
-
-// Sides of a quadrilateral of half-width h leaning at tan θ = t, top at x3,
-// bottom at -x4: right side, top, left side, bottom in entries e..e+3.
-void quadrilatere(ConstructionSup& c, int e, double h, double x3, double x4, double t, int32_t couleur) {
-    const Complexe c1 = point(h - divise(x4, t), -x4);
-    const Complexe c2 = point(h + divise(x3, t), x3);
-    const Complexe c3 = point(-h + divise(x3, t), x3);
-    const Complexe c4 = point(-h - divise(x4, t), -x4);
-    c.segment(e, c1, c2, couleur);
-    c.segment(e + 1, c3, c2, couleur);
-    c.segment(e + 2, c3, c4, couleur);
-    c.segment(e + 3, c1, c4, couleur);
-}
-
-}  // namespace
-
 void construitPDS(ConstructionSup& c) {
     c.restaure();
     const CopiesEmplacement& s = c.copies;
@@ -87,20 +64,18 @@ void construitPDS(ConstructionSup& c) {
 
     const double u2 = verifie(u * u);
     const double sin2 = u2 / (u2 + 1), sinCos = u / (u2 + 1);
-    c.segment(25, point(k * sin2, -k * sinCos), point(-k * sin2, k * sinCos), o.couleurDirectionnel);
+    c.segment(25, pointSup(k * sin2, -k * sinCos), pointSup(-k * sin2, k * sinCos), o.couleurDirectionnel);
 
-    quadrilatere(c, 9, rt, x3, x4, t, o.couleurTriphase);
-    quadrilatere(c, 13, rp, x3, x4, t, o.couleurAntipompage);
-    quadrilatere(c, 17, rm, x3, x4, t, o.couleurMonophase);
+    c.quadrilatere(9, rt, x3, x4, t, o.couleurTriphase);
+    c.quadrilatere(13, rp, x3, x4, t, o.couleurAntipompage);
+    c.quadrilatere(17, rm, x3, x4, t, o.couleurMonophase);
     const double tLive = verifie(std::tan(degVersRad(r.PD3A_teta)));
-    quadrilatere(c, 21, rq, r.PDS_X3_HT, r.PDS_X4_HT, tLive, o.couleurMonophase);
+    c.quadrilatere(21, rq, r.PDS_X3_HT, r.PDS_X4_HT, tLive, o.couleurMonophase);
 
-    const double zones[] = {x1, x2, x3};
-    for (int i = 0; i < 3; ++i) {
-        const double xz = zones[i];
-        c.segment(i + 1, point(rm + divise(xz, t), xz), point(-rm + divise(xz, t), xz), o.couleurZones);
-    }
-    c.segment(4, point(rm - divise(x4, t), -x4), point(-rm - divise(x4, t), -x4), o.couleurZones);
+    c.ligneZone(1, rm, x1, t, o.couleurZones);
+    c.ligneZone(2, rm, x2, t, o.couleurZones);
+    c.ligneZone(3, rm, x3, t, o.couleurZones);
+    c.ligneZone(4, rm, -x4, t, o.couleurZones);
 }
 
 void pageSupPDS(int k) {

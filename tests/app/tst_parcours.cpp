@@ -117,6 +117,8 @@ const std::vector<Modele>& modeles() {
          "Maximal detectable resistance on the remote substation"},
         {"REZ1", 10, "frmREZ1", "Command1", "txt_x_1des", "5", [] { return reglages.REZ1_x_1des; }, 5.0,
          "Out of step setting"},
+        {"RXAP", 11, "frmRXAP", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
+         "Maximal detectable fault resistance on the remote end"},
     };
     return table;
 }

@@ -305,3 +305,33 @@ inline void reglageREZ1() {
     g.PD3A_t4 = 300;
     g.PD3A_Acceleration = false;
 }
+
+// An RXAP setting on the same line, every value distinct.
+inline void reglageRXAP() {
+    reglagePDS();
+    selection.nomProtection = "RXAP";
+    selection.typeProtection = 11;
+    core.indexModeleChoisi = 11;
+
+    EtatReglages& g = reglages;
+    g.PD3A_X1_bt = 3.25;
+    g.PD3A_X2_bt = 6.5;
+    g.RXAP_mr = 4.5;
+    g.RXAP_mrap = 6.75;
+    g.RXAP_imag = 1.35;
+    g.RXAP_focale = 8.5;
+    g.RXAP_excmr = 0.87;
+    g.RXAP_excap = 0.71;
+    g.RXAP_avecImage = true;
+    g.PD3A_Pompage = false;
+    g.RAZOA_mrc = true;
+    g.PD3A_ko_reg = 0.6;
+    g.RXAP_type = 1.5f;
+    g.PD3A_teta = 74.5f;
+    g.PD3A_X1Reg_HT = 15.25;
+    g.PD3A_X2Reg_HT = 30.5;
+    g.PD3A_t1 = 0;
+    g.PD3A_t2 = 350;
+    g.PD3A_t3 = 1500;
+    g.PD3A_t4 = 2500;
+}

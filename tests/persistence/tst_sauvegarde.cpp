@@ -271,6 +271,19 @@ private slots:
         QTest::newRow("REZ1 relay end") << 10 << 56 << 45 << entier(1);
         QTest::newRow("REZ1 TE") << 10 << 56 << 52 << entier(300);
         QTest::newRow("REZ1 In, Single") << 10 << 56 << 55 << simple(5.0f);
+        QTest::newRow("RXAP desired X1") << 11 << 26 << 0 << QVariant(3.25);
+        QTest::newRow("RXAP eccentricity of out of step") << 11 << 26 << 7 << QVariant(0.71);
+        QTest::newRow("RXAP with image") << 11 << 26 << 8 << entier(-1);
+        QTest::newRow("RXAP no out of step") << 11 << 26 << 9 << entier(0);
+        QTest::newRow("RXAP circle") << 11 << 26 << 10 << entier(-1);
+        QTest::newRow("RXAP type, Single") << 11 << 26 << 12 << simple(1.5f);
+        QTest::newRow("RXAP three-phase transfer factor") << 11 << 26 << 14 << QVariant(1.5);
+        QTest::newRow("RXAP angle, Single") << 11 << 26 << 15 << simple(74.5f);
+        QTest::newRow("RXAP set X2") << 11 << 26 << 17 << QVariant(30.5);
+        QTest::newRow("RXAP T1, Integer") << 11 << 26 << 18 << entier(0);
+        QTest::newRow("RXAP T4, Integer") << 11 << 26 << 21 << entier(2500);
+        QTest::newRow("RXAP relay end") << 11 << 26 << 24 << entier(1);
+        QTest::newRow("RXAP In, Single") << 11 << 26 << 25 << simple(5.0f);
     }
     void sequenceModele() {
         QFETCH(int, modele);
@@ -285,6 +298,7 @@ private slots:
         case 6: reglagePXLP(); break;
         case 9: reglageREL100(); break;
         case 10: reglageREZ1(); break;
+        case 11: reglageRXAP(); break;
         default: QFAIL("no fixture for this model");
         }
         QVERIFY(sauveTout());

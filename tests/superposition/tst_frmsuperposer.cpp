@@ -259,6 +259,19 @@ private slots:
         QCOMPARE(copie(2).PDS_X1_HT, 40.0);
         QCOMPARE(superpo.emplacementCourant, int16_t(2));
         QCOMPARE(reglages.PDS_X1_HT, 40.0);
+
+        // Then relay 2: its window shows its own values, relay 1 keeps its edit.
+        ScriptModal::ajoute([&](QDialog* d) {
+            auto* x1 = controle<QLineEdit>(d, "txtX1_bt");
+            QVERIFY(x1);
+            vu = x1->text();
+            saisit(x1, "7");
+            cliqueDans(d, "Command1");
+        });
+        f->cmdregposte2->click();
+        QCOMPARE(vu, QStringLiteral("20,00"));
+        QCOMPARE(copie(2).PDS_X1_HT, 14.0);
+        QCOMPARE(copie(1).PDS_X1_HT, 18.0);
     }
 
     void sauvegarde() {

@@ -1,0 +1,142 @@
+// RXAP characteristic: a start-up circle (shifted along the axis θ - 30° by
+// the image) with its out-of-step circle, or a start-up stadium with its
+// out-of-step stadium for the elliptic relay; two dotted zone lines bounded
+// by the figure and the directional line from 130° to -50°.
+#include "characteristics/constructeurs.h"
+#include "core/complexe.h"
+#include "core/erreurs.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "relayforms/reglages.h"
+
+#include <cmath>
+
+namespace {
+const Complexe origine{};
+
+Complexe plus(const Complexe& a, const Complexe& b, double signe = 1) {
+    return enRect(a.re + signe * b.re, a.im + signe * b.im);
+}
+
+void arcNul(int i, int32_t couleur) {
+    sauf([&] { ecritArc(i, origine, origine, origine, couleur, 2); });
+}
+
+void segmentNul(int i, int32_t couleur) {
+    sauf([&] { ecritSegment(i, origine, origine, couleur, 0); });
+}
+
+// Corners of a stadium: sides A1-A2 and B1-B2, half circles around C1 (near
+// the origin) and C2.
+struct Stade {
+    Complexe c1, c2, a1, b1, a2, b2;
+};
+
+// The stadium of focal distance F (primary) and eccentricity ε along ψ,
+// written in segments s, s + 1 and arcs a (near), a + 2 (far). Each point is
+// a step of its own: a point that fails keeps what it held.
+void stade(Stade& st, double F, double eps, double psi, int s, int a, int32_t couleur) {
+    double demi = 0;
+    sauf([&] {
+        demi = racine(verifie(divise(1, 3 * eps * eps) - 0.25));
+        const double centre = divise(1, std::sqrt(3.0) * eps);
+        st.c1 = enPolaire(F * (demi - centre + 0.5), psi);
+        st.c2 = enPolaire(F * (-demi + centre + 0.5), psi);
+    });
+    sauf([&] {
+        const Complexe d = enPolaire(F * demi, psi + PI / 2);
+        st.a1 = plus(st.c1, d);
+        st.b1 = plus(st.c1, d, -1);
+        st.a2 = plus(st.c2, d);
+        st.b2 = plus(st.c2, d, -1);
+    });
+    sauf([&] { ecritSegment(s, st.a1, st.a2, couleur, 0); });
+    sauf([&] { ecritSegment(s + 1, st.b1, st.b2, couleur, 0); });
+    sauf([&] { ecritArc(a, st.c1, st.a1, st.b1, couleur, 0); });
+    sauf([&] { ecritArc(a + 2, st.c2, st.b2, st.a2, couleur, 0); });
+}
+}  // namespace
+
+void traceRXAP() {
+    const EtatReglages& r = reglages;
+    const EtatOptions& o = options;
+    const double rho = reseau.rapportImpedance;
+    const double k = 2 * rho / std::sqrt(3.0);
+    const double mr = r.RXAP_mr, mrap = r.RXAP_mrap, im = r.RXAP_imag;
+    const double psi = degVersRad(double(r.PD3A_teta) - 30);
+    const double xn[3] = {0, r.PD3A_X1Reg_HT, r.PD3A_X2Reg_HT};
+
+    sauf([] { distingueCouleurs(); });
+
+    // Directional line: where the rays at 130° and -50° leave the start-up
+    // circle.
+    double t75 = 0, t105 = 0;
+    auto distance = [&](double gamma) {
+        const double g = degVersRad(gamma);
+        return verifie(k * (im * std::cos(g) + racine(verifie(mr * mr - carre(im * std::sin(g))))));
+    };
+    sauf([&] { t75 = distance(75); });
+    t105 = t75;
+    sauf([&] { t105 = distance(105); });
+    sauf([&] { ecritSegment(3, enPolaire(t75, degVersRad(130)), enPolaire(t105, degVersRad(-50)), o.couleurDirectionnel, 0); });
+
+    if (r.RAZOA_mrc) {
+        Complexe centre;
+        sauf([&] { centre = r.RXAP_avecImage ? enPolaire(k * im, psi) : origine; });
+        auto cercle = [&](int i, double rayon, int32_t couleur) {
+            sauf([&] {
+                const Complexe debut = r.RXAP_avecImage ? enPolaire(k * (im + rayon), psi) : enPolaire(k * rayon, psi);
+                ecritArc(i, centre, debut, debut, couleur, 0);
+            });
+        };
+        cercle(1, mr, o.couleurTriphase);
+        if (r.PD3A_Pompage)
+            cercle(2, mrap, o.couleurAntipompage);
+        else
+            arcNul(2, o.couleurAntipompage);
+
+        // Zone lines across the start-up circle, stopped on the left by the
+        // ray at 130° when it lies inside.
+        for (int n = 1; n <= 2; ++n)
+            sauf([&] {
+                const Complexe g = enPolaire(k * im, psi);
+                const double rayon = k * mr;
+                const double w = std::sqrt(std::fabs(verifie(rayon * rayon - carre(xn[n] - g.im))));
+                const double droite = g.re + w;
+                double gauche = g.re - w;
+                const double rayon130 = divise(xn[n], std::tan(degVersRad(130)));
+                if (rayon130 > gauche) gauche = rayon130;
+                ecritSegment(n, enRect(droite, xn[n]), enRect(gauche, xn[n]), o.couleurZones, 2);
+            });
+
+        passeArcs(1, 2, {TestClasses::sansMonophase, {}});
+        passeSegments(1, 3);
+        return;
+    }
+
+    const double F = rho * r.RXAP_focale;
+    Stade st;
+    stade(st, F, r.RXAP_excmr, psi, 4, 1, o.couleurTriphase);
+    if (r.PD3A_Pompage) {
+        stade(st, F, r.RXAP_excap, psi, 6, 2, o.couleurAntipompage);
+    } else {
+        arcNul(2, o.couleurAntipompage);
+        arcNul(4, o.couleurAntipompage);
+        segmentNul(6, o.couleurDirectionnel);
+        segmentNul(7, o.couleurDirectionnel);
+    }
+
+    // Zone lines between the straight sides of the last stadium built.
+    for (int n = 1; n <= 2; ++n)
+        sauf([&] {
+            const double x = xn[n];
+            const double p = st.a1.re + (st.a2.re - st.a1.re) * divise(x - st.a1.im, st.a2.im - st.a1.im);
+            const double q = st.b1.re + (st.b2.re - st.b1.re) * divise(x - st.b1.im, st.b2.im - st.b1.im);
+            ecritSegment(n, enRect(p, x), enRect(q, x), o.couleurZones, 2);
+        });
+
+    passeArcs(1, 4, {TestClasses::sansMonophase, {}});
+    passeSegments(1, 7, {TestClasses::sansMonophase, {}});
+}

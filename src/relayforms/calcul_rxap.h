@@ -1,0 +1,75 @@
+// RXAP relay (model code 11): zone taps, pick-up and out-of-step
+// characteristic (circle or ellipse) with its proposals, earth factor,
+// reaches and fault resistances, relay variant and checks. These work on the
+// settings variables only; frmRXAP moves the values between its controls and
+// the variables.
+//
+// Reactances, radii, image and focal distance are secondary ohms per phase;
+// k = rapportImpedance turns them into primary ohms. RXAP_type is 1.0 for the
+// 5 A relays and 1.5 for the 3.3 A relays.
+#pragma once
+#include <QString>
+#include <cstdint>
+
+namespace rxap {
+
+// The 71 taps of the relay's scale (entries 1..71; entry 0 is 0), kept in
+// PD3A_tableX1.
+float prise(int i);
+void rempliTablePrises();
+
+// Zones step: desired X1, X2 (proposed from the guide reaches), the type
+// factor, the taps N1 (rounded down) and N2 (rounded up) with their
+// connection, set and primary values.
+void calculeZones(bool proposition, float type);
+
+// How the pick-up step of the proposal mode ends.
+enum class FinProposition {
+    suite,          // write the page and go on
+    arret,          // circle on a plant-to-substation link: nothing computed
+    refusCentrale,  // ellipse refused on a plant-to-substation link
+    refusClient,    // ellipse refused on a customer supply
+};
+// Proposal mode of the pick-up step: the shape from the option, then the
+// circular or elliptic proposal by link kind.
+FinProposition proposeMiseEnRoute(bool cercle);
+// The text of a refusal of the ellipse.
+QString messageRefus(FinProposition fin);
+
+// Circular proposals: meshed line (load cases 0 then 2, casTransit left at
+// 2) and customer supply (the load case chosen).
+void proposeCercleMaille();
+void proposeCercleClient();
+// MRAP from the smallest limit (secondary), MR from it, both in their ranges.
+void rayonsCercle(double mrap);
+// MR and MRAP held in the ranges of the relay type.
+void bornesCercle(bool mrap = true);
+
+// Elliptic proposal (meshed line): focal distance, eccentricities, θ. An
+// eccentricity search that passes the end of the lists raises error 9.
+void remplitListesExcentricite();
+void proposeEllipse();
+// Focal limit (primary ohms) of a load point for eccentricity e and angle θ
+// (degrees).
+double limiteFocale(double e, double module, double argument, double tetaDeg);
+// The largest focal distance of the relay strictly below F, 3 when none.
+double focaleRetenue(double f);
+
+// Earth-factor step: ko quantised (proposed from the line), the reaches and
+// fault resistances of the shape, timers cleared in the proposal mode.
+void calculeFacteurTerre(bool proposition);
+void quantifieKo(bool proposition);
+// The same without the earth factor: reaches, resistances, timers.
+void calculePortees(bool proposition);
+void calculeCercle();
+void calculeEllipse();
+
+// Variant row 1..6 (0: incompatible data):
+// 1 6755 (5 A, short, circle), 2 6005 5 A, 3 6005 3.3 A, 4 6205 5 A,
+// 5 6205 3.3 A, 6 7000 (ellipse).
+int variante();
+
+// Diagnostics 71 to 76.
+void verifieReglages();
+
+}  // namespace rxap

@@ -1,0 +1,473 @@
+#include "relayforms/frmRXAP.h"
+#include "core/erreurs.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/saisie.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "plot/trace.h"
+#include "relayforms/calcul_rxap.h"
+#include "relayforms/reglages.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+EtatReglages& R = reglages;
+
+DescriptionFenetre descriptionRXAP() {
+    DescriptionFenetre d;
+    d.titrePosteDabord = false;
+    d.titres = {QStringLiteral("Zones"), QStringLiteral("Pick up"), QStringLiteral("choice"), QStringLiteral("timers")};
+    d.lettres = {{'Z', 0}, {'D', 1}, {'T', 2}, {'P', 3}};
+    d.lettresSousAlt = false;
+    d.avertissementLiaison = QStringLiteral("Attention, the case of the plant-ubstation link is not studied for the RXAP.");
+    d.questionLigne1 = QStringLiteral("Attention, in mode \"return\"");
+    d.questionLigne2 =
+        QStringLiteral("the selection of a nail index on the left make re-reckon all the nail indexes on the right.");
+    d.boutonContinuer = QStringLiteral("&Continue");
+    d.boutonAnnuler = QStringLiteral("&Cancel");
+    d.sauteValidationSiSignalee = true;
+    d.erreurInitialise = Fermeture::masqueHorsSuperposition;
+    d.erreurActivation = Fermeture::masqueHorsSuperposition;
+    d.okAvanceOnglet = true;
+    d.okMasque = true;
+    return d;
+}
+
+const QString ohmS = QStringLiteral("ΩS");
+const QString ohmP = QStringLiteral("ΩP");
+
+QLabel* libelle(const QString& base, int i, const QString& texte, QWidget* parent) {
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(nomIndexe(base, i));
+    return l;
+}
+
+QRadioButton* option(const QString& nom, const QString& texte, QWidget* parent) {
+    auto* b = new QRadioButton(texte, parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+const char* const textesVariantes[8] = {
+    nullptr,
+    "RXAP 6755, without image, 5 A, with blocking overreach, for short line",
+    "RXAP 6005, without image, 5 A, with or without acceleration, for long line",
+    "RXAP 6005,without image, 3.3 A, with or without acceleration, for long line",
+    "RXAP 6205, with image, 5 A, with or without acceleration, for long line",
+    "RXAP 6205, with image, 3.3 A, with or without acceleration, for long line",
+    "RXAP 7000, elliptic, 5 A, with or without acceleration, for long line",
+    "Incompatible data",
+};
+}  // namespace
+
+frmRXAP::frmRXAP() : FenetreReglage(descriptionRXAP()) {
+    setObjectName("frmRXAP");
+    construitZones(Options[0]);
+    construitMiseEnRoute(Options[1]);
+    construitChoix(Options[2]);
+    construitTemporisations(Options[3]);
+    piedModele(QStringLiteral("RXAP"));
+}
+
+BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const char* format, BoiteTexte* frmRXAP::*membre,
+                                 double* variable, const QString& nomSaisie, void (frmRXAP::*etape)()) {
+    this->*membre = creeBoite(parent, QString::fromUtf8(nom), QString::fromUtf8(format), [this, membre, variable, etape] {
+        *variable = litValeur(this->*membre);
+        formateTexte(this->*membre, *variable);
+        (this->*etape)();
+    });
+    nommeSaisie(this->*membre, nomSaisie);
+    return this->*membre;
+}
+
+void frmRXAP::construitZones(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Zones"), page));
+
+    auto* desire = cadre(QStringLiteral("desired"), page);
+    boiteValeur(desire, "txtX1_bt", "##0.00", &frmRXAP::txtX1_bt, &R.PD3A_X1_bt, QStringLiteral("First zone reactance"),
+                           &frmRXAP::calculeZones);
+    boiteValeur(desire, "txtX2_bt", "##0.00", &frmRXAP::txtX2_bt, &R.PD3A_X2_bt, QStringLiteral("Second zone reactance"),
+                           &frmRXAP::calculeZones);
+    txtX1_HT = creeLibelle(desire, "txtX1_HT");
+    txtX2_HT = creeLibelle(desire, "txtX2_HT");
+    rangee(desire, {"", "S", "", "P", ""});
+    rangee(desire, {"First zone reactance", txtX1_bt, "Ω", txtX1_HT, "Ω"});
+    rangee(desire, {"Second zone reactance", txtX2_bt, "Ω", txtX2_HT, "Ω"});
+    v->addWidget(desire);
+
+    auto* regle = cadre(QStringLiteral("set"), page);
+    txtX1reg_BT = creeLibelle(regle, "txtX1reg_BT");
+    txtX2reg_BT = creeLibelle(regle, "txtX2reg_BT");
+    txtX1Reg_HT = creeLibelle(regle, "txtX1Reg_HT");
+    txtX2Reg_HT = creeLibelle(regle, "txtX2Reg_HT");
+    rangee(regle, {txtX1reg_BT, ohmS, txtX1Reg_HT, ohmP});
+    rangee(regle, {txtX2reg_BT, ohmS, txtX2Reg_HT, ohmP});
+    v->addWidget(regle);
+
+    auto* prises = cadre(QStringLiteral("Zone setting parameters"), page);
+    txtx1 = creeLibelle(prises, "txtx1");
+    txtx2 = creeLibelle(prises, "txtx2");
+    Label12[1] = libelle("Label12", 1, QStringLiteral(" series"), prises);
+    Label12[2] = libelle("Label12", 2, QStringLiteral(" parallel"), prises);
+    Label12[4] = libelle("Label12", 4, QStringLiteral(" series"), prises);
+    Label12[5] = libelle("Label12", 5, QStringLiteral(" parallel"), prises);
+    rangee(prises, {"First zone setting:", txtx1, "Connection", Label12[1], Label12[2]});
+    rangee(prises, {"Second zone setting:", txtx2, "Connection ", Label12[4], Label12[5]});
+    v->addWidget(prises);
+
+    txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  5 A"), page);
+    txtInerr->setObjectName("txtInerr");
+    txtInerr->setStyleSheet(QStringLiteral("color: white; background-color: red"));
+    txtInerr->hide();
+    v->addWidget(txtInerr);
+    v->addStretch();
+}
+
+void frmRXAP::construitMiseEnRoute(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Pick up and out of step"), page));
+
+    auto* forme = cadre(QStringLiteral("Shape of the characteristic"), page);
+    auto* groupeForme = new QButtonGroup(this);
+    chkmrl = option("chkmrl", QStringLiteral("ellipse"), forme);
+    chkmrc = option("chkmrc", QStringLiteral("circle"), forme);
+    groupeForme->addButton(chkmrl);
+    groupeForme->addButton(chkmrc);
+    rangee(forme, {chkmrl, chkmrc});
+
+    Frame1 = cadre(QStringLiteral("Type"), page);
+    Frame1->setObjectName("Frame1");
+    chktype5 = option("chktype5", QStringLiteral("5 A"), Frame1);
+    chktype3 = option("chktype3", QStringLiteral("3.3 A"), Frame1);
+    rangee(Frame1, {chktype5, chktype3});
+
+    Frame3D3 = cadre(QStringLiteral("Image"), page);
+    Frame3D3->setObjectName("Frame3D3");
+    chkimag[0] = option(nomIndexe("chkimag", 0), QStringLiteral("yes"), Frame3D3);
+    chkimag[1] = option(nomIndexe("chkimag", 1), QStringLiteral("no"), Frame3D3);
+    rangee(Frame3D3, {chkimag[0], chkimag[1]});
+
+    auto* choix = new QHBoxLayout;
+    choix->addWidget(forme);
+    choix->addWidget(Frame1);
+    choix->addWidget(Frame3D3);
+    v->addLayout(choix);
+
+    frmCercle = cadre(QStringLiteral("Setting parameters of the circle pick up"), page);
+    frmCercle->setObjectName("frmCercle");
+    boiteValeur(frmCercle, "txtmr", "##0.00", &frmRXAP::txtmr, &R.RXAP_mr, QStringLiteral("Pick up"),
+                        &frmRXAP::calculeMiseEnRoute);
+    boiteValeur(frmCercle, "txtmrap", "##0.00", &frmRXAP::txtmrap, &R.RXAP_mrap, QStringLiteral("Out of step"),
+                          &frmRXAP::calculeMiseEnRoute);
+    boiteValeur(frmCercle, "txtimag", "##0.00", &frmRXAP::txtimag, &R.RXAP_imag, QStringLiteral("Image"),
+                          &frmRXAP::calculeMiseEnRoute);
+    Label11[3] = libelle("Label11", 3, QStringLiteral("Out of step"), frmCercle);
+    Label11[6] = libelle("Label11", 6, QStringLiteral("from 4 to 8 if type 5 A, from 6 to 12 if type 3.3 A  "), frmCercle);
+    Label12[6] = libelle("Label12", 6, QStringLiteral("Image"), frmCercle);
+    Label11[7] = libelle("Label11", 7, QStringLiteral("from 0 to 3 by step of 0.15"), frmCercle);
+    rangee(frmCercle, {"Pick up", txtmr, "from 2 to 6 ifi type 5 A, from 3 to 9 if type 3.3 A  "});
+    rangee(frmCercle, {Label11[3], txtmrap, Label11[6]});
+    rangee(frmCercle, {Label12[6], txtimag, Label11[7]});
+    v->addWidget(frmCercle);
+
+    frmEllipse = cadre(QStringLiteral("setting parameters of the ellipse pick up"), page);
+    frmEllipse->setObjectName("frmEllipse");
+    boiteValeur(frmEllipse, "txtfocale", "#0.0", &frmRXAP::txtfocale, &R.RXAP_focale, QStringLiteral("Focal distance"),
+                            &frmRXAP::calculeMiseEnRoute);
+    boiteValeur(frmEllipse, "txtexcmr", "0.00", &frmRXAP::txtexcmr, &R.RXAP_excmr, QStringLiteral("Pick up excentricity"),
+                           &frmRXAP::calculeMiseEnRoute);
+    boiteValeur(frmEllipse, "txtexcap", "", &frmRXAP::txtexcap, &R.RXAP_excap, QStringLiteral("Out of step excentricity"),
+                           &frmRXAP::calculeMiseEnRoute);
+    Label11[8] = libelle("Label11", 8, QStringLiteral("3;  3.5;  4;  5;  6;  7;  8.5;  10;  12"), frmEllipse);
+    Label12[9] = libelle("Label12", 9, QStringLiteral("Out of step excentricity"), frmEllipse);
+    Label11[10] = libelle("Label11", 10, QStringLiteral("0.65;  0.68;  0.71;  0.72;  0.73"), frmEllipse);
+    rangee(frmEllipse, {"Focal distance", txtfocale, Label11[8]});
+    rangee(frmEllipse, {"Pick up excentricity", txtexcmr, "0.8;  0.83;  0.87;  0.88;  0.9"});
+    rangee(frmEllipse, {Label12[9], txtexcap, Label11[10]});
+    v->addWidget(frmEllipse);
+
+    auto* commun = cadre(QStringLiteral("Common parameter"), page);
+    boiteValeur(commun, "txtkoprot", "0.0", &frmRXAP::txtkoprot, &R.PD3A_ko_reg, QStringLiteral("Earth factor"),
+                            &frmRXAP::calculeFacteurTerre);
+    chkPompage = new QCheckBox(QStringLiteral("Out of step enabled"), commun);
+    chkPompage->setObjectName("chkPompage");
+    txteta = creeLibelle(commun, "txteta");
+    rangee(commun, {"Earth factor", txtkoprot, "0.4; 0.5; 0.6; 0.7; 0.8; 0.9; 1"});
+    rangee(commun, {chkPompage});
+    rangee(commun, {"Argument of line image", txteta, "°"});
+    v->addWidget(commun);
+    v->addStretch();
+
+    // Choices at creation; nothing sets them from the variables afterwards.
+    chktype5->setChecked(true);
+    chkimag[0]->setChecked(true);
+    chkmrc->setChecked(true);
+    chkPompage->setChecked(true);
+
+    connect(chktype5, &QRadioButton::clicked, this, [this] { clicType(false); });
+    connect(chktype3, &QRadioButton::clicked, this, [this] { clicType(true); });
+    connect(chkimag[0], &QRadioButton::clicked, this, [this] { clicImage(0); });
+    connect(chkimag[1], &QRadioButton::clicked, this, [this] { clicImage(1); });
+    connect(chkmrc, &QRadioButton::clicked, this, [this] {
+        if (chkmrc->isChecked()) R.RAZOA_mrc = true;
+        Frame1->show();
+        Frame3D3->show();
+        calculeFacteurTerre();
+    });
+    connect(chkmrl, &QRadioButton::clicked, this, [this] { clicEllipse(); });
+    connect(chkPompage, &QCheckBox::clicked, this, [this] { clicPompage(); });
+}
+
+void frmRXAP::construitChoix(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Choice of the relay type"), page));
+    for (int i = 1; i <= 7; ++i) {
+        lblVariante[size_t(i)] = libelle("lblVariante", i, QString::fromUtf8(textesVariantes[i]), page);
+        v->addWidget(lblVariante[size_t(i)]);
+    }
+    v->addStretch();
+}
+
+void frmRXAP::construitTemporisations(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(titrePage(QStringLiteral("Timers"), page));
+    struct Tempo {
+        const char* cadre;
+        const char* prefixe;
+        const char* boite;
+        int16_t* variable;
+        BoiteTexte** box;
+    };
+    const Tempo tempos[] = {
+        {"First step timer", "T1 = ", "txtt1", &R.PD3A_t1, &txtt1},
+        {"Second step timer", "T2  = ", "txtt2", &R.PD3A_t2, &txtt2},
+        {"Third step timer", "T3  = ", "txtt3", &R.PD3A_t3, &txtt3},
+        {"Fourth step timer", "T4  = ", "txtt4", &R.PD3A_t4, &txtt4},
+    };
+    for (const Tempo& t : tempos) {
+        auto* g = cadre(QString::fromUtf8(t.cadre), page);
+        int16_t* variable = t.variable;
+        BoiteTexte** box = t.box;
+        const bool premier = variable == &R.PD3A_t1;
+        *t.box = creeBoite(g, QString::fromUtf8(t.boite), "###0", [this, variable, box, premier] {
+            // The first step timer has no use on a long line.
+            *variable = premier && reseau.ligneLongue ? int16_t(0) : litEntier(*box);
+            formateTexte(*box, *variable);
+            afficheOptionsType();
+        });
+        nommeSaisie(*t.box, QString::fromUtf8(t.cadre));
+        rangee(g, {QString::fromUtf8(t.prefixe), *t.box, "ms"});
+        if (premier) {
+            frmT1 = g;
+            g->setObjectName("frmT1");
+        }
+        v->addWidget(g);
+    }
+    v->addStretch();
+}
+
+// Option clicks: a choice that changes the setting turns the proposal mode on.
+
+void frmRXAP::clicType(bool trois) {
+    if (R.RXAP_type == (trois ? 1.0f : 1.5f)) core.modeReglerTout = true;
+    calculeZones();
+}
+
+void frmRXAP::clicImage(int i) {
+    R.RXAP_avecImage = i == 0;
+    core.modeReglerTout = true;
+    calculeMiseEnRoute();
+}
+
+void frmRXAP::clicEllipse() {
+    choixEllipseEnCours = true;
+    const bool valeur = chkmrl->isChecked();
+    if (R.RAZOA_mrc == valeur) core.modeReglerTout = true;
+    R.RAZOA_mrc = !valeur;
+    Frame1->hide();
+    Frame3D3->hide();
+    calculeMiseEnRoute();
+    choixEllipseEnCours = false;
+}
+
+void frmRXAP::clicPompage() {
+    const bool oui = chkPompage->isChecked();
+    if (R.PD3A_Pompage != oui) core.modeReglerTout = true;
+    R.PD3A_Pompage = oui;
+    calculeMiseEnRoute();
+}
+
+// Pages
+
+void frmRXAP::ecritZones() {
+    formateTexte(txtX1_bt, R.PD3A_X1_bt);
+    ecrit(txtX1_HT, R.PD3A_X1_bt * reseau.rapportImpedance, "#0.00");
+    ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
+    ecrit(txtX1Reg_HT, R.PD3A_X1reg_BT * reseau.rapportImpedance, "#0.00");
+    ecrit(txtx1, R.RXAP_N1, "0.0##");
+    formateTexte(txtX2_bt, R.PD3A_X2_bt);
+    ecrit(txtX2_HT, R.PD3A_X2_bt * reseau.rapportImpedance, "#0.00");
+    ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
+    ecrit(txtX2Reg_HT, R.PD3A_X2reg_BT * reseau.rapportImpedance, "#0.00");
+    ecrit(txtx2, R.RXAP_N2, "0.0##");
+    Label12[1]->setVisible(!R.RXAP_parallele1);
+    Label12[2]->setVisible(R.RXAP_parallele1);
+    Label12[4]->setVisible(!R.RXAP_parallele2);
+    Label12[5]->setVisible(R.RXAP_parallele2);
+}
+
+void frmRXAP::montreGroupePompage(bool oui) {
+    txtmrap->setVisible(oui);
+    Label11[3]->setVisible(oui);
+    Label11[6]->setVisible(oui);
+    if (oui) formateTexte(txtmrap, R.RXAP_mrap);
+}
+
+void frmRXAP::montreGroupeImage(bool oui) {
+    Label12[6]->setVisible(oui);
+    txtimag->setVisible(oui);
+    Label11[7]->setVisible(oui);
+    if (oui) formateTexte(txtimag, R.RXAP_imag);
+}
+
+// θ as a whole number followed by the decimal mark.
+void frmRXAP::ecritTeta() { txteta->setText(formateNombre(verifie(R.PD3A_teta), "#0") + QLocale().decimalPoint()); }
+
+void frmRXAP::ecritMiseEnRoute() {
+    if (!R.RAZOA_mrc) {
+        formateTexte(txtfocale, R.RXAP_focale);
+        Label12[9]->setVisible(R.PD3A_Pompage);
+        txtexcap->setVisible(R.PD3A_Pompage);
+        Label11[10]->setVisible(R.PD3A_Pompage);
+        // A general number: the listed eccentricities are Singles, shown
+        // at their own precision (0.73, not 0.7299999713897705).
+        if (R.PD3A_Pompage) formateTexte(txtexcap, QLocale().toString(verifie(R.RXAP_excap), 'g', 7));
+        formateTexte(txtexcmr, R.RXAP_excmr);
+        ecritTeta();
+        return;
+    }
+    switch (reseau.typeLiaison) {
+    case 0:
+        formateTexte(txtmr, R.RXAP_mr);
+        montreGroupePompage(R.PD3A_Pompage);
+        montreGroupeImage(R.RXAP_avecImage);
+        ecritTeta();
+        break;
+    case 3:
+        montreGroupePompage(R.PD3A_Pompage);
+        formateTexte(txtmr, R.RXAP_mr);
+        montreGroupeImage(false);
+        ecritTeta();
+        break;
+    default: break;
+    }
+}
+
+// Chain
+
+void frmRXAP::afficheReglages() {
+    piegeErreur([&] {
+        if (R.RXAP_excmr == 0) R.RXAP_excmr = 0.8;
+        if (R.RXAP_excap == 0) R.RXAP_excap = 0.73;
+        if (core.modeReglerTout) {
+            R.RXAP_type = 1.0f;
+            R.RXAP_avecImage = true;
+            R.PD3A_Pompage = true;
+            R.RAZOA_mrc = true;
+            txtInerr->setVisible(reseau.courantSecondaire != 5.0f);
+        }
+        calculeZones();
+    });
+}
+
+void frmRXAP::calculeZones() {
+    piegeErreur([&] {
+        float type = R.RXAP_type;
+        if (chktype3->isChecked()) type = 1.5f;
+        if (chktype5->isChecked()) type = 1.0f;
+        rxap::calculeZones(core.modeReglerTout, type);
+        ecritZones();
+        calculeMiseEnRoute();
+    });
+}
+
+void frmRXAP::calculeMiseEnRoute() {
+    piegeErreur([&] {
+        if (core.modeReglerTout) {
+            const rxap::FinProposition fin = rxap::proposeMiseEnRoute(chkmrc->isChecked());
+            // A plant link with the circle is not studied: the warning of the
+            // tab switch tells the user; nothing is computed.
+            if (fin == rxap::FinProposition::arret) return;
+            if (fin != rxap::FinProposition::suite) {
+                core.texteMessage = rxap::messageRefus(fin);
+                if (choixEllipseEnCours) afficheMessage();
+                return;
+            }
+        }
+        ecritMiseEnRoute();
+        calculeFacteurTerre();
+    });
+}
+
+void frmRXAP::calculeFacteurTerre() {
+    piegeErreur([&] {
+        rxap::quantifieKo(core.modeReglerTout);
+        formateTexte(txtkoprot, R.PD3A_ko_reg);
+        rxap::calculePortees(core.modeReglerTout);
+        formateTexte(txtt1, R.PD3A_t1);
+        formateTexte(txtt2, R.PD3A_t2);
+        formateTexte(txtt3, R.PD3A_t3);
+        formateTexte(txtt4, R.PD3A_t4);
+        afficheOptionsType();
+    });
+}
+
+void frmRXAP::afficheOptionsType() {
+    piegeErreur([&] {
+        for (size_t i = 1; i <= 7; ++i) lblVariante[i]->hide();
+        frmT1->hide();
+        frmCercle->setVisible(R.RAZOA_mrc);
+        frmEllipse->setVisible(!R.RAZOA_mrc);
+        const int v = rxap::variante();
+        lblVariante[size_t(v == 0 ? 7 : v)]->show();
+        if (v == 1) frmT1->show();
+        verifieReglages();
+    });
+}
+
+void frmRXAP::verifieReglages() {
+    piegeErreur([] { rxap::verifieReglages(); });
+}
+
+void frmRXAP::etapeOnglet(int i) {
+    switch (i) {
+    case 0: calculeZones(); break;
+    case 1: calculeMiseEnRoute(); break;
+    case 2: calculeFacteurTerre(); break;
+    case 3: afficheOptionsType(); break;
+    case 4: verifieReglages(); break;
+    default: break;
+    }
+}
+
+// Around the out-of-step circle.
+void frmRXAP::recadreTrace() {
+    double a = 1.2 * (R.RXAP_imag + R.RXAP_mrap);
+    double b = 1.2 * R.RXAP_mrap;
+    double c = (a + b) * 0.5;
+    if (a > 1000) a = 1000;
+    if (b > 1000) b = 1000;
+    if (c > 1000) c = 1000;
+    if (trace.imageTrace) trace.imageTrace->echelle(-b, c, a, -c);
+}

@@ -1,0 +1,243 @@
+// The RXAP settings report read back from the PDF: the relay variant, the
+// earth factor and angle, the circle or ellipse rows, the zones with their
+// taps and connections, the fault resistances and R/X, the reaches, the
+// timers and the pages printed.
+#include "core/diagnostics.h"
+#include "core/fenetres.h"
+#include "core/options.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "persistence/selection.h"
+#include "printing/etat_impression.h"
+#include "printing/imprimante.h"
+#include "printing/travail.h"
+#include "relayforms/frmRXAP.h"
+#include "relayforms/reglages.h"
+
+#include <QTest>
+
+namespace {
+QString fr(const char* t) { return QString::fromUtf8(t); }
+
+bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
+
+// A 5 A circle relay with image on a long line, k 100.
+void reglageRXAP() {
+    EtatReglages& r = reglages;
+    r.RXAP_type = 1.0f;
+    r.RAZOA_mrc = true;
+    r.RXAP_avecImage = true;
+    r.PD3A_Pompage = true;
+    r.PD3A_ko_reg = 0.7;
+    r.PD3A_teta = 85;
+    r.RXAP_imag = 1.5;
+    r.RXAP_mr = 3;
+    r.RXAP_mrap = 4.5;
+    r.RXAP_focale = 5;
+    r.RXAP_excmr = 0.8;
+    r.RXAP_excap = 0.73;
+    r.RXAP_N1 = 3.04f;
+    r.PD3A_X1reg_BT = 3.04;
+    r.PD3A_X1Reg_HT = 304;
+    r.RXAP_parallele1 = false;
+    r.RXAP_N2 = 1.6f;
+    r.PD3A_X2reg_BT = 0.8;
+    r.PD3A_X2Reg_HT = 80;
+    r.RXAP_parallele2 = true;
+    r.RAZOA_rMaxPoste = 97.98;
+    r.RAZOA_rMaxDistant = 44.5;
+    r.RAZOA_rapportRX = 0.5;
+    r.PXLC_porteeBiAval = 4.25;
+    r.PXLC_porteeTriAval = 3.75;
+    r.PXLC_porteeMonoAval = 3.5;
+    r.PXLC_porteeBiAmont = 1.75;
+    r.PXLC_porteeTriAmont = -0.5;
+    r.PXLC_porteeMonoAmont = 0;
+    r.PD3A_t1 = 100;
+    r.PD3A_t2 = 300;
+    r.PD3A_t3 = 0;
+    r.PD3A_t4 = 1500;
+}
+}  // namespace
+
+class TestRapportRXAP : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+    QString fichier;
+    int numero = 0;
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(dossier.isValid());
+    }
+    void init() {
+        nettoyageTest();
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
+                                 "REZ1", "RXAP", "S321-5"};
+        for (int i = 1; i <= nombreModeles; ++i) core.nomsModeles[i] = QString::fromUtf8(modeles[i]);
+        selection.nomPoste = "Avelin";
+        selection.nomDepart = "Weppes";
+        selection.typeProtection = 11;
+        selection.numeroProtection = 1;
+        EtatReseau& n = reseau;
+        n.trLongueur = {0, 12.5, 0, 0};
+        n.trRL = {0, 3.2, 0, 0};
+        n.trXL = {0, 12.5, 0, 0};
+        n.courantPrimaire = 1000;
+        n.courantSecondaire = 5;
+        n.tensionPrimaire = 225;
+        n.rapportTC = 200;
+        n.rapportImpedance = 100;
+        n.ligneLongue = true;
+        options.nombreCopies = 1;
+        core.protectionCalculee = true;
+        reglageRXAP();
+        fichier = dossier.filePath(QStringLiteral("rxap-%1.pdf").arg(++numero));
+        imprimante().sortiePdf(fichier);
+    }
+
+    void rapportComplet() {
+        diag.diagDiscordance[71 - 1] = true;
+        diag.diagLimite[71 - 1] = 36;
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+
+        // Two pages: the report has nothing beyond page 2.
+        QCOMPARE(nombrePagesPdf(fichier), 2);
+        const QStringList pages = pagesDuPdf(fichier);
+        QVERIFY2(contient(pages[0], "The third zone is lower than 1.2 times the second zone, i.e.\\s+36"),
+                 qPrintable(pages[0]));
+        const QString t = pages[1];
+        QVERIFY2(contient(t, "Type of relay:\\s+RXAP 6205 with image, 5A, with or without acceleration, for long line"),
+                 qPrintable(t));
+        QVERIFY(contient(t, "Settings\\s+switches\\s+Secondary values\\s+Primary values"));
+        // The earth factor twice: in the switch column, then as it stands.
+        QVERIFY(contient(t, "earth factor : ko\\s+\\(K\\) =\\s+0,70\\s+0,7\\s*\\n"));
+        QVERIFY(contient(t, fr("Argument retained :\\s*θ\\s+\\(\\s*θ\\s*\\) =\\s+85\\s+°")));
+        QVERIFY(contient(t, "image\\s+\\(Image\\) =\\s+1,50\\s+1,73\\s+173,21\\s*\\n"));
+        QVERIFY(contient(t, fr("radius of pick up circle\\s+\\(MR\\) =\\s+3\\s+3,46\\s+Ω/ph\\s+346,41\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("radius of out of step circle\\s+\\(MRAP\\) =\\s+4,50\\s+5,20\\s+Ω/ph\\s+519,62\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("First zone reactance : X1\\s+N1 =\\s+3,04\\s+3,04\\s+Ω/ph\\s+304\\s+Ω/ph\\s*\\n\\s*Second zone")));
+        QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+1,60\\s+0,80\\s+Ω/ph\\s+80\\s+Ω/ph\\s*\\n"
+                               "\\s*Parallel connection\\s*\\n")));
+        QCOMPARE(t.count("Parallel connection"), 1);
+        QVERIFY(contient(t, fr("Maxximal detectable fault resistance on the close end\\s+97,98\\s+Ω/b")));
+        QVERIFY(contient(t, fr("Maximal detectable fault resistance on the remote end\\s+44,50\\s+Ω/b")));
+        // A plain ratio, with no percent sign.
+        QVERIFY(contient(t, "Ratio R/X\\s+0,50\\s*\\n"));
+        QVERIFY(!t.contains("%"));
+        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+4,25\\s+Ω/ph\\s+425\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Backward three phase reach\\s+-0,50\\s+Ω/ph\\s+-50\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Backward phase to earth reach\\s+0\\s+Ω/ph\\s+0\\s+Ω/ph")));
+        // A long line has no first step timer.
+        QVERIFY(!t.contains("First step timer"));
+        QVERIFY(contient(t, "2nd step timer\\s+300\\s+ms\\s*\\n\\s*3rd step timer\\s+0\\s+ms\\s*\\n\\s*4th step timer\\s+1500\\s+ms"));
+        // The report reads the settings: the window was never loaded.
+        QVERIFY(!estChargee<frmRXAP>());
+    }
+
+    void variantes_data() {
+        QTest::addColumn<float>("type");
+        QTest::addColumn<bool>("longue");
+        QTest::addColumn<bool>("cercle");
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("6755") << 1.0f << false << true << true
+                              << "RXAP 6755 without image, 5A, with Blocking overreach, for short line";
+        QTest::newRow("6005 5 A") << 1.0f << true << true << false
+                                  << "RXAP 6005 without image, 5A, with or without acceleration, for long line";
+        QTest::newRow("6005 3.3 A") << 1.5f << true << true << false
+                                    << "RXAP 6005 without image, 3,3 A, with or without acceleration, for long line";
+        QTest::newRow("6205 3.3 A") << 1.5f << true << true << true
+                                    << "RXAP 6205 with image, 3,3A, with or without acceleration, for long line";
+        QTest::newRow("7000") << 1.0f << true << false << false
+                              << "RXAP 7000 elliptic, 5A, with or without acceleration, for long line";
+        QTest::newRow("3.3 A short: no text") << 1.5f << false << true << false << "";
+        QTest::newRow("ellipse 3.3 A: no text") << 1.5f << true << false << false << "";
+    }
+    void variantes() {
+        QFETCH(float, type);
+        QFETCH(bool, longue);
+        QFETCH(bool, cercle);
+        QFETCH(bool, image);
+        QFETCH(QString, texte);
+        reglages.RXAP_type = type;
+        reseau.ligneLongue = longue;
+        reglages.RAZOA_mrc = cercle;
+        reglages.RXAP_avecImage = image;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        if (texte.isEmpty()) {
+            QVERIFY2(!t.contains("RXAP 6") && !t.contains("RXAP 7"), qPrintable(t));
+            QVERIFY(t.contains("Type of relay:"));
+        } else {
+            QVERIFY2(t.contains("Type of relay:") && t.contains(texte), qPrintable(t));
+        }
+        // The first step timer only on a short line.
+        QCOMPARE(contient(t, "First step timer\\s+100\\s+ms"), !longue);
+    }
+
+    void formes_data() {
+        QTest::addColumn<bool>("cercle");
+        QTest::addColumn<bool>("pompage");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("circle without out of step")
+            << true << false << QStringList{"radius of pick up circle", "out of step disabled\\s*\\n\\s*\\n"}
+            << "MRAP|focale|eccentricity";
+        QTest::newRow("ellipse")
+            << false << true
+            << QStringList{"focale\\s+\\(focale\\) =\\s+5\\s+5\\s+500\\s*\\n",
+                           fr("pick up eccentricity\\s+\\(exmr\\) =\\s+0,80\\s+0,92\\s+Ω/ph\\s+92,38\\s+Ω/ph"),
+                           fr("out of step eccentricity\\s+\\(exap\\) =\\s+0,73\\s+0,84\\s+Ω/ph\\s+84,29\\s+Ω/ph")}
+            << "Image|MR\\)|disabled";
+        QTest::newRow("ellipse without out of step")
+            << false << false << QStringList{"pick up eccentricity", "out of step disabled"} << "exap|MR\\)";
+    }
+    void formes() {
+        QFETCH(bool, cercle);
+        QFETCH(bool, pompage);
+        QFETCH(QStringList, lignes);
+        QFETCH(QString, absent);
+        reglages.RAZOA_mrc = cercle;
+        reglages.PD3A_Pompage = pompage;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        for (const QString& l : lignes) QVERIFY2(contient(t, l), qPrintable(l + "\n" + t));
+        QVERIFY2(!contient(t, absent), qPrintable(t));
+    }
+
+    // Only the relay settings part chosen: the RXAP report has no such page.
+    void pages_data() {
+        QTest::addColumn<bool>("diagnostics");
+        QTest::addColumn<bool>("ligne");
+        QTest::addColumn<int>("nombre");
+        QTest::newRow("settings page only") << false << true << 1;
+        QTest::newRow("diagnostics only") << true << false << 1;
+    }
+    void pages() {
+        QFETCH(bool, diagnostics);
+        QFETCH(bool, ligne);
+        options.partiesImprimees = {diagnostics, ligne, true};
+        imprimeDemarre();
+        QTEST(nombrePagesPdf(fichier), "nombre");
+        const QString t = texteDuPdf(fichier);
+        QCOMPARE(t.contains("Type of relay:"), ligne);
+    }
+
+    void reglagesSeuls() {
+        options.partiesImprimees = {false, false, true};
+        imprimeDemarre();
+        QVERIFY(!QFileInfo::exists(fichier) || !texteDuPdf(fichier).contains("Type of relay"));
+    }
+};
+
+QTEST_MAIN(TestRapportRXAP)
+#include "tst_rapport_rxap.moc"

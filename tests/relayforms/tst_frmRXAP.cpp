@@ -1,0 +1,433 @@
+// The RXAP settings window driven by its control names: silent load in the
+// proposal mode, the taps of the zones page, the shape, type, image and
+// out-of-step choices, refused entries, the timers, the return question,
+// the tab letters, OK and the plant-to-substation link.
+#include "app/demarrage.h"
+#include "core/diagnostics.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "plot/etat_trace.h"
+#include "plot/frmDemarre.h"
+#include "plot/surface.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmRXAP.h"
+#include "relayforms/reglages.h"
+#include "reseau_test.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+EtatReglages& R = reglages;
+
+// The shared meshed 225 kV line seen by a 5 A relay (5 primary ohms per
+// secondary ohm): the pick-up circle covers the line.
+void reseauType() {
+    reseauMaille225(11);
+    reseau.rapportImpedance = 5;
+    reseau.courantSecondaire = 5;
+}
+
+QString texte(QWidget* w, const QString& nom) {
+    if (auto* l = controle<QLabel>(w, nom)) return l->text();
+    if (auto* b = controle<QLineEdit>(w, nom)) return b->text();
+    return "<missing " + nom + ">";
+}
+
+void clique(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    QVERIFY2(c, qPrintable(nom));
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, c->height() / 2));
+}
+
+QLineEdit* boite(QWidget* w, const QString& nom) {
+    auto* b = controle<QLineEdit>(w, nom);
+    if (!b) qWarning() << "missing" << nom;
+    return b;
+}
+
+bool montre(QWidget* w, const QString& nom) {
+    QWidget* c = controle(w, nom);
+    return c && !c->isHidden();
+}
+
+// The variant label shown on the choice page (7: incompatible data).
+int varianteMontree(QWidget* w) {
+    int montree = 0;
+    for (int i = 1; i <= 7; ++i)
+        if (montre(w, nomIndexe("lblVariante", i))) montree = montree ? -1 : i;
+    return montree;
+}
+
+frmRXAP* chargeSilencieux(bool proposition = false) {
+    core.modeReglerTout = true;
+    chargeFenetreReglage(11);
+    core.modeReglerTout = proposition;
+    return estChargee<frmRXAP>() ? charge<frmRXAP>() : nullptr;
+}
+
+// Answers the next message window and keeps its text.
+void litMessage(QString* t) {
+    ScriptModal::ajoute([t](QDialog* d) {
+        if (auto* m = d->findChild<QPlainTextEdit*>("lbmMessage")) *t = m->toPlainText();
+        if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
+    });
+}
+}  // namespace
+
+class TestFrmRXAP : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        decharge<frmRXAP>();
+        laisseEvenements();
+        nettoyageTest();
+        reseauType();
+    }
+    void cleanup() {
+        ScriptModal::vide();
+        decharge<frmRXAP>();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    void chargementEnProposition_data() {
+        QTest::addColumn<float>("courant");
+        QTest::newRow("5 A") << 5.0f;
+        QTest::newRow("1 A: the rating error shows") << 1.0f;
+    }
+    void chargementEnProposition() {
+        QFETCH(float, courant);
+        reseau.courantSecondaire = courant;
+        frmRXAP* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(w->windowTitle(), QString("VORTELINE [TAVEL]"));
+        QCOMPARE(w->ongletCourant, int16_t(0));
+        QVERIFY(montre(w, "Options(0)"));
+        QVERIFY(!montre(w, "Options(1)"));
+        QCOMPARE(montre(w, "txtInerr"), courant != 5.0f);
+        // X1 = 16 / 5 = 3.2: series, the tap below 3.2; X2 = 6: series, 6.1.
+        QCOMPARE(texte(w, "txtX1_bt"), QString("3,20"));
+        QCOMPARE(texte(w, "txtX1_HT"), QString("16,00"));
+        QCOMPARE(texte(w, "txtx1"), QString("3,04"));
+        QCOMPARE(texte(w, "txtX1reg_BT"), QString("3,04"));
+        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("15,20"));
+        QVERIFY(montre(w, "Label12(1)") && !montre(w, "Label12(2)"));
+        QCOMPARE(texte(w, "txtx2"), QString("6,1"));
+        QCOMPARE(texte(w, "txtX2reg_BT"), QString("6,10"));
+        QVERIFY(montre(w, "Label12(4)") && !montre(w, "Label12(5)"));
+        // Circle with image and out of step: the 6205 5 A on this long line.
+        QVERIFY(R.RAZOA_mrc && R.RXAP_avecImage && R.PD3A_Pompage);
+        QVERIFY(montre(w, "frmCercle") && !montre(w, "frmEllipse"));
+        QVERIFY(montre(w, "txtimag") && montre(w, "txtmrap"));
+        QCOMPARE(varianteMontree(w), 4);
+        QVERIFY(!montre(w, "frmT1"));
+        QCOMPARE(texte(w, "txteta"), QString("85,"));
+        QCOMPARE(texte(w, "txtmr"), formateNombre(R.RXAP_mr, "##0.00"));
+        // 20 / 5 = 4 secondary: 13 whole steps of 0.3, an image of 13 × 0.15.
+        QCOMPARE(texte(w, "txtimag"), QString("1,95"));
+        QCOMPARE(texte(w, "txtkoprot"), QString("0,7"));
+        QCOMPARE(R.RAZOA_y, int16_t(7));
+        QCOMPARE(texte(w, "txtt2"), QString("0"));
+        QCOMPARE(reseau.casTransit, int16_t(2));
+        QVERIFY(R.RAZOA_rMaxPoste > 0 && R.RAZOA_rMaxDistant > 0);
+    }
+
+    // Boxes: stored as typed, the step of their page runs.
+    void saisies() {
+        chargeSilencieux();
+        ScriptModal::ajoute([](QDialog* d) {
+            saisit(boite(d, "txtX1_bt"), "0,8");
+            QCOMPARE(texte(d, "txtx1"), QString("1,52"));
+            QCOMPARE(texte(d, "txtX1reg_BT"), QString("0,76"));
+            QCOMPARE(texte(d, "txtX1Reg_HT"), QString("3,80"));
+            QVERIFY(!montre(d, "Label12(1)") && montre(d, "Label12(2)"));
+            clique(d, "TitreOnglet(1)");
+            saisit(boite(d, "txtkoprot"), "0,25");
+            QCOMPARE(texte(d, "txtkoprot"), QString("0,4"));
+            saisit(boite(d, "txtmr"), "3");
+            QCOMPARE(R.RXAP_mr, 3.0);
+            clique(d, "TitreOnglet(3)");
+            saisit(boite(d, "txtt2"), "12,5");
+            QCOMPARE(texte(d, "txtt2"), QString("12"));
+            // No first step timer on a long line.
+            saisit(boite(d, "txtt1"), "500");
+            QCOMPARE(texte(d, "txtt1"), QString("0"));
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(11);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(!charge<frmRXAP>()->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.PD3A_X1reg_BT, double(1.52f) / 2);
+        QCOMPARE(R.PD3A_ko_reg, 0.4);
+        QCOMPARE(R.RXAP_mr, 3.0);
+        QCOMPARE(R.PD3A_t2, int16_t(12));
+        QCOMPARE(R.PD3A_t1, int16_t(0));
+        QVERIFY(!core.modeReglerTout);
+    }
+
+    void saisiesRefusees_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::newRow("X1 not a number") << 0 << "txtX1_bt" << "abc";
+        QTest::newRow("timer beyond 16 bits") << 3 << "txtt2" << "40000";
+        QTest::newRow("timer below 16 bits") << 3 << "txtt4" << "-40000";
+        QTest::newRow("radius not a number") << 1 << "txtmr" << "1,2,3";
+    }
+    void saisiesRefusees() {
+        QFETCH(int, onglet);
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        chargeSilencieux();
+        QString avant, apres, message;
+        bool visible = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, nomIndexe("TitreOnglet", onglet));
+            avant = texte(d, nom);
+            const EtatReglages reglagesAvant = reglages;
+            litMessage(&message);
+            saisit(boite(d, nom), tape);
+            apres = texte(d, nom);
+            visible = d->isVisible();
+            QCOMPARE(core.numeroErreur, int16_t(0));
+            QCOMPARE(R.PD3A_X1_bt, reglagesAvant.PD3A_X1_bt);
+            QCOMPARE(R.PD3A_t2, reglagesAvant.PD3A_t2);
+            QCOMPARE(R.PD3A_t4, reglagesAvant.PD3A_t4);
+            QCOMPARE(R.RXAP_mr, reglagesAvant.RXAP_mr);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(11);
+        QCOMPARE(apres, avant);
+        QVERIFY(visible);
+        QVERIFY2(message.contains(tape), qPrintable(message));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // Shape, type, image and out-of-step clicks: a change turns the proposal
+    // mode on; the pages follow.
+    void choixDuPickUp() {
+        frmRXAP* w = chargeSilencieux();
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            clique(d, "chkmrl");
+            QVERIFY(core.modeReglerTout);
+            QVERIFY(!R.RAZOA_mrc);
+            QVERIFY(!montre(d, "Frame1") && !montre(d, "Frame3D3"));
+            QVERIFY(montre(d, "frmEllipse") && !montre(d, "frmCercle"));
+            QVERIFY(R.RXAP_focale >= 3);
+            QCOMPARE(texte(d, "txtfocale"), formateNombre(R.RXAP_focale, "#0.0"));
+            QCOMPARE(texte(d, "txtexcmr"), formateNombre(R.RXAP_excmr, "0.00"));
+            // A listed eccentricity shows as listed, not as the Single widened.
+            QVERIFY2(texte(d, "txtexcap").size() == 4, qPrintable(texte(d, "txtexcap")));
+            QCOMPARE(varianteMontree(d), 6);
+
+            // Out of step off: its eccentricity is hidden.
+            core.modeReglerTout = false;
+            clique(d, "chkPompage");
+            QVERIFY(core.modeReglerTout);
+            QVERIFY(!R.PD3A_Pompage);
+            QVERIFY(!montre(d, "txtexcap") && !montre(d, "Label12(9)"));
+
+            // Back to the circle, a 3.3 A relay without image.
+            clique(d, "chkmrc");
+            QVERIFY(R.RAZOA_mrc);
+            QVERIFY(montre(d, "Frame1") && montre(d, "frmCercle"));
+            core.modeReglerTout = false;
+            clique(d, "chktype3");
+            QVERIFY(core.modeReglerTout);
+            QCOMPARE(R.RXAP_type, 1.5f);
+            clique(d, "chkimag(1)");
+            QVERIFY(!R.RXAP_avecImage);
+            QVERIFY(!montre(d, "txtimag"));
+            QCOMPARE(R.RXAP_imag, 0.0);
+            QCOMPARE(varianteMontree(d), 3);
+            // Without out of step the circle's MRAP is hidden too.
+            QVERIFY(!montre(d, "txtmrap"));
+            QVERIFY(R.RXAP_mr >= 3 && R.RXAP_mr <= 9);
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // On a short line the 5 A circle is the 6755, with its first step timer.
+    void ligneCourte() {
+        reseau.ligneLongue = false;
+        frmRXAP* w = chargeSilencieux();
+        ScriptModal::ajoute([&](QDialog* d) {
+            QCOMPARE(varianteMontree(d), 1);
+            clique(d, "TitreOnglet(3)");
+            QVERIFY(montre(d, "frmT1"));
+            saisit(boite(d, "txtt1"), "100");
+            QCOMPARE(texte(d, "txtt1"), QString("100"));
+            QCOMPARE(R.PD3A_t1, int16_t(100));
+            // A new type is a new proposal: the timers start again from 0.
+            clique(d, "TitreOnglet(1)");
+            clique(d, "chktype3");
+            QCOMPARE(varianteMontree(d), 7);
+            QVERIFY(!montre(d, "frmT1"));
+            QCOMPARE(texte(d, "txtt1"), QString("0"));
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(R.PD3A_t1, int16_t(0));
+    }
+
+    // The ellipse refused on a customer supply: the message, no page.
+    void ellipseRefusee() {
+        reseau.typeLiaison = 3;
+        frmRXAP* w = chargeSilencieux();
+        QString message;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            const QString focale = texte(d, "txtfocale");
+            litMessage(&message);
+            clique(d, "chkmrl");
+            QCOMPARE(R.RXAP_focale, 0.0);
+            QCOMPARE(texte(d, "txtfocale"), focale);
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(message, QString("the use of an elliptic characteristic on a customer supply link is not foreseen. "
+                                  "Click on return, then on set to come back to the panel of the RXAP"));
+    }
+
+    void questionDeRetour_data() {
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("continue") << "Command1(0)" << 0;
+        QTest::newRow("cancel keeps the timers") << "Command1(1)" << 3;
+    }
+    void questionDeRetour() {
+        QFETCH(QString, reponse);
+        QFETCH(int, onglet);
+        frmRXAP* w = chargeSilencieux(true);
+        QString question;
+        int16_t ongletFinal = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(3)");
+            ScriptModal::ajoute([&](QDialog* q) {
+                question = q->findChild<QPlainTextEdit*>()->toPlainText();
+                controle<QPushButton>(q, reponse)->click();
+            });
+            clique(d, "TitreOnglet(0)");
+            ongletFinal = w->ongletCourant;
+            core.modeReglerTout = false;
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(int(ongletFinal), onglet);
+        QCOMPARE(question, QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
+                                   "re-reckon all the nail indexes on the right."));
+    }
+
+    void lettresDesOnglets_data() {
+        QTest::addColumn<char>("lettre");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("D") << 'D' << 1;
+        QTest::newRow("T") << 'T' << 2;
+        QTest::newRow("P") << 'P' << 3;
+        QTest::newRow("lower case t") << 't' << 0;
+    }
+    void lettresDesOnglets() {
+        QFETCH(char, lettre);
+        QFETCH(int, onglet);
+        frmRXAP* w = chargeSilencieux();
+        int16_t obtenu = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            QTest::keyClick(d, lettre);
+            obtenu = w->ongletCourant;
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(int(obtenu), onglet);
+    }
+
+    // OK on the timers page in the proposal mode: only the checks run, then
+    // the plot is framed around the out-of-step circle.
+    void okEnProposition_data() {
+        QTest::addColumn<double>("mrap");
+        QTest::addColumn<double>("imag");
+        QTest::addColumn<double>("gauche");
+        QTest::addColumn<double>("haut");
+        QTest::addColumn<double>("droite");
+        QTest::newRow("MRAP 5, image 2") << 5.0 << 2.0 << -6.0 << 7.2 << 8.4;
+        QTest::newRow("MRAP 900") << 900.0 << 2.0 << -1000.0 << 1000.0 << 1000.0;
+    }
+    void okEnProposition() {
+        QFETCH(double, mrap);
+        QFETCH(double, imag);
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        frmRXAP* w = chargeSilencieux();
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(3)");
+            core.modeReglerTout = true;
+            R.RXAP_mrap = mrap;
+            R.RXAP_imag = imag;
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        trace.imageTrace = nullptr;
+        QVERIFY(!w->isVisible());
+        QVERIFY(core.donneesModifiees);
+        QCOMPARE(R.RXAP_mrap, mrap);
+        QFETCH(double, gauche);
+        QFETCH(double, haut);
+        QFETCH(double, droite);
+        QCOMPARE(surface.scaleLeft(), float(gauche));
+        QCOMPARE(surface.scaleTop(), float(haut));
+        QCOMPARE(surface.scaleWidth(), float(droite - gauche));
+        QCOMPARE(surface.scaleHeight(), float(-2 * haut));
+    }
+
+    // A plant link in the proposal mode: warned at every tab switch, the
+    // circle is not proposed, no error is left to the opener.
+    void liaisonCentraleNonEtudiee() {
+        reseau.typeLiaison = 2;
+        core.modeReglerTout = true;
+        R.RXAP_mr = 4.25;
+        QStringList messages;
+        for (int i = 0; i < 3; ++i) ScriptModal::ajoute([&](QDialog* d) {
+                if (auto* m = d->findChild<QPlainTextEdit*>("lbmMessage")) messages << m->toPlainText();
+                if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
+            });
+        chargeProtection(true);
+        QVERIFY(messages.contains("Attention, the case of the plant-ubstation link is not studied for the RXAP."));
+        for (const QString& m : messages) QVERIFY2(!m.contains("reckon is impossible"), qPrintable(m));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.RXAP_mr, 4.25);
+    }
+
+    // A zero impedance ratio in the proposal: error 11, reported by the
+    // opener; the relay stays not computed.
+    void rapportNul() {
+        reseau.rapportImpedance = 0;
+        core.modeReglerTout = true;
+        core.signaleErreurs = true;
+        QString message;
+        litMessage(&message);
+        chargeProtection(true);
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY2(message.contains("Division by zero"), qPrintable(message));
+    }
+};
+
+QTEST_MAIN(TestFrmRXAP)
+#include "tst_frmRXAP.moc"
