@@ -60,12 +60,6 @@ const LignesMagasin& lignesMagasinRAZOA() {
 
 namespace {
 
-Complexe rect(double r, double x) {
-    Complexe z;
-    cplxRect(z, verifie(r), verifie(x));
-    return z;
-}
-
 Complexe polaire(double module, double argument) {
     Complexe z;
     cplxPolaire(z, verifie(module), verifie(argument));
@@ -75,7 +69,7 @@ Complexe polaire(double module, double argument) {
 // (x + j·y) turned by β.
 Complexe tourne(double x, double y, double beta) {
     const double c = std::cos(beta), s = std::sin(beta);
-    return rect(x * c - y * s, y * c + x * s);
+    return pointSup(x * c - y * s, y * c + x * s);
 }
 
 }  // namespace
@@ -108,11 +102,11 @@ void construitRAZOA(ConstructionSup& c) {
 
     if (s.RAZOA_mrc != 0) {
         const double a3 = degVersRad(s.PD3A_teta + 30.0), a1 = degVersRad(s.PD3A_teta);
-        const Complexe p3 = rect(zf3 * std::cos(a3), zf3 * std::sin(a3));
-        c.arc(1, rect((zf3 - zr3) / 2 * std::cos(a3), (zf3 - zr3) / 2 * std::sin(a3)), p3, p3, o.couleurTriphase);
+        const Complexe p3 = pointSup(zf3 * std::cos(a3), zf3 * std::sin(a3));
+        c.arc(1, pointSup((zf3 - zr3) / 2 * std::cos(a3), (zf3 - zr3) / 2 * std::sin(a3)), p3, p3, o.couleurTriphase);
         const double zf1 = mono(zf), zr1 = mono(zr);
-        const Complexe p1 = rect(zf1 * std::cos(a1), zf1 * std::sin(a1));
-        c.arc(2, rect((zf1 - zr1) / 2 * std::cos(a1), (zf1 - zr1) / 2 * std::sin(a1)), p1, p1, o.couleurMonophase);
+        const Complexe p1 = pointSup(zf1 * std::cos(a1), zf1 * std::sin(a1));
+        c.arc(2, pointSup((zf1 - zr1) / 2 * std::cos(a1), (zf1 - zr1) / 2 * std::sin(a1)), p1, p1, o.couleurMonophase);
     } else {
         const double teta = degVersRad(r.PD3A_teta);
         const double S = verifie(zf + zr), D = verifie(zf - zr);
@@ -135,10 +129,10 @@ void construitRAZOA(ConstructionSup& c) {
             c.arc(e + 2, cr, b, p1, couleur);
         };
         const double r3 = 2 * std::sqrt(3.0);
-        lentille(3, zf3, zr3, degVersRad(r.PD3A_teta + 30.0), rect(g1 / 2 - g2 / r3, g1 / r3 + g2 / 2),
-                 rect(g3 / 2 - g4 / r3, g3 / r3 + g4 / 2), o.couleurTriphase);
+        lentille(3, zf3, zr3, degVersRad(r.PD3A_teta + 30.0), pointSup(g1 / 2 - g2 / r3, g1 / r3 + g2 / 2),
+                 pointSup(g3 / 2 - g4 / r3, g3 / r3 + g4 / 2), o.couleurTriphase);
         const auto facteur = [&](double g) { return divise(verifie(g * s.coefReportMono), s.coefBoucle); };
-        lentille(6, mono(zf), mono(zr), teta, rect(facteur(g1), facteur(g2)), rect(facteur(g3), facteur(g4)),
+        lentille(6, mono(zf), mono(zr), teta, pointSup(facteur(g1), facteur(g2)), pointSup(facteur(g3), facteur(g4)),
                  o.couleurMonophase);
     }
 
@@ -163,7 +157,7 @@ void construitRAZOA(ConstructionSup& c) {
         c.segment(3, ex[0], ex[1], ap);
         c.segment(4, ex[2], ex[3], ap);
     } else {
-        const Complexe zero = rect(0, 0);
+        const Complexe zero = pointSup(0, 0);
         for (int i = 1; i <= 4; ++i) c.segment(i, zero, zero, ap);
         for (int j = 9; j <= 12; ++j) c.arc(j, zero, zero, zero, ap);
     }
@@ -172,8 +166,8 @@ void construitRAZOA(ConstructionSup& c) {
     const double xz[] = {r.PD3A_X1Reg_HT, r.PD3A_X2Reg_HT, r.PD3A_X3reg_HT};
     for (int k = 1; k <= 3; ++k) {
         const double rk = rz[k - 1], xk = xz[k - 1];
-        const Complexe e = rect(rk, xk), t = rect(0, xk), sk = rect(rk, 0);
-        c.arc(12 + k, rect(rk / 2, xk / 2), t, sk, o.couleurZones);
+        const Complexe e = pointSup(rk, xk), t = pointSup(0, xk), sk = pointSup(rk, 0);
+        c.arc(12 + k, pointSup(rk / 2, xk / 2), t, sk, o.couleurZones);
         c.segment(3 + 2 * k, t, e, o.couleurZones);
         c.segment(4 + 2 * k, sk, e, o.couleurZones);
     }

@@ -57,12 +57,6 @@ const LignesMagasin& lignesMagasinREL100() {
 
 namespace {
 
-Complexe point(double r, double x) {
-    Complexe z;
-    cplxRect(z, verifie(r), verifie(x));
-    return z;
-}
-
 // The resistance of a zone as the copy holds it (R4 is kept as a variant).
 double resistance(const QVariant& v) { return magasin::enNombre(v); }
 
@@ -86,13 +80,13 @@ void construitREL100(ConstructionSup& c) {
         for (int i = 0; i < 2; ++i) {
             const double e = i == 0 ? 1 : 1.25;
             const int n = 1 + 4 * i;
-            c.segment(n, point(e * r3, -e * x4), point(e * r3, e * x3), ap);
-            c.segment(n + 1, point(-e * r4, e * x3), point(e * r3, e * x3), ap);
-            c.segment(n + 2, point(-e * r4, e * x3), point(-e * r4, -e * x4), ap);
-            c.segment(n + 3, point(e * r3, -e * x4), point(-e * r4, -e * x4), ap);
+            c.segment(n, pointSup(e * r3, -e * x4), pointSup(e * r3, e * x3), ap);
+            c.segment(n + 1, pointSup(-e * r4, e * x3), pointSup(e * r3, e * x3), ap);
+            c.segment(n + 2, pointSup(-e * r4, e * x3), pointSup(-e * r4, -e * x4), ap);
+            c.segment(n + 3, pointSup(e * r3, -e * x4), pointSup(-e * r4, -e * x4), ap);
         }
     } else {
-        for (int i = 1; i <= 8; ++i) c.segment(i, point(0, 0), point(0, 0), ap);
+        for (int i = 1; i <= 8; ++i) c.segment(i, pointSup(0, 0), pointSup(0, 0), ap);
     }
 
     // The phase-to-earth limits are drawn scaled by cM / cB; a loop factor
@@ -103,12 +97,12 @@ void construitREL100(ConstructionSup& c) {
     // The pick-up polygon with resistive limits ra (forward) and rb
     // (backward) in entries e..e+5.
     const auto polygone = [&](int e, double ra, double rb, int32_t couleur) {
-        c.segment(e, point(ra, x3), point(-x3 * t, x3), couleur);
-        c.segment(e + 1, point(x4 * t, -x4), point(-x3 * t, x3), couleur);
-        c.segment(e + 2, point(x4 * t, -x4), point(-rb, -x4), couleur);
-        c.segment(e + 3, point(-rb, rb * t), point(-rb, -x4), couleur);
-        c.segment(e + 4, point(-rb, rb * t), point(ra, -ra * t), couleur);
-        c.segment(e + 5, point(ra, x3), point(ra, -ra * t), couleur);
+        c.segment(e, pointSup(ra, x3), pointSup(-x3 * t, x3), couleur);
+        c.segment(e + 1, pointSup(x4 * t, -x4), pointSup(-x3 * t, x3), couleur);
+        c.segment(e + 2, pointSup(x4 * t, -x4), pointSup(-rb, -x4), couleur);
+        c.segment(e + 3, pointSup(-rb, rb * t), pointSup(-rb, -x4), couleur);
+        c.segment(e + 4, pointSup(-rb, rb * t), pointSup(ra, -ra * t), couleur);
+        c.segment(e + 5, pointSup(ra, x3), pointSup(ra, -ra * t), couleur);
     };
     polygone(9, rn3, rn4, o.couleurMonophase);
     polygone(19, r3, r4, o.couleurTriphase);
@@ -116,8 +110,8 @@ void construitREL100(ConstructionSup& c) {
     // A zone: its resistive limit from the −15° line up to the reach, then
     // its reach line from the 105° line to the resistive limit.
     const auto zone = [&](int e, double r, double x, int32_t couleur) {
-        c.segment(e, point(r, -r * t), point(r, x), couleur, 2);
-        c.segment(e + 1, point(-x * t, x), point(r, x), o.couleurZones, 2);
+        c.segment(e, pointSup(r, -r * t), pointSup(r, x), couleur, 2);
+        c.segment(e + 1, pointSup(-x * t, x), pointSup(r, x), o.couleurZones, 2);
     };
     zone(15, echelle(s.REL100_rn1_ht), x1, o.couleurMonophase);
     zone(17, echelle(s.REL100_rn2_ht), x2, o.couleurMonophase);
