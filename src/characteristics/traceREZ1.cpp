@@ -5,6 +5,7 @@
 // circle crosses the resistive side, the normal mode draws the union of the
 // two and the BCC mode cuts the circle between the resistive side and its
 // mirror image. The entries are counted as they are stored.
+#include "characteristics/cercle_rez1.h"
 #include "characteristics/constructeurs.h"
 #include "core/complexe.h"
 #include "core/erreurs.h"
@@ -59,20 +60,10 @@ struct ConstructionREZ1 {
         segment(P[4], P[1], couleur);
     }
 
-    // The two points where the line y = t·x + b meets the circle of centre
-    // (cx, cy) and the zone's radius: the upper (+ root) into haut, the
-    // lower into bas. A line that misses the circle still gives two points.
+    // The two points where the line y = t·x + b meets the zone's circle of
+    // centre (cx, cy): the upper (+ root) into haut, the lower into bas.
     void coupe(double b, double cx, double cy, Complexe& haut, Complexe& bas) {
-        sauf([&] {
-            const double a = t * t + 1;
-            const double bb = 2 * t * b - 2 * cx - 2 * cy * t;
-            const double q = cx * cx + b * b + cy * cy - 2 * cy * b - rayon * rayon;
-            const double racineD = racine(std::fabs(verifie(bb * bb - 4 * a * q)));
-            const double x1 = verifie((-bb + racineD) / 2 / a);
-            const double x2 = verifie((-bb - racineD) / 2 / a);
-            point(haut, x1, t * x1 + b);
-            point(bas, x2, t * x2 + b);
-        });
+        sauf([&] { croiseDroiteCercle(t, b, cx, cy, rayon, haut, bas); });
     }
 
     void zone(double x, double r, int16_t bcc, bool aval, int32_t couleur) {
@@ -156,6 +147,17 @@ struct ConstructionREZ1 {
 };
 
 }  // namespace
+
+void croiseDroiteCercle(double pente, double b, double cr, double cx, double rayon, Complexe& haut, Complexe& bas) {
+    const double a = pente * pente + 1;
+    const double bb = 2 * pente * b - 2 * cr - 2 * cx * pente;
+    const double q = cr * cr + b * b + cx * cx - 2 * cx * b - rayon * rayon;
+    const double racineD = racine(std::fabs(verifie(bb * bb - 4 * a * q)));
+    const double x1 = verifie((-bb + racineD) / 2 / a);
+    const double x2 = verifie((-bb - racineD) / 2 / a);
+    haut = enRect(x1, pente * x1 + b);
+    bas = enRect(x2, pente * x2 + b);
+}
 
 void traceREZ1() {
     const EtatReglages& r = reglages;

@@ -4,6 +4,7 @@
 // directional line. The horizontal limits cut the polygons where they cross
 // their sides; segmentsActifs marks the entries the pass draws.
 #include "characteristics/constructeurs.h"
+#include "characteristics/coupe_sa511.h"
 #include "core/complexe.h"
 #include "core/erreurs.h"
 #include "core/options.h"
@@ -43,60 +44,59 @@ void changeBouts(Segment& s, const Complexe& a, const Complexe& b) {
     remplitSegment(s, debut, fin, s.couleur, s.styleTrait, s.epaisseur);
 }
 
-// Cuts the top of the polygon written in entries n + 1 .. n + 12 at its
-// horizontal limit.
-void coupeHaut(int n) {
-    Segment& haut = T[size_t(n + 1)];
+}  // namespace
+
+// Cuts the top of the polygon at its horizontal limit.
+void coupeHautSA511(std::span<Segment> table, std::span<bool> actifs, int n) {
+    Segment& haut = table[size_t(n + 1)];
     Complexe p, q;
-    if (!(T[size_t(n + 5)].origine.im < haut.origine.im)) {
-        for (int i = n + 2; i <= n + 5; ++i) actif[size_t(i)] = false;
-        const bool a = intersecteSegments(p, haut, T[size_t(n + 6)]);
-        const bool b = intersecteSegments(q, haut, T[size_t(n + 7)]);
+    if (!(table[size_t(n + 5)].origine.im < haut.origine.im)) {
+        for (int i = n + 2; i <= n + 5; ++i) actifs[size_t(i)] = false;
+        const bool a = intersecteSegments(p, haut, table[size_t(n + 6)]);
+        const bool b = intersecteSegments(q, haut, table[size_t(n + 7)]);
         if (a && b) {
             changeBouts(haut, p, q);
-            changeBouts(T[size_t(n + 6)], p, T[size_t(n + 6)].extremite);
-            changeBouts(T[size_t(n + 7)], q, T[size_t(n + 7)].extremite);
+            changeBouts(table[size_t(n + 6)], p, table[size_t(n + 6)].extremite);
+            changeBouts(table[size_t(n + 7)], q, table[size_t(n + 7)].extremite);
         }
     } else {
-        const bool a = intersecteSegments(p, haut, T[size_t(n + 4)]);
-        const bool b = intersecteSegments(q, haut, T[size_t(n + 5)]);
-        actif[size_t(n + 2)] = !(a && b);
-        actif[size_t(n + 3)] = !(a && b);
+        const bool a = intersecteSegments(p, haut, table[size_t(n + 4)]);
+        const bool b = intersecteSegments(q, haut, table[size_t(n + 5)]);
+        actifs[size_t(n + 2)] = !(a && b);
+        actifs[size_t(n + 3)] = !(a && b);
         if (a && b) {
             changeBouts(haut, p, q);
-            changeBouts(T[size_t(n + 4)], T[size_t(n + 4)].origine, p);
-            changeBouts(T[size_t(n + 5)], T[size_t(n + 5)].origine, q);
+            changeBouts(table[size_t(n + 4)], table[size_t(n + 4)].origine, p);
+            changeBouts(table[size_t(n + 5)], table[size_t(n + 5)].origine, q);
         }
     }
 }
 
 // The same at the bottom limit.
-void coupeBas(int n) {
-    Segment& bas = T[size_t(n + 12)];
+void coupeBasSA511(std::span<Segment> table, std::span<bool> actifs, int n) {
+    Segment& bas = table[size_t(n + 12)];
     Complexe p, q;
-    if (!(T[size_t(n + 9)].origine.im > bas.origine.im)) {
-        for (int i : {n + 10, n + 11, n + 8, n + 9}) actif[size_t(i)] = false;
-        const bool a = intersecteSegments(p, bas, T[size_t(n + 6)]);
-        const bool b = intersecteSegments(q, bas, T[size_t(n + 7)]);
+    if (!(table[size_t(n + 9)].origine.im > bas.origine.im)) {
+        for (int i : {n + 10, n + 11, n + 8, n + 9}) actifs[size_t(i)] = false;
+        const bool a = intersecteSegments(p, bas, table[size_t(n + 6)]);
+        const bool b = intersecteSegments(q, bas, table[size_t(n + 7)]);
         if (a && b) {
             changeBouts(bas, p, q);
-            changeBouts(T[size_t(n + 6)], T[size_t(n + 6)].origine, p);
-            changeBouts(T[size_t(n + 7)], T[size_t(n + 7)].origine, q);
+            changeBouts(table[size_t(n + 6)], table[size_t(n + 6)].origine, p);
+            changeBouts(table[size_t(n + 7)], table[size_t(n + 7)].origine, q);
         }
     } else {
-        const bool a = intersecteSegments(p, bas, T[size_t(n + 8)]);
-        const bool b = intersecteSegments(q, bas, T[size_t(n + 9)]);
-        actif[size_t(n + 10)] = !(a && b);
-        actif[size_t(n + 11)] = !(a && b);
+        const bool a = intersecteSegments(p, bas, table[size_t(n + 8)]);
+        const bool b = intersecteSegments(q, bas, table[size_t(n + 9)]);
+        actifs[size_t(n + 10)] = !(a && b);
+        actifs[size_t(n + 11)] = !(a && b);
         if (a && b) {
             changeBouts(bas, p, q);
-            changeBouts(T[size_t(n + 8)], T[size_t(n + 8)].origine, p);
-            changeBouts(T[size_t(n + 9)], T[size_t(n + 9)].origine, q);
+            changeBouts(table[size_t(n + 8)], table[size_t(n + 8)].origine, p);
+            changeBouts(table[size_t(n + 9)], table[size_t(n + 9)].origine, q);
         }
     }
 }
-
-}  // namespace
 
 void traceSA511() {
     const EtatReglages& r = reglages;
@@ -151,8 +151,8 @@ void traceSA511() {
     sauf([&] { C::polaire(P, d1, phi); });
     sauf([&] { C::polaire(Q, d1, 2 * PI - phi); });
     c.segment(7, tri, 0);
-    sauf([] { coupeHaut(0); });
-    sauf([] { coupeBas(0); });
+    sauf([] { coupeHautSA511(T, actif, 0); });
+    sauf([] { coupeBasSA511(T, actif, 0); });
 
     // Power-swing entry at the origin.
     sauf([&] { C::rect(P, 0, 0); });
@@ -199,8 +199,8 @@ void traceSA511() {
     sauf([&] { C::polaireDecale(P, d1, phi, D); });
     sauf([&] { C::polaireDecale(Q, d1, -phi, D); });
     c.segment(47, bande, 0);
-    sauf([] { coupeHaut(40); });
-    sauf([] { coupeBas(40); });
+    sauf([] { coupeHautSA511(T, actif, 40); });
+    sauf([] { coupeBasSA511(T, actif, 40); });
 
     // Directional line through the origin at π - φE, then the zone limits
     // starting on it.

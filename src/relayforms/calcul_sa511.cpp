@@ -35,6 +35,18 @@ double minimumMaille() {
 
 double limiteCharge(const Complexe& n) { return 0.9 * std::fabs(std::cos(n.argument)) * n.module / 1.1; }
 
+double resistancePortee(double ra, double rb, double phi, double x1, double argLigne) {
+    const double t = verifie(std::tan(phi));
+    double r;
+    if (ra * t >= x1)
+        r = ra;
+    else if (rb * t <= x1)
+        r = rb;
+    else
+        r = divise(x1, t);
+    return verifie(r - std::cos(argLigne) * x1);
+}
+
 void proposeBande() {
     const double k = reseau.rapportImpedance;
     R.SA511_deltar = 3;

@@ -15,6 +15,11 @@ namespace sa511 {
 // Resistive limit of a load point: 0.9 × |cos(arg N)| × |N| / 1.1.
 double limiteCharge(const Complexe& n);
 
+// Resistance at which a loop's pick-up boundary (ra below the angle phi, rb
+// above it, the line at phi between them) crosses the first-zone reactance
+// x1, less the line's resistive part there (line argument argLigne).
+double resistancePortee(double ra, double rb, double phi, double x1, double argLigne);
+
 // Proposal mode: band width 3 Ω, dR/dt 200 Ω/s, Ie and Iph 0.1 × In,
 // blocking duration 1 s.
 void proposeBande();

@@ -3,6 +3,7 @@
 #include "network/donnees_reseau.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
+#include "relayforms/calcul_sa511.h"
 #include "relayforms/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
@@ -70,25 +71,9 @@ void titreGras(const QString& texte) {
     p.gras = false;
 }
 
-// Resistance at which a loop's pick-up boundary (Ra below the angle φ, Rb
-// above it, the line at φ between them) crosses the first-zone reactance,
-// less the line's resistive part at that reactance.
-double limitePortee(double ra, double rb, double phi) {
-    const double x1 = reglages.SA511_x[1];
-    const double t = verifie(std::tan(phi));
-    double r;
-    if (ra * t >= x1)
-        r = ra;
-    else if (rb * t <= x1)
-        r = rb;
-    else
-        r = divise(x1, t);
-    return verifie(r - std::cos(reseau.argLigne) * x1);
-}
-
 void lignePortee(const QString& libelle, double ra, double rb, double phi) {
     sauf([&] {
-        const double s = limitePortee(ra, rb, phi);
+        const double s = sa511::resistancePortee(ra, rb, phi, reglages.SA511_x[1], reseau.argLigne);
         imprimeLigneReglage(5, libelle, s, verifie(s * reseau.rapportImpedance), 0, ohm, parBoucle);
     });
 }

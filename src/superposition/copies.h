@@ -246,6 +246,10 @@ struct CopiesEmplacement {
     float REZ1_kn_2des = 0;
     float REZ1_kn_3des = 0;
     float REZ1_kn_edes = 0;
+    float REZ1_kn_1reg = 0;  // earth factors as set, printed by the page
+    float REZ1_kn_2reg = 0;
+    float REZ1_kn_3reg = 0;
+    float REZ1_kn_Ereg = 0;
     int16_t REZ1_Zone1aval = 0;
     int16_t REZ1_Zone2aval = 0;
     int16_t REZ1_Zone3aval = 0;

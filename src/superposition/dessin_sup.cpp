@@ -1,5 +1,6 @@
 #include "superposition/dessin_sup.h"
 #include "characteristics/constructeurs.h"
+#include "core/complexe.h"
 #include "core/fenetres.h"
 #include "core/options.h"
 #include "plot/elements.h"
@@ -103,12 +104,6 @@ void passe(const P& p, const R& rang, int k) {
     }
 }
 
-Complexe point(double r, double x) {
-    Complexe z;
-    cplxRect(z, verifie(r), verifie(x));
-    return z;
-}
-
 void segmentLigne(const Complexe& p, const Complexe& q, int32_t couleur) {
     ajouteSegment(p, q, couleur, 0, 1);
     traceSegment(trace.dernierSegment, false);
@@ -122,15 +117,15 @@ void imageLigne(int k) {
     const double r1 = propre.rLigne, x1 = propre.xLigne, r2 = autre.rLigne, x2 = autre.xLigne;
     const int32_t couleur = options.couleurLigne;
     switch (superpo.positionSup[size_t(emplacement(k))]) {
-    case 1: segmentLigne(point(0, 0), point(r1, x1), couleur); break;
-    case 2: segmentLigne(point(r2, x2), point(r2 - r1, x2 - x1), couleur); break;
+    case 1: segmentLigne(enRect(0, 0), enRect(r1, x1), couleur); break;
+    case 2: segmentLigne(enRect(r2, x2), enRect(r2 - r1, x2 - x1), couleur); break;
     case 3:
         if (emplacement(k) == 1)
-            segmentLigne(point(r2, x2), point(r2 + r1, x2 + x1), couleur);
+            segmentLigne(enRect(r2, x2), enRect(r2 + r1, x2 + x1), couleur);
         else
-            segmentLigne(point(r1 + r2, x1 + x2), point(r2, x2), couleur);
+            segmentLigne(enRect(r1 + r2, x1 + x2), enRect(r2, x2), couleur);
         break;
-    case 4: segmentLigne(point(0, 0), point(-r1, -x1), couleur); break;
+    case 4: segmentLigne(enRect(0, 0), enRect(-r1, -x1), couleur); break;
     default: break;
     }
 }
@@ -143,8 +138,8 @@ void croix(int k) {
     if (!s) return;
     const double g = s->scaleLeft(), l = s->scaleWidth(), h = s->scaleTop(), ht = s->scaleHeight();
     const int32_t couleur = options.couleurPosteAval;
-    segmentLigne(point(g, autre.xLigne), point(g + l, autre.xLigne), couleur);
-    segmentLigne(point(autre.rLigne, h), point(autre.rLigne, h + ht), couleur);
+    segmentLigne(enRect(g, autre.xLigne), enRect(g + l, autre.xLigne), couleur);
+    segmentLigne(enRect(autre.rLigne, h), enRect(autre.rLigne, h + ht), couleur);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_sup.h"
 #include "outils_test.h"
 #include "persistence/fichier_ini.h"
 #include "plot/elements.h"
@@ -54,32 +55,6 @@ void fixturePDS(int k) {
     c.PDS_kRd = 1.1279230;
 }
 
-// Distinct class colours.
-void couleurs() {
-    EtatOptions& o = options;
-    o.couleurImageLigne = 11;
-    o.couleurAntipompage = 12;
-    o.couleurMonophase = 13;
-    o.couleurTriphase = 14;
-    o.couleurZones = 15;
-    o.couleurDirectionnel = 16;
-    o.couleurPoste1 = 101;
-    o.couleurPoste2 = 102;
-    o.couleurLigne = 103;
-    o.couleurPosteAval = 104;
-}
-
-void construit(int k) {
-    superpo.emplacementCourant = int16_t(k);
-    construitCaracteristique();
-}
-
-int segmentsDeCouleur(int32_t c) {
-    int n = 0;
-    for (int i = 1; i <= trace.nbSegments; ++i) n += trace.listeSegments[size_t(i)].couleur == c;
-    return n;
-}
-
 }  // namespace
 
 class TestConstructeursSup : public QObject {
@@ -88,7 +63,7 @@ private slots:
     void initTestCase() { preparationTest(); }
     void init() {
         nettoyageTest();
-        couleurs();
+        sup_test::couleurs();
         for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
     }
 
@@ -182,12 +157,12 @@ private slots:
     void sansModele() {
         fixturePDS(2);
         superpo.positionSup = {0, 1, 1};
-        construit(2);
+        sup_test::construit(2);
         const double rMax = relaisSup(2).rMax;
         const Segment avant = relaisSup(2).elements[9];
         superpo.modeleSup[2] = 0;
         copie(2).PDS_X3_HT = 300;
-        construit(2);
+        sup_test::construit(2);
         QCOMPARE(relaisSup(2).rMax, rMax);
         QCOMPARE(relaisSup(2).elements[9].extremite.im, avant.extremite.im);
     }
@@ -196,8 +171,8 @@ private slots:
         fixturePDS(1);
         fixturePDS(2);
         superpo.positionSup = {0, 1, 1};
-        construit(1);
-        construit(2);
+        sup_test::construit(1);
+        sup_test::construit(2);
         QCOMPARE(superpo.numeroErreurSup, int16_t(0));
         const RelaisSup& a = relaisSup(1);
         // Directional line: K = 1.5 × 20 / 1 + 2 × 6 = 42 for relay 1,
@@ -237,7 +212,7 @@ private slots:
         // the single phase on it too.
         copie(1).PDS_delta = 0;
         copie(1).PDS_kRd = 1;
-        construit(1);
+        sup_test::construit(1);
         const RelaisSup& a = relaisSup(1);
         for (int i = 0; i < 4; ++i) {
             procheZ(a.elements[size_t(13 + i)].origine, a.elements[size_t(9 + i)].origine.re,
@@ -247,7 +222,7 @@ private slots:
         }
         // Line angle 0: the directional line collapses to the origin.
         copie(1).argLigne = 0;
-        construit(1);
+        sup_test::construit(1);
         procheZ(a.elements[25].origine, 0, 0);
         procheZ(a.elements[25].extremite, 0, 0);
     }
@@ -266,7 +241,7 @@ private slots:
         QFETCH(bool, element25);
         fixturePDS(relais);
         superpo.positionSup = {0, 1, 1};
-        construit(relais);
+        sup_test::construit(relais);
         const double rMax = relaisSup(relais).rMax;
         if (boucleNulle)
             copie(relais).coefBoucle = 0;
@@ -274,7 +249,7 @@ private slots:
             copie(relais).PD3A_teta = 0;
         copie(relais).PDS_X3_HT = 500;
         superpo.numeroErreurSup = 0;
-        construit(relais);
+        sup_test::construit(relais);
         const RelaisSup& a = relaisSup(relais);
         QCOMPARE(a.elements[25].couleur == options.couleurDirectionnel, element25);
         if (relais == 2 && boucleNulle) {
@@ -295,10 +270,10 @@ private slots:
         copie(1).rLigne = 4;
         copie(1).xLigne = 20;
         superpo.positionSup = {0, 1, 2};
-        construit(2);
+        sup_test::construit(2);
         const RelaisSup premier = relaisSup(2);
-        construit(2);
-        construit(2);
+        sup_test::construit(2);
+        sup_test::construit(2);
         procheZ(relaisSup(2).elements[9].origine, premier.elements[9].origine.re, premier.elements[9].origine.im);
         proche(relaisSup(2).rMin, premier.rMin);
         // Zero entries are placed with the rest: at relay 1's line end.
@@ -309,23 +284,23 @@ private slots:
         fixturePDS(1);
         fixturePDS(2);
         superpo.positionSup = {0, 1, 1};
-        construit(1);
-        construit(2);
+        sup_test::construit(1);
+        sup_test::construit(2);
         traceCaracteristiques();
         // Each relay in its colour; the four zero entries are of no class.
-        QCOMPARE(segmentsDeCouleur(101), 21);
-        QCOMPARE(segmentsDeCouleur(102), 21);
+        QCOMPARE(sup_test::segmentsDeCouleur(101), 21);
+        QCOMPARE(sup_test::segmentsDeCouleur(102), 21);
         // Kind 3 off for relay 1 hides its eight single-phase sides only.
         videListes();
         superpo.relais[1].affiche[3] = false;
         traceCaracteristiques();
-        QCOMPARE(segmentsDeCouleur(101), 13);
-        QCOMPARE(segmentsDeCouleur(102), 21);
+        QCOMPARE(sup_test::segmentsDeCouleur(101), 13);
+        QCOMPARE(sup_test::segmentsDeCouleur(102), 21);
         // Every switch off: nothing of relay 1.
         videListes();
         superpo.relais[1].affiche.fill(false);
         traceCaracteristiques();
-        QCOMPARE(segmentsDeCouleur(101), 0);
+        QCOMPARE(sup_test::segmentsDeCouleur(101), 0);
         QCOMPARE(trace.listeSegments[1].couleur, 102);
     }
 
@@ -355,7 +330,7 @@ private slots:
         r.actifs[1] = actif;
         for (int i = 2; i <= 55; ++i) r.elements[size_t(i)].couleur = 999;
         traceRelaisSup(1);
-        QCOMPARE(segmentsDeCouleur(101), attendus);
+        QCOMPARE(sup_test::segmentsDeCouleur(101), attendus);
     }
 
     // The circular and lens choices are the relay's stored ones.
@@ -421,7 +396,7 @@ private slots:
         copie(2).xLigne = 12;
         superpo.positionSup = {0, int16_t(p1), int16_t(p2)};
         traceImagesLigne();
-        QCOMPARE(segmentsDeCouleur(103), 2);
+        QCOMPARE(sup_test::segmentsDeCouleur(103), 2);
         for (int s = 0; s < 2; ++s) {
             const Segment& g = trace.listeSegments[size_t(s + 1)];
             procheZ(g.origine, segments[4 * s], segments[4 * s + 1]);
@@ -429,12 +404,12 @@ private slots:
         }
         // Codes 2 and 3 add the cross through the other line's end (no
         // plot bound here, so only with one).
-        QCOMPARE(segmentsDeCouleur(104), 0);
+        QCOMPARE(sup_test::segmentsDeCouleur(104), 0);
         // Kind 1 off hides the relay's image.
         videListes();
         superpo.relais[1].affiche[1] = false;
         traceImagesLigne();
-        QCOMPARE(segmentsDeCouleur(103), 1);
+        QCOMPARE(sup_test::segmentsDeCouleur(103), 1);
     }
 };
 

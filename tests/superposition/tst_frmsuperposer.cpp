@@ -11,6 +11,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_sup.h"
 #include "outils_test.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
@@ -102,12 +103,6 @@ frmsuperposer* ouvre(const QString& a1 = "Mions", const QString& b1 = "Lyon", co
     choisitModele(4);
     choisitModele(4);
     return charge<frmsuperposer>();
-}
-
-int segmentsDeCouleur(int32_t c) {
-    int n = 0;
-    for (int i = 1; i <= trace.nbSegments; ++i) n += trace.listeSegments[size_t(i)].couleur == c;
-    return n;
 }
 
 bool visible(QWidget* w) { return w && !w->isHidden(); }
@@ -205,13 +200,13 @@ private slots:
 
     void interrupteurs() {
         frmsuperposer* f = ouvre();
-        const int avant = segmentsDeCouleur(0);
+        const int avant = sup_test::segmentsDeCouleur(0);
         // Relay 1's single-phase sample line.
         cliqueLibelle(f->autL1[3]);
         QVERIFY(!superpo.relais[1].affiche[3]);
         QVERIFY(superpo.relais[2].affiche[3]);
         QVERIFY(!visible(f->Line1[3]));
-        QCOMPARE(segmentsDeCouleur(0), avant - 8);
+        QCOMPARE(sup_test::segmentsDeCouleur(0), avant - 8);
         f->afficheIndice(f->autL1[3]);
         QCOMPARE(f->Status->text(), QStringLiteral("si tu cliques sur le trait, la mise en route monophasée de la "
                                                    "protection n° 1  sera  visible"));
@@ -317,7 +312,7 @@ private slots:
         QCOMPARE(options.couleurLigne, 0xFF0000);
         QCOMPARE(f->Line1[1]->palette().color(QPalette::Window), QColor(0, 0, 255));
         QCOMPARE(f->Line2[1]->palette().color(QPalette::Window), QColor(0, 0, 255));
-        QVERIFY(segmentsDeCouleur(0xFF0000) >= 2);
+        QVERIFY(sup_test::segmentsDeCouleur(0xFF0000) >= 2);
     }
 
     void zooms() {

@@ -5,6 +5,7 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_sup.h"
 #include "outils_test.h"
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
@@ -30,17 +31,6 @@ void slotPDS(int k, double rd, double x1, double ratio) {
     c.rapportImpedance = ratio;
     c.PD3A_teta = 75;
     c.PD3A_ko_reg = 0.7;
-}
-
-// The row of a label: its words after the label, on the page's layout text.
-QString rangee(const QString& page, const QString& libelle, int occurrence = 0) {
-    int i = -1;
-    for (int n = 0; n <= occurrence; ++n) {
-        i = page.indexOf(libelle, i + 1);
-        if (i < 0) return QString();
-    }
-    const int fin = page.indexOf('\n', i);
-    return page.mid(i + libelle.size(), fin - i - libelle.size()).simplified();
 }
 
 }  // namespace
@@ -81,14 +71,14 @@ private slots:
         QVERIFY(p.contains("Superposition of two settings"));
         QCOMPARE(p.count("protective relay PDS"), 2);
         // Relay 1: Rd 10 / 30, X1 5 / 15, ratio 2.
-        QCOMPARE(rangee(p, "maximal detectable resistance"), QStringLiteral("10 Ω/b 30 Ω/b"));
-        QCOMPARE(rangee(p, "first zone reactance"), QStringLiteral("5 Ω/ph 15 Ω/ph"));
-        QCOMPARE(rangee(p, "ratio R/X"), QStringLiteral("2"));
-        QVERIFY(rangee(p, "line argument").startsWith("75"));
+        QCOMPARE(sup_test::rangee(p, "maximal detectable resistance"), QStringLiteral("10 Ω/b 30 Ω/b"));
+        QCOMPARE(sup_test::rangee(p, "first zone reactance"), QStringLiteral("5 Ω/ph 15 Ω/ph"));
+        QCOMPARE(sup_test::rangee(p, "ratio R/X"), QStringLiteral("2"));
+        QVERIFY(sup_test::rangee(p, "line argument").startsWith("75"));
         // Relay 2: Rd 0 leaves its cells blank, the units stay; ratio 0 blank.
-        QCOMPARE(rangee(p, "maximal detectable resistance", 1), QStringLiteral("Ω/b Ω/b"));
-        QCOMPARE(rangee(p, "first zone reactance", 1), QStringLiteral("6 Ω/ph 12 Ω/ph"));
-        QCOMPARE(rangee(p, "ratio R/X", 1), QString());
+        QCOMPARE(sup_test::rangee(p, "maximal detectable resistance", 1), QStringLiteral("Ω/b Ω/b"));
+        QCOMPARE(sup_test::rangee(p, "first zone reactance", 1), QStringLiteral("6 Ω/ph 12 Ω/ph"));
+        QCOMPARE(sup_test::rangee(p, "ratio R/X", 1), QString());
         // After the job the live settings are relay 2's.
         QCOMPARE(reglages.PDS_X1_HT, 12.0);
     }
@@ -101,7 +91,7 @@ private slots:
         reglages.PD3A_Rd_bt = 77;
         imprimeSuperpose();
         const QString p = pagesDuPdf(fichier).value(0);
-        QCOMPARE(rangee(p, "first zone reactance"), QStringLiteral("Ω/ph 15 Ω/ph"));
+        QCOMPARE(sup_test::rangee(p, "first zone reactance"), QStringLiteral("Ω/ph 15 Ω/ph"));
         QVERIFY(!p.contains("99"));
         QVERIFY(!p.contains("77"));
         // X1 = 0 for its secondary value: the ratio row is left out.

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_sup.h"
 #include "outils_test.h"
 #include "plot/etat_trace.h"
 #include "printing/imprimante.h"
@@ -26,17 +27,6 @@
 #include <functional>
 
 namespace {
-
-void clique(QWidget* d, const QString& nom) {
-    auto* b = controle<QAbstractButton>(d, nom);
-    QVERIFY2(b, qPrintable(nom));
-    b->click();
-}
-
-void entre(QWidget* d, const QString& nom) {
-    QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(controle<QComboBox>(d, nom), &entree);
-}
 
 // Every window after the start one: recorded, then its action runs.
 struct Guichet {
@@ -101,29 +91,29 @@ private slots:
             auto* relais2 = controle<QComboBox>(d, "txtProtection2");
             relais2->addItem("PDS");
             relais2->setCurrentIndex(0);
-            entre(d, "txtProtection2");
+            sup_test::entre(d, "txtProtection2");
             QVERIFY(!controle<QPushButton>(d, "cmdOK")->isEnabled());  // substation 1 still empty
             // Then substation 1's page; entering its relay box opens the way.
             QTest::mouseClick(controle<QLabel>(d, "TitreOnglet(0)"), Qt::LeftButton);
             saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
             saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
-            entre(d, "txtProtection");
+            sup_test::entre(d, "txtProtection");
             QVERIFY(controle<QPushButton>(d, "cmdOK")->isEnabled());
-            clique(d, "cmdOK");
+            sup_test::clique(d, "cmdOK");
         });
         Guichet g2;
         g2.ajoute();
         g2.actions["frmChoixProtection"] = [](QDialog* d) {
-            clique(d, nomIndexe("Option3D1", 4));
-            clique(d, "Command1");
+            sup_test::clique(d, nomIndexe("Option3D1", 4));
+            sup_test::clique(d, "Command1");
         };
         g2.actions["frmPDS"] = [](QDialog* d) {
             saisit(controle<QLineEdit>(d, "txtX1_bt"), "6");
-            clique(d, "Command1");
+            sup_test::clique(d, "Command1");
         };
-        g2.actions["frmPrint"] = [](QDialog* d) { clique(d, "cmd(0)"); };
+        g2.actions["frmPrint"] = [](QDialog* d) { sup_test::clique(d, "cmd(0)"); };
         // Back at the start window (after a failed check above): leave.
-        g2.actions["frmtitre"] = [](QDialog* d) { clique(d, "cmdQuitter"); };
+        g2.actions["frmtitre"] = [](QDialog* d) { sup_test::clique(d, "cmdQuitter"); };
         bool vu = false;
         g2.actions["frmsuperposer"] = [&](QDialog* d) {
             auto* f = dynamic_cast<frmsuperposer*>(d);
@@ -140,7 +130,7 @@ private slots:
             QCOMPARE(copie(2).PDS_X1_HT, 13.5);
             QCOMPARE(copie(1).PDS_X1_HT, 16.0);
             f->cmdprint->click();
-            clique(f, "cmdQuitter");
+            sup_test::clique(f, "cmdQuitter");
         };
         Main();
         QVERIFY(vu);
