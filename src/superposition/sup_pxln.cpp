@@ -27,12 +27,6 @@ void ajouteFeuilleParametres(LignesMagasin& l) {
                      [&vivant, i](const CopiesEmplacement& c) { vivant[i - 1] = c.PXLN_parametres[i]; }});
 }
 
-Complexe point(double r, double x) {
-    Complexe z;
-    cplxRect(z, verifie(r), verifie(x));
-    return z;
-}
-
 }  // namespace
 
 const LignesMagasin& lignesMagasinPXLN() {
@@ -83,15 +77,15 @@ void construitFigurePXLN(ConstructionSup& c, const std::array<double, 6>& z, dou
 
     // Directional line through the origin at -30°, 1.2 R to either side.
     const double t30 = std::tan(degVersRad(30));
-    c.segment(1, point(1.2 * r, -r * t30 * 1.2), point(-r * 1.2, r * t30 * 1.2), o.couleurDirectionnel);
+    c.segment(1, pointSup(1.2 * r, -r * t30 * 1.2), pointSup(-r * 1.2, r * t30 * 1.2), o.couleurDirectionnel);
 
     // The quadrilateral from X4 down to -X5, grown by e on every side.
     auto quadrilatere = [&](int premier, double e, int32_t couleur) {
         const double haut = verifie(e + z[4]), bas = verifie(-z[5] - e);
-        const Complexe p1 = point(divise(bas, t) + (e + r), bas);
-        const Complexe p2 = point(divise(haut, t) + (e + r), haut);
-        const Complexe p3 = point(divise(haut, t) + (-r - e), haut);
-        const Complexe p4 = point(divise(bas, t) + (-r - e), bas);
+        const Complexe p1 = pointSup(divise(bas, t) + (e + r), bas);
+        const Complexe p2 = pointSup(divise(haut, t) + (e + r), haut);
+        const Complexe p3 = pointSup(divise(haut, t) + (-r - e), haut);
+        const Complexe p4 = pointSup(divise(bas, t) + (-r - e), bas);
         c.segment(premier, p1, p2, couleur);
         c.segment(premier + 1, p2, p3, couleur);
         c.segment(premier + 2, p3, p4, couleur);
@@ -103,7 +97,7 @@ void construitFigurePXLN(ConstructionSup& c, const std::array<double, 6>& z, dou
     // Zone lines 3, 2, 1: the quadrilateral's chords at their reaches.
     for (int zone = 3, i = 10; zone >= 1; --zone, ++i) {
         const double x = z[size_t(zone)];
-        c.segment(i, point(divise(x, t) - r, x), point(divise(x, t) + r, x), o.couleurZones, 2);
+        c.segment(i, pointSup(divise(x, t) - r, x), pointSup(divise(x, t) + r, x), o.couleurZones, 2);
     }
 }
 
