@@ -27,3 +27,5 @@ Rapport compare(int n, const std::function<void()>& notre, const std::function<v
 Rapport rapportDe(std::vector<double> notre, std::vector<double> plancher);
 // One line of the table: figure, floor, ratio with its spread, goal.
 void imprimeRapport(const char* operation, const Rapport& r, double but);
+// Same, for a row whose goal is not its ratio (printed beside it).
+void imprimeLigne(const char* operation, const Rapport& r);

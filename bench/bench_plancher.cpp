@@ -191,14 +191,25 @@ double tempsProcessus(const QString& argument) {
 
 EnregistreBench plancher("floors: each operation of a real PDS setting beside Qt or SQLite alone", [] {
     {
-        std::vector<double> a, b;
-        tempsProcessus(QStringLiteral("--demarrage"));
-        tempsProcessus(QStringLiteral("--plancher-demarrage"));
-        for (int i = 0; i < 12; ++i) {
-            a.push_back(tempsProcessus(QStringLiteral("--demarrage")));
-            b.push_back(tempsProcessus(QStringLiteral("--plancher-demarrage")));
-        }
-        imprimeRapport("start-up to the start window shown (process)", rapportDe(a, b), 1.2);
+        // The three programs in turn, their order turning each round.
+        const QString programmes[] = {QStringLiteral("--demarrage"), QStringLiteral("--plancher-demarrage"),
+                                      QStringLiteral("--plancher-etiquette")};
+        std::vector<double> t[3];
+        for (const QString& p : programmes) tempsProcessus(p);
+        for (int i = 0; i < 15; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const int k = (i + j) % 3;
+                t[k].push_back(tempsProcessus(programmes[k]));
+            }
+        imprimeRapport("start-up to the start window shown (process)", rapportDe(t[0], t[1]), 1.2);
+        // Any window with text loads the fonts, which the empty dialog does
+        // not: that part of the gap is measured apart.
+        const Rapport texte = rapportDe(t[2], t[1]);
+        const Rapport contreTexte = rapportDe(t[0], t[2]);
+        std::printf("   (a dialog with one label: %.3f ms, %.2f (%.2f-%.2f) times the empty one; "
+                    "ours is %.2f (%.2f-%.2f) times it)\n",
+                    texte.notre, texte.ratio, texte.ratioBas, texte.ratioHaut, contreTexte.ratio,
+                    contreTexte.ratioBas, contreTexte.ratioHaut);
     }
 
     QTemporaryDir dossier;
@@ -324,8 +335,14 @@ EnregistreBench plancher("floors: each operation of a real PDS setting beside Qt
                 brutsDerniers.push_back(b);
             }
         }
-        imprimeRapport("saving the 1st setting into one database", rapportDe(premiers, brutsPremiers), 2);
-        imprimeRapport("saving the 1,000th setting into one database", rapportDe(derniers, brutsDerniers), 2);
+        const Rapport r1 = rapportDe(premiers, brutsPremiers), r1000 = rapportDe(derniers, brutsDerniers);
+        imprimeLigne("saving the 1st setting into one database", r1);
+        imprimeLigne("saving the 1,000th setting into one database", r1000);
+        // Flat: the 1,000th save costs what the 1st costs, as the floor's.
+        const double croitNotre = r1000.notre / r1.notre, croitBrut = r1000.plancher / r1.plancher;
+        std::printf("%-46s ours  x%.2f  floor  x%.2f  goal: flat, ours <= 1.2 x the floor's (%.2f)%s\n",
+                    "growth from the 1st to the 1,000th save", croitNotre, croitBrut, croitNotre / croitBrut,
+                    croitNotre / croitBrut <= 1.2 ? "" : "  NOT MET");
     }
 });
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLocale>
 #include <QTimer>
 #include <algorithm>
@@ -56,12 +57,17 @@ int demarrage(int argc, char** argv) {
     return 0;
 }
 
-// Its floor: Qt shows an empty dialog.
-int plancherDemarrage(int argc, char** argv) {
+// Its floor: Qt shows an empty dialog; with texte, a dialog showing one
+// label (what any window with text pays for its fonts).
+int plancherDemarrage(int argc, char** argv, bool texte) {
     QApplication app(argc, argv);
     FinApresPeinture fin;
     app.installEventFilter(&fin);
     QDialog d;
+    if (texte) {
+        auto* l = new QLabel(QStringLiteral("VORTELINE"), &d);
+        l->move(10, 10);
+    }
     return d.exec();
 }
 }  // namespace
@@ -121,9 +127,15 @@ void imprimeRapport(const char* operation, const Rapport& r, double but) {
                 r.plancher, r.ratio, r.ratioBas, r.ratioHaut, but, r.ratio <= but ? "" : "  NOT MET");
 }
 
+void imprimeLigne(const char* operation, const Rapport& r) {
+    std::printf("%-46s ours %9.3f ms  floor %9.3f ms  ratio %5.2f (%.2f-%.2f)\n", operation, r.notre, r.plancher,
+                r.ratio, r.ratioBas, r.ratioHaut);
+}
+
 int main(int argc, char** argv) {
     if (argc > 1 && !std::strcmp(argv[1], "--demarrage")) return demarrage(argc, argv);
-    if (argc > 1 && !std::strcmp(argv[1], "--plancher-demarrage")) return plancherDemarrage(argc, argv);
+    if (argc > 1 && !std::strcmp(argv[1], "--plancher-demarrage")) return plancherDemarrage(argc, argv, false);
+    if (argc > 1 && !std::strcmp(argv[1], "--plancher-etiquette")) return plancherDemarrage(argc, argv, true);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

@@ -39,6 +39,9 @@ struct IdentiteFichier {
     bool operator==(const IdentiteFichier&) const = default;
 };
 IdentiteFichier identiteOuverte;
+// A save's transaction is under way on the open connection: its file is
+// the one it began on, and is not looked at again for every value.
+bool enTransaction = false;
 
 IdentiteFichier identite(const QString& chemin) {
     struct stat st {};
@@ -58,6 +61,7 @@ void oublieRequetes() {
 }
 
 void fermeConnexion(QSqlDatabase& db) {
+    enTransaction = false;
     oublieRequetes();
     if (db.isOpen()) db.close();
 }
@@ -203,6 +207,7 @@ bool connecteBase(bool creer) {
     {
         QSqlDatabase db = connexion();
         if (db.isValid() && db.isOpen() && db.databaseName() == chemin) {
+            if (enTransaction) return true;
             const IdentiteFichier id = identite(chemin);
             if (id.noeud != 0 && id == identiteOuverte) return true;
             fermeConnexion(db);
@@ -284,15 +289,18 @@ void debutTransaction() {
     // waited for once, at the start, and the save stops there.
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) echec(texteErreur(q.lastError()));
+    enTransaction = true;
 }
 
 void valideTransaction() {
     termineRequetes();
     QSqlDatabase db = connexion();
     if (!db.commit()) echec(texteErreur(db.lastError()));
+    enTransaction = false;
 }
 
 void annuleTransaction() {
+    enTransaction = false;
     termineRequetes();
     QSqlDatabase db = connexion();
     if (db.isValid() && db.isOpen()) db.rollback();
@@ -327,9 +335,11 @@ QSqlQuery execute(const QString& sql, const QVariantList& valeurs) {
     if (!db.isValid() || !db.isOpen()) echec(QStringLiteral("la base de données n'est pas ouverte"));
     QSqlQuery q;
     auto it = requetes().find(sql);
-    // A statement still being read by its caller is not reused.
-    if (it != requetes().end() && !it->isActive()) {
+    // A statement still being read by its caller is not reused; one that
+    // returns no rows is done with once it has run.
+    if (it != requetes().end() && (!it->isActive() || !it->isSelect())) {
         q = *it;
+        q.finish();
     } else {
         q = QSqlQuery(db);
         q.setForwardOnly(true);
@@ -356,6 +366,7 @@ QList<int32_t> listeIds(const QString& sql, const QVariantList& valeurs) {
     QSqlQuery q = execute(sql, valeurs);
     QList<int32_t> ids;
     while (q.next()) ids << q.value(0).toInt();
+    q.finish();
     return ids;
 }
 

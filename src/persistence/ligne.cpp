@@ -18,83 +18,87 @@ struct Colonne {
 QVariant reel(double v) { return QVariant(v); }
 
 // The columns in the order they are written, each with its source.
-QList<Colonne> colonnes() {
-    const EtatReseau& r = reseau;
+QList<Colonne> construitColonnes() {
     QList<Colonne> c = {
-        {"Tl", "INTEGER", [&] { return valeurEntier(r.typeLigne); }},
-        {"lc", "INTEGER", [&] { return valeurDrapeau(!r.ligneLongue); }},
-        {"cdg", "INTEGER", [&] { return valeurDrapeau(r.cablesGarde); }},
-        {"alim", "INTEGER", [&] { return valeurEntier(r.typeLiaison); }},
-        {"Up", "INTEGER", [&] { return valeurLong(r.tensionPrimaire); }},
-        {"Ip", "INTEGER", [&] { return valeurLong(r.courantPrimaire); }},
-        {"Icc", "REAL", [&] { return reel(r.courantCourtCircuit); }},
-        {"XAM", "REAL", [&] { return valeurSimple(r.xTransfoA); }},
-        {"XAV", "REAL", [&] { return valeurSimple(r.xTransfoB); }},
-        {"XAZ", "REAL", [&] { return valeurSimple(r.xTransfoC); }},
-        {"X1PB", "REAL", [&] { return valeurSimple(r.x1Distant); }},
-        {"Pmax", "REAL", [&] { return valeurSimple(r.puissanceActiveMax); }},
-        {"Smax", "REAL", [&] { return valeurSimple(r.puissanceApparenteMax); }},
-        {"Itmono", "REAL", [&] { return reel(r.transitMono); }},
-        {"Ittri", "REAL", [&] { return reel(r.transitTri); }},
-        {"Itmax", "REAL", [&] { return reel(r.transitMax); }},
-        {"itclient", "REAL", [&] { return reel(r.courantTotalClient); }},
-        {"kom", "REAL", [&] { return reel(r.kom); }},
+        {"Tl", "INTEGER", [] { return valeurEntier(reseau.typeLigne); }},
+        {"lc", "INTEGER", [] { return valeurDrapeau(!reseau.ligneLongue); }},
+        {"cdg", "INTEGER", [] { return valeurDrapeau(reseau.cablesGarde); }},
+        {"alim", "INTEGER", [] { return valeurEntier(reseau.typeLiaison); }},
+        {"Up", "INTEGER", [] { return valeurLong(reseau.tensionPrimaire); }},
+        {"Ip", "INTEGER", [] { return valeurLong(reseau.courantPrimaire); }},
+        {"Icc", "REAL", [] { return reel(reseau.courantCourtCircuit); }},
+        {"XAM", "REAL", [] { return valeurSimple(reseau.xTransfoA); }},
+        {"XAV", "REAL", [] { return valeurSimple(reseau.xTransfoB); }},
+        {"XAZ", "REAL", [] { return valeurSimple(reseau.xTransfoC); }},
+        {"X1PB", "REAL", [] { return valeurSimple(reseau.x1Distant); }},
+        {"Pmax", "REAL", [] { return valeurSimple(reseau.puissanceActiveMax); }},
+        {"Smax", "REAL", [] { return valeurSimple(reseau.puissanceApparenteMax); }},
+        {"Itmono", "REAL", [] { return reel(reseau.transitMono); }},
+        {"Ittri", "REAL", [] { return reel(reseau.transitTri); }},
+        {"Itmax", "REAL", [] { return reel(reseau.transitMax); }},
+        {"itclient", "REAL", [] { return reel(reseau.courantTotalClient); }},
+        {"kom", "REAL", [] { return reel(reseau.kom); }},
     };
     for (int k = 1; k <= 3; ++k) {
         const QString d = QString::number(k - 1);
         c += {
-            {"XL" + d, "REAL", [&r, k] { return reel(r.trXL[k]); }},
-            {"RL" + d, "REAL", [&r, k] { return reel(r.trRL[k]); }},
-            {"ko" + d, "REAL", [&r, k] { return reel(r.trKo[k]); }},
-            {"ako" + d, "REAL", [&r, k] { return reel(r.trAko[k]); }},
-            {"ZL" + d, "REAL", [&r, k] { return reel(r.trZL[k]); }},
-            {"Longueur" + d, "REAL", [&r, k] { return reel(r.trLongueur[k]); }},
-            {"PHI" + d, "REAL", [&r, k] { return reel(r.trPhi[k]); }},
-            {"Xd" + d, "REAL", [&r, k] { return reel(r.trXd[k]); }},
-            {"Rd" + d, "REAL", [&r, k] { return reel(r.trRd[k]); }},
-            {"Xo" + d, "REAL", [&r, k] { return reel(r.trXo[k]); }},
-            {"Ro" + d, "REAL", [&r, k] { return reel(r.trRo[k]); }},
-            {"Ex" + QString::number(k), "INTEGER", [&r, k] { return valeurEntier(r.trBout[k]); }},
+            {"XL" + d, "REAL", [k] { return reel(reseau.trXL[k]); }},
+            {"RL" + d, "REAL", [k] { return reel(reseau.trRL[k]); }},
+            {"ko" + d, "REAL", [k] { return reel(reseau.trKo[k]); }},
+            {"ako" + d, "REAL", [k] { return reel(reseau.trAko[k]); }},
+            {"ZL" + d, "REAL", [k] { return reel(reseau.trZL[k]); }},
+            {"Longueur" + d, "REAL", [k] { return reel(reseau.trLongueur[k]); }},
+            {"PHI" + d, "REAL", [k] { return reel(reseau.trPhi[k]); }},
+            {"Xd" + d, "REAL", [k] { return reel(reseau.trXd[k]); }},
+            {"Rd" + d, "REAL", [k] { return reel(reseau.trRd[k]); }},
+            {"Xo" + d, "REAL", [k] { return reel(reseau.trXo[k]); }},
+            {"Ro" + d, "REAL", [k] { return reel(reseau.trRo[k]); }},
+            {"Ex" + QString::number(k), "INTEGER", [k] { return valeurEntier(reseau.trBout[k]); }},
         };
     }
     c += {
-        {"pp", "INTEGER", [&] { return valeurEntier(r.positionProtection); }},
-        {"cc", "INTEGER", [&] { return valeurDrapeau(r.programmeCourtCircuit); }},
-        {"ICCACM", "REAL", [&] { return reel(r.iccMonoAC); }},
-        {"ICCACT", "REAL", [&] { return reel(r.iccTriAC); }},
-        {"ICCBCM", "REAL", [&] { return reel(r.iccMonoBC); }},
-        {"ICCBCT", "REAL", [&] { return reel(r.iccTriBC); }},
-        {"ICCABM", "REAL", [&] { return reel(r.iccMonoAB); }},
-        {"ICCABT", "REAL", [&] { return reel(r.iccTriAB); }},
-        {"ICCCBM", "REAL", [&] { return reel(r.iccMonoCB); }},
-        {"ICCCBT", "REAL", [&] { return reel(r.iccTriCB); }},
-        {"IPCACM", "REAL", [&] { return reel(r.ipcMonoAC); }},
-        {"IPCACT", "REAL", [&] { return reel(r.ipcTriAC); }},
-        {"IPCBCM", "REAL", [&] { return reel(r.ipcMonoBC); }},
-        {"IPCBCT", "REAL", [&] { return reel(r.ipcTriBC); }},
-        {"IPCBAM", "REAL", [&] { return reel(r.ipcMonoBA); }},
-        {"IPCBAT", "REAL", [&] { return reel(r.ipcTriBA); }},
-        {"IPCCAM", "REAL", [&] { return reel(r.ipcMonoCA); }},
-        {"IPCCAT", "REAL", [&] { return reel(r.ipcTriCA); }},
-        {"IPCCBM", "REAL", [&] { return reel(r.ipcMonoCB); }},
-        {"IPCCBT", "REAL", [&] { return reel(r.ipcTriCB); }},
-        {"IPCABM", "REAL", [&] { return reel(r.ipcMonoAB); }},
-        {"IPCABT", "REAL", [&] { return reel(r.ipcTriAB); }},
-        {"Xprim1", "REAL", [&] { return reel(r.xPrim1); }},
-        {"Xprim2", "REAL", [&] { return reel(r.xPrim2); }},
-        {"Xprim3", "REAL", [&] { return reel(r.xPrim3); }},
-        {"CRm", "REAL", [&] { return reel(r.coefReportMono); }},
-        {"CRt", "REAL", [&] { return reel(r.coefReportTri); }},
-        {"XLA", "REAL", [&] { return reel(r.xLiaisonVoisine); }},
-        {"XSmini", "REAL", [&] { return reel(r.xSourceMini); }},
-        {"XS", "REAL", [&] { return reel(r.xSource); }},
-        {"XLD", "REAL", [&] { return reel(r.xLiaisonVoisineRamenee); }},
-        {"UnA", "INTEGER", [&] { return valeurLong(r.tensionVoisine); }},
-        {"ItA", "REAL", [&] { return reel(r.transitMaxA); }},
-        {"ItB", "REAL", [&] { return reel(r.transitMaxB); }},
-        {"ItC", "REAL", [&] { return reel(r.transitMaxC); }},
-        {"n1", "REAL", [&] { return reel(r.pointsNevralgiques[1].module); }},
+        {"pp", "INTEGER", [] { return valeurEntier(reseau.positionProtection); }},
+        {"cc", "INTEGER", [] { return valeurDrapeau(reseau.programmeCourtCircuit); }},
+        {"ICCACM", "REAL", [] { return reel(reseau.iccMonoAC); }},
+        {"ICCACT", "REAL", [] { return reel(reseau.iccTriAC); }},
+        {"ICCBCM", "REAL", [] { return reel(reseau.iccMonoBC); }},
+        {"ICCBCT", "REAL", [] { return reel(reseau.iccTriBC); }},
+        {"ICCABM", "REAL", [] { return reel(reseau.iccMonoAB); }},
+        {"ICCABT", "REAL", [] { return reel(reseau.iccTriAB); }},
+        {"ICCCBM", "REAL", [] { return reel(reseau.iccMonoCB); }},
+        {"ICCCBT", "REAL", [] { return reel(reseau.iccTriCB); }},
+        {"IPCACM", "REAL", [] { return reel(reseau.ipcMonoAC); }},
+        {"IPCACT", "REAL", [] { return reel(reseau.ipcTriAC); }},
+        {"IPCBCM", "REAL", [] { return reel(reseau.ipcMonoBC); }},
+        {"IPCBCT", "REAL", [] { return reel(reseau.ipcTriBC); }},
+        {"IPCBAM", "REAL", [] { return reel(reseau.ipcMonoBA); }},
+        {"IPCBAT", "REAL", [] { return reel(reseau.ipcTriBA); }},
+        {"IPCCAM", "REAL", [] { return reel(reseau.ipcMonoCA); }},
+        {"IPCCAT", "REAL", [] { return reel(reseau.ipcTriCA); }},
+        {"IPCCBM", "REAL", [] { return reel(reseau.ipcMonoCB); }},
+        {"IPCCBT", "REAL", [] { return reel(reseau.ipcTriCB); }},
+        {"IPCABM", "REAL", [] { return reel(reseau.ipcMonoAB); }},
+        {"IPCABT", "REAL", [] { return reel(reseau.ipcTriAB); }},
+        {"Xprim1", "REAL", [] { return reel(reseau.xPrim1); }},
+        {"Xprim2", "REAL", [] { return reel(reseau.xPrim2); }},
+        {"Xprim3", "REAL", [] { return reel(reseau.xPrim3); }},
+        {"CRm", "REAL", [] { return reel(reseau.coefReportMono); }},
+        {"CRt", "REAL", [] { return reel(reseau.coefReportTri); }},
+        {"XLA", "REAL", [] { return reel(reseau.xLiaisonVoisine); }},
+        {"XSmini", "REAL", [] { return reel(reseau.xSourceMini); }},
+        {"XS", "REAL", [] { return reel(reseau.xSource); }},
+        {"XLD", "REAL", [] { return reel(reseau.xLiaisonVoisineRamenee); }},
+        {"UnA", "INTEGER", [] { return valeurLong(reseau.tensionVoisine); }},
+        {"ItA", "REAL", [] { return reel(reseau.transitMaxA); }},
+        {"ItB", "REAL", [] { return reel(reseau.transitMaxB); }},
+        {"ItC", "REAL", [] { return reel(reseau.transitMaxC); }},
+        {"n1", "REAL", [] { return reel(reseau.pointsNevralgiques[1].module); }},
     };
+    return c;
+}
+
+const QList<Colonne>& colonnes() {
+    static const QList<Colonne> c = construitColonnes();
     return c;
 }
 
@@ -112,18 +116,31 @@ void sauveLigne() {
     if (!valeurUnique(R"(SELECT "id" FROM "Ligne" WHERE "id" = ?)", {id}).isValid())
         execute(R"(INSERT INTO "Ligne" ("id") VALUES (?))", {id});
 
-    // Only the columns the table holds are written.
+    // Only the columns the table holds are written; the statement is made
+    // again only when the table's columns differ from the last ones.
+    static QStringList tableConnue;
+    static QString sql;
+    static QList<const Colonne*> ecrites;
     const QStringList table = colonnesTable("Ligne");
-    QStringList affectations;
-    QVariantList valeurs;
-    for (const Colonne& c : colonnes()) {
-        if (!table.contains(c.nom, Qt::CaseInsensitive)) continue;
-        affectations << QStringLiteral("\"%1\" = ?").arg(c.nom);
-        valeurs << c.valeur();
+    if (sql.isEmpty() || table != tableConnue) {
+        QStringList affectations;
+        ecrites.clear();
+        for (const Colonne& c : colonnes()) {
+            if (!table.contains(c.nom, Qt::CaseInsensitive)) continue;
+            affectations << QStringLiteral("\"%1\" = ?").arg(c.nom);
+            ecrites << &c;
+        }
+        sql = affectations.isEmpty()
+                  ? QString()
+                  : QStringLiteral(R"(UPDATE "Ligne" SET %1 WHERE "id" = ?)").arg(affectations.join(", "));
+        tableConnue = table;
     }
-    if (!affectations.isEmpty()) {
+    if (!sql.isEmpty()) {
+        QVariantList valeurs;
+        valeurs.reserve(ecrites.size() + 1);
+        for (const Colonne* c : ecrites) valeurs << c->valeur();
         valeurs << id;
-        execute(QStringLiteral(R"(UPDATE "Ligne" SET %1 WHERE "id" = ?)").arg(affectations.join(", ")), valeurs);
+        execute(sql, valeurs);
     }
     core.donneesModifiees = false;
 }
