@@ -176,9 +176,13 @@ IdsSelection chercheIdsSelection() {
 
 void resoudIdsSelection() { fixeIdsCourants(chercheIdsSelection()); }
 
+// The name rows are rewritten only when they differ: rewriting a row's
+// indexed columns rewrites its index entries, so a save that changes nothing
+// would still write to the file.
 void sauvePoste() {
     if (selection.idPosteCourant != 0 && existe("Poste", selection.idPosteCourant))
-        execute(R"(UPDATE "Poste" SET "nom" = ? WHERE "id" = ?)", {selection.nomPoste, selection.idPosteCourant});
+        execute(R"(UPDATE "Poste" SET "nom" = ? WHERE "id" = ? AND "nom" IS NOT ? COLLATE BINARY)",
+                {selection.nomPoste, selection.idPosteCourant, selection.nomPoste});
     else
         ajoutePoste();
 }
@@ -186,8 +190,10 @@ void sauvePoste() {
 void sauveDepart() {
     if (selection.nomDepart.isEmpty()) return;
     if (selection.idDepartCourant != 0 && existe("Départ", selection.idDepartCourant))
-        execute(R"(UPDATE "Départ" SET "nom" = ?, "id_poste" = ? WHERE "id" = ?)",
-                {selection.nomDepart, selection.idPosteCourant, selection.idDepartCourant});
+        execute(R"(UPDATE "Départ" SET "nom" = ?, "id_poste" = ? WHERE "id" = ? )"
+                R"(AND ("nom" IS NOT ? COLLATE BINARY OR "id_poste" IS NOT ?))",
+                {selection.nomDepart, selection.idPosteCourant, selection.idDepartCourant, selection.nomDepart,
+                 selection.idPosteCourant});
     else
         ajouteDepart();
 }
@@ -195,9 +201,11 @@ void sauveDepart() {
 void sauvePiquage() {
     if (selection.nomPiquage.isEmpty()) return;
     if (selection.idPiquageCourant != 0 && existe("Piquage", selection.idPiquageCourant))
-        execute(R"(UPDATE "Piquage" SET "nom" = ?, "id_départ" = ?, "id_poste" = ? WHERE "id" = ?)",
+        execute(R"(UPDATE "Piquage" SET "nom" = ?, "id_départ" = ?, "id_poste" = ? WHERE "id" = ? )"
+                R"(AND ("nom" IS NOT ? COLLATE BINARY OR "id_départ" IS NOT ? OR "id_poste" IS NOT ?))",
                 {selection.nomPiquage, selection.idDepartCourant, selection.idPosteCourant,
-                 selection.idPiquageCourant});
+                 selection.idPiquageCourant, selection.nomPiquage, selection.idDepartCourant,
+                 selection.idPosteCourant});
     else
         ajoutePiquage();
 }
@@ -206,7 +214,8 @@ void sauveProtection() {
     EtatSelection& s = selection;
     if (s.typeProtection == 0) return;
     if (existe("Protection", s.typeProtection)) {
-        execute(R"(UPDATE "Protection" SET "nom" = ? WHERE "id" = ?)", {s.nomProtection, s.typeProtection});
+        execute(R"(UPDATE "Protection" SET "nom" = ? WHERE "id" = ? AND "nom" IS NOT ? COLLATE BINARY)",
+                {s.nomProtection, s.typeProtection, s.nomProtection});
         return;
     }
     // The row takes the model of the setting saved, which stays its model:
@@ -236,7 +245,8 @@ void sauveVorteline() {
         ajouteReglage();
         execute(R"(UPDATE "Vorteline" SET "id_réglage" = ? WHERE "id" = ?)", {s.idReglageCourant, s.idVortelineCourant});
     }
-    execute(R"(UPDATE "Vorteline" SET "id_ligne" = ? WHERE "id" = ?)", {s.idLigneCourant, s.idVortelineCourant});
+    execute(R"(UPDATE "Vorteline" SET "id_ligne" = ? WHERE "id" = ? AND "id_ligne" IS NOT ?)",
+            {s.idLigneCourant, s.idVortelineCourant, s.idLigneCourant});
 }
 
 void sauveReglage() {

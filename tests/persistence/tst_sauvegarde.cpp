@@ -346,13 +346,30 @@ private slots:
         QCOMPARE(lu, valeur);
     }
 
+    void deuxiemeSauvegarde_data() {
+        QTest::addColumn<QString>("piquage");
+        QTest::newRow("two ends") << QString();
+        QTest::newRow("tapped line") << QStringLiteral("C");
+    }
     void deuxiemeSauvegarde() {
-        reglagePDS();
+        QFETCH(QString, piquage);
+        reglagePDS("A", "B", piquage);
         QVERIFY(sauveTout());
         const auto avant = contenu();
+        // The file's change counter (header bytes 24-27) moves with every
+        // transaction that writes to it.
+        const auto compteur = [this] {
+            QFile f(base->chemin());
+            return f.open(QIODevice::ReadOnly) ? f.read(28).mid(24) : QByteArray();
+        };
+        const QByteArray ecritures = compteur();
         core.sauvegardeEnCours = true;
         QVERIFY(sauveTout());
         QCOMPARE(contenu(), avant);
+        // A save that changes nothing writes nothing.
+        QCOMPARE(compteur(), ecritures);
+        QVERIFY(sauveReglageSeul());
+        QCOMPARE(compteur(), ecritures);
 
         // After a change only the changed values move.
         reglages.PDS_X1_HT = 9.75;
@@ -369,7 +386,7 @@ private slots:
         const auto apres = contenu();
         reinitialiseEtat();
         selection.repertoireBase = QFileInfo(base->chemin()).path() + "/";
-        reglagePDS();
+        reglagePDS("A", "B", piquage);
         reglages.PDS_X1_HT = 9.75;
         reseau.xTransfoA = 20;
         QVERIFY(sauveTout());
