@@ -333,15 +333,14 @@ QStringList colonnesTable(const QString& table) {
 QSqlQuery execute(const QString& sql, const QVariantList& valeurs) {
     QSqlDatabase db = connexion();
     if (!db.isValid() || !db.isOpen()) echec(QStringLiteral("la base de données n'est pas ouverte"));
-    QSqlQuery q;
     auto it = requetes().find(sql);
     // A statement still being read by its caller is not reused; one that
     // returns no rows is done with once it has run.
-    if (it != requetes().end() && (!it->isActive() || !it->isSelect())) {
-        q = *it;
+    const bool reprise = it != requetes().end() && (!it->isActive() || !it->isSelect());
+    QSqlQuery q = reprise ? *it : QSqlQuery(db);
+    if (reprise) {
         q.finish();
     } else {
-        q = QSqlQuery(db);
         q.setForwardOnly(true);
         if (!q.prepare(sql)) echec(texteErreur(q.lastError()));
         if (it == requetes().end()) requetes().insert(sql, q);
