@@ -29,6 +29,8 @@
 #include <QTest>
 #include <cmath>
 
+using namespace sup_test;
+
 namespace {
 
 EtatReglages& R = reglages;
@@ -66,16 +68,7 @@ void reglageRAZOA(double b) {
     R.RAZOA_DD = b + 0.3;
     R.RAZOA_rMaxPoste = b + 28.5;
     R.RAZOA_dmini = float(b) + 0.1f;
-    EtatReseau& n = reseau;
-    n.rapportImpedance = b + 0.5;
-    n.coefReportTri = b + 0.25;
-    n.coefReportMono = b + 0.125;
-    n.coefBoucle = b + 1.25;
-    n.rLigne = b + 3.5;
-    n.xLigne = b + 11;
-    n.positionProtection = int16_t(premier ? 1 : 2);
-    n.typeLiaison = int16_t(premier ? 1 : 3);
-    n.typeLigne = int16_t(premier ? 2 : 1);
+    ecritReseau(reseauParRang(b));
 }
 
 void verifieRAZOA(double b) {
@@ -102,16 +95,7 @@ void verifieRAZOA(double b) {
     QCOMPARE(R.RAZOA_DD, b + 0.3);
     QCOMPARE(R.RAZOA_rMaxPoste, b + 28.5);
     QCOMPARE(R.RAZOA_dmini, float(b) + 0.1f);
-    const EtatReseau& n = reseau;
-    QCOMPARE(n.rapportImpedance, b + 0.5);
-    QCOMPARE(n.coefReportTri, b + 0.25);
-    QCOMPARE(n.coefReportMono, b + 0.125);
-    QCOMPARE(n.coefBoucle, b + 1.25);
-    QCOMPARE(n.rLigne, b + 3.5);
-    QCOMPARE(n.xLigne, b + 11);
-    QCOMPARE(n.positionProtection, int16_t(premier ? 1 : 2));
-    QCOMPARE(n.typeLiaison, int16_t(premier ? 1 : 3));
-    QCOMPARE(n.typeLigne, int16_t(premier ? 2 : 1));
+    verifieReseau(reseauParRang(b));
 }
 
 // The RAZOA fixture in slot k: ratio 2; Zf 10, Zr 2.5, Z2 15 secondary
@@ -137,23 +121,6 @@ void fixtureRAZOA(int k) {
     c.RAZOA_mrl = 0;
     c.PD3A_Pompage = -1;
 }
-
-void couleursDistinctes() {
-    EtatOptions& o = options;
-    o.couleurImageLigne = 11;
-    o.couleurAntipompage = 12;
-    o.couleurMonophase = 13;
-    o.couleurTriphase = 14;
-    o.couleurZones = 15;
-    o.couleurDirectionnel = 16;
-}
-
-void construit(int k) {
-    superpo.emplacementCourant = int16_t(k);
-    construitCaracteristique();
-}
-
-bool proche(const Complexe& c, double r, double x) { return std::fabs(c.re - r) < 1e-9 && std::fabs(c.im - x) < 1e-9; }
 
 enum { A = 12, M = 13, T = 14, Z = 15 };
 
@@ -241,17 +208,6 @@ bool arcVide(const RelaisSup& t, int j) {
     return a.couleur == 0 && proche(a.centre, 0, 0) && proche(a.debut, 0, 0);
 }
 
-// The row of a label on the page's layout text: its words after the label.
-QString rangee(const QString& page, const QString& libelle, int occurrence = 0) {
-    int i = -1;
-    for (int n = 0; n <= occurrence; ++n) {
-        i = page.indexOf(libelle, i + 1);
-        if (i < 0) return QStringLiteral("<absent>");
-    }
-    const int fin = page.indexOf('\n', i);
-    return page.mid(i + libelle.size(), fin - i - libelle.size()).simplified();
-}
-
 }  // namespace
 
 class TestSupRAZOA : public QObject {
@@ -262,7 +218,7 @@ private slots:
     void initTestCase() { preparationTest(); }
     void init() {
         nettoyageTest();
-        couleursDistinctes();
+        couleurs();
     }
 
     // Every row through both slots: Integers, Doubles, the angle kept in
@@ -465,13 +421,8 @@ private slots:
         c2.PD3A_Pompage = 0;
         c2.RAZOA_rMaxPoste = 40;
         c2.RAZOA_Zf_bt = 12.5;
-        superpo.identite1 = {"Mions", "Lyon", QString(), "RAZOA", 0, 8, 1};
-        superpo.identite2 = {"Lyon", "Mions", QString(), "RAZOA", 0, 8, 2};
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        const QString fichier = pdf.suivant();
+        identites("RAZOA", 8);
+        const QString fichier = preparePage(pdf);
         imprimeSuperpose();
         const QStringList pages = pagesDuPdf(fichier);
         QCOMPARE(pages.size(), 1);
@@ -519,18 +470,8 @@ private slots:
         QFETCH(int, modele2);
         BaseTest base;
         // The RAZOA setting of an earlier proposal in the run.
-        reseauMaille225(8);
-        EtatReseau& n = reseau;
-        n.tensionPrimaire = 225;
-        n.courantPrimaire = 1000;
-        n.rapportTP = 2000;
-        n.trXL = {0, 19.32, 0, 0};
-        n.trRL = {0, 5.18, 0, 0};
-        n.trZL = {0, 20, 0, 0};
-        n.trLongueur = {0, 40, 0, 0};
-        n.trPhi = {0, degVersRad(75), 0, 0};
-        n.trKo = {0, 0.7, 0, 0};
-        n.coefBoucle = 1.2;
+        ligneMaillee225(8);
+        reseau.coefBoucle = 1.2;
         core.modeReglerTout = true;
         decharge<frmRAZOA>();  // the edit of the previous road left it loaded
         chargeFenetreReglage(8);
@@ -540,24 +481,18 @@ private slots:
         const double zf = R.RAZOA_Zf_bt;
         QVERIFY2(zf > 0 && zf != 10, qPrintable(QString::number(zf)));
         const bool cercle = R.RAZOA_mrc != 0;
-        // The PDS of the second road.
-        R.PDS_X1_HT = 16;
-        R.PDS_X2_HT = 30;
-        R.PDS_X3_HT = 50;
-        R.PDS_X4_HT = 8;
-        R.PD3A_Rd_HT = 24;
-        R.PDS_delta = 6;
-        R.PDS_kRd = 1.2;
+        // The PDS of the second road (the RAZOA angle stays).
+        reglagesPDS(false);
         const QString fichier = pdf.suivant();
 
-        ScriptModal::ajoute(sup_test::demandeSuperposition);
-        sup_test::GuichetSuperposition guichet;
+        ScriptModal::ajoute(demandeSuperposition);
+        GuichetSuperposition guichet;
         guichet.modeles = {8, 8, modele2};
         // Relay 1's forward pick-up set to 10 secondary ohms.
         guichet.actions["frmRAZOA"] = [](QDialog* d) {
             QTest::mouseClick(controle(d, "TitreOnglet(2)"), Qt::LeftButton, {}, QPoint(2, 2));
             saisit(controle<QLineEdit>(d, "txtZf_bt"), "10");
-            sup_test::clique(d, "Command1");
+            clique(d, "Command1");
         };
         bool vu = false;
         guichet.actions["frmsuperposer"] = [&](QDialog* d) {
@@ -593,7 +528,7 @@ private slots:
             f->mnusauve1->trigger();
             f->mnusauve2->trigger();
             f->cmdprint->click();
-            sup_test::clique(f, "cmdQuitter");
+            clique(f, "cmdQuitter");
         };
         guichet.ajoute();
         Main();
