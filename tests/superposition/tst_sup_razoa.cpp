@@ -1,7 +1,11 @@
 // RAZOA in the superposition: its store rows through both slots, its
 // characteristic built from a slot (circle and lens, out of step on and off),
-// and its settings page printed.
+// its settings page printed, and two RAZOA settings (then one with a PDS)
+// superposed from the start window.
+#include "../persistence/base_test.h"
+#include "outils_sup.h"
 #include "pdf_test.h"
+#include "app/demarrage.h"
 #include "core/complexe.h"
 #include "core/options.h"
 #include "core/outils.h"
@@ -12,11 +16,16 @@
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmRAZOA.h"
 #include "relayforms/reglages.h"
+#include "reseau_test.h"
 #include "superposition/constructeurs_sup.h"
 #include "superposition/etat_superposition.h"
+#include "superposition/frmsuperposer.h"
 #include "superposition/magasin.h"
 
+#include <QAction>
 #include <QTest>
 #include <cmath>
 
@@ -497,6 +506,111 @@ private slots:
         QCOMPARE(rangee(p, "anti out of step parameter Z2 :", 1), QStringLiteral("15 Ω/ph 0 Ω/ph"));
         QCOMPARE(rangee(p, "Angle:", 1), QStringLiteral("θ (θ) = 75 °"));
         QCOMPARE(R.RAZOA_Zf_bt, 12.5);
+    }
+    // The road: two RAZOA settings, then a RAZOA and a PDS, superposed from
+    // the start window, drawn, relay 1 edited in its settings window, both
+    // saved, printed.
+    void parcours_data() {
+        QTest::addColumn<int>("modele2");
+        QTest::newRow("two RAZOA") << 8;
+        QTest::newRow("RAZOA and PDS") << 4;
+    }
+    void parcours() {
+        QFETCH(int, modele2);
+        BaseTest base;
+        // The RAZOA setting of an earlier proposal in the run.
+        reseauMaille225(8);
+        EtatReseau& n = reseau;
+        n.tensionPrimaire = 225;
+        n.courantPrimaire = 1000;
+        n.rapportTP = 2000;
+        n.trXL = {0, 19.32, 0, 0};
+        n.trRL = {0, 5.18, 0, 0};
+        n.trZL = {0, 20, 0, 0};
+        n.trLongueur = {0, 40, 0, 0};
+        n.trPhi = {0, degVersRad(75), 0, 0};
+        n.trKo = {0, 0.7, 0, 0};
+        n.coefBoucle = 1.2;
+        core.modeReglerTout = true;
+        decharge<frmRAZOA>();  // the edit of the previous road left it loaded
+        chargeFenetreReglage(8);
+        decharge<frmRAZOA>();
+        core.modeReglerTout = false;
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        const double zf = R.RAZOA_Zf_bt;
+        QVERIFY2(zf > 0 && zf != 10, qPrintable(QString::number(zf)));
+        const bool cercle = R.RAZOA_mrc != 0;
+        // The PDS of the second road.
+        R.PDS_X1_HT = 16;
+        R.PDS_X2_HT = 30;
+        R.PDS_X3_HT = 50;
+        R.PDS_X4_HT = 8;
+        R.PD3A_Rd_HT = 24;
+        R.PDS_delta = 6;
+        R.PDS_kRd = 1.2;
+        const QString fichier = pdf.suivant();
+
+        ScriptModal::ajoute(sup_test::demandeSuperposition);
+        sup_test::GuichetSuperposition guichet;
+        guichet.modeles = {8, 8, modele2};
+        // Relay 1's forward pick-up set to 10 secondary ohms.
+        guichet.actions["frmRAZOA"] = [](QDialog* d) {
+            QTest::mouseClick(controle(d, "TitreOnglet(2)"), Qt::LeftButton, {}, QPoint(2, 2));
+            saisit(controle<QLineEdit>(d, "txtZf_bt"), "10");
+            sup_test::clique(d, "Command1");
+        };
+        bool vu = false;
+        guichet.actions["frmsuperposer"] = [&](QDialog* d) {
+            auto* f = dynamic_cast<frmsuperposer*>(d);
+            QVERIFY(f);
+            vu = true;
+            QCOMPARE(superpo.modeleSup[1], int16_t(8));
+            QCOMPARE(superpo.modeleSup[2], int16_t(modele2));
+            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+            QCOMPARE(copie(1).RAZOA_Zf_bt, zf);
+            // Relay 1's three-phase pick-up (arc 1 of the circle, the
+            // lens's first arc) drawn in its class colour.
+            QCOMPARE(relaisSup(1).arcs[1].couleur, options.couleurTriphase);
+            QVERIFY(trace.nbCercles >= 3);
+
+            f->cmdregposte1->click();
+            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+            QCOMPARE(copie(1).RAZOA_Zf_bt, 10.0);
+            if (modele2 == 8) QCOMPARE(copie(2).RAZOA_Zf_bt, zf);
+            // Rebuilt from the edit (whatever its place): the circle from
+            // -2/√3 Zr to 2/√3 Zf primary; the lens's first arc centred
+            // 2/3 of that reach forward, its second ending at -2/√3 Zr.
+            const CopiesEmplacement& c = copie(1);
+            const double zf3 = 2 / std::sqrt(3.0) * 10 * c.rapportImpedance;
+            const double zr3 = 2 / std::sqrt(3.0) * c.RAZOA_Zr_bt * c.rapportImpedance;
+            const auto& arcs = relaisSup(1).arcs;
+            const auto distance = [](const Complexe& p, const Complexe& q) { return std::hypot(p.re - q.re, p.im - q.im); };
+            if (cercle)
+                QVERIFY(std::fabs(distance(arcs[1].fin, arcs[1].centre) - (zf3 + zr3) / 2) < 1e-6);
+            else
+                QVERIFY(std::fabs(distance(arcs[1].centre, arcs[2].fin) - (2.0 / 3 * zf3 + zr3)) < 1e-6);
+
+            f->mnusauve1->trigger();
+            f->mnusauve2->trigger();
+            f->cmdprint->click();
+            sup_test::clique(f, "cmdQuitter");
+        };
+        guichet.ajoute();
+        Main();
+        QVERIFY(vu);
+        QCOMPARE(guichet.vues.count("frmChoixProtection"), 3);
+        QCOMPARE(guichet.vues.count("frmRAZOA"), 1);
+
+        // Relay 1's saved values hold the edit.
+        QList<double> valeurs;
+        for (const QVariantList& l : base.lignes(R"(SELECT "Valeur" FROM "TR")")) valeurs << l[0].toDouble();
+        QVERIFY(valeurs.contains(10.0));
+        QCOMPARE(base.compte("Vorteline"), 2);
+
+        const QString texte = texteDuPdf(fichier);
+        QCOMPARE(texte.count("protective relay RAZOA"), modele2 == 8 ? 2 : 1);
+        QCOMPARE(texte.count("protective relay PDS"), modele2 == 4 ? 1 : 0);
+        QVERIFY(texte.contains("forward pick up : Zf"));
     }
 };
 
