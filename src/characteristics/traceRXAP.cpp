@@ -3,6 +3,7 @@
 // out-of-step stadium for the elliptic relay; two dotted zone lines bounded
 // by the figure and the directional line from 130° to -50°.
 #include "characteristics/constructeurs.h"
+#include "characteristics/stade_rxap.h"
 #include "core/complexe.h"
 #include "core/erreurs.h"
 #include "core/options.h"
@@ -16,10 +17,6 @@
 namespace {
 const Complexe origine{};
 
-Complexe plus(const Complexe& a, const Complexe& b, double signe = 1) {
-    return enRect(a.re + signe * b.re, a.im + signe * b.im);
-}
-
 void arcNul(int i, int32_t couleur) {
     sauf([&] { ecritArc(i, origine, origine, origine, couleur, 2); });
 }
@@ -28,30 +25,15 @@ void segmentNul(int i, int32_t couleur) {
     sauf([&] { ecritSegment(i, origine, origine, couleur, 0); });
 }
 
-// Corners of a stadium: sides A1-A2 and B1-B2, half circles around C1 (near
-// the origin) and C2.
-struct Stade {
-    Complexe c1, c2, a1, b1, a2, b2;
-};
-
-// The stadium of focal distance F (primary) and eccentricity ε along ψ,
-// written in segments s, s + 1 and arcs a (near), a + 2 (far). Each point is
-// a step of its own: a point that fails keeps what it held.
-void stade(Stade& st, double F, double eps, double psi, int s, int a, int32_t couleur) {
+// The stadium written in segments s, s + 1 and arcs a (near), a + 2 (far).
+// Each point is a step of its own: a point that fails keeps what it held.
+void stade(rxap::Stade& st, double F, double eps, double psi, int s, int a, int32_t couleur) {
     double demi = 0;
     sauf([&] {
-        demi = racine(verifie(divise(1, 3 * eps * eps) - 0.25));
-        const double centre = divise(1, std::sqrt(3.0) * eps);
-        st.c1 = enPolaire(F * (demi - centre + 0.5), psi);
-        st.c2 = enPolaire(F * (-demi + centre + 0.5), psi);
+        demi = rxap::demiLargeur(eps);
+        rxap::centresStade(st, F, demi, eps, psi);
     });
-    sauf([&] {
-        const Complexe d = enPolaire(F * demi, psi + PI / 2);
-        st.a1 = plus(st.c1, d);
-        st.b1 = plus(st.c1, d, -1);
-        st.a2 = plus(st.c2, d);
-        st.b2 = plus(st.c2, d, -1);
-    });
+    sauf([&] { rxap::coinsStade(st, F, demi, psi); });
     sauf([&] { ecritSegment(s, st.a1, st.a2, couleur, 0); });
     sauf([&] { ecritSegment(s + 1, st.b1, st.b2, couleur, 0); });
     sauf([&] { ecritArc(a, st.c1, st.a1, st.b1, couleur, 0); });
@@ -73,13 +55,9 @@ void traceRXAP() {
     // Directional line: where the rays at 130° and -50° leave the start-up
     // circle.
     double t75 = 0, t105 = 0;
-    auto distance = [&](double gamma) {
-        const double g = degVersRad(gamma);
-        return verifie(k * (im * std::cos(g) + racine(verifie(mr * mr - carre(im * std::sin(g))))));
-    };
-    sauf([&] { t75 = distance(75); });
+    sauf([&] { t75 = rxap::distanceDirectionnelle(k, mr * mr, im, 75); });
     t105 = t75;
-    sauf([&] { t105 = distance(105); });
+    sauf([&] { t105 = rxap::distanceDirectionnelle(k, mr * mr, im, 105); });
     sauf([&] { ecritSegment(3, enPolaire(t75, degVersRad(130)), enPolaire(t105, degVersRad(-50)), o.couleurDirectionnel, 0); });
 
     if (r.RAZOA_mrc) {
@@ -103,7 +81,7 @@ void traceRXAP() {
             sauf([&] {
                 const Complexe g = enPolaire(k * im, psi);
                 const double rayon = k * mr;
-                const double w = std::sqrt(std::fabs(verifie(rayon * rayon - carre(xn[n] - g.im))));
+                const double w = rxap::demiCorde(rayon, xn[n] - g.im);
                 const double droite = g.re + w;
                 double gauche = g.re - w;
                 const double rayon130 = divise(xn[n], std::tan(degVersRad(130)));
@@ -117,7 +95,7 @@ void traceRXAP() {
     }
 
     const double F = rho * r.RXAP_focale;
-    Stade st;
+    rxap::Stade st;
     stade(st, F, r.RXAP_excmr, psi, 4, 1, o.couleurTriphase);
     if (r.PD3A_Pompage) {
         stade(st, F, r.RXAP_excap, psi, 6, 2, o.couleurAntipompage);
@@ -132,11 +110,48 @@ void traceRXAP() {
     for (int n = 1; n <= 2; ++n)
         sauf([&] {
             const double x = xn[n];
-            const double p = st.a1.re + (st.a2.re - st.a1.re) * divise(x - st.a1.im, st.a2.im - st.a1.im);
-            const double q = st.b1.re + (st.b2.re - st.b1.re) * divise(x - st.b1.im, st.b2.im - st.b1.im);
+            const double p = rxap::rALaHauteur(st.a1, st.a2, x);
+            const double q = rxap::rALaHauteur(st.b1, st.b2, x);
             ecritSegment(n, enRect(p, x), enRect(q, x), o.couleurZones, 2);
         });
 
     passeArcs(1, 4, {TestClasses::sansMonophase, {}});
     passeSegments(1, 7, {TestClasses::sansMonophase, {}});
 }
+
+namespace rxap {
+
+double distanceDirectionnelle(double k, double mr2, double im, double gammaDeg) {
+    const double g = degVersRad(gammaDeg);
+    return verifie(k * (im * std::cos(g) + racine(verifie(mr2 - carre(im * std::sin(g))))));
+}
+
+double demiCorde(double rayon, double dy) { return std::sqrt(std::fabs(verifie(rayon * rayon - carre(dy)))); }
+
+double demiLargeur(double eps) { return racine(verifie(divise(1, 3 * eps * eps) - 0.25)); }
+
+void centresStade(Stade& st, double F, double s, double eps, double psi) {
+    const double centre = divise(1, std::sqrt(3.0) * eps);
+    const Complexe c1 = enPolaire(verifie(F * (s - centre + 0.5)), psi);
+    st.c2 = enPolaire(verifie(F * (-s + centre + 0.5)), psi);
+    st.c1 = c1;
+}
+
+void coinsStade(Stade& st, double F, double s, double psi) {
+    const Complexe d = enPolaire(verifie(F * s), psi + PI / 2);
+    const auto plus = [](const Complexe& a, const Complexe& b, double signe) {
+        return enRect(a.re + signe * b.re, a.im + signe * b.im);
+    };
+    const Complexe a1 = plus(st.c1, d, 1), b1 = plus(st.c1, d, -1);
+    const Complexe a2 = plus(st.c2, d, 1), b2 = plus(st.c2, d, -1);
+    st.a1 = a1;
+    st.b1 = b1;
+    st.a2 = a2;
+    st.b2 = b2;
+}
+
+double rALaHauteur(const Complexe& a, const Complexe& b, double x) {
+    return verifie(a.re + (b.re - a.re) * divise(x - a.im, b.im - a.im));
+}
+
+}  // namespace rxap

@@ -4,6 +4,7 @@
 // phase view shows the four phase-to-earth quadrilaterals, each closed on
 // the origin side by a stretch of the directional line.
 #include "characteristics/constructeurs.h"
+#include "characteristics/figure_s321.h"
 #include "core/complexe.h"
 #include "core/erreurs.h"
 #include "core/options.h"
@@ -32,40 +33,33 @@ void arcNul(int i, int32_t couleur) {
 // Circle of diameter `portee` from the origin along angle a.
 void cercleZone(int i, double portee, double a, int32_t couleur) {
     sauf([&] {
-        Complexe centre, point;
-        cplxPolaire(centre, verifie(portee / 2), a);
-        cplxPolaire(point, verifie(portee), a);
-        ecritArc(i, centre, point, point, couleur, 0);
+        const Complexe point = figureS321::bordCercle(portee, a);
+        ecritArc(i, figureS321::centreCercle(portee, a), point, point, couleur, 0);
     });
-}
-
-Complexe rect(double x, double y) {
-    Complexe z;
-    cplxRect(z, verifie(x), verifie(y));
-    return z;
 }
 
 // Rectangle of an out-of-step zone in entries e..e+3: right r, left -l,
 // top x, bottom -b.
 void rectangle(int e, double r, double l, double x, double b, int32_t couleur) {
-    sauf([&] { ecritSegment(e, rect(r, x), rect(-l, x), couleur, 0); });
-    sauf([&] { ecritSegment(e + 1, rect(-l, -b), rect(-l, x), couleur, 0); });
-    sauf([&] { ecritSegment(e + 2, rect(-l, -b), rect(r, -b), couleur, 0); });
-    sauf([&] { ecritSegment(e + 3, rect(r, x), rect(r, -b), couleur, 0); });
+    for (int i = 0; i < 4; ++i)
+        sauf([&] {
+            const int* c = figureS321::cotesRectangle[i];
+            ecritSegment(e + i, figureS321::coinRectangle(c[0], r, l, x, b),
+                         figureS321::coinRectangle(c[1], r, l, x, b), couleur, 0);
+        });
 }
 
 // Quadrilateral of zone n (1..4) in entries 9 + 4 (n - 1) .. 12 + 4 (n - 1).
 void quadrilatere(int n, double r, double x, double phi, int32_t couleur, int32_t directionnel) {
     const int e = 9 + 4 * (n - 1);
-    const bool arriere = n == 3;
+    const double y = n == 3 ? -x : x;
     Complexe T, U, L, F;
     sauf([&] {
-        const double d = divise(x, std::tan(phi));
-        T = arriere ? rect(r - d, -x) : rect(r + d, x);
-        U = arriere ? rect(-r - d, -x) : rect(-r + d, x);
+        T = figureS321::coinDroit(r, y, phi);
+        U = figureS321::coinGauche(r, y, phi);
     });
-    sauf([&] { cplxPolaire(L, verifie(r * std::sin(phi)), phi + PI / 2); });
-    sauf([&] { cplxPolaire(F, verifie(r * std::sin(phi)), phi - PI / 2); });
+    sauf([&] { L = figureS321::piedGauche(r, phi); });
+    sauf([&] { F = figureS321::piedDroit(r, phi); });
     sauf([&] { ecritSegment(e, T, U, couleur, 0); });
     sauf([&] { ecritSegment(e + 1, L, U, couleur, 0); });
     sauf([&] { ecritSegment(e + 2, L, F, directionnel, 0); });
@@ -110,3 +104,19 @@ void traceS321() {
     passeArcs(1, 4);
     passeSegments(1, 24);
 }
+
+namespace figureS321 {
+
+Complexe centreCercle(double portee, double a) { return enPolaire(portee / 2, a); }
+Complexe bordCercle(double portee, double a) { return enPolaire(portee, a); }
+
+Complexe coinRectangle(int coin, double r, double l, double x, double b) {
+    return enRect(coin == 0 || coin == 3 ? r : -l, coin <= 1 ? x : -b);
+}
+
+Complexe coinDroit(double rho, double y, double phi) { return enRect(rho + divise(y, std::tan(phi)), y); }
+Complexe coinGauche(double rho, double y, double phi) { return enRect(-rho + divise(y, std::tan(phi)), y); }
+Complexe piedGauche(double rho, double phi) { return enPolaire(rho * std::sin(phi), phi + PI / 2); }
+Complexe piedDroit(double rho, double phi) { return enPolaire(rho * std::sin(phi), phi - PI / 2); }
+
+}  // namespace figureS321

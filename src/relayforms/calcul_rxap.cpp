@@ -38,11 +38,14 @@ int premierePriseAuMoins(double w) {
 }
 
 // Connection of a zone: parallel (w = 2x) below 3.2, else series.
+constexpr double seuilParallele = 3.2;
 double valeurVoulue(double x, bool& parallele) {
-    parallele = x < 3.2;
+    parallele = x < seuilParallele;
     return parallele ? 2 * x : x;
 }
 }  // namespace
+
+bool zoneEnParallele(double xVoulu, float type) { return divise(xVoulu, type) < seuilParallele; }
 
 float prise(int i) { return prises[i]; }
 

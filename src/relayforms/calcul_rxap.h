@@ -22,6 +22,9 @@ void rempliTablePrises();
 // factor, the taps N1 (rounded down) and N2 (rounded up) with their
 // connection, set and primary values.
 void calculeZones(bool proposition, float type);
+// Whether calculeZones connects a zone of desired secondary reactance
+// xVoulu in parallel for that type factor; error 11 for a type of 0.
+bool zoneEnParallele(double xVoulu, float type);
 
 // How the pick-up step of the proposal mode ends.
 enum class FinProposition {

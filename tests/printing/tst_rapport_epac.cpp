@@ -8,6 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "rapport_test.h"
 #include "persistence/selection.h"
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
@@ -21,22 +22,11 @@
 namespace {
 EtatReglages& R = reglages;
 
-QString fr(const char* t) { return QString::fromUtf8(t); }
-
-bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
-
 // A proposed-looking EPAC setting on a tapped line, ratio 2.
 void reglageType() {
-    EtatReseau& n = reseau;
-    n.trLongueur = {0, 30, 0, 0};
-    n.trRL = {0, 5.4, 0, 0};
-    n.trXL = {0, 20, 0, 0};
-    n.rLigne = 5.4;
-    n.xLigne = 20;
-    n.courantPrimaire = 1000;
-    n.courantSecondaire = 1;
-    n.tensionPrimaire = 225;
-    n.rapportImpedance = 2;
+    ligneRapport(30, 5.4, 20, 1, 2);
+    reseau.rLigne = 5.4;
+    reseau.xLigne = 20;
     selection.lignePiquee = true;
     R.Epac_rmoc_bt = 48;
     R.Epac_rmoc_ht = 96;
@@ -83,30 +73,20 @@ void reglageType() {
 
 class TestRapportEpac : public QObject {
     Q_OBJECT
-    QTemporaryDir dossier;
-    QString fichier;
-    int numero = 0;
+    FichiersPdf pdf;
+    const QString& fichier = pdf.fichier;
 
 private slots:
     void initTestCase() {
         preparationTest();
-        QVERIFY(dossier.isValid());
+        QVERIFY(pdf.valide());
     }
     void init() {
-        nettoyageTest();
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
+        prepareRapport(2);
         core.nomsModeles[2] = "EPAC";
-        selection.nomPoste = "Avelin";
-        selection.nomDepart = "Weppes";
-        selection.typeProtection = 2;
-        selection.numeroProtection = 1;
-        core.protectionCalculee = true;
         reglageType();
-        options.nombreCopies = 1;
         options.partiesImprimees = {true, true, true};
-        fichier = dossier.filePath(QStringLiteral("epac-%1.pdf").arg(++numero));
-        imprimante().sortiePdf(fichier);
+        pdf.suivant();
     }
 
     void rapportComplet() {

@@ -8,6 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "rapport_test.h"
 #include "persistence/selection.h"
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
@@ -21,10 +22,6 @@
 #include <vector>
 
 namespace {
-QString fr(const char* t) { return QString::fromUtf8(t); }
-
-bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
-
 // A PD3A6562 setting at 5 A, ratio 2.2, as its window leaves it.
 void reglagePD3A() {
     EtatReglages& r = reglages;
@@ -67,36 +64,19 @@ void reglagePD3A() {
 
 class TestRapportPD3A : public QObject {
     Q_OBJECT
-    QTemporaryDir dossier;
-    QString fichier;
-    int numero = 0;
+    FichiersPdf pdf;
+    const QString& fichier = pdf.fichier;
 
 private slots:
     void initTestCase() {
         preparationTest();
-        QVERIFY(dossier.isValid());
+        QVERIFY(pdf.valide());
     }
     void init() {
-        nettoyageTest();
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        selection.nomPoste = "Avelin";
-        selection.nomDepart = "Weppes";
-        selection.typeProtection = 3;
-        selection.numeroProtection = 1;
-        EtatReseau& n = reseau;
-        n.trLongueur = {0, 12.5, 0, 0};
-        n.trRL = {0, 3.2, 0, 0};
-        n.trXL = {0, 12.5, 0, 0};
-        n.courantPrimaire = 1000;
-        n.courantSecondaire = 5;
-        n.tensionPrimaire = 225;
-        n.rapportImpedance = 2.2;
-        options.nombreCopies = 1;
-        core.protectionCalculee = true;
+        prepareRapport(3);
+        ligneRapport(12.5, 3.2, 12.5, 5, 2.2);
         reglagePD3A();
-        fichier = dossier.filePath(QStringLiteral("pd3a-%1.pdf").arg(++numero));
-        imprimante().sortiePdf(fichier);
+        pdf.suivant();
     }
 
     void rapport6562() {

@@ -7,6 +7,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "rapport_test.h"
 #include "persistence/selection.h"
 #include "printing/colonnes.h"
 #include "printing/etat_impression.h"
@@ -32,17 +33,11 @@
 namespace {
 EtatReglages& R = reglages;
 
-QString fr(const char* t) { return QString::fromUtf8(t); }
-
-bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
-
 void reseauType() {
+    ligneRapport(30, 5.4, 20, 1, 2);
     EtatReseau& n = reseau;
     n.typeLigne = 0;
     n.typeLiaison = 0;
-    n.trLongueur = {0, 30, 0, 0};
-    n.trRL = {0, 5.4, 0, 0};
-    n.trXL = {0, 20, 0, 0};
     n.trRo = {0, 12, 0, 0};
     n.trXo = {0, 60, 0, 0};
     n.longueurLigne = 30;
@@ -55,12 +50,8 @@ void reseauType() {
     n.transitMax = 1500;
     n.coefReportTri = 1;
     n.coefReportMono = 1;
-    n.courantPrimaire = 1000;
-    n.courantSecondaire = 1;
-    n.tensionPrimaire = 225;
     n.rapportTP = 2000;
     n.rapportTC = 1000;
-    n.rapportImpedance = 2;
     n.xTransfoLocal = 40;
     n.xTransfoDistant = 40;
 }
@@ -103,31 +94,21 @@ void reglageType() {
 
 class TestRapportPXLN : public QObject {
     Q_OBJECT
-    QTemporaryDir dossier;
-    QString fichier;
-    int numero = 0;
+    FichiersPdf pdf;
+    const QString& fichier = pdf.fichier;
 
 private slots:
     void initTestCase() {
         preparationTest();
-        QVERIFY(dossier.isValid());
+        QVERIFY(pdf.valide());
     }
     void init() {
-        nettoyageTest();
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
+        prepareRapport(7);
         core.nomsModeles[7] = "PXLN";
-        selection.nomPoste = "Avelin";
-        selection.nomDepart = "Weppes";
-        selection.typeProtection = 7;
-        selection.numeroProtection = 1;
-        core.protectionCalculee = true;
         reseauType();
         reglageType();
-        options.nombreCopies = 1;
         options.partiesImprimees = {true, true, true};
-        fichier = dossier.filePath(QStringLiteral("pxln-%1.pdf").arg(++numero));
-        imprimante().sortiePdf(fichier);
+        pdf.suivant();
     }
 
     void pageDesReglages() {

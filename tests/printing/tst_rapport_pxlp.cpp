@@ -7,6 +7,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "rapport_test.h"
 #include "persistence/selection.h"
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
@@ -17,10 +18,6 @@
 #include <QTest>
 
 namespace {
-QString fr(const char* t) { return QString::fromUtf8(t); }
-
-bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
-
 // A PXLP setting as its window leaves it, with the worked values.
 void reglagePXLP() {
     EtatReglages& r = reglages;
@@ -83,40 +80,21 @@ void reglagePXLP() {
 
 class TestRapportPXLP : public QObject {
     Q_OBJECT
-    QTemporaryDir dossier;
-    QString fichier;
-    int numero = 0;
+    FichiersPdf pdf;
+    const QString& fichier = pdf.fichier;
 
 private slots:
     void initTestCase() {
         preparationTest();
-        QVERIFY(dossier.isValid());
+        QVERIFY(pdf.valide());
     }
     void init() {
-        nettoyageTest();
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
-                                 "REZ1", "RXAP", "S321-5"};
-        for (int i = 1; i <= nombreModeles; ++i) core.nomsModeles[i] = QString::fromUtf8(modeles[i]);
-        selection.nomPoste = "Avelin";
-        selection.nomDepart = "Weppes";
-        selection.typeProtection = 6;
-        selection.numeroProtection = 1;
-        EtatReseau& n = reseau;
-        n.trLongueur = {0, 12.5, 0, 0};
-        n.trRL = {0, 3.2, 0, 0};
-        n.trXL = {0, 12.5, 0, 0};
-        n.courantPrimaire = 1000;
-        n.courantSecondaire = 1;
-        n.tensionPrimaire = 225;
-        n.rapportTC = 1000;
-        n.rapportImpedance = 2;
-        options.nombreCopies = 1;
-        core.protectionCalculee = true;
+        prepareRapport(6);
+        nommeModeles();
+        ligneRapport(12.5, 3.2, 12.5, 1, 2);
+        reseau.rapportTC = 1000;
         reglagePXLP();
-        fichier = dossier.filePath(QStringLiteral("pxlp-%1.pdf").arg(++numero));
-        imprimante().sortiePdf(fichier);
+        pdf.suivant();
     }
 
     void rapportComplet() {

@@ -7,6 +7,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "rapport_test.h"
 #include "persistence/selection.h"
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
@@ -17,10 +18,6 @@
 #include <QTest>
 
 namespace {
-QString fr(const char* t) { return QString::fromUtf8(t); }
-
-bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
-
 // A RAZOA setting with distinct values, as its window leaves them.
 void reglageRAZOA() {
     EtatReglages& r = reglages;
@@ -84,39 +81,21 @@ void reglageRAZOA() {
 
 class TestRapportRAZOA : public QObject {
     Q_OBJECT
-    QTemporaryDir dossier;
-    QString fichier;
-    int numero = 0;
+    FichiersPdf pdf;
+    const QString& fichier = pdf.fichier;
 
 private slots:
     void initTestCase() {
         preparationTest();
-        QVERIFY(dossier.isValid());
+        QVERIFY(pdf.valide());
     }
     void init() {
-        nettoyageTest();
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
-                                 "REZ1", "RXAP", "S321-5"};
-        for (int i = 1; i <= nombreModeles; ++i) core.nomsModeles[i] = QString::fromUtf8(modeles[i]);
-        selection.nomPoste = "Avelin";
-        selection.nomDepart = "Weppes";
-        selection.typeProtection = 8;
-        selection.numeroProtection = 1;
-        EtatReseau& n = reseau;
-        n.trLongueur = {0, 12.5, 0, 0};
-        n.trXL = {0, 12.5, 0, 0};
-        n.courantPrimaire = 1000;
-        n.courantSecondaire = 5;
-        n.tensionPrimaire = 225;
-        n.rapportImpedance = 2;
-        n.typeLigne = 0;
-        options.nombreCopies = 1;
-        core.protectionCalculee = true;
+        prepareRapport(8);
+        nommeModeles();
+        ligneRapport(12.5, 0, 12.5, 5, 2);
+        reseau.typeLigne = 0;
         reglageRAZOA();
-        fichier = dossier.filePath(QStringLiteral("razoa-%1.pdf").arg(++numero));
-        imprimante().sortiePdf(fichier);
+        pdf.suivant();
     }
 
     void rapportComplet() {

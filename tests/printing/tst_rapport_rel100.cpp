@@ -8,6 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "rapport_test.h"
 #include "persistence/selection.h"
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
@@ -19,10 +20,6 @@
 #include <cmath>
 
 namespace {
-QString fr(const char* t) { return QString::fromUtf8(t); }
-
-bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
-
 // A REL 100 setting with distinct values, as its window leaves them; ratio
 // 2, line reactance 20 Ω.
 void reglageREL100() {
@@ -65,42 +62,24 @@ void reglageREL100() {
 
 class TestRapportREL100 : public QObject {
     Q_OBJECT
-    QTemporaryDir dossier;
-    QString fichier;
-    int numero = 0;
+    FichiersPdf pdf;
+    const QString& fichier = pdf.fichier;
 
 private slots:
     void initTestCase() {
         preparationTest();
-        QVERIFY(dossier.isValid());
+        QVERIFY(pdf.valide());
     }
     void init() {
-        nettoyageTest();
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
-                                 "REZ1", "RXAP", "S321-5"};
-        for (int i = 1; i <= nombreModeles; ++i) core.nomsModeles[i] = QString::fromUtf8(modeles[i]);
-        selection.nomPoste = "Avelin";
-        selection.nomDepart = "Weppes";
-        selection.typeProtection = 9;
-        selection.numeroProtection = 1;
+        prepareRapport(9);
+        nommeModeles();
+        ligneRapport(30, 2.4, 20, 1, 2);
         EtatReseau& n = reseau;
-        n.trLongueur = {0, 30, 0, 0};
-        n.trRL = {0, 2.4, 0, 0};
-        n.trXL = {0, 20, 0, 0};
-        n.courantPrimaire = 1000;
-        n.courantSecondaire = 1;
-        n.tensionPrimaire = 225;
         n.rapportTC = 1000;
-        n.rapportImpedance = 2;
         n.xLigne = 20;
         n.argLigne = degVersRad(60);
-        options.nombreCopies = 1;
-        core.protectionCalculee = true;
         reglageREL100();
-        fichier = dossier.filePath(QStringLiteral("rel100-%1.pdf").arg(++numero));
-        imprimante().sortiePdf(fichier);
+        pdf.suivant();
     }
 
     void rapportComplet() {

@@ -11,6 +11,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "rapport_test.h"
 #include "persistence/selection.h"
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
@@ -21,10 +22,6 @@
 #include <QTest>
 
 namespace {
-QString fr(const char* t) { return QString::fromUtf8(t); }
-
-bool contient(const QString& texte, const QString& motif) { return texte.contains(QRegularExpression(motif)); }
-
 // The worked values: ratio 2, 1000 / 1 A.
 void reglageS321() {
     EtatReglages& r = reglages;
@@ -75,34 +72,17 @@ private slots:
         QVERIFY(pdf.valide());
     }
     void init() {
-        nettoyageTest();
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
-                                 "REZ1", "RXAP", "S321-5"};
-        for (int i = 1; i <= nombreModeles; ++i) core.nomsModeles[i] = QString::fromUtf8(modeles[i]);
-        selection.nomPoste = "Avelin";
-        selection.nomDepart = "Weppes";
-        selection.typeProtection = 12;
-        selection.numeroProtection = 1;
+        prepareRapport(12);
+        nommeModeles();
+        ligneRapport(12.5, 3.2, 12.5, 1, 2);
         EtatReseau& n = reseau;
-        n.trLongueur = {0, 12.5, 0, 0};
-        n.trRL = {0, 3.2, 0, 0};
-        n.trXL = {0, 12.5, 0, 0};
-        n.courantPrimaire = 1000;
-        n.courantSecondaire = 1;
-        n.tensionPrimaire = 225;
         n.rapportTC = 1000;
-        n.rapportImpedance = 2;
         n.zLigne = 20;
         n.argLigne = degVersRad(75);
         n.xoLigne = 30;
         n.argZoLigne = degVersRad(70);
-        options.nombreCopies = 1;
-        core.protectionCalculee = true;
         reglageS321();
         pdf.suivant();
-        imprimante().sortiePdf(fichier);
     }
 
     void rapportComplet() {

@@ -8,6 +8,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "reseau_test.h"
 #include "persistence/selection.h"
@@ -40,20 +41,11 @@ bool coche(QWidget* w, const QString& nom) {
     return b && b->isChecked();
 }
 
-void clique(QWidget* w, const QString& nom) {
-    QWidget* c = controle(w, nom);
-    QVERIFY2(c, qPrintable(nom));
-    QTest::mouseClick(c, Qt::LeftButton);
-}
+void clique(QWidget* w, const QString& nom) { reglage_test::clique(w, nom); }
 
 // Loads the window as the start-up does: proposed, then left in the mode
 // asked for.
-frmEpac* chargeSilencieux(bool proposition = false) {
-    core.modeReglerTout = true;
-    chargeFenetreReglage(2);
-    core.modeReglerTout = proposition;
-    return estChargee<frmEpac>() ? charge<frmEpac>() : nullptr;
-}
+frmEpac* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmEpac>(2, proposition); }
 
 // Shows the window for editing, runs the actions, then OK.
 void edite(const std::function<void(QDialog*)>& actions) {

@@ -10,6 +10,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
@@ -38,20 +39,11 @@ QString texte(QWidget* w, const QString& nom) {
     return "<missing " + nom + ">";
 }
 
-void clique(QWidget* w, const QString& nom) {
-    QWidget* c = controle(w, nom);
-    QVERIFY2(c, qPrintable(nom));
-    QTest::mouseClick(c, Qt::LeftButton);
-}
+void clique(QWidget* w, const QString& nom) { reglage_test::clique(w, nom); }
 
 // Loads the window as the start-up does: proposed in the proposal mode,
 // then left in the mode asked for.
-frmPD3A* chargeSilencieux(bool proposition = false) {
-    core.modeReglerTout = true;
-    chargeFenetreReglage(3);
-    core.modeReglerTout = proposition;
-    return estChargee<frmPD3A>() ? charge<frmPD3A>() : nullptr;
-}
+frmPD3A* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmPD3A>(3, proposition); }
 
 void reseauPD3A() {
     reseauMaille225(3);

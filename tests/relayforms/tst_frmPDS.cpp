@@ -7,6 +7,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "reseau_test.h"
 #include "persistence/selection.h"
@@ -34,20 +35,11 @@ QString texte(QWidget* w, const QString& nom) {
     return "<missing " + nom + ">";
 }
 
-void clique(QWidget* w, const QString& nom) {
-    QWidget* c = controle(w, nom);
-    QVERIFY2(c, qPrintable(nom));
-    QTest::mouseClick(c, Qt::LeftButton);
-}
+void clique(QWidget* w, const QString& nom) { reglage_test::clique(w, nom); }
 
 // Loads the window as the start-up does: proposed in the proposal mode,
 // then left in the mode asked for.
-frmPDS* chargeSilencieux(bool proposition = false) {
-    core.modeReglerTout = true;
-    chargeFenetreReglage(4);
-    core.modeReglerTout = proposition;
-    return estChargee<frmPDS>() ? charge<frmPDS>() : nullptr;
-}
+frmPDS* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmPDS>(4, proposition); }
 }  // namespace
 
 class TestFrmPDS : public QObject {

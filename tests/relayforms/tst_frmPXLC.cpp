@@ -10,6 +10,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
@@ -47,11 +48,7 @@ QString texte(QWidget* w, const QString& nom) {
     return "<missing " + nom + ">";
 }
 
-void clique(QWidget* w, const QString& nom) {
-    QWidget* c = controle(w, nom);
-    QVERIFY2(c, qPrintable(nom));
-    QTest::mouseClick(c, Qt::LeftButton);
-}
+void clique(QWidget* w, const QString& nom) { reglage_test::clique(w, nom); }
 
 QLineEdit* boite(QWidget* w, const QString& nom) {
     auto* b = controle<QLineEdit>(w, nom);
@@ -61,20 +58,9 @@ QLineEdit* boite(QWidget* w, const QString& nom) {
 
 // Loads the window as the start-up does: proposed in the proposal mode,
 // then left in the mode asked for.
-frmPXLC* chargeSilencieux(bool proposition = false) {
-    core.modeReglerTout = true;
-    chargeFenetreReglage(5);
-    core.modeReglerTout = proposition;
-    return estChargee<frmPXLC>() ? charge<frmPXLC>() : nullptr;
-}
+frmPXLC* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmPXLC>(5, proposition); }
 
-// Answers the next message window and keeps its text.
-void litMessage(QString* t) {
-    ScriptModal::ajoute([t](QDialog* d) {
-        if (auto* m = d->findChild<QPlainTextEdit*>("lbmMessage")) *t = m->toPlainText();
-        if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
-    });
-}
+using reglage_test::litMessage;
 }  // namespace
 
 class TestFrmPXLC : public QObject {

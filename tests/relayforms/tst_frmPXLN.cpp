@@ -8,6 +8,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "reseau_test.h"
 #include "persistence/selection.h"
@@ -51,18 +52,9 @@ bool coche(QWidget* w, const QString& nom) {
     return b && b->isChecked();
 }
 
-void clique(QWidget* w, const QString& nom) {
-    QWidget* c = controle(w, nom);
-    QVERIFY2(c, qPrintable(nom));
-    QTest::mouseClick(c, Qt::LeftButton);
-}
+void clique(QWidget* w, const QString& nom) { reglage_test::clique(w, nom); }
 
-frmPXLN* chargeSilencieux(bool proposition = false) {
-    core.modeReglerTout = true;
-    chargeFenetreReglage(7);
-    core.modeReglerTout = proposition;
-    return estChargee<frmPXLN>() ? charge<frmPXLN>() : nullptr;
-}
+frmPXLN* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmPXLN>(7, proposition); }
 
 // Shows the window for editing, runs the actions, then OK.
 void edite(const std::function<void(QDialog*)>& actions) {

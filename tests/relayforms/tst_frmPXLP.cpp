@@ -7,6 +7,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
@@ -42,11 +43,7 @@ bool cache(QWidget* w, const QString& nom) {
     return !c || c->isHidden();
 }
 
-void clique(QWidget* w, const QString& nom) {
-    QWidget* c = controle(w, nom);
-    QVERIFY2(c, qPrintable(nom));
-    QTest::mouseClick(c, Qt::LeftButton);
-}
+void clique(QWidget* w, const QString& nom) { reglage_test::clique(w, nom); }
 
 frmPXLP* chargeSilencieux(bool proposition) {
     core.modeReglerTout = proposition;

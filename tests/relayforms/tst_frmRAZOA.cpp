@@ -10,6 +10,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
@@ -53,12 +54,7 @@ void clique(QWidget* w, const QString& nom) {
         QTest::mouseClick(c, Qt::LeftButton);
 }
 
-frmRAZOA* chargeSilencieux(bool proposition = false) {
-    core.modeReglerTout = true;
-    chargeFenetreReglage(8);
-    core.modeReglerTout = proposition;
-    return estChargee<frmRAZOA>() ? charge<frmRAZOA>() : nullptr;
-}
+frmRAZOA* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmRAZOA>(8, proposition); }
 
 // Shows the window for editing (outside the proposal mode unless asked),
 // runs the actions on it, then OK.

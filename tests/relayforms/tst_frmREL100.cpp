@@ -10,6 +10,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
@@ -48,20 +49,11 @@ bool cache(QWidget* w, const QString& nom) {
     return !c || c->isHidden();
 }
 
-void clique(QWidget* w, const QString& nom) {
-    QWidget* c = controle(w, nom);
-    QVERIFY2(c, qPrintable(nom));
-    QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(4, c->height() / 2));
-}
+void clique(QWidget* w, const QString& nom) { reglage_test::clique(w, nom, 4); }
 
 // Loads the window as the start-up does, in the proposal mode, then leaves
 // the mode asked for.
-frmREL100* chargeSilencieux(bool proposition = false) {
-    core.modeReglerTout = true;
-    chargeFenetreReglage(9);
-    core.modeReglerTout = proposition;
-    return estChargee<frmREL100>() ? charge<frmREL100>() : nullptr;
-}
+frmREL100* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmREL100>(9, proposition); }
 
 // Shows the window for editing, runs the actions; OK when asked. Each entry
 // refused on the way shows its message.

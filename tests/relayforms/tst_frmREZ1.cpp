@@ -8,6 +8,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
@@ -48,12 +49,7 @@ bool coche(QWidget* w, const QString& nom) {
 
 // Loads the window as the start-up does: proposed in the proposal mode,
 // then left in the mode asked for.
-frmREZ1* chargeSilencieux(bool proposition = false) {
-    core.modeReglerTout = true;
-    chargeFenetreReglage(10);
-    core.modeReglerTout = proposition;
-    return estChargee<frmREZ1>() ? charge<frmREZ1>() : nullptr;
-}
+frmREZ1* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmREZ1>(10, proposition); }
 }  // namespace
 
 class TestFrmREZ1 : public QObject {

@@ -9,6 +9,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "plot/etat_trace.h"
 #include "plot/frmDemarre.h"
@@ -43,11 +44,7 @@ QString texte(QWidget* w, const QString& nom) {
     return "<missing " + nom + ">";
 }
 
-void clique(QWidget* w, const QString& nom) {
-    QWidget* c = controle(w, nom);
-    QVERIFY2(c, qPrintable(nom));
-    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, c->height() / 2));
-}
+void clique(QWidget* w, const QString& nom) { reglage_test::clique(w, nom, 5); }
 
 QLineEdit* boite(QWidget* w, const QString& nom) {
     auto* b = controle<QLineEdit>(w, nom);
@@ -68,20 +65,9 @@ int varianteMontree(QWidget* w) {
     return montree;
 }
 
-frmRXAP* chargeSilencieux(bool proposition = false) {
-    core.modeReglerTout = true;
-    chargeFenetreReglage(11);
-    core.modeReglerTout = proposition;
-    return estChargee<frmRXAP>() ? charge<frmRXAP>() : nullptr;
-}
+frmRXAP* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmRXAP>(11, proposition); }
 
-// Answers the next message window and keeps its text.
-void litMessage(QString* t) {
-    ScriptModal::ajoute([t](QDialog* d) {
-        if (auto* m = d->findChild<QPlainTextEdit*>("lbmMessage")) *t = m->toPlainText();
-        if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
-    });
-}
+using reglage_test::litMessage;
 }  // namespace
 
 class TestFrmRXAP : public QObject {

@@ -10,6 +10,7 @@
 #include "core/variables.h"
 #include "network/calcul.h"
 #include "network/donnees_reseau.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
@@ -35,11 +36,7 @@ QString texte(QWidget* w, const QString& nom) {
     return "<missing " + nom + ">";
 }
 
-void clique(QWidget* w, const QString& nom) {
-    QWidget* c = controle(w, nom);
-    QVERIFY2(c, qPrintable(nom));
-    QTest::mouseClick(c, Qt::LeftButton);
-}
+void clique(QWidget* w, const QString& nom) { reglage_test::clique(w, nom); }
 
 frmS321* chargeReglage(bool proposition) {
     core.modeReglerTout = proposition;

@@ -8,6 +8,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
@@ -62,11 +63,7 @@ QString texte(QWidget* w, const QString& nom) {
     return "<missing " + nom + ">";
 }
 
-void clique(QWidget* w, const QString& nom) {
-    QWidget* c = controle(w, nom);
-    QVERIFY2(c, qPrintable(nom));
-    QTest::mouseClick(c, Qt::LeftButton);
-}
+void clique(QWidget* w, const QString& nom) { reglage_test::clique(w, nom); }
 
 bool coche(QWidget* w, const QString& nom) { return controle<QAbstractButton>(w, nom)->isChecked(); }
 

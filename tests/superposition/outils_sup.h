@@ -8,8 +8,11 @@
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/options.h"
+#include "core/outils.h"
 #include "network/donnees_reseau.h"
 #include "printing/etat_impression.h"
+#include "relayforms/reglages.h"
+#include "reseau_test.h"
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
 #include "plot/trace.h"
@@ -49,21 +52,76 @@ inline void couleurs() {
 }
 
 // Fresh state for a case: distinct colours, every display switch on, both
-// relays placed as built.
-inline void initialise() {
+// relays placed as built (or left unplaced).
+inline void initialise(bool places = true) {
     nettoyageTest();
     couleurs();
     for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
-    superpo.positionSup = {0, 1, 1};
+    if (places) superpo.positionSup = {0, 1, 1};
 }
 
-// The settings sheet alone, one copy, into the next file of pdf.
-inline void preparePage(FichiersPdf& pdf) {
+// The settings sheet alone, one copy, into the next file of pdf (returned).
+inline const QString& preparePage(FichiersPdf& pdf) {
     pdf.suivant();
     impression.nomPolice = "Arial";
     impression.uniteImpression = 1.0;
     options.partiesImprimees = {false, false, false};
     options.nombreCopies = 1;
+    return pdf.fichier;
+}
+
+// Relay 1 at Mions towards Lyon, relay 2 at Lyon towards Mions, numbered 1
+// and 2, with their names and models.
+inline void identites(const QString& nom1, int modele1, const QString& nom2, int modele2) {
+    superpo.identite1 = {"Mions", "Lyon", QString(), nom1, 0, int16_t(modele1), 1};
+    superpo.identite2 = {"Lyon", "Mions", QString(), nom2, 0, int16_t(modele2), 2};
+}
+inline void identites(const QString& nom, int modele) { identites(nom, modele, nom, modele); }
+
+// The network values a slot keeps, told apart by base b: ratio b + 0.5,
+// transfer factors b + 0.25 and b + 0.125, loop factor b + 1.25, line R
+// b + 3.5 and X b + dx, the position and the link and line types given.
+// The loop factor is always written, checked only where the model keeps it.
+struct ReseauEmplacement {
+    double b;
+    int16_t position;
+    int16_t liaison;
+    int16_t ligne;
+    bool boucle = true;
+    double dx = 11;
+};
+
+inline void ecritReseau(const ReseauEmplacement& v) {
+    EtatReseau& n = reseau;
+    n.rapportImpedance = v.b + 0.5;
+    n.coefReportTri = v.b + 0.25;
+    n.coefReportMono = v.b + 0.125;
+    n.coefBoucle = v.b + 1.25;
+    n.rLigne = v.b + 3.5;
+    n.xLigne = v.b + v.dx;
+    n.positionProtection = v.position;
+    n.typeLiaison = v.liaison;
+    n.typeLigne = v.ligne;
+}
+
+// The first of two settings (b < 50) at position 1, link 1, line 2; the
+// second at 2, 3, 1.
+inline ReseauEmplacement reseauParRang(double b) {
+    const bool premier = b < 50;
+    return {b, int16_t(premier ? 1 : 2), int16_t(premier ? 1 : 3), int16_t(premier ? 2 : 1)};
+}
+
+inline void verifieReseau(const ReseauEmplacement& v) {
+    const EtatReseau& n = reseau;
+    QCOMPARE(n.rapportImpedance, v.b + 0.5);
+    QCOMPARE(n.coefReportTri, v.b + 0.25);
+    QCOMPARE(n.coefReportMono, v.b + 0.125);
+    if (v.boucle) QCOMPARE(n.coefBoucle, v.b + 1.25);
+    QCOMPARE(n.rLigne, v.b + 3.5);
+    QCOMPARE(n.xLigne, v.b + v.dx);
+    QCOMPARE(n.positionProtection, v.position);
+    QCOMPARE(n.typeLiaison, v.liaison);
+    QCOMPARE(n.typeLigne, v.ligne);
 }
 
 inline void construit(int k) {
@@ -71,8 +129,12 @@ inline void construit(int k) {
     construitCaracteristique();
 }
 
-inline bool proche(double obtenu, double attendu, double ecart = 1e-9) {
+[[nodiscard]] inline bool proche(double obtenu, double attendu, double ecart = 1e-9) {
     return std::fabs(obtenu - attendu) <= ecart;
+}
+// A point at (r, x) to within 1e-9 on each axis.
+[[nodiscard]] inline bool proche(const Complexe& c, double r, double x) {
+    return std::fabs(c.re - r) < 1e-9 && std::fabs(c.im - x) < 1e-9;
 }
 
 #define SUP_PROCHE(obtenu, attendu)                                                                      \
@@ -149,37 +211,79 @@ inline void ligneSimple() {
 }
 
 // The start window filled for a superposition: its hidden box checked,
-// Lyon - Mions as substation 2 with one relay in its list, Mions - Lyon as
-// substation 1; then OK.
-inline void demandeSuperposition(QDialog* d) {
+// Lyon - Mions as substation 2 with relay2 alone in its list (the start
+// window never fills that list), Mions - Lyon as substation 1, whose relay
+// box opens the way; then OK.
+inline void demandeSuperpositionAvec(QDialog* d, const QString& relais2) {
     auto* boite = controle<QCheckBox>(d, "chksuperposer");
     QVERIFY(boite && boite->isHidden());
     boite->setChecked(true);
     QTest::mouseClick(controle(d, "TitreOnglet(1)"), Qt::LeftButton, {}, QPoint(2, 2));
     saisit(controle<QComboBox>(d, "txtposte2")->lineEdit(), "Lyon");
     saisit(controle<QComboBox>(d, "txtdépart2")->lineEdit(), "Mions");
-    auto* relais2 = controle<QComboBox>(d, "txtProtection2");
-    relais2->addItem("relay");
-    relais2->setCurrentIndex(0);
+    auto* liste = controle<QComboBox>(d, "txtProtection2");
+    liste->addItem(relais2);
+    liste->setCurrentIndex(0);
     entre(d, "txtProtection2");
+    QVERIFY(!controle<QAbstractButton>(d, "cmdOK")->isEnabled());  // substation 1 still empty
     QTest::mouseClick(controle(d, "TitreOnglet(0)"), Qt::LeftButton, {}, QPoint(2, 2));
     saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
     saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
     entre(d, "txtProtection");
+    QVERIFY(controle<QAbstractButton>(d, "cmdOK")->isEnabled());
     clique(d, "cmdOK");
 }
+inline void demandeSuperposition(QDialog* d) { demandeSuperpositionAvec(d, "relay"); }
 
-// The single line at 225 kV as the network calculation left it: ratios
-// 2200 / 1000, impedance ratio 2.2.
-inline void ligne225kV() {
+// The single line at 225 kV, 1000 / 1 A, with its voltage ratio.
+inline void ligneSimple225(double rapportTP) {
     ligneSimple();
     EtatReseau& r = reseau;
     r.tensionPrimaire = 225;
     r.courantPrimaire = 1000;
     r.courantSecondaire = 1;
-    r.rapportTP = 2200;
+    r.rapportTP = rapportTP;
+}
+
+// The single line at 225 kV as the network calculation left it: ratios
+// rapportTP / 1000, impedance ratio rapportTP / 1000 (2.2 by default).
+inline void ligne225kV(double rapportTP = 2200) {
+    ligneSimple225(rapportTP);
+    EtatReseau& r = reseau;
     r.rapportTC = 1000;
-    r.rapportImpedance = 2.2;
+    r.rapportImpedance = rapportTP / 1000;
+}
+
+// The meshed 225 kV line of the relay tests with its section table
+// (19.32 + j5.18 ohms, 40 km, 75°, earth factor 0.7), ratio 2000 / 1000,
+// for the given model.
+inline void ligneMaillee225(int32_t typeProtection) {
+    reseauMaille225(typeProtection);
+    EtatReseau& r = reseau;
+    r.tensionPrimaire = 225;
+    r.courantPrimaire = 1000;
+    r.rapportTP = 2000;
+    r.trXL = {0, 19.32, 0, 0};
+    r.trRL = {0, 5.18, 0, 0};
+    r.trZL = {0, 20, 0, 0};
+    r.trLongueur = {0, 40, 0, 0};
+    r.trPhi = {0, degVersRad(75), 0, 0};
+    r.trKo = {0, 0.7, 0, 0};
+}
+
+// The PDS settings an earlier calculation of the run leaves: X1..X4 16, 30,
+// 50, 8, Rd 24, δ 6, kRd 1.2 and, unless another model's angle is to stay,
+// θ 75°.
+inline void reglagesPDS(bool angle = true) {
+    EtatReglages& g = reglages;
+    g.PDS_X1_HT = 16;
+    g.PDS_X2_HT = 30;
+    g.PDS_X3_HT = 50;
+    g.PDS_X4_HT = 8;
+    g.PD3A_Rd_HT = 24;
+    g.PDS_delta = 6;
+    if (angle) g.PD3A_teta = 75;
+    g.PDS_kRd = 1.2;
 }
 
 // The windows of a superposition road after the start window: each is

@@ -61,11 +61,7 @@ class TestConstructeursSup : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { preparationTest(); }
-    void init() {
-        nettoyageTest();
-        sup_test::couleurs();
-        for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
-    }
+    void init() { sup_test::initialise(false); }
 
     void placement_data() {
         QTest::addColumn<int>("relais");

@@ -35,17 +35,11 @@
 
 namespace {
 
-void cliqueDans(QWidget* d, const QString& nom) {
-    auto* b = controle<QAbstractButton>(d, nom);
-    QVERIFY2(b, qPrintable(nom));
-    b->click();
-}
-
 // Queues the answer of one relay-model choice.
 void choisitModele(int modele) {
     ScriptModal::ajoute([modele](QDialog* d) {
-        cliqueDans(d, nomIndexe("Option3D1", modele));
-        cliqueDans(d, "Command1");
+        sup_test::clique(d, nomIndexe("Option3D1", modele));
+        sup_test::clique(d, "Command1");
     });
 }
 
@@ -57,27 +51,13 @@ void cliqueLibelle(QWidget* w) {
 
 // A 225 kV single line of (4, 20) ohms with the live PDS settings.
 void donneesPDS() {
+    sup_test::ligneSimple();
     EtatReseau& r = reseau;
-    r.typeLigne = 0;
-    r.trXL = {0, 20, 0, 0};
-    r.trRL = {0, 4, 0, 0};
-    r.trZL = {0, std::sqrt(416.0), 0, 0};
-    r.trLongueur = {0, 40, 0, 0};
-    r.trPhi = {0, std::atan(5.0), 0, 0};
-    r.trKo = {0, 0.7, 0, 0};
     r.rapportImpedance = 2;
     r.coefReportMono = 1.5;
     r.positionProtection = 0;
-    EtatReglages& g = reglages;
-    g.PDS_X1_HT = 16;
-    g.PDS_X2_HT = 30;
-    g.PDS_X3_HT = 50;
-    g.PDS_X4_HT = 8;
-    g.PD3A_Rd_HT = 24;
-    g.PDS_delta = 6;
-    g.PD3A_teta = 75;
-    g.PDS_kRd = 1.2;
-    g.PD3A_ko_reg = 0.7;
+    sup_test::reglagesPDS();
+    reglages.PD3A_ko_reg = 0.7;
     selection.fenetreGauche = -20;
     selection.fenetreLargeur = 40;
     selection.fenetreHaut = 20;
@@ -246,7 +226,7 @@ private slots:
             QVERIFY(x1);
             vu = x1->text();
             saisit(x1, "9");
-            cliqueDans(d, "Command1");
+            sup_test::clique(d, "Command1");
         });
         f->cmdregposte1->click();
         QCOMPARE(vu, QStringLiteral("8,00"));
@@ -261,7 +241,7 @@ private slots:
             QVERIFY(x1);
             vu = x1->text();
             saisit(x1, "7");
-            cliqueDans(d, "Command1");
+            sup_test::clique(d, "Command1");
         });
         f->cmdregposte2->click();
         QCOMPARE(vu, QStringLiteral("20,00"));
@@ -350,7 +330,7 @@ private slots:
         const QString fichier = dossier.filePath("superposition.pdf");
         imprimante().sortiePdf(fichier);
         // Cancelled options window: nothing printed.
-        ScriptModal::ajoute([](QDialog* d) { cliqueDans(d, "cmd(1)"); });
+        ScriptModal::ajoute([](QDialog* d) { sup_test::clique(d, "cmd(1)"); });
         f->cmdprint->click();
         QVERIFY(!QFile::exists(fichier));
         QVERIFY(!f->cmdprint->isChecked());
@@ -358,7 +338,7 @@ private slots:
         // Confirmed with the drawing page.
         ScriptModal::ajoute([](QDialog* d) {
             controle<QCheckBox>(d, "chkpart(0)")->setChecked(true);
-            cliqueDans(d, "cmd(0)");
+            sup_test::clique(d, "cmd(0)");
         });
         f->cmdprint->click();
         QVERIFY(QFile::exists(fichier));
@@ -388,8 +368,8 @@ private slots:
         QFile::remove(fichier);
         imprimante().sortiePdf(fichier);
         options.partiesImprimees = {true, false, false};
-        ScriptModal::ajoute([bouton](QDialog* d) { cliqueDans(d, bouton); });
-        ScriptModal::ajoute([](QDialog* d) { cliqueDans(d, "cmd(0)"); });
+        ScriptModal::ajoute([bouton](QDialog* d) { sup_test::clique(d, bouton); });
+        ScriptModal::ajoute([](QDialog* d) { sup_test::clique(d, "cmd(0)"); });
         const int avant = int(ScriptModal::fenetresMontrees().size());
         f->mnuimprimer->trigger();
         imprimante().sortieSysteme();

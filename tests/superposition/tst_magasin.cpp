@@ -2,6 +2,7 @@
 // types, the PDS rows, and the independence of the two slots.
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_sup.h"
 #include "outils_test.h"
 #include "relayforms/reglages.h"
 #include "superposition/etat_superposition.h"
@@ -10,6 +11,8 @@
 #include <QTest>
 
 namespace {
+
+sup_test::ReseauEmplacement reseauPDS(double base) { return {base, int16_t(int(base) % 3), 1, 2}; }
 
 // Two PDS settings told apart by every value.
 void reglagePDS(double base) {
@@ -30,16 +33,7 @@ void reglagePDS(double base) {
     r.PDS_t2n = int16_t(base + 30);
     r.PD3A_t3 = int16_t(base + 40);
     r.PDS_kRd = base + 1.5;
-    EtatReseau& n = reseau;
-    n.rapportImpedance = base + 0.5;
-    n.coefReportTri = base + 0.25;
-    n.coefReportMono = base + 0.125;
-    n.coefBoucle = base + 1.25;
-    n.rLigne = base + 3.5;
-    n.xLigne = base + 11;
-    n.positionProtection = int16_t(int(base) % 3);
-    n.typeLiaison = 1;
-    n.typeLigne = 2;
+    sup_test::ecritReseau(reseauPDS(base));
 }
 
 void verifiePDS(double base) {
@@ -55,11 +49,7 @@ void verifiePDS(double base) {
     QCOMPARE(r.PD3A_teta, float(70 + base));
     QCOMPARE(r.PD3A_t3, int16_t(base + 40));
     QCOMPARE(r.PDS_kRd, base + 1.5);
-    QCOMPARE(reseau.rapportImpedance, base + 0.5);
-    QCOMPARE(reseau.coefBoucle, base + 1.25);
-    QCOMPARE(reseau.rLigne, base + 3.5);
-    QCOMPARE(reseau.positionProtection, int16_t(int(base) % 3));
-    QCOMPARE(reseau.typeLigne, int16_t(2));
+    sup_test::verifieReseau(reseauPDS(base));
 }
 
 }  // namespace

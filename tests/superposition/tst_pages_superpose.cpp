@@ -38,18 +38,13 @@ void slotPDS(int k, double rd, double x1, double ratio) {
 class TestPagesSuperpose : public QObject {
     Q_OBJECT
     QTemporaryDir dossier;
-    int numero = 0;
+    FichiersPdf pdf;
     QString fichier;
 
     void prepare() {
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        superpo.identite1 = {"Mions", "Lyon", QString(), "PDS", 0, 4, 1};
-        superpo.identite2 = {"Lyon", "Mions", "Tap", "PDS", 0, 4, 2};
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-        fichier = dossier.filePath(QStringLiteral("sup-%1.pdf").arg(++numero));
-        imprimante().sortiePdf(fichier);
+        sup_test::identites("PDS", 4);
+        superpo.identite2.nomPiquage = "Tap";
+        fichier = sup_test::preparePage(pdf);
     }
 
 private slots:

@@ -9,6 +9,7 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_sup.h"
 #include "outils_test.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
@@ -20,42 +21,13 @@
 #include "superposition/etat_superposition.h"
 #include "superposition/frmsuperposer.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFocusEvent>
-#include <QHash>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 #include <cmath>
-#include <functional>
+
+using namespace sup_test;
 
 namespace {
-
-void clique(QWidget* d, const QString& nom) {
-    auto* b = controle<QAbstractButton>(d, nom);
-    QVERIFY2(b, qPrintable(nom));
-    b->click();
-}
-
-void entre(QWidget* d, const QString& nom) {
-    QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(controle<QComboBox>(d, nom), &entree);
-}
-
-// Every window after the start one: recorded, then its action runs.
-struct Guichet {
-    QStringList vues;
-    QHash<QString, std::function<void(QDialog*)>> actions;
-    void ajoute() {
-        ScriptModal::ajoute([this](QDialog* d) {
-            ajoute();
-            vues << d->objectName();
-            if (auto a = actions.value(d->objectName())) a(d);
-        });
-    }
-};
 
 // What the road needs of each model: its settings window, the first zone's
 // entry box, the value typed there for relay 2, the stored reach that box
@@ -91,21 +63,8 @@ const Modele& modele(int code) {
 // A 225 kV single line of (4, 20) ohms, ratio 2.25, and the live settings
 // of an earlier calculation of the run.
 void donnees(int m1, int m2) {
-    EtatReseau& r = reseau;
-    r.tensionPrimaire = 225;
-    r.courantPrimaire = 1000;
-    r.courantSecondaire = 1;
-    r.rapportTP = 2250;
-    r.rapportTC = 1000;
-    r.rapportImpedance = 2.25;
-    r.typeLigne = 0;
-    r.trXL = {0, 20, 0, 0};
-    r.trRL = {0, 4, 0, 0};
-    r.trZL = {0, std::sqrt(416.0), 0, 0};
-    r.trLongueur = {0, 40, 0, 0};
-    r.trPhi = {0, std::atan(5.0), 0, 0};
-    r.trKo = {0, 0.7, 0, 0};
-    r.coefReportMono = 1.5;
+    ligne225kV(2250);
+    reseau.coefReportMono = 1.5;
     EtatReglages& g = reglages;
     for (int m : {m1, m2}) {
         if (m == 2) {
@@ -124,14 +83,7 @@ void donnees(int m1, int m2) {
             g.SA511_deltar = 1;
             g.SA511_deltar_ht = 2.25;
         } else {
-            g.PDS_X1_HT = 16;
-            g.PDS_X2_HT = 30;
-            g.PDS_X3_HT = 50;
-            g.PDS_X4_HT = 8;
-            g.PD3A_Rd_HT = 24;
-            g.PDS_delta = 6;
-            g.PD3A_teta = 75;
-            g.PDS_kRd = 1.2;
+            reglagesPDS();
         }
     }
 }
@@ -173,32 +125,13 @@ private slots:
         const QString fichier = dossier.filePath(QStringLiteral("route-%1-%2.pdf").arg(m1).arg(m2));
         imprimante().sortiePdf(fichier);
 
-        ScriptModal::ajoute([](QDialog* d) {
-            // The box is hidden by design; the road goes through it all the same.
-            auto* boite = controle<QCheckBox>(d, "chksuperposer");
-            QVERIFY(boite && boite->isHidden());
-            boite->setChecked(true);
-            QTest::mouseClick(controle<QLabel>(d, "TitreOnglet(1)"), Qt::LeftButton);
-            saisit(controle<QComboBox>(d, "txtposte2")->lineEdit(), "Lyon");
-            saisit(controle<QComboBox>(d, "txtdépart2")->lineEdit(), "Mions");
-            auto* relais2 = controle<QComboBox>(d, "txtProtection2");
-            relais2->addItem("Relais B");
-            relais2->setCurrentIndex(0);
-            entre(d, "txtProtection2");
-            QTest::mouseClick(controle<QLabel>(d, "TitreOnglet(0)"), Qt::LeftButton);
-            saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
-            saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
-            entre(d, "txtProtection");
-            clique(d, "cmdOK");
-        });
-        Guichet g;
+        // The box is hidden by design; the road goes through it all the same.
+        ScriptModal::ajoute([](QDialog* d) { demandeSuperpositionAvec(d, "Relais B"); });
+        GuichetSuperposition g;
         g.ajoute();
-        // The start window's choice, then relay 1's and relay 2's.
-        QList<int> choix{m1, m1, m2};
-        g.actions["frmChoixProtection"] = [&choix](QDialog* d) {
-            clique(d, nomIndexe("Option3D1", choix.isEmpty() ? 0 : choix.takeFirst()));
-            clique(d, "Command1");
-        };
+        // The start window's choice, then relay 1's and relay 2's; each
+        // relay's number asked at its first save.
+        g.modeles = {m1, m1, m2};
         // Relay 2's window takes a new first reach; relay 1's shows its own.
         int enEdition = 0;
         QString vuRelais1;
@@ -216,14 +149,6 @@ private slots:
                 clique(d, "Command1");
             };
         }
-        // Each relay's number, asked at its first save.
-        int numero = 0;
-        g.actions["frmnuméro"] = [&numero](QDialog* d) {
-            saisit(controle<QLineEdit>(d, "txtnuméro"), QString::number(++numero));
-            clique(d, "Command1");
-        };
-        g.actions["frmPrint"] = [](QDialog* d) { clique(d, "cmd(0)"); };
-        g.actions["frmtitre"] = [](QDialog* d) { clique(d, "cmdQuitter"); };
 
         bool vu = false;
         const Modele& a = modele(m1);

@@ -20,29 +20,11 @@
 #include "reseau_test.h"
 #include "superposition/frmsuperposer.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFocusEvent>
-#include <QHash>
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
-#include <cmath>
-#include <functional>
+
+using namespace sup_test;
 
 namespace {
-
-void clique(QWidget* d, const QString& nom) {
-    auto* b = controle<QAbstractButton>(d, nom);
-    QVERIFY2(b, qPrintable(nom));
-    b->click();
-}
-
-void entre(QWidget* d, const QString& nom) {
-    QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(controle<QComboBox>(d, nom), &entree);
-}
 
 // Per model: its name, the title of its page, the box the edit types into
 // and the copy that box ends in.
@@ -76,15 +58,7 @@ void dechargeFenetres() {
 // frame's own road does).
 void proposeReglages(int code) {
     if (code == 4) {
-        EtatReglages& g = reglages;
-        g.PDS_X1_HT = 16;
-        g.PDS_X2_HT = 30;
-        g.PDS_X3_HT = 50;
-        g.PDS_X4_HT = 8;
-        g.PD3A_Rd_HT = 24;
-        g.PDS_delta = 6;
-        g.PD3A_teta = 75;
-        g.PDS_kRd = 1.2;
+        reglagesPDS();
         return;
     }
     reseauMaille225(code);
@@ -94,19 +68,6 @@ void proposeReglages(int code) {
     core.modeReglerTout = false;
     core.numeroErreur = 0;
 }
-
-// Every window after the start one: recorded, then its action runs.
-struct Guichet {
-    QStringList vues;
-    QHash<QString, std::function<void(QDialog*)>> actions;
-    void ajoute() {
-        ScriptModal::ajoute([this](QDialog* d) {
-            ajoute();
-            vues << d->objectName();
-            if (auto a = actions.value(d->objectName())) a(d);
-        });
-    }
-};
 
 }  // namespace
 
@@ -138,46 +99,16 @@ private slots:
         proposeReglages(m1);
         if (m2 != m1) proposeReglages(m2);
         // The line of both settings, as the opening computes it.
-        EtatReseau& r = reseau;
-        r.tensionPrimaire = 225;
-        r.courantPrimaire = 1000;
-        r.courantSecondaire = 1;
-        r.rapportTP = 2250;
-        r.trXL = {0, 20, 0, 0};
-        r.trRL = {0, 4, 0, 0};
-        r.trZL = {0, std::sqrt(416.0), 0, 0};
-        r.trLongueur = {0, 40, 0, 0};
-        r.trPhi = {0, std::atan(5.0), 0, 0};
-        r.trKo = {0, 0.7, 0, 0};
+        ligneSimple225(2250);
         BaseTest base;
         const QString fichier = dossier.filePath(QStringLiteral("route-%1-%2.pdf").arg(m1).arg(m2));
         imprimante().sortiePdf(fichier);
 
-        ScriptModal::ajoute([&](QDialog* d) {
-            auto* boite = controle<QCheckBox>(d, "chksuperposer");
-            QVERIFY(boite && boite->isHidden());
-            boite->setChecked(true);
-            QTest::mouseClick(controle<QLabel>(d, "TitreOnglet(1)"), Qt::LeftButton);
-            saisit(controle<QComboBox>(d, "txtposte2")->lineEdit(), "Lyon");
-            saisit(controle<QComboBox>(d, "txtdépart2")->lineEdit(), "Mions");
-            auto* relais2 = controle<QComboBox>(d, "txtProtection2");
-            relais2->addItem(b.nom);
-            relais2->setCurrentIndex(0);
-            entre(d, "txtProtection2");
-            QTest::mouseClick(controle<QLabel>(d, "TitreOnglet(0)"), Qt::LeftButton);
-            saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
-            saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
-            entre(d, "txtProtection");
-            clique(d, "cmdOK");
-        });
-        Guichet g;
+        ScriptModal::ajoute([&](QDialog* d) { demandeSuperpositionAvec(d, b.nom); });
+        GuichetSuperposition g;
         g.ajoute();
         // The start window's choice is relay 1's, then one per slot.
-        QList<int> choix{m1, m1, m2};
-        g.actions["frmChoixProtection"] = [&](QDialog* d) {
-            clique(d, nomIndexe("Option3D1", choix.isEmpty() ? m2 : choix.takeFirst()));
-            clique(d, "Command1");
-        };
+        g.modeles = {m1, m1, m2};
         // The edit of relay 2 types a new first-zone reach; that of relay 1
         // changes nothing.
         bool editeRelais2 = true;
@@ -186,7 +117,6 @@ private slots:
             clique(d, "Command1");
         };
         for (const char* nom : {"frmPD3A", "frmPDS", "frmPXLC", "frmPXLP"}) g.actions[nom] = edition;
-        g.actions["frmPrint"] = [](QDialog* d) { clique(d, "cmd(0)"); };
         QStringList messages;
         g.actions["frmMessage"] = [&](QDialog*) { messages << core.texteMessage; };
         // Relay 2's number, which the start window did not ask.
@@ -194,7 +124,6 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtnuméro"), "2");
             clique(d, "Command1");
         };
-        g.actions["frmtitre"] = [](QDialog* d) { clique(d, "cmdQuitter"); };
         bool vu = false;
         g.actions["frmsuperposer"] = [&](QDialog* d) {
             auto* f = dynamic_cast<frmsuperposer*>(d);

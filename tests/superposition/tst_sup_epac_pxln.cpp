@@ -1,12 +1,10 @@
 // EPAC and PXLN in the superposition: their store rows through both slots,
 // the quadrilateral picture both builders draw, and their settings pages
 // read back from the printed PDF.
-#include "pdf_test.h"
-#include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "outils_test.h"
+#include "outils_sup.h"
 #include "persistence/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/trace.h"
@@ -22,6 +20,8 @@
 
 #include <QTest>
 #include <cmath>
+
+using namespace sup_test;
 
 namespace {
 
@@ -190,51 +190,22 @@ void verifiePXLN(int base) {
     QCOMPARE(r.PXLN_parametres[21], QVariant(QStringLiteral("texte %1").arg(base)));
 }
 
-void reglageReseau(int base) {
-    EtatReseau& n = reseau;
-    n.rapportImpedance = base + 0.5;
-    n.coefReportTri = base + 0.25;
-    n.coefReportMono = base + 0.125;
-    n.coefBoucle = base + 1.25;
-    n.rLigne = base + 3.5;
-    n.xLigne = base + 11;
-    n.positionProtection = int16_t(base % 3);
-    n.typeLiaison = int16_t(base % 4);
-    n.typeLigne = int16_t(base % 2 + 1);
-}
-
-void verifieReseau(int base) {
-    const EtatReseau& n = reseau;
-    QCOMPARE(n.rapportImpedance, base + 0.5);
-    QCOMPARE(n.coefReportTri, base + 0.25);
-    QCOMPARE(n.coefReportMono, base + 0.125);
-    QCOMPARE(n.rLigne, base + 3.5);
-    QCOMPARE(n.xLigne, base + 11.0);
-    QCOMPARE(n.positionProtection, int16_t(base % 3));
-    QCOMPARE(n.typeLiaison, int16_t(base % 4));
-    QCOMPARE(n.typeLigne, int16_t(base % 2 + 1));
+// Neither model keeps the loop factor.
+ReseauEmplacement reseauModele(int base) {
+    return {double(base), int16_t(base % 3), int16_t(base % 4), int16_t(base % 2 + 1), false};
 }
 
 void reglageModele(int modele, int base) {
     modele == EPAC ? reglageEpac(base) : reglagePXLN(base);
-    reglageReseau(base);
+    ecritReseau(reseauModele(base));
 }
 
 void verifieModele(int modele, int base) {
     modele == EPAC ? verifieEpac(base) : verifiePXLN(base);
-    verifieReseau(base);
+    verifieReseau(reseauModele(base));
 }
 
 // ---- builders --------------------------------------------------------
-
-void proche(double obtenu, double attendu) {
-    QVERIFY2(std::fabs(obtenu - attendu) < 1e-9, qPrintable(QString("%1 au lieu de %2").arg(obtenu).arg(attendu)));
-}
-
-void procheZ(const Complexe& c, double r, double x) {
-    proche(c.re, r);
-    proche(c.im, x);
-}
 
 // The figure of both fixtures at scale 1 (R 10, ΔR 3, reaches 20, 30, 50,
 // forward 37.5, backward 7.5, t = 5); the other slot holds it twice as big.
@@ -301,91 +272,42 @@ void fixture(int modele, int k, double echelle) {
     modele == EPAC ? fixtureEpac(k, echelle) : fixturePXLN(k, echelle);
 }
 
-void couleursDistinctes() {
-    EtatOptions& o = options;
-    o.couleurImageLigne = 11;
-    o.couleurAntipompage = 12;
-    o.couleurMonophase = 13;
-    o.couleurTriphase = 14;
-    o.couleurZones = 15;
-    o.couleurDirectionnel = 16;
-    o.couleurPoste1 = 101;
-    o.couleurPoste2 = 102;
-    o.couleurLigne = 103;
-    o.couleurPosteAval = 104;
-}
-
-void construit(int k) {
-    superpo.emplacementCourant = int16_t(k);
-    construitCaracteristique();
-}
-
 void verifieFigure(int k, double echelle) {
     const RelaisSup& t = relaisSup(k);
     for (size_t i = 1; i <= 12; ++i) {
         const Element& e = figure[i];
         const Segment& s = t.elements[i];
-        procheZ(s.origine, echelle * e.r1, echelle * e.x1);
-        procheZ(s.extremite, echelle * e.r2, echelle * e.x2);
+        pointVaut(s.origine, echelle * e.r1, echelle * e.x1);
+        pointVaut(s.extremite, echelle * e.r2, echelle * e.x2);
         QCOMPARE(s.couleur, couleurClasse(e.classe));
         QCOMPARE(s.styleTrait, int16_t(e.style));
         QCOMPARE(s.epaisseur, int16_t(1));
         if (QTest::currentTestFailed()) return;
     }
     QCOMPARE(t.elements[13].couleur, 0);
-    proche(t.rMin, -15.1 * echelle);
-    proche(t.rMax, 21.1 * echelle);
-    proche(t.xMax, 50 * echelle);
-    proche(t.xMin, -10.5 * echelle);
-}
-
-int segmentsDeCouleur(int32_t c) {
-    int n = 0;
-    for (int i = 1; i <= trace.nbSegments; ++i) n += trace.listeSegments[size_t(i)].couleur == c;
-    return n;
-}
-
-// ---- pages -----------------------------------------------------------
-
-// The row of a label: its words after the label, on the page's layout text.
-QString rangee(const QString& page, const QString& libelle, int occurrence = 0) {
-    int i = -1;
-    for (int n = 0; n <= occurrence; ++n) {
-        i = page.indexOf(libelle, i + 1);
-        if (i < 0) return QStringLiteral("<absent>");
-    }
-    const int fin = page.indexOf('\n', i);
-    return page.mid(i + libelle.size(), fin - i - libelle.size()).simplified();
+    approche(t.rMin, -15.1 * echelle);
+    approche(t.rMax, 21.1 * echelle);
+    approche(t.xMax, 50 * echelle);
+    approche(t.xMin, -10.5 * echelle);
 }
 
 }  // namespace
 
 class TestSupEpacPXLN : public QObject {
     Q_OBJECT
-    QTemporaryDir dossier;
-    int numero = 0;
+    FichiersPdf pdf;
 
+    // The settings page of both slots, printed.
     QString imprime() {
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        superpo.identite1 = {"Mions", "Lyon", QString(), "R1", 0, superpo.modeleSup[1], 1};
-        superpo.identite2 = {"Lyon", "Mions", QString(), "R2", 0, superpo.modeleSup[2], 2};
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-        const QString fichier = dossier.filePath(QStringLiteral("sup-%1.pdf").arg(++numero));
-        imprimante().sortiePdf(fichier);
+        identites("R1", superpo.modeleSup[1], "R2", superpo.modeleSup[2]);
+        const QString fichier = preparePage(pdf);
         imprimeSuperpose();
-        const QStringList pages = pagesDuPdf(fichier);
-        return pages.value(0);
+        return pagesDuPdf(fichier).value(0);
     }
 
 private slots:
     void initTestCase() { preparationTest(); }
-    void init() {
-        nettoyageTest();
-        couleursDistinctes();
-        for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
-    }
+    void init() { initialise(false); }
 
     // ---- store ----
 
@@ -502,18 +424,18 @@ private slots:
         verifieFigure(relais, 1);
         // The live primary reaches hold this slot's values.
         const EtatReglages& r = reglages;
-        proche(r.Epac_zone_ht[1], 20);
-        proche(r.Epac_zone_ht[5], 7.5);
+        approche(r.Epac_zone_ht[1], 20);
+        approche(r.Epac_zone_ht[5], 7.5);
         if (modele == EPAC) {
-            proche(r.Epac_rmoc_ht, 10);
-            proche(r.Epac_rbic_ht, 15);
-            proche(r.SA511_deltar_ht, 3);
+            approche(r.Epac_rmoc_ht, 10);
+            approche(r.Epac_rbic_ht, 15);
+            approche(r.SA511_deltar_ht, 3);
         }
         // The other slot's figure is twice as big.
         copie(3 - relais).argLigne = std::atan(5.0);
         construit(3 - relais);
         verifieFigure(3 - relais, 2);
-        proche(r.Epac_zone_ht[1], 40);
+        approche(r.Epac_zone_ht[1], 40);
     }
 
     // Placed by positions 2-4 with the other relay's line (10, 50):
@@ -537,7 +459,7 @@ private slots:
         fixturePXLN(3 - relais, 2);
         superpo.positionSup[size_t(relais)] = int16_t(position);
         construit(relais);
-        procheZ(relaisSup(relais).elements[2].origine, r, x);
+        pointVaut(relaisSup(relais).elements[2].origine, r, x);
     }
 
     void casLimitesPXLN() {
@@ -551,26 +473,26 @@ private slots:
         c.SA511_x[1] = 0;
         c.SA511_deltar_ht = 0;
         construit(1);
-        procheZ(t.elements[12].origine, -10, 0);
-        procheZ(t.elements[12].extremite, 10, 0);
+        pointVaut(t.elements[12].origine, -10, 0);
+        pointVaut(t.elements[12].extremite, 10, 0);
         for (size_t i = 2; i <= 5; ++i) {
-            procheZ(t.elements[i + 4].origine, t.elements[i].origine.re, t.elements[i].origine.im);
-            procheZ(t.elements[i + 4].extremite, t.elements[i].extremite.re, t.elements[i].extremite.im);
+            pointVaut(t.elements[i + 4].origine, t.elements[i].origine.re, t.elements[i].origine.im);
+            pointVaut(t.elements[i + 4].extremite, t.elements[i].extremite.re, t.elements[i].extremite.im);
         }
         // R 0: the directional line at the origin, both sides on the line
         // through the origin at the line angle.
         c.Epac_rmoc_ht = 0;
         construit(1);
-        procheZ(t.elements[1].origine, 0, 0);
-        procheZ(t.elements[1].extremite, 0, 0);
-        procheZ(t.elements[2].origine, -1.5, -7.5);
-        procheZ(t.elements[2].extremite, 7.5, 37.5);
-        procheZ(t.elements[4].origine, 7.5, 37.5);
+        pointVaut(t.elements[1].origine, 0, 0);
+        pointVaut(t.elements[1].extremite, 0, 0);
+        pointVaut(t.elements[2].origine, -1.5, -7.5);
+        pointVaut(t.elements[2].extremite, 7.5, 37.5);
+        pointVaut(t.elements[4].origine, 7.5, 37.5);
         // A line of twice the reactance: zones twice as high.
         c.xLigne = 50;
         construit(1);
-        proche(t.elements[10].origine.im, 100);
-        proche(t.xMax, 100);
+        approche(t.elements[10].origine.im, 100);
+        approche(t.xMax, 100);
     }
 
     void casLimitesEpac() {
@@ -582,8 +504,8 @@ private slots:
         construit(1);
         QCOMPARE(superpo.numeroErreurSup, int16_t(0));
         for (size_t i = 1; i <= 12; ++i) {
-            procheZ(relaisSup(1).elements[i].origine, 0, 0);
-            procheZ(relaisSup(1).elements[i].extremite, 0, 0);
+            pointVaut(relaisSup(1).elements[i].origine, 0, 0);
+            pointVaut(relaisSup(1).elements[i].extremite, 0, 0);
         }
         QCOMPARE(reglages.Epac_zone_ht[3], 0.0);
         QCOMPARE(reglages.Epac_rmoc_ht, 0.0);
@@ -629,8 +551,8 @@ private slots:
         const RelaisSup& t = relaisSup(2);
         QCOMPARE(t.elements[1].couleur, options.couleurDirectionnel);
         QCOMPARE(t.elements[2].couleur, 0);
-        proche(t.rMax, 21.1);
-        proche(t.xMax, 50);
+        approche(t.rMax, 21.1);
+        approche(t.xMax, 50);
     }
 
     // Both relays' twelve segments are drawn, each in its relay's colour.

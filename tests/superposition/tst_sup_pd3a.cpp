@@ -16,6 +16,8 @@ using namespace sup_test;
 
 namespace {
 
+ReseauEmplacement reseauPD3A(double base) { return {base, int16_t(int(base) % 3), int16_t(base), int16_t(base + 1)}; }
+
 // Live PD3A settings told apart by every value; base 1 and base 2 give the
 // two slots different values everywhere.
 void reglagePD3A(double base) {
@@ -43,16 +45,7 @@ void reglagePD3A(double base) {
     r.PD3A_t4 = int16_t(base + 40);
     r.PD3A_deltarInt = float(base + 0.25);
     r.PD3A_deltar = float(base + 0.75);
-    EtatReseau& n = reseau;
-    n.rapportImpedance = base + 0.5;
-    n.coefReportTri = base + 0.25;
-    n.coefReportMono = base + 0.125;
-    n.coefBoucle = base + 1.25;
-    n.rLigne = base + 3.5;
-    n.xLigne = base + 11;
-    n.positionProtection = int16_t(int(base) % 3);
-    n.typeLiaison = int16_t(base);
-    n.typeLigne = int16_t(base + 1);
+    ecritReseau(reseauPD3A(base));
 }
 
 void verifiePD3A(double base) {
@@ -78,16 +71,7 @@ void verifiePD3A(double base) {
     QCOMPARE(r.PD3A_t4, int16_t(base + 40));
     QCOMPARE(r.PD3A_deltarInt, float(base + 0.25));
     QCOMPARE(r.PD3A_deltar, float(base + 0.75));
-    const EtatReseau& n = reseau;
-    QCOMPARE(n.rapportImpedance, base + 0.5);
-    QCOMPARE(n.coefReportTri, base + 0.25);
-    QCOMPARE(n.coefReportMono, base + 0.125);
-    QCOMPARE(n.coefBoucle, base + 1.25);
-    QCOMPARE(n.rLigne, base + 3.5);
-    QCOMPARE(n.xLigne, base + 11);
-    QCOMPARE(n.positionProtection, int16_t(int(base) % 3));
-    QCOMPARE(n.typeLiaison, int16_t(base));
-    QCOMPARE(n.typeLigne, int16_t(base + 1));
+    verifieReseau(reseauPD3A(base));
 }
 
 // Slot k of the builder's fixture: R 10, X1 8, X2 16, X3 30, X4 6, position

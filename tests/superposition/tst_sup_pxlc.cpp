@@ -16,6 +16,8 @@ using namespace sup_test;
 
 namespace {
 
+ReseauEmplacement reseauPXLC(double base) { return {base, int16_t(int(base) % 3), int16_t(base), int16_t(base + 1)}; }
+
 void reglagePXLC(double base) {
     EtatReglages& r = reglages;
     r.PD3A_X1_bt = base + 1;
@@ -49,16 +51,7 @@ void reglagePXLC(double base) {
     r.PXLC_pselxavalregbt = base + 14;
     r.PXLC_pselxamontregbt = base + 15;
     r.PXLC_pselrreght = base + 16;
-    EtatReseau& n = reseau;
-    n.rapportImpedance = base + 0.5;
-    n.coefReportTri = base + 0.25;
-    n.coefReportMono = base + 0.125;
-    n.coefBoucle = base + 1.25;
-    n.rLigne = base + 3.5;
-    n.xLigne = base + 11;
-    n.positionProtection = int16_t(int(base) % 3);
-    n.typeLiaison = int16_t(base);
-    n.typeLigne = int16_t(base + 1);
+    ecritReseau(reseauPXLC(base));
 }
 
 void verifiePXLC(double base) {
@@ -94,16 +87,7 @@ void verifiePXLC(double base) {
     QCOMPARE(r.PXLC_pselxavalregbt, base + 14);
     QCOMPARE(r.PXLC_pselxamontregbt, base + 15);
     QCOMPARE(r.PXLC_pselrreght, base + 16);
-    const EtatReseau& n = reseau;
-    QCOMPARE(n.rapportImpedance, base + 0.5);
-    QCOMPARE(n.coefReportTri, base + 0.25);
-    QCOMPARE(n.coefReportMono, base + 0.125);
-    QCOMPARE(n.coefBoucle, base + 1.25);
-    QCOMPARE(n.rLigne, base + 3.5);
-    QCOMPARE(n.xLigne, base + 11);
-    QCOMPARE(n.positionProtection, int16_t(int(base) % 3));
-    QCOMPARE(n.typeLiaison, int16_t(base));
-    QCOMPARE(n.typeLigne, int16_t(base + 1));
+    verifieReseau(reseauPXLC(base));
 }
 
 // Slot k of the builder's fixture: ratio 2; set X1 4, X2 7, X4 10, X5 2.5

@@ -16,6 +16,11 @@ using namespace sup_test;
 
 namespace {
 
+// PXLP does not keep the loop factor.
+ReseauEmplacement reseauPXLP(double base) {
+    return {base, int16_t(int(base) % 3), int16_t(base), int16_t(base + 1), false};
+}
+
 void reglagePXLP(double base) {
     EtatReglages& r = reglages;
     r.PD3A_X1_bt = base + 1;
@@ -47,15 +52,7 @@ void reglagePXLP(double base) {
     r.PD3A_ko_reg = base + 0.6;
     r.PXLC_ir = base + 0.3;
     r.PD3A_Pompage = int(base) % 2 == 0;
-    EtatReseau& n = reseau;
-    n.rapportImpedance = base + 0.5;
-    n.coefReportTri = base + 0.25;
-    n.coefReportMono = base + 0.125;
-    n.rLigne = base + 3.5;
-    n.xLigne = base + 11;
-    n.positionProtection = int16_t(int(base) % 3);
-    n.typeLiaison = int16_t(base);
-    n.typeLigne = int16_t(base + 1);
+    ecritReseau(reseauPXLP(base));
 }
 
 void verifiePXLP(double base) {
@@ -87,15 +84,7 @@ void verifiePXLP(double base) {
     QCOMPARE(r.PD3A_ko_reg, base + 0.6);
     QCOMPARE(r.PXLC_ir, base + 0.3);
     QCOMPARE(r.PD3A_Pompage, int(base) % 2 == 0);
-    const EtatReseau& n = reseau;
-    QCOMPARE(n.rapportImpedance, base + 0.5);
-    QCOMPARE(n.coefReportTri, base + 0.25);
-    QCOMPARE(n.coefReportMono, base + 0.125);
-    QCOMPARE(n.rLigne, base + 3.5);
-    QCOMPARE(n.xLigne, base + 11);
-    QCOMPARE(n.positionProtection, int16_t(int(base) % 3));
-    QCOMPARE(n.typeLiaison, int16_t(base));
-    QCOMPARE(n.typeLigne, int16_t(base + 1));
+    verifieReseau(reseauPXLP(base));
 }
 
 // Slot k of the builder's fixture: ratio 2; set X1 3, X2 6, X3 9, X4 10,

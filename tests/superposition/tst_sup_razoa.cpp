@@ -1,7 +1,11 @@
 // RAZOA in the superposition: its store rows through both slots, its
 // characteristic built from a slot (circle and lens, out of step on and off),
-// and its settings page printed.
+// its settings page printed, and two RAZOA settings (then one with a PDS)
+// superposed from the start window.
+#include "../persistence/base_test.h"
+#include "outils_sup.h"
 #include "pdf_test.h"
+#include "app/demarrage.h"
 #include "core/complexe.h"
 #include "core/options.h"
 #include "core/outils.h"
@@ -12,13 +16,20 @@
 #include "printing/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmRAZOA.h"
 #include "relayforms/reglages.h"
+#include "reseau_test.h"
 #include "superposition/constructeurs_sup.h"
 #include "superposition/etat_superposition.h"
+#include "superposition/frmsuperposer.h"
 #include "superposition/magasin.h"
 
+#include <QAction>
 #include <QTest>
 #include <cmath>
+
+using namespace sup_test;
 
 namespace {
 
@@ -57,16 +68,7 @@ void reglageRAZOA(double b) {
     R.RAZOA_DD = b + 0.3;
     R.RAZOA_rMaxPoste = b + 28.5;
     R.RAZOA_dmini = float(b) + 0.1f;
-    EtatReseau& n = reseau;
-    n.rapportImpedance = b + 0.5;
-    n.coefReportTri = b + 0.25;
-    n.coefReportMono = b + 0.125;
-    n.coefBoucle = b + 1.25;
-    n.rLigne = b + 3.5;
-    n.xLigne = b + 11;
-    n.positionProtection = int16_t(premier ? 1 : 2);
-    n.typeLiaison = int16_t(premier ? 1 : 3);
-    n.typeLigne = int16_t(premier ? 2 : 1);
+    ecritReseau(reseauParRang(b));
 }
 
 void verifieRAZOA(double b) {
@@ -93,16 +95,7 @@ void verifieRAZOA(double b) {
     QCOMPARE(R.RAZOA_DD, b + 0.3);
     QCOMPARE(R.RAZOA_rMaxPoste, b + 28.5);
     QCOMPARE(R.RAZOA_dmini, float(b) + 0.1f);
-    const EtatReseau& n = reseau;
-    QCOMPARE(n.rapportImpedance, b + 0.5);
-    QCOMPARE(n.coefReportTri, b + 0.25);
-    QCOMPARE(n.coefReportMono, b + 0.125);
-    QCOMPARE(n.coefBoucle, b + 1.25);
-    QCOMPARE(n.rLigne, b + 3.5);
-    QCOMPARE(n.xLigne, b + 11);
-    QCOMPARE(n.positionProtection, int16_t(premier ? 1 : 2));
-    QCOMPARE(n.typeLiaison, int16_t(premier ? 1 : 3));
-    QCOMPARE(n.typeLigne, int16_t(premier ? 2 : 1));
+    verifieReseau(reseauParRang(b));
 }
 
 // The RAZOA fixture in slot k: ratio 2; Zf 10, Zr 2.5, Z2 15 secondary
@@ -128,23 +121,6 @@ void fixtureRAZOA(int k) {
     c.RAZOA_mrl = 0;
     c.PD3A_Pompage = -1;
 }
-
-void couleursDistinctes() {
-    EtatOptions& o = options;
-    o.couleurImageLigne = 11;
-    o.couleurAntipompage = 12;
-    o.couleurMonophase = 13;
-    o.couleurTriphase = 14;
-    o.couleurZones = 15;
-    o.couleurDirectionnel = 16;
-}
-
-void construit(int k) {
-    superpo.emplacementCourant = int16_t(k);
-    construitCaracteristique();
-}
-
-bool proche(const Complexe& c, double r, double x) { return std::fabs(c.re - r) < 1e-9 && std::fabs(c.im - x) < 1e-9; }
 
 enum { A = 12, M = 13, T = 14, Z = 15 };
 
@@ -232,17 +208,6 @@ bool arcVide(const RelaisSup& t, int j) {
     return a.couleur == 0 && proche(a.centre, 0, 0) && proche(a.debut, 0, 0);
 }
 
-// The row of a label on the page's layout text: its words after the label.
-QString rangee(const QString& page, const QString& libelle, int occurrence = 0) {
-    int i = -1;
-    for (int n = 0; n <= occurrence; ++n) {
-        i = page.indexOf(libelle, i + 1);
-        if (i < 0) return QStringLiteral("<absent>");
-    }
-    const int fin = page.indexOf('\n', i);
-    return page.mid(i + libelle.size(), fin - i - libelle.size()).simplified();
-}
-
 }  // namespace
 
 class TestSupRAZOA : public QObject {
@@ -253,7 +218,7 @@ private slots:
     void initTestCase() { preparationTest(); }
     void init() {
         nettoyageTest();
-        couleursDistinctes();
+        couleurs();
     }
 
     // Every row through both slots: Integers, Doubles, the angle kept in
@@ -456,13 +421,8 @@ private slots:
         c2.PD3A_Pompage = 0;
         c2.RAZOA_rMaxPoste = 40;
         c2.RAZOA_Zf_bt = 12.5;
-        superpo.identite1 = {"Mions", "Lyon", QString(), "RAZOA", 0, 8, 1};
-        superpo.identite2 = {"Lyon", "Mions", QString(), "RAZOA", 0, 8, 2};
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        const QString fichier = pdf.suivant();
+        identites("RAZOA", 8);
+        const QString fichier = preparePage(pdf);
         imprimeSuperpose();
         const QStringList pages = pagesDuPdf(fichier);
         QCOMPARE(pages.size(), 1);
@@ -497,6 +457,95 @@ private slots:
         QCOMPARE(rangee(p, "anti out of step parameter Z2 :", 1), QStringLiteral("15 Ω/ph 0 Ω/ph"));
         QCOMPARE(rangee(p, "Angle:", 1), QStringLiteral("θ (θ) = 75 °"));
         QCOMPARE(R.RAZOA_Zf_bt, 12.5);
+    }
+    // The road: two RAZOA settings, then a RAZOA and a PDS, superposed from
+    // the start window, drawn, relay 1 edited in its settings window, both
+    // saved, printed.
+    void parcours_data() {
+        QTest::addColumn<int>("modele2");
+        QTest::newRow("two RAZOA") << 8;
+        QTest::newRow("RAZOA and PDS") << 4;
+    }
+    void parcours() {
+        QFETCH(int, modele2);
+        BaseTest base;
+        // The RAZOA setting of an earlier proposal in the run.
+        ligneMaillee225(8);
+        reseau.coefBoucle = 1.2;
+        core.modeReglerTout = true;
+        decharge<frmRAZOA>();  // the edit of the previous road left it loaded
+        chargeFenetreReglage(8);
+        decharge<frmRAZOA>();
+        core.modeReglerTout = false;
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        const double zf = R.RAZOA_Zf_bt;
+        QVERIFY2(zf > 0 && zf != 10, qPrintable(QString::number(zf)));
+        const bool cercle = R.RAZOA_mrc != 0;
+        // The PDS of the second road (the RAZOA angle stays).
+        reglagesPDS(false);
+        const QString fichier = pdf.suivant();
+
+        ScriptModal::ajoute(demandeSuperposition);
+        GuichetSuperposition guichet;
+        guichet.modeles = {8, 8, modele2};
+        // Relay 1's forward pick-up set to 10 secondary ohms.
+        guichet.actions["frmRAZOA"] = [](QDialog* d) {
+            QTest::mouseClick(controle(d, "TitreOnglet(2)"), Qt::LeftButton, {}, QPoint(2, 2));
+            saisit(controle<QLineEdit>(d, "txtZf_bt"), "10");
+            clique(d, "Command1");
+        };
+        bool vu = false;
+        guichet.actions["frmsuperposer"] = [&](QDialog* d) {
+            auto* f = dynamic_cast<frmsuperposer*>(d);
+            QVERIFY(f);
+            vu = true;
+            QCOMPARE(superpo.modeleSup[1], int16_t(8));
+            QCOMPARE(superpo.modeleSup[2], int16_t(modele2));
+            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+            QCOMPARE(copie(1).RAZOA_Zf_bt, zf);
+            // Relay 1's three-phase pick-up (arc 1 of the circle, the
+            // lens's first arc) drawn in its class colour.
+            QCOMPARE(relaisSup(1).arcs[1].couleur, options.couleurTriphase);
+            QVERIFY(trace.nbCercles >= 3);
+
+            f->cmdregposte1->click();
+            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+            QCOMPARE(copie(1).RAZOA_Zf_bt, 10.0);
+            if (modele2 == 8) QCOMPARE(copie(2).RAZOA_Zf_bt, zf);
+            // Rebuilt from the edit (whatever its place): the circle from
+            // -2/√3 Zr to 2/√3 Zf primary; the lens's first arc centred
+            // 2/3 of that reach forward, its second ending at -2/√3 Zr.
+            const CopiesEmplacement& c = copie(1);
+            const double zf3 = 2 / std::sqrt(3.0) * 10 * c.rapportImpedance;
+            const double zr3 = 2 / std::sqrt(3.0) * c.RAZOA_Zr_bt * c.rapportImpedance;
+            const auto& arcs = relaisSup(1).arcs;
+            const auto distance = [](const Complexe& p, const Complexe& q) { return std::hypot(p.re - q.re, p.im - q.im); };
+            if (cercle)
+                QVERIFY(std::fabs(distance(arcs[1].fin, arcs[1].centre) - (zf3 + zr3) / 2) < 1e-6);
+            else
+                QVERIFY(std::fabs(distance(arcs[1].centre, arcs[2].fin) - (2.0 / 3 * zf3 + zr3)) < 1e-6);
+
+            f->mnusauve1->trigger();
+            f->mnusauve2->trigger();
+            f->cmdprint->click();
+            clique(f, "cmdQuitter");
+        };
+        guichet.ajoute();
+        Main();
+        QVERIFY(vu);
+        QCOMPARE(guichet.vues.count("frmChoixProtection"), 3);
+        QCOMPARE(guichet.vues.count("frmRAZOA"), 1);
+
+        // Relay 1's saved values hold the edit.
+        QList<double> valeurs;
+        for (const QVariantList& l : base.lignes(R"(SELECT "Valeur" FROM "TR")")) valeurs << l[0].toDouble();
+        QVERIFY(valeurs.contains(10.0));
+        QCOMPARE(base.compte("Vorteline"), 2);
+
+        const QString texte = texteDuPdf(fichier);
+        QCOMPARE(texte.count("protective relay RAZOA"), modele2 == 8 ? 2 : 1);
+        QCOMPARE(texte.count("protective relay PDS"), modele2 == 4 ? 1 : 0);
+        QVERIFY(texte.contains("forward pick up : Zf"));
     }
 };
 

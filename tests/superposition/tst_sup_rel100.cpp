@@ -11,6 +11,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "outils_sup.h"
 #include "outils_test.h"
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
@@ -27,15 +28,11 @@
 #include "superposition/magasin.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFocusEvent>
-#include <QHash>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 #include <cmath>
-#include <functional>
+
+using namespace sup_test;
 
 namespace {
 
@@ -72,16 +69,7 @@ void reglageREL100(double b) {
     R.SA511_Teleaction = b < 50;
     R.SA511_porteereduite = b >= 50;
     R.PD3A_Pompage = b < 50;
-    EtatReseau& n = reseau;
-    n.rapportImpedance = b + 0.5;
-    n.coefReportTri = b + 0.25;
-    n.coefReportMono = b + 0.125;
-    n.coefBoucle = b + 1.25;
-    n.rLigne = b + 3.5;
-    n.xLigne = b + 11;
-    n.positionProtection = int16_t(b < 50 ? 1 : 2);
-    n.typeLiaison = int16_t(b < 50 ? 1 : 3);
-    n.typeLigne = int16_t(b < 50 ? 2 : 1);
+    sup_test::ecritReseau(sup_test::reseauParRang(b));
 }
 
 void verifieREL100(double b) {
@@ -102,16 +90,7 @@ void verifieREL100(double b) {
     QCOMPARE(R.SA511_Teleaction, b < 50);
     QCOMPARE(R.SA511_porteereduite, b >= 50);
     QCOMPARE(R.PD3A_Pompage, b < 50);
-    const EtatReseau& n = reseau;
-    QCOMPARE(n.rapportImpedance, b + 0.5);
-    QCOMPARE(n.coefReportTri, b + 0.25);
-    QCOMPARE(n.coefReportMono, b + 0.125);
-    QCOMPARE(n.coefBoucle, b + 1.25);
-    QCOMPARE(n.rLigne, b + 3.5);
-    QCOMPARE(n.xLigne, b + 11);
-    QCOMPARE(n.positionProtection, int16_t(b < 50 ? 1 : 2));
-    QCOMPARE(n.typeLiaison, int16_t(b < 50 ? 1 : 3));
-    QCOMPARE(n.typeLigne, int16_t(b < 50 ? 2 : 1));
+    sup_test::verifieReseau(sup_test::reseauParRang(b));
 }
 
 // The REL 100 fixture in slot k: ratio 2; X1..X4 5, 10, 20, 4 secondary
@@ -135,63 +114,6 @@ void fixtureREL100(int k) {
     c.PD3A_Pompage = -1;
 }
 
-void couleursDistinctes() {
-    EtatOptions& o = options;
-    o.couleurImageLigne = 11;
-    o.couleurAntipompage = 12;
-    o.couleurMonophase = 13;
-    o.couleurTriphase = 14;
-    o.couleurZones = 15;
-    o.couleurDirectionnel = 16;
-    o.couleurPoste1 = 101;
-    o.couleurPoste2 = 102;
-}
-
-void construit(int k) {
-    superpo.emplacementCourant = int16_t(k);
-    construitCaracteristique();
-}
-
-void proche(const Complexe& c, double r, double x) {
-    QVERIFY2(std::fabs(c.re - r) < 1e-9 && std::fabs(c.im - x) < 1e-9,
-             qPrintable(QString("(%1, %2) au lieu de (%3, %4)").arg(c.re).arg(c.im).arg(r).arg(x)));
-}
-
-// The row of a label on the page's layout text: its words after the label.
-QString rangee(const QString& page, const QString& libelle, int occurrence = 0) {
-    int i = -1;
-    for (int n = 0; n <= occurrence; ++n) {
-        i = page.indexOf(libelle, i + 1);
-        if (i < 0) return QStringLiteral("<absent>");
-    }
-    const int fin = page.indexOf('\n', i);
-    return page.mid(i + libelle.size(), fin - i - libelle.size()).simplified();
-}
-
-void clique(QWidget* d, const QString& nom) {
-    auto* b = controle<QAbstractButton>(d, nom);
-    QVERIFY2(b, qPrintable(nom));
-    b->click();
-}
-
-void entre(QWidget* d, const QString& nom) {
-    QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(controle<QComboBox>(d, nom), &entree);
-}
-
-// Every window after the start one: recorded, then its action runs.
-struct Guichet {
-    QStringList vues;
-    QHash<QString, std::function<void(QDialog*)>> actions;
-    void ajoute() {
-        ScriptModal::ajoute([this](QDialog* d) {
-            ajoute();
-            vues << d->objectName();
-            if (auto a = actions.value(d->objectName())) a(d);
-        });
-    }
-};
-
 }  // namespace
 
 class TestSupREL100 : public QObject {
@@ -202,7 +124,7 @@ private slots:
     void initTestCase() { preparationTest(); }
     void init() {
         nettoyageTest();
-        couleursDistinctes();
+        couleurs();
     }
     void cleanup() {
         ScriptModal::vide();
@@ -310,8 +232,8 @@ private slots:
             const Attendu& e = attendus[i];
             QVERIFY2(s.couleur == e.couleur && s.styleTrait == e.style && s.epaisseur == 1,
                      qPrintable(QString("element %1").arg(i)));
-            proche(s.origine, e.r1, e.x1);
-            proche(s.extremite, e.r2, e.x2);
+            pointVaut(s.origine, e.r1, e.x1);
+            pointVaut(s.extremite, e.r2, e.x2);
         }
         QCOMPARE(a.elements[29].couleur, 0);
         QCOMPARE(a.rMin, -15.0);
@@ -333,11 +255,11 @@ private slots:
         construit(2);
         const RelaisSup& a = relaisSup(1);
         const RelaisSup& b = relaisSup(2);
-        proche(a.elements[5].origine, 37.5, -10);
+        pointVaut(a.elements[5].origine, 37.5, -10);
         for (int i = 1; i <= 8; ++i) {
             QCOMPARE(b.elements[size_t(i)].couleur, options.couleurAntipompage);
-            proche(b.elements[size_t(i)].origine, 3, 70);
-            proche(b.elements[size_t(i)].extremite, 3, 70);
+            pointVaut(b.elements[size_t(i)].origine, 3, 70);
+            pointVaut(b.elements[size_t(i)].extremite, 3, 70);
         }
         // Relay 2's highest point is element 9's (50, 40) moved by (3, 70).
         QCOMPARE(b.xMax, 110.0);
@@ -363,7 +285,7 @@ private slots:
         copie(1).xLigne = 70;
         superpo.positionSup = {0, 1, int16_t(position)};
         construit(2);
-        proche(relaisSup(2).elements[14].origine, r, x);
+        pointVaut(relaisSup(2).elements[14].origine, r, x);
     }
 
     // A loop factor of 0: the build stops after the out-of-step entries and
@@ -378,7 +300,7 @@ private slots:
         construit(1);
         const RelaisSup& a = relaisSup(1);
         QVERIFY(superpo.numeroErreurSup != 0);
-        proche(a.elements[1].origine, 60, -8);
+        pointVaut(a.elements[1].origine, 60, -8);
         QCOMPARE(a.elements[9].couleur, 0);
         QCOMPARE(a.elements[19].couleur, 0);
         QCOMPARE(a.rMax, avant.rMax);
@@ -404,13 +326,8 @@ private slots:
         c2.xLigne = 0;
         // What another model's window left in the shared factor is not read.
         R.PD3A_deltarInt = 1.25f;
-        superpo.identite1 = {"Mions", "Lyon", QString(), "REL 100", 0, 9, 1};
-        superpo.identite2 = {"Lyon", "Mions", QString(), "REL 100", 0, 9, 2};
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        const QString fichier = pdf.suivant();
+        identites("REL 100", 9);
+        const QString fichier = preparePage(pdf);
         imprimeSuperpose();
         const QStringList pages = pagesDuPdf(fichier);
         QCOMPARE(pages.size(), 1);
@@ -459,72 +376,28 @@ private slots:
         QFETCH(int, modele2);
         BaseTest base;
         // The settings of an earlier calculation in the run.
-        reseauMaille225(9);
-        EtatReseau& r = reseau;
-        r.tensionPrimaire = 225;
-        r.courantPrimaire = 1000;
-        r.rapportTP = 2000;
-        r.trXL = {0, 19.32, 0, 0};
-        r.trRL = {0, 5.18, 0, 0};
-        r.trZL = {0, 20, 0, 0};
-        r.trLongueur = {0, 40, 0, 0};
-        r.trPhi = {0, degVersRad(75), 0, 0};
-        r.trKo = {0, 0.7, 0, 0};
+        ligneMaillee225(9);
         core.modeReglerTout = true;
         chargeFenetreReglage(9);
         decharge<frmREL100>();
         core.modeReglerTout = false;
         QVERIFY(R.SA511_x[1] > 0);
         const double x1 = R.SA511_x[1];
-        R.PDS_X1_HT = 16;
-        R.PDS_X2_HT = 30;
-        R.PDS_X3_HT = 50;
-        R.PDS_X4_HT = 8;
-        R.PD3A_Rd_HT = 24;
-        R.PDS_delta = 6;
-        R.PD3A_teta = 75;
-        R.PDS_kRd = 1.2;
+        reglagesPDS();
         const QString fichier = pdf.suivant();
 
-        ScriptModal::ajoute([modele2](QDialog* d) {
-            controle<QCheckBox>(d, "chksuperposer")->setChecked(true);
-            QTest::mouseClick(controle<QLabel>(d, "TitreOnglet(1)"), Qt::LeftButton);
-            saisit(controle<QComboBox>(d, "txtposte2")->lineEdit(), "Lyon");
-            saisit(controle<QComboBox>(d, "txtdépart2")->lineEdit(), "Mions");
-            auto* relais2 = controle<QComboBox>(d, "txtProtection2");
-            relais2->addItem(modele2 == 9 ? "REL 100" : "PDS");
-            relais2->setCurrentIndex(0);
-            entre(d, "txtProtection2");
-            QTest::mouseClick(controle<QLabel>(d, "TitreOnglet(0)"), Qt::LeftButton);
-            saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
-            saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
-            entre(d, "txtProtection");
-            clique(d, "cmdOK");
-        });
+        ScriptModal::ajoute([modele2](QDialog* d) { demandeSuperpositionAvec(d, modele2 == 9 ? "REL 100" : "PDS"); });
         // Every later window by its name: the model choices (the start
         // window's, then relay 1's and relay 2's), the superposition, the
-        // settings window of the edit, the print options, and the start
-        // window again to leave.
-        Guichet g;
-        int choix = 0;
-        g.actions["frmChoixProtection"] = [&](QDialog* d) {
-            const int modeles[] = {9, 9, modele2};
-            clique(d, nomIndexe("Option3D1", modeles[std::min(choix++, 2)]));
-            clique(d, "Command1");
-        };
+        // settings window of the edit, each relay's number at its first
+        // save, the print options, and the start window again to leave.
+        GuichetSuperposition g;
+        g.modeles = {9, 9, modele2};
         g.actions["frmREL100"] = [](QDialog* d) {
             QTest::mouseClick(controle<QLabel>(d, "TitreOnglet(1)"), Qt::LeftButton);
             saisit(controle<QLineEdit>(d, "txtx1"), "6,5");
             clique(d, "Command1");
         };
-        // Each relay's number, asked at its first save.
-        int numero = 0;
-        g.actions["frmnuméro"] = [&](QDialog* d) {
-            saisit(controle<QLineEdit>(d, "txtnuméro"), QString::number(++numero));
-            clique(d, "Command1");
-        };
-        g.actions["frmPrint"] = [](QDialog* d) { clique(d, "cmd(0)"); };
-        g.actions["frmtitre"] = [](QDialog* d) { clique(d, "cmdQuitter"); };
         bool vu = false;
         g.actions["frmsuperposer"] = [&](QDialog* d) {
             auto* f = dynamic_cast<frmsuperposer*>(d);

@@ -34,6 +34,9 @@ using namespace sup_test;
 
 namespace {
 
+// The line reactance at base + 31.
+ReseauEmplacement reseauREZ1(double base) { return {base, int16_t(int(base) % 3), int16_t(int(base) % 4), 1, true, 31}; }
+
 // Live REZ1 settings and network values, told apart by base.
 void reglageREZ1(double base) {
     EtatReglages& r = reglages;
@@ -81,16 +84,7 @@ void reglageREZ1(double base) {
     r.REZ1_kn_2reg = float(base + 0.8);
     r.REZ1_kn_3reg = float(base + 0.9);
     r.REZ1_kn_Ereg = float(base + 1.1);
-    EtatReseau& n = reseau;
-    n.rapportImpedance = base + 0.5;
-    n.coefReportTri = base + 0.25;
-    n.coefReportMono = base + 0.125;
-    n.coefBoucle = base + 1.25;
-    n.rLigne = base + 3.5;
-    n.xLigne = base + 31;
-    n.positionProtection = int16_t(int(base) % 3);
-    n.typeLiaison = int16_t(int(base) % 4);
-    n.typeLigne = 1;
+    ecritReseau(reseauREZ1(base));
 }
 
 void verifieREZ1(double base, float teta) {
@@ -139,16 +133,7 @@ void verifieREZ1(double base, float teta) {
     QCOMPARE(r.REZ1_kn_2reg, float(base + 0.8));
     QCOMPARE(r.REZ1_kn_3reg, float(base + 0.9));
     QCOMPARE(r.REZ1_kn_Ereg, float(base + 1.1));
-    const EtatReseau& n = reseau;
-    QCOMPARE(n.rapportImpedance, base + 0.5);
-    QCOMPARE(n.coefReportTri, base + 0.25);
-    QCOMPARE(n.coefReportMono, base + 0.125);
-    QCOMPARE(n.coefBoucle, base + 1.25);
-    QCOMPARE(n.rLigne, base + 3.5);
-    QCOMPARE(n.xLigne, base + 31);
-    QCOMPARE(n.positionProtection, int16_t(int(base) % 3));
-    QCOMPARE(n.typeLiaison, int16_t(int(base) % 4));
-    QCOMPARE(n.typeLigne, int16_t(1));
+    verifieReseau(reseauREZ1(base));
 }
 
 using Points = QList<double>;  // r, x pairs
@@ -194,11 +179,7 @@ private slots:
         preparationTest();
         QVERIFY(pdf.valide());
     }
-    void init() {
-        nettoyageTest();
-        couleurs();
-        for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
-    }
+    void init() { initialise(false); }
 
     // Every row through both slots; the slots stay apart.
     void allerRetour() {
@@ -471,13 +452,8 @@ private slots:
 
     // Both pages through the print job, read back from the PDF.
     void pages() {
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        superpo.identite1 = {"Mions", "Lyon", QString(), "REZ1", 0, 10, 1};
-        superpo.identite2 = {"Lyon", "Mions", QString(), "REZ1", 0, 10, 2};
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-        const QString fichier = pdf.suivant();
+        identites("REZ1", 10);
+        const QString fichier = preparePage(pdf);
         // Ratio 4; relay 1 on a line of 25 Ω, relay 2 on one of 40 Ω.
         for (int k = 1; k <= 2; ++k) {
             fixtureREZ1(k);
@@ -516,11 +492,7 @@ private slots:
     // A ratio of 0 leaves every secondary cell blank; a line reactance of 0
     // drops the five reactive rows.
     void rapportEtLigneNuls() {
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-        const QString fichier = pdf.suivant();
+        const QString fichier = preparePage(pdf);
         fixtureREZ1(1);
         copie(1).rapportImpedance = 0;
         copie(1).xLigne = 25;
@@ -571,10 +543,8 @@ private slots:
         g.REZ1_Zone1aval = g.REZ1_Zone2aval = g.REZ1_Zone3aval = true;
         g.REZ1_ZoneEaval = false;
         g.REZ1_a_E = 1;
-        g.PDS_X4_HT = 8;
-        g.PD3A_Rd_HT = 24;
-        g.PDS_delta = 6;
-        g.PDS_kRd = 1.2;
+        // The PDS of the second road (the REZ1 angle stays).
+        reglagesPDS(false);
         const QString fichier = pdf.suivant();
 
         ScriptModal::ajoute(demandeSuperposition);

@@ -40,6 +40,9 @@ using namespace sup_test;
 
 namespace {
 
+// SA 511 does not keep the loop factor.
+ReseauEmplacement reseauSA511(double base) { return {base, int16_t(int(base) % 3), int16_t(int(base) % 4), 2, false}; }
+
 // Live SA 511 settings and network values, told apart by base.
 void reglageSA511(double base) {
     EtatReglages& r = reglages;
@@ -67,15 +70,7 @@ void reglageSA511(double base) {
     r.SA511_porteereduite = false;
     r.SA511_te = float(base + 0.1);
     r.SA511_ts = float(base + 0.3);
-    EtatReseau& n = reseau;
-    n.rapportImpedance = base + 0.5;
-    n.coefReportTri = base + 0.25;
-    n.coefReportMono = base + 0.125;
-    n.rLigne = base + 3.5;
-    n.xLigne = base + 11;
-    n.positionProtection = int16_t(int(base) % 3);
-    n.typeLiaison = int16_t(int(base) % 4);
-    n.typeLigne = 2;
+    ecritReseau(reseauSA511(base));
 }
 
 void verifieSA511(double base) {
@@ -105,15 +100,7 @@ void verifieSA511(double base) {
     QCOMPARE(r.SA511_porteereduite, false);
     QCOMPARE(r.SA511_te, float(base + 0.1));
     QCOMPARE(r.SA511_ts, float(base + 0.3));
-    const EtatReseau& n = reseau;
-    QCOMPARE(n.rapportImpedance, base + 0.5);
-    QCOMPARE(n.coefReportTri, base + 0.25);
-    QCOMPARE(n.coefReportMono, base + 0.125);
-    QCOMPARE(n.rLigne, base + 3.5);
-    QCOMPARE(n.xLigne, base + 11);
-    QCOMPARE(n.positionProtection, int16_t(int(base) % 3));
-    QCOMPARE(n.typeLiaison, int16_t(int(base) % 4));
-    QCOMPARE(n.typeLigne, int16_t(2));
+    verifieReseau(reseauSA511(base));
 }
 
 // Slot k: ratio 2, RA1 4, RA2 8, φa 60°, XV 10, XM 5, ΔR 1, φe 70°, R1E 3,
@@ -147,11 +134,7 @@ private slots:
         preparationTest();
         QVERIFY(pdf.valide());
     }
-    void init() {
-        nettoyageTest();
-        couleurs();
-        for (int k = 1; k <= 2; ++k) superpo.relais[size_t(k)].affiche.fill(true);
-    }
+    void init() { initialise(false); }
 
     // Every row through both slots; the slots stay apart.
     void allerRetour() {
@@ -398,13 +381,8 @@ private slots:
 
     // Both pages through the print job, read back from the PDF.
     void pages() {
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        superpo.identite1 = {"Mions", "Lyon", QString(), "SA 511", 0, 1, 1};
-        superpo.identite2 = {"Lyon", "Mions", QString(), "SA 511", 0, 1, 2};
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-        const QString fichier = pdf.suivant();
+        identites("SA 511", 1);
+        const QString fichier = preparePage(pdf);
         // Relay 1: ratio 2, line ko 0.5, line angle 1.2 rad (cos 0.362358),
         // XL 40 primary.
         fixtureSA511(1);
@@ -478,11 +456,7 @@ private slots:
     // A line reactance of 0 drops the five rows with a percentage; the
     // others print.
     void reactanceNulle() {
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-        const QString fichier = pdf.suivant();
+        const QString fichier = preparePage(pdf);
         fixtureSA511(1);
         superpo.modeleSup[2] = 0;
         imprimeSuperpose();
@@ -523,14 +497,7 @@ private slots:
         g.SA511_r2 = 5;
         g.SA511_x[1] = 6;
         g.SA511_x[2] = 9;
-        g.PDS_X1_HT = 16;
-        g.PDS_X2_HT = 30;
-        g.PDS_X3_HT = 50;
-        g.PDS_X4_HT = 8;
-        g.PD3A_Rd_HT = 24;
-        g.PDS_delta = 6;
-        g.PD3A_teta = 75;
-        g.PDS_kRd = 1.2;
+        reglagesPDS();
         const QString fichier = pdf.suivant();
 
         ScriptModal::ajoute(demandeSuperposition);

@@ -1,0 +1,36 @@
+#include "rapport_test.h"
+#include "core/options.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "persistence/selection.h"
+#include "printing/etat_impression.h"
+
+void prepareRapport(int32_t modele, const QString& poste, const QString& depart, int16_t numero) {
+    nettoyageTest();
+    impression.nomPolice = "Arial";
+    impression.uniteImpression = 1.0;
+    selection.nomPoste = poste;
+    selection.nomDepart = depart;
+    selection.typeProtection = modele;
+    selection.numeroProtection = numero;
+    options.nombreCopies = 1;
+    core.protectionCalculee = true;
+}
+
+void nommeModeles() {
+    const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
+                             "REZ1", "RXAP", "S321-5"};
+    for (int i = 1; i <= nombreModeles; ++i) core.nomsModeles[size_t(i)] = QString::fromUtf8(modeles[i]);
+}
+
+void ligneRapport(double longueur, double r, double x, float courantSecondaire, double rapportImpedance) {
+    EtatReseau& n = reseau;
+    n.trLongueur = {0, longueur, 0, 0};
+    n.trRL = {0, r, 0, 0};
+    n.trXL = {0, x, 0, 0};
+    n.courantPrimaire = 1000;
+    n.courantSecondaire = courantSecondaire;
+    n.tensionPrimaire = 225;
+    n.rapportImpedance = rapportImpedance;
+}

@@ -1,0 +1,46 @@
+// Helpers of the settings window tests: a click on a named control, the
+// window loaded as the start-up does, the answer to a message.
+#pragma once
+#include "outils_test.h"
+#include "core/fenetres.h"
+#include "core/variables.h"
+#include "relayforms/fenetres_reglage.h"
+
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+namespace reglage_test {
+
+// A mouse click on a named control: at its middle, or x from its left edge
+// at mid-height when x is given.
+inline void clique(QWidget* w, const QString& nom, int x = -1) {
+    QWidget* c = controle(w, nom);
+    QVERIFY2(c, qPrintable(nom));
+    if (x < 0)
+        QTest::mouseClick(c, Qt::LeftButton);
+    else
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(x, c->height() / 2));
+}
+
+// Loads the window of model `code` as the start-up does: proposed in the
+// proposal mode, then left in the mode asked for.
+template <class Fenetre>
+Fenetre* chargeSilencieux(int32_t code, bool proposition) {
+    core.modeReglerTout = true;
+    chargeFenetreReglage(code);
+    core.modeReglerTout = proposition;
+    return estChargee<Fenetre>() ? charge<Fenetre>() : nullptr;
+}
+
+// Answers the next message window and keeps its text.
+inline void litMessage(QString* t) {
+    ScriptModal::ajoute([t](QDialog* d) {
+        if (auto* m = d->findChild<QPlainTextEdit*>("lbmMessage")) *t = m->toPlainText();
+        if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
+    });
+}
+
+}  // namespace reglage_test
