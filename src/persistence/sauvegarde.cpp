@@ -108,8 +108,9 @@ bool sauve(bool tout) {
     try {
         if (!ouvreBase()) throw ErreurBase(raisonEchecBase().toStdString());
         debutTransaction();
-        const int32_t cleLigneAvant = cleValeursLigne();
-        resoudIdsSelection();
+        const IdsSelection ids = chercheIdsSelection();
+        const int32_t cleLigneAvant = cleValeursLigne(ids.reglage);
+        fixeIdsCourants(ids);
         if (tout || selection.idVortelineCourant == 0) {
             if (tout) sauveLigne();
             sauvePoste();
