@@ -42,8 +42,9 @@ const char* const noms[13] = {"",      "SA 511", "EPAC",    "PD3A", "PDS",  "PXL
 // 2000 / 1000 A, [model][2] relay 2 at Lyon on 2000 / 800 A with its own
 // transfer factors, next lines and loads (so that primary settings differ).
 std::array<std::array<CopiesEmplacement, 3>, 13> emplacements;
-// The live settings each proposal left, at either end.
+// The live settings and network each proposal left, at either end.
 std::array<std::array<EtatReglages, 3>, 13> reglagesLaisses;
+std::array<std::array<EtatReseau, 3>, 13> reseauxLaisses;
 
 void ligneDuBout(int modele, int bout) {
     ligneMaillee225(modele);
@@ -53,6 +54,7 @@ void ligneDuBout(int modele, int bout) {
     r.rapportImpedance = 2.5;
     r.coefReportTri = 1.3;
     r.coefReportMono = 1.4;
+    r.coefBoucle = 1.2;
     r.positionProtection = 1;
     r.xPrim1 = 12;
     r.xPrim2 = 24;
@@ -189,8 +191,18 @@ QString premiereDifference(const QString& a, const QString& b) {
     return QString();
 }
 
-// The live settings as the model's window left them at that end.
-void laisseFenetre(int modele, int bout) { reglages = reglagesLaisses[size_t(modele)][size_t(bout)]; }
+// The live settings as the model's window left them at that end, with the
+// end's own ratio, factors and position (the line data stay the selection's).
+void laisseFenetre(int modele, int bout) {
+    reglages = reglagesLaisses[size_t(modele)][size_t(bout)];
+    const EtatReseau& f = reseauxLaisses[size_t(modele)][size_t(bout)];
+    EtatReseau& n = reseau;
+    n.rapportImpedance = f.rapportImpedance;
+    n.coefReportTri = f.coefReportTri;
+    n.coefReportMono = f.coefReportMono;
+    n.coefBoucle = f.coefBoucle;
+    n.positionProtection = f.positionProtection;
+}
 
 void paires() {
     QTest::addColumn<int>("m1");
@@ -206,7 +218,6 @@ class TestSupCroisee : public QObject {
     Q_OBJECT
     FichiersPdf pdf;
     QHash<int, QString> pagesSeules;  // relay 1 by model, relay 2 by minus the model
-    QHash<int, QString> feuillesSeules;
 
     // The settings sheet as the state stands (or of the two models on a
     // fresh run), its layout text.
@@ -218,15 +229,6 @@ class TestSupCroisee : public QObject {
     QString imprime(int m1, int m2) {
         deuxRelais(m1, m2);
         return imprime();
-    }
-
-    // Both relays of the model on the settings sheet, after the window
-    // given (0: none); the text from relay 1's title on.
-    QString feuille(int modele, int fenetre) {
-        deuxRelais(modele, modele);
-        if (fenetre) laisseFenetre(fenetre, 2);
-        const QString t = imprime();
-        return t.mid(t.indexOf(QStringLiteral("Settings of substation A1:")));
     }
 
 private slots:
@@ -242,6 +244,7 @@ private slots:
                 QCOMPARE(superpo.numeroErreurSup, int16_t(0));
                 emplacements[size_t(m)][size_t(bout)] = copie(bout);
                 reglagesLaisses[size_t(m)][size_t(bout)] = reglages;
+                reseauxLaisses[size_t(m)][size_t(bout)] = reseau;
             }
         nettoyageTest();
     }
@@ -262,8 +265,8 @@ private slots:
         }
     }
 
-    // Each relay's build after another model's settings window left its
-    // values (at the other end of the line) equals its build on a fresh run.
+    // Each relay's build after a settings window of any model left its values
+    // (at the other end of the line) equals its build on a fresh run.
     void constructionApresFenetre_data() {
         QTest::addColumn<int>("fenetre");
         QTest::addColumn<int>("modele");
@@ -286,9 +289,10 @@ private slots:
         }
     }
 
-    // Each relay's settings page, printed after both builds as from the
-    // window, reads as when printed with the other slot empty; each relay
-    // built again after the sheet is drawn as when built alone.
+    // Each relay's settings page reads as when printed alone on a fresh run,
+    // printed as from the window: after relay 2's model's settings window
+    // (at relay 1's end), both builds and, for relay 2, relay 1's page. Each
+    // relay built again after the sheet is drawn as when built alone.
     void feuilleIndependante_data() { paires(); }
     void feuilleIndependante() {
         QFETCH(int, m1);
@@ -301,6 +305,7 @@ private slots:
             seul[size_t(k)] = construitSeul(k);
         }
         deuxRelais(m1, m2);
+        laisseFenetre(m2, 1);
         construit(1);
         construit(2);
         const QString t = imprime();
@@ -314,19 +319,6 @@ private slots:
             const QString e = ecarts(construitSeul(k), seul[size_t(k)]);
             QVERIFY2(e.isEmpty(), qPrintable(QStringLiteral("relay %1 after the sheet: %2").arg(k).arg(e)));
         }
-    }
-
-    // Both settings pages read the same after another model's settings
-    // window left its values as on a fresh run.
-    void pageApresFenetre_data() { constructionApresFenetre_data(); }
-    void pageApresFenetre() {
-        QFETCH(int, fenetre);
-        QFETCH(int, modele);
-        if (!feuillesSeules.contains(modele)) feuillesSeules.insert(modele, feuille(modele, 0));
-        const QString seule = feuillesSeules.value(modele);
-        QVERIFY(seule.contains(QStringLiteral("Settings of substation A2:")));
-        const QString d = premiereDifference(feuille(modele, fenetre), seule);
-        QVERIFY2(d.isEmpty(), qPrintable(d));
     }
 };
 
