@@ -287,6 +287,14 @@ inline void reglagesPDS(bool angle = true) {
     g.PDS_kRd = 1.2;
 }
 
+// The two roads of a model (column modele2, relay 2's model): two of its
+// settings superposed, then one with a PDS.
+inline void routesAvecPDS(const QString& nom, int modele) {
+    QTest::addColumn<int>("modele2");
+    QTest::newRow(qPrintable(QStringLiteral("two %1").arg(nom))) << modele;
+    QTest::newRow(qPrintable(QStringLiteral("%1 and PDS").arg(nom))) << 4;
+}
+
 // The windows of a superposition road after the start window: each is
 // recorded, then answered by the action given for its name, else: the
 // model choices in turn (the start window's, relay 1's, relay 2's),

@@ -461,11 +461,7 @@ private slots:
     // The road: two RAZOA settings, then a RAZOA and a PDS, superposed from
     // the start window, drawn, relay 1 edited in its settings window, both
     // saved, printed.
-    void parcours_data() {
-        QTest::addColumn<int>("modele2");
-        QTest::newRow("two RAZOA") << 8;
-        QTest::newRow("RAZOA and PDS") << 4;
-    }
+    void parcours_data() { routesAvecPDS("RAZOA", 8); }
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;

@@ -367,11 +367,7 @@ private slots:
 
     // The road: two REL 100 settings, then a REL 100 and a PDS, superposed
     // from the start window, drawn, relay 2 edited, both saved, printed.
-    void parcours_data() {
-        QTest::addColumn<int>("modele2");
-        QTest::newRow("two REL 100") << 9;
-        QTest::newRow("REL 100 and PDS") << 4;
-    }
+    void parcours_data() { routesAvecPDS("REL 100", 9); }
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;

@@ -516,11 +516,7 @@ private slots:
     // The road: the start window's superposition box, a REZ1 setting as
     // relay 1 and a REZ1 or a PDS as relay 2, drawn, relay 1 edited, both
     // saved, printed.
-    void parcours_data() {
-        QTest::addColumn<int>("modele2");
-        QTest::newRow("two REZ1") << 10;
-        QTest::newRow("REZ1 and PDS") << 4;
-    }
+    void parcours_data() { routesAvecPDS("REZ1", 10); }
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;

@@ -579,11 +579,7 @@ private slots:
 
     // The road: two RXAP settings, then an RXAP and a PDS, superposed from
     // the start window, drawn, relay 1 edited, both saved, printed.
-    void parcours_data() {
-        QTest::addColumn<int>("modele2");
-        QTest::newRow("two RXAP") << 11;
-        QTest::newRow("RXAP and PDS") << 4;
-    }
+    void parcours_data() { routesAvecPDS("RXAP", 11); }
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;

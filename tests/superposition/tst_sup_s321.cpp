@@ -538,11 +538,7 @@ private slots:
     // The road: the start window's superposition box, an S321-5 setting as
     // relay 1 and an S321-5 or a PDS as relay 2, drawn, relay 1 edited, both
     // saved, printed.
-    void parcours_data() {
-        QTest::addColumn<int>("modele2");
-        QTest::newRow("two S321-5") << 12;
-        QTest::newRow("S321-5 and PDS") << 4;
-    }
+    void parcours_data() { routesAvecPDS("S321-5", 12); }
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;

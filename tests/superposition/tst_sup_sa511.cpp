@@ -472,11 +472,7 @@ private slots:
     // The road: the start window's superposition box, an SA 511 setting as
     // relay 1 and an SA 511 or a PDS as relay 2, drawn, relay 1 edited,
     // both saved, printed.
-    void parcours_data() {
-        QTest::addColumn<int>("modele2");
-        QTest::newRow("two SA 511") << 1;
-        QTest::newRow("SA 511 and PDS") << 4;
-    }
+    void parcours_data() { routesAvecPDS("SA 511", 1); }
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;
