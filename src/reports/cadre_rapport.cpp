@@ -185,6 +185,48 @@ void imprimePortee(const QString& libelle, double primaire) {
     imprimeOhm(163, parPhase, true);
 }
 
+void imprimeLibelleGrec(const QString& libelle, const QString& lettre) {
+    Imprimante& p = imprimante();
+    imprimeLibelle(0, libelle);
+    p.italique = true;
+    imprimeSymbole(lettre);
+    p.italique = false;
+}
+
+void imprimeNomGrec(int16_t colonne, const QString& lettre, bool gras) {
+    Imprimante& p = imprimante();
+    placeColonne(colonne);
+    if (gras) p.gras = true;
+    p.imprime(QStringLiteral("("));
+    imprimeSymbole(lettre);
+    p.imprime(QStringLiteral(") = "));
+    if (gras) p.gras = false;
+}
+
+namespace {
+const QString teta = QStringLiteral("q");
+
+void debutLigneAngle(const QString& libelle) {
+    imprimeLibelleGrec(libelle, teta);
+    imprimeNomGrec(90, teta, true);
+}
+}  // namespace
+
+void imprimeLigneAngle(const QString& libelle, int16_t colonneValeur, const QString& valeur, bool finLigne) {
+    debutLigneAngle(libelle);
+    imprimeTexteGras(colonneValeur, valeur, finLigne);
+}
+
+void imprimeLigneAngle(const QString& libelle, int16_t colonneValeur, double valeur, const QString& suffixe,
+                       bool finLigne) {
+    debutLigneAngle(libelle);
+    Imprimante& p = imprimante();
+    imprimeValeur(colonneValeur, valeur);
+    p.gras = true;
+    p.imprime(suffixe, finLigne);
+    p.gras = false;
+}
+
 void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, double position, double ms) {
     imprimeCommutateur(libelle, nom, position);
     imprimeMillisecondes(ms);

@@ -125,5 +125,17 @@ void imprimePortee(const QString& libelle, double primaire);
 // A timer row with its switch (imprimeCommutateur), the set timer in bold at
 // 127 and "ms" at 133; the line ends.
 void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, double position, double ms);
+// Rows named by a Greek letter of the Symbol font ("q" θ, "f" φ, "Q" Θ,
+// "D" Δ): the label in italics at 0 with the letter after it, in italics;
+// "(", the letter and ") = " at a column, in bold when asked (bold then off).
+// The line goes on.
+void imprimeLibelleGrec(const QString& libelle, const QString& lettre);
+void imprimeNomGrec(int16_t colonne, const QString& lettre, bool gras = false);
+// The angle row: the label with θ, "(θ) = " in bold at 90, then the angle in
+// bold at colonneValeur, as a text or as a number (imprimeNombre) followed by
+// its suffix; the line ends when asked.
+void imprimeLigneAngle(const QString& libelle, int16_t colonneValeur, const QString& valeur, bool finLigne = false);
+void imprimeLigneAngle(const QString& libelle, int16_t colonneValeur, double valeur, const QString& suffixe,
+                       bool finLigne = false);
 // n steps of the progress figure.
 void avance(int n = 1);

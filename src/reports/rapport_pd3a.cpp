@@ -113,11 +113,7 @@ void imprimePD3A() {
     ligneCode(QStringLiteral("Ko2 = "), code(r.koReglage2));
 
     avance();
-    placeColonne(0);
-    p.italique = true;
-    p.imprime(QStringLiteral("Line argument : "));
-    imprimeSymbole(QStringLiteral("q"));
-    p.italique = false;
+    imprimeLibelleGrec(QStringLiteral("Line argument : "), QStringLiteral("q"));
     imprimeTexte(86, QStringLiteral("position"));
     imprimeTexteGras(99, code(r.PD3A_pos_teta));
     imprimeValeur(127, r.PD3A_teta);

@@ -74,14 +74,8 @@ void imprimePDS() {
     imprimeTexteGras(99, texteMotif(r.PD3A_ko_reg, QStringLiteral("0.00")), true);
     avance();
 
-    placeColonne(0);
-    p.italique = true;
-    p.imprime(QStringLiteral("Line argument: "));
-    imprimeSymbole(QStringLiteral("q"));
-    p.italique = false;
-    imprimeTexte(86, QStringLiteral("("));
-    imprimeSymbole(QStringLiteral("q"));
-    p.imprime(QStringLiteral(") = "));
+    imprimeLibelleGrec(QStringLiteral("Line argument: "), QStringLiteral("q"));
+    imprimeNomGrec(86, QStringLiteral("q"));
     imprimeTexteGras(99, texteMotif(r.PD3A_teta, QStringLiteral("#0")));
     imprimeValeur(127, r.PD3A_teta);
     imprimeTexte(133, QStringLiteral("°"), true);

@@ -35,21 +35,10 @@ void tableauPXLC() {
     imprimeTexteGras(123, texteSimple(r.PD3A_ko_reg), true);
 
     avance();
-    placeColonne(0);
-    p.italique = true;
-    p.imprime(QStringLiteral("Line argument :"));
-    imprimeSymbole(QStringLiteral("f"));
-    p.italique = false;
-    placeColonne(90);
-    p.gras = true;
-    p.imprime(QStringLiteral("("));
-    imprimeSymbole(QStringLiteral("f"));
-    p.imprime(QStringLiteral(") = "));
-    placeColonne(100);
-    p.imprime(texteSimple(r.PXLC_PTETA));
-    placeColonne(123);
-    p.imprime(texteSimple(r.PXLC_TETA_regle) + QStringLiteral("°"), true);
-    p.gras = false;
+    imprimeLibelleGrec(QStringLiteral("Line argument :"), QStringLiteral("f"));
+    imprimeNomGrec(90, QStringLiteral("f"), true);
+    imprimeTexteGras(100, texteSimple(r.PXLC_PTETA));
+    imprimeTexteGras(123, texteSimple(r.PXLC_TETA_regle) + QStringLiteral("°"), true);
 
     avance();
     imprimeLibelle(0, QStringLiteral("Residual current threshold : ir"));
@@ -169,11 +158,7 @@ void tableauPSEL() {
     p.finLigne();
 
     avance();
-    placeColonne(0);
-    p.italique = true;
-    p.imprime(QStringLiteral("argument"));
-    imprimeSymbole(QStringLiteral("Q"));
-    p.italique = false;
+    imprimeLibelleGrec(QStringLiteral("argument"), QStringLiteral("Q"));
     imprimeTexteGras(90, QStringLiteral("rc5 = "));
     imprimeTexteGras(100, texteSimple(r.PXLC_pselrc5));
     imprimeValeur(123, r.PXLC_pseltetareg);

@@ -23,15 +23,6 @@ void grasA(int16_t colonne, const QString& texte, bool finLigne = false) {
     gras(texte, finLigne);
 }
 
-// "(", a Greek letter of the Symbol font, ") = " at column 90.
-void symboleGrec(const QString& lettre) {
-    Imprimante& p = imprimante();
-    placeColonne(90);
-    p.imprime(QStringLiteral("("));
-    imprimeSymbole(lettre);
-    p.imprime(QStringLiteral(") = "));
-}
-
 // Secondary and primary ohms at 123 and 153; ends the line.
 void ohms(double secondaire, double primaire, const QString& suffixe) {
     imprimeValeur(123, secondaire);
@@ -80,17 +71,13 @@ void tableauPXLP() {
 
     avance();
     imprimeLibelle(0, QStringLiteral("Delta"));
-    symboleGrec(QStringLiteral("D"));
+    imprimeNomGrec(90, QStringLiteral("D"));
     imprimeValeur(100, r.PDS_delta);
     grasA(123, texteMotif(r.PDS_delta, QStringLiteral("##0.0")), true);
 
     avance();
-    placeColonne(0);
-    p.italique = true;
-    p.imprime(QStringLiteral("Line set argument :"));
-    imprimeSymbole(QStringLiteral("q"));
-    p.italique = false;
-    symboleGrec(QStringLiteral("q"));
+    imprimeLibelleGrec(QStringLiteral("Line set argument :"), QStringLiteral("q"));
+    imprimeNomGrec(90, QStringLiteral("q"));
     grasA(100, texteSimple(r.PXLC_PTETA));
     grasA(123, texteSimple(r.PD3A_teta));
     p.imprime(QStringLiteral("°"), true);

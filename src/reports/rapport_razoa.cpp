@@ -92,18 +92,7 @@ void reglagesRAZOA() {
     imprimeTexteGras(123, texteSimple(r.PD3A_ko_reg), true);
 
     avance();
-    imprimeLibelle(0, QStringLiteral("Angle:"));
-    p.italique = true;
-    imprimeSymbole(QStringLiteral("q"));
-    p.italique = false;
-    placeColonne(90);
-    p.gras = true;
-    p.imprime(QStringLiteral("("));
-    imprimeSymbole(QStringLiteral("q"));
-    p.imprime(QStringLiteral(") = "));
-    placeColonne(100);
-    p.imprime(texteSimple(r.PD3A_teta) + QStringLiteral(" °"), true);
-    p.gras = false;
+    imprimeLigneAngle(QStringLiteral("Angle:"), 100, texteSimple(r.PD3A_teta) + QStringLiteral(" °"), true);
 
     // Io is in multiples of In.
     avance();

@@ -72,19 +72,7 @@ void reglagesRXAP() {
     imprimeValeur(110, r.PD3A_ko_reg);
     imprimeTexteGras(123, texteSimple(r.PD3A_ko_reg), true);
     avance();
-    imprimeLibelle(0, QStringLiteral("Argument retained :"));
-    p.italique = true;
-    imprimeSymbole(QStringLiteral("q"));
-    p.italique = false;
-    placeColonne(90);
-    p.gras = true;
-    p.imprime(QStringLiteral("("));
-    imprimeSymbole(QStringLiteral("q"));
-    p.imprime(QStringLiteral(") = "));
-    placeColonne(123);
-    imprimeNombre(r.PD3A_teta);
-    p.imprime(QStringLiteral("  °"), true);
-    p.gras = false;
+    imprimeLigneAngle(QStringLiteral("Argument retained :"), 123, r.PD3A_teta, QStringLiteral("  °"), true);
     p.finLigne();
 
     // Pick-up and out-of-step characteristic.

@@ -246,18 +246,9 @@ void pageSupRAZOA(int k) {
     sauf([&] { imprimeTexteGras(123, texteSimple(r.PD3A_ko_reg), true); });
 
     progression(1);
-    sauf([] { imprimeLibelle(0, QStringLiteral("Angle:")); });
-    sauf([&] { p.italique = true; });
-    sauf([] { imprimeSymbole(QStringLiteral("q")); });
-    sauf([&] { p.italique = false; });
-    sauf([] { placeColonne(90); });
-    sauf([&] { p.gras = true; });
-    sauf([&] { p.imprime(QStringLiteral("(")); });
-    sauf([] { imprimeSymbole(QStringLiteral("q")); });
-    sauf([&] { p.imprime(QStringLiteral(") = ")); });
-    sauf([] { placeColonne(100); });
-    sauf([&] { p.imprime(texteSimple(r.PD3A_teta) + QStringLiteral(" °"), true); });
-    sauf([&] { p.gras = false; });
+    sauf([&] {
+        imprimeLigneAngle(QStringLiteral("Angle:"), 100, texteSimple(r.PD3A_teta) + QStringLiteral(" °"), true);
+    });
 
     const double rho = n.rapportImpedance;
     const QString parPhase = QStringLiteral("/ph");

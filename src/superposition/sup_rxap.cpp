@@ -236,19 +236,7 @@ void pageSupRXAP(int k) {
     imprimeTexteGras(123, texteSimple(r.PD3A_ko_reg), true);
 
     avanceJauge(1);
-    placeColonne(0);
-    p.italique = true;
-    p.imprime(QStringLiteral("Argument retenu :"));
-    imprimeSymbole(QStringLiteral("q"));
-    p.italique = false;
-    placeColonne(90);
-    p.gras = true;
-    p.imprime(QStringLiteral("("));
-    imprimeSymbole(QStringLiteral("q"));
-    p.imprime(QStringLiteral(") = "));
-    placeColonne(123);
-    p.imprime(texteSimple(r.PD3A_teta) + QStringLiteral("°"), true);
-    p.gras = false;
+    imprimeLigneAngle(QStringLiteral("Argument retenu :"), 123, texteSimple(r.PD3A_teta) + QStringLiteral("°"), true);
     p.finLigne();
 
     const auto sansPompage = [&](const QString& texte) {

@@ -18,6 +18,7 @@
 #include "plot/trace.h"
 #include "superposition/constructeurs_sup.h"
 #include "superposition/etat_superposition.h"
+#include "superposition/frmsuperposer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,11 +105,11 @@ inline void ecritReseau(const ReseauEmplacement& v) {
     n.typeLigne = v.ligne;
 }
 
-// The first of two settings (b < 50) at position 1, link 1, line 2; the
-// second at 2, 3, 1.
-inline ReseauEmplacement reseauParRang(double b) {
+// The first of two settings (b < 50) at position 1, link liaison1, line 2;
+// the second at 2, 3, 1.
+inline ReseauEmplacement reseauParRang(double b, int16_t liaison1 = 1) {
     const bool premier = b < 50;
-    return {b, int16_t(premier ? 1 : 2), int16_t(premier ? 1 : 3), int16_t(premier ? 2 : 1)};
+    return {b, int16_t(premier ? 1 : 2), premier ? liaison1 : int16_t(3), int16_t(premier ? 2 : 1)};
 }
 
 inline void verifieReseau(const ReseauEmplacement& v) {
@@ -286,6 +287,14 @@ inline void reglagesPDS(bool angle = true) {
     g.PDS_kRd = 1.2;
 }
 
+// The two roads of a model (column modele2, relay 2's model): two of its
+// settings superposed, then one with a PDS.
+inline void routesAvecPDS(const QString& nom, int modele) {
+    QTest::addColumn<int>("modele2");
+    QTest::newRow(qPrintable(QStringLiteral("two %1").arg(nom))) << modele;
+    QTest::newRow(qPrintable(QStringLiteral("%1 and PDS").arg(nom))) << 4;
+}
+
 // The windows of a superposition road after the start window: each is
 // recorded, then answered by the action given for its name, else: the
 // model choices in turn (the start window's, relay 1's, relay 2's),
@@ -297,6 +306,28 @@ struct GuichetSuperposition {
     QHash<QString, std::function<void(QDialog*)>> actions;
     int choix = 0;
     int numero = 0;
+    bool vu = false;  // the superposition window opened
+
+    // The superposition window: the relays' models as chosen (modeles[1]
+    // and [2]), built without error; then suite (its checks and edits),
+    // both relays saved, the sheet printed and the window left.
+    void superpose(std::function<void(frmsuperposer*)> suite) {
+        actions["frmsuperposer"] = [this, suite](QDialog* d) {
+            auto* f = dynamic_cast<frmsuperposer*>(d);
+            QVERIFY(f);
+            vu = true;
+            QCOMPARE(superpo.modeleSup[1], int16_t(modeles[1]));
+            QCOMPARE(superpo.modeleSup[2], int16_t(modeles[2]));
+            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+            const bool echecAvant = QTest::currentTestFailed();
+            suite(f);
+            if (QTest::currentTestFailed() && !echecAvant) return;  // as a failed check in place would
+            f->mnusauve1->trigger();
+            f->mnusauve2->trigger();
+            f->cmdprint->click();
+            clique(f, "cmdQuitter");
+        };
+    }
 
     void ajoute() {
         ScriptModal::ajoute([this](QDialog* d) {

@@ -150,16 +150,9 @@ private slots:
             };
         }
 
-        bool vu = false;
         const Modele& a = modele(m1);
         const Modele& b = modele(m2);
-        g.actions["frmsuperposer"] = [&](QDialog* d) {
-            auto* f = dynamic_cast<frmsuperposer*>(d);
-            QVERIFY(f);
-            vu = true;
-            QCOMPARE(superpo.modeleSup[1], int16_t(m1));
-            QCOMPARE(superpo.modeleSup[2], int16_t(m2));
-            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+        g.superpose([&](frmsuperposer* f) {
             // Both relays built and drawn with the two line images.
             for (int k = 1; k <= 2; ++k) QVERIFY(relaisSup(k).xMax > relaisSup(k).xMin);
             QVERIFY(trace.nbSegments >= nombreSegments(m1) + nombreSegments(m2) + 2);
@@ -183,14 +176,9 @@ private slots:
             f->cmdregposte1->click();
             QCOMPARE(vuRelais1, a.affiche);
             QCOMPARE(a.reach(copie(1)), reach1);
-
-            f->mnusauve1->trigger();
-            f->mnusauve2->trigger();
-            f->cmdprint->click();
-            clique(f, "cmdQuitter");
-        };
+        });
         Main();
-        QVERIFY(vu);
+        QVERIFY(g.vu);
         QVERIFY(g.vues.contains(a.fenetre));
         QVERIFY(g.vues.contains(b.fenetre));
 

@@ -461,11 +461,7 @@ private slots:
     // The road: two RAZOA settings, then a RAZOA and a PDS, superposed from
     // the start window, drawn, relay 1 edited in its settings window, both
     // saved, printed.
-    void parcours_data() {
-        QTest::addColumn<int>("modele2");
-        QTest::newRow("two RAZOA") << 8;
-        QTest::newRow("RAZOA and PDS") << 4;
-    }
+    void parcours_data() { routesAvecPDS("RAZOA", 8); }
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;
@@ -494,14 +490,7 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtZf_bt"), "10");
             clique(d, "Command1");
         };
-        bool vu = false;
-        guichet.actions["frmsuperposer"] = [&](QDialog* d) {
-            auto* f = dynamic_cast<frmsuperposer*>(d);
-            QVERIFY(f);
-            vu = true;
-            QCOMPARE(superpo.modeleSup[1], int16_t(8));
-            QCOMPARE(superpo.modeleSup[2], int16_t(modele2));
-            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+        guichet.superpose([&](frmsuperposer* f) {
             QCOMPARE(copie(1).RAZOA_Zf_bt, zf);
             // Relay 1's three-phase pick-up (arc 1 of the circle, the
             // lens's first arc) drawn in its class colour.
@@ -524,15 +513,10 @@ private slots:
                 QVERIFY(std::fabs(distance(arcs[1].fin, arcs[1].centre) - (zf3 + zr3) / 2) < 1e-6);
             else
                 QVERIFY(std::fabs(distance(arcs[1].centre, arcs[2].fin) - (2.0 / 3 * zf3 + zr3)) < 1e-6);
-
-            f->mnusauve1->trigger();
-            f->mnusauve2->trigger();
-            f->cmdprint->click();
-            clique(f, "cmdQuitter");
-        };
+        });
         guichet.ajoute();
         Main();
-        QVERIFY(vu);
+        QVERIFY(guichet.vu);
         QCOMPARE(guichet.vues.count("frmChoixProtection"), 3);
         QCOMPARE(guichet.vues.count("frmRAZOA"), 1);
 

@@ -367,11 +367,7 @@ private slots:
 
     // The road: two REL 100 settings, then a REL 100 and a PDS, superposed
     // from the start window, drawn, relay 2 edited, both saved, printed.
-    void parcours_data() {
-        QTest::addColumn<int>("modele2");
-        QTest::newRow("two REL 100") << 9;
-        QTest::newRow("REL 100 and PDS") << 4;
-    }
+    void parcours_data() { routesAvecPDS("REL 100", 9); }
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;
@@ -398,14 +394,7 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtx1"), "6,5");
             clique(d, "Command1");
         };
-        bool vu = false;
-        g.actions["frmsuperposer"] = [&](QDialog* d) {
-            auto* f = dynamic_cast<frmsuperposer*>(d);
-            QVERIFY(f);
-            vu = true;
-            QCOMPARE(superpo.modeleSup[1], int16_t(9));
-            QCOMPARE(superpo.modeleSup[2], int16_t(modele2));
-            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+        g.superpose([&](frmsuperposer* f) {
             // Both relays built and drawn: relay 1's 28 REL 100 entries
             // among them.
             QCOMPARE(relaisSup(1).elements[28].couleur, options.couleurZones);
@@ -417,15 +406,10 @@ private slots:
             QCOMPARE(copie(1).SA511_x[1], 6.5);
             if (modele2 == 9) QCOMPARE(copie(2).SA511_x[1], x1);
             QVERIFY(std::fabs(relaisSup(1).elements[16].extremite.im - 6.5 * copie(1).rapportImpedance) < 1e-9);
-
-            f->mnusauve1->trigger();
-            f->mnusauve2->trigger();
-            f->cmdprint->click();
-            clique(f, "cmdQuitter");
-        };
+        });
         g.ajoute();
         Main();
-        QVERIFY(vu);
+        QVERIFY(g.vu);
         QCOMPARE(g.vues.count("frmREL100"), 1);
 
         // Relay 1's saved values hold the edit (the value store's position 22

@@ -516,11 +516,7 @@ private slots:
     // The road: the start window's superposition box, a REZ1 setting as
     // relay 1 and a REZ1 or a PDS as relay 2, drawn, relay 1 edited, both
     // saved, printed.
-    void parcours_data() {
-        QTest::addColumn<int>("modele2");
-        QTest::newRow("two REZ1") << 10;
-        QTest::newRow("REZ1 and PDS") << 4;
-    }
+    void parcours_data() { routesAvecPDS("REZ1", 10); }
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;
@@ -555,15 +551,8 @@ private slots:
             saisit(controle<QLineEdit>(d, "txt_x_1des"), "4,9");
             clique(d, "Command1");
         };
-        bool vu = false;
         double avant = 0;
-        guichet.actions["frmsuperposer"] = [&](QDialog* d) {
-            auto* f = dynamic_cast<frmsuperposer*>(d);
-            QVERIFY(f);
-            vu = true;
-            QCOMPARE(superpo.modeleSup[1], int16_t(10));
-            QCOMPARE(superpo.modeleSup[2], int16_t(modele2));
-            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+        guichet.superpose([&](frmsuperposer* f) {
             // Drawn ×4/3: zones 1 and 2 wide, 3 and E narrow.
             QCOMPARE(relaisSup(1).nombreElements, int16_t(8 + 3 + 3 + 4 + 4));
             QVERIFY(trace.nbCercles >= relaisSup(1).nombreArcs);
@@ -574,14 +563,10 @@ private slots:
             f->cmdregposte1->click();
             QVERIFY(copie(1).PDS_X1_HT != avant);
             if (modele2 == 10) QCOMPARE(copie(2).PDS_X1_HT, 16.0);
-            f->mnusauve1->trigger();
-            f->mnusauve2->trigger();
-            f->cmdprint->click();
-            clique(f, "cmdQuitter");
-        };
+        });
         guichet.ajoute();
         Main();
-        QVERIFY(vu);
+        QVERIFY(guichet.vu);
         QCOMPARE(guichet.vues.count("frmChoixProtection"), 3);
         QVERIFY(guichet.vues.contains("frmREZ1"));
         QCOMPARE(base.compte("Vorteline"), 2);

@@ -48,16 +48,7 @@ void reglageRXAP(double b) {
     R.PD3A_X1Reg_HT = b + 10.25;
     R.PD3A_X2Reg_HT = b + 20.5;
     R.RAZOA_rMaxPoste = b + 30.125;
-    EtatReseau& n = reseau;
-    n.rapportImpedance = b + 0.5;
-    n.coefReportTri = b + 0.25;
-    n.coefReportMono = b + 0.125;
-    n.coefBoucle = b + 1.25;
-    n.rLigne = b + 3.5;
-    n.xLigne = b + 11;
-    n.positionProtection = int16_t(b < 50 ? 1 : 2);
-    n.typeLiaison = int16_t(b < 50 ? 1 : 3);
-    n.typeLigne = int16_t(b < 50 ? 2 : 1);
+    ecritReseau(reseauParRang(b));
 }
 
 double simple(double v) { return double(float(v)); }
@@ -81,15 +72,10 @@ void verifieRXAP(double b) {
     QCOMPARE(R.PD3A_X1Reg_HT, b + 10.25);
     QCOMPARE(R.PD3A_X2Reg_HT, b + 20.5);
     QCOMPARE(R.RAZOA_rMaxPoste, b + 30.125);
-    const EtatReseau& n = reseau;
-    QCOMPARE(n.rapportImpedance, b + 0.5);
-    QCOMPARE(n.coefReportTri, b + 0.25);
-    QCOMPARE(n.coefReportMono, b + 0.125);
-    QCOMPARE(n.rLigne, b + 3.5);
-    QCOMPARE(n.xLigne, b + 11);
-    QCOMPARE(n.positionProtection, int16_t(b < 50 ? 1 : 2));
-    QCOMPARE(n.typeLiaison, int16_t(b < 50 ? 1 : 3));
-    QCOMPARE(n.typeLigne, int16_t(b < 50 ? 2 : 1));
+    // The loop factor is not the model's.
+    ReseauEmplacement v = reseauParRang(b);
+    v.boucle = false;
+    verifieReseau(v);
 }
 
 // The circle of slot k: k = 2ρ/√3 = 2, axis 55°, image 0.5, MR 2, MRAP 2.5,
@@ -147,8 +133,7 @@ Ovale ovale(double F, double e, double axe) {
 void verifieSegment(const RelaisSup& t, int i, int couleur, int style, const Complexe& a, const Complexe& b) {
     const Segment& s = t.elements[size_t(i)];
     QVERIFY2(s.couleur == couleur && s.styleTrait == style && s.epaisseur == 1, qPrintable(QString("element %1").arg(i)));
-    pointVaut(s.origine, a.re, a.im);
-    pointVaut(s.extremite, b.re, b.im);
+    segmentVaut(s, a.re, a.im, b.re, b.im);
 }
 void verifieArc(const RelaisSup& t, int j, int couleur, int style, const Complexe& c, const Complexe& d,
                 const Complexe& f) {
@@ -166,8 +151,7 @@ void surDroite(const Complexe& p, const Complexe& a, const Complexe& b) {
 
 // The page of both slots printed alone, its layout text.
 QString imprimePages(FichiersPdf& pdf) {
-    superpo.identite1 = {"Mions", "Lyon", QString(), "RXAP", 0, 11, 1};
-    superpo.identite2 = {"Lyon", "Mions", QString(), "RXAP", 0, 11, 2};
+    identites("RXAP", 11);
     preparePage(pdf);
     imprimeSuperpose();
     const QStringList pages = pagesDuPdf(pdf.fichier);
@@ -595,11 +579,7 @@ private slots:
 
     // The road: two RXAP settings, then an RXAP and a PDS, superposed from
     // the start window, drawn, relay 1 edited, both saved, printed.
-    void parcours_data() {
-        QTest::addColumn<int>("modele2");
-        QTest::newRow("two RXAP") << 11;
-        QTest::newRow("RXAP and PDS") << 4;
-    }
+    void parcours_data() { routesAvecPDS("RXAP", 11); }
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;
@@ -613,17 +593,11 @@ private slots:
         core.modeReglerTout = false;
         core.numeroErreur = 0;
         QVERIFY(R.RAZOA_mrc && R.RXAP_mr > 0);
-        R.PDS_X1_HT = 16;
-        R.PDS_X2_HT = 30;
-        R.PDS_X3_HT = 50;
-        R.PDS_X4_HT = 8;
-        R.PD3A_Rd_HT = 24;
-        R.PDS_delta = 6;
-        R.PDS_kRd = 1.2;
+        reglagesPDS(false);  // the RXAP angle stays
         ligne225kV();
         const QString fichier = pdf.suivant();
 
-        ScriptModal::ajoute([](QDialog* d) { demandeSuperposition(d); });
+        ScriptModal::ajoute(demandeSuperposition);
         GuichetSuperposition g;
         g.modeles = {11, 11, modele2};
         // Relay 1's edit: a first zone of 0.8 secondary ohm, in parallel.
@@ -631,14 +605,7 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtX1_bt"), "0,8");
             clique(d, "Command1");
         };
-        bool vu = false;
-        g.actions["frmsuperposer"] = [&](QDialog* d) {
-            auto* f = dynamic_cast<frmsuperposer*>(d);
-            QVERIFY(f);
-            vu = true;
-            QCOMPARE(superpo.modeleSup[1], int16_t(11));
-            QCOMPARE(superpo.modeleSup[2], int16_t(modele2));
-            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+        g.superpose([&](frmsuperposer* f) {
             // Relay 1's circle built and drawn with relay 2.
             const RelaisSup& a = relaisSup(1);
             QCOMPARE(a.arcs[1].couleur, options.couleurTriphase);
@@ -653,15 +620,10 @@ private slots:
             // Rebuilt: zone 1 at the new set reactance.
             QVERIFY(copie(1).PD3A_X1Reg_HT < 0.8 * copie(1).rapportImpedance);
             approche(relaisSup(1).elements[1].origine.im, copie(1).PD3A_X1Reg_HT);
-
-            f->mnusauve1->trigger();
-            f->mnusauve2->trigger();
-            f->cmdprint->click();
-            clique(f, "cmdQuitter");
-        };
+        });
         g.ajoute();
         Main();
-        QVERIFY(vu);
+        QVERIFY(g.vu);
         QCOMPARE(g.vues.count("frmRXAP"), 1);
         QCOMPARE(base.compte("Vorteline"), 2);
 

@@ -67,16 +67,7 @@ void reglageS321(double b) {
     R.S321_ako2 = float(b - 11.5);
     R.PD3A_Pompage = premier;
     R.S321_coefR = b / 100 + 1.123456789;
-    EtatReseau& n = reseau;
-    n.rapportImpedance = b + 0.5;
-    n.coefReportTri = b + 0.25;
-    n.coefReportMono = b + 0.125;
-    n.coefBoucle = b + 1.25;
-    n.rLigne = b + 3.5;
-    n.xLigne = b + 11;
-    n.positionProtection = int16_t(premier ? 1 : 2);
-    n.typeLiaison = int16_t(premier ? 0 : 3);
-    n.typeLigne = int16_t(premier ? 2 : 1);
+    ecritReseau(reseauParRang(b, 0));
 }
 
 void verifieS321(double b) {
@@ -116,16 +107,7 @@ void verifieS321(double b) {
     QCOMPARE(R.S321_ako2, float(b - 11.5));
     QCOMPARE(R.PD3A_Pompage, premier);
     QCOMPARE(R.S321_coefR, b / 100 + 1.123456789);
-    const EtatReseau& n = reseau;
-    QCOMPARE(n.rapportImpedance, b + 0.5);
-    QCOMPARE(n.coefReportTri, b + 0.25);
-    QCOMPARE(n.coefReportMono, b + 0.125);
-    QCOMPARE(n.coefBoucle, b + 1.25);
-    QCOMPARE(n.rLigne, b + 3.5);
-    QCOMPARE(n.xLigne, b + 11);
-    QCOMPARE(n.positionProtection, int16_t(premier ? 1 : 2));
-    QCOMPARE(n.typeLiaison, int16_t(premier ? 0 : 3));
-    QCOMPARE(n.typeLigne, int16_t(premier ? 2 : 1));
+    verifieReseau(reseauParRang(b, 0));
 }
 
 // Slot k: line at 45°, factor 0.5; Z1..Z4 10, 20, 8, 60; XG1..XG4 10, 20,
@@ -479,13 +461,8 @@ private slots:
     }
     void pages() {
         QFETCH(bool, pompage1);
-        const QString fichier = pdf.suivant();
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
-        superpo.identite1 = {"Mions", "Lyon", QString(), "S321-5", 0, 12, 1};
-        superpo.identite2 = {"Lyon", "Mions", QString(), "S321-5", 0, 12, 2};
+        const QString fichier = preparePage(pdf);
+        identites("S321-5", 12);
         for (int k = 1; k <= 2; ++k) {
             fixtureS321(k);
             CopiesEmplacement& c = copie(k);
@@ -542,11 +519,7 @@ private slots:
     // A ratio of 0 ends relay 1's page at its first value: its label and
     // code only; relay 2's page prints whole.
     void rapportNul() {
-        const QString fichier = pdf.suivant();
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        options.partiesImprimees = {false, false, false};
-        options.nombreCopies = 1;
+        const QString fichier = preparePage(pdf);
         fixtureS321(1);
         copie(1).rapportImpedance = 0;
         fixtureS321(2);
@@ -565,11 +538,7 @@ private slots:
     // The road: the start window's superposition box, an S321-5 setting as
     // relay 1 and an S321-5 or a PDS as relay 2, drawn, relay 1 edited, both
     // saved, printed.
-    void parcours_data() {
-        QTest::addColumn<int>("modele2");
-        QTest::newRow("two S321-5") << 12;
-        QTest::newRow("S321-5 and PDS") << 4;
-    }
+    void parcours_data() { routesAvecPDS("S321-5", 12); }
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;
@@ -612,14 +581,7 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtz1_bt"), "6,5");
             clique(d, "Command1");
         };
-        bool vu = false;
-        guichet.actions["frmsuperposer"] = [&](QDialog* d) {
-            auto* f = dynamic_cast<frmsuperposer*>(d);
-            QVERIFY(f);
-            vu = true;
-            QCOMPARE(superpo.modeleSup[1], int16_t(12));
-            QCOMPARE(superpo.modeleSup[2], int16_t(modele2));
-            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+        guichet.superpose([&](frmsuperposer* f) {
             // Relay 1 built and drawn: its zone-1 circle, its 24 entries.
             const double phi = copie(1).argLigne;
             arcVaut(relaisSup(1).arcs[1], 16, phi, options.couleurZones);
@@ -634,15 +596,10 @@ private slots:
             QCOMPARE(copie(1).S321_z1_bt, float(z1));
             if (modele2 == 12) QCOMPARE(copie(2).S321_z1_bt, 16.0f);
             arcVaut(relaisSup(1).arcs[1], z1, phi, options.couleurZones);
-
-            f->mnusauve1->trigger();
-            f->mnusauve2->trigger();
-            f->cmdprint->click();
-            clique(f, "cmdQuitter");
-        };
+        });
         guichet.ajoute();
         Main();
-        QVERIFY(vu);
+        QVERIFY(guichet.vu);
         QCOMPARE(guichet.vues.count("frmS321"), 1);
         QCOMPARE(base.compte("Vorteline"), 2);
         // Relay 1's Z1MG as edited among the saved values (the 16th value).

@@ -472,11 +472,7 @@ private slots:
     // The road: the start window's superposition box, an SA 511 setting as
     // relay 1 and an SA 511 or a PDS as relay 2, drawn, relay 1 edited,
     // both saved, printed.
-    void parcours_data() {
-        QTest::addColumn<int>("modele2");
-        QTest::newRow("two SA 511") << 1;
-        QTest::newRow("SA 511 and PDS") << 4;
-    }
+    void parcours_data() { routesAvecPDS("SA 511", 1); }
     void parcours() {
         QFETCH(int, modele2);
         BaseTest base;
@@ -508,14 +504,7 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtxv"), "12");
             clique(d, "Command1");
         };
-        bool vu = false;
-        guichet.actions["frmsuperposer"] = [&](QDialog* d) {
-            auto* f = dynamic_cast<frmsuperposer*>(d);
-            QVERIFY(f);
-            vu = true;
-            QCOMPARE(superpo.modeleSup[1], int16_t(1));
-            QCOMPARE(superpo.modeleSup[2], int16_t(modele2));
-            QCOMPARE(superpo.numeroErreurSup, int16_t(0));
+        guichet.superpose([&](frmsuperposer* f) {
             // Relay 1 drawn from its slot: its pick-up top at XV × 2.2.
             const RelaisSup& a = relaisSup(1);
             QVERIFY(a.actifs[1]);
@@ -529,14 +518,10 @@ private slots:
             QCOMPARE(copie(1).SA511_xv, 12.0);
             approche(relaisSup(1).elements[1].origine.im, 26.4);
             if (modele2 == 1) QCOMPARE(copie(2).SA511_xv, 10.0);
-            f->mnusauve1->trigger();
-            f->mnusauve2->trigger();
-            f->cmdprint->click();
-            clique(f, "cmdQuitter");
-        };
+        });
         guichet.ajoute();
         Main();
-        QVERIFY(vu);
+        QVERIFY(guichet.vu);
         QCOMPARE(guichet.vues.count("frmMessage"), 2);  // each relay number asked
         QCOMPARE(guichet.vues.count("frmChoixProtection"), 3);
         QVERIFY(guichet.vues.contains("frmsa511"));
