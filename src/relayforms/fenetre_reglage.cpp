@@ -154,6 +154,12 @@ void FenetreReglage::surChangement(BoiteTexte* b, std::function<void()> regle) {
     });
 }
 
+bool FenetreReglage::texteChange(const QObject* b) const {
+    const auto it = m_boites.find(const_cast<QObject*>(b));
+    const auto* box = qobject_cast<const QLineEdit*>(b);
+    return it == m_boites.end() || !box || box->text() != it->second.texteEntree;
+}
+
 void FenetreReglage::arreteLiaisonNonEtudiee() {
     liaisonNonEtudiee = true;
     leveErreur(erreurCalcul);

@@ -155,6 +155,9 @@ protected:
     // never raises: on text that is not (yet) a number, or a failure, the
     // settings stay as they were and the labels keep what they show.
     void surChangement(BoiteTexte* b, std::function<void()> regle);
+    // Whether the text of an entry box differs from what it showed when the
+    // user entered it (a box only passed through has not changed).
+    bool texteChange(const QObject* b) const;
     // A derived-value label.
     QLabel* creeLibelle(QWidget* parent, const QString& nom);
     // An option button and a check box with their names and captions.

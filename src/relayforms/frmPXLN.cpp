@@ -106,6 +106,9 @@ void frmPXLN::construitPompage(QWidget* page) {
     auto* bande = cadre(QStringLiteral("Out of step bandwidth"), page);
     txt_deltar = creeBoite(bande, "txt_deltar", "##0.##", [this] {
         Label29->hide();
+        // Only a ΔR typed re-reckons the resistances: passing through the box
+        // keeps those typed on the next page.
+        if (!texteChange(txt_deltar)) return;
         formateTexte(txt_deltar, litNombre(txt_deltar));
         pxln::recalculeDeltaR(litNombre(txt_deltar));
         ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");

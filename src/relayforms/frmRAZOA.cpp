@@ -211,6 +211,9 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
 
     auto* parametres = cadre(QStringLiteral("Pick up setting parameters"), page);
     txtdmini = creeBoite(parametres, "txtdmini", QStringLiteral("0.0#"), [this] {
+        // Re-proposes Zf and Zr: only for a Dmini typed, not for a box the
+        // focus merely passed through (that would drop the typed reaches).
+        if (!texteChange(txtdmini)) return;
         const float dmini = litSimple(txtdmini);
         // The circle's candidates D run from Dmini to 1 in steps of 0.05, 16 at
         // most: a Dmini that leaves none or too many cannot be proposed.

@@ -212,6 +212,29 @@ private slots:
                  formateNombre(25 / ((reseau.xLigne + reseau.xSource) * 0.047123889803846845), "#0.##"));
     }
 
+    void deltaRTraverseGardeLesResistances() {
+        // Edit mode: a resistance typed, then the ΔR box entered and left
+        // unchanged: the typed resistance stays, the hint goes.
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QString rmoc;
+        bool indiceCache = false;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txt_rmoc_bt"), "3");
+            clique(d, "TitreOnglet(0)");
+            auto* b = controle<QLineEdit>(d, "txt_deltar");
+            saisit(b, b->text());
+            indiceCache = controle(d, "Label29")->isHidden();
+            clique(d, "TitreOnglet(1)");
+            rmoc = texte(d, "txt_rmoc_bt");
+        });
+        QVERIFY(indiceCache);
+        QCOMPARE(rmoc, QString("3"));
+        QCOMPARE(R.Epac_rmoc_bt, 3.0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
     void maitreEsclaveEtTypeDeSchemaGardes() {
         // A slave relay with blocking overreach on a long double-circuit
         // line: both survive the next opening, which starts from a fresh

@@ -284,6 +284,32 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
+    void dminiTraverseGardeLesPortees() {
+        // Passing through the Dmini box, or leaving it again after a refused
+        // entry, keeps the Zf and Zr typed before; a Dmini typed re-proposes.
+        frmRAZOA* w = chargeSilencieux();
+        double zfTraverse = 0, zfApresRefus = 0, zrApresRefus = 0;
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(2)");
+            saisit(boite(w, "txtZf_bt"), "10");
+            saisit(boite(w, "txtZr_bt"), "3");
+            saisit(boite(w, "txtdmini"), texte(w, "txtdmini"));
+            zfTraverse = R.RAZOA_Zf_bt;
+            core.texteMessage.clear();
+            saisit(boite(w, "txtdmini"), "5");
+            QVERIFY(core.texteMessage.contains("from 0,2 to 1"));
+            quitte(boite(w, "txtdmini"));
+            zfApresRefus = R.RAZOA_Zf_bt;
+            zrApresRefus = R.RAZOA_Zr_bt;
+            QCOMPARE(texte(w, "txtZf_bt"), QString("10,00"));
+        });
+        QCOMPARE(zfTraverse, 10.0);
+        QCOMPARE(zfApresRefus, 10.0);
+        QCOMPARE(zrApresRefus, 3.0);
+        QCOMPARE(R.RAZOA_Zf_bt, 10.0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
     void dmini_data() {
         QTest::addColumn<QString>("tape");
         QTest::addColumn<bool>("pris");
