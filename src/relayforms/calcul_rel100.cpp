@@ -54,8 +54,9 @@ float facteurPompage(bool pompage) { return pompage ? 1.25f : 1.0f; }
 
 Proposition proposeReglages() {
     const int16_t liaison = reseau.typeLiaison;
-    if (liaison == 1 || liaison == 2) return Proposition::nonEtudiee;
-    Proposition resultat = Proposition::faite;
+    const bool centrale = liaison == 1 || liaison == 2;
+    if (centrale && R.SA511_x[1] != 0) return Proposition::nonEtudiee;
+    Proposition resultat = centrale ? Proposition::nonEtudiee : Proposition::faite;
     etapeReglages(
         [&] {
             const double ri = reseau.rapportImpedance;

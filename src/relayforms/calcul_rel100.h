@@ -24,7 +24,8 @@ enum class Proposition {
     // Customer supply whose load impedance lies below the third zone with
     // its out-of-step factor ("incompatible data"); the proposal still went on.
     incompatible,
-    // Plant-to-substation link: not studied, nothing was proposed.
+    // Plant-to-substation link: not studied, nothing was proposed (unless no
+    // setting was held: then the reactive part only, see below).
     nonEtudiee,
 };
 
@@ -32,6 +33,10 @@ enum class Proposition {
 // load cases; customer supply: the customer's load), reactances from the zone
 // guide reaches, earth factors, phase selector and Io3, each held within the
 // device's range. A failure leaves the settings as they were.
+// A plant-to-substation link keeps the settings held; when none is held (no
+// first zone, which the zones step cannot divide by) it gets the reactive
+// part alone, the resistive limits held brought into the device's range, so
+// that the window can be filled and the user can set the rest.
 Proposition proposeReglages();
 
 // Primary resistive limits from the secondary ones, and the ratio RN1 / X1.

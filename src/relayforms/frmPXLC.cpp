@@ -80,7 +80,7 @@ void frmPXLC::construitZones(QWidget* page) {
     auto* g1 = cadre(QStringLiteral("First zone reactance X1"), page);
     g1->setObjectName("frm1zone");
     txtX1_bt = creeBoite(g1, "txtX1_bt", "##0.00", [this] {
-        pxlc::regleX1(litValeur(txtX1_bt));
+        pxlc::regleX1(litNonNegatif(txtX1_bt, QStringLiteral("a reach")));
         ecritX1();
     });
     nommeSaisie(txtX1_bt, QStringLiteral("First zone reactance X1"));
@@ -99,7 +99,7 @@ void frmPXLC::construitZones(QWidget* page) {
     auto* g2 = cadre(QStringLiteral("Second zone reactance X2"), page);
     g2->setObjectName("Frame3D1");
     txtX2_bt = creeBoite(g2, "txtX2_bt", "##0.00", [this] {
-        pxlc::regleX2(litValeur(txtX2_bt));
+        pxlc::regleX2(litNonNegatif(txtX2_bt, QStringLiteral("a reach")));
         ecritX2();
     });
     nommeSaisie(txtX2_bt, QStringLiteral("Second zone reactance X2"));
@@ -118,7 +118,7 @@ void frmPXLC::construitZones(QWidget* page) {
     auto* g4 = cadre(QStringLiteral("Forward pick up reactance X4  "), page);
     g4->setObjectName("frmMRavale");
     txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
-        pxlc::regleX4(litValeur(txtX4_bt));
+        pxlc::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")));
         ecritX4();
     });
     nommeSaisie(txtX4_bt, QStringLiteral("Forward pick up reactance X4"));
@@ -316,7 +316,10 @@ void frmPXLC::construitPSEL(QWidget* page) {
     };
     auto* temps = cadre(QStringLiteral("Timer"), page);
     txtpseltempodés = creeBoite(temps, "txtpseltempodés", "###0",
-                                regle(R.PXLC_pseltempodes, [this] { return litEntier(txtpseltempodés); }));
+                                regle(R.PXLC_pseltempodes, [this] {
+                                    litNonNegatif(txtpseltempodés, QStringLiteral("a timer"));
+                                    return litEntier(txtpseltempodés);
+                                }));
     nommeSaisie(txtpseltempodés, QStringLiteral("PSEL 3002 timer"));
     txtpseltemporeg = creeLibelle(temps, "txtpseltemporeg");
     pselrc6 = creeLibelle(temps, "pselrc6");
@@ -337,7 +340,9 @@ void frmPXLC::construitPSEL(QWidget* page) {
 
     auto* resistance = cadre(QStringLiteral("Resistance R"), page);
     txtpselrdésbt = creeBoite(resistance, "txtpselrdésbt", "##0.00",
-                              regle(R.PXLC_pselrdesbt, [this] { return litValeur(txtpselrdésbt); }));
+                              regle(R.PXLC_pselrdesbt, [this] {
+                                  return litNonNegatif(txtpselrdésbt, QStringLiteral("a resistance"));
+                              }));
     nommeSaisie(txtpselrdésbt, QStringLiteral("PSEL 3002 resistance R"));
     txtpselrdésht = creeLibelle(resistance, "txtpselrdésht");
     txtpselrregbt = creeLibelle(resistance, "txtpselrregbt");
@@ -350,7 +355,9 @@ void frmPXLC::construitPSEL(QWidget* page) {
 
     auto* amont = cadre(QStringLiteral("Backward reach X2"), page);
     txtpselxamontdésbt = creeBoite(amont, "txtpselxamontdésbt", "##0.00",
-                                   regle(R.PXLC_pselxamontdesbt, [this] { return litValeur(txtpselxamontdésbt); }));
+                                   regle(R.PXLC_pselxamontdesbt, [this] {
+                                       return litNonNegatif(txtpselxamontdésbt, QStringLiteral("a reach"));
+                                   }));
     nommeSaisie(txtpselxamontdésbt, QStringLiteral("PSEL 3002 backward reach X2"));
     pselxamontdésht = creeLibelle(amont, "pselxamontdésht");
     txtpselxamontregbt = creeLibelle(amont, "txtpselxamontregbt");
@@ -363,7 +370,9 @@ void frmPXLC::construitPSEL(QWidget* page) {
 
     auto* aval = cadre(QStringLiteral("Forward reach X1"), page);
     txtpselxavaldésbt = creeBoite(aval, "txtpselxavaldésbt", "##0.00",
-                                  regle(R.PXLC_pselxavaldesbt, [this] { return litValeur(txtpselxavaldésbt); }));
+                                  regle(R.PXLC_pselxavaldesbt, [this] {
+                                      return litNonNegatif(txtpselxavaldésbt, QStringLiteral("a reach"));
+                                  }));
     nommeSaisie(txtpselxavaldésbt, QStringLiteral("PSEL 3002 forward reach X1"));
     pselxavaldésht = creeLibelle(aval, "pselxavaldésht");
     txtpselxavalregbt = creeLibelle(aval, "txtpselxavalregbt");

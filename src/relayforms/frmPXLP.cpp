@@ -179,9 +179,7 @@ void frmPXLP::construitZones(QWidget* page) {
         const QString n = QString::number(z);
         auto* g = cadre(QString::fromUtf8(titres[k]), page);
         txtx_bt[k] = creeBoite(g, "txtx" + n + "_bt", "##0.##", [this, z, k] {
-            const double x = litValeur(txtx_bt[k]);
-            if (x < 0) refuseEntree(txtx_bt[k], QStringLiteral("is below 0: a reach cannot be negative."));
-            pxlp::regleZone(z, x);
+            pxlp::regleZone(z, litNonNegatif(txtx_bt[k], QStringLiteral("a reach")));
             ecritZone(z);
         });
         nommeSaisie(txtx_bt[k], QString::fromUtf8(titres[k]));
@@ -213,7 +211,7 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
 
     auto* g4 = cadre(QStringLiteral("Forward pick up reactance (X4)"), page);
     txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
-        pxlp::regleX4(litValeur(txtX4_bt));
+        pxlp::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")));
         ecrit(txtX4_HT, R.PD3A_X4_HT, formatOhm);
         ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, formatOhm);
         ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, formatOhm);
@@ -232,7 +230,7 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
 
     auto* g5 = cadre(QStringLiteral("Backward pick up reactance (X5)"), page);
     txtX5_bt = creeBoite(g5, "txtX5_bt", "##0.00", [this] {
-        pxlp::regleX5(litValeur(txtX5_bt));
+        pxlp::regleX5(litNonNegatif(txtX5_bt, QStringLiteral("a reach")));
         ecritX5();
         formateTexte(txtpk5, R.PXLC_pk5);
     });

@@ -262,8 +262,9 @@ void frmREL100::proposeReglages() {
         if (core.modeReglerTout) {
             R.PD3A_Pompage = chkPompage->isChecked();
             R.PD3A_deltarInt = rel100::facteurPompage(R.PD3A_Pompage);
-            // A plant-to-substation link is not studied: nothing is proposed,
-            // the settings held are shown and checked (the tab switch warns).
+            // A plant-to-substation link is not studied: the settings held
+            // are shown and checked (the tab switch warns); with none held,
+            // only the reactive part is proposed.
             if (rel100::proposeReglages() == rel100::Proposition::incompatible) avertitDonneesIncompatibles();
         }
         remplitZones();

@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 EtatReglages& R = reglages;
@@ -461,10 +462,12 @@ void frmRXAP::etapeOnglet(int i) {
     }
 }
 
-// Around the out-of-step circle.
+// Around the out-of-step circle, in the drawing's primary ohms: the builder
+// draws the settings (secondary ohms per phase) at 2 kz / sqrt 3.
 void frmRXAP::recadreTrace() {
-    double a = 1.2 * (R.RXAP_imag + R.RXAP_mrap);
-    double b = 1.2 * R.RXAP_mrap;
+    const double k = 2 * reseau.rapportImpedance / std::sqrt(3.0);
+    double a = 1.2 * (R.RXAP_imag + R.RXAP_mrap) * k;
+    double b = 1.2 * R.RXAP_mrap * k;
     double c = (a + b) * 0.5;
     if (a > 1000) a = 1000;
     if (b > 1000) b = 1000;

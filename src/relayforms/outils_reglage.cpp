@@ -4,6 +4,7 @@
 #include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
@@ -68,6 +69,12 @@ void resistancesBouclesPrimaires() {
 void avertitDonneesIncompatibles() {
     QMessageBox boite(QMessageBox::NoIcon, nomProduit, QStringLiteral("incompatible data"), QMessageBox::Ok);
     montreDialogue(&boite);
+}
+
+double litNonNegatif(QLineEdit* box, const QString& quoi) {
+    const double v = litValeur(box);
+    if (v < 0) refuseEntree(box, QStringLiteral("is below 0: ") + quoi + QStringLiteral(" cannot be negative."));
+    return v;
 }
 
 void diagnostic(int n, bool discordance, double limite) {

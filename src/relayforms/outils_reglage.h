@@ -8,6 +8,8 @@
 #include <initializer_list>
 
 struct Complexe;
+class QLineEdit;
+class QString;
 
 // Holds v within [bas, haut].
 inline double borne(double v, double bas, double haut) {
@@ -60,6 +62,10 @@ void resistancesBouclesPrimaires();
 
 // The plain "incompatible data" warning of the proposals (OK only).
 void avertitDonneesIncompatibles();
+
+// The number typed in an entry box whose setting cannot be negative (a
+// reach, a resistance, a timer): a negative entry is refused, naming `quoi`.
+double litNonNegatif(QLineEdit* box, const QString& quoi);
 
 // Records check n (1..100): its flag and its limit.
 void diagnostic(int n, bool discordance, double limite);

@@ -211,6 +211,15 @@ private slots:
         QTest::newRow("timer beyond 16 bits") << 3 << "txtt2dés" << "40000";
         QTest::newRow("PSEL timer beyond 16 bits") << 4 << "txtpseltempodés" << "99999";
         QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999";
+        // Negative reaches, resistances and timers would set the wheels below
+        // their first position.
+        QTest::newRow("X1 negative") << 0 << "txtX1_bt" << "-5";
+        QTest::newRow("X2 negative") << 0 << "txtX2_bt" << "-3";
+        QTest::newRow("X4 negative") << 0 << "txtX4_bt" << "-4";
+        QTest::newRow("PSEL timer negative") << 4 << "txtpseltempodés" << "-100";
+        QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5";
+        QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3";
+        QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2";
     }
     void saisiesRefusees() {
         QFETCH(int, onglet);
@@ -229,11 +238,18 @@ private slots:
             apres = texte(d, nom);
             visible = d->isVisible();
             QCOMPARE(core.numeroErreur, int16_t(0));
+            QCOMPARE(R.PD3A_X1_bt, reglagesAvant.PD3A_X1_bt);
+            QCOMPARE(R.PXLC_N1, reglagesAvant.PXLC_N1);
             QCOMPARE(R.PD3A_X4_bt, reglagesAvant.PD3A_X4_bt);
+            QCOMPARE(R.PXLC_N4, reglagesAvant.PXLC_N4);
             QCOMPARE(R.PD3A_X2_bt, reglagesAvant.PD3A_X2_bt);
+            QCOMPARE(R.PXLC_N2, reglagesAvant.PXLC_N2);
             QCOMPARE(R.PD3A_t2, reglagesAvant.PD3A_t2);
             QCOMPARE(R.PXLC_pseltempodes, reglagesAvant.PXLC_pseltempodes);
             QCOMPARE(R.PXLC_pselrdesbt, reglagesAvant.PXLC_pselrdesbt);
+            QCOMPARE(R.PXLC_pselxamontdesbt, reglagesAvant.PXLC_pselxamontdesbt);
+            QCOMPARE(R.PXLC_pselxavaldesbt, reglagesAvant.PXLC_pselxavaldesbt);
+            QCOMPARE(R.PXLC_pselrc6, reglagesAvant.PXLC_pselrc6);
             clique(d, "Command1");
         });
         montreFenetreReglage(5);

@@ -188,6 +188,39 @@ private slots:
         }
     }
 
+    // A negative pick-up reach is refused: the box, the wheel and the set
+    // reaches keep their values.
+    void porteesNegativesRefusees_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::newRow("X4") << "txtX4_bt";
+        QTest::newRow("X5") << "txtX5_bt";
+    }
+    void porteesNegativesRefusees() {
+        QFETCH(QString, boite);
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        const EtatReglages avant = R;
+        QString message, texteAvant, texteApres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            texteAvant = texte(d, boite);
+            lisRefus(message);
+            saisit(controle<QLineEdit>(d, boite), "-4");
+            texteApres = texte(d, boite);
+            d->close();
+        });
+        montreFenetreReglage(6);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY2(message.contains("\"-4\"") && message.contains("cannot be negative"), qPrintable(message));
+        QCOMPARE(texteApres, texteAvant);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.PD3A_X4_bt, avant.PD3A_X4_bt);
+        QCOMPARE(R.PXLC_N4, avant.PXLC_N4);
+        QCOMPARE(R.PD3A_X4reg_BT, avant.PD3A_X4reg_BT);
+        QCOMPARE(R.PXLC_X5_bT, avant.PXLC_X5_bT);
+        QCOMPARE(R.PXLC_X5reg_BT, avant.PXLC_X5reg_BT);
+        QCOMPARE(R.PXLC_pk5, avant.PXLC_pk5);
+    }
+
     // Leaving the page keeps what the boxes showed: the first zone set under
     // the reach, ko on the 16th position.
     void etapeDesParametres() {

@@ -397,6 +397,36 @@ private slots:
         QVERIFY(diag.diagDiscordance[57]);
     }
 
+    // A first REL 100 setting on a plant link: no setting held, yet the
+    // window opens, the reactive part proposed, the rest to be set by hand.
+    void liaisonCentraleSansReglage() {
+        reseau.typeLiaison = 1;
+        QString avertissement;
+        ScriptModal::ajoute([&](QDialog*) { avertissement = core.texteMessage; });
+        frmREL100* w = chargeSilencieux();
+        QVERIFY(w);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(avertissement,
+                 QString("Attention, the case of plant - substation link is not studied for the REL 100."));
+        QCOMPARE(texte(w, "txtx1"), QString("8,00"));
+        QCOMPARE(texte(w, "txtx3"), QString("18,75"));
+        QCOMPARE(texte(w, "txtr3"), QString("0,10"));
+        QCOMPARE(texte(w, "txtrn1"), QString("0,10"));
+        // Then set by hand: every tab switch warns again.
+        for (int i = 0; i < 4; ++i)
+            ScriptModal::ajoute([](QDialog* d) {
+                if (!dynamic_cast<frmREL100*>(d)) return;
+                saisit(controle<QLineEdit>(d, "txtr3"), "20");
+                clique(d, "TitreOnglet(1)");
+                clique(d, "Command1");
+            });
+        montreFenetreReglage(9);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.REL100_r3, 20.0);
+        QCOMPARE(R.SA511_x[1], 8.0);
+    }
+
     void clientIncompatible() {
         reseau.typeLiaison = 3;
         reseau.tensionSimpleMin = 57.5;

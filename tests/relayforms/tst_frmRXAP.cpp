@@ -6,8 +6,10 @@
 #include "core/diagnostics.h"
 #include "core/format.h"
 #include "core/messages.h"
+#include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
@@ -347,21 +349,33 @@ private slots:
 
     // OK on the timers page in the proposal mode: only the checks run, then
     // the plot is framed around the out-of-step circle.
+    // The plot is in primary ohms: the view frames the out-of-step circle as
+    // the builder draws it, whatever the impedance ratio.
     void okEnProposition_data() {
+        QTest::addColumn<int>("tension");
+        QTest::addColumn<int>("primaire");
         QTest::addColumn<double>("mrap");
         QTest::addColumn<double>("imag");
-        QTest::addColumn<double>("gauche");
-        QTest::addColumn<double>("haut");
-        QTest::addColumn<double>("droite");
-        QTest::newRow("MRAP 5, image 2") << 5.0 << 2.0 << -6.0 << 7.2 << 8.4;
-        QTest::newRow("MRAP 900") << 900.0 << 2.0 << -1000.0 << 1000.0 << 1000.0;
+        QTest::addColumn<bool>("borne");
+        QTest::newRow("225 kV, 2000/5, MRAP 5, image 2") << 225 << 2000 << 5.0 << 2.0 << false;
+        QTest::newRow("400 kV, 1000/5, MRAP 4, image 0.45") << 400 << 1000 << 4.0 << 0.45 << false;
+        QTest::newRow("MRAP 900: held at 1000") << 225 << 2000 << 900.0 << 2.0 << true;
     }
     void okEnProposition() {
+        QFETCH(int, tension);
+        QFETCH(int, primaire);
         QFETCH(double, mrap);
         QFETCH(double, imag);
+        QFETCH(bool, borne);
+        reseau.tensionPrimaire = tension;
+        reseau.courantPrimaire = primaire;
+        initValeursTension();
+        reseau.rapportTC = primaire / 5.0;
+        reseau.rapportImpedance = reseau.rapportTP / reseau.rapportTC;
         SurfaceTrace surface;
         trace.imageTrace = &surface;
         frmRXAP* w = chargeSilencieux();
+        core.protectionCalculee = !borne;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(3)");
             core.modeReglerTout = true;
@@ -374,13 +388,27 @@ private slots:
         QVERIFY(!w->isVisible());
         QVERIFY(core.donneesModifiees);
         QCOMPARE(R.RXAP_mrap, mrap);
-        QFETCH(double, gauche);
-        QFETCH(double, haut);
-        QFETCH(double, droite);
-        QCOMPARE(surface.scaleLeft(), float(gauche));
-        QCOMPARE(surface.scaleTop(), float(haut));
-        QCOMPARE(surface.scaleWidth(), float(droite - gauche));
-        QCOMPARE(surface.scaleHeight(), float(-2 * haut));
+        const double gauche = surface.scaleLeft(), haut = surface.scaleTop();
+        const double droite = gauche + surface.scaleWidth(), bas = haut + surface.scaleHeight();
+        QCOMPARE(bas, -haut);
+        if (borne) {
+            QCOMPARE(gauche, -1000.0);
+            QCOMPARE(haut, 1000.0);
+            QCOMPARE(droite, 1000.0);
+            return;
+        }
+        // The out-of-step circle is drawn and lies in the view, not lost
+        // outside it nor a speck in its middle.
+        int cercles = 0;
+        for (const Cercle& c : trace.listeCercles) {
+            if (c.couleur != options.couleurAntipompage) continue;
+            ++cercles;
+            const double rayon = std::hypot(c.debut.re - c.centre.re, c.debut.im - c.centre.im);
+            QVERIFY(c.centre.re - rayon >= gauche && c.centre.re + rayon <= droite);
+            QVERIFY(c.centre.im + rayon <= haut && c.centre.im - rayon >= bas);
+            QVERIFY(rayon > 0.25 * (droite - gauche));
+        }
+        QCOMPARE(cercles, 1);
     }
 
     // A plant link in the proposal mode: warned at every tab switch, the
