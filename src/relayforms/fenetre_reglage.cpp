@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -495,6 +496,15 @@ void FenetreReglage::keyPressEvent(QKeyEvent* e) {
         }
     }
     Feuille::keyPressEvent(e);
+}
+
+void FenetreReglage::showEvent(QShowEvent* e) {
+    // Centred at load, before its layout gave the window its size.
+    if (!m_montree && !e->spontaneous()) {
+        m_montree = true;
+        centreFeuille(this);
+    }
+    Feuille::showEvent(e);
 }
 
 void FenetreReglage::mousePressEvent(QMouseEvent* e) {

@@ -194,6 +194,8 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    // The first show centres the window again on the size it shows with.
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // Where the model lays out its pages and other controls.
@@ -215,4 +217,5 @@ private:
     };
     std::map<QObject*, Boite> m_boites;
     bool m_clicAnnule = false;
+    bool m_montree = false;
 };

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -304,7 +305,8 @@ private slots:
 
     void tailleFixeEntreOnglets() {
         // A page behind that is larger than the first one: the window does
-        // not grow (nor its OK button move) when that page comes to the front.
+        // not grow (nor its OK button move) when that page comes to the front,
+        // and it shows centred on that size.
         grandePage = true;
         frmEssai* w = charge<frmEssai>();
         w->show();
@@ -316,6 +318,9 @@ private slots:
         QVERIFY(w->Options[3]->isVisible());
         QCOMPARE(w->size(), avant);
         QCOMPARE(w->Command1->mapTo(w, QPoint()), ok);
+        // Centred on that size.
+        const QPoint ecart = w->geometry().center() - w->screen()->geometry().center();
+        QVERIFY2(std::abs(ecart.x()) <= 2 && std::abs(ecart.y()) <= 2, qPrintable(QString("%1 %2").arg(ecart.x()).arg(ecart.y())));
         w->hide();
     }
 
