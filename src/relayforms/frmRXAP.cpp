@@ -85,7 +85,14 @@ BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const char* f
     this->*membre = creeBoite(parent, QString::fromUtf8(nom), QString::fromUtf8(format), [this, membre, variable, etape] {
         *variable = litValeur(this->*membre);
         formateTexte(this->*membre, *variable);
+        // A value the chain cannot compute with (a pick-up circle that does
+        // not reach the remote end, say) is refused, not left pending for
+        // OK to drop silently.
+        const int16_t avant = core.numeroErreur;
+        core.numeroErreur = 0;
         (this->*etape)();
+        if (core.numeroErreur != 0) leveErreur(core.numeroErreur);
+        core.numeroErreur = avant;
     });
     nommeSaisie(this->*membre, nomSaisie);
     return this->*membre;
