@@ -196,7 +196,10 @@ void centreFeuille(QWidget* w) {
     QScreen* ecran = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;
     const QRect g = ecran->geometry();
-    const QSize t = w->frameGeometry().size().isValid() ? w->size() : w->sizeHint();
+    // A window never shown nor sized has no size of its own yet: its layout
+    // gives the size it will show with.
+    const bool taillee = w->isVisible() || w->testAttribute(Qt::WA_Resized);
+    const QSize t = taillee ? w->size() : w->sizeHint().expandedTo(w->minimumSizeHint());
     w->move(g.x() + (g.width() - t.width()) / 2, g.y() + (g.height() - t.height()) / 2);
 }
 

@@ -106,6 +106,12 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
         }
         page->setObjectName(nomIndexe(m_desc.nomPages, i));
         page->setAutoFillBackground(true);
+        // A page behind still counts in the window's size, so the window is
+        // as large as its largest page from the start and does not grow when
+        // that page first comes to the front.
+        QSizePolicy taille = page->sizePolicy();
+        taille.setRetainSizeWhenHidden(true);
+        page->setSizePolicy(taille);
         pages->addWidget(page, 0, 0);
         Options.push_back(page);
         // Until the first switch every page but the first stays behind.

@@ -9,6 +9,7 @@
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "relayforms/calcul_razoa.h"
+#include "relayforms/outils_reglage.h"
 #include "relayforms/reglages.h"
 
 #include <QCheckBox>
@@ -352,7 +353,8 @@ void frmRAZOA::construitAutres(QWidget* page) {
 
     auto* terre = cadre(QStringLiteral("Earth factor"), page);
     txt_y = creeBoite(terre, "txt_y", QStringLiteral("#0"), [this] {
-        // At most 15, no lower limit.
+        // At most 15; a negative setting is refused.
+        litNonNegatif(txt_y, QStringLiteral("the setting"));
         R.RAZOA_y = litEntierBorne(txt_y, -32768, 15);
         R.PD3A_ko_reg = R.RAZOA_y / 10.0;
         formateTexte(txt_y, R.RAZOA_y);
@@ -365,6 +367,7 @@ void frmRAZOA::construitAutres(QWidget* page) {
 
     auto* residuel = cadre(QStringLiteral("Residual current threshold"), page);
     txtJo = creeBoite(residuel, "txtJo", QStringLiteral("0"), [this] {
+        litNonNegatif(txtJo, QStringLiteral("the setting"));
         R.RAZOA_Jo = litEntierBorne(txtJo, -32768, 15);
         formateTexte(txtJo, R.RAZOA_Jo);
         ecrit(txt_io, double(float(0.2 * R.RAZOA_Jo)), "0.0");
@@ -393,6 +396,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     // The set value and the straps follow the box as it is typed, and as it
     // is written from the settings.
     auto regleT1 = [this] {
+        litNonNegatif(txtt1dés, QStringLiteral("a timer"));
         const int16_t t = litEntier(txtt1dés);
         const int16_t reg = razoa::regleT1(t);
         R.PD3A_t1 = t;
@@ -439,6 +443,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     for (const Tempo& t : tempos) {
         auto* g = cadre(QString::fromUtf8(t.cadre), page);
         auto regle = [t] {
+            litNonNegatif(*t.box, QStringLiteral("a timer"));
             const int16_t d = litEntier(*t.box);
             const razoa::PositionTempo p = razoa::regleTempo(d, t.pas);
             *t.desire = d;

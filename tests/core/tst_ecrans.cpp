@@ -20,6 +20,9 @@
 #include "relayforms/frmPDS.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QFrame>
 #include <QPushButton>
 #include <QLabel>
@@ -198,6 +201,27 @@ private slots:
             QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
         }
         QVERIFY(montres > 0);
+    }
+
+    void centrage_data() {
+        QTest::addColumn<bool>("tailleDonnee");
+        QTest::newRow("laid out, never shown") << false;
+        QTest::newRow("sized by the window itself") << true;
+    }
+    void centrage() {
+        // A window is centred on the size it shows with, before it is shown.
+        QFETCH(bool, tailleDonnee);
+        QDialog d;
+        auto* contenu = new QWidget(&d);
+        contenu->setMinimumSize(700, 300);
+        (new QVBoxLayout(&d))->addWidget(contenu);
+        if (tailleDonnee) d.resize(900, 500);
+        centreFeuille(&d);
+        d.show();
+        laisseEvenements();
+        const QRect ecran = d.screen()->geometry();
+        QVERIFY2(std::abs(d.geometry().center().x() - ecran.center().x()) <= 2, qPrintable(QString::number(d.x())));
+        QVERIFY2(std::abs(d.geometry().center().y() - ecran.center().y()) <= 2, qPrintable(QString::number(d.y())));
     }
 };
 

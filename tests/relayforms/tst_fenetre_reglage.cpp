@@ -36,6 +36,8 @@ struct Compte {
 // Lost-focus rule of txtEssai and change handler of txtChange.
 std::function<void(BoiteTexte*)> regleEssai;
 std::function<void(BoiteTexte*)> changementEssai;
+// Page 3 of the next window loaded is larger than page 0.
+bool grandePage = false;
 
 const QString avertissement = "Attention, the case of the plant - substation links is not studied for the PXLC.";
 
@@ -61,6 +63,11 @@ public:
         });
         v->addWidget(txtEssai);
         v->addWidget(txtChange);
+        if (grandePage) {
+            auto* grande = new QWidget(Options[3]);
+            grande->setMinimumSize(700, 600);
+            (new QVBoxLayout(Options[3]))->addWidget(grande);
+        }
     }
     BoiteTexte* txtEssai;
     BoiteTexte* txtChange;
@@ -105,6 +112,7 @@ private slots:
         compte = Compte{};
         regleEssai = {};
         changementEssai = {};
+        grandePage = false;
     }
     void cleanup() {
         decharge<frmEssai>();
@@ -291,6 +299,23 @@ private slots:
         laisseEvenements();
         QCOMPARE(w->Command1->text(), QString("OK"));
         QVERIFY(w->Onglet[0]->geometry().top() >= w->Options[0]->geometry().bottom());
+        w->hide();
+    }
+
+    void tailleFixeEntreOnglets() {
+        // A page behind that is larger than the first one: the window does
+        // not grow (nor its OK button move) when that page comes to the front.
+        grandePage = true;
+        frmEssai* w = charge<frmEssai>();
+        w->show();
+        laisseEvenements();
+        const QSize avant = w->size();
+        const QPoint ok = w->Command1->mapTo(w, QPoint());
+        w->changeOnglet(3);
+        laisseEvenements();
+        QVERIFY(w->Options[3]->isVisible());
+        QCOMPARE(w->size(), avant);
+        QCOMPARE(w->Command1->mapTo(w, QPoint()), ok);
         w->hide();
     }
 

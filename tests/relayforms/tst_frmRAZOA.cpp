@@ -205,6 +205,50 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
+    void negatifsRefuses_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("libelle");
+        QTest::newRow("T1") << 4 << "txtt1dés" << "txtt1reg";
+        QTest::newRow("T2") << 4 << "txtt2dés" << "txtPT2";
+        QTest::newRow("T3") << 4 << "txtt3dés" << "txtT3Reg";
+        QTest::newRow("T4") << 4 << "txtt4dés" << "txtPT4";
+        QTest::newRow("earth factor Y") << 3 << "txt_y" << "txt_koprot";
+        QTest::newRow("residual current Jo") << 3 << "txtJo" << "txt_io";
+    }
+    void negatifsRefuses() {
+        // A negative timer or wheel setting is refused: the box, its labels
+        // and the settings keep their values.
+        QFETCH(int, onglet);
+        QFETCH(QString, nom);
+        QFETCH(QString, libelle);
+        frmRAZOA* w = chargeSilencieux();
+        const EtatReglages avant = R;
+        QString boiteAvant, libelleAvant;
+        edite([&](QDialog*) {
+            clique(w, nomIndexe("TitreOnglet", onglet));
+            boiteAvant = texte(w, nom);
+            libelleAvant = texte(w, libelle);
+            core.texteMessage.clear();
+            saisit(boite(w, nom), "-26");
+            QVERIFY2(core.texteMessage.contains("\"-26\" is below 0"), qPrintable(core.texteMessage));
+            QCOMPARE(texte(w, nom), boiteAvant);
+            QCOMPARE(texte(w, libelle), libelleAvant);
+            QCOMPARE(core.numeroErreur, int16_t(0));
+        });
+        QCOMPARE(R.PD3A_t1, avant.PD3A_t1);
+        QCOMPARE(R.RAZOA_t1reg, avant.RAZOA_t1reg);
+        QCOMPARE(R.PD3A_t2, avant.PD3A_t2);
+        QCOMPARE(R.RAZOA_PT2, avant.RAZOA_PT2);
+        QCOMPARE(R.PD3A_t3, avant.PD3A_t3);
+        QCOMPARE(R.RAZOA_T3Reg, avant.RAZOA_T3Reg);
+        QCOMPARE(R.PD3A_t4, avant.PD3A_t4);
+        QCOMPARE(R.RAZOA_PT4, avant.RAZOA_PT4);
+        QCOMPARE(R.RAZOA_y, avant.RAZOA_y);
+        QCOMPARE(R.RAZOA_Jo, avant.RAZOA_Jo);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
     void miseEnRouteSaisie() {
         frmRAZOA* w = chargeSilencieux();
         edite([&](QDialog*) {
