@@ -85,7 +85,15 @@ BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const char* f
     this->*membre = creeBoite(parent, QString::fromUtf8(nom), QString::fromUtf8(format), [this, membre, variable, etape] {
         *variable = litValeur(this->*membre);
         formateTexte(this->*membre, *variable);
+        // A value that makes a computable setting fail (a pick-up circle
+        // that no longer reaches the remote end, say) is refused, not left
+        // pending for OK to drop silently; a setting already failing keeps
+        // its error.
+        const int16_t avant = core.numeroErreur;
+        core.numeroErreur = 0;
         (this->*etape)();
+        if (core.numeroErreur != 0 && avant == 0) leveErreur(core.numeroErreur);
+        if (core.numeroErreur == 0) core.numeroErreur = avant;
     });
     nommeSaisie(this->*membre, nomSaisie);
     return this->*membre;

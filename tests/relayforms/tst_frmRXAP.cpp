@@ -175,6 +175,8 @@ private slots:
         QTest::newRow("timer beyond 16 bits") << 3 << "txtt2" << "40000";
         QTest::newRow("timer below 16 bits") << 3 << "txtt4" << "-40000";
         QTest::newRow("radius not a number") << 1 << "txtmr" << "1,2,3";
+        // The pick-up circle no longer reaches the remote end: the chain fails.
+        QTest::newRow("radius the chain cannot take") << 1 << "txtmr" << "0";
     }
     void saisiesRefusees() {
         QFETCH(int, onglet);
@@ -348,8 +350,7 @@ private slots:
     }
 
     // OK on the timers page in the proposal mode: only the checks run, then
-    // the plot is framed around the out-of-step circle.
-    // The plot is in primary ohms: the view frames the out-of-step circle as
+    // the plot, in primary ohms, is framed around the out-of-step circle as
     // the builder draws it, whatever the impedance ratio.
     void okEnProposition_data() {
         QTest::addColumn<int>("tension");
