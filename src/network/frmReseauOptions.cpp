@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +26,9 @@ BoiteTexte* boite(QWidget* parent, const char* nom, const QString& format) {
     auto* b = new BoiteTexte(parent, format);
     b->setObjectName(QString::fromUtf8(nom));
     b->setMaximumWidth(90);
+    // Wide enough for a current or voltage of four figures whatever the
+    // captions beside it take.
+    b->setMinimumWidth(std::min(90, b->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12));
     QObject::connect(b, &BoiteTexte::priseFocus, b, [b] { selectionneTout(b); });
     return b;
 }

@@ -104,6 +104,32 @@ private slots:
         QVERIFY(!estChargee<frmRéseauOptions>());
     }
 
+    void courantsDeTransitLisibles() {
+        // A current of four figures shows whole in the transit boxes, the
+        // explanation beside them at its longest.
+        reseauTypique();
+        reseau.transitTri = 2400;
+        reseau.transitMono = 2000;
+        reseau.transitMax = 2600;
+        QList<int> manque;
+        ouvre([&](QDialog* d) {
+            QTest::mouseClick(c(d, "TitreOnglet(3)"), Qt::LeftButton, {}, QPoint(2, 2));
+            for (const char* nom : {"Aidemono", "aidetri", "aidemax"})
+                c<QLabel>(d, nom)->setText(QStringLiteral("The higher of IS2 (Winter2) and IS3 (spring-automn)"));
+            laisseEvenements();
+            for (const char* nom : {"txtitmono", "txtittri", "txtitmax"}) {
+                auto* b = c<QLineEdit>(d, nom);
+                // The text area: the contents less the line edit's 2-pixel
+                // margins on either side.
+                const int place = b->contentsRect().width() - 4 - b->textMargins().left() - b->textMargins().right();
+                manque << b->fontMetrics().horizontalAdvance(b->text()) - place;
+            }
+            clic(d, "Command2");
+        });
+        QCOMPARE(manque.size(), 3);
+        for (int m : manque) QVERIFY2(m <= 0, qPrintable(QString::number(m)));
+    }
+
     void ligneATroisBouts() {
         reseauTypique();
         selection.nomPiquage = "TERNAY";
