@@ -369,10 +369,13 @@ void frmPXLC::construitPSEL(QWidget* page) {
     v->addWidget(amont);
 
     auto* aval = cadre(QStringLiteral("Forward reach X1"), page);
-    txtpselxavaldésbt = creeBoite(aval, "txtpselxavaldésbt", "##0.00",
-                                  regle(R.PXLC_pselxavaldesbt, [this] {
-                                      return litNonNegatif(txtpselxavaldésbt, QStringLiteral("a reach"));
-                                  }));
+    txtpselxavaldésbt = creeBoite(aval, "txtpselxavaldésbt", "##0.00", [this] {
+        R.PXLC_pselxavaldesbt = litNonNegatif(txtpselxavaldésbt, QStringLiteral("a reach"));
+        // The wheels follow a reach typed outside the proposal too, so that
+        // the set reach drawn and printed is the one typed.
+        pxlc::rouesAvalPSEL();
+        calculePSEL();
+    });
     nommeSaisie(txtpselxavaldésbt, QStringLiteral("PSEL 3002 forward reach X1"));
     pselxavaldésht = creeLibelle(aval, "pselxavaldésht");
     txtpselxavalregbt = creeLibelle(aval, "txtpselxavalregbt");

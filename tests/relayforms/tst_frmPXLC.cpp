@@ -321,6 +321,11 @@ private slots:
             saisit(boite(d, "txtpselxamontdésbt"), "5,7");
             QCOMPARE(texte(d, "txtpselxamontregbt"), QString("5"));
             QCOMPARE(texte(d, "pselrc3"), QString("5"));
+            // A forward reach typed sets its wheels: 18 steps of 0.4 Ω.
+            saisit(boite(d, "txtpselxavaldésbt"), "7,25");
+            QCOMPARE(texte(d, "txtpselrc2"), QString("9"));
+            QCOMPARE(texte(d, "txtPselrc1"), QString("2"));
+            QCOMPARE(texte(d, "txtpselxavalregbt"), QString("7,2"));
             controle<QAbstractButton>(d, "chkpsel(1)")->click();
             pselApresAnnule = R.PXLC_psel;
             optionApresAnnule = optionPselChoisie();
@@ -335,6 +340,7 @@ private slots:
         QCOMPARE(int(R.PXLC_pseltemporeg), 240);
         QCOMPARE(R.PXLC_pselrregbt, 4.0);
         QCOMPARE(int(R.PXLC_pseltetareg), 76);
+        QCOMPARE(R.PXLC_pselxavalregbt, 2 * 0.4 * 9);
     }
 
     void donneesIncompatiblesClient() {
