@@ -14,6 +14,9 @@
 
 namespace {
 
+// Smallest size, in points, a substation name of the header is printed at.
+constexpr double tailleMinNom = 6;
+
 // a \ b of the reports: a rounded to the nearest whole number (halves to
 // even), then divided towards zero.
 int32_t divEntiere(double a, int32_t b) { return versLong(a) / b; }
@@ -218,7 +221,19 @@ void imprimeEntete() {
         placeColonne(90);
         if (p.x < finLibelle && !impression.impressionAnnulee) p.x = finLibelle;
         p.gras = gras;
-        p.imprime(coupeALargeur(nom.toUpper(), finNoms - p.x), true);
+        // A name too long for its cell is printed smaller on the same line
+        // (its bottom on the line's bottom) rather than cut; only a name that
+        // still does not fit at the smallest size loses its end.
+        const QString texte = nom.toUpper();
+        const double place = finNoms - p.x;
+        const double haut = p.y;
+        const double hauteur = p.hauteurTexte(QStringLiteral(" "));
+        while (p.policeTaille > tailleMinNom && p.largeurTexte(texte) > place) p.policeTaille -= 0.5;
+        p.y = haut + hauteur - p.hauteurTexte(QStringLiteral(" "));
+        p.imprime(coupeALargeur(texte, place));
+        p.policeTaille = 13;
+        p.y = haut;
+        p.finLigne();
         p.gras = false;
     };
     lignePoste(QStringLiteral("Substation A :"), selection.nomPoste, reseau.positionProtection == 0);

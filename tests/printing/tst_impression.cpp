@@ -119,22 +119,45 @@ private slots:
         QVERIFY(qAbs(page->droite - (droiteCadre(impression.cadreEntete) - 1 + 5)) < 0.6);
     }
 
-    // A name too long for the header is cut at the edge of its cell: it
-    // neither reaches the page number nor leaves the page.
+    // A name too long for the header at 13 points is printed whole in a
+    // smaller size, on its own line, and never reaches the page number; only
+    // a name too long even at the smallest size is cut at the cell's edge.
+    void enteteNomLong_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("entier");
+        QTest::newRow("40 characters, accents") << QString::fromUtf8("Génissiat-Barrage du Rhône écluse nord 1") << true;
+        QTest::newRow("50 characters, the longest name") << "Saint-Julien-en-Genevois poste de la centrale Nord" << true;
+        QTest::newRow("too wide even small") << QString("MMMMMMMMMM ").repeated(8).trimmed() << false;
+    }
     void enteteNomLong() {
-        selection.nomDepart = "MMMMMMMMMM MMMMMMMMMM MMMMMMMMMM MMMMMMMMMM";
+        QFETCH(QString, nom);
+        QFETCH(bool, entier);
+        selection.nomDepart = nom;
         imprimeDemarre();
         const auto mots = motsDuPdf(fichier);
-        const MotPdf* page = trouveMot(mots, "1");
+        // The page number: the tallest "1" of the page.
+        const MotPdf* page = nullptr;
+        for (const MotPdf& m : mots)
+            if (m.page == 1 && m.texte == "1" && (!page || m.bas - m.haut > page->bas - page->haut)) page = &m;
         QVERIFY(page);
+        const MotPdf* libelleB = trouveMot(mots, "B:");
+        QVERIFY(libelleB);
+        const QStringList attendus = nom.toUpper().split(' ');
         int morceaux = 0;
         for (const MotPdf& m : mots) {
-            if (!m.texte.startsWith("MMM")) continue;
+            if (&m == page || m.page != 1 || m.haut > libelleB->bas || !attendus.contains(m.texte)) continue;
             ++morceaux;
             QVERIFY2(m.droite < page->gauche, qPrintable(QString("%1 ends at %2").arg(m.texte).arg(m.droite)));
+            // On the line of its label, not over the next one.
+            QVERIFY(m.bas <= libelleB->bas + 0.5 && m.bas > libelleB->haut);
         }
-        QVERIFY(morceaux >= 1 && morceaux < 4);
-        QVERIFY(trouveMot(mots, "AVELIN"));
+        if (entier)
+            QCOMPARE(morceaux, attendus.size());
+        else
+            QVERIFY(morceaux >= 1 && morceaux < attendus.size());
+        const MotPdf* a = trouveMot(mots, "AVELIN");
+        QVERIFY(a);
+        QVERIFY(a->bas < libelleB->haut + 0.5);
     }
 
     void cadres() {
