@@ -119,9 +119,10 @@ frmReportCharge::frmReportCharge() {
         });
     });
     for (BoiteTexte* b : {txtcrt, txtcrm}) {
-        connect(b, &QLineEdit::textChanged, this, [this] {
-            piegeErreur([this] {
+        connect(b, &QLineEdit::textChanged, this, [this, b] {
+            piegeErreur([this, b] {
                 valeursNonConfirmees = !miseAJourEnCours;
+                if (!miseAJourEnCours) (b == txtcrt ? triTape : monoTape) = true;
                 if (valeursNonConfirmees) termineCalcul();
             });
         });
@@ -186,6 +187,7 @@ void frmReportCharge::calculeReportCharge() {
         txtcrt->setVisible(r.coefReportTri != 0);
         formateTexte(txtcrm, r.coefReportMono);
         txtcrm->setVisible(r.coefReportMono != 0);
+        triTape = monoTape = false;
         miseAJourEnCours = false;
     });
 }
@@ -262,10 +264,18 @@ void frmReportCharge::clicCommande() {
         case 1: passeEnSaisie(); break;
         case 2:
             if (chksaisie->isChecked()) {
-                QLineEdit* lue = reseau.casTransit == 0 ? txtcrt : reseau.casTransit == 1 ? txtcrm : nullptr;
-                if (lue && refuseEntrees({lue})) return;
-                if (reseau.casTransit == 0) reseau.coefReportTri = litNombre(txtcrt);
-                if (reseau.casTransit == 1) reseau.coefReportMono = litNombre(txtcrm);
+                // The box of the load case, and the other factor when it was
+                // typed: both count as known once this window closes, so a
+                // typed factor must not be dropped.
+                const int cas = reseau.casTransit;
+                const bool litTri = cas == 0 || (cas == 1 && triTape);
+                const bool litMono = cas == 1 || (cas == 0 && monoTape);
+                QList<QLineEdit*> lues;
+                if (litTri) lues << txtcrt;
+                if (litMono) lues << txtcrm;
+                if (!lues.isEmpty() && refuseEntrees(lues)) return;
+                if (litTri) reseau.coefReportTri = litNombre(txtcrt);
+                if (litMono) reseau.coefReportMono = litNombre(txtcrm);
             }
             core.reportMonoConnu = true;
             core.reportTriConnu = true;

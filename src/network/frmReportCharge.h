@@ -24,6 +24,9 @@ public:
     int etatCalcul = 0;
     bool miseAJourEnCours = false;
     bool valeursNonConfirmees = false;
+    // A factor box typed in by the user since the window last wrote it.
+    bool triTape = false;
+    bool monoTape = false;
 
     QGroupBox* panel3d1;
     QGroupBox* Fracalcul;

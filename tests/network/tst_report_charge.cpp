@@ -102,16 +102,23 @@ private slots:
         QCOMPARE(reseau.tensionVoisine, 150);
     }
 
+    // Both factors count as known once the window closes, so the factor of
+    // the other load case, when typed, is kept too; an untouched box (which
+    // may show 0,000) changes nothing.
     void valeurTapee_data() {
         QTest::addColumn<int>("cas");
+        QTest::addColumn<QString>("boite");
         QTest::addColumn<double>("tri");
         QTest::addColumn<double>("mono");
-        QTest::newRow("case 0") << 0 << 1.25 << 1.1;
-        QTest::newRow("case 1") << 1 << 1.2 << 1.25;
-        QTest::newRow("case 2 reads nothing") << 2 << 1.2 << 1.1;
+        QTest::newRow("case 0") << 0 << "txtcrt" << 1.25 << 1.1;
+        QTest::newRow("case 1") << 1 << "txtcrm" << 1.2 << 1.25;
+        QTest::newRow("case 0, single-phase typed") << 0 << "txtcrm" << 1.2 << 1.25;
+        QTest::newRow("case 1, three-phase typed") << 1 << "txtcrt" << 1.25 << 1.1;
+        QTest::newRow("case 2 reads nothing") << 2 << "txtcrt" << 1.2 << 1.1;
     }
     void valeurTapee() {
         QFETCH(int, cas);
+        QFETCH(QString, boite);
         QFETCH(double, tri);
         QFETCH(double, mono);
         reseau.casTransit = int16_t(cas);
@@ -119,7 +126,7 @@ private slots:
         reseau.coefReportMono = 1.1;
         core.reportTriConnu = core.reportMonoConnu = true;
         frmReportCharge* w = fenetre();
-        tape(cas == 1 ? w->txtcrm : w->txtcrt, "1,25");
+        tape(boite == "txtcrm" ? w->txtcrm : w->txtcrt, "1,25");
         core.reportTriConnu = core.reportMonoConnu = false;
         w->Command2->click();
         QVERIFY(!estChargee<frmReportCharge>());
@@ -231,6 +238,15 @@ private slots:
             QCOMPARE(reseau.coefReportTri, calcule);
             QCOMPARE(int(core.numeroErreur), 0);
         }
+
+        // The other case's factor, typed, is checked the same way.
+        tape(w->txtcrt, "1,5");
+        tape(w->txtcrm, "abc");
+        core.texteMessage.clear();
+        w->Command2->click();
+        QVERIFY2(core.texteMessage.startsWith("Single phase load report factor: \"abc\""),
+                 qPrintable(core.texteMessage));
+        QVERIFY(estChargee<frmReportCharge>());
     }
 };
 
