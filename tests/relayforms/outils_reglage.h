@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 namespace reglage_test {
 
@@ -33,6 +34,22 @@ Fenetre* chargeSilencieux(int32_t code, bool proposition) {
     chargeFenetreReglage(code);
     core.modeReglerTout = proposition;
     return estChargee<Fenetre>() ? charge<Fenetre>() : nullptr;
+}
+
+// Shows the window, runs `avant`, presses `lettre` (after a click with Alt
+// held when asked), then OK: the tab in front after the key.
+template <class Fenetre>
+int ongletParLettre(Fenetre* w, char lettre, bool alt = false, const std::function<void(QDialog*)>& avant = {}) {
+    int obtenu = -1;
+    ScriptModal::ajoute([&](QDialog* d) {
+        if (avant) avant(d);
+        if (alt) QTest::mouseClick(d, Qt::LeftButton, Qt::AltModifier, QPoint(2, 2));
+        QTest::keyClick(d, lettre);
+        obtenu = w->ongletCourant;
+        clique(d, "Command1");
+    });
+    montreModal(w);
+    return obtenu;
 }
 
 // Answers the next message window and keeps its text.

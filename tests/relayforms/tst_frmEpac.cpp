@@ -362,17 +362,8 @@ private slots:
     void lettresDesOnglets() {
         QFETCH(char, lettre);
         QFETCH(int, onglet);
-        frmEpac* w = chargeSilencieux();
-        int16_t obtenu = -1;
-        ScriptModal::ajoute([&](QDialog* d) {
-            clique(d, "TitreOnglet(3)");
-            QTest::mouseClick(d, Qt::LeftButton, Qt::AltModifier, QPoint(2, 2));
-            QTest::keyClick(d, lettre);
-            obtenu = w->ongletCourant;
-            clique(d, "Command1");
-        });
-        montreModal(w);
-        QCOMPARE(int(obtenu), onglet);
+        const auto versOnglet3 = [](QDialog* d) { clique(d, "TitreOnglet(3)"); };
+        QCOMPARE(reglage_test::ongletParLettre(chargeSilencieux(), lettre, true, versOnglet3), onglet);
     }
 
     void echecDuCalcul() {

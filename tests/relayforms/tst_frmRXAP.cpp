@@ -338,15 +338,7 @@ private slots:
     void lettresDesOnglets() {
         QFETCH(char, lettre);
         QFETCH(int, onglet);
-        frmRXAP* w = chargeSilencieux();
-        int16_t obtenu = -1;
-        ScriptModal::ajoute([&](QDialog* d) {
-            QTest::keyClick(d, lettre);
-            obtenu = w->ongletCourant;
-            clique(d, "Command1");
-        });
-        montreModal(w);
-        QCOMPARE(int(obtenu), onglet);
+        QCOMPARE(reglage_test::ongletParLettre(chargeSilencieux(), lettre), onglet);
     }
 
     // OK on the timers page in the proposal mode: only the checks run, then
