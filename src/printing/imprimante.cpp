@@ -26,6 +26,8 @@ constexpr double parMm = 1000.0;
 constexpr double pointsParPouce = 600.0;
 // The PDF page: A4 with the unprintable margins of an ordinary printer.
 constexpr double margePdf = 5.0;
+// Texts closer than half a blank read as one word.
+constexpr double jeuMinimal = 0.5;
 
 QColor couleurRgb(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -84,6 +86,72 @@ struct Imprimante::Interne {
     QFont police;
     std::unique_ptr<QFontMetricsF> metriques;
 
+    // The current page's texts (where their ink lies, and the x after them)
+    // and frames; the top and left of the line being printed.
+    struct TexteImprime {
+        double gauche, droite, haut, bas, fin;
+    };
+    std::vector<TexteImprime> textes;
+    std::vector<QRectF> cadres;
+    double yLigne = std::nan("");
+    double xLigne = 0;
+
+    void videPage() {
+        textes.clear();
+        cadres.clear();
+        yLigne = std::nan("");
+    }
+
+    // Right edge of the text of a line starting at (x, y).
+    double limiteDroite(double x, double y) const {
+        constexpr double eps = 1e-6;
+        const QRectF* dedans = nullptr;
+        for (const QRectF& c : cadres)
+            if (x >= c.left() - eps && x < c.right() && y >= c.top() - eps && y < c.bottom() &&
+                (!dedans || c.width() * c.height() < dedans->width() * dedans->height()))
+                dedans = &c;
+        return dedans ? dedans->right() - impression.uniteImpression : largeur;
+    }
+
+    // The top of a text (ink debut..fin from x, height h) that would reach
+    // into the bottom of a text of the line above it: under that text.
+    double sousTextes(double x, double haut, double h, double debut, double fin) const {
+        constexpr double eps = 0.05;
+        for (size_t essai = 0; essai <= textes.size(); ++essai) {
+            bool deplace = false;
+            for (const TexteImprime& t : textes) {
+                const double commun = std::min(haut + h, t.bas) - std::max(haut, t.haut);
+                if (commun <= eps || commun >= 0.5 * std::min(h, t.bas - t.haut) || t.haut >= haut) continue;
+                if (x + debut < t.droite && x + fin > t.gauche) {
+                    haut = t.bas;
+                    deplace = true;
+                }
+            }
+            if (!deplace) break;
+        }
+        return haut;
+    }
+
+    // Where a text whose ink spans debut..fin from its x, top..bas, starts
+    // so as to overprint no text of its line but the one it continues.
+    double apresTextes(double x, double haut, double bas, double debut, double fin, double blanc) const {
+        constexpr double eps = 1e-6;
+        for (size_t essai = 0; essai <= textes.size(); ++essai) {
+            bool deplace = false;
+            for (const TexteImprime& t : textes) {
+                const double commun = std::min(bas, t.bas) - std::max(haut, t.haut);
+                if (commun < 0.5 * std::min(bas - haut, t.bas - t.haut)) continue;
+                if (std::fabs(x - t.fin) < eps) continue;
+                if (x + debut < t.droite + jeuMinimal * blanc && x + fin > t.gauche + eps) {
+                    x = t.droite + blanc - debut;
+                    deplace = true;
+                }
+            }
+            if (!deplace) break;
+        }
+        return x;
+    }
+
     // Painter recording on the current page for the plot's drawers.
     std::shared_ptr<QPicture> image;
     std::unique_ptr<QPainter> peintreImage;
@@ -133,6 +201,7 @@ void Imprimante::sortieSysteme() {
 
 void Imprimante::commenceTravail() {
     d->pages.clear();
+    d->videPage();
     d->echec.clear();
     d->ecrit.clear();
     d->peintrePdf.reset();
@@ -202,25 +271,135 @@ double Imprimante::largeurTexte(const QString& texte) const {
 
 double Imprimante::hauteurTexte(const QString&) const { return metriques().height() / parMm; }
 
+namespace {
+
+// Where the ink of a text lies from its x: after its leading blanks, before
+// its trailing ones (both at the start for a text of blanks).
+struct Encre {
+    qsizetype premier, dernier;  // first inked character, one past the last
+    double debut, fin;
+    bool vide() const { return premier == dernier; }
+};
+
+Encre encre(const QString& t, const QFontMetricsF& m) {
+    qsizetype a = 0;
+    while (a < t.size() && t.at(a).isSpace()) ++a;
+    qsizetype b = t.size();
+    while (b > a && t.at(b - 1).isSpace()) --b;
+    if (a == b) return {0, 0, 0, 0};
+    return {a, b, m.horizontalAdvance(t.left(a)) / parMm, m.horizontalAdvance(t.left(b)) / parMm};
+}
+
+}  // namespace
+
+// A text laid out: its pieces, one per line, and the left of its next lines.
+struct Imprimante::Morceau {
+    QString texte;
+    double x, y;
+};
+struct Imprimante::Disposition {
+    std::vector<Morceau> morceaux;
+    double gaucheLigne = 0;
+};
+
+Imprimante::Disposition Imprimante::dispose(const QString& t) const {
+    constexpr double eps = 1e-6;
+    const QFontMetricsF& m = metriques();
+    const double h = m.height() / parMm;
+    const double blanc = m.horizontalAdvance(QLatin1Char(' ')) / parMm;
+    Disposition r;
+    double px = x, py = y;
+    r.gaucheLigne = std::fabs(py - d->yLigne) < eps ? d->xLigne : px;
+    const double limite = d->limiteDroite(r.gaucheLigne, py);
+    QString reste = t;
+    bool renvoye = false;
+    bool premier = true;
+    for (;;) {
+        const Encre e = encre(reste, m);
+        if (!e.vide()) {
+            py = d->sousTextes(px, py, h, e.debut, e.fin);
+            px = d->apresTextes(px, py, py + h, e.debut, e.fin, blanc);
+        }
+        if (e.vide() || px + e.fin <= limite + eps) {
+            r.morceaux.push_back({reste, px, py});
+            break;
+        }
+        // The last blank before which the text still fits; else the whole
+        // text to the next line when something precedes it on this one,
+        // else the first blank after its first word.
+        qsizetype coupe = -1;
+        for (qsizetype i = e.premier + 1; i < e.dernier; ++i) {
+            if (!reste.at(i).isSpace() || reste.at(i - 1).isSpace()) continue;
+            if (px + m.horizontalAdvance(reste.left(i)) / parMm > limite + eps) break;
+            coupe = i;
+        }
+        if (coupe < 0 && !renvoye && px > r.gaucheLigne + eps) coupe = 0;
+        if (coupe == 0) renvoye = true;
+        if (coupe < 0) {
+            for (qsizetype i = e.premier + 1; i < e.dernier && coupe < 0; ++i)
+                if (reste.at(i).isSpace()) coupe = i;
+        }
+        if (coupe < 0) {
+            r.morceaux.push_back({reste, px, py});
+            break;
+        }
+        // The next lines start under the text's first one, or at the left
+        // of the line when the whole text went to the next one.
+        if (coupe > 0) {
+            r.morceaux.push_back({reste.left(coupe), px, py});
+            if (premier) r.gaucheLigne = px;
+        }
+        premier = false;
+        reste = reste.mid(coupe);
+        while (!reste.isEmpty() && reste.at(0).isSpace()) reste.remove(0, 1);
+        py += h;
+        px = r.gaucheLigne;
+    }
+    return r;
+}
+
+int Imprimante::lignesTexte(const QString& texte) const {
+    const QString t = estSymbole(policeNom) ? texteSymbole(texte) : texte;
+    const Disposition r = dispose(t);
+    const double h = metriques().height() / parMm;
+    return 1 + int(std::lround((r.morceaux.back().y - y) / h));
+}
+
+void Imprimante::ajouteCadre(double gauche, double haut, double largeur, double hauteur) {
+    d->cadres.push_back(QRectF(gauche, haut, largeur, hauteur).normalized());
+}
+
 void Imprimante::imprime(const QString& texte, bool fin) {
     const QFontMetricsF& m = metriques();
     const QString t = estSymbole(policeNom) ? texteSymbole(texte) : texte;
     Page& page = d->page();
     if (!t.isEmpty()) {
+        const Disposition r = dispose(t);
         const QFont f = d->police;
-        const QPointF base(x * parMm, y * parMm + m.ascent());
         const QColor c = couleurRgb(couleurAvantPlan);
-        page.push_back([f, base, t, c](QPainter& p) {
-            p.setFont(f);
-            p.setPen(c);
-            p.drawText(base, t);
-        });
+        const double h = m.height() / parMm;
+        for (const Morceau& mo : r.morceaux) {
+            const Encre e = encre(mo.texte, m);
+            if (e.vide()) continue;
+            const QPointF base(mo.x * parMm, mo.y * parMm + m.ascent());
+            const QString morceau = mo.texte;
+            page.push_back([f, base, morceau, c](QPainter& p) {
+                p.setFont(f);
+                p.setPen(c);
+                p.drawText(base, morceau);
+            });
+            d->textes.push_back({mo.x + e.debut, mo.x + e.fin, mo.y, mo.y + h,
+                                 mo.x + m.horizontalAdvance(mo.texte) / parMm});
+        }
+        const Morceau& dernier = r.morceaux.back();
+        d->xLigne = r.gaucheLigne;
+        d->yLigne = dernier.y;
+        x = dernier.x + m.horizontalAdvance(dernier.texte) / parMm;
+        y = dernier.y;
     }
     if (fin) {
         y += m.height() / parMm;
         x = echelleGauche();
-    } else {
-        x += m.horizontalAdvance(t) / parMm;
     }
 }
 
@@ -334,6 +513,7 @@ QPainter* Imprimante::peintrePage() {
 void Imprimante::nouvellePage() {
     d->page();
     d->pages.emplace_back();
+    d->videPage();
     x = y = 0;
 }
 
@@ -341,6 +521,7 @@ void Imprimante::abandonneDocument() {
     d->peintreImage.reset();
     d->image.reset();
     d->pages.clear();
+    d->videPage();
     x = y = 0;
 }
 
@@ -371,6 +552,7 @@ void Imprimante::finDocument() {
     if (!d->pages.empty()) d->fermeImage();
     std::vector<Page> pages;
     pages.swap(d->pages);
+    d->videPage();
     x = y = 0;
     while (!pages.empty() && pages.back().empty()) pages.pop_back();
     if (pages.empty() || !d->echec.isEmpty() || d->fichierRefuse) return;

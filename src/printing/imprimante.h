@@ -12,10 +12,19 @@
 // nothing sends nothing; an aborted document is dropped whole. The font name
 // "Symbol" is printed with the Unicode letters of its glyphs ("W" the ohm sign,
 // "q" theta, "Þ" a double arrow) in the report font.
+//
+// Texts never overprint each other: a text whose ink would run into a text
+// already printed on its line (not the one it continues) starts one blank
+// after it; one that would reach into the bottom of a text of the line above
+// starts under it (the current y follows). A text that would pass the right edge of its frame (the innermost
+// frame of the page holding its starting point, less one layout unit; the
+// printable area when none holds it) wraps at a blank onto the next line,
+// under its own start (at the left of its line when no word of it fits).
 #pragma once
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QFontMetricsF;
 class QPagedPaintDevice;
@@ -73,6 +82,12 @@ public:
 
     // Prints a text at the current position; finLigne ends the line.
     void imprime(const QString& texte, bool finLigne = false);
+    // Lines the text would take printed at the current position (more than
+    // one when it wraps).
+    int lignesTexte(const QString& texte) const;
+    // A frame of the current page (left, top, width, height): texts that
+    // start inside it wrap at its right edge.
+    void ajouteCadre(double gauche, double haut, double largeur, double hauteur);
     // An empty print: ends the line.
     void finLigne();
 
@@ -109,6 +124,9 @@ public:
 
 private:
     const QFontMetricsF& metriques() const;
+    struct Morceau;
+    struct Disposition;
+    Disposition dispose(const QString& texte) const;
     struct Interne;
     std::unique_ptr<Interne> d;
 };

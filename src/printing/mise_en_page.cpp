@@ -97,6 +97,7 @@ void traceRectangle(const Cadre& r) {
     if (impression.impressionAnnulee) return;
     Imprimante& p = imprimante();
     const double g = r[cadreGauche], h = r[cadreHaut], l = r[cadreLargeur], ht = r[cadreHauteur];
+    p.ajouteCadre(g, h, l, ht);
     p.ligne(g, h, g + l, h);
     p.ligneVers(g + l, h + ht);
     p.ligneVers(g, h + ht);

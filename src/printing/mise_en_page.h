@@ -11,6 +11,7 @@ int16_t mesureDemiMarge();
 // Computes cadrePage .. cadreSuite from the printer's drawing area; leaves
 // the font size at 13.
 void calculeCadres();
+// A frame of the page: the texts that start inside it wrap at its right edge.
 void traceRectangle(const Cadre& r);
 // The page frame (width 4) and the header frame.
 void traceCadresPage();

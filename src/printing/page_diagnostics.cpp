@@ -154,8 +154,20 @@ void imprimeDiagnostics() {
     for (const Verification& v : verifications) {
         if (v.modele != modele) continue;
         if (v.numero >= 1 && v.numero <= nombreDiagnostics && diag.diagDiscordance[v.numero - 1]) {
-            const int lignes = (v.ligne1 ? 1 : 0) + (v.ligne2 ? 1 : 0) + 2;
-            if (p.y + lignes * p.hauteurTexte(QStringLiteral(" ")) > bas && !impression.impressionAnnulee)
+            const QString limite =
+                QString::fromUtf8(v.limite) + texteMotif(diag.diagLimite[v.numero - 1], QStringLiteral("##0.0#"));
+            // The sentence's lines as they wrap, and the blank line after it.
+            auto lignes = [&] {
+                int n = 1;
+                for (const char* l : {v.ligne1, v.ligne2}) {
+                    if (!l) continue;
+                    placeColonne(0);
+                    n += p.lignesTexte(QString::fromUtf8(l));
+                }
+                placeColonne(v.ligne1 ? 5 : 0);
+                return n + p.lignesTexte(limite + QStringLiteral(" W P"));
+            };
+            if (!impression.impressionAnnulee && p.y + lignes() * p.hauteurTexte(QStringLiteral(" ")) > bas)
                 bas = continueSurNouvellePage();
             for (const char* l : {v.ligne1, v.ligne2}) {
                 if (!l) continue;
@@ -163,7 +175,7 @@ void imprimeDiagnostics() {
                 p.imprime(QString::fromUtf8(l), true);
             }
             placeColonne(v.ligne1 ? 5 : 0);
-            p.imprime(QString::fromUtf8(v.limite) + texteMotif(diag.diagLimite[v.numero - 1], QStringLiteral("##0.0#")));
+            p.imprime(limite);
             imprimeSymbole(QStringLiteral(" W"));
             p.imprime(QStringLiteral(" P"), true);
             p.finLigne();

@@ -93,7 +93,7 @@ private slots:
 
         QCOMPARE(nombrePagesPdf(fichier), 3);
         const QStringList pages = pagesDuPdf(fichier);
-        QVERIFY2(contient(pages[0], "lower than 1.2 times the second zonef of phase to phase loops, i. e.:\\s+36"),
+        QVERIFY2(contient(pages[0], "lower than 1.2 times the second zonef of phase to phase loops, i.\\s+e.:\\s+36"),
                  qPrintable(pages[0]));
         const QString t = pages[1];
         QVERIFY2(contient(t, "Settings\\s+Secondary values\\s+Primary values"), qPrintable(t));

@@ -170,7 +170,8 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("texte");
         QTest::newRow("1") << 1 << "\\s+out of step blocks the first zone" + fin + fin;
-        QTest::newRow("3") << 3 << "\\s+out of step blocks every zone but the first zone" + fin + fin;
+        // Too long for the frame: it wraps under its own start.
+        QTest::newRow("3") << 3 << "\\s+out of step blocks every zone but the first" + fin + "zone" + fin + fin;
         // The label stands alone, with no empty line after it.
         QTest::newRow("other") << 4 << fin;
     }

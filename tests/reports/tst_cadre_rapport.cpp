@@ -128,13 +128,15 @@ private slots:
         const QString t = texteDuPdf(fichier, true);
         QVERIFY2(contient(t, QStringLiteral("^\\s*") + enTete + QStringLiteral("(\\s*\\n)*\\s*Row")), qPrintable(t));
         // The heading line sits where the form puts it: the row lies the
-        // expected distance under it.
+        // expected distance under it, and never over it (RXAP's row, one
+        // line under the frame's top, starts under the heading).
         const std::vector<MotPdf> mots = motsDuPdf(fichier);
         const MotPdf* titre = trouveMot(mots, QStringLiteral("Settings"));
         const MotPdf* ligneRangee = trouveMot(mots, QStringLiteral("Row"));
         QVERIFY(titre && ligneRangee);
-        QVERIFY2(std::fabs((ligneRangee->haut - titre->haut) - (rangee - debut)) < 0.3,
-                 qPrintable(QStringLiteral("%1 vs %2").arg(ligneRangee->haut - titre->haut).arg(rangee - debut)));
+        const double ecart = std::max(rangee - debut, ligne);
+        QVERIFY2(std::fabs((ligneRangee->haut - titre->haut) - ecart) < 0.3,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(ligneRangee->haut - titre->haut).arg(ecart)));
         QCOMPARE(lignesTraversantes(fichier) > 0, cadre);
     }
 
