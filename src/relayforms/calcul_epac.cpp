@@ -1,6 +1,7 @@
 #include "relayforms/calcul_epac.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
@@ -100,7 +101,7 @@ bool proposeBande() {
 
 void proposeResistances() {
     entier([] {
-        const double rmoc = std::min(ent(divise(R.SA511_rcharge, reseau.rapportImpedance) - R.SA511_deltar), 200.0);
+        const double rmoc = std::min(pasEntiers(divise(R.SA511_rcharge, reseau.rapportImpedance), 1, R.SA511_deltar), 200.0);
         R.Epac_rmoc_bt = rmoc;
         R.Epac_rbic_bt = rmoc;
         R.Epac_rmor_bt = std::min(2 * rmoc, 200.0);
@@ -184,7 +185,7 @@ void litDeblocage(double ir, double ii, double ip) {
     R.Epac_Ip = borne(verifie(ip), 1, 20);
 }
 
-int16_t regleDizaines(double v) { return versEntier(borne(ent(divise(v, 10)) * 10, 0, 150)); }
+int16_t regleDizaines(double v) { return versEntier(borne(pasEntiers(v, 10) * 10, 0, 150)); }
 
 int16_t regleFusion(double v) { return versEntier(borne(arrondiPair(v), 1, 20)); }
 
@@ -196,7 +197,7 @@ float regleEnclenchement(double v) { return simpleBorne(v, 1, 9.9); }
 int32_t quantifieTempo(double v, int pas) {
     double t = arrondiPair(v);
     if (t > 10000) t = 10000;
-    return versLong(arrondiPair(t / pas) * pas);
+    return versLong(pasProchePair(t, pas) * pas);
 }
 
 int pasTempo(int k) { return k == 1 ? 5 : 10; }

@@ -1,6 +1,7 @@
 #include "relayforms/calcul_pd3a.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -249,7 +250,7 @@ namespace {
 void potentiometre() {
     const double in = reseau.courantSecondaire;
     const double ri = reseau.rapportImpedance;
-    const double position = ent(divise(in * R.PD3A_Rd_bt, 5));
+    const double position = pasEntiers(in * R.PD3A_Rd_bt, 5);
     R.PD3A_rd = int16_t(position > positionRdMax ? positionRdMax : position);
     R.PD3A_rreg_BT = versSimple(R.PD3A_rd * divise(5, in));
     R.PD3A_rreg_HT = versSimple(double(R.PD3A_rreg_BT) * ri);
@@ -282,28 +283,28 @@ namespace {
 // The switch position of an angle position computed in double, held on the
 // switch.
 int16_t positionTeta(double position) {
-    return int16_t(borne(ent(position), positionTetaMin, positionTetaMax));
+    return int16_t(borne(position, positionTetaMin, positionTetaMax));
 }
 }  // namespace
 
 void regleAngleEtKo(bool proposition) {
     etapeReglages(
         [&] {
-            if (proposition) R.PD3A_pos_teta = positionTeta((radVersDeg(reseau.argLigne) - 37.5) / 5);
+            if (proposition) R.PD3A_pos_teta = positionTeta(pasEntiers(radVersDeg(reseau.argLigne), 5, 37.5));
             else R.PD3A_pos_teta = int16_t(borne(R.PD3A_pos_teta, positionTetaMin, positionTetaMax));
             R.PD3A_teta = float(40 + 5 * R.PD3A_pos_teta);
 
-            if (proposition) R.PD3A_ko_reg = ent(reseau.koLigne * 10 + 0.5) * 0.1;
+            if (proposition) R.PD3A_ko_reg = pasProche(reseau.koLigne, 0.1) * 0.1;
             // Ko1 a digit, Ko2 10, 20 or 30.
             R.PD3A_ko_reg = borne(verifie(R.PD3A_ko_reg), 0, 2.9);
-            R.koReglage2 = ent(R.PD3A_ko_reg + 1) * 10;
-            R.koReglage1 = ent((R.PD3A_ko_reg + 1) * 10 - R.koReglage2);
+            R.koReglage2 = pasEntiers(R.PD3A_ko_reg, 1, -1) * 10;
+            R.koReglage1 = pasEntiers(R.PD3A_ko_reg, 0.1, -1) - R.koReglage2;
         },
         {&R.PD3A_ko_reg});
 }
 
 void regleTeta(double teta) {
-    R.PD3A_pos_teta = positionTeta((verifie(teta) - 40) / 5);
+    R.PD3A_pos_teta = positionTeta(pasEntiers(teta, 5, 40));
     R.PD3A_teta = float(40 + 5 * R.PD3A_pos_teta);
 }
 

@@ -1,6 +1,7 @@
 #include "relayforms/calcul_pds.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -213,6 +214,6 @@ void regleRd(double rd) {
 
 int16_t regleTempo(double t) { return versEntier(borne(t, 0, 999)); }
 
-int16_t regleT3(double t) { return versEntier(borne(10 * ent((t - 0.1) / 10 + 1), 0, 9990)); }
+int16_t regleT3(double t) { return versEntier(borne(10 * (pasEntiers(t, 10, 0.1) + 1), 0, 9990)); }
 
 }  // namespace pds

@@ -1,5 +1,6 @@
 #include "relayforms/calcul_pxlc.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -24,7 +25,7 @@ float versSimple(double x) {
 }
 
 // Int(x) as a wheel setting.
-int32_t roue(double x) { return versLong(ent(x)); }
+int32_t roue(double x) { return versLong(pasEntiers(x, 1)); }
 
 // Set reactance of the zone grid for wheels n and range a.
 double grilleZone(int16_t a, int32_t n) { return divise(20.0 * a, in() * (double(n) + 1)); }
@@ -115,7 +116,7 @@ void proposeDepart() {
     R.PD3A_Acceleration = reseau.ligneLongue;
     R.PXLC_pk5 = reseau.ligneLongue ? 0.5 : 1;
     R.PD3A_ko_reg = reseau.koLigne;
-    R.PXLC_teta = versEntier(radVersDeg(reseau.argLigne));
+    R.PXLC_teta = versEntier(pasProchePair(radVersDeg(reseau.argLigne), 1));
 }
 
 void calculeCoefLimite(Membres& m) {
@@ -248,7 +249,7 @@ void regleX4(double x4) {
 
 void regleK5(double k5) {
     const double ri = reseau.rapportImpedance;
-    const double x5 = ent(verifie(10 * R.PD3A_X4_bt * k5)) / 10;
+    const double x5 = pasEntiers(verifie(R.PD3A_X4_bt * k5), 0.1) / 10;
     const double x5HT = verifie(x5 * ri);
     int16_t position = 0;
     const double k = coupeK5(k5, position);
@@ -263,14 +264,14 @@ void regleK5(double k5) {
 
 void regleIr(double ir) {
     const double pas = 0.2 * in();
-    const int16_t p = int16_t(borne(ent(divise(ir, pas) + 0.5), 0, 15));
+    const int16_t p = int16_t(borne(pasProche(ir, pas), 0, 15));
     R.PXLC_ir = ir;
     R.PXLC_Pir = p;
     R.PXLC_ir_regle = pas * p;
 }
 
 void regleKo(double ko) {
-    const int16_t p = int16_t(borne(ent(verifie(10 * ko) + 0.5), 0, 15));
+    const int16_t p = int16_t(borne(pasProche(ko, 0.1), 0, 15));
     R.PD3A_ko_reg = ko;
     R.PXLC_Pko = p;
     R.PXLC_ko_regle = p / 10.0;
@@ -290,7 +291,7 @@ void proposeAutresReglages() {
     R.PD3A_teta = R.PXLC_teta;
     // The wheel has 16 positions: a line earth factor of 1.55 or more sets
     // its last one.
-    R.PXLC_Pko = int16_t(borne(ent(verifie(10 * R.PD3A_ko_reg) + 0.5), 0, 15));
+    R.PXLC_Pko = int16_t(borne(pasProche(R.PD3A_ko_reg, 0.1), 0, 15));
     R.PXLC_ko_regle = R.PXLC_Pko / 10.0;
     roueTeta(R.PXLC_teta, true, R.PXLC_PTETA, R.PXLC_TETA_regle);
 }
@@ -359,24 +360,24 @@ Temporisation grilleTemporisation(int n, double valeur) {
     switch (n) {
     case 1:
         t.desire = int16_t(borne(valeur, 0, 495));
-        t.position = int16_t(ent(t.desire / 5.0));
+        t.position = int16_t(pasEntiers(t.desire, 5));
         t.regle = int16_t(5 * t.position);
         break;
     case 2:
         t.desire = int16_t(borne(valeur, 0, 9900));
         if (t.desire < 990) {
-            t.position = int16_t(ent(t.desire / 10.0));
+            t.position = int16_t(pasEntiers(t.desire, 10));
             t.s6 = 1;
             t.regle = int16_t(10 * t.position);
         } else {
-            t.position = int16_t(ent(t.desire / 100.0));
+            t.position = int16_t(pasEntiers(t.desire, 100));
             t.s6 = 2;
             t.regle = int16_t(100 * t.position);
         }
         break;
     default:
         t.desire = int16_t(borne(valeur, 0, 9900));
-        t.position = int16_t(ent(t.desire / 100.0));
+        t.position = int16_t(pasEntiers(t.desire, 100));
         t.regle = int16_t(100 * t.position);
         break;
     }
@@ -454,7 +455,7 @@ bool proposePSEL() {
 }
 
 void rouesAvalPSEL() {
-    const int n = versEntier(ent(verifie(R.PXLC_pselxavaldesbt * 2.5)));
+    const int n = versEntier(pasEntiers(R.PXLC_pselxavaldesbt, 0.4));
     int best = 148;
     int rc2 = 0;
     for (int i = 1; i <= 16; ++i) {
@@ -471,7 +472,7 @@ void rouesAvalPSEL() {
     // No candidate within reach (n of 277 or more): the largest wheel step.
     if (rc2 == 0) rc2 = 16;
     // rc1 is a wheel of 1 to 8.
-    const int rc1 = int(borne(ent(double(n) / rc2), 1, 8));
+    const int rc1 = int(borne(pasEntiers(n, rc2), 1, 8));
     R.PXLC_pselrc2 = int16_t(rc2);
     R.PXLC_Pselrc1 = int16_t(rc1);
     R.PXLC_pselxavalregbt = rc1 * 0.4 * rc2;
@@ -481,18 +482,18 @@ void quantifiePSEL() {
     const double ri = reseau.rapportImpedance;
     const double rdes = R.PXLC_pselrdesbt;
     const double rdesHT = verifie(rdes * ri);
-    double rreg = 2 * (ent(verifie(rdes / 2)) + 1);
+    double rreg = 2 * (pasEntiers(rdes, 2) + 1);
     if (rreg > 32) rreg = 32;
     const double rregHT = verifie(rreg * ri);
     const int16_t rc4 = versEntier(rreg / 2);
 
-    double amont = ent(R.PXLC_pselxamontdesbt);
+    double amont = pasEntiers(R.PXLC_pselxamontdesbt, 1);
     if (amont > 16) amont = 16;
 
-    const int16_t teta = int16_t(borne(2 * ent(R.PXLC_pseltetades / 2.0), 46, 76));
+    const int16_t teta = int16_t(borne(2 * pasEntiers(R.PXLC_pseltetades, 2), 46, 76));
     const int16_t rc5 = int16_t(teta / 2 - 22);
 
-    const int16_t rc6 = versEntier(ent(R.PXLC_pseltempodes / 20.0));
+    const int16_t rc6 = versEntier(pasEntiers(R.PXLC_pseltempodes, 20));
     const int16_t tempo = versEntier(20.0 * rc6);
 
     R.PXLC_pselrdesht = rdesHT;

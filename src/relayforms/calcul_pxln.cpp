@@ -1,6 +1,7 @@
 #include "relayforms/calcul_pxln.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
@@ -118,7 +119,7 @@ void limitesBoite() {
 void proposeResistances() {
     // A smallest limit below ΔR gives no resistance rather than a negative
     // one.
-    const double rmoc = borne(ent(divise(R.SA511_rcharge, reseau.rapportImpedance) - R.SA511_deltar), 0, 200);
+    const double rmoc = borne(pasEntiers(divise(R.SA511_rcharge, reseau.rapportImpedance), 1, R.SA511_deltar), 0, 200);
     R.Epac_rmoc_bt = rmoc;
     R.Epac_rbic_bt = rmoc;
     R.Epac_rmor_bt = std::min(2 * rmoc, 200.0);
@@ -174,11 +175,11 @@ double rapportRX(double rmocSecondaire, double x1) {
 void proposeZones() {
     const EtatReseau& n = reseau;
     const double xl = n.xLigne;
-    double x1 = ent(divise(1000 * n.xPrim1, xl)) / 10;
+    double x1 = pasEntiers(divise(1000 * n.xPrim1, xl), 1) / 10;
     if (x1 > 200) x1 = 200;
-    double x2 = ent(divise(1000 * n.xPrim2, xl) + 1) / 10;
+    double x2 = pasEntiers(divise(1000 * n.xPrim2, xl) + 1, 1) / 10;
     if (x2 > 500) x2 = 500;
-    double x3 = n.typeLigne == 3 ? 1.25 * x2 : ent(divise(1000 * n.xPrim3, xl)) / 10;
+    double x3 = n.typeLigne == 3 ? 1.25 * x2 : pasEntiers(divise(1000 * n.xPrim3, xl), 1) / 10;
     if (x3 > 1000) x3 = 1000;
     const double x4 = x3;
     double x5 = x4 - 100;

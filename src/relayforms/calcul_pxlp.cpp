@@ -2,6 +2,7 @@
 #include "core/complexe.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -22,9 +23,9 @@ double ri() { return reseau.rapportImpedance; }
 bool proposition() { return core.modeReglerTout; }
 
 // Int(x) as a wheel setting.
-int32_t roue(double x) { return versLong(ent(x)); }
+int32_t roue(double x) { return versLong(pasEntiers(x, 1)); }
 // A 16-position wheel: Int(x) held within 0..15.
-int16_t roue16(double x) { return int16_t(borne(ent(verifie(x)), 0, 15)); }
+int16_t roue16(double x) { return int16_t(borne(pasEntiers(x, 1), 0, 15)); }
 
 double reactanceZone(int16_t a, int32_t n) { return divise(20.0 * a, (double(n) + 1) * in()); }
 double reactanceX4(int32_t n) { return divise(500.0, (double(n) + 1) * in()); }
@@ -119,7 +120,7 @@ void calculeParametresEtZones(Membres& m) {
     }
 
     if (proposition()) {
-        R.PXLC_teta = versEntier(ent(verifie(radVersDeg(reseau.argLigne) + 0.5)));
+        R.PXLC_teta = versEntier(pasProche(radVersDeg(reseau.argLigne), 1));
         R.PD3A_teta = tetaProposee(R.PXLC_teta);
     }
     if (R.PD3A_teta == 0) R.PD3A_teta = 75;
@@ -132,7 +133,7 @@ void calculeParametresEtZones(Membres& m) {
         R.PD3A_ko_reg = reseau.koLigne;
         R.PXLC_Pko = roue16(10 * reseau.koLigne + 0.5);
     } else {
-        R.PXLC_Pko = versEntier(borne(verifie(10 * R.PD3A_ko_reg), 0, 15));
+        R.PXLC_Pko = versEntier(borne(pasProchePair(R.PD3A_ko_reg, 0.1), 0, 15));
     }
     R.PXLC_ko_regle = 0.1 * R.PXLC_Pko;
     R.PXLC_Pir = roue16(divise(divise(R.PXLC_ir, 0.2), i) + 0.5);

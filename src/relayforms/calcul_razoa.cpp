@@ -1,6 +1,7 @@
 #include "relayforms/calcul_razoa.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
@@ -27,7 +28,7 @@ double ecart(double x1, double In, int a, int p) {
 double reactance(int16_t a, int16_t p, double In) { return verifie(divise(a, p) * divise(3.2, In)); }
 
 // Whole number of a double already held within the 16-bit range.
-int16_t entier(double v) { return versEntier(ent(v)); }
+int16_t entier(double v) { return versEntier(pasEntiers(v, 1)); }
 
 // The band of a desired width Z2 (secondary ohms).
 struct Bande {
@@ -40,7 +41,7 @@ struct Bande {
 
 Bande bande(double z2, double In) {
     const float rac2 = float(std::sqrt(2.0));
-    auto Q = [&](int m, float d) { return ent(verifie(In * z2 / (8 * m * double(d)) * 22)); };
+    auto Q = [&](int m, float d) { return pasEntiers(verifie(In * z2 / (8 * m * double(d)) * 22), 1); };
     Bande b;
     if (Q(1, 1) > 30) b.d = rac2;
     if (Q(b.m, b.d) > 30) b.m = 2, b.d = 1;
@@ -49,7 +50,7 @@ Bande bande(double z2, double In) {
     if (Q(b.m, b.d) > 30) b.d = rac2;
     double q = Q(b.m, b.d);
     if (q > 30) q = 30;
-    const double q1 = ent((q - 1) / 3) * 3 + 1;
+    const double q1 = pasEntiers(q, 3, 1) * 3 + 1;
     b.q1 = versEntier(q1);
     b.q2 = versEntier(q - q1);
     b.largeur = verifie(divise(8 * q * b.m * double(b.d), 22 * In));
@@ -286,7 +287,7 @@ bool zonesSaisies(double x1, double x2, double x3, double r1) {
     R.PD3A_X3reg_BT = reactance(R.RAZOA_a, R.RAZOA_p3, In);
     R.PD3A_X3reg_HT = R.PD3A_X3reg_BT * ri;
 
-    R.RAZOA_b = entier(std::clamp(ent(divise(r1 * R.RAZOA_a, R.PD3A_X1reg_BT)), 5.0, 99.0));
+    R.RAZOA_b = entier(std::clamp(pasEntiers(divise(r1 * R.RAZOA_a, R.PD3A_X1reg_BT), 1), 5.0, 99.0));
     const double ba = divise(R.RAZOA_b, R.RAZOA_a);
     R.RAZOA_R1reg_BT = ba * R.PD3A_X1reg_BT;
     R.RAZOA_R2reg_BT = ba * R.PD3A_X2reg_BT;
@@ -348,6 +349,8 @@ void verifieLargeur(double z2) { bande(z2, reseau.courantSecondaire); }
 
 // ---- pick-up -------------------------------------------------------------
 
+// Counted on the Single as held: Dmini 0.2, a little above 0.2 as a Single,
+// gives 16 candidates (0.20 to 0.95), which the table holds.
 int nombreCandidats(float dmini) { return int(ent(20 * (1 - double(dmini)))) + 1; }
 
 void proposeMiseEnRoute(const ChoixMiseEnRoute& choix, double& limiteZfPompage, bool surDmini) {
@@ -435,7 +438,7 @@ void calculeTerre(bool proposition) {
     R.PXLC_ir = 0.2 * R.RAZOA_Jo;
 
     // y is at most 15, no lower limit.
-    if (proposition) R.RAZOA_y = entier(std::min(ent(verifie(10 * n.koLigne)), 15.0));
+    if (proposition) R.RAZOA_y = entier(std::min(pasEntiers(n.koLigne, 0.1), 15.0));
     if (R.RAZOA_y > 15) R.RAZOA_y = 15;
     R.PD3A_ko_reg = R.RAZOA_y / 10.0;
 }
@@ -491,7 +494,7 @@ void calculePortees() {
 }
 
 int16_t regleT1(int16_t t) {
-    double r = ent((t + 5) / 10.0) * 10;
+    double r = pasProche(t, 10) * 10;
     if (r >= 1 && r < 40) r = 40;
     if (r > 80) r = 80;
     if (r == 70) r = 80;
@@ -511,7 +514,7 @@ bool sanglesT1(int16_t t1reg, std::array<QString, 3>& etats) {
 }
 
 PositionTempo regleTempo(int16_t t, int16_t pas) {
-    double p = ent((t + pas / 2.0) / pas);
+    double p = pasProche(t, pas);
     if (p > 15) p = 15;
     return {versEntier(p), versEntier(pas * p)};
 }

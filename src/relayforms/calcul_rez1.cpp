@@ -2,6 +2,7 @@
 #include "core/complexe.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -35,7 +36,7 @@ void convertitZone(const Zone& z, bool codesFixes, double ri) {
     // Reactance
     if (!codesFixes) {
         if (z.xDes == 0) z.xDes = 1.0;
-        double code = ent(divise(portee(z.a) - 20 * z.xDes, z.xDes));
+        double code = pasEntiers(divise(portee(z.a) - 20 * z.xDes, z.xDes), 1);
         if (z.plusUn) code += 1;
         z.nX = versEntier(code);
         if (z.nX < 0) z.nX = 0;
@@ -54,16 +55,17 @@ void convertitZone(const Zone& z, bool codesFixes, double ri) {
     z.xRegHt = verifie(z.xReg * ri);
 
     // Resistance
-    if (!codesFixes) z.nR = versEntier(ent(2 * z.rDes));
+    if (!codesFixes) z.nR = versEntier(pasEntiers(z.rDes, 0.5));
     decoupeResistance(z.nR, z.b16, z.b1);
     z.rReg = z.nR / 2.0;
     z.rRegHt = verifie(z.rReg * ri);
 
-    // Earth factor: the nearest tenth (halves up), from 1.6 on with the
-    // 1.6 offset; c at most 15.
+    // Earth factor: the nearest tenth (halves up) of the factor as typed,
+    // from 1.6 on with the 1.6 offset; c at most 15.
     z.knCalcul = codesFixes ? reseau.koLigne : double(z.knDes);
     z.d = z.knCalcul < 1.6 ? 0.0f : 1.6f;
-    z.c = versEntier(ent((z.knCalcul - double(z.d)) * 10 + 0.5));
+    const double d = decimalVu(z.d);
+    z.c = versEntier(codesFixes ? pasProche(reseau.koLigne, 0.1, d) : pasProche(z.knDes, 0.1, d));
     if (z.c > 15) z.c = 15;
     z.knReg = versSimple(0.1 * z.c + double(z.d));
 }
@@ -103,20 +105,20 @@ Zone zone(int k) {
 
 int16_t facteurPortee(double x) { return x < 4.9 ? 1 : 20; }
 
-int16_t codeReactance(int16_t a, double x) { return versEntier(ent(divise(portee(a) - 20 * x, x))); }
+int16_t codeReactance(int16_t a, double x) { return versEntier(pasEntiers(divise(portee(a) - 20 * x, x), 1)); }
 
 void calculeCommutateurs(bool codesFixes) {
     etapeReglages([codesFixes] {
         const double ri = reseau.rapportImpedance;
 
         // Out-of-step resistance, on the 0.5 Ω grid up to 127.5 Ω.
-        if (!codesFixes) R.REZ1_nR_ap = versLong(ent(2 * R.REZ1_r_apdes));
+        if (!codesFixes) R.REZ1_nR_ap = versLong(pasEntiers(R.REZ1_r_apdes, 0.5));
         decoupeResistance(R.REZ1_nR_ap, R.REZ1_b16_ap, R.REZ1_b1_ap);
         R.REZ1_R_apreg = R.REZ1_nR_ap / 2.0;
         R.REZ1_R_apreg_ht = verifie(ri * R.REZ1_R_apreg);
 
         // Out-of-step reactance: up to the next of 10, 30 .. 310 Ω.
-        if (!codesFixes) R.REZ1_a_ap = versLong(ent((R.REZ1_x_apdes - 10 - 0.1) / 20) + 1);
+        if (!codesFixes) R.REZ1_a_ap = versLong(pasEntiers(R.REZ1_x_apdes, 20, 10.1) + 1);
         if (R.REZ1_a_ap < 0) R.REZ1_a_ap = 0;
         if (R.REZ1_a_ap > 15) R.REZ1_a_ap = 15;
         R.REZ1_X_apreg = 20 * R.REZ1_a_ap + 10;
@@ -127,7 +129,7 @@ void calculeCommutateurs(bool codesFixes) {
 }
 
 double angleArrondi(double degres) {
-    const double a = 5 * ent(degres / 5 + 0.5);
+    const double a = 5 * pasProche(degres, 5);
     if (a < 45) return 45;
     if (a > 85) return 85;
     return a;
@@ -208,11 +210,11 @@ void proposeZone1() {
     R.REZ1_X_1propose = divise(reseau.xPrim1, ri);
     R.PXLC_a1 = facteurPortee(R.REZ1_X_1propose);
     R.REZ1_BCC_1 = 1;
-    R.REZ1_nR_ap = versLong(ent(R.REZ1_R_apPropose * 1.6));
+    R.REZ1_nR_ap = versLong(pasEntiers(R.REZ1_R_apPropose * 1.6, 1));
     R.REZ1_R_1candidat = (1 / 1.15) * R.REZ1_nR_ap / 2;
     R.REZ1_R_1propose =
         R.REZ1_R_1candidat < R.REZ1_rChargeMono ? R.REZ1_R_1candidat : R.REZ1_rChargeMono;
-    const int16_t code = versEntier(ent(2 * R.REZ1_R_1propose));
+    const int16_t code = versEntier(pasEntiers(R.REZ1_R_1propose, 0.5));
     R.REZ1_nR_3 = code;
     R.REZ1_b16_3 = int16_t(code / 16);
     R.REZ1_b1_3 = int16_t(code % 16);
@@ -285,6 +287,6 @@ void verifieReglages() {
     diagnostic(70, amont > R.REZ1_X_Ereg_ht && !n.ligneLongue, amont);
 }
 
-int16_t nombrePas(double t, int16_t pas) { return versEntier(ent(divise(t, pas))); }
+int16_t nombrePas(double t, int16_t pas) { return versEntier(pasEntiers(t, pas)); }
 
 }  // namespace rez1

@@ -2,6 +2,7 @@
 #include "core/complexe.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -131,7 +132,7 @@ void proposeCercleMaille() {
     R.RXAP_mrap = 0;
     R.RXAP_imag = 0;
     double s = 0;
-    if (R.RXAP_avecImage) s = ent(divise(reseau.zLigne, 0.3 * ri));
+    if (R.RXAP_avecImage) s = pasEntiers(reseau.zLigne, 0.3 * ri);
     const double image = verifie(s * 0.15 * ri);
     const double a55 = degVersRad(55);
 
@@ -233,7 +234,7 @@ void proposeEllipse() {
     R.RXAP_excap = R.RXAP_listeExcap[index];
     R.RXAP_excmr = R.RXAP_listeExcmr[index];
 
-    R.PD3A_teta = float(borne(ent(radVersDeg(reseau.argLigne)), 70, 85));
+    R.PD3A_teta = float(borne(pasEntiers(radVersDeg(reseau.argLigne), 1), 70, 85));
 }
 
 // Earth factor, reaches and resistances
@@ -241,11 +242,11 @@ void proposeEllipse() {
 void quantifieKo(bool proposition) {
     double ko = R.PD3A_ko_reg;
     if (proposition) {
-        R.RAZOA_y = versEntier(ent(verifie(reseau.koLigne * 10 + 0.5)));
+        R.RAZOA_y = versEntier(pasProche(reseau.koLigne, 0.1));
         ko = R.RAZOA_y / 10.0;
     }
     ko = borne(verifie(ko), 0.4, 1);
-    R.RAZOA_y = versEntier(ent(ko * 10 + 0.5));
+    R.RAZOA_y = versEntier(pasProche(ko, 0.1));
     R.PD3A_ko_reg = R.RAZOA_y / 10.0;
 }
 

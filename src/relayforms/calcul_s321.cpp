@@ -2,6 +2,7 @@
 #include "core/complexe.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
@@ -225,8 +226,8 @@ double courantPrimaire(float seuil) {
     return verifie(divise(double(seuil) * reseau.courantPrimaire, double(reseau.courantSecondaire)));
 }
 
-double cycles(int16_t ms) { return ent(ms / 20.0); }
-double demiCycles(int16_t ms) { return ent(ms / 10.0) / 2; }
+double cycles(int16_t ms) { return pasEntiers(ms, 20); }
+double demiCycles(int16_t ms) { return pasEntiers(ms, 10) / 2; }
 
 void verifieReglages() {
     const EtatReseau& n = reseau;

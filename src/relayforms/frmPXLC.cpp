@@ -445,7 +445,7 @@ void frmPXLC::ecritBande() {
 void frmPXLC::ecritAutres() {
     formateTexte(txtir, R.PXLC_ir);
     // The box shows ko to one decimal, the wheel's step.
-    formateTexte(txtko, ent(verifie(10 * R.PD3A_ko_reg) + 0.5) / 10);
+    formateTexte(txtko, pasProche(R.PD3A_ko_reg, 0.1) / 10);
     formateTexte(txtdelta, R.PDS_delta);
     formateTexte(txtteta, R.PD3A_teta);
     ecrit(txtPir, R.PXLC_Pir, "#0");

@@ -407,6 +407,10 @@ private slots:
         QTest::newRow("2.0") << 2.0 << 2.0 << 0 << 30;
         QTest::newRow("3.2: held at 2.9") << 3.2 << 2.9 << 9 << 30;
         QTest::newRow("negative: held at 0") << -0.5 << 0.0 << 0 << 10;
+        // A line factor computed a last bit under 0.65 or 1.05 is shown as
+        // 0.650 or 1.050 and proposed halves up.
+        QTest::newRow("0.65 computed") << std::nextafter(0.65, 0.0) << 0.7 << 7 << 10;
+        QTest::newRow("1.05 computed") << std::nextafter(1.05, 0.0) << 1.1 << 1 << 20;
     }
     void facteurDeTerre() {
         QFETCH(double, koLigne);
