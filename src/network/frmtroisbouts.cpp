@@ -6,7 +6,7 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/calcul.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "persistence/valeurs_tr.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "persistence/fenetre_titre.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "network/calcul.h"
 #include "network/frmReseauOptions.h"
 #include "persistence/choix_protection.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "persistence/frmSupprimerPoste.h"
 #include "superposition/etat_superposition.h"
 

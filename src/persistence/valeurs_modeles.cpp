@@ -1,5 +1,5 @@
 #include "persistence/valeurs_modeles.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 bool sauveValeursModele() {
     switch (selection.typeProtection) {

@@ -5,7 +5,7 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
 #include "plot/frmDiagnostics.h"
@@ -17,7 +17,7 @@
 #include "persistence/sauvegarde.h"
 #include "printing/frmPrint.h"
 #include "printing/travail.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 
 #include <algorithm>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "persistence/fichier_ini.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/frmDemarre.h"
 #include "plot/outils_dessin.h"
 #include "plot/surface.h"

@@ -4,7 +4,7 @@
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/variables.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/frmDemarre.h"
 #include "relayforms/fenetres_reglage.h"
 

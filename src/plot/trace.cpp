@@ -3,13 +3,13 @@
 #include "core/erreurs.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/axes.h"
 #include "plot/contenu_reseau.h"
 #include "plot/etat_trace.h"
 #include "plot/frmDemarre.h"
 #include "plot/surface.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "plot/jauge.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "relayforms/reglages.h"
 
 #include <QCheckBox>

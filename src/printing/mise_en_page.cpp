@@ -3,7 +3,7 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
 #include "relayforms/fenetres_reglage.h"

@@ -6,7 +6,7 @@
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
 #include "printing/dessin.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/travail.h"

@@ -6,7 +6,7 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "relayforms/calcul_epac.h"
 #include "relayforms/outils_reglage.h"
 #include "relayforms/reglages.h"

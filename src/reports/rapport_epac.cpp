@@ -1,6 +1,6 @@
 #include "core/erreurs.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"

@@ -4,7 +4,7 @@
 #include "characteristics/constructeurs.h"
 #include "core/erreurs.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"

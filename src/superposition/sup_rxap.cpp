@@ -12,7 +12,7 @@
 #include "network/donnees_reseau.h"
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "relayforms/calcul_rxap.h"
 #include "relayforms/reglages.h"

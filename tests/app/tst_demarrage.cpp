@@ -8,10 +8,10 @@
 #include "outils_test.h"
 #include "persistence/choix_protection.h"
 #include "persistence/fenetre_titre.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/frmDemarre.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,10 +12,10 @@
 #include "pdf_test.h"
 #include "outils_test.h"
 #include "printing/imprimante.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/frmDemarre.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "relayforms/reglages.h"
 
 #include <QAbstractButton>

@@ -15,7 +15,7 @@
 #include "persistence/frmSupprimerPoste.h"
 #include "plot/frmDemarre.h"
 #include "plot/surface.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
 

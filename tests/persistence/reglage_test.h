@@ -2,7 +2,7 @@
 #pragma once
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "relayforms/reglages.h"
 
 inline void reglagePDS(const QString& poste = "A", const QString& depart = "B", const QString& piquage = "",

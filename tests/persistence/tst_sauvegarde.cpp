@@ -12,7 +12,7 @@
 #include "reglage_test.h"
 
 #include "persistence/fichier_ini.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QApplication>
 #include <QDir>

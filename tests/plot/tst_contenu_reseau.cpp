@@ -5,7 +5,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/axes.h"
 #include "plot/contenu_reseau.h"
 #include "plot/etat_trace.h"

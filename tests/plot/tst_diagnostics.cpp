@@ -2,7 +2,7 @@
 #include "core/diagnostics.h"
 #include "core/messages.h"
 #include "core/variables.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/frmDemarre.h"
 #include "plot/frmDiagnostics.h"
 #include "outils_test.h"

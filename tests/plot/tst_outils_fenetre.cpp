@@ -6,7 +6,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "persistence/fichier_ini.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
 #include "plot/frmDemarre.h"

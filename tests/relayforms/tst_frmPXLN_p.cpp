@@ -5,7 +5,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "relayforms/frmPXLN_p.h"
 #include "relayforms/reglages.h"
 

@@ -12,7 +12,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/frmDemarre.h"
 #include "plot/surface.h"

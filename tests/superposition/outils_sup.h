@@ -10,7 +10,7 @@
 #include "core/options.h"
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "relayforms/reglages.h"
 #include "reseau_test.h"
 #include "plot/elements.h"

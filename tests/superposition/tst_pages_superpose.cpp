@@ -7,7 +7,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_sup.h"
 #include "outils_test.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 #include "relayforms/reglages.h"

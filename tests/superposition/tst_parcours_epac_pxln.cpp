@@ -11,7 +11,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_sup.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "printing/imprimante.h"
 #include "relayforms/frmEpac.h"

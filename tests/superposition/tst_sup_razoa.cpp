@@ -13,7 +13,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "plot/elements.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 #include "relayforms/fenetres_reglage.h"

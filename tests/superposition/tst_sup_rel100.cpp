@@ -15,7 +15,7 @@
 #include "outils_test.h"
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 #include "relayforms/fenetres_reglage.h"

@@ -12,7 +12,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "plot/elements.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/travail.h"
 #include "relayforms/frmS321.h"
 #include "relayforms/reglages.h"

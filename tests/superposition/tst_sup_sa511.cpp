@@ -16,7 +16,7 @@
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
 #include "plot/trace.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 #include "relayforms/reglages.h"

@@ -1,4 +1,4 @@
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 EtatSelection selection;
 
