@@ -19,7 +19,7 @@
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "core/etat_impression.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "superposition/etat_superposition.h"
 
 void reinitialiseEtat() {

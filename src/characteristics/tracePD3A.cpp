@@ -11,7 +11,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "relayforms/frmPD3A.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <cmath>
 

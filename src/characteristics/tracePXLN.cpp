@@ -9,7 +9,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "relayforms/frmPXLN.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #include "core/selection.h"
 #include "persistence/valeurs_modeles.h"
 #include "persistence/valeurs_tr.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 void sauveEpac() {
     const EtatReglages& g = reglages;

@@ -5,7 +5,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "core/selection.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QCheckBox>
 #include <QFrame>

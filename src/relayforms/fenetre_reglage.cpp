@@ -9,7 +9,7 @@
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -11,7 +11,7 @@
 #include "relayforms/frmRXAP.h"
 #include "relayforms/frmS321.h"
 #include "relayforms/frmSA511.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 namespace {
 template <class T>

@@ -8,7 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
 #include "printing/colonnes.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

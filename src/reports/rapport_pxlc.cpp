@@ -5,7 +5,7 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "relayforms/fenetres_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 

@@ -7,8 +7,8 @@
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/motscles.h"
-#include "relayforms/parametres_pxln.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/parametres_pxln.h"
+#include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 

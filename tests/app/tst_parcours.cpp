@@ -16,7 +16,7 @@
 #include "plot/etat_trace.h"
 #include "plot/frmDemarre.h"
 #include "core/etat_impression.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -13,7 +13,7 @@
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "relayforms/frmPDS.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QAbstractButton>
 #include <QTest>

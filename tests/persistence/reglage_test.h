@@ -3,7 +3,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 inline void reglagePDS(const QString& poste = "A", const QString& depart = "B", const QString& piquage = "",
                        int16_t numero = 2) {

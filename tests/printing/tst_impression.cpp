@@ -17,7 +17,7 @@
 #include "plot/etat_trace.h"
 #include "plot/frmDemarre.h"
 #include "plot/trace.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QCheckBox>
 #include <QImage>

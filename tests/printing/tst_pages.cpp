@@ -12,7 +12,7 @@
 #include "printing/mise_en_page.h"
 #include "printing/pages_texte.h"
 #include "printing/travail.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QFile>
 #include <QTest>

@@ -14,7 +14,7 @@
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 #include "relayforms/frmPD3A.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 #include "core/fenetres.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 

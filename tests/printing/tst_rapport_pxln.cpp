@@ -23,7 +23,7 @@
 #include "plot/trace.h"
 #include "relayforms/frmPXLN.h"
 #include "relayforms/frmPXLN_p.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QImage>
 #include <QTest>

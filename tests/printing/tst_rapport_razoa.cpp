@@ -13,7 +13,7 @@
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 #include "relayforms/frmRAZOA.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 

@@ -14,7 +14,7 @@
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 #include "relayforms/frmREZ1.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 

@@ -17,7 +17,7 @@
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 #include "relayforms/frmS321.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 

@@ -15,7 +15,7 @@
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 #include "relayforms/frmSA511.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 

@@ -15,10 +15,10 @@
 #include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
-#include "relayforms/calcul_pd3a.h"
+#include "relaycalc/calcul_pd3a.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPD3A.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QCheckBox>

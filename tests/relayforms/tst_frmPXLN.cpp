@@ -17,7 +17,7 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPXLN.h"
 #include "relayforms/frmPXLN_p.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "outils_test.h"
 #include "core/selection.h"
 #include "relayforms/frmPXLN_p.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QComboBox>
 #include <QLabel>

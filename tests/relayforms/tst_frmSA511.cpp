@@ -15,7 +15,7 @@
 #include "plot/surface.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmSA511.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -11,7 +11,7 @@
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
 #include "core/etat_impression.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 #include "plot/elements.h"
 #include "plot/etat_trace.h"

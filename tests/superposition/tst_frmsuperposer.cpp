@@ -18,7 +18,7 @@
 #include "plot/surface.h"
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "superposition/etat_superposition.h"
 #include "superposition/frmsuperposer.h"
 

@@ -10,7 +10,7 @@
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "superposition/etat_superposition.h"
 #include "superposition/pages_sup.h"
 

@@ -17,7 +17,7 @@
 #include "relayforms/frmEpac.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmPXLN.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "superposition/etat_superposition.h"
 #include "superposition/frmsuperposer.h"
 

@@ -21,7 +21,7 @@
 #include "relayforms/frmRXAP.h"
 #include "relayforms/frmS321.h"
 #include "relayforms/frmSA511.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 #include "superposition/emplacements.h"
 #include "superposition/etat_superposition.h"

@@ -20,7 +20,7 @@
 #include "printing/travail.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmREL100.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 #include "superposition/constructeurs_sup.h"
 #include "superposition/etat_superposition.h"

@@ -13,7 +13,7 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmRXAP.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 #include "superposition/dessin_sup.h"
 #include "superposition/frmsuperposer.h"

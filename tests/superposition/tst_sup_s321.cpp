@@ -15,7 +15,7 @@
 #include "core/etat_impression.h"
 #include "printing/travail.h"
 #include "relayforms/frmS321.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "superposition/emplacements.h"
 #include "superposition/frmsuperposer.h"
 #include "superposition/magasin.h"

@@ -1,4 +1,4 @@
-#include "relayforms/parametres_pxln.h"
+#include "relaycalc/parametres_pxln.h"
 
 #include <array>
 

@@ -8,8 +8,8 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
-#include "relayforms/calcul_pxlc.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_pxlc.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QTest>

@@ -7,8 +7,8 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
-#include "relayforms/calcul_rez1.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_rez1.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QTest>

@@ -9,8 +9,8 @@
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "outils_test.h"
-#include "relayforms/calcul_pxlp.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_pxlp.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
-#include "relayforms/calcul_pds.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_pds.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 #include <cmath>

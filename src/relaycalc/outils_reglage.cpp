@@ -1,4 +1,4 @@
-#include "relayforms/outils_reglage.h"
+#include "relaycalc/outils_reglage.h"
 #include "core/complexe.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
@@ -8,7 +8,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QMessageBox>
 #include <cmath>

@@ -9,9 +9,9 @@
 #include "network/transit.h"
 #include "outils_test.h"
 #include "reseau_test.h"
-#include "relayforms/calcul_epac.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_epac.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 #include <algorithm>

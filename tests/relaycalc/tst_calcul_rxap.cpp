@@ -10,9 +10,9 @@
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "outils_test.h"
-#include "relayforms/calcul_rxap.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_rxap.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QTest>

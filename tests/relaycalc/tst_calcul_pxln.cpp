@@ -8,9 +8,9 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "reseau_test.h"
-#include "relayforms/calcul_pxln.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_pxln.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 #include <algorithm>

@@ -1,12 +1,12 @@
-#include "relayforms/calcul_pds.h"
+#include "relaycalc/calcul_pds.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <cmath>
 #include <initializer_list>

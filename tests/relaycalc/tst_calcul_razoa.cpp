@@ -7,8 +7,8 @@
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "outils_test.h"
-#include "relayforms/calcul_razoa.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_razoa.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "relayforms/calcul_rxap.h"
+#include "relaycalc/calcul_rxap.h"
 #include "core/complexe.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
@@ -6,8 +6,8 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <cmath>
 

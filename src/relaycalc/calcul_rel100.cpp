@@ -1,8 +1,8 @@
-#include "relayforms/calcul_rel100.h"
+#include "relaycalc/calcul_rel100.h"
 #include "core/erreurs.h"
 #include "network/donnees_reseau.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <algorithm>
 #include <cmath>

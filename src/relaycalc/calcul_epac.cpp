@@ -1,11 +1,11 @@
-#include "relayforms/calcul_epac.h"
+#include "relaycalc/calcul_epac.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,9 +8,9 @@
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "outils_test.h"
-#include "relayforms/calcul_rel100.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_rel100.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QTest>

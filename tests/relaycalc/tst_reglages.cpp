@@ -3,7 +3,7 @@
 #include "app/etat.h"
 #include "core/variables.h"
 #include "outils_test.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 

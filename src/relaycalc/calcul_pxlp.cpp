@@ -1,4 +1,4 @@
-#include "relayforms/calcul_pxlp.h"
+#include "relaycalc/calcul_pxlp.h"
 #include "core/complexe.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
@@ -6,9 +6,9 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
-#include "relayforms/calcul_pxlc.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_pxlc.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <cmath>
 

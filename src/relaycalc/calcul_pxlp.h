@@ -9,7 +9,7 @@
 // on 500 / ((N4 + 1) In), the backward pick-up X5 = k5 × X4. Reactances are
 // entered in secondary ohms, primary = secondary × rapportImpedance.
 #pragma once
-#include "relayforms/calcul_pxlc.h"
+#include "relaycalc/calcul_pxlc.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,0 +1,3 @@
+#include "relaycalc/reglages.h"
+
+EtatReglages reglages;
