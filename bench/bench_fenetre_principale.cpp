@@ -11,7 +11,7 @@
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "core/fenetres.h"
 #include "core/options.h"
 #include "plot/elements.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 
 #include <QAbstractButton>
 #include <limits>

@@ -6,7 +6,7 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "core/selection.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 
 #include <QAction>
 #include <QCheckBox>

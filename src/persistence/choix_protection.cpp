@@ -3,7 +3,7 @@
 #include "core/messages.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/fenetre_titre.h"
+#include "app/fenetre_titre.h"
 #include "core/selection.h"
 #include "plot/etat_trace.h"
 

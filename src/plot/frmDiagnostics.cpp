@@ -5,7 +5,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "core/selection.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "relayforms/fenetres_reglage.h"
 
 #include <QFrame>

@@ -2,7 +2,7 @@
 #include "core/erreurs.h"
 #include "core/outils.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 
 #include <algorithm>
 

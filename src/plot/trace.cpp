@@ -7,7 +7,7 @@
 #include "plot/axes.h"
 #include "plot/contenu_reseau.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "core/etat_impression.h"
 

@@ -4,7 +4,7 @@
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/jauge.h"
 #include "plot/surface.h"
 #include "plot/trace.h"

@@ -4,7 +4,7 @@
 #include "core/fenetres.h"
 #include "core/options.h"
 #include "plot/elements.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "superposition/etat_superposition.h"
 

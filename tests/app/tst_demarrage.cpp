@@ -7,10 +7,10 @@
 #include "network/frmReseauOptions.h"
 #include "outils_test.h"
 #include "persistence/choix_protection.h"
-#include "persistence/fenetre_titre.h"
+#include "app/fenetre_titre.h"
 #include "core/selection.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "core/etat_impression.h"
 
 #include <QAction>

@@ -14,7 +14,7 @@
 #include "printing/imprimante.h"
 #include "core/selection.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "core/etat_impression.h"
 #include "relaycalc/reglages.h"
 

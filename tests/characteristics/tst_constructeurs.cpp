@@ -9,7 +9,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "plot/elements.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "relayforms/frmPDS.h"

@@ -7,7 +7,7 @@
 #include "persistence/sauvegarde.h"
 #include "persistence/valeurs_tr.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "reglage_test.h"
 

@@ -10,7 +10,7 @@
 #include "plot/contenu_reseau.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "outils_test.h"
 

@@ -3,7 +3,7 @@
 #include "core/messages.h"
 #include "core/variables.h"
 #include "core/selection.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/frmDiagnostics.h"
 #include "outils_test.h"
 

@@ -15,7 +15,7 @@
 #include "printing/mise_en_page.h"
 #include "printing/travail.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/trace.h"
 #include "relaycalc/reglages.h"
 

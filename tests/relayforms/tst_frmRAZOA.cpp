@@ -14,7 +14,7 @@
 #include "outils_test.h"
 #include "core/selection.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmRAZOA.h"

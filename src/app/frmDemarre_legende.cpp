@@ -7,7 +7,7 @@
 #include "core/variables.h"
 #include "persistence/fichier_ini.h"
 #include "core/selection.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/outils_dessin.h"
 #include "plot/surface.h"
 #include "plot/trace.h"

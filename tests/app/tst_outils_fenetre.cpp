@@ -9,7 +9,7 @@
 #include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/outils_dessin.h"
 #include "plot/surface.h"
 #include "plot/trace.h"

@@ -7,7 +7,7 @@
 #include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"

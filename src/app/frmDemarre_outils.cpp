@@ -6,7 +6,7 @@
 #include "core/variables.h"
 #include "plot/elements.h"
 #include "plot/etiquettes.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/gestes_trace.h"
 #include "plot/outils_dessin.h"
 #include "plot/surface.h"

@@ -1,4 +1,4 @@
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "app/demarrage.h"
 #include "core/erreurs.h"
 #include "core/messages.h"

@@ -1,4 +1,4 @@
-#include "persistence/fenetre_titre.h"
+#include "app/fenetre_titre.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
 #include "core/outils.h"

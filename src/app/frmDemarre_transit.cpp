@@ -10,7 +10,7 @@
 #include "network/frmReseauValeurs.h"
 #include "network/frmdeuxbouts.h"
 #include "network/frmtroisbouts.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/frmDiagnostics.h"
 #include "plot/outils_dessin.h"
 
