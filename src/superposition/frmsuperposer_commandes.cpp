@@ -12,6 +12,7 @@
 #include "printing/frmPrint.h"
 #include "core/etat_impression.h"
 #include "printing/travail.h"
+#include "superposition/travail_superpose.h"
 #include "relayforms/fenetres_reglage.h"
 #include "superposition/emplacements.h"
 #include "superposition/etat_superposition.h"

@@ -1,4 +1,5 @@
 // The print job of the superposition window.
+#include "superposition/travail_superpose.h"
 #include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/options.h"

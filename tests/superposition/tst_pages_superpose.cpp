@@ -10,6 +10,7 @@
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
+#include "superposition/travail_superpose.h"
 #include "relaycalc/reglages.h"
 #include "superposition/etat_superposition.h"
 #include "superposition/pages_sup.h"

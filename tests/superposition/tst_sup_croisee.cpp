@@ -8,6 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "printing/travail.h"
+#include "superposition/travail_superpose.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmEpac.h"
 #include "relayforms/frmPD3A.h"

@@ -6,6 +6,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "printing/travail.h"
+#include "superposition/travail_superpose.h"
 #include "relaycalc/reglages.h"
 #include "superposition/dessin_sup.h"
 #include "superposition/magasin.h"

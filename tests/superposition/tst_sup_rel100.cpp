@@ -18,6 +18,7 @@
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
+#include "superposition/travail_superpose.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmREL100.h"
 #include "relaycalc/reglages.h"

@@ -10,6 +10,7 @@
 #include "core/variables.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
+#include "superposition/travail_superpose.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmRXAP.h"

@@ -14,6 +14,7 @@
 #include "plot/elements.h"
 #include "core/etat_impression.h"
 #include "printing/travail.h"
+#include "superposition/travail_superpose.h"
 #include "relayforms/frmS321.h"
 #include "relaycalc/reglages.h"
 #include "superposition/emplacements.h"

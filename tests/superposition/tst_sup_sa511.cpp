@@ -19,6 +19,7 @@
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
+#include "superposition/travail_superpose.h"
 #include "relaycalc/reglages.h"
 #include "superposition/constructeurs_sup.h"
 #include "superposition/dessin_sup.h"
