@@ -447,6 +447,10 @@ void frmtitre::nettoieNom(QLineEdit* nom) {
                                .arg(longueurMaxNom));
 }
 
+void grisSuppressionTitre() {
+    if (estChargee<frmtitre>()) charge<frmtitre>()->cmdSupprimer->setEnabled(false);
+}
+
 void frmtitre::superposeChange() {
     piegeErreur([&] {
         const bool coche = chksuperposer->isChecked();

@@ -74,6 +74,10 @@ QRadioButton* optionTransit(frmDémarre* f, int cas) {
     }
 }
 
+ControlesPrincipale* principale() { return instanceFeuille<frmDémarre>().data(); }
+
+ControlesPrincipale* chargePrincipale() { return charge<frmDémarre>(); }
+
 frmDémarre::frmDémarre() : chargementEnCours(reseau.chargementEnCours) {
     setObjectName("frmDémarre");
 

@@ -3,6 +3,7 @@
 // status line and menus).
 #pragma once
 #include "core/fenetres.h"
+#include "core/principale.h"
 
 #include <array>
 
@@ -18,7 +19,7 @@ class QPushButton;
 class QRadioButton;
 class SurfaceTrace;
 
-class frmDémarre : public Feuille {
+class frmDémarre : public Feuille, public ControlesPrincipale {
 public:
     frmDémarre();
     void chargement() override;
@@ -48,19 +49,14 @@ public:
     QPushButton* cmdsave;  // not visible: this window offers no save
     QFrame* Panel3D4;
     std::array<QPushButton*, 6> cmdoption{};  // drawing tools
-    QFrame* Panel3D5;
-    QAbstractButton* chkpoints;
-    QAbstractButton* chklabels;
-    QAbstractButton* chkcercles;
-    QFrame* Panel3D7;
-    QPushButton* cmdDiagnostics;
+    QFrame* Panel3D5;  // chkpoints, chklabels, chkcercles (ControlesPrincipale)
+    QFrame* Panel3D7;  // cmdDiagnostics (ControlesPrincipale)
     QFrame* Panel3D3;
     QPushButton* cmdhelp;
 
     // The plot: its frame panel and picture; the text labels picText(i)
     // are children of the picture (element 0 is the template).
-    QFrame* panCaractéristique;
-    SurfaceTrace* imgCaractéristique;
+    QFrame* panCaractéristique;  // imgCaractéristique (ControlesPrincipale)
     QLabel* picText(int i) const;
 
     // Help panel, behind the plot until cmdhelp brings it forward
@@ -71,17 +67,13 @@ public:
     std::array<QLabel*, 13> Label2{};
 
     // Progress frame of printing, shown in place of the logo
-    QFrame* frmImpress;
-    BoiteTexte* printstatus;
-    BoiteTexte* printbar;
+    QFrame* frmImpress;  // printstatus, printbar (ControlesPrincipale)
     QLabel* Label4;
     QLabel* Logo;
 
     // Load-view options: case 0 three-phase transfer, 1 single-phase
     // transfer, 2 maximal transit.
-    QGroupBox* panel3d1;
-    QRadioButton* chktriphasé;
-    QRadioButton* chkmonophasé;
+    QGroupBox* panel3d1;  // chktriphasé, chkmonophasé (ControlesPrincipale)
     QRadioButton* chkmaximal;
 
     QPushButton* cmdextra;  // "set": the relay settings window
@@ -102,9 +94,7 @@ public:
     QAction* mnuQuitter;
     QMenu* mnuRéseau;
     QAction* mnuOptionsRéseau;
-    QAction* mnuValeursRéseau;
-    QAction* mnudeuxbouts;
-    QAction* mnutroisbouts;
+    QAction* mnuValeursRéseau;  // mnudeuxbouts, mnutroisbouts (ControlesPrincipale)
     QMenu* mnuCouleurs;
     std::array<QAction*, 9> mnuCouleur{};  // 1..8
     QAction* mnuImprimer;

@@ -3,7 +3,7 @@
 #include "core/fenetres.h"
 #include "core/options.h"
 #include "plot/elements.h"
-#include "app/frmDemarre.h"
+#include "core/principale.h"
 
 #include <QAbstractButton>
 #include <limits>
@@ -78,8 +78,8 @@ void verifieIndice(int i) {
 }
 
 bool cerclesComplets() {
-    if (!estChargee<frmDémarre>()) return false;
-    QAbstractButton* b = charge<frmDémarre>()->chkcercles;
+    if (!principale()) return false;
+    QAbstractButton* b = chargePrincipale()->chkcercles;
     return b && b->isChecked();
 }
 }  // namespace

@@ -3,7 +3,6 @@
 #include "core/messages.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "app/fenetre_titre.h"
 #include "core/selection.h"
 #include "plot/etat_trace.h"
 
@@ -95,8 +94,7 @@ void frmChoixProtection::valide() {
         selection.typeProtection = indexChoisi;
         trace.traceFait = false;
         trace.reseauTrace = false;
-        // Only a start window that is up: a hidden one is not loaded for this.
-        if (estChargee<frmtitre>()) charge<frmtitre>()->cmdSupprimer->setEnabled(false);
+        grisSuppressionTitre();
     });
     decharge();
 }

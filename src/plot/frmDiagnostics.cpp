@@ -5,7 +5,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "core/selection.h"
-#include "app/frmDemarre.h"
+#include "core/principale.h"
 #include "relayforms/fenetres_reglage.h"
 
 #include <QFrame>
@@ -228,5 +228,5 @@ void frmDiagnostics::afficheDiagnostics() {
 
 void frmDiagnostics::dechargement() {
     core.diagnosticsAffiches = false;
-    if (frmDémarre* f = instanceFeuille<frmDémarre>().data()) f->cmdDiagnostics->setChecked(false);
+    if (ControlesPrincipale* f = principale()) f->cmdDiagnostics->setChecked(false);
 }

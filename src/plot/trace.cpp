@@ -7,7 +7,7 @@
 #include "plot/axes.h"
 #include "plot/contenu_reseau.h"
 #include "plot/etat_trace.h"
-#include "app/frmDemarre.h"
+#include "core/principale.h"
 #include "plot/surface.h"
 #include "core/etat_impression.h"
 
@@ -41,7 +41,7 @@ void inscritSurfaceSuperposition(SurfaceTrace* s) { surfaceSuperposition() = s; 
 
 SurfaceTrace* surfaceFenetre() {
     if (core.modeSuperposition) return surfaceSuperposition().data();
-    return charge<frmDémarre>()->imgCaractéristique;
+    return chargePrincipale()->imgCaractéristique;
 }
 
 SurfaceTrace* surfaceEtiquettes() {
@@ -227,7 +227,7 @@ namespace {
 SurfaceTrace* surfaceDesListes() {
     if (SurfaceTrace* s = trace.imageTrace) return s;
     return core.modeSuperposition ? surfaceSuperposition().data()
-                                  : (estChargee<frmDémarre>() ? surfaceFenetre() : nullptr);
+                                  : (principale() ? surfaceFenetre() : nullptr);
 }
 }  // namespace
 
