@@ -6,7 +6,6 @@
 #include "core/variables.h"
 #include "core/selection.h"
 #include "core/principale.h"
-#include "relayforms/fenetres_reglage.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 #include "core/selection.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
-#include "relayforms/fenetres_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <QDateTime>
 #include <QLocale>

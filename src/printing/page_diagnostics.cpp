@@ -7,7 +7,6 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/pages_texte.h"
-#include "relayforms/fenetres_reglage.h"
 #include "core/erreurs.h"
 
 namespace {

@@ -569,3 +569,8 @@ struct EtatReglages {
 };
 
 extern EtatReglages reglages;
+
+// True when item 0 of the PSEL 3002 option chkpsel of the PXLC settings
+// window is selected (kept in the settings: a window never loaded chooses it
+// when it loads).
+bool optionPselChoisie();

@@ -58,8 +58,6 @@ void montreFenetreReglage(int32_t typeProtection) {
     }
 }
 
-bool optionPselChoisie() { return reglages.PXLC_optionPsel; }
-
 bool reglageDisponible(int32_t typeProtection) {
     switch (typeProtection) {
     case 1:
