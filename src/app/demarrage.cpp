@@ -10,6 +10,7 @@
 #include "persistence/choix_protection.h"
 #include "app/fenetre_titre.h"
 #include "core/selection.h"
+#include "core/modeles.h"
 #include "plot/etat_trace.h"
 #include "plot/frmDiagnostics.h"
 #include "app/frmDemarre.h"
@@ -50,8 +51,8 @@ void Main() {
     for (int m = 1; m <= nombreModeles; ++m) {
         for (int v = 0; v <= 2; ++v) core.vueDisponible[v][m] = true;
         core.nomsModeles[m] = nomModele(m);
+        core.vueDisponible[1][m] = modeleRelais(m)->vueMonophase;
     }
-    for (int m : {1, 2, 6, 7, 11}) core.vueDisponible[1][m] = false;
 
     for (;;) {
         do {

@@ -7,6 +7,7 @@
 #include "core/variables.h"
 #include "persistence/fichier_ini.h"
 #include "core/selection.h"
+#include "core/modeles.h"
 #include "app/frmDemarre.h"
 #include "plot/outils_dessin.h"
 #include "plot/surface.h"
@@ -117,10 +118,9 @@ void frmDémarre::afficheLegende() {
     initOptionsDefaut();
     for (int k = 1; k <= 8; ++k) options.*(rangs[k].affiche) = true;
     for (int k : {1, 2, 5}) colore(Line[k], txtLegende[k], options.*(rangs[k].couleur));
-    const int32_t modele = selection.typeProtection;
-    if (modele >= 1 && modele <= nombreModeles) {
+    if (const ModeleRelais* m = modeleRelais(selection.typeProtection)) {
         for (int k : {3, 4, 6, 7, 8}) colore(Line[k], txtLegende[k], options.*(rangs[k].couleur));
-        if (modele == 1 || modele == 2 || modele == 6 || modele == 7 || modele == 11) {
+        if (!m->vueMonophase) {
             Line[4]->hide();
             txtLegende[4]->hide();
             lblline[4]->hide();

@@ -1,6 +1,7 @@
 #include "persistence/choix_protection.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
+#include "core/modeles.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
@@ -13,14 +14,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-const char* const captions[13] = {"",     "SA 511", "EPAC",  "PD3A",    "PDS",  "PXLC",  "PXLP",
-                                  "PXLN", "RAZOA",  "REL 100", "REZ1", "RXAP", "S321-5"};
-}
-
 QString nomModele(int modele) {
-    if (modele < 1 || modele > nombreModeles) return QString();
-    return QString::fromUtf8(captions[modele]);
+    const ModeleRelais* m = modeleRelais(modele);
+    return m ? QString::fromUtf8(m->nom) : QString();
 }
 
 frmChoixProtection::frmChoixProtection() {

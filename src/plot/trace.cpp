@@ -1,5 +1,5 @@
 #include "plot/trace.h"
-#include "characteristics/constructeurs.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -217,7 +217,7 @@ void traceTout() {
     } fin;
     traceReseau();
     if (core.protectionCalculee && !core.protectionInconnue) {
-        traceCaracteristique(selection.typeProtection);
+        if (const ModeleRelais* m = modeleRelais(selection.typeProtection)) m->construit();
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         trace.traceFait = true;
     }
