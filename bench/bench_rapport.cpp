@@ -265,7 +265,6 @@ EnregistreBench rapport(
     "the file written whole and synced",
     [](frmDémarre*) {
         QTemporaryDir dossier;
-        selection.repertoireIni = dossier.path();
         impression.nomPolice = QStringLiteral("Arial");
         options.partiesImprimees = {true, true, true};
         options.nombreCopies = 1;

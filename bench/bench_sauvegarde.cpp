@@ -157,6 +157,7 @@ QList<QVariantList> valeursTR(const Connexion& c, int32_t cle) {
 // before, with one value (the PDS t2 timer) changed each time.
 void sauvegardes(bool tout) {
     QTemporaryDir dossier;
+    const QString baseAvant = selection.repertoireBase, iniAvant = selection.repertoireIni;
     selection.repertoireBase = dossier.path() + "/";
     selection.repertoireIni = dossier.path();
     const auto changeValeur = [](int16_t v) {
@@ -208,8 +209,8 @@ void sauvegardes(bool tout) {
     const QString eux = comptes(plancher.c);
     imprimeNote("%d values, the one at %d changing; rows ours: %s; floor: %s", int(plancher.valeursTR.size()), position,
                 qPrintable(nous), nous == eux ? "the same" : qPrintable(eux));
-    selection.repertoireBase.clear();
-    selection.repertoireIni.clear();
+    selection.repertoireBase = baseAvant;
+    selection.repertoireIni = iniAvant;
 }
 
 EnregistreBench sauveToutBench(
@@ -355,6 +356,7 @@ EnregistreBench nouveau(
         const QString notre = dossier.filePath("nous/"), plancherDir = dossier.filePath("plancher/");
         QDir().mkpath(notre);
         QDir().mkpath(plancherDir);
+        const QString baseAvant = selection.repertoireBase, iniAvant = selection.repertoireIni;
         selection.repertoireBase = notre;
         selection.repertoireIni = notre;
         if (selection.numeroProtection < 1) selection.numeroProtection = 2;
@@ -417,8 +419,8 @@ EnregistreBench nouveau(
         const bool memeIni = contenuFichier(fichierIni()) == contenuFichier(plancherDir + "VORT.INI");
         imprimeNote("rows ours: %s; floor: %s; initialisation files %s", qPrintable(nous),
                     nous == eux ? "the same" : qPrintable(eux), memeIni ? "the same" : "DIFFER");
-        selection.repertoireBase.clear();
-        selection.repertoireIni.clear();
+        selection.repertoireBase = baseAvant;
+        selection.repertoireIni = iniAvant;
     });
 
 }  // namespace

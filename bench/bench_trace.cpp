@@ -16,7 +16,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QStaticText>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
@@ -39,6 +42,8 @@ struct Texte {
     QString texte;
     QFont police;
     QRect place;
+    QPointF ligneDeBase;  // where the text starts, placed in its box as the label places it
+    bool rempli;
     QColor fond, encre;
 };
 // What a redraw puts on the screen, as plain Qt calls.
@@ -134,8 +139,17 @@ Contenu contenuTrace(SurfaceTrace* s, bool avecTextes) {
     if (avecTextes)
         for (QLabel* l : s->findChildren<QLabel*>())
             if (l->isVisible())
-                c.textes.push_back({l->text(), l->font(), l->geometry(), l->palette().color(QPalette::Window),
+            {
+                QStaticText st(l->text());
+                st.setTextFormat(Qt::PlainText);
+                st.prepare(QTransform(), l->font());
+                const QRect r = QStyle::alignedRect(Qt::LeftToRight, l->alignment(), st.size().toSize(),
+                                                    l->contentsRect().translated(l->pos()));
+                c.textes.push_back({l->text(), l->font(), l->geometry(),
+                                    QPointF(r.topLeft()) + QPointF(0, QFontMetricsF(l->font()).ascent()),
+                                    l->autoFillBackground(), l->palette().color(QPalette::Window),
                                     l->palette().color(QPalette::WindowText)});
+            }
     return c;
 }
 
@@ -157,7 +171,8 @@ void peintTraits(QImage& image, const Contenu& c) {
 }
 
 // The floor's window: the picture's size, showing its image with the texts
-// over it as the labels show theirs (filled box, centred text, own font).
+// over it as the labels show theirs (box filled where theirs is, same
+// alignment and font).
 class EcranPlancher : public QWidget {
 public:
     EcranPlancher(const QImage& image, const Contenu& c) : m_image(image), m_contenu(c) {
@@ -165,7 +180,7 @@ public:
         resize(image.size());
         show();
         // Painted only once the window system has shown it.
-        QTest::qWaitForWindowExposed(this);
+        if (!QTest::qWaitForWindowExposed(this)) std::fprintf(stderr, "vortebench: the floor's window was not shown\n");
     }
     int peintures = 0;
 
@@ -175,10 +190,10 @@ protected:
         QPainter p(this);
         p.drawImage(0, 0, m_image);
         for (const Texte& t : m_contenu.textes) {
-            p.fillRect(t.place, t.fond);
+            if (t.rempli) p.fillRect(t.place, t.fond);
             p.setFont(t.police);
             p.setPen(t.encre);
-            p.drawText(t.place, Qt::AlignCenter, t.texte);
+            p.drawText(t.ligneDeBase, t.texte);
         }
     }
 
@@ -208,11 +223,17 @@ int pixelsDifferents(const QImage& a, const QImage& b) {
     return n;
 }
 
-void verifie(SurfaceTrace* s, const Contenu& c, QImage& image, CompteurPeintures& ours, const EcranPlancher& ecran) {
+// The floor's image against our picture, and its window (texts included)
+// against our picture's widget with its labels.
+void verifie(SurfaceTrace* s, const Contenu& c, QImage& image, CompteurPeintures& ours, EcranPlancher& ecran) {
+    const int peinturesPlancher = ecran.peintures;
     peintTraits(image, c);
-    imprimeNote("%d line calls, %zu arcs, %zu texts; pixels differing from ours: %d; paints ours %d, floor %d",
-                c.appelsLigne(), c.arcs.size(), c.textes.size(), pixelsDifferents(s->image(), image), ours.n,
-                ecran.peintures);
+    const int differentsImage = pixelsDifferents(s->image(), image);
+    const int differentsFenetre = pixelsDifferents(s->grab().toImage(), ecran.grab().toImage());
+    imprimeNote("%d line calls, %zu arcs, %zu texts; pixels differing from ours: image %d, window %d; paints ours "
+                "%d, floor %d",
+                c.appelsLigne(), c.arcs.size(), c.textes.size(), differentsImage, differentsFenetre, ours.n,
+                peinturesPlancher);
 }
 
 // Ours: traceTout, then the pending events (the picture's and its labels'

@@ -1,11 +1,15 @@
 #include "bench.h"
 #include "reglage_reel.h"
 
+#include "persistence/base.h"
+#include "persistence/selection.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -262,7 +266,12 @@ int main(int argc, char** argv) {
         b.seul();
     }
     if (!dansReglage.empty()) {
+        // Whatever the rows or the window's end save goes to a folder of
+        // the run.
+        QTemporaryDir dossier;
         surReglageReel([&](frmDémarre* f) {
+            selection.repertoireBase = dossier.path() + "/";
+            selection.repertoireIni = dossier.path();
             for (const Bench* b : dansReglage) {
                 entete(*b);
                 b->dansReglage(f);
