@@ -7,9 +7,9 @@
 #include "bench.h"
 
 #include "core/options.h"
-#include "persistence/selection.h"
-#include "plot/frmDemarre.h"
-#include "printing/etat_impression.h"
+#include "core/selection.h"
+#include "app/frmDemarre.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 

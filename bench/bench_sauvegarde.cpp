@@ -14,9 +14,9 @@
 #include "persistence/base.h"
 #include "persistence/fichier_ini.h"
 #include "persistence/sauvegarde.h"
-#include "persistence/selection.h"
-#include "plot/frmDemarre.h"
-#include "relayforms/reglages.h"
+#include "core/selection.h"
+#include "app/frmDemarre.h"
+#include "relaycalc/reglages.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "core/variables.h"
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
 

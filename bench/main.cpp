@@ -2,7 +2,7 @@
 #include "reglage_reel.h"
 
 #include "persistence/base.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
