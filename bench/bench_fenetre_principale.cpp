@@ -19,7 +19,8 @@
 #include <vector>
 
 
-EnregistreBench ouverture("main window: open after the start window (goal < 150 ms)", [] {
+EnregistreBench ouverture("open", "main window: open after the start window (goal < 150 ms)",
+                          "none: its goal is a time", [] {
     surReglageReel([](frmDémarre*) {});
     auto ouvre = [] {
         initDemarre();
