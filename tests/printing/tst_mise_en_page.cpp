@@ -9,8 +9,8 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
-#include "persistence/selection.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
+#include "core/selection.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/pages_texte.h"
@@ -29,9 +29,10 @@
 #include "relayforms/frmRXAP.h"
 #include "relayforms/frmS321.h"
 #include "relayforms/frmSA511.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "superposition/emplacements.h"
 #include "superposition/etat_superposition.h"
+#include "superposition/travail_superpose.h"
 
 #include <QTest>
 #include <array>
