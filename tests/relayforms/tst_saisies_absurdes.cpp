@@ -193,6 +193,39 @@ private slots:
         QCOMPARE(lit(), avant);
     }
 
+    // A tab letter pressed while a box is being edited leaves the box first:
+    // the value it refuses never reaches the page that the letter saves.
+    void lettreApresSaisie() {
+        core.modeReglerTout = true;
+        chargeFenetreReglage(5);
+        core.modeReglerTout = false;
+        const double avant = R.PD3A_ko_reg;
+        bool focus = false;
+        QString message, texteApres;
+        int onglet = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            reglage_test::clique(d, "TitreOnglet(1)");
+            auto* ko = controle<QLineEdit>(d, "txtko");
+            ko->setFocus(Qt::TabFocusReason);
+            focus = ko->hasFocus();
+            ko->setText("1e300");
+            reglage_test::litMessage(&message);
+            QTest::keyClick(d, 'Z');
+            texteApres = ko->text();
+            onglet = charge<frmPXLC>()->ongletCourant;
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QVERIFY(focus);
+        QVERIFY2(message.contains("\"1e300\" is out of range."), qPrintable(message));
+        QVERIFY(texteApres != "1e300");
+        // The letter is dropped with the refused entry.
+        QCOMPARE(onglet, 1);
+        QCOMPARE(R.PD3A_ko_reg, avant);
+    }
+
     // Hostile texts into every entry box of the twelve windows: no value the
     // model stores becomes non-finite or absurd, and no window grows.
     void balayage() {
