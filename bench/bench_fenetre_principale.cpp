@@ -9,9 +9,9 @@
 #include "core/fenetres.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -19,7 +19,8 @@
 #include <vector>
 
 
-EnregistreBench ouverture("main window: open after the start window (goal < 150 ms)", [] {
+EnregistreBench ouverture("open", "main window: open after the start window (goal < 150 ms)",
+                          "none: its goal is a time", [] {
     surReglageReel([](frmDémarre*) {});
     auto ouvre = [] {
         initDemarre();

@@ -1,6 +1,9 @@
 #include "core/format.h"
+#include "core/erreurs.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <charconv>
 #include <QStringList>
 #include <cmath>
 
@@ -166,4 +169,28 @@ QString formateNombre(double valeur, const QString& format) {
     const QString texte = formateSection(valeur, s[0], &zero);
     if (valeur < 0 && !zero) return "-" + texte;
     return texte;
+}
+
+double decimalVu(float v) {
+    if (!std::isfinite(v)) return v;
+    char texte[32];
+    const auto fin = std::to_chars(texte, texte + sizeof texte, v).ptr;
+    double d = v;
+    std::from_chars(texte, fin, d);
+    return d;
+}
+
+double pasDecimal(double v, double pas, double depuis, Demi demi) {
+    const double q = divise(verifie(v) - depuis, pas);
+    // A quotient within 12 significant figures of a whole or half step is on it.
+    const double tol = 1e-12 * std::max(1.0, std::fabs(q));
+    const double bas = std::floor(q);
+    const double n = std::fabs(q - (bas + 1)) <= tol ? bas + 1 : bas;
+    const bool demiPas = std::fabs(q - (n + 0.5)) <= tol;
+    switch (demi) {
+    case Demi::aucun: return n;
+    case Demi::haut: return demiPas || q > n + 0.5 ? n + 1 : n;
+    case Demi::pair: return demiPas ? n + std::fmod(std::fabs(n), 2) : (q > n + 0.5 ? n + 1 : n);
+    }
+    return n;
 }

@@ -8,3 +8,32 @@
 #include <QString>
 
 QString formateNombre(double valeur, const QString& format);
+
+// Steps of a setting the user sees as a decimal (typed in a box, or
+// proposed and shown): the steps are counted on that decimal, not on its
+// binary widening. A Single counts by its shortest decimal form (0.65f is
+// 0.65, not 0.6499999762) and the quotient is taken to 12 significant
+// figures, so that 0.65 is 6.5 tenths and 0.7 × 10 is 7.
+double decimalVu(float v);
+inline double decimalVu(double v) { return v; }
+inline double decimalVu(int v) { return v; }
+inline double decimalVu(long v) { return double(v); }
+
+enum class Demi { aucun, haut, pair };
+double pasDecimal(double v, double pas, double depuis, Demi demi);
+
+// Int((v - depuis) / pas): the whole steps at or below v.
+template <class T>
+double pasEntiers(T v, double pas, double depuis = 0) {
+    return pasDecimal(decimalVu(v), pas, depuis, Demi::aucun);
+}
+// Int((v - depuis) / pas + 0.5): the nearest step, halves up.
+template <class T>
+double pasProche(T v, double pas, double depuis = 0) {
+    return pasDecimal(decimalVu(v), pas, depuis, Demi::haut);
+}
+// The nearest step, halves to the even one.
+template <class T>
+double pasProchePair(T v, double pas, double depuis = 0) {
+    return pasDecimal(decimalVu(v), pas, depuis, Demi::pair);
+}

@@ -4,7 +4,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "persistence/ligne.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QApplication>
 #include <QFile>
@@ -419,11 +419,15 @@ void ajouteProtection() {
 }
 
 void ajouteReglage() {
+    ajouteReglage(QVariant::fromValue<int16_t>(-20), QVariant::fromValue<int16_t>(40), QVariant::fromValue<int16_t>(20),
+                  QVariant::fromValue<int16_t>(-40));
+}
+
+void ajouteReglage(const QVariant& gauche, const QVariant& largeur, const QVariant& haut, const QVariant& hauteur) {
     const int32_t id = calculeNouvelId("Réglage");
     execute(R"(INSERT INTO "Réglage" ("id", "TypeReportCharge", "Left", "Width", "Top", "Height") )"
             R"(VALUES (?, ?, ?, ?, ?, ?))",
-            {id, QVariant::fromValue<int16_t>(reseau.casTransit), QVariant::fromValue<int16_t>(-20),
-             QVariant::fromValue<int16_t>(40), QVariant::fromValue<int16_t>(20), QVariant::fromValue<int16_t>(-40)});
+            {id, QVariant::fromValue<int16_t>(reseau.casTransit), gauche, largeur, haut, hauteur});
     selection.idReglageCourant = id;
 }
 

@@ -69,4 +69,6 @@ void ajouteDepart();
 void ajoutePiquage();
 void ajouteProtection();
 void ajouteReglage();
+// The same with the plot window given (left, width, top, height).
+void ajouteReglage(const QVariant& gauche, const QVariant& largeur, const QVariant& haut, const QVariant& hauteur);
 void ajouteVorteline();

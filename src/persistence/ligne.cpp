@@ -2,7 +2,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "persistence/base.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "persistence/valeurs_tr.h"
 
 #include <functional>
@@ -111,36 +111,44 @@ QStringList colonnesLigne() {
 }
 
 void sauveLigne() {
-    if (selection.idLigneCourant == 0) selection.idLigneCourant = calculeNouvelId("Ligne");
+    // An id taken now is past every stored one: its row is new.
+    const bool idNeuf = selection.idLigneCourant == 0;
+    if (idNeuf) selection.idLigneCourant = calculeNouvelId("Ligne");
     const int32_t id = selection.idLigneCourant;
-    if (!valeurUnique(R"(SELECT "id" FROM "Ligne" WHERE "id" = ?)", {id}).isValid())
-        execute(R"(INSERT INTO "Ligne" ("id") VALUES (?))", {id});
+    const bool existe = !idNeuf && valeurUnique(R"(SELECT "id" FROM "Ligne" WHERE "id" = ?)", {id}).isValid();
 
-    // Only the columns the table holds are written; the statement is made
+    // Only the columns the table holds are written; the statements are made
     // again only when the table's columns differ from the last ones.
     static QStringList tableConnue;
-    static QString sql;
+    static QString miseAJour, ajout;
     static QList<const Colonne*> ecrites;
     const QStringList table = colonnesTable("Ligne");
-    if (sql.isEmpty() || table != tableConnue) {
-        QStringList affectations;
+    if (ajout.isEmpty() || table != tableConnue) {
+        QStringList affectations, noms{QStringLiteral(R"("id")")};
         ecrites.clear();
         for (const Colonne& c : colonnes()) {
             if (!table.contains(c.nom, Qt::CaseInsensitive)) continue;
             affectations << QStringLiteral("\"%1\" = ?").arg(c.nom);
+            noms << QStringLiteral("\"%1\"").arg(c.nom);
             ecrites << &c;
         }
-        sql = affectations.isEmpty()
-                  ? QString()
-                  : QStringLiteral(R"(UPDATE "Ligne" SET %1 WHERE "id" = ?)").arg(affectations.join(", "));
+        miseAJour = affectations.isEmpty()
+                        ? QString()
+                        : QStringLiteral(R"(UPDATE "Ligne" SET %1 WHERE "id" = ?)").arg(affectations.join(", "));
+        ajout = QStringLiteral(R"(INSERT INTO "Ligne" (%1) VALUES (%2))")
+                    .arg(noms.join(", "), QStringList(noms.size(), QStringLiteral("?")).join(", "));
         tableConnue = table;
     }
-    if (!sql.isEmpty()) {
-        QVariantList valeurs;
-        valeurs.reserve(ecrites.size() + 1);
-        for (const Colonne* c : ecrites) valeurs << c->valeur();
+    QVariantList valeurs;
+    valeurs.reserve(ecrites.size() + 1);
+    // A new row is written whole in one statement.
+    if (!existe) valeurs << id;
+    for (const Colonne* c : ecrites) valeurs << c->valeur();
+    if (!existe) {
+        execute(ajout, valeurs);
+    } else if (!miseAJour.isEmpty()) {
         valeurs << id;
-        execute(sql, valeurs);
+        execute(miseAJour, valeurs);
     }
     core.donneesModifiees = false;
 }

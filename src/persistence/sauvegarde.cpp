@@ -7,7 +7,7 @@
 #include "persistence/fichier_ini.h"
 #include "persistence/ligne.h"
 #include "persistence/numero_protection.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "persistence/valeurs_modeles.h"
 #include "persistence/valeurs_tr.h"
 #include "plot/etat_trace.h"
@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 
@@ -82,11 +83,40 @@ bool numeroChoisi(Sablier& sablier) {
 // The line-end windows' record written before the setting had its Réglage
 // row follows the setting to its key.
 void rattacheValeursLigne(int32_t cleAvant) {
+    if (cleAvant != cleValeursLigne(0) || !brouillonLigneDeLaSelection()) return;
     const int32_t cle = cleValeursLigne();
-    if (cleAvant != cleValeursLigne(0) || cle == cleAvant || !brouillonLigneDeLaSelection()) return;
+    if (cle == cleAvant) return;
     if (!valeurUnique(R"(SELECT "id_pos" FROM "TR" WHERE "id_key" = ?)", {cleAvant}).isValid()) return;
     execute(R"(DELETE FROM "TR" WHERE "id_key" = ?)", {cle});
     execute(R"(UPDATE "TR" SET "id_key" = ? WHERE "id_key" = ?)", {cle, cleAvant});
+}
+
+// The header a save added, already holding the plot window it stores (0:
+// none); sauveReglage does not write it again.
+int32_t enteteAjoute = 0;
+
+// The plot window a save stores: the picture's as it stands (the stored one
+// before any plot).
+QVariantList fenetreStockee() {
+    const EtatSelection& s = selection;
+    const SurfaceTrace* image = trace.imageTrace;
+    const float gauche = image ? image->scaleLeft() : float(s.fenetreGauche);
+    const float largeur = image ? image->scaleWidth() : float(s.fenetreLargeur);
+    const float haut = image ? image->scaleTop() : float(s.fenetreHaut);
+    const float hauteur = image ? image->scaleHeight() : float(s.fenetreHauteur);
+    return {QVariant::fromValue(gauche), QVariant::fromValue(largeur), QVariant::fromValue(haut),
+            QVariant::fromValue(hauteur)};
+}
+
+// A new header: outside the superposition it takes the plot window at once.
+void ajouteEntete() {
+    if (core.modeSuperposition) {
+        ajouteReglage();
+        return;
+    }
+    const QVariantList f = fenetreStockee();
+    ajouteReglage(f[0], f[1], f[2], f[3]);
+    enteteAjoute = selection.idReglageCourant;
 }
 
 bool sauve(bool tout) {
@@ -107,6 +137,7 @@ bool sauve(bool tout) {
     const bool nouvelleBase = !QFileInfo::exists(cheminBase());
     try {
         if (!ouvreBase()) throw ErreurBase(raisonEchecBase().toStdString());
+        enteteAjoute = 0;
         debutTransaction();
         const IdsSelection ids = chercheIdsSelection();
         const int32_t cleLigneAvant = cleValeursLigne(ids.reglage);
@@ -237,13 +268,13 @@ void sauveProtection() {
 void sauveVorteline() {
     EtatSelection& s = selection;
     if (s.idVortelineCourant == 0) {
-        ajouteReglage();
+        ajouteEntete();
         ajouteVorteline();
         return;
     }
     // A link row whose header is missing gets a new one.
     if (s.idReglageCourant == 0 || !existe("Réglage", s.idReglageCourant)) {
-        ajouteReglage();
+        ajouteEntete();
         execute(R"(UPDATE "Vorteline" SET "id_réglage" = ? WHERE "id" = ?)", {s.idReglageCourant, s.idVortelineCourant});
     }
     execute(R"(UPDATE "Vorteline" SET "id_ligne" = ? WHERE "id" = ? AND "id_ligne" IS NOT ?)",
@@ -252,20 +283,17 @@ void sauveVorteline() {
 
 void sauveReglage() {
     EtatSelection& s = selection;
-    if (!core.modeSuperposition) {
-        // The plot window as it stands (the stored one before any plot).
-        const SurfaceTrace* image = trace.imageTrace;
-        const float gauche = image ? image->scaleLeft() : float(s.fenetreGauche);
-        const float largeur = image ? image->scaleWidth() : float(s.fenetreLargeur);
-        const float haut = image ? image->scaleTop() : float(s.fenetreHaut);
-        const float hauteur = image ? image->scaleHeight() : float(s.fenetreHauteur);
+    const bool neuf = enteteAjoute != 0 && enteteAjoute == s.idReglageCourant;
+    if (!core.modeSuperposition && !neuf) {
+        const QVariantList f = fenetreStockee();
         execute(R"(UPDATE "Réglage" SET "TypeReportCharge" = ?, "Left" = ?, "Width" = ?, "Top" = ?, "Height" = ? )"
                 R"(WHERE "id" = ?)",
-                {QVariant::fromValue<int16_t>(reseau.casTransit), QVariant::fromValue(gauche),
-                 QVariant::fromValue(largeur), QVariant::fromValue(haut), QVariant::fromValue(hauteur),
-                 s.idReglageCourant});
+                {QVariant::fromValue<int16_t>(reseau.casTransit), f[0], f[1], f[2], f[3], s.idReglageCourant});
     }
     EcritureStricteTR stricte;
+    // A new header's values are added, not looked for first.
+    std::optional<AjoutTR> ajout;
+    if (neuf) ajout.emplace(s.idReglageCourant);
     if (sauveValeursModele()) tronqueTR(s.idReglageCourant, s.positionTR);
 }
 

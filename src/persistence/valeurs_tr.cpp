@@ -4,7 +4,7 @@
 #include "core/options.h"
 #include "persistence/base.h"
 #include "persistence/sauvegarde.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QStringList>
 
@@ -44,9 +44,31 @@ QVariant depuisForme(int type, const QVariant& v) {
     }
 }
 
+// The key of the live AjoutTR guard whose values are added, and the
+// positions written under it so far.
+struct Ajout {
+    bool actif = false;
+    int32_t cle = 0;
+    std::vector<bool> ecrites;
+} ajout;
+
+// True the first time the position is written under the guard's key.
+bool premiereEcriture(int32_t cle, int32_t position) {
+    if (!ajout.actif || cle != ajout.cle || position < 0) return false;
+    if (size_t(position) >= ajout.ecrites.size()) ajout.ecrites.resize(size_t(position) + 1, false);
+    if (ajout.ecrites[size_t(position)]) return false;
+    ajout.ecrites[size_t(position)] = true;
+    return true;
+}
+
 void ecrit(const QVariant& valeur, int32_t cle, int32_t position) {
     if (!connecteBase(true)) throw ErreurBase(raisonEchecBase().toStdString());
     const auto [type, v] = forme(valeur);
+    if (premiereEcriture(cle, position)) {
+        execute(R"(INSERT INTO "TR" ("id_key", "id_pos", "Valeur", "TypeValeur") VALUES (?, ?, ?, ?))",
+                {cle, position, v, type});
+        return;
+    }
     QSqlQuery q = execute(R"(UPDATE "TR" SET "Valeur" = ?, "TypeValeur" = ? WHERE "id_key" = ? AND "id_pos" = ?)",
                           {v, type, cle, position});
     if (q.numRowsAffected() < 1)
@@ -117,3 +139,10 @@ int32_t cleValeursLigne(int32_t idReglage) { return -(idReglage + 1); }
 
 EcritureStricteTR::EcritureStricteTR() : m_avant(stricte) { stricte = true; }
 EcritureStricteTR::~EcritureStricteTR() { stricte = m_avant; }
+
+AjoutTR::AjoutTR(int32_t cle) {
+    ajout = Ajout{};
+    ajout.actif = !valeurUnique(R"(SELECT "id_pos" FROM "TR" WHERE "id_key" = ? LIMIT 1)", {cle}).isValid();
+    ajout.cle = cle;
+}
+AjoutTR::~AjoutTR() { ajout = Ajout{}; }

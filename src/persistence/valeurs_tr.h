@@ -7,6 +7,7 @@
 #pragma once
 #include <QVariant>
 #include <cstdint>
+#include <vector>
 
 // Kinds of stored values.
 enum : int16_t {
@@ -57,4 +58,15 @@ public:
     EcritureStricteTR& operator=(const EcritureStricteTR&) = delete;
 private:
     bool m_avant;
+};
+
+// While a guard lives, the values written under its key, which held no value
+// when the guard was made, are added without looking for a stored one first
+// (a position written a second time is looked for).
+class AjoutTR {
+public:
+    explicit AjoutTR(int32_t cle);
+    ~AjoutTR();
+    AjoutTR(const AjoutTR&) = delete;
+    AjoutTR& operator=(const AjoutTR&) = delete;
 };

@@ -7,8 +7,8 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "plot/trace.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -462,7 +462,7 @@ void frmPXLC::ecritBande() {
 void frmPXLC::ecritAutres() {
     formateTexte(txtir, R.PXLC_ir);
     // The box shows ko to one decimal, the wheel's step.
-    formateTexte(txtko, ent(verifie(10 * R.PD3A_ko_reg) + 0.5) / 10);
+    formateTexte(txtko, pasProche(R.PD3A_ko_reg, 0.1) / 10);
     formateTexte(txtdelta, R.PDS_delta);
     formateTexte(txtteta, R.PD3A_teta);
     ecrit(txtPir, R.PXLC_Pir, "#0");

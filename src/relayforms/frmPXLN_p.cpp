@@ -6,9 +6,9 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "printing/colonnes.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -61,7 +61,7 @@ QString parKm(double primaire) {
 }
 
 // A step timer rounded to the nearest 10 ms, halves upwards.
-QString tempoArrondie(int32_t t) { return formateNombre(std::floor(t / 10.0 + 0.5) * 10, "###0"); }
+QString tempoArrondie(int32_t t) { return formateNombre(pasProche(t, 10) * 10, "###0"); }
 }  // namespace
 
 frmPXLN_p::frmPXLN_p() {

@@ -2,14 +2,16 @@
 #include "network/bouts.h"
 #include "core/complexe.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "outils_test.h"
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 class TestNumerique : public QObject {
     Q_OBJECT
@@ -137,6 +139,70 @@ private slots:
         QFETCH(int, attendu);
         QCOMPARE(int(versEntier(x)), attendu);
         QCOMPARE(ent(-2.5), -3.0);
+    }
+
+    // Steps counted on the decimal seen: a Single by its shortest form, a
+    // double quotient that misses a whole or half step by its last bits is on
+    // it; a value really off the step is not moved.
+    void pasDuDecimalVu_data() {
+        QTest::addColumn<bool>("simple");
+        QTest::addColumn<double>("v");
+        QTest::addColumn<double>("pas");
+        QTest::addColumn<double>("depuis");
+        QTest::addColumn<int>("bas");
+        QTest::addColumn<int>("proche");
+        QTest::addColumn<int>("pair");
+        QTest::newRow("Single 0.65 tenths") << true << 0.65 << 0.1 << 0.0 << 6 << 7 << 6;
+        QTest::newRow("Single 0.45 tenths") << true << 0.45 << 0.1 << 0.0 << 4 << 5 << 4;
+        QTest::newRow("Single 1.05 tenths") << true << 1.05 << 0.1 << 0.0 << 10 << 11 << 10;
+        QTest::newRow("Single 0.35 tenths") << true << 0.35 << 0.1 << 0.0 << 3 << 4 << 4;
+        QTest::newRow("Single 2.35 from 1.6") << true << 2.35 << 0.1 << 1.6 << 7 << 8 << 8;
+        QTest::newRow("Single 0.7 tenths") << true << 0.7 << 0.1 << 0.0 << 7 << 7 << 7;
+        QTest::newRow("double 0.3 A on 0.2 A") << false << 0.3 << 0.2 << 0.0 << 1 << 2 << 2;
+        QTest::newRow("double 1.2 on 0.4") << false << 1.2 << 0.4 << 0.0 << 3 << 3 << 3;
+        QTest::newRow("double 10.1 from 10.1") << false << 10.1 << 20.0 << 10.1 << 0 << 0 << 0;
+        QTest::newRow("just below a half") << false << 0.6499 << 0.1 << 0.0 << 6 << 6 << 6;
+        QTest::newRow("negative half") << false << -0.25 << 0.1 << 0.0 << -3 << -2 << -2;
+        QTest::newRow("negative") << false << -0.3 << 0.1 << 0.0 << -3 << -3 << -3;
+        QTest::newRow("whole timer") << false << 995.0 << 10.0 << 0.0 << 99 << 100 << 100;
+    }
+    void pasDuDecimalVu() {
+        QFETCH(bool, simple);
+        QFETCH(double, v);
+        QFETCH(double, pas);
+        QFETCH(double, depuis);
+        QFETCH(int, bas);
+        QFETCH(int, proche);
+        QFETCH(int, pair);
+        if (simple) {
+            const float s = float(v);
+            QCOMPARE(pasEntiers(s, pas, depuis), double(bas));
+            QCOMPARE(pasProche(s, pas, depuis), double(proche));
+            QCOMPARE(pasProchePair(s, pas, depuis), double(pair));
+        } else {
+            QCOMPARE(pasEntiers(v, pas, depuis), double(bas));
+            QCOMPARE(pasProche(v, pas, depuis), double(proche));
+            QCOMPARE(pasProchePair(v, pas, depuis), double(pair));
+        }
+    }
+
+    void pasDuDecimalVuErreurs() {
+        QCOMPARE(decimalVu(0.65f), 0.65);
+        QCOMPARE(decimalVu(3.0f), 3.0);
+        int numero = 0;
+        try {
+            pasEntiers(1.0, 0);
+        } catch (const ErreurExecution& e) {
+            numero = e.numero;
+        }
+        QCOMPARE(numero, int(errDivisionParZero));
+        numero = 0;
+        try {
+            pasProche(std::numeric_limits<float>::infinity(), 0.1);
+        } catch (const ErreurExecution& e) {
+            numero = e.numero;
+        }
+        QCOMPARE(numero, int(errDepassement));
     }
 
     void angles() {

@@ -7,12 +7,12 @@
 #include "persistence/sauvegarde.h"
 #include "persistence/valeurs_tr.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "reglage_test.h"
 
 #include "persistence/fichier_ini.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <atomic>
+#include <sys/stat.h>
 #include <chrono>
 #include <thread>
 
@@ -404,6 +405,66 @@ private slots:
         QCOMPARE(base->lignes(R"(SELECT "id", "id_piquage", "id_réglage", "id_ligne" FROM "Vorteline" ORDER BY "id")"),
                  (Lignes{{1, 1, 1, 1}, {2, 0, 2, 2}}));
         QCOMPARE(base->compte("TR"), 54);
+    }
+
+    // A new setting's rows are written in one go, a row found missing or
+    // values found under a new header are written over: the rows end as a
+    // first save on an empty file leaves them.
+    void lignesRefaites_data() {
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<QString>("entre");
+        QTest::newRow("header missing") << QString() << R"(DELETE FROM "Réglage")";
+        QTest::newRow("line row missing") << QString() << R"(DELETE FROM "Ligne")";
+        QTest::newRow("values under the new header")
+            << R"(INSERT INTO "TR" SELECT 1, "id_pos" + 1, 9.5, 5 FROM (SELECT 0 AS "id_pos" UNION SELECT 30))"
+            << QString();
+    }
+    void lignesRefaites() {
+        QFETCH(QString, avant);
+        QFETCH(QString, entre);
+        reglagePDS();
+        QVERIFY(sauveTout());
+        const auto attendu = contenu();
+        supprimeBase();
+        QVERIFY(!QFile::exists(base->chemin()));
+
+        reglagePDS();
+        if (!avant.isEmpty()) {
+            QVERIFY(ouvreBase());
+            fermeBase();
+            QVERIFY(base->executeDirect(avant));
+        }
+        QVERIFY(sauveTout());
+        if (!entre.isEmpty()) {
+            QVERIFY(base->executeDirect(entre));
+            core.donneesModifiees = true;
+            QVERIFY(sauveTout());
+        }
+        QCOMPARE(contenu(), attendu);
+    }
+
+    // The initialisation file is rewritten when the selection it keeps
+    // changes, and only then (a write replaces it: its inode tells).
+    void iniReecritSiChange() {
+        const auto inode = [] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(fichierIni()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        reglagePDS();
+        selection.repertoireIni = base->chemin() + ".ini.d";
+        QVERIFY(sauveTout());
+        const ino_t premier = inode();
+        QVERIFY(premier != 0);
+        reglages.PDS_X1_HT = 9.75;
+        core.donneesModifiees = true;
+        QVERIFY(sauveTout());
+        QCOMPARE(inode(), premier);
+        selection.nomDepart = "B2";
+        QVERIFY(sauveTout());
+        QVERIFY(inode() != premier);
+        QFile ini(fichierIni());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(ini.readAll()).contains("\nDépart=B2\n"));
     }
 
     // Without a model no relay row is touched and no value is written, yet

@@ -12,13 +12,13 @@
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPXLC.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QCheckBox>
@@ -181,6 +181,52 @@ private slots:
         QCOMPARE(int(R.PXLC_Pir), 5);
         QCOMPARE(R.PD3A_X4Reg_HT, 2 * 500.0 / 17);
         QVERIFY(!core.donneesModifiees);
+    }
+
+    // The wheels count the steps of the decimal typed: 0.3 A at 1 A is 1.5
+    // steps of 0.2 A (up to 2), 18 × 0.7 is 12.6 Ω to the tenth below.
+    void saisiesArrondiesCommeTapees_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<QString>("avantSaisi");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("libelle");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<double>("valeur");
+        QTest::newRow("ir 0.3 A wheel") << 1 << "" << "" << "txtir" << "0,3" << "txtPir" << "2" << 2.0;
+        QTest::newRow("ir 0.3 A set") << 1 << "" << "" << "txtir" << "0,3" << "txtir_réglé" << "0,4" << 2.0;
+        QTest::newRow("ir 0.7 A") << 1 << "" << "" << "txtir" << "0,7" << "txtPir" << "4" << 4.0;
+        QTest::newRow("ko 0.65") << 1 << "" << "" << "txtko" << "0,65" << "txtPko" << "7" << 7.0;
+        QTest::newRow("ko 0.45") << 1 << "" << "" << "txtko" << "0,45" << "txtPko" << "5" << 5.0;
+        QTest::newRow("ko 1.05") << 1 << "" << "" << "txtko" << "1,05" << "txtko_réglé" << "1,1" << 11.0;
+        QTest::newRow("X5 of 18 × 0.7") << 0 << "txtX4_bt" << "18" << "txtpk5" << "0,7" << "txtX5_bT" << "12,6" << 12.6;
+    }
+    void saisiesArrondiesCommeTapees() {
+        QFETCH(int, onglet);
+        QFETCH(QString, avant);
+        QFETCH(QString, avantSaisi);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(QString, libelle);
+        QFETCH(QString, attendu);
+        QFETCH(double, valeur);
+        chargeSilencieux();
+        QString lu;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, QString("TitreOnglet(%1)").arg(onglet));
+            if (!avant.isEmpty()) saisit(::boite(d, avant), avantSaisi);
+            saisit(::boite(d, boite), saisi);
+            lu = texte(d, libelle);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(lu, attendu);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        if (boite == "txtir") QCOMPARE(double(R.PXLC_Pir), valeur);
+        if (boite == "txtko") QCOMPARE(double(R.PXLC_Pko), valeur);
+        if (boite == "txtpk5") QCOMPARE(R.PXLC_X5_bT, valeur);
     }
 
     void courantResiduelIntact() {

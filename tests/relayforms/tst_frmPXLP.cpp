@@ -13,7 +13,7 @@
 #include "plot/surface.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPXLP.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QCheckBox>
@@ -143,6 +143,12 @@ private slots:
         QTest::newRow("ko 2") << "txtko" << "2" << "txtPko" << "15" << "2";
         QTest::newRow("ko set") << "txtko" << "2" << "txtko_réglé" << "1,5" << "2";
         QTest::newRow("ir 0.6") << "txtir" << "0,6" << "txtPir" << "3" << "0,6";
+        // Steps counted on the decimal typed, halves up.
+        QTest::newRow("ir 0.3, 1.5 steps") << "txtir" << "0,3" << "txtPir" << "2" << "0,3";
+        QTest::newRow("ir 0.7, 3.5 steps") << "txtir" << "0,7" << "txtir_réglé" << "0,8" << "0,7";
+        QTest::newRow("ko 0.65") << "txtko" << "0,65" << "txtPko" << "7" << "0,65";
+        QTest::newRow("ko 0.45") << "txtko" << "0,45" << "txtPko" << "5" << "0,45";
+        QTest::newRow("ko 1.05") << "txtko" << "1,05" << "txtko_réglé" << "1,1" << "1,05";
         QTest::newRow("θ 95") << "txtteta" << "95" << "txtTETA_réglé" << "86" << "90";
         QTest::newRow("θ 46") << "txtteta" << "46" << "txtPTETA" << "16" << "46";
         QTest::newRow("a/b 0.876") << "txtab" << "0,876" << "txtab" << "0,84" << "0,84";

@@ -14,12 +14,13 @@
 #include "plot/surface.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmREZ1.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,6 +209,64 @@ private slots:
         QCOMPARE(r.REZ1_X_apreg_ht, 180);
         QCOMPARE(r.REZ1_R_apreg_ht, 10.0);
         QVERIFY(!charge<frmREZ1>()->isVisible());
+    }
+
+    // An earth factor goes to the nearest tenth of the decimal typed, halves
+    // up (not of its Single, 0.65 held as 0.6499999762); Xp 10.1 is not less
+    // than 0.1 Ω above 10 and goes up to 30.
+    void arrondiDesValeursTapees_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("libelle");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("attenduCode");
+        QTest::addColumn<double>("regle");
+        QTest::newRow("kn1 0.65") << 1 << "txt_kn_1des" << "0,65" << "lbl_kn_1reg" << "0,7" << "lbl_c_1" << "7" << 0.7;
+        QTest::newRow("kn2 0.45") << 1 << "txt_kn_2des" << "0,45" << "lbl_kn_2reg" << "0,5" << "lbl_c_2" << "5" << 0.5;
+        QTest::newRow("kn3 1.05") << 2 << "txt_kn_3des" << "1,05" << "lbl_kn_3reg" << "1,1" << "lbl_c_3" << "11" << 1.1;
+        QTest::newRow("knE 0.35") << 2 << "txt_kn_edes" << "0,35" << "lbl_kn_Ereg" << "0,4" << "lbl_c_E" << "4" << 0.4;
+        QTest::newRow("kn1 1.75 from 1.6") << 1 << "txt_kn_1des" << "1,75" << "lbl_kn_1reg" << "1,8" << "lbl_c_1" << "2"
+                                           << 1.8;
+        QTest::newRow("knE 2.35 from 1.6") << 2 << "txt_kn_edes" << "2,35" << "lbl_kn_Ereg" << "2,4" << "lbl_c_E" << "8"
+                                           << 2.4;
+        QTest::newRow("Xp 10.1") << 0 << "txt_x_apdes" << "10,1" << "lbl_X_apreg" << "30" << "lbl_a_ap" << "1" << 30.0;
+        QTest::newRow("Xp 70.1") << 0 << "txt_x_apdes" << "70,1" << "lbl_X_apreg" << "90" << "lbl_a_ap" << "4" << 90.0;
+        QTest::newRow("Xp 70.09") << 0 << "txt_x_apdes" << "70,09" << "lbl_X_apreg" << "70" << "lbl_a_ap" << "3" << 70.0;
+    }
+    void arrondiDesValeursTapees() {
+        QFETCH(int, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(QString, libelle);
+        QFETCH(QString, attendu);
+        QFETCH(QString, code);
+        QFETCH(QString, attenduCode);
+        QFETCH(double, regle);
+        chargeSilencieux();
+        QString lu, luCode;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, QString("TitreOnglet(%1)").arg(onglet));
+            saisit(controle<QLineEdit>(d, boite), saisi);
+            lu = texte(d, libelle);
+            luCode = texte(d, code);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(lu, attendu);
+        QCOMPARE(luCode, attenduCode);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        const EtatReglages& r = reglages;
+        const double obtenu = boite == "txt_x_apdes" ? r.REZ1_X_apreg
+                              : boite == "txt_kn_1des" ? r.REZ1_kn_1reg
+                              : boite == "txt_kn_2des" ? r.REZ1_kn_2reg
+                              : boite == "txt_kn_3des" ? r.REZ1_kn_3reg
+                                                       : r.REZ1_kn_Ereg;
+        QCOMPARE(float(obtenu), float(regle));
+        // The desired factor itself stays the Single typed.
+        if (boite == "txt_kn_1des") QCOMPARE(r.REZ1_kn_1des, QLocale().toFloat(saisi));
     }
 
     // What a box cannot take is refused: message, box back to its text,
