@@ -2,6 +2,7 @@
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
+#include "core/outils.h"
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -66,6 +67,38 @@ protected:
     void mousePressEvent(QMouseEvent* e) override { e->accept(); }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clic) clic();
+    }
+};
+
+// A label that shows a computed value: it asks for no more room than a long
+// number needs and elides what does not fit, so that no value widens the
+// window.
+class LibelleValeur : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    QSize sizeHint() const override { return borne(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return borne(QLabel::minimumSizeHint()); }
+    void paintEvent(QPaintEvent* e) override {
+        const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        if (fontMetrics().horizontalAdvance(text()) <= r.width()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QFrame::paintEvent(e);
+        QPainter p(this);
+        style()->drawItemText(&p, r, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                              isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()),
+                              foregroundRole());
+    }
+
+private:
+    QSize borne(QSize s) const {
+        const int large = fontMetrics().horizontalAdvance(QStringLiteral("(88888888.88 ohm HT)")) +
+                          2 * (frameWidth() + margin()) + 4;
+        s.setWidth(std::min(s.width(), std::max(minimumWidth(), large)));
+        return s;
     }
 };
 
@@ -144,6 +177,9 @@ BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const
     auto* b = new BoiteTexte(parent, format);
     b->setObjectName(nom);
     b->setFixedWidth(80);
+    // No setting takes a value beyond this; the window narrows the range of
+    // each box to what its setting can be.
+    plageSaisie(b, -plafondSaisie, plafondSaisie);
     m_boites[b] = Boite{std::move(perteFocus), QString()};
     b->installEventFilter(this);
     return b;
@@ -187,7 +223,7 @@ void FenetreReglage::clicOnglet(int16_t n) {
 }
 
 QLabel* FenetreReglage::creeLibelle(QWidget* parent, const QString& nom) {
-    auto* l = new QLabel(parent);
+    auto* l = new LibelleValeur(parent);
     l->setObjectName(nom);
     l->setTextFormat(Qt::PlainText);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -252,11 +288,18 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             it->second.texteEntree = box->text();
             selectionneTout(box);
         } else if (e->type() == QEvent::FocusOut &&
-                   raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason()) && it->second.perteFocus) {
+                   raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
             m_clicAnnule = false;
             // Where the focus goes: OK or a tab header pressed by the user.
             QWidget* vers = QApplication::focusWidget();
-            const std::function<void()> regle = it->second.perteFocus;
+            // A typed number outside the box's range is refused before its
+            // own rule runs (a value the window wrote itself is not); text
+            // that is no number is left to the rule.
+            const std::function<void()> regle = [this, box, perte = it->second.perteFocus] {
+                double v = 0;
+                if (texteChange(box) && (nombreSaisi(box, v) || !perte)) litSaisie(box);
+                if (perte) perte();
+            };
             const EtatReglages reglagesAvant = reglages;
             const int16_t erreurAvant = core.numeroErreur;
             const bool pris = appliqueSaisie(box, it->second.texteEntree, regle, [&] {
@@ -483,6 +526,10 @@ void FenetreReglage::keyPressEvent(QKeyEvent* e) {
         const char lettre = char(t[0].unicode());
         for (const auto& [l, index] : m_desc.lettres) {
             if (l != lettre) continue;
+            e->accept();
+            // The entry box being edited is left first, as for OK.
+            if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
+            if (dechargee() || clicAnnule()) return;
             // Init-capture: clang 14 cannot capture a structured binding.
             piegeErreur([&, index = index] {
                 valideOnglet(ongletCourant);
@@ -491,7 +538,6 @@ void FenetreReglage::keyPressEvent(QKeyEvent* e) {
                 // page in front.
                 if (index < nombreOnglets()) changeOnglet(int16_t(index));
             });
-            e->accept();
             return;
         }
     }

@@ -141,9 +141,13 @@ protected:
     // and marks it as the not-studied stop (liaisonNonEtudiee).
     [[noreturn]] void arreteLiaisonNonEtudiee();
 
+    // What an entry box accepts until its window declares the range of its
+    // setting (declareSaisies): no line needs a value beyond it.
+    static constexpr double plafondSaisie = 1e5;
     // Creates an entry box on a page with its display format; its lost-focus
-    // rule runs when the focus leaves it. The rule reads the box through the
-    // readers of core/saisie.h. An entry it refuses (a reader's refusal, text
+    // rule runs when the focus leaves it. A typed value outside the box's
+    // range (plageSaisie) is refused before the rule runs. The rule reads the
+    // box through the readers of core/saisie.h. An entry it refuses (a reader's refusal, text
     // that is not a number, a run-time error of the rule itself) stores
     // nothing: the settings are put back as they were, the box gets back the
     // text it had on entry, no error is left pending and the user is told

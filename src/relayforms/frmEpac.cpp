@@ -150,6 +150,12 @@ frmEpac::frmEpac() : FenetreReglage(descriptionEpac()) {
         {txtt[4], "Fourth step timer"},
         {txtt[5], "Fifth step timer"}};
     for (const auto& [boite, nom] : noms) nommeSaisie(boite, QString::fromUtf8(nom));
+    // The ranges of the settings stored as typed, as their captions give
+    // them; the others are brought into theirs by their rules and steps.
+    for (int i = 1; i <= 5; ++i) plageSaisie(txtX[size_t(i)], 0.1, 200);
+    for (BoiteTexte* b : {txt_rmoc_bt, txt_rbic_bt, txt_rmor_bt, txt_rbir_bt}) plageSaisie(b, 0, 200);
+    plageSaisie(txt_deltar, 0, 25);
+    plageSaisie(txt_tempo, 0, 30000);
 }
 
 void frmEpac::construitSchema(QWidget* page) {

@@ -53,6 +53,20 @@ frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
     construitTeleaction(Options[2]);
     construitTemporisations(Options[3]);
     piedModele(QStringLiteral("PDS"));
+    // Each rule holds its value within the device's range; a box refuses
+    // only what no line could need.
+    constexpr double p = plafondSaisie;
+    declareSaisies({{txtX1_bt, "First zone reactance (X1)", -p, p},
+                    {txtX2_bt, "Second zone reactance (X2)", -p, p},
+                    {txtX3_bt, "Third zone reactance (X3)", -p, p},
+                    {txtX4_bt, "Backward zone reactance (X4)", -p, p},
+                    {txtko, "Earth factor ko", -p, p},
+                    {txtteta, "argument of line image", -p, p},
+                    {txtRd_bt, "Fault resistance (Rd)", -p, p},
+                    {txtt1, "First step timer", -p, p},
+                    {txtt2r, "Quick second step timer", -p, p},
+                    {txtt2n, "Slow second step timer", -p, p},
+                    {txtt3, "Third step timer", -p, p}});
 }
 
 void frmPDS::construitZones(QWidget* page) {

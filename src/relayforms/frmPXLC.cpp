@@ -63,6 +63,23 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     construitTeleaction(Options[2]);
     construitTemporisations(Options[3]);
     construitPSEL(Options[4]);
+    // What the wheels can set (X = 20 a / ((N + 1) In), X4 = 500 / ((N4 + 1) In),
+    // In at least 1 A; the PSEL 3002 wheels as their captions give them). The
+    // ir and ko wheels take the nearest position to any value typed: their
+    // boxes refuse only what no line needs.
+    plageSaisie(txtX1_bt, 0, 2000);
+    plageSaisie(txtX2_bt, 0, 2000);
+    plageSaisie(txtX4_bt, 0, 500);
+    plageSaisie(txtpk5, 0, 1);
+    plageSaisie(txtir, 0, 100);
+    plageSaisie(txtko, 0, 10);
+    plageSaisie(txtteta, 0, 90);
+    plageSaisie(txtdelta, 0, 1);
+    plageSaisie(txtpseltempodés, 0, 1980);
+    plageSaisie(txtpseltetadés, 0, 90);
+    plageSaisie(txtpselrdésbt, 0, 32);
+    plageSaisie(txtpselxamontdésbt, 0, 16);
+    plageSaisie(txtpselxavaldésbt, 0, 51.2);
 
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLC"));
     erreur = new QLabel(QStringLiteral("Error"), zoneModele);

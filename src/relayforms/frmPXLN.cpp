@@ -67,6 +67,29 @@ frmPXLN::frmPXLN() : FenetreReglage(descriptionPXLN()) {
     construitTemporisations(Options[3]);
     construitTeleaction(Options[4]);
     construitTypes(Options[5]);
+    // Names and ranges of the boxes: the device's for the reaches (percent of
+    // the line reactance) and resistances, which are stored as typed; the
+    // other boxes bring their values into range by their own rules.
+    constexpr double p = plafondSaisie;
+    declareSaisies({{txt_deltar, "Out of step bandwidth ΔR", -p, p},
+                    {txt_Io, "Residual current threshold", -p, p},
+                    {txt_Ii, "Negative sequence current threshold", -p, p},
+                    {txt_Ip, "Phase current threshold", -p, p},
+                    {txt_tempo, "Blocking suppression timer", -p, p},
+                    {txt_rmoc_bt, "Phase to earth classic resistance", 0, 200},
+                    {txt_rbic_bt, "Phase to phase classic resistance", 0, 200},
+                    {txt_rmor_bt, "Phase to earth quick resistance", 0, 200},
+                    {txt_rbir_bt, "Phase to phase quick resistance", 0, 200},
+                    {txtX[1], "First zone", 10, 200},
+                    {txtX[2], "Second zone", 10, 500},
+                    {txtX[3], "Third zone", 10, 1000},
+                    {txtX[4], "Limit of forward pick up", 10, 1000},
+                    {txtX[5], "Limit of backward pick up", 10, 200},
+                    {txtT1, "First step timer", -p, p},
+                    {txtT2, "Second step timer", -p, p},
+                    {txtT3, "Third step timer", -p, p},
+                    {txtT4, "Fourth step timer", -p, p},
+                    {txtTd, "Timer to maintain the direction backward", -p, p}});
 
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLN"));
     Command2 = new QPushButton(QStringLiteral("&Parameters..."), zoneModele);

@@ -79,6 +79,15 @@ frmPXLP::frmPXLP() : FenetreReglage(descriptionPXLP()) {
     construitMiseEnRoute(Options[2]);
     construitSignal(Options[3]);
     construitTemporisations(Options[4]);
+    // What the wheels can set: X4 = 500 / ((N4 + 1) In) with N4 from 3 and In
+    // at least 1 A, X5 = k5 X4 with k5 at most 1. The ir and ko wheels take
+    // the nearest position to any value typed: their boxes refuse only what
+    // no line needs.
+    plageSaisie(txtir, 0, 100);
+    plageSaisie(txtko, 0, 10);
+    plageSaisie(txtX4_bt, 0, 125);
+    plageSaisie(txtX5_bt, 0, 125);
+    plageSaisie(txtpk5, 0, 1);
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLP"));
     Erreur = new QLabel(QStringLiteral("Error"), zoneModele);
     Erreur->setObjectName("Erreur");

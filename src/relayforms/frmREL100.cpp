@@ -54,6 +54,14 @@ frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
     construitSignal(Options[3]);
     construitDeclenchement(Options[4]);
     piedModele(QStringLiteral("REL 100"));
+    // No line needs a reach or a resistance beyond 1000 secondary ohms, an
+    // earth factor beyond 10 or a threshold beyond 100 %; none is negative.
+    for (int i = 1; i <= 4; ++i) {
+        const auto k = size_t(i);
+        for (BoiteTexte* b : {txtx[k], txtr[k], txtrn[k]}) plageSaisie(b, 0, 1000);
+        plageSaisie(txtkn[k], 0, 10);
+    }
+    plageSaisie(txtio3, 0, 100);
 }
 
 void frmREL100::ligneZone(QGroupBox* g, int i, const char* x, const char* r, const char* rn, const char* kn) {

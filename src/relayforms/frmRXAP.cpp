@@ -78,6 +78,19 @@ frmRXAP::frmRXAP() : FenetreReglage(descriptionRXAP()) {
     construitChoix(Options[2]);
     construitTemporisations(Options[3]);
     piedModele(QStringLiteral("RXAP"));
+    // The device's ranges, as the hints beside the boxes give them (the two
+    // relay types together for the circle); no line needs a zone beyond
+    // 100 secondary ohms. The earth factor step takes the nearest value of
+    // its list: its box refuses only what no line needs.
+    plageSaisie(txtX1_bt, 0, 100);
+    plageSaisie(txtX2_bt, 0, 100);
+    plageSaisie(txtmr, 2, 9);
+    plageSaisie(txtmrap, 4, 12);
+    plageSaisie(txtimag, 0, 3);
+    plageSaisie(txtfocale, 3, 12);
+    plageSaisie(txtexcmr, 0.8, 0.9);
+    plageSaisie(txtexcap, 0.65, 0.73);
+    plageSaisie(txtkoprot, 0, 10);
 }
 
 BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const char* format, BoiteTexte* frmRXAP::*membre,

@@ -65,6 +65,17 @@ frmsa511::frmsa511() : FenetreReglage(descriptionSA511()) {
     construitZones(Options[2]);
     construitTemporisations(Options[3]);
     construitTeleaction(Options[4]);
+    // The device's ranges, as the captions and the proposal limits give them;
+    // no line needs a minimal current beyond 100 secondary amperes.
+    plageSaisie(txtdeltar, 0.1, 50);
+    plageSaisie(txtderivr, 0, 200);
+    plageSaisie(txtact, 0.1, 32);
+    for (BoiteTexte* b : {txtie, txtiph}) plageSaisie(b, 0, 100);
+    // X - A lies behind the line's end when the line is longer than X + A.
+    for (BoiteTexte* b : {txtra1, txtra2, txtra1e, txtra2e, txtxv}) plageSaisie(b, 0, 200);
+    plageSaisie(txtxm, -200, 200);
+    for (BoiteTexte* b : {txtx1, txtx2, txtx1b}) plageSaisie(b, 0, 130);
+    for (BoiteTexte* b : {txtr1, txtr1p, txtr2, txtr2p, txtr1b, txtr1bp}) plageSaisie(b, 0, 65);
     Label17 = static_cast<QLabel*>(piedModele(QStringLiteral("7 SA 511"))->itemAt(0)->widget());
     Label17->setObjectName("Label17");
 }

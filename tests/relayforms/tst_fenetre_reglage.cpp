@@ -432,7 +432,7 @@ private slots:
         // 0: 16-bit whole number held within 0..32000; 1: 16-bit whole number
         // with no limit; 2: a number refused outside 1..10; 3: a rule that
         // divides by the value; 4: a rule that stores, then refuses.
-        QTest::newRow("timer above its limit") << 0 << "1e12" << 32000 << "";
+        QTest::newRow("timer above its limit") << 0 << "40000" << 32000 << "";
         QTest::newRow("timer below its limit") << 0 << "-5" << 0 << "";
         QTest::newRow("timer half to even") << 0 << "12,5" << 12 << "";
         QTest::newRow("timer, other half to even") << 0 << "13,5" << 14 << "";

@@ -163,7 +163,7 @@ private slots:
         QTest::newRow("tv -5") << "txttv" << "-5" << 0.0 << 0.0;
         QTest::newRow("ff 2.5") << "txtff" << "2,5" << 2.0 << 2.0;
         QTest::newRow("ff 3.5") << "txtff" << "3,5" << 4.0 << 4.0;
-        QTest::newRow("ff 1e12") << "txtff" << "1e12" << 20.0 << 20.0;
+        QTest::newRow("ff 25") << "txtff" << "25" << 20.0 << 20.0;
         QTest::newRow("vn 0.1") << "txtvn" << "0,1" << double(0.2f) << double(0.2f);
         QTest::newRow("sed 12 until the step") << "txtsed" << "12" << 12.0 << double(9.9f);
         QTest::newRow("pva 155") << "txtpva" << "155" << 150.0 << 150.0;
@@ -198,6 +198,7 @@ private slots:
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
         QTest::newRow("ff not a number") << "txtff" << "abc";
+        QTest::newRow("ff 1e12") << "txtff" << "1e12";
         QTest::newRow("T2 beyond a 32-bit timer") << "txtt2" << "1e12";
         QTest::newRow("sed beyond a Single") << "txtsed" << "1e40";
         QTest::newRow("band not a number") << "txt_deltar" << "x";

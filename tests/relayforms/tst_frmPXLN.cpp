@@ -152,7 +152,7 @@ private slots:
         QTest::newRow("T4 9999") << "txtT4" << "9999" << "9999";
         QTest::newRow("Td 200") << "txtTd" << "200" << "150";
         QTest::newRow("Td 100") << "txtTd" << "100" << "100";
-        QTest::newRow("reach kept as typed") << "txtX(3)" << "1200,456" << "1200,46";
+        QTest::newRow("reach kept as typed") << "txtX(3)" << "999,456" << "999,46";
         QTest::newRow("not a number") << "txt_Ii" << "abc" << "20";
         QTest::newRow("beyond a 32-bit timer") << "txtTd" << "-1e12" << "50";
     }

@@ -156,7 +156,7 @@ private slots:
         QTest::newRow("g 5") << "txtg" << "5" << "txtg" << "1" << "1";
         QTest::newRow("T1 497") << "txtT1dés" << "497" << "txtT1Reg" << "495" << "497";
         QTest::newRow("T2 990") << "txtT2dés" << "990" << "txtS6" << "2" << "990";
-        QTest::newRow("T3 beyond 16 bits") << "txtT3dés" << "1e12" << "txtT3Reg" << "9900" << "1e12";
+        QTest::newRow("T3 beyond 16 bits") << "txtT3dés" << "40000" << "txtT3Reg" << "9900" << "40000";
         QTest::newRow("T5 -20") << "txtT5dés" << "-20" << "txtPT5" << "00" << "-20";
         QTest::newRow("X4 12") << "txtX4_bt" << "12" << "txtN4" << "40" << "12";
         QTest::newRow("k5 0.3") << "txtpk5" << "0,3" << "txtpk5" << "0,25" << "0,25";
@@ -216,7 +216,7 @@ private slots:
         });
         montreFenetreReglage(6);
         QCOMPARE(ScriptModal::restants(), 0);
-        QVERIFY2(message.contains("\"-4\"") && message.contains("cannot be negative"), qPrintable(message));
+        QVERIFY2(message.contains("\"-4\"") && message.contains("Accepted values: from 0 to 125."), qPrintable(message));
         QCOMPARE(texteApres, texteAvant);
         QCOMPARE(core.numeroErreur, int16_t(0));
         QCOMPARE(R.PD3A_X4_bt, avant.PD3A_X4_bt);

@@ -391,7 +391,7 @@ private slots:
             saisit(boite(w, "txt_y"), "16");
             QCOMPARE(texte(w, "txt_y"), QString("15"));
             QCOMPARE(texte(w, "txt_koprot"), QString("1,5"));
-            saisit(boite(w, "txtJo"), "1e9");
+            saisit(boite(w, "txtJo"), "40");
             QCOMPARE(texte(w, "txtJo"), QString("15"));
             QCOMPARE(texte(w, "txt_io"), QString("3,0"));
             clique(w, "chkver");

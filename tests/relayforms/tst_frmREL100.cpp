@@ -213,7 +213,7 @@ private slots:
         QTest::newRow("12000: 10000") << "12000" << "10000" << 10000 << false;
         QTest::newRow("-5: 0") << "-5" << "0" << 0 << false;
         QTest::newRow("12,6: 13") << "12,6" << "13" << 13 << false;
-        QTest::newRow("beyond 32 bits: 10000") << "99999999999" << "10000" << 10000 << false;
+        QTest::newRow("beyond any timer: refused") << "99999999999" << "300" << 300 << true;
         QTest::newRow("text refused") << "abc" << "300" << 300 << true;
     }
     void temporisations() {
@@ -232,7 +232,8 @@ private slots:
         }, true, refus ? 1 : 0);
         QCOMPARE(lu, boite);
         QCOMPARE(R.SA511_tempo[1], int32_t(valeur));
-        QCOMPARE(core.texteMessage.contains("\"abc\" is not a number."), refus);
+        QCOMPARE(core.texteMessage.contains("\"" + saisie + "\""), refus);
+        if (saisie == "abc") QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 

@@ -243,7 +243,7 @@ private slots:
         QTest::newRow("-5: 0") << "-5" << "0" << 0;
         QTest::newRow("12,5: 12") << "12,5" << "12" << 12;
         QTest::newRow("13,5: 14") << "13,5" << "14" << 14;
-        QTest::newRow("beyond a Long: 32000") << "1e12" << "32000" << 32000;
+        QTest::newRow("beyond any timer: refused") << "1e12" << "250" << 250;
         QTest::newRow("not a number: refused") << "abc" << "250" << 250;
     }
     void temporisations() {
@@ -259,11 +259,12 @@ private slots:
                 saisit(controle<QLineEdit>(d, nomIndexe("txttempo", 3)), saisie);
                 obtenu = texte(d, nomIndexe("txttempo", 3));
             },
-            saisie == "abc" ? 1 : 0);
+            saisie == "abc" || saisie == "1e12" ? 1 : 0);
         QCOMPARE(obtenu, affiche);
         QCOMPARE(R.SA511_tempo[3], ms);
         QCOMPARE(core.numeroErreur, int16_t(0));
         if (saisie == "abc") QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
+        if (saisie == "1e12") QVERIFY(core.texteMessage.contains("\"1e12\" is out of range."));
     }
 
     // φA is held in 30°..80° as its box is left; the angle is taken when

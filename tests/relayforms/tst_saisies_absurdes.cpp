@@ -1,0 +1,296 @@
+// Values no setting can take, typed into the entry boxes of the twelve
+// settings windows: each is refused as any other refused entry is (message,
+// box text and settings put back), and no label or window grows with a
+// number.
+#include "core/fenetres.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_reglage.h"
+#include "outils_test.h"
+#include "persistence/base.h"
+#include "core/selection.h"
+#include "persistence/valeurs_modeles.h"
+#include "persistence/valeurs_tr.h"
+#include "app/frmDemarre.h"
+#include "relayforms/fenetre_reglage.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmEpac.h"
+#include "relayforms/frmPD3A.h"
+#include "relayforms/frmPDS.h"
+#include "relayforms/frmPXLC.h"
+#include "relayforms/frmPXLN.h"
+#include "relayforms/frmPXLP.h"
+#include "relayforms/frmRAZOA.h"
+#include "relayforms/frmREL100.h"
+#include "relayforms/frmREZ1.h"
+#include "relayforms/frmRXAP.h"
+#include "relayforms/frmS321.h"
+#include "relayforms/frmSA511.h"
+#include "relaycalc/reglages.h"
+#include "reseau_test.h"
+#include "../persistence/base_test.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+EtatReglages& R = reglages;
+
+void dechargeTout() {
+    decharge<frmsa511>();
+    decharge<frmEpac>();
+    decharge<frmPD3A>();
+    decharge<frmPDS>();
+    decharge<frmPXLC>();
+    decharge<frmPXLP>();
+    decharge<frmPXLN>();
+    decharge<frmRAZOA>();
+    decharge<frmREL100>();
+    decharge<frmREZ1>();
+    decharge<frmRXAP>();
+    decharge<frmS321>();
+    laisseEvenements();
+}
+
+// The settings a row of the table watches.
+const std::map<QString, std::function<double()>>& variables() {
+    static const std::map<QString, std::function<double()>> v = {
+        {"PXLC_ir", [] { return R.PXLC_ir; }},
+        {"PD3A_ko_reg", [] { return R.PD3A_ko_reg; }},
+        {"PXLC_X5_bT", [] { return R.PXLC_X5_bT; }},
+        {"RXAP_excap", [] { return R.RXAP_excap; }},
+        {"SA511_x1", [] { return R.SA511_x[1]; }},
+        {"Epac_rmoc_bt", [] { return R.Epac_rmoc_bt; }},
+        {"SA511_deltar", [] { return R.SA511_deltar; }},
+        {"Epac_tempo", [] { return R.Epac_tempo; }},
+        {"REL100_rn3", [] { return R.REL100_rn3; }},
+        {"REL100_kn1", [] { return R.REL100_kn1; }},
+        {"PD3A_X1_HT", [] { return R.PD3A_X1_HT; }},
+        {"SA511_act", [] { return double(R.SA511_act); }},
+        {"SA511_r1", [] { return R.SA511_r1; }},
+        {"REZ1_x_apdes", [] { return R.REZ1_x_apdes; }},
+        {"PXLC_pselrdesbt", [] { return R.PXLC_pselrdesbt; }},
+    };
+    return v;
+}
+
+// The numbers of the model's values as its writer stores them that are not
+// finite or lie beyond any setting (positions in the record); the record is
+// written in a transaction undone at once.
+QStringList valeursAbsurdes() {
+    selection.idReglageCourant = 1;
+    initPositionTR();
+    QStringList absurdes;
+    debutTransaction();
+    sauveValeursModele();
+    const int32_t ecrites = selection.positionTR;
+    QSqlQuery q = execute(R"(SELECT "id_pos", "Valeur" FROM "TR" WHERE "id_key" = 1 ORDER BY "id_pos")");
+    int32_t lues = 0;
+    while (q.next()) {
+        ++lues;
+        bool nombre = false;
+        const double v = q.value(1).toDouble(&nombre);
+        if (nombre && (!std::isfinite(v) || std::fabs(v) > 1e9))
+            absurdes << QStringLiteral("%1=%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
+    }
+    q.finish();
+    annuleTransaction();
+    if (lues != ecrites) absurdes << QStringLiteral("%1 of %2 values stored").arg(lues).arg(ecrites);
+    return absurdes;
+}
+
+// The window's size once its layout has taken in every change.
+QSize taille(QWidget* d) {
+    laisseEvenements();
+    if (d->layout()) d->layout()->activate();
+    laisseEvenements();
+    return d->size();
+}
+}  // namespace
+
+class TestSaisiesAbsurdes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        dechargeTout();
+        nettoyageTest();
+        reseauMaille225(5);
+        reseau.rapportTC = 1000;
+        reseau.puissanceApparenteMax = 250;
+        reseau.puissanceActiveMax = 210;
+    }
+    void cleanup() {
+        ScriptModal::vide();
+        dechargeTout();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    // Each row: the model, the box, what is typed. The entry is refused with
+    // the message of a refused entry; the box gets its text back and the
+    // setting, read again by OK, keeps its value.
+    void refusees_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("variable");
+        QTest::newRow("PXLC ir 1e300") << 5 << "txtir" << "1e300" << "PXLC_ir";
+        QTest::newRow("PXLC ir negative") << 5 << "txtir" << "-1" << "PXLC_ir";
+        QTest::newRow("PXLC ko 1e300") << 5 << "txtko" << "1e300" << "PD3A_ko_reg";
+        QTest::newRow("PXLC ko negative") << 5 << "txtko" << "-1" << "PD3A_ko_reg";
+        QTest::newRow("PXLC k5 1e300") << 5 << "txtpk5" << "1e300" << "PXLC_X5_bT";
+        QTest::newRow("PXLC PSEL resistance beyond its wheel") << 5 << "txtpselrdésbt" << "40" << "PXLC_pselrdesbt";
+        QTest::newRow("PXLP ko 1e300") << 6 << "txtko" << "1e300" << "PD3A_ko_reg";
+        QTest::newRow("RXAP out of step excentricity 1e300") << 11 << "txtexcap" << "1e300" << "RXAP_excap";
+        QTest::newRow("RXAP out of step excentricity 0.8") << 11 << "txtexcap" << "0.8" << "RXAP_excap";
+        QTest::newRow("EPAC zone 1e300") << 2 << "txtX(1)" << "1e300" << "SA511_x1";
+        QTest::newRow("EPAC zone beyond 200") << 2 << "txtX(1)" << "250" << "SA511_x1";
+        QTest::newRow("EPAC resistance negative") << 2 << "txt_rmoc_bt" << "-5" << "Epac_rmoc_bt";
+        QTest::newRow("EPAC out of step timer beyond 30 s") << 2 << "txt_tempo" << "40000" << "Epac_tempo";
+        QTest::newRow("REL 100 RN3 1e300") << 9 << "txtrn3" << "1e300" << "REL100_rn3";
+        QTest::newRow("REL 100 KN1 1e300") << 9 << "txtkn1" << "1e300" << "REL100_kn1";
+        QTest::newRow("PXLN zone beyond 200 %") << 7 << "txtX(1)" << "250" << "SA511_x1";
+        QTest::newRow("PD3A X1 1e300") << 3 << "txtX1_bt" << "1e300" << "PD3A_X1_HT";
+        QTest::newRow("PDS ko 1e300") << 4 << "txtko" << "1e300" << "PD3A_ko_reg";
+        QTest::newRow("SA 511 blocking duration beyond 32 s") << 1 << "txtact" << "100" << "SA511_act";
+        QTest::newRow("SA 511 first zone resistance 1e300") << 1 << "txtr1" << "1e300" << "SA511_r1";
+        QTest::newRow("SA 511 out of step band beyond 50") << 1 << "txtdeltar" << "60" << "SA511_deltar";
+        QTest::newRow("REZ1 Xp 1e300") << 10 << "txt_x_apdes" << "1e300" << "REZ1_x_apdes";
+    }
+    void refusees() {
+        QFETCH(int, modele);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(QString, variable);
+        const auto lit = variables().at(variable);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        core.modeReglerTout = false;
+        double avant = 0;
+        QString texteAvant, texteApres, message;
+        ScriptModal::ajoute([&](QDialog* d) {
+            auto* b = controle<QLineEdit>(d, boite);
+            QVERIFY2(b, qPrintable(boite));
+            texteAvant = b->text();
+            avant = lit();
+            reglage_test::litMessage(&message);
+            saisit(b, saisi);
+            texteApres = b->text();
+            QCOMPARE(core.numeroErreur, int16_t(0));
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(modele);
+        QVERIFY2(message.contains(QStringLiteral("\"%1\"").arg(saisi)), qPrintable(message));
+        QVERIFY2(message.contains("Accepted values: from"), qPrintable(message));
+        QCOMPARE(texteApres, texteAvant);
+        QCOMPARE(lit(), avant);
+    }
+
+    // A tab letter pressed while a box is being edited leaves the box first:
+    // the value it refuses never reaches the page that the letter saves.
+    void lettreApresSaisie() {
+        core.modeReglerTout = true;
+        chargeFenetreReglage(5);
+        core.modeReglerTout = false;
+        const double avant = R.PD3A_ko_reg;
+        bool focus = false;
+        QString message, texteApres;
+        int onglet = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            reglage_test::clique(d, "TitreOnglet(1)");
+            auto* ko = controle<QLineEdit>(d, "txtko");
+            ko->setFocus(Qt::TabFocusReason);
+            focus = ko->hasFocus();
+            ko->setText("1e300");
+            reglage_test::litMessage(&message);
+            QTest::keyClick(d, 'Z');
+            texteApres = ko->text();
+            onglet = charge<frmPXLC>()->ongletCourant;
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QVERIFY(focus);
+        QVERIFY2(message.contains("\"1e300\" is out of range."), qPrintable(message));
+        QVERIFY(texteApres != "1e300");
+        // The letter is dropped with the refused entry.
+        QCOMPARE(onglet, 1);
+        QCOMPARE(R.PD3A_ko_reg, avant);
+    }
+
+    // Hostile texts into every entry box of the twelve windows: no value the
+    // model stores becomes non-finite or absurd, and no window grows.
+    void balayage() {
+        BaseTest base;
+        const QString dossier = selection.repertoireBase;
+        const QStringList hostiles = {"1e300", "-1e300", "1e-300", QString(400, '9'), "-" + QString(40, '7'),
+                                      "123456789012345678901234567890", "nan", "inf", "-inf", "", "abc", "1e30"};
+        for (int modele = 1; modele <= 12; ++modele) {
+            init();
+            selection.repertoireBase = dossier;
+            QVERIFY(ouvreBase());
+            selection.typeProtection = int16_t(modele);
+            core.modeReglerTout = true;
+            chargeFenetreReglage(modele);
+            core.modeReglerTout = false;
+            const QStringList depart = valeursAbsurdes();
+            QVERIFY2(depart.isEmpty(), qPrintable(QString::number(modele) + ": " + depart.join(", ")));
+            QStringList fautes;
+            int boites = 0;
+            ScriptModal::ajoute([&](QDialog* d) {
+                QList<QPointer<BoiteTexte>> liste;
+                for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
+                // The size with what a box shows while it has the focus (a
+                // hint label), before any number is typed.
+                for (const QPointer<BoiteTexte>& b : liste)
+                    if (b) saisit(b, b->text());
+                ScriptModal::vide();
+                const QSize t0 = taille(d);
+                for (const QPointer<BoiteTexte>& b : liste) {
+                    ++boites;
+                    for (const QString& h : hostiles) {
+                        if (!b) break;
+                        saisit(b, h);
+                        // Then every page is read again, as a tab switch does.
+                        if (auto* w = dynamic_cast<FenetreReglage*>(d)) w->valideOnglet(0);
+                        core.numeroErreur = 0;
+                        // The messages were answered by the script.
+                        ScriptModal::vide();
+                        const QStringList absurdes = valeursAbsurdes();
+                        if (!absurdes.isEmpty())
+                            fautes << QStringLiteral("%1 \"%2\": %3").arg(b->objectName(), h.left(12),
+                                                                          absurdes.join(", "));
+                        if (!b) {
+                            fautes << QStringLiteral("the window unloaded itself");
+                            return;
+                        }
+                        const QSize t = taille(d);
+                        if (t.width() > t0.width() || t.height() > t0.height())
+                            fautes << QStringLiteral("%1 \"%2\": window %3x%4 -> %5x%6")
+                                          .arg(b->objectName(), h.left(12))
+                                          .arg(t0.width())
+                                          .arg(t0.height())
+                                          .arg(t.width())
+                                          .arg(t.height());
+                    }
+                }
+                d->hide();
+            });
+            montreFenetreReglage(modele);
+            QVERIFY2(boites > 0, qPrintable(QString::number(modele)));
+            QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(modele) + ": " + fautes.mid(0, 10).join("\n")));
+            cleanup();
+        }
+    }
+};
+
+QTEST_MAIN(TestSaisiesAbsurdes)
+#include "tst_saisies_absurdes.moc"
