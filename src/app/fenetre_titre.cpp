@@ -102,6 +102,12 @@ frmtitre::frmtitre() {
     p.setColor(QPalette::WindowText, Qt::white);
     Status->setPalette(p);
     Status->setMargin(3);
+    // Its line stays reserved while it is hidden: the window keeps its size
+    // and its buttons their place as messages come and go.
+    QSizePolicy place = Status->sizePolicy();
+    place.setRetainSizeWhenHidden(true);
+    Status->setSizePolicy(place);
+    Status->setMinimumHeight(Status->fontMetrics().height() + 2 * Status->margin());
     Status->hide();
     v->addWidget(Status);
 

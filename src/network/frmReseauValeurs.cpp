@@ -343,9 +343,13 @@ void frmréseauvaleurs::polaireVersCartesien(int16_t i) {
     piegeErreur([&] {
         const double z1 = versNombre(txtzl[i]->text());
         const double phi1 = versNombre(txtphi[i]->text());
-        // Full precision, without the boxes' format
-        txtrl[i]->setText(formateNombre(verifie(z1 * std::cos(degVersRad(phi1))), QString()));
-        txtxl[i]->setText(formateNombre(verifie(z1 * std::sin(degVersRad(phi1))), QString()));
+        // Full precision, without the boxes' format; the box shows the head of the number.
+        const auto montre = [](BoiteTexte* boite, double v) {
+            boite->setText(formateNombre(v, QString()));
+            boite->setCursorPosition(0);
+        };
+        montre(txtrl[i], verifie(z1 * std::cos(degVersRad(phi1))));
+        montre(txtxl[i], verifie(z1 * std::sin(degVersRad(phi1))));
         recalculeValeurs(i);
     });
 }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 void ligne(QGridLayout* g, int rang, const QString& legende, QLabel* champ, const QString& unite,
@@ -78,7 +79,6 @@ void frmValeurs::chargement() {
     piegeErreur([this] {
         centreFeuille(this);
         setWindowTitle(titreFenetre());
-        for (int k = 1; k <= 2; ++k) Label3[k]->setText(donneNomBout(reseau.trBout[k]));
         afficheValeurs();
     });
 }
@@ -98,7 +98,24 @@ void frmValeurs::afficheValeurs() {
         f.setBold(k == r.positionProtection + 1);
         Label3[k]->setFont(f);
     }
+    afficheNoms();
     afficheContinuer();
+}
+
+// The names share the width the values need: a longer name is cut in its
+// middle and shown whole in its tooltip, so that the window keeps its width.
+void frmValeurs::afficheNoms() {
+    auto* bouts = findChild<QGroupBox*>(QStringLiteral("Frame3"));
+    int largeur = 0;
+    for (const char* nom : {"Frame1", "Frame2"})
+        if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(nom))) largeur = std::max(largeur, g->sizeHint().width());
+    for (int k = 1; k <= 2; ++k) Label3[k]->clear();
+    const int place = bouts ? std::max(0, (largeur - bouts->sizeHint().width()) / 2) : 0;
+    for (int k = 1; k <= 2; ++k) {
+        const QString nom = donneNomBout(reseau.trBout[k]);
+        Label3[k]->setText(Label3[k]->fontMetrics().elidedText(nom, Qt::ElideMiddle, place));
+        Label3[k]->setToolTip(nom);
+    }
 }
 
 void frmValeurs::afficheContinuer() { Command2->setText(QStringLiteral("&Continuer")); }

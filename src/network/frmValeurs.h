@@ -12,6 +12,7 @@ public:
     frmValeurs();
     void chargement() override;
     void afficheValeurs();
+    void afficheNoms();
     void afficheContinuer();
 
     std::array<QLabel*, 3> Label3{};  // entries 1, 2

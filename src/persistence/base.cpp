@@ -68,6 +68,17 @@ void fermeConnexion(QSqlDatabase& db) {
 
 QSqlDatabase connexion() { return QSqlDatabase::database(nomConnexion, false); }
 
+// When the program ends the connection is closed and its statements go with
+// it, before the SQL driver is torn down.
+void fermeEnFin() {
+    {
+        QSqlDatabase db = connexion();
+        if (db.isValid()) fermeConnexion(db);
+    }
+    oublieRequetes();
+    QSqlDatabase::removeDatabase(nomConnexion);
+}
+
 // SQLite's "busy" and "locked": another program holds the file.
 QString texteErreur(const QSqlError& e) {
     const QString code = e.nativeErrorCode();
@@ -224,7 +235,10 @@ bool connecteBase(bool creer) {
         return false;
     }
     const bool nouvelle = !info.exists();
-    if (!QSqlDatabase::contains(nomConnexion)) QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomConnexion);
+    if (!QSqlDatabase::contains(nomConnexion)) {
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomConnexion);
+        qAddPostRoutine(fermeEnFin);
+    }
     QSqlDatabase db = connexion();
     fermeConnexion(db);
     db.setDatabaseName(chemin);

@@ -46,11 +46,24 @@ void enEdition(QLabel* l) {
     l->setPalette(pal);
 }
 
+// A number stands on the plot's own colour, so that no line drawn across it
+// changes how it reads (a dash before "20" would read "-20").
+void surFond(QLabel* l) {
+    const SurfaceTrace* img = trace.imageTrace ? trace.imageTrace : surfaceEtiquettes();
+    const QColor fond = couleurRvb(img ? img->couleurFond() : 0xFFFFFF);
+    if (l->palette().color(QPalette::Window) != fond) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, fond);
+        l->setPalette(pal);
+    }
+    l->setAutoFillBackground(true);
+}
+
 // toujours: placed at the current position even when kept from the previous
 // drawing (the axis titles are placed by their caller).
-void libelle(const QString& texte, bool centre, bool toujours) {
+QLabel* libelle(const QString& texte, bool centre, bool toujours) {
     QLabel* l = creeEtiquette();
-    if (!l) return;
+    if (!l) return nullptr;
     SurfaceTrace* s = surfaceEtiquettes();
     // A label kept from the previous drawing changes only where it differs.
     l->setAlignment(centre ? Qt::AlignCenter : s->etiquette(0)->alignment());
@@ -66,6 +79,7 @@ void libelle(const QString& texte, bool centre, bool toujours) {
     finie(l);
     if (l->isHidden()) l->show();
     trace.etiquetteCourante = 0;
+    return l;
 }
 
 }  // namespace
@@ -123,7 +137,9 @@ void abandonneTexte() {
     trace.etiquetteCourante = 0;
 }
 
-void ajouteLibelle(double valeur) { libelle(texteValeur(valeur), true, true); }
+void ajouteLibelle(double valeur) {
+    if (QLabel* l = libelle(texteValeur(valeur), true, true)) surFond(l);
+}
 void ajouteLibelle(const QString& texte) { libelle(texte, true, true); }
 void ajouteLibelleSymbole(const QString& texte) { libelle(texte, false, false); }
 

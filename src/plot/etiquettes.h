@@ -11,7 +11,8 @@ class QLabel;
 void ajouteTexte(double x, double y);
 // Ends the typing of the current label (removed when empty).
 void termineTexte();
-// A value label at the plot's current drawing position.
+// A value label at the plot's current drawing position; a number is shown
+// on the plot's background colour.
 void ajouteLibelle(double valeur);
 void ajouteLibelle(const QString& texte);
 // The same for the pieces of the axis titles (the caller restyles and

@@ -631,15 +631,23 @@ bool Imprimante::termineTravail() {
         d->tampon.close();
         const QByteArray octets = d->tampon.data();
         d->tampon.setData(QByteArray());
-        // A short write is a full disk: the file is left as it was.
-        const bool ecrit = fini && d->sortie->write(octets) == octets.size() && d->sortie->commit();
+        // A write that falls short, or is refused for want of room, is a full
+        // disk: the file is left as it was.
+        const qint64 ecrits = fini ? d->sortie->write(octets) : -1;
+        const bool ecrit = ecrits == octets.size() && d->sortie->commit();
         if (!ecrit) {
-            const QString raison = d->sortie->errorString();
+            // Read before the cancel, which marks the file in error.
+            const QFileDevice::FileError erreur = d->sortie->error();
+            const bool plein = fini && (erreur == QFileDevice::ResourceError ||
+                                        (erreur == QFileDevice::NoError && ecrits >= 0 && ecrits < octets.size()));
+            const QString raison = plein                            ? QStringLiteral("disk full")
+                                   : erreur != QFileDevice::NoError ? d->sortie->errorString()
+                                                                    : QString();
             d->sortie->cancelWriting();
+            const QString nom = QDir::toNativeSeparators(d->fichier);
             if (d->echec.isEmpty())
-                d->echec = QStringLiteral("The file %1 cannot be written (%2).")
-                               .arg(QDir::toNativeSeparators(d->fichier),
-                                    d->sortie->error() == QFileDevice::NoError ? QStringLiteral("disk full") : raison);
+                d->echec = raison.isEmpty() ? QStringLiteral("The file %1 cannot be written.").arg(nom)
+                                            : QStringLiteral("The file %1 cannot be written (%2).").arg(nom, raison);
         } else {
             d->ecrit = d->fichier;
         }

@@ -185,10 +185,11 @@ void frmREZ1::construitZone(QWidget* page, int k) {
     // Range factor
     z.a1 = option("chk_a_" + n + "1", QStringLiteral("a=1"), z.cadre);
     z.a20 = option("chk_a_" + n + "20", QStringLiteral("a=20"), z.cadre);
-    auto* note = new QLabel(QStringLiteral("The value 1 is used only if the secondary impedance is lower than 12.5     . "
+    // The ohm sign stands in the note's blank after 12.5.
+    auto* note = new QLabel(QStringLiteral("The value 1 is used only if the secondary impedance is lower than 12.5 Ω. "
                                            "It is the same for every distance measurement."),
                             z.cadre);
-    ligneEntiere(z.cadre, groupe(z.cadre, {z.a1, z.a20, note, new QLabel(QStringLiteral("Ω"))}));
+    ligneEntiere(z.cadre, groupe(z.cadre, {z.a1, z.a20, note}));
     connect(z.a1, &QRadioButton::clicked, this, [this, k] { clicPortee(k, 1); });
     connect(z.a20, &QRadioButton::clicked, this, [this, k] { clicPortee(k, 20); });
 

@@ -269,7 +269,7 @@ void page4() {
                                                             {"**SPII", R.Epac_chkIi, R.Epac_Ii},
                                                             {"**SPIF", R.Epac_chkIp, R.Epac_Ip}};
     for (const auto& [cle, actif, seuil] : seuils) {
-        motCle(20, cle, [&] {
+        motCle(20, cle, [actif = actif, seuil = seuil] {
             return QString::number(actif ? 1 : 0) + QStringLiteral("\\") + ouiNon(actif) + QStringLiteral("~") +
                    texteMotif(seuil, "0.##") + QStringLiteral("\\    in #% In");
         });
@@ -302,7 +302,7 @@ void page4() {
     const std::pair<const char*, double> resistances[] = {
         {"**RMOR", R.Epac_rmor_bt}, {"**RBIR", R.Epac_rbir_bt}, {"**RMOC", R.Epac_rmoc_bt}, {"**RBIC", R.Epac_rbic_bt}};
     for (const auto& [cle, valeur] : resistances)
-        motCle(20, cle, [&] { return texteGeneral(valeur) + QStringLiteral("\\    in #W/b."); });
+        motCle(20, cle, [valeur = valeur] { return texteGeneral(valeur) + QStringLiteral("\\    in #W/b."); });
     avance();
     interlignes(3);
 

@@ -18,8 +18,10 @@
 #include "core/selection.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPDS.h"
+#include "relayforms/frmREZ1.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QFrame>
 #include <QPushButton>
 #include <QLabel>
@@ -57,6 +59,7 @@ void ferme() {
     decharge<frmtroisbouts>();
     decharge<frmtitre>();
     decharge<frmPDS>();
+    decharge<frmREZ1>();
     laisseEvenements();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -198,6 +201,84 @@ private slots:
             QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
         }
         QVERIFY(montres > 0);
+    }
+
+    // The message line comes and goes without moving anything: the start
+    // window keeps its size and its buttons their place.
+    void fenetreDepartGardeSaTaille() {
+        auto* f = static_cast<frmtitre*>(ouvre("frmtitre"));
+        QVERIFY(f);
+        const QSize taille = f->size();
+        const QRect ouvrir = f->cmdOK->geometry(), quitter = f->cmdQuitter->geometry();
+        tape(f->txtposte->lineEdit(), QString(80, 'W'));
+        QCoreApplication::processEvents();
+        QVERIFY(f->Status->isVisible());
+        QCOMPARE(f->size(), taille);
+        // The message is read whole.
+        QVERIFY(f->rect().contains(f->Status->geometry()));
+        QVERIFY(f->Status->contentsRect().width() >= f->Status->fontMetrics().horizontalAdvance(f->Status->text()));
+        quitte(f->txtposte->lineEdit());
+        QFocusEvent entre(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(f->txtDépart->lineEdit(), &entre);
+        QCoreApplication::processEvents();
+        QVERIFY(!f->Status->isVisible());
+        QCOMPARE(f->size(), taille);
+        QCOMPARE(f->cmdOK->geometry(), ouvrir);
+        QCOMPARE(f->cmdQuitter->geometry(), quitter);
+    }
+
+    // A long end name is cut in its middle, whole in its tooltip: the recall
+    // window keeps the width its values need.
+    void rappelNomsLongs_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("coupe");
+        QTest::newRow("short") << "LYON" << false;
+        QTest::newRow("long") << QString("SAINT-") + QString(38, 'W') + "-ETIENNE" << true;
+    }
+    void rappelNomsLongs() {
+        QFETCH(QString, nom);
+        QFETCH(bool, coupe);
+        reseau.positionProtection = 0;
+        const auto montre = [] {
+            auto* w = charge<frmValeurs>();
+            w->show();
+            QCoreApplication::processEvents();
+            return w;
+        };
+        const int largeur = montre()->width();
+        decharge<frmValeurs>();
+        selection.nomPoste = nom;
+        selection.nomDepart = nom + "B";
+        frmValeurs* w = montre();
+        QCOMPARE(w->width(), largeur);
+        for (int k = 1; k <= 2; ++k) {
+            QLabel* l = w->Label3[size_t(k)];
+            const QString attendu = k == 1 ? nom : nom + "B";
+            QCOMPARE(l->toolTip(), attendu);
+            QCOMPARE(l->text() == attendu, !coupe);
+            if (coupe) {
+                QVERIFY(l->text().contains(QChar(0x2026)));
+                QVERIFY(l->text().startsWith("SAINT-"));
+                QVERIFY(l->text().endsWith(attendu.right(2)));
+            }
+            QVERIFY(l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(l->text()));
+        }
+    }
+
+    // The range note of the REZ1 zone pages carries its ohm sign after 12.5,
+    // not at the end of the row.
+    void noteZonesRez1() {
+        chargeFenetreReglage(10);
+        auto* w = estChargee<frmREZ1>() ? charge<frmREZ1>() : nullptr;
+        QVERIFY(w);
+        for (const char* zone : {"1", "2", "3", "E"}) {
+            auto* a1 = w->findChild<QRadioButton*>(QString("chk_a_") + zone + "1");
+            QVERIFY(a1);
+            QStringList textes;
+            for (QLabel* l : a1->parentWidget()->findChildren<QLabel*>()) textes << l->text();
+            QCOMPARE(textes, QStringList{"The value 1 is used only if the secondary impedance is lower than 12.5 Ω. "
+                                         "It is the same for every distance measurement."});
+        }
     }
 };
 

@@ -185,6 +185,9 @@ private slots:
             // Full precision, without the box format.
             QCOMPARE(b(d, "txtrl", 1)->text(), QString("8,66025403784439"));
             QCOMPARE(b(d, "txtxl", 1)->text(), QString("5"));
+            // The boxes show the head of the number.
+            QCOMPARE(b(d, "txtrl", 1)->cursorPosition(), 0);
+            QCOMPARE(b(d, "txtxl", 1)->cursorPosition(), 0);
             // An empty argument box: the conversion fails, R1 and X1 keep their text.
             saisit(b(d, "txtphi", 1), "");
             QCOMPARE(b(d, "txtrl", 1)->text(), QString("8,66025403784439"));

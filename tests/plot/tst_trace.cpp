@@ -553,6 +553,35 @@ private slots:
         QCOMPARE(surface->nombreElementsEtiquettes(), 1);
     }
 
+    // A line drawn after the axes across a tick number leaves the number
+    // whole: "20" never reads "-20".
+    void nombresSurFond() {
+        surface->resize(surface->sizeHint());
+        traceAxes();
+        QLabel* vingt = nullptr;
+        for (int i = 1; i <= trace.nombreEtiquettes; ++i)
+            if (QLabel* l = etiquetteTrace(i); l && l->text() == "20" && hautEtiquette(l) == 0) vingt = l;
+        QVERIFY(vingt);
+        // Level with the middle of the number, from left of it to the right edge.
+        const QRect r = vingt->geometry();
+        const Projection p = surface->projection();
+        const double y = (r.center().y() - p.y(0)) / (p.y(1) - p.y(0));
+        ajouteSegment(pt(10, y), pt(20, y), 255, 0, 1);
+        traceSegment(trace.dernierSegment, false);
+        const QImage vue = surface->grab().toImage();
+        const auto rouges = [&](const QRect& zone) {
+            int n = 0;
+            for (int px = zone.left(); px <= zone.right(); ++px)
+                for (int py = zone.top(); py <= zone.bottom(); ++py) {
+                    const QColor c = vue.pixelColor(px, py);
+                    n += c.red() > 150 && c.green() < 100;
+                }
+            return n;
+        };
+        QVERIFY(rouges(r.translated(-r.width() - 4, 0)) > 0);
+        QCOMPARE(rouges(r), 0);
+    }
+
     void textesValeurs_data() {
         QTest::addColumn<double>("valeur");
         QTest::addColumn<QString>("texte");

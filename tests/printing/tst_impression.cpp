@@ -412,15 +412,17 @@ private slots:
 
     void echecSignale_data() {
         QTest::addColumn<QString>("cas");
-        QTest::newRow("missing folder") << "absent";
-        QTest::newRow("a folder of that name") << "dossier";
-        QTest::newRow("disk full") << "plein";
-        QTest::newRow("disk full over an earlier report") << "plein sur ancien";
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("missing folder") << "absent" << "";
+        QTest::newRow("a folder of that name") << "dossier" << "";
+        QTest::newRow("disk full") << "plein" << "(disk full)";
+        QTest::newRow("disk full over an earlier report") << "plein sur ancien" << "(disk full)";
     }
     void echecSignale() {
         // A report that cannot be written whole is reported, and leaves no
         // file of its own (an earlier report of that name stays as it was).
         QFETCH(QString, cas);
+        QFETCH(QString, raison);
         options.partiesImprimees = {true, true, false};
         if (cas == "absent") fichier = dossier.filePath("absent/rapport.pdf");
         if (cas == "dossier") QVERIFY(QDir().mkpath(fichier));
@@ -440,6 +442,8 @@ private slots:
         QCOMPARE(ScriptModal::fenetresMontrees().size(), messages + 1);
         QCOMPARE(ScriptModal::fenetresMontrees().last(), QString("VORTELINE : Attention !"));
         QVERIFY2(core.texteMessage.contains("cannot be written"), qPrintable(core.texteMessage));
+        QVERIFY2(core.texteMessage.contains(raison) && !core.texteMessage.contains("Unknown error"),
+                 qPrintable(core.texteMessage));
         QVERIFY(imprimante().fichierEcrit().isEmpty());
         if (cas == "plein") QVERIFY(!QFile::exists(fichier));
         if (cas == "plein sur ancien") {
