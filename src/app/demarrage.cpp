@@ -10,6 +10,7 @@
 #include "persistence/choix_protection.h"
 #include "persistence/fenetre_titre.h"
 #include "persistence/selection.h"
+#include "persistence/valeurs_modeles.h"
 #include "plot/etat_trace.h"
 #include "plot/frmDiagnostics.h"
 #include "plot/frmDemarre.h"
@@ -139,6 +140,9 @@ void chargeProtection(const bool& chargeSeule) {
         sauf([] { montreFenetreReglage(selection.typeProtection); });
         reseau.zonesFigees = -1;
     }
+    // A setting holding a value that is infinite or not a number was not
+    // computed: it fails as an overflow.
+    if (core.numeroErreur == 0) piegeErreur([] { verifieValeursModele(selection.typeProtection); });
 
     if (core.numeroErreur != 0) {
         core.protectionCalculee = false;

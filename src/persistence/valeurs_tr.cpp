@@ -7,6 +7,7 @@
 #include "persistence/selection.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -45,6 +46,7 @@ QVariant depuisForme(int type, const QVariant& v) {
 }
 
 void ecrit(const QVariant& valeur, int32_t cle, int32_t position) {
+    if (!valeurFinie(valeur)) throw ErreurBase("valeur infinie ou indéterminée");
     if (!connecteBase(true)) throw ErreurBase(raisonEchecBase().toStdString());
     const auto [type, v] = forme(valeur);
     QSqlQuery q = execute(R"(UPDATE "TR" SET "Valeur" = ?, "TypeValeur" = ? WHERE "id_key" = ? AND "id_pos" = ?)",
@@ -55,6 +57,14 @@ void ecrit(const QVariant& valeur, int32_t cle, int32_t position) {
 }
 
 }  // namespace
+
+bool valeurFinie(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Float: return std::isfinite(v.value<float>());
+    case QMetaType::Double: return std::isfinite(v.toDouble());
+    default: return true;
+    }
+}
 
 void initPositionTR() { selection.positionTR = 0; }
 
