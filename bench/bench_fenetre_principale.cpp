@@ -9,9 +9,9 @@
 #include "core/fenetres.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -9,17 +9,17 @@
 #include "core/options.h"
 #include "persistence/base.h"
 #include "persistence/sauvegarde.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "outils_test.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,14 +8,15 @@
 #include "network/frmReseauOptions.h"
 #include "network/transit.h"
 #include "persistence/choix_protection.h"
-#include "persistence/fenetre_titre.h"
-#include "persistence/selection.h"
+#include "app/fenetre_titre.h"
+#include "core/selection.h"
+#include "core/modeles.h"
 #include "persistence/valeurs_modeles.h"
 #include "plot/etat_trace.h"
 #include "plot/frmDiagnostics.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/trace.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "relayforms/fenetres_reglage.h"
 #include "superposition/superposition.h"
 
@@ -51,8 +52,8 @@ void Main() {
     for (int m = 1; m <= nombreModeles; ++m) {
         for (int v = 0; v <= 2; ++v) core.vueDisponible[v][m] = true;
         core.nomsModeles[m] = nomModele(m);
+        core.vueDisponible[1][m] = modeleRelais(m)->vueMonophase;
     }
-    for (int m : {1, 2, 6, 7, 11}) core.vueDisponible[1][m] = false;
 
     for (;;) {
         do {

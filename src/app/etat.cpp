@@ -4,10 +4,10 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
-#include "printing/etat_impression.h"
-#include "relayforms/reglages.h"
+#include "core/etat_impression.h"
+#include "relaycalc/reglages.h"
 #include "superposition/etat_superposition.h"
 
 void reinitialiseEtat() {

@@ -1,9 +1,10 @@
 #include "characteristics/constructeurs.h"
 #include "core/erreurs.h"
+#include "core/modeles.h"
 #include "core/fenetres.h"
 #include "core/options.h"
 #include "plot/elements.h"
-#include "plot/frmDemarre.h"
+#include "core/principale.h"
 
 #include <QAbstractButton>
 #include <limits>
@@ -11,21 +12,7 @@
 EtatConstructeurs constructeurs;
 
 void traceCaracteristique(int32_t typeProtection) {
-    switch (typeProtection) {
-    case 1: traceSA511(); break;
-    case 2: traceEpac(); break;
-    case 3: tracePD3A(); break;
-    case 4: tracePDS(); break;
-    case 5: tracePXLC(); break;
-    case 6: tracePXLP(); break;
-    case 7: tracePXLN(); break;
-    case 8: traceRAZOA(); break;
-    case 9: traceREL100(); break;
-    case 10: traceREZ1(); break;
-    case 11: traceRXAP(); break;
-    case 12: traceS321(); break;
-    default: break;
-    }
+    if (const ModeleRelais* m = modeleRelais(typeProtection)) m->construit();
 }
 
 namespace {
@@ -78,8 +65,8 @@ void verifieIndice(int i) {
 }
 
 bool cerclesComplets() {
-    if (!estChargee<frmDémarre>()) return false;
-    QAbstractButton* b = charge<frmDémarre>()->chkcercles;
+    if (!principale()) return false;
+    QAbstractButton* b = chargePrincipale()->chkcercles;
     return b && b->isChecked();
 }
 }  // namespace

@@ -1,9 +1,9 @@
 // EPAC characteristic: the quadrilateral figure of the PXLN relay, with the
 // EPAC builder's own persistent points.
 #include "characteristics/constructeurs.h"
-#include "relayforms/frmEpac.h"
+#include "core/modeles.h"
 
 void traceEpac() {
     traceQuadrilateres(constructeurs.pointsEpac);
-    decharge<frmEpac>();
+    modeleRelais(codeEpac)->dechargeFenetre();
 }

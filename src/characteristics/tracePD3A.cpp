@@ -10,8 +10,8 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "relayforms/frmPD3A.h"
-#include "relayforms/reglages.h"
+#include "core/modeles.h"
+#include "relaycalc/reglages.h"
 
 #include <cmath>
 
@@ -82,5 +82,5 @@ void tracePD3A() {
     for (int i = 21; i <= 24; ++i) c.zero(i, o.couleurZones, 1);
 
     passeSegments(1, 25);
-    decharge<frmPD3A>();
+    modeleRelais(codePD3A)->dechargeFenetre();
 }

@@ -8,9 +8,9 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "relayforms/calcul_pds.h"
-#include "relayforms/frmPDS.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_pds.h"
+#include "core/modeles.h"
+#include "relaycalc/reglages.h"
 
 #include <cmath>
 
@@ -91,5 +91,5 @@ void tracePDS() {
     }
 
     passeSegments(1, 25);
-    decharge<frmPDS>();
+    modeleRelais(codePDS)->dechargeFenetre();
 }

@@ -8,8 +8,8 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "relayforms/frmPXLN.h"
-#include "relayforms/reglages.h"
+#include "core/modeles.h"
+#include "relaycalc/reglages.h"
 
 #include <cmath>
 
@@ -75,5 +75,5 @@ void traceQuadrilateres(PointsQuadrilatere& points) {
 
 void tracePXLN() {
     traceQuadrilateres(constructeurs.pointsPXLN);
-    decharge<frmPXLN>();
+    modeleRelais(codePXLN)->dechargeFenetre();
 }

@@ -8,8 +8,8 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "relayforms/calcul_pxlp.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_pxlp.h"
+#include "relaycalc/reglages.h"
 
 #include <cmath>
 

@@ -12,7 +12,7 @@
 #include "core/options.h"
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "plot/elements.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <cmath>
 

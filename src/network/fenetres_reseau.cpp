@@ -4,7 +4,7 @@
 #include "core/outils.h"
 #include "core/saisie.h"
 #include "core/variables.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

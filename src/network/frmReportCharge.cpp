@@ -1,5 +1,5 @@
 #include "network/frmReportCharge.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"

@@ -5,8 +5,8 @@
 #include "core/outils.h"
 #include "core/saisie.h"
 #include "core/variables.h"
-#include "persistence/selection.h"
-#include "plot/frmDemarre.h"
+#include "core/selection.h"
+#include "core/principale.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -682,7 +682,7 @@ void frmRéseauOptions::confirme() {
         return;
     }
     // Menu entries of the main window that follow the line kind
-    if (frmDémarre* f = instanceFeuille<frmDémarre>().data()) {
+    if (ControlesPrincipale* f = principale()) {
         f->mnutroisbouts->setEnabled(reseau.typeLigne == 3);
         f->mnudeuxbouts->setEnabled(reseau.typeLigne != 3 && reseau.typeLiaison != 3);
     }
@@ -706,7 +706,7 @@ bool frmRéseauOptions::refuseFermeture() {
 
 void frmRéseauOptions::dechargement() {
     // Load-case options of the main window, from the link kind now in force
-    frmDémarre* f = instanceFeuille<frmDémarre>().data();
+    ControlesPrincipale* f = principale();
     if (!f) return;
     f->chkmonophasé->setEnabled(false);
     f->chktriphasé->setEnabled(false);

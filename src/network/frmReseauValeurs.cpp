@@ -6,7 +6,7 @@
 #include "core/outils.h"
 #include "core/saisie.h"
 #include "core/variables.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

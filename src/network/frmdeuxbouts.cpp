@@ -1,5 +1,5 @@
 #include "network/frmdeuxbouts.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "core/erreurs.h"
 #include "core/outils.h"
 #include "core/variables.h"

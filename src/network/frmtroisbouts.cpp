@@ -6,8 +6,7 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/calcul.h"
-#include "persistence/selection.h"
-#include "persistence/valeurs_tr.h"
+#include "core/selection.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -201,35 +200,6 @@ void frmtroisbouts::afficheValeurs() {
     chkcourcirc->setChecked(reseau.programmeCourtCircuit);
     for (auto [b, v] : courants()) formateTexte(b, *v);
     litFiche();
-}
-
-// The window's record lives under a key of its own (never a relay's). Once
-// the setting has its row, the record of an earlier run is shown in the
-// window: end, check box and currents; OK then makes it the program's values.
-void frmtroisbouts::litFiche() {
-    if (selection.idReglageCourant == 0) return;
-    const int32_t cle = cleValeursLigne();
-    const bool manquante = options.valeurManquante;
-    std::array<QVariant, 22> fiche;
-    initPositionTR();
-    for (QVariant& v : fiche) v = litTR(cle);
-    options.valeurManquante = manquante;
-    for (const QVariant& v : fiche)
-        if (!v.isValid()) return;
-    int16_t bout = static_cast<int16_t>(fiche[0].toInt());
-    if (bout >= 0 && bout <= 2) placeProtection(bout);
-    chkcourcirc->setChecked(depuisBooleenStocke(fiche[1].toInt()));
-    const auto c = courants();
-    for (int i = 0; i < 20; ++i) formateTexte(c[i].first, verifie(fiche[i + 2].toDouble()));
-}
-
-void frmtroisbouts::ecritFiche() {
-    const EtatReseau& r = reseau;
-    const int32_t cle = cleValeursLigne();
-    initPositionTR();
-    ecritTR(QVariant::fromValue<int16_t>(r.positionProtection), cle);
-    ecritTR(QVariant::fromValue<int16_t>(versBooleenStocke(r.programmeCourtCircuit)), cle);
-    for (auto [b, v] : courants()) ecritTR(QVariant(*v), cle);
 }
 
 void frmtroisbouts::changeOnglet(int16_t& k) {

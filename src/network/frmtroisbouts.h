@@ -30,7 +30,8 @@ private:
     // The twenty boxes with their currents, in the order of the stored record.
     std::array<std::pair<BoiteTexte*, double*>, 20> courants() const;
     void confirme();
-    // The stored record: end, check box and the twenty currents.
+    // The stored record: end, check box and the twenty currents
+    // (persistence/fiche_troisbouts.cpp).
     void litFiche();
     void ecritFiche();
 

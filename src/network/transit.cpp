@@ -3,7 +3,8 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
+#include "core/modeles.h"
 
 #include <cmath>
 
@@ -35,15 +36,13 @@ void courantEtBoucle() {
         case 2: {
             r.coefBoucle = 1;
             double x = 0;
-            bool famille = true;
-            switch (selection.typeProtection) {
-            case 1:
-            case 6:
-            case 7:
-            case 11: x = divise((8 - crm) * r.transitMono, 8 - 2 * crm); break;
-            case 12: x = divise((25 - 4 * crm - 1.0 / 3.0) * r.transitMono, 24 - 6 * crm); break;
-            default: famille = false; break;
-            }
+            const ModeleRelais* m = modeleRelais(selection.typeProtection);
+            const TransitTroisBouts regle = m ? m->transitTroisBouts : TransitTroisBouts::aucun;
+            const bool famille = regle != TransitTroisBouts::aucun;
+            if (regle == TransitTroisBouts::huitiemes)
+                x = divise((8 - crm) * r.transitMono, 8 - 2 * crm);
+            else if (regle == TransitTroisBouts::s321)
+                x = divise((25 - 4 * crm - 1.0 / 3.0) * r.transitMono, 24 - 6 * crm);
             r.transitCourant = famille && x >= r.transitTroisBouts ? x : r.transitTroisBouts;
             break;
         }

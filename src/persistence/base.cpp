@@ -4,7 +4,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "persistence/ligne.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QApplication>
 #include <QFile>

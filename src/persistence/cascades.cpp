@@ -1,7 +1,7 @@
 #include "persistence/cascades.h"
 #include "core/variables.h"
 #include "persistence/base.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "persistence/valeurs_tr.h"
 
 namespace {

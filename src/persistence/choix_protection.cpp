@@ -1,10 +1,10 @@
 #include "persistence/choix_protection.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
+#include "core/modeles.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/fenetre_titre.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 
 #include <QGroupBox>
@@ -14,14 +14,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-const char* const captions[13] = {"",     "SA 511", "EPAC",  "PD3A",    "PDS",  "PXLC",  "PXLP",
-                                  "PXLN", "RAZOA",  "REL 100", "REZ1", "RXAP", "S321-5"};
-}
-
 QString nomModele(int modele) {
-    if (modele < 1 || modele > nombreModeles) return QString();
-    return QString::fromUtf8(captions[modele]);
+    const ModeleRelais* m = modeleRelais(modele);
+    return m ? QString::fromUtf8(m->nom) : QString();
 }
 
 frmChoixProtection::frmChoixProtection() {
@@ -95,8 +90,7 @@ void frmChoixProtection::valide() {
         selection.typeProtection = indexChoisi;
         trace.traceFait = false;
         trace.reseauTrace = false;
-        // Only a start window that is up: a hidden one is not loaded for this.
-        if (estChargee<frmtitre>()) charge<frmtitre>()->cmdSupprimer->setEnabled(false);
+        grisSuppressionTitre();
     });
     decharge();
 }

@@ -42,3 +42,8 @@ QString nomModele(int modele);
 // zero section reactances become 1 and the stored plot window its default.
 // The caller sets numeroErreur to 0 before.
 void choisitProtection(const bool& sansDefauts);
+
+// Greys the start window's Delete button when that window is loaded (a
+// hidden one is not loaded for this); defined with the start window
+// (app/fenetre_titre.cpp).
+void grisSuppressionTitre();

@@ -2,7 +2,7 @@
 #include "core/booleen.h"
 #include "core/options.h"
 #include "persistence/ecriture_profil.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -4,7 +4,7 @@
 #include "core/variables.h"
 #include "persistence/base.h"
 #include "persistence/cascades.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "persistence/base.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "persistence/valeurs_tr.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/variables.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "persistence/fichier_ini.h"
 #include "persistence/ligne.h"
 #include "persistence/numero_protection.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "persistence/valeurs_modeles.h"
 #include "persistence/valeurs_tr.h"
 #include "plot/etat_trace.h"

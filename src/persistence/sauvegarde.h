@@ -3,7 +3,7 @@
 // transaction. A save that fails writes nothing, tells the user and leaves
 // donneesModifiees as it was.
 #pragma once
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "persistence/valeurs_modeles.h"
 #include "persistence/valeurs_tr.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 QVariantList valeursEpac() {
     const EtatReglages& g = reglages;

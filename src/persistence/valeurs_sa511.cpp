@@ -1,7 +1,7 @@
 #include "network/donnees_reseau.h"
 #include "persistence/valeurs_modeles.h"
 #include "persistence/valeurs_tr.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 QVariantList valeursSA511() {
     const EtatReglages& g = reglages;

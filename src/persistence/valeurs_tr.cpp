@@ -4,7 +4,7 @@
 #include "core/options.h"
 #include "persistence/base.h"
 #include "persistence/sauvegarde.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QStringList>
 #include <cmath>

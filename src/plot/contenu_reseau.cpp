@@ -10,7 +10,7 @@
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
-#include "plot/frmDemarre.h"
+#include "core/principale.h"
 #include "plot/surface.h"
 
 #include <QAbstractButton>
@@ -23,8 +23,8 @@ constexpr double tan150 = -0.5773502691896257;
 
 // On/off state of a toggle button of the main window; off while the window
 // is not loaded.
-bool allume(QAbstractButton* frmDémarre::*bouton) {
-    frmDémarre* f = instanceFeuille<frmDémarre>().data();
+bool allume(QAbstractButton* ControlesPrincipale::*bouton) {
+    ControlesPrincipale* f = principale();
     return f && (f->*bouton)->isChecked();
 }
 
@@ -48,12 +48,12 @@ struct Dessin {
     // rest of the circle dotted while chkcercles is on.
     void arc(int a, int b, bool complet) {
         sauf([&] { ajouteCercle(c, n[a], n[b], options.couleurTransit, 0, 1); });
-        sauf([&] { traceCercle(trace.dernierCercle, complet && allume(&frmDémarre::chkcercles), false); });
+        sauf([&] { traceCercle(trace.dernierCercle, complet && allume(&ControlesPrincipale::chkcercles), false); });
     }
 
     void marque(const Complexe& p, int32_t couleur, const QString& texte) {
-        const bool points = allume(&frmDémarre::chkpoints);
-        const bool noms = allume(&frmDémarre::chklabels);
+        const bool points = allume(&ControlesPrincipale::chkpoints);
+        const bool noms = allume(&ControlesPrincipale::chklabels);
         if (!points && !noms) return;
         sauf([&] { ajoutePoint(p.re, p.im); });
         sauf([&] { tracePoint(trace.dernierPoint, couleur, false); });
@@ -131,7 +131,7 @@ void Dessin::lignesTransfo() {
 
 void Dessin::pointsCharge() {
     if (!options.afficheImageLigne) return;
-    if (!allume(&frmDémarre::chkpoints) && !allume(&frmDémarre::chklabels)) return;
+    if (!allume(&ControlesPrincipale::chkpoints) && !allume(&ControlesPrincipale::chklabels)) return;
     const auto point = [&](int k, int32_t couleur) { marque(n[k], couleur, QStringLiteral("N%1").arg(k)); };
     switch (reseau.typeLiaison) {
     case 0:

@@ -4,7 +4,7 @@
 #include "core/variables.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 
 #include <QPainter>
 #include <cmath>

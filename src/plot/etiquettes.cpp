@@ -4,7 +4,7 @@
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 
 #include <QAbstractButton>
 #include <QLabel>

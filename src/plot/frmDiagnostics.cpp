@@ -4,9 +4,8 @@
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/variables.h"
-#include "persistence/selection.h"
-#include "plot/frmDemarre.h"
-#include "relayforms/fenetres_reglage.h"
+#include "core/selection.h"
+#include "core/principale.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -228,5 +227,5 @@ void frmDiagnostics::afficheDiagnostics() {
 
 void frmDiagnostics::dechargement() {
     core.diagnosticsAffiches = false;
-    if (frmDémarre* f = instanceFeuille<frmDémarre>().data()) f->cmdDiagnostics->setChecked(false);
+    if (ControlesPrincipale* f = principale()) f->cmdDiagnostics->setChecked(false);
 }

@@ -2,15 +2,15 @@
 #include "core/erreurs.h"
 #include "core/outils.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "core/principale.h"
 
 #include <algorithm>
 
 namespace {
 // The boxes exist only while the main window is loaded; without it every
 // statement that touches them is skipped.
-frmDémarre* fenetre() {
-    frmDémarre* f = instanceFeuille<frmDémarre>().data();
+ControlesPrincipale* fenetre() {
+    ControlesPrincipale* f = principale();
     if (!f) leveErreur(errIndice);
     return f;
 }

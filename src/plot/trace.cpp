@@ -1,15 +1,15 @@
 #include "plot/trace.h"
-#include "characteristics/constructeurs.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/axes.h"
 #include "plot/contenu_reseau.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "core/principale.h"
 #include "plot/surface.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,7 +41,7 @@ void inscritSurfaceSuperposition(SurfaceTrace* s) { surfaceSuperposition() = s; 
 
 SurfaceTrace* surfaceFenetre() {
     if (core.modeSuperposition) return surfaceSuperposition().data();
-    return charge<frmDémarre>()->imgCaractéristique;
+    return chargePrincipale()->imgCaractéristique;
 }
 
 SurfaceTrace* surfaceEtiquettes() {
@@ -217,7 +217,7 @@ void traceTout() {
     } fin;
     traceReseau();
     if (core.protectionCalculee && !core.protectionInconnue) {
-        traceCaracteristique(selection.typeProtection);
+        if (const ModeleRelais* m = modeleRelais(selection.typeProtection)) m->construit();
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         trace.traceFait = true;
     }
@@ -227,7 +227,7 @@ namespace {
 SurfaceTrace* surfaceDesListes() {
     if (SurfaceTrace* s = trace.imageTrace) return s;
     return core.modeSuperposition ? surfaceSuperposition().data()
-                                  : (estChargee<frmDémarre>() ? surfaceFenetre() : nullptr);
+                                  : (principale() ? surfaceFenetre() : nullptr);
 }
 }  // namespace
 

@@ -2,7 +2,7 @@
 #include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/format.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 
 #include <QLocale>

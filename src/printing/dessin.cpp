@@ -4,11 +4,11 @@
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
-#include "plot/frmDemarre.h"
+#include "core/principale.h"
 #include "plot/jauge.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 
 #include <QAbstractButton>
@@ -71,7 +71,7 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
 }  // namespace
 
 void imprimeDessin() {
-    frmDémarre* fenetre = instanceFeuille<frmDémarre>().data();
+    ControlesPrincipale* fenetre = principale();
     imprimeDessinSurface(fenetre ? fenetre->imgCaractéristique : nullptr);
 }
 
@@ -80,7 +80,7 @@ void imprimeDessinSuperpose() { imprimeDessinSurface(trace.imageTrace); }
 void imprimeDessinSurface(SurfaceTrace* etiquettes) {
     if (impression.impressionAnnulee) return;
     Imprimante& p = imprimante();
-    frmDémarre* fenetre = instanceFeuille<frmDémarre>().data();
+    ControlesPrincipale* fenetre = principale();
     const bool complement = fenetre && fenetre->chkcercles && fenetre->chkcercles->isChecked();
     {
         PeintrePage page(p.peintrePage());

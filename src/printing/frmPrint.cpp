@@ -4,8 +4,8 @@
 #include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
-#include "persistence/selection.h"
-#include "relayforms/reglages.h"
+#include "core/selection.h"
+#include "core/modeles.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -95,13 +95,8 @@ void frmPrint::chargement() {
         if (core.modeSuperposition) {
             reglagesVisibles = false;
         } else {
-            switch (selection.typeProtection) {
-            case 3:
-            case 4:
-            case 11: reglagesVisibles = false; break;
-            case 5: reglagesVisibles = reglages.PXLC_psel; break;
-            default: break;
-            }
+            if (const ModeleRelais* m = modeleRelais(selection.typeProtection))
+                reglagesVisibles = m->reglagesImprimables();
         }
         chkpart[2]->setVisible(reglagesVisibles);
         adjustSize();

@@ -1,6 +1,6 @@
 #include "printing/imprimante.h"
 #include "core/fenetres.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,10 +3,11 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/modeles.h"
+#include "core/selection.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
-#include "relayforms/fenetres_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -247,7 +248,7 @@ void imprimeEntete() {
     p.italique = true;
     const int32_t type = selection.typeProtection;
     QString b = type >= 1 && type <= nombreModeles ? core.nomsModeles[type] : QString();
-    if (type == 5 && reseau.courantSecondaire == 5 && optionPselChoisie()) b = QStringLiteral("PXLC-PSEL");
+    if (type == codePXLC && reseau.courantSecondaire == 5 && optionPselChoisie()) b = QStringLiteral("PXLC-PSEL");
     b += QStringLiteral("  n°  ") + QString::number(selection.numeroProtection);
 
     p.policeTaille = 25;

@@ -2,7 +2,7 @@
 // page frame with its header and protection band, the page choice and the
 // page turn of the report printers.
 #pragma once
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 
 #include <cstdint>
 

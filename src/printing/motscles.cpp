@@ -2,7 +2,7 @@
 #include "core/erreurs.h"
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 
 #include <cmath>

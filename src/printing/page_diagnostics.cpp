@@ -1,13 +1,12 @@
 #include "core/diagnostics.h"
 #include "core/variables.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/pages_texte.h"
-#include "relayforms/fenetres_reglage.h"
 #include "core/erreurs.h"
 
 namespace {

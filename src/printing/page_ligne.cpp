@@ -2,7 +2,7 @@
 #include "network/donnees_reseau.h"
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/pages_texte.h"

@@ -3,13 +3,13 @@
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/variables.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/jauge.h"
 #include "printing/dessin.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
-#include "reports/rapports.h"
+#include "core/modeles.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -101,6 +101,7 @@ void imprimeDemarre() {
         impression.pageImprimee = false;
         calculeCadres();
         if (estPageChoisie()) imprimePageDessin();
-        if (!impression.impressionAnnulee) imprimeRapport(selection.typeProtection);
+        if (!impression.impressionAnnulee)
+            if (const ModeleRelais* m = modeleRelais(selection.typeProtection)) m->imprimeRapport();
     });
 }

@@ -15,12 +15,3 @@ QString cheminFichierPdf(QString nom);
 void imprimeTravail(const QString& nomPropose, const std::function<void()>& pagesCopie);
 // "The report has not been printed." with the reason.
 void signaleEchecImpression(const QString& raison);
-
-// The print job of the superposition window: per copy the drawing page
-// (when chosen) with the identification of both settings, then the sheet of
-// both relays' settings.
-void imprimeSuperpose();
-void preparePageSuperpose();
-void imprimeEnteteSuperpose();
-// File name proposed for a PDF report of the superposition.
-QString nomFichierSuperposition();

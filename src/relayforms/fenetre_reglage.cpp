@@ -5,11 +5,11 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QApplication>
 #include <QButtonGroup>

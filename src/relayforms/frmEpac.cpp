@@ -6,10 +6,10 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
-#include "relayforms/calcul_epac.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "core/selection.h"
+#include "relaycalc/calcul_epac.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

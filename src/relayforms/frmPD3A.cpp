@@ -6,9 +6,9 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "relayforms/calcul_pd3a.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_pd3a.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -7,8 +7,8 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "plot/trace.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // residual current, earth factor, line argument and out-of-step factor,
 // signalling scheme, timers, and its PSEL 3002 accessory.
 #pragma once
-#include "relayforms/calcul_pxlc.h"
+#include "relaycalc/calcul_pxlc.h"
 #include "relayforms/fenetre_reglage.h"
 
 #include <array>

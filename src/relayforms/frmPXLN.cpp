@@ -8,10 +8,10 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/fenetres_reseau.h"
-#include "relayforms/calcul_pxln.h"
+#include "relaycalc/calcul_pxln.h"
 #include "relayforms/frmPXLN_p.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -6,9 +6,9 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "printing/colonnes.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

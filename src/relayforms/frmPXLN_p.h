@@ -4,7 +4,7 @@
 #pragma once
 #include "core/fenetres.h"
 #include "network/fenetres_reseau.h"
-#include "relayforms/parametres_pxln.h"
+#include "relaycalc/parametres_pxln.h"
 
 #include <array>
 #include <map>

@@ -2,7 +2,7 @@
 // zones, lens pick-up with out-of-step blocking, signalling scheme, timers,
 // and the setting-problem panel of the proposal.
 #pragma once
-#include "relayforms/calcul_pxlp.h"
+#include "relaycalc/calcul_pxlp.h"
 #include "relayforms/fenetre_reglage.h"
 
 #include <array>

@@ -8,9 +8,9 @@
 #include "network/donnees_reseau.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
-#include "relayforms/calcul_razoa.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_razoa.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

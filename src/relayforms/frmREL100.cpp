@@ -4,9 +4,9 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "relayforms/calcul_rel100.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_rel100.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -9,8 +9,8 @@
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
-#include "relayforms/calcul_rxap.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_rxap.h"
+#include "relaycalc/reglages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -7,9 +7,9 @@
 #include "network/donnees_reseau.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
-#include "relayforms/calcul_sa511.h"
-#include "relayforms/outils_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_sa511.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #include "core/erreurs.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 

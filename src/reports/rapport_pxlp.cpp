@@ -1,7 +1,7 @@
 #include "core/erreurs.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 

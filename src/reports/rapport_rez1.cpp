@@ -3,7 +3,7 @@
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 

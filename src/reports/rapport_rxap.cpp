@@ -1,8 +1,8 @@
 #include "network/donnees_reseau.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
-#include "relayforms/calcul_rxap.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_rxap.h"
+#include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 

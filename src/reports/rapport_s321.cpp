@@ -2,9 +2,9 @@
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
 #include "printing/colonnes.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 

@@ -3,8 +3,8 @@
 #include "network/donnees_reseau.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
-#include "relayforms/calcul_sa511.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_sa511.h"
+#include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 

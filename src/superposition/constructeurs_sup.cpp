@@ -1,7 +1,7 @@
 #include "superposition/constructeurs_sup.h"
+#include "core/modeles.h"
 #include "plot/elements.h"
 #include "superposition/magasin.h"
-#include "superposition/modeles_sup.h"
 
 #include <cmath>
 
@@ -14,21 +14,8 @@ void verifieIndice(int i) {
 using Constructeur = void (*)(ConstructionSup&);
 
 Constructeur constructeur(int modele) {
-    switch (modele) {
-    case 1: return construitSA511;
-    case 2: return construitEpac;
-    case 3: return construitPD3A;
-    case 4: return construitPDS;
-    case 5: return construitPXLC;
-    case 6: return construitPXLP;
-    case 7: return construitPXLN;
-    case 8: return construitRAZOA;
-    case 9: return construitREL100;
-    case 10: return construitREZ1;
-    case 11: return construitRXAP;
-    case 12: return construitS321;
-    default: return nullptr;
-    }
+    const ModeleRelais* m = modeleRelais(modele);
+    return m ? m->construitSup : nullptr;
 }
 
 // Every entry back to a zero entry: both ends at the origin, colour 0.

@@ -4,7 +4,7 @@
 #include "core/fenetres.h"
 #include "core/options.h"
 #include "plot/elements.h"
-#include "plot/frmDemarre.h"
+#include "core/principale.h"
 #include "plot/surface.h"
 #include "superposition/etat_superposition.h"
 
@@ -60,7 +60,7 @@ int genreElement(int32_t couleur, uint8_t testes) {
 
 // The main window's whole-circle toggle; off while that window is not loaded.
 bool cerclesComplets() {
-    frmDémarre* f = instanceFeuille<frmDémarre>().data();
+    ControlesPrincipale* f = principale();
     return f && f->chkcercles && f->chkcercles->isChecked();
 }
 

@@ -3,7 +3,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "persistence/choix_protection.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "superposition/magasin.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 // slot-taking procedure reads 1 as relay 1 and any other value as relay 2.
 #pragma once
 #include "core/erreurs.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "superposition/copies.h"
 

@@ -9,7 +9,7 @@
 #include "network/donnees_reseau.h"
 #include "network/fenetres_reseau.h"
 #include "persistence/fichier_ini.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/axes.h"
 #include "plot/icones.h"
 #include "plot/surface.h"

@@ -7,7 +7,7 @@
 #include "plot/gestes_trace.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "superposition/etat_superposition.h"
 #include "superposition/frmsuperposer.h"
 

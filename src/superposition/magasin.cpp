@@ -1,6 +1,6 @@
 #include "superposition/magasin.h"
+#include "core/modeles.h"
 #include "network/donnees_reseau.h"
-#include "superposition/modeles_sup.h"
 
 void ajouteValeursReseau(LignesMagasin& l, bool avecCoefBoucle) {
     EtatReseau& r = reseau;
@@ -17,21 +17,8 @@ void ajouteValeursReseau(LignesMagasin& l, bool avecCoefBoucle) {
 }
 
 const LignesMagasin* lignesMagasin(int modele) {
-    switch (modele) {
-    case 1: return &lignesMagasinSA511();
-    case 2: return &lignesMagasinEpac();
-    case 3: return &lignesMagasinPD3A();
-    case 4: return &lignesMagasinPDS();
-    case 5: return &lignesMagasinPXLC();
-    case 6: return &lignesMagasinPXLP();
-    case 7: return &lignesMagasinPXLN();
-    case 8: return &lignesMagasinRAZOA();
-    case 9: return &lignesMagasinREL100();
-    case 10: return &lignesMagasinREZ1();
-    case 11: return &lignesMagasinRXAP();
-    case 12: return &lignesMagasinS321();
-    default: return nullptr;
-    }
+    const ModeleRelais* m = modeleRelais(modele);
+    return m ? &m->lignesMagasin() : nullptr;
 }
 
 bool sauveModele(int modele, int k) {

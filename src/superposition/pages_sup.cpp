@@ -1,10 +1,10 @@
 #include "superposition/pages_sup.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
 #include "superposition/etat_superposition.h"
-#include "superposition/modeles_sup.h"
 
 namespace {
 
@@ -31,21 +31,8 @@ const MembrePageSup membres[13] = {
 using Page = void (*)(int);
 
 Page page(int modele) {
-    switch (modele) {
-    case 1: return pageSupSA511;
-    case 2: return pageSupEpac;
-    case 3: return pageSupPD3A;
-    case 4: return pageSupPDS;
-    case 5: return pageSupPXLC;
-    case 6: return pageSupPXLP;
-    case 7: return pageSupPXLN;
-    case 8: return pageSupRAZOA;
-    case 9: return pageSupREL100;
-    case 10: return pageSupREZ1;
-    case 11: return pageSupRXAP;
-    case 12: return pageSupS321;
-    default: return nullptr;
-    }
+    const ModeleRelais* m = modeleRelais(modele);
+    return m ? m->pageSup : nullptr;
 }
 
 }  // namespace

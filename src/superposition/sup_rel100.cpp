@@ -9,7 +9,7 @@
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "superposition/constructeurs_sup.h"
 #include "superposition/modeles_sup.h"

@@ -15,7 +15,7 @@
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "superposition/constructeurs_sup.h"
 #include "superposition/modeles_sup.h"
 #include "superposition/pages_sup.h"

@@ -7,11 +7,11 @@
 #include "network/frmReseauOptions.h"
 #include "outils_test.h"
 #include "persistence/choix_protection.h"
-#include "persistence/fenetre_titre.h"
-#include "persistence/selection.h"
+#include "app/fenetre_titre.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
-#include "printing/etat_impression.h"
+#include "app/frmDemarre.h"
+#include "core/etat_impression.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,11 +12,11 @@
 #include "pdf_test.h"
 #include "outils_test.h"
 #include "printing/imprimante.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
-#include "printing/etat_impression.h"
-#include "relayforms/reglages.h"
+#include "app/frmDemarre.h"
+#include "core/etat_impression.h"
+#include "relaycalc/reglages.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -9,11 +9,11 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "plot/elements.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "relayforms/frmPDS.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QAbstractButton>
 #include <QTest>

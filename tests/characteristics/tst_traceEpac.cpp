@@ -10,7 +10,7 @@
 #include "plot/elements.h"
 #include "plot/trace.h"
 #include "relayforms/frmEpac.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 #include <array>

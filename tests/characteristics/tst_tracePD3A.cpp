@@ -11,7 +11,7 @@
 #include "plot/elements.h"
 #include "plot/trace.h"
 #include "relayforms/frmPD3A.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QTest>

@@ -11,7 +11,7 @@
 #include "plot/elements.h"
 #include "plot/trace.h"
 #include "relayforms/frmPXLN.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include "outils_test.h"
 #include "plot/elements.h"
 #include "plot/trace.h"
-#include "relayforms/calcul_pxlp.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/calcul_pxlp.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 #include <cmath>

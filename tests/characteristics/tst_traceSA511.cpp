@@ -9,7 +9,7 @@
 #include "outils_test.h"
 #include "plot/elements.h"
 #include "plot/trace.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 #include <cmath>

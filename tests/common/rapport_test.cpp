@@ -3,8 +3,8 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
-#include "printing/etat_impression.h"
+#include "core/selection.h"
+#include "core/etat_impression.h"
 
 void prepareRapport(int32_t modele, const QString& poste, const QString& depart, int16_t numero) {
     nettoyageTest();

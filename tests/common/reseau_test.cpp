@@ -1,7 +1,7 @@
 #include "reseau_test.h"
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <cmath>
 

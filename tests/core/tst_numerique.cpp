@@ -5,7 +5,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "outils_test.h"
 
 #include <QTest>

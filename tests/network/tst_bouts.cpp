@@ -12,7 +12,7 @@
 #include "network/frmdeuxbouts.h"
 #include "network/frmtroisbouts.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "persistence/valeurs_tr.h"
 
 #include <QCheckBox>

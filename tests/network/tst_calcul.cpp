@@ -9,7 +9,7 @@
 #include "network/frmReportCharge.h"
 #include "network/frmValeurs.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -5,7 +5,7 @@
 #include "network/donnees_reseau.h"
 #include "network/frmReseauOptions.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "network/donnees_reseau.h"
 #include "network/frmReportCharge.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QTest>
 #include <cmath>

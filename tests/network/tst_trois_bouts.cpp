@@ -6,7 +6,7 @@
 #include "network/frmValeurTroisBouts.h"
 #include "network/troisbouts.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "network/donnees_reseau.h"
 #include "network/frmReseauValeurs.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 #pragma once
 #include "core/variables.h"
 #include "persistence/base.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QCryptographicHash>
 #include <QFile>

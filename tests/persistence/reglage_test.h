@@ -2,8 +2,8 @@
 #pragma once
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
-#include "relayforms/reglages.h"
+#include "core/selection.h"
+#include "relaycalc/reglages.h"
 
 inline void reglagePDS(const QString& poste = "A", const QString& depart = "B", const QString& piquage = "",
                        int16_t numero = 2) {

@@ -4,7 +4,7 @@
 #include "outils_test.h"
 #include "persistence/ecriture_profil.h"
 #include "persistence/fichier_ini.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QFile>
 #include <QTemporaryDir>

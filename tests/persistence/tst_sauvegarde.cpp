@@ -7,12 +7,12 @@
 #include "persistence/sauvegarde.h"
 #include "persistence/valeurs_tr.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "reglage_test.h"
 
 #include "persistence/fichier_ini.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,9 +8,9 @@
 #include "outils_test.h"
 #include "persistence/fichier_ini.h"
 #include "persistence/choix_protection.h"
-#include "persistence/fenetre_titre.h"
+#include "app/fenetre_titre.h"
 #include "persistence/numero_protection.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "superposition/etat_superposition.h"
 

@@ -5,7 +5,7 @@
 #include "core/messages.h"
 #include "outils_test.h"
 #include "persistence/cascades.h"
-#include "persistence/fenetre_titre.h"
+#include "app/fenetre_titre.h"
 #include "persistence/frmSupprimerPoste.h"
 #include "persistence/sauvegarde.h"
 #include "reglage_test.h"

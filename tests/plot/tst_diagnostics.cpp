@@ -2,8 +2,8 @@
 #include "core/diagnostics.h"
 #include "core/messages.h"
 #include "core/variables.h"
-#include "persistence/selection.h"
-#include "plot/frmDemarre.h"
+#include "core/selection.h"
+#include "app/frmDemarre.h"
 #include "plot/frmDiagnostics.h"
 #include "outils_test.h"
 

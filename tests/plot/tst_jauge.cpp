@@ -1,7 +1,7 @@
 // Progress figure: percentages shown in the main window's printbar.
 #include "core/fenetres.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/jauge.h"
 #include "outils_test.h"
 

@@ -5,14 +5,14 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/axes.h"
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 
 #include <QLabel>
 #include <QPaintEngine>

@@ -7,17 +7,17 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "printing/colonnes.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/frmPrint.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/travail.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/trace.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QCheckBox>
 #include <QImage>

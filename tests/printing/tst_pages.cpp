@@ -6,13 +6,13 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
-#include "persistence/selection.h"
-#include "printing/etat_impression.h"
+#include "core/selection.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/pages_texte.h"
 #include "printing/travail.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QFile>
 #include <QTest>

@@ -9,12 +9,12 @@
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "rapport_test.h"
-#include "persistence/selection.h"
-#include "printing/etat_impression.h"
+#include "core/selection.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 #include "relayforms/frmPD3A.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 #include <algorithm>

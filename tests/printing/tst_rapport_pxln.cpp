@@ -8,9 +8,9 @@
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "rapport_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "printing/colonnes.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/motscles.h"
@@ -23,7 +23,7 @@
 #include "plot/trace.h"
 #include "relayforms/frmPXLN.h"
 #include "relayforms/frmPXLN_p.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QImage>
 #include <QTest>

@@ -8,12 +8,12 @@
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "printing/colonnes.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/travail.h"
 #include "rapport_test.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QTest>
 #include <limits>

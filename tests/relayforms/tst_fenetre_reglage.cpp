@@ -10,7 +10,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "relayforms/fenetre_reglage.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -11,12 +11,12 @@
 #include "outils_reglage.h"
 #include "outils_test.h"
 #include "reseau_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmEpac.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -12,13 +12,13 @@
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
-#include "relayforms/calcul_pd3a.h"
+#include "relaycalc/calcul_pd3a.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPD3A.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QCheckBox>

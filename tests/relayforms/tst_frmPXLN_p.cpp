@@ -5,9 +5,9 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
-#include "persistence/selection.h"
+#include "core/selection.h"
 #include "relayforms/frmPXLN_p.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "plot/surface.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPXLP.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QCheckBox>

@@ -14,11 +14,11 @@
 #include "outils_reglage.h"
 #include "outils_test.h"
 #include "plot/etat_trace.h"
-#include "plot/frmDemarre.h"
+#include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmRXAP.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
 #include <QCheckBox>

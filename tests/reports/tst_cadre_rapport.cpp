@@ -4,7 +4,7 @@
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "printing/colonnes.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "reports/cadre_rapport.h"

@@ -10,7 +10,7 @@
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
 #include "plot/trace.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "superposition/constructeurs_sup.h"
 #include "superposition/dessin_sup.h"
 #include "superposition/etat_superposition.h"

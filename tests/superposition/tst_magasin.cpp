@@ -4,7 +4,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_sup.h"
 #include "outils_test.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "superposition/etat_superposition.h"
 #include "superposition/magasin.h"
 

@@ -7,10 +7,11 @@
 #include "network/donnees_reseau.h"
 #include "outils_sup.h"
 #include "outils_test.h"
-#include "printing/etat_impression.h"
+#include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
-#include "relayforms/reglages.h"
+#include "superposition/travail_superpose.h"
+#include "relaycalc/reglages.h"
 #include "superposition/etat_superposition.h"
 #include "superposition/pages_sup.h"
 

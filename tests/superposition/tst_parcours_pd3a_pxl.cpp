@@ -16,7 +16,7 @@
 #include "relayforms/frmPDS.h"
 #include "relayforms/frmPXLC.h"
 #include "relayforms/frmPXLP.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "reseau_test.h"
 #include "superposition/frmsuperposer.h"
 

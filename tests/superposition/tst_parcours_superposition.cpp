@@ -11,7 +11,7 @@
 #include "outils_test.h"
 #include "plot/etat_trace.h"
 #include "printing/imprimante.h"
-#include "relayforms/reglages.h"
+#include "relaycalc/reglages.h"
 #include "superposition/etat_superposition.h"
 #include "superposition/frmsuperposer.h"
 

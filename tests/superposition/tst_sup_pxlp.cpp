@@ -6,7 +6,8 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "printing/travail.h"
-#include "relayforms/reglages.h"
+#include "superposition/travail_superpose.h"
+#include "relaycalc/reglages.h"
 #include "superposition/dessin_sup.h"
 #include "superposition/magasin.h"
 

@@ -1,0 +1,3 @@
+#include "core/etat_impression.h"
+
+EtatImpression impression;

@@ -1,0 +1,32 @@
+// The main window as the areas below app see it: the controls they read or
+// follow. The window itself (app/frmDemarre.h) derives from this and
+// defines the two accessors.
+#pragma once
+#include "core/fenetres.h"
+
+class QAbstractButton;
+class QAction;
+class QPushButton;
+class QRadioButton;
+class SurfaceTrace;
+
+struct ControlesPrincipale {
+    QAbstractButton* chkpoints = nullptr;
+    QAbstractButton* chklabels = nullptr;
+    QAbstractButton* chkcercles = nullptr;
+    QPushButton* cmdDiagnostics = nullptr;
+    SurfaceTrace* imgCaractéristique = nullptr;
+    // Progress frame of printing
+    BoiteTexte* printstatus = nullptr;
+    BoiteTexte* printbar = nullptr;
+    // Load-case options: three-phase and single-phase transfer
+    QRadioButton* chktriphasé = nullptr;
+    QRadioButton* chkmonophasé = nullptr;
+    QAction* mnudeuxbouts = nullptr;
+    QAction* mnutroisbouts = nullptr;
+};
+
+// The main window while it is loaded, else nullptr.
+ControlesPrincipale* principale();
+// The main window, loaded first when it is not.
+ControlesPrincipale* chargePrincipale();

@@ -1,3 +1,0 @@
-#include "printing/etat_impression.h"
-
-EtatImpression impression;

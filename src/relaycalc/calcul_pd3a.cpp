@@ -1,0 +1,354 @@
+#include "relaycalc/calcul_pd3a.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
+
+#include <cmath>
+
+namespace pd3a {
+
+const std::array<float, 145> tableX1 = {
+    0,
+    2.54f,  2.625f, 2.695f, 2.805f, 2.905f, 2.99f,  3.095f, 3.2f,   3.305f, 3.43f,  3.55f,  3.65f,
+    3.84f,  3.97f,  4.07f,  4.235f, 4.385f, 4.52f,  4.68f,  4.84f,  4.995f, 5.2f,   5.35f,  5.5f,
+    5.55f,  5.75f,  5.9f,   6.15f,  6.35f,  6.55f,  6.8f,   7.f,    7.25f,  7.5f,   7.8f,   8.f,
+    8.25f,  8.5f,   8.75f,  9.1f,   9.4f,   9.7f,   10.05f, 10.4f,  10.75f, 11.1f,  11.5f,  11.85f,
+    11.95f, 12.35f, 12.7f,  13.2f,  13.65f, 14.05f, 14.55f, 15.05f, 15.55f, 16.15f, 16.7f,  17.2f,
+    17.7f,  18.3f,  18.75f, 19.5f,  20.2f,  20.8f,  21.85f, 22.3f,  23.f,   23.85f, 24.7f,  25.4f,
+    26.1f,  27.f,   27.7f,  28.85f, 29.85f, 30.75f, 31.85f, 32.95f, 34.f,   35.25f, 36.5f,  37.55f,
+    38.5f,  39.85f, 40.85f, 42.5f,  44.f,   45.35f, 46.95f, 48.55f, 50.f,   52.f,   54.f,   55.5f,
+    56.5f,  58.5f,  60.f,   62.5f,  65.f,   66.5f,  69.f,   71.5f,  74.f,   76.5f,  79.f,   81.5f,
+    83.5f,  86.f,   88.5f,  92.f,   95.f,   98.f,   101.5f, 105.f,  108.5f, 112.5f, 116.5f, 120.f,
+    121.5f, 125.5f, 129.f,  134.f,  139.f,  143.f,  148.f,  153.f,  158.f,  164.f,  169.5f, 174.5f,
+    180.f,  186.f,  191.f,  198.5f, 205.f,  211.5f, 219.5f, 227.f,  234.f,  243.f,  251.5f, 258.5f,
+};
+const std::array<float, 13> tableK2a = {0, 1, 1.15f, 1.34f, 1.55f, 1.8f, 2.08f, 2.4f, 2.78f, 3.22f, 3.73f, 4.32f, 5};
+const std::array<float, 13> tableK3a = {0,     1,     1.23f, 1.51f, 1.87f, 2.31f, 2.84f,
+                                        3.51f, 4.32f, 5.33f, 6.57f, 8.11f, 10};
+const std::array<float, 13> tableK3b = {0,     1,     1.09f, 1.18f, 1.29f, 1.4f, 1.52f,
+                                        1.65f, 1.8f,  1.95f, 2.12f, 2.3f,  2.5f};
+const std::array<float, 13> tableK4 = {0,     2.5f,   3.1f,   3.8f,   4.7f,  5.8f, 7.1f,
+                                       8.8f,  10.85f, 13.35f, 16.45f, 20.3f, 25};
+
+namespace {
+EtatReglages& R = reglages;
+
+// The first step j of a factor table with T(j) × base at or above the desired
+// value (the limits keep every desired value within the table's span).
+int16_t premierPasAuDessus(const std::array<float, 13>& t, double base, double desire) {
+    for (int16_t j = 1; j <= 12; ++j)
+        if (double(t[size_t(j)]) * base >= desire) return j;
+    leveErreur(errIndice);
+}
+
+// Line factor of the resistive reach at the line angle: √3 / (cot φ + √3).
+double facteurAngle(double phi) {
+    const double r3 = std::sqrt(3.0);
+    return divise(r3, divise(std::cos(phi), std::sin(phi)) + r3);
+}
+}  // namespace
+
+void proposeZones() {
+    const EtatReseau& n = reseau;
+    R.PD3A_X1_HT = n.xPrim1;
+    R.PD3A_X2_HT = n.xPrim2;
+    R.PD3A_X3_HT = n.xPrim3;
+    R.PD3A_X4_HT = n.xPrim3 - n.xLigne;
+}
+
+void desiresSecondaires() {
+    const double ri = reseau.rapportImpedance;
+    etapeReglages(
+        [&] {
+            R.PD3A_X1_bt = divise(R.PD3A_X1_HT, ri);
+            R.PD3A_X2_bt = divise(R.PD3A_X2_HT, ri);
+            R.PD3A_x3_bt = divise(R.PD3A_X3_HT, ri);
+            R.PD3A_X4_bt = divise(R.PD3A_X4_HT, ri);
+        },
+        {&R.PD3A_X1_bt, &R.PD3A_X2_bt, &R.PD3A_x3_bt, &R.PD3A_X4_bt});
+}
+
+void desiresSaisis(double x1, double x2, double x3, double x4) {
+    const double ri = reseau.rapportImpedance;
+    etapeReglages(
+        [&] {
+            R.PD3A_X1_bt = x1;
+            R.PD3A_X2_bt = x2;
+            R.PD3A_x3_bt = x3;
+            R.PD3A_X4_bt = x4;
+            R.PD3A_X1_HT = x1 * ri;
+            R.PD3A_X2_HT = x2 * ri;
+            R.PD3A_X3_HT = x3 * ri;
+            R.PD3A_X4_HT = x4 * ri;
+        },
+        {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT});
+}
+
+void ajusteZones() {
+    etapeReglages(
+        [] {
+            const double in = reseau.courantSecondaire;
+            const double ri = reseau.rapportImpedance;
+
+            R.PD3A_tableX1 = tableX1;
+            if (R.PD3A_type1) {
+                R.PD3A_tableK2a = tableK2a;
+                R.PD3A_tableK3a = tableK3a;
+            }
+            if (R.PD3A_type2) R.PD3A_tableK3b = tableK3b;
+            if (R.PD3A_type1) R.PD3A_kRelais = 5.18f;
+            if (R.PD3A_type2) R.PD3A_kRelais = 5.12f;
+            const double k = R.PD3A_kRelais;
+
+            // First zone: the last table position at or below In × k × X1.
+            if (in * R.PD3A_X1_bt > double(258.0f / R.PD3A_kRelais)) R.PD3A_X1_bt = divise(257.9, in * k);
+            if (in * R.PD3A_X1_bt < divise(2.6, k)) R.PD3A_X1_bt = divise(2.61, in * k);
+            int16_t p = 1;
+            while (!(divise(tableX1[size_t(p)], k) > in * R.PD3A_X1_bt)) {
+                if (++p > 144) leveErreur(errIndice);
+            }
+            const int16_t n = int16_t(p - 1);
+            if (n < 1) leveErreur(errIndice);
+            R.PD3A_X1reg_BT = divise(tableX1[size_t(n)], in * k);
+            R.PD3A_X1Reg_HT = R.PD3A_X1reg_BT * ri;
+            R.PD3A_k1 = int16_t(n / 12);
+            R.PD3A_m1 = int16_t(n - 12 * R.PD3A_k1);
+
+            if (R.PD3A_type1) {
+                const double x1 = R.PD3A_X1reg_BT;
+                if (R.PD3A_X2_bt > 5 * x1) R.PD3A_X2_bt = 4.99 * x1;
+                if (R.PD3A_X2_bt < x1) R.PD3A_X2_bt = x1;
+                const int16_t j2 = premierPasAuDessus(tableK2a, x1, R.PD3A_X2_bt);
+                R.PD3A_K2 = j2;
+                R.PD3A_X2reg_BT = double(tableK2a[size_t(j2)]) * x1;
+                R.PD3A_X2Reg_HT = R.PD3A_X2reg_BT * ri;
+
+                if (R.PD3A_x3_bt > 10 * x1) R.PD3A_x3_bt = 9.99 * x1;
+                if (R.PD3A_x3_bt < x1) R.PD3A_x3_bt = x1;
+                const int16_t j3 = premierPasAuDessus(tableK3a, x1, R.PD3A_x3_bt);
+                R.PD3A_K3 = j3;
+                R.PD3A_X3reg_BT = double(tableK3a[size_t(j3)]) * x1;
+                R.PD3A_X3reg_HT = R.PD3A_X3reg_BT * ri;
+            }
+
+            if (R.PD3A_type2) {
+                // Second zone on the reactance table itself, no reach constant:
+                // the nearest value at or above.
+                if (in * R.PD3A_X2_bt > 258) R.PD3A_X2_bt = divise(257.9, in);
+                if (in * R.PD3A_X2_bt < 2.6) R.PD3A_X2_bt = divise(2.61, in);
+                int16_t q = 1;
+                while (double(tableX1[size_t(q)]) < in * R.PD3A_X2_bt) {
+                    if (++q > 144) leveErreur(errIndice);
+                }
+                R.PD3A_X2reg_BT = divise(tableX1[size_t(q)], in);
+                R.PD3A_X2Reg_HT = R.PD3A_X2reg_BT * ri;
+                R.PD3A_K2 = double(q / 12);
+                R.PD3A_m2 = int16_t(q - 12 * (q / 12));
+
+                const double x2 = R.PD3A_X2reg_BT;
+                if (R.PD3A_x3_bt >= 2.5 * x2) R.PD3A_x3_bt = 2.49 * x2;
+                if (R.PD3A_x3_bt < x2) R.PD3A_x3_bt = x2;
+                const int16_t j3 = premierPasAuDessus(tableK3b, x2, R.PD3A_x3_bt);
+                R.PD3A_K3 = j3;
+                R.PD3A_X3reg_BT = double(tableK3b[size_t(j3)]) * x2;
+                R.PD3A_X3reg_HT = R.PD3A_X3reg_BT * ri;
+            }
+
+            R.PD3A_tableK4 = tableK4;
+            if (in * R.PD3A_X4_bt > 25) R.PD3A_X4_bt = divise(24.9, in);
+            if (in * R.PD3A_X4_bt < 2.5) R.PD3A_X4_bt = divise(2.51, in);
+            const int16_t j4 = premierPasAuDessus(tableK4, 1, in * R.PD3A_X4_bt);
+            R.PD3A_k4 = j4;
+            R.PD3A_X4reg_BT = divise(tableK4[size_t(j4)], in);
+            R.PD3A_X4Reg_HT = R.PD3A_X4reg_BT * ri;
+        },
+        {&R.PD3A_X1_bt, &R.PD3A_X2_bt, &R.PD3A_x3_bt, &R.PD3A_X4_bt, &R.PD3A_X1reg_BT, &R.PD3A_X2reg_BT,
+         &R.PD3A_X3reg_BT, &R.PD3A_X4reg_BT, &R.PD3A_X1Reg_HT, &R.PD3A_X2Reg_HT, &R.PD3A_X3reg_HT,
+         &R.PD3A_X4Reg_HT});
+}
+
+void copieZonesPDS() {
+    R.PDS_X3_HT = R.PD3A_X3_HT;
+    R.PDS_X4_HT = R.PD3A_X4_HT;
+}
+
+void bandes() {
+    etapeReglages([] {
+        const double ri = reseau.rapportImpedance;
+        const double in = reseau.courantSecondaire;
+        R.PD3A_deltar = R.PD3A_Pompage ? versSimple(divise(11 * ri, in)) : 0.0f;
+        R.PD3A_deltarInt = R.PD3A_Pompage ? versSimple(divise(7.5 * ri, in)) : 0.0f;
+    });
+}
+
+void proposeMaille() {
+    auto& N = reseau.pointsNevralgiques;
+    etapeReglages(
+        [&] {
+            const double phi = reseau.argLigne;
+            // Smallest resistive load limit of a load case, its points first
+            // brought within the 30° sector.
+            auto limite = [&](int16_t cas, auto& t) {
+                reseau.casTransit = cas;
+                calculTransitVerifie();
+                ajusteSecteurCharge();
+                for (size_t i = 1; i <= 6; ++i) t[i] = limiteResistive(N[i], phi);
+                R.rTransitMin[1] = minimumEntrees(t, 6);
+                return R.rTransitMin[1];
+            };
+            const double rTri = limite(0, R.rTransitTri);
+            R.PD3A_rdLimite1 = 2 * rTri * facteurAngle(phi);
+            const double rMaxi = limite(2, R.rTransitMaxi);
+            R.PD3A_rdLimite3 = 2 * rMaxi * facteurAngle(phi);
+            const double rMono = limite(1, R.rTransitMono);
+            R.PD3A_rdLimite2 = divise(reseau.coefBoucle * rMono, reseau.coefReportMono);
+
+            double rd = R.PD3A_rdLimite1 - 2.0 * R.PD3A_deltarInt;
+            if (R.PD3A_rdLimite3 - 2.0 * R.PD3A_deltarInt < rd) rd = R.PD3A_rdLimite3 - 2.0 * R.PD3A_deltarInt;
+            // The single-phase limit is not reduced by the band.
+            if (R.PD3A_rdLimite2 < rd) rd = R.PD3A_rdLimite2;
+            R.PD3A_Rd_HT = rd;
+        },
+        {&R.PD3A_rdLimite1, &R.PD3A_rdLimite2, &R.PD3A_rdLimite3, &R.PD3A_Rd_HT});
+}
+
+bool proposeClient() {
+    bool compatible = true;
+    etapeReglages(
+        [&] {
+            const double phi = reseau.argLigne;
+            calculTransitVerifie();
+            const double a = reseau.pointsNevralgiques[1].module * 0.9 / 1.1;
+            const double x3 = R.PD3A_X3reg_HT;
+            compatible = !(a < x3);
+            const double r = racine(std::fabs(a * a - x3 * x3)) - divise(x3, std::tan(phi));
+            R.rTransitMin[1] = r;
+            R.PD3A_Rd_HT = 2 * (r * facteurAngle(phi) - R.PD3A_deltarInt);
+        },
+        {&R.rTransitMin[1], &R.PD3A_Rd_HT});
+    return compatible;
+}
+
+void changePompage(bool coche) {
+    if (coche == R.PD3A_Pompage) return;
+    etapeReglages([&] {
+        R.PD3A_Pompage = coche;
+        bandes();
+        if (reseau.typeLiaison == 0) proposeMaille();
+        else if (reseau.typeLiaison == 3) proposeClient();
+    });
+}
+
+namespace {
+// Potentiometer position and set resistance of the held Rd.
+void potentiometre() {
+    const double in = reseau.courantSecondaire;
+    const double ri = reseau.rapportImpedance;
+    const double position = ent(divise(in * R.PD3A_Rd_bt, 5));
+    R.PD3A_rd = int16_t(position > positionRdMax ? positionRdMax : position);
+    R.PD3A_rreg_BT = versSimple(R.PD3A_rd * divise(5, in));
+    R.PD3A_rreg_HT = versSimple(double(R.PD3A_rreg_BT) * ri);
+}
+}  // namespace
+
+void quantifieResistance() {
+    etapeReglages(
+        [] {
+            const double ri = reseau.rapportImpedance;
+            R.PD3A_Rd_bt = borne(divise(R.PD3A_Rd_HT, ri), 0, 80);
+            R.PD3A_Rd_HT = R.PD3A_Rd_bt * ri;
+            potentiometre();
+            R.SA511_ro = divise(R.PD3A_rreg_BT, R.PD3A_X1reg_BT);
+        },
+        {&R.PD3A_Rd_bt, &R.PD3A_Rd_HT, &R.SA511_ro});
+}
+
+void regleRd(double rd) {
+    etapeReglages(
+        [&] {
+            R.PD3A_Rd_bt = borne(rd, 0, 80);
+            R.PD3A_Rd_HT = reseau.rapportImpedance * R.PD3A_Rd_bt;
+            potentiometre();
+        },
+        {&R.PD3A_Rd_bt, &R.PD3A_Rd_HT});
+}
+
+namespace {
+// The switch position of an angle position computed in double, held on the
+// switch.
+int16_t positionTeta(double position) {
+    return int16_t(borne(ent(position), positionTetaMin, positionTetaMax));
+}
+}  // namespace
+
+void regleAngleEtKo(bool proposition) {
+    etapeReglages(
+        [&] {
+            if (proposition) R.PD3A_pos_teta = positionTeta((radVersDeg(reseau.argLigne) - 37.5) / 5);
+            else R.PD3A_pos_teta = int16_t(borne(R.PD3A_pos_teta, positionTetaMin, positionTetaMax));
+            R.PD3A_teta = float(40 + 5 * R.PD3A_pos_teta);
+
+            if (proposition) R.PD3A_ko_reg = ent(reseau.koLigne * 10 + 0.5) * 0.1;
+            // Ko1 a digit, Ko2 10, 20 or 30.
+            R.PD3A_ko_reg = borne(verifie(R.PD3A_ko_reg), 0, 2.9);
+            R.koReglage2 = ent(R.PD3A_ko_reg + 1) * 10;
+            R.koReglage1 = ent((R.PD3A_ko_reg + 1) * 10 - R.koReglage2);
+        },
+        {&R.PD3A_ko_reg});
+}
+
+void regleTeta(double teta) {
+    R.PD3A_pos_teta = positionTeta((verifie(teta) - 40) / 5);
+    R.PD3A_teta = float(40 + 5 * R.PD3A_pos_teta);
+}
+
+void limiteT1() {
+    R.PD3A_t1 = int16_t(borne(R.PD3A_t1, 0, 999));
+    R.PD3A_C = R.PD3A_t1 > 99 ? 10 : 1;
+    R.PD3A_TA = int16_t(R.PD3A_t1 / R.PD3A_C);
+}
+
+int16_t quantifie(int16_t t, int16_t maxi, int16_t pas) {
+    const int16_t tenu = int16_t(borne(t, 0, maxi));
+    return int16_t(tenu / pas * pas);
+}
+
+void limiteTemporisations() {
+    limiteT1();
+    R.PD3A_t2 = quantifie(R.PD3A_t2, 999, 10);
+    R.PD3A_t3 = quantifie(R.PD3A_t3, 999, 10);
+    R.PD3A_t4 = quantifie(R.PD3A_t4, 9990, 100);
+}
+
+void verifieReglages() {
+    const EtatReseau& n = reseau;
+    const double x1 = R.PD3A_X1Reg_HT, x2 = R.PD3A_X2Reg_HT, x3 = R.PD3A_X3reg_HT, x4 = R.PD3A_X4Reg_HT;
+    const double deltar = R.PD3A_deltar;
+
+    diagnostic(15, x3 < 1.2 * x2, 1.2 * x2);
+    diagnostic(16, R.PD3A_Pompage && float(1.15 * x3 - x2) < R.PD3A_deltar, deltar);
+    const double aval = 0.9 * n.xLigne + 0.8 * n.xTransfoDistant;
+    diagnostic(17, 1.15 * x3 > aval, aval / 1.15);
+    const double amont = 0.8 * n.xTransfoLocal;
+    diagnostic(18, 1.15 * x4 > amont, amont / 1.15);
+    diagnostic(19, 1.15 * (deltar + x4) > amont, amont / 1.15);
+    diagnostic(20, R.PD3A_Rd_HT / 4 > x1, 4 * x1);
+    const double distant = 1.3 * n.x1Distant - 1.06 * n.xLigne;
+    diagnostic(21, x4 < distant, distant);
+}
+
+double demiLargeurTrace() {
+    const EtatReseau& n = reseau;
+    const double rreg = R.PD3A_rreg_HT;
+    double h = 1.2 * R.PD3A_X3reg_HT;
+    if (!(h >= divise(6 * rreg, (4 - n.coefReportMono) * n.coefBoucle))) h = 1.5 * rreg;
+    if (1.2 * R.PD3A_X4Reg_HT > h) h = 1.2 * R.PD3A_X4Reg_HT;
+    return h > 1000 ? 1000 : verifie(h);
+}
+
+}  // namespace pd3a

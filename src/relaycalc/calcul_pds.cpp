@@ -1,0 +1,218 @@
+#include "relaycalc/calcul_pds.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace pds {
+
+namespace {
+EtatReglages& R = reglages;
+
+}  // namespace
+
+void proposeZones() {
+    etapeReglages(
+        [] {
+            R.PDS_X1_HT = reseau.xPrim1;
+            R.PDS_X2_HT = reseau.xPrim2;
+            R.PDS_X3_HT = reseau.xPrim3;
+            R.PDS_X4_HT = reseau.xPrim3 - reseau.xLigne;
+            R.PD3A_teta = versSimple(radVersDeg(reseau.argLigne));
+            R.PD3A_ko_reg = reseau.koLigne;
+            R.PDS_delta = reseau.rapportImpedance > 1.1 ? 6 : 12;
+        },
+        {&R.PDS_X1_HT, &R.PDS_X2_HT, &R.PDS_X3_HT, &R.PDS_X4_HT, &R.PD3A_ko_reg});
+}
+
+void ajusteZones() {
+    etapeReglages(
+        [] {
+            const double ri = reseau.rapportImpedance;
+            R.PDS_X1_bt = divise(R.PDS_X1_HT, ri);
+            R.PDS_X2_bt = divise(R.PDS_X2_HT, ri);
+            R.PDS_x3_bt = divise(R.PDS_X3_HT, ri);
+            R.PDS_x4 = divise(R.PDS_X4_HT, ri);
+
+            R.PDS_C = R.PDS_X1_bt >= 10 ? 5 : 1;
+            R.PDS_X_HT = R.PDS_X1_HT / R.PDS_C;
+            R.PDS_X = divise(R.PDS_X_HT, ri);
+            // K2 and K3 from the first zone before it is fitted.
+            R.PD3A_K2 = divise(R.PDS_X2_HT, R.PDS_X1_HT);
+            R.PD3A_K3 = divise(R.PDS_X3_HT, R.PDS_X1_HT);
+
+            R.PDS_X = borne(R.PDS_X, 0, 10);
+            R.PDS_X1_bt = R.PDS_C * R.PDS_X;
+            R.PDS_X1_HT = R.PDS_X1_bt * ri;
+
+            R.PD3A_K2 = borne(R.PD3A_K2, 1, 5);
+            R.PDS_X2_bt = R.PD3A_K2 * R.PDS_X1_bt;
+            R.PDS_X2_HT = R.PDS_X2_bt * ri;
+
+            R.PD3A_K3 = borne(R.PD3A_K3, 1, 10);
+            R.PDS_x3_bt = R.PD3A_K3 * R.PDS_X1_bt;
+            R.PDS_X3_HT = R.PDS_x3_bt * ri;
+        },
+        {&R.PDS_X1_bt, &R.PDS_X1_HT, &R.PDS_X2_bt, &R.PDS_X2_HT, &R.PDS_x3_bt, &R.PDS_X3_HT, &R.PDS_x4, &R.PDS_X,
+         &R.PDS_X_HT, &R.PD3A_K2, &R.PD3A_K3});
+}
+
+void limiteLigne() {
+    R.PD3A_ko_reg = borne(R.PD3A_ko_reg, 0.2, 1.5);
+    R.PD3A_teta = float(borne(R.PD3A_teta, 70, 85));
+}
+
+double kRd(double ko, double kom, double crm) {
+    const double a = ko - kom + 1;
+    return divise(a * (4 * crm - 3) - 2 * (crm - 1), (3 * ko * crm + crm - 3 * ko) * a - 2 * ko * (crm - 1));
+}
+
+bool proposeResistance() {
+    const double ri = reseau.rapportImpedance;
+    const double phi = reseau.argLigne;
+    const double bande = ri * R.PDS_delta;
+    auto& N = reseau.pointsNevralgiques;
+    bool compatible = true;
+    etapeReglages(
+        [&] {
+            switch (reseau.typeLiaison) {
+            case 0: {
+                auto limites = [&](int16_t cas, double* t) {
+                    pointsCasMaille(cas);
+                    for (int k = 1; k <= 6; ++k) t[k] = limiteResistive(N[size_t(k)], phi);
+                };
+                limites(0, R.rTransitTri.data());
+                limites(2, R.rTransitMaxi.data());
+                limites(1, R.rTransitMono.data());
+                R.PD3A_rdLimite1 = std::fabs(2 * (minimumEntrees(R.rTransitTri, 6) - bande));
+                R.PD3A_rdLimite3 = std::fabs(2 * (minimumEntrees(R.rTransitMaxi, 6) - bande));
+                R.PDS_kRd = kRd(reseau.koLigne, reseau.komLigne, reseau.coefReportMono);
+                R.PD3A_rdLimite2 = std::fabs(2 * (divise(minimumEntrees(R.rTransitMono, 6), R.PDS_kRd) - bande));
+                double rd = R.PD3A_rdLimite1;
+                if (R.PD3A_rdLimite3 < rd) rd = R.PD3A_rdLimite3;
+                if (R.PD3A_rdLimite2 < rd) rd = R.PD3A_rdLimite2;
+                R.PD3A_Rd_HT = verifie(rd);
+                break;
+            }
+            case 1:
+            case 2:
+                calculTransitVerifie();
+                R.rTransitMaxi[1] = limiteResistive(N[1], phi);
+                R.rTransitMaxi[2] = limiteResistive(N[2], phi);
+                R.PD3A_Rd_HT = verifie(std::fabs(2 * (std::min(R.rTransitMaxi[1], R.rTransitMaxi[2]) - bande)));
+                break;
+            case 3: {
+                calculTransitVerifie();
+                const double r = 0.9 * N[1].module / 1.1;
+                compatible = !(r < R.PDS_X3_HT);
+                R.rTransitMaxi[1] = racine(std::fabs(r * r - R.PDS_X3_HT * R.PDS_X3_HT)) - divise(R.PDS_X3_HT, std::tan(phi));
+                R.PD3A_Rd_HT = verifie(std::fabs(2 * (R.rTransitMaxi[1] - bande)));
+                break;
+            }
+            default: break;
+            }
+        },
+        {&R.PD3A_Rd_HT, &R.PD3A_rdLimite1, &R.PD3A_rdLimite2, &R.PD3A_rdLimite3, &R.PDS_kRd});
+    return compatible;
+}
+
+void ajusteResistanceEtX4() {
+    etapeReglages(
+        [] {
+            const double ri = reseau.rapportImpedance;
+            R.PD3A_Rd_bt = divise(R.PD3A_Rd_HT, ri);
+
+            double x4 = R.PDS_x4;
+            if (R.PD3A_Rd_bt / 4 > x4) x4 = R.PD3A_Rd_bt / 4;
+            x4 = borne(x4, 0, 30);
+            R.PD3A_k4 = x4;
+            R.PDS_x4 = x4;
+            R.PDS_X4_HT = x4 * ri;
+
+            // The Rd set on the device is the held secondary value: the primary Rd
+            // follows it, so the value shown, drawn and checked is one value.
+            R.PD3A_Rd_bt = borne(R.PD3A_Rd_bt, 0, 80);
+            R.PD3A_Rd_HT = R.PD3A_Rd_bt * ri;
+            R.SA511_ro = divise(R.PD3A_Rd_bt, R.PDS_X1_bt);
+        },
+        {&R.PD3A_Rd_bt, &R.PD3A_Rd_HT, &R.PD3A_k4, &R.PDS_x4, &R.PDS_X4_HT, &R.SA511_ro});
+}
+
+void limiteTemporisations() {
+    R.PD3A_t1 = int16_t(borne(R.PD3A_t1, 0, 999));
+    R.PDS_t2r = int16_t(borne(R.PDS_t2r, 0, 999));
+    R.PDS_t2n = int16_t(borne(R.PDS_t2n, 0, 999));
+    R.PD3A_t3 = int16_t(borne(R.PD3A_t3, 0, 9990));
+}
+
+void verifieReglages() {
+    const double xLigne = reseau.xLigne;
+    const double xTransfoDistant = reseau.xTransfoDistant;
+    const double xTransfoLocal = reseau.xTransfoLocal;
+    const double x1Distant = reseau.x1Distant;
+
+    diagnostic(22, 1.2 * R.PDS_X2_HT > R.PDS_X3_HT, 1.2 * R.PDS_X2_HT);
+    const double aval = 0.8 * xTransfoDistant + 0.9 * xLigne;
+    diagnostic(23, aval < 1.15 * R.PDS_X3_HT, aval / 1.15);
+    diagnostic(24, 0.8 * xTransfoLocal < 1.15 * R.PDS_X4_HT, 0.8 * xTransfoLocal / 1.15);
+    const double amont = 1.3 * x1Distant - 1.06 * xLigne;
+    diagnostic(25, !reseau.ligneLongue && amont > R.PDS_X4_HT, amont);
+}
+
+void regleX1(double x1) {
+    const double ri = reseau.rapportImpedance;
+    // Held first to what C × X can reach, so that no product overflows.
+    x1 = borne(x1, 0, 50);
+    R.PDS_X1_bt = x1;
+    R.PDS_X1_HT = ri * x1;
+    R.PDS_C = x1 >= 10 ? 5 : 1;
+    R.PDS_X = borne(divise(R.PDS_X1_HT / R.PDS_C, ri), 0, 10);
+    R.PDS_X1_bt = R.PDS_C * R.PDS_X;
+    R.PDS_X1_HT = ri * R.PDS_X1_bt;
+}
+
+namespace {
+// A reach set as a multiple K of X1, K held to 1..kMax.
+void regleMultipleX1(double x, double& bt, double& ht, double& k, double kMax) {
+    const double ri = reseau.rapportImpedance;
+    // Held first to what K × X1 can reach, so that no product overflows.
+    if (R.PDS_X1_bt > 0) x = borne(x, 0, kMax * R.PDS_X1_bt);
+    bt = x;
+    ht = ri * x;
+    k = borne(divise(ht, R.PDS_X1_HT), 1, kMax);
+    bt = k * R.PDS_X1_bt;
+    ht = ri * bt;
+}
+}  // namespace
+
+void regleX2(double x2) { regleMultipleX1(x2, R.PDS_X2_bt, R.PDS_X2_HT, R.PD3A_K2, 5); }
+
+void regleX3(double x3) { regleMultipleX1(x3, R.PDS_x3_bt, R.PDS_X3_HT, R.PD3A_K3, 10); }
+
+void regleX4(double x4) {
+    R.PD3A_k4 = borne(x4, 0, 30);
+    R.PDS_x4 = R.PD3A_k4;
+    R.PDS_X4_HT = reseau.rapportImpedance * R.PDS_x4;
+}
+
+void regleKo(double ko) { R.PD3A_ko_reg = borne(ko, 0.2, 1.5); }
+
+void regleTeta(double teta) { R.PD3A_teta = float(borne(teta, 70, 85)); }
+
+void regleRd(double rd) {
+    R.PD3A_Rd_bt = borne(rd, 0, 80);
+    R.PD3A_Rd_HT = reseau.rapportImpedance * R.PD3A_Rd_bt;
+}
+
+int16_t regleTempo(double t) { return versEntier(borne(t, 0, 999)); }
+
+int16_t regleT3(double t) { return versEntier(borne(10 * ent((t - 0.1) / 10 + 1), 0, 9990)); }
+
+}  // namespace pds

@@ -1,0 +1,509 @@
+#include "relaycalc/calcul_pxlc.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
+
+#include <cmath>
+#include <limits>
+
+namespace pxlc {
+
+namespace {
+EtatReglages& R = reglages;
+
+double in() { return double(reseau.courantSecondaire); }
+
+// A 32-bit float; 6 when the value does not fit.
+float versSimple(double x) {
+    if (std::fabs(verifie(x)) > double(std::numeric_limits<float>::max())) leveErreur(errDepassement);
+    return float(x);
+}
+
+// Int(x) as a wheel setting.
+int32_t roue(double x) { return versLong(ent(x)); }
+
+// Set reactance of the zone grid for wheels n and range a.
+double grilleZone(int16_t a, int32_t n) { return divise(20.0 * a, in() * (double(n) + 1)); }
+double grilleX4(int32_t n) { return divise(500.0, in() * (double(n) + 1)); }
+
+// X4 limit of load point N in the three-phase and maximal cases: the
+// positive root of K X² + 2 (1 - k5) c M X - M² = 0.
+double limiteTriphasee(const Complexe& N, double k5, double K) {
+    const double c = std::cos(PI / 3 - N.argument);
+    const double M = std::sqrt(3.0) * 0.9 / 1.1 * N.module;
+    const double u = (1 - k5) * c;
+    return divise(M * (std::sqrt(std::fabs(K + u * u)) - u), K);
+}
+
+double limiteMonophasee(const Complexe& N, double k5) {
+    const double u = (1 - k5) * std::sin(N.argument);
+    const double facteur = divise(0.9 / 1.1 * N.module * reseau.coefBoucle, reseau.coefReportMono);
+    return divise(facteur * (racine(u * u + 4 * k5) - u), 4 * k5);
+}
+
+}  // namespace
+
+void gammeZone(double x, int16_t& a, int16_t& pa) {
+    const float f = versSimple(x);
+    const double i = in();
+    if (f < float(divise(1, i))) {
+        a = 1, pa = 1;
+    } else if (f < float(divise(5, i))) {
+        a = 5, pa = 2;
+    } else if (f < float(divise(20, i))) {
+        a = 25, pa = 3;
+    } else {
+        a = 100, pa = 4;
+    }
+}
+
+double coupeK5(double k5, int16_t& position) {
+    if (k5 <= 0.125) return position = 1, 0.125;
+    if (k5 <= 0.25) return position = 2, 0.25;
+    if (k5 <= 0.5) return position = 3, 0.5;
+    return position = 4, 1;
+}
+
+double coupeDelta(double delta) {
+    if (delta >= 1) return 1;
+    if (delta >= 0.4) return 0.4;
+    if (delta >= 0.2) return 0.2;
+    if (delta >= 0.1) return 0.1;
+    return 0;
+}
+
+bool roueTeta(double teta, bool proposition, int16_t& position, int16_t& regle) {
+    struct Rang {
+        double bas;
+        int16_t regle;
+    };
+    static const Rang rangs[] = {{85, 86}, {82, 83}, {78, 79}, {75, 76}, {71, 72}, {68, 69}, {65, 66}, {62, 63},
+                                 {60, 60}, {57, 58}, {55, 55}, {53, 53}, {51, 51}, {49, 49}, {47, 47}};
+    for (int i = 0; i < 15; ++i) {
+        if (teta >= rangs[i].bas) {
+            position = int16_t(i + 1);
+            regle = rangs[i].regle;
+            return true;
+        }
+    }
+    if (proposition && teta < 45) return false;
+    position = 16;
+    regle = 45;
+    return true;
+}
+
+void proposeDepart() {
+    const double ri = reseau.rapportImpedance;
+    R.PD3A_X1_bt = divise(reseau.xPrim1, ri);
+    R.PD3A_X2_bt = divise(reseau.xPrim2, ri);
+    R.PDS_x3_bt = divise(reseau.xPrim3, ri);
+    const double i = in();
+    R.PXLC_ir = 0.2 * i;
+    const double x3 = R.PDS_x3_bt;
+    if (x3 < divise(12.5, i))
+        R.PDS_delta = 1;
+    else if (versSimple(x3) < float(divise(25, i)))
+        R.PDS_delta = 0.4;
+    else if (versSimple(x3) < float(divise(50, i)))
+        R.PDS_delta = 0.2;
+    else
+        R.PDS_delta = 0.1;
+    R.PD3A_Acceleration = reseau.ligneLongue;
+    R.PXLC_pk5 = reseau.ligneLongue ? 0.5 : 1;
+    R.PD3A_ko_reg = reseau.koLigne;
+    R.PXLC_teta = versEntier(radVersDeg(reseau.argLigne));
+}
+
+void calculeCoefLimite(Membres& m) {
+    const double d = R.PDS_delta, k5 = R.PXLC_pk5;
+    m.coefLimiteX4 = verifie(d * d + 4 * k5 + 2 * d + 2 * d * k5);
+}
+
+bool proposeLimitesX4(Membres& m) {
+    const double k5 = R.PXLC_pk5;
+    switch (reseau.typeLiaison) {
+    case 0: {
+        auto triphase = [&](int16_t cas, auto& t, double& limite) {
+            const PointsCharge& N = pointsCasMaille(cas);
+            for (size_t k = 1; k <= 6; ++k) t[k] = limiteTriphasee(N[k], k5, m.coefLimiteX4);
+            limite = minimumEntrees(t, 6);
+        };
+        triphase(0, R.rTransitTri, m.limiteX4Tri);
+        triphase(2, R.rTransitMaxi, m.limiteX4Maxi);
+        const PointsCharge& N = pointsCasMaille(1);
+        for (size_t k = 1; k <= 6; ++k) R.rTransitMono[k] = limiteMonophasee(N[k], k5);
+        m.limiteX4Mono = minimumEntrees(R.rTransitMono, 6);
+        return true;
+    }
+    case 3: {
+        calculTransitVerifie();
+        const double l =
+            divise(std::sqrt(3.0) * 0.9 / 1.1 * reseau.pointsNevralgiques[1].module, R.PDS_delta + 2);
+        m.limiteX4Tri = m.limiteX4Maxi = m.limiteX4Mono = l;
+        return true;
+    }
+    case 1:
+    case 2: return false;
+    default: return true;
+    }
+}
+
+void calculeZones(Membres& m, bool proposition) {
+    const double ri = reseau.rapportImpedance;
+    const double i = in();
+    if (proposition) {
+        double l = m.limiteX4Tri;
+        if (m.limiteX4Mono < l) l = m.limiteX4Mono;
+        if (m.limiteX4Maxi < l) l = m.limiteX4Maxi;
+        m.limiteX4 = l;
+        R.PD3A_X4_bt = divise(l, ri);
+    }
+
+    if (R.PD3A_X4_bt == 0) R.PD3A_X4_bt = 0.01;
+    R.PD3A_X4_HT = verifie(R.PD3A_X4_bt * ri);
+    R.PXLC_N4 = roue(divise(divise(500, i), R.PD3A_X4_bt));
+    R.PD3A_X4reg_BT = grilleX4(R.PXLC_N4);
+    R.PD3A_X4Reg_HT = verifie(R.PD3A_X4reg_BT * ri);
+
+    if (proposition) {
+        R.PXLC_X5_bT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
+        R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * ri);
+        R.PXLC_pk5 = coupeK5(divise(R.PXLC_X5_bT, R.PD3A_X4reg_BT), R.PXLC_k5);
+    }
+    R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
+    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * ri);
+
+    gammeZone(R.PD3A_X1_bt, R.PXLC_a1, R.PXLC_PA1);
+    if (R.PD3A_X1_bt == 0) R.PD3A_X1_bt = 0.01;
+    R.PD3A_X1_HT = verifie(R.PD3A_X1_bt * ri);
+    R.PXLC_N1 = roue(divise(20.0 * R.PXLC_a1, i * R.PD3A_X1_bt));
+    R.PD3A_X1reg_BT = grilleZone(R.PXLC_a1, R.PXLC_N1);
+    R.PD3A_X1Reg_HT = verifie(R.PD3A_X1reg_BT * ri);
+
+    gammeZone(R.PD3A_X2_bt, R.PXLC_a2, R.PXLC_PA2);
+    R.PD3A_X2_HT = verifie(R.PD3A_X2_bt * ri);
+    if (R.PD3A_X2_bt == 0) R.PD3A_X2_bt = 0.01;
+    R.PXLC_N2 = roue(divise(20.0 * R.PXLC_a2, i * R.PD3A_X2_bt) - 1);
+    R.PD3A_X2reg_BT = grilleZone(R.PXLC_a2, R.PXLC_N2);
+    R.PD3A_X2Reg_HT = verifie(R.PD3A_X2reg_BT * ri);
+}
+
+namespace {
+// A zone reactance from its box: the wheels are left as they are when
+// In × X is 0; the X1 grid allows a tolerance of 0.1 on the quotient.
+void regleZone(double x, double ecart, double& bt, double& ht, int16_t& a, int16_t& pa, int32_t& n, double& reg,
+               double& regHT) {
+    const double ri = reseau.rapportImpedance;
+    struct {
+        int16_t a = 0, pa = 0;
+        int32_t n = 0;
+        double reg = 0;
+    } z;
+    const double h = verifie(ri * x);
+    gammeZone(x, z.a, z.pa);
+    const bool roues = in() * x != 0;
+    if (roues) {
+        z.n = roue(divise(20.0 * z.a, in() * x) - ecart);
+        z.reg = grilleZone(z.a, z.n);
+        verifie(z.reg * ri);
+    }
+    bt = x;
+    ht = h;
+    a = z.a;
+    pa = z.pa;
+    if (roues) {
+        n = z.n;
+        reg = z.reg;
+        regHT = z.reg * ri;
+    }
+}
+}  // namespace
+
+void regleX1(double x1) {
+    regleZone(x1, 0.1, R.PD3A_X1_bt, R.PD3A_X1_HT, R.PXLC_a1, R.PXLC_PA1, R.PXLC_N1, R.PD3A_X1reg_BT,
+              R.PD3A_X1Reg_HT);
+}
+
+void regleX2(double x2) {
+    regleZone(x2, 1, R.PD3A_X2_bt, R.PD3A_X2_HT, R.PXLC_a2, R.PXLC_PA2, R.PXLC_N2, R.PD3A_X2reg_BT,
+              R.PD3A_X2Reg_HT);
+}
+
+void regleX4(double x4) {
+    const double ri = reseau.rapportImpedance;
+    const double ht = verifie(ri * x4);
+    const int32_t n = roue(divise(500, in() * x4) - 0.1);
+    const double reg = grilleX4(n);
+    const double regHT = verifie(reg * ri);
+    R.PD3A_X4_bt = x4;
+    R.PD3A_X4_HT = ht;
+    R.PXLC_N4 = n;
+    R.PD3A_X4reg_BT = reg;
+    R.PD3A_X4Reg_HT = regHT;
+}
+
+void regleK5(double k5) {
+    const double ri = reseau.rapportImpedance;
+    const double x5 = ent(verifie(10 * R.PD3A_X4_bt * k5)) / 10;
+    const double x5HT = verifie(x5 * ri);
+    int16_t position = 0;
+    const double k = coupeK5(k5, position);
+    const double reg = R.PD3A_X4reg_BT * k;
+    R.PXLC_pk5 = k;
+    R.PXLC_k5 = position;
+    R.PXLC_X5_bT = x5;
+    R.PXLC_X5_HT = x5HT;
+    R.PXLC_X5reg_BT = reg;
+    R.PXLC_X5Reg_HT = verifie(reg * ri);
+}
+
+void regleIr(double ir) {
+    const double pas = 0.2 * in();
+    const int16_t p = int16_t(borne(ent(divise(ir, pas) + 0.5), 0, 15));
+    R.PXLC_ir = ir;
+    R.PXLC_Pir = p;
+    R.PXLC_ir_regle = pas * p;
+}
+
+void regleKo(double ko) {
+    const int16_t p = int16_t(borne(ent(verifie(10 * ko) + 0.5), 0, 15));
+    R.PD3A_ko_reg = ko;
+    R.PXLC_Pko = p;
+    R.PXLC_ko_regle = p / 10.0;
+}
+
+void regleTeta(double teta) {
+    const float t = versSimple(teta);
+    roueTeta(t, false, R.PXLC_PTETA, R.PXLC_TETA_regle);
+    R.PD3A_teta = t;
+}
+
+void proposeAutresReglages() {
+    const double i = in();
+    R.PXLC_ir = 0.2 * i;
+    R.PXLC_Pir = 1;
+    R.PXLC_ir_regle = 0.2 * i;
+    R.PD3A_teta = R.PXLC_teta;
+    // The wheel has 16 positions: a line earth factor of 1.55 or more sets
+    // its last one.
+    R.PXLC_Pko = int16_t(borne(ent(verifie(10 * R.PD3A_ko_reg) + 0.5), 0, 15));
+    R.PXLC_ko_regle = R.PXLC_Pko / 10.0;
+    roueTeta(R.PXLC_teta, true, R.PXLC_PTETA, R.PXLC_TETA_regle);
+}
+
+void calculeBande(Membres& m) {
+    m.largeurBandeBT = verifie(R.PD3A_X4reg_BT * R.PDS_delta);
+    m.largeurBandeHT = verifie(R.PD3A_X4Reg_HT * R.PDS_delta);
+}
+
+double sommePortee(double d, double p, double s, double sens) {
+    return sens * d * s + std::sqrt(std::fabs(verifie(d * d * s * s + p)));
+}
+
+void calculeCaracteristique(Membres& m) {
+    const double x4 = R.PD3A_X4Reg_HT, x5 = R.PXLC_X5Reg_HT;
+    const double d = x4 - x5;
+    const double s = std::sin(reseau.argLigne);
+    const double c = std::cos(reseau.argLigne - PI / 3);
+    const double p = 4 * x4 * x5;
+    const double rac3 = std::sqrt(3.0);
+    const double ko = R.PD3A_ko_reg, delta = R.PDS_delta;
+
+    R.PXLC_rMaxPoste_HT = 2 * racine(verifie(x4 * x4 * R.PXLC_pk5));
+    R.SA511_ro = divise(R.PXLC_rMaxPoste_HT, R.PD3A_X1Reg_HT);
+
+    R.PXLC_porteeBiAval = 0.5 * sommePortee(d, p, s, 1);
+    R.PXLC_porteeTriAval = sommePortee(d, p, c, 1) / rac3;
+    R.PXLC_porteeMonoAval = divise(sommePortee(d, p, s, 1), 1 + ko);
+
+    m.xPompageAval = verifie(delta / 2 * x4 + x4);
+    m.xPompageAmont = verifie(delta / 2 * x4 + x5);
+    const double pp = 4 * m.xPompageAval * m.xPompageAmont;
+    R.PXLC_porteePompageAval = sommePortee(d, pp, c, 1) / rac3;
+
+    R.PXLC_porteeBiAmont = 0.5 * sommePortee(d, p, s, -1);
+    R.PXLC_porteeTriAmont = sommePortee(d, p, c, -1) / rac3;
+    R.PXLC_porteeMonoAmont = divise(sommePortee(d, p, s, -1), 1 + ko);
+    R.PXLC_porteePompageAmont = sommePortee(d, pp, c, -1) / rac3;
+}
+
+void verifieReglages() {
+    const EtatReseau& n = reseau;
+    const double s = std::sin(n.argLigne);
+    const double loin = 0.8 * n.xTransfoDistant + 0.9 * n.xLigne;
+    const double pres = 0.8 * n.xTransfoLocal;
+
+    diagnostic(29, R.PXLC_porteeBiAval * s < 1.2 * R.PD3A_X2Reg_HT, 1.2 * R.PD3A_X2Reg_HT);
+    diagnostic(30, loin < 1.15 * R.PXLC_porteeTriAval * s, loin / 1.15);
+    diagnostic(31, loin < 1.15 * R.PXLC_porteePompageAval * s, loin / 1.15);
+    diagnostic(32, pres < 1.15 * R.PXLC_porteeTriAmont * s, pres / 1.15);
+    diagnostic(33, pres < 1.15 * R.PXLC_porteePompageAmont * s, pres / 1.15);
+    double m = R.PXLC_porteeMonoAmont;
+    if (R.PXLC_porteeBiAmont < m) m = R.PXLC_porteeBiAmont;
+    if (R.PXLC_porteeTriAmont < m) m = R.PXLC_porteeTriAmont;
+    const double amont = 1.3 * n.x1Distant - 1.06 * n.xLigne;
+    diagnostic(34, !n.ligneLongue && amont > m, amont);
+}
+
+namespace {
+struct Temporisation {
+    int16_t desire, position, regle, s6;
+};
+
+Temporisation grilleTemporisation(int n, double valeur) {
+    Temporisation t{};
+    switch (n) {
+    case 1:
+        t.desire = int16_t(borne(valeur, 0, 495));
+        t.position = int16_t(ent(t.desire / 5.0));
+        t.regle = int16_t(5 * t.position);
+        break;
+    case 2:
+        t.desire = int16_t(borne(valeur, 0, 9900));
+        if (t.desire < 990) {
+            t.position = int16_t(ent(t.desire / 10.0));
+            t.s6 = 1;
+            t.regle = int16_t(10 * t.position);
+        } else {
+            t.position = int16_t(ent(t.desire / 100.0));
+            t.s6 = 2;
+            t.regle = int16_t(100 * t.position);
+        }
+        break;
+    default:
+        t.desire = int16_t(borne(valeur, 0, 9900));
+        t.position = int16_t(ent(t.desire / 100.0));
+        t.regle = int16_t(100 * t.position);
+        break;
+    }
+    return t;
+}
+
+void gardeTemporisation(int n, const Temporisation& t) {
+    switch (n) {
+    case 1: R.PD3A_t1 = t.desire, R.PXLC_PT1 = t.position, R.PXLC_t1reg = t.regle; break;
+    case 2: R.PD3A_t2 = t.desire, R.PXLC_PT2 = t.position, R.PXLC_T2Reg = t.regle, R.PXLC_S6 = t.s6; break;
+    case 3: R.PD3A_t3 = t.desire, R.PXLC_PT3 = t.position, R.PXLC_T3Reg = t.regle; break;
+    case 4: R.PD3A_t4 = t.desire, R.PXLC_PT4 = t.position, R.PXLC_T4Reg = t.regle; break;
+    // The PXLP's backward pick-up timer, on the 100 ms wheel of T3 and T4.
+    case 5: R.PXLP_T5des = t.desire, R.PXLP_PT5 = t.position, R.PXLP_T5Reg = t.regle; break;
+    default: leveErreur(errIndice);
+    }
+}
+}  // namespace
+
+void calculeTemporisations() {
+    const int16_t desires[] = {0, R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4};
+    for (int n = 1; n <= 4; ++n) gardeTemporisation(n, grilleTemporisation(n, desires[n]));
+}
+
+int16_t regleTemporisation(int n, double valeur) {
+    const Temporisation t = grilleTemporisation(n, versEntier(valeur));
+    gardeTemporisation(n, t);
+    return t.desire;
+}
+
+int16_t positionQLDS6(bool acceleration) { return acceleration ? 4 : 2; }
+
+bool avertissementT1() { return (!R.SA511_Teleaction || R.PD3A_Acceleration) && R.PD3A_t1 != 0; }
+
+bool proposePSEL() {
+    const double ri = reseau.rapportImpedance;
+    const double phi = reseau.argLigne;
+    R.PXLC_psel = R.PXLC_optionPsel;
+    R.PXLC_pselxavaldesbt = divise(reseau.xPrim3, ri);
+    R.PXLC_pselxamontdesbt = divise(reseau.xPrim3 - reseau.xLigne, ri);
+    R.PXLC_pseltetades = R.PXLC_teta;
+    rouesAvalPSEL();
+
+    bool compatible = true;
+    switch (reseau.typeLiaison) {
+    case 0: {
+        auto limites = [&](int16_t cas, auto& t) {
+            const PointsCharge& N = pointsCasMaille(cas);
+            for (size_t k = 1; k <= 6; ++k) t[k] = limiteResistive(N[k], phi);
+        };
+        limites(0, R.rTransitTri);
+        limites(2, R.rTransitMaxi);
+        double m = R.rTransitTri[1];
+        for (size_t k = 1; k <= 6; ++k) {
+            if (R.rTransitTri[k] < m) m = R.rTransitTri[k];
+            if (R.rTransitMaxi[k] < m) m = R.rTransitMaxi[k];
+        }
+        R.PXLC_pselrdesht = verifie(m);
+        R.PXLC_pselrdesbt = divise(m, ri);
+        break;
+    }
+    case 3: {
+        calculTransitVerifie();
+        const double l = 0.9 * reseau.pointsNevralgiques[1].module / 1.1;
+        const double xp = verifie(R.PXLC_pselxavalregbt * ri);
+        compatible = !(xp > l);
+        const double r = std::sqrt(std::fabs(verifie(l * l - xp * xp))) - divise(xp, std::tan(phi));
+        R.PXLC_pselrdesht = verifie(r);
+        R.PXLC_pselrdesbt = divise(r, ri);
+        break;
+    }
+    default: break;
+    }
+    return compatible;
+}
+
+void rouesAvalPSEL() {
+    const int n = versEntier(ent(verifie(R.PXLC_pselxavaldesbt * 2.5)));
+    int best = 148;
+    int rc2 = 0;
+    for (int i = 1; i <= 16; ++i) {
+        int d = 0;
+        for (int j = 1; j <= 8; ++j) {
+            d = n - j * i;
+            if (d <= 0) break;
+        }
+        if (best >= std::abs(d)) {
+            rc2 = i;
+            best = d;
+        }
+    }
+    // No candidate within reach (n of 277 or more): the largest wheel step.
+    if (rc2 == 0) rc2 = 16;
+    // rc1 is a wheel of 1 to 8.
+    const int rc1 = int(borne(ent(double(n) / rc2), 1, 8));
+    R.PXLC_pselrc2 = int16_t(rc2);
+    R.PXLC_Pselrc1 = int16_t(rc1);
+    R.PXLC_pselxavalregbt = rc1 * 0.4 * rc2;
+}
+
+void quantifiePSEL() {
+    const double ri = reseau.rapportImpedance;
+    const double rdes = R.PXLC_pselrdesbt;
+    const double rdesHT = verifie(rdes * ri);
+    double rreg = 2 * (ent(verifie(rdes / 2)) + 1);
+    if (rreg > 32) rreg = 32;
+    const double rregHT = verifie(rreg * ri);
+    const int16_t rc4 = versEntier(rreg / 2);
+
+    double amont = ent(R.PXLC_pselxamontdesbt);
+    if (amont > 16) amont = 16;
+
+    const int16_t teta = int16_t(borne(2 * ent(R.PXLC_pseltetades / 2.0), 46, 76));
+    const int16_t rc5 = int16_t(teta / 2 - 22);
+
+    const int16_t rc6 = versEntier(ent(R.PXLC_pseltempodes / 20.0));
+    const int16_t tempo = versEntier(20.0 * rc6);
+
+    R.PXLC_pselrdesht = rdesHT;
+    R.PXLC_pselrregbt = rreg;
+    R.PXLC_pselrreght = rregHT;
+    R.PXLC_pselrc4 = rc4;
+    R.PXLC_pselxamontregbt = amont;
+    R.PXLC_pseltetareg = teta;
+    R.PXLC_pselrc5 = rc5;
+    R.PXLC_pselrc6 = rc6;
+    R.PXLC_pseltemporeg = tempo;
+}
+
+}  // namespace pxlc

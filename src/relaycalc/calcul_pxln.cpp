@@ -1,0 +1,238 @@
+#include "relaycalc/calcul_pxln.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pxln {
+
+namespace {
+EtatReglages& R = reglages;
+
+constexpr double marge = 0.9 / 1.1;
+
+double r(int k) { return limiteResistive(reseau.pointsNevralgiques[size_t(k)], reseau.argLigne); }
+
+// The six limits of one load case on a meshed line.
+void limitesMaillees(int16_t cas, double* t) {
+    pointsCasMaille(cas);
+    for (int k = 1; k <= 6; ++k) t[k] = r(k);
+}
+
+// Reactance of N1 in absolute value.
+double reactanceN1() {
+    const Complexe& n1 = reseau.pointsNevralgiques[1];
+    return std::fabs(std::sin(n1.argument)) * n1.module;
+}
+
+// Customer link: the limit at the load circle reduced by the margin, beyond
+// the third zone x3 (primary ohms). False when the load lies within it.
+bool limiteClient(double x3) {
+    const double w = marge * reseau.pointsNevralgiques[1].module;
+    R.rTransitMaxi[1] = verifie(racine(std::fabs(w * w - x3 * x3)) - divise(x3, std::tan(reseau.argLigne)));
+    return !(w < x3);
+}
+
+}  // namespace
+
+bool limitesProposition() {
+    const EtatReseau& n = reseau;
+    const double phi = n.argLigne;
+    const double x3g = n.xPrim3;
+    switch (n.typeLiaison) {
+    case 0: {
+        GardeCasTransit garde;
+        limitesMaillees(0, R.rTransitTri.data());
+        limitesMaillees(2, R.rTransitMaxi.data());
+        return true;
+    }
+    case 1:
+        calculTransitVerifie();
+        if (divise(x3g, marge) <= reactanceN1()) {
+            const double zg = divise(1.5 * n.tensionSimpleMin * n.tensionSimpleMin, n.puissanceActiveMax);
+            R.rTransitMaxi[1] = verifie((racine(zg * zg - x3g * x3g) + zg) * marge);
+            R.rTransitMaxi[2] = R.rTransitMaxi[1];
+        } else {
+            R.rTransitMaxi[1] = r(1);
+            R.rTransitMaxi[2] = r(2);
+        }
+        return true;
+    case 2:
+        calculTransitVerifie();
+        if (marge * x3g <= reactanceN1()) {
+            const double d = x3g - n.xLigne;
+            const double decalage = divise(n.xLigne, std::tan(phi));
+            for (int k = 1; k <= 2; ++k) {
+                const double m = n.pointsNevralgiques[size_t(k)].module;
+                R.rTransitMaxi[size_t(k)] = verifie(racine(m * m - d * d) + decalage);
+            }
+        } else {
+            R.rTransitMaxi[1] = r(1);
+            R.rTransitMaxi[2] = r(2);
+        }
+        return true;
+    case 3:
+        calculTransitVerifie();
+        // The third zone in primary ohms: the guide reach the same proposal
+        // sets zone 3 from.
+        return limiteClient(x3g);
+    default: return true;
+    }
+}
+
+void limitesBoite() {
+    const EtatReseau& n = reseau;
+    switch (n.typeLiaison) {
+    case 0:
+        limitesMaillees(0, R.rTransitTri.data());
+        limitesMaillees(2, R.rTransitMaxi.data());
+        break;
+    case 1:
+        calculTransitVerifie();
+        R.rTransitMaxi[1] = r(1);
+        R.rTransitMaxi[2] = r(2);
+        break;
+    case 2: {
+        calculTransitVerifie();
+        const Complexe& n1 = n.pointsNevralgiques[1];
+        R.rTransitMaxi[1] =
+            verifie(std::fabs(divise(std::sin(n.argLigne - n1.argument), std::sin(n.argLigne))) * n1.module / 1.15);
+        R.rTransitMaxi[2] = r(2);
+        break;
+    }
+    case 3:
+        calculTransitVerifie();
+        // The third zone as this relay sets it, in primary ohms.
+        limiteClient(R.SA511_x[3] / 100 * n.xLigne);
+        break;
+    default: break;
+    }
+}
+
+void proposeResistances() {
+    // A smallest limit below ΔR gives no resistance rather than a negative
+    // one.
+    const double rmoc = borne(ent(divise(R.SA511_rcharge, reseau.rapportImpedance) - R.SA511_deltar), 0, 200);
+    R.Epac_rmoc_bt = rmoc;
+    R.Epac_rbic_bt = rmoc;
+    R.Epac_rmor_bt = std::min(2 * rmoc, 200.0);
+    R.Epac_rbir_bt = rmoc;
+}
+
+bool proposeBande() {
+    const EtatReseau& n = reseau;
+    R.Epac_deltaf = 2;
+    const bool compatible = limitesProposition();
+    R.SA511_deltar_ht = verifie((n.xSource + n.xLigne) * (R.Epac_deltaf * coefBande));
+    double deltar = divise(R.SA511_deltar_ht, n.rapportImpedance);
+    if (deltar < 0.2) deltar = 0.2;
+    if (deltar > 25) deltar = 25;
+    R.SA511_deltar = deltar;
+
+    R.PXLN_IoActif = true;
+    R.PXLN_io = 20;
+    R.Epac_chkIi = true;
+    R.Epac_Ii = 20;
+    R.Epac_chkIp = true;
+    R.Epac_Ip = 4;
+    R.Epac_tempo = 4000;
+    R.Epac_verrEmission = false;
+    R.Epac_verrReception = false;
+    R.SA511_programmeBlocage = 2;
+    return compatible;
+}
+
+void recalculeDeltaR(double deltar) {
+    const EtatReglages avant = reglages;
+    const int16_t cas = reseau.casTransit;
+    try {
+        const EtatReseau& n = reseau;
+        R.SA511_deltar = deltar;
+        limitesBoite();
+        R.SA511_deltar_ht = verifie(n.rapportImpedance * R.SA511_deltar);
+        plusPetiteLimiteCharge();
+        R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
+        proposeResistances();
+        R.Epac_deltaf = divise(R.SA511_deltar_ht, (n.xLigne + n.xSource) * coefBande);
+    } catch (const ErreurExecution&) {
+        reglages = avant;
+        reseau.casTransit = cas;
+        throw;
+    }
+}
+
+double rapportRX(double rmocSecondaire, double x1) {
+    return divise(rmocSecondaire * reseau.rapportImpedance, reseau.xLigne * x1 / 100);
+}
+
+void proposeZones() {
+    const EtatReseau& n = reseau;
+    const double xl = n.xLigne;
+    double x1 = ent(divise(1000 * n.xPrim1, xl)) / 10;
+    if (x1 > 200) x1 = 200;
+    double x2 = ent(divise(1000 * n.xPrim2, xl) + 1) / 10;
+    if (x2 > 500) x2 = 500;
+    double x3 = n.typeLigne == 3 ? 1.25 * x2 : ent(divise(1000 * n.xPrim3, xl)) / 10;
+    if (x3 > 1000) x3 = 1000;
+    const double x4 = x3;
+    double x5 = x4 - 100;
+
+    // Backward pick-up deep enough for the resistive side, which crosses the
+    // directional line at -30°, in secondary ohms.
+    const double rr = R.Epac_rmoc_bt;
+    const double xls = divise(xl, n.rapportImpedance);
+    const double x5s = xls * x5 / 100;
+    const double t = std::tan(n.argLigne);
+    const double u = std::tan(PI / 6);
+    const double d = divise(rr * t * u, u + t);
+    if (d > x5s || rr / 4 > x5s) x5 = d >= rr / 4 ? divise(100 * 1.1 * d, xls) : divise(100 * (rr / 4), xls);
+    if (x5 > 200) x5 = 200;
+
+    R.SA511_x[1] = x1;
+    R.SA511_x[2] = x2;
+    R.SA511_x[3] = x3;
+    R.SA511_x[4] = x4;
+    R.SA511_x[5] = x5;
+    R.SA511_ro = divise(R.Epac_rmoc_ht, xl * x1 / 100);
+}
+
+void verifieReglages() {
+    const EtatReseau& n = reseau;
+    const double xl = n.xLigne;
+    for (size_t i = 1; i <= 5; ++i) {
+        R.Epac_zone_ht[i] = verifie(R.SA511_x[i] / 100 * xl);
+        R.Epac_zone_bt[i] = divise(R.Epac_zone_ht[i], n.rapportImpedance);
+    }
+    const double z2 = R.Epac_zone_ht[2], z3 = R.Epac_zone_ht[3], z4 = R.Epac_zone_ht[4], z5 = R.Epac_zone_ht[5];
+    const double a = R.SA511_deltar_ht + z4;
+    const double b = R.SA511_deltar_ht + z5;
+
+    diagnostic(44, z3 < 1.2 * z2, 1.2 * z2);
+    const double aval = 0.8 * n.xTransfoDistant + 0.9 * xl;
+    diagnostic(45, 1.15 * z4 > aval, aval / 1.15);
+    diagnostic(46, 1.15 * a > aval, aval / 1.15);
+    const double amont = 0.8 * n.xTransfoLocal;
+    diagnostic(47, 1.15 * z5 > amont, amont / 1.15);
+    diagnostic(48, 1.15 * b > amont, amont / 1.15);
+    // On a long line the check does not apply and its limit stays.
+    if (n.ligneLongue) {
+        diag.diagDiscordance[48] = false;
+    } else {
+        const double limite = 1.3 * n.x1Distant - 1.06 * xl;
+        diagnostic(49, z5 < limite, limite);
+    }
+}
+
+double regleSeuilIoIi(double v) { return v < 10 || v > 50 ? 20 : v; }
+double regleSeuilIp(double v) { return v < 1 || v > 10 ? 4 : v; }
+double regleTempoPompage(double v) { return v < 0 || v > 30000 ? 4000 : v; }
+double regleTemporisation(double v) { return v < 0 || v > 10000 ? 0 : v; }
+double regleTd(double v) { return v > 150 ? 150 : v; }
+
+}  // namespace pxln

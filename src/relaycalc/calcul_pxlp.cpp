@@ -1,0 +1,455 @@
+#include "relaycalc/calcul_pxlp.h"
+#include "core/complexe.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "relaycalc/calcul_pxlc.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
+
+#include <cmath>
+
+namespace pxlp {
+
+namespace {
+EtatReglages& R = reglages;
+
+double in() { return double(reseau.courantSecondaire); }
+double ri() { return reseau.rapportImpedance; }
+bool proposition() { return core.modeReglerTout; }
+
+// Int(x) as a wheel setting.
+int32_t roue(double x) { return versLong(ent(x)); }
+// A 16-position wheel: Int(x) held within 0..15.
+int16_t roue16(double x) { return int16_t(borne(ent(verifie(x)), 0, 15)); }
+
+double reactanceZone(int16_t a, int32_t n) { return divise(20.0 * a, (double(n) + 1) * in()); }
+double reactanceX4(int32_t n) { return divise(500.0, (double(n) + 1) * in()); }
+
+struct Zone {
+    double& desire;
+    double& desireHT;
+    int16_t& a;
+    int32_t& n;
+    double& regle;
+    double& regleHT;
+};
+
+Zone zone(int z) {
+    switch (z) {
+    case 1: return {R.PD3A_X1_bt, R.PD3A_X1_HT, R.PXLC_a1, R.PXLC_N1, R.PD3A_X1reg_BT, R.PD3A_X1Reg_HT};
+    case 2: return {R.PD3A_X2_bt, R.PD3A_X2_HT, R.PXLC_a2, R.PXLC_N2, R.PD3A_X2reg_BT, R.PD3A_X2Reg_HT};
+    case 3: return {R.PD3A_x3_bt, R.PD3A_X3_HT, R.PXLP_a3, R.PXLP_N3, R.PD3A_X3reg_BT, R.PD3A_X3reg_HT};
+    default: leveErreur(errIndice);
+    }
+}
+
+// Wheels and set value of a zone from its desired value x (not 0). The
+// first zone is set under the desired reach, the others over it.
+void roueZone(int z, Zone& Z, double x) {
+    const double q = divise(20.0 * Z.a, in() * x);
+    Z.n = z == 1 ? roue(q) : roue(q - 1);
+    Z.regle = reactanceZone(Z.a, Z.n);
+    Z.regleHT = verifie(Z.regle * ri());
+}
+}  // namespace
+
+int16_t facteurGamme(double x) {
+    if (x < 1) return 1;
+    if (x < 2) return 5;
+    if (x < 10) return 10;
+    return 50;
+}
+
+int16_t tetaProposee(int16_t teta) {
+    struct Rang {
+        int16_t haut, valeur;
+    };
+    static const Rang rangs[] = {{44, 43}, {47, 47}, {49, 49}, {51, 51}, {53, 53}, {56, 55}, {58, 58}, {61, 60},
+                                 {64, 63}, {67, 66}, {70, 69}, {73, 72}, {77, 76}, {80, 79}, {84, 83}};
+    for (const Rang& r : rangs)
+        if (teta <= r.haut) return r.valeur;
+    return 86;
+}
+
+int16_t positionTeta(float teta) {
+    static const int16_t valeurs[] = {86, 83, 79, 76, 72, 69, 66, 63, 60, 58, 55, 53, 51, 49, 47, 43};
+    for (int i = 0; i < 16; ++i)
+        if (teta == float(valeurs[i])) return int16_t(i + 1);
+    return 0;
+}
+
+double coupeAB(double ab, double& angle) {
+    if (ab >= 1) return angle = 90, 1;
+    if (ab >= 0.84) return angle = 100, 0.84;
+    if (ab >= 0.7) return angle = 110, 0.7;
+    if (ab >= 0.58) return angle = 120, 0.58;
+    return angle = 130, 0.47;
+}
+
+double coupeDelta(double delta) {
+    if (delta >= 1) return 1;
+    if (delta >= 0.4) return 0.4;
+    if (delta >= 0.2) return 0.2;
+    return 0.1;
+}
+
+void calculeParametresEtZones(Membres& m) {
+    const double i = in();
+    if (proposition()) {
+        R.PD3A_X1_bt = divise(reseau.xPrim1, ri());
+        R.PD3A_X2_bt = divise(reseau.xPrim2, ri());
+        R.PD3A_x3_bt = divise(reseau.xPrim3, ri());
+        R.PXLC_ir = 0.2 * i;
+    }
+
+    for (int z = 1; z <= 3; ++z) {
+        Zone Z = zone(z);
+        if (Z.desire == 0) Z.desire = 0.01;
+        if (Z.desire >= 200) Z.desire = 200;
+    }
+    for (int z = 1; z <= 3; ++z) {
+        Zone Z = zone(z);
+        Z.desireHT = verifie(Z.desire * ri());
+        Z.a = facteurGamme(Z.desire);
+        roueZone(z, Z, Z.desire);
+    }
+
+    if (proposition()) {
+        R.PXLC_teta = versEntier(ent(verifie(radVersDeg(reseau.argLigne) + 0.5)));
+        R.PD3A_teta = tetaProposee(R.PXLC_teta);
+    }
+    if (R.PD3A_teta == 0) R.PD3A_teta = 75;
+    // A value off the proposal list (75, or 45 from the box) keeps the
+    // position.
+    if (const int16_t p = positionTeta(R.PD3A_teta)) R.PXLC_PTETA = p;
+
+    // The ko and ir wheels have 16 positions, as their boxes hold them.
+    if (proposition()) {
+        R.PD3A_ko_reg = reseau.koLigne;
+        R.PXLC_Pko = roue16(10 * reseau.koLigne + 0.5);
+    } else {
+        R.PXLC_Pko = versEntier(borne(verifie(10 * R.PD3A_ko_reg), 0, 15));
+    }
+    R.PXLC_ko_regle = 0.1 * R.PXLC_Pko;
+    R.PXLC_Pir = roue16(divise(divise(R.PXLC_ir, 0.2), i) + 0.5);
+    R.PXLC_ir_regle = R.PXLC_Pir * i * 0.2;
+
+    if (proposition()) {
+        if (reseau.typeLigne == 1)
+            R.PXLP_g = 0;
+        else
+            R.PXLP_g = reseau.xLigne >= 30 ? 10 : 1;
+    }
+
+    if (R.PXLC_pk5 == 0.125) {
+        R.PXLC_k5 = 1;
+    } else if (R.PXLC_pk5 == 0.25) {
+        R.PXLC_k5 = 2;
+    } else if (R.PXLC_pk5 == 0.5) {
+        R.PXLC_k5 = 3;
+    } else {
+        R.PXLC_k5 = 4;
+        R.PXLC_pk5 = 1;
+    }
+
+    if (R.PXLP_ab == 1) {
+        R.PXLP_angleAB = 90;
+    } else if (R.PXLP_ab == 0.84) {
+        R.PXLP_angleAB = 100;
+    } else if (R.PXLP_ab == 0.7) {
+        R.PXLP_angleAB = 110;
+    } else if (R.PXLP_ab == 0.58) {
+        R.PXLP_angleAB = 120;
+    } else {
+        R.PXLP_angleAB = 130;
+        R.PXLP_ab = 0.47;
+    }
+
+    R.PDS_delta = coupeDelta(R.PDS_delta);
+    // The band follows the set X4 of the previous run of the chain.
+    if (R.PD3A_Pompage) {
+        m.largeurBandeBT = verifie(R.PD3A_X4reg_BT * R.PDS_delta);
+        m.largeurBandeHT = verifie(R.PD3A_X4Reg_HT * R.PDS_delta);
+    } else {
+        R.PDS_delta = 0.01;
+    }
+}
+
+void regleAB(double ab) { R.PXLP_ab = coupeAB(ab, R.PXLP_angleAB); }
+
+void regleDelta(double delta, Membres& m) {
+    R.PDS_delta = coupeDelta(delta);
+    m.largeurBandeBT = verifie(R.PD3A_X4reg_BT * R.PDS_delta);
+    m.largeurBandeHT = verifie(R.PD3A_X4Reg_HT * R.PDS_delta);
+}
+
+void regleG(int16_t g) { R.PXLP_g = g == 0 || g == 10 ? g : 1; }
+
+void regleTeta(int16_t teta) {
+    int16_t position = 0, valeur = 0;
+    pxlc::roueTeta(teta, false, position, valeur);
+    R.PXLC_teta = teta;
+    R.PD3A_teta = valeur;
+    R.PXLC_PTETA = position;
+}
+
+void regleZone(int z, double x) {
+    Zone Z = zone(z);
+    // The step's bound: a longer reach would leave the wheels of zones 2
+    // and 3 below 0.
+    if (x >= 200) x = 200;
+    Z.desire = x;
+    Z.desireHT = verifie(x * ri());
+    Z.a = facteurGamme(x);
+    if (Z.desire == 0) Z.desire = 0.1;
+    roueZone(z, Z, Z.desire);
+}
+
+double portee(const Complexe& N, double psi, bool garde) {
+    const double A = degVersRad(R.PXLP_angleAB);
+    const double t = R.PXLP_tetaRad;
+    const double K = R.PXLP_kPompage;
+    const double d = psi - N.argument;
+    const double sA = std::sin(A);
+    double den = racine(verifie(carre(1 + K) * carre(std::cos(d)) + 4 * K * sA * sA * carre(std::sin(d)))) +
+                 racine(verifie(carre(1 + K) - 4 * K * sA * sA)) * std::cos(d);
+    if (garde && std::fabs(den) <= 0.001) den = 0.001;
+    return divise(N.module * 2 * sA * std::sin(t), den);
+}
+
+double distanceCentre(double K, double z, double s) {
+    return divise(z * racine(verifie(carre(1 + K) - 4 * K * s * s)), 2 * s);
+}
+
+double ecartCentre(double K, double s) {
+    return arcCos(divise((1 - K) * s, racine(verifie(carre(1 + K) - 4 * K * s * s))));
+}
+
+void calculeGeometrie() {
+    const double delta = R.PDS_delta, k5 = R.PXLC_pk5;
+    R.PXLP_kPompage = R.PD3A_Pompage ? divise(delta + k5, delta + 1) : k5;
+    R.PXLP_tetaRad = degVersRad(R.PD3A_teta);
+    const double t = R.PXLP_tetaRad;
+    if (R.PXLP_angleAB == 90) {
+        R.PXLP_argCentrePlusPompage = R.PXLP_argCentreMoinsPompage = t;
+        R.PXLP_argCentrePlus = R.PXLP_argCentreMoins = t;
+        return;
+    }
+    const double sA = std::sin(degVersRad(R.PXLP_angleAB));
+    const double aP = ecartCentre(R.PXLP_kPompage, sA);
+    R.PXLP_argCentrePlusPompage = t + aP;
+    R.PXLP_argCentreMoinsPompage = t - aP;
+    const double a5 = ecartCentre(k5, sA);
+    R.PXLP_argCentrePlus = t + a5;
+    R.PXLP_argCentreMoins = t - a5;
+}
+
+void ajusteLimite(bool garde) {
+    double L = R.PXLP_XAvalMax_HT;
+    const double psi1 = R.PXLP_argCentrePlusPompage, psi2 = R.PXLP_argCentreMoinsPompage;
+    const PointsCharge& N = reseau.pointsNevralgiques;
+    switch (reseau.typeLiaison) {
+    case 0: {
+        double limites[2] = {0, 0};
+        const int16_t cas[2] = {0, 2};
+        for (int c = 0; c < 2; ++c) {
+            // N3 and N5 on the 30° and 330° rays.
+            pointsCasMaille(cas[c], {3, 5});
+            double m = portee(N[1], psi1, garde);
+            if (const double r = portee(N[3], psi1, garde); r < m) m = r;
+            if (const double r = portee(N[5], psi1, garde); r < m) m = r;
+            limites[c] = m * 0.9 / 1.1;
+        }
+        L = limites[0] < limites[1] ? limites[0] : limites[1];
+        break;
+    }
+    case 1:
+    case 2: {
+        calculTransitVerifie();
+        const double psi = reseau.typeLiaison == 1 ? psi1 : psi2;
+        const double r1 = portee(N[1], psi), r2 = portee(N[2], psi);
+        L = (r1 < r2 ? r1 : r2) * 0.9 / 1.1;
+        break;
+    }
+    case 3:
+        calculTransitVerifie();
+        L = std::sin(R.PXLP_tetaRad) * N[1].module * 0.9 / 1.1;
+        break;
+    default: break;
+    }
+    R.PXLP_XAvalMax_HT = verifie(L);
+    R.PXLP_XAvalMax_BT = divise(L, ri());
+}
+
+void calculeMiseEnRoute() {
+    calculeGeometrie();
+    if (proposition()) ajusteLimite(false);
+}
+
+void proposeX4X5() {
+    const double k5 = R.PXLC_pk5;
+    R.PD3A_X4_HT = R.PD3A_Pompage ? divise(R.PXLP_XAvalMax_HT, 1 + R.PDS_delta) : R.PXLP_XAvalMax_HT;
+    R.PD3A_X4_bt = divise(R.PD3A_X4_HT, ri());
+    if (R.PD3A_X4_bt < 1) R.PD3A_X4_bt = 10;
+    R.PXLC_N4 = roue(divise(500, R.PD3A_X4_bt * in()) - 1) + 1;
+    R.PD3A_X4reg_BT = reactanceX4(R.PXLC_N4);
+    R.PD3A_X4Reg_HT = verifie(R.PD3A_X4reg_BT * ri());
+    R.PXLC_X5_bT = verifie(k5 * R.PD3A_X4_bt);
+    R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * ri());
+    R.PXLC_X5reg_BT = verifie(k5 * R.PD3A_X4reg_BT);
+    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * ri());
+}
+
+void calculeReglageX4X5() {
+    if (proposition()) proposeX4X5();
+    const double rho = ri();
+    R.PD3A_X4_HT = verifie(R.PD3A_X4_bt * rho);
+    R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * rho);
+
+    const double delta = R.PDS_delta, x4 = R.PD3A_X4reg_BT, k5 = R.PXLC_pk5;
+    R.PXLP_XpompageAval_BT = verifie(R.PD3A_Pompage ? (1 + delta) * x4 : x4);
+    R.PXLP_XpompageAval_HT = verifie(R.PXLP_XpompageAval_BT * rho);
+    R.PXLC_X5reg_BT = verifie(k5 * x4);
+    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * rho);
+    R.PXLP_XpompageAmont_BT = verifie(R.PD3A_Pompage ? delta * x4 + R.PXLC_X5reg_BT : R.PXLC_X5reg_BT);
+    R.PXLP_XpompageAmont_HT = verifie(R.PXLP_XpompageAmont_BT * rho);
+}
+
+void calculeResistances() {
+    const double rho = ri();
+    const double A = degVersRad(R.PXLP_angleAB);
+    const double t = R.PXLP_tetaRad;
+    const double K = 1 + R.PXLC_ko_regle;
+    const double k = R.PXLC_pk5;
+    const double G = R.PXLP_argCentrePlus;
+    const double S = racine(verifie(K * K + 2 * K * k * std::cos(2 * A) + k * k));
+    const double X4 = R.PD3A_X4Reg_HT, X1 = R.PD3A_X1Reg_HT;
+    const double den = 2 * std::sin(t) * std::sin(A);
+    const double g1 = arcSin(divise(-S * std::sin(G), K + k));
+    R.PXLP_rMaxPoste_HT = divise(X4 * (S * std::cos(G) + std::fabs(std::cos(g1)) * (K + k)), den);
+    R.PXLP_rMaxPoste = divise(R.PXLP_rMaxPoste_HT, rho);
+    if (0.9 * X4 > X1) {
+        const double g2 = arcSin(divise(2 * X1 * std::sin(A) * std::sin(t) * K, (K + k) * X4) + std::sin(g1));
+        R.PXLP_rMaxZone1_HT =
+            verifie(divise(X4 * (S * std::cos(G) + std::fabs(std::cos(g2)) * (K + k)), den) - X1 * std::cos(t) * K);
+        R.PXLP_rMaxZone1 = divise(R.PXLP_rMaxZone1_HT, rho);
+    }
+}
+
+bool clicPompage(bool coche) {
+    if (coche == R.PD3A_Pompage) return false;
+    R.PD3A_Pompage = coche;
+    calculeGeometrie();
+    ajusteLimite(true);
+    proposeX4X5();
+    return true;
+}
+
+void regleX4(double x4) {
+    const double rho = ri();
+    R.PD3A_X4_bt = x4;
+    R.PD3A_X4_HT = verifie(x4 * rho);
+    if (x4 == 0) R.PD3A_X4_bt = x4 = 0.1;
+    int32_t n = roue(divise(500, x4 * in()) - 1);
+    if (n < 0) n = 0;
+    R.PXLC_N4 = n;
+    R.PD3A_X4reg_BT = reactanceX4(n);
+    R.PD3A_X4Reg_HT = verifie(R.PD3A_X4reg_BT * rho);
+}
+
+void regleX5(double x5) {
+    const double rho = ri();
+    R.PXLC_X5_bT = x5;
+    if (R.PD3A_X4reg_BT == 0) R.PD3A_X4reg_BT = 0.1;
+    const double k = divise(x5, R.PD3A_X4reg_BT);
+    R.PXLC_X5_HT = verifie(x5 * rho);
+    // Snapped up; the position K5 follows at the next parameters step.
+    int16_t position = 0;
+    R.PXLC_pk5 = pxlc::coupeK5(k, position);
+    R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
+    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * rho);
+}
+
+void reglePk5(double k5) {
+    const double rho = ri();
+    R.PXLC_X5_bT = verifie(R.PD3A_X4reg_BT * k5);
+    R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * rho);
+    if (k5 >= 1)
+        R.PXLC_pk5 = 1;
+    else if (k5 >= 0.5)
+        R.PXLC_pk5 = 0.5;
+    else if (k5 >= 0.25)
+        R.PXLC_pk5 = 0.25;
+    else
+        R.PXLC_pk5 = 0.125;
+    R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
+    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * rho);
+}
+
+void proposeSignalisation() {
+    R.SA511_Teleaction = false;
+    R.PD3A_Acceleration = reseau.ligneLongue;
+    R.PDS_Doublee = false;
+}
+
+int16_t positionQLDS6(bool verrouillage) { return verrouillage ? 4 : 2; }
+
+void calculeTemporisations() { pxlc::calculeTemporisations(); }
+
+void regleTemporisation(int n, int16_t valeur) { pxlc::regleTemporisation(n, valeur); }
+
+QString avertissementT1(int16_t t1, bool verrouillage, bool acceleration) {
+    if (t1 == 0 && verrouillage) return QStringLiteral("In blocking overreach, the timer of the first step is never null");
+    if (t1 != 0 && acceleration) return QStringLiteral("In acceleration scheme the first step timer is always null");
+    return {};
+}
+
+void verifieReglages() {
+    const EtatReseau& n = reseau;
+    R.PXLP_X5prime_BT = divise(R.PXLC_X5reg_BT, 1 + R.PD3A_ko_reg);
+    R.PXLP_X5prime_HT = verifie(R.PXLP_X5prime_BT * n.rapportImpedance);
+
+    const double loin = 0.8 * n.xTransfoDistant + 0.9 * n.xLigne;
+    const double pres = 0.8 * n.xTransfoLocal;
+    diagnostic(35, 1.2 * R.PD3A_X2Reg_HT > R.PD3A_X4Reg_HT, 1.2 * R.PD3A_X2Reg_HT);
+    diagnostic(36, 1.15 * R.PD3A_X4Reg_HT > loin, loin / 1.15);
+    diagnostic(37, 1.15 * R.PXLP_XpompageAval_HT > loin, loin / 1.15);
+    diagnostic(38, 1.15 * R.PD3A_X3reg_HT > R.PD3A_X4Reg_HT, 1.15 * R.PD3A_X3reg_HT);
+    diagnostic(39, 1.15 * R.PXLC_X5Reg_HT > pres, pres / 1.15);
+    diagnostic(40, 1.15 * R.PXLP_XpompageAmont_HT > pres, pres / 1.15);
+    const double amont = 1.3 * n.x1Distant - 1.06 * n.xLigne;
+    diagnostic(41, !n.ligneLongue && amont > R.PXLC_X5Reg_HT, amont);
+}
+
+bool problemeReglage() { return diag.diagDiscordance[34] || diag.diagDiscordance[37]; }
+
+void choisitParametres(int ab100, int k51000, int delta10) {
+    switch (ab100) {
+    case 100: R.PXLP_ab = 1; break;
+    case 84: R.PXLP_ab = 0.84; break;
+    case 70: R.PXLP_ab = 0.7; break;
+    case 58: R.PXLP_ab = 0.58; break;
+    case 47: R.PXLP_ab = 0.47; break;
+    default: break;
+    }
+    switch (k51000) {
+    case 1000: R.PXLC_pk5 = 1; break;
+    case 500: R.PXLC_pk5 = 0.5; break;
+    case 250: R.PXLC_pk5 = 0.25; break;
+    case 125: R.PXLC_pk5 = 0.125; break;
+    default: break;
+    }
+    switch (delta10) {
+    case 10: R.PDS_delta = 1; break;
+    case 4: R.PDS_delta = 0.4; break;
+    case 2: R.PDS_delta = 0.2; break;
+    case 1: R.PDS_delta = 0.1; break;
+    default: break;
+    }
+}
+
+}  // namespace pxlp

@@ -1,0 +1,114 @@
+// PXLP relay (model code 6): coding-wheel parameters and zones, the lens
+// pick-up fitted against the load area, timers and the setting-guide checks.
+// These work on the settings variables only; frmPXLP moves the values
+// between its boxes and the variables. The proposal branches run while
+// core.modeReglerTout is set.
+//
+// In is courantSecondaire. Zones are set on 20 a / ((N + 1) In) (a the range
+// factor 1, 5, 10 or 50, N two ten-position wheels), the forward pick-up X4
+// on 500 / ((N4 + 1) In), the backward pick-up X5 = k5 × X4. Reactances are
+// entered in secondary ohms, primary = secondary × rapportImpedance.
+#pragma once
+#include "relaycalc/calcul_pxlc.h"
+
+#include <QString>
+#include <cstdint>
+
+struct Complexe;
+
+namespace pxlp {
+
+// Values the window keeps while it is loaded: the out-of-step band width,
+// secondary and primary.
+struct Membres {
+    double largeurBandeBT = 0;
+    double largeurBandeHT = 0;
+};
+
+// Range factor a of a zone from its desired secondary reactance.
+int16_t facteurGamme(double x);
+// Line-argument wheel of the proposal: the wheel value for a whole number of
+// degrees (nearest, ties to the higher).
+int16_t tetaProposee(int16_t teta);
+// Position 1..16 whose proposal value (86 .. 47, 43) is exactly teta; 0 when
+// none is.
+int16_t positionTeta(float teta);
+// a/b snapped down to 1, 0.84, 0.7, 0.58 or 0.47; angle gets its lens angle.
+double coupeAB(double ab, double& angle);
+// δ snapped down to 1, 0.4, 0.2 or 0.1.
+double coupeDelta(double delta);
+
+// Parameters and zones: desired X1..X3 and ir (proposal), the zone wheels,
+// the θ, ko and ir wheels, g (proposal), k5, a/b, δ and the band width.
+void calculeParametresEtZones(Membres& m);
+
+// Entry-box rules of the pages "Parameters" and "Zones"; nothing is stored
+// when they raise.
+void regleAB(double ab);
+void regleDelta(double delta, Membres& m);
+void regleG(int16_t g);
+// ir and ko: the wheels of the PXLC, Int(v / step + 0.5) held within 0..15.
+using pxlc::regleIr;
+using pxlc::regleKo;
+// θ already held within 0..90.
+void regleTeta(int16_t teta);
+// Zone 1, 2 or 3 from its box, on the step's wheel rule; a negative reach is
+// refused by the caller.
+void regleZone(int zone, double x);
+
+// Forward reactance of the outer lens whose boundary passes through load
+// point N, for the centre direction psi. With garde, a denominator of at most
+// 0.001 in absolute value is taken as 0.001.
+double portee(const Complexe& N, double psi, bool garde = false);
+// Pick-up step: lens geometry, then (proposal) the limit L of the forward
+// out-of-step reactance fitted against the load area.
+void calculeMiseEnRoute();
+// The lens whose ends are z at θ and K z at θ + π and whose arcs see that
+// chord under the lens angle of sine s: the distance from the origin to
+// the centre of either arc, and the angle between θ and the direction of
+// either centre.
+double distanceCentre(double K, double z, double s);
+double ecartCentre(double K, double s);
+// Ratio K', θ in radians and the four centre directions.
+void calculeGeometrie();
+// L by the link kind into PXLP_XAvalMax_HT/BT (casTransit left at the last
+// load case computed).
+void ajusteLimite(bool garde);
+// Desired and set X4 and X5 from the fitted limit.
+void proposeX4X5();
+// X4 and X5 step: the proposal, primary values and out-of-step reactances.
+void calculeReglageX4X5();
+// The largest fault resistances detected against the close substation and
+// at the first-zone limit (the latter kept when the first zone reaches 0.9
+// of the set X4).
+void calculeResistances();
+// The out-of-step box changed to coche: stores it, fits the pick-up again
+// whatever the mode. False when the box agreed with the setting.
+bool clicPompage(bool coche);
+// Entry-box rules of the page "Pick up".
+void regleX4(double x4);
+void regleX5(double x5);
+void reglePk5(double k5);
+
+// Timers, signalling and checks.
+// Proposal defaults of the signalling scheme.
+void proposeSignalisation();
+// Position of S6 on the QLD card: 4 with blocking overreach, 2 with
+// acceleration.
+int16_t positionQLDS6(bool verrouillage);
+// T1..T4 held and set on their wheels (T5 only by its box).
+void calculeTemporisations();
+// One timer 1..5 from its box (already rounded and held within 16 bits).
+void regleTemporisation(int n, int16_t valeur);
+// First-step timer warnings for the options as they stand; empty when
+// neither applies.
+QString avertissementT1(int16_t t1, bool verrouillage, bool acceleration);
+// X'5 and diagnostics 35 to 41.
+void verifieReglages();
+// Diagnostic 35 or 38 is set: the problem panel has something to offer.
+bool problemeReglage();
+// "Set" of the problem panel: the chosen a/b, k5 and δ (0: no choice, the
+// setting is kept), given as 100 a/b, 1000 k5 and 10 δ.
+void choisitParametres(int ab100, int k51000, int delta10);
+
+}  // namespace pxlp

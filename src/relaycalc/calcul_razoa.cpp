@@ -1,0 +1,553 @@
+#include "relaycalc/calcul_razoa.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace razoa {
+
+namespace {
+EtatReglages& R = reglages;
+
+constexpr int16_t erreurCalcul = 20;
+const double rac3 = std::sqrt(3.0);
+
+// Shortfall of the first zone with a and p: positive when the reach is below X1.
+double ecart(double x1, double In, int a, int p) {
+    const double inX1 = In * x1;
+    return divise(inX1 - divise(3.2 * a, p), inX1);
+}
+
+double reactance(int16_t a, int16_t p, double In) { return verifie(divise(a, p) * divise(3.2, In)); }
+
+// Whole number of a double already held within the 16-bit range.
+int16_t entier(double v) { return versEntier(ent(v)); }
+
+// The band of a desired width Z2 (secondary ohms).
+struct Bande {
+    int16_t m = 1;
+    float d = 1;
+    int16_t q1 = 0;
+    int16_t q2 = 0;
+    double largeur = 0;
+};
+
+Bande bande(double z2, double In) {
+    const float rac2 = float(std::sqrt(2.0));
+    auto Q = [&](int m, float d) { return ent(verifie(In * z2 / (8 * m * double(d)) * 22)); };
+    Bande b;
+    if (Q(1, 1) > 30) b.d = rac2;
+    if (Q(b.m, b.d) > 30) b.m = 2, b.d = 1;
+    if (Q(b.m, b.d) > 30) b.d = rac2;
+    if (Q(b.m, b.d) > 30) b.m = 4, b.d = 1;
+    if (Q(b.m, b.d) > 30) b.d = rac2;
+    double q = Q(b.m, b.d);
+    if (q > 30) q = 30;
+    const double q1 = ent((q - 1) / 3) * 3 + 1;
+    b.q1 = versEntier(q1);
+    b.q2 = versEntier(q - q1);
+    b.largeur = verifie(divise(8 * q * b.m * double(b.d), 22 * In));
+    return b;
+}
+
+// Smallest of the entries 1..6 of a work array (strictly smaller replaces).
+double plusPetit(const std::array<double, 7>& t) {
+    double m = t[1];
+    for (int k = 2; k <= 6; ++k)
+        if (t[size_t(k)] < m) m = t[size_t(k)];
+    return m;
+}
+
+// (1 − D)·x + √(((1 − D)·x)² + 4·D) and its backward form.
+double F(double D, double x) { return (1 - D) * x + racine((1 - D) * x * (1 - D) * x + 4 * D); }
+double B(double D, double x) { return (D - 1) * x + racine((1 - D) * x * (1 - D) * x + 4 * D); }
+
+// Reach limit of a circle candidate D at load point N, whose modulus is
+// scaled to m: m / ((1 − D)·cos θ + √(((1 − D)·cos θ)² + 4·D)).
+double limiteCercle(const Complexe& N, double m, double D, double theta) {
+    const double c = std::cos(theta - N.argument);
+    return verifie(divise(m, (1 - D) * c + racine((1 - D) * c * (1 - D) * c + 4 * D)));
+}
+
+void proposeCercle(double& limiteZfPompage, bool essaiBande, double dm) {
+    const EtatReseau& n = reseau;
+    const double z2 = R.RAZOA_z2_ht;
+    if (essaiBande)
+        limiteZfPompage = verifie(divise(rac3 * z2, (1 - dm) * std::sin(degVersRad(10)) + 1.15 * (1 + dm)));
+    const int nombre = nombreCandidats(float(dm));
+    // Dmini above 1: no candidate, no proposal.
+    if (nombre <= 0) leveErreur(erreurCalcul);
+
+    struct Cas {
+        int16_t cas;
+        std::array<double, 17>& candidats;
+        double& retenu;
+        double& dRetenu;
+    };
+    Cas tous[] = {{0, R.RAZOA_zfCandidatsTri, R.RAZOA_zfRetenuTri, R.RAZOA_dRetenuTri},
+                  {2, R.RAZOA_zfCandidatsMaxi, R.RAZOA_zfRetenuMaxi, R.RAZOA_dRetenuMaxi},
+                  {1, R.RAZOA_zfCandidatsMono, R.RAZOA_zfRetenuMono, R.RAZOA_dRetenuMono}};
+    for (Cas& c : tous) {
+        double theta = 0, f = 0;
+        if (c.cas == 1) {
+            // The single-phase case takes the points as the load area leaves them.
+            reseau.casTransit = c.cas;
+            calculTransitVerifie();
+            theta = degVersRad(R.PD3A_teta);
+            f = verifie(1.1 / 0.9 * divise(n.coefReportMono, n.coefBoucle));
+        } else {
+            pointsCasMaille(c.cas);
+            theta = degVersRad(R.PD3A_teta + 30.0);
+        }
+        for (int i = 1; i <= nombre; ++i) {
+            // The work arrays hold 16 candidates.
+            if (i > 16) leveErreur(errIndice);
+            const double D = 0.05 * i + (dm - 0.05);
+            R.RAZOA_dCandidats[size_t(i)] = D;
+            for (int j = 1; j <= 6; ++j) {
+                const Complexe& N = n.pointsNevralgiques[size_t(j)];
+                const double m = c.cas == 1 ? divise(N.module, f) : rac3 * (0.9 / 1.1) * N.module;
+                R.RAZOA_zfParPoint[size_t(j)] = limiteCercle(N, m, D, theta);
+            }
+            c.candidats[size_t(i)] = plusPetit(R.RAZOA_zfParPoint);
+        }
+        c.retenu = c.candidats[1];
+        c.dRetenu = R.RAZOA_dCandidats[1];
+        for (int i = 2; i <= nombre; ++i)
+            if (c.candidats[size_t(i)] > c.retenu) {
+                c.retenu = c.candidats[size_t(i)];
+                c.dRetenu = R.RAZOA_dCandidats[size_t(i)];
+            }
+    }
+    R.RAZOA_Zf_HT = R.RAZOA_zfRetenuTri;
+    R.RAZOA_DD = R.RAZOA_dRetenuTri;
+    if (R.RAZOA_zfRetenuMaxi < R.RAZOA_Zf_HT) {
+        R.RAZOA_Zf_HT = R.RAZOA_zfRetenuMaxi;
+        R.RAZOA_DD = R.RAZOA_dRetenuMaxi;
+    }
+    if (R.RAZOA_zfRetenuMono < R.RAZOA_Zf_HT) {
+        R.RAZOA_Zf_HT = R.RAZOA_zfRetenuMono;
+        R.RAZOA_DD = R.RAZOA_dRetenuMono;
+    }
+}
+
+void proposeLentille(double& limiteZfPompage, bool essaiBande, bool teta60, double dm) {
+    const EtatReseau& n = reseau;
+    const auto& N = n.pointsNevralgiques;
+    const double k = 0.9 / 1.15;
+    if (essaiBande) limiteZfPompage = verifie(1.685 * R.RAZOA_z2_ht);
+
+    reseau.casTransit = 0;
+    calculTransitVerifie();
+    ajusteSecteurCharge(VarianteSecteur::usuelle, {4});
+    const double a30 = degVersRad(R.PD3A_teta + 30.0);
+    R.RAZOA_zfRetenuTri = teta60 ? k * 2.25 * N[4].module
+                                 : verifie(-2 * rac3 * k * N[4].module * std::sin(a30 - N[4].argument) * std::sin(a30));
+
+    reseau.casTransit = 2;
+    calculTransitVerifie();
+    ajusteSecteurCharge(VarianteSecteur::usuelle, {4});
+    R.RAZOA_zfRetenuMaxi = k * 2.25 * N[4].module;
+
+    reseau.casTransit = 1;
+    calculTransitVerifie();
+    ajusteSecteurCharge(VarianteSecteur::usuelle, {3});
+    const double t = degVersRad(R.PD3A_teta);
+    R.RAZOA_zfRetenuMono = verifie(k * 0.5 * N[3].module * std::sin(t - N[3].argument) *
+                                   divise(4 * n.coefBoucle, n.coefReportMono) * std::sin(t));
+
+    double zf = R.RAZOA_zfRetenuTri;
+    if (R.RAZOA_zfRetenuMaxi < zf) zf = R.RAZOA_zfRetenuMaxi;
+    if (R.RAZOA_zfRetenuMono < zf) zf = R.RAZOA_zfRetenuMono;
+    R.RAZOA_Zf_HT = zf;
+    R.RAZOA_DD = dm;
+}
+}  // namespace
+
+// ---- zones ----------------------------------------------------------------
+
+void chercheZone1(double x1, double In, const Tolerances& t, int16_t& a, int16_t& p1) {
+    double s = 0;
+    if (In * x1 >= 3.2) {
+        do {
+            s = ecart(x1, In, a, p1);
+            --p1;
+        } while (!(s < -t.U || p1 <= 4));
+        do {
+            s = ecart(x1, In, a, p1);
+            --a;
+        } while (!(s > t.L || a <= 4 || p1 <= 4));
+        ++a;
+    } else {
+        do {
+            s = ecart(x1, In, a, p1);
+            --a;
+        } while (!(s > t.L || a <= 4));
+        do {
+            s = ecart(x1, In, a, p1);
+            --p1;
+        } while (!(s < -t.U || p1 <= 4 || a <= 4));
+        p1 = int16_t(p1 + t.c);
+    }
+}
+
+int16_t chercheZoneExterieure(double x, double In, int16_t a, int16_t p1) {
+    int16_t p = int16_t(p1 + 1);
+    do {
+        --p;
+    } while (!(divise(3.2 * a, p) > In * x || p <= 4));
+    return p;
+}
+
+QString proposeZones() {
+    const EtatReseau& n = reseau;
+    const double ri = n.rapportImpedance;
+    const double In = n.courantSecondaire;
+    R.PD3A_X1_bt = divise(n.xPrim1, ri);
+    R.PD3A_X2_bt = divise(n.xPrim2, ri);
+    R.PD3A_x3_bt = divise(n.xPrim3, ri);
+    R.PD3A_X1_HT = R.PD3A_X1_bt * ri;
+    R.PD3A_X2_HT = R.PD3A_X2_bt * ri;
+    R.PD3A_X3_HT = R.PD3A_x3_bt * ri;
+
+    R.RAZOA_b = R.RAZOA_P1 = R.RAZOA_P2 = R.RAZOA_p3 = 99;
+    R.RAZOA_a = n.ligneLongue ? 99 : 49;
+    chercheZone1(R.PD3A_X1_bt, In, tolerancesProposition, R.RAZOA_a, R.RAZOA_P1);
+    if (R.RAZOA_P1 == 4) return QStringLiteral("Réglage impossible");
+    R.PD3A_X1reg_BT = reactance(R.RAZOA_a, R.RAZOA_P1, In);
+    R.PD3A_X1Reg_HT = R.PD3A_X1reg_BT * ri;
+
+    R.RAZOA_P2 = chercheZoneExterieure(R.PD3A_X2_bt, In, R.RAZOA_a, R.RAZOA_P1);
+    if (R.RAZOA_P2 == 4) return QStringLiteral("Réglage impossible");
+    R.PD3A_X2reg_BT = reactance(R.RAZOA_a, R.RAZOA_P2, In);
+    R.PD3A_X2Reg_HT = R.PD3A_X2reg_BT * ri;
+
+    R.RAZOA_p3 = chercheZoneExterieure(R.PD3A_x3_bt, In, R.RAZOA_a, R.RAZOA_P1);
+    if (R.RAZOA_p3 == 4) return QStringLiteral("Setting impossible");
+    R.PD3A_X3reg_BT = reactance(R.RAZOA_a, R.RAZOA_p3, In);
+    R.PD3A_X3reg_HT = R.PD3A_X3reg_BT * ri;
+
+    const int facteur = n.ligneLongue ? 1 : 2;
+    R.RAZOA_b = int16_t(facteur * R.RAZOA_a);
+    R.RAZOA_R1reg_BT = facteur * R.PD3A_X1reg_BT;
+    R.RAZOA_R2reg_BT = facteur * R.PD3A_X2reg_BT;
+    R.RAZOA_R3reg_BT = facteur * R.PD3A_X3reg_BT;
+    R.RAZOA_R1reg_HT = facteur * R.PD3A_X1Reg_HT;
+    R.RAZOA_R2reg_HT = facteur * R.PD3A_X2Reg_HT;
+    R.RAZOA_R3reg_HT = facteur * R.PD3A_X3reg_HT;
+    R.RAZOA_r1_bt = R.RAZOA_R1reg_BT;
+    R.RAZOA_R1_HT = R.RAZOA_R1reg_HT;
+    return QString();
+}
+
+void limiteZones() {
+    for (double* x : {&R.PD3A_X1_bt, &R.PD3A_X2_bt, &R.PD3A_x3_bt, &R.RAZOA_r1_bt})
+        if (*x < 0.01) *x = 0.01;
+}
+
+bool zonesSaisies(double x1, double x2, double x3, double r1) {
+    const EtatReglages avant = R;
+    const double ri = reseau.rapportImpedance;
+    const double In = reseau.courantSecondaire;
+    x1 = std::max(x1, 0.01);
+    x2 = std::max(x2, 0.01);
+    x3 = std::max(x3, 0.01);
+    r1 = std::max(r1, 0.01);
+    R.PD3A_X1_bt = x1;
+    R.PD3A_X2_bt = x2;
+    R.PD3A_x3_bt = x3;
+    R.RAZOA_r1_bt = r1;
+    R.PD3A_X1_HT = verifie(x1 * ri);
+    R.PD3A_X2_HT = verifie(x2 * ri);
+    R.PD3A_X3_HT = verifie(x3 * ri);
+    R.RAZOA_R1_HT = verifie(r1 * ri);
+    // a is at most 99: held there before it becomes a whole number.
+    R.RAZOA_a = entier(std::min(verifie(99 * x1 / r1), 99.0));
+    R.RAZOA_DD = R.RAZOA_dmini;
+    R.RAZOA_b = R.RAZOA_P1 = R.RAZOA_P2 = R.RAZOA_p3 = 99;
+
+    chercheZone1(x1, In, tolerancesSaisie, R.RAZOA_a, R.RAZOA_P1);
+    R.PD3A_X1reg_BT = reactance(R.RAZOA_a, R.RAZOA_P1, In);
+    R.PD3A_X1Reg_HT = R.PD3A_X1reg_BT * ri;
+    R.RAZOA_P2 = chercheZoneExterieure(x2, In, R.RAZOA_a, R.RAZOA_P1);
+    R.RAZOA_p3 = chercheZoneExterieure(x3, In, R.RAZOA_a, R.RAZOA_P1);
+    if (R.RAZOA_P2 == 4 || R.RAZOA_p3 == 4) {
+        R = avant;
+        return false;
+    }
+    R.PD3A_X2reg_BT = reactance(R.RAZOA_a, R.RAZOA_P2, In);
+    R.PD3A_X2Reg_HT = R.PD3A_X2reg_BT * ri;
+    R.PD3A_X3reg_BT = reactance(R.RAZOA_a, R.RAZOA_p3, In);
+    R.PD3A_X3reg_HT = R.PD3A_X3reg_BT * ri;
+
+    R.RAZOA_b = entier(std::clamp(ent(divise(r1 * R.RAZOA_a, R.PD3A_X1reg_BT)), 5.0, 99.0));
+    const double ba = divise(R.RAZOA_b, R.RAZOA_a);
+    R.RAZOA_R1reg_BT = ba * R.PD3A_X1reg_BT;
+    R.RAZOA_R2reg_BT = ba * R.PD3A_X2reg_BT;
+    R.RAZOA_R3reg_BT = ba * R.PD3A_X3reg_BT;
+    R.RAZOA_R1reg_HT = ba * R.PD3A_X1Reg_HT;
+    R.RAZOA_R2reg_HT = ba * R.PD3A_X2Reg_HT;
+    R.RAZOA_R3reg_HT = ba * R.PD3A_X3reg_HT;
+    return true;
+}
+
+// ---- out-of-step band -------------------------------------------------------
+
+void proposeLargeur() {
+    const EtatReseau& n = reseau;
+    const auto& N = n.pointsNevralgiques;
+    if (R.PD3A_Pompage) {
+        switch (n.typeLiaison) {
+        case 0: {
+            double limites[2] = {0, 0};
+            const int16_t cas[2] = {0, 2};
+            for (int c = 0; c < 2; ++c) {
+                pointsCasMaille(cas[c]);
+                for (int k = 1; k <= 6; ++k) {
+                    const Complexe& p = N[size_t(k)];
+                    R.rTransitMin[size_t(k)] = std::fabs(std::cos(p.argument + degVersRad(10))) * (0.9 / 1.375) *
+                                               p.module / std::cos(degVersRad(10));
+                }
+                limites[c] = plusPetit(R.rTransitMin);
+            }
+            R.RAZOA_z2_ht = limites[0];
+            if (limites[1] < R.RAZOA_z2_ht) R.RAZOA_z2_ht = limites[1];
+            break;
+        }
+        case 1:
+        case 2: throw LiaisonNonEtudiee{};
+        case 3:
+            calculTransitVerifie();
+            R.RAZOA_z2_ht = 0.9 * N[1].module / 2.75;
+            break;
+        default: break;
+        }
+    }
+    R.RAZOA_z2_bt = divise(R.RAZOA_z2_ht, n.rapportImpedance);
+}
+
+int16_t calculeBande() {
+    const double ri = reseau.rapportImpedance;
+    R.RAZOA_z2_ht = verifie(R.RAZOA_z2_bt * ri);
+    const Bande b = bande(R.RAZOA_z2_bt, reseau.courantSecondaire);
+    R.RAZOA_m = b.m;
+    R.RAZOA_d = b.d;
+    R.RAZOA_q2 = b.q2;
+    R.RAZOA_Z2reg_BT = b.largeur;
+    R.RAZOA_Z2reg_HT = verifie(b.largeur * ri);
+    return b.q1;
+}
+
+void verifieLargeur(double z2) { bande(z2, reseau.courantSecondaire); }
+
+// ---- pick-up -------------------------------------------------------------
+
+int nombreCandidats(float dmini) { return int(ent(20 * (1 - double(dmini)))) + 1; }
+
+void proposeMiseEnRoute(const ChoixMiseEnRoute& choix, double& limiteZfPompage, bool surDmini) {
+    const EtatReseau& n = reseau;
+    reseau.casTransit = 0;
+    auto essaiBande = [] {
+        return R.PD3A_Pompage && R.RAZOA_z2_ht / std::cos(degVersRad(10)) < 1.15 * R.RAZOA_R2reg_HT;
+    };
+    switch (n.typeLiaison) {
+    case 1:
+    case 2: throw LiaisonNonEtudiee{};
+    case 0: {
+        R.RAZOA_mrc = choix.cercle;
+        R.RAZOA_mrl = choix.lentille;
+        R.RAZOA_dmini = choix.dmini;
+        R.PD3A_teta = choix.teta60 ? 60 : 75;
+        const bool bande = essaiBande();
+        if (R.RAZOA_mrc) proposeCercle(limiteZfPompage, bande, R.RAZOA_dmini);
+        if (R.RAZOA_mrl) proposeLentille(limiteZfPompage, bande, choix.teta60, R.RAZOA_dmini);
+        break;
+    }
+    case 3:
+        R.RAZOA_DD = 1;
+        if (!surDmini) R.RAZOA_mrc = choix.cercle;
+        if (!R.RAZOA_mrc) leveErreur(erreurCalcul);
+        if (essaiBande()) limiteZfPompage = verifie(0.753 * R.RAZOA_z2_ht);
+        R.RAZOA_Zf_HT = 0.9 * n.pointsNevralgiques[1].module / 1.1;
+        break;
+    default: break;
+    }
+    if (R.RAZOA_Zf_HT > limiteZfPompage) R.RAZOA_Zf_HT = limiteZfPompage;
+    R.RAZOA_Zf_bt = divise(R.RAZOA_Zf_HT, n.rapportImpedance);
+    R.RAZOA_Zr_HT = verifie(R.RAZOA_DD * R.RAZOA_Zf_HT);
+    R.RAZOA_Zr_bt = divise(R.RAZOA_Zr_HT, n.rapportImpedance);
+}
+
+ParametresAB parametresAB(double zf, double In) {
+    int16_t A = 5;
+    double b = divise(25, In * zf);
+    if (b > 10.5) b = 10.5;
+    while (b < 4.5 && A < 80) {
+        A = int16_t(2 * A);
+        b = divise(5.0 * A, In * zf);
+    }
+    if (b < 4.5) b = 4.5;
+    return {A, float(b)};
+}
+
+bool zfReglable(double zf, double In) {
+    if (!(zf > 0) || !std::isfinite(zf)) return false;
+    const double inZf = In * zf;
+    if (float(25 / inZf) > 10.5f) return false;
+    int A = 5;
+    double b = 25 / inZf;
+    while (float(b) < 4.5f && A < 80) {
+        A *= 2;
+        b = 5.0 * A / inZf;
+    }
+    return !(float(b) < 4.5f);
+}
+
+void calculeParametresMiseEnRoute() {
+    const double ri = reseau.rapportImpedance;
+    const double In = reseau.courantSecondaire;
+    if (R.RAZOA_Zf_bt < 0.01) R.RAZOA_Zf_bt = 0.01;
+    R.RAZOA_Zf_HT = verifie(R.RAZOA_Zf_bt * ri);
+    R.RAZOA_Zr_HT = verifie(R.RAZOA_Zr_bt * ri);
+    R.RAZOA_DD = verifie(divise(R.RAZOA_Zr_bt, R.RAZOA_Zf_bt));
+    const ParametresAB ab = parametresAB(R.RAZOA_Zf_bt, In);
+    R.RAZOA_AA = ab.A;
+    R.RAZOA_BB = ab.B;
+    R.RAZOA_Zfreg_BT = divise(5.0 * R.RAZOA_AA, double(R.RAZOA_BB) * In);
+    R.RAZOA_Zrreg_BT = verifie(R.RAZOA_DD * R.RAZOA_Zfreg_BT);
+    R.RAZOA_Zfreg_HT = verifie(ri * R.RAZOA_Zfreg_BT);
+    R.RAZOA_Zrreg_HT = verifie(ri * R.RAZOA_Zrreg_BT);
+}
+
+// ---- earth factor, reaches, timers ------------------------------------------
+
+void calculeTerre(bool proposition) {
+    const EtatReseau& n = reseau;
+    R.RAZOA_tetaRad = degVersRad(R.PD3A_teta);
+
+    if (proposition) R.RAZOA_Jo = 1;
+    R.PXLC_ir = 0.2 * R.RAZOA_Jo;
+
+    // y is at most 15, no lower limit.
+    if (proposition) R.RAZOA_y = entier(std::min(ent(verifie(10 * n.koLigne)), 15.0));
+    if (R.RAZOA_y > 15) R.RAZOA_y = 15;
+    R.PD3A_ko_reg = R.RAZOA_y / 10.0;
+}
+
+void calculePortees() {
+    const EtatReseau& n = reseau;
+    const double Zf = R.RAZOA_Zf_HT, D = R.RAZOA_DD, th = R.RAZOA_tetaRad, phi = n.argLigne;
+    const double alpha = th - phi, ko = R.PD3A_ko_reg, zL = n.zLigne;
+    const double a30 = degVersRad(30);
+    const double k1 = 1 + ko;
+
+    if (R.RAZOA_mrc) {
+        R.RAZOA_rMaxPoste = verifie(Zf * F(D, std::cos(th)));
+        R.RAZOA_rapportRX = divise(R.RAZOA_rMaxPoste, n.rapportImpedance * R.PD3A_X1reg_BT);
+        const double h = zL * k1 * std::sin(phi) - (1 - D) * Zf * std::sin(th);
+        R.RAZOA_rMaxDistant =
+            verifie((1 - D) * Zf * std::cos(th) + racine((1 + D) * Zf * (1 + D) * Zf - h * h) - zL * k1 * std::cos(phi));
+        R.PXLC_porteeBiAval = verifie(Zf / 2 * F(D, std::cos(alpha)));
+        R.PXLC_porteeTriAval = verifie(Zf / rac3 * F(D, std::cos(alpha + a30)));
+        R.PXLC_porteeMonoAval = verifie(divise(Zf, k1) * F(D, std::cos(alpha)));
+        R.PXLC_porteeBiAmont = verifie(Zf / 2 * B(D, std::cos(alpha)));
+        R.PXLC_porteeTriAmont = verifie(Zf / rac3 * B(D, std::cos(alpha + a30)));
+        R.PXLC_porteeMonoAmont = verifie(divise(Zf, k1) * B(D, std::cos(alpha)));
+    }
+    if (R.RAZOA_mrl) {
+        auto G = [](double x) { return 2 * x + racine(4 * x * x - 3); };
+        auto H = [D](double x) { return racine((1 + D * D) * x * x + 2 * D); };
+        const double u = (1 - D) * std::tan(th) + 1 + D;
+        const double w = (1 + D) * std::tan(th) - 1 + D;
+        const double s = racine(u * u + w * w);
+        const double r1d = racine(1 + D * D);
+        const double g0 = divise(-r1d * u, (1 + D) * s);
+        const double g1 = divise(3 * zL * k1 * std::sin(phi), 2 * Zf) - 2 * std::sin(th);
+        const double beta =
+            std::atan(divise(-((1 - D) * std::sin(th) + (1 + D) * std::cos(th)),
+                             (1 + D) * std::sin(th) - (1 - D) * std::cos(th)));
+        R.RAZOA_rMaxPoste = verifie((-racine(2 * (1 + D * D)) * divise(w, s) + (1 + D) * racine(2 * (1 - g0 * g0))) * Zf);
+        R.RAZOA_rapportRX = divise(R.RAZOA_rMaxPoste, R.PD3A_X1Reg_HT);
+        R.RAZOA_rMaxDistant = verifie((2 * std::cos(th) + racine(1 - g1 * g1)) * (2 * Zf / 3) - k1 * zL * std::cos(phi));
+        R.PXLC_porteeBiAval = verifie(Zf / 3 * G(std::cos(alpha)));
+        R.PXLC_porteeTriAval = verifie(2 * Zf / (3 * rac3) * G(std::cos(alpha + a30)));
+        R.PXLC_porteeMonoAval = verifie(divise(2 * Zf, 3 * k1) * G(std::cos(alpha)));
+        const double cb = std::cos(beta - phi);
+        const double ct = std::cos(beta + phi + a30);
+        R.PXLC_porteeBiAmont = verifie(Zf / std::sqrt(2.0) * (r1d * cb + H(cb)));
+        R.PXLC_porteeTriAmont = verifie(Zf * std::sqrt(2.0 / 3) * (H(ct) - r1d * ct));
+        R.PXLC_porteeMonoAmont = verifie(divise(Zf * std::sqrt(2.0), k1) * (r1d * cb + H(cb)));
+    }
+    if (R.RAZOA_mrc || R.RAZOA_mrl) {
+        R.PXLC_porteePompageAval = 2 * R.RAZOA_z2_ht;
+        R.PXLC_porteePompageAmont = 2 * R.RAZOA_z2_ht;
+    }
+}
+
+int16_t regleT1(int16_t t) {
+    double r = ent((t + 5) / 10.0) * 10;
+    if (r >= 1 && r < 40) r = 40;
+    if (r > 80) r = 80;
+    if (r == 70) r = 80;
+    return versEntier(r);
+}
+
+bool sanglesT1(int16_t t1reg, std::array<QString, 3>& etats) {
+    const QString on = QStringLiteral("on"), off = QStringLiteral("off");
+    switch (t1reg) {
+    case 0: etats = {QString(), QString(), QString()}; return true;
+    case 40: etats = {on, off, off}; return true;
+    case 50: etats = {off, on, off}; return true;
+    case 60: etats = {off, off, on}; return true;
+    case 80: etats = {off, off, off}; return true;
+    default: return false;
+    }
+}
+
+PositionTempo regleTempo(int16_t t, int16_t pas) {
+    double p = ent((t + pas / 2.0) / pas);
+    if (p > 15) p = 15;
+    return {versEntier(p), versEntier(pas * p)};
+}
+
+// ---- checks ----------------------------------------------------------------
+
+void verifieReglages() {
+    const EtatReseau& n = reseau;
+    auto& discordance = diag.diagDiscordance;
+    auto& limite = diag.diagLimite;
+    const double phi = n.argLigne, th = R.RAZOA_tetaRad, D = R.RAZOA_DD, ko = R.PD3A_ko_reg;
+    const double XL = n.xLigne, XTd = n.xTransfoDistant, XTl = n.xTransfoLocal, X1d = n.x1Distant;
+    const double Rl = 0.8 * XTd + 0.9 * XL;
+    const double sinPhi = std::sin(phi);
+    const double limite56 = 1.3 * X1d - 1.06 * XL;
+    double amont = R.PXLC_porteeMonoAmont;
+    if (R.PXLC_porteeBiAmont < amont) amont = R.PXLC_porteeBiAmont;
+    if (R.PXLC_porteeTriAmont < amont) amont = R.PXLC_porteeTriAmont;
+
+    discordance[49] = R.PXLC_porteeBiAval * sinPhi < 1.2 * R.PD3A_X2Reg_HT;
+    discordance[50] = Rl < 1.15 * R.PXLC_porteeMonoAval * sinPhi;
+    discordance[51] = Rl < 1.15 * R.PXLC_porteePompageAval * sinPhi;
+    discordance[52] = 1.8 * R.RAZOA_Z2reg_HT < 1.1 * R.PD3A_X3reg_HT;
+    discordance[53] = 0.8 * XTl < 1.15 * R.PXLC_porteeMonoAmont * sinPhi;
+    discordance[54] = 0.8 * XTl < 1.15 * R.PXLC_porteePompageAmont * sinPhi;
+    discordance[55] = limite56 > amont;
+
+    limite[49] = verifie(1.2 * R.PD3A_X2Reg_HT);
+    const double c = std::cos(phi - th);
+    limite[50] = verifie(divise((1 + ko) * divise(Rl, 1.15 * sinPhi),
+                                (1 - D) * c + racine((1 - D) * c * (1 - D) * c + 4 * D)));
+    limite[51] = divise(Rl, 2.3 * sinPhi);
+    limite[52] = verifie(1.1 * R.PD3A_X3reg_HT / 1.8);
+    limite[53] = 0.8 * XTl / 1.15;
+    limite[54] = divise(0.8 * XTl, 2.3 * sinPhi);
+    limite[55] = verifie(limite56);
+}
+
+}  // namespace razoa

@@ -1,0 +1,136 @@
+#include "relaycalc/calcul_rel100.h"
+#include "core/erreurs.h"
+#include "network/donnees_reseau.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rel100 {
+
+namespace {
+EtatReglages& R = reglages;
+
+// Resistive component of load point k, reduced by the safety ratio 0.9 / 1.1.
+double resistanceCharge(const Complexe& n) { return verifie(std::fabs(std::cos(n.argument)) * n.module * 0.9 / 1.1); }
+
+// Resistive limits from the load area of a meshed line: the three load cases
+// in turn, each with its load points adjusted to the sector.
+void limitesMaillees() {
+    for (int16_t cas : {0, 1, 2}) {
+        const PointsCharge& N = pointsCasMaille(cas);
+        double* t = cas == 0 ? R.rTransitTri.data() : cas == 1 ? R.rTransitMono.data() : R.rTransitMaxi.data();
+        for (size_t k = 1; k <= 6; ++k) t[k] = resistanceCharge(N[k]);
+        if (cas == 1) {
+            const double rn =
+                verifie(divise(reseau.coefBoucle * minimumEntrees(R.rTransitMono, 6), reseau.coefReportMono));
+            R.REL100_rn1_ht = R.REL100_rn2_ht = R.REL100_rn3_ht = R.REL100_rn4_ht = rn;
+        }
+    }
+    R.SA511_rcharge = std::min(minimumEntrees(R.rTransitTri, 6), minimumEntrees(R.rTransitMaxi, 6));
+}
+
+// Customer supply: the load impedance at 1.15 times the customer's current,
+// less the third zone with its out-of-step factor. False when the third zone
+// reaches beyond that impedance.
+bool limiteClient() {
+    calculTransitVerifie();
+    const double zc = divise(1000 * reseau.tensionSimpleMin, 1.15 * reseau.courantTotalClient);
+    const double x3 = R.PD3A_deltarInt * reseau.xPrim3;
+    R.SA511_rcharge = racine(std::fabs(verifie(zc * zc - x3 * x3)));
+    return !(x3 > zc);
+}
+
+// The device's range: first the upper bound, then 0.1.
+double tenu(double v, double haut) {
+    if (v > haut) v = haut;
+    if (v < 0.1) v = 0.1;
+    return v;
+}
+}  // namespace
+
+float facteurPompage(bool pompage) { return pompage ? 1.25f : 1.0f; }
+
+Proposition proposeReglages() {
+    const int16_t liaison = reseau.typeLiaison;
+    const bool centrale = liaison == 1 || liaison == 2;
+    if (centrale && R.SA511_x[1] != 0) return Proposition::nonEtudiee;
+    Proposition resultat = centrale ? Proposition::nonEtudiee : Proposition::faite;
+    etapeReglages(
+        [&] {
+            const double ri = reseau.rapportImpedance;
+            if (liaison == 0) limitesMaillees();
+            if (liaison == 3 && !limiteClient()) resultat = Proposition::incompatible;
+            if (liaison == 0 || liaison == 3) {
+                const double rc = divise(R.SA511_rcharge, R.PD3A_deltarInt);
+                R.REL100_r1_ht = R.REL100_r2_ht = R.REL100_r3_ht = R.REL100_r4_ht = rc;
+            }
+
+            auto& x = R.SA511_x;
+            x[1] = divise(reseau.xPrim1, ri);
+            x[2] = divise(reseau.xPrim2, ri);
+            x[3] = 1.25 * x[2];
+            x[4] = x[3] - divise(reseau.xLigne, ri);
+            R.REL100_kn1 = R.REL100_kn2 = R.REL100_kn3 = R.REL100_kn4 = reseau.koLigne;
+
+            // The phase selector from the values before they are held.
+            R.REL100_xph = 1.5 * x[3];
+            R.REL100_rph_ht = 0.31 * x[3] * ri + 1.75 * R.REL100_r3_ht;
+            R.REL100_io3 = 20;
+
+            R.REL100_r1 = tenu(divise(R.REL100_r1_ht, ri), 150);
+            R.REL100_r2 = tenu(divise(R.REL100_r2_ht, ri), 150);
+            R.REL100_r3 = tenu(divise(R.REL100_r3_ht, ri), 150);
+            R.REL100_r4 = tenu(divise(R.REL100_r4_ht, ri), 150);
+            R.REL100_rn1 = tenu(divise(R.REL100_rn1_ht, ri), 150);
+            R.REL100_rn2 = tenu(divise(R.REL100_rn2_ht, ri), 150);
+            R.REL100_rn3 = tenu(divise(R.REL100_rn3_ht, ri), 150);
+            R.REL100_rn4 = tenu(divise(R.REL100_rn4_ht, ri), 150);
+            for (size_t i = 1; i <= 4; ++i) x[i] = tenu(x[i], 150);
+            R.REL100_xph = tenu(R.REL100_xph, 300);
+            R.REL100_rph_ht = tenu(R.REL100_rph_ht, 300);
+        },
+        {&R.SA511_rcharge, &R.REL100_r1, &R.REL100_r2, &R.REL100_r3, &R.REL100_r4, &R.REL100_rn1, &R.REL100_rn2,
+         &R.REL100_rn3, &R.REL100_rn4, &R.REL100_r1_ht, &R.REL100_r3_ht, &R.REL100_rn1_ht, &R.SA511_x[1],
+         &R.SA511_x[2], &R.SA511_x[3], &R.SA511_x[4], &R.REL100_kn1, &R.REL100_xph, &R.REL100_rph_ht});
+    return resultat;
+}
+
+void calculeZones() {
+    const double ri = reseau.rapportImpedance;
+    R.REL100_r1_ht = verifie(ri * R.REL100_r1);
+    R.REL100_r2_ht = verifie(ri * R.REL100_r2);
+    R.REL100_r3_ht = verifie(ri * R.REL100_r3);
+    R.REL100_r4_ht = verifie(ri * R.REL100_r4);
+    R.REL100_rn1_ht = verifie(ri * R.REL100_rn1);
+    R.REL100_rn2_ht = verifie(ri * R.REL100_rn2);
+    R.REL100_rn3_ht = verifie(ri * R.REL100_rn3);
+    R.REL100_rn4_ht = verifie(ri * R.REL100_rn4);
+    R.SA511_ro = verifie(divise(R.REL100_rn1, R.SA511_x[1]));
+}
+
+void verifieReglages() {
+    const EtatReseau& n = reseau;
+    const double ri = n.rapportImpedance;
+    const double x2 = R.SA511_x[2], x3 = R.SA511_x[3], x4 = R.SA511_x[4];
+    const double aval = 0.8 * double(n.xTransfoDistant) + 0.9 * n.xLigne;
+    const double amont = 0.8 * double(n.xTransfoLocal);
+    const double distant = 1.3 * double(n.x1Distant) - 1.06 * n.xLigne;
+
+    // The 1.25 of 59 and 61 is the out-of-step band outside the pick-up,
+    // checked whatever the out-of-step option.
+    const bool drapeaux[] = {
+        1.2 * x2 > x3,
+        1.15 * x3 * ri > aval,
+        1.15 * (1.25 * x3) * ri > aval,
+        1.15 * x4 * ri > amont,
+        1.15 * (1.25 * x4) * ri > amont,
+        x4 * ri < distant && !n.ligneLongue,
+    };
+    const double limites[] = {1.2 * x2 * ri, aval / 1.15, aval / 1.15, amont / 1.15, amont / 1.15, distant};
+    for (double l : limites) verifie(l);
+    for (int i = 0; i < 6; ++i) diagnostic(57 + i, drapeaux[i], limites[i]);
+}
+
+}  // namespace rel100

@@ -1,0 +1,290 @@
+#include "relaycalc/calcul_rez1.h"
+#include "core/complexe.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
+
+#include <cmath>
+
+namespace rez1 {
+
+namespace {
+EtatReglages& R = reglages;
+
+// 250 × a, a 16-bit product.
+double portee(int16_t a) { return versEntier(250.0 * a); }
+
+// A resistance code split on its two 16-position switches: 0..255.
+template <class T>
+void decoupeResistance(T& code, T& b16, T& b1) {
+    b16 = T(code / 16);
+    b1 = T(code % 16);
+    if (b16 > 15) {
+        b16 = 15;
+        b1 = 15;
+    }
+    code = T(16 * b16 + b1);
+}
+
+void convertitZone(const Zone& z, bool codesFixes, double ri) {
+    // Reactance
+    if (!codesFixes) {
+        if (z.xDes == 0) z.xDes = 1.0;
+        double code = ent(divise(portee(z.a) - 20 * z.xDes, z.xDes));
+        if (z.plusUn) code += 1;
+        z.nX = versEntier(code);
+        if (z.nX < 0) z.nX = 0;
+    }
+    z.p256 = int16_t(z.nX / 256);
+    const int16_t reste = int16_t(z.nX % 256);
+    z.p16 = int16_t(reste / 16);
+    z.p1 = int16_t(reste % 16);
+    if (z.p256 > 3) {
+        z.p256 = 3;
+        z.p16 = 15;
+        z.p1 = 15;
+    }
+    z.nX = int16_t(256 * z.p256 + 16 * z.p16 + z.p1);
+    z.xReg = divise(portee(z.a), z.nX + 20);
+    z.xRegHt = verifie(z.xReg * ri);
+
+    // Resistance
+    if (!codesFixes) z.nR = versEntier(ent(2 * z.rDes));
+    decoupeResistance(z.nR, z.b16, z.b1);
+    z.rReg = z.nR / 2.0;
+    z.rRegHt = verifie(z.rReg * ri);
+
+    // Earth factor: the nearest tenth (halves up), from 1.6 on with the
+    // 1.6 offset; c at most 15.
+    z.knCalcul = codesFixes ? reseau.koLigne : double(z.knDes);
+    z.d = z.knCalcul < 1.6 ? 0.0f : 1.6f;
+    z.c = versEntier(ent((z.knCalcul - double(z.d)) * 10 + 0.5));
+    if (z.c > 15) z.c = 15;
+    z.knReg = versSimple(0.1 * z.c + double(z.d));
+}
+
+// The proposed code of a zone's reach with its range factor.
+void proposeCode(double x, int16_t& a, int16_t& code) {
+    a = facteurPortee(x);
+    code = codeReactance(a, x);
+}
+
+}  // namespace
+
+Zone zone(int k) {
+    switch (k) {
+    case 0:
+        return {R.REZ1_x_1des, R.REZ1_r_1des,  R.REZ1_kn_1des, R.PXLC_a1,    R.REZ1_nX_1,    R.REZ1_p256_1,
+                R.REZ1_p16_1,  R.REZ1_p1_1,    R.PDS_X1_bt,    R.PDS_X1_HT,  R.REZ1_nR_1,    R.REZ1_b16_1,
+                R.REZ1_b1_1,   R.REL100_r1,    R.REL100_r1_ht, R.REL100_kn1, R.REZ1_c_1,     R.REZ1_d_1,
+                R.REZ1_kn_1reg, R.REZ1_BCC_1,  R.REZ1_Zone1aval, true};
+    case 1:
+        return {R.REZ1_x_2des, R.REZ1_r_2des,  R.REZ1_kn_2des, R.PXLC_a2,    R.REZ1_nX_2,    R.REZ1_p256_2,
+                R.REZ1_p16_2,  R.REZ1_p1_2,    R.PDS_X2_bt,    R.PDS_X2_HT,  R.REZ1_nR_2,    R.REZ1_b16_2,
+                R.REZ1_b1_2,   R.REL100_r2,    R.REL100_r2_ht, R.REL100_kn2, R.REZ1_c_2,     R.REZ1_d_2,
+                R.REZ1_kn_2reg, R.REZ1_BCC_2,  R.REZ1_Zone2aval, false};
+    case 2:
+        return {R.REZ1_x_3des, R.REZ1_r_3des,  R.REZ1_kn_3des, R.PXLP_a3,    R.REZ1_nX_3,    R.REZ1_p256_3,
+                R.REZ1_p16_3,  R.REZ1_p1_3,    R.PDS_x3_bt,    R.PDS_X3_HT,  R.REZ1_nR_3,    R.REZ1_b16_3,
+                R.REZ1_b1_3,   R.REL100_r3,    R.REL100_r3_ht, R.REL100_kn3, R.REZ1_c_3,     R.REZ1_d_3,
+                R.REZ1_kn_3reg, R.REZ1_BCC_3,  R.REZ1_Zone3aval, false};
+    default:
+        return {R.REZ1_x_edes,   R.REZ1_r_edes,    R.REZ1_kn_edes,    R.REZ1_a_E,   R.REZ1_nX_E,   R.REZ1_p256_E,
+                R.REZ1_p16_E,    R.REZ1_p1_E,      R.REZ1_X_Ereg,     R.REZ1_X_Ereg_ht, R.REZ1_nR_E, R.REZ1_b16_E,
+                R.REZ1_b1_E,     R.REZ1_R_Ereg,    R.REZ1_R_Ereg_ht,  R.REZ1_kn_Ecalcul, R.REZ1_c_E, R.REZ1_d_E,
+                R.REZ1_kn_Ereg,  R.REZ1_BCC_E,     R.REZ1_ZoneEaval,  true};
+    }
+}
+
+int16_t facteurPortee(double x) { return x < 4.9 ? 1 : 20; }
+
+int16_t codeReactance(int16_t a, double x) { return versEntier(ent(divise(portee(a) - 20 * x, x))); }
+
+void calculeCommutateurs(bool codesFixes) {
+    etapeReglages([codesFixes] {
+        const double ri = reseau.rapportImpedance;
+
+        // Out-of-step resistance, on the 0.5 Ω grid up to 127.5 Ω.
+        if (!codesFixes) R.REZ1_nR_ap = versLong(ent(2 * R.REZ1_r_apdes));
+        decoupeResistance(R.REZ1_nR_ap, R.REZ1_b16_ap, R.REZ1_b1_ap);
+        R.REZ1_R_apreg = R.REZ1_nR_ap / 2.0;
+        R.REZ1_R_apreg_ht = verifie(ri * R.REZ1_R_apreg);
+
+        // Out-of-step reactance: up to the next of 10, 30 .. 310 Ω.
+        if (!codesFixes) R.REZ1_a_ap = versLong(ent((R.REZ1_x_apdes - 10 - 0.1) / 20) + 1);
+        if (R.REZ1_a_ap < 0) R.REZ1_a_ap = 0;
+        if (R.REZ1_a_ap > 15) R.REZ1_a_ap = 15;
+        R.REZ1_X_apreg = 20 * R.REZ1_a_ap + 10;
+        R.REZ1_X_apreg_ht = versLong(R.REZ1_X_apreg * ri);
+
+        for (int k = 0; k < 4; ++k) convertitZone(zone(k), codesFixes, ri);
+    }, {});
+}
+
+double angleArrondi(double degres) {
+    const double a = 5 * ent(degres / 5 + 0.5);
+    if (a < 45) return 45;
+    if (a > 85) return 85;
+    return a;
+}
+
+bool proposeLimitesCharge() {
+    EtatReseau& n = reseau;
+    auto& N = n.pointsNevralgiques;
+    R.PD3A_teta = versSimple(angleArrondi(radVersDeg(n.argLigne)));
+    R.REZ1_argZo = versEntier(angleArrondi(radVersDeg(n.argZoLigne)));
+
+    bool compatible = true;
+    switch (n.typeLiaison) {
+    case 0: {
+        const double teta = degVersRad(R.PD3A_teta);
+        double* limites[] = {R.rTransitTri.data(), R.rTransitMono.data(), R.rTransitMaxi.data()};
+        {
+            const GardeCasTransit garde;
+            for (int16_t cas = 0; cas <= 2; ++cas) {
+                n.casTransit = cas;
+                calculTransitVerifie();
+                if (cas < 2) ajusteSecteurCharge(VarianteSecteur::rez1);
+                for (int i = 1; i <= 6; ++i) limites[cas][i] = limiteResistive(N[size_t(i)], teta);
+            }
+        }
+        R.REZ1_rChargeMin_ht = std::min(minimumEntrees(R.rTransitTri, 6), minimumEntrees(R.rTransitMaxi, 6));
+        R.REZ1_rChargeMono_ht = minimumEntrees(R.rTransitMono, 6);
+        break;
+    }
+    case 1:
+    case 2: {
+        // The generator's load area as the last load-area computation left it.
+        const double phi = n.argLigne;
+        R.REZ1_rChargeMin_ht = limiteResistive(N[1], phi);
+        for (int i : {2, 3, 5, 7, 8}) {
+            R.rTransitMaxi[size_t(i)] = limiteResistive(N[size_t(i)], phi);
+            if (R.rTransitMaxi[size_t(i)] < R.REZ1_rChargeMin_ht) R.REZ1_rChargeMin_ht = R.rTransitMaxi[size_t(i)];
+        }
+        R.REZ1_rChargeMono_ht = R.REZ1_rChargeMin_ht;
+        break;
+    }
+    case 3: {
+        calculTransitVerifie();
+        // The out-of-step reach the chain will propose, from the third-zone
+        // guide reach.
+        const double xb = 1.1 / 0.9 * n.xPrim3 / 0.8;
+        const double n1 = N[1].module;
+        compatible = !(xb > n1);
+        R.REZ1_rChargeMin_ht =
+            verifie((racine(std::fabs(n1 * n1 - xb * xb)) - divise(xb, std::tan(n.argLigne))) * 0.9 / 1.1);
+        R.REZ1_rChargeMono_ht = R.REZ1_rChargeMin_ht;
+        break;
+    }
+    default: return true;
+    }
+    R.REZ1_rChargeMono = divise(R.REZ1_rChargeMono_ht, n.rapportImpedance);
+    R.REZ1_X_apBase_ht = 1.1 / 0.9 * n.xPrim3;
+    return compatible;
+}
+
+void proposeAntipompage() {
+    const double ri = reseau.rapportImpedance;
+    const float ko = versSimple(reseau.koLigne);
+    R.REZ1_kn_1des = ko;
+    R.REZ1_kn_2des = ko;
+    R.REZ1_kn_3des = ko;
+    R.REZ1_kn_edes = ko;
+    R.REZ1_R_apPropose = divise(R.REZ1_rChargeMin_ht, ri);
+    R.REZ1_X_apPropose = divise(R.REZ1_X_apBase_ht, ri) / 0.8;
+}
+
+void proposeZone1() {
+    const double ri = reseau.rapportImpedance;
+    R.REZ1_Zone1aval = true;
+    R.REZ1_Zone2aval = true;
+    R.REZ1_Zone3aval = true;
+    R.REZ1_ZoneEaval = false;
+    R.REZ1_X_1propose = divise(reseau.xPrim1, ri);
+    R.PXLC_a1 = facteurPortee(R.REZ1_X_1propose);
+    R.REZ1_BCC_1 = 1;
+    R.REZ1_nR_ap = versLong(ent(R.REZ1_R_apPropose * 1.6));
+    R.REZ1_R_1candidat = (1 / 1.15) * R.REZ1_nR_ap / 2;
+    R.REZ1_R_1propose =
+        R.REZ1_R_1candidat < R.REZ1_rChargeMono ? R.REZ1_R_1candidat : R.REZ1_rChargeMono;
+    const int16_t code = versEntier(ent(2 * R.REZ1_R_1propose));
+    R.REZ1_nR_3 = code;
+    R.REZ1_b16_3 = int16_t(code / 16);
+    R.REZ1_b1_3 = int16_t(code % 16);
+    R.PXLP_rMaxPoste = code / 2.0;
+    R.PXLP_rMaxPoste_HT = verifie(R.PXLP_rMaxPoste * ri);
+    R.REZ1_nX_1 = codeReactance(R.PXLC_a1, R.REZ1_X_1propose);
+}
+
+void proposeZone2() {
+    R.REZ1_X_2propose = divise(reseau.xPrim2, reseau.rapportImpedance);
+    R.REZ1_BCC_2 = 1;
+    proposeCode(R.REZ1_X_2propose, R.PXLC_a2, R.REZ1_nX_2);
+}
+
+bool proposeZone3() {
+    R.REZ1_X_3propose = R.REZ1_X_apreg / 1.15 * 0.8;
+    bool releve = false;
+    if (1.25 * R.REZ1_X_2propose > R.REZ1_X_3propose) {
+        R.REZ1_a_ap = std::min(std::max(R.REZ1_a_ap + 1, 0), 15);
+        R.REZ1_X_apreg = 20 * R.REZ1_a_ap + 10;
+        R.REZ1_X_apreg_ht = versLong(R.REZ1_X_apreg * reseau.rapportImpedance);
+        R.REZ1_X_3propose = R.REZ1_X_apreg / 1.15 * 0.8;
+        // The desired Xp follows, so that the final conversion keeps the
+        // raised reach the third zone is based on.
+        R.REZ1_x_apdes = R.REZ1_X_apreg;
+        releve = true;
+    }
+    R.REZ1_BCC_3 = 1;
+    proposeCode(R.REZ1_X_3propose, R.PXLP_a3, R.REZ1_nX_3);
+    return releve;
+}
+
+void proposeZoneE() {
+    double x = verifie(reseau.xTransfoLocal * 0.8 / 1.15 / reseau.rapportImpedance);
+    if (x > R.REZ1_X_3propose) x = R.REZ1_X_3propose;
+    if (R.PXLP_rMaxPoste / 4 > x) x = R.PXLP_rMaxPoste / 4;
+    R.REZ1_X_Epropose = x;
+    R.REZ1_BCC_E = 1;
+    proposeCode(x, R.REZ1_a_E, R.REZ1_nX_E);
+}
+
+void proposeSignalisation() {
+    R.SA511_Teleaction = true;
+    R.PD3A_Acceleration = reseau.ligneLongue;
+}
+
+void rapportRX() {
+    const double teta = degVersRad(R.PD3A_teta);
+    R.REZ1_rCouverture_ht =
+        verifie((std::tan(teta) - std::tan(reseau.argLigne)) * R.PDS_X1_HT + R.PXLP_rMaxPoste_HT);
+    R.SA511_ro = divise(R.REZ1_rCouverture_ht * 100, R.PDS_X1_HT);
+}
+
+void verifieReglages() {
+    const EtatReseau& n = reseau;
+    const double xl = n.xLigne;
+    const double xtl = n.xTransfoLocal;
+    const double xtd = n.xTransfoDistant;
+    const double x1d = n.x1Distant;
+    const double xp = R.REZ1_X_apreg_ht;
+
+    diagnostic(64, 1.2 * R.PDS_X2_HT > R.PDS_X3_HT, 1.2 * R.PDS_X2_HT);
+    const double aval = 0.8 * xtd + 0.9 * xl;
+    diagnostic(65, aval < 1.15 * R.PDS_X3_HT, aval * 0.9 / 1.1);
+    diagnostic(66, aval < 1.4375 * xp, aval * 0.9 / 1.1);
+    diagnostic(67, 1.15 * R.PDS_X3_HT > xp, xp * 0.9 / 1.1);
+    diagnostic(68, 0.8 * xtl < 1.15 * R.REZ1_X_Ereg_ht, 0.8 * xtl * 0.9 / 1.1);
+    diagnostic(69, 0.8 * xtl < 1.4375 * xp, 0.8 * xtl * 0.9 / 1.1);
+    const double amont = 1.3 * x1d - 1.06 * xl;
+    diagnostic(70, amont > R.REZ1_X_Ereg_ht && !n.ligneLongue, amont);
+}
+
+int16_t nombrePas(double t, int16_t pas) { return versEntier(ent(divise(t, pas))); }
+
+}  // namespace rez1

@@ -1,0 +1,387 @@
+#include "relaycalc/calcul_rxap.h"
+#include "core/complexe.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
+
+#include <cmath>
+
+namespace rxap {
+
+namespace {
+EtatReglages& R = reglages;
+
+constexpr float prises[72] = {
+    0.0f,  0.2f,  0.21f, 0.221f, 0.232f, 0.244f, 0.257f, 0.27f,  0.283f, 0.298f, 0.312f, 0.328f,
+    0.345f, 0.362f, 0.381f, 0.4f,  0.42f,  0.442f, 0.464f, 0.488f, 0.512f, 0.539f, 0.566f, 0.594f,
+    0.624f, 0.656f, 0.69f,  0.724f, 0.762f, 0.8f,  0.84f,  0.884f, 0.928f, 0.975f, 1.02f,  1.08f,
+    1.13f, 1.19f, 1.25f, 1.31f, 1.38f, 1.45f, 1.52f, 1.6f,  1.68f, 1.77f, 1.86f, 1.95f,
+    2.05f, 2.15f, 2.26f, 2.38f, 2.5f,  2.62f, 2.76f, 2.9f,  3.04f, 3.2f,  3.36f, 3.53f,
+    3.71f, 3.9f,  4.1f,  4.3f,  4.52f, 4.75f, 5.0f,  5.25f, 5.52f, 5.8f,  6.1f,  6.4f,
+};
+
+constexpr double focales[] = {3, 3.5, 4, 5, 6, 7, 8.5, 10, 12};
+
+double k() { return reseau.rapportImpedance; }
+
+// First tap 1..71 not below w (at single precision); 72 when none.
+int premierePriseAuMoins(double w) {
+    const float f = versSimple(w);
+    for (int i = 1; i <= 71; ++i)
+        if (R.PD3A_tableX1[size_t(i)] >= f) return i;
+    return 72;
+}
+
+// Connection of a zone: parallel (w = 2x) below 3.2, else series.
+constexpr double seuilParallele = 3.2;
+double valeurVoulue(double x, bool& parallele) {
+    parallele = x < seuilParallele;
+    return parallele ? 2 * x : x;
+}
+}  // namespace
+
+bool zoneEnParallele(double xVoulu, float type) { return divise(xVoulu, type) < seuilParallele; }
+
+float prise(int i) { return prises[i]; }
+
+void rempliTablePrises() {
+    for (size_t i = 1; i <= 71; ++i) R.PD3A_tableX1[i] = prises[i];
+}
+
+void calculeZones(bool proposition, float type) {
+    const double ri = k();
+    if (proposition) {
+        R.PD3A_X1_bt = divise(reseau.xPrim1, ri);
+        R.PD3A_X2_bt = divise(reseau.xPrim2, ri);
+    }
+    R.RXAP_type = type;
+    R.PD3A_X1_HT = verifie(R.PD3A_X1_bt * ri);
+    R.PD3A_X2_HT = verifie(R.PD3A_X2_bt * ri);
+    rempliTablePrises();
+
+    bool parallele = false;
+    double w = valeurVoulue(divise(R.PD3A_X1_bt, type), parallele);
+    int i = premierePriseAuMoins(w);
+    R.RXAP_parallele1 = parallele;
+    R.RXAP_N1 = R.PD3A_tableX1[size_t(i - 1)];
+    R.PD3A_X1reg_BT = double(type) * double(R.RXAP_N1) / (parallele ? 2 : 1);
+    if (R.PD3A_X1reg_BT == 0) R.PD3A_X1reg_BT = 0.01;
+    R.PD3A_X1Reg_HT = verifie(R.PD3A_X1reg_BT * ri);
+
+    w = valeurVoulue(divise(R.PD3A_X2_bt, type), parallele);
+    i = premierePriseAuMoins(w);
+    if (i > 71) i = 71;
+    R.RXAP_parallele2 = parallele;
+    R.RXAP_N2 = R.PD3A_tableX1[size_t(i)];
+    R.PD3A_X2reg_BT = double(type) * double(R.RXAP_N2) / (parallele ? 2 : 1);
+    R.PD3A_X2Reg_HT = verifie(R.PD3A_X2reg_BT * ri);
+}
+
+// Pick-up and out-of-step
+
+FinProposition proposeMiseEnRoute(bool cercle) {
+    R.RAZOA_mrc = cercle;
+    const int16_t liaison = reseau.typeLiaison;
+    if (cercle) {
+        switch (liaison) {
+        case 0: proposeCercleMaille(); break;
+        case 1:
+        case 2: return FinProposition::arret;
+        case 3: proposeCercleClient(); break;
+        default: break;
+        }
+        return FinProposition::suite;
+    }
+    remplitListesExcentricite();
+    R.RXAP_focale = 0;
+    switch (liaison) {
+    case 0: proposeEllipse(); break;
+    case 1:
+    case 2: return FinProposition::refusCentrale;
+    case 3: return FinProposition::refusClient;
+    default: break;
+    }
+    return FinProposition::suite;
+}
+
+QString messageRefus(FinProposition fin) {
+    const QString suite = QStringLiteral(" is not foreseen. Click on return, then on set to come back to the panel of the RXAP");
+    if (fin == FinProposition::refusCentrale)
+        return QStringLiteral("the use of an elliptic characteristic on a plant-substation link") + suite;
+    return QStringLiteral("the use of an elliptic characteristic on a customer supply link") + suite;
+}
+
+void bornesCercle(bool mrap) {
+    if (R.RXAP_type == 1.0f) {
+        R.RXAP_mr = borne(R.RXAP_mr, 2, 6);
+        if (mrap) R.RXAP_mrap = borne(R.RXAP_mrap, 4, 8);
+    } else if (R.RXAP_type == 1.5f) {
+        R.RXAP_mr = borne(R.RXAP_mr, 3, 9);
+        if (mrap) R.RXAP_mrap = borne(R.RXAP_mrap, 6, 12);
+    }
+}
+
+void proposeCercleMaille() {
+    const double ri = k();
+    R.RXAP_mrap = 0;
+    R.RXAP_imag = 0;
+    double s = 0;
+    if (R.RXAP_avecImage) s = ent(divise(reseau.zLigne, 0.3 * ri));
+    const double image = verifie(s * 0.15 * ri);
+    const double a55 = degVersRad(55);
+
+    auto limiteCas = [&](int16_t cas) {
+        const PointsCharge& N = pointsCasMaille(cas);
+        for (size_t j = 1; j <= 6; ++j) {
+            const double rho = 0.9 * N[j].module / 1.1;
+            if (R.RXAP_avecImage) {
+                const double d2 = verifie(image * image + 0.75 * rho * rho -
+                                          std::sqrt(3.0) * image * rho * std::cos(a55 - N[j].argument));
+                // A squared distance: never below 0 but for rounding.
+                R.rTransitMin[j] = std::sqrt(d2 > 0 ? d2 : 0);
+            } else {
+                R.rTransitMin[j] = std::sqrt(3.0) / 2 * rho;
+            }
+        }
+        return minimumEntrees(R.rTransitMin, 6);
+    };
+    R.limiteTransitTri = limiteCas(0);
+    R.limiteTransitMaxi = limiteCas(2);
+
+    const double tri = divise(R.limiteTransitTri, ri);
+    const double maxi = divise(R.limiteTransitMaxi, ri);
+    R.RXAP_imag = R.RXAP_avecImage ? s * 0.15 : 0;
+    rayonsCercle(tri < maxi ? tri : maxi);
+    R.PD3A_teta = 85;
+}
+
+void rayonsCercle(double mrap) {
+    R.RXAP_mrap = mrap;
+    R.RXAP_mr = R.PD3A_Pompage ? mrap / 1.5 : mrap;
+    bornesCercle();
+}
+
+void proposeCercleClient() {
+    calculTransitVerifie();
+    const double m = divise(std::sqrt(3.0) / 2 * 0.9 * reseau.pointsNevralgiques[1].module, k() * 1.1);
+    if (R.PD3A_Pompage) {
+        R.RXAP_mrap = m;
+        R.RXAP_mr = m / 1.5;
+        bornesCercle();
+    } else {
+        R.RXAP_mr = m;
+        bornesCercle(false);
+        R.RXAP_mrap = R.RXAP_mr;
+    }
+    R.PD3A_teta = 85;
+}
+
+void remplitListesExcentricite() {
+    R.RXAP_listeExcmr = {0.0f, 0.8f, 0.83f, 0.87f, 0.88f, 0.9f};
+    R.RXAP_listeExcap = {0.0f, 0.65f, 0.68f, 0.71f, 0.72f, 0.73f};
+}
+
+double limiteFocale(double e, double module, double argument, double tetaDeg) {
+    const double psi = degVersRad(tetaDeg - 30) - argument;
+    const double a = 1 - 9 * std::pow(e, 4) / 16;
+    const double b = 3 * std::sqrt(3.0) / 2 * e * e * e * module * std::cos(psi);
+    const double c = -3 * carre(e * module * std::cos(psi)) - divise(3 * carre(e * module * std::sin(psi)), 1 - 0.75 * e * e);
+    return verifie(0.9 / 1.1 * divise(-b + racine(verifie(b * b - 4 * a * c)), 2 * a));
+}
+
+double focaleRetenue(double f) {
+    double retenue = 3;
+    for (double v : focales)
+        if (v < f) retenue = v;
+    return retenue;
+}
+
+void proposeEllipse() {
+    const double ri = k();
+    const auto& liste = R.PD3A_Pompage ? R.RXAP_listeExcap : R.RXAP_listeExcmr;
+    const double teta = R.PD3A_teta;
+
+    // Smallest focal limit of load case `cas` for eccentricity entry i.
+    auto limiteCas = [&](int16_t cas, int i) {
+        if (i < 1 || i > 5) leveErreur(errIndice);
+        const double e = liste[size_t(i)];
+        const PointsCharge& N = pointsCasMaille(cas);
+        for (size_t j = 1; j <= 6; ++j) R.RXAP_focalesPoints[j] = limiteFocale(e, N[j].module, N[j].argument, teta);
+        const double l = minimumEntrees(R.RXAP_focalesPoints, 6);
+        (cas == 0 ? R.limiteTransitTri : R.limiteTransitMaxi) = l;
+        return l;
+    };
+
+    limiteCas(0, 5);
+    limiteCas(2, 5);
+    const double f = R.limiteTransitMaxi < R.limiteTransitTri ? divise(R.limiteTransitMaxi, ri)
+                                                             : divise(R.limiteTransitTri, ri);
+    R.RXAP_focale = focaleRetenue(f);
+
+    auto cherche = [&](int16_t cas) {
+        for (int i = 1;; ++i)
+            if (divise(limiteCas(cas, i), ri) >= R.RXAP_focale) return i;
+    };
+    const int i0 = cherche(0);
+    const int i2 = cherche(2);
+    const size_t index = size_t(i0 >= i2 ? i0 : i2);
+    R.RXAP_excap = R.RXAP_listeExcap[index];
+    R.RXAP_excmr = R.RXAP_listeExcmr[index];
+
+    R.PD3A_teta = float(borne(ent(radVersDeg(reseau.argLigne)), 70, 85));
+}
+
+// Earth factor, reaches and resistances
+
+void quantifieKo(bool proposition) {
+    double ko = R.PD3A_ko_reg;
+    if (proposition) {
+        R.RAZOA_y = versEntier(ent(verifie(reseau.koLigne * 10 + 0.5)));
+        ko = R.RAZOA_y / 10.0;
+    }
+    ko = borne(verifie(ko), 0.4, 1);
+    R.RAZOA_y = versEntier(ent(ko * 10 + 0.5));
+    R.PD3A_ko_reg = R.RAZOA_y / 10.0;
+}
+
+void calculeCercle() {
+    const double ri = k();
+    const double teta = degVersRad(R.PD3A_teta);
+    const double phi = reseau.argLigne;
+    const double z = reseau.zLigne;
+    const double ko = R.PD3A_ko_reg;
+    const double mr = R.RXAP_mr, mrap = R.RXAP_mrap, im = R.RXAP_imag;
+
+    const double s = verifie(mr * mr - im * im * carre(std::sin(teta)));
+    // A pick-up circle that does not reach the R axis detects no resistance
+    // at the close end.
+    R.RAZOA_rMaxPoste = s > 0 ? verifie((2 * im * std::cos(teta) + 2 * std::sqrt(s)) * ri) : 0;
+
+    // Remote end: R² - 2 r0 R + r1 = 0 on the loop-plane circle of centre
+    // 2 k im ∠θ and radius 2 k mr.
+    const double zk = (ko + 1) * z;
+    const double r0 = verifie(2 * im * ri * std::cos(teta) - zk * std::cos(phi));
+    const double r1 = verifie(4 * carre(ri * im) + zk * zk - 4 * im * ri * zk * std::cos(phi - teta) - 4 * carre(ri * mr));
+    R.RAZOA_rMaxDistant = verifie(r0 + racine(verifie(r0 * r0 - r1)));
+
+    if (reseau.xLigne == 0) reseau.xLigne = 0.01;
+    R.RAZOA_rapportRX = divise(R.RAZOA_rMaxDistant, reseau.xLigne);
+
+    const double a = phi - teta;
+    const double b = phi - teta + degVersRad(30);
+    const double r3 = 2 / std::sqrt(3.0);
+    auto racineAbs = [](double x) { return std::sqrt(std::fabs(verifie(x))); };
+    R.PXLC_porteeBiAval = racineAbs(im * im + mr * mr + 2 * im * mr * std::cos(teta - phi));
+    R.PXLC_porteeTriAval = verifie(r3 * (im * std::cos(b) + racineAbs(mr * mr - carre(im * std::sin(b)))));
+    R.PXLC_porteeMonoAval = verifie(divise(2, ko + 1) * (im * std::cos(a) + racineAbs(mr * mr - carre(im * std::sin(a)))));
+    R.PXLC_porteePompageAval = verifie(r3 * (im * std::cos(b) + racineAbs(mrap * mrap - carre(im * std::sin(b)))));
+    R.PXLC_porteeBiAmont = racineAbs(im * im + mr * mr - 2 * im * mr * std::cos(teta - phi));
+    R.PXLC_porteeTriAmont = verifie(r3 * (-im * std::cos(b) + racineAbs(mr * mr - carre(im * std::sin(b)))));
+    R.PXLC_porteeMonoAmont = verifie(divise(2, ko + 1) * (-im * std::cos(a) + racineAbs(mr * mr - carre(im * std::sin(a)))));
+    R.PXLC_porteePompageAmont = verifie(r3 * (-im * std::cos(b) + racineAbs(mrap * mrap - carre(im * std::sin(b)))));
+}
+
+void calculeEllipse() {
+    const double ri = k();
+    const double teta = degVersRad(R.PD3A_teta);
+    const double phi = reseau.argLigne;
+    const double z = reseau.zLigne;
+    const double ko = R.PD3A_ko_reg;
+    const double f = R.RXAP_focale, e = R.RXAP_excmr, ea = R.RXAP_excap;
+    const double e2 = e * e;
+    const double d = verifie(1 - e2 * carre(std::cos(teta)));
+
+    const double p = divise((1 - e2) * f * std::cos(teta), d);
+    const double q = divise(carre(divise((1 - e2) * f, e)), d);
+    R.RAZOA_rMaxPoste = verifie((p + racine(verifie(p * p + q))) * ri);
+
+    // Remote end, on the loop-plane ellipse of the close-end formula.
+    const double zk = (ko + 1) * z;
+    const double u = verifie(zk * std::cos(phi - teta) - f * ri);
+    const double v = verifie(zk * std::sin(phi - teta));
+    const double pp = divise((1 - e2) * std::cos(teta) * u - std::sin(teta) * v, d);
+    const double qq = divise((1 - e2) * (carre(e * u) - carre(f * ri)) + carre(e * v), e2 * d);
+    R.RAZOA_rMaxDistant = verifie(-pp + racine(verifie(pp * pp - qq)));
+
+    R.RAZOA_rapportRX = divise(R.RAZOA_rMaxDistant, R.PD3A_X1Reg_HT);
+
+    const double b = phi - teta + degVersRad(30);
+    const double r43 = 4 * std::sqrt(3.0);
+    const double st = std::sin(teta);
+    R.PXLC_porteeBiAval = verifie((divise(1, e) + 1) * (f / 2) * st);
+    R.PXLC_porteeTriAval = divise((4 - 3 * e2) * f, e * (r43 - 6 * e * std::cos(b)));
+    R.PXLC_porteeMonoAval = divise((divise(1, e) + 1) * f * st, ko + 1);
+    R.PXLC_porteePompageAval = divise((4 - 3 * ea * ea) * f, ea * (r43 - 6 * ea * std::cos(b)));
+    R.PXLC_porteeBiAmont = verifie((divise(1, e) - 1) * (f / 2) * st);
+    R.PXLC_porteeTriAmont = divise((4 - 3 * e2) * f, e * (r43 + 6 * e * std::cos(b)));
+    R.PXLC_porteeMonoAmont = divise((divise(1, e) - 1) * f * st, ko + 1);
+    R.PXLC_porteePompageAmont = divise((4 - 3 * ea * ea) * f, ea * (r43 + 6 * ea * std::cos(b)));
+}
+
+void calculeFacteurTerre(bool proposition) {
+    quantifieKo(proposition);
+    calculePortees(proposition);
+}
+
+void calculePortees(bool proposition) {
+    if (R.RAZOA_mrc)
+        calculeCercle();
+    else
+        calculeEllipse();
+    if (proposition) R.PD3A_t1 = R.PD3A_t2 = R.PD3A_t3 = R.PD3A_t4 = 0;
+}
+
+// Variant and checks
+
+int variante() {
+    const bool longue = reseau.ligneLongue;
+    const bool cinq = R.RXAP_type == 1.0f;
+    const bool trois = R.RXAP_type == 1.5f;
+    if (R.RAZOA_mrc) {
+        if (cinq && !longue) return 1;
+        if (longue && !R.RXAP_avecImage) return cinq ? 2 : trois ? 3 : 0;
+        if (longue && R.RXAP_avecImage) return cinq ? 4 : trois ? 5 : 0;
+        return 0;
+    }
+    return cinq && longue ? 6 : 0;
+}
+
+void verifieReglages() {
+    const double ri = k();
+    const double sinPhi = std::sin(reseau.argLigne);
+    const double xl = reseau.xLigne;
+    const double td = reseau.xTransfoDistant;
+    const double tl = reseau.xTransfoLocal;
+    const double aval = 0.8 * td + 0.9 * xl;
+    auto primaire = [&](double portee) { return verifie(ri * portee * sinPhi); };
+
+    const bool d71 = primaire(R.PXLC_porteeBiAval) < 1.2 * R.PD3A_X2Reg_HT;
+    const bool d72 = aval < 1.15 * primaire(R.PXLC_porteeTriAval);
+    const bool d73 = aval < 1.15 * primaire(R.PXLC_porteePompageAval);
+    const bool d74 = 0.8 * tl < 1.15 * primaire(R.PXLC_porteeTriAmont);
+    const bool d75 = 0.8 * tl < 1.15 * primaire(R.PXLC_porteePompageAmont);
+    diagnostic(71, d71, 1.2 * R.PD3A_X2Reg_HT);
+    diagnostic(72, d72, aval / 1.15);
+    diagnostic(73, d73, aval / 1.15);
+    diagnostic(74, d74, 0.8 * tl / 1.15);
+    diagnostic(75, d75, 0.8 * tl / 1.15);
+
+    // Only a short line is checked against the remote relay's first zone; a
+    // long line clears the flag a short line may have left.
+    const double limite76 = 1.3 * reseau.x1Distant - 1.06 * xl;
+    if (reseau.ligneLongue) {
+        diagnostic(76, false, limite76);
+    } else {
+        double m = R.PXLC_porteeMonoAmont;
+        if (R.PXLC_porteeBiAmont < m) m = R.PXLC_porteeBiAmont;
+        if (R.PXLC_porteeTriAmont < m) m = R.PXLC_porteeTriAmont;
+        diagnostic(76, verifie(ri * m) < limite76, limite76);
+    }
+}
+
+}  // namespace rxap

@@ -1,0 +1,272 @@
+#include "relaycalc/calcul_s321.h"
+#include "core/complexe.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <type_traits>
+
+namespace s321 {
+
+namespace {
+EtatReglages& R = reglages;
+
+constexpr double marge = 0.9 / 1.1;
+
+// Source term that separates the inner out-of-step limits from the outer.
+double termeSource() {
+    const EtatReseau& n = reseau;
+    return 0.1 * (2 * n.xSourceMini + 2 * n.xSource + n.xLigne);
+}
+
+// Resistive margin of a load point: 0.9 / 1.1 × |N| × |cos arg N|.
+double margeResistive(const Complexe& p) { return marge * p.module * std::fabs(std::cos(p.argument)); }
+
+// Reach along the line angle that a load point limits.
+double porteeLigne(const Complexe& p) {
+    return verifie(divise(marge * p.module, std::cos(reseau.argLigne - p.argument)));
+}
+
+// The smallest of entries premier, premier + 2, premier + 4 into v, compared
+// as Singles; v itself takes part when garde is set. On equality the
+// earlier value stays.
+template <size_t N>
+void plusPetite(float& v, const std::array<double, N>& t, size_t premier, bool garde) {
+    if (!garde) v = versSimple(t[premier]);
+    for (size_t k = premier; k <= premier + 4; k += 2) {
+        const float c = versSimple(t[k]);
+        if (c < v) v = c;
+    }
+}
+
+// The inner limits and the reactances from the outer resistances.
+void limitesInterieures() {
+    const double s = termeSource();
+    R.S321_r1r5_bt = versSimple(R.S321_r1r6_bt - s);
+    R.S321_r1l5_bt = versSimple(R.S321_r1l6_bt - s);
+    R.S321_x1t6_bt = versSimple(2.0 * R.S321_r1r6_bt);
+    R.S321_x1b6_bt = versSimple(2.0 * R.S321_r1l6_bt);
+    R.S321_x1t5_bt = versSimple(R.S321_x1t6_bt - s);
+    R.S321_x1b5_bt = versSimple(R.S321_x1b6_bt - s);
+}
+
+// v held within bas..haut secondary ohms (a bound of NAN is not applied),
+// compared on v / r, stored back in its own type.
+template <class T>
+void limiteSecondaire(T& v, double bas, double haut) {
+    const double r = reseau.rapportImpedance;
+    double w = double(v);
+    if (!std::isnan(bas) && divise(w, r) < bas) w = bas * r;
+    if (!std::isnan(haut) && divise(w, r) > haut) w = haut * r;
+    if constexpr (std::is_same_v<T, float>)
+        v = versSimple(w);
+    else
+        v = verifie(w);
+}
+
+void limiteSimple(float& v, float bas, float haut) {
+    if (v < bas) v = bas;
+    if (v > haut) v = haut;
+}
+}  // namespace
+
+void proposeMaille(double& resistanceProposee) {
+    double proposee = resistanceProposee;
+    etapeReglages(
+        [&] {
+            const EtatReseau& n = reseau;
+            const bool pompage = R.PD3A_Pompage;
+
+            const PointsCharge& tri = pointsCasMaille(0);
+            if (pompage) {
+                for (size_t i = 1; i <= 6; ++i) R.rTransitTri[i - 1] = verifie(margeResistive(tri[i]));
+                plusPetite(R.S321_r1r6_bt, R.rTransitTri, 0, false);
+                plusPetite(R.S321_r1l6_bt, R.rTransitTri, 1, false);
+            }
+            for (size_t i = 1; i <= 4; ++i) R.zTransitTri[i] = porteeLigne(tri[i]);
+
+            const PointsCharge& maxi = pointsCasMaille(2);
+            if (pompage) {
+                for (size_t i = 1; i <= 6; ++i) R.rTransitMaxi[i - 1] = verifie(margeResistive(maxi[i]));
+                plusPetite(R.S321_r1r6_bt, R.rTransitMaxi, 0, true);
+                plusPetite(R.S321_r1l6_bt, R.rTransitMaxi, 1, true);
+                limitesInterieures();
+            }
+            for (size_t i = 1; i <= 4; ++i) R.zTransitMaxi[i] = porteeLigne(maxi[i]);
+
+            double z4 = R.zTransitTri[1];
+            for (size_t i = 1; i <= 4; ++i) {
+                if (R.zTransitTri[i] < z4) z4 = R.zTransitTri[i];
+                if (R.zTransitMaxi[i] < z4) z4 = R.zTransitMaxi[i];
+            }
+            R.S321_z4_bt = z4;
+            R.S321_z3_bt = z4 - n.zLigne;
+
+            const PointsCharge& mono = pointsCasMaille(1);
+            const double ko = n.koLigne, kom = n.komLigne, c = n.coefReportMono;
+            R.S321_coefR = verifie(divise(3 * c * (ko - kom) + 2 * c + 1,
+                                          2 * (ko - kom + 1) * (3 * ko * (c - 1) + c) - 4 * ko * (c - 1)));
+            for (size_t i = 1; i <= 6; ++i)
+                R.rTransitMono[i - 1] = verifie(divise(
+                    0.9 * mono[i].module * std::fabs(std::sin(n.argLigne - mono[i].argument)), 1.1 * R.S321_coefR));
+            proposee = R.rTransitMono[0];
+            for (size_t k = 1; k <= 5; ++k)
+                if (R.rTransitMono[k] < proposee) proposee = R.rTransitMono[k];
+        },
+        {&R.S321_z3_bt, &R.S321_z4_bt, &R.S321_coefR, &proposee});
+    resistanceProposee = proposee;
+}
+
+bool proposeClient(double& resistanceProposee) {
+    bool compatible = true;
+    double proposee = resistanceProposee;
+    etapeReglages(
+        [&] {
+            const EtatReseau& n = reseau;
+            calculTransitVerifie();
+            const Complexe& n1 = n.pointsNevralgiques[1];
+            if (R.PD3A_Pompage) {
+                R.S321_r1r6_bt = versSimple(marge * n1.module * std::cos(n1.argument));
+                R.S321_r1l6_bt = R.S321_r1r6_bt;
+                limitesInterieures();
+                R.S321_r1l5_bt = R.S321_r1r5_bt;
+                R.S321_x1b6_bt = R.S321_x1t6_bt;
+                R.S321_x1b5_bt = R.S321_x1t5_bt;
+            }
+            R.S321_z4_bt = marge * n1.module;
+            compatible = !(R.S321_z4_bt < n.zLigne);
+            R.S321_z3_bt = R.S321_z4_bt - n.zLigne;
+            proposee = 0.9 / 1.65 * n1.module * std::fabs(std::sin(n.argLigne - n1.argument));
+        },
+        {&R.S321_z3_bt, &R.S321_z4_bt, &proposee});
+    resistanceProposee = proposee;
+    return compatible;
+}
+
+void proposeZones(double resistanceProposee) {
+    etapeReglages(
+        [&] {
+            const EtatReseau& n = reseau;
+            const double s = std::sin(n.argLigne);
+            R.S321_z1_bt = versSimple(divise(n.xPrim1, s));
+            R.RAZOA_z2_ht = verifie(divise(n.xPrim2, s));
+            R.PDS_X1_HT = n.xPrim1;
+            R.PDS_X2_HT = n.xPrim2;
+            R.PDS_X4_HT = n.xPrim3;
+            R.PDS_X3_HT = n.xPrim3 - n.xLigne;
+            R.REL100_r1_ht = R.REL100_r2_ht = R.REL100_r3_ht = R.REL100_r4_ht = resistanceProposee;
+        },
+        {&R.RAZOA_z2_ht, &R.PDS_X3_HT, &R.REL100_r1_ht});
+}
+
+void limiteZones() {
+    etapeReglages([] {
+        limiteSecondaire(R.S321_z1_bt, 0.05, 64);
+        for (double* v : {&R.RAZOA_z2_ht, &R.S321_z3_bt, &R.S321_z4_bt, &R.PDS_X1_HT, &R.PDS_X2_HT, &R.PDS_X3_HT,
+                          &R.PDS_X4_HT, &R.REL100_r1_ht, &R.REL100_r2_ht, &R.REL100_r3_ht, &R.REL100_r4_ht})
+            limiteSecondaire(*v, 0.05, 64);
+        for (float* v : {&R.S321_r1r6_bt, &R.S321_r1l6_bt, &R.S321_r1r5_bt, &R.S321_r1l5_bt})
+            limiteSecondaire(*v, NAN, 70);
+        for (float* v : {&R.S321_x1t6_bt, &R.S321_x1b6_bt, &R.S321_x1t5_bt, &R.S321_x1b5_bt})
+            limiteSecondaire(*v, NAN, 96);
+    });
+}
+
+void proposeSeuils() {
+    etapeReglages(
+        [] {
+            const EtatReseau& n = reseau;
+            R.S321_zav_bt = versSimple(0.25 * n.zLigne);
+            R.S321_zam_bt = versSimple(0.75 * n.zLigne);
+            R.koReglage1 = R.koReglage2 = n.koLigne;
+            R.S321_ako1 = R.S321_ako2 = versSimple(n.argKoLigne);
+            R.S321_delta = 15;
+        },
+        {&R.koReglage1});
+}
+
+void limiteSeuils() {
+    etapeReglages([] {
+        limiteSecondaire(R.S321_zav_bt, -64, 64);
+        limiteSecondaire(R.S321_zam_bt, -64, 64);
+        for (double* k : {&R.koReglage1, &R.koReglage2})
+            if (*k > 4) *k = 4;
+        for (float* a : {&R.S321_ako1, &R.S321_ako2}) limiteSimple(*a, -45, 45);
+        for (float* i : {&R.S321_ir1_bt, &R.S321_ir2_bt, &R.S321_ir3_bt, &R.S321_ir4_bt}) limiteSimple(*i, 0.1f, 20);
+        for (float* i : {&R.S321_iab1_bt, &R.S321_iab2_bt, &R.S321_iab3_bt, &R.S321_iab4_bt})
+            limiteSimple(*i, 0.2f, 34);
+        for (float* i : {&R.S321_ia1_bt, &R.S321_ia2_bt, &R.S321_ia3_bt, &R.S321_ia4_bt}) limiteSimple(*i, 0.1f, 20);
+        limiteSimple(R.S321_iav_bt, 0.5f, 5);
+        limiteSimple(R.S321_iam_bt, 0.5f, 5);
+        limiteSimple(R.S321_a2, 0.02f, 0.5f);
+    });
+}
+
+void limiteTemporisations() {
+    if (R.S321_delta < 10) R.S321_delta = 10;
+    if (R.S321_dviv < 10) R.S321_dviv = 10;
+    if (R.S321_dviv > 2400) R.S321_dviv = 2400;
+}
+
+void limiteAngleLigne() {
+    EtatReseau& n = reseau;
+    const double degres = radVersDeg(n.argLigne);
+    if (degres < 40) n.argLigne = degVersRad(40);
+    if (degres > 90) n.argLigne = degVersRad(90);
+}
+
+double courantPrimaire(float seuil) {
+    return verifie(divise(double(seuil) * reseau.courantPrimaire, double(reseau.courantSecondaire)));
+}
+
+double cycles(int16_t ms) { return ent(ms / 20.0); }
+double demiCycles(int16_t ms) { return ent(ms / 10.0) / 2; }
+
+void verifieReglages() {
+    const EtatReseau& n = reseau;
+    const double s = std::sin(n.argLigne);
+    const double dd = 0.8 * n.xTransfoDistant + 0.9 * n.xLigne;
+    const double dl = 0.8 * n.xTransfoLocal;
+    const double x2 = R.PDS_X2_HT, x3 = R.PDS_X3_HT, x4 = R.PDS_X4_HT;
+    const double z2 = R.RAZOA_z2_ht, z3 = R.S321_z3_bt, z4 = R.S321_z4_bt;
+    const double t6 = R.S321_x1t6_bt, b6 = R.S321_x1b6_bt;
+
+    const bool d79 = 1.2 * x2 > x4;
+    const bool d80 = 1.2 * z2 > z4;
+    const bool d81 = 1.15 * x4 > dd;
+    const bool d82 = 1.15 * z4 * s > dd;
+    const bool d83 = 1.15 * t6 > dd;
+    const bool d84 = 1.15 * x3 > dl;
+    const bool d85 = 1.15 * z3 * s > dl;
+    const bool d86 = 1.15 * b6 > dl;
+    diagnostic(79, d79, 1.2 * x2);
+    diagnostic(80, d80, 1.2 * z2);
+    diagnostic(81, d81, dd / 1.15);
+    diagnostic(82, d82, dd / 1.15);
+    diagnostic(83, d83, dd / 1.15);
+    diagnostic(84, d84, dl / 1.15);
+    diagnostic(85, d85, dl / 1.15);
+    diagnostic(86, d86, dl / 1.15);
+    if (!n.ligneLongue) {
+        const double b = 1.3 * n.x1Distant - 1.06 * n.xLigne;
+        diagnostic(87, x4 < b || z4 * s < b, b);
+    } else {
+        // A long line has no overreach to guard against: no discordance.
+        diag.diagDiscordance[86] = false;
+    }
+}
+
+Cadrage cadrage() {
+    const double a = 1.2 * R.S321_z3_bt;
+    const double b = 1.2 * R.S321_z4_bt;
+    const double c = (a + b) / 2;
+    return {-b, c, a, -c};
+}
+
+}  // namespace s321

@@ -1,0 +1,191 @@
+#include "relaycalc/calcul_sa511.h"
+#include "core/complexe.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace sa511 {
+
+namespace {
+EtatReglages& R = reglages;
+
+// The six limits of one load case on a meshed line (entries 0..5).
+void limitesMaillees(int16_t cas, double* t) {
+    const PointsCharge& N = pointsCasMaille(cas);
+    for (int k = 1; k <= 6; ++k) t[k - 1] = verifie(limiteCharge(N[size_t(k)]));
+}
+
+// Smallest of the twelve meshed-link limits, from rTransitTri(0) on.
+double minimumMaille() {
+    double m = R.rTransitTri[0];
+    for (size_t k = 0; k <= 5; ++k) {
+        if (R.rTransitTri[k] < m) m = R.rTransitTri[k];
+        if (R.rTransitMaxi[k] < m) m = R.rTransitMaxi[k];
+    }
+    return m;
+}
+}  // namespace
+
+double limiteCharge(const Complexe& n) { return 0.9 * std::fabs(std::cos(n.argument)) * n.module / 1.1; }
+
+double resistancePortee(double ra, double rb, double phi, double x1, double argLigne) {
+    const double t = verifie(std::tan(phi));
+    double r;
+    if (ra * t >= x1)
+        r = ra;
+    else if (rb * t <= x1)
+        r = rb;
+    else
+        r = divise(x1, t);
+    return verifie(r - std::cos(argLigne) * x1);
+}
+
+void proposeBande() {
+    const double k = reseau.rapportImpedance;
+    R.SA511_deltar = 3;
+    R.SA511_derivr = 200;
+    R.SA511_deltar_ht = verifie(3 * k);
+    R.SA511_derivr_ht = verifie(200 * k);
+    R.SA511_ie = 0.1 * double(reseau.courantSecondaire);
+    R.SA511_iph = R.SA511_ie;
+    R.SA511_act = 1;
+}
+
+bool limitesCharge() {
+    const EtatReseau& n = reseau;
+    const auto& N = n.pointsNevralgiques;
+    bool compatible = true;
+    GardeCasTransit garde;
+    etapeReglages(
+        [&] {
+            switch (n.typeLiaison) {
+            case 0:
+                limitesMaillees(0, R.rTransitTri.data());
+                limitesMaillees(2, R.rTransitMaxi.data());
+                R.SA511_rcharge = minimumMaille();
+                break;
+            case 1:
+            case 2: {
+                calculTransitVerifie();
+                const double h = std::fabs(std::sin(N[1].argument)) * N[1].module;
+                if (divise(1.1 * n.xPrim3, 0.9) > h) {
+                    R.rTransitMaxi[0] = limiteCharge(N[1]);
+                    R.rTransitMaxi[1] = limiteCharge(N[2]);
+                } else {
+                    const double g = divise(1.5 * carre(n.tensionSimpleMin), double(n.puissanceActiveMax));
+                    R.rTransitMaxi[0] = verifie((g + racine(carre(g) - carre(n.xPrim3))) * 0.9 / 1.1);
+                    R.rTransitMaxi[1] = R.rTransitMaxi[0];
+                }
+                break;
+            }
+            case 3: {
+                calculTransitVerifie();
+                const double a = 0.9 * N[1].module / 1.1;
+                compatible = !(a < n.xPrim3);
+                R.rTransitMaxi[0] = verifie(racine(std::fabs(carre(a) - carre(n.xPrim3))));
+                break;
+            }
+            default: break;
+            }
+        },
+        {&R.rTransitMaxi[0], &R.rTransitMaxi[1], &R.SA511_rcharge});
+    return compatible;
+}
+
+void proposeMiseEnRoute() {
+    const EtatReseau& n = reseau;
+    etapeReglages(
+        [&] {
+            const double k = n.rapportImpedance;
+            switch (n.typeLiaison) {
+            case 0: R.SA511_rcharge = minimumMaille(); break;
+            case 1:
+            case 2: R.SA511_rcharge = std::min(R.rTransitMaxi[0], R.rTransitMaxi[1]); break;
+            case 3: R.SA511_rcharge = R.rTransitMaxi[0]; break;
+            default: break;
+            }
+            R.SA511_rcharge_bt = divise(R.SA511_rcharge, k);
+
+            // The larger base angle (the second when equal) and 5°.
+            const double base = R.SA511_phiaBase1 > R.SA511_phiaBase2 ? R.SA511_phiaBase1 : R.SA511_phiaBase2;
+            R.SA511_phia = borne(base + degVersRad(5), degVersRad(30), degVersRad(80));
+            R.SA511_phiae = R.SA511_phia;
+
+            const double tanLigne = std::tan(n.argLigne);
+            R.SA511_ra1 = borne(R.SA511_rcharge_bt - R.SA511_deltar, 0.1, 200);
+            R.SA511_ra2 = borne(divise(R.SA511_ra1, 1 - divise(std::tan(R.SA511_phia), tanLigne)), 0.1, 200);
+            R.SA511_ra1e = borne(R.SA511_rcharge_bt, 0.1, 200);
+            R.SA511_ra2e = borne(divise(R.SA511_ra1e, 1 - divise(std::tan(R.SA511_phiae), tanLigne)), 0.1, 200);
+
+            R.SA511_x[1] = std::min(divise(n.xPrim1, k), 130.0);
+            R.SA511_x[2] = std::min(divise(n.xPrim2, k), 130.0);
+            R.SA511_xv = borne(1.25 * R.SA511_x[2], 0.1, 200);
+            R.SA511_xm = R.SA511_xv - divise(n.xLigne, k);
+        },
+        {&R.SA511_rcharge, &R.SA511_rcharge_bt, &R.SA511_ra1, &R.SA511_ra2, &R.SA511_ra1e, &R.SA511_ra2e,
+         &R.SA511_x[1], &R.SA511_x[2], &R.SA511_xv, &R.SA511_xm});
+}
+
+void proposeZones() {
+    etapeReglages(
+        [] {
+            R.SA511_r1 = borne(R.SA511_ra1e, 0.05, 65);
+            R.SA511_r1p = R.SA511_r1;
+            R.SA511_r2 = borne(R.SA511_ra2e, 0.05, 65);
+            R.SA511_r2p = R.SA511_r2;
+            R.SA511_x1b = R.SA511_x[2];
+            R.SA511_r1b = R.SA511_r2;
+            R.SA511_r1bp = R.SA511_r2;
+            R.SA511_ro = divise(R.SA511_ra1e, R.SA511_x[1]);
+        },
+        {&R.SA511_ro});
+}
+
+void proposeTemporisations() {
+    for (size_t i = 0; i <= 7; ++i) R.SA511_tempo[i] = 0;
+    R.SA511_Teleaction = false;
+    R.SA511_porteereduite = reseau.ligneLongue;
+    R.SA511_te = 0.01f;
+    R.SA511_ts = 0;
+}
+
+void verifieReglages() {
+    const EtatReseau& n = reseau;
+    const double k = n.rapportImpedance;
+    const double x2 = R.SA511_x[2], xv = R.SA511_xv, xm = R.SA511_xm, dr = R.SA511_deltar;
+    const double xl = n.xLigne;
+    const double td = n.xTransfoDistant, tl = n.xTransfoLocal, x1d = n.x1Distant;
+    const double aval = 0.9 * xl + 0.8 * td;
+    const double amont = 1.3 * x1d - 1.06 * xl;
+
+    diag.diagDiscordance[0] = 1.2 * x2 > xv;
+    diag.diagDiscordance[1] = 1.15 * xv * k > aval;
+    diag.diagDiscordance[2] = 1.15 * (dr + xv) * k > aval;
+    diag.diagDiscordance[3] = 1.15 * xm * k > 0.8 * tl;
+    diag.diagDiscordance[4] = 1.15 * (xm + dr) * k > 0.8 * tl;
+    diag.diagDiscordance[5] = xm * k < amont && !n.ligneLongue;
+
+    diagnostic(1, diag.diagDiscordance[0], 1.2 * x2 * k);
+    diagnostic(2, diag.diagDiscordance[1], (0.8 * td + 0.9 * xl) / 1.15);
+    diagnostic(3, diag.diagDiscordance[2], (0.8 * td + 0.9 * xl) / 1.15);
+    diagnostic(4, diag.diagDiscordance[3], 0.8 * tl / 1.15);
+    diagnostic(5, diag.diagDiscordance[4], 0.8 * tl / 1.15);
+    diagnostic(6, diag.diagDiscordance[5], amont);
+}
+
+double demiLargeurTrace() {
+    const double k = reseau.rapportImpedance;
+    double a = 1.2 * k * (R.SA511_ra1e <= R.SA511_xv ? R.SA511_xv : R.SA511_ra2e);
+    const double b = 1.2 * k * R.SA511_xm;
+    if (b > a) a = b;
+    return a;
+}
+
+}  // namespace sa511

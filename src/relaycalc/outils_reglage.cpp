@@ -1,0 +1,94 @@
+#include "relaycalc/outils_reglage.h"
+#include "core/complexe.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/saisie.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "relaycalc/reglages.h"
+
+#include <QMessageBox>
+#include <cmath>
+
+double limiteResistive(const Complexe& point, double argLigne) {
+    return std::fabs(divise(std::sin(argLigne - point.argument), std::sin(argLigne))) * point.module * 0.9 / 1.1;
+}
+
+void calculTransitVerifie() {
+    const int16_t avant = core.numeroErreur;
+    core.numeroErreur = 0;
+    calculTransit();
+    const int16_t erreur = core.numeroErreur;
+    if (erreur != 0) leveErreur(erreur);
+    core.numeroErreur = avant;
+}
+
+PointsCharge& pointsCasMaille(int16_t cas, std::initializer_list<int> regles) {
+    reseau.casTransit = cas;
+    calculTransitVerifie();
+    ajusteSecteurCharge(VarianteSecteur::usuelle, regles);
+    return reseau.pointsNevralgiques;
+}
+
+GardeCasTransit::GardeCasTransit() : m_cas(reseau.casTransit) {}
+GardeCasTransit::~GardeCasTransit() { reseau.casTransit = m_cas; }
+
+void plusPetiteLimiteCharge() {
+    EtatReglages& r = reglages;
+    double m = r.rTransitMaxi[1];
+    switch (reseau.typeLiaison) {
+    case 0:
+        for (size_t k = 1; k <= 6; ++k) {
+            if (r.rTransitTri[k] < m) m = r.rTransitTri[k];
+            if (r.rTransitMaxi[k] < m) m = r.rTransitMaxi[k];
+        }
+        break;
+    case 1:
+    case 2:
+        if (r.rTransitMaxi[2] < m) m = r.rTransitMaxi[2];
+        break;
+    default: break;
+    }
+    r.SA511_rcharge = verifie(m);
+}
+
+void resistancesBouclesPrimaires() {
+    EtatReglages& r = reglages;
+    const double ri = reseau.rapportImpedance;
+    const double rmoc = verifie(r.Epac_rmoc_bt * ri), rbic = verifie(r.Epac_rbic_bt * ri);
+    const double rmor = verifie(r.Epac_rmor_bt * ri), rbir = verifie(r.Epac_rbir_bt * ri);
+    r.Epac_rmoc_ht = rmoc;
+    r.Epac_rbic_ht = rbic;
+    r.Epac_rmor_ht = rmor;
+    r.Epac_rbir_ht = rbir;
+}
+
+void avertitDonneesIncompatibles() {
+    QMessageBox boite(QMessageBox::NoIcon, nomProduit, QStringLiteral("incompatible data"), QMessageBox::Ok);
+    montreDialogue(&boite);
+}
+
+double litNonNegatif(QLineEdit* box, const QString& quoi) {
+    const double v = litValeur(box);
+    if (v < 0) refuseEntree(box, QStringLiteral("is below 0: ") + quoi + QStringLiteral(" cannot be negative."));
+    return v;
+}
+
+void diagnostic(int n, bool discordance, double limite) {
+    diag.diagDiscordance[size_t(n - 1)] = discordance;
+    diag.diagLimite[size_t(n - 1)] = verifie(limite);
+}
+
+void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats) {
+    const EtatReglages avant = reglages;
+    try {
+        corps();
+        for (const double* v : resultats) verifie(*v);
+    } catch (...) {
+        reglages = avant;
+        throw;
+    }
+}

@@ -1,0 +1,60 @@
+#include "relaycalc/parametres_pxln.h"
+
+#include <array>
+
+namespace {
+QStringList liste(std::initializer_list<const char*> items) {
+    QStringList l;
+    for (const char* t : items) l << QString::fromUtf8(t);
+    return l;
+}
+
+const std::array<ParametrePXLN, nombreParametresPXLN>& table() {
+    static const std::array<ParametrePXLN, nombreParametresPXLN> t = {{
+        {"Fréquence", liste({"50", "60"}), ""},
+        {"Tension", {}, "##0"},
+        {"HF",
+         liste({"NO : neither blocking suppresion nor presence of carrier", "DE : déverrouillage",
+                "HF : presence of carrier"}),
+         ""},
+        {"Mode_WI",
+         liste({"0 : Weak Infeed and echo mode disabled", "1 : mode écho only", "2 : Weak Infeed and echo enabled"}),
+         ""},
+        {"confu", liste({"0 : no", "1 : yes"}), ""},
+        {"DECL_WI", liste({"0 : single phase tripping", "1 : three phase tripping"}), ""},
+        {"SEUIL_WI", liste({"0 : 0,05 In", "1 : 0 In"}), ""},
+        {"EMISSIO_WI",
+         liste({"EZ1 : acceleration signal emission by zone 1", "EZ2 : acceleration signal emission by zone 2",
+                "EZ5 : blocking signal emission by zone 5"}),
+         ""},
+        {"TypeDecl", liste({"0 :    three phase tripping in any case", "1 :    single phase tripping only"}), ""},
+        {"VerrWI", liste({"0 : no blocking of Weak Infeed", "1 : blocking of Weak Infeed"}), ""},
+        {"Verr1",
+         liste({"0 : Zone 1 not independant from out of step", "1 : Zone 1 independant from out of step"}), ""},
+        {"SEALIN", liste({"0 : yes", "1 : no"}), ""},
+        {"VERRENC", liste({"1 : no blocking", "2 : blocking for t2", "3 : blocking for t3", "4 : blocking for t4"}),
+         ""},
+        {"EMISSIO",
+         liste({"0 : no signal emission", "1 : signal emission for a single phase tripping",
+                "2 : signal emission for any tripping"}),
+         ""},
+        {"seuilCONFU", {}, ""},
+        {"Tempdec", {}, "##0"},
+        {"TEMPVER", {}, "##0"},
+        {"Tempo_FFUS", {}, "#0"},
+        {"ISeuil", {}, "0.##"},
+        {"SEALIN_seuil", {}, "0.0#"},
+        {"Iseuil_divers", {}, "0"},
+        {"ENCMONO", liste({"0 : no", "1 : yes"}), ""},
+    }};
+    return t;
+}
+}  // namespace
+
+const ParametrePXLN& parametrePXLN(int element) { return table().at(size_t(element)); }
+
+QString texteListePXLN(int element, const QVariant& valeur) {
+    const QStringList& items = parametrePXLN(element).items;
+    const int position = valeur.isValid() ? valeur.toInt() : 0;
+    return position >= 0 && position < items.size() ? items[position] : QString();
+}

@@ -1,3 +1,0 @@
-#include "relayforms/reglages.h"
-
-EtatReglages reglages;

@@ -1,0 +1,655 @@
+// RAZOA computations without the window: zone parameters, out-of-step band,
+// pick-up proposal and parameters, reaches, timers and checks 50 to 56.
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "outils_test.h"
+#include "relaycalc/calcul_razoa.h"
+#include "relaycalc/reglages.h"
+#include "reseau_test.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+EtatReglages& R = reglages;
+
+bool proche(double a, double b, double tolerance = 0.005) { return std::fabs(a - b) <= tolerance; }
+
+#define COMPARE_PROCHE(a, b, t)                                                                                    \
+    QVERIFY2(proche((a), (b), (t)), qPrintable(QString("%1 = %2, expected %3").arg(#a).arg(a, 0, 'g', 10).arg(b)))
+
+int erreurDe(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ErreurExecution& e) {
+        return e.numero;
+    }
+    return 0;
+}
+
+// In = 1 A and one primary ohm per secondary ohm: the guide reaches are the
+// secondary reaches.
+void zonesUnitaires(double x1, double x2, double x3, bool longue) {
+    reseau.courantSecondaire = 1;
+    reseau.rapportImpedance = 1;
+    reseau.ligneLongue = longue;
+    reseau.xPrim1 = x1;
+    reseau.xPrim2 = x2;
+    reseau.xPrim3 = x3;
+}
+}  // namespace
+
+class TestCalculRAZOA : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() { nettoyageTest(); }
+
+    void zonesProposees_data() {
+        QTest::addColumn<bool>("longue");
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("x2");
+        QTest::addColumn<double>("x3");
+        QTest::addColumn<QList<int>>("parametres");  // a, b, p1, p2, p3
+        QTest::addColumn<QList<double>>("reglees");  // set X1..X3, set R1..R3
+        QTest::newRow("long line") << true << 10.0 << 12.0 << 15.0 << QList<int>{91, 91, 30, 24, 19}
+                                   << QList<double>{9.71, 12.13, 15.33, 9.71, 12.13, 15.33};
+        QTest::newRow("short line") << false << 10.0 << 12.0 << 15.0 << QList<int>{42, 84, 14, 11, 8}
+                                    << QList<double>{9.60, 12.22, 16.80, 19.20, 24.44, 33.60};
+        QTest::newRow("In X1 below 3.2") << true << 2.0 << 3.0 << 4.0 << QList<int>{59, 59, 95, 62, 47}
+                                         << QList<double>{1.99, 3.05, 4.02, 1.99, 3.05, 4.02};
+        QTest::newRow("X2 below the set X1") << true << 10.0 << 5.0 << 15.0 << QList<int>{91, 91, 30, 30, 19}
+                                             << QList<double>{9.71, 9.71, 15.33, 9.71, 9.71, 15.33};
+    }
+    void zonesProposees() {
+        QFETCH(bool, longue);
+        QFETCH(double, x1);
+        QFETCH(double, x2);
+        QFETCH(double, x3);
+        QFETCH(QList<int>, parametres);
+        QFETCH(QList<double>, reglees);
+        zonesUnitaires(x1, x2, x3, longue);
+        QCOMPARE(razoa::proposeZones(), QString());
+        QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
+        const double obtenues[] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT,
+                                   R.RAZOA_R1reg_BT, R.RAZOA_R2reg_BT, R.RAZOA_R3reg_BT};
+        for (int i = 0; i < 6; ++i) COMPARE_PROCHE(obtenues[i], reglees[i], 0.005);
+        // The desired R1 is the set one.
+        QCOMPARE(R.RAZOA_r1_bt, R.RAZOA_R1reg_BT);
+        QCOMPARE(R.RAZOA_R1_HT, R.RAZOA_R1reg_HT);
+    }
+
+    void zonesImpossibles_data() {
+        QTest::addColumn<bool>("longue");
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("x3");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("parametres");  // a, b, p1, p2, p3
+        QTest::newRow("first zone, long line") << true << 52.8 << 60.0 << "Réglage impossible"
+                                               << QList<int>{99, 99, 4, 99, 99};
+        QTest::newRow("first zone, short line") << false << 26.2 << 30.0 << "Réglage impossible"
+                                                << QList<int>{49, 99, 4, 99, 99};
+        QTest::newRow("third zone") << true << 10.0 << 100.0 << "Setting impossible"
+                                    << QList<int>{91, 99, 30, 24, 4};
+    }
+    void zonesImpossibles() {
+        QFETCH(bool, longue);
+        QFETCH(double, x1);
+        QFETCH(double, x3);
+        QFETCH(QString, message);
+        QFETCH(QList<int>, parametres);
+        zonesUnitaires(x1, 12, x3, longue);
+        R.RAZOA_R1reg_BT = 7;
+        QCOMPARE(razoa::proposeZones(), message);
+        QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
+        // The set resistances keep what they were.
+        QCOMPARE(R.RAZOA_R1reg_BT, 7.0);
+    }
+
+    void zonesSaisies_data() {
+        QTest::addColumn<QList<double>>("saisies");  // X1, X2, X3, R1
+        QTest::addColumn<QList<int>>("parametres");  // a, b, p1, p2, p3
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("r1");
+        QTest::newRow("typed") << QList<double>{10, 12, 15, 10} << QList<int>{92, 93, 30, 24, 19} << 9.81 << 9.92;
+        // Case A, not case B (which would give a = 96, p1 = 95).
+        QTest::newRow("In X1 exactly 3.2") << QList<double>{3.2, 4, 5, 3} << QList<int>{95, 90, 97, 75, 60}
+                                           << 3.13 << 2.97;
+        // a held at 99 before it becomes a whole number.
+        QTest::newRow("R1 far below X1") << QList<double>{10, 12, 15, 0.001} << QList<int>{92, 5, 30, 24, 19}
+                                         << 9.81 << 0.53;
+    }
+    void zonesSaisies() {
+        QFETCH(QList<double>, saisies);
+        QFETCH(QList<int>, parametres);
+        QFETCH(double, x1);
+        QFETCH(double, r1);
+        zonesUnitaires(0, 0, 0, true);
+        reseau.rapportImpedance = 2;
+        R.RAZOA_dmini = 0.35f;
+        QVERIFY(razoa::zonesSaisies(saisies[0], saisies[1], saisies[2], saisies[3]));
+        QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
+        COMPARE_PROCHE(R.PD3A_X1reg_BT, x1, 0.005);
+        COMPARE_PROCHE(R.RAZOA_R1reg_BT, r1, 0.005);
+        QCOMPARE(R.PD3A_X1Reg_HT, 2 * R.PD3A_X1reg_BT);
+        QCOMPARE(R.RAZOA_R3reg_HT, 2 * R.RAZOA_R3reg_BT);
+        QCOMPARE(R.RAZOA_DD, double(0.35f));
+        QCOMPARE(R.RAZOA_r1_bt, std::max(saisies[3], 0.01));
+    }
+
+    void zonesSaisiesRefusees() {
+        // R1 more than 99 times X1: a = 0 and no second zone. Nothing is
+        // stored (the typed values included).
+        zonesUnitaires(0, 0, 0, true);
+        R.PD3A_X1_bt = 4;
+        R.RAZOA_a = 50;
+        R.RAZOA_DD = 0.7;
+        const EtatReglages avant = R;
+        QVERIFY(!razoa::zonesSaisies(0.1, 12, 15, 20));
+        QCOMPARE(R.PD3A_X1_bt, 4.0);
+        QCOMPARE(R.RAZOA_a, int16_t(50));
+        QCOMPARE(R.RAZOA_DD, 0.7);
+        QCOMPARE(R.RAZOA_b, avant.RAZOA_b);
+    }
+
+    void limiteZones() {
+        R.PD3A_X1_bt = 0;
+        R.PD3A_X2_bt = -3;
+        R.PD3A_x3_bt = 0.02;
+        R.RAZOA_r1_bt = 0.005;
+        razoa::limiteZones();
+        QCOMPARE(R.PD3A_X1_bt, 0.01);
+        QCOMPARE(R.PD3A_X2_bt, 0.01);
+        QCOMPARE(R.PD3A_x3_bt, 0.02);
+        QCOMPARE(R.RAZOA_r1_bt, 0.01);
+    }
+
+    void bande_data() {
+        QTest::addColumn<float>("In");
+        QTest::addColumn<double>("z2");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<double>("d");
+        QTest::addColumn<int>("q1");
+        QTest::addColumn<int>("q2");
+        QTest::addColumn<double>("largeur");
+        const double r2 = double(float(std::sqrt(2.0)));
+        QTest::newRow("5") << 1.0f << 5.0 << 1 << 1.0 << 13 << 0 << 4.73;
+        QTest::newRow("8") << 1.0f << 8.0 << 1 << 1.0 << 22 << 0 << 8.00;
+        QTest::newRow("10") << 1.0f << 10.0 << 1 << 1.0 << 25 << 2 << 9.82;
+        QTest::newRow("15") << 1.0f << 15.0 << 1 << r2 << 28 << 1 << 14.91;
+        QTest::newRow("20") << 1.0f << 20.0 << 2 << 1.0 << 25 << 2 << 19.64;
+        QTest::newRow("40") << 1.0f << 40.0 << 4 << 1.0 << 25 << 2 << 39.27;
+        QTest::newRow("100: the largest width") << 1.0f << 100.0 << 4 << r2 << 28 << 2 << 61.71;
+        QTest::newRow("0") << 1.0f << 0.0 << 1 << 1.0 << -2 << 2 << 0.0;
+        QTest::newRow("5 A") << 5.0f << 1.6 << 1 << 1.0 << 22 << 0 << 1.6;
+        // Q = 30 exactly keeps the smaller pair.
+        QTest::newRow("boundary of (1, 1)") << 1.0f << 8 * 30 / 22.0 + 1e-9 << 1 << 1.0 << 28 << 2 << 10.91;
+    }
+    void bande() {
+        QFETCH(float, In);
+        QFETCH(double, z2);
+        QFETCH(int, m);
+        QFETCH(double, d);
+        QFETCH(int, q1);
+        QFETCH(int, q2);
+        QFETCH(double, largeur);
+        reseau.courantSecondaire = In;
+        reseau.rapportImpedance = 3;
+        R.RAZOA_z2_bt = z2;
+        QCOMPARE(int(razoa::calculeBande()), q1);
+        QCOMPARE(int(R.RAZOA_m), m);
+        QCOMPARE(double(R.RAZOA_d), d);
+        QCOMPARE(int(R.RAZOA_q2), q2);
+        COMPARE_PROCHE(R.RAZOA_Z2reg_BT, largeur, 0.005);
+        QCOMPARE(R.RAZOA_Z2reg_HT, 3 * R.RAZOA_Z2reg_BT);
+        QCOMPARE(R.RAZOA_z2_ht, 3 * z2);
+    }
+
+    void largeurHorsDe16Bits() {
+        reseau.courantSecondaire = 1;
+        QCOMPARE(erreurDe([] { razoa::verifieLargeur(-1e9); }), int(errDepassement));
+        QCOMPARE(erreurDe([] { razoa::verifieLargeur(1e9); }), 0);
+    }
+
+    void largeurProposee_data() {
+        QTest::addColumn<int>("liaison");
+        QTest::newRow("meshed") << 0;
+        QTest::newRow("customer") << 3;
+    }
+    void largeurProposee() {
+        QFETCH(int, liaison);
+        reseauMaille225(8);
+        reseau.typeLiaison = int16_t(liaison);
+        reseau.casTransit = 1;
+        R.PD3A_Pompage = true;
+        razoa::proposeLargeur();
+        const auto& N = reseau.pointsNevralgiques;
+        if (liaison == 3) {
+            // N1 of the load case held, 1000 V / I at 0.
+            QCOMPARE(reseau.casTransit, int16_t(1));
+            QCOMPARE(R.RAZOA_z2_ht, 0.9 * N[1].module / 2.75);
+        } else {
+            // Case 2 last; every point's limit is at least the width.
+            QCOMPARE(reseau.casTransit, int16_t(2));
+            QVERIFY(R.RAZOA_z2_ht > 0);
+            for (int k = 1; k <= 6; ++k) {
+                const double l = std::fabs(std::cos(N[size_t(k)].argument + degVersRad(10))) * (0.9 / 1.375) *
+                                 N[size_t(k)].module / std::cos(degVersRad(10));
+                COMPARE_PROCHE(R.rTransitMin[size_t(k)], l, 1e-9);
+                QVERIFY(R.RAZOA_z2_ht <= l + 1e-12);
+            }
+        }
+        QCOMPARE(R.RAZOA_z2_bt, R.RAZOA_z2_ht / 2);
+    }
+
+    void largeurSurLiaisonCentrale() {
+        reseauMaille225(8);
+        reseau.typeLiaison = 1;
+        R.PD3A_Pompage = true;
+        R.RAZOA_z2_ht = 12;
+        R.RAZOA_z2_bt = 6;
+        QVERIFY_THROWS_EXCEPTION(razoa::LiaisonNonEtudiee, razoa::proposeLargeur());
+        QCOMPARE(R.RAZOA_z2_bt, 6.0);
+        // Out of step off: no proposal, only the secondary width follows.
+        R.PD3A_Pompage = false;
+        razoa::proposeLargeur();
+        QCOMPARE(R.RAZOA_z2_bt, 6.0);
+    }
+
+    void parametresMiseEnRoute_data() {
+        QTest::addColumn<double>("zf");
+        QTest::addColumn<int>("A");
+        QTest::addColumn<double>("B");
+        QTest::addColumn<double>("regle");
+        QTest::newRow("5") << 5.0 << 5 << 5.0 << 5.0;
+        QTest::newRow("5.56: B below 4.5 with A = 5") << 5.56 << 10 << 8.993 << 5.56;
+        QTest::newRow("2: B cut to 10.5") << 2.0 << 5 << 10.5 << 2.381;
+        QTest::newRow("100: B raised to 4.5") << 100.0 << 80 << 4.5 << 88.889;
+        QTest::newRow("0: 0.01") << 0.0 << 5 << 10.5 << 2.381;
+    }
+    void parametresMiseEnRoute() {
+        QFETCH(double, zf);
+        QFETCH(int, A);
+        QFETCH(double, B);
+        QFETCH(double, regle);
+        reseau.courantSecondaire = 1;
+        reseau.rapportImpedance = 2;
+        R.RAZOA_Zf_bt = zf;
+        R.RAZOA_Zr_bt = 2 * std::max(zf, 0.01);
+        razoa::calculeParametresMiseEnRoute();
+        QCOMPARE(int(R.RAZOA_AA), A);
+        COMPARE_PROCHE(double(R.RAZOA_BB), B, 0.0005);
+        COMPARE_PROCHE(R.RAZOA_Zfreg_BT, regle, 0.0005);
+        // D is not limited here.
+        QCOMPARE(R.RAZOA_DD, 2.0);
+        COMPARE_PROCHE(R.RAZOA_Zrreg_BT, 2 * regle, 0.001);
+        QCOMPARE(R.RAZOA_Zfreg_HT, 2 * R.RAZOA_Zfreg_BT);
+        QCOMPARE(R.RAZOA_Zf_HT, 2 * R.RAZOA_Zf_bt);
+    }
+
+    void zfReglable_data() {
+        QTest::addColumn<double>("zf");
+        QTest::addColumn<bool>("reglable");
+        QTest::newRow("2") << 2.0 << false;
+        QTest::newRow("25/10.5") << 25 / 10.5 << true;
+        QTest::newRow("5") << 5.0 << true;
+        QTest::newRow("88.88") << 88.88 << true;
+        QTest::newRow("88.89") << 88.89 << false;
+        QTest::newRow("100") << 100.0 << false;
+        QTest::newRow("0") << 0.0 << false;
+        QTest::newRow("negative") << -5.0 << false;
+    }
+    void zfReglable() {
+        QFETCH(double, zf);
+        QFETCH(bool, reglable);
+        QCOMPARE(razoa::zfReglable(zf, 1), reglable);
+    }
+
+    void candidats_data() {
+        QTest::addColumn<float>("dmini");
+        QTest::addColumn<int>("nombre");
+        QTest::newRow("0.25") << 0.25f << 16;
+        QTest::newRow("0.2, a Single slightly above") << 0.2f << 16;
+        QTest::newRow("0.19") << 0.19f << 17;
+        QTest::newRow("0.5") << 0.5f << 11;
+        QTest::newRow("1") << 1.0f << 1;
+        QTest::newRow("above 1") << 1.01f << 0;
+    }
+    void candidats() {
+        QFETCH(float, dmini);
+        QFETCH(int, nombre);
+        QCOMPARE(razoa::nombreCandidats(dmini), nombre);
+    }
+
+    void cercleMaille_data() {
+        QTest::addColumn<float>("dmini");
+        QTest::addColumn<int>("erreur");
+        QTest::newRow("Dmini 0.5") << 0.5f << 0;
+        QTest::newRow("Dmini 0.2") << 0.2f << 0;
+        QTest::newRow("17 candidates") << 0.19f << int(errIndice);
+        QTest::newRow("no candidate") << 1.5f << 20;
+    }
+    void cercleMaille() {
+        QFETCH(float, dmini);
+        QFETCH(int, erreur);
+        reseauMaille225(8);
+        R.RAZOA_Zf_HT = 123;
+        R.RAZOA_DD = 0.9;
+        double limite = 10000;
+        razoa::ChoixMiseEnRoute choix;
+        choix.dmini = dmini;
+        QCOMPARE(erreurDe([&] { razoa::proposeMiseEnRoute(choix, limite); }), erreur);
+        if (erreur) {
+            // No setting changes, and no candidate is written past the table.
+            QCOMPARE(R.RAZOA_Zf_HT, 123.0);
+            QCOMPARE(R.RAZOA_DD, 0.9);
+            return;
+        }
+        // No limit grows with D: each case keeps its first candidate.
+        const double d1 = 0.05 + (double(dmini) - 0.05);
+        QCOMPARE(R.RAZOA_dRetenuTri, d1);
+        QCOMPARE(R.RAZOA_dRetenuMaxi, d1);
+        QCOMPARE(R.RAZOA_dRetenuMono, d1);
+        QCOMPARE(R.RAZOA_DD, d1);
+        QCOMPARE(R.RAZOA_Zf_HT, std::min({R.RAZOA_zfRetenuTri, R.RAZOA_zfRetenuMaxi, R.RAZOA_zfRetenuMono}));
+        QVERIFY(R.RAZOA_Zf_HT > 0);
+        QCOMPARE(R.RAZOA_Zf_bt, R.RAZOA_Zf_HT / 2);
+        QCOMPARE(R.RAZOA_Zr_HT, R.RAZOA_DD * R.RAZOA_Zf_HT);
+        QCOMPARE(reseau.casTransit, int16_t(1));
+        QVERIFY(R.RAZOA_mrc && !R.RAZOA_mrl);
+        QCOMPARE(R.PD3A_teta, 60.0f);
+    }
+
+    void lentilleMaille_data() {
+        QTest::addColumn<bool>("teta60");
+        QTest::addColumn<double>("facteurTri");
+        QTest::newRow("60°") << true << 1.7609;
+        QTest::newRow("75°") << false << 1.8517;
+    }
+    void lentilleMaille() {
+        QFETCH(bool, teta60);
+        QFETCH(double, facteurTri);
+        reseauMaille225(8);
+        // N4 of the three-phase and maximal-transit cases, on its 150° ray.
+        double n4[3] = {0, 0, 0};
+        for (int16_t cas : {0, 2}) {
+            reseau.casTransit = cas;
+            calculTransit();
+            ajusteSecteurCharge(VarianteSecteur::usuelle, {4});
+            QCOMPARE(qRound(radVersDeg(reseau.pointsNevralgiques[4].argument)), 150);
+            n4[cas] = reseau.pointsNevralgiques[4].module;
+        }
+        double limite = 10000;
+        razoa::ChoixMiseEnRoute choix;
+        choix.cercle = false;
+        choix.lentille = true;
+        choix.dmini = 0.3f;
+        choix.teta60 = teta60;
+        razoa::proposeMiseEnRoute(choix, limite);
+        COMPARE_PROCHE(R.RAZOA_zfRetenuTri, facteurTri * n4[0], 0.0001 * n4[0]);
+        COMPARE_PROCHE(R.RAZOA_zfRetenuMaxi, 1.7609 * n4[2], 0.0001 * n4[2]);
+        QCOMPARE(R.RAZOA_DD, double(0.3f));
+        QCOMPARE(R.RAZOA_Zf_HT, std::min({R.RAZOA_zfRetenuTri, R.RAZOA_zfRetenuMaxi, R.RAZOA_zfRetenuMono}));
+        QCOMPARE(reseau.casTransit, int16_t(1));
+    }
+
+    void plafondBande_data() {
+        QTest::addColumn<int>("liaison");
+        QTest::addColumn<bool>("lentille");
+        QTest::addColumn<float>("dmini");
+        QTest::addColumn<double>("r2");
+        QTest::addColumn<double>("plafond");
+        QTest::newRow("circle, Dmini 0.5") << 0 << false << 0.5f << 10.0 << 9.560;
+        QTest::newRow("circle, Dmini 1") << 0 << false << 1.0f << 10.0 << 7.531;
+        QTest::newRow("lens") << 0 << true << 0.5f << 10.0 << 16.85;
+        QTest::newRow("customer") << 3 << false << 0.5f << 10.0 << 7.53;
+        QTest::newRow("band test fails") << 0 << false << 0.5f << 8.0 << 10000.0;
+    }
+    void plafondBande() {
+        QFETCH(int, liaison);
+        QFETCH(bool, lentille);
+        QFETCH(float, dmini);
+        QFETCH(double, r2);
+        QFETCH(double, plafond);
+        reseauMaille225(8);
+        reseau.typeLiaison = int16_t(liaison);
+        R.PD3A_Pompage = true;
+        R.RAZOA_z2_ht = 10;
+        R.RAZOA_R2reg_HT = r2;
+        double limite = 10000;
+        razoa::ChoixMiseEnRoute choix;
+        choix.cercle = !lentille;
+        choix.lentille = lentille;
+        choix.dmini = dmini;
+        razoa::proposeMiseEnRoute(choix, limite);
+        COMPARE_PROCHE(limite, plafond, 0.005);
+        QVERIFY(R.RAZOA_Zf_HT <= limite);
+    }
+
+    void clientEtLiaisonCentrale() {
+        reseauMaille225(8);
+        reseau.typeLiaison = 3;
+        reseau.casTransit = 0;
+        calculTransit();
+        const double n1 = reseau.pointsNevralgiques[1].module;
+        double limite = 10000;
+        razoa::ChoixMiseEnRoute cercle;
+        razoa::proposeMiseEnRoute(cercle, limite);
+        COMPARE_PROCHE(R.RAZOA_Zf_HT, 0.8182 * n1, 0.0001 * n1);
+        QCOMPARE(R.RAZOA_DD, 1.0);
+        QCOMPARE(R.RAZOA_Zr_HT, R.RAZOA_Zf_HT);
+
+        // The lens cannot be proposed on a customer supply.
+        razoa::ChoixMiseEnRoute lentille;
+        lentille.cercle = false;
+        lentille.lentille = true;
+        R.RAZOA_DD = 0.5;
+        QCOMPARE(erreurDe([&] { razoa::proposeMiseEnRoute(lentille, limite); }), 20);
+        QCOMPARE(R.RAZOA_DD, 1.0);
+        QVERIFY(!R.RAZOA_mrc);
+        // From the Dmini box the stored shape decides.
+        R.RAZOA_mrc = true;
+        QCOMPARE(erreurDe([&] { razoa::proposeMiseEnRoute(lentille, limite, true); }), 0);
+
+        // A plant link is not studied: nothing changes but the load case.
+        reseau.typeLiaison = 2;
+        reseau.casTransit = 2;
+        const double zf = R.RAZOA_Zf_HT;
+        QVERIFY_THROWS_EXCEPTION(razoa::LiaisonNonEtudiee, razoa::proposeMiseEnRoute(cercle, limite));
+        QCOMPARE(R.RAZOA_Zf_HT, zf);
+        QCOMPARE(reseau.casTransit, int16_t(0));
+    }
+
+    void terre() {
+        reseau.koLigne = 0.67;
+        R.PD3A_teta = 75;
+        razoa::calculeTerre(true);
+        QCOMPARE(R.RAZOA_y, int16_t(6));
+        QCOMPARE(R.PD3A_ko_reg, 0.6);
+        QCOMPARE(R.RAZOA_Jo, int16_t(1));
+        QCOMPARE(R.PXLC_ir, 0.2);
+        QCOMPARE(R.RAZOA_tetaRad, degVersRad(75));
+        R.RAZOA_y = 16;
+        R.RAZOA_Jo = 9;
+        razoa::calculeTerre(false);
+        QCOMPARE(R.RAZOA_y, int16_t(15));
+        QCOMPARE(R.PD3A_ko_reg, 1.5);
+        QCOMPARE(R.RAZOA_Jo, int16_t(9));
+        R.RAZOA_y = -3;
+        razoa::calculeTerre(false);
+        QCOMPARE(R.PD3A_ko_reg, -0.3);
+    }
+
+    void portees_data() {
+        QTest::addColumn<bool>("cercle");
+        QTest::addColumn<QList<double>>("attendues");  // aval bi, tri, mono; amont bi, tri, mono; rMaxPoste, rMaxDistant
+        QTest::newRow("circle") << true << QList<double>{10, 10.53, 12.5, 2, 2.53, 2.5, 11.25, 12.0};
+        QTest::newRow("lens") << false << QList<double>{10, 6.67, 12.5, 2, 2.31, 2.5, 3.54, 5.61};
+    }
+    void portees() {
+        QFETCH(bool, cercle);
+        QFETCH(QList<double>, attendues);
+        reseau.argLigne = degVersRad(75);
+        reseau.zLigne = 5;
+        reseau.rapportImpedance = 1;
+        R.RAZOA_mrc = cercle;
+        R.RAZOA_mrl = !cercle;
+        R.RAZOA_Zf_HT = 10;
+        R.RAZOA_DD = 0.2;
+        R.RAZOA_tetaRad = degVersRad(75);
+        R.PD3A_ko_reg = 0.6;
+        R.RAZOA_z2_ht = 3;
+        R.PD3A_X1reg_BT = R.PD3A_X1Reg_HT = 5;
+        razoa::calculePortees();
+        const double obtenues[] = {R.PXLC_porteeBiAval,  R.PXLC_porteeTriAval,  R.PXLC_porteeMonoAval,
+                                   R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont, R.PXLC_porteeMonoAmont,
+                                   R.RAZOA_rMaxPoste,    R.RAZOA_rMaxDistant};
+        for (int i = 0; i < 8; ++i) COMPARE_PROCHE(obtenues[i], attendues[i], 0.005);
+        QCOMPARE(R.PXLC_porteePompageAval, 6.0);
+        QCOMPARE(R.PXLC_porteePompageAmont, 6.0);
+        QCOMPARE(R.RAZOA_rapportRX, R.RAZOA_rMaxPoste / 5);
+
+        // Neither shape: the reaches keep their values.
+        R.RAZOA_mrc = R.RAZOA_mrl = false;
+        R.RAZOA_Zf_HT = 50;
+        razoa::calculePortees();
+        COMPARE_PROCHE(R.PXLC_porteeBiAval, attendues[0], 0.005);
+    }
+
+    void lentilleSansSolution() {
+        // θ 75° on a line at 70°: α + 30° beyond 30°, a root of a negative number.
+        reseau.argLigne = degVersRad(70);
+        reseau.zLigne = 5;
+        R.RAZOA_mrl = true;
+        R.RAZOA_Zf_HT = 10;
+        R.RAZOA_DD = 0.2;
+        R.RAZOA_tetaRad = degVersRad(75);
+        R.PD3A_X1Reg_HT = 5;
+        R.PXLC_porteeTriAval = 77;
+        QCOMPARE(erreurDe(razoa::calculePortees), int(errArgumentInvalide));
+        QCOMPARE(R.PXLC_porteeTriAval, 77.0);
+    }
+
+    void premiereTemporisation_data() {
+        QTest::addColumn<int>("desire");
+        QTest::addColumn<int>("regle");
+        QTest::addColumn<QStringList>("sangles");
+        const QStringList vides{"", "", ""};
+        QTest::newRow("4") << 4 << 0 << vides;
+        QTest::newRow("5") << 5 << 40 << QStringList{"on", "off", "off"};
+        QTest::newRow("44") << 44 << 40 << QStringList{"on", "off", "off"};
+        QTest::newRow("45") << 45 << 50 << QStringList{"off", "on", "off"};
+        QTest::newRow("55") << 55 << 60 << QStringList{"off", "off", "on"};
+        QTest::newRow("65 gives 70, raised to 80") << 65 << 80 << QStringList{"off", "off", "off"};
+        QTest::newRow("100") << 100 << 80 << QStringList{"off", "off", "off"};
+        QTest::newRow("-6") << -6 << -10 << QStringList{};
+        QTest::newRow("highest") << 32767 << 80 << QStringList{"off", "off", "off"};
+    }
+    void premiereTemporisation() {
+        QFETCH(int, desire);
+        QFETCH(int, regle);
+        QFETCH(QStringList, sangles);
+        const int16_t t = razoa::regleT1(int16_t(desire));
+        QCOMPARE(int(t), regle);
+        std::array<QString, 3> etats;
+        QCOMPARE(razoa::sanglesT1(t, etats), !sangles.isEmpty());
+        if (!sangles.isEmpty()) QCOMPARE((QStringList{etats[0], etats[1], etats[2]}), sangles);
+    }
+
+    void temporisations_data() {
+        QTest::addColumn<int>("desire");
+        QTest::addColumn<int>("pas");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("regle");
+        QTest::newRow("T2 24") << 24 << 50 << 0 << 0;
+        QTest::newRow("T2 25") << 25 << 50 << 1 << 50;
+        QTest::newRow("T2 774") << 774 << 50 << 15 << 750;
+        QTest::newRow("T2 800: 15") << 800 << 50 << 15 << 750;
+        QTest::newRow("T2 -26") << -26 << 50 << -1 << -50;
+        QTest::newRow("T3 99") << 99 << 200 << 0 << 0;
+        QTest::newRow("T3 100") << 100 << 200 << 1 << 200;
+        QTest::newRow("T4 200") << 200 << 400 << 1 << 400;
+    }
+    void temporisations() {
+        QFETCH(int, desire);
+        QFETCH(int, pas);
+        QFETCH(int, position);
+        QFETCH(int, regle);
+        const razoa::PositionTempo p = razoa::regleTempo(int16_t(desire), int16_t(pas));
+        QCOMPARE(int(p.position), position);
+        QCOMPARE(int(p.reglee), regle);
+    }
+
+    void temporisationsHorsDe16Bits() {
+        // Set values that a 16-bit timer cannot hold.
+        QCOMPARE(erreurDe([] { razoa::regleT1(-32768); }), int(errDepassement));
+        QCOMPARE(erreurDe([] { razoa::regleTempo(-32768, razoa::pasT4); }), int(errDepassement));
+    }
+
+    void verifications_data() {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<bool>("discordance");
+        QTest::addColumn<double>("limite");
+        // φ = 90°, XL = 20, XTd = 40: R = 50; X2 set 10, X3 set 18.
+        QTest::newRow("50 at the limit") << 50 << 12.0 << false << 12.0;
+        QTest::newRow("50 below") << 50 << 11.99 << true << 12.0;
+        QTest::newRow("51 43.47") << 51 << 43.47 << false << 0.0;
+        QTest::newRow("51 43.48") << 51 << 43.48 << true << 0.0;
+        QTest::newRow("53 too small") << 53 << 10.0 << true << 11.0;
+        QTest::newRow("53 wide enough") << 53 << 12.0 << false << 11.0;
+        QTest::newRow("56 the smallest backward reach") << 56 << 4.0 << true << 4.5;
+        QTest::newRow("56 above") << 56 << 4.6 << false << 4.5;
+    }
+    void verifications() {
+        QFETCH(int, numero);
+        QFETCH(double, valeur);
+        QFETCH(bool, discordance);
+        QFETCH(double, limite);
+        reseau.argLigne = PI / 2;
+        reseau.xLigne = 20;
+        reseau.xTransfoDistant = 40;
+        reseau.xTransfoLocal = 100;
+        // 1.3 X1d − 1.06 XL = 4.5.
+        reseau.x1Distant = float((4.5 + 1.06 * 20) / 1.3);
+        R.PD3A_X2Reg_HT = 10;
+        R.PD3A_X3reg_HT = 18;
+        R.RAZOA_Z2reg_HT = 20;
+        R.PXLC_porteeBiAval = 20;
+        R.PXLC_porteeMonoAval = 10;
+        R.PXLC_porteeMonoAmont = 5;
+        R.PXLC_porteeBiAmont = 6;
+        R.PXLC_porteeTriAmont = 6;
+        switch (numero) {
+        case 50: R.PXLC_porteeBiAval = valeur; break;
+        case 51: R.PXLC_porteeMonoAval = valeur; break;
+        case 53: R.RAZOA_Z2reg_HT = valeur; break;
+        case 56: R.PXLC_porteeBiAmont = valeur; break;
+        }
+        razoa::verifieReglages();
+        QCOMPARE(diag.diagDiscordance[size_t(numero - 1)], discordance);
+        if (limite != 0) COMPARE_PROCHE(diag.diagLimite[size_t(numero - 1)], limite, 0.01);
+        // The rules that were met stay clear.
+        QVERIFY(!diag.diagDiscordance[51] && !diag.diagDiscordance[53] && !diag.diagDiscordance[54]);
+    }
+
+    void verificationSansAngle() {
+        // sin φ = 0: the flags are set, the limits stop at 51.
+        reseau.argLigne = 0;
+        reseau.xLigne = 20;
+        reseau.xTransfoLocal = 10;
+        R.PD3A_X2Reg_HT = 10;
+        diag.diagLimite[51] = 99;
+        QCOMPARE(erreurDe(razoa::verifieReglages), int(errDivisionParZero));
+        QVERIFY(diag.diagDiscordance[49]);
+        QCOMPARE(diag.diagLimite[49], 12.0);
+        QCOMPARE(diag.diagLimite[51], 99.0);
+    }
+};
+
+QTEST_MAIN(TestCalculRAZOA)
+#include "tst_calcul_razoa.moc"

@@ -1,0 +1,475 @@
+// REZ1 computations on the settings variables alone: the switch conversion
+// (grids, limits, the +1 of zones 1 and E, fixed codes), the proposal by link
+// kind, the step proposals and the setting-guide checks.
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "relaycalc/calcul_rez1.h"
+#include "relaycalc/reglages.h"
+#include "reseau_test.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+bool proche(double a, double b, double e = 5e-3) { return std::fabs(a - b) < e; }
+
+// Every zone at 10 Ω, 5 Ω, kn 0.8 with a = 1, Xp 50, Rp 10: a setting the
+// conversion takes.
+void desiresSimples() {
+    EtatReglages& r = reglages;
+    for (int k = 0; k < 4; ++k) {
+        const rez1::Zone z = rez1::zone(k);
+        z.xDes = 10;
+        z.rDes = 5;
+        z.knDes = 0.8f;
+        z.a = 20;
+    }
+    r.REZ1_x_apdes = 50;
+    r.REZ1_r_apdes = 10;
+}
+}  // namespace
+
+class TestCalculREZ1 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        nettoyageTest();
+        reseau.rapportImpedance = 2;
+        reseau.koLigne = 0.7;
+        desiresSimples();
+    }
+
+    void reactance_data() {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QList<int>>("interrupteurs");  // code, p256, p16, p1
+        QTest::addColumn<double>("regle");
+        QTest::newRow("zone 1, 10 ohms: one above the grid") << 0 << 1 << 10.0 << QList<int>{6, 0, 0, 6} << 250.0 / 26;
+        QTest::newRow("zone 2, 10 ohms: on the grid") << 1 << 1 << 10.0 << QList<int>{5, 0, 0, 5} << 10.0;
+        QTest::newRow("zone 1, 0.2 ohm: switches held") << 0 << 1 << 0.2 << QList<int>{1023, 3, 15, 15}
+                                                        << 250.0 / 1043;
+        QTest::newRow("zone 3, 0.4 ohm, a=20") << 2 << 20 << 0.4 << QList<int>{1023, 3, 15, 15} << 5000.0 / 1043;
+        QTest::newRow("zone E, 5 ohms, a=20: code split") << 3 << 20 << 5.0 << QList<int>{981, 3, 13, 5}
+                                                         << 5000.0 / 1001;
+        QTest::newRow("zone 2 at 12.5 a: code 0") << 1 << 1 << 12.5 << QList<int>{0, 0, 0, 0} << 12.5;
+        QTest::newRow("zone 1 at 12.5 a: code 1") << 0 << 1 << 12.5 << QList<int>{1, 0, 0, 1} << 250.0 / 21;
+        QTest::newRow("zone E above 12.5 a: code 0") << 3 << 20 << 300.0 << QList<int>{0, 0, 0, 0} << 250.0;
+        QTest::newRow("zone 3, 0 becomes 1") << 2 << 1 << 0.0 << QList<int>{230, 0, 14, 6} << 1.0;
+    }
+    void reactance() {
+        QFETCH(int, zone);
+        QFETCH(int, a);
+        QFETCH(double, x);
+        QFETCH(QList<int>, interrupteurs);
+        QFETCH(double, regle);
+        const rez1::Zone z = rez1::zone(zone);
+        z.a = int16_t(a);
+        z.xDes = x;
+        rez1::calculeCommutateurs(false);
+        QCOMPARE((QList<int>{z.nX, z.p256, z.p16, z.p1}), interrupteurs);
+        QVERIFY2(proche(z.xReg, regle, 1e-9), qPrintable(QString::number(z.xReg)));
+        QVERIFY(proche(z.xRegHt, 2 * regle, 1e-9));
+        if (x == 0) QCOMPARE(z.xDes, 1.0);
+    }
+
+    void resistanceEtFacteurDeTerre_data() {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<QList<int>>("codes");  // code, b16, b1
+        QTest::addColumn<double>("rRegle");
+        QTest::addColumn<float>("kn");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<float>("d");
+        QTest::addColumn<float>("knRegle");
+        QTest::newRow("3.26 ohms, kn 0.84") << 3.26 << QList<int>{6, 0, 6} << 3.0 << 0.84f << 8 << 0.0f << 0.8f;
+        QTest::newRow("200 ohms held, kn 1.58 held") << 200.0 << QList<int>{255, 15, 15} << 127.5 << 1.58f << 15
+                                                     << 0.0f << 1.5f;
+        QTest::newRow("40.7 ohms, kn 1.6") << 40.7 << QList<int>{81, 5, 1} << 40.5 << 1.6f << 0 << 1.6f << 1.6f;
+        QTest::newRow("0 ohm, kn 2.47") << 0.0 << QList<int>{0, 0, 0} << 0.0 << 2.47f << 9 << 1.6f << 2.5f;
+        QTest::newRow("kn 4 held") << 1.0 << QList<int>{2, 0, 2} << 1.0 << 4.0f << 15 << 1.6f << 3.1f;
+        QTest::newRow("negative kn") << 1.0 << QList<int>{2, 0, 2} << 1.0 << -0.5f << -5 << 0.0f << -0.5f;
+    }
+    void resistanceEtFacteurDeTerre() {
+        QFETCH(double, r);
+        QFETCH(QList<int>, codes);
+        QFETCH(double, rRegle);
+        QFETCH(float, kn);
+        QFETCH(int, c);
+        QFETCH(float, d);
+        QFETCH(float, knRegle);
+        for (int k = 0; k < 4; ++k) {
+            const rez1::Zone z = rez1::zone(k);
+            z.rDes = r;
+            z.knDes = kn;
+        }
+        rez1::calculeCommutateurs(false);
+        for (int k = 0; k < 4; ++k) {
+            const rez1::Zone z = rez1::zone(k);
+            QCOMPARE((QList<int>{z.nR, z.b16, z.b1}), codes);
+            QCOMPARE(z.rReg, rRegle);
+            QCOMPARE(z.rRegHt, 2 * rRegle);
+            QCOMPARE(z.knCalcul, double(kn));
+            QCOMPARE(int(z.c), c);
+            QCOMPARE(z.d, d);
+            QVERIFY2(proche(z.knReg, knRegle, 1e-6), qPrintable(QString::number(z.knReg)));
+        }
+    }
+
+    void antipompage_data() {
+        QTest::addColumn<double>("xp");
+        QTest::addColumn<double>("rp");
+        QTest::addColumn<double>("rapport");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("xRegle");
+        QTest::addColumn<int>("xRegleHt");
+        QTest::addColumn<QList<int>>("codes");  // code, b16, b1
+        QTest::addColumn<double>("rRegle");
+        QTest::newRow("75 up to 90") << 75.0 << 5.3 << 2.0 << 4 << 90 << 180 << QList<int>{10, 0, 10} << 5.0;
+        QTest::newRow("400 held at 310") << 400.0 << 300.0 << 1.0 << 15 << 310 << 310 << QList<int>{255, 15, 15}
+                                         << 127.5;
+        QTest::newRow("0 gives 10") << 0.0 << 0.0 << 1.0 << 0 << 10 << 10 << QList<int>{0, 0, 0} << 0.0;
+        QTest::newRow("30.05 keeps 30") << 30.05 << 8.4 << 2.5 << 1 << 30 << 75 << QList<int>{16, 1, 0} << 8.0;
+        QTest::newRow("30.2 takes 50") << 30.2 << 1.0 << 1.0 << 2 << 50 << 50 << QList<int>{2, 0, 2} << 1.0;
+        QTest::newRow("primary 22.5 to even") << 10.0 << 1.0 << 2.25 << 0 << 10 << 22 << QList<int>{2, 0, 2} << 1.0;
+        QTest::newRow("primary 67.5 to even") << 30.0 << 1.0 << 2.25 << 1 << 30 << 68 << QList<int>{2, 0, 2} << 1.0;
+    }
+    void antipompage() {
+        QFETCH(double, xp);
+        QFETCH(double, rp);
+        QFETCH(double, rapport);
+        QFETCH(int, a);
+        QFETCH(int, xRegle);
+        QFETCH(int, xRegleHt);
+        QFETCH(QList<int>, codes);
+        QFETCH(double, rRegle);
+        const EtatReglages& r = reglages;
+        reseau.rapportImpedance = rapport;
+        reglages.REZ1_x_apdes = xp;
+        reglages.REZ1_r_apdes = rp;
+        rez1::calculeCommutateurs(false);
+        QCOMPARE(int(r.REZ1_a_ap), a);
+        QCOMPARE(int(r.REZ1_X_apreg), xRegle);
+        QCOMPARE(int(r.REZ1_X_apreg_ht), xRegleHt);
+        QCOMPARE((QList<int>{r.REZ1_nR_ap, r.REZ1_b16_ap, r.REZ1_b1_ap}), codes);
+        QCOMPARE(r.REZ1_R_apreg, rRegle);
+        QCOMPARE(r.REZ1_R_apreg_ht, rRegle * rapport);
+    }
+
+    // With fixed codes the stored codes are only split and limited, zones 1
+    // and E take no +1, and the working earth factor is the line's.
+    void codesFixes() {
+        EtatReglages& r = reglages;
+        r.REZ1_nX_1 = 42;
+        r.REZ1_nX_E = 2000;
+        r.REZ1_nR_2 = 27;
+        r.REZ1_nR_ap = 600;
+        r.REZ1_a_ap = 4;
+        r.PXLC_a1 = 1;
+        rez1::calculeCommutateurs(true);
+        QCOMPARE(r.REZ1_nX_1, int16_t(42));
+        QVERIFY(proche(r.PDS_X1_bt, 250.0 / 62, 1e-9));
+        QCOMPARE(r.REZ1_nX_E, int16_t(1023));
+        QCOMPARE(r.REZ1_nR_2, int16_t(27));
+        QCOMPARE(r.REL100_r2, 13.5);
+        QCOMPARE(r.REZ1_nR_ap, 255);
+        QCOMPARE(r.REZ1_X_apreg, 90);
+        QCOMPARE(r.REL100_kn1, 0.7);
+        QCOMPARE(r.REZ1_kn_1reg, 0.7f);
+        // The desired values are not read.
+        QCOMPARE(r.REZ1_x_1des, 10.0);
+    }
+
+    // A code beyond 16 bits fails the conversion; nothing of it is kept.
+    void echecSansEffet_data() {
+        QTest::addColumn<int>("champ");
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<int>("erreur");
+        QTest::newRow("X1 of 0.001 ohm") << 0 << 0.001 << 6;
+        QTest::newRow("X3 of 0.1 ohm with a=20") << 1 << 0.1 << 6;
+        QTest::newRow("R2 of 20000 ohms") << 2 << 20000.0 << 6;
+        QTest::newRow("kn of 5000") << 3 << 5000.0 << 6;
+        QTest::newRow("Rp of 2e9 ohms") << 4 << 2e9 << 6;
+    }
+    void echecSansEffet() {
+        QFETCH(int, champ);
+        QFETCH(double, valeur);
+        QFETCH(int, erreur);
+        rez1::calculeCommutateurs(false);
+        EtatReglages& r = reglages;
+        switch (champ) {
+        case 0: r.REZ1_x_1des = valeur; break;
+        case 1: r.REZ1_x_3des = valeur; break;
+        case 2: r.REZ1_r_2des = valeur; break;
+        case 3: r.REZ1_kn_edes = float(valeur); break;
+        default: r.REZ1_r_apdes = valeur; break;
+        }
+        const EtatReglages avant = r;
+        int obtenu = 0;
+        try {
+            rez1::calculeCommutateurs(false);
+        } catch (const ErreurExecution& e) {
+            obtenu = e.numero;
+        }
+        QCOMPARE(obtenu, erreur);
+        QCOMPARE(r.PDS_X1_bt, avant.PDS_X1_bt);
+        QCOMPARE(r.REZ1_nX_1, avant.REZ1_nX_1);
+        QCOMPARE(r.REL100_r2, avant.REL100_r2);
+        QCOMPARE(r.REZ1_kn_Ereg, avant.REZ1_kn_Ereg);
+        QCOMPARE(r.REZ1_R_apreg, avant.REZ1_R_apreg);
+        QCOMPARE(r.REZ1_X_apreg, avant.REZ1_X_apreg);
+    }
+
+    void angleArrondi_data() {
+        QTest::addColumn<double>("degres");
+        QTest::addColumn<double>("angle");
+        QTest::newRow("77.5") << 77.5 << 80.0;
+        QTest::newRow("72.4") << 72.4 << 70.0;
+        QTest::newRow("42 held") << 42.0 << 45.0;
+        QTest::newRow("87.6 held") << 87.6 << 85.0;
+    }
+    void angleArrondi() {
+        QFETCH(double, degres);
+        QFETCH(double, angle);
+        QCOMPARE(rez1::angleArrondi(degres), angle);
+    }
+
+    // Meshed line: the three load cases, each point's distance to the line
+    // at θ; the load case the caller had comes back.
+    void propositionMaillee() {
+        reseauMaille225(10);
+        reseau.argZoLigne = degVersRad(72.4);
+        reseau.casTransit = 2;
+        QVERIFY(rez1::proposeLimitesCharge());
+        const EtatReglages& r = reglages;
+        QCOMPARE(r.PD3A_teta, 75.0f);
+        QCOMPARE(r.REZ1_argZo, int16_t(70));
+        QCOMPARE(reseau.casTransit, int16_t(2));
+        for (int i = 1; i <= 6; ++i) {
+            QVERIFY(r.rTransitTri[size_t(i)] > 0);
+            QVERIFY(r.rTransitMono[size_t(i)] > 0);
+            QVERIFY(r.REZ1_rChargeMin_ht <= r.rTransitTri[size_t(i)]);
+            QVERIFY(r.REZ1_rChargeMin_ht <= r.rTransitMaxi[size_t(i)]);
+            QVERIFY(r.REZ1_rChargeMono_ht <= r.rTransitMono[size_t(i)]);
+        }
+        // The last case computed is the maximal transit: its N1 gives entry 1.
+        const Complexe& n1 = reseau.pointsNevralgiques[1];
+        QVERIFY(proche(r.rTransitMaxi[1],
+                       std::fabs(std::sin(degVersRad(75) - n1.argument) / std::sin(degVersRad(75))) * n1.module * 0.9 /
+                           1.1));
+        QCOMPARE(r.REZ1_rChargeMono, r.REZ1_rChargeMono_ht / 2);
+        QVERIFY(proche(r.REZ1_X_apBase_ht, 1.1 / 0.9 * 50));
+    }
+
+    // A failure ends the proposal with its error and gives the load case
+    // back: a load area without a solution (error 9, never passed over by
+    // the next case's computation), and the REZ1 sector adjustment, which
+    // takes the plain root, on a load circle that does not reach the 30°
+    // ray (error 5).
+    void propositionMailleeImpossible_data() {
+        QTest::addColumn<double>("courant");
+        QTest::addColumn<int>("erreur");
+        QTest::newRow("load area without a solution") << 2500.0 << 9;
+        QTest::newRow("sector beyond the load circle") << 1650.0 << 5;
+    }
+    void propositionMailleeImpossible() {
+        QFETCH(double, courant);
+        QFETCH(int, erreur);
+        reseauMaille225(10);
+        reseau.zLigne = 100;
+        reseau.xLigne = 96.6;
+        reseau.rLigne = 25.9;
+        reseau.transitTri = courant;
+        reseau.transitMono = reseau.transitMax = 1000;
+        reseau.casTransit = 1;
+        reglages.REZ1_rChargeMin_ht = 12;
+        int obtenu = 0;
+        try {
+            rez1::proposeLimitesCharge();
+        } catch (const ErreurExecution& e) {
+            obtenu = e.numero;
+        }
+        QCOMPARE(obtenu, erreur);
+        QCOMPARE(reseau.casTransit, int16_t(1));
+        QCOMPARE(reglages.REZ1_rChargeMin_ht, 12.0);
+    }
+
+    // Plant link: the points as they stand, the distance to the line at φ.
+    void propositionCentrale() {
+        reseauMaille225(10);
+        reseau.typeLiaison = 1;
+        auto& N = reseau.pointsNevralgiques;
+        const double modules[] = {0, 100, 80, 120, 0, 90, 0, 60, 110};
+        const double angles[] = {0, 30, -30, 20, 0, 200, 0, 10, -10};
+        for (int i = 1; i <= 8; ++i) cplxPolaire(N[size_t(i)], modules[i], degVersRad(angles[i]));
+        const auto points = N;
+        QVERIFY(rez1::proposeLimitesCharge());
+        const EtatReglages& r = reglages;
+        const auto rd = [](int i) {
+            const Complexe& p = reseau.pointsNevralgiques[size_t(i)];
+            return std::fabs(std::sin(degVersRad(75) - p.argument) / std::sin(degVersRad(75))) * p.module * 0.9 / 1.1;
+        };
+        double mini = rd(1);
+        for (int i : {2, 3, 5, 7, 8}) {
+            QVERIFY(proche(r.rTransitMaxi[size_t(i)], rd(i)));
+            mini = std::min(mini, rd(i));
+        }
+        QVERIFY(proche(r.REZ1_rChargeMin_ht, mini));
+        QCOMPARE(r.REZ1_rChargeMono_ht, r.REZ1_rChargeMin_ht);
+        for (int i = 1; i <= 8; ++i) QCOMPARE(N[size_t(i)].module, points[size_t(i)].module);
+    }
+
+    // Customer supply: XB = 1.1 / 0.9 × 36 = 44, XB / 0.8 = 55 against a
+    // 50-ohm load: "incompatible data", and the limit is still computed.
+    void propositionClient() {
+        reseauMaille225(10);
+        reseau.typeLiaison = 3;
+        reseau.xPrim3 = 36;
+        reseau.casTransit = 2;
+        reseau.tensionSimpleMin = 50;
+        reseau.courantTotalClient = 1000;
+        QVERIFY(!rez1::proposeLimitesCharge());
+        QVERIFY(proche(reseau.pointsNevralgiques[1].module, 50));
+        const double attendue = (std::sqrt(525.0) - 55 / std::tan(degVersRad(75))) * 0.9 / 1.1;
+        QVERIFY2(proche(reglages.REZ1_rChargeMin_ht, attendue), qPrintable(QString::number(reglages.REZ1_rChargeMin_ht)));
+        QVERIFY(proche(attendue, 6.69, 0.01));
+        QCOMPARE(reglages.REZ1_rChargeMono_ht, reglages.REZ1_rChargeMin_ht);
+        QVERIFY(proche(reglages.REZ1_X_apBase_ht, 44));
+    }
+
+    // Another link kind computes no limit.
+    void propositionAutreLiaison() {
+        reseauMaille225(10);
+        reseau.typeLiaison = 7;
+        reglages.REZ1_rChargeMin_ht = 12;
+        reglages.REZ1_X_apBase_ht = 3;
+        QVERIFY(rez1::proposeLimitesCharge());
+        QCOMPARE(reglages.REZ1_rChargeMin_ht, 12.0);
+        QCOMPARE(reglages.REZ1_X_apBase_ht, 3.0);
+    }
+
+    void propositionsDesEtapes() {
+        EtatReglages& r = reglages;
+        reseau.rapportImpedance = 10;
+        reseau.xPrim1 = 40;
+        reseau.xPrim2 = 170;
+        reseau.xTransfoLocal = 100;
+        r.REZ1_R_apPropose = 20;
+        r.REZ1_rChargeMono = 50;
+        rez1::proposeZone1();
+        QCOMPARE(r.REZ1_nR_ap, 32);
+        QVERIFY(proche(r.REZ1_R_1candidat, 13.913));
+        QCOMPARE(r.REZ1_R_1propose, r.REZ1_R_1candidat);
+        QCOMPARE(r.REZ1_nR_3, int16_t(27));
+        QCOMPARE(r.PXLP_rMaxPoste, 13.5);
+        QCOMPARE(r.PXLP_rMaxPoste_HT, 135.0);
+        QCOMPARE(r.PXLC_a1, int16_t(1));
+        QCOMPARE(r.REZ1_nX_1, int16_t(42));
+        QVERIFY(r.REZ1_Zone1aval && r.REZ1_Zone2aval && r.REZ1_Zone3aval && !r.REZ1_ZoneEaval);
+
+        // Zone 3 below 1.25 × X2: the out-of-step reach goes one step up,
+        // the desired Xp with it.
+        rez1::proposeZone2();
+        QCOMPARE(r.REZ1_X_2propose, 17.0);
+        QCOMPARE(r.PXLC_a2, int16_t(20));
+        r.REZ1_a_ap = 1;
+        r.REZ1_X_apreg = 30;
+        QVERIFY(rez1::proposeZone3());
+        QCOMPARE(r.REZ1_a_ap, 2);
+        QCOMPARE(r.REZ1_X_apreg, 50);
+        QCOMPARE(r.REZ1_X_apreg_ht, 500);
+        QCOMPARE(r.REZ1_x_apdes, 50.0);
+        QVERIFY(proche(r.REZ1_X_3propose, 34.78));
+
+        // Zone E: 80 % of the local transformer, at most X3, at least a
+        // quarter of the zone resistance.
+        rez1::proposeZoneE();
+        QVERIFY(proche(r.REZ1_X_Epropose, 6.96));
+        QCOMPARE(r.REZ1_a_E, int16_t(20));
+        r.REZ1_X_3propose = 5;
+        rez1::proposeZoneE();
+        QCOMPARE(r.REZ1_X_Epropose, 5.0);
+        QCOMPARE(r.REZ1_a_E, int16_t(20));
+        r.REZ1_X_3propose = 4.8;
+        rez1::proposeZoneE();
+        QCOMPARE(r.REZ1_a_E, int16_t(1));
+        QCOMPARE(r.REZ1_nX_E, int16_t(32));
+        r.PXLP_rMaxPoste = 30;
+        rez1::proposeZoneE();
+        QCOMPARE(r.REZ1_X_Epropose, 7.5);
+    }
+
+    void rapportRX() {
+        EtatReglages& r = reglages;
+        reseau.argLigne = degVersRad(70);
+        r.PD3A_teta = 75;
+        r.PDS_X1_HT = 20;
+        r.PXLP_rMaxPoste_HT = 10;
+        rez1::rapportRX();
+        const double couverture = (std::tan(degVersRad(75)) - std::tan(degVersRad(70))) * 20 + 10;
+        QVERIFY(proche(r.REZ1_rCouverture_ht, couverture));
+        QVERIFY(proche(r.SA511_ro, couverture * 5));
+    }
+
+    void verifications_data() {
+        QTest::addColumn<QList<double>>("reglage");  // X2, X3, XE, Xp (primary)
+        QTest::addColumn<QList<double>>("ligne");    // XL, xTL, xTD, x1D
+        QTest::addColumn<bool>("longue");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<bool>("discordance");
+        QTest::addColumn<double>("limite");
+        const QList<double> reseauLarge{20, 200, 200, 10};
+        QTest::newRow("64: 12 is not above 1.2 × 10") << QList<double>{10, 12, 5, 100} << reseauLarge << true << 64
+                                                      << false << 12.0;
+        QTest::newRow("64: 11.99") << QList<double>{10, 11.99, 5, 100} << reseauLarge << true << 64 << true << 12.0;
+        QTest::newRow("65: zone 3 beyond") << QList<double>{10, 50.5, 5, 100} << QList<double>{20, 200, 50, 10}
+                                           << true << 65 << true << 47.4545;
+        QTest::newRow("66: Xp 41") << QList<double>{10, 20, 5, 41} << QList<double>{20, 200, 50, 10} << true << 66
+                                   << true << 47.4545;
+        QTest::newRow("66: Xp 40") << QList<double>{10, 20, 5, 40} << QList<double>{20, 200, 50, 10} << true << 66
+                                   << false << 47.4545;
+        QTest::newRow("67: 1.15 × 80 > 90") << QList<double>{10, 80, 5, 90} << reseauLarge << true << 67 << true
+                                            << 73.6364;
+        QTest::newRow("68: no transformer") << QList<double>{10, 20, 5, 100} << QList<double>{20, 0, 200, 10} << true
+                                            << 68 << true << 0.0;
+        QTest::newRow("69: no transformer") << QList<double>{10, 20, 5, 100} << QList<double>{20, 0, 200, 10} << true
+                                            << 69 << true << 0.0;
+        QTest::newRow("70: short line") << QList<double>{10, 20, 5, 100} << QList<double>{10, 200, 200, 20} << false
+                                        << 70 << true << 15.4;
+        QTest::newRow("70: never on a long line") << QList<double>{10, 20, 5, 100} << QList<double>{10, 200, 200, 20}
+                                                  << true << 70 << false << 15.4;
+    }
+    void verifications() {
+        QFETCH(QList<double>, reglage);
+        QFETCH(QList<double>, ligne);
+        QFETCH(bool, longue);
+        QFETCH(int, numero);
+        QFETCH(bool, discordance);
+        QFETCH(double, limite);
+        EtatReglages& r = reglages;
+        r.PDS_X2_HT = reglage[0];
+        r.PDS_X3_HT = reglage[1];
+        r.REZ1_X_Ereg_ht = reglage[2];
+        r.REZ1_X_apreg_ht = int32_t(reglage[3]);
+        reseau.xLigne = ligne[0];
+        reseau.xTransfoLocal = float(ligne[1]);
+        reseau.xTransfoDistant = float(ligne[2]);
+        reseau.x1Distant = float(ligne[3]);
+        reseau.ligneLongue = longue;
+        for (int n = 64; n <= 70; ++n) diag.diagDiscordance[size_t(n - 1)] = true;
+        rez1::verifieReglages();
+        QCOMPARE(diag.diagDiscordance[size_t(numero - 1)], discordance);
+        QVERIFY2(proche(diag.diagLimite[size_t(numero - 1)], limite, 1e-3),
+                 qPrintable(QString::number(diag.diagLimite[size_t(numero - 1)])));
+        // The slots of the other models are left alone.
+        QVERIFY(!diag.diagDiscordance[62]);
+        QVERIFY(!diag.diagDiscordance[70]);
+    }
+};
+
+QTEST_MAIN(TestCalculREZ1)
+#include "tst_calcul_rez1.moc"

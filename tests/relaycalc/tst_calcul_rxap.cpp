@@ -1,0 +1,558 @@
+// RXAP computations on the settings variables alone: the tap scale of the
+// zones, the circular and elliptic pick-up proposals on each link kind, the
+// earth factor, the reaches and fault resistances of both shapes, the relay
+// variant and the checks.
+#include "core/complexe.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "outils_test.h"
+#include "relaycalc/calcul_rxap.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/reglages.h"
+#include "reseau_test.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+EtatReglages& R = reglages;
+
+bool proche(double a, double b, double tolerance = 0.005) { return std::fabs(a - b) < tolerance; }
+
+#define PROCHE(a, b, ...)                                                                                          \
+    do {                                                                                                           \
+        const double va_ = (a), vb_ = (b);                                                                         \
+        QVERIFY2(proche(va_, vb_ __VA_OPT__(, ) __VA_ARGS__), qPrintable(QString("%1 != %2").arg(va_).arg(vb_))); \
+    } while (0)
+
+int erreurDe(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ErreurExecution& e) {
+        return e.numero;
+    }
+    return 0;
+}
+
+// The smallest |N| over the load points of a meshed-line case, as the
+// proposals see them.
+double plusPetitModule(int16_t cas) {
+    const PointsCharge& N = pointsCasMaille(cas);
+    double m = N[1].module;
+    for (size_t j = 2; j <= 6; ++j) m = std::min(m, N[j].module);
+    return m;
+}
+}  // namespace
+
+class TestCalculRXAP : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        nettoyageTest();
+        reseauMaille225(11);
+    }
+
+    void prises_data() {
+        QTest::addColumn<float>("type");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<bool>("parallele1");
+        QTest::addColumn<double>("n1");
+        QTest::addColumn<double>("regle1");
+        QTest::addColumn<bool>("parallele2");
+        QTest::addColumn<double>("n2");
+        QTest::addColumn<double>("regle2");
+        QTest::newRow("0.05") << 1.0f << 0.05 << true << 0.0 << 0.01 << true << 0.2 << 0.1;
+        QTest::newRow("0.8") << 1.0f << 0.8 << true << 1.52 << 0.76 << true << 1.6 << 0.8;
+        QTest::newRow("3.0") << 1.0f << 3.0 << true << 5.8 << 2.9 << true << 6.1 << 3.05;
+        QTest::newRow("3.2 series, tap equal to w") << 1.0f << 3.2 << false << 3.04 << 3.04 << false << 3.2 << 3.2;
+        QTest::newRow("5.0") << 1.0f << 5.0 << false << 4.75 << 4.75 << false << 5.0 << 5.0;
+        QTest::newRow("7.0 beyond the scale") << 1.0f << 7.0 << false << 6.4 << 6.4 << false << 6.4 << 6.4;
+        QTest::newRow("3.3 A, 4.5") << 1.5f << 4.5 << true << 5.8 << 4.35 << true << 6.1 << 4.575;
+        QTest::newRow("negative") << 1.5f << -2.0 << true << 0.0 << 0.01 << true << 0.2 << 0.15;
+    }
+    void prises() {
+        QFETCH(float, type);
+        QFETCH(double, x);
+        reseau.rapportImpedance = 10;
+        R.PD3A_X1_bt = R.PD3A_X2_bt = x;
+        rxap::calculeZones(false, type);
+        QCOMPARE(R.RXAP_type, type);
+        QTEST(R.RXAP_parallele1, "parallele1");
+        QTEST(R.RXAP_parallele2, "parallele2");
+        QFETCH(double, n1);
+        QFETCH(double, n2);
+        QFETCH(double, regle1);
+        QFETCH(double, regle2);
+        QCOMPARE(R.RXAP_N1, float(n1));
+        QCOMPARE(R.RXAP_N2, float(n2));
+        PROCHE(R.PD3A_X1reg_BT, regle1, 1e-5);
+        PROCHE(R.PD3A_X2reg_BT, regle2, 1e-5);
+        PROCHE(R.PD3A_X1Reg_HT, 10 * regle1, 1e-4);
+        PROCHE(R.PD3A_X2Reg_HT, 10 * regle2, 1e-4);
+        PROCHE(R.PD3A_X1_HT, 10 * x, 1e-9);
+        QCOMPARE(R.PD3A_tableX1[57], 3.2f);
+        QCOMPARE(R.PD3A_tableX1[71], 6.4f);
+        QCOMPARE(R.PD3A_tableX1[0], 0.0f);
+    }
+
+    void propositionZones() {
+        reseau.rapportImpedance = 10;
+        reseau.xPrim1 = 16;
+        reseau.xPrim2 = 24;
+        rxap::calculeZones(true, 1.0f);
+        PROCHE(R.PD3A_X1_bt, 1.6, 1e-9);
+        PROCHE(R.PD3A_X2_bt, 2.4, 1e-9);
+        // A zero ratio in the proposal is a division by zero.
+        reseau.rapportImpedance = 0;
+        QCOMPARE(erreurDe([] { rxap::calculeZones(true, 1.0f); }), int(errDivisionParZero));
+    }
+
+    void rayons_data() {
+        QTest::addColumn<float>("type");
+        QTest::addColumn<bool>("pompage");
+        QTest::addColumn<double>("limite");
+        QTest::addColumn<double>("mr");
+        QTest::addColumn<double>("mrap");
+        QTest::newRow("5 A, out of step") << 1.0f << true << 7.5 << 5.0 << 7.5;
+        QTest::newRow("5 A, no out of step") << 1.0f << false << 7.5 << 6.0 << 7.5;
+        QTest::newRow("3.3 A raised") << 1.5f << true << 2.0 << 3.0 << 6.0;
+        QTest::newRow("5 A lowered") << 1.0f << true << 20.0 << 6.0 << 8.0;
+        QTest::newRow("another type left alone") << 2.0f << true << 20.0 << 20.0 / 1.5 << 20.0;
+    }
+    void rayons() {
+        QFETCH(float, type);
+        QFETCH(bool, pompage);
+        QFETCH(double, limite);
+        R.RXAP_type = type;
+        R.PD3A_Pompage = pompage;
+        rxap::rayonsCercle(limite);
+        QFETCH(double, mr);
+        QFETCH(double, mrap);
+        PROCHE(R.RXAP_mr, mr, 1e-9);
+        PROCHE(R.RXAP_mrap, mrap, 1e-9);
+    }
+
+    // Meshed line: the smaller of the two cases' limits, the image in whole
+    // 0.15 steps, θ 85, the load case left at 2.
+    void cercleMaille_data() {
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<double>("zLigne");
+        QTest::addColumn<double>("imag");
+        QTest::newRow("without image") << false << 10.0 << 0.0;
+        QTest::newRow("5.0 secondary: 16 steps") << true << 10.0 << 2.4;
+        QTest::newRow("0.59 secondary: 1 step") << true << 1.18 << 0.15;
+        QTest::newRow("below 0.3: none") << true << 0.5 << 0.0;
+    }
+    void cercleMaille() {
+        QFETCH(bool, image);
+        QFETCH(double, zLigne);
+        R.RXAP_type = 1.0f;
+        R.RXAP_avecImage = image;
+        R.PD3A_Pompage = true;
+        R.PD3A_teta = 70;
+        reseau.zLigne = zLigne;
+        reseau.casTransit = 1;
+        QCOMPARE(rxap::proposeMiseEnRoute(true), rxap::FinProposition::suite);
+        QVERIFY(R.RAZOA_mrc);
+        QCOMPARE(reseau.casTransit, int16_t(2));
+        QCOMPARE(R.PD3A_teta, 85.0f);
+        QFETCH(double, imag);
+        PROCHE(R.RXAP_imag, imag, 1e-9);
+        QVERIFY(R.limiteTransitTri > 0 && R.limiteTransitMaxi > 0);
+        const double limite = std::min(R.limiteTransitTri, R.limiteTransitMaxi) / reseau.rapportImpedance;
+        PROCHE(R.RXAP_mrap, borne(limite, 4, 8), 1e-9);
+        PROCHE(R.RXAP_mr, borne(limite / 1.5, 2, 6), 1e-9);
+        if (!image) {
+            // Without image each limit is (√3/2)·0.9/1.1 of the nearest point.
+            const double tri = R.limiteTransitTri, maxi = R.limiteTransitMaxi;
+            PROCHE(tri, std::sqrt(3.0) / 2 * 0.9 / 1.1 * plusPetitModule(0), 1e-9);
+            PROCHE(maxi, std::sqrt(3.0) / 2 * 0.9 / 1.1 * plusPetitModule(2), 1e-9);
+        }
+    }
+
+    void cercleClient_data() {
+        QTest::addColumn<bool>("pompage");
+        QTest::newRow("out of step") << true;
+        QTest::newRow("no out of step: MRAP = MR") << false;
+    }
+    void cercleClient() {
+        QFETCH(bool, pompage);
+        reseau.typeLiaison = 3;
+        reseau.casTransit = 1;
+        R.RXAP_type = 1.0f;
+        R.PD3A_Pompage = pompage;
+        R.RXAP_imag = 1.35;
+        // Large enough to stay inside the ranges.
+        reseau.rapportImpedance = 20;
+        QCOMPARE(rxap::proposeMiseEnRoute(true), rxap::FinProposition::suite);
+        QCOMPARE(reseau.casTransit, int16_t(1));
+        const double m = std::sqrt(3.0) / 2 * 0.9 * reseau.pointsNevralgiques[1].module / (20 * 1.1);
+        const double mr = borne(pompage ? m / 1.5 : m, 2, 6);
+        PROCHE(R.RXAP_mr, mr, 1e-9);
+        PROCHE(R.RXAP_mrap, pompage ? borne(m, 4, 8) : mr, 1e-9);
+        PROCHE(R.RXAP_imag, 1.35, 1e-12);
+        QCOMPARE(R.PD3A_teta, 85.0f);
+    }
+
+    // Plant links stop the circle; the ellipse is refused on plant links and
+    // customer supplies, with the focal distance cleared.
+    void liaisons_data() {
+        QTest::addColumn<bool>("cercle");
+        QTest::addColumn<int>("liaison");
+        QTest::addColumn<int>("fin");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("circle, plant") << true << 1 << int(rxap::FinProposition::arret) << QString();
+        QTest::newRow("circle, substation end") << true << 2 << int(rxap::FinProposition::arret) << QString();
+        QTest::newRow("ellipse, plant") << false << 2 << int(rxap::FinProposition::refusCentrale)
+                                        << "the use of an elliptic characteristic on a plant-substation link is not "
+                                           "foreseen. Click on return, then on set to come back to the panel of the RXAP";
+        QTest::newRow("ellipse, customer") << false << 3 << int(rxap::FinProposition::refusClient)
+                                           << "the use of an elliptic characteristic on a customer supply link is not "
+                                              "foreseen. Click on return, then on set to come back to the panel of the RXAP";
+    }
+    void liaisons() {
+        QFETCH(bool, cercle);
+        QFETCH(int, liaison);
+        reseau.typeLiaison = int16_t(liaison);
+        R.RXAP_mr = 4.5;
+        R.RXAP_focale = 7;
+        R.PD3A_teta = 80;
+        const auto fin = rxap::proposeMiseEnRoute(cercle);
+        QTEST(int(fin), "fin");
+        QCOMPARE(R.RAZOA_mrc, cercle);
+        QFETCH(QString, message);
+        if (!message.isEmpty()) QCOMPARE(rxap::messageRefus(fin), message);
+        QCOMPARE(R.RXAP_mr, 4.5);
+        QCOMPARE(R.RXAP_focale, cercle ? 7.0 : 0.0);
+        QCOMPARE(R.PD3A_teta, 80.0f);
+    }
+
+    void focale_data() {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("retenue");
+        QTest::newRow("2.9") << 2.9 << 3.0;
+        QTest::newRow("3.5") << 3.5 << 3.0;
+        QTest::newRow("3.50001") << 3.50001 << 3.5;
+        QTest::newRow("8.5") << 8.5 << 7.0;
+        QTest::newRow("12") << 12.0 << 10.0;
+        QTest::newRow("12.5") << 12.5 << 12.0;
+    }
+    void focale() {
+        QFETCH(double, f);
+        QTEST(rxap::focaleRetenue(f), "retenue");
+    }
+
+    // The focal limit puts the load point on the ellipse, margin aside.
+    void limiteFocale() {
+        const double e = 0.8, rho = 30, phi = degVersRad(20), teta = 75;
+        const double fk = rxap::limiteFocale(e, rho, phi, teta) * 1.1 / 0.9;
+        const double psi = degVersRad(teta - 30) - phi;
+        const double a = 1 - 9 * std::pow(e, 4) / 16;
+        const double b = 3 * std::sqrt(3.0) / 2 * std::pow(e, 3) * rho * std::cos(psi);
+        const double c = -3 * std::pow(e * rho * std::cos(psi), 2) - 3 * std::pow(e * rho * std::sin(psi), 2) / (1 - 0.75 * e * e);
+        PROCHE(a * fk * fk + b * fk + c, 0, 1e-9);
+        QVERIFY(fk > 0);
+    }
+
+    // Elliptic proposal on the meshed line: a listed focal distance, one
+    // index for both eccentricities, θ from the line angle in 70..85.
+    void ellipse_data() {
+        QTest::addColumn<bool>("pompage");
+        QTest::addColumn<double>("argLigne");
+        QTest::addColumn<float>("teta");
+        QTest::newRow("74.48°") << true << 1.3 << 74.0f;
+        QTest::newRow("88.8° held at 85") << false << 1.55 << 85.0f;
+        QTest::newRow("63.03° raised to 70") << true << 1.1 << 70.0f;
+    }
+    void ellipse() {
+        QFETCH(bool, pompage);
+        QFETCH(double, argLigne);
+        R.PD3A_Pompage = pompage;
+        R.PD3A_teta = 80;
+        reseau.rapportImpedance = 1;
+        reseau.argLigne = argLigne;
+        QCOMPARE(rxap::proposeMiseEnRoute(false), rxap::FinProposition::suite);
+        QVERIFY(!R.RAZOA_mrc);
+        QCOMPARE(reseau.casTransit, int16_t(2));
+        QTEST(R.PD3A_teta, "teta");
+        const double listees[] = {3, 3.5, 4, 5, 6, 7, 8.5, 10, 12};
+        QVERIFY(std::find(std::begin(listees), std::end(listees), R.RXAP_focale) != std::end(listees));
+        int index = 0;
+        for (int i = 1; i <= 5; ++i)
+            if (float(R.RXAP_excmr) == R.RXAP_listeExcmr[size_t(i)]) index = i;
+        QVERIFY(index > 0);
+        QCOMPARE(float(R.RXAP_excap), R.RXAP_listeExcap[size_t(index)]);
+    }
+
+    // A focal limit below 3 passes the end of the lists: error 9, the focal
+    // distance stays 3, the eccentricities and θ keep their values.
+    void ellipseHorsListe() {
+        reseau.rapportImpedance = 1000;
+        R.PD3A_Pompage = true;
+        R.PD3A_teta = 80;
+        R.RXAP_excmr = 0.9;
+        R.RXAP_excap = 0.65;
+        QCOMPARE(erreurDe([] { rxap::proposeMiseEnRoute(false); }), int(errIndice));
+        QCOMPARE(R.RXAP_focale, 3.0);
+        QCOMPARE(R.RXAP_excmr, 0.9);
+        QCOMPARE(R.RXAP_excap, 0.65);
+        QCOMPARE(R.PD3A_teta, 80.0f);
+    }
+
+    void facteurTerre_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<double>("ko");
+        QTest::addColumn<double>("attendu");
+        QTest::newRow("0.25 raised") << false << 0.25 << 0.4;
+        QTest::newRow("1.26 lowered") << false << 1.26 << 1.0;
+        QTest::newRow("0.74") << false << 0.74 << 0.7;
+        QTest::newRow("0.75 half up") << false << 0.75 << 0.8;
+        QTest::newRow("line 0.64") << true << 0.64 << 0.6;
+    }
+    void facteurTerre() {
+        QFETCH(bool, proposition);
+        QFETCH(double, ko);
+        if (proposition)
+            reseau.koLigne = ko;
+        else
+            R.PD3A_ko_reg = ko;
+        rxap::quantifieKo(proposition);
+        QFETCH(double, attendu);
+        PROCHE(R.PD3A_ko_reg, attendu, 1e-12);
+        QCOMPARE(R.RAZOA_y, int16_t(std::lround(attendu * 10)));
+    }
+
+    void cercle_data() {
+        QTest::addColumn<double>("mr");
+        QTest::addColumn<double>("im");
+        QTest::addColumn<double>("teta");
+        QTest::addColumn<double>("k");
+        QTest::addColumn<double>("rPoste");
+        QTest::newRow("mr 5, im 1") << 5.0 << 1.0 << 90.0 << 10.0 << 2 * std::sqrt(24.0) * 10;
+        // The circle does not reach the R axis: nothing is detected there,
+        // whatever an earlier computation left.
+        QTest::newRow("mr 1, im 2") << 1.0 << 2.0 << 90.0 << 10.0 << 0.0;
+    }
+    void cercle() {
+        QFETCH(double, mr);
+        QFETCH(double, im);
+        QFETCH(double, teta);
+        QFETCH(double, k);
+        R.RAZOA_mrc = true;
+        R.RXAP_mr = R.RXAP_mrap = mr;
+        R.RXAP_imag = im;
+        R.PD3A_teta = float(teta);
+        R.PD3A_ko_reg = 0.8;
+        R.RAZOA_rMaxPoste = 55;
+        reseau.rapportImpedance = k;
+        rxap::calculePortees(false);
+        QTEST(R.RAZOA_rMaxPoste, "rPoste");
+    }
+
+    // The remote-end resistance is the crossing of the fault line with the
+    // loop-plane circle of centre 2k·im∠θ and radius 2k·mr.
+    void resistanceDistanteCercle() {
+        R.RAZOA_mrc = true;
+        R.RXAP_mr = R.RXAP_mrap = 15;
+        R.RXAP_imag = 0;
+        R.PD3A_teta = 90;
+        R.PD3A_ko_reg = 1;
+        reseau.rapportImpedance = 1;
+        reseau.zLigne = 10;
+        reseau.argLigne = PI / 2;
+        reseau.xLigne = 10;
+        rxap::calculePortees(false);
+        PROCHE(R.RAZOA_rMaxDistant, std::sqrt(30.0 * 30 - 20 * 20), 1e-9);
+        PROCHE(R.RAZOA_rapportRX, std::sqrt(500.0) / 10, 1e-9);
+        // With an image: the point found lies on that circle.
+        R.RXAP_imag = 2;
+        R.PD3A_teta = 80;
+        R.PD3A_ko_reg = 0.6;
+        reseau.rapportImpedance = 3;
+        reseau.argLigne = degVersRad(75);
+        reseau.zLigne = 20;
+        rxap::calculePortees(false);
+        const double phi = reseau.argLigne, th = degVersRad(80);
+        const double x = 1.6 * 20 * std::cos(phi) + R.RAZOA_rMaxDistant - 2 * 3 * 2 * std::cos(th);
+        const double y = 1.6 * 20 * std::sin(phi) - 2 * 3 * 2 * std::sin(th);
+        PROCHE(std::hypot(x, y), 2 * 3 * 15, 1e-9);
+    }
+
+    // Without image the forward and backward reaches of each kind are equal.
+    void cercleSansImage() {
+        R.RAZOA_mrc = true;
+        R.RXAP_mr = 3;
+        R.RXAP_mrap = 4.5;
+        R.RXAP_imag = 0;
+        R.PD3A_teta = 85;
+        R.PD3A_ko_reg = 0.6;
+        // The line ends inside the pick-up circle.
+        reseau.zLigne = 2;
+        rxap::calculePortees(false);
+        PROCHE(R.PXLC_porteeBiAval, 3, 1e-12);
+        PROCHE(R.PXLC_porteeBiAmont, 3, 1e-12);
+        PROCHE(R.PXLC_porteeTriAval, 6 / std::sqrt(3.0), 1e-12);
+        PROCHE(R.PXLC_porteeTriAmont, 6 / std::sqrt(3.0), 1e-12);
+        PROCHE(R.PXLC_porteeMonoAval, R.PXLC_porteeMonoAmont, 1e-12);
+        PROCHE(R.PXLC_porteePompageAval, 9 / std::sqrt(3.0), 1e-12);
+        PROCHE(R.PXLC_porteePompageAmont, 9 / std::sqrt(3.0), 1e-12);
+    }
+
+    // A zero line reactance becomes 0.01 for the whole program; the
+    // proposal clears the timers.
+    void reactanceNulle() {
+        R.RAZOA_mrc = true;
+        R.RXAP_mr = R.RXAP_mrap = 4;
+        R.PD3A_teta = 85;
+        R.PD3A_ko_reg = 0.6;
+        R.PD3A_t1 = 100, R.PD3A_t2 = 300, R.PD3A_t3 = 600, R.PD3A_t4 = 900;
+        reseau.xLigne = 0;
+        reseau.zLigne = 2;
+        rxap::calculeFacteurTerre(true);
+        QCOMPARE(reseau.xLigne, 0.01);
+        QCOMPARE(R.RAZOA_rapportRX, R.RAZOA_rMaxDistant / 0.01);
+        QCOMPARE(R.PD3A_t1 + R.PD3A_t2 + R.PD3A_t3 + R.PD3A_t4, 0);
+    }
+
+    void ellipseReaches() {
+        R.RAZOA_mrc = false;
+        R.RXAP_focale = 6;
+        R.RXAP_excmr = 0.8;
+        R.RXAP_excap = 0.73;
+        R.PD3A_teta = 90;
+        R.PD3A_ko_reg = 0.5;
+        R.PD3A_X1Reg_HT = 12;
+        reseau.zLigne = 2;
+        rxap::calculePortees(false);
+        PROCHE(R.PXLC_porteeBiAval, 6.75, 1e-12);
+        PROCHE(R.PXLC_porteeBiAmont, 0.75, 1e-12);
+        PROCHE(R.PXLC_porteeMonoAval, 9, 1e-12);
+        PROCHE(R.RAZOA_rapportRX, R.RAZOA_rMaxDistant / 12, 1e-12);
+    }
+
+    // The remote-end crossing of the ellipse with the close-end formula's
+    // own ellipse: 44.893 where θ and φ differ.
+    void resistanceDistanteEllipse() {
+        R.RAZOA_mrc = false;
+        R.RXAP_focale = 6;
+        R.RXAP_excmr = 0.8;
+        R.RXAP_excap = 0.73;
+        R.PD3A_teta = 85;
+        R.PD3A_ko_reg = 0.6;
+        R.PD3A_X1Reg_HT = 20;
+        reseau.rapportImpedance = 10;
+        reseau.zLigne = 20;
+        reseau.argLigne = degVersRad(88.8);
+        rxap::calculePortees(false);
+        PROCHE(R.RAZOA_rMaxDistant, 44.893, 0.001);
+    }
+
+    // Failures of the reach step: nothing non-finite is stored.
+    void echecsPortees_data() {
+        QTest::addColumn<double>("e");
+        QTest::addColumn<double>("x1");
+        QTest::newRow("e 0") << 0.0 << 20.0;
+        QTest::newRow("X1 0") << 0.8 << 0.0;
+    }
+    void echecsPortees() {
+        QFETCH(double, e);
+        QFETCH(double, x1);
+        R.RAZOA_mrc = false;
+        R.RXAP_focale = 6;
+        R.RXAP_excmr = e;
+        R.RXAP_excap = 0.73;
+        R.PD3A_teta = 85;
+        R.PD3A_X1Reg_HT = x1;
+        R.RAZOA_rapportRX = 0.5;
+        QVERIFY(erreurDe([] { rxap::calculePortees(false); }) != 0);
+        QVERIFY(std::isfinite(R.RAZOA_rMaxPoste) && std::isfinite(R.RAZOA_rMaxDistant));
+        QCOMPARE(R.RAZOA_rapportRX, 0.5);
+    }
+
+    void variante_data() {
+        QTest::addColumn<float>("type");
+        QTest::addColumn<bool>("longue");
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<bool>("cercle");
+        QTest::addColumn<int>("rang");
+        QTest::newRow("6755, image or not") << 1.0f << false << true << true << 1;
+        QTest::newRow("6005 5 A") << 1.0f << true << false << true << 2;
+        QTest::newRow("6005 3.3 A") << 1.5f << true << false << true << 3;
+        QTest::newRow("6205 5 A") << 1.0f << true << true << true << 4;
+        QTest::newRow("6205 3.3 A") << 1.5f << true << true << true << 5;
+        QTest::newRow("7000") << 1.0f << true << true << false << 6;
+        QTest::newRow("3.3 A short") << 1.5f << false << false << true << 0;
+        QTest::newRow("ellipse 3.3 A") << 1.5f << true << false << false << 0;
+        QTest::newRow("ellipse short") << 1.0f << false << false << false << 0;
+    }
+    void variante() {
+        QFETCH(float, type);
+        QFETCH(bool, longue);
+        QFETCH(bool, image);
+        QFETCH(bool, cercle);
+        R.RXAP_type = type;
+        reseau.ligneLongue = longue;
+        R.RXAP_avecImage = image;
+        R.RAZOA_mrc = cercle;
+        QTEST(rxap::variante(), "rang");
+    }
+
+    void verifications() {
+        reseau.rapportImpedance = 10;
+        reseau.argLigne = PI / 2;
+        R.PXLC_porteeBiAval = 3;
+        R.PD3A_X2Reg_HT = 20;
+        rxap::verifieReglages();
+        QVERIFY(!diag.diagDiscordance[70]);
+        QCOMPARE(diag.diagLimite[70], 24.0);
+        R.PD3A_X2Reg_HT = 30;
+        rxap::verifieReglages();
+        QVERIFY(diag.diagDiscordance[70]);
+        QCOMPARE(diag.diagLimite[70], 36.0);
+
+        // No transformer at the close end: any positive backward reach.
+        reseau.xTransfoLocal = 0;
+        R.PXLC_porteeTriAmont = 0.5;
+        R.PXLC_porteePompageAmont = 0.7;
+        rxap::verifieReglages();
+        QVERIFY(diag.diagDiscordance[73] && diag.diagDiscordance[74]);
+        QCOMPARE(diag.diagLimite[73], 0.0);
+        QCOMPARE(diag.diagLimite[74], 0.0);
+
+        // Forward reaches against the remote transformers.
+        reseau.xTransfoDistant = 60;
+        reseau.xLigne = 20;
+        R.PXLC_porteeTriAval = 5.6;
+        R.PXLC_porteePompageAval = 5.8;
+        rxap::verifieReglages();
+        PROCHE(diag.diagLimite[71], (48 + 18) / 1.15, 1e-9);
+        QVERIFY(!diag.diagDiscordance[71]);  // 64.4 < 66
+        QVERIFY(diag.diagDiscordance[72]);   // 66.7 > 66
+    }
+
+    // Diagnostic 76: a short line is checked; a long line clears a flag a
+    // short line left.
+    void diagnostic76() {
+        reseau.rapportImpedance = 2;
+        reseau.x1Distant = 20;
+        reseau.xLigne = 10;
+        R.PXLC_porteeMonoAmont = 3;
+        R.PXLC_porteeBiAmont = 2;
+        R.PXLC_porteeTriAmont = 4;
+        reseau.ligneLongue = false;
+        rxap::verifieReglages();
+        QVERIFY(diag.diagDiscordance[75]);  // 4 < 26 - 10.6
+        PROCHE(diag.diagLimite[75], 15.4, 1e-9);
+        reseau.ligneLongue = true;
+        rxap::verifieReglages();
+        QVERIFY(!diag.diagDiscordance[75]);
+    }
+};
+
+QTEST_MAIN(TestCalculRXAP)
+#include "tst_calcul_rxap.moc"
