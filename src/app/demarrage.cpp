@@ -11,6 +11,7 @@
 #include "app/fenetre_titre.h"
 #include "core/selection.h"
 #include "core/modeles.h"
+#include "persistence/valeurs_modeles.h"
 #include "plot/etat_trace.h"
 #include "plot/frmDiagnostics.h"
 #include "app/frmDemarre.h"
@@ -140,6 +141,9 @@ void chargeProtection(const bool& chargeSeule) {
         sauf([] { montreFenetreReglage(selection.typeProtection); });
         reseau.zonesFigees = -1;
     }
+    // A setting holding a value that is infinite or not a number was not
+    // computed: it fails as an overflow.
+    if (core.numeroErreur == 0) piegeErreur([] { verifieValeursModele(selection.typeProtection); });
 
     if (core.numeroErreur != 0) {
         core.protectionCalculee = false;

@@ -4,6 +4,7 @@
 // what else is chosen per model. Every dispatch on a model code reads it.
 // The rows are filled in from above, in app/modeles.cpp.
 #pragma once
+#include <QVariantList>
 #include <cstdint>
 #include <vector>
 
@@ -45,8 +46,9 @@ struct ModeleRelais {
     void (*dechargeFenetre)();
     // Characteristic builder (characteristics/trace<model>.cpp).
     void (*construit)();
-    // Value writer (persistence/valeurs_<model>.cpp).
-    void (*sauveValeurs)();
+    // Value writer's record (persistence/valeurs_<model>.cpp): the values in
+    // their stored order.
+    QVariantList (*valeurs)();
     // Settings report (reports/rapport_<model>.cpp).
     void (*imprimeRapport)();
     // Superposition members (superposition/sup_<model>.cpp): store rows,

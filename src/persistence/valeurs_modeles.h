@@ -1,19 +1,28 @@
-// The value writers of the relay models: each writes its model's values, in
-// its fixed order, into the value store under idReglageCourant.
+// The value writers of the relay models: each model's record is its values,
+// in their fixed order, written into the value store under idReglageCourant.
 #pragma once
+#include <QVariantList>
+#include <cstdint>
 
-// Runs the writer of typeProtection; false when the code selects none.
+// The record of the model; false when the code selects none.
+bool valeursModele(int32_t typeProtection, QVariantList& valeurs);
+// Raises run-time error 6 when a value of the model's record is infinite or
+// not a number: such a setting cannot be stored.
+void verifieValeursModele(int32_t typeProtection);
+// Writes the record of typeProtection; false when the code selects none. A
+// record holding a value that is not finite writes nothing and raises
+// ErreurBase.
 bool sauveValeursModele();
 
-void sauveSA511();
-void sauveEpac();
-void sauvePD3A();
-void sauvePDS();
-void sauvePXLC();
-void sauvePXLP();
-void sauvePXLN();
-void sauveRAZOA();
-void sauveREL100();
-void sauveREZ1();
-void sauveRXAP();
-void sauveS321();
+QVariantList valeursSA511();
+QVariantList valeursEpac();
+QVariantList valeursPD3A();
+QVariantList valeursPDS();
+QVariantList valeursPXLC();
+QVariantList valeursPXLP();
+QVariantList valeursPXLN();
+QVariantList valeursRAZOA();
+QVariantList valeursREL100();
+QVariantList valeursREZ1();
+QVariantList valeursRXAP();
+QVariantList valeursS321();

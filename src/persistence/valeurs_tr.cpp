@@ -7,6 +7,7 @@
 #include "core/selection.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -62,6 +63,7 @@ bool premiereEcriture(int32_t cle, int32_t position) {
 }
 
 void ecrit(const QVariant& valeur, int32_t cle, int32_t position) {
+    if (!valeurFinie(valeur)) throw ErreurBase("valeur infinie ou indéterminée");
     if (!connecteBase(true)) throw ErreurBase(raisonEchecBase().toStdString());
     const auto [type, v] = forme(valeur);
     if (premiereEcriture(cle, position)) {
@@ -77,6 +79,14 @@ void ecrit(const QVariant& valeur, int32_t cle, int32_t position) {
 }
 
 }  // namespace
+
+bool valeurFinie(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Float: return std::isfinite(v.value<float>());
+    case QMetaType::Double: return std::isfinite(v.toDouble());
+    default: return true;
+    }
+}
 
 void initPositionTR() { selection.positionTR = 0; }
 

@@ -24,12 +24,16 @@ inline QVariant valeurDrapeau(bool b) { return valeurEntier(b ? -1 : 0); }
 inline QVariant valeurLong(int32_t v) { return QVariant::fromValue<int32_t>(v); }
 inline QVariant valeurSimple(float v) { return QVariant::fromValue<float>(v); }
 
+// False for a Single or a Double that is infinite or NaN: no table stores it.
+bool valeurFinie(const QVariant& valeur);
+
 // positionTR := 0.
 void initPositionTR();
 // Stores the value at (key, positionTR), replacing the value there, then
 // advances the position, whatever the outcome. The value keeps its kind:
 // int16_t, int32_t, float, double or empty (an invalid QVariant); a bool is
-// stored as the 16-bit flag. False when nothing was stored.
+// stored as the 16-bit flag. An infinite or NaN value is never stored.
+// False when nothing was stored.
 bool ecritTR(const QVariant& valeur);
 bool ecritTR(const QVariant& valeur, int32_t cle);
 // The value at (key, positionTR) with its kind, then advances the position.

@@ -13,7 +13,7 @@ const QString quatreBlancs = QStringLiteral("    ");
 }
 
 QString texteGeneral(double v) {
-    if (!std::isfinite(v)) return QString();
+    if (!std::isfinite(v)) return texteNonFini;
     if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
     QLocale loc;
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -21,7 +21,7 @@ QString texteGeneral(double v) {
 }
 
 QString texteGeneral(float v) {
-    if (!std::isfinite(v)) return QString();
+    if (!std::isfinite(v)) return texteNonFini;
     return texteGeneral(QString::number(v, 'g', 7).toDouble());
 }
 
@@ -35,17 +35,17 @@ bool estAmpere(const QString& texte) { return texte.trimmed() == QLatin1String("
 }  // namespace
 
 QString texteSimple(double v) {
-    if (!std::isfinite(v)) return QString();
+    if (!std::isfinite(v)) return simple(false, texteNonFini);
     return simple(v < 0, texteGeneral(std::fabs(v)));
 }
 
 QString texteSimple(float v) {
-    if (!std::isfinite(v)) return QString();
+    if (!std::isfinite(v)) return simple(false, texteNonFini);
     return simple(v < 0, texteGeneral(std::fabs(v)));
 }
 
 QString texteMotif(double v, const QString& motif) {
-    if (!std::isfinite(v)) return QString();
+    if (!std::isfinite(v)) return texteNonFini;
     QString t = formateNombre(v, motif);
     const int point = motif.indexOf(QLatin1Char('.'));
     if (point >= 0) {
@@ -103,7 +103,7 @@ void imprimeNombre(const QString& texte) {
 
 void imprimeNombre(double v) {
     if (impression.impressionAnnulee) return;
-    if (!std::isfinite(v)) return;
+    if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
     Imprimante& p = imprimante();
     double entier = std::trunc(std::fabs(v));
     const double fraction = std::fabs(v) - entier;
@@ -124,10 +124,11 @@ void imprimeNombre(double v) {
 }
 
 void imprimePourcentage(double pourcentage) {
-    if (!std::isfinite(pourcentage)) return;
     Imprimante& p = imprimante();
     const double r = std::floor(std::fabs(pourcentage) * 100 + 0.5) / 100;
-    const QString s = (pourcentage < 0 ? QStringLiteral("-") : QString()) + texteMotif(r, QStringLiteral("###0.00"));
+    QString s = texteNonFini;
+    if (std::isfinite(pourcentage))
+        s = (pourcentage < 0 ? QStringLiteral("-") : QString()) + texteMotif(r, QStringLiteral("###0.00"));
     p.x -= p.largeurTexte(s);
     p.gras = true;
     p.imprime(s);

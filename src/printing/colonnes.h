@@ -12,7 +12,9 @@
 // number text of a number handed to the printer as it stands (a blank or "-",
 // the general text, a blank). texteMotif: the value written with a digit
 // pattern ("##0.0#"); a pattern whose decimals are all optional keeps its
-// decimal mark. Integers print as Doubles.
+// decimal mark. Integers print as Doubles. A value that is infinite or not a
+// number prints texteNonFini in every one of them, never a blank.
+inline const QString texteNonFini = QStringLiteral("####");
 QString texteGeneral(double v);
 QString texteGeneral(float v);
 template <std::integral T>

@@ -1,0 +1,131 @@
+// A value that is infinite or not a number prints the mark "####" in the
+// number columns, never a blank: the text primitives, the aligned number,
+// the percentage, and the reports read back from their PDF.
+#include "core/diagnostics.h"
+#include "core/options.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "printing/colonnes.h"
+#include "core/etat_impression.h"
+#include "printing/imprimante.h"
+#include "printing/mise_en_page.h"
+#include "printing/travail.h"
+#include "rapport_test.h"
+#include "relaycalc/reglages.h"
+
+#include <QTest>
+#include <limits>
+
+namespace {
+constexpr double nonNombre = std::numeric_limits<double>::quiet_NaN();
+constexpr double infini = std::numeric_limits<double>::infinity();
+constexpr float infSimple = std::numeric_limits<float>::infinity();
+}  // namespace
+
+class TestRapportsNonFinis : public QObject {
+    Q_OBJECT
+    FichiersPdf pdf;
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(pdf.valide());
+    }
+
+    void textes_data() {
+        QTest::addColumn<QString>("obtenu");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("general NaN") << texteGeneral(nonNombre) << "####";
+        QTest::newRow("general single infinite") << texteGeneral(-infSimple) << "####";
+        QTest::newRow("plain text infinite") << texteSimple(-infini) << " #### ";
+        QTest::newRow("plain text single NaN") << texteSimple(std::numeric_limits<float>::quiet_NaN()) << " #### ";
+        QTest::newRow("pattern NaN") << texteMotif(nonNombre, "##0.0#") << "####";
+        QTest::newRow("pattern infinite") << texteMotif(infini, "0.##") << "####";
+        QTest::newRow("finite as before") << texteMotif(2.5, "##0.0#") << "2,5";
+    }
+    void textes() {
+        QFETCH(QString, obtenu);
+        QFETCH(QString, attendu);
+        QCOMPARE(obtenu, attendu);
+    }
+
+    // The aligned number and the percentage: the mark ends where the whole
+    // digits of a number end.
+    void colonnes() {
+        prepareRapport(4);
+        pdf.suivant();
+        imprimante().commenceTravail();
+        imprimante().policeNom = "Arial";
+        calculeCadres();
+        imprimante().policeTaille = 10;
+        imprimante().y = 100;
+        placeColonne(95);
+        imprimeNombre(12.0);
+        imprimante().finLigne();
+        placeColonne(95);
+        imprimeNombre(nonNombre);
+        imprimante().finLigne();
+        imprimeLigneReglage(0, "Zone", infini, 12.5, nonNombre, "W", "/ph.");
+        imprimante().finDocument();
+        QVERIFY(imprimante().termineTravail());
+
+        const auto mots = motsDuPdf(pdf.fichier);
+        const MotPdf* douze = trouveMot(mots, "12");
+        QVERIFY(douze);
+        int marques = 0;
+        for (const MotPdf& m : mots) {
+            if (m.texte != "####") continue;
+            ++marques;
+            if (marques == 1) QVERIFY(qAbs(m.droite - douze->droite) < 0.3);
+        }
+        QCOMPARE(marques, 3);
+        const QString lignes = texteDuPdf(pdf.fichier, true);
+        QVERIFY2(lignes.contains(QRegularExpression(fr("Zone\\s+####\\s+Ω/ph.\\s+12,50\\s+Ω/ph.\\s+#### % XL"))),
+                 qPrintable(lignes));
+    }
+
+    // A report of each kind of row with one value not finite.
+    void rapports_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<int>("valeur");
+        QTest::addColumn<QString>("motif");
+        QTest::newRow("PDS earth factor, pattern") << 4 << 0 << "Eath factor: ko\\s+\\(Ko\\) =\\s+####\\s*\\n";
+        QTest::newRow("PDS first zone, secondary and primary")
+            << 4 << 1 << fr("First zone reactance : X1\\s+\\(X\\) =\\s+0,\\s+####\\s+Ω/ph\\s+####\\s+Ω/ph");
+        QTest::newRow("RXAP earth factor, switch and plain text")
+            << 11 << 0 << "earth factor : ko\\s+\\(K\\) =\\s+####\\s+####\\s*\\n";
+        QTest::newRow("RXAP diagnostic limit") << 11 << 2 << "1.2 times the second zone, i.e.\\s+####";
+        QTest::newRow("PXLN keyword sheet, secondary current") << 7 << 3 << "####\\s+secondary rated current";
+    }
+    void rapports() {
+        QFETCH(int, modele);
+        QFETCH(int, valeur);
+        QFETCH(QString, motif);
+        prepareRapport(modele);
+        nommeModeles();
+        ligneRapport(12.5, 3.2, 12.5, 5, 100);
+        options.partiesImprimees = {true, true, true};
+        switch (valeur) {
+        case 0: reglages.PD3A_ko_reg = nonNombre; break;
+        case 1:
+            reglages.PDS_X1_bt = infini;
+            reglages.PDS_X1_HT = -infini;
+            break;
+        case 2:
+            diag.diagDiscordance[71 - 1] = true;
+            diag.diagLimite[71 - 1] = nonNombre;
+            break;
+        case 3: reseau.courantSecondaire = std::numeric_limits<float>::quiet_NaN(); break;
+        default: QFAIL("no such value");
+        }
+        pdf.suivant();
+        imprimeDemarre();
+        const QString t = texteDuPdf(pdf.fichier, true);
+        QVERIFY2(contient(t, motif), qPrintable(t));
+    }
+};
+
+QTEST_MAIN(TestRapportsNonFinis)
+#include "tst_rapports_non_finis.moc"
