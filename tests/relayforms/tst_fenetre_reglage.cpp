@@ -592,9 +592,11 @@ private slots:
         if (etape) etapeEssai = propose;
         reglages.PD3A_t1 = 7;
         core.modeReglerTout = proposition;
-        // OK in the proposal mode redraws the plot.
+        // OK in the proposal mode redraws the plot, with the load cases
+        // known.
         SurfaceTrace surface;
         trace.imageTrace = &surface;
+        core.reportTriConnu = core.reportMonoConnu = core.vuesCalculees = true;
         frmEssai* w = charge<frmEssai>();
         modesVus.clear();
         QStringList questions;
@@ -617,6 +619,7 @@ private slots:
         // A second question would take the second handler.
         for (int i = 0; i < 2; ++i)
             ScriptModal::ajoute([&](QDialog* q) {
+                QVERIFY2(q->objectName() == "frmQuery", qPrintable(q->objectName()));
                 questions << q->findChild<QPlainTextEdit*>("lblMessage")->toPlainText();
                 QCOMPARE(q->findChild<QPushButton*>("Command1(0)")->text(), QString("&Continue"));
                 QCOMPARE(q->findChild<QPushButton*>("Command1(1)")->text(), QString("&cancel"));
@@ -625,7 +628,7 @@ private slots:
         montreModal(w);
         QCOMPARE(questions.size(), reponse.isEmpty() ? 0 : 1);
         if (!reponse.isEmpty())
-            QCOMPARE(questions.front(), ligne.questionLigne1 + "\r\n" + ligne.questionLigne2);
+            QCOMPARE(questions.front(), ligne.questionLigne1 + "\n" + ligne.questionLigne2);
         QCOMPARE(int(reglages.PD3A_t1), valeur);
         QCOMPARE(w->txtEssai->text(), QString::number(valeur));
         QCOMPARE(core.modeReglerTout, proposition);
@@ -646,6 +649,7 @@ private slots:
         core.modeReglerTout = true;
         SurfaceTrace surface;
         trace.imageTrace = &surface;
+        core.reportTriConnu = core.reportMonoConnu = core.vuesCalculees = true;
         frmEssai* w = charge<frmEssai>();
         int questions = 0;
         ScriptModal::ajoute([&](QDialog* d) {
