@@ -1,5 +1,6 @@
 #include "relayforms/fenetre_reglage.h"
 #include "core/erreurs.h"
+#include "core/diagnostics.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
@@ -29,7 +30,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <exception>
+#include <optional>
 
 namespace {
 // A tab header: a click on it (or on its title) selects its tab. It takes
@@ -107,7 +111,54 @@ bool raisonUtilisateur(Qt::FocusReason r) {
 }
 
 constexpr int16_t erreurCalcul = 20;
+
+// The proposal mode off while it lives, put back even on an error.
+class HorsProposition {
+public:
+    HorsProposition() : m_avant(core.modeReglerTout) { core.modeReglerTout = false; }
+    ~HorsProposition() { core.modeReglerTout = m_avant; }
+    HorsProposition(const HorsProposition&) = delete;
+    HorsProposition& operator=(const HorsProposition&) = delete;
+
+private:
+    bool m_avant;
+};
 }  // namespace
+
+struct FenetreReglage::Instantane {
+    EtatReglages reglages;
+    EtatReseau reseau;
+    EtatDiagnostics diag;
+    EtatCore core;
+    int16_t ongletCourant = 0;
+    bool liaisonNonEtudiee = false;
+    struct Controle {
+        QPointer<QWidget> w;
+        QString texte;
+        bool coche = false;
+        bool cache = false;
+        bool inactif = false;
+    };
+    std::vector<Controle> controles;
+};
+
+class FenetreReglage::Acte {
+public:
+    explicit Acte(FenetreReglage& f) : m_f(f) {
+        if (m_f.m_actes++ == 0) {
+            m_f.m_reponse = m_f.m_reponsePortee;
+            m_f.m_reponsePortee = Reponse::aucune;
+        }
+    }
+    ~Acte() {
+        if (--m_f.m_actes == 0) m_f.m_reponse = Reponse::aucune;
+    }
+    Acte(const Acte&) = delete;
+    Acte& operator=(const Acte&) = delete;
+
+private:
+    FenetreReglage& m_f;
+};
 
 FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::move(description)) {
     auto* v = new QVBoxLayout(this);
@@ -203,6 +254,137 @@ bool FenetreReglage::texteChange(const QObject* b) const {
     return it == m_boites.end() || !box || box->text() != it->second.texteEntree;
 }
 
+FenetreReglage::Instantane FenetreReglage::instantane() {
+    Instantane e{reglages, reseau, diag, core, ongletCourant, liaisonNonEtudiee, {}};
+    for (QWidget* w : findChildren<QWidget*>()) {
+        Instantane::Controle c;
+        c.w = w;
+        if (auto* b = qobject_cast<QLineEdit*>(w))
+            c.texte = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            c.texte = l->text();
+        else if (auto* o = qobject_cast<QAbstractButton*>(w))
+            c.coche = o->isChecked();
+        c.cache = w->isHidden();
+        c.inactif = w->testAttribute(Qt::WA_ForceDisabled);
+        e.controles.push_back(std::move(c));
+    }
+    return e;
+}
+
+void FenetreReglage::remet(const Instantane& e) {
+    reglages = e.reglages;
+    reseau = e.reseau;
+    diag = e.diag;
+    core = e.core;
+    ongletCourant = e.ongletCourant;
+    liaisonNonEtudiee = e.liaisonNonEtudiee;
+    // Options to choose first, so that the others of their group let go.
+    for (int passe = 0; passe < 2; ++passe) {
+        for (const Instantane::Controle& c : e.controles) {
+            auto* o = qobject_cast<QAbstractButton*>(c.w.data());
+            if (!o || !o->isCheckable() || o->isChecked() == c.coche || c.coche != (passe == 0)) continue;
+            const QSignalBlocker bloque(o);
+            if (auto* r = qobject_cast<QRadioButton*>(o); r && !c.coche)
+                aucuneOption({r});
+            else
+                o->setChecked(c.coche);
+        }
+    }
+    for (const Instantane::Controle& c : e.controles) {
+        QWidget* w = c.w.data();
+        if (!w) continue;
+        if (auto* b = qobject_cast<QLineEdit*>(w); b && b->text() != c.texte) {
+            const QSignalBlocker bloque(b);
+            b->setText(c.texte);
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && l->text() != c.texte) {
+            l->setText(c.texte);
+        }
+        if (w->isHidden() != c.cache) w->setHidden(c.cache);
+        if (w->testAttribute(Qt::WA_ForceDisabled) != c.inactif) w->setEnabled(!c.inactif);
+    }
+}
+
+std::vector<QObject*> FenetreReglage::saisiesRemplacees() const {
+    std::vector<QObject*> remplacees;
+    for (const auto& [o, texte] : m_saisies)
+        if (litNombreTexte(static_cast<QLineEdit*>(o)) != texte) remplacees.push_back(o);
+    return remplacees;
+}
+
+bool FenetreReglage::questionRetour() {
+    core.titreMessage = nomProduit + QStringLiteral(" : Attention");
+    core.iconeMessage = 3;
+    core.texteMessage = m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2;
+    core.boutonsMessage = {m_desc.boutonContinuer, m_desc.boutonAnnuler, QString()};
+    core.initialisationSuspendue = true;
+    poseQuestion();
+    laisseEvenements();
+    core.initialisationSuspendue = false;
+    return core.reponseMessage <= 0;
+}
+
+void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
+    const Acte acte(*this);
+    if (!core.modeReglerTout || m_saisies.empty()) {
+        calcul();
+        return;
+    }
+    const Instantane avant = instantane();
+    calcul();
+    if (dechargee()) return;
+    const std::vector<QObject*> changees = saisiesRemplacees();
+    if (changees.empty()) return;
+    if (m_reponse == Reponse::continuer) {
+        for (QObject* o : changees) m_saisies.erase(o);
+        return;
+    }
+    // What the typed values give outside the proposal mode: a typed value
+    // that a box's own rule holds within its range is no proposal.
+    const Instantane propose = instantane();
+    std::map<QObject*, QString> textesProposes;
+    for (QObject* o : changees) textesProposes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
+    remet(avant);
+    std::exception_ptr echecHors;
+    try {
+        const HorsProposition hors;
+        calcul();
+    } catch (...) {
+        echecHors = std::current_exception();
+    }
+    if (dechargee()) return;
+    std::vector<QObject*> remplacees;
+    for (QObject* o : changees)
+        if (echecHors || litNombreTexte(static_cast<QLineEdit*>(o)) != textesProposes[o]) remplacees.push_back(o);
+    if (remplacees.empty()) {
+        remet(propose);
+        return;
+    }
+    if (m_reponse == Reponse::aucune) {
+        // The question is asked over the window as it was before.
+        const Instantane garde = instantane();
+        remet(avant);
+        const bool continuer = questionRetour();
+        if (dechargee()) return;
+        m_reponse = continuer ? Reponse::continuer : Reponse::annuler;
+        if (!continuer) remet(garde);
+    }
+    if (m_reponse == Reponse::continuer) {
+        remet(propose);
+        for (QObject* o : changees) m_saisies.erase(o);
+        return;
+    }
+    // Kept: the entry stands or falls as it does outside the proposal mode.
+    if (echecHors) {
+        remet(avant);
+        std::rethrow_exception(echecHors);
+    }
+}
+
+void FenetreReglage::valideOngletGarde(int16_t i) {
+    gardeSaisies([&] { valideOnglet(i); });
+}
+
 void FenetreReglage::arreteLiaisonNonEtudiee() {
     liaisonNonEtudiee = true;
     leveErreur(erreurCalcul);
@@ -290,8 +472,10 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
         } else if (e->type() == QEvent::FocusOut &&
                    raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
             m_clicAnnule = false;
+            const Acte acte(*this);
             // Where the focus goes: OK or a tab header pressed by the user.
             QWidget* vers = QApplication::focusWidget();
+            const bool versClic = vers == Command1 || std::find(Onglet.begin(), Onglet.end(), vers) != Onglet.end();
             // A typed number outside the box's range is refused before its
             // own rule runs (a value the window wrote itself is not); text
             // that is no number is left to the rule.
@@ -302,14 +486,27 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             };
             const EtatReglages reglagesAvant = reglages;
             const int16_t erreurAvant = core.numeroErreur;
-            const bool pris = appliqueSaisie(box, it->second.texteEntree, regle, [&] {
+            // A changed text is a typed value, kept from the proposals.
+            const auto saisieAvant = m_saisies.find(box);
+            const std::optional<QString> typeAvant =
+                saisieAvant == m_saisies.end() ? std::nullopt : std::optional<QString>(saisieAvant->second);
+            if (texteChange(box)) m_saisies[box] = litNombreTexte(box);
+            const bool pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {
                 reglages = reglagesAvant;
                 core.numeroErreur = erreurAvant;
             });
             if (!pris && !dechargee()) {
-                m_clicAnnule = vers == Command1 || std::find(Onglet.begin(), Onglet.end(), vers) != Onglet.end();
+                if (typeAvant)
+                    m_saisies[box] = *typeAvant;
+                else
+                    m_saisies.erase(box);
+                m_clicAnnule = versClic;
                 // Only the click under way is dropped.
                 if (m_clicAnnule) QTimer::singleShot(0, this, [this] { m_clicAnnule = false; });
+            } else if (pris && versClic && m_actes == 1 && m_reponse != Reponse::aucune) {
+                // The click goes on with the answer given.
+                m_reponsePortee = m_reponse;
+                QTimer::singleShot(0, this, [this] { m_reponsePortee = Reponse::aucune; });
             }
         }
     }
@@ -329,6 +526,7 @@ void FenetreReglage::chargement() {
 }
 
 void FenetreReglage::activation() {
+    m_saisies.clear();
     piegeErreur([&] {
         avantActivation();
         if (!core.initialisationSuspendue) initialise();
@@ -343,6 +541,8 @@ void FenetreReglage::activation() {
 
 void FenetreReglage::initialise() {
     piegeErreur([&] {
+        // The window is filled afresh: nothing on it is typed any more.
+        m_saisies.clear();
         liaisonNonEtudiee = false;
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
         etapeEntree();
@@ -365,7 +565,10 @@ void FenetreReglage::initialise() {
     });
 }
 
-void FenetreReglage::changeOnglet(int16_t n) { changeOngletInterne(n, true); }
+void FenetreReglage::changeOnglet(int16_t n) {
+    const Acte acte(*this);
+    changeOngletInterne(n, true);
+}
 
 void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
     piegeErreur([&] {
@@ -379,7 +582,7 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             if (m_desc.sauteValidationSiSignalee && core.numeroErreur == -1)
                 core.numeroErreur = 0;
             else
-                valideOnglet(ongletCourant);
+                valideOngletGarde(ongletCourant);
             if (dechargee()) return;
             if (erreurNonEtudiee()) core.numeroErreur = 0;
             liaisonNonEtudiee = false;
@@ -394,16 +597,8 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             }
         }
         if (ongletCourant > n && core.modeReglerTout) {
-            core.titreMessage = nomProduit + QStringLiteral(" : Attention");
-            core.iconeMessage = 3;
-            core.texteMessage = m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2;
-            core.boutonsMessage = {m_desc.boutonContinuer, m_desc.boutonAnnuler, QString()};
-            core.initialisationSuspendue = true;
-            poseQuestion();
-            laisseEvenements();
-            core.initialisationSuspendue = false;
-            if (dechargee()) return;
-            if (core.reponseMessage > 0) return;
+            const bool continuer = questionRetour();
+            if (dechargee() || !continuer) return;
         }
         if (peutMontrerPage()) montrePage(n);
         if (n != ongletCourant) cachePage(ongletCourant);
@@ -467,6 +662,7 @@ void FenetreReglage::ferme(Fermeture f) {
 void FenetreReglage::ok() {
     // The entry refused as the box was left keeps the window as it was.
     if (clicAnnule()) return;
+    const Acte acte(*this);
     // OK pressed by its letter leaves the focus where it was: the entry box
     // being edited is left first, so its rule runs before the page is saved.
     if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
@@ -475,8 +671,10 @@ void FenetreReglage::ok() {
         if (m_desc.okAvanceOnglet) ++ongletCourant;
         // A pending error is only cleared by a first validation: the page is
         // computed before the window closes.
-        if (m_desc.valideSeulementEfface && core.numeroErreur != 0) valideOnglet(ongletCourant);
-        valideOnglet(ongletCourant);
+        gardeSaisies([&] {
+            if (m_desc.valideSeulementEfface && core.numeroErreur != 0) valideOnglet(ongletCourant);
+            valideOnglet(ongletCourant);
+        });
         if (dechargee()) return;
         if (core.modeReglerTout) {
             recadreTrace();
@@ -531,8 +729,9 @@ void FenetreReglage::keyPressEvent(QKeyEvent* e) {
             if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
             if (dechargee() || clicAnnule()) return;
             // Init-capture: clang 14 cannot capture a structured binding.
+            const Acte acte(*this);
             piegeErreur([&, index = index] {
-                valideOnglet(ongletCourant);
+                valideOngletGarde(ongletCourant);
                 if (dechargee()) return;
                 // A letter that names no tab of this window only saves the
                 // page in front.

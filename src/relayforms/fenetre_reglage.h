@@ -3,6 +3,8 @@
 // Load / Activate / initialise, the tab switch with its warnings and its
 // return-mode question, OK with the proposal-mode rescale, the Alt tab
 // letters and the entry-box idiom (select all on entry, lost-focus rule).
+// In the proposal mode a value the user typed is not replaced by a proposal
+// without the return question (gardeSaisies).
 //
 // A window describes how it differs from the others in one row of data
 // (DescriptionFenetre) and supplies its model steps by overriding
@@ -134,6 +136,17 @@ protected:
     // Whether the tab switch may bring a page to the front.
     virtual bool peutMontrerPage() { return true; }
 
+    // Runs a computation that may propose (a box's rule, a page's
+    // validation). In the proposal mode, when it would replace a value typed
+    // since the window was shown, the return question is asked first:
+    // "Continue" keeps the proposal, the other answer keeps the typed values
+    // and computes from them as outside the proposal mode. One answer holds
+    // for the whole user action (a box left for OK or a tab, then its
+    // validation).
+    void gardeSaisies(const std::function<void()>& calcul);
+    // valideOnglet under gardeSaisies.
+    void valideOngletGarde(int16_t i);
+
     // Sets the plot to the square -h..h (h at most 1000 ohms).
     static void recadreCarre(double h);
 
@@ -193,6 +206,8 @@ protected:
     static void rangee(QGridLayout* grille, std::initializer_list<Cellule> cellules);
 
     void ferme(Fermeture f);
+    // Asks the window's return question; true for its first button.
+    bool questionRetour();
     void montrePage(int n);
     void cachePage(int n);
 
@@ -214,7 +229,30 @@ private:
     bool clicAnnule();
     bool erreurNonEtudiee() const;
 
+    // What a computation may change: the settings, the network and core
+    // state, and what the window's controls show.
+    struct Instantane;
+    Instantane instantane();
+    void remet(const Instantane& e);
+    // The boxes typed since the window was shown whose value is no longer
+    // the one typed.
+    std::vector<QObject*> saisiesRemplacees() const;
+
+    enum class Reponse { aucune, continuer, annuler };
+    // A user action (a box left, OK, a tab switch, a letter): the answer to
+    // the return question holds until the outermost one ends.
+    class Acte;
+    friend class Acte;
+
     DescriptionFenetre m_desc;
+    // Boxes typed since the window was shown, with their number as typed
+    // (written with the box's format).
+    std::map<QObject*, QString> m_saisies;
+    Reponse m_reponse = Reponse::aucune;
+    // The answer given as a box was left for OK or a tab header, for the
+    // click under way.
+    Reponse m_reponsePortee = Reponse::aucune;
+    int m_actes = 0;
     struct Boite {
         std::function<void()> perteFocus;
         QString texteEntree;

@@ -579,7 +579,7 @@ void frmPXLN::recadreTrace() {
 }
 
 void frmPXLN::parametres() {
-    valideOnglet(ongletCourant);
+    valideOngletGarde(ongletCourant);
     if (dechargee()) return;
     frmPXLN_p* feuille = charge<frmPXLN_p>();
     if (estChargee<frmPXLN_p>()) montreModal(feuille);

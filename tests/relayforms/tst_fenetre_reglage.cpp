@@ -9,11 +9,14 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
 #include "relayforms/fenetre_reglage.h"
 #include "relaycalc/reglages.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -36,6 +39,8 @@ struct Compte {
 
 // Lost-focus rule of txtEssai and change handler of txtChange.
 std::function<void(BoiteTexte*)> regleEssai;
+// Run by the step of tab 0 with txtEssai.
+std::function<void(BoiteTexte*)> etapeEssai;
 std::function<void(BoiteTexte*)> changementEssai;
 // Page 3 of the next window loaded is larger than page 0.
 bool grandePage = false;
@@ -80,6 +85,7 @@ protected:
     }
     void etapeOnglet(int i) override {
         compte.etapes.push_back(i);
+        if (i == 0 && etapeEssai) etapeEssai(txtEssai);
         if (compte.echecOnglets.contains(i))
             core.numeroErreur = 20;
         else if (compte.arretOnglets.contains(i))
@@ -99,6 +105,15 @@ void clique(QWidget* w, const QString& nom, QPoint p = QPoint()) {
     QVERIFY2(c, qPrintable(nom));
     QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, p);
 }
+
+// A computation that proposes 40 in the proposal mode and shows the stored
+// value; each run notes the mode it saw.
+QList<bool> modesVus;
+void propose(BoiteTexte* b) {
+    modesVus.push_back(core.modeReglerTout);
+    if (core.modeReglerTout) reglages.PD3A_t1 = 40;
+    b->setText(QString::number(reglages.PD3A_t1));
+}
 }  // namespace
 
 class TestFenetreReglage : public QObject {
@@ -112,10 +127,12 @@ private slots:
         ligne = ligneCinqOnglets();
         compte = Compte{};
         regleEssai = {};
+        etapeEssai = {};
         changementEssai = {};
         grandePage = false;
     }
     void cleanup() {
+        trace.imageTrace = nullptr;
         decharge<frmEssai>();
         laisseEvenements();
     }
@@ -520,6 +537,142 @@ private slots:
             QVERIFY(!w->isVisible());
         else
             QCOMPARE(w->ongletCourant, int16_t(2));
+    }
+
+    void saisieGardee_data() {
+        QTest::addColumn<QString>("acte");
+        QTest::addColumn<bool>("proposition");
+        // Where the proposal is made: the box's rule, the step of its page.
+        QTest::addColumn<bool>("regle");
+        QTest::addColumn<bool>("etape");
+        QTest::addColumn<QString>("tape");
+        // The answer to the return question; empty: no question.
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<int>("valeur");
+        QTest::newRow("box left, continue") << "leave" << true << true << false << "25" << "Command1(0)" << 40;
+        QTest::newRow("box left, cancel") << "leave" << true << true << false << "25" << "Command1(1)" << 25;
+        QTest::newRow("OK, continue") << "OK" << true << false << true << "25" << "Command1(0)" << 40;
+        QTest::newRow("OK, cancel") << "OK" << true << false << true << "25" << "Command1(1)" << 25;
+        QTest::newRow("tab, cancel") << "tab" << true << false << true << "25" << "Command1(1)" << 25;
+        QTest::newRow("tab, continue") << "tab" << true << false << true << "25" << "Command1(0)" << 40;
+        // The letter validates the page twice: one question.
+        QTest::newRow("letter, cancel") << "letter" << true << false << true << "25" << "Command1(1)" << 25;
+        // Box left by a click on OK, both proposing: one question for both.
+        QTest::newRow("box left for OK, cancel") << "click OK" << true << true << true << "25" << "Command1(1)" << 25;
+        QTest::newRow("box left for OK, continue")
+            << "click OK" << true << true << true << "25" << "Command1(0)" << 40;
+        QTest::newRow("box left for a tab, cancel")
+            << "click tab" << true << true << true << "25" << "Command1(1)" << 25;
+        // A value the rule holds in range is no proposal.
+        QTest::newRow("held by the rule") << "leave" << true << false << false << "45" << "" << 30;
+        QTest::newRow("held by the rule, then proposed")
+            << "click OK" << true << false << true << "45" << "Command1(1)" << 30;
+        QTest::newRow("nothing typed") << "OK" << true << false << true << "" << "" << 40;
+        QTest::newRow("typed as proposed") << "OK" << true << true << true << "40" << "" << 40;
+        QTest::newRow("outside the proposal mode") << "click OK" << false << true << true << "25" << "" << 25;
+    }
+    void saisieGardee() {
+        QFETCH(QString, acte);
+        QFETCH(bool, proposition);
+        QFETCH(bool, regle);
+        QFETCH(bool, etape);
+        QFETCH(QString, tape);
+        QFETCH(QString, reponse);
+        QFETCH(int, valeur);
+        ligne.lettresSousAlt = false;
+        ligne.questionLigne1 = "Attention, in mode \"return\"";
+        ligne.questionLigne2 = "the selection of a nail index on the left make re-reckon all the nail indexes on the right.";
+        ligne.boutonAnnuler = "&cancel";
+        // The rule holds the value at 30 at most, in both modes.
+        regleEssai = [regle](BoiteTexte* b) {
+            reglages.PD3A_t1 = std::min<int16_t>(litEntier(b), 30);
+            b->setText(QString::number(reglages.PD3A_t1));
+            if (regle) propose(b);
+        };
+        if (etape) etapeEssai = propose;
+        reglages.PD3A_t1 = 7;
+        core.modeReglerTout = proposition;
+        // OK in the proposal mode redraws the plot, with the load cases
+        // known.
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        core.reportTriConnu = core.reportMonoConnu = core.vuesCalculees = true;
+        frmEssai* w = charge<frmEssai>();
+        modesVus.clear();
+        QStringList questions;
+        int16_t ongletApres = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            auto* box = w->txtEssai;
+            if (acte.startsWith("click")) {
+                active(d);
+                box->setFocus(Qt::TabFocusReason);
+                if (!tape.isEmpty()) box->setText(tape);
+                clique(d, acte == "click OK" ? "Command1" : "Onglet(1)", QPoint(2, 2));
+            } else {
+                if (!tape.isEmpty()) saisit(box, tape);
+                if (acte == "OK") clique(d, "Command1");
+                if (acte == "tab") clique(d, "Onglet(1)", QPoint(2, 2));
+                if (acte == "letter") QTest::keyClick(d, 'D');
+            }
+            ongletApres = w->ongletCourant;
+        });
+        // A second question would take the second handler.
+        for (int i = 0; i < 2; ++i)
+            ScriptModal::ajoute([&](QDialog* q) {
+                QVERIFY2(q->objectName() == "frmQuery", qPrintable(q->objectName()));
+                questions << q->findChild<QPlainTextEdit*>("lblMessage")->toPlainText();
+                QCOMPARE(q->findChild<QPushButton*>("Command1(0)")->text(), QString("&Continue"));
+                QCOMPARE(q->findChild<QPushButton*>("Command1(1)")->text(), QString("&cancel"));
+                clique(q, reponse);
+            });
+        montreModal(w);
+        QCOMPARE(questions.size(), reponse.isEmpty() ? 0 : 1);
+        if (!reponse.isEmpty())
+            QCOMPARE(questions.front(), ligne.questionLigne1 + "\n" + ligne.questionLigne2);
+        QCOMPARE(int(reglages.PD3A_t1), valeur);
+        QCOMPARE(w->txtEssai->text(), QString::number(valeur));
+        QCOMPARE(core.modeReglerTout, proposition);
+        // Kept: computed from the typed value as outside the proposal mode.
+        if (reponse == "Command1(1)") QCOMPARE(modesVus.back(), false);
+        // What the user did goes on.
+        if (acte.contains("OK")) QVERIFY(!w->isVisible());
+        if (acte.contains("tab") || acte == "letter") QCOMPARE(int(ongletApres), 1);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        trace.imageTrace = nullptr;
+    }
+
+    void saisieGardeeJusquALaFermeture() {
+        // Kept once, the typed value is asked about again by the next act
+        // that would replace it; a new showing forgets it.
+        regleEssai = [](BoiteTexte* b) { reglages.PD3A_t1 = litEntier(b); };
+        etapeEssai = propose;
+        core.modeReglerTout = true;
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        core.reportTriConnu = core.reportMonoConnu = core.vuesCalculees = true;
+        frmEssai* w = charge<frmEssai>();
+        int questions = 0;
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(w->txtEssai, "25");
+            clique(d, "Onglet(1)", QPoint(2, 2));
+            clique(d, "Onglet(0)", QPoint(2, 2));
+            clique(d, "Command1");
+        });
+        // Tab 1: kept; back to tab 0 (its own question): go; OK: kept.
+        for (const char* r : {"Command1(1)", "Command1(0)", "Command1(1)"})
+            ScriptModal::ajoute([&, r](QDialog* q) {
+                ++questions;
+                clique(q, r);
+            });
+        montreModal(w);
+        QCOMPARE(questions, 3);
+        QCOMPARE(reglages.PD3A_t1, int16_t(25));
+        // Shown again: the page is proposed afresh, no question.
+        ScriptModal::ajoute([&](QDialog* d) { clique(d, "Command1"); });
+        montreModal(w);
+        QCOMPARE(reglages.PD3A_t1, int16_t(40));
+        QCOMPARE(ScriptModal::restants(), 0);
+        trace.imageTrace = nullptr;
     }
 
     void changementSansErreur() {
