@@ -330,6 +330,14 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
         calcul();
         return;
     }
+    // The typed values kept earlier in this action: the rest of it is
+    // computed from them as outside the proposal mode, so that no value is
+    // proposed again from them once the user chose to keep them.
+    if (m_reponse == Reponse::annuler) {
+        const HorsProposition hors;
+        calcul();
+        return;
+    }
     const Instantane avant = instantane();
     calcul();
     if (dechargee()) return;
