@@ -271,6 +271,13 @@ double Imprimante::largeurTexte(const QString& texte) const {
 
 double Imprimante::hauteurTexte(const QString&) const { return metriques().height() / parMm; }
 
+QRectF Imprimante::encreTexte(const QString& texte) const {
+    const QString t = estSymbole(policeNom) ? texteSymbole(texte) : texte;
+    const QFontMetricsF& m = metriques();
+    const QRectF r = m.tightBoundingRect(t);
+    return {x + r.left() / parMm, y + (m.ascent() + r.top()) / parMm, r.width() / parMm, r.height() / parMm};
+}
+
 namespace {
 
 // Where the ink of a text lies from its x: after its leading blanks, before

@@ -29,6 +29,7 @@
 class QFontMetricsF;
 class QPagedPaintDevice;
 class QPainter;
+class QRectF;
 
 class Imprimante {
 public:
@@ -79,6 +80,8 @@ public:
     // Text measures in the current font (millimetres).
     double largeurTexte(const QString& texte) const;
     double hauteurTexte(const QString& texte) const;
+    // Where the ink of a text printed at the current position would lie.
+    QRectF encreTexte(const QString& texte) const;
 
     // Prints a text at the current position; finLigne ends the line.
     void imprime(const QString& texte, bool finLigne = false);
