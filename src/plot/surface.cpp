@@ -140,9 +140,12 @@ class EtiquetteTrace : public QLabel {
 public:
     using QLabel::QLabel;
 
+    bool surFond = false;
+
 protected:
     void paintEvent(QPaintEvent* e) override {
         if (textFormat() != Qt::PlainText || text().isEmpty() || frameShape() != QFrame::NoFrame || !isEnabled()) {
+            if (surFond && !autoFillBackground()) QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
             QLabel::paintEvent(e);
             return;
         }
@@ -153,6 +156,7 @@ protected:
             m_police = font();
         }
         QPainter p(this);
+        if (surFond && !autoFillBackground()) p.fillRect(rect(), palette().color(QPalette::Window));
         p.setFont(font());
         p.setPen(palette().color(foregroundRole()));
         const QRect r = QStyle::alignedRect(layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()),
@@ -165,6 +169,18 @@ private:
     QFont m_police;
 };
 }  // namespace
+
+void peintSurFond(QLabel* l, bool surFond) {
+    auto* e = dynamic_cast<EtiquetteTrace*>(l);
+    if (!e || e->surFond == surFond) return;
+    e->surFond = surFond;
+    e->update();
+}
+
+bool peintSurFond(const QLabel* l) {
+    const auto* e = dynamic_cast<const EtiquetteTrace*>(l);
+    return e && e->surFond;
+}
 
 SurfaceTrace::SurfaceTrace(QWidget* parent) : QWidget(parent) {
     setObjectName("imgCaractéristique");

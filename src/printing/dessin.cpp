@@ -57,7 +57,7 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
                                 y >= float(D[cadreHaut]) && y + h <= float(D[cadreHaut] + D[cadreHauteur]);
             if (!dedans) return;
             // A number stands on the paper's white, over the lines drawn across it.
-            if (l->autoFillBackground()) p.boite(x, y, x + w, y + h, 0xFFFFFF, true);
+            if (l->autoFillBackground() || peintSurFond(l)) p.boite(x, y, x + w, y + h, 0xFFFFFF, true);
             p.x = x;
             p.y = y;
             p.imprime(texte, true);
