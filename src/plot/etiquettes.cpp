@@ -22,9 +22,13 @@ QLabel* creeEtiquette() {
     QLabel* l = s->creeEtiquette(trace.nombreEtiquettes);
     if (!l) return nullptr;
     trace.etiquetteCourante = trace.nombreEtiquettes;
+    // Set only when it differs: a label kept from the last drawing has it.
     QFont f = l->font();
-    if (!impression.nomPolice.isEmpty()) f.setFamily(impression.nomPolice);
-    l->setFont(f);
+    if (!impression.nomPolice.isEmpty() &&
+        (f.family() != impression.nomPolice || !(f.resolveMask() & QFont::FamiliesResolved))) {
+        f.setFamily(impression.nomPolice);
+        l->setFont(f);
+    }
     return l;
 }
 
@@ -41,10 +45,8 @@ void finie(QLabel* l, bool surFond = false) {
         const SurfaceTrace* img = trace.imageTrace ? trace.imageTrace : surfaceEtiquettes();
         fond = couleurRvb(img ? img->couleurFond() : 0xFFFFFF);
     }
-    if (l->palette().color(QPalette::WindowText) == couleur &&
-        (!surFond || l->palette().color(QPalette::Window) == fond))
-        return;
     QPalette pal = l->palette();
+    if (pal.color(QPalette::WindowText) == couleur && (!surFond || pal.color(QPalette::Window) == fond)) return;
     pal.setColor(QPalette::WindowText, couleur);
     if (surFond) pal.setColor(QPalette::Window, fond);
     l->setPalette(pal);
@@ -159,5 +161,5 @@ QLabel* etiquetteTrace(int i) {
     return s ? s->etiquette(i) : nullptr;
 }
 
-double gaucheEtiquette(const QLabel* l) { return l ? l->property("gauche").toDouble() : 0; }
-double hautEtiquette(const QLabel* l) { return l ? l->property("haut").toDouble() : 0; }
+double gaucheEtiquette(const QLabel* l) { return SurfaceTrace::gaucheEtiquette(l); }
+double hautEtiquette(const QLabel* l) { return SurfaceTrace::hautEtiquette(l); }

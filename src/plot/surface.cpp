@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QStaticText>
 #include <QStyle>
+#include <QTimer>
 #include <cmath>
 
 QColor couleurRvb(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -141,6 +142,8 @@ public:
     using QLabel::QLabel;
 
     bool surFond = false;
+    // Left and top in ohms, as last placed.
+    double gauche = 0, haut = 0;
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -322,9 +325,15 @@ void SurfaceTrace::ligne(double x1, double y1, double x2, double y2, int32_t cou
     }
     QPainter& p = peintre();
     appliqueMode(p);
-    QPen plume = plumeTrait(couleurRvb(couleur), styleEcran(style, epaisseur), epaisseur > 1 ? epaisseur : 1);
-    plume.setCosmetic(true);
-    p.setPen(plume);
+    if (!m_plumeFaite || couleur != m_couleurPlume || style != m_stylePlume || epaisseur != m_epaisseurPlume) {
+        m_plumeFaite = true;
+        m_plume = plumeTrait(couleurRvb(couleur), styleEcran(style, epaisseur), epaisseur > 1 ? epaisseur : 1);
+        m_plume.setCosmetic(true);
+        m_couleurPlume = couleur;
+        m_stylePlume = style;
+        m_epaisseurPlume = epaisseur;
+    }
+    p.setPen(m_plume);
     p.setBrush(Qt::NoBrush);
     dessineLigne(p, projection(), x1, y1, x2, y2, limiteEcran(m_image));
 }
@@ -458,8 +467,6 @@ QLabel* SurfaceTrace::creeEtiquette(int i) {
     l->setMouseTracking(true);
     l->installEventFilter(this);
     l->hide();
-    l->setProperty("gauche", 0.0);
-    l->setProperty("haut", 0.0);
     m_etiquettes[i] = l;
     return l;
 }
@@ -497,6 +504,15 @@ void SurfaceTrace::eleveEtiquette(int i) {
     if (!enPlace) l->raise();
 }
 
+void SurfaceTrace::libereReserveBientot() {
+    if (m_liberationPrevue) return;
+    m_liberationPrevue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_liberationPrevue = false;
+        libereReserve();
+    });
+}
+
 void SurfaceTrace::libereReserve() {
     for (QLabel* l : m_reserve)
         if (l && !l->isHidden()) l->hide();
@@ -504,8 +520,13 @@ void SurfaceTrace::libereReserve() {
 
 void SurfaceTrace::placeEtiquette(QLabel* l, double gauche, double haut) {
     if (!l || !fini(gauche) || !fini(haut)) return;
-    l->setProperty("gauche", gauche);
-    l->setProperty("haut", haut);
+    if (auto* e = dynamic_cast<EtiquetteTrace*>(l)) {
+        e->gauche = gauche;
+        e->haut = haut;
+    } else {
+        l->setProperty("gauche", gauche);
+        l->setProperty("haut", haut);
+    }
     const Projection pr = projection();
     const double x = pr.x(gauche), y = pr.y(haut);
     QPoint p(int(std::lround(std::clamp(x, -1e6, 1e6))), int(std::lround(std::clamp(y, -1e6, 1e6))));
@@ -518,8 +539,14 @@ void SurfaceTrace::placeEtiquette(QLabel* l, double gauche, double haut) {
     l->move(p);
 }
 
-double SurfaceTrace::gaucheEtiquette(const QLabel* l) const { return l ? l->property("gauche").toDouble() : 0; }
-double SurfaceTrace::hautEtiquette(const QLabel* l) const { return l ? l->property("haut").toDouble() : 0; }
+double SurfaceTrace::gaucheEtiquette(const QLabel* l) {
+    if (const auto* e = dynamic_cast<const EtiquetteTrace*>(l)) return e->gauche;
+    return l ? l->property("gauche").toDouble() : 0;
+}
+double SurfaceTrace::hautEtiquette(const QLabel* l) {
+    if (const auto* e = dynamic_cast<const EtiquetteTrace*>(l)) return e->haut;
+    return l ? l->property("haut").toDouble() : 0;
+}
 
 double SurfaceTrace::largeurEtiquette(QLabel* l) const {
     if (!l) return 0;
@@ -532,6 +559,14 @@ double SurfaceTrace::hauteurEtiquette(QLabel* l) const {
 }
 
 double SurfaceTrace::largeurTexte(const QString& texte) const {
+    if (texte == QLatin1String(" ")) {
+        // The blank that sets the R axis name apart, asked at every redraw.
+        if (m_largeurBlanc < 0 || m_policeBlanc != font()) {
+            m_policeBlanc = font();
+            m_largeurBlanc = QFontMetricsF(m_policeBlanc).horizontalAdvance(texte);
+        }
+        return m_largeurBlanc * ohmsParPixelX();
+    }
     return QFontMetricsF(font()).horizontalAdvance(texte) * ohmsParPixelX();
 }
 

@@ -5,6 +5,7 @@
 // The low-level drawers (dessineLigne, dessineArc) take a Projection, so the
 // same element draws on the screen picture and on a printed page.
 #pragma once
+#include <QPen>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -113,10 +114,13 @@ public:
     // left where it is when only labels of higher numbers lie above it.
     void eleveEtiquette(int i);
     void libereReserve();
+    // libereReserve at the next pass of the event loop (once, however many
+    // times it is asked before).
+    void libereReserveBientot();
     // Left and top of a label, in ohms.
     void placeEtiquette(QLabel* l, double gauche, double haut);
-    double gaucheEtiquette(const QLabel* l) const;
-    double hautEtiquette(const QLabel* l) const;
+    static double gaucheEtiquette(const QLabel* l);
+    static double hautEtiquette(const QLabel* l);
     double largeurEtiquette(QLabel* l) const;  // ohms, positive
     double hauteurEtiquette(QLabel* l) const;  // ohms, positive
     // Width in ohms of a text written in the picture's font.
@@ -162,4 +166,12 @@ private:
     std::vector<QLabel*> m_etiquettes;
     std::vector<QLabel*> m_reserve;
     int m_boutons = 0;
+    bool m_liberationPrevue = false;
+    // The pen of the last line drawn, kept for the next one.
+    bool m_plumeFaite = false;
+    int32_t m_couleurPlume = 0;
+    int16_t m_stylePlume = 0, m_epaisseurPlume = 0;
+    QPen m_plume;
+    mutable QFont m_policeBlanc;
+    mutable double m_largeurBlanc = -1;  // pixels; -1 not measured
 };
