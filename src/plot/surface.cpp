@@ -317,6 +317,22 @@ static int16_t styleEcran(int16_t style, int16_t epaisseur) {
 
 static QRectF limiteEcran(const QImage& im) { return QRectF(-64, -64, im.width() + 128.0, im.height() + 128.0); }
 
+// style: already the screen's (styleEcran).
+const QPen& SurfaceTrace::plumeEcran(int32_t couleur, int16_t style, int16_t epaisseur) {
+    const int16_t largeur = epaisseur > 1 ? epaisseur : 1;
+    for (const PlumeGardee& g : m_plumes)
+        if (g.faite && g.couleur == couleur && g.style == style && g.epaisseur == largeur) return g.plume;
+    PlumeGardee& g = m_plumes[m_prochainePlume];
+    m_prochainePlume = (m_prochainePlume + 1) % int(std::size(m_plumes));
+    g.plume = plumeTrait(couleurRvb(couleur), style, largeur);
+    g.plume.setCosmetic(true);
+    g.couleur = couleur;
+    g.style = style;
+    g.epaisseur = largeur;
+    g.faite = true;
+    return g.plume;
+}
+
 void SurfaceTrace::ligne(double x1, double y1, double x2, double y2, int32_t couleur, int16_t style,
                          int16_t epaisseur) {
     if (fini(x2) && fini(y2)) {
@@ -325,15 +341,7 @@ void SurfaceTrace::ligne(double x1, double y1, double x2, double y2, int32_t cou
     }
     QPainter& p = peintre();
     appliqueMode(p);
-    if (!m_plumeFaite || couleur != m_couleurPlume || style != m_stylePlume || epaisseur != m_epaisseurPlume) {
-        m_plumeFaite = true;
-        m_plume = plumeTrait(couleurRvb(couleur), styleEcran(style, epaisseur), epaisseur > 1 ? epaisseur : 1);
-        m_plume.setCosmetic(true);
-        m_couleurPlume = couleur;
-        m_stylePlume = style;
-        m_epaisseurPlume = epaisseur;
-    }
-    p.setPen(m_plume);
+    p.setPen(plumeEcran(couleur, styleEcran(style, epaisseur), epaisseur));
     p.setBrush(Qt::NoBrush);
     dessineLigne(p, projection(), x1, y1, x2, y2, limiteEcran(m_image));
 }
@@ -361,11 +369,8 @@ void SurfaceTrace::cercle(double cx, double cy, double r, double a0, double a1, 
                           int16_t style, int16_t epaisseur, bool rempli) {
     QPainter& p = peintre();
     appliqueMode(p);
-    const QColor c = couleurRvb(couleur);
-    QPen plume = plumeTrait(c, styleEcran(style == 6 ? 0 : style, epaisseur), epaisseur > 1 ? epaisseur : 1);
-    plume.setCosmetic(true);
-    p.setPen(plume);
-    p.setBrush(rempli ? QBrush(c) : QBrush(Qt::NoBrush));
+    p.setPen(plumeEcran(couleur, styleEcran(style == 6 ? 0 : style, epaisseur), epaisseur));
+    p.setBrush(rempli ? QBrush(couleurRvb(couleur)) : QBrush(Qt::NoBrush));
     dessineArc(p, projection(), cx, cy, r, a0, a1, complet, limiteEcran(m_image));
     p.setBrush(Qt::NoBrush);
 }

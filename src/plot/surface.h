@@ -168,10 +168,17 @@ private:
     int m_boutons = 0;
     bool m_liberationPrevue = false;
     // The pen of the last line drawn, kept for the next one.
-    bool m_plumeFaite = false;
-    int32_t m_couleurPlume = 0;
-    int16_t m_stylePlume = 0, m_epaisseurPlume = 0;
-    QPen m_plume;
+    // The screen pens of the last lines and arcs drawn, kept for the next
+    // ones (a drawing changes pens between few kinds).
+    const QPen& plumeEcran(int32_t couleur, int16_t style, int16_t epaisseur);
+    struct PlumeGardee {
+        bool faite = false;
+        int32_t couleur = 0;
+        int16_t style = 0, epaisseur = 0;
+        QPen plume;
+    };
+    PlumeGardee m_plumes[8];
+    int m_prochainePlume = 0;
     mutable QFont m_policeBlanc;
     mutable double m_largeurBlanc = -1;  // pixels; -1 not measured
 };
