@@ -18,6 +18,9 @@ struct EtatImpression {
     // page has been printed on the current sheet since the last new sheet.
     int16_t numeroPage = 0;
     bool pageImprimee = false;
+    // Further sheets of the copy that go on from a page under its header
+    // (numeroPage stays the page's): the printed numbers after them follow.
+    int16_t pagesSuite = 0;
 
     // Page rectangles of the main report, computed for every copy.
     Cadre cadrePage{};

@@ -32,6 +32,11 @@ struct PeintrePage {
     ~PeintrePage() { trace.peintrePage = nullptr; }
 };
 
+// White kept around a number's ink (millimetres).
+constexpr double margeEncre = 0.25;
+// Room left for the axis stroke on a label's edge (millimetres).
+constexpr double demiAxe = 0.15;
+
 // Prints the labels of the main window's plot.
 void imprimeEtiquettes(SurfaceTrace* surface) {
     Imprimante& p = imprimante();
@@ -56,10 +61,19 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
             const bool dedans = x >= float(D[cadreGauche]) && x + w <= float(D[cadreGauche] + D[cadreLargeur]) &&
                                 y >= float(D[cadreHaut]) && y + h <= float(D[cadreHaut] + D[cadreHauteur]);
             if (!dedans) return;
-            // A number stands on the paper's white, over the lines drawn across it.
-            if (l->autoFillBackground() || peintSurFond(l)) p.boite(x, y, x + w, y + h, 0xFFFFFF, true);
             p.x = x;
             p.y = y;
+            // A number stands on the paper's white, over the lines drawn
+            // across it; the white keeps to its ink and off the axis that
+            // runs along the label's top or left edge.
+            if (l->autoFillBackground() || peintSurFond(l)) {
+                const QRectF e = p.encreTexte(texte).adjusted(-margeEncre, -margeEncre, margeEncre, margeEncre);
+                const double gauche = std::max(e.left(), double(x) + demiAxe);
+                const double haut = std::max(e.top(), double(y) + demiAxe);
+                if (gauche < e.right() && haut < e.bottom()) p.boite(gauche, haut, e.right(), e.bottom(), 0xFFFFFF, true);
+                p.x = x;
+                p.y = y;
+            }
             p.imprime(texte, true);
         });
         p.policeNom = nom;

@@ -130,16 +130,30 @@ struct Imprimante::Interne {
         yLigne = std::nan("");
     }
 
-    // Right edge of the text of a line starting at (x, y).
-    double limiteDroite(double x, double y) const {
+    // The innermost frame of the page holding (x, y); nullptr when none does.
+    const QRectF* cadreDe(double x, double y) const {
         constexpr double eps = 1e-6;
         const QRectF* dedans = nullptr;
         for (const QRectF& c : cadres)
             if (x >= c.left() - eps && x < c.right() && y >= c.top() - eps && y < c.bottom() &&
                 (!dedans || c.width() * c.height() < dedans->width() * dedans->height()))
                 dedans = &c;
-        return dedans ? dedans->right() - impression.uniteImpression : largeur;
+        return dedans;
     }
+
+    // Right edge of the text of a line starting at (x, y).
+    double limiteDroite(double x, double y) const {
+        const QRectF* c = cadreDe(x, y);
+        return c ? c->right() - impression.uniteImpression : largeur;
+    }
+
+    // Bottom edge of the text starting at (x, y).
+    double limiteBas(double x, double y) const {
+        const QRectF* c = cadreDe(x, y);
+        return c ? c->bottom() : hauteur;
+    }
+    // Set while suitePage runs: the texts it prints stay where they fall.
+    bool enSuite = false;
 
     // The top of a text (ink debut..fin from x, height h) that would reach
     // into the bottom of a text of the line above it: under that text.
@@ -309,6 +323,13 @@ double Imprimante::largeurTexte(const QString& texte) const {
 
 double Imprimante::hauteurTexte(const QString&) const { return mesures().hauteur / parMm; }
 
+QRectF Imprimante::encreTexte(const QString& texte) const {
+    const QString t = estSymbole(policeNom) ? texteSymbole(texte) : texte;
+    const Mesures& m = mesures();
+    const QRectF r = m.m.tightBoundingRect(t);
+    return {x + r.left() / parMm, y + (m.ascent + r.top()) / parMm, r.width() / parMm, r.height() / parMm};
+}
+
 namespace {
 
 // Where the ink of a text lies from its x: after its leading blanks, before
@@ -409,12 +430,50 @@ void Imprimante::ajouteCadre(double gauche, double haut, double largeur, double 
     d->cadres.push_back(QRectF(gauche, haut, largeur, hauteur).normalized());
 }
 
-void Imprimante::imprime(const QString& texte, bool fin) {
+bool Imprimante::passeLeBas(const Disposition& r) const {
+    constexpr double eps = 1e-6;
     const Mesures& m = mesures();
+    const double h = m.hauteur / parMm;
+    for (const Morceau& mo : r.morceaux)
+        if (!encre(mo.texte, m).vide())
+            return r.morceaux.back().y + h > d->limiteBas(mo.x, mo.y) + eps;
+    return false;
+}
+
+void Imprimante::continueSurPageSuivante() {
+    const QString nom = policeNom;
+    const double taille = policeTaille;
+    const bool g = gras, i = italique;
+    const int32_t couleur = couleurAvantPlan;
+    const int epaisseur = epaisseurTrait, style = styleTrait;
+    const double xTexte = x;
+    d->enSuite = true;
+    struct Pendant {
+        bool& b;
+        ~Pendant() { b = false; }
+    } pendant{d->enSuite};
+    suitePage();
+    policeNom = nom;
+    policeTaille = taille;
+    gras = g;
+    italique = i;
+    couleurAvantPlan = couleur;
+    epaisseurTrait = epaisseur;
+    styleTrait = style;
+    x = xTexte;
+}
+
+void Imprimante::imprime(const QString& texte, bool fin) {
     const QString t = estSymbole(policeNom) ? texteSymbole(texte) : texte;
-    Page& page = d->page();
+    d->page();
     if (!t.isEmpty()) {
-        const Disposition r = dispose(t);
+        Disposition r = dispose(t);
+        if (suitePage && !d->enSuite && passeLeBas(r)) {
+            continueSurPageSuivante();
+            r = dispose(t);
+        }
+        const Mesures& m = mesures();
+        Page& page = d->page();
         const QFont f = d->police;
         const QColor c = couleurRgb(couleurAvantPlan);
         const double h = m.hauteur / parMm;
@@ -438,7 +497,7 @@ void Imprimante::imprime(const QString& texte, bool fin) {
         y = dernier.y;
     }
     if (fin) {
-        y += m.hauteur / parMm;
+        y += mesures().hauteur / parMm;
         x = echelleGauche();
     }
 }

@@ -20,6 +20,10 @@
 // frame of the page holding its starting point, less one layout unit; the
 // printable area when none holds it) wraps at a blank onto the next line,
 // under its own start (at the left of its line when no word of it fits).
+// A text whose lines would pass the bottom of its frame (the innermost one
+// holding its start; the printable area when none holds it) goes on where
+// suitePage puts it, when the job gives one: on a further page, at the same
+// x, in the same font.
 #pragma once
 #include <QString>
 #include <cstdint>
@@ -28,6 +32,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QRectF;
 
 class Imprimante {
 public:
@@ -78,6 +83,8 @@ public:
     // Text measures in the current font (millimetres).
     double largeurTexte(const QString& texte) const;
     double hauteurTexte(const QString& texte) const;
+    // Where the ink of a text printed at the current position would lie.
+    QRectF encreTexte(const QString& texte) const;
 
     // Prints a text at the current position; finLigne ends the line.
     void imprime(const QString& texte, bool finLigne = false);
@@ -89,6 +96,10 @@ public:
     void ajouteCadre(double gauche, double haut, double largeur, double hauteur);
     // An empty print: ends the line.
     void finLigne();
+    // Turns to a further page for a text that would pass the bottom of its
+    // frame, and sets the y it starts at there (the printer keeps its x and
+    // font); none: the text is printed where it stands.
+    void (*suitePage)() = nullptr;
 
     // A line in the given colour (-1 = the foreground colour); the current
     // position ends at its end point.
@@ -128,6 +139,8 @@ private:
     struct Morceau;
     struct Disposition;
     Disposition dispose(const QString& texte) const;
+    bool passeLeBas(const Disposition& r) const;
+    void continueSurPageSuivante();
     struct Interne;
     std::unique_ptr<Interne> d;
 };

@@ -36,11 +36,13 @@ QString coupeALargeur(const QString& texte, double largeur) {
     return texte.left(dedans);
 }
 
+// The number printed in the header: the page's, after the further sheets.
+QString numeroImprime() { return QString::number(impression.numeroPage + impression.pagesSuite); }
+
 // Where the page number starts at the header's right edge, in the current font.
 double xNumeroEntete() {
     const Cadre& E = impression.cadreEntete;
-    return E[cadreGauche] + E[cadreLargeur] - impression.uniteImpression -
-           imprimante().largeurTexte(QString::number(impression.numeroPage));
+    return E[cadreGauche] + E[cadreLargeur] - impression.uniteImpression - imprimante().largeurTexte(numeroImprime());
 }
 
 }  // namespace
@@ -192,7 +194,7 @@ void numeroEntete(bool grasItalique) {
     p.policeTaille = 25;
     p.y = E[cadreHaut];
     p.x = xNumeroEntete();
-    p.imprime(QString::number(impression.numeroPage), true);
+    p.imprime(numeroImprime(), true);
     p.italique = false;
     p.gras = false;
 }
@@ -278,4 +280,14 @@ void tournePage() {
         impression.pageImprimee = false;
         preparePage();
     }
+}
+
+void pageDeSuite() {
+    if (impression.impressionAnnulee) return;
+    Imprimante& p = imprimante();
+    p.nouvellePage();
+    impression.pagesSuite++;
+    preparePage();
+    traceRectangle(impression.cadreSuite);
+    p.y = impression.cadreSuite[cadreHaut] + impression.uniteImpression;
 }

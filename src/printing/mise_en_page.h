@@ -32,3 +32,8 @@ void numeroEntete(bool grasItalique);
 void traceCadreEntete();
 bool estPageChoisie();
 void tournePage();
+// The page goes on on a further sheet under the same header, numbered next
+// (pagesSuite): cadreSuite framed, the current y one unit under its top.
+// The report job's printer turns to it for a text that would pass the
+// bottom of its frame.
+void pageDeSuite();

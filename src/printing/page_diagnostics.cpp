@@ -113,16 +113,13 @@ const Verification verifications[] = {
     {12, 87, "the first zone of the relay located at the remote end risks to overcome", "the backward zone of the relay.", "That last one must be greater than: "},
 };
 
-// The checks go on in cadreSuite of a new sheet, under the same header.
+// The checks go on in cadreSuite of a further sheet, under the same header.
 double continueSurNouvellePage() {
     Imprimante& p = imprimante();
-    p.nouvellePage();
-    preparePage();
-    traceRectangle(impression.cadreSuite);
+    pageDeSuite();
     p.policeTaille = 10;
     p.gras = false;
     p.italique = false;
-    p.y = impression.cadreSuite[cadreHaut] + impression.uniteImpression;
     return basCadre(impression.cadreSuite);
 }
 

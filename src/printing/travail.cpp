@@ -82,6 +82,7 @@ void imprimeTravail(const QString& nomPropose, const std::function<void()>& page
 
     for (int copie = 1; copie <= copies; ++copie) {
         impression.numeroPage = 1;
+        impression.pagesSuite = 0;
         pagesCopie();
         if (impression.impressionAnnulee)
             p.abandonneDocument();
@@ -97,6 +98,12 @@ void imprimeTravail(const QString& nomPropose, const std::function<void()>& page
 
 void imprimeDemarre() {
     if (impression.impressionAnnulee) return;
+    // A report's text that would pass the bottom of its frame goes on on a
+    // further sheet of its page.
+    struct Suite {
+        Suite() { imprimante().suitePage = pageDeSuite; }
+        ~Suite() { imprimante().suitePage = nullptr; }
+    } suite;
     imprimeTravail(nomFichierPropose(), [] {
         impression.pageImprimee = false;
         calculeCadres();

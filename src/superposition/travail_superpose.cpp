@@ -115,12 +115,14 @@ void pageReglages() {
     traceRectangle(impression.cadreReglages);
     if (impression.impressionAnnulee) return;
     p.y = impression.cadreReglages[cadreHaut] + u;
+    placeColonne(0);
     p.imprime(QStringLiteral("Settings of substation A1:"), true);
     sauf([] { imprimePageSup(1); });
     policeReglages();
     cadreRelais(2);
     traceRectangle(impression.cadreReglages);
     p.y = impression.cadreReglages[cadreHaut] + u;
+    placeColonne(0);
     p.imprime(QStringLiteral("Settings of substation A2:"), true);
     sauf([] { imprimePageSup(2); });
 }

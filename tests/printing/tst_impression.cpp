@@ -378,7 +378,8 @@ private slots:
 
     // Page 1 of a proposed PDS setting, rendered: the zone lines print in
     // their colour inside the drawing frame and nowhere outside it, though
-    // the zoom leaves part of them beyond the frame.
+    // the zoom leaves part of them beyond the frame; the axis numbers'
+    // white leaves the X axis whole.
     void dessinImprime() {
         EtatReseau& r = reseau;
         r.typeLiaison = 0;
@@ -437,6 +438,30 @@ private slots:
             }
         QVERIFY2(dedans > 200, qPrintable(QString::number(dedans)));
         QCOMPARE(dehors, 0);
+
+        // Zoomed out until the axes are numbered, printed again: the X axis,
+        // the darkest column inside the frame, runs whole past its numbers.
+        for (int i = 0; i < 20 && trace.nombreEtiquettes < 10; ++i) f->mnuZoomOut->trigger();
+        QVERIFY(trace.nombreEtiquettes >= 10);
+        imprimeDemarre();
+        const QImage axes = imagePdf(fichier, 1, ppp);
+        QVERIFY(!axes.isNull());
+        const auto sombre = [&](int x, int y) { return qGray(axes.pixel(x, y)) < 100; };
+        const auto encre = [&](int x, int y) {
+            const QRgb c = axes.pixel(x, y);
+            return std::min({qRed(c), qGreen(c), qBlue(c)}) < 200;
+        };
+        const int y0 = int(cadre.top()) + 4, y1 = int(cadre.bottom()) - 4;
+        int axe = -1, plus = 0;
+        for (int x = int(cadre.left()) + 4; x < int(cadre.right()) - 4; ++x) {
+            int n = 0;
+            for (int y = y0; y < y1; ++y) n += sombre(x, y);
+            if (n > plus) plus = n, axe = x;
+        }
+        QVERIFY(axe > 0);
+        int trous = 0;
+        for (int y = y0; y < y1; ++y) trous += !(encre(axe - 1, y) || encre(axe, y) || encre(axe + 1, y));
+        QVERIFY2(trous == 0, qPrintable(QStringLiteral("%1 rows of the X axis blank").arg(trous)));
         decharge<frmDémarre>();
     }
 

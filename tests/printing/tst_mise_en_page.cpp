@@ -1,7 +1,9 @@
 // Printed texts stay clear of each other and inside their frames: the
 // printer's rule on small fixtures, the diagnostics that wrap and go on on
 // the next page, and every model's whole report (and superposition sheets)
-// from its proposal, read back word by word from the PDF.
+// from its proposal, read back word by word from the PDF, with the frames'
+// lines read from the rendered pages and the pages' numbers from their
+// headers.
 #include "../superposition/outils_sup.h"
 #include "core/diagnostics.h"
 #include "core/options.h"
@@ -16,19 +18,7 @@
 #include "printing/pages_texte.h"
 #include "printing/travail.h"
 #include "rapport_test.h"
-#include "relayforms/fenetres_reglage.h"
-#include "relayforms/frmEpac.h"
-#include "relayforms/frmPD3A.h"
-#include "relayforms/frmPDS.h"
-#include "relayforms/frmPXLC.h"
-#include "relayforms/frmPXLN.h"
-#include "relayforms/frmPXLP.h"
-#include "relayforms/frmRAZOA.h"
-#include "relayforms/frmREL100.h"
-#include "relayforms/frmREZ1.h"
-#include "relayforms/frmRXAP.h"
-#include "relayforms/frmS321.h"
-#include "relayforms/frmSA511.h"
+#include "reglage_test.h"
 #include "relaycalc/reglages.h"
 #include "superposition/emplacements.h"
 #include "superposition/etat_superposition.h"
@@ -48,21 +38,6 @@ const char* const noms[13] = {"",      "SA 511", "EPAC",    "PD3A", "PDS",  "PXL
 // PDF millimetres of a printer position: the PDF page has a 5 mm margin.
 constexpr double margePdf = 5;
 
-void dechargeFenetres() {
-    decharge<frmsa511>();
-    decharge<frmEpac>();
-    decharge<frmPD3A>();
-    decharge<frmPDS>();
-    decharge<frmPXLC>();
-    decharge<frmPXLP>();
-    decharge<frmPXLN>();
-    decharge<frmRAZOA>();
-    decharge<frmREL100>();
-    decharge<frmREZ1>();
-    decharge<frmRXAP>();
-    decharge<frmS321>();
-}
-
 // The model's window proposes its setting on the meshed 225 kV line (5 A
 // and the PSEL option when asked); false when the proposal stops.
 bool propose(int modele, bool psel = false) {
@@ -71,14 +46,7 @@ bool propose(int modele, bool psel = false) {
         reseau.courantSecondaire = 5;
         reglages.PXLC_optionPsel = true;
     }
-    core.modeReglerTout = true;
-    core.numeroErreur = 0;
-    chargeFenetreReglage(modele);
-    dechargeFenetres();
-    core.modeReglerTout = false;
-    const bool ok = core.numeroErreur == 0;
-    core.numeroErreur = 0;
-    return ok;
+    return proposeReglage(modele);
 }
 
 // Every check of every model failed, with a limit of four digits.
@@ -97,6 +65,21 @@ bool memeLigne(const MotPdf& a, const MotPdf& b) {
     return a.page == b.page && commun > 0.4 * std::min(a.bas - a.haut, b.bas - b.haut);
 }
 
+// The fixtures' continuation: a further page with a header in another
+// font, the text going on at 52 mm.
+void suiteEssai() {
+    Imprimante& p = imprimante();
+    p.nouvellePage();
+    p.policeTaille = 25;
+    p.gras = true;
+    p.x = 20;
+    p.y = 10;
+    p.imprime(QStringLiteral("HEADER"), true);
+    traceRectangle({10, 50, 150, 100});
+    p.x = 0;
+    p.y = 52;
+}
+
 QString decrit(const MotPdf& m) {
     return QStringLiteral("\"%1\" (page %2, %3..%4 mm, y %5)")
         .arg(m.texte)
@@ -106,17 +89,98 @@ QString decrit(const MotPdf& m) {
         .arg(m.haut, 0, 'f', 1);
 }
 
+// A straight line drawn on a page (a frame's side), in PDF millimetres:
+// horizontal at y = position from debut to fin, or vertical at x.
+struct Trait {
+    bool horizontal;
+    double position, debut, fin;
+};
+
+// The lines at least 20 mm long of a page, read from its rendering: runs of
+// dark dots along a row or a column.
+std::vector<Trait> traitsDePage(const QString& fichier, int page) {
+    constexpr int ppp = 150;
+    constexpr double mm = 25.4 / ppp;
+    const int longueur = int(20 / mm);
+    const QImage image = imagePdf(fichier, page, ppp, true).convertToFormat(QImage::Format_Grayscale8);
+    std::vector<Trait> traits;
+    const int w = image.width(), h = image.height();
+    std::vector<int> colonne(size_t(w), 0);
+    for (int y = 0; y <= h; ++y) {
+        const uchar* ligne = y < h ? image.constScanLine(y) : nullptr;
+        int rangee = 0;
+        for (int x = 0; x <= w; ++x) {
+            const bool sombre = ligne && x < w && ligne[x] < 128;
+            if (sombre) {
+                ++rangee;
+            } else {
+                if (rangee >= longueur) traits.push_back({true, (y + 0.5) * mm, (x - rangee) * mm, x * mm});
+                rangee = 0;
+            }
+            if (x == w) continue;
+            int& c = colonne[size_t(x)];
+            if (sombre) {
+                ++c;
+            } else {
+                if (c >= longueur) traits.push_back({false, (x + 0.5) * mm, (y - c) * mm, y * mm});
+                c = 0;
+            }
+        }
+    }
+    return traits;
+}
+
+// A line that runs through the word's box (not only along its edge).
+bool surLeTrait(const MotPdf& m, const Trait& t) {
+    if (t.horizontal)
+        return t.debut < m.droite - 0.2 && t.fin > m.gauche + 0.2 && t.position > m.haut + 0.3 &&
+               t.position < m.bas - 0.3;
+    return t.debut < m.bas - 0.3 && t.fin > m.haut + 0.3 && t.position > m.gauche - 0.3 && t.position < m.droite - 0.2;
+}
+
+// The number in each page's header (its top right corner), 0 where there
+// is none.
+QList<int> numerosDePage(const std::vector<MotPdf>& mots, int pages) {
+    QList<int> n(pages, 0);
+    const double droite = droiteCadre(impression.cadreEntete) + margePdf;
+    const double haut = impression.cadreEntete[cadreHaut] + margePdf;
+    static const QRegularExpression nombre(QStringLiteral("^\\d+$"));
+    for (const MotPdf& m : mots)
+        if (m.page >= 1 && m.page <= pages && m.droite > droite - 4 && m.droite < droite && m.haut < haut + 2 &&
+            nombre.match(m.texte).hasMatch())
+            n[m.page - 1] = m.texte.toInt();
+    return n;
+}
+
+QList<int> unA(int n) {
+    QList<int> l;
+    for (int i = 1; i <= n; ++i) l << i;
+    return l;
+}
+
 // What breaks the layout of the file's pages, outside the drawing's frame
 // of the pages listed: words over words or less than half a millimetre
 // apart (besides words that touch: a text and the one going on from it),
 // words out of the header frame's width or of the page frame's
-// height, a value run into its "=" or ")".
+// height, words on a frame's line, a value run into its "=" or ")".
 QStringList defautsMiseEnPage(const QString& fichier, const QList<int>& pagesDessin) {
     const std::vector<MotPdf> tous = motsDuPdf(fichier);
     std::vector<MotPdf> mots;
     for (const MotPdf& m : tous)
         if (!(pagesDessin.contains(m.page) && dansCadre(m, impression.cadreDessin))) mots.push_back(m);
     QStringList d;
+    std::vector<std::vector<Trait>> traits(size_t(std::max(0, nombrePagesPdf(fichier))) + 1);
+    for (size_t page = 1; page < traits.size(); ++page) traits[page] = traitsDePage(fichier, int(page));
+    for (const MotPdf& m : mots)
+        if (size_t(m.page) < traits.size())
+            for (const Trait& t : traits[size_t(m.page)])
+                if (surLeTrait(m, t)) {
+                    d << QStringLiteral("on a frame's line (%1 at %2 mm): ")
+                             .arg(t.horizontal ? "y" : "x")
+                             .arg(t.position, 0, 'f', 1) +
+                             decrit(m);
+                    break;
+                }
     const double gauche = impression.cadreEntete[cadreGauche] + margePdf;
     const double droite = droiteCadre(impression.cadreEntete) + margePdf;
     const double haut = impression.cadrePage[cadreHaut] + margePdf, bas = basCadre(impression.cadrePage) + margePdf;
@@ -319,6 +383,51 @@ private slots:
         QVERIFY(std::fabs(trouveMot(mots, QStringLiteral("W"))->gauche - 25 - margePdf) < 0.3);
     }
 
+    // A text that would pass the bottom of its frame goes on where the job's
+    // continuation puts it, at its x and in its font, and the rest of its
+    // row with it; with no continuation it stays where it stands.
+    void basDuCadre_data() {
+        QTest::addColumn<bool>("suite");
+        QTest::newRow("with a continuation") << true;
+        QTest::newRow("without") << false;
+    }
+    void basDuCadre() {
+        QFETCH(bool, suite);
+        // Six rows fit above the frame's bottom, the seventh passes it.
+        const Cadre cadre{10, 10, 150, 30};
+        double h = 0, debut = 0;
+        pageSeule(cadre, [&](Imprimante& p) {
+            h = p.hauteurTexte(QStringLiteral(" "));
+            debut = basCadre(cadre) - 6.5 * h;
+            p.suitePage = suite ? &suiteEssai : nullptr;
+            p.y = debut;
+            for (int i = 1; i <= 8; ++i) {
+                p.x = 20;
+                p.imprime(QStringLiteral("Row%1").arg(i));
+                p.x = 80;
+                p.gras = true;
+                p.imprime(QStringLiteral("value%1").arg(i), true);
+                p.gras = false;
+            }
+            p.suitePage = nullptr;
+        });
+        const std::vector<MotPdf> mots = motsDuPdf(pdf.fichier);
+        QCOMPARE(nombrePagesPdf(pdf.fichier), suite ? 2 : 1);
+        const MotPdf* premier = trouveMot(mots, QStringLiteral("Row1"));
+        QVERIFY(premier && premier->page == 1);
+        for (int i = 1; i <= 8; ++i) {
+            const MotPdf* r = trouveMot(mots, QStringLiteral("Row%1").arg(i));
+            const MotPdf* v = trouveMot(mots, QStringLiteral("value%1").arg(i));
+            QVERIFY2(r && v, qPrintable(texteDuPdf(pdf.fichier, true)));
+            QVERIFY2(memeLigne(*r, *v), qPrintable(decrit(*r) + " " + decrit(*v)));
+            QVERIFY(std::fabs(r->gauche - 20 - margePdf) < 0.3 && std::fabs(v->gauche - 80 - margePdf) < 0.3);
+            QVERIFY(std::fabs(r->bas - r->haut - (premier->bas - premier->haut)) < 0.05);
+            const int page = suite && i >= 7 ? 2 : 1;
+            const double y = page == 2 ? 52 + (i - 7) * h : debut + (i - 1) * h;
+            QVERIFY2(r->page == page && std::fabs(r->haut - margePdf - y) < 0.3, qPrintable(decrit(*r)));
+        }
+    }
+
     // Every check of a model failed: the sentences wrap inside their frame,
     // each whole on one page, the ones that no longer fit going on on the
     // next page under the same header.
@@ -361,6 +470,7 @@ private slots:
             QVERIFY2(dernier && dernier->texte == QStringLiteral("P"), qPrintable(dernier ? decrit(*dernier) : "none"));
         }
         QVERIFY(fins >= 5);
+        QCOMPARE(numerosDePage(mots, pages), unA(pages));
         QVERIFY2(contient(texteDuPdf(pdf.fichier).simplified(), fr("1234,56 Ω P")), qPrintable(texteDuPdf(pdf.fichier)));
     }
 
@@ -380,6 +490,7 @@ private slots:
             if (m == 6) s << "(a/b)>=";
             if (m == 8) s << "switches>Secondary";
             if (m == 12) s << "current>UBD";
+            if (m == 5) s << "QLD<Carte";
             QTest::newRow(noms[m]) << m << false << s;
         }
         QTest::newRow("PXLC-PSEL") << 5 << true << QStringList{"(rc1)>="};
@@ -394,6 +505,8 @@ private slots:
         const QStringList defauts = defautsMiseEnPage(pdf.fichier, {1});
         QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join('\n')));
         const std::vector<MotPdf> mots = motsDuPdf(pdf.fichier);
+        const int pages = nombrePagesPdf(pdf.fichier);
+        QCOMPARE(numerosDePage(mots, pages), unA(pages));
         for (const QString& s : separes) {
             const bool avant = s.contains('<');
             const QStringList deux = s.split(QRegularExpression("[<>]"));
@@ -410,6 +523,9 @@ private slots:
         QTest::newRow("PXLC + RAZOA") << 5 << 8;
         QTest::newRow("S321-5 + RXAP") << 12 << 11;
         QTest::newRow("PD3A + SA 511") << 3 << 1;
+        // Every other model's page in either frame.
+        const std::pair<int, int> paires[] = {{1, 2}, {2, 3}, {4, 5}, {6, 7}, {7, 9}, {8, 10}, {9, 12}, {10, 4}, {11, 6}};
+        for (const auto& [a, b] : paires) QTest::newRow((QByteArray(noms[a]) + " + " + noms[b]).constData()) << a << b;
     }
     void superposition() {
         QFETCH(int, m1);
@@ -439,6 +555,7 @@ private slots:
         QCOMPARE(nombrePagesPdf(pdf.fichier), 2);
         const QStringList defauts = defautsMiseEnPage(pdf.fichier, {1});
         QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join('\n')));
+        QCOMPARE(numerosDePage(motsDuPdf(pdf.fichier), 2), unA(2));
     }
 };
 

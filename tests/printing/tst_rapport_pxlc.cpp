@@ -101,7 +101,9 @@ private slots:
         options.partiesImprimees = {true, true, true};
         imprimeDemarre();
 
-        QCOMPARE(nombrePagesPdf(fichier), 3);
+        // The settings fill page 2: their last line goes on on a further
+        // sheet numbered 3, the accessory's page after it.
+        QCOMPARE(nombrePagesPdf(fichier), 4);
         const QStringList pages = pagesDuPdf(fichier);
         QVERIFY2(contient(pages[0], fr("The third zone is lower than 1.2 times the seconds zone, i.e. 19,2")),
                  qPrintable(pages[0]));
@@ -129,10 +131,13 @@ private slots:
         QVERIFY(contient(t, "Forward pick up timer\\s+\\(T3\\) =\\s+15\\s+1500\\s+ms"));
         QVERIFY(contient(t, "Backward pick up timer\\s+\\(T4\\) =\\s+25\\s+2500\\s+ms"));
         // Without a scheme its kind is not printed.
-        QVERIFY(contient(t, "no signal\\s*\\n\\s*Carte QLD : S6 must have the position\\s+4"));
+        QVERIFY2(contient(t, "no signal\\s*$"), qPrintable(t));
         QVERIFY(!contient(t, "Acceleration|Blocking"));
+        QVERIFY2(contient(pages[2], "PXLC-PSEL\\s+n°\\s+1\\s*\\n\\s*Carte QLD : S6 must have the position\\s+4\\s*$"),
+                 qPrintable(pages[2]));
+        QVERIFY(contient(pages[2], "WEPPES\\s+3\\s*\\n"));
 
-        const QString psel = pages[2];
+        const QString psel = pages[3];
         QVERIFY(contient(psel, "caract|Line characteristics"));
         QVERIFY2(contient(psel, "Setting of PSEL 3002\\s*\\n\\s*Switches\\s+Secondary values\\s+Primary values"),
                  qPrintable(psel));
@@ -152,11 +157,12 @@ private slots:
         QTest::addColumn<QList<bool>>("parties");
         QTest::addColumn<int>("pages");
         QTest::addColumn<bool>("psel");
-        QTest::newRow("1 A: no accessory page") << 1.0f << true << QList<bool>{true, true, true} << 2 << false;
-        QTest::newRow("5 A with Cancel") << 5.0f << false << QList<bool>{true, true, true} << 2 << false;
-        QTest::newRow("5.0001 A is not 5") << 5.0001f << true << QList<bool>{true, true, true} << 2 << false;
+        // Page 2 takes two sheets (its last line on the second).
+        QTest::newRow("1 A: no accessory page") << 1.0f << true << QList<bool>{true, true, true} << 3 << false;
+        QTest::newRow("5 A with Cancel") << 5.0f << false << QList<bool>{true, true, true} << 3 << false;
+        QTest::newRow("5.0001 A is not 5") << 5.0001f << true << QList<bool>{true, true, true} << 3 << false;
         QTest::newRow("settings only: page 3 alone") << 5.0f << true << QList<bool>{false, false, true} << 1 << true;
-        QTest::newRow("settings unchosen") << 5.0f << true << QList<bool>{true, true, false} << 2 << false;
+        QTest::newRow("settings unchosen") << 5.0f << true << QList<bool>{true, true, false} << 3 << false;
     }
     void pages() {
         QFETCH(float, in);
@@ -193,7 +199,10 @@ private slots:
         options.partiesImprimees = {false, true, false};
         imprimeDemarre();
         const QString t = texteDuPdf(fichier, true);
-        QVERIFY2(contient(t, imprime + "\\s*\\n\\s*Carte QLD"), qPrintable(t));
+        const QStringList pages = pagesDuPdf(fichier);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY2(contient(pages[0], imprime + "\\s*$"), qPrintable(pages[0]));
+        QVERIFY2(contient(pages[1], "Carte QLD"), qPrintable(pages[1]));
         QVERIFY(!contient(t, absent));
     }
 };

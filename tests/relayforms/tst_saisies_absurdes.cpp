@@ -7,6 +7,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
+#include "reglage_test.h"
 #include "persistence/base.h"
 #include "core/selection.h"
 #include "persistence/valeurs_modeles.h"
@@ -43,18 +44,7 @@ namespace {
 EtatReglages& R = reglages;
 
 void dechargeTout() {
-    decharge<frmsa511>();
-    decharge<frmEpac>();
-    decharge<frmPD3A>();
-    decharge<frmPDS>();
-    decharge<frmPXLC>();
-    decharge<frmPXLP>();
-    decharge<frmPXLN>();
-    decharge<frmRAZOA>();
-    decharge<frmREL100>();
-    decharge<frmREZ1>();
-    decharge<frmRXAP>();
-    decharge<frmS321>();
+    dechargeFenetresReglage();
     laisseEvenements();
 }
 

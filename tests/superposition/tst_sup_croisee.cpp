@@ -9,19 +9,7 @@
 #include "outils_test.h"
 #include "printing/travail.h"
 #include "superposition/travail_superpose.h"
-#include "relayforms/fenetres_reglage.h"
-#include "relayforms/frmEpac.h"
-#include "relayforms/frmPD3A.h"
-#include "relayforms/frmPDS.h"
-#include "relayforms/frmPXLC.h"
-#include "relayforms/frmPXLN.h"
-#include "relayforms/frmPXLP.h"
-#include "relayforms/frmRAZOA.h"
-#include "relayforms/frmREL100.h"
-#include "relayforms/frmREZ1.h"
-#include "relayforms/frmRXAP.h"
-#include "relayforms/frmS321.h"
-#include "relayforms/frmSA511.h"
+#include "reglage_test.h"
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
 #include "superposition/emplacements.h"
@@ -65,34 +53,6 @@ void ligneDuBout(int modele, int bout) {
     r.transitTri = 1200;
     r.transitMono = 1100;
     r.transitMax = 1600;
-}
-
-void dechargeFenetres() {
-    decharge<frmsa511>();
-    decharge<frmEpac>();
-    decharge<frmPD3A>();
-    decharge<frmPDS>();
-    decharge<frmPXLC>();
-    decharge<frmPXLP>();
-    decharge<frmPXLN>();
-    decharge<frmRAZOA>();
-    decharge<frmREL100>();
-    decharge<frmREZ1>();
-    decharge<frmRXAP>();
-    decharge<frmS321>();
-}
-
-// The model's window proposes its setting on the line; false when the
-// proposal stops on an error.
-bool propose(int modele) {
-    core.modeReglerTout = true;
-    core.numeroErreur = 0;
-    chargeFenetreReglage(modele);
-    dechargeFenetres();
-    core.modeReglerTout = false;
-    const bool ok = core.numeroErreur == 0;
-    core.numeroErreur = 0;
-    return ok;
 }
 
 // The live settings saved into slot k as the window's opening does.
@@ -240,7 +200,7 @@ private slots:
             for (int bout = 1; bout <= 2; ++bout) {
                 nettoyageTest();
                 ligneDuBout(m, bout);
-                QVERIFY2(propose(m), noms[m]);
+                QVERIFY2(proposeReglage(m), noms[m]);
                 sauveDansEmplacement(m, bout);
                 QCOMPARE(superpo.numeroErreurSup, int16_t(0));
                 emplacements[size_t(m)][size_t(bout)] = copie(bout);

@@ -1,0 +1,11 @@
+// The settings windows of the twelve models in the tests: unloading them
+// all, and a proposal computed by a model's window.
+#pragma once
+
+// Unloads every model's settings window.
+void dechargeFenetresReglage();
+
+// The model's window proposes its setting on the live line (and network
+// data), then every settings window is unloaded; false when the proposal
+// stops on an error (the error is cleared).
+bool proposeReglage(int modele);
