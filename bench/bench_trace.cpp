@@ -256,7 +256,7 @@ EnregistreBench redraw(
         s->installEventFilter(&peintures);
         QCoreApplication::sendPostedEvents();
         const Rapport r = compare(
-            paires(60),
+            paires(300),
             [] {
                 traceTout();
                 QCoreApplication::sendPostedEvents();
@@ -315,7 +315,7 @@ EnregistreBench segments(
         CompteurPeintures peintures;
         s->installEventFilter(&peintures);
         QCoreApplication::sendPostedEvents();
-        const Rapport r = compare(paires(30), notre, [&] {
+        const Rapport r = compare(paires(150), notre, [&] {
             peintTraits(image, c);
             ecran.update();
             QCoreApplication::sendPostedEvents();
