@@ -216,7 +216,7 @@ EnregistreBench demarrageBench(
         const QString nous = dossier.filePath("nous.png"), plancher = dossier.filePath("plancher.png");
         tempsProcessus("demarrage", nous);
         tempsProcessus("plancher-demarrage", plancher);
-        const int n = paires(15);
+        const int n = paires(40);
         for (int i = 0; i < n; ++i) {
             if (i % 2) {
                 b.push_back(tempsProcessus("plancher-demarrage"));

@@ -279,7 +279,7 @@ EnregistreBench rapport(
         size_t operations = 0;
         for (const auto& page : d.pages) operations += page.size();
         const Rapport r = compare(
-            paires(8), [] { imprimeDemarre(); }, [&] { plancher(d, fichierPlancher); });
+            paires(30), [] { imprimeDemarre(); }, [&] { plancher(d, fichierPlancher); });
         imprimante().sortieSysteme();
         imprimeRapport("full PDS report to PDF", r, 1.3);
         const QString a = texteDePdf(fichier), b = texteDePdf(fichierPlancher);

@@ -194,7 +194,7 @@ void sauvegardes(bool tout) {
     PlancherReglage plancher(copie, selection.idLigneCourant, selection.idReglageCourant, position, b, a);
     int bascule = 0;
     const Rapport r = compare(
-        paires(30),
+        paires(100),
         [&] {
             changeValeur(int16_t(++bascule % 2 ? 250 : 300));
             if (tout)

@@ -147,7 +147,7 @@ Contenu contenuTrace(SurfaceTrace* s, bool avecTextes) {
                                                     l->contentsRect().translated(l->pos()));
                 c.textes.push_back({l->text(), l->font(), l->geometry(),
                                     QPointF(r.topLeft()) + QPointF(0, QFontMetricsF(l->font()).ascent()),
-                                    l->autoFillBackground(), l->palette().color(QPalette::Window),
+                                    l->autoFillBackground() || peintSurFond(l), l->palette().color(QPalette::Window),
                                     l->palette().color(QPalette::WindowText)});
             }
     return c;
@@ -171,8 +171,9 @@ void peintTraits(QImage& image, const Contenu& c) {
 }
 
 // The floor's window: the picture's size, showing its image with the texts
-// over it as the labels show theirs (box filled where theirs is, same
-// alignment and font).
+// over it as the labels show theirs (the same alignment and font; a box
+// filled in the picture's colour under each text whose label has one, as the
+// tick numbers paint theirs: one rectangle per number).
 class EcranPlancher : public QWidget {
 public:
     EcranPlancher(const QImage& image, const Contenu& c) : m_image(image), m_contenu(c) {
@@ -243,7 +244,7 @@ EnregistreBench redraw(
     "redraw", "full redraw of the real PDS setting (traceTout) up to the window painted",
     "the same line calls (segments, point marks and axis ticks, clipped alike), arcs and pens on an image "
     "of the picture's size, then a shown window of that size painting the image and the same label texts "
-    "(their fonts, colours and boxes)",
+    "(their fonts, colours and boxes), each tick number on a filled rectangle of the plot's colour as ours",
     [](frmDémarre* f) {
         SurfaceTrace* s = f->imgCaractéristique;
         traceTout();
@@ -255,7 +256,7 @@ EnregistreBench redraw(
         s->installEventFilter(&peintures);
         QCoreApplication::sendPostedEvents();
         const Rapport r = compare(
-            paires(60),
+            paires(300),
             [] {
                 traceTout();
                 QCoreApplication::sendPostedEvents();
@@ -314,7 +315,7 @@ EnregistreBench segments(
         CompteurPeintures peintures;
         s->installEventFilter(&peintures);
         QCoreApplication::sendPostedEvents();
-        const Rapport r = compare(paires(30), notre, [&] {
+        const Rapport r = compare(paires(150), notre, [&] {
             peintTraits(image, c);
             ecran.update();
             QCoreApplication::sendPostedEvents();

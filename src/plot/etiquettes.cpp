@@ -22,46 +22,48 @@ QLabel* creeEtiquette() {
     QLabel* l = s->creeEtiquette(trace.nombreEtiquettes);
     if (!l) return nullptr;
     trace.etiquetteCourante = trace.nombreEtiquettes;
+    // Set only when it differs: a label kept from the last drawing has it.
     QFont f = l->font();
-    if (!impression.nomPolice.isEmpty()) f.setFamily(impression.nomPolice);
-    l->setFont(f);
+    if (!impression.nomPolice.isEmpty() &&
+        (f.family() != impression.nomPolice || !(f.resolveMask() & QFont::FamiliesResolved))) {
+        f.setFamily(impression.nomPolice);
+        l->setFont(f);
+    }
     return l;
 }
 
-void finie(QLabel* l) {
+// A number (surFond) stands on the plot's own colour, so that no line drawn
+// across it changes how it reads (a dash before "20" would read "-20"); the
+// label paints that box itself, as one rectangle in its own paint.
+void finie(QLabel* l, bool surFond = false) {
     l->setAutoFillBackground(false);
+    peintSurFond(l, surFond);
     const int32_t avantPlan = trace.imageTrace ? trace.imageTrace->couleurAvantPlan() : 0;
     const QColor couleur = couleurRvb(avantPlan);
-    if (l->palette().color(QPalette::WindowText) == couleur) return;
+    QColor fond;
+    if (surFond) {
+        const SurfaceTrace* img = trace.imageTrace ? trace.imageTrace : surfaceEtiquettes();
+        fond = couleurRvb(img ? img->couleurFond() : 0xFFFFFF);
+    }
     QPalette pal = l->palette();
+    if (pal.color(QPalette::WindowText) == couleur && (!surFond || pal.color(QPalette::Window) == fond)) return;
     pal.setColor(QPalette::WindowText, couleur);
+    if (surFond) pal.setColor(QPalette::Window, fond);
     l->setPalette(pal);
 }
 
 void enEdition(QLabel* l) {
     l->setAutoFillBackground(true);
+    peintSurFond(l, false);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, QColor(192, 255, 255));
     pal.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(pal);
 }
 
-// A number stands on the plot's own colour, so that no line drawn across it
-// changes how it reads (a dash before "20" would read "-20").
-void surFond(QLabel* l) {
-    const SurfaceTrace* img = trace.imageTrace ? trace.imageTrace : surfaceEtiquettes();
-    const QColor fond = couleurRvb(img ? img->couleurFond() : 0xFFFFFF);
-    if (l->palette().color(QPalette::Window) != fond) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, fond);
-        l->setPalette(pal);
-    }
-    l->setAutoFillBackground(true);
-}
-
 // toujours: placed at the current position even when kept from the previous
 // drawing (the axis titles are placed by their caller).
-QLabel* libelle(const QString& texte, bool centre, bool toujours) {
+QLabel* libelle(const QString& texte, bool centre, bool toujours, bool surFond = false) {
     QLabel* l = creeEtiquette();
     if (!l) return nullptr;
     SurfaceTrace* s = surfaceEtiquettes();
@@ -76,7 +78,7 @@ QLabel* libelle(const QString& texte, bool centre, bool toujours) {
     if (toujours || nouvelle) s->placeEtiquette(l, img->currentX, img->currentY);
     if (!l->testAttribute(Qt::WA_SetCursor) || l->cursor().shape() != Qt::IBeamCursor) l->setCursor(Qt::IBeamCursor);
     s->eleveEtiquette(trace.etiquetteCourante);
-    finie(l);
+    finie(l, surFond);
     if (l->isHidden()) l->show();
     trace.etiquetteCourante = 0;
     return l;
@@ -106,6 +108,7 @@ void ajouteTexte(double x, double y) {
     // As a new one, also when kept from an earlier drawing.
     l->setPalette(s->etiquette(0)->palette());
     l->setAutoFillBackground(true);
+    peintSurFond(l, false);
     l->setText(QString());
     l->adjustSize();
     l->show();
@@ -138,7 +141,7 @@ void abandonneTexte() {
 }
 
 void ajouteLibelle(double valeur) {
-    if (QLabel* l = libelle(texteValeur(valeur), true, true)) surFond(l);
+    libelle(texteValeur(valeur), true, true, true);
 }
 void ajouteLibelle(const QString& texte) { libelle(texte, true, true); }
 void ajouteLibelleSymbole(const QString& texte) { libelle(texte, false, false); }
@@ -158,5 +161,5 @@ QLabel* etiquetteTrace(int i) {
     return s ? s->etiquette(i) : nullptr;
 }
 
-double gaucheEtiquette(const QLabel* l) { return l ? l->property("gauche").toDouble() : 0; }
-double hautEtiquette(const QLabel* l) { return l ? l->property("haut").toDouble() : 0; }
+double gaucheEtiquette(const QLabel* l) { return SurfaceTrace::gaucheEtiquette(l); }
+double hautEtiquette(const QLabel* l) { return SurfaceTrace::hautEtiquette(l); }

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QStaticText>
 #include <QStyle>
+#include <QTimer>
 #include <cmath>
 
 QColor couleurRvb(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -140,9 +141,14 @@ class EtiquetteTrace : public QLabel {
 public:
     using QLabel::QLabel;
 
+    bool surFond = false;
+    // Left and top in ohms, as last placed.
+    double gauche = 0, haut = 0;
+
 protected:
     void paintEvent(QPaintEvent* e) override {
         if (textFormat() != Qt::PlainText || text().isEmpty() || frameShape() != QFrame::NoFrame || !isEnabled()) {
+            if (surFond && !autoFillBackground()) QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
             QLabel::paintEvent(e);
             return;
         }
@@ -153,6 +159,7 @@ protected:
             m_police = font();
         }
         QPainter p(this);
+        if (surFond && !autoFillBackground()) p.fillRect(rect(), palette().color(QPalette::Window));
         p.setFont(font());
         p.setPen(palette().color(foregroundRole()));
         const QRect r = QStyle::alignedRect(layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()),
@@ -165,6 +172,18 @@ private:
     QFont m_police;
 };
 }  // namespace
+
+void peintSurFond(QLabel* l, bool surFond) {
+    auto* e = dynamic_cast<EtiquetteTrace*>(l);
+    if (!e || e->surFond == surFond) return;
+    e->surFond = surFond;
+    e->update();
+}
+
+bool peintSurFond(const QLabel* l) {
+    const auto* e = dynamic_cast<const EtiquetteTrace*>(l);
+    return e && e->surFond;
+}
 
 SurfaceTrace::SurfaceTrace(QWidget* parent) : QWidget(parent) {
     setObjectName("imgCaractéristique");
@@ -298,6 +317,22 @@ static int16_t styleEcran(int16_t style, int16_t epaisseur) {
 
 static QRectF limiteEcran(const QImage& im) { return QRectF(-64, -64, im.width() + 128.0, im.height() + 128.0); }
 
+// style: already the screen's (styleEcran).
+const QPen& SurfaceTrace::plumeEcran(int32_t couleur, int16_t style, int16_t epaisseur) {
+    const int16_t largeur = epaisseur > 1 ? epaisseur : 1;
+    for (const PlumeGardee& g : m_plumes)
+        if (g.faite && g.couleur == couleur && g.style == style && g.epaisseur == largeur) return g.plume;
+    PlumeGardee& g = m_plumes[m_prochainePlume];
+    m_prochainePlume = (m_prochainePlume + 1) % int(std::size(m_plumes));
+    g.plume = plumeTrait(couleurRvb(couleur), style, largeur);
+    g.plume.setCosmetic(true);
+    g.couleur = couleur;
+    g.style = style;
+    g.epaisseur = largeur;
+    g.faite = true;
+    return g.plume;
+}
+
 void SurfaceTrace::ligne(double x1, double y1, double x2, double y2, int32_t couleur, int16_t style,
                          int16_t epaisseur) {
     if (fini(x2) && fini(y2)) {
@@ -306,9 +341,7 @@ void SurfaceTrace::ligne(double x1, double y1, double x2, double y2, int32_t cou
     }
     QPainter& p = peintre();
     appliqueMode(p);
-    QPen plume = plumeTrait(couleurRvb(couleur), styleEcran(style, epaisseur), epaisseur > 1 ? epaisseur : 1);
-    plume.setCosmetic(true);
-    p.setPen(plume);
+    p.setPen(plumeEcran(couleur, styleEcran(style, epaisseur), epaisseur));
     p.setBrush(Qt::NoBrush);
     dessineLigne(p, projection(), x1, y1, x2, y2, limiteEcran(m_image));
 }
@@ -336,11 +369,8 @@ void SurfaceTrace::cercle(double cx, double cy, double r, double a0, double a1, 
                           int16_t style, int16_t epaisseur, bool rempli) {
     QPainter& p = peintre();
     appliqueMode(p);
-    const QColor c = couleurRvb(couleur);
-    QPen plume = plumeTrait(c, styleEcran(style == 6 ? 0 : style, epaisseur), epaisseur > 1 ? epaisseur : 1);
-    plume.setCosmetic(true);
-    p.setPen(plume);
-    p.setBrush(rempli ? QBrush(c) : QBrush(Qt::NoBrush));
+    p.setPen(plumeEcran(couleur, styleEcran(style == 6 ? 0 : style, epaisseur), epaisseur));
+    p.setBrush(rempli ? QBrush(couleurRvb(couleur)) : QBrush(Qt::NoBrush));
     dessineArc(p, projection(), cx, cy, r, a0, a1, complet, limiteEcran(m_image));
     p.setBrush(Qt::NoBrush);
 }
@@ -442,8 +472,6 @@ QLabel* SurfaceTrace::creeEtiquette(int i) {
     l->setMouseTracking(true);
     l->installEventFilter(this);
     l->hide();
-    l->setProperty("gauche", 0.0);
-    l->setProperty("haut", 0.0);
     m_etiquettes[i] = l;
     return l;
 }
@@ -481,6 +509,15 @@ void SurfaceTrace::eleveEtiquette(int i) {
     if (!enPlace) l->raise();
 }
 
+void SurfaceTrace::libereReserveBientot() {
+    if (m_liberationPrevue) return;
+    m_liberationPrevue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_liberationPrevue = false;
+        libereReserve();
+    });
+}
+
 void SurfaceTrace::libereReserve() {
     for (QLabel* l : m_reserve)
         if (l && !l->isHidden()) l->hide();
@@ -488,8 +525,13 @@ void SurfaceTrace::libereReserve() {
 
 void SurfaceTrace::placeEtiquette(QLabel* l, double gauche, double haut) {
     if (!l || !fini(gauche) || !fini(haut)) return;
-    l->setProperty("gauche", gauche);
-    l->setProperty("haut", haut);
+    if (auto* e = dynamic_cast<EtiquetteTrace*>(l)) {
+        e->gauche = gauche;
+        e->haut = haut;
+    } else {
+        l->setProperty("gauche", gauche);
+        l->setProperty("haut", haut);
+    }
     const Projection pr = projection();
     const double x = pr.x(gauche), y = pr.y(haut);
     QPoint p(int(std::lround(std::clamp(x, -1e6, 1e6))), int(std::lround(std::clamp(y, -1e6, 1e6))));
@@ -502,8 +544,14 @@ void SurfaceTrace::placeEtiquette(QLabel* l, double gauche, double haut) {
     l->move(p);
 }
 
-double SurfaceTrace::gaucheEtiquette(const QLabel* l) const { return l ? l->property("gauche").toDouble() : 0; }
-double SurfaceTrace::hautEtiquette(const QLabel* l) const { return l ? l->property("haut").toDouble() : 0; }
+double SurfaceTrace::gaucheEtiquette(const QLabel* l) {
+    if (const auto* e = dynamic_cast<const EtiquetteTrace*>(l)) return e->gauche;
+    return l ? l->property("gauche").toDouble() : 0;
+}
+double SurfaceTrace::hautEtiquette(const QLabel* l) {
+    if (const auto* e = dynamic_cast<const EtiquetteTrace*>(l)) return e->haut;
+    return l ? l->property("haut").toDouble() : 0;
+}
 
 double SurfaceTrace::largeurEtiquette(QLabel* l) const {
     if (!l) return 0;
@@ -516,6 +564,14 @@ double SurfaceTrace::hauteurEtiquette(QLabel* l) const {
 }
 
 double SurfaceTrace::largeurTexte(const QString& texte) const {
+    if (texte == QLatin1String(" ")) {
+        // The blank that sets the R axis name apart, asked at every redraw.
+        if (m_largeurBlanc < 0 || m_policeBlanc != font()) {
+            m_policeBlanc = font();
+            m_largeurBlanc = QFontMetricsF(m_policeBlanc).horizontalAdvance(texte);
+        }
+        return m_largeurBlanc * ohmsParPixelX();
+    }
     return QFontMetricsF(font()).horizontalAdvance(texte) * ohmsParPixelX();
 }
 

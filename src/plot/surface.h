@@ -5,6 +5,7 @@
 // The low-level drawers (dessineLigne, dessineArc) take a Projection, so the
 // same element draws on the screen picture and on a printed page.
 #pragma once
+#include <QPen>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,12 @@ void dessineLigne(QPainter& p, const Projection& pr, double x1, double y1, doubl
 // of radius r about (cx, cy) with the painter's pen and brush.
 void dessineArc(QPainter& p, const Projection& pr, double cx, double cy, double r, double a0, double a1,
                 bool complet, const QRectF& limite);
+
+// A label of the picture painted on its palette's Window colour in its own
+// paint (the tick numbers), staying see-through as a widget: the picture
+// under it repaints as one rectangle. Only the picture's labels take it.
+void peintSurFond(QLabel* l, bool surFond);
+bool peintSurFond(const QLabel* l);
 
 class SurfaceTrace : public QWidget {
 public:
@@ -107,10 +114,13 @@ public:
     // left where it is when only labels of higher numbers lie above it.
     void eleveEtiquette(int i);
     void libereReserve();
+    // libereReserve at the next pass of the event loop (once, however many
+    // times it is asked before).
+    void libereReserveBientot();
     // Left and top of a label, in ohms.
     void placeEtiquette(QLabel* l, double gauche, double haut);
-    double gaucheEtiquette(const QLabel* l) const;
-    double hautEtiquette(const QLabel* l) const;
+    static double gaucheEtiquette(const QLabel* l);
+    static double hautEtiquette(const QLabel* l);
     double largeurEtiquette(QLabel* l) const;  // ohms, positive
     double hauteurEtiquette(QLabel* l) const;  // ohms, positive
     // Width in ohms of a text written in the picture's font.
@@ -156,4 +166,19 @@ private:
     std::vector<QLabel*> m_etiquettes;
     std::vector<QLabel*> m_reserve;
     int m_boutons = 0;
+    bool m_liberationPrevue = false;
+    // The pen of the last line drawn, kept for the next one.
+    // The screen pens of the last lines and arcs drawn, kept for the next
+    // ones (a drawing changes pens between few kinds).
+    const QPen& plumeEcran(int32_t couleur, int16_t style, int16_t epaisseur);
+    struct PlumeGardee {
+        bool faite = false;
+        int32_t couleur = 0;
+        int16_t style = 0, epaisseur = 0;
+        QPen plume;
+    };
+    PlumeGardee m_plumes[8];
+    int m_prochainePlume = 0;
+    mutable QFont m_policeBlanc;
+    mutable double m_largeurBlanc = -1;  // pixels; -1 not measured
 };

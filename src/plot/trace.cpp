@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -242,7 +241,7 @@ void videListes() {
     // leftovers hidden at the next pass of the event loop.
     if (s) {
         s->reserveEtiquettes();
-        QTimer::singleShot(0, s, [s] { s->libereReserve(); });
+        s->libereReserveBientot();
     }
     trace.nombreEtiquettes = 0;
     trace.etiquetteCourante = 0;

@@ -66,7 +66,7 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
             // A number stands on the paper's white, over the lines drawn
             // across it; the white keeps to its ink and off the axis that
             // runs along the label's top or left edge.
-            if (l->autoFillBackground()) {
+            if (l->autoFillBackground() || peintSurFond(l)) {
                 const QRectF e = p.encreTexte(texte).adjusted(-margeEncre, -margeEncre, margeEncre, margeEncre);
                 const double gauche = std::max(e.left(), double(x) + demiAxe);
                 const double haut = std::max(e.top(), double(y) + demiAxe);

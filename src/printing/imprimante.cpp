@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -16,6 +17,8 @@
 #include <QSaveFile>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -55,6 +58,27 @@ using Page = std::vector<Operation>;
 
 }  // namespace
 
+// A font's measures, with the widths of the texts measured in it: a text is
+// measured several times as it is laid out (its ink, its wrap, the x after
+// it), and a report prints the same texts again and again (units, numbers).
+struct Imprimante::Mesures {
+    explicit Mesures(const QFont& f)
+        : police(f), m(f), hauteur(m.height()), ascent(m.ascent()), blanc(m.horizontalAdvance(QLatin1Char(' '))) {}
+    QFont police;
+    QFontMetricsF m;
+    double hauteur, ascent, blanc;  // device units
+    // Width of a text in device units.
+    double largeur(const QString& t) const {
+        if (t.isEmpty()) return 0;
+        if (const auto it = largeurs.constFind(t); it != largeurs.cend()) return *it;
+        if (largeurs.size() > 4096) largeurs.clear();
+        const double l = m.horizontalAdvance(t);
+        largeurs.insert(t, l);
+        return l;
+    }
+    mutable QHash<QString, double> largeurs;
+};
+
 struct Imprimante::Interne {
     enum class Mode { Systeme, Pdf };
     Mode mode = Mode::Systeme;
@@ -81,10 +105,14 @@ struct Imprimante::Interne {
     std::vector<Page> pages;
     std::vector<Page> dernier;
 
-    // Font and measures of the last font asked for.
-    QString cleMetriques;
+    // Measures of every font asked for in the job, and the current one with
+    // what it was asked as.
+    std::map<std::tuple<QString, int, bool, bool>, std::unique_ptr<Mesures>> polices;
+    const Mesures* courantes = nullptr;
+    QString nomCourant, nomRapportCourant;
+    double tailleCourante = 0;
+    bool grasCourant = false, italiqueCourant = false;
     QFont police;
-    std::unique_ptr<QFontMetricsF> metriques;
 
     // The current page's texts (where their ink lies, and the x after them)
     // and frames; the top and left of the line being printed.
@@ -214,6 +242,9 @@ void Imprimante::sortieSysteme() {
 }
 
 void Imprimante::commenceTravail() {
+    // Widths are kept for one job.
+    d->polices.clear();
+    d->courantes = nullptr;
     d->pages.clear();
     d->videPage();
     d->echec.clear();
@@ -268,28 +299,35 @@ bool estSymbole(const QString& nom) { return nom.compare(QLatin1String("Symbol")
 
 }  // namespace
 
-const QFontMetricsF& Imprimante::metriques() const {
-    const QString cle = QStringLiteral("%1|%2|%3|%4").arg(policeNom).arg(policeTaille).arg(gras).arg(italique);
-    if (!d->metriques || cle != d->cleMetriques) {
-        d->police = policeDe(policeNom, policeTaille, gras, italique);
-        d->metriques = std::make_unique<QFontMetricsF>(d->police);
-        d->cleMetriques = cle;
-    }
-    return *d->metriques;
+const Imprimante::Mesures& Imprimante::mesures() const {
+    if (d->courantes && policeTaille == d->tailleCourante && gras == d->grasCourant &&
+        italique == d->italiqueCourant && policeNom == d->nomCourant && impression.nomPolice == d->nomRapportCourant)
+        return *d->courantes;
+    const QFont f = policeDe(policeNom, policeTaille, gras, italique);
+    auto& m = d->polices[{f.family(), f.pixelSize(), gras, italique}];
+    if (!m) m = std::make_unique<Mesures>(f);
+    d->courantes = m.get();
+    d->police = m->police;
+    d->nomCourant = policeNom;
+    d->nomRapportCourant = impression.nomPolice;
+    d->tailleCourante = policeTaille;
+    d->grasCourant = gras;
+    d->italiqueCourant = italique;
+    return *m;
 }
 
 double Imprimante::largeurTexte(const QString& texte) const {
     const QString t = estSymbole(policeNom) ? texteSymbole(texte) : texte;
-    return metriques().horizontalAdvance(t) / parMm;
+    return mesures().largeur(t) / parMm;
 }
 
-double Imprimante::hauteurTexte(const QString&) const { return metriques().height() / parMm; }
+double Imprimante::hauteurTexte(const QString&) const { return mesures().hauteur / parMm; }
 
 QRectF Imprimante::encreTexte(const QString& texte) const {
     const QString t = estSymbole(policeNom) ? texteSymbole(texte) : texte;
-    const QFontMetricsF& m = metriques();
-    const QRectF r = m.tightBoundingRect(t);
-    return {x + r.left() / parMm, y + (m.ascent() + r.top()) / parMm, r.width() / parMm, r.height() / parMm};
+    const Mesures& m = mesures();
+    const QRectF r = m.m.tightBoundingRect(t);
+    return {x + r.left() / parMm, y + (m.ascent + r.top()) / parMm, r.width() / parMm, r.height() / parMm};
 }
 
 namespace {
@@ -302,13 +340,15 @@ struct Encre {
     bool vide() const { return premier == dernier; }
 };
 
-Encre encre(const QString& t, const QFontMetricsF& m) {
+// m: the font's measures (Imprimante::Mesures).
+template <class M>
+Encre encre(const QString& t, const M& m) {
     qsizetype a = 0;
     while (a < t.size() && t.at(a).isSpace()) ++a;
     qsizetype b = t.size();
     while (b > a && t.at(b - 1).isSpace()) --b;
     if (a == b) return {0, 0, 0, 0};
-    return {a, b, m.horizontalAdvance(t.left(a)) / parMm, m.horizontalAdvance(t.left(b)) / parMm};
+    return {a, b, m.largeur(t.left(a)) / parMm, m.largeur(b == t.size() ? t : t.left(b)) / parMm};
 }
 
 }  // namespace
@@ -325,9 +365,9 @@ struct Imprimante::Disposition {
 
 Imprimante::Disposition Imprimante::dispose(const QString& t) const {
     constexpr double eps = 1e-6;
-    const QFontMetricsF& m = metriques();
-    const double h = m.height() / parMm;
-    const double blanc = m.horizontalAdvance(QLatin1Char(' ')) / parMm;
+    const Mesures& m = mesures();
+    const double h = m.hauteur / parMm;
+    const double blanc = m.blanc / parMm;
     Disposition r;
     double px = x, py = y;
     r.gaucheLigne = std::fabs(py - d->yLigne) < eps ? d->xLigne : px;
@@ -351,7 +391,7 @@ Imprimante::Disposition Imprimante::dispose(const QString& t) const {
         qsizetype coupe = -1;
         for (qsizetype i = e.premier + 1; i < e.dernier; ++i) {
             if (!reste.at(i).isSpace() || reste.at(i - 1).isSpace()) continue;
-            if (px + m.horizontalAdvance(reste.left(i)) / parMm > limite + eps) break;
+            if (px + m.largeur(reste.left(i)) / parMm > limite + eps) break;
             coupe = i;
         }
         if (coupe < 0 && !renvoye && px > r.gaucheLigne + eps) coupe = 0;
@@ -382,7 +422,7 @@ Imprimante::Disposition Imprimante::dispose(const QString& t) const {
 int Imprimante::lignesTexte(const QString& texte) const {
     const QString t = estSymbole(policeNom) ? texteSymbole(texte) : texte;
     const Disposition r = dispose(t);
-    const double h = metriques().height() / parMm;
+    const double h = mesures().hauteur / parMm;
     return 1 + int(std::lround((r.morceaux.back().y - y) / h));
 }
 
@@ -392,9 +432,10 @@ void Imprimante::ajouteCadre(double gauche, double haut, double largeur, double 
 
 bool Imprimante::passeLeBas(const Disposition& r) const {
     constexpr double eps = 1e-6;
-    const double h = metriques().height() / parMm;
+    const Mesures& m = mesures();
+    const double h = m.hauteur / parMm;
     for (const Morceau& mo : r.morceaux)
-        if (!encre(mo.texte, metriques()).vide())
+        if (!encre(mo.texte, m).vide())
             return r.morceaux.back().y + h > d->limiteBas(mo.x, mo.y) + eps;
     return false;
 }
@@ -431,15 +472,15 @@ void Imprimante::imprime(const QString& texte, bool fin) {
             continueSurPageSuivante();
             r = dispose(t);
         }
-        const QFontMetricsF& m = metriques();
+        const Mesures& m = mesures();
         Page& page = d->page();
         const QFont f = d->police;
         const QColor c = couleurRgb(couleurAvantPlan);
-        const double h = m.height() / parMm;
+        const double h = m.hauteur / parMm;
         for (const Morceau& mo : r.morceaux) {
             const Encre e = encre(mo.texte, m);
             if (e.vide()) continue;
-            const QPointF base(mo.x * parMm, mo.y * parMm + m.ascent());
+            const QPointF base(mo.x * parMm, mo.y * parMm + m.ascent);
             const QString morceau = mo.texte;
             page.push_back([f, base, morceau, c](QPainter& p) {
                 p.setFont(f);
@@ -447,16 +488,16 @@ void Imprimante::imprime(const QString& texte, bool fin) {
                 p.drawText(base, morceau);
             });
             d->textes.push_back({mo.x + e.debut, mo.x + e.fin, mo.y, mo.y + h,
-                                 mo.x + m.horizontalAdvance(mo.texte) / parMm});
+                                 mo.x + m.largeur(mo.texte) / parMm});
         }
         const Morceau& dernier = r.morceaux.back();
         d->xLigne = r.gaucheLigne;
         d->yLigne = dernier.y;
-        x = dernier.x + m.horizontalAdvance(dernier.texte) / parMm;
+        x = dernier.x + m.largeur(dernier.texte) / parMm;
         y = dernier.y;
     }
     if (fin) {
-        y += metriques().height() / parMm;
+        y += mesures().hauteur / parMm;
         x = echelleGauche();
     }
 }

@@ -30,7 +30,6 @@
 #include <memory>
 #include <vector>
 
-class QFontMetricsF;
 class QPagedPaintDevice;
 class QPainter;
 class QRectF;
@@ -134,7 +133,9 @@ public:
     void rejoueDernierDocument(QPagedPaintDevice& device, QPainter& p) const;
 
 private:
-    const QFontMetricsF& metriques() const;
+    struct Mesures;
+    // The measures of the current font.
+    const Mesures& mesures() const;
     struct Morceau;
     struct Disposition;
     Disposition dispose(const QString& texte) const;

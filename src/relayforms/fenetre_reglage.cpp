@@ -220,7 +220,10 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
     Command1->setAutoDefault(false);
     bas->addWidget(Command1);
     v->addLayout(bas);
-    connect(Command1, &QPushButton::clicked, this, [this] { ok(); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        ++m_clics;
+        ok();
+    });
 }
 
 BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const QString& format,
@@ -318,6 +321,7 @@ bool FenetreReglage::questionRetour() {
     core.texteMessage = m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2;
     core.boutonsMessage = {m_desc.boutonContinuer, m_desc.boutonAnnuler, QString()};
     core.initialisationSuspendue = true;
+    ++m_questions;
     poseQuestion();
     laisseEvenements();
     core.initialisationSuspendue = false;
@@ -327,6 +331,14 @@ bool FenetreReglage::questionRetour() {
 void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
     const Acte acte(*this);
     if (!core.modeReglerTout || m_saisies.empty()) {
+        calcul();
+        return;
+    }
+    // The typed values kept earlier in this action: the rest of it is
+    // computed from them as outside the proposal mode, so that no value is
+    // proposed again from them once the user chose to keep them.
+    if (m_reponse == Reponse::annuler) {
+        const HorsProposition hors;
         calcul();
         return;
     }
@@ -401,7 +413,35 @@ bool FenetreReglage::clicAnnule() {
 }
 
 void FenetreReglage::clicOnglet(int16_t n) {
+    ++m_clics;
     if (!clicAnnule()) changeOnglet(n);
+}
+
+void FenetreReglage::reprendClic(QWidget* cible) {
+    const int clics = m_clics;
+    const Reponse reponse = m_reponse;
+    QPointer<QWidget> c(cible);
+    QTimer::singleShot(0, this, [this, c, clics, reponse] {
+        // Done already: the release reached the control after all.
+        if (!c || dechargee() || !isVisible() || m_clics != clics) return;
+        // The click goes on with the answer given.
+        m_reponsePortee = reponse;
+        if (c == Command1) {
+            Command1->click();
+        } else {
+            // A header takes the focus of a press on its title too; where
+            // only the title selects, the press must have been on it.
+            for (int i = 0; i < nombreOnglets(); ++i) {
+                QLabel* titre = TitreOnglet[size_t(i)];
+                if (c == Onglet[size_t(i)] &&
+                    (m_desc.clicSurOnglet || titre->rect().contains(titre->mapFromGlobal(QCursor::pos())))) {
+                    clicOnglet(int16_t(i));
+                    break;
+                }
+            }
+        }
+        m_reponsePortee = Reponse::aucune;
+    });
 }
 
 QLabel* FenetreReglage::creeLibelle(QWidget* parent, const QString& nom) {
@@ -491,6 +531,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             const std::optional<QString> typeAvant =
                 saisieAvant == m_saisies.end() ? std::nullopt : std::optional<QString>(saisieAvant->second);
             if (texteChange(box)) m_saisies[box] = litNombreTexte(box);
+            const int questions = m_questions;
             const bool pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {
                 reglages = reglagesAvant;
                 core.numeroErreur = erreurAvant;
@@ -507,6 +548,9 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 // The click goes on with the answer given.
                 m_reponsePortee = m_reponse;
                 QTimer::singleShot(0, this, [this] { m_reponsePortee = Reponse::aucune; });
+                // The question took the button's release: the click is made
+                // again once it is answered, unless it reached its control.
+                if (m_questions != questions) reprendClic(vers);
             }
         }
     }

@@ -224,6 +224,10 @@ private:
     void changeOngletInterne(int16_t n, bool valider);
     void ok();
     void clicOnglet(int16_t n);
+    // After a question asked as a box was left for a click on OK or a tab
+    // (the question takes the button's release): makes that click, unless it
+    // was made in the meantime.
+    void reprendClic(QWidget* cible);
     // True (once) when an entry was refused as the focus left it for OK or a
     // tab header.
     bool clicAnnule();
@@ -259,5 +263,8 @@ private:
     };
     std::map<QObject*, Boite> m_boites;
     bool m_clicAnnule = false;
+    // Clicks on OK and the tabs, and return questions asked, so far.
+    int m_clics = 0;
+    int m_questions = 0;
     bool m_montree = false;
 };

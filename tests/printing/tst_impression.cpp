@@ -307,6 +307,36 @@ private slots:
         QVERIFY(lignes.contains(QRegularExpression(fr("Ratio\\s+Ω/l.\\s+Ω/l.\\s+33,33 % XL"))));
     }
 
+    // Within one job a text measured again in another font takes that
+    // font's width, and the Symbol font follows the report font.
+    void largeursParPolice() {
+        Imprimante& p = imprimante();
+        const QString texte = fr("Mions 12,5 W");
+        const auto largeur = [&](const QString& nom, double taille, bool gras) {
+            p.policeNom = nom;
+            p.policeTaille = taille;
+            p.gras = gras;
+            return p.largeurTexte(texte);
+        };
+        p.commenceTravail();
+        const double normal = largeur("Arial", 10, false);
+        const double grand = largeur("Arial", 14, false);
+        const double gras = largeur("Arial", 10, true);
+        QVERIFY(grand > 1.3 * normal);
+        QVERIFY(gras > normal);
+        QCOMPARE(largeur("Arial", 10, false), normal);
+        impression.nomPolice = "Arial";
+        const double symboleArial = largeur("Symbol", 10, false);
+        impression.nomPolice = "Courier New";
+        const double symboleCourier = largeur("Symbol", 10, false);
+        QVERIFY(std::fabs(symboleCourier - symboleArial) > 0.1);
+        p.commenceTravail();
+        QCOMPARE(largeur("Symbol", 10, false), symboleCourier);
+        impression.nomPolice = "Arial";
+        QCOMPARE(largeur("Symbol", 10, false), symboleArial);
+        p.abandonneDocument();
+    }
+
     void textesSansMotif_data() {
         QTest::addColumn<double>("valeur");
         QTest::addColumn<QString>("motif");

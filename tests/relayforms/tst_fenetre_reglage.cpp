@@ -563,6 +563,13 @@ private slots:
             << "click OK" << true << true << true << "25" << "Command1(0)" << 40;
         QTest::newRow("box left for a tab, cancel")
             << "click tab" << true << true << true << "25" << "Command1(1)" << 25;
+        // The question took the button's release: the click still goes on.
+        QTest::newRow("box left for OK, release taken, cancel")
+            << "press OK" << true << true << true << "25" << "Command1(1)" << 25;
+        QTest::newRow("box left for OK, release taken, continue")
+            << "press OK" << true << true << true << "25" << "Command1(0)" << 40;
+        QTest::newRow("box left for a tab, release taken, cancel")
+            << "press tab" << true << true << true << "25" << "Command1(1)" << 25;
         // A value the rule holds in range is no proposal.
         QTest::newRow("held by the rule") << "leave" << true << false << false << "45" << "" << 30;
         QTest::newRow("held by the rule, then proposed")
@@ -601,13 +608,21 @@ private slots:
         modesVus.clear();
         QStringList questions;
         int16_t ongletApres = -1;
+        bool montreeApres = true;
         ScriptModal::ajoute([&](QDialog* d) {
             auto* box = w->txtEssai;
-            if (acte.startsWith("click")) {
+            if (acte.startsWith("click") || acte.startsWith("press")) {
                 active(d);
                 box->setFocus(Qt::TabFocusReason);
                 if (!tape.isEmpty()) box->setText(tape);
-                clique(d, acte == "click OK" ? "Command1" : "Onglet(1)", QPoint(2, 2));
+                QWidget* c = controle(d, acte.endsWith("OK") ? "Command1" : "Onglet(1)");
+                if (acte.startsWith("click")) {
+                    QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+                } else {
+                    // A question shown on the screen takes the release.
+                    QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+                    laisseEvenements();
+                }
             } else {
                 if (!tape.isEmpty()) saisit(box, tape);
                 if (acte == "OK") clique(d, "Command1");
@@ -615,6 +630,7 @@ private slots:
                 if (acte == "letter") QTest::keyClick(d, 'D');
             }
             ongletApres = w->ongletCourant;
+            montreeApres = w->isVisible();
         });
         // A second question would take the second handler.
         for (int i = 0; i < 2; ++i)
@@ -635,7 +651,7 @@ private slots:
         // Kept: computed from the typed value as outside the proposal mode.
         if (reponse == "Command1(1)") QCOMPARE(modesVus.back(), false);
         // What the user did goes on.
-        if (acte.contains("OK")) QVERIFY(!w->isVisible());
+        if (acte.contains("OK")) QVERIFY(!montreeApres);
         if (acte.contains("tab") || acte == "letter") QCOMPARE(int(ongletApres), 1);
         QCOMPARE(core.numeroErreur, int16_t(0));
         trace.imageTrace = nullptr;

@@ -1,0 +1,279 @@
+// A value typed in a settings window while the main window's "set" option
+// is on "Return": whatever would replace it by a proposal (leaving the box,
+// OK, a tab, a letter) asks the window's return question first. "Continue"
+// takes the proposal; the other answer keeps the typed value, which then
+// reaches the setting, the plot, the printed report and the reopened window
+// just as it does when typed outside the proposal mode.
+#include "app/demarrage.h"
+#include "app/frmDemarre.h"
+#include "core/etat_impression.h"
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/selection.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_reglage.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "plot/trace.h"
+#include "printing/travail.h"
+#include "relaycalc/reglages.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmEpac.h"
+#include "relayforms/frmPD3A.h"
+#include "relayforms/frmPDS.h"
+#include "relayforms/frmPXLC.h"
+#include "relayforms/frmPXLN.h"
+#include "relayforms/frmPXLP.h"
+#include "relayforms/frmRAZOA.h"
+#include "relayforms/frmREL100.h"
+#include "relayforms/frmREZ1.h"
+#include "relayforms/frmRXAP.h"
+#include "relayforms/frmS321.h"
+#include "relayforms/frmSA511.h"
+#include "reseau_test.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+namespace {
+EtatReglages& R = reglages;
+
+// One typed value of a model: the tab of its box, the box and what is
+// typed, the act that would replace it, the setting it stores.
+struct Cas {
+    const char* nom;
+    int code;
+    QString onglet;
+    QString boite;
+    QString saisie;
+    QString acte;
+    std::function<double()> reglage;
+    // The proposal replaces it (false: the window keeps it anyway).
+    bool remplace = true;
+};
+
+const std::vector<Cas>& cas() {
+    static const std::vector<Cas> table{
+        {"SA 511 out-of-step band, click on OK", 1, "", "txtdeltar", "4,6", "click OK", [] { return R.SA511_deltar; }},
+        {"EPAC second zone, OK", 2, "TitreOnglet(1)", "txtX(2)", "20", "OK", [] { return R.SA511_x[2]; }, false},
+        {"PD3A first zone, OK", 3, "", "txtX1_bt", "12,5", "OK", [] { return R.PD3A_X1_bt; }},
+        {"PDS first zone, OK", 4, "", "txtX1_bt", "5", "OK", [] { return R.PDS_X1_bt; }, false},
+        {"PXLC pick-up, OK", 5, "", "txtX4_bt", "16", "OK", [] { return R.PD3A_X4_bt; }},
+        {"PXLC first zone, OK", 5, "", "txtX1_bt", "5", "OK", [] { return R.PD3A_X1_bt; }, false},
+        {"PXLP second zone, OK", 6, "TitreOnglet(1)", "txtx2_bt", "18", "OK", [] { return R.PD3A_X2_bt; }},
+        {"PXLN residual current, OK", 7, "", "txt_Io", "30", "OK", [] { return R.PXLN_io; }, false},
+        {"RAZOA band width, left", 8, "TitreOnglet(1)", "txtz2_bt", "22", "leave", [] { return R.RAZOA_z2_bt; }},
+        {"RAZOA pick-up, tab", 8, "TitreOnglet(2)", "txtZf_bt", "20", "tab", [] { return R.RAZOA_Zf_bt; }},
+        {"REL 100 first zone, OK", 9, "", "txtx1", "5", "OK", [] { return R.SA511_x[1]; }, false},
+        {"REZ1 first zone resistance, OK", 10, "TitreOnglet(1)", "txt_r_1des", "20", "OK",
+         [] { return R.REZ1_r_1des; }},
+        {"REZ1 first zone resistance, tab", 10, "TitreOnglet(1)", "txt_r_1des", "20", "tab",
+         [] { return R.REZ1_r_1des; }},
+        {"RXAP first zone, left", 11, "", "txtX1_bt", "10,6", "leave", [] { return R.PD3A_X1_bt; }},
+        {"RXAP first zone, letter", 11, "", "txtX1_bt", "10,6", "letter D", [] { return R.PD3A_X1_bt; }},
+        {"S321-5 RG1, left", 12, "", "txtr1_bt", "29,6", "leave", [] { return R.REL100_r1_ht; }},
+    };
+    return table;
+}
+
+void dechargeTout() {
+    decharge<frmsa511>();
+    decharge<frmEpac>();
+    decharge<frmPD3A>();
+    decharge<frmPDS>();
+    decharge<frmPXLC>();
+    decharge<frmPXLP>();
+    decharge<frmPXLN>();
+    decharge<frmRAZOA>();
+    decharge<frmREL100>();
+    decharge<frmREZ1>();
+    decharge<frmRXAP>();
+    decharge<frmS321>();
+    laisseEvenements();
+}
+
+// The plot's segments and circles, written out.
+QString elementsTrace() {
+    QString t;
+    auto z = [](const Complexe& c) { return QString::asprintf("(%.6f %.6f)", c.re, c.im); };
+    for (int i = 1; i <= trace.nbSegments; ++i) {
+        const Segment& s = trace.listeSegments[size_t(i)];
+        t += "S" + z(s.origine) + z(s.extremite) + QString::number(s.couleur) + "\n";
+    }
+    for (int i = 1; i <= trace.nbCercles; ++i) {
+        const Cercle& c = trace.listeCercles[size_t(i)];
+        t += "C" + z(c.centre) + z(c.debut) + z(c.fin) + QString::number(c.couleur) + "\n";
+    }
+    return t;
+}
+
+// What the user meets after the act: the setting, the plot, the printed
+// settings pages, the reopened window's box; and the questions asked.
+struct Resultat {
+    double reglage = 0;
+    bool traceAJour = false;
+    QString trace;
+    QString rapport;
+    QString rouverte;
+    QStringList questions;
+};
+
+}  // namespace
+
+class TestSaisieRetour : public QObject {
+    Q_OBJECT
+    FichiersPdf pdf;
+
+    // The relay proposed and drawn on the meshed 225 kV line; the window
+    // shown in the mode given, the value typed and the act done; the
+    // questions answered with `reponse`.
+    Resultat parcours(const Cas& c, bool proposition, const QString& reponse) {
+        Resultat r;
+        dechargeTout();
+        decharge<frmDémarre>();
+        nettoyageTest();
+        // The main window open first: its load computes the network from
+        // the line data, which the test line then replaces.
+        charge<frmDémarre>();
+        reseauMaille225(c.code);
+        reseau.courantPrimaire = 1000;
+        core.modeReglerTout = true;
+        chargeProtection(true);
+        if (!core.protectionCalculee) return r;
+        // Both runs open the window as the proposal mode shows it (a second
+        // proposal may differ from the first); the value is then typed in
+        // the mode given.
+        core.modeReglerTout = true;
+        ScriptModal::ajoute([&](QDialog* d) {
+            core.modeReglerTout = proposition;
+            if (!c.onglet.isEmpty()) reglage_test::clique(d, c.onglet);
+            auto* b = controle<QLineEdit>(d, c.boite);
+            QVERIFY2(b, qPrintable(c.boite));
+            if (c.acte == "click OK") {
+                // Typed, then left by the click on OK itself.
+                d->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(d));
+                b->setFocus(Qt::TabFocusReason);
+                b->setText(c.saisie);
+            } else {
+                saisit(b, c.saisie);
+            }
+            if (c.acte == "tab") {
+                // The next tab to the right.
+                auto* w = dynamic_cast<FenetreReglage*>(d);
+                reglage_test::clique(d, nomIndexe("TitreOnglet", w->ongletCourant + 1));
+            } else if (c.acte.startsWith("letter ")) {
+                QTest::keyClick(d, c.acte.back().toLatin1());
+            }
+            reglage_test::clique(d, "Command1");
+        });
+        for (int i = 0; i < 3; ++i)
+            ScriptModal::ajoute([&](QDialog* q) {
+                if (q->objectName() == "frmQuery") {
+                    r.questions << q->findChild<QPlainTextEdit*>("lblMessage")->toPlainText();
+                    reglage_test::clique(q, reponse);
+                } else {
+                    r.questions << "message: " + core.texteMessage;
+                    q->hide();
+                }
+            });
+        chargeProtection(false);
+        ScriptModal::vide();
+        r.reglage = c.reglage();
+        // The plot shows the settings as they stand: drawn again on its own
+        // window, it does not change. The proposal mode's OK sets that window
+        // and the other does not, so the runs are compared on one window.
+        const QString montre = elementsTrace();
+        retrace();
+        r.traceAJour = !montre.isEmpty() && elementsTrace() == montre;
+        if (trace.imageTrace) trace.imageTrace->echelle(-100, 100, 100, -100);
+        retrace();
+        r.trace = elementsTrace();
+        // The settings pages of the report.
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        options.partiesImprimees = {false, true, true};
+        options.nombreCopies = 1;
+        const QString fichier = pdf.suivant();
+        imprimeDemarre();
+        r.rapport = texteDuPdf(fichier).remove(QRegularExpression("\\d+[:/]\\d+([:/]\\d+)?"));
+        // Reopened as the opener leaves it.
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (!c.onglet.isEmpty()) reglage_test::clique(d, c.onglet);
+            if (auto* b = controle<QLineEdit>(d, c.boite)) r.rouverte = b->text();
+        });
+        montreFenetreReglage(c.code);
+        ScriptModal::vide();
+        return r;
+    }
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(pdf.valide());
+    }
+    void cleanup() {
+        dechargeTout();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    void saisieGardee_data() {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("reponse");
+        for (size_t i = 0; i < cas().size(); ++i) {
+            const Cas& c = cas()[i];
+            QTest::addRow("%s, cancel", c.nom) << int(i) << nomIndexe("Command1", 1);
+            if (c.remplace) QTest::addRow("%s, continue", c.nom) << int(i) << nomIndexe("Command1", 0);
+        }
+    }
+    void saisieGardee() {
+        QFETCH(int, indice);
+        QFETCH(QString, reponse);
+        const Cas& c = cas()[size_t(indice)];
+        // Typed outside the proposal mode: what the kept value must give.
+        const Resultat horsProposition = parcours(c, false, reponse);
+        QVERIFY(core.protectionCalculee);
+        QVERIFY2(horsProposition.questions.isEmpty(), qPrintable(horsProposition.questions.join('|')));
+        QVERIFY(!horsProposition.rouverte.isEmpty());
+
+        const Resultat r = parcours(c, true, reponse);
+        QVERIFY(core.protectionCalculee);
+        // Kept, the value is asked about again by a later act that would
+        // replace it (the box left, then OK); taken, it is forgotten.
+        const bool garde = reponse == nomIndexe("Command1", 1);
+        if (!c.remplace)
+            QVERIFY2(r.questions.isEmpty(), qPrintable(r.questions.join('|')));
+        else if (garde)
+            QVERIFY2(r.questions.size() >= 1 && r.questions.size() <= 2, qPrintable(r.questions.join('|')));
+        else
+            QCOMPARE(r.questions.size(), 1);
+        for (const QString& q : r.questions)
+            QVERIFY2(q.startsWith("Attention, in mode \"") || q.startsWith("Attention, by mode \""), qPrintable(q));
+        QVERIFY(horsProposition.traceAJour);
+        QVERIFY(r.traceAJour);
+        if (garde || !c.remplace) {
+            QCOMPARE(r.reglage, horsProposition.reglage);
+            QCOMPARE(r.rouverte, horsProposition.rouverte);
+            QCOMPARE(r.trace, horsProposition.trace);
+            QCOMPARE(r.rapport, horsProposition.rapport);
+        } else {
+            // Continue: the proposal, as before (the plot need not show it:
+            // the S321-5 draws no earth resistance in the three-phase view,
+            // the RXAP first zone set stays the same).
+            QVERIFY(r.reglage != horsProposition.reglage);
+            QVERIFY(r.rouverte != horsProposition.rouverte);
+        }
+    }
+};
+
+QTEST_MAIN(TestSaisieRetour)
+#include "tst_saisie_retour.moc"
