@@ -347,6 +347,16 @@ frmDémarre::frmDémarre() : chargementEnCours(reseau.chargementEnCours) {
     qApp->installEventFilter(this);
 }
 
+// QWidget destroys the controls after this destructor: until then they still
+// get events (focus, enter and leave, hiding), which must reach nothing that
+// reads this window.
+frmDémarre::~frmDémarre() {
+    qApp->removeEventFilter(this);
+    delete m_filtreLegende;
+    delete m_filtreTransit;
+    debrancheOutils();
+}
+
 void frmDémarre::surveille(QWidget* w) {
     // The plot and the legend keep their own pointer handling.
     if (w == panCaractéristique || w == Frame3) return;

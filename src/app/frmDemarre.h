@@ -22,6 +22,7 @@ class SurfaceTrace;
 class frmDémarre : public Feuille, public ControlesPrincipale {
 public:
     frmDémarre();
+    ~frmDémarre() override;
     void chargement() override;
     void dechargement() override;
     bool refuseFermeture() override;
@@ -149,6 +150,7 @@ protected:
 private:
     void creeLegende();
     void brancheOutils();
+    void debrancheOutils();
     void brancheTransit();
     void preparesCas(int cas);
     void finCalculsCas(int cas);
@@ -164,6 +166,10 @@ private:
     void mnuChangerPoste_Click();
     void surveille(QWidget* w);
     QWidget* m_fond;
+    // Filters of the legend rows and of the load-case options: their
+    // functions read this window's members.
+    QObject* m_filtreLegende = nullptr;
+    QObject* m_filtreTransit = nullptr;
 };
 
 // The load-case option of a case (0, 1, 2), nullptr for another value.

@@ -90,6 +90,7 @@ void frmDémarre::creeLegende() {
         }
         return false;
     });
+    m_filtreLegende = filtre;
     for (int k = 1; k <= 8; ++k) {
         const RangLegende& r = rangs[k];
         const int haut = r.haut / 15;

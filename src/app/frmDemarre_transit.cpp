@@ -53,6 +53,7 @@ void frmDémarre::brancheTransit() {
             }
         return false;
     });
+    m_filtreTransit = filtre;
     for (int cas = 0; cas < 3; ++cas) {
         QRadioButton* o = optionTransit(this, cas);
         o->installEventFilter(filtre);

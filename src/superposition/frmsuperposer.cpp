@@ -142,6 +142,13 @@ frmsuperposer::frmsuperposer() {
     qApp->installEventFilter(this);
 }
 
+// The controls outlive this destructor (QWidget destroys them): their events
+// must reach nothing that reads this window.
+frmsuperposer::~frmsuperposer() {
+    qApp->removeEventFilter(this);
+    debrancheOutils();
+}
+
 void frmsuperposer::creeMenus() {
     barreMenus = nomme(new QMenuBar(this), "barreMenus");
     mnuposte = nomme(barreMenus->addMenu(QStringLiteral("&poste")), "mnuposte");

@@ -28,6 +28,7 @@ class SurfaceTrace;
 class frmsuperposer : public Feuille {
 public:
     frmsuperposer();
+    ~frmsuperposer() override;
     void chargement() override;
     void dechargement() override;
 
@@ -134,6 +135,7 @@ private:
     void creeMenus();
     void creePanneaux(QWidget* fond);
     void brancheOutils();
+    void debrancheOutils();
     void afficheIdentification();
     void colore();
     void preselectionne();

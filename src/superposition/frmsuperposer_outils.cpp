@@ -86,6 +86,18 @@ QString indiceZoneSuperposition() {
 
 }  // namespace
 
+void frmsuperposer::debrancheOutils() {
+    imgCaractéristique->sourisBas = nullptr;
+    imgCaractéristique->sourisBouge = nullptr;
+    imgCaractéristique->sourisHaut = nullptr;
+    imgCaractéristique->cliqueEtiquette = nullptr;
+    imgCaractéristique->survoleEtiquette = nullptr;
+    geste.surface = nullptr;
+    geste.coordonnees = nullptr;
+    geste.menuZoom = nullptr;
+    geste.ecritIndice = nullptr;
+}
+
 void frmsuperposer::brancheOutils() {
     geste.surface = imgCaractéristique;
     geste.coordonnees = coordonnées;

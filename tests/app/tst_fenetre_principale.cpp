@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -470,6 +471,43 @@ private slots:
         QCOMPARE(QFile::exists(pdf), imprime);
         QVERIFY(f->frmImpress->isHidden());
         QVERIFY(!f->Logo->isHidden());
+    }
+
+    // QWidget destroys the controls after the window's destructor: a press
+    // or double click they get meanwhile reaches none of the window's
+    // handlers (legend row, load-case option, plot).
+    void evenementsApresDestructeur_data() {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<int>("type");
+        QTest::newRow("legend row") << "lblline1" << int(QEvent::MouseButtonPress);
+        QTest::newRow("load case") << "chktriphasé" << int(QEvent::MouseButtonDblClick);
+        QTest::newRow("plot") << "" << int(QEvent::MouseButtonPress);
+    }
+    void evenementsApresDestructeur() {
+        QFETCH(QString, controle);
+        QFETCH(int, type);
+        f = charge<frmDémarre>();
+        QPointer<QWidget> cible = controle.isEmpty() ? static_cast<QWidget*>(f->imgCaractéristique)
+                                                     : f->findChild<QWidget*>(controle);
+        QVERIFY(cible);
+        trace.outilDessin = 4;  // circles: a press on the plot sets the anchor
+        trace.ancreX = 1234;
+        core.libelleTransit = "before";
+        bool envoye = false;
+        // The menu bar is the window's first child to go.
+        connect(f->barreMenus, &QObject::destroyed, this, [&] {
+            if (!cible) return;
+            QMouseEvent e(QEvent::Type(type), QPointF(2, 2), cible->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(cible, &e);
+            envoye = true;
+        });
+        f->decharge();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(envoye);
+        QVERIFY(options.afficheTransit);
+        QCOMPARE(core.libelleTransit, QString("before"));
+        QCOMPARE(trace.ancreX, 1234.f);
     }
 };
 
