@@ -92,15 +92,7 @@ void frmDémarre::brancheOutils() {
 }
 
 void frmDémarre::debrancheOutils() {
-    imgCaractéristique->sourisBas = nullptr;
-    imgCaractéristique->sourisBouge = nullptr;
-    imgCaractéristique->sourisHaut = nullptr;
-    imgCaractéristique->cliqueEtiquette = nullptr;
-    imgCaractéristique->survoleEtiquette = nullptr;
-    geste.surface = nullptr;
-    geste.coordonnees = nullptr;
-    geste.menuZoom = nullptr;
-    geste.ecritIndice = nullptr;
+    geste.debranche();
 }
 
 void frmDémarre::cmdoption_Click(int i) {

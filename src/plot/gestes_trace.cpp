@@ -121,6 +121,20 @@ void GestesTrace::bouge(int bouton, int shift, float x, float y) {
     yPrecedent = y;
 }
 
+void GestesTrace::debranche() {
+    if (surface) {
+        surface->sourisBas = nullptr;
+        surface->sourisBouge = nullptr;
+        surface->sourisHaut = nullptr;
+        surface->cliqueEtiquette = nullptr;
+        surface->survoleEtiquette = nullptr;
+    }
+    surface = nullptr;
+    coordonnees = nullptr;
+    menuZoom = nullptr;
+    ecritIndice = nullptr;
+}
+
 bool GestesTrace::haut(int bouton, float x, float y) {
     if (!(bouton & 1)) return false;
     SurfaceTrace* s = surface;

@@ -38,6 +38,9 @@ struct GestesTrace {
     void bouge(int bouton, int shift, float x, float y);
     // True when the zoom-square tool was released.
     bool haut(int bouton, float x, float y);
+    // Forgets the window being destroyed: the picture's mouse and label
+    // functions, and the picture, read-out box, menu and hint kept here.
+    void debranche();
 };
 
 // Character code of a key as the keyboard rules count it (13 Enter, 27

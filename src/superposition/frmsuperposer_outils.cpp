@@ -87,15 +87,7 @@ QString indiceZoneSuperposition() {
 }  // namespace
 
 void frmsuperposer::debrancheOutils() {
-    imgCaractéristique->sourisBas = nullptr;
-    imgCaractéristique->sourisBouge = nullptr;
-    imgCaractéristique->sourisHaut = nullptr;
-    imgCaractéristique->cliqueEtiquette = nullptr;
-    imgCaractéristique->survoleEtiquette = nullptr;
-    geste.surface = nullptr;
-    geste.coordonnees = nullptr;
-    geste.menuZoom = nullptr;
-    geste.ecritIndice = nullptr;
+    geste.debranche();
 }
 
 void frmsuperposer::brancheOutils() {
