@@ -3,6 +3,7 @@
 // box text and settings put back), and no label or window grows with a
 // number.
 #include "core/fenetres.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
@@ -214,6 +215,54 @@ private slots:
         // The letter is dropped with the refused entry.
         QCOMPARE(onglet, 1);
         QCOMPARE(R.PD3A_ko_reg, avant);
+    }
+
+    // Each row: a model. Every entry box of its window has a range of its
+    // own, and hostile entries are refused with that range, never with the
+    // frame's default; a number too large to hold is said to be so.
+    void plagesDesBoites_data() {
+        QTest::addColumn<int>("modele");
+        QTest::newRow("PXLN") << 7;
+        QTest::newRow("RAZOA") << 8;
+        QTest::newRow("REL 100") << 9;
+        QTest::newRow("REZ1") << 10;
+        QTest::newRow("RXAP") << 11;
+        QTest::newRow("S321-5") << 12;
+    }
+    void plagesDesBoites() {
+        QFETCH(int, modele);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        core.modeReglerTout = false;
+        QStringList fautes;
+        int refus = 0;
+        ScriptModal::ajoute([&](QDialog* d) {
+            QList<QPointer<BoiteTexte>> liste;
+            for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
+            for (const QPointer<BoiteTexte>& b : liste) {
+                if (!b) continue;
+                if (!aPlage(b)) fautes << b->objectName() + ": no range";
+                for (const QString& h : {QStringLiteral("1e300"), QStringLiteral("-1e300"), QStringLiteral("abc"),
+                                         QString(400, '9')}) {
+                    if (!b) break;
+                    core.texteMessage.clear();
+                    saisit(b, h);
+                    ScriptModal::vide();
+                    core.numeroErreur = 0;
+                    const QString m = core.texteMessage;
+                    if (m.isEmpty()) continue;
+                    ++refus;
+                    const QString cas = QStringLiteral("%1 \"%2\": ").arg(b->objectName(), h.left(12));
+                    if (m.contains("100000")) fautes << cas + m;
+                    if (!m.contains("Accepted values: from")) fautes << cas + m;
+                    if (h.size() == 400 && !m.contains("is too large.")) fautes << cas + m;
+                }
+            }
+            d->hide();
+        });
+        montreFenetreReglage(modele);
+        QVERIFY(refus > 0);
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 10).join("\n")));
     }
 
     // Hostile texts into every entry box of the twelve windows: no value the
