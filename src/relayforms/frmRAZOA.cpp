@@ -253,27 +253,15 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     auto* souhaite = cadre(QStringLiteral("desired"), page);
     txtZf_bt = creeBoite(souhaite, "txtZf_bt", QStringLiteral("##0.00"), [this] {
         const double In = reseau.courantSecondaire;
-        const double ri = reseau.rapportImpedance;
         const double zf = litValeur(txtZf_bt);
         // The device's A and B reach In·Zf from 25/10.5 to 400/4.5 only.
         if (!razoa::zfReglable(zf, In))
             refuseEntree(txtZf_bt, QStringLiteral("is out of range."));
+        // D, the set reaches and their labels follow Zf as the pick-up step
+        // derives them; Zr stays as it is.
         R.RAZOA_Zf_bt = zf;
-        R.RAZOA_Zf_HT = verifie(ri * zf);
-        const razoa::ParametresAB ab = razoa::parametresAB(zf, In);
-        R.RAZOA_AA = ab.A;
-        R.RAZOA_BB = ab.B;
-        formateTexte(txtZf_bt, R.RAZOA_Zf_bt);
-        ecrit(txtZf_HT, R.RAZOA_Zf_HT, "#0.0#");
-        ecrit(txtAA, R.RAZOA_AA, "#0");
-        ecrit(txtBB, R.RAZOA_BB, "#0.0#");
-        ecrit(txtDD, R.RAZOA_DD, "#0.0#");
-        R.RAZOA_Zfreg_BT = divise(5.0 * R.RAZOA_AA, double(R.RAZOA_BB) * In);
-        R.RAZOA_Zfreg_HT = verifie(R.RAZOA_Zfreg_BT * ri);
-        ecrit(txtZf_HT, R.RAZOA_Zf_HT, "#0.0#");
-        ecrit(txtZfreg_BT, R.RAZOA_Zfreg_BT, "#0.0#");
-        ecrit(txtZfreg_HT, R.RAZOA_Zfreg_HT, "#0.0#");
-        plageZr();
+        razoa::calculeParametresMiseEnRoute();
+        ecritMiseEnRoute();
     });
     nommeSaisie(txtZf_bt, QStringLiteral("Forward impedance Zf"));
     txtZr_bt = creeBoite(souhaite, "txtZr_bt", QStringLiteral("##0.00"), [this] {

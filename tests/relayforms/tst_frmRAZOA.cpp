@@ -262,14 +262,21 @@ private slots:
             saisit(boite(w, "txtZf_bt"), "0");
             QCOMPARE(R.RAZOA_Zf_bt, zf);
             QCOMPARE(core.numeroErreur, int16_t(0));
-            // Zf 10: A 5, B 2.5 raised by A = 10 to 5; D and Zr keep what they were.
-            const QString d = texte(w, "txtDD");
+            // Zf 10: A 5, B 2.5 raised by A = 10 to 5; Zr stays, D and the
+            // set Zr follow, as the pick-up step derives them.
+            const QString zr = texte(w, "txtZr_bt");
             saisit(boite(w, "txtZf_bt"), "10");
             QCOMPARE(texte(w, "txtAA"), QString("10"));
             QCOMPARE(texte(w, "txtBB"), QString("5,0"));
             QCOMPARE(texte(w, "txtZfreg_BT"), QString("10,0"));
             QCOMPARE(texte(w, "txtZf_HT"), QString("20,0"));
-            QCOMPARE(texte(w, "txtDD"), d);
+            QCOMPARE(texte(w, "txtZr_bt"), zr);
+            const QStringList derives = {"txtDD", "txtZrreg_BT", "txtZrreg_HT", "txtZr_HT", "txtZfreg_HT"};
+            QStringList vus;
+            for (const QString& l : derives) vus << texte(w, l);
+            QCOMPARE(R.RAZOA_DD, R.RAZOA_Zr_bt / 10);
+            w->calculeMiseEnRoute();
+            for (int i = 0; i < derives.size(); ++i) QCOMPARE(vus[i], texte(w, derives[i]));
             // Zr: D held within Dmini..1.
             saisit(boite(w, "txtdmini"), "0,5");
             saisit(boite(w, "txtZf_bt"), "10");
