@@ -24,9 +24,15 @@ QString nombre(double v) {
     return l.toString(v, 'g', 6);
 }
 
+const QString pasUnNombre = QStringLiteral("is not a number.");
+const QString horsPlage = QStringLiteral("is out of range.");
+const QString tropGrand = QStringLiteral("is too large.");
+
 QString texteRefus(QLineEdit* box, const QString& raison, double bas, double haut) {
-    // Without a range of its own, the message gives the box's.
-    if (bas > haut && box && box->property(proprieteBas).isValid()) {
+    // A value refused for its range, or text that is no number, with no
+    // range of its own: the message gives the box's.
+    const bool plageDeLaBoite = raison == pasUnNombre || raison == tropGrand || raison == horsPlage;
+    if (plageDeLaBoite && bas > haut && box && box->property(proprieteBas).isValid()) {
         bas = box->property(proprieteBas).toDouble();
         haut = box->property(proprieteHaut).toDouble();
     }
@@ -37,9 +43,6 @@ QString texteRefus(QLineEdit* box, const QString& raison, double bas, double hau
     return t;
 }
 
-const QString pasUnNombre = QStringLiteral("is not a number.");
-const QString horsPlage = QStringLiteral("is out of range.");
-const QString tropGrand = QStringLiteral("is too large.");
 
 // Written as a number, but beyond any number the program holds.
 bool nombreDemesure(QLineEdit* box) {

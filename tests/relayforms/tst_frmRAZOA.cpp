@@ -178,9 +178,14 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no second zone") << "txtr1_bt" << "2000"
-                                        << "First zone resistance: \"2000\" gives no zone setting: Setting impossible.";
-        QTest::newRow("not a number") << "txtX1_bt" << "abc" << "First zone reactance: \"abc\" is not a number.";
+        QTest::newRow("no second zone") << "txtX2_bt" << "63"
+                                        << "Second zone reactance: \"63\" gives no zone setting: Setting impossible.";
+        QTest::newRow("beyond the device") << "txtr1_bt" << "2000"
+                                           << "First zone resistance: \"2000\" is out of range.\r\n"
+                                              "Accepted values: from 0 to 63,36.";
+        QTest::newRow("not a number") << "txtX1_bt" << "abc"
+                                      << "First zone reactance: \"abc\" is not a number.\r\n"
+                                         "Accepted values: from 0 to 63,36.";
     }
     void zonesRefusees() {
         // Nothing of the refused entry is stored; no error is left pending.

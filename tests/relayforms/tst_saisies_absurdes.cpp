@@ -218,8 +218,9 @@ private slots:
     }
 
     // Each row: a model. Every entry box of its window has a range of its
-    // own, and hostile entries are refused with that range, never with the
-    // frame's default; a number too large to hold is said to be so.
+    // own; an entry refused for its range, or as no number, names that
+    // range, never the frame's default; a number too large to hold is said
+    // to be so.
     void plagesDesBoites_data() {
         QTest::addColumn<int>("modele");
         QTest::newRow("PXLN") << 7;
@@ -254,7 +255,9 @@ private slots:
                     ++refus;
                     const QString cas = QStringLiteral("%1 \"%2\": ").arg(b->objectName(), h.left(12));
                     if (m.contains("100000")) fautes << cas + m;
-                    if (!m.contains("Accepted values: from")) fautes << cas + m;
+                    const bool pourLaPlage = m.contains("is out of range.") || m.contains("is not a number.") ||
+                                             m.contains("is too large.");
+                    if (pourLaPlage && !m.contains("Accepted values: from")) fautes << cas + m;
                     if (h.size() == 400 && !m.contains("is too large.")) fautes << cas + m;
                 }
             }
