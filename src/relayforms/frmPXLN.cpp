@@ -320,8 +320,8 @@ void frmPXLN::construitTeleaction(QWidget* page) {
     fra_ld2e1t = cadre(QStringLiteral("Double circuit two ended line "), page);
     fra_ld2e1t->setObjectName("fra_ld2e1t");
     txtTd = creeBoite(fra_ld2e1t, "txtTd", "###0", [this] {
-        appliqueRegle(txtTd, pxln::regleTd);
         if (litNombre(txtTd) < 0) refuseEntree(txtTd, QStringLiteral("is out of range."));
+        appliqueRegle(txtTd, pxln::regleTd);
     });
     auto* relais = new QGroupBox(QStringLiteral("Relay"), fra_ld2e1t);
     chkmaître = creeOption(relais, "chkmaître", QStringLiteral("Master"));

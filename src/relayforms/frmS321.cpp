@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -432,14 +433,15 @@ void frmS321::ecritSeuils() {
     for (Ligne& l : m_courants) ecrit(l.libelle, s321::courantPrimaire(float(l.valeur())), "###0");
 }
 
-// The eight timers as typed, each rounded halves to even; a failure keeps
-// the timers after it as they were.
+// The eight timers as typed, each held within its box's range and rounded
+// halves to even; a failure keeps the timers after it as they were.
 void frmS321::litTemporisations() {
     int16_t* variables[] = {&R.S321_t2m, &R.S321_t3m, &R.S321_t4m, &R.S321_t2b,
                             &R.S321_t3b, &R.S321_t4b, &R.S321_delta, &R.S321_dviv};
     for (size_t i = 0; i < m_tempos.size(); ++i) {
-        double t = 0;
+        double t = 0, bas = 0, haut = 0;
         if (!nombreSaisi(m_tempos[i].boite, t)) leveErreur(13);
+        if (plageDe(m_tempos[i].boite, bas, haut)) t = std::clamp(t, bas, haut);
         *variables[i] = versEntier(t);
     }
 }

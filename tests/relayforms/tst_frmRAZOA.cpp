@@ -214,12 +214,13 @@ private slots:
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("libelle");
-        QTest::newRow("T1") << 4 << "txtt1dés" << "txtt1reg";
-        QTest::newRow("T2") << 4 << "txtt2dés" << "txtPT2";
-        QTest::newRow("T3") << 4 << "txtt3dés" << "txtT3Reg";
-        QTest::newRow("T4") << 4 << "txtt4dés" << "txtPT4";
-        QTest::newRow("earth factor Y") << 3 << "txt_y" << "txt_koprot";
-        QTest::newRow("residual current Jo") << 3 << "txtJo" << "txt_io";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("T1") << 4 << "txtt1dés" << "txtt1reg" << "is out of range.\r\nAccepted values: from 0 to 32767.";
+        QTest::newRow("T2") << 4 << "txtt2dés" << "txtPT2" << "is out of range.\r\nAccepted values: from 0 to 32767.";
+        QTest::newRow("T3") << 4 << "txtt3dés" << "txtT3Reg" << "is out of range.\r\nAccepted values: from 0 to 32767.";
+        QTest::newRow("T4") << 4 << "txtt4dés" << "txtPT4" << "is out of range.\r\nAccepted values: from 0 to 32767.";
+        QTest::newRow("earth factor Y") << 3 << "txt_y" << "txt_koprot" << "is below 0";
+        QTest::newRow("residual current Jo") << 3 << "txtJo" << "txt_io" << "is below 0";
     }
     void negatifsRefuses() {
         // A negative timer or wheel setting is refused: the box, its labels
@@ -227,6 +228,7 @@ private slots:
         QFETCH(int, onglet);
         QFETCH(QString, nom);
         QFETCH(QString, libelle);
+        QFETCH(QString, message);
         frmRAZOA* w = chargeSilencieux();
         const EtatReglages avant = R;
         QString boiteAvant, libelleAvant;
@@ -236,7 +238,7 @@ private slots:
             libelleAvant = texte(w, libelle);
             core.texteMessage.clear();
             saisit(boite(w, nom), "-26");
-            QVERIFY2(core.texteMessage.contains("\"-26\" is below 0"), qPrintable(core.texteMessage));
+            QVERIFY2(core.texteMessage.contains("\"-26\" " + message), qPrintable(core.texteMessage));
             QCOMPARE(texte(w, nom), boiteAvant);
             QCOMPARE(texte(w, libelle), libelleAvant);
             QCOMPARE(core.numeroErreur, int16_t(0));

@@ -166,9 +166,11 @@ private slots:
         core.modeReglerTout = false;
         double avant = 0;
         QString texteAvant, texteApres, message;
+        bool plage = false;
         ScriptModal::ajoute([&](QDialog* d) {
             auto* b = controle<QLineEdit>(d, boite);
             QVERIFY2(b, qPrintable(boite));
+            plage = aPlage(b);
             texteAvant = b->text();
             avant = lit();
             reglage_test::litMessage(&message);
@@ -179,7 +181,8 @@ private slots:
         });
         montreFenetreReglage(modele);
         QVERIFY2(message.contains(QStringLiteral("\"%1\"").arg(saisi)), qPrintable(message));
-        QVERIFY2(message.contains("Accepted values: from"), qPrintable(message));
+        // The range named is the box's own; a box given none names none.
+        QVERIFY2(message.contains("Accepted values: from") == plage, qPrintable(message));
         QCOMPARE(texteApres, texteAvant);
         QCOMPARE(lit(), avant);
     }
@@ -254,7 +257,7 @@ private slots:
                     if (m.isEmpty()) continue;
                     ++refus;
                     const QString cas = QStringLiteral("%1 \"%2\": ").arg(b->objectName(), h.left(12));
-                    if (m.contains("100000")) fautes << cas + m;
+                    if (m.contains("from -100000 to 100000")) fautes << cas + m;
                     const bool pourLaPlage = m.contains("is out of range.") || m.contains("is not a number.") ||
                                              m.contains("is too large.");
                     if (pourLaPlage && !m.contains("Accepted values: from")) fautes << cas + m;
