@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +15,7 @@ namespace {
 const char* const proprieteNom = "nomSaisie";
 const char* const proprieteBas = "saisieMini";
 const char* const proprieteHaut = "saisieMaxi";
+const char* const proprieteTenue = "saisieTenue";
 
 QString nombre(double v) {
     if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
@@ -22,7 +24,18 @@ QString nombre(double v) {
     return l.toString(v, 'g', 6);
 }
 
+const QString pasUnNombre = QStringLiteral("is not a number.");
+const QString horsPlage = QStringLiteral("is out of range.");
+const QString tropGrand = QStringLiteral("is too large.");
+
 QString texteRefus(QLineEdit* box, const QString& raison, double bas, double haut) {
+    // A value refused for its range, or text that is no number, with no
+    // range of its own: the message gives the box's.
+    const bool plageDeLaBoite = raison == pasUnNombre || raison == tropGrand || raison == horsPlage;
+    if (plageDeLaBoite && bas > haut && box && box->property(proprieteBas).isValid()) {
+        bas = box->property(proprieteBas).toDouble();
+        haut = box->property(proprieteHaut).toDouble();
+    }
     const QString nom = nomSaisie(box);
     QString t = nom.isEmpty() ? QString() : nom + QStringLiteral(": ");
     t += QStringLiteral("\"%1\" %2").arg(box ? box->text() : QString(), raison);
@@ -30,8 +43,20 @@ QString texteRefus(QLineEdit* box, const QString& raison, double bas, double hau
     return t;
 }
 
-const QString pasUnNombre = QStringLiteral("is not a number.");
-const QString horsPlage = QStringLiteral("is out of range.");
+
+// Written as a number, but beyond any number the program holds.
+bool nombreDemesure(QLineEdit* box) {
+    static const QRegularExpression forme(QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)"));
+    double v = 0;
+    return box && forme.match(box->text().trimmed()).hasMatch() && !nombreSaisi(box, v);
+}
+
+// Text the box cannot read: too large a number, or no number at all.
+// The message names the box's range where it has one, else the reader's.
+[[noreturn]] void refuseTexte(QLineEdit* box, double bas, double haut) {
+    if (box && box->property(proprieteBas).isValid()) bas = 1, haut = 0;
+    refuseEntree(box, nombreDemesure(box) ? tropGrand : pasUnNombre, bas, haut);
+}
 
 QString raisonCalcul(int numero) {
     switch (numero) {
@@ -47,7 +72,7 @@ QString raisonCalcul(int numero) {
 // a number.
 double brut(QLineEdit* box, double bas, double haut) {
     double v = 0;
-    if (!nombreSaisi(box, v)) refuseEntree(box, pasUnNombre, bas, haut);
+    if (!nombreSaisi(box, v)) refuseTexte(box, bas, haut);
     return v;
 }
 
@@ -72,6 +97,12 @@ void plageSaisie(QLineEdit* box, double bas, double haut) {
     if (!box) return;
     box->setProperty(proprieteBas, bas);
     box->setProperty(proprieteHaut, haut);
+    box->setProperty(proprieteTenue, QVariant());
+}
+
+void plageTenue(QLineEdit* box, double bas, double haut) {
+    plageSaisie(box, bas, haut);
+    if (box) box->setProperty(proprieteTenue, true);
 }
 
 void declareSaisies(std::initializer_list<DeclarationSaisie> saisies) {
@@ -81,9 +112,11 @@ void declareSaisies(std::initializer_list<DeclarationSaisie> saisies) {
     }
 }
 
+bool aPlage(QLineEdit* box) { return box && box->property(proprieteBas).isValid(); }
+
 double litSaisie(QLineEdit* box) {
     const QVariant bas = box ? box->property(proprieteBas) : QVariant();
-    if (!bas.isValid()) return litValeur(box);
+    if (!bas.isValid() || box->property(proprieteTenue).toBool()) return litValeur(box);
     return litDans(box, bas.toDouble(), box->property(proprieteHaut).toDouble());
 }
 
@@ -96,7 +129,7 @@ double valeur(QLineEdit* box, double bas, double haut) {
     try {
         return litNombre(box);
     } catch (const ErreurExecution&) {
-        refuseEntree(box, pasUnNombre, bas, haut);
+        refuseTexte(box, bas, haut);
     }
 }
 }  // namespace
@@ -107,6 +140,18 @@ double litDans(QLineEdit* box, double bas, double haut) {
     const double v = valeur(box, bas, haut);
     if (v < bas || v > haut) refuseEntree(box, horsPlage, bas, haut);
     return v;
+}
+
+bool plageDe(QLineEdit* box, double& bas, double& haut) {
+    if (!aPlage(box)) return false;
+    bas = box->property(proprieteBas).toDouble();
+    haut = box->property(proprieteHaut).toDouble();
+    return true;
+}
+
+double litTenu(QLineEdit* box) {
+    double bas = 0, haut = 0;
+    return plageDe(box, bas, haut) ? litBorne(box, bas, haut) : litValeur(box);
 }
 
 double litBorne(QLineEdit* box, double bas, double haut) { return std::clamp(valeur(box, bas, haut), bas, haut); }
@@ -128,7 +173,9 @@ QString refusDe(QLineEdit* box, const std::function<void()>& regle) {
     } catch (const SaisieRefusee& r) {
         return r.message;
     } catch (const ErreurExecution& e) {
-        return texteRefus(box, e.numero == errTypeIncompatible ? pasUnNombre : raisonCalcul(e.numero), 1, 0);
+        if (e.numero == errTypeIncompatible)
+            return texteRefus(box, nombreDemesure(box) ? tropGrand : pasUnNombre, 1, 0);
+        return texteRefus(box, raisonCalcul(e.numero), 1, 0);
     }
 }
 

@@ -26,8 +26,14 @@ void nommeSaisie(QLineEdit* box, const QString& nom);
 QString nomSaisie(QLineEdit* box);
 
 // The values a box accepts, for litSaisie (a box with no range accepts any
-// number).
+// number). A refusal of the box that gives no range of its own names this
+// one.
 void plageSaisie(QLineEdit* box, double bas, double haut);
+bool aPlage(QLineEdit* box);
+bool plageDe(QLineEdit* box, double& bas, double& haut);
+// A range the box's own rule holds the value within: litSaisie does not
+// refuse beyond it, but a refusal of the box names it.
+void plageTenue(QLineEdit* box, double bas, double haut);
 // A box's name and range, declared in one table per window.
 struct DeclarationSaisie {
     QLineEdit* boite;
@@ -45,12 +51,14 @@ double litSaisie(QLineEdit* box);
 [[noreturn]] void refuseEntree(QLineEdit* box, const QString& raison, double bas = 1, double haut = 0);
 
 // The number typed, read as litNombre reads it (rounded to the box's format);
-// text that is not a number is refused.
+// text that is not a number, or a number too large to hold, is refused.
 double litValeur(QLineEdit* box);
 // The number, refused outside bas..haut.
 double litDans(QLineEdit* box, double bas, double haut);
 // The number, held within bas..haut.
 double litBorne(QLineEdit* box, double bas, double haut);
+// The number, held within the box's own range (plageSaisie, plageTenue).
+double litTenu(QLineEdit* box);
 // A Single: refused outside bas..haut, and beyond the Single's range.
 float litSimple(QLineEdit* box, double bas = -std::numeric_limits<float>::max(),
                 double haut = std::numeric_limits<float>::max());

@@ -132,8 +132,8 @@ bool proposeBande() {
     const bool compatible = limitesProposition();
     R.SA511_deltar_ht = verifie((n.xSource + n.xLigne) * (R.Epac_deltaf * coefBande));
     double deltar = divise(R.SA511_deltar_ht, n.rapportImpedance);
-    if (deltar < 0.2) deltar = 0.2;
-    if (deltar > 25) deltar = 25;
+    if (deltar < deltaRMini) deltar = deltaRMini;
+    if (deltar > deltaRMaxi) deltar = deltaRMaxi;
     R.SA511_deltar = deltar;
 
     R.PXLN_IoActif = true;
@@ -234,6 +234,6 @@ double regleSeuilIoIi(double v) { return v < 10 || v > 50 ? 20 : v; }
 double regleSeuilIp(double v) { return v < 1 || v > 10 ? 4 : v; }
 double regleTempoPompage(double v) { return v < 0 || v > 30000 ? 4000 : v; }
 double regleTemporisation(double v) { return v < 0 || v > 10000 ? 0 : v; }
-double regleTd(double v) { return v > 150 ? 150 : v; }
+double regleTd(double v) { return v > tdMaxi ? tdMaxi : v; }
 
 }  // namespace pxln

@@ -13,9 +13,13 @@ namespace pxln {
 
 // Factor between ΔR (primary ohms) and ΔF (Hz): ΔR = (XL + XS) × ΔF × c.
 constexpr double coefBande = 0.047123889803846845;
+// The out-of-step band ΔR, secondary ohms, and the hold timer Td, ms.
+constexpr double deltaRMini = 0.2;
+constexpr double deltaRMaxi = 25;
+constexpr double tdMaxi = 150;
 
 // Proposal: ΔF = 2 Hz, the load-area limits, ΔR from ΔF held in
-// 0.2..25 secondary ohms, and the defaults of the out-of-step page.
+// deltaRMini..deltaRMaxi, and the defaults of the out-of-step page.
 // Returns false when the customer's load lies within the third zone
 // ("incompatible data"); the proposal still goes on.
 bool proposeBande();
@@ -45,6 +49,6 @@ double regleSeuilIoIi(double v);   // 10..50, else 20
 double regleSeuilIp(double v);     // 1..10, else 4
 double regleTempoPompage(double v);  // 0..30000, else 4000
 double regleTemporisation(double v);  // 0..10000, else 0
-double regleTd(double v);          // at most 150
+double regleTd(double v);          // at most tdMaxi
 
 }  // namespace pxln

@@ -399,6 +399,11 @@ ParametresAB parametresAB(double zf, double In) {
     return {A, float(b)};
 }
 
+double porteeMaxi(double In) { return divise(3.2 * 99, 5 * In); }
+double largeurMaxi(double In) { return divise(8 * 30 * 4 * double(float(std::sqrt(2.0))), 22 * In); }
+double zfMini(double In) { return divise(25 / 10.5, In); }
+double zfMaxi(double In) { return divise(400 / 4.5, In); }
+
 bool zfReglable(double zf, double In) {
     if (!(zf > 0) || !std::isfinite(zf)) return false;
     const double inZf = In * zf;

@@ -89,6 +89,14 @@ ParametresAB parametresAB(double zf, double In);
 // Forward reaches the device can be set to without cutting B: In·Zf from
 // 25/10.5 to 400/4.5.
 bool zfReglable(double zf, double In);
+// The device's ranges for a rated current In: a zone reach or resistance
+// 3.2 × a / (p × In) with a at most 99 and p at least 5; the out-of-step
+// width 8 × m × d × q / (22 × In) with m 4, d √2 and q 30 at most; the
+// forward pick-up reach Zf with In × Zf from 25 / 10.5 to 400 / 4.5.
+double porteeMaxi(double In);
+double largeurMaxi(double In);
+double zfMini(double In);
+double zfMaxi(double In);
 
 // ---- earth factor, reaches, timers ------------------------------------------
 

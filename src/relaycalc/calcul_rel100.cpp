@@ -42,10 +42,10 @@ bool limiteClient() {
     return !(x3 > zc);
 }
 
-// The device's range: first the upper bound, then 0.1.
-double tenu(double v, double haut) {
+// The device's range: first the upper bound, then the lower one.
+double tenu(double v, double haut = limiteMaxi) {
     if (v > haut) v = haut;
-    if (v < 0.1) v = 0.1;
+    if (v < limiteMini) v = limiteMini;
     return v;
 }
 }  // namespace
@@ -79,15 +79,15 @@ Proposition proposeReglages() {
             R.REL100_rph_ht = 0.31 * x[3] * ri + 1.75 * R.REL100_r3_ht;
             R.REL100_io3 = 20;
 
-            R.REL100_r1 = tenu(divise(R.REL100_r1_ht, ri), 150);
-            R.REL100_r2 = tenu(divise(R.REL100_r2_ht, ri), 150);
-            R.REL100_r3 = tenu(divise(R.REL100_r3_ht, ri), 150);
-            R.REL100_r4 = tenu(divise(R.REL100_r4_ht, ri), 150);
-            R.REL100_rn1 = tenu(divise(R.REL100_rn1_ht, ri), 150);
-            R.REL100_rn2 = tenu(divise(R.REL100_rn2_ht, ri), 150);
-            R.REL100_rn3 = tenu(divise(R.REL100_rn3_ht, ri), 150);
-            R.REL100_rn4 = tenu(divise(R.REL100_rn4_ht, ri), 150);
-            for (size_t i = 1; i <= 4; ++i) x[i] = tenu(x[i], 150);
+            R.REL100_r1 = tenu(divise(R.REL100_r1_ht, ri));
+            R.REL100_r2 = tenu(divise(R.REL100_r2_ht, ri));
+            R.REL100_r3 = tenu(divise(R.REL100_r3_ht, ri));
+            R.REL100_r4 = tenu(divise(R.REL100_r4_ht, ri));
+            R.REL100_rn1 = tenu(divise(R.REL100_rn1_ht, ri));
+            R.REL100_rn2 = tenu(divise(R.REL100_rn2_ht, ri));
+            R.REL100_rn3 = tenu(divise(R.REL100_rn3_ht, ri));
+            R.REL100_rn4 = tenu(divise(R.REL100_rn4_ht, ri));
+            for (size_t i = 1; i <= 4; ++i) x[i] = tenu(x[i]);
             R.REL100_xph = tenu(R.REL100_xph, 300);
             R.REL100_rph_ht = tenu(R.REL100_rph_ht, 300);
         },

@@ -14,6 +14,9 @@ namespace rel100 {
 
 // Timers T1..T4 are held within 0..tempoMaxi ms.
 constexpr double tempoMaxi = 10000;
+// The device's reaches and resistive limits, in secondary ohms.
+constexpr double limiteMini = 0.1;
+constexpr double limiteMaxi = 150;
 
 // Out-of-step factor of the proposal: 1.25 with the out-of-step blocking,
 // else 1.

@@ -94,6 +94,16 @@ inline constexpr Tempo tempoT2{5, 0, 1195};
 inline constexpr Tempo tempoT3{15, 0, 3585};
 inline constexpr Tempo tempoTE{20, 0, 4780};
 inline constexpr Tempo tempoTo{5, 5, 75};
+// The desired values the switches can follow: a zone reactance up to the
+// largest set value with a = 20 (below 0.01 its code no longer fits 16
+// bits; the switches hold it at their smallest set value), a resistance on
+// the 0.5 Ω grid up to 127.5 Ω, an earth factor up to 3.1, the out-of-step
+// reactance up to 310 Ω.
+inline constexpr double reactanceMini = 0.01;
+inline constexpr double reactanceMaxi = 250;
+inline constexpr double resistanceMaxi = 127.5;
+inline constexpr double facteurTerreMaxi = 3.1;
+inline constexpr double reactancePompageMaxi = 310;
 // Steps of a timer value: Int(t / pas).
 int16_t nombrePas(double t, int16_t pas);
 

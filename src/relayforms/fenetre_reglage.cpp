@@ -32,6 +32,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <cmath>
 #include <exception>
 #include <optional>
 
@@ -231,9 +232,6 @@ BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const
     auto* b = new BoiteTexte(parent, format);
     b->setObjectName(nom);
     b->setFixedWidth(80);
-    // No setting takes a value beyond this; the window narrows the range of
-    // each box to what its setting can be.
-    plageSaisie(b, -plafondSaisie, plafondSaisie);
     m_boites[b] = Boite{std::move(perteFocus), QString()};
     b->installEventFilter(this);
     return b;
@@ -521,7 +519,15 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // that is no number is left to the rule.
             const std::function<void()> regle = [this, box, perte = it->second.perteFocus] {
                 double v = 0;
-                if (texteChange(box) && (nombreSaisi(box, v) || !perte)) litSaisie(box);
+                if (texteChange(box) && (nombreSaisi(box, v) || !perte)) {
+                    // A box whose window gives it no range still takes no
+                    // value beyond any setting's; the message names no range
+                    // that is no setting's.
+                    if (aPlage(box))
+                        litSaisie(box);
+                    else if (std::fabs(litValeur(box)) > plafondSaisie)
+                        refuseEntree(box, QStringLiteral("is out of range."));
+                }
                 if (perte) perte();
             };
             const EtatReglages reglagesAvant = reglages;

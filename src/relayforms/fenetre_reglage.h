@@ -154,8 +154,9 @@ protected:
     // and marks it as the not-studied stop (liaisonNonEtudiee).
     [[noreturn]] void arreteLiaisonNonEtudiee();
 
-    // What an entry box accepts until its window declares the range of its
-    // setting (declareSaisies): no line needs a value beyond it.
+    // What an entry box accepts when its window declares no range for it
+    // (declareSaisies): no line needs a value beyond it. A refusal never
+    // names it as the box's range.
     static constexpr double plafondSaisie = 1e5;
     // Creates an entry box on a page with its display format; its lost-focus
     // rule runs when the focus leaves it. A typed value outside the box's

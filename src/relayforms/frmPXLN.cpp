@@ -68,14 +68,14 @@ frmPXLN::frmPXLN() : FenetreReglage(descriptionPXLN()) {
     construitTeleaction(Options[4]);
     construitTypes(Options[5]);
     // Names and ranges of the boxes: the device's for the reaches (percent of
-    // the line reactance) and resistances, which are stored as typed; the
-    // other boxes bring their values into range by their own rules.
-    constexpr double p = plafondSaisie;
-    declareSaisies({{txt_deltar, "Out of step bandwidth ΔR", -p, p},
-                    {txt_Io, "Residual current threshold", -p, p},
-                    {txt_Ii, "Negative sequence current threshold", -p, p},
-                    {txt_Ip, "Phase current threshold", -p, p},
-                    {txt_tempo, "Blocking suppression timer", -p, p},
+    // the line reactance) and resistances, the proposal's for ΔR, the ranges
+    // the page gives beside the thresholds and timers. Td is held at its
+    // maximum by its rule.
+    declareSaisies({{txt_deltar, "Out of step bandwidth ΔR", pxln::deltaRMini, pxln::deltaRMaxi},
+                    {txt_Io, "Residual current threshold", 10, 50},
+                    {txt_Ii, "Negative sequence current threshold", 10, 50},
+                    {txt_Ip, "Phase current threshold", 1, 10},
+                    {txt_tempo, "Blocking suppression timer", 0, 30000},
                     {txt_rmoc_bt, "Phase to earth classic resistance", 0, 200},
                     {txt_rbic_bt, "Phase to phase classic resistance", 0, 200},
                     {txt_rmor_bt, "Phase to earth quick resistance", 0, 200},
@@ -85,11 +85,11 @@ frmPXLN::frmPXLN() : FenetreReglage(descriptionPXLN()) {
                     {txtX[3], "Third zone", 10, 1000},
                     {txtX[4], "Limit of forward pick up", 10, 1000},
                     {txtX[5], "Limit of backward pick up", 10, 200},
-                    {txtT1, "First step timer", -p, p},
-                    {txtT2, "Second step timer", -p, p},
-                    {txtT3, "Third step timer", -p, p},
-                    {txtT4, "Fourth step timer", -p, p},
-                    {txtTd, "Timer to maintain the direction backward", -p, p}});
+                    {txtT1, "First step timer", 0, 10000},
+                    {txtT2, "Second step timer", 0, 10000},
+                    {txtT3, "Third step timer", 0, 10000},
+                    {txtT4, "Fourth step timer", 0, 10000}});
+    plageTenue(txtTd, 0, pxln::tdMaxi);
 
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLN"));
     Command2 = new QPushButton(QStringLiteral("&Parameters..."), zoneModele);
@@ -320,9 +320,8 @@ void frmPXLN::construitTeleaction(QWidget* page) {
     fra_ld2e1t = cadre(QStringLiteral("Double circuit two ended line "), page);
     fra_ld2e1t->setObjectName("fra_ld2e1t");
     txtTd = creeBoite(fra_ld2e1t, "txtTd", "###0", [this] {
+        if (litNombre(txtTd) < 0) refuseEntree(txtTd, QStringLiteral("is out of range."));
         appliqueRegle(txtTd, pxln::regleTd);
-        // Whatever the rule keeps must fit the 32-bit timer.
-        litLong(txtTd);
     });
     auto* relais = new QGroupBox(QStringLiteral("Relay"), fra_ld2e1t);
     chkmaître = creeOption(relais, "chkmaître", QStringLiteral("Master"));

@@ -62,6 +62,15 @@ QString parKm(double primaire) {
 
 // A step timer rounded to the nearest 10 ms, halves upwards.
 QString tempoArrondie(int32_t t) { return formateNombre(pasProche(t, 10) * 10, "###0"); }
+
+// The ranges the sheet's number boxes are held within on leaving them.
+struct LimiteParametre {
+    int element;
+    double bas;
+    double haut;
+};
+constexpr LimiteParametre limitesParametres[] = {{1, 40, 120}, {14, 0.2, 1}, {15, 0, 1000},
+                                                 {16, 0, 1000}, {17, 0, 20},  {20, 0, 10}};
 }  // namespace
 
 frmPXLN_p::frmPXLN_p() {
@@ -91,6 +100,8 @@ frmPXLN_p::frmPXLN_p() {
             boites[size_t(k)] = b;
         }
     }
+    // A refusal of a box names the range it is held within.
+    for (const LimiteParametre& l : limitesParametres) plageTenue(boites[size_t(l.element)], l.bas, l.haut);
     auto cree = [this](const QString& nom) {
         auto* l = new QLabel(this);
         l->setObjectName(nom);
@@ -389,22 +400,12 @@ void frmPXLN_p::afficheReglages() {
 void frmPXLN_p::regleBoite(int k) {
     BoiteTexte* box = boites[size_t(k)];
     formateTexte(box, litNombre(box));
-    auto limite = [&](double bas, double haut) {
-        if (litNombre(box) < bas) formateTexte(box, bas);
-        if (litNombre(box) > haut) formateTexte(box, haut);
-    };
-    switch (k) {
-    case 1: limite(40, 120); break;
-    case 14: limite(0.2, 1); break;
-    case 15:
-    case 16: limite(0, 1000); break;
-    case 17: limite(0, 20); break;
-    case 20: limite(0, 10); break;
-    case 19:
-        if (litNombre(box) < 0) box->setText(QStringLiteral("0"));
-        break;
-    default: break;
+    for (const LimiteParametre& l : limitesParametres) {
+        if (l.element != k) continue;
+        if (litNombre(box) < l.bas) formateTexte(box, l.bas);
+        if (litNombre(box) > l.haut) formateTexte(box, l.haut);
     }
+    if (k == 19 && litNombre(box) < 0) box->setText(QStringLiteral("0"));
 }
 
 bool frmPXLN_p::eventFilter(QObject* o, QEvent* e) {

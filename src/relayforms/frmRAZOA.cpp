@@ -71,6 +71,13 @@ frmRAZOA::frmRAZOA() : FenetreReglage(descriptionRAZOA()) {
     construitAutres(Options[3]);
     construitTemporisations(Options[4]);
     piedModele(QStringLiteral("RAZOA"));
+    // Ranges that do not follow the rated current (declarePlages gives the
+    // others): Dmini as the circle's candidates allow, the settings y and Jo
+    // held at 15, desired timers whose set values the device holds.
+    plageSaisie(txtdmini, 0.2, 1);
+    plageTenue(txt_y, 0, 15);
+    plageTenue(txtJo, 0, 15);
+    for (BoiteTexte* b : {txtt1dés, txtt2dés, txtt3dés, txtt4dés}) plageSaisie(b, 0, 32767);
 
     // The state of a window never filled.
     for (QLabel* l : findChildren<QLabel*>())
@@ -182,8 +189,10 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
 
     auto* largeur = cadre(QStringLiteral("Width of the out of step internal characteristic "), page);
     txtz2_bt = creeBoite(largeur, "txtz2_bt", QStringLiteral("##0.00"), [this] {
-        const double z2 = litValeur(txtz2_bt);
-        // A width whose band the device cannot hold is refused.
+        double z2 = litValeur(txtz2_bt);
+        if (z2 < 0) refuseEntree(txtz2_bt, QStringLiteral("is out of range."));
+        // Beyond the widest band the device sets, the widest.
+        z2 = std::min(z2, razoa::largeurMaxi(reseau.courantSecondaire));
         razoa::verifieLargeur(z2);
         R.RAZOA_z2_bt = z2;
         calculeAntipompage();
@@ -218,7 +227,7 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
         // The circle's candidates D run from Dmini to 1 in steps of 0.05, 16 at
         // most: a Dmini that leaves none or too many cannot be proposed.
         const int n = razoa::nombreCandidats(dmini);
-        if (n < 1 || n > 16) refuseEntree(txtdmini, QStringLiteral("is out of range."), 0.2, 1);
+        if (n < 1 || n > 16) refuseEntree(txtdmini, QStringLiteral("is out of range."));
         piegeErreur([&] {
             razoa::ChoixMiseEnRoute choix;
             choix.cercle = chkmrc->isChecked();
@@ -244,26 +253,15 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     auto* souhaite = cadre(QStringLiteral("desired"), page);
     txtZf_bt = creeBoite(souhaite, "txtZf_bt", QStringLiteral("##0.00"), [this] {
         const double In = reseau.courantSecondaire;
-        const double ri = reseau.rapportImpedance;
         const double zf = litValeur(txtZf_bt);
         // The device's A and B reach In·Zf from 25/10.5 to 400/4.5 only.
         if (!razoa::zfReglable(zf, In))
-            refuseEntree(txtZf_bt, QStringLiteral("is out of range."), 25 / 10.5 / In, 400 / 4.5 / In);
+            refuseEntree(txtZf_bt, QStringLiteral("is out of range."));
+        // D, the set reaches and their labels follow Zf as the pick-up step
+        // derives them; Zr stays as it is.
         R.RAZOA_Zf_bt = zf;
-        R.RAZOA_Zf_HT = verifie(ri * zf);
-        const razoa::ParametresAB ab = razoa::parametresAB(zf, In);
-        R.RAZOA_AA = ab.A;
-        R.RAZOA_BB = ab.B;
-        formateTexte(txtZf_bt, R.RAZOA_Zf_bt);
-        ecrit(txtZf_HT, R.RAZOA_Zf_HT, "#0.0#");
-        ecrit(txtAA, R.RAZOA_AA, "#0");
-        ecrit(txtBB, R.RAZOA_BB, "#0.0#");
-        ecrit(txtDD, R.RAZOA_DD, "#0.0#");
-        R.RAZOA_Zfreg_BT = divise(5.0 * R.RAZOA_AA, double(R.RAZOA_BB) * In);
-        R.RAZOA_Zfreg_HT = verifie(R.RAZOA_Zfreg_BT * ri);
-        ecrit(txtZf_HT, R.RAZOA_Zf_HT, "#0.0#");
-        ecrit(txtZfreg_BT, R.RAZOA_Zfreg_BT, "#0.0#");
-        ecrit(txtZfreg_HT, R.RAZOA_Zfreg_HT, "#0.0#");
+        razoa::calculeParametresMiseEnRoute();
+        ecritMiseEnRoute();
     });
     nommeSaisie(txtZf_bt, QStringLiteral("Forward impedance Zf"));
     txtZr_bt = creeBoite(souhaite, "txtZr_bt", QStringLiteral("##0.00"), [this] {
@@ -533,7 +531,22 @@ void frmRAZOA::choisitDepuisReglages() {
     selectionne(R.PD3A_teta == 60 ? chktet60 : chktet75);
 }
 
+void frmRAZOA::declarePlages() {
+    const double In = reseau.courantSecondaire;
+    if (!(In > 0)) return;
+    for (BoiteTexte* b : {txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt}) plageSaisie(b, 0, razoa::porteeMaxi(In));
+    plageTenue(txtz2_bt, 0, razoa::largeurMaxi(In));
+    plageSaisie(txtZf_bt, razoa::zfMini(In), razoa::zfMaxi(In));
+    plageZr();
+}
+
+void frmRAZOA::plageZr() {
+    // The box holds D = Zr / Zf within Dmini..1.
+    plageTenue(txtZr_bt, double(R.RAZOA_dmini) * R.RAZOA_Zf_bt, R.RAZOA_Zf_bt);
+}
+
 void frmRAZOA::afficheReglages() {
+    declarePlages();
     piegeErreur([&] {
         formateTexte(txtt1dés, R.PD3A_t1);
         formateTexte(txtt2dés, R.PD3A_t2);
@@ -647,6 +660,7 @@ void frmRAZOA::ecritMiseEnRoute() {
     ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, "#0.0#");
     ecrit(txtZfreg_HT, ri * R.RAZOA_Zfreg_BT, "#0.0#");
     ecrit(txtZrreg_HT, ri * R.RAZOA_Zrreg_BT, "#0.0#");
+    plageZr();
 }
 
 void frmRAZOA::calculeMiseEnRoute() {

@@ -127,6 +127,9 @@ private:
     void construitTemporisations(QWidget* page);
     void ecritZones();
     void ecritMiseEnRoute();
+    // The ranges of the boxes that follow the rated current and Zf.
+    void declarePlages();
+    void plageZr();
     void calculeZonesSaisies(BoiteTexte* box);
     void choisitDepuisReglages();
     void ecritSangles(int16_t t1reg);

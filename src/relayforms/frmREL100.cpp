@@ -54,12 +54,14 @@ frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
     construitSignal(Options[3]);
     construitDeclenchement(Options[4]);
     piedModele(QStringLiteral("REL 100"));
-    // No line needs a reach or a resistance beyond 1000 secondary ohms, an
-    // earth factor beyond 10 or a threshold beyond 100 %; none is negative.
+    // The device's reaches and resistances, as the proposal holds them (a
+    // zero reach leaves no characteristic); no line needs an earth factor
+    // beyond 10 or a threshold beyond 100 %; the timers hold to 10 s.
     for (int i = 1; i <= 4; ++i) {
         const auto k = size_t(i);
-        for (BoiteTexte* b : {txtx[k], txtr[k], txtrn[k]}) plageSaisie(b, 0, 1000);
+        for (BoiteTexte* b : {txtx[k], txtr[k], txtrn[k]}) plageSaisie(b, rel100::limiteMini, rel100::limiteMaxi);
         plageSaisie(txtkn[k], 0, 10);
+        plageTenue(txtt[k], 0, rel100::tempoMaxi);
     }
     plageSaisie(txtio3, 0, 100);
 }

@@ -115,6 +115,19 @@ frmREZ1::frmREZ1() : FenetreReglage(descriptionREZ1()) {
     construitAffectation(Options[3]);
     construitTemporisations(Options[4]);
     piedModele(QStringLiteral("REZ 1"));
+    // Desired values beyond what the switches can set are refused; the
+    // timers are held to their wheels' range.
+    plageSaisie(txt_x_apdes, 0, rez1::reactancePompageMaxi);
+    plageSaisie(txt_r_apdes, 0, rez1::resistanceMaxi);
+    for (const Zone& z : zones) {
+        plageSaisie(z.x, rez1::reactanceMini, rez1::reactanceMaxi);
+        plageSaisie(z.r, 0, rez1::resistanceMaxi);
+        plageSaisie(z.kn, 0, rez1::facteurTerreMaxi);
+    }
+    for (int16_t code = 2; code <= 5; ++code) {
+        const Minuterie m = minuterie(code);
+        plageTenue(m.boite, m.grille.bas, m.grille.haut);
+    }
 }
 
 void frmREZ1::construitAntipompage(QWidget* page) {

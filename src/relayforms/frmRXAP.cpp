@@ -91,6 +91,8 @@ frmRXAP::frmRXAP() : FenetreReglage(descriptionRXAP()) {
     plageSaisie(txtexcmr, 0.8, 0.9);
     plageSaisie(txtexcap, 0.65, 0.73);
     plageSaisie(txtkoprot, 0, 10);
+    // The timers: a 16-bit number of milliseconds.
+    for (BoiteTexte* b : {txtt1, txtt2, txtt3, txtt4}) plageSaisie(b, 0, 32767);
 }
 
 BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const char* format, BoiteTexte* frmRXAP::*membre,
@@ -284,7 +286,7 @@ void frmRXAP::construitTemporisations(QWidget* page) {
         const bool premier = variable == &R.PD3A_t1;
         *t.box = creeBoite(g, QString::fromUtf8(t.boite), "###0", [this, variable, box, premier] {
             // The first step timer has no use on a long line.
-            *variable = premier && reseau.ligneLongue ? int16_t(0) : litEntier(*box);
+            *variable = premier && reseau.ligneLongue ? int16_t(0) : litEntier(*box, 0, 32767);
             formateTexte(*box, *variable);
             afficheOptionsType();
         });

@@ -3,6 +3,7 @@
 #include "core/fenetres.h"
 #include "core/format.h"
 #include "core/outils.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "outils_test.h"
 
@@ -82,6 +83,51 @@ private slots:
         QCOMPARE(box.text(), QString("7,13"));
         formateTexte(&box, std::nan(""));
         QCOMPARE(box.text(), QString("0,00"));
+    }
+
+    // A refused entry's message: why, and the range the box takes (its own,
+    // else the reader's); never a range for a box that has none.
+    void messagesDeRefus_data() {
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<bool>("plage");
+        QTest::addColumn<int>("lecteur");  // 0 litValeur, 1 litDans 1..9, 2 litEntier, 3 litTenu
+        QTest::addColumn<QString>("message");
+        const QString nombre400 = QString(400, '9');
+        QTest::newRow("text, box range") << "abc" << true << 0
+                                         << "Reach: \"abc\" is not a number.\r\nAccepted values: from 0,5 to 50.";
+        QTest::newRow("text, reader's range") << "abc" << false << 1
+                                              << "Reach: \"abc\" is not a number.\r\nAccepted values: from 1 to 9.";
+        QTest::newRow("text, box range over the reader's")
+            << "abc" << true << 2 << "Reach: \"abc\" is not a number.\r\nAccepted values: from 0,5 to 50.";
+        QTest::newRow("text, no range") << "abc" << false << 0 << "Reach: \"abc\" is not a number.";
+        QTest::newRow("400 digits") << nombre400 << true << 0
+                                    << "Reach: \"" + nombre400 + "\" is too large.\r\nAccepted values: from 0,5 to 50.";
+        QTest::newRow("400 digits, negative, whole number")
+            << "-" + nombre400 << true << 2
+            << "Reach: \"-" + nombre400 + "\" is too large.\r\nAccepted values: from 0,5 to 50.";
+        QTest::newRow("400 digits, held") << nombre400 << true << 3
+                                          << "Reach: \"" + nombre400 + "\" is too large.\r\nAccepted values: from 0,5 to 50.";
+        QTest::newRow("beyond the reader's range") << "12" << false << 1
+                                                   << "Reach: \"12\" is out of range.\r\nAccepted values: from 1 to 9.";
+    }
+    void messagesDeRefus() {
+        QFETCH(QString, saisi);
+        QFETCH(bool, plage);
+        QFETCH(int, lecteur);
+        QFETCH(QString, message);
+        BoiteTexte box(nullptr, "##0.00");
+        nommeSaisie(&box, "Reach");
+        if (plage) plageSaisie(&box, 0.5, 50);
+        box.setText(saisi);
+        const QString m = refusDe(&box, [&] {
+            switch (lecteur) {
+            case 0: litValeur(&box); break;
+            case 1: litDans(&box, 1, 9); break;
+            case 2: litEntier(&box); break;
+            default: litTenu(&box); break;
+            }
+        });
+        QCOMPARE(m, message);
     }
 
     void selectionALEntree() {

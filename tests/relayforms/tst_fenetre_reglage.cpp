@@ -462,6 +462,8 @@ private slots:
             << 2 << "20" << 7 << "Test timer: \"20\" is out of range.\r\nAccepted values: from 1 to 10.";
         QTest::newRow("rule's division by zero")
             << 3 << "0" << 7 << "Test timer: \"0\" cannot be used: the calculation divides by zero.";
+        QTest::newRow("beyond any setting, box without a range")
+            << 3 << "1000000" << 7 << "Test timer: \"1000000\" is out of range.";
         QTest::newRow("nothing stored by a refused rule")
             << 4 << "5" << 7 << "Test timer: \"5\" is out of range.\r\nAccepted values: from 6 to 9.";
     }

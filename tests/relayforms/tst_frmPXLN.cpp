@@ -138,47 +138,64 @@ private slots:
         QCOMPARE(texte(w, "txtInerr"), QString("Error: the implemented rated secondary current must be  1 A"));
     }
 
+    // Each row: a box, what is typed, what the box then shows, and for a
+    // refusal (the box keeps its text) the range its message names.
     void reglesDesBoites_data() {
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QString>("affiche");
-        QTest::newRow("Io 9.6 reads 10") << "txt_Io" << "9,6" << "10";
-        QTest::newRow("Io 5") << "txt_Io" << "5" << "20";
-        QTest::newRow("Ii 55") << "txt_Ii" << "55" << "20";
-        QTest::newRow("Ip 0.4") << "txt_Ip" << "0,4" << "4";
-        QTest::newRow("suppression timer 40000") << "txt_tempo" << "40000" << "4000";
-        QTest::newRow("T2 12000") << "txtT2" << "12000" << "0";
-        QTest::newRow("T2 -5") << "txtT2" << "-5" << "0";
-        QTest::newRow("T4 9999") << "txtT4" << "9999" << "9999";
-        QTest::newRow("Td 200") << "txtTd" << "200" << "150";
-        QTest::newRow("Td 100") << "txtTd" << "100" << "100";
-        QTest::newRow("reach kept as typed") << "txtX(3)" << "999,456" << "999,46";
-        QTest::newRow("not a number") << "txt_Ii" << "abc" << "20";
-        QTest::newRow("beyond a 32-bit timer") << "txtTd" << "-1e12" << "50";
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("Io 9.6 reads 10") << "txt_Io" << "9,6" << "10" << "";
+        QTest::newRow("Io 5") << "txt_Io" << "5" << "" << "from 10 to 50.";
+        QTest::newRow("Io 32768") << "txt_Io" << "32768" << "" << "from 10 to 50.";
+        QTest::newRow("Ii 55") << "txt_Ii" << "55" << "" << "from 10 to 50.";
+        QTest::newRow("Ip 0.4") << "txt_Ip" << "0,4" << "" << "from 1 to 10.";
+        QTest::newRow("Ip 32768") << "txt_Ip" << "32768" << "" << "from 1 to 10.";
+        QTest::newRow("suppression timer 40000") << "txt_tempo" << "40000" << "" << "from 0 to 30000.";
+        QTest::newRow("T1 32768") << "txtT1" << "32768" << "" << "from 0 to 10000.";
+        QTest::newRow("T2 12000") << "txtT2" << "12000" << "" << "from 0 to 10000.";
+        QTest::newRow("T2 -5") << "txtT2" << "-5" << "" << "from 0 to 10000.";
+        QTest::newRow("T4 9999") << "txtT4" << "9999" << "9999" << "";
+        QTest::newRow("Td 200") << "txtTd" << "200" << "150" << "";
+        QTest::newRow("Td 100") << "txtTd" << "100" << "100" << "";
+        QTest::newRow("Td negative") << "txtTd" << "-1e12" << "" << "from 0 to 150.";
+        QTest::newRow("reach kept as typed") << "txtX(3)" << "999,456" << "999,46" << "";
+        QTest::newRow("not a number") << "txt_Ii" << "abc" << "" << "from 10 to 50.";
+        QTest::newRow("band 2.5") << "txt_deltar" << "2,5" << "2,5" << "";
+        QTest::newRow("band negative") << "txt_deltar" << "-3" << "" << "from 0,2 to 25.";
+        QTest::newRow("band beyond the device") << "txt_deltar" << "500" << "" << "from 0,2 to 25.";
     }
     void reglesDesBoites() {
         QFETCH(QString, boite);
         QFETCH(QString, saisi);
         QFETCH(QString, affiche);
+        QFETCH(QString, plage);
         chargeSilencieux(true);
         core.modeReglerTout = false;
         const EtatReglages avant = R;
         // A refused entry says why, and stores nothing.
-        const bool refuse = saisi == "abc" || saisi == "-1e12";
-        QString message;
+        const bool refuse = !plage.isEmpty();
+        QString message, entree, apres;
         edite([&](QDialog* d) {
             if (refuse)
                 ScriptModal::ajoute([&](QDialog* m) {
                     if (auto* t = m->findChild<QPlainTextEdit*>()) message = t->toPlainText();
                     if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
                 });
+            entree = texte(d, boite);
             saisit(controle<QLineEdit>(d, boite), saisi);
-            QCOMPARE(texte(d, boite), affiche);
+            apres = texte(d, boite);
         });
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(apres, refuse ? entree : affiche);
         QCOMPARE(!message.isEmpty(), refuse);
-        if (refuse) QCOMPARE(R.PXLN_Td, avant.PXLN_Td);
+        if (refuse) {
+            QVERIFY2(message.contains("Accepted values: " + plage), qPrintable(message));
+            QCOMPARE(R.PXLN_Td, avant.PXLN_Td);
+            QCOMPARE(R.SA511_deltar, avant.SA511_deltar);
+            QCOMPARE(R.Epac_rmoc_bt, avant.Epac_rmoc_bt);
+        }
     }
 
     void bandeDeltaR() {

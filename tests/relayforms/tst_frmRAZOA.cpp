@@ -178,9 +178,14 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no second zone") << "txtr1_bt" << "2000"
-                                        << "First zone resistance: \"2000\" gives no zone setting: Setting impossible.";
-        QTest::newRow("not a number") << "txtX1_bt" << "abc" << "First zone reactance: \"abc\" is not a number.";
+        QTest::newRow("no second zone") << "txtX2_bt" << "63"
+                                        << "Second zone reactance: \"63\" gives no zone setting: Setting impossible.";
+        QTest::newRow("beyond the device") << "txtr1_bt" << "2000"
+                                           << "First zone resistance: \"2000\" is out of range.\r\n"
+                                              "Accepted values: from 0 to 63,36.";
+        QTest::newRow("not a number") << "txtX1_bt" << "abc"
+                                      << "First zone reactance: \"abc\" is not a number.\r\n"
+                                         "Accepted values: from 0 to 63,36.";
     }
     void zonesRefusees() {
         // Nothing of the refused entry is stored; no error is left pending.
@@ -209,12 +214,13 @@ private slots:
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("libelle");
-        QTest::newRow("T1") << 4 << "txtt1dés" << "txtt1reg";
-        QTest::newRow("T2") << 4 << "txtt2dés" << "txtPT2";
-        QTest::newRow("T3") << 4 << "txtt3dés" << "txtT3Reg";
-        QTest::newRow("T4") << 4 << "txtt4dés" << "txtPT4";
-        QTest::newRow("earth factor Y") << 3 << "txt_y" << "txt_koprot";
-        QTest::newRow("residual current Jo") << 3 << "txtJo" << "txt_io";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("T1") << 4 << "txtt1dés" << "txtt1reg" << "is out of range.\r\nAccepted values: from 0 to 32767.";
+        QTest::newRow("T2") << 4 << "txtt2dés" << "txtPT2" << "is out of range.\r\nAccepted values: from 0 to 32767.";
+        QTest::newRow("T3") << 4 << "txtt3dés" << "txtT3Reg" << "is out of range.\r\nAccepted values: from 0 to 32767.";
+        QTest::newRow("T4") << 4 << "txtt4dés" << "txtPT4" << "is out of range.\r\nAccepted values: from 0 to 32767.";
+        QTest::newRow("earth factor Y") << 3 << "txt_y" << "txt_koprot" << "is below 0";
+        QTest::newRow("residual current Jo") << 3 << "txtJo" << "txt_io" << "is below 0";
     }
     void negatifsRefuses() {
         // A negative timer or wheel setting is refused: the box, its labels
@@ -222,6 +228,7 @@ private slots:
         QFETCH(int, onglet);
         QFETCH(QString, nom);
         QFETCH(QString, libelle);
+        QFETCH(QString, message);
         frmRAZOA* w = chargeSilencieux();
         const EtatReglages avant = R;
         QString boiteAvant, libelleAvant;
@@ -231,7 +238,7 @@ private slots:
             libelleAvant = texte(w, libelle);
             core.texteMessage.clear();
             saisit(boite(w, nom), "-26");
-            QVERIFY2(core.texteMessage.contains("\"-26\" is below 0"), qPrintable(core.texteMessage));
+            QVERIFY2(core.texteMessage.contains("\"-26\" " + message), qPrintable(core.texteMessage));
             QCOMPARE(texte(w, nom), boiteAvant);
             QCOMPARE(texte(w, libelle), libelleAvant);
             QCOMPARE(core.numeroErreur, int16_t(0));
@@ -262,14 +269,21 @@ private slots:
             saisit(boite(w, "txtZf_bt"), "0");
             QCOMPARE(R.RAZOA_Zf_bt, zf);
             QCOMPARE(core.numeroErreur, int16_t(0));
-            // Zf 10: A 5, B 2.5 raised by A = 10 to 5; D and Zr keep what they were.
-            const QString d = texte(w, "txtDD");
+            // Zf 10: A 5, B 2.5 raised by A = 10 to 5; Zr stays, D and the
+            // set Zr follow, as the pick-up step derives them.
+            const QString zr = texte(w, "txtZr_bt");
             saisit(boite(w, "txtZf_bt"), "10");
             QCOMPARE(texte(w, "txtAA"), QString("10"));
             QCOMPARE(texte(w, "txtBB"), QString("5,0"));
             QCOMPARE(texte(w, "txtZfreg_BT"), QString("10,0"));
             QCOMPARE(texte(w, "txtZf_HT"), QString("20,0"));
-            QCOMPARE(texte(w, "txtDD"), d);
+            QCOMPARE(texte(w, "txtZr_bt"), zr);
+            const QStringList derives = {"txtDD", "txtZrreg_BT", "txtZrreg_HT", "txtZr_HT", "txtZfreg_HT"};
+            QStringList vus;
+            for (const QString& l : derives) vus << texte(w, l);
+            QCOMPARE(R.RAZOA_DD, R.RAZOA_Zr_bt / 10);
+            w->calculeMiseEnRoute();
+            for (int i = 0; i < derives.size(); ++i) QCOMPARE(vus[i], texte(w, derives[i]));
             // Zr: D held within Dmini..1.
             saisit(boite(w, "txtdmini"), "0,5");
             saisit(boite(w, "txtZf_bt"), "10");

@@ -213,7 +213,7 @@ private slots:
         QTest::newRow("12000: 10000") << "12000" << "10000" << 10000 << false;
         QTest::newRow("-5: 0") << "-5" << "0" << 0 << false;
         QTest::newRow("12,6: 13") << "12,6" << "13" << 13 << false;
-        QTest::newRow("beyond any timer: refused") << "99999999999" << "300" << 300 << true;
+        QTest::newRow("beyond any timer: held") << "99999999999" << "10000" << 10000 << false;
         QTest::newRow("text refused") << "abc" << "300" << 300 << true;
     }
     void temporisations() {
@@ -332,16 +332,33 @@ private slots:
         QVERIFY(trace.nbSegments >= 38);
     }
 
-    void premiereZoneNulle() {
+    // A reach the zones step cannot use is refused at its box with the
+    // device's range; OK then closes on the reach held, and the window, the
+    // variables and the ratio agree.
+    void premiereZoneRefusee_data() {
+        QTest::addColumn<QString>("saisie");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("empty") << "";
+        QTest::newRow("below the device") << "0,05";
+        QTest::newRow("beyond the device") << "200";
+    }
+    void premiereZoneRefusee() {
+        QFETCH(QString, saisie);
         chargeSilencieux();
-        const double ro = R.SA511_ro;
+        const double x1 = R.SA511_x[1], ro = R.SA511_ro;
+        QString apres;
         edite([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
-            saisit(controle<QLineEdit>(d, "txtx1"), "0");
-        });
-        QVERIFY(!estChargee<frmREL100>());
-        QCOMPARE(core.numeroErreur, int16_t(errDivisionParZero));
-        QCOMPARE(R.SA511_x[1], 0.0);
+            const QString entree = texte(d, "txtx1");
+            saisit(controle<QLineEdit>(d, "txtx1"), saisie);
+            apres = texte(d, "txtx1");
+            QCOMPARE(apres, entree);
+        }, true, 1);
+        QVERIFY2(core.texteMessage.contains(QStringLiteral("First zone reactance (X1): \"%1\"").arg(saisie)),
+                 qPrintable(core.texteMessage));
+        QVERIFY2(core.texteMessage.contains("Accepted values: from 0,1 to 150."), qPrintable(core.texteMessage));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.SA511_x[1], x1);
         QCOMPARE(R.SA511_ro, ro);
     }
 

@@ -275,14 +275,18 @@ private slots:
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a number") << "txt_x_1des" << "abc" << "X1 desired: \"abc\" is not a number.";
-        QTest::newRow("X1 too small for its code") << "txt_x_1des" << "0,001"
-                                                   << "X1 desired: \"0,001\" cannot be used: the calculation overflows.";
-        QTest::newRow("resistance code beyond 16 bits")
-            << "txt_r_3des" << "20000" << "R3 desired: \"20000\" cannot be used: the calculation overflows.";
-        QTest::newRow("earth factor too large") << "txt_kn_edes" << "5000"
-                                                << "knE desired: \"5000\" cannot be used: the calculation overflows.";
-        QTest::newRow("timer not a number") << "txtt3" << "x" << "Third step timer: \"x\" is not a number.";
+        QTest::newRow("not a number") << "txt_x_1des" << "abc"
+                                      << "X1 desired: \"abc\" is not a number.\r\nAccepted values: from 0,01 to 250.";
+        QTest::newRow("X1 too small for its code")
+            << "txt_x_1des" << "0,001" << "X1 desired: \"0,001\" is out of range.\r\nAccepted values: from 0,01 to 250.";
+        QTest::newRow("resistance beyond the switches")
+            << "txt_r_3des" << "20000" << "R3 desired: \"20000\" is out of range.\r\nAccepted values: from 0 to 127,5.";
+        QTest::newRow("earth factor beyond the switches")
+            << "txt_kn_edes" << "5000" << "knE desired: \"5000\" is out of range.\r\nAccepted values: from 0 to 3,1.";
+        QTest::newRow("out of step reactance 1e300")
+            << "txt_x_apdes" << "1e300" << "Xp desired: \"1e300\" is out of range.\r\nAccepted values: from 0 to 310.";
+        QTest::newRow("timer not a number")
+            << "txtt3" << "x" << "Third step timer: \"x\" is not a number.\r\nAccepted values: from 0 to 3585.";
     }
     void saisiesRefusees() {
         QFETCH(QString, boite);

@@ -3,6 +3,7 @@
 // box text and settings put back), and no label or window grows with a
 // number.
 #include "core/fenetres.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
@@ -165,9 +166,11 @@ private slots:
         core.modeReglerTout = false;
         double avant = 0;
         QString texteAvant, texteApres, message;
+        bool plage = false;
         ScriptModal::ajoute([&](QDialog* d) {
             auto* b = controle<QLineEdit>(d, boite);
             QVERIFY2(b, qPrintable(boite));
+            plage = aPlage(b);
             texteAvant = b->text();
             avant = lit();
             reglage_test::litMessage(&message);
@@ -178,7 +181,8 @@ private slots:
         });
         montreFenetreReglage(modele);
         QVERIFY2(message.contains(QStringLiteral("\"%1\"").arg(saisi)), qPrintable(message));
-        QVERIFY2(message.contains("Accepted values: from"), qPrintable(message));
+        // The range named is the box's own; a box given none names none.
+        QVERIFY2(message.contains("Accepted values: from") == plage, qPrintable(message));
         QCOMPARE(texteApres, texteAvant);
         QCOMPARE(lit(), avant);
     }
@@ -214,6 +218,57 @@ private slots:
         // The letter is dropped with the refused entry.
         QCOMPARE(onglet, 1);
         QCOMPARE(R.PD3A_ko_reg, avant);
+    }
+
+    // Each row: a model. Every entry box of its window has a range of its
+    // own; an entry refused for its range, or as no number, names that
+    // range, never the frame's default; a number too large to hold is said
+    // to be so.
+    void plagesDesBoites_data() {
+        QTest::addColumn<int>("modele");
+        QTest::newRow("PXLN") << 7;
+        QTest::newRow("RAZOA") << 8;
+        QTest::newRow("REL 100") << 9;
+        QTest::newRow("REZ1") << 10;
+        QTest::newRow("RXAP") << 11;
+        QTest::newRow("S321-5") << 12;
+    }
+    void plagesDesBoites() {
+        QFETCH(int, modele);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        core.modeReglerTout = false;
+        QStringList fautes;
+        int refus = 0;
+        ScriptModal::ajoute([&](QDialog* d) {
+            QList<QPointer<BoiteTexte>> liste;
+            for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
+            for (const QPointer<BoiteTexte>& b : liste) {
+                if (!b) continue;
+                if (!aPlage(b)) fautes << b->objectName() + ": no range";
+                for (const QString& h : {QStringLiteral("1e300"), QStringLiteral("-1e300"), QStringLiteral("abc"),
+                                         QString(400, '9')}) {
+                    if (!b) break;
+                    core.texteMessage.clear();
+                    saisit(b, h);
+                    ScriptModal::vide();
+                    core.numeroErreur = 0;
+                    const QString m = core.texteMessage;
+                    if (m.isEmpty()) continue;
+                    ++refus;
+                    const QString cas = QStringLiteral("%1 \"%2\": ").arg(b->objectName(), h.left(12));
+                    if (m.contains("from -100000 to 100000")) fautes << cas + m;
+                    const bool pourLaPlage = m.contains("is out of range.") || m.contains("is not a number.") ||
+                                             m.contains("is too large.");
+                    if (pourLaPlage && !m.contains("Accepted values: from")) fautes << cas + m;
+                    if (h.size() == 400 && !m.contains("is too large.")) fautes << cas + m;
+                }
+            }
+            d->hide();
+        });
+        montreFenetreReglage(modele);
+        QVERIFY(refus > 0);
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 10).join("\n")));
     }
 
     // Hostile texts into every entry box of the twelve windows: no value the
