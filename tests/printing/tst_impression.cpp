@@ -43,6 +43,11 @@ const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "P
 // Decimal mark of the French locale the tests run in.
 QString fr(const char* t) { return QString::fromUtf8(t); }
 
+// A millimetre of the printable area as a pixel of a page rendered at ppp
+// dots per inch: the area starts 5 mm into the sheet.
+constexpr int ppp = 100;
+double pixelPage(double mm) { return (mm + 5) * ppp / 25.4; }
+
 }  // namespace
 
 class TestImpression : public QObject {
@@ -65,6 +70,14 @@ class TestImpression : public QObject {
         imprimante().sortiePdf(fichier);
     }
     int numero = 0;
+
+    // The drawing page alone, printed and rendered at ppp dots per inch.
+    QImage pageDessin() {
+        options.partiesImprimees = {true, false, false};
+        options.nombreCopies = 1;
+        imprimeDemarre();
+        return imagePdf(fichier, 1, ppp);
+    }
 
 private slots:
     void initTestCase() {
@@ -419,15 +432,9 @@ private slots:
         int zones = 0;
         for (int i = 1; i <= trace.nbSegments; ++i) zones += trace.listeSegments[size_t(i)].couleur == magenta;
         QVERIFY(zones > 0);
-        options.partiesImprimees = {true, false, false};
-        options.nombreCopies = 1;
-        imprimeDemarre();
-
-        constexpr int ppp = 100;
-        const QImage page = imagePdf(fichier, 1, ppp);
+        const QImage page = pageDessin();
         QVERIFY(!page.isNull());
-        // The printable area starts 5 mm into the sheet.
-        const auto px = [](double mm) { return (mm + 5) * ppp / 25.4; };
+        const auto px = pixelPage;
         const Cadre& D = impression.cadreDessin;
         const QRectF cadre(QPointF(px(D[cadreGauche]), px(D[cadreHaut])), QPointF(px(droiteCadre(D)), px(basCadre(D))));
         int dedans = 0, dehors = 0;
@@ -447,8 +454,7 @@ private slots:
         // the darkest column inside the frame, runs whole past its numbers.
         for (int i = 0; i < 20 && trace.nombreEtiquettes < 10; ++i) f->mnuZoomOut->trigger();
         QVERIFY(trace.nombreEtiquettes >= 10);
-        imprimeDemarre();
-        const QImage axes = imagePdf(fichier, 1, ppp);
+        const QImage axes = pageDessin();
         QVERIFY(!axes.isNull());
         const auto sombre = [&](int x, int y) { return qGray(axes.pixel(x, y)) < 100; };
         const auto encre = [&](int x, int y) {
@@ -486,15 +492,9 @@ private slots:
         cplxRect(b, 20, -0.5);
         ajouteSegment(a, b, magenta, 0, 1);
         options.impressionNoir = false;
-        options.partiesImprimees = {true, false, false};
-        options.nombreCopies = 1;
-        imprimeDemarre();
-
-        constexpr int ppp = 100;
-        const QImage page = imagePdf(fichier, 1, ppp);
+        const QImage page = pageDessin();
         QVERIFY(!page.isNull());
-        // The printable area starts 5 mm into the sheet.
-        const auto px = [](double mm) { return (mm + 5) * ppp / 25.4; };
+        const auto px = pixelPage;
         const Cadre& D = impression.cadreDessin;
         const double k = D[cadreLargeur] / s->scaleWidth();
         const double gauche = D[cadreGauche] + (gaucheEtiquette(dix) - s->scaleLeft()) * k;
