@@ -147,7 +147,7 @@ Contenu contenuTrace(SurfaceTrace* s, bool avecTextes) {
                                                     l->contentsRect().translated(l->pos()));
                 c.textes.push_back({l->text(), l->font(), l->geometry(),
                                     QPointF(r.topLeft()) + QPointF(0, QFontMetricsF(l->font()).ascent()),
-                                    l->autoFillBackground() || peintSurFond(l), l->palette().color(QPalette::Window),
+                                    l->autoFillBackground(), l->palette().color(QPalette::Window),
                                     l->palette().color(QPalette::WindowText)});
             }
     return c;
@@ -172,8 +172,7 @@ void peintTraits(QImage& image, const Contenu& c) {
 
 // The floor's window: the picture's size, showing its image with the texts
 // over it as the labels show theirs (the same alignment and font; a box
-// filled in the picture's colour under each text whose label has one, as the
-// tick numbers paint theirs: one rectangle per number).
+// filled in the picture's colour under each text whose label has one).
 class EcranPlancher : public QWidget {
 public:
     EcranPlancher(const QImage& image, const Contenu& c) : m_image(image), m_contenu(c) {

@@ -6,8 +6,10 @@
 #include "plot/trace.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 int16_t pasGraduationFenetre(double largeur, double hauteur, int16_t precedent) {
     const double e = std::fabs(hauteur) > std::fabs(largeur) ? largeur : hauteur;
@@ -70,7 +72,14 @@ void tailleEtiquette(QLabel* l, int points) {
     l->adjustSize();
 }
 
-void graduations(float borne, float pas, bool surR, int32_t couleur) {
+// A number that would meet an axis caption is left out; one that reads on
+// with a caption across the axis between them too ("X" and the top number).
+bool toucheLegende(const QLabel* l, const std::vector<QLabel*>& legendes) {
+    const QRect r = l->geometry().adjusted(-3, -1, 3, 1);
+    return std::any_of(legendes.begin(), legendes.end(), [&](const QLabel* c) { return c && r.intersects(c->geometry()); });
+}
+
+void graduations(float borne, float pas, bool surR, int32_t couleur, const std::vector<QLabel*>& legendes) {
     // A run whose bound lies on the wrong side of 0 makes no tick.
     const float signe = pas < 0 ? -1.0f : 1.0f;
     if (borne * signe < 0) return;
@@ -81,7 +90,9 @@ void graduations(float borne, float pas, bool surR, int32_t couleur) {
         else
             ajoutePoint(0, t);
         tracePoint(trace.dernierPoint, couleur, false);
-        if (t != 0) ajouteLibelle(double(t));
+        if (t == 0) continue;
+        ajouteLibelle(double(t));
+        if (const QLabel* l = derniere(); l && toucheLegende(l, legendes)) retireDerniereEtiquette();
     }
 }
 
@@ -107,12 +118,14 @@ void axes(int k) {
 
     // Axis names.
     ajouteLibelleSymbole(QStringLiteral("R "));
-    if (QLabel* r = derniere()) {
+    QLabel* r = derniere();
+    if (r) {
         tailleEtiquette(r, 10);
         s->placeEtiquette(r, gauche + largeur - s->largeurEtiquette(r) - 2, -k * s->largeurTexte(QStringLiteral(" ")));
     }
     ajouteLibelleSymbole(QStringLiteral("X "));
-    if (QLabel* x = derniere()) {
+    QLabel* x = derniere();
+    if (x) {
         tailleEtiquette(x, 10);
         s->placeEtiquette(x, -s->largeurEtiquette(x), haut - 2);
     }
@@ -123,10 +136,11 @@ void axes(int k) {
                                    std::fabs(haut + hauteur)});
     const float pas = float(pasBorne(trace.pasGraduation, borne));
     if (pas <= std::numeric_limits<int16_t>::max()) trace.pasGraduation = int16_t(pas);
-    graduations(float(gauche + largeur), pas, true, avantPlan);
-    graduations(float(gauche), -pas, true, avantPlan);
-    graduations(float(haut + hauteur), -pas, false, avantPlan);
-    graduations(float(haut), pas, false, avantPlan);
+    const std::vector<QLabel*> legendes{ohm, p, r, x};
+    graduations(float(gauche + largeur), pas, true, avantPlan, legendes);
+    graduations(float(gauche), -pas, true, avantPlan, legendes);
+    graduations(float(haut + hauteur), -pas, false, avantPlan, legendes);
+    graduations(float(haut), pas, false, avantPlan, legendes);
 }
 
 }  // namespace

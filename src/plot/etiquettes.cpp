@@ -32,29 +32,20 @@ QLabel* creeEtiquette() {
     return l;
 }
 
-// A number (surFond) stands on the plot's own colour, so that no line drawn
-// across it changes how it reads (a dash before "20" would read "-20"); the
-// label paints that box itself, as one rectangle in its own paint.
-void finie(QLabel* l, bool surFond = false) {
+// The labels of the drawing are see-through: every line of the plot shows
+// whole under them.
+void finie(QLabel* l) {
     l->setAutoFillBackground(false);
-    peintSurFond(l, surFond);
     const int32_t avantPlan = trace.imageTrace ? trace.imageTrace->couleurAvantPlan() : 0;
     const QColor couleur = couleurRvb(avantPlan);
-    QColor fond;
-    if (surFond) {
-        const SurfaceTrace* img = trace.imageTrace ? trace.imageTrace : surfaceEtiquettes();
-        fond = couleurRvb(img ? img->couleurFond() : 0xFFFFFF);
-    }
     QPalette pal = l->palette();
-    if (pal.color(QPalette::WindowText) == couleur && (!surFond || pal.color(QPalette::Window) == fond)) return;
+    if (pal.color(QPalette::WindowText) == couleur) return;
     pal.setColor(QPalette::WindowText, couleur);
-    if (surFond) pal.setColor(QPalette::Window, fond);
     l->setPalette(pal);
 }
 
 void enEdition(QLabel* l) {
     l->setAutoFillBackground(true);
-    peintSurFond(l, false);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, QColor(192, 255, 255));
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -63,7 +54,7 @@ void enEdition(QLabel* l) {
 
 // toujours: placed at the current position even when kept from the previous
 // drawing (the axis titles are placed by their caller).
-QLabel* libelle(const QString& texte, bool centre, bool toujours, bool surFond = false) {
+QLabel* libelle(const QString& texte, bool centre, bool toujours) {
     QLabel* l = creeEtiquette();
     if (!l) return nullptr;
     SurfaceTrace* s = surfaceEtiquettes();
@@ -78,7 +69,7 @@ QLabel* libelle(const QString& texte, bool centre, bool toujours, bool surFond =
     if (toujours || nouvelle) s->placeEtiquette(l, img->currentX, img->currentY);
     if (!l->testAttribute(Qt::WA_SetCursor) || l->cursor().shape() != Qt::IBeamCursor) l->setCursor(Qt::IBeamCursor);
     s->eleveEtiquette(trace.etiquetteCourante);
-    finie(l, surFond);
+    finie(l);
     if (l->isHidden()) l->show();
     trace.etiquetteCourante = 0;
     return l;
@@ -108,7 +99,6 @@ void ajouteTexte(double x, double y) {
     // As a new one, also when kept from an earlier drawing.
     l->setPalette(s->etiquette(0)->palette());
     l->setAutoFillBackground(true);
-    peintSurFond(l, false);
     l->setText(QString());
     l->adjustSize();
     l->show();
@@ -140,11 +130,14 @@ void abandonneTexte() {
     trace.etiquetteCourante = 0;
 }
 
-void ajouteLibelle(double valeur) {
-    libelle(texteValeur(valeur), true, true, true);
-}
+void ajouteLibelle(double valeur) { libelle(texteValeur(valeur), true, true); }
 void ajouteLibelle(const QString& texte) { libelle(texte, true, true); }
 void ajouteLibelleSymbole(const QString& texte) { libelle(texte, false, false); }
+
+void retireDerniereEtiquette() {
+    if (QLabel* l = etiquetteTrace(trace.nombreEtiquettes)) l->hide();
+    if (trace.nombreEtiquettes > 0) --trace.nombreEtiquettes;
+}
 
 void editeTexte(int i) {
     SurfaceTrace* s = surfaceEtiquettes();

@@ -11,13 +11,14 @@ class QLabel;
 void ajouteTexte(double x, double y);
 // Ends the typing of the current label (removed when empty).
 void termineTexte();
-// A value label at the plot's current drawing position; a number is shown
-// on the plot's background colour.
+// A value label at the plot's current drawing position.
 void ajouteLibelle(double valeur);
 void ajouteLibelle(const QString& texte);
 // The same for the pieces of the axis titles (the caller restyles and
 // places it; a label kept from the previous drawing stays where it is until then).
 void ajouteLibelleSymbole(const QString& texte);
+// Takes back the label just made: hidden, its number free for the next.
+void retireDerniereEtiquette();
 // Prepares label i for editing and presses the text tool.
 void editeTexte(int i);
 // Removes the label being typed (Escape).

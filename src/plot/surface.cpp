@@ -141,14 +141,12 @@ class EtiquetteTrace : public QLabel {
 public:
     using QLabel::QLabel;
 
-    bool surFond = false;
     // Left and top in ohms, as last placed.
     double gauche = 0, haut = 0;
 
 protected:
     void paintEvent(QPaintEvent* e) override {
         if (textFormat() != Qt::PlainText || text().isEmpty() || frameShape() != QFrame::NoFrame || !isEnabled()) {
-            if (surFond && !autoFillBackground()) QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
             QLabel::paintEvent(e);
             return;
         }
@@ -159,7 +157,6 @@ protected:
             m_police = font();
         }
         QPainter p(this);
-        if (surFond && !autoFillBackground()) p.fillRect(rect(), palette().color(QPalette::Window));
         p.setFont(font());
         p.setPen(palette().color(foregroundRole()));
         const QRect r = QStyle::alignedRect(layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()),
@@ -172,18 +169,6 @@ private:
     QFont m_police;
 };
 }  // namespace
-
-void peintSurFond(QLabel* l, bool surFond) {
-    auto* e = dynamic_cast<EtiquetteTrace*>(l);
-    if (!e || e->surFond == surFond) return;
-    e->surFond = surFond;
-    e->update();
-}
-
-bool peintSurFond(const QLabel* l) {
-    const auto* e = dynamic_cast<const EtiquetteTrace*>(l);
-    return e && e->surFond;
-}
 
 SurfaceTrace::SurfaceTrace(QWidget* parent) : QWidget(parent) {
     setObjectName("imgCaractéristique");

@@ -42,12 +42,6 @@ void dessineLigne(QPainter& p, const Projection& pr, double x1, double y1, doubl
 void dessineArc(QPainter& p, const Projection& pr, double cx, double cy, double r, double a0, double a1,
                 bool complet, const QRectF& limite);
 
-// A label of the picture painted on its palette's Window colour in its own
-// paint (the tick numbers), staying see-through as a widget: the picture
-// under it repaints as one rectangle. Only the picture's labels take it.
-void peintSurFond(QLabel* l, bool surFond);
-bool peintSurFond(const QLabel* l);
-
 class SurfaceTrace : public QWidget {
 public:
     explicit SurfaceTrace(QWidget* parent = nullptr);

@@ -63,10 +63,11 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
             if (!dedans) return;
             p.x = x;
             p.y = y;
-            // A number stands on the paper's white, over the lines drawn
-            // across it; the white keeps to its ink and off the axis that
-            // runs along the label's top or left edge.
-            if (l->autoFillBackground() || peintSurFond(l)) {
+            // A label being typed stands on the paper's white, as on the
+            // screen; the white keeps to its ink and off the axis that runs
+            // along the label's top or left edge. The others let every line
+            // show whole under them.
+            if (l->autoFillBackground()) {
                 const QRectF e = p.encreTexte(texte).adjusted(-margeEncre, -margeEncre, margeEncre, margeEncre);
                 const double gauche = std::max(e.left(), double(x) + demiAxe);
                 const double haut = std::max(e.top(), double(y) + demiAxe);

@@ -553,9 +553,9 @@ private slots:
         QCOMPARE(surface->nombreElementsEtiquettes(), 1);
     }
 
-    // A line drawn after the axes across a tick number leaves the number
-    // whole: "20" never reads "-20".
-    void nombresSurFond() {
+    // A line drawn after the axes across a tick number shows whole: the
+    // number hides nothing of the drawing.
+    void ligneSousNombre() {
         surface->resize(surface->sizeHint());
         traceAxes();
         QLabel* vingt = nullptr;
@@ -569,17 +569,58 @@ private slots:
         ajouteSegment(pt(10, y), pt(20, y), 255, 0, 1);
         traceSegment(trace.dernierSegment, false);
         const QImage vue = surface->grab().toImage();
-        const auto rouges = [&](const QRect& zone) {
-            int n = 0;
-            for (int px = zone.left(); px <= zone.right(); ++px)
-                for (int py = zone.top(); py <= zone.bottom(); ++py) {
-                    const QColor c = vue.pixelColor(px, py);
-                    n += c.red() > 150 && c.green() < 100;
-                }
-            return n;
-        };
-        QVERIFY(rouges(r.translated(-r.width() - 4, 0)) > 0);
-        QCOMPARE(rouges(r), 0);
+        // Every column under the number keeps the line's red or the
+        // number's ink, never the plot's white.
+        int blancs = 0;
+        for (int px = r.left(); px <= r.right(); ++px) {
+            bool trait = false;
+            for (int py = r.center().y() - 1; py <= r.center().y() + 1; ++py) {
+                const QColor c = vue.pixelColor(px, py);
+                trait = trait || (c.red() > 150 && c.green() < 100) || c.lightness() < 128;
+            }
+            blancs += !trait;
+        }
+        QCOMPARE(blancs, 0);
+    }
+
+    // No tick number meets an axis caption (the unit, "R ", "X "), wherever
+    // the window's edges fall; the others are all kept.
+    void nombresHorsLegendes_data() {
+        QTest::addColumn<double>("gauche");
+        QTest::addColumn<double>("haut");
+        QTest::addColumn<double>("largeur");
+        QTest::addColumn<double>("hauteur");
+        QTest::addColumn<int>("omis");  // at most, in a 423-pixel plot
+        QTest::newRow("default") << -20.0 << 20.0 << 40.0 << -40.0 << 0;
+        QTest::newRow("right edge on a tick") << -20.0 << 40.0 << 80.0 << -80.0 << 2;
+        QTest::newRow("right edge past a tick") << -12.0 << 21.0 << 53.0 << -53.0 << 2;
+        QTest::newRow("top edge on a tick") << -40.0 << 80.0 << 120.0 << -120.0 << 3;
+        QTest::newRow("narrow") << -3.0 << 30.0 << 10.0 << -40.0 << 4;
+        QTest::newRow("widest ideal zoom") << -300.0 << 300.0 << 600.0 << -600.0 << 3;
+    }
+    void nombresHorsLegendes() {
+        QFETCH(double, gauche);
+        QFETCH(double, haut);
+        QFETCH(double, largeur);
+        QFETCH(double, hauteur);
+        QFETCH(int, omis);
+        surface->resize(surface->sizeHint());
+        fenetre(*surface, gauche, haut, largeur, hauteur);
+        traceAxes();
+        QVERIFY(trace.nombreEtiquettes > 4);
+        QList<QRect> legendes;
+        for (int i = 1; i <= 4; ++i) legendes << etiquetteTrace(i)->geometry();
+        for (int i = 5; i <= trace.nombreEtiquettes; ++i) {
+            QLabel* l = etiquetteTrace(i);
+            QVERIFY(l && l->isVisibleTo(surface.get()));
+            for (const QRect& c : legendes)
+                QVERIFY2(!l->geometry().intersects(c), qPrintable(l->text()));
+        }
+        // Only the numbers beside a caption are left out.
+        int ticks = 0;
+        for (int i = 1; i <= trace.nbPoints; ++i)
+            ticks += trace.listePoints[size_t(i)].re != 0 || trace.listePoints[size_t(i)].im != 0;
+        QVERIFY2(ticks - (trace.nombreEtiquettes - 4) <= omis, qPrintable(QString::number(ticks)));
     }
 
     void textesValeurs_data() {
@@ -603,7 +644,8 @@ private slots:
         fenetre(*surface, -30, 30, 60, -60);
         traceTout();
         const int avant = trace.nombreEtiquettes;
-        QCOMPARE(avant, 4 + 24);
+        // "25" would meet "R " and is left out.
+        QCOMPARE(avant, 4 + 23);
         QList<QLabel*> labels;
         for (int i = 1; i <= avant; ++i) labels << etiquetteTrace(i);
         ajouteTexte(3, 4);

@@ -17,10 +17,14 @@
 #include "plot/etat_trace.h"
 #include "app/frmDemarre.h"
 #include "plot/trace.h"
+#include "plot/surface.h"
+#include "plot/elements.h"
+#include "plot/etiquettes.h"
 #include "relaycalc/reglages.h"
 
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
@@ -38,6 +42,11 @@ const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "P
 
 // Decimal mark of the French locale the tests run in.
 QString fr(const char* t) { return QString::fromUtf8(t); }
+
+// A millimetre of the printable area as a pixel of a page rendered at ppp
+// dots per inch: the area starts 5 mm into the sheet.
+constexpr int ppp = 100;
+double pixelPage(double mm) { return (mm + 5) * ppp / 25.4; }
 
 }  // namespace
 
@@ -61,6 +70,14 @@ class TestImpression : public QObject {
         imprimante().sortiePdf(fichier);
     }
     int numero = 0;
+
+    // The drawing page alone, printed and rendered at ppp dots per inch.
+    QImage pageDessin() {
+        options.partiesImprimees = {true, false, false};
+        options.nombreCopies = 1;
+        imprimeDemarre();
+        return imagePdf(fichier, 1, ppp);
+    }
 
 private slots:
     void initTestCase() {
@@ -415,15 +432,9 @@ private slots:
         int zones = 0;
         for (int i = 1; i <= trace.nbSegments; ++i) zones += trace.listeSegments[size_t(i)].couleur == magenta;
         QVERIFY(zones > 0);
-        options.partiesImprimees = {true, false, false};
-        options.nombreCopies = 1;
-        imprimeDemarre();
-
-        constexpr int ppp = 100;
-        const QImage page = imagePdf(fichier, 1, ppp);
+        const QImage page = pageDessin();
         QVERIFY(!page.isNull());
-        // The printable area starts 5 mm into the sheet.
-        const auto px = [](double mm) { return (mm + 5) * ppp / 25.4; };
+        const auto px = pixelPage;
         const Cadre& D = impression.cadreDessin;
         const QRectF cadre(QPointF(px(D[cadreGauche]), px(D[cadreHaut])), QPointF(px(droiteCadre(D)), px(basCadre(D))));
         int dedans = 0, dehors = 0;
@@ -443,8 +454,7 @@ private slots:
         // the darkest column inside the frame, runs whole past its numbers.
         for (int i = 0; i < 20 && trace.nombreEtiquettes < 10; ++i) f->mnuZoomOut->trigger();
         QVERIFY(trace.nombreEtiquettes >= 10);
-        imprimeDemarre();
-        const QImage axes = imagePdf(fichier, 1, ppp);
+        const QImage axes = pageDessin();
         QVERIFY(!axes.isNull());
         const auto sombre = [&](int x, int y) { return qGray(axes.pixel(x, y)) < 100; };
         const auto encre = [&](int x, int y) {
@@ -462,6 +472,41 @@ private slots:
         int trous = 0;
         for (int y = y0; y < y1; ++y) trous += !(encre(axe - 1, y) || encre(axe, y) || encre(axe + 1, y));
         QVERIFY2(trous == 0, qPrintable(QStringLiteral("%1 rows of the X axis blank").arg(trous)));
+        decharge<frmDémarre>();
+    }
+
+    // A line of the drawing across a tick number prints whole: the number
+    // blanks nothing under it.
+    void ligneSousNombreImprime() {
+        frmDémarre* f = charge<frmDémarre>();
+        SurfaceTrace* s = f->imgCaractéristique;
+        QVERIFY(s->echelle(-20, 20, 20, -20));
+        retrace();
+        QLabel* dix = nullptr;
+        for (int i = 1; i <= trace.nombreEtiquettes; ++i)
+            if (QLabel* l = etiquetteTrace(i); l && l->text() == "10" && hautEtiquette(l) == 0) dix = l;
+        QVERIFY(dix);
+        constexpr int32_t magenta = 0xFF00FF;
+        Complexe a, b;
+        cplxRect(a, -20, -0.5);
+        cplxRect(b, 20, -0.5);
+        ajouteSegment(a, b, magenta, 0, 1);
+        options.impressionNoir = false;
+        const QImage page = pageDessin();
+        QVERIFY(!page.isNull());
+        const auto px = pixelPage;
+        const Cadre& D = impression.cadreDessin;
+        const double k = D[cadreLargeur] / s->scaleWidth();
+        const double gauche = D[cadreGauche] + (gaucheEtiquette(dix) - s->scaleLeft()) * k;
+        const int y = int(px(D[cadreHaut] + (s->scaleTop() + 0.5) * k));
+        int blancs = 0, colonnes = 0;
+        for (int x = int(px(gauche + 0.2)); x <= int(px(gauche + 2.5)); ++x, ++colonnes) {
+            bool encre = false;
+            for (int dy = -1; dy <= 1; ++dy) encre = encre || qGray(page.pixel(x, y + dy)) < 200;
+            blancs += !encre;
+        }
+        QVERIFY(colonnes > 5);
+        QVERIFY2(blancs == 0, qPrintable(QStringLiteral("%1 of %2 columns blank").arg(blancs).arg(colonnes)));
         decharge<frmDémarre>();
     }
 
