@@ -74,6 +74,12 @@ void plageSaisie(QLineEdit* box, double bas, double haut) {
     box->setProperty(proprieteHaut, haut);
 }
 
+void saisieTenue(QLineEdit* box) {
+    if (!box) return;
+    box->setProperty(proprieteBas, QVariant());
+    box->setProperty(proprieteHaut, QVariant());
+}
+
 void declareSaisies(std::initializer_list<DeclarationSaisie> saisies) {
     for (const DeclarationSaisie& s : saisies) {
         nommeSaisie(s.boite, QString::fromUtf8(s.nom));

@@ -28,6 +28,9 @@ QString nomSaisie(QLineEdit* box);
 // The values a box accepts, for litSaisie (a box with no range accepts any
 // number).
 void plageSaisie(QLineEdit* box, double bas, double haut);
+// Removes the box's range: its rule holds any number typed within its
+// setting's range.
+void saisieTenue(QLineEdit* box);
 // A box's name and range, declared in one table per window.
 struct DeclarationSaisie {
     QLineEdit* boite;
