@@ -191,6 +191,8 @@ void regleX1(double x1) {
     R.PDS_X = borne(divise(R.PDS_X1_HT / R.PDS_C, ri), 0, 10);
     R.PDS_X1_bt = R.PDS_C * R.PDS_X;
     R.PDS_X1_HT = ri * R.PDS_X1_bt;
+    // A first zone of 0 (which the window refuses) gives nothing to derive.
+    if (R.PDS_X1_HT == 0) return;
     multiplesX1();
     ajusteResistanceEtX4();
 }

@@ -82,16 +82,8 @@ void frmPDS::construitZones(QWidget* page) {
         if (litValeur(txtX1_bt) <= 0) refuseEntree(txtX1_bt, QStringLiteral("is not greater than 0."), 0.01, 50);
         litReactances();
         pds::regleX1(R.PDS_X1_bt);
-        formateTexte(txtX1_bt, R.PDS_X1_bt);
-        ecrit(txtC, R.PDS_C, "0");
+        ecritZones();
         ecrit(txtX, R.PDS_X, "0.0000");
-        ecrit(txtX1_HT, R.PDS_X1_HT, "0.00");
-        ecrit(txtK2, R.PD3A_K2, "0.00");
-        formateTexte(txtX2_bt, R.PDS_X2_bt);
-        ecrit(txtX2_HT, R.PDS_X2_HT, "0.00");
-        ecrit(txtK3, R.PD3A_K3, "0.00");
-        formateTexte(txtX3_bt, R.PDS_x3_bt);
-        ecrit(txtX3_HT, R.PDS_X3_HT, "##0.00");
         ecritResistanceEtX4();
     });
     txtC = creeLibelle(g1, "txtC");

@@ -8,6 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
+#include "reglage_test.h"
 #include "reseau_test.h"
 #include "relayforms/fenetres_reglage.h"
 
