@@ -105,6 +105,15 @@ void plageTenue(QLineEdit* box, double bas, double haut) {
     if (box) box->setProperty(proprieteTenue, true);
 }
 
+void saisieTenue(QLineEdit* box) {
+    if (!box) return;
+    box->setProperty(proprieteBas, QVariant());
+    box->setProperty(proprieteHaut, QVariant());
+    box->setProperty(proprieteTenue, true);
+}
+
+bool saisieEstTenue(QLineEdit* box) { return box && !aPlage(box) && box->property(proprieteTenue).toBool(); }
+
 void declareSaisies(std::initializer_list<DeclarationSaisie> saisies) {
     for (const DeclarationSaisie& s : saisies) {
         nommeSaisie(s.boite, QString::fromUtf8(s.nom));

@@ -34,6 +34,10 @@ bool plageDe(QLineEdit* box, double& bas, double& haut);
 // A range the box's own rule holds the value within: litSaisie does not
 // refuse beyond it, but a refusal of the box names it.
 void plageTenue(QLineEdit* box, double bas, double haut);
+// Removes the box's range: its rule holds any number typed within its
+// setting's range, so the box refuses no number.
+void saisieTenue(QLineEdit* box);
+bool saisieEstTenue(QLineEdit* box);
 // A box's name and range, declared in one table per window.
 struct DeclarationSaisie {
     QLineEdit* boite;

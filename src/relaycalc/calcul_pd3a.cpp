@@ -90,6 +90,18 @@ void desiresSaisis(double x1, double x2, double x3, double x4) {
         {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT});
 }
 
+void desiresTenus() {
+    const double ri = reseau.rapportImpedance;
+    etapeReglages(
+        [&] {
+            R.PD3A_X1_HT = R.PD3A_X1_bt * ri;
+            R.PD3A_X2_HT = R.PD3A_X2_bt * ri;
+            R.PD3A_X3_HT = R.PD3A_x3_bt * ri;
+            R.PD3A_X4_HT = R.PD3A_X4_bt * ri;
+        },
+        {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT});
+}
+
 void ajusteZones() {
     etapeReglages(
         [] {
@@ -270,13 +282,8 @@ void quantifieResistance() {
 }
 
 void regleRd(double rd) {
-    etapeReglages(
-        [&] {
-            R.PD3A_Rd_bt = borne(rd, 0, 80);
-            R.PD3A_Rd_HT = reseau.rapportImpedance * R.PD3A_Rd_bt;
-            potentiometre();
-        },
-        {&R.PD3A_Rd_bt, &R.PD3A_Rd_HT});
+    R.PD3A_Rd_HT = reseau.rapportImpedance * borne(rd, 0, 80);
+    quantifieResistance();
 }
 
 namespace {

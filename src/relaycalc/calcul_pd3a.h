@@ -37,6 +37,9 @@ void desiresSecondaires();
 // Desired secondary reaches as typed; the primary ones follow, before any
 // limit.
 void desiresSaisis(double x1, double x2, double x3, double x4);
+// After the fitting of typed reaches: the desired primary reaches of the
+// desired secondary ones as the fitting held them.
+void desiresTenus();
 // Tables and reach constant of the chosen variant, then the four zones
 // limited to the device's span and set on its tables (the _HT desired
 // values are kept as they are).
@@ -60,8 +63,8 @@ void changePompage(bool coche);
 // Rd held in 0..80 secondary ohms, the potentiometer (at most 11), the set
 // resistance and the ratio R / X1.
 void quantifieResistance();
-// Rd typed: held in 0..80, the potentiometer (at most 11), the set
-// resistance; the ratio is not recomputed.
+// Rd typed: held in 0..80, then quantified as the step does (potentiometer,
+// set resistance, ratio R / X).
 void regleRd(double rd);
 
 // Line angle switch and earth factor: proposed from the line in the proposal

@@ -167,6 +167,20 @@ void verifieReglages() {
     diagnostic(25, !reseau.ligneLongue && amont > R.PDS_X4_HT, amont);
 }
 
+namespace {
+// K2 and K3 from the desired reaches and the set X1, and the reaches they
+// give, as the entry step derives them.
+void multiplesX1() {
+    const double ri = reseau.rapportImpedance;
+    R.PD3A_K2 = borne(divise(R.PDS_X2_HT, R.PDS_X1_HT), 1, 5);
+    R.PDS_X2_bt = R.PD3A_K2 * R.PDS_X1_bt;
+    R.PDS_X2_HT = R.PDS_X2_bt * ri;
+    R.PD3A_K3 = borne(divise(R.PDS_X3_HT, R.PDS_X1_HT), 1, 10);
+    R.PDS_x3_bt = R.PD3A_K3 * R.PDS_X1_bt;
+    R.PDS_X3_HT = R.PDS_x3_bt * ri;
+}
+}  // namespace
+
 void regleX1(double x1) {
     const double ri = reseau.rapportImpedance;
     // Held first to what C × X can reach, so that no product overflows.
@@ -177,6 +191,10 @@ void regleX1(double x1) {
     R.PDS_X = borne(divise(R.PDS_X1_HT / R.PDS_C, ri), 0, 10);
     R.PDS_X1_bt = R.PDS_C * R.PDS_X;
     R.PDS_X1_HT = ri * R.PDS_X1_bt;
+    // A first zone of 0 (which the window refuses) gives nothing to derive.
+    if (R.PDS_X1_HT == 0) return;
+    multiplesX1();
+    ajusteResistanceEtX4();
 }
 
 namespace {
@@ -201,6 +219,7 @@ void regleX4(double x4) {
     R.PD3A_k4 = borne(x4, 0, 30);
     R.PDS_x4 = R.PD3A_k4;
     R.PDS_X4_HT = reseau.rapportImpedance * R.PDS_x4;
+    ajusteResistanceEtX4();
 }
 
 void regleKo(double ko) { R.PD3A_ko_reg = borne(ko, 0.2, 1.5); }
@@ -210,6 +229,7 @@ void regleTeta(double teta) { R.PD3A_teta = float(borne(teta, 70, 85)); }
 void regleRd(double rd) {
     R.PD3A_Rd_bt = borne(rd, 0, 80);
     R.PD3A_Rd_HT = reseau.rapportImpedance * R.PD3A_Rd_bt;
+    ajusteResistanceEtX4();
 }
 
 int16_t regleTempo(double t) { return versEntier(borne(t, 0, 999)); }

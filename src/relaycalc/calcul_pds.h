@@ -33,7 +33,9 @@ void limiteTemporisations();
 // Diagnostics 22 to 25.
 void verifieReglages();
 
-// Entry-box rules.
+// Entry-box rules. Each derives again what follows from its value, as
+// reopening the window does: X1 gives K2, K3, X2, X3 (from their desired
+// reaches) and R1 / X1; X4 is at least Rd / 4.
 void regleX1(double x1);
 void regleX2(double x2);
 void regleX3(double x3);

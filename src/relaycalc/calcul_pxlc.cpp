@@ -155,7 +155,6 @@ bool proposeLimitesX4(Membres& m) {
 
 void calculeZones(Membres& m, bool proposition) {
     const double ri = reseau.rapportImpedance;
-    const double i = in();
     if (proposition) {
         double l = m.limiteX4Tri;
         if (m.limiteX4Mono < l) l = m.limiteX4Mono;
@@ -164,11 +163,7 @@ void calculeZones(Membres& m, bool proposition) {
         R.PD3A_X4_bt = divise(l, ri);
     }
 
-    if (R.PD3A_X4_bt == 0) R.PD3A_X4_bt = 0.01;
-    R.PD3A_X4_HT = verifie(R.PD3A_X4_bt * ri);
-    R.PXLC_N4 = roue(divise(divise(500, i), R.PD3A_X4_bt));
-    R.PD3A_X4reg_BT = grilleX4(R.PXLC_N4);
-    R.PD3A_X4Reg_HT = verifie(R.PD3A_X4reg_BT * ri);
+    regleX4(R.PD3A_X4_bt);
 
     if (proposition) {
         R.PXLC_X5_bT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
@@ -178,54 +173,43 @@ void calculeZones(Membres& m, bool proposition) {
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
     R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * ri);
 
-    gammeZone(R.PD3A_X1_bt, R.PXLC_a1, R.PXLC_PA1);
-    if (R.PD3A_X1_bt == 0) R.PD3A_X1_bt = 0.01;
-    R.PD3A_X1_HT = verifie(R.PD3A_X1_bt * ri);
-    R.PXLC_N1 = roue(divise(20.0 * R.PXLC_a1, i * R.PD3A_X1_bt));
-    R.PD3A_X1reg_BT = grilleZone(R.PXLC_a1, R.PXLC_N1);
-    R.PD3A_X1Reg_HT = verifie(R.PD3A_X1reg_BT * ri);
-
-    gammeZone(R.PD3A_X2_bt, R.PXLC_a2, R.PXLC_PA2);
-    R.PD3A_X2_HT = verifie(R.PD3A_X2_bt * ri);
-    if (R.PD3A_X2_bt == 0) R.PD3A_X2_bt = 0.01;
-    R.PXLC_N2 = roue(divise(20.0 * R.PXLC_a2, i * R.PD3A_X2_bt) - 1);
-    R.PD3A_X2reg_BT = grilleZone(R.PXLC_a2, R.PXLC_N2);
-    R.PD3A_X2Reg_HT = verifie(R.PD3A_X2reg_BT * ri);
+    regleX1(R.PD3A_X1_bt);
+    regleX2(R.PD3A_X2_bt);
 }
 
 namespace {
-// A zone reactance from its box: the wheels are left as they are when
-// In × X is 0; the X1 grid allows a tolerance of 0.1 on the quotient.
+// The two wheels of a reach hold the nearest reach they can set (0..99).
+int32_t roues(double q) { return int32_t(borne(roue(borne(q, -1, 1000)), 0, 99)); }
+
+// A zone reactance: a desired 0 is taken as 0.01; N = Int(20 a / (In X) -
+// ecart), so that the first zone is set under the desired reach (ecart 0)
+// and the second over it (ecart 1).
 void regleZone(double x, double ecart, double& bt, double& ht, int16_t& a, int16_t& pa, int32_t& n, double& reg,
                double& regHT) {
     const double ri = reseau.rapportImpedance;
+    if (x == 0) x = 0.01;
     struct {
         int16_t a = 0, pa = 0;
         int32_t n = 0;
-        double reg = 0;
+        double reg = 0, ht = 0, regHT = 0;
     } z;
-    const double h = verifie(ri * x);
     gammeZone(x, z.a, z.pa);
-    const bool roues = in() * x != 0;
-    if (roues) {
-        z.n = roue(divise(20.0 * z.a, in() * x) - ecart);
-        z.reg = grilleZone(z.a, z.n);
-        verifie(z.reg * ri);
-    }
+    z.ht = verifie(ri * x);
+    z.n = roues(divise(20.0 * z.a, in() * x) - ecart);
+    z.reg = grilleZone(z.a, z.n);
+    z.regHT = verifie(z.reg * ri);
     bt = x;
-    ht = h;
+    ht = z.ht;
     a = z.a;
     pa = z.pa;
-    if (roues) {
-        n = z.n;
-        reg = z.reg;
-        regHT = z.reg * ri;
-    }
+    n = z.n;
+    reg = z.reg;
+    regHT = z.regHT;
 }
 }  // namespace
 
 void regleX1(double x1) {
-    regleZone(x1, 0.1, R.PD3A_X1_bt, R.PD3A_X1_HT, R.PXLC_a1, R.PXLC_PA1, R.PXLC_N1, R.PD3A_X1reg_BT,
+    regleZone(x1, 0, R.PD3A_X1_bt, R.PD3A_X1_HT, R.PXLC_a1, R.PXLC_PA1, R.PXLC_N1, R.PD3A_X1reg_BT,
               R.PD3A_X1Reg_HT);
 }
 
@@ -236,8 +220,9 @@ void regleX2(double x2) {
 
 void regleX4(double x4) {
     const double ri = reseau.rapportImpedance;
+    if (x4 == 0) x4 = 0.01;
     const double ht = verifie(ri * x4);
-    const int32_t n = roue(divise(500, in() * x4) - 0.1);
+    const int32_t n = roues(divise(500, in() * x4));
     const double reg = grilleX4(n);
     const double regHT = verifie(reg * ri);
     R.PD3A_X4_bt = x4;
@@ -245,6 +230,9 @@ void regleX4(double x4) {
     R.PXLC_N4 = n;
     R.PD3A_X4reg_BT = reg;
     R.PD3A_X4Reg_HT = regHT;
+    // X5 is set as k5 times the set X4.
+    R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * reg);
+    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * ri);
 }
 
 void regleK5(double k5) {

@@ -50,7 +50,9 @@ void calculeCoefLimite(Membres& m);
 // wheels.
 void calculeZones(Membres& m, bool proposition);
 
-// Entry-box rules: nothing is stored when they raise.
+// Entry-box rules, also the zones step's: a desired 0 is taken as 0.01 and
+// the wheels hold the nearest reach they can set (0..99). Nothing is stored
+// when they raise.
 void regleX1(double x1);
 void regleX2(double x2);
 void regleX4(double x4);

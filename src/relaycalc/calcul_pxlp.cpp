@@ -29,6 +29,8 @@ int16_t roue16(double x) { return int16_t(borne(pasEntiers(x, 1), 0, 15)); }
 
 double reactanceZone(int16_t a, int32_t n) { return divise(20.0 * a, (double(n) + 1) * in()); }
 double reactanceX4(int32_t n) { return divise(500.0, (double(n) + 1) * in()); }
+// The two pick-up wheels hold the nearest reach they can set (3..99).
+int32_t rouesX4(double q) { return int32_t(borne(roue(borne(q, 0, 1000)), 3, 99)); }
 
 struct Zone {
     double& desire;
@@ -49,10 +51,11 @@ Zone zone(int z) {
 }
 
 // Wheels and set value of a zone from its desired value x (not 0). The
-// first zone is set under the desired reach, the others over it.
+// first zone is set under the desired reach, the others over it; the two
+// wheels hold the nearest reach they can set (positions 0..99).
 void roueZone(int z, Zone& Z, double x) {
-    const double q = divise(20.0 * Z.a, in() * x);
-    Z.n = z == 1 ? roue(q) : roue(q - 1);
+    const double q = borne(divise(20.0 * Z.a, in() * x), 0, 1000);
+    Z.n = int32_t(borne(z == 1 ? roue(q) : roue(q - 1), 0, 99));
     Z.regle = reactanceZone(Z.a, Z.n);
     Z.regleHT = verifie(Z.regle * ri());
 }
@@ -146,16 +149,7 @@ void calculeParametresEtZones(Membres& m) {
             R.PXLP_g = reseau.xLigne >= 30 ? 10 : 1;
     }
 
-    if (R.PXLC_pk5 == 0.125) {
-        R.PXLC_k5 = 1;
-    } else if (R.PXLC_pk5 == 0.25) {
-        R.PXLC_k5 = 2;
-    } else if (R.PXLC_pk5 == 0.5) {
-        R.PXLC_k5 = 3;
-    } else {
-        R.PXLC_k5 = 4;
-        R.PXLC_pk5 = 1;
-    }
+    positionK5();
 
     if (R.PXLP_ab == 1) {
         R.PXLP_angleAB = 90;
@@ -202,11 +196,12 @@ void regleZone(int z, double x) {
     Zone Z = zone(z);
     // The step's bound: a longer reach would leave the wheels of zones 2
     // and 3 below 0.
+    // As the step takes it, so that reopening the window shows the same.
+    if (x == 0) x = 0.01;
     if (x >= 200) x = 200;
     Z.desire = x;
     Z.desireHT = verifie(x * ri());
     Z.a = facteurGamme(x);
-    if (Z.desire == 0) Z.desire = 0.1;
     roueZone(z, Z, Z.desire);
 }
 
@@ -296,7 +291,7 @@ void proposeX4X5() {
     R.PD3A_X4_HT = R.PD3A_Pompage ? divise(R.PXLP_XAvalMax_HT, 1 + R.PDS_delta) : R.PXLP_XAvalMax_HT;
     R.PD3A_X4_bt = divise(R.PD3A_X4_HT, ri());
     if (R.PD3A_X4_bt < 1) R.PD3A_X4_bt = 10;
-    R.PXLC_N4 = roue(divise(500, R.PD3A_X4_bt * in()) - 1) + 1;
+    R.PXLC_N4 = rouesX4(divise(500, R.PD3A_X4_bt * in()));
     R.PD3A_X4reg_BT = reactanceX4(R.PXLC_N4);
     R.PD3A_X4Reg_HT = verifie(R.PD3A_X4reg_BT * ri());
     R.PXLC_X5_bT = verifie(k5 * R.PD3A_X4_bt);
@@ -352,14 +347,29 @@ bool clicPompage(bool coche) {
 
 void regleX4(double x4) {
     const double rho = ri();
+    if (x4 == 0) x4 = 0.1;
     R.PD3A_X4_bt = x4;
     R.PD3A_X4_HT = verifie(x4 * rho);
-    if (x4 == 0) R.PD3A_X4_bt = x4 = 0.1;
-    int32_t n = roue(divise(500, x4 * in()) - 1);
-    if (n < 0) n = 0;
+    const int32_t n = rouesX4(divise(500, x4 * in()) - 1);
     R.PXLC_N4 = n;
     R.PD3A_X4reg_BT = reactanceX4(n);
     R.PD3A_X4Reg_HT = verifie(R.PD3A_X4reg_BT * rho);
+    // X5 is set as k5 times the set X4.
+    R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
+    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * rho);
+}
+
+void positionK5() {
+    if (R.PXLC_pk5 == 0.125) {
+        R.PXLC_k5 = 1;
+    } else if (R.PXLC_pk5 == 0.25) {
+        R.PXLC_k5 = 2;
+    } else if (R.PXLC_pk5 == 0.5) {
+        R.PXLC_k5 = 3;
+    } else {
+        R.PXLC_k5 = 4;
+        R.PXLC_pk5 = 1;
+    }
 }
 
 void regleX5(double x5) {
@@ -368,9 +378,10 @@ void regleX5(double x5) {
     if (R.PD3A_X4reg_BT == 0) R.PD3A_X4reg_BT = 0.1;
     const double k = divise(x5, R.PD3A_X4reg_BT);
     R.PXLC_X5_HT = verifie(x5 * rho);
-    // Snapped up; the position K5 follows at the next parameters step.
+    // Snapped up, with its position K5.
     int16_t position = 0;
     R.PXLC_pk5 = pxlc::coupeK5(k, position);
+    positionK5();
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
     R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * rho);
 }
@@ -387,6 +398,7 @@ void reglePk5(double k5) {
         R.PXLC_pk5 = 0.25;
     else
         R.PXLC_pk5 = 0.125;
+    positionK5();
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
     R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * rho);
 }
@@ -401,7 +413,7 @@ int16_t positionQLDS6(bool verrouillage) { return verrouillage ? 4 : 2; }
 
 void calculeTemporisations() { pxlc::calculeTemporisations(); }
 
-void regleTemporisation(int n, int16_t valeur) { pxlc::regleTemporisation(n, valeur); }
+int16_t regleTemporisation(int n, int16_t valeur) { return pxlc::regleTemporisation(n, valeur); }
 
 QString avertissementT1(int16_t t1, bool verrouillage, bool acceleration) {
     if (t1 == 0 && verrouillage) return QStringLiteral("In blocking overreach, the timer of the first step is never null");

@@ -52,8 +52,8 @@ using pxlc::regleIr;
 using pxlc::regleKo;
 // θ already held within 0..90.
 void regleTeta(int16_t teta);
-// Zone 1, 2 or 3 from its box, on the step's wheel rule; a negative reach is
-// refused by the caller.
+// Zone 1, 2 or 3 from its box, on the step's rule (0 taken as 0.01, at most
+// 200, wheels held to 0..99); a negative reach is refused by the caller.
 void regleZone(int zone, double x);
 
 // Forward reactance of the outer lens whose boundary passes through load
@@ -85,7 +85,9 @@ void calculeResistances();
 // The out-of-step box changed to coche: stores it, fits the pick-up again
 // whatever the mode. False when the box agreed with the setting.
 bool clicPompage(bool coche);
-// Entry-box rules of the page "Pick up".
+// The position K5 of k5 (any other k5 becomes 1, K5 4).
+void positionK5();
+// Entry-box rules of the page "Pick up"; X4 also sets X5 = k5 X4.
 void regleX4(double x4);
 void regleX5(double x5);
 void reglePk5(double k5);
@@ -98,8 +100,9 @@ void proposeSignalisation();
 int16_t positionQLDS6(bool verrouillage);
 // T1..T4 held and set on their wheels (T5 only by its box).
 void calculeTemporisations();
-// One timer 1..5 from its box (already rounded and held within 16 bits).
-void regleTemporisation(int n, int16_t valeur);
+// One timer 1..5 from its box (already rounded and held within 16 bits);
+// returns the value held.
+int16_t regleTemporisation(int n, int16_t valeur);
 // First-step timer warnings for the options as they stand; empty when
 // neither applies.
 QString avertissementT1(int16_t t1, bool verrouillage, bool acceleration);

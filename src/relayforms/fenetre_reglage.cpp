@@ -525,7 +525,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                     // that is no setting's.
                     if (aPlage(box))
                         litSaisie(box);
-                    else if (std::fabs(litValeur(box)) > plafondSaisie)
+                    else if (!saisieEstTenue(box) && std::fabs(litValeur(box)) > plafondSaisie)
                         refuseEntree(box, QStringLiteral("is out of range."));
                 }
                 if (perte) perte();

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -148,14 +149,24 @@ frmEpac::frmEpac() : FenetreReglage(descriptionEpac()) {
         {txtt[2], "Second step timer"},
         {txtt[3], "Third step timer"},
         {txtt[4], "Fourth step timer"},
-        {txtt[5], "Fifth step timer"}};
+        {txtt[5], "Fifth step timer"},
+        {txtpho, "Open phase detection threshold"},
+        {txtdecl, "Tripping timer"},
+        {txtvrmr, "Timer for blocking after pick up release"}};
     for (const auto& [boite, nom] : noms) nommeSaisie(boite, QString::fromUtf8(nom));
     // The ranges of the settings stored as typed, as their captions give
     // them; the others are brought into theirs by their rules and steps.
-    for (int i = 1; i <= 5; ++i) plageSaisie(txtX[size_t(i)], 0.1, 200);
+    // The zones refuse what they cannot set but take an empty box.
+    for (int i = 1; i <= 5; ++i) saisieTenue(txtX[size_t(i)]);
     for (BoiteTexte* b : {txt_rmoc_bt, txt_rbic_bt, txt_rmor_bt, txt_rbir_bt}) plageSaisie(b, 0, 200);
     plageSaisie(txt_deltar, 0, 25);
     plageSaisie(txt_tempo, 0, 30000);
+    // These rules hold any number in their ranges; the three boxes of the
+    // panel waiting for a definition store nothing.
+    for (BoiteTexte* b : {txttv, txtvn, txtsIoIi, txtff, txtsm, txtsed, txtpva, txt_Ir, txt_Ii, txt_Ip, txtpho, txtdecl,
+                          txtvrmr})
+        saisieTenue(b);
+    for (int k = 1; k <= 5; ++k) saisieTenue(txtt[size_t(k)]);
 }
 
 void frmEpac::construitSchema(QWidget* page) {
@@ -189,7 +200,10 @@ void frmEpac::construitSchema(QWidget* page) {
     v->addWidget(Checkcontact);
     auto* g = cadre(QString(), page);
     // The step reads the box; the rule only takes the value.
-    txttv = creeBoite(g, "txttv", "##0", [this] { R.Epac_tv = epac::regleDizaines(litValeur(txttv)); });
+    txttv = creeBoite(g, "txttv", "##0", [this] {
+        R.Epac_tv = epac::regleDizaines(litValeur(txttv));
+        formateTexte(txttv, R.Epac_tv);
+    });
     rangee(g, {"Lengthening of backward blocking", txttv, "ms (0 to 150 ms by step of 10 ms)"});
     serre(g);
     v->addWidget(g);
@@ -217,8 +231,16 @@ void frmEpac::construitZones(QWidget* page) {
     auto* impedance = cadre(QStringLiteral("impedance"), page);
     for (int i = 1; i <= 5; ++i) {
         BoiteTexte*& box = txtX[size_t(i)];
-        box = creeBoite(impedance, nomIndexe(QStringLiteral("txtX"), i), "##0.00",
-                        [&box] { formateTexte(box, litValeur(box)); });
+        box = creeBoite(impedance, nomIndexe(QStringLiteral("txtX"), i), "##0.00", [this, i, &box] {
+            // An empty box reads 0, which the zones step makes 1 for the
+            // first zone; the others take the smallest setting.
+            double x = litValeur(box);
+            if (x == 0) x = i == 1 ? 1 : 0.1;
+            else x = litDans(box, 0.1, 200);
+            formateTexte(box, x);
+            txt_zone_ht[size_t(i)]->setText(primaire(reseau.rapportImpedance * x, "##0.##"));
+            afficheRapport();
+        });
         txt_zone_ht[size_t(i)] = creeLibelle(impedance, QStringLiteral("txt_zone%1_ht").arg(i));
         rangee(impedance, {QStringLiteral("Impedance zone %1").arg(i), box, "Ω BT", txt_zone_ht[size_t(i)]});
     }
@@ -238,9 +260,10 @@ void frmEpac::construitZones(QWidget* page) {
         for (const Ligne& l : lignes) {
             BoiteTexte** box = l.box;
             QLabel** label = l.label;
-            *box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [box, label] {
+            *box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [this, box, label] {
                 formateTexte(*box, litValeur(*box));
                 (*label)->setText(primaire(litNombre(*box) * reseau.rapportImpedance, "##0"));
+                afficheRapport();
             });
             *label = creeLibelle(g, QString::fromUtf8(l.primaire));
             (*label)->setMinimumWidth((*label)->fontMetrics().horizontalAdvance(QStringLiteral("(8888 ohm HT)")) + 8);
@@ -280,7 +303,10 @@ void frmEpac::construitSourceFaible(QWidget* page) {
     Check3D3 = caseACocher("Check3D3", "Confirmation by loss of voltage", faible);
     Check3d4 = caseACocher("Check3d4", "Blocking by out of step", faible);
     for (QCheckBox* c : {Check3D5, Check3D3, Check3d4}) vf->addWidget(c);
-    txtvn = creeBoite(faible, "txtvn", "0.0", [this] { R.Epac_vn = epac::regleTension(litValeur(txtvn)); });
+    txtvn = creeBoite(faible, "txtvn", "0.0", [this] {
+        R.Epac_vn = epac::regleTension(litValeur(txtvn));
+        formateTexte(txtvn, R.Epac_vn);
+    });
     auto* ligneVn = new QHBoxLayout;
     ligneVn->addWidget(new QLabel(QStringLiteral("Loss of voltage threshold"), faible));
     ligneVn->addWidget(txtvn);
@@ -305,13 +331,27 @@ void frmEpac::construitSourceFaible(QWidget* page) {
     gauche->addStretch();
 
     auto* autres = cadre(QStringLiteral("Other parameters"), page);
-    txtsIoIi = creeBoite(autres, "txtsIoIi", "0.00",
-                         [this] { R.Epac_sIoIi = epac::regleSeuilIoIi(litValeur(txtsIoIi)); });
-    txtff = creeBoite(autres, "txtff", "#0", [this] { R.Epac_ff = epac::regleFusion(tape(txtff)); });
-    txtsm = creeBoite(autres, "txtsm", "0.0", [this] { R.Epac_sm = epac::regleMaintien(litValeur(txtsm)); });
-    // Held in its range by the step only.
-    txtsed = creeBoite(autres, "txtsed", "0.0", [this] { R.Epac_sed = litSimple(txtsed); });
-    txtpva = creeBoite(autres, "txtpva", "##0", [this] { R.Epac_pva = epac::regleDizaines(litValeur(txtpva)); });
+    // Each box shows its value as its rule holds it, as the steps do.
+    txtsIoIi = creeBoite(autres, "txtsIoIi", "0.00", [this] {
+        R.Epac_sIoIi = epac::regleSeuilIoIi(litValeur(txtsIoIi));
+        formateTexte(txtsIoIi, R.Epac_sIoIi);
+    });
+    txtff = creeBoite(autres, "txtff", "#0", [this] {
+        R.Epac_ff = epac::regleFusion(tape(txtff));
+        formateTexte(txtff, R.Epac_ff);
+    });
+    txtsm = creeBoite(autres, "txtsm", "0.0", [this] {
+        R.Epac_sm = epac::regleMaintien(litValeur(txtsm));
+        formateTexte(txtsm, R.Epac_sm);
+    });
+    txtsed = creeBoite(autres, "txtsed", "0.0", [this] {
+        R.Epac_sed = epac::regleEnclenchement(litValeur(txtsed));
+        formateTexte(txtsed, R.Epac_sed);
+    });
+    txtpva = creeBoite(autres, "txtpva", "##0", [this] {
+        R.Epac_pva = epac::regleDizaines(litValeur(txtpva));
+        formateTexte(txtpva, R.Epac_pva);
+    });
     rangee(autres, {"Io and Ii detection threshold ", txtsIoIi, "In"});
     rangee(autres, {"Melting fuse alarm threshold ", txtff, "s"});
     Check3D1 = caseACocher("Check3D1", "Maintain of tripping by presence of current", autres);
@@ -345,7 +385,12 @@ void frmEpac::construitPompage(QWidget* page) {
         // stored and the window stays.
         piegeErreur([&] {
             epac::recalculeBande(deltar);
+            // The band moves the loop resistances, and R/X with them.
+            formateTexte(txt_deltar, R.SA511_deltar);
+            ecrit(txt_deltar_ht, R.SA511_deltar_ht, "##0.##");
             ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
+            afficheResistances();
+            afficheRapport();
         });
     });
     txt_deltar_ht = creeLibelle(bande, "txt_deltar_ht");
@@ -379,7 +424,12 @@ void frmEpac::construitPompage(QWidget* page) {
     for (const Seuil& s : liste) {
         *s.c = caseACocher(s.caseNom, s.caseTexte, seuils);
         BoiteTexte** b = s.b;
-        *b = creeBoite(seuils, QString::fromUtf8(s.boite), "#0", [b] { formateTexte(*b, litValeur(*b)); });
+        *b = creeBoite(seuils, QString::fromUtf8(s.boite), "#0", [this] {
+            epac::litDeblocage(litValeur(txt_Ir), litValeur(txt_Ii), litValeur(txt_Ip));
+            formateTexte(txt_Ir, R.Epac_Ir);
+            formateTexte(txt_Ii, R.Epac_Ii);
+            formateTexte(txt_Ip, R.Epac_Ip);
+        });
         rangee(seuils, {*s.c});
         rangee(seuils, {QString::fromUtf8(s.libelle), *b, QString::fromUtf8(s.unite)});
     }
@@ -407,9 +457,12 @@ void frmEpac::construitTempos(QWidget* page) {
     auto* g = cadre(QString(), page);
     for (int k = 1; k <= 5; ++k) {
         BoiteTexte*& box = txtt[size_t(k)];
-        // Whole milliseconds; the step holds and steps them.
-        box = creeBoite(g, QStringLiteral("txtt%1").arg(k), "###0",
-                        [&box, k] { R.SA511_tempo[size_t(k)] = litLong(box); });
+        // Whole milliseconds held to the device's 0..10 s and its step, as
+        // the timers step takes them.
+        box = creeBoite(g, QStringLiteral("txtt%1").arg(k), "###0", [&box, k] {
+            R.SA511_tempo[size_t(k)] = epac::quantifieTempo(std::max(tape(box), 0.0), epac::pasTempo(k));
+            formateTexte(box, R.SA511_tempo[size_t(k)]);
+        });
         rangee(g, {QString::fromUtf8(libelles[k]), box, QString::fromUtf8(unites[k])});
     }
     serre(g);
@@ -458,6 +511,13 @@ void frmEpac::afficheReglages() {
         chkréception->setChecked(R.Epac_reception != 0);
         calculeResistances();
     });
+}
+
+void frmEpac::afficheRapport() {
+    const double x1 = litNombre(txtX[1]);
+    if (x1 == 0) return;
+    R.SA511_ro = divise(litNombre(txt_rmoc_bt), x1);
+    ecrit(txtro, R.SA511_ro, "#0.0#");
 }
 
 void frmEpac::afficheResistances() {

@@ -97,4 +97,6 @@ private:
     void construitPompage(QWidget* page);
     void construitTempos(QWidget* page);
     void afficheResistances();
+    // R/X from the first zone's and the phase-to-earth loop's boxes.
+    void afficheRapport();
 };

@@ -94,6 +94,9 @@ frmPD3A::frmPD3A() : FenetreReglage(descriptionPD3A()) {
     construitZones(Options[0]);
     construitMiseEnRoute(Options[1]);
     construitTemporisations(Options[2]);
+    // Every rule holds what is typed: the reaches to the device's span, Rd
+    // to 0..80, θ to its switch, the timers to their ranges and steps.
+    for (BoiteTexte* b : findChildren<BoiteTexte*>()) saisieTenue(b);
     auto* bas = new QHBoxLayout(zoneModele);
     bas->setContentsMargins(0, 0, 0, 0);
     auto* nom = new QLabel(QStringLiteral("PD3A"), zoneModele);
@@ -237,6 +240,7 @@ void frmPD3A::construitMiseEnRoute(QWidget* page) {
         ecrit(txtRd, R.PD3A_rd, "#0");
         ecrit(txtrreg_BT, R.PD3A_rreg_BT, "##0");
         ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0");
+        ecrit(txtrsurx, R.SA511_ro, "#0.##");
         calculeKoEtTemporisations();
     });
     nommeSaisie(Txtrd_bt, QStringLiteral("Pick-up resistance Rd"));
@@ -413,6 +417,7 @@ void frmPD3A::calculeZonesSaisies() {
     piegeErreur([&] {
         litVariante();
         pd3a::ajusteZones();
+        pd3a::desiresTenus();
         afficheZones(true);
         calculeMiseEnRoute();
     });

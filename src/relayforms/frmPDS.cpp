@@ -53,20 +53,23 @@ frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
     construitTeleaction(Options[2]);
     construitTemporisations(Options[3]);
     piedModele(QStringLiteral("PDS"));
-    // Each rule holds its value within the device's range; a box refuses
-    // only what no line could need.
-    constexpr double p = plafondSaisie;
-    declareSaisies({{txtX1_bt, "First zone reactance (X1)", -p, p},
-                    {txtX2_bt, "Second zone reactance (X2)", -p, p},
-                    {txtX3_bt, "Third zone reactance (X3)", -p, p},
-                    {txtX4_bt, "Backward zone reactance (X4)", -p, p},
-                    {txtko, "Earth factor ko", -p, p},
-                    {txtteta, "argument of line image", -p, p},
-                    {txtRd_bt, "Fault resistance (Rd)", -p, p},
-                    {txtt1, "First step timer", -p, p},
-                    {txtt2r, "Quick second step timer", -p, p},
-                    {txtt2n, "Slow second step timer", -p, p},
-                    {txtt3, "Third step timer", -p, p}});
+    // Every rule holds its value within the device's range (X1 refuses 0
+    // and below): no box refuses a number before its rule.
+    const std::pair<BoiteTexte*, const char*> noms[] = {{txtX1_bt, "First zone reactance (X1)"},
+                                                        {txtX2_bt, "Second zone reactance (X2)"},
+                                                        {txtX3_bt, "Third zone reactance (X3)"},
+                                                        {txtX4_bt, "Backward zone reactance (X4)"},
+                                                        {txtko, "Earth factor ko"},
+                                                        {txtteta, "argument of line image"},
+                                                        {txtRd_bt, "Fault resistance (Rd)"},
+                                                        {txtt1, "First step timer"},
+                                                        {txtt2r, "Quick second step timer"},
+                                                        {txtt2n, "Slow second step timer"},
+                                                        {txtt3, "Third step timer"}};
+    for (const auto& [boite, nom] : noms) {
+        nommeSaisie(boite, QString::fromUtf8(nom));
+        saisieTenue(boite);
+    }
 }
 
 void frmPDS::construitZones(QWidget* page) {
@@ -79,10 +82,9 @@ void frmPDS::construitZones(QWidget* page) {
         if (litValeur(txtX1_bt) <= 0) refuseEntree(txtX1_bt, QStringLiteral("is not greater than 0."), 0.01, 50);
         litReactances();
         pds::regleX1(R.PDS_X1_bt);
-        formateTexte(txtX1_bt, R.PDS_X1_bt);
-        ecrit(txtC, R.PDS_C, "0");
+        ecritZones();
         ecrit(txtX, R.PDS_X, "0.0000");
-        ecrit(txtX1_HT, R.PDS_X1_HT, "0.00");
+        ecritResistanceEtX4();
     });
     txtC = creeLibelle(g1, "txtC");
     nommeSaisie(txtX1_bt, QStringLiteral("First zone reactance (X1)"));
@@ -121,9 +123,7 @@ void frmPDS::construitZones(QWidget* page) {
     txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
         litReactances();
         pds::regleX4(R.PD3A_k4);
-        formateTexte(txtX4_bt, R.PDS_x4);
-        ecrit(txtX4_HT, R.PDS_X4_HT, "0.00");
-        ecrit(txtX4, R.PDS_x4, "0.00");
+        ecritResistanceEtX4();
     });
     txtX4 = creeLibelle(g4, "txtX4");
     txtX4_HT = creeLibelle(g4, "txtX4_HT");
@@ -173,9 +173,7 @@ void frmPDS::construitResistance(QWidget* page) {
     auto* grd = cadre(QStringLiteral("Fault resistance (Rd)"), page);
     txtRd_bt = creeBoite(grd, "txtRd_bt", "##0", [this] {
         pds::regleRd(litNombre(txtRd_bt));
-        formateTexte(txtRd_bt, R.PD3A_Rd_bt);
-        ecrit(txtRd_HT, R.PD3A_Rd_HT, "##0.00");
-        ecrit(txtrd, R.PD3A_Rd_bt, "0.00");
+        ecritResistanceEtX4();
     });
     txtrd = creeLibelle(grd, "txtrd");
     txtRd_HT = creeLibelle(grd, "txtRd_HT");
@@ -287,6 +285,16 @@ void frmPDS::ecritZones() {
     ecrit(txtX3_HT, R.PDS_X3_HT, "#0.00");
 }
 
+void frmPDS::ecritResistanceEtX4() {
+    formateTexte(txtX4_bt, R.PDS_x4);
+    ecrit(txtX4_HT, R.PDS_X4_HT, "0.00");
+    ecrit(txtX4, R.PDS_x4, "0.00");
+    formateTexte(txtRd_bt, R.PD3A_Rd_bt);
+    ecrit(txtRd_HT, R.PD3A_Rd_HT, "##0.00");
+    ecrit(txtrd, R.PD3A_Rd_bt, "#0.00");
+    ecrit(txtrxo, R.SA511_ro, "#0.00");
+}
+
 void frmPDS::ecritTemporisations() {
     formateTexte(txtt1, R.PD3A_t1);
     formateTexte(txtt2r, R.PDS_t2r);
@@ -318,13 +326,7 @@ void frmPDS::proposeReglages() {
     piegeErreur([&] {
         if (core.modeReglerTout && !pds::proposeResistance()) avertitDonneesIncompatibles();
         pds::ajusteResistanceEtX4();
-        formateTexte(txtX4_bt, R.PDS_x4);
-        ecrit(txtX4_HT, R.PDS_X4_HT, "0.00");
-        ecrit(txtX4, R.PDS_x4, "0.00");
-        formateTexte(txtRd_bt, R.PD3A_Rd_bt);
-        ecrit(txtRd_HT, R.PD3A_Rd_HT, "##0.00");
-        ecrit(txtrd, R.PD3A_Rd_bt, "#0.00");
-        ecrit(txtrxo, R.SA511_ro, "#0.00");
+        ecritResistanceEtX4();
         calculeZonesEtLigne();
     });
 }

@@ -72,6 +72,8 @@ private:
     void construitTeleaction(QWidget* page);
     void construitTemporisations(QWidget* page);
     void ecritZones();
+    // X4, Rd and R1 / X1.
+    void ecritResistanceEtX4();
     void ecritTemporisations();
     void litReactances();
     void clicDelta();

@@ -80,6 +80,8 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     plageSaisie(txtpselrdésbt, 0, 32);
     plageSaisie(txtpselxamontdésbt, 0, 16);
     plageSaisie(txtpselxavaldésbt, 0, 51.2);
+    // The timers are held to their grids.
+    for (int n = 1; n <= 4; ++n) saisieTenue(txttdés[size_t(n)]);
 
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLC"));
     erreur = new QLabel(QStringLiteral("Error"), zoneModele);
@@ -136,7 +138,10 @@ void frmPXLC::construitZones(QWidget* page) {
     g4->setObjectName("frmMRavale");
     txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
         pxlc::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")));
+        pxlc::calculeBande(membres);
         ecritX4();
+        ecritX5();
+        ecritBande();
     });
     nommeSaisie(txtX4_bt, QStringLiteral("Forward pick up reactance X4"));
     txtX4_HT = creeLibelle(g4, "txtX4_HT");
@@ -283,8 +288,11 @@ void frmPXLC::construitTemporisations(QWidget* page) {
     for (int n = 1; n <= 4; ++n) {
         auto* g = cadre(QString::fromUtf8(noms[n]), page);
         txttdés[size_t(n)] = creeBoite(g, QString::fromUtf8(boites[n]), "###0", [this, n] {
-            pxlc::regleTemporisation(n, litEntier(txttdés[size_t(n)]));
+            // Held to the grid's limits, and shown as held.
+            const int16_t t = pxlc::regleTemporisation(n, litEntierBorne(txttdés[size_t(n)], 0, 9900));
+            formateTexte(txttdés[size_t(n)], t);
             ecritTemporisation(n);
+            if (n == 1) afficheAvertissementT1();
         });
         nommeSaisie(txttdés[size_t(n)], QString::fromUtf8(noms[n]));
         txtPT[size_t(n)] = creeLibelle(g, QStringLiteral("txtPT%1").arg(n));
@@ -411,6 +419,7 @@ void frmPXLC::construitPSEL(QWidget* page) {
 // Display
 
 void frmPXLC::ecritX1() {
+    formateTexte(txtX1_bt, R.PD3A_X1_bt);
     ecrit(txtX1_HT, R.PD3A_X1_HT, "#0.0#");
     ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.0#");
     ecrit(txtX1Reg_HT, R.PD3A_X1Reg_HT, "#0.0#");
@@ -420,6 +429,7 @@ void frmPXLC::ecritX1() {
 }
 
 void frmPXLC::ecritX2() {
+    formateTexte(txtX2_bt, R.PD3A_X2_bt);
     ecrit(txtX2_HT, R.PD3A_X2_HT, "#0.0#");
     ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.0#");
     ecrit(txtX2Reg_HT, R.PD3A_X2Reg_HT, "#0.0#");
@@ -429,6 +439,7 @@ void frmPXLC::ecritX2() {
 }
 
 void frmPXLC::ecritX4() {
+    formateTexte(txtX4_bt, R.PD3A_X4_bt);
     ecrit(txtX4_HT, R.PD3A_X4_HT, "#0.0#");
     ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, "#0.0#");
     ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, "#0.0#");
@@ -452,6 +463,16 @@ void frmPXLC::ecritZones() {
     ecritX5();
     ecritX1();
     ecritX2();
+}
+
+void frmPXLC::afficheAvertissementT1() {
+    if (pxlc::avertissementT1()) {
+        erreur->setText(
+            QStringLiteral("In case of acceleration or without signalling scheme the first step timer is always null"));
+        erreur->show();
+    } else {
+        erreur->hide();
+    }
 }
 
 void frmPXLC::ecritBande() {
@@ -579,13 +600,7 @@ void frmPXLC::calculeTemporisations() {
         } else {
             frmTéléaction->hide();
         }
-        if (pxlc::avertissementT1()) {
-            erreur->setText(
-                QStringLiteral("In case of acceleration or without signalling scheme the first step timer is always null"));
-            erreur->show();
-        } else {
-            erreur->hide();
-        }
+        afficheAvertissementT1();
         pxlc::calculeTemporisations();
         ecrit(txtQLDS6, R.PXLC_QLDS6, "0");
         const int16_t desires[] = {0, R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4};

@@ -130,6 +130,8 @@ private:
     void ecritX5();
     void ecritAutres();
     void ecritBande();
+    // The first-step timer's warning.
+    void afficheAvertissementT1();
     void ecritTemporisation(int n);
     void ecritPSEL();
     void clicPsel(int i);

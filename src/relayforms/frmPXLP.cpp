@@ -88,6 +88,12 @@ frmPXLP::frmPXLP() : FenetreReglage(descriptionPXLP()) {
     plageSaisie(txtX4_bt, 0, 125);
     plageSaisie(txtX5_bt, 0, 125);
     plageSaisie(txtpk5, 0, 1);
+    // The other rules hold any number: θ to 0..90 and its wheel, a/b, g,
+    // delta to their values, the zones to 0.01..200 and the wheels' reach,
+    // the timers to their wheels.
+    for (BoiteTexte* b : {txtteta, txtab, txtg, txtdelta}) saisieTenue(b);
+    for (BoiteTexte* b : txtx_bt) saisieTenue(b);
+    for (BoiteTexte* b : txtTdés) saisieTenue(b);
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLP"));
     Erreur = new QLabel(QStringLiteral("Error"), zoneModele);
     Erreur->setObjectName("Erreur");
@@ -221,10 +227,18 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     auto* g4 = cadre(QStringLiteral("Forward pick up reactance (X4)"), page);
     txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
         pxlp::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")));
+        formateTexte(txtX4_bt, R.PD3A_X4_bt);
+        // The out-of-step band is delta times the set X4.
+        if (R.PD3A_Pompage) {
+            pxlp::regleDelta(R.PDS_delta, membres);
+            ecrit(txtlargeBT, membres.largeurBandeBT, "0.0#");
+            ecrit(txtlargeHT, membres.largeurBandeHT, "0.0#");
+        }
         ecrit(txtX4_HT, R.PD3A_X4_HT, formatOhm);
         ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, formatOhm);
         ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, formatOhm);
         ecrit(txtN4, R.PXLC_N4, "00");
+        ecritX5();
     });
     nommeSaisie(txtX4_bt, QStringLiteral("Forward pick up reactance (X4)"));
     txtX4_HT = creeLibelle(g4, "txtX4_HT");
@@ -242,6 +256,7 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
         pxlp::regleX5(litNonNegatif(txtX5_bt, QStringLiteral("a reach")));
         ecritX5();
         formateTexte(txtpk5, R.PXLC_pk5);
+        choisitItem(chkk5, 1000 * R.PXLC_pk5);
     });
     nommeSaisie(txtX5_bt, QStringLiteral("Backward pick up reactance (X5)"));
     txtX5_HT = creeLibelle(g5, "txtX5_HT");
@@ -251,6 +266,7 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
         pxlp::reglePk5(litValeur(txtpk5));
         ecritX5();
         formateTexte(txtpk5, R.PXLC_pk5);
+        choisitItem(chkk5, 1000 * R.PXLC_pk5);
         formateTexte(txtX5_bt, R.PXLC_X5_bT);
     });
     nommeSaisie(txtpk5, QStringLiteral("Factor k5"));
@@ -314,7 +330,8 @@ void frmPXLP::construitTemporisations(QWidget* page) {
                 R.PD3A_t1 = valeur;
                 montreErreur(pxlp::avertissementT1(valeur, false, chkAccélération->isChecked()));
             }
-            pxlp::regleTemporisation(n, valeur);
+            // Shown as held, as the timers step shows it.
+            formateTexte(txtTdés[k], pxlp::regleTemporisation(n, valeur));
             ecritTemporisation(n);
         });
         nommeSaisie(txtTdés[k], QString::fromUtf8(tempos[k].cadre));
@@ -435,11 +452,13 @@ void frmPXLP::ecritSignalisation() {
 
 void frmPXLP::ecritZone(int z) {
     const size_t k = size_t(z - 1);
+    const double desire[3] = {R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt};
     const double ht[3] = {R.PD3A_X1_HT, R.PD3A_X2_HT, R.PD3A_X3_HT};
     const double a[3] = {double(R.PXLC_a1), double(R.PXLC_a2), double(R.PXLP_a3)};
     const double n[3] = {double(R.PXLC_N1), double(R.PXLC_N2), double(R.PXLP_N3)};
     const double reg[3] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT};
     const double regHT[3] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT};
+    formateTexte(txtx_bt[k], desire[k]);
     ecrit(txtX_HT[k], ht[k], formatOhm);
     ecrit(txta[k], a[k], "##0");
     ecrit(txtN[k], n[k], "00");
@@ -504,11 +523,7 @@ void frmPXLP::calculeParametresEtZones() {
         formateTexte(txtteta, R.PXLC_teta);
         ecrit(txtPTETA, R.PXLC_PTETA, "#0");
         ecrit(txtTETA_réglé, R.PD3A_teta, "##0");
-        const double desires[3] = {R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt};
-        for (int z = 1; z <= 3; ++z) {
-            formateTexte(txtx_bt[size_t(z - 1)], desires[z - 1]);
-            ecritZone(z);
-        }
+        for (int z = 1; z <= 3; ++z) ecritZone(z);
         calculeMiseEnRoute();
     });
 }

@@ -76,6 +76,10 @@ frmsa511::frmsa511() : FenetreReglage(descriptionSA511()) {
     plageSaisie(txtxm, -200, 200);
     for (BoiteTexte* b : {txtx1, txtx2, txtx1b}) plageSaisie(b, 0, 130);
     for (BoiteTexte* b : {txtr1, txtr1p, txtr2, txtr2p, txtr1b, txtr1bp}) plageSaisie(b, 0, 65);
+    // The angles, the timers and the signal prolongations are held in their
+    // ranges by their rules.
+    for (BoiteTexte* b : {txtphia, txtphiae, txtte, txtts, txttve, txttvs}) saisieTenue(b);
+    for (BoiteTexte* b : txttempo) saisieTenue(b);
     Label17 = static_cast<QLabel*>(piedModele(QStringLiteral("7 SA 511"))->itemAt(0)->widget());
     Label17->setObjectName("Label17");
 }
@@ -234,24 +238,26 @@ void frmsa511::construitZones(QWidget* page) {
         }
         v->addWidget(cadreZone);
     }
-    // R/X follows the first zone's resistance and reactance as they are
-    // typed; while the reactance is 0 it is left as it was.
-    surChangement(txtr1, [this] {
-        R.SA511_r1 = litValeur(txtr1);
-        if (R.SA511_x[1] != 0) R.SA511_ro = divise(R.SA511_r1, R.SA511_x[1]);
-    });
-    surChangement(txtx1, [this] {
-        const double x = litValeur(txtx1);
-        R.SA511_x[1] = x == 0 ? 0.1 : x;
-        R.SA511_ro = divise(R.SA511_r1, R.SA511_x[1]);
-    });
-
     auto* rapport = new QHBoxLayout;
     rapport->addWidget(new QLabel(QStringLiteral("Ratio R/X"), page));
     txtro = creeLibelle(page, "txtro");
     rapport->addWidget(txtro);
     rapport->addStretch();
     v->addLayout(rapport);
+    // R/X follows the first zone's resistance and reactance as they are
+    // typed; while the reactance is 0 it is left as it was.
+    surChangement(txtr1, [this] {
+        R.SA511_r1 = litValeur(txtr1);
+        if (R.SA511_x[1] != 0) R.SA511_ro = divise(R.SA511_r1, R.SA511_x[1]);
+        ecrit(txtro, R.SA511_ro, "#0.##");
+    });
+    surChangement(txtx1, [this] {
+        const double x = litValeur(txtx1);
+        R.SA511_x[1] = x == 0 ? 0.1 : x;
+        R.SA511_ro = divise(R.SA511_r1, R.SA511_x[1]);
+        ecrit(txtro, R.SA511_ro, "#0.##");
+    });
+
     v->addStretch();
 }
 

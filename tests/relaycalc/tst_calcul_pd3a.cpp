@@ -249,12 +249,12 @@ private slots:
         QVERIFY(proche(R.SA511_ro, reg / 5));
 
         // Typed in the box: the same potentiometer (80 Ω at 1 A gives 11, not
-        // 16); the ratio is left as it was.
+        // 16) and the same ratio.
         R.SA511_ro = -1;
         pd3a::regleRd(rd);
         QCOMPARE(int(R.PD3A_rd), position);
         QCOMPARE(R.PD3A_rreg_BT, float(reg));
-        QCOMPARE(R.SA511_ro, -1.0);
+        QVERIFY(proche(R.SA511_ro, reg / 5));
     }
 
     void bandes() {

@@ -121,14 +121,17 @@ private slots:
         QTest::addColumn<double>("regle");
         QTest::addColumn<int>("nBoite");
         QTest::addColumn<double>("regleBoite");
+        // The box sets the wheels as the step does; the two wheels hold
+        // positions 0..99 (the nearest reach they can set).
         QTest::newRow("X1 3") << 1 << 3.0 << 5 << 33 << 100.0 / 34 << 33 << 100.0 / 34;
-        QTest::newRow("X1 2.5 on the grid") << 1 << 2.5 << 5 << 40 << 100.0 / 41 << 39 << 2.5;
-        QTest::newRow("X1 1 / In: upper range") << 1 << 1.0 << 5 << 100 << 100.0 / 101 << 99 << 1.0;
+        QTest::newRow("X1 2.5 on the grid") << 1 << 2.5 << 5 << 40 << 100.0 / 41 << 40 << 100.0 / 41;
+        QTest::newRow("X1 1 / In: upper range") << 1 << 1.0 << 5 << 99 << 1.0 << 99 << 1.0;
         QTest::newRow("X1 below 1 / In") << 1 << 0.99 << 1 << 20 << 20.0 / 21 << 20 << 20.0 / 21;
-        QTest::newRow("X1 20 / In") << 1 << 20.0 << 100 << 100 << 2000.0 / 101 << 99 << 20.0;
+        QTest::newRow("X1 20 / In") << 1 << 20.0 << 100 << 99 << 20.0 << 99 << 20.0;
         QTest::newRow("X2 6") << 2 << 6.0 << 25 << 82 << 500.0 / 83 << 82 << 500.0 / 83;
         QTest::newRow("X4 30") << 4 << 30.0 << 0 << 16 << 500.0 / 17 << 16 << 500.0 / 17;
-        QTest::newRow("X4 10 on the grid") << 4 << 10.0 << 0 << 50 << 500.0 / 51 << 49 << 10.0;
+        QTest::newRow("X4 10 on the grid") << 4 << 10.0 << 0 << 50 << 500.0 / 51 << 50 << 500.0 / 51;
+        QTest::newRow("X4 0: the wheels' last position") << 4 << 0.0 << 0 << 99 << 5.0 << 99 << 5.0;
     }
     void zones() {
         QFETCH(int, zone);
@@ -160,30 +163,28 @@ private slots:
         QCOMPARE(int(*roues[zone]), nBoite);
         PROCHE(*regles[zone], regleBoite);
         PROCHE(*reglesHT[zone], 2 * regleBoite);
-        QCOMPARE(*desires[zone], desire);
+        // A desired 0 is taken as 0.01.
+        QCOMPARE(*desires[zone], desire == 0 ? 0.01 : desire);
     }
 
     void zonesImpossibles() {
-        // X2 above 2000 / In: N2 + 1 is 0. The step fails; the box refuses
-        // the value and keeps what it had.
+        // X2 above 2000 / In: N2 + 1 would be 0. The wheels hold their first
+        // position, in the step and in the box; the box's range refuses it.
         R.PD3A_X1_bt = 3;
         R.PD3A_X4_bt = 30;
         R.PD3A_X2_bt = 2100;
         pxlc::Membres m;
-        QCOMPARE(erreurDe([&] { pxlc::calculeZones(m, false); }), int(errDivisionParZero));
+        QCOMPARE(erreurDe([&] { pxlc::calculeZones(m, false); }), 0);
+        QCOMPARE(int(R.PXLC_N2), 0);
         pxlc::regleX2(6);
-        QCOMPARE(erreurDe([] { pxlc::regleX2(2100); }), int(errDivisionParZero));
-        QCOMPARE(R.PD3A_X2_bt, 6.0);
         QCOMPARE(int(R.PXLC_N2), 82);
-        // X4 of 0 in its box: refused, nothing stored.
-        pxlc::regleX4(30);
-        QCOMPARE(erreurDe([] { pxlc::regleX4(0); }), int(errDivisionParZero));
-        QCOMPARE(R.PD3A_X4_bt, 30.0);
-        QCOMPARE(int(R.PXLC_N4), 16);
-        // X1 of 0 in its box keeps the wheels.
+        // X4 and X1 of 0 are taken as 0.01: the wheels' last position.
+        pxlc::regleX4(0);
+        QCOMPARE(R.PD3A_X4_bt, 0.01);
+        QCOMPARE(int(R.PXLC_N4), 99);
         pxlc::regleX1(0);
-        QCOMPARE(R.PD3A_X1_bt, 0.0);
-        QCOMPARE(int(R.PXLC_N1), 33);
+        QCOMPARE(R.PD3A_X1_bt, 0.01);
+        QCOMPARE(int(R.PXLC_N1), 99);
     }
 
     void k5_data() {

@@ -73,11 +73,12 @@ private slots:
         QTest::newRow("step, zone 1 of 4.3") << false << 1 << 4.3 << 4.3 << 10 << 46 << 200.0 / 47;
         QTest::newRow("step, zone 2 of 4.3") << false << 2 << 4.3 << 4.3 << 10 << 45 << 200.0 / 46;
         QTest::newRow("step, zone 3 of 0.5") << false << 3 << 0.5 << 0.5 << 1 << 39 << 20.0 / 40;
-        QTest::newRow("step, stored 0") << false << 1 << 0.0 << 0.01 << 1 << 2000 << 20.0 / 2001;
+        // The wheels hold positions 0..99.
+        QTest::newRow("step, stored 0") << false << 1 << 0.0 << 0.01 << 1 << 99 << 20.0 / 100;
         QTest::newRow("step, 250 held at 200") << false << 2 << 250.0 << 200.0 << 50 << 4 << 200.0;
         QTest::newRow("box, zone 1 of 4.3 as the step") << true << 1 << 4.3 << 4.3 << 10 << 46 << 200.0 / 47;
         QTest::newRow("box, zone 2 of 4.3 as the step") << true << 2 << 4.3 << 4.3 << 10 << 45 << 200.0 / 46;
-        QTest::newRow("box, typed 0") << true << 1 << 0.0 << 0.1 << 1 << 200 << 20.0 / 201;
+        QTest::newRow("box, typed 0 as the step") << true << 1 << 0.0 << 0.01 << 1 << 99 << 20.0 / 100;
         QTest::newRow("box, 500 held at 200, no wheel below 0") << true << 3 << 500.0 << 200.0 << 50 << 4 << 200.0;
     }
     void roueDesZones() {
@@ -426,18 +427,19 @@ private slots:
         QCOMPARE(R.PD3A_X4_HT, 24.0);
         pxlp::regleX4(0);
         QCOMPARE(R.PD3A_X4_bt, 0.1);
-        QCOMPARE(R.PXLC_N4, int32_t(4999));
+        // The pick-up wheels are settable from 3 to 99.
+        QCOMPARE(R.PXLC_N4, int32_t(99));
         pxlp::regleX4(800);
-        QCOMPARE(R.PXLC_N4, int32_t(0));
-        QCOMPARE(R.PD3A_X4reg_BT, 500.0);
+        QCOMPARE(R.PXLC_N4, int32_t(3));
+        QCOMPARE(R.PD3A_X4reg_BT, 125.0);
 
         R.PD3A_X4reg_BT = 10;
-        R.PXLC_k5 = 3;
+        R.PXLC_k5 = 1;
         pxlp::regleX5(3);
         QCOMPARE(R.PXLC_pk5, 0.5);
         QCOMPARE(R.PXLC_X5reg_BT, 5.0);
         QCOMPARE(R.PXLC_X5_HT, 6.0);
-        // The position follows at the next parameters step.
+        // The position follows at once.
         QCOMPARE(R.PXLC_k5, int16_t(3));
         pxlp::reglePk5(0.3);
         QCOMPARE(R.PXLC_X5_bT, 3.0);

@@ -59,6 +59,7 @@ void edite(const std::function<void(QDialog*)>& actions) {
 // The page a box lies on.
 int pageDe(const QString& boite) {
     if (boite == "txttv") return 0;
+    if (boite.startsWith("txtX")) return 1;
     if (boite.startsWith("txtt")) return 4;
     if (boite.startsWith("txt_")) return 3;
     return 2;
@@ -73,6 +74,7 @@ double variable(const QString& boite) {
     if (boite == "txt_Ip") return R.Epac_Ip;
     if (boite == "txtt1") return R.SA511_tempo[1];
     if (boite == "txtt2") return R.SA511_tempo[2];
+    if (boite == "txtt3") return R.SA511_tempo[3];
     return NAN;
 }
 }  // namespace
@@ -165,11 +167,16 @@ private slots:
         QTest::newRow("ff 3.5") << "txtff" << "3,5" << 4.0 << 4.0;
         QTest::newRow("ff 25") << "txtff" << "25" << 20.0 << 20.0;
         QTest::newRow("vn 0.1") << "txtvn" << "0,1" << double(0.2f) << double(0.2f);
-        QTest::newRow("sed 12 until the step") << "txtsed" << "12" << 12.0 << double(9.9f);
+        QTest::newRow("sed 12") << "txtsed" << "12" << double(9.9f) << double(9.9f);
+        QTest::newRow("sed beyond a Single") << "txtsed" << "1e40" << double(9.9f) << double(9.9f);
+        QTest::newRow("ff 1e12") << "txtff" << "1e12" << 20.0 << 20.0;
         QTest::newRow("pva 155") << "txtpva" << "155" << 150.0 << 150.0;
-        QTest::newRow("Ip 12.6 shows 13") << "txt_Ip" << "12,6" << 4.0 << 13.0;
-        QTest::newRow("T1 12.5: 12, stepped to 10") << "txtt1" << "12,5" << 12.0 << 10.0;
-        QTest::newRow("T2 15: stepped to 20") << "txtt2" << "15" << 15.0 << 20.0;
+        QTest::newRow("Ip 12.6 shows 13") << "txt_Ip" << "12,6" << 13.0 << 13.0;
+        QTest::newRow("Ip 25") << "txt_Ip" << "25" << 20.0 << 20.0;
+        QTest::newRow("T1 12.5: 12, stepped to 10") << "txtt1" << "12,5" << 10.0 << 10.0;
+        QTest::newRow("T2 15: stepped to 20") << "txtt2" << "15" << 20.0 << 20.0;
+        QTest::newRow("T2 beyond 10 s") << "txtt2" << "1e12" << 10000.0 << 10000.0;
+        QTest::newRow("T3 below 0") << "txtt3" << "-15" << 0.0 << 0.0;
     }
     void reglesDesBoites() {
         QFETCH(QString, boite);
@@ -191,16 +198,52 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
         QCOMPARE(regle, apresRegle);
         QCOMPARE(variable(boite), apresOK);
-        if (boite == "txt_Ip") QCOMPARE(affiche, QString("13"));
+        if (saisi == "12,6") QCOMPARE(affiche, QString("13"));
+    }
+
+    // A zone left with Tab shows its primary value and, for the first, R/X
+    // at once, as the paper prints them; an empty box reads 0, which the
+    // first zone takes as 1.
+    void zonesEtRapport_data() {
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("boiteApres");
+        QTest::addColumn<double>("x1");
+        QTest::newRow("13") << "13" << "13,00" << 13.0;
+        QTest::newRow("empty") << "" << "1,00" << 1.0;
+        QTest::newRow("0") << "0" << "1,00" << 1.0;
+    }
+    void zonesEtRapport() {
+        QFETCH(QString, saisi);
+        QFETCH(QString, boiteApres);
+        QFETCH(double, x1);
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QString boite, ht, ro, message;
+        double rmoc = 0;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            reglage_test::litMessage(&message);
+            saisit(controle<QLineEdit>(d, "txtX(1)"), saisi);
+            ScriptModal::vide();
+            boite = texte(d, "txtX(1)");
+            ht = texte(d, "txt_zone1_ht");
+            ro = texte(d, "txtro");
+            rmoc = texte(d, "txt_rmoc_bt").toDouble();
+        });
+        QCOMPARE(message, QString());
+        QCOMPARE(boite, boiteApres);
+        QCOMPARE(ht, "(" + formateNombre(2 * x1, "##0.##") + " ohm HT)");
+        QCOMPARE(ro, formateNombre(rmoc / x1, "#0.0#"));
+        // What the report prints.
+        QCOMPARE(R.SA511_x[1], x1);
+        QCOMPARE(formateNombre(R.Epac_rmoc_bt / R.SA511_x[1], "#0.0#"), ro);
     }
 
     void entreesRefusees_data() {
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
         QTest::newRow("ff not a number") << "txtff" << "abc";
-        QTest::newRow("ff 1e12") << "txtff" << "1e12";
-        QTest::newRow("T2 beyond a 32-bit timer") << "txtt2" << "1e12";
-        QTest::newRow("sed beyond a Single") << "txtsed" << "1e40";
+        QTest::newRow("zone 1 below its range") << "txtX(1)" << "0,05";
         QTest::newRow("band not a number") << "txt_deltar" << "x";
     }
     void entreesRefusees() {
@@ -236,12 +279,13 @@ private slots:
         // resistance boxes show them once the first page is validated.
         chargeSilencieux(true);
         core.modeReglerTout = false;
-        QString rmocAvant, rmocApres, deltaf;
+        QString rmocAvant, rmocApres, deltaf, ro;
         edite([&](QDialog* d) {
             clique(d, "TitreOnglet(3)");
             saisit(controle<QLineEdit>(d, "txt_deltar"), "2");
             deltaf = texte(d, "Txtdeltaf");
             rmocAvant = texte(d, "txt_rmoc_bt");
+            ro = texte(d, "txtro");
             clique(d, "TitreOnglet(0)");
             clique(d, "TitreOnglet(1)");
             rmocApres = texte(d, "txt_rmoc_bt");
@@ -251,8 +295,10 @@ private slots:
         const double rmoc = std::min(std::floor(R.SA511_rcharge / 2 - 2), 200.0);
         QCOMPARE(R.Epac_rmoc_bt, rmoc);
         QCOMPARE(R.Epac_rmor_bt, std::min(2 * rmoc, 200.0));
-        QCOMPARE(rmocApres, formateNombre(rmoc, "##0"));
-        QVERIFY(rmocAvant != rmocApres);
+        // The boxes and R/X show them at once.
+        QCOMPARE(rmocAvant, formateNombre(rmoc, "##0"));
+        QCOMPARE(rmocApres, rmocAvant);
+        QCOMPARE(ro, formateNombre(rmoc / R.SA511_x[1], "#0.0#"));
         QCOMPARE(deltaf, formateNombre(4 / ((reseau.xLigne + reseau.xSource) * 0.047123889803846845), "#0.##"));
     }
 

@@ -163,8 +163,15 @@ private slots:
         QTest::newRow("T2 1234: 990") << 2 << "txtT2" << "1234" << QStringList{"txtT2=990", "txtTB=99"};
         QTest::newRow("T3 -20: 0") << 2 << "txtT3" << "-20" << QStringList{"txtT3=0", "txtTC=00"};
         QTest::newRow("T4 12345: 9900") << 2 << "txtT4" << "12345" << QStringList{"txtT4=9900", "txtTD=99"};
-        QTest::newRow("X1 0,3: the set first position") << 0 << "txtX1_bt" << "0,3"
-                                                          << QStringList{"txtX1_HT=0,60", "txtk1=0", "txtm1=1"};
+        // The primary label shows what the box holds (ratio 2, PD3A6562:
+        // the first zone is held to 2.61 / 5.12 .. 257.9 / 5.12).
+        QTest::newRow("X1 0,3: the set first position")
+            << 0 << "txtX1_bt" << "0,3" << QStringList{"txtX1_bt=0,51", "txtX1_HT=1,02", "txtk1=0", "txtm1=1"};
+        QTest::newRow("X1 0") << 0 << "txtX1_bt" << "0" << QStringList{"txtX1_bt=0,51", "txtX1_HT=1,02"};
+        QTest::newRow("X1 -5") << 0 << "txtX1_bt" << "-5" << QStringList{"txtX1_bt=0,51", "txtX1_HT=1,02"};
+        QTest::newRow("X1 99999") << 0 << "txtX1_bt" << "99999" << QStringList{"txtX1_bt=50,37", "txtX1_HT=100,74"};
+        QTest::newRow("X1 1e300") << 0 << "txtX1_bt" << "1e300" << QStringList{"txtX1_bt=50,37", "txtX1_HT=100,74"};
+        QTest::newRow("T4 1e9: 9900") << 2 << "txtT4" << "1e9" << QStringList{"txtT4=9900", "txtTD=99"};
     }
     void saisies() {
         QFETCH(int, onglet);
@@ -173,9 +180,12 @@ private slots:
         QFETCH(QStringList, attendus);
         chargeSilencieux();
         QStringList obtenus;
+        QString message;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, nomIndexe("TitreOnglet", onglet));
+            reglage_test::litMessage(&message);
             saisit(controle<QLineEdit>(d, boite), saisie);
+            ScriptModal::vide();
             for (const QString& a : attendus) {
                 const QString nom = a.section('=', 0, 0);
                 obtenus << nom + "=" + texte(d, nom);
@@ -184,12 +194,14 @@ private slots:
         });
         montreFenetreReglage(3);
         QCOMPARE(obtenus, attendus);
+        // Held, never refused.
+        QCOMPARE(message, QString());
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
     void reactancesSaisies() {
         // PD3A6062: a typed X2 of 6 × X1 shows 4.99 × X1 in its box, and its
-        // primary label the value as typed.
+        // primary label that value too.
         R.PD3A_type1 = true;
         chargeSilencieux();
         const double x1 = R.PD3A_X1reg_BT;
@@ -204,9 +216,10 @@ private slots:
         montreFenetreReglage(3);
         const double saisi = formateNombre(6 * x1, "##0.00").replace(',', '.').toDouble();
         QCOMPARE(x2, formateNombre(4.99 * x1, "##0.00"));
-        QCOMPARE(x2HT, formateNombre(2 * saisi, "#0.00"));
+        QVERIFY(saisi > 4.99 * x1);
+        QCOMPARE(x2HT, formateNombre(2 * 4.99 * x1, "#0.00"));
         QCOMPARE(k2, QString("12"));
-        QCOMPARE(R.PD3A_X2_HT, 2 * saisi);
+        QCOMPARE(R.PD3A_X2_HT, 2 * (4.99 * x1));
         QCOMPARE(R.PD3A_X2reg_BT, double(pd3a::tableK2a[12]) * x1);
     }
 

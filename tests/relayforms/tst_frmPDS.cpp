@@ -96,6 +96,47 @@ private slots:
         for (int n = 22; n <= 25; ++n) QVERIFY(!diag.diagDiscordance[size_t(n - 1)]);
     }
 
+    // A new first zone derives K2, K3 and R1 / X1 again from the desired
+    // reaches, at once: the labels, the settings the report prints and the
+    // window opened again agree (X2 = K2 X1, X3 = K3 X1).
+    void premiereZoneRederivee_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<QString>("x1");
+        QTest::newRow("modify") << false << "11";
+        QTest::newRow("return, kept") << true << "12";
+    }
+    void premiereZoneRederivee() {
+        QFETCH(bool, proposition);
+        QFETCH(QString, x1);
+        chargeSilencieux(proposition);
+        const double x2 = reglages.PDS_X2_HT, x3 = reglages.PDS_X3_HT, rd = reglages.PD3A_Rd_bt;
+        QString k2, k3, x3bt, rxo;
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtX1_bt"), x1);
+            k2 = texte(d, "txtK2");
+            k3 = texte(d, "txtK3");
+            x3bt = texte(d, "txtX3_bt");
+            rxo = texte(d, "txtrxo");
+            // In the proposal mode the typed value is kept.
+            if (proposition) repondModal("Command1(1)");
+            clique(d, "Command1");
+        });
+        // The ratio the window worked with (the proposal's OK computes the
+        // network again).
+        const double ri = reseau.rapportImpedance;
+        montreFenetreReglage(4);
+        const double x = x1.toDouble();
+        QCOMPARE(reglages.PDS_X1_bt, x);
+        QCOMPARE(k2, formateNombre(x2 / (ri * x), "0.00"));
+        QCOMPARE(k3, formateNombre(x3 / (ri * x), "0.00"));
+        QCOMPARE(x3bt, formateNombre(x3 / ri, "##0.00"));
+        QCOMPARE(rxo, formateNombre(rd / x, "#0.00"));
+        QVERIFY(std::fabs(reglages.PD3A_K2 * reglages.PDS_X1_bt - reglages.PDS_X2_bt) < 1e-9);
+        QVERIFY(std::fabs(reglages.PD3A_K3 * reglages.PDS_X1_bt - reglages.PDS_x3_bt) < 1e-9);
+        QVERIFY(std::fabs(reglages.PD3A_K3 - x3 / (ri * x)) < 1e-9);
+        QVERIFY(std::fabs(reglages.SA511_ro - rd / x) < 1e-9);
+    }
+
     void courantSecondaireCinqAmperes() {
         reseau.courantSecondaire = 5;
         frmPDS* w = chargeSilencieux();

@@ -138,15 +138,46 @@ private slots:
         for (int n = 30; n <= 34; ++n) QVERIFY2(!diag.diagDiscordance[size_t(n - 1)], qPrintable(QString::number(n)));
     }
 
+    // A reach of 0 (or an empty box) is taken as 0.01, as the zones step
+    // takes it: the wheels hold the nearest reach they can set, and every
+    // label beside the box says so at once.
+    void porteeNulle_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("regle");
+        QTest::newRow("X1 0") << "1" << "0" << "0,2";
+        QTest::newRow("X2 empty") << "2" << "" << "0,2";
+        QTest::newRow("X4 0") << "4" << "0" << "5,0";
+    }
+    void porteeNulle() {
+        QFETCH(QString, zone);
+        QFETCH(QString, saisi);
+        QFETCH(QString, regle);
+        chargeSilencieux();
+        QStringList apresBoite, apresEtape;
+        const QStringList noms = {"txtX" + zone + "_bt", "txtX" + zone + "_HT", "txtN" + zone,
+                                  "txtX" + zone + "reg_BT", "txtX" + zone + "Reg_HT"};
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(boite(d, "txtX" + zone + "_bt"), saisi);
+            for (const QString& n : noms) apresBoite << texte(d, n);
+            clique(d, "TitreOnglet(1)");
+            for (const QString& n : noms) apresEtape << texte(d, n);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QCOMPARE(apresBoite, apresEtape);
+        QCOMPARE(apresBoite, (QStringList{"0,01", "0,02", "99", regle, regle == "5,0" ? "10,0" : "0,4"}));
+    }
+
     void zonesEtAutresReglages() {
         chargeSilencieux();
         ScriptModal::ajoute([](QDialog* d) {
-            // The box allows the grid value; leaving the page recomputes the
-            // wheels without that tolerance.
+            // The box sets the wheels as the page's step does: the first
+            // zone under the desired reach, even on the grid.
             saisit(boite(d, "txtX1_bt"), "2,5");
-            QCOMPARE(texte(d, "txtN1"), QString("39"));
-            QCOMPARE(texte(d, "txtX1reg_BT"), QString("2,5"));
-            QCOMPARE(texte(d, "txtX1Reg_HT"), QString("5,0"));
+            QCOMPARE(texte(d, "txtN1"), QString("40"));
+            QCOMPARE(texte(d, "txtX1reg_BT"), QString("2,44"));
+            QCOMPARE(texte(d, "txtX1Reg_HT"), QString("4,88"));
             saisit(boite(d, "txtX4_bt"), "30");
             QCOMPARE(texte(d, "txtN4"), QString("16"));
             QCOMPARE(texte(d, "txtX4reg_BT"), QString("29,41"));
@@ -251,10 +282,9 @@ private slots:
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
-        QTest::newRow("X4 of 0") << 0 << "txtX4_bt" << "0";
         QTest::newRow("X2 beyond 2000 / In") << 0 << "txtX2_bt" << "2100";
         QTest::newRow("X1 not a number") << 0 << "txtX1_bt" << "abc";
-        QTest::newRow("timer beyond 16 bits") << 3 << "txtt2dés" << "40000";
+        QTest::newRow("timer not a number") << 3 << "txtt2dés" << "x";
         QTest::newRow("PSEL timer beyond 16 bits") << 4 << "txtpseltempodés" << "99999";
         QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999";
         // Negative reaches, resistances and timers would set the wheels below
@@ -330,9 +360,11 @@ private slots:
             QCOMPARE(texte(d, "txtS6"), QString("2"));
             saisit(boite(d, "txtt3dés"), "9999");
             QCOMPARE(texte(d, "txtT3Reg"), QString("9900"));
-            QCOMPARE(texte(d, "txtt3dés"), QString("9999"));
-            // Without a scheme T1 is always null: the step says so.
-            QVERIFY(controle(d, "erreur")->isHidden());
+            // The box shows the timer as held.
+            QCOMPARE(texte(d, "txtt3dés"), QString("9900"));
+            // Without a scheme T1 is always null: the box says so at once,
+            // as the step does.
+            QVERIFY(!controle(d, "erreur")->isHidden());
             clique(d, "TitreOnglet(2)");
             QVERIFY(!controle(d, "erreur")->isHidden());
             QCOMPARE(texte(d, "erreur"),

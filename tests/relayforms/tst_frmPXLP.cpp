@@ -2,6 +2,7 @@
 // load, the box rules, the tab steps, the signalling page, the problem
 // panel, OK and the error path.
 #include "core/diagnostics.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/outils.h"
@@ -137,8 +138,9 @@ private slots:
         QTest::newRow("zone 1, set under the reach") << "txtx1_bt" << "4,3" << "txtN1" << "46" << "4,3";
         QTest::newRow("zone 1, set value") << "txtx1_bt" << "4,3" << "txtX1reg_BT" << "4,26" << "4,3";
         QTest::newRow("zone 2, set over the reach") << "txtx2_bt" << "4,3" << "txtN2" << "45" << "4,3";
-        QTest::newRow("zone 3 typed 0") << "txtx3_bt" << "0" << "txtX3reg_BT" << "0,1" << "0";
-        QTest::newRow("zone 3 beyond 200") << "txtx3_bt" << "900" << "txtX3reg_BT" << "200,0" << "900";
+        // 0 is taken as the step takes it (0.01), its wheels held at 99.
+        QTest::newRow("zone 3 typed 0") << "txtx3_bt" << "0" << "txtX3reg_BT" << "0,2" << "0,01";
+        QTest::newRow("zone 3 beyond 200") << "txtx3_bt" << "900" << "txtX3reg_BT" << "200,0" << "200";
         QTest::newRow("negative zone refused") << "txtx1_bt" << "-2" << "txtN1" << "25" << "8";
         QTest::newRow("ko 2") << "txtko" << "2" << "txtPko" << "15" << "2";
         QTest::newRow("ko set") << "txtko" << "2" << "txtko_réglé" << "1,5" << "2";
@@ -154,11 +156,14 @@ private slots:
         QTest::newRow("a/b 0.876") << "txtab" << "0,876" << "txtab" << "0,84" << "0,84";
         QTest::newRow("delta 0.3") << "txtdelta" << "0,3" << "txtdelta" << "0,2" << "0,2";
         QTest::newRow("g 5") << "txtg" << "5" << "txtg" << "1" << "1";
-        QTest::newRow("T1 497") << "txtT1dés" << "497" << "txtT1Reg" << "495" << "497";
+        QTest::newRow("T1 497") << "txtT1dés" << "497" << "txtT1Reg" << "495" << "495";
         QTest::newRow("T2 990") << "txtT2dés" << "990" << "txtS6" << "2" << "990";
-        QTest::newRow("T3 beyond 16 bits") << "txtT3dés" << "40000" << "txtT3Reg" << "9900" << "40000";
-        QTest::newRow("T5 -20") << "txtT5dés" << "-20" << "txtPT5" << "00" << "-20";
-        QTest::newRow("X4 12") << "txtX4_bt" << "12" << "txtN4" << "40" << "12";
+        QTest::newRow("T3 beyond 16 bits") << "txtT3dés" << "40000" << "txtT3Reg" << "9900" << "9900";
+        QTest::newRow("T5 -20") << "txtT5dés" << "-20" << "txtPT5" << "00" << "0";
+        QTest::newRow("X4 12") << "txtX4_bt" << "12" << "txtN4" << "40" << "12,00";
+        // The pick-up wheels are settable from 3 to 99.
+        QTest::newRow("X4 0") << "txtX4_bt" << "0" << "txtN4" << "99" << "0,10";
+        QTest::newRow("X4 125") << "txtX4_bt" << "125" << "txtN4" << "03" << "125,00";
         QTest::newRow("k5 0.3") << "txtpk5" << "0,3" << "txtpk5" << "0,25" << "0,25";
         QTest::newRow("not a number") << "txtko" << "abc" << "txtPko" << "7" << "0,700";
     }
@@ -192,6 +197,47 @@ private slots:
             QCOMPARE(R.PD3A_X1_bt, avant.PD3A_X1_bt);
             QCOMPARE(R.PXLC_Pko, avant.PXLC_Pko);
         }
+    }
+
+    // A zone reach the wheels cannot set (0, an empty box, a reach below
+    // what N = 99 gives) holds the nearest reach they can: the position stays
+    // within 0..99 in the box's rule, in the page's step and in the settings
+    // OK leaves.
+    void rouesDesZones_data() {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<float>("in");
+        QTest::newRow("zone 1 typed 0") << 1 << "0" << 1.0f;
+        QTest::newRow("zone 1 empty") << 1 << "" << 1.0f;
+        QTest::newRow("zone 1 below the wheels") << 1 << "0,15" << 1.0f;
+        QTest::newRow("zone 2 typed 0") << 2 << "0" << 1.0f;
+        QTest::newRow("zone 3 empty, 5 A") << 3 << "" << 5.0f;
+    }
+    void rouesDesZones() {
+        QFETCH(int, zone);
+        QFETCH(QString, saisi);
+        QFETCH(float, in);
+        reseau.courantSecondaire = in;
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        const QString n = QString::number(zone);
+        QString nBoite, nEtape, regle;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txtx" + n + "_bt"), saisi);
+            nBoite = texte(d, "txtN" + n);
+            regle = texte(d, "txtX" + n + "reg_BT");
+            clique(d, "TitreOnglet(2)");
+            nEtape = texte(d, "txtN" + n);
+        });
+        QCOMPARE(nBoite, QString("99"));
+        QCOMPARE(nEtape, QString("99"));
+        const int32_t roues[] = {0, R.PXLC_N1, R.PXLC_N2, R.PXLP_N3};
+        const double regles[] = {0, R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT};
+        QCOMPARE(roues[zone], int32_t(99));
+        // a = 1 below 1 ohm: 20 / (100 In).
+        QCOMPARE(regles[zone], 20.0 / (100 * double(in)));
+        QCOMPARE(regle, formateNombre(regles[zone], "####0.0#"));
     }
 
     // A negative pick-up reach is refused: the box, the wheel and the set

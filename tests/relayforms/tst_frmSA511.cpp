@@ -243,7 +243,7 @@ private slots:
         QTest::newRow("-5: 0") << "-5" << "0" << 0;
         QTest::newRow("12,5: 12") << "12,5" << "12" << 12;
         QTest::newRow("13,5: 14") << "13,5" << "14" << 14;
-        QTest::newRow("beyond any timer: refused") << "1e12" << "250" << 250;
+        QTest::newRow("beyond any timer: held") << "1e12" << "32000" << 32000;
         QTest::newRow("not a number: refused") << "abc" << "250" << 250;
     }
     void temporisations() {
@@ -259,12 +259,11 @@ private slots:
                 saisit(controle<QLineEdit>(d, nomIndexe("txttempo", 3)), saisie);
                 obtenu = texte(d, nomIndexe("txttempo", 3));
             },
-            saisie == "abc" || saisie == "1e12" ? 1 : 0);
+            saisie == "abc" ? 1 : 0);
         QCOMPARE(obtenu, affiche);
         QCOMPARE(R.SA511_tempo[3], ms);
         QCOMPARE(core.numeroErreur, int16_t(0));
         if (saisie == "abc") QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
-        if (saisie == "1e12") QVERIFY(core.texteMessage.contains("\"1e12\" is out of range."));
     }
 
     // φA is held in 30°..80° as its box is left; the angle is taken when
@@ -323,7 +322,7 @@ private slots:
     // left as it is.
     void libellesEtRapportRX() {
         chargeReglage(false);
-        QString lblRA1, lblX1;
+        QString lblRA1, lblX1, txtro, txtroNul;
         double r1 = -1, roSansX1 = -1, roX1 = -1, roX1Nul = -1, x1Nul = -1;
         edite([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
@@ -338,9 +337,12 @@ private slots:
             tape(controle<QLineEdit>(d, "txtx1"), "2");
             lblX1 = texte(d, "lblX1");
             roX1 = R.SA511_ro;
+            // The label beside follows as the paper does.
+            txtro = texte(d, "txtro");
             tape(controle<QLineEdit>(d, "txtx1"), "0");
             x1Nul = R.SA511_x[1];
             roX1Nul = R.SA511_ro;
+            txtroNul = texte(d, "txtro");
             QCOMPARE(core.numeroErreur, int16_t(0));
         });
         QCOMPARE(lblRA1, QString("25,00"));
@@ -348,8 +350,10 @@ private slots:
         QCOMPARE(r1, 5.0);
         QCOMPARE(roSansX1, 0.0);
         QCOMPARE(roX1, 2.5);
+        QCOMPARE(txtro, QString("2,5"));
         QCOMPARE(x1Nul, 0.1);
         QCOMPARE(roX1Nul, 50.0);
+        QCOMPARE(txtroNul, QString("50"));
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 

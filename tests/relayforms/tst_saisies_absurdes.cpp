@@ -63,6 +63,7 @@ const std::map<QString, std::function<double()>>& variables() {
         {"REL100_rn3", [] { return R.REL100_rn3; }},
         {"REL100_kn1", [] { return R.REL100_kn1; }},
         {"PD3A_X1_HT", [] { return R.PD3A_X1_HT; }},
+        {"PDS_X1_bt", [] { return R.PDS_X1_bt; }},
         {"SA511_act", [] { return double(R.SA511_act); }},
         {"SA511_r1", [] { return R.SA511_r1; }},
         {"REZ1_x_apdes", [] { return R.REZ1_x_apdes; }},
@@ -148,8 +149,7 @@ private slots:
         QTest::newRow("REL 100 RN3 1e300") << 9 << "txtrn3" << "1e300" << "REL100_rn3";
         QTest::newRow("REL 100 KN1 1e300") << 9 << "txtkn1" << "1e300" << "REL100_kn1";
         QTest::newRow("PXLN zone beyond 200 %") << 7 << "txtX(1)" << "250" << "SA511_x1";
-        QTest::newRow("PD3A X1 1e300") << 3 << "txtX1_bt" << "1e300" << "PD3A_X1_HT";
-        QTest::newRow("PDS ko 1e300") << 4 << "txtko" << "1e300" << "PD3A_ko_reg";
+        QTest::newRow("PDS X1 0") << 4 << "txtX1_bt" << "0" << "PDS_X1_bt";
         QTest::newRow("SA 511 blocking duration beyond 32 s") << 1 << "txtact" << "100" << "SA511_act";
         QTest::newRow("SA 511 first zone resistance 1e300") << 1 << "txtr1" << "1e300" << "SA511_r1";
         QTest::newRow("SA 511 out of step band beyond 50") << 1 << "txtdeltar" << "60" << "SA511_deltar";
@@ -185,6 +185,66 @@ private slots:
         QVERIFY2(message.contains("Accepted values: from") == plage, qPrintable(message));
         QCOMPARE(texteApres, texteAvant);
         QCOMPARE(lit(), avant);
+    }
+
+    // Each row: a model whose every box tells its true range. Numbers far
+    // beyond any setting and an empty box, typed into each box: a box either
+    // holds the value as its rule does or refuses it naming itself and its
+    // own range, never the default bound; an empty box is taken as 0.
+    void plagesVraies_data() {
+        QTest::addColumn<int>("modele");
+        QTest::newRow("SA 511") << 1;
+        QTest::newRow("EPAC") << 2;
+        QTest::newRow("PD3A") << 3;
+        QTest::newRow("PDS") << 4;
+        QTest::newRow("PXLC") << 5;
+        QTest::newRow("PXLP") << 6;
+    }
+    void plagesVraies() {
+        QFETCH(int, modele);
+        selection.typeProtection = int16_t(modele);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        core.modeReglerTout = false;
+        // The bound of a box no window gave a range.
+        const QString defaut = QStringLiteral("100000");
+        QStringList fautes;
+        int boites = 0;
+        ScriptModal::ajoute([&](QDialog* d) {
+            QList<QPointer<BoiteTexte>> liste;
+            for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
+            for (const QPointer<BoiteTexte>& b : liste) {
+                ++boites;
+                QString messageZero;
+                for (const QString& saisi : {QStringLiteral("1e300"), QStringLiteral("-1e300"), QStringLiteral("1e9"),
+                                             QStringLiteral("-1e9"), QStringLiteral("0"), QString()}) {
+                    if (!b) break;
+                    const QString avant = b->text();
+                    QString message;
+                    reglage_test::litMessage(&message);
+                    saisit(b, saisi);
+                    ScriptModal::vide();
+                    core.numeroErreur = 0;
+                    const QString quoi = QStringLiteral("%1 \"%2\": ").arg(b->objectName(), saisi);
+                    if (message.contains(defaut)) fautes << quoi + message;
+                    if (!message.isEmpty() && !message.startsWith(nomSaisie(b) + ": "))
+                        fautes << quoi + "no caption: " + message;
+                    if (!message.isEmpty() && nomSaisie(b).isEmpty()) fautes << quoi + "no caption";
+                    if (saisi == "0") messageZero = message;
+                    if (saisi.isEmpty() && message != QString(messageZero).replace("\"0\"", "\"\""))
+                        fautes << quoi + message + " / " + messageZero;
+                    // Back to a value every rule takes.
+                    if (b && b->text() != avant) {
+                        saisit(b, avant);
+                        ScriptModal::vide();
+                    }
+                }
+            }
+            d->hide();
+        });
+        montreFenetreReglage(modele);
+        QVERIFY(boites > 0);
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 12).join("\n")));
     }
 
     // A tab letter pressed while a box is being edited leaves the box first:

@@ -1,0 +1,158 @@
+// A value typed into a settings window and left: what the window shows at
+// once (boxes and labels) is what it shows when it is closed and opened
+// again, so that a plot or a report made in between, which read the
+// settings, agree with both.
+#include "core/fenetres.h"
+#include "core/selection.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_reglage.h"
+#include "outils_test.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+#include "relayforms/fenetres_reglage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <cmath>
+#include <map>
+
+namespace {
+using Vue = std::map<QString, QString>;
+
+// Every named label and box of the window, by name.
+Vue vue(QWidget* d) {
+    Vue v;
+    for (QLabel* l : d->findChildren<QLabel*>())
+        if (!l->objectName().isEmpty() && !l->objectName().startsWith("qt_")) v[l->objectName()] = l->text();
+    for (QLineEdit* b : d->findChildren<QLineEdit*>())
+        if (!b->objectName().isEmpty() && !b->objectName().startsWith("qt_")) v[b->objectName()] = b->text();
+    return v;
+}
+
+// The same text, or the same numbers written with more or fewer decimals
+// (a box's rule and a step may write one value in two formats).
+bool memeValeur(const QString& a, const QString& b) {
+    if (a == b) return true;
+    static const QRegularExpression nombre(QStringLiteral("-?\\d+(,\\d+)?"));
+    QString fa = a, fb = b;
+    if (fa.replace(nombre, "#") != fb.replace(nombre, "#")) return false;
+    auto ia = nombre.globalMatch(a), ib = nombre.globalMatch(b);
+    while (ia.hasNext() && ib.hasNext()) {
+        const QString na = ia.next().captured(0), nb = ib.next().captured(0);
+        const auto decimales = [](const QString& n) { return n.contains(',') ? n.size() - n.indexOf(',') - 1 : 0; };
+        const int d = std::min(decimales(na), decimales(nb));
+        const double va = QString(na).replace(',', '.').toDouble(), vb = QString(nb).replace(',', '.').toDouble();
+        if (std::fabs(va - vb) > 0.5 * std::pow(10.0, -d) + 1e-9) return false;
+    }
+    return true;
+}
+
+QStringList ecarts(const Vue& a, const Vue& b) {
+    QStringList e;
+    for (const auto& [nom, t] : a) {
+        const auto it = b.find(nom);
+        const QString u = it == b.end() ? QStringLiteral("<none>") : it->second;
+        if (!memeValeur(t, u)) e << QStringLiteral("%1: \"%2\" then \"%3\"").arg(nom, t, u);
+    }
+    return e;
+}
+}  // namespace
+
+class TestSaisiesConcordance : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        dechargeFenetresReglage();
+        laisseEvenements();
+        nettoyageTest();
+        reseauMaille225(5);
+        reseau.rapportTC = 1000;
+        reseau.puissanceApparenteMax = 250;
+        reseau.puissanceActiveMax = 210;
+    }
+    void cleanup() {
+        ScriptModal::vide();
+        dechargeFenetresReglage();
+        laisseEvenements();
+    }
+
+    // Each row: the model, the page, the box, what is typed there; every box
+    // of each model's window (a model is added by its code, tag and window
+    // name).
+    void rouverture_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        const char* modeles[] = {"", "SA511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP"};
+        const char* fenetres[] = {"", "frmsa511", "frmEpac", "frmPD3A", "frmPDS", "frmPXLC", "frmPXLP"};
+        const QStringList valeurs = {"0", "1", "7", "13", "55", "3000"};
+        for (int m = 1; m <= 6; ++m) {
+            selection.typeProtection = int16_t(m);
+            core.modeReglerTout = true;
+            chargeFenetreReglage(m);
+            core.modeReglerTout = false;
+            QWidget* w = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->objectName() == fenetres[m]) w = t;
+            if (!w) continue;
+            for (QLineEdit* b : w->findChildren<QLineEdit*>()) {
+                int page = -1;
+                for (QWidget* p = b; p; p = p->parentWidget())
+                    if (p->objectName().startsWith("Options(", Qt::CaseInsensitive))
+                        page = p->objectName().mid(8).chopped(1).toInt();
+                for (const QString& v : valeurs)
+                    QTest::addRow("%s %s %s", modeles[m], qPrintable(b->objectName()), qPrintable(v))
+                        << m << page << b->objectName() << v;
+            }
+            dechargeFenetresReglage();
+            laisseEvenements();
+        }
+    }
+    void rouverture() {
+        QFETCH(int, modele);
+        QFETCH(int, page);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        selection.typeProtection = int16_t(modele);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        core.modeReglerTout = false;
+        Vue apres, rouverte;
+        bool refus = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (page >= 0) reglage_test::clique(d, QStringLiteral("TitreOnglet(%1)").arg(page));
+            ScriptModal::vide();
+            auto* b = controle<QLineEdit>(d, boite);
+            QVERIFY(b);
+            QString message;
+            reglage_test::litMessage(&message);
+            saisit(b, saisi);
+            refus = !message.isEmpty();
+            ScriptModal::vide();
+            apres = vue(d);
+            reglage_test::clique(d, "Command1");
+            ScriptModal::vide();
+        });
+        montreFenetreReglage(modele);
+        ScriptModal::vide();
+        // A refused value stores nothing.
+        if (refus) QSKIP("refused");
+        ScriptModal::ajoute([&](QDialog* d) {
+            rouverte = vue(d);
+            reglage_test::clique(d, "Command1");
+            ScriptModal::vide();
+        });
+        montreFenetreReglage(modele);
+        const QStringList e = ecarts(apres, rouverte);
+        QVERIFY2(e.isEmpty(), qPrintable(e.join("\n")));
+    }
+};
+
+QTEST_MAIN(TestSaisiesConcordance)
+#include "tst_saisies_concordance.moc"
