@@ -267,8 +267,9 @@ private slots:
 
     // The question comes only with OK or a tab, once for a value, and names
     // the box, the typed and the proposed value and what each button does;
-    // a kept value is not asked about again, and the keys typed after it go
-    // to the box the user clicked.
+    // a kept value is not asked about again, nor replaced when OK's
+    // proposals are taken, and the keys typed after it go to the box the
+    // user clicked.
     void uneQuestion_data() {
         QTest::addColumn<int>("indice");
         QTest::addColumn<bool>("garde");
@@ -353,9 +354,16 @@ private slots:
                 if (q->objectName() != "frmQuery")
                     q->hide();
                 else
-                    reglage_test::clique(q, nomIndexe("Command1", etape == 1 && !garde ? 0 : 1));
+                    reglage_test::clique(q, nomIndexe("Command1", (etape == 1) == garde ? 1 : 0));
             });
         chargeProtection(false);
+        ScriptModal::vide();
+        // OK's proposals taken: A is still what was kept or taken first.
+        QString rouverteA;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (auto* a = controle<QLineEdit>(d, m.a)) rouverteA = a->text();
+        });
+        montreFenetreReglage(m.code);
         ScriptModal::vide();
 
         QString toutes;
@@ -389,6 +397,7 @@ private slots:
         // What was kept stays through the moves between boxes; the keys
         // went to the box clicked.
         QCOMPARE(texteA, apresA);
+        QCOMPARE(nombre(rouverteA), nombre(apresA));
         QVERIFY(focusB);
         QCOMPARE(nombre(texteB), nombre(m.saisieB));
     }
