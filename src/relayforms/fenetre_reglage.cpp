@@ -574,9 +574,12 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                    raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
             m_clicAnnule = false;
             const Acte acte(*this);
-            // Where the focus goes: OK or a tab header pressed by the user.
+            // Where the focus goes: OK or a tab header pressed by the user
+            // (Tab onto OK presses nothing).
             QWidget* vers = QApplication::focusWidget();
-            const bool versClic = vers == Command1 || std::find(Onglet.begin(), Onglet.end(), vers) != Onglet.end();
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+            const bool versClic = raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason &&
+                                  (vers == Command1 || std::find(Onglet.begin(), Onglet.end(), vers) != Onglet.end());
             // A typed number outside the box's range is refused before its
             // own rule runs (a value the window wrote itself is not); text
             // that is no number is left to the rule.

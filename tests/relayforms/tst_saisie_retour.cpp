@@ -171,22 +171,28 @@ class TestSaisieRetour : public QObject {
     Q_OBJECT
     FichiersPdf pdf;
 
-    // The relay proposed and drawn on the meshed 225 kV line; the window
-    // shown in the mode given, the value typed and the act done; the
-    // questions answered with `reponse`.
-    Resultat parcours(const Cas& c, bool proposition, const QString& reponse) {
-        Resultat r;
+    // The relay of model `code` proposed and drawn on the meshed 225 kV
+    // line; false when it is not computed.
+    static bool proposeRelais(int code) {
         dechargeTout();
         decharge<frmDémarre>();
         nettoyageTest();
         // The main window open first: its load computes the network from
         // the line data, which the test line then replaces.
         charge<frmDémarre>();
-        reseauMaille225(c.code);
+        reseauMaille225(code);
         reseau.courantPrimaire = 1000;
         core.modeReglerTout = true;
         chargeProtection(true);
-        if (!core.protectionCalculee) return r;
+        return core.protectionCalculee;
+    }
+
+    // The relay proposed and drawn on the meshed 225 kV line; the window
+    // shown in the mode given, the value typed and the act done; the
+    // questions answered with `reponse`.
+    Resultat parcours(const Cas& c, bool proposition, const QString& reponse) {
+        Resultat r;
+        if (!proposeRelais(c.code)) return r;
         // Both runs open the window as the proposal mode shows it (a second
         // proposal may differ from the first); the value is then typed in
         // the mode given.
@@ -282,15 +288,7 @@ private slots:
         QFETCH(int, indice);
         QFETCH(bool, garde);
         const Marche& m = marches()[size_t(indice)];
-        dechargeTout();
-        decharge<frmDémarre>();
-        nettoyageTest();
-        charge<frmDémarre>();
-        reseauMaille225(m.code);
-        reseau.courantPrimaire = 1000;
-        core.modeReglerTout = true;
-        chargeProtection(true);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(proposeRelais(m.code));
         core.modeReglerTout = true;
 
         struct Question {
@@ -340,6 +338,12 @@ private slots:
             laisseEvenements();
             texteA = a->text();
             texteB = b->text();
+            // Tab on to OK presses nothing.
+            for (int i = 0; i < 100 && QApplication::focusWidget() != w->Command1; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w->Command1);
+            laisseEvenements();
+            QVERIFY(d->isVisible());
 
             etape = 3;
             reglage_test::clique(d, "Command1");
