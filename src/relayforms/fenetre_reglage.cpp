@@ -314,9 +314,30 @@ std::vector<QObject*> FenetreReglage::saisiesRemplacees() const {
 }
 
 bool FenetreReglage::questionRetour() {
+    return pose(m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2);
+}
+
+bool FenetreReglage::questionSaisies(const std::vector<QObject*>& boites,
+                                     const std::map<QObject*, QString>& proposes) {
+    const auto bouton = [](const QString& b) { return QString(b).remove(QLatin1Char('&')); };
+    QString t = QStringLiteral("The proposal would replace what you typed:");
+    for (QObject* o : boites) {
+        auto* box = static_cast<QLineEdit*>(o);
+        QString nom = nomSaisie(box);
+        if (nom.isEmpty()) nom = box->objectName();
+        const auto propose = proposes.find(o);
+        t += QStringLiteral("\r\n- ") + nom + QStringLiteral(": typed ") + m_saisies[o] +
+             QStringLiteral(", proposed ") + (propose == proposes.end() ? QString() : propose->second);
+    }
+    t += QStringLiteral("\r\n") + bouton(m_desc.boutonContinuer) + QStringLiteral(": take the proposed values. ") +
+         bouton(m_desc.boutonAnnuler) + QStringLiteral(": keep what you typed.");
+    return pose(t);
+}
+
+bool FenetreReglage::pose(const QString& texte) {
     core.titreMessage = nomProduit + QStringLiteral(" : Attention");
     core.iconeMessage = 3;
-    core.texteMessage = m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2;
+    core.texteMessage = texte;
     core.boutonsMessage = {m_desc.boutonContinuer, m_desc.boutonAnnuler, QString()};
     core.initialisationSuspendue = true;
     ++m_questions;
@@ -343,7 +364,9 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
     const Instantane avant = instantane();
     calcul();
     if (dechargee()) return;
-    const std::vector<QObject*> changees = saisiesRemplacees();
+    if (!remetGardees(avant, calcul) || dechargee()) return;
+    std::vector<QObject*> changees = saisiesRemplacees();
+    std::erase_if(changees, [this](QObject* o) { return m_gardees.count(o) != 0; });
     if (changees.empty()) return;
     if (m_reponse == Reponse::continuer) {
         for (QObject* o : changees) m_saisies.erase(o);
@@ -371,13 +394,22 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
         return;
     }
     if (m_reponse == Reponse::aucune) {
-        // The question is asked over the window as it was before.
-        const Instantane garde = instantane();
-        remet(avant);
-        const bool continuer = questionRetour();
-        if (dechargee()) return;
-        m_reponse = continuer ? Reponse::continuer : Reponse::annuler;
-        if (!continuer) remet(garde);
+        if (m_sansQuestion) {
+            // Left for another control: the typed values stay, computed as
+            // outside the proposal mode; the next OK or tab asks about them.
+            m_reponse = Reponse::annuler;
+        } else {
+            // The question is asked over the window as it was before.
+            const Instantane garde = instantane();
+            remet(avant);
+            const bool continuer = questionSaisies(remplacees, textesProposes);
+            if (dechargee()) return;
+            m_reponse = continuer ? Reponse::continuer : Reponse::annuler;
+            if (!continuer) {
+                remet(garde);
+                for (QObject* o : remplacees) m_gardees.insert(o);
+            }
+        }
     }
     if (m_reponse == Reponse::continuer) {
         remet(propose);
@@ -389,6 +421,35 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
         remet(avant);
         std::rethrow_exception(echecHors);
     }
+}
+
+bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<void()>& calcul) {
+    std::vector<QObject*> gardees = saisiesRemplacees();
+    std::erase_if(gardees, [this](QObject* o) { return m_gardees.count(o) == 0; });
+    if (gardees.empty()) return true;
+    // The kept values go back into their boxes through their own rules, and
+    // the step runs again from the proposal around them.
+    try {
+        const HorsProposition hors;
+        for (QObject* o : gardees) {
+            auto* box = static_cast<BoiteTexte*>(o);
+            box->setText(m_saisies[o]);
+            if (const auto& perte = m_boites[o].perteFocus)
+                perte();
+            else
+                litSaisie(box);
+        }
+        calcul();
+        return true;
+    } catch (...) {
+    }
+    // The values around them do not take the kept ones: all is computed from
+    // the window as it was, as outside the proposal mode.
+    if (dechargee()) return false;
+    remet(avant);
+    const HorsProposition hors;
+    calcul();
+    return false;
 }
 
 void FenetreReglage::valideOngletGarde(int16_t i) {
@@ -511,9 +572,12 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                    raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
             m_clicAnnule = false;
             const Acte acte(*this);
-            // Where the focus goes: OK or a tab header pressed by the user.
+            // Where the focus goes: OK or a tab header pressed by the user
+            // (Tab onto OK presses nothing).
             QWidget* vers = QApplication::focusWidget();
-            const bool versClic = vers == Command1 || std::find(Onglet.begin(), Onglet.end(), vers) != Onglet.end();
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+            const bool versClic = raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason &&
+                                  (vers == Command1 || std::find(Onglet.begin(), Onglet.end(), vers) != Onglet.end());
             // A typed number outside the box's range is refused before its
             // own rule runs (a value the window wrote itself is not); text
             // that is no number is left to the rule.
@@ -536,17 +600,28 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             const auto saisieAvant = m_saisies.find(box);
             const std::optional<QString> typeAvant =
                 saisieAvant == m_saisies.end() ? std::nullopt : std::optional<QString>(saisieAvant->second);
-            if (texteChange(box)) m_saisies[box] = litNombreTexte(box);
+            // Typed again, a kept value is a new one.
+            const bool gardeeAvant = m_gardees.count(box) != 0;
+            if (texteChange(box)) {
+                m_saisies[box] = litNombreTexte(box);
+                m_gardees.erase(box);
+            }
             const int questions = m_questions;
+            // No question as the focus goes into another control: only OK
+            // and the tabs ask.
+            const bool sansQuestion = m_sansQuestion;
+            m_sansQuestion = !versClic;
             const bool pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {
                 reglages = reglagesAvant;
                 core.numeroErreur = erreurAvant;
             });
+            m_sansQuestion = sansQuestion;
             if (!pris && !dechargee()) {
                 if (typeAvant)
                     m_saisies[box] = *typeAvant;
                 else
                     m_saisies.erase(box);
+                if (gardeeAvant) m_gardees.insert(box);
                 m_clicAnnule = versClic;
                 // Only the click under way is dropped.
                 if (m_clicAnnule) QTimer::singleShot(0, this, [this] { m_clicAnnule = false; });
@@ -577,6 +652,7 @@ void FenetreReglage::chargement() {
 
 void FenetreReglage::activation() {
     m_saisies.clear();
+    m_gardees.clear();
     piegeErreur([&] {
         avantActivation();
         if (!core.initialisationSuspendue) initialise();
@@ -593,6 +669,7 @@ void FenetreReglage::initialise() {
     piegeErreur([&] {
         // The window is filled afresh: nothing on it is typed any more.
         m_saisies.clear();
+        m_gardees.clear();
         liaisonNonEtudiee = false;
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
         etapeEntree();

@@ -15,6 +15,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QCheckBox;
@@ -138,11 +139,14 @@ protected:
 
     // Runs a computation that may propose (a box's rule, a page's
     // validation). In the proposal mode, when it would replace a value typed
-    // since the window was shown, the return question is asked first:
-    // "Continue" keeps the proposal, the other answer keeps the typed values
-    // and computes from them as outside the proposal mode. One answer holds
-    // for the whole user action (a box left for OK or a tab, then its
-    // validation).
+    // since the window was shown, a question naming those values is asked
+    // first: "Continue" keeps the proposal, the other answer keeps the typed
+    // values and computes from them as outside the proposal mode. One answer
+    // holds for the whole user action (a box left for OK or a tab, then its
+    // validation). A value kept so stays kept for the rest of the window's
+    // showing, until the user types into its box again: later proposals are
+    // made around it without asking. A box left for another control than OK
+    // or a tab never asks; its typed value stays until such an act.
     void gardeSaisies(const std::function<void()>& calcul);
     // valideOnglet under gardeSaisies.
     void valideOngletGarde(int16_t i);
@@ -209,6 +213,11 @@ protected:
     void ferme(Fermeture f);
     // Asks the window's return question; true for its first button.
     bool questionRetour();
+    // Asks whether the proposal may replace the typed values of `boites`,
+    // naming each with its typed and proposed value; true for the first
+    // button.
+    bool questionSaisies(const std::vector<QObject*>& boites, const std::map<QObject*, QString>& proposes);
+    bool pose(const QString& texte);
     void montrePage(int n);
     void cachePage(int n);
 
@@ -242,6 +251,10 @@ private:
     // The boxes typed since the window was shown whose value is no longer
     // the one typed.
     std::vector<QObject*> saisiesRemplacees() const;
+    // After a proposal: puts the kept values it replaced back and computes
+    // again from them; false when that fails and the computation was made
+    // from `avant` outside the proposal mode instead.
+    bool remetGardees(const Instantane& avant, const std::function<void()>& calcul);
 
     enum class Reponse { aucune, continuer, annuler };
     // A user action (a box left, OK, a tab switch, a letter): the answer to
@@ -253,6 +266,10 @@ private:
     // Boxes typed since the window was shown, with their number as typed
     // (written with the box's format).
     std::map<QObject*, QString> m_saisies;
+    // Typed values the user chose to keep.
+    std::set<QObject*> m_gardees;
+    // The box being left goes to another control than OK or a tab.
+    bool m_sansQuestion = false;
     Reponse m_reponse = Reponse::aucune;
     // The answer given as a box was left for OK or a tab header, for the
     // click under way.

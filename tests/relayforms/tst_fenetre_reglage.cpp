@@ -551,8 +551,8 @@ private slots:
         // The answer to the return question; empty: no question.
         QTest::addColumn<QString>("reponse");
         QTest::addColumn<int>("valeur");
-        QTest::newRow("box left, continue") << "leave" << true << true << false << "25" << "Command1(0)" << 40;
-        QTest::newRow("box left, cancel") << "leave" << true << true << false << "25" << "Command1(1)" << 25;
+        // Left for another control: no question, the typed value stays.
+        QTest::newRow("box left") << "leave" << true << true << false << "25" << "" << 25;
         QTest::newRow("OK, continue") << "OK" << true << false << true << "25" << "Command1(0)" << 40;
         QTest::newRow("OK, cancel") << "OK" << true << false << true << "25" << "Command1(1)" << 25;
         QTest::newRow("tab, cancel") << "tab" << true << false << true << "25" << "Command1(1)" << 25;
@@ -645,8 +645,14 @@ private slots:
             });
         montreModal(w);
         QCOMPARE(questions.size(), reponse.isEmpty() ? 0 : 1);
-        if (!reponse.isEmpty())
-            QCOMPARE(questions.front(), ligne.questionLigne1 + "\n" + ligne.questionLigne2);
+        // It names the box and its values, and says what the buttons do.
+        if (!reponse.isEmpty()) {
+            QVERIFY2(questions.front().startsWith("The proposal would replace what you typed:\n- Test timer: typed "),
+                     qPrintable(questions.front()));
+            QVERIFY2(questions.front().endsWith(
+                         ", proposed 40\nContinue: take the proposed values. cancel: keep what you typed."),
+                     qPrintable(questions.front()));
+        }
         QCOMPARE(int(reglages.PD3A_t1), valeur);
         QCOMPARE(w->txtEssai->text(), QString::number(valeur));
         QCOMPARE(core.modeReglerTout, proposition);
@@ -660,7 +666,7 @@ private slots:
     }
 
     void saisieGardeeJusquALaFermeture() {
-        // Kept once, the typed value is asked about again by the next act
+        // Kept once, the typed value is not asked about again by a later act
         // that would replace it; a new showing forgets it.
         regleEssai = [](BoiteTexte* b) { reglages.PD3A_t1 = litEntier(b); };
         etapeEssai = propose;
@@ -676,14 +682,14 @@ private slots:
             clique(d, "Onglet(0)", QPoint(2, 2));
             clique(d, "Command1");
         });
-        // Tab 1: kept; back to tab 0 (its own question): go; OK: kept.
-        for (const char* r : {"Command1(1)", "Command1(0)", "Command1(1)"})
+        // Tab 1: kept; back to tab 0 (its own question): go; OK asks nothing.
+        for (const char* r : {"Command1(1)", "Command1(0)"})
             ScriptModal::ajoute([&, r](QDialog* q) {
                 ++questions;
                 clique(q, r);
             });
         montreModal(w);
-        QCOMPARE(questions, 3);
+        QCOMPARE(questions, 2);
         QCOMPARE(reglages.PD3A_t1, int16_t(25));
         // Shown again: the page is proposed afresh, no question.
         ScriptModal::ajoute([&](QDialog* d) { clique(d, "Command1"); });

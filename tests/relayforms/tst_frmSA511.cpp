@@ -289,17 +289,19 @@ private slots:
         QCOMPARE(R.SA511_phiae, degVersRad(30));
     }
 
-    // Editing ΔR reruns the whole chain: in the proposal mode it proposes
-    // again (3 Ω), outside it the typed value is kept.
+    // Editing ΔR reruns the whole chain; the typed value is kept in both
+    // modes (a box left for another asks nothing and keeps it).
     void bandeEditee_data() {
         QTest::addColumn<bool>("proposition");
         QTest::addColumn<double>("deltar");
-        QTest::newRow("proposal mode") << true << 3.0;
-        QTest::newRow("outside") << false << 5.0;
+        QTest::addColumn<double>("ra1");
+        QTest::newRow("proposal mode") << true << 5.0 << 31.0;
+        QTest::newRow("outside") << false << 5.0 << 33.0;
     }
     void bandeEditee() {
         QFETCH(bool, proposition);
         QFETCH(double, deltar);
+        QFETCH(double, ra1);
         chargeReglage(true);
         core.modeReglerTout = proposition;
         SurfaceTrace surface;
@@ -313,8 +315,8 @@ private slots:
         QCOMPARE(boite, formateNombre(deltar, "#0.00"));
         QCOMPARE(R.SA511_deltar, deltar);
         QCOMPARE(R.SA511_deltar_ht, 2 * deltar);
-        // The proposal's RA1 follows ΔR only when it is proposed.
-        QCOMPARE(R.SA511_ra1, 33.0);
+        // The proposal's RA1 follows ΔR, typed or proposed.
+        QCOMPARE(R.SA511_ra1, ra1);
     }
 
     // Labels follow each keystroke; R/X follows R1E and X1 as they are typed,

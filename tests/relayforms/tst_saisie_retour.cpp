@@ -1,6 +1,6 @@
 // A value typed in a settings window while the main window's "set" option
-// is on "Return": whatever would replace it by a proposal (leaving the box,
-// OK, a tab, a letter) asks the window's return question first. "Continue"
+// is on "Return": OK, a tab or a letter that would replace it by a proposal
+// asks first; a box left for another box never asks and keeps it. "Continue"
 // takes the proposal; the other answer keeps the typed value, which then
 // reaches the setting, the plot, the printed report and the reopened window
 // just as it does when typed outside the proposal mode.
@@ -10,6 +10,7 @@
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/options.h"
+#include "core/saisie.h"
 #include "core/outils.h"
 #include "core/selection.h"
 #include "core/variables.h"
@@ -37,6 +38,8 @@
 #include "relayforms/frmSA511.h"
 #include "reseau_test.h"
 
+#include <QApplication>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -56,7 +59,9 @@ struct Cas {
     QString saisie;
     QString acte;
     std::function<double()> reglage;
-    // The proposal replaces it (false: the window keeps it anyway).
+    // The act asks before the proposal replaces it (false: the window keeps
+    // it anyway; a box left for another box, then OK, is not proposed
+    // again).
     bool remplace = true;
 };
 
@@ -70,19 +75,53 @@ const std::vector<Cas>& cas() {
         {"PXLC first zone, OK", 5, "", "txtX1_bt", "5", "OK", [] { return R.PD3A_X1_bt; }, false},
         {"PXLP second zone, OK", 6, "TitreOnglet(1)", "txtx2_bt", "18", "OK", [] { return R.PD3A_X2_bt; }},
         {"PXLN residual current, OK", 7, "", "txt_Io", "30", "OK", [] { return R.PXLN_io; }, false},
-        {"RAZOA band width, left", 8, "TitreOnglet(1)", "txtz2_bt", "22", "leave", [] { return R.RAZOA_z2_bt; }},
+        {"RAZOA band width, left", 8, "TitreOnglet(1)", "txtz2_bt", "22", "leave", [] { return R.RAZOA_z2_bt; }, false},
         {"RAZOA pick-up, tab", 8, "TitreOnglet(2)", "txtZf_bt", "20", "tab", [] { return R.RAZOA_Zf_bt; }},
         {"REL 100 first zone, OK", 9, "", "txtx1", "5", "OK", [] { return R.SA511_x[1]; }, false},
         {"REZ1 first zone resistance, OK", 10, "TitreOnglet(1)", "txt_r_1des", "20", "OK",
          [] { return R.REZ1_r_1des; }},
         {"REZ1 first zone resistance, tab", 10, "TitreOnglet(1)", "txt_r_1des", "20", "tab",
          [] { return R.REZ1_r_1des; }},
-        {"RXAP first zone, left", 11, "", "txtX1_bt", "10,6", "leave", [] { return R.PD3A_X1_bt; }},
+        {"RXAP first zone, left", 11, "", "txtX1_bt", "10,6", "leave", [] { return R.PD3A_X1_bt; }, false},
         {"RXAP first zone, letter", 11, "", "txtX1_bt", "10,6", "letter D", [] { return R.PD3A_X1_bt; }},
-        {"S321-5 RG1, left", 12, "", "txtr1_bt", "29,6", "leave", [] { return R.REL100_r1_ht; }},
+        {"S321-5 RG1, left", 12, "", "txtr1_bt", "29,6", "leave", [] { return R.REL100_r1_ht; }, false},
     };
     return table;
 }
+
+// A walk through one window: a value typed into box `a`, then the tab in
+// front clicked (its validation proposes again where `demande`); `a`
+// entered again and left for box `b`, a value typed there and left with
+// Tab; OK.
+struct Marche {
+    const char* nom;
+    int code;
+    QString a;
+    QString saisieA;
+    QString b;
+    QString saisieB;
+    bool demande;
+};
+
+const std::vector<Marche>& marches() {
+    static const std::vector<Marche> table{
+        {"SA 511", 1, "txtdeltar", "4,6", "txtact", "2,5", true},
+        {"EPAC", 2, "txtX(2)", "20", "txtX(3)", "35", false},
+        {"PD3A", 3, "txtX1_bt", "12,5", "txtX2_bt", "20", true},
+        {"PDS", 4, "txtX1_bt", "5", "txtX2_bt", "9", false},
+        {"PXLC", 5, "txtX4_bt", "16", "txtX2_bt", "9", true},
+        {"PXLP", 6, "txtx2_bt", "18", "txtx3_bt", "30", true},
+        {"PXLN", 7, "txt_Io", "30", "txt_Ii", "30", false},
+        {"RAZOA", 8, "txtZf_bt", "20", "txtZr_bt", "8", true},
+        {"REL 100", 9, "txtx1", "5", "txtx2", "9", false},
+        {"REZ1", 10, "txt_r_1des", "20", "txt_x_1des", "5", true},
+        {"RXAP", 11, "txtX1_bt", "10,6", "txtX2_bt", "15", true},
+        {"S321-5", 12, "txtr1_bt", "29,6", "txtx1_bt", "10", true},
+    };
+    return table;
+}
+
+double nombre(const QString& t) { return QLocale().toDouble(t); }
 
 void dechargeTout() {
     decharge<frmsa511>();
@@ -132,22 +171,28 @@ class TestSaisieRetour : public QObject {
     Q_OBJECT
     FichiersPdf pdf;
 
-    // The relay proposed and drawn on the meshed 225 kV line; the window
-    // shown in the mode given, the value typed and the act done; the
-    // questions answered with `reponse`.
-    Resultat parcours(const Cas& c, bool proposition, const QString& reponse) {
-        Resultat r;
+    // The relay of model `code` proposed and drawn on the meshed 225 kV
+    // line; false when it is not computed.
+    static bool proposeRelais(int code) {
         dechargeTout();
         decharge<frmDémarre>();
         nettoyageTest();
         // The main window open first: its load computes the network from
         // the line data, which the test line then replaces.
         charge<frmDémarre>();
-        reseauMaille225(c.code);
+        reseauMaille225(code);
         reseau.courantPrimaire = 1000;
         core.modeReglerTout = true;
         chargeProtection(true);
-        if (!core.protectionCalculee) return r;
+        return core.protectionCalculee;
+    }
+
+    // The relay proposed and drawn on the meshed 225 kV line; the window
+    // shown in the mode given, the value typed and the act done; the
+    // questions answered with `reponse`.
+    Resultat parcours(const Cas& c, bool proposition, const QString& reponse) {
+        Resultat r;
+        if (!proposeRelais(c.code)) return r;
         // Both runs open the window as the proposal mode shows it (a second
         // proposal may differ from the first); the value is then typed in
         // the mode given.
@@ -226,6 +271,141 @@ private slots:
         laisseEvenements();
     }
 
+    // The question comes only with OK or a tab, once for a value, and names
+    // the box, the typed and the proposed value and what each button does;
+    // a kept value is not asked about again, nor replaced when OK's
+    // proposals are taken, and the keys typed after it go to the box the
+    // user clicked.
+    void uneQuestion_data() {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<bool>("garde");
+        for (size_t i = 0; i < marches().size(); ++i) {
+            QTest::addRow("%s, cancel", marches()[i].nom) << int(i) << true;
+            if (marches()[i].demande) QTest::addRow("%s, continue", marches()[i].nom) << int(i) << false;
+        }
+    }
+    void uneQuestion() {
+        QFETCH(int, indice);
+        QFETCH(bool, garde);
+        const Marche& m = marches()[size_t(indice)];
+        QVERIFY(proposeRelais(m.code));
+        core.modeReglerTout = true;
+
+        struct Question {
+            int etape;
+            QString texte;
+            QStringList boutons;
+        };
+        std::vector<Question> questions;
+        int etape = 0;
+        QString nomA, typeA, apresA, texteA, texteB;
+        bool focusB = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            auto* w = dynamic_cast<FenetreReglage*>(d);
+            auto* a = controle<QLineEdit>(d, m.a);
+            auto* b = controle<QLineEdit>(d, m.b);
+            QVERIFY(w && a && b);
+            nomA = nomSaisie(a);
+            int page = 0;
+            while (page < w->nombreOnglets() && !w->Options[size_t(page)]->isAncestorOf(a)) ++page;
+            QVERIFY(w->Options[size_t(page)]->isAncestorOf(b));
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            const QString titre = nomIndexe("TitreOnglet", page);
+            if (w->ongletCourant != page) reglage_test::clique(d, titre);
+            QCOMPARE(int(w->ongletCourant), page);
+
+            etape = 1;
+            QTest::mouseClick(a, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), a);
+            a->selectAll();
+            QTest::keyClicks(a, m.saisieA);
+            typeA = litNombreTexte(a);
+            reglage_test::clique(d, titre);
+            laisseEvenements();
+            apresA = a->text();
+
+            etape = 2;
+            // Active again once the question is closed.
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QTest::mouseClick(a, Qt::LeftButton);
+            QTest::mouseClick(b, Qt::LeftButton);
+            focusB = QApplication::focusWidget() == b;
+            b->selectAll();
+            QTest::keyClicks(b, m.saisieB);
+            QTest::keyClick(b, Qt::Key_Tab);
+            laisseEvenements();
+            texteA = a->text();
+            texteB = b->text();
+            // Tab on to OK presses nothing.
+            for (int i = 0; i < 100 && QApplication::focusWidget() != w->Command1; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w->Command1);
+            laisseEvenements();
+            QVERIFY(d->isVisible());
+
+            etape = 3;
+            reglage_test::clique(d, "Command1");
+            laisseEvenements();
+        });
+        for (int i = 0; i < 6; ++i)
+            ScriptModal::ajoute([&](QDialog* q) {
+                Question r{etape, core.texteMessage, {}};
+                for (auto* bouton : q->findChildren<QPushButton*>())
+                    if (bouton->isVisible()) r.boutons << bouton->text().remove('&');
+                questions.push_back(r);
+                if (q->objectName() != "frmQuery")
+                    q->hide();
+                else
+                    reglage_test::clique(q, nomIndexe("Command1", (etape == 1) == garde ? 1 : 0));
+            });
+        chargeProtection(false);
+        ScriptModal::vide();
+        // OK's proposals taken: A is still what was kept or taken first.
+        QString rouverteA;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (auto* a = controle<QLineEdit>(d, m.a)) rouverteA = a->text();
+        });
+        montreFenetreReglage(m.code);
+        ScriptModal::vide();
+
+        QString toutes;
+        for (const Question& q : questions) toutes += QString::number(q.etape) + ": " + q.texte + "\n";
+        int auPremier = 0, nommantA = 0;
+        for (const Question& q : questions) {
+            // None as a box is entered or left for another box.
+            QVERIFY2(q.etape != 2, qPrintable(toutes));
+            if (q.etape == 1) ++auPremier;
+            if (q.texte.contains(nomA + ": typed ")) ++nommantA;
+        }
+        QCOMPARE(auPremier, m.demande ? 1 : 0);
+        // The value is asked about once; kept or taken, never again.
+        QVERIFY2(nommantA == auPremier, qPrintable(toutes));
+        QVERIFY(!nomA.isEmpty());
+        if (m.demande) {
+            const Question& q = questions.front();
+            const QString propose = garde ? q.texte.section(nomA + ": typed " + typeA + ", proposed ", 1).section(
+                                                QRegularExpression("[\r\n]"), 0, 0)
+                                          : apresA;
+            QVERIFY2(q.texte.contains(nomA + ": typed " + typeA + ", proposed " + propose), qPrintable(q.texte));
+            QVERIFY2(nombre(propose) != nombre(typeA), qPrintable(q.texte));
+            QCOMPARE(q.boutons.size(), 2);
+            QVERIFY2(q.texte.endsWith(q.boutons[0] + ": take the proposed values. " + q.boutons[1] +
+                                      ": keep what you typed."),
+                     qPrintable(q.texte));
+            QCOMPARE(apresA, garde ? typeA : propose);
+        } else {
+            QCOMPARE(nombre(apresA), nombre(typeA));
+        }
+        // What was kept stays through the moves between boxes; the keys
+        // went to the box clicked.
+        QCOMPARE(texteA, apresA);
+        QCOMPARE(nombre(rouverteA), nombre(apresA));
+        QVERIFY(focusB);
+        QCOMPARE(nombre(texteB), nombre(m.saisieB));
+    }
+
     void saisieGardee_data() {
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("reponse");
@@ -247,17 +427,15 @@ private slots:
 
         const Resultat r = parcours(c, true, reponse);
         QVERIFY(core.protectionCalculee);
-        // Kept, the value is asked about again by a later act that would
-        // replace it (the box left, then OK); taken, it is forgotten.
+        // Asked once: kept, the value is not asked about again by a later
+        // act of the same showing; taken, it is forgotten.
         const bool garde = reponse == nomIndexe("Command1", 1);
         if (!c.remplace)
             QVERIFY2(r.questions.isEmpty(), qPrintable(r.questions.join('|')));
-        else if (garde)
-            QVERIFY2(r.questions.size() >= 1 && r.questions.size() <= 2, qPrintable(r.questions.join('|')));
         else
-            QCOMPARE(r.questions.size(), 1);
+            QVERIFY2(r.questions.size() == 1, qPrintable(r.questions.join('|')));
         for (const QString& q : r.questions)
-            QVERIFY2(q.startsWith("Attention, in mode \"") || q.startsWith("Attention, by mode \""), qPrintable(q));
+            QVERIFY2(q.startsWith("The proposal would replace what you typed:"), qPrintable(q));
         QVERIFY(horsProposition.traceAJour);
         QVERIFY(r.traceAJour);
         if (garde || !c.remplace) {
