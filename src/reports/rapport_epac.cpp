@@ -113,15 +113,16 @@ void page2() {
         if (i == 3 || i == 5) ligneVide();
     }
 
-    // With no first zone the ratio prints the mark.
+    // With no first zone the ratio is left out.
     p.gras = false;
     p.italique = false;
     placeColonne(0);
     p.imprime(QStringLiteral("Ratio R/X(first zone) on classic measurement"));
-    const QString texte =
-        texteMotif(valeurOuNonFinie([&] { return divise(r.Epac_rmoc_bt, r.SA511_x[1]); }), QStringLiteral("0.##"));
-    placeColonne(105);
-    p.imprime(texte);
+    sauf([&] {
+        const QString texte = texteMotif(divise(r.Epac_rmoc_bt, r.SA511_x[1]), QStringLiteral("0.##"));
+        placeColonne(105);
+        p.imprime(texte);
+    });
     p.finLigne();
 }
 

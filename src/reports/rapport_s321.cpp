@@ -15,10 +15,10 @@ namespace {
 
 using Valeur = std::function<double()>;
 
-// A printed value: one that cannot be computed prints the mark.
+// A printed value: one computed that fails is left out, the row goes on.
 void valeur(int16_t colonne, const Valeur& v) {
     placeColonne(colonne);
-    imprimeNombre(valeurOuNonFinie(v));
+    sauf([&] { imprimeNombre(verifie(v())); });
 }
 
 // Secondary ohms of a primary value.
@@ -59,7 +59,7 @@ void deuxValeurs(const QString& texte, const QString& code, const Valeur& premie
     codeEtValeur(code, premiere);
     placeColonne(153);
     imprimante().gras = false;
-    imprimeNombre(valeurOuNonFinie(seconde));
+    sauf([&] { imprimeNombre(verifie(seconde())); });
     imprimante().finLigne();
 }
 
@@ -293,19 +293,19 @@ void seuilsEtIdentification() {
     identification(QStringLiteral("name of the protective relay"), QStringLiteral("RELID"),
                    [&] { p.imprime(QStringLiteral("S 321-5"), true); });
     identification(QStringLiteral("line positive sequence impedance module"), QStringLiteral("Z1MAG"), [&] {
-        imprimeNombre(n.zLigne);
+        sauf([&] { imprimeNombre(verifie(n.zLigne)); });
         p.finLigne();
     });
     identification(QStringLiteral("line positive sequence impedance argument"), QStringLiteral("Z1ANG"), [&] {
-        imprimeNombre(radVersDeg(n.argLigne));
+        sauf([&] { imprimeNombre(verifie(radVersDeg(n.argLigne))); });
         p.finLigne();
     });
     identification(QStringLiteral("module of the zero sequence impedance of the line"), QStringLiteral("ZOMAG"), [&] {
-        imprimeNombre(valeurOuNonFinie([&] { return divise(n.xoLigne, std::sin(n.argZoLigne)); }));
+        sauf([&] { imprimeNombre(verifie(divise(n.xoLigne, std::sin(n.argZoLigne)))); });
         p.finLigne();
     });
     identification(QStringLiteral("argument  of the zero sequence impedance of the line"), QStringLiteral("ZOANG"),
-                   [&] { imprimeNombre(radVersDeg(n.argZoLigne)); });
+                   [&] { sauf([&] { imprimeNombre(verifie(radVersDeg(n.argZoLigne))); }); });
 }
 
 }  // namespace

@@ -181,11 +181,10 @@ void pageSupPXLP(int k) {
     sauf([&] { ouvrePageSup(6, k); });
 
     // A reactance row with its share of the slot's line; when the share
-    // cannot be computed it prints the mark.
+    // cannot be computed the whole row is left out.
     auto reactance = [&](const QString& libelle, double secondaire, double primaire) {
         sauf([&] {
-            imprimeLigneReglage(0, libelle, secondaire, primaire,
-                                valeurOuNonFinie([&] { return divise(primaire, s.xLigne) * 100; }), QStringLiteral("W"),
+            imprimeLigneReglage(0, libelle, secondaire, primaire, divise(primaire, s.xLigne) * 100, QStringLiteral("W"),
                                 QStringLiteral("/ph"));
         });
         sauf([] { avanceJauge(1); });
