@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <QStringList>
+#include <string>
+#include <string_view>
 #include <cmath>
 
 namespace {
@@ -75,6 +77,53 @@ QList<Element> analyse(const QString& section) {
     return el;
 }
 
+// The shortest decimal digits that read back as v (at most 17 significant),
+// times 10^decalage, rounded at the given places, halves away from zero:
+// the whole part (at least "0") and exactly `places` decimals.
+void decimalesArrondies(double v, int decalage, int places, QString& entier, QString& decimales) {
+    char texte[64];
+    const auto fin = std::to_chars(texte, texte + sizeof texte, v, std::chars_format::scientific).ptr;
+    const std::string_view t(texte, size_t(fin - texte));
+    const size_t e = t.find('e');
+    std::string chiffres;
+    for (size_t i = 0; i < e; ++i)
+        if (t[i] != '.') chiffres += t[i];
+    int exposant = 0;
+    std::from_chars(t.data() + e + 1 + (t[e + 1] == '+'), t.data() + t.size(), exposant);
+    exposant += decalage;
+    // v = 0.chiffres x 10^(exposant + 1): the first digit's place is exposant.
+    std::string ent, dec;
+    if (exposant >= 0) {
+        if (chiffres.size() < size_t(exposant) + 1) chiffres.append(size_t(exposant) + 1 - chiffres.size(), '0');
+        ent = chiffres.substr(0, size_t(exposant) + 1);
+        dec = chiffres.substr(size_t(exposant) + 1);
+    } else {
+        ent = "0";
+        dec = std::string(size_t(-exposant - 1), '0') + chiffres;
+    }
+    const bool hausse = dec.size() > size_t(places) && dec[size_t(places)] >= '5';
+    if (dec.size() > size_t(places)) dec.resize(size_t(places));
+    dec.append(size_t(places) - dec.size(), '0');
+    if (hausse) {
+        int i = int(dec.size()) - 1;
+        for (; i >= 0 && dec[size_t(i)] == '9'; --i) dec[size_t(i)] = '0';
+        if (i >= 0) {
+            ++dec[size_t(i)];
+        } else {
+            int j = int(ent.size()) - 1;
+            for (; j >= 0 && ent[size_t(j)] == '9'; --j) ent[size_t(j)] = '0';
+            if (j >= 0)
+                ++ent[size_t(j)];
+            else
+                ent.insert(ent.begin(), '1');
+        }
+    }
+    const size_t premier = ent.find_first_not_of('0');
+    ent = premier == std::string::npos ? "0" : ent.substr(premier);
+    entier = QString::fromLatin1(ent.data(), qsizetype(ent.size()));
+    decimales = QString::fromLatin1(dec.data(), qsizetype(dec.size()));
+}
+
 // Writes |v| with a section that holds no sign.
 QString formateSection(double v, const QString& section, bool* toutZero) {
     const QLocale loc;
@@ -92,21 +141,16 @@ QString formateSection(double v, const QString& section, bool* toutZero) {
         }
     }
     const bool sansChiffre = entiers0 + entiersDiese + dec0 + decDiese == 0;
-    if (pourcent) v *= 100;
-    v = std::fabs(v);
     const int places = dec0 + decDiese;
-    // Round halves away from zero at the places shown.
-    const double echelle = std::pow(10.0, places);
-    double arrondi = std::floor(v * echelle + 0.5 + 1e-9 * std::max(1.0, v * echelle)) / echelle;
-    if (!std::isfinite(arrondi)) arrondi = v;
-    QString digits = QString::number(arrondi, 'f', places);
-    QString partieEntiere = digits.section('.', 0, 0);
-    QString partieDecimale = places > 0 ? digits.section('.', 1, 1) : QString();
+    QString partieEntiere, partieDecimale;
+    decimalesArrondies(std::fabs(v), pourcent ? 2 : 0, places, partieEntiere, partieDecimale);
+    const auto nul = [](const QString& c) { return std::all_of(c.begin(), c.end(), [](QChar q) { return q == '0'; }); };
+    const bool zero = nul(partieEntiere) && nul(partieDecimale);
     // Optional decimals drop their trailing zeros.
     while (partieDecimale.size() > dec0 && partieDecimale.endsWith('0')) partieDecimale.chop(1);
     if (partieEntiere == "0" && entiers0 == 0) partieEntiere.clear();
     while (partieEntiere.size() < entiers0) partieEntiere.prepend('0');
-    if (toutZero) *toutZero = arrondi == 0;
+    if (toutZero) *toutZero = zero;
 
     if (sansChiffre) {
         QString out;

@@ -143,7 +143,10 @@ void sauveLigne() {
     valeurs.reserve(ecrites.size() + 1);
     // A new row is written whole in one statement.
     if (!existe) valeurs << id;
-    for (const Colonne* c : ecrites) valeurs << c->valeur();
+    for (const Colonne* c : ecrites) {
+        valeurs << c->valeur();
+        exigeValeurFinie(valeurs.back());
+    }
     if (!existe) {
         execute(ajout, valeurs);
     } else if (!miseAJour.isEmpty()) {

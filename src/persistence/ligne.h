@@ -8,5 +8,6 @@ QStringList colonnesLigne();
 // Writes the line and network values into the row idLigneCourant, adding the
 // row (with a new id when idLigneCourant is 0) when it does not exist; a
 // column the table lacks is skipped. Clears donneesModifiees. Raises
-// ErreurBase when the database refuses the row.
+// ErreurBase when the database refuses the row, or when a value it would
+// write is infinite or NaN (nothing is then written).
 void sauveLigne();

@@ -63,7 +63,7 @@ bool premiereEcriture(int32_t cle, int32_t position) {
 }
 
 void ecrit(const QVariant& valeur, int32_t cle, int32_t position) {
-    if (!valeurFinie(valeur)) throw ErreurBase("valeur infinie ou indéterminée");
+    exigeValeurFinie(valeur);
     if (!connecteBase(true)) throw ErreurBase(raisonEchecBase().toStdString());
     const auto [type, v] = forme(valeur);
     if (premiereEcriture(cle, position)) {
@@ -86,6 +86,10 @@ bool valeurFinie(const QVariant& v) {
     case QMetaType::Double: return std::isfinite(v.toDouble());
     default: return true;
     }
+}
+
+void exigeValeurFinie(const QVariant& v) {
+    if (!valeurFinie(v)) throw ErreurBase("valeur infinie ou indéterminée");
 }
 
 void initPositionTR() { selection.positionTR = 0; }

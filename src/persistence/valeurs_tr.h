@@ -26,6 +26,8 @@ inline QVariant valeurSimple(float v) { return QVariant::fromValue<float>(v); }
 
 // False for a Single or a Double that is infinite or NaN: no table stores it.
 bool valeurFinie(const QVariant& valeur);
+// Raises ErreurBase with the store's refusal for such a value.
+void exigeValeurFinie(const QVariant& valeur);
 
 // positionTR := 0.
 void initPositionTR();

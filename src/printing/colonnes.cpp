@@ -117,7 +117,13 @@ void imprimeNombre(double v) {
         }
     }
     const QString s = (v < 0 ? QStringLiteral("-") : QString()) + texteMotif(entier, QStringLiteral("##0"));
+    const double x = p.x;
     p.x += p.largeurTexte(quatreBlancs) - p.largeurTexte(s);
+    // Too wide for the room left on its line: the mark, aligned the same way.
+    if (p.deborde(s + decimales)) {
+        p.x = x;
+        return imprimeNombre(texteNonFini);
+    }
     p.imprime(s);
     if (!decimales.isEmpty()) p.imprime(decimales);
     laisseEvenementsParfois();

@@ -1,4 +1,5 @@
 #include "printing/imprimante.h"
+#include "printing/colonnes.h"
 #include "core/fenetres.h"
 #include "core/etat_impression.h"
 
@@ -361,6 +362,8 @@ struct Imprimante::Morceau {
 struct Imprimante::Disposition {
     std::vector<Morceau> morceaux;
     double gaucheLigne = 0;
+    // The text does not fit on its line before the frame's right edge.
+    bool deborde = false;
 };
 
 Imprimante::Disposition Imprimante::dispose(const QString& t) const {
@@ -385,6 +388,7 @@ Imprimante::Disposition Imprimante::dispose(const QString& t) const {
             r.morceaux.push_back({reste, px, py});
             break;
         }
+        r.deborde = true;
         // The last blank before which the text still fits; else the whole
         // text to the next line when something precedes it on this one,
         // else the first blank after its first word.
@@ -418,6 +422,25 @@ Imprimante::Disposition Imprimante::dispose(const QString& t) const {
     }
     return r;
 }
+
+bool Imprimante::deborde(const QString& texte) const {
+    return dispose(estSymbole(policeNom) ? texteSymbole(texte) : texte).deborde;
+}
+
+namespace {
+// Digits with a sign, a decimal mark and thousands blanks at most.
+bool estNombre(const QString& t) {
+    const QString n = t.trimmed();
+    bool chiffre = false;
+    for (qsizetype i = 0; i < n.size(); ++i) {
+        const QChar c = n.at(i);
+        if (c.isDigit()) chiffre = true;
+        else if (!((c == QLatin1Char('-') && i == 0) || c == QLatin1Char(',') || c == QLatin1Char('.') || c.isSpace()))
+            return false;
+    }
+    return chiffre;
+}
+}  // namespace
 
 int Imprimante::lignesTexte(const QString& texte) const {
     const QString t = estSymbole(policeNom) ? texteSymbole(texte) : texte;
@@ -464,10 +487,15 @@ void Imprimante::continueSurPageSuivante() {
 }
 
 void Imprimante::imprime(const QString& texte, bool fin) {
-    const QString t = estSymbole(policeNom) ? texteSymbole(texte) : texte;
+    QString t = estSymbole(policeNom) ? texteSymbole(texte) : texte;
     d->page();
     if (!t.isEmpty()) {
         Disposition r = dispose(t);
+        // A number too wide for the room left on its line prints the mark.
+        if (r.deborde && estNombre(t)) {
+            t = texteNonFini;
+            r = dispose(t);
+        }
         if (suitePage && !d->enSuite && passeLeBas(r)) {
             continueSurPageSuivante();
             r = dispose(t);

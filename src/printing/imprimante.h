@@ -19,7 +19,9 @@
 // starts under it (the current y follows). A text that would pass the right edge of its frame (the innermost
 // frame of the page holding its starting point, less one layout unit; the
 // printable area when none holds it) wraps at a blank onto the next line,
-// under its own start (at the left of its line when no word of it fits).
+// under its own start (at the left of its line when no word of it fits); a
+// number alone (digits, a sign, a decimal mark, blanks) never wraps: it
+// prints texteNonFini ("####") instead.
 // A text whose lines would pass the bottom of its frame (the innermost one
 // holding its start; the printable area when none holds it) goes on where
 // suitePage puts it, when the job gives one: on a further page, at the same
@@ -91,6 +93,9 @@ public:
     // Lines the text would take printed at the current position (more than
     // one when it wraps).
     int lignesTexte(const QString& texte) const;
+    // Whether the text printed at the current position would not fit before
+    // the right edge of its frame.
+    bool deborde(const QString& texte) const;
     // A frame of the current page (left, top, width, height): texts that
     // start inside it wrap at its right edge.
     void ajouteCadre(double gauche, double haut, double largeur, double hauteur);

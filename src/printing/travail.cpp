@@ -15,26 +15,60 @@
 #include <QStandardPaths>
 
 QString nomFichierPropose() {
-    QString nom = selection.nomPoste.trimmed();
-    if (!selection.nomDepart.trimmed().isEmpty()) nom += QStringLiteral(" - ") + selection.nomDepart.trimmed();
+    QList<MorceauNom> nom{{selection.nomPoste.trimmed(), true}};
+    if (!selection.nomDepart.trimmed().isEmpty())
+        nom += {{QStringLiteral(" - "), false}, {selection.nomDepart.trimmed(), true}};
+    // The model and the number tell this setting's report from the others.
+    QString fin;
     const int32_t type = selection.typeProtection;
     if (type >= 1 && type <= nombreModeles && !core.nomsModeles[type].isEmpty())
-        nom += QLatin1Char(' ') + core.nomsModeles[type];
-    if (selection.numeroProtection > 0) nom += QStringLiteral(" n%1").arg(selection.numeroProtection);
+        fin += QLatin1Char(' ') + core.nomsModeles[type];
+    if (selection.numeroProtection > 0) fin += QStringLiteral(" n%1").arg(selection.numeroProtection);
+    if (!fin.isEmpty()) nom += {fin, false};
     return cheminFichierPdf(nom);
 }
 
-QString cheminFichierPdf(QString nom) {
+namespace {
+
+qsizetype octets(const QString& t) { return t.toUtf8().size(); }
+
+// The text less its last character (a surrogate pair is one character).
+void retireDernier(QString& t) {
+    t.chop(t.size() >= 2 && t.back().isLowSurrogate() && t.at(t.size() - 2).isHighSurrogate() ? 2 : 1);
+}
+
+}  // namespace
+
+QString cheminFichierPdf(QList<MorceauNom> nom) {
     // The names come from the user: keep them to one plain file name.
     static const QString interdits = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : nom)
-        if (interdits.contains(c) || c.unicode() < 32) c = QLatin1Char('_');
-    nom = nom.trimmed();
-    while (nom.startsWith(QLatin1Char('.'))) nom.remove(0, 1);
-    if (nom.isEmpty()) nom = nomProduit;
+    for (MorceauNom& m : nom)
+        for (QChar& c : m.texte)
+            if (interdits.contains(c) || c.unicode() < 32) c = QLatin1Char('_');
+    // The file system takes names of at most 255 bytes: the longest part that
+    // may be shortened loses its last character until the name fits.
+    const QString extension = QStringLiteral(".pdf");
+    const auto entier = [&] {
+        QString t;
+        for (const MorceauNom& m : nom) t += m.texte;
+        return t;
+    };
+    while (octets(entier()) + octets(extension) > octetsNomFichierMax) {
+        MorceauNom* plusLong = nullptr;
+        for (MorceauNom& m : nom)
+            if (m.coupable && !m.texte.isEmpty() && (!plusLong || octets(m.texte) > octets(plusLong->texte)))
+                plusLong = &m;
+        if (!plusLong) break;
+        retireDernier(plusLong->texte);
+        while (plusLong->texte.endsWith(QLatin1Char(' '))) plusLong->texte.chop(1);
+    }
+    QString fichier = entier().trimmed();
+    while (fichier.startsWith(QLatin1Char('.'))) fichier.remove(0, 1);
+    if (fichier.isEmpty()) fichier = nomProduit;
+    while (octets(fichier) + octets(extension) > octetsNomFichierMax) retireDernier(fichier);
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dossier.isEmpty()) dossier = QDir::homePath();
-    return QDir(dossier).filePath(nom + QStringLiteral(".pdf"));
+    return QDir(dossier).filePath(fichier + extension);
 }
 
 namespace {

@@ -130,13 +130,15 @@ void pageReglages() {
 }  // namespace
 
 QString nomFichierSuperposition() {
-    const auto nom = [](int k) {
+    QList<MorceauNom> nom;
+    for (int k = 1; k <= 2; ++k) {
         const IdentiteReglage& id = identiteSup(k);
-        QString n = id.nomPoste.trimmed();
-        if (!id.nomDepart.trimmed().isEmpty()) n += QStringLiteral(" - ") + id.nomDepart.trimmed();
-        return n;
-    };
-    return cheminFichierPdf(nom(1) + QStringLiteral(" + ") + nom(2));
+        if (k == 2) nom += {QStringLiteral(" + "), false};
+        nom += {id.nomPoste.trimmed(), true};
+        if (!id.nomDepart.trimmed().isEmpty())
+            nom += {{QStringLiteral(" - "), false}, {id.nomDepart.trimmed(), true}};
+    }
+    return cheminFichierPdf(nom);
 }
 
 void imprimeSuperpose() {

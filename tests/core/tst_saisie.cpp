@@ -38,6 +38,20 @@ private slots:
         QTest::newRow("percent") << 0.125 << "0.0%" << "12,5%";
         QTest::newRow("no places for whole") << 3.0 << "##0" << "3";
         QTest::newRow("zero with hashes") << 0.0 << "###" << "";
+        // The double's own shortest digits, however many the pattern shows.
+        QTest::newRow("ten digits") << 5e9 << "###0" << "5000000000";
+        QTest::newRow("ten digits, places") << -5e9 << "##0.00" << "-5000000000,00";
+        QTest::newRow("ten digits, thousands") << 1234567890123.0 << "# ##0" << "1 234 567 890 123";
+        QTest::newRow("1e300") << 1e300 << "0" << "1" + QString(300, '0');
+        QTest::newRow("1e22") << 1e22 << "#0.#" << "10000000000000000000000";
+        QTest::newRow("seventeen digits") << 0.30000000000000004 << "0.00000000000000000" << "0,30000000000000004";
+        QTest::newRow("largest exact whole") << 9007199254740992.0 << "0" << "9007199254740992";
+        QTest::newRow("twelve digits, places") << 123456789.125 << "0.00" << "123456789,13";
+        QTest::newRow("half seen as typed") << 1.005 << "0.00" << "1,01";
+        QTest::newRow("just below a half") << 12.344999999 << "0.00" << "12,34";
+        QTest::newRow("carry into the whole part") << 99.996 << "#0.00" << "100,00";
+        QTest::newRow("percent on the decimal") << 0.0705 << "0.0%" << "7,1%";
+        QTest::newRow("tiny") << 1e-320 << "0.00" << "0,00";
     }
     void formats() {
         QFETCH(double, valeur);

@@ -3,6 +3,7 @@
 #include "app/demarrage.h"
 #include "base_test.h"
 #include "core/fenetres.h"
+#include "core/modeles.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
@@ -110,6 +111,50 @@ private slots:
         QVERIFY2(contient(*messages, "La sauvegarde est impossible"), qPrintable(messages->join('|')));
         QCOMPARE(lignesTR(), avant);
         for (const QVariantList& l : lignesTR()) QVERIFY2(std::isfinite(l[2].toDouble()), qPrintable(l[1].toString()));
+    }
+
+    // A line value made infinite or NaN from code: the whole save is refused
+    // with the store's reason, and no table changes, not even the rows a new
+    // substation would have added.
+    void ligneNonFinie_data() {
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<double>("nombre");
+        QTest::newRow("maximal transit +inf") << "transitMax" << infini;
+        QTest::newRow("section reactance -inf") << "trXL2" << -infini;
+        QTest::newRow("mutual factor NaN") << "kom" << nonNombre;
+        QTest::newRow("transformer reactance single inf") << "xTransfoA" << infini;
+    }
+    void ligneNonFinie() {
+        QFETCH(QString, valeur);
+        QFETCH(double, nombre);
+        reseauMaille225(codePD3A);
+        selection.nomDepart = "VALLON";
+        selection.numeroProtection = 1;
+        chargeProtection(true);
+        ecouteMessages();
+        QVERIFY(sauveTout());
+        const QStringList tables{"Poste", "Départ", "Piquage", "Protection", "Vorteline", "Réglage", "Ligne", "TR"};
+        auto contenu = [&] {
+            QList<Lignes> c;
+            for (const QString& t : tables) c << base->lignes(QStringLiteral(R"(SELECT * FROM "%1")").arg(t));
+            return c;
+        };
+        const QList<Lignes> avant = contenu();
+
+        EtatReseau& r = reseau;
+        if (valeur == "transitMax") r.transitMax = nombre;
+        else if (valeur == "trXL2") r.trXL[2] = nombre;
+        else if (valeur == "kom") r.kom = nombre;
+        else if (valeur == "xTransfoA") r.xTransfoA = float(nombre);
+        selection.nomPoste = "NOUVEAU";
+        core.donneesModifiees = true;
+        QStringList* messages = ecouteMessages();
+        QVERIFY(!sauveTout());
+        QVERIFY2(contient(*messages, "La sauvegarde est impossible : valeur infinie ou indéterminée."),
+                 qPrintable(messages->join('|')));
+        QVERIFY(core.donneesModifiees);
+        const QList<Lignes> apres = contenu();
+        for (int i = 0; i < tables.size(); ++i) QVERIFY2(apres[i] == avant[i], qPrintable(tables[i]));
     }
 
     // The store itself: an infinite or NaN value is not written, the

@@ -21,6 +21,8 @@
 #include "plot/elements.h"
 #include "plot/etiquettes.h"
 #include "relaycalc/reglages.h"
+#include "superposition/etat_superposition.h"
+#include "superposition/travail_superpose.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -274,6 +276,64 @@ private slots:
                 trouve |= m.page == i + 1 && m.texte == numeros[i] && m.gauche > 150 && m.haut < 15;
             QVERIFY2(trouve, qPrintable(numeros[i]));
         }
+    }
+
+    // Long names of multi-byte characters: the proposed file name keeps to
+    // 255 bytes, cut between characters, with the model and the number whole,
+    // and the report is written under it.
+    void nomFichierLong_data() {
+        QTest::addColumn<QString>("poste");
+        QTest::addColumn<QString>("depart");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("short names as they are") << "Avelin" << "Weppes" << "Avelin - Weppes PDS n2.pdf";
+        QTest::newRow("three-byte characters") << QString::fromUtf8("€").repeated(50)
+                                               << QString::fromUtf8("€").repeated(50) << "";
+        QTest::newRow("four-byte characters") << QString::fromUtf8("😀").repeated(50)
+                                              << QString::fromUtf8("Ω").repeated(50) << "";
+        QTest::newRow("one long name, one short") << QString::fromUtf8("é").repeated(50) + QString::fromUtf8("€").repeated(50)
+                                                  << "Weppes" << "";
+    }
+    void nomFichierLong() {
+        QFETCH(QString, poste);
+        QFETCH(QString, depart);
+        QFETCH(QString, attendu);
+        selection.nomPoste = poste;
+        selection.nomDepart = depart;
+        const QString nom = QFileInfo(nomFichierPropose()).fileName();
+        const QByteArray octets = nom.toUtf8();
+        QVERIFY2(octets.size() <= 255, qPrintable(QString::number(octets.size())));
+        QCOMPARE(QString::fromUtf8(octets), nom);
+        QVERIFY(!nom.contains(QChar::ReplacementCharacter));
+        for (int i = 0; i < nom.size(); ++i)
+            QVERIFY(!nom.at(i).isSurrogate() || (nom.at(i).isHighSurrogate() ? nom.at(i + 1).isLowSurrogate()
+                                                                                : nom.at(i - 1).isHighSurrogate()));
+        if (!attendu.isEmpty()) QCOMPARE(nom, attendu);
+        QVERIFY(nom.endsWith(" PDS n2.pdf"));
+        // Both names keep a fair share of their characters.
+        QVERIFY(nom.startsWith(poste.left(20)));
+        QVERIFY(nom.contains(" - " + depart.left(20)));
+        // Another relay number is another file.
+        selection.numeroProtection = 3;
+        QCOMPARE(QFileInfo(nomFichierPropose()).fileName(), QString(nom).replace(" PDS n2.pdf", " PDS n3.pdf"));
+        selection.numeroProtection = 2;
+
+        fichier = dossier.filePath(nom);
+        imprimante().sortiePdf(fichier);
+        imprimeDemarre();
+        QCOMPARE(imprimante().fichierEcrit(), fichier);
+        QVERIFY(texteDuPdf(fichier).contains(depart.toUpper().left(5)));
+        QVERIFY(QFile::remove(fichier));
+
+        // The superposition's name holds both settings' names.
+        identiteSup(1).nomPoste = poste;
+        identiteSup(1).nomDepart = depart;
+        identiteSup(2).nomPoste = depart;
+        identiteSup(2).nomDepart = poste;
+        const QString sup = QFileInfo(nomFichierSuperposition()).fileName();
+        QVERIFY(sup.toUtf8().size() <= 255);
+        QVERIFY(sup.startsWith(poste.left(10)));
+        QVERIFY(sup.contains(" + " + depart.left(10)));
+        QVERIFY(sup.contains(" - " + poste.left(10)) && sup.endsWith(".pdf"));
     }
 
     void nombres() {

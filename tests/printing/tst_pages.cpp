@@ -122,6 +122,38 @@ private slots:
         QVERIFY(!contient(t, "poste C"));
     }
 
+    // Values set from code beyond what the boxes take: exact digits while
+    // they fit, the mark where a number would not fit on its line, never a
+    // number spilling onto the next one.
+    void ligneGrandsNombres_data() {
+        QTest::addColumn<double>("facteur");
+        QTest::addColumn<double>("kz");
+        QTest::addColumn<QString>("texteFacteur");
+        QTest::addColumn<QString>("texteKz");
+        QTest::newRow("ten digits") << 5e9 << 1234.5 << "5000000000,0" << "1234,5";
+        QTest::newRow("seventeen digits") << 0.30000000000000004 << 0.30000000000000004 << "0,3" << "0,3";
+        // kz stands near the frame's right edge: ten digits no longer fit.
+        QTest::newRow("kz too wide") << 1.0 << 5e9 << "1,0" << "####";
+        QTest::newRow("too wide for the line") << 1e300 << 1e300 << "####" << "####";
+    }
+    void ligneGrandsNombres() {
+        QFETCH(double, facteur);
+        QFETCH(double, kz);
+        QFETCH(QString, texteFacteur);
+        QFETCH(QString, texteKz);
+        reseau.coefReportTri = facteur;
+        reseau.rapportImpedance = kz;
+        imprimeSeul([] { imprimeLigne(); });
+        const QString t = texteDuPdf(fichier, true);
+        const auto motif = [](const QString& s) { return QRegularExpression::escape(s); };
+        QVERIFY2(contient(t, "three phase load report\\s+:\\s+1235 A\\s+Corresponding load report factor :\\s+" +
+                                 motif(texteFacteur) + "\n"),
+                 qPrintable(t));
+        QVERIFY2(contient(t, fr("⇒\\s*kz :\\s+") + motif(texteKz) + "\n"), qPrintable(t));
+        // Nothing of a number runs onto a line of its own.
+        QVERIFY2(!contient(t, "\n\\s*[0-9]{12,}"), qPrintable(t));
+    }
+
     void ligneDouble() {
         reseau.typeLigne = 1;
         reseau.typeLiaison = 1;
@@ -291,8 +323,8 @@ private slots:
         const QString t = texteDuPdf(fichier, true);
         QVERIFY(!contient(t, "Diagnostics"));
         QVERIFY(contient(t, "Line characteristics"));
-        // X1 = 0: the ratio is left out and ko follows without an empty line.
-        QVERIFY(contient(t, "Ratio R / X1\\s*\\n\\s*Eath factor"));
+        // X1 = 0: the ratio prints the mark.
+        QVERIFY2(contient(t, "Ratio R / X1\\s+####\\s*\\n\\s*Eath factor"), qPrintable(t));
         QVERIFY(contient(t, "no signal"));
         QVERIFY(!contient(t, "doubled"));
     }
