@@ -8,6 +8,7 @@
 // the failing statement and goes on (sauf). No infinity or NaN ever leaves a
 // checked helper.
 #pragma once
+#include <limits>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -61,6 +62,17 @@ void sauf(F&& instruction) {
 }
 
 void enregistreErreur(int numero);
+
+// A value that cannot be computed: the computation's result, or NaN when it
+// raises (a printed cell then shows the "####" mark).
+template <class F>
+double valeurOuNonFinie(F&& calcul) {
+    try {
+        return double(std::forward<F>(calcul)());
+    } catch (const ErreurExecution&) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
 
 template <class F>
 bool piegeErreur(F&& corps) {

@@ -179,7 +179,7 @@ void imprimeCommutateur(const QString& libelle, const QString& nom, double valeu
 void imprimePortee(const QString& libelle, double primaire) {
     const QString parPhase = QStringLiteral("/ph");
     imprimeLibelle(0, libelle);
-    sauf([&] { imprimeValeur(123, divise(primaire, reseau.rapportImpedance)); });
+    imprimeValeur(123, valeurOuNonFinie([&] { return divise(primaire, reseau.rapportImpedance); }));
     imprimeOhm(133, parPhase);
     imprimeValeur(153, primaire);
     imprimeOhm(163, parPhase, true);

@@ -113,16 +113,15 @@ void page2() {
         if (i == 3 || i == 5) ligneVide();
     }
 
-    // With no first zone the ratio is left out.
+    // With no first zone the ratio prints the mark.
     p.gras = false;
     p.italique = false;
     placeColonne(0);
     p.imprime(QStringLiteral("Ratio R/X(first zone) on classic measurement"));
-    sauf([&] {
-        const QString texte = texteMotif(divise(r.Epac_rmoc_bt, r.SA511_x[1]), QStringLiteral("0.##"));
-        placeColonne(105);
-        p.imprime(texte);
-    });
+    const QString texte =
+        texteMotif(valeurOuNonFinie([&] { return divise(r.Epac_rmoc_bt, r.SA511_x[1]); }), QStringLiteral("0.##"));
+    placeColonne(105);
+    p.imprime(texte);
     p.finLigne();
 }
 

@@ -120,14 +120,12 @@ void imprimePD3A() {
     imprimeTexte(133, QStringLiteral("°"), true);
     p.finLigne();
 
-    // Without a first zone the ratio is left out: its label stands alone and
-    // the empty line that follows ends it.
+    // Without a first zone the ratio prints the mark.
     avance();
     imprimeTexte(0, QStringLiteral("ratio Rd / X1"));
-    sauf([&] {
-        const QString ratio = texteMotif(divise(r.PD3A_rreg_BT, r.PD3A_X1reg_BT), QStringLiteral("##.##"));
-        imprimeTexteGras(127, ratio, true);
-    });
+    const QString ratio =
+        texteMotif(valeurOuNonFinie([&] { return divise(r.PD3A_rreg_BT, r.PD3A_X1reg_BT); }), QStringLiteral("##.##"));
+    imprimeTexteGras(127, ratio, true);
     p.finLigne();
 
     imprimeTitreSection(QStringLiteral("Timers "));

@@ -61,11 +61,11 @@ void imprimePDS() {
              texteMotif(r.PD3A_k4, QStringLiteral("0.00")), r.PDS_x4, r.PDS_X4_HT, ohmsPhase);
     avance();
 
-    // The ratio is left out when X1 is 0; the empty line then closes its row.
+    // With no X1 the ratio prints the mark.
     imprimeLibelle(0, QStringLiteral("Ratio R / X1"));
     p.gras = false;
     placeColonne(99);
-    sauf([&] { p.imprime(texteMotif(divise(r.PD3A_Rd_bt, r.PDS_X1_bt), QStringLiteral("0.00")), true); });
+    p.imprime(texteMotif(valeurOuNonFinie([&] { return divise(r.PD3A_Rd_bt, r.PDS_X1_bt); }), QStringLiteral("0.00")), true);
     p.finLigne();
     avance();
 

@@ -23,7 +23,7 @@ void tableauPXLC() {
 
     avance();
     imprimeLibelle(0, QStringLiteral("maximal detectable resistance against the close substation"));
-    sauf([&] { imprimeValeur(123, divise(r.PXLC_rMaxPoste_HT, n.rapportImpedance)); });
+    imprimeValeur(123, valeurOuNonFinie([&] { return divise(r.PXLC_rMaxPoste_HT, n.rapportImpedance); }));
     imprimeOhm(133, QStringLiteral("/l"));
     imprimeValeur(153, r.PXLC_rMaxPoste_HT);
     imprimeOhm(163, QStringLiteral("/l"), true);

@@ -69,7 +69,9 @@ QString valeurSuivante(const char* marque, int k, const char* format) {
 // A line value per km of line in secondary ohms, "0.000".
 QString parKm(double primaire, double facteur = 1) {
     const EtatReseau& n = reseau;
-    return texteMotif(divise(divise(primaire, n.longueurLigne), facteur * n.rapportImpedance), "0.000");
+    return texteMotif(
+        valeurOuNonFinie([&] { return divise(divise(primaire, n.longueurLigne), facteur * n.rapportImpedance); }),
+        "0.000");
 }
 
 QString ouiNon(bool v) { return v ? QStringLiteral("   yes    ") : QStringLiteral("   no"); }
@@ -103,12 +105,10 @@ void page2() {
                             phase);
         avance();
     }
-    // Left out with no first-zone reach.
-    sauf([&] {
-        const double rapport = divise(R.Epac_rmor_ht, R.Epac_zone_ht[1]);
-        imprimeLigneReglage(0, QStringLiteral("Ratio R/X on the limit of first zone reach (quick)"), rapport, 0, 0,
-                            QString(), QString());
-    });
+    // The mark with no first-zone reach.
+    const double rapport = valeurOuNonFinie([&] { return divise(R.Epac_rmor_ht, R.Epac_zone_ht[1]); });
+    imprimeLigneReglage(0, QStringLiteral("Ratio R/X on the limit of first zone reach (quick)"), rapport, 0, 0,
+                        QString(), QString());
     avance();
     p.finLigne();
     avance();

@@ -78,7 +78,7 @@ void reglagesRAZOA() {
 
     avance();
     imprimeLibelle(0, QStringLiteral("Maximal detectable resistance against the close substation"));
-    sauf([&] { imprimeValeur(123, divise(r.RAZOA_rMaxPoste, n.rapportImpedance)); });
+    imprimeValeur(123, valeurOuNonFinie([&] { return divise(r.RAZOA_rMaxPoste, n.rapportImpedance); }));
     imprimeOhm(133, QStringLiteral("/l"));
     imprimeValeur(153, r.RAZOA_rMaxPoste);
     imprimeOhm(163, QStringLiteral("/l"), true);

@@ -15,14 +15,12 @@ namespace {
 const QString ohm = QStringLiteral("W");
 const QString parPhase = QStringLiteral("/ph.");
 
-// A settings-table row in ohms per phase; a row whose values cannot be
-// computed is left out.
+// A settings-table row in ohms per phase; a value that cannot be computed
+// prints the mark.
 template <class F>
 void ligneOhm(const QString& libelle, F valeurs) {
-    sauf([&] {
-        const auto [secondaire, primaire, pourcentage] = valeurs();
-        imprimeLigneReglage(0, libelle, verifie(secondaire), verifie(primaire), verifie(pourcentage), ohm, parPhase);
-    });
+    const auto [secondaire, primaire, pourcentage] = valeurs();
+    imprimeLigneReglage(0, libelle, secondaire, primaire, pourcentage, ohm, parPhase);
     avance();
 }
 
@@ -36,7 +34,9 @@ struct Valeurs {
 // secondary value.
 void ligneReactance(const QString& libelle, double x) {
     const double ri = reseau.rapportImpedance;
-    ligneOhm(libelle, [&] { return Valeurs{x, x * ri, divise(x * ri, reseau.xLigne) * 100}; });
+    ligneOhm(libelle, [&] {
+        return Valeurs{x, x * ri, valeurOuNonFinie([&] { return divise(x * ri, reseau.xLigne) * 100; })};
+    });
 }
 
 void ligneFacteurTerre(const QString& libelle, double kn) {
@@ -92,7 +92,7 @@ void pageReglages() {
     // The phase selector's resistive limit is held in primary ohms, its
     // reactive limit in secondary ohms.
     ligneOhm(QStringLiteral("Resistive limit of phase selector"),
-             [&] { return Valeurs{divise(g.REL100_rph_ht, ri), g.REL100_rph_ht, 0}; });
+             [&] { return Valeurs{valeurOuNonFinie([&] { return divise(g.REL100_rph_ht, ri); }), g.REL100_rph_ht, 0}; });
     ligneOhm(QStringLiteral("Reactive limit of phase selector"),
              [&] { return Valeurs{g.REL100_xph, g.REL100_xph * ri, 0}; });
     p.finLigne();
@@ -119,8 +119,8 @@ void pagePerformances() {
     // The line term uses the REL 100's own zone-1 earth factor.
     ligneOhm(QStringLiteral("Maximal detectable resistance on the remote substation"), [&] {
         const double ligne = std::cos(n.argLigne) * (1 + g.REL100_kn1);
-        return Valeurs{g.REL100_rn1 - divise(n.xLigne, n.rapportImpedance) * ligne, g.REL100_rn1_ht - n.xLigne * ligne,
-                       0};
+        return Valeurs{valeurOuNonFinie([&] { return g.REL100_rn1 - divise(n.xLigne, n.rapportImpedance) * ligne; }),
+                       g.REL100_rn1_ht - n.xLigne * ligne, 0};
     });
     avance();
     p.finLigne();

@@ -20,15 +20,12 @@ void ligne(const QString& libelle, double secondaire, double primaire, double po
 }
 
 // A zone's rows: its set resistance, reactance (with its share of the line
-// reactance; left out with no line reactance) and earth factor.
+// reactance; the mark with no line reactance) and earth factor.
 void zone(const QString& titre, double r, double rHt, double x, double xHt, float kn) {
     imprimeTitreSection(titre);
     ligne(QStringLiteral("Resistive limit"), r, rHt, 0, ohm, parBoucle);
-    sauf([&] {
-        const double pourcentage = divise(xHt, reseau.xLigne) * 100;
-        imprimeLigneReglage(3, QStringLiteral("Reactive limit"), x, xHt, pourcentage, ohm, parPhase);
-    });
-    avance();
+    const double pourcentage = valeurOuNonFinie([&] { return divise(xHt, reseau.xLigne) * 100; });
+    ligne(QStringLiteral("Reactive limit"), x, xHt, pourcentage, ohm, parPhase);
     ligne(QStringLiteral("earth factor"), kn, 0, 0, QString(), QString());
     imprimante().finLigne();
 }
@@ -64,12 +61,8 @@ void imprimeREZ1() {
 
         imprimeTitreSection(QStringLiteral("Out of step setting"));
         ligne(QStringLiteral("Resistive limit"), r.REZ1_R_apreg, r.REZ1_R_apreg_ht, 0, ohm, parPhase);
-        sauf([&] {
-            const double pourcentage = divise(r.REZ1_X_apreg_ht, reseau.xLigne) * 100;
-            imprimeLigneReglage(3, QStringLiteral("Reactive limit"), r.REZ1_X_apreg, r.REZ1_X_apreg_ht, pourcentage,
-                                ohm, parPhase);
-        });
-        avance();
+        const double pourcentage = valeurOuNonFinie([&] { return divise(r.REZ1_X_apreg_ht, reseau.xLigne) * 100; });
+        ligne(QStringLiteral("Reactive limit"), r.REZ1_X_apreg, r.REZ1_X_apreg_ht, pourcentage, ohm, parPhase);
         p.finLigne();
 
         sauf([&] {

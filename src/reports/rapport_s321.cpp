@@ -15,10 +15,10 @@ namespace {
 
 using Valeur = std::function<double()>;
 
-// A printed value: one computed that fails is left out, the row goes on.
+// A printed value: one that cannot be computed prints the mark.
 void valeur(int16_t colonne, const Valeur& v) {
     placeColonne(colonne);
-    sauf([&] { imprimeNombre(verifie(v())); });
+    imprimeNombre(valeurOuNonFinie(v));
 }
 
 // Secondary ohms of a primary value.
@@ -59,7 +59,7 @@ void deuxValeurs(const QString& texte, const QString& code, const Valeur& premie
     codeEtValeur(code, premiere);
     placeColonne(153);
     imprimante().gras = false;
-    sauf([&] { imprimeNombre(verifie(seconde())); });
+    imprimeNombre(valeurOuNonFinie(seconde));
     imprimante().finLigne();
 }
 
@@ -293,19 +293,19 @@ void seuilsEtIdentification() {
     identification(QStringLiteral("name of the protective relay"), QStringLiteral("RELID"),
                    [&] { p.imprime(QStringLiteral("S 321-5"), true); });
     identification(QStringLiteral("line positive sequence impedance module"), QStringLiteral("Z1MAG"), [&] {
-        sauf([&] { imprimeNombre(verifie(n.zLigne)); });
+        imprimeNombre(n.zLigne);
         p.finLigne();
     });
     identification(QStringLiteral("line positive sequence impedance argument"), QStringLiteral("Z1ANG"), [&] {
-        sauf([&] { imprimeNombre(verifie(radVersDeg(n.argLigne))); });
+        imprimeNombre(radVersDeg(n.argLigne));
         p.finLigne();
     });
     identification(QStringLiteral("module of the zero sequence impedance of the line"), QStringLiteral("ZOMAG"), [&] {
-        sauf([&] { imprimeNombre(verifie(divise(n.xoLigne, std::sin(n.argZoLigne)))); });
+        imprimeNombre(valeurOuNonFinie([&] { return divise(n.xoLigne, std::sin(n.argZoLigne)); }));
         p.finLigne();
     });
     identification(QStringLiteral("argument  of the zero sequence impedance of the line"), QStringLiteral("ZOANG"),
-                   [&] { sauf([&] { imprimeNombre(verifie(radVersDeg(n.argZoLigne))); }); });
+                   [&] { imprimeNombre(radVersDeg(n.argZoLigne)); });
 }
 
 }  // namespace

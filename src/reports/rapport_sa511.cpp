@@ -21,14 +21,12 @@ void ligneOhm(const QString& libelle, double secondaire) {
     imprimeLigneReglage(0, libelle, secondaire, secondaire * reseau.rapportImpedance, 0, ohm, parPhase);
 }
 
-// The same with the reach's percentage of the line reactance; the row is
-// left out when that cannot be computed.
+// The same with the reach's percentage of the line reactance; a value that
+// cannot be computed prints the mark.
 void ligneReactance(const QString& libelle, double secondaire) {
-    sauf([&] {
-        const double primaire = verifie(secondaire * reseau.rapportImpedance);
-        const double pourcentage = divise(100 * primaire, reseau.xLigne);
-        imprimeLigneReglage(0, libelle, secondaire, primaire, pourcentage, ohm, parPhase);
-    });
+    const double primaire = secondaire * reseau.rapportImpedance;
+    const double pourcentage = valeurOuNonFinie([&] { return divise(100 * primaire, reseau.xLigne); });
+    imprimeLigneReglage(0, libelle, secondaire, primaire, pourcentage, ohm, parPhase);
 }
 
 // A timer: label in italics, the value in bold as the printer writes a
@@ -114,15 +112,14 @@ void pageReglages() {
     p.imprime(QStringLiteral("Positive sequence reactance per km   (1122)"));
     p.gras = true;
     placeColonne(95);
-    sauf([&] {
-        p.imprime(texteMotif(divise(divise(n.xLigne, n.longueurLigne), n.rapportImpedance), QStringLiteral("0.000")));
-    });
+    p.imprime(texteMotif(valeurOuNonFinie([&] { return divise(divise(n.xLigne, n.longueurLigne), n.rapportImpedance); }),
+                         QStringLiteral("0.000")));
     p.gras = false;
     imprimeSymbole(QStringLiteral(" W"));
     p.imprime(QStringLiteral("/km"));
     placeColonne(123);
     p.gras = true;
-    sauf([&] { p.imprime(texteMotif(divise(n.xLigne, n.longueurLigne), QStringLiteral("0.000"))); });
+    p.imprime(texteMotif(valeurOuNonFinie([&] { return divise(n.xLigne, n.longueurLigne); }), QStringLiteral("0.000")));
     p.gras = false;
     placeColonne(133);
     imprimeSymbole(QStringLiteral(" W"));

@@ -91,8 +91,7 @@ void pageSupEpac(int k) {
     // One row: the stored secondary value and its primary value.
     auto rangee = [&](int16_t retrait, const QString& libelle, double secondaire, const QString& suffixe) {
         sauf([&] {
-            imprimeLigneReglage(retrait, libelle, secondaire, verifie(secondaire * reseau.rapportImpedance), 0, ohm,
-                                suffixe);
+            imprimeLigneReglage(retrait, libelle, secondaire, secondaire * reseau.rapportImpedance, 0, ohm, suffixe);
         });
         sauf([] { avanceJauge(1); });
     };

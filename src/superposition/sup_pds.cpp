@@ -122,8 +122,8 @@ void pageSupPDS(int k) {
     sauf([] { avanceJauge(1); });
     sauf([&] { p.finLigne(); });
     sauf([&] {
-        imprimeLigneReglage(0, QStringLiteral("ratio R/X"), divise(r.PD3A_Rd_bt, r.PDS_X1_bt), 0, 0, QString(),
-                            QString());
+        imprimeLigneReglage(0, QStringLiteral("ratio R/X"), valeurOuNonFinie([&] { return divise(r.PD3A_Rd_bt, r.PDS_X1_bt); }),
+                            0, 0, QString(), QString());
     });
     sauf([] { avanceJauge(1); });
 }

@@ -194,18 +194,20 @@ void pageSupPXLC(int k) {
     const QString ohm = QStringLiteral("W");
     const QString parPhase = QStringLiteral("/ph");
     // A row of a reach or reactance in primary ohms with its share of the
-    // line; a value that fails leaves the whole row out.
+    // line; a value that cannot be computed prints the mark.
+    const auto secondaire = [&](double primaire) { return valeurOuNonFinie([&] { return divise(primaire, rho); }); };
+    const auto part = [&](double primaire) { return valeurOuNonFinie([&] { return divise(100 * primaire, n.xLigne); }); };
     auto ligne = [&](int16_t retrait, const char* libelle, double primaire, const QString& suffixe) {
         sauf([&] {
-            imprimeLigneReglage(retrait, QString::fromUtf8(libelle), divise(primaire, rho), primaire,
-                                divise(100 * primaire, n.xLigne), ohm, suffixe);
+            imprimeLigneReglage(retrait, QString::fromUtf8(libelle), secondaire(primaire), primaire, part(primaire), ohm,
+                                suffixe);
         });
         sauf([] { avanceJauge(1); });
     };
     sauf([&] {
-        const double rMax = verifie(r.SA511_ro * r.PD3A_X1Reg_HT);
+        const double rMax = r.SA511_ro * r.PD3A_X1Reg_HT;
         imprimeLigneReglage(0, QStringLiteral("maximal detectable resistance on the close substation"),
-                            divise(rMax, rho), rMax, divise(100 * rMax, n.xLigne), ohm, QStringLiteral("/b"));
+                            secondaire(rMax), rMax, part(rMax), ohm, QStringLiteral("/b"));
     });
     sauf([] { avanceJauge(1); });
     sauf([&] { p.finLigne(); });
@@ -213,12 +215,12 @@ void pageSupPXLC(int k) {
     sauf([] { avanceJauge(1); });
     sauf([&] {
         imprimeLigneReglage(5, QStringLiteral("first zone reactance"), r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT,
-                            divise(100 * r.PD3A_X1Reg_HT, n.xLigne), ohm, parPhase);
+                            part(r.PD3A_X1Reg_HT), ohm, parPhase);
     });
     sauf([] { avanceJauge(1); });
     sauf([&] {
         imprimeLigneReglage(5, QStringLiteral("second zone reactance"), r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT,
-                            divise(100 * r.PD3A_X2Reg_HT, n.xLigne), ohm, parPhase);
+                            part(r.PD3A_X2Reg_HT), ohm, parPhase);
     });
     sauf([] { avanceJauge(1); });
     sauf([&] { p.finLigne(); });

@@ -145,8 +145,8 @@ void pageSupPXLN(int k) {
                            "forward pick up reactance", "backward pick up reactance"};
     for (size_t i = 1; i <= 5; ++i) {
         sauf([&] {
-            const double primaire = verifie(s.SA511_x[i] / 100 * s.xLigne);
-            const double secondaire = divise(primaire, reseau.rapportImpedance);
+            const double primaire = s.SA511_x[i] / 100 * s.xLigne;
+            const double secondaire = valeurOuNonFinie([&] { return divise(primaire, reseau.rapportImpedance); });
             imprimeLigneReglage(0, QString::fromUtf8(zones[i - 1]), secondaire, primaire, s.SA511_x[i], ohm, phase);
         });
         sauf([] { avanceJauge(1); });

@@ -181,10 +181,11 @@ void pageSupPXLP(int k) {
     sauf([&] { ouvrePageSup(6, k); });
 
     // A reactance row with its share of the slot's line; when the share
-    // cannot be computed the whole row is left out.
+    // cannot be computed it prints the mark.
     auto reactance = [&](const QString& libelle, double secondaire, double primaire) {
         sauf([&] {
-            imprimeLigneReglage(0, libelle, secondaire, primaire, divise(primaire, s.xLigne) * 100, QStringLiteral("W"),
+            imprimeLigneReglage(0, libelle, secondaire, primaire,
+                                valeurOuNonFinie([&] { return divise(primaire, s.xLigne) * 100; }), QStringLiteral("W"),
                                 QStringLiteral("/ph"));
         });
         sauf([] { avanceJauge(1); });

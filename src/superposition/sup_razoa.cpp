@@ -177,13 +177,13 @@ namespace {
 
 // A value row: the secondary value at 123, the primary at 153, each with
 // " W" and its suffix; 0 prints as 0. A value that cannot be computed
-// leaves its cell empty.
+// prints the mark.
 template <class S, class P>
 void ligneValeur(const QString& libelle, S secondaire, P primaire, const QString& suffixe) {
     sauf([&] { imprimeLibelle(0, libelle); });
-    sauf([&] { imprimeValeur(123, verifie(secondaire())); });
+    sauf([&] { imprimeValeur(123, valeurOuNonFinie(secondaire)); });
     sauf([&] { imprimeOhm(133, suffixe); });
-    sauf([&] { imprimeValeur(153, verifie(primaire())); });
+    sauf([&] { imprimeValeur(153, valeurOuNonFinie(primaire)); });
     sauf([&] { imprimeOhm(163, suffixe, true); });
 }
 

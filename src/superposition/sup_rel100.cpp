@@ -189,10 +189,10 @@ void pageSupREL100(int k) {
         sauf([] { avanceJauge(1); });
         sauf([&] { imprimeLigneReglage(0, QString::fromUtf8(z.phases), z.r, z.rHt, 0, ohm, parPhase); });
         sauf([] { avanceJauge(1); });
-        // With a line reactance of 0 the whole reactance row is left out.
+        // With a line reactance of 0 its share prints the mark.
         sauf([&] {
-            const double primaire = verifie(K * z.x);
-            const double pourcentage = verifie(divise(primaire, reseau.xLigne) * 100);
+            const double primaire = K * z.x;
+            const double pourcentage = valeurOuNonFinie([&] { return divise(primaire, reseau.xLigne) * 100; });
             imprimeLigneReglage(0, QString::fromUtf8(z.reactance), z.x, primaire, pourcentage, ohm, parPhase);
         });
         sauf([] { avanceJauge(1); });

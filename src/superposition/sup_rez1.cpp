@@ -246,7 +246,7 @@ void pageSupREZ1(int k) {
     };
     const auto reactance = [&](double secondaire, double primaire) {
         sauf([&] {
-            const double pourcentage = verifie(divise(primaire, xl) * 100);
+            const double pourcentage = valeurOuNonFinie([&] { return divise(primaire, xl) * 100; });
             imprimeLigneReglage(3, QStringLiteral("reactive limit"), secondaire, primaire, pourcentage, ohm,
                                 QStringLiteral("/ph."));
         });

@@ -161,7 +161,7 @@ const char* const variantes[7] = {
 
 // A value row: the label, the secondary value at 123 and the primary at 153
 // in bold, each followed by " W" and the suffix (none when the suffix is
-// null); the line ends. A value that cannot be computed ends the page there.
+// null); the line ends. A value that cannot be computed prints the mark.
 template <class S, class P>
 void ligneValeur(const QString& libelle, S secondaire, P primaire, const char* suffixe) {
     Imprimante& p = imprimante();
@@ -169,17 +169,17 @@ void ligneValeur(const QString& libelle, S secondaire, P primaire, const char* s
     if (!suffixe) {
         placeColonne(123);
         p.gras = true;
-        imprimeNombre(verifie(secondaire()));
+        imprimeNombre(valeurOuNonFinie(secondaire));
         placeColonne(153);
-        imprimeNombre(verifie(primaire()));
+        imprimeNombre(valeurOuNonFinie(primaire));
         p.gras = false;
         p.finLigne();
         return;
     }
     const QString unite = QString::fromUtf8(suffixe);
-    imprimeValeur(123, verifie(secondaire()));
+    imprimeValeur(123, valeurOuNonFinie(secondaire));
     imprimeOhm(133, unite);
-    imprimeValeur(153, verifie(primaire()));
+    imprimeValeur(153, valeurOuNonFinie(primaire));
     imprimeOhm(163, unite, true);
 }
 

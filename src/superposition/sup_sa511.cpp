@@ -167,16 +167,16 @@ void pageSupSA511(int k) {
     // A loop row: the secondary value and the same in primary ohms.
     const auto boucle = [&](const QString& texte, const auto& secondaire) {
         sauf([&] {
-            const double v = verifie(secondaire());
-            imprimeLigneReglage(5, texte, v, verifie(v * n.rapportImpedance), 0, ohm, parBoucle);
+            const double v = valeurOuNonFinie(secondaire);
+            imprimeLigneReglage(5, texte, v, v * n.rapportImpedance, 0, ohm, parBoucle);
         });
         pas();
     };
     // A zone row; a reactance carries its share of the line reactance.
     const auto zone = [&](const QString& texte, double v, bool reactance) {
         sauf([&] {
-            const double primaire = verifie(v * n.rapportImpedance);
-            const double pourcentage = reactance ? divise(100 * primaire, xl) : 0;
+            const double primaire = v * n.rapportImpedance;
+            const double pourcentage = reactance ? valeurOuNonFinie([&] { return divise(100 * primaire, xl); }) : 0;
             imprimeLigneReglage(0, texte, v, primaire, pourcentage, ohm, parPhase);
         });
         pas();

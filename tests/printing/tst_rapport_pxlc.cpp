@@ -15,6 +15,7 @@
 #include "relaycalc/reglages.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 // A PXLC setting with distinct values, as its window leaves them.
@@ -149,6 +150,26 @@ private slots:
         QVERIFY(contient(psel, "Timer\\s+rc6 =\\s+6\\s+120\\s+ms"));
         // The report reads the settings: the window was never loaded.
         QVERIFY(!false);
+    }
+
+    // With no usable impedance ratio the secondary cells that divide by it
+    // print the mark; the primary values stay.
+    void sansRapportImpedance_data() {
+        QTest::addColumn<double>("rapport");
+        QTest::newRow("ratio 0") << 0.0;
+        QTest::newRow("ratio NaN") << std::nan("");
+    }
+    void sansRapportImpedance() {
+        QFETCH(double, rapport);
+        reseau.rapportImpedance = rapport;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, fr("maximal detectable resistance against the close substation\\s+####\\s+Ω/l\\s+28,28\\s+Ω/l")),
+                 qPrintable(t));
+        QVERIFY(contient(t, fr("Phase to phase forward reach\\s+####\\s+Ω/ph\\s+19,77\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Three phase\\s+backward reach\\s+####\\s+Ω/ph\\s+11,68\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("phase to earth backward reach\\s+####\\s+Ω/ph\\s+11,90\\s+Ω/ph")));
     }
 
     void pages_data() {

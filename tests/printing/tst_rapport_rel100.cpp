@@ -168,8 +168,8 @@ private slots:
         QVERIFY(contient(t, declenchement));
     }
 
-    // Rows whose printing statement divides by 0 are left out; the others
-    // print, negative values with their sign.
+    // Cells whose value divides by 0 print the mark, the rest of their rows
+    // as usual; negative values keep their sign.
     void lignesSansValeur() {
         reseau.xLigne = 0;
         reseau.rapportImpedance = 0;
@@ -177,8 +177,9 @@ private slots:
         options.partiesImprimees = {false, true, true};
         imprimeDemarre();
         const QString t = texteDuPdf(fichier, true);
-        QVERIFY(!contient(t, "zone reactance|Reactive limit of (forward|backward) pick up|"
-                             "Resistive limit of phase selector|remote substation"));
+        QVERIFY2(contient(t, fr("First zone reactance\\s+5\\s+Ω/ph.\\s+Ω/ph.\\s+#### % XL")), qPrintable(t));
+        QVERIFY(contient(t, fr("Resistive limit of phase selector\\s+####\\s+Ω/ph.")));
+        QVERIFY(contient(t, fr("remote substation\\s+####\\s+Ω/ph.")));
         QVERIFY(contient(t, "Reactive limit of phase selector"));
         QVERIFY(contient(t, "first zone earth factor"));
         QVERIFY(contient(t, fr("close substation\\s+15\\s+Ω/ph.\\s+-4\\s+Ω/ph.")));

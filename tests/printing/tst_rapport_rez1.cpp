@@ -112,14 +112,15 @@ private slots:
         QVERIFY(!estChargee<frmREZ1>());
     }
 
-    // Without the line reactance the five reactive rows are left out;
-    // every other row prints.
+    // Without the line reactance the five reactive rows print the mark for
+    // their share of it; every other row prints as usual.
     void sansReactanceDeLigne() {
         reseau.xLigne = 0;
         options.partiesImprimees = {false, true, false};
         imprimeDemarre();
         const QString t = texteDuPdf(fichier, true);
-        QCOMPARE(t.count("Reactive limit"), 0);
+        QCOMPARE(t.count("Reactive limit"), 5);
+        QCOMPARE(t.count(QRegularExpression("Reactive limit[^\\n]+#### % XL\\s*\\n")), 5);
         QCOMPARE(t.count("Resistive limit"), 5);
         QCOMPARE(t.count("earth factor"), 4);
         QVERIFY(contient(t, "ratio R/X percent\\s+35,20"));
