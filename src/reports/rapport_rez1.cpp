@@ -26,7 +26,6 @@ void zone(const QString& titre, double r, double rHt, double x, double xHt, floa
     ligne(QStringLiteral("Resistive limit"), r, rHt, 0, ohm, parBoucle);
     const double pourcentage = valeurOuNonFinie([&] { return divise(xHt, reseau.xLigne) * 100; });
     ligne(QStringLiteral("Reactive limit"), x, xHt, pourcentage, ohm, parPhase);
-    avance();
     ligne(QStringLiteral("earth factor"), kn, 0, 0, QString(), QString());
     imprimante().finLigne();
 }

@@ -152,8 +152,8 @@ private slots:
         QTest::newRow("every zone blocked") << 3 << "any zone is blocked" << "unblocked";
         QTest::newRow("zone reactance 0: units only") << 4 << fr("Second zone reactance\\s+Ω/ph.\\s+Ω/ph.\\s*\\n")
                                                       << "Second zone reactance\\s+0";
-        QTest::newRow("no first zone: the ratio's label alone") << 5 << "Ratio R/X\\(first zone\\) on classic measurement *\\n"
-                                                                << "classic measurement +\\d";
+        QTest::newRow("no first zone: the ratio's mark")
+            << 5 << "Ratio R/X\\(first zone\\) on classic measurement\\s+####\\s*\\n" << "classic measurement +\\d";
     }
     void conditions() {
         QFETCH(int, cas);

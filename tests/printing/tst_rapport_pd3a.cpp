@@ -131,10 +131,8 @@ private slots:
         QVERIFY(!contient(t, "Diagnostics"));
         QVERIFY2(contient(t, "characteristics\\s+PD3A\\s+6062\\s+no out of step"), qPrintable(t));
         QVERIFY(!contient(t, "M2 =|6562"));
-        // X1 = 0: the ratio's label alone, and the empty line that follows
-        // ends it: the timers come straight under it, one line higher than
-        // with a ratio.
-        QVERIFY2(contient(t, "ratio Rd / X1 *\\n *Timers"), qPrintable(t.mid(t.indexOf("ratio"), 80)));
+        // X1 = 0: the ratio prints the mark, the timers follow.
+        QVERIFY2(contient(t, "ratio Rd / X1\\s+####\\s*\\n\\s*Timers"), qPrintable(t.mid(t.indexOf("ratio"), 200)));
     }
 
     // The variant cell of the head's first line, read from the word boxes:

@@ -169,7 +169,7 @@ private slots:
 
     void zonesNulles() {
         // A reach of 0 leaves its cells blank and prints no percentage; a
-        // first zone of 0 leaves out the ratio row; only the first two
+        // first zone of 0 prints the mark as the ratio; only the first two
         // report parts: two pages.
         R.SA511_x[1] = 0;
         R.Epac_zone_ht[1] = R.Epac_zone_bt[1] = 0;
@@ -178,7 +178,8 @@ private slots:
         QCOMPARE(nombrePagesPdf(fichier), 2);
         const QString t = pagesDuPdf(fichier)[1];
         QVERIFY2(contient(t, fr("First zone reactance\\s+Ω/ph.\\s+Ω/ph.\\s*\\n")), qPrintable(t));
-        QVERIFY(!contient(t, "Ratio R/X"));
+        QVERIFY2(contient(t, "Ratio R/X on the limit of first zone reach \\(quick\\)\\s+####\\s*\\n"),
+                 qPrintable(t.mid(t.indexOf("Ratio R/X"), 200)));
         QVERIFY(!contient(t, "PARA"));
     }
 
@@ -251,7 +252,7 @@ private slots:
         imprimeDemarre();
         const QString p3 = pagesDuPdf(fichier)[0];
         for (const char* cle : {"RO", "RD", "REAL", "REAM", "XO", "XD"})
-            QVERIFY2(!contient(p3, QString("\\*\\*%1\\s").arg(cle)), cle);
+            QVERIFY2(contient(p3, QString("\\*\\*%1\\s+####\\s").arg(cle)), qPrintable(p3));
         QVERIFY(contient(p3, "\\*\\*L\\s+0\\s+line length"));
         QVERIFY(contient(p3, "\\*LIGD"));
     }

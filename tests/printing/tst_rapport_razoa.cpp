@@ -229,15 +229,15 @@ private slots:
     }
 
     void sansRapportImpedance() {
-        // No ratio: the secondary cells computed from primary values stay
-        // empty, every other cell prints.
+        // No ratio: the secondary cells computed from primary values print
+        // the mark, every other cell prints.
         reseau.rapportImpedance = 0;
         options.partiesImprimees = {false, false, true};
         imprimeDemarre();
         const QString t = pagesDuPdf(fichier).value(0);
-        QVERIFY2(contient(t, fr("against the close substation\\s+Ω/l\\s+25\\s+Ω/l")), qPrintable(t));
-        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+Ω/ph\\s+12\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("out of step forward reach\\s+Ω/ph\\s+42\\s+Ω/ph")));
+        QVERIFY2(contient(t, fr("against the close substation\\s+####\\s+Ω/l\\s+25\\s+Ω/l")), qPrintable(t));
+        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+####\\s+Ω/ph\\s+12\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("out of step forward reach\\s+####\\s+Ω/ph\\s+42\\s+Ω/ph")));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+p1=\\s*30\\s+9,71\\s+Ω/ph")));
     }
 };

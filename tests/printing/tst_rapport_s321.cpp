@@ -153,16 +153,16 @@ private slots:
         QVERIFY(contient(s, "AVELIN"));
     }
 
-    // A ratio of 0: every secondary impedance is left blank, the rest prints.
+    // A ratio of 0: every secondary impedance prints the mark, the rest as usual.
     void rapportNul() {
         reseau.rapportImpedance = 0;
         options.partiesImprimees = {false, true, true};
         imprimeDemarre();
         const QStringList pages = pagesDuPdf(fichier);
         QCOMPARE(pages.size(), 2);
-        QVERIFY2(contient(pages[0], "impedance zone 1\\s+Z1MG\\s+12,50\\s*\\n"), qPrintable(pages[0]));
-        QVERIFY(contient(pages[1], "Forward resistance zone 6\\s+R1R6\\s+41,50\\s*\\n"));
-        QVERIFY(contient(pages[1], "Forward impedance\\s+Z2F\\s+10\\s*\\n"));
+        QVERIFY2(contient(pages[0], "impedance zone 1\\s+Z1MG\\s+####\\s+12,50\\s*\\n"), qPrintable(pages[0]));
+        QVERIFY2(contient(pages[1], "Forward resistance zone 6\\s+R1R6\\s+####\\s+41,50\\s*\\n"), qPrintable(pages[1]));
+        QVERIFY(contient(pages[1], "Forward impedance\\s+Z2F\\s+####\\s+10\\s*\\n"));
         QVERIFY(contient(pages[1], "Forward current\\s+50QF\\s+0,50\\s+500"));
     }
 };

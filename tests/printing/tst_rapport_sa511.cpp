@@ -229,8 +229,8 @@ private slots:
         QVERIFY(!estChargee<frmsa511>());
     }
 
-    // Without a line reactance the five rows with a percentage are missing;
-    // every other row prints.
+    // Without a line reactance the five rows with a percentage print the
+    // mark for it; every other row prints.
     void sansReactanceDeLigne() {
         reseau.xLigne = 0;
         options.partiesImprimees = {false, true, true};
@@ -238,8 +238,8 @@ private slots:
         const QString t = texteDuPdf(fichier, true);
         QVERIFY(contient(t, "R1 = First zone phase to phase resistance"));
         QVERIFY(contient(t, "Ra1 = Phase to phase pick up resistance"));
-        for (const char* absente : {"X1 = First", "X2 = Second", "X1B = ", "X\\+A = ", "X-A = "})
-            QVERIFY2(!contient(t, absente), absente);
+        for (const char* marquee : {"X1 = First", "X2 = Second", "X1B = ", "X\\+A = ", "X-A = "})
+            QVERIFY2(contient(t, QString("%1[^\\n]+#### % XL\\s*\\n").arg(marquee)), qPrintable(t));
     }
 
     // Page 2 not chosen: the page is still turned, page 3 prints alone.

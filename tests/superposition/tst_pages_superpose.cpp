@@ -90,8 +90,8 @@ private slots:
         QCOMPARE(sup_test::rangee(p, "first zone reactance"), QStringLiteral("Ω/ph 15 Ω/ph"));
         QVERIFY(!p.contains("99"));
         QVERIFY(!p.contains("77"));
-        // X1 = 0 for its secondary value: the ratio row is left out.
-        QVERIFY(!p.contains("ratio R/X"));
+        // X1 = 0 for its secondary value: the ratio prints the mark.
+        QCOMPARE(sup_test::rangee(p, "ratio R/X"), QStringLiteral("####"));
         // A relay without a model: its frame and heading only.
         QVERIFY(p.contains("Settings of substation A2:"));
         QCOMPARE(p.count("protective relay PDS"), 1);

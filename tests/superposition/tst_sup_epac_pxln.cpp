@@ -628,8 +628,10 @@ private slots:
         QCOMPARE(rangee(p, "phase to earth"), QStringLiteral("1 Ω/b. 10 Ω/b."));
         QCOMPARE(rangee(p, "phase to phase"), QStringLiteral("2 Ω/b. 7 Ω/b."));
         QCOMPARE(rangee(p, "anti out of step bandwidth"), QStringLiteral("0,30 Ω/ph. 3 Ω/ph."));
-        // Relay 2, ratio 0: no zone rows; its resistances and band still come.
-        QCOMPARE(p.count("first zone reactance"), 1);
+        // Relay 2, ratio 0: the zone rows' secondary cells print the mark;
+        // its resistances and band still come.
+        QCOMPARE(p.count("first zone reactance"), 2);
+        QCOMPARE(rangee(p, "first zone reactance", 1), QStringLiteral("#### Ω/ph. 40 Ω/ph. 80,00 % XL"));
         QCOMPARE(p.count("maximal detectable resistance on quick measurement"), 2);
         QCOMPARE(rangee(p, "phase to earth", 2), QStringLiteral("Ω/b. 20 Ω/b."));
         QCOMPARE(rangee(p, "anti-out of step bandwidth"), QStringLiteral("Ω/ph. 6 Ω/ph."));

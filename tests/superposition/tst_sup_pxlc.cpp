@@ -444,23 +444,24 @@ private slots:
         QTest::addColumn<double>("ko");
         QTest::addColumn<double>("xLigne");
         QTest::addColumn<double>("rapport");
-        QTest::addColumn<QStringList>("absentes");
+        QTest::addColumn<QStringList>("marquees");
         QTest::addColumn<QString>("terre");
         QTest::newRow("ko -1: blank phase-to-earth cells")
             << -1.0 << 40.0 << 2.0 << QStringList() << QStringLiteral("Ω/ph Ω/ph");
-        QTest::newRow("line reactance 0: no row with a share")
+        QTest::newRow("line reactance 0: the mark as each share")
             << 0.6 << 0.0 << 2.0
             << QStringList{"maximal detectable", "first zone", "second zone", "forward reach", "backward reach"}
-            << QString();
-        QTest::newRow("ratio 0: no row with a secondary reach")
-            << 0.6 << 40.0 << 0.0 << QStringList{"maximal detectable", "forward reach", "backward reach"} << QString();
+            << QStringLiteral("12,36 Ω/ph 24,72 Ω/ph #### % XL");
+        QTest::newRow("ratio 0: the mark as each secondary reach")
+            << 0.6 << 40.0 << 0.0 << QStringList{"maximal detectable", "forward reach", "backward reach"}
+            << QStringLiteral("#### Ω/ph Ω/ph");
     }
     // A failed value never prints what an earlier page or window left.
     void pageEchecs() {
         QFETCH(double, ko);
         QFETCH(double, xLigne);
         QFETCH(double, rapport);
-        QFETCH(QStringList, absentes);
+        QFETCH(QStringList, marquees);
         QFETCH(QString, terre);
         preparePage(pdf);
         superpo.modeleSup = {0, 5, 0};
@@ -477,7 +478,7 @@ private slots:
         reglages.PXLC_porteeMonoAmont = 777;
         imprimeSuperpose();
         const QString p = pagesDuPdf(pdf.fichier).value(0);
-        for (const QString& l : absentes) QVERIFY2(!p.contains(l), qPrintable(l));
+        for (const QString& l : marquees) QVERIFY2(rangee(p, l).contains("####"), qPrintable(l + ": " + rangee(p, l)));
         QCOMPARE(rangee(p, "phase to earth forward reach"), terre);
         QVERIFY(!p.contains("777"));
         QVERIFY(p.contains("earth factor"));

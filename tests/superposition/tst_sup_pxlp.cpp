@@ -431,10 +431,12 @@ private slots:
         QCOMPARE(rangee(p, "earth factor"), QString(""));
         QCOMPARE(rangee(p, "line argument"), QStringLiteral("75 °"));
         QCOMPARE(rangee(p, "zero sequence module compounding"), QStringLiteral("10 Ω"));
-        // Relay 2 on a line of reactance 0: the reactance rows are gone; the
-        // threshold, the earth factor and the direct lines remain.
-        QVERIFY(p.contains("multi-phase backward pick up reactance") == false);
-        QCOMPARE(p.count("first zone reactance"), 1);
+        // Relay 2 on a line of reactance 0: the reactance rows print the mark
+        // for their share; the threshold, the earth factor and the direct
+        // lines as usual.
+        QVERIFY(rangee(p, "multi-phase backward pick up reactance").endsWith("#### % XL"));
+        QCOMPARE(p.count("first zone reactance"), 2);
+        QCOMPARE(rangee(p, "first zone reactance", 1), QStringLiteral("4 Ω/ph 8 Ω/ph #### % XL"));
         QCOMPARE(rangee(p, "residual current threshold", 1), QStringLiteral("0,5 A"));
         QCOMPARE(rangee(p, "earth factor", 1), QStringLiteral("1"));
         QCOMPARE(rangee(p, "zero sequence module compounding", 1), QStringLiteral("10 Ω"));

@@ -448,12 +448,13 @@ private slots:
         // A value of 0 prints as 0.
         QCOMPARE(rangee(p, "third zone resistance : R3"), QStringLiteral("0 Ω/ph 0 Ω/ph"));
 
-        // Relay 2: no shape chosen, 75°, ratio 0: the close-end resistance
-        // has no secondary value, every primary value is 0; the out-of-step
+        // Relay 2: no shape chosen, 75°, ratio 0: the close-end resistance's
+        // secondary value is the mark, every primary value is 0; the out-of-step
         // row prints with the function off.
         QVERIFY(p.contains("angle of the characteristic on phase to earth or phase to phase fault: 75°"));
         QVERIFY(p.contains("angle of the characteristic on balanced functionning: 105°"));
-        QCOMPARE(rangee(p, "maximal detectable resistance on the close substation", 1), QStringLiteral("Ω/b 40 Ω/b"));
+        QCOMPARE(rangee(p, "maximal detectable resistance on the close substation", 1),
+                 QStringLiteral("#### Ω/b 40 Ω/b"));
         QCOMPARE(rangee(p, "forward pick up : Zf", 1), QStringLiteral("12,50 Ω/ph 0 Ω/ph"));
         QCOMPARE(rangee(p, "anti out of step parameter Z2 :", 1), QStringLiteral("15 Ω/ph 0 Ω/ph"));
         QCOMPARE(rangee(p, "Angle:", 1), QStringLiteral("θ (θ) = 75 °"));

@@ -355,10 +355,11 @@ private slots:
         // (this label runs into the secondary column: its primary value only)
         QVERIFY(rangee(p, "maximal resistance of a phase to phase fault on backward pick up").endsWith(" 10 Ω/ph."));
         QCOMPARE(rangee(p, "fourth zone earth factor"), QStringLiteral("0"));
-        // Relay 2: a line reactance of 0 leaves out its four reactance rows
-        // only; a limit of 0 leaves its cell blank.
-        QCOMPARE(p.count("zone reactance"), 2);
-        QCOMPARE(p.count("maximal reactance of"), 2);
+        // Relay 2: a line reactance of 0 prints the mark as the share of its
+        // four reactance rows; a limit of 0 leaves its cell blank.
+        QCOMPARE(p.count("zone reactance"), 4);
+        QCOMPARE(p.count("maximal reactance of"), 4);
+        QCOMPARE(rangee(p, "first zone reactance", 1), QStringLiteral("7 Ω/ph. 14 Ω/ph. #### % XL"));
         QCOMPARE(rangee(p, "first zone phase to earth resistance", 1), QStringLiteral("Ω/ph. 8 Ω/ph."));
         QCOMPARE(rangee(p, "first zone phase to phase resistance", 1), QStringLiteral("9,50 Ω/ph. 6 Ω/ph."));
         QCOMPARE(p.count("fourth zone earth factor"), 2);

@@ -508,9 +508,12 @@ private slots:
         QCOMPARE(rangee(p, "resistive limit"), QStringLiteral("Ω/b. 10 Ω/b."));
         QCOMPARE(rangee(p, "reactive limit"), QStringLiteral("Ω/ph. 10 Ω/ph. 40,00 % XL"));
         QCOMPARE(rangee(p, "reactive limit", 4), QStringLiteral("Ω/ph. 20 Ω/ph. 80,00 % XL"));
-        // Relay 2: five resistive rows, no reactive row.
+        // Relay 2: five resistive rows; five reactive rows, the mark as their
+        // share of the line.
         QCOMPARE(p.count("resistive limit"), 10);
-        QCOMPARE(p.count("reactive limit"), 5);
+        QCOMPARE(p.count("reactive limit"), 10);
+        for (int i = 5; i < 10; ++i)
+            QVERIFY2(rangee(p, "reactive limit", i).endsWith("#### % XL"), qPrintable(rangee(p, "reactive limit", i)));
         QCOMPARE(rangee(p, "resistive limit", 5), QStringLiteral("5 Ω/b. 10 Ω/b."));
     }
 

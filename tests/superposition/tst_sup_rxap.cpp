@@ -564,18 +564,20 @@ private slots:
         QVERIFY(lignes[x1 + 2].contains("second zone reactance"));
     }
 
-    // No trap of its own: an impedance ratio of 0 ends relay 1's page at
-    // its first division; relay 2's page still prints whole.
+    // An impedance ratio of 0: relay 1's secondary cells that divide by it
+    // print the mark and its page goes on; relay 2's page prints whole.
     void rapportNul() {
         fixturePage(1, true, true);
         fixturePage(2, false, true);
         copie(1).rapportImpedance = 0;
         const QString p = imprimePages(pdf);
         QCOMPARE(p.count("maximal detectable resistance on the close substation"), 2);
-        QCOMPARE(rangee(p, "maximal detectable resistance on the close substation"), QString());
-        QCOMPARE(p.count("earth factor : ko"), 1);
-        QCOMPARE(p.count("first zone reactance : X1"), 1);
-        QCOMPARE(rangee(p, "first zone reactance : X1"), QStringLiteral("3,80 Ω/ph 15,20 Ω/ph"));
+        QCOMPARE(rangee(p, "maximal detectable resistance on the close substation"),
+                 QStringLiteral("#### Ω/b 20 Ω/b"));
+        QCOMPARE(p.count("earth factor : ko"), 2);
+        QCOMPARE(p.count("first zone reactance : X1"), 2);
+        QCOMPARE(rangee(p, "first zone reactance : X1"), QStringLiteral("#### Ω/ph 15,20 Ω/ph"));
+        QCOMPARE(rangee(p, "first zone reactance : X1", 1), QStringLiteral("3,80 Ω/ph 15,20 Ω/ph"));
     }
 
     // The road: two RXAP settings, then an RXAP and a PDS, superposed from

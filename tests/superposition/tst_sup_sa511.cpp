@@ -454,17 +454,17 @@ private slots:
         QCOMPARE(reglages.SA511_ra1, 2.0);
     }
 
-    // A line reactance of 0 drops the five rows with a percentage; the
-    // others print.
+    // A line reactance of 0: the five rows with a percentage print the mark
+    // for it; the others as usual.
     void reactanceNulle() {
         const QString fichier = preparePage(pdf);
         fixtureSA511(1);
         superpo.modeleSup[2] = 0;
         imprimeSuperpose();
         const QString p = pagesDuPdf(fichier).value(0);
-        for (const char* absente : {"First zone reactance", "Second zone reactance", "Lengthened first zone reactance",
+        for (const char* marquee : {"First zone reactance", "Second zone reactance", "Lengthened first zone reactance",
                                     "Forward pick up reactance", "Backward pick up reactance"})
-            QVERIFY2(!p.contains(absente), absente);
+            QVERIFY2(rangee(p, marquee).endsWith("#### % XL"), qPrintable(rangee(p, marquee)));
         QCOMPARE(rangee(p, "Second zone resistance"), QStringLiteral("5 Ω/ph. 10 Ω/ph."));
         QCOMPARE(rangee(p, "Out of step bandwidth"), QStringLiteral("1 Ω/ph. Ω/ph."));
         QCOMPARE(rangee(p, "phase to phase loop"), QStringLiteral("8 Ω/b. 16 Ω/b."));
