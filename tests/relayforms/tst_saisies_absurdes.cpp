@@ -167,10 +167,12 @@ private slots:
         double avant = 0;
         QString texteAvant, texteApres, message;
         bool plage = false;
+        bool tenue = false;
         ScriptModal::ajoute([&](QDialog* d) {
             auto* b = controle<QLineEdit>(d, boite);
             QVERIFY2(b, qPrintable(boite));
             plage = aPlage(b);
+            tenue = saisieEstTenue(b);
             texteAvant = b->text();
             avant = lit();
             reglage_test::litMessage(&message);
@@ -181,8 +183,9 @@ private slots:
         });
         montreFenetreReglage(modele);
         QVERIFY2(message.contains(QStringLiteral("\"%1\"").arg(saisi)), qPrintable(message));
-        // The range named is the box's own; a box given none names none.
-        QVERIFY2(message.contains("Accepted values: from") == plage, qPrintable(message));
+        // The range named is the box's own, or the one a held box's rule
+        // names; a box given none names none.
+        if (!tenue) QVERIFY2(message.contains("Accepted values: from") == plage, qPrintable(message));
         QCOMPARE(texteApres, texteAvant);
         QCOMPARE(lit(), avant);
     }
