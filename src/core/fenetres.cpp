@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 
 Feuille::Feuille(QWidget* parent) : QDialog(parent) {
@@ -83,6 +84,15 @@ void joueScript(QDialog* d) {
     if (p && p->isVisible()) p->hide();
 }
 }  // namespace
+
+void placeDevant(QWidget* w, QWidget* dessous) {
+    if (!w || w->parentWidget() || w->isVisible()) return;
+    if (dessous) dessous = dessous->window();
+    const bool devant = dessous && dessous != w && dessous->isVisible() && dessous->windowHandle();
+    if (!devant && !w->windowHandle()) return;
+    w->winId();
+    if (QWindow* h = w->windowHandle()) h->setTransientParent(devant ? dessous->windowHandle() : nullptr);
+}
 
 void montreModal(Feuille* w) {
     if (!w) return;

@@ -84,6 +84,10 @@ void decharge() {
 // Shows a window modally: runs its activation and returns when it hides or
 // unloads. Any other dialog (colour, file) goes through montreDialogue.
 void montreModal(Feuille* w);
+// Keeps a parentless window in front of the window it is opened from: both
+// are dialogs, and the window manager may otherwise stack the new one under
+// the other, which its modality then blocks (a click on it seems lost).
+void placeDevant(QWidget* w, QWidget* dessous);
 int montreDialogue(QDialog* d);
 
 // Scripting seam for tests: while a script is active, each modal display

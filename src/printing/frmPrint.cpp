@@ -7,6 +7,7 @@
 #include "core/selection.h"
 #include "core/modeles.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -142,6 +143,7 @@ bool frmPrint::refuseFermeture() {
 void montreOptionsImpression() {
     decharge<frmPrint>();
     frmPrint* f = charge<frmPrint>();
+    placeDevant(f, QApplication::activeModalWidget());
     montreModal(f);
     // Left without an answer (hidden, not unloaded): as the close box.
     if (estChargee<frmPrint>()) {

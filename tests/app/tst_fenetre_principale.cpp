@@ -26,7 +26,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include "printing/frmPrint.h"
 #include <QTest>
+#include <QWindow>
 
 class TestFenetrePrincipale : public QObject {
     Q_OBJECT
@@ -433,6 +435,30 @@ private slots:
         QVERIFY(!impression.impressionAnnulee);
         QVERIFY(f->frmImpress->isHidden());
         QVERIFY(!f->Logo->isHidden());
+    }
+
+    // The print window opened from the main window stays in front of it:
+    // both are dialogs, which the window manager may otherwise stack either
+    // way, the print window then hidden under the window it blocks.
+    void fenetreImpressionDevant() {
+        f = charge<frmDémarre>();
+        QWindow* parent = nullptr;
+        QWindow* attendu = nullptr;
+        bool montree = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            attendu = d->windowHandle();
+            ScriptModal::ajoute([&](QDialog* p) {
+                montree = dynamic_cast<frmPrint*>(p) != nullptr;
+                parent = p->windowHandle() ? p->windowHandle()->transientParent() : nullptr;
+                controle<QPushButton>(p, "cmd(1)")->click();
+            });
+            f->cmdprint->click();
+            d->hide();
+        });
+        montreModal(f);
+        QVERIFY(montree);
+        QVERIFY(attendu);
+        QCOMPARE(parent, attendu);
     }
 
     // "print...": the options go to the initialisation file even when
