@@ -318,7 +318,8 @@ bool FenetreReglage::questionRetour() {
 }
 
 bool FenetreReglage::questionSaisies(const std::vector<QObject*>& boites,
-                                     const std::map<QObject*, QString>& proposes) {
+                                     const std::map<QObject*, QString>& proposes,
+                                     const std::map<QObject*, QString>& gardes) {
     const auto bouton = [](const QString& b) { return QString(b).remove(QLatin1Char('&')); };
     QString t = QStringLiteral("The proposal would replace what you typed:");
     for (QObject* o : boites) {
@@ -326,8 +327,11 @@ bool FenetreReglage::questionSaisies(const std::vector<QObject*>& boites,
         QString nom = nomSaisie(box);
         if (nom.isEmpty()) nom = box->objectName();
         const auto propose = proposes.find(o);
-        t += QStringLiteral("\r\n- ") + nom + QStringLiteral(": typed ") + m_saisies[o] +
-             QStringLiteral(", proposed ") + (propose == proposes.end() ? QString() : propose->second);
+        t += QStringLiteral("\r\n- ") + nom + QStringLiteral(": typed ") + m_saisies[o];
+        // A typed value its box's rule holds within its range is kept as held.
+        if (const auto garde = gardes.find(o); garde != gardes.end() && garde->second != m_saisies[o])
+            t += QStringLiteral(" (kept as ") + garde->second + QLatin1Char(')');
+        t += QStringLiteral(", proposed ") + (propose == proposes.end() ? QString() : propose->second);
     }
     t += QStringLiteral("\r\n") + bouton(m_desc.boutonContinuer) + QStringLiteral(": take the proposed values. ") +
          bouton(m_desc.boutonAnnuler) + QStringLiteral(": keep what you typed.");
@@ -401,8 +405,10 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
         } else {
             // The question is asked over the window as it was before.
             const Instantane garde = instantane();
+            std::map<QObject*, QString> textesGardes;
+            for (QObject* o : remplacees) textesGardes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
             remet(avant);
-            const bool continuer = questionSaisies(remplacees, textesProposes);
+            const bool continuer = questionSaisies(remplacees, textesProposes, textesGardes);
             if (dechargee()) return;
             m_reponse = continuer ? Reponse::continuer : Reponse::annuler;
             if (!continuer) {

@@ -214,9 +214,11 @@ protected:
     // Asks the window's return question; true for its first button.
     bool questionRetour();
     // Asks whether the proposal may replace the typed values of `boites`,
-    // naming each with its typed and proposed value; true for the first
-    // button.
-    bool questionSaisies(const std::vector<QObject*>& boites, const std::map<QObject*, QString>& proposes);
+    // naming each with its typed value (and the value its rule holds it at,
+    // from `gardes`, when that differs) and its proposed value; true for the
+    // first button.
+    bool questionSaisies(const std::vector<QObject*>& boites, const std::map<QObject*, QString>& proposes,
+                         const std::map<QObject*, QString>& gardes = {});
     bool pose(const QString& texte);
     void montrePage(int n);
     void cachePage(int n);

@@ -406,6 +406,56 @@ private slots:
         QCOMPARE(nombre(texteB), nombre(m.saisieB));
     }
 
+    // A typed value its box's rule holds within the box's range: the
+    // question says what the value is kept as, and keeping it gives that.
+    void saisieTenueNommee_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<double>("tenu");
+        QTest::newRow("S321-5 R1 above its range") << 12 << "txtr1_bt" << "100" << 64.0;
+    }
+    void saisieTenueNommee() {
+        QFETCH(int, code);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(double, tenu);
+        QVERIFY(proposeRelais(code));
+        core.modeReglerTout = true;
+        QString question, garde, nom;
+        ScriptModal::ajoute([&](QDialog* d) {
+            auto* w = dynamic_cast<FenetreReglage*>(d);
+            auto* a = controle<QLineEdit>(d, boite);
+            QVERIFY(w && a);
+            nom = nomSaisie(a);
+            int page = 0;
+            while (page < w->nombreOnglets() && !w->Options[size_t(page)]->isAncestorOf(a)) ++page;
+            const QString titre = nomIndexe("TitreOnglet", page);
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            if (w->ongletCourant != page) reglage_test::clique(d, titre);
+            QTest::mouseClick(a, Qt::LeftButton);
+            a->selectAll();
+            QTest::keyClicks(a, saisi);
+            reglage_test::clique(d, titre);
+            laisseEvenements();
+            garde = a->text();
+            reglage_test::clique(d, "Command1");
+            laisseEvenements();
+        });
+        ScriptModal::ajoute([&](QDialog* q) {
+            question = core.texteMessage;
+            reglage_test::clique(q, nomIndexe("Command1", 1));
+        });
+        for (int i = 0; i < 4; ++i) ScriptModal::ajoute([](QDialog* q) { q->hide(); });
+        chargeProtection(false);
+        ScriptModal::vide();
+        QVERIFY2(question.contains(QStringLiteral("%1: typed %2").arg(nom, QLocale().toString(saisi.toDouble(), 'f', 2))),
+                 qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral(" (kept as %1), proposed ").arg(garde)), qPrintable(question));
+        QCOMPARE(nombre(garde), tenu);
+    }
+
     void saisieGardee_data() {
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("reponse");
