@@ -46,17 +46,6 @@ DescriptionFenetre descriptionPD3A() {
 const QString ohmS = QStringLiteral("ΩS");
 const QString ohmP = QStringLiteral("ΩP");
 
-void ecrit(QLabel* l, double v, const QString& format) { l->setText(formateNombre(verifie(v), format)); }
-
-QLabel* titrePage(const QString& t, QWidget* parent) {
-    auto* l = new QLabel(t, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    l->setFont(f);
-    return l;
-}
-
 // A captioned group whose controls are laid on a grid.
 QGridLayout* grille(QGroupBox* g) {
     auto* l = new QGridLayout(g);
