@@ -135,6 +135,14 @@ void frmPXLN::construitPompage(QWidget* page) {
         formateTexte(txt_deltar, litNombre(txt_deltar));
         pxln::recalculeDeltaR(litNombre(txt_deltar));
         ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
+        // The band moves the four resistances, their primary values and R/X.
+        resistancesBouclesPrimaires();
+        formateTexte(txt_rmoc_bt, R.Epac_rmoc_bt);
+        formateTexte(txt_rbic_bt, R.Epac_rbic_bt);
+        formateTexte(txt_rmor_bt, R.Epac_rmor_bt);
+        formateTexte(txt_rbir_bt, R.Epac_rbir_bt);
+        ecritResistancesPrimaires();
+        rafraichitRapportRX();
     });
     connect(txt_deltar, &BoiteTexte::priseFocus, this, [this] { Label29->show(); });
     Txtdeltaf = creeLibelle(bande, "Txtdeltaf");

@@ -200,12 +200,12 @@ private slots:
 
     void bandeDeltaR() {
         // Edit mode: leaving the ΔR box recomputes the resistances and ΔF;
-        // the resistance page shows them once the first page is validated.
+        // the resistance boxes and their primary values show them at once.
         chargeSilencieux(true);
         core.modeReglerTout = false;
         const double rcharge = R.SA511_rcharge;
         bool indiceVu = false, indiceCache = false;
-        QString rmocAvant, rmocApres;
+        QString rmocAvant, rmocApres, rmocHT;
         edite([&](QDialog* d) {
             auto* b = controle<QLineEdit>(d, "txt_deltar");
             tape(b, "12,5");
@@ -213,6 +213,7 @@ private slots:
             quitte(b);
             indiceCache = controle(d, "Label29")->isHidden();
             rmocAvant = texte(d, "txt_rmoc_bt");
+            rmocHT = texte(d, "txt_Rmoc_HT");
             clique(d, "TitreOnglet(1)");
             rmocApres = texte(d, "txt_rmoc_bt");
         });
@@ -222,8 +223,10 @@ private slots:
         QCOMPARE(R.SA511_deltar_ht, 25.0);
         const double rmoc = std::clamp(std::floor(R.SA511_rcharge / 2 - 12.5), 0.0, 200.0);
         QCOMPARE(R.Epac_rmoc_bt, rmoc);
-        QCOMPARE(rmocApres, formateNombre(rmoc, "##0"));
-        QVERIFY(rmocAvant != rmocApres);
+        QCOMPARE(rmocAvant, formateNombre(rmoc, "##0"));
+        QCOMPARE(rmocApres, rmocAvant);
+        QCOMPARE(rmocHT, "(" + formateNombre(rmoc * reseau.rapportImpedance, "##0") + " ohm HT)");
+        QCOMPARE(R.Epac_rmoc_ht, rmoc * reseau.rapportImpedance);
         QCOMPARE(rcharge, R.SA511_rcharge);
         QCOMPARE(texte(charge<frmPXLN>(), "Txtdeltaf"),
                  formateNombre(25 / ((reseau.xLigne + reseau.xSource) * 0.047123889803846845), "#0.##"));

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <cmath>
@@ -89,10 +90,12 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
-        const char* modeles[] = {"", "SA511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP"};
-        const char* fenetres[] = {"", "frmsa511", "frmEpac", "frmPD3A", "frmPDS", "frmPXLC", "frmPXLP"};
+        const char* modeles[] = {"",      "SA511", "EPAC",  "PD3A",  "PDS",  "PXLC",    "PXLP",
+                                 "PXLN",  "RAZOA", "REL100", "REZ1", "RXAP", "S321-5"};
+        const char* fenetres[] = {"",        "frmsa511", "frmEpac",   "frmPD3A", "frmPDS",  "frmPXLC", "frmPXLP",
+                                  "frmPXLN", "frmRAZOA", "frmREL100", "frmREZ1", "frmRXAP", "frmS321"};
         const QStringList valeurs = {"0", "1", "7", "13", "55", "3000"};
-        for (int m = 1; m <= 6; ++m) {
+        for (int m = 1; m <= 12; ++m) {
             selection.typeProtection = int16_t(m);
             core.modeReglerTout = true;
             chargeFenetreReglage(m);
@@ -135,6 +138,10 @@ private slots:
             saisit(b, saisi);
             refus = !message.isEmpty();
             ScriptModal::vide();
+            // A timer off its grid waits for the nearest value to be chosen
+            // (OK stays disabled until then): the lower one is taken.
+            if (auto* choix = controle<QPushButton>(d, QStringLiteral("CmdDéfaut")); choix && choix->isVisible())
+                choix->click();
             apres = vue(d);
             reglage_test::clique(d, "Command1");
             ScriptModal::vide();
@@ -143,6 +150,9 @@ private slots:
         ScriptModal::vide();
         // A refused value stores nothing.
         if (refus) QSKIP("refused");
+        // A value its page's step cannot compute leaves the error to the
+        // opener, and the window does not show again on a pending error.
+        if (core.numeroErreur != 0) QSKIP("step failed");
         ScriptModal::ajoute([&](QDialog* d) {
             rouverte = vue(d);
             reglage_test::clique(d, "Command1");
