@@ -5,6 +5,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 
+#include <QTimer>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -38,7 +39,12 @@ QString texteRefus(QLineEdit* box, const QString& raison, double bas, double hau
     }
     const QString nom = nomSaisie(box);
     QString t = nom.isEmpty() ? QString() : nom + QStringLiteral(": ");
-    t += QStringLiteral("\"%1\" %2").arg(box ? box->text() : QString(), raison);
+    const QString texte = box ? box->text() : QString();
+    // An empty box reads as 0: say so rather than quote nothing.
+    if (box && texte.trimmed().isEmpty())
+        t += QStringLiteral("an empty box, read as 0, %1").arg(raison);
+    else
+        t += QStringLiteral("\"%1\" %2").arg(texte, raison);
     if (bas <= haut) t += QStringLiteral("\r\nAccepted values: from %1 to %2.").arg(nombre(bas), nombre(haut));
     return t;
 }
@@ -196,6 +202,12 @@ void signaleRefus(QLineEdit* box, const QString& message) {
     if (!box || !box->isVisible() || !box->isEnabled()) return;
     box->setFocus(Qt::OtherFocusReason);
     selectionneTout(box);
+    // Refused as the focus left it, the box still gets its own focus-out
+    // handling after this, which drops the selection: select again after it,
+    // so that the next keys replace the text put back.
+    QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus()) selectionneTout(box);
+    });
 }
 
 bool appliqueSaisie(QLineEdit* box, const QString& texteEntree, const std::function<void()>& regle,

@@ -1,4 +1,6 @@
 #include "relayforms/fenetre_reglage.h"
+
+#include <algorithm>
 #include "core/erreurs.h"
 #include "core/diagnostics.h"
 #include "core/format.h"
@@ -13,6 +15,7 @@
 #include "plot/trace.h"
 #include "relaycalc/reglages.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -232,7 +235,7 @@ BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const
     auto* b = new BoiteTexte(parent, format);
     b->setObjectName(nom);
     b->setFixedWidth(80);
-    m_boites[b] = Boite{std::move(perteFocus), QString()};
+    m_boites[b] = Boite{std::move(perteFocus), QString(), int(m_boites.size())};
     b->installEventFilter(this);
     return b;
 }
@@ -405,6 +408,9 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
         } else {
             // The question is asked over the window as it was before.
             const Instantane garde = instantane();
+            // Named in the order the window lays its boxes out.
+            std::sort(remplacees.begin(), remplacees.end(),
+                      [this](QObject* a, QObject* b) { return m_boites[a].ordre < m_boites[b].ordre; });
             std::map<QObject*, QString> textesGardes;
             for (QObject* o : remplacees) textesGardes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
             remet(avant);

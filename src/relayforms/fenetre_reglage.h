@@ -280,6 +280,8 @@ private:
     struct Boite {
         std::function<void()> perteFocus;
         QString texteEntree;
+        // Its place among the window's boxes, as created.
+        int ordre = 0;
     };
     std::map<QObject*, Boite> m_boites;
     bool m_clicAnnule = false;

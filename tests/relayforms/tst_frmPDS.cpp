@@ -205,7 +205,9 @@ private slots:
         montreFenetreReglage(4);
         QCOMPARE(apres, avant);
         QCOMPARE(reglages.PDS_X1_bt, x1);
-        QVERIFY(core.texteMessage.startsWith("First zone reactance (X1): \"" + saisie + "\" is not greater than 0."));
+        const QString lu = saisie.isEmpty() ? QStringLiteral("an empty box, read as 0,") : "\"" + saisie + "\"";
+        QVERIFY2(core.texteMessage.startsWith("First zone reactance (X1): " + lu + " is not greater than 0."),
+                 qPrintable(core.texteMessage));
         QCOMPARE(x2, formateNombre(reglages.PDS_X2_bt, "##0.00"));
         QCOMPARE(k2, formateNombre(reglages.PD3A_K2, "0.00"));
         QCOMPARE(core.numeroErreur, int16_t(0));

@@ -354,12 +354,42 @@ private slots:
             apres = texte(d, "txtx1");
             QCOMPARE(apres, entree);
         }, true, 1);
-        QVERIFY2(core.texteMessage.contains(QStringLiteral("First zone reactance (X1): \"%1\"").arg(saisie)),
+        const QString lu = saisie.isEmpty() ? QStringLiteral("an empty box, read as 0, is out of range.")
+                                            : QStringLiteral("\"%1\"").arg(saisie);
+        QVERIFY2(core.texteMessage.contains(QStringLiteral("First zone reactance (X1): ") + lu),
                  qPrintable(core.texteMessage));
         QVERIFY2(core.texteMessage.contains("Accepted values: from 0,1 to 150."), qPrintable(core.texteMessage));
         QCOMPARE(core.numeroErreur, int16_t(0));
         QCOMPARE(R.SA511_x[1], x1);
         QCOMPARE(R.SA511_ro, ro);
+    }
+
+    // A box refused as a click leaves it for another box: the focus is
+    // back in it with its text selected, so the next keys replace it.
+    void refusParClic() {
+        chargeSilencieux();
+        QString apres, focus;
+        edite([&](QDialog* d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            clique(d, "TitreOnglet(1)");
+            auto* x1 = controle<QLineEdit>(d, "txtx1");
+            auto* x2 = controle<QLineEdit>(d, "txtx2");
+            QTest::mouseClick(x1, Qt::LeftButton);
+            x1->selectAll();
+            QTest::keyClicks(x1, "0");
+            QTest::mouseClick(x2, Qt::LeftButton);
+            laisseEvenements();
+            // Active again once the message is closed.
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            QTest::keyClicks(QApplication::focusWidget(), "7");
+            apres = x1->text();
+            x1->setText("13");
+        }, true, 1);
+        QCOMPARE(focus, QString("txtx1"));
+        QCOMPARE(apres, QString("7"));
     }
 
     void lettresDesOnglets_data() {

@@ -234,7 +234,7 @@ private slots:
                         fautes << quoi + "no caption: " + message;
                     if (!message.isEmpty() && nomSaisie(b).isEmpty()) fautes << quoi + "no caption";
                     if (saisi == "0") messageZero = message;
-                    if (saisi.isEmpty() && message != QString(messageZero).replace("\"0\"", "\"\""))
+                    if (saisi.isEmpty() && message != QString(messageZero).replace("\"0\"", "an empty box, read as 0,"))
                         fautes << quoi + message + " / " + messageZero;
                     // Back to a value every rule takes.
                     if (b && b->text() != avant) {
