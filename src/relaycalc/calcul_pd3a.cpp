@@ -319,6 +319,8 @@ void limiteT1() {
     R.PD3A_t1 = int16_t(borne(R.PD3A_t1, 0, 999));
     R.PD3A_C = R.PD3A_t1 > 99 ? 10 : 1;
     R.PD3A_TA = int16_t(R.PD3A_t1 / R.PD3A_C);
+    // T1 is what the wheel and its factor set: in steps of 10 ms above 99.
+    R.PD3A_t1 = int16_t(R.PD3A_TA * R.PD3A_C);
 }
 
 int16_t quantifie(int16_t t, int16_t maxi, int16_t pas) {

@@ -73,7 +73,8 @@ void regleRd(double rd);
 void regleAngleEtKo(bool proposition);
 // Angle typed (degrees): the switch position and the angle it sets.
 void regleTeta(double teta);
-// T1 held in 0..999 (kept as typed), its multiplier C and code TA.
+// T1 held in 0..999, its multiplier C and code TA; T1 is then what they
+// set (steps of 10 ms above 99).
 void limiteT1();
 // A timer held in 0..maxi ms, cut down to a multiple of pas.
 int16_t quantifie(int16_t t, int16_t maxi, int16_t pas);

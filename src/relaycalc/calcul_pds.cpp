@@ -37,10 +37,15 @@ void ajusteZones() {
     etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
-            R.PDS_X1_bt = divise(R.PDS_X1_HT, ri);
-            R.PDS_X2_bt = divise(R.PDS_X2_HT, ri);
-            R.PDS_x3_bt = divise(R.PDS_X3_HT, ri);
-            R.PDS_x4 = divise(R.PDS_X4_HT, ri);
+            // Each reach on the hundredth its box shows, the primary from it.
+            R.PDS_X1_bt = commeAffiche(divise(R.PDS_X1_HT, ri), 2);
+            R.PDS_X2_bt = commeAffiche(divise(R.PDS_X2_HT, ri), 2);
+            R.PDS_x3_bt = commeAffiche(divise(R.PDS_X3_HT, ri), 2);
+            R.PDS_x4 = commeAffiche(divise(R.PDS_X4_HT, ri), 2);
+            R.PDS_X1_HT = R.PDS_X1_bt * ri;
+            R.PDS_X2_HT = R.PDS_X2_bt * ri;
+            R.PDS_X3_HT = R.PDS_x3_bt * ri;
+            R.PDS_X4_HT = R.PDS_x4 * ri;
 
             R.PDS_C = R.PDS_X1_bt >= 10 ? 5 : 1;
             R.PDS_X_HT = R.PDS_X1_HT / R.PDS_C;
@@ -229,6 +234,11 @@ void regleTeta(double teta) { R.PD3A_teta = float(borne(teta, 70, 85)); }
 void regleRd(double rd) {
     R.PD3A_Rd_bt = borne(rd, 0, 80);
     R.PD3A_Rd_HT = reseau.rapportImpedance * R.PD3A_Rd_bt;
+    // In the proposal mode X4 follows the proposal from the Rd now set: the
+    // proposed backward reach, raised to Rd / 4, never a reach raised by an
+    // earlier Rd.
+    if (core.modeReglerTout)
+        R.PDS_x4 = commeAffiche(divise(reseau.xPrim3 - reseau.xLigne, reseau.rapportImpedance), 2);
     ajusteResistanceEtX4();
 }
 

@@ -42,6 +42,11 @@ enum class Proposition {
 // that the window can be filled and the user can set the rest.
 Proposition proposeReglages();
 
+// In the proposal mode, what the proposal derives from the forward pick-up
+// X3 and R3 as they are set: X4 (on its box's hundredth) and the phase
+// selector's limits.
+void suitX3();
+
 // Primary resistive limits from the secondary ones, and the ratio RN1 / X1.
 void calculeZones();
 

@@ -3,6 +3,7 @@
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
 #include "core/fenetres.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/saisie.h"
 #include "core/variables.h"
@@ -91,4 +92,10 @@ void etapeReglages(const std::function<void()>& corps, std::initializer_list<con
         reglages = avant;
         throw;
     }
+}
+
+double commeAffiche(double v, int decimales) {
+    const double echelle = std::pow(10.0, decimales);
+    const double n = pasProche(std::fabs(v), 1 / echelle);
+    return std::copysign(n / echelle, v);
 }

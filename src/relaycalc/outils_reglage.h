@@ -18,6 +18,10 @@ inline double borne(double v, double bas, double haut) {
     return v;
 }
 
+// v as a box of `decimales` decimals shows it (halves away from zero, on
+// the decimal seen): a setting is what its box shows.
+double commeAffiche(double v, int decimales);
+
 // Resistive distance of a load point from the line-impedance direction,
 // reduced by the safety ratio 0.9 / 1.1: |sin(φ - arg N) / sin φ| × |N| × 0.9 / 1.1.
 double limiteResistive(const Complexe& point, double argLigne);

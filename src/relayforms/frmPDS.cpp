@@ -83,7 +83,7 @@ void frmPDS::construitZones(QWidget* page) {
         litReactances();
         pds::regleX1(R.PDS_X1_bt);
         ecritZones();
-        ecrit(txtX, R.PDS_X, "0.0000");
+        ecrit(txtX, R.PDS_X, "#0.00");
         ecritResistanceEtX4();
     });
     txtC = creeLibelle(g1, "txtC");

@@ -313,6 +313,11 @@ void frmREL100::calculeZones() {
         R.REL100_io3 = io3;
         R.REL100_r1 = r1, R.REL100_rn1 = rn1, R.SA511_x[1] = x1, R.REL100_kn1 = kn1;
         R.REL100_r2 = r2, R.REL100_rn2 = rn2, R.SA511_x[2] = x2, R.REL100_kn2 = kn2;
+        // In the proposal mode X4 and the phase selector follow X3 as set.
+        if (core.modeReglerTout) {
+            rel100::suitX3();
+            formateTexte(txtx[4], R.SA511_x[4]);
+        }
 
         // X1 = 0 stops here, the values read stored and the labels as they were.
         rel100::calculeZones();

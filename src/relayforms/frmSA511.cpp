@@ -74,7 +74,9 @@ frmsa511::frmsa511() : FenetreReglage(descriptionSA511()) {
     // X - A lies behind the line's end when the line is longer than X + A.
     for (BoiteTexte* b : {txtra1, txtra2, txtra1e, txtra2e, txtxv}) plageSaisie(b, 0, 200);
     plageSaisie(txtxm, -200, 200);
-    for (BoiteTexte* b : {txtx1, txtx2, txtx1b}) plageSaisie(b, 0, 130);
+    // A first zone reactance below 0.1 leaves no R/X ratio nor zone 1.
+    plageSaisie(txtx1, 0.1, 130);
+    for (BoiteTexte* b : {txtx2, txtx1b}) plageSaisie(b, 0, 130);
     for (BoiteTexte* b : {txtr1, txtr1p, txtr2, txtr2p, txtr1b, txtr1bp}) plageSaisie(b, 0, 65);
     // The angles, the timers and the signal prolongations are held in their
     // ranges by their rules.
@@ -86,7 +88,10 @@ frmsa511::frmsa511() : FenetreReglage(descriptionSA511()) {
 
 BoiteTexte* frmsa511::boiteNombre(QWidget* parent, const QString& nom, const QString& format, const QString& libelle) {
     BoiteTexte* b = creeBoite(parent, nom, format, [this, nom] {
-        verifie(litValeur(findChild<BoiteTexte*>(nom)) * reseau.rapportImpedance);
+        auto* box = findChild<BoiteTexte*>(nom);
+        const double v = litValeur(box);
+        verifie(v * reseau.rapportImpedance);
+        formateTexte(box, v);
     });
     nommeSaisie(b, libelle);
     return b;
@@ -132,7 +137,10 @@ void frmsa511::construitPompage(QWidget* page) {
     v->addWidget(Frame3D1);
 
     auto* ga = new QGridLayout;
-    txtact = creeBoite(page, "txtact", "#0.00", [this] { R.SA511_act = litSimple(txtact); });
+    txtact = creeBoite(page, "txtact", "#0.00", [this] {
+        R.SA511_act = litSimple(txtact);
+        formateTexte(txtact, R.SA511_act);
+    });
     nommeSaisie(txtact, QStringLiteral("Duration of blocking by the relay"));
     rangee(ga, {"Duration of blocking by the relay", txtact, "s         (between 0.1 and 32  - code 2005)"});
     v->addLayout(ga);

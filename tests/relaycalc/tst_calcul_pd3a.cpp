@@ -432,7 +432,8 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("T1 99: C 1, TA 99") << 1 << 99 << 99 << 99;
         QTest::newRow("T1 100: C 10, TA 10") << 1 << 100 << 100 << 10;
-        QTest::newRow("T1 155: TA 15, kept") << 1 << 155 << 155 << 15;
+        QTest::newRow("T1 155: TA 15, set 150") << 1 << 155 << 150 << 15;
+        QTest::newRow("T1 999: TA 99, set 990") << 1 << 999 << 990 << 99;
         QTest::newRow("T1 negative") << 1 << -5 << 0 << 0;
         QTest::newRow("T2 1234: 990") << 2 << 1234 << 990 << 99;
         QTest::newRow("T3 357: 350") << 3 << 357 << 350 << 35;

@@ -158,7 +158,9 @@ private slots:
         QTest::newRow("Rd -3: 0") << 1 << "Txtrd_bt" << "-3" << QStringList{"Txtrd_bt=0,00", "txtRd=0"};
         QTest::newRow("angle 74,9 reads 75") << 1 << "Txtteta" << "74,9" << QStringList{"Txtteta=75", "txtpos_teta=7"};
         QTest::newRow("angle 30: position 1") << 1 << "Txtteta" << "30" << QStringList{"Txtteta=45", "txtpos_teta=1"};
-        QTest::newRow("T1 40000: 999") << 2 << "TxtT1" << "40000" << QStringList{"TxtT1=999", "txtTA(0)=99", "txtTA(1)=10"};
+        // Above 99 ms T1 is set in steps of 10 ms: the box shows what its wheel sets.
+        QTest::newRow("T1 40000: 990") << 2 << "TxtT1" << "40000" << QStringList{"TxtT1=990", "txtTA(0)=99", "txtTA(1)=10"};
+        QTest::newRow("T1 555: 550") << 2 << "TxtT1" << "555" << QStringList{"TxtT1=550", "txtTA(0)=55", "txtTA(1)=10"};
         QTest::newRow("T1 99") << 2 << "TxtT1" << "99" << QStringList{"TxtT1=99", "txtTA(0)=99", "txtTA(1)=1"};
         QTest::newRow("T2 1234: 990") << 2 << "txtT2" << "1234" << QStringList{"txtT2=990", "txtTB=99"};
         QTest::newRow("T3 -20: 0") << 2 << "txtT3" << "-20" << QStringList{"txtT3=0", "txtTC=00"};

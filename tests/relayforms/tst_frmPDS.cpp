@@ -137,6 +137,29 @@ private slots:
         QVERIFY(std::fabs(reglages.SA511_ro - rd / x) < 1e-9);
     }
 
+    // In the proposal mode X4, never typed, follows the proposal from the Rd
+    // now set: (50 - 19.32) / 2 = 15.34, raised to Rd / 4 only while that is
+    // larger.
+    void x4SuitRdEnProposition() {
+        chargeSilencieux(true);
+        QStringList x4;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            for (const char* rd : {"1e300", "0", "24"}) {
+                saisit(controle<QLineEdit>(d, "txtRd_bt"), rd);
+                x4 << texte(d, "txtX4_bt");
+            }
+            ScriptModal::vide();
+            clique(d, "Command1");
+            ScriptModal::vide();
+        });
+        montreFenetreReglage(4);
+        ScriptModal::vide();
+        QCOMPARE(x4, (QStringList{"20,00", "15,34", "15,34"}));
+        QCOMPARE(reglages.PDS_x4, 15.34);
+        QCOMPARE(reglages.PD3A_Rd_bt, 24.0);
+    }
+
     void courantSecondaireCinqAmperes() {
         reseau.courantSecondaire = 5;
         frmPDS* w = chargeSilencieux();
@@ -150,7 +173,7 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtX1_bt"), "10");
             QCOMPARE(texte(d, "txtX1_bt"), QString("10,00"));
             QCOMPARE(texte(d, "txtC"), QString("5"));
-            QCOMPARE(texte(d, "txtX"), QString("2,0000"));
+            QCOMPARE(texte(d, "txtX"), QString("2,00"));
             QCOMPARE(texte(d, "txtX1_HT"), QString("20,00"));
             saisit(controle<QLineEdit>(d, "txtX3_bt"), "120");
             QCOMPARE(texte(d, "txtK3"), QString("10,00"));

@@ -82,6 +82,42 @@ private slots:
         laisseEvenements();
     }
 
+    // X3 typed on the pick-up page, then the Signal tab: in the proposal
+    // mode X4 (X3 - 19.32 / 2) and the phase selector (1.5 X3) follow it;
+    // outside it they keep their last values.
+    void selecteurSuitX3_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::newRow("return") << true;
+        QTest::newRow("modify") << false;
+    }
+    void selecteurSuitX3() {
+        QFETCH(bool, proposition);
+        chargeSilencieux(proposition);
+        const double xph = R.REL100_xph, x4 = R.SA511_x[4];
+        QString xphBt, xphHt, x4Texte;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(0)");
+            saisit(controle<QLineEdit>(d, "txtx3"), "30");
+            clique(d, "TitreOnglet(3)");
+            ScriptModal::vide();
+            xphBt = texte(d, "lblxph_bt");
+            xphHt = texte(d, "lblxph_ht");
+            x4Texte = texte(d, "txtx4");
+        });
+        ScriptModal::vide();
+        QCOMPARE(R.SA511_x[3], 30.0);
+        if (proposition) {
+            QCOMPARE(xphBt, QString("45,00"));
+            QCOMPARE(xphHt, QString("90,00"));
+            QCOMPARE(x4Texte, QString("20,34"));
+            QCOMPARE(R.REL100_xph, 45.0);
+            QCOMPARE(R.SA511_x[4], 20.34);
+        } else {
+            QCOMPARE(R.REL100_xph, xph);
+            QCOMPARE(R.SA511_x[4], x4);
+        }
+    }
+
     void chargementEnProposition() {
         frmREL100* w = chargeSilencieux(true);
         QVERIFY(w);

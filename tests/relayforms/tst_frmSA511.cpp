@@ -266,6 +266,35 @@ private slots:
         if (saisie == "abc") QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
     }
 
+    // A box left is written back with its format at once, as reopening
+    // shows it.
+    void boitesReecrites_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("affiche");
+        QTest::newRow("first zone reactance") << 2 << "txtx1" << "13" << "13,00";
+        QTest::newRow("second zone resistance") << 2 << "txtr2" << "7,5" << "7,50";
+        QTest::newRow("RA1") << 1 << "txtra1" << "20" << "20,00";
+        QTest::newRow("minimal earth current") << 1 << "txtie" << "1" << "1,00";
+        QTest::newRow("blocking duration") << 0 << "txtact" << "2" << "2,00";
+    }
+    void boitesReecrites() {
+        QFETCH(int, page);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        QFETCH(QString, affiche);
+        chargeReglage(false);
+        QString obtenu;
+        edite([&](QDialog* d) {
+            clique(d, nomIndexe("TitreOnglet", page));
+            saisit(controle<QLineEdit>(d, boite), saisie);
+            obtenu = texte(d, boite);
+        });
+        QCOMPARE(obtenu, affiche);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
     // φA is held in 30°..80° as its box is left; the angle is taken when
     // the chain reaches the timer step.
     void anglesDeMiseEnRoute() {

@@ -152,6 +152,8 @@ private slots:
         QTest::newRow("PDS X1 0") << 4 << "txtX1_bt" << "0" << "PDS_X1_bt";
         QTest::newRow("SA 511 blocking duration beyond 32 s") << 1 << "txtact" << "100" << "SA511_act";
         QTest::newRow("SA 511 first zone resistance 1e300") << 1 << "txtr1" << "1e300" << "SA511_r1";
+        // The calculation divides by the first zone reactance: 0 is refused.
+        QTest::newRow("SA 511 first zone reactance 0") << 1 << "txtx1" << "0" << "SA511_x1";
         QTest::newRow("SA 511 out of step band beyond 50") << 1 << "txtdeltar" << "60" << "SA511_deltar";
         QTest::newRow("REZ1 Xp 1e300") << 10 << "txt_x_apdes" << "1e300" << "REZ1_x_apdes";
     }

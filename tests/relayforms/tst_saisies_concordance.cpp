@@ -162,6 +162,56 @@ private slots:
         const QStringList e = ecarts(apres, rouverte);
         QVERIFY2(e.isEmpty(), qPrintable(e.join("\n")));
     }
+
+    // A proposed reach that does not fall on its box's hundredth (ratio 1.1:
+    // 23.1836 primary is 21.076 secondary, shown 21,08): retyping what the
+    // box shows and leaving it changes nothing the window shows, in the
+    // proposal mode.
+    void proposeTraverse_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("boite");
+        QTest::newRow("S321-5 XG2") << 12 << 0 << "txtx2_bt";
+        QTest::newRow("S321-5 XG4") << 12 << 0 << "txtx4_bt";
+        QTest::newRow("S321-5 Z2MG") << 12 << 0 << "txtz2_bt";
+        QTest::newRow("EPAC zone 2") << 2 << 1 << "txtX(2)";
+        QTest::newRow("EPAC zone 3") << 2 << 1 << "txtX(3)";
+        QTest::newRow("EPAC zone 4") << 2 << 1 << "txtX(4)";
+        QTest::newRow("PDS X1") << 4 << 0 << "txtX1_bt";
+        QTest::newRow("PDS X4") << 4 << 0 << "txtX4_bt";
+    }
+    void proposeTraverse() {
+        QFETCH(int, modele);
+        QFETCH(int, page);
+        QFETCH(QString, boite);
+        reseau.rapportImpedance = 1.1;
+        reseau.xPrim1 = 13.9;
+        reseau.xPrim2 = 23.1836;
+        reseau.xPrim3 = 28.98;
+        selection.typeProtection = int16_t(modele);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        Vue avant, apres;
+        QString message;
+        ScriptModal::ajoute([&](QDialog* d) {
+            reglage_test::clique(d, QStringLiteral("TitreOnglet(%1)").arg(page));
+            ScriptModal::vide();
+            auto* b = controle<QLineEdit>(d, boite);
+            QVERIFY(b);
+            avant = vue(d);
+            reglage_test::litMessage(&message);
+            saisit(b, b->text());
+            ScriptModal::vide();
+            apres = vue(d);
+            reglage_test::clique(d, "Command1");
+            ScriptModal::vide();
+        });
+        montreFenetreReglage(modele);
+        ScriptModal::vide();
+        QCOMPARE(message, QString());
+        const QStringList e = ecarts(avant, apres);
+        QVERIFY2(e.isEmpty(), qPrintable(e.join("\n")));
+    }
 };
 
 QTEST_MAIN(TestSaisiesConcordance)
