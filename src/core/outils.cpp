@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/variables.h"
 
+#include <QVariant>
 #include <QLineEdit>
 #include <QLocale>
 #include <cmath>
@@ -72,11 +73,36 @@ QString litNombreTexte(QLineEdit* box) {
     return formateNombre(v, formatBoite(box));
 }
 
-double litNombre(QLineEdit* box) { return versNombre(litNombreTexte(box)); }
+namespace {
+// The value the program last wrote into a box, and the text it wrote.
+const char* const proprieteValeurEcrite = "valeurEcrite";
+const char* const proprieteTexteEcrit = "texteEcrit";
+const char* const proprieteLectureExacte = "lectureExacte";
+}  // namespace
+
+double litNombre(QLineEdit* box) {
+    if (box && box->property(proprieteLectureExacte).toBool()) {
+        const QVariant ecrit = box->property(proprieteTexteEcrit);
+        if (ecrit.isValid() && ecrit.toString() == box->text()) return box->property(proprieteValeurEcrite).toDouble();
+    }
+    return versNombre(litNombreTexte(box));
+}
+
+LectureExacte::LectureExacte(QLineEdit* box) : m_box(box) {
+    if (m_box) m_box->setProperty(proprieteLectureExacte, true);
+}
+
+LectureExacte::~LectureExacte() {
+    if (m_box) m_box->setProperty(proprieteLectureExacte, QVariant());
+}
 
 void formateTexte(QLineEdit* box, double valeur) {
     if (!box) return;
-    box->setText(formateNombre(std::isfinite(valeur) ? valeur : 0, formatBoite(box)));
+    const double v = std::isfinite(valeur) ? valeur : 0;
+    const QString texte = formateNombre(v, formatBoite(box));
+    box->setText(texte);
+    box->setProperty(proprieteTexteEcrit, texte);
+    box->setProperty(proprieteValeurEcrite, v);
 }
 
 void formateTexte(QLineEdit* box, const QString& valeur) {

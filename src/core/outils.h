@@ -18,6 +18,19 @@ double radVersDeg(double r);
 QString litNombreTexte(QLineEdit* box);
 // litNombreTexte converted to a number; raises 13 for a text that is not one.
 double litNombre(QLineEdit* box);
+// While it lives, a box still showing the text formateTexte(box, v) wrote
+// reads v itself, not its rounded view (a box the focus only passed
+// through changes nothing).
+class LectureExacte {
+public:
+    explicit LectureExacte(QLineEdit* box);
+    ~LectureExacte();
+    LectureExacte(const LectureExacte&) = delete;
+    LectureExacte& operator=(const LectureExacte&) = delete;
+
+private:
+    QLineEdit* m_box;
+};
 // The number typed, not rounded to the box's format (read as litNombreTexte
 // reads it); false for a text that is not a finite number.
 bool nombreSaisi(QLineEdit* box, double& valeur);

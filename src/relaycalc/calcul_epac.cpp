@@ -150,12 +150,11 @@ void proposeZones() {
         if (rmoc / 4 > x5 || k > x5) x5 = k < rmoc / 4 ? rmoc / 4 : 1.1 * k;
         if (2 * xl < x5) x5 = 2 * xl;
 
-        // Each reach on the hundredth its box shows.
-        R.SA511_x[1] = commeAffiche(x1, 2);
-        R.SA511_x[2] = commeAffiche(x2, 2);
-        R.SA511_x[3] = commeAffiche(x3, 2);
-        R.SA511_x[4] = commeAffiche(x4, 2);
-        R.SA511_x[5] = commeAffiche(verifie(x5), 2);
+        R.SA511_x[1] = x1;
+        R.SA511_x[2] = x2;
+        R.SA511_x[3] = x3;
+        R.SA511_x[4] = x4;
+        R.SA511_x[5] = verifie(x5);
     });
 }
 

@@ -37,15 +37,10 @@ void ajusteZones() {
     etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
-            // Each reach on the hundredth its box shows, the primary from it.
-            R.PDS_X1_bt = commeAffiche(divise(R.PDS_X1_HT, ri), 2);
-            R.PDS_X2_bt = commeAffiche(divise(R.PDS_X2_HT, ri), 2);
-            R.PDS_x3_bt = commeAffiche(divise(R.PDS_X3_HT, ri), 2);
-            R.PDS_x4 = commeAffiche(divise(R.PDS_X4_HT, ri), 2);
-            R.PDS_X1_HT = R.PDS_X1_bt * ri;
-            R.PDS_X2_HT = R.PDS_X2_bt * ri;
-            R.PDS_X3_HT = R.PDS_x3_bt * ri;
-            R.PDS_X4_HT = R.PDS_x4 * ri;
+            R.PDS_X1_bt = divise(R.PDS_X1_HT, ri);
+            R.PDS_X2_bt = divise(R.PDS_X2_HT, ri);
+            R.PDS_x3_bt = divise(R.PDS_X3_HT, ri);
+            R.PDS_x4 = divise(R.PDS_X4_HT, ri);
 
             R.PDS_C = R.PDS_X1_bt >= 10 ? 5 : 1;
             R.PDS_X_HT = R.PDS_X1_HT / R.PDS_C;

@@ -58,15 +58,13 @@ void limitesInterieures() {
 }
 
 // v held within bas..haut secondary ohms (a bound of NAN is not applied),
-// compared on v / r, and set on the hundredth its box shows; stored back in
-// its own type.
+// compared on v / r, stored back in its own type.
 template <class T>
 void limiteSecondaire(T& v, double bas, double haut) {
     const double r = reseau.rapportImpedance;
     double w = double(v);
     if (!std::isnan(bas) && divise(w, r) < bas) w = bas * r;
     if (!std::isnan(haut) && divise(w, r) > haut) w = haut * r;
-    w = commeAffiche(divise(w, r), 2) * r;
     if constexpr (std::is_same_v<T, float>)
         v = versSimple(w);
     else

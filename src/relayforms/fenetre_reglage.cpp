@@ -584,6 +584,9 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                    raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
             m_clicAnnule = false;
             const Acte acte(*this);
+            // A box the focus only passed through reads the value the window
+            // wrote there, not its rounded view: passing changes nothing.
+            const LectureExacte exacte(texteChange(box) ? nullptr : box);
             // Where the focus goes: OK or a tab header pressed by the user
             // (Tab onto OK presses nothing).
             QWidget* vers = QApplication::focusWidget();
