@@ -10,6 +10,7 @@
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rxap {
@@ -117,14 +118,28 @@ QString messageRefus(FinProposition fin) {
     return QStringLiteral("the use of an elliptic characteristic on a customer supply link") + suite;
 }
 
+bool plageMr(float type, double& bas, double& haut) {
+    if (type != 1.0f && type != 1.5f) return false;
+    bas = 2 * double(type);
+    haut = 6 * double(type);
+    return true;
+}
+
+bool plageMrap(float type, double& bas, double& haut) {
+    if (type != 1.0f && type != 1.5f) return false;
+    bas = 4 * double(type);
+    haut = 8 * double(type);
+    return true;
+}
+
 void bornesCercle(bool mrap) {
-    if (R.RXAP_type == 1.0f) {
-        R.RXAP_mr = borne(R.RXAP_mr, 2, 6);
-        if (mrap) R.RXAP_mrap = borne(R.RXAP_mrap, 4, 8);
-    } else if (R.RXAP_type == 1.5f) {
-        R.RXAP_mr = borne(R.RXAP_mr, 3, 9);
-        if (mrap) R.RXAP_mrap = borne(R.RXAP_mrap, 6, 12);
-    }
+    double bas = 0, haut = 0;
+    if (plageMr(R.RXAP_type, bas, haut)) R.RXAP_mr = borne(R.RXAP_mr, bas, haut);
+    if (mrap && plageMrap(R.RXAP_type, bas, haut)) R.RXAP_mrap = borne(R.RXAP_mrap, bas, haut);
+}
+
+double imageReglable(double image) {
+    return borne(pasProche(verifie(image), pasImage) * pasImage, 0, imageMaxi);
 }
 
 void proposeCercleMaille() {
@@ -132,7 +147,8 @@ void proposeCercleMaille() {
     R.RXAP_mrap = 0;
     R.RXAP_imag = 0;
     double s = 0;
-    if (R.RXAP_avecImage) s = pasEntiers(reseau.zLigne, 0.3 * ri);
+    // Held to the image the relay can set.
+    if (R.RXAP_avecImage) s = std::min(pasEntiers(reseau.zLigne, 0.3 * ri), pasEntiers(imageMaxi, pasImage));
     const double image = verifie(s * 0.15 * ri);
     const double a55 = degVersRad(55);
 

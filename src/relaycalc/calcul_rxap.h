@@ -47,6 +47,15 @@ void proposeCercleClient();
 void rayonsCercle(double mrap);
 // MR and MRAP held in the ranges of the relay type.
 void bornesCercle(bool mrap = true);
+// The relay type's ranges of MR and MRAP (secondary ohms); false, and
+// nothing written, for a type that is neither 1.0 nor 1.5.
+bool plageMr(float type, double& bas, double& haut);
+bool plageMrap(float type, double& bas, double& haut);
+// The image setting: 0 to imageMaxi by steps of pasImage (secondary ohms).
+constexpr double pasImage = 0.15;
+constexpr double imageMaxi = 3;
+// A value of the image held to its range and to the nearest step.
+double imageReglable(double image);
 
 // Elliptic proposal (meshed line): focal distance, eccentricities, θ. An
 // eccentricity search that passes the end of the lists raises error 9.

@@ -78,27 +78,40 @@ frmRXAP::frmRXAP() : FenetreReglage(descriptionRXAP()) {
     construitChoix(Options[2]);
     construitTemporisations(Options[3]);
     piedModele(QStringLiteral("RXAP"));
-    // The device's ranges, as the hints beside the boxes give them (the two
-    // relay types together for the circle); no line needs a zone beyond
-    // 100 secondary ohms. The earth factor step takes the nearest value of
-    // its list: its box refuses only what no line needs.
+    // The device's ranges, as the hints beside the boxes give them: MR and
+    // MRAP follow the relay type (plagesType), the image is held to its
+    // steps, the earth factor to the nearest value of its list. No line
+    // needs a zone beyond 100 secondary ohms.
     plageSaisie(txtX1_bt, 0, 100);
     plageSaisie(txtX2_bt, 0, 100);
-    plageSaisie(txtmr, 2, 9);
-    plageSaisie(txtmrap, 4, 12);
-    plageSaisie(txtimag, 0, 3);
+    plagesType();
+    plageSaisie(txtimag, 0, rxap::imageMaxi);
     plageSaisie(txtfocale, 3, 12);
     plageSaisie(txtexcmr, 0.8, 0.9);
     plageSaisie(txtexcap, 0.65, 0.73);
-    plageSaisie(txtkoprot, 0, 10);
+    plageTenue(txtkoprot, 0.4, 1);
     // The timers: a 16-bit number of milliseconds.
     for (BoiteTexte* b : {txtt1, txtt2, txtt3, txtt4}) plageSaisie(b, 0, 32767);
 }
 
+void frmRXAP::plagesType() {
+    // Both types together while the type is neither.
+    double bas = 2, haut = 9;
+    rxap::plageMr(R.RXAP_type, bas, haut);
+    plageSaisie(txtmr, bas, haut);
+    bas = 4;
+    haut = 12;
+    rxap::plageMrap(R.RXAP_type, bas, haut);
+    plageSaisie(txtmrap, bas, haut);
+}
+
 BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const char* format, BoiteTexte* frmRXAP::*membre,
-                                 double* variable, const QString& nomSaisie, void (frmRXAP::*etape)()) {
-    this->*membre = creeBoite(parent, QString::fromUtf8(nom), QString::fromUtf8(format), [this, membre, variable, etape] {
-        *variable = litValeur(this->*membre);
+                                 double* variable, const QString& nomSaisie, void (frmRXAP::*etape)(),
+                                 double (*reglable)(double)) {
+    this->*membre = creeBoite(parent, QString::fromUtf8(nom), QString::fromUtf8(format),
+                              [this, membre, variable, etape, reglable] {
+        *variable = litTenu(this->*membre);
+        if (reglable) *variable = reglable(*variable);
         formateTexte(this->*membre, *variable);
         // A value that makes a computable setting fail (a pick-up circle
         // that no longer reaches the remote end, say) is refused, not left
@@ -195,7 +208,7 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
     boiteValeur(frmCercle, "txtmrap", "##0.00", &frmRXAP::txtmrap, &R.RXAP_mrap, QStringLiteral("Out of step"),
                           &frmRXAP::calculeMiseEnRoute);
     boiteValeur(frmCercle, "txtimag", "##0.00", &frmRXAP::txtimag, &R.RXAP_imag, QStringLiteral("Image"),
-                          &frmRXAP::calculeMiseEnRoute);
+                          &frmRXAP::calculeMiseEnRoute, rxap::imageReglable);
     Label11[3] = libelle("Label11", 3, QStringLiteral("Out of step"), frmCercle);
     Label11[6] = libelle("Label11", 6, QStringLiteral("from 4 to 8 if type 5 A, from 6 to 12 if type 3.3 A  "), frmCercle);
     Label12[6] = libelle("Label12", 6, QStringLiteral("Image"), frmCercle);
@@ -365,8 +378,8 @@ void frmRXAP::montreGroupeImage(bool oui) {
     if (oui) formateTexte(txtimag, R.RXAP_imag);
 }
 
-// θ as a whole number followed by the decimal mark.
-void frmRXAP::ecritTeta() { txteta->setText(formateNombre(verifie(R.PD3A_teta), "#0") + QLocale().decimalPoint()); }
+// θ in whole degrees.
+void frmRXAP::ecritTeta() { txteta->setText(formateNombre(verifie(R.PD3A_teta), "#0")); }
 
 void frmRXAP::ecritMiseEnRoute() {
     if (!R.RAZOA_mrc) {
@@ -420,7 +433,11 @@ void frmRXAP::calculeZones() {
         float type = R.RXAP_type;
         if (chktype3->isChecked()) type = 1.5f;
         if (chktype5->isChecked()) type = 1.0f;
+        const float avant = R.RXAP_type;
         rxap::calculeZones(core.modeReglerTout, type);
+        // Another type holds MR and MRAP to its own ranges.
+        if (R.RXAP_type != avant) rxap::bornesCercle();
+        plagesType();
         ecritZones();
         calculeMiseEnRoute();
     });

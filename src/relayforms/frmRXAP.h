@@ -87,7 +87,11 @@ private:
     void clicImage(int i);
     void clicEllipse();
     void clicPompage();
-    // A box's value stored as typed, then the step.
+    // The ranges of MR and MRAP for the relay type.
+    void plagesType();
+    // A box's value stored as typed (held to the box's range, then to a
+    // settable value by `reglable`), then the step.
     BoiteTexte* boiteValeur(QWidget* parent, const char* nom, const char* format, BoiteTexte* frmRXAP::*membre,
-                            double* variable, const QString& nomSaisie, void (frmRXAP::*etape)());
+                            double* variable, const QString& nomSaisie, void (frmRXAP::*etape)(),
+                            double (*reglable)(double) = nullptr);
 };

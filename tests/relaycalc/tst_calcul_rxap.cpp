@@ -147,6 +147,7 @@ private slots:
         QTest::newRow("5.0 secondary: 16 steps") << true << 10.0 << 2.4;
         QTest::newRow("0.59 secondary: 1 step") << true << 1.18 << 0.15;
         QTest::newRow("below 0.3: none") << true << 0.5 << 0.0;
+        QTest::newRow("20 secondary: held at 3") << true << 40.0 << 3.0;
     }
     void cercleMaille() {
         QFETCH(bool, image);

@@ -67,6 +67,13 @@ int varianteMontree(QWidget* w) {
     return montree;
 }
 
+// 8 secondary ohms of line: 26 whole steps of 0.3, an image of 3.9 beyond
+// the 3 the relay can set.
+void reseauImageAuDela() {
+    reseauMaille225(11);
+    reseau.rapportImpedance = 2.5;
+}
+
 frmRXAP* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmRXAP>(11, proposition); }
 
 using reglage_test::litMessage;
@@ -122,7 +129,7 @@ private slots:
         QVERIFY(montre(w, "txtimag") && montre(w, "txtmrap"));
         QCOMPARE(varianteMontree(w), 4);
         QVERIFY(!montre(w, "frmT1"));
-        QCOMPARE(texte(w, "txteta"), QString("85,"));
+        QCOMPARE(texte(w, "txteta"), QString("85"));
         QCOMPARE(texte(w, "txtmr"), formateNombre(R.RXAP_mr, "##0.00"));
         // 20 / 5 = 4 secondary: 13 whole steps of 0.3, an image of 13 × 0.15.
         QCOMPARE(texte(w, "txtimag"), QString("1,95"));
@@ -205,6 +212,89 @@ private slots:
         QVERIFY(visible);
         QVERIFY2(message.contains(tape), qPrintable(message));
         QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // The circle's boxes take what the relay sets: MR and MRAP in the ranges
+    // of the type chosen, the image from 0 to 3 by steps of 0.15, the earth
+    // factor held to the nearest tenth of 0.4 to 1.
+    void reglagesDuCercle_data() {
+        QTest::addColumn<bool>("trois");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("montre");
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("5 A: MR 8 refused") << false << "txtmr" << "8" << "" << "from 2 to 6.";
+        QTest::newRow("5 A: MR 10 refused") << false << "txtmr" << "10" << "" << "from 2 to 6.";
+        QTest::newRow("3.3 A: MR 8 taken") << true << "txtmr" << "8" << "8,00" << "";
+        QTest::newRow("3.3 A: MR 10 refused") << true << "txtmr" << "10" << "" << "from 3 to 9.";
+        QTest::newRow("3.3 A: MR 2.5 refused") << true << "txtmr" << "2,5" << "" << "from 3 to 9.";
+        QTest::newRow("5 A: MRAP 10 refused") << false << "txtmrap" << "10" << "" << "from 4 to 8.";
+        QTest::newRow("3.3 A: MRAP 10 taken") << true << "txtmrap" << "10" << "10,00" << "";
+        QTest::newRow("image 5 refused") << false << "txtimag" << "5" << "" << "from 0 to 3.";
+        QTest::newRow("image 1: the nearest step") << false << "txtimag" << "1" << "1,05" << "";
+        QTest::newRow("earth factor 0.75: the nearest") << false << "txtkoprot" << "0,75" << "0,8" << "";
+        QTest::newRow("earth factor 5: the largest") << false << "txtkoprot" << "5" << "1,0" << "";
+        QTest::newRow("earth factor not a number") << false << "txtkoprot" << "x" << "" << "from 0,4 to 1.";
+    }
+    void reglagesDuCercle() {
+        QFETCH(bool, trois);
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        QFETCH(QString, montre);
+        QFETCH(QString, plage);
+        reseauImageAuDela();
+        frmRXAP* w = chargeSilencieux(true);
+        QString avant, apres, message;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            if (trois) clique(d, "chktype3");
+            core.modeReglerTout = false;
+            avant = texte(d, nom);
+            if (!plage.isEmpty()) litMessage(&message);
+            saisit(boite(d, nom), tape);
+            apres = texte(d, nom);
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        if (plage.isEmpty()) {
+            QCOMPARE(apres, montre);
+            return;
+        }
+        QCOMPARE(apres, avant);
+        QVERIFY2(message.endsWith("Accepted values: " + plage), qPrintable(message));
+    }
+
+    // The proposal never gives the image box what it refuses: the largest
+    // image, 3.
+    void imageProposee() {
+        reseauImageAuDela();
+        frmRXAP* w = chargeSilencieux(true);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.RXAP_imag, 3.0);
+        QCOMPARE(texte(w, "txtimag"), QString("3,00"));
+        QVERIFY(R.RXAP_mr >= 2 && R.RXAP_mr <= 6);
+        QVERIFY(R.RXAP_mrap >= 4 && R.RXAP_mrap <= 8);
+    }
+
+    // A setting put back with another type than the window's option: MR and
+    // MRAP are held to the ranges of the type the option gives.
+    void typeChangeTientLesRayons() {
+        frmRXAP* w = chargeSilencieux();
+        R.RXAP_type = 1.5f;
+        R.RXAP_mr = 8.5;
+        R.RXAP_mrap = 11;
+        ScriptModal::ajoute([&](QDialog* d) {
+            QCOMPARE(texte(d, "txtmr"), QString("6,00"));
+            QCOMPARE(texte(d, "txtmrap"), QString("8,00"));
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(R.RXAP_type, 1.0f);
+        QCOMPARE(R.RXAP_mr, 6.0);
+        QCOMPARE(R.RXAP_mrap, 8.0);
     }
 
     // Shape, type, image and out-of-step clicks: a change turns the proposal
