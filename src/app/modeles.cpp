@@ -3,6 +3,7 @@
 #include "core/modeles.h"
 #include "characteristics/constructeurs.h"
 #include "persistence/valeurs_modeles.h"
+#include "network/donnees_reseau.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmEpac.h"
@@ -25,7 +26,8 @@ namespace {
 bool toujours() { return true; }
 bool jamais() { return false; }
 // PXLC: only with the PSEL 3002 option.
-bool avecPsel() { return reglages.PXLC_psel; }
+// The report's accessory page: its option chosen and a 5 A relay.
+bool avecPsel() { return optionPselChoisie() && reseau.courantSecondaire == 5; }
 
 using T = TransitTroisBouts;
 

@@ -99,6 +99,9 @@ struct Imprimante::Interne {
     std::unique_ptr<QPdfWriter> pdf;
     std::unique_ptr<QPainter> peintrePdf;
     int pagesPdf = 0;
+    // Documents ended this job, and those that had a page to print.
+    int documentsFinis = 0;
+    int documentsImprimes = 0;
     QString echec;
     QString ecrit;
 
@@ -256,6 +259,8 @@ void Imprimante::commenceTravail() {
     d->tampon.close();
     d->tampon.setData(QByteArray());
     d->pagesPdf = 0;
+    d->documentsFinis = 0;
+    d->documentsImprimes = 0;
     d->fichierRefuse = false;
     d->fichier = d->mode == Interne::Mode::Pdf ? d->fichierImpose : QString();
     d->infoImprimante = QPrinterInfo();
@@ -682,6 +687,8 @@ void Imprimante::finDocument() {
     d->videPage();
     x = y = 0;
     while (!pages.empty() && pages.back().empty()) pages.pop_back();
+    ++d->documentsFinis;
+    if (!pages.empty()) ++d->documentsImprimes;
     if (pages.empty() || !d->echec.isEmpty() || d->fichierRefuse) return;
 
     if (!d->travailPdf) {
@@ -751,6 +758,9 @@ void Imprimante::rejoueDernierDocument(QPagedPaintDevice& device, QPainter& p) c
 
 bool Imprimante::termineTravail() {
     abandonneDocument();
+    // A job whose parts had nothing to print is not a printed report.
+    if (d->echec.isEmpty() && d->documentsFinis > 0 && d->documentsImprimes == 0)
+        d->echec = QStringLiteral("None of the parts chosen has a page to print.");
     if (d->peintrePdf) {
         const bool fini = d->peintrePdf->end();
         d->peintrePdf.reset();

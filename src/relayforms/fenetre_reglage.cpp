@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -320,6 +321,17 @@ bool FenetreReglage::questionRetour() {
     return pose(m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2);
 }
 
+namespace {
+// A number too long to read in a message (1e300 written out whole) is
+// written in its short form.
+QString nombreLisible(const QString& texte) {
+    if (texte.size() <= 20) return texte;
+    bool ok = false;
+    const double v = QLocale().toDouble(texte, &ok);
+    return ok ? QLocale().toString(v, 'g', 6) : texte;
+}
+}  // namespace
+
 bool FenetreReglage::questionSaisies(const std::vector<QObject*>& boites,
                                      const std::map<QObject*, QString>& proposes,
                                      const std::map<QObject*, QString>& gardes) {
@@ -330,11 +342,11 @@ bool FenetreReglage::questionSaisies(const std::vector<QObject*>& boites,
         QString nom = nomSaisie(box);
         if (nom.isEmpty()) nom = box->objectName();
         const auto propose = proposes.find(o);
-        t += QStringLiteral("\r\n- ") + nom + QStringLiteral(": typed ") + m_saisies[o];
+        t += QStringLiteral("\r\n- ") + nom + QStringLiteral(": typed ") + nombreLisible(m_saisies[o]);
         // A typed value its box's rule holds within its range is kept as held.
         if (const auto garde = gardes.find(o); garde != gardes.end() && garde->second != m_saisies[o])
-            t += QStringLiteral(" (kept as ") + garde->second + QLatin1Char(')');
-        t += QStringLiteral(", proposed ") + (propose == proposes.end() ? QString() : propose->second);
+            t += QStringLiteral(" (kept as ") + nombreLisible(garde->second) + QLatin1Char(')');
+        t += QStringLiteral(", proposed ") + (propose == proposes.end() ? QString() : nombreLisible(propose->second));
     }
     t += QStringLiteral("\r\n") + bouton(m_desc.boutonContinuer) + QStringLiteral(": take the proposed values. ") +
          bouton(m_desc.boutonAnnuler) + QStringLiteral(": keep what you typed.");

@@ -615,6 +615,20 @@ private slots:
         QCOMPARE(QDir(QFileInfo(fichier).absolutePath()).entryList({"*.pdf.*"}, QDir::Files), QStringList());
     }
 
+    // Parts chosen that have no page to print (the settings part of a model
+    // whose report ends at page 2): the job says so and writes no file.
+    void rienAImprimer() {
+        selection.typeProtection = 3;
+        options.partiesImprimees = {false, false, true};
+        const int messages = ScriptModal::fenetresMontrees().size();
+        imprimeDemarre();
+        QCOMPARE(ScriptModal::fenetresMontrees().size(), messages + 1);
+        QVERIFY2(core.texteMessage.startsWith("The report has not been printed.\nNone of the parts chosen has a page to print."),
+                 qPrintable(core.texteMessage));
+        QVERIFY(imprimante().fichierEcrit().isEmpty());
+        QVERIFY(!QFile::exists(fichier));
+    }
+
     // The print options window.
 
     void optionsPremiereFois() {
@@ -747,24 +761,30 @@ private slots:
     void optionsPartieReglages_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("psel");
+        QTest::addColumn<double>("secondaire");
         QTest::addColumn<bool>("superposition");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("SA 511") << 1 << false << false << true;
-        QTest::newRow("PD3A") << 3 << false << false << false;
-        QTest::newRow("PDS") << 4 << false << false << false;
-        QTest::newRow("RXAP") << 11 << false << false << false;
-        QTest::newRow("PXLC") << 5 << false << false << false;
-        QTest::newRow("PXLC with PSEL") << 5 << true << false << true;
-        QTest::newRow("no model") << 0 << false << false << true;
-        QTest::newRow("superposition") << 1 << false << true << false;
+        QTest::newRow("SA 511") << 1 << false << 1.0 << false << true;
+        QTest::newRow("PD3A") << 3 << false << 1.0 << false << false;
+        QTest::newRow("PDS") << 4 << false << 1.0 << false << false;
+        QTest::newRow("RXAP") << 11 << false << 1.0 << false << false;
+        QTest::newRow("PXLC") << 5 << false << 5.0 << false << false;
+        QTest::newRow("PXLC with PSEL, 5 A") << 5 << true << 5.0 << false << true;
+        // The accessory's page prints only for a 5 A relay.
+        QTest::newRow("PXLC with PSEL, 1 A") << 5 << true << 1.0 << false << false;
+        QTest::newRow("no model") << 0 << false << 1.0 << false << true;
+        QTest::newRow("superposition") << 1 << false << 1.0 << true << false;
     }
     void optionsPartieReglages() {
         QFETCH(int, type);
         QFETCH(bool, psel);
+        QFETCH(double, secondaire);
         QFETCH(bool, superposition);
         QFETCH(bool, visible);
         selection.typeProtection = type;
         reglages.PXLC_psel = psel;
+        reglages.PXLC_optionPsel = psel;
+        reseau.courantSecondaire = secondaire;
         core.modeSuperposition = superposition;
         options.partiesImprimees[2] = true;
         bool vu = !visible;

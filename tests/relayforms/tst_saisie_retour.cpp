@@ -414,6 +414,7 @@ private slots:
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<double>("tenu");
         QTest::newRow("S321-5 R1 above its range") << 12 << "txtr1_bt" << "100" << 64.0;
+        QTest::newRow("S321-5 R1 far above its range") << 12 << "txtr1_bt" << "1e300" << 64.0;
     }
     void saisieTenueNommee() {
         QFETCH(int, code);
@@ -450,8 +451,10 @@ private slots:
         for (int i = 0; i < 4; ++i) ScriptModal::ajoute([](QDialog* q) { q->hide(); });
         chargeProtection(false);
         ScriptModal::vide();
-        QVERIFY2(question.contains(QStringLiteral("%1: typed %2").arg(nom, QLocale().toString(saisi.toDouble(), 'f', 2))),
-                 qPrintable(question));
+        // Typed as written out, or in its short form when too long to read.
+        const double v = saisi.toDouble();
+        const QString tape = v < 1e15 ? QLocale().toString(v, 'f', 2) : QLocale().toString(v, 'g', 6);
+        QVERIFY2(question.contains(QStringLiteral("%1: typed %2 (kept").arg(nom, tape)), qPrintable(question));
         QVERIFY2(question.contains(QStringLiteral(" (kept as %1), proposed ").arg(garde)), qPrintable(question));
         QCOMPARE(nombre(garde), tenu);
     }
