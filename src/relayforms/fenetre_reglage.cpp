@@ -476,6 +476,73 @@ bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<v
     return false;
 }
 
+void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
+    // Run from code within another act (a box set from code runs its
+    // handler): that act guards the typed values.
+    if (m_actes > 0) {
+        clic();
+        return;
+    }
+    const Acte acte(*this);
+    // Outside the proposal mode such a click asks for a fresh proposal.
+    const bool enProposition = core.modeReglerTout;
+    clic();
+    if (dechargee() || m_saisies.empty()) return;
+    std::vector<QObject*> remplacees = saisiesRemplacees();
+    if (remplacees.empty()) return;
+    if (!enProposition) {
+        for (QObject* o : remplacees) {
+            m_saisies.erase(o);
+            m_gardees.erase(o);
+        }
+        return;
+    }
+    std::sort(remplacees.begin(), remplacees.end(),
+              [this](QObject* a, QObject* b) { return m_boites[a].ordre < m_boites[b].ordre; });
+    // Values kept earlier stay kept; the others are asked about once.
+    std::vector<QObject*> demandees;
+    for (QObject* o : remplacees)
+        if (!m_gardees.count(o)) demandees.push_back(o);
+    bool garder = true;
+    if (!demandees.empty()) {
+        if (m_reponse == Reponse::aucune) {
+            std::map<QObject*, QString> proposes;
+            for (QObject* o : demandees) proposes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
+            const bool continuer = questionSaisies(demandees, proposes);
+            if (dechargee()) return;
+            m_reponse = continuer ? Reponse::continuer : Reponse::annuler;
+        }
+        garder = m_reponse == Reponse::annuler;
+        if (!garder)
+            for (QObject* o : demandees) m_saisies.erase(o);
+        else
+            for (QObject* o : demandees) m_gardees.insert(o);
+    }
+    // The typed values go back through their own rules, which derive again
+    // what follows from them; one its rule no longer takes is given up.
+    const HorsProposition hors;
+    for (QObject* o : remplacees) {
+        if (!m_saisies.count(o)) continue;
+        auto* box = static_cast<BoiteTexte*>(o);
+        const EtatReglages avant = reglages;
+        const QString propose = box->text();
+        try {
+            box->setText(m_saisies[o]);
+            if (const auto& perte = m_boites[o].perteFocus)
+                perte();
+            else
+                litSaisie(box);
+        } catch (...) {
+            if (dechargee()) return;
+            reglages = avant;
+            box->setText(propose);
+            m_saisies.erase(o);
+            m_gardees.erase(o);
+        }
+        if (dechargee()) return;
+    }
+}
+
 void FenetreReglage::valideOngletGarde(int16_t i) {
     gardeSaisies([&] { valideOnglet(i); });
 }

@@ -150,6 +150,12 @@ protected:
     void gardeSaisies(const std::function<void()>& calcul);
     // valideOnglet under gardeSaisies.
     void valideOngletGarde(int16_t i);
+    // An option or check box whose click proposes the settings again: in the
+    // proposal mode, the typed values it would replace are asked about as at
+    // OK (once; a value kept earlier stays kept without asking), and those
+    // kept go back through their boxes' rules. Outside it, the click asks
+    // for a fresh proposal.
+    void proposeSurClic(const std::function<void()>& clic);
 
     // Sets the plot to the square -h..h (h at most 1000 ohms).
     static void recadreCarre(double h);

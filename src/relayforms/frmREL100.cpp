@@ -115,7 +115,7 @@ void frmREL100::construitPriseEnRoute(QWidget* page) {
     chkPompage->setObjectName("chkPompage");
     vp->addWidget(chkPompage);
     v->addWidget(frmantipompage);
-    connect(chkPompage, &QCheckBox::toggled, this, [this] { clicPompage(); });
+    connect(chkPompage, &QCheckBox::toggled, this, [this] { proposeSurClic([this] { clicPompage(); }); });
 
     txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  1 A"), page);
     txtInerr->setObjectName("txtInerr");

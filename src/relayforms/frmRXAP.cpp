@@ -252,18 +252,18 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
     chkmrc->setChecked(true);
     chkPompage->setChecked(true);
 
-    connect(chktype5, &QRadioButton::clicked, this, [this] { clicType(false); });
-    connect(chktype3, &QRadioButton::clicked, this, [this] { clicType(true); });
-    connect(chkimag[0], &QRadioButton::clicked, this, [this] { clicImage(0); });
-    connect(chkimag[1], &QRadioButton::clicked, this, [this] { clicImage(1); });
+    connect(chktype5, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicType(false); }); });
+    connect(chktype3, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicType(true); }); });
+    connect(chkimag[0], &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicImage(0); }); });
+    connect(chkimag[1], &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicImage(1); }); });
     connect(chkmrc, &QRadioButton::clicked, this, [this] {
         if (chkmrc->isChecked()) R.RAZOA_mrc = true;
         Frame1->show();
         Frame3D3->show();
         calculeFacteurTerre();
     });
-    connect(chkmrl, &QRadioButton::clicked, this, [this] { clicEllipse(); });
-    connect(chkPompage, &QCheckBox::clicked, this, [this] { clicPompage(); });
+    connect(chkmrl, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicEllipse(); }); });
+    connect(chkPompage, &QCheckBox::clicked, this, [this] { proposeSurClic([this] { clicPompage(); }); });
 }
 
 void frmRXAP::construitChoix(QWidget* page) {

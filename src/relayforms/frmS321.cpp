@@ -244,9 +244,11 @@ void frmS321::construitPompage(QWidget* page) {
     v->addWidget(chkPompage);
     v->addStretch();
     connect(chkPompage, &QCheckBox::toggled, this, [this](bool coche) {
-        R.PD3A_Pompage = coche;
-        core.modeReglerTout = true;
-        proposeReglages();
+        proposeSurClic([this, coche] {
+            R.PD3A_Pompage = coche;
+            core.modeReglerTout = true;
+            proposeReglages();
+        });
     });
 }
 

@@ -459,6 +459,72 @@ private slots:
         QCOMPARE(nombre(garde), tenu);
     }
 
+    // An option or check box whose click proposes again: a typed value it
+    // would replace is asked about, and kept or taken as answered.
+    void clicPropose_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("garde");
+        QTest::newRow("REL 100 out of step, cancel") << 9 << "txtx3" << "30" << "chkPompage" << true;
+        QTest::newRow("REL 100 out of step, continue") << 9 << "txtx3" << "30" << "chkPompage" << false;
+        QTest::newRow("S321-5 out of step, cancel") << 12 << "txtx1_bt" << "10" << "chkPompage" << true;
+        QTest::newRow("RXAP type, cancel") << 11 << "txtX1_bt" << "10,6" << "chktype3" << true;
+        QTest::newRow("RXAP type, continue") << 11 << "txtX1_bt" << "10,6" << "chktype3" << false;
+    }
+    void clicPropose() {
+        QFETCH(int, code);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(QString, option);
+        QFETCH(bool, garde);
+        QVERIFY(proposeRelais(code));
+        core.modeReglerTout = true;
+        QString question, nom, apres, type;
+        ScriptModal::ajoute([&](QDialog* d) {
+            auto* w = dynamic_cast<FenetreReglage*>(d);
+            auto* a = controle<QLineEdit>(d, boite);
+            auto* o = controle<QAbstractButton>(d, option);
+            QVERIFY(w && a && o);
+            nom = nomSaisie(a);
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            for (QWidget* c : {static_cast<QWidget*>(a), static_cast<QWidget*>(o)}) {
+                int page = 0;
+                while (page < w->nombreOnglets() && !w->Options[size_t(page)]->isAncestorOf(c)) ++page;
+                if (page < w->nombreOnglets() && w->ongletCourant != page)
+                    reglage_test::clique(d, nomIndexe("TitreOnglet", page));
+                if (c == a) {
+                    QTest::mouseClick(a, Qt::LeftButton);
+                    a->selectAll();
+                    QTest::keyClicks(a, saisi);
+                    QTest::keyClick(a, Qt::Key_Tab);
+                    type = litNombreTexte(a);
+                } else {
+                    // On its mark: a check box's row is wider than its text.
+                    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+                }
+                laisseEvenements();
+            }
+            apres = a->text();
+            d->hide();
+        });
+        ScriptModal::ajoute([&](QDialog* q) {
+            question = core.texteMessage;
+            reglage_test::clique(q, nomIndexe("Command1", garde ? 1 : 0));
+        });
+        for (int i = 0; i < 4; ++i) ScriptModal::ajoute([](QDialog* q) { q->hide(); });
+        montreFenetreReglage(code);
+        ScriptModal::vide();
+        QVERIFY2(question.startsWith("The proposal would replace what you typed:"), qPrintable(question));
+        QVERIFY2(question.contains(nom + ": typed " + type + ", proposed "), qPrintable(question));
+        if (garde)
+            QCOMPARE(apres, type);
+        else
+            QVERIFY2(question.contains(", proposed " + apres), qPrintable(question + " / " + apres));
+    }
+
     void saisieGardee_data() {
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("reponse");
