@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -56,7 +57,8 @@ protected:
     }
 };
 
-// A tab title; the letter after "&" is underlined (no shortcut). A press
+// A tab title; the letter after "&" is underlined (Alt and that letter
+// bring the tab to the front: raccourciOnglet). A press
 // gives the focus to its header, which takes click focus.
 class TitreOngletLabel : public QLabel {
 public:
@@ -225,6 +227,25 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
     Command1->setAutoDefault(false);
     bas->addWidget(Command1);
     v->addLayout(bas);
+    // A title's underlined letter with Alt brings its tab to the front as a
+    // click on its header does; tabs sharing a letter take it in turn (a
+    // letter OK's caption already takes stays OK's).
+    const QKeySequence touchesOK = QKeySequence::mnemonic(m_desc.texteOK);
+    std::vector<std::pair<QKeySequence, std::vector<int16_t>>> lettres;
+    for (int i = 0; i < nombreOnglets(); ++i) {
+        const QKeySequence touches = QKeySequence::mnemonic(m_desc.titres[size_t(i)]);
+        if (touches.isEmpty() || touches == touchesOK) continue;
+        auto l = std::find_if(lettres.begin(), lettres.end(), [&](const auto& e) { return e.first == touches; });
+        if (l == lettres.end()) l = lettres.insert(lettres.end(), {touches, {}});
+        l->second.push_back(int16_t(i));
+    }
+    for (const auto& [touches, onglets] : lettres) {
+        auto* raccourci = new QShortcut(touches, this);
+        connect(raccourci, &QShortcut::activated, this, [this, onglets = onglets] {
+            const auto suivant = std::find_if(onglets.begin(), onglets.end(), [this](int16_t n) { return n > ongletCourant; });
+            raccourciOnglet(suivant == onglets.end() ? onglets.front() : *suivant);
+        });
+    }
     connect(Command1, &QPushButton::clicked, this, [this] {
         ++m_clics;
         ok();
@@ -560,6 +581,16 @@ bool FenetreReglage::clicAnnule() {
     const bool annule = m_clicAnnule;
     m_clicAnnule = false;
     return annule;
+}
+
+void FenetreReglage::raccourciOnglet(int16_t n) {
+    if (dechargee() || !Onglet[size_t(n)]->isVisible() || !Onglet[size_t(n)]->isEnabled()) return;
+    // One act: the box being edited is left for the header, then the tab
+    // switch, under one answer to the return question.
+    const Acte acte(*this);
+    if (QWidget* f = focusWidget(); f && m_boites.count(f)) Onglet[size_t(n)]->setFocus(Qt::ShortcutFocusReason);
+    if (dechargee() || clicAnnule()) return;
+    clicOnglet(n);
 }
 
 void FenetreReglage::clicOnglet(int16_t n) {

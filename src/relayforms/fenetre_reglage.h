@@ -242,6 +242,8 @@ private:
     void changeOngletInterne(int16_t n, bool valider);
     void ok();
     void clicOnglet(int16_t n);
+    // Alt and a tab title's underlined letter.
+    void raccourciOnglet(int16_t n);
     // After a question asked as a box was left for a click on OK or a tab
     // (the question takes the button's release): makes that click, unless it
     // was made in the meantime.

@@ -525,6 +525,51 @@ private slots:
             QVERIFY2(question.contains(", proposed " + apres), qPrintable(question + " / " + apres));
     }
 
+    // Alt and a tab title's underlined letter, from within a box: the tab
+    // comes to the front and nothing is typed into the box.
+    void lettreSoulignee_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("onglet");
+        QTest::newRow("PDS Alt+R") << 4 << "txtX1_bt" << int(Qt::Key_R) << 1;
+        QTest::newRow("REL 100 Alt+Z") << 9 << "txtx3" << int(Qt::Key_Z) << 1;
+        // Two titles underline T: the first after the tab in front.
+        QTest::newRow("REL 100 Alt+T") << 9 << "txtx3" << int(Qt::Key_T) << 2;
+        QTest::newRow("SA 511 Alt+Z") << 1 << "txtdeltar" << int(Qt::Key_Z) << 2;
+    }
+    void lettreSoulignee() {
+        QFETCH(int, code);
+        QFETCH(QString, boite);
+        QFETCH(int, touche);
+        QFETCH(int, onglet);
+        QVERIFY(proposeRelais(code));
+        core.modeReglerTout = false;
+        int obtenu = -1;
+        QString avant, apres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            auto* w = dynamic_cast<FenetreReglage*>(d);
+            auto* a = controle<QLineEdit>(d, boite);
+            QVERIFY(w && a);
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            int page = 0;
+            while (page < w->nombreOnglets() && !w->Options[size_t(page)]->isAncestorOf(a)) ++page;
+            if (w->ongletCourant != page) reglage_test::clique(d, nomIndexe("TitreOnglet", page));
+            QTest::mouseClick(a, Qt::LeftButton);
+            avant = a->text();
+            QTest::keyClick(a, Qt::Key(touche), Qt::AltModifier);
+            laisseEvenements();
+            obtenu = w->ongletCourant;
+            apres = a->text();
+            d->hide();
+        });
+        montreFenetreReglage(code);
+        ScriptModal::vide();
+        QCOMPARE(obtenu, onglet);
+        QCOMPARE(apres, avant);
+    }
+
     void saisieGardee_data() {
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("reponse");
