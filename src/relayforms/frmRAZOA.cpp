@@ -596,10 +596,12 @@ void frmRAZOA::plageZr() {
 void frmRAZOA::afficheReglages() {
     declarePlages();
     piegeErreur([&] {
-        formateTexte(txtt1dés, R.PD3A_t1);
-        formateTexte(txtt2dés, R.PD3A_t2);
-        formateTexte(txtt3dés, R.PD3A_t3);
-        formateTexte(txtt4dés, R.PD3A_t4);
+        // A desired timer beyond the largest set value shows as held there,
+        // as its box holds a typed one.
+        formateTexte(txtt1dés, std::min<int>(R.PD3A_t1, razoa::t1Maxi));
+        formateTexte(txtt2dés, std::min<int>(R.PD3A_t2, razoa::pasT2 * razoa::positionMaxi));
+        formateTexte(txtt3dés, std::min<int>(R.PD3A_t3, razoa::pasT3 * razoa::positionMaxi));
+        formateTexte(txtt4dés, std::min<int>(R.PD3A_t4, razoa::pasT4 * razoa::positionMaxi));
         choisitOption(txtT2Reg->text() == formateNombre(R.RAZOA_TReg, "##0") ? chkrgza : chkrgzb);
         ecrit(txtTReg, R.RAZOA_TReg, "##0");
         if (core.modeReglerTout) {

@@ -394,6 +394,29 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
+    void remplissageTenu() {
+        // Settings saved beyond what the device sets open held there: the
+        // boxes, the set values and the settings the report reads agree.
+        chargeSilencieux();
+        R.PD3A_t1 = 1000;
+        R.PD3A_t2 = 32767;
+        R.PD3A_t4 = 7000;
+        R.RAZOA_Jo = 12;
+        R.RAZOA_y = 0;
+        QStringList vus;
+        edite([&](QDialog* d) {
+            for (const char* nom : {"txtt1dés", "txtt1reg", "txtt2dés", "txtT2Reg", "txtt4dés", "txtT4Reg", "txtJo",
+                                    "txt_io", "txt_y"})
+                vus << texte(d, nom);
+        });
+        QCOMPARE(vus, (QStringList{"80", "80", "750", "750", "6000", "6000", "8", "1,6", "1"}));
+        QCOMPARE(R.PD3A_t2, int16_t(750));
+        QCOMPARE(R.RAZOA_PT2, int16_t(15));
+        QCOMPARE(R.RAZOA_Jo, int16_t(8));
+        QCOMPARE(R.PXLC_ir, 0.2 * 8);
+        QCOMPARE(R.RAZOA_y, int16_t(1));
+    }
+
     void miseEnRouteSaisie() {
         frmRAZOA* w = chargeSilencieux();
         edite([&](QDialog*) {
