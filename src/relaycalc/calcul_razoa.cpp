@@ -252,6 +252,50 @@ void limiteZones() {
         if (*x < 0.01) *x = 0.01;
 }
 
+namespace {
+// a and p1 to p3 of typed values already held at 0.01 or more.
+struct ParametresZones {
+    int16_t a = 99;
+    int16_t p1 = 99;
+    int16_t p2 = 99;
+    int16_t p3 = 99;
+    bool reglees() const { return p2 != 4 && p3 != 4; }
+};
+
+ParametresZones chercheZonesSaisies(double x1, double x2, double x3, double r1, double In) {
+    ParametresZones z;
+    // a is at most 99: held there before it becomes a whole number.
+    z.a = entier(std::min(verifie(99 * x1 / r1), 99.0));
+    chercheZone1(x1, In, tolerancesSaisie, z.a, z.p1);
+    z.p2 = chercheZoneExterieure(x2, In, z.a, z.p1);
+    z.p3 = chercheZoneExterieure(x3, In, z.a, z.p1);
+    return z;
+}
+}  // namespace
+
+bool plageZoneSaisie(int boite, const std::array<double, 4>& valeurs, double In, double& bas, double& haut) {
+    const int dernier = int(std::floor(porteeMaxi(In) * 100 + 1e-9));
+    int debut = -1, meilleurDebut = -1, meilleureFin = -2;
+    for (int k = 0; k <= dernier + 1; ++k) {
+        bool regle = false;
+        if (k <= dernier) {
+            std::array<double, 4> v = valeurs;
+            v[size_t(boite)] = k / 100.0;
+            for (double& x : v) x = std::max(x, 0.01);
+            regle = chercheZonesSaisies(v[0], v[1], v[2], v[3], In).reglees();
+        }
+        if (regle && debut < 0) debut = k;
+        if (!regle && debut >= 0) {
+            if (k - 1 - debut > meilleureFin - meilleurDebut) meilleurDebut = debut, meilleureFin = k - 1;
+            debut = -1;
+        }
+    }
+    if (meilleurDebut < 0) return false;
+    bas = meilleurDebut / 100.0;
+    haut = meilleureFin / 100.0;
+    return true;
+}
+
 bool zonesSaisies(double x1, double x2, double x3, double r1) {
     const EtatReglages avant = R;
     const double ri = reseau.rapportImpedance;
@@ -268,17 +312,16 @@ bool zonesSaisies(double x1, double x2, double x3, double r1) {
     R.PD3A_X2_HT = verifie(x2 * ri);
     R.PD3A_X3_HT = verifie(x3 * ri);
     R.RAZOA_R1_HT = verifie(r1 * ri);
-    // a is at most 99: held there before it becomes a whole number.
-    R.RAZOA_a = entier(std::min(verifie(99 * x1 / r1), 99.0));
     R.RAZOA_DD = R.RAZOA_dmini;
-    R.RAZOA_b = R.RAZOA_P1 = R.RAZOA_P2 = R.RAZOA_p3 = 99;
-
-    chercheZone1(x1, In, tolerancesSaisie, R.RAZOA_a, R.RAZOA_P1);
+    R.RAZOA_b = 99;
+    const ParametresZones z = chercheZonesSaisies(x1, x2, x3, r1, In);
+    R.RAZOA_a = z.a;
+    R.RAZOA_P1 = z.p1;
+    R.RAZOA_P2 = z.p2;
+    R.RAZOA_p3 = z.p3;
     R.PD3A_X1reg_BT = reactance(R.RAZOA_a, R.RAZOA_P1, In);
     R.PD3A_X1Reg_HT = R.PD3A_X1reg_BT * ri;
-    R.RAZOA_P2 = chercheZoneExterieure(x2, In, R.RAZOA_a, R.RAZOA_P1);
-    R.RAZOA_p3 = chercheZoneExterieure(x3, In, R.RAZOA_a, R.RAZOA_P1);
-    if (R.RAZOA_P2 == 4 || R.RAZOA_p3 == 4) {
+    if (!z.reglees()) {
         R = avant;
         return false;
     }
@@ -346,6 +389,8 @@ int16_t calculeBande() {
 }
 
 void verifieLargeur(double z2) { bande(z2, reseau.courantSecondaire); }
+
+int16_t q1Regle() { return bande(R.RAZOA_z2_bt, reseau.courantSecondaire).q1; }
 
 // ---- pick-up -------------------------------------------------------------
 
@@ -440,11 +485,11 @@ void calculeTerre(bool proposition) {
     R.RAZOA_tetaRad = degVersRad(R.PD3A_teta);
 
     if (proposition) R.RAZOA_Jo = 1;
+    R.RAZOA_Jo = std::clamp(R.RAZOA_Jo, joMini, joMaxi);
     R.PXLC_ir = 0.2 * R.RAZOA_Jo;
 
-    // y is at most 15, no lower limit.
-    if (proposition) R.RAZOA_y = entier(std::min(pasEntiers(n.koLigne, 0.1), 15.0));
-    if (R.RAZOA_y > 15) R.RAZOA_y = 15;
+    if (proposition) R.RAZOA_y = entier(std::clamp(pasEntiers(n.koLigne, 0.1), double(yMini), double(yMaxi)));
+    R.RAZOA_y = std::clamp(R.RAZOA_y, yMini, yMaxi);
     R.PD3A_ko_reg = R.RAZOA_y / 10.0;
 }
 
@@ -501,7 +546,7 @@ void calculePortees() {
 int16_t regleT1(int16_t t) {
     double r = pasProche(t, 10) * 10;
     if (r >= 1 && r < 40) r = 40;
-    if (r > 80) r = 80;
+    if (r > t1Maxi) r = t1Maxi;
     if (r == 70) r = 80;
     return versEntier(r);
 }
@@ -520,7 +565,7 @@ bool sanglesT1(int16_t t1reg, std::array<QString, 3>& etats) {
 
 PositionTempo regleTempo(int16_t t, int16_t pas) {
     double p = pasProche(t, pas);
-    if (p > 15) p = 15;
+    if (p > positionMaxi) p = positionMaxi;
     return {versEntier(p), versEntier(pas * p)};
 }
 

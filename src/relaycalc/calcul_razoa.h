@@ -46,6 +46,11 @@ void limiteZones();
 // storing nothing, when zone 2 or 3 finds no setting.
 bool zonesSaisies(double x1, double x2, double x3, double r1);
 
+// The longest run of values, 0.01 apart from 0 to the widest reach, that the
+// zone box `boite` (0 X1, 1 X2, 2 X3, 3 R1) can take with the three others
+// at `valeurs`: each gives a zone setting. False when none does.
+bool plageZoneSaisie(int boite, const std::array<double, 4>& valeurs, double In, double& bas, double& haut);
+
 // ---- out-of-step band -------------------------------------------------------
 
 // Proposal of the desired width Z2 (out-of-step blocking in service): from
@@ -55,6 +60,9 @@ void proposeLargeur();
 // m, d, q and the set width from the desired width. Returns q1 (not kept by
 // the device's variables); q1 < 22 is the page's warning.
 int16_t calculeBande();
+// q1 of the band set from the desired width (q = q1 + q2), as calculeBande
+// finds it.
+int16_t q1Regle();
 // The band of a desired width, without storing it (raises 6 when its q
 // cannot be held).
 void verifieLargeur(double z2);
@@ -100,7 +108,13 @@ double zfMaxi(double In);
 
 // ---- earth factor, reaches, timers ------------------------------------------
 
-// θ in radians, Jo and y (proposed in the proposal mode), Io and ko.
+// The wheels of the earth factor y and of the residual current Jo.
+inline constexpr int16_t yMini = 1;
+inline constexpr int16_t yMaxi = 15;
+inline constexpr int16_t joMini = 1;
+inline constexpr int16_t joMaxi = 8;
+// θ in radians, Jo and y (proposed in the proposal mode, held on their
+// wheels), Io and ko.
 void calculeTerre(bool proposition);
 // The characteristic reaches and detectable resistances of the shape(s)
 // chosen (none chosen: they keep their values).
@@ -112,7 +126,10 @@ int16_t regleT1(int16_t t);
 // The straps S2:6, S2:7, S2:8 of a set first-step timer; false for a value
 // the table does not list.
 bool sanglesT1(int16_t t1reg, std::array<QString, 3>& etats);
-// A stepped timer: position (at most 15) and set value.
+// Largest set first-step timer.
+inline constexpr int16_t t1Maxi = 80;
+// A stepped timer: position (at most positionMaxi) and set value.
+inline constexpr int16_t positionMaxi = 15;
 struct PositionTempo {
     int16_t position;
     int16_t reglee;

@@ -15,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,6 +50,17 @@ const QString ohmP = QStringLiteral("ΩP");
 
 // The text of a box read as a whole number, as the device takes it.
 int32_t entierDuTexte(const QLineEdit* box) { return versLong(versNombre(box->text())); }
+
+// A hint or warning shown and hidden by the window: its place is kept while
+// it is hidden and it wraps within the page, so showing it moves no box and
+// never widens the window.
+void gardePlace(QLabel* l) {
+    l->setWordWrap(true);
+    QSizePolicy taille(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    taille.setHeightForWidth(true);
+    taille.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(taille);
+}
 
 // A value a box's rule keeps, written back in the box's format.
 void appliqueRegle(BoiteTexte* box, double (*regle)(double)) {
@@ -150,8 +162,10 @@ void frmPXLN::construitPompage(QWidget* page) {
     Label29 = new QLabel(
         QStringLiteral("If you change deltaR, the program re-reckon the fault résistance values"), bande);
     Label29->setObjectName("Label29");
+    gardePlace(Label29);
     Label29->hide();
-    rangee(bande, {Label29});
+    auto* grille = static_cast<QGridLayout*>(bande->layout());
+    grille->addWidget(Label29, grille->rowCount(), 0, 1, -1);
     v->addWidget(bande);
 
     auto* schema = cadre(QStringLiteral("Signalling scheme"), page);
@@ -197,6 +211,7 @@ void frmPXLN::construitPompage(QWidget* page) {
     txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  1 A"), page);
     txtInerr->setObjectName("txtInerr");
     txtInerr->setStyleSheet(QStringLiteral("color: red"));
+    gardePlace(txtInerr);
     txtInerr->hide();
     v->addWidget(txtInerr);
     v->addStretch();

@@ -20,6 +20,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -59,8 +61,31 @@ QLabel* rouge(const QString& nom, const QString& texte, QWidget* parent) {
     return l;
 }
 
+// A warning shown and hidden by the window keeps its place while hidden, so
+// showing it moves no box and never resizes the window.
+void gardePlace(QWidget* w) {
+    QSizePolicy taille = w->sizePolicy();
+    taille.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(taille);
+}
+
 // Selects an option from the settings without its click handler.
 void selectionne(QRadioButton* o) { o->setChecked(true); }
+
+// A range named on a box that shows two decimals: bounds the user can type,
+// rounded inwards.
+double centiemeAuDessus(double v) { return std::ceil(v * 100 - 1e-7) / 100; }
+double centiemeAuDessous(double v) { return std::floor(v * 100 + 1e-7) / 100; }
+
+// A wheel or switch setting: held at the top of its box's range, refused
+// below it.
+int16_t litPosition(QLineEdit* b) {
+    double bas = 0, haut = 0;
+    plageDe(b, bas, haut);
+    const int16_t v = litEntierBorne(b, std::numeric_limits<int16_t>::min(), haut);
+    if (v < bas) refuseEntree(b, QStringLiteral("is out of range."));
+    return v;
+}
 }  // namespace
 
 frmRAZOA::frmRAZOA() : FenetreReglage(descriptionRAZOA()) {
@@ -72,12 +97,15 @@ frmRAZOA::frmRAZOA() : FenetreReglage(descriptionRAZOA()) {
     construitTemporisations(Options[4]);
     piedModele(QStringLiteral("RAZOA"));
     // Ranges that do not follow the rated current (declarePlages gives the
-    // others): Dmini as the circle's candidates allow, the settings y and Jo
-    // held at 15, desired timers whose set values the device holds.
+    // others): Dmini as the circle's candidates allow, the wheels y and Jo
+    // and the desired timers held at the largest value the device sets.
     plageSaisie(txtdmini, 0.2, 1);
-    plageTenue(txt_y, 0, 15);
-    plageTenue(txtJo, 0, 15);
-    for (BoiteTexte* b : {txtt1dés, txtt2dés, txtt3dés, txtt4dés}) plageSaisie(b, 0, 32767);
+    plageTenue(txt_y, razoa::yMini, razoa::yMaxi);
+    plageTenue(txtJo, razoa::joMini, razoa::joMaxi);
+    plageTenue(txtt1dés, 0, razoa::t1Maxi);
+    plageTenue(txtt2dés, 0, razoa::pasT2 * razoa::positionMaxi);
+    plageTenue(txtt3dés, 0, razoa::pasT3 * razoa::positionMaxi);
+    plageTenue(txtt4dés, 0, razoa::pasT4 * razoa::positionMaxi);
 
     // The state of a window never filled.
     for (QLabel* l : findChildren<QLabel*>())
@@ -175,6 +203,7 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
     rangee(frmpompage, {"q1 =", txtq1, "q2 =", txtq2});
     v->addWidget(frmpompage);
     txtq1err[0] = rouge(nomIndexe("txtq1err", 0), QStringLiteral("q1 cannot be lower than 22."), page);
+    gardePlace(txtq1err[0]);
     v->addWidget(txtq1err[0]);
     auto* err = new QHBoxLayout;
     txtq1err[1] = rouge(nomIndexe("txtq1err", 1),
@@ -182,6 +211,8 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
                                        "8 / In (   S)"),
                         page);
     txtWerr = rouge("txtWerr", QStringLiteral("Ω"), page);
+    gardePlace(txtq1err[1]);
+    gardePlace(txtWerr);
     err->addWidget(txtq1err[1]);
     err->addWidget(txtWerr);
     err->addStretch();
@@ -354,9 +385,7 @@ void frmRAZOA::construitAutres(QWidget* page) {
 
     auto* terre = cadre(QStringLiteral("Earth factor"), page);
     txt_y = creeBoite(terre, "txt_y", QStringLiteral("#0"), [this] {
-        // At most 15; a negative setting is refused.
-        litNonNegatif(txt_y, QStringLiteral("the setting"));
-        R.RAZOA_y = litEntierBorne(txt_y, -32768, 15);
+        R.RAZOA_y = litPosition(txt_y);
         R.PD3A_ko_reg = R.RAZOA_y / 10.0;
         formateTexte(txt_y, R.RAZOA_y);
         ecrit(txt_koprot, R.PD3A_ko_reg, "0.0");
@@ -368,8 +397,8 @@ void frmRAZOA::construitAutres(QWidget* page) {
 
     auto* residuel = cadre(QStringLiteral("Residual current threshold"), page);
     txtJo = creeBoite(residuel, "txtJo", QStringLiteral("0"), [this] {
-        litNonNegatif(txtJo, QStringLiteral("the setting"));
-        R.RAZOA_Jo = litEntierBorne(txtJo, -32768, 15);
+        R.RAZOA_Jo = litPosition(txtJo);
+        R.PXLC_ir = 0.2 * R.RAZOA_Jo;
         formateTexte(txtJo, R.RAZOA_Jo);
         ecrit(txt_io, double(float(0.2 * R.RAZOA_Jo)), "0.0");
     });
@@ -397,8 +426,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     // The set value and the straps follow the box as it is typed, and as it
     // is written from the settings.
     auto regleT1 = [this] {
-        litNonNegatif(txtt1dés, QStringLiteral("a timer"));
-        const int16_t t = litEntier(txtt1dés);
+        const int16_t t = litPosition(txtt1dés);
         const int16_t reg = razoa::regleT1(t);
         R.PD3A_t1 = t;
         R.RAZOA_t1reg = reg;
@@ -444,8 +472,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     for (const Tempo& t : tempos) {
         auto* g = cadre(QString::fromUtf8(t.cadre), page);
         auto regle = [t] {
-            litNonNegatif(*t.box, QStringLiteral("a timer"));
-            const int16_t d = litEntier(*t.box);
+            const int16_t d = litPosition(*t.box);
             const razoa::PositionTempo p = razoa::regleTempo(d, t.pas);
             *t.desire = d;
             *t.reglee = p.reglee;
@@ -504,8 +531,11 @@ void frmRAZOA::clicRGZA(bool t2) {
 void frmRAZOA::calculeZonesSaisies(BoiteTexte* box) {
     const double x1 = litValeur(txtX1_bt), x2 = litValeur(txtX2_bt), x3 = litValeur(txtx3_bt),
                  r1 = litValeur(txtr1_bt);
-    if (!razoa::zonesSaisies(x1, x2, x3, r1))
-        refuseEntree(box, QStringLiteral("gives no zone setting: Setting impossible."));
+    if (!razoa::zonesSaisies(x1, x2, x3, r1)) {
+        double bas = 1, haut = 0;
+        plageDe(box, bas, haut);
+        refuseEntree(box, QStringLiteral("gives no zone setting: Setting impossible."), bas, haut);
+    }
     formateTexte(txtdmini, R.RAZOA_dmini);
     ecritZones();
     verifieReglages();
@@ -534,24 +564,44 @@ void frmRAZOA::choisitDepuisReglages() {
 void frmRAZOA::declarePlages() {
     const double In = reseau.courantSecondaire;
     if (!(In > 0)) return;
-    for (BoiteTexte* b : {txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt}) plageSaisie(b, 0, razoa::porteeMaxi(In));
-    plageTenue(txtz2_bt, 0, razoa::largeurMaxi(In));
-    plageSaisie(txtZf_bt, razoa::zfMini(In), razoa::zfMaxi(In));
+    plagesZones();
+    plageTenue(txtz2_bt, 0, centiemeAuDessous(razoa::largeurMaxi(In)));
+    // The reaches the device sets, on the box's two decimals.
+    double bas = centiemeAuDessus(razoa::zfMini(In)), haut = centiemeAuDessous(razoa::zfMaxi(In));
+    while (bas < haut && !razoa::zfReglable(bas, In)) bas = centiemeAuDessus(bas + 0.01);
+    while (haut > bas && !razoa::zfReglable(haut, In)) haut = centiemeAuDessous(haut - 0.01);
+    plageSaisie(txtZf_bt, bas, haut);
     plageZr();
+}
+
+void frmRAZOA::plagesZones() {
+    // Each zone box takes the values that give a setting with the three
+    // others as they stand.
+    const double In = reseau.courantSecondaire;
+    if (!(In > 0)) return;
+    const std::array<double, 4> valeurs{R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt, R.RAZOA_r1_bt};
+    const std::array<BoiteTexte*, 4> boites{txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt};
+    for (int i = 0; i < 4; ++i) {
+        double bas = 0, haut = razoa::porteeMaxi(In);
+        if (!razoa::plageZoneSaisie(i, valeurs, In, bas, haut)) haut = centiemeAuDessous(haut);
+        plageSaisie(boites[size_t(i)], bas, haut);
+    }
 }
 
 void frmRAZOA::plageZr() {
     // The box holds D = Zr / Zf within Dmini..1.
-    plageTenue(txtZr_bt, double(R.RAZOA_dmini) * R.RAZOA_Zf_bt, R.RAZOA_Zf_bt);
+    plageTenue(txtZr_bt, centiemeAuDessus(double(R.RAZOA_dmini) * R.RAZOA_Zf_bt), centiemeAuDessous(R.RAZOA_Zf_bt));
 }
 
 void frmRAZOA::afficheReglages() {
     declarePlages();
     piegeErreur([&] {
-        formateTexte(txtt1dés, R.PD3A_t1);
-        formateTexte(txtt2dés, R.PD3A_t2);
-        formateTexte(txtt3dés, R.PD3A_t3);
-        formateTexte(txtt4dés, R.PD3A_t4);
+        // A desired timer beyond the largest set value shows as held there,
+        // as its box holds a typed one.
+        formateTexte(txtt1dés, std::min<int>(R.PD3A_t1, razoa::t1Maxi));
+        formateTexte(txtt2dés, std::min<int>(R.PD3A_t2, razoa::pasT2 * razoa::positionMaxi));
+        formateTexte(txtt3dés, std::min<int>(R.PD3A_t3, razoa::pasT3 * razoa::positionMaxi));
+        formateTexte(txtt4dés, std::min<int>(R.PD3A_t4, razoa::pasT4 * razoa::positionMaxi));
         choisitOption(txtT2Reg->text() == formateNombre(R.RAZOA_TReg, "##0") ? chkrgza : chkrgzb);
         ecrit(txtTReg, R.RAZOA_TReg, "##0");
         if (core.modeReglerTout) {
@@ -594,6 +644,7 @@ void frmRAZOA::ecritZones() {
     ecrit(txtP1, R.RAZOA_P1, "#0");
     ecrit(txtP2, R.RAZOA_P2, "#0");
     ecrit(txtp3, R.RAZOA_p3, "#0");
+    plagesZones();
 }
 
 void frmRAZOA::calculeZones() {

@@ -129,6 +129,7 @@ private:
     void ecritMiseEnRoute();
     // The ranges of the boxes that follow the rated current and Zf.
     void declarePlages();
+    void plagesZones();
     void plageZr();
     void calculeZonesSaisies(BoiteTexte* box);
     void choisitDepuisReglages();

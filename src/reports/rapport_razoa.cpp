@@ -124,7 +124,10 @@ void reglagesRAZOA() {
     p.gras = false;
     p.finLigne();
     avance();
-    imprimeTexteGras(90, QStringLiteral("q = 22 + ") + texteSimple(r.RAZOA_q2), true);
+    // q = q1 + q2 as the window sets them.
+    const double q1 = valeurOuNonFinie([] { return double(razoa::q1Regle()); });
+    imprimeTexteGras(90, QStringLiteral("q = ") + texteSimple(q1).trimmed() + QStringLiteral(" + ") + texteSimple(r.RAZOA_q2),
+                     true);
     p.finLigne();
 
     avance();

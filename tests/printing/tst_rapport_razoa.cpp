@@ -41,8 +41,9 @@ void reglageRAZOA() {
     r.RAZOA_m = 2;
     r.RAZOA_d = float(std::sqrt(2.0));
     r.RAZOA_q2 = 1;
-    r.RAZOA_z2_bt = 10.5;
-    r.RAZOA_z2_ht = 21;
+    // With In 5 A this width sets m 2, d √2, q 26 = 25 + 1.
+    r.RAZOA_z2_bt = 5.4;
+    r.RAZOA_z2_ht = 10.8;
     r.RAZOA_a = 91;
     r.RAZOA_b = 93;
     r.RAZOA_P1 = 30;
@@ -127,8 +128,8 @@ private slots:
         QVERIFY(!contient(t, "0\\s+0,8|0\\s+0,6|\\bA\\s*\\n\\s*\\n\\s*Forward pick up"));
         QVERIFY(contient(t, fr("Forward pick up : Zf\\s+A\\s*=\\s+10\\s+5,71\\s+Ω/ph\\s+11,42\\s+Ω/ph\\s*\\n\\s*B\\s*=\\s+8,75")));
         QVERIFY(contient(t, fr("Backward pick up : Zr\\s+D\\s*=\\s+0,25\\s+1,43\\s+Ω/ph\\s+2,86\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("out of step parameter Z2 :\\s+m\\s*=\\s+2\\s+10,50\\s+Ω/ph\\s+21\\s+Ω/ph\\s*\\n\\s*"
-                               "d =\\s*1,41\\s*\\n\\s*q = 22 \\+\\s+1")));
+        QVERIFY(contient(t, fr("out of step parameter Z2 :\\s+m\\s*=\\s+2\\s+5,40\\s+Ω/ph\\s+10,80\\s+Ω/ph\\s*\\n\\s*"
+                               "d =\\s*1,41\\s*\\n\\s*q = 25 \\+\\s+1\\s*\\n")));
         QVERIFY(contient(t, "Common zone parameters\\s+a=\\s*91\\s+b= 93"));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+p1=\\s*30\\s+9,71\\s+Ω/ph\\s+19,42\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Third zone resistance : R3\\s+15,67\\s+Ω/ph\\s+31,34\\s+Ω/ph")));

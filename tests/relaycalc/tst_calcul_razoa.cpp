@@ -473,15 +473,24 @@ private slots:
         QCOMPARE(R.RAZOA_Jo, int16_t(1));
         QCOMPARE(R.PXLC_ir, 0.2);
         QCOMPARE(R.RAZOA_tetaRad, degVersRad(75));
+        // The wheels stay where the device sets them: y 1 to 15, Jo 1 to 8.
         R.RAZOA_y = 16;
         R.RAZOA_Jo = 9;
         razoa::calculeTerre(false);
         QCOMPARE(R.RAZOA_y, int16_t(15));
         QCOMPARE(R.PD3A_ko_reg, 1.5);
-        QCOMPARE(R.RAZOA_Jo, int16_t(9));
+        QCOMPARE(R.RAZOA_Jo, int16_t(8));
+        QCOMPARE(R.PXLC_ir, 0.2 * 8);
         R.RAZOA_y = -3;
+        R.RAZOA_Jo = 0;
         razoa::calculeTerre(false);
-        QCOMPARE(R.PD3A_ko_reg, -0.3);
+        QCOMPARE(R.RAZOA_y, int16_t(1));
+        QCOMPARE(R.PD3A_ko_reg, 0.1);
+        QCOMPARE(R.RAZOA_Jo, int16_t(1));
+        // A line whose ko is below 0.1 is proposed the first position.
+        reseau.koLigne = 0.05;
+        razoa::calculeTerre(true);
+        QCOMPARE(R.RAZOA_y, int16_t(1));
     }
 
     void portees_data() {

@@ -232,6 +232,34 @@ private slots:
                  formateNombre(25 / ((reseau.xLigne + reseau.xSource) * 0.047123889803846845), "#0.##"));
     }
 
+    void indiceSansDeplacement() {
+        // The hint shown on entering ΔR takes a place kept for it: the box
+        // stays beside its caption and the window keeps its size and place.
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QPoint boiteAvant, boiteVue, boiteApres;
+        QRect fenetreAvant, fenetreVue;
+        bool indiceVu = false;
+        edite([&](QDialog* d) {
+            auto* b = controle<QLineEdit>(d, "txt_deltar");
+            auto mesure = [&](QPoint& p, QRect* r) {
+                laisseEvenements();
+                p = b->mapTo(d, QPoint());
+                if (r) *r = d->geometry();
+            };
+            mesure(boiteAvant, &fenetreAvant);
+            tape(b, b->text());
+            indiceVu = controle(d, "Label29")->isVisible();
+            mesure(boiteVue, &fenetreVue);
+            quitte(b);
+            mesure(boiteApres, nullptr);
+        });
+        QVERIFY(indiceVu);
+        QCOMPARE(boiteVue, boiteAvant);
+        QCOMPARE(boiteApres, boiteAvant);
+        QCOMPARE(fenetreVue, fenetreAvant);
+    }
+
     void deltaRTraverseGardeLesResistances() {
         // Edit mode: a resistance typed, then the ΔR box entered and left
         // unchanged: the typed resistance stays, the hint goes.

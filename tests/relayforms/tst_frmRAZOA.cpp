@@ -26,8 +26,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
+#include <map>
 
 namespace {
 EtatReglages& R = reglages;
@@ -178,14 +180,16 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("message");
+        // The ranges the boxes take with the others as they stand.
         QTest::newRow("no second zone") << "txtX2_bt" << "63"
-                                        << "Second zone reactance: \"63\" gives no zone setting: Setting impossible.";
+                                        << "Second zone reactance: \"63\" is out of range.\r\n"
+                                           "Accepted values: from 0 to 59,51.";
         QTest::newRow("beyond the device") << "txtr1_bt" << "2000"
                                            << "First zone resistance: \"2000\" is out of range.\r\n"
-                                              "Accepted values: from 0 to 63,36.";
+                                              "Accepted values: from 0 to 17,21.";
         QTest::newRow("not a number") << "txtX1_bt" << "abc"
                                       << "First zone reactance: \"abc\" is not a number.\r\n"
-                                         "Accepted values: from 0 to 63,36.";
+                                         "Accepted values: from 3,41 to 52,53.";
     }
     void zonesRefusees() {
         // Nothing of the refused entry is stored; no error is left pending.
@@ -215,16 +219,16 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("libelle");
         QTest::addColumn<QString>("message");
-        QTest::newRow("T1") << 4 << "txtt1dés" << "txtt1reg" << "is out of range.\r\nAccepted values: from 0 to 32767.";
-        QTest::newRow("T2") << 4 << "txtt2dés" << "txtPT2" << "is out of range.\r\nAccepted values: from 0 to 32767.";
-        QTest::newRow("T3") << 4 << "txtt3dés" << "txtT3Reg" << "is out of range.\r\nAccepted values: from 0 to 32767.";
-        QTest::newRow("T4") << 4 << "txtt4dés" << "txtPT4" << "is out of range.\r\nAccepted values: from 0 to 32767.";
-        QTest::newRow("earth factor Y") << 3 << "txt_y" << "txt_koprot" << "is below 0";
-        QTest::newRow("residual current Jo") << 3 << "txtJo" << "txt_io" << "is below 0";
+        QTest::newRow("T1") << 4 << "txtt1dés" << "txtt1reg" << "is out of range.\r\nAccepted values: from 0 to 80.";
+        QTest::newRow("T2") << 4 << "txtt2dés" << "txtPT2" << "is out of range.\r\nAccepted values: from 0 to 750.";
+        QTest::newRow("T3") << 4 << "txtt3dés" << "txtT3Reg" << "is out of range.\r\nAccepted values: from 0 to 3000.";
+        QTest::newRow("T4") << 4 << "txtt4dés" << "txtPT4" << "is out of range.\r\nAccepted values: from 0 to 6000.";
+        QTest::newRow("earth factor Y") << 3 << "txt_y" << "txt_koprot" << "is out of range.\r\nAccepted values: from 1 to 15.";
+        QTest::newRow("residual current Jo") << 3 << "txtJo" << "txt_io" << "is out of range.\r\nAccepted values: from 1 to 8.";
     }
     void negatifsRefuses() {
-        // A negative timer or wheel setting is refused: the box, its labels
-        // and the settings keep their values.
+        // A negative timer or wheel setting is refused with the range the
+        // device sets: the box, its labels and the settings keep their values.
         QFETCH(int, onglet);
         QFETCH(QString, nom);
         QFETCH(QString, libelle);
@@ -256,15 +260,173 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
+    void plagesDesZones_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("zeroRefuse");
+        QTest::newRow("X1") << "txtX1_bt" << true;
+        QTest::newRow("X2") << "txtX2_bt" << false;
+        QTest::newRow("X3") << "txtx3_bt" << false;
+        QTest::newRow("R1") << "txtr1_bt" << false;
+    }
+    void plagesDesZones() {
+        // A zone box names the range it takes with the three others as they
+        // stand, in hundredths: both ends give a setting, a value beyond them
+        // is refused naming the same range.
+        QFETCH(QString, nom);
+        QFETCH(bool, zeroRefuse);
+        frmRAZOA* w = chargeSilencieux(true);
+        core.modeReglerTout = false;
+        edite([&](QDialog*) {
+            BoiteTexte* b = boite(w, nom);
+            core.texteMessage.clear();
+            saisit(b, "1e300");
+            static const QRegularExpression plage("\r\nAccepted values: from ([0-9,]+) to ([0-9,]+)\.$");
+            const QString message = core.texteMessage;
+            const QRegularExpressionMatch m = plage.match(message);
+            QVERIFY2(m.hasMatch(), qPrintable(message));
+            const QLocale fr;
+            const double bas = fr.toDouble(m.captured(1)), haut = fr.toDouble(m.captured(2));
+            QVERIFY(bas < haut);
+            QCOMPARE(bas > 0, zeroRefuse);
+            for (double v : {haut, bas}) {
+                core.texteMessage.clear();
+                saisit(b, formateNombre(v, "0.00"));
+                QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
+                QCOMPARE(texte(w, nom), formateNombre(std::max(v, 0.01), "##0.00"));
+            }
+            QStringList dehors{formateNombre(haut + 0.01, "0.00")};
+            if (bas > 0) dehors << "0" << formateNombre(bas - 0.01, "0.00");
+            for (const QString& t : dehors) {
+                core.texteMessage.clear();
+                saisit(b, t);
+                QVERIFY2(core.texteMessage.endsWith(m.captured(0)), qPrintable(t + ": " + core.texteMessage));
+            }
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void plagesNommees_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("plage");
+        // Zf on the box's two decimals: 2,38 lies below the device's reach.
+        QTest::newRow("Zf 2,38") << 2 << "txtZf_bt" << "2,38" << "from 2,39 to 88,88.";
+        QTest::newRow("Zf 88,89") << 2 << "txtZf_bt" << "88,89" << "from 2,39 to 88,88.";
+        QTest::newRow("Y 0") << 3 << "txt_y" << "0" << "from 1 to 15.";
+        QTest::newRow("Jo 0") << 3 << "txtJo" << "0" << "from 1 to 8.";
+    }
+    void plagesNommees() {
+        // A refusal names a range the user can type into the box.
+        QFETCH(int, onglet);
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        QFETCH(QString, plage);
+        frmRAZOA* w = chargeSilencieux(true);
+        core.modeReglerTout = false;
+        edite([&](QDialog*) {
+            clique(w, nomIndexe("TitreOnglet", onglet));
+            const QString avant = texte(w, nom);
+            core.texteMessage.clear();
+            saisit(boite(w, nom), tape);
+            QVERIFY2(core.texteMessage.endsWith("Accepted values: " + plage), qPrintable(core.texteMessage));
+            QCOMPARE(texte(w, nom), avant);
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void zfAuxBornes() {
+        // Both ends of the named range are taken.
+        frmRAZOA* w = chargeSilencieux(true);
+        core.modeReglerTout = false;
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(2)");
+            for (const QString& t : {QString("2,39"), QString("88,88")}) {
+                core.texteMessage.clear();
+                saisit(boite(w, "txtZf_bt"), t);
+                QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
+                QCOMPARE(texte(w, "txtZf_bt"), t);
+            }
+        });
+        QCOMPARE(R.RAZOA_Zf_bt, 88.88);
+    }
+
+    void reglagesTenus_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("montre");
+        QTest::addColumn<QString>("libelle");
+        QTest::addColumn<QString>("regle");
+        QTest::newRow("Y") << 3 << "txt_y" << "16" << "15" << "txt_koprot" << "1,5";
+        QTest::newRow("Jo") << 3 << "txtJo" << "12" << "8" << "txt_io" << "1,6";
+        QTest::newRow("T1") << 4 << "txtt1dés" << "40000" << "80" << "txtt1reg" << "80";
+        QTest::newRow("T2") << 4 << "txtt2dés" << "32767" << "750" << "txtT2Reg" << "750";
+        QTest::newRow("T3") << 4 << "txtt3dés" << "5000" << "3000" << "txtT3Reg" << "3000";
+        QTest::newRow("T4") << 4 << "txtt4dés" << "7000" << "6000" << "txtT4Reg" << "6000";
+    }
+    void reglagesTenus() {
+        // Beyond the largest value the device sets, a wheel or timer box is
+        // held there: the box, its set value and the settings agree.
+        QFETCH(int, onglet);
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        QFETCH(QString, montre);
+        QFETCH(QString, libelle);
+        QFETCH(QString, regle);
+        frmRAZOA* w = chargeSilencieux(true);
+        core.modeReglerTout = false;
+        edite([&](QDialog*) {
+            clique(w, nomIndexe("TitreOnglet", onglet));
+            core.texteMessage.clear();
+            saisit(boite(w, nom), tape);
+            QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
+            QCOMPARE(texte(w, nom), montre);
+            QCOMPARE(texte(w, libelle), regle);
+        });
+        const int16_t tenu = int16_t(montre.toInt());
+        const std::map<QString, int16_t> valeurs{{"txt_y", R.RAZOA_y},    {"txtJo", R.RAZOA_Jo},
+                                                 {"txtt1dés", R.PD3A_t1}, {"txtt2dés", R.PD3A_t2},
+                                                 {"txtt3dés", R.PD3A_t3}, {"txtt4dés", R.PD3A_t4}};
+        QCOMPARE(valeurs.at(nom), tenu);
+        QCOMPARE(R.PXLC_ir, 0.2 * R.RAZOA_Jo);
+        QCOMPARE(R.RAZOA_PT2, int16_t(R.RAZOA_T2Reg / 50));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void remplissageTenu() {
+        // Settings saved beyond what the device sets open held there: the
+        // boxes, the set values and the settings the report reads agree.
+        chargeSilencieux();
+        R.PD3A_t1 = 1000;
+        R.PD3A_t2 = 32767;
+        R.PD3A_t4 = 7000;
+        R.RAZOA_Jo = 12;
+        R.RAZOA_y = 0;
+        QStringList vus;
+        edite([&](QDialog* d) {
+            for (const char* nom : {"txtt1dés", "txtt1reg", "txtt2dés", "txtT2Reg", "txtt4dés", "txtT4Reg", "txtJo",
+                                    "txt_io", "txt_y"})
+                vus << texte(d, nom);
+        });
+        QCOMPARE(vus, (QStringList{"80", "80", "750", "750", "6000", "6000", "8", "1,6", "1"}));
+        QCOMPARE(R.PD3A_t2, int16_t(750));
+        QCOMPARE(R.RAZOA_PT2, int16_t(15));
+        QCOMPARE(R.RAZOA_Jo, int16_t(8));
+        QCOMPARE(R.PXLC_ir, 0.2 * 8);
+        QCOMPARE(R.RAZOA_y, int16_t(1));
+    }
+
     void miseEnRouteSaisie() {
         frmRAZOA* w = chargeSilencieux();
         edite([&](QDialog*) {
             clique(w, "TitreOnglet(2)");
-            // Zf refused outside 25/10.5..400/4.5 at 1 A, nothing stored.
+            // Zf refused outside 25/10.5..400/4.5 at 1 A, named on the
+            // box's two decimals; nothing stored.
             const double zf = R.RAZOA_Zf_bt;
             core.texteMessage.clear();
             saisit(boite(w, "txtZf_bt"), "2");
-            QVERIFY2(core.texteMessage.contains("from 2,38095 to 88,8889"), qPrintable(core.texteMessage));
+            QVERIFY2(core.texteMessage.contains("from 2,39 to 88,88"), qPrintable(core.texteMessage));
             QCOMPARE(R.RAZOA_Zf_bt, zf);
             saisit(boite(w, "txtZf_bt"), "0");
             QCOMPARE(R.RAZOA_Zf_bt, zf);
@@ -372,11 +534,12 @@ private slots:
             QCOMPARE(texte(w, "txtt1reg"), QString("50"));
             quitte(boite(w, "txtt1dés"));
             QCOMPARE(texte(w, "txtt1dés"), QString("45"));
-            // Beyond 16 bits: refused.
+            // Beyond 16 bits: held at the largest set value, like any
+            // value beyond it.
             core.texteMessage.clear();
             saisit(boite(w, "txtt2dés"), "70000");
-            QVERIFY(core.texteMessage.contains("out of range"));
-            QCOMPARE(texte(w, "txtt2dés"), QString("0"));
+            QVERIFY(core.texteMessage.isEmpty());
+            QCOMPARE(texte(w, "txtt2dés"), QString("750"));
             saisit(boite(w, "txtt2dés"), "800");
             QCOMPARE(texte(w, "txtT2Reg"), QString("750"));
             QCOMPARE(texte(w, "txtPT2"), QString("15"));
@@ -406,8 +569,8 @@ private slots:
             QCOMPARE(texte(w, "txt_y"), QString("15"));
             QCOMPARE(texte(w, "txt_koprot"), QString("1,5"));
             saisit(boite(w, "txtJo"), "40");
-            QCOMPARE(texte(w, "txtJo"), QString("15"));
-            QCOMPARE(texte(w, "txt_io"), QString("3,0"));
+            QCOMPARE(texte(w, "txtJo"), QString("8"));
+            QCOMPARE(texte(w, "txt_io"), QString("1,6"));
             clique(w, "chkver");
             QVERIFY(!controle(w, "Frame3D14")->isHidden());
             clique(w, "chkTéléaction");
@@ -415,8 +578,8 @@ private slots:
             QVERIFY(controle(w, "Frame3D14")->isHidden());
         });
         QCOMPARE(R.RAZOA_y, int16_t(15));
-        QCOMPARE(R.RAZOA_Jo, int16_t(15));
-        QCOMPARE(R.PXLC_ir, 3.0);
+        QCOMPARE(R.RAZOA_Jo, int16_t(8));
+        QCOMPARE(R.PXLC_ir, 0.2 * 8);
         QVERIFY(R.PD3A_Verrouillage && !R.PD3A_Acceleration && !R.SA511_Teleaction);
         QVERIFY(!core.modeReglerTout);
     }
