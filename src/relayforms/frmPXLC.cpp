@@ -209,6 +209,7 @@ void frmPXLC::construitAutres(QWidget* page) {
     auto* gteta = cadre(QStringLiteral("Line argument setting"), page);
     txtteta = creeBoite(gteta, "txtteta", "00", [this] {
         pxlc::regleTeta(litSimple(txtteta));
+        formateTexte(txtteta, R.PD3A_teta);
         ecrit(txtPTETA, R.PXLC_PTETA, "#0");
         ecrit(txtTETA_réglé, R.PXLC_TETA_regle, "#0");
     });
