@@ -113,6 +113,8 @@ void proposeDepart() {
         R.PDS_delta = 0.2;
     else
         R.PDS_delta = 0.1;
+    // No signalling scheme is proposed; the window unticks its box.
+    R.SA511_Teleaction = false;
     R.PD3A_Acceleration = reseau.ligneLongue;
     R.PXLC_pk5 = reseau.ligneLongue ? 0.5 : 1;
     R.PD3A_ko_reg = reseau.koLigne;
@@ -225,22 +227,28 @@ void regleX4(double x4) {
     const int32_t n = roues(divise(500, in() * x4));
     const double reg = grilleX4(n);
     const double regHT = verifie(reg * ri);
+    const double x5 = x5Desire(x4, R.PXLC_pk5);
+    const double x5HT = verifie(x5 * ri);
     R.PD3A_X4_bt = x4;
     R.PD3A_X4_HT = ht;
     R.PXLC_N4 = n;
     R.PD3A_X4reg_BT = reg;
     R.PD3A_X4Reg_HT = regHT;
-    // X5 is set as k5 times the set X4.
+    // X5 is set as k5 times the set X4, and desired as k5 times the desired X4.
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * reg);
     R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * ri);
+    R.PXLC_X5_bT = x5;
+    R.PXLC_X5_HT = x5HT;
 }
+
+double x5Desire(double x4, double k5) { return pasEntiers(verifie(x4 * k5), 0.1) / 10; }
 
 void regleK5(double k5) {
     const double ri = reseau.rapportImpedance;
-    const double x5 = pasEntiers(verifie(R.PD3A_X4_bt * k5), 0.1) / 10;
-    const double x5HT = verifie(x5 * ri);
     int16_t position = 0;
     const double k = coupeK5(k5, position);
+    const double x5 = x5Desire(R.PD3A_X4_bt, k);
+    const double x5HT = verifie(x5 * ri);
     const double reg = R.PD3A_X4reg_BT * k;
     R.PXLC_pk5 = k;
     R.PXLC_k5 = position;
@@ -253,16 +261,16 @@ void regleK5(double k5) {
 void regleIr(double ir) {
     const double pas = 0.2 * in();
     const int16_t p = int16_t(borne(pasProche(ir, pas), 0, 15));
-    R.PXLC_ir = ir;
     R.PXLC_Pir = p;
     R.PXLC_ir_regle = pas * p;
+    R.PXLC_ir = R.PXLC_ir_regle;
 }
 
 void regleKo(double ko) {
     const int16_t p = int16_t(borne(pasProche(ko, 0.1), 0, 15));
-    R.PD3A_ko_reg = ko;
     R.PXLC_Pko = p;
     R.PXLC_ko_regle = p / 10.0;
+    R.PD3A_ko_reg = R.PXLC_ko_regle;
 }
 
 void regleTeta(double teta) {
@@ -475,13 +483,14 @@ void quantifiePSEL() {
     const double rregHT = verifie(rreg * ri);
     const int16_t rc4 = versEntier(rreg / 2);
 
-    double amont = pasEntiers(R.PXLC_pselxamontdesbt, 1);
-    if (amont > 16) amont = 16;
+    // Wheel rc3 sets 1 to 16 Ω.
+    const double amont = borne(pasEntiers(R.PXLC_pselxamontdesbt, 1), 1, 16);
 
     const int16_t teta = int16_t(borne(2 * pasEntiers(R.PXLC_pseltetades, 2), 46, 76));
     const int16_t rc5 = int16_t(teta / 2 - 22);
 
-    const int16_t rc6 = versEntier(pasEntiers(R.PXLC_pseltempodes, 20));
+    // Wheel rc6 sets 0 to 99 steps of 20 ms.
+    const int16_t rc6 = versEntier(borne(pasEntiers(R.PXLC_pseltempodes, 20), 0, 99));
     const int16_t tempo = versEntier(20.0 * rc6);
 
     R.PXLC_pselrdesht = rdesHT;

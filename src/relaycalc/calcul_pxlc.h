@@ -36,8 +36,9 @@ double coupeDelta(double delta);
 // below 47 gives position 16.
 bool roueTeta(double teta, bool proposition, int16_t& position, int16_t& regle);
 
-// Fill step, proposal mode: desired X1, X2, X3, ir, δ, the scheme, k5, ko
-// and the line argument from the network data.
+// Fill step, proposal mode: desired X1, X2, X3, ir, δ, the scheme (none,
+// acceleration on a long line), k5, ko and the line argument from the
+// network data.
 void proposeDepart();
 
 // Proposal of the X4 limits (proposal mode). False on a plant-to-substation
@@ -55,10 +56,15 @@ void calculeZones(Membres& m, bool proposition);
 // when they raise.
 void regleX1(double x1);
 void regleX2(double x2);
+// X4 also derives X5: set as k5 × set X4, desired as k5 × desired X4.
 void regleX4(double x4);
+// k5 is held to its list; the desired X5 follows the held k5.
 void regleK5(double k5);
+// ir and ko are held to what their wheels set.
 void regleIr(double ir);
 void regleKo(double ko);
+// Desired X5 from a desired X4 and k5, cut down to 0.1 Ω.
+double x5Desire(double x4, double k5);
 void regleTeta(double teta);
 
 // "Other settings" step, proposal branch: ir, θ and ko wheels.

@@ -388,8 +388,6 @@ void regleX5(double x5) {
 
 void reglePk5(double k5) {
     const double rho = ri();
-    R.PXLC_X5_bT = verifie(R.PD3A_X4reg_BT * k5);
-    R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * rho);
     if (k5 >= 1)
         R.PXLC_pk5 = 1;
     else if (k5 >= 0.5)
@@ -399,6 +397,9 @@ void reglePk5(double k5) {
     else
         R.PXLC_pk5 = 0.125;
     positionK5();
+    // The desired X5 follows the k5 held.
+    R.PXLC_X5_bT = verifie(R.PD3A_X4reg_BT * R.PXLC_pk5);
+    R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * rho);
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
     R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * rho);
 }

@@ -90,6 +90,7 @@ void positionK5();
 // Entry-box rules of the page "Pick up"; X4 also sets X5 = k5 X4.
 void regleX4(double x4);
 void regleX5(double x5);
+// k5 snapped down; the desired X5 is the set X4 times the k5 held.
 void reglePk5(double k5);
 
 // Timers, signalling and checks.

@@ -74,7 +74,11 @@ void avertitDonneesIncompatibles() {
 
 double litNonNegatif(QLineEdit* box, const QString& quoi) {
     const double v = litValeur(box);
-    if (v < 0) refuseEntree(box, QStringLiteral("is below 0: ") + quoi + QStringLiteral(" cannot be negative."));
+    if (v < 0) {
+        double bas = 1, haut = 0;
+        plageDe(box, bas, haut);
+        refuseEntree(box, QStringLiteral("is below 0: ") + quoi + QStringLiteral(" cannot be negative."), bas, haut);
+    }
     return v;
 }
 

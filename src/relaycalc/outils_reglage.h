@@ -68,7 +68,8 @@ void resistancesBouclesPrimaires();
 void avertitDonneesIncompatibles();
 
 // The number typed in an entry box whose setting cannot be negative (a
-// reach, a resistance, a timer): a negative entry is refused, naming `quoi`.
+// reach, a resistance, a timer): a negative entry is refused, naming `quoi`
+// and the box's range when it has one.
 double litNonNegatif(QLineEdit* box, const QString& quoi);
 
 // Records check n (1..100): its flag and its limit.

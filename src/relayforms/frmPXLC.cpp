@@ -81,7 +81,8 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     plageSaisie(txtpselxamontdésbt, 0, 16);
     plageSaisie(txtpselxavaldésbt, 0, 51.2);
     // The timers are held to their grids.
-    for (int n = 1; n <= 4; ++n) saisieTenue(txttdés[size_t(n)]);
+    plageTenue(txttdés[1], 0, 495);
+    for (int n = 2; n <= 4; ++n) plageTenue(txttdés[size_t(n)], 0, 9900);
 
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLC"));
     erreur = new QLabel(QStringLiteral("Error"), zoneModele);
@@ -180,6 +181,7 @@ void frmPXLC::construitAutres(QWidget* page) {
     auto* gir = cadre(QStringLiteral("Residual current threshold setting"), page);
     txtir = creeBoite(gir, "txtir", "##0.0", [this] {
         pxlc::regleIr(litValeur(txtir));
+        formateTexte(txtir, R.PXLC_ir);
         ecrit(txtPir, R.PXLC_Pir, "#0");
         ecrit(txtir_réglé, R.PXLC_ir_regle, "0.0");
     });
@@ -193,6 +195,7 @@ void frmPXLC::construitAutres(QWidget* page) {
     auto* gko = cadre(QStringLiteral("Earth factor setting"), page);
     txtko = creeBoite(gko, "txtko", "0.000", [this] {
         pxlc::regleKo(litValeur(txtko));
+        formateTexte(txtko, R.PD3A_ko_reg);
         ecrit(txtPko, R.PXLC_Pko, "#0");
         ecrit(txtko_réglé, R.PXLC_ko_regle, "0.0");
     });
@@ -206,6 +209,7 @@ void frmPXLC::construitAutres(QWidget* page) {
     auto* gteta = cadre(QStringLiteral("Line argument setting"), page);
     txtteta = creeBoite(gteta, "txtteta", "00", [this] {
         pxlc::regleTeta(litSimple(txtteta));
+        formateTexte(txtteta, R.PD3A_teta);
         ecrit(txtPTETA, R.PXLC_PTETA, "#0");
         ecrit(txtTETA_réglé, R.PXLC_TETA_regle, "#0");
     });
@@ -482,8 +486,8 @@ void frmPXLC::ecritBande() {
 
 void frmPXLC::ecritAutres() {
     formateTexte(txtir, R.PXLC_ir);
-    // The box shows ko to one decimal, the wheel's step.
-    formateTexte(txtko, pasProche(R.PD3A_ko_reg, 0.1) / 10);
+    // The box shows the ko its wheel sets.
+    formateTexte(txtko, borne(pasProche(R.PD3A_ko_reg, 0.1), 0, 15) / 10);
     formateTexte(txtdelta, R.PDS_delta);
     formateTexte(txtteta, R.PD3A_teta);
     ecrit(txtPir, R.PXLC_Pir, "#0");
@@ -593,7 +597,8 @@ void frmPXLC::verifieReglages() {
 
 void frmPXLC::calculeTemporisations() {
     piegeErreur([&] {
-        if (core.modeReglerTout) R.SA511_Teleaction = false;
+        // The scheme is the box's: the proposal unticks it in the fill step.
+        R.SA511_Teleaction = chkTéléaction->isChecked();
         if (chkTéléaction->isChecked()) {
             frmTéléaction->show();
             R.PXLC_QLDS6 = pxlc::positionQLDS6(R.PD3A_Acceleration);

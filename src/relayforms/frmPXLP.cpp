@@ -54,11 +54,6 @@ void legende(QGroupBox* g, const QString& t) {
     grille->addWidget(new QLabel(t, g), grille->rowCount(), 0, 1, -1);
 }
 
-// A whole number typed in a box, held within the 16 bits of its variable.
-int16_t litEntier16(BoiteTexte* b) {
-    return litEntierBorne(b, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
-}
-
 // The item of an option array that is selected; 0 when none is.
 int itemChoisi(const std::map<int, QRadioButton*>& options) {
     for (const auto& [index, option] : options)
@@ -88,12 +83,17 @@ frmPXLP::frmPXLP() : FenetreReglage(descriptionPXLP()) {
     plageSaisie(txtX4_bt, 0, 125);
     plageSaisie(txtX5_bt, 0, 125);
     plageSaisie(txtpk5, 0, 1);
-    // The other rules hold any number: θ to 0..90 and its wheel, a/b, g,
-    // delta to their values, the zones to 0.01..200 and the wheels' reach,
-    // the timers to their wheels.
-    for (BoiteTexte* b : {txtteta, txtab, txtg, txtdelta}) saisieTenue(b);
-    for (BoiteTexte* b : txtx_bt) saisieTenue(b);
-    for (BoiteTexte* b : txtTdés) saisieTenue(b);
+    // The other rules hold any number within their setting's range: θ to
+    // 0..90 and its wheel, a/b, g and delta to their values, the zones to
+    // 0.01..200 and the wheels' reach (a negative reach is refused), the
+    // timers to their grids.
+    plageTenue(txtteta, 0, 90);
+    plageTenue(txtab, 0.47, 1);
+    plageTenue(txtg, 0, 10);
+    plageTenue(txtdelta, 0.1, 1);
+    for (BoiteTexte* b : txtx_bt) plageTenue(b, 0, 200);
+    plageTenue(txtTdés[0], 0, 495);
+    for (size_t k = 1; k < txtTdés.size(); ++k) plageTenue(txtTdés[k], 0, 9900);
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLP"));
     Erreur = new QLabel(QStringLiteral("Error"), zoneModele);
     Erreur->setObjectName("Erreur");
@@ -112,6 +112,7 @@ void frmPXLP::construitParametres(QWidget* page) {
     auto* gko = cadre(QStringLiteral("Earth factor setting"), page);
     txtko = creeBoite(gko, "txtko", "0.000", [this] {
         pxlp::regleKo(litValeur(txtko));
+        formateTexte(txtko, R.PD3A_ko_reg);
         ecrit(txtPko, R.PXLC_Pko, "#0");
         ecrit(txtko_réglé, R.PXLC_ko_regle, "0.0");
     });
@@ -125,6 +126,7 @@ void frmPXLP::construitParametres(QWidget* page) {
     auto* gir = cadre(QStringLiteral("Residual current threshold settingl"), page);
     txtir = creeBoite(gir, "txtir", "###0.0", [this] {
         pxlp::regleIr(litValeur(txtir));
+        formateTexte(txtir, R.PXLC_ir);
         ecrit(txtPir, R.PXLC_Pir, "#0");
         ecrit(txtir_réglé, R.PXLC_ir_regle, "0.0");
     });
@@ -221,7 +223,10 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     v->addWidget(chkPompage);
     connect(chkPompage, &QCheckBox::toggled, this, [this](bool coche) {
         if (dechargee()) return;
-        piegeErreur([&] { pxlp::clicPompage(coche); });
+        piegeErreur([&] {
+            // The fitted reaches are shown at once.
+            if (pxlp::clicPompage(coche)) ecritMiseEnRoute();
+        });
     });
 
     auto* g4 = cadre(QStringLiteral("Forward pick up reactance (X4)"), page);
@@ -254,6 +259,7 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     auto* g5 = cadre(QStringLiteral("Backward pick up reactance (X5)"), page);
     txtX5_bt = creeBoite(g5, "txtX5_bt", "##0.00", [this] {
         pxlp::regleX5(litNonNegatif(txtX5_bt, QStringLiteral("a reach")));
+        formateTexte(txtX5_bt, R.PXLC_X5_bT);
         ecritX5();
         formateTexte(txtpk5, R.PXLC_pk5);
         choisitItem(chkk5, 1000 * R.PXLC_pk5);
@@ -325,7 +331,7 @@ void frmPXLP::construitTemporisations(QWidget* page) {
         const QString t = QString::number(n);
         auto* g = cadre(QString::fromUtf8(tempos[k].cadre), page);
         txtTdés[k] = creeBoite(g, "txtT" + t + "dés", "###0", [this, n, k] {
-            const int16_t valeur = litEntier16(txtTdés[k]);
+            const int16_t valeur = litEntierBorne(txtTdés[k], 0, n == 1 ? 495 : 9900);
             if (n == 1) {
                 R.PD3A_t1 = valeur;
                 montreErreur(pxlp::avertissementT1(valeur, false, chkAccélération->isChecked()));
@@ -473,6 +479,23 @@ void frmPXLP::ecritX5() {
     ecrit(txtk5, R.PXLC_k5, "0");
 }
 
+void frmPXLP::ecritMiseEnRoute() {
+    formateTexte(txtX4_bt, R.PD3A_X4_bt);
+    ecrit(txtX4_HT, R.PD3A_X4_HT, formatOhm);
+    ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, formatOhm);
+    ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, formatOhm);
+    ecrit(txtN4, R.PXLC_N4, "00");
+    formateTexte(txtX5_bt, R.PXLC_X5_bT);
+    ecritX5();
+    // The out-of-step band is delta times the set X4.
+    if (R.PD3A_Pompage) {
+        membres.largeurBandeBT = verifie(R.PD3A_X4reg_BT * R.PDS_delta);
+        membres.largeurBandeHT = verifie(R.PD3A_X4Reg_HT * R.PDS_delta);
+        ecrit(txtlargeBT, membres.largeurBandeBT, "0.0#");
+        ecrit(txtlargeHT, membres.largeurBandeHT, "0.0#");
+    }
+}
+
 void frmPXLP::ecritTemporisation(int n) {
     const size_t k = size_t(n - 1);
     const int16_t positions[5] = {R.PXLC_PT1, R.PXLC_PT2, R.PXLC_PT3, R.PXLC_PT4, R.PXLP_PT5};
@@ -538,15 +561,7 @@ void frmPXLP::calculeMiseEnRoute() {
 void frmPXLP::calculeReglageX4X5() {
     piegeErreur([&] {
         pxlp::calculeReglageX4X5();
-        formateTexte(txtX4_bt, R.PD3A_X4_bt);
-        ecrit(txtX4_HT, R.PD3A_X4_HT, formatOhm);
-        ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, formatOhm);
-        ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, formatOhm);
-        ecrit(txtN4, R.PXLC_N4, "00");
-        formateTexte(txtX5_bt, R.PXLC_X5_bT);
-        ecrit(txtX5_HT, R.PXLC_X5_HT, formatOhm);
-        ecrit(txtX5reg_BT, R.PXLC_X5reg_BT, formatOhm);
-        ecrit(txtX5Reg_HT, R.PXLC_X5Reg_HT, formatOhm);
+        ecritMiseEnRoute();
         pxlp::calculeResistances();
         calculeTemporisations();
     });

@@ -111,6 +111,8 @@ private:
     void ecritSignalisation();
     void ecritZone(int z);
     void ecritX5();
+    // The boxes and labels of the pick-up reaches and the band width.
+    void ecritMiseEnRoute();
     void ecritTemporisation(int n);
     void montreErreur(const QString& texte);
 };

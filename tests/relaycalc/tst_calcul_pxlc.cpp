@@ -208,7 +208,8 @@ private slots:
         QCOMPARE(R.PXLC_pk5, coupe);
         QCOMPARE(int(R.PXLC_k5), position);
         PROCHE(R.PXLC_X5reg_BT, 500.0 / 17 * coupe);
-        if (k5 == 0.3) QCOMPARE(R.PXLC_X5_bT, 9.0);
+        // The desired X5 follows the k5 held.
+        if (k5 == 0.3) QCOMPARE(R.PXLC_X5_bT, 15.0);
     }
 
     void limiteX4Proposee() {
@@ -259,11 +260,13 @@ private slots:
             pxlc::regleIr(saisi);
             QCOMPARE(int(R.PXLC_Pir), position);
             PROCHE(R.PXLC_ir_regle, regle, 1e-9);
-            QCOMPARE(R.PXLC_ir, saisi);
+            // Held to what the wheel sets.
+            QCOMPARE(R.PXLC_ir, R.PXLC_ir_regle);
         } else if (grandeur == "ko") {
             pxlc::regleKo(saisi);
             QCOMPARE(int(R.PXLC_Pko), position);
             PROCHE(R.PXLC_ko_regle, regle, 1e-9);
+            QCOMPARE(R.PD3A_ko_reg, R.PXLC_ko_regle);
         } else {
             pxlc::regleTeta(saisi);
             QCOMPARE(int(R.PXLC_PTETA), position);
@@ -595,9 +598,11 @@ private slots:
         QTest::addColumn<int>("tempoRegle");
         QTest::newRow("first values") << 3.9 << 4.0 << 2 << 5.7 << 5.0 << 75.0f << 74 << 15 << 250 << 12 << 240;
         QTest::newRow("second values") << 4.0 << 6.0 << 3 << 20.0 << 16.0 << 80.0f << 76 << 16 << 19 << 0 << 0;
-        QTest::newRow("third values") << 31.0 << 32.0 << 16 << 0.5 << 0.0 << 40.0f << 46 << 1 << 130 << 6 << 120;
-        QTest::newRow("beyond the wheels") << 40.0 << 32.0 << 16 << 0.0 << 0.0 << 60.0f << 60 << 8 << 2500 << 125
-                                           << 2500;
+        // Below 1 Ω the backward reach is held at rc3's first position.
+        QTest::newRow("third values") << 31.0 << 32.0 << 16 << 0.5 << 1.0 << 40.0f << 46 << 1 << 130 << 6 << 120;
+        // Each wheel holds its last position.
+        QTest::newRow("beyond the wheels") << 40.0 << 32.0 << 16 << 0.0 << 1.0 << 60.0f << 60 << 8 << 2500 << 99
+                                           << 1980;
     }
     void quantificationPSEL() {
         QFETCH(double, r);

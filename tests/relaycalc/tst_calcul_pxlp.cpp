@@ -191,7 +191,9 @@ private slots:
         QVERIFY(proche(R.PXLC_ko_regle, pko / 10.0));
         QCOMPARE(int(R.PXLC_Pir), pir);
         QVERIFY(proche(R.PXLC_ir_regle, pir * 0.2));
-        QCOMPARE(R.PD3A_ko_reg, ko);
+        // A box holds ko and ir to what their wheels set; the step keeps them.
+        QCOMPARE(R.PD3A_ko_reg, boite ? R.PXLC_ko_regle : ko);
+        if (boite) QCOMPARE(R.PXLC_ir, R.PXLC_ir_regle);
     }
 
     // k5, a/b and δ: the step takes the device's values only, the boxes
@@ -442,7 +444,8 @@ private slots:
         // The position follows at once.
         QCOMPARE(R.PXLC_k5, int16_t(3));
         pxlp::reglePk5(0.3);
-        QCOMPARE(R.PXLC_X5_bT, 3.0);
+        // The desired X5 follows the k5 held.
+        QCOMPARE(R.PXLC_X5_bT, 2.5);
         QCOMPARE(R.PXLC_pk5, 0.25);
         QCOMPARE(R.PXLC_X5reg_BT, 2.5);
         QCOMPARE(R.PXLC_X5Reg_HT, 5.0);

@@ -183,7 +183,8 @@ private slots:
             QCOMPARE(texte(d, "txtX4reg_BT"), QString("29,41"));
             saisit(boite(d, "txtpk5"), "0,3");
             QCOMPARE(texte(d, "txtpk5"), QString("0,5"));
-            QCOMPARE(texte(d, "txtX5_bT"), QString("9,0"));
+            // The desired X5 follows the k5 held: 0.5 × 30.
+            QCOMPARE(texte(d, "txtX5_bT"), QString("15,0"));
             QCOMPARE(texte(d, "txtX5reg_BT"), QString("14,71"));
             clique(d, "TitreOnglet(1)");
             QCOMPARE(texte(d, "txtN1"), QString("40"));
@@ -231,7 +232,11 @@ private slots:
         QTest::newRow("ko 0.65") << 1 << "" << "" << "txtko" << "0,65" << "txtPko" << "7" << 7.0;
         QTest::newRow("ko 0.45") << 1 << "" << "" << "txtko" << "0,45" << "txtPko" << "5" << 5.0;
         QTest::newRow("ko 1.05") << 1 << "" << "" << "txtko" << "1,05" << "txtko_réglé" << "1,1" << 11.0;
-        QTest::newRow("X5 of 18 × 0.7") << 0 << "txtX4_bt" << "18" << "txtpk5" << "0,7" << "txtX5_bT" << "12,6" << 12.6;
+        // The line argument is read in whole degrees and shown as read.
+        QTest::newRow("θ 74.6") << 1 << "" << "" << "txtteta" << "74,6" << "txtteta" << "75" << 4.0;
+        // k5 0.7 is held at 1: the desired X5 is 18 × 1.
+        QTest::newRow("X5 of 18 × k5 held") << 0 << "txtX4_bt" << "18" << "txtpk5" << "0,7" << "txtX5_bT" << "18,0" << 18.0;
+        QTest::newRow("X5 of 25.2 × 0.5") << 0 << "txtX4_bt" << "25,2" << "txtpk5" << "0,5" << "txtX5_bT" << "12,6" << 12.6;
     }
     void saisiesArrondiesCommeTapees() {
         QFETCH(int, onglet);
@@ -257,6 +262,7 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
         if (boite == "txtir") QCOMPARE(double(R.PXLC_Pir), valeur);
         if (boite == "txtko") QCOMPARE(double(R.PXLC_Pko), valeur);
+        if (boite == "txtteta") QCOMPARE(double(R.PXLC_PTETA), valeur);
         if (boite == "txtpk5") QCOMPARE(R.PXLC_X5_bT, valeur);
     }
 
@@ -278,29 +284,33 @@ private slots:
         QCOMPARE(R.PXLC_ir, 0.2);
     }
 
+    // Each refusal names the range of the box's setting.
     void saisiesRefusees_data() {
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
-        QTest::newRow("X2 beyond 2000 / In") << 0 << "txtX2_bt" << "2100";
-        QTest::newRow("X1 not a number") << 0 << "txtX1_bt" << "abc";
-        QTest::newRow("timer not a number") << 3 << "txtt2dés" << "x";
-        QTest::newRow("PSEL timer beyond 16 bits") << 4 << "txtpseltempodés" << "99999";
-        QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999";
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("X2 beyond 2000 / In") << 0 << "txtX2_bt" << "2100" << "0 to 2000";
+        QTest::newRow("X1 not a number") << 0 << "txtX1_bt" << "abc" << "0 to 2000";
+        QTest::newRow("timer not a number") << 3 << "txtt2dés" << "x" << "0 to 9900";
+        QTest::newRow("first timer not a number") << 3 << "txtt1dés" << "x" << "0 to 495";
+        QTest::newRow("PSEL timer beyond 16 bits") << 4 << "txtpseltempodés" << "99999" << "0 to 1980";
+        QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999" << "0 to 32";
         // Negative reaches, resistances and timers would set the wheels below
         // their first position.
-        QTest::newRow("X1 negative") << 0 << "txtX1_bt" << "-5";
-        QTest::newRow("X2 negative") << 0 << "txtX2_bt" << "-3";
-        QTest::newRow("X4 negative") << 0 << "txtX4_bt" << "-4";
-        QTest::newRow("PSEL timer negative") << 4 << "txtpseltempodés" << "-100";
-        QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5";
-        QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3";
-        QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2";
+        QTest::newRow("X1 negative") << 0 << "txtX1_bt" << "-5" << "0 to 2000";
+        QTest::newRow("X2 negative") << 0 << "txtX2_bt" << "-3" << "0 to 2000";
+        QTest::newRow("X4 negative") << 0 << "txtX4_bt" << "-4" << "0 to 500";
+        QTest::newRow("PSEL timer negative") << 4 << "txtpseltempodés" << "-100" << "0 to 1980";
+        QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5" << "0 to 32";
+        QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "0 to 16";
+        QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2" << "0 to 51,2";
     }
     void saisiesRefusees() {
         QFETCH(int, onglet);
         QFETCH(QString, nom);
         QFETCH(QString, tape);
+        QFETCH(QString, plage);
         chargeSilencieux();
         QString avant, apres, message;
         EtatReglages reglagesAvant;
@@ -332,7 +342,150 @@ private slots:
         QCOMPARE(apres, avant);
         QVERIFY(visible);
         QVERIFY2(message.contains(tape), qPrintable(message));
+        QVERIFY2(message.contains("Accepted values: from " + plage + "."), qPrintable(message));
         QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // Beyond what their wheels set, ko and ir are held: the box, its labels
+    // and the settings the report prints say the same.
+    void koEtIrTenus_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("affiche");
+        QTest::addColumn<QString>("regle");
+        QTest::newRow("ko 5") << "txtko" << "5" << "15" << "1,500" << "1,5";
+        QTest::newRow("ko 0.667") << "txtko" << "0,667" << "7" << "0,700" << "0,7";
+        QTest::newRow("ir 100 A") << "txtir" << "100" << "15" << "3,0" << "3,0";
+    }
+    void koEtIrTenus() {
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        QFETCH(QString, position);
+        QFETCH(QString, affiche);
+        QFETCH(QString, regle);
+        chargeSilencieux();
+        const QString suffixe = nom.mid(3);
+        QStringList apresBoite, apresEtape;
+        const QStringList noms = {nom, "txtP" + suffixe, nom + "_réglé"};
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(boite(d, nom), tape);
+            for (const QString& n : noms) apresBoite << texte(d, n);
+            clique(d, "TitreOnglet(1)");
+            for (const QString& n : noms) apresEtape << texte(d, n);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QCOMPARE(apresBoite, (QStringList{affiche, position, regle}));
+        QCOMPARE(apresEtape, apresBoite);
+        if (nom == "txtko") QCOMPARE(R.PD3A_ko_reg, R.PXLC_ko_regle);
+        if (nom == "txtir") QCOMPARE(R.PXLC_ir, R.PXLC_ir_regle);
+    }
+
+    // The desired X5 is k5 times the desired X4 after the X4 box's rule, as
+    // the window shows it when opened again.
+    void x5SuitX4_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<QStringList>("saisies");
+        QTest::addColumn<QString>("x5");
+        QTest::addColumn<QString>("x5HT");
+        QTest::newRow("modify, 40") << false << QStringList{"40"} << "20,0" << "40,0";
+        QTest::newRow("return, 0 then 30") << true << QStringList{"0", "30"} << "15,0" << "30,0";
+    }
+    void x5SuitX4() {
+        QFETCH(bool, proposition);
+        QFETCH(QStringList, saisies);
+        QFETCH(QString, x5);
+        QFETCH(QString, x5HT);
+        chargeSilencieux(proposition);
+        QCOMPARE(R.PXLC_pk5, 0.5);
+        QString lu, luHT;
+        ScriptModal::ajoute([&](QDialog* d) {
+            for (const QString& s : saisies) saisit(boite(d, "txtX4_bt"), s);
+            lu = texte(d, "txtX5_bT");
+            luHT = texte(d, "txtX5_HT");
+            if (proposition)
+                d->close();
+            else
+                clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QCOMPARE(lu, x5);
+        QCOMPARE(luHT, x5HT);
+        if (proposition) return;
+        QString rouvert;
+        ScriptModal::ajoute([&](QDialog* d) {
+            rouvert = texte(d, "txtX5_bT");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QCOMPARE(rouvert, x5);
+    }
+
+    // Ticked in the proposal mode, the scheme stays what the box shows
+    // through the steps, the settings OK leaves and the next opening.
+    void schemaCocheEnProposition() {
+        frmPXLC* w = chargeSilencieux(true);
+        bool cocheApresRetour = false, variableApresRetour = false;
+        QString s6;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            controle<QCheckBox>(d, "chkTéléaction")->click();
+            controle<QRadioButton>(d, "chkVerrouillage")->click();
+            clique(d, "TitreOnglet(3)");
+            ScriptModal::ajoute([](QDialog* q) { controle<QPushButton>(q, "Command1(0)")->click(); });
+            clique(d, "TitreOnglet(2)");
+            cocheApresRetour = controle<QCheckBox>(d, "chkTéléaction")->isChecked();
+            variableApresRetour = R.SA511_Teleaction;
+            s6 = texte(d, "txtQLDS6");
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(cocheApresRetour);
+        QVERIFY(variableApresRetour);
+        QCOMPARE(s6, QString("2"));
+        QVERIFY(R.SA511_Teleaction);
+        QVERIFY(!R.PD3A_Acceleration);
+        QCOMPARE(int(R.PXLC_QLDS6), 2);
+
+        core.modeReglerTout = false;
+        bool rouvert = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            rouvert = controle<QCheckBox>(d, "chkTéléaction")->isChecked();
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY(rouvert);
+        QVERIFY(R.SA511_Teleaction);
+    }
+
+    // Wheel rc3 sets 1 to 16 Ω: a smaller backward reach is held at 1.
+    void roueAmontPSEL_data() {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("roue");
+        QTest::newRow("0") << "0" << "1";
+        QTest::newRow("0.5") << "0,5" << "1";
+        QTest::newRow("5.7") << "5,7" << "5";
+        QTest::newRow("16") << "16" << "16";
+    }
+    void roueAmontPSEL() {
+        QFETCH(QString, tape);
+        QFETCH(QString, roue);
+        chargeSilencieux();
+        QString rc3, regle;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            saisit(boite(d, "txtpselxamontdésbt"), tape);
+            rc3 = texte(d, "pselrc3");
+            regle = texte(d, "txtpselxamontregbt");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QCOMPARE(rc3, roue);
+        QCOMPARE(regle, roue);
+        QCOMPARE(R.PXLC_pselxamontregbt, roue.toDouble());
     }
 
     void signalisationEtTemporisations() {

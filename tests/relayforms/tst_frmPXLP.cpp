@@ -142,15 +142,17 @@ private slots:
         QTest::newRow("zone 3 typed 0") << "txtx3_bt" << "0" << "txtX3reg_BT" << "0,2" << "0,01";
         QTest::newRow("zone 3 beyond 200") << "txtx3_bt" << "900" << "txtX3reg_BT" << "200,0" << "200";
         QTest::newRow("negative zone refused") << "txtx1_bt" << "-2" << "txtN1" << "25" << "8";
-        QTest::newRow("ko 2") << "txtko" << "2" << "txtPko" << "15" << "2";
-        QTest::newRow("ko set") << "txtko" << "2" << "txtko_réglé" << "1,5" << "2";
+        // ko and ir are held to what their wheels set, and shown so.
+        QTest::newRow("ko 2") << "txtko" << "2" << "txtPko" << "15" << "1,500";
+        QTest::newRow("ko set") << "txtko" << "2" << "txtko_réglé" << "1,5" << "1,500";
         QTest::newRow("ir 0.6") << "txtir" << "0,6" << "txtPir" << "3" << "0,6";
+        QTest::newRow("ir 100 A") << "txtir" << "100" << "txtir_réglé" << "3,0" << "3,0";
         // Steps counted on the decimal typed, halves up.
-        QTest::newRow("ir 0.3, 1.5 steps") << "txtir" << "0,3" << "txtPir" << "2" << "0,3";
-        QTest::newRow("ir 0.7, 3.5 steps") << "txtir" << "0,7" << "txtir_réglé" << "0,8" << "0,7";
-        QTest::newRow("ko 0.65") << "txtko" << "0,65" << "txtPko" << "7" << "0,65";
-        QTest::newRow("ko 0.45") << "txtko" << "0,45" << "txtPko" << "5" << "0,45";
-        QTest::newRow("ko 1.05") << "txtko" << "1,05" << "txtko_réglé" << "1,1" << "1,05";
+        QTest::newRow("ir 0.3, 1.5 steps") << "txtir" << "0,3" << "txtPir" << "2" << "0,4";
+        QTest::newRow("ir 0.7, 3.5 steps") << "txtir" << "0,7" << "txtir_réglé" << "0,8" << "0,8";
+        QTest::newRow("ko 0.65") << "txtko" << "0,65" << "txtPko" << "7" << "0,700";
+        QTest::newRow("ko 0.45") << "txtko" << "0,45" << "txtPko" << "5" << "0,500";
+        QTest::newRow("ko 1.05") << "txtko" << "1,05" << "txtko_réglé" << "1,1" << "1,100";
         QTest::newRow("θ 95") << "txtteta" << "95" << "txtTETA_réglé" << "86" << "90";
         QTest::newRow("θ 46") << "txtteta" << "46" << "txtPTETA" << "16" << "46";
         QTest::newRow("a/b 0.876") << "txtab" << "0,876" << "txtab" << "0,84" << "0,84";
@@ -165,6 +167,8 @@ private slots:
         QTest::newRow("X4 0") << "txtX4_bt" << "0" << "txtN4" << "99" << "0,10";
         QTest::newRow("X4 125") << "txtX4_bt" << "125" << "txtN4" << "03" << "125,00";
         QTest::newRow("k5 0.3") << "txtpk5" << "0,3" << "txtpk5" << "0,25" << "0,25";
+        // Written back in its format.
+        QTest::newRow("X5 3.456") << "txtX5_bt" << "3,456" << "txtX5_HT" << "6,92" << "3,46";
         QTest::newRow("not a number") << "txtko" << "abc" << "txtPko" << "7" << "0,700";
     }
     void reglesDesBoites() {
@@ -271,6 +275,64 @@ private slots:
         QCOMPARE(R.PXLC_X5_bT, avant.PXLC_X5_bT);
         QCOMPARE(R.PXLC_X5reg_BT, avant.PXLC_X5reg_BT);
         QCOMPARE(R.PXLC_pk5, avant.PXLC_pk5);
+    }
+
+    // A refusal names the range of the box's setting.
+    void refusAvecPlage_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("X1 not a number") << 1 << "txtx1_bt" << "abc" << "0 to 200";
+        QTest::newRow("X1 negative") << 1 << "txtx1_bt" << "-5" << "0 to 200";
+        QTest::newRow("X3 negative") << 1 << "txtx3_bt" << "-1" << "0 to 200";
+        QTest::newRow("θ not a number") << 0 << "txtteta" << "abc" << "0 to 90";
+        QTest::newRow("a/b not a number") << 0 << "txtab" << "x" << "0,47 to 1";
+        QTest::newRow("g not a number") << 0 << "txtg" << "x" << "0 to 10";
+        QTest::newRow("delta not a number") << 0 << "txtdelta" << "x" << "0,1 to 1";
+        QTest::newRow("T1 not a number") << 4 << "txtT1dés" << "x" << "0 to 495";
+        QTest::newRow("T5 not a number") << 4 << "txtT5dés" << "x" << "0 to 9900";
+    }
+    void refusAvecPlage() {
+        QFETCH(int, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(QString, plage);
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QString message, avant, apres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, nomIndexe("TitreOnglet", onglet));
+            avant = texte(d, boite);
+            lisRefus(message);
+            saisit(controle<QLineEdit>(d, boite), saisi);
+            apres = texte(d, boite);
+            d->close();
+        });
+        montreFenetreReglage(6);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY2(message.contains("\"" + saisi + "\""), qPrintable(message));
+        QVERIFY2(message.contains("Accepted values: from " + plage + "."), qPrintable(message));
+        QCOMPARE(apres, avant);
+    }
+
+    // The desired X5 follows the k5 the box holds, as the step shows it.
+    void x5SuitK5Tenu() {
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QString x5, x5Etape;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            saisit(controle<QLineEdit>(d, "txtpk5"), "0,3");
+            x5 = texte(d, "txtX5_bt");
+            clique(d, "TitreOnglet(2)");
+            x5Etape = texte(d, "txtX5_bt");
+        });
+        QCOMPARE(R.PXLC_pk5, 0.25);
+        QCOMPARE(R.PXLC_X5_bT, 0.25 * R.PD3A_X4reg_BT);
+        QCOMPARE(x5, formateNombre(R.PXLC_X5_bT, "##0.00"));
+        QCOMPARE(x5Etape, x5);
+        QCOMPARE(R.PXLC_X5_HT, R.PXLC_X5_bT * reseau.rapportImpedance);
     }
 
     // Leaving the page keeps what the boxes showed: the first zone set under
@@ -398,8 +460,10 @@ private slots:
             etiquette = texte(d, "txtX4_HT");
             controle<QCheckBox>(d, "chkPompage")->click();
             x4Coche = R.PD3A_X4_bt;
-            // The labels follow at the next run of the chain.
-            QCOMPARE(texte(d, "txtX4_HT"), etiquette);
+            // The labels follow the fitted reach at once.
+            QCOMPARE(texte(d, "txtX4_HT"), formateNombre(R.PD3A_X4_HT, "####0.0#"));
+            QCOMPARE(texte(d, "txtX4_bt"), formateNombre(R.PD3A_X4_bt, "##0.00"));
+            QCOMPARE(texte(d, "txtlargeBT"), formateNombre(R.PD3A_X4reg_BT * R.PDS_delta, "0.0#"));
             clique(d, "TitreOnglet(2)");
             etiquetteApres = texte(d, "txtX4_HT");
         });

@@ -291,6 +291,8 @@ private slots:
     // to be so.
     void plagesDesBoites_data() {
         QTest::addColumn<int>("modele");
+        QTest::newRow("PXLC") << 5;
+        QTest::newRow("PXLP") << 6;
         QTest::newRow("PXLN") << 7;
         QTest::newRow("RAZOA") << 8;
         QTest::newRow("REL 100") << 9;
