@@ -280,7 +280,7 @@ private slots:
             BoiteTexte* b = boite(w, nom);
             core.texteMessage.clear();
             saisit(b, "1e300");
-            static const QRegularExpression plage("\r\nAccepted values: from ([0-9,]+) to ([0-9,]+)\.$");
+            static const QRegularExpression plage("\r\nAccepted values: from ([0-9,]+) to ([0-9,]+)\\.$");
             const QString message = core.texteMessage;
             const QRegularExpressionMatch m = plage.match(message);
             QVERIFY2(m.hasMatch(), qPrintable(message));
