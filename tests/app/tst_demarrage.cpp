@@ -6,6 +6,8 @@
 #include "network/donnees_reseau.h"
 #include "network/frmReseauOptions.h"
 #include "outils_test.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
 #include "persistence/choix_protection.h"
 #include "app/fenetre_titre.h"
 #include "core/selection.h"
@@ -278,6 +280,28 @@ private slots:
         QCOMPARE(reseau.zonesFigees, -1.0);
         QVERIFY(ScriptModal::fenetresMontrees().isEmpty());
         QVERIFY(!core.protectionCalculee);
+    }
+
+    // A settings window the user opens that cannot compute on the line (an
+    // RXAP whose largest circle, its image held to 3 secondary ohms, does
+    // not reach the far end) says so; the click is not left unanswered.
+    void reglageImpossibleSignale() {
+        charge<frmDémarre>();
+        reseauMaille225(11);
+        reseau.rapportImpedance = 1.1;
+        core.modeReglerTout = true;
+        core.signaleErreurs = false;
+        QString message;
+        ScriptModal::ajoute([&](QDialog* d) {
+            message = core.texteMessage;
+            d->hide();
+        });
+        chargeProtection(false);
+        ScriptModal::vide();
+        dechargeFenetresReglage();
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY2(message.startsWith("The reckon is impossible with the entered data."), qPrintable(message));
+        QVERIFY(!core.signaleErreurs);
     }
 
     void activeVuesParLiaison_data() {
