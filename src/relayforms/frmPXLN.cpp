@@ -149,11 +149,7 @@ void frmPXLN::construitPompage(QWidget* page) {
         ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
         // The band moves the four resistances, their primary values and R/X.
         resistancesBouclesPrimaires();
-        formateTexte(txt_rmoc_bt, R.Epac_rmoc_bt);
-        formateTexte(txt_rbic_bt, R.Epac_rbic_bt);
-        formateTexte(txt_rmor_bt, R.Epac_rmor_bt);
-        formateTexte(txt_rbir_bt, R.Epac_rbir_bt);
-        ecritResistancesPrimaires();
+        ecritResistances();
         rafraichitRapportRX();
     });
     connect(txt_deltar, &BoiteTexte::priseFocus, this, [this] { Label29->show(); });
@@ -405,6 +401,14 @@ void frmPXLN::visibiliteTeleaction() {
         w->setVisible(oui);
 }
 
+void frmPXLN::ecritResistances() {
+    formateTexte(txt_rmoc_bt, R.Epac_rmoc_bt);
+    formateTexte(txt_rbic_bt, R.Epac_rbic_bt);
+    formateTexte(txt_rmor_bt, R.Epac_rmor_bt);
+    formateTexte(txt_rbir_bt, R.Epac_rbir_bt);
+    ecritResistancesPrimaires();
+}
+
 void frmPXLN::ecritResistancesPrimaires() {
     const std::pair<QLabel*, double> primaires[] = {{txt_Rmoc_HT, R.Epac_rmoc_ht},
                                                     {txt_Rbic_HT, R.Epac_rbic_ht},
@@ -479,11 +483,7 @@ void frmPXLN::calculeResistances() {
         plusPetiteLimiteCharge();
         if (core.modeReglerTout) pxln::proposeResistances();
         resistancesBouclesPrimaires();
-        formateTexte(txt_rmoc_bt, R.Epac_rmoc_bt);
-        formateTexte(txt_rbic_bt, R.Epac_rbic_bt);
-        formateTexte(txt_rmor_bt, R.Epac_rmor_bt);
-        formateTexte(txt_rbir_bt, R.Epac_rbir_bt);
-        ecritResistancesPrimaires();
+        ecritResistances();
         calculeZones();
     });
 }

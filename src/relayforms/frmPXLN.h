@@ -103,6 +103,8 @@ private:
     void construitTemporisations(QWidget* page);
     void construitTeleaction(QWidget* page);
     void construitTypes(QWidget* page);
+    // The four loop resistances in their boxes, and their primary values.
+    void ecritResistances();
     void ecritResistancesPrimaires();
     void rafraichitRapportRX();
     void visibiliteTeleaction();
