@@ -238,9 +238,11 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
     v->addStretch();
 
     connect(chkPompage, &QCheckBox::toggled, this, [this] {
-        clic([&] {
-            core.modeReglerTout = true;
-            calculeAntipompage();
+        proposeSurClic([this] {
+            clic([&] {
+                core.modeReglerTout = true;
+                calculeAntipompage();
+            });
         });
     });
 }
@@ -345,20 +347,24 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     v->addStretch();
 
     auto forme_ = [this](bool cercle) {
-        clic([&] {
-            R.RAZOA_mrc = cercle;
-            R.RAZOA_mrl = !cercle;
-            core.modeReglerTout = true;
-            calculeMiseEnRoute();
+        proposeSurClic([&] {
+            clic([&] {
+                R.RAZOA_mrc = cercle;
+                R.RAZOA_mrl = !cercle;
+                core.modeReglerTout = true;
+                calculeMiseEnRoute();
+            });
         });
     };
     connect(chkmrc, &QRadioButton::clicked, this, [forme_] { forme_(true); });
     connect(chkmrl, &QRadioButton::clicked, this, [forme_] { forme_(false); });
     for (QRadioButton* o : {chktet60, chktet75})
         connect(o, &QRadioButton::clicked, this, [this] {
-            clic([&] {
-                core.modeReglerTout = true;
-                calculeMiseEnRoute();
+            proposeSurClic([this] {
+                clic([&] {
+                    core.modeReglerTout = true;
+                    calculeMiseEnRoute();
+                });
             });
         });
 }

@@ -472,6 +472,7 @@ private slots:
         QTest::newRow("S321-5 out of step, cancel") << 12 << "txtx1_bt" << "10" << "chkPompage" << true;
         QTest::newRow("RXAP type, cancel") << 11 << "txtX1_bt" << "10,6" << "chktype3" << true;
         QTest::newRow("RXAP type, continue") << 11 << "txtX1_bt" << "10,6" << "chktype3" << false;
+        QTest::newRow("RAZOA angle, cancel") << 8 << "txtZf_bt" << "20" << "chktet(75)" << true;
     }
     void clicPropose() {
         QFETCH(int, code);
