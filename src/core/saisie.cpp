@@ -6,6 +6,7 @@
 #include "core/variables.h"
 
 #include <QTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -194,6 +195,27 @@ QString refusDe(QLineEdit* box, const std::function<void()>& regle) {
     }
 }
 
+namespace {
+// Selects the whole text of its box at the box's next focus-in, once.
+class SelectionAuRetour : public QObject {
+public:
+    explicit SelectionAuRetour(QLineEdit* box) : QObject(box), m_box(box) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_box && e->type() == QEvent::FocusIn) {
+            QLineEdit* box = m_box;
+            QTimer::singleShot(0, box, [box] {
+                if (box->hasFocus()) selectionneTout(box);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_box;
+};
+}  // namespace
+
 void signaleRefus(QLineEdit* box, const QString& message) {
     core.titreMessage = nomProduit + QStringLiteral(" : Attention");
     core.texteMessage = message;
@@ -203,8 +225,11 @@ void signaleRefus(QLineEdit* box, const QString& message) {
     box->setFocus(Qt::OtherFocusReason);
     selectionneTout(box);
     // Refused as the focus left it, the box still gets its own focus-out
-    // handling after this, which drops the selection: select again after it,
-    // so that the next keys replace the text put back.
+    // handling after this, which drops the selection, and its window may
+    // only become active again later: select again once the focus is back
+    // in it, so that the next keys replace the text put back.
+    auto* retour = new SelectionAuRetour(box);
+    box->installEventFilter(retour);
     QTimer::singleShot(0, box, [box] {
         if (box->hasFocus()) selectionneTout(box);
     });
