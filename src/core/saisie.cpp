@@ -6,6 +6,7 @@
 #include "core/variables.h"
 
 #include <QTimer>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -228,8 +229,10 @@ void signaleRefus(QLineEdit* box, const QString& message) {
     // handling after this, which drops the selection, and its window may
     // only become active again later: select again once the focus is back
     // in it, so that the next keys replace the text put back.
-    auto* retour = new SelectionAuRetour(box);
-    box->installEventFilter(retour);
+    // Watched from the application: a filter installed on the box while its
+    // own filters run (a rule run as it loses the focus) would see that
+    // event again.
+    qApp->installEventFilter(new SelectionAuRetour(box));
     QTimer::singleShot(0, box, [box] {
         if (box->hasFocus()) selectionneTout(box);
     });
