@@ -228,13 +228,15 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
     bas->addWidget(Command1);
     v->addLayout(bas);
     // A title's underlined letter with Alt brings its tab to the front as a
-    // click on its header does; tabs sharing a letter take it in turn (a
-    // letter OK's caption already takes stays OK's).
+    // click on its header does; tabs sharing a letter take it in turn. A
+    // letter OK's caption also underlines goes to the tab: OK then shows no
+    // letter, rather than closing the window on a key meant for a tab.
     const QKeySequence touchesOK = QKeySequence::mnemonic(m_desc.texteOK);
     std::vector<std::pair<QKeySequence, std::vector<int16_t>>> lettres;
     for (int i = 0; i < nombreOnglets(); ++i) {
         const QKeySequence touches = QKeySequence::mnemonic(m_desc.titres[size_t(i)]);
-        if (touches.isEmpty() || touches == touchesOK) continue;
+        if (touches.isEmpty()) continue;
+        if (touches == touchesOK) Command1->setText(QString(m_desc.texteOK).remove(QLatin1Char('&')));
         auto l = std::find_if(lettres.begin(), lettres.end(), [&](const auto& e) { return e.first == touches; });
         if (l == lettres.end()) l = lettres.insert(lettres.end(), {touches, {}});
         l->second.push_back(int16_t(i));

@@ -538,6 +538,8 @@ private slots:
         // Two titles underline T: the first after the tab in front.
         QTest::newRow("REL 100 Alt+T") << 9 << "txtx3" << int(Qt::Key_T) << 2;
         QTest::newRow("SA 511 Alt+Z") << 1 << "txtdeltar" << int(Qt::Key_Z) << 2;
+        // "Out of step" and OK both underline O: the tab takes it, the window stays.
+        QTest::newRow("PXLN Alt+O") << 7 << "txt_rmoc_bt" << int(Qt::Key_O) << 0;
     }
     void lettreSoulignee() {
         QFETCH(int, code);
@@ -561,7 +563,7 @@ private slots:
             avant = a->text();
             QTest::keyClick(a, Qt::Key(touche), Qt::AltModifier);
             laisseEvenements();
-            obtenu = w->ongletCourant;
+            obtenu = d->isVisible() ? w->ongletCourant : -1;
             apres = a->text();
             d->hide();
         });
