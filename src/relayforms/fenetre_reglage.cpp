@@ -443,9 +443,7 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
         } else {
             // The question is asked over the window as it was before.
             const Instantane garde = instantane();
-            // Named in the order the window lays its boxes out.
-            std::sort(remplacees.begin(), remplacees.end(),
-                      [this](QObject* a, QObject* b) { return m_boites[a].ordre < m_boites[b].ordre; });
+            rangeCommeLaFenetre(remplacees);
             std::map<QObject*, QString> textesGardes;
             for (QObject* o : remplacees) textesGardes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
             remet(avant);
@@ -470,6 +468,20 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
     }
 }
 
+void FenetreReglage::rangeCommeLaFenetre(std::vector<QObject*>& boites) {
+    std::sort(boites.begin(), boites.end(),
+              [this](QObject* a, QObject* b) { return m_boites[a].ordre < m_boites[b].ordre; });
+}
+
+void FenetreReglage::remetSaisie(QObject* o) {
+    auto* box = static_cast<BoiteTexte*>(o);
+    box->setText(m_saisies[o]);
+    if (const auto& perte = m_boites[o].perteFocus)
+        perte();
+    else
+        litSaisie(box);
+}
+
 bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<void()>& calcul) {
     std::vector<QObject*> gardees = saisiesRemplacees();
     std::erase_if(gardees, [this](QObject* o) { return m_gardees.count(o) == 0; });
@@ -478,14 +490,7 @@ bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<v
     // the step runs again from the proposal around them.
     try {
         const HorsProposition hors;
-        for (QObject* o : gardees) {
-            auto* box = static_cast<BoiteTexte*>(o);
-            box->setText(m_saisies[o]);
-            if (const auto& perte = m_boites[o].perteFocus)
-                perte();
-            else
-                litSaisie(box);
-        }
+        for (QObject* o : gardees) remetSaisie(o);
         calcul();
         return true;
     } catch (...) {
@@ -520,8 +525,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
         }
         return;
     }
-    std::sort(remplacees.begin(), remplacees.end(),
-              [this](QObject* a, QObject* b) { return m_boites[a].ordre < m_boites[b].ordre; });
+    rangeCommeLaFenetre(remplacees);
     // Values kept earlier stay kept; the others are asked about once.
     std::vector<QObject*> demandees;
     for (QObject* o : remplacees)
@@ -550,11 +554,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
         const EtatReglages avant = reglages;
         const QString propose = box->text();
         try {
-            box->setText(m_saisies[o]);
-            if (const auto& perte = m_boites[o].perteFocus)
-                perte();
-            else
-                litSaisie(box);
+            remetSaisie(o);
         } catch (...) {
             if (dechargee()) return;
             reglages = avant;

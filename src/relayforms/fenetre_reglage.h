@@ -265,6 +265,10 @@ private:
     // again from them; false when that fails and the computation was made
     // from `avant` outside the proposal mode instead.
     bool remetGardees(const Instantane& avant, const std::function<void()>& calcul);
+    // A typed value back into its box, through the box's rule.
+    void remetSaisie(QObject* o);
+    // Boxes in the order the window lays them out (as created).
+    void rangeCommeLaFenetre(std::vector<QObject*>& boites);
 
     enum class Reponse { aucune, continuer, annuler };
     // A user action (a box left, OK, a tab switch, a letter): the answer to
