@@ -6,9 +6,38 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+// The step and cause of the failure under way, until it is recorded.
+struct EnVol {
+    QString etape;
+    QString cause;
+};
+EnVol& enVol() {
+    static EnVol e;
+    return e;
+}
+}  // namespace
+
+ErreurExecution::ErreurExecution(int n) : numero(n) { enVol() = {}; }
+
+EtapeCalcul::~EtapeCalcul() {
+    if (std::uncaught_exceptions() > m_exceptions && enVol().etape.isEmpty())
+        enVol().etape = QString::fromUtf8(m_nom);
+}
+
 void leveErreur(int numero) { throw ErreurExecution(numero); }
 
-void enregistreErreur(int numero) { core.numeroErreur = static_cast<int16_t>(numero); }
+void leveErreur(int numero, const QString& cause) {
+    ErreurExecution e(numero);
+    enVol().cause = cause;
+    throw e;
+}
+
+void enregistreErreur(int numero) {
+    core.numeroErreur = static_cast<int16_t>(numero);
+    core.etapeErreur = std::exchange(enVol().etape, QString());
+    core.causeErreur = std::exchange(enVol().cause, QString());
+}
 
 double verifie(double x) {
     if (!std::isfinite(x)) leveErreur(errDepassement);

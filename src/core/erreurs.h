@@ -7,6 +7,12 @@
 // A procedure then either records the number and ends (piegeErreur) or skips
 // the failing statement and goes on (sauf). No infinity or NaN ever leaves a
 // checked helper.
+//
+// A failure the user must mend says what to change: the step that failed
+// (EtapeCalcul, the innermost one the failure leaves) and the quantity or
+// option that caused it (leveErreur with a cause, or exige). piegeErreur
+// records both beside the number (core.etapeErreur, core.causeErreur), and
+// the calculation-error message shows them.
 #pragma once
 #include <limits>
 #include <cstdint>
@@ -25,11 +31,34 @@ enum : int {
 
 struct ErreurExecution : std::exception {
     int numero;
-    explicit ErreurExecution(int n) : numero(n) {}
+    // A new failure: the step and cause of any earlier one are forgotten.
+    explicit ErreurExecution(int n);
     const char* what() const noexcept override { return "erreur d'exécution"; }
 };
 
 [[noreturn]] void leveErreur(int numero);
+// The same, naming in the user's words what caused it and what to change
+// ("the impedance ratio is 0: enter the transformer ratios").
+[[noreturn]] void leveErreur(int numero, const QString& cause);
+// Raises `numero` with the cause `cause()` gives unless `condition` holds.
+template <class F>
+void exige(bool condition, int numero, F&& cause) {
+    if (!condition) leveErreur(numero, std::forward<F>(cause)());
+}
+
+// Names a calculation step ("the pick-up characteristic") for the failures
+// that leave it; an inner step's name holds over an outer one's.
+class EtapeCalcul {
+public:
+    explicit EtapeCalcul(const char* nom) : m_nom(nom), m_exceptions(std::uncaught_exceptions()) {}
+    ~EtapeCalcul();
+    EtapeCalcul(const EtapeCalcul&) = delete;
+    EtapeCalcul& operator=(const EtapeCalcul&) = delete;
+
+private:
+    const char* m_nom;
+    int m_exceptions;
+};
 
 // Raises 6 when x is infinite or NaN; returns x otherwise.
 double verifie(double x);

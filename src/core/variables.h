@@ -32,6 +32,10 @@ struct EtatCore {
     bool modeReglerTout = false;
     bool initialisationSuspendue = false;
     int16_t numeroErreur = 0;
+    // What the last recorded failure names: the step that failed and the
+    // quantity or option that caused it (empty when it named none).
+    QString etapeErreur;
+    QString causeErreur;
     bool signaleErreurs = false;
     bool donneesModifiees = false;
     bool diagnosticsAffiches = false;

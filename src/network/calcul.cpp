@@ -341,6 +341,10 @@ void afficheErreurCalcul() {
         }
         core.titreMessage = nomProduit + QStringLiteral(" : Attention !");
         core.texteMessage = QStringLiteral("The reckon is impossible with the entered data.\r\n\r\n(") + raison + ')';
+        // What failed and what to change, when the failure named it.
+        QString quoi = core.etapeErreur;
+        if (!core.causeErreur.isEmpty()) quoi += (quoi.isEmpty() ? QString() : QStringLiteral(": ")) + core.causeErreur;
+        if (!quoi.isEmpty()) core.texteMessage += QStringLiteral("\r\n\r\n") + quoi[0].toUpper() + quoi.mid(1) + '.';
         core.iconeMessage = 1;
         afficheMessage();
     });

@@ -125,6 +125,39 @@ private slots:
         QCOMPARE(int(core.numeroErreur), 0);
     }
 
+    // A failure records the innermost step it leaves and the cause it was
+    // raised with; a later failure that names none forgets them.
+    void etapeEtCause() {
+        piegeErreur([] {
+            const EtapeCalcul tout("the whole setting");
+            const EtapeCalcul zones("the zones");
+            exige(false, errArgumentInvalide, [] { return QStringLiteral("X1 is 0: type a first zone above 0"); });
+        });
+        QCOMPARE(int(core.numeroErreur), int(errArgumentInvalide));
+        QCOMPARE(core.etapeErreur, QStringLiteral("the zones"));
+        QCOMPARE(core.causeErreur, QStringLiteral("X1 is 0: type a first zone above 0"));
+
+        // Swallowed by a skipped statement, then a bare failure in a step.
+        sauf([] {
+            const EtapeCalcul e("a skipped step");
+            leveErreur(errDepassement, QStringLiteral("stale"));
+        });
+        piegeErreur([] {
+            const EtapeCalcul e("the timers");
+            divise(1, 0);
+        });
+        QCOMPARE(int(core.numeroErreur), int(errDivisionParZero));
+        QCOMPARE(core.etapeErreur, QStringLiteral("the timers"));
+        QVERIFY(core.causeErreur.isEmpty());
+
+        // A step left normally names nothing.
+        piegeErreur([] {
+            { const EtapeCalcul e("a step that ends well"); }
+            racine(-1);
+        });
+        QVERIFY(core.etapeErreur.isEmpty());
+    }
+
     void entiersPairs_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<int>("attendu");

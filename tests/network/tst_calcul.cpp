@@ -432,6 +432,21 @@ private slots:
         QCOMPARE(int(core.numeroErreur), -1);
     }
 
+    // The step that failed and its cause follow the reason.
+    void messageErreurDitQuoiChanger() {
+        core.signaleErreurs = true;
+        piegeErreur([] {
+            const EtapeCalcul e("the pick-up characteristic");
+            leveErreur(errArgumentInvalide, QStringLiteral("the lens at 75° on this line: |g1| 1,45 > 1; choose the circle or 60°"));
+        });
+        ScriptModal::ajoute([](QDialog* d) { d->findChild<QPushButton*>("lblMessage")->click(); });
+        afficheErreurCalcul();
+        QCOMPARE(core.texteMessage,
+                 QString("The reckon is impossible with the entered data.\r\n\r\n(Error \"Invalid procedure call or "
+                         "argument\")\r\n\r\nThe pick-up characteristic: the lens at 75° on this line: |g1| 1,45 > 1; "
+                         "choose the circle or 60°."));
+    }
+
     void messageErreurSilencieux() {
         core.signaleErreurs = false;
         core.numeroErreur = 11;
