@@ -243,7 +243,7 @@ EnregistreBench redraw(
     "redraw", "full redraw of the real PDS setting (traceTout) up to the window painted",
     "the same line calls (segments, point marks and axis ticks, clipped alike), arcs and pens on an image "
     "of the picture's size, then a shown window of that size painting the image and the same label texts "
-    "(their fonts, colours and boxes), each tick number on a filled rectangle of the plot's colour as ours",
+    "(their fonts, colours and boxes: a filled box only under a label that has one, as ours)",
     [](frmDémarre* f) {
         SurfaceTrace* s = f->imgCaractéristique;
         traceTout();

@@ -64,18 +64,21 @@ void axe(double x1, double y1, double x2, double y2, int32_t couleur) {
 
 QLabel* derniere(int decalage = 0) { return etiquetteTrace(trace.nombreEtiquettes - decalage); }
 
+// A caption kept from the last drawing has its size already.
 void tailleEtiquette(QLabel* l, int points) {
     if (!l) return;
     QFont f = l->font();
-    f.setPointSize(points);
-    l->setFont(f);
-    l->adjustSize();
+    if (f.pointSize() != points) {
+        f.setPointSize(points);
+        l->setFont(f);
+    }
+    if (l->size() != l->sizeHint()) l->adjustSize();
 }
 
 // A number that would meet an axis caption is left out; one that reads on
 // with a caption across the axis between them too ("X" and the top number).
-bool toucheLegende(const QLabel* l, const std::vector<QLabel*>& legendes) {
-    const QRect r = l->geometry().adjusted(-3, -1, 3, 1);
+bool toucheLegende(const QRect& place, const std::vector<QLabel*>& legendes) {
+    const QRect r = place.adjusted(-3, -1, 3, 1);
     return std::any_of(legendes.begin(), legendes.end(), [&](const QLabel* c) { return c && r.intersects(c->geometry()); });
 }
 
@@ -83,6 +86,8 @@ void graduations(float borne, float pas, bool surR, int32_t couleur, const std::
     // A run whose bound lies on the wrong side of 0 makes no tick.
     const float signe = pas < 0 ? -1.0f : 1.0f;
     if (borne * signe < 0) return;
+    SurfaceTrace* s = trace.imageTrace;
+    const QFont police = policeLibelle();
     int n = 0;
     for (float t = 0; t * signe <= borne * signe && n <= maxGraduations + 1; t += pas, ++n) {
         if (surR)
@@ -91,8 +96,14 @@ void graduations(float borne, float pas, bool surR, int32_t couleur, const std::
             ajoutePoint(0, t);
         tracePoint(trace.dernierPoint, couleur, false);
         if (t == 0) continue;
-        ajouteLibelle(double(t));
-        if (const QLabel* l = derniere(); l && toucheLegende(l, legendes)) retireDerniereEtiquette();
+        // Where the number would stand is known before it is made: a number
+        // left out is never made, shown and hidden again at every redraw.
+        const QString texte = texteValeur(double(t));
+        const QRect prevu = s->rectAncre(s->tailleTexteEtiquette(texte, police), Ancrage::coin, s->currentX, s->currentY);
+        if (toucheLegende(prevu, legendes)) continue;
+        ajouteLibelle(texte);
+        if (const QLabel* l = derniere(); l && l->geometry() != prevu && toucheLegende(l->geometry(), legendes))
+            retireDerniereEtiquette();
     }
 }
 

@@ -134,6 +134,13 @@ void ajouteLibelle(double valeur) { libelle(texteValeur(valeur), true, true); }
 void ajouteLibelle(const QString& texte) { libelle(texte, true, true); }
 void ajouteLibelleSymbole(const QString& texte) { libelle(texte, false, false); }
 
+QFont policeLibelle() {
+    SurfaceTrace* s = surfaceEtiquettes();
+    QFont f = s && s->etiquette(0) ? s->etiquette(0)->font() : QFont();
+    if (!impression.nomPolice.isEmpty()) f.setFamily(impression.nomPolice);
+    return f;
+}
+
 void retireDerniereEtiquette() {
     if (QLabel* l = etiquetteTrace(trace.nombreEtiquettes)) l->hide();
     if (trace.nombreEtiquettes > 0) --trace.nombreEtiquettes;

@@ -3,6 +3,7 @@
 // holds the plot, positioned in ohms. Numbers are never given twice within
 // one drawing; a removed label leaves its number empty.
 #pragma once
+#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -17,6 +18,8 @@ void ajouteLibelle(const QString& texte);
 // The same for the pieces of the axis titles (the caller restyles and
 // places it; a label kept from the previous drawing stays where it is until then).
 void ajouteLibelleSymbole(const QString& texte);
+// The font a value label is made with.
+QFont policeLibelle();
 // Takes back the label just made: hidden, its number free for the next.
 void retireDerniereEtiquette();
 // Prepares label i for editing and presses the text tool.

@@ -143,6 +143,9 @@ public:
 
     // Left and top in ohms, as last placed.
     double gauche = 0, haut = 0;
+    // How it was placed, and its point (ohms) when beside an axis.
+    Ancrage ancrage = Ancrage::coin;
+    double ancreX = 0, ancreY = 0;
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -513,20 +516,71 @@ void SurfaceTrace::placeEtiquette(QLabel* l, double gauche, double haut) {
     if (auto* e = dynamic_cast<EtiquetteTrace*>(l)) {
         e->gauche = gauche;
         e->haut = haut;
+        e->ancrage = Ancrage::coin;
     } else {
         l->setProperty("gauche", gauche);
         l->setProperty("haut", haut);
     }
+    l->move(rectAncre(l->size(), Ancrage::coin, gauche, haut).topLeft());
+}
+
+QRect SurfaceTrace::rectAncre(QSize taille, Ancrage a, double x, double y) const {
     const Projection pr = projection();
-    const double x = pr.x(gauche), y = pr.y(haut);
-    QPoint p(int(std::lround(std::clamp(x, -1e6, 1e6))), int(std::lround(std::clamp(y, -1e6, 1e6))));
-    // A label whose corner lies on the plot is kept whole inside it, so that
+    const double px = pr.x(x), py = pr.y(y);
+    if (!fini(px) || !fini(py)) return {};
+    const int ix = int(std::lround(std::clamp(px, -1e6, 1e6))), iy = int(std::lround(std::clamp(py, -1e6, 1e6)));
+    QPoint p(ix, iy);
+    if (a == Ancrage::sousAxeR) p = QPoint(ix - taille.width() / 2, iy + ecartAxe);
+    if (a == Ancrage::droiteAxeX) p = QPoint(ix + ecartAxe, iy - taille.height() / 2);
+    // A label whose point lies on the plot is kept whole inside it, so that
     // a tick at an edge or a point near one keeps all of its text.
-    if (p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height()) {
-        p.setX(std::max(0, std::min(p.x(), width() - l->width())));
-        p.setY(std::max(0, std::min(p.y(), height() - l->height())));
+    if (ix >= 0 && ix <= width() && iy >= 0 && iy <= height()) {
+        p.setX(std::max(0, std::min(p.x(), width() - taille.width())));
+        p.setY(std::max(0, std::min(p.y(), height() - taille.height())));
     }
-    l->move(p);
+    return QRect(p, taille);
+}
+
+void SurfaceTrace::ancreEtiquette(QLabel* l, Ancrage a, double x, double y) {
+    auto* e = dynamic_cast<EtiquetteTrace*>(l);
+    if (!e || a == Ancrage::coin) {
+        placeEtiquette(l, x, y);
+        return;
+    }
+    if (!fini(x) || !fini(y)) return;
+    const QRect r = rectAncre(l->size(), a, x, y);
+    if (r.isNull()) return;
+    e->ancrage = a;
+    e->ancreX = x;
+    e->ancreY = y;
+    e->gauche = versMondeX(r.left());
+    e->haut = versMondeY(r.top());
+    l->move(r.topLeft());
+}
+
+Ancrage SurfaceTrace::ancrageEtiquette(const QLabel* l, double* x, double* y) {
+    const auto* e = dynamic_cast<const EtiquetteTrace*>(l);
+    if (!e) return Ancrage::coin;
+    if (x) *x = e->ancreX;
+    if (y) *y = e->ancreY;
+    return e->ancrage;
+}
+
+QSize SurfaceTrace::tailleTexteEtiquette(const QString& texte, const QFont& police) const {
+    if (!m_mesure) {
+        // Never shown, and no child of the picture: it stays out of the
+        // labels' stacking.
+        m_mesure = std::make_unique<QLabel>();
+        m_mesure->setTextFormat(Qt::PlainText);
+    }
+    if (m_policeTailles != police || m_tailles.size() > 1000) {
+        m_tailles.clear();
+        m_policeTailles = police;
+        m_mesure->setFont(police);
+    }
+    if (const auto it = m_tailles.constFind(texte); it != m_tailles.cend()) return *it;
+    m_mesure->setText(texte);
+    return *m_tailles.insert(texte, m_mesure->sizeHint());
 }
 
 double SurfaceTrace::gaucheEtiquette(const QLabel* l) {
@@ -561,7 +615,14 @@ double SurfaceTrace::largeurTexte(const QString& texte) const {
 }
 
 void SurfaceTrace::replaceEtiquettes() {
-    for (size_t i = 1; i < m_etiquettes.size(); ++i)
-        if (m_etiquettes[i])
-            placeEtiquette(m_etiquettes[i], gaucheEtiquette(m_etiquettes[i]), hautEtiquette(m_etiquettes[i]));
+    for (size_t i = 1; i < m_etiquettes.size(); ++i) {
+        QLabel* l = m_etiquettes[i];
+        if (!l) continue;
+        double x = 0, y = 0;
+        const Ancrage a = ancrageEtiquette(l, &x, &y);
+        if (a == Ancrage::coin)
+            placeEtiquette(l, gaucheEtiquette(l), hautEtiquette(l));
+        else
+            ancreEtiquette(l, a, x, y);
+    }
 }

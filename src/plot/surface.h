@@ -5,6 +5,7 @@
 // The low-level drawers (dessineLigne, dessineArc) take a Projection, so the
 // same element draws on the screen picture and on a printed page.
 #pragma once
+#include <QHash>
 #include <QPen>
 #include <QWidget>
 #include <cstdint>
@@ -14,6 +15,13 @@
 
 class QLabel;
 class QPainter;
+
+// Where a label stands from its point (ohms): its top-left corner on the
+// point (free texts, point names, captions), or beside an axis, clear of the
+// axis line and its tick: centred under a point of the R axis, or right of
+// a point of the X axis, centred level with it. The screen and the paper each
+// place an axis label with their own measures of its text.
+enum class Ancrage : uint8_t { coin, sousAxeR, droiteAxeX };
 
 // 24-bit RGB colour, red in the low byte.
 QColor couleurRvb(int32_t c);
@@ -115,6 +123,18 @@ public:
     void placeEtiquette(QLabel* l, double gauche, double haut);
     static double gaucheEtiquette(const QLabel* l);
     static double hautEtiquette(const QLabel* l);
+    // A label placed beside an axis at the point (x, y) in ohms (its left and
+    // top follow); the anchor a label keeps, and its point.
+    void ancreEtiquette(QLabel* l, Ancrage a, double x, double y);
+    static Ancrage ancrageEtiquette(const QLabel* l, double* x = nullptr, double* y = nullptr);
+    // Where a label of that size would stand, in pixels of the picture; kept
+    // whole inside the picture when its point lies on it.
+    QRect rectAncre(QSize taille, Ancrage a, double x, double y) const;
+    // Pixels between an axis and the box of a number beside it.
+    static constexpr int ecartAxe = 3;
+    // The size a label gives itself for that text in that font (its
+    // sizeHint), measured once per text and font.
+    QSize tailleTexteEtiquette(const QString& texte, const QFont& police) const;
     double largeurEtiquette(QLabel* l) const;  // ohms, positive
     double hauteurEtiquette(QLabel* l) const;  // ohms, positive
     // Width in ohms of a text written in the picture's font.
@@ -175,4 +195,8 @@ private:
     int m_prochainePlume = 0;
     mutable QFont m_policeBlanc;
     mutable double m_largeurBlanc = -1;  // pixels; -1 not measured
+    // Sizes of label texts already measured, in m_policeTailles.
+    mutable std::unique_ptr<QLabel> m_mesure;
+    mutable QFont m_policeTailles;
+    mutable QHash<QString, QSize> m_tailles;
 };

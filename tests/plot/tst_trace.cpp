@@ -623,6 +623,51 @@ private slots:
         QVERIFY2(ticks - (trace.nombreEtiquettes - 4) <= omis, qPrintable(QString::number(ticks)));
     }
 
+    // A redraw of the same window changes no label: a number left out beside
+    // a caption is never made, shown and hidden again (each such change
+    // repaints the whole plot and what lies under it).
+    void redessinSansChangement() {
+        surface->resize(surface->sizeHint());
+        surface->show();
+        fenetre(*surface, -20, 40, 80, -80);
+        traceAxes();
+        masqueEtiquettesNonRefaites();
+        int ticks = 0;
+        for (int i = 1; i <= trace.nbPoints; ++i)
+            ticks += trace.listePoints[size_t(i)].re != 0 || trace.listePoints[size_t(i)].im != 0;
+        QVERIFY(ticks > trace.nombreEtiquettes - 4);  // some numbers are left out
+        struct Compte : QObject {
+            QStringList vus;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                switch (e->type()) {
+                case QEvent::Show:
+                case QEvent::Hide:
+                case QEvent::ShowToParent:
+                case QEvent::HideToParent:
+                case QEvent::Move:
+                case QEvent::Resize:
+                case QEvent::ZOrderChange: vus << o->objectName() + " " + QString::number(int(e->type())); break;
+                default: break;
+                }
+                return false;
+            }
+        } compte;
+        const QList<QLabel*> labels = surface->findChildren<QLabel*>();
+        QStringList textes;
+        for (QLabel* l : labels) {
+            l->installEventFilter(&compte);
+            textes << l->text();
+        }
+        traceAxes();
+        masqueEtiquettesNonRefaites();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(compte.vus, QStringList());
+        QStringList apres;
+        for (QLabel* l : labels) apres << l->text();
+        QCOMPARE(apres, textes);
+        surface->hide();
+    }
+
     void textesValeurs_data() {
         QTest::addColumn<double>("valeur");
         QTest::addColumn<QString>("texte");
