@@ -76,10 +76,18 @@ void tailleEtiquette(QLabel* l, int points) {
 }
 
 // A number that would meet an axis caption is left out; one that reads on
-// with a caption across the axis between them too ("X" and the top number).
+// with a caption, level with it across the axis between them, too ("X" and
+// the top number).
 bool toucheLegende(const QRect& place, const std::vector<QLabel*>& legendes) {
-    const QRect r = place.adjusted(-3, -1, 3, 1);
-    return std::any_of(legendes.begin(), legendes.end(), [&](const QLabel* c) { return c && r.intersects(c->geometry()); });
+    constexpr int marge = SurfaceTrace::ecartAxe + 3;
+    return std::any_of(legendes.begin(), legendes.end(), [&](const QLabel* c) {
+        if (!c) return false;
+        const QRect g = c->geometry();
+        if (place.intersects(g)) return true;
+        // Level: half the number's height or more beside the caption.
+        const int commun = std::min(place.bottom(), g.bottom()) - std::max(place.top(), g.top()) + 1;
+        return commun * 2 >= place.height() && place.left() - marge <= g.right() && place.right() + marge >= g.left();
+    });
 }
 
 void graduations(float borne, float pas, bool surR, int32_t couleur, const std::vector<QLabel*>& legendes) {
@@ -98,11 +106,17 @@ void graduations(float borne, float pas, bool surR, int32_t couleur, const std::
         if (t == 0) continue;
         // Where the number would stand is known before it is made: a number
         // left out is never made, shown and hidden again at every redraw.
+        // The number stands beside its axis, clear of the axis and the tick.
         const QString texte = texteValeur(double(t));
-        const QRect prevu = s->rectAncre(s->tailleTexteEtiquette(texte, police), Ancrage::coin, s->currentX, s->currentY);
+        const Ancrage a = surR ? Ancrage::sousAxeR : Ancrage::droiteAxeX;
+        const double x = surR ? t : 0, y = surR ? 0 : t;
+        const QRect prevu = s->rectAncre(s->tailleTexteEtiquette(texte, police), a, x, y);
         if (toucheLegende(prevu, legendes)) continue;
-        ajouteLibelle(texte);
-        if (const QLabel* l = derniere(); l && l->geometry() != prevu && toucheLegende(l->geometry(), legendes))
+        const int16_t avant = trace.nombreEtiquettes;
+        ajouteLibelleAxe(texte, a, x, y);
+        // A label whose font is not the one measured is checked where it stands.
+        if (const QLabel* l = derniere(); trace.nombreEtiquettes > avant && l && l->geometry() != prevu &&
+                                          toucheLegende(l->geometry(), legendes))
             retireDerniereEtiquette();
     }
 }

@@ -210,9 +210,19 @@ void retrace() {
     }
 }
 
+namespace {
+// Full redraws under way: each ends by hiding the labels it did not make
+// again, so their clearing needs no later pass to do it.
+int tracesEnCours = 0;
+}  // namespace
+
 void traceTout() {
     struct Fin {
-        ~Fin() { masqueEtiquettesNonRefaites(); }
+        Fin() { ++tracesEnCours; }
+        ~Fin() {
+            --tracesEnCours;
+            masqueEtiquettesNonRefaites();
+        }
     } fin;
     traceReseau();
     if (core.protectionCalculee && !core.protectionInconnue) {
@@ -241,7 +251,7 @@ void videListes() {
     // leftovers hidden at the next pass of the event loop.
     if (s) {
         s->reserveEtiquettes();
-        s->libereReserveBientot();
+        if (tracesEnCours == 0) s->libereReserveBientot();
     }
     trace.nombreEtiquettes = 0;
     trace.etiquetteCourante = 0;

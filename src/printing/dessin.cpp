@@ -36,6 +36,31 @@ struct PeintrePage {
 constexpr double margeEncre = 0.25;
 // Room left for the axis stroke on a label's edge (millimetres).
 constexpr double demiAxe = 0.15;
+// White kept around the glyphs of a see-through label (millimetres).
+constexpr double detourageEtiquette = 0.2;
+// Between an axis and the box of a number beside it, past the printed tick
+// (millimetres).
+constexpr double ecartAxe = 1.3;
+
+// Where a label's text box starts on the page (w, h: its size there). A
+// number beside an axis is placed from its tick with the paper's own
+// measures, as the screen places it with its own, and kept whole inside the
+// frame when its tick lies in it.
+QPointF placePapier(const QLabel* l, double w, double h) {
+    double ax = 0, ay = 0;
+    const Ancrage a = SurfaceTrace::ancrageEtiquette(l, &ax, &ay);
+    if (a == Ancrage::coin)
+        return {mondeVersPageX(SurfaceTrace::gaucheEtiquette(l)), mondeVersPageY(SurfaceTrace::hautEtiquette(l))};
+    const double px = mondeVersPageX(ax), py = mondeVersPageY(ay);
+    QPointF p = a == Ancrage::sousAxeR ? QPointF(px - w / 2, py + ecartAxe) : QPointF(px + ecartAxe, py - h / 2);
+    const Cadre& D = impression.cadreDessin;
+    const double g = D[cadreGauche], t = D[cadreHaut], d = g + D[cadreLargeur], b = t + D[cadreHauteur];
+    if (px >= g && px <= d && py >= t && py <= b) {
+        p.setX(std::max(g, std::min(p.x(), d - w)));
+        p.setY(std::max(t, std::min(p.y(), b - h)));
+    }
+    return p;
+}
 
 // Prints the labels of the main window's plot.
 void imprimeEtiquettes(SurfaceTrace* surface) {
@@ -54,10 +79,10 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
             const QFont f = l->font();
             p.policeNom = f.family();
             if (f.pointSizeF() > 0) p.policeTaille = f.pointSizeF();
-            const float x = float(mondeVersPageX(surface->gaucheEtiquette(l)));
-            const float y = float(mondeVersPageY(surface->hautEtiquette(l)));
             const QString texte = l->text();
             const float w = float(p.largeurTexte(texte)), h = float(p.hauteurTexte(texte));
+            const QPointF place = placePapier(l, w, h);
+            const float x = float(place.x()), y = float(place.y());
             const bool dedans = x >= float(D[cadreGauche]) && x + w <= float(D[cadreGauche] + D[cadreLargeur]) &&
                                 y >= float(D[cadreHaut]) && y + h <= float(D[cadreHaut] + D[cadreHauteur]);
             if (!dedans) return;
@@ -65,8 +90,9 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
             p.y = y;
             // A label being typed stands on the paper's white, as on the
             // screen; the white keeps to its ink and off the axis that runs
-            // along the label's top or left edge. The others let every line
-            // show whole under them.
+            // along the label's top or left edge. The others keep a thin
+            // white outline around their glyphs: a line crossing them shows
+            // up to it, and the text reads over the line.
             if (l->autoFillBackground()) {
                 const QRectF e = p.encreTexte(texte).adjusted(-margeEncre, -margeEncre, margeEncre, margeEncre);
                 const double gauche = std::max(e.left(), double(x) + demiAxe);
@@ -74,9 +100,13 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
                 if (gauche < e.right() && haut < e.bottom()) p.boite(gauche, haut, e.right(), e.bottom(), 0xFFFFFF, true);
                 p.x = x;
                 p.y = y;
+            } else {
+                p.detourage = detourageEtiquette;
             }
             p.imprime(texte, true);
+            p.detourage = 0;
         });
+        p.detourage = 0;
         p.policeNom = nom;
         p.policeTaille = taille;
         if (impression.impressionAnnulee) return;
