@@ -609,6 +609,8 @@ QLabel* SurfaceTrace::creeEtiquette(int i) {
 
 void SurfaceTrace::supprimeEtiquette(int i) {
     if (i <= 0 || i >= int(m_etiquettes.size()) || !m_etiquettes[i]) return;
+    // A see-through label is painted by the picture: repainted where it stood.
+    if (!m_etiquettes[i]->isHidden()) update(m_etiquettes[i]->geometry());
     delete m_etiquettes[i];
     m_etiquettes[i] = nullptr;
     while (m_etiquettes.size() > 1 && !m_etiquettes.back()) m_etiquettes.pop_back();
@@ -621,6 +623,7 @@ void SurfaceTrace::reserveEtiquettes() {
         QLabel* l = m_etiquettes[i];
         if (!l) continue;
         // A label put aside earlier and never taken back gives way.
+        if (m_reserve[i] && !m_reserve[i]->isHidden()) update(m_reserve[i]->geometry());
         delete m_reserve[i];
         m_reserve[i] = l;
     }
