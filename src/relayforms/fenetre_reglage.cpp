@@ -931,7 +931,10 @@ void FenetreReglage::ok() {
         });
         if (dechargee()) return;
         if (core.modeReglerTout) {
+            // The model's view, widened when a figure of the characteristic
+            // drawn in it runs past it.
             recadreTrace();
+            retientVueProposee();
             retrace();
             core.donneesModifiees = true;
         }
