@@ -90,12 +90,21 @@ private slots:
         QTest::addColumn<double>("x3");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QList<int>>("parametres");  // a, b, p1, p2, p3
-        QTest::newRow("first zone, long line") << true << 52.8 << 60.0 << "Réglage impossible"
-                                               << QList<int>{99, 99, 4, 99, 99};
-        QTest::newRow("first zone, short line") << false << 26.2 << 30.0 << "Réglage impossible"
-                                                << QList<int>{49, 99, 4, 99, 99};
-        QTest::newRow("third zone") << true << 10.0 << 100.0 << "Setting impossible"
-                                    << QList<int>{91, 99, 30, 24, 4};
+        QTest::addColumn<QString>("cause");
+        const QString changer = ": change the zone guide reaches or the transformer ratios";
+        QTest::newRow("first zone, long line")
+            << true << 52.8 << 60.0 << "Réglage impossible" << QList<int>{99, 99, 4, 99, 99}
+            << "no parameters a and p1 set the first zone X1 52,80 ΩS (52,80 ΩP from the zone guide, In 1,0 A)" +
+                   changer;
+        QTest::newRow("first zone, short line")
+            << false << 26.2 << 30.0 << "Réglage impossible" << QList<int>{49, 99, 4, 99, 99}
+            << "no parameters a and p1 set the first zone X1 26,20 ΩS (26,20 ΩP from the zone guide, In 1,0 A)" +
+                   changer;
+        // The largest third zone a = 91 reaches: 3.2 × 91 / 5 = 58.24.
+        QTest::newRow("third zone") << true << 10.0 << 100.0 << "Setting impossible" << QList<int>{91, 99, 30, 24, 4}
+                                    << "the third zone X3 100,00 ΩS is beyond the largest the first zone's a = 91 "
+                                       "sets, 3.2 × a / (5 × In) = 58,24 ΩS" +
+                                           changer;
     }
     void zonesImpossibles() {
         QFETCH(bool, longue);
@@ -107,6 +116,7 @@ private slots:
         R.RAZOA_R1reg_BT = 7;
         QCOMPARE(razoa::proposeZones(), message);
         QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
+        QTEST(razoa::causeZoneImpossible(), "cause");
         // The set resistances keep what they were.
         QCOMPARE(R.RAZOA_R1reg_BT, 7.0);
     }
@@ -449,7 +459,9 @@ private slots:
         lentille.cercle = false;
         lentille.lentille = true;
         R.RAZOA_DD = 0.5;
-        QCOMPARE(erreurDe([&] { razoa::proposeMiseEnRoute(lentille, limite); }), 20);
+        piegeErreur([&] { razoa::proposeMiseEnRoute(lentille, limite); });
+        QCOMPARE(int(core.numeroErreur), 20);
+        QCOMPARE(core.causeErreur, QString("the lens is not foreseen on a customer supply: choose the circle"));
         QCOMPARE(R.RAZOA_DD, 1.0);
         QVERIFY(!R.RAZOA_mrc);
         // From the Dmini box the stored shape decides.
