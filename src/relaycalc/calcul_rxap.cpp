@@ -257,7 +257,9 @@ void proposeEllipse() {
     R.RXAP_excap = R.RXAP_listeExcap[index];
     R.RXAP_excmr = R.RXAP_listeExcmr[index];
 
-    R.PD3A_teta = float(borne(pasEntiers(radVersDeg(reseau.argLigne), 1), 70, 85));
+    // Whole degrees of the line angle, a line read back from its texts just
+    // below a whole degree counting as on it.
+    R.PD3A_teta = float(borne(pasEntiers(radVersDeg(reseau.argLigne) + arrondiTexte, 1), 70, 85));
 }
 
 // Earth factor, reaches and resistances

@@ -270,6 +270,8 @@ private slots:
         QTest::newRow("74.48°") << true << 1.3 << 74.0f;
         QTest::newRow("88.8° held at 85") << false << 1.55 << 85.0f;
         QTest::newRow("63.03° raised to 70") << true << 1.1 << 70.0f;
+        // A line typed at 75° read back from its R1 and X1 texts.
+        QTest::newRow("75° read back") << true << degVersRad(74.9999999997) << 75.0f;
     }
     void ellipse() {
         QFETCH(bool, pompage);
