@@ -15,6 +15,7 @@
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -301,7 +302,15 @@ private slots:
         R.PD3A_teta = 80;
         R.RXAP_excmr = 0.9;
         R.RXAP_excap = 0.65;
-        QCOMPARE(erreurDe([] { rxap::proposeMiseEnRoute(false); }), int(errIndice));
+        piegeErreur([] { rxap::proposeMiseEnRoute(false); });
+        QCOMPARE(int(core.numeroErreur), int(errIndice));
+        // What the load area allows and what to choose.
+        QVERIFY2(QRegularExpression("^the load area allows the ellipse a focal distance of 0,\\d\\d ΩS, and no "
+                                    "eccentricity keeps the load points outside one of 3,0 ΩS \\(the smallest the "
+                                    "relay sets is 3\\): choose the circle$")
+                     .match(core.causeErreur)
+                     .hasMatch(),
+                 qPrintable(core.causeErreur));
         QCOMPARE(R.RXAP_focale, 3.0);
         QCOMPARE(R.RXAP_excmr, 0.9);
         QCOMPARE(R.RXAP_excap, 0.65);
