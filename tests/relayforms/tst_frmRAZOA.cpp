@@ -787,6 +787,11 @@ private slots:
         chargeProtection(true);
         QVERIFY2(textes.contains("Réglage impossible"), qPrintable(textes.join('|')));
         QVERIFY(textes.last().startsWith("The reckon is impossible with the entered data."));
+        // The step and what to change.
+        QVERIFY2(textes.last().endsWith(
+                     "\r\n\r\nThe zones: no parameters a and p1 set the first zone X1 53,00 ΩS (106,00 ΩP from the "
+                     "zone guide, In 1,0 A): change the zone guide reaches or the transformer ratios."),
+                 qPrintable(textes.last()));
         QVERIFY(!core.protectionCalculee);
         QVERIFY(core.modeReglerTout);
     }

@@ -604,7 +604,7 @@ private slots:
         litMessage(&message);
         chargeProtection(true);
         QVERIFY(!core.protectionCalculee);
-        QVERIFY2(message.contains("Division by zero"), qPrintable(message));
+        QVERIFY2(message.contains("Division by zero") && message.endsWith("The zones."), qPrintable(message));
     }
 };
 
