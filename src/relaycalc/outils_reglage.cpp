@@ -14,6 +14,11 @@
 #include <QMessageBox>
 #include <cmath>
 
+double racineArrondie(double x, double echelle) {
+    if (x < 0 && x >= -arrondiTexte * std::fabs(echelle)) return 0;
+    return racine(x);
+}
+
 double limiteResistive(const Complexe& point, double argLigne) {
     return std::fabs(divise(std::sin(argLigne - point.argument), std::sin(argLigne))) * point.module * 0.9 / 1.1;
 }

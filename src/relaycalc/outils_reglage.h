@@ -18,6 +18,14 @@ inline double borne(double v, double bas, double haut) {
     return v;
 }
 
+// Angles and lengths computed from values read back from their texts (12
+// significant digits) carry that rounding: 74.99999999994° for a line typed
+// at 75°. A comparison or a square root on such a quantity allows it.
+inline constexpr double arrondiTexte = 1e-9;
+// √x where x is a difference of terms of the size `echelle`: a negative x
+// within that rounding is 0; below it, error 5 as racine.
+double racineArrondie(double x, double echelle = 1);
+
 // v as a box of `decimales` decimals shows it (halves away from zero, on
 // the decimal seen): a setting is what its box shows.
 double commeAffiche(double v, int decimales);

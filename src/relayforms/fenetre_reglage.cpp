@@ -932,7 +932,16 @@ void FenetreReglage::ok() {
         if (dechargee()) return;
         if (core.modeReglerTout) {
             recadreTrace();
+            // The redraw's load area starts by clearing the error number: a
+            // page that failed stays failed.
+            const int16_t erreur = core.numeroErreur;
+            const QString etape = core.etapeErreur, cause = core.causeErreur;
             retrace();
+            if (erreur != 0) {
+                core.numeroErreur = erreur;
+                core.etapeErreur = etape;
+                core.causeErreur = cause;
+            }
             core.donneesModifiees = true;
         }
     });

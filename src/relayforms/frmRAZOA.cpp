@@ -262,6 +262,7 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
         const int n = razoa::nombreCandidats(dmini);
         if (n < 1 || n > 16) refuseEntree(txtdmini, QStringLiteral("is out of range."));
         piegeErreur([&] {
+            const EtapeCalcul etape("the pick-up characteristic");
             razoa::ChoixMiseEnRoute choix;
             choix.cercle = chkmrc->isChecked();
             choix.lentille = chkmrl->isChecked();
@@ -655,13 +656,14 @@ void frmRAZOA::ecritZones() {
 
 void frmRAZOA::calculeZones() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the zones");
         if (core.modeReglerTout) {
             const QString impossible = razoa::proposeZones();
             if (!impossible.isEmpty()) {
                 core.texteMessage = impossible;
                 core.iconeMessage = 3;
                 afficheMessage();
-                leveErreur(20);
+                leveErreur(20, razoa::causeZoneImpossible());
             }
         }
         razoa::limiteZones();
@@ -672,6 +674,7 @@ void frmRAZOA::calculeZones() {
 
 void frmRAZOA::calculeAntipompage() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the out-of-step band");
         limiteZfPompage = 10000;
         txtq1err[0]->hide();
         txtq1err[1]->hide();
@@ -722,6 +725,7 @@ void frmRAZOA::ecritMiseEnRoute() {
 
 void frmRAZOA::calculeMiseEnRoute() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the pick-up characteristic");
         reseau.casTransit = 0;
         if (core.modeReglerTout) {
             razoa::ChoixMiseEnRoute choix;
@@ -743,6 +747,7 @@ void frmRAZOA::calculeMiseEnRoute() {
 
 void frmRAZOA::calculeKoEtTemporisations() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the earth factor, the reaches and the timers");
         const bool proposition = core.modeReglerTout;
         razoa::calculeTerre(proposition);
         formateTexte(txtJo, R.RAZOA_Jo);
@@ -779,7 +784,10 @@ void frmRAZOA::calculeKoEtTemporisations() {
 }
 
 void frmRAZOA::verifieReglages() {
-    piegeErreur([&] { razoa::verifieReglages(); });
+    piegeErreur([&] {
+        const EtapeCalcul etape("the check against the setting guide");
+        razoa::verifieReglages();
+    });
 }
 
 void frmRAZOA::etapeOnglet(int i) {

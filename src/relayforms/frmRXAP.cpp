@@ -113,10 +113,11 @@ BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const char* f
         *variable = litTenu(this->*membre);
         if (reglable) *variable = reglable(*variable);
         formateTexte(this->*membre, *variable);
-        // A value that makes a computable setting fail (a pick-up circle
-        // that no longer reaches the remote end, say) is refused, not left
-        // pending for OK to drop silently; a setting already failing keeps
-        // its error.
+        // A value that makes a computable setting fail (an ellipse whose
+        // eccentricities the load area leaves no room for, say) is refused,
+        // not left pending for OK to drop silently; a setting already failing
+        // keeps its error. A pick-up that does not reach the far end is a
+        // finding of the checks, not a failure.
         const int16_t avant = core.numeroErreur;
         core.numeroErreur = 0;
         (this->*etape)();
@@ -415,6 +416,7 @@ void frmRXAP::ecritMiseEnRoute() {
 
 void frmRXAP::afficheReglages() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the settings shown");
         if (R.RXAP_excmr == 0) R.RXAP_excmr = 0.8;
         if (R.RXAP_excap == 0) R.RXAP_excap = 0.73;
         if (core.modeReglerTout) {
@@ -430,6 +432,7 @@ void frmRXAP::afficheReglages() {
 
 void frmRXAP::calculeZones() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the zones");
         float type = R.RXAP_type;
         if (chktype3->isChecked()) type = 1.5f;
         if (chktype5->isChecked()) type = 1.0f;
@@ -445,6 +448,7 @@ void frmRXAP::calculeZones() {
 
 void frmRXAP::calculeMiseEnRoute() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the pick-up characteristic");
         if (core.modeReglerTout) {
             const rxap::FinProposition fin = rxap::proposeMiseEnRoute(chkmrc->isChecked());
             // A plant link with the circle is not studied: the warning of the
@@ -463,6 +467,7 @@ void frmRXAP::calculeMiseEnRoute() {
 
 void frmRXAP::calculeFacteurTerre() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the earth factor and the reaches");
         rxap::quantifieKo(core.modeReglerTout);
         formateTexte(txtkoprot, R.PD3A_ko_reg);
         rxap::calculePortees(core.modeReglerTout);
@@ -476,6 +481,7 @@ void frmRXAP::calculeFacteurTerre() {
 
 void frmRXAP::afficheOptionsType() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the relay type");
         for (size_t i = 1; i <= 7; ++i) lblVariante[i]->hide();
         frmT1->hide();
         frmCercle->setVisible(R.RAZOA_mrc);
@@ -488,7 +494,10 @@ void frmRXAP::afficheOptionsType() {
 }
 
 void frmRXAP::verifieReglages() {
-    piegeErreur([] { rxap::verifieReglages(); });
+    piegeErreur([] {
+        const EtapeCalcul etape("the check against the setting guide");
+        rxap::verifieReglages();
+    });
 }
 
 void frmRXAP::etapeOnglet(int i) {

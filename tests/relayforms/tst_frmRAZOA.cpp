@@ -9,6 +9,7 @@
 #include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
@@ -717,6 +718,55 @@ private slots:
         QCOMPARE(R.PD3A_X1_bt, 6.0);
     }
 
+    // The road of "set" in the proposal mode: tab "pick up", an angle, a
+    // shape, OK, on ordinary line angles; 74.99999999994° is the line typed
+    // at 75° read back from its R1 and X1 texts. Every pick-up the proposal
+    // offers computes; only the lens at 75° on a line below 75° has no reach
+    // along the line, and its failure says what to choose instead.
+    void miseEnRouteSurLaLigne_data() {
+        QTest::addColumn<double>("phi");
+        QTest::addColumn<int>("teta");
+        QTest::addColumn<bool>("lentille");
+        QTest::addColumn<QString>("cause");
+        for (double phi : {70.0, 74.99999999994, 75.0, 76.0, 80.0, 85.0})
+            for (int teta : {60, 75})
+                for (bool lentille : {false, true}) {
+                    const QString cause = lentille && teta == 75 && phi < 74
+                                              ? "The reaches of the pick-up characteristic: the lens at 75° on this "
+                                                "line at 70,0°: the line angle is below teta, so its three-phase "
+                                                "reach does not meet the line's direction; choose 60° or the circle."
+                                              : QString();
+                    QTest::addRow("%s %d° on %s°", lentille ? "lens" : "circle", teta,
+                                  QByteArray::number(phi, 'g', 14).constData())
+                        << phi << teta << lentille << cause;
+                }
+    }
+    void miseEnRouteSurLaLigne() {
+        QFETCH(double, phi);
+        QFETCH(int, teta);
+        QFETCH(bool, lentille);
+        QFETCH(QString, cause);
+        reseau.argLigne = degVersRad(phi);
+        chargeSilencieux(true);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            clique(d, teta == 60 ? "chktet(60)" : "chktet(75)");
+            clique(d, lentille ? "chkmrl" : "chkmrc");
+        });
+        if (cause.isEmpty()) {
+            QCOMPARE(core.numeroErreur, int16_t(0));
+            QCOMPARE(R.PD3A_teta, float(teta));
+            QCOMPARE(bool(R.RAZOA_mrl), lentille);
+            QVERIFY(R.PXLC_porteeTriAval > 0 && R.PXLC_porteeMonoAval > 0);
+        } else {
+            core.signaleErreurs = true;
+            afficheErreurCalcul();
+            QCOMPARE(core.texteMessage, "The reckon is impossible with the entered data.\r\n\r\n(Error \"Invalid "
+                                        "procedure call or argument\")\r\n\r\n" + cause);
+        }
+    }
+
     void reglageImpossible_data() {
         QTest::addColumn<int>("liaison");
         QTest::newRow("meshed line") << 0;
@@ -737,6 +787,11 @@ private slots:
         chargeProtection(true);
         QVERIFY2(textes.contains("Réglage impossible"), qPrintable(textes.join('|')));
         QVERIFY(textes.last().startsWith("The reckon is impossible with the entered data."));
+        // The step and what to change.
+        QVERIFY2(textes.last().endsWith(
+                     "\r\n\r\nThe zones: no parameters a and p1 set the first zone X1 53,00 ΩS (106,00 ΩP from the "
+                     "zone guide, In 1,0 A): change the zone guide reaches or the transformer ratios."),
+                 qPrintable(textes.last()));
         QVERIFY(!core.protectionCalculee);
         QVERIFY(core.modeReglerTout);
     }

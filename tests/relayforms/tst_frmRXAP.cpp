@@ -16,6 +16,8 @@
 #include "plot/etat_trace.h"
 #include "app/frmDemarre.h"
 #include "plot/surface.h"
+#include "plot/frmDiagnostics.h"
+#include "core/selection.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmRXAP.h"
 #include "relaycalc/reglages.h"
@@ -72,6 +74,30 @@ int varianteMontree(QWidget* w) {
 void reseauImageAuDela() {
     reseauMaille225(11);
     reseau.rapportImpedance = 2.5;
+}
+
+// A single line of a voltage level as the user enters it: its length with
+// the level's reactance and resistance per km, the current transformers and
+// load currents the level carries. The main window's network calculation
+// finds the same line again.
+void ligneDuNiveau(int kv, double km, int32_t primaire, float secondaire) {
+    reseauMaille225(11);
+    EtatReseau& r = reseau;
+    r.tensionPrimaire = int16_t(kv);
+    r.courantPrimaire = primaire;
+    r.courantSecondaire = secondaire;
+    initValeursTension();
+    r.typeLigne = 0;
+    r.trLongueur[1] = km;
+    r.trXL[1] = r.trXd[1] * km;
+    r.trRL[1] = r.trRd[1] * km;
+    r.trZL[1] = std::hypot(r.trXL[1], r.trRL[1]);
+    r.trPhi[1] = std::atan(r.trXL[1] / r.trRL[1]);
+    r.trKo[1] = 0.7;
+    if (kv < 225) r.transitTri = r.transitMono = 600, r.transitMax = 800;
+    core.reportTriConnu = core.reportMonoConnu = true;
+    core.signaleErreurs = false;
+    calculReseau();
 }
 
 frmRXAP* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmRXAP>(11, proposition); }
@@ -494,6 +520,62 @@ private slots:
         QCOMPARE(cercles, 1);
     }
 
+    // "set" in the proposal mode on ordinary lines. Where the pick-up, at the
+    // largest MR and image of its type, cannot reach the line's far end, the
+    // window opens with the proposal all the same; the far-end resistance has
+    // no value and diagnostic 77 says so with the line impedance to reach.
+    void lignesOrdinaires_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        QTest::addColumn<bool>("atteint");
+        QTest::newRow("63 kV 60 km 2000/5") << 63 << 60.0 << 2000 << 5.0f << false;
+        QTest::newRow("63 kV 100 km 2000/5") << 63 << 100.0 << 2000 << 5.0f << false;
+        QTest::newRow("90 kV 60 km 2000/5") << 90 << 60.0 << 2000 << 5.0f << false;
+        QTest::newRow("90 kV 100 km 1000/5") << 90 << 100.0 << 1000 << 5.0f << false;
+        QTest::newRow("225 kV 50 km 2000/1") << 225 << 50.0 << 2000 << 1.0f << false;
+        QTest::newRow("225 kV 50 km 2000/5") << 225 << 50.0 << 2000 << 5.0f << true;
+        QTest::newRow("400 kV 100 km 2000/5") << 400 << 100.0 << 2000 << 5.0f << true;
+    }
+    void lignesOrdinaires() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        QFETCH(bool, atteint);
+        ligneDuNiveau(kv, km, primaire, secondaire);
+        selection.typeProtection = 11;
+        core.modeReglerTout = true;
+        chargeProtection(true);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        bool ouverte = false;
+        QString mr;
+        ScriptModal::ajoute([&](QDialog* d) {
+            ouverte = true;
+            mr = texte(d, "txtmr");
+            clique(d, "Command1");
+        });
+        core.modeReglerTout = true;
+        core.signaleErreurs = true;
+        core.texteMessage.clear();
+        chargeProtection(false);
+        QVERIFY(ouverte);
+        QCOMPARE(core.texteMessage, QString());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.protectionCalculee);
+        QCOMPARE(mr, formateNombre(R.RXAP_mr, "##0.00"));
+        QCOMPARE(std::isfinite(R.RAZOA_rMaxDistant), atteint);
+        QCOMPARE(std::isfinite(R.RAZOA_rapportRX), atteint);
+        QCOMPARE(diag.diagDiscordance[77 - 1], !atteint);
+        QCOMPARE(diag.diagLimite[77 - 1], reseau.zLigne);
+        // The diagnostics window shows it.
+        frmDiagnostics* f = charge<frmDiagnostics>();
+        QCOMPARE(!controle(f, "Label1(77)")->isHidden(), !atteint);
+        QCOMPARE(controle<QLineEdit>(f, "txtD1(77)")->text(), formateNombre(reseau.zLigne, "##0.##"));
+        decharge<frmDiagnostics>();
+    }
+
     // A plant link in the proposal mode: warned at every tab switch, the
     // circle is not proposed, no error is left to the opener.
     void liaisonCentraleNonEtudiee() {
@@ -522,7 +604,7 @@ private slots:
         litMessage(&message);
         chargeProtection(true);
         QVERIFY(!core.protectionCalculee);
-        QVERIFY2(message.contains("Division by zero"), qPrintable(message));
+        QVERIFY2(message.contains("Division by zero") && message.endsWith("The zones."), qPrintable(message));
     }
 };
 
