@@ -765,10 +765,14 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
     return Feuille::eventFilter(o, e);
 }
 
+void FenetreReglage::titreSelection() {
+    setWindowTitle(m_desc.titrePosteDabord ? selection.nomPoste + QStringLiteral(" [") + nomProduit + "]"
+                                           : titreFenetre());
+}
+
 void FenetreReglage::chargement() {
     piegeErreur([&] {
-        setWindowTitle(m_desc.titrePosteDabord ? selection.nomPoste + QStringLiteral(" [") + nomProduit + "]"
-                                               : titreFenetre());
+        titreSelection();
         centreFeuille(this);
         avantInitialisationChargement();
         if (!core.initialisationSuspendue) initialise();
@@ -778,6 +782,9 @@ void FenetreReglage::chargement() {
 }
 
 void FenetreReglage::activation() {
+    // A window kept loaded across a new selection takes that selection's
+    // title.
+    titreSelection();
     m_saisies.clear();
     m_gardees.clear();
     piegeErreur([&] {

@@ -239,6 +239,8 @@ protected:
     QWidget* zoneModele = nullptr;
 
 private:
+    // The caption of the current selection.
+    void titreSelection();
     void changeOngletInterne(int16_t n, bool valider);
     void ok();
     void clicOnglet(int16_t n);
