@@ -673,6 +673,12 @@ void FenetreReglage::ecrit(QLabel* l, double v, const QString& format) {
     l->setText(formateNombre(verifie(v), format));
 }
 
+double FenetreReglage::primaireDe(QLineEdit* box) {
+    double v = 0;
+    if (!nombreSaisi(box, v)) leveErreur(errTypeIncompatible);
+    return verifie(v * reseau.rapportImpedance);
+}
+
 QHBoxLayout* FenetreReglage::piedModele(const QString& nom) {
     auto* bas = new QHBoxLayout(zoneModele);
     bas->setContentsMargins(0, 0, 0, 0);
