@@ -673,6 +673,12 @@ void FenetreReglage::ecrit(QLabel* l, double v, const QString& format) {
     l->setText(formateNombre(verifie(v), format));
 }
 
+double FenetreReglage::primaireDe(QLineEdit* box) {
+    double v = 0;
+    if (!nombreSaisi(box, v)) leveErreur(errTypeIncompatible);
+    return verifie(v * reseau.rapportImpedance);
+}
+
 QHBoxLayout* FenetreReglage::piedModele(const QString& nom) {
     auto* bas = new QHBoxLayout(zoneModele);
     bas->setContentsMargins(0, 0, 0, 0);
@@ -765,10 +771,14 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
     return Feuille::eventFilter(o, e);
 }
 
+void FenetreReglage::titreSelection() {
+    setWindowTitle(m_desc.titrePosteDabord ? selection.nomPoste + QStringLiteral(" [") + nomProduit + "]"
+                                           : titreFenetre());
+}
+
 void FenetreReglage::chargement() {
     piegeErreur([&] {
-        setWindowTitle(m_desc.titrePosteDabord ? selection.nomPoste + QStringLiteral(" [") + nomProduit + "]"
-                                               : titreFenetre());
+        titreSelection();
         centreFeuille(this);
         avantInitialisationChargement();
         if (!core.initialisationSuspendue) initialise();
@@ -778,6 +788,9 @@ void FenetreReglage::chargement() {
 }
 
 void FenetreReglage::activation() {
+    // A window kept loaded across a new selection takes that selection's
+    // title.
+    titreSelection();
     m_saisies.clear();
     m_gardees.clear();
     piegeErreur([&] {

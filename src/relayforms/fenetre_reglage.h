@@ -197,6 +197,10 @@ protected:
     static QLabel* titrePage(const QString& titre, QWidget* parent);
     // A derived value written with its label's format.
     static void ecrit(QLabel* l, double v, const QString& format);
+    // The primary value of a box in secondary ohms: its value as set, as it
+    // shows after its rounding, times the impedance ratio. The label beside
+    // a box shows it, as the reopened window and the report do.
+    static double primaireDe(QLineEdit* box);
     // The model's name in bold beside OK; the row takes the model's own
     // buttons after it.
     QHBoxLayout* piedModele(const QString& nom);
@@ -239,6 +243,8 @@ protected:
     QWidget* zoneModele = nullptr;
 
 private:
+    // The caption of the current selection.
+    void titreSelection();
     void changeOngletInterne(int16_t n, bool valider);
     void ok();
     void clicOnglet(int16_t n);

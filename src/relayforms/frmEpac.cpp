@@ -238,7 +238,7 @@ void frmEpac::construitZones(QWidget* page) {
             if (x == 0) x = i == 1 ? 1 : 0.1;
             else x = litDans(box, 0.1, 200);
             formateTexte(box, x);
-            txt_zone_ht[size_t(i)]->setText(primaire(reseau.rapportImpedance * x, "##0.##"));
+            txt_zone_ht[size_t(i)]->setText(primaire(primaireDe(box), "##0.##"));
             afficheRapport();
         });
         txt_zone_ht[size_t(i)] = creeLibelle(impedance, QStringLiteral("txt_zone%1_ht").arg(i));
@@ -262,7 +262,7 @@ void frmEpac::construitZones(QWidget* page) {
             QLabel** label = l.label;
             *box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [this, box, label] {
                 formateTexte(*box, litValeur(*box));
-                (*label)->setText(primaire(litNombre(*box) * reseau.rapportImpedance, "##0"));
+                (*label)->setText(primaire(primaireDe(*box), "##0"));
                 afficheRapport();
             });
             *label = creeLibelle(g, QString::fromUtf8(l.primaire));
@@ -387,7 +387,7 @@ void frmEpac::construitPompage(QWidget* page) {
             epac::recalculeBande(deltar);
             // The band moves the loop resistances, and R/X with them.
             formateTexte(txt_deltar, R.SA511_deltar);
-            ecrit(txt_deltar_ht, R.SA511_deltar_ht, "##0.##");
+            ecrit(txt_deltar_ht, primaireDe(txt_deltar), "##0.##");
             ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
             afficheResistances();
             afficheRapport();
@@ -481,7 +481,7 @@ void frmEpac::proposeReglages() {
 void frmEpac::afficheReglages() {
     piegeErreur([&] {
         formateTexte(txt_deltar, R.SA511_deltar);
-        ecrit(txt_deltar_ht, reseau.rapportImpedance * R.SA511_deltar, "##0.##");
+        ecrit(txt_deltar_ht, primaireDe(txt_deltar), "##0.##");
         ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
         choisitCode(verap, R.SA511_programmeBlocage);
         Chk_ir->setChecked(R.Epac_chkIr);
@@ -521,14 +521,13 @@ void frmEpac::afficheRapport() {
 }
 
 void frmEpac::afficheResistances() {
-    const std::tuple<BoiteTexte*, QLabel*, double, double> lignes[] = {
-        {txt_rmoc_bt, txt_rmoc_ht, R.Epac_rmoc_bt, R.Epac_rmoc_ht},
-        {txt_rbic_bt, txt_rbic_ht, R.Epac_rbic_bt, R.Epac_rbic_ht},
-        {txt_rmor_bt, txt_rmor_ht, R.Epac_rmor_bt, R.Epac_rmor_ht},
-        {txt_rbir_bt, txt_rbir_ht, R.Epac_rbir_bt, R.Epac_rbir_ht}};
-    for (const auto& [box, label, bt, ht] : lignes) {
+    const std::tuple<BoiteTexte*, QLabel*, double> lignes[] = {{txt_rmoc_bt, txt_rmoc_ht, R.Epac_rmoc_bt},
+                                                               {txt_rbic_bt, txt_rbic_ht, R.Epac_rbic_bt},
+                                                               {txt_rmor_bt, txt_rmor_ht, R.Epac_rmor_bt},
+                                                               {txt_rbir_bt, txt_rbir_ht, R.Epac_rbir_bt}};
+    for (const auto& [box, label, bt] : lignes) {
         formateTexte(box, bt);
-        label->setText(primaire(ht, "##0"));
+        label->setText(primaire(primaireDe(box), "##0"));
     }
 }
 
@@ -551,10 +550,9 @@ void frmEpac::calculeZones() {
     piegeErreur([&] {
         if (core.modeReglerTout) epac::proposeZones();
         epac::ajusteZones();
-        const double ri = reseau.rapportImpedance;
         for (size_t i = 1; i <= 5; ++i) {
             formateTexte(txtX[i], R.SA511_x[i]);
-            txt_zone_ht[i]->setText(primaire(ri * R.SA511_x[i], "##0.##"));
+            txt_zone_ht[i]->setText(primaire(primaireDe(txtX[i]), "##0.##"));
         }
         ecrit(txtro, R.SA511_ro, "#0.0#");
         calculeSourceFaible();

@@ -225,7 +225,7 @@ void frmPD3A::construitMiseEnRoute(QWidget* page) {
     Txtrd_bt = creeBoite(desire, "Txtrd_bt", "##0.00", [this] {
         pd3a::regleRd(litValeur(Txtrd_bt));
         formateTexte(Txtrd_bt, R.PD3A_Rd_bt);
-        ecrit(txtrd_HT, R.PD3A_Rd_HT, "0.00");
+        ecrit(txtrd_HT, primaireDe(Txtrd_bt), "0.00");
         ecrit(txtRd, R.PD3A_rd, "#0");
         ecrit(txtrreg_BT, R.PD3A_rreg_BT, "##0");
         ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0");
@@ -420,10 +420,10 @@ void frmPD3A::afficheZones(bool saisies) {
     formateTexte(txtX2_bt, saisies ? R.PD3A_X2_bt : divise(R.PD3A_X2_HT, ri));
     formateTexte(txtX3_bt, saisies ? R.PD3A_x3_bt : divise(R.PD3A_X3_HT, ri));
     formateTexte(txtX4_bt, saisies ? R.PD3A_X4_bt : divise(R.PD3A_X4_HT, ri));
-    ecrit(txtX1_HT, R.PD3A_X1_HT, "#0.00");
-    ecrit(txtX2_HT, R.PD3A_X2_HT, "#0.00");
-    ecrit(txtX3_HT, R.PD3A_X3_HT, "#0.00");
-    ecrit(txtX4_HT, R.PD3A_X4_HT, "#0.00");
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
+    ecrit(txtX3_HT, primaireDe(txtX3_bt), "#0.00");
+    ecrit(txtX4_HT, primaireDe(txtX4_bt), "#0.00");
     ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
     ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
     ecrit(txtX3reg_BT, R.PD3A_X3reg_BT, "#0.00");
@@ -462,7 +462,7 @@ void frmPD3A::calculeMiseEnRoute() {
         }
         pd3a::quantifieResistance();
         formateTexte(Txtrd_bt, R.PD3A_Rd_bt);
-        ecrit(txtrd_HT, R.PD3A_Rd_HT, "0.00");
+        ecrit(txtrd_HT, primaireDe(Txtrd_bt), "0.00");
         ecrit(txtRd, R.PD3A_rd, "#0");
         ecrit(txtrreg_BT, R.PD3A_rreg_BT, "##0");
         ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0");

@@ -99,7 +99,7 @@ void frmPDS::construitZones(QWidget* page) {
         pds::regleX2(R.PDS_X2_bt);
         formateTexte(txtX2_bt, R.PDS_X2_bt);
         ecrit(txtK2, R.PD3A_K2, "0.00");
-        ecrit(txtX2_HT, R.PDS_X2_HT, "0.00");
+        ecrit(txtX2_HT, primaireDe(txtX2_bt), "0.00");
     });
     txtK2 = creeLibelle(g2, "txtK2");
     txtX2_HT = creeLibelle(g2, "txtX2_HT");
@@ -112,7 +112,7 @@ void frmPDS::construitZones(QWidget* page) {
         pds::regleX3(R.PDS_x3_bt);
         formateTexte(txtX3_bt, R.PDS_x3_bt);
         ecrit(txtK3, R.PD3A_K3, "0.00");
-        ecrit(txtX3_HT, R.PDS_X3_HT, "##0.00");
+        ecrit(txtX3_HT, primaireDe(txtX3_bt), "##0.00");
     });
     txtK3 = creeLibelle(g3, "txtK3");
     txtX3_HT = creeLibelle(g3, "txtX3_HT");
@@ -276,13 +276,13 @@ void frmPDS::ecritZones() {
     ecrit(txtC, R.PDS_C, "0");
     ecrit(txtX, R.PDS_X, "#0.00");
     formateTexte(txtX1_bt, R.PDS_X1_bt);
-    ecrit(txtX1_HT, R.PDS_X1_HT, "#0.00");
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
     ecrit(txtK2, R.PD3A_K2, "0.00");
     formateTexte(txtX2_bt, R.PDS_X2_bt);
-    ecrit(txtX2_HT, R.PDS_X2_HT, "#0.00");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
     ecrit(txtK3, R.PD3A_K3, "0.00");
     formateTexte(txtX3_bt, R.PDS_x3_bt);
-    ecrit(txtX3_HT, R.PDS_X3_HT, "#0.00");
+    ecrit(txtX3_HT, primaireDe(txtX3_bt), "#0.00");
 }
 
 void frmPDS::ecritResistanceEtX4() {

@@ -424,7 +424,7 @@ void frmPXLC::construitPSEL(QWidget* page) {
 
 void frmPXLC::ecritX1() {
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, R.PD3A_X1_HT, "#0.0#");
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.0#");
     ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.0#");
     ecrit(txtX1Reg_HT, R.PD3A_X1Reg_HT, "#0.0#");
     ecrit(txta1, R.PXLC_a1, "##0");
@@ -434,7 +434,7 @@ void frmPXLC::ecritX1() {
 
 void frmPXLC::ecritX2() {
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, R.PD3A_X2_HT, "#0.0#");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.0#");
     ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.0#");
     ecrit(txtX2Reg_HT, R.PD3A_X2Reg_HT, "#0.0#");
     ecrit(txta2, R.PXLC_a2, "##0");
@@ -444,7 +444,7 @@ void frmPXLC::ecritX2() {
 
 void frmPXLC::ecritX4() {
     formateTexte(txtX4_bt, R.PD3A_X4_bt);
-    ecrit(txtX4_HT, R.PD3A_X4_HT, "#0.0#");
+    ecrit(txtX4_HT, primaireDe(txtX4_bt), "#0.0#");
     ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, "#0.0#");
     ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, "#0.0#");
     ecrit(txtN4, R.PXLC_N4, "#0");
@@ -510,20 +510,20 @@ void frmPXLC::ecritTemporisation(int n) {
 void frmPXLC::ecritPSEL() {
     const double ri = reseau.rapportImpedance;
     formateTexte(txtpselrdésbt, R.PXLC_pselrdesbt);
-    ecrit(txtpselrdésht, R.PXLC_pselrdesht, "#0.0#");
+    ecrit(txtpselrdésht, primaireDe(txtpselrdésbt), "#0.0#");
     ecrit(txtpselrregbt, R.PXLC_pselrregbt, "#0");
     ecrit(txtpselrreght, R.PXLC_pselrreght, "#0.0");
     ecrit(txtpselrc4, R.PXLC_pselrc4, "#0");
 
     formateTexte(txtpselxavaldésbt, R.PXLC_pselxavaldesbt);
-    ecrit(pselxavaldésht, R.PXLC_pselxavaldesbt * ri, "#0.0#");
+    ecrit(pselxavaldésht, primaireDe(txtpselxavaldésbt), "#0.0#");
     ecrit(txtpselxavalregbt, R.PXLC_pselxavalregbt, "#0.0");
     ecrit(pselxavalreght, R.PXLC_pselxavalregbt * ri, "#0.0#");
     ecrit(txtPselrc1, R.PXLC_Pselrc1, "0");
     ecrit(txtpselrc2, R.PXLC_pselrc2, "#0");
 
     formateTexte(txtpselxamontdésbt, R.PXLC_pselxamontdesbt);
-    ecrit(pselxamontdésht, R.PXLC_pselxamontdesbt * ri, "#0.0#");
+    ecrit(pselxamontdésht, primaireDe(txtpselxamontdésbt), "#0.0#");
     ecrit(txtpselxamontregbt, R.PXLC_pselxamontregbt, "#0");
     ecrit(pselxamontreght, R.PXLC_pselxamontregbt * ri, "#0.0#");
     ecrit(pselrc3, R.PXLC_pselxamontregbt, "");

@@ -237,8 +237,7 @@ void frmPXLN::construitResistances(QWidget* page) {
         const bool rapport = l.rapport;
         *l.box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [this, box, label, rapport] {
             formateTexte(*box, litNombre(*box));
-            (*label)->setText(QStringLiteral("(") +
-                              formateNombre(verifie(litNombre(*box) * reseau.rapportImpedance), "##0") +
+            (*label)->setText(QStringLiteral("(") + formateNombre(primaireDe(*box), "##0") +
                               QStringLiteral(" ohm HT)"));
             if (rapport) rafraichitRapportRX();
         });
@@ -410,12 +409,12 @@ void frmPXLN::ecritResistances() {
 }
 
 void frmPXLN::ecritResistancesPrimaires() {
-    const std::pair<QLabel*, double> primaires[] = {{txt_Rmoc_HT, R.Epac_rmoc_ht},
-                                                    {txt_Rbic_HT, R.Epac_rbic_ht},
-                                                    {txt_Rmor_HT, R.Epac_rmor_ht},
-                                                    {txt_Rbir_HT, R.Epac_rbir_ht}};
-    for (const auto& [l, v] : primaires)
-        l->setText(QStringLiteral("(") + formateNombre(verifie(v), "##0") + QStringLiteral(" ohm HT)"));
+    const std::pair<QLabel*, BoiteTexte*> primaires[] = {{txt_Rmoc_HT, txt_rmoc_bt},
+                                                         {txt_Rbic_HT, txt_rbic_bt},
+                                                         {txt_Rmor_HT, txt_rmor_bt},
+                                                         {txt_Rbir_HT, txt_rbir_bt}};
+    for (const auto& [l, b] : primaires)
+        l->setText(QStringLiteral("(") + formateNombre(primaireDe(b), "##0") + QStringLiteral(" ohm HT)"));
 }
 
 void frmPXLN::rafraichitRapportRX() {

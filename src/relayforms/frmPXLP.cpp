@@ -239,7 +239,7 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
             ecrit(txtlargeBT, membres.largeurBandeBT, "0.0#");
             ecrit(txtlargeHT, membres.largeurBandeHT, "0.0#");
         }
-        ecrit(txtX4_HT, R.PD3A_X4_HT, formatOhm);
+        ecrit(txtX4_HT, primaireDe(txtX4_bt), formatOhm);
         ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, formatOhm);
         ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, formatOhm);
         ecrit(txtN4, R.PXLC_N4, "00");
@@ -270,10 +270,10 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     txtX5Reg_HT = creeLibelle(g5, "txtX5Reg_HT");
     txtpk5 = creeBoite(g5, "txtpk5", "0.###", [this] {
         pxlp::reglePk5(litValeur(txtpk5));
+        formateTexte(txtX5_bt, R.PXLC_X5_bT);
         ecritX5();
         formateTexte(txtpk5, R.PXLC_pk5);
         choisitItem(chkk5, 1000 * R.PXLC_pk5);
-        formateTexte(txtX5_bt, R.PXLC_X5_bT);
     });
     nommeSaisie(txtpk5, QStringLiteral("Factor k5"));
     txtk5 = creeLibelle(g5, "txtk5");
@@ -459,13 +459,12 @@ void frmPXLP::ecritSignalisation() {
 void frmPXLP::ecritZone(int z) {
     const size_t k = size_t(z - 1);
     const double desire[3] = {R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt};
-    const double ht[3] = {R.PD3A_X1_HT, R.PD3A_X2_HT, R.PD3A_X3_HT};
     const double a[3] = {double(R.PXLC_a1), double(R.PXLC_a2), double(R.PXLP_a3)};
     const double n[3] = {double(R.PXLC_N1), double(R.PXLC_N2), double(R.PXLP_N3)};
     const double reg[3] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT};
     const double regHT[3] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT};
     formateTexte(txtx_bt[k], desire[k]);
-    ecrit(txtX_HT[k], ht[k], formatOhm);
+    ecrit(txtX_HT[k], primaireDe(txtx_bt[k]), formatOhm);
     ecrit(txta[k], a[k], "##0");
     ecrit(txtN[k], n[k], "00");
     ecrit(txtXreg_BT[k], reg[k], formatOhm);
@@ -473,7 +472,7 @@ void frmPXLP::ecritZone(int z) {
 }
 
 void frmPXLP::ecritX5() {
-    ecrit(txtX5_HT, R.PXLC_X5_HT, formatOhm);
+    ecrit(txtX5_HT, primaireDe(txtX5_bt), formatOhm);
     ecrit(txtX5reg_BT, R.PXLC_X5reg_BT, formatOhm);
     ecrit(txtX5Reg_HT, R.PXLC_X5Reg_HT, formatOhm);
     ecrit(txtk5, R.PXLC_k5, "0");
@@ -481,7 +480,7 @@ void frmPXLP::ecritX5() {
 
 void frmPXLP::ecritMiseEnRoute() {
     formateTexte(txtX4_bt, R.PD3A_X4_bt);
-    ecrit(txtX4_HT, R.PD3A_X4_HT, formatOhm);
+    ecrit(txtX4_HT, primaireDe(txtX4_bt), formatOhm);
     ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, formatOhm);
     ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, formatOhm);
     ecrit(txtN4, R.PXLC_N4, "00");

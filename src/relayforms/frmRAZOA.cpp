@@ -308,7 +308,7 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
         R.RAZOA_DD = dd;
         R.RAZOA_Zr_HT = verifie(ri * R.RAZOA_Zr_bt);
         formateTexte(txtZr_bt, R.RAZOA_Zr_bt);
-        ecrit(txtZr_HT, R.RAZOA_Zr_HT, "#0.0#");
+        ecrit(txtZr_HT, primaireDe(txtZr_bt), "#0.0#");
         R.RAZOA_Zrreg_BT = verifie(R.RAZOA_Zfreg_BT * R.RAZOA_DD);
         R.RAZOA_Zrreg_HT = verifie(R.RAZOA_Zrreg_BT * ri);
         ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, "#0.0#");
@@ -627,19 +627,19 @@ void frmRAZOA::afficheReglages() {
 void frmRAZOA::ecritZones() {
     const double ri = reseau.rapportImpedance;
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, R.PD3A_X1_bt * ri, "#0.00");
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
     ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
     ecrit(txtX1Reg_HT, R.PD3A_X1reg_BT * ri, "#0.00");
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, R.PD3A_X2_bt * ri, "#0.00");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
     ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
     ecrit(txtX2Reg_HT, R.PD3A_X2reg_BT * ri, "#0.00");
     formateTexte(txtx3_bt, R.PD3A_x3_bt);
-    ecrit(txtX3_HT, R.PD3A_x3_bt * ri, "#0.00");
+    ecrit(txtX3_HT, primaireDe(txtx3_bt), "#0.00");
     ecrit(txtX3reg_BT, R.PD3A_X3reg_BT, "#0.00");
     ecrit(txtX3reg_HT, R.PD3A_X3reg_BT * ri, "#0.00");
     formateTexte(txtr1_bt, R.RAZOA_r1_bt);
-    ecrit(txtR1_HT, R.RAZOA_r1_bt * ri, "#0.0#");
+    ecrit(txtR1_HT, primaireDe(txtr1_bt), "#0.0#");
     ecrit(txtR1reg_BT, R.RAZOA_R1reg_BT, "#0.0#");
     ecrit(txtR2reg_BT, R.RAZOA_R2reg_BT, "#0.0#");
     ecrit(txtR3reg_BT, R.RAZOA_R3reg_BT, "#0.0#");
@@ -695,7 +695,7 @@ void frmRAZOA::calculeAntipompage() {
         }
         const double ri = reseau.rapportImpedance;
         formateTexte(txtz2_bt, R.RAZOA_z2_bt);
-        ecrit(txtZ2_HT, R.RAZOA_z2_bt * ri, "#0.0#");
+        ecrit(txtZ2_HT, primaireDe(txtz2_bt), "#0.0#");
         ecrit(txtZ2reg_BT, R.RAZOA_Z2reg_BT, "#0.0#");
         ecrit(txtZ2reg_HT, R.RAZOA_Z2reg_BT * ri, "#0.0#");
         ecrit(txtm, R.RAZOA_m, "0");
@@ -711,8 +711,8 @@ void frmRAZOA::ecritMiseEnRoute() {
     formateTexte(txtZf_bt, R.RAZOA_Zf_bt);
     formateTexte(txtZr_bt, R.RAZOA_Zr_bt);
     formateTexte(txtdmini, R.RAZOA_dmini);
-    ecrit(txtZf_HT, R.RAZOA_Zf_bt * ri, "#0.0#");
-    ecrit(txtZr_HT, R.RAZOA_Zr_bt * ri, "#0.0#");
+    ecrit(txtZf_HT, primaireDe(txtZf_bt), "#0.0#");
+    ecrit(txtZr_HT, primaireDe(txtZr_bt), "#0.0#");
     ecrit(txtAA, R.RAZOA_AA, "#0");
     ecrit(txtBB, R.RAZOA_BB, "#0.0#");
     ecrit(txtDD, R.RAZOA_DD, "#0.0#");

@@ -350,12 +350,12 @@ void frmRXAP::clicPompage() {
 
 void frmRXAP::ecritZones() {
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, R.PD3A_X1_bt * reseau.rapportImpedance, "#0.00");
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
     ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
     ecrit(txtX1Reg_HT, R.PD3A_X1reg_BT * reseau.rapportImpedance, "#0.00");
     ecrit(txtx1, R.RXAP_N1, "0.0##");
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, R.PD3A_X2_bt * reseau.rapportImpedance, "#0.00");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
     ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
     ecrit(txtX2Reg_HT, R.PD3A_X2reg_BT * reseau.rapportImpedance, "#0.00");
     ecrit(txtx2, R.RXAP_N2, "0.0##");

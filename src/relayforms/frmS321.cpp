@@ -110,6 +110,7 @@ frmS321::Ligne frmS321::impedance(QGroupBox* g, const char* texte, const char* c
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     Ligne l;
     l.valeur = std::move(lit);
+    l.regle = range;
     l.boite = creeBoite(g, QString::fromUtf8(boite), "##0.00", [this, ref, range = std::move(range), zone] {
         range(primaireSaisi(*ref));
         if (zone)
@@ -398,17 +399,18 @@ void frmS321::proposeReglages() {
     });
 }
 
+void frmS321::ecritImpedance(Ligne& l, const QString& format) {
+    // The impedance is set as its box shows it, in secondary ohms: its
+    // primary follows, as when the box is typed.
+    formateTexte(l.boite, divise(l.valeur(), reseau.rapportImpedance));
+    l.regle(primaireDe(l.boite));
+    ecrit(l.libelle, primaireDe(l.boite), format);
+}
+
 void frmS321::ecritZones() {
-    const double r = reseau.rapportImpedance;
-    for (Ligne& l : m_zones) {
-        formateTexte(l.boite, divise(l.valeur(), r));
-        ecrit(l.libelle, l.valeur(), "#0.0#");
-    }
+    for (Ligne& l : m_zones) ecritImpedance(l, "#0.0#");
     ecrit(txtrap, divise(R.REL100_r1_ht, R.PDS_X1_HT), "#0.0#");
-    for (Ligne& l : m_pompage) {
-        formateTexte(l.boite, divise(l.valeur(), r));
-        ecrit(l.libelle, l.valeur(), "##0.0#");
-    }
+    for (Ligne& l : m_pompage) ecritImpedance(l, "##0.0#");
 }
 
 void frmS321::calculeZonesEtAntipompage() {
@@ -421,11 +423,7 @@ void frmS321::calculeZonesEtAntipompage() {
 }
 
 void frmS321::ecritSeuils() {
-    const double r = reseau.rapportImpedance;
-    for (Ligne& l : m_directions) {
-        formateTexte(l.boite, divise(l.valeur(), r));
-        ecrit(l.libelle, l.valeur(), "#0.0#");
-    }
+    for (Ligne& l : m_directions) ecritImpedance(l, "#0.0#");
     formateTexte(txtko1, R.koReglage1);
     formateTexte(txtko2, R.koReglage2);
     formateTexte(txtako1, R.S321_ako1);

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/saisie.h"
 #include "core/variables.h"
+#include "core/selection.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "plot/etat_trace.h"
@@ -306,6 +307,31 @@ private slots:
         montreModal(w);
         QCOMPARE(vues, QList<int>{0});
         QCOMPARE(marques, QList<int>{0});
+    }
+
+    // A window kept loaded across a new selection is titled with it when it
+    // is shown again, in either form of the title.
+    void titreDeLaSelection_data() {
+        QTest::addColumn<bool>("posteDabord");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("product first") << false << "VORTELINE [LAVAL]";
+        QTest::newRow("substation first") << true << "LAVAL [VORTELINE]";
+    }
+    void titreDeLaSelection() {
+        QFETCH(bool, posteDabord);
+        QFETCH(QString, titre);
+        ligne.titrePosteDabord = posteDabord;
+        selection.nomPoste.clear();
+        frmEssai* w = charge<frmEssai>();
+        selection.nomPoste = "LAVAL";
+        selection.nomDepart = "MORTAIN";
+        QString vu;
+        ScriptModal::ajoute([&](QDialog* d) {
+            vu = d->windowTitle();
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(vu, titre);
     }
 
     void presentation() {

@@ -4,6 +4,7 @@
 // error path.
 #include "characteristics/constructeurs.h"
 #include "core/diagnostics.h"
+#include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/options.h"
@@ -248,7 +249,7 @@ private slots:
         // area, here over a typed one; the labels follow at the next run of
         // the step.
         chargeSilencieux();
-        QString avantOnglet, apresOnglet;
+        QString avantOnglet, apresOnglet, boiteApres;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
             saisit(controle<QLineEdit>(d, "Txtrd_bt"), "5");
@@ -256,6 +257,7 @@ private slots:
             avantOnglet = texte(d, "txtrd_HT");
             clique(d, "TitreOnglet(2)");
             apresOnglet = texte(d, "txtrd_HT");
+            boiteApres = texte(d, "Txtrd_bt");
             clique(d, "Command1");
         });
         montreFenetreReglage(3);
@@ -266,7 +268,9 @@ private slots:
         const double propose = std::min({R.PD3A_rdLimite1, R.PD3A_rdLimite2, R.PD3A_rdLimite3});
         QVERIFY(std::fabs(R.PD3A_Rd_HT - propose) < 1e-9 * propose);
         QCOMPARE(avantOnglet, QString("10,00"));
-        QCOMPARE(apresOnglet, formateNombre(R.PD3A_Rd_HT, "0.00"));
+        // The label is the box's value times the ratio.
+        QCOMPARE(boiteApres, formateNombre(R.PD3A_Rd_HT / reseau.rapportImpedance, "##0.00"));
+        QCOMPARE(apresOnglet, formateNombre(versNombre(boiteApres) * reseau.rapportImpedance, "0.00"));
         QVERIFY(!diag.diagDiscordance[15]);
     }
 

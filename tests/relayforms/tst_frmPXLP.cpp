@@ -2,6 +2,7 @@
 // load, the box rules, the tab steps, the signalling page, the problem
 // panel, OK and the error path.
 #include "core/diagnostics.h"
+#include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/options.h"
@@ -461,8 +462,9 @@ private slots:
             controle<QCheckBox>(d, "chkPompage")->click();
             x4Coche = R.PD3A_X4_bt;
             // The labels follow the fitted reach at once.
-            QCOMPARE(texte(d, "txtX4_HT"), formateNombre(R.PD3A_X4_HT, "####0.0#"));
             QCOMPARE(texte(d, "txtX4_bt"), formateNombre(R.PD3A_X4_bt, "##0.00"));
+            QCOMPARE(texte(d, "txtX4_HT"),
+                     formateNombre(versNombre(texte(d, "txtX4_bt")) * reseau.rapportImpedance, "####0.0#"));
             QCOMPARE(texte(d, "txtlargeBT"), formateNombre(R.PD3A_X4reg_BT * R.PDS_delta, "0.0#"));
             clique(d, "TitreOnglet(2)");
             etiquetteApres = texte(d, "txtX4_HT");

@@ -86,7 +86,9 @@ private slots:
         QCOMPARE(texte(w, "txtx1_bt"), QString("8,00"));
         QCOMPARE(texte(w, "txtX1_HT"), QString("16,0"));
         QCOMPARE(texte(w, "txtX3_HT"), QString("30,68"));
-        QCOMPARE(R.REL100_r1_ht, w->resistanceProposee);
+        // The resistance is set as its box shows it, to the device's 0.01 Ω.
+        QCOMPARE(texte(w, "txtr1_bt"), formateNombre(w->resistanceProposee / 2, "##0.00"));
+        QCOMPARE(R.REL100_r1_ht, 2 * litNombre(controle<QLineEdit>(w, "txtr1_bt")));
         QCOMPARE(texte(w, "txtrap"), formateNombre(w->resistanceProposee / 16, "#0.0#"));
         QVERIFY(R.S321_coefR > 0);
         QCOMPARE(R.S321_z3_bt, R.S321_z4_bt - 20);
@@ -421,7 +423,8 @@ private slots:
         frmS321* w = chargeReglage(true);
         QVERIFY(w);
         QVERIFY(std::fabs(reseau.argLigne - degVersRad(40)) < 1e-12);
-        QCOMPARE(R.S321_z1_bt, float(16 / std::sin(degVersRad(40))));
+        // 16 / sin 40° = 24.89 Ω, set as 12.45 Ω secondary.
+        QCOMPARE(R.S321_z1_bt, float(2 * 12.45));
         reseau.trLongueur = {0, 30, 0, 0};
         reseau.trXL = {0, 12, 0, 0};
         reseau.trRL = {0, 2.4, 0, 0};
