@@ -35,10 +35,8 @@ QString texteRefus(QLineEdit* box, const QString& raison, double bas, double hau
     // A value refused for its range, or text that is no number, with no
     // range of its own: the message gives the box's.
     const bool plageDeLaBoite = raison == pasUnNombre || raison == tropGrand || raison == horsPlage;
-    if (plageDeLaBoite && bas > haut && box && box->property(proprieteBas).isValid()) {
-        bas = box->property(proprieteBas).toDouble();
-        haut = box->property(proprieteHaut).toDouble();
-    }
+    QString lien;
+    if (plageDeLaBoite && bas > haut) plageDe(box, bas, haut, &lien);
     const QString nom = nomSaisie(box);
     QString t = nom.isEmpty() ? QString() : nom + QStringLiteral(": ");
     const QString texte = box ? box->text() : QString();
@@ -47,10 +45,36 @@ QString texteRefus(QLineEdit* box, const QString& raison, double bas, double hau
         t += QStringLiteral("an empty box, read as 0, %1").arg(raison);
     else
         t += QStringLiteral("\"%1\" %2").arg(texte, raison);
-    if (bas <= haut) t += QStringLiteral("\r\nAccepted values: from %1 to %2.").arg(nombre(bas), nombre(haut));
+    if (bas <= haut) {
+        t += QStringLiteral("\r\nAccepted values: from %1 to %2").arg(nombre(bas), nombre(haut));
+        t += lien.isEmpty() ? QStringLiteral(".") : QStringLiteral(", ") + lien + QLatin1Char('.');
+    }
     return t;
 }
 
+// The box's range as a dynamic property holder.
+class SourcePlage : public QObject {
+public:
+    SourcePlage(QObject* parent, std::function<PlageVariable()> f) : QObject(parent), plage(std::move(f)) {}
+    std::function<PlageVariable()> plage;
+};
+
+// (No meta-object of its own: found by its C++ type.)
+SourcePlage* sourcePlage(QLineEdit* box) {
+    if (!box) return nullptr;
+    for (QObject* o : box->children())
+        if (auto* s = dynamic_cast<SourcePlage*>(o)) return s;
+    return nullptr;
+}
+
+// Decimals a display format shows ("##0.00": 2; "###0": 0).
+int decimalesFormat(const QString& format) {
+    const qsizetype point = format.indexOf(QLatin1Char('.'));
+    if (point < 0) return 0;
+    int n = 0;
+    for (qsizetype i = point + 1; i < format.size() && (format[i] == '0' || format[i] == '#'); ++i) ++n;
+    return n;
+}
 
 // Written as a number, but beyond any number the program holds.
 bool nombreDemesure(QLineEdit* box) {
@@ -62,7 +86,7 @@ bool nombreDemesure(QLineEdit* box) {
 // Text the box cannot read: too large a number, or no number at all.
 // The message names the box's range where it has one, else the reader's.
 [[noreturn]] void refuseTexte(QLineEdit* box, double bas, double haut) {
-    if (box && box->property(proprieteBas).isValid()) bas = 1, haut = 0;
+    if (aPlage(box)) bas = 1, haut = 0;
     refuseEntree(box, nombreDemesure(box) ? tropGrand : pasUnNombre, bas, haut);
 }
 
@@ -103,9 +127,16 @@ QString nomSaisie(QLineEdit* box) { return box ? box->property(proprieteNom).toS
 
 void plageSaisie(QLineEdit* box, double bas, double haut) {
     if (!box) return;
+    delete sourcePlage(box);
     box->setProperty(proprieteBas, bas);
     box->setProperty(proprieteHaut, haut);
     box->setProperty(proprieteTenue, QVariant());
+}
+
+void plageVariable(QLineEdit* box, std::function<PlageVariable()> plage) {
+    if (!box) return;
+    plageSaisie(box, 1, 0);
+    new SourcePlage(box, std::move(plage));
 }
 
 void plageTenue(QLineEdit* box, double bas, double haut) {
@@ -115,6 +146,7 @@ void plageTenue(QLineEdit* box, double bas, double haut) {
 
 void saisieTenue(QLineEdit* box) {
     if (!box) return;
+    delete sourcePlage(box);
     box->setProperty(proprieteBas, QVariant());
     box->setProperty(proprieteHaut, QVariant());
     box->setProperty(proprieteTenue, true);
@@ -129,12 +161,15 @@ void declareSaisies(std::initializer_list<DeclarationSaisie> saisies) {
     }
 }
 
-bool aPlage(QLineEdit* box) { return box && box->property(proprieteBas).isValid(); }
+bool aPlage(QLineEdit* box) { return box && (sourcePlage(box) || box->property(proprieteBas).isValid()); }
 
 double litSaisie(QLineEdit* box) {
-    const QVariant bas = box ? box->property(proprieteBas) : QVariant();
-    if (!bas.isValid() || box->property(proprieteTenue).toBool()) return litValeur(box);
-    return litDans(box, bas.toDouble(), box->property(proprieteHaut).toDouble());
+    double bas = 0, haut = 0;
+    if (!plageDe(box, bas, haut) || box->property(proprieteTenue).toBool()) return litValeur(box);
+    const double v = litValeur(box);
+    // The box's own range is named, with what ties it.
+    if (v < bas || v > haut) refuseEntree(box, horsPlage);
+    return v;
 }
 
 void refuseEntree(QLineEdit* box, const QString& raison, double bas, double haut) {
@@ -159,10 +194,25 @@ double litDans(QLineEdit* box, double bas, double haut) {
     return v;
 }
 
-bool plageDe(QLineEdit* box, double& bas, double& haut) {
+bool plageDe(QLineEdit* box, double& bas, double& haut, QString* raison) {
     if (!aPlage(box)) return false;
-    bas = box->property(proprieteBas).toDouble();
-    haut = box->property(proprieteHaut).toDouble();
+    if (SourcePlage* source = sourcePlage(box)) {
+        const PlageVariable p = source->plage();
+        bas = p.bas;
+        haut = p.haut;
+        if (raison) *raison = p.raison;
+    } else {
+        bas = box->property(proprieteBas).toDouble();
+        haut = box->property(proprieteHaut).toDouble();
+        if (raison) raison->clear();
+    }
+    // On the box's decimals, inwards, while that leaves a range.
+    const double echelle = std::pow(10.0, decimalesFormat(formatBoite(box)));
+    const double b = std::ceil(bas * echelle - 1e-7) / echelle, h = std::floor(haut * echelle + 1e-7) / echelle;
+    if (b <= h && std::isfinite(b) && std::isfinite(h)) {
+        bas = b;
+        haut = h;
+    }
     return true;
 }
 

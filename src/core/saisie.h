@@ -29,8 +29,20 @@ QString nomSaisie(QLineEdit* box);
 // number). A refusal of the box that gives no range of its own names this
 // one.
 void plageSaisie(QLineEdit* box, double bas, double haut);
+// A range that follows other settings (reaches a factor ties to another
+// box): asked for each time the box is checked or named, so it is always
+// the one the settings give at that moment. `raison` says what ties it; a
+// refusal that names the range writes it after the range.
+struct PlageVariable {
+    double bas = 1;
+    double haut = 0;
+    QString raison;
+};
+void plageVariable(QLineEdit* box, std::function<PlageVariable()> plage);
 bool aPlage(QLineEdit* box);
-bool plageDe(QLineEdit* box, double& bas, double& haut);
+// The box's range, its bounds on the decimals its format shows (rounded
+// inwards, so that a bound named is a value the box takes).
+bool plageDe(QLineEdit* box, double& bas, double& haut, QString* raison = nullptr);
 // A range the box's own rule holds the value within: litSaisie does not
 // refuse beyond it, but a refusal of the box names it.
 void plageTenue(QLineEdit* box, double bas, double haut);

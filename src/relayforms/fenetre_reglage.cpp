@@ -476,10 +476,10 @@ void FenetreReglage::rangeCommeLaFenetre(std::vector<QObject*>& boites) {
 void FenetreReglage::remetSaisie(QObject* o) {
     auto* box = static_cast<BoiteTexte*>(o);
     box->setText(m_saisies[o]);
-    if (const auto& perte = m_boites[o].perteFocus)
-        perte();
-    else
-        litSaisie(box);
+    // Its range first, as when it was typed: a range that follows other
+    // settings may no longer take it.
+    if (aPlage(box)) litSaisie(box);
+    if (const auto& perte = m_boites[o].perteFocus) perte();
 }
 
 bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<void()>& calcul) {

@@ -144,6 +144,31 @@ private slots:
         QCOMPARE(m, message);
     }
 
+    // A range that follows another setting is the one it gives when the box
+    // is checked; its bounds are on the decimals the box shows (inwards) and
+    // what ties it is said after them. A fixed range replaces it.
+    void plageVariable() {
+        BoiteTexte box(nullptr, "##0.00");
+        nommeSaisie(&box, "X1");
+        double x2 = 12.345;
+        ::plageVariable(&box, [&] { return PlageVariable{x2 / 5, x2, "so that K2 stays between 1 and 5"}; });
+        const auto refus = [&](const QString& t) {
+            box.setText(t);
+            return refusDe(&box, [&] { litSaisie(&box); });
+        };
+        QCOMPARE(refus("2,46"), QString("X1: \"2,46\" is out of range.\r\nAccepted values: from 2,47 to 12,34, so "
+                                        "that K2 stays between 1 and 5."));
+        QCOMPARE(refus("2,47"), QString());
+        QCOMPARE(refus("12,35"), QString("X1: \"12,35\" is out of range.\r\nAccepted values: from 2,47 to 12,34, so "
+                                         "that K2 stays between 1 and 5."));
+        x2 = 20;
+        QCOMPARE(refus("12,35"), QString());
+        QCOMPARE(refus("abc"), QString("X1: \"abc\" is not a number.\r\nAccepted values: from 4 to 20, so that K2 "
+                                       "stays between 1 and 5."));
+        plageSaisie(&box, 0, 1);
+        QCOMPARE(refus("12,35"), QString("X1: \"12,35\" is out of range.\r\nAccepted values: from 0 to 1."));
+    }
+
     void selectionALEntree() {
         BoiteTexte box;
         box.setText("123,45");
