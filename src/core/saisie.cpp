@@ -36,7 +36,8 @@ QString texteRefus(QLineEdit* box, const QString& raison, double bas, double hau
     // range of its own: the message gives the box's.
     const bool plageDeLaBoite = raison == pasUnNombre || raison == tropGrand || raison == horsPlage;
     QString lien;
-    if (plageDeLaBoite && bas > haut) plageDe(box, bas, haut, &lien);
+    bool vide = false;
+    if (plageDeLaBoite && bas > haut) vide = plageDe(box, bas, haut, &lien) && bas > haut;
     const QString nom = nomSaisie(box);
     QString t = nom.isEmpty() ? QString() : nom + QStringLiteral(": ");
     const QString texte = box ? box->text() : QString();
@@ -48,6 +49,12 @@ QString texteRefus(QLineEdit* box, const QString& raison, double bas, double hau
     if (bas <= haut) {
         t += QStringLiteral("\r\nAccepted values: from %1 to %2").arg(nombre(bas), nombre(haut));
         t += lien.isEmpty() ? QStringLiteral(".") : QStringLiteral(", ") + lien + QLatin1Char('.');
+    } else if (vide) {
+        // A range that follows other settings may leave nothing: those
+        // settings are to be changed first.
+        t += QStringLiteral("\r\nNo value is accepted as the other settings stand") +
+             (lien.isEmpty() ? QString() : QStringLiteral(" ") + lien) +
+             QStringLiteral(": change them first.");
     }
     return t;
 }
