@@ -384,8 +384,9 @@ void frmEpac::construitPompage(QWidget* page) {
         // A failure is the step's: its number stays pending, nothing is
         // stored and the window stays.
         piegeErreur([&] {
-            epac::recalculeBande(deltar);
-            // The band moves the loop resistances, and R/X with them.
+            epac::recalculeBande(deltar, core.modeReglerTout);
+            // In the proposal mode the band moves the loop resistances, and
+            // R/X with them; outside it they stay as set.
             formateTexte(txt_deltar, R.SA511_deltar);
             ecrit(txt_deltar_ht, R.SA511_deltar_ht, "##0.##");
             ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");

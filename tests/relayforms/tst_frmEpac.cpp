@@ -274,32 +274,48 @@ private slots:
         QCOMPARE(R.SA511_deltar, avant.SA511_deltar);
     }
 
+    // Leaving the band box: ΔR and ΔF follow at once. In the proposal mode
+    // the loop resistances are proposed again from it and the boxes and R/X
+    // show them at once; outside it the resistances the user set stay.
+    void bandeSaisie_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::newRow("proposal mode") << true;
+        QTest::newRow("modify") << false;
+    }
     void bandeSaisie() {
-        // Leaving the band box recomputes the resistances and ΔF; the
-        // resistance boxes show them once the first page is validated.
+        QFETCH(bool, proposition);
         chargeSilencieux(true);
-        core.modeReglerTout = false;
+        core.modeReglerTout = proposition;
         QString rmocAvant, rmocApres, deltaf, ro;
+        double rmoc = -1, ri = 0, xlxs = 0;
         edite([&](QDialog* d) {
+            // A resistance the user set (outside the proposal mode).
+            if (!proposition) {
+                clique(d, "TitreOnglet(1)");
+                saisit(controle<QLineEdit>(d, "txt_rmoc_bt"), "7");
+            }
             clique(d, "TitreOnglet(3)");
             saisit(controle<QLineEdit>(d, "txt_deltar"), "2");
+            rmoc = R.Epac_rmoc_bt;
+            // (The proposal mode's OK computes the network again.)
+            ri = reseau.rapportImpedance;
+            xlxs = reseau.xLigne + reseau.xSource;
+            if (proposition) QCOMPARE(rmoc, std::min(std::floor(R.SA511_rcharge / ri - 2), 200.0));
             deltaf = texte(d, "Txtdeltaf");
             rmocAvant = texte(d, "txt_rmoc_bt");
             ro = texte(d, "txtro");
+            // Back to the first page (the proposal mode asks: keep).
+            if (proposition) repondModal("Command1(1)");
             clique(d, "TitreOnglet(0)");
             clique(d, "TitreOnglet(1)");
             rmocApres = texte(d, "txt_rmoc_bt");
         });
         QCOMPARE(R.SA511_deltar, 2.0);
-        QCOMPARE(R.SA511_deltar_ht, 4.0);
-        const double rmoc = std::min(std::floor(R.SA511_rcharge / 2 - 2), 200.0);
-        QCOMPARE(R.Epac_rmoc_bt, rmoc);
-        QCOMPARE(R.Epac_rmor_bt, std::min(2 * rmoc, 200.0));
-        // The boxes and R/X show them at once.
+        if (!proposition) QCOMPARE(rmoc, 7.0);
         QCOMPARE(rmocAvant, formateNombre(rmoc, "##0"));
         QCOMPARE(rmocApres, rmocAvant);
         QCOMPARE(ro, formateNombre(rmoc / R.SA511_x[1], "#0.0#"));
-        QCOMPARE(deltaf, formateNombre(4 / ((reseau.xLigne + reseau.xSource) * 0.047123889803846845), "#0.##"));
+        QCOMPARE(deltaf, formateNombre(2 * ri / (xlxs * 0.047123889803846845), "#0.##"));
     }
 
     void bandeEnEchec() {
@@ -307,7 +323,7 @@ private slots:
         // left for the opener, nothing of it is stored, the window stays.
         chargeSilencieux(true);
         core.modeReglerTout = false;
-        reseau.rapportImpedance = 0;
+        reseau.xLigne = reseau.xSource = 0;
         const EtatReglages avant = R;
         bool visible = false;
         int16_t erreur = 0;
