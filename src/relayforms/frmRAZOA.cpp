@@ -261,6 +261,12 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
         // most: a Dmini that leaves none or too many cannot be proposed.
         const int n = razoa::nombreCandidats(dmini);
         if (n < 1 || n > 16) refuseEntree(txtdmini, QStringLiteral("is out of range."));
+        // Outside the proposal mode Dmini only bounds the D a Zr typed gives:
+        // the reaches the user set stay.
+        if (!core.modeReglerTout) {
+            R.RAZOA_dmini = dmini;
+            return;
+        }
         piegeErreur([&] {
             razoa::ChoixMiseEnRoute choix;
             choix.cercle = chkmrc->isChecked();
@@ -300,6 +306,7 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     txtZr_bt = creeBoite(souhaite, "txtZr_bt", QStringLiteral("##0.00"), [this] {
         const double ri = reseau.rapportImpedance;
         const double zr = litValeur(txtZr_bt);
+        // Within Dmini..1 by the box's range (held only against rounding).
         double dd = divise(zr, R.RAZOA_Zf_bt);
         if (float(dd) < R.RAZOA_dmini) dd = R.RAZOA_dmini;
         if (dd > 1) dd = 1;
@@ -576,7 +583,7 @@ void frmRAZOA::declarePlages() {
     double bas = centiemeAuDessus(razoa::zfMini(In)), haut = centiemeAuDessous(razoa::zfMaxi(In));
     while (bas < haut && !razoa::zfReglable(bas, In)) bas = centiemeAuDessus(bas + 0.01);
     while (haut > bas && !razoa::zfReglable(haut, In)) haut = centiemeAuDessous(haut - 0.01);
-    plageSaisie(txtZf_bt, bas, haut);
+    m_zfReglable = {bas, haut};
     plageZr();
 }
 
@@ -595,8 +602,18 @@ void frmRAZOA::plagesZones() {
 }
 
 void frmRAZOA::plageZr() {
-    // The box holds D = Zr / Zf within Dmini..1.
-    plageTenue(txtZr_bt, centiemeAuDessus(double(R.RAZOA_dmini) * R.RAZOA_Zf_bt), centiemeAuDessous(R.RAZOA_Zf_bt));
+    // Zr keeps D = Zr / Zf within Dmini..1 with Zf as it stands; Zf, within
+    // what the device sets, keeps D at most 1 with Zr as it stands (in the
+    // proposal mode Dmini proposes both reaches again).
+    plageVariable(txtZr_bt, [] {
+        return PlageVariable{decimalVu(R.RAZOA_dmini) * R.RAZOA_Zf_bt, R.RAZOA_Zf_bt,
+                             QStringLiteral("so that D = Zr / Zf stays between Dmini and 1")};
+    });
+    plageVariable(txtZf_bt, [this] {
+        if (R.RAZOA_Zr_bt <= m_zfReglable.first) return PlageVariable{m_zfReglable.first, m_zfReglable.second, {}};
+        return PlageVariable{R.RAZOA_Zr_bt, m_zfReglable.second,
+                             QStringLiteral("so that D = Zr / Zf stays at most 1, and the device sets it")};
+    });
 }
 
 void frmRAZOA::afficheReglages() {

@@ -310,9 +310,6 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("plage");
-        // Zf on the box's two decimals: 2,38 lies below the device's reach.
-        QTest::newRow("Zf 2,38") << 2 << "txtZf_bt" << "2,38" << "from 2,39 to 88,88.";
-        QTest::newRow("Zf 88,89") << 2 << "txtZf_bt" << "88,89" << "from 2,39 to 88,88.";
         QTest::newRow("Y 0") << 3 << "txt_y" << "0" << "from 1 to 15.";
         QTest::newRow("Jo 0") << 3 << "txtJo" << "0" << "from 1 to 8.";
     }
@@ -335,20 +332,64 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    void zfAuxBornes() {
-        // Both ends of the named range are taken.
+    // Zf within what the device sets (on the box's two decimals: 2,38 lies
+    // below its reach) and at or above Zr (D at most 1); Zr within Dmini..1
+    // times Zf. Each row: boxes typed first, then the box, what is typed,
+    // whether it is taken and the range a refusal names.
+    void portees_data() {
+        QTest::addColumn<QStringList>("avant");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("plage");
+        const QStringList zrBas{"txtZf_bt=10", "txtZr_bt=2"};
+        QTest::newRow("Zf at the device's lowest") << zrBas << "txtZf_bt" << "2,39" << "";
+        QTest::newRow("Zf below the device's lowest") << zrBas << "txtZf_bt" << "2,38" << "from 2,39 to 88,88.";
+        QTest::newRow("Zf at the device's highest") << zrBas << "txtZf_bt" << "88,88" << "";
+        QTest::newRow("Zf above the device's highest") << zrBas << "txtZf_bt" << "88,89" << "from 2,39 to 88,88.";
+        QTest::newRow("Zf below Zr") << QStringList{"txtZf_bt=10", "txtZr_bt=6"} << "txtZf_bt" << "5,99"
+                                     << "from 6 to 88,88, so that D = Zr / Zf stays at most 1";
+        QTest::newRow("Zr below Dmini × Zf") << QStringList{"txtZf_bt=10"} << "txtZr_bt" << "1,99"
+                                             << "from 2 to 10, so that D = Zr / Zf stays between Dmini and 1.";
+        QTest::newRow("Zr above Zf") << QStringList{"txtZf_bt=10"} << "txtZr_bt" << "10,01"
+                                     << "from 2 to 10, so that D = Zr / Zf stays between Dmini and 1.";
+    }
+    void portees() {
+        QFETCH(QStringList, avant);
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        QFETCH(QString, plage);
         frmRAZOA* w = chargeSilencieux(true);
         core.modeReglerTout = false;
+        QString montre, message;
+        double zf = 0, zr = 0;
         edite([&](QDialog*) {
             clique(w, "TitreOnglet(2)");
-            for (const QString& t : {QString("2,39"), QString("88,88")}) {
+            for (const QString& a : avant) {
                 core.texteMessage.clear();
-                saisit(boite(w, "txtZf_bt"), t);
-                QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
-                QCOMPARE(texte(w, "txtZf_bt"), t);
+                saisit(boite(w, a.section('=', 0, 0)), a.section('=', 1));
+                QVERIFY2(core.texteMessage.isEmpty(), qPrintable(a + ": " + core.texteMessage));
+            }
+            zf = R.RAZOA_Zf_bt;
+            zr = R.RAZOA_Zr_bt;
+            const QString texteAvant = texte(w, nom);
+            core.texteMessage.clear();
+            saisit(boite(w, nom), tape);
+            message = core.texteMessage;
+            montre = texte(w, nom);
+            if (!plage.isEmpty()) {
+                QCOMPARE(montre, texteAvant);
+                QCOMPARE(core.numeroErreur, int16_t(0));
             }
         });
-        QCOMPARE(R.RAZOA_Zf_bt, 88.88);
+        if (plage.isEmpty()) {
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            QCOMPARE(montre, tape);
+            QCOMPARE(nom == "txtZf_bt" ? R.RAZOA_Zf_bt : R.RAZOA_Zr_bt, tape.replace(',', '.').toDouble());
+        } else {
+            QVERIFY2(message.contains("is out of range.\r\nAccepted values: " + plage), qPrintable(message));
+            QCOMPARE(R.RAZOA_Zf_bt, zf);
+            QCOMPARE(R.RAZOA_Zr_bt, zr);
+        }
     }
 
     void reglagesTenus_data() {
@@ -426,7 +467,8 @@ private slots:
             const double zf = R.RAZOA_Zf_bt;
             core.texteMessage.clear();
             saisit(boite(w, "txtZf_bt"), "2");
-            QVERIFY2(core.texteMessage.contains("from 2,39 to 88,88"), qPrintable(core.texteMessage));
+            QVERIFY2(core.texteMessage.contains("is out of range.") && core.texteMessage.contains("to 88,88"),
+                     qPrintable(core.texteMessage));
             QCOMPARE(R.RAZOA_Zf_bt, zf);
             saisit(boite(w, "txtZf_bt"), "0");
             QCOMPARE(R.RAZOA_Zf_bt, zf);
@@ -446,14 +488,19 @@ private slots:
             QCOMPARE(R.RAZOA_DD, R.RAZOA_Zr_bt / 10);
             w->calculeMiseEnRoute();
             for (int i = 0; i < derives.size(); ++i) QCOMPARE(vus[i], texte(w, derives[i]));
-            // Zr: D held within Dmini..1.
+            // Zr: D within Dmini..1, refused beyond; the set Zr follows.
             saisit(boite(w, "txtdmini"), "0,5");
             saisit(boite(w, "txtZf_bt"), "10");
-            saisit(boite(w, "txtZr_bt"), "3");
-            QCOMPARE(texte(w, "txtZr_bt"), QString("5,00"));
+            const QString zrAvant = texte(w, "txtZr_bt");
+            for (const char* hors : {"3", "12"}) {
+                core.texteMessage.clear();
+                saisit(boite(w, "txtZr_bt"), hors);
+                QVERIFY2(core.texteMessage.contains("from 5 to 10"), qPrintable(core.texteMessage));
+                QCOMPARE(texte(w, "txtZr_bt"), zrAvant);
+            }
+            saisit(boite(w, "txtZr_bt"), "5");
             QCOMPARE(R.RAZOA_DD, 0.5);
-            saisit(boite(w, "txtZr_bt"), "12");
-            QCOMPARE(texte(w, "txtZr_bt"), QString("10,00"));
+            saisit(boite(w, "txtZr_bt"), "10");
             QCOMPARE(texte(w, "txtDD"), QString("1,0"));
             QCOMPARE(texte(w, "txtZrreg_BT"), QString("10,0"));
         });
@@ -487,33 +534,46 @@ private slots:
     }
 
     void dmini_data() {
+        QTest::addColumn<bool>("proposition");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<bool>("pris");
-        QTest::newRow("0.5: 11 candidates") << "0,5" << true;
-        QTest::newRow("1: one candidate") << "1" << true;
-        QTest::newRow("0.1: 19 candidates") << "0,1" << false;
-        QTest::newRow("above 1: no candidate") << "1,5" << false;
+        QTest::newRow("0.5: 11 candidates") << false << "0,5" << true;
+        QTest::newRow("1: one candidate") << false << "1" << true;
+        QTest::newRow("0.1: 19 candidates") << false << "0,1" << false;
+        QTest::newRow("above 1: no candidate") << false << "1,5" << false;
+        QTest::newRow("proposal mode, 0.5") << true << "0,5" << true;
     }
     void dmini() {
-        // Outside the proposal mode a Dmini typed still re-proposes Zf and Zr.
+        // In the proposal mode a Dmini typed proposes Zf and Zr again;
+        // outside it it only bounds the D a Zr typed gives, and the reaches
+        // the user set stay.
+        QFETCH(bool, proposition);
         QFETCH(QString, tape);
         QFETCH(bool, pris);
-        frmRAZOA* w = chargeSilencieux();
+        frmRAZOA* w = chargeSilencieux(proposition);
+        double dd = 0, zf = 0;
         edite([&](QDialog*) {
             clique(w, "TitreOnglet(2)");
-            saisit(boite(w, "txtZf_bt"), "40");
+            // A reach the user set (outside the proposal mode).
+            if (!proposition) saisit(boite(w, "txtZf_bt"), "40");
+            dd = R.RAZOA_DD;
             core.texteMessage.clear();
             saisit(boite(w, "txtdmini"), tape);
+            zf = R.RAZOA_Zf_bt;
         });
-        QVERIFY(!core.modeReglerTout);
         QCOMPARE(core.numeroErreur, int16_t(0));
         if (pris) {
-            const double d = litNombre(boite(w, "txtdmini"));
-            QVERIFY(std::fabs(R.RAZOA_DD - d) < 1e-6);
-            QVERIFY(R.RAZOA_Zf_bt != 40);
+            const double d = tape.replace(',', '.').toDouble();
+            QVERIFY(std::fabs(R.RAZOA_dmini - d) < 1e-6);
+            if (proposition) {
+                QVERIFY(std::fabs(R.RAZOA_DD - d) < 1e-6);
+            } else {
+                QCOMPARE(zf, 40.0);
+                QCOMPARE(R.RAZOA_DD, dd);
+            }
         } else {
             QVERIFY2(core.texteMessage.contains("from 0,2 to 1"), qPrintable(core.texteMessage));
-            QCOMPARE(R.RAZOA_Zf_bt, 40.0);
+            QCOMPARE(zf, 40.0);
         }
     }
 
