@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QLocale>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +18,6 @@ namespace {
 const char* const proprieteNom = "nomSaisie";
 const char* const proprieteBas = "saisieMini";
 const char* const proprieteHaut = "saisieMaxi";
-const char* const proprieteTenue = "saisieTenue";
 
 QString nombre(double v) {
     if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
@@ -32,12 +31,11 @@ const QString horsPlage = QStringLiteral("is out of range.");
 const QString tropGrand = QStringLiteral("is too large.");
 
 QString texteRefus(QLineEdit* box, const QString& raison, double bas, double haut) {
-    // A value refused for its range, or text that is no number, with no
-    // range of its own: the message gives the box's.
-    const bool plageDeLaBoite = raison == pasUnNombre || raison == tropGrand || raison == horsPlage;
+    // Whatever the reason, a refusal with no range of its own names the
+    // box's.
     QString lien;
     bool vide = false;
-    if (plageDeLaBoite && bas > haut) vide = plageDe(box, bas, haut, &lien) && bas > haut;
+    if (bas > haut) vide = plageDe(box, bas, haut, &lien) && bas > haut;
     const QString nom = nomSaisie(box);
     QString t = nom.isEmpty() ? QString() : nom + QStringLiteral(": ");
     const QString texte = box ? box->text() : QString();
@@ -85,9 +83,8 @@ int decimalesFormat(const QString& format) {
 
 // Written as a number, but beyond any number the program holds.
 bool nombreDemesure(QLineEdit* box) {
-    static const QRegularExpression forme(QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)"));
     double v = 0;
-    return box && forme.match(box->text().trimmed()).hasMatch() && !nombreSaisi(box, v);
+    return box && formeNombre(box->text()) && !nombreSaisi(box, v);
 }
 
 // Text the box cannot read: too large a number, or no number at all.
@@ -137,7 +134,6 @@ void plageSaisie(QLineEdit* box, double bas, double haut) {
     delete sourcePlage(box);
     box->setProperty(proprieteBas, bas);
     box->setProperty(proprieteHaut, haut);
-    box->setProperty(proprieteTenue, QVariant());
 }
 
 void plageVariable(QLineEdit* box, std::function<PlageVariable()> plage) {
@@ -145,21 +141,6 @@ void plageVariable(QLineEdit* box, std::function<PlageVariable()> plage) {
     plageSaisie(box, 1, 0);
     new SourcePlage(box, std::move(plage));
 }
-
-void plageTenue(QLineEdit* box, double bas, double haut) {
-    plageSaisie(box, bas, haut);
-    if (box) box->setProperty(proprieteTenue, true);
-}
-
-void saisieTenue(QLineEdit* box) {
-    if (!box) return;
-    delete sourcePlage(box);
-    box->setProperty(proprieteBas, QVariant());
-    box->setProperty(proprieteHaut, QVariant());
-    box->setProperty(proprieteTenue, true);
-}
-
-bool saisieEstTenue(QLineEdit* box) { return box && !aPlage(box) && box->property(proprieteTenue).toBool(); }
 
 void declareSaisies(std::initializer_list<DeclarationSaisie> saisies) {
     for (const DeclarationSaisie& s : saisies) {
@@ -172,7 +153,7 @@ bool aPlage(QLineEdit* box) { return box && (sourcePlage(box) || box->property(p
 
 double litSaisie(QLineEdit* box) {
     double bas = 0, haut = 0;
-    if (!plageDe(box, bas, haut) || box->property(proprieteTenue).toBool()) return litValeur(box);
+    if (!plageDe(box, bas, haut)) return litValeur(box);
     const double v = litValeur(box);
     // The box's own range is named, with what ties it.
     if (v < bas || v > haut) refuseEntree(box, horsPlage);
@@ -223,11 +204,6 @@ bool plageDe(QLineEdit* box, double& bas, double& haut, QString* raison) {
     return true;
 }
 
-double litTenu(QLineEdit* box) {
-    double bas = 0, haut = 0;
-    return plageDe(box, bas, haut) ? litBorne(box, bas, haut) : litValeur(box);
-}
-
 double litBorne(QLineEdit* box, double bas, double haut) { return std::clamp(valeur(box, bas, haut), bas, haut); }
 
 float litSimple(QLineEdit* box, double bas, double haut) {
@@ -241,12 +217,22 @@ int32_t litLong(QLineEdit* box, double bas, double haut) { return entier<int32_t
 int32_t litLongBorne(QLineEdit* box, double bas, double haut) { return entier<int32_t>(box, bas, haut, true); }
 
 QString refusDe(QLineEdit* box, const std::function<void()>& regle) {
+    // The message quotes what was typed, even when the rule wrote the box
+    // before it failed.
+    const QString tape = box ? box->text() : QString();
+    const auto remetTape = [&] {
+        if (box && box->text() != tape) {
+            const QSignalBlocker bloque(box);
+            box->setText(tape);
+        }
+    };
     try {
         regle();
         return QString();
     } catch (const SaisieRefusee& r) {
         return r.message;
     } catch (const ErreurExecution& e) {
+        remetTape();
         if (e.numero == errTypeIncompatible)
             return texteRefus(box, nombreDemesure(box) ? tropGrand : pasUnNombre, 1, 0);
         return texteRefus(box, raisonCalcul(e.numero), 1, 0);

@@ -705,19 +705,21 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
             const bool versClic = raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason &&
                                   (vers == Command1 || std::find(Onglet.begin(), Onglet.end(), vers) != Onglet.end());
-            // A typed number outside the box's range is refused before its
-            // own rule runs (a value the window wrote itself is not); text
-            // that is no number is left to the rule.
+            // A typed text that is no number, or a number outside the box's
+            // range, is refused before its own rule runs, naming that range
+            // (a value the window wrote itself is not).
             const std::function<void()> regle = [this, box, perte = it->second.perteFocus] {
                 double v = 0;
-                if (texteChange(box) && (nombreSaisi(box, v) || !perte)) {
-                    // A box whose window gives it no range still takes no
-                    // value beyond any setting's; the message names no range
-                    // that is no setting's.
-                    if (aPlage(box))
+                if (texteChange(box)) {
+                    if (aPlage(box)) {
                         litSaisie(box);
-                    else if (!saisieEstTenue(box) && std::fabs(litValeur(box)) > plafondSaisie)
-                        refuseEntree(box, QStringLiteral("is out of range."));
+                    } else if (nombreSaisi(box, v) || !perte) {
+                        // A box whose window gives it no range still takes no
+                        // value beyond any setting's; the message names no
+                        // range that is no setting's.
+                        if (std::fabs(litValeur(box)) > plafondSaisie)
+                            refuseEntree(box, QStringLiteral("is out of range."));
+                    }
                 }
                 if (perte) perte();
             };

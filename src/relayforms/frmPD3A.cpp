@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 EtatReglages& R = reglages;
@@ -83,9 +84,21 @@ frmPD3A::frmPD3A() : FenetreReglage(descriptionPD3A()) {
     construitZones(Options[0]);
     construitMiseEnRoute(Options[1]);
     construitTemporisations(Options[2]);
-    // The other rules hold what is typed: Rd to 0..80, θ to its switch, the
-    // timers to their ranges and steps.
-    for (BoiteTexte* b : findChildren<BoiteTexte*>()) saisieTenue(b);
+    // The device's ranges: Rd on its potentiometer, θ on its switch (40 + 5 × position 1..9,
+    // a typed angle cut down to its step), the timers on their wheels (T1 in
+    // steps of 10 ms above 99, T2 and T3 of 10, T4 of 100; cut down).
+    plageVariable(Txtrd_bt, [] {
+        // The potentiometer's last position, 11, sets up to 55 / In: a
+        // desired Rd beyond its step is no longer cut down to it.
+        const double in = reseau.courantSecondaire;
+        const double haut = in > 0 ? std::min(80.0, (pd3a::positionRdMax + 1) * 5 / in - 0.005) : 80.0;
+        return PlageVariable{0, haut, QString()};
+    });
+    plageSaisie(Txtteta, 45, 85);
+    plageSaisie(TxtT1, 0, 990);
+    plageSaisie(txtT2, 0, 990);
+    plageSaisie(txtT3, 0, 990);
+    plageSaisie(txtT4, 0, 9900);
     // A desired reach takes the device's span on its tables, and what keeps
     // the zones set as multiples of another settable as they stand: no
     // reach box rewrites another.

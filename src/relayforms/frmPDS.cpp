@@ -53,23 +53,19 @@ frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
     construitTeleaction(Options[2]);
     construitTemporisations(Options[3]);
     piedModele(QStringLiteral("PDS"));
-    // The other rules hold their value within the device's range: those
-    // boxes refuse no number before their rule.
-    const std::pair<BoiteTexte*, const char*> noms[] = {{txtX1_bt, "First zone reactance (X1)"},
-                                                        {txtX2_bt, "Second zone reactance (X2)"},
-                                                        {txtX3_bt, "Third zone reactance (X3)"},
-                                                        {txtX4_bt, "Backward zone reactance (X4)"},
-                                                        {txtko, "Earth factor ko"},
-                                                        {txtteta, "argument of line image"},
-                                                        {txtRd_bt, "Fault resistance (Rd)"},
-                                                        {txtt1, "First step timer"},
-                                                        {txtt2r, "Quick second step timer"},
-                                                        {txtt2n, "Slow second step timer"},
-                                                        {txtt3, "Third step timer"}};
-    for (const auto& [boite, nom] : noms) {
-        nommeSaisie(boite, QString::fromUtf8(nom));
-        saisieTenue(boite);
-    }
+    // The device's ranges (the third-step timer is raised to its next
+    // multiple of 10, at most 9990).
+    declareSaisies({{txtko, "Earth factor ko", 0.2, 1.5},
+                    {txtteta, "argument of line image", 70, 85},
+                    {txtt1, "First step timer", 0, 999},
+                    {txtt2r, "Quick second step timer", 0, 999},
+                    {txtt2n, "Slow second step timer", 0, 999},
+                    {txtt3, "Third step timer", 0, 9990}});
+    nommeSaisie(txtX1_bt, QStringLiteral("First zone reactance (X1)"));
+    nommeSaisie(txtX2_bt, QStringLiteral("Second zone reactance (X2)"));
+    nommeSaisie(txtX3_bt, QStringLiteral("Third zone reactance (X3)"));
+    nommeSaisie(txtX4_bt, QStringLiteral("Backward zone reactance (X4)"));
+    nommeSaisie(txtRd_bt, QStringLiteral("Fault resistance (Rd)"));
     // The zones are tied by their factors, X4 and Rd by X4 >= Rd / 4: each
     // box takes what keeps the others settable as they stand, so that no
     // rule rewrites another box.

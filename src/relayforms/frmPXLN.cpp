@@ -101,7 +101,7 @@ frmPXLN::frmPXLN() : FenetreReglage(descriptionPXLN()) {
                     {txtT2, "Second step timer", 0, 10000},
                     {txtT3, "Third step timer", 0, 10000},
                     {txtT4, "Fourth step timer", 0, 10000}});
-    plageTenue(txtTd, 0, pxln::tdMaxi);
+    plageSaisie(txtTd, 0, pxln::tdMaxi);
 
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLN"));
     Command2 = new QPushButton(QStringLiteral("&Parameters..."), zoneModele);

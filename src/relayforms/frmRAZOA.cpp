@@ -100,12 +100,12 @@ frmRAZOA::frmRAZOA() : FenetreReglage(descriptionRAZOA()) {
     // others): Dmini as the circle's candidates allow, the wheels y and Jo
     // and the desired timers held at the largest value the device sets.
     plageSaisie(txtdmini, 0.2, 1);
-    plageTenue(txt_y, razoa::yMini, razoa::yMaxi);
-    plageTenue(txtJo, razoa::joMini, razoa::joMaxi);
-    plageTenue(txtt1dés, 0, razoa::t1Maxi);
-    plageTenue(txtt2dés, 0, razoa::pasT2 * razoa::positionMaxi);
-    plageTenue(txtt3dés, 0, razoa::pasT3 * razoa::positionMaxi);
-    plageTenue(txtt4dés, 0, razoa::pasT4 * razoa::positionMaxi);
+    plageSaisie(txt_y, razoa::yMini, razoa::yMaxi);
+    plageSaisie(txtJo, razoa::joMini, razoa::joMaxi);
+    plageSaisie(txtt1dés, 0, razoa::t1Maxi);
+    plageSaisie(txtt2dés, 0, razoa::pasT2 * razoa::positionMaxi);
+    plageSaisie(txtt3dés, 0, razoa::pasT3 * razoa::positionMaxi);
+    plageSaisie(txtt4dés, 0, razoa::pasT4 * razoa::positionMaxi);
 
     // The state of a window never filled.
     for (QLabel* l : findChildren<QLabel*>())
@@ -578,7 +578,7 @@ void frmRAZOA::declarePlages() {
     const double In = reseau.courantSecondaire;
     if (!(In > 0)) return;
     plagesZones();
-    plageTenue(txtz2_bt, 0, centiemeAuDessous(razoa::largeurMaxi(In)));
+    plageSaisie(txtz2_bt, 0, centiemeAuDessous(razoa::largeurMaxi(In)));
     // The reaches the device sets, on the box's two decimals.
     double bas = centiemeAuDessus(razoa::zfMini(In)), haut = centiemeAuDessous(razoa::zfMaxi(In));
     while (bas < haut && !razoa::zfReglable(bas, In)) bas = centiemeAuDessus(bas + 0.01);
@@ -597,7 +597,8 @@ void frmRAZOA::plagesZones() {
     for (int i = 0; i < 4; ++i) {
         double bas = 0, haut = razoa::porteeMaxi(In);
         if (!razoa::plageZoneSaisie(i, valeurs, In, bas, haut)) haut = centiemeAuDessous(haut);
-        plageSaisie(boites[size_t(i)], bas, haut);
+        // A reach of 0 would be set as 0.01: the smallest the box takes.
+        plageSaisie(boites[size_t(i)], std::max(bas, 0.01), haut);
     }
 }
 

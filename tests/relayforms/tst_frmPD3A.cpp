@@ -147,40 +147,59 @@ private slots:
         QCOMPARE(R.PD3A_K2, k2);
     }
 
-    // Each box typed and left: what the window shows and stores.
+    // Each box typed and left: what the window shows and stores. A value
+    // off its device's step is cut down to it; one beyond what the device
+    // sets is refused naming that range, and nothing changes.
     void saisies_data() {
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QStringList>("attendus");
-        QTest::newRow("Rd 80: potentiometer 11")
-            << 1 << "Txtrd_bt" << "80" << QStringList{"Txtrd_bt=80,00", "txtrd_HT=160,00", "txtRd=11", "txtrreg_BT=55", "txtrreg_HT=110"};
-        QTest::newRow("Rd -3: 0") << 1 << "Txtrd_bt" << "-3" << QStringList{"Txtrd_bt=0,00", "txtRd=0"};
-        QTest::newRow("angle 74,9 reads 75") << 1 << "Txtteta" << "74,9" << QStringList{"Txtteta=75", "txtpos_teta=7"};
-        QTest::newRow("angle 30: position 1") << 1 << "Txtteta" << "30" << QStringList{"Txtteta=45", "txtpos_teta=1"};
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("Rd 59,99: potentiometer 11")
+            << 1 << "Txtrd_bt" << "59,99"
+            << QStringList{"Txtrd_bt=59,99", "txtrd_HT=119,98", "txtRd=11", "txtrreg_BT=55", "txtrreg_HT=110"} << "";
+        // The potentiometer's 11 positions set up to 55: 60 is beyond.
+        QTest::newRow("Rd 80") << 1 << "Txtrd_bt" << "80" << QStringList{"Txtrd_bt", "txtRd"} << "from 0 to 59,99.";
+        QTest::newRow("Rd -3") << 1 << "Txtrd_bt" << "-3" << QStringList{"Txtrd_bt", "txtRd"} << "from 0 to 59,99.";
+        QTest::newRow("angle 74,9 reads 75") << 1 << "Txtteta" << "74,9" << QStringList{"Txtteta=75", "txtpos_teta=7"}
+                                             << "";
+        QTest::newRow("angle 47: cut down") << 1 << "Txtteta" << "47" << QStringList{"Txtteta=45", "txtpos_teta=1"}
+                                            << "";
+        QTest::newRow("angle 30") << 1 << "Txtteta" << "30" << QStringList{"Txtteta", "txtpos_teta"} << "from 45 to 85.";
+        QTest::newRow("angle 86") << 1 << "Txtteta" << "86" << QStringList{"Txtteta", "txtpos_teta"} << "from 45 to 85.";
         // Above 99 ms T1 is set in steps of 10 ms: the box shows what its wheel sets.
-        QTest::newRow("T1 40000: 990") << 2 << "TxtT1" << "40000" << QStringList{"TxtT1=990", "txtTA(0)=99", "txtTA(1)=10"};
-        QTest::newRow("T1 555: 550") << 2 << "TxtT1" << "555" << QStringList{"TxtT1=550", "txtTA(0)=55", "txtTA(1)=10"};
-        QTest::newRow("T1 99") << 2 << "TxtT1" << "99" << QStringList{"TxtT1=99", "txtTA(0)=99", "txtTA(1)=1"};
-        QTest::newRow("T2 1234: 990") << 2 << "txtT2" << "1234" << QStringList{"txtT2=990", "txtTB=99"};
-        QTest::newRow("T3 -20: 0") << 2 << "txtT3" << "-20" << QStringList{"txtT3=0", "txtTC=00"};
-        QTest::newRow("T4 12345: 9900") << 2 << "txtT4" << "12345" << QStringList{"txtT4=9900", "txtTD=99"};
+        QTest::newRow("T1 555: 550") << 2 << "TxtT1" << "555" << QStringList{"TxtT1=550", "txtTA(0)=55", "txtTA(1)=10"}
+                                     << "";
+        QTest::newRow("T1 99") << 2 << "TxtT1" << "99" << QStringList{"TxtT1=99", "txtTA(0)=99", "txtTA(1)=1"} << "";
+        QTest::newRow("T1 990") << 2 << "TxtT1" << "990" << QStringList{"TxtT1=990", "txtTA(0)=99", "txtTA(1)=10"} << "";
+        QTest::newRow("T1 995") << 2 << "TxtT1" << "995" << QStringList{"TxtT1", "txtTA(0)"} << "from 0 to 990.";
+        QTest::newRow("T1 40000") << 2 << "TxtT1" << "40000" << QStringList{"TxtT1", "txtTA(0)"} << "from 0 to 990.";
+        QTest::newRow("T2 125: 120") << 2 << "txtT2" << "125" << QStringList{"txtT2=120", "txtTB=12"} << "";
+        QTest::newRow("T2 1234") << 2 << "txtT2" << "1234" << QStringList{"txtT2", "txtTB"} << "from 0 to 990.";
+        QTest::newRow("T3 -20") << 2 << "txtT3" << "-20" << QStringList{"txtT3", "txtTC"} << "from 0 to 990.";
+        QTest::newRow("T4 250: 200") << 2 << "txtT4" << "250" << QStringList{"txtT4=200", "txtTD=02"} << "";
+        QTest::newRow("T4 12345") << 2 << "txtT4" << "12345" << QStringList{"txtT4", "txtTD"} << "from 0 to 9900.";
+        QTest::newRow("T4 1e9") << 2 << "txtT4" << "1e9" << QStringList{"txtT4", "txtTD"} << "from 0 to 9900.";
         // The primary label shows what the box holds (ratio 2); the first
         // position of the table sets X1.
         QTest::newRow("X1 0,51: the set first position")
-            << 0 << "txtX1_bt" << "0,51" << QStringList{"txtX1_bt=0,51", "txtX1_HT=1,02", "txtk1=0", "txtm1=1"};
-        QTest::newRow("T4 1e9: 9900") << 2 << "txtT4" << "1e9" << QStringList{"txtT4=9900", "txtTD=99"};
+            << 0 << "txtX1_bt" << "0,51" << QStringList{"txtX1_bt=0,51", "txtX1_HT=1,02", "txtk1=0", "txtm1=1"} << "";
     }
     void saisies() {
         QFETCH(int, onglet);
         QFETCH(QString, boite);
         QFETCH(QString, saisie);
         QFETCH(QStringList, attendus);
+        QFETCH(QString, plage);
         chargeSilencieux();
         QStringList obtenus;
         QString message;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, nomIndexe("TitreOnglet", onglet));
+            // A refused entry leaves what the controls showed.
+            if (!plage.isEmpty())
+                for (QString& a : attendus) a = a + "=" + texte(d, a);
             reglage_test::litMessage(&message);
             saisit(controle<QLineEdit>(d, boite), saisie);
             ScriptModal::vide();
@@ -192,8 +211,11 @@ private slots:
         });
         montreFenetreReglage(3);
         QCOMPARE(obtenus, attendus);
-        // Held, never refused.
-        QCOMPARE(message, QString());
+        if (plage.isEmpty())
+            QCOMPARE(message, QString());
+        else
+            QVERIFY2(message.contains("\"" + saisie + "\" is out of range.\nAccepted values: " + plage),
+                     qPrintable(message));
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 

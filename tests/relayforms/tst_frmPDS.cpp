@@ -553,7 +553,7 @@ private slots:
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
             saisit(controle<QLineEdit>(d, "txtRd_bt"), "30");
-            saisit(controle<QLineEdit>(d, "txtko"), "2");
+            saisit(controle<QLineEdit>(d, "txtko"), "1,5");
             clique(d, "Command1");
         });
         montreModal(w);

@@ -156,7 +156,8 @@ private slots:
         QTest::newRow("T2 12000") << "txtT2" << "12000" << "" << "from 0 to 10000.";
         QTest::newRow("T2 -5") << "txtT2" << "-5" << "" << "from 0 to 10000.";
         QTest::newRow("T4 9999") << "txtT4" << "9999" << "9999" << "";
-        QTest::newRow("Td 200") << "txtTd" << "200" << "150" << "";
+        QTest::newRow("Td 150") << "txtTd" << "150" << "150" << "";
+        QTest::newRow("Td 200") << "txtTd" << "200" << "" << "from 0 to 150.";
         QTest::newRow("Td 100") << "txtTd" << "100" << "100" << "";
         QTest::newRow("Td negative") << "txtTd" << "-1e12" << "" << "from 0 to 150.";
         QTest::newRow("reach kept as typed") << "txtX(3)" << "999,456" << "999,46" << "";

@@ -183,10 +183,10 @@ private slots:
         // The ranges the boxes take with the others as they stand.
         QTest::newRow("no second zone") << "txtX2_bt" << "63"
                                         << "Second zone reactance: \"63\" is out of range.\r\n"
-                                           "Accepted values: from 0 to 59,51.";
+                                           "Accepted values: from 0,01 to 59,51.";
         QTest::newRow("beyond the device") << "txtr1_bt" << "2000"
                                            << "First zone resistance: \"2000\" is out of range.\r\n"
-                                              "Accepted values: from 0 to 17,21.";
+                                              "Accepted values: from 0,01 to 17,21.";
         QTest::newRow("not a number") << "txtX1_bt" << "abc"
                                       << "First zone reactance: \"abc\" is not a number.\r\n"
                                          "Accepted values: from 3,41 to 52,53.";
@@ -264,9 +264,9 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<bool>("zeroRefuse");
         QTest::newRow("X1") << "txtX1_bt" << true;
-        QTest::newRow("X2") << "txtX2_bt" << false;
-        QTest::newRow("X3") << "txtx3_bt" << false;
-        QTest::newRow("R1") << "txtr1_bt" << false;
+        QTest::newRow("X2") << "txtX2_bt" << true;
+        QTest::newRow("X3") << "txtx3_bt" << true;
+        QTest::newRow("R1") << "txtr1_bt" << true;
     }
     void plagesDesZones() {
         // A zone box names the range it takes with the three others as they
@@ -392,44 +392,51 @@ private slots:
         }
     }
 
-    void reglagesTenus_data() {
+    // A wheel or timer box takes up to the largest value the device sets,
+    // the box, its set value and the settings agreeing; beyond it the entry
+    // is refused naming the range, and nothing changes.
+    void reglagesAuxBornes_data() {
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("nom");
-        QTest::addColumn<QString>("tape");
-        QTest::addColumn<QString>("montre");
+        QTest::addColumn<QString>("borne");
         QTest::addColumn<QString>("libelle");
         QTest::addColumn<QString>("regle");
-        QTest::newRow("Y") << 3 << "txt_y" << "16" << "15" << "txt_koprot" << "1,5";
-        QTest::newRow("Jo") << 3 << "txtJo" << "12" << "8" << "txt_io" << "1,6";
-        QTest::newRow("T1") << 4 << "txtt1dés" << "40000" << "80" << "txtt1reg" << "80";
-        QTest::newRow("T2") << 4 << "txtt2dés" << "32767" << "750" << "txtT2Reg" << "750";
-        QTest::newRow("T3") << 4 << "txtt3dés" << "5000" << "3000" << "txtT3Reg" << "3000";
-        QTest::newRow("T4") << 4 << "txtt4dés" << "7000" << "6000" << "txtT4Reg" << "6000";
+        QTest::addColumn<QString>("audela");
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("Y") << 3 << "txt_y" << "15" << "txt_koprot" << "1,5" << "16" << "from 1 to 15.";
+        QTest::newRow("Jo") << 3 << "txtJo" << "8" << "txt_io" << "1,6" << "12" << "from 1 to 8.";
+        QTest::newRow("T1") << 4 << "txtt1dés" << "80" << "txtt1reg" << "80" << "40000" << "from 0 to 80.";
+        QTest::newRow("T2") << 4 << "txtt2dés" << "750" << "txtT2Reg" << "750" << "32767" << "from 0 to 750.";
+        QTest::newRow("T3") << 4 << "txtt3dés" << "3000" << "txtT3Reg" << "3000" << "5000" << "from 0 to 3000.";
+        QTest::newRow("T4") << 4 << "txtt4dés" << "6000" << "txtT4Reg" << "6000" << "7000" << "from 0 to 6000.";
     }
-    void reglagesTenus() {
-        // Beyond the largest value the device sets, a wheel or timer box is
-        // held there: the box, its set value and the settings agree.
+    void reglagesAuxBornes() {
         QFETCH(int, onglet);
         QFETCH(QString, nom);
-        QFETCH(QString, tape);
-        QFETCH(QString, montre);
+        QFETCH(QString, borne);
         QFETCH(QString, libelle);
         QFETCH(QString, regle);
+        QFETCH(QString, audela);
+        QFETCH(QString, plage);
         frmRAZOA* w = chargeSilencieux(true);
         core.modeReglerTout = false;
         edite([&](QDialog*) {
             clique(w, nomIndexe("TitreOnglet", onglet));
             core.texteMessage.clear();
-            saisit(boite(w, nom), tape);
+            saisit(boite(w, nom), borne);
             QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
-            QCOMPARE(texte(w, nom), montre);
+            QCOMPARE(texte(w, nom), borne);
+            QCOMPARE(texte(w, libelle), regle);
+            saisit(boite(w, nom), audela);
+            QVERIFY2(core.texteMessage.endsWith("is out of range.\r\nAccepted values: " + plage),
+                     qPrintable(core.texteMessage));
+            QCOMPARE(texte(w, nom), borne);
             QCOMPARE(texte(w, libelle), regle);
         });
-        const int16_t tenu = int16_t(montre.toInt());
         const std::map<QString, int16_t> valeurs{{"txt_y", R.RAZOA_y},    {"txtJo", R.RAZOA_Jo},
                                                  {"txtt1dés", R.PD3A_t1}, {"txtt2dés", R.PD3A_t2},
                                                  {"txtt3dés", R.PD3A_t3}, {"txtt4dés", R.PD3A_t4}};
-        QCOMPARE(valeurs.at(nom), tenu);
+        QCOMPARE(valeurs.at(nom), int16_t(borne.toInt()));
         QCOMPARE(R.PXLC_ir, 0.2 * R.RAZOA_Jo);
         QCOMPARE(R.RAZOA_PT2, int16_t(R.RAZOA_T2Reg / 50));
         QCOMPARE(core.numeroErreur, int16_t(0));
@@ -594,13 +601,14 @@ private slots:
             QCOMPARE(texte(w, "txtt1reg"), QString("50"));
             quitte(boite(w, "txtt1dés"));
             QCOMPARE(texte(w, "txtt1dés"), QString("45"));
-            // Beyond 16 bits: held at the largest set value, like any
-            // value beyond it.
+            // Beyond 16 bits: refused naming the range, like any value
+            // beyond the largest set value.
             core.texteMessage.clear();
+            const QString t2 = texte(w, "txtt2dés");
             saisit(boite(w, "txtt2dés"), "70000");
-            QVERIFY(core.texteMessage.isEmpty());
-            QCOMPARE(texte(w, "txtt2dés"), QString("750"));
-            saisit(boite(w, "txtt2dés"), "800");
+            QVERIFY(core.texteMessage.endsWith("Accepted values: from 0 to 750."));
+            QCOMPARE(texte(w, "txtt2dés"), t2);
+            saisit(boite(w, "txtt2dés"), "749");
             QCOMPARE(texte(w, "txtT2Reg"), QString("750"));
             QCOMPARE(texte(w, "txtPT2"), QString("15"));
             saisit(boite(w, "txtt3dés"), "100");
@@ -625,10 +633,10 @@ private slots:
         frmRAZOA* w = chargeSilencieux();
         edite([&](QDialog*) {
             clique(w, "TitreOnglet(3)");
-            saisit(boite(w, "txt_y"), "16");
+            saisit(boite(w, "txt_y"), "15");
             QCOMPARE(texte(w, "txt_y"), QString("15"));
             QCOMPARE(texte(w, "txt_koprot"), QString("1,5"));
-            saisit(boite(w, "txtJo"), "40");
+            saisit(boite(w, "txtJo"), "8");
             QCOMPARE(texte(w, "txtJo"), QString("8"));
             QCOMPARE(texte(w, "txt_io"), QString("1,6"));
             clique(w, "chkver");
