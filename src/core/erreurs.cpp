@@ -89,6 +89,7 @@ double versNombre(const QString& texte) {
         // The user's settings first; the C form as the fallback for "1.5".
         v = QLocale::c().toDouble(t, &ok);
     }
-    if (!ok) leveErreur(errTypeIncompatible);
-    return verifie(v);
+    // "nan" or "inf" is no number to read.
+    if (!ok || !std::isfinite(v)) leveErreur(errTypeIncompatible);
+    return v;
 }

@@ -109,19 +109,21 @@ void proposeResistances() {
     });
 }
 
-void recalculeBande(double deltar) {
+void recalculeBande(double deltar, bool proposition) {
     // The load case stays as the limits leave it, unless they fail.
     const int16_t cas = reseau.casTransit;
     try {
-        entier([deltar] {
+        entier([deltar, proposition] {
             const EtatReseau& n = reseau;
             R.SA511_deltar = verifie(deltar);
-            limitesCharge(false);
+            if (proposition) limitesCharge(false);
             R.SA511_deltar_ht = verifie(n.rapportImpedance * R.SA511_deltar);
-            plusPetiteLimiteCharge();
-            R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
-            proposeResistances();
-            resistancesBouclesPrimaires();
+            if (proposition) {
+                plusPetiteLimiteCharge();
+                R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
+                proposeResistances();
+                resistancesBouclesPrimaires();
+            }
             R.Epac_deltaf = divise(R.SA511_deltar_ht, (n.xLigne + n.xSource) * coefBande);
         });
     } catch (...) {

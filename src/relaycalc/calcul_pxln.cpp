@@ -149,17 +149,19 @@ bool proposeBande() {
     return compatible;
 }
 
-void recalculeDeltaR(double deltar) {
+void recalculeDeltaR(double deltar, bool proposition) {
     const EtatReglages avant = reglages;
     const int16_t cas = reseau.casTransit;
     try {
         const EtatReseau& n = reseau;
         R.SA511_deltar = deltar;
-        limitesBoite();
+        if (proposition) limitesBoite();
         R.SA511_deltar_ht = verifie(n.rapportImpedance * R.SA511_deltar);
-        plusPetiteLimiteCharge();
-        R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
-        proposeResistances();
+        if (proposition) {
+            plusPetiteLimiteCharge();
+            R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
+            proposeResistances();
+        }
         R.Epac_deltaf = divise(R.SA511_deltar_ht, (n.xLigne + n.xSource) * coefBande);
     } catch (const ErreurExecution&) {
         reglages = avant;

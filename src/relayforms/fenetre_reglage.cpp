@@ -476,10 +476,10 @@ void FenetreReglage::rangeCommeLaFenetre(std::vector<QObject*>& boites) {
 void FenetreReglage::remetSaisie(QObject* o) {
     auto* box = static_cast<BoiteTexte*>(o);
     box->setText(m_saisies[o]);
-    if (const auto& perte = m_boites[o].perteFocus)
-        perte();
-    else
-        litSaisie(box);
+    // Its range first, as when it was typed: a range that follows other
+    // settings may no longer take it.
+    if (aPlage(box)) litSaisie(box);
+    if (const auto& perte = m_boites[o].perteFocus) perte();
 }
 
 bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<void()>& calcul) {
@@ -711,19 +711,21 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
             const bool versClic = raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason &&
                                   (vers == Command1 || std::find(Onglet.begin(), Onglet.end(), vers) != Onglet.end());
-            // A typed number outside the box's range is refused before its
-            // own rule runs (a value the window wrote itself is not); text
-            // that is no number is left to the rule.
+            // A typed text that is no number, or a number outside the box's
+            // range, is refused before its own rule runs, naming that range
+            // (a value the window wrote itself is not).
             const std::function<void()> regle = [this, box, perte = it->second.perteFocus] {
                 double v = 0;
-                if (texteChange(box) && (nombreSaisi(box, v) || !perte)) {
-                    // A box whose window gives it no range still takes no
-                    // value beyond any setting's; the message names no range
-                    // that is no setting's.
-                    if (aPlage(box))
+                if (texteChange(box)) {
+                    if (aPlage(box)) {
                         litSaisie(box);
-                    else if (!saisieEstTenue(box) && std::fabs(litValeur(box)) > plafondSaisie)
-                        refuseEntree(box, QStringLiteral("is out of range."));
+                    } else if (nombreSaisi(box, v) || !perte) {
+                        // A box whose window gives it no range still takes no
+                        // value beyond any setting's; the message names no
+                        // range that is no setting's.
+                        if (std::fabs(litValeur(box)) > plafondSaisie)
+                            refuseEntree(box, QStringLiteral("is out of range."));
+                    }
                 }
                 if (perte) perte();
             };

@@ -63,26 +63,31 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     construitTeleaction(Options[2]);
     construitTemporisations(Options[3]);
     construitPSEL(Options[4]);
-    // What the wheels can set (X = 20 a / ((N + 1) In), X4 = 500 / ((N4 + 1) In),
-    // In at least 1 A; the PSEL 3002 wheels as their captions give them). The
-    // ir and ko wheels take the nearest position to any value typed: their
-    // boxes refuse only what no line needs.
-    plageSaisie(txtX1_bt, 0, 2000);
-    plageSaisie(txtX2_bt, 0, 2000);
-    plageSaisie(txtX4_bt, 0, 500);
-    plageSaisie(txtpk5, 0, 1);
-    plageSaisie(txtir, 0, 100);
-    plageSaisie(txtko, 0, 10);
-    plageSaisie(txtteta, 0, 90);
+    // What the wheels can set: X = 20 a / ((N + 1) In) and X4 = 500 / ((N4 +
+    // 1) In) with N from 0 to 99, k5 from 1/8 to 1, ir on 15 steps of 0.2 In,
+    // ko on 15 steps of 0.1, φ from 45 to 86 degrees; the PSEL 3002 wheels as
+    // their captions give them. A value between two steps takes the step its
+    // rule gives.
+    const auto sur = [](double valeur) {
+        const double in = reseau.courantSecondaire;
+        return in > 0 ? valeur / in : valeur;
+    };
+    for (BoiteTexte* b : {txtX1_bt, txtX2_bt})
+        plageVariable(b, [sur] { return PlageVariable{sur(0.2), sur(2000), QString()}; });
+    plageVariable(txtX4_bt, [sur] { return PlageVariable{sur(5), sur(500), QString()}; });
+    plageVariable(txtir, [] { return PlageVariable{0, 15 * 0.2 * reseau.courantSecondaire, QString()}; });
+    plageSaisie(txtpk5, 0.125, 1);
+    plageSaisie(txtko, 0, 1.5);
+    plageSaisie(txtteta, 45, 86);
     plageSaisie(txtdelta, 0, 1);
     plageSaisie(txtpseltempodés, 0, 1980);
-    plageSaisie(txtpseltetadés, 0, 90);
+    plageSaisie(txtpseltetadés, 46, 77);
     plageSaisie(txtpselrdésbt, 0, 32);
-    plageSaisie(txtpselxamontdésbt, 0, 16);
-    plageSaisie(txtpselxavaldésbt, 0, 51.2);
+    plageSaisie(txtpselxamontdésbt, 1, 16);
+    plageSaisie(txtpselxavaldésbt, 0.4, 51.2);
     // The timers are held to their grids.
-    plageTenue(txttdés[1], 0, 495);
-    for (int n = 2; n <= 4; ++n) plageTenue(txttdés[size_t(n)], 0, 9900);
+    plageSaisie(txttdés[1], 0, 495);
+    for (int n = 2; n <= 4; ++n) plageSaisie(txttdés[size_t(n)], 0, 9900);
 
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLC"));
     erreur = new QLabel(QStringLiteral("Error"), zoneModele);

@@ -101,7 +101,7 @@ frmPXLN::frmPXLN() : FenetreReglage(descriptionPXLN()) {
                     {txtT2, "Second step timer", 0, 10000},
                     {txtT3, "Third step timer", 0, 10000},
                     {txtT4, "Fourth step timer", 0, 10000}});
-    plageTenue(txtTd, 0, pxln::tdMaxi);
+    plageSaisie(txtTd, 0, pxln::tdMaxi);
 
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLN"));
     Command2 = new QPushButton(QStringLiteral("&Parameters..."), zoneModele);
@@ -145,14 +145,16 @@ void frmPXLN::construitPompage(QWidget* page) {
         // keeps those typed on the next page.
         if (!texteChange(txt_deltar)) return;
         formateTexte(txt_deltar, litNombre(txt_deltar));
-        pxln::recalculeDeltaR(litNombre(txt_deltar));
+        pxln::recalculeDeltaR(litNombre(txt_deltar), core.modeReglerTout);
         ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
-        // The band moves the four resistances, their primary values and R/X.
+        // In the proposal mode the band moves the four resistances, their
+        // primary values and R/X; outside it they stay as set.
         resistancesBouclesPrimaires();
         ecritResistances();
         rafraichitRapportRX();
     });
-    connect(txt_deltar, &BoiteTexte::priseFocus, this, [this] { Label29->show(); });
+    // The hint says what the proposal mode does.
+    connect(txt_deltar, &BoiteTexte::priseFocus, this, [this] { Label29->setVisible(core.modeReglerTout); });
     Txtdeltaf = creeLibelle(bande, "Txtdeltaf");
     rangee(bande, {"ΔR =", txt_deltar, ohmS, "ΔF =", Txtdeltaf, "Hz"});
     Label29 = new QLabel(

@@ -74,26 +74,31 @@ frmPXLP::frmPXLP() : FenetreReglage(descriptionPXLP()) {
     construitMiseEnRoute(Options[2]);
     construitSignal(Options[3]);
     construitTemporisations(Options[4]);
-    // What the wheels can set: X4 = 500 / ((N4 + 1) In) with N4 from 3 and In
-    // at least 1 A, X5 = k5 X4 with k5 at most 1. The ir and ko wheels take
-    // the nearest position to any value typed: their boxes refuse only what
-    // no line needs.
-    plageSaisie(txtir, 0, 100);
-    plageSaisie(txtko, 0, 10);
-    plageSaisie(txtX4_bt, 0, 125);
-    plageSaisie(txtX5_bt, 0, 125);
-    plageSaisie(txtpk5, 0, 1);
-    // The other rules hold any number within their setting's range: θ to
-    // 0..90 and its wheel, a/b, g and delta to their values, the zones to
-    // 0.01..200 and the wheels' reach (a negative reach is refused), the
-    // timers to their grids.
-    plageTenue(txtteta, 0, 90);
-    plageTenue(txtab, 0.47, 1);
-    plageTenue(txtg, 0, 10);
-    plageTenue(txtdelta, 0.1, 1);
-    for (BoiteTexte* b : txtx_bt) plageTenue(b, 0, 200);
-    plageTenue(txtTdés[0], 0, 495);
-    for (size_t k = 1; k < txtTdés.size(); ++k) plageTenue(txtTdés[k], 0, 9900);
+    // What the wheels can set: X4 = 500 / ((N4 + 1) In) with N4 from 3 to 99,
+    // X5 = k5 X4 with k5 from 1/8 to 1, the zones 20 a / ((N + 1) In) with N
+    // up to 99 and at most 200, ir on 15 steps of 0.2 In, ko on 15 steps of
+    // 0.1, θ from 45 to 86 degrees; a/b, g and delta on their values, the
+    // timers on their grids. A value between two steps takes the step its
+    // rule gives.
+    const auto sur = [](double valeur) {
+        const double in = reseau.courantSecondaire;
+        return in > 0 ? valeur / in : valeur;
+    };
+    plageVariable(txtir, [] { return PlageVariable{0, 15 * 0.2 * reseau.courantSecondaire, QString()}; });
+    plageSaisie(txtko, 0, 1.5);
+    // Strictly above 500 / (101 In), where N4 would pass 99.
+    plageVariable(txtX4_bt, [sur] { return PlageVariable{sur(500.0 / 101) + 0.005, sur(125), QString()}; });
+    plageVariable(txtX5_bt, [] {
+        return PlageVariable{0, R.PD3A_X4reg_BT, QStringLiteral("k5 = X5 / X4 set at most 1")};
+    });
+    plageSaisie(txtpk5, 0.125, 1);
+    plageSaisie(txtteta, 45, 86);
+    plageSaisie(txtab, 0.47, 1);
+    plageSaisie(txtg, 0, 10);
+    plageSaisie(txtdelta, 0.1, 1);
+    for (BoiteTexte* b : txtx_bt) plageVariable(b, [sur] { return PlageVariable{sur(0.2), 200, QString()}; });
+    plageSaisie(txtTdés[0], 0, 495);
+    for (size_t k = 1; k < txtTdés.size(); ++k) plageSaisie(txtTdés[k], 0, 9900);
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLP"));
     Erreur = new QLabel(QStringLiteral("Error"), zoneModele);
     Erreur->setObjectName("Erreur");

@@ -100,12 +100,12 @@ frmRAZOA::frmRAZOA() : FenetreReglage(descriptionRAZOA()) {
     // others): Dmini as the circle's candidates allow, the wheels y and Jo
     // and the desired timers held at the largest value the device sets.
     plageSaisie(txtdmini, 0.2, 1);
-    plageTenue(txt_y, razoa::yMini, razoa::yMaxi);
-    plageTenue(txtJo, razoa::joMini, razoa::joMaxi);
-    plageTenue(txtt1dés, 0, razoa::t1Maxi);
-    plageTenue(txtt2dés, 0, razoa::pasT2 * razoa::positionMaxi);
-    plageTenue(txtt3dés, 0, razoa::pasT3 * razoa::positionMaxi);
-    plageTenue(txtt4dés, 0, razoa::pasT4 * razoa::positionMaxi);
+    plageSaisie(txt_y, razoa::yMini, razoa::yMaxi);
+    plageSaisie(txtJo, razoa::joMini, razoa::joMaxi);
+    plageSaisie(txtt1dés, 0, razoa::t1Maxi);
+    plageSaisie(txtt2dés, 0, razoa::pasT2 * razoa::positionMaxi);
+    plageSaisie(txtt3dés, 0, razoa::pasT3 * razoa::positionMaxi);
+    plageSaisie(txtt4dés, 0, razoa::pasT4 * razoa::positionMaxi);
 
     // The state of a window never filled.
     for (QLabel* l : findChildren<QLabel*>())
@@ -261,6 +261,12 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
         // most: a Dmini that leaves none or too many cannot be proposed.
         const int n = razoa::nombreCandidats(dmini);
         if (n < 1 || n > 16) refuseEntree(txtdmini, QStringLiteral("is out of range."));
+        // Outside the proposal mode Dmini only bounds the D a Zr typed gives:
+        // the reaches the user set stay.
+        if (!core.modeReglerTout) {
+            R.RAZOA_dmini = dmini;
+            return;
+        }
         piegeErreur([&] {
             const EtapeCalcul etape("the pick-up characteristic");
             razoa::ChoixMiseEnRoute choix;
@@ -301,6 +307,7 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     txtZr_bt = creeBoite(souhaite, "txtZr_bt", QStringLiteral("##0.00"), [this] {
         const double ri = reseau.rapportImpedance;
         const double zr = litValeur(txtZr_bt);
+        // Within Dmini..1 by the box's range (held only against rounding).
         double dd = divise(zr, R.RAZOA_Zf_bt);
         if (float(dd) < R.RAZOA_dmini) dd = R.RAZOA_dmini;
         if (dd > 1) dd = 1;
@@ -572,12 +579,12 @@ void frmRAZOA::declarePlages() {
     const double In = reseau.courantSecondaire;
     if (!(In > 0)) return;
     plagesZones();
-    plageTenue(txtz2_bt, 0, centiemeAuDessous(razoa::largeurMaxi(In)));
+    plageSaisie(txtz2_bt, 0, centiemeAuDessous(razoa::largeurMaxi(In)));
     // The reaches the device sets, on the box's two decimals.
     double bas = centiemeAuDessus(razoa::zfMini(In)), haut = centiemeAuDessous(razoa::zfMaxi(In));
     while (bas < haut && !razoa::zfReglable(bas, In)) bas = centiemeAuDessus(bas + 0.01);
     while (haut > bas && !razoa::zfReglable(haut, In)) haut = centiemeAuDessous(haut - 0.01);
-    plageSaisie(txtZf_bt, bas, haut);
+    m_zfReglable = {bas, haut};
     plageZr();
 }
 
@@ -591,13 +598,24 @@ void frmRAZOA::plagesZones() {
     for (int i = 0; i < 4; ++i) {
         double bas = 0, haut = razoa::porteeMaxi(In);
         if (!razoa::plageZoneSaisie(i, valeurs, In, bas, haut)) haut = centiemeAuDessous(haut);
-        plageSaisie(boites[size_t(i)], bas, haut);
+        // A reach of 0 would be set as 0.01: the smallest the box takes.
+        plageSaisie(boites[size_t(i)], std::max(bas, 0.01), haut);
     }
 }
 
 void frmRAZOA::plageZr() {
-    // The box holds D = Zr / Zf within Dmini..1.
-    plageTenue(txtZr_bt, centiemeAuDessus(double(R.RAZOA_dmini) * R.RAZOA_Zf_bt), centiemeAuDessous(R.RAZOA_Zf_bt));
+    // Zr keeps D = Zr / Zf within Dmini..1 with Zf as it stands; Zf, within
+    // what the device sets, keeps D at most 1 with Zr as it stands (in the
+    // proposal mode Dmini proposes both reaches again).
+    plageVariable(txtZr_bt, [] {
+        return PlageVariable{decimalVu(R.RAZOA_dmini) * R.RAZOA_Zf_bt, R.RAZOA_Zf_bt,
+                             QStringLiteral("so that D = Zr / Zf stays between Dmini and 1")};
+    });
+    plageVariable(txtZf_bt, [this] {
+        if (R.RAZOA_Zr_bt <= m_zfReglable.first) return PlageVariable{m_zfReglable.first, m_zfReglable.second, {}};
+        return PlageVariable{R.RAZOA_Zr_bt, m_zfReglable.second,
+                             QStringLiteral("so that D = Zr / Zf stays at most 1, and the device sets it")};
+    });
 }
 
 void frmRAZOA::afficheReglages() {

@@ -89,7 +89,7 @@ frmRXAP::frmRXAP() : FenetreReglage(descriptionRXAP()) {
     plageSaisie(txtfocale, 3, 12);
     plageSaisie(txtexcmr, 0.8, 0.9);
     plageSaisie(txtexcap, 0.65, 0.73);
-    plageTenue(txtkoprot, 0.4, 1);
+    plageSaisie(txtkoprot, 0.4, 1);
     // The timers: a 16-bit number of milliseconds.
     for (BoiteTexte* b : {txtt1, txtt2, txtt3, txtt4}) plageSaisie(b, 0, 32767);
 }
@@ -110,7 +110,7 @@ BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const char* f
                                  double (*reglable)(double)) {
     this->*membre = creeBoite(parent, QString::fromUtf8(nom), QString::fromUtf8(format),
                               [this, membre, variable, etape, reglable] {
-        *variable = litTenu(this->*membre);
+        *variable = litValeur(this->*membre);
         if (reglable) *variable = reglable(*variable);
         formateTexte(this->*membre, *variable);
         // A value that makes a computable setting fail (an ellipse whose

@@ -176,7 +176,7 @@ private slots:
             QCOMPARE(texte(d, "txtX1Reg_HT"), QString("3,80"));
             QVERIFY(!montre(d, "Label12(1)") && montre(d, "Label12(2)"));
             clique(d, "TitreOnglet(1)");
-            saisit(boite(d, "txtkoprot"), "0,25");
+            saisit(boite(d, "txtkoprot"), "0,43");
             QCOMPARE(texte(d, "txtkoprot"), QString("0,4"));
             saisit(boite(d, "txtmr"), "3");
             QCOMPARE(R.RXAP_mr, 3.0);
@@ -242,7 +242,7 @@ private slots:
 
     // The circle's boxes take what the relay sets: MR and MRAP in the ranges
     // of the type chosen, the image from 0 to 3 by steps of 0.15, the earth
-    // factor held to the nearest tenth of 0.4 to 1.
+    // factor from 0.4 to 1 on its nearest tenth.
     void reglagesDuCercle_data() {
         QTest::addColumn<bool>("trois");
         QTest::addColumn<QString>("nom");
@@ -259,7 +259,8 @@ private slots:
         QTest::newRow("image 5 refused") << false << "txtimag" << "5" << "" << "from 0 to 3.";
         QTest::newRow("image 1: the nearest step") << false << "txtimag" << "1" << "1,05" << "";
         QTest::newRow("earth factor 0.75: the nearest") << false << "txtkoprot" << "0,75" << "0,8" << "";
-        QTest::newRow("earth factor 5: the largest") << false << "txtkoprot" << "5" << "1,0" << "";
+        QTest::newRow("earth factor 5 refused") << false << "txtkoprot" << "5" << "" << "from 0,4 to 1.";
+        QTest::newRow("earth factor 0.25 refused") << false << "txtkoprot" << "0,25" << "" << "from 0,4 to 1.";
         QTest::newRow("earth factor not a number") << false << "txtkoprot" << "x" << "" << "from 0,4 to 1.";
     }
     void reglagesDuCercle() {
