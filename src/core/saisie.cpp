@@ -194,8 +194,11 @@ bool plageDe(QLineEdit* box, double& bas, double& haut, QString* raison) {
         haut = box->property(proprieteHaut).toDouble();
         if (raison) raison->clear();
     }
-    // On the box's decimals, inwards, while that leaves a range.
-    const double echelle = std::pow(10.0, decimalesFormat(formatBoite(box)));
+    // On the box's decimals, inwards, while that leaves a range; a box with
+    // no format shows any decimal.
+    const QString format = formatBoite(box);
+    if (format.isEmpty()) return true;
+    const double echelle = std::pow(10.0, decimalesFormat(format));
     const double b = std::ceil(bas * echelle - 1e-7) / echelle, h = std::floor(haut * echelle + 1e-7) / echelle;
     if (b <= h && std::isfinite(b) && std::isfinite(h)) {
         bas = b;
