@@ -304,7 +304,8 @@ private slots:
 
     void bandeEnEchec() {
         // A failing band computation is the step's error: its number is
-        // left for the opener, nothing of it is stored, the window stays.
+        // left pending, nothing of it is stored, the window stays; OK,
+        // which cannot compute either, says so and leaves it told.
         chargeSilencieux(true);
         core.modeReglerTout = false;
         reseau.rapportImpedance = 0;
@@ -322,7 +323,8 @@ private slots:
         });
         QVERIFY(visible);
         QCOMPARE(erreur, int16_t(11));
-        QCOMPARE(core.numeroErreur, int16_t(11));
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(core.texteMessage.startsWith("The reckon is impossible with the entered data."));
     }
 
     void optionsEtCases() {
