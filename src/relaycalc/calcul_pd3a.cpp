@@ -63,6 +63,7 @@ void proposeZones() {
 }
 
 void desiresSecondaires() {
+    const EtapeCalcul etape("the zones");
     const double ri = reseau.rapportImpedance;
     etapeReglages(
         [&] {
@@ -75,6 +76,7 @@ void desiresSecondaires() {
 }
 
 void desiresSaisis(double x1, double x2, double x3, double x4) {
+    const EtapeCalcul etape("the zones");
     const double ri = reseau.rapportImpedance;
     etapeReglages(
         [&] {
@@ -91,6 +93,7 @@ void desiresSaisis(double x1, double x2, double x3, double x4) {
 }
 
 void desiresTenus() {
+    const EtapeCalcul etape("the zones");
     const double ri = reseau.rapportImpedance;
     etapeReglages(
         [&] {
@@ -103,6 +106,7 @@ void desiresTenus() {
 }
 
 void ajusteZones() {
+    const EtapeCalcul etape("the zones");
     etapeReglages(
         [] {
             const double in = reseau.courantSecondaire;
@@ -191,6 +195,7 @@ void copieZonesPDS() {
 }
 
 void bandes() {
+    const EtapeCalcul etape("the out-of-step band");
     etapeReglages([] {
         const double ri = reseau.rapportImpedance;
         const double in = reseau.courantSecondaire;
@@ -200,6 +205,7 @@ void bandes() {
 }
 
 void proposeMaille() {
+    const EtapeCalcul etape("the pick-up resistance proposal");
     auto& N = reseau.pointsNevralgiques;
     etapeReglages(
         [&] {
@@ -231,6 +237,7 @@ void proposeMaille() {
 }
 
 bool proposeClient() {
+    const EtapeCalcul etape("the pick-up resistance proposal");
     bool compatible = true;
     etapeReglages(
         [&] {
@@ -270,6 +277,7 @@ void potentiometre() {
 }  // namespace
 
 void quantifieResistance() {
+    const EtapeCalcul etape("the pick-up resistance");
     etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
@@ -295,6 +303,7 @@ int16_t positionTeta(double position) {
 }  // namespace
 
 void regleAngleEtKo(bool proposition) {
+    const EtapeCalcul etape("the earth factor and line angle");
     etapeReglages(
         [&] {
             if (proposition) R.PD3A_pos_teta = positionTeta(pasEntiers(radVersDeg(reseau.argLigne), 5, 37.5));
@@ -336,6 +345,7 @@ void limiteTemporisations() {
 }
 
 void verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double x1 = R.PD3A_X1Reg_HT, x2 = R.PD3A_X2Reg_HT, x3 = R.PD3A_X3reg_HT, x4 = R.PD3A_X4Reg_HT;
     const double deltar = R.PD3A_deltar;

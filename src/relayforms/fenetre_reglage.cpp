@@ -14,6 +14,7 @@
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
 #include <algorithm>
@@ -809,7 +810,8 @@ void FenetreReglage::initialise() {
         m_gardees.clear();
         liaisonNonEtudiee = false;
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
-        etapeEntree();
+        // What no model can do without is checked once for all.
+        if (piegeErreur(verifieDonneesLigne)) etapeEntree();
         // A failed entry step leaves its error pending for the caller, so the
         // setting is not taken as computed: tab 0 then comes to the front
         // without a validation that could clear it. A plant link's stop is
@@ -887,6 +889,7 @@ void FenetreReglage::valideOnglet(int16_t i) {
         // that computes leaves the earlier number as it was.
         avant = core.numeroErreur;
         core.numeroErreur = 0;
+        verifieDonneesLigne();
         etapeOnglet(i);
         calcule = true;
     });
@@ -980,7 +983,10 @@ void FenetreReglage::ok() {
         // computed before the window closes.
         gardeSaisies([&] {
             if (incomplet == Incomplet::entree) {
-                piegeErreur([&] { etapeEntree(); });
+                piegeErreur([&] {
+                    verifieDonneesLigne();
+                    etapeEntree();
+                });
                 if (core.numeroErreur == 0) m_incomplet = Incomplet::non;
                 return;
             }

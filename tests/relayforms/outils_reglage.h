@@ -5,6 +5,7 @@
 #include "core/fenetres.h"
 #include "core/variables.h"
 #include "app/demarrage.h"
+#include "relayforms/fenetre_reglage.h"
 #include "relayforms/fenetres_reglage.h"
 
 #include <QDialog>
@@ -75,7 +76,7 @@ inline Reglage regle(const std::function<void(QDialog*)>& dans = {}) {
                 if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
                 return;
             }
-            if (!d->objectName().startsWith("frm") || d->objectName() == "frmQuery") return;
+            if (!dynamic_cast<FenetreReglage*>(d)) return;
             r.ouverte = d->isVisible();
             if (dans) dans(d);
             if (d->isVisible())

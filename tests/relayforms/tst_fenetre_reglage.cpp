@@ -13,6 +13,7 @@
 #include "plot/surface.h"
 #include "relayforms/fenetre_reglage.h"
 #include "relaycalc/reglages.h"
+#include "reseau_test.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -145,6 +146,8 @@ private slots:
         decharge<frmEssai>();
         laisseEvenements();
         nettoyageTest();
+        // Network data every calculation needs.
+        reseauMaille225();
         ligne = ligneCinqOnglets();
         compte = Compte{};
         regleEssai = {};
