@@ -65,6 +65,7 @@ void proposeZones() {
 }
 
 void desiresSecondaires() {
+    const EtapeCalcul etape("the zones");
     const double ri = reseau.rapportImpedance;
     etapeReglages(
         [&] {
@@ -77,6 +78,7 @@ void desiresSecondaires() {
 }
 
 void desireSaisi(int z, double x) {
+    const EtapeCalcul etape("the zones");
     double* const desires[] = {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT};
     if (z < 1 || z > 4) return;
     *desires[z - 1] = verifie(x * reseau.rapportImpedance);
@@ -186,6 +188,7 @@ Plage plageZone(int z) {
 }
 
 void ajusteZones() {
+    const EtapeCalcul etape("the zones");
     etapeReglages(
         [] {
             const double in = reseau.courantSecondaire;
@@ -274,6 +277,7 @@ void copieZonesPDS() {
 }
 
 void bandes() {
+    const EtapeCalcul etape("the out-of-step band");
     etapeReglages([] {
         const double ri = reseau.rapportImpedance;
         const double in = reseau.courantSecondaire;
@@ -283,6 +287,7 @@ void bandes() {
 }
 
 void proposeMaille() {
+    const EtapeCalcul etape("the pick-up resistance proposal");
     auto& N = reseau.pointsNevralgiques;
     etapeReglages(
         [&] {
@@ -314,6 +319,7 @@ void proposeMaille() {
 }
 
 bool proposeClient() {
+    const EtapeCalcul etape("the pick-up resistance proposal");
     bool compatible = true;
     etapeReglages(
         [&] {
@@ -353,6 +359,7 @@ void potentiometre() {
 }  // namespace
 
 void quantifieResistance() {
+    const EtapeCalcul etape("the pick-up resistance");
     etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
@@ -378,6 +385,7 @@ int16_t positionTeta(double position) {
 }  // namespace
 
 void regleAngleEtKo(bool proposition) {
+    const EtapeCalcul etape("the earth factor and line angle");
     etapeReglages(
         [&] {
             if (proposition) R.PD3A_pos_teta = positionTeta(pasEntiers(radVersDeg(reseau.argLigne), 5, 37.5));
@@ -419,6 +427,7 @@ void limiteTemporisations() {
 }
 
 void verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double x1 = R.PD3A_X1Reg_HT, x2 = R.PD3A_X2Reg_HT, x3 = R.PD3A_X3reg_HT, x4 = R.PD3A_X4Reg_HT;
     const double deltar = R.PD3A_deltar;

@@ -21,6 +21,7 @@ EtatReglages& R = reglages;
 }  // namespace
 
 void proposeZones() {
+    const EtapeCalcul etape("the zone proposal");
     etapeReglages(
         [] {
             R.PDS_X1_HT = reseau.xPrim1;
@@ -35,6 +36,7 @@ void proposeZones() {
 }
 
 void ajusteZones() {
+    const EtapeCalcul etape("the zones");
     etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
@@ -77,6 +79,7 @@ double kRd(double ko, double kom, double crm) {
 }
 
 bool proposeResistance() {
+    const EtapeCalcul etape("the fault resistance proposal");
     const double ri = reseau.rapportImpedance;
     const double phi = reseau.argLigne;
     const double bande = ri * R.PDS_delta;
@@ -126,6 +129,7 @@ bool proposeResistance() {
 }
 
 void ajusteResistanceEtX4() {
+    const EtapeCalcul etape("the fault resistance and backward zone");
     etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
@@ -155,6 +159,7 @@ void limiteTemporisations() {
 }
 
 void verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const double xLigne = reseau.xLigne;
     const double xTransfoDistant = reseau.xTransfoDistant;
     const double xTransfoLocal = reseau.xTransfoLocal;

@@ -43,6 +43,17 @@ double minimumEntrees(const std::array<double, N>& t, std::size_t n) {
     return m;
 }
 
+// What every model's calculation needs of the network data, checked once
+// for all (the settings windows run it before their steps): an impedance
+// ratio, a line reactance and a rated secondary current above 0, a line
+// angle above 0° and at most 90°, and in the proposal mode a first-zone
+// guide reach above 0. Fails naming the value to enter.
+void verifieDonneesLigne();
+
+// 1 + ko, for the reaches a setting's earth factor ko divides; fails naming
+// ko when that is 0.
+double unPlusKo(double ko);
+
 // calculTransit for the current load case, as a proposal step uses it: a
 // failure inside it ends the step with that error, so no limit is derived
 // from an invalid load area.

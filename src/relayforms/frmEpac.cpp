@@ -40,7 +40,6 @@ DescriptionFenetre descriptionEpac() {
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = false;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::masqueHorsSuperposition;
     d.okMasque = true;
     d.texteOK = QStringLiteral("OK");
     return d;

@@ -39,7 +39,6 @@ DescriptionFenetre descriptionPD3A() {
     d.sauteValidationSiSignalee = true;
     d.garderOngletInitialise = true;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::decharge;
     d.okMasque = true;
     return d;
 }

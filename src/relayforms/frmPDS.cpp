@@ -34,7 +34,6 @@ DescriptionFenetre descriptionPDS() {
     d.sauteValidationSiSignalee = true;
     d.valideEffaceErreur = true;
     d.erreurInitialise = Fermeture::masque;
-    d.erreurActivation = Fermeture::decharge;
     d.okMasque = true;
     return d;
 }

@@ -40,7 +40,6 @@ DescriptionFenetre descriptionPXLN() {
     d.boutonAnnuler = QStringLiteral("&cancel");
     d.sauteValidationSiSignalee = false;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::masqueHorsSuperposition;
     d.okMasque = true;
     return d;
 }

@@ -36,8 +36,7 @@ DescriptionFenetre descriptionPXLP() {
     d.boutonContinuer = QStringLiteral("&Continue");
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = false;
-    d.erreurInitialise = Fermeture::dechargeHorsSuperposition;
-    d.erreurActivation = Fermeture::dechargeHorsSuperposition;
+    d.erreurInitialise = Fermeture::masqueHorsSuperposition;
     d.okMasque = false;
     return d;
 }

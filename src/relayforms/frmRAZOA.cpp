@@ -43,7 +43,6 @@ DescriptionFenetre descriptionRAZOA() {
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = true;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::masqueHorsSuperposition;
     d.okAvanceOnglet = true;
     d.okMasque = true;
     return d;

@@ -35,7 +35,6 @@ DescriptionFenetre descriptionREL100() {
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = false;
     d.erreurInitialise = Fermeture::masque;
-    d.erreurActivation = Fermeture::decharge;
     d.okMasque = false;
     return d;
 }

@@ -40,7 +40,6 @@ DescriptionFenetre descriptionREZ1() {
     d.effaceErreurAvantEntree = true;
     // The window stays open on a pending error; OK leaves it to the opener.
     d.erreurInitialise = Fermeture::aucune;
-    d.erreurActivation = Fermeture::aucune;
     d.okMasque = true;
     return d;
 }

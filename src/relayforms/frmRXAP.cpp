@@ -38,7 +38,6 @@ DescriptionFenetre descriptionRXAP() {
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = true;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::masqueHorsSuperposition;
     d.okAvanceOnglet = true;
     d.okMasque = true;
     return d;
@@ -118,10 +117,11 @@ BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const char* f
         // not left pending for OK to drop silently; a setting already failing
         // keeps its error. A pick-up that does not reach the far end is a
         // finding of the checks, not a failure.
+        const bool echecAvant = reglageEnEchec();
         const int16_t avant = core.numeroErreur;
         core.numeroErreur = 0;
         (this->*etape)();
-        if (core.numeroErreur != 0 && avant == 0) leveErreur(core.numeroErreur);
+        if (core.numeroErreur != 0 && !echecAvant) leveErreur(core.numeroErreur);
         if (core.numeroErreur == 0) core.numeroErreur = avant;
     });
     nommeSaisie(this->*membre, nomSaisie);

@@ -38,7 +38,6 @@ DescriptionFenetre descriptionS321() {
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = true;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::masqueHorsSuperposition;
     d.okAvanceOnglet = true;
     d.okMasque = true;
     return d;

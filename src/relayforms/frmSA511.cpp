@@ -42,7 +42,6 @@ DescriptionFenetre descriptionSA511() {
     d.sauteValidationSiSignalee = true;
     d.valideSeulementEfface = true;
     d.erreurInitialise = Fermeture::masque;
-    d.erreurActivation = Fermeture::decharge;
     d.okMasque = false;
     return d;
 }

@@ -337,10 +337,12 @@ private slots:
 
     void bandeEnEchec() {
         // A failing band computation is the step's error: its number is
-        // left for the opener, nothing of it is stored, the window stays.
+        // left pending, nothing of it is stored, the window stays; OK,
+        // which cannot compute either, says so and leaves it told.
         chargeSilencieux(true);
         core.modeReglerTout = false;
-        reseau.xLigne = reseau.xSource = 0;
+        // A load no line carries: the load area cannot be drawn.
+        reseau.transitTri = reseau.transitMono = reseau.transitMax = 1e9;
         const EtatReglages avant = R;
         bool visible = false;
         int16_t erreur = 0;
@@ -354,8 +356,9 @@ private slots:
             QCOMPARE(R.rTransitTri, avant.rTransitTri);
         });
         QVERIFY(visible);
-        QCOMPARE(erreur, int16_t(11));
-        QCOMPARE(core.numeroErreur, int16_t(11));
+        QVERIFY(erreur > 0);
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(core.texteMessage.startsWith("The reckon is impossible with the entered data."));
     }
 
     void optionsEtCases() {

@@ -454,17 +454,20 @@ private slots:
 
     void rapportNul() {
         // ri = 0: the zones cannot be fitted; the error is left to the caller
-        // and the window hides, then unloads when shown.
+        // and the window hides. "set" opens it all the same, after saying
+        // why; OK fails again, says so once, and the relay stays not computed.
         reseau.rapportImpedance = 0;
         frmPD3A* w = chargeSilencieux(true);
         QVERIFY(w);
         QVERIFY(!w->isVisible());
-        QCOMPARE(core.numeroErreur, int16_t(11));
-        core.numeroErreur = 0;
-        montreFenetreReglage(3);
-        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
-        QVERIFY(!estChargee<frmPD3A>());
-        QCOMPARE(core.numeroErreur, int16_t(11));
+        QVERIFY(core.numeroErreur > 0);
+        const reglage_test::Reglage r = reglage_test::regle();
+        QVERIFY(r.ouverte);
+        QCOMPARE(r.messages.size(), 2);
+        for (const QString& m : r.messages) QVERIFY2(m.startsWith("The reckon is impossible"), qPrintable(m));
+        QVERIFY(estChargee<frmPD3A>());
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(!core.protectionCalculee);
     }
 
     void okEnProposition() {

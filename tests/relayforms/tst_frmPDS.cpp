@@ -505,12 +505,15 @@ private slots:
         QVERIFY(w);
         QVERIFY(!w->isVisible());
         QCOMPARE(core.numeroErreur, int16_t(11));
-        // Shown for editing, it recomputes, fails again and unloads itself.
-        core.numeroErreur = 0;
-        montreFenetreReglage(4);
-        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
-        QVERIFY(!estChargee<frmPDS>());
-        QCOMPARE(core.numeroErreur, int16_t(11));
+        // "set" recomputes, fails again and opens the window after saying
+        // why; OK fails again and says so once.
+        const reglage_test::Reglage r = reglage_test::regle();
+        QVERIFY(r.ouverte);
+        QCOMPARE(r.messages.size(), 2);
+        for (const QString& m : r.messages) QVERIFY2(m.startsWith("The reckon is impossible"), qPrintable(m));
+        QVERIFY(estChargee<frmPDS>());
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(!core.protectionCalculee);
     }
 
     void erreurEnCoursRecalculee() {

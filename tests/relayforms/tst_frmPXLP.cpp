@@ -597,8 +597,10 @@ private slots:
         core.modeSuperposition = superposition;
         reseau.rapportImpedance = 0;
         chargeSilencieux(true);
-        QCOMPARE(core.numeroErreur, int16_t(11));
-        QCOMPARE(estChargee<frmPXLP>(), superposition);
+        QVERIFY(core.numeroErreur > 0);
+        // It stays loaded, so that the next showing opens it.
+        QVERIFY(estChargee<frmPXLP>());
+        QVERIFY(!charge<frmPXLP>()->isVisible());
     }
 };
 

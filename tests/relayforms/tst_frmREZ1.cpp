@@ -533,8 +533,9 @@ private slots:
     }
 
     // On a heavy load the REZ1 sector adjustment fails: the proposal
-    // reports it at every opening in the proposal mode; outside it the
-    // relay is set by hand.
+    // reports it at every opening in the proposal mode, once as the window
+    // opens and once more if OK fails again; outside it the relay is set by
+    // hand.
     void propositionImpossible() {
         reseau.zLigne = 100;
         reseau.xLigne = 96.6;
@@ -544,11 +545,11 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(5));
         QVERIFY(estChargee<frmREZ1>());
 
-        core.numeroErreur = 0;
         core.modeReglerTout = true;
-        ScriptModal::ajoute([](QDialog* d) { clique(d, "Command1"); });
-        montreFenetreReglage(10);
-        QCOMPARE(core.numeroErreur, int16_t(5));
+        const reglage_test::Reglage r = reglage_test::regle();
+        QVERIFY(r.ouverte);
+        QCOMPARE(r.messages.size(), 2);
+        QCOMPARE(core.numeroErreur, int16_t(-1));
 
         core.numeroErreur = 0;
         core.modeReglerTout = false;

@@ -399,7 +399,7 @@ private slots:
     void ellipseRefusee() {
         reseau.typeLiaison = 3;
         frmRXAP* w = chargeSilencieux();
-        QString message;
+        QString message, echec;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
             const QString focale = texte(d, "txtfocale");
@@ -407,11 +407,14 @@ private slots:
             clique(d, "chkmrl");
             QCOMPARE(R.RXAP_focale, 0.0);
             QCOMPARE(texte(d, "txtfocale"), focale);
+            // OK cannot compute that ellipse either, and says so.
+            litMessage(&echec);
             clique(d, "Command1");
         });
         montreModal(w);
         QCOMPARE(message, QString("the use of an elliptic characteristic on a customer supply link is not foreseen. "
                                   "Click on return, then on set to come back to the panel of the RXAP"));
+        QVERIFY2(echec.startsWith("The reckon is impossible"), qPrintable(echec));
     }
 
     void questionDeRetour_data() {

@@ -542,13 +542,16 @@ private slots:
         frmsa511* w = chargeReglage(true);
         QVERIFY(w);
         QVERIFY(!w->isVisible());
-        QCOMPARE(core.numeroErreur, int16_t(11));
-        // Shown for editing it computes again, fails and unloads itself.
-        core.numeroErreur = 0;
-        montreFenetreReglage(1);
-        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+        QVERIFY(core.numeroErreur > 0);
+        // "set" computes again, fails and opens the window after saying
+        // why; OK fails again, says so once and unloads the window.
+        const reglage_test::Reglage r = reglage_test::regle();
+        QVERIFY(r.ouverte);
+        QCOMPARE(r.messages.size(), 2);
+        for (const QString& m : r.messages) QVERIFY2(m.startsWith("The reckon is impossible"), qPrintable(m));
         QVERIFY(!estChargee<frmsa511>());
-        QCOMPARE(core.numeroErreur, int16_t(11));
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(!core.protectionCalculee);
     }
 };
 
