@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace rxap {
@@ -325,6 +326,13 @@ void calculeEllipse() {
     const double z = reseau.zLigne;
     const double ko = R.PD3A_ko_reg;
     const double f = R.RXAP_focale, e = R.RXAP_excmr, ea = R.RXAP_excap;
+    // An ellipse the proposal could not make (a plant or customer link) has
+    // no focal distance the relay sets.
+    exige(f >= focales[0] && f <= focales[std::size(focales) - 1], errArgumentInvalide, [f] {
+        return QStringLiteral("the ellipse's focal distance %1 ΩS is not one the relay sets (from 3 to 12 ΩS): "
+                              "type one, or choose the circle")
+            .arg(nombreCause(f));
+    });
     const double e2 = e * e;
     const double d = verifie(1 - e2 * carre(std::cos(teta)));
 

@@ -341,8 +341,8 @@ private slots:
         // which cannot compute either, says so and leaves it told.
         chargeSilencieux(true);
         core.modeReglerTout = false;
-        // A load no line carries: the load area cannot be drawn.
-        reseau.transitTri = reseau.transitMono = reseau.transitMax = 1e9;
+        // A source reactance that cancels the line's: the band divides by 0.
+        reseau.xSource = -reseau.xLigne;
         const EtatReglages avant = R;
         bool visible = false;
         int16_t erreur = 0;

@@ -828,8 +828,8 @@ private slots:
             QCOMPARE(bool(R.RAZOA_mrl), lentille);
             QVERIFY(R.PXLC_porteeTriAval > 0 && R.PXLC_porteeMonoAval > 0);
         } else {
-            core.signaleErreurs = true;
-            afficheErreurCalcul();
+            // OK told the failure itself, and the setting is not computed.
+            QCOMPARE(core.numeroErreur, int16_t(-1));
             QCOMPARE(core.texteMessage, "The reckon is impossible with the entered data.\r\n\r\n(Error \"Invalid "
                                         "procedure call or argument\")\r\n\r\n" + cause);
         }

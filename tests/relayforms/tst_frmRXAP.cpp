@@ -410,11 +410,12 @@ private slots:
             // OK cannot compute that ellipse either, and says so.
             litMessage(&echec);
             clique(d, "Command1");
+
         });
         montreModal(w);
         QCOMPARE(message, QString("the use of an elliptic characteristic on a customer supply link is not foreseen. "
                                   "Click on return, then on set to come back to the panel of the RXAP"));
-        QVERIFY2(echec.startsWith("The reckon is impossible"), qPrintable(echec));
+        QVERIFY2(echec.startsWith("The reckon is impossible") && echec.contains("focal distance 0 ΩS"), qPrintable(echec));
     }
 
     void questionDeRetour_data() {
@@ -598,8 +599,8 @@ private slots:
         QCOMPARE(R.RXAP_mr, 4.25);
     }
 
-    // A zero impedance ratio in the proposal: error 11, reported by the
-    // opener; the relay stays not computed.
+    // A zero impedance ratio in the proposal: error 11, reported with what to
+    // change; the relay stays not computed.
     void rapportNul() {
         reseau.rapportImpedance = 0;
         core.modeReglerTout = true;
@@ -608,7 +609,8 @@ private slots:
         litMessage(&message);
         chargeProtection(true);
         QVERIFY(!core.protectionCalculee);
-        QVERIFY2(message.contains("Division by zero") && message.endsWith("The zones."), qPrintable(message));
+        QVERIFY2(message.contains("Division by zero") && message.contains("the impedance ratio (VT ratio / CT ratio) is 0"),
+                 qPrintable(message));
     }
 };
 
