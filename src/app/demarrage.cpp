@@ -149,11 +149,13 @@ void chargeProtection(const bool& chargeSeule) {
         core.protectionCalculee = false;
         // A settings window the user opened that could not compute says so,
         // rather than leaving the click without an answer. An error already
-        // reported (-1) is not reported again.
-        const bool signale = core.signaleErreurs;
-        if (!chargeSeule && core.numeroErreur > 0) core.signaleErreurs = true;
-        sauf(afficheErreurCalcul);
-        core.signaleErreurs = signale;
+        // reported (-1: the window told it) is not reported again.
+        if (core.numeroErreur > 0) {
+            const bool signale = core.signaleErreurs;
+            if (!chargeSeule) core.signaleErreurs = true;
+            sauf(afficheErreurCalcul);
+            core.signaleErreurs = signale;
+        }
         core.modeReglerTout = true;
     } else {
         core.protectionCalculee = true;

@@ -482,8 +482,31 @@ void frmtitre::quitte() {
     decharge();
 }
 
+bool frmtitre::nomManquant() {
+    // A name of blanks names nothing either.
+    const auto vide = [](const QComboBox* b) { return b->currentText().trimmed().isEmpty(); };
+    const bool superpose = chksuperposer->isChecked();
+    for (int page = 0; page < (superpose ? 2 : 1); ++page) {
+        QComboBox* a = page == 0 ? txtposte : txtposte2;
+        QComboBox* b = page == 0 ? txtDépart : txtdépart2;
+        if (!vide(a) && !vide(b)) continue;
+        const QString tu = page == 0 ? QStringLiteral("Tu") : QStringLiteral("tu");
+        QString texte;
+        if (vide(a) && vide(b)) texte = tu + QStringLiteral(" dois sélectionner un poste et un départ préalablement");
+        else if (vide(a)) texte = tu + QStringLiteral(" dois sélectionner un poste préalablement");
+        else texte = tu + QStringLiteral(" dois sélectionner un départ préalablement");
+        if (ongletCourant != page) changeOnglet(int16_t(page));
+        (vide(a) ? a : b)->setFocus(Qt::OtherFocusReason);
+        // After the box's own entry, which sets the message line too.
+        montreStatut(true, texte);
+        return true;
+    }
+    return false;
+}
+
 void frmtitre::ouvre() {
     piegeErreur([&] {
+        if (nomManquant()) return;
         core.numeroErreur = 0;
         core.modeSuperposition = chksuperposer->isChecked();
         core.traceInitialise = false;

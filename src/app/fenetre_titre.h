@@ -64,6 +64,9 @@ protected:
 
 private:
     void ouvre();
+    // Substations A and B name a setting: when one of them is empty, says
+    // which in the message line, gives its box the focus and returns true.
+    bool nomManquant();
     void quitte();
     void supprime();
     void superposeChange();

@@ -2,6 +2,7 @@
 #include "core/variables.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QString>
 #include <cmath>
 #include <limits>
@@ -33,10 +34,27 @@ void leveErreur(int numero, const QString& cause) {
     throw e;
 }
 
+void releveErreur() {
+    ErreurExecution e(core.numeroErreur);
+    enVol() = {core.etapeErreur, core.causeErreur};
+    throw e;
+}
+
 void enregistreErreur(int numero) {
     core.numeroErreur = static_cast<int16_t>(numero);
     core.etapeErreur = std::exchange(enVol().etape, QString());
     core.causeErreur = std::exchange(enVol().cause, QString());
+}
+
+QString nombreCause(double v) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double a = std::fabs(v);
+    if (!std::isfinite(v) || a >= 1e7 || (a > 0 && a < 0.005)) return l.toString(v, 'G', 3);
+    QString t = l.toString(std::round(v * 100) / 100, 'f', 2);
+    // No trailing zero after the decimal mark.
+    if (t.contains(l.decimalPoint())) t.remove(QRegularExpression(QStringLiteral("0+$"))).remove(QRegularExpression(QStringLiteral("\\D$")));
+    return t;
 }
 
 double verifie(double x) {
@@ -89,6 +107,7 @@ double versNombre(const QString& texte) {
         // The user's settings first; the C form as the fallback for "1.5".
         v = QLocale::c().toDouble(t, &ok);
     }
-    if (!ok) leveErreur(errTypeIncompatible);
-    return verifie(v);
+    // "nan" or "inf" is no number to read.
+    if (!ok || !std::isfinite(v)) leveErreur(errTypeIncompatible);
+    return v;
 }

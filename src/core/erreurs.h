@@ -40,11 +40,19 @@ struct ErreurExecution : std::exception {
 // The same, naming in the user's words what caused it and what to change
 // ("the impedance ratio is 0: enter the transformer ratios").
 [[noreturn]] void leveErreur(int numero, const QString& cause);
+// Raises again the failure recorded last (core.numeroErreur, with the step
+// and cause recorded beside it), so that a caller that traps and rethrows
+// keeps what the failure named.
+[[noreturn]] void releveErreur();
 // Raises `numero` with the cause `cause()` gives unless `condition` holds.
 template <class F>
 void exige(bool condition, int numero, F&& cause) {
     if (!condition) leveErreur(numero, std::forward<F>(cause)());
 }
+
+// A quantity as a cause writes it: two decimals at most, in the user's
+// number form, a huge or tiny one in its short form ("1,5E+300").
+QString nombreCause(double v);
 
 // Names a calculation step ("the pick-up characteristic") for the failures
 // that leave it; an inner step's name holds over an outer one's.

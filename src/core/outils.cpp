@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 double arcCos(double x) {
@@ -46,30 +47,49 @@ QString texteDecimal(QLineEdit* box) {
     return texte;
 }
 
-bool litZero(const QString& texte) { return texte == "0" || texte == "," || texte.isEmpty(); }
+// An empty box (blanks only), "0" or "," reads 0.
+bool litZero(const QString& texte) {
+    const QString t = texte.trimmed();
+    return t == "0" || t == "," || t.isEmpty();
+}
+
+// The number a text writes, read with the user's settings (the C form as
+// the fallback for "1.5"). A number written out too small to hold reads 0,
+// as its box shows it; one too large to hold, or a text that is no finite
+// number ("nan", "inf"), is not read.
+bool litTexte(const QString& texte, double& v) {
+    v = 0;
+    if (litZero(texte)) return true;
+    const QString t = texte.trimmed();
+    bool ok = false;
+    double x = QLocale().toDouble(t, &ok);
+    if (!ok) x = QLocale::c().toDouble(t, &ok);
+    if (ok) {
+        if (!std::isfinite(x)) return false;
+        v = x;
+        return true;
+    }
+    return x == 0 && formeNombre(t);
+}
 }  // namespace
+
+bool formeNombre(const QString& texte) {
+    static const QRegularExpression forme(QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)"));
+    return forme.match(texte.trimmed()).hasMatch();
+}
 
 bool nombreSaisi(QLineEdit* box, double& valeur) {
     valeur = 0;
     if (!box) return true;
-    const QString texte = texteDecimal(box);
-    if (litZero(texte)) return true;
-    const QString t = texte.trimmed();
-    bool ok = false;
-    double v = QLocale().toDouble(t, &ok);
-    if (!ok) v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) return false;
-    valeur = v;
-    return true;
+    return litTexte(texteDecimal(box), valeur);
 }
 
 QString litNombreTexte(QLineEdit* box) {
     if (!box) return QString();
     const QString texte = texteDecimal(box);
     if (litZero(texte)) return QStringLiteral("0");
-    bool ok = false;
-    const double v = QLocale().toDouble(texte.trimmed(), &ok);
-    if (!ok || !std::isfinite(v)) return texte;
+    double v = 0;
+    if (!litTexte(texte, v)) return texte;
     return formateNombre(v, formatBoite(box));
 }
 

@@ -11,9 +11,11 @@ double arcSin(double x);
 double degVersRad(double d);
 double radVersDeg(double r);
 
-// Reads an entry box: the first comma becomes the decimal mark; "", "0" and
-// "," read as 0; a number is written out again with the box's format and
-// returned as text; a text that is not a number is returned unchanged.
+// Reads an entry box: the first comma becomes the decimal mark; an empty
+// box (blanks only), "0" and "," read as 0; a number is written out again
+// with the box's format and returned as text (one written out too small to
+// hold reads 0); a text that is not a finite number, or one too large to
+// hold, is returned unchanged.
 // A box's format is BoiteTexte::format() (empty for other line edits).
 QString litNombreTexte(QLineEdit* box);
 // litNombreTexte converted to a number; raises 13 for a text that is not one.
@@ -34,6 +36,9 @@ private:
 // The number typed, not rounded to the box's format (read as litNombreTexte
 // reads it); false for a text that is not a finite number.
 bool nombreSaisi(QLineEdit* box, double& valeur);
+// Whether a text is written as a number (digits, a decimal mark, an
+// exponent), whether or not a double holds it.
+bool formeNombre(const QString& texte);
 // Writes a value with the box's format; an empty value writes the zero.
 void formateTexte(QLineEdit* box, double valeur);
 void formateTexte(QLineEdit* box, const QString& valeur);

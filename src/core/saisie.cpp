@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QLocale>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +18,6 @@ namespace {
 const char* const proprieteNom = "nomSaisie";
 const char* const proprieteBas = "saisieMini";
 const char* const proprieteHaut = "saisieMaxi";
-const char* const proprieteTenue = "saisieTenue";
 
 QString nombre(double v) {
     if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
@@ -32,13 +31,11 @@ const QString horsPlage = QStringLiteral("is out of range.");
 const QString tropGrand = QStringLiteral("is too large.");
 
 QString texteRefus(QLineEdit* box, const QString& raison, double bas, double haut) {
-    // A value refused for its range, or text that is no number, with no
-    // range of its own: the message gives the box's.
-    const bool plageDeLaBoite = raison == pasUnNombre || raison == tropGrand || raison == horsPlage;
-    if (plageDeLaBoite && bas > haut && box && box->property(proprieteBas).isValid()) {
-        bas = box->property(proprieteBas).toDouble();
-        haut = box->property(proprieteHaut).toDouble();
-    }
+    // Whatever the reason, a refusal with no range of its own names the
+    // box's.
+    QString lien;
+    bool vide = false;
+    if (bas > haut) vide = plageDe(box, bas, haut, &lien) && bas > haut;
     const QString nom = nomSaisie(box);
     QString t = nom.isEmpty() ? QString() : nom + QStringLiteral(": ");
     const QString texte = box ? box->text() : QString();
@@ -47,22 +44,53 @@ QString texteRefus(QLineEdit* box, const QString& raison, double bas, double hau
         t += QStringLiteral("an empty box, read as 0, %1").arg(raison);
     else
         t += QStringLiteral("\"%1\" %2").arg(texte, raison);
-    if (bas <= haut) t += QStringLiteral("\r\nAccepted values: from %1 to %2.").arg(nombre(bas), nombre(haut));
+    if (bas <= haut) {
+        t += QStringLiteral("\r\nAccepted values: from %1 to %2").arg(nombre(bas), nombre(haut));
+        t += lien.isEmpty() ? QStringLiteral(".") : QStringLiteral(", ") + lien + QLatin1Char('.');
+    } else if (vide) {
+        // A range that follows other settings may leave nothing: those
+        // settings are to be changed first.
+        t += QStringLiteral("\r\nNo value is accepted as the other settings stand") +
+             (lien.isEmpty() ? QString() : QStringLiteral(" ") + lien) +
+             QStringLiteral(": change them first.");
+    }
     return t;
 }
 
+// The box's range as a dynamic property holder.
+class SourcePlage : public QObject {
+public:
+    SourcePlage(QObject* parent, std::function<PlageVariable()> f) : QObject(parent), plage(std::move(f)) {}
+    std::function<PlageVariable()> plage;
+};
+
+// (No meta-object of its own: found by its C++ type.)
+SourcePlage* sourcePlage(QLineEdit* box) {
+    if (!box) return nullptr;
+    for (QObject* o : box->children())
+        if (auto* s = dynamic_cast<SourcePlage*>(o)) return s;
+    return nullptr;
+}
+
+// Decimals a display format shows ("##0.00": 2; "###0": 0).
+int decimalesFormat(const QString& format) {
+    const qsizetype point = format.indexOf(QLatin1Char('.'));
+    if (point < 0) return 0;
+    int n = 0;
+    for (qsizetype i = point + 1; i < format.size() && (format[i] == '0' || format[i] == '#'); ++i) ++n;
+    return n;
+}
 
 // Written as a number, but beyond any number the program holds.
 bool nombreDemesure(QLineEdit* box) {
-    static const QRegularExpression forme(QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)"));
     double v = 0;
-    return box && forme.match(box->text().trimmed()).hasMatch() && !nombreSaisi(box, v);
+    return box && formeNombre(box->text()) && !nombreSaisi(box, v);
 }
 
 // Text the box cannot read: too large a number, or no number at all.
 // The message names the box's range where it has one, else the reader's.
 [[noreturn]] void refuseTexte(QLineEdit* box, double bas, double haut) {
-    if (box && box->property(proprieteBas).isValid()) bas = 1, haut = 0;
+    if (aPlage(box)) bas = 1, haut = 0;
     refuseEntree(box, nombreDemesure(box) ? tropGrand : pasUnNombre, bas, haut);
 }
 
@@ -103,24 +131,16 @@ QString nomSaisie(QLineEdit* box) { return box ? box->property(proprieteNom).toS
 
 void plageSaisie(QLineEdit* box, double bas, double haut) {
     if (!box) return;
+    delete sourcePlage(box);
     box->setProperty(proprieteBas, bas);
     box->setProperty(proprieteHaut, haut);
-    box->setProperty(proprieteTenue, QVariant());
 }
 
-void plageTenue(QLineEdit* box, double bas, double haut) {
-    plageSaisie(box, bas, haut);
-    if (box) box->setProperty(proprieteTenue, true);
-}
-
-void saisieTenue(QLineEdit* box) {
+void plageVariable(QLineEdit* box, std::function<PlageVariable()> plage) {
     if (!box) return;
-    box->setProperty(proprieteBas, QVariant());
-    box->setProperty(proprieteHaut, QVariant());
-    box->setProperty(proprieteTenue, true);
+    plageSaisie(box, 1, 0);
+    new SourcePlage(box, std::move(plage));
 }
-
-bool saisieEstTenue(QLineEdit* box) { return box && !aPlage(box) && box->property(proprieteTenue).toBool(); }
 
 void declareSaisies(std::initializer_list<DeclarationSaisie> saisies) {
     for (const DeclarationSaisie& s : saisies) {
@@ -129,12 +149,15 @@ void declareSaisies(std::initializer_list<DeclarationSaisie> saisies) {
     }
 }
 
-bool aPlage(QLineEdit* box) { return box && box->property(proprieteBas).isValid(); }
+bool aPlage(QLineEdit* box) { return box && (sourcePlage(box) || box->property(proprieteBas).isValid()); }
 
 double litSaisie(QLineEdit* box) {
-    const QVariant bas = box ? box->property(proprieteBas) : QVariant();
-    if (!bas.isValid() || box->property(proprieteTenue).toBool()) return litValeur(box);
-    return litDans(box, bas.toDouble(), box->property(proprieteHaut).toDouble());
+    double bas = 0, haut = 0;
+    if (!plageDe(box, bas, haut)) return litValeur(box);
+    const double v = litValeur(box);
+    // The box's own range is named, with what ties it.
+    if (v < bas || v > haut) refuseEntree(box, horsPlage);
+    return v;
 }
 
 void refuseEntree(QLineEdit* box, const QString& raison, double bas, double haut) {
@@ -159,16 +182,29 @@ double litDans(QLineEdit* box, double bas, double haut) {
     return v;
 }
 
-bool plageDe(QLineEdit* box, double& bas, double& haut) {
+bool plageDe(QLineEdit* box, double& bas, double& haut, QString* raison) {
     if (!aPlage(box)) return false;
-    bas = box->property(proprieteBas).toDouble();
-    haut = box->property(proprieteHaut).toDouble();
+    if (SourcePlage* source = sourcePlage(box)) {
+        const PlageVariable p = source->plage();
+        bas = p.bas;
+        haut = p.haut;
+        if (raison) *raison = p.raison;
+    } else {
+        bas = box->property(proprieteBas).toDouble();
+        haut = box->property(proprieteHaut).toDouble();
+        if (raison) raison->clear();
+    }
+    // On the box's decimals, inwards, while that leaves a range; a box with
+    // no format shows any decimal.
+    const QString format = formatBoite(box);
+    if (format.isEmpty()) return true;
+    const double echelle = std::pow(10.0, decimalesFormat(format));
+    const double b = std::ceil(bas * echelle - 1e-7) / echelle, h = std::floor(haut * echelle + 1e-7) / echelle;
+    if (b <= h && std::isfinite(b) && std::isfinite(h)) {
+        bas = b;
+        haut = h;
+    }
     return true;
-}
-
-double litTenu(QLineEdit* box) {
-    double bas = 0, haut = 0;
-    return plageDe(box, bas, haut) ? litBorne(box, bas, haut) : litValeur(box);
 }
 
 double litBorne(QLineEdit* box, double bas, double haut) { return std::clamp(valeur(box, bas, haut), bas, haut); }
@@ -184,12 +220,22 @@ int32_t litLong(QLineEdit* box, double bas, double haut) { return entier<int32_t
 int32_t litLongBorne(QLineEdit* box, double bas, double haut) { return entier<int32_t>(box, bas, haut, true); }
 
 QString refusDe(QLineEdit* box, const std::function<void()>& regle) {
+    // The message quotes what was typed, even when the rule wrote the box
+    // before it failed.
+    const QString tape = box ? box->text() : QString();
+    const auto remetTape = [&] {
+        if (box && box->text() != tape) {
+            const QSignalBlocker bloque(box);
+            box->setText(tape);
+        }
+    };
     try {
         regle();
         return QString();
     } catch (const SaisieRefusee& r) {
         return r.message;
     } catch (const ErreurExecution& e) {
+        remetTape();
         if (e.numero == errTypeIncompatible)
             return texteRefus(box, nombreDemesure(box) ? tropGrand : pasUnNombre, 1, 0);
         return texteRefus(box, raisonCalcul(e.numero), 1, 0);

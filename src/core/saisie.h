@@ -25,19 +25,25 @@ struct SaisieRefusee : std::exception {
 void nommeSaisie(QLineEdit* box, const QString& nom);
 QString nomSaisie(QLineEdit* box);
 
-// The values a box accepts, for litSaisie (a box with no range accepts any
-// number). A refusal of the box that gives no range of its own names this
-// one.
+// The values a box accepts, as the device or the box's rule can hold them:
+// litSaisie refuses a number outside (rounding to the device's step inside
+// it is the rule's, and silent). Any refusal of the box that gives no range
+// of its own names this one.
 void plageSaisie(QLineEdit* box, double bas, double haut);
+// A range that follows other settings (reaches a factor ties to another
+// box): asked for each time the box is checked or named, so it is always
+// the one the settings give at that moment. `raison` says what ties it; a
+// refusal that names the range writes it after the range.
+struct PlageVariable {
+    double bas = 1;
+    double haut = 0;
+    QString raison;
+};
+void plageVariable(QLineEdit* box, std::function<PlageVariable()> plage);
 bool aPlage(QLineEdit* box);
-bool plageDe(QLineEdit* box, double& bas, double& haut);
-// A range the box's own rule holds the value within: litSaisie does not
-// refuse beyond it, but a refusal of the box names it.
-void plageTenue(QLineEdit* box, double bas, double haut);
-// Removes the box's range: its rule holds any number typed within its
-// setting's range, so the box refuses no number.
-void saisieTenue(QLineEdit* box);
-bool saisieEstTenue(QLineEdit* box);
+// The box's range, its bounds on the decimals its format shows (rounded
+// inwards, so that a bound named is a value the box takes).
+bool plageDe(QLineEdit* box, double& bas, double& haut, QString* raison = nullptr);
 // A box's name and range, declared in one table per window.
 struct DeclarationSaisie {
     QLineEdit* boite;
@@ -61,8 +67,6 @@ double litValeur(QLineEdit* box);
 double litDans(QLineEdit* box, double bas, double haut);
 // The number, held within bas..haut.
 double litBorne(QLineEdit* box, double bas, double haut);
-// The number, held within the box's own range (plageSaisie, plageTenue).
-double litTenu(QLineEdit* box);
 // A Single: refused outside bas..haut, and beyond the Single's range.
 float litSimple(QLineEdit* box, double bas = -std::numeric_limits<float>::max(),
                 double haut = std::numeric_limits<float>::max());

@@ -156,7 +156,12 @@ void quandQuitte(Feuille* f, BoiteTexte* b, std::function<void()> gestionnaire) 
         b->setProperty(proprieteRefus, false);
     });
     QObject::connect(b, &BoiteTexte::perteFocus, f, [f, b, g = std::move(gestionnaire)] {
-        if (f->dechargee() || !saisieAcceptee(b)) return;
+        if (f->dechargee()) return;
+        const bool tapee = b->text() != b->property(proprieteEntree).toString();
+        if (!saisieAcceptee(b)) return;
+        // A typed number shows as it is read: rounded to the box's format.
+        // A box left empty stays empty.
+        if (tapee && !b->text().trimmed().isEmpty()) sauf([b] { formateTexte(b, litNombre(b)); });
         if (g) g();
     });
 }

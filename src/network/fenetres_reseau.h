@@ -92,7 +92,8 @@ void refuseSaisie(QLineEdit* box, const QString& texte, const std::function<void
 // Connects the lost-focus handling of a box of window f. A text typed since
 // the box took the focus is checked first (a number, within the box's
 // range): a refused one puts back the box's text, tells the user and the
-// handler does not run. Nothing runs once f is unloaded: hiding the window
+// handler does not run; an accepted one shows its value rounded to the box's
+// format, as it is read. Nothing runs once f is unloaded: hiding the window
 // takes the focus from the box last typed in, after Cancel has put the data
 // back or OK has stored them.
 void quandQuitte(Feuille* f, BoiteTexte* b, std::function<void()> gestionnaire = {});

@@ -366,14 +366,25 @@ void frmRéseauOptions::construit() {
     });
 
     // Each box is checked as it is left; a refused entry gets back its text.
+    // The voltage and the CT currents are whole numbers: the box shows the
+    // one taken.
     quandQuitte(this, txtcustomup, [this] {
-        refusDe(txtcustomup, [this] { tensionChoisie = versLong(litSaisie(txtcustomup)); });
+        refusDe(txtcustomup, [this] {
+            tensionChoisie = versLong(litSaisie(txtcustomup));
+            formateTexte(txtcustomup, double(tensionChoisie));
+        });
     });
     quandQuitte(this, txtcustomip, [this] {
-        refusDe(txtcustomip, [this] { courantPrimaireChoisi = versLong(litSaisie(txtcustomip)); });
+        refusDe(txtcustomip, [this] {
+            courantPrimaireChoisi = versLong(litSaisie(txtcustomip));
+            formateTexte(txtcustomip, double(courantPrimaireChoisi));
+        });
     });
     quandQuitte(this, txtcustomis, [this] {
-        refusDe(txtcustomis, [this] { courantSecondaireChoisi = versLong(litSaisie(txtcustomis)); });
+        refusDe(txtcustomis, [this] {
+            courantSecondaireChoisi = versLong(litSaisie(txtcustomis));
+            formateTexte(txtcustomis, double(courantSecondaireChoisi));
+        });
     });
     const std::pair<BoiteTexte*, double*> maxima[] = {
         {txtita, &reseau.transitMaxA}, {txtitb, &reseau.transitMaxB}, {txtitc, &reseau.transitMaxC}};

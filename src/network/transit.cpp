@@ -10,6 +10,17 @@
 
 namespace {
 
+// A divisor of the single-phase loop factor made of the line's earth factor
+// ko and mutual factor kom: it cannot be 0.
+double diviseurTerre(double d, double ko, double kom) {
+    exige(d != 0, errDivisionParZero, [&] {
+        return QStringLiteral("with the line's earth factor ko %1 and mutual factor kom %2 the single-phase loop "
+                              "factor divides by 0: check ko in the network values")
+            .arg(nombreCause(ko), nombreCause(kom));
+    });
+    return d;
+}
+
 void calculeXSource() {
     EtatReseau& r = reseau;
     const double ecart = carre(r.tensionSimpleMax) - carre(r.tensionSimpleMin);
@@ -30,7 +41,12 @@ void courantEtBoucle() {
             r.transitCourant = r.transitTroisBouts;
             break;
         case 1:
-            r.coefBoucle = divise(4 + divise(ko * crm, 1 + 2 * ko - 2 * r.komLigne), 4 - crm);
+            exige(crm != 4, errDivisionParZero, [] {
+                return QStringLiteral("the single-phase load-transfer factor is 4, which the three-ended line's "
+                                      "loop factor divides by (4 - factor): enter another factor");
+            });
+            r.coefBoucle =
+                divise(4 + divise(ko * crm, diviseurTerre(1 + 2 * ko - 2 * r.komLigne, ko, r.komLigne)), 4 - crm);
             r.transitCourant = r.transitTroisBouts;
             break;
         case 2: {
@@ -59,7 +75,8 @@ void courantEtBoucle() {
     case 1:
         if (r.typeLigne == 0) r.kom = 0;
         r.transitCourant = r.transitMono;
-        r.coefBoucle = verifie(crm + (crm - 1) * ko * (3 - divise(2, 1 + ko - r.komLigne)));
+        r.coefBoucle =
+            verifie(crm + (crm - 1) * ko * (3 - divise(2, diviseurTerre(1 + ko - r.komLigne, ko, r.komLigne))));
         break;
     case 2:
         if (r.typeLiaison == 0) {
@@ -81,7 +98,17 @@ void zoneMaillee() {
     const double zl = r.zLigne, phi = r.argLigne;
     calculeXSource();
     const double zc = divise(1000 * vn, cb * it);
-    r.angleTransit = arcCos(divise(cb * it * zl, 2000 * vn));
+    // The load angle: the drop along the line at the load current cannot
+    // pass twice the lowest phase voltage.
+    const double q = divise(cb * it * zl, 2000 * vn);
+    exige(q * q <= 1, errIndice, [&] {
+        return QStringLiteral("the load current %1 A times the loop factor %2 through the line's %3 Ω drops %4 kV, "
+                              "more than twice the lowest phase voltage %5 kV: check the load currents, the "
+                              "load-transfer factors and the earth factor ko")
+            .arg(nombreCause(it), nombreCause(cb), nombreCause(zl), nombreCause(cb * it * zl / 1000),
+                 nombreCause(vn));
+    });
+    r.angleTransit = arcCos(q);
     n[1] = enPolaire(zc, phi - r.angleTransit);
     n[2] = enPolaire(zc, phi + r.angleTransit);
     const double c = verifie(divise(1000 * (carre(vx) - carre(vn)), 2 * zl * vn * cb * it) -
@@ -198,6 +225,7 @@ void calculTransit() {
     r.zoneChargePerimee = true;
     core.numeroErreur = 0;
     const bool ok = piegeErreur([&] {
+        const EtapeCalcul etape("the load area");
         r.transitImpossible1 = r.transitImpossible2 = r.transitImpossible3 = r.transitImpossible4 = false;
         if (r.coefReportMono < 1) r.coefReportMono = 1;
         if (r.coefReportTri < 1) r.coefReportTri = 1;
@@ -229,11 +257,19 @@ void calculTransit() {
 
 void ajusteSecteurCharge(PointsCharge& n, double zl, double phi, bool impossible, VarianteSecteur variante,
                          std::initializer_list<int> regles) {
+    const EtapeCalcul etape("the load points' sector adjustment");
     const double r = n[1].module;
     // Distance from the origin, along the ray at angle theta, to the circle
     // of radius r around the line point.
     auto surCercleLigne = [&](double ecartAngle) {
         const double radicande = carre(r) - carre(zl * std::sin(ecartAngle));
+        if (variante == VarianteSecteur::rez1)
+            exige(radicande >= 0, errArgumentInvalide, [&] {
+                return QStringLiteral("the load point N1 (%1 Ω) lies nearer the line's end than the line lies to "
+                                      "the sector's ray (%2 Ω): the load area reaches the line; check the load "
+                                      "currents or set the relay in the Modify mode")
+                    .arg(nombreCause(r), nombreCause(std::fabs(zl * std::sin(ecartAngle))));
+            });
         const double racineTerme =
             variante == VarianteSecteur::rez1 ? racine(radicande) : racine(std::fabs(radicande));
         const double m = verifie(zl * std::cos(ecartAngle) + racineTerme);

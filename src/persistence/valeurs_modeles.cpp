@@ -15,8 +15,13 @@ bool valeursModele(int32_t typeProtection, QVariantList& valeurs) {
 void verifieValeursModele(int32_t typeProtection) {
     QVariantList valeurs;
     if (!valeursModele(typeProtection, valeurs)) return;
-    for (const QVariant& v : valeurs)
-        if (!valeurFinie(v)) leveErreur(errDepassement);
+    const EtapeCalcul etape("the settings as computed");
+    for (int i = 0; i < valeurs.size(); ++i)
+        exige(valeurFinie(valeurs[i]), errDepassement, [i] {
+            return QStringLiteral("value %1 of the setting is infinite or not a number: check the values the "
+                                  "window shows and its network data")
+                .arg(i + 1);
+        });
 }
 
 bool sauveValeursModele() {

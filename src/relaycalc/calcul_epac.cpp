@@ -39,6 +39,7 @@ double arrondiPair(double v) { return std::nearbyint(verifie(v)); }
 }  // namespace
 
 bool limitesCharge(bool proposition) {
+    const EtapeCalcul etape("the load limits");
     const EtatReseau& n = reseau;
     auto& N = reseau.pointsNevralgiques;
     switch (n.typeLiaison) {
@@ -74,6 +75,7 @@ bool limitesCharge(bool proposition) {
 }
 
 bool proposeBande() {
+    const EtapeCalcul etape("the out-of-step band");
     // The load case in force is given back however the proposal ends.
     GardeCasTransit garde;
     bool compatible = true;
@@ -100,6 +102,7 @@ bool proposeBande() {
 }
 
 void proposeResistances() {
+    const EtapeCalcul etape("the loop resistances");
     entier([] {
         const double rmoc = std::min(pasEntiers(divise(R.SA511_rcharge, reseau.rapportImpedance), 1, R.SA511_deltar), 200.0);
         R.Epac_rmoc_bt = rmoc;
@@ -109,19 +112,22 @@ void proposeResistances() {
     });
 }
 
-void recalculeBande(double deltar) {
+void recalculeBande(double deltar, bool proposition) {
+    const EtapeCalcul etape("the out-of-step band");
     // The load case stays as the limits leave it, unless they fail.
     const int16_t cas = reseau.casTransit;
     try {
-        entier([deltar] {
+        entier([deltar, proposition] {
             const EtatReseau& n = reseau;
             R.SA511_deltar = verifie(deltar);
-            limitesCharge(false);
+            if (proposition) limitesCharge(false);
             R.SA511_deltar_ht = verifie(n.rapportImpedance * R.SA511_deltar);
-            plusPetiteLimiteCharge();
-            R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
-            proposeResistances();
-            resistancesBouclesPrimaires();
+            if (proposition) {
+                plusPetiteLimiteCharge();
+                R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
+                proposeResistances();
+                resistancesBouclesPrimaires();
+            }
             R.Epac_deltaf = divise(R.SA511_deltar_ht, (n.xLigne + n.xSource) * coefBande);
         });
     } catch (...) {
@@ -131,6 +137,7 @@ void recalculeBande(double deltar) {
 }
 
 void proposeZones() {
+    const EtapeCalcul etape("the zones");
     entier([] {
         const EtatReseau& n = reseau;
         const double ri = n.rapportImpedance;
@@ -159,6 +166,7 @@ void proposeZones() {
 }
 
 void ajusteZones() {
+    const EtapeCalcul etape("the zones");
     if (R.SA511_x[1] == 0) R.SA511_x[1] = 1;
     R.SA511_ro = divise(R.Epac_rmoc_bt, R.SA511_x[1]);
 }
@@ -210,6 +218,7 @@ double demiLargeurTrace() {
 }
 
 ZonesAntipompage verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     for (size_t i = 1; i <= 5; ++i) {
         R.Epac_zone_bt[i] = R.SA511_x[i];

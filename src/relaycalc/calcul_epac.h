@@ -30,10 +30,12 @@ bool proposeBande();
 // rmoc = rbic = rbir = Int(rcharge / ratio − ΔR) at most 200 (no lower
 // limit), rmor = 2 × rmoc at most 200.
 void proposeResistances();
-// Leaving the band box: SA511_deltar, the limits, ΔR primary, the smallest
-// limit, the resistances and ΔF. On failure nothing is stored (settings and
-// load case put back) and the error is raised.
-void recalculeBande(double deltar);
+// Leaving the band box: SA511_deltar, ΔR primary and ΔF; in the proposal
+// mode also the limits, the smallest limit and the resistances proposed
+// again from them (outside it the resistances stay as set). On failure
+// nothing is stored (settings and load case put back) and the error is
+// raised.
+void recalculeBande(double deltar, bool proposition);
 
 // Proposal of the zones x1..x5 (secondary ohms) from the guide reaches.
 void proposeZones();

@@ -9,7 +9,9 @@
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace pd3a {
 
@@ -63,6 +65,7 @@ void proposeZones() {
 }
 
 void desiresSecondaires() {
+    const EtapeCalcul etape("the zones");
     const double ri = reseau.rapportImpedance;
     etapeReglages(
         [&] {
@@ -74,35 +77,118 @@ void desiresSecondaires() {
         {&R.PD3A_X1_bt, &R.PD3A_X2_bt, &R.PD3A_x3_bt, &R.PD3A_X4_bt});
 }
 
-void desiresSaisis(double x1, double x2, double x3, double x4) {
-    const double ri = reseau.rapportImpedance;
-    etapeReglages(
-        [&] {
-            R.PD3A_X1_bt = x1;
-            R.PD3A_X2_bt = x2;
-            R.PD3A_x3_bt = x3;
-            R.PD3A_X4_bt = x4;
-            R.PD3A_X1_HT = x1 * ri;
-            R.PD3A_X2_HT = x2 * ri;
-            R.PD3A_X3_HT = x3 * ri;
-            R.PD3A_X4_HT = x4 * ri;
-        },
-        {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT});
+void desireSaisi(int z, double x) {
+    const EtapeCalcul etape("the zones");
+    double* const desires[] = {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT};
+    if (z < 1 || z > 4) return;
+    *desires[z - 1] = verifie(x * reseau.rapportImpedance);
 }
 
-void desiresTenus() {
-    const double ri = reseau.rapportImpedance;
-    etapeReglages(
-        [&] {
-            R.PD3A_X1_HT = R.PD3A_X1_bt * ri;
-            R.PD3A_X2_HT = R.PD3A_X2_bt * ri;
-            R.PD3A_X3_HT = R.PD3A_x3_bt * ri;
-            R.PD3A_X4_HT = R.PD3A_X4_bt * ri;
-        },
-        {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT});
+namespace {
+// Reach constant of the variant chosen.
+double constanteRelais() { return R.PD3A_type1 ? 5.18f : 5.12f; }
+
+// A desired reach, secondary ohms.
+double desire(double ht) { return divise(ht, reseau.rapportImpedance); }
+
+// The set first zone of a desired one, as ajusteZones sets it.
+double x1Regle(double x, double in, double k) {
+    if (in * x > double(258.0f / float(k))) x = divise(257.9, in * k);
+    if (in * x < divise(2.6, k)) x = divise(2.61, in * k);
+    int16_t p = 1;
+    while (p <= 144 && !(divise(tableX1[size_t(p)], k) > in * x)) ++p;
+    return divise(tableX1[size_t(std::clamp<int16_t>(int16_t(p - 1), 1, 143))], in * k);
+}
+
+// The set PD3A6562 second zone of a desired one, as ajusteZones sets it.
+double x2Regle(double x, double in) {
+    if (in * x > 258) x = divise(257.9, in);
+    if (in * x < 2.6) x = divise(2.61, in);
+    int16_t q = 1;
+    while (q < 144 && double(tableX1[size_t(q)]) < in * x) ++q;
+    return divise(tableX1[size_t(q)], in);
+}
+
+// A multiple of a set reach that the fitting takes as desired (ajusteZones
+// holds it otherwise); the set reaches are table values of Singles, so a
+// hundredth that differs from a bound by that rounding only is taken.
+bool multipleAdmis(double x, double base, double kMax) {
+    return !(x > kMax * base * (1 + 1e-7)) && !(x < base * (1 - 1e-7));
+}
+
+// The hundredths from the estimate's bounds that `admis` takes, each bound
+// moved to the last hundredth it takes: the range a box names is then the
+// one the fitting takes, to the rounding of its tables.
+Plage ajustePlage(Plage p, const std::function<bool(double)>& admis) {
+    long long bas = std::llround(std::ceil(p.bas * 100 - 1e-6));
+    long long haut = std::llround(std::floor(p.haut * 100 + 1e-6));
+    const auto pris = [&](long long c) { return admis(double(c) / 100); };
+    for (int i = 0; i < 5 && bas <= haut && !pris(bas); ++i) ++bas;
+    for (int i = 0; i < 5 && pris(bas - 1); ++i) --bas;
+    for (int i = 0; i < 5 && haut >= bas && !pris(haut); ++i) --haut;
+    for (int i = 0; i < 5 && pris(haut + 1); ++i) ++haut;
+    if (!pris(bas) || !pris(haut) || bas > haut) return {1, 0};
+    return {double(bas) / 100, double(haut) / 100};
+}
+}  // namespace
+
+Plage plageZone(int z) {
+    const double in = reseau.courantSecondaire;
+    if (!(in > 0) || !(reseau.rapportImpedance > 0)) return {1, 0};
+    const double k = constanteRelais();
+    const double d2 = desire(R.PD3A_X2_HT), d3 = desire(R.PD3A_X3_HT);
+    switch (z) {
+    case 1: {
+        // The device's span, then on PD3A6062 a set X1 that keeps X2 and X3
+        // on their factor tables.
+        const Plage table{2.6 / k / in, 258 / k / in};
+        const auto surTable = [=](double x) { return !(in * x > 258 / k) && !(in * x < 2.6 / k); };
+        if (!R.PD3A_type1) return ajustePlage(table, surTable);
+        // The positions whose set X1 keeps both factors on their tables: a
+        // typed X1 sets the last table value at or below it.
+        const auto valeur = [=](int n) { return double(tableX1[size_t(n)]) / (in * k); };
+        const double bas = std::max(d2 / 5, d3 / 10), haut = std::min(d2, d3);
+        int na = 1;
+        while (na < 143 && valeur(na) < bas) ++na;
+        int nb = 143;
+        while (nb > 1 && valeur(nb) > haut) --nb;
+        const Plage estimee{std::max(table.bas, valeur(na)), std::min(table.haut, valeur(nb + 1))};
+        return ajustePlage(estimee, [=](double x) {
+            const double x1 = x1Regle(x, in, k);
+            return surTable(x) && multipleAdmis(d2, x1, 5) && multipleAdmis(d3, x1, 10);
+        });
+    }
+    case 2: {
+        if (R.PD3A_type1) {
+            const double x1 = R.PD3A_X1reg_BT;
+            return ajustePlage({x1, 5 * x1}, [=](double x) { return multipleAdmis(x, x1, 5); });
+        }
+        // On its own table, at a set X2 that keeps X3 within 1..2.5 times it.
+        const auto surTable = [=](double x) { return !(in * x > 258) && !(in * x < 2.6); };
+        // A typed X2 sets the first table value at or above it.
+        const auto valeur = [=](int q) { return double(tableX1[size_t(q)]) / in; };
+        int qa = 2;
+        while (qa < 144 && valeur(qa) < d3 / 2.5) ++qa;
+        int qb = 144;
+        while (qb > 2 && valeur(qb) > d3) --qb;
+        const Plage estimee{std::max(2.6 / in, valeur(qa - 1)), std::min(258 / in, valeur(qb))};
+        return ajustePlage(estimee, [=](double x) {
+            const double x2 = x2Regle(x, in);
+            return surTable(x) && multipleAdmis(d3, x2, 2.5);
+        });
+    }
+    case 3: {
+        const double base = R.PD3A_type1 ? R.PD3A_X1reg_BT : R.PD3A_X2reg_BT;
+        const double kMax = R.PD3A_type1 ? 10 : 2.5;
+        return ajustePlage({base, kMax * base}, [=](double x) { return multipleAdmis(x, base, kMax); });
+    }
+    case 4: return ajustePlage({2.5 / in, 25 / in}, [=](double x) { return !(in * x > 25) && !(in * x < 2.5); });
+    default: return {1, 0};
+    }
 }
 
 void ajusteZones() {
+    const EtapeCalcul etape("the zones");
     etapeReglages(
         [] {
             const double in = reseau.courantSecondaire;
@@ -191,6 +277,7 @@ void copieZonesPDS() {
 }
 
 void bandes() {
+    const EtapeCalcul etape("the out-of-step band");
     etapeReglages([] {
         const double ri = reseau.rapportImpedance;
         const double in = reseau.courantSecondaire;
@@ -200,6 +287,7 @@ void bandes() {
 }
 
 void proposeMaille() {
+    const EtapeCalcul etape("the pick-up resistance proposal");
     auto& N = reseau.pointsNevralgiques;
     etapeReglages(
         [&] {
@@ -231,6 +319,7 @@ void proposeMaille() {
 }
 
 bool proposeClient() {
+    const EtapeCalcul etape("the pick-up resistance proposal");
     bool compatible = true;
     etapeReglages(
         [&] {
@@ -270,6 +359,7 @@ void potentiometre() {
 }  // namespace
 
 void quantifieResistance() {
+    const EtapeCalcul etape("the pick-up resistance");
     etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
@@ -295,6 +385,7 @@ int16_t positionTeta(double position) {
 }  // namespace
 
 void regleAngleEtKo(bool proposition) {
+    const EtapeCalcul etape("the earth factor and line angle");
     etapeReglages(
         [&] {
             if (proposition) R.PD3A_pos_teta = positionTeta(pasEntiers(radVersDeg(reseau.argLigne), 5, 37.5));
@@ -336,6 +427,7 @@ void limiteTemporisations() {
 }
 
 void verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double x1 = R.PD3A_X1Reg_HT, x2 = R.PD3A_X2Reg_HT, x3 = R.PD3A_X3reg_HT, x4 = R.PD3A_X4Reg_HT;
     const double deltar = R.PD3A_deltar;

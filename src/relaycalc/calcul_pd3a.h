@@ -34,12 +34,20 @@ constexpr int16_t positionTetaMax = 9;
 void proposeZones();
 // Desired secondary reaches from the primary ones.
 void desiresSecondaires();
-// Desired secondary reaches as typed; the primary ones follow, before any
-// limit.
-void desiresSaisis(double x1, double x2, double x3, double x4);
-// After the fitting of typed reaches: the desired primary reaches of the
-// desired secondary ones as the fitting held them.
-void desiresTenus();
+// The desired reach of zone z (1..4) typed, in secondary ohms: its primary
+// value follows; the other zones keep theirs.
+void desireSaisi(int z, double x);
+// What the box of zone z's desired reach takes (secondary ohms, bounds on
+// the hundredths the box shows), the other zones as they stand: its span on
+// the device's tables, and on PD3A6062 a set X1 that keeps the set X2
+// within 1..5 and the set X3 within 1..10 times it (desired X2 and X3 as
+// they are), on PD3A6562 a set X2 that keeps the set X3 within 1..2.5
+// times it. bas > haut when no value keeps the others settable.
+struct Plage {
+    double bas;
+    double haut;
+};
+Plage plageZone(int z);
 // Tables and reach constant of the chosen variant, then the four zones
 // limited to the device's span and set on its tables (the _HT desired
 // values are kept as they are).

@@ -9,6 +9,7 @@
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -20,6 +21,7 @@ EtatReglages& R = reglages;
 }  // namespace
 
 void proposeZones() {
+    const EtapeCalcul etape("the zone proposal");
     etapeReglages(
         [] {
             R.PDS_X1_HT = reseau.xPrim1;
@@ -34,6 +36,7 @@ void proposeZones() {
 }
 
 void ajusteZones() {
+    const EtapeCalcul etape("the zones");
     etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
@@ -76,6 +79,7 @@ double kRd(double ko, double kom, double crm) {
 }
 
 bool proposeResistance() {
+    const EtapeCalcul etape("the fault resistance proposal");
     const double ri = reseau.rapportImpedance;
     const double phi = reseau.argLigne;
     const double bande = ri * R.PDS_delta;
@@ -125,6 +129,7 @@ bool proposeResistance() {
 }
 
 void ajusteResistanceEtX4() {
+    const EtapeCalcul etape("the fault resistance and backward zone");
     etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
@@ -154,6 +159,7 @@ void limiteTemporisations() {
 }
 
 void verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const double xLigne = reseau.xLigne;
     const double xTransfoDistant = reseau.xTransfoDistant;
     const double xTransfoLocal = reseau.xTransfoLocal;
@@ -167,24 +173,31 @@ void verifieReglages() {
     diagnostic(25, !reseau.ligneLongue && amont > R.PDS_X4_HT, amont);
 }
 
-namespace {
-// K2 and K3 from the desired reaches and the set X1, and the reaches they
-// give, as the entry step derives them.
-void multiplesX1() {
-    const double ri = reseau.rapportImpedance;
-    R.PD3A_K2 = borne(divise(R.PDS_X2_HT, R.PDS_X1_HT), 1, 5);
-    R.PDS_X2_bt = R.PD3A_K2 * R.PDS_X1_bt;
-    R.PDS_X2_HT = R.PDS_X2_bt * ri;
-    R.PD3A_K3 = borne(divise(R.PDS_X3_HT, R.PDS_X1_HT), 1, 10);
-    R.PDS_x3_bt = R.PD3A_K3 * R.PDS_X1_bt;
-    R.PDS_X3_HT = R.PDS_x3_bt * ri;
+Plage plageX1() {
+    // Also what C × X can set; not 0, which the other zones are multiples of.
+    return {std::max({0.01, R.PDS_X2_bt / k2Maxi, R.PDS_x3_bt / k3Maxi}),
+            std::min({x1Maxi, R.PDS_X2_bt, R.PDS_x3_bt})};
 }
+
+Plage plageX2() { return {R.PDS_X1_bt, k2Maxi * R.PDS_X1_bt}; }
+
+Plage plageX3() { return {R.PDS_X1_bt, k3Maxi * R.PDS_X1_bt}; }
+
+Plage plageX4() { return {R.PD3A_Rd_bt / 4, x4Maxi}; }
+
+Plage plageRd() {
+    if (core.modeReglerTout) return {0, rdMaxi};
+    return {0, std::min(rdMaxi, 4 * R.PDS_x4)};
+}
+
+namespace {
+// A factor of the first zone, as the reaches give it (held on its
+// potentiometer only against the rounding of the boxes).
+double facteur(double ht, double kMax) { return borne(divise(ht, R.PDS_X1_HT), 1, kMax); }
 }  // namespace
 
 void regleX1(double x1) {
     const double ri = reseau.rapportImpedance;
-    // Held first to what C × X can reach, so that no product overflows.
-    x1 = borne(x1, 0, 50);
     R.PDS_X1_bt = x1;
     R.PDS_X1_HT = ri * x1;
     R.PDS_C = x1 >= 10 ? 5 : 1;
@@ -193,30 +206,26 @@ void regleX1(double x1) {
     R.PDS_X1_HT = ri * R.PDS_X1_bt;
     // A first zone of 0 (which the window refuses) gives nothing to derive.
     if (R.PDS_X1_HT == 0) return;
-    multiplesX1();
+    // The other zones stay as set; their factors follow.
+    R.PD3A_K2 = facteur(R.PDS_X2_HT, k2Maxi);
+    R.PD3A_K3 = facteur(R.PDS_X3_HT, k3Maxi);
     ajusteResistanceEtX4();
 }
 
-namespace {
-// A reach set as a multiple K of X1, K held to 1..kMax.
-void regleMultipleX1(double x, double& bt, double& ht, double& k, double kMax) {
-    const double ri = reseau.rapportImpedance;
-    // Held first to what K × X1 can reach, so that no product overflows.
-    if (R.PDS_X1_bt > 0) x = borne(x, 0, kMax * R.PDS_X1_bt);
-    bt = x;
-    ht = ri * x;
-    k = borne(divise(ht, R.PDS_X1_HT), 1, kMax);
-    bt = k * R.PDS_X1_bt;
-    ht = ri * bt;
+void regleX2(double x2) {
+    R.PDS_X2_bt = x2;
+    R.PDS_X2_HT = reseau.rapportImpedance * x2;
+    R.PD3A_K2 = facteur(R.PDS_X2_HT, k2Maxi);
 }
-}  // namespace
 
-void regleX2(double x2) { regleMultipleX1(x2, R.PDS_X2_bt, R.PDS_X2_HT, R.PD3A_K2, 5); }
-
-void regleX3(double x3) { regleMultipleX1(x3, R.PDS_x3_bt, R.PDS_X3_HT, R.PD3A_K3, 10); }
+void regleX3(double x3) {
+    R.PDS_x3_bt = x3;
+    R.PDS_X3_HT = reseau.rapportImpedance * x3;
+    R.PD3A_K3 = facteur(R.PDS_X3_HT, k3Maxi);
+}
 
 void regleX4(double x4) {
-    R.PD3A_k4 = borne(x4, 0, 30);
+    R.PD3A_k4 = borne(x4, 0, x4Maxi);
     R.PDS_x4 = R.PD3A_k4;
     R.PDS_X4_HT = reseau.rapportImpedance * R.PDS_x4;
     ajusteResistanceEtX4();

@@ -33,9 +33,33 @@ void limiteTemporisations();
 // Diagnostics 22 to 25.
 void verifieReglages();
 
-// Entry-box rules. Each derives again what follows from its value, as
-// reopening the window does: X1 gives K2, K3, X2, X3 (from their desired
-// reaches) and R1 / X1; X4 is at least Rd / 4.
+// The device's ranges: X1 = C × X up to 5 × 10, K2 1..5, K3 1..10, X4 up
+// to 30 and Rd up to 80 secondary ohms.
+constexpr double x1Maxi = 50;
+constexpr double k2Maxi = 5;
+constexpr double k3Maxi = 10;
+constexpr double x4Maxi = 30;
+constexpr double rdMaxi = 80;
+
+// What each box takes with the others as they stand (secondary ohms): X1
+// keeps K2 = X2 / X1 and K3 = X3 / X1 on their potentiometers; X2 and X3
+// are K2 × X1 and K3 × X1; X4 is at least Rd / 4; outside the proposal
+// mode Rd is at most 4 × X4 (in it, X4 follows the proposal from Rd).
+struct Plage {
+    double bas;
+    double haut;
+};
+Plage plageX1();
+Plage plageX2();
+Plage plageX3();
+Plage plageX4();
+Plage plageRd();
+
+// Entry-box rules, for a value within the box's range. Each derives again
+// what follows from its value, as reopening the window does, and never
+// rewrites another box the user set: X1 gives C, X, K2, K3 and R1 / X1;
+// X2 and X3 their factor; X4 and Rd the ratio and, in the proposal mode,
+// Rd the proposed X4.
 void regleX1(double x1);
 void regleX2(double x2);
 void regleX3(double x3);

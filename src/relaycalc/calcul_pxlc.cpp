@@ -98,6 +98,7 @@ bool roueTeta(double teta, bool proposition, int16_t& position, int16_t& regle) 
 }
 
 void proposeDepart() {
+    const EtapeCalcul etape("the proposal");
     const double ri = reseau.rapportImpedance;
     R.PD3A_X1_bt = divise(reseau.xPrim1, ri);
     R.PD3A_X2_bt = divise(reseau.xPrim2, ri);
@@ -127,6 +128,7 @@ void calculeCoefLimite(Membres& m) {
 }
 
 bool proposeLimitesX4(Membres& m) {
+    const EtapeCalcul etape("the load limits of the start-up reach X4");
     const double k5 = R.PXLC_pk5;
     switch (reseau.typeLiaison) {
     case 0: {
@@ -156,6 +158,7 @@ bool proposeLimitesX4(Membres& m) {
 }
 
 void calculeZones(Membres& m, bool proposition) {
+    const EtapeCalcul etape("the zones");
     const double ri = reseau.rapportImpedance;
     if (proposition) {
         double l = m.limiteX4Tri;
@@ -280,6 +283,7 @@ void regleTeta(double teta) {
 }
 
 void proposeAutresReglages() {
+    const EtapeCalcul etape("the other settings");
     const double i = in();
     R.PXLC_ir = 0.2 * i;
     R.PXLC_Pir = 1;
@@ -293,6 +297,7 @@ void proposeAutresReglages() {
 }
 
 void calculeBande(Membres& m) {
+    const EtapeCalcul etape("the out-of-step band");
     m.largeurBandeBT = verifie(R.PD3A_X4reg_BT * R.PDS_delta);
     m.largeurBandeHT = verifie(R.PD3A_X4Reg_HT * R.PDS_delta);
 }
@@ -302,6 +307,7 @@ double sommePortee(double d, double p, double s, double sens) {
 }
 
 void calculeCaracteristique(Membres& m) {
+    const EtapeCalcul etape("the characteristic reaches");
     const double x4 = R.PD3A_X4Reg_HT, x5 = R.PXLC_X5Reg_HT;
     const double d = x4 - x5;
     const double s = std::sin(reseau.argLigne);
@@ -315,7 +321,7 @@ void calculeCaracteristique(Membres& m) {
 
     R.PXLC_porteeBiAval = 0.5 * sommePortee(d, p, s, 1);
     R.PXLC_porteeTriAval = sommePortee(d, p, c, 1) / rac3;
-    R.PXLC_porteeMonoAval = divise(sommePortee(d, p, s, 1), 1 + ko);
+    R.PXLC_porteeMonoAval = divise(sommePortee(d, p, s, 1), unPlusKo(ko));
 
     m.xPompageAval = verifie(delta / 2 * x4 + x4);
     m.xPompageAmont = verifie(delta / 2 * x4 + x5);
@@ -324,11 +330,12 @@ void calculeCaracteristique(Membres& m) {
 
     R.PXLC_porteeBiAmont = 0.5 * sommePortee(d, p, s, -1);
     R.PXLC_porteeTriAmont = sommePortee(d, p, c, -1) / rac3;
-    R.PXLC_porteeMonoAmont = divise(sommePortee(d, p, s, -1), 1 + ko);
+    R.PXLC_porteeMonoAmont = divise(sommePortee(d, p, s, -1), unPlusKo(ko));
     R.PXLC_porteePompageAmont = sommePortee(d, pp, c, -1) / rac3;
 }
 
 void verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double s = std::sin(n.argLigne);
     const double loin = 0.8 * n.xTransfoDistant + 0.9 * n.xLigne;
@@ -394,6 +401,7 @@ void gardeTemporisation(int n, const Temporisation& t) {
 }  // namespace
 
 void calculeTemporisations() {
+    const EtapeCalcul etape("the timers");
     const int16_t desires[] = {0, R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4};
     for (int n = 1; n <= 4; ++n) gardeTemporisation(n, grilleTemporisation(n, desires[n]));
 }
@@ -409,6 +417,7 @@ int16_t positionQLDS6(bool acceleration) { return acceleration ? 4 : 2; }
 bool avertissementT1() { return (!R.SA511_Teleaction || R.PD3A_Acceleration) && R.PD3A_t1 != 0; }
 
 bool proposePSEL() {
+    const EtapeCalcul etape("the PSEL 3002 proposal");
     const double ri = reseau.rapportImpedance;
     const double phi = reseau.argLigne;
     R.PXLC_psel = R.PXLC_optionPsel;
@@ -451,7 +460,13 @@ bool proposePSEL() {
 }
 
 void rouesAvalPSEL() {
-    const int n = versEntier(pasEntiers(R.PXLC_pselxavaldesbt, 0.4));
+    const double x = R.PXLC_pselxavaldesbt;
+    exige(std::fabs(x) < 10000, errDepassement, [x] {
+        return QStringLiteral("the PSEL 3002's desired forward reach %1 Ω is far beyond its wheels (51,2 Ω at most): "
+                              "check the line's impedance in the network values")
+            .arg(nombreCause(x));
+    });
+    const int n = versEntier(pasEntiers(x, 0.4));
     int best = 148;
     int rc2 = 0;
     for (int i = 1; i <= 16; ++i) {
@@ -475,6 +490,7 @@ void rouesAvalPSEL() {
 }
 
 void quantifiePSEL() {
+    const EtapeCalcul etape("the PSEL 3002 settings");
     const double ri = reseau.rapportImpedance;
     const double rdes = R.PXLC_pselrdesbt;
     const double rdesHT = verifie(rdes * ri);

@@ -43,6 +43,7 @@ bool limiteClient(double x3) {
 }  // namespace
 
 bool limitesProposition() {
+    const EtapeCalcul etape("the load limits of the resistive reaches");
     const EtatReseau& n = reseau;
     const double phi = n.argLigne;
     const double x3g = n.xPrim3;
@@ -117,6 +118,7 @@ void limitesBoite() {
 }
 
 void proposeResistances() {
+    const EtapeCalcul etape("the resistive reaches");
     // A smallest limit below ΔR gives no resistance rather than a negative
     // one.
     const double rmoc = borne(pasEntiers(divise(R.SA511_rcharge, reseau.rapportImpedance), 1, R.SA511_deltar), 0, 200);
@@ -127,6 +129,7 @@ void proposeResistances() {
 }
 
 bool proposeBande() {
+    const EtapeCalcul etape("the out-of-step band");
     const EtatReseau& n = reseau;
     R.Epac_deltaf = 2;
     const bool compatible = limitesProposition();
@@ -149,17 +152,20 @@ bool proposeBande() {
     return compatible;
 }
 
-void recalculeDeltaR(double deltar) {
+void recalculeDeltaR(double deltar, bool proposition) {
+    const EtapeCalcul etape("the out-of-step band");
     const EtatReglages avant = reglages;
     const int16_t cas = reseau.casTransit;
     try {
         const EtatReseau& n = reseau;
         R.SA511_deltar = deltar;
-        limitesBoite();
+        if (proposition) limitesBoite();
         R.SA511_deltar_ht = verifie(n.rapportImpedance * R.SA511_deltar);
-        plusPetiteLimiteCharge();
-        R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
-        proposeResistances();
+        if (proposition) {
+            plusPetiteLimiteCharge();
+            R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
+            proposeResistances();
+        }
         R.Epac_deltaf = divise(R.SA511_deltar_ht, (n.xLigne + n.xSource) * coefBande);
     } catch (const ErreurExecution&) {
         reglages = avant;
@@ -173,6 +179,7 @@ double rapportRX(double rmocSecondaire, double x1) {
 }
 
 void proposeZones() {
+    const EtapeCalcul etape("the zones");
     const EtatReseau& n = reseau;
     const double xl = n.xLigne;
     double x1 = pasEntiers(divise(1000 * n.xPrim1, xl), 1) / 10;
@@ -204,6 +211,7 @@ void proposeZones() {
 }
 
 void verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double xl = n.xLigne;
     for (size_t i = 1; i <= 5; ++i) {

@@ -33,9 +33,11 @@ void limitesBoite();
 // The four secondary resistances from SA511_rcharge less ΔR: rmoc = rbic =
 // rbir held in 0..200, rmor = 2 × rmoc held in 0..200.
 void proposeResistances();
-// Leaving the ΔR box: SA511_deltar, the limits, ΔR primary, the
-// resistances and ΔF. On failure nothing is stored and the error is raised.
-void recalculeDeltaR(double deltar);
+// Leaving the ΔR box: SA511_deltar, ΔR primary and ΔF; in the proposal
+// mode also the limits and the resistances proposed again from them
+// (outside it the resistances stay as set). On failure nothing is stored
+// and the error is raised.
+void recalculeDeltaR(double deltar, bool proposition);
 
 // Proposal of the reaches x1..x5 and R/X (proposal mode, zones not frozen).
 void proposeZones();

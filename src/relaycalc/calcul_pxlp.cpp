@@ -102,6 +102,7 @@ double coupeDelta(double delta) {
 }
 
 void calculeParametresEtZones(Membres& m) {
+    const EtapeCalcul etape("the parameters and zones");
     const double i = in();
     if (proposition()) {
         R.PD3A_X1_bt = divise(reseau.xPrim1, ri());
@@ -226,6 +227,7 @@ double ecartCentre(double K, double s) {
 }
 
 void calculeGeometrie() {
+    const EtapeCalcul etape("the pick-up characteristic");
     const double delta = R.PDS_delta, k5 = R.PXLC_pk5;
     R.PXLP_kPompage = R.PD3A_Pompage ? divise(delta + k5, delta + 1) : k5;
     R.PXLP_tetaRad = degVersRad(R.PD3A_teta);
@@ -245,6 +247,7 @@ void calculeGeometrie() {
 }
 
 void ajusteLimite(bool garde) {
+    const EtapeCalcul etape("the pick-up reach");
     double L = R.PXLP_XAvalMax_HT;
     const double psi1 = R.PXLP_argCentrePlusPompage, psi2 = R.PXLP_argCentreMoinsPompage;
     const PointsCharge& N = reseau.pointsNevralgiques;
@@ -287,6 +290,7 @@ void calculeMiseEnRoute() {
 }
 
 void proposeX4X5() {
+    const EtapeCalcul etape("the start-up reaches X4 and X5");
     const double k5 = R.PXLC_pk5;
     R.PD3A_X4_HT = R.PD3A_Pompage ? divise(R.PXLP_XAvalMax_HT, 1 + R.PDS_delta) : R.PXLP_XAvalMax_HT;
     R.PD3A_X4_bt = divise(R.PD3A_X4_HT, ri());
@@ -301,6 +305,7 @@ void proposeX4X5() {
 }
 
 void calculeReglageX4X5() {
+    const EtapeCalcul etape("the start-up reaches X4 and X5");
     if (proposition()) proposeX4X5();
     const double rho = ri();
     R.PD3A_X4_HT = verifie(R.PD3A_X4_bt * rho);
@@ -316,6 +321,7 @@ void calculeReglageX4X5() {
 }
 
 void calculeResistances() {
+    const EtapeCalcul etape("the resistive reaches");
     const double rho = ri();
     const double A = degVersRad(R.PXLP_angleAB);
     const double t = R.PXLP_tetaRad;
@@ -405,6 +411,7 @@ void reglePk5(double k5) {
 }
 
 void proposeSignalisation() {
+    const EtapeCalcul etape("the signalling scheme");
     R.SA511_Teleaction = false;
     R.PD3A_Acceleration = reseau.ligneLongue;
     R.PDS_Doublee = false;
@@ -423,8 +430,9 @@ QString avertissementT1(int16_t t1, bool verrouillage, bool acceleration) {
 }
 
 void verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
-    R.PXLP_X5prime_BT = divise(R.PXLC_X5reg_BT, 1 + R.PD3A_ko_reg);
+    R.PXLP_X5prime_BT = divise(R.PXLC_X5reg_BT, unPlusKo(R.PD3A_ko_reg));
     R.PXLP_X5prime_HT = verifie(R.PXLP_X5prime_BT * n.rapportImpedance);
 
     const double loin = 0.8 * n.xTransfoDistant + 0.9 * n.xLigne;

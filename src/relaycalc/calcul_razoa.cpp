@@ -3,6 +3,7 @@
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/outils.h"
+#include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "relaycalc/outils_reglage.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace razoa {
 
@@ -83,7 +86,9 @@ void proposeCercle(double& limiteZfPompage, bool essaiBande, double dm) {
         limiteZfPompage = verifie(divise(rac3 * z2, (1 - dm) * std::sin(degVersRad(10)) + 1.15 * (1 + dm)));
     const int nombre = nombreCandidats(float(dm));
     // Dmini above 1: no candidate, no proposal.
-    if (nombre <= 0) leveErreur(erreurCalcul);
+    if (nombre <= 0)
+        leveErreur(erreurCalcul, QStringLiteral("Dmini %1 leaves no candidate D: type a Dmini of 1 or less")
+                                     .arg(formateNombre(dm, "0.0#")));
 
     struct Cas {
         int16_t cas;
@@ -108,7 +113,10 @@ void proposeCercle(double& limiteZfPompage, bool essaiBande, double dm) {
         }
         for (int i = 1; i <= nombre; ++i) {
             // The work arrays hold 16 candidates.
-            if (i > 16) leveErreur(errIndice);
+            if (i > 16)
+                leveErreur(errIndice, QStringLiteral("Dmini %1 gives more than 16 candidates D: type a Dmini of 0,2 "
+                                                     "or more")
+                                          .arg(formateNombre(dm, "0.0#")));
             const double D = 0.05 * i + (dm - 0.05);
             R.RAZOA_dCandidats[size_t(i)] = D;
             for (int j = 1; j <= 6; ++j) {
@@ -245,6 +253,26 @@ QString proposeZones() {
     R.RAZOA_r1_bt = R.RAZOA_R1reg_BT;
     R.RAZOA_R1_HT = R.RAZOA_R1reg_HT;
     return QString();
+}
+
+QString causeZoneImpossible() {
+    const EtatReseau& n = reseau;
+    const double In = n.courantSecondaire;
+    const QString quoi = QStringLiteral(": change the zone guide reaches or the transformer ratios");
+    if (R.RAZOA_P1 <= 4)
+        return QStringLiteral("no parameters a and p1 set the first zone X1 %1 ΩS (%2 ΩP from the zone guide, "
+                              "In %3 A)")
+                   .arg(formateNombre(R.PD3A_X1_bt, "0.00"), formateNombre(n.xPrim1, "0.00"),
+                        formateNombre(In, "0.0#")) +
+               quoi;
+    const bool deuxieme = R.RAZOA_P2 <= 4;
+    const double x = deuxieme ? R.PD3A_X2_bt : R.PD3A_x3_bt;
+    return QStringLiteral("the %1 zone X%2 %3 ΩS is beyond the largest the first zone's a = %4 sets, "
+                          "3.2 × a / (5 × In) = %5 ΩS")
+               .arg(deuxieme ? QStringLiteral("second") : QStringLiteral("third"), deuxieme ? "2" : "3",
+                    formateNombre(x, "0.00"), QString::number(R.RAZOA_a),
+                    formateNombre(divise(3.2 * R.RAZOA_a, 5 * In), "0.00")) +
+           quoi;
 }
 
 void limiteZones() {
@@ -420,7 +448,8 @@ void proposeMiseEnRoute(const ChoixMiseEnRoute& choix, double& limiteZfPompage, 
     case 3:
         R.RAZOA_DD = 1;
         if (!surDmini) R.RAZOA_mrc = choix.cercle;
-        if (!R.RAZOA_mrc) leveErreur(erreurCalcul);
+        if (!R.RAZOA_mrc)
+            leveErreur(erreurCalcul, QStringLiteral("the lens is not foreseen on a customer supply: choose the circle"));
         if (essaiBande()) limiteZfPompage = verifie(0.753 * R.RAZOA_z2_ht);
         R.RAZOA_Zf_HT = 0.9 * n.pointsNevralgiques[1].module / 1.1;
         break;
@@ -493,19 +522,122 @@ void calculeTerre(bool proposition) {
     R.PD3A_ko_reg = R.RAZOA_y / 10.0;
 }
 
+namespace {
+// An arc of a pick-up drawn in loop ohms: its circle and the arguments of its
+// ends seen from the centre, counterclockwise (a whole circle when both are
+// equal).
+struct Arc {
+    double cx = 0, cy = 0, rayon = 0;
+    double debut = 0, fin = 0;
+};
+
+bool surArc(const Arc& c, double argument) {
+    if (c.debut == c.fin) return true;
+    auto tour = [](double x) {
+        x = std::fmod(x, 2 * PI);
+        return x < 0 ? x + 2 * PI : x;
+    };
+    return tour(argument - c.debut) <= tour(c.fin - c.debut) + arrondiTexte;
+}
+
+// The remote-end fault resistance of a pick-up (its arcs, loop ohms): how far
+// to the right of the line's end (xBout, yBout), at its height, the pick-up
+// reaches. NaN when the end lies outside it: the pick-up does not reach the
+// far end, which is no failure of the setting.
+double resistanceDistante(const std::vector<Arc>& arcs, double xBout, double yBout, double echelle) {
+    double gauche = std::numeric_limits<double>::infinity(), droite = -gauche;
+    for (const Arc& c : arcs) {
+        const double dy = yBout - c.cy;
+        const double d2 = c.rayon * c.rayon - dy * dy;
+        if (d2 < -arrondiTexte * c.rayon * c.rayon) continue;
+        const double dx = std::sqrt(std::max(d2, 0.0));
+        for (double x : {c.cx - dx, c.cx + dx}) {
+            if (!surArc(c, std::atan2(dy, x - c.cx))) continue;
+            gauche = std::min(gauche, x);
+            droite = std::max(droite, x);
+        }
+    }
+    const double marge = arrondiTexte * echelle;
+    if (!(xBout >= gauche - marge && xBout <= droite + marge)) return std::numeric_limits<double>::quiet_NaN();
+    return verifie(droite - xBout);
+}
+
+// (x, y) of the axis frame turned by θ.
+void tourne(double x, double y, double theta, double& X, double& Y) {
+    X = x * std::cos(theta) - y * std::sin(theta);
+    Y = x * std::sin(theta) + y * std::cos(theta);
+}
+
+Arc arcTourne(double cx, double cy, double rayon, double x1, double y1, double x2, double y2, double theta) {
+    Arc a;
+    tourne(cx, cy, theta, a.cx, a.cy);
+    a.rayon = rayon;
+    a.debut = std::atan2(y1 - cy, x1 - cx) + theta;
+    a.fin = std::atan2(y2 - cy, x2 - cx) + theta;
+    return a;
+}
+
+// The circle in loop ohms: its diameter from −2·D·Zf to 2·Zf on θ.
+std::vector<Arc> cercleBoucle(double zf, double D, double theta) {
+    Arc c;
+    tourne((1 - D) * zf, 0, theta, c.cx, c.cy);
+    c.rayon = (1 + D) * zf;
+    return {c};
+}
+
+// The modified lens in loop ohms, as its characteristic is drawn: the front
+// arc of centre 4·Zf/3 and radius 2·Zf/3 on θ from P1 to P2, and the two side
+// arcs through the backward point −2·D·Zf.
+std::vector<Arc> lentilleBoucle(double zf, double D, double theta) {
+    const double zr = D * zf, a = 2 * zf, b = 2 * zr;
+    const double S = zf + zr;
+    const double N = 5 * zf * zf + 12 * zf * zr + 9 * zr * zr;
+    const double u = divise(S * a * (3 * zr + zf), N);
+    const double v = divise(2 * a * (zf * zf + 3 * zf * zr + 3 * zr * zr), N);
+    const double c = (a - b) / 2, e = (a + b) / 2, r = (a + b) / std::sqrt(2.0);
+    return {arcTourne(2 * a / 3, 0, a / 3, v, -u, v, u, theta),  // front, P1 to P2
+            arcTourne(c, -e, r, v, u, -b, 0, theta),             // left side, P2 to B
+            arcTourne(c, e, r, -b, 0, v, -u, theta)};            // right side, B to P1
+}
+
+// What stops the lens's reaches along the line: the front arc is seen from
+// the origin within 30° of its axis, so the line's direction (α = θ − φ for
+// the phase loops, α + 30° for the three-phase one) must lie within it.
+void exigeLentilleSurLaLigne(double theta, double phi) {
+    const double alpha = theta - phi;
+    const double limite = degVersRad(30) + arrondiTexte;
+    if (std::fabs(alpha) <= limite && std::fabs(alpha + degVersRad(30)) <= limite) return;
+    const double tetaDeg = R.PD3A_teta, phiDeg = radVersDeg(phi);
+    const double autre = tetaDeg == 60 ? 75 : 60;
+    const double alphaAutre = degVersRad(autre) - phi;
+    const bool autreConvient = std::fabs(alphaAutre) <= limite && std::fabs(alphaAutre + degVersRad(30)) <= limite;
+    const QString pourquoi = alpha > 0 ? QStringLiteral("the line angle is below teta, so its three-phase reach "
+                                                        "does not meet the line's direction")
+                                       : QStringLiteral("the line angle is more than 30° above teta, so its reaches "
+                                                        "do not meet the line's direction");
+    leveErreur(errArgumentInvalide,
+               QStringLiteral("the lens at %1° on this line at %2°: %3; choose %4")
+                   .arg(formateNombre(tetaDeg, "0"), formateNombre(phiDeg, "0.0"), pourquoi,
+                        autreConvient ? formateNombre(autre, "0") + QStringLiteral("° or the circle")
+                                      : QStringLiteral("the circle")));
+}
+}  // namespace
+
 void calculePortees() {
+    const EtapeCalcul etape("the reaches of the pick-up characteristic");
     const EtatReseau& n = reseau;
     const double Zf = R.RAZOA_Zf_HT, D = R.RAZOA_DD, th = R.RAZOA_tetaRad, phi = n.argLigne;
     const double alpha = th - phi, ko = R.PD3A_ko_reg, zL = n.zLigne;
     const double a30 = degVersRad(30);
     const double k1 = 1 + ko;
+    // The line's end in loop ohms, where the remote-end resistance is taken.
+    const double xBout = verifie(zL * k1 * std::cos(phi)), yBout = verifie(zL * k1 * std::sin(phi));
+    const double echelle = std::max(std::fabs(Zf), std::hypot(xBout, yBout));
 
     if (R.RAZOA_mrc) {
         R.RAZOA_rMaxPoste = verifie(Zf * F(D, std::cos(th)));
         R.RAZOA_rapportRX = divise(R.RAZOA_rMaxPoste, n.rapportImpedance * R.PD3A_X1reg_BT);
-        const double h = zL * k1 * std::sin(phi) - (1 - D) * Zf * std::sin(th);
-        R.RAZOA_rMaxDistant =
-            verifie((1 - D) * Zf * std::cos(th) + racine((1 + D) * Zf * (1 + D) * Zf - h * h) - zL * k1 * std::cos(phi));
+        R.RAZOA_rMaxDistant = resistanceDistante(cercleBoucle(Zf, D, th), xBout, yBout, echelle);
         R.PXLC_porteeBiAval = verifie(Zf / 2 * F(D, std::cos(alpha)));
         R.PXLC_porteeTriAval = verifie(Zf / rac3 * F(D, std::cos(alpha + a30)));
         R.PXLC_porteeMonoAval = verifie(divise(Zf, k1) * F(D, std::cos(alpha)));
@@ -514,20 +646,25 @@ void calculePortees() {
         R.PXLC_porteeMonoAmont = verifie(divise(Zf, k1) * B(D, std::cos(alpha)));
     }
     if (R.RAZOA_mrl) {
-        auto G = [](double x) { return 2 * x + racine(4 * x * x - 3); };
+        exigeLentilleSurLaLigne(th, phi);
+        // The reach along a direction within 30° of the axis.
+        auto G = [](double x) { return 2 * x + racineArrondie(4 * x * x - 3, 3); };
         auto H = [D](double x) { return racine((1 + D * D) * x * x + 2 * D); };
         const double u = (1 - D) * std::tan(th) + 1 + D;
         const double w = (1 + D) * std::tan(th) - 1 + D;
         const double s = racine(u * u + w * w);
         const double r1d = racine(1 + D * D);
         const double g0 = divise(-r1d * u, (1 + D) * s);
-        const double g1 = divise(3 * zL * k1 * std::sin(phi), 2 * Zf) - 2 * std::sin(th);
         const double beta =
             std::atan(divise(-((1 - D) * std::sin(th) + (1 + D) * std::cos(th)),
                              (1 + D) * std::sin(th) - (1 - D) * std::cos(th)));
-        R.RAZOA_rMaxPoste = verifie((-racine(2 * (1 + D * D)) * divise(w, s) + (1 + D) * racine(2 * (1 - g0 * g0))) * Zf);
+        R.RAZOA_rMaxPoste =
+            verifie((-racine(2 * (1 + D * D)) * divise(w, s) + (1 + D) * racineArrondie(2 * (1 - g0 * g0), 2)) * Zf);
         R.RAZOA_rapportRX = divise(R.RAZOA_rMaxPoste, R.PD3A_X1Reg_HT);
-        R.RAZOA_rMaxDistant = verifie((2 * std::cos(th) + racine(1 - g1 * g1)) * (2 * Zf / 3) - k1 * zL * std::cos(phi));
+        // Where the line's end lies level with the front arc, the crossing of
+        // that arc: (2·cos θ + √(1 − g1²))·(2·Zf / 3) − (1 + ko)·zL·cos φ with
+        // g1 = 3·zL·(1 + ko)·sin φ / (2·Zf) − 2·sin θ; lower, a side arc.
+        R.RAZOA_rMaxDistant = resistanceDistante(lentilleBoucle(Zf, D, th), xBout, yBout, echelle);
         R.PXLC_porteeBiAval = verifie(Zf / 3 * G(std::cos(alpha)));
         R.PXLC_porteeTriAval = verifie(2 * Zf / (3 * rac3) * G(std::cos(alpha + a30)));
         R.PXLC_porteeMonoAval = verifie(divise(2 * Zf, 3 * k1) * G(std::cos(alpha)));

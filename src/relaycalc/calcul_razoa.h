@@ -40,6 +40,8 @@ int16_t chercheZoneExterieure(double x, double In, int16_t a, int16_t p1);
 // impossible" zone 3), what was found before it being kept; empty when the
 // three zones are set.
 QString proposeZones();
+// After a proposal that found no setting: which zone, and what to change.
+QString causeZoneImpossible();
 // The desired X1, X2, X3 and R1 held at 0.01 or more.
 void limiteZones();
 // The zones from typed values (each held at 0.01 or more). Returns false,

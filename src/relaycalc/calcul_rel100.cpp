@@ -18,6 +18,7 @@ double resistanceCharge(const Complexe& n) { return verifie(std::fabs(std::cos(n
 // Resistive limits from the load area of a meshed line: the three load cases
 // in turn, each with its load points adjusted to the sector.
 void limitesMaillees() {
+    const EtapeCalcul etape("the load limits");
     for (int16_t cas : {0, 1, 2}) {
         const PointsCharge& N = pointsCasMaille(cas);
         double* t = cas == 0 ? R.rTransitTri.data() : cas == 1 ? R.rTransitMono.data() : R.rTransitMaxi.data();
@@ -35,7 +36,13 @@ void limitesMaillees() {
 // less the third zone with its out-of-step factor. False when the third zone
 // reaches beyond that impedance.
 bool limiteClient() {
+    const EtapeCalcul etape("the load limits");
     calculTransitVerifie();
+    exige(reseau.courantTotalClient > 0, errDivisionParZero, [] {
+        return QStringLiteral("the customer supply's total current is %1 A: enter the current running both lines "
+                              "in the network options")
+            .arg(nombreCause(reseau.courantTotalClient));
+    });
     const double zc = divise(1000 * reseau.tensionSimpleMin, 1.15 * reseau.courantTotalClient);
     const double x3 = R.PD3A_deltarInt * reseau.xPrim3;
     R.SA511_rcharge = racine(std::fabs(verifie(zc * zc - x3 * x3)));
@@ -53,6 +60,7 @@ double tenu(double v, double haut = limiteMaxi) {
 float facteurPompage(bool pompage) { return pompage ? 1.25f : 1.0f; }
 
 Proposition proposeReglages() {
+    const EtapeCalcul etape("the proposal");
     const int16_t liaison = reseau.typeLiaison;
     const bool centrale = liaison == 1 || liaison == 2;
     if (centrale && R.SA511_x[1] != 0) return Proposition::nonEtudiee;
@@ -110,6 +118,7 @@ void suitX3() {
 }
 
 void calculeZones() {
+    const EtapeCalcul etape("the zones");
     const double ri = reseau.rapportImpedance;
     R.REL100_r1_ht = verifie(ri * R.REL100_r1);
     R.REL100_r2_ht = verifie(ri * R.REL100_r2);
@@ -123,6 +132,7 @@ void calculeZones() {
 }
 
 void verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double ri = n.rapportImpedance;
     const double x2 = R.SA511_x[2], x3 = R.SA511_x[3], x4 = R.SA511_x[4];

@@ -105,9 +105,20 @@ Zone zone(int k) {
 
 int16_t facteurPortee(double x) { return x < 4.9 ? 1 : 20; }
 
-int16_t codeReactance(int16_t a, double x) { return versEntier(pasEntiers(divise(portee(a) - 20 * x, x), 1)); }
+int16_t codeReactance(int16_t a, double x) {
+    // The switches set 250 a / (n + 20) with n up to 1023: a reach far
+    // below what they set gives no code at all.
+    const double ri = reseau.rapportImpedance;
+    exige(x * 32000 > portee(a), x == 0 ? errDivisionParZero : errDepassement, [&] {
+        return QStringLiteral("a reach of %1 Ω secondary (%2 Ω primary at the impedance ratio %3) lies far below the "
+                              "relay's smallest, %4 Ω: check the instrument transformer ratios in the network options")
+            .arg(nombreCause(x), nombreCause(x * ri), nombreCause(ri), nombreCause(portee(a) / 1043.0));
+    });
+    return versEntier(pasEntiers(divise(portee(a) - 20 * x, x), 1));
+}
 
 void calculeCommutateurs(bool codesFixes) {
+    const EtapeCalcul etape("the switch positions");
     etapeReglages([codesFixes] {
         const double ri = reseau.rapportImpedance;
 
@@ -136,6 +147,7 @@ double angleArrondi(double degres) {
 }
 
 bool proposeLimitesCharge() {
+    const EtapeCalcul etape("the load limits");
     EtatReseau& n = reseau;
     auto& N = n.pointsNevralgiques;
     R.PD3A_teta = versSimple(angleArrondi(radVersDeg(n.argLigne)));
@@ -191,6 +203,7 @@ bool proposeLimitesCharge() {
 }
 
 void proposeAntipompage() {
+    const EtapeCalcul etape("the out-of-step zone");
     const double ri = reseau.rapportImpedance;
     const float ko = versSimple(reseau.koLigne);
     R.REZ1_kn_1des = ko;
@@ -202,6 +215,7 @@ void proposeAntipompage() {
 }
 
 void proposeZone1() {
+    const EtapeCalcul etape("zone 1");
     const double ri = reseau.rapportImpedance;
     R.REZ1_Zone1aval = true;
     R.REZ1_Zone2aval = true;
@@ -224,12 +238,14 @@ void proposeZone1() {
 }
 
 void proposeZone2() {
+    const EtapeCalcul etape("zone 2");
     R.REZ1_X_2propose = divise(reseau.xPrim2, reseau.rapportImpedance);
     R.REZ1_BCC_2 = 1;
     proposeCode(R.REZ1_X_2propose, R.PXLC_a2, R.REZ1_nX_2);
 }
 
 bool proposeZone3() {
+    const EtapeCalcul etape("zone 3");
     R.REZ1_X_3propose = R.REZ1_X_apreg / 1.15 * 0.8;
     bool releve = false;
     if (1.25 * R.REZ1_X_2propose > R.REZ1_X_3propose) {
@@ -248,6 +264,7 @@ bool proposeZone3() {
 }
 
 void proposeZoneE() {
+    const EtapeCalcul etape("zone E");
     double x = verifie(reseau.xTransfoLocal * 0.8 / 1.15 / reseau.rapportImpedance);
     if (x > R.REZ1_X_3propose) x = R.REZ1_X_3propose;
     if (R.PXLP_rMaxPoste / 4 > x) x = R.PXLP_rMaxPoste / 4;
@@ -262,6 +279,7 @@ void proposeSignalisation() {
 }
 
 void rapportRX() {
+    const EtapeCalcul etape("the ratio R / X");
     const double teta = degVersRad(R.PD3A_teta);
     R.REZ1_rCouverture_ht =
         verifie((std::tan(teta) - std::tan(reseau.argLigne)) * R.PDS_X1_HT + R.PXLP_rMaxPoste_HT);
@@ -269,6 +287,7 @@ void rapportRX() {
 }
 
 void verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double xl = n.xLigne;
     const double xtl = n.xTransfoLocal;

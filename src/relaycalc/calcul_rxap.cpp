@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace rxap {
 
@@ -223,9 +225,16 @@ void proposeEllipse() {
     const auto& liste = R.PD3A_Pompage ? R.RXAP_listeExcap : R.RXAP_listeExcmr;
     const double teta = R.PD3A_teta;
 
+    double f = 0;
     // Smallest focal limit of load case `cas` for eccentricity entry i.
     auto limiteCas = [&](int16_t cas, int i) {
-        if (i < 1 || i > 5) leveErreur(errIndice);
+        // Past the lists: the load area allows less than the smallest focal
+        // distance (or no eccentricity keeps the load clear of it).
+        if (i < 1 || i > 5)
+            leveErreur(errIndice, QStringLiteral("the load area allows the ellipse a focal distance of %1 ΩS, and no "
+                                                 "eccentricity keeps the load points outside one of %2 ΩS (the "
+                                                 "smallest the relay sets is 3): choose the circle")
+                                      .arg(formateNombre(f, "0.00"), formateNombre(R.RXAP_focale, "0.0")));
         const double e = liste[size_t(i)];
         const PointsCharge& N = pointsCasMaille(cas);
         for (size_t j = 1; j <= 6; ++j) R.RXAP_focalesPoints[j] = limiteFocale(e, N[j].module, N[j].argument, teta);
@@ -236,8 +245,7 @@ void proposeEllipse() {
 
     limiteCas(0, 5);
     limiteCas(2, 5);
-    const double f = R.limiteTransitMaxi < R.limiteTransitTri ? divise(R.limiteTransitMaxi, ri)
-                                                             : divise(R.limiteTransitTri, ri);
+    f = R.limiteTransitMaxi < R.limiteTransitTri ? divise(R.limiteTransitMaxi, ri) : divise(R.limiteTransitTri, ri);
     R.RXAP_focale = focaleRetenue(f);
 
     auto cherche = [&](int16_t cas) {
@@ -250,7 +258,9 @@ void proposeEllipse() {
     R.RXAP_excap = R.RXAP_listeExcap[index];
     R.RXAP_excmr = R.RXAP_listeExcmr[index];
 
-    R.PD3A_teta = float(borne(pasEntiers(radVersDeg(reseau.argLigne), 1), 70, 85));
+    // Whole degrees of the line angle, a line read back from its texts just
+    // below a whole degree counting as on it.
+    R.PD3A_teta = float(borne(pasEntiers(radVersDeg(reseau.argLigne) + arrondiTexte, 1), 70, 85));
 }
 
 // Earth factor, reaches and resistances
@@ -280,14 +290,20 @@ void calculeCercle() {
     R.RAZOA_rMaxPoste = s > 0 ? verifie((2 * im * std::cos(teta) + 2 * std::sqrt(s)) * ri) : 0;
 
     // Remote end: R² - 2 r0 R + r1 = 0 on the loop-plane circle of centre
-    // 2 k im ∠θ and radius 2 k mr.
+    // 2 k im ∠θ and radius 2 k mr, the line's end at (ko + 1) Z ∠φ: r1 is the
+    // square of the end's distance from the centre less the radius squared
+    // (the power of the end), ((ko + 1) Z)² and 4 k im (ko + 1) Z cos(φ − θ)
+    // being the terms of that distance. An end outside the circle (r1 > 0)
+    // is not reached by the pick-up: no resistance there, and no failure.
     const double zk = (ko + 1) * z;
     const double r0 = verifie(2 * im * ri * std::cos(teta) - zk * std::cos(phi));
     const double r1 = verifie(4 * carre(ri * im) + zk * zk - 4 * im * ri * zk * std::cos(phi - teta) - 4 * carre(ri * mr));
-    R.RAZOA_rMaxDistant = verifie(r0 + racine(verifie(r0 * r0 - r1)));
+    const bool atteint = r1 <= arrondiTexte * verifie(4 * carre(ri * mr) + zk * zk);
+    R.RAZOA_rMaxDistant = atteint ? verifie(r0 + racineArrondie(verifie(r0 * r0 - r1), r0 * r0 + std::fabs(r1)))
+                                  : std::numeric_limits<double>::quiet_NaN();
 
     if (reseau.xLigne == 0) reseau.xLigne = 0.01;
-    R.RAZOA_rapportRX = divise(R.RAZOA_rMaxDistant, reseau.xLigne);
+    R.RAZOA_rapportRX = atteint ? divise(R.RAZOA_rMaxDistant, reseau.xLigne) : R.RAZOA_rMaxDistant;
 
     const double a = phi - teta;
     const double b = phi - teta + degVersRad(30);
@@ -310,6 +326,13 @@ void calculeEllipse() {
     const double z = reseau.zLigne;
     const double ko = R.PD3A_ko_reg;
     const double f = R.RXAP_focale, e = R.RXAP_excmr, ea = R.RXAP_excap;
+    // An ellipse the proposal could not make (a plant or customer link) has
+    // no focal distance the relay sets.
+    exige(f >= focales[0] && f <= focales[std::size(focales) - 1], errArgumentInvalide, [f] {
+        return QStringLiteral("the ellipse's focal distance %1 ΩS is not one the relay sets (from 3 to 12 ΩS): "
+                              "type one, or choose the circle")
+            .arg(nombreCause(f));
+    });
     const double e2 = e * e;
     const double d = verifie(1 - e2 * carre(std::cos(teta)));
 
@@ -317,15 +340,20 @@ void calculeEllipse() {
     const double q = divise(carre(divise((1 - e2) * f, e)), d);
     R.RAZOA_rMaxPoste = verifie((p + racine(verifie(p * p + q))) * ri);
 
-    // Remote end, on the loop-plane ellipse of the close-end formula.
+    // Remote end, on the loop-plane ellipse of the close-end formula: the
+    // crossings R of the line's end level are the roots of
+    // R² + 2 pp R + qq = 0, qq the end's own value (negative inside). An end
+    // outside the ellipse is not reached by the pick-up.
     const double zk = (ko + 1) * z;
     const double u = verifie(zk * std::cos(phi - teta) - f * ri);
     const double v = verifie(zk * std::sin(phi - teta));
     const double pp = divise((1 - e2) * std::cos(teta) * u - std::sin(teta) * v, d);
     const double qq = divise((1 - e2) * (carre(e * u) - carre(f * ri)) + carre(e * v), e2 * d);
-    R.RAZOA_rMaxDistant = verifie(-pp + racine(verifie(pp * pp - qq)));
+    const bool atteint = qq <= arrondiTexte * verifie(pp * pp + std::fabs(qq));
+    R.RAZOA_rMaxDistant = atteint ? verifie(-pp + racineArrondie(verifie(pp * pp - qq), pp * pp + std::fabs(qq)))
+                                  : std::numeric_limits<double>::quiet_NaN();
 
-    R.RAZOA_rapportRX = divise(R.RAZOA_rMaxDistant, R.PD3A_X1Reg_HT);
+    R.RAZOA_rapportRX = atteint ? divise(R.RAZOA_rMaxDistant, R.PD3A_X1Reg_HT) : R.RAZOA_rMaxDistant;
 
     const double b = phi - teta + degVersRad(30);
     const double r43 = 4 * std::sqrt(3.0);
@@ -399,6 +427,10 @@ void verifieReglages() {
         if (R.PXLC_porteeTriAmont < m) m = R.PXLC_porteeTriAmont;
         diagnostic(76, verifie(ri * m) < limite76, limite76);
     }
+
+    // The pick-up does not reach the line's far end on earth faults (its
+    // resistance there has no value): the line impedance it must reach.
+    diagnostic(77, !std::isfinite(R.RAZOA_rMaxDistant), reseau.zLigne);
 }
 
 }  // namespace rxap

@@ -68,7 +68,9 @@ double limiteFocale(double e, double module, double argument, double tetaDeg);
 double focaleRetenue(double f);
 
 // Earth-factor step: ko quantised (proposed from the line), the reaches and
-// fault resistances of the shape, timers cleared in the proposal mode.
+// fault resistances of the shape, timers cleared in the proposal mode. A far
+// end outside the pick-up leaves the remote-end resistance and the ratio R/X
+// NaN (printed "####"): a finding of the checks, not a failure.
 void calculeFacteurTerre(bool proposition);
 void quantifieKo(bool proposition);
 // The same without the earth factor: reaches, resistances, timers.
@@ -81,7 +83,8 @@ void calculeEllipse();
 // 5 6205 3.3 A, 6 7000 (ellipse).
 int variante();
 
-// Diagnostics 71 to 76.
+// Diagnostics 71 to 77; 77: the pick-up does not reach the line's far end
+// (RAZOA_rMaxDistant NaN).
 void verifieReglages();
 
 }  // namespace rxap

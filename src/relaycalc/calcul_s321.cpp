@@ -78,6 +78,7 @@ void limiteSimple(float& v, float bas, float haut) {
 }  // namespace
 
 void proposeMaille(double& resistanceProposee) {
+    const EtapeCalcul etape("the resistive reach proposal");
     double proposee = resistanceProposee;
     etapeReglages(
         [&] {
@@ -125,6 +126,7 @@ void proposeMaille(double& resistanceProposee) {
 }
 
 bool proposeClient(double& resistanceProposee) {
+    const EtapeCalcul etape("the resistive reach proposal");
     bool compatible = true;
     double proposee = resistanceProposee;
     etapeReglages(
@@ -151,6 +153,7 @@ bool proposeClient(double& resistanceProposee) {
 }
 
 void proposeZones(double resistanceProposee) {
+    const EtapeCalcul etape("the zones");
     etapeReglages(
         [&] {
             const EtatReseau& n = reseau;
@@ -167,6 +170,7 @@ void proposeZones(double resistanceProposee) {
 }
 
 void limiteZones() {
+    const EtapeCalcul etape("the zones");
     etapeReglages([] {
         limiteSecondaire(R.S321_z1_bt, 0.05, 64);
         for (double* v : {&R.RAZOA_z2_ht, &R.S321_z3_bt, &R.S321_z4_bt, &R.PDS_X1_HT, &R.PDS_X2_HT, &R.PDS_X3_HT,
@@ -180,6 +184,7 @@ void limiteZones() {
 }
 
 void proposeSeuils() {
+    const EtapeCalcul etape("the thresholds");
     etapeReglages(
         [] {
             const EtatReseau& n = reseau;
@@ -193,6 +198,7 @@ void proposeSeuils() {
 }
 
 void limiteSeuils() {
+    const EtapeCalcul etape("the thresholds");
     etapeReglages([] {
         limiteSecondaire(R.S321_zav_bt, -64, 64);
         limiteSecondaire(R.S321_zam_bt, -64, 64);
@@ -230,6 +236,7 @@ double cycles(int16_t ms) { return pasEntiers(ms, 20); }
 double demiCycles(int16_t ms) { return pasEntiers(ms, 10) / 2; }
 
 void verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double s = std::sin(n.argLigne);
     const double dd = 0.8 * n.xTransfoDistant + 0.9 * n.xLigne;

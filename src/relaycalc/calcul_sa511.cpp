@@ -48,6 +48,7 @@ double resistancePortee(double ra, double rb, double phi, double x1, double argL
 }
 
 void proposeBande() {
+    const EtapeCalcul etape("the out-of-step band");
     const double k = reseau.rapportImpedance;
     R.SA511_deltar = 3;
     R.SA511_derivr = 200;
@@ -59,6 +60,7 @@ void proposeBande() {
 }
 
 bool limitesCharge() {
+    const EtapeCalcul etape("the load limits");
     const EtatReseau& n = reseau;
     const auto& N = n.pointsNevralgiques;
     bool compatible = true;
@@ -100,6 +102,7 @@ bool limitesCharge() {
 }
 
 void proposeMiseEnRoute() {
+    const EtapeCalcul etape("the pick-up");
     const EtatReseau& n = reseau;
     etapeReglages(
         [&] {
@@ -134,6 +137,7 @@ void proposeMiseEnRoute() {
 }
 
 void proposeZones() {
+    const EtapeCalcul etape("the zones");
     etapeReglages(
         [] {
             R.SA511_r1 = borne(R.SA511_ra1e, 0.05, 65);
@@ -149,6 +153,7 @@ void proposeZones() {
 }
 
 void proposeTemporisations() {
+    const EtapeCalcul etape("the timers");
     for (size_t i = 0; i <= 7; ++i) R.SA511_tempo[i] = 0;
     R.SA511_Teleaction = false;
     R.SA511_porteereduite = reseau.ligneLongue;
@@ -157,6 +162,7 @@ void proposeTemporisations() {
 }
 
 void verifieReglages() {
+    const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double k = n.rapportImpedance;
     const double x2 = R.SA511_x[2], xv = R.SA511_xv, xm = R.SA511_xm, dr = R.SA511_deltar;

@@ -5,6 +5,7 @@
 #include "core/fenetres.h"
 #include "core/format.h"
 #include "core/messages.h"
+#include "core/outils.h"
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -14,16 +15,65 @@
 #include <QMessageBox>
 #include <cmath>
 
+double racineArrondie(double x, double echelle) {
+    if (x < 0 && x >= -arrondiTexte * std::fabs(echelle)) return 0;
+    return racine(x);
+}
+
 double limiteResistive(const Complexe& point, double argLigne) {
     return std::fabs(divise(std::sin(argLigne - point.argument), std::sin(argLigne))) * point.module * 0.9 / 1.1;
+}
+
+void verifieDonneesLigne() {
+    const EtapeCalcul etape("the network data");
+    const double ri = reseau.rapportImpedance;
+    exige(ri > 0 && std::isfinite(ri), ri == 0 ? errDivisionParZero : errArgumentInvalide, [ri] {
+        return QStringLiteral("the impedance ratio (VT ratio / CT ratio) is %1, primary ohms cannot be brought "
+                              "to the relay: choose the voltage level and the current transformer ratio in the "
+                              "network options")
+            .arg(nombreCause(ri));
+    });
+    const double x = reseau.xLigne;
+    exige(x > 0 && std::isfinite(x), x == 0 ? errDivisionParZero : errArgumentInvalide, [x] {
+        return QStringLiteral("the line reactance is %1 Ω: enter the line's impedance in the network values")
+            .arg(nombreCause(x));
+    });
+    // A line's angle lies above 0° and at most 90° (as read back, to a
+    // rounding of its text).
+    const double phi = reseau.argLigne;
+    exige(phi > 0 && phi <= PI / 2 + 1e-9, phi == 0 ? errDivisionParZero : errArgumentInvalide, [phi] {
+        return QStringLiteral("the line angle is %1°, where a line's lies above 0° and at most 90°: check the line's "
+                              "resistance and reactance in the network values")
+            .arg(nombreCause(radVersDeg(phi)));
+    });
+    const double in = reseau.courantSecondaire;
+    exige(in > 0 && std::isfinite(in), in == 0 ? errDivisionParZero : errArgumentInvalide, [in] {
+        return QStringLiteral("the rated secondary current is %1 A: choose the current transformer in the network "
+                              "options")
+            .arg(nombreCause(in));
+    });
+    // Every proposal starts from the first-zone guide reach.
+    const double x1 = reseau.xPrim1;
+    if (core.modeReglerTout)
+        exige(x1 > 0 && std::isfinite(x1), x1 == 0 ? errDivisionParZero : errArgumentInvalide, [x1] {
+            return QStringLiteral("the first-zone guide reach the network calculation gives is %1 Ω, from which no "
+                                  "zone can be proposed: check the line in the network values")
+                .arg(nombreCause(x1));
+        });
+}
+
+double unPlusKo(double ko) {
+    exige(1 + ko != 0, errDivisionParZero, [ko] {
+        return QStringLiteral("the earth factor ko is %1, so that 1 + ko is 0: set ko above -1").arg(nombreCause(ko));
+    });
+    return 1 + ko;
 }
 
 void calculTransitVerifie() {
     const int16_t avant = core.numeroErreur;
     core.numeroErreur = 0;
     calculTransit();
-    const int16_t erreur = core.numeroErreur;
-    if (erreur != 0) leveErreur(erreur);
+    if (core.numeroErreur != 0) releveErreur();
     core.numeroErreur = avant;
 }
 

@@ -18,6 +18,14 @@ inline double borne(double v, double bas, double haut) {
     return v;
 }
 
+// Angles and lengths computed from values read back from their texts (12
+// significant digits) carry that rounding: 74.99999999994° for a line typed
+// at 75°. A comparison or a square root on such a quantity allows it.
+inline constexpr double arrondiTexte = 1e-9;
+// √x where x is a difference of terms of the size `echelle`: a negative x
+// within that rounding is 0; below it, error 5 as racine.
+double racineArrondie(double x, double echelle = 1);
+
 // v as a box of `decimales` decimals shows it (halves away from zero, on
 // the decimal seen): a setting is what its box shows.
 double commeAffiche(double v, int decimales);
@@ -34,6 +42,17 @@ double minimumEntrees(const std::array<double, N>& t, std::size_t n) {
         if (t[k] < m) m = t[k];
     return m;
 }
+
+// What every model's calculation needs of the network data, checked once
+// for all (the settings windows run it before their steps): an impedance
+// ratio, a line reactance and a rated secondary current above 0, a line
+// angle above 0° and at most 90°, and in the proposal mode a first-zone
+// guide reach above 0. Fails naming the value to enter.
+void verifieDonneesLigne();
+
+// 1 + ko, for the reaches a setting's earth factor ko divides; fails naming
+// ko when that is 0.
+double unPlusKo(double ko);
 
 // calculTransit for the current load case, as a proposal step uses it: a
 // failure inside it ends the step with that error, so no limit is derived

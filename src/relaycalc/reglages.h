@@ -341,7 +341,9 @@ struct EtatReglages {
     int16_t RAZOA_y = 0;            // earth-factor setting y = 10 × ko (RAZOA, RXAP)
     // Detectable fault resistances, primary, and R/X: RAZOA, RXAP.
     double RAZOA_rMaxPoste = 0;     // at the close end
-    double RAZOA_rMaxDistant = 0;   // at the remote end
+    // At the remote end: NaN where the pick-up does not reach the line's end
+    // (RXAP's R/X with it); it is stored nowhere, and prints "####".
+    double RAZOA_rMaxDistant = 0;
     double RAZOA_rapportRX = 0;
     // Out-of-step width Z2: RAZOA; S321-5 keeps Z2MG (primary) in RAZOA_z2_ht.
     double RAZOA_z2_bt = 0;

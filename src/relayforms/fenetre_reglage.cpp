@@ -8,11 +8,13 @@
 #include "core/outils.h"
 #include "core/saisie.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -476,10 +479,10 @@ void FenetreReglage::rangeCommeLaFenetre(std::vector<QObject*>& boites) {
 void FenetreReglage::remetSaisie(QObject* o) {
     auto* box = static_cast<BoiteTexte*>(o);
     box->setText(m_saisies[o]);
-    if (const auto& perte = m_boites[o].perteFocus)
-        perte();
-    else
-        litSaisie(box);
+    // Its range first, as when it was typed: a range that follows other
+    // settings may no longer take it.
+    if (aPlage(box)) litSaisie(box);
+    if (const auto& perte = m_boites[o].perteFocus) perte();
 }
 
 bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<void()>& calcul) {
@@ -673,6 +676,12 @@ void FenetreReglage::ecrit(QLabel* l, double v, const QString& format) {
     l->setText(formateNombre(verifie(v), format));
 }
 
+double FenetreReglage::primaireDe(QLineEdit* box) {
+    double v = 0;
+    if (!nombreSaisi(box, v)) leveErreur(errTypeIncompatible);
+    return verifie(v * reseau.rapportImpedance);
+}
+
 QHBoxLayout* FenetreReglage::piedModele(const QString& nom) {
     auto* bas = new QHBoxLayout(zoneModele);
     bas->setContentsMargins(0, 0, 0, 0);
@@ -705,19 +714,21 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
             const bool versClic = raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason &&
                                   (vers == Command1 || std::find(Onglet.begin(), Onglet.end(), vers) != Onglet.end());
-            // A typed number outside the box's range is refused before its
-            // own rule runs (a value the window wrote itself is not); text
-            // that is no number is left to the rule.
+            // A typed text that is no number, or a number outside the box's
+            // range, is refused before its own rule runs, naming that range
+            // (a value the window wrote itself is not).
             const std::function<void()> regle = [this, box, perte = it->second.perteFocus] {
                 double v = 0;
-                if (texteChange(box) && (nombreSaisi(box, v) || !perte)) {
-                    // A box whose window gives it no range still takes no
-                    // value beyond any setting's; the message names no range
-                    // that is no setting's.
-                    if (aPlage(box))
+                if (texteChange(box)) {
+                    if (aPlage(box)) {
                         litSaisie(box);
-                    else if (!saisieEstTenue(box) && std::fabs(litValeur(box)) > plafondSaisie)
-                        refuseEntree(box, QStringLiteral("is out of range."));
+                    } else if (nombreSaisi(box, v) || !perte) {
+                        // A box whose window gives it no range still takes no
+                        // value beyond any setting's; the message names no
+                        // range that is no setting's.
+                        if (std::fabs(litValeur(box)) > plafondSaisie)
+                            refuseEntree(box, QStringLiteral("is out of range."));
+                    }
                 }
                 if (perte) perte();
             };
@@ -765,10 +776,14 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
     return Feuille::eventFilter(o, e);
 }
 
+void FenetreReglage::titreSelection() {
+    setWindowTitle(m_desc.titrePosteDabord ? selection.nomPoste + QStringLiteral(" [") + nomProduit + "]"
+                                           : titreFenetre());
+}
+
 void FenetreReglage::chargement() {
     piegeErreur([&] {
-        setWindowTitle(m_desc.titrePosteDabord ? selection.nomPoste + QStringLiteral(" [") + nomProduit + "]"
-                                               : titreFenetre());
+        titreSelection();
         centreFeuille(this);
         avantInitialisationChargement();
         if (!core.initialisationSuspendue) initialise();
@@ -778,18 +793,29 @@ void FenetreReglage::chargement() {
 }
 
 void FenetreReglage::activation() {
+    // A window kept loaded across a new selection takes that selection's
+    // title.
+    titreSelection();
     m_saisies.clear();
     m_gardees.clear();
+    // Shown for the user: a failure no longer closes the window, so that
+    // what caused it (a shape, an angle, a type, a value) can be changed.
+    m_ouverte = true;
+    m_incomplet = Incomplet::non;
     piegeErreur([&] {
         avantActivation();
         if (!core.initialisationSuspendue) initialise();
-        if (dechargee()) return;
-        if (core.numeroErreur != 0) {
-            ferme(m_desc.erreurActivation);
-            if (dechargee()) return;
-        }
+        if (dechargee() || !isVisible()) return;
         apresActivation();
     });
+    if (dechargee() || !isVisible() || core.numeroErreur <= 0) return;
+    // The window opens with what could be computed, and says what failed.
+    // Told here, the failure is not told again by the opener; the window
+    // stays open with no error pending, and the setting counts as computed
+    // only once the opening's computation has succeeded (OK runs it again).
+    m_incomplet = Incomplet::entree;
+    signaleEchec();
+    core.numeroErreur = 0;
 }
 
 void FenetreReglage::initialise() {
@@ -799,14 +825,19 @@ void FenetreReglage::initialise() {
         m_gardees.clear();
         liaisonNonEtudiee = false;
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
-        etapeEntree();
+        // What no model can do without is checked once for all.
+        if (piegeErreur(verifieDonneesLigne)) etapeEntree();
         // A failed entry step leaves its error pending for the caller, so the
         // setting is not taken as computed: tab 0 then comes to the front
         // without a validation that could clear it. A plant link's stop is
         // no failure: the window hides all the same, and the switch to tab 0
         // validates and is done with it.
-        const bool echec = core.numeroErreur != 0 && !erreurNonEtudiee();
-        if (core.numeroErreur != 0) {
+        const bool arret = erreurNonEtudiee();
+        const bool echec = core.numeroErreur != 0 && !arret;
+        // Loaded without being shown, the window closes on a failure; shown
+        // for the user, it stays open (activation tells the failure), and
+        // closes only on a plant link's stop that leaves nothing failed.
+        if (core.numeroErreur != 0 && !m_ouverte) {
             ferme(m_desc.erreurInitialise);
             if (dechargee()) return;
         }
@@ -815,7 +846,7 @@ void FenetreReglage::initialise() {
         if (!m_desc.garderOngletInitialise) ongletCourant = 0;
         changeOngletInterne(0, !echec);
         if (dechargee()) return;
-        if (core.numeroErreur != 0) ferme(m_desc.erreurInitialise);
+        if (m_ouverte ? arret && core.numeroErreur == 0 : core.numeroErreur != 0) ferme(m_desc.erreurInitialise);
     });
 }
 
@@ -861,14 +892,30 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
 }
 
 void FenetreReglage::valideOnglet(int16_t i) {
+    bool calcule = false;
+    int16_t avant = 0;
     piegeErreur([&] {
         if (m_desc.valideSeulementEfface && core.numeroErreur != 0) {
             core.numeroErreur = 0;
             return;
         }
         if (m_desc.valideEffaceErreur) core.numeroErreur = 0;
+        // Whether this step fails, whatever was pending before it: a step
+        // that computes leaves the earlier number as it was.
+        avant = core.numeroErreur;
+        core.numeroErreur = 0;
+        verifieDonneesLigne();
         etapeOnglet(i);
+        calcule = true;
     });
+    if (calcule && core.numeroErreur == 0) {
+        core.numeroErreur = avant;
+        // The chain from the first page ran to its end: the setting as the
+        // window shows it is computed, unless the opening itself failed.
+        if (i == 0 && m_incomplet == Incomplet::chaine) m_incomplet = Incomplet::non;
+    } else if (core.numeroErreur > 0 && m_ouverte && !erreurNonEtudiee() && m_incomplet == Incomplet::non) {
+        m_incomplet = Incomplet::chaine;
+    }
 }
 
 void FenetreReglage::montrePage(int n) {
@@ -906,11 +953,28 @@ void FenetreReglage::ferme(Fermeture f) {
     case Fermeture::masqueHorsSuperposition:
         if (!core.modeSuperposition) hide();
         break;
-    case Fermeture::decharge: decharge(); break;
-    case Fermeture::dechargeHorsSuperposition:
-        if (!core.modeSuperposition) decharge();
-        break;
     }
+}
+
+bool FenetreReglage::reglageEnEchec() const { return core.numeroErreur != 0 || m_incomplet != Incomplet::non; }
+
+void FenetreReglage::signaleEchec() {
+    if (core.numeroErreur <= 0) return;
+    const bool signale = core.signaleErreurs;
+    core.signaleErreurs = true;
+    afficheErreurCalcul();
+    core.signaleErreurs = signale;
+}
+
+void FenetreReglage::hideEvent(QHideEvent* e) {
+    if (!e->spontaneous()) {
+        // Closed (its close box) on a failure told already, with nothing
+        // computed since: the setting stays not computed, and the opener
+        // tells nothing more.
+        if (m_ouverte && m_incomplet != Incomplet::non && core.numeroErreur == 0) core.numeroErreur = -1;
+        m_ouverte = false;
+    }
+    Feuille::hideEvent(e);
 }
 
 void FenetreReglage::ok() {
@@ -923,24 +987,57 @@ void FenetreReglage::ok() {
     if (dechargee() || clicAnnule()) return;
     piegeErreur([&] {
         if (m_desc.okAvanceOnglet) ++ongletCourant;
+        // After a failure met while the window is shown, OK computes again
+        // what it left not computed, from the window as the user left it:
+        // the setting is then computed to its end, or the failure is met
+        // again.
+        const Incomplet incomplet = m_incomplet;
+        if (incomplet != Incomplet::non) core.numeroErreur = 0;
+        const int16_t page = incomplet == Incomplet::chaine ? int16_t(0) : ongletCourant;
         // A pending error is only cleared by a first validation: the page is
         // computed before the window closes.
         gardeSaisies([&] {
-            if (m_desc.valideSeulementEfface && core.numeroErreur != 0) valideOnglet(ongletCourant);
-            valideOnglet(ongletCourant);
+            if (incomplet == Incomplet::entree) {
+                piegeErreur([&] {
+                    verifieDonneesLigne();
+                    etapeEntree();
+                });
+                if (core.numeroErreur == 0) m_incomplet = Incomplet::non;
+                return;
+            }
+            if (m_desc.valideSeulementEfface && core.numeroErreur != 0) valideOnglet(page);
+            valideOnglet(page);
         });
         if (dechargee()) return;
+        // A plant link's stop leaves the settings held, as at the opening.
+        if (erreurNonEtudiee()) core.numeroErreur = 0;
+        liaisonNonEtudiee = false;
+        // A setting that cannot be computed is not drawn.
+        if (core.numeroErreur > 0) return;
         if (core.modeReglerTout) {
             // The model's view, widened when a figure of the characteristic
             // drawn in it runs past it.
             recadreTrace();
             retientVueProposee();
+            // The redraw's load area starts by clearing the error number: a
+            // page that failed stays failed.
+            const int16_t erreur = core.numeroErreur;
+            const QString etape = core.etapeErreur, cause = core.causeErreur;
             retrace();
+            if (erreur != 0) {
+                core.numeroErreur = erreur;
+                core.etapeErreur = etape;
+                core.causeErreur = cause;
+            }
             core.donneesModifiees = true;
         }
     });
     // The redraw unloads the window of the models whose builder does so;
     // the values the user confirmed stay as they are.
+    if (dechargee()) return;
+    // OK that cannot compute: the window closes as after any OK, and the
+    // failure is told once, here (the next opening shows the window again).
+    if (m_ouverte) signaleEchec();
     if (dechargee()) return;
     if (m_desc.okMasque)
         hide();

@@ -28,13 +28,15 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// What the window does with itself when a calculation error is pending.
+// What a window loaded without being shown (the start-up's silent load, or
+// the load that comes before its showing) does with itself when its set-up
+// fails. It never unloads, so that its next showing opens it. A window shown
+// for the user never closes on a failure: it opens with what could be
+// computed and tells the failure.
 enum class Fermeture {
     aucune,
     masque,
     masqueHorsSuperposition,
-    decharge,
-    dechargeHorsSuperposition,
 };
 
 struct DescriptionFenetre {
@@ -79,7 +81,6 @@ struct DescriptionFenetre {
     // initialise keeps the tab in front instead of returning to tab 0.
     bool garderOngletInitialise = false;
     Fermeture erreurInitialise = Fermeture::masque;
-    Fermeture erreurActivation = Fermeture::decharge;
     // OK validates the tab to the right of the one in front.
     bool okAvanceOnglet = false;
     // OK hides the window (false: unloads it).
@@ -160,6 +161,11 @@ protected:
     // Sets the plot to the square -h..h (h at most 1000 ohms).
     static void recadreCarre(double h);
 
+    // Whether the setting fails already: an error pending, or a failure told
+    // while the window is shown that no computation of the whole chain has
+    // mended yet.
+    bool reglageEnEchec() const;
+
     // Ends a proposal step on a plant-to-substation link: records error 20
     // and marks it as the not-studied stop (liaisonNonEtudiee).
     [[noreturn]] void arreteLiaisonNonEtudiee();
@@ -197,6 +203,10 @@ protected:
     static QLabel* titrePage(const QString& titre, QWidget* parent);
     // A derived value written with its label's format.
     static void ecrit(QLabel* l, double v, const QString& format);
+    // The primary value of a box in secondary ohms: its value as set, as it
+    // shows after its rounding, times the impedance ratio. The label beside
+    // a box shows it, as the reopened window and the report do.
+    static double primaireDe(QLineEdit* box);
     // The model's name in bold beside OK; the row takes the model's own
     // buttons after it.
     QHBoxLayout* piedModele(const QString& nom);
@@ -231,6 +241,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     // The first show centres the window again on the size it shows with.
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -239,6 +250,8 @@ protected:
     QWidget* zoneModele = nullptr;
 
 private:
+    // The caption of the current selection.
+    void titreSelection();
     void changeOngletInterne(int16_t n, bool valider);
     void ok();
     void clicOnglet(int16_t n);
@@ -252,6 +265,10 @@ private:
     // tab header.
     bool clicAnnule();
     bool erreurNonEtudiee() const;
+    // Tells the failure pending (a positive numeroErreur) while the window
+    // is shown for the user, whatever its opener would tell, and leaves -1:
+    // told once, the setting not computed.
+    void signaleEchec();
 
     // What a computation may change: the settings, the network and core
     // state, and what the window's controls show.
@@ -301,4 +318,13 @@ private:
     int m_clics = 0;
     int m_questions = 0;
     bool m_montree = false;
+    // Shown for the user (montreModal), until it hides.
+    bool m_ouverte = false;
+    // What a failure met while the window is shown left not computed, so
+    // that OK computes it again before the window closes: the opening's
+    // computation (the entry step, which runs the whole chain), or the
+    // chain from the first page (a page's validation failed). The same
+    // computation succeeding clears it.
+    enum class Incomplet { non, chaine, entree };
+    Incomplet m_incomplet = Incomplet::non;
 };

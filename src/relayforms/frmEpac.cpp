@@ -40,7 +40,6 @@ DescriptionFenetre descriptionEpac() {
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = false;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::masqueHorsSuperposition;
     d.okMasque = true;
     d.texteOK = QStringLiteral("OK");
     return d;
@@ -154,19 +153,25 @@ frmEpac::frmEpac() : FenetreReglage(descriptionEpac()) {
         {txtdecl, "Tripping timer"},
         {txtvrmr, "Timer for blocking after pick up release"}};
     for (const auto& [boite, nom] : noms) nommeSaisie(boite, QString::fromUtf8(nom));
-    // The ranges of the settings stored as typed, as their captions give
-    // them; the others are brought into theirs by their rules and steps.
-    // The zones refuse what they cannot set but take an empty box.
-    for (int i = 1; i <= 5; ++i) saisieTenue(txtX[size_t(i)]);
+    // The device's ranges, as the captions give them (a value off its step
+    // is cut down or rounded to it by its rule).
+    for (int i = 1; i <= 5; ++i) plageSaisie(txtX[size_t(i)], 0.1, 200);
     for (BoiteTexte* b : {txt_rmoc_bt, txt_rbic_bt, txt_rmor_bt, txt_rbir_bt}) plageSaisie(b, 0, 200);
     plageSaisie(txt_deltar, 0, 25);
     plageSaisie(txt_tempo, 0, 30000);
-    // These rules hold any number in their ranges; the three boxes of the
-    // panel waiting for a definition store nothing.
-    for (BoiteTexte* b : {txttv, txtvn, txtsIoIi, txtff, txtsm, txtsed, txtpva, txt_Ir, txt_Ii, txt_Ip, txtpho, txtdecl,
-                          txtvrmr})
-        saisieTenue(b);
-    for (int k = 1; k <= 5; ++k) saisieTenue(txtt[size_t(k)]);
+    for (BoiteTexte* b : {txttv, txtpva}) plageSaisie(b, 0, 150);
+    plageSaisie(txtvn, 0.2, 1);
+    plageSaisie(txtsIoIi, 0.05, 1);
+    plageSaisie(txtff, 1, 20);
+    plageSaisie(txtsm, 0.1, 1);
+    plageSaisie(txtsed, 1, 9.9);
+    for (BoiteTexte* b : {txt_Ir, txt_Ii}) plageSaisie(b, 10, 100);
+    plageSaisie(txt_Ip, 1, 20);
+    for (int k = 1; k <= 5; ++k) plageSaisie(txtt[size_t(k)], 0, 10000);
+    // The panel waiting for a definition stores nothing: its boxes take a
+    // threshold of the rated current and timers as the device's others.
+    plageSaisie(txtpho, 0, 1);
+    for (BoiteTexte* b : {txtdecl, txtvrmr}) plageSaisie(b, 0, 10000);
 }
 
 void frmEpac::construitSchema(QWidget* page) {
@@ -232,13 +237,9 @@ void frmEpac::construitZones(QWidget* page) {
     for (int i = 1; i <= 5; ++i) {
         BoiteTexte*& box = txtX[size_t(i)];
         box = creeBoite(impedance, nomIndexe(QStringLiteral("txtX"), i), "##0.00", [this, i, &box] {
-            // An empty box reads 0, which the zones step makes 1 for the
-            // first zone; the others take the smallest setting.
-            double x = litValeur(box);
-            if (x == 0) x = i == 1 ? 1 : 0.1;
-            else x = litDans(box, 0.1, 200);
+            const double x = litValeur(box);
             formateTexte(box, x);
-            txt_zone_ht[size_t(i)]->setText(primaire(reseau.rapportImpedance * x, "##0.##"));
+            txt_zone_ht[size_t(i)]->setText(primaire(primaireDe(box), "##0.##"));
             afficheRapport();
         });
         txt_zone_ht[size_t(i)] = creeLibelle(impedance, QStringLiteral("txt_zone%1_ht").arg(i));
@@ -262,7 +263,7 @@ void frmEpac::construitZones(QWidget* page) {
             QLabel** label = l.label;
             *box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [this, box, label] {
                 formateTexte(*box, litValeur(*box));
-                (*label)->setText(primaire(litNombre(*box) * reseau.rapportImpedance, "##0"));
+                (*label)->setText(primaire(primaireDe(*box), "##0"));
                 afficheRapport();
             });
             *label = creeLibelle(g, QString::fromUtf8(l.primaire));
@@ -384,10 +385,11 @@ void frmEpac::construitPompage(QWidget* page) {
         // A failure is the step's: its number stays pending, nothing is
         // stored and the window stays.
         piegeErreur([&] {
-            epac::recalculeBande(deltar);
-            // The band moves the loop resistances, and R/X with them.
+            epac::recalculeBande(deltar, core.modeReglerTout);
+            // In the proposal mode the band moves the loop resistances, and
+            // R/X with them; outside it they stay as set.
             formateTexte(txt_deltar, R.SA511_deltar);
-            ecrit(txt_deltar_ht, R.SA511_deltar_ht, "##0.##");
+            ecrit(txt_deltar_ht, primaireDe(txt_deltar), "##0.##");
             ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
             afficheResistances();
             afficheRapport();
@@ -481,7 +483,7 @@ void frmEpac::proposeReglages() {
 void frmEpac::afficheReglages() {
     piegeErreur([&] {
         formateTexte(txt_deltar, R.SA511_deltar);
-        ecrit(txt_deltar_ht, reseau.rapportImpedance * R.SA511_deltar, "##0.##");
+        ecrit(txt_deltar_ht, primaireDe(txt_deltar), "##0.##");
         ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
         choisitCode(verap, R.SA511_programmeBlocage);
         Chk_ir->setChecked(R.Epac_chkIr);
@@ -521,14 +523,13 @@ void frmEpac::afficheRapport() {
 }
 
 void frmEpac::afficheResistances() {
-    const std::tuple<BoiteTexte*, QLabel*, double, double> lignes[] = {
-        {txt_rmoc_bt, txt_rmoc_ht, R.Epac_rmoc_bt, R.Epac_rmoc_ht},
-        {txt_rbic_bt, txt_rbic_ht, R.Epac_rbic_bt, R.Epac_rbic_ht},
-        {txt_rmor_bt, txt_rmor_ht, R.Epac_rmor_bt, R.Epac_rmor_ht},
-        {txt_rbir_bt, txt_rbir_ht, R.Epac_rbir_bt, R.Epac_rbir_ht}};
-    for (const auto& [box, label, bt, ht] : lignes) {
+    const std::tuple<BoiteTexte*, QLabel*, double> lignes[] = {{txt_rmoc_bt, txt_rmoc_ht, R.Epac_rmoc_bt},
+                                                               {txt_rbic_bt, txt_rbic_ht, R.Epac_rbic_bt},
+                                                               {txt_rmor_bt, txt_rmor_ht, R.Epac_rmor_bt},
+                                                               {txt_rbir_bt, txt_rbir_ht, R.Epac_rbir_bt}};
+    for (const auto& [box, label, bt] : lignes) {
         formateTexte(box, bt);
-        label->setText(primaire(ht, "##0"));
+        label->setText(primaire(primaireDe(box), "##0"));
     }
 }
 
@@ -551,10 +552,9 @@ void frmEpac::calculeZones() {
     piegeErreur([&] {
         if (core.modeReglerTout) epac::proposeZones();
         epac::ajusteZones();
-        const double ri = reseau.rapportImpedance;
         for (size_t i = 1; i <= 5; ++i) {
             formateTexte(txtX[i], R.SA511_x[i]);
-            txt_zone_ht[i]->setText(primaire(ri * R.SA511_x[i], "##0.##"));
+            txt_zone_ht[i]->setText(primaire(primaireDe(txtX[i]), "##0.##"));
         }
         ecrit(txtro, R.SA511_ro, "#0.0#");
         calculeSourceFaible();

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 EtatReglages& R = reglages;
@@ -38,7 +39,6 @@ DescriptionFenetre descriptionPD3A() {
     d.sauteValidationSiSignalee = true;
     d.garderOngletInitialise = true;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::decharge;
     d.okMasque = true;
     return d;
 }
@@ -83,9 +83,43 @@ frmPD3A::frmPD3A() : FenetreReglage(descriptionPD3A()) {
     construitZones(Options[0]);
     construitMiseEnRoute(Options[1]);
     construitTemporisations(Options[2]);
-    // Every rule holds what is typed: the reaches to the device's span, Rd
-    // to 0..80, θ to its switch, the timers to their ranges and steps.
-    for (BoiteTexte* b : findChildren<BoiteTexte*>()) saisieTenue(b);
+    // The device's ranges: Rd on its potentiometer, θ on its switch (40 + 5 × position 1..9,
+    // a typed angle cut down to its step), the timers on their wheels (T1 in
+    // steps of 10 ms above 99, T2 and T3 of 10, T4 of 100; cut down).
+    plageVariable(Txtrd_bt, [] {
+        // The potentiometer's last position, 11, sets up to 55 / In: a
+        // desired Rd beyond its step is no longer cut down to it.
+        const double in = reseau.courantSecondaire;
+        const double haut = in > 0 ? std::min(80.0, (pd3a::positionRdMax + 1) * 5 / in - 0.005) : 80.0;
+        return PlageVariable{0, haut, QString()};
+    });
+    plageSaisie(Txtteta, 45, 85);
+    plageSaisie(TxtT1, 0, 990);
+    plageSaisie(txtT2, 0, 990);
+    plageSaisie(txtT3, 0, 990);
+    plageSaisie(txtT4, 0, 9900);
+    // A desired reach takes the device's span on its tables, and what keeps
+    // the zones set as multiples of another settable as they stand: no
+    // reach box rewrites another.
+    const std::pair<BoiteTexte*, int> reaches[] = {{txtX1_bt, 1}, {txtX2_bt, 2}, {txtX3_bt, 3}, {txtX4_bt, 4}};
+    for (const auto& [boite, zone] : reaches) {
+        plageVariable(boite, [zone = zone] {
+            const pd3a::Plage p = pd3a::plageZone(zone);
+            QString raison;
+            if (R.PD3A_type1 && zone == 1)
+                raison = QStringLiteral("so that the set X2 stays between 1 and 5 times the set X1 and the set X3 "
+                                        "between 1 and 10 times it");
+            else if (R.PD3A_type1 && zone == 2)
+                raison = QStringLiteral("between 1 and 5 times the set X1");
+            else if (R.PD3A_type1 && zone == 3)
+                raison = QStringLiteral("between 1 and 10 times the set X1");
+            else if (zone == 2)
+                raison = QStringLiteral("so that the set X3 stays between 1 and 2.5 times the set X2");
+            else if (zone == 3)
+                raison = QStringLiteral("between 1 and 2.5 times the set X2");
+            return PlageVariable{p.bas, p.haut, raison};
+        });
+    }
     auto* bas = new QHBoxLayout(zoneModele);
     bas->setContentsMargins(0, 0, 0, 0);
     auto* nom = new QLabel(QStringLiteral("PD3A"), zoneModele);
@@ -131,13 +165,11 @@ void frmPD3A::construitZones(QWidget* page) {
     QLabel** reglesHT[] = {&txtX1reg_HT, &txtX2reg_HT, &txtX3Reg_HT, &txtX4reg_HT};
     const char* nomsRegHT[] = {"txtX1reg_HT", "txtX2reg_HT", "txtX3Reg_HT", "txtX4reg_HT"};
     for (int i = 0; i < 4; ++i) {
-        // Leaving any of the four boxes fits the four reaches as typed.
-        *boites[i] = creeBoite(desire, QString::fromUtf8(nomsBoites[i]), "##0.00", [this] {
-            const double x1 = litValeur(txtX1_bt);
-            const double x2 = litValeur(txtX2_bt);
-            const double x3 = litValeur(txtX3_bt);
-            const double x4 = litValeur(txtX4_bt);
-            pd3a::desiresSaisis(x1, x2, x3, x4);
+        // The reach typed is taken as desired and the four are fitted again;
+        // the other boxes keep the desired reaches they show.
+        BoiteTexte** boite = boites[i];
+        *boites[i] = creeBoite(desire, QString::fromUtf8(nomsBoites[i]), "##0.00", [this, i, boite] {
+            pd3a::desireSaisi(i + 1, litValeur(*boite));
             calculeZonesSaisies();
         });
         nommeSaisie(*boites[i], QString::fromUtf8(rangs[i]));
@@ -225,7 +257,7 @@ void frmPD3A::construitMiseEnRoute(QWidget* page) {
     Txtrd_bt = creeBoite(desire, "Txtrd_bt", "##0.00", [this] {
         pd3a::regleRd(litValeur(Txtrd_bt));
         formateTexte(Txtrd_bt, R.PD3A_Rd_bt);
-        ecrit(txtrd_HT, R.PD3A_Rd_HT, "0.00");
+        ecrit(txtrd_HT, primaireDe(Txtrd_bt), "0.00");
         ecrit(txtRd, R.PD3A_rd, "#0");
         ecrit(txtrreg_BT, R.PD3A_rreg_BT, "##0");
         ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0");
@@ -397,7 +429,7 @@ void frmPD3A::calculeZones() {
         if (core.modeReglerTout) pd3a::proposeZones();
         pd3a::desiresSecondaires();
         pd3a::ajusteZones();
-        afficheZones(false);
+        afficheZones();
         calculeMiseEnRoute();
     });
 }
@@ -405,25 +437,25 @@ void frmPD3A::calculeZones() {
 void frmPD3A::calculeZonesSaisies() {
     piegeErreur([&] {
         litVariante();
+        pd3a::desiresSecondaires();
         pd3a::ajusteZones();
-        pd3a::desiresTenus();
-        afficheZones(true);
+        afficheZones();
         calculeMiseEnRoute();
     });
 }
 
-void frmPD3A::afficheZones(bool saisies) {
+void frmPD3A::afficheZones() {
     const double ri = reseau.rapportImpedance;
-    // The boxes show the desired reaches: as proposed or stored, or as typed
-    // once limited to the device's span.
-    formateTexte(txtX1_bt, saisies ? R.PD3A_X1_bt : divise(R.PD3A_X1_HT, ri));
-    formateTexte(txtX2_bt, saisies ? R.PD3A_X2_bt : divise(R.PD3A_X2_HT, ri));
-    formateTexte(txtX3_bt, saisies ? R.PD3A_x3_bt : divise(R.PD3A_X3_HT, ri));
-    formateTexte(txtX4_bt, saisies ? R.PD3A_X4_bt : divise(R.PD3A_X4_HT, ri));
-    ecrit(txtX1_HT, R.PD3A_X1_HT, "#0.00");
-    ecrit(txtX2_HT, R.PD3A_X2_HT, "#0.00");
-    ecrit(txtX3_HT, R.PD3A_X3_HT, "#0.00");
-    ecrit(txtX4_HT, R.PD3A_X4_HT, "#0.00");
+    // The boxes show the desired reaches as proposed, stored or typed; the
+    // set reaches show what the device's tables make of them.
+    formateTexte(txtX1_bt, divise(R.PD3A_X1_HT, ri));
+    formateTexte(txtX2_bt, divise(R.PD3A_X2_HT, ri));
+    formateTexte(txtX3_bt, divise(R.PD3A_X3_HT, ri));
+    formateTexte(txtX4_bt, divise(R.PD3A_X4_HT, ri));
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
+    ecrit(txtX3_HT, primaireDe(txtX3_bt), "#0.00");
+    ecrit(txtX4_HT, primaireDe(txtX4_bt), "#0.00");
     ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
     ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
     ecrit(txtX3reg_BT, R.PD3A_X3reg_BT, "#0.00");
@@ -462,7 +494,7 @@ void frmPD3A::calculeMiseEnRoute() {
         }
         pd3a::quantifieResistance();
         formateTexte(Txtrd_bt, R.PD3A_Rd_bt);
-        ecrit(txtrd_HT, R.PD3A_Rd_HT, "0.00");
+        ecrit(txtrd_HT, primaireDe(Txtrd_bt), "0.00");
         ecrit(txtRd, R.PD3A_rd, "#0");
         ecrit(txtrreg_BT, R.PD3A_rreg_BT, "##0");
         ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0");

@@ -86,7 +86,7 @@ private:
     void construitMiseEnRoute(QWidget* page);
     void construitTemporisations(QWidget* page);
     void litVariante();
-    void afficheZones(bool saisies);
+    void afficheZones();
     void afficheT1();
     void afficheTemporisation(BoiteTexte* boite, QLabel* code, int16_t t, int pas);
     void clicPompage(bool coche);

@@ -34,7 +34,6 @@ DescriptionFenetre descriptionPDS() {
     d.sauteValidationSiSignalee = true;
     d.valideEffaceErreur = true;
     d.erreurInitialise = Fermeture::masque;
-    d.erreurActivation = Fermeture::decharge;
     d.okMasque = true;
     return d;
 }
@@ -53,23 +52,43 @@ frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
     construitTeleaction(Options[2]);
     construitTemporisations(Options[3]);
     piedModele(QStringLiteral("PDS"));
-    // Every rule holds its value within the device's range (X1 refuses 0
-    // and below): no box refuses a number before its rule.
-    const std::pair<BoiteTexte*, const char*> noms[] = {{txtX1_bt, "First zone reactance (X1)"},
-                                                        {txtX2_bt, "Second zone reactance (X2)"},
-                                                        {txtX3_bt, "Third zone reactance (X3)"},
-                                                        {txtX4_bt, "Backward zone reactance (X4)"},
-                                                        {txtko, "Earth factor ko"},
-                                                        {txtteta, "argument of line image"},
-                                                        {txtRd_bt, "Fault resistance (Rd)"},
-                                                        {txtt1, "First step timer"},
-                                                        {txtt2r, "Quick second step timer"},
-                                                        {txtt2n, "Slow second step timer"},
-                                                        {txtt3, "Third step timer"}};
-    for (const auto& [boite, nom] : noms) {
-        nommeSaisie(boite, QString::fromUtf8(nom));
-        saisieTenue(boite);
-    }
+    // The device's ranges (the third-step timer is raised to its next
+    // multiple of 10, at most 9990).
+    declareSaisies({{txtko, "Earth factor ko", 0.2, 1.5},
+                    {txtteta, "argument of line image", 70, 85},
+                    {txtt1, "First step timer", 0, 999},
+                    {txtt2r, "Quick second step timer", 0, 999},
+                    {txtt2n, "Slow second step timer", 0, 999},
+                    {txtt3, "Third step timer", 0, 9990}});
+    nommeSaisie(txtX1_bt, QStringLiteral("First zone reactance (X1)"));
+    nommeSaisie(txtX2_bt, QStringLiteral("Second zone reactance (X2)"));
+    nommeSaisie(txtX3_bt, QStringLiteral("Third zone reactance (X3)"));
+    nommeSaisie(txtX4_bt, QStringLiteral("Backward zone reactance (X4)"));
+    nommeSaisie(txtRd_bt, QStringLiteral("Fault resistance (Rd)"));
+    // The zones are tied by their factors, X4 and Rd by X4 >= Rd / 4: each
+    // box takes what keeps the others settable as they stand, so that no
+    // rule rewrites another box.
+    const auto plage = [](pds::Plage p, const QString& raison) { return PlageVariable{p.bas, p.haut, raison}; };
+    plageVariable(txtX1_bt, [plage] {
+        return plage(pds::plageX1(), QStringLiteral("so that K2 = X2 / X1 stays between 1 and 5 and K3 = X3 / X1 "
+                                                    "between 1 and 10 (X1 = C × X is at most 50)"));
+    });
+    plageVariable(txtX2_bt, [plage] {
+        return plage(pds::plageX2(), QStringLiteral("so that K2 = X2 / X1 stays between 1 and 5"));
+    });
+    plageVariable(txtX3_bt, [plage] {
+        return plage(pds::plageX3(), QStringLiteral("so that K3 = X3 / X1 stays between 1 and 10"));
+    });
+    plageVariable(txtX4_bt, [plage] {
+        return plage(pds::plageX4(), QStringLiteral("at least Rd / 4 (Rd ") + formateNombre(R.PD3A_Rd_bt, "##0") +
+                                         QStringLiteral(" ΩS)"));
+    });
+    plageVariable(txtRd_bt, [plage] {
+        const pds::Plage p = pds::plageRd();
+        if (p.haut >= pds::rdMaxi) return plage(p, QString());
+        return plage(p, QStringLiteral("so that X4 (") + formateNombre(R.PDS_x4, "##0.00") +
+                            QStringLiteral(" ΩS) stays at least Rd / 4"));
+    });
 }
 
 void frmPDS::construitZones(QWidget* page) {
@@ -78,16 +97,16 @@ void frmPDS::construitZones(QWidget* page) {
 
     auto* g1 = cadre(QStringLiteral("First zone reactance (X1)"), page);
     txtX1_bt = creeBoite(g1, "txtX1_bt", "##0.00", [this] {
-        // The other zones are set as multiples of the first: it cannot be 0.
-        if (litValeur(txtX1_bt) <= 0) refuseEntree(txtX1_bt, QStringLiteral("is not greater than 0."), 0.01, 50);
-        litReactances();
-        pds::regleX1(R.PDS_X1_bt);
-        ecritZones();
+        pds::regleX1(litValeur(txtX1_bt));
+        ecrit(txtC, R.PDS_C, "0");
         ecrit(txtX, R.PDS_X, "#0.00");
+        formateTexte(txtX1_bt, R.PDS_X1_bt);
+        ecrit(txtX1_HT, R.PDS_X1_HT, "#0.00");
+        ecrit(txtK2, R.PD3A_K2, "0.00");
+        ecrit(txtK3, R.PD3A_K3, "0.00");
         ecritResistanceEtX4();
     });
     txtC = creeLibelle(g1, "txtC");
-    nommeSaisie(txtX1_bt, QStringLiteral("First zone reactance (X1)"));
     txtX = creeLibelle(g1, "txtX");
     txtX1_HT = creeLibelle(g1, "txtX1_HT");
     rangee(g1, {txtX1_bt, ohmS, "C :", txtC, "X :", txtX, ohmS, "X1 :", txtX1_HT, ohmP});
@@ -95,11 +114,10 @@ void frmPDS::construitZones(QWidget* page) {
 
     auto* g2 = cadre(QStringLiteral("Second zone reactance (X2)"), page);
     txtX2_bt = creeBoite(g2, "txtX2_bt", "##0.00", [this] {
-        litReactances();
-        pds::regleX2(R.PDS_X2_bt);
+        pds::regleX2(litValeur(txtX2_bt));
         formateTexte(txtX2_bt, R.PDS_X2_bt);
         ecrit(txtK2, R.PD3A_K2, "0.00");
-        ecrit(txtX2_HT, R.PDS_X2_HT, "0.00");
+        ecrit(txtX2_HT, primaireDe(txtX2_bt), "0.00");
     });
     txtK2 = creeLibelle(g2, "txtK2");
     txtX2_HT = creeLibelle(g2, "txtX2_HT");
@@ -108,11 +126,10 @@ void frmPDS::construitZones(QWidget* page) {
 
     auto* g3 = cadre(QStringLiteral("Third zone reactance (X3)"), page);
     txtX3_bt = creeBoite(g3, "txtX3_bt", "##0.00", [this] {
-        litReactances();
-        pds::regleX3(R.PDS_x3_bt);
+        pds::regleX3(litValeur(txtX3_bt));
         formateTexte(txtX3_bt, R.PDS_x3_bt);
         ecrit(txtK3, R.PD3A_K3, "0.00");
-        ecrit(txtX3_HT, R.PDS_X3_HT, "##0.00");
+        ecrit(txtX3_HT, primaireDe(txtX3_bt), "##0.00");
     });
     txtK3 = creeLibelle(g3, "txtK3");
     txtX3_HT = creeLibelle(g3, "txtX3_HT");
@@ -121,8 +138,7 @@ void frmPDS::construitZones(QWidget* page) {
 
     auto* g4 = cadre(QStringLiteral("Backward zone reactance (X4)"), page);
     txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
-        litReactances();
-        pds::regleX4(R.PD3A_k4);
+        pds::regleX4(litValeur(txtX4_bt));
         ecritResistanceEtX4();
     });
     txtX4 = creeLibelle(g4, "txtX4");
@@ -265,24 +281,17 @@ void frmPDS::construitTemporisations(QWidget* page) {
 // choose.
 void frmPDS::clicDelta() { R.PDS_delta = chkdelta6->isChecked() ? 6 : 12; }
 
-void frmPDS::litReactances() {
-    R.PDS_X1_bt = litNombre(txtX1_bt);
-    R.PDS_X2_bt = litNombre(txtX2_bt);
-    R.PDS_x3_bt = litNombre(txtX3_bt);
-    R.PD3A_k4 = litNombre(txtX4_bt);
-}
-
 void frmPDS::ecritZones() {
     ecrit(txtC, R.PDS_C, "0");
     ecrit(txtX, R.PDS_X, "#0.00");
     formateTexte(txtX1_bt, R.PDS_X1_bt);
-    ecrit(txtX1_HT, R.PDS_X1_HT, "#0.00");
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
     ecrit(txtK2, R.PD3A_K2, "0.00");
     formateTexte(txtX2_bt, R.PDS_X2_bt);
-    ecrit(txtX2_HT, R.PDS_X2_HT, "#0.00");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
     ecrit(txtK3, R.PD3A_K3, "0.00");
     formateTexte(txtX3_bt, R.PDS_x3_bt);
-    ecrit(txtX3_HT, R.PDS_X3_HT, "#0.00");
+    ecrit(txtX3_HT, primaireDe(txtX3_bt), "#0.00");
 }
 
 void frmPDS::ecritResistanceEtX4() {

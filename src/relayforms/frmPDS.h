@@ -75,6 +75,5 @@ private:
     // X4, Rd and R1 / X1.
     void ecritResistanceEtX4();
     void ecritTemporisations();
-    void litReactances();
     void clicDelta();
 };

@@ -40,7 +40,6 @@ DescriptionFenetre descriptionPXLC() {
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = true;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::masqueHorsSuperposition;
     d.okMasque = true;
     return d;
 }
@@ -63,26 +62,31 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     construitTeleaction(Options[2]);
     construitTemporisations(Options[3]);
     construitPSEL(Options[4]);
-    // What the wheels can set (X = 20 a / ((N + 1) In), X4 = 500 / ((N4 + 1) In),
-    // In at least 1 A; the PSEL 3002 wheels as their captions give them). The
-    // ir and ko wheels take the nearest position to any value typed: their
-    // boxes refuse only what no line needs.
-    plageSaisie(txtX1_bt, 0, 2000);
-    plageSaisie(txtX2_bt, 0, 2000);
-    plageSaisie(txtX4_bt, 0, 500);
-    plageSaisie(txtpk5, 0, 1);
-    plageSaisie(txtir, 0, 100);
-    plageSaisie(txtko, 0, 10);
-    plageSaisie(txtteta, 0, 90);
+    // What the wheels can set: X = 20 a / ((N + 1) In) and X4 = 500 / ((N4 +
+    // 1) In) with N from 0 to 99, k5 from 1/8 to 1, ir on 15 steps of 0.2 In,
+    // ko on 15 steps of 0.1, φ from 45 to 86 degrees; the PSEL 3002 wheels as
+    // their captions give them. A value between two steps takes the step its
+    // rule gives.
+    const auto sur = [](double valeur) {
+        const double in = reseau.courantSecondaire;
+        return in > 0 ? valeur / in : valeur;
+    };
+    for (BoiteTexte* b : {txtX1_bt, txtX2_bt})
+        plageVariable(b, [sur] { return PlageVariable{sur(0.2), sur(2000), QString()}; });
+    plageVariable(txtX4_bt, [sur] { return PlageVariable{sur(5), sur(500), QString()}; });
+    plageVariable(txtir, [] { return PlageVariable{0, 15 * 0.2 * reseau.courantSecondaire, QString()}; });
+    plageSaisie(txtpk5, 0.125, 1);
+    plageSaisie(txtko, 0, 1.5);
+    plageSaisie(txtteta, 45, 86);
     plageSaisie(txtdelta, 0, 1);
     plageSaisie(txtpseltempodés, 0, 1980);
-    plageSaisie(txtpseltetadés, 0, 90);
+    plageSaisie(txtpseltetadés, 46, 77);
     plageSaisie(txtpselrdésbt, 0, 32);
-    plageSaisie(txtpselxamontdésbt, 0, 16);
-    plageSaisie(txtpselxavaldésbt, 0, 51.2);
+    plageSaisie(txtpselxamontdésbt, 1, 16);
+    plageSaisie(txtpselxavaldésbt, 0.4, 51.2);
     // The timers are held to their grids.
-    plageTenue(txttdés[1], 0, 495);
-    for (int n = 2; n <= 4; ++n) plageTenue(txttdés[size_t(n)], 0, 9900);
+    plageSaisie(txttdés[1], 0, 495);
+    for (int n = 2; n <= 4; ++n) plageSaisie(txttdés[size_t(n)], 0, 9900);
 
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLC"));
     erreur = new QLabel(QStringLiteral("Error"), zoneModele);
@@ -424,7 +428,7 @@ void frmPXLC::construitPSEL(QWidget* page) {
 
 void frmPXLC::ecritX1() {
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, R.PD3A_X1_HT, "#0.0#");
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.0#");
     ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.0#");
     ecrit(txtX1Reg_HT, R.PD3A_X1Reg_HT, "#0.0#");
     ecrit(txta1, R.PXLC_a1, "##0");
@@ -434,7 +438,7 @@ void frmPXLC::ecritX1() {
 
 void frmPXLC::ecritX2() {
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, R.PD3A_X2_HT, "#0.0#");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.0#");
     ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.0#");
     ecrit(txtX2Reg_HT, R.PD3A_X2Reg_HT, "#0.0#");
     ecrit(txta2, R.PXLC_a2, "##0");
@@ -444,7 +448,7 @@ void frmPXLC::ecritX2() {
 
 void frmPXLC::ecritX4() {
     formateTexte(txtX4_bt, R.PD3A_X4_bt);
-    ecrit(txtX4_HT, R.PD3A_X4_HT, "#0.0#");
+    ecrit(txtX4_HT, primaireDe(txtX4_bt), "#0.0#");
     ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, "#0.0#");
     ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, "#0.0#");
     ecrit(txtN4, R.PXLC_N4, "#0");
@@ -510,20 +514,20 @@ void frmPXLC::ecritTemporisation(int n) {
 void frmPXLC::ecritPSEL() {
     const double ri = reseau.rapportImpedance;
     formateTexte(txtpselrdésbt, R.PXLC_pselrdesbt);
-    ecrit(txtpselrdésht, R.PXLC_pselrdesht, "#0.0#");
+    ecrit(txtpselrdésht, primaireDe(txtpselrdésbt), "#0.0#");
     ecrit(txtpselrregbt, R.PXLC_pselrregbt, "#0");
     ecrit(txtpselrreght, R.PXLC_pselrreght, "#0.0");
     ecrit(txtpselrc4, R.PXLC_pselrc4, "#0");
 
     formateTexte(txtpselxavaldésbt, R.PXLC_pselxavaldesbt);
-    ecrit(pselxavaldésht, R.PXLC_pselxavaldesbt * ri, "#0.0#");
+    ecrit(pselxavaldésht, primaireDe(txtpselxavaldésbt), "#0.0#");
     ecrit(txtpselxavalregbt, R.PXLC_pselxavalregbt, "#0.0");
     ecrit(pselxavalreght, R.PXLC_pselxavalregbt * ri, "#0.0#");
     ecrit(txtPselrc1, R.PXLC_Pselrc1, "0");
     ecrit(txtpselrc2, R.PXLC_pselrc2, "#0");
 
     formateTexte(txtpselxamontdésbt, R.PXLC_pselxamontdesbt);
-    ecrit(pselxamontdésht, R.PXLC_pselxamontdesbt * ri, "#0.0#");
+    ecrit(pselxamontdésht, primaireDe(txtpselxamontdésbt), "#0.0#");
     ecrit(txtpselxamontregbt, R.PXLC_pselxamontregbt, "#0");
     ecrit(pselxamontreght, R.PXLC_pselxamontregbt * ri, "#0.0#");
     ecrit(pselrc3, R.PXLC_pselxamontregbt, "");

@@ -40,7 +40,6 @@ DescriptionFenetre descriptionPXLN() {
     d.boutonAnnuler = QStringLiteral("&cancel");
     d.sauteValidationSiSignalee = false;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::masqueHorsSuperposition;
     d.okMasque = true;
     return d;
 }
@@ -101,7 +100,7 @@ frmPXLN::frmPXLN() : FenetreReglage(descriptionPXLN()) {
                     {txtT2, "Second step timer", 0, 10000},
                     {txtT3, "Third step timer", 0, 10000},
                     {txtT4, "Fourth step timer", 0, 10000}});
-    plageTenue(txtTd, 0, pxln::tdMaxi);
+    plageSaisie(txtTd, 0, pxln::tdMaxi);
 
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLN"));
     Command2 = new QPushButton(QStringLiteral("&Parameters..."), zoneModele);
@@ -145,14 +144,16 @@ void frmPXLN::construitPompage(QWidget* page) {
         // keeps those typed on the next page.
         if (!texteChange(txt_deltar)) return;
         formateTexte(txt_deltar, litNombre(txt_deltar));
-        pxln::recalculeDeltaR(litNombre(txt_deltar));
+        pxln::recalculeDeltaR(litNombre(txt_deltar), core.modeReglerTout);
         ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
-        // The band moves the four resistances, their primary values and R/X.
+        // In the proposal mode the band moves the four resistances, their
+        // primary values and R/X; outside it they stay as set.
         resistancesBouclesPrimaires();
         ecritResistances();
         rafraichitRapportRX();
     });
-    connect(txt_deltar, &BoiteTexte::priseFocus, this, [this] { Label29->show(); });
+    // The hint says what the proposal mode does.
+    connect(txt_deltar, &BoiteTexte::priseFocus, this, [this] { Label29->setVisible(core.modeReglerTout); });
     Txtdeltaf = creeLibelle(bande, "Txtdeltaf");
     rangee(bande, {"ΔR =", txt_deltar, ohmS, "ΔF =", Txtdeltaf, "Hz"});
     Label29 = new QLabel(
@@ -237,8 +238,7 @@ void frmPXLN::construitResistances(QWidget* page) {
         const bool rapport = l.rapport;
         *l.box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [this, box, label, rapport] {
             formateTexte(*box, litNombre(*box));
-            (*label)->setText(QStringLiteral("(") +
-                              formateNombre(verifie(litNombre(*box) * reseau.rapportImpedance), "##0") +
+            (*label)->setText(QStringLiteral("(") + formateNombre(primaireDe(*box), "##0") +
                               QStringLiteral(" ohm HT)"));
             if (rapport) rafraichitRapportRX();
         });
@@ -410,12 +410,12 @@ void frmPXLN::ecritResistances() {
 }
 
 void frmPXLN::ecritResistancesPrimaires() {
-    const std::pair<QLabel*, double> primaires[] = {{txt_Rmoc_HT, R.Epac_rmoc_ht},
-                                                    {txt_Rbic_HT, R.Epac_rbic_ht},
-                                                    {txt_Rmor_HT, R.Epac_rmor_ht},
-                                                    {txt_Rbir_HT, R.Epac_rbir_ht}};
-    for (const auto& [l, v] : primaires)
-        l->setText(QStringLiteral("(") + formateNombre(verifie(v), "##0") + QStringLiteral(" ohm HT)"));
+    const std::pair<QLabel*, BoiteTexte*> primaires[] = {{txt_Rmoc_HT, txt_rmoc_bt},
+                                                         {txt_Rbic_HT, txt_rbic_bt},
+                                                         {txt_Rmor_HT, txt_rmor_bt},
+                                                         {txt_Rbir_HT, txt_rbir_bt}};
+    for (const auto& [l, b] : primaires)
+        l->setText(QStringLiteral("(") + formateNombre(primaireDe(b), "##0") + QStringLiteral(" ohm HT)"));
 }
 
 void frmPXLN::rafraichitRapportRX() {

@@ -63,14 +63,16 @@ QString parKm(double primaire) {
 // A step timer rounded to the nearest 10 ms, halves upwards.
 QString tempoArrondie(int32_t t) { return formateNombre(pasProche(t, 10) * 10, "###0"); }
 
-// The ranges the sheet's number boxes are held within on leaving them.
+// What each number box accepts: the range its caption names, and for the
+// thresholds in In, which none names, 0 to 10 In. A value outside is refused
+// naming it; one inside is rounded to the box's format.
 struct LimiteParametre {
     int element;
     double bas;
     double haut;
 };
-constexpr LimiteParametre limitesParametres[] = {{1, 40, 120}, {14, 0.2, 1}, {15, 0, 1000},
-                                                 {16, 0, 1000}, {17, 0, 20},  {20, 0, 10}};
+constexpr LimiteParametre limitesParametres[] = {{1, 40, 120}, {14, 0.2, 1}, {15, 0, 1000}, {16, 0, 1000},
+                                                 {17, 0, 20},  {18, 0, 10},  {19, 0, 10},  {20, 0, 10}};
 }  // namespace
 
 frmPXLN_p::frmPXLN_p() {
@@ -91,6 +93,9 @@ frmPXLN_p::frmPXLN_p() {
             auto* c = new QComboBox(this);
             c->setObjectName(QString::fromUtf8(p.controle));
             c->setEditable(false);
+            // Each list is as wide as its longest entry.
+            c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            c->addItems(p.items);
             listes[size_t(k)] = c;
         } else {
             auto* b = new BoiteTexte(this, QString::fromUtf8(p.format));
@@ -100,8 +105,7 @@ frmPXLN_p::frmPXLN_p() {
             boites[size_t(k)] = b;
         }
     }
-    // A refusal of a box names the range it is held within.
-    for (const LimiteParametre& l : limitesParametres) plageTenue(boites[size_t(l.element)], l.bas, l.haut);
+    for (const LimiteParametre& l : limitesParametres) plageSaisie(boites[size_t(l.element)], l.bas, l.haut);
     auto cree = [this](const QString& nom) {
         auto* l = new QLabel(this);
         l->setObjectName(nom);
@@ -249,9 +253,14 @@ frmPXLN_p::frmPXLN_p() {
     bas->addWidget(Command1);
     bas->addWidget(Command2);
     v->addLayout(bas);
+    Command1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] {
-        // The box being typed in is left first, so its rule runs.
+        // A box refused as a press on OK took the focus from it drops the
+        // click; the box being typed in is left first, so its rule runs.
+        const int refus = m_refusAvantOK >= 0 ? m_refusAvantOK : m_refus;
+        m_refusAvantOK = -1;
         if (QWidget* w = focusWidget(); w && m_texteEntree.count(w)) Command1->setFocus(Qt::ShortcutFocusReason);
+        if (m_refus != refus) return;
         if (enregistreParametres()) hide();
     });
     connect(Command2, &QPushButton::clicked, this, [this] { hide(); });
@@ -284,14 +293,18 @@ void frmPXLN_p::ecrit(const QString& nom, const QString& texte) {
 void frmPXLN_p::chargement() {
     piegeErreur([&] {
         setWindowTitle(titreFenetre());
-        adjustSize();
-        centreFeuille(this);
         afficheReglages();
         changeOnglet(0);
+        adjustSize();
+        centreFeuille(this);
     });
 }
 
-void frmPXLN_p::activation() { afficheReglages(); }
+void frmPXLN_p::activation() {
+    // Kept loaded across selections: the title follows the current one.
+    setWindowTitle(titreFenetre());
+    afficheReglages();
+}
 
 void frmPXLN_p::changeOnglet(int16_t n) {
     piegeErreur([&] {
@@ -399,16 +412,11 @@ void frmPXLN_p::afficheReglages() {
 
 void frmPXLN_p::regleBoite(int k) {
     BoiteTexte* box = boites[size_t(k)];
-    formateTexte(box, litNombre(box));
-    for (const LimiteParametre& l : limitesParametres) {
-        if (l.element != k) continue;
-        if (litNombre(box) < l.bas) formateTexte(box, l.bas);
-        if (litNombre(box) > l.haut) formateTexte(box, l.haut);
-    }
-    if (k == 19 && litNombre(box) < 0) box->setText(QStringLiteral("0"));
+    formateTexte(box, litSaisie(box));
 }
 
 bool frmPXLN_p::eventFilter(QObject* o, QEvent* e) {
+    if (o == Command1 && e->type() == QEvent::MouseButtonPress) m_refusAvantOK = m_refus;
     auto* box = dynamic_cast<BoiteTexte*>(o);
     if (box && !dechargee() && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         const auto raison = static_cast<QFocusEvent*>(e)->reason();
@@ -416,9 +424,11 @@ bool frmPXLN_p::eventFilter(QObject* o, QEvent* e) {
             if (e->type() == QEvent::FocusIn) {
                 m_texteEntree[box] = box->text();
                 selectionneTout(box);
-            } else {
+            } else if (box->text() != m_texteEntree[box]) {
+                // A box only passed through keeps what it shows.
                 for (int k = 0; k < nombreParametresPXLN; ++k)
-                    if (boites[size_t(k)] == box) appliqueSaisie(box, m_texteEntree[box], [&] { regleBoite(k); });
+                    if (boites[size_t(k)] == box && !appliqueSaisie(box, m_texteEntree[box], [&] { regleBoite(k); }))
+                        ++m_refus;
             }
         }
     }
@@ -426,21 +436,19 @@ bool frmPXLN_p::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool frmPXLN_p::enregistreParametres() {
-    // A box that holds no number stores nothing; the others are held to
-    // their ranges first, as leaving them would.
+    // A box that holds no number, or one outside its range, stores nothing.
     for (int k = 0; k < nombreParametresPXLN; ++k) {
         BoiteTexte* box = boites[size_t(k)];
         if (!box) continue;
-        const QString refus = refusDe(box, [box] { litValeur(box); });
+        const QString refus = refusDe(box, [box] { litSaisie(box); });
         if (!refus.isEmpty()) {
             changeOnglet(int16_t(m_onglets.indiceDe(box)));
             signaleRefus(box, refus);
+            ++m_refus;
             return false;
         }
     }
     return piegeErreur([&] {
-        for (int k = 0; k < nombreParametresPXLN; ++k)
-            if (boites[size_t(k)]) regleBoite(k);
         auto& p = reglages.PXLN_parametres;
         for (int k = 0; k < nombreParametresPXLN; ++k) {
             if (QComboBox* c = listes[size_t(k)])

@@ -25,7 +25,7 @@ public:
     void afficheReglages();
     void changeOnglet(int16_t n);
     // Stores elements 0..21; false (nothing stored) when a box holds no
-    // number.
+    // number or one outside its range.
     bool enregistreParametres();
 
     int16_t ongletCourant = 0;
@@ -51,4 +51,7 @@ private:
     RangeeOnglets m_onglets{this, QStringLiteral("options")};
     std::map<QString, QLabel*> m_libelles;
     std::map<QObject*, QString> m_texteEntree;
+    // Entries refused so far, and their count when OK was pressed.
+    int m_refus = 0;
+    int m_refusAvantOK = -1;
 };

@@ -36,8 +36,7 @@ DescriptionFenetre descriptionPXLP() {
     d.boutonContinuer = QStringLiteral("&Continue");
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = false;
-    d.erreurInitialise = Fermeture::dechargeHorsSuperposition;
-    d.erreurActivation = Fermeture::dechargeHorsSuperposition;
+    d.erreurInitialise = Fermeture::masqueHorsSuperposition;
     d.okMasque = false;
     return d;
 }
@@ -74,26 +73,31 @@ frmPXLP::frmPXLP() : FenetreReglage(descriptionPXLP()) {
     construitMiseEnRoute(Options[2]);
     construitSignal(Options[3]);
     construitTemporisations(Options[4]);
-    // What the wheels can set: X4 = 500 / ((N4 + 1) In) with N4 from 3 and In
-    // at least 1 A, X5 = k5 X4 with k5 at most 1. The ir and ko wheels take
-    // the nearest position to any value typed: their boxes refuse only what
-    // no line needs.
-    plageSaisie(txtir, 0, 100);
-    plageSaisie(txtko, 0, 10);
-    plageSaisie(txtX4_bt, 0, 125);
-    plageSaisie(txtX5_bt, 0, 125);
-    plageSaisie(txtpk5, 0, 1);
-    // The other rules hold any number within their setting's range: θ to
-    // 0..90 and its wheel, a/b, g and delta to their values, the zones to
-    // 0.01..200 and the wheels' reach (a negative reach is refused), the
-    // timers to their grids.
-    plageTenue(txtteta, 0, 90);
-    plageTenue(txtab, 0.47, 1);
-    plageTenue(txtg, 0, 10);
-    plageTenue(txtdelta, 0.1, 1);
-    for (BoiteTexte* b : txtx_bt) plageTenue(b, 0, 200);
-    plageTenue(txtTdés[0], 0, 495);
-    for (size_t k = 1; k < txtTdés.size(); ++k) plageTenue(txtTdés[k], 0, 9900);
+    // What the wheels can set: X4 = 500 / ((N4 + 1) In) with N4 from 3 to 99,
+    // X5 = k5 X4 with k5 from 1/8 to 1, the zones 20 a / ((N + 1) In) with N
+    // up to 99 and at most 200, ir on 15 steps of 0.2 In, ko on 15 steps of
+    // 0.1, θ from 45 to 86 degrees; a/b, g and delta on their values, the
+    // timers on their grids. A value between two steps takes the step its
+    // rule gives.
+    const auto sur = [](double valeur) {
+        const double in = reseau.courantSecondaire;
+        return in > 0 ? valeur / in : valeur;
+    };
+    plageVariable(txtir, [] { return PlageVariable{0, 15 * 0.2 * reseau.courantSecondaire, QString()}; });
+    plageSaisie(txtko, 0, 1.5);
+    // Strictly above 500 / (101 In), where N4 would pass 99.
+    plageVariable(txtX4_bt, [sur] { return PlageVariable{sur(500.0 / 101) + 0.005, sur(125), QString()}; });
+    plageVariable(txtX5_bt, [] {
+        return PlageVariable{0, R.PD3A_X4reg_BT, QStringLiteral("k5 = X5 / X4 set at most 1")};
+    });
+    plageSaisie(txtpk5, 0.125, 1);
+    plageSaisie(txtteta, 45, 86);
+    plageSaisie(txtab, 0.47, 1);
+    plageSaisie(txtg, 0, 10);
+    plageSaisie(txtdelta, 0.1, 1);
+    for (BoiteTexte* b : txtx_bt) plageVariable(b, [sur] { return PlageVariable{sur(0.2), 200, QString()}; });
+    plageSaisie(txtTdés[0], 0, 495);
+    for (size_t k = 1; k < txtTdés.size(); ++k) plageSaisie(txtTdés[k], 0, 9900);
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLP"));
     Erreur = new QLabel(QStringLiteral("Error"), zoneModele);
     Erreur->setObjectName("Erreur");
@@ -239,7 +243,7 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
             ecrit(txtlargeBT, membres.largeurBandeBT, "0.0#");
             ecrit(txtlargeHT, membres.largeurBandeHT, "0.0#");
         }
-        ecrit(txtX4_HT, R.PD3A_X4_HT, formatOhm);
+        ecrit(txtX4_HT, primaireDe(txtX4_bt), formatOhm);
         ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, formatOhm);
         ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, formatOhm);
         ecrit(txtN4, R.PXLC_N4, "00");
@@ -270,10 +274,10 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     txtX5Reg_HT = creeLibelle(g5, "txtX5Reg_HT");
     txtpk5 = creeBoite(g5, "txtpk5", "0.###", [this] {
         pxlp::reglePk5(litValeur(txtpk5));
+        formateTexte(txtX5_bt, R.PXLC_X5_bT);
         ecritX5();
         formateTexte(txtpk5, R.PXLC_pk5);
         choisitItem(chkk5, 1000 * R.PXLC_pk5);
-        formateTexte(txtX5_bt, R.PXLC_X5_bT);
     });
     nommeSaisie(txtpk5, QStringLiteral("Factor k5"));
     txtk5 = creeLibelle(g5, "txtk5");
@@ -459,13 +463,12 @@ void frmPXLP::ecritSignalisation() {
 void frmPXLP::ecritZone(int z) {
     const size_t k = size_t(z - 1);
     const double desire[3] = {R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt};
-    const double ht[3] = {R.PD3A_X1_HT, R.PD3A_X2_HT, R.PD3A_X3_HT};
     const double a[3] = {double(R.PXLC_a1), double(R.PXLC_a2), double(R.PXLP_a3)};
     const double n[3] = {double(R.PXLC_N1), double(R.PXLC_N2), double(R.PXLP_N3)};
     const double reg[3] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT};
     const double regHT[3] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT};
     formateTexte(txtx_bt[k], desire[k]);
-    ecrit(txtX_HT[k], ht[k], formatOhm);
+    ecrit(txtX_HT[k], primaireDe(txtx_bt[k]), formatOhm);
     ecrit(txta[k], a[k], "##0");
     ecrit(txtN[k], n[k], "00");
     ecrit(txtXreg_BT[k], reg[k], formatOhm);
@@ -473,7 +476,7 @@ void frmPXLP::ecritZone(int z) {
 }
 
 void frmPXLP::ecritX5() {
-    ecrit(txtX5_HT, R.PXLC_X5_HT, formatOhm);
+    ecrit(txtX5_HT, primaireDe(txtX5_bt), formatOhm);
     ecrit(txtX5reg_BT, R.PXLC_X5reg_BT, formatOhm);
     ecrit(txtX5Reg_HT, R.PXLC_X5Reg_HT, formatOhm);
     ecrit(txtk5, R.PXLC_k5, "0");
@@ -481,7 +484,7 @@ void frmPXLP::ecritX5() {
 
 void frmPXLP::ecritMiseEnRoute() {
     formateTexte(txtX4_bt, R.PD3A_X4_bt);
-    ecrit(txtX4_HT, R.PD3A_X4_HT, formatOhm);
+    ecrit(txtX4_HT, primaireDe(txtX4_bt), formatOhm);
     ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, formatOhm);
     ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, formatOhm);
     ecrit(txtN4, R.PXLC_N4, "00");

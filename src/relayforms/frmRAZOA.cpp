@@ -43,7 +43,6 @@ DescriptionFenetre descriptionRAZOA() {
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = true;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::masqueHorsSuperposition;
     d.okAvanceOnglet = true;
     d.okMasque = true;
     return d;
@@ -100,12 +99,12 @@ frmRAZOA::frmRAZOA() : FenetreReglage(descriptionRAZOA()) {
     // others): Dmini as the circle's candidates allow, the wheels y and Jo
     // and the desired timers held at the largest value the device sets.
     plageSaisie(txtdmini, 0.2, 1);
-    plageTenue(txt_y, razoa::yMini, razoa::yMaxi);
-    plageTenue(txtJo, razoa::joMini, razoa::joMaxi);
-    plageTenue(txtt1dés, 0, razoa::t1Maxi);
-    plageTenue(txtt2dés, 0, razoa::pasT2 * razoa::positionMaxi);
-    plageTenue(txtt3dés, 0, razoa::pasT3 * razoa::positionMaxi);
-    plageTenue(txtt4dés, 0, razoa::pasT4 * razoa::positionMaxi);
+    plageSaisie(txt_y, razoa::yMini, razoa::yMaxi);
+    plageSaisie(txtJo, razoa::joMini, razoa::joMaxi);
+    plageSaisie(txtt1dés, 0, razoa::t1Maxi);
+    plageSaisie(txtt2dés, 0, razoa::pasT2 * razoa::positionMaxi);
+    plageSaisie(txtt3dés, 0, razoa::pasT3 * razoa::positionMaxi);
+    plageSaisie(txtt4dés, 0, razoa::pasT4 * razoa::positionMaxi);
 
     // The state of a window never filled.
     for (QLabel* l : findChildren<QLabel*>())
@@ -261,7 +260,14 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
         // most: a Dmini that leaves none or too many cannot be proposed.
         const int n = razoa::nombreCandidats(dmini);
         if (n < 1 || n > 16) refuseEntree(txtdmini, QStringLiteral("is out of range."));
+        // Outside the proposal mode Dmini only bounds the D a Zr typed gives:
+        // the reaches the user set stay.
+        if (!core.modeReglerTout) {
+            R.RAZOA_dmini = dmini;
+            return;
+        }
         piegeErreur([&] {
+            const EtapeCalcul etape("the pick-up characteristic");
             razoa::ChoixMiseEnRoute choix;
             choix.cercle = chkmrc->isChecked();
             choix.lentille = chkmrl->isChecked();
@@ -300,6 +306,7 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     txtZr_bt = creeBoite(souhaite, "txtZr_bt", QStringLiteral("##0.00"), [this] {
         const double ri = reseau.rapportImpedance;
         const double zr = litValeur(txtZr_bt);
+        // Within Dmini..1 by the box's range (held only against rounding).
         double dd = divise(zr, R.RAZOA_Zf_bt);
         if (float(dd) < R.RAZOA_dmini) dd = R.RAZOA_dmini;
         if (dd > 1) dd = 1;
@@ -307,7 +314,7 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
         R.RAZOA_DD = dd;
         R.RAZOA_Zr_HT = verifie(ri * R.RAZOA_Zr_bt);
         formateTexte(txtZr_bt, R.RAZOA_Zr_bt);
-        ecrit(txtZr_HT, R.RAZOA_Zr_HT, "#0.0#");
+        ecrit(txtZr_HT, primaireDe(txtZr_bt), "#0.0#");
         R.RAZOA_Zrreg_BT = verifie(R.RAZOA_Zfreg_BT * R.RAZOA_DD);
         R.RAZOA_Zrreg_HT = verifie(R.RAZOA_Zrreg_BT * ri);
         ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, "#0.0#");
@@ -571,12 +578,12 @@ void frmRAZOA::declarePlages() {
     const double In = reseau.courantSecondaire;
     if (!(In > 0)) return;
     plagesZones();
-    plageTenue(txtz2_bt, 0, centiemeAuDessous(razoa::largeurMaxi(In)));
+    plageSaisie(txtz2_bt, 0, centiemeAuDessous(razoa::largeurMaxi(In)));
     // The reaches the device sets, on the box's two decimals.
     double bas = centiemeAuDessus(razoa::zfMini(In)), haut = centiemeAuDessous(razoa::zfMaxi(In));
     while (bas < haut && !razoa::zfReglable(bas, In)) bas = centiemeAuDessus(bas + 0.01);
     while (haut > bas && !razoa::zfReglable(haut, In)) haut = centiemeAuDessous(haut - 0.01);
-    plageSaisie(txtZf_bt, bas, haut);
+    m_zfReglable = {bas, haut};
     plageZr();
 }
 
@@ -590,13 +597,24 @@ void frmRAZOA::plagesZones() {
     for (int i = 0; i < 4; ++i) {
         double bas = 0, haut = razoa::porteeMaxi(In);
         if (!razoa::plageZoneSaisie(i, valeurs, In, bas, haut)) haut = centiemeAuDessous(haut);
-        plageSaisie(boites[size_t(i)], bas, haut);
+        // A reach of 0 would be set as 0.01: the smallest the box takes.
+        plageSaisie(boites[size_t(i)], std::max(bas, 0.01), haut);
     }
 }
 
 void frmRAZOA::plageZr() {
-    // The box holds D = Zr / Zf within Dmini..1.
-    plageTenue(txtZr_bt, centiemeAuDessus(double(R.RAZOA_dmini) * R.RAZOA_Zf_bt), centiemeAuDessous(R.RAZOA_Zf_bt));
+    // Zr keeps D = Zr / Zf within Dmini..1 with Zf as it stands; Zf, within
+    // what the device sets, keeps D at most 1 with Zr as it stands (in the
+    // proposal mode Dmini proposes both reaches again).
+    plageVariable(txtZr_bt, [] {
+        return PlageVariable{decimalVu(R.RAZOA_dmini) * R.RAZOA_Zf_bt, R.RAZOA_Zf_bt,
+                             QStringLiteral("so that D = Zr / Zf stays between Dmini and 1")};
+    });
+    plageVariable(txtZf_bt, [this] {
+        if (R.RAZOA_Zr_bt <= m_zfReglable.first) return PlageVariable{m_zfReglable.first, m_zfReglable.second, {}};
+        return PlageVariable{R.RAZOA_Zr_bt, m_zfReglable.second,
+                             QStringLiteral("so that D = Zr / Zf stays at most 1, and the device sets it")};
+    });
 }
 
 void frmRAZOA::afficheReglages() {
@@ -626,19 +644,19 @@ void frmRAZOA::afficheReglages() {
 void frmRAZOA::ecritZones() {
     const double ri = reseau.rapportImpedance;
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, R.PD3A_X1_bt * ri, "#0.00");
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
     ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
     ecrit(txtX1Reg_HT, R.PD3A_X1reg_BT * ri, "#0.00");
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, R.PD3A_X2_bt * ri, "#0.00");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
     ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
     ecrit(txtX2Reg_HT, R.PD3A_X2reg_BT * ri, "#0.00");
     formateTexte(txtx3_bt, R.PD3A_x3_bt);
-    ecrit(txtX3_HT, R.PD3A_x3_bt * ri, "#0.00");
+    ecrit(txtX3_HT, primaireDe(txtx3_bt), "#0.00");
     ecrit(txtX3reg_BT, R.PD3A_X3reg_BT, "#0.00");
     ecrit(txtX3reg_HT, R.PD3A_X3reg_BT * ri, "#0.00");
     formateTexte(txtr1_bt, R.RAZOA_r1_bt);
-    ecrit(txtR1_HT, R.RAZOA_r1_bt * ri, "#0.0#");
+    ecrit(txtR1_HT, primaireDe(txtr1_bt), "#0.0#");
     ecrit(txtR1reg_BT, R.RAZOA_R1reg_BT, "#0.0#");
     ecrit(txtR2reg_BT, R.RAZOA_R2reg_BT, "#0.0#");
     ecrit(txtR3reg_BT, R.RAZOA_R3reg_BT, "#0.0#");
@@ -655,13 +673,14 @@ void frmRAZOA::ecritZones() {
 
 void frmRAZOA::calculeZones() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the zones");
         if (core.modeReglerTout) {
             const QString impossible = razoa::proposeZones();
             if (!impossible.isEmpty()) {
                 core.texteMessage = impossible;
                 core.iconeMessage = 3;
                 afficheMessage();
-                leveErreur(20);
+                leveErreur(20, razoa::causeZoneImpossible());
             }
         }
         razoa::limiteZones();
@@ -672,6 +691,7 @@ void frmRAZOA::calculeZones() {
 
 void frmRAZOA::calculeAntipompage() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the out-of-step band");
         limiteZfPompage = 10000;
         txtq1err[0]->hide();
         txtq1err[1]->hide();
@@ -692,7 +712,7 @@ void frmRAZOA::calculeAntipompage() {
         }
         const double ri = reseau.rapportImpedance;
         formateTexte(txtz2_bt, R.RAZOA_z2_bt);
-        ecrit(txtZ2_HT, R.RAZOA_z2_bt * ri, "#0.0#");
+        ecrit(txtZ2_HT, primaireDe(txtz2_bt), "#0.0#");
         ecrit(txtZ2reg_BT, R.RAZOA_Z2reg_BT, "#0.0#");
         ecrit(txtZ2reg_HT, R.RAZOA_Z2reg_BT * ri, "#0.0#");
         ecrit(txtm, R.RAZOA_m, "0");
@@ -708,8 +728,8 @@ void frmRAZOA::ecritMiseEnRoute() {
     formateTexte(txtZf_bt, R.RAZOA_Zf_bt);
     formateTexte(txtZr_bt, R.RAZOA_Zr_bt);
     formateTexte(txtdmini, R.RAZOA_dmini);
-    ecrit(txtZf_HT, R.RAZOA_Zf_bt * ri, "#0.0#");
-    ecrit(txtZr_HT, R.RAZOA_Zr_bt * ri, "#0.0#");
+    ecrit(txtZf_HT, primaireDe(txtZf_bt), "#0.0#");
+    ecrit(txtZr_HT, primaireDe(txtZr_bt), "#0.0#");
     ecrit(txtAA, R.RAZOA_AA, "#0");
     ecrit(txtBB, R.RAZOA_BB, "#0.0#");
     ecrit(txtDD, R.RAZOA_DD, "#0.0#");
@@ -722,6 +742,7 @@ void frmRAZOA::ecritMiseEnRoute() {
 
 void frmRAZOA::calculeMiseEnRoute() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the pick-up characteristic");
         reseau.casTransit = 0;
         if (core.modeReglerTout) {
             razoa::ChoixMiseEnRoute choix;
@@ -743,6 +764,7 @@ void frmRAZOA::calculeMiseEnRoute() {
 
 void frmRAZOA::calculeKoEtTemporisations() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the earth factor, the reaches and the timers");
         const bool proposition = core.modeReglerTout;
         razoa::calculeTerre(proposition);
         formateTexte(txtJo, R.RAZOA_Jo);
@@ -779,7 +801,10 @@ void frmRAZOA::calculeKoEtTemporisations() {
 }
 
 void frmRAZOA::verifieReglages() {
-    piegeErreur([&] { razoa::verifieReglages(); });
+    piegeErreur([&] {
+        const EtapeCalcul etape("the check against the setting guide");
+        razoa::verifieReglages();
+    });
 }
 
 void frmRAZOA::etapeOnglet(int i) {

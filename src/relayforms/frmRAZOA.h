@@ -5,6 +5,8 @@
 #pragma once
 #include "relayforms/fenetre_reglage.h"
 
+#include <utility>
+
 #include <array>
 
 class QCheckBox;
@@ -28,6 +30,9 @@ public:
     // Ceiling of the proposed forward pick-up reach set by the out-of-step
     // band, primary ohms (10000: none).
     double limiteZfPompage = 10000;
+    // The forward reaches the device sets (secondary ohms, on the box's
+    // hundredths).
+    std::pair<double, double> m_zfReglable{0, 0};
 
     // Zones
     BoiteTexte* txtX1_bt;

@@ -35,7 +35,6 @@ DescriptionFenetre descriptionREL100() {
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = false;
     d.erreurInitialise = Fermeture::masque;
-    d.erreurActivation = Fermeture::decharge;
     d.okMasque = false;
     return d;
 }
@@ -61,7 +60,7 @@ frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
         const auto k = size_t(i);
         for (BoiteTexte* b : {txtx[k], txtr[k], txtrn[k]}) plageSaisie(b, rel100::limiteMini, rel100::limiteMaxi);
         plageSaisie(txtkn[k], 0, 10);
-        plageTenue(txtt[k], 0, rel100::tempoMaxi);
+        plageSaisie(txtt[k], 0, rel100::tempoMaxi);
     }
     plageSaisie(txtio3, 0, 100);
 }

@@ -40,7 +40,6 @@ DescriptionFenetre descriptionREZ1() {
     d.effaceErreurAvantEntree = true;
     // The window stays open on a pending error; OK leaves it to the opener.
     d.erreurInitialise = Fermeture::aucune;
-    d.erreurActivation = Fermeture::aucune;
     d.okMasque = true;
     return d;
 }
@@ -126,7 +125,7 @@ frmREZ1::frmREZ1() : FenetreReglage(descriptionREZ1()) {
     }
     for (int16_t code = 2; code <= 5; ++code) {
         const Minuterie m = minuterie(code);
-        plageTenue(m.boite, m.grille.bas, m.grille.haut);
+        plageSaisie(m.boite, m.grille.bas, m.grille.haut);
     }
 }
 
@@ -302,13 +301,8 @@ void frmREZ1::construitTemporisations(QWidget* page) {
         auto* pas = new QLabel(QString::fromUtf8(li.pas), page);
         BoiteTexte* b = creeBoite(page, QString::fromUtf8(li.boite), "###0", [this, code] {
             const Minuterie m = minuterie(code);
-            // Held in the timer's range, then checked against its grid when
-            // the box was entered for editing.
-            const double lu = litValeur(m.boite);
-            if (lu < m.grille.bas)
-                formateTexte(m.boite, m.grille.bas);
-            else if (lu > m.grille.haut)
-                formateTexte(m.boite, m.grille.haut);
+            // Within the timer's range (the box's), checked against its grid
+            // when the box was entered for editing.
             if (tempoEnSaisie == code) {
                 const double t = litNombre(m.boite);
                 const int16_t n = rez1::nombrePas(t, m.grille.pas);

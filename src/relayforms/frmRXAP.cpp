@@ -38,7 +38,6 @@ DescriptionFenetre descriptionRXAP() {
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = true;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::masqueHorsSuperposition;
     d.okAvanceOnglet = true;
     d.okMasque = true;
     return d;
@@ -89,7 +88,7 @@ frmRXAP::frmRXAP() : FenetreReglage(descriptionRXAP()) {
     plageSaisie(txtfocale, 3, 12);
     plageSaisie(txtexcmr, 0.8, 0.9);
     plageSaisie(txtexcap, 0.65, 0.73);
-    plageTenue(txtkoprot, 0.4, 1);
+    plageSaisie(txtkoprot, 0.4, 1);
     // The timers: a 16-bit number of milliseconds.
     for (BoiteTexte* b : {txtt1, txtt2, txtt3, txtt4}) plageSaisie(b, 0, 32767);
 }
@@ -110,17 +109,19 @@ BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const char* f
                                  double (*reglable)(double)) {
     this->*membre = creeBoite(parent, QString::fromUtf8(nom), QString::fromUtf8(format),
                               [this, membre, variable, etape, reglable] {
-        *variable = litTenu(this->*membre);
+        *variable = litValeur(this->*membre);
         if (reglable) *variable = reglable(*variable);
         formateTexte(this->*membre, *variable);
-        // A value that makes a computable setting fail (a pick-up circle
-        // that no longer reaches the remote end, say) is refused, not left
-        // pending for OK to drop silently; a setting already failing keeps
-        // its error.
+        // A value that makes a computable setting fail (an ellipse whose
+        // eccentricities the load area leaves no room for, say) is refused,
+        // not left pending for OK to drop silently; a setting already failing
+        // keeps its error. A pick-up that does not reach the far end is a
+        // finding of the checks, not a failure.
+        const bool echecAvant = reglageEnEchec();
         const int16_t avant = core.numeroErreur;
         core.numeroErreur = 0;
         (this->*etape)();
-        if (core.numeroErreur != 0 && avant == 0) leveErreur(core.numeroErreur);
+        if (core.numeroErreur != 0 && !echecAvant) leveErreur(core.numeroErreur);
         if (core.numeroErreur == 0) core.numeroErreur = avant;
     });
     nommeSaisie(this->*membre, nomSaisie);
@@ -349,12 +350,12 @@ void frmRXAP::clicPompage() {
 
 void frmRXAP::ecritZones() {
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, R.PD3A_X1_bt * reseau.rapportImpedance, "#0.00");
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
     ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
     ecrit(txtX1Reg_HT, R.PD3A_X1reg_BT * reseau.rapportImpedance, "#0.00");
     ecrit(txtx1, R.RXAP_N1, "0.0##");
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, R.PD3A_X2_bt * reseau.rapportImpedance, "#0.00");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
     ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
     ecrit(txtX2Reg_HT, R.PD3A_X2reg_BT * reseau.rapportImpedance, "#0.00");
     ecrit(txtx2, R.RXAP_N2, "0.0##");
@@ -415,6 +416,7 @@ void frmRXAP::ecritMiseEnRoute() {
 
 void frmRXAP::afficheReglages() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the settings shown");
         if (R.RXAP_excmr == 0) R.RXAP_excmr = 0.8;
         if (R.RXAP_excap == 0) R.RXAP_excap = 0.73;
         if (core.modeReglerTout) {
@@ -430,6 +432,7 @@ void frmRXAP::afficheReglages() {
 
 void frmRXAP::calculeZones() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the zones");
         float type = R.RXAP_type;
         if (chktype3->isChecked()) type = 1.5f;
         if (chktype5->isChecked()) type = 1.0f;
@@ -445,6 +448,7 @@ void frmRXAP::calculeZones() {
 
 void frmRXAP::calculeMiseEnRoute() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the pick-up characteristic");
         if (core.modeReglerTout) {
             const rxap::FinProposition fin = rxap::proposeMiseEnRoute(chkmrc->isChecked());
             // A plant link with the circle is not studied: the warning of the
@@ -463,6 +467,7 @@ void frmRXAP::calculeMiseEnRoute() {
 
 void frmRXAP::calculeFacteurTerre() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the earth factor and the reaches");
         rxap::quantifieKo(core.modeReglerTout);
         formateTexte(txtkoprot, R.PD3A_ko_reg);
         rxap::calculePortees(core.modeReglerTout);
@@ -476,6 +481,7 @@ void frmRXAP::calculeFacteurTerre() {
 
 void frmRXAP::afficheOptionsType() {
     piegeErreur([&] {
+        const EtapeCalcul etape("the relay type");
         for (size_t i = 1; i <= 7; ++i) lblVariante[i]->hide();
         frmT1->hide();
         frmCercle->setVisible(R.RAZOA_mrc);
@@ -488,7 +494,10 @@ void frmRXAP::afficheOptionsType() {
 }
 
 void frmRXAP::verifieReglages() {
-    piegeErreur([] { rxap::verifieReglages(); });
+    piegeErreur([] {
+        const EtapeCalcul etape("the check against the setting guide");
+        rxap::verifieReglages();
+    });
 }
 
 void frmRXAP::etapeOnglet(int i) {

@@ -38,7 +38,6 @@ DescriptionFenetre descriptionS321() {
     d.boutonAnnuler = QStringLiteral("&Cancel");
     d.sauteValidationSiSignalee = true;
     d.erreurInitialise = Fermeture::masqueHorsSuperposition;
-    d.erreurActivation = Fermeture::masqueHorsSuperposition;
     d.okAvanceOnglet = true;
     d.okMasque = true;
     return d;
@@ -62,15 +61,13 @@ void aligne(std::initializer_list<QGroupBox*> groupes) {
 
 QString code(const char* c) { return QStringLiteral("(") + QString::fromUtf8(c) + QStringLiteral(")"); }
 
-// The value of a box: the number of its text held within the box's range,
-// times the ratio, in primary ohms (text that is not a number refused).
-double primaireSaisi(QLineEdit* b) { return verifie(litTenu(b) * reseau.rapportImpedance); }
+// The value of a box (within its range: a number outside is refused before
+// the rule), times the ratio, in primary ohms.
+double primaireSaisi(QLineEdit* b) { return verifie(litValeur(b) * reseau.rapportImpedance); }
 
-// A timer box's whole number, held within the range the box holds.
-int16_t tempoSaisie(QLineEdit* b) {
-    double bas = 0, haut = 0;
-    return plageDe(b, bas, haut) ? litEntierBorne(b, bas, haut) : litEntier(b);
-}
+// A timer box's whole number (within its range: a number outside is
+// refused before the rule).
+int16_t tempoSaisie(QLineEdit* b) { return litEntier(b); }
 
 }  // namespace
 
@@ -84,24 +81,24 @@ frmS321::frmS321() : FenetreReglage(descriptionS321()) {
     Label17 = static_cast<QLabel*>(piedModele(QStringLiteral("S 321 - 5"))->itemAt(0)->widget());
     Label17->setObjectName("Label17");
 
-    // The device's ranges, which the steps hold the settings within; a
-    // value typed beyond is held there too. The out-of-step limits have an
-    // upper bound only: their range is that bound on either side. The step
-    // timers have none: a 16-bit number of milliseconds.
-    for (const Ligne& l : m_zones) plageTenue(l.boite, 0.05, 64);
-    for (size_t i = 0; i < 4; ++i) plageTenue(m_pompage[i].boite, -70, 70);
-    for (size_t i = 4; i < 8; ++i) plageTenue(m_pompage[i].boite, -96, 96);
+    // The device's ranges, which the steps hold proposed and stored settings
+    // within; a value typed beyond is refused. The out-of-step limits have
+    // an upper bound only: their range is that bound on either side. The
+    // step timers have none: a 16-bit number of milliseconds.
+    for (const Ligne& l : m_zones) plageSaisie(l.boite, 0.05, 64);
+    for (size_t i = 0; i < 4; ++i) plageSaisie(m_pompage[i].boite, -70, 70);
+    for (size_t i = 4; i < 8; ++i) plageSaisie(m_pompage[i].boite, -96, 96);
     for (size_t i = 0; i < 6; ++i) plageSaisie(m_tempos[i].boite, 0, 32767);
-    plageTenue(m_tempos[6].boite, 10, 32767);
-    plageTenue(m_tempos[7].boite, 10, 2400);
-    for (size_t i = 0; i < 4; ++i) plageTenue(m_courants[i].boite, 0.1, 20);
-    for (size_t i = 4; i < 8; ++i) plageTenue(m_courants[i].boite, 0.2, 34);
-    for (size_t i = 8; i < 12; ++i) plageTenue(m_courants[i].boite, 0.1, 20);
-    for (size_t i = 12; i < 14; ++i) plageTenue(m_courants[i].boite, 0.5, 5);
-    for (BoiteTexte* b : {txtko1, txtko2}) plageTenue(b, 0, 4);
-    for (BoiteTexte* b : {txtako1, txtako2}) plageTenue(b, -45, 45);
-    for (const Ligne& l : m_directions) plageTenue(l.boite, -64, 64);
-    plageTenue(txta2, 0.02, 0.5);
+    plageSaisie(m_tempos[6].boite, 10, 32767);
+    plageSaisie(m_tempos[7].boite, 10, 2400);
+    for (size_t i = 0; i < 4; ++i) plageSaisie(m_courants[i].boite, 0.1, 20);
+    for (size_t i = 4; i < 8; ++i) plageSaisie(m_courants[i].boite, 0.2, 34);
+    for (size_t i = 8; i < 12; ++i) plageSaisie(m_courants[i].boite, 0.1, 20);
+    for (size_t i = 12; i < 14; ++i) plageSaisie(m_courants[i].boite, 0.5, 5);
+    for (BoiteTexte* b : {txtko1, txtko2}) plageSaisie(b, 0, 4);
+    for (BoiteTexte* b : {txtako1, txtako2}) plageSaisie(b, -45, 45);
+    for (const Ligne& l : m_directions) plageSaisie(l.boite, -64, 64);
+    plageSaisie(txta2, 0.02, 0.5);
 }
 
 frmS321::Ligne frmS321::impedance(QGroupBox* g, const char* texte, const char* c, const char* boite,
@@ -110,6 +107,7 @@ frmS321::Ligne frmS321::impedance(QGroupBox* g, const char* texte, const char* c
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     Ligne l;
     l.valeur = std::move(lit);
+    l.regle = range;
     l.boite = creeBoite(g, QString::fromUtf8(boite), "##0.00", [this, ref, range = std::move(range), zone] {
         range(primaireSaisi(*ref));
         if (zone)
@@ -129,7 +127,7 @@ frmS321::Ligne frmS321::courant(QGroupBox* g, const char* texte, const char* c, 
     Ligne l;
     l.valeur = [variable] { return double(*variable); };
     l.boite = creeBoite(g, QString::fromUtf8(boite), "###0.0", [this, ref, variable] {
-        *variable = float(litTenu(*ref));
+        *variable = float(litValeur(*ref));
         calculeSeuilsEtTemporisations();
     });
     *ref = l.boite;
@@ -310,7 +308,7 @@ void frmS321::construitAutres(QWidget* page) {
     auto module = [this, gk](const char* nom, const char* texte, double* variable) {
         auto ref = std::make_shared<BoiteTexte*>(nullptr);
         BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), "0.000", [this, ref, variable] {
-            *variable = litTenu(*ref);
+            *variable = litValeur(*ref);
             calculeSeuilsEtTemporisations();
         });
         *ref = b;
@@ -321,7 +319,7 @@ void frmS321::construitAutres(QWidget* page) {
     auto argument = [this, gk](const char* nom, const char* texte, float* variable) {
         auto ref = std::make_shared<BoiteTexte*>(nullptr);
         BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), "#0.000", [this, ref, variable] {
-            *variable = float(litTenu(*ref));
+            *variable = float(litValeur(*ref));
             calculeSeuilsEtTemporisations();
         });
         *ref = b;
@@ -344,7 +342,7 @@ void frmS321::construitAutres(QWidget* page) {
                                 stocke(&R.S321_zam_bt), false);
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     txta2 = creeBoite(gd, "txta2", "#0.00", [this, ref] {
-        R.S321_a2 = float(litTenu(*ref));
+        R.S321_a2 = float(litValeur(*ref));
         calculeSeuilsEtTemporisations();
     });
     *ref = txta2;
@@ -398,17 +396,18 @@ void frmS321::proposeReglages() {
     });
 }
 
+void frmS321::ecritImpedance(Ligne& l, const QString& format) {
+    // The impedance is set as its box shows it, in secondary ohms: its
+    // primary follows, as when the box is typed.
+    formateTexte(l.boite, divise(l.valeur(), reseau.rapportImpedance));
+    l.regle(primaireDe(l.boite));
+    ecrit(l.libelle, primaireDe(l.boite), format);
+}
+
 void frmS321::ecritZones() {
-    const double r = reseau.rapportImpedance;
-    for (Ligne& l : m_zones) {
-        formateTexte(l.boite, divise(l.valeur(), r));
-        ecrit(l.libelle, l.valeur(), "#0.0#");
-    }
+    for (Ligne& l : m_zones) ecritImpedance(l, "#0.0#");
     ecrit(txtrap, divise(R.REL100_r1_ht, R.PDS_X1_HT), "#0.0#");
-    for (Ligne& l : m_pompage) {
-        formateTexte(l.boite, divise(l.valeur(), r));
-        ecrit(l.libelle, l.valeur(), "##0.0#");
-    }
+    for (Ligne& l : m_pompage) ecritImpedance(l, "##0.0#");
 }
 
 void frmS321::calculeZonesEtAntipompage() {
@@ -421,11 +420,7 @@ void frmS321::calculeZonesEtAntipompage() {
 }
 
 void frmS321::ecritSeuils() {
-    const double r = reseau.rapportImpedance;
-    for (Ligne& l : m_directions) {
-        formateTexte(l.boite, divise(l.valeur(), r));
-        ecrit(l.libelle, l.valeur(), "#0.0#");
-    }
+    for (Ligne& l : m_directions) ecritImpedance(l, "#0.0#");
     formateTexte(txtko1, R.koReglage1);
     formateTexte(txtko2, R.koReglage2);
     formateTexte(txtako1, R.S321_ako1);

@@ -42,7 +42,10 @@ private:
         BoiteTexte* boite = nullptr;
         QLabel* libelle = nullptr;
         std::function<double()> valeur;
+        // Stores a value of the line (impedances: in primary ohms).
+        std::function<void(double)> regle;
     };
+    void ecritImpedance(Ligne& l, const QString& format);
     void construitZones(QWidget* page);
     void construitPompage(QWidget* page);
     void construitTemporisations(QWidget* page);

@@ -42,7 +42,6 @@ DescriptionFenetre descriptionSA511() {
     d.sauteValidationSiSignalee = true;
     d.valideSeulementEfface = true;
     d.erreurInitialise = Fermeture::masque;
-    d.erreurActivation = Fermeture::decharge;
     d.okMasque = false;
     return d;
 }
@@ -78,10 +77,12 @@ frmsa511::frmsa511() : FenetreReglage(descriptionSA511()) {
     plageSaisie(txtx1, 0.1, 130);
     for (BoiteTexte* b : {txtx2, txtx1b}) plageSaisie(b, 0, 130);
     for (BoiteTexte* b : {txtr1, txtr1p, txtr2, txtr2p, txtr1b, txtr1bp}) plageSaisie(b, 0, 65);
-    // The angles, the timers and the signal prolongations are held in their
-    // ranges by their rules.
-    for (BoiteTexte* b : {txtphia, txtphiae, txtte, txtts, txttve, txttvs}) saisieTenue(b);
-    for (BoiteTexte* b : txttempo) saisieTenue(b);
+    // The angles, the timers and the signal prolongations, as the captions
+    // give them.
+    for (BoiteTexte* b : {txtphia, txtphiae}) plageSaisie(b, 30, 80);
+    for (BoiteTexte* b : {txtte, txttve}) plageSaisie(b, 0.01, 32);
+    for (BoiteTexte* b : {txtts, txttvs}) plageSaisie(b, 0, 32);
+    for (BoiteTexte* b : txttempo) plageSaisie(b, 0, 32000);
     Label17 = static_cast<QLabel*>(piedModele(QStringLiteral("7 SA 511"))->itemAt(0)->widget());
     Label17->setObjectName("Label17");
 }

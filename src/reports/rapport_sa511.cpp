@@ -83,20 +83,18 @@ void pageReglages() {
     imprimeEnteteFormeA(QStringLiteral("settings"));
 
     // The earth and mutual impedance ratios, held as Singles; a ratio that
-    // cannot be computed leaves its cell empty.
-    float roRd = 0, xoXd = 0, rmRd = 0, xmXd = 0;
-    sauf([&] {
-        const double k = n.koLigne, theta = degVersRad(n.argKoLigne);
-        roRd = versSimple(divise((1 + 3 * k * std::cos(theta)) * n.rdLigne - 3 * k * std::sin(theta) * n.xdLigne,
+    // cannot be computed prints the mark.
+    const double k = n.koLigne, theta = degVersRad(n.argKoLigne);
+    const double roRd = valeurOuNonFinie([&] {
+        return versSimple(divise((1 + 3 * k * std::cos(theta)) * n.rdLigne - 3 * k * std::sin(theta) * n.xdLigne,
                                  n.rdLigne));
     });
-    sauf([&] {
-        const double k = n.koLigne, theta = degVersRad(n.argKoLigne);
-        xoXd = versSimple(divise((1 + 3 * k * std::cos(theta)) * n.xdLigne + 3 * k * std::sin(theta) * n.rdLigne,
+    const double xoXd = valeurOuNonFinie([&] {
+        return versSimple(divise((1 + 3 * k * std::cos(theta)) * n.xdLigne + 3 * k * std::sin(theta) * n.rdLigne,
                                  n.xdLigne));
     });
-    sauf([&] { rmRd = versSimple(3 * n.kom); });
-    sauf([&] { xmXd = versSimple(3 * n.kom); });
+    const double rmRd = valeurOuNonFinie([&] { return versSimple(3 * n.kom); });
+    const double xmXd = rmRd;
     imprimeLigneReglage(0, QStringLiteral("Ro/Rd                        (1117)"), roRd, 0, 0, QString(), QString());
     avance();
     imprimeLigneReglage(0, QStringLiteral("Xo/Xd                        (1118)"), xoXd, 0, 0, QString(), QString());

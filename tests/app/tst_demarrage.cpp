@@ -283,12 +283,12 @@ private slots:
     }
 
     // A settings window the user opens that cannot compute on the line (an
-    // RXAP whose largest circle, its image held to 3 secondary ohms, does
-    // not reach the far end) says so; the click is not left unanswered.
+    // RXAP proposal with an impedance ratio of 0) says so; the click is not
+    // left unanswered.
     void reglageImpossibleSignale() {
         charge<frmDémarre>();
         reseauMaille225(11);
-        reseau.rapportImpedance = 1.1;
+        reseau.rapportImpedance = 0;
         core.modeReglerTout = true;
         core.signaleErreurs = false;
         QString message;

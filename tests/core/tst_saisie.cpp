@@ -73,6 +73,13 @@ private slots:
         QTest::newRow("whole format") << "12,7" << "###0" << "13" << true;
         QTest::newRow("two commas") << "1,5,3" << "##0.00" << "1,5,3" << false;
         QTest::newRow("not a number") << "abc" << "##0.00" << "abc" << false;
+        // Blanks are an empty box; a number written out too small to hold
+        // is the 0 its box shows; "nan" and "inf" are no numbers.
+        QTest::newRow("blanks") << "   " << "##0.00" << "0" << true;
+        QTest::newRow("1e-401 written out") << "0," + QString(400, '0') + "1" << "##0.00" << "0,00" << true;
+        QTest::newRow("1e-401") << "1e-401" << "##0.00" << "0,00" << true;
+        QTest::newRow("nan") << "nan" << "##0.00" << "nan" << false;
+        QTest::newRow("inf") << "-inf" << "##0.00" << "-inf" << false;
     }
     void lecture() {
         QFETCH(QString, texte);
@@ -100,11 +107,12 @@ private slots:
     }
 
     // A refused entry's message: why, and the range the box takes (its own,
-    // else the reader's); never a range for a box that has none.
+    // whatever the reason, else the reader's); never a range for a box that
+    // has none.
     void messagesDeRefus_data() {
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<bool>("plage");
-        QTest::addColumn<int>("lecteur");  // 0 litValeur, 1 litDans 1..9, 2 litEntier, 3 litTenu
+        QTest::addColumn<int>("lecteur");  // 0 litValeur, 1 litDans 1..9, 2 litEntier, 3 litSaisie, 4 a rule's refusal
         QTest::addColumn<QString>("message");
         const QString nombre400 = QString(400, '9');
         QTest::newRow("text, box range") << "abc" << true << 0
@@ -119,10 +127,19 @@ private slots:
         QTest::newRow("400 digits, negative, whole number")
             << "-" + nombre400 << true << 2
             << "Reach: \"-" + nombre400 + "\" is too large.\r\nAccepted values: from 0,5 to 50.";
-        QTest::newRow("400 digits, held") << nombre400 << true << 3
+        QTest::newRow("400 digits, box's range") << nombre400 << true << 3
                                           << "Reach: \"" + nombre400 + "\" is too large.\r\nAccepted values: from 0,5 to 50.";
         QTest::newRow("beyond the reader's range") << "12" << false << 1
                                                    << "Reach: \"12\" is out of range.\r\nAccepted values: from 1 to 9.";
+        QTest::newRow("blanks, box range")
+            << "   " << true << 3 << "Reach: an empty box, read as 0, is out of range.\r\nAccepted values: from 0,5 to 50.";
+        QTest::newRow("1e-401 written out, box range")
+            << "0," + QString(400, '0') + "1" << true << 3
+            << "Reach: \"0," + QString(400, '0') + "1\" is out of range.\r\nAccepted values: from 0,5 to 50.";
+        QTest::newRow("nan, box range") << "nan" << true << 0
+                                        << "Reach: \"nan\" is not a number.\r\nAccepted values: from 0,5 to 50.";
+        QTest::newRow("a rule's own reason, box range")
+            << "7" << true << 4 << "Reach: \"7\" cannot be used.\r\nAccepted values: from 0,5 to 50.";
     }
     void messagesDeRefus() {
         QFETCH(QString, saisi);
@@ -138,10 +155,36 @@ private slots:
             case 0: litValeur(&box); break;
             case 1: litDans(&box, 1, 9); break;
             case 2: litEntier(&box); break;
-            default: litTenu(&box); break;
+            case 3: litSaisie(&box); break;
+            default: refuseEntree(&box, "cannot be used."); break;
             }
         });
         QCOMPARE(m, message);
+    }
+
+    // A range that follows another setting is the one it gives when the box
+    // is checked; its bounds are on the decimals the box shows (inwards) and
+    // what ties it is said after them. A fixed range replaces it.
+    void plageVariable() {
+        BoiteTexte box(nullptr, "##0.00");
+        nommeSaisie(&box, "X1");
+        double x2 = 12.345;
+        ::plageVariable(&box, [&] { return PlageVariable{x2 / 5, x2, "so that K2 stays between 1 and 5"}; });
+        const auto refus = [&](const QString& t) {
+            box.setText(t);
+            return refusDe(&box, [&] { litSaisie(&box); });
+        };
+        QCOMPARE(refus("2,46"), QString("X1: \"2,46\" is out of range.\r\nAccepted values: from 2,47 to 12,34, so "
+                                        "that K2 stays between 1 and 5."));
+        QCOMPARE(refus("2,47"), QString());
+        QCOMPARE(refus("12,35"), QString("X1: \"12,35\" is out of range.\r\nAccepted values: from 2,47 to 12,34, so "
+                                         "that K2 stays between 1 and 5."));
+        x2 = 20;
+        QCOMPARE(refus("12,35"), QString());
+        QCOMPARE(refus("abc"), QString("X1: \"abc\" is not a number.\r\nAccepted values: from 4 to 20, so that K2 "
+                                       "stays between 1 and 5."));
+        plageSaisie(&box, 0, 1);
+        QCOMPARE(refus("12,35"), QString("X1: \"12,35\" is out of range.\r\nAccepted values: from 0 to 1."));
     }
 
     void selectionALEntree() {

@@ -253,6 +253,59 @@ private slots:
         QVERIFY(!core.modeSuperposition);
     }
 
+    // Open without substation A or B says which is missing and stays: no
+    // model is asked for, the missing box gets the focus. Open is enabled
+    // as the window opens, and the relay box enables it for names of
+    // blanks.
+    void ouvrirSansPoste_data() {
+        QTest::addColumn<QString>("poste");
+        QTest::addColumn<QString>("depart");
+        QTest::addColumn<QString>("statut");
+        QTest::addColumn<QString>("manque");
+        QTest::newRow("nothing typed") << "" << "" << "Tu dois sélectionner un poste et un départ préalablement"
+                                       << "txtposte";
+        QTest::newRow("blank substation A") << "  " << "Lyon" << "Tu dois sélectionner un poste préalablement"
+                                            << "txtposte";
+        QTest::newRow("blank substation B") << "Mions" << " " << "Tu dois sélectionner un départ préalablement"
+                                            << "txtDépart";
+        QTest::newRow("blanks") << " " << " " << "Tu dois sélectionner un poste et un départ préalablement"
+                                << "txtposte";
+    }
+    void ouvrirSansPoste() {
+        QFETCH(QString, poste);
+        QFETCH(QString, depart);
+        QFETCH(QString, statut);
+        QFETCH(QString, manque);
+        frmtitre* f = charge<frmtitre>();
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        if (!poste.isEmpty()) {
+            tapeNom(f, "txtposte", poste);
+            tapeNom(f, "txtDépart", depart);
+            entre(f->txtProtection);
+            quitte(f->txtProtection);
+        }
+        QVERIFY(f->cmdOK->isEnabled());
+        f->cmdOK->click();
+        QCOMPARE(ScriptModal::fenetresMontrees(), QStringList());
+        QVERIFY(!core.choixFait);
+        QVERIFY(estChargee<frmtitre>());
+        QVERIFY(f->Status->isVisible());
+        QCOMPARE(f->Status->text(), statut);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == boite(f, manque) || focus == boite(f, manque)->lineEdit());
+        // Named, it opens.
+        tapeNom(f, "txtposte", "Mions");
+        tapeNom(f, "txtDépart", "Lyon");
+        entre(f->txtProtection);
+        quitte(f->txtProtection);
+        repondChoix(4);
+        f->cmdOK->click();
+        QVERIFY(core.choixFait);
+        QCOMPARE(selection.nomPoste, QString("Mions"));
+    }
+
     // Names are one line of at most 50 characters, and what the box shows
     // is what the database and the initialisation file keep.
     void nomsSaisis_data() {

@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(controle<QLabel>(d, "Label3(57)")->text(), QString("ohm HT"));
         for (int k : {58, 62, 1, 87}) QCOMPARE(controle<QLabel>(d, nomIndexe("Label3", k))->text(), QString("ohm P"));
         // numbers outside every model's range have no row
-        for (int k : {13, 14, 26, 42, 63, 77, 88, 100}) QVERIFY(!controle(d, nomIndexe("Label1", k)));
+        for (int k : {13, 14, 26, 42, 63, 78, 88, 100}) QVERIFY(!controle(d, nomIndexe("Label1", k)));
     }
 
     // A setting that could not be computed passed no check: the window never

@@ -18,6 +18,7 @@
 #include "relaycalc/reglages.h"
 
 #include <QTest>
+#include <limits>
 
 namespace {
 // A 5 A circle relay with image on a long line, k 100.
@@ -117,6 +118,29 @@ private slots:
         QVERIFY(contient(t, "2nd step timer\\s+300\\s+ms\\s*\\n\\s*3rd step timer\\s+0\\s+ms\\s*\\n\\s*4th step timer\\s+1500\\s+ms"));
         // The report reads the settings: the window was never loaded.
         QVERIFY(!estChargee<frmRXAP>());
+    }
+
+    // A pick-up that does not reach the line's far end: the remote-end
+    // resistance and the ratio print "####", and page 1 says why, with the
+    // line impedance to reach.
+    void boutNonAtteint() {
+        reglages.RAZOA_rMaxDistant = std::numeric_limits<double>::quiet_NaN();
+        reglages.RAZOA_rapportRX = std::numeric_limits<double>::quiet_NaN();
+        diag.diagDiscordance[77 - 1] = true;
+        diag.diagLimite[77 - 1] = 26.59;
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+        const QStringList pages = pagesDuPdf(fichier);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY2(pages[0].simplified().contains(
+                     fr("The pick up does not reach the remote end of the line on phase to earth faults: the circle's "
+                        "radius MR is at most 6 (5 A) or 9 (3.3 A) and its image 3, the ellipse's focal distance 12. "
+                        "Choose the other shape, the other type or another current transformer. The line impedance "
+                        "to reach is 26,59 Ω P")),
+                 qPrintable(pages[0]));
+        QVERIFY2(contient(pages[1], fr("Maximal detectable fault resistance on the remote end\\s+####\\s+Ω/b")),
+                 qPrintable(pages[1]));
+        QVERIFY(contient(pages[1], "Ratio R/X\\s+####\\s*\\n"));
     }
 
     void variantes_data() {

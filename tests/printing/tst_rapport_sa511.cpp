@@ -242,6 +242,32 @@ private slots:
             QVERIFY2(contient(t, QString("%1[^\\n]+#### % XL\\s*\\n").arg(marquee)), qPrintable(t));
     }
 
+    // A ratio of the line that cannot be computed prints the mark, as every
+    // other value does; the other ratio prints.
+    void rapportNonCalculable_data() {
+        QTest::addColumn<double>("rd");
+        QTest::addColumn<double>("xd");
+        QTest::addColumn<QString>("ro");
+        QTest::addColumn<QString>("xo");
+        // ko 1/3 at 90°: Ro/Rd = 1 - Xd / Rd, Xo/Xd = 1 + Rd / Xd.
+        QTest::newRow("no resistance") << 0.0 << 0.4 << "####" << "1";
+        QTest::newRow("no reactance") << 0.1 << 0.0 << "1" << "####";
+        QTest::newRow("beyond a Single") << 1e-300 << 0.4 << "####" << "1";
+    }
+    void rapportNonCalculable() {
+        QFETCH(double, rd);
+        QFETCH(double, xd);
+        QFETCH(QString, ro);
+        QFETCH(QString, xo);
+        reseau.rdLigne = rd;
+        reseau.xdLigne = xd;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, "Ro/Rd\\s+\\(1117\\)\\s+" + ro + fin), qPrintable(t));
+        QVERIFY2(contient(t, "Xo/Xd\\s+\\(1118\\)\\s+" + xo + fin), qPrintable(t));
+    }
+
     // Page 2 not chosen: the page is still turned, page 3 prints alone.
     void pageDeuxNonChoisie() {
         options.partiesImprimees = {false, false, true};

@@ -245,26 +245,40 @@ private slots:
         QCOMPARE(R.SA511_ro, 30.0);
     }
 
+    // Band 2 with ratio 2 and XL + XS = 30; smallest limit 100 primary. In
+    // the proposal mode the resistances are proposed again from it; outside
+    // it they stay as set.
+    void bandeSaisie_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::newRow("proposal mode") << true;
+        QTest::newRow("modify") << false;
+    }
     void bandeSaisie() {
-        // Band 2 with ratio 2 and XL + XS = 30; smallest limit 100 primary.
+        QFETCH(bool, proposition);
         sansZoneDeCharge(30, 2);
         R.rTransitMaxi[1] = 100;
-        epac::recalculeBande(2);
+        R.Epac_rmoc_bt = R.Epac_rbic_bt = R.Epac_rbir_bt = 30;
+        R.Epac_rmor_bt = 60;
+        R.Epac_rmoc_ht = 60;
+        epac::recalculeBande(2, proposition);
         QCOMPARE(R.SA511_deltar, 2.0);
         QCOMPARE(R.SA511_deltar_ht, 4.0);
-        QCOMPARE(R.SA511_rcharge, 100.0);
-        QCOMPARE(R.SA511_rcharge_bt, 50.0);
         QVERIFY(proche(R.Epac_deltaf, 2.829421210522587, 1e-12));
-        QCOMPARE(R.Epac_rmoc_bt, 48.0);
-        QCOMPARE(R.Epac_rbic_bt, 48.0);
-        QCOMPARE(R.Epac_rmor_bt, 96.0);
-        QCOMPARE(R.Epac_rbir_bt, 48.0);
-        QCOMPARE(R.Epac_rmoc_ht, 96.0);
+        const double r = proposition ? 48 : 30;
+        QCOMPARE(R.Epac_rmoc_bt, r);
+        QCOMPARE(R.Epac_rbic_bt, r);
+        QCOMPARE(R.Epac_rmor_bt, 2 * r);
+        QCOMPARE(R.Epac_rbir_bt, r);
+        QCOMPARE(R.Epac_rmoc_ht, 2 * r);
+        if (proposition) {
+            QCOMPARE(R.SA511_rcharge, 100.0);
+            QCOMPARE(R.SA511_rcharge_bt, 50.0);
+        }
 
         // No reactance: ΔF cannot be found and nothing is stored.
         sansZoneDeCharge(0, 2);
         const EtatReglages avant = R;
-        QVERIFY(erreurDe([] { epac::recalculeBande(3); }) != 0);
+        QVERIFY(erreurDe([=] { epac::recalculeBande(3, proposition); }) != 0);
         QCOMPARE(R.SA511_deltar, 2.0);
         QCOMPARE(R.Epac_rmoc_bt, avant.Epac_rmoc_bt);
         QCOMPARE(R.Epac_deltaf, avant.Epac_deltaf);

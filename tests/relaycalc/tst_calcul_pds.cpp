@@ -25,57 +25,70 @@ private slots:
         QTest::addColumn<double>("saisi");
         QTest::addColumn<int>("c");
         QTest::addColumn<double>("x");
-        QTest::addColumn<double>("x1");
-        QTest::newRow("below 10: range 1") << 9.99 << 1 << 9.99 << 9.99;
-        QTest::newRow("10: range 5") << 10.0 << 5 << 2.0 << 10.0;
-        QTest::newRow("60: X held at 10") << 60.0 << 5 << 10.0 << 50.0;
-        QTest::newRow("negative: X held at 0") << -3.0 << 1 << 0.0 << 0.0;
+        QTest::newRow("below 10: range 1") << 9.99 << 1 << 9.99;
+        QTest::newRow("10: range 5") << 10.0 << 5 << 2.0;
+        QTest::newRow("50: X at 10") << 50.0 << 5 << 10.0;
     }
+    // The first zone sets C and X; the other zones stay as set and their
+    // factors follow.
     void premiereZone() {
         QFETCH(double, saisi);
         QFETCH(int, c);
         QFETCH(double, x);
-        QFETCH(double, x1);
+        pds::regleX1(20);
+        pds::regleX2(60);
+        pds::regleX3(100);
         pds::regleX1(saisi);
         QCOMPARE(reglages.PDS_C, int16_t(c));
         QVERIFY(qFuzzyCompare(1 + reglages.PDS_X, 1 + x));
-        QVERIFY(qFuzzyCompare(1 + reglages.PDS_X1_bt, 1 + x1));
-        QVERIFY(qFuzzyCompare(1 + reglages.PDS_X1_HT, 1 + 2 * x1));
+        QVERIFY(qFuzzyCompare(1 + reglages.PDS_X1_bt, 1 + saisi));
+        QVERIFY(qFuzzyCompare(1 + reglages.PDS_X1_HT, 1 + 2 * saisi));
+        QCOMPARE(reglages.PDS_X2_bt, 60.0);
+        QCOMPARE(reglages.PDS_x3_bt, 100.0);
+        QVERIFY(qFuzzyCompare(reglages.PD3A_K2, std::min(60 / saisi, 5.0)));
+        QVERIFY(qFuzzyCompare(reglages.PD3A_K3, std::min(100 / saisi, 10.0)));
     }
 
-    void coefficients_data() {
-        QTest::addColumn<int>("zone");
-        QTest::addColumn<double>("saisi");
-        QTest::addColumn<double>("k");
-        QTest::addColumn<double>("x");
-        QTest::newRow("X2 below X1") << 2 << 3.0 << 1.0 << 5.0;
-        QTest::newRow("X2 within") << 2 << 12.0 << 2.4 << 12.0;
-        QTest::newRow("X2 above 5 X1") << 2 << 40.0 << 5.0 << 25.0;
-        QTest::newRow("X3 above 10 X1") << 3 << 80.0 << 10.0 << 50.0;
-        QTest::newRow("X3 below X1") << 3 << 1.0 << 1.0 << 5.0;
+    // What each box takes with the others as they stand: the first zone
+    // keeps both factors on their potentiometers and within C × X; X4 is
+    // at least Rd / 4, and Rd at most 4 × X4 outside the proposal mode.
+    void plages_data() {
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("x2");
+        QTest::addColumn<double>("x3");
+        QTest::addColumn<double>("bas");
+        QTest::addColumn<double>("haut");
+        QTest::newRow("K2 binds below") << 8.0 << 12.0 << 20.0 << 2.4 << 12.0;
+        QTest::newRow("K3 binds below") << 8.0 << 12.0 << 40.0 << 4.0 << 12.0;
+        QTest::newRow("X3 binds above") << 8.0 << 12.0 << 10.0 << 2.4 << 10.0;
+        QTest::newRow("C × X binds above") << 30.0 << 100.0 << 200.0 << 20.0 << 50.0;
     }
-    void coefficients() {
-        QFETCH(int, zone);
-        QFETCH(double, saisi);
-        QFETCH(double, k);
-        QFETCH(double, x);
-        pds::regleX1(5);
-        if (zone == 2) {
-            pds::regleX2(saisi);
-            QVERIFY(qFuzzyCompare(reglages.PD3A_K2, k));
-            QVERIFY(qFuzzyCompare(reglages.PDS_X2_bt, x));
-            QVERIFY(qFuzzyCompare(reglages.PDS_X2_HT, 2 * x));
-        } else {
-            pds::regleX3(saisi);
-            QVERIFY(qFuzzyCompare(reglages.PD3A_K3, k));
-            QVERIFY(qFuzzyCompare(reglages.PDS_x3_bt, x));
-            QVERIFY(qFuzzyCompare(reglages.PDS_X3_HT, 2 * x));
-        }
+    void plages() {
+        QFETCH(double, x1);
+        QFETCH(double, x2);
+        QFETCH(double, x3);
+        QFETCH(double, bas);
+        QFETCH(double, haut);
+        pds::regleX1(x1);
+        pds::regleX2(x2);
+        pds::regleX3(x3);
+        QVERIFY(qFuzzyCompare(pds::plageX1().bas, bas));
+        QVERIFY(qFuzzyCompare(pds::plageX1().haut, haut));
+        QCOMPARE(pds::plageX2().bas, x1);
+        QCOMPARE(pds::plageX2().haut, 5 * x1);
+        QCOMPARE(pds::plageX3().bas, x1);
+        QCOMPARE(pds::plageX3().haut, 10 * x1);
+        reglages.PD3A_Rd_HT = 60;
+        pds::regleX4(16);
+        QCOMPARE(pds::plageX4().bas, 7.5);
+        QCOMPARE(pds::plageX4().haut, 30.0);
+        QCOMPARE(pds::plageRd().haut, 64.0);
+        core.modeReglerTout = true;
+        QCOMPARE(pds::plageRd().haut, 80.0);
     }
 
     void coefficientSansPremiereZone() {
         pds::regleX1(0);
-        reglages.PDS_X2_bt = 7;
         bool erreur = false;
         try {
             pds::regleX2(12);
@@ -160,17 +173,8 @@ private slots:
         QCOMPARE(reglages.PD3A_teta, avant.PD3A_teta);
     }
 
-    // Entries far beyond the device's ranges are held like any other,
-    // without a primary value overflowing on the way.
+    // Entries far beyond the device's ranges are held like any other.
     void saisiesDemesurees() {
-        reseau.rapportImpedance = 10;
-        pds::regleX1(1e308);
-        QCOMPARE(reglages.PDS_X1_bt, 50.0);
-        QCOMPARE(reglages.PDS_X1_HT, 500.0);
-        pds::regleX2(1e308);
-        QCOMPARE(reglages.PDS_X2_bt, 250.0);
-        pds::regleX3(1e308);
-        QCOMPARE(reglages.PDS_x3_bt, 500.0);
         pds::regleTeta(1e300);
         QCOMPARE(reglages.PD3A_teta, 85.0f);
         pds::regleTeta(-1e300);

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 EtatReglages& R = reglages;
@@ -32,7 +33,7 @@ void reseauType(int16_t liaison) {
     reseau.puissanceApparenteMax = 350;
 }
 
-int erreurDe(void (*f)()) {
+int erreurDe(const std::function<void()>& f) {
     try {
         f();
     } catch (const ErreurExecution& e) {
@@ -198,23 +199,40 @@ private slots:
         QVERIFY(pxln::limitesProposition());
     }
 
+    // The ΔR box on a meshed line. In the proposal mode: the limits of the
+    // box form (case left at 2), ΔR primary, the four resistances and ΔF
+    // from the ΔR typed; outside it ΔR, its primary value and ΔF only, the
+    // resistances staying as set.
+    void boiteDeltaR_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::newRow("proposal mode") << true;
+        QTest::newRow("modify") << false;
+    }
     void boiteDeltaR() {
-        // Edit mode on a meshed line: the limits of the box form (case left
-        // at 2), ΔR primary, the four resistances and ΔF from the ΔR typed.
+        QFETCH(bool, proposition);
         reseauType(0);
         reseau.casTransit = 0;
-        pxln::recalculeDeltaR(2.5);
-        QCOMPARE(reseau.casTransit, int16_t(2));
+        R.Epac_rmoc_bt = 3;
+        pxln::recalculeDeltaR(2.5, proposition);
+        QCOMPARE(reseau.casTransit, int16_t(proposition ? 2 : 0));
         QCOMPARE(R.SA511_deltar, 2.5);
         QCOMPARE(R.SA511_deltar_ht, 5.0);
-        QVERIFY(proche(R.SA511_rcharge_bt, R.SA511_rcharge / 2));
-        QCOMPARE(R.Epac_rmoc_bt, std::clamp(std::floor(R.SA511_rcharge / 2 - 2.5), 0.0, 200.0));
+        if (proposition) {
+            QVERIFY(proche(R.SA511_rcharge_bt, R.SA511_rcharge / 2));
+            QCOMPARE(R.Epac_rmoc_bt, std::clamp(std::floor(R.SA511_rcharge / 2 - 2.5), 0.0, 200.0));
+        } else {
+            QCOMPARE(R.Epac_rmoc_bt, 3.0);
+        }
         QVERIFY(proche(R.Epac_deltaf, 5.0 / ((reseau.xLigne + reseau.xSource) * pxln::coefBande)));
 
-        // With no ratio nothing of it is stored.
+        // With no ratio (proposal mode) or no reactance nothing of it is
+        // stored.
         const EtatReglages avant = reglages;
-        reseau.rapportImpedance = 0;
-        QCOMPARE(erreurDe([] { pxln::recalculeDeltaR(7); }), int(errDivisionParZero));
+        if (proposition)
+            reseau.rapportImpedance = 0;
+        else
+            reseau.xLigne = reseau.xSource = 0;
+        QCOMPARE(erreurDe([=] { pxln::recalculeDeltaR(7, proposition); }), int(errDivisionParZero));
         QCOMPARE(R.SA511_deltar, avant.SA511_deltar);
         QCOMPARE(R.Epac_rmoc_bt, avant.Epac_rmoc_bt);
         QCOMPARE(R.Epac_deltaf, avant.Epac_deltaf);

@@ -13,6 +13,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 namespace {
 EtatReglages& R = reglages;
@@ -89,12 +90,21 @@ private slots:
         QTest::addColumn<double>("x3");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QList<int>>("parametres");  // a, b, p1, p2, p3
-        QTest::newRow("first zone, long line") << true << 52.8 << 60.0 << "Réglage impossible"
-                                               << QList<int>{99, 99, 4, 99, 99};
-        QTest::newRow("first zone, short line") << false << 26.2 << 30.0 << "Réglage impossible"
-                                                << QList<int>{49, 99, 4, 99, 99};
-        QTest::newRow("third zone") << true << 10.0 << 100.0 << "Setting impossible"
-                                    << QList<int>{91, 99, 30, 24, 4};
+        QTest::addColumn<QString>("cause");
+        const QString changer = ": change the zone guide reaches or the transformer ratios";
+        QTest::newRow("first zone, long line")
+            << true << 52.8 << 60.0 << "Réglage impossible" << QList<int>{99, 99, 4, 99, 99}
+            << "no parameters a and p1 set the first zone X1 52,80 ΩS (52,80 ΩP from the zone guide, In 1,0 A)" +
+                   changer;
+        QTest::newRow("first zone, short line")
+            << false << 26.2 << 30.0 << "Réglage impossible" << QList<int>{49, 99, 4, 99, 99}
+            << "no parameters a and p1 set the first zone X1 26,20 ΩS (26,20 ΩP from the zone guide, In 1,0 A)" +
+                   changer;
+        // The largest third zone a = 91 reaches: 3.2 × 91 / 5 = 58.24.
+        QTest::newRow("third zone") << true << 10.0 << 100.0 << "Setting impossible" << QList<int>{91, 99, 30, 24, 4}
+                                    << "the third zone X3 100,00 ΩS is beyond the largest the first zone's a = 91 "
+                                       "sets, 3.2 × a / (5 × In) = 58,24 ΩS" +
+                                           changer;
     }
     void zonesImpossibles() {
         QFETCH(bool, longue);
@@ -106,6 +116,7 @@ private slots:
         R.RAZOA_R1reg_BT = 7;
         QCOMPARE(razoa::proposeZones(), message);
         QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
+        QTEST(razoa::causeZoneImpossible(), "cause");
         // The set resistances keep what they were.
         QCOMPARE(R.RAZOA_R1reg_BT, 7.0);
     }
@@ -448,7 +459,9 @@ private slots:
         lentille.cercle = false;
         lentille.lentille = true;
         R.RAZOA_DD = 0.5;
-        QCOMPARE(erreurDe([&] { razoa::proposeMiseEnRoute(lentille, limite); }), 20);
+        piegeErreur([&] { razoa::proposeMiseEnRoute(lentille, limite); });
+        QCOMPARE(int(core.numeroErreur), 20);
+        QCOMPARE(core.causeErreur, QString("the lens is not foreseen on a customer supply: choose the circle"));
         QCOMPARE(R.RAZOA_DD, 1.0);
         QVERIFY(!R.RAZOA_mrc);
         // From the Dmini box the stored shape decides.
@@ -495,14 +508,26 @@ private slots:
 
     void portees_data() {
         QTest::addColumn<bool>("cercle");
+        QTest::addColumn<double>("phi");
         QTest::addColumn<QList<double>>("attendues");  // aval bi, tri, mono; amont bi, tri, mono; rMaxPoste, rMaxDistant
-        QTest::newRow("circle") << true << QList<double>{10, 10.53, 12.5, 2, 2.53, 2.5, 11.25, 12.0};
-        QTest::newRow("lens") << false << QList<double>{10, 6.67, 12.5, 2, 2.31, 2.5, 3.54, 5.61};
+        // Zf 10, D 0.2, θ 75°, ko 0.6, zL 5. Lens, three-phase reach along
+        // the line: (2·Zf / (3·√3))·(2·cos 30° + √(4·cos² 30° − 3)) = 20 / 3,
+        // the root being of 0. A line typed at 75° and read back from its R1
+        // and X1 texts lies at 74.99999999994° or 75.00000000006°: the root of
+        // a rounding-size negative is 0 and the reaches are the same.
+        const QList<double> cercle{10, 10.53, 12.5, 2, 2.53, 2.5, 11.25, 12.0};
+        const QList<double> lentille{10, 6.67, 12.5, 2, 2.31, 2.5, 3.54, 5.61};
+        for (double phi : {75.0, 74.99999999994, 75.00000000006}) {
+            const QByteArray a = QByteArray::number(phi, 'g', 14);
+            QTest::newRow("circle " + a) << true << phi << cercle;
+            QTest::newRow("lens " + a) << false << phi << lentille;
+        }
     }
     void portees() {
         QFETCH(bool, cercle);
+        QFETCH(double, phi);
         QFETCH(QList<double>, attendues);
-        reseau.argLigne = degVersRad(75);
+        reseau.argLigne = degVersRad(phi);
         reseau.zLigne = 5;
         reseau.rapportImpedance = 1;
         R.RAZOA_mrc = cercle;
@@ -513,7 +538,7 @@ private slots:
         R.PD3A_ko_reg = 0.6;
         R.RAZOA_z2_ht = 3;
         R.PD3A_X1reg_BT = R.PD3A_X1Reg_HT = 5;
-        razoa::calculePortees();
+        QCOMPARE(erreurDe(razoa::calculePortees), 0);
         const double obtenues[] = {R.PXLC_porteeBiAval,  R.PXLC_porteeTriAval,  R.PXLC_porteeMonoAval,
                                    R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont, R.PXLC_porteeMonoAmont,
                                    R.RAZOA_rMaxPoste,    R.RAZOA_rMaxDistant};
@@ -529,17 +554,83 @@ private slots:
         COMPARE_PROCHE(R.PXLC_porteeBiAval, attendues[0], 0.005);
     }
 
+    // The remote-end resistance is taken on the pick-up as it is drawn, in
+    // loop ohms. θ = φ = 90°, Zf 10, D 1, ko 0: the lens runs from −20 to 20
+    // on the X axis; its front arc has centre j·40/3 and radius 20/3 and meets
+    // the side arcs (centres ∓20, radius 20·√2) at P1, P2 = ±80/13 + j·140/13.
+    // The line's end at j·h.
+    void resistanceDistante_data() {
+        QTest::addColumn<bool>("cercle");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<double>("attendue");  // NaN: not reached
+        const double nonAtteint = std::numeric_limits<double>::quiet_NaN();
+        // Above P1, the front arc: √((20/3)² − (15 − 40/3)²), as the Part's
+        // formula gives it (g1 = 0.25).
+        QTest::newRow("lens, front arc") << false << 15.0 << std::sqrt(400.0 / 9 - 25.0 / 9);
+        // Below P1, the side arc: −20 + √(800 − 25); the front arc's formula
+        // has no value there (g1 = −1.25).
+        QTest::newRow("lens, side arc") << false << 5.0 << -20 + std::sqrt(775.0);
+        QTest::newRow("lens, beyond its tip") << false << 25.0 << nonAtteint;
+        // The circle: centre 0, radius 20.
+        QTest::newRow("circle") << true << 12.0 << 16.0;
+        QTest::newRow("circle, beyond its top") << true << 21.0 << nonAtteint;
+    }
+    void resistanceDistante() {
+        QFETCH(bool, cercle);
+        QFETCH(double, h);
+        QFETCH(double, attendue);
+        reseau.argLigne = degVersRad(90);
+        reseau.zLigne = h;
+        reseau.rapportImpedance = 1;
+        R.RAZOA_mrc = cercle;
+        R.RAZOA_mrl = !cercle;
+        R.RAZOA_Zf_HT = 10;
+        R.RAZOA_DD = 1;
+        R.RAZOA_tetaRad = degVersRad(90);
+        R.PD3A_ko_reg = 0;
+        R.PD3A_X1reg_BT = R.PD3A_X1Reg_HT = 5;
+        // A far end the pick-up does not reach is no failure.
+        QCOMPARE(erreurDe(razoa::calculePortees), 0);
+        if (std::isnan(attendue))
+            QVERIFY2(std::isnan(R.RAZOA_rMaxDistant), qPrintable(QString::number(R.RAZOA_rMaxDistant)));
+        else
+            COMPARE_PROCHE(R.RAZOA_rMaxDistant, attendue, 1e-9);
+    }
+
+    // The lens's reaches along the line have a value only while the line's
+    // direction is within 30° of the lens's axis (three-phase: θ + 30°); the
+    // failure names the angles and what to choose instead.
+    void lentilleSansSolution_data() {
+        QTest::addColumn<float>("teta");
+        QTest::addColumn<double>("phi");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("75° on 70°") << 75.0f << 70.0
+                                    << "the lens at 75° on this line at 70,0°: the line angle is below teta, so its "
+                                       "three-phase reach does not meet the line's direction; choose 60° or the circle";
+        QTest::newRow("60° on 55°") << 60.0f << 55.0
+                                    << "the lens at 60° on this line at 55,0°: the line angle is below teta, so its "
+                                       "three-phase reach does not meet the line's direction; choose the circle";
+        QTest::newRow("60° on 95°") << 60.0f << 95.0
+                                    << "the lens at 60° on this line at 95,0°: the line angle is more than 30° above "
+                                       "teta, so its reaches do not meet the line's direction; choose 75° or the circle";
+    }
     void lentilleSansSolution() {
-        // θ 75° on a line at 70°: α + 30° beyond 30°, a root of a negative number.
-        reseau.argLigne = degVersRad(70);
+        QFETCH(float, teta);
+        QFETCH(double, phi);
+        QFETCH(QString, cause);
+        reseau.argLigne = degVersRad(phi);
         reseau.zLigne = 5;
         R.RAZOA_mrl = true;
         R.RAZOA_Zf_HT = 10;
         R.RAZOA_DD = 0.2;
-        R.RAZOA_tetaRad = degVersRad(75);
+        R.PD3A_teta = teta;
+        R.RAZOA_tetaRad = degVersRad(teta);
         R.PD3A_X1Reg_HT = 5;
         R.PXLC_porteeTriAval = 77;
-        QCOMPARE(erreurDe(razoa::calculePortees), int(errArgumentInvalide));
+        piegeErreur(razoa::calculePortees);
+        QCOMPARE(int(core.numeroErreur), int(errArgumentInvalide));
+        QCOMPARE(core.etapeErreur, QString("the reaches of the pick-up characteristic"));
+        QCOMPARE(core.causeErreur, cause);
         QCOMPARE(R.PXLC_porteeTriAval, 77.0);
     }
 

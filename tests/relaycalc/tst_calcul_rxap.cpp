@@ -15,8 +15,10 @@
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 namespace {
 EtatReglages& R = reglages;
@@ -269,6 +271,8 @@ private slots:
         QTest::newRow("74.48°") << true << 1.3 << 74.0f;
         QTest::newRow("88.8° held at 85") << false << 1.55 << 85.0f;
         QTest::newRow("63.03° raised to 70") << true << 1.1 << 70.0f;
+        // A line typed at 75° read back from its R1 and X1 texts.
+        QTest::newRow("75° read back") << true << degVersRad(74.9999999997) << 75.0f;
     }
     void ellipse() {
         QFETCH(bool, pompage);
@@ -298,7 +302,15 @@ private slots:
         R.PD3A_teta = 80;
         R.RXAP_excmr = 0.9;
         R.RXAP_excap = 0.65;
-        QCOMPARE(erreurDe([] { rxap::proposeMiseEnRoute(false); }), int(errIndice));
+        piegeErreur([] { rxap::proposeMiseEnRoute(false); });
+        QCOMPARE(int(core.numeroErreur), int(errIndice));
+        // What the load area allows and what to choose.
+        QVERIFY2(QRegularExpression("^the load area allows the ellipse a focal distance of 0,\\d\\d ΩS, and no "
+                                    "eccentricity keeps the load points outside one of 3,0 ΩS \\(the smallest the "
+                                    "relay sets is 3\\): choose the circle$")
+                     .match(core.causeErreur)
+                     .hasMatch(),
+                 qPrintable(core.causeErreur));
         QCOMPARE(R.RXAP_focale, 3.0);
         QCOMPARE(R.RXAP_excmr, 0.9);
         QCOMPARE(R.RXAP_excap, 0.65);
@@ -355,22 +367,58 @@ private slots:
         QTEST(R.RAZOA_rMaxPoste, "rPoste");
     }
 
-    // The remote-end resistance is the crossing of the fault line with the
-    // loop-plane circle of centre 2k·im∠θ and radius 2k·mr.
+    // The remote-end resistance is the crossing, at the height of the line's
+    // end (ko + 1)·Z∠φ, of the loop-plane circle of centre 2k·im∠θ and radius
+    // 2k·mr. θ = φ = 90°, k 1, ko 1: the end lies at j·2Z.
+    void resistanceDistanteCercle_data() {
+        QTest::addColumn<double>("mr");
+        QTest::addColumn<double>("im");
+        QTest::addColumn<double>("z");
+        QTest::addColumn<double>("attendue");  // NaN: the far end is not reached
+        const double nonAtteint = std::numeric_limits<double>::quiet_NaN();
+        // Centre 0, radius 30, end j20: √(30² − 20²).
+        QTest::newRow("no image") << 15.0 << 0.0 << 10.0 << std::sqrt(500.0);
+        // Centre j2, radius 10, end j6: √(10² − 4²) = √84. The written
+        // r1 = 4(k·im)² + Z(ko + 1)² − 2·k·im·Z(ko + 1)·cos(φ − θ) − 4(k·mr)²
+        // would give −96 and 9.80, a point 10.58 from the centre.
+        QTest::newRow("image, worked by hand") << 5.0 << 1.0 << 3.0 << std::sqrt(84.0);
+        // End j12: the top of the circle, the resistance 0.
+        QTest::newRow("end on the circle") << 5.0 << 1.0 << 6.0 << 0.0;
+        // End j14, above the circle: no resistance is detected there.
+        QTest::newRow("end beyond the pick-up") << 5.0 << 1.0 << 7.0 << nonAtteint;
+    }
     void resistanceDistanteCercle() {
+        QFETCH(double, mr);
+        QFETCH(double, im);
+        QFETCH(double, z);
+        QFETCH(double, attendue);
         R.RAZOA_mrc = true;
-        R.RXAP_mr = R.RXAP_mrap = 15;
-        R.RXAP_imag = 0;
+        R.RXAP_mr = R.RXAP_mrap = mr;
+        R.RXAP_imag = im;
         R.PD3A_teta = 90;
         R.PD3A_ko_reg = 1;
         reseau.rapportImpedance = 1;
-        reseau.zLigne = 10;
+        reseau.zLigne = z;
         reseau.argLigne = PI / 2;
-        reseau.xLigne = 10;
-        rxap::calculePortees(false);
-        PROCHE(R.RAZOA_rMaxDistant, std::sqrt(30.0 * 30 - 20 * 20), 1e-9);
-        PROCHE(R.RAZOA_rapportRX, std::sqrt(500.0) / 10, 1e-9);
-        // With an image: the point found lies on that circle.
+        reseau.xLigne = z;
+        // A far end the pick-up does not reach is no failure: diagnostic 77
+        // says so, with the line impedance to reach.
+        QCOMPARE(erreurDe([] { rxap::calculePortees(false); }), 0);
+        rxap::verifieReglages();
+        if (std::isnan(attendue)) {
+            QVERIFY(std::isnan(R.RAZOA_rMaxDistant) && std::isnan(R.RAZOA_rapportRX));
+        } else {
+            PROCHE(R.RAZOA_rMaxDistant, attendue, 1e-9);
+            PROCHE(R.RAZOA_rapportRX, attendue / z, 1e-9);
+        }
+        QCOMPARE(diag.diagDiscordance[77 - 1], std::isnan(attendue));
+        QCOMPARE(diag.diagLimite[77 - 1], z);
+    }
+
+    // With an image and θ ≠ φ the point found lies on that circle.
+    void resistanceDistanteSurLeCercle() {
+        R.RAZOA_mrc = true;
+        R.RXAP_mr = R.RXAP_mrap = 15;
         R.RXAP_imag = 2;
         R.PD3A_teta = 80;
         R.PD3A_ko_reg = 0.6;
@@ -437,8 +485,17 @@ private slots:
     }
 
     // The remote-end crossing of the ellipse with the close-end formula's
-    // own ellipse: 44.893 where θ and φ differ.
+    // own ellipse: 44.893 where θ and φ differ; a line end beyond the
+    // ellipse is not reached (no failure, diagnostic 77).
+    void resistanceDistanteEllipse_data() {
+        QTest::addColumn<double>("z");
+        QTest::addColumn<double>("attendue");
+        QTest::newRow("within") << 20.0 << 44.893;
+        QTest::newRow("beyond") << 100.0 << std::numeric_limits<double>::quiet_NaN();
+    }
     void resistanceDistanteEllipse() {
+        QFETCH(double, z);
+        QFETCH(double, attendue);
         R.RAZOA_mrc = false;
         R.RXAP_focale = 6;
         R.RXAP_excmr = 0.8;
@@ -447,10 +504,15 @@ private slots:
         R.PD3A_ko_reg = 0.6;
         R.PD3A_X1Reg_HT = 20;
         reseau.rapportImpedance = 10;
-        reseau.zLigne = 20;
+        reseau.zLigne = z;
         reseau.argLigne = degVersRad(88.8);
-        rxap::calculePortees(false);
-        PROCHE(R.RAZOA_rMaxDistant, 44.893, 0.001);
+        QCOMPARE(erreurDe([] { rxap::calculePortees(false); }), 0);
+        rxap::verifieReglages();
+        if (std::isnan(attendue))
+            QVERIFY(std::isnan(R.RAZOA_rMaxDistant) && std::isnan(R.RAZOA_rapportRX));
+        else
+            PROCHE(R.RAZOA_rMaxDistant, attendue, 0.001);
+        QCOMPARE(diag.diagDiscordance[77 - 1], std::isnan(attendue));
     }
 
     // Failures of the reach step: nothing non-finite is stored.

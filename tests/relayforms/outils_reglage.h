@@ -4,6 +4,8 @@
 #include "outils_test.h"
 #include "core/fenetres.h"
 #include "core/variables.h"
+#include "app/demarrage.h"
+#include "relayforms/fenetre_reglage.h"
 #include "relayforms/fenetres_reglage.h"
 
 #include <QDialog>
@@ -50,6 +52,41 @@ int ongletParLettre(Fenetre* w, char lettre, bool alt = false, const std::functi
     });
     montreModal(w);
     return obtenu;
+}
+
+// What "set" shows on a setting that cannot compute: the texts of the
+// messages in their order, and whether the settings window opened (and was
+// on screen when it did).
+struct Reglage {
+    QStringList messages;
+    bool ouverte = false;
+};
+
+// "set", as the main window's button runs it (chargeProtection): every
+// message is read and answered; in the settings window, `dans` runs, then
+// OK is pressed.
+inline Reglage regle(const std::function<void(QDialog*)>& dans = {}) {
+    Reglage r;
+    std::function<void()> guichet;
+    guichet = [&] {
+        ScriptModal::ajoute([&](QDialog* d) {
+            guichet();
+            if (d->objectName() == "frmMessage") {
+                r.messages << core.texteMessage;
+                if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
+                return;
+            }
+            if (!dynamic_cast<FenetreReglage*>(d)) return;
+            r.ouverte = d->isVisible();
+            if (dans) dans(d);
+            if (d->isVisible())
+                if (auto* ok = d->findChild<QPushButton*>("Command1")) ok->click();
+        });
+    };
+    guichet();
+    chargeProtection(false);
+    ScriptModal::vide();
+    return r;
 }
 
 // Answers the next message window and keeps its text.

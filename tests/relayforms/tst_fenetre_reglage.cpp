@@ -7,13 +7,16 @@
 #include "core/messages.h"
 #include "core/saisie.h"
 #include "core/variables.h"
+#include "core/selection.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "relayforms/fenetre_reglage.h"
 #include "relaycalc/reglages.h"
+#include "reseau_test.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,6 +30,7 @@ namespace {
 DescriptionFenetre ligne;
 struct Compte {
     std::vector<int> etapes;
+    int entrees = 0;
     int apresEntree = 0;
     int16_t erreurEntree = 0;
     // The entry step stops on a plant link.
@@ -44,6 +48,10 @@ std::function<void(BoiteTexte*)> etapeEssai;
 std::function<void(BoiteTexte*)> changementEssai;
 // Page 3 of the next window loaded is larger than page 0.
 bool grandePage = false;
+// The test option of the next window loaded starts chosen. While it is
+// chosen the entry step and the step of tab 0 cannot compute: a cause the
+// user mends in the window, as a pick-up shape or a relay type.
+bool optionEnEchec = false;
 
 const QString avertissement = "Attention, the case of the plant - substation links is not studied for the PXLC.";
 
@@ -67,8 +75,11 @@ public:
         surChangement(txtChange, [this] {
             if (changementEssai) changementEssai(txtChange);
         });
+        chkEchec = creeCase(Options[0], "chkEchec", "Test option");
+        chkEchec->setChecked(optionEnEchec);
         v->addWidget(txtEssai);
         v->addWidget(txtChange);
+        v->addWidget(chkEchec);
         if (grandePage) {
             auto* grande = new QWidget(Options[3]);
             grande->setMinimumSize(700, 600);
@@ -77,14 +88,26 @@ public:
     }
     BoiteTexte* txtEssai;
     BoiteTexte* txtChange;
+    QCheckBox* chkEchec;
 
 protected:
+    // A model step that cannot compute while the test option is chosen.
+    void etapeOption() {
+        piegeErreur([&] {
+            const EtapeCalcul etape("the test step");
+            exige(!chkEchec->isChecked(), errArgumentInvalide,
+                  [] { return QStringLiteral("the test option is chosen: clear it"); });
+        });
+    }
     void etapeEntree() override {
+        ++compte.entrees;
+        etapeOption();
         if (compte.erreurEntree) core.numeroErreur = compte.erreurEntree;
         if (compte.arretEntree) piegeErreur([&] { arreteLiaisonNonEtudiee(); });
     }
     void etapeOnglet(int i) override {
         compte.etapes.push_back(i);
+        if (i == 0) etapeOption();
         if (i == 0 && etapeEssai) etapeEssai(txtEssai);
         if (compte.echecOnglets.contains(i))
             core.numeroErreur = 20;
@@ -124,12 +147,15 @@ private slots:
         decharge<frmEssai>();
         laisseEvenements();
         nettoyageTest();
+        // Network data every calculation needs.
+        reseauMaille225();
         ligne = ligneCinqOnglets();
         compte = Compte{};
         regleEssai = {};
         etapeEssai = {};
         changementEssai = {};
         grandePage = false;
+        optionEnEchec = false;
     }
     void cleanup() {
         trace.imageTrace = nullptr;
@@ -218,27 +244,23 @@ private slots:
     void entreeEnEchec_data() {
         QTest::addColumn<int>("fermeture");
         QTest::addColumn<bool>("superposition");
-        QTest::addColumn<bool>("resteChargee");
-        QTest::newRow("kept in the superposition") << int(Fermeture::dechargeHorsSuperposition) << true << true;
-        QTest::newRow("unloaded outside it") << int(Fermeture::dechargeHorsSuperposition) << false << false;
-        QTest::newRow("never closes") << int(Fermeture::aucune) << false << true;
+        QTest::newRow("kept in the superposition") << int(Fermeture::masqueHorsSuperposition) << true;
+        QTest::newRow("hidden outside it") << int(Fermeture::masqueHorsSuperposition) << false;
+        QTest::newRow("never closes") << int(Fermeture::aucune) << false;
     }
     void entreeEnEchec() {
+        // Loaded without being shown, a window whose set-up fails stays
+        // loaded, so that its next showing opens it.
         QFETCH(int, fermeture);
         QFETCH(bool, superposition);
-        QFETCH(bool, resteChargee);
         ligne.erreurInitialise = Fermeture(fermeture);
         core.modeSuperposition = superposition;
         compte.erreurEntree = 20;
         frmEssai* w = charge<frmEssai>();
-        QCOMPARE(estChargee<frmEssai>(), resteChargee);
+        QVERIFY(estChargee<frmEssai>());
         QCOMPARE(core.numeroErreur, int16_t(20));
-        if (!resteChargee) {
-            QCOMPARE(compte.apresEntree, 0);
-            return;
-        }
-        // A window that stays loaded finishes its entry and shows tab 0,
-        // without a validation that would take the failed setting as done.
+        // It finishes its entry and shows tab 0, without a validation that
+        // would take the failed setting as done.
         QCOMPARE(compte.apresEntree, 1);
         QVERIFY(compte.etapes.empty());
         QCOMPARE(w->ongletCourant, int16_t(0));
@@ -308,6 +330,31 @@ private slots:
         QCOMPARE(marques, QList<int>{0});
     }
 
+    // A window kept loaded across a new selection is titled with it when it
+    // is shown again, in either form of the title.
+    void titreDeLaSelection_data() {
+        QTest::addColumn<bool>("posteDabord");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("product first") << false << "VORTELINE [LAVAL]";
+        QTest::newRow("substation first") << true << "LAVAL [VORTELINE]";
+    }
+    void titreDeLaSelection() {
+        QFETCH(bool, posteDabord);
+        QFETCH(QString, titre);
+        ligne.titrePosteDabord = posteDabord;
+        selection.nomPoste.clear();
+        frmEssai* w = charge<frmEssai>();
+        selection.nomPoste = "LAVAL";
+        selection.nomDepart = "MORTAIN";
+        QString vu;
+        ScriptModal::ajoute([&](QDialog* d) {
+            vu = d->windowTitle();
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(vu, titre);
+    }
+
     void presentation() {
         ligne.ongletsEnBas = true;
         ligne.texteOK = "OK";
@@ -364,7 +411,8 @@ private slots:
     }
     void okApresErreurEnAttente() {
         // OK with an error pending still computes the page in front before
-        // the window closes, so a failure reaches the opener.
+        // the window closes; a failure is told there, once (the opener finds
+        // it told: -1).
         QFETCH(bool, echec);
         ligne.valideSeulementEfface = true;
         ligne.okMasque = false;
@@ -375,46 +423,69 @@ private slots:
             compte.etapes.clear();
             clique(d, "Command1");
         });
+        if (echec) ScriptModal::ajoute([](QDialog* d) { clique(d, "lblMessage"); });
         montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY(!estChargee<frmEssai>());
         QCOMPARE(QList<int>(compte.etapes.begin(), compte.etapes.end()), QList<int>{0});
-        QCOMPARE(core.numeroErreur, int16_t(echec ? 20 : 0));
+        QCOMPARE(core.numeroErreur, int16_t(echec ? -1 : 0));
+        QCOMPARE(ScriptModal::fenetresMontrees().count("VORTELINE : Attention !"), echec ? 1 : 0);
     }
 
     void liaisonNonEtudiee_data() {
         QTest::addColumn<bool>("arretEntree");
         QTest::addColumn<QList<int>>("arretOnglets");
         QTest::addColumn<QList<int>>("echecOnglets");
-        QTest::addColumn<int>("erreur");
-        QTest::newRow("stop in the proposal") << true << QList<int>{} << QList<int>{} << 0;
-        QTest::newRow("stop again in the chain of tab 0") << true << QList<int>{0} << QList<int>{} << 0;
-        QTest::newRow("setting impossible after the stop") << true << QList<int>{} << QList<int>{0} << 20;
-        QTest::newRow("setting impossible, no plant link") << false << QList<int>{} << QList<int>{0} << 20;
+        QTest::addColumn<bool>("echec");
+        QTest::newRow("stop in the proposal") << true << QList<int>{} << QList<int>{} << false;
+        QTest::newRow("stop again in the chain of tab 0") << true << QList<int>{0} << QList<int>{} << false;
+        QTest::newRow("setting impossible after the stop") << true << QList<int>{} << QList<int>{0} << true;
+        QTest::newRow("setting impossible, no plant link") << false << QList<int>{} << QList<int>{0} << true;
     }
     void liaisonNonEtudiee() {
         // A proposal on a plant link stops as "not studied": the window hides
         // at set-up, the warning is the user's message and the opener finds
-        // no error. A real failure numbered 20 stays pending.
+        // no error. A real failure numbered 20 is told, the window opens and,
+        // closed by its close box, leaves the setting failed (told: -1).
         QFETCH(bool, arretEntree);
         QFETCH(QList<int>, arretOnglets);
         QFETCH(QList<int>, echecOnglets);
-        QFETCH(int, erreur);
+        QFETCH(bool, echec);
         ligne.avertissementLiaison = avertissement;
         ligne.erreurInitialise = Fermeture::masqueHorsSuperposition;
-        ligne.erreurActivation = Fermeture::masqueHorsSuperposition;
         reseau.typeLiaison = 1;
         core.modeReglerTout = true;
         compte.arretEntree = arretEntree;
         compte.arretOnglets = arretOnglets;
         compte.echecOnglets = echecOnglets;
         frmEssai* w = charge<frmEssai>();
+        core.numeroErreur = 0;
+        QStringList messages;
+        bool ouverte = false;
+        // The plant-link warning (shown at each switch to tab 0), then the
+        // failure and the window, whichever come.
+        std::function<void()> guichet = [&] {
+            ScriptModal::ajoute([&](QDialog* d) {
+                guichet();
+                if (d->objectName() == "frmMessage") {
+                    messages << core.texteMessage;
+                    clique(d, "lblMessage");
+                } else {
+                    ouverte = d->isVisible();
+                    d->close();
+                }
+            });
+        };
+        guichet();
         montreModal(w);
-        QCOMPARE(ScriptModal::restants(), 0);
-        QVERIFY(estChargee<frmEssai>());
-        QVERIFY(!w->isVisible());
-        QCOMPARE(int(core.numeroErreur), erreur);
-        QCOMPARE(core.texteMessage, avertissement);
-        QVERIFY(!w->liaisonNonEtudiee);
+        ScriptModal::vide();
+        QCOMPARE(ouverte, echec);
+        QCOMPARE(estChargee<frmEssai>(), !echec);
+        QCOMPARE(int(core.numeroErreur), echec ? -1 : 0);
+        if (arretEntree) QCOMPARE(messages.value(0), avertissement);
+        QCOMPARE(messages.last().startsWith("The reckon is impossible"), echec);
+        QCOMPARE(messages.count(messages.last()), 1);
+        if (!echec) QVERIFY(!w->liaisonNonEtudiee);
     }
 
     void liaisonNonEtudieeParLUtilisateur_data() {
@@ -439,6 +510,146 @@ private slots:
         QCOMPARE(QList<int>(compte.etapes.begin(), compte.etapes.end()), QList<int>{0});
         QCOMPARE(int(core.numeroErreur), erreur);
         QCOMPARE(w->ongletCourant, int16_t(1));
+    }
+
+    void echecALOuverture_data() {
+        QTest::addColumn<int>("fermeture");
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<bool>("superposition");
+        QTest::newRow("hidden at load, proposal mode") << int(Fermeture::masque) << true << false;
+        QTest::newRow("hidden outside the superposition, Modify mode")
+            << int(Fermeture::masqueHorsSuperposition) << false << false;
+        QTest::newRow("superposition's edit") << int(Fermeture::masqueHorsSuperposition) << false << true;
+        QTest::newRow("a window that never closes") << int(Fermeture::aucune) << true << false;
+    }
+    void echecALOuverture() {
+        // A setting whose cause lives in the window's options fails at its
+        // silent load. Each later showing fails again, and opens all the
+        // same: the failure is told once, over the window, which shows what
+        // could be computed; the user mends the cause and OK computes the
+        // whole chain.
+        QFETCH(int, fermeture);
+        QFETCH(bool, proposition);
+        QFETCH(bool, superposition);
+        ligne.erreurInitialise = Fermeture(fermeture);
+        core.modeReglerTout = proposition;
+        core.modeSuperposition = superposition;
+        optionEnEchec = true;
+        frmEssai* w = charge<frmEssai>();
+        QCOMPARE(int(core.numeroErreur), int(errArgumentInvalide));
+        // What an opener does before the showing.
+        core.numeroErreur = 0;
+        QString message;
+        bool fenetreSousLeMessage = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            fenetreSousLeMessage = w->isVisible();
+            message = core.texteMessage;
+            clique(d, "lblMessage");
+        });
+        bool ouverte = false;
+        int16_t erreurOuverte = -2;
+        ScriptModal::ajoute([&](QDialog* d) {
+            ouverte = d == w && d->isVisible();
+            erreurOuverte = core.numeroErreur;
+            clique(d, "TitreOnglet(3)");
+            compte.entrees = 0;
+            w->chkEchec->setChecked(false);
+            // (No redraw: the plot is not part of this test.)
+            core.modeReglerTout = false;
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY2(ScriptModal::sansGestionnaire() == 0, qPrintable(ScriptModal::fenetresMontrees().join('|')));
+        QVERIFY(fenetreSousLeMessage);
+        QCOMPARE(message, QString("The reckon is impossible with the entered data.\r\n\r\n(Error \"Invalid procedure call or "
+                                  "argument\")\r\n\r\nThe test step: the test option is chosen: clear it."));
+        QVERIFY(ouverte);
+        // Told already, nothing is left pending while the user works.
+        QCOMPARE(erreurOuverte, int16_t(0));
+        // OK on tab 3 made the opening's computation again.
+        QCOMPARE(compte.entrees, 1);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(!w->isVisible());
+        QVERIFY(estChargee<frmEssai>());
+    }
+
+    void okEchoueEncore() {
+        // OK that cannot compute either: the window closes as after any OK,
+        // the failure is told once (the opener finds it told: -1), and the
+        // next showing opens the window again.
+        optionEnEchec = true;
+        frmEssai* w = charge<frmEssai>();
+        core.numeroErreur = 0;
+        QStringList messages;
+        const auto lit = [&] {
+            ScriptModal::ajoute([&](QDialog* d) {
+                messages << core.texteMessage;
+                clique(d, "lblMessage");
+            });
+        };
+        lit();
+        ScriptModal::ajoute([&](QDialog* d) { clique(d, "Command1"); });
+        lit();
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(messages[1].endsWith("The test step: the test option is chosen: clear it."));
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(!w->isVisible());
+
+        // Shown again: told, open, mended.
+        core.numeroErreur = 0;
+        bool ouverte = false;
+        lit();
+        ScriptModal::ajoute([&](QDialog* d) {
+            ouverte = d->isVisible();
+            w->chkEchec->setChecked(false);
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY(ouverte);
+        QCOMPARE(messages.size(), 3);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    void fermeSurEchec() {
+        // The close box of a window opened on a failure: the setting stays
+        // not computed, told once.
+        optionEnEchec = true;
+        frmEssai* w = charge<frmEssai>();
+        core.numeroErreur = 0;
+        ScriptModal::ajoute([](QDialog* d) { clique(d, "lblMessage"); });
+        ScriptModal::ajoute([](QDialog* d) { d->close(); });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(ScriptModal::fenetresMontrees().count("VORTELINE : Attention !"), 1);
+        QVERIFY(!estChargee<frmEssai>());
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+    }
+
+    void echecEnCoursDeSaisie() {
+        // A page whose validation fails while the user works in the window
+        // (the option chosen, tab 0 left): once the cause is mended, OK on
+        // another page computes the whole chain again and the setting is
+        // computed, not failed for the earlier error.
+        frmEssai* w = charge<frmEssai>();
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        int16_t apresOnglet = 0;
+        ScriptModal::ajoute([&](QDialog* d) {
+            w->chkEchec->setChecked(true);
+            clique(d, "TitreOnglet(2)");
+            apresOnglet = core.numeroErreur;
+            w->chkEchec->setChecked(false);
+            compte.etapes.clear();
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(int(apresOnglet), int(errArgumentInvalide));
+        QVERIFY(!compte.etapes.empty());
+        QCOMPARE(compte.etapes.front(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(ScriptModal::fenetresMontrees().count("VORTELINE : Attention !"), 0);
     }
 
     void regleDeSaisie_data() {

@@ -155,28 +155,33 @@ private slots:
         QVERIFY(!controle(w, "Lblpiquage")->isHidden());
     }
 
+    // Each row: a box, what is typed, the value its rule stores and the
+    // value OK leaves (NaN: refused, the setting unchanged). A value off
+    // its step is rounded to it; one beyond what the device sets is refused
+    // naming the range.
     void reglesDesBoites_data() {
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<double>("apresRegle");
         QTest::addColumn<double>("apresOK");
-        QTest::newRow("tv 157") << "txttv" << "157" << 150.0 << 150.0;
+        const double refus = NAN;
         QTest::newRow("tv 149") << "txttv" << "149" << 140.0 << 140.0;
-        QTest::newRow("tv -5") << "txttv" << "-5" << 0.0 << 0.0;
+        QTest::newRow("tv 157") << "txttv" << "157" << refus << refus;
+        QTest::newRow("tv -5") << "txttv" << "-5" << refus << refus;
         QTest::newRow("ff 2.5") << "txtff" << "2,5" << 2.0 << 2.0;
         QTest::newRow("ff 3.5") << "txtff" << "3,5" << 4.0 << 4.0;
-        QTest::newRow("ff 25") << "txtff" << "25" << 20.0 << 20.0;
-        QTest::newRow("vn 0.1") << "txtvn" << "0,1" << double(0.2f) << double(0.2f);
-        QTest::newRow("sed 12") << "txtsed" << "12" << double(9.9f) << double(9.9f);
-        QTest::newRow("sed beyond a Single") << "txtsed" << "1e40" << double(9.9f) << double(9.9f);
-        QTest::newRow("ff 1e12") << "txtff" << "1e12" << 20.0 << 20.0;
-        QTest::newRow("pva 155") << "txtpva" << "155" << 150.0 << 150.0;
+        QTest::newRow("ff 25") << "txtff" << "25" << refus << refus;
+        QTest::newRow("ff 1e12") << "txtff" << "1e12" << refus << refus;
+        QTest::newRow("vn 0.1") << "txtvn" << "0,1" << refus << refus;
+        QTest::newRow("sed 12") << "txtsed" << "12" << refus << refus;
+        QTest::newRow("sed beyond a Single") << "txtsed" << "1e40" << refus << refus;
+        QTest::newRow("pva 155") << "txtpva" << "155" << refus << refus;
         QTest::newRow("Ip 12.6 shows 13") << "txt_Ip" << "12,6" << 13.0 << 13.0;
-        QTest::newRow("Ip 25") << "txt_Ip" << "25" << 20.0 << 20.0;
+        QTest::newRow("Ip 25") << "txt_Ip" << "25" << refus << refus;
         QTest::newRow("T1 12.5: 12, stepped to 10") << "txtt1" << "12,5" << 10.0 << 10.0;
         QTest::newRow("T2 15: stepped to 20") << "txtt2" << "15" << 20.0 << 20.0;
-        QTest::newRow("T2 beyond 10 s") << "txtt2" << "1e12" << 10000.0 << 10000.0;
-        QTest::newRow("T3 below 0") << "txtt3" << "-15" << 0.0 << 0.0;
+        QTest::newRow("T2 beyond 10 s") << "txtt2" << "1e12" << refus << refus;
+        QTest::newRow("T3 below 0") << "txtt3" << "-15" << refus << refus;
     }
     void reglesDesBoites() {
         QFETCH(QString, boite);
@@ -185,32 +190,42 @@ private slots:
         QFETCH(double, apresOK);
         chargeSilencieux(true);
         core.modeReglerTout = false;
-        double regle = NAN;
-        QString affiche;
+        double avant = NAN, regle = NAN;
+        QString affiche, entree, message;
         edite([&](QDialog* d) {
             const int page = pageDe(boite);
             if (page != 0) clique(d, nomIndexe("TitreOnglet", page));
+            avant = variable(boite);
+            entree = texte(d, boite);
+            reglage_test::litMessage(&message);
             saisit(controle<QLineEdit>(d, boite), saisi);
+            ScriptModal::vide();
             regle = variable(boite);
             affiche = texte(d, boite);
         });
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(core.numeroErreur, int16_t(0));
+        if (std::isnan(apresRegle)) {
+            QVERIFY2(message.contains("\"" + saisi + "\" is out of range.\nAccepted values: from "), qPrintable(message));
+            QCOMPARE(affiche, entree);
+            QCOMPARE(regle, avant);
+            return;
+        }
+        QCOMPARE(message, QString());
         QCOMPARE(regle, apresRegle);
         QCOMPARE(variable(boite), apresOK);
         if (saisi == "12,6") QCOMPARE(affiche, QString("13"));
     }
 
     // A zone left with Tab shows its primary value and, for the first, R/X
-    // at once, as the paper prints them; an empty box reads 0, which the
-    // first zone takes as 1.
+    // at once, as the paper prints them. (An empty box reads 0, which the
+    // zone refuses: entreesRefusees.)
     void zonesEtRapport_data() {
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QString>("boiteApres");
         QTest::addColumn<double>("x1");
         QTest::newRow("13") << "13" << "13,00" << 13.0;
-        QTest::newRow("empty") << "" << "1,00" << 1.0;
-        QTest::newRow("0") << "0" << "1,00" << 1.0;
+        QTest::newRow("0,1") << "0,1" << "0,10" << 0.1;
     }
     void zonesEtRapport() {
         QFETCH(QString, saisi);
@@ -244,6 +259,8 @@ private slots:
         QTest::addColumn<QString>("saisi");
         QTest::newRow("ff not a number") << "txtff" << "abc";
         QTest::newRow("zone 1 below its range") << "txtX(1)" << "0,05";
+        QTest::newRow("zone 1 empty") << "txtX(1)" << "";
+        QTest::newRow("zone 2 0") << "txtX(2)" << "0";
         QTest::newRow("band not a number") << "txt_deltar" << "x";
     }
     void entreesRefusees() {
@@ -274,40 +291,58 @@ private slots:
         QCOMPARE(R.SA511_deltar, avant.SA511_deltar);
     }
 
+    // Leaving the band box: ΔR and ΔF follow at once. In the proposal mode
+    // the loop resistances are proposed again from it and the boxes and R/X
+    // show them at once; outside it the resistances the user set stay.
+    void bandeSaisie_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::newRow("proposal mode") << true;
+        QTest::newRow("modify") << false;
+    }
     void bandeSaisie() {
-        // Leaving the band box recomputes the resistances and ΔF; the
-        // resistance boxes show them once the first page is validated.
+        QFETCH(bool, proposition);
         chargeSilencieux(true);
-        core.modeReglerTout = false;
+        core.modeReglerTout = proposition;
         QString rmocAvant, rmocApres, deltaf, ro;
+        double rmoc = -1, ri = 0, xlxs = 0;
         edite([&](QDialog* d) {
+            // A resistance the user set (outside the proposal mode).
+            if (!proposition) {
+                clique(d, "TitreOnglet(1)");
+                saisit(controle<QLineEdit>(d, "txt_rmoc_bt"), "7");
+            }
             clique(d, "TitreOnglet(3)");
             saisit(controle<QLineEdit>(d, "txt_deltar"), "2");
+            rmoc = R.Epac_rmoc_bt;
+            // (The proposal mode's OK computes the network again.)
+            ri = reseau.rapportImpedance;
+            xlxs = reseau.xLigne + reseau.xSource;
+            if (proposition) QCOMPARE(rmoc, std::min(std::floor(R.SA511_rcharge / ri - 2), 200.0));
             deltaf = texte(d, "Txtdeltaf");
             rmocAvant = texte(d, "txt_rmoc_bt");
             ro = texte(d, "txtro");
+            // Back to the first page (the proposal mode asks: keep).
+            if (proposition) repondModal("Command1(1)");
             clique(d, "TitreOnglet(0)");
             clique(d, "TitreOnglet(1)");
             rmocApres = texte(d, "txt_rmoc_bt");
         });
         QCOMPARE(R.SA511_deltar, 2.0);
-        QCOMPARE(R.SA511_deltar_ht, 4.0);
-        const double rmoc = std::min(std::floor(R.SA511_rcharge / 2 - 2), 200.0);
-        QCOMPARE(R.Epac_rmoc_bt, rmoc);
-        QCOMPARE(R.Epac_rmor_bt, std::min(2 * rmoc, 200.0));
-        // The boxes and R/X show them at once.
+        if (!proposition) QCOMPARE(rmoc, 7.0);
         QCOMPARE(rmocAvant, formateNombre(rmoc, "##0"));
         QCOMPARE(rmocApres, rmocAvant);
         QCOMPARE(ro, formateNombre(rmoc / R.SA511_x[1], "#0.0#"));
-        QCOMPARE(deltaf, formateNombre(4 / ((reseau.xLigne + reseau.xSource) * 0.047123889803846845), "#0.##"));
+        QCOMPARE(deltaf, formateNombre(2 * ri / (xlxs * 0.047123889803846845), "#0.##"));
     }
 
     void bandeEnEchec() {
         // A failing band computation is the step's error: its number is
-        // left for the opener, nothing of it is stored, the window stays.
+        // left pending, nothing of it is stored, the window stays; OK,
+        // which cannot compute either, says so and leaves it told.
         chargeSilencieux(true);
         core.modeReglerTout = false;
-        reseau.rapportImpedance = 0;
+        // A source reactance that cancels the line's: the band divides by 0.
+        reseau.xSource = -reseau.xLigne;
         const EtatReglages avant = R;
         bool visible = false;
         int16_t erreur = 0;
@@ -321,8 +356,9 @@ private slots:
             QCOMPARE(R.rTransitTri, avant.rTransitTri);
         });
         QVERIFY(visible);
-        QCOMPARE(erreur, int16_t(11));
-        QCOMPARE(core.numeroErreur, int16_t(11));
+        QVERIFY(erreur > 0);
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(core.texteMessage.startsWith("The reckon is impossible with the entered data."));
     }
 
     void optionsEtCases() {

@@ -4,6 +4,7 @@
 // error path.
 #include "characteristics/constructeurs.h"
 #include "core/diagnostics.h"
+#include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/options.h"
@@ -147,44 +148,59 @@ private slots:
         QCOMPARE(R.PD3A_K2, k2);
     }
 
-    // Each box typed and left: what the window shows and stores.
+    // Each box typed and left: what the window shows and stores. A value
+    // off its device's step is cut down to it; one beyond what the device
+    // sets is refused naming that range, and nothing changes.
     void saisies_data() {
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QStringList>("attendus");
-        QTest::newRow("Rd 80: potentiometer 11")
-            << 1 << "Txtrd_bt" << "80" << QStringList{"Txtrd_bt=80,00", "txtrd_HT=160,00", "txtRd=11", "txtrreg_BT=55", "txtrreg_HT=110"};
-        QTest::newRow("Rd -3: 0") << 1 << "Txtrd_bt" << "-3" << QStringList{"Txtrd_bt=0,00", "txtRd=0"};
-        QTest::newRow("angle 74,9 reads 75") << 1 << "Txtteta" << "74,9" << QStringList{"Txtteta=75", "txtpos_teta=7"};
-        QTest::newRow("angle 30: position 1") << 1 << "Txtteta" << "30" << QStringList{"Txtteta=45", "txtpos_teta=1"};
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("Rd 59,99: potentiometer 11")
+            << 1 << "Txtrd_bt" << "59,99"
+            << QStringList{"Txtrd_bt=59,99", "txtrd_HT=119,98", "txtRd=11", "txtrreg_BT=55", "txtrreg_HT=110"} << "";
+        // The potentiometer's 11 positions set up to 55: 60 is beyond.
+        QTest::newRow("Rd 80") << 1 << "Txtrd_bt" << "80" << QStringList{"Txtrd_bt", "txtRd"} << "from 0 to 59,99.";
+        QTest::newRow("Rd -3") << 1 << "Txtrd_bt" << "-3" << QStringList{"Txtrd_bt", "txtRd"} << "from 0 to 59,99.";
+        QTest::newRow("angle 74,9 reads 75") << 1 << "Txtteta" << "74,9" << QStringList{"Txtteta=75", "txtpos_teta=7"}
+                                             << "";
+        QTest::newRow("angle 47: cut down") << 1 << "Txtteta" << "47" << QStringList{"Txtteta=45", "txtpos_teta=1"}
+                                            << "";
+        QTest::newRow("angle 30") << 1 << "Txtteta" << "30" << QStringList{"Txtteta", "txtpos_teta"} << "from 45 to 85.";
+        QTest::newRow("angle 86") << 1 << "Txtteta" << "86" << QStringList{"Txtteta", "txtpos_teta"} << "from 45 to 85.";
         // Above 99 ms T1 is set in steps of 10 ms: the box shows what its wheel sets.
-        QTest::newRow("T1 40000: 990") << 2 << "TxtT1" << "40000" << QStringList{"TxtT1=990", "txtTA(0)=99", "txtTA(1)=10"};
-        QTest::newRow("T1 555: 550") << 2 << "TxtT1" << "555" << QStringList{"TxtT1=550", "txtTA(0)=55", "txtTA(1)=10"};
-        QTest::newRow("T1 99") << 2 << "TxtT1" << "99" << QStringList{"TxtT1=99", "txtTA(0)=99", "txtTA(1)=1"};
-        QTest::newRow("T2 1234: 990") << 2 << "txtT2" << "1234" << QStringList{"txtT2=990", "txtTB=99"};
-        QTest::newRow("T3 -20: 0") << 2 << "txtT3" << "-20" << QStringList{"txtT3=0", "txtTC=00"};
-        QTest::newRow("T4 12345: 9900") << 2 << "txtT4" << "12345" << QStringList{"txtT4=9900", "txtTD=99"};
-        // The primary label shows what the box holds (ratio 2, PD3A6562:
-        // the first zone is held to 2.61 / 5.12 .. 257.9 / 5.12).
-        QTest::newRow("X1 0,3: the set first position")
-            << 0 << "txtX1_bt" << "0,3" << QStringList{"txtX1_bt=0,51", "txtX1_HT=1,02", "txtk1=0", "txtm1=1"};
-        QTest::newRow("X1 0") << 0 << "txtX1_bt" << "0" << QStringList{"txtX1_bt=0,51", "txtX1_HT=1,02"};
-        QTest::newRow("X1 -5") << 0 << "txtX1_bt" << "-5" << QStringList{"txtX1_bt=0,51", "txtX1_HT=1,02"};
-        QTest::newRow("X1 99999") << 0 << "txtX1_bt" << "99999" << QStringList{"txtX1_bt=50,37", "txtX1_HT=100,74"};
-        QTest::newRow("X1 1e300") << 0 << "txtX1_bt" << "1e300" << QStringList{"txtX1_bt=50,37", "txtX1_HT=100,74"};
-        QTest::newRow("T4 1e9: 9900") << 2 << "txtT4" << "1e9" << QStringList{"txtT4=9900", "txtTD=99"};
+        QTest::newRow("T1 555: 550") << 2 << "TxtT1" << "555" << QStringList{"TxtT1=550", "txtTA(0)=55", "txtTA(1)=10"}
+                                     << "";
+        QTest::newRow("T1 99") << 2 << "TxtT1" << "99" << QStringList{"TxtT1=99", "txtTA(0)=99", "txtTA(1)=1"} << "";
+        QTest::newRow("T1 990") << 2 << "TxtT1" << "990" << QStringList{"TxtT1=990", "txtTA(0)=99", "txtTA(1)=10"} << "";
+        QTest::newRow("T1 995") << 2 << "TxtT1" << "995" << QStringList{"TxtT1", "txtTA(0)"} << "from 0 to 990.";
+        QTest::newRow("T1 40000") << 2 << "TxtT1" << "40000" << QStringList{"TxtT1", "txtTA(0)"} << "from 0 to 990.";
+        QTest::newRow("T2 125: 120") << 2 << "txtT2" << "125" << QStringList{"txtT2=120", "txtTB=12"} << "";
+        QTest::newRow("T2 1234") << 2 << "txtT2" << "1234" << QStringList{"txtT2", "txtTB"} << "from 0 to 990.";
+        QTest::newRow("T3 -20") << 2 << "txtT3" << "-20" << QStringList{"txtT3", "txtTC"} << "from 0 to 990.";
+        QTest::newRow("T4 250: 200") << 2 << "txtT4" << "250" << QStringList{"txtT4=200", "txtTD=02"} << "";
+        QTest::newRow("T4 12345") << 2 << "txtT4" << "12345" << QStringList{"txtT4", "txtTD"} << "from 0 to 9900.";
+        QTest::newRow("T4 1e9") << 2 << "txtT4" << "1e9" << QStringList{"txtT4", "txtTD"} << "from 0 to 9900.";
+        // The primary label shows what the box holds (ratio 2); the first
+        // position of the table sets X1.
+        QTest::newRow("X1 0,51: the set first position")
+            << 0 << "txtX1_bt" << "0,51" << QStringList{"txtX1_bt=0,51", "txtX1_HT=1,02", "txtk1=0", "txtm1=1"} << "";
     }
     void saisies() {
         QFETCH(int, onglet);
         QFETCH(QString, boite);
         QFETCH(QString, saisie);
         QFETCH(QStringList, attendus);
+        QFETCH(QString, plage);
         chargeSilencieux();
         QStringList obtenus;
         QString message;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, nomIndexe("TitreOnglet", onglet));
+            // A refused entry leaves what the controls showed.
+            if (!plage.isEmpty())
+                for (QString& a : attendus) a = a + "=" + texte(d, a);
             reglage_test::litMessage(&message);
             saisit(controle<QLineEdit>(d, boite), saisie);
             ScriptModal::vide();
@@ -196,33 +212,89 @@ private slots:
         });
         montreFenetreReglage(3);
         QCOMPARE(obtenus, attendus);
-        // Held, never refused.
-        QCOMPARE(message, QString());
+        if (plage.isEmpty())
+            QCOMPARE(message, QString());
+        else
+            QVERIFY2(message.contains("\"" + saisie + "\" is out of range.\nAccepted values: " + plage),
+                     qPrintable(message));
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    void reactancesSaisies() {
-        // PD3A6062: a typed X2 of 6 × X1 shows 4.99 × X1 in its box, and its
-        // primary label that value too.
-        R.PD3A_type1 = true;
+    // Each row: the variant, the box, the value refused and the range named,
+    // which is the device's span on its tables and, for a zone set as a
+    // multiple of another, what keeps the others settable as they stand
+    // (desired 8 / 15 / 25 / 15,34; PD3A6062 sets X1 7,886, PD3A6562 X2
+    // 15,05). Nothing the window shows or stores changes.
+    void zonesLiees_data() {
+        QTest::addColumn<bool>("type1");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("X1 below the table") << false << "txtX1_bt" << "0,5" << "from 0,51 to 50,39";
+        QTest::newRow("X1 0") << false << "txtX1_bt" << "0" << "from 0,51 to 50,39";
+        QTest::newRow("X1 1e300") << false << "txtX1_bt" << "1e300" << "from 0,51 to 50,39";
+        QTest::newRow("PD3A6062 X1 above X2") << true << "txtX1_bt" << "15,26" << "from 3,01 to 15,25, so that";
+        QTest::newRow("PD3A6062 X1 below X2 / 5") << true << "txtX1_bt" << "3" << "from 3,01 to 15,25, so that";
+        QTest::newRow("PD3A6062 X2 above 5 X1") << true << "txtX2_bt" << "39,44" << "from 7,89 to 39,43, between";
+        QTest::newRow("PD3A6062 X3 below X1") << true << "txtX3_bt" << "7,88" << "from 7,89 to 78,86, between";
+        QTest::newRow("PD3A6562 X2 above X3") << false << "txtX2_bt" << "24,71" << "from 9,7 to 24,7, so that";
+        QTest::newRow("PD3A6562 X3 above 2.5 X2") << false << "txtX3_bt" << "37,63" << "from 15,05 to 37,62, between";
+        QTest::newRow("X4 beyond the table") << false << "txtX4_bt" << "25,01" << "from 2,5 to 25.";
+    }
+    void zonesLiees() {
+        QFETCH(bool, type1);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(QString, plage);
+        R.PD3A_type1 = type1;
         chargeSilencieux();
-        const double x1 = R.PD3A_X1reg_BT;
-        QString x2, x2HT, k2;
+        QVERIFY(R.PD3A_type1 == type1);
+        const QStringList noms = {"txtX1_bt", "txtX2_bt", "txtX3_bt", "txtX4_bt", "txtX1reg_BT", "txtX2reg_BT",
+                                  "txtX3reg_BT", "txtX4reg_BT", "txtk1", "txtk2", "txtk3", "txtk4"};
+        QStringList avant, apres;
+        QString message;
+        const EtatReglages reglagesAvant = R;
         ScriptModal::ajoute([&](QDialog* d) {
-            saisit(controle<QLineEdit>(d, "txtX2_bt"), formateNombre(6 * x1, "##0.00"));
-            x2 = texte(d, "txtX2_bt");
-            x2HT = texte(d, "txtX2_HT");
-            k2 = texte(d, "txtk2");
+            for (const QString& n : noms) avant << texte(d, n);
+            reglage_test::litMessage(&message);
+            saisit(controle<QLineEdit>(d, boite), saisi);
+            ScriptModal::vide();
+            for (const QString& n : noms) apres << texte(d, n);
             clique(d, "Command1");
         });
         montreFenetreReglage(3);
-        const double saisi = formateNombre(6 * x1, "##0.00").replace(',', '.').toDouble();
-        QCOMPARE(x2, formateNombre(4.99 * x1, "##0.00"));
-        QVERIFY(saisi > 4.99 * x1);
-        QCOMPARE(x2HT, formateNombre(2 * 4.99 * x1, "#0.00"));
-        QCOMPARE(k2, QString("12"));
-        QCOMPARE(R.PD3A_X2_HT, 2 * (4.99 * x1));
-        QCOMPARE(R.PD3A_X2reg_BT, double(pd3a::tableK2a[12]) * x1);
+        QVERIFY2(message.contains("\"" + saisi + "\" is out of range.\nAccepted values: " + plage), qPrintable(message));
+        QCOMPARE(apres, avant);
+        QCOMPARE(R.PD3A_X1_HT, reglagesAvant.PD3A_X1_HT);
+        QCOMPARE(R.PD3A_X2_HT, reglagesAvant.PD3A_X2_HT);
+        QCOMPARE(R.PD3A_X3_HT, reglagesAvant.PD3A_X3_HT);
+        QCOMPARE(R.PD3A_X2reg_BT, reglagesAvant.PD3A_X2reg_BT);
+        QCOMPARE(R.PD3A_X3reg_BT, reglagesAvant.PD3A_X3reg_BT);
+    }
+
+    // A reach typed within its range leaves the other desired reaches as
+    // they are; their set values follow the new one (PD3A6062: X2 and X3
+    // are set as multiples of the set X1).
+    void autresZonesGardees() {
+        R.PD3A_type1 = true;
+        chargeSilencieux();
+        QString x2, x3, x2reg;
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtX1_bt"), "15,25");
+            x2 = texte(d, "txtX2_bt");
+            x3 = texte(d, "txtX3_bt");
+            x2reg = texte(d, "txtX2reg_BT");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(3);
+        QCOMPARE(x2, QString("15,00"));
+        QCOMPARE(x3, QString("25,00"));
+        QCOMPARE(R.PD3A_X2_HT, 30.0);
+        QCOMPARE(R.PD3A_X3_HT, 50.0);
+        QCOMPARE(R.PD3A_X1reg_BT, double(pd3a::tableX1[106]) / double(5.18f));
+        // The set X2 is the first step at or above the desired 15: 1.15 × X1.
+        QCOMPARE(R.PD3A_K2, 2.0);
+        QCOMPARE(x2reg, formateNombre(double(pd3a::tableK2a[2]) * R.PD3A_X1reg_BT, "#0.00"));
     }
 
     void texteRefuse() {
@@ -248,7 +320,7 @@ private slots:
         // area, here over a typed one; the labels follow at the next run of
         // the step.
         chargeSilencieux();
-        QString avantOnglet, apresOnglet;
+        QString avantOnglet, apresOnglet, boiteApres;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
             saisit(controle<QLineEdit>(d, "Txtrd_bt"), "5");
@@ -256,6 +328,7 @@ private slots:
             avantOnglet = texte(d, "txtrd_HT");
             clique(d, "TitreOnglet(2)");
             apresOnglet = texte(d, "txtrd_HT");
+            boiteApres = texte(d, "Txtrd_bt");
             clique(d, "Command1");
         });
         montreFenetreReglage(3);
@@ -266,7 +339,9 @@ private slots:
         const double propose = std::min({R.PD3A_rdLimite1, R.PD3A_rdLimite2, R.PD3A_rdLimite3});
         QVERIFY(std::fabs(R.PD3A_Rd_HT - propose) < 1e-9 * propose);
         QCOMPARE(avantOnglet, QString("10,00"));
-        QCOMPARE(apresOnglet, formateNombre(R.PD3A_Rd_HT, "0.00"));
+        // The label is the box's value times the ratio.
+        QCOMPARE(boiteApres, formateNombre(R.PD3A_Rd_HT / reseau.rapportImpedance, "##0.00"));
+        QCOMPARE(apresOnglet, formateNombre(versNombre(boiteApres) * reseau.rapportImpedance, "0.00"));
         QVERIFY(!diag.diagDiscordance[15]);
     }
 
@@ -379,17 +454,20 @@ private slots:
 
     void rapportNul() {
         // ri = 0: the zones cannot be fitted; the error is left to the caller
-        // and the window hides, then unloads when shown.
+        // and the window hides. "set" opens it all the same, after saying
+        // why; OK fails again, says so once, and the relay stays not computed.
         reseau.rapportImpedance = 0;
         frmPD3A* w = chargeSilencieux(true);
         QVERIFY(w);
         QVERIFY(!w->isVisible());
-        QCOMPARE(core.numeroErreur, int16_t(11));
-        core.numeroErreur = 0;
-        montreFenetreReglage(3);
-        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
-        QVERIFY(!estChargee<frmPD3A>());
-        QCOMPARE(core.numeroErreur, int16_t(11));
+        QVERIFY(core.numeroErreur > 0);
+        const reglage_test::Reglage r = reglage_test::regle();
+        QVERIFY(r.ouverte);
+        QCOMPARE(r.messages.size(), 2);
+        for (const QString& m : r.messages) QVERIFY2(m.startsWith("The reckon is impossible"), qPrintable(m));
+        QVERIFY(estChargee<frmPD3A>());
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(!core.protectionCalculee);
     }
 
     void okEnProposition() {

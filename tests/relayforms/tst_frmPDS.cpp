@@ -137,15 +137,137 @@ private slots:
         QVERIFY(std::fabs(reglages.SA511_ro - rd / x) < 1e-9);
     }
 
+    // Network zones of 12 and 20 secondary ohms (X1 8): a first zone that
+    // would put K2 = X2 / X1 above 5 is refused naming the X1 that keeps
+    // both factors settable, and never rewrites X2 or X3; a first zone
+    // within it leaves them as they are, their factors follow, and the
+    // setting OK stores, the diagnostics and the window opened again agree.
+    void premiereZoneGardeLesAutres_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::newRow("modify") << false;
+        QTest::newRow("return") << true;
+    }
+    void premiereZoneGardeLesAutres() {
+        QFETCH(bool, proposition);
+        reseau.xPrim2 = 24;
+        reseau.xPrim3 = 40;
+        chargeSilencieux(proposition);
+        QStringList messages;
+        QString x1Refuse, x2, x3, k2, k3;
+        ScriptModal::ajoute([&](QDialog* d) {
+            for (const char* refuse : {"2", "1e300", "12,01"}) {
+                QString m;
+                reglage_test::litMessage(&m);
+                saisit(controle<QLineEdit>(d, "txtX1_bt"), refuse);
+                messages << m;
+            }
+            x1Refuse = texte(d, "txtX1_bt");
+            saisit(controle<QLineEdit>(d, "txtX1_bt"), "10");
+            x2 = texte(d, "txtX2_bt");
+            x3 = texte(d, "txtX3_bt");
+            k2 = texte(d, "txtK2");
+            k3 = texte(d, "txtK3");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(4);
+        QCOMPARE(ScriptModal::restants(), 0);
+        for (const QString& m : messages)
+            QVERIFY2(m.contains(" is out of range.\nAccepted values: from 2,4 to 12, so that K2 = X2 / X1"),
+                     qPrintable(m));
+        QCOMPARE(x1Refuse, QString("8,00"));
+        QCOMPARE(x2, QString("12,00"));
+        QCOMPARE(x3, QString("20,00"));
+        QCOMPARE(k2, QString("1,20"));
+        QCOMPARE(k3, QString("2,00"));
+        QCOMPARE(reglages.PDS_X1_bt, 10.0);
+        QCOMPARE(reglages.PDS_X2_bt, 12.0);
+        QCOMPARE(reglages.PDS_X2_HT, 24.0);
+        QCOMPARE(reglages.PDS_x3_bt, 20.0);
+        QCOMPARE(reglages.PDS_X3_HT, 40.0);
+        QVERIFY(std::fabs(reglages.PD3A_K2 - 1.2) < 1e-12);
+        QVERIFY(std::fabs(reglages.PD3A_K3 - 2) < 1e-12);
+        // Zone 3 below 1.2 × zone 2 is reported on the zones as set.
+        QCOMPARE(bool(diag.diagDiscordance[21]), 1.2 * 24 > 40);
+        // Opened again (outside the proposal mode) it shows the same zones.
+        core.modeReglerTout = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            x2 = texte(d, "txtX2_bt");
+            k2 = texte(d, "txtK2");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(4);
+        QCOMPARE(x2, QString("12,00"));
+        QCOMPARE(k2, QString("1,20"));
+    }
+
+    // Each row: boxes typed first, then the box and the value refused, and
+    // the range the refusal names, which follows the other boxes as set.
+    // Nothing the window shows or stores changes.
+    void zonesLiees_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<QStringList>("avant");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("X2 below X1") << false << QStringList() << "txtX2_bt" << "7" << "from 8 to 40";
+        QTest::newRow("X2 above 5 X1, return") << true << QStringList() << "txtX2_bt" << "40,01" << "from 8 to 40";
+        QTest::newRow("X3 above 10 X1") << false << QStringList() << "txtX3_bt" << "81" << "from 8 to 80";
+        QTest::newRow("X3 after X1") << false << QStringList{"txtX1_bt=5"} << "txtX3_bt" << "4,99" << "from 5 to 50";
+        QTest::newRow("X1 after X2") << false << QStringList{"txtX2_bt=20"} << "txtX1_bt" << "3" << "from 4 to 20";
+        QTest::newRow("X4 below Rd / 4") << false << QStringList{"txtRd_bt=40"} << "txtX4_bt" << "9,99"
+                                         << "from 10 to 30";
+        QTest::newRow("Rd above 4 X4") << false << QStringList{"txtRd_bt=40", "txtX4_bt=12"} << "txtRd_bt" << "49"
+                                       << "from 0 to 48";
+    }
+    void zonesLiees() {
+        QFETCH(bool, proposition);
+        QFETCH(QStringList, avant);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(QString, plage);
+        chargeSilencieux(proposition);
+        const QStringList boites = {"txtX1_bt", "txtX2_bt", "txtX3_bt", "txtX4_bt", "txtRd_bt", "txtK2", "txtK3",
+                                    "txtX",     "txtC",     "txtX4",    "txtrd",    "txtrxo"};
+        QStringList vueAvant, vueApres;
+        QString message;
+        EtatReglages reglagesAvant;
+        ScriptModal::ajoute([&](QDialog* d) {
+            const auto tape = [&](const QString& nom, const QString& v) {
+                auto* b = controle<QLineEdit>(d, nom);
+                clique(d, nom == "txtRd_bt" ? "TitreOnglet(1)" : "TitreOnglet(0)");
+                saisit(b, v);
+            };
+            for (const QString& a : avant) tape(a.section('=', 0, 0), a.section('=', 1));
+            for (const QString& b : boites) vueAvant << texte(d, b);
+            reglagesAvant = reglages;
+            reglage_test::litMessage(&message);
+            tape(boite, saisi);
+            for (const QString& b : boites) vueApres << texte(d, b);
+            QCOMPARE(reglages.PDS_X1_bt, reglagesAvant.PDS_X1_bt);
+            QCOMPARE(reglages.PDS_X2_bt, reglagesAvant.PDS_X2_bt);
+            QCOMPARE(reglages.PDS_x3_bt, reglagesAvant.PDS_x3_bt);
+            QCOMPARE(reglages.PDS_x4, reglagesAvant.PDS_x4);
+            QCOMPARE(reglages.PD3A_Rd_bt, reglagesAvant.PD3A_Rd_bt);
+            QCOMPARE(reglages.PD3A_K2, reglagesAvant.PD3A_K2);
+            ScriptModal::vide();
+            d->hide();
+        });
+        montreFenetreReglage(4);
+        ScriptModal::vide();
+        QVERIFY2(message.contains("\"" + saisi + "\" is out of range.\nAccepted values: " + plage),
+                 qPrintable(message));
+        QCOMPARE(vueApres, vueAvant);
+    }
+
     // In the proposal mode X4, never typed, follows the proposal from the Rd
     // now set: (50 - 19.32) / 2 = 15.34, raised to Rd / 4 only while that is
-    // larger.
+    // larger; Rd is not held to 4 × X4 there.
     void x4SuitRdEnProposition() {
         chargeSilencieux(true);
         QStringList x4;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
-            for (const char* rd : {"1e300", "0", "24"}) {
+            for (const char* rd : {"80", "0", "24"}) {
                 saisit(controle<QLineEdit>(d, "txtRd_bt"), rd);
                 x4 << texte(d, "txtX4_bt");
             }
@@ -175,7 +297,7 @@ private slots:
             QCOMPARE(texte(d, "txtC"), QString("5"));
             QCOMPARE(texte(d, "txtX"), QString("2,00"));
             QCOMPARE(texte(d, "txtX1_HT"), QString("20,00"));
-            saisit(controle<QLineEdit>(d, "txtX3_bt"), "120");
+            saisit(controle<QLineEdit>(d, "txtX3_bt"), "100");
             QCOMPARE(texte(d, "txtK3"), QString("10,00"));
             QCOMPARE(texte(d, "txtX3_bt"), QString("100,00"));
             clique(d, "TitreOnglet(3)");
@@ -229,7 +351,8 @@ private slots:
         QCOMPARE(apres, avant);
         QCOMPARE(reglages.PDS_X1_bt, x1);
         const QString lu = saisie.isEmpty() ? QStringLiteral("an empty box, read as 0,") : "\"" + saisie + "\"";
-        QVERIFY2(core.texteMessage.startsWith("First zone reactance (X1): " + lu + " is not greater than 0."),
+        QVERIFY2(core.texteMessage.startsWith("First zone reactance (X1): " + lu +
+                                              " is out of range.\r\nAccepted values: from 3 to 15"),
                  qPrintable(core.texteMessage));
         QCOMPARE(x2, formateNombre(reglages.PDS_X2_bt, "##0.00"));
         QCOMPARE(k2, formateNombre(reglages.PD3A_K2, "0.00"));
@@ -247,16 +370,16 @@ private slots:
             auto* x1 = controle<QLineEdit>(d, "txtX1_bt");
             x1->setFocus(Qt::TabFocusReason);
             focus = x1->hasFocus();
-            x1->setText("60");
+            x1->setText("12,5");
             controle<QPushButton>(d, "Command1")->click();
         });
         montreModal(w);
         QVERIFY(focus);
         QCOMPARE(reglages.PDS_C, int16_t(5));
-        QCOMPARE(reglages.PDS_X, 10.0);
-        QCOMPARE(reglages.PDS_X1_bt, 50.0);
-        QCOMPARE(reglages.PDS_X1_HT, 100.0);
-        QCOMPARE(texte(w, "txtX1_bt"), QString("50,00"));
+        QCOMPARE(reglages.PDS_X, 2.5);
+        QCOMPARE(reglages.PDS_X1_bt, 12.5);
+        QCOMPARE(reglages.PDS_X1_HT, 25.0);
+        QCOMPARE(texte(w, "txtX1_bt"), QString("12,50"));
     }
 
     void erreurDejaSignalee() {
@@ -382,12 +505,15 @@ private slots:
         QVERIFY(w);
         QVERIFY(!w->isVisible());
         QCOMPARE(core.numeroErreur, int16_t(11));
-        // Shown for editing, it recomputes, fails again and unloads itself.
-        core.numeroErreur = 0;
-        montreFenetreReglage(4);
-        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
-        QVERIFY(!estChargee<frmPDS>());
-        QCOMPARE(core.numeroErreur, int16_t(11));
+        // "set" recomputes, fails again and opens the window after saying
+        // why; OK fails again and says so once.
+        const reglage_test::Reglage r = reglage_test::regle();
+        QVERIFY(r.ouverte);
+        QCOMPARE(r.messages.size(), 2);
+        for (const QString& m : r.messages) QVERIFY2(m.startsWith("The reckon is impossible"), qPrintable(m));
+        QVERIFY(estChargee<frmPDS>());
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(!core.protectionCalculee);
     }
 
     void erreurEnCoursRecalculee() {
@@ -430,7 +556,7 @@ private slots:
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
             saisit(controle<QLineEdit>(d, "txtRd_bt"), "30");
-            saisit(controle<QLineEdit>(d, "txtko"), "2");
+            saisit(controle<QLineEdit>(d, "txtko"), "1,5");
             clique(d, "Command1");
         });
         montreModal(w);

@@ -138,21 +138,21 @@ private slots:
         for (int n = 30; n <= 34; ++n) QVERIFY2(!diag.diagDiscordance[size_t(n - 1)], qPrintable(QString::number(n)));
     }
 
-    // A reach of 0 (or an empty box) is taken as 0.01, as the zones step
-    // takes it: the wheels hold the nearest reach they can set, and every
-    // label beside the box says so at once.
-    void porteeNulle_data() {
+    // The smallest reach the wheels set (N at 99): every label beside the
+    // box says so at once, as the zones step does. (Below it, 0 or an empty
+    // box included, the reach is refused: saisiesRefusees.)
+    void porteeMinimale_data() {
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("saisi");
-        QTest::addColumn<QString>("regle");
-        QTest::newRow("X1 0") << "1" << "0" << "0,2";
-        QTest::newRow("X2 empty") << "2" << "" << "0,2";
-        QTest::newRow("X4 0") << "4" << "0" << "5,0";
+        QTest::addColumn<QStringList>("attendus");
+        QTest::newRow("X1 0,2") << "1" << "0,2" << QStringList{"0,20", "0,4", "99", "0,2", "0,4"};
+        QTest::newRow("X2 0,2") << "2" << "0,2" << QStringList{"0,20", "0,4", "99", "0,2", "0,4"};
+        QTest::newRow("X4 5") << "4" << "5" << QStringList{"5,00", "10,0", "99", "5,0", "10,0"};
     }
-    void porteeNulle() {
+    void porteeMinimale() {
         QFETCH(QString, zone);
         QFETCH(QString, saisi);
-        QFETCH(QString, regle);
+        QFETCH(QStringList, attendus);
         chargeSilencieux();
         QStringList apresBoite, apresEtape;
         const QStringList noms = {"txtX" + zone + "_bt", "txtX" + zone + "_HT", "txtN" + zone,
@@ -166,7 +166,7 @@ private slots:
         });
         montreFenetreReglage(5);
         QCOMPARE(apresBoite, apresEtape);
-        QCOMPARE(apresBoite, (QStringList{"0,01", "0,02", "99", regle, regle == "5,0" ? "10,0" : "0,4"}));
+        QCOMPARE(apresBoite, attendus);
     }
 
     void zonesEtAutresReglages() {
@@ -290,21 +290,31 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("plage");
-        QTest::newRow("X2 beyond 2000 / In") << 0 << "txtX2_bt" << "2100" << "0 to 2000";
-        QTest::newRow("X1 not a number") << 0 << "txtX1_bt" << "abc" << "0 to 2000";
+        QTest::newRow("X2 beyond 2000 / In") << 0 << "txtX2_bt" << "2100" << "0,2 to 2000";
+        QTest::newRow("X1 not a number") << 0 << "txtX1_bt" << "abc" << "0,2 to 2000";
+        QTest::newRow("X1 0") << 0 << "txtX1_bt" << "0" << "0,2 to 2000";
+        QTest::newRow("X2 empty") << 0 << "txtX2_bt" << "" << "0,2 to 2000";
+        QTest::newRow("X2 below N = 99") << 0 << "txtX2_bt" << "0,19" << "0,2 to 2000";
+        QTest::newRow("X4 0") << 0 << "txtX4_bt" << "0" << "5 to 500";
+        QTest::newRow("ko beyond its wheel") << 1 << "txtko" << "5" << "0 to 1,5";
+        QTest::newRow("ir beyond its wheel") << 1 << "txtir" << "100" << "0 to 3";
+        QTest::newRow("k5 below 1/8") << 0 << "txtpk5" << "0,1" << "0,125 to 1";
+        QTest::newRow("φ below its wheel") << 1 << "txtteta" << "30" << "45 to 86";
+        QTest::newRow("PSEL angle below its wheel") << 4 << "txtpseltetadés" << "40" << "46 to 77";
         QTest::newRow("timer not a number") << 3 << "txtt2dés" << "x" << "0 to 9900";
         QTest::newRow("first timer not a number") << 3 << "txtt1dés" << "x" << "0 to 495";
         QTest::newRow("PSEL timer beyond 16 bits") << 4 << "txtpseltempodés" << "99999" << "0 to 1980";
         QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999" << "0 to 32";
         // Negative reaches, resistances and timers would set the wheels below
         // their first position.
-        QTest::newRow("X1 negative") << 0 << "txtX1_bt" << "-5" << "0 to 2000";
-        QTest::newRow("X2 negative") << 0 << "txtX2_bt" << "-3" << "0 to 2000";
-        QTest::newRow("X4 negative") << 0 << "txtX4_bt" << "-4" << "0 to 500";
+        QTest::newRow("X1 negative") << 0 << "txtX1_bt" << "-5" << "0,2 to 2000";
+        QTest::newRow("X2 negative") << 0 << "txtX2_bt" << "-3" << "0,2 to 2000";
+        QTest::newRow("X4 negative") << 0 << "txtX4_bt" << "-4" << "5 to 500";
         QTest::newRow("PSEL timer negative") << 4 << "txtpseltempodés" << "-100" << "0 to 1980";
         QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5" << "0 to 32";
-        QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "0 to 16";
-        QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2" << "0 to 51,2";
+        QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "1 to 16";
+        QTest::newRow("PSEL backward reach below its wheel") << 4 << "txtpselxamontdésbt" << "0,5" << "1 to 16";
+        QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2" << "0,4 to 51,2";
     }
     void saisiesRefusees() {
         QFETCH(int, onglet);
@@ -341,24 +351,24 @@ private slots:
         montreFenetreReglage(5);
         QCOMPARE(apres, avant);
         QVERIFY(visible);
-        QVERIFY2(message.contains(tape), qPrintable(message));
+        QVERIFY2(message.contains(tape.isEmpty() ? QString("an empty box") : tape), qPrintable(message));
         QVERIFY2(message.contains("Accepted values: from " + plage + "."), qPrintable(message));
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    // Beyond what their wheels set, ko and ir are held: the box, its labels
-    // and the settings the report prints say the same.
-    void koEtIrTenus_data() {
+    // ko and ir on what their wheels set (up to their last position): the
+    // box, its labels and the settings the report prints say the same.
+    void koEtIrSurLeursRoues_data() {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("affiche");
         QTest::addColumn<QString>("regle");
-        QTest::newRow("ko 5") << "txtko" << "5" << "15" << "1,500" << "1,5";
+        QTest::newRow("ko 1.5") << "txtko" << "1,5" << "15" << "1,500" << "1,5";
         QTest::newRow("ko 0.667") << "txtko" << "0,667" << "7" << "0,700" << "0,7";
-        QTest::newRow("ir 100 A") << "txtir" << "100" << "15" << "3,0" << "3,0";
+        QTest::newRow("ir 3 A") << "txtir" << "3" << "15" << "3,0" << "3,0";
     }
-    void koEtIrTenus() {
+    void koEtIrSurLeursRoues() {
         QFETCH(QString, nom);
         QFETCH(QString, tape);
         QFETCH(QString, position);
@@ -391,7 +401,7 @@ private slots:
         QTest::addColumn<QString>("x5");
         QTest::addColumn<QString>("x5HT");
         QTest::newRow("modify, 40") << false << QStringList{"40"} << "20,0" << "40,0";
-        QTest::newRow("return, 0 then 30") << true << QStringList{"0", "30"} << "15,0" << "30,0";
+        QTest::newRow("return, 5 then 30") << true << QStringList{"5", "30"} << "15,0" << "30,0";
     }
     void x5SuitX4() {
         QFETCH(bool, proposition);
@@ -465,8 +475,8 @@ private slots:
     void roueAmontPSEL_data() {
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("roue");
-        QTest::newRow("0") << "0" << "1";
-        QTest::newRow("0.5") << "0,5" << "1";
+        QTest::newRow("1") << "1" << "1";
+        QTest::newRow("1.9") << "1,9" << "1";
         QTest::newRow("5.7") << "5,7" << "5";
         QTest::newRow("16") << "16" << "16";
     }
@@ -511,9 +521,8 @@ private slots:
             QCOMPARE(texte(d, "txtPT2"), QString("09"));
             QCOMPARE(texte(d, "txtT2Reg"), QString("900"));
             QCOMPARE(texte(d, "txtS6"), QString("2"));
-            saisit(boite(d, "txtt3dés"), "9999");
+            saisit(boite(d, "txtt3dés"), "9900");
             QCOMPARE(texte(d, "txtT3Reg"), QString("9900"));
-            // The box shows the timer as held.
             QCOMPARE(texte(d, "txtt3dés"), QString("9900"));
             // Without a scheme T1 is always null: the box says so at once,
             // as the step does.
@@ -546,7 +555,7 @@ private slots:
             QCOMPARE(texte(d, "txtpselrregbt"), QString("4"));
             QCOMPARE(texte(d, "txtpselrreght"), QString("8,0"));
             QCOMPARE(texte(d, "txtpselrc4"), QString("2"));
-            saisit(boite(d, "txtpseltetadés"), "80");
+            saisit(boite(d, "txtpseltetadés"), "77");
             QCOMPARE(texte(d, "txtpseltetareg"), QString("76"));
             QCOMPARE(texte(d, "txtpselrc5"), QString("16"));
             saisit(boite(d, "txtpselxamontdésbt"), "5,7");

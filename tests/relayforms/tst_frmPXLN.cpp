@@ -156,7 +156,8 @@ private slots:
         QTest::newRow("T2 12000") << "txtT2" << "12000" << "" << "from 0 to 10000.";
         QTest::newRow("T2 -5") << "txtT2" << "-5" << "" << "from 0 to 10000.";
         QTest::newRow("T4 9999") << "txtT4" << "9999" << "9999" << "";
-        QTest::newRow("Td 200") << "txtTd" << "200" << "150" << "";
+        QTest::newRow("Td 150") << "txtTd" << "150" << "150" << "";
+        QTest::newRow("Td 200") << "txtTd" << "200" << "" << "from 0 to 150.";
         QTest::newRow("Td 100") << "txtTd" << "100" << "100" << "";
         QTest::newRow("Td negative") << "txtTd" << "-1e12" << "" << "from 0 to 150.";
         QTest::newRow("reach kept as typed") << "txtX(3)" << "999,456" << "999,46" << "";
@@ -198,45 +199,60 @@ private slots:
         }
     }
 
+    // Leaving the ΔR box: ΔR and ΔF follow at once. In the proposal mode
+    // the resistances are proposed again from it, the boxes and their
+    // primary values show them at once, and the hint says so while the box
+    // is edited; outside it the resistances the user set stay and no hint
+    // shows.
+    void bandeDeltaR_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::newRow("proposal mode") << true;
+        QTest::newRow("modify") << false;
+    }
     void bandeDeltaR() {
-        // Edit mode: leaving the ΔR box recomputes the resistances and ΔF;
-        // the resistance boxes and their primary values show them at once.
+        QFETCH(bool, proposition);
         chargeSilencieux(true);
-        core.modeReglerTout = false;
-        const double rcharge = R.SA511_rcharge;
+        core.modeReglerTout = proposition;
+        const double rmocAvant = R.Epac_rmoc_bt;
         bool indiceVu = false, indiceCache = false;
-        QString rmocAvant, rmocApres, rmocHT;
+        QString rmocVu, rmocApres, rmocHT, deltaf;
+        double rmoc = -1, rmocHt = -1, rcharge = -1, ri = 0, xlxs = 0;
         edite([&](QDialog* d) {
             auto* b = controle<QLineEdit>(d, "txt_deltar");
             tape(b, "12,5");
             indiceVu = !controle(d, "Label29")->isHidden();
             quitte(b);
             indiceCache = controle(d, "Label29")->isHidden();
-            rmocAvant = texte(d, "txt_rmoc_bt");
+            rmoc = R.Epac_rmoc_bt;
+            rmocHt = R.Epac_rmoc_ht;
+            rcharge = R.SA511_rcharge;
+            // (The proposal mode's OK computes the network again.)
+            ri = reseau.rapportImpedance;
+            xlxs = reseau.xLigne + reseau.xSource;
+            rmocVu = texte(d, "txt_rmoc_bt");
             rmocHT = texte(d, "txt_Rmoc_HT");
+            deltaf = texte(d, "Txtdeltaf");
+            // Validated as it stands (the proposal mode's question: keep).
+            if (proposition) repondModal("Command1(1)");
             clique(d, "TitreOnglet(1)");
             rmocApres = texte(d, "txt_rmoc_bt");
         });
-        QVERIFY(indiceVu);
+        QCOMPARE(indiceVu, proposition);
         QVERIFY(indiceCache);
         QCOMPARE(R.SA511_deltar, 12.5);
-        QCOMPARE(R.SA511_deltar_ht, 25.0);
-        const double rmoc = std::clamp(std::floor(R.SA511_rcharge / 2 - 12.5), 0.0, 200.0);
-        QCOMPARE(R.Epac_rmoc_bt, rmoc);
-        QCOMPARE(rmocAvant, formateNombre(rmoc, "##0"));
-        QCOMPARE(rmocApres, rmocAvant);
-        QCOMPARE(rmocHT, "(" + formateNombre(rmoc * reseau.rapportImpedance, "##0") + " ohm HT)");
-        QCOMPARE(R.Epac_rmoc_ht, rmoc * reseau.rapportImpedance);
-        QCOMPARE(rcharge, R.SA511_rcharge);
-        QCOMPARE(texte(charge<frmPXLN>(), "Txtdeltaf"),
-                 formateNombre(25 / ((reseau.xLigne + reseau.xSource) * 0.047123889803846845), "#0.##"));
+        QCOMPARE(rmoc, proposition ? std::clamp(std::floor(rcharge / 2 - 12.5), 0.0, 200.0) : rmocAvant);
+        QCOMPARE(rmocVu, formateNombre(rmoc, "##0"));
+        QCOMPARE(rmocApres, rmocVu);
+        QCOMPARE(rmocHT, "(" + formateNombre(rmoc * ri, "##0") + " ohm HT)");
+        QCOMPARE(rmocHt, rmoc * ri);
+        QCOMPARE(deltaf, formateNombre(12.5 * ri / (xlxs * 0.047123889803846845), "#0.##"));
     }
 
     void indiceSansDeplacement() {
-        // The hint shown on entering ΔR takes a place kept for it: the box
-        // stays beside its caption and the window keeps its size and place.
+        // The hint shown on entering ΔR (proposal mode) takes a place kept
+        // for it: the box stays beside its caption and the window keeps its
+        // size and place.
         chargeSilencieux(true);
-        core.modeReglerTout = false;
         QPoint boiteAvant, boiteVue, boiteApres;
         QRect fenetreAvant, fenetreVue;
         bool indiceVu = false;

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 namespace {
@@ -37,6 +39,14 @@ void ouvre(const std::function<void(QDialog*)>& actions, const QString& bouton =
     montreModal(charge<frmPXLN_p>());
 }
 
+// Answers the next message window, keeping its text.
+void litMessage(QStringList& textes) {
+    ScriptModal::ajoute([&textes](QDialog* m) {
+        textes << m->findChild<QPlainTextEdit*>()->toPlainText();
+        controle<QPushButton>(m, "lblMessage")->click();
+    });
+}
+
 void choisit(QDialog* d, const QString& liste, int position) {
     controle<QComboBox>(d, liste)->setCurrentIndex(position);
 }
@@ -54,6 +64,10 @@ private slots:
         reseau.rapportImpedance = 1;
         reseau.longueurLigne = 30;
         reseau.xLigne = 10;
+        // A sheet confirmed once: a voltage and a threshold the device takes.
+        R.PXLN_parametres[1] = 110.0;
+        R.PXLN_parametres[14] = 0.5;
+        R.PXLN_parametres[17] = 5.0;
     }
     void cleanup() {
         decharge<frmPXLN_p>();
@@ -61,9 +75,11 @@ private slots:
     }
 
     void premiereOuvertureEtOK() {
-        // Nothing confirmed yet: first items, an empty voltage, zeros. OK at
-        // once holds each box to its range before storing it.
-        QStringList listes, boites;
+        // Nothing confirmed yet: first items, an empty voltage, zeros. OK
+        // at once refuses the voltage no device takes and stores nothing;
+        // once the voltage and the threshold are typed it stores them all.
+        R.PXLN_parametres = {};
+        QStringList listes, boites, messages;
         QString titre;
         ouvre([&](QDialog* d) {
             titre = d->windowTitle();
@@ -74,6 +90,15 @@ private slots:
                                   "SEALIN_seuil", "Iseuil_divers"})
                 boites << texte(d, n);
             QVERIFY(!controle<QComboBox>(d, "HF")->isEditable());
+            litMessage(messages);
+            controle<QPushButton>(d, "Command1")->click();
+            QVERIFY(d->isVisible());
+            QVERIFY(!R.PXLN_parametres[0].isValid());
+            saisit(controle<QLineEdit>(d, "Tension"), "100");
+            litMessage(messages);
+            controle<QPushButton>(d, "Command1")->click();
+            QVERIFY(!R.PXLN_parametres[0].isValid());
+            saisit(controle<QLineEdit>(d, "seuilCONFU"), "0,5");
         });
         QCOMPARE(titre, QString("VORTELINE [TAVEL]"));
         QCOMPARE(listes, (QStringList{"50", "NO : neither blocking suppresion nor presence of carrier",
@@ -83,35 +108,50 @@ private slots:
                                       "0 : Zone 1 not independant from out of step", "0 : yes", "1 : no blocking",
                                       "0 : no signal emission", "0 : no"}));
         QCOMPARE(boites, (QStringList{"", "0", "0", "0", "0", "0", "0,0", "0"}));
+        QCOMPARE(messages, (QStringList{"Secondary rated voltage: an empty box, read as 0, is out of range.\n"
+                                        "Accepted values: from 40 to 120.",
+                                        "Threshold: \"0\" is out of range.\nAccepted values: from 0,2 to 1."}));
         const auto& p = R.PXLN_parametres;
         QCOMPARE(p[0], QVariant::fromValue<int16_t>(0));
         QCOMPARE(p[12], QVariant::fromValue<int16_t>(0));
-        QCOMPARE(p[1], QVariant(40.0));
-        QCOMPARE(p[14], QVariant(0.2));
+        QCOMPARE(p[1], QVariant(100.0));
+        QCOMPARE(p[14], QVariant(0.5));
         QCOMPARE(p[15], QVariant(0.0));
         QVERIFY(!p[22].isValid());
     }
 
+    // Each row: a box, what is typed, what it shows once left, whether it
+    // is refused, what OK then stores. A value outside the box's range is
+    // refused naming it and the box keeps its value; one inside is rounded
+    // to the box's format without a word.
     void reglesDeSaisie_data() {
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QString>("affiche");
+        QTest::addColumn<QString>("plage");  // empty: taken
         QTest::addColumn<double>("stocke");
-        QTest::newRow("voltage 150") << "Tension" << "150" << "120" << 120.0;
-        QTest::newRow("voltage 39") << "Tension" << "39" << "40" << 40.0;
-        QTest::newRow("alarm timer 0 kept") << "Tempo_FFUS" << "0" << "0" << 0.0;
-        QTest::newRow("confirmation 0") << "seuilCONFU" << "0" << "0,2" << 0.2;
-        QTest::newRow("confirmation 1.5") << "seuilCONFU" << "1,5" << "1" << 1.0;
-        QTest::newRow("enclosing 2.6") << "Iseuil_divers" << "2,6" << "3" << 3.0;
-        QTest::newRow("holding threshold -2") << "SEALIN_seuil" << "-2" << "0" << 0.0;
-        QTest::newRow("fuse threshold -3 kept") << "ISeuil" << "-3" << "-3" << -3.0;
-        QTest::newRow("weak infeed delay 1500") << "Tempdec" << "1500" << "1000" << 1000.0;
-        QTest::newRow("not a number") << "TEMPVER" << "12a" << "0" << 0.0;
+        QTest::newRow("voltage 150") << "Tension" << "150" << "110" << "from 40 to 120" << 110.0;
+        QTest::newRow("voltage 39") << "Tension" << "39" << "110" << "from 40 to 120" << 110.0;
+        QTest::newRow("voltage 99.6") << "Tension" << "99,6" << "100" << "" << 100.0;
+        QTest::newRow("alarm timer 0 kept") << "Tempo_FFUS" << "0" << "0" << "" << 0.0;
+        QTest::newRow("alarm timer 21") << "Tempo_FFUS" << "21" << "5" << "from 0 to 20" << 5.0;
+        QTest::newRow("confirmation 0") << "seuilCONFU" << "0" << "0,5" << "from 0,2 to 1" << 0.5;
+        QTest::newRow("confirmation 1.5") << "seuilCONFU" << "1,5" << "0,5" << "from 0,2 to 1" << 0.5;
+        QTest::newRow("confirmation 0.35") << "seuilCONFU" << "0,35" << "0,35" << "" << 0.35;
+        QTest::newRow("enclosing 2.6") << "Iseuil_divers" << "2,6" << "3" << "" << 3.0;
+        QTest::newRow("enclosing 10.6") << "Iseuil_divers" << "10,6" << "0" << "from 0 to 10" << 0.0;
+        QTest::newRow("holding threshold -2") << "SEALIN_seuil" << "-2" << "0,0" << "from 0 to 10" << 0.0;
+        QTest::newRow("fuse threshold -3") << "ISeuil" << "-3" << "0" << "from 0 to 10" << 0.0;
+        QTest::newRow("fuse threshold 0.125") << "ISeuil" << "0,125" << "0,13" << "" << 0.13;
+        QTest::newRow("weak infeed delay 1500") << "Tempdec" << "1500" << "0" << "from 0 to 1000" << 0.0;
+        QTest::newRow("not a number") << "TEMPVER" << "12a" << "0" << "from 0 to 1000" << 0.0;
+        QTest::newRow("beyond any number") << "ISeuil" << "1e400" << "0" << "from 0 to 10" << 0.0;
     }
     void reglesDeSaisie() {
         QFETCH(QString, boite);
         QFETCH(QString, saisi);
         QFETCH(QString, affiche);
+        QFETCH(QString, plage);
         QFETCH(double, stocke);
         const int element = [&] {
             for (int k = 0; k < nombreParametresPXLN; ++k)
@@ -127,10 +167,11 @@ private slots:
             saisit(controle<QLineEdit>(d, boite), saisi);
             QCOMPARE(texte(d, boite), affiche);
         });
-        // Only text that is not a number is refused with a message.
-        const bool refuse = saisi.contains('a');
-        QCOMPARE(!message.isEmpty(), refuse);
-        if (refuse) QVERIFY(message.contains("12a"));
+        QCOMPARE(message.isEmpty(), plage.isEmpty());
+        if (!plage.isEmpty()) {
+            QVERIFY2(message.contains("\"" + saisi + "\""), qPrintable(message));
+            QVERIFY2(message.contains("Accepted values: " + plage + "."), qPrintable(message));
+        }
         ScriptModal::vide();
         QCOMPARE(R.PXLN_parametres[size_t(element)].toDouble(), stocke);
     }
@@ -156,6 +197,42 @@ private slots:
         QCOMPARE(choix, QString("3 : blocking for t3"));
         QCOMPARE(devant->objectName(), QString("options(4)"));
         QCOMPARE(charge<frmPXLN_p>()->ongletCourant, int16_t(4));
+    }
+
+    // Each list is wide enough for its longest entry, on every page.
+    void listesLisibles() {
+        QStringList coupees;
+        ouvre(
+            [&](QDialog* d) {
+                auto* f = static_cast<frmPXLN_p*>(d);
+                for (int16_t page = 0; page < 5; ++page) {
+                    f->changeOnglet(page);
+                    laisseEvenements();
+                    for (QComboBox* c : f->findChildren<QComboBox*>()) {
+                        if (!c->isVisible()) continue;
+                        QStyleOptionComboBox o;
+                        o.initFrom(c);
+                        o.editable = c->isEditable();
+                        const int place =
+                            c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+                        for (int i = 0; i < c->count(); ++i)
+                            if (c->fontMetrics().horizontalAdvance(c->itemText(i)) > place)
+                                coupees << c->objectName() + ": " + c->itemText(i);
+                    }
+                }
+            },
+            "Command2");
+        QVERIFY2(coupees.isEmpty(), qPrintable(coupees.join("\n")));
+    }
+
+    // Kept loaded, the sheet takes the title of the selection it is shown
+    // for.
+    void titreDeLaSelection() {
+        QString titre;
+        ouvre([](QDialog*) {}, "Command2");
+        selection.nomPoste = "LAVAL";
+        ouvre([&](QDialog* d) { titre = d->windowTitle(); }, "Command2");
+        QCOMPARE(titre, QString("VORTELINE [LAVAL]"));
     }
 
     void affichage() {

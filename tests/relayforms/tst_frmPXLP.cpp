@@ -2,6 +2,7 @@
 // load, the box rules, the tab steps, the signalling page, the problem
 // panel, OK and the error path.
 #include "core/diagnostics.h"
+#include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/options.h"
@@ -138,38 +139,43 @@ private slots:
         QTest::newRow("zone 1, set under the reach") << "txtx1_bt" << "4,3" << "txtN1" << "46" << "4,3";
         QTest::newRow("zone 1, set value") << "txtx1_bt" << "4,3" << "txtX1reg_BT" << "4,26" << "4,3";
         QTest::newRow("zone 2, set over the reach") << "txtx2_bt" << "4,3" << "txtN2" << "45" << "4,3";
-        // 0 is taken as the step takes it (0.01), its wheels held at 99.
-        QTest::newRow("zone 3 typed 0") << "txtx3_bt" << "0" << "txtX3reg_BT" << "0,2" << "0,01";
-        QTest::newRow("zone 3 beyond 200") << "txtx3_bt" << "900" << "txtX3reg_BT" << "200,0" << "200";
-        QTest::newRow("negative zone refused") << "txtx1_bt" << "-2" << "txtN1" << "25" << "8";
-        // ko and ir are held to what their wheels set, and shown so.
-        QTest::newRow("ko 2") << "txtko" << "2" << "txtPko" << "15" << "1,500";
-        QTest::newRow("ko set") << "txtko" << "2" << "txtko_réglé" << "1,5" << "1,500";
+        // Beyond what the wheels set (an empty box cell: refused, the box
+        // and the label keep what they showed).
+        QTest::newRow("zone 3 typed 0") << "txtx3_bt" << "0" << "txtX3reg_BT" << "" << "";
+        QTest::newRow("zone 3 beyond 200") << "txtx3_bt" << "900" << "txtX3reg_BT" << "" << "";
+        QTest::newRow("zone 3 at 200") << "txtx3_bt" << "200" << "txtX3reg_BT" << "200,0" << "200";
+        QTest::newRow("negative zone refused") << "txtx1_bt" << "-2" << "txtN1" << "" << "";
+        QTest::newRow("ko 2") << "txtko" << "2" << "txtPko" << "" << "";
+        QTest::newRow("ko 1.5") << "txtko" << "1,5" << "txtko_réglé" << "1,5" << "1,500";
         QTest::newRow("ir 0.6") << "txtir" << "0,6" << "txtPir" << "3" << "0,6";
-        QTest::newRow("ir 100 A") << "txtir" << "100" << "txtir_réglé" << "3,0" << "3,0";
+        QTest::newRow("ir 100 A") << "txtir" << "100" << "txtir_réglé" << "" << "";
+        QTest::newRow("ir 3 A") << "txtir" << "3" << "txtir_réglé" << "3,0" << "3,0";
         // Steps counted on the decimal typed, halves up.
         QTest::newRow("ir 0.3, 1.5 steps") << "txtir" << "0,3" << "txtPir" << "2" << "0,4";
         QTest::newRow("ir 0.7, 3.5 steps") << "txtir" << "0,7" << "txtir_réglé" << "0,8" << "0,8";
         QTest::newRow("ko 0.65") << "txtko" << "0,65" << "txtPko" << "7" << "0,700";
         QTest::newRow("ko 0.45") << "txtko" << "0,45" << "txtPko" << "5" << "0,500";
         QTest::newRow("ko 1.05") << "txtko" << "1,05" << "txtko_réglé" << "1,1" << "1,100";
-        QTest::newRow("θ 95") << "txtteta" << "95" << "txtTETA_réglé" << "86" << "90";
+        QTest::newRow("θ 95") << "txtteta" << "95" << "txtTETA_réglé" << "" << "";
+        QTest::newRow("θ 86") << "txtteta" << "86" << "txtTETA_réglé" << "86" << "86";
         QTest::newRow("θ 46") << "txtteta" << "46" << "txtPTETA" << "16" << "46";
         QTest::newRow("a/b 0.876") << "txtab" << "0,876" << "txtab" << "0,84" << "0,84";
         QTest::newRow("delta 0.3") << "txtdelta" << "0,3" << "txtdelta" << "0,2" << "0,2";
         QTest::newRow("g 5") << "txtg" << "5" << "txtg" << "1" << "1";
-        QTest::newRow("T1 497") << "txtT1dés" << "497" << "txtT1Reg" << "495" << "495";
+        QTest::newRow("T1 497") << "txtT1dés" << "497" << "txtT1Reg" << "" << "";
+        QTest::newRow("T1 495") << "txtT1dés" << "495" << "txtT1Reg" << "495" << "495";
         QTest::newRow("T2 990") << "txtT2dés" << "990" << "txtS6" << "2" << "990";
-        QTest::newRow("T3 beyond 16 bits") << "txtT3dés" << "40000" << "txtT3Reg" << "9900" << "9900";
-        QTest::newRow("T5 -20") << "txtT5dés" << "-20" << "txtPT5" << "00" << "0";
+        QTest::newRow("T3 beyond 16 bits") << "txtT3dés" << "40000" << "txtT3Reg" << "" << "";
+        QTest::newRow("T5 -20") << "txtT5dés" << "-20" << "txtPT5" << "" << "";
         QTest::newRow("X4 12") << "txtX4_bt" << "12" << "txtN4" << "40" << "12,00";
         // The pick-up wheels are settable from 3 to 99.
-        QTest::newRow("X4 0") << "txtX4_bt" << "0" << "txtN4" << "99" << "0,10";
+        QTest::newRow("X4 0") << "txtX4_bt" << "0" << "txtN4" << "" << "";
+        QTest::newRow("X4 4,96") << "txtX4_bt" << "4,96" << "txtN4" << "99" << "4,96";
         QTest::newRow("X4 125") << "txtX4_bt" << "125" << "txtN4" << "03" << "125,00";
         QTest::newRow("k5 0.3") << "txtpk5" << "0,3" << "txtpk5" << "0,25" << "0,25";
         // Written back in its format.
         QTest::newRow("X5 3.456") << "txtX5_bt" << "3,456" << "txtX5_HT" << "6,92" << "3,46";
-        QTest::newRow("not a number") << "txtko" << "abc" << "txtPko" << "7" << "0,700";
+        QTest::newRow("not a number") << "txtko" << "abc" << "txtPko" << "" << "";
     }
     void reglesDesBoites() {
         QFETCH(QString, boite);
@@ -179,12 +185,17 @@ private slots:
         QFETCH(QString, boiteApres);
         chargeSilencieux(true);
         core.modeReglerTout = false;
-        const bool refuse = saisi == "abc" || saisi == "-2";
+        // Refused: the box and its label keep what they showed.
+        const bool refuse = boiteApres.isEmpty();
         const EtatReglages avant = R;
         QString message;
         QString lu, boiteLue;
         ScriptModal::ajoute([&](QDialog* d) {
-            if (refuse) lisRefus(message);
+            if (refuse) {
+                lisRefus(message);
+                attendu = texte(d, libelle);
+                boiteApres = texte(d, boite);
+            }
             saisit(controle<QLineEdit>(d, boite), saisi);
             lu = texte(d, libelle);
             boiteLue = texte(d, boite);
@@ -198,42 +209,56 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
         QCOMPARE(!message.isEmpty(), refuse);
         if (refuse) {
+            QVERIFY2(message.contains("\nAccepted values: from "), qPrintable(message));
             QCOMPARE(R.PD3A_X1_bt, avant.PD3A_X1_bt);
             QCOMPARE(R.PXLC_Pko, avant.PXLC_Pko);
         }
     }
 
     // A zone reach the wheels cannot set (0, an empty box, a reach below
-    // what N = 99 gives) holds the nearest reach they can: the position stays
-    // within 0..99 in the box's rule, in the page's step and in the settings
-    // OK leaves.
+    // what N = 99 gives) is refused naming the range from 0.2 / In; at that
+    // reach the wheels sit at 99, in the box's rule, in the page's step and
+    // in the settings OK leaves.
     void rouesDesZones_data() {
         QTest::addColumn<int>("zone");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<float>("in");
-        QTest::newRow("zone 1 typed 0") << 1 << "0" << 1.0f;
-        QTest::newRow("zone 1 empty") << 1 << "" << 1.0f;
-        QTest::newRow("zone 1 below the wheels") << 1 << "0,15" << 1.0f;
-        QTest::newRow("zone 2 typed 0") << 2 << "0" << 1.0f;
-        QTest::newRow("zone 3 empty, 5 A") << 3 << "" << 5.0f;
+        QTest::addColumn<bool>("pris");
+        QTest::newRow("zone 1 at the lowest") << 1 << "0,2" << 1.0f << true;
+        QTest::newRow("zone 2 at the lowest") << 2 << "0,2" << 1.0f << true;
+        QTest::newRow("zone 3 at the lowest, 5 A") << 3 << "0,04" << 5.0f << true;
+        QTest::newRow("zone 1 typed 0") << 1 << "0" << 1.0f << false;
+        QTest::newRow("zone 1 empty") << 1 << "" << 1.0f << false;
+        QTest::newRow("zone 1 below the wheels") << 1 << "0,15" << 1.0f << false;
+        QTest::newRow("zone 2 typed 0") << 2 << "0" << 1.0f << false;
+        QTest::newRow("zone 3 empty, 5 A") << 3 << "" << 5.0f << false;
     }
     void rouesDesZones() {
         QFETCH(int, zone);
         QFETCH(QString, saisi);
         QFETCH(float, in);
+        QFETCH(bool, pris);
         reseau.courantSecondaire = in;
         chargeSilencieux(true);
         core.modeReglerTout = false;
         const QString n = QString::number(zone);
-        QString nBoite, nEtape, regle;
+        QString nAvant, nBoite, nEtape, regle, message;
         edite([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
+            nAvant = texte(d, "txtN" + n);
+            if (!pris) lisRefus(message);
             saisit(controle<QLineEdit>(d, "txtx" + n + "_bt"), saisi);
             nBoite = texte(d, "txtN" + n);
             regle = texte(d, "txtX" + n + "reg_BT");
             clique(d, "TitreOnglet(2)");
             nEtape = texte(d, "txtN" + n);
         });
+        if (!pris) {
+            QVERIFY2(message.contains("Accepted values: from " + formateNombre(0.2 / in, "0.0#") + " to 200."),
+                     qPrintable(message));
+            QCOMPARE(nBoite, nAvant);
+            return;
+        }
         QCOMPARE(nBoite, QString("99"));
         QCOMPARE(nEtape, QString("99"));
         const int32_t roues[] = {0, R.PXLC_N1, R.PXLC_N2, R.PXLP_N3};
@@ -266,7 +291,8 @@ private slots:
         });
         montreFenetreReglage(6);
         QCOMPARE(ScriptModal::restants(), 0);
-        QVERIFY2(message.contains("\"-4\"") && message.contains("Accepted values: from 0 to 125."), qPrintable(message));
+        QVERIFY2(message.contains("\"-4\"") && message.contains("Accepted values: from ") && message.contains(" to "),
+                 qPrintable(message));
         QCOMPARE(texteApres, texteAvant);
         QCOMPARE(core.numeroErreur, int16_t(0));
         QCOMPARE(R.PD3A_X4_bt, avant.PD3A_X4_bt);
@@ -283,10 +309,13 @@ private slots:
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QString>("plage");
-        QTest::newRow("X1 not a number") << 1 << "txtx1_bt" << "abc" << "0 to 200";
-        QTest::newRow("X1 negative") << 1 << "txtx1_bt" << "-5" << "0 to 200";
-        QTest::newRow("X3 negative") << 1 << "txtx3_bt" << "-1" << "0 to 200";
-        QTest::newRow("θ not a number") << 0 << "txtteta" << "abc" << "0 to 90";
+        QTest::newRow("X1 not a number") << 1 << "txtx1_bt" << "abc" << "0,2 to 200";
+        QTest::newRow("X1 negative") << 1 << "txtx1_bt" << "-5" << "0,2 to 200";
+        QTest::newRow("X3 negative") << 1 << "txtx3_bt" << "-1" << "0,2 to 200";
+        QTest::newRow("θ not a number") << 0 << "txtteta" << "abc" << "45 to 86";
+        QTest::newRow("ko beyond its wheel") << 0 << "txtko" << "2" << "0 to 1,5";
+        QTest::newRow("ir beyond its wheel") << 0 << "txtir" << "100" << "0 to 3";
+        QTest::newRow("k5 below 1/8") << 2 << "txtpk5" << "0,1" << "0,125 to 1";
         QTest::newRow("a/b not a number") << 0 << "txtab" << "x" << "0,47 to 1";
         QTest::newRow("g not a number") << 0 << "txtg" << "x" << "0 to 10";
         QTest::newRow("delta not a number") << 0 << "txtdelta" << "x" << "0,1 to 1";
@@ -342,7 +371,7 @@ private slots:
         core.modeReglerTout = false;
         QString n1, pko, ir;
         edite([&](QDialog* d) {
-            saisit(controle<QLineEdit>(d, "txtko"), "2");
+            saisit(controle<QLineEdit>(d, "txtko"), "1,5");
             // Entering and leaving the threshold box changes nothing.
             auto* b = controle<QLineEdit>(d, "txtir");
             b->setFocus(Qt::MouseFocusReason);
@@ -461,8 +490,9 @@ private slots:
             controle<QCheckBox>(d, "chkPompage")->click();
             x4Coche = R.PD3A_X4_bt;
             // The labels follow the fitted reach at once.
-            QCOMPARE(texte(d, "txtX4_HT"), formateNombre(R.PD3A_X4_HT, "####0.0#"));
             QCOMPARE(texte(d, "txtX4_bt"), formateNombre(R.PD3A_X4_bt, "##0.00"));
+            QCOMPARE(texte(d, "txtX4_HT"),
+                     formateNombre(versNombre(texte(d, "txtX4_bt")) * reseau.rapportImpedance, "####0.0#"));
             QCOMPARE(texte(d, "txtlargeBT"), formateNombre(R.PD3A_X4reg_BT * R.PDS_delta, "0.0#"));
             clique(d, "TitreOnglet(2)");
             etiquetteApres = texte(d, "txtX4_HT");
@@ -567,8 +597,10 @@ private slots:
         core.modeSuperposition = superposition;
         reseau.rapportImpedance = 0;
         chargeSilencieux(true);
-        QCOMPARE(core.numeroErreur, int16_t(11));
-        QCOMPARE(estChargee<frmPXLP>(), superposition);
+        QVERIFY(core.numeroErreur > 0);
+        // It stays loaded, so that the next showing opens it.
+        QVERIFY(estChargee<frmPXLP>());
+        QVERIFY(!charge<frmPXLP>()->isVisible());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
@@ -184,10 +185,10 @@ private slots:
         // The ranges the boxes take with the others as they stand.
         QTest::newRow("no second zone") << "txtX2_bt" << "63"
                                         << "Second zone reactance: \"63\" is out of range.\r\n"
-                                           "Accepted values: from 0 to 59,51.";
+                                           "Accepted values: from 0,01 to 59,51.";
         QTest::newRow("beyond the device") << "txtr1_bt" << "2000"
                                            << "First zone resistance: \"2000\" is out of range.\r\n"
-                                              "Accepted values: from 0 to 17,21.";
+                                              "Accepted values: from 0,01 to 17,21.";
         QTest::newRow("not a number") << "txtX1_bt" << "abc"
                                       << "First zone reactance: \"abc\" is not a number.\r\n"
                                          "Accepted values: from 3,41 to 52,53.";
@@ -265,9 +266,9 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<bool>("zeroRefuse");
         QTest::newRow("X1") << "txtX1_bt" << true;
-        QTest::newRow("X2") << "txtX2_bt" << false;
-        QTest::newRow("X3") << "txtx3_bt" << false;
-        QTest::newRow("R1") << "txtr1_bt" << false;
+        QTest::newRow("X2") << "txtX2_bt" << true;
+        QTest::newRow("X3") << "txtx3_bt" << true;
+        QTest::newRow("R1") << "txtr1_bt" << true;
     }
     void plagesDesZones() {
         // A zone box names the range it takes with the three others as they
@@ -311,9 +312,6 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("plage");
-        // Zf on the box's two decimals: 2,38 lies below the device's reach.
-        QTest::newRow("Zf 2,38") << 2 << "txtZf_bt" << "2,38" << "from 2,39 to 88,88.";
-        QTest::newRow("Zf 88,89") << 2 << "txtZf_bt" << "88,89" << "from 2,39 to 88,88.";
         QTest::newRow("Y 0") << 3 << "txt_y" << "0" << "from 1 to 15.";
         QTest::newRow("Jo 0") << 3 << "txtJo" << "0" << "from 1 to 8.";
     }
@@ -336,60 +334,111 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    void zfAuxBornes() {
-        // Both ends of the named range are taken.
-        frmRAZOA* w = chargeSilencieux(true);
-        core.modeReglerTout = false;
-        edite([&](QDialog*) {
-            clique(w, "TitreOnglet(2)");
-            for (const QString& t : {QString("2,39"), QString("88,88")}) {
-                core.texteMessage.clear();
-                saisit(boite(w, "txtZf_bt"), t);
-                QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
-                QCOMPARE(texte(w, "txtZf_bt"), t);
-            }
-        });
-        QCOMPARE(R.RAZOA_Zf_bt, 88.88);
-    }
-
-    void reglagesTenus_data() {
-        QTest::addColumn<int>("onglet");
+    // Zf within what the device sets (on the box's two decimals: 2,38 lies
+    // below its reach) and at or above Zr (D at most 1); Zr within Dmini..1
+    // times Zf. Each row: boxes typed first, then the box, what is typed,
+    // whether it is taken and the range a refusal names.
+    void portees_data() {
+        QTest::addColumn<QStringList>("avant");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
-        QTest::addColumn<QString>("montre");
-        QTest::addColumn<QString>("libelle");
-        QTest::addColumn<QString>("regle");
-        QTest::newRow("Y") << 3 << "txt_y" << "16" << "15" << "txt_koprot" << "1,5";
-        QTest::newRow("Jo") << 3 << "txtJo" << "12" << "8" << "txt_io" << "1,6";
-        QTest::newRow("T1") << 4 << "txtt1dés" << "40000" << "80" << "txtt1reg" << "80";
-        QTest::newRow("T2") << 4 << "txtt2dés" << "32767" << "750" << "txtT2Reg" << "750";
-        QTest::newRow("T3") << 4 << "txtt3dés" << "5000" << "3000" << "txtT3Reg" << "3000";
-        QTest::newRow("T4") << 4 << "txtt4dés" << "7000" << "6000" << "txtT4Reg" << "6000";
+        QTest::addColumn<QString>("plage");
+        const QStringList zrBas{"txtZf_bt=10", "txtZr_bt=2"};
+        QTest::newRow("Zf at the device's lowest") << zrBas << "txtZf_bt" << "2,39" << "";
+        QTest::newRow("Zf below the device's lowest") << zrBas << "txtZf_bt" << "2,38" << "from 2,39 to 88,88.";
+        QTest::newRow("Zf at the device's highest") << zrBas << "txtZf_bt" << "88,88" << "";
+        QTest::newRow("Zf above the device's highest") << zrBas << "txtZf_bt" << "88,89" << "from 2,39 to 88,88.";
+        QTest::newRow("Zf below Zr") << QStringList{"txtZf_bt=10", "txtZr_bt=6"} << "txtZf_bt" << "5,99"
+                                     << "from 6 to 88,88, so that D = Zr / Zf stays at most 1";
+        QTest::newRow("Zr below Dmini × Zf") << QStringList{"txtZf_bt=10"} << "txtZr_bt" << "1,99"
+                                             << "from 2 to 10, so that D = Zr / Zf stays between Dmini and 1.";
+        QTest::newRow("Zr above Zf") << QStringList{"txtZf_bt=10"} << "txtZr_bt" << "10,01"
+                                     << "from 2 to 10, so that D = Zr / Zf stays between Dmini and 1.";
     }
-    void reglagesTenus() {
-        // Beyond the largest value the device sets, a wheel or timer box is
-        // held there: the box, its set value and the settings agree.
-        QFETCH(int, onglet);
+    void portees() {
+        QFETCH(QStringList, avant);
         QFETCH(QString, nom);
         QFETCH(QString, tape);
-        QFETCH(QString, montre);
+        QFETCH(QString, plage);
+        frmRAZOA* w = chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QString montre, message;
+        double zf = 0, zr = 0;
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(2)");
+            for (const QString& a : avant) {
+                core.texteMessage.clear();
+                saisit(boite(w, a.section('=', 0, 0)), a.section('=', 1));
+                QVERIFY2(core.texteMessage.isEmpty(), qPrintable(a + ": " + core.texteMessage));
+            }
+            zf = R.RAZOA_Zf_bt;
+            zr = R.RAZOA_Zr_bt;
+            const QString texteAvant = texte(w, nom);
+            core.texteMessage.clear();
+            saisit(boite(w, nom), tape);
+            message = core.texteMessage;
+            montre = texte(w, nom);
+            if (!plage.isEmpty()) {
+                QCOMPARE(montre, texteAvant);
+                QCOMPARE(core.numeroErreur, int16_t(0));
+            }
+        });
+        if (plage.isEmpty()) {
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            QCOMPARE(montre, tape);
+            QCOMPARE(nom == "txtZf_bt" ? R.RAZOA_Zf_bt : R.RAZOA_Zr_bt, tape.replace(',', '.').toDouble());
+        } else {
+            QVERIFY2(message.contains("is out of range.\r\nAccepted values: " + plage), qPrintable(message));
+            QCOMPARE(R.RAZOA_Zf_bt, zf);
+            QCOMPARE(R.RAZOA_Zr_bt, zr);
+        }
+    }
+
+    // A wheel or timer box takes up to the largest value the device sets,
+    // the box, its set value and the settings agreeing; beyond it the entry
+    // is refused naming the range, and nothing changes.
+    void reglagesAuxBornes_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("borne");
+        QTest::addColumn<QString>("libelle");
+        QTest::addColumn<QString>("regle");
+        QTest::addColumn<QString>("audela");
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("Y") << 3 << "txt_y" << "15" << "txt_koprot" << "1,5" << "16" << "from 1 to 15.";
+        QTest::newRow("Jo") << 3 << "txtJo" << "8" << "txt_io" << "1,6" << "12" << "from 1 to 8.";
+        QTest::newRow("T1") << 4 << "txtt1dés" << "80" << "txtt1reg" << "80" << "40000" << "from 0 to 80.";
+        QTest::newRow("T2") << 4 << "txtt2dés" << "750" << "txtT2Reg" << "750" << "32767" << "from 0 to 750.";
+        QTest::newRow("T3") << 4 << "txtt3dés" << "3000" << "txtT3Reg" << "3000" << "5000" << "from 0 to 3000.";
+        QTest::newRow("T4") << 4 << "txtt4dés" << "6000" << "txtT4Reg" << "6000" << "7000" << "from 0 to 6000.";
+    }
+    void reglagesAuxBornes() {
+        QFETCH(int, onglet);
+        QFETCH(QString, nom);
+        QFETCH(QString, borne);
         QFETCH(QString, libelle);
         QFETCH(QString, regle);
+        QFETCH(QString, audela);
+        QFETCH(QString, plage);
         frmRAZOA* w = chargeSilencieux(true);
         core.modeReglerTout = false;
         edite([&](QDialog*) {
             clique(w, nomIndexe("TitreOnglet", onglet));
             core.texteMessage.clear();
-            saisit(boite(w, nom), tape);
+            saisit(boite(w, nom), borne);
             QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
-            QCOMPARE(texte(w, nom), montre);
+            QCOMPARE(texte(w, nom), borne);
+            QCOMPARE(texte(w, libelle), regle);
+            saisit(boite(w, nom), audela);
+            QVERIFY2(core.texteMessage.endsWith("is out of range.\r\nAccepted values: " + plage),
+                     qPrintable(core.texteMessage));
+            QCOMPARE(texte(w, nom), borne);
             QCOMPARE(texte(w, libelle), regle);
         });
-        const int16_t tenu = int16_t(montre.toInt());
         const std::map<QString, int16_t> valeurs{{"txt_y", R.RAZOA_y},    {"txtJo", R.RAZOA_Jo},
                                                  {"txtt1dés", R.PD3A_t1}, {"txtt2dés", R.PD3A_t2},
                                                  {"txtt3dés", R.PD3A_t3}, {"txtt4dés", R.PD3A_t4}};
-        QCOMPARE(valeurs.at(nom), tenu);
+        QCOMPARE(valeurs.at(nom), int16_t(borne.toInt()));
         QCOMPARE(R.PXLC_ir, 0.2 * R.RAZOA_Jo);
         QCOMPARE(R.RAZOA_PT2, int16_t(R.RAZOA_T2Reg / 50));
         QCOMPARE(core.numeroErreur, int16_t(0));
@@ -427,7 +476,8 @@ private slots:
             const double zf = R.RAZOA_Zf_bt;
             core.texteMessage.clear();
             saisit(boite(w, "txtZf_bt"), "2");
-            QVERIFY2(core.texteMessage.contains("from 2,39 to 88,88"), qPrintable(core.texteMessage));
+            QVERIFY2(core.texteMessage.contains("is out of range.") && core.texteMessage.contains("to 88,88"),
+                     qPrintable(core.texteMessage));
             QCOMPARE(R.RAZOA_Zf_bt, zf);
             saisit(boite(w, "txtZf_bt"), "0");
             QCOMPARE(R.RAZOA_Zf_bt, zf);
@@ -447,14 +497,19 @@ private slots:
             QCOMPARE(R.RAZOA_DD, R.RAZOA_Zr_bt / 10);
             w->calculeMiseEnRoute();
             for (int i = 0; i < derives.size(); ++i) QCOMPARE(vus[i], texte(w, derives[i]));
-            // Zr: D held within Dmini..1.
+            // Zr: D within Dmini..1, refused beyond; the set Zr follows.
             saisit(boite(w, "txtdmini"), "0,5");
             saisit(boite(w, "txtZf_bt"), "10");
-            saisit(boite(w, "txtZr_bt"), "3");
-            QCOMPARE(texte(w, "txtZr_bt"), QString("5,00"));
+            const QString zrAvant = texte(w, "txtZr_bt");
+            for (const char* hors : {"3", "12"}) {
+                core.texteMessage.clear();
+                saisit(boite(w, "txtZr_bt"), hors);
+                QVERIFY2(core.texteMessage.contains("from 5 to 10"), qPrintable(core.texteMessage));
+                QCOMPARE(texte(w, "txtZr_bt"), zrAvant);
+            }
+            saisit(boite(w, "txtZr_bt"), "5");
             QCOMPARE(R.RAZOA_DD, 0.5);
-            saisit(boite(w, "txtZr_bt"), "12");
-            QCOMPARE(texte(w, "txtZr_bt"), QString("10,00"));
+            saisit(boite(w, "txtZr_bt"), "10");
             QCOMPARE(texte(w, "txtDD"), QString("1,0"));
             QCOMPARE(texte(w, "txtZrreg_BT"), QString("10,0"));
         });
@@ -488,33 +543,46 @@ private slots:
     }
 
     void dmini_data() {
+        QTest::addColumn<bool>("proposition");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<bool>("pris");
-        QTest::newRow("0.5: 11 candidates") << "0,5" << true;
-        QTest::newRow("1: one candidate") << "1" << true;
-        QTest::newRow("0.1: 19 candidates") << "0,1" << false;
-        QTest::newRow("above 1: no candidate") << "1,5" << false;
+        QTest::newRow("0.5: 11 candidates") << false << "0,5" << true;
+        QTest::newRow("1: one candidate") << false << "1" << true;
+        QTest::newRow("0.1: 19 candidates") << false << "0,1" << false;
+        QTest::newRow("above 1: no candidate") << false << "1,5" << false;
+        QTest::newRow("proposal mode, 0.5") << true << "0,5" << true;
     }
     void dmini() {
-        // Outside the proposal mode a Dmini typed still re-proposes Zf and Zr.
+        // In the proposal mode a Dmini typed proposes Zf and Zr again;
+        // outside it it only bounds the D a Zr typed gives, and the reaches
+        // the user set stay.
+        QFETCH(bool, proposition);
         QFETCH(QString, tape);
         QFETCH(bool, pris);
-        frmRAZOA* w = chargeSilencieux();
+        frmRAZOA* w = chargeSilencieux(proposition);
+        double dd = 0, zf = 0;
         edite([&](QDialog*) {
             clique(w, "TitreOnglet(2)");
-            saisit(boite(w, "txtZf_bt"), "40");
+            // A reach the user set (outside the proposal mode).
+            if (!proposition) saisit(boite(w, "txtZf_bt"), "40");
+            dd = R.RAZOA_DD;
             core.texteMessage.clear();
             saisit(boite(w, "txtdmini"), tape);
+            zf = R.RAZOA_Zf_bt;
         });
-        QVERIFY(!core.modeReglerTout);
         QCOMPARE(core.numeroErreur, int16_t(0));
         if (pris) {
-            const double d = litNombre(boite(w, "txtdmini"));
-            QVERIFY(std::fabs(R.RAZOA_DD - d) < 1e-6);
-            QVERIFY(R.RAZOA_Zf_bt != 40);
+            const double d = tape.replace(',', '.').toDouble();
+            QVERIFY(std::fabs(R.RAZOA_dmini - d) < 1e-6);
+            if (proposition) {
+                QVERIFY(std::fabs(R.RAZOA_DD - d) < 1e-6);
+            } else {
+                QCOMPARE(zf, 40.0);
+                QCOMPARE(R.RAZOA_DD, dd);
+            }
         } else {
             QVERIFY2(core.texteMessage.contains("from 0,2 to 1"), qPrintable(core.texteMessage));
-            QCOMPARE(R.RAZOA_Zf_bt, 40.0);
+            QCOMPARE(zf, 40.0);
         }
     }
 
@@ -535,13 +603,14 @@ private slots:
             QCOMPARE(texte(w, "txtt1reg"), QString("50"));
             quitte(boite(w, "txtt1dés"));
             QCOMPARE(texte(w, "txtt1dés"), QString("45"));
-            // Beyond 16 bits: held at the largest set value, like any
-            // value beyond it.
+            // Beyond 16 bits: refused naming the range, like any value
+            // beyond the largest set value.
             core.texteMessage.clear();
+            const QString t2 = texte(w, "txtt2dés");
             saisit(boite(w, "txtt2dés"), "70000");
-            QVERIFY(core.texteMessage.isEmpty());
-            QCOMPARE(texte(w, "txtt2dés"), QString("750"));
-            saisit(boite(w, "txtt2dés"), "800");
+            QVERIFY(core.texteMessage.endsWith("Accepted values: from 0 to 750."));
+            QCOMPARE(texte(w, "txtt2dés"), t2);
+            saisit(boite(w, "txtt2dés"), "749");
             QCOMPARE(texte(w, "txtT2Reg"), QString("750"));
             QCOMPARE(texte(w, "txtPT2"), QString("15"));
             saisit(boite(w, "txtt3dés"), "100");
@@ -566,10 +635,10 @@ private slots:
         frmRAZOA* w = chargeSilencieux();
         edite([&](QDialog*) {
             clique(w, "TitreOnglet(3)");
-            saisit(boite(w, "txt_y"), "16");
+            saisit(boite(w, "txt_y"), "15");
             QCOMPARE(texte(w, "txt_y"), QString("15"));
             QCOMPARE(texte(w, "txt_koprot"), QString("1,5"));
-            saisit(boite(w, "txtJo"), "40");
+            saisit(boite(w, "txtJo"), "8");
             QCOMPARE(texte(w, "txtJo"), QString("8"));
             QCOMPARE(texte(w, "txt_io"), QString("1,6"));
             clique(w, "chkver");
@@ -728,6 +797,55 @@ private slots:
         QCOMPARE(R.PD3A_X1_bt, 6.0);
     }
 
+    // The road of "set" in the proposal mode: tab "pick up", an angle, a
+    // shape, OK, on ordinary line angles; 74.99999999994° is the line typed
+    // at 75° read back from its R1 and X1 texts. Every pick-up the proposal
+    // offers computes; only the lens at 75° on a line below 75° has no reach
+    // along the line, and its failure says what to choose instead.
+    void miseEnRouteSurLaLigne_data() {
+        QTest::addColumn<double>("phi");
+        QTest::addColumn<int>("teta");
+        QTest::addColumn<bool>("lentille");
+        QTest::addColumn<QString>("cause");
+        for (double phi : {70.0, 74.99999999994, 75.0, 76.0, 80.0, 85.0})
+            for (int teta : {60, 75})
+                for (bool lentille : {false, true}) {
+                    const QString cause = lentille && teta == 75 && phi < 74
+                                              ? "The reaches of the pick-up characteristic: the lens at 75° on this "
+                                                "line at 70,0°: the line angle is below teta, so its three-phase "
+                                                "reach does not meet the line's direction; choose 60° or the circle."
+                                              : QString();
+                    QTest::addRow("%s %d° on %s°", lentille ? "lens" : "circle", teta,
+                                  QByteArray::number(phi, 'g', 14).constData())
+                        << phi << teta << lentille << cause;
+                }
+    }
+    void miseEnRouteSurLaLigne() {
+        QFETCH(double, phi);
+        QFETCH(int, teta);
+        QFETCH(bool, lentille);
+        QFETCH(QString, cause);
+        reseau.argLigne = degVersRad(phi);
+        chargeSilencieux(true);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            clique(d, teta == 60 ? "chktet(60)" : "chktet(75)");
+            clique(d, lentille ? "chkmrl" : "chkmrc");
+        });
+        if (cause.isEmpty()) {
+            QCOMPARE(core.numeroErreur, int16_t(0));
+            QCOMPARE(R.PD3A_teta, float(teta));
+            QCOMPARE(bool(R.RAZOA_mrl), lentille);
+            QVERIFY(R.PXLC_porteeTriAval > 0 && R.PXLC_porteeMonoAval > 0);
+        } else {
+            // OK told the failure itself, and the setting is not computed.
+            QCOMPARE(core.numeroErreur, int16_t(-1));
+            QCOMPARE(core.texteMessage, "The reckon is impossible with the entered data.\r\n\r\n(Error \"Invalid "
+                                        "procedure call or argument\")\r\n\r\n" + cause);
+        }
+    }
+
     void reglageImpossible_data() {
         QTest::addColumn<int>("liaison");
         QTest::newRow("meshed line") << 0;
@@ -748,6 +866,11 @@ private slots:
         chargeProtection(true);
         QVERIFY2(textes.contains("Réglage impossible"), qPrintable(textes.join('|')));
         QVERIFY(textes.last().startsWith("The reckon is impossible with the entered data."));
+        // The step and what to change.
+        QVERIFY2(textes.last().endsWith(
+                     "\r\n\r\nThe zones: no parameters a and p1 set the first zone X1 53,00 ΩS (106,00 ΩP from the "
+                     "zone guide, In 1,0 A): change the zone guide reaches or the transformer ratios."),
+                 qPrintable(textes.last()));
         QVERIFY(!core.protectionCalculee);
         QVERIFY(core.modeReglerTout);
     }

@@ -246,10 +246,12 @@ private slots:
         QTest::addColumn<QString>("boite");
         QTest::addColumn<int>("valeur");
         QTest::addColumn<bool>("refus");
-        QTest::newRow("12000: 10000") << "12000" << "10000" << 10000 << false;
-        QTest::newRow("-5: 0") << "-5" << "0" << 0 << false;
+        QTest::newRow("10000") << "10000" << "10000" << 10000 << false;
+        QTest::newRow("0") << "0" << "0" << 0 << false;
         QTest::newRow("12,6: 13") << "12,6" << "13" << 13 << false;
-        QTest::newRow("beyond any timer: held") << "99999999999" << "10000" << 10000 << false;
+        QTest::newRow("12000 refused") << "12000" << "300" << 300 << true;
+        QTest::newRow("-5 refused") << "-5" << "300" << 300 << true;
+        QTest::newRow("beyond any timer: refused") << "99999999999" << "300" << 300 << true;
         QTest::newRow("text refused") << "abc" << "300" << 300 << true;
     }
     void temporisations() {
@@ -269,6 +271,7 @@ private slots:
         QCOMPARE(lu, boite);
         QCOMPARE(R.SA511_tempo[1], int32_t(valeur));
         QCOMPARE(core.texteMessage.contains("\"" + saisie + "\""), refus);
+        if (refus) QVERIFY2(core.texteMessage.endsWith("Accepted values: from 0 to 10000."), qPrintable(core.texteMessage));
         if (saisie == "abc") QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
         QCOMPARE(core.numeroErreur, int16_t(0));
     }

@@ -287,6 +287,11 @@ private slots:
             << "txt_x_apdes" << "1e300" << "Xp desired: \"1e300\" is out of range.\r\nAccepted values: from 0 to 310.";
         QTest::newRow("timer not a number")
             << "txtt3" << "x" << "Third step timer: \"x\" is not a number.\r\nAccepted values: from 0 to 3585.";
+        // Beyond the timers' switches: refused, never held at their ends.
+        QTest::newRow("T2 beyond its switches")
+            << "txtt2" << "1200" << "Second step timer: \"1200\" is out of range.\r\nAccepted values: from 0 to 1195.";
+        QTest::newRow("T3 beyond its switches")
+            << "txtt3" << "3600" << "Third step timer: \"3600\" is out of range.\r\nAccepted values: from 0 to 3585.";
     }
     void saisiesRefusees() {
         QFETCH(QString, boite);
@@ -348,12 +353,12 @@ private slots:
         QTest::addColumn<QString>("affiche");
         QTest::addColumn<QStringList>("roues");
         QTest::addColumn<int>("valeur");
-        QTest::newRow("T2 1200 held") << "txtt2" << "1200" << "1195" << QStringList{"15", "14"} << 1195;
+        QTest::newRow("T2 1195: the last step") << "txtt2" << "1195" << "1195" << QStringList{"15", "14"} << 1195;
         QTest::newRow("T2 124.6 read as 125") << "txtt2" << "124,6" << "125" << QStringList{"9", "1"} << 125;
-        QTest::newRow("T3 3600 held") << "txtt3" << "3600" << "3585" << QStringList{"15", "14"} << 3585;
-        QTest::newRow("TE 5000 held") << "txtte" << "5000" << "4780" << QStringList{"15", "14"} << 4780;
-        QTest::newRow("To 0 held at 5") << "txtto" << "0" << "5" << QStringList{"1"} << 5;
-        QTest::newRow("To 80 held at 75") << "txtto" << "80" << "75" << QStringList{"15"} << 75;
+        QTest::newRow("T3 3585: the last step") << "txtt3" << "3585" << "3585" << QStringList{"15", "14"} << 3585;
+        QTest::newRow("TE 4780: the last step") << "txtte" << "4780" << "4780" << QStringList{"15", "14"} << 4780;
+        QTest::newRow("To 5: the first step") << "txtto" << "5" << "5" << QStringList{"1"} << 5;
+        QTest::newRow("To 75: the last step") << "txtto" << "75" << "75" << QStringList{"15"} << 75;
     }
     void temporisations() {
         QFETCH(QString, boite);
@@ -528,8 +533,9 @@ private slots:
     }
 
     // On a heavy load the REZ1 sector adjustment fails: the proposal
-    // reports it at every opening in the proposal mode; outside it the
-    // relay is set by hand.
+    // reports it at every opening in the proposal mode, once as the window
+    // opens and once more if OK fails again; outside it the relay is set by
+    // hand.
     void propositionImpossible() {
         reseau.zLigne = 100;
         reseau.xLigne = 96.6;
@@ -539,11 +545,11 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(5));
         QVERIFY(estChargee<frmREZ1>());
 
-        core.numeroErreur = 0;
         core.modeReglerTout = true;
-        ScriptModal::ajoute([](QDialog* d) { clique(d, "Command1"); });
-        montreFenetreReglage(10);
-        QCOMPARE(core.numeroErreur, int16_t(5));
+        const reglage_test::Reglage r = reglage_test::regle();
+        QVERIFY(r.ouverte);
+        QCOMPARE(r.messages.size(), 2);
+        QCOMPARE(core.numeroErreur, int16_t(-1));
 
         core.numeroErreur = 0;
         core.modeReglerTout = false;

@@ -16,6 +16,8 @@
 #include "plot/etat_trace.h"
 #include "app/frmDemarre.h"
 #include "plot/surface.h"
+#include "plot/frmDiagnostics.h"
+#include "core/selection.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmRXAP.h"
 #include "relaycalc/reglages.h"
@@ -72,6 +74,30 @@ int varianteMontree(QWidget* w) {
 void reseauImageAuDela() {
     reseauMaille225(11);
     reseau.rapportImpedance = 2.5;
+}
+
+// A single line of a voltage level as the user enters it: its length with
+// the level's reactance and resistance per km, the current transformers and
+// load currents the level carries. The main window's network calculation
+// finds the same line again.
+void ligneDuNiveau(int kv, double km, int32_t primaire, float secondaire) {
+    reseauMaille225(11);
+    EtatReseau& r = reseau;
+    r.tensionPrimaire = int16_t(kv);
+    r.courantPrimaire = primaire;
+    r.courantSecondaire = secondaire;
+    initValeursTension();
+    r.typeLigne = 0;
+    r.trLongueur[1] = km;
+    r.trXL[1] = r.trXd[1] * km;
+    r.trRL[1] = r.trRd[1] * km;
+    r.trZL[1] = std::hypot(r.trXL[1], r.trRL[1]);
+    r.trPhi[1] = std::atan(r.trXL[1] / r.trRL[1]);
+    r.trKo[1] = 0.7;
+    if (kv < 225) r.transitTri = r.transitMono = 600, r.transitMax = 800;
+    core.reportTriConnu = core.reportMonoConnu = true;
+    core.signaleErreurs = false;
+    calculReseau();
 }
 
 frmRXAP* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmRXAP>(11, proposition); }
@@ -150,7 +176,7 @@ private slots:
             QCOMPARE(texte(d, "txtX1Reg_HT"), QString("3,80"));
             QVERIFY(!montre(d, "Label12(1)") && montre(d, "Label12(2)"));
             clique(d, "TitreOnglet(1)");
-            saisit(boite(d, "txtkoprot"), "0,25");
+            saisit(boite(d, "txtkoprot"), "0,43");
             QCOMPARE(texte(d, "txtkoprot"), QString("0,4"));
             saisit(boite(d, "txtmr"), "3");
             QCOMPARE(R.RXAP_mr, 3.0);
@@ -216,7 +242,7 @@ private slots:
 
     // The circle's boxes take what the relay sets: MR and MRAP in the ranges
     // of the type chosen, the image from 0 to 3 by steps of 0.15, the earth
-    // factor held to the nearest tenth of 0.4 to 1.
+    // factor from 0.4 to 1 on its nearest tenth.
     void reglagesDuCercle_data() {
         QTest::addColumn<bool>("trois");
         QTest::addColumn<QString>("nom");
@@ -233,7 +259,8 @@ private slots:
         QTest::newRow("image 5 refused") << false << "txtimag" << "5" << "" << "from 0 to 3.";
         QTest::newRow("image 1: the nearest step") << false << "txtimag" << "1" << "1,05" << "";
         QTest::newRow("earth factor 0.75: the nearest") << false << "txtkoprot" << "0,75" << "0,8" << "";
-        QTest::newRow("earth factor 5: the largest") << false << "txtkoprot" << "5" << "1,0" << "";
+        QTest::newRow("earth factor 5 refused") << false << "txtkoprot" << "5" << "" << "from 0,4 to 1.";
+        QTest::newRow("earth factor 0.25 refused") << false << "txtkoprot" << "0,25" << "" << "from 0,4 to 1.";
         QTest::newRow("earth factor not a number") << false << "txtkoprot" << "x" << "" << "from 0,4 to 1.";
     }
     void reglagesDuCercle() {
@@ -372,7 +399,7 @@ private slots:
     void ellipseRefusee() {
         reseau.typeLiaison = 3;
         frmRXAP* w = chargeSilencieux();
-        QString message;
+        QString message, echec;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
             const QString focale = texte(d, "txtfocale");
@@ -380,11 +407,15 @@ private slots:
             clique(d, "chkmrl");
             QCOMPARE(R.RXAP_focale, 0.0);
             QCOMPARE(texte(d, "txtfocale"), focale);
+            // OK cannot compute that ellipse either, and says so.
+            litMessage(&echec);
             clique(d, "Command1");
+
         });
         montreModal(w);
         QCOMPARE(message, QString("the use of an elliptic characteristic on a customer supply link is not foreseen. "
                                   "Click on return, then on set to come back to the panel of the RXAP"));
+        QVERIFY2(echec.startsWith("The reckon is impossible") && echec.contains("focal distance 0 ΩS"), qPrintable(echec));
     }
 
     void questionDeRetour_data() {
@@ -494,6 +525,62 @@ private slots:
         QCOMPARE(cercles, 1);
     }
 
+    // "set" in the proposal mode on ordinary lines. Where the pick-up, at the
+    // largest MR and image of its type, cannot reach the line's far end, the
+    // window opens with the proposal all the same; the far-end resistance has
+    // no value and diagnostic 77 says so with the line impedance to reach.
+    void lignesOrdinaires_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        QTest::addColumn<bool>("atteint");
+        QTest::newRow("63 kV 60 km 2000/5") << 63 << 60.0 << 2000 << 5.0f << false;
+        QTest::newRow("63 kV 100 km 2000/5") << 63 << 100.0 << 2000 << 5.0f << false;
+        QTest::newRow("90 kV 60 km 2000/5") << 90 << 60.0 << 2000 << 5.0f << false;
+        QTest::newRow("90 kV 100 km 1000/5") << 90 << 100.0 << 1000 << 5.0f << false;
+        QTest::newRow("225 kV 50 km 2000/1") << 225 << 50.0 << 2000 << 1.0f << false;
+        QTest::newRow("225 kV 50 km 2000/5") << 225 << 50.0 << 2000 << 5.0f << true;
+        QTest::newRow("400 kV 100 km 2000/5") << 400 << 100.0 << 2000 << 5.0f << true;
+    }
+    void lignesOrdinaires() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        QFETCH(bool, atteint);
+        ligneDuNiveau(kv, km, primaire, secondaire);
+        selection.typeProtection = 11;
+        core.modeReglerTout = true;
+        chargeProtection(true);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        bool ouverte = false;
+        QString mr;
+        ScriptModal::ajoute([&](QDialog* d) {
+            ouverte = true;
+            mr = texte(d, "txtmr");
+            clique(d, "Command1");
+        });
+        core.modeReglerTout = true;
+        core.signaleErreurs = true;
+        core.texteMessage.clear();
+        chargeProtection(false);
+        QVERIFY(ouverte);
+        QCOMPARE(core.texteMessage, QString());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.protectionCalculee);
+        QCOMPARE(mr, formateNombre(R.RXAP_mr, "##0.00"));
+        QCOMPARE(std::isfinite(R.RAZOA_rMaxDistant), atteint);
+        QCOMPARE(std::isfinite(R.RAZOA_rapportRX), atteint);
+        QCOMPARE(diag.diagDiscordance[77 - 1], !atteint);
+        QCOMPARE(diag.diagLimite[77 - 1], reseau.zLigne);
+        // The diagnostics window shows it.
+        frmDiagnostics* f = charge<frmDiagnostics>();
+        QCOMPARE(!controle(f, "Label1(77)")->isHidden(), !atteint);
+        QCOMPARE(controle<QLineEdit>(f, "txtD1(77)")->text(), formateNombre(reseau.zLigne, "##0.##"));
+        decharge<frmDiagnostics>();
+    }
+
     // A plant link in the proposal mode: warned at every tab switch, the
     // circle is not proposed, no error is left to the opener.
     void liaisonCentraleNonEtudiee() {
@@ -512,8 +599,8 @@ private slots:
         QCOMPARE(R.RXAP_mr, 4.25);
     }
 
-    // A zero impedance ratio in the proposal: error 11, reported by the
-    // opener; the relay stays not computed.
+    // A zero impedance ratio in the proposal: error 11, reported with what to
+    // change; the relay stays not computed.
     void rapportNul() {
         reseau.rapportImpedance = 0;
         core.modeReglerTout = true;
@@ -522,7 +609,8 @@ private slots:
         litMessage(&message);
         chargeProtection(true);
         QVERIFY(!core.protectionCalculee);
-        QVERIFY2(message.contains("Division by zero"), qPrintable(message));
+        QVERIFY2(message.contains("Division by zero") && message.contains("the impedance ratio (VT ratio / CT ratio) is 0"),
+                 qPrintable(message));
     }
 };
 

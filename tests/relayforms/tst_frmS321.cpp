@@ -86,7 +86,9 @@ private slots:
         QCOMPARE(texte(w, "txtx1_bt"), QString("8,00"));
         QCOMPARE(texte(w, "txtX1_HT"), QString("16,0"));
         QCOMPARE(texte(w, "txtX3_HT"), QString("30,68"));
-        QCOMPARE(R.REL100_r1_ht, w->resistanceProposee);
+        // The resistance is set as its box shows it, to the device's 0.01 Ω.
+        QCOMPARE(texte(w, "txtr1_bt"), formateNombre(w->resistanceProposee / 2, "##0.00"));
+        QCOMPARE(R.REL100_r1_ht, 2 * litNombre(controle<QLineEdit>(w, "txtr1_bt")));
         QCOMPARE(texte(w, "txtrap"), formateNombre(w->resistanceProposee / 16, "#0.0#"));
         QVERIFY(R.S321_coefR > 0);
         QCOMPARE(R.S321_z3_bt, R.S321_z4_bt - 20);
@@ -152,11 +154,9 @@ private slots:
         QTest::addColumn<QString>("cycles");
         QTest::newRow("Z2GD 330: 16 cycles") << "txtt2m" << "330" << "330" << "txt2m" << "16";
         QTest::newRow("Z2GD 12,5: 12, 0 cycles") << "txtt2m" << "12,5" << "12" << "txt2m" << "0";
-        QTest::newRow("UBD 3000: 2400, 120 cycles") << "txtdviv" << "3000" << "2400" << "txtdvi" << "120,0";
+        QTest::newRow("UBD 2400: 120 cycles") << "txtdviv" << "2400" << "2400" << "txtdvi" << "120,0";
         QTest::newRow("UBD 25: 1 cycle") << "txtdviv" << "25" << "25" << "txtdvi" << "1,0";
-        QTest::newRow("empty OSBD: 10") << "txtdelta" << "" << "10" << "txtdelt" << "0,5";
-        QTest::newRow("UBD -40000: 10") << "txtdviv" << "-40000" << "10" << "txtdvi" << "0,5";
-        QTest::newRow("UBD 1e300: 2400") << "txtdviv" << "1e300" << "2400" << "txtdvi" << "120,0";
+        QTest::newRow("OSBD 10") << "txtdelta" << "10" << "10" << "txtdelt" << "0,5";
     }
     void temporisations() {
         QFETCH(QString, boite);
@@ -186,6 +186,16 @@ private slots:
         QTest::newRow("timer beyond 16 bits") << 2 << "txtt2m" << "40000" << "from 0 to 32767.";
         QTest::newRow("negative timer") << 2 << "txtt2m" << "-5" << "from 0 to 32767.";
         QTest::newRow("letter in a current box") << 3 << "txtiab1_bt" << "x" << "from 0,2 to 34.";
+        // Beyond the device's range: refused, never held at its ends.
+        QTest::newRow("UBD 3000") << 2 << "txtdviv" << "3000" << "from 10 to 2400.";
+        QTest::newRow("UBD -40000") << 2 << "txtdviv" << "-40000" << "from 10 to 2400.";
+        QTest::newRow("UBD 1e300") << 2 << "txtdviv" << "1e300" << "from 10 to 2400.";
+        QTest::newRow("empty OSBD") << 2 << "txtdelta" << "" << "from 10 to 32767.";
+        QTest::newRow("zone 1e300") << 0 << "txtz1_bt" << "1e300" << "from 0,05 to 64.";
+        QTest::newRow("zone negative") << 0 << "txtx2_bt" << "-3" << "from 0,05 to 64.";
+        QTest::newRow("out of step resistance 1e39") << 1 << "txtr1r6_bt" << "1e39" << "from -70 to 70.";
+        QTest::newRow("current 1e40") << 3 << "txtiab1_bt" << "1e40" << "from 0,2 to 34.";
+        QTest::newRow("earth factor argument -1e300") << 4 << "txtako1" << "-1e300" << "from -45 to 45.";
     }
     void saisiesRefusees() {
         QFETCH(int, onglet);
@@ -209,7 +219,7 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY(visible);
         QCOMPARE(apresTexte, avantTexte);
-        QVERIFY(core.texteMessage.contains("\"" + saisie + "\""));
+        QVERIFY(core.texteMessage.contains(saisie.isEmpty() ? QString("an empty box") : "\"" + saisie + "\""));
         QVERIFY2(core.texteMessage.contains("Accepted values: " + plage), qPrintable(core.texteMessage));
         QCOMPARE(core.numeroErreur, int16_t(0));
         QCOMPARE(R.S321_t2m, avant.S321_t2m);
@@ -218,37 +228,6 @@ private slots:
         QCOMPARE(R.S321_iab1_bt, avant.S321_iab1_bt);
         QCOMPARE(R.S321_r1r6_bt, avant.S321_r1r6_bt);
         Q_UNUSED(w);
-    }
-
-    // Values beyond the device's range are held at its ends, as the steps
-    // hold them: the box, the setting and the primary label agree.
-    void valeursTenues_data() {
-        QTest::addColumn<int>("onglet");
-        QTest::addColumn<QString>("boite");
-        QTest::addColumn<QString>("saisie");
-        QTest::addColumn<QString>("affiche");
-        QTest::newRow("zone 1e300") << 0 << "txtz1_bt" << "1e300" << "64,00";
-        QTest::newRow("zone negative") << 0 << "txtx2_bt" << "-3" << "0,05";
-        QTest::newRow("out of step resistance 1e39") << 1 << "txtr1r6_bt" << "1e39" << "70,00";
-        QTest::newRow("current 1e40") << 3 << "txtiab1_bt" << "1e40" << "34,0";
-        QTest::newRow("earth factor argument -1e300") << 4 << "txtako1" << "-1e300" << "-45,000";
-    }
-    void valeursTenues() {
-        QFETCH(int, onglet);
-        QFETCH(QString, boite);
-        QFETCH(QString, saisie);
-        chargeReglage(false);
-        QString affiche;
-        edite([&](QDialog* d) {
-            clique(d, nomIndexe("TitreOnglet", onglet));
-            core.texteMessage.clear();
-            saisit(controle<QLineEdit>(d, boite), saisie);
-            affiche = texte(d, boite);
-            QCOMPARE(core.texteMessage, QString());
-        });
-        QTEST(affiche, "affiche");
-        QCOMPARE(core.numeroErreur, int16_t(0));
-        if (boite == "txtz1_bt") QCOMPARE(R.S321_z1_bt, float(64 * reseau.rapportImpedance));
     }
 
     // Letters Z, D, T, P choose tabs 0..3 without Alt; others do nothing.
@@ -421,7 +400,8 @@ private slots:
         frmS321* w = chargeReglage(true);
         QVERIFY(w);
         QVERIFY(std::fabs(reseau.argLigne - degVersRad(40)) < 1e-12);
-        QCOMPARE(R.S321_z1_bt, float(16 / std::sin(degVersRad(40))));
+        // 16 / sin 40° = 24.89 Ω, set as 12.45 Ω secondary.
+        QCOMPARE(R.S321_z1_bt, float(2 * 12.45));
         reseau.trLongueur = {0, 30, 0, 0};
         reseau.trXL = {0, 12, 0, 0};
         reseau.trRL = {0, 2.4, 0, 0};

@@ -216,15 +216,24 @@ private slots:
             controle<QRadioButton>(d, "chkportéeétendue")->click();
             QVERIFY(controle(d, "fraportéeréduite")->isHidden());
             controle<QCheckBox>(d, "Checkblocage")->click();
+            // Beyond the prolongations' ranges: refused, the boxes keep
+            // their values.
+            const QString tve = texte(d, "txttve"), tvs = texte(d, "txttvs");
             saisit(controle<QLineEdit>(d, "txttve"), "40");
-            QCOMPARE(texte(d, "txttve"), QString("32,000"));
+            QCOMPARE(texte(d, "txttve"), tve);
+            QVERIFY(core.texteMessage.contains("Accepted values: from 0,01 to 32."));
             saisit(controle<QLineEdit>(d, "txttvs"), "-1");
-            QCOMPARE(texte(d, "txttvs"), QString("0,000"));
+            QCOMPARE(texte(d, "txttvs"), tvs);
+            QVERIFY(core.texteMessage.contains("Accepted values: from 0 to 32."));
+            saisit(controle<QLineEdit>(d, "txttve"), "32");
+            saisit(controle<QLineEdit>(d, "txttvs"), "0");
             controle<QRadioButton>(d, "chkportéeréduite")->click();
             saisit(controle<QLineEdit>(d, "txtte"), "0");
+            QVERIFY(core.texteMessage.contains("Accepted values: from 0,01 to 32."));
+            saisit(controle<QLineEdit>(d, "txtte"), "0,01");
             QCOMPARE(texte(d, "txtte"), QString("0,010"));
             controle<QRadioButton>(d, "chkportéeétendue")->click();
-        });
+        }, 3);
         QVERIFY(!estChargee<frmsa511>());
         QVERIFY(R.SA511_Teleaction);
         QVERIFY(!R.SA511_porteereduite);
@@ -239,11 +248,12 @@ private slots:
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("affiche");
         QTest::addColumn<int>("ms");
-        QTest::newRow("40000: 32000") << "40000" << "32000" << 32000;
-        QTest::newRow("-5: 0") << "-5" << "0" << 0;
+        QTest::newRow("40000: refused") << "40000" << "250" << 250;
+        QTest::newRow("-5: refused") << "-5" << "250" << 250;
         QTest::newRow("12,5: 12") << "12,5" << "12" << 12;
         QTest::newRow("13,5: 14") << "13,5" << "14" << 14;
-        QTest::newRow("beyond any timer: held") << "1e12" << "32000" << 32000;
+        QTest::newRow("32000") << "32000" << "32000" << 32000;
+        QTest::newRow("beyond any timer: refused") << "1e12" << "250" << 250;
         QTest::newRow("not a number: refused") << "abc" << "250" << 250;
     }
     void temporisations() {
@@ -259,11 +269,12 @@ private slots:
                 saisit(controle<QLineEdit>(d, nomIndexe("txttempo", 3)), saisie);
                 obtenu = texte(d, nomIndexe("txttempo", 3));
             },
-            saisie == "abc" ? 1 : 0);
+            ms == 250 ? 1 : 0);
         QCOMPARE(obtenu, affiche);
         QCOMPARE(R.SA511_tempo[3], ms);
         QCOMPARE(core.numeroErreur, int16_t(0));
         if (saisie == "abc") QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
+        if (ms == 250) QVERIFY(core.texteMessage.endsWith("Accepted values: from 0 to 32000."));
     }
 
     // A box left is written back with its format at once, as reopening
@@ -295,22 +306,28 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    // φA is held in 30°..80° as its box is left; the angle is taken when
-    // the chain reaches the timer step.
+    // φA takes 30°..80° (beyond is refused) as its box is left; the angle
+    // is taken when the chain reaches the timer step.
     void anglesDeMiseEnRoute() {
         chargeReglage(false);
         double avant = -1, apres = -1;
-        QString phia, phiae;
+        QString phia, phiae, phiaRefus, messages;
         edite([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
+            phiaRefus = texte(d, "txtphia");
             saisit(controle<QLineEdit>(d, "txtphia"), "95");
-            saisit(controle<QLineEdit>(d, "txtphiae"), "12");
+            messages = core.texteMessage;
+            const bool refuse = texte(d, "txtphia") == phiaRefus;
+            QVERIFY(refuse);
+            saisit(controle<QLineEdit>(d, "txtphia"), "80");
+            saisit(controle<QLineEdit>(d, "txtphiae"), "30");
             phia = texte(d, "txtphia");
             phiae = texte(d, "txtphiae");
             avant = R.SA511_phia;
             clique(d, "TitreOnglet(2)");
             apres = R.SA511_phia;
-        });
+        }, 1);
+        QVERIFY(messages.endsWith("Accepted values: from 30 to 80."));
         QCOMPARE(phia, QString("80,00"));
         QCOMPARE(phiae, QString("30,00"));
         QCOMPARE(avant, 0.0);
@@ -525,13 +542,16 @@ private slots:
         frmsa511* w = chargeReglage(true);
         QVERIFY(w);
         QVERIFY(!w->isVisible());
-        QCOMPARE(core.numeroErreur, int16_t(11));
-        // Shown for editing it computes again, fails and unloads itself.
-        core.numeroErreur = 0;
-        montreFenetreReglage(1);
-        QCOMPARE(ScriptModal::sansGestionnaire(), 0);
+        QVERIFY(core.numeroErreur > 0);
+        // "set" computes again, fails and opens the window after saying
+        // why; OK fails again, says so once and unloads the window.
+        const reglage_test::Reglage r = reglage_test::regle();
+        QVERIFY(r.ouverte);
+        QCOMPARE(r.messages.size(), 2);
+        for (const QString& m : r.messages) QVERIFY2(m.startsWith("The reckon is impossible"), qPrintable(m));
         QVERIFY(!estChargee<frmsa511>());
-        QCOMPARE(core.numeroErreur, int16_t(11));
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(!core.protectionCalculee);
     }
 };
 

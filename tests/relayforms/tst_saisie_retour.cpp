@@ -406,21 +406,23 @@ private slots:
         QCOMPARE(nombre(texteB), nombre(m.saisieB));
     }
 
-    // A typed value its box's rule holds within the box's range: the
+    // A typed value its box's rule rounds to the device's step: the
     // question says what the value is kept as, and keeping it gives that.
     void saisieTenueNommee_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<double>("tenu");
-        QTest::newRow("S321-5 R1 above its range") << 12 << "txtr1_bt" << "100" << 64.0;
-        QTest::newRow("S321-5 R1 far above its range") << 12 << "txtr1_bt" << "1e300" << 64.0;
+        QTest::addColumn<QString>("vu");
+        // θ cut down to the switch's step, then proposed from the line.
+        QTest::newRow("PD3A θ on its switch") << 3 << "Txtteta" << "47" << 45.0 << "47";
     }
     void saisieTenueNommee() {
         QFETCH(int, code);
         QFETCH(QString, boite);
         QFETCH(QString, saisi);
         QFETCH(double, tenu);
+        QFETCH(QString, vu);
         QVERIFY(proposeRelais(code));
         core.modeReglerTout = true;
         QString question, garde, nom;
@@ -451,10 +453,7 @@ private slots:
         for (int i = 0; i < 4; ++i) ScriptModal::ajoute([](QDialog* q) { q->hide(); });
         chargeProtection(false);
         ScriptModal::vide();
-        // Typed as written out, or in its short form when too long to read.
-        const double v = saisi.toDouble();
-        const QString tape = v < 1e15 ? QLocale().toString(v, 'f', 2) : QLocale().toString(v, 'g', 6);
-        QVERIFY2(question.contains(QStringLiteral("%1: typed %2 (kept").arg(nom, tape)), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("%1: typed %2 (kept").arg(nom, vu)), qPrintable(question));
         QVERIFY2(question.contains(QStringLiteral(" (kept as %1), proposed ").arg(garde)), qPrintable(question));
         QCOMPARE(nombre(garde), tenu);
     }

@@ -3,6 +3,7 @@
 // box text and settings put back), and no label or window grows with a
 // number.
 #include "core/fenetres.h"
+#include "core/format.h"
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -32,6 +33,7 @@
 #include "reseau_test.h"
 #include "../persistence/base_test.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -43,6 +45,33 @@
 
 namespace {
 EtatReglages& R = reglages;
+
+// Done with a box: the focus the refusals gave it leaves it now, so that a
+// refusal as it goes is not taken for the next box's.
+void quitteLaBoite(QWidget* d) {
+    if (QWidget* f = d->focusWidget()) f->clearFocus();
+    laisseEvenements();
+    ScriptModal::vide();
+    core.numeroErreur = 0;
+}
+
+// A box the user can reach: none of its frames hidden (the page behind the
+// one in front does not count).
+bool accessible(QWidget* b) {
+    for (QWidget* w = b; w; w = w->parentWidget()) {
+        if (w->objectName().startsWith("Options(", Qt::CaseInsensitive)) return true;
+        if (w->isHidden()) return false;
+    }
+    return true;
+}
+
+// One row per model.
+void tousLesModeles() {
+    QTest::addColumn<int>("modele");
+    const char* noms[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
+                          "REZ1", "RXAP", "S321-5"};
+    for (int m = 1; m <= 12; ++m) QTest::newRow(noms[m]) << m;
+}
 
 void dechargeTout() {
     dechargeFenetresReglage();
@@ -119,6 +148,9 @@ private slots:
         reseau.puissanceActiveMax = 210;
     }
     void cleanup() {
+        // No box keeps a focus whose loss would run its rule once unloaded.
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        laisseEvenements();
         ScriptModal::vide();
         dechargeTout();
         decharge<frmDémarre>();
@@ -168,13 +200,9 @@ private slots:
         core.modeReglerTout = false;
         double avant = 0;
         QString texteAvant, texteApres, message;
-        bool plage = false;
-        bool tenue = false;
         ScriptModal::ajoute([&](QDialog* d) {
             auto* b = controle<QLineEdit>(d, boite);
             QVERIFY2(b, qPrintable(boite));
-            plage = aPlage(b);
-            tenue = saisieEstTenue(b);
             texteAvant = b->text();
             avant = lit();
             reglage_test::litMessage(&message);
@@ -185,9 +213,7 @@ private slots:
         });
         montreFenetreReglage(modele);
         QVERIFY2(message.contains(QStringLiteral("\"%1\"").arg(saisi)), qPrintable(message));
-        // The range named is the box's own, or the one a held box's rule
-        // names; a box given none names none.
-        if (!tenue) QVERIFY2(message.contains("Accepted values: from") == plage, qPrintable(message));
+        QVERIFY2(message.contains("Accepted values: from"), qPrintable(message));
         QCOMPARE(texteApres, texteAvant);
         QCOMPARE(lit(), avant);
     }
@@ -196,15 +222,7 @@ private slots:
     // beyond any setting and an empty box, typed into each box: a box either
     // holds the value as its rule does or refuses it naming itself and its
     // own range, never the default bound; an empty box is taken as 0.
-    void plagesVraies_data() {
-        QTest::addColumn<int>("modele");
-        QTest::newRow("SA 511") << 1;
-        QTest::newRow("EPAC") << 2;
-        QTest::newRow("PD3A") << 3;
-        QTest::newRow("PDS") << 4;
-        QTest::newRow("PXLC") << 5;
-        QTest::newRow("PXLP") << 6;
-    }
+    void plagesVraies_data() { tousLesModeles(); }
     void plagesVraies() {
         QFETCH(int, modele);
         selection.typeProtection = int16_t(modele);
@@ -219,6 +237,7 @@ private slots:
             QList<QPointer<BoiteTexte>> liste;
             for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
             for (const QPointer<BoiteTexte>& b : liste) {
+                if (!b || !accessible(b)) continue;
                 ++boites;
                 QString messageZero;
                 for (const QString& saisi : {QStringLiteral("1e300"), QStringLiteral("-1e300"), QStringLiteral("1e9"),
@@ -243,6 +262,7 @@ private slots:
                         saisit(b, avant);
                         ScriptModal::vide();
                     }
+                    quitteLaBoite(d);
                 }
             }
             d->hide();
@@ -286,49 +306,66 @@ private slots:
     }
 
     // Each row: a model. Every entry box of its window has a range of its
-    // own; an entry refused for its range, or as no number, names that
-    // range, never the frame's default; a number too large to hold is said
-    // to be so.
-    void plagesDesBoites_data() {
-        QTest::addColumn<int>("modele");
-        QTest::newRow("PXLC") << 5;
-        QTest::newRow("PXLP") << 6;
-        QTest::newRow("PXLN") << 7;
-        QTest::newRow("RAZOA") << 8;
-        QTest::newRow("REL 100") << 9;
-        QTest::newRow("REZ1") << 10;
-        QTest::newRow("RXAP") << 11;
-        QTest::newRow("S321-5") << 12;
-    }
+    // own, and any refusal names it (never the frame's default) whatever was
+    // typed; a number far beyond any setting is refused, never held; the
+    // reason fits what was typed (a number too large to hold is too large,
+    // one too small to hold reads 0, blanks are an empty box, "nan" and
+    // "inf" are no numbers).
+    void plagesDesBoites_data() { tousLesModeles(); }
     void plagesDesBoites() {
         QFETCH(int, modele);
+        selection.typeProtection = int16_t(modele);
         core.modeReglerTout = true;
         chargeFenetreReglage(modele);
         core.modeReglerTout = false;
         QStringList fautes;
         int refus = 0;
+        const QString minuscule = "0," + QString(400, '0') + "1";
+        const QStringList hostiles = {"1e300", "-1e300", "abc", "nan", "inf", QString(400, '9'), "-" + QString(400, '9'),
+                                      "   ", minuscule, "1e-401", "1e400"};
         ScriptModal::ajoute([&](QDialog* d) {
             QList<QPointer<BoiteTexte>> liste;
             for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
             for (const QPointer<BoiteTexte>& b : liste) {
                 if (!b) continue;
                 if (!aPlage(b)) fautes << b->objectName() + ": no range";
-                for (const QString& h : {QStringLiteral("1e300"), QStringLiteral("-1e300"), QStringLiteral("abc"),
-                                         QString(400, '9')}) {
+                if (!accessible(b)) continue;
+                for (const QString& h : hostiles) {
                     if (!b) break;
+                    const QString avant = b->text();
                     core.texteMessage.clear();
                     saisit(b, h);
                     ScriptModal::vide();
                     core.numeroErreur = 0;
                     const QString m = core.texteMessage;
-                    if (m.isEmpty()) continue;
-                    ++refus;
                     const QString cas = QStringLiteral("%1 \"%2\": ").arg(b->objectName(), h.left(12));
+                    const bool demesure = h.contains("300") || h.size() > 100 && !h.startsWith("0,");
+                    if (m.isEmpty()) {
+                        if (demesure || h == "abc" || h == "nan" || h == "inf" || h == "1e400")
+                            fautes << cas + "taken as " + b->text();
+                        // Back to a value every rule takes.
+                        if (b && b->text() != avant) {
+                            saisit(b, avant);
+                            ScriptModal::vide();
+                        }
+                        quitteLaBoite(d);
+                        continue;
+                    }
+                    quitteLaBoite(d);
+                    ++refus;
+                    if (!m.startsWith(nomSaisie(b) + ": ") || nomSaisie(b).isEmpty()) fautes << cas + "no caption: " + m;
+                    if (!m.contains("\r\nAccepted values: from") && !m.contains("\r\nNo value is accepted"))
+                        fautes << cas + "no range: " + m;
                     if (m.contains("from -100000 to 100000")) fautes << cas + m;
-                    const bool pourLaPlage = m.contains("is out of range.") || m.contains("is not a number.") ||
-                                             m.contains("is too large.");
-                    if (pourLaPlage && !m.contains("Accepted values: from")) fautes << cas + m;
-                    if (h.size() == 400 && !m.contains("is too large.")) fautes << cas + m;
+                    if ((h == "abc" || h == "nan" || h == "inf") && !m.contains("\" is not a number."))
+                        fautes << cas + m;
+                    if ((h.size() > 100 && !h.startsWith("0,") || h == "1e400") && !m.contains("is too large."))
+                        fautes << cas + m;
+                    // Read as 0: refused as 0 is, never as text or as too large.
+                    if (h == "   " && !m.contains(": an empty box, read as 0, ")) fautes << cas + m;
+                    if ((h == "   " || h == minuscule || h == "1e-401") &&
+                        (m.contains("is not a number.") || m.contains("is too large.")))
+                        fautes << cas + m;
                 }
             }
             d->hide();
@@ -336,6 +373,55 @@ private slots:
         montreFenetreReglage(modele);
         QVERIFY(refus > 0);
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 10).join("\n")));
+    }
+
+    // Each row: a model. Both bounds of every box's range are values the box
+    // takes as they stand (no range is wider than its setting), typed one
+    // box at a time from the window as proposed.
+    void bornesPrises_data() { tousLesModeles(); }
+    void bornesPrises() {
+        QFETCH(int, modele);
+        selection.typeProtection = int16_t(modele);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        core.modeReglerTout = false;
+        QStringList fautes;
+        ScriptModal::ajoute([&](QDialog* d) {
+            QList<QPointer<BoiteTexte>> liste;
+            for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
+            for (const QPointer<BoiteTexte>& b : liste) {
+                double bas = 0, haut = 0;
+                if (!b || !accessible(b) || !plageDe(b, bas, haut)) continue;
+                const QString avant = b->text();
+                for (const double v : {bas, haut}) {
+                    if (!b) break;
+                    // Each bound from the value the box had, as the
+                    // other boxes then stand.
+                    if (!plageDe(b, bas, haut)) break;
+                    const QString borne = formateNombre(v, b->format());
+                    core.texteMessage.clear();
+                    saisit(b, borne);
+                    ScriptModal::vide();
+                    core.numeroErreur = 0;
+                    const QString m = core.texteMessage;
+                    // (A calculation that cannot use a bound on this line is
+                    // the calculation's, not the range's.)
+                    if (m.contains("cannot be used")) {
+                    } else if (!m.isEmpty())
+                        fautes << QStringLiteral("%1 %2: refused: %3").arg(b->objectName(), borne, m);
+                    else if (b->text() != borne)
+                        fautes << QStringLiteral("%1 %2: shows %3").arg(b->objectName(), borne, b->text());
+                    if (b && b->text() != avant) {
+                        saisit(b, avant);
+                        ScriptModal::vide();
+                    }
+                    quitteLaBoite(d);
+                }
+            }
+            d->hide();
+        });
+        montreFenetreReglage(modele);
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 12).join("\n")));
     }
 
     // Hostile texts into every entry box of the twelve windows: no value the

@@ -249,6 +249,33 @@ private slots:
         QCOMPARE(copie(1).PDS_X1_HT, 18.0);
     }
 
+    // A relay whose setting cannot compute (its slot holds no impedance
+    // ratio): its window opens all the same and says why, so the user can
+    // mend it; OK that fails again says so once more.
+    void editionEnEchec() {
+        frmsuperposer* f = ouvre();
+        copie(1).rapportImpedance = 0;
+        QStringList messages;
+        bool ouverte = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            messages << core.texteMessage;
+            sup_test::clique(d, "lblMessage");
+        });
+        ScriptModal::ajoute([&](QDialog* d) {
+            ouverte = d->objectName() == "frmPDS" && d->isVisible();
+            sup_test::clique(d, "Command1");
+        });
+        ScriptModal::ajoute([&](QDialog* d) {
+            messages << core.texteMessage;
+            sup_test::clique(d, "lblMessage");
+        });
+        f->cmdregposte1->click();
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(ouverte);
+        QCOMPARE(messages.size(), 2);
+        for (const QString& m : messages) QVERIFY2(m.startsWith("The reckon is impossible"), qPrintable(m));
+    }
+
     void sauvegarde() {
         BaseTest base;
         frmsuperposer* f = ouvre();

@@ -1,0 +1,167 @@
+// A setting that cannot be computed, through "set" as the main window runs
+// it: every model's window opens all the same and says why, its OK that
+// fails again says so once more, and once the cause is mended the next "set"
+// computes; the message names the step that failed and the quantity to
+// change.
+#include "app/demarrage.h"
+#include "app/frmDemarre.h"
+#include "core/erreurs.h"
+#include "core/fenetres.h"
+#include "core/modeles.h"
+#include "core/outils.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_reglage.h"
+#include "outils_test.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+
+#include <QTest>
+
+namespace {
+const QString premiere = "The reckon is impossible with the entered data.";
+}  // namespace
+
+class TestEchecsCalcul : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        dechargeFenetresReglage();
+        laisseEvenements();
+        nettoyageTest();
+    }
+    void cleanup() {
+        ScriptModal::vide();
+        dechargeFenetresReglage();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    void aucunModeleNeSeBloque_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<bool>("proposition");
+        for (int m = codeSA511; m <= codeS321; ++m)
+            for (bool proposition : {true, false})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(QString::fromUtf8(modeleRelais(m)->nom), proposition ? "proposal" : "Modify")))
+                    << m << proposition;
+    }
+    void aucunModeleNeSeBloque() {
+        // No impedance ratio: whatever the model and the mode, "set" opens
+        // the window after saying why, OK says it again, and the relay stays
+        // not computed; mended, the next "set" computes.
+        QFETCH(int, modele);
+        QFETCH(bool, proposition);
+        reseauMaille225(modele);
+        QVERIFY(proposeReglage(modele));
+        core.modeReglerTout = proposition;
+        reseau.rapportImpedance = 0;
+        const reglage_test::Reglage echec = reglage_test::regle();
+        QVERIFY(echec.ouverte);
+        QCOMPARE(echec.messages.size(), 2);
+        const QString cause = premiere + "\r\n\r\n(Division by zero)\r\n\r\nThe network data: the impedance ratio (VT "
+                                         "ratio / CT ratio) is 0, primary ohms cannot be brought to the relay: choose "
+                                         "the voltage level and the current transformer ratio in the network options.";
+        QCOMPARE(echec.messages[0], cause);
+        QCOMPARE(echec.messages[1], cause);
+        QVERIFY(!core.protectionCalculee);
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(core.modeReglerTout);
+
+        reseau.rapportImpedance = 2;
+        const reglage_test::Reglage mendee = reglage_test::regle();
+        QVERIFY(mendee.ouverte);
+        QVERIFY2(mendee.messages.filter(premiere).isEmpty(), qPrintable(mendee.messages.join('|')));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.protectionCalculee);
+    }
+
+    void messageNommeEtapeEtCause_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<QString>("attendu");
+        // What follows the first sentence and its reason: the step, then the
+        // cause in the user's words.
+        QTest::newRow("PDS, line earth factor -1")
+            << int(codePDS) << 0
+            << "The load area: with the line's earth factor ko -1 and mutual factor kom 0 the single-phase loop "
+               "factor divides by 0: check ko in the network values.";
+        QTest::newRow("PD3A, a load no line carries")
+            << int(codePD3A) << 1
+            << "The load area: the load current 1000000 A times the loop factor 1,2 through the line's 20 Ω drops "
+               "24000 kV, more than twice the lowest phase voltage 116,91 kV: check the load currents, the "
+               "load-transfer factors and the earth factor ko.";
+        QTest::newRow("REL 100, customer supply without current")
+            << int(codeREL100) << 2
+            << "The load limits: the customer supply's total current is 0 A: enter the current running both lines in "
+               "the network options.";
+        QTest::newRow("REZ1, load area over the line")
+            << int(codeREZ1) << 3
+            << "The load points' sector adjustment: the load point N1 (";
+        QTest::newRow("REZ1, impedance ratio far too large")
+            << int(codeREZ1) << 4
+            << "Zone 1: a reach of 7,27E-05 Ω secondary (16 Ω primary at the impedance ratio 220000) lies far below "
+               "the relay's smallest, 0,24 Ω: check the instrument transformer ratios in the network options.";
+        QTest::newRow("PXLP, earth factor set -1")
+            << int(codePXLP) << 5 << "The setting check: the earth factor ko is -1, so that 1 + ko is 0: set ko above -1.";
+        QTest::newRow("PXLC, PSEL 3002 reach beyond its wheels")
+            << int(codePXLC) << 6
+            << "The PSEL 3002 proposal: the PSEL 3002's desired forward reach 15000 Ω is far beyond its wheels (51,2 Ω "
+               "at most): check the line's impedance in the network values.";
+        QTest::newRow("SA 511, line angle out of the first quadrant")
+            << int(codeSA511) << 7
+            << "The network data: the line angle is -30°, where a line's lies above 0° and at most 90°: check the "
+               "line's resistance and reactance in the network values.";
+        QTest::newRow("EPAC, no rated secondary current")
+            << int(codeEpac) << 8
+            << "The network data: the rated secondary current is 0 A: choose the current transformer in the network "
+               "options.";
+        QTest::newRow("S321-5, no first-zone guide reach")
+            << int(codeS321) << 9
+            << "The network data: the first-zone guide reach the network calculation gives is 0 Ω, from which no zone "
+               "can be proposed: check the line in the network values.";
+        QTest::newRow("PXLN, no line reactance")
+            << int(codePXLN) << 10 << "The network data: the line reactance is 0 Ω: enter the line's impedance in the network values.";
+    }
+    void messageNommeEtapeEtCause() {
+        QFETCH(int, modele);
+        QFETCH(int, cas);
+        QFETCH(QString, attendu);
+        reseauMaille225(modele);
+        EtatReseau& r = reseau;
+        switch (cas) {
+        case 0: r.koLigne = -1; break;
+        case 1: r.transitTri = r.transitMono = r.transitMax = 1e6; break;
+        case 2:
+            r.typeLiaison = 3;
+            r.courantTotalClient = 0;
+            break;
+        case 3:
+            r.zLigne = 100;
+            r.xLigne = 96.6;
+            r.rLigne = 25.9;
+            r.transitTri = r.transitMono = r.transitMax = 1650;
+            break;
+        case 4: r.rapportImpedance = 220000; break;
+        case 5: r.koLigne = -1; break;
+        case 6: r.xPrim3 = 30000; break;
+        case 7: r.argLigne = degVersRad(-30); break;
+        case 8: r.courantSecondaire = 0; break;
+        case 9: r.xPrim1 = 0; break;
+        case 10: r.xLigne = 0; break;
+        }
+        core.modeReglerTout = true;
+        const reglage_test::Reglage echec = reglage_test::regle();
+        QVERIFY(echec.ouverte);
+        QVERIFY(!echec.messages.isEmpty());
+        const QString m = echec.messages.filter(premiere).value(0);
+        QVERIFY2(m.startsWith(premiere + "\r\n\r\n("), qPrintable(m));
+        const int suite = m.indexOf(")\r\n\r\n");
+        QVERIFY2(suite > 0, qPrintable(m));
+        QVERIFY2(m.mid(suite + 5).startsWith(attendu), qPrintable(m));
+        QVERIFY(!core.protectionCalculee);
+    }
+};
+
+QTEST_MAIN(TestEchecsCalcul)
+#include "tst_echecs_calcul.moc"
