@@ -66,8 +66,8 @@ private slots:
             const QString nom = QString::fromUtf8(modeleRelais(code)->nom);
             QTest::newRow(qPrintable(nom)) << code << 1.0;
             QTest::newRow(qPrintable(nom + " short line")) << code << 0.25;
-            // RAZOA, REZ1 and RXAP compute no setting on this longer line today.
-            if (code != codeRAZOA && code != codeREZ1 && code != codeRXAP)
+            // On this longer line REZ1's load area reaches the line: no setting.
+            if (code != codeREZ1)
                 QTest::newRow(qPrintable(nom + " long line")) << code << 2.0;
         }
     }
@@ -80,7 +80,7 @@ private slots:
         for (double* v : {&r.xLigne, &r.rLigne, &r.zLigne, &r.xPrim1, &r.xPrim2, &r.xPrim3}) *v *= longueur;
         r.x1Distant = float(r.x1Distant * longueur);
         okProposition();
-        QVERIFY(core.protectionCalculee);
+        QVERIFY2(core.protectionCalculee, qPrintable(QStringLiteral("%1 %2 %3").arg(core.numeroErreur).arg(core.etapeErreur, core.causeErreur)));
         double g = 0, h = 0, d = 0, b = 0;
         QVERIFY(etendueCaracteristique(g, h, d, b));
         const Vue v = vueDe(*f->imgCaractéristique);
