@@ -90,12 +90,19 @@ bool toucheLegende(const QRect& place, const std::vector<QLabel*>& legendes) {
     });
 }
 
+// Pixels kept between two numbers of one axis.
+constexpr int espaceNombres = 4;
+
 void graduations(float borne, float pas, bool surR, int32_t couleur, const std::vector<QLabel*>& legendes) {
     // A run whose bound lies on the wrong side of 0 makes no tick.
     const float signe = pas < 0 ? -1.0f : 1.0f;
     if (borne * signe < 0) return;
     SurfaceTrace* s = trace.imageTrace;
     const QFont police = policeLibelle();
+    // The last number made on this run: one that would meet it (a number
+    // pushed inside the plot at its edge, or numbers wider than their step)
+    // is left out, so that each reads alone.
+    QRect precedent;
     int n = 0;
     for (float t = 0; t * signe <= borne * signe && n <= maxGraduations + 1; t += pas, ++n) {
         if (surR)
@@ -111,13 +118,20 @@ void graduations(float borne, float pas, bool surR, int32_t couleur, const std::
         const Ancrage a = surR ? Ancrage::sousAxeR : Ancrage::droiteAxeX;
         const double x = surR ? t : 0, y = surR ? 0 : t;
         const QRect prevu = s->rectAncre(s->tailleTexteEtiquette(texte, police), a, x, y);
-        if (toucheLegende(prevu, legendes)) continue;
+        const auto voisin = [&](const QRect& r) {
+            return !precedent.isNull() && r.adjusted(-espaceNombres, -1, espaceNombres, 1).intersects(precedent);
+        };
+        if (toucheLegende(prevu, legendes) || voisin(prevu)) continue;
         const int16_t avant = trace.nombreEtiquettes;
         ajouteLibelleAxe(texte, a, x, y);
+        const QLabel* l = derniere();
+        if (trace.nombreEtiquettes == avant || !l) continue;
         // A label whose font is not the one measured is checked where it stands.
-        if (const QLabel* l = derniere(); trace.nombreEtiquettes > avant && l && l->geometry() != prevu &&
-                                          toucheLegende(l->geometry(), legendes))
+        if (l->geometry() != prevu && (toucheLegende(l->geometry(), legendes) || voisin(l->geometry()))) {
             retireDerniereEtiquette();
+            continue;
+        }
+        precedent = l->geometry();
     }
 }
 

@@ -358,8 +358,10 @@ bool elargitVersCaracteristique() {
     const double fg = s->scaleLeft(), fh = s->scaleTop();
     const double fd = fg + s->scaleWidth(), fb = fh + s->scaleHeight();
     if (!(fd > fg && fh > fb)) return false;
-    // A figure within the view keeps it as the model's rule gave it.
-    if (g >= fg && d <= fd && b >= fb && h <= fh) return false;
+    // A figure within the view, clear of its edges by a fiftieth of it, keeps
+    // the view as the model's rule gave it.
+    const double bord = 0.02 * std::max(fd - fg, fh - fb);
+    if (g >= fg + bord && d <= fd - bord && b >= fb + bord && h <= fh - bord) return false;
     // Past it: a margin of a twentieth of the new view around the figure.
     const double marge = 0.05 * std::max({fd - fg, fh - fb, d - g, h - b});
     g -= marge;
@@ -367,9 +369,12 @@ bool elargitVersCaracteristique() {
     b -= marge;
     h += marge;
     // The view and the figure, then as wide as high about their middle, as
-    // the views the models' rules give; at most 2000 ohms across.
+    // the views the models' rules give. A figure that 2000 ohms across
+    // cannot hold (settings far out of any line's scale) keeps the rule's
+    // view, centred as the rule has it.
     double ug = std::min(g, fg), ud = std::max(d, fd), ub = std::min(b, fb), uh = std::max(h, fh);
-    const double cote = std::min(std::max(ud - ug, uh - ub), 2000.0);
+    const double cote = std::max(ud - ug, uh - ub);
+    if (cote > 2000) return false;
     const double cx = (ug + ud) / 2, cy = (ub + uh) / 2;
     ug = cx - cote / 2;
     uh = cy + cote / 2;

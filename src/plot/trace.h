@@ -37,10 +37,10 @@ void zoomPersonnalise(const float& x, const float& y);
 // the part of its circle it runs over); false when it drew none.
 bool etendueCaracteristique(double& gauche, double& haut, double& droite, double& bas);
 // When the characteristic the last full redraw drew runs past the plot
-// window, widens the window, as wide as high, so that the figure lies inside
+// window or within a fiftieth of the view of its edge, widens the window, as wide as high, so that the figure lies inside
 // it with a margin of a twentieth of the view (the window is kept whole
-// inside the new one; at most 2000 ohms across); true when the window
-// changed and wants a redraw.
+// inside the new one; a figure wider than 2000 ohms keeps the window); true
+// when the window changed and wants a redraw.
 bool elargitVersCaracteristique();
 
 // The plot window a proposal has just set (the models' rescale at OK): the

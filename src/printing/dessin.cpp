@@ -38,9 +38,15 @@ constexpr double margeEncre = 0.25;
 constexpr double demiAxe = 0.15;
 // White kept around the glyphs of a see-through label (millimetres).
 constexpr double detourageEtiquette = 0.2;
-// Between an axis and the box of a number beside it, past the printed tick
+// Between an axis and the box of a number beside it (millimetres): a
+// millimetre clear of the printed tick's end, so that the tick never reads
+// as a minus sign.
+constexpr double ecartAxe = 2.0;
+// Kept between a number pushed inside the frame and the frame's line
 // (millimetres).
-constexpr double ecartAxe = 1.3;
+constexpr double ecartCadre = 0.6;
+// Kept between two numbers of one axis (millimetres).
+constexpr double espaceNombres = 0.8;
 
 // Where a label's text box starts on the page (w, h: its size there). A
 // number beside an axis is placed from its tick with the paper's own
@@ -55,9 +61,11 @@ QPointF placePapier(const QLabel* l, double w, double h) {
     QPointF p = a == Ancrage::sousAxeR ? QPointF(px - w / 2, py + ecartAxe) : QPointF(px + ecartAxe, py - h / 2);
     const Cadre& D = impression.cadreDessin;
     const double g = D[cadreGauche], t = D[cadreHaut], d = g + D[cadreLargeur], b = t + D[cadreHauteur];
+    // Clear of the frame's line too, which would otherwise run along a
+    // minus sign at the edge.
     if (px >= g && px <= d && py >= t && py <= b) {
-        p.setX(std::max(g, std::min(p.x(), d - w)));
-        p.setY(std::max(t, std::min(p.y(), b - h)));
+        p.setX(std::max(g + ecartCadre, std::min(p.x(), d - w - ecartCadre)));
+        p.setY(std::max(t + ecartCadre, std::min(p.y(), b - h - ecartCadre)));
     }
     return p;
 }
@@ -69,6 +77,10 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
     const double tailleDepart = std::nearbyint(p.policeTaille);
     p.policeTaille = 8;
     const int n = std::clamp<int>(trace.nombreEtiquettes, 0, 32767);
+    // The last number printed beside each axis: the paper's own measures can
+    // bring two numbers together where the screen kept them apart; the
+    // further one is left out.
+    QRectF dernierR, dernierX;
     for (int i = 1; i <= n; ++i) {
         if (laisseEvenementsParfois()) sauf([&] { placeJauge(etape(i, n, 80.5)); });
         const QString nom = p.policeNom;
@@ -86,6 +98,13 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
             const bool dedans = x >= float(D[cadreGauche]) && x + w <= float(D[cadreGauche] + D[cadreLargeur]) &&
                                 y >= float(D[cadreHaut]) && y + h <= float(D[cadreHaut] + D[cadreHauteur]);
             if (!dedans) return;
+            const Ancrage a = SurfaceTrace::ancrageEtiquette(l);
+            if (a != Ancrage::coin) {
+                QRectF& dernier = a == Ancrage::sousAxeR ? dernierR : dernierX;
+                const QRectF r(x, y, w, h);
+                if (!dernier.isNull() && r.adjusted(-espaceNombres, 0, espaceNombres, 0).intersects(dernier)) return;
+                dernier = r;
+            }
             p.x = x;
             p.y = y;
             // A label being typed stands on the paper's white, as on the

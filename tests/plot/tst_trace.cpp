@@ -558,6 +558,9 @@ private slots:
         QTest::newRow("-20..60") << QList<double>{-20, 60, 80, -80};
         QTest::newRow("off-centre") << QList<double>{-3, 30, 10, -40};
         QTest::newRow("widest") << QList<double>{-300, 300, 600, -600};
+        // The last number of a run pushed inside the plot at its edge.
+        QTest::newRow("edge number pushed in") << QList<double>{-123, 123, 246, -246};
+        QTest::newRow("edge number pushed in, X") << QList<double>{-125, 124, 250, -248};
     }
     void nombresACoteDesAxes() {
         QFETCH(QList<double>, f);
@@ -567,8 +570,13 @@ private slots:
         const Projection p = surface->projection();
         const int axeR = int(std::lround(p.y(0))), axeX = int(std::lround(p.x(0)));
         int nombres = 0;
+        std::vector<QLabel*> faits;
         for (int i = 5; i <= trace.nombreEtiquettes; ++i) {
             QLabel* l = etiquetteTrace(i);
+            // Each number reads alone: it meets no other number.
+            for (const QLabel* autre : faits)
+                QVERIFY2(!l->geometry().intersects(autre->geometry()), qPrintable(l->text() + " on " + autre->text()));
+            faits.push_back(l);
             double x = 0, y = 0;
             const Ancrage a = SurfaceTrace::ancrageEtiquette(l, &x, &y);
             const QRect r = l->geometry();
@@ -646,7 +654,8 @@ private slots:
     }
 
     // No tick number meets an axis caption (the unit, "R ", "X "), wherever
-    // the window's edges fall; the others are all kept.
+    // the window's edges fall; the others are all kept, but where ticks lie
+    // closer than their numbers' height, every other one.
     void nombresHorsLegendes_data() {
         QTest::addColumn<double>("gauche");
         QTest::addColumn<double>("haut");
@@ -657,7 +666,7 @@ private slots:
         QTest::newRow("right edge on a tick") << -20.0 << 40.0 << 80.0 << -80.0 << 2;
         QTest::newRow("right edge past a tick") << -12.0 << 21.0 << 53.0 << -53.0 << 2;
         QTest::newRow("top edge on a tick") << -40.0 << 80.0 << 120.0 << -120.0 << 3;
-        QTest::newRow("narrow") << -3.0 << 30.0 << 10.0 << -40.0 << 4;
+        QTest::newRow("narrow") << -3.0 << 30.0 << 10.0 << -40.0 << 24;  // 40 X ticks in 423 pixels
         QTest::newRow("widest ideal zoom") << -300.0 << 300.0 << 600.0 << -600.0 << 3;
     }
     void nombresHorsLegendes() {
@@ -682,7 +691,7 @@ private slots:
         int ticks = 0;
         for (int i = 1; i <= trace.nbPoints; ++i)
             ticks += trace.listePoints[size_t(i)].re != 0 || trace.listePoints[size_t(i)].im != 0;
-        QVERIFY2(ticks - (trace.nombreEtiquettes - 4) <= omis, qPrintable(QString::number(ticks)));
+        QVERIFY2(ticks - (trace.nombreEtiquettes - 4) <= omis, qPrintable(QStringLiteral("%1 of %2 left out").arg(ticks - (trace.nombreEtiquettes - 4)).arg(ticks)));
     }
 
     // A redraw of the same window changes no label: a number left out beside

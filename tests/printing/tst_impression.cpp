@@ -577,8 +577,10 @@ private slots:
         const QRect moinsQuinze = encre(-15, 0, true), moinsDix = encre(0, -10, false);
         QVERIFY(!moinsQuinze.isEmpty() && !moinsDix.isEmpty());
         const double mm = px(1) - px(0);
-        QVERIFY2(moinsQuinze.top() > px(pageY(0)) + mm, qPrintable(QString::number(moinsQuinze.top() - px(pageY(0)))));
-        QVERIFY2(moinsDix.left() > px(pageX(0)) + mm, qPrintable(QString::number(moinsDix.left() - px(pageX(0)))));
+        // The tick runs a millimetre from the axis: the ink starts most of a
+        // millimetre past its end, so that the tick never reads as a minus.
+        QVERIFY2(moinsQuinze.top() > px(pageY(0)) + 1.7 * mm, qPrintable(QString::number(moinsQuinze.top() - px(pageY(0)))));
+        QVERIFY2(moinsDix.left() > px(pageX(0)) + 1.7 * mm, qPrintable(QString::number(moinsDix.left() - px(pageX(0)))));
 
         // A magenta line through the middle of "-15".
         constexpr int32_t magenta = 0xFF00FF;

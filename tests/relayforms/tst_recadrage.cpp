@@ -86,7 +86,9 @@ private slots:
         const Vue v = vueDe(*f->imgCaractéristique);
         const QString vues = QStringLiteral("view %1 %2 %3 %4, figure %5 %6 %7 %8")
                                  .arg(v.gauche).arg(v.haut).arg(v.droite).arg(v.bas).arg(g).arg(h).arg(d).arg(b);
-        QVERIFY2(g >= v.gauche && d <= v.droite && b >= v.bas && h <= v.haut, qPrintable(vues));
+        // Inside, clear of the frame by a sixtieth of the view at least.
+        const double bord = (v.droite - v.gauche) / 60;
+        QVERIFY2(g >= v.gauche + bord && d <= v.droite - bord && b >= v.bas + bord && h <= v.haut - bord, qPrintable(vues));
         // As wide as high: the square printed frame holds the whole view.
         QCOMPARE(float(v.droite - v.gauche), float(v.haut - v.bas));
     }
