@@ -45,6 +45,11 @@ struct Texte {
     QPointF ligneDeBase;  // where the text starts, placed in its box as the label places it
     bool rempli;
     QColor fond, encre;
+    // A see-through label's text with its outline in the picture's colour
+    // (copies shifted by a pixel around it), drawn once as ours draws it
+    // once, and where that image goes.
+    QImage detoure;
+    QPointF placeDetoure;
 };
 // What a redraw puts on the screen, as plain Qt calls.
 struct Contenu {
@@ -145,10 +150,24 @@ Contenu contenuTrace(SurfaceTrace* s, bool avecTextes) {
                 st.prepare(QTransform(), l->font());
                 const QRect r = QStyle::alignedRect(Qt::LeftToRight, l->alignment(), st.size().toSize(),
                                                     l->contentsRect().translated(l->pos()));
-                c.textes.push_back({l->text(), l->font(), l->geometry(),
-                                    QPointF(r.topLeft()) + QPointF(0, QFontMetricsF(l->font()).ascent()),
-                                    l->autoFillBackground(), l->palette().color(QPalette::Window),
-                                    l->palette().color(QPalette::WindowText)});
+                const QPointF base = QPointF(r.topLeft()) + QPointF(0, QFontMetricsF(l->font()).ascent());
+                Texte t{l->text(), l->font(), l->geometry(), base, l->autoFillBackground(),
+                        l->palette().color(QPalette::Window), l->palette().color(QPalette::WindowText), {}, {}};
+                if (!t.rempli) {
+                    t.detoure = QImage(st.size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+                    t.detoure.fill(Qt::transparent);
+                    QPainter p(&t.detoure);
+                    p.setFont(t.police);
+                    const QPointF debut = base - QPointF(r.topLeft()) + QPointF(1, 1);
+                    p.setPen(couleurRvb(s->couleurFond()));
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy)
+                            if (dx || dy) p.drawText(debut + QPointF(dx, dy), t.texte);
+                    p.setPen(t.encre);
+                    p.drawText(debut, t.texte);
+                    t.placeDetoure = QPointF(r.topLeft()) - QPointF(1, 1);
+                }
+                c.textes.push_back(t);
             }
     return c;
 }
@@ -172,7 +191,8 @@ void peintTraits(QImage& image, const Contenu& c) {
 
 // The floor's window: the picture's size, showing its image with the texts
 // over it as the labels show theirs (the same alignment and font; a box
-// filled in the picture's colour under each text whose label has one).
+// filled in the picture's colour under each text whose label has one; the
+// see-through texts with their outline, drawn once before as ours).
 class EcranPlancher : public QWidget {
 public:
     EcranPlancher(const QImage& image, const Contenu& c) : m_image(image), m_contenu(c) {
@@ -190,6 +210,10 @@ protected:
         QPainter p(this);
         p.drawImage(0, 0, m_image);
         for (const Texte& t : m_contenu.textes) {
+            if (!t.detoure.isNull()) {
+                p.drawImage(t.placeDetoure, t.detoure);
+                continue;
+            }
             if (t.rempli) p.fillRect(t.place, t.fond);
             p.setFont(t.police);
             p.setPen(t.encre);
@@ -243,7 +267,8 @@ EnregistreBench redraw(
     "redraw", "full redraw of the real PDS setting (traceTout) up to the window painted",
     "the same line calls (segments, point marks and axis ticks, clipped alike), arcs and pens on an image "
     "of the picture's size, then a shown window of that size painting the image and the same label texts "
-    "(their fonts, colours and boxes), each tick number on a filled rectangle of the plot's colour as ours",
+    "(their fonts, colours and boxes: a filled box only under a label that has one, as ours; each "
+    "see-through text with its outline in the plot's colour, drawn once into an image, as ours)",
     [](frmDémarre* f) {
         SurfaceTrace* s = f->imgCaractéristique;
         traceTout();

@@ -64,25 +64,45 @@ void axe(double x1, double y1, double x2, double y2, int32_t couleur) {
 
 QLabel* derniere(int decalage = 0) { return etiquetteTrace(trace.nombreEtiquettes - decalage); }
 
+// A caption kept from the last drawing has its size already.
 void tailleEtiquette(QLabel* l, int points) {
     if (!l) return;
     QFont f = l->font();
-    f.setPointSize(points);
-    l->setFont(f);
-    l->adjustSize();
+    if (f.pointSize() != points) {
+        f.setPointSize(points);
+        l->setFont(f);
+    }
+    if (l->size() != l->sizeHint()) l->adjustSize();
 }
 
 // A number that would meet an axis caption is left out; one that reads on
-// with a caption across the axis between them too ("X" and the top number).
-bool toucheLegende(const QLabel* l, const std::vector<QLabel*>& legendes) {
-    const QRect r = l->geometry().adjusted(-3, -1, 3, 1);
-    return std::any_of(legendes.begin(), legendes.end(), [&](const QLabel* c) { return c && r.intersects(c->geometry()); });
+// with a caption, level with it across the axis between them, too ("X" and
+// the top number).
+bool toucheLegende(const QRect& place, const std::vector<QLabel*>& legendes) {
+    constexpr int marge = SurfaceTrace::ecartAxe + 3;
+    return std::any_of(legendes.begin(), legendes.end(), [&](const QLabel* c) {
+        if (!c) return false;
+        const QRect g = c->geometry();
+        if (place.intersects(g)) return true;
+        // Level: half the number's height or more beside the caption.
+        const int commun = std::min(place.bottom(), g.bottom()) - std::max(place.top(), g.top()) + 1;
+        return commun * 2 >= place.height() && place.left() - marge <= g.right() && place.right() + marge >= g.left();
+    });
 }
+
+// Pixels kept between two numbers of one axis.
+constexpr int espaceNombres = 4;
 
 void graduations(float borne, float pas, bool surR, int32_t couleur, const std::vector<QLabel*>& legendes) {
     // A run whose bound lies on the wrong side of 0 makes no tick.
     const float signe = pas < 0 ? -1.0f : 1.0f;
     if (borne * signe < 0) return;
+    SurfaceTrace* s = trace.imageTrace;
+    const QFont police = policeLibelle();
+    // The last number made on this run: one that would meet it (a number
+    // pushed inside the plot at its edge, or numbers wider than their step)
+    // is left out, so that each reads alone.
+    QRect precedent;
     int n = 0;
     for (float t = 0; t * signe <= borne * signe && n <= maxGraduations + 1; t += pas, ++n) {
         if (surR)
@@ -91,8 +111,27 @@ void graduations(float borne, float pas, bool surR, int32_t couleur, const std::
             ajoutePoint(0, t);
         tracePoint(trace.dernierPoint, couleur, false);
         if (t == 0) continue;
-        ajouteLibelle(double(t));
-        if (const QLabel* l = derniere(); l && toucheLegende(l, legendes)) retireDerniereEtiquette();
+        // Where the number would stand is known before it is made: a number
+        // left out is never made, shown and hidden again at every redraw.
+        // The number stands beside its axis, clear of the axis and the tick.
+        const QString texte = texteValeur(double(t));
+        const Ancrage a = surR ? Ancrage::sousAxeR : Ancrage::droiteAxeX;
+        const double x = surR ? t : 0, y = surR ? 0 : t;
+        const QRect prevu = s->rectAncre(s->tailleTexteEtiquette(texte, police), a, x, y);
+        const auto voisin = [&](const QRect& r) {
+            return !precedent.isNull() && r.adjusted(-espaceNombres, -1, espaceNombres, 1).intersects(precedent);
+        };
+        if (toucheLegende(prevu, legendes) || voisin(prevu)) continue;
+        const int16_t avant = trace.nombreEtiquettes;
+        ajouteLibelleAxe(texte, a, x, y);
+        const QLabel* l = derniere();
+        if (trace.nombreEtiquettes == avant || !l) continue;
+        // A label whose font is not the one measured is checked where it stands.
+        if (l->geometry() != prevu && (toucheLegende(l->geometry(), legendes) || voisin(l->geometry()))) {
+            retireDerniereEtiquette();
+            continue;
+        }
+        precedent = l->geometry();
     }
 }
 

@@ -30,6 +30,13 @@ struct Cercle {
     int16_t epaisseur = 1;
 };
 
+// A plot window a proposal set, to be widened to the characteristic once
+// it is drawn in it (see retientVueProposee in plot/trace.h).
+struct VueProposee {
+    bool active = false;
+    float gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+};
+
 struct EtatTrace {
     bool traceFait = false;
     bool reseauTrace = false;
@@ -48,6 +55,12 @@ struct EtatTrace {
     Complexe dernierPoint;
     Segment dernierSegment;
     Cercle dernierCercle;
+    // The first segment and arc the characteristic builder appended in the
+    // last full redraw, after the common content (one past the last when it
+    // appended none).
+    int32_t premierSegmentRelais = 1;
+    int32_t premierCercleRelais = 1;
+    VueProposee vueProposee;
 
     // Text labels picText(1..nombreEtiquettes) of the plot's window; the
     // label being typed or edited (its number, 0 = none).

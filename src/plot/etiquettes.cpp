@@ -22,29 +22,24 @@ QLabel* creeEtiquette() {
     QLabel* l = s->creeEtiquette(trace.nombreEtiquettes);
     if (!l) return nullptr;
     trace.etiquetteCourante = trace.nombreEtiquettes;
-    // Set only when it differs: a label kept from the last drawing has it.
-    QFont f = l->font();
-    if (!impression.nomPolice.isEmpty() &&
-        (f.family() != impression.nomPolice || !(f.resolveMask() & QFont::FamiliesResolved))) {
-        f.setFamily(impression.nomPolice);
-        l->setFont(f);
-    }
+    if (!impression.nomPolice.isEmpty()) s->donneFamille(l, impression.nomPolice);
     return l;
 }
 
 // The labels of the drawing are see-through: every line of the plot shows
 // whole under them.
 void finie(QLabel* l) {
-    l->setAutoFillBackground(false);
+    if (SurfaceTrace* s = surfaceEtiquettes()) s->rendTransparente(l, true);
     const int32_t avantPlan = trace.imageTrace ? trace.imageTrace->couleurAvantPlan() : 0;
     const QColor couleur = couleurRvb(avantPlan);
+    if (l->palette().color(QPalette::WindowText) == couleur) return;
     QPalette pal = l->palette();
-    if (pal.color(QPalette::WindowText) == couleur) return;
     pal.setColor(QPalette::WindowText, couleur);
     l->setPalette(pal);
 }
 
 void enEdition(QLabel* l) {
+    if (SurfaceTrace* s = surfaceEtiquettes()) s->rendTransparente(l, false);
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, QColor(192, 255, 255));
@@ -53,8 +48,13 @@ void enEdition(QLabel* l) {
 }
 
 // toujours: placed at the current position even when kept from the previous
-// drawing (the axis titles are placed by their caller).
-QLabel* libelle(const QString& texte, bool centre, bool toujours) {
+// drawing (the axis titles are placed by their caller); ancre: placed
+// beside an axis instead.
+struct AncreAxe {
+    Ancrage ancrage;
+    double x, y;
+};
+QLabel* libelle(const QString& texte, bool centre, bool toujours, const AncreAxe* ancre = nullptr) {
     QLabel* l = creeEtiquette();
     if (!l) return nullptr;
     SurfaceTrace* s = surfaceEtiquettes();
@@ -66,8 +66,12 @@ QLabel* libelle(const QString& texte, bool centre, bool toujours) {
         l->adjustSize();
     }
     const SurfaceTrace* img = trace.imageTrace ? trace.imageTrace : s;
-    if (toujours || nouvelle) s->placeEtiquette(l, img->currentX, img->currentY);
-    if (!l->testAttribute(Qt::WA_SetCursor) || l->cursor().shape() != Qt::IBeamCursor) l->setCursor(Qt::IBeamCursor);
+    if (ancre)
+        s->ancreEtiquette(l, ancre->ancrage, ancre->x, ancre->y);
+    else if (toujours || nouvelle)
+        s->placeEtiquette(l, img->currentX, img->currentY);
+    // The labels are given no other pointer.
+    if (!l->testAttribute(Qt::WA_SetCursor)) l->setCursor(Qt::IBeamCursor);
     s->eleveEtiquette(trace.etiquetteCourante);
     finie(l);
     if (l->isHidden()) l->show();
@@ -89,7 +93,8 @@ QString texteValeur(double valeur) {
     if (r.ec != std::errc()) return QLocale().toString(valeur, 'g', 15);
     QString t = QString::fromLatin1(tampon, int(r.ptr - tampon));
     if (t == "-0") t = "0";
-    return t.replace('.', QLocale().decimalPoint());
+    if (t.contains(u'.')) t.replace(u'.', QLocale().decimalPoint());
+    return t;
 }
 
 void ajouteTexte(double x, double y) {
@@ -98,7 +103,7 @@ void ajouteTexte(double x, double y) {
     SurfaceTrace* s = surfaceEtiquettes();
     // As a new one, also when kept from an earlier drawing.
     l->setPalette(s->etiquette(0)->palette());
-    l->setAutoFillBackground(true);
+    s->rendTransparente(l, false);
     l->setText(QString());
     l->adjustSize();
     l->show();
@@ -133,6 +138,17 @@ void abandonneTexte() {
 void ajouteLibelle(double valeur) { libelle(texteValeur(valeur), true, true); }
 void ajouteLibelle(const QString& texte) { libelle(texte, true, true); }
 void ajouteLibelleSymbole(const QString& texte) { libelle(texte, false, false); }
+void ajouteLibelleAxe(const QString& texte, Ancrage a, double x, double y) {
+    const AncreAxe ancre{a, x, y};
+    libelle(texte, true, true, &ancre);
+}
+
+QFont policeLibelle() {
+    SurfaceTrace* s = surfaceEtiquettes();
+    QFont f = s && s->etiquette(0) ? s->etiquette(0)->font() : QFont();
+    if (!impression.nomPolice.isEmpty()) f.setFamily(impression.nomPolice);
+    return f;
+}
 
 void retireDerniereEtiquette() {
     if (QLabel* l = etiquetteTrace(trace.nombreEtiquettes)) l->hide();

@@ -3,6 +3,9 @@
 // holds the plot, positioned in ohms. Numbers are never given twice within
 // one drawing; a removed label leaves its number empty.
 #pragma once
+#include "plot/surface.h"
+
+#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -14,9 +17,13 @@ void termineTexte();
 // A value label at the plot's current drawing position.
 void ajouteLibelle(double valeur);
 void ajouteLibelle(const QString& texte);
+// A number beside an axis at its tick (x, y), as ancreEtiquette places it.
+void ajouteLibelleAxe(const QString& texte, Ancrage a, double x, double y);
 // The same for the pieces of the axis titles (the caller restyles and
 // places it; a label kept from the previous drawing stays where it is until then).
 void ajouteLibelleSymbole(const QString& texte);
+// The font a value label is made with.
+QFont policeLibelle();
 // Takes back the label just made: hidden, its number free for the next.
 void retireDerniereEtiquette();
 // Prepares label i for editing and presses the text tool.

@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStaticText>
@@ -135,38 +137,131 @@ void dessineArc(QPainter& p, const Projection& pr, double cx, double cy, double 
 }
 
 namespace {
+
+// Pixels of the picture's background colour kept around a see-through
+// label's glyphs.
+constexpr int detourage = 1;
+
+// The text in its ink over copies of it shifted by up to detourage pixels
+// in the background colour, on a transparent image detourage pixels larger
+// on every side.
+QImage texteDetoure(const QStaticText& texte, const QFont& police, const QColor& encre, const QColor& fond, qreal dpr) {
+    const QSizeF t = texte.size() + QSizeF(2 * detourage, 2 * detourage);
+    QImage im((t * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    im.setDevicePixelRatio(dpr);
+    im.fill(Qt::transparent);
+    QPainter p(&im);
+    p.setFont(police);
+    p.setPen(fond);
+    for (int dx = -detourage; dx <= detourage; ++dx)
+        for (int dy = -detourage; dy <= detourage; ++dy)
+            if (dx || dy) p.drawStaticText(QPointF(detourage + dx, detourage + dy), texte);
+    p.setPen(encre);
+    p.drawStaticText(QPointF(detourage, detourage), texte);
+    return im;
+}
+
 // A label of the picture. Its text is laid out once and kept until the text
-// or the font changes: a redraw repaints every label over the picture.
+// or the font changes: a redraw repaints every label over the picture. A
+// see-through label keeps a thin outline of the picture's background colour
+// around its glyphs, so that a line crossing it and the text both read; that
+// is drawn once into an image kept until the text, font or colours change.
 class EtiquetteTrace : public QLabel {
 public:
-    using QLabel::QLabel;
+    // The box leaves room for the outline around the text.
+    explicit EtiquetteTrace(QWidget* parent) : QLabel(parent) {
+        setContentsMargins(detourage, detourage, detourage, detourage);
+    }
 
+    // Its number in picText; the font family it was given.
+    int numero = 0;
+    QString famille;
     // Left and top in ohms, as last placed.
     double gauche = 0, haut = 0;
+    // How it was placed, and its point (ohms) when beside an axis.
+    Ancrage ancrage = Ancrage::coin;
+    double ancreX = 0, ancreY = 0;
+
+    // Draws the text, with its outline when the label is see-through, at
+    // the label's place on the picture's painter.
+    // fond: the picture's background colour; dpr: its device pixel ratio.
+    void peintSur(QPainter& p, const QColor& fond, qreal dpr) {
+        prepare();
+        if (m_source.isEmpty()) return;
+        // A label's foreground is its WindowText (see finie in etiquettes.cpp).
+        const QColor& encre = palette().color(QPalette::WindowText);
+        if (m_rendu.isNull() || m_encre != encre || m_fond != fond || m_dpr != dpr || m_alignement != alignment()) {
+            m_encre = encre;
+            m_fond = fond;
+            m_dpr = dpr;
+            m_alignement = alignment();
+            m_rendu = texteDetoure(m_texte, font(), encre, fond, dpr);
+            m_decalage = placeTexte().topLeft() - QPoint(detourage, detourage);
+        }
+        p.drawImage(pos() + m_decalage, m_rendu);
+    }
 
 protected:
+    // A see-through label is painted by the picture: changing it repaints
+    // the picture where it was and where it is.
+    bool event(QEvent* e) override {
+        // The text's place in the label follows its size.
+        if (e->type() == QEvent::Resize) m_rendu = QImage();
+        if (!updatesEnabled())
+            if (QWidget* s = parentWidget()) switch (e->type()) {
+                case QEvent::Move: s->update(QRect(static_cast<QMoveEvent*>(e)->oldPos(), size())); s->update(geometry()); break;
+                case QEvent::Resize: s->update(QRect(pos(), static_cast<QResizeEvent*>(e)->oldSize())); s->update(geometry()); break;
+                case QEvent::Show:
+                case QEvent::Hide:
+                case QEvent::FontChange:
+                case QEvent::PaletteChange: s->update(geometry()); break;
+                default: break;
+                }
+        return QLabel::event(e);
+    }
+
     void paintEvent(QPaintEvent* e) override {
         if (textFormat() != Qt::PlainText || text().isEmpty() || frameShape() != QFrame::NoFrame || !isEnabled()) {
             QLabel::paintEvent(e);
             return;
         }
-        if (m_texte.text() != text() || m_police != font()) {
-            m_texte.setText(text());
-            m_texte.setTextFormat(Qt::PlainText);
-            m_texte.prepare(QTransform(), font());
-            m_police = font();
-        }
+        prepare();
         QPainter p(this);
         p.setFont(font());
         p.setPen(palette().color(foregroundRole()));
-        const QRect r = QStyle::alignedRect(layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()),
-                                            m_texte.size().toSize(), contentsRect());
-        p.drawStaticText(r.topLeft(), m_texte);
+        p.drawStaticText(placeTexte().topLeft(), m_texte);
     }
 
 private:
+    void prepare() {
+        // The label keeps the text it was given: unchanged, it shares it.
+        const QString t = text();
+        const bool meme = (t.constData() == m_source.constData() && t.size() == m_source.size()) || t == m_source;
+        if (m_prepare && meme && m_police == font()) return;
+        m_prepare = true;
+        m_source = t;
+        m_texte.setText(t);
+        m_texte.setTextFormat(Qt::PlainText);
+        m_texte.prepare(QTransform(), font());
+        m_police = font();
+        m_rendu = QImage();
+    }
+    QRect placeTexte() const {
+        return QStyle::alignedRect(layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                                   m_texte.size().toSize(), contentsRect());
+    }
+
+private:
+    bool m_prepare = false;
+    QString m_source;
     QStaticText m_texte;
     QFont m_police;
+    // The text with its outline, and where it goes in the label.
+    QImage m_rendu;
+    QPoint m_decalage;
+    QColor m_encre, m_fond;
+    qreal m_dpr = 0;
+    Qt::Alignment m_alignement;
 };
 }  // namespace
 
@@ -209,24 +304,28 @@ SurfaceTrace::~SurfaceTrace() {
 bool SurfaceTrace::setScaleLeft(double v) {
     if (!fini(v) || std::fabs(v) > 3.4e38) return false;
     m_gauche = float(v);
+    m_projectionFaite = false;
     replaceEtiquettes();
     return true;
 }
 bool SurfaceTrace::setScaleTop(double v) {
     if (!fini(v) || std::fabs(v) > 3.4e38) return false;
     m_haut = float(v);
+    m_projectionFaite = false;
     replaceEtiquettes();
     return true;
 }
 bool SurfaceTrace::setScaleWidth(double v) {
     if (!fini(v) || std::fabs(v) > 3.4e38 || float(v) == 0) return false;
     m_largeur = float(v);
+    m_projectionFaite = false;
     replaceEtiquettes();
     return true;
 }
 bool SurfaceTrace::setScaleHeight(double v) {
     if (!fini(v) || std::fabs(v) > 3.4e38 || float(v) == 0) return false;
     m_hauteur = float(v);
+    m_projectionFaite = false;
     replaceEtiquettes();
     return true;
 }
@@ -240,17 +339,21 @@ bool SurfaceTrace::echelle(double x1, double y1, double x2, double y2) {
     m_haut = float(y1);
     m_largeur = float(l);
     m_hauteur = float(h);
+    m_projectionFaite = false;
     replaceEtiquettes();
     return true;
 }
 
-Projection SurfaceTrace::projection() const {
-    Projection p;
-    p.gauche = m_gauche;
-    p.haut = m_haut;
-    p.kx = m_image.width() / double(m_largeur);
-    p.ky = m_image.height() / double(m_hauteur);
-    return p;
+const Projection& SurfaceTrace::projection() const {
+    if (!m_projectionFaite) {
+        m_projection = Projection();
+        m_projection.gauche = m_gauche;
+        m_projection.haut = m_haut;
+        m_projection.kx = m_image.width() / double(m_largeur);
+        m_projection.ky = m_image.height() / double(m_hauteur);
+        m_projectionFaite = true;
+    }
+    return m_projection;
 }
 
 double SurfaceTrace::versMondeX(double px) const { return m_gauche + px * double(m_largeur) / m_image.width(); }
@@ -263,6 +366,7 @@ QPainter& SurfaceTrace::peintre() {
         m_peintre = std::make_unique<QPainter>(&m_image);
         m_peintre->setRenderHint(QPainter::Antialiasing, false);
         m_modePeintre = -1;
+        m_plumePosee = nullptr;
         update();
     }
     return *m_peintre;
@@ -309,6 +413,8 @@ const QPen& SurfaceTrace::plumeEcran(int32_t couleur, int16_t style, int16_t epa
         if (g.faite && g.couleur == couleur && g.style == style && g.epaisseur == largeur) return g.plume;
     PlumeGardee& g = m_plumes[m_prochainePlume];
     m_prochainePlume = (m_prochainePlume + 1) % int(std::size(m_plumes));
+    // The painter keeps the pen it was given, not this slot's new one.
+    if (m_plumePosee == &g.plume) m_plumePosee = nullptr;
     g.plume = plumeTrait(couleurRvb(couleur), style, largeur);
     g.plume.setCosmetic(true);
     g.couleur = couleur;
@@ -326,8 +432,13 @@ void SurfaceTrace::ligne(double x1, double y1, double x2, double y2, int32_t cou
     }
     QPainter& p = peintre();
     appliqueMode(p);
-    p.setPen(plumeEcran(couleur, styleEcran(style, epaisseur), epaisseur));
-    p.setBrush(Qt::NoBrush);
+    // A line takes no brush; the pen of the last line is on the painter
+    // already when it is the same.
+    const QPen& plume = plumeEcran(couleur, styleEcran(style, epaisseur), epaisseur);
+    if (m_plumePosee != &plume) {
+        p.setPen(plume);
+        m_plumePosee = &plume;
+    }
     dessineLigne(p, projection(), x1, y1, x2, y2, limiteEcran(m_image));
 }
 
@@ -342,6 +453,7 @@ void SurfaceTrace::contour(const std::vector<QPointF>& coins, int32_t couleur) {
     QPainter& p = peintre();
     appliqueMode(p);
     p.setPen(plumeTrait(couleurRvb(couleur), 0, 1));
+    m_plumePosee = nullptr;
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(poly);
     if (!coins.empty()) {
@@ -355,6 +467,7 @@ void SurfaceTrace::cercle(double cx, double cy, double r, double a0, double a1, 
     QPainter& p = peintre();
     appliqueMode(p);
     p.setPen(plumeEcran(couleur, styleEcran(style == 6 ? 0 : style, epaisseur), epaisseur));
+    m_plumePosee = nullptr;
     p.setBrush(rempli ? QBrush(couleurRvb(couleur)) : QBrush(Qt::NoBrush));
     dessineArc(p, projection(), cx, cy, r, a0, a1, complet, limiteEcran(m_image));
     p.setBrush(Qt::NoBrush);
@@ -371,6 +484,7 @@ void SurfaceTrace::pset(double x, double y, int32_t couleur) {
     QPainter& p = peintre();
     appliqueMode(p);
     p.setPen(QPen(couleurRvb(couleur), 1));
+    m_plumePosee = nullptr;
     p.drawPoint(ix, iy);
 }
 
@@ -378,6 +492,36 @@ void SurfaceTrace::paintEvent(QPaintEvent*) {
     fermePeintre();
     QPainter p(this);
     p.drawImage(0, 0, m_image);
+    // The see-through labels, in their stacking order; the others paint
+    // themselves above.
+    const QColor fond = couleurRvb(m_fond);
+    const qreal dpr = devicePixelRatioF();
+    for (QObject* o : children())
+        // Only the labels turn their updates off.
+        if (o->isWidgetType() && !static_cast<QWidget*>(o)->updatesEnabled() && !static_cast<QWidget*>(o)->isHidden())
+            static_cast<EtiquetteTrace*>(o)->peintSur(p, fond, dpr);
+}
+
+void SurfaceTrace::donneFamille(QLabel* l, const QString& famille) {
+    if (!l) return;
+    auto* e = dynamic_cast<EtiquetteTrace*>(l);
+    if (e && e->famille == famille) return;
+    const QFont& f = l->font();
+    if (!(f.resolveMask() & QFont::FamiliesResolved) || f.family() != famille) {
+        QFont g = f;
+        g.setFamily(famille);
+        l->setFont(g);
+    }
+    if (e) e->famille = famille;
+}
+
+void SurfaceTrace::rendTransparente(QLabel* l, bool transparente) {
+    if (!l || (l->autoFillBackground() != transparente && l->updatesEnabled() != transparente)) return;
+    l->setAutoFillBackground(!transparente);
+    auto* e = dynamic_cast<EtiquetteTrace*>(l);
+    if (!e || l->updatesEnabled() != transparente) return;
+    l->setUpdatesEnabled(!transparente);
+    if (!l->isHidden()) update(l->geometry());
 }
 
 void SurfaceTrace::resizeEvent(QResizeEvent* e) {
@@ -391,6 +535,7 @@ void SurfaceTrace::resizeEvent(QResizeEvent* e) {
         p.drawImage(0, 0, m_image);
     }
     m_image = nouvelle;
+    m_projectionFaite = false;
     replaceEtiquettes();
 }
 
@@ -448,6 +593,7 @@ QLabel* SurfaceTrace::creeEtiquette(int i) {
         return l;
     }
     auto* l = new EtiquetteTrace(this);
+    l->numero = i;
     l->setObjectName(QStringLiteral("picText(%1)").arg(i));
     l->setFont(modele->font());
     l->setPalette(modele->palette());
@@ -463,17 +609,21 @@ QLabel* SurfaceTrace::creeEtiquette(int i) {
 
 void SurfaceTrace::supprimeEtiquette(int i) {
     if (i <= 0 || i >= int(m_etiquettes.size()) || !m_etiquettes[i]) return;
+    // A see-through label is painted by the picture: repainted where it stood.
+    if (!m_etiquettes[i]->isHidden()) update(m_etiquettes[i]->geometry());
     delete m_etiquettes[i];
     m_etiquettes[i] = nullptr;
     while (m_etiquettes.size() > 1 && !m_etiquettes.back()) m_etiquettes.pop_back();
 }
 
 void SurfaceTrace::reserveEtiquettes() {
+    m_refaitEnCours = true;
     if (m_reserve.size() < m_etiquettes.size()) m_reserve.resize(m_etiquettes.size(), nullptr);
     for (size_t i = 1; i < m_etiquettes.size(); ++i) {
         QLabel* l = m_etiquettes[i];
         if (!l) continue;
         // A label put aside earlier and never taken back gives way.
+        if (m_reserve[i] && !m_reserve[i]->isHidden()) update(m_reserve[i]->geometry());
         delete m_reserve[i];
         m_reserve[i] = l;
     }
@@ -482,7 +632,7 @@ void SurfaceTrace::reserveEtiquettes() {
 
 void SurfaceTrace::eleveEtiquette(int i) {
     QLabel* l = etiquette(i);
-    if (!l || i <= 0) return;
+    if (!l || i <= 0 || m_refaitEnCours) return;
     const QObjectList& enfants = children();
     const qsizetype place = enfants.indexOf(l);
     bool enPlace = place >= 0;
@@ -506,6 +656,28 @@ void SurfaceTrace::libereReserveBientot() {
 void SurfaceTrace::libereReserve() {
     for (QLabel* l : m_reserve)
         if (l && !l->isHidden()) l->hide();
+    if (m_refaitEnCours) {
+        m_refaitEnCours = false;
+        empileEtiquettes();
+    }
+}
+
+// The labels of the drawing above one another in their numbers' order, as
+// raising each in turn when it was made leaves them; raised only when they
+// stand otherwise.
+void SurfaceTrace::empileEtiquettes() {
+    int precedent = 0;
+    bool enOrdre = true;
+    for (QObject* o : children()) {
+        const auto* e = dynamic_cast<const EtiquetteTrace*>(o);
+        if (!e || e->numero <= 0 || e->numero >= int(m_etiquettes.size()) || m_etiquettes[size_t(e->numero)] != e)
+            continue;
+        enOrdre = enOrdre && e->numero > precedent;
+        precedent = e->numero;
+    }
+    if (enOrdre) return;
+    for (size_t i = 1; i < m_etiquettes.size(); ++i)
+        if (m_etiquettes[i]) m_etiquettes[i]->raise();
 }
 
 void SurfaceTrace::placeEtiquette(QLabel* l, double gauche, double haut) {
@@ -513,20 +685,71 @@ void SurfaceTrace::placeEtiquette(QLabel* l, double gauche, double haut) {
     if (auto* e = dynamic_cast<EtiquetteTrace*>(l)) {
         e->gauche = gauche;
         e->haut = haut;
+        e->ancrage = Ancrage::coin;
     } else {
         l->setProperty("gauche", gauche);
         l->setProperty("haut", haut);
     }
+    l->move(rectAncre(l->size(), Ancrage::coin, gauche, haut).topLeft());
+}
+
+QRect SurfaceTrace::rectAncre(QSize taille, Ancrage a, double x, double y) const {
     const Projection pr = projection();
-    const double x = pr.x(gauche), y = pr.y(haut);
-    QPoint p(int(std::lround(std::clamp(x, -1e6, 1e6))), int(std::lround(std::clamp(y, -1e6, 1e6))));
-    // A label whose corner lies on the plot is kept whole inside it, so that
+    const double px = pr.x(x), py = pr.y(y);
+    if (!fini(px) || !fini(py)) return {};
+    const int ix = int(std::lround(std::clamp(px, -1e6, 1e6))), iy = int(std::lround(std::clamp(py, -1e6, 1e6)));
+    QPoint p(ix, iy);
+    if (a == Ancrage::sousAxeR) p = QPoint(ix - taille.width() / 2, iy + ecartAxe);
+    if (a == Ancrage::droiteAxeX) p = QPoint(ix + ecartAxe, iy - taille.height() / 2);
+    // A label whose point lies on the plot is kept whole inside it, so that
     // a tick at an edge or a point near one keeps all of its text.
-    if (p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height()) {
-        p.setX(std::max(0, std::min(p.x(), width() - l->width())));
-        p.setY(std::max(0, std::min(p.y(), height() - l->height())));
+    if (ix >= 0 && ix <= width() && iy >= 0 && iy <= height()) {
+        p.setX(std::max(0, std::min(p.x(), width() - taille.width())));
+        p.setY(std::max(0, std::min(p.y(), height() - taille.height())));
     }
-    l->move(p);
+    return QRect(p, taille);
+}
+
+void SurfaceTrace::ancreEtiquette(QLabel* l, Ancrage a, double x, double y) {
+    auto* e = dynamic_cast<EtiquetteTrace*>(l);
+    if (!e || a == Ancrage::coin) {
+        placeEtiquette(l, x, y);
+        return;
+    }
+    if (!fini(x) || !fini(y)) return;
+    const QRect r = rectAncre(l->size(), a, x, y);
+    if (r.isNull()) return;
+    e->ancrage = a;
+    e->ancreX = x;
+    e->ancreY = y;
+    e->gauche = versMondeX(r.left());
+    e->haut = versMondeY(r.top());
+    if (l->pos() != r.topLeft()) l->move(r.topLeft());
+}
+
+Ancrage SurfaceTrace::ancrageEtiquette(const QLabel* l, double* x, double* y) {
+    const auto* e = dynamic_cast<const EtiquetteTrace*>(l);
+    if (!e) return Ancrage::coin;
+    if (x) *x = e->ancreX;
+    if (y) *y = e->ancreY;
+    return e->ancrage;
+}
+
+QSize SurfaceTrace::tailleTexteEtiquette(const QString& texte, const QFont& police) const {
+    if (!m_mesure) {
+        // Never shown, and no child of the picture: it stays out of the
+        // labels' stacking.
+        m_mesure = std::make_unique<EtiquetteTrace>(nullptr);
+        m_mesure->setTextFormat(Qt::PlainText);
+    }
+    if (m_policeTailles != police || m_tailles.size() > 1000) {
+        m_tailles.clear();
+        m_policeTailles = police;
+        m_mesure->setFont(police);
+    }
+    if (const auto it = m_tailles.constFind(texte); it != m_tailles.cend()) return *it;
+    m_mesure->setText(texte);
+    return *m_tailles.insert(texte, m_mesure->sizeHint());
 }
 
 double SurfaceTrace::gaucheEtiquette(const QLabel* l) {
@@ -561,7 +784,14 @@ double SurfaceTrace::largeurTexte(const QString& texte) const {
 }
 
 void SurfaceTrace::replaceEtiquettes() {
-    for (size_t i = 1; i < m_etiquettes.size(); ++i)
-        if (m_etiquettes[i])
-            placeEtiquette(m_etiquettes[i], gaucheEtiquette(m_etiquettes[i]), hautEtiquette(m_etiquettes[i]));
+    for (size_t i = 1; i < m_etiquettes.size(); ++i) {
+        QLabel* l = m_etiquettes[i];
+        if (!l) continue;
+        double x = 0, y = 0;
+        const Ancrage a = ancrageEtiquette(l, &x, &y);
+        if (a == Ancrage::coin)
+            placeEtiquette(l, gaucheEtiquette(l), hautEtiquette(l));
+        else
+            ancreEtiquette(l, a, x, y);
+    }
 }

@@ -5,6 +5,7 @@
 // The low-level drawers (dessineLigne, dessineArc) take a Projection, so the
 // same element draws on the screen picture and on a printed page.
 #pragma once
+#include <QHash>
 #include <QPen>
 #include <QWidget>
 #include <cstdint>
@@ -14,6 +15,13 @@
 
 class QLabel;
 class QPainter;
+
+// Where a label stands from its point (ohms): its top-left corner on the
+// point (free texts, point names, captions), or beside an axis, clear of the
+// axis line and its tick: centred under a point of the R axis, or right of
+// a point of the X axis, centred level with it. The screen and the paper each
+// place an axis label with their own measures of its text.
+enum class Ancrage : uint8_t { coin, sousAxeR, droiteAxeX };
 
 // 24-bit RGB colour, red in the low byte.
 QColor couleurRvb(int32_t c);
@@ -60,7 +68,7 @@ public:
     // Two-corner scale: upper-left (x1, y1), lower-right (x2, y2).
     bool echelle(double x1, double y1, double x2, double y2);
 
-    Projection projection() const;
+    const Projection& projection() const;
     double versMondeX(double px) const;
     double versMondeY(double py) const;
     // Ohms per pixel, horizontally and vertically (both positive).
@@ -106,15 +114,36 @@ public:
     void reserveEtiquettes();
     // Puts label i above the picture's other children, as raise() does;
     // left where it is when only labels of higher numbers lie above it.
+    // During a redraw (labels put aside) the labels made are stacked once,
+    // in their numbers' order, when the redraw ends (libereReserve).
     void eleveEtiquette(int i);
     void libereReserve();
     // libereReserve at the next pass of the event loop (once, however many
     // times it is asked before).
     void libereReserveBientot();
+    // A label see-through (the picture paints its text, with a thin outline
+    // of its background colour around the glyphs, under the labels that
+    // paint themselves) or standing on its own box.
+    void rendTransparente(QLabel* l, bool transparente);
+    // The label's font takes that family (set only when it differs: a label
+    // kept from the last drawing has it).
+    void donneFamille(QLabel* l, const QString& famille);
     // Left and top of a label, in ohms.
     void placeEtiquette(QLabel* l, double gauche, double haut);
     static double gaucheEtiquette(const QLabel* l);
     static double hautEtiquette(const QLabel* l);
+    // A label placed beside an axis at the point (x, y) in ohms (its left and
+    // top follow); the anchor a label keeps, and its point.
+    void ancreEtiquette(QLabel* l, Ancrage a, double x, double y);
+    static Ancrage ancrageEtiquette(const QLabel* l, double* x = nullptr, double* y = nullptr);
+    // Where a label of that size would stand, in pixels of the picture; kept
+    // whole inside the picture when its point lies on it.
+    QRect rectAncre(QSize taille, Ancrage a, double x, double y) const;
+    // Pixels between an axis and the box of a number beside it.
+    static constexpr int ecartAxe = 3;
+    // The size a label gives itself for that text in that font (its
+    // sizeHint), measured once per text and font.
+    QSize tailleTexteEtiquette(const QString& texte, const QFont& police) const;
     double largeurEtiquette(QLabel* l) const;  // ohms, positive
     double hauteurEtiquette(QLabel* l) const;  // ohms, positive
     // Width in ohms of a text written in the picture's font.
@@ -151,6 +180,10 @@ private:
     void souris(QMouseEvent* e, const std::function<void(int, int, float, float)>& f, bool relache);
 
     float m_gauche = 0, m_haut = 0, m_largeur = 1, m_hauteur = -1;
+    // The projection of the scale and the image's size, made again when
+    // either changes.
+    mutable Projection m_projection;
+    mutable bool m_projectionFaite = false;
     int32_t m_fond = 0xFFFFFF;
     int32_t m_avantPlan = 0;
     bool m_xor = false;
@@ -161,6 +194,9 @@ private:
     std::vector<QLabel*> m_reserve;
     int m_boutons = 0;
     bool m_liberationPrevue = false;
+    // A redraw is under way: labels put aside, their stacking left to its end.
+    bool m_refaitEnCours = false;
+    void empileEtiquettes();
     // The pen of the last line drawn, kept for the next one.
     // The screen pens of the last lines and arcs drawn, kept for the next
     // ones (a drawing changes pens between few kinds).
@@ -172,7 +208,13 @@ private:
         QPen plume;
     };
     PlumeGardee m_plumes[8];
+    // The kept pen last set on the painter by a line (nullptr: another).
+    const QPen* m_plumePosee = nullptr;
     int m_prochainePlume = 0;
     mutable QFont m_policeBlanc;
     mutable double m_largeurBlanc = -1;  // pixels; -1 not measured
+    // Sizes of label texts already measured, in m_policeTailles.
+    mutable std::unique_ptr<QLabel> m_mesure;
+    mutable QFont m_policeTailles;
+    mutable QHash<QString, QSize> m_tailles;
 };

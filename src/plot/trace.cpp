@@ -1,11 +1,13 @@
 #include "plot/trace.h"
 #include "core/modeles.h"
 #include "core/erreurs.h"
+#include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
 #include "plot/axes.h"
 #include "plot/contenu_reseau.h"
+#include "plot/elements.h"
 #include "plot/etat_trace.h"
 #include "core/principale.h"
 #include "plot/surface.h"
@@ -15,7 +17,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 QPointer<SurfaceTrace>& surfaceSuperposition() {
@@ -210,16 +214,54 @@ void retrace() {
     }
 }
 
+namespace {
+// Full redraws under way: each ends by hiding the labels it did not make
+// again, so their clearing needs no later pass to do it.
+int tracesEnCours = 0;
+}  // namespace
+
+namespace {
+// The common content, then the characteristic of a computed relay; true
+// when the characteristic step was reached.
+bool dessineTout() {
+    traceReseau();
+    trace.premierSegmentRelais = trace.nbSegments + 1;
+    trace.premierCercleRelais = trace.nbCercles + 1;
+    if (!core.protectionCalculee || core.protectionInconnue) return false;
+    if (const ModeleRelais* m = modeleRelais(selection.typeProtection)) m->construit();
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    trace.traceFait = true;
+    return true;
+}
+
+// The view a proposal set, widened once to the characteristic drawn in it.
+bool elargitVueProposee() {
+    VueProposee& v = trace.vueProposee;
+    if (!v.active) return false;
+    v.active = false;
+    const SurfaceTrace* s = image();
+    if (!s || s->scaleLeft() != v.gauche || s->scaleTop() != v.haut || s->scaleWidth() != v.largeur ||
+        s->scaleHeight() != v.hauteur)
+        return false;
+    return elargitVersCaracteristique();
+}
+}  // namespace
+
 void traceTout() {
     struct Fin {
-        ~Fin() { masqueEtiquettesNonRefaites(); }
+        Fin() { ++tracesEnCours; }
+        ~Fin() {
+            --tracesEnCours;
+            masqueEtiquettesNonRefaites();
+        }
     } fin;
-    traceReseau();
-    if (core.protectionCalculee && !core.protectionInconnue) {
-        if (const ModeleRelais* m = modeleRelais(selection.typeProtection)) m->construit();
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-        trace.traceFait = true;
-    }
+    if (dessineTout() && elargitVueProposee()) dessineTout();
+}
+
+void retientVueProposee() {
+    VueProposee& v = trace.vueProposee;
+    v.active = false;
+    if (const SurfaceTrace* s = image()) v = {true, s->scaleLeft(), s->scaleTop(), s->scaleWidth(), s->scaleHeight()};
 }
 
 namespace {
@@ -241,7 +283,7 @@ void videListes() {
     // leftovers hidden at the next pass of the event loop.
     if (s) {
         s->reserveEtiquettes();
-        s->libereReserveBientot();
+        if (tracesEnCours == 0) s->libereReserveBientot();
     }
     trace.nombreEtiquettes = 0;
     trace.etiquetteCourante = 0;
@@ -251,4 +293,90 @@ void videListes() {
     trace.nbSegments = 0;
     trace.listePoints.assign(1, Complexe{});
     trace.nbPoints = 0;
+}
+
+namespace {
+// Widens [a, b] to hold v.
+void etend(double& a, double& b, double v) {
+    a = std::min(a, v);
+    b = std::max(b, v);
+}
+}  // namespace
+
+bool etendueCaracteristique(double& gauche, double& haut, double& droite, double& bas) {
+    constexpr double infini = std::numeric_limits<double>::infinity();
+    double x0 = infini, x1 = -infini, y0 = infini, y1 = -infini;
+    const auto point = [&](double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        etend(x0, x1, x);
+        etend(y0, y1, y);
+    };
+    // The zones, the pick-up figures and the out-of-step band: not the
+    // directional lines, whose length is no reach.
+    const EtatOptions& o = options;
+    const auto figure = [&](int32_t c) {
+        return c != o.couleurDirectionnel &&
+               (c == o.couleurZones || c == o.couleurTriphase || c == o.couleurMonophase || c == o.couleurAntipompage);
+    };
+    for (int32_t i = std::max(trace.premierSegmentRelais, 1); i <= trace.nbSegments && i < int32_t(trace.listeSegments.size()); ++i) {
+        const Segment& s = trace.listeSegments[size_t(i)];
+        if (!figure(s.couleur)) continue;
+        point(s.origine.re, s.origine.im);
+        point(s.extremite.re, s.extremite.im);
+    }
+    // An arc: its ends, and the points of its circle at 0, 90, 180 and 270
+    // degrees that it runs through.
+    for (int32_t i = std::max(trace.premierCercleRelais, 1); i <= trace.nbCercles && i < int32_t(trace.listeCercles.size()); ++i) {
+        const Cercle& c = trace.listeCercles[size_t(i)];
+        if (!figure(c.couleur)) continue;
+        const GeometrieCercle g = geometrieCercle(c);
+        const double cx = c.centre.re, cy = c.centre.im, r = g.rayon;
+        point(cx + r * std::cos(g.debut), cy + r * std::sin(g.debut));
+        point(cx + r * std::cos(g.fin), cy + r * std::sin(g.fin));
+        double etendue = g.fin - g.debut;
+        while (etendue <= 0) etendue += 2 * PI;
+        for (int k = 0; k < 4; ++k) {
+            const double a = k * PI / 2;
+            double depuis = a - g.debut;
+            while (depuis < 0) depuis += 2 * PI;
+            while (depuis >= 2 * PI) depuis -= 2 * PI;
+            if (g.complet || depuis <= etendue) point(cx + r * std::cos(a), cy + r * std::sin(a));
+        }
+    }
+    if (!(x0 <= x1 && y0 <= y1)) return false;
+    gauche = x0;
+    droite = x1;
+    bas = y0;
+    haut = y1;
+    return true;
+}
+
+bool elargitVersCaracteristique() {
+    SurfaceTrace* s = image();
+    double g = 0, h = 0, d = 0, b = 0;
+    if (!s || !etendueCaracteristique(g, h, d, b)) return false;
+    const double fg = s->scaleLeft(), fh = s->scaleTop();
+    const double fd = fg + s->scaleWidth(), fb = fh + s->scaleHeight();
+    if (!(fd > fg && fh > fb)) return false;
+    // A figure within the view, clear of its edges by a fiftieth of it, keeps
+    // the view as the model's rule gave it.
+    const double bord = 0.02 * std::max(fd - fg, fh - fb);
+    if (g >= fg + bord && d <= fd - bord && b >= fb + bord && h <= fh - bord) return false;
+    // Past it: a margin of a twentieth of the new view around the figure.
+    const double marge = 0.05 * std::max({fd - fg, fh - fb, d - g, h - b});
+    g -= marge;
+    d += marge;
+    b -= marge;
+    h += marge;
+    // The view and the figure, then as wide as high about their middle, as
+    // the views the models' rules give. A figure that 2000 ohms across
+    // cannot hold (settings far out of any line's scale) keeps the rule's
+    // view, centred as the rule has it.
+    double ug = std::min(g, fg), ud = std::max(d, fd), ub = std::min(b, fb), uh = std::max(h, fh);
+    const double cote = std::max(ud - ug, uh - ub);
+    if (cote > 2000) return false;
+    const double cx = (ug + ud) / 2, cy = (ub + uh) / 2;
+    ug = cx - cote / 2;
+    uh = cy + cote / 2;
+    return s->echelle(ug, uh, ug + cote, uh - cote);
 }

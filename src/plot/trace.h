@@ -31,9 +31,29 @@ void zoomAvant();
 void zoomArriere();
 void zoomPersonnalise(const float& x, const float& y);
 
+// The extents (ohms) of the characteristic the last full redraw drew: its
+// zones, pick-up figures and out-of-step band (the elements in those class
+// colours; not the directional lines), segments and arcs as drawn (an arc by
+// the part of its circle it runs over); false when it drew none.
+bool etendueCaracteristique(double& gauche, double& haut, double& droite, double& bas);
+// When the characteristic the last full redraw drew runs past the plot
+// window or within a fiftieth of the view of its edge, widens the window, as wide as high, so that the figure lies inside
+// it with a margin of a twentieth of the view (the window is kept whole
+// inside the new one; a figure wider than 2000 ohms keeps the window); true
+// when the window changed and wants a redraw.
+bool elargitVersCaracteristique();
+
+// The plot window a proposal has just set (the models' rescale at OK): the
+// next full redraw that draws the characteristic, while the window is still
+// that one, widens it when the figure runs past it
+// (elargitVersCaracteristique) and draws again.
+void retientVueProposee();
+
 // Full redraw, every error ignored.
 void retrace();
-// Full redraw: common content, then the characteristic of the current model.
+// Full redraw: common content, then the characteristic of the current
+// model (drawn again in a widened window after a proposal, see
+// retientVueProposee).
 void traceTout();
 // Empties the element lists and removes the text labels (they are kept
 // aside for the redraw that follows: see SurfaceTrace::reserveEtiquettes).

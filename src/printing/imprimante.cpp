@@ -515,6 +515,14 @@ void Imprimante::imprime(const QString& texte, bool fin) {
             if (e.vide()) continue;
             const QPointF base(mo.x * parMm, mo.y * parMm + m.ascent);
             const QString morceau = mo.texte;
+            if (detourage > 0) {
+                // The outline is a stroke of the glyphs' shapes, not text:
+                // the page's text holds the words once.
+                QPainterPath forme;
+                forme.addText(base, f, morceau);
+                const QPen blanc(Qt::white, 2 * detourage * parMm, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+                page.push_back([forme, blanc](QPainter& p) { p.strokePath(forme, blanc); });
+            }
             page.push_back([f, base, morceau, c](QPainter& p) {
                 p.setFont(f);
                 p.setPen(c);

@@ -72,6 +72,10 @@ public:
     bool italique = false;
     double x = 0;
     double y = 0;
+    // Millimetres of the paper's white kept around the glyphs of the texts
+    // printed (0: none): what was printed before under a text stays whole
+    // beyond that distance from its ink, and the text reads over it.
+    double detourage = 0;
 
     // Pen: width in printer dots (600 per inch), line style 0 solid, 1 dash,
     // 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent, 6 inside solid; fill

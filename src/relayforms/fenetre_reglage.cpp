@@ -1015,7 +1015,10 @@ void FenetreReglage::ok() {
         // A setting that cannot be computed is not drawn.
         if (core.numeroErreur > 0) return;
         if (core.modeReglerTout) {
+            // The model's view, widened when a figure of the characteristic
+            // drawn in it runs past it.
             recadreTrace();
+            retientVueProposee();
             // The redraw's load area starts by clearing the error number: a
             // page that failed stays failed.
             const int16_t erreur = core.numeroErreur;

@@ -244,11 +244,6 @@ private slots:
         for (int i = 1; i <= trace.nombreEtiquettes; ++i) textes << etiquetteTrace(i)->text();
         QCOMPARE(textes.mid(0, 8), (QStringList{"Ω", " P", "R ", "X ", "5", "10", "15", "20"}));
         QCOMPARE(textes.mid(8, 4), (QStringList{"-5", "-10", "-15", "-20"}));
-        // A tick number has its top-left corner beside its tick.
-        QLabel* cinq = etiquetteTrace(5);
-        const double t = 40.0 / (6375 - 6);
-        QCOMPARE(hautEtiquette(cinq), 0.0);
-        QVERIFY(std::fabs(gaucheEtiquette(cinq) - (5 + 4 * t)) < 1e-9);
         // Unit at the top right, 2 ohms below the top, right edge 5 ohms in.
         QLabel* p = etiquetteTrace(2);
         QCOMPARE(hautEtiquette(p), 18.0);
@@ -553,38 +548,114 @@ private slots:
         QCOMPARE(surface->nombreElementsEtiquettes(), 1);
     }
 
-    // A line drawn after the axes across a tick number shows whole: the
-    // number hides nothing of the drawing.
+    // Every number stands beside the axis it labels, clear of the axis line
+    // and its tick: under the R axis centred on its tick, right of the X axis
+    // level with its tick (a number at an edge is kept whole inside).
+    void nombresACoteDesAxes_data() {
+        QTest::addColumn<QList<double>>("f");  // left, top, width, height
+        QTest::newRow("default") << QList<double>{-20, 20, 40, -40};
+        QTest::newRow("ideal zoom of a line") << QList<double>{-8, 28, 55, -56};
+        QTest::newRow("-20..60") << QList<double>{-20, 60, 80, -80};
+        QTest::newRow("off-centre") << QList<double>{-3, 30, 10, -40};
+        QTest::newRow("widest") << QList<double>{-300, 300, 600, -600};
+        // The last number of a run pushed inside the plot at its edge.
+        QTest::newRow("edge number pushed in") << QList<double>{-123, 123, 246, -246};
+        QTest::newRow("edge number pushed in, X") << QList<double>{-125, 124, 250, -248};
+    }
+    void nombresACoteDesAxes() {
+        QFETCH(QList<double>, f);
+        surface->resize(surface->sizeHint());
+        fenetre(*surface, f[0], f[1], f[2], f[3]);
+        traceAxes();
+        const Projection p = surface->projection();
+        const int axeR = int(std::lround(p.y(0))), axeX = int(std::lround(p.x(0)));
+        int nombres = 0;
+        std::vector<QLabel*> faits;
+        for (int i = 5; i <= trace.nombreEtiquettes; ++i) {
+            QLabel* l = etiquetteTrace(i);
+            // Each number reads alone: it meets no other number.
+            for (const QLabel* autre : faits)
+                QVERIFY2(!l->geometry().intersects(autre->geometry()), qPrintable(l->text() + " on " + autre->text()));
+            faits.push_back(l);
+            double x = 0, y = 0;
+            const Ancrage a = SurfaceTrace::ancrageEtiquette(l, &x, &y);
+            const QRect r = l->geometry();
+            const QString quoi = l->text() + " " + QString::number(r.x()) + "," + QString::number(r.y());
+            QVERIFY2(a != Ancrage::coin, qPrintable(quoi));
+            ++nombres;
+            if (a == Ancrage::sousAxeR) {
+                QCOMPARE(y, 0.0);
+                QCOMPARE(l->text(), texteValeur(x));
+                QVERIFY2(r.top() >= axeR + SurfaceTrace::ecartAxe || r.bottom() == surface->height() - 1, qPrintable(quoi));
+                const double centre = p.x(x);
+                QVERIFY2(std::fabs(r.center().x() + 0.5 - centre) <= 1 || r.left() == 0 || r.right() == surface->width() - 1,
+                         qPrintable(quoi));
+            } else {
+                QCOMPARE(x, 0.0);
+                QCOMPARE(l->text(), texteValeur(y));
+                QVERIFY2(r.left() >= axeX + SurfaceTrace::ecartAxe || r.right() == surface->width() - 1, qPrintable(quoi));
+                QVERIFY2(std::fabs(r.center().y() + 0.5 - p.y(y)) <= 1 || r.top() == 0 || r.bottom() == surface->height() - 1,
+                         qPrintable(quoi));
+            }
+        }
+        QVERIFY(nombres > 4);
+    }
+
+    // A line crossing a number and the number both read: the line runs
+    // through the gaps between the glyphs and beyond them, and stops a pixel
+    // short of their ink, which it never covers (an outline of the plot's
+    // colour around the glyphs only, no box).
     void ligneSousNombre() {
         surface->resize(surface->sizeHint());
+        surface->show();
         traceAxes();
-        QLabel* vingt = nullptr;
+        masqueEtiquettesNonRefaites();
+        QLabel* dix = nullptr;
         for (int i = 1; i <= trace.nombreEtiquettes; ++i)
-            if (QLabel* l = etiquetteTrace(i); l && l->text() == "20" && hautEtiquette(l) == 0) vingt = l;
-        QVERIFY(vingt);
+            if (QLabel* l = etiquetteTrace(i); l && l->text() == "-15" && SurfaceTrace::ancrageEtiquette(l) == Ancrage::sousAxeR)
+                dix = l;
+        QVERIFY(dix);
+        const QRect r = dix->geometry();
+        const QImage seul = surface->grab().toImage();
+        const auto encre = [](const QColor& c) { return c.lightness() < 170 && std::abs(c.red() - c.green()) < 40; };
         // Level with the middle of the number, from left of it to the right edge.
-        const QRect r = vingt->geometry();
         const Projection p = surface->projection();
-        const double y = (r.center().y() - p.y(0)) / (p.y(1) - p.y(0));
-        ajouteSegment(pt(10, y), pt(20, y), 255, 0, 1);
+        const int ligne = r.center().y();
+        const double y = (ligne + 0.5 - p.y(0)) / (p.y(1) - p.y(0));
+        ajouteSegment(pt(-20, y), pt(20, y), 255, 0, 1);
         traceSegment(trace.dernierSegment, false);
+        QCoreApplication::sendPostedEvents();
         const QImage vue = surface->grab().toImage();
-        // Every column under the number keeps the line's red or the
-        // number's ink, never the plot's white.
-        int blancs = 0;
-        for (int px = r.left(); px <= r.right(); ++px) {
-            bool trait = false;
-            for (int py = r.center().y() - 1; py <= r.center().y() + 1; ++py) {
-                const QColor c = vue.pixelColor(px, py);
-                trait = trait || (c.red() > 150 && c.green() < 100) || c.lightness() < 128;
+        const auto rouge = [](const QColor& c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; };
+        const auto presDeLEncre = [&](int x, int yy, int d) {
+            for (int dx = -d; dx <= d; ++dx)
+                for (int dy = -d; dy <= d; ++dy)
+                    if (r.contains(x + dx, yy + dy) && encre(seul.pixelColor(x + dx, yy + dy))) return true;
+            return false;
+        };
+        int loin = 0, pres = 0, encres = 0;
+        for (int x = r.left() - 6; x <= r.right() + 6; ++x) {
+            const QColor c = vue.pixelColor(x, ligne);
+            if (encre(seul.pixelColor(x, ligne))) {
+                ++encres;
+                QVERIFY2(!rouge(c), qPrintable(QString::number(x)));  // the glyph's ink stays whole
+            } else if (!presDeLEncre(x, ligne, 2)) {
+                ++loin;
+                QVERIFY2(rouge(c), qPrintable(QString::number(x)));  // the line shows away from the glyphs
+            } else if (presDeLEncre(x, ligne, 0) || presDeLEncre(x, ligne, 1)) {
+                ++pres;
+                QVERIFY2(!rouge(c), qPrintable(QString::number(x)));  // and stops short of their ink
             }
-            blancs += !trait;
         }
-        QCOMPARE(blancs, 0);
+        QVERIFY(encres > 0);
+        QVERIFY(loin > 4);
+        QVERIFY(pres > 0);
+        surface->hide();
     }
 
     // No tick number meets an axis caption (the unit, "R ", "X "), wherever
-    // the window's edges fall; the others are all kept.
+    // the window's edges fall; the others are all kept, but where ticks lie
+    // closer than their numbers' height, every other one.
     void nombresHorsLegendes_data() {
         QTest::addColumn<double>("gauche");
         QTest::addColumn<double>("haut");
@@ -595,7 +666,7 @@ private slots:
         QTest::newRow("right edge on a tick") << -20.0 << 40.0 << 80.0 << -80.0 << 2;
         QTest::newRow("right edge past a tick") << -12.0 << 21.0 << 53.0 << -53.0 << 2;
         QTest::newRow("top edge on a tick") << -40.0 << 80.0 << 120.0 << -120.0 << 3;
-        QTest::newRow("narrow") << -3.0 << 30.0 << 10.0 << -40.0 << 4;
+        QTest::newRow("narrow") << -3.0 << 30.0 << 10.0 << -40.0 << 24;  // 40 X ticks in 423 pixels
         QTest::newRow("widest ideal zoom") << -300.0 << 300.0 << 600.0 << -600.0 << 3;
     }
     void nombresHorsLegendes() {
@@ -620,7 +691,52 @@ private slots:
         int ticks = 0;
         for (int i = 1; i <= trace.nbPoints; ++i)
             ticks += trace.listePoints[size_t(i)].re != 0 || trace.listePoints[size_t(i)].im != 0;
-        QVERIFY2(ticks - (trace.nombreEtiquettes - 4) <= omis, qPrintable(QString::number(ticks)));
+        QVERIFY2(ticks - (trace.nombreEtiquettes - 4) <= omis, qPrintable(QStringLiteral("%1 of %2 left out").arg(ticks - (trace.nombreEtiquettes - 4)).arg(ticks)));
+    }
+
+    // A redraw of the same window changes no label: a number left out beside
+    // a caption is never made, shown and hidden again (each such change
+    // repaints the whole plot and what lies under it).
+    void redessinSansChangement() {
+        surface->resize(surface->sizeHint());
+        surface->show();
+        fenetre(*surface, -20, 40, 80, -80);
+        traceAxes();
+        masqueEtiquettesNonRefaites();
+        int ticks = 0;
+        for (int i = 1; i <= trace.nbPoints; ++i)
+            ticks += trace.listePoints[size_t(i)].re != 0 || trace.listePoints[size_t(i)].im != 0;
+        QVERIFY(ticks > trace.nombreEtiquettes - 4);  // some numbers are left out
+        struct Compte : QObject {
+            QStringList vus;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                switch (e->type()) {
+                case QEvent::Show:
+                case QEvent::Hide:
+                case QEvent::ShowToParent:
+                case QEvent::HideToParent:
+                case QEvent::Move:
+                case QEvent::Resize:
+                case QEvent::ZOrderChange: vus << o->objectName() + " " + QString::number(int(e->type())); break;
+                default: break;
+                }
+                return false;
+            }
+        } compte;
+        const QList<QLabel*> labels = surface->findChildren<QLabel*>();
+        QStringList textes;
+        for (QLabel* l : labels) {
+            l->installEventFilter(&compte);
+            textes << l->text();
+        }
+        traceAxes();
+        masqueEtiquettesNonRefaites();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(compte.vus, QStringList());
+        QStringList apres;
+        for (QLabel* l : labels) apres << l->text();
+        QCOMPARE(apres, textes);
+        surface->hide();
     }
 
     void textesValeurs_data() {
@@ -663,7 +779,11 @@ private slots:
             QCOMPARE(!labels[i - 1]->isHidden(), fait);
         }
         QCOMPARE(etiquetteTrace(5)->text(), QString("5"));
-        QVERIFY(std::fabs(gaucheEtiquette(etiquetteTrace(5)) - (5 + 4 * 40.0 / (6375 - 6))) < 1e-9);
+        double x = 0, y = 0;
+        QCOMPARE(SurfaceTrace::ancrageEtiquette(etiquetteTrace(5), &x, &y), Ancrage::sousAxeR);
+        QCOMPARE(x, 5.0);
+        QCOMPARE(y, 0.0);
+        QCOMPARE(etiquetteTrace(5)->geometry(), surface->rectAncre(etiquetteTrace(5)->size(), Ancrage::sousAxeR, 5, 0));
         QCOMPARE(hautEtiquette(etiquetteTrace(2)), 18.0);
         // The typed text is gone from the drawing, as before.
         QVERIFY(tape->isHidden());

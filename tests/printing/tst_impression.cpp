@@ -535,38 +535,87 @@ private slots:
         decharge<frmDémarre>();
     }
 
-    // A line of the drawing across a tick number prints whole: the number
-    // blanks nothing under it.
+    // On paper too a number stands clear of the axis it labels and of its
+    // tick, and a line crossing it and the number both read: the line runs up
+    // to a thin white outline around the glyphs, which it never covers.
     void ligneSousNombreImprime() {
         frmDémarre* f = charge<frmDémarre>();
         SurfaceTrace* s = f->imgCaractéristique;
         QVERIFY(s->echelle(-20, 20, 20, -20));
         retrace();
-        QLabel* dix = nullptr;
-        for (int i = 1; i <= trace.nombreEtiquettes; ++i)
-            if (QLabel* l = etiquetteTrace(i); l && l->text() == "10" && hautEtiquette(l) == 0) dix = l;
-        QVERIFY(dix);
-        constexpr int32_t magenta = 0xFF00FF;
-        Complexe a, b;
-        cplxRect(a, -20, -0.5);
-        cplxRect(b, 20, -0.5);
-        ajouteSegment(a, b, magenta, 0, 1);
         options.impressionNoir = false;
-        const QImage page = pageDessin();
-        QVERIFY(!page.isNull());
-        const auto px = pixelPage;
+        constexpr int r = 300;  // dots per inch
+        const auto px = [](double mm) { return (mm + 5) * r / 25.4; };
+        const auto imprime = [&] {
+            options.partiesImprimees = {true, false, false};
+            imprimeDemarre();
+            return imagePdf(fichier, 1, r);
+        };
+        const QImage seul = imprime();
+        QVERIFY(!seul.isNull());
         const Cadre& D = impression.cadreDessin;
         const double k = D[cadreLargeur] / s->scaleWidth();
-        const double gauche = D[cadreGauche] + (gaucheEtiquette(dix) - s->scaleLeft()) * k;
-        const int y = int(px(D[cadreHaut] + (s->scaleTop() + 0.5) * k));
-        int blancs = 0, colonnes = 0;
-        for (int x = int(px(gauche + 0.2)); x <= int(px(gauche + 2.5)); ++x, ++colonnes) {
-            bool encre = false;
-            for (int dy = -1; dy <= 1; ++dy) encre = encre || qGray(page.pixel(x, y + dy)) < 200;
-            blancs += !encre;
+        const auto pageX = [&](double x) { return D[cadreGauche] + (x - s->scaleLeft()) * k; };
+        const auto pageY = [&](double y) { return D[cadreHaut] + (s->scaleTop() - y) * k; };
+        const auto sombre = [](QRgb c) { return qGray(c) < 140 && std::abs(qRed(c) - qGreen(c)) < 40; };
+        // The ink of a number in its place: under the R axis at -15, right of
+        // the X axis at -10 (within 6 mm of its tick).
+        const auto encre = [&](double x, double y, bool surR) {
+            QRect b;
+            const int cx = int(px(pageX(x))), cy = int(px(pageY(y)));
+            const int l = surR ? cx - int(px(3) - px(0)) : cx + 2, t = surR ? cy + 2 : cy - int(px(3) - px(0));
+            const int w = int(px(6) - px(0)), h = int(px(6) - px(0));
+            const int mm = int(px(1) - px(0));
+            for (int j = t; j < t + h; ++j)
+                for (int i = l; i < l + w; ++i) {
+                    // The tick's own stroke, a millimetre each side of the axis.
+                    const bool trait = surR ? std::abs(i - cx) <= 2 && j <= cy + mm + 2 : std::abs(j - cy) <= 2 && i <= cx + mm + 2;
+                    if (!trait && sombre(seul.pixel(i, j))) b |= QRect(i, j, 1, 1);
+                }
+            return b;
+        };
+        const QRect moinsQuinze = encre(-15, 0, true), moinsDix = encre(0, -10, false);
+        QVERIFY(!moinsQuinze.isEmpty() && !moinsDix.isEmpty());
+        const double mm = px(1) - px(0);
+        // The tick runs a millimetre from the axis: the ink starts most of a
+        // millimetre past its end, so that the tick never reads as a minus.
+        QVERIFY2(moinsQuinze.top() > px(pageY(0)) + 1.7 * mm, qPrintable(QString::number(moinsQuinze.top() - px(pageY(0)))));
+        QVERIFY2(moinsDix.left() > px(pageX(0)) + 1.7 * mm, qPrintable(QString::number(moinsDix.left() - px(pageX(0)))));
+
+        // A magenta line through the middle of "-15".
+        constexpr int32_t magenta = 0xFF00FF;
+        const int ligne = moinsQuinze.center().y();
+        const double y = s->scaleTop() - ((ligne + 0.5) * 25.4 / r - 5 - D[cadreHaut]) / k;
+        Complexe a, b;
+        cplxRect(a, -20, y);
+        cplxRect(b, 20, y);
+        ajouteSegment(a, b, magenta, 0, 3);
+        const QImage page = imprime();
+        const auto rose = [](QRgb c) { return qRed(c) > 150 && qBlue(c) > 150 && qGreen(c) < 120; };
+        const auto pres = [&](int x, int d) {
+            for (int dx = -d; dx <= d; ++dx)
+                for (int dy = -d; dy <= d; ++dy)
+                    if (sombre(seul.pixel(x + dx, ligne + dy))) return true;
+            return false;
+        };
+        int loin = 0, contre = 0, encres = 0;
+        const int halo = int(std::lround(0.2 * r / 25.4));
+        for (int x = moinsQuinze.left() - int(2 * mm); x <= moinsQuinze.right() + int(2 * mm); ++x) {
+            const QRgb c = page.pixel(x, ligne);
+            if (sombre(seul.pixel(x, ligne))) {
+                ++encres;
+                QVERIFY2(!rose(c), qPrintable(QString::number(x)));
+            } else if (!pres(x, halo + 2)) {
+                ++loin;
+                QVERIFY2(rose(c), qPrintable(QString::number(x)));
+            } else if (pres(x, 1)) {
+                ++contre;
+                QVERIFY2(!rose(c), qPrintable(QString::number(x)));
+            }
         }
-        QVERIFY(colonnes > 5);
-        QVERIFY2(blancs == 0, qPrintable(QStringLiteral("%1 of %2 columns blank").arg(blancs).arg(colonnes)));
+        QVERIFY(encres > 0);
+        QVERIFY(loin > int(2 * mm));
+        QVERIFY(contre > 0);
         decharge<frmDémarre>();
     }
 

@@ -17,6 +17,7 @@
 #include "plot/etat_trace.h"
 #include "app/frmDemarre.h"
 #include "plot/surface.h"
+#include "plot/trace.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmRAZOA.h"
 #include "relaycalc/reglages.h"
@@ -734,9 +735,19 @@ private slots:
         QVERIFY(core.donneesModifiees);
         const double a = 1.2 * zf, b = 1.2 * zr, c = (a + b) / 2;
         QVERIFY(a < 1000);
-        QCOMPARE(surface.scaleLeft(), float(-b));
-        QCOMPARE(surface.scaleTop(), float(c));
-        QCOMPARE(surface.scaleWidth(), float(a + b));
+        // The rule's view, kept inside the view widened to the figure when a
+        // figure runs past it.
+        double g = 0, h = 0, d = 0, bas = 0;
+        const double gauche = surface.scaleLeft(), haut = surface.scaleTop();
+        const double droite = gauche + surface.scaleWidth(), fond = haut + surface.scaleHeight();
+        if (etendueCaracteristique(g, h, d, bas) && (g < -b || d > a || h > c || bas < -c)) {
+            QVERIFY(gauche <= -b && droite >= a && haut >= c && fond <= -c);
+            QVERIFY(g >= gauche && d <= droite && h <= haut && bas >= fond);
+        } else {
+            QCOMPARE(surface.scaleLeft(), float(-b));
+            QCOMPARE(surface.scaleTop(), float(c));
+            QCOMPARE(surface.scaleWidth(), float(a + b));
+        }
     }
 
     void recadrage() {
