@@ -29,9 +29,13 @@ QLabel* creeEtiquette() {
 // The labels of the drawing are see-through: every line of the plot shows
 // whole under them.
 void finie(QLabel* l) {
-    if (SurfaceTrace* s = surfaceEtiquettes()) s->rendTransparente(l, true);
     const int32_t avantPlan = trace.imageTrace ? trace.imageTrace->couleurAvantPlan() : 0;
     const QColor couleur = couleurRvb(avantPlan);
+    if (SurfaceTrace* s = surfaceEtiquettes()) {
+        s->rendTransparente(l, true);
+        s->donneEncre(l, couleur);
+        return;
+    }
     if (l->palette().color(QPalette::WindowText) == couleur) return;
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, couleur);

@@ -188,8 +188,7 @@ public:
     void peintSur(QPainter& p, const QColor& fond, qreal dpr) {
         prepare();
         if (m_source.isEmpty()) return;
-        // A label's foreground is its WindowText (see finie in etiquettes.cpp).
-        const QColor& encre = palette().color(QPalette::WindowText);
+        const QColor& encre = couleurEncre();
         if (m_rendu.isNull() || m_encre != encre || m_fond != fond || m_dpr != dpr || m_alignement != alignment()) {
             m_encre = encre;
             m_fond = fond;
@@ -201,12 +200,25 @@ public:
         p.drawImage(pos() + m_decalage, m_rendu);
     }
 
+    // A label's foreground is its WindowText (see finie in etiquettes.cpp),
+    // read from the palette again only after the palette changed: reading a
+    // widget's palette looks up its window's state.
+    const QColor& couleurEncre() {
+        if (!m_encreConnue) {
+            m_encrePalette = palette().color(QPalette::WindowText);
+            m_encreConnue = true;
+        }
+        return m_encrePalette;
+    }
+
 protected:
     // A see-through label is painted by the picture: changing it repaints
     // the picture where it was and where it is.
     bool event(QEvent* e) override {
         // The text's place in the label follows its size.
         if (e->type() == QEvent::Resize) m_rendu = QImage();
+        if (e->type() == QEvent::PaletteChange) m_encreConnue = false;
+        if (e->type() == QEvent::FontChange) m_prepare = false;
         if (!updatesEnabled())
             if (QWidget* s = parentWidget()) switch (e->type()) {
                 case QEvent::Move: s->update(QRect(static_cast<QMoveEvent*>(e)->oldPos(), size())); s->update(geometry()); break;
@@ -237,13 +249,12 @@ private:
         // The label keeps the text it was given: unchanged, it shares it.
         const QString t = text();
         const bool meme = (t.constData() == m_source.constData() && t.size() == m_source.size()) || t == m_source;
-        if (m_prepare && meme && m_police == font()) return;
+        if (m_prepare && meme) return;
         m_prepare = true;
         m_source = t;
         m_texte.setText(t);
         m_texte.setTextFormat(Qt::PlainText);
         m_texte.prepare(QTransform(), font());
-        m_police = font();
         m_rendu = QImage();
     }
     QRect placeTexte() const {
@@ -252,10 +263,12 @@ private:
     }
 
 private:
+    // Made again after a change of text or font.
     bool m_prepare = false;
+    bool m_encreConnue = false;
+    QColor m_encrePalette;
     QString m_source;
     QStaticText m_texte;
-    QFont m_police;
     // The text with its outline, and where it goes in the label.
     QImage m_rendu;
     QPoint m_decalage;
@@ -513,6 +526,15 @@ void SurfaceTrace::donneFamille(QLabel* l, const QString& famille) {
         l->setFont(g);
     }
     if (e) e->famille = famille;
+}
+
+void SurfaceTrace::donneEncre(QLabel* l, const QColor& couleur) {
+    if (!l) return;
+    auto* e = dynamic_cast<EtiquetteTrace*>(l);
+    if (e ? e->couleurEncre() == couleur : l->palette().color(QPalette::WindowText) == couleur) return;
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, couleur);
+    l->setPalette(pal);
 }
 
 void SurfaceTrace::rendTransparente(QLabel* l, bool transparente) {

@@ -128,6 +128,9 @@ public:
     // The label's font takes that family (set only when it differs: a label
     // kept from the last drawing has it).
     void donneFamille(QLabel* l, const QString& famille);
+    // The label's text colour (its palette's WindowText), set only when it
+    // differs.
+    void donneEncre(QLabel* l, const QColor& couleur);
     // Left and top of a label, in ohms.
     void placeEtiquette(QLabel* l, double gauche, double haut);
     static double gaucheEtiquette(const QLabel* l);

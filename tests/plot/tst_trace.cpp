@@ -601,6 +601,39 @@ private slots:
         QVERIFY(nombres > 4);
     }
 
+    // The numbers take the plot's foreground colour at the next redraw,
+    // also after the picture has painted them in another.
+    void nombresALaCouleurDuPremierPlan() {
+        surface->resize(surface->sizeHint());
+        surface->show();
+        const auto dixEn = [&](int32_t couleur) {
+            surface->setCouleurAvantPlan(couleur);
+            traceAxes();
+            masqueEtiquettesNonRefaites();
+            QRect r;
+            for (int i = 1; i <= trace.nombreEtiquettes; ++i)
+                if (QLabel* l = etiquetteTrace(i); l && l->text() == "10" && SurfaceTrace::ancrageEtiquette(l) == Ancrage::sousAxeR)
+                    r = l->geometry();
+            const QImage image = surface->grab(r).toImage();
+            int rouges = 0, noirs = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    rouges += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                    noirs += c.lightness() < 60;
+                }
+            return std::pair{rouges, noirs};
+        };
+        const auto [rouges1, noirs1] = dixEn(0);
+        QVERIFY(noirs1 > 0);
+        QCOMPARE(rouges1, 0);
+        const auto [rouges2, noirs2] = dixEn(0x0000FF);  // red, in the plot's RGB order
+        QVERIFY(rouges2 > 0);
+        QCOMPARE(noirs2, 0);
+        surface->setCouleurAvantPlan(0);
+        surface->hide();
+    }
+
     // A line crossing a number and the number both read: the line runs
     // through the gaps between the glyphs and beyond them, and stops a pixel
     // short of their ink, which it never covers (an outline of the plot's
