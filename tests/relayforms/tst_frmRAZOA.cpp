@@ -382,6 +382,9 @@ private slots:
                 QCOMPARE(core.numeroErreur, int16_t(0));
             }
         });
+        // OK computes what was taken: nothing is left pending, no failure told.
+        QVERIFY2(!core.texteMessage.contains("reckon is impossible"), qPrintable(core.texteMessage));
+        QCOMPARE(core.numeroErreur, int16_t(0));
         if (plage.isEmpty()) {
             QVERIFY2(message.isEmpty(), qPrintable(message));
             QCOMPARE(montre, tape);
