@@ -675,13 +675,11 @@ void frmRAZOA::calculeZones() {
     piegeErreur([&] {
         const EtapeCalcul etape("the zones");
         if (core.modeReglerTout) {
+            // No zone setting found: told once, in the failure's own
+            // message, with what to change.
             const QString impossible = razoa::proposeZones();
-            if (!impossible.isEmpty()) {
-                core.texteMessage = impossible;
-                core.iconeMessage = 3;
-                afficheMessage();
-                leveErreur(20, razoa::causeZoneImpossible());
-            }
+            if (!impossible.isEmpty())
+                leveErreur(20, razoa::causeZoneImpossible() + QStringLiteral(" (") + impossible + ')');
         }
         razoa::limiteZones();
         ecritZones();

@@ -844,8 +844,9 @@ private slots:
         QTest::newRow("plant link") << 1;
     }
     void reglageImpossible() {
-        // A first zone the device cannot reach: "Réglage impossible", then the
-        // calculation error, the relay not computed.
+        // A first zone the device cannot reach: one message, the calculation
+        // error with what to change and "Réglage impossible", the relay not
+        // computed.
         QFETCH(int, liaison);
         reseau.typeLiaison = int16_t(liaison);
         reseau.xPrim1 = 2 * 53;
@@ -856,13 +857,17 @@ private slots:
         for (int i = 0; i < 4; ++i)
             ScriptModal::ajoute([&](QDialog*) { textes << core.texteMessage; });
         chargeProtection(true);
-        QVERIFY2(textes.contains("Réglage impossible"), qPrintable(textes.join('|')));
-        QVERIFY(textes.last().startsWith("The reckon is impossible with the entered data."));
+        QStringList echecs;
+        for (const QString& t : textes)
+            if (t.contains("Réglage impossible") || t.startsWith("The reckon is impossible")) echecs << t;
+        QCOMPARE(echecs.size(), 1);
+        QVERIFY(echecs.first().startsWith("The reckon is impossible with the entered data."));
         // The step and what to change.
-        QVERIFY2(textes.last().endsWith(
+        QVERIFY2(echecs.first().endsWith(
                      "\r\n\r\nThe zones: no parameters a and p1 set the first zone X1 53,00 ΩS (106,00 ΩP from the "
-                     "zone guide, In 1,0 A): change the zone guide reaches or the transformer ratios."),
-                 qPrintable(textes.last()));
+                     "zone guide, In 1,0 A): change the zone guide reaches or the transformer ratios (Réglage "
+                     "impossible)."),
+                 qPrintable(echecs.first()));
         QVERIFY(!core.protectionCalculee);
         QVERIFY(core.modeReglerTout);
     }
