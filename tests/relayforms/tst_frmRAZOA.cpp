@@ -838,6 +838,45 @@ private slots:
         }
     }
 
+    // After the lens at 75° failed on a line at 70°, the next "set" opens
+    // the window again with the failure told once; choosing 60° there lets
+    // OK compute, and the setting counts as computed: no stale error is told
+    // again.
+    void soixanteApresEchec_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::newRow("proposal mode") << true;
+        QTest::newRow("Modify") << false;
+    }
+    void soixanteApresEchec() {
+        QFETCH(bool, proposition);
+        reseau.argLigne = degVersRad(70);
+        chargeSilencieux(true);
+        core.signaleErreurs = true;
+        core.modeReglerTout = proposition;
+        const reglage_test::Reglage echec = reglage_test::regle([](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            clique(d, "chktet(75)");
+            clique(d, "chkmrl");
+        });
+        QVERIFY(echec.ouverte);
+        QCOMPARE(echec.messages.size(), 1);
+        QVERIFY(!core.protectionCalculee);
+
+        core.modeReglerTout = proposition;
+        const reglage_test::Reglage reprise = reglage_test::regle([](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            clique(d, "chktet(60)");
+        });
+        QVERIFY(reprise.ouverte);
+        // Told once as the window opens (the opening computes 75° again), and
+        // not after OK.
+        QVERIFY2(reprise.messages.size() <= 1, qPrintable(reprise.messages.join(" | ")));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.protectionCalculee);
+        QCOMPARE(R.PD3A_teta, 60.0f);
+        QVERIFY(R.PXLC_porteeTriAval > 0);
+    }
+
     void reglageImpossible_data() {
         QTest::addColumn<int>("liaison");
         QTest::newRow("meshed line") << 0;
