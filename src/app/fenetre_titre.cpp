@@ -71,6 +71,9 @@ QLabel* etiquette(QWidget* parent, const char* nom, const char* texte, QWidget* 
 frmtitre::frmtitre() {
     setObjectName("frmtitre");
     auto* v = new QVBoxLayout(this);
+    // A dialog of fixed size, as the main window: the window manager gives
+    // it no resize handle, which would read as a cut under its buttons.
+    v->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* barre = new QMenuBar(this);
     a_propos = barre->addAction(QStringLiteral("&About..."));

@@ -184,6 +184,14 @@ bool laisseEvenementsParfois() {
     return true;
 }
 
+void gardePlace(QLabel* l) {
+    l->setWordWrap(true);
+    QSizePolicy taille(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    taille.setHeightForWidth(true);
+    taille.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(taille);
+}
+
 void marqueOnglet(QFrame* onglet, QLabel* titre, bool devant) {
     if (!onglet) return;
     onglet->setFrameStyle(QFrame::Panel | (devant ? QFrame::Raised : QFrame::Sunken));

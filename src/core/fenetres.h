@@ -146,6 +146,11 @@ bool laisseEvenementsParfois();
 
 void centreFeuille(QWidget* w);
 
+// A hint or warning whose text comes, goes or changes: it wraps within the
+// width the other controls give its row, and its place is kept while it is
+// hidden, so that it never widens the window nor moves a box.
+void gardePlace(QLabel* l);
+
 // The look of every tab row: the tab in front is raised on the page's own
 // colour with its title in bold; the tabs behind are sunk on a darker one.
 void marqueOnglet(QFrame* onglet, QLabel* titre, bool devant);

@@ -197,8 +197,11 @@ void frmReportCharge::afficheValeurs() {
         const EtatReseau& r = reseau;
         miseAJourEnCours = true;
         formateTexte(txtxla, r.xLiaisonVoisine);
-        if (r.casTransit == 0) formateTexte(txtcrt, r.coefReportTri);
-        if (r.casTransit == 1) formateTexte(txtcrm, r.coefReportMono);
+        // Both factors as they stand, the other case's too: a factor typed
+        // earlier shows again rather than 0, which a confirmation would
+        // otherwise read back over it.
+        formateTexte(txtcrt, r.coefReportTri);
+        formateTexte(txtcrm, r.coefReportMono);
         switch (r.tensionPrimaire) {
         case 63: choisitOption(chk63kv); break;
         case 90: choisitOption(chk90kv); break;

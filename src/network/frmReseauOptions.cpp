@@ -79,7 +79,7 @@ void frmRéseauOptions::construit() {
         Label13 = etiquette(Frame3D1, "Label13",
                             QStringLiteral("Attention: the substations (A), (B)and (C) must be chosen by such a way "
                                            "that the distances to the T-point P answer the inequality AP < BP < CP"));
-        Label13->setWordWrap(true);
+        gardePlace(Label13);
         l1->addWidget(Label13);
         l->addWidget(Frame3D1);
 
@@ -234,7 +234,10 @@ void frmRéseauOptions::construit() {
             g0->addWidget(saison[i], i, 1);
             g0->addWidget(etiquette(frmautre[0], {}, QStringLiteral("A")), i, 2);
             g0->addWidget(aides[i], i, 3);
+            // The hint a voltage brings wraps in the room left to it.
+            gardePlace(aides[i]);
         }
+        g0->setColumnStretch(3, 1);
         l->addWidget(frmautre[0]);
 
         frmautre[1] = cadre(p, "frmautre(1)");
@@ -259,7 +262,7 @@ void frmRéseauOptions::construit() {
         aidecentrale = etiquette(p, "aidecentrale",
                                  QStringLiteral("the transit on the plant - substation links is defined by the "
                                                 "apparent power of the generator (s)"));
-        aidecentrale->setWordWrap(true);
+        gardePlace(aidecentrale);
         l->addWidget(aidecentrale);
         l->addStretch();
     }

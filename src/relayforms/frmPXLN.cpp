@@ -50,17 +50,6 @@ const QString ohmP = QStringLiteral("ΩP");
 // The text of a box read as a whole number, as the device takes it.
 int32_t entierDuTexte(const QLineEdit* box) { return versLong(versNombre(box->text())); }
 
-// A hint or warning shown and hidden by the window: its place is kept while
-// it is hidden and it wraps within the page, so showing it moves no box and
-// never widens the window.
-void gardePlace(QLabel* l) {
-    l->setWordWrap(true);
-    QSizePolicy taille(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    taille.setHeightForWidth(true);
-    taille.setRetainSizeWhenHidden(true);
-    l->setSizePolicy(taille);
-}
-
 // A value a box's rule keeps, written back in the box's format.
 void appliqueRegle(BoiteTexte* box, double (*regle)(double)) {
     formateTexte(box, litNombre(box));

@@ -62,7 +62,7 @@ QLabel* rouge(const QString& nom, const QString& texte, QWidget* parent) {
 
 // A warning shown and hidden by the window keeps its place while hidden, so
 // showing it moves no box and never resizes the window.
-void gardePlace(QWidget* w) {
+void reservePlace(QWidget* w) {
     QSizePolicy taille = w->sizePolicy();
     taille.setRetainSizeWhenHidden(true);
     w->setSizePolicy(taille);
@@ -202,7 +202,7 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
     rangee(frmpompage, {"q1 =", txtq1, "q2 =", txtq2});
     v->addWidget(frmpompage);
     txtq1err[0] = rouge(nomIndexe("txtq1err", 0), QStringLiteral("q1 cannot be lower than 22."), page);
-    gardePlace(txtq1err[0]);
+    reservePlace(txtq1err[0]);
     v->addWidget(txtq1err[0]);
     auto* err = new QHBoxLayout;
     txtq1err[1] = rouge(nomIndexe("txtq1err", 1),
@@ -210,8 +210,8 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
                                        "8 / In (   S)"),
                         page);
     txtWerr = rouge("txtWerr", QStringLiteral("Ω"), page);
-    gardePlace(txtq1err[1]);
-    gardePlace(txtWerr);
+    reservePlace(txtq1err[1]);
+    reservePlace(txtWerr);
     err->addWidget(txtq1err[1]);
     err->addWidget(txtWerr);
     err->addStretch();
@@ -675,13 +675,11 @@ void frmRAZOA::calculeZones() {
     piegeErreur([&] {
         const EtapeCalcul etape("the zones");
         if (core.modeReglerTout) {
+            // No zone setting found: told once, in the failure's own
+            // message, with what to change.
             const QString impossible = razoa::proposeZones();
-            if (!impossible.isEmpty()) {
-                core.texteMessage = impossible;
-                core.iconeMessage = 3;
-                afficheMessage();
-                leveErreur(20, razoa::causeZoneImpossible());
-            }
+            if (!impossible.isEmpty())
+                leveErreur(20, razoa::causeZoneImpossible() + QStringLiteral(" (") + impossible + ')');
         }
         razoa::limiteZones();
         ecritZones();

@@ -167,6 +167,7 @@ void frmRXAP::construitZones(QWidget* page) {
     txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  5 A"), page);
     txtInerr->setObjectName("txtInerr");
     txtInerr->setStyleSheet(QStringLiteral("color: white; background-color: red"));
+    txtInerr->setWordWrap(true);
     txtInerr->hide();
     v->addWidget(txtInerr);
     v->addStretch();
@@ -272,6 +273,8 @@ void frmRXAP::construitChoix(QWidget* page) {
     v->addWidget(titrePage(QStringLiteral("Choice of the relay type"), page));
     for (int i = 1; i <= 7; ++i) {
         lblVariante[size_t(i)] = libelle("lblVariante", i, QString::fromUtf8(textesVariantes[i]), page);
+        // Shown one at a time: a long one wraps rather than widen the window.
+        lblVariante[size_t(i)]->setWordWrap(true);
         v->addWidget(lblVariante[size_t(i)]);
     }
     v->addStretch();
@@ -484,8 +487,10 @@ void frmRXAP::afficheOptionsType() {
         const EtapeCalcul etape("the relay type");
         for (size_t i = 1; i <= 7; ++i) lblVariante[i]->hide();
         frmT1->hide();
-        frmCercle->setVisible(R.RAZOA_mrc);
-        frmEllipse->setVisible(!R.RAZOA_mrc);
+        // The shape's frame going out first: shown beside it for an
+        // instant, the other would grow the window for good.
+        (R.RAZOA_mrc ? frmEllipse : frmCercle)->hide();
+        (R.RAZOA_mrc ? frmCercle : frmEllipse)->show();
         const int v = rxap::variante();
         lblVariante[size_t(v == 0 ? 7 : v)]->show();
         if (v == 1) frmT1->show();

@@ -209,6 +209,11 @@ private slots:
         auto* f = static_cast<frmtitre*>(ouvre("frmtitre"));
         QVERIFY(f);
         const QSize taille = f->size();
+        // Fixed, as the main window: no resize handle under the buttons, and
+        // the buttons clear of the lower edge by the layout's margin.
+        QCOMPARE(f->minimumSize(), taille);
+        QCOMPARE(f->maximumSize(), taille);
+        QVERIFY(f->cmdOK->geometry().bottom() + f->layout()->contentsMargins().bottom() < f->height());
         const QRect ouvrir = f->cmdOK->geometry(), quitter = f->cmdQuitter->geometry();
         tape(f->txtposte->lineEdit(), QString(80, 'W'));
         QCoreApplication::processEvents();

@@ -130,6 +130,49 @@ private slots:
         for (int m : manque) QVERIFY2(m <= 0, qPrintable(QString::number(m)));
     }
 
+    // The hints a tab click writes (by the voltage chosen) and those a link
+    // kind shows wrap in their place: the window neither grows nor moves a
+    // box as they come.
+    void indicesSansElargir_data() {
+        QTest::addColumn<QString>("tension");
+        QTest::addColumn<QString>("liaison");
+        QTest::newRow("400 kV") << "Option3d4(400)" << "chkinterconnexion";
+        QTest::newRow("225 kV") << "Option3d4(225)" << "chkinterconnexion";
+        QTest::newRow("63 kV") << "Option3d4(63)" << "chkinterconnexion";
+        QTest::newRow("plant link") << "Option3d4(400)" << "chkliaisoncentrale";
+    }
+    void indicesSansElargir() {
+        QFETCH(QString, tension);
+        QFETCH(QString, liaison);
+        reseauTypique();
+        QList<QSize> tailles;
+        QStringList debordent;
+        ouvre([&](QDialog* d) {
+            laisseEvenements();
+            tailles << d->size();
+            c<QRadioButton>(d, tension)->click();
+            c<QRadioButton>(d, liaison)->click();
+            for (int tour = 0; tour < 2; ++tour) {
+                for (int i = 0; i < 4; ++i) {
+                    QTest::mouseClick(c(d, QString("TitreOnglet(%1)").arg(i)), Qt::LeftButton, {}, QPoint(2, 2));
+                    laisseEvenements();
+                    tailles << d->size();
+                }
+            }
+            for (const char* nom : {"Aidemono", "aidetri", "aidemax", "aidecentrale"}) {
+                auto* l = c<QLabel>(d, nom);
+                if (l->isVisible() && l->width() < l->fontMetrics().horizontalAdvance(l->text()) && !l->wordWrap())
+                    debordent << nom;
+                if (l->isVisible() && !d->rect().contains(QRect(l->mapTo(d, QPoint(0, 0)), l->size())))
+                    debordent << nom;
+            }
+            clic(d, "Command2");
+        });
+        QCOMPARE(tailles.size(), 9);
+        for (const QSize& t : tailles) QCOMPARE(t, tailles.first());
+        QVERIFY2(debordent.isEmpty(), qPrintable(debordent.join(", ")));
+    }
+
     void ligneATroisBouts() {
         reseauTypique();
         selection.nomPiquage = "TERNAY";

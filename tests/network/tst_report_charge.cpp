@@ -1,5 +1,6 @@
 // Load-transfer window, driven by its controls.
 #include "core/fenetres.h"
+#include "core/format.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/frmReportCharge.h"
@@ -133,6 +134,42 @@ private slots:
         QCOMPARE(reseau.coefReportTri, tri);
         QCOMPARE(reseau.coefReportMono, mono);
         QVERIFY(core.reportTriConnu && core.reportMonoConnu);
+    }
+
+    // A reopened window shows both factors as they stand, the other load
+    // case's too, whether typed or computed; a confirmation then keeps them.
+    void facteursRouverts_data() {
+        QTest::addColumn<int>("cas");
+        QTest::newRow("case 0") << 0;
+        QTest::newRow("case 1") << 1;
+    }
+    void facteursRouverts() {
+        QFETCH(int, cas);
+        reseau.casTransit = int16_t(cas);
+        reseau.coefReportTri = 1.2;
+        reseau.coefReportMono = 1.1;
+        core.reportTriConnu = core.reportMonoConnu = true;
+        frmReportCharge* w = fenetre();
+        tape(cas == 0 ? w->txtcrm : w->txtcrt, "1,5");
+        w->Command2->click();
+        QVERIFY(!estChargee<frmReportCharge>());
+        const double tri = cas == 0 ? 1.2 : 1.5;
+        const double mono = cas == 0 ? 1.5 : 1.1;
+        QCOMPARE(reseau.coefReportTri, tri);
+        QCOMPARE(reseau.coefReportMono, mono);
+
+        w = fenetre();
+        QCOMPARE(w->txtcrt->text(), formateNombre(tri, "0.000"));
+        QCOMPARE(w->txtcrm->text(), formateNombre(mono, "0.000"));
+        // Edited reactance, close box, "Con&firmer" on a known factor: the
+        // boxes are read back as shown.
+        w->etatCalcul = 1;
+        w->valeursNonConfirmees = true;
+        ScriptModal::ajoute([](QDialog* d) { d->findChild<QPushButton*>("Command1(0)")->click(); });
+        w->close();
+        laisseEvenements();
+        QCOMPARE(reseau.coefReportTri, tri);
+        QCOMPARE(reseau.coefReportMono, mono);
     }
 
     void liaisonClient() {

@@ -383,6 +383,9 @@ private slots:
                 QCOMPARE(core.numeroErreur, int16_t(0));
             }
         });
+        // OK computes what was taken: nothing is left pending, no failure told.
+        QVERIFY2(!core.texteMessage.contains("reckon is impossible"), qPrintable(core.texteMessage));
+        QCOMPARE(core.numeroErreur, int16_t(0));
         if (plage.isEmpty()) {
             QVERIFY2(message.isEmpty(), qPrintable(message));
             QCOMPARE(montre, tape);
@@ -846,14 +849,54 @@ private slots:
         }
     }
 
+    // After the lens at 75° failed on a line at 70°, the next "set" opens
+    // the window again with the failure told once; choosing 60° there lets
+    // OK compute, and the setting counts as computed: no stale error is told
+    // again.
+    void soixanteApresEchec_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::newRow("proposal mode") << true;
+        QTest::newRow("Modify") << false;
+    }
+    void soixanteApresEchec() {
+        QFETCH(bool, proposition);
+        reseau.argLigne = degVersRad(70);
+        chargeSilencieux(true);
+        core.signaleErreurs = true;
+        core.modeReglerTout = proposition;
+        const reglage_test::Reglage echec = reglage_test::regle([](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            clique(d, "chktet(75)");
+            clique(d, "chkmrl");
+        });
+        QVERIFY(echec.ouverte);
+        QCOMPARE(echec.messages.size(), 1);
+        QVERIFY(!core.protectionCalculee);
+
+        core.modeReglerTout = proposition;
+        const reglage_test::Reglage reprise = reglage_test::regle([](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            clique(d, "chktet(60)");
+        });
+        QVERIFY(reprise.ouverte);
+        // Told once as the window opens (the opening computes 75° again), and
+        // not after OK.
+        QVERIFY2(reprise.messages.size() <= 1, qPrintable(reprise.messages.join(" | ")));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.protectionCalculee);
+        QCOMPARE(R.PD3A_teta, 60.0f);
+        QVERIFY(R.PXLC_porteeTriAval > 0);
+    }
+
     void reglageImpossible_data() {
         QTest::addColumn<int>("liaison");
         QTest::newRow("meshed line") << 0;
         QTest::newRow("plant link") << 1;
     }
     void reglageImpossible() {
-        // A first zone the device cannot reach: "Réglage impossible", then the
-        // calculation error, the relay not computed.
+        // A first zone the device cannot reach: one message, the calculation
+        // error with what to change and "Réglage impossible", the relay not
+        // computed.
         QFETCH(int, liaison);
         reseau.typeLiaison = int16_t(liaison);
         reseau.xPrim1 = 2 * 53;
@@ -864,13 +907,17 @@ private slots:
         for (int i = 0; i < 4; ++i)
             ScriptModal::ajoute([&](QDialog*) { textes << core.texteMessage; });
         chargeProtection(true);
-        QVERIFY2(textes.contains("Réglage impossible"), qPrintable(textes.join('|')));
-        QVERIFY(textes.last().startsWith("The reckon is impossible with the entered data."));
+        QStringList echecs;
+        for (const QString& t : textes)
+            if (t.contains("Réglage impossible") || t.startsWith("The reckon is impossible")) echecs << t;
+        QCOMPARE(echecs.size(), 1);
+        QVERIFY(echecs.first().startsWith("The reckon is impossible with the entered data."));
         // The step and what to change.
-        QVERIFY2(textes.last().endsWith(
+        QVERIFY2(echecs.first().endsWith(
                      "\r\n\r\nThe zones: no parameters a and p1 set the first zone X1 53,00 ΩS (106,00 ΩP from the "
-                     "zone guide, In 1,0 A): change the zone guide reaches or the transformer ratios."),
-                 qPrintable(textes.last()));
+                     "zone guide, In 1,0 A): change the zone guide reaches or the transformer ratios (Réglage "
+                     "impossible)."),
+                 qPrintable(echecs.first()));
         QVERIFY(!core.protectionCalculee);
         QVERIFY(core.modeReglerTout);
     }

@@ -581,6 +581,63 @@ private slots:
         decharge<frmDiagnostics>();
     }
 
+    // The window keeps its size whatever it shows: every tab, the circle and
+    // the ellipse, the type and image choices, the variant and the rating
+    // warning (a 1 A relay); its hints wrap in their place.
+    void tailleFixe_data() {
+        QTest::addColumn<float>("secondaire");
+        QTest::newRow("5 A") << 5.0f;
+        QTest::newRow("1 A: the rating warning") << 1.0f;
+    }
+    void tailleFixe() {
+        QFETCH(float, secondaire);
+        ligneDuNiveau(63, 60, 2000, secondaire);
+        selection.typeProtection = 11;
+        core.modeReglerTout = true;
+        core.signaleErreurs = true;
+        QList<QSize> tailles;
+        QStringList vues;
+        ScriptModal::ajoute([&](QDialog* d) {
+            const auto note = [&](const QString& quoi) {
+                laisseEvenements();
+                tailles << d->size();
+                vues << quoi;
+            };
+            note("opened");
+            for (int i = 0; i < 4; ++i) {
+                clique(d, nomIndexe("Onglet", i));
+                note(nomIndexe("tab", i));
+            }
+            clique(d, "Onglet(1)");
+            for (const char* option : {"chktype3", "chkimag(1)", "chkmrl", "chkmrc", "chktype5", "chkimag(0)"}) {
+                if (controle(d, option)->isVisible()) clique(d, option);
+                note(option);
+            }
+            clique(d, "Onglet(2)");
+            note("variant");
+            clique(d, "Onglet(0)");
+            note("zones");
+            d->hide();
+        });
+        // Any question or message the clicks bring is answered.
+        for (int i = 0; i < 20; ++i)
+            ScriptModal::ajoute([](QDialog* d) {
+                if (auto* b = d->findChild<QPushButton*>("Command1(0)")) b->click();
+                else if (auto* m = d->findChild<QPushButton*>("lblMessage")) m->click();
+                else d->hide();
+            });
+        chargeProtection(false);
+        ScriptModal::vide();
+        QVERIFY(tailles.size() > 10);
+        for (int i = 0; i < tailles.size(); ++i)
+            QVERIFY2(tailles[i] == tailles.first(), qPrintable(QString("%1: %2x%3 after %4x%5")
+                                                               .arg(vues[i])
+                                                               .arg(tailles[i].width())
+                                                               .arg(tailles[i].height())
+                                                               .arg(tailles.first().width())
+                                                               .arg(tailles.first().height())));
+    }
+
     // A plant link in the proposal mode: warned at every tab switch, the
     // circle is not proposed, no error is left to the opener.
     void liaisonCentraleNonEtudiee() {
