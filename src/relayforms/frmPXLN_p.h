@@ -34,8 +34,8 @@ public:
     std::array<QComboBox*, nombreParametresPXLN> listes{};
     std::array<BoiteTexte*, nombreParametresPXLN> boites{};
 
-    QPushButton* Command1;
-    QPushButton* Command2;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
 
     // A read-only label by its name (Intensité, Réac_zone(1), SPIR(0) ...).
     QLabel* libelle(const QString& nom) const;
