@@ -1,5 +1,7 @@
 #include "reseau_test.h"
 #include "core/outils.h"
+#include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
 
@@ -32,4 +34,24 @@ void reseauMaille225(int32_t typeProtection) {
     r.ligneLongue = true;
     selection.nomPoste = "TAVEL";
     selection.typeProtection = typeProtection;
+}
+
+void ligneDuNiveau(int32_t typeProtection, int kv, double km, int32_t primaire, float secondaire) {
+    reseauMaille225(typeProtection);
+    EtatReseau& r = reseau;
+    r.tensionPrimaire = int16_t(kv);
+    r.courantPrimaire = primaire;
+    r.courantSecondaire = secondaire;
+    initValeursTension();
+    r.typeLigne = 0;
+    r.trLongueur[1] = km;
+    r.trXL[1] = r.trXd[1] * km;
+    r.trRL[1] = r.trRd[1] * km;
+    r.trZL[1] = std::hypot(r.trXL[1], r.trRL[1]);
+    r.trPhi[1] = std::atan(r.trXL[1] / r.trRL[1]);
+    r.trKo[1] = 0.7;
+    if (kv < 225) r.transitTri = r.transitMono = 600, r.transitMax = 800;
+    core.reportTriConnu = core.reportMonoConnu = true;
+    core.signaleErreurs = false;
+    calculReseau();
 }

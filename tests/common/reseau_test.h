@@ -5,3 +5,8 @@
 #include <cstdint>
 
 void reseauMaille225(int32_t typeProtection = 0);
+
+// The same network with its line at another level: kv kV, km kilometres of
+// the level's usual line, current transformers primaire / secondaire A, the
+// network computed again.
+void ligneDuNiveau(int32_t typeProtection, int kv, double km, int32_t primaire, float secondaire);

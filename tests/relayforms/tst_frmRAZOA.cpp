@@ -10,6 +10,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/calcul.h"
+#include "relaycalc/calcul_razoa.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
@@ -810,6 +811,13 @@ private slots:
         QTest::addColumn<int>("teta");
         QTest::addColumn<bool>("lentille");
         QTest::addColumn<QString>("cause");
+        QTest::addColumn<double>("km");  // 0: the common line; else a 225 kV line of that length, 2000/1 A
+        // Lines whose reaches ask for more pick-up than the relay sets.
+        for (double km : {50.0, 70.0, 85.0})
+            for (int teta : {60, 75})
+                for (bool lentille : {false, true})
+                    QTest::addRow("%s %d° on 225 kV %g km, 2000/1", lentille ? "lens" : "circle", teta, km)
+                        << 0.0 << teta << lentille << QString() << km;
         for (double phi : {70.0, 74.99999999994, 75.0, 76.0, 80.0, 85.0})
             for (int teta : {60, 75})
                 for (bool lentille : {false, true}) {
@@ -820,7 +828,7 @@ private slots:
                                               : QString();
                     QTest::addRow("%s %d° on %s°", lentille ? "lens" : "circle", teta,
                                   QByteArray::number(phi, 'g', 14).constData())
-                        << phi << teta << lentille << cause;
+                        << phi << teta << lentille << cause << 0.0;
                 }
     }
     void miseEnRouteSurLaLigne() {
@@ -828,7 +836,11 @@ private slots:
         QFETCH(int, teta);
         QFETCH(bool, lentille);
         QFETCH(QString, cause);
-        reseau.argLigne = degVersRad(phi);
+        QFETCH(double, km);
+        if (km > 0)
+            ligneDuNiveau(8, 225, km, 2000, 1);
+        else
+            reseau.argLigne = degVersRad(phi);
         chargeSilencieux(true);
         QCOMPARE(core.numeroErreur, int16_t(0));
         edite([&](QDialog* d) {
@@ -841,6 +853,10 @@ private slots:
             QCOMPARE(R.PD3A_teta, float(teta));
             QCOMPARE(bool(R.RAZOA_mrl), lentille);
             QVERIFY(R.PXLC_porteeTriAval > 0 && R.PXLC_porteeMonoAval > 0);
+            // The pick-up the proposal offers is one the relay sets.
+            const double In = reseau.courantSecondaire;
+            QVERIFY2(R.RAZOA_Zf_bt >= razoa::zfMini(In) && R.RAZOA_Zf_bt <= razoa::zfMaxi(In), qPrintable(QString::number(R.RAZOA_Zf_bt)));
+            QVERIFY(std::fabs(R.RAZOA_Zfreg_BT - R.RAZOA_Zf_bt) <= 0.1 * R.RAZOA_Zf_bt);
         } else {
             // OK told the failure itself, and the setting is not computed.
             QCOMPARE(core.numeroErreur, int16_t(-1));

@@ -80,25 +80,6 @@ void reseauImageAuDela() {
 // the level's reactance and resistance per km, the current transformers and
 // load currents the level carries. The main window's network calculation
 // finds the same line again.
-void ligneDuNiveau(int kv, double km, int32_t primaire, float secondaire) {
-    reseauMaille225(11);
-    EtatReseau& r = reseau;
-    r.tensionPrimaire = int16_t(kv);
-    r.courantPrimaire = primaire;
-    r.courantSecondaire = secondaire;
-    initValeursTension();
-    r.typeLigne = 0;
-    r.trLongueur[1] = km;
-    r.trXL[1] = r.trXd[1] * km;
-    r.trRL[1] = r.trRd[1] * km;
-    r.trZL[1] = std::hypot(r.trXL[1], r.trRL[1]);
-    r.trPhi[1] = std::atan(r.trXL[1] / r.trRL[1]);
-    r.trKo[1] = 0.7;
-    if (kv < 225) r.transitTri = r.transitMono = 600, r.transitMax = 800;
-    core.reportTriConnu = core.reportMonoConnu = true;
-    core.signaleErreurs = false;
-    calculReseau();
-}
 
 frmRXAP* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmRXAP>(11, proposition); }
 
@@ -549,7 +530,7 @@ private slots:
         QFETCH(int, primaire);
         QFETCH(float, secondaire);
         QFETCH(bool, atteint);
-        ligneDuNiveau(kv, km, primaire, secondaire);
+        ligneDuNiveau(11, kv, km, primaire, secondaire);
         selection.typeProtection = 11;
         core.modeReglerTout = true;
         chargeProtection(true);
@@ -591,7 +572,7 @@ private slots:
     }
     void tailleFixe() {
         QFETCH(float, secondaire);
-        ligneDuNiveau(63, 60, 2000, secondaire);
+        ligneDuNiveau(11, 63, 60, 2000, secondaire);
         selection.typeProtection = 11;
         core.modeReglerTout = true;
         core.signaleErreurs = true;
