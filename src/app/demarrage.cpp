@@ -11,6 +11,7 @@
 #include "app/fenetre_titre.h"
 #include "core/selection.h"
 #include "core/modeles.h"
+#include "core/principale.h"
 #include "persistence/valeurs_modeles.h"
 #include "plot/etat_trace.h"
 #include "plot/frmDiagnostics.h"
@@ -155,6 +156,17 @@ void chargeProtection(const bool& chargeSeule) {
             if (!chargeSeule) core.signaleErreurs = true;
             sauf(afficheErreurCalcul);
             core.signaleErreurs = signale;
+        }
+        // The characteristic of an earlier setting no longer stands on the
+        // plot (nor on paper): the network alone is drawn again. The redraw
+        // clears the error number, which the callers still read.
+        if (principale()) {
+            const int16_t erreur = core.numeroErreur;
+            const QString etape = core.etapeErreur, cause = core.causeErreur;
+            sauf(traceTout);
+            core.numeroErreur = erreur;
+            core.etapeErreur = etape;
+            core.causeErreur = cause;
         }
         core.modeReglerTout = true;
     } else {

@@ -30,6 +30,8 @@ void reseauMaille225(int32_t typeProtection) {
     r.xPrim3 = 50;
     r.xTransfoDistant = 60;
     r.xTransfoLocal = 60;
+    // The ends' transformers, which the relay end orders again.
+    r.xTransfoA = r.xTransfoB = 60;
     r.x1Distant = 16;
     r.ligneLongue = true;
     selection.nomPoste = "TAVEL";

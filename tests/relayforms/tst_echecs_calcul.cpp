@@ -13,6 +13,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
+#include "plot/etat_trace.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
 
@@ -54,9 +55,19 @@ private slots:
         QFETCH(bool, proposition);
         reseauMaille225(modele);
         QVERIFY(proposeReglage(modele));
+        // A setting computed and drawn first: the failure takes its
+        // characteristic off the plot, which then shows the network alone.
+        core.modeReglerTout = true;
+        QVERIFY(reglage_test::regle().ouverte);
+        QVERIFY(core.protectionCalculee);
+        QVERIFY(trace.traceFait);
+        QVERIFY(trace.nbSegments + trace.nbCercles >= trace.premierSegmentRelais + trace.premierCercleRelais);
         core.modeReglerTout = proposition;
         reseau.rapportImpedance = 0;
         const reglage_test::Reglage echec = reglage_test::regle();
+        QVERIFY(!trace.traceFait);
+        QCOMPARE(trace.nbSegments, trace.premierSegmentRelais - 1);
+        QCOMPARE(trace.nbCercles, trace.premierCercleRelais - 1);
         QVERIFY(echec.ouverte);
         QCOMPARE(echec.messages.size(), 2);
         const QString cause = premiere + "\r\n\r\n(Division by zero)\r\n\r\nThe network data: the impedance ratio (VT "
