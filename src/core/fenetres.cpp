@@ -192,6 +192,12 @@ void gardePlace(QLabel* l) {
     l->setSizePolicy(taille);
 }
 
+void reservePlace(QWidget* w) {
+    QSizePolicy taille = w->sizePolicy();
+    taille.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(taille);
+}
+
 void marqueOnglet(QFrame* onglet, QLabel* titre, bool devant) {
     if (!onglet) return;
     onglet->setFrameStyle(QFrame::Panel | (devant ? QFrame::Raised : QFrame::Sunken));

@@ -150,6 +150,9 @@ void centreFeuille(QWidget* w);
 // width the other controls give its row, and its place is kept while it is
 // hidden, so that it never widens the window nor moves a box.
 void gardePlace(QLabel* l);
+// A control shown and hidden by its window keeps its place while hidden, so
+// that showing or hiding it moves no box and never resizes the window.
+void reservePlace(QWidget* w);
 
 // The look of every tab row: the tab in front is raised on the page's own
 // colour with its title in bold; the tabs behind are sunk on a darker one.

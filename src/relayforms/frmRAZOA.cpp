@@ -1,5 +1,6 @@
 #include "relayforms/frmRAZOA.h"
 #include "core/erreurs.h"
+#include "core/fenetres.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
@@ -58,14 +59,6 @@ QLabel* rouge(const QString& nom, const QString& texte, QWidget* parent) {
     l->setStyleSheet(QStringLiteral("color: red"));
     l->hide();
     return l;
-}
-
-// A warning shown and hidden by the window keeps its place while hidden, so
-// showing it moves no box and never resizes the window.
-void reservePlace(QWidget* w) {
-    QSizePolicy taille = w->sizePolicy();
-    taille.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(taille);
 }
 
 // Selects an option from the settings without its click handler.

@@ -1,5 +1,6 @@
 #include "relayforms/frmRXAP.h"
 #include "core/erreurs.h"
+#include "core/fenetres.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
@@ -14,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -202,6 +204,9 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
     choix->addWidget(Frame1);
     choix->addWidget(Frame3D3);
     v->addLayout(choix);
+    // The circle's choices keep their place under the ellipse.
+    reservePlace(Frame1);
+    reservePlace(Frame3D3);
 
     frmCercle = cadre(QStringLiteral("Setting parameters of the circle pick up"), page);
     frmCercle->setObjectName("frmCercle");
@@ -218,7 +223,6 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
     rangee(frmCercle, {"Pick up", txtmr, "from 2 to 6 ifi type 5 A, from 3 to 9 if type 3.3 A  "});
     rangee(frmCercle, {Label11[3], txtmrap, Label11[6]});
     rangee(frmCercle, {Label12[6], txtimag, Label11[7]});
-    v->addWidget(frmCercle);
 
     frmEllipse = cadre(QStringLiteral("setting parameters of the ellipse pick up"), page);
     frmEllipse->setObjectName("frmEllipse");
@@ -234,7 +238,15 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
     rangee(frmEllipse, {"Focal distance", txtfocale, Label11[8]});
     rangee(frmEllipse, {"Pick up excentricity", txtexcmr, "0.8;  0.83;  0.87;  0.88;  0.9"});
     rangee(frmEllipse, {Label12[9], txtexcap, Label11[10]});
-    v->addWidget(frmEllipse);
+    // One shape's parameters in the place of the other's: the page keeps the
+    // size of the larger whichever shows.
+    auto* formes = new QGridLayout;
+    formes->setContentsMargins(0, 0, 0, 0);
+    formes->addWidget(frmCercle, 0, 0);
+    formes->addWidget(frmEllipse, 0, 0);
+    reservePlace(frmCercle);
+    reservePlace(frmEllipse);
+    v->addLayout(formes);
 
     auto* commun = cadre(QStringLiteral("Common parameter"), page);
     boiteValeur(commun, "txtkoprot", "0.0", &frmRXAP::txtkoprot, &R.PD3A_ko_reg, QStringLiteral("Earth factor"),

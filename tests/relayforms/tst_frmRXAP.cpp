@@ -583,6 +583,9 @@ private slots:
                 laisseEvenements();
                 tailles << d->size();
                 vues << quoi;
+                // Nor does the size it would take when shown again.
+                tailles << d->sizeHint();
+                vues << quoi + " (size wanted)";
             };
             note("opened");
             for (int i = 0; i < 4; ++i) {
