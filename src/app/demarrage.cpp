@@ -158,16 +158,9 @@ void chargeProtection(const bool& chargeSeule) {
             core.signaleErreurs = signale;
         }
         // The characteristic of an earlier setting no longer stands on the
-        // plot (nor on paper): the network alone is drawn again. The redraw
-        // clears the error number, which the callers still read.
-        if (principale()) {
-            const int16_t erreur = core.numeroErreur;
-            const QString etape = core.etapeErreur, cause = core.causeErreur;
-            sauf(traceTout);
-            core.numeroErreur = erreur;
-            core.etapeErreur = etape;
-            core.causeErreur = cause;
-        }
+        // plot (nor on paper): the network alone is drawn again. The callers
+        // still read the error.
+        if (principale()) retraceGardantErreur();
         core.modeReglerTout = true;
     } else {
         core.protectionCalculee = true;

@@ -214,6 +214,16 @@ void retrace() {
     }
 }
 
+void retraceGardantErreur() {
+    const int16_t erreur = core.numeroErreur;
+    const QString etape = core.etapeErreur, cause = core.causeErreur;
+    retrace();
+    if (erreur == 0) return;
+    core.numeroErreur = erreur;
+    core.etapeErreur = etape;
+    core.causeErreur = cause;
+}
+
 namespace {
 // Full redraws under way: each ends by hiding the labels it did not make
 // again, so their clearing needs no later pass to do it.

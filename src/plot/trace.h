@@ -51,6 +51,9 @@ void retientVueProposee();
 
 // Full redraw, every error ignored.
 void retrace();
+// The same, leaving a pending error (its number, step and cause) as it was:
+// the redraw's load area starts by clearing the error number.
+void retraceGardantErreur();
 // Full redraw: common content, then the characteristic of the current
 // model (drawn again in a widened window after a proposal, see
 // retientVueProposee).

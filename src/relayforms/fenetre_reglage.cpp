@@ -1019,16 +1019,8 @@ void FenetreReglage::ok() {
             // drawn in it runs past it.
             recadreTrace();
             retientVueProposee();
-            // The redraw's load area starts by clearing the error number: a
-            // page that failed stays failed.
-            const int16_t erreur = core.numeroErreur;
-            const QString etape = core.etapeErreur, cause = core.causeErreur;
-            retrace();
-            if (erreur != 0) {
-                core.numeroErreur = erreur;
-                core.etapeErreur = etape;
-                core.causeErreur = cause;
-            }
+            // A page that failed stays failed.
+            retraceGardantErreur();
             core.donneesModifiees = true;
         }
     });

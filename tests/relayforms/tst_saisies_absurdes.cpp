@@ -55,6 +55,16 @@ void quitteLaBoite(QWidget* d) {
     core.numeroErreur = 0;
 }
 
+// Puts back into the box the value it held (one every rule takes), then
+// leaves it.
+void remetPuisQuitte(QWidget* d, QLineEdit* b, const QString& avant) {
+    if (b && b->text() != avant) {
+        saisit(b, avant);
+        ScriptModal::vide();
+    }
+    quitteLaBoite(d);
+}
+
 // A box the user can reach: none of its frames hidden (the page behind the
 // one in front does not count).
 bool accessible(QWidget* b) {
@@ -257,12 +267,7 @@ private slots:
                     if (saisi == "0") messageZero = message;
                     if (saisi.isEmpty() && message != QString(messageZero).replace("\"0\"", "an empty box, read as 0,"))
                         fautes << quoi + message + " / " + messageZero;
-                    // Back to a value every rule takes.
-                    if (b && b->text() != avant) {
-                        saisit(b, avant);
-                        ScriptModal::vide();
-                    }
-                    quitteLaBoite(d);
+                    remetPuisQuitte(d, b, avant);
                 }
             }
             d->hide();
@@ -343,12 +348,7 @@ private slots:
                     if (m.isEmpty()) {
                         if (demesure || h == "abc" || h == "nan" || h == "inf" || h == "1e400")
                             fautes << cas + "taken as " + b->text();
-                        // Back to a value every rule takes.
-                        if (b && b->text() != avant) {
-                            saisit(b, avant);
-                            ScriptModal::vide();
-                        }
-                        quitteLaBoite(d);
+                        remetPuisQuitte(d, b, avant);
                         continue;
                     }
                     quitteLaBoite(d);
@@ -411,11 +411,7 @@ private slots:
                         fautes << QStringLiteral("%1 %2: refused: %3").arg(b->objectName(), borne, m);
                     else if (b->text() != borne)
                         fautes << QStringLiteral("%1 %2: shows %3").arg(b->objectName(), borne, b->text());
-                    if (b && b->text() != avant) {
-                        saisit(b, avant);
-                        ScriptModal::vide();
-                    }
-                    quitteLaBoite(d);
+                    remetPuisQuitte(d, b, avant);
                 }
             }
             d->hide();
