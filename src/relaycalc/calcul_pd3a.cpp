@@ -41,6 +41,9 @@ const std::array<float, 13> tableK4 = {0,     2.5f,   3.1f,   3.8f,   4.7f,  5.8
 namespace {
 EtatReglages& R = reglages;
 
+// A set reach as stated, on the hundredths of an ohm.
+double regle(double exact) { return commeAffiche(exact, 2); }
+
 // The first step j of a factor table with T(j) × base at or above the desired
 // value (the limits keep every desired value within the table's span).
 int16_t premierPasAuDessus(const std::array<float, 13>& t, double base, double desire) {
@@ -69,10 +72,10 @@ void desiresSecondaires() {
     const double ri = reseau.rapportImpedance;
     etapeReglages(
         [&] {
-            R.PD3A_X1_bt = divise(R.PD3A_X1_HT, ri);
-            R.PD3A_X2_bt = divise(R.PD3A_X2_HT, ri);
-            R.PD3A_x3_bt = divise(R.PD3A_X3_HT, ri);
-            R.PD3A_X4_bt = divise(R.PD3A_X4_HT, ri);
+            R.PD3A_X1_bt = commeAffiche(divise(R.PD3A_X1_HT, ri), 2);
+            R.PD3A_X2_bt = commeAffiche(divise(R.PD3A_X2_HT, ri), 2);
+            R.PD3A_x3_bt = commeAffiche(divise(R.PD3A_X3_HT, ri), 2);
+            R.PD3A_X4_bt = commeAffiche(divise(R.PD3A_X4_HT, ri), 2);
         },
         {&R.PD3A_X1_bt, &R.PD3A_X2_bt, &R.PD3A_x3_bt, &R.PD3A_X4_bt});
 }
@@ -132,6 +135,22 @@ Plage ajustePlage(Plage p, const std::function<bool(double)>& admis) {
 }
 }  // namespace
 
+namespace {
+// The set first zone, and the PD3A6562 set second zone, as the device's
+// table gives them (not stated to the hundredth): what the other zones are
+// multiples of.
+double x1Table() {
+    const int n = 12 * R.PD3A_k1 + R.PD3A_m1;
+    if (n < 1 || n > 144) return R.PD3A_X1reg_BT;
+    return divise(tableX1[size_t(n)], reseau.courantSecondaire * double(R.PD3A_kRelais));
+}
+double x2Table() {
+    const int q = 12 * int(R.PD3A_K2) + R.PD3A_m2;
+    if (q < 1 || q > 144) return R.PD3A_X2reg_BT;
+    return divise(tableX1[size_t(q)], reseau.courantSecondaire);
+}
+}  // namespace
+
 Plage plageZone(int z) {
     const double in = reseau.courantSecondaire;
     if (!(in > 0) || !(reseau.rapportImpedance > 0)) return {1, 0};
@@ -160,7 +179,7 @@ Plage plageZone(int z) {
     }
     case 2: {
         if (R.PD3A_type1) {
-            const double x1 = R.PD3A_X1reg_BT;
+            const double x1 = x1Table();
             return ajustePlage({x1, 5 * x1}, [=](double x) { return multipleAdmis(x, x1, 5); });
         }
         // On its own table, at a set X2 that keeps X3 within 1..2.5 times it.
@@ -178,7 +197,7 @@ Plage plageZone(int z) {
         });
     }
     case 3: {
-        const double base = R.PD3A_type1 ? R.PD3A_X1reg_BT : R.PD3A_X2reg_BT;
+        const double base = R.PD3A_type1 ? x1Table() : x2Table();
         const double kMax = R.PD3A_type1 ? 10 : 2.5;
         return ajustePlage({base, kMax * base}, [=](double x) { return multipleAdmis(x, base, kMax); });
     }
@@ -213,25 +232,26 @@ void ajusteZones() {
             }
             const int16_t n = int16_t(p - 1);
             if (n < 1) leveErreur(errIndice);
-            R.PD3A_X1reg_BT = divise(tableX1[size_t(n)], in * k);
+            const double x1Exact = divise(tableX1[size_t(n)], in * k);
+            R.PD3A_X1reg_BT = regle(x1Exact);
             R.PD3A_X1Reg_HT = R.PD3A_X1reg_BT * ri;
             R.PD3A_k1 = int16_t(n / 12);
             R.PD3A_m1 = int16_t(n - 12 * R.PD3A_k1);
 
             if (R.PD3A_type1) {
-                const double x1 = R.PD3A_X1reg_BT;
+                const double x1 = x1Exact;
                 if (R.PD3A_X2_bt > 5 * x1) R.PD3A_X2_bt = 4.99 * x1;
                 if (R.PD3A_X2_bt < x1) R.PD3A_X2_bt = x1;
                 const int16_t j2 = premierPasAuDessus(tableK2a, x1, R.PD3A_X2_bt);
                 R.PD3A_K2 = j2;
-                R.PD3A_X2reg_BT = double(tableK2a[size_t(j2)]) * x1;
+                R.PD3A_X2reg_BT = regle(double(tableK2a[size_t(j2)]) * x1);
                 R.PD3A_X2Reg_HT = R.PD3A_X2reg_BT * ri;
 
                 if (R.PD3A_x3_bt > 10 * x1) R.PD3A_x3_bt = 9.99 * x1;
                 if (R.PD3A_x3_bt < x1) R.PD3A_x3_bt = x1;
                 const int16_t j3 = premierPasAuDessus(tableK3a, x1, R.PD3A_x3_bt);
                 R.PD3A_K3 = j3;
-                R.PD3A_X3reg_BT = double(tableK3a[size_t(j3)]) * x1;
+                R.PD3A_X3reg_BT = regle(double(tableK3a[size_t(j3)]) * x1);
                 R.PD3A_X3reg_HT = R.PD3A_X3reg_BT * ri;
             }
 
@@ -244,17 +264,17 @@ void ajusteZones() {
                 while (double(tableX1[size_t(q)]) < in * R.PD3A_X2_bt) {
                     if (++q > 144) leveErreur(errIndice);
                 }
-                R.PD3A_X2reg_BT = divise(tableX1[size_t(q)], in);
+                const double x2 = divise(tableX1[size_t(q)], in);
+                R.PD3A_X2reg_BT = regle(x2);
                 R.PD3A_X2Reg_HT = R.PD3A_X2reg_BT * ri;
                 R.PD3A_K2 = double(q / 12);
                 R.PD3A_m2 = int16_t(q - 12 * (q / 12));
 
-                const double x2 = R.PD3A_X2reg_BT;
                 if (R.PD3A_x3_bt >= 2.5 * x2) R.PD3A_x3_bt = 2.49 * x2;
                 if (R.PD3A_x3_bt < x2) R.PD3A_x3_bt = x2;
                 const int16_t j3 = premierPasAuDessus(tableK3b, x2, R.PD3A_x3_bt);
                 R.PD3A_K3 = j3;
-                R.PD3A_X3reg_BT = double(tableK3b[size_t(j3)]) * x2;
+                R.PD3A_X3reg_BT = regle(double(tableK3b[size_t(j3)]) * x2);
                 R.PD3A_X3reg_HT = R.PD3A_X3reg_BT * ri;
             }
 
@@ -263,7 +283,7 @@ void ajusteZones() {
             if (in * R.PD3A_X4_bt < 2.5) R.PD3A_X4_bt = divise(2.51, in);
             const int16_t j4 = premierPasAuDessus(tableK4, 1, in * R.PD3A_X4_bt);
             R.PD3A_k4 = j4;
-            R.PD3A_X4reg_BT = divise(tableK4[size_t(j4)], in);
+            R.PD3A_X4reg_BT = regle(divise(tableK4[size_t(j4)], in));
             R.PD3A_X4Reg_HT = R.PD3A_X4reg_BT * ri;
         },
         {&R.PD3A_X1_bt, &R.PD3A_X2_bt, &R.PD3A_x3_bt, &R.PD3A_X4_bt, &R.PD3A_X1reg_BT, &R.PD3A_X2reg_BT,
@@ -352,27 +372,38 @@ void potentiometre() {
     const double in = reseau.courantSecondaire;
     const double ri = reseau.rapportImpedance;
     const double position = pasEntiers(in * R.PD3A_Rd_bt, 5);
-    R.PD3A_rd = int16_t(position > positionRdMax ? positionRdMax : position);
+    R.PD3A_rd = int16_t(borne(position, 1, positionRdMax));
     R.PD3A_rreg_BT = versSimple(R.PD3A_rd * divise(5, in));
     R.PD3A_rreg_HT = versSimple(double(R.PD3A_rreg_BT) * ri);
 }
 }  // namespace
+
+Plage plageRd() {
+    const double in = reseau.courantSecondaire;
+    if (!(in > 0)) return {1, 0};
+    return {5 / in, (positionRdMax + 1) * 5 / in - 0.005};
+}
 
 void quantifieResistance() {
     const EtapeCalcul etape("the pick-up resistance");
     etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
-            R.PD3A_Rd_bt = borne(divise(R.PD3A_Rd_HT, ri), 0, 80);
-            R.PD3A_Rd_HT = R.PD3A_Rd_bt * ri;
+            const Plage p = plageRd();
+            double rd = commeAffiche(divise(R.PD3A_Rd_HT, ri), 2);
+            // Beyond the potentiometer: at its end.
+            if (rd > p.haut) rd = positionRdMax * divise(5, reseau.courantSecondaire);
+            if (rd < p.bas) rd = p.bas;
+            R.PD3A_Rd_bt = rd;
+            R.PD3A_Rd_HT = rd * ri;
             potentiometre();
-            R.SA511_ro = divise(R.PD3A_rreg_BT, R.PD3A_X1reg_BT);
+            R.SA511_ro = rapportRX();
         },
         {&R.PD3A_Rd_bt, &R.PD3A_Rd_HT, &R.SA511_ro});
 }
 
 void regleRd(double rd) {
-    R.PD3A_Rd_HT = reseau.rapportImpedance * borne(rd, 0, 80);
+    R.PD3A_Rd_HT = reseau.rapportImpedance * rd;
     quantifieResistance();
 }
 
@@ -443,6 +474,16 @@ void verifieReglages() {
     const double distant = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(21, x4 < distant, distant);
 }
+
+QString texteCode(double code) { return formateNombre(code, QStringLiteral("#0")); }
+
+QString roue(double code) { return formateNombre(code, QStringLiteral("00")); }
+
+QString texteKo() { return formateNombre(R.PD3A_ko_reg, QStringLiteral("0.0")); }
+
+double rapportRX() { return divise(R.PD3A_rreg_BT, R.PD3A_X1reg_BT); }
+
+QString texteRapportRX() { return formateNombre(rapportRX(), QStringLiteral("#0.##")); }
 
 double demiLargeurTrace() {
     const EtatReseau& n = reseau;

@@ -7,8 +7,11 @@
 // In = courantSecondaire, ri = rapportImpedance, k = PD3A_kRelais (5.18 for
 // PD3A6062, 5.12 for PD3A6562). Desired reaches are kept in primary ohms
 // (_HT) and secondary ohms (_bt, limited to the device's span); the set
-// reaches (reg) are the table values the device can take.
+// reaches (reg) are the table values the device can take, stated to the
+// hundredth of an ohm as the window shows them and the report prints them:
+// the primary value of a set reach is that stated value × ri.
 #pragma once
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -32,7 +35,8 @@ constexpr int16_t positionTetaMax = 9;
 // Proposal mode: desired reaches from the zone guide reaches of the network
 // (X4 = xPrim3 - xLigne).
 void proposeZones();
-// Desired secondary reaches from the primary ones.
+// Desired secondary reaches from the primary ones, on the hundredths the
+// boxes show.
 void desiresSecondaires();
 // The desired reach of zone z (1..4) typed, in secondary ohms: its primary
 // value follows; the other zones keep theirs.
@@ -68,11 +72,15 @@ bool proposeClient();
 // it, the bands, and proposes Rd again for a meshed line or a customer
 // supply. A failure leaves the settings as they were.
 void changePompage(bool coche);
-// Rd held in 0..80 secondary ohms, the potentiometer (at most 11), the set
-// resistance and the ratio R / X1.
+// What the desired Rd takes (secondary ohms): from the potentiometer's first
+// position to the last value its last position sets, a value between two
+// positions going down to the lower one.
+Plage plageRd();
+// Rd on its hundredths, the potentiometer (1..11), the set resistance and
+// the ratio R / X1. A desired Rd outside plageRd stands at the
+// potentiometer's end.
 void quantifieResistance();
-// Rd typed: held in 0..80, then quantified as the step does (potentiometer,
-// set resistance, ratio R / X).
+// Rd typed (within plageRd), then quantified as the step does.
 void regleRd(double rd);
 
 // Line angle switch and earth factor: proposed from the line in the proposal
@@ -94,5 +102,15 @@ void verifieReglages();
 
 // Half-width of the plot square set by OK in the proposal mode.
 double demiLargeurTrace();
+
+// What the device is set by, as the window shows it and the report prints
+// it: a code (K1, m1, K2, m2, K3, K4, Rd, C, Ko1, Ko2, the angle position),
+// a timer wheel on two digits (TA, and TB, TC, TD: T2 / 10, T3 / 10,
+// T4 / 100), the set earth factor (tenths) and the ratio R / X1.
+QString texteCode(double code);
+QString roue(double code);
+QString texteKo();
+double rapportRX();
+QString texteRapportRX();
 
 }  // namespace pd3a

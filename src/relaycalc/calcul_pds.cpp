@@ -18,6 +18,23 @@ namespace pds {
 namespace {
 EtatReglages& R = reglages;
 
+constexpr double koMini = 0.2, koMaxi = 1.5, tetaMini = 70, tetaMaxi = 85;
+
+// A value on the hundredths of an ohm.
+double centiemes(double v) { return commeAffiche(v, 2); }
+
+// The first zone x1 (on its hundredths, within its range): its range C and
+// setting X = X1 / C.
+void premiereZone(double x1) {
+    R.PDS_X1_bt = x1;
+    R.PDS_X1_HT = reseau.rapportImpedance * x1;
+    R.PDS_C = x1 >= 10 ? 5 : 1;
+    R.PDS_X = x1 / R.PDS_C;
+    R.PDS_X_HT = R.PDS_X1_HT / R.PDS_C;
+}
+
+// The smallest X4 on its hundredths that is at least Rd / 4.
+double x4Minimal(double rd) { return std::ceil(rd * 25 - 1e-6) / 100; }
 }  // namespace
 
 void proposeZones() {
@@ -40,37 +57,25 @@ void ajusteZones() {
     etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
-            R.PDS_X1_bt = divise(R.PDS_X1_HT, ri);
-            R.PDS_X2_bt = divise(R.PDS_X2_HT, ri);
-            R.PDS_x3_bt = divise(R.PDS_X3_HT, ri);
-            R.PDS_x4 = divise(R.PDS_X4_HT, ri);
-
-            R.PDS_C = R.PDS_X1_bt >= 10 ? 5 : 1;
-            R.PDS_X_HT = R.PDS_X1_HT / R.PDS_C;
-            R.PDS_X = divise(R.PDS_X_HT, ri);
-            // K2 and K3 from the first zone before it is fitted.
-            R.PD3A_K2 = divise(R.PDS_X2_HT, R.PDS_X1_HT);
-            R.PD3A_K3 = divise(R.PDS_X3_HT, R.PDS_X1_HT);
-
-            R.PDS_X = borne(R.PDS_X, 0, 10);
-            R.PDS_X1_bt = R.PDS_C * R.PDS_X;
-            R.PDS_X1_HT = R.PDS_X1_bt * ri;
-
-            R.PD3A_K2 = borne(R.PD3A_K2, 1, 5);
-            R.PDS_X2_bt = R.PD3A_K2 * R.PDS_X1_bt;
-            R.PDS_X2_HT = R.PDS_X2_bt * ri;
-
-            R.PD3A_K3 = borne(R.PD3A_K3, 1, 10);
-            R.PDS_x3_bt = R.PD3A_K3 * R.PDS_X1_bt;
-            R.PDS_X3_HT = R.PDS_x3_bt * ri;
+            // A first zone of 0 gives no factor to the others.
+            if (R.PDS_X1_HT == 0) leveErreur(errDivisionParZero);
+            // The other zones as near their reach as the factors of the
+            // first zone as set allow.
+            const double x1 = borne(centiemes(divise(R.PDS_X1_HT, ri)), pasOhm, x1Maxi);
+            const double x2 = borne(centiemes(divise(R.PDS_X2_HT, ri)), x1, k2Maxi * x1);
+            const double x3 = borne(centiemes(divise(R.PDS_X3_HT, ri)), x1, k3Maxi * x1);
+            premiereZone(x1);
+            regleX2(x2);
+            regleX3(x3);
+            R.PDS_x4 = borne(centiemes(divise(R.PDS_X4_HT, ri)), pasOhm, x4Maxi);
         },
         {&R.PDS_X1_bt, &R.PDS_X1_HT, &R.PDS_X2_bt, &R.PDS_X2_HT, &R.PDS_x3_bt, &R.PDS_X3_HT, &R.PDS_x4, &R.PDS_X,
          &R.PDS_X_HT, &R.PD3A_K2, &R.PD3A_K3});
 }
 
 void limiteLigne() {
-    R.PD3A_ko_reg = borne(R.PD3A_ko_reg, 0.2, 1.5);
-    R.PD3A_teta = float(borne(R.PD3A_teta, 70, 85));
+    R.PD3A_ko_reg = centiemes(borne(R.PD3A_ko_reg, koMini, koMaxi));
+    R.PD3A_teta = float(pasProche(borne(R.PD3A_teta, tetaMini, tetaMaxi), 1));
 }
 
 double kRd(double ko, double kom, double crm) {
@@ -133,29 +138,25 @@ void ajusteResistanceEtX4() {
     etapeReglages(
         [] {
             const double ri = reseau.rapportImpedance;
-            R.PD3A_Rd_bt = divise(R.PD3A_Rd_HT, ri);
+            // The Rd set on the device is the held secondary value: the primary Rd
+            // follows it, so the value shown, drawn and checked is one value.
+            R.PD3A_Rd_bt = borne(centiemes(divise(R.PD3A_Rd_HT, ri)), pasOhm, rdMaxi);
+            R.PD3A_Rd_HT = R.PD3A_Rd_bt * ri;
 
-            double x4 = R.PDS_x4;
-            if (R.PD3A_Rd_bt / 4 > x4) x4 = R.PD3A_Rd_bt / 4;
-            x4 = borne(x4, 0, 30);
+            const double x4 = borne(std::max(R.PDS_x4, x4Minimal(R.PD3A_Rd_bt)), pasOhm, x4Maxi);
             R.PD3A_k4 = x4;
             R.PDS_x4 = x4;
             R.PDS_X4_HT = x4 * ri;
-
-            // The Rd set on the device is the held secondary value: the primary Rd
-            // follows it, so the value shown, drawn and checked is one value.
-            R.PD3A_Rd_bt = borne(R.PD3A_Rd_bt, 0, 80);
-            R.PD3A_Rd_HT = R.PD3A_Rd_bt * ri;
-            R.SA511_ro = divise(R.PD3A_Rd_bt, R.PDS_X1_bt);
+            R.SA511_ro = rapportRX();
         },
         {&R.PD3A_Rd_bt, &R.PD3A_Rd_HT, &R.PD3A_k4, &R.PDS_x4, &R.PDS_X4_HT, &R.SA511_ro});
 }
 
 void limiteTemporisations() {
-    R.PD3A_t1 = int16_t(borne(R.PD3A_t1, 0, 999));
-    R.PDS_t2r = int16_t(borne(R.PDS_t2r, 0, 999));
-    R.PDS_t2n = int16_t(borne(R.PDS_t2n, 0, 999));
-    R.PD3A_t3 = int16_t(borne(R.PD3A_t3, 0, 9990));
+    R.PD3A_t1 = regleTempo(R.PD3A_t1);
+    R.PDS_t2r = regleTempo(R.PDS_t2r);
+    R.PDS_t2n = regleTempo(R.PDS_t2n);
+    R.PD3A_t3 = regleT3(R.PD3A_t3);
 }
 
 void verifieReglages() {
@@ -175,7 +176,7 @@ void verifieReglages() {
 
 Plage plageX1() {
     // Also what C × X can set; not 0, which the other zones are multiples of.
-    return {std::max({0.01, R.PDS_X2_bt / k2Maxi, R.PDS_x3_bt / k3Maxi}),
+    return {std::max({pasOhm, R.PDS_X2_bt / k2Maxi, R.PDS_x3_bt / k3Maxi}),
             std::min({x1Maxi, R.PDS_X2_bt, R.PDS_x3_bt})};
 }
 
@@ -183,45 +184,39 @@ Plage plageX2() { return {R.PDS_X1_bt, k2Maxi * R.PDS_X1_bt}; }
 
 Plage plageX3() { return {R.PDS_X1_bt, k3Maxi * R.PDS_X1_bt}; }
 
-Plage plageX4() { return {R.PD3A_Rd_bt / 4, x4Maxi}; }
+Plage plageX4() { return {std::max(pasOhm, x4Minimal(R.PD3A_Rd_bt)), x4Maxi}; }
 
 Plage plageRd() {
-    if (core.modeReglerTout) return {0, rdMaxi};
-    return {0, std::min(rdMaxi, 4 * R.PDS_x4)};
+    if (core.modeReglerTout) return {pasOhm, rdMaxi};
+    return {pasOhm, std::min(rdMaxi, 4 * R.PDS_x4)};
 }
 
 namespace {
 // A factor of the first zone, as the reaches give it (held on its
 // potentiometer only against the rounding of the boxes).
-double facteur(double ht, double kMax) { return borne(divise(ht, R.PDS_X1_HT), 1, kMax); }
+double facteur(double x, double kMax) { return borne(divise(x, R.PDS_X1_bt), 1, kMax); }
 }  // namespace
 
 void regleX1(double x1) {
-    const double ri = reseau.rapportImpedance;
-    R.PDS_X1_bt = x1;
-    R.PDS_X1_HT = ri * x1;
-    R.PDS_C = x1 >= 10 ? 5 : 1;
-    R.PDS_X = borne(divise(R.PDS_X1_HT / R.PDS_C, ri), 0, 10);
-    R.PDS_X1_bt = R.PDS_C * R.PDS_X;
-    R.PDS_X1_HT = ri * R.PDS_X1_bt;
+    premiereZone(x1);
     // A first zone of 0 (which the window refuses) gives nothing to derive.
-    if (R.PDS_X1_HT == 0) return;
+    if (x1 == 0) return;
     // The other zones stay as set; their factors follow.
-    R.PD3A_K2 = facteur(R.PDS_X2_HT, k2Maxi);
-    R.PD3A_K3 = facteur(R.PDS_X3_HT, k3Maxi);
+    R.PD3A_K2 = facteur(R.PDS_X2_bt, k2Maxi);
+    R.PD3A_K3 = facteur(R.PDS_x3_bt, k3Maxi);
     ajusteResistanceEtX4();
 }
 
 void regleX2(double x2) {
     R.PDS_X2_bt = x2;
     R.PDS_X2_HT = reseau.rapportImpedance * x2;
-    R.PD3A_K2 = facteur(R.PDS_X2_HT, k2Maxi);
+    R.PD3A_K2 = facteur(x2, k2Maxi);
 }
 
 void regleX3(double x3) {
     R.PDS_x3_bt = x3;
     R.PDS_X3_HT = reseau.rapportImpedance * x3;
-    R.PD3A_K3 = facteur(R.PDS_X3_HT, k3Maxi);
+    R.PD3A_K3 = facteur(x3, k3Maxi);
 }
 
 void regleX4(double x4) {
@@ -231,23 +226,31 @@ void regleX4(double x4) {
     ajusteResistanceEtX4();
 }
 
-void regleKo(double ko) { R.PD3A_ko_reg = borne(ko, 0.2, 1.5); }
+void regleKo(double ko) { R.PD3A_ko_reg = centiemes(borne(ko, koMini, koMaxi)); }
 
-void regleTeta(double teta) { R.PD3A_teta = float(borne(teta, 70, 85)); }
+void regleTeta(double teta) { R.PD3A_teta = float(pasProche(borne(teta, tetaMini, tetaMaxi), 1)); }
 
 void regleRd(double rd) {
-    R.PD3A_Rd_bt = borne(rd, 0, 80);
+    R.PD3A_Rd_bt = borne(rd, 0, rdMaxi);
     R.PD3A_Rd_HT = reseau.rapportImpedance * R.PD3A_Rd_bt;
     // In the proposal mode X4 follows the proposal from the Rd now set: the
     // proposed backward reach, raised to Rd / 4, never a reach raised by an
     // earlier Rd.
     if (core.modeReglerTout)
-        R.PDS_x4 = commeAffiche(divise(reseau.xPrim3 - reseau.xLigne, reseau.rapportImpedance), 2);
+        R.PDS_x4 = borne(centiemes(divise(reseau.xPrim3 - reseau.xLigne, reseau.rapportImpedance)), pasOhm, x4Maxi);
     ajusteResistanceEtX4();
 }
 
 int16_t regleTempo(double t) { return versEntier(borne(t, 0, 999)); }
 
-int16_t regleT3(double t) { return versEntier(borne(10 * (pasEntiers(t, 10, 0.1) + 1), 0, 9990)); }
+int16_t regleT3(double t) { return versEntier(10 * pasEntiers(borne(t, 0, 9990), 10)); }
+
+QString texteX() { return formateNombre(R.PDS_X, QStringLiteral("#0.###")); }
+
+QString roueTemporisation(int16_t t) { return formateNombre(t, QStringLiteral("000")); }
+
+int16_t codeTD(int16_t t3) { return int16_t(pasEntiers(t3, 10)); }
+
+double rapportRX() { return divise(R.PD3A_Rd_bt, R.PDS_X1_bt); }
 
 }  // namespace pds

@@ -5,16 +5,26 @@
 // The first zone is set as a range C (1 or 5) times a setting X (0..10),
 // X2 = K2 × X1 (K2 1..5), X3 = K3 × X1 (K3 1..10); reactances are entered
 // in secondary ohms, primary = secondary × rapportImpedance.
+//
+// The device's steps: reactances and Rd in hundredths of an ohm, ko in
+// hundredths, θ in whole degrees, the timers in milliseconds (the third
+// step's wheel TD in tens of milliseconds, a value between two steps going
+// down to the lower one). A proposed or stored value is put on these steps
+// before anything derives from it, so that the window, the plot and the
+// report show one setting.
 #pragma once
+#include <QString>
 #include <cstdint>
 
 namespace pds {
 
 // Proposal mode: the four reaches, θ, ko and ΔR from the network data.
 void proposeZones();
-// Secondary values, C, X, K2 and K3 from the primary reaches, fitted.
+// Secondary values on their steps, C, X, K2 and K3 from the primary
+// reaches, fitted: X1 within its range, X2 and X3 as near their reach as
+// the factors of the first zone as set allow.
 void ajusteZones();
-// ko held in 0.2..1.5, θ in 70..85.
+// ko held in 0.2..1.5 on its hundredths, θ in 70..85 on whole degrees.
 void limiteLigne();
 // Divisor of the single-phase load limit from the line's earth factors and
 // the single-phase load-transfer factor; 1 when that factor is 1.
@@ -24,17 +34,18 @@ double kRd(double ko, double kom, double crm);
 // supply). Returns false when the customer load lies below the third zone
 // ("incompatible data"); the proposal still goes on.
 bool proposeResistance();
-// Rd secondary, the ratio R1 / X1 and the backward reach X4 (at least
-// Rd / 4, at most 30 secondary ohms); Rd held in 0..80 secondary ohms, and
-// the primary Rd drawn and checked is that held value.
+// Rd secondary on its hundredths, held in its range, the ratio R1 / X1 and
+// the backward reach X4 (at least Rd / 4, at most 30 secondary ohms); the
+// primary Rd drawn and checked is that held value.
 void ajusteResistanceEtX4();
-// Timers held in their ranges.
+// Timers held in their ranges and on their steps.
 void limiteTemporisations();
 // Diagnostics 22 to 25.
 void verifieReglages();
 
 // The device's ranges: X1 = C × X up to 5 × 10, K2 1..5, K3 1..10, X4 up
-// to 30 and Rd up to 80 secondary ohms.
+// to 30 and Rd up to 80 secondary ohms; none below its first step.
+constexpr double pasOhm = 0.01;
 constexpr double x1Maxi = 50;
 constexpr double k2Maxi = 5;
 constexpr double k3Maxi = 10;
@@ -69,7 +80,16 @@ void regleTeta(double teta);
 void regleRd(double rd);
 // Whole milliseconds, 0..999.
 int16_t regleTempo(double t);
-// Third-step timer: raised to the next multiple of 10, 0..9990.
+// Third-step timer: down to its step of 10 ms, 0..9990.
 int16_t regleT3(double t);
+
+// What the device is set by, as the window shows it and the report prints
+// it: the first zone's setting X = X1 / C (exact to the thousandth, X1
+// being in hundredths), the timer wheels TA, TB, TC (milliseconds) and TD
+// (tens of milliseconds) on three digits, and the ratio R1 / X1.
+QString texteX();
+QString roueTemporisation(int16_t t);
+int16_t codeTD(int16_t t3);
+double rapportRX();
 
 }  // namespace pds

@@ -87,11 +87,8 @@ frmPD3A::frmPD3A() : FenetreReglage(descriptionPD3A()) {
     // a typed angle cut down to its step), the timers on their wheels (T1 in
     // steps of 10 ms above 99, T2 and T3 of 10, T4 of 100; cut down).
     plageVariable(Txtrd_bt, [] {
-        // The potentiometer's last position, 11, sets up to 55 / In: a
-        // desired Rd beyond its step is no longer cut down to it.
-        const double in = reseau.courantSecondaire;
-        const double haut = in > 0 ? std::min(80.0, (pd3a::positionRdMax + 1) * 5 / in - 0.005) : 80.0;
-        return PlageVariable{0, haut, QString()};
+        const pd3a::Plage p = pd3a::plageRd();
+        return PlageVariable{p.bas, p.haut, QString()};
     });
     plageSaisie(Txtteta, 45, 85);
     plageSaisie(TxtT1, 0, 990);
@@ -256,12 +253,7 @@ void frmPD3A::construitMiseEnRoute(QWidget* page) {
     auto* ld = grille(desire);
     Txtrd_bt = creeBoite(desire, "Txtrd_bt", "##0.00", [this] {
         pd3a::regleRd(litValeur(Txtrd_bt));
-        formateTexte(Txtrd_bt, R.PD3A_Rd_bt);
-        ecrit(txtrd_HT, primaireDe(Txtrd_bt), "0.00");
-        ecrit(txtRd, R.PD3A_rd, "#0");
-        ecrit(txtrreg_BT, R.PD3A_rreg_BT, "##0");
-        ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0");
-        ecrit(txtrsurx, R.SA511_ro, "#0.##");
+        afficheResistance();
         calculeKoEtTemporisations();
     });
     nommeSaisie(Txtrd_bt, QStringLiteral("Pick-up resistance Rd"));
@@ -288,7 +280,7 @@ void frmPD3A::construitMiseEnRoute(QWidget* page) {
     auto* ll = grille(ligneEtSeuil);
     Txtteta = creeBoite(ligneEtSeuil, "Txtteta", "00", [this] {
         pd3a::regleTeta(litValeur(Txtteta));
-        ecrit(txtpos_teta, R.PD3A_pos_teta, "0");
+        txtpos_teta->setText(pd3a::texteCode(R.PD3A_pos_teta));
         formateTexte(Txtteta, R.PD3A_teta);
     });
     nommeSaisie(Txtteta, QStringLiteral("Line image angle θ"));
@@ -445,13 +437,13 @@ void frmPD3A::calculeZonesSaisies() {
 }
 
 void frmPD3A::afficheZones() {
-    const double ri = reseau.rapportImpedance;
-    // The boxes show the desired reaches as proposed, stored or typed; the
-    // set reaches show what the device's tables make of them.
-    formateTexte(txtX1_bt, divise(R.PD3A_X1_HT, ri));
-    formateTexte(txtX2_bt, divise(R.PD3A_X2_HT, ri));
-    formateTexte(txtX3_bt, divise(R.PD3A_X3_HT, ri));
-    formateTexte(txtX4_bt, divise(R.PD3A_X4_HT, ri));
+    // The boxes show the desired reaches as proposed, stored or typed, held
+    // within what the device's tables take; the set reaches show what the
+    // tables make of them.
+    formateTexte(txtX1_bt, R.PD3A_X1_bt);
+    formateTexte(txtX2_bt, R.PD3A_X2_bt);
+    formateTexte(txtX3_bt, R.PD3A_x3_bt);
+    formateTexte(txtX4_bt, R.PD3A_X4_bt);
     ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
     ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
     ecrit(txtX3_HT, primaireDe(txtX3_bt), "#0.00");
@@ -464,13 +456,13 @@ void frmPD3A::afficheZones() {
     ecrit(txtX2reg_HT, R.PD3A_X2Reg_HT, "#0.00");
     ecrit(txtX3Reg_HT, R.PD3A_X3reg_HT, "#0.00");
     ecrit(txtX4reg_HT, R.PD3A_X4Reg_HT, "#0.00");
-    ecrit(txtk1, R.PD3A_k1, "#0");
-    ecrit(txtm1, R.PD3A_m1, "#0");
-    ecrit(txtk2, R.PD3A_K2, "#0");
+    txtk1->setText(pd3a::texteCode(R.PD3A_k1));
+    txtm1->setText(pd3a::texteCode(R.PD3A_m1));
+    txtk2->setText(pd3a::texteCode(R.PD3A_K2));
     // PD3A6062 has no m2: the label keeps its text.
-    if (R.PD3A_type2) ecrit(txtm2, R.PD3A_m2, "#0");
-    ecrit(txtk3, R.PD3A_K3, "#0");
-    ecrit(txtk4, R.PD3A_k4, "#0");
+    if (R.PD3A_type2) txtm2->setText(pd3a::texteCode(R.PD3A_m2));
+    txtk3->setText(pd3a::texteCode(R.PD3A_K3));
+    txtk4->setText(pd3a::texteCode(R.PD3A_k4));
 }
 
 void frmPD3A::calculeMiseEnRoute() {
@@ -493,25 +485,29 @@ void frmPD3A::calculeMiseEnRoute() {
             }
         }
         pd3a::quantifieResistance();
-        formateTexte(Txtrd_bt, R.PD3A_Rd_bt);
-        ecrit(txtrd_HT, primaireDe(Txtrd_bt), "0.00");
-        ecrit(txtRd, R.PD3A_rd, "#0");
-        ecrit(txtrreg_BT, R.PD3A_rreg_BT, "##0");
-        ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0");
-        ecrit(txtrsurx, R.SA511_ro, "#0.##");
+        afficheResistance();
         calculeKoEtTemporisations();
     });
 }
 
+void frmPD3A::afficheResistance() {
+    formateTexte(Txtrd_bt, R.PD3A_Rd_bt);
+    ecrit(txtrd_HT, primaireDe(Txtrd_bt), "0.00");
+    txtRd->setText(pd3a::texteCode(R.PD3A_rd));
+    ecrit(txtrreg_BT, R.PD3A_rreg_BT, "#0.00");
+    ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0.00");
+    txtrsurx->setText(pd3a::texteRapportRX());
+}
+
 void frmPD3A::afficheT1() {
     formateTexte(TxtT1, R.PD3A_t1);
-    ecrit(txtTA[0], R.PD3A_TA, "00");
-    ecrit(txtTA[1], R.PD3A_C, "#0");
+    txtTA[0]->setText(pd3a::roue(R.PD3A_TA));
+    txtTA[1]->setText(pd3a::texteCode(R.PD3A_C));
 }
 
 void frmPD3A::afficheTemporisation(BoiteTexte* boite, QLabel* code, int16_t t, int pas) {
     formateTexte(boite, t);
-    ecrit(code, t / pas, "00");
+    code->setText(pd3a::roue(t / pas));
 }
 
 void frmPD3A::calculeKoEtTemporisations() {
@@ -519,10 +515,10 @@ void frmPD3A::calculeKoEtTemporisations() {
         ecrit(txtir_ht, 0.24 * reseau.courantPrimaire, "###0");
         pd3a::regleAngleEtKo(core.modeReglerTout);
         formateTexte(Txtteta, R.PD3A_teta);
-        ecrit(txtpos_teta, R.PD3A_pos_teta, "0");
-        ecrit(txtko_reg, R.PD3A_ko_reg, "0.0");
-        ecrit(txtko1, R.koReglage1, "0");
-        ecrit(txtko2, R.koReglage2, "#0");
+        txtpos_teta->setText(pd3a::texteCode(R.PD3A_pos_teta));
+        txtko_reg->setText(pd3a::texteKo());
+        txtko1->setText(pd3a::texteCode(R.koReglage1));
+        txtko2->setText(pd3a::texteCode(R.koReglage2));
         pd3a::limiteTemporisations();
         afficheT1();
         afficheTemporisation(txtT2, txtTB, R.PD3A_t2, 10);

@@ -87,6 +87,7 @@ private:
     void construitTemporisations(QWidget* page);
     void litVariante();
     void afficheZones();
+    void afficheResistance();
     void afficheT1();
     void afficheTemporisation(BoiteTexte* boite, QLabel* code, int16_t t, int pas);
     void clicPompage(bool coche);

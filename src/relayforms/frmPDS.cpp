@@ -52,8 +52,8 @@ frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
     construitTeleaction(Options[2]);
     construitTemporisations(Options[3]);
     piedModele(QStringLiteral("PDS"));
-    // The device's ranges (the third-step timer is raised to its next
-    // multiple of 10, at most 9990).
+    // The device's ranges (the third-step timer goes down to its step of
+    // 10 ms, at most 9990).
     declareSaisies({{txtko, "Earth factor ko", 0.2, 1.5},
                     {txtteta, "argument of line image", 70, 85},
                     {txtt1, "First step timer", 0, 999},
@@ -98,10 +98,7 @@ void frmPDS::construitZones(QWidget* page) {
     auto* g1 = cadre(QStringLiteral("First zone reactance (X1)"), page);
     txtX1_bt = creeBoite(g1, "txtX1_bt", "##0.00", [this] {
         pds::regleX1(litValeur(txtX1_bt));
-        ecrit(txtC, R.PDS_C, "0");
-        ecrit(txtX, R.PDS_X, "#0.00");
-        formateTexte(txtX1_bt, R.PDS_X1_bt);
-        ecrit(txtX1_HT, R.PDS_X1_HT, "#0.00");
+        ecritPremiereZone();
         ecrit(txtK2, R.PD3A_K2, "0.00");
         ecrit(txtK3, R.PD3A_K3, "0.00");
         ecritResistanceEtX4();
@@ -167,7 +164,7 @@ void frmPDS::construitResistance(QWidget* page) {
     v->addWidget(texte(QStringLiteral("The values between brakes are the parameters implementable on the relay"), page));
 
     auto* gko = cadre(QStringLiteral("Earth factor ko"), page);
-    txtko = creeBoite(gko, "txtko", "0.000", [this] {
+    txtko = creeBoite(gko, "txtko", "0.00", [this] {
         pds::regleKo(litNombre(txtko));
         formateTexte(txtko, R.PD3A_ko_reg);
         ecrit(txtpKo, R.PD3A_ko_reg, "0.00");
@@ -187,8 +184,8 @@ void frmPDS::construitResistance(QWidget* page) {
     v->addWidget(gteta);
 
     auto* grd = cadre(QStringLiteral("Fault resistance (Rd)"), page);
-    txtRd_bt = creeBoite(grd, "txtRd_bt", "##0", [this] {
-        pds::regleRd(litNombre(txtRd_bt));
+    txtRd_bt = creeBoite(grd, "txtRd_bt", "##0.00", [this] {
+        pds::regleRd(litValeur(txtRd_bt));
         ecritResistanceEtX4();
     });
     txtrd = creeLibelle(grd, "txtrd");
@@ -255,7 +252,7 @@ void frmPDS::construitTemporisations(QWidget* page) {
         {"First step timer", "txtt1", "txtTA", "TA", "ms", &R.PD3A_t1, &txtTA, &txtt1},
         {"Quick second step timer", "txtt2r", "txtTB", "TB", "ms", &R.PDS_t2r, &txtTB, &txtt2r},
         {"Slow second step timer", "txtt2n", "txtTC", "TC", "ms", &R.PDS_t2n, &txtTC, &txtt2n},
-        {"Third step timer", "txtt3", "txtTD", "TD", "ms     = 5 * [Td]", &R.PD3A_t3, &txtTD, &txtt3},
+        {"Third step timer", "txtt3", "txtTD", "TD", "ms     = 10 * [Td]", &R.PD3A_t3, &txtTD, &txtt3},
     };
     for (const Tempo& t : tempos) {
         auto* g = cadre(QString::fromUtf8(t.cadre), page);
@@ -267,7 +264,7 @@ void frmPDS::construitTemporisations(QWidget* page) {
             const double lu = litNombre(*box);
             *variable = troisieme ? pds::regleT3(lu) : pds::regleTempo(lu);
             formateTexte(*box, *variable);
-            ecrit(*libelle, troisieme ? *variable / 5.0 : *variable, "000");
+            (*libelle)->setText(pds::roueTemporisation(troisieme ? pds::codeTD(*variable) : *variable));
         });
         *t.libelle = creeLibelle(g, QString::fromUtf8(t.code));
         const QString lettre = QString::fromUtf8(t.lettre);
@@ -281,11 +278,15 @@ void frmPDS::construitTemporisations(QWidget* page) {
 // choose.
 void frmPDS::clicDelta() { R.PDS_delta = chkdelta6->isChecked() ? 6 : 12; }
 
-void frmPDS::ecritZones() {
+void frmPDS::ecritPremiereZone() {
     ecrit(txtC, R.PDS_C, "0");
-    ecrit(txtX, R.PDS_X, "#0.00");
+    txtX->setText(pds::texteX());
     formateTexte(txtX1_bt, R.PDS_X1_bt);
     ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
+}
+
+void frmPDS::ecritZones() {
+    ecritPremiereZone();
     ecrit(txtK2, R.PD3A_K2, "0.00");
     formateTexte(txtX2_bt, R.PDS_X2_bt);
     ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
@@ -309,10 +310,10 @@ void frmPDS::ecritTemporisations() {
     formateTexte(txtt2r, R.PDS_t2r);
     formateTexte(txtt2n, R.PDS_t2n);
     formateTexte(txtt3, R.PD3A_t3);
-    ecrit(txtTA, R.PD3A_t1, "000");
-    ecrit(txtTB, R.PDS_t2r, "000");
-    ecrit(txtTC, R.PDS_t2n, "000");
-    ecrit(txtTD, R.PD3A_t3 / 5.0, "000");
+    txtTA->setText(pds::roueTemporisation(R.PD3A_t1));
+    txtTB->setText(pds::roueTemporisation(R.PDS_t2r));
+    txtTC->setText(pds::roueTemporisation(R.PDS_t2n));
+    txtTD->setText(pds::roueTemporisation(pds::codeTD(R.PD3A_t3)));
 }
 
 void frmPDS::afficheReglages() {

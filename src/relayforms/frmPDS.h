@@ -71,6 +71,7 @@ private:
     void construitResistance(QWidget* page);
     void construitTeleaction(QWidget* page);
     void construitTemporisations(QWidget* page);
+    void ecritPremiereZone();
     void ecritZones();
     // X4, Rd and R1 / X1.
     void ecritResistanceEtX4();

@@ -163,10 +163,10 @@ void imprimeMillisecondes(double ms) {
 }
 }  // namespace
 
-void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, double code, double ms) {
+void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, const QString& code, double ms) {
     imprimeLibelle(5, libelle);
     imprimeTexte(86, nomCode);
-    imprimeTexteGras(99, texteSimple(code));
+    imprimeTexteGras(99, code);
     imprimeMillisecondes(ms);
 }
 

@@ -112,8 +112,9 @@ void imprimeSecondairePrimaire(double secondaire, double primaire, const QString
 void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nomCode, const QString& code,
                      double secondaire, double primaire, const QString& suffixe);
 // A timer row: the label in italics at 5, the code name at 86, the code in
-// bold at 99 (plain number), the timer at 127 and "ms" at 133; the line ends.
-void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, double code, double ms);
+// bold at 99 (the wheel as the settings window shows it), the timer at 127
+// and "ms" at 133; the line ends.
+void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, const QString& code, double ms);
 // Rows of the tables with a switch column (PXLC, RAZOA): the label in italics
 // at 0, the device's setting name in bold at 90, its value in bold at 100 as
 // a plain number; the line goes on.

@@ -7,13 +7,14 @@
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
+#include "relaycalc/calcul_pd3a.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 
 namespace {
 
-QString code(double v) { return texteMotif(v, QStringLiteral("#0")); }
+QString code(double v) { return pd3a::texteCode(v); }
 
 // A row that holds only a device code: its name at 86, the code in bold at
 // 99; the line ends.
@@ -107,7 +108,11 @@ void imprimePD3A() {
     imprimeLibelle(0, QStringLiteral("Earth factor: ko"));
     imprimeTexte(86, QStringLiteral("Ko1 = "));
     imprimeTexteGras(99, code(r.koReglage1));
-    imprimeValeur(123, r.PD3A_ko_reg);
+    // The set earth factor as the window shows it.
+    placeColonne(123);
+    p.gras = true;
+    imprimeNombre(pd3a::texteKo());
+    p.gras = false;
     p.finLigne();
     avance();
     ligneCode(QStringLiteral("Ko2 = "), code(r.koReglage2));
@@ -123,22 +128,25 @@ void imprimePD3A() {
     // Without a first zone the ratio prints the mark.
     avance();
     imprimeTexte(0, QStringLiteral("ratio Rd / X1"));
-    const QString ratio =
-        texteMotif(valeurOuNonFinie([&] { return divise(r.PD3A_rreg_BT, r.PD3A_X1reg_BT); }), QStringLiteral("##.##"));
+    const QString ratio = std::isfinite(valeurOuNonFinie(pd3a::rapportRX)) ? pd3a::texteRapportRX() : texteNonFini;
     imprimeTexteGras(127, ratio, true);
     p.finLigne();
 
     imprimeTitreSection(QStringLiteral("Timers "));
     avance(2);
-    imprimeLigneTemporisation(QStringLiteral("1st step: T1"), QStringLiteral("T1 ="), r.PD3A_TA, r.PD3A_t1);
+    // The wheels as the window shows them.
+    imprimeLigneTemporisation(QStringLiteral("1st step: T1"), QStringLiteral("T1 ="), pd3a::roue(r.PD3A_TA), r.PD3A_t1);
     avance();
-    ligneCode(QStringLiteral("C="), texteSimple(r.PD3A_C));
+    ligneCode(QStringLiteral("C="), code(r.PD3A_C));
     avance();
-    imprimeLigneTemporisation(QStringLiteral("2nd step: T2"), QStringLiteral("T2 ="), r.PD3A_t2 / 10.0, r.PD3A_t2);
+    imprimeLigneTemporisation(QStringLiteral("2nd step: T2"), QStringLiteral("T2 ="), pd3a::roue(r.PD3A_t2 / 10),
+                              r.PD3A_t2);
     avance();
-    imprimeLigneTemporisation(QStringLiteral("3rd step: T3"), QStringLiteral("T3 ="), r.PD3A_t3 / 10.0, r.PD3A_t3);
+    imprimeLigneTemporisation(QStringLiteral("3rd step: T3"), QStringLiteral("T3 ="), pd3a::roue(r.PD3A_t3 / 10),
+                              r.PD3A_t3);
     avance();
-    imprimeLigneTemporisation(QStringLiteral("4th step: T4"), QStringLiteral("T4 ="), r.PD3A_t4 / 100.0, r.PD3A_t4);
+    imprimeLigneTemporisation(QStringLiteral("4th step: T4"), QStringLiteral("T4 ="), pd3a::roue(r.PD3A_t4 / 100),
+                              r.PD3A_t4);
     p.finLigne();
 
     signalisation();

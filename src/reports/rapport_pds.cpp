@@ -2,6 +2,7 @@
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
+#include "relaycalc/calcul_pds.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
@@ -47,7 +48,7 @@ void imprimePDS() {
     avance();
 
     imprimeLigneOhm(0, QStringLiteral("First zone reactance : X1"), QStringLiteral("(X) = "),
-             texteMotif(r.PDS_X, QStringLiteral("#0.###")), r.PDS_X1_bt, r.PDS_X1_HT, ohmsPhase);
+             pds::texteX(), r.PDS_X1_bt, r.PDS_X1_HT, ohmsPhase);
     imprimeTexte(86, QStringLiteral("(C) = "));
     imprimeTexteGras(98, texteSimple(r.PDS_C), true);
     avance();
@@ -58,14 +59,14 @@ void imprimePDS() {
              texteMotif(r.PD3A_K3, QStringLiteral("0.00")), r.PDS_x3_bt, r.PDS_X3_HT, ohmsPhase);
     avance();
     imprimeLigneOhm(0, QStringLiteral("Fourth zone reactance (amont): X4"), QStringLiteral("(X4) = "),
-             texteMotif(r.PD3A_k4, QStringLiteral("0.00")), r.PDS_x4, r.PDS_X4_HT, ohmsPhase);
+             texteMotif(r.PDS_x4, QStringLiteral("0.00")), r.PDS_x4, r.PDS_X4_HT, ohmsPhase);
     avance();
 
     // With no X1 the ratio prints the mark.
     imprimeLibelle(0, QStringLiteral("Ratio R / X1"));
     p.gras = false;
     placeColonne(99);
-    p.imprime(texteMotif(valeurOuNonFinie([&] { return divise(r.PD3A_Rd_bt, r.PDS_X1_bt); }), QStringLiteral("0.00")), true);
+    p.imprime(texteMotif(valeurOuNonFinie(pds::rapportRX), QStringLiteral("0.00")), true);
     p.finLigne();
     avance();
 
@@ -83,14 +84,18 @@ void imprimePDS() {
 
     imprimeTitreSection(QStringLiteral("Timers "));
     avance(2);
-    imprimeLigneTemporisation(QStringLiteral("1st step:       TA"), QStringLiteral("(TA) ="), r.PD3A_t1, r.PD3A_t1);
+    // The wheels as the window shows them.
+    imprimeLigneTemporisation(QStringLiteral("1st step:       TA"), QStringLiteral("(TA) ="),
+                              pds::roueTemporisation(r.PD3A_t1), r.PD3A_t1);
     avance();
-    imprimeLigneTemporisation(QStringLiteral("quick 2e step:  TB"), QStringLiteral("(TB) ="), r.PDS_t2r, r.PDS_t2r);
+    imprimeLigneTemporisation(QStringLiteral("quick 2e step:  TB"), QStringLiteral("(TB) ="),
+                              pds::roueTemporisation(r.PDS_t2r), r.PDS_t2r);
     avance();
-    imprimeLigneTemporisation(QStringLiteral("normal 2e step: TC"), QStringLiteral("(TC) ="), r.PDS_t2n, r.PDS_t2n);
+    imprimeLigneTemporisation(QStringLiteral("normal 2e step: TC"), QStringLiteral("(TC) ="),
+                              pds::roueTemporisation(r.PDS_t2n), r.PDS_t2n);
     avance();
     imprimeLigneTemporisation(QStringLiteral("3e and 4e step: TD"), QStringLiteral("(TD) ="),
-                       std::floor(double(r.PD3A_t3) / 10), r.PD3A_t3);
+                              pds::roueTemporisation(pds::codeTD(r.PD3A_t3)), r.PD3A_t3);
     p.finLigne();
 
     signalisation();

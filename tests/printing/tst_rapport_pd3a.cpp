@@ -104,7 +104,7 @@ private slots:
         QVERIFY(contient(t, fr("second zone reactance : X2\\s+K2 =\\s+3\\s+3,70\\s+Ω/ph\\s+8,14\\s+Ω/ph\\s*\\n\\s+M2 =\\s+9\\s*\\n")));
         QVERIFY(contient(t, fr("Third zone reactance : X3\\s+K3 =\\s+8\\s+6,66\\s+Ω/ph\\s+14,65\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Fourth zone reactance \\(backward\\): X4\\s+K4 =\\s+5\\s+1,16\\s+Ω/ph\\s+2,55\\s+Ω/ph")));
-        QVERIFY(contient(t, "Earth factor: ko\\s+Ko1 =\\s+7\\s+0,70\\s*\\n\\s+Ko2 =\\s+10\\s*\\n"));
+        QVERIFY(contient(t, "Earth factor: ko\\s+Ko1 =\\s+7\\s+0,7\\s*\\n\\s+Ko2 =\\s+10\\s*\\n"));
         QVERIFY(contient(t, fr("Line argument : θ\\s+position\\s+7\\s+75\\s+°")));
         // 7 / 2.35 in "##.##".
         QVERIFY(contient(t, "ratio Rd / X1\\s+2,98 *\\n *\\n *Timers"));

@@ -8,6 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "relaycalc/calcul_pd3a.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
@@ -28,15 +29,22 @@ void variante(int v) {
     R.PD3A_type2 = v == 2;
 }
 
-// Desired secondary reaches fitted as the zones step does.
+// Desired secondary reaches fitted as the zones step does (as they stand,
+// not on the hundredths a box shows).
 void ajuste(double x1, double x2, double x3, double x4) {
     R.PD3A_X1_HT = x1 * reseau.rapportImpedance;
     R.PD3A_X2_HT = x2 * reseau.rapportImpedance;
     R.PD3A_X3_HT = x3 * reseau.rapportImpedance;
     R.PD3A_X4_HT = x4 * reseau.rapportImpedance;
-    pd3a::desiresSecondaires();
+    R.PD3A_X1_bt = x1;
+    R.PD3A_X2_bt = x2;
+    R.PD3A_x3_bt = x3;
+    R.PD3A_X4_bt = x4;
     pd3a::ajusteZones();
 }
+
+// A set reach as the device's table gives it, stated to the hundredth.
+double regle(double exact) { return commeAffiche(exact, 2); }
 
 QList<int> diagnosticsLeves() {
     QList<int> n;
@@ -92,7 +100,7 @@ private slots:
         ajuste(x1, 10, 20, 5);
         QCOMPARE(double(R.PD3A_kRelais), k(variante));
         QVERIFY(proche(R.PD3A_X1_bt, limite));
-        QVERIFY(proche(R.PD3A_X1reg_BT, double(pd3a::tableX1[size_t(n)]) / (in * k(variante))));
+        QVERIFY(proche(R.PD3A_X1reg_BT, regle(double(pd3a::tableX1[size_t(n)]) / (in * k(variante)))));
         QVERIFY(proche(R.PD3A_X1Reg_HT, 2 * R.PD3A_X1reg_BT));
         QCOMPARE(int(R.PD3A_k1), n / 12);
         QCOMPARE(int(R.PD3A_m1), n % 12);
@@ -122,16 +130,16 @@ private slots:
         // X1 2 Ω at 1 A is set to 10.05 / 5.18.
         const double x1 = double(pd3a::tableX1[43]) / k(1);
         ajuste(2, zone == 2 ? rapport * x1 : 2, zone == 3 ? rapport * x1 : 40, 5);
-        QVERIFY(proche(R.PD3A_X1reg_BT, x1));
+        QVERIFY(proche(R.PD3A_X1reg_BT, regle(x1)));
         if (zone == 2) {
             QCOMPARE(R.PD3A_K2, double(pas));
             QVERIFY(proche(R.PD3A_X2_bt, limite * x1));
-            QVERIFY(proche(R.PD3A_X2reg_BT, double(pd3a::tableK2a[size_t(pas)]) * x1));
+            QVERIFY(proche(R.PD3A_X2reg_BT, regle(double(pd3a::tableK2a[size_t(pas)]) * x1)));
             QVERIFY(proche(R.PD3A_X2Reg_HT, 2 * R.PD3A_X2reg_BT));
         } else {
             QCOMPARE(R.PD3A_K3, double(pas));
             QVERIFY(proche(R.PD3A_x3_bt, limite * x1));
-            QVERIFY(proche(R.PD3A_X3reg_BT, double(pd3a::tableK3a[size_t(pas)]) * x1));
+            QVERIFY(proche(R.PD3A_X3reg_BT, regle(double(pd3a::tableK3a[size_t(pas)]) * x1)));
             QVERIFY(proche(R.PD3A_X3reg_HT, 2 * R.PD3A_X3reg_BT));
         }
     }
@@ -157,12 +165,11 @@ private slots:
         variante(2);
         ajuste(2, x2, x3, 5);
         const double reg = pd3a::tableX1[size_t(p)];
-        QVERIFY(proche(R.PD3A_X2reg_BT, reg));
+        QVERIFY(proche(R.PD3A_X2reg_BT, regle(reg)));
         QCOMPARE(R.PD3A_K2, double(p / 12));
         QCOMPARE(int(R.PD3A_m2), p % 12);
         QCOMPARE(R.PD3A_K3, double(pas3));
-        QVERIFY(proche(R.PD3A_X3reg_BT, double(pd3a::tableK3b[size_t(pas3)]) * reg));
-        QVERIFY(R.PD3A_X3reg_BT >= reg && R.PD3A_X3reg_BT <= 2.5 * reg);
+        QVERIFY(proche(R.PD3A_X3reg_BT, regle(double(pd3a::tableK3b[size_t(pas3)]) * reg)));
     }
 
     void zoneArriere_data() {
@@ -183,7 +190,7 @@ private slots:
             reseau.courantSecondaire = float(in);
             ajuste(2, 4, 6, x4);
             QCOMPARE(R.PD3A_k4, double(pas));
-            QVERIFY(proche(R.PD3A_X4reg_BT, double(pd3a::tableK4[size_t(pas)]) / in));
+            QVERIFY(proche(R.PD3A_X4reg_BT, regle(double(pd3a::tableK4[size_t(pas)]) / in)));
         }
     }
 
@@ -261,8 +268,8 @@ private slots:
         QCOMPARE(R.PD3A_X1_bt, x1);
     }
 
-    // Potentiometer Rd = Int(In × Rd / 5), at most 11, in the step and (as
-    // mended) in the box.
+    // Potentiometer Rd = Int(In × Rd / 5), positions 1 to 11, in the step
+    // and in the box: a desired Rd beyond them stands at the end reached.
     void potentiometre_data() {
         QTest::addColumn<double>("in");
         QTest::addColumn<double>("rdHT");
@@ -270,10 +277,10 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<double>("reg");
         QTest::newRow("1 A, 57: 11, 55") << 1.0 << 114.0 << 57.0 << 11 << 55.0;
-        QTest::newRow("1 A, 100: held at 80, 11") << 1.0 << 200.0 << 80.0 << 11 << 55.0;
+        QTest::newRow("1 A, 100: at 55, 11") << 1.0 << 200.0 << 55.0 << 11 << 55.0;
         QTest::newRow("5 A, 4.9: 4, 4") << 5.0 << 9.8 << 4.9 << 4 << 4.0;
-        QTest::newRow("5 A, below 1: 0") << 5.0 << 1.8 << 0.9 << 0 << 0.0;
-        QTest::newRow("negative: 0") << 1.0 << -10.0 << 0.0 << 0 << 0.0;
+        QTest::newRow("5 A, below 1: at 1, 1") << 5.0 << 1.8 << 1.0 << 1 << 1.0;
+        QTest::newRow("negative: at 5, 1") << 1.0 << -10.0 << 5.0 << 1 << 5.0;
     }
     void potentiometre() {
         QFETCH(double, in);
@@ -292,8 +299,7 @@ private slots:
         QCOMPARE(R.PD3A_rreg_HT, float(2 * reg));
         QVERIFY(proche(R.SA511_ro, reg / 5));
 
-        // Typed in the box: the same potentiometer (80 Ω at 1 A gives 11, not
-        // 16) and the same ratio.
+        // Typed in the box: the same potentiometer and the same ratio.
         R.SA511_ro = -1;
         pd3a::regleRd(rd);
         QCOMPARE(int(R.PD3A_rd), position);

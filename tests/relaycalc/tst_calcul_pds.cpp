@@ -204,7 +204,8 @@ private slots:
         QTest::newRow("X4 kept") << 20.0 << 6.0 << 10.0 << 6.0;
         QTest::newRow("X4 raised to Rd / 4") << 80.0 << 6.0 << 40.0 << 10.0;
         QTest::newRow("X4 held at 30") << 100.0 << 40.0 << 50.0 << 30.0;
-        QTest::newRow("Rd held at 80") << 300.0 << 0.0 << 80.0 << 30.0;
+        // X4 follows the Rd set.
+        QTest::newRow("Rd held at 80") << 300.0 << 0.0 << 80.0 << 20.0;
     }
     void resistanceEtX4() {
         QFETCH(double, rdHT);
@@ -229,7 +230,8 @@ private slots:
         QTest::addColumn<int>("t3");
         QTest::addColumn<int>("tempo");
         QTest::newRow("100") << 100.0 << 100 << 100;
-        QTest::newRow("101") << 101.0 << 110 << 101;
+        QTest::newRow("101: down to its step") << 101.0 << 100 << 101;
+        QTest::newRow("1239") << 1239.0 << 1230 << 999;
         QTest::newRow("0") << 0.0 << 0 << 0;
         QTest::newRow("9995") << 9995.0 << 9990 << 999;
         QTest::newRow("negative") << -40.0 << 0 << 0;

@@ -19,6 +19,7 @@
 #include "relaycalc/calcul_pd3a.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPD3A.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
@@ -103,7 +104,7 @@ private slots:
         QVERIFY(R.PD3A_Rd_HT > 0);
         QCOMPARE(texte(w, "Txtrd_bt"), formateNombre(R.PD3A_Rd_bt, "##0.00"));
         QCOMPARE(texte(w, "txtRd"), formateNombre(R.PD3A_rd, "#0"));
-        QCOMPARE(texte(w, "txtrreg_HT"), formateNombre(R.PD3A_rreg_HT, "#0"));
+        QCOMPARE(texte(w, "txtrreg_HT"), formateNombre(R.PD3A_rreg_HT, "#0.00"));
         QCOMPARE(texte(w, "txtrsurx"), formateNombre(R.SA511_ro, "#0.##"));
         // A long line: acceleration.
         QVERIFY(R.SA511_Teleaction && R.PD3A_Acceleration && !R.PD3A_Verrouillage);
@@ -159,10 +160,19 @@ private slots:
         QTest::addColumn<QString>("plage");
         QTest::newRow("Rd 59,99: potentiometer 11")
             << 1 << "Txtrd_bt" << "59,99"
-            << QStringList{"Txtrd_bt=59,99", "txtrd_HT=119,98", "txtRd=11", "txtrreg_BT=55", "txtrreg_HT=110"} << "";
-        // The potentiometer's 11 positions set up to 55: 60 is beyond.
-        QTest::newRow("Rd 80") << 1 << "Txtrd_bt" << "80" << QStringList{"Txtrd_bt", "txtRd"} << "from 0 to 59,99.";
-        QTest::newRow("Rd -3") << 1 << "Txtrd_bt" << "-3" << QStringList{"Txtrd_bt", "txtRd"} << "from 0 to 59,99.";
+            << QStringList{"Txtrd_bt=59,99", "txtrd_HT=119,98", "txtRd=11", "txtrreg_BT=55,00", "txtrreg_HT=110,00"}
+            << "";
+        QTest::newRow("Rd 5: potentiometer 1")
+            << 1 << "Txtrd_bt" << "5" << QStringList{"Txtrd_bt=5,00", "txtRd=1", "txtrreg_BT=5,00", "txtrreg_HT=10,00"}
+            << "";
+        // The potentiometer's positions 1 to 11 set 5 to 55: below 5 and
+        // from 60 on is beyond.
+        QTest::newRow("Rd 80") << 1 << "Txtrd_bt" << "80" << QStringList{"Txtrd_bt", "txtRd"} << "from 5 to 59,99.";
+        QTest::newRow("Rd -3") << 1 << "Txtrd_bt" << "-3" << QStringList{"Txtrd_bt", "txtRd"} << "from 5 to 59,99.";
+        QTest::newRow("Rd 0") << 1 << "Txtrd_bt" << "0" << QStringList{"Txtrd_bt", "txtRd", "txtrreg_BT"}
+                              << "from 5 to 59,99.";
+        QTest::newRow("Rd 4,99") << 1 << "Txtrd_bt" << "4,99" << QStringList{"Txtrd_bt", "txtRd", "txtrreg_BT"}
+                                 << "from 5 to 59,99.";
         QTest::newRow("angle 74,9 reads 75") << 1 << "Txtteta" << "74,9" << QStringList{"Txtteta=75", "txtpos_teta=7"}
                                              << "";
         QTest::newRow("angle 47: cut down") << 1 << "Txtteta" << "47" << QStringList{"Txtteta=45", "txtpos_teta=1"}
@@ -291,10 +301,12 @@ private slots:
         QCOMPARE(x3, QString("25,00"));
         QCOMPARE(R.PD3A_X2_HT, 30.0);
         QCOMPARE(R.PD3A_X3_HT, 50.0);
-        QCOMPARE(R.PD3A_X1reg_BT, double(pd3a::tableX1[106]) / double(5.18f));
+        // The set reaches as the table sets them, stated to the hundredth.
+        const double x1 = double(pd3a::tableX1[106]) / double(5.18f);
+        QCOMPARE(R.PD3A_X1reg_BT, commeAffiche(x1, 2));
         // The set X2 is the first step at or above the desired 15: 1.15 × X1.
         QCOMPARE(R.PD3A_K2, 2.0);
-        QCOMPARE(x2reg, formateNombre(double(pd3a::tableK2a[2]) * R.PD3A_X1reg_BT, "#0.00"));
+        QCOMPARE(x2reg, formateNombre(double(pd3a::tableK2a[2]) * x1, "#0.00"));
     }
 
     void texteRefuse() {
@@ -337,7 +349,8 @@ private slots:
         QCOMPARE(R.PD3A_deltarInt, 0.0f);
         // Without the band the smallest of the three case limits.
         const double propose = std::min({R.PD3A_rdLimite1, R.PD3A_rdLimite2, R.PD3A_rdLimite3});
-        QVERIFY(std::fabs(R.PD3A_Rd_HT - propose) < 1e-9 * propose);
+        // On the hundredths of the box.
+        QVERIFY(std::fabs(R.PD3A_Rd_HT - propose) <= 0.005 * reseau.rapportImpedance + 1e-9);
         QCOMPARE(avantOnglet, QString("10,00"));
         // The label is the box's value times the ratio.
         QCOMPARE(boiteApres, formateNombre(R.PD3A_Rd_HT / reseau.rapportImpedance, "##0.00"));

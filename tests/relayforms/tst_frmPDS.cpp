@@ -66,11 +66,11 @@ private slots:
         // X1 = 16 / 2 = 8 secondary: range 1, setting 8.
         QCOMPARE(texte(w, "txtX1_bt"), QString("8,00"));
         QCOMPARE(texte(w, "txtC"), QString("1"));
-        QCOMPARE(texte(w, "txtX"), QString("8,00"));
+        QCOMPARE(texte(w, "txtX"), QString("8"));
         QCOMPARE(texte(w, "txtX1_HT"), QString("16,00"));
         QCOMPARE(texte(w, "txtK2"), QString("1,88"));
         QCOMPARE(texte(w, "txtX2_HT"), QString("30,00"));
-        QCOMPARE(texte(w, "txtko"), QString("0,700"));
+        QCOMPARE(texte(w, "txtko"), QString("0,70"));
         QCOMPARE(texte(w, "txtteta"), QString("75"));
         QVERIFY(controle<QRadioButton>(w, "chkdelta(6)")->isChecked());
         QCOMPARE(controle<QRadioButton>(w, "chkdelta(6)")->text(), QString("6"));
@@ -79,7 +79,9 @@ private slots:
         // variables agree.
         const double rd = reglages.PD3A_Rd_HT;
         QVERIFY(rd > 0);
-        QCOMPARE(rd, std::min({reglages.PD3A_rdLimite1, reglages.PD3A_rdLimite2, reglages.PD3A_rdLimite3}));
+        // On the hundredths of its secondary value.
+        const double limite = std::min({reglages.PD3A_rdLimite1, reglages.PD3A_rdLimite2, reglages.PD3A_rdLimite3});
+        QVERIFY(std::fabs(rd - limite) <= 0.005 * reseau.rapportImpedance + 1e-9);
         QCOMPARE(texte(w, "txtRd_HT"), formateNombre(rd, "##0.00"));
         QCOMPARE(texte(w, "txtrd"), formateNombre(rd / 2, "#0.00"));
         QVERIFY(reglages.PDS_x4 >= reglages.PD3A_Rd_bt / 4);
@@ -217,7 +219,7 @@ private slots:
         QTest::newRow("X4 below Rd / 4") << false << QStringList{"txtRd_bt=40"} << "txtX4_bt" << "9,99"
                                          << "from 10 to 30";
         QTest::newRow("Rd above 4 X4") << false << QStringList{"txtRd_bt=40", "txtX4_bt=12"} << "txtRd_bt" << "49"
-                                       << "from 0 to 48";
+                                       << "from 0,01 to 48";
     }
     void zonesLiees() {
         QFETCH(bool, proposition);
@@ -259,6 +261,80 @@ private slots:
         QCOMPARE(vueApres, vueAvant);
     }
 
+    // Each box's range is what the device sets, from its first step to its
+    // last: a value outside it, an empty box included, is refused naming it
+    // and changes nothing; a value inside it is put on the device's step
+    // silently, shown so, and is the setting.
+    void plagesDuRelais_data() {
+        QTest::addColumn<QString>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("plage");
+        QTest::addColumn<QStringList>("attendus");
+        const QStringList rd{"txtRd_bt", "txtrd", "txtRd_HT", "txtX4_bt"};
+        QTest::newRow("Rd 0") << "TitreOnglet(1)" << "txtRd_bt" << "0" << "from 0,01 to 80" << rd;
+        QTest::newRow("Rd emptied") << "TitreOnglet(1)" << "txtRd_bt" << "" << "from 0,01 to 80" << rd;
+        QTest::newRow("Rd 80,01") << "TitreOnglet(1)" << "txtRd_bt" << "80,01" << "from 0,01 to 80" << rd;
+        QTest::newRow("Rd 59,83 kept to its hundredths")
+            << "TitreOnglet(1)" << "txtRd_bt" << "59,83" << ""
+            << QStringList{"txtRd_bt=59,83", "txtrd=59,83", "txtRd_HT=119,66", "txtX4_bt=15,34"};
+        QTest::newRow("ko 0,19") << "TitreOnglet(1)" << "txtko" << "0,19" << "from 0,2 to 1,5"
+                                 << QStringList{"txtko", "txtpKo"};
+        QTest::newRow("ko 0,737 on its hundredths")
+            << "TitreOnglet(1)" << "txtko" << "0,737" << "" << QStringList{"txtko=0,74", "txtpKo=0,74"};
+        QTest::newRow("θ 86") << "TitreOnglet(1)" << "txtteta" << "86" << "from 70 to 85"
+                              << QStringList{"txtteta", "txtPTETA"};
+        QTest::newRow("TA 1000") << "TitreOnglet(3)" << "txtt1" << "1000" << "from 0 to 999"
+                                 << QStringList{"txtt1", "txtTA"};
+        QTest::newRow("TA 0") << "TitreOnglet(3)" << "txtt1" << "0" << "" << QStringList{"txtt1=0", "txtTA=000"};
+        QTest::newRow("TD 9995") << "TitreOnglet(3)" << "txtt3" << "9995" << "from 0 to 9990"
+                                 << QStringList{"txtt3", "txtTD"};
+        // The wheel TD counts tens of milliseconds; between two of its
+        // steps a timer goes down to the lower one, as the wheel reads it.
+        QTest::newRow("TD 1000") << "TitreOnglet(3)" << "txtt3" << "1000" << ""
+                                 << QStringList{"txtt3=1000", "txtTD=100"};
+        QTest::newRow("TD 1234") << "TitreOnglet(3)" << "txtt3" << "1234" << ""
+                                 << QStringList{"txtt3=1230", "txtTD=123"};
+        QTest::newRow("TD 9990") << "TitreOnglet(3)" << "txtt3" << "9990" << ""
+                                 << QStringList{"txtt3=9990", "txtTD=999"};
+        // X = X1 / C exact: 14,07 / 5.
+        QTest::newRow("X1 14,07") << "TitreOnglet(0)" << "txtX1_bt" << "14,07" << ""
+                                  << QStringList{"txtX1_bt=14,07", "txtC=5", "txtX=2,814", "txtX1_HT=28,14"};
+    }
+    void plagesDuRelais() {
+        QFETCH(QString, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        QFETCH(QString, plage);
+        QFETCH(QStringList, attendus);
+        chargeSilencieux(true);
+        QStringList obtenus;
+        QString message;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, onglet);
+            // A refused entry leaves what the controls showed.
+            if (!plage.isEmpty())
+                for (QString& a : attendus) a = a + "=" + texte(d, a);
+            reglage_test::litMessage(&message);
+            saisit(controle<QLineEdit>(d, boite), saisie);
+            ScriptModal::vide();
+            for (const QString& a : attendus) obtenus << a.section('=', 0, 0) + "=" + texte(d, a.section('=', 0, 0));
+            ScriptModal::ajoute([](QDialog* q) { reglage_test::clique(q, "Command1(1)"); });
+            clique(d, "Command1");
+            ScriptModal::vide();
+        });
+        montreFenetreReglage(4);
+        ScriptModal::vide();
+        QCOMPARE(obtenus, attendus);
+        if (plage.isEmpty()) {
+            QCOMPARE(message, QString());
+        } else {
+            const QString lu = saisie.isEmpty() ? QStringLiteral("an empty box, read as 0,") : "\"" + saisie + "\"";
+            QVERIFY2(message.contains(lu + " is out of range.\nAccepted values: " + plage), qPrintable(message));
+        }
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
     // In the proposal mode X4, never typed, follows the proposal from the Rd
     // now set: (50 - 19.32) / 2 = 15.34, raised to Rd / 4 only while that is
     // larger; Rd is not held to 4 × X4 there.
@@ -267,7 +343,7 @@ private slots:
         QStringList x4;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
-            for (const char* rd : {"80", "0", "24"}) {
+            for (const char* rd : {"80", "1", "24"}) {
                 saisit(controle<QLineEdit>(d, "txtRd_bt"), rd);
                 x4 << texte(d, "txtX4_bt");
             }
@@ -295,15 +371,15 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtX1_bt"), "10");
             QCOMPARE(texte(d, "txtX1_bt"), QString("10,00"));
             QCOMPARE(texte(d, "txtC"), QString("5"));
-            QCOMPARE(texte(d, "txtX"), QString("2,00"));
+            QCOMPARE(texte(d, "txtX"), QString("2"));
             QCOMPARE(texte(d, "txtX1_HT"), QString("20,00"));
             saisit(controle<QLineEdit>(d, "txtX3_bt"), "100");
             QCOMPARE(texte(d, "txtK3"), QString("10,00"));
             QCOMPARE(texte(d, "txtX3_bt"), QString("100,00"));
             clique(d, "TitreOnglet(3)");
             saisit(controle<QLineEdit>(d, "txtt3"), "101");
-            QCOMPARE(texte(d, "txtt3"), QString("110"));
-            QCOMPARE(texte(d, "txtTD"), QString("022"));
+            QCOMPARE(texte(d, "txtt3"), QString("100"));
+            QCOMPARE(texte(d, "txtTD"), QString("010"));
             saisit(controle<QLineEdit>(d, "txtt1"), "abc");
             QCOMPARE(texte(d, "txtt1"), QString("0"));
             QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
@@ -318,7 +394,7 @@ private slots:
         QCOMPARE(reglages.PDS_C, int16_t(5));
         QCOMPARE(reglages.PDS_X1_HT, 20.0);
         QCOMPARE(reglages.PDS_X3_HT, 200.0);
-        QCOMPARE(reglages.PD3A_t3, int16_t(110));
+        QCOMPARE(reglages.PD3A_t3, int16_t(100));
         QCOMPARE(reglages.PD3A_t1, int16_t(0));
         // Outside the proposal mode OK leaves the plot and the data flag.
         QVERIFY(!core.donneesModifiees);
