@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace pd3a {
 
@@ -60,11 +61,11 @@ double facteurAngle(double phi) {
 }  // namespace
 
 void proposeZones() {
-    const EtatReseau& n = reseau;
-    R.PD3A_X1_HT = n.xPrim1;
-    R.PD3A_X2_HT = n.xPrim2;
-    R.PD3A_X3_HT = n.xPrim3;
-    R.PD3A_X4_HT = n.xPrim3 - n.xLigne;
+    const PorteesGuide p = porteesGuide();
+    R.PD3A_X1_HT = p.x1;
+    R.PD3A_X2_HT = p.x2;
+    R.PD3A_X3_HT = p.x3;
+    R.PD3A_X4_HT = p.x4;
 }
 
 void desiresSecondaires() {
@@ -135,75 +136,83 @@ Plage ajustePlage(Plage p, const std::function<bool(double)>& admis) {
 }
 }  // namespace
 
-namespace {
-// The set first zone, and the PD3A6562 set second zone, as the device's
-// table gives them (not stated to the hundredth): what the other zones are
-// multiples of.
-double x1Table() {
-    const int n = 12 * R.PD3A_k1 + R.PD3A_m1;
-    if (n < 1 || n > 144) return R.PD3A_X1reg_BT;
-    return divise(tableX1[size_t(n)], reseau.courantSecondaire * double(R.PD3A_kRelais));
-}
-double x2Table() {
-    const int q = 12 * int(R.PD3A_K2) + R.PD3A_m2;
-    if (q < 1 || q > 144) return R.PD3A_X2reg_BT;
-    return divise(tableX1[size_t(q)], reseau.courantSecondaire);
-}
-}  // namespace
-
 Plage plageZone(int z) {
     const double in = reseau.courantSecondaire;
     if (!(in > 0) || !(reseau.rapportImpedance > 0)) return {1, 0};
     const double k = constanteRelais();
-    const double d2 = desire(R.PD3A_X2_HT), d3 = desire(R.PD3A_X3_HT);
+    const auto dans = [](double bas, double haut) {
+        return ajustePlage({bas, haut}, [=](double x) { return !(x > haut * (1 + 1e-7)) && !(x < bas * (1 - 1e-7)); });
+    };
+    // The set first zone's table values, and the PD3A6562 second zone's.
+    const double x1Bas = double(tableX1[1]) / (in * k), x1Haut = double(tableX1[143]) / (in * k);
+    const double x2Bas = double(tableX1[2]) / in, x2Haut = double(tableX1[144]) / in;
     switch (z) {
-    case 1: {
-        // The device's span, then on PD3A6062 a set X1 that keeps X2 and X3
-        // on their factor tables.
-        const Plage table{2.6 / k / in, 258 / k / in};
-        const auto surTable = [=](double x) { return !(in * x > 258 / k) && !(in * x < 2.6 / k); };
-        if (!R.PD3A_type1) return ajustePlage(table, surTable);
-        // The positions whose set X1 keeps both factors on their tables: a
-        // typed X1 sets the last table value at or below it.
-        const auto valeur = [=](int n) { return double(tableX1[size_t(n)]) / (in * k); };
-        const double bas = std::max(d2 / 5, d3 / 10), haut = std::min(d2, d3);
-        int na = 1;
-        while (na < 143 && valeur(na) < bas) ++na;
-        int nb = 143;
-        while (nb > 1 && valeur(nb) > haut) --nb;
-        const Plage estimee{std::max(table.bas, valeur(na)), std::min(table.haut, valeur(nb + 1))};
-        return ajustePlage(estimee, [=](double x) {
-            const double x1 = x1Regle(x, in, k);
-            return surTable(x) && multipleAdmis(d2, x1, 5) && multipleAdmis(d3, x1, 10);
-        });
-    }
-    case 2: {
-        if (R.PD3A_type1) {
-            const double x1 = x1Table();
-            return ajustePlage({x1, 5 * x1}, [=](double x) { return multipleAdmis(x, x1, 5); });
-        }
-        // On its own table, at a set X2 that keeps X3 within 1..2.5 times it.
-        const auto surTable = [=](double x) { return !(in * x > 258) && !(in * x < 2.6); };
-        // A typed X2 sets the first table value at or above it.
-        const auto valeur = [=](int q) { return double(tableX1[size_t(q)]) / in; };
-        int qa = 2;
-        while (qa < 144 && valeur(qa) < d3 / 2.5) ++qa;
-        int qb = 144;
-        while (qb > 2 && valeur(qb) > d3) --qb;
-        const Plage estimee{std::max(2.6 / in, valeur(qa - 1)), std::min(258 / in, valeur(qb))};
-        return ajustePlage(estimee, [=](double x) {
-            const double x2 = x2Regle(x, in);
-            return surTable(x) && multipleAdmis(d3, x2, 2.5);
-        });
-    }
-    case 3: {
-        const double base = R.PD3A_type1 ? x1Table() : x2Table();
-        const double kMax = R.PD3A_type1 ? 10 : 2.5;
-        return ajustePlage({base, kMax * base}, [=](double x) { return multipleAdmis(x, base, kMax); });
-    }
+    case 1: return ajustePlage({2.6 / k / in, 258 / k / in}, [=](double x) { return !(in * x > 258 / k) && !(in * x < 2.6 / k); });
+    case 2:
+        if (R.PD3A_type1) return dans(x1Bas, 5 * x1Haut);
+        return ajustePlage({2.6 / in, 258 / in}, [=](double x) { return !(in * x > 258) && !(in * x < 2.6); });
+    case 3:
+        if (R.PD3A_type1) return dans(x1Bas, 10 * x1Haut);
+        return dans(x2Bas, 2.5 * x2Haut);
     case 4: return ajustePlage({2.5 / in, 25 / in}, [=](double x) { return !(in * x > 25) && !(in * x < 2.5); });
     default: return {1, 0};
     }
+}
+
+namespace {
+// A desired reach as its box shows it (secondary ohms).
+double desireVu(double ht) { return commeAffiche(desire(ht), 2); }
+
+// The zone that zone z is set as a multiple of, as the desired reaches set
+// it, and the largest factor: PD3A6062 X2 (5) and X3 (10) of the set X1,
+// PD3A6562 X3 of the set X2 (2.5). False for a zone set on its own.
+bool baseLiee(int z, double& base, double& kMax) {
+    const double in = reseau.courantSecondaire;
+    if (z == 2 && R.PD3A_type1) {
+        base = x1Regle(desireVu(R.PD3A_X1_HT), in, constanteRelais());
+        kMax = 5;
+        return true;
+    }
+    if (z == 3) {
+        base = R.PD3A_type1 ? x1Regle(desireVu(R.PD3A_X1_HT), in, constanteRelais())
+                            : x2Regle(desireVu(R.PD3A_X2_HT), in);
+        kMax = R.PD3A_type1 ? 10 : 2.5;
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool zoneTenue(int z) {
+    // Without a ratio or a current no zone is set, and none is tied.
+    if (!(reseau.rapportImpedance > 0) || !(reseau.courantSecondaire > 0)) return true;
+    double base = 0, kMax = 0;
+    if (!baseLiee(z, base, kMax)) return true;
+    const double* const desires[] = {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT};
+    return multipleAdmis(desireVu(*desires[z - 1]), base, kMax);
+}
+
+void tientDesires(bool liens) {
+    const EtapeCalcul etape("the zones");
+    etapeReglages(
+        [&] {
+            const double ri = reseau.rapportImpedance;
+            double* const ht[] = {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT};
+            double* const bt[] = {&R.PD3A_X1_bt, &R.PD3A_X2_bt, &R.PD3A_x3_bt, &R.PD3A_X4_bt};
+            for (int z = 1; z <= 4; ++z) {
+                double x = desireVu(*ht[z - 1]);
+                const Plage p = plageZone(z);
+                if (p.bas <= p.haut) x = borne(x, p.bas, p.haut);
+                double base = 0, kMax = 0;
+                if (liens && baseLiee(z, base, kMax) && !multipleAdmis(x, base, kMax)) {
+                    const Plage l = ajustePlage({base, kMax * base}, [=](double v) { return multipleAdmis(v, base, kMax); });
+                    if (l.bas <= l.haut) x = borne(x, l.bas, l.haut);
+                }
+                *bt[z - 1] = x;
+                *ht[z - 1] = verifie(x * ri);
+            }
+        },
+        {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT});
 }
 
 void ajusteZones() {
@@ -306,53 +315,70 @@ void bandes() {
     });
 }
 
+namespace {
+// The meshed line's Rd (primary ohms) from the load area of the three load
+// cases, each case's points first brought within the 30° sector (leaves
+// casTransit at 1 and the moved load points).
+double rdMaille() {
+    auto& N = reseau.pointsNevralgiques;
+    const double phi = reseau.argLigne;
+    // Smallest resistive load limit of a load case.
+    auto limite = [&](int16_t cas, auto& t) {
+        reseau.casTransit = cas;
+        calculTransitVerifie();
+        ajusteSecteurCharge();
+        for (size_t i = 1; i <= 6; ++i) t[i] = limiteResistive(N[i], phi);
+        R.rTransitMin[1] = minimumEntrees(t, 6);
+        return R.rTransitMin[1];
+    };
+    const double rTri = limite(0, R.rTransitTri);
+    R.PD3A_rdLimite1 = 2 * rTri * facteurAngle(phi);
+    const double rMaxi = limite(2, R.rTransitMaxi);
+    R.PD3A_rdLimite3 = 2 * rMaxi * facteurAngle(phi);
+    const double rMono = limite(1, R.rTransitMono);
+    R.PD3A_rdLimite2 = divise(reseau.coefBoucle * rMono, reseau.coefReportMono);
+
+    double rd = R.PD3A_rdLimite1 - 2.0 * R.PD3A_deltarInt;
+    if (R.PD3A_rdLimite3 - 2.0 * R.PD3A_deltarInt < rd) rd = R.PD3A_rdLimite3 - 2.0 * R.PD3A_deltarInt;
+    // The single-phase limit is not reduced by the band.
+    if (R.PD3A_rdLimite2 < rd) rd = R.PD3A_rdLimite2;
+    return rd;
+}
+
+// The customer supply's Rd (primary ohms) from the customer's load circle
+// for the current load case; compatible is false when that circle lies
+// inside the forward reach.
+double rdClient(bool& compatible) {
+    const double phi = reseau.argLigne;
+    calculTransitVerifie();
+    const double a = reseau.pointsNevralgiques[1].module * 0.9 / 1.1;
+    const double x3 = R.PD3A_X3reg_HT;
+    compatible = !(a < x3);
+    const double r = racine(std::fabs(a * a - x3 * x3)) - divise(x3, std::tan(phi));
+    R.rTransitMin[1] = r;
+    return 2 * (r * facteurAngle(phi) - R.PD3A_deltarInt);
+}
+}  // namespace
+
+double rdVoulu() {
+    bool compatible = true;
+    switch (reseau.typeLiaison) {
+    case 0: return rdMaille();
+    case 3: return rdClient(compatible);
+    default: return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
 void proposeMaille() {
     const EtapeCalcul etape("the pick-up resistance proposal");
-    auto& N = reseau.pointsNevralgiques;
-    etapeReglages(
-        [&] {
-            const double phi = reseau.argLigne;
-            // Smallest resistive load limit of a load case, its points first
-            // brought within the 30° sector.
-            auto limite = [&](int16_t cas, auto& t) {
-                reseau.casTransit = cas;
-                calculTransitVerifie();
-                ajusteSecteurCharge();
-                for (size_t i = 1; i <= 6; ++i) t[i] = limiteResistive(N[i], phi);
-                R.rTransitMin[1] = minimumEntrees(t, 6);
-                return R.rTransitMin[1];
-            };
-            const double rTri = limite(0, R.rTransitTri);
-            R.PD3A_rdLimite1 = 2 * rTri * facteurAngle(phi);
-            const double rMaxi = limite(2, R.rTransitMaxi);
-            R.PD3A_rdLimite3 = 2 * rMaxi * facteurAngle(phi);
-            const double rMono = limite(1, R.rTransitMono);
-            R.PD3A_rdLimite2 = divise(reseau.coefBoucle * rMono, reseau.coefReportMono);
-
-            double rd = R.PD3A_rdLimite1 - 2.0 * R.PD3A_deltarInt;
-            if (R.PD3A_rdLimite3 - 2.0 * R.PD3A_deltarInt < rd) rd = R.PD3A_rdLimite3 - 2.0 * R.PD3A_deltarInt;
-            // The single-phase limit is not reduced by the band.
-            if (R.PD3A_rdLimite2 < rd) rd = R.PD3A_rdLimite2;
-            R.PD3A_Rd_HT = rd;
-        },
-        {&R.PD3A_rdLimite1, &R.PD3A_rdLimite2, &R.PD3A_rdLimite3, &R.PD3A_Rd_HT});
+    etapeReglages([] { R.PD3A_Rd_HT = rdMaille(); },
+                  {&R.PD3A_rdLimite1, &R.PD3A_rdLimite2, &R.PD3A_rdLimite3, &R.PD3A_Rd_HT});
 }
 
 bool proposeClient() {
     const EtapeCalcul etape("the pick-up resistance proposal");
     bool compatible = true;
-    etapeReglages(
-        [&] {
-            const double phi = reseau.argLigne;
-            calculTransitVerifie();
-            const double a = reseau.pointsNevralgiques[1].module * 0.9 / 1.1;
-            const double x3 = R.PD3A_X3reg_HT;
-            compatible = !(a < x3);
-            const double r = racine(std::fabs(a * a - x3 * x3)) - divise(x3, std::tan(phi));
-            R.rTransitMin[1] = r;
-            R.PD3A_Rd_HT = 2 * (r * facteurAngle(phi) - R.PD3A_deltarInt);
-        },
-        {&R.rTransitMin[1], &R.PD3A_Rd_HT});
+    etapeReglages([&] { R.PD3A_Rd_HT = rdClient(compatible); }, {&R.rTransitMin[1], &R.PD3A_Rd_HT});
     return compatible;
 }
 
@@ -457,6 +483,102 @@ void limiteTemporisations() {
     R.PD3A_t4 = quantifie(R.PD3A_t4, 9990, 100);
 }
 
+namespace {
+QString ohms(double v, const char* unite) {
+    return formateNombre(v, QStringLiteral("##0.00")) + QLatin1Char(' ') + QString::fromUtf8(unite);
+}
+
+// The gaps of the setting as it stands: each reach and Rd the rule asks for
+// beyond what the relay's tables and potentiometer set, and a second zone
+// short of the line's far end.
+void enregistreEcarts() {
+    effaceEcarts();
+    const EtatReseau& n = reseau;
+    const double ri = n.rapportImpedance, in = n.courantSecondaire, k = constanteRelais();
+    const auto bt = [&](double ht) { return divise(ht, ri); };
+    const double demi = 0.005;
+    const PorteesGuide v = porteesGuide();
+    const QString tcPlusBas = QStringLiteral("choose a current transformer of a lower ratio");
+    const QString tcPlusHaut = QStringLiteral("choose a current transformer of a higher ratio");
+    const QString a = QStringLiteral(" at In = ") + formateNombre(in, QStringLiteral("0")) + QStringLiteral(" A");
+    const auto extreme = [&](const QString& quoi, double secondaire) {
+        return quoi + QStringLiteral(", ") + ohms(secondaire, "ΩS") + a;
+    };
+    // A reach beyond [bas, haut] (secondary ohms).
+    const auto hors = [&](const QString& nom, double voulu, double regle, double bas, double haut,
+                          const QString& limiteBas, const QString& limiteHaut, const QString& remedeBas,
+                          const QString& remedeHaut) {
+        // No rule where the load area gives none.
+        if (std::isnan(voulu)) return false;
+        if (bt(voulu) > haut + demi) ecart({nom, voulu, regle, QStringLiteral("ΩP"), limiteHaut, remedeHaut});
+        else if (bt(voulu) < bas - demi) ecart({nom, voulu, regle, QStringLiteral("ΩP"), limiteBas, remedeBas});
+        else return false;
+        return true;
+    };
+
+    // The first zone on its table, positions 1 to 143.
+    const double x1Bas = double(tableX1[1]) / (in * k), x1Haut = double(tableX1[143]) / (in * k);
+    hors(QStringLiteral("First zone reactance"), v.x1, R.PD3A_X1Reg_HT, x1Bas, x1Haut,
+         extreme(QStringLiteral("the relay's smallest first zone"), x1Bas),
+         extreme(QStringLiteral("the relay's largest first zone"), x1Haut), tcPlusHaut, tcPlusBas);
+
+    // The set X1 and the PD3A6562 set X2 as their tables give them.
+    const int n1 = std::clamp(12 * R.PD3A_k1 + R.PD3A_m1, 1, 143);
+    const double x1 = double(tableX1[size_t(n1)]) / (in * k);
+    const int n2 = std::clamp(12 * int(R.PD3A_K2) + R.PD3A_m2, 1, 144);
+    const double x2 = double(tableX1[size_t(n2)]) / in;
+    // A zone set as a multiple of another: beyond its factor's end, the
+    // other is what to change, unless it stands at its own end.
+    const auto facteur = [&](const char* f, double kMax, const char* base, double x) {
+        return QStringLiteral("%1 at most %2 times the set %3, %4").arg(QString::fromUtf8(f)).arg(kMax)
+            .arg(QString::fromUtf8(base), ohms(x, "ΩS"));
+    };
+    const auto facteurBas = [&](const char* f, const char* base, double x) {
+        return QStringLiteral("%1 at least 1 times the set %2, %3").arg(QString::fromUtf8(f), QString::fromUtf8(base),
+                                                                        ohms(x, "ΩS"));
+    };
+    const auto remede = [&](const char* sens, const char* base, bool auBout, const QString& tc) {
+        return auBout ? tc : QStringLiteral("%1 %2").arg(QString::fromUtf8(sens), QString::fromUtf8(base));
+    };
+    const QString nomX2 = QStringLiteral("Second zone reactance");
+    bool ecartX2 = false;
+    if (R.PD3A_type1) {
+        const bool bas = n1 == 1, haut = n1 == 143;
+        ecartX2 = hors(nomX2, v.x2, R.PD3A_X2Reg_HT, x1, 5 * x1, facteurBas("K2", "X1", x1),
+                       facteur("K2", 5, "X1", x1), remede("lower", "X1", bas, tcPlusHaut),
+                       remede("raise", "X1", haut, tcPlusBas));
+        hors(QStringLiteral("Forward reactance"), v.x3, R.PD3A_X3reg_HT, x1, 10 * x1, facteurBas("K3", "X1", x1),
+             facteur("K3", 10, "X1", x1), remede("lower", "X1", bas, tcPlusHaut), remede("raise", "X1", haut, tcPlusBas));
+    } else {
+        const double x2Bas = double(tableX1[2]) / in, x2Haut = double(tableX1[144]) / in;
+        ecartX2 = hors(nomX2, v.x2, R.PD3A_X2Reg_HT, x2Bas, x2Haut,
+                       extreme(QStringLiteral("the relay's smallest second zone"), x2Bas),
+                       extreme(QStringLiteral("the relay's largest second zone"), x2Haut), tcPlusHaut, tcPlusBas);
+        hors(QStringLiteral("Forward reactance"), v.x3, R.PD3A_X3reg_HT, x2, 2.5 * x2, facteurBas("K3", "X2", x2),
+             facteur("K3", 2.5, "X2", x2), remede("lower", "X2", n2 <= 2, tcPlusHaut),
+             remede("raise", "X2", n2 == 144, tcPlusBas));
+    }
+    hors(QStringLiteral("Backward reactance"), v.x4, R.PD3A_X4Reg_HT, 2.5 / in, 25 / in,
+         extreme(QStringLiteral("the relay's smallest backward zone"), 2.5 / in),
+         extreme(QStringLiteral("the relay's largest backward zone"), 25 / in), tcPlusHaut, tcPlusBas);
+
+    // Rd on the potentiometer's positions 1 to 11, each of 5 / In.
+    const double rd = sansEffet(rdVoulu);
+    const double pas = 5 / in;
+    hors(QStringLiteral("Pick-up resistance Rd"), rd, R.PD3A_rreg_HT, pas, (positionRdMax + 1) * pas - demi,
+         extreme(QStringLiteral("the potentiometer's first position, 5 / In"), pas),
+         extreme(QStringLiteral("the potentiometer's last position, 11 × 5 / In"), positionRdMax * pas), tcPlusHaut,
+         tcPlusBas);
+
+    // The second zone reaches past the line's far end.
+    if (!ecartX2 && !(R.PD3A_X2Reg_HT > n.xLigne))
+        ecart({nomX2, v.x2, R.PD3A_X2Reg_HT, QStringLiteral("ΩP"),
+               QStringLiteral("the line's far end, X %1, which the second zone must reach past")
+                   .arg(ohms(n.xLigne, "ΩP")),
+               QStringLiteral("raise X2 above %1").arg(ohms(n.xLigne, "ΩP"))});
+}
+}  // namespace
+
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
@@ -473,6 +595,7 @@ void verifieReglages() {
     diagnostic(20, R.PD3A_Rd_HT / 4 > x1, 4 * x1);
     const double distant = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(21, x4 < distant, distant);
+    enregistreEcarts();
 }
 
 QString texteCode(double code) { return formateNombre(code, QStringLiteral("#0")); }

@@ -41,17 +41,24 @@ void desiresSecondaires();
 // The desired reach of zone z (1..4) typed, in secondary ohms: its primary
 // value follows; the other zones keep theirs.
 void desireSaisi(int z, double x);
-// What the box of zone z's desired reach takes (secondary ohms, bounds on
-// the hundredths the box shows), the other zones as they stand: its span on
-// the device's tables, and on PD3A6062 a set X1 that keeps the set X2
-// within 1..5 and the set X3 within 1..10 times it (desired X2 and X3 as
-// they are), on PD3A6562 a set X2 that keeps the set X3 within 1..2.5
-// times it. bas > haut when no value keeps the others settable.
+// What the box of zone z's desired reach takes whatever the other zones
+// say (secondary ohms, bounds on the hundredths the box shows): its span on
+// the device's tables (PD3A6062 X2 and X3 as multiples of any set X1,
+// PD3A6562 X3 of any set X2). bas > haut when none.
 struct Plage {
     double bas;
     double haut;
 };
 Plage plageZone(int z);
+// Whether the desired reach of zone z keeps its tie to the zone it is set
+// as a multiple of, as the desired reaches set that zone: PD3A6062 X2
+// within 1..5 and X3 within 1..10 times the set X1, PD3A6562 X3 within
+// 1..2.5 times the set X2. True for the zones set on their own.
+bool zoneTenue(int z);
+// The desired reaches on the hundredths the boxes show, held within what
+// their boxes take and, when asked (a proposal), within their ties; the
+// primary desired reaches follow.
+void tientDesires(bool liens);
 // Tables and reach constant of the chosen variant, then the four zones
 // limited to the device's span and set on its tables (the _HT desired
 // values are kept as they are).
@@ -61,6 +68,11 @@ void ajusteZones();
 void copieZonesPDS();
 // Outer and inner out-of-step bands from PD3A_Pompage.
 void bandes();
+// The Rd the setting rule asks for (primary ohms): on a meshed line from
+// the load area of the three load cases, on a customer supply from the
+// customer's load circle; NaN for a plant link. Stores the load-area limits
+// it finds, and leaves casTransit and the load points as the proposal does.
+double rdVoulu();
 // Meshed line: Rd from the load area of the three load cases (leaves
 // casTransit at 1 and the moved load points).
 void proposeMaille();
@@ -97,7 +109,9 @@ int16_t quantifie(int16_t t, int16_t maxi, int16_t pas);
 // All four timers.
 void limiteTemporisations();
 
-// Diagnostics 15 to 21.
+// Diagnostics 15 to 21, and the gaps: a reach or Rd the rule asks for
+// beyond what the relay's tables and potentiometer set (desired from
+// porteesGuide and rdVoulu), a second zone short of the line's far end.
 void verifieReglages();
 
 // Half-width of the plot square set by OK in the proposal mode.

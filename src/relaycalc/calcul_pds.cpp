@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace pds {
 
@@ -41,10 +42,11 @@ void proposeZones() {
     const EtapeCalcul etape("the zone proposal");
     etapeReglages(
         [] {
-            R.PDS_X1_HT = reseau.xPrim1;
-            R.PDS_X2_HT = reseau.xPrim2;
-            R.PDS_X3_HT = reseau.xPrim3;
-            R.PDS_X4_HT = reseau.xPrim3 - reseau.xLigne;
+            const PorteesGuide p = porteesGuide();
+            R.PDS_X1_HT = p.x1;
+            R.PDS_X2_HT = p.x2;
+            R.PDS_X3_HT = p.x3;
+            R.PDS_X4_HT = p.x4;
             R.PD3A_teta = versSimple(radVersDeg(reseau.argLigne));
             R.PD3A_ko_reg = reseau.koLigne;
             R.PDS_delta = reseau.rapportImpedance > 1.1 ? 6 : 12;
@@ -83,51 +85,54 @@ double kRd(double ko, double kom, double crm) {
     return divise(a * (4 * crm - 3) - 2 * (crm - 1), (3 * ko * crm + crm - 3 * ko) * a - 2 * ko * (crm - 1));
 }
 
-bool proposeResistance() {
-    const EtapeCalcul etape("the fault resistance proposal");
+double rdVoulu(bool& compatible) {
     const double ri = reseau.rapportImpedance;
     const double phi = reseau.argLigne;
     const double bande = ri * R.PDS_delta;
     auto& N = reseau.pointsNevralgiques;
+    compatible = true;
+    switch (reseau.typeLiaison) {
+    case 0: {
+        auto limites = [&](int16_t cas, double* t) {
+            pointsCasMaille(cas);
+            for (int k = 1; k <= 6; ++k) t[k] = limiteResistive(N[size_t(k)], phi);
+        };
+        limites(0, R.rTransitTri.data());
+        limites(2, R.rTransitMaxi.data());
+        limites(1, R.rTransitMono.data());
+        R.PD3A_rdLimite1 = std::fabs(2 * (minimumEntrees(R.rTransitTri, 6) - bande));
+        R.PD3A_rdLimite3 = std::fabs(2 * (minimumEntrees(R.rTransitMaxi, 6) - bande));
+        R.PDS_kRd = kRd(reseau.koLigne, reseau.komLigne, reseau.coefReportMono);
+        R.PD3A_rdLimite2 = std::fabs(2 * (divise(minimumEntrees(R.rTransitMono, 6), R.PDS_kRd) - bande));
+        double rd = R.PD3A_rdLimite1;
+        if (R.PD3A_rdLimite3 < rd) rd = R.PD3A_rdLimite3;
+        if (R.PD3A_rdLimite2 < rd) rd = R.PD3A_rdLimite2;
+        return verifie(rd);
+    }
+    case 1:
+    case 2:
+        calculTransitVerifie();
+        R.rTransitMaxi[1] = limiteResistive(N[1], phi);
+        R.rTransitMaxi[2] = limiteResistive(N[2], phi);
+        return verifie(std::fabs(2 * (std::min(R.rTransitMaxi[1], R.rTransitMaxi[2]) - bande)));
+    case 3: {
+        calculTransitVerifie();
+        const double r = 0.9 * N[1].module / 1.1;
+        compatible = !(r < R.PDS_X3_HT);
+        R.rTransitMaxi[1] = racine(std::fabs(r * r - R.PDS_X3_HT * R.PDS_X3_HT)) - divise(R.PDS_X3_HT, std::tan(phi));
+        return verifie(std::fabs(2 * (R.rTransitMaxi[1] - bande)));
+    }
+    default: return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+bool proposeResistance() {
+    const EtapeCalcul etape("the fault resistance proposal");
     bool compatible = true;
     etapeReglages(
         [&] {
-            switch (reseau.typeLiaison) {
-            case 0: {
-                auto limites = [&](int16_t cas, double* t) {
-                    pointsCasMaille(cas);
-                    for (int k = 1; k <= 6; ++k) t[k] = limiteResistive(N[size_t(k)], phi);
-                };
-                limites(0, R.rTransitTri.data());
-                limites(2, R.rTransitMaxi.data());
-                limites(1, R.rTransitMono.data());
-                R.PD3A_rdLimite1 = std::fabs(2 * (minimumEntrees(R.rTransitTri, 6) - bande));
-                R.PD3A_rdLimite3 = std::fabs(2 * (minimumEntrees(R.rTransitMaxi, 6) - bande));
-                R.PDS_kRd = kRd(reseau.koLigne, reseau.komLigne, reseau.coefReportMono);
-                R.PD3A_rdLimite2 = std::fabs(2 * (divise(minimumEntrees(R.rTransitMono, 6), R.PDS_kRd) - bande));
-                double rd = R.PD3A_rdLimite1;
-                if (R.PD3A_rdLimite3 < rd) rd = R.PD3A_rdLimite3;
-                if (R.PD3A_rdLimite2 < rd) rd = R.PD3A_rdLimite2;
-                R.PD3A_Rd_HT = verifie(rd);
-                break;
-            }
-            case 1:
-            case 2:
-                calculTransitVerifie();
-                R.rTransitMaxi[1] = limiteResistive(N[1], phi);
-                R.rTransitMaxi[2] = limiteResistive(N[2], phi);
-                R.PD3A_Rd_HT = verifie(std::fabs(2 * (std::min(R.rTransitMaxi[1], R.rTransitMaxi[2]) - bande)));
-                break;
-            case 3: {
-                calculTransitVerifie();
-                const double r = 0.9 * N[1].module / 1.1;
-                compatible = !(r < R.PDS_X3_HT);
-                R.rTransitMaxi[1] = racine(std::fabs(r * r - R.PDS_X3_HT * R.PDS_X3_HT)) - divise(R.PDS_X3_HT, std::tan(phi));
-                R.PD3A_Rd_HT = verifie(std::fabs(2 * (R.rTransitMaxi[1] - bande)));
-                break;
-            }
-            default: break;
-            }
+            const double rd = rdVoulu(compatible);
+            if (!std::isnan(rd)) R.PD3A_Rd_HT = rd;
         },
         {&R.PD3A_Rd_HT, &R.PD3A_rdLimite1, &R.PD3A_rdLimite2, &R.PD3A_rdLimite3, &R.PDS_kRd});
     return compatible;
@@ -159,6 +164,82 @@ void limiteTemporisations() {
     R.PD3A_t3 = regleT3(R.PD3A_t3);
 }
 
+namespace {
+// A value in ohms as the gaps write it.
+QString ohms(double v, const char* unite) {
+    return formateNombre(v, QStringLiteral("##0.00")) + QLatin1Char(' ') + QString::fromUtf8(unite);
+}
+
+// The gaps of the setting as it stands: each reach and Rd the rule asks for
+// beyond what the relay sets, and a second zone short of the line's far end.
+void enregistreEcarts() {
+    effaceEcarts();
+    const double ri = reseau.rapportImpedance;
+    const auto bt = [&](double ht) { return divise(ht, ri); };
+    const double demi = pasOhm / 2;
+    const PorteesGuide v = porteesGuide();
+    const QString tcPlusBas = QStringLiteral("choose a current transformer of a lower ratio");
+    const QString tcPlusHaut = QStringLiteral("choose a current transformer of a higher ratio");
+    const auto extreme = [&](const char* quoi, double secondaire) {
+        return QStringLiteral("the relay's %1, %2 (%3 here)")
+            .arg(QString::fromUtf8(quoi), ohms(secondaire, "ΩS"), ohms(secondaire * ri, "ΩP"));
+    };
+    const QString x1 = QStringLiteral("First zone reactance (X1)");
+    if (bt(v.x1) > x1Maxi + demi)
+        ecart({x1, v.x1, R.PDS_X1_HT, QStringLiteral("ΩP"), extreme("largest first zone, C × X = 5 × 10", x1Maxi),
+               tcPlusBas});
+    else if (bt(v.x1) < pasOhm - demi)
+        ecart({x1, v.x1, R.PDS_X1_HT, QStringLiteral("ΩP"), extreme("smallest first zone", pasOhm), tcPlusHaut});
+
+    // X2 and X3 are set as multiples of X1: beyond the factor's end, X1 is
+    // what to change, unless it stands at its own end.
+    const bool x1AuBout = R.PDS_X1_bt >= x1Maxi - demi;
+    const auto multiple = [&](const QString& nom, const char* x, double voulu, double regle, double kMax,
+                              const char* k) {
+        const QString facteur = QStringLiteral("%1 = %2 / X1").arg(QString::fromUtf8(k), QString::fromUtf8(x));
+        if (bt(voulu) > kMax * R.PDS_X1_bt + demi) {
+            ecart({nom, voulu, regle, QStringLiteral("ΩP"),
+                   QStringLiteral("%1 at most %2 with X1 at %3").arg(facteur).arg(kMax).arg(ohms(R.PDS_X1_bt, "ΩS")),
+                   x1AuBout ? tcPlusBas : QStringLiteral("raise X1")});
+            return true;
+        }
+        if (bt(voulu) < R.PDS_X1_bt - demi) {
+            ecart({nom, voulu, regle, QStringLiteral("ΩP"),
+                   QStringLiteral("%1 at least 1 with X1 at %2").arg(facteur, ohms(R.PDS_X1_bt, "ΩS")),
+                   QStringLiteral("lower X1")});
+            return true;
+        }
+        return false;
+    };
+    const QString x2 = QStringLiteral("Second zone reactance (X2)");
+    const bool ecartX2 = multiple(x2, "X2", v.x2, R.PDS_X2_HT, k2Maxi, "K2");
+    multiple(QStringLiteral("Third zone reactance (X3)"), "X3", v.x3, R.PDS_X3_HT, k3Maxi, "K3");
+
+    // X4 is at least Rd / 4.
+    const double x4 = std::max(v.x4, R.PD3A_Rd_HT / 4);
+    if (bt(x4) > x4Maxi + demi)
+        ecart({QStringLiteral("Backward zone reactance (X4)"), x4, R.PDS_X4_HT, QStringLiteral("ΩP"),
+               extreme("largest backward zone", x4Maxi), tcPlusBas});
+
+    bool compatible = true;
+    const double rd = sansEffet([&] { return rdVoulu(compatible); });
+    const QString nomRd = QStringLiteral("Fault resistance (Rd)");
+    // No rule where the load area gives none.
+    if (!std::isnan(rd) && bt(rd) > rdMaxi + demi)
+        ecart({nomRd, rd, R.PD3A_Rd_HT, QStringLiteral("ΩP"), extreme("largest fault resistance", rdMaxi), tcPlusBas});
+    else if (!std::isnan(rd) && bt(rd) < pasOhm - demi)
+        ecart({nomRd, rd, R.PD3A_Rd_HT, QStringLiteral("ΩP"), extreme("smallest fault resistance", pasOhm),
+               tcPlusHaut});
+
+    // The second zone reaches past the line's far end.
+    if (!ecartX2 && !(R.PDS_X2_HT > reseau.xLigne))
+        ecart({x2, v.x2, R.PDS_X2_HT, QStringLiteral("ΩP"),
+               QStringLiteral("the line's far end, X %1, which the second zone must reach past")
+                   .arg(ohms(reseau.xLigne, "ΩP")),
+               QStringLiteral("raise X2 above %1").arg(ohms(reseau.xLigne, "ΩP"))});
+}
+}  // namespace
+
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     const double xLigne = reseau.xLigne;
@@ -172,58 +253,46 @@ void verifieReglages() {
     diagnostic(24, 0.8 * xTransfoLocal < 1.15 * R.PDS_X4_HT, 0.8 * xTransfoLocal / 1.15);
     const double amont = 1.3 * x1Distant - 1.06 * xLigne;
     diagnostic(25, !reseau.ligneLongue && amont > R.PDS_X4_HT, amont);
-}
-
-Plage plageX1() {
-    // Also what C × X can set; not 0, which the other zones are multiples of.
-    return {std::max({pasOhm, R.PDS_X2_bt / k2Maxi, R.PDS_x3_bt / k3Maxi}),
-            std::min({x1Maxi, R.PDS_X2_bt, R.PDS_x3_bt})};
-}
-
-Plage plageX2() { return {R.PDS_X1_bt, k2Maxi * R.PDS_X1_bt}; }
-
-Plage plageX3() { return {R.PDS_X1_bt, k3Maxi * R.PDS_X1_bt}; }
-
-Plage plageX4() { return {std::max(pasOhm, x4Minimal(R.PD3A_Rd_bt)), x4Maxi}; }
-
-Plage plageRd() {
-    if (core.modeReglerTout) return {pasOhm, rdMaxi};
-    return {pasOhm, std::min(rdMaxi, 4 * R.PDS_x4)};
+    enregistreEcarts();
 }
 
 namespace {
-// A factor of the first zone, as the reaches give it (held on its
-// potentiometer only against the rounding of the boxes).
-double facteur(double x, double kMax) { return borne(divise(x, R.PDS_X1_bt), 1, kMax); }
+// Ties compared on the hundredths the boxes hold.
+constexpr double jeu = 1e-9;
 }  // namespace
+
+bool k2Tenu() { return R.PDS_X2_bt >= R.PDS_X1_bt - jeu && R.PDS_X2_bt <= k2Maxi * R.PDS_X1_bt + jeu; }
+
+bool k3Tenu() { return R.PDS_x3_bt >= R.PDS_X1_bt - jeu && R.PDS_x3_bt <= k3Maxi * R.PDS_X1_bt + jeu; }
+
+bool x4Tenu() { return 4 * R.PDS_x4 >= R.PD3A_Rd_bt - jeu; }
 
 void regleX1(double x1) {
     premiereZone(x1);
     // A first zone of 0 (which the window refuses) gives nothing to derive.
     if (x1 == 0) return;
     // The other zones stay as set; their factors follow.
-    R.PD3A_K2 = facteur(R.PDS_X2_bt, k2Maxi);
-    R.PD3A_K3 = facteur(R.PDS_x3_bt, k3Maxi);
-    ajusteResistanceEtX4();
+    R.PD3A_K2 = R.PDS_X2_bt / x1;
+    R.PD3A_K3 = R.PDS_x3_bt / x1;
+    R.SA511_ro = rapportRX();
 }
 
 void regleX2(double x2) {
     R.PDS_X2_bt = x2;
     R.PDS_X2_HT = reseau.rapportImpedance * x2;
-    R.PD3A_K2 = facteur(x2, k2Maxi);
+    R.PD3A_K2 = divise(x2, R.PDS_X1_bt);
 }
 
 void regleX3(double x3) {
     R.PDS_x3_bt = x3;
     R.PDS_X3_HT = reseau.rapportImpedance * x3;
-    R.PD3A_K3 = facteur(x3, k3Maxi);
+    R.PD3A_K3 = divise(x3, R.PDS_X1_bt);
 }
 
 void regleX4(double x4) {
-    R.PD3A_k4 = borne(x4, 0, x4Maxi);
-    R.PDS_x4 = R.PD3A_k4;
-    R.PDS_X4_HT = reseau.rapportImpedance * R.PDS_x4;
-    ajusteResistanceEtX4();
+    R.PD3A_k4 = x4;
+    R.PDS_x4 = x4;
+    R.PDS_X4_HT = reseau.rapportImpedance * x4;
 }
 
 void regleKo(double ko) { R.PD3A_ko_reg = centiemes(borne(ko, koMini, koMaxi)); }
@@ -231,14 +300,16 @@ void regleKo(double ko) { R.PD3A_ko_reg = centiemes(borne(ko, koMini, koMaxi)); 
 void regleTeta(double teta) { R.PD3A_teta = float(pasProche(borne(teta, tetaMini, tetaMaxi), 1)); }
 
 void regleRd(double rd) {
-    R.PD3A_Rd_bt = borne(rd, 0, rdMaxi);
-    R.PD3A_Rd_HT = reseau.rapportImpedance * R.PD3A_Rd_bt;
+    R.PD3A_Rd_bt = rd;
+    R.PD3A_Rd_HT = reseau.rapportImpedance * rd;
+    R.SA511_ro = rapportRX();
     // In the proposal mode X4 follows the proposal from the Rd now set: the
     // proposed backward reach, raised to Rd / 4, never a reach raised by an
     // earlier Rd.
-    if (core.modeReglerTout)
-        R.PDS_x4 = borne(centiemes(divise(reseau.xPrim3 - reseau.xLigne, reseau.rapportImpedance)), pasOhm, x4Maxi);
-    ajusteResistanceEtX4();
+    if (core.modeReglerTout) {
+        R.PDS_x4 = borne(centiemes(divise(porteesGuide().x4, reseau.rapportImpedance)), pasOhm, x4Maxi);
+        ajusteResistanceEtX4();
+    }
 }
 
 int16_t regleTempo(double t) { return versEntier(borne(t, 0, 999)); }

@@ -29,10 +29,14 @@ void limiteLigne();
 // Divisor of the single-phase load limit from the line's earth factors and
 // the single-phase load-transfer factor; 1 when that factor is 1.
 double kRd(double ko, double kom, double crm);
-// Proposal mode: Rd from the load area of the three load cases (meshed
-// line), of the generator (plant link) or of the customer (customer
-// supply). Returns false when the customer load lies below the third zone
-// ("incompatible data"); the proposal still goes on.
+// The Rd the setting rule asks for (primary ohms) from the load area of the
+// three load cases (meshed line), of the generator (plant link) or of the
+// customer (customer supply); NaN for any other link. Stores the load-area
+// limits it finds; compatible is false when the customer load lies below
+// the third zone ("incompatible data").
+double rdVoulu(bool& compatible);
+// Proposal mode: Rd from rdVoulu. Returns false on "incompatible data"; the
+// proposal still goes on.
 bool proposeResistance();
 // Rd secondary on its hundredths, held in its range, the ratio R1 / X1 and
 // the backward reach X4 (at least Rd / 4, at most 30 secondary ohms); the
@@ -40,37 +44,35 @@ bool proposeResistance();
 void ajusteResistanceEtX4();
 // Timers held in their ranges and on their steps.
 void limiteTemporisations();
-// Diagnostics 22 to 25.
+// Diagnostics 22 to 25, and the gaps: a reach or Rd that the rule asks for
+// beyond what the relay sets (desired from porteesGuide and rdVoulu), a
+// second zone short of the line's far end.
 void verifieReglages();
 
 // The device's ranges: X1 = C × X up to 5 × 10, K2 1..5, K3 1..10, X4 up
-// to 30 and Rd up to 80 secondary ohms; none below its first step.
+// to 30 and Rd up to 80 secondary ohms; none below its first step. What
+// each box takes whatever the others say: X2 up to 5 × 50, X3 up to 10 × 50.
 constexpr double pasOhm = 0.01;
 constexpr double x1Maxi = 50;
 constexpr double k2Maxi = 5;
 constexpr double k3Maxi = 10;
+constexpr double x2Maxi = k2Maxi * x1Maxi;
+constexpr double x3Maxi = k3Maxi * x1Maxi;
 constexpr double x4Maxi = 30;
 constexpr double rdMaxi = 80;
 
-// What each box takes with the others as they stand (secondary ohms): X1
-// keeps K2 = X2 / X1 and K3 = X3 / X1 on their potentiometers; X2 and X3
-// are K2 × X1 and K3 × X1; X4 is at least Rd / 4; outside the proposal
-// mode Rd is at most 4 × X4 (in it, X4 follows the proposal from Rd).
-struct Plage {
-    double bas;
-    double haut;
-};
-Plage plageX1();
-Plage plageX2();
-Plage plageX3();
-Plage plageX4();
-Plage plageRd();
+// The ties between the settings as they stand, which the window checks when
+// the user confirms: K2 = X2 / X1 from 1 to 5, K3 = X3 / X1 from 1 to 10,
+// X4 at least Rd / 4.
+bool k2Tenu();
+bool k3Tenu();
+bool x4Tenu();
 
-// Entry-box rules, for a value within the box's range. Each derives again
-// what follows from its value, as reopening the window does, and never
-// rewrites another box the user set: X1 gives C, X, K2, K3 and R1 / X1;
-// X2 and X3 their factor; X4 and Rd the ratio and, in the proposal mode,
-// Rd the proposed X4.
+// Entry-box rules, for a value within the box's range. Each stores the
+// value and derives again what follows from it, as reopening the window
+// does, and never rewrites another box the user set: X1 gives C, X, K2, K3
+// and R1 / X1; X2 and X3 their factor (whatever the tie, which the window
+// checks); Rd the ratio and, in the proposal mode, the proposed X4.
 void regleX1(double x1);
 void regleX2(double x2);
 void regleX3(double x3);

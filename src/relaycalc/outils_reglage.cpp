@@ -161,6 +161,25 @@ void etapeReglages(const std::function<void()>& corps, std::initializer_list<con
     }
 }
 
+PorteesGuide porteesGuide() {
+    const EtatReseau& n = reseau;
+    return {n.xPrim1, n.xPrim2, n.xPrim3, n.xPrim3 - n.xLigne};
+}
+
+double sansEffet(const std::function<double()>& calcul) {
+    const EtatReglages reglagesAvant = reglages;
+    const EtatReseau reseauAvant = reseau;
+    const int16_t erreur = core.numeroErreur;
+    const QString etape = core.etapeErreur, cause = core.causeErreur;
+    const double v = valeurOuNonFinie(calcul);
+    reglages = reglagesAvant;
+    reseau = reseauAvant;
+    core.numeroErreur = erreur;
+    core.etapeErreur = etape;
+    core.causeErreur = cause;
+    return v;
+}
+
 double commeAffiche(double v, int decimales) {
     const double echelle = std::pow(10.0, decimales);
     const double n = pasProche(std::fabs(v), 1 / echelle);

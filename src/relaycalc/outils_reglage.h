@@ -35,6 +35,14 @@ double commeAffiche(double v, int decimales);
 // reduced by the safety ratio 0.9 / 1.1: |sin(φ - arg N) / sin φ| × |N| × 0.9 / 1.1.
 double limiteResistive(const Complexe& point, double argLigne);
 
+// The reaches the setting guide asks for (primary ohms), which the PDS and
+// PD3A proposals take and their checks compare with what the relay sets:
+// the zone guide reaches, and backward the third zone's less the line's.
+struct PorteesGuide {
+    double x1, x2, x3, x4;
+};
+PorteesGuide porteesGuide();
+
 // Smallest of entries 1..n of a work array.
 template <std::size_t N>
 double minimumEntrees(const std::array<double, N>& t, std::size_t n) {
@@ -98,6 +106,12 @@ void diagnostic(int n, bool discordance, double limite);
 // recorded one by one from the settings as they stand.
 void effaceEcarts();
 void ecart(Ecart e);
+
+// What a proposal's function gives from the settings and the network as they
+// stand, computed without changing them (a check's desired value): the
+// settings, the network data and the pending error are put back; NaN when
+// it cannot be computed.
+double sansEffet(const std::function<double()>& calcul);
 
 // Runs a proposal step on the settings: a step that fails, or whose results
 // are not all finite, leaves the settings as they were and lets its error

@@ -6,6 +6,7 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "printing/colonnes.h"
 #include "relaycalc/calcul_pd3a.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
@@ -95,28 +96,25 @@ frmPD3A::frmPD3A() : FenetreReglage(descriptionPD3A()) {
     plageSaisie(txtT2, 0, 990);
     plageSaisie(txtT3, 0, 990);
     plageSaisie(txtT4, 0, 9900);
-    // A desired reach takes the device's span on its tables, and what keeps
-    // the zones set as multiples of another settable as they stand: no
-    // reach box rewrites another.
+    // A desired reach takes the device's span on its tables, whatever the
+    // other zones say; the zones set as multiples of another are tied to it,
+    // checked when the user confirms.
     const std::pair<BoiteTexte*, int> reaches[] = {{txtX1_bt, 1}, {txtX2_bt, 2}, {txtX3_bt, 3}, {txtX4_bt, 4}};
     for (const auto& [boite, zone] : reaches) {
         plageVariable(boite, [zone = zone] {
             const pd3a::Plage p = pd3a::plageZone(zone);
-            QString raison;
-            if (R.PD3A_type1 && zone == 1)
-                raison = QStringLiteral("so that the set X2 stays between 1 and 5 times the set X1 and the set X3 "
-                                        "between 1 and 10 times it");
-            else if (R.PD3A_type1 && zone == 2)
-                raison = QStringLiteral("between 1 and 5 times the set X1");
-            else if (R.PD3A_type1 && zone == 3)
-                raison = QStringLiteral("between 1 and 10 times the set X1");
-            else if (zone == 2)
-                raison = QStringLiteral("so that the set X3 stays between 1 and 2.5 times the set X2");
-            else if (zone == 3)
-                raison = QStringLiteral("between 1 and 2.5 times the set X2");
-            return PlageVariable{p.bas, p.haut, raison};
+            return PlageVariable{p.bas, p.haut, QString()};
         });
     }
+    declareLien({{txtX2_bt, txtX1_bt}, [] { return pd3a::zoneTenue(2); },
+                 QStringLiteral("PD3A6062: the set X1 ≤ X2 ≤ 5 × the set X1 (K2 from 1 to 5)"),
+                 QStringLiteral("bring X2 between the set X1 and 5 times it, or change X1"), {}, noteX2});
+    declareLien({{txtX3_bt, txtX1_bt}, [] { return !R.PD3A_type1 || pd3a::zoneTenue(3); },
+                 QStringLiteral("PD3A6062: the set X1 ≤ X3 ≤ 10 × the set X1 (K3 from 1 to 10)"),
+                 QStringLiteral("bring X3 between the set X1 and 10 times it, or change X1"), {}, noteX3a});
+    declareLien({{txtX3_bt, txtX2_bt}, [] { return R.PD3A_type1 || pd3a::zoneTenue(3); },
+                 QStringLiteral("PD3A6562: the set X2 ≤ X3 ≤ 2.5 × the set X2 (K3 from 1 to 2.5)"),
+                 QStringLiteral("bring X3 between the set X2 and 2.5 times it, or change X2"), {}, noteX3b});
     auto* bas = new QHBoxLayout(zoneModele);
     bas->setContentsMargins(0, 0, 0, 0);
     auto* nom = new QLabel(QStringLiteral("PD3A"), zoneModele);
@@ -178,6 +176,14 @@ void frmPD3A::construitZones(QWidget* page) {
                texte(ohmP, desire)});
         ligne(lr, i, {*reglesBT[i], texte(ohmS, regle), *reglesHT[i], texte(ohmP, regle)});
     }
+    // The ties' notes, under the desired reaches (the two of X3, one per
+    // variant, share their place).
+    noteX2 = creeNoteLien(desire, "noteX2");
+    noteX3a = creeNoteLien(desire, "noteX3a");
+    noteX3b = creeNoteLien(desire, "noteX3b");
+    ld->addWidget(noteX2, 4, 0, 1, 5);
+    ld->addWidget(noteX3a, 5, 0, 1, 5);
+    ld->addWidget(noteX3b, 5, 0, 1, 5);
     zones->addWidget(desire);
     zones->addWidget(regle);
     v->addLayout(zones);
@@ -418,11 +424,13 @@ void frmPD3A::calculeZones() {
     piegeErreur([&] {
         litVariante();
         R.PD3A_Pompage = chkpompage->isChecked();
+        // A proposal leaves no tie broken.
         if (core.modeReglerTout) pd3a::proposeZones();
-        pd3a::desiresSecondaires();
+        pd3a::tientDesires(core.modeReglerTout);
         pd3a::ajusteZones();
         afficheZones();
-        calculeMiseEnRoute();
+        // Nothing is computed from a broken tie.
+        if (!lienRompu()) calculeMiseEnRoute();
     });
 }
 
@@ -432,18 +440,19 @@ void frmPD3A::calculeZonesSaisies() {
         pd3a::desiresSecondaires();
         pd3a::ajusteZones();
         afficheZones();
-        calculeMiseEnRoute();
+        if (!lienRompu()) calculeMiseEnRoute();
     });
 }
 
 void frmPD3A::afficheZones() {
-    // The boxes show the desired reaches as proposed, stored or typed, held
-    // within what the device's tables take; the set reaches show what the
-    // tables make of them.
-    formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    formateTexte(txtX3_bt, R.PD3A_x3_bt);
-    formateTexte(txtX4_bt, R.PD3A_X4_bt);
+    const double ri = reseau.rapportImpedance;
+    // The boxes show the desired reaches as proposed, stored or typed; the
+    // set reaches show what the device's tables make of them, and "####"
+    // while their tie is broken.
+    formateTexte(txtX1_bt, divise(R.PD3A_X1_HT, ri));
+    formateTexte(txtX2_bt, divise(R.PD3A_X2_HT, ri));
+    formateTexte(txtX3_bt, divise(R.PD3A_X3_HT, ri));
+    formateTexte(txtX4_bt, divise(R.PD3A_X4_HT, ri));
     ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
     ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
     ecrit(txtX3_HT, primaireDe(txtX3_bt), "#0.00");
@@ -463,6 +472,11 @@ void frmPD3A::afficheZones() {
     if (R.PD3A_type2) txtm2->setText(pd3a::texteCode(R.PD3A_m2));
     txtk3->setText(pd3a::texteCode(R.PD3A_K3));
     txtk4->setText(pd3a::texteCode(R.PD3A_k4));
+    const auto rompu = [](std::initializer_list<QLabel*> libelles) {
+        for (QLabel* l : libelles) l->setText(texteNonFini);
+    };
+    if (!pd3a::zoneTenue(2)) rompu({txtX2reg_BT, txtX2reg_HT, txtk2});
+    if (!pd3a::zoneTenue(3)) rompu({txtX3reg_BT, txtX3Reg_HT, txtk3});
 }
 
 void frmPD3A::calculeMiseEnRoute() {

@@ -6,6 +6,7 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "printing/colonnes.h"
 #include "relaycalc/calcul_pds.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
@@ -53,42 +54,26 @@ frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
     construitTemporisations(Options[3]);
     piedModele(QStringLiteral("PDS"));
     // The device's ranges (the third-step timer goes down to its step of
-    // 10 ms, at most 9990).
-    declareSaisies({{txtko, "Earth factor ko", 0.2, 1.5},
+    // 10 ms, at most 9990); each box takes its own whatever the others say.
+    declareSaisies({{txtX1_bt, "First zone reactance (X1)", pds::pasOhm, pds::x1Maxi},
+                    {txtX2_bt, "Second zone reactance (X2)", pds::pasOhm, pds::x2Maxi},
+                    {txtX3_bt, "Third zone reactance (X3)", pds::pasOhm, pds::x3Maxi},
+                    {txtX4_bt, "Backward zone reactance (X4)", pds::pasOhm, pds::x4Maxi},
+                    {txtRd_bt, "Fault resistance (Rd)", pds::pasOhm, pds::rdMaxi},
+                    {txtko, "Earth factor ko", 0.2, 1.5},
                     {txtteta, "argument of line image", 70, 85},
                     {txtt1, "First step timer", 0, 999},
                     {txtt2r, "Quick second step timer", 0, 999},
                     {txtt2n, "Slow second step timer", 0, 999},
                     {txtt3, "Third step timer", 0, 9990}});
-    nommeSaisie(txtX1_bt, QStringLiteral("First zone reactance (X1)"));
-    nommeSaisie(txtX2_bt, QStringLiteral("Second zone reactance (X2)"));
-    nommeSaisie(txtX3_bt, QStringLiteral("Third zone reactance (X3)"));
-    nommeSaisie(txtX4_bt, QStringLiteral("Backward zone reactance (X4)"));
-    nommeSaisie(txtRd_bt, QStringLiteral("Fault resistance (Rd)"));
-    // The zones are tied by their factors, X4 and Rd by X4 >= Rd / 4: each
-    // box takes what keeps the others settable as they stand, so that no
-    // rule rewrites another box.
-    const auto plage = [](pds::Plage p, const QString& raison) { return PlageVariable{p.bas, p.haut, raison}; };
-    plageVariable(txtX1_bt, [plage] {
-        return plage(pds::plageX1(), QStringLiteral("so that K2 = X2 / X1 stays between 1 and 5 and K3 = X3 / X1 "
-                                                    "between 1 and 10 (X1 = C × X is at most 50)"));
-    });
-    plageVariable(txtX2_bt, [plage] {
-        return plage(pds::plageX2(), QStringLiteral("so that K2 = X2 / X1 stays between 1 and 5"));
-    });
-    plageVariable(txtX3_bt, [plage] {
-        return plage(pds::plageX3(), QStringLiteral("so that K3 = X3 / X1 stays between 1 and 10"));
-    });
-    plageVariable(txtX4_bt, [plage] {
-        return plage(pds::plageX4(), QStringLiteral("at least Rd / 4 (Rd ") + formateNombre(R.PD3A_Rd_bt, "##0") +
-                                         QStringLiteral(" ΩS)"));
-    });
-    plageVariable(txtRd_bt, [plage] {
-        const pds::Plage p = pds::plageRd();
-        if (p.haut >= pds::rdMaxi) return plage(p, QString());
-        return plage(p, QStringLiteral("so that X4 (") + formateNombre(R.PDS_x4, "##0.00") +
-                            QStringLiteral(" ΩS) stays at least Rd / 4"));
-    });
+    // The zones are tied by their factors, X4 and Rd by X4 >= Rd / 4: the
+    // ties are checked when the user confirms.
+    declareLien({{txtX2_bt, txtX1_bt}, pds::k2Tenu, QStringLiteral("X1 ≤ X2 ≤ 5 × X1 (K2 = X2 / X1 from 1 to 5)"),
+                 QStringLiteral("bring X2 between X1 and 5 × X1, or change X1"), {}, noteK2});
+    declareLien({{txtX3_bt, txtX1_bt}, pds::k3Tenu, QStringLiteral("X1 ≤ X3 ≤ 10 × X1 (K3 = X3 / X1 from 1 to 10)"),
+                 QStringLiteral("bring X3 between X1 and 10 × X1, or change X1"), {}, noteK3});
+    declareLien({{txtX4_bt, txtRd_bt}, pds::x4Tenu, QStringLiteral("X4 ≥ Rd / 4"),
+                 QStringLiteral("raise X4 or lower Rd"), {}, noteX4});
 }
 
 void frmPDS::construitZones(QWidget* page) {
@@ -99,38 +84,42 @@ void frmPDS::construitZones(QWidget* page) {
     txtX1_bt = creeBoite(g1, "txtX1_bt", "##0.00", [this] {
         pds::regleX1(litValeur(txtX1_bt));
         ecritPremiereZone();
-        ecrit(txtK2, R.PD3A_K2, "0.00");
-        ecrit(txtK3, R.PD3A_K3, "0.00");
-        ecritResistanceEtX4();
+        ecritFacteurs();
+        ecrit(txtrxo, R.SA511_ro, "#0.00");
     });
     txtC = creeLibelle(g1, "txtC");
     txtX = creeLibelle(g1, "txtX");
     txtX1_HT = creeLibelle(g1, "txtX1_HT");
     rangee(g1, {txtX1_bt, ohmS, "C :", txtC, "X :", txtX, ohmS, "X1 :", txtX1_HT, ohmP});
+    noteK2 = creeNoteLien(page, "noteK2");
+    noteK3 = creeNoteLien(page, "noteK3");
+    noteX4 = creeNoteLien(page, "noteX4");
     v->addWidget(g1);
 
     auto* g2 = cadre(QStringLiteral("Second zone reactance (X2)"), page);
     txtX2_bt = creeBoite(g2, "txtX2_bt", "##0.00", [this] {
         pds::regleX2(litValeur(txtX2_bt));
         formateTexte(txtX2_bt, R.PDS_X2_bt);
-        ecrit(txtK2, R.PD3A_K2, "0.00");
-        ecrit(txtX2_HT, primaireDe(txtX2_bt), "0.00");
+        ecritFacteurs();
+        ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
     });
     txtK2 = creeLibelle(g2, "txtK2");
     txtX2_HT = creeLibelle(g2, "txtX2_HT");
     rangee(g2, {txtX2_bt, ohmS, "K2 :", txtK2, "X2 :", txtX2_HT, ohmP});
+    rangee(g2, {noteK2});
     v->addWidget(g2);
 
     auto* g3 = cadre(QStringLiteral("Third zone reactance (X3)"), page);
     txtX3_bt = creeBoite(g3, "txtX3_bt", "##0.00", [this] {
         pds::regleX3(litValeur(txtX3_bt));
         formateTexte(txtX3_bt, R.PDS_x3_bt);
-        ecrit(txtK3, R.PD3A_K3, "0.00");
-        ecrit(txtX3_HT, primaireDe(txtX3_bt), "##0.00");
+        ecritFacteurs();
+        ecrit(txtX3_HT, primaireDe(txtX3_bt), "#0.00");
     });
     txtK3 = creeLibelle(g3, "txtK3");
     txtX3_HT = creeLibelle(g3, "txtX3_HT");
     rangee(g3, {txtX3_bt, ohmS, "K3 :", txtK3, "X3 :", txtX3_HT, ohmP});
+    rangee(g3, {noteK3});
     v->addWidget(g3);
 
     auto* g4 = cadre(QStringLiteral("Backward zone reactance (X4)"), page);
@@ -141,6 +130,7 @@ void frmPDS::construitZones(QWidget* page) {
     txtX4 = creeLibelle(g4, "txtX4");
     txtX4_HT = creeLibelle(g4, "txtX4_HT");
     rangee(g4, {txtX4_bt, ohmS, "X4 :", txtX4, ohmS, txtX4_HT, ohmP});
+    rangee(g4, {noteX4});
     v->addWidget(g4);
 
     auto* ratio = new QHBoxLayout;
@@ -285,12 +275,19 @@ void frmPDS::ecritPremiereZone() {
     ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
 }
 
+// A factor off its potentiometer (its tie broken) is no setting.
+void frmPDS::ecritFacteurs() {
+    if (lienRompu(txtX2_bt)) txtK2->setText(texteNonFini);
+    else ecrit(txtK2, R.PD3A_K2, "0.00");
+    if (lienRompu(txtX3_bt)) txtK3->setText(texteNonFini);
+    else ecrit(txtK3, R.PD3A_K3, "0.00");
+}
+
 void frmPDS::ecritZones() {
     ecritPremiereZone();
-    ecrit(txtK2, R.PD3A_K2, "0.00");
+    ecritFacteurs();
     formateTexte(txtX2_bt, R.PDS_X2_bt);
     ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
-    ecrit(txtK3, R.PD3A_K3, "0.00");
     formateTexte(txtX3_bt, R.PDS_x3_bt);
     ecrit(txtX3_HT, primaireDe(txtX3_bt), "#0.00");
 }

@@ -34,6 +34,10 @@ public:
     QLabel* txtX4;
     QLabel* txtX4_HT;
     QLabel* txtrxo;
+    // Notes of the ties K2, K3 and X4 >= Rd / 4, shown while broken.
+    QLabel* noteK2;
+    QLabel* noteK3;
+    QLabel* noteX4;
     QLabel* txtInerr;
     // Resistance and line
     BoiteTexte* txtko;
@@ -72,6 +76,7 @@ private:
     void construitTeleaction(QWidget* page);
     void construitTemporisations(QWidget* page);
     void ecritPremiereZone();
+    void ecritFacteurs();
     void ecritZones();
     // X4, Rd and R1 / X1.
     void ecritResistanceEtX4();

@@ -208,15 +208,17 @@ private slots:
         QCOMPARE(R.PD3A_K2, premier.PD3A_K2);
     }
 
-    // What a desired reach's box takes: each bound typed is fitted as
-    // desired (no zone held by the fitting, all on their tables), the
-    // hundredth beyond it is not. Rows: variant, In, desired X1..X4.
+    // What a desired reach's box takes whatever the other zones say: for a
+    // zone set on its own each bound typed is fitted as desired (not held by
+    // the fitting), the hundredth beyond it is not; a zone set as a multiple
+    // of another is tied to it, and the tie holds exactly where the fitting
+    // keeps the desired value. Rows: variant, In, desired X1..X4.
     void plagesDesZones_data() {
         QTest::addColumn<int>("variante");
         QTest::addColumn<double>("in");
         QTest::addColumn<QList<double>>("desires");
         QTest::newRow("PD3A6062, 1 A") << 1 << 1.0 << QList<double>{8, 15, 25, 15.34};
-        QTest::newRow("PD3A6062, 5 A, X3 binds X1") << 1 << 5.0 << QList<double>{2, 4, 15, 2};
+        QTest::newRow("PD3A6062, 5 A") << 1 << 5.0 << QList<double>{2, 4, 15, 2};
         QTest::newRow("PD3A6562, 1 A") << 2 << 1.0 << QList<double>{8, 15, 25, 15.34};
         QTest::newRow("PD3A6562, 5 A") << 2 << 5.0 << QList<double>{1.5, 3.3, 6, 1};
     }
@@ -228,26 +230,27 @@ private slots:
         ::variante(variante);
         ajuste(desires[0], desires[1], desires[2], desires[3]);
         const EtatReglages depart = R;
-        // Fitted as desired: no zone's secondary value held by the fitting
-        // (beyond the rounding of the tables' Singles).
-        const auto tenue = [&] {
-            const double ri = reseau.rapportImpedance;
-            const auto ecart = [](double a, double b) { return std::fabs(a - b) > 1e-6 * std::fabs(b); };
-            return ecart(R.PD3A_X1_bt * ri, R.PD3A_X1_HT) || ecart(R.PD3A_X2_bt * ri, R.PD3A_X2_HT) ||
-                   ecart(R.PD3A_x3_bt * ri, R.PD3A_X3_HT) || ecart(R.PD3A_X4_bt * ri, R.PD3A_X4_HT);
+        double* const bt[] = {&R.PD3A_X1_bt, &R.PD3A_X2_bt, &R.PD3A_x3_bt, &R.PD3A_X4_bt};
+        // Whether the fitting held zone z's desired value.
+        const auto tenue = [&](int z) {
+            const double* const ht[] = {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT};
+            return std::fabs(*bt[z - 1] * reseau.rapportImpedance - *ht[z - 1]) > 1e-6 * std::fabs(*ht[z - 1]);
         };
-        QVERIFY(!tenue());
         for (int z = 1; z <= 4; ++z) {
             R = depart;
             const pd3a::Plage p = pd3a::plageZone(z);
             QVERIFY2(p.bas <= p.haut, qPrintable(QString::number(z)));
+            const bool propre = z == 1 || z == 4 || (z == 2 && variante == 2);
             for (const auto& [x, pris] : {std::pair{p.bas, true}, std::pair{p.haut, true},
                                           std::pair{p.bas - 0.01, false}, std::pair{p.haut + 0.01, false}}) {
                 R = depart;
                 pd3a::desireSaisi(z, x);
                 pd3a::desiresSecondaires();
                 pd3a::ajusteZones();
-                QVERIFY2(tenue() != pris, qPrintable(QStringLiteral("zone %1 at %2").arg(z).arg(x)));
+                const QString ou = QStringLiteral("zone %1 at %2").arg(z).arg(x);
+                if (propre) QVERIFY2(tenue(z) != pris, qPrintable(ou));
+                // A tied zone is held exactly while its tie is broken.
+                else QVERIFY2(tenue(z) == !pd3a::zoneTenue(z), qPrintable(ou));
             }
         }
     }

@@ -45,46 +45,44 @@ private slots:
         QVERIFY(qFuzzyCompare(1 + reglages.PDS_X1_HT, 1 + 2 * saisi));
         QCOMPARE(reglages.PDS_X2_bt, 60.0);
         QCOMPARE(reglages.PDS_x3_bt, 100.0);
-        QVERIFY(qFuzzyCompare(reglages.PD3A_K2, std::min(60 / saisi, 5.0)));
-        QVERIFY(qFuzzyCompare(reglages.PD3A_K3, std::min(100 / saisi, 10.0)));
+        // Off its potentiometer while the tie is broken (the window shows "####").
+        QVERIFY(qFuzzyCompare(reglages.PD3A_K2, 60 / saisi));
+        QVERIFY(qFuzzyCompare(reglages.PD3A_K3, 100 / saisi));
     }
 
-    // What each box takes with the others as they stand: the first zone
-    // keeps both factors on their potentiometers and within C × X; X4 is
-    // at least Rd / 4, and Rd at most 4 × X4 outside the proposal mode.
-    void plages_data() {
-        QTest::addColumn<double>("x1");
-        QTest::addColumn<double>("x2");
-        QTest::addColumn<double>("x3");
-        QTest::addColumn<double>("bas");
-        QTest::addColumn<double>("haut");
-        QTest::newRow("K2 binds below") << 8.0 << 12.0 << 20.0 << 2.4 << 12.0;
-        QTest::newRow("K3 binds below") << 8.0 << 12.0 << 40.0 << 4.0 << 12.0;
-        QTest::newRow("X3 binds above") << 8.0 << 12.0 << 10.0 << 2.4 << 10.0;
-        QTest::newRow("C × X binds above") << 30.0 << 100.0 << 200.0 << 20.0 << 50.0;
+    // The ties the window checks when the user confirms: K2 = X2 / X1 from
+    // 1 to 5, K3 = X3 / X1 from 1 to 10, X4 at least Rd / 4, on the
+    // hundredths the boxes hold.
+    void liens_data() {
+        QTest::addColumn<QList<double>>("x");
+        QTest::addColumn<bool>("k2");
+        QTest::addColumn<bool>("k3");
+        QTest::addColumn<bool>("x4");
+        QTest::newRow("at their ends") << QList<double>{8, 40, 80, 10, 40} << true << true << true;
+        QTest::newRow("the other ends") << QList<double>{8, 8, 8, 0.01, 0.04} << true << true << true;
+        QTest::newRow("X2 above 5 X1") << QList<double>{8, 40.01, 20, 10, 40} << false << true << true;
+        QTest::newRow("X2 below X1") << QList<double>{8, 7.99, 20, 10, 40} << false << true << true;
+        QTest::newRow("X3 above 10 X1") << QList<double>{8, 12, 80.01, 10, 40} << true << false << true;
+        QTest::newRow("Rd above 4 X4") << QList<double>{8, 12, 20, 10, 40.01} << true << true << false;
     }
-    void plages() {
-        QFETCH(double, x1);
-        QFETCH(double, x2);
-        QFETCH(double, x3);
-        QFETCH(double, bas);
-        QFETCH(double, haut);
-        pds::regleX1(x1);
-        pds::regleX2(x2);
-        pds::regleX3(x3);
-        QVERIFY(qFuzzyCompare(pds::plageX1().bas, bas));
-        QVERIFY(qFuzzyCompare(pds::plageX1().haut, haut));
-        QCOMPARE(pds::plageX2().bas, x1);
-        QCOMPARE(pds::plageX2().haut, 5 * x1);
-        QCOMPARE(pds::plageX3().bas, x1);
-        QCOMPARE(pds::plageX3().haut, 10 * x1);
-        reglages.PD3A_Rd_HT = 60;
-        pds::regleX4(16);
-        QCOMPARE(pds::plageX4().bas, 7.5);
-        QCOMPARE(pds::plageX4().haut, 30.0);
-        QCOMPARE(pds::plageRd().haut, 64.0);
-        core.modeReglerTout = true;
-        QCOMPARE(pds::plageRd().haut, 80.0);
+    void liens() {
+        QFETCH(QList<double>, x);
+        QFETCH(bool, k2);
+        QFETCH(bool, k3);
+        QFETCH(bool, x4);
+        pds::regleX1(x[0]);
+        pds::regleX2(x[1]);
+        pds::regleX3(x[2]);
+        pds::regleX4(x[3]);
+        pds::regleRd(x[4]);
+        QCOMPARE(pds::k2Tenu(), k2);
+        QCOMPARE(pds::k3Tenu(), k3);
+        QCOMPARE(pds::x4Tenu(), x4);
+        // The rules store what was typed, whatever the ties.
+        QCOMPARE(reglages.PDS_X2_bt, x[1]);
+        QCOMPARE(reglages.PDS_x4, x[3]);
+        QCOMPARE(reglages.PD3A_Rd_bt, x[4]);
+        QVERIFY(qFuzzyCompare(reglages.PD3A_K2, x[1] / x[0]));
     }
 
     void coefficientSansPremiereZone() {

@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -231,27 +232,26 @@ private slots:
     }
 
     // Each row: the variant, the box, the value refused and the range named,
-    // which is the device's span on its tables and, for a zone set as a
-    // multiple of another, what keeps the others settable as they stand
-    // (desired 8 / 15 / 25 / 15,34; PD3A6062 sets X1 7,886, PD3A6562 X2
-    // 15,05). Nothing the window shows or stores changes.
-    void zonesLiees_data() {
+    // the device's span on its tables whatever the other zones say (X2 and
+    // X3 of PD3A6062 as multiples of any set X1, X3 of PD3A6562 of any set
+    // X2). Nothing the window shows or stores changes.
+    void plagesDesZones_data() {
         QTest::addColumn<bool>("type1");
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QString>("plage");
-        QTest::newRow("X1 below the table") << false << "txtX1_bt" << "0,5" << "from 0,51 to 50,39";
-        QTest::newRow("X1 0") << false << "txtX1_bt" << "0" << "from 0,51 to 50,39";
-        QTest::newRow("X1 1e300") << false << "txtX1_bt" << "1e300" << "from 0,51 to 50,39";
-        QTest::newRow("PD3A6062 X1 above X2") << true << "txtX1_bt" << "15,26" << "from 3,01 to 15,25, so that";
-        QTest::newRow("PD3A6062 X1 below X2 / 5") << true << "txtX1_bt" << "3" << "from 3,01 to 15,25, so that";
-        QTest::newRow("PD3A6062 X2 above 5 X1") << true << "txtX2_bt" << "39,44" << "from 7,89 to 39,43, between";
-        QTest::newRow("PD3A6062 X3 below X1") << true << "txtX3_bt" << "7,88" << "from 7,89 to 78,86, between";
-        QTest::newRow("PD3A6562 X2 above X3") << false << "txtX2_bt" << "24,71" << "from 9,7 to 24,7, so that";
-        QTest::newRow("PD3A6562 X3 above 2.5 X2") << false << "txtX3_bt" << "37,63" << "from 15,05 to 37,62, between";
+        QTest::newRow("X1 below the table") << false << "txtX1_bt" << "0,5" << "from 0,51 to 50,39.";
+        QTest::newRow("X1 0") << false << "txtX1_bt" << "0" << "from 0,51 to 50,39.";
+        QTest::newRow("X1 1e300") << false << "txtX1_bt" << "1e300" << "from 0,51 to 50,39.";
+        QTest::newRow("PD3A6062 X1") << true << "txtX1_bt" << "49,81" << "from 0,51 to 49,8.";
+        QTest::newRow("PD3A6062 X2 beyond 5 × the last X1") << true << "txtX2_bt" << "242,77" << "from 0,5 to 242,76.";
+        QTest::newRow("PD3A6062 X3 below the first X1") << true << "txtX3_bt" << "0,49" << "from 0,5 to 485,52.";
+        QTest::newRow("PD3A6562 X2 beyond its table") << false << "txtX2_bt" << "258,01" << "from 2,6 to 258.";
+        QTest::newRow("PD3A6562 X3 beyond 2,5 × the last X2") << false << "txtX3_bt" << "646,26"
+                                                               << "from 2,63 to 646,25.";
         QTest::newRow("X4 beyond the table") << false << "txtX4_bt" << "25,01" << "from 2,5 to 25.";
     }
-    void zonesLiees() {
+    void plagesDesZones() {
         QFETCH(bool, type1);
         QFETCH(QString, boite);
         QFETCH(QString, saisi);
@@ -280,6 +280,84 @@ private slots:
         QCOMPARE(R.PD3A_X3_HT, reglagesAvant.PD3A_X3_HT);
         QCOMPARE(R.PD3A_X2reg_BT, reglagesAvant.PD3A_X2reg_BT);
         QCOMPARE(R.PD3A_X3reg_BT, reglagesAvant.PD3A_X3reg_BT);
+    }
+
+    // The zones brought to a fifth and to five times by typing each box once,
+    // in any order: while a zone set as a multiple of another is beyond its
+    // factors, its set values and code show "####" and its tie's note shows;
+    // OK then sets the desired values typed, fitted, and computes. Left
+    // broken, OK keeps the window, naming the boxes and the rule.
+    void zonesDansToutOrdre_data() {
+        QTest::addColumn<bool>("type1");
+        QTest::addColumn<QStringList>("saisies");
+        QTest::addColumn<bool>("tenu");
+        QTest::newRow("PD3A6062, a fifth, bottom up")
+            << true << QStringList{"txtX1_bt=1,6", "txtX2_bt=3", "txtX3_bt=5"} << true;
+        QTest::newRow("PD3A6062, a fifth, top down")
+            << true << QStringList{"txtX3_bt=5", "txtX2_bt=3", "txtX1_bt=1,6"} << true;
+        QTest::newRow("PD3A6062, five times, bottom up")
+            << true << QStringList{"txtX1_bt=40", "txtX2_bt=75", "txtX3_bt=125"} << true;
+        QTest::newRow("PD3A6562, a fifth, X3 then X2") << false << QStringList{"txtX3_bt=5", "txtX2_bt=3"} << true;
+        QTest::newRow("PD3A6562, five times, X2 then X3") << false << QStringList{"txtX2_bt=75", "txtX3_bt=125"}
+                                                         << true;
+        QTest::newRow("PD3A6062, X2 left beyond 5 X1") << true << QStringList{"txtX1_bt=1,6"} << false;
+        QTest::newRow("PD3A6562, X3 left beyond 2,5 X2") << false << QStringList{"txtX2_bt=3"} << false;
+    }
+    void zonesDansToutOrdre() {
+        QFETCH(bool, type1);
+        QFETCH(QStringList, saisies);
+        QFETCH(bool, tenu);
+        R.PD3A_type1 = type1;
+        frmPD3A* w = chargeSilencieux();
+        QStringList messages, regles;
+        QString refus;
+        bool visible = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            for (const QString& s : saisies) {
+                QString m;
+                reglage_test::litMessage(&m);
+                saisit(controle<QLineEdit>(d, s.section('=', 0, 0)), s.section('=', 1));
+                ScriptModal::vide();
+                if (!m.isEmpty()) messages << m;
+                regles << texte(d, "txtX2reg_BT") + " " + texte(d, "txtk2") + " " + texte(d, "txtX3reg_BT") + " " +
+                              texte(d, "txtk3") + " " + QString::number(!controle(d, "noteX2")->isHidden()) +
+                              QString::number(!controle(d, type1 ? "noteX3a" : "noteX3b")->isHidden());
+            }
+            reglage_test::litMessage(&refus);
+            clique(d, "Command1");
+            ScriptModal::vide();
+            visible = d->isVisible();
+            if (visible) d->hide();
+        });
+        montreFenetreReglage(3);
+        ScriptModal::vide();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QVERIFY2(regles.join(' ').contains("####"), qPrintable(regles.join(" | ")));
+        QCOMPARE(visible, !tenu);
+        if (!tenu) {
+            QVERIFY2(refus.contains(" do not agree: PD3A" + QString(type1 ? "6062: the set X1 ≤ X2" : "6562: the set X2 ≤ X3")),
+                     qPrintable(refus));
+            QVERIFY2(regles.last().endsWith(type1 ? "11" : "01"), qPrintable(regles.last()));
+            return;
+        }
+        QCOMPARE(refus, QString());
+        QVERIFY2(!regles.last().contains("####") && regles.last().endsWith("00"), qPrintable(regles.last()));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(!w->isVisible());
+        const double ri = reseau.rapportImpedance;
+        for (const QString& s : saisies) {
+            const double tape = QLocale().toDouble(s.section('=', 1));
+            const QString nom = s.section('=', 0, 0);
+            const double desire = nom == "txtX1_bt" ? R.PD3A_X1_HT : nom == "txtX2_bt" ? R.PD3A_X2_HT : R.PD3A_X3_HT;
+            QVERIFY(std::fabs(desire - ri * tape) < 1e-9);
+        }
+        // Set as multiples within the factors' tables.
+        if (type1) {
+            QVERIFY(R.PD3A_X2reg_BT >= R.PD3A_X1reg_BT - 0.01 && R.PD3A_X2reg_BT <= 5 * R.PD3A_X1reg_BT + 0.01);
+            QVERIFY(R.PD3A_X3reg_BT >= R.PD3A_X1reg_BT - 0.01 && R.PD3A_X3reg_BT <= 10 * R.PD3A_X1reg_BT + 0.01);
+        } else {
+            QVERIFY(R.PD3A_X3reg_BT >= R.PD3A_X2reg_BT - 0.01 && R.PD3A_X3reg_BT <= 2.5 * R.PD3A_X2reg_BT + 0.01);
+        }
     }
 
     // A reach typed within its range leaves the other desired reaches as

@@ -17,9 +17,11 @@
 #include "relayforms/frmPDS.h"
 #include "relaycalc/reglages.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,126 +141,152 @@ private slots:
         QVERIFY(std::fabs(reglages.SA511_ro - rd / x) < 1e-9);
     }
 
-    // Network zones of 12 and 20 secondary ohms (X1 8): a first zone that
-    // would put K2 = X2 / X1 above 5 is refused naming the X1 that keeps
-    // both factors settable, and never rewrites X2 or X3; a first zone
-    // within it leaves them as they are, their factors follow, and the
-    // setting OK stores, the diagnostics and the window opened again agree.
-    void premiereZoneGardeLesAutres_data() {
+    // Network zones of 8, 12 and 20 secondary ohms: each zone box takes its
+    // own range whatever the others say, so the zones are brought to a
+    // fifth or five times by typing each box once, in any order; while a
+    // factor is off its potentiometer it shows "####". OK then computes
+    // from the values typed, which are the values set, and the window
+    // opened again shows them.
+    void zonesDansToutOrdre_data() {
         QTest::addColumn<bool>("proposition");
-        QTest::newRow("modify") << false;
-        QTest::newRow("return") << true;
+        QTest::addColumn<QStringList>("saisies");
+        QTest::addColumn<QString>("k2");
+        QTest::addColumn<QString>("k3");
+        QTest::newRow("a fifth, bottom up") << false << QStringList{"txtX1_bt=1,6", "txtX2_bt=2,4", "txtX3_bt=4"}
+                                            << "1,50" << "2,50";
+        QTest::newRow("a fifth, top down") << false << QStringList{"txtX3_bt=4", "txtX2_bt=2,4", "txtX1_bt=1,6"}
+                                           << "1,50" << "2,50";
+        QTest::newRow("a fifth, X2, X3 then X1, Return")
+            << true << QStringList{"txtX2_bt=2,4", "txtX3_bt=4", "txtX1_bt=1,6"} << "1,50" << "2,50";
+        QTest::newRow("five times, bottom up") << false << QStringList{"txtX1_bt=40", "txtX2_bt=60", "txtX3_bt=100"}
+                                               << "1,50" << "2,50";
+        QTest::newRow("five times, top down, Return")
+            << true << QStringList{"txtX3_bt=100", "txtX2_bt=60", "txtX1_bt=40"} << "1,50" << "2,50";
     }
-    void premiereZoneGardeLesAutres() {
+    void zonesDansToutOrdre() {
         QFETCH(bool, proposition);
+        QFETCH(QStringList, saisies);
+        QFETCH(QString, k2);
+        QFETCH(QString, k3);
         reseau.xPrim2 = 24;
         reseau.xPrim3 = 40;
         chargeSilencieux(proposition);
-        QStringList messages;
-        QString x1Refuse, x2, x3, k2, k3;
+        QStringList messages, facteurs, notes;
+        QString noteVue, x2, k2Vu, k3Vu;
         ScriptModal::ajoute([&](QDialog* d) {
-            for (const char* refuse : {"2", "1e300", "12,01"}) {
+            for (const QString& s : saisies) {
                 QString m;
                 reglage_test::litMessage(&m);
-                saisit(controle<QLineEdit>(d, "txtX1_bt"), refuse);
-                messages << m;
+                saisit(controle<QLineEdit>(d, s.section('=', 0, 0)), s.section('=', 1));
+                ScriptModal::vide();
+                if (!m.isEmpty()) messages << m;
+                facteurs << texte(d, "txtK2") + " " + texte(d, "txtK3");
+                notes << QString::number(!controle(d, "noteK2")->isHidden()) +
+                             QString::number(!controle(d, "noteK3")->isHidden());
             }
-            x1Refuse = texte(d, "txtX1_bt");
-            saisit(controle<QLineEdit>(d, "txtX1_bt"), "10");
-            x2 = texte(d, "txtX2_bt");
-            x3 = texte(d, "txtX3_bt");
-            k2 = texte(d, "txtK2");
-            k3 = texte(d, "txtK3");
+            noteVue = texte(d, "noteK2");
+            k2Vu = texte(d, "txtK2");
+            k3Vu = texte(d, "txtK3");
+            // The values kept, should OK propose.
+            ScriptModal::ajoute([](QDialog* q) { reglage_test::clique(q, "Command1(1)"); });
             clique(d, "Command1");
-        });
-        montreFenetreReglage(4);
-        QCOMPARE(ScriptModal::restants(), 0);
-        for (const QString& m : messages)
-            QVERIFY2(m.contains(" is out of range.\nAccepted values: from 2,4 to 12, so that K2 = X2 / X1"),
-                     qPrintable(m));
-        QCOMPARE(x1Refuse, QString("8,00"));
-        QCOMPARE(x2, QString("12,00"));
-        QCOMPARE(x3, QString("20,00"));
-        QCOMPARE(k2, QString("1,20"));
-        QCOMPARE(k3, QString("2,00"));
-        QCOMPARE(reglages.PDS_X1_bt, 10.0);
-        QCOMPARE(reglages.PDS_X2_bt, 12.0);
-        QCOMPARE(reglages.PDS_X2_HT, 24.0);
-        QCOMPARE(reglages.PDS_x3_bt, 20.0);
-        QCOMPARE(reglages.PDS_X3_HT, 40.0);
-        QVERIFY(std::fabs(reglages.PD3A_K2 - 1.2) < 1e-12);
-        QVERIFY(std::fabs(reglages.PD3A_K3 - 2) < 1e-12);
-        // Zone 3 below 1.2 × zone 2 is reported on the zones as set.
-        QCOMPARE(bool(diag.diagDiscordance[21]), 1.2 * 24 > 40);
-        // Opened again (outside the proposal mode) it shows the same zones.
-        core.modeReglerTout = false;
-        ScriptModal::ajoute([&](QDialog* d) {
-            x2 = texte(d, "txtX2_bt");
-            k2 = texte(d, "txtK2");
-            clique(d, "Command1");
-        });
-        montreFenetreReglage(4);
-        QCOMPARE(x2, QString("12,00"));
-        QCOMPARE(k2, QString("1,20"));
-    }
-
-    // Each row: boxes typed first, then the box and the value refused, and
-    // the range the refusal names, which follows the other boxes as set.
-    // Nothing the window shows or stores changes.
-    void zonesLiees_data() {
-        QTest::addColumn<bool>("proposition");
-        QTest::addColumn<QStringList>("avant");
-        QTest::addColumn<QString>("boite");
-        QTest::addColumn<QString>("saisi");
-        QTest::addColumn<QString>("plage");
-        QTest::newRow("X2 below X1") << false << QStringList() << "txtX2_bt" << "7" << "from 8 to 40";
-        QTest::newRow("X2 above 5 X1, return") << true << QStringList() << "txtX2_bt" << "40,01" << "from 8 to 40";
-        QTest::newRow("X3 above 10 X1") << false << QStringList() << "txtX3_bt" << "81" << "from 8 to 80";
-        QTest::newRow("X3 after X1") << false << QStringList{"txtX1_bt=5"} << "txtX3_bt" << "4,99" << "from 5 to 50";
-        QTest::newRow("X1 after X2") << false << QStringList{"txtX2_bt=20"} << "txtX1_bt" << "3" << "from 4 to 20";
-        QTest::newRow("X4 below Rd / 4") << false << QStringList{"txtRd_bt=40"} << "txtX4_bt" << "9,99"
-                                         << "from 10 to 30";
-        QTest::newRow("Rd above 4 X4") << false << QStringList{"txtRd_bt=40", "txtX4_bt=12"} << "txtRd_bt" << "49"
-                                       << "from 0,01 to 48";
-    }
-    void zonesLiees() {
-        QFETCH(bool, proposition);
-        QFETCH(QStringList, avant);
-        QFETCH(QString, boite);
-        QFETCH(QString, saisi);
-        QFETCH(QString, plage);
-        chargeSilencieux(proposition);
-        const QStringList boites = {"txtX1_bt", "txtX2_bt", "txtX3_bt", "txtX4_bt", "txtRd_bt", "txtK2", "txtK3",
-                                    "txtX",     "txtC",     "txtX4",    "txtrd",    "txtrxo"};
-        QStringList vueAvant, vueApres;
-        QString message;
-        EtatReglages reglagesAvant;
-        ScriptModal::ajoute([&](QDialog* d) {
-            const auto tape = [&](const QString& nom, const QString& v) {
-                auto* b = controle<QLineEdit>(d, nom);
-                clique(d, nom == "txtRd_bt" ? "TitreOnglet(1)" : "TitreOnglet(0)");
-                saisit(b, v);
-            };
-            for (const QString& a : avant) tape(a.section('=', 0, 0), a.section('=', 1));
-            for (const QString& b : boites) vueAvant << texte(d, b);
-            reglagesAvant = reglages;
-            reglage_test::litMessage(&message);
-            tape(boite, saisi);
-            for (const QString& b : boites) vueApres << texte(d, b);
-            QCOMPARE(reglages.PDS_X1_bt, reglagesAvant.PDS_X1_bt);
-            QCOMPARE(reglages.PDS_X2_bt, reglagesAvant.PDS_X2_bt);
-            QCOMPARE(reglages.PDS_x3_bt, reglagesAvant.PDS_x3_bt);
-            QCOMPARE(reglages.PDS_x4, reglagesAvant.PDS_x4);
-            QCOMPARE(reglages.PD3A_Rd_bt, reglagesAvant.PD3A_Rd_bt);
-            QCOMPARE(reglages.PD3A_K2, reglagesAvant.PD3A_K2);
             ScriptModal::vide();
-            d->hide();
         });
         montreFenetreReglage(4);
         ScriptModal::vide();
-        QVERIFY2(message.contains("\"" + saisi + "\" is out of range.\nAccepted values: " + plage),
-                 qPrintable(message));
-        QCOMPARE(vueApres, vueAvant);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        // On the way at least one factor was off its potentiometer, shown so
+        // with its tie's note; at the end both hold.
+        QVERIFY2(facteurs.join(' ').contains("####"), qPrintable(facteurs.join(" | ")));
+        QVERIFY2(notes.join(' ').contains('1'), qPrintable(notes.join(" | ")));
+        QCOMPARE(notes.last(), QString("00"));
+        QCOMPARE(noteVue, QString("X1 ≤ X2 ≤ 5 × X1 (K2 = X2 / X1 from 1 to 5)"));
+        QCOMPARE(k2Vu, k2);
+        QCOMPARE(k3Vu, k3);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(!charge<frmPDS>()->isVisible());
+        for (const QString& s : saisies) {
+            const double tape = QLocale().toDouble(s.section('=', 1));
+            const QString nom = s.section('=', 0, 0);
+            const double regle = nom == "txtX1_bt" ? reglages.PDS_X1_bt
+                                 : nom == "txtX2_bt" ? reglages.PDS_X2_bt
+                                                     : reglages.PDS_x3_bt;
+            QCOMPARE(regle, tape);
+        }
+        QVERIFY(std::fabs(reglages.PD3A_K2 - 1.5) < 1e-12);
+        QVERIFY(std::fabs(reglages.PD3A_K3 - 2.5) < 1e-12);
+        QCOMPARE(reglages.PDS_X2_HT, 2 * reglages.PDS_X2_bt);
+        // Opened again outside the proposal mode it shows the same.
+        core.modeReglerTout = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            x2 = texte(d, "txtX2_bt");
+            k2Vu = texte(d, "txtK2");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(4);
+        QCOMPARE(QLocale().toDouble(x2), reglages.PDS_X2_bt);
+        QCOMPARE(k2Vu, k2);
+    }
+
+    // A tie left broken at OK or at a tab: the window stays as it stands,
+    // the message names the boxes with their values, the rule and what to
+    // change, and the first box is selected on its page; nothing is set.
+    // Mended, OK computes.
+    void lienRompuAuOK_data() {
+        QTest::addColumn<QStringList>("saisies");
+        QTest::addColumn<QString>("acte");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("reparation");
+        QTest::newRow("K2 above 5, OK")
+            << QStringList{"txtX2_bt=40,01"} << "Command1"
+            << "Second zone reactance (X2) = 40,01 and First zone reactance (X1) = 8,00 do not agree: X1 ≤ X2 ≤ 5 × X1 "
+               "(K2 = X2 / X1 from 1 to 5). Bring X2 between X1 and 5 × X1, or change X1."
+            << "txtX2_bt" << "txtX1_bt=8,01";
+        QTest::newRow("K3 below 1, a tab")
+            << QStringList{"txtX3_bt=7,99"} << "TitreOnglet(3)"
+            << "Third zone reactance (X3) = 7,99 and First zone reactance (X1) = 8,00 do not agree: X1 ≤ X3 ≤ 10 × X1 "
+               "(K3 = X3 / X1 from 1 to 10). Bring X3 between X1 and 10 × X1, or change X1."
+            << "txtX3_bt" << "txtX1_bt=7,99";
+        QTest::newRow("Rd above 4 X4, OK on another page")
+            << QStringList{"txtX4_bt=10", "TitreOnglet(1)", "txtRd_bt=40,01"} << "Command1"
+            << "Backward zone reactance (X4) = 10,00 and Fault resistance (Rd) = 40,01 do not agree: X4 ≥ Rd / 4. "
+               "Raise X4 or lower Rd."
+            << "txtX4_bt" << "txtX4_bt=10,01";
+    }
+    void lienRompuAuOK() {
+        QFETCH(QStringList, saisies);
+        QFETCH(QString, acte);
+        QFETCH(QString, message);
+        QFETCH(QString, boite);
+        QFETCH(QString, reparation);
+        frmPDS* w = chargeSilencieux();
+        QString lu;
+        bool visible = false, choisie = false;
+        int onglet = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            for (const QString& s : saisies) {
+                if (!s.contains('=')) clique(d, s);
+                else saisit(controle<QLineEdit>(d, s.section('=', 0, 0)), s.section('=', 1));
+            }
+            reglage_test::litMessage(&lu);
+            clique(d, acte);
+            ScriptModal::vide();
+            visible = d->isVisible();
+            onglet = w->ongletCourant;
+            auto* b = controle<QLineEdit>(d, boite);
+            choisie = b->selectedText() == b->text();
+            saisit(controle<QLineEdit>(d, reparation.section('=', 0, 0)), reparation.section('=', 1));
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(4);
+        ScriptModal::vide();
+        QCOMPARE(lu, message);
+        QVERIFY(visible);
+        QCOMPARE(onglet, boite == "txtRd_bt" ? 1 : 0);
+        QVERIFY(choisie);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
     // Each box's range is what the device sets, from its first step to its
@@ -428,7 +456,7 @@ private slots:
         QCOMPARE(reglages.PDS_X1_bt, x1);
         const QString lu = saisie.isEmpty() ? QStringLiteral("an empty box, read as 0,") : "\"" + saisie + "\"";
         QVERIFY2(core.texteMessage.startsWith("First zone reactance (X1): " + lu +
-                                              " is out of range.\r\nAccepted values: from 3 to 15"),
+                                              " is out of range.\r\nAccepted values: from 0,01 to 50"),
                  qPrintable(core.texteMessage));
         QCOMPARE(x2, formateNombre(reglages.PDS_X2_bt, "##0.00"));
         QCOMPARE(k2, formateNombre(reglages.PD3A_K2, "0.00"));

@@ -1,0 +1,149 @@
+// The gaps of PDS and PD3A: where the setting guide asks for a reach or a
+// resistance beyond what the relay sets, the proposal stands at the relay's
+// end and the check tells it (the setting, the guide's value, the value set,
+// what limits it and what to change); a second zone short of the line's far
+// end is told the same way; a line the relay reaches has none.
+#include "core/diagnostics.h"
+#include "core/fenetres.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "relaycalc/calcul_pd3a.h"
+#include "relaycalc/calcul_pds.h"
+#include "relaycalc/reglages.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+EtatReglages& R = reglages;
+
+// The gaps as the one sentence each shows, in their order.
+QStringList ecarts() {
+    QStringList e;
+    for (const Ecart& g : diag.ecarts) e << texteEcart(g);
+    return e;
+}
+
+#define COMPARE_ECARTS(attendus) QVERIFY2(ecarts() == (attendus), qPrintable(ecarts().join('\n')))
+}  // namespace
+
+class TestEcartsPDSPD3A : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void cleanup() {
+        dechargeFenetresReglage();
+        laisseEvenements();
+    }
+
+    // Proposed on a line: the gaps named, each with the guide's value and
+    // the value set (primary ohms).
+    void proposition_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("tc");
+        QTest::addColumn<float>("in");
+        QTest::addColumn<QStringList>("attendus");
+        // 63 kV, 100 km of 0.405 Ω/km, 2000/5: ratio 1.5, the first zone
+        // asked 32.4 Ω P (21.6 Ω S) where the relay's table ends at 9.82 Ω S.
+        QTest::newRow("PD3A, 63 kV 100 km 2000/5")
+            << 3 << 63 << 100.0 << 2000 << 5.0f
+            << QStringList{"First zone reactance: desired 32,40 ΩP, set 14,73 ΩP; limited by the relay's largest first "
+                           "zone, 9,82 ΩS at In = 5 A. Choose a current transformer of a lower ratio.",
+                           "Backward reactance: desired 20,25 ΩP, set 7,50 ΩP; limited by the relay's largest "
+                           "backward zone, 5,00 ΩS at In = 5 A. Choose a current transformer of a lower ratio."};
+        // 30 km: the pick-up the load leaves, 27.54 Ω P, beyond position 11.
+        QTest::newRow("PD3A, 63 kV 30 km 2000/5")
+            << 3 << 63 << 30.0 << 2000 << 5.0f
+            << QStringList{"Pick-up resistance Rd: desired 27,54 ΩP, set 16,50 ΩP; limited by the potentiometer's last "
+                           "position, 11 × 5 / In, 11,00 ΩS at In = 5 A. Choose a current transformer of a lower "
+                           "ratio."};
+        QTest::newRow("PD3A, 225 kV 60 km 1200/1") << 3 << 225 << 60.0 << 1200 << 1.0f << QStringList();
+        QTest::newRow("PDS, 63 kV 100 km 2000/5") << 4 << 63 << 100.0 << 2000 << 5.0f << QStringList();
+        QTest::newRow("PDS, 400 kV 10 km 2000/1") << 4 << 400 << 10.0 << 2000 << 1.0f << QStringList();
+    }
+    void proposition() {
+        QFETCH(int, code);
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, tc);
+        QFETCH(float, in);
+        QFETCH(QStringList, attendus);
+        nettoyageTest();
+        ligneDuNiveau(code, kv, km, tc, in);
+        QVERIFY(proposeReglage(code));
+        COMPARE_ECARTS(attendus);
+    }
+
+    // PDS on the 225 kV test line with a ratio of 0.5: its first zone asked
+    // 30 Ω P (60 Ω S) beyond C × X = 50 Ω S, X4 asked (50 - 19.32) Ω P beyond
+    // 30 Ω S, the fault resistance the load leaves beyond 80 Ω S. Outside the proposal, a second zone set short of the line's
+    // far end is told, and one set past it is not.
+    void pdsAuBout() {
+        nettoyageTest();
+        reseauMaille225(4);
+        reseau.rapportImpedance = 0.5;
+        reseau.xPrim1 = 30;
+        QVERIFY(proposeReglage(4));
+        COMPARE_ECARTS((QStringList{"First zone reactance (X1): desired 30,00 ΩP, set 25,00 ΩP; limited by the relay's "
+                              "largest first zone, C × X = 5 × 10, 50,00 ΩS (25,00 ΩP here). Choose a current "
+                              "transformer of a lower ratio.",
+                              "Backward zone reactance (X4): desired 30,68 ΩP, set 15,00 ΩP; limited by the relay's "
+                              "largest backward zone, 30,00 ΩS (15,00 ΩP here). Choose a current transformer of a "
+                              "lower ratio.",
+                              "Fault resistance (Rd): desired 40,65 ΩP, set 40,00 ΩP; limited by the relay's largest "
+                              "fault resistance, 80,00 ΩS (40,00 ΩP here). Choose a current transformer of a lower "
+                              "ratio."}));
+        QCOMPARE(R.PDS_X1_bt, 50.0);
+        QCOMPARE(R.PDS_x4, 30.0);
+        QCOMPARE(R.PD3A_Rd_bt, 80.0);
+
+        nettoyageTest();
+        reseauMaille225(4);
+        QVERIFY(proposeReglage(4));
+        COMPARE_ECARTS(QStringList());
+        for (const double x2 : {19.32, 19.34}) {
+            pds::regleX2(x2 / reseau.rapportImpedance);
+            pds::verifieReglages();
+            if (x2 > reseau.xLigne)
+                COMPARE_ECARTS(QStringList());
+            else
+                COMPARE_ECARTS((QStringList{"Second zone reactance (X2): desired 30,00 ΩP, set 19,32 ΩP; limited "
+                                               "by the line's far end, X 19,32 ΩP, which the second zone must reach "
+                                               "past. Raise X2 above 19,32 ΩP."}));
+        }
+    }
+
+    // The desired pick-up is the proposal's own: the check finds the value
+    // the proposal's function gives, and computing it changes nothing of
+    // the settings or of the load area.
+    void voulusDeLaProposition() {
+        nettoyageTest();
+        ligneDuNiveau(3, 63, 30, 2000, 5);
+        QVERIFY(proposeReglage(3));
+        QCOMPARE(diag.ecarts.size(), size_t(1));
+        const double voulu = diag.ecarts[0].voulu;
+        const EtatReglages avant = R;
+        const EtatReseau reseauAvant = reseau;
+        pd3a::verifieReglages();
+        QCOMPARE(diag.ecarts.size(), size_t(1));
+        QCOMPARE(diag.ecarts[0].voulu, voulu);
+        QCOMPARE(reseau.casTransit, reseauAvant.casTransit);
+        for (size_t i = 1; i <= 6; ++i) {
+            QCOMPARE(reseau.pointsNevralgiques[i].module, reseauAvant.pointsNevralgiques[i].module);
+            QCOMPARE(reseau.pointsNevralgiques[i].argument, reseauAvant.pointsNevralgiques[i].argument);
+        }
+        QCOMPARE(R.PD3A_rdLimite1, avant.PD3A_rdLimite1);
+        QCOMPARE(R.rTransitMin[1], avant.rTransitMin[1]);
+        QCOMPARE(R.PD3A_Rd_HT, avant.PD3A_Rd_HT);
+        pd3a::proposeMaille();
+        QCOMPARE(R.PD3A_Rd_HT, voulu);
+    }
+};
+
+QTEST_MAIN(TestEcartsPDSPD3A)
+#include "tst_ecarts_pds_pd3a.moc"
