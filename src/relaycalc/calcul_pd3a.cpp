@@ -484,9 +484,7 @@ void limiteTemporisations() {
 }
 
 namespace {
-QString ohms(double v, const char* unite) {
-    return formateNombre(v, QStringLiteral("##0.00")) + QLatin1Char(' ') + QString::fromUtf8(unite);
-}
+QString ohms(double v, const char* unite) { return ohmsEcart(v, QString::fromUtf8(unite)); }
 
 // The gaps of the setting as it stands: each reach and Rd the rule asks for
 // beyond what the relay's tables and potentiometer set, and a second zone
@@ -504,16 +502,26 @@ void enregistreEcarts() {
     const auto extreme = [&](const QString& quoi, double secondaire) {
         return quoi + QStringLiteral(", ") + ohms(secondaire, "ΩS") + a;
     };
-    // A reach beyond [bas, haut] (secondary ohms).
+    // The setting `nom` (set at regle, primary) where the rule asks for
+    // voulu (primary) beyond [bas, haut] (secondary), standing at the end
+    // of what the relay sets, finBas or finHaut (secondary).
+    const auto horsFin = [&](const QString& nom, double voulu, double regle, double bas, double haut, double finBas,
+                             double finHaut, const QString& limiteBas, const QString& limiteHaut,
+                             const QString& remedeBas, const QString& remedeHaut) {
+        // No rule where the load area gives none.
+        if (std::isnan(voulu)) return false;
+        if (bt(voulu) > haut + demi && bt(regle) >= finHaut - 2 * demi)
+            ecart({nom, voulu, regle, QStringLiteral("ΩP"), limiteHaut, remedeHaut});
+        else if (bt(voulu) < bas - demi && bt(regle) <= finBas + 2 * demi)
+            ecart({nom, voulu, regle, QStringLiteral("ΩP"), limiteBas, remedeBas});
+        else
+            return false;
+        return true;
+    };
     const auto hors = [&](const QString& nom, double voulu, double regle, double bas, double haut,
                           const QString& limiteBas, const QString& limiteHaut, const QString& remedeBas,
                           const QString& remedeHaut) {
-        // No rule where the load area gives none.
-        if (std::isnan(voulu)) return false;
-        if (bt(voulu) > haut + demi) ecart({nom, voulu, regle, QStringLiteral("ΩP"), limiteHaut, remedeHaut});
-        else if (bt(voulu) < bas - demi) ecart({nom, voulu, regle, QStringLiteral("ΩP"), limiteBas, remedeBas});
-        else return false;
-        return true;
+        return horsFin(nom, voulu, regle, bas, haut, bas, haut, limiteBas, limiteHaut, remedeBas, remedeHaut);
     };
 
     // The first zone on its table, positions 1 to 143.
@@ -565,17 +573,13 @@ void enregistreEcarts() {
     // Rd on the potentiometer's positions 1 to 11, each of 5 / In.
     const double rd = sansEffet(rdVoulu);
     const double pas = 5 / in;
-    hors(QStringLiteral("Pick-up resistance Rd"), rd, R.PD3A_rreg_HT, pas, (positionRdMax + 1) * pas - demi,
-         extreme(QStringLiteral("the potentiometer's first position, 5 / In"), pas),
-         extreme(QStringLiteral("the potentiometer's last position, 11 × 5 / In"), positionRdMax * pas), tcPlusHaut,
-         tcPlusBas);
+    horsFin(QStringLiteral("Pick-up resistance Rd"), rd, R.PD3A_rreg_HT, pas, (positionRdMax + 1) * pas - demi, pas,
+            positionRdMax * pas, extreme(QStringLiteral("the potentiometer's first position, 5 / In"), pas),
+            extreme(QStringLiteral("the potentiometer's last position, 11 × 5 / In"), positionRdMax * pas),
+            tcPlusHaut, tcPlusBas);
 
     // The second zone reaches past the line's far end.
-    if (!ecartX2 && !(R.PD3A_X2Reg_HT > n.xLigne))
-        ecart({nomX2, v.x2, R.PD3A_X2Reg_HT, QStringLiteral("ΩP"),
-               QStringLiteral("the line's far end, X %1, which the second zone must reach past")
-                   .arg(ohms(n.xLigne, "ΩP")),
-               QStringLiteral("raise X2 above %1").arg(ohms(n.xLigne, "ΩP"))});
+    if (!ecartX2) ecartSecondeZone(nomX2, v.x2, R.PD3A_X2Reg_HT);
 }
 }  // namespace
 

@@ -166,12 +166,11 @@ void limiteTemporisations() {
 
 namespace {
 // A value in ohms as the gaps write it.
-QString ohms(double v, const char* unite) {
-    return formateNombre(v, QStringLiteral("##0.00")) + QLatin1Char(' ') + QString::fromUtf8(unite);
-}
+QString ohms(double v, const char* unite) { return ohmsEcart(v, QString::fromUtf8(unite)); }
 
 // The gaps of the setting as it stands: each reach and Rd the rule asks for
-// beyond what the relay sets, and a second zone short of the line's far end.
+// beyond what the relay sets, the setting standing at the relay's end; and a
+// second zone short of the line's far end.
 void enregistreEcarts() {
     effaceEcarts();
     const double ri = reseau.rapportImpedance;
@@ -184,59 +183,53 @@ void enregistreEcarts() {
         return QStringLiteral("the relay's %1, %2 (%3 here)")
             .arg(QString::fromUtf8(quoi), ohms(secondaire, "ΩS"), ohms(secondaire * ri, "ΩP"));
     };
-    const QString x1 = QStringLiteral("First zone reactance (X1)");
-    if (bt(v.x1) > x1Maxi + demi)
-        ecart({x1, v.x1, R.PDS_X1_HT, QStringLiteral("ΩP"), extreme("largest first zone, C × X = 5 × 10", x1Maxi),
-               tcPlusBas});
-    else if (bt(v.x1) < pasOhm - demi)
-        ecart({x1, v.x1, R.PDS_X1_HT, QStringLiteral("ΩP"), extreme("smallest first zone", pasOhm), tcPlusHaut});
+    // The setting `nom` (set at regle, primary) where the rule asks for
+    // voulu (primary) beyond [bas, haut] (secondary), standing at that end.
+    const auto hors = [&](const QString& nom, double voulu, double regle, double bas, double haut,
+                          const QString& limiteBas, const QString& limiteHaut, const QString& remedeBas,
+                          const QString& remedeHaut) {
+        // No rule where the network gives none.
+        if (std::isnan(voulu)) return false;
+        if (bt(voulu) > haut + demi && bt(regle) >= haut - demi)
+            ecart({nom, voulu, regle, QStringLiteral("ΩP"), limiteHaut, remedeHaut});
+        else if (bt(voulu) < bas - demi && bt(regle) <= bas + demi)
+            ecart({nom, voulu, regle, QStringLiteral("ΩP"), limiteBas, remedeBas});
+        else
+            return false;
+        return true;
+    };
+    hors(QStringLiteral("First zone reactance (X1)"), v.x1, R.PDS_X1_HT, pasOhm, x1Maxi,
+         extreme("smallest first zone", pasOhm), extreme("largest first zone, C × X = 5 × 10", x1Maxi), tcPlusHaut,
+         tcPlusBas);
 
     // X2 and X3 are set as multiples of X1: beyond the factor's end, X1 is
     // what to change, unless it stands at its own end.
-    const bool x1AuBout = R.PDS_X1_bt >= x1Maxi - demi;
+    const double x1 = R.PDS_X1_bt;
     const auto multiple = [&](const QString& nom, const char* x, double voulu, double regle, double kMax,
                               const char* k) {
         const QString facteur = QStringLiteral("%1 = %2 / X1").arg(QString::fromUtf8(k), QString::fromUtf8(x));
-        if (bt(voulu) > kMax * R.PDS_X1_bt + demi) {
-            ecart({nom, voulu, regle, QStringLiteral("ΩP"),
-                   QStringLiteral("%1 at most %2 with X1 at %3").arg(facteur).arg(kMax).arg(ohms(R.PDS_X1_bt, "ΩS")),
-                   x1AuBout ? tcPlusBas : QStringLiteral("raise X1")});
-            return true;
-        }
-        if (bt(voulu) < R.PDS_X1_bt - demi) {
-            ecart({nom, voulu, regle, QStringLiteral("ΩP"),
-                   QStringLiteral("%1 at least 1 with X1 at %2").arg(facteur, ohms(R.PDS_X1_bt, "ΩS")),
-                   QStringLiteral("lower X1")});
-            return true;
-        }
-        return false;
+        return hors(nom, voulu, regle, x1, kMax * x1,
+                    QStringLiteral("%1 at least 1 with X1 at %2").arg(facteur, ohms(x1, "ΩS")),
+                    QStringLiteral("%1 at most %2 with X1 at %3").arg(facteur).arg(kMax).arg(ohms(x1, "ΩS")),
+                    x1 <= pasOhm + demi ? tcPlusHaut : QStringLiteral("lower X1"),
+                    x1 >= x1Maxi - demi ? tcPlusBas : QStringLiteral("raise X1"));
     };
     const QString x2 = QStringLiteral("Second zone reactance (X2)");
     const bool ecartX2 = multiple(x2, "X2", v.x2, R.PDS_X2_HT, k2Maxi, "K2");
     multiple(QStringLiteral("Third zone reactance (X3)"), "X3", v.x3, R.PDS_X3_HT, k3Maxi, "K3");
 
     // X4 is at least Rd / 4.
-    const double x4 = std::max(v.x4, R.PD3A_Rd_HT / 4);
-    if (bt(x4) > x4Maxi + demi)
-        ecart({QStringLiteral("Backward zone reactance (X4)"), x4, R.PDS_X4_HT, QStringLiteral("ΩP"),
-               extreme("largest backward zone", x4Maxi), tcPlusBas});
+    hors(QStringLiteral("Backward zone reactance (X4)"), std::max(v.x4, R.PD3A_Rd_HT / 4), R.PDS_X4_HT, pasOhm,
+         x4Maxi, extreme("smallest backward zone", pasOhm), extreme("largest backward zone", x4Maxi), tcPlusHaut,
+         tcPlusBas);
 
     bool compatible = true;
-    const double rd = sansEffet([&] { return rdVoulu(compatible); });
-    const QString nomRd = QStringLiteral("Fault resistance (Rd)");
-    // No rule where the load area gives none.
-    if (!std::isnan(rd) && bt(rd) > rdMaxi + demi)
-        ecart({nomRd, rd, R.PD3A_Rd_HT, QStringLiteral("ΩP"), extreme("largest fault resistance", rdMaxi), tcPlusBas});
-    else if (!std::isnan(rd) && bt(rd) < pasOhm - demi)
-        ecart({nomRd, rd, R.PD3A_Rd_HT, QStringLiteral("ΩP"), extreme("smallest fault resistance", pasOhm),
-               tcPlusHaut});
+    hors(QStringLiteral("Fault resistance (Rd)"), sansEffet([&] { return rdVoulu(compatible); }), R.PD3A_Rd_HT,
+         pasOhm, rdMaxi, extreme("smallest fault resistance", pasOhm), extreme("largest fault resistance", rdMaxi),
+         tcPlusHaut, tcPlusBas);
 
     // The second zone reaches past the line's far end.
-    if (!ecartX2 && !(R.PDS_X2_HT > reseau.xLigne))
-        ecart({x2, v.x2, R.PDS_X2_HT, QStringLiteral("ΩP"),
-               QStringLiteral("the line's far end, X %1, which the second zone must reach past")
-                   .arg(ohms(reseau.xLigne, "ΩP")),
-               QStringLiteral("raise X2 above %1").arg(ohms(reseau.xLigne, "ΩP"))});
+    if (!ecartX2) ecartSecondeZone(x2, v.x2, R.PDS_X2_HT);
 }
 }  // namespace
 

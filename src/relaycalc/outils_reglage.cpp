@@ -161,6 +161,20 @@ void etapeReglages(const std::function<void()>& corps, std::initializer_list<con
     }
 }
 
+QString ohmsEcart(double v, const QString& unite) {
+    return formateNombre(v, QStringLiteral("##0.00")) + QLatin1Char(' ') + unite;
+}
+
+bool ecartSecondeZone(const QString& reglage, double voulu, double regle) {
+    const double x = reseau.xLigne;
+    if (regle > x) return false;
+    const QString bout = ohmsEcart(x, QStringLiteral("ΩP"));
+    ecart({reglage, voulu, regle, QStringLiteral("ΩP"),
+           QStringLiteral("the line's far end, X %1, which the second zone must reach past").arg(bout),
+           QStringLiteral("raise X2 above %1").arg(bout)});
+    return true;
+}
+
 PorteesGuide porteesGuide() {
     const EtatReseau& n = reseau;
     return {n.xPrim1, n.xPrim2, n.xPrim3, n.xPrim3 - n.xLigne};

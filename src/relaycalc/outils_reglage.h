@@ -106,6 +106,12 @@ void diagnostic(int n, bool discordance, double limite);
 // recorded one by one from the settings as they stand.
 void effaceEcarts();
 void ecart(Ecart e);
+// A value in ohms as a gap writes it: "12,50 ΩS".
+QString ohmsEcart(double v, const QString& unite);
+// The gap of a second zone named `reglage`, set at `regle` (primary ohms),
+// that does not reach past the line's far end (xLigne); `voulu` is what
+// the guide asks for. Returns whether it recorded one.
+bool ecartSecondeZone(const QString& reglage, double voulu, double regle);
 
 // What a proposal's function gives from the settings and the network as they
 // stand, computed without changing them (a check's desired value): the
