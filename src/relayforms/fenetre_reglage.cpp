@@ -340,6 +340,8 @@ void FenetreReglage::majNotes() {
     if (txtEcarts->isHidden() != texte.isEmpty()) txtEcarts->setVisible(!texte.isEmpty());
 }
 
+bool FenetreReglage::refuseFermeture() { return !liensTenus(-1); }
+
 bool FenetreReglage::liensTenus(int onglet) {
     for (const Lien& l : m_liens) {
         if (onglet >= 0 && !l.onglets.empty() && std::find(l.onglets.begin(), l.onglets.end(), onglet) == l.onglets.end())

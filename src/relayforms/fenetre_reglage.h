@@ -280,6 +280,9 @@ protected:
     // The first show centres the window again on the size it shows with.
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Closing the window with a tie broken keeps it, as OK does: the
+    // values typed would otherwise stay set with no check.
+    bool refuseFermeture() override;
 
     // Where the model lays out its pages and other controls.
     QWidget* zoneModele = nullptr;

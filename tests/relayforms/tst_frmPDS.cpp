@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(k2Vu, k2);
     }
 
-    // A tie left broken at OK or at a tab: the window stays as it stands,
+    // A tie left broken at OK, at a tab or at closing: the window stays as it stands,
     // the message names the boxes with their values, the rule and what to
     // change, and the first box is selected on its page; nothing is set.
     // Mended, OK computes.
@@ -243,6 +243,12 @@ private slots:
             << "Second zone reactance (X2) = 40,01 and First zone reactance (X1) = 8,00 do not agree: X1 ≤ X2 ≤ 5 × X1 "
                "(K2 = X2 / X1 from 1 to 5). Bring X2 between X1 and 5 × X1, or change X1."
             << "txtX2_bt" << "txtX1_bt=8,01";
+        // Closing the window is no way round the check.
+        QTest::newRow("K2 below 1, the window closed")
+            << QStringList{"txtX2_bt=1"} << "fermer"
+            << "Second zone reactance (X2) = 1,00 and First zone reactance (X1) = 8,00 do not agree: X1 ≤ X2 ≤ 5 × X1 "
+               "(K2 = X2 / X1 from 1 to 5). Bring X2 between X1 and 5 × X1, or change X1."
+            << "txtX2_bt" << "txtX2_bt=8";
         QTest::newRow("K3 below 1, a tab")
             << QStringList{"txtX3_bt=7,99"} << "TitreOnglet(3)"
             << "Third zone reactance (X3) = 7,99 and First zone reactance (X1) = 8,00 do not agree: X1 ≤ X3 ≤ 10 × X1 "
@@ -270,7 +276,8 @@ private slots:
                 else saisit(controle<QLineEdit>(d, s.section('=', 0, 0)), s.section('=', 1));
             }
             reglage_test::litMessage(&lu);
-            clique(d, acte);
+            if (acte == "fermer") d->close();
+            else clique(d, acte);
             ScriptModal::vide();
             visible = d->isVisible();
             onglet = w->ongletCourant;

@@ -127,7 +127,8 @@ private slots:
         chargeFenetreReglage(modele);
         core.modeReglerTout = false;
         Vue apres, rouverte;
-        bool refus = false;
+        bool refus = false, garde = false;
+        QString messageOK;
         ScriptModal::ajoute([&](QDialog* d) {
             if (page >= 0) reglage_test::clique(d, QStringLiteral("TitreOnglet(%1)").arg(page));
             ScriptModal::vide();
@@ -143,13 +144,21 @@ private slots:
             if (auto* choix = controle<QPushButton>(d, QStringLiteral("CmdDéfaut")); choix && choix->isVisible())
                 choix->click();
             apres = vue(d);
+            reglage_test::litMessage(&messageOK);
             reglage_test::clique(d, "Command1");
             ScriptModal::vide();
+            garde = d->isVisible();
         });
         montreFenetreReglage(modele);
         ScriptModal::vide();
         // A refused value stores nothing.
         if (refus) QSKIP("refused");
+        // A value that breaks a tie with another box keeps the window at OK,
+        // saying so, and sets nothing.
+        if (garde) {
+            QVERIFY2(!messageOK.isEmpty(), "kept at OK without a word");
+            QSKIP("kept at OK by a broken tie");
+        }
         // A value its page's step cannot compute leaves the error to the
         // opener, and the window does not show again on a pending error.
         if (core.numeroErreur != 0) QSKIP("step failed");
