@@ -101,14 +101,16 @@ void imprimeNombre(const QString& texte) {
     laisseEvenementsParfois();
 }
 
-void imprimeNombre(double v) {
+void imprimeNombre(double v, bool centiemes) {
     if (impression.impressionAnnulee) return;
     if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
     Imprimante& p = imprimante();
     double entier = std::trunc(std::fabs(v));
     const double fraction = std::fabs(v) - entier;
     QString decimales;
-    if (fraction >= 0.005) {
+    if (centiemes && fraction < 0.005) {
+        decimales = QLocale().decimalPoint() + QStringLiteral("00");
+    } else if (fraction >= 0.005) {
         if (std::floor(fraction * 100 + 0.5) >= 100) {
             entier += 1;
             decimales = QLocale().decimalPoint() + QStringLiteral("00");

@@ -50,6 +50,8 @@ DescriptionFenetre descriptionRAZOA() {
 }
 
 const QString ohmS = QStringLiteral("ΩS");
+// The labels of ohms, with the two decimals of the boxes and the paper.
+const QString ohms = QStringLiteral("#0.00");
 const QString ohmP = QStringLiteral("ΩP");
 
 QLabel* rouge(const QString& nom, const QString& texte, QWidget* parent) {
@@ -63,11 +65,6 @@ QLabel* rouge(const QString& nom, const QString& texte, QWidget* parent) {
 
 // Selects an option from the settings without its click handler.
 void selectionne(QRadioButton* o) { o->setChecked(true); }
-
-// A range named on a box that shows two decimals: bounds the user can type,
-// rounded inwards.
-double centiemeAuDessus(double v) { return std::ceil(v * 100 - 1e-7) / 100; }
-double centiemeAuDessous(double v) { return std::floor(v * 100 + 1e-7) / 100; }
 
 // A wheel or switch setting: held at the top of its box's range, refused
 // below it.
@@ -122,10 +119,12 @@ void frmRAZOA::construitZones(QWidget* page) {
     v->addWidget(titrePage(QStringLiteral("Zones"), page));
 
     auto* souhaite = cadre(QStringLiteral("desired"), page);
-    // Leaving any of the four boxes sets the three zones from the four.
+    // A value typed into any of the four boxes sets the three zones from the
+    // four; a box the focus only passed through changes nothing.
     auto zone = [&](BoiteTexte** b, const char* nom, const char* texte) {
-        *b = creeBoite(souhaite, QString::fromUtf8(nom), QStringLiteral("##0.00"),
-                       [this, b] { calculeZonesSaisies(*b); });
+        *b = creeBoite(souhaite, QString::fromUtf8(nom), QStringLiteral("##0.00"), [this, b] {
+            if (texteChange(*b)) calculeZonesSaisies(*b);
+        });
         nommeSaisie(*b, QString::fromUtf8(texte));
     };
     zone(&txtX1_bt, "txtX1_bt", "First zone reactance");
@@ -212,10 +211,7 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
 
     auto* largeur = cadre(QStringLiteral("Width of the out of step internal characteristic "), page);
     txtz2_bt = creeBoite(largeur, "txtz2_bt", QStringLiteral("##0.00"), [this] {
-        double z2 = litValeur(txtz2_bt);
-        if (z2 < 0) refuseEntree(txtz2_bt, QStringLiteral("is out of range."));
-        // Beyond the widest band the device sets, the widest.
-        z2 = std::min(z2, razoa::largeurMaxi(reseau.courantSecondaire));
+        const double z2 = litValeur(txtz2_bt);
         razoa::verifieLargeur(z2);
         R.RAZOA_z2_bt = z2;
         calculeAntipompage();
@@ -283,36 +279,18 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     v->addWidget(parametres);
 
     auto* souhaite = cadre(QStringLiteral("desired"), page);
+    // Zf and Zr within what the device sets (their ranges); D, the set
+    // reaches and their labels follow them as the pick-up step derives them.
     txtZf_bt = creeBoite(souhaite, "txtZf_bt", QStringLiteral("##0.00"), [this] {
-        const double In = reseau.courantSecondaire;
-        const double zf = litValeur(txtZf_bt);
-        // The device's A and B reach In·Zf from 25/10.5 to 400/4.5 only.
-        if (!razoa::zfReglable(zf, In))
-            refuseEntree(txtZf_bt, QStringLiteral("is out of range."));
-        // D, the set reaches and their labels follow Zf as the pick-up step
-        // derives them; Zr stays as it is.
-        R.RAZOA_Zf_bt = zf;
+        R.RAZOA_Zf_bt = litValeur(txtZf_bt);
         razoa::calculeParametresMiseEnRoute();
         ecritMiseEnRoute();
     });
     nommeSaisie(txtZf_bt, QStringLiteral("Forward impedance Zf"));
     txtZr_bt = creeBoite(souhaite, "txtZr_bt", QStringLiteral("##0.00"), [this] {
-        const double ri = reseau.rapportImpedance;
-        const double zr = litValeur(txtZr_bt);
-        // Within Dmini..1 by the box's range (held only against rounding).
-        double dd = divise(zr, R.RAZOA_Zf_bt);
-        if (float(dd) < R.RAZOA_dmini) dd = R.RAZOA_dmini;
-        if (dd > 1) dd = 1;
-        R.RAZOA_Zr_bt = R.RAZOA_Zf_bt * dd;
-        R.RAZOA_DD = dd;
-        R.RAZOA_Zr_HT = verifie(ri * R.RAZOA_Zr_bt);
-        formateTexte(txtZr_bt, R.RAZOA_Zr_bt);
-        ecrit(txtZr_HT, primaireDe(txtZr_bt), "#0.0#");
-        R.RAZOA_Zrreg_BT = verifie(R.RAZOA_Zfreg_BT * R.RAZOA_DD);
-        R.RAZOA_Zrreg_HT = verifie(R.RAZOA_Zrreg_BT * ri);
-        ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, "#0.0#");
-        ecrit(txtZrreg_HT, R.RAZOA_Zrreg_HT, "#0.0#");
-        ecrit(txtDD, R.RAZOA_DD, "#0.0#");
+        R.RAZOA_Zr_bt = litValeur(txtZr_bt);
+        razoa::calculeParametresMiseEnRoute();
+        ecritMiseEnRoute();
     });
     nommeSaisie(txtZr_bt, QStringLiteral("Backward impedance Zr"));
     txtZf_HT = creeLibelle(souhaite, "txtZf_HT");
@@ -433,6 +411,9 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     // is written from the settings.
     auto regleT1 = [this] {
         const int16_t t = litPosition(txtt1dés);
+        if (!razoa::t1Reglable(t))
+            refuseEntree(txtt1dés, QStringLiteral("lies between 0 and 40 ms, where the device sets no first step "
+                                                  "timer."));
         const int16_t reg = razoa::regleT1(t);
         R.PD3A_t1 = t;
         R.RAZOA_t1reg = reg;
@@ -542,7 +523,6 @@ void frmRAZOA::calculeZonesSaisies(BoiteTexte* box) {
         plageDe(box, bas, haut);
         refuseEntree(box, QStringLiteral("gives no zone setting: Setting impossible."), bas, haut);
     }
-    formateTexte(txtdmini, R.RAZOA_dmini);
     ecritZones();
     verifieReglages();
 }
@@ -571,12 +551,10 @@ void frmRAZOA::declarePlages() {
     const double In = reseau.courantSecondaire;
     if (!(In > 0)) return;
     plagesZones();
-    plageSaisie(txtz2_bt, 0, centiemeAuDessous(razoa::largeurMaxi(In)));
-    // The reaches the device sets, on the box's two decimals.
-    double bas = centiemeAuDessus(razoa::zfMini(In)), haut = centiemeAuDessous(razoa::zfMaxi(In));
-    while (bas < haut && !razoa::zfReglable(bas, In)) bas = centiemeAuDessus(bas + 0.01);
-    while (haut > bas && !razoa::zfReglable(haut, In)) haut = centiemeAuDessous(haut - 0.01);
-    m_zfReglable = {bas, haut};
+    const razoa::Plage largeur = razoa::plageLargeur(In);
+    plageSaisie(txtz2_bt, largeur.bas, largeur.haut);
+    const razoa::Plage zf = razoa::plageZf(In);
+    m_zfReglable = {zf.bas, zf.haut};
     plageZr();
 }
 
@@ -589,7 +567,7 @@ void frmRAZOA::plagesZones() {
     const std::array<BoiteTexte*, 4> boites{txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt};
     for (int i = 0; i < 4; ++i) {
         double bas = 0, haut = razoa::porteeMaxi(In);
-        if (!razoa::plageZoneSaisie(i, valeurs, In, bas, haut)) haut = centiemeAuDessous(haut);
+        if (!razoa::plageZoneSaisie(i, valeurs, In, bas, haut)) haut = razoa::centiemeAuDessous(haut);
         // A reach of 0 would be set as 0.01: the smallest the box takes.
         plageSaisie(boites[size_t(i)], std::max(bas, 0.01), haut);
     }
@@ -635,27 +613,28 @@ void frmRAZOA::afficheReglages() {
 }
 
 void frmRAZOA::ecritZones() {
-    const double ri = reseau.rapportImpedance;
+    // Ohms with two decimals, as the boxes and the paper show them; a set
+    // value's primary as the report prints it.
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
-    ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
-    ecrit(txtX1Reg_HT, R.PD3A_X1reg_BT * ri, "#0.00");
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), ohms);
+    ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, ohms);
+    ecrit(txtX1Reg_HT, R.PD3A_X1Reg_HT, ohms);
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
-    ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
-    ecrit(txtX2Reg_HT, R.PD3A_X2reg_BT * ri, "#0.00");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), ohms);
+    ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, ohms);
+    ecrit(txtX2Reg_HT, R.PD3A_X2Reg_HT, ohms);
     formateTexte(txtx3_bt, R.PD3A_x3_bt);
-    ecrit(txtX3_HT, primaireDe(txtx3_bt), "#0.00");
-    ecrit(txtX3reg_BT, R.PD3A_X3reg_BT, "#0.00");
-    ecrit(txtX3reg_HT, R.PD3A_X3reg_BT * ri, "#0.00");
+    ecrit(txtX3_HT, primaireDe(txtx3_bt), ohms);
+    ecrit(txtX3reg_BT, R.PD3A_X3reg_BT, ohms);
+    ecrit(txtX3reg_HT, R.PD3A_X3reg_HT, ohms);
     formateTexte(txtr1_bt, R.RAZOA_r1_bt);
-    ecrit(txtR1_HT, primaireDe(txtr1_bt), "#0.0#");
-    ecrit(txtR1reg_BT, R.RAZOA_R1reg_BT, "#0.0#");
-    ecrit(txtR2reg_BT, R.RAZOA_R2reg_BT, "#0.0#");
-    ecrit(txtR3reg_BT, R.RAZOA_R3reg_BT, "#0.0#");
-    ecrit(txtR1reg_HT, R.RAZOA_R1reg_BT * ri, "#0.0#");
-    ecrit(txtR2reg_HT, R.RAZOA_R2reg_BT * ri, "#0.0#");
-    ecrit(txtR3reg_HT, R.RAZOA_R3reg_BT * ri, "#0.0#");
+    ecrit(txtR1_HT, primaireDe(txtr1_bt), ohms);
+    ecrit(txtR1reg_BT, R.RAZOA_R1reg_BT, ohms);
+    ecrit(txtR2reg_BT, R.RAZOA_R2reg_BT, ohms);
+    ecrit(txtR3reg_BT, R.RAZOA_R3reg_BT, ohms);
+    ecrit(txtR1reg_HT, R.RAZOA_R1reg_HT, ohms);
+    ecrit(txtR2reg_HT, R.RAZOA_R2reg_HT, ohms);
+    ecrit(txtR3reg_HT, R.RAZOA_R3reg_HT, ohms);
     ecrit(txta, R.RAZOA_a, "#0");
     ecrit(txtb, R.RAZOA_b, "#0");
     ecrit(txtP1, R.RAZOA_P1, "#0");
@@ -667,13 +646,7 @@ void frmRAZOA::ecritZones() {
 void frmRAZOA::calculeZones() {
     piegeErreur([&] {
         const EtapeCalcul etape("the zones");
-        if (core.modeReglerTout) {
-            // No zone setting found: told once, in the failure's own
-            // message, with what to change.
-            const QString impossible = razoa::proposeZones();
-            if (!impossible.isEmpty())
-                leveErreur(20, razoa::causeZoneImpossible() + QStringLiteral(" (") + impossible + ')');
-        }
+        if (core.modeReglerTout) razoa::proposeZones();
         razoa::limiteZones();
         ecritZones();
         calculeAntipompage();
@@ -701,13 +674,12 @@ void frmRAZOA::calculeAntipompage() {
             txtq1err[1]->show();
             txtWerr->show();
         }
-        const double ri = reseau.rapportImpedance;
         formateTexte(txtz2_bt, R.RAZOA_z2_bt);
-        ecrit(txtZ2_HT, primaireDe(txtz2_bt), "#0.0#");
-        ecrit(txtZ2reg_BT, R.RAZOA_Z2reg_BT, "#0.0#");
-        ecrit(txtZ2reg_HT, R.RAZOA_Z2reg_BT * ri, "#0.0#");
+        ecrit(txtZ2_HT, primaireDe(txtz2_bt), ohms);
+        ecrit(txtZ2reg_BT, R.RAZOA_Z2reg_BT, ohms);
+        ecrit(txtZ2reg_HT, R.RAZOA_Z2reg_HT, ohms);
         ecrit(txtm, R.RAZOA_m, "0");
-        ecrit(txtd, R.RAZOA_d, "0.0#");
+        ecrit(txtd, R.RAZOA_d, "0.00");
         ecrit(txtq1, q1, "00");
         ecrit(txtq2, R.RAZOA_q2, "0");
         calculeMiseEnRoute();
@@ -715,19 +687,18 @@ void frmRAZOA::calculeAntipompage() {
 }
 
 void frmRAZOA::ecritMiseEnRoute() {
-    const double ri = reseau.rapportImpedance;
     formateTexte(txtZf_bt, R.RAZOA_Zf_bt);
     formateTexte(txtZr_bt, R.RAZOA_Zr_bt);
     formateTexte(txtdmini, R.RAZOA_dmini);
-    ecrit(txtZf_HT, primaireDe(txtZf_bt), "#0.0#");
-    ecrit(txtZr_HT, primaireDe(txtZr_bt), "#0.0#");
+    ecrit(txtZf_HT, primaireDe(txtZf_bt), ohms);
+    ecrit(txtZr_HT, primaireDe(txtZr_bt), ohms);
     ecrit(txtAA, R.RAZOA_AA, "#0");
-    ecrit(txtBB, R.RAZOA_BB, "#0.0#");
-    ecrit(txtDD, R.RAZOA_DD, "#0.0#");
-    ecrit(txtZfreg_BT, R.RAZOA_Zfreg_BT, "#0.0#");
-    ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, "#0.0#");
-    ecrit(txtZfreg_HT, ri * R.RAZOA_Zfreg_BT, "#0.0#");
-    ecrit(txtZrreg_HT, ri * R.RAZOA_Zrreg_BT, "#0.0#");
+    ecrit(txtBB, R.RAZOA_BB, "#0.00");
+    ecrit(txtDD, R.RAZOA_DD, "#0.00");
+    ecrit(txtZfreg_BT, R.RAZOA_Zfreg_BT, ohms);
+    ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, ohms);
+    ecrit(txtZfreg_HT, R.RAZOA_Zfreg_HT, ohms);
+    ecrit(txtZrreg_HT, R.RAZOA_Zrreg_HT, ohms);
     plageZr();
 }
 

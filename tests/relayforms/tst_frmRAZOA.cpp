@@ -103,17 +103,19 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("VORTELINE [TAVEL]"));
         QCOMPARE(w->TitreOnglet[1]->text(), QString("out of step"));
         // Guides 16 / 30 / 50 primary, ratio 2: X1 8 secondary gives a = 93,
-        // p1 = 38; X2 15 gives p2 = 19; X3 25 gives p3 = 11; long line b = a.
+        // p1 = 38; X2 15 gives p2 = 19; X3 25 gives p3 = 11; long line: R1
+        // desired 8 as X1, b = Int(8 × 93 / 7.83) = 95.
         QCOMPARE(texte(w, "txtX1_bt"), QString("8,00"));
         QCOMPARE(texte(w, "txtX1_HT"), QString("16,00"));
         QCOMPARE(texte(w, "txta"), QString("93"));
-        QCOMPARE(texte(w, "txtb"), QString("93"));
+        QCOMPARE(texte(w, "txtb"), QString("95"));
         QCOMPARE(texte(w, "txtP1"), QString("38"));
         QCOMPARE(texte(w, "txtP2"), QString("19"));
         QCOMPARE(texte(w, "txtp3"), QString("11"));
         QCOMPARE(texte(w, "txtX1reg_BT"), QString("7,83"));
         QCOMPARE(texte(w, "txtX1Reg_HT"), QString("15,66"));
-        QCOMPARE(texte(w, "txtR1reg_BT"), QString("7,83"));
+        QCOMPARE(texte(w, "txtr1_bt"), QString("8,00"));
+        QCOMPARE(texte(w, "txtR1reg_BT"), QString("8,00"));
         // Out of step in service: the width comes from the load area.
         QVERIFY(R.PD3A_Pompage);
         QVERIFY(R.RAZOA_z2_bt > 0);
@@ -123,7 +125,8 @@ private slots:
         QCOMPARE(texte(w, "txtdmini"), QString("0,2"));
         QVERIFY(coche(w, "chkmrc") && coche(w, "chktet(60)"));
         QCOMPARE(R.PD3A_teta, 60.0f);
-        QVERIFY(std::fabs(R.RAZOA_DD - 0.2) < 1e-6);
+        // Zr the hundredth at or above 0.2 × Zf.
+        QVERIFY(R.RAZOA_DD >= 0.2 && R.RAZOA_DD < 0.2 + 0.01 / R.RAZOA_Zf_bt);
         QVERIFY(R.RAZOA_Zf_HT <= w->limiteZfPompage);
         QCOMPARE(texte(w, "txtZf_bt"), formateNombre(R.RAZOA_Zf_bt, "##0.00"));
         QCOMPARE(texte(w, "txtAA"), formateNombre(R.RAZOA_AA, "#0"));
@@ -169,14 +172,44 @@ private slots:
             saisit(boite(w, "txtr1_bt"), "10");
         });
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QCOMPARE(texte(w, "txta"), QString("92"));
+        // The search of the proposal: a set first zone short of X1 by the
+        // tolerance, never beyond it.
+        QCOMPARE(texte(w, "txta"), QString("91"));
         QCOMPARE(texte(w, "txtb"), QString("93"));
         QCOMPARE(texte(w, "txtP1"), QString("30"));
-        QCOMPARE(texte(w, "txtX1reg_BT"), QString("9,81"));
+        QCOMPARE(texte(w, "txtX1reg_BT"), QString("9,71"));
         QCOMPARE(texte(w, "txtR1reg_BT"), QString("9,92"));
         QCOMPARE(texte(w, "txtX1_HT"), QString("20,00"));
         QCOMPARE(R.PD3A_X1_bt, 10.0);
         QCOMPARE(R.RAZOA_R1reg_HT, 2 * R.RAZOA_R1reg_BT);
+    }
+
+    void zonesTraverseesEtRetapees() {
+        // The proposal and the boxes set the zones by one rule: passing
+        // through a zone box changes nothing (nor D), and typing the desired
+        // values the proposal shows gives its setting again. X1 10 ΩS: the
+        // first zone 9.71 (a = 91, p1 = 30), R1 10, b = 93.
+        reseau.xPrim1 = 20;
+        frmRAZOA* w = chargeSilencieux(true);
+        core.modeReglerTout = false;
+        const EtatReglages propose = R;
+        QStringList traverse, retape;
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(2)");
+            saisit(boite(w, "txtZr_bt"), "5");
+            clique(w, "TitreOnglet(0)");
+            for (const char* nom : {"txtX1_bt", "txtX2_bt", "txtx3_bt", "txtr1_bt"}) quitte(boite(w, nom));
+            traverse << texte(w, "txta") << texte(w, "txtb") << texte(w, "txtX1reg_BT") << texte(w, "txtR1reg_BT")
+                     << texte(w, "txtDD");
+            for (const char* nom : {"txtX1_bt", "txtX2_bt", "txtx3_bt", "txtr1_bt"}) saisit(boite(w, nom), texte(w, nom));
+            retape << texte(w, "txta") << texte(w, "txtb") << texte(w, "txtX1reg_BT") << texte(w, "txtR1reg_BT");
+        });
+        QCOMPARE(propose.RAZOA_a, int16_t(91));
+        QCOMPARE(traverse, (QStringList{"91", "93", "9,71", "9,92", formateNombre(5 / R.RAZOA_Zf_bt, "#0.00")}));
+        QCOMPARE(retape, traverse.mid(0, 4));
+        QCOMPARE(R.RAZOA_a, propose.RAZOA_a);
+        QCOMPARE(R.RAZOA_R3reg_BT, propose.RAZOA_R3reg_BT);
+        QCOMPARE(R.RAZOA_DD, 5 / R.RAZOA_Zf_bt);
     }
 
     void zonesRefusees_data() {
@@ -192,7 +225,7 @@ private slots:
                                               "Accepted values: from 0,01 to 17,21.";
         QTest::newRow("not a number") << "txtX1_bt" << "abc"
                                       << "First zone reactance: \"abc\" is not a number.\r\n"
-                                         "Accepted values: from 3,41 to 52,53.";
+                                         "Accepted values: from 3,48 to 63,36.";
     }
     void zonesRefusees() {
         // Nothing of the refused entry is stored; no error is left pending.
@@ -315,6 +348,12 @@ private slots:
         QTest::addColumn<QString>("plage");
         QTest::newRow("Y 0") << 3 << "txt_y" << "0" << "from 1 to 15.";
         QTest::newRow("Jo 0") << 3 << "txtJo" << "0" << "from 1 to 8.";
+        // A band needs a width: the narrowest the device sets, q1 = 22.
+        QTest::newRow("band width 0") << 1 << "txtz2_bt" << "0" << "from 8 to 61,71.";
+        QTest::newRow("band width emptied") << 1 << "txtz2_bt" << "" << "from 8 to 61,71.";
+        QTest::newRow("band width below q1 = 22") << 1 << "txtz2_bt" << "7,99" << "from 8 to 61,71.";
+        // Between 0 and 40 ms the device sets no first step timer.
+        QTest::newRow("T1 20") << 4 << "txtt1dés" << "20" << "from 0 to 80.";
     }
     void plagesNommees() {
         // A refusal names a range the user can type into the box.
@@ -491,9 +530,9 @@ private slots:
             const QString zr = texte(w, "txtZr_bt");
             saisit(boite(w, "txtZf_bt"), "10");
             QCOMPARE(texte(w, "txtAA"), QString("10"));
-            QCOMPARE(texte(w, "txtBB"), QString("5,0"));
-            QCOMPARE(texte(w, "txtZfreg_BT"), QString("10,0"));
-            QCOMPARE(texte(w, "txtZf_HT"), QString("20,0"));
+            QCOMPARE(texte(w, "txtBB"), QString("5,00"));
+            QCOMPARE(texte(w, "txtZfreg_BT"), QString("10,00"));
+            QCOMPARE(texte(w, "txtZf_HT"), QString("20,00"));
             QCOMPARE(texte(w, "txtZr_bt"), zr);
             const QStringList derives = {"txtDD", "txtZrreg_BT", "txtZrreg_HT", "txtZr_HT", "txtZfreg_HT"};
             QStringList vus;
@@ -514,8 +553,8 @@ private slots:
             saisit(boite(w, "txtZr_bt"), "5");
             QCOMPARE(R.RAZOA_DD, 0.5);
             saisit(boite(w, "txtZr_bt"), "10");
-            QCOMPARE(texte(w, "txtDD"), QString("1,0"));
-            QCOMPARE(texte(w, "txtZrreg_BT"), QString("10,0"));
+            QCOMPARE(texte(w, "txtDD"), QString("1,00"));
+            QCOMPARE(texte(w, "txtZrreg_BT"), QString("10,00"));
         });
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
@@ -528,7 +567,7 @@ private slots:
         edite([&](QDialog*) {
             clique(w, "TitreOnglet(2)");
             saisit(boite(w, "txtZf_bt"), "10");
-            saisit(boite(w, "txtZr_bt"), "3");
+            saisit(boite(w, "txtZr_bt"), "5");
             saisit(boite(w, "txtdmini"), texte(w, "txtdmini"));
             zfTraverse = R.RAZOA_Zf_bt;
             core.texteMessage.clear();
@@ -579,7 +618,8 @@ private slots:
             const double d = tape.replace(',', '.').toDouble();
             QVERIFY(std::fabs(R.RAZOA_dmini - d) < 1e-6);
             if (proposition) {
-                QVERIFY(std::fabs(R.RAZOA_DD - d) < 1e-6);
+                // Zr is the hundredth at or above Dmini × Zf.
+                QVERIFY(R.RAZOA_DD >= d - 1e-9 && R.RAZOA_DD < d + 0.01 / R.RAZOA_Zf_bt);
             } else {
                 QCOMPARE(zf, 40.0);
                 QCOMPARE(R.RAZOA_DD, dd);
@@ -904,38 +944,30 @@ private slots:
         QVERIFY(R.PXLC_porteeTriAval > 0);
     }
 
-    void reglageImpossible_data() {
-        QTest::addColumn<int>("liaison");
-        QTest::newRow("meshed line") << 0;
-        QTest::newRow("plant link") << 1;
-    }
-    void reglageImpossible() {
-        // A first zone the device cannot reach: one message, the calculation
-        // error with what to change and "Réglage impossible", the relay not
-        // computed.
-        QFETCH(int, liaison);
-        reseau.typeLiaison = int16_t(liaison);
-        reseau.xPrim1 = 2 * 53;
+    void zonesAuBout() {
+        // A first zone the device cannot reach: the proposal sets the three
+        // zones at the device's end (a = 99, p = 5: 63.36 ΩS at 1 A) and
+        // computes; the desired boxes show what the guide asks.
+        reseau.xPrim1 = 2 * 70;
+        reseau.xPrim2 = 2 * 75;
+        reseau.xPrim3 = 2 * 80;
         core.modeReglerTout = true;
         core.signaleErreurs = true;
         selection.typeProtection = 8;
         QStringList textes;
         for (int i = 0; i < 4; ++i)
-            ScriptModal::ajoute([&](QDialog*) { textes << core.texteMessage; });
+            ScriptModal::ajoute([&](QDialog* d) {
+                if (d->objectName() == "frmMessage") textes << core.texteMessage;
+            });
         chargeProtection(true);
-        QStringList echecs;
-        for (const QString& t : textes)
-            if (t.contains("Réglage impossible") || t.startsWith("The reckon is impossible")) echecs << t;
-        QCOMPARE(echecs.size(), 1);
-        QVERIFY(echecs.first().startsWith("The reckon is impossible with the entered data."));
-        // The step and what to change.
-        QVERIFY2(echecs.first().endsWith(
-                     "\r\n\r\nThe zones: no parameters a and p1 set the first zone X1 53,00 ΩS (106,00 ΩP from the "
-                     "zone guide, In 1,0 A): change the zone guide reaches or the transformer ratios (Réglage "
-                     "impossible)."),
-                 qPrintable(echecs.first()));
-        QVERIFY(!core.protectionCalculee);
-        QVERIFY(core.modeReglerTout);
+        QVERIFY2(textes.isEmpty(), qPrintable(textes.join(" | ")));
+        QVERIFY(core.protectionCalculee);
+        frmRAZOA* w = charge<frmRAZOA>();
+        QCOMPARE(texte(w, "txtX1_bt"), QString("70,00"));
+        QCOMPARE((QStringList{texte(w, "txta"), texte(w, "txtP1"), texte(w, "txtP2"), texte(w, "txtp3")}),
+                 (QStringList{"99", "5", "5", "5"}));
+        QCOMPARE(texte(w, "txtX3reg_BT"), QString("63,36"));
+        QCOMPARE(R.PD3A_X1reg_BT, 63.36);
     }
 };
 
