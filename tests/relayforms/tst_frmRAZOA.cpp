@@ -4,10 +4,12 @@
 // plant-link and setting-impossible paths through the opener.
 #include "app/demarrage.h"
 #include "core/diagnostics.h"
+#include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/outils.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/calcul.h"
 #include "relaycalc/calcul_razoa.h"
@@ -942,6 +944,48 @@ private slots:
         QVERIFY(core.protectionCalculee);
         QCOMPARE(R.PD3A_teta, 60.0f);
         QVERIFY(R.PXLC_porteeTriAval > 0);
+    }
+
+    // The window opens, proposed and reopened, with values its boxes take:
+    // each within the range the device sets, the desired zones aside (they
+    // show what the guide asks, the device's end in the set column).
+    void ouvertureDansLesPlages_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("liaison");
+        for (int kv : {63, 90, 225, 400})
+            for (double km : {10.0, 30.0, 60.0, 100.0})
+                QTest::addRow("%d kV %g km", kv, km) << kv << km << 0;
+        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3;
+    }
+    void ouvertureDansLesPlages() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, liaison);
+        ligneDuNiveau(8, kv, km, 2000, kv < 225 ? 5 : 1);
+        reseau.typeLiaison = int16_t(liaison);
+        frmRAZOA* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        auto hors = [&](QDialog* d) {
+            QStringList h;
+            for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) {
+                const QString n = b->objectName();
+                if (n == "txtX1_bt" || n == "txtX2_bt" || n == "txtx3_bt" || n == "txtr1_bt") continue;
+                double bas = 0, haut = 0;
+                const double v = versNombre(b->text());
+                if (!plageDe(b, bas, haut) || v < bas || v > haut)
+                    h << QStringLiteral("%1 %2 (%3 to %4)").arg(n, b->text()).arg(bas).arg(haut);
+            }
+            return h;
+        };
+        QStringList propose, rouvert;
+        edite([&](QDialog* d) { propose = hors(d); });
+        core.modeReglerTout = false;
+        edite([&](QDialog* d) { rouvert = hors(d); });
+        QVERIFY2(propose.isEmpty(), qPrintable(propose.join(", ")));
+        QVERIFY2(rouvert.isEmpty(), qPrintable(rouvert.join(", ")));
+        QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
     void zonesAuBout() {
