@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -223,8 +224,9 @@ Zones zonesDe(double x1, double x2, double x3, double r1, double In) {
     x3 = std::max(x3, 0.01);
     r1 = std::max(r1, 0.01);
     Zones z;
-    // a is at most 99: held there before it becomes a whole number.
-    const int16_t a0 = entier(std::min(verifie(99 * x1 / r1), 99.0));
+    // a within 5..99: held there before it becomes a whole number (below 5,
+    // R1 more than 20 times X1, the resistance stands at its end).
+    const int16_t a0 = entier(std::clamp(verifie(99 * x1 / r1), 5.0, 99.0));
     z.a = a0;
     chercheZone1(x1, In, z.a, z.p1);
     z.tenue[0] = In * x1 > divise(3.2 * a0, 5);
@@ -235,11 +237,6 @@ Zones zonesDe(double x1, double x2, double x3, double r1, double In) {
         // None of p1 down to 5 reaches beyond it: the widest, 5.
         z.tenue[size_t(i + 1)] = *p[i] <= 4;
         if (z.tenue[size_t(i + 1)]) *p[i] = 5;
-    }
-    // R1 more than 99 times X1 leaves no a: no first zone.
-    if (z.a < 1) {
-        z.tenue[0] = true;
-        return z;
     }
     const double b = pasEntiers(divise(r1 * z.a, reactance(z.a, z.p1, In)), 1);
     z.tenue[3] = b > 99 || b < 5;
@@ -324,34 +321,10 @@ void limiteZones() {
         if (*x < 0.01) *x = 0.01;
 }
 
-bool plageZoneSaisie(int boite, const std::array<double, 4>& valeurs, double In, double& bas, double& haut) {
-    const int dernier = int(std::floor(porteeMaxi(In) * 100 + 1e-9));
-    int debut = -1, meilleurDebut = -1, meilleureFin = -2;
-    for (int k = 0; k <= dernier + 1; ++k) {
-        bool regle = false;
-        if (k <= dernier) {
-            std::array<double, 4> v = valeurs;
-            v[size_t(boite)] = k / 100.0;
-            regle = zonesDe(v[0], v[1], v[2], v[3], In).reglees();
-        }
-        if (regle && debut < 0) debut = k;
-        if (!regle && debut >= 0) {
-            if (k - 1 - debut > meilleureFin - meilleurDebut) meilleurDebut = debut, meilleureFin = k - 1;
-            debut = -1;
-        }
-    }
-    if (meilleurDebut < 0) return false;
-    bas = meilleurDebut / 100.0;
-    haut = meilleureFin / 100.0;
-    return true;
-}
-
-bool zonesSaisies(double x1, double x2, double x3, double r1) {
+void zonesSaisies(double x1, double x2, double x3, double r1) {
     const Zones z = zonesDe(x1, x2, x3, r1, reseau.courantSecondaire);
-    if (!z.reglees()) return false;
     stockeZonesVoulues(x1, x2, x3, r1);
     regleZones(z);
-    return true;
 }
 
 // ---- out-of-step band -------------------------------------------------------
@@ -503,6 +476,7 @@ double centiemeAuDessus(double v) { return std::ceil(v * 100 - 1e-7) / 100; }
 double centiemeAuDessous(double v) { return std::floor(v * 100 + 1e-7) / 100; }
 
 double porteeMaxi(double In) { return divise(3.2 * 99, 5 * In); }
+double porteeMini(double In) { return divise(3.2 * 4, 100 * In); }
 double largeurMini(double In) { return divise(8, In); }
 double largeurMaxi(double In) { return divise(8 * 30 * 4 * double(float(std::sqrt(2.0))), 22 * In); }
 double zfMini(double In) { return divise(25 / 10.5, In); }
@@ -528,20 +502,28 @@ Plage plageZf(double In) {
     return p;
 }
 
-void calculeParametresMiseEnRoute() {
-    const double ri = reseau.rapportImpedance;
+void calculeZfRegle() {
     const double In = reseau.courantSecondaire;
     if (R.RAZOA_Zf_bt < 0.01) R.RAZOA_Zf_bt = 0.01;
-    R.RAZOA_Zf_HT = verifie(R.RAZOA_Zf_bt * ri);
-    R.RAZOA_Zr_HT = verifie(R.RAZOA_Zr_bt * ri);
-    R.RAZOA_DD = verifie(divise(R.RAZOA_Zr_bt, R.RAZOA_Zf_bt));
+    R.RAZOA_Zf_HT = verifie(R.RAZOA_Zf_bt * reseau.rapportImpedance);
     const ParametresAB ab = parametresAB(R.RAZOA_Zf_bt, In);
     R.RAZOA_AA = ab.A;
     R.RAZOA_BB = ab.B;
     R.RAZOA_Zfreg_BT = divise(5.0 * R.RAZOA_AA, double(R.RAZOA_BB) * In);
-    R.RAZOA_Zrreg_BT = verifie(R.RAZOA_DD * R.RAZOA_Zfreg_BT);
     R.RAZOA_Zfreg_HT = primaireRegle(R.RAZOA_Zfreg_BT);
+}
+
+void calculeParametresMiseEnRoute() {
+    calculeZfRegle();
+    R.RAZOA_Zr_HT = verifie(R.RAZOA_Zr_bt * reseau.rapportImpedance);
+    R.RAZOA_DD = verifie(divise(R.RAZOA_Zr_bt, R.RAZOA_Zf_bt));
+    R.RAZOA_Zrreg_BT = verifie(R.RAZOA_DD * R.RAZOA_Zfreg_BT);
     R.RAZOA_Zrreg_HT = primaireRegle(R.RAZOA_Zrreg_BT);
+}
+
+bool dTenu() {
+    const double zf = R.RAZOA_Zf_bt, zr = R.RAZOA_Zr_bt, marge = 1e-9 * std::max(zf, 1.0);
+    return zr <= zf + marge && zr >= decimalVu(R.RAZOA_dmini) * zf - marge;
 }
 
 // ---- earth factor, reaches, timers ------------------------------------------
@@ -751,7 +733,111 @@ PositionTempo regleTempo(int16_t t, int16_t pas) {
 
 // ---- checks ----------------------------------------------------------------
 
+namespace {
+QString ohms(double v, const QString& unite = QStringLiteral("ΩS")) {
+    return formateNombre(v, QStringLiteral("0.00")) + QLatin1Char(' ') + unite;
+}
+QString enIn(double In) { return QStringLiteral(" at In = ") + formateNombre(In, QStringLiteral("0.#")) + " A"; }
+
+const QString rapportPlusBas = QStringLiteral("choose current transformers of a lower ratio");
+const QString rapportPlusHaut = QStringLiteral("choose current transformers of a higher ratio");
+
+// A value the setting rule asks for, from the load area as the proposal
+// computes it: the load points, the load case and the proposal's work values
+// it changes are given back; NaN when it cannot be computed.
+template <class F>
+double sansEffet(F f) {
+    const EtatReseau reseauAvant = reseau;
+    const EtatReglages reglagesAvant = R;
+    double v = std::numeric_limits<double>::quiet_NaN();
+    try {
+        v = f();
+    } catch (const ErreurExecution&) {
+    } catch (const LiaisonNonEtudiee&) {
+    }
+    reseau = reseauAvant;
+    R = reglagesAvant;
+    return v;
+}
+
+void ecartFini(Ecart e) {
+    if (std::isfinite(e.voulu) && std::isfinite(e.regle)) ecart(std::move(e));
+}
+
+// The desired zones (the guide's, as the proposal sets them, or typed)
+// beyond the widest reach p = 5 gives (the setting at p = 5), and a second
+// zone short of the line's far end.
+void ecartsZones() {
+    const EtatReseau& n = reseau;
+    const double In = n.courantSecondaire, ri = n.rapportImpedance;
+    const std::array<double, 4> v{R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt, R.RAZOA_r1_bt};
+    const int16_t p[] = {R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3};
+    const double regles[] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT};
+    const char* noms[] = {"First zone reactance (X1)", "Second zone reactance (X2)", "Third zone reactance (X3)"};
+    const double maxi = porteeMaxi(In);
+    const bool x2Court = R.PD3A_X2Reg_HT <= n.xLigne;
+    for (int i = 0; i < 3; ++i) {
+        const bool relais = i == 0 || R.RAZOA_a >= 99;
+        const double large = relais ? maxi : divise(3.2 * R.RAZOA_a, 5 * In);
+        const bool auBout = p[i] <= 5 && v[size_t(i)] > large + 0.005;
+        const bool court = i == 1 && x2Court;
+        if (!auBout && !court) continue;
+        QString limite = relais ? QStringLiteral("the largest step of the relay, 3.2 × 99 / (5 × In) = ") + ohms(maxi) + enIn(In)
+                                : QStringLiteral("the largest reach the first zone's a = %1 leaves, 3.2 × a / (5 × In) = ")
+                                          .arg(R.RAZOA_a) + ohms(large) + enIn(In);
+        QString remede = rapportPlusBas;
+        double voulu = v[size_t(i)] * ri;
+        if (court) {
+            const QString bout = QStringLiteral("the line's far end, XL = ") + ohms(n.xLigne, QStringLiteral("ΩP"));
+            limite = auBout ? limite + QStringLiteral(", short of ") + bout : QStringLiteral("a second zone short of ") + bout;
+            voulu = std::max(voulu, n.xLigne);
+            if (!auBout) remede = QStringLiteral("raise X2 past the line's reactance");
+        }
+        ecartFini({QString::fromUtf8(noms[i]), voulu, regles[i], QStringLiteral("ΩP"), limite, remede});
+    }
+    // R1: b at most 99.
+    if (R.RAZOA_b >= 99 && R.RAZOA_a > 0 && R.PD3A_X1reg_BT > 0 &&
+        pasEntiers(v[3] * R.RAZOA_a / R.PD3A_X1reg_BT, 1) > 99)
+        ecartFini({QStringLiteral("First zone resistance (R1)"), v[3] * ri, R.RAZOA_R1reg_HT, QStringLiteral("ΩP"),
+                   QStringLiteral("the largest b of the relay, 99: 99 / a × X1 = ") + ohms(R.RAZOA_R1reg_BT) + enIn(In),
+                   rapportPlusBas});
+}
+
+// A forward pick-up or a band width the rule asks for beyond the device's
+// range, the setting at its end.
+void ecartBorne(const QString& nom, double reglee, const Plage& p, const std::function<double()>& voulue,
+                double regleeHT, const QString& plusGrand, const QString& plusPetit, const QString& remedePetit) {
+    const bool haut = reglee >= p.haut - 0.005, bas = reglee <= p.bas + 0.005;
+    if (!haut && !bas) return;
+    const double voulu = sansEffet(voulue);
+    const double vs = voulu / reseau.rapportImpedance;
+    if (haut && vs > p.haut + 0.005)
+        ecartFini({nom, voulu, regleeHT, QStringLiteral("ΩP"), plusGrand, rapportPlusBas});
+    else if (bas && vs < p.bas - 0.005)
+        ecartFini({nom, voulu, regleeHT, QStringLiteral("ΩP"), plusPetit, remedePetit});
+}
+
+void ecartsMiseEnRouteEtBande() {
+    const EtatReseau& n = reseau;
+    const double In = n.courantSecondaire;
+    if (n.typeLiaison == 0 || n.typeLiaison == 3)
+        ecartBorne(QStringLiteral("Forward impedance Zf"), R.RAZOA_Zf_bt, plageZf(In), zfVoulu, R.RAZOA_Zfreg_HT,
+                   QStringLiteral("the largest reach of the relay, 5 × 80 / (4.5 × In) = ") + ohms(zfMaxi(In)) + enIn(In),
+                   QStringLiteral("the smallest reach of the relay, 5 × 5 / (10.5 × In) = ") + ohms(zfMini(In)) + enIn(In),
+                   rapportPlusHaut);
+    if (R.PD3A_Pompage)
+        ecartBorne(QStringLiteral("Width of the out of step internal characteristic (Z2)"), R.RAZOA_z2_bt,
+                   plageLargeur(In), largeurVoulue, R.RAZOA_Z2reg_HT,
+                   QStringLiteral("the widest band of the relay, 8 × 4 × √2 × 30 / (22 × In) = ") +
+                       ohms(largeurMaxi(In)) + enIn(In),
+                   QStringLiteral("the narrowest band of the relay, q1 = 22: 8 / In = ") + ohms(largeurMini(In)) +
+                       enIn(In),
+                   rapportPlusHaut + QStringLiteral(", or put the out-of-step blocking out of service"));
+}
+}  // namespace
+
 void verifieReglages() {
+    effaceEcarts();
     const EtatReseau& n = reseau;
     auto& discordance = diag.diagDiscordance;
     auto& limite = diag.diagLimite;
@@ -781,6 +867,10 @@ void verifieReglages() {
     limite[53] = 0.8 * XTl / 1.15;
     limite[54] = divise(0.8 * XTl, 2.3 * sinPhi);
     limite[55] = verifie(limite56);
+
+    // A gap that cannot be computed is not told.
+    sauf(ecartsZones);
+    sauf(ecartsMiseEnRouteEtBande);
 }
 
 }  // namespace razoa

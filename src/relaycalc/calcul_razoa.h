@@ -36,10 +36,11 @@ void chercheZone1(double x1, double In, int16_t& a, int16_t& p1);
 int16_t chercheZoneExterieure(double x, double In, int16_t a, int16_t p1);
 
 // The zone setting of desired X1, X2, X3 and R1 (secondary ohms, each taken
-// at 0.01 or more): a starts at Int(99·X1 / R1) (99 at most), the first
-// zone's a and p1, the outer zones' p, b = Int(R1·a / set X1) within 5..99.
-// tenue: X1, X2, X3, R1 beyond what the device sets with that a, the
-// setting held at its end (p at 5, b at 5 or 99).
+// at 0.01 or more), for the proposal and the boxes alike: a starts at
+// Int(99·X1 / R1) within 5..99, the first zone's a and p1, the outer zones'
+// p, b = Int(R1·a / set X1) within 5..99. tenue: X1, X2, X3, R1 beyond what
+// the device sets with that a, the setting held at its end (p at 5, b at 5
+// or 99), which the check tells as a gap.
 struct Zones {
     int16_t a = 99;
     int16_t b = 99;
@@ -47,7 +48,6 @@ struct Zones {
     int16_t p2 = 99;
     int16_t p3 = 99;
     std::array<bool, 4> tenue{};
-    bool reglees() const { return !tenue[0] && !tenue[1] && !tenue[2]; }
 };
 Zones zonesDe(double x1, double x2, double x3, double r1, double In);
 // What the setting rule asks of the zones: X1, X2, X3 from the zone guide
@@ -62,14 +62,9 @@ void primaires();
 void proposeZones();
 // The desired X1, X2, X3 and R1 held at 0.01 or more.
 void limiteZones();
-// The zones from typed values (each held at 0.01 or more). Returns false,
-// storing nothing, when a zone reaches beyond what the device sets.
-bool zonesSaisies(double x1, double x2, double x3, double r1);
-
-// The longest run of values, 0.01 apart from 0 to the widest reach, that the
-// zone box `boite` (0 X1, 1 X2, 2 X3, 3 R1) can take with the three others
-// at `valeurs`: each gives a zone setting. False when none does.
-bool plageZoneSaisie(int boite, const std::array<double, 4>& valeurs, double In, double& bas, double& haut);
+// The zones from typed values (each held at 0.01 or more), by the
+// proposal's rule.
+void zonesSaisies(double x1, double x2, double x3, double r1);
 
 // ---- out-of-step band -------------------------------------------------------
 
@@ -113,9 +108,12 @@ void proposeMiseEnRoute(const ChoixMiseEnRoute& choix, double& limiteZfPompage, 
 double zfVoulu();
 // Number of D candidates of Dmini: Int(20·(1 − Dmini)) + 1.
 int nombreCandidats(float dmini);
-// Zf held at 0.01 or more, D = Zr / Zf, the device's A and B and the set
-// reaches.
+// Zf held at 0.01 or more, the device's A and B and the set forward reach.
+void calculeZfRegle();
+// calculeZfRegle, D = Zr / Zf and the set backward reach.
 void calculeParametresMiseEnRoute();
+// The tie of the pick-up: Dmini × Zf ≤ Zr ≤ Zf (D from Dmini to 1).
+bool dTenu();
 // A and B for a forward reach (secondary): A doubles from 5 while B < 4.5
 // and A < 80.
 struct ParametresAB {
@@ -127,10 +125,11 @@ ParametresAB parametresAB(double zf, double In);
 // 25/10.5 to 400/4.5.
 bool zfReglable(double zf, double In);
 // The device's ranges for a rated current In: a zone reach or resistance
-// 3.2 × a / (p × In) with a at most 99 and p at least 5; the out-of-step
+// 3.2 × a / (p × In) with a from 4 to 99 and p from 5 to 100; the out-of-step
 // width 8 × m × d × q / (22 × In) with m 4, d √2 and q 30 at most; the
 // forward pick-up reach Zf with In × Zf from 25 / 10.5 to 400 / 4.5.
 double porteeMaxi(double In);
+double porteeMini(double In);
 double largeurMini(double In);
 double largeurMaxi(double In);
 double zfMini(double In);

@@ -9,6 +9,7 @@
 #include "network/donnees_reseau.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
+#include "printing/colonnes.h"
 #include "relaycalc/calcul_razoa.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
@@ -85,6 +86,12 @@ frmRAZOA::frmRAZOA() : FenetreReglage(descriptionRAZOA()) {
     construitAutres(Options[3]);
     construitTemporisations(Options[4]);
     piedModele(QStringLiteral("RAZOA"));
+    declareLien({{txtZr_bt, txtZf_bt, txtdmini},
+                 [] { return razoa::dTenu(); },
+                 QStringLiteral("Dmini × Zf ≤ Zr ≤ Zf (D = Zr / Zf from Dmini to 1)"),
+                 QStringLiteral("change Zr, or Zf or Dmini, so that D lies from Dmini to 1"),
+                 {2},
+                 lblLienD});
     // Ranges that do not follow the rated current (declarePlages gives the
     // others): Dmini as the circle's candidates allow, the wheels y and Jo
     // and the desired timers held at the largest value the device sets.
@@ -123,7 +130,7 @@ void frmRAZOA::construitZones(QWidget* page) {
     // four; a box the focus only passed through changes nothing.
     auto zone = [&](BoiteTexte** b, const char* nom, const char* texte) {
         *b = creeBoite(souhaite, QString::fromUtf8(nom), QStringLiteral("##0.00"), [this, b] {
-            if (texteChange(*b)) calculeZonesSaisies(*b);
+            if (texteChange(*b)) calculeZonesSaisies();
         });
         nommeSaisie(*b, QString::fromUtf8(texte));
     };
@@ -249,10 +256,11 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
         // most: a Dmini that leaves none or too many cannot be proposed.
         const int n = razoa::nombreCandidats(dmini);
         if (n < 1 || n > 16) refuseEntree(txtdmini, QStringLiteral("is out of range."));
-        // Outside the proposal mode Dmini only bounds the D a Zr typed gives:
-        // the reaches the user set stay.
+        // Outside the proposal mode Dmini only bounds D = Zr / Zf: the
+        // reaches the user set stay.
         if (!core.modeReglerTout) {
             R.RAZOA_dmini = dmini;
+            regleMiseEnRoute();
             return;
         }
         piegeErreur([&] {
@@ -279,18 +287,17 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     v->addWidget(parametres);
 
     auto* souhaite = cadre(QStringLiteral("desired"), page);
-    // Zf and Zr within what the device sets (their ranges); D, the set
-    // reaches and their labels follow them as the pick-up step derives them.
+    // Zf and Zr within what the device sets (their ranges), typed in any
+    // order; D, the set reaches and their labels follow them as the pick-up
+    // step derives them, once D = Zr / Zf lies within Dmini..1.
     txtZf_bt = creeBoite(souhaite, "txtZf_bt", QStringLiteral("##0.00"), [this] {
         R.RAZOA_Zf_bt = litValeur(txtZf_bt);
-        razoa::calculeParametresMiseEnRoute();
-        ecritMiseEnRoute();
+        regleMiseEnRoute();
     });
     nommeSaisie(txtZf_bt, QStringLiteral("Forward impedance Zf"));
     txtZr_bt = creeBoite(souhaite, "txtZr_bt", QStringLiteral("##0.00"), [this] {
         R.RAZOA_Zr_bt = litValeur(txtZr_bt);
-        razoa::calculeParametresMiseEnRoute();
-        ecritMiseEnRoute();
+        regleMiseEnRoute();
     });
     nommeSaisie(txtZr_bt, QStringLiteral("Backward impedance Zr"));
     txtZf_HT = creeLibelle(souhaite, "txtZf_HT");
@@ -298,6 +305,8 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     rangee(souhaite, {"Forward impedance Zf", txtZf_bt, ohmS, txtZf_HT, ohmP});
     rangee(souhaite, {"Backward impedance Zr", txtZr_bt, ohmS, txtZr_HT, ohmP});
     v->addWidget(souhaite);
+    lblLienD = creeNoteLien(page, "lblLienD");
+    v->addWidget(lblLienD);
 
     auto* regle = cadre(QStringLiteral("set"), page);
     txtZfreg_BT = creeLibelle(regle, "txtZfreg_BT");
@@ -515,14 +524,10 @@ void frmRAZOA::clicRGZA(bool t2) {
     });
 }
 
-void frmRAZOA::calculeZonesSaisies(BoiteTexte* box) {
-    const double x1 = litValeur(txtX1_bt), x2 = litValeur(txtX2_bt), x3 = litValeur(txtx3_bt),
-                 r1 = litValeur(txtr1_bt);
-    if (!razoa::zonesSaisies(x1, x2, x3, r1)) {
-        double bas = 1, haut = 0;
-        plageDe(box, bas, haut);
-        refuseEntree(box, QStringLiteral("gives no zone setting: Setting impossible."), bas, haut);
-    }
+void frmRAZOA::calculeZonesSaisies() {
+    // A zone beyond what the device sets with the others stands at its end,
+    // and the check tells it.
+    razoa::zonesSaisies(litValeur(txtX1_bt), litValeur(txtX2_bt), litValeur(txtx3_bt), litValeur(txtr1_bt));
     ecritZones();
     verifieReglages();
 }
@@ -550,42 +555,29 @@ void frmRAZOA::choisitDepuisReglages() {
 void frmRAZOA::declarePlages() {
     const double In = reseau.courantSecondaire;
     if (!(In > 0)) return;
-    plagesZones();
+    // The zones' reaches and R1 as the device sets them.
+    for (BoiteTexte* b : {txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt})
+        plageSaisie(b, razoa::centiemeAuDessus(razoa::porteeMini(In)), razoa::centiemeAuDessous(razoa::porteeMaxi(In)));
     const razoa::Plage largeur = razoa::plageLargeur(In);
     plageSaisie(txtz2_bt, largeur.bas, largeur.haut);
+    // Zf as the device sets it; Zr = D × Zf with D from 0.2 (the smallest
+    // Dmini) to 1.
     const razoa::Plage zf = razoa::plageZf(In);
-    m_zfReglable = {zf.bas, zf.haut};
-    plageZr();
+    plageSaisie(txtZf_bt, zf.bas, zf.haut);
+    plageSaisie(txtZr_bt, razoa::centiemeAuDessus(0.2 * zf.bas), zf.haut);
 }
 
-void frmRAZOA::plagesZones() {
-    // Each zone box takes the values that give a setting with the three
-    // others as they stand.
-    const double In = reseau.courantSecondaire;
-    if (!(In > 0)) return;
-    const std::array<double, 4> valeurs{R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt, R.RAZOA_r1_bt};
-    const std::array<BoiteTexte*, 4> boites{txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt};
-    for (int i = 0; i < 4; ++i) {
-        double bas = 0, haut = razoa::porteeMaxi(In);
-        if (!razoa::plageZoneSaisie(i, valeurs, In, bas, haut)) haut = razoa::centiemeAuDessous(haut);
-        // A reach of 0 would be set as 0.01: the smallest the box takes.
-        plageSaisie(boites[size_t(i)], std::max(bas, 0.01), haut);
+void frmRAZOA::regleMiseEnRoute() {
+    if (!lienRompu(txtZr_bt)) {
+        razoa::calculeParametresMiseEnRoute();
+        ecritMiseEnRoute();
+        return;
     }
-}
-
-void frmRAZOA::plageZr() {
-    // Zr keeps D = Zr / Zf within Dmini..1 with Zf as it stands; Zf, within
-    // what the device sets, keeps D at most 1 with Zr as it stands (in the
-    // proposal mode Dmini proposes both reaches again).
-    plageVariable(txtZr_bt, [] {
-        return PlageVariable{decimalVu(R.RAZOA_dmini) * R.RAZOA_Zf_bt, R.RAZOA_Zf_bt,
-                             QStringLiteral("so that D = Zr / Zf stays between Dmini and 1")};
-    });
-    plageVariable(txtZf_bt, [this] {
-        if (R.RAZOA_Zr_bt <= m_zfReglable.first) return PlageVariable{m_zfReglable.first, m_zfReglable.second, {}};
-        return PlageVariable{R.RAZOA_Zr_bt, m_zfReglable.second,
-                             QStringLiteral("so that D = Zr / Zf stays at most 1, and the device sets it")};
-    });
+    // Zf and its set reach alone: D = Zr / Zf and what it gives wait for
+    // the tie.
+    razoa::calculeZfRegle();
+    ecritMiseEnRoute();
+    for (QLabel* l : {txtDD, txtZrreg_BT, txtZrreg_HT}) l->setText(texteNonFini);
 }
 
 void frmRAZOA::afficheReglages() {
@@ -640,7 +632,6 @@ void frmRAZOA::ecritZones() {
     ecrit(txtP1, R.RAZOA_P1, "#0");
     ecrit(txtP2, R.RAZOA_P2, "#0");
     ecrit(txtp3, R.RAZOA_p3, "#0");
-    plagesZones();
 }
 
 void frmRAZOA::calculeZones() {
@@ -699,7 +690,6 @@ void frmRAZOA::ecritMiseEnRoute() {
     ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, ohms);
     ecrit(txtZfreg_HT, R.RAZOA_Zfreg_HT, ohms);
     ecrit(txtZrreg_HT, R.RAZOA_Zrreg_HT, ohms);
-    plageZr();
 }
 
 void frmRAZOA::calculeMiseEnRoute() {
@@ -718,9 +708,9 @@ void frmRAZOA::calculeMiseEnRoute() {
                 arreteLiaisonNonEtudiee();
             }
         }
-        razoa::calculeParametresMiseEnRoute();
-        ecritMiseEnRoute();
-        calculeKoEtTemporisations();
+        // While D = Zr / Zf lies outside Dmini..1 nothing is computed from it.
+        regleMiseEnRoute();
+        if (!lienRompu(txtZr_bt)) calculeKoEtTemporisations();
     });
 }
 

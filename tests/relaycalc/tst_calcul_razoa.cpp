@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(R.RAZOA_r1_bt, (longue ? 1 : 2) * x1);
         // The same desired values typed give the same setting.
         const EtatReglages propose = R;
-        QVERIFY(razoa::zonesSaisies(x1, x2, x3, R.RAZOA_r1_bt));
+        razoa::zonesSaisies(x1, x2, x3, R.RAZOA_r1_bt);
         QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
         QCOMPARE(R.RAZOA_R3reg_BT, propose.RAZOA_R3reg_BT);
     }
@@ -121,15 +121,17 @@ private slots:
         const razoa::Zones z = razoa::zonesDe(voulues[0], voulues[1], voulues[2], voulues[3], 1);
         QCOMPARE((QList<int>{z.a, z.b, z.p1, z.p2, z.p3}), parametres);
         QCOMPARE((QList<bool>{z.tenue[0], z.tenue[1], z.tenue[2], z.tenue[3]}), tenues);
-        // The proposal takes such a setting; typed, it is refused.
+        // The proposal and the boxes take such a setting alike.
+        razoa::zonesSaisies(voulues[0], voulues[1], voulues[2], voulues[3]);
+        QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
+        COMPARE_PROCHE(R.PD3A_X1reg_BT, x1, 0.005);
+        QCOMPARE(R.PD3A_X1_bt, voulues[0]);
         if (voulues[3] == (longue ? 1 : 2) * voulues[0]) {
+            R = EtatReglages{};
             razoa::proposeZones();
             QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
-            COMPARE_PROCHE(R.PD3A_X1reg_BT, x1, 0.005);
             QCOMPARE(R.PD3A_X1_bt, voulues[0]);
         }
-        QCOMPARE(razoa::zonesSaisies(voulues[0], voulues[1], voulues[2], voulues[3]),
-                 !tenues[0] && !tenues[1] && !tenues[2]);
     }
 
     void zonesSaisies_data() {
@@ -153,7 +155,7 @@ private slots:
         zonesUnitaires(0, 0, 0, true);
         reseau.rapportImpedance = 2;
         R.RAZOA_dmini = 0.35f;
-        QVERIFY(razoa::zonesSaisies(saisies[0], saisies[1], saisies[2], saisies[3]));
+        razoa::zonesSaisies(saisies[0], saisies[1], saisies[2], saisies[3]);
         QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
         COMPARE_PROCHE(R.PD3A_X1reg_BT, x1, 0.005);
         COMPARE_PROCHE(R.RAZOA_R1reg_BT, r1, 0.005);
@@ -165,19 +167,13 @@ private slots:
         QCOMPARE(R.RAZOA_r1_bt, std::max(saisies[3], 0.01));
     }
 
-    void zonesSaisiesRefusees() {
-        // R1 more than 99 times X1: a = 0 and no second zone. Nothing is
-        // stored (the typed values included).
+    void resistanceAuBout() {
+        // R1 more than 20 times X1: a from 5, b held at 99, told as R1 held.
         zonesUnitaires(0, 0, 0, true);
-        R.PD3A_X1_bt = 4;
-        R.RAZOA_a = 50;
-        R.RAZOA_DD = 0.7;
-        const EtatReglages avant = R;
-        QVERIFY(!razoa::zonesSaisies(0.1, 12, 15, 20));
-        QCOMPARE(R.PD3A_X1_bt, 4.0);
-        QCOMPARE(R.RAZOA_a, int16_t(50));
-        QCOMPARE(R.RAZOA_DD, 0.7);
-        QCOMPARE(R.RAZOA_b, avant.RAZOA_b);
+        const razoa::Zones z = razoa::zonesDe(0.1, 12, 15, 20, 1);
+        QCOMPARE(z.b, int16_t(99));
+        QVERIFY(z.tenue[3]);
+        QVERIFY(z.a >= 4);
     }
 
     void limiteZones() {

@@ -13,6 +13,7 @@
 #include "core/variables.h"
 #include "network/calcul.h"
 #include "relaycalc/calcul_razoa.h"
+#include "relaycalc/outils_reglage.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
@@ -29,6 +30,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -218,16 +220,19 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("message");
-        // The ranges the boxes take with the others as they stand.
-        QTest::newRow("no second zone") << "txtX2_bt" << "63"
-                                        << "Second zone reactance: \"63\" is out of range.\r\n"
-                                           "Accepted values: from 0,01 to 59,51.";
+        // The device's range: 3.2 × a / (p × In) for a 4 to 99, p 5 to 100.
+        QTest::newRow("beyond the widest reach") << "txtX2_bt" << "63,37"
+                                                 << "Second zone reactance: \"63,37\" is out of range.\r\n"
+                                                    "Accepted values: from 0,13 to 63,36.";
         QTest::newRow("beyond the device") << "txtr1_bt" << "2000"
                                            << "First zone resistance: \"2000\" is out of range.\r\n"
-                                              "Accepted values: from 0,01 to 17,21.";
+                                              "Accepted values: from 0,13 to 63,36.";
+        QTest::newRow("emptied") << "txtr1_bt" << ""
+                                 << "First zone resistance: an empty box, read as 0, is out of range.\r\n"
+                                    "Accepted values: from 0,13 to 63,36.";
         QTest::newRow("not a number") << "txtX1_bt" << "abc"
                                       << "First zone reactance: \"abc\" is not a number.\r\n"
-                                         "Accepted values: from 3,48 to 63,36.";
+                                         "Accepted values: from 0,13 to 63,36.";
     }
     void zonesRefusees() {
         // Nothing of the refused entry is stored; no error is left pending.
@@ -376,10 +381,10 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    // Zf within what the device sets (on the box's two decimals: 2,38 lies
-    // below its reach) and at or above Zr (D at most 1); Zr within Dmini..1
-    // times Zf. Each row: boxes typed first, then the box, what is typed,
-    // whether it is taken and the range a refusal names.
+    // Each pick-up box refuses only its own range: Zf what the device sets
+    // (on the box's two decimals: 2,38 lies below its reach), Zr D × Zf for
+    // D from 0.2 to 1; their tie is checked at OK. Each row: boxes typed
+    // first, then the box, what is typed, and the range a refusal names.
     void portees_data() {
         QTest::addColumn<QStringList>("avant");
         QTest::addColumn<QString>("nom");
@@ -388,14 +393,15 @@ private slots:
         const QStringList zrBas{"txtZf_bt=10", "txtZr_bt=2"};
         QTest::newRow("Zf at the device's lowest") << zrBas << "txtZf_bt" << "2,39" << "";
         QTest::newRow("Zf below the device's lowest") << zrBas << "txtZf_bt" << "2,38" << "from 2,39 to 88,88.";
-        QTest::newRow("Zf at the device's highest") << zrBas << "txtZf_bt" << "88,88" << "";
+        // Zr typed first above Zf: the tie holds once Zf is typed.
+        QTest::newRow("Zf at the device's highest")
+            << QStringList{"txtZf_bt=10", "txtZr_bt=20"} << "txtZf_bt" << "88,88" << "";
         QTest::newRow("Zf above the device's highest") << zrBas << "txtZf_bt" << "88,89" << "from 2,39 to 88,88.";
-        QTest::newRow("Zf below Zr") << QStringList{"txtZf_bt=10", "txtZr_bt=6"} << "txtZf_bt" << "5,99"
-                                     << "from 6 to 88,88, so that D = Zr / Zf stays at most 1";
-        QTest::newRow("Zr below Dmini × Zf") << QStringList{"txtZf_bt=10"} << "txtZr_bt" << "1,99"
-                                             << "from 2 to 10, so that D = Zr / Zf stays between Dmini and 1.";
-        QTest::newRow("Zr above Zf") << QStringList{"txtZf_bt=10"} << "txtZr_bt" << "10,01"
-                                     << "from 2 to 10, so that D = Zr / Zf stays between Dmini and 1.";
+        QTest::newRow("Zr at its lowest") << QStringList{"txtZf_bt=2,39"} << "txtZr_bt" << "0,48" << "";
+        QTest::newRow("Zr below its lowest") << QStringList{"txtZf_bt=10"} << "txtZr_bt" << "0,47"
+                                             << "from 0,48 to 88,88.";
+        QTest::newRow("Zr above its highest") << QStringList{"txtZf_bt=10"} << "txtZr_bt" << "88,89"
+                                              << "from 0,48 to 88,88.";
     }
     void portees() {
         QFETCH(QStringList, avant);
@@ -436,6 +442,66 @@ private slots:
             QVERIFY2(message.contains("is out of range.\r\nAccepted values: " + plage), qPrintable(message));
             QCOMPARE(R.RAZOA_Zf_bt, zf);
             QCOMPARE(R.RAZOA_Zr_bt, zr);
+        }
+    }
+
+    // From a proposal, the forward reach brought to a tenth and back by
+    // typing each pick-up box once, in either order: while D = Zr / Zf lies
+    // outside Dmini..1 the tie's note shows, D and the set Zr read "####"
+    // and OK keeps the window, naming the boxes; once both are typed OK
+    // computes, and the values typed are the values set.
+    void porteesDansLeDesordre_data() {
+        QTest::addColumn<bool>("descente");
+        QTest::addColumn<bool>("zfDabord");
+        QTest::newRow("down, Zf first") << true << true;
+        QTest::newRow("down, Zr first") << true << false;
+        QTest::newRow("up, Zf first") << false << true;
+        QTest::newRow("up, Zr first") << false << false;
+    }
+    void porteesDansLeDesordre() {
+        QFETCH(bool, descente);
+        QFETCH(bool, zfDabord);
+        ligneDuNiveau(8, 400, 30, 2000, 1);
+        chargeSilencieux(true);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        const double zfHaut = R.RAZOA_Zf_bt, zrHaut = R.RAZOA_Zr_bt;
+        const double zfBas = commeAffiche(zfHaut / 10, 2), zrBas = razoa::centiemeAuDessus(0.25 * zfBas);
+        QVERIFY(zfBas >= 2.39);
+        auto amene = [&](double zf, double zr) {
+            edite([&](QDialog* d) {
+                clique(d, "TitreOnglet(2)");
+                std::pair<const char*, double> ordre[] = {{"txtZf_bt", zf}, {"txtZr_bt", zr}};
+                if (!zfDabord) std::swap(ordre[0], ordre[1]);
+                core.texteMessage.clear();
+                saisit(boite(d, ordre[0].first), formateNombre(ordre[0].second, "0.00"));
+                QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
+                QVERIFY(!controle(d, "lblLienD")->isHidden());
+                QCOMPARE((QStringList{texte(d, "txtDD"), texte(d, "txtZrreg_BT")}), (QStringList{"####", "####"}));
+                clique(d, "Command1");
+                QVERIFY(d->isVisible());
+                QVERIFY2(core.texteMessage.contains("do not agree: Dmini × Zf ≤ Zr ≤ Zf"), qPrintable(core.texteMessage));
+                core.texteMessage.clear();
+                saisit(boite(d, ordre[1].first), formateNombre(ordre[1].second, "0.00"));
+                QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
+                QVERIFY(controle(d, "lblLienD")->isHidden());
+                QCOMPARE(texte(d, "txtDD"), formateNombre(zr / zf, "#0.00"));
+            });
+            QCOMPARE(core.numeroErreur, int16_t(0));
+            QCOMPARE(R.RAZOA_Zf_bt, zf);
+            QCOMPARE(R.RAZOA_Zr_bt, zr);
+            QCOMPARE(R.RAZOA_DD, zr / zf);
+            QCOMPARE(R.RAZOA_Zrreg_BT, R.RAZOA_DD * R.RAZOA_Zfreg_BT);
+            // The reaches were computed from them.
+            const double aval = R.PXLC_porteeBiAval;
+            razoa::calculePortees();
+            QCOMPARE(R.PXLC_porteeBiAval, aval);
+        };
+        if (descente) {
+            amene(zfBas, zrBas);
+        } else {
+            amene(zfBas, zrBas);
+            core.modeReglerTout = false;
+            amene(zfHaut, zrHaut);
         }
     }
 
@@ -542,17 +608,22 @@ private slots:
             QCOMPARE(R.RAZOA_DD, R.RAZOA_Zr_bt / 10);
             w->calculeMiseEnRoute();
             for (int i = 0; i < derives.size(); ++i) QCOMPARE(vus[i], texte(w, derives[i]));
-            // Zr: D within Dmini..1, refused beyond; the set Zr follows.
+            // Zr: taken within its own range; while D lies outside Dmini..1
+            // the tie's note shows, and D and the set Zr read "####".
             saisit(boite(w, "txtdmini"), "0,5");
             saisit(boite(w, "txtZf_bt"), "10");
-            const QString zrAvant = texte(w, "txtZr_bt");
             for (const char* hors : {"3", "12"}) {
                 core.texteMessage.clear();
                 saisit(boite(w, "txtZr_bt"), hors);
-                QVERIFY2(core.texteMessage.contains("from 5 to 10"), qPrintable(core.texteMessage));
-                QCOMPARE(texte(w, "txtZr_bt"), zrAvant);
+                QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
+                QCOMPARE(texte(w, "txtZr_bt"), QString(hors) + ",00");
+                QVERIFY(!controle(w, "lblLienD")->isHidden());
+                QCOMPARE((QStringList{texte(w, "txtDD"), texte(w, "txtZrreg_BT"), texte(w, "txtZrreg_HT")}),
+                         (QStringList{"####", "####", "####"}));
+                QCOMPARE(texte(w, "txtZfreg_BT"), QString("10,00"));
             }
             saisit(boite(w, "txtZr_bt"), "5");
+            QVERIFY(controle(w, "lblLienD")->isHidden());
             QCOMPARE(R.RAZOA_DD, 0.5);
             saisit(boite(w, "txtZr_bt"), "10");
             QCOMPARE(texte(w, "txtDD"), QString("1,00"));
@@ -569,7 +640,7 @@ private slots:
         edite([&](QDialog*) {
             clique(w, "TitreOnglet(2)");
             saisit(boite(w, "txtZf_bt"), "10");
-            saisit(boite(w, "txtZr_bt"), "5");
+            saisit(boite(w, "txtZr_bt"), "3");
             saisit(boite(w, "txtdmini"), texte(w, "txtdmini"));
             zfTraverse = R.RAZOA_Zf_bt;
             core.texteMessage.clear();
@@ -608,8 +679,11 @@ private slots:
         double dd = 0, zf = 0;
         edite([&](QDialog*) {
             clique(w, "TitreOnglet(2)");
-            // A reach the user set (outside the proposal mode).
-            if (!proposition) saisit(boite(w, "txtZf_bt"), "40");
+            // Reaches the user set (outside the proposal mode), D = 1.
+            if (!proposition) {
+                saisit(boite(w, "txtZf_bt"), "40");
+                saisit(boite(w, "txtZr_bt"), "40");
+            }
             dd = R.RAZOA_DD;
             core.texteMessage.clear();
             saisit(boite(w, "txtdmini"), tape);
@@ -986,6 +1060,67 @@ private slots:
         QVERIFY2(propose.isEmpty(), qPrintable(propose.join(", ")));
         QVERIFY2(rouvert.isEmpty(), qPrintable(rouvert.join(", ")));
         QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // Lines whose guide asks for more than the device sets: the proposal
+    // sets the zones, the pick-up and the band at the device's end, and the
+    // check tells each gap, its desired value from the proposal's own rule;
+    // the window shows them. A value typed within reach ends its gap.
+    void ecarts_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("liaison");
+        QTest::addColumn<QStringList>("reglages");
+        const QString x1 = "First zone reactance (X1)", x2 = "Second zone reactance (X2)",
+                      x3 = "Third zone reactance (X3)", r1 = "First zone resistance (R1)",
+                      z2 = "Width of the out of step internal characteristic (Z2)", zf = "Forward impedance Zf";
+        // CTs 2000/5 A: 12.67 ΩS at most, 19.01 ΩP.
+        QTest::newRow("63 kV 60 km, 5 A") << 63 << 60.0 << 0 << QStringList{x1, x2, x3, r1, z2};
+        QTest::newRow("90 kV 60 km, 5 A") << 90 << 60.0 << 0 << QStringList{x2, x3, z2};
+        QTest::newRow("225 kV 30 km, 1 A") << 225 << 30.0 << 0 << QStringList{};
+        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3 << QStringList{zf, z2};
+    }
+    void ecarts() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, liaison);
+        QFETCH(QStringList, reglages);
+        ligneDuNiveau(8, kv, km, 2000, kv < 225 ? 5 : 1);
+        reseau.typeLiaison = int16_t(liaison);
+        const double ri = reseau.rapportImpedance;
+        frmRAZOA* w = chargeSilencieux(true);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QStringList vus, textes;
+        for (const Ecart& e : diag.ecarts) {
+            vus << e.reglage;
+            textes << texteEcart(e);
+        }
+        QCOMPARE(vus, reglages);
+        const std::array<double, 4> zones = razoa::zonesVoulues();
+        const std::map<QString, double> voulus{
+            {"First zone reactance (X1)", zones[0] * ri},  {"Second zone reactance (X2)", zones[1] * ri},
+            {"Third zone reactance (X3)", zones[2] * ri},  {"First zone resistance (R1)", zones[3] * ri},
+            {"Forward impedance Zf", razoa::zfVoulu()}, {"Width of the out of step internal characteristic (Z2)", razoa::largeurVoulue()}};
+        for (const Ecart& e : diag.ecarts) {
+            QVERIFY2(e.voulu > e.regle, qPrintable(texteEcart(e)));
+            QCOMPARE(e.unite, QString("ΩP"));
+            if (e.reglage == "Second zone reactance (X2)") continue;
+            QCOMPARE(e.voulu, voulus.at(e.reglage));
+        }
+        if (reglages.contains("First zone reactance (X1)")) {
+            QCOMPARE(textes[0], QString("First zone reactance (X1): desired 19,44 ΩP, set 19,01 ΩP; limited by the "
+                                        "largest step of the relay, 3.2 × 99 / (5 × In) = 12,67 ΩS at In = 5 A. "
+                                        "Choose current transformers of a lower ratio."));
+            QVERIFY(textes[1].contains("short of the line's far end, XL = 24,30 ΩP"));
+        }
+        // The window shows them; a first zone typed within reach ends its gap.
+        edite([&](QDialog* d) {
+            QCOMPARE(controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(), textes.join("\n"));
+            if (reglages.contains("First zone reactance (X1)")) saisit(boite(w, "txtX1_bt"), "9");
+        });
+        vus.clear();
+        for (const Ecart& e : diag.ecarts) vus << e.reglage;
+        QVERIFY(!vus.contains("First zone reactance (X1)"));
     }
 
     void zonesAuBout() {
