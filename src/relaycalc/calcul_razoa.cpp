@@ -305,7 +305,7 @@ void primaires() {
         {&R.PD3A_X1Reg_HT, &R.PD3A_X1reg_BT},   {&R.PD3A_X2Reg_HT, &R.PD3A_X2reg_BT},
         {&R.PD3A_X3reg_HT, &R.PD3A_X3reg_BT},   {&R.RAZOA_R1reg_HT, &R.RAZOA_R1reg_BT},
         {&R.RAZOA_R2reg_HT, &R.RAZOA_R2reg_BT}, {&R.RAZOA_R3reg_HT, &R.RAZOA_R3reg_BT}};
-    for (const auto& [ht, bt] : regles) sauf([&] { *ht = primaireRegle(*bt); });
+    for (const auto& r : regles) sauf([&] { *r.first = primaireRegle(*r.second); });
     sauf([&] { R.RAZOA_Zf_HT = verifie(R.RAZOA_Zf_bt * ri); });
     sauf([&] { R.RAZOA_Zr_HT = verifie(R.RAZOA_Zr_bt * ri); });
 }
