@@ -117,17 +117,28 @@ private slots:
     void fenetreEtPapier_data() {
         QTest::addColumn<bool>("proposition");
         QTest::addColumn<bool>("lentille");
-        QTest::newRow("Return, circle") << true << false;
-        QTest::newRow("Return, lens") << true << true;
-        QTest::newRow("Modify, circle") << false << false;
-        QTest::newRow("Modify, lens") << false << true;
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        // CTs 1200/1: 1.83 primary ohms per secondary ohm, so that a primary
+        // from an unrounded secondary shows apart.
+        QTest::newRow("Return, circle") << true << false << 225 << 45.0 << 1200 << 1.0f;
+        QTest::newRow("Return, lens") << true << true << 225 << 45.0 << 1200 << 1.0f;
+        QTest::newRow("Modify, circle") << false << false << 225 << 45.0 << 1200 << 1.0f;
+        QTest::newRow("Modify, lens") << false << true << 225 << 45.0 << 1200 << 1.0f;
+        // CTs 2000/5, 1.5 ohms per ohm: the zones at the device's end,
+        // 12.67 ΩS, are 19.005 ΩP.
+        QTest::newRow("Return, circle, zones at the device's end") << true << false << 63 << 60.0 << 2000 << 5.0f;
     }
     void fenetreEtPapier() {
         QFETCH(bool, proposition);
         QFETCH(bool, lentille);
-        // CTs 1200/1: 1.83 primary ohms per secondary ohm, so that a primary
-        // from an unrounded secondary shows apart.
-        ligneDuNiveau(8, 225, 45, 1200, 1);
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        ligneDuNiveau(8, kv, km, primaire, secondaire);
         frmRAZOA* w = reglage_test::chargeSilencieux<frmRAZOA>(8, true);
         QVERIFY(w);
         QCOMPARE(core.numeroErreur, int16_t(0));
