@@ -817,20 +817,22 @@ void ecartBorne(const QString& nom, double reglee, const Plage& p, const std::fu
         ecartFini({nom, voulu, regleeHT, QStringLiteral("ΩP"), plusPetit, remedePetit});
 }
 
+// (The ends named as their boxes take them, on hundredths.)
 void ecartsMiseEnRouteEtBande() {
     const EtatReseau& n = reseau;
     const double In = n.courantSecondaire;
+    const Plage zf = plageZf(In), largeur = plageLargeur(In);
     if (n.typeLiaison == 0 || n.typeLiaison == 3)
-        ecartBorne(QStringLiteral("Forward impedance Zf"), R.RAZOA_Zf_bt, plageZf(In), zfVoulu, R.RAZOA_Zfreg_HT,
-                   QStringLiteral("the largest reach of the relay, 5 × 80 / (4.5 × In) = ") + ohms(zfMaxi(In)) + enIn(In),
-                   QStringLiteral("the smallest reach of the relay, 5 × 5 / (10.5 × In) = ") + ohms(zfMini(In)) + enIn(In),
+        ecartBorne(QStringLiteral("Forward impedance Zf"), R.RAZOA_Zf_bt, zf, zfVoulu, R.RAZOA_Zfreg_HT,
+                   QStringLiteral("the largest reach of the relay, 5 × 80 / (4.5 × In) = ") + ohms(zf.haut) + enIn(In),
+                   QStringLiteral("the smallest reach of the relay, 5 × 5 / (10.5 × In) = ") + ohms(zf.bas) + enIn(In),
                    rapportPlusHaut);
     if (R.PD3A_Pompage)
-        ecartBorne(QStringLiteral("Width of the out of step internal characteristic (Z2)"), R.RAZOA_z2_bt,
-                   plageLargeur(In), largeurVoulue, R.RAZOA_Z2reg_HT,
+        ecartBorne(QStringLiteral("Width of the out of step internal characteristic (Z2)"), R.RAZOA_z2_bt, largeur,
+                   largeurVoulue, R.RAZOA_Z2reg_HT,
                    QStringLiteral("the widest band of the relay, 8 × 4 × √2 × 30 / (22 × In) = ") +
-                       ohms(largeurMaxi(In)) + enIn(In),
-                   QStringLiteral("the narrowest band of the relay, q1 = 22: 8 / In = ") + ohms(largeurMini(In)) +
+                       ohms(largeur.haut) + enIn(In),
+                   QStringLiteral("the narrowest band of the relay, q1 = 22: 8 / In = ") + ohms(largeur.bas) +
                        enIn(In),
                    rapportPlusHaut + QStringLiteral(", or put the out-of-step blocking out of service"));
 }

@@ -261,6 +261,7 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
         if (!core.modeReglerTout) {
             R.RAZOA_dmini = dmini;
             regleMiseEnRoute();
+            verifiePortees();
             return;
         }
         piegeErreur([&] {
@@ -277,6 +278,7 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
             }
             razoa::calculeParametresMiseEnRoute();
             ecritMiseEnRoute();
+            verifiePortees();
         });
     });
     nommeSaisie(txtdmini, QStringLiteral("Dmini"));
@@ -293,11 +295,13 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     txtZf_bt = creeBoite(souhaite, "txtZf_bt", QStringLiteral("##0.00"), [this] {
         R.RAZOA_Zf_bt = litValeur(txtZf_bt);
         regleMiseEnRoute();
+        verifiePortees();
     });
     nommeSaisie(txtZf_bt, QStringLiteral("Forward impedance Zf"));
     txtZr_bt = creeBoite(souhaite, "txtZr_bt", QStringLiteral("##0.00"), [this] {
         R.RAZOA_Zr_bt = litValeur(txtZr_bt);
         regleMiseEnRoute();
+        verifiePortees();
     });
     nommeSaisie(txtZr_bt, QStringLiteral("Backward impedance Zr"));
     txtZf_HT = creeLibelle(souhaite, "txtZf_HT");
@@ -578,6 +582,14 @@ void frmRAZOA::regleMiseEnRoute() {
     razoa::calculeZfRegle();
     ecritMiseEnRoute();
     for (QLabel* l : {txtDD, txtZrreg_BT, txtZrreg_HT}) l->setText(texteNonFini);
+}
+
+void frmRAZOA::verifiePortees() {
+    // The reaches and the check (its gaps) follow a pick-up typed, once its
+    // tie holds; a reach the shape cannot give is told by the page's step.
+    if (lienRompu(txtZr_bt)) return;
+    sauf(razoa::calculePortees);
+    verifieReglages();
 }
 
 void frmRAZOA::afficheReglages() {

@@ -135,6 +135,7 @@ private:
     // A pick-up box's rule: the set reaches from Zf and Zr, D's while the tie
     // holds.
     void regleMiseEnRoute();
+    void verifiePortees();
     void calculeZonesSaisies();
     void choisitDepuisReglages();
     void ecritSangles(int16_t t1reg);

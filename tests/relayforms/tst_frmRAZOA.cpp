@@ -1113,14 +1113,30 @@ private slots:
                                         "Choose current transformers of a lower ratio."));
             QVERIFY(textes[1].contains("short of the line's far end, XL = 24,30 ΩP"));
         }
-        // The window shows them; a first zone typed within reach ends its gap.
+        // The window shows them; a first zone or a pick-up typed within reach
+        // ends its gap at once.
+        auto reglagesVus = [] {
+            QStringList r;
+            for (const Ecart& e : diag.ecarts) r << e.reglage;
+            return r;
+        };
         edite([&](QDialog* d) {
             QCOMPARE(controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(), textes.join("\n"));
-            if (reglages.contains("First zone reactance (X1)")) saisit(boite(w, "txtX1_bt"), "9");
+            if (reglages.contains("First zone reactance (X1)")) {
+                saisit(boite(w, "txtX1_bt"), "9");
+                QVERIFY(!reglagesVus().contains("First zone reactance (X1)"));
+            }
+            if (reglages.contains("Forward impedance Zf")) {
+                clique(d, "TitreOnglet(2)");
+                // D = 1 on a customer supply: Zr with it.
+                saisit(boite(w, "txtZf_bt"), "50");
+                saisit(boite(w, "txtZr_bt"), "50");
+                QVERIFY(!reglagesVus().contains("Forward impedance Zf"));
+                QVERIFY(!controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText().contains("Forward impedance Zf"));
+            }
         });
-        vus.clear();
-        for (const Ecart& e : diag.ecarts) vus << e.reglage;
-        QVERIFY(!vus.contains("First zone reactance (X1)"));
+        QVERIFY(!reglagesVus().contains("First zone reactance (X1)"));
+        QVERIFY(!reglagesVus().contains("Forward impedance Zf"));
     }
 
     void zonesAuBout() {
