@@ -790,7 +790,6 @@ void ecartsZones() {
         if (court) {
             const QString bout = QStringLiteral("the line's far end, XL = ") + ohms(n.xLigne, QStringLiteral("ΩP"));
             limite = auBout ? limite + QStringLiteral(", short of ") + bout : QStringLiteral("a second zone short of ") + bout;
-            voulu = std::max(voulu, n.xLigne);
             if (!auBout) remede = QStringLiteral("raise X2 past the line's reactance");
         }
         ecartFini({QString::fromUtf8(noms[i]), voulu, regles[i], QStringLiteral("ΩP"), limite, remede});

@@ -1104,7 +1104,6 @@ private slots:
         for (const Ecart& e : diag.ecarts) {
             QVERIFY2(e.voulu > e.regle, qPrintable(texteEcart(e)));
             QCOMPARE(e.unite, QString("ΩP"));
-            if (e.reglage == "Second zone reactance (X2)") continue;
             QCOMPARE(e.voulu, voulus.at(e.reglage));
         }
         if (reglages.contains("First zone reactance (X1)")) {
