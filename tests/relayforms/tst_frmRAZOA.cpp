@@ -505,6 +505,29 @@ private slots:
         }
     }
 
+    // Back from the pick-up tab with a pick-up typed there asks one question,
+    // the return one: its "Continue" gives the typed value up.
+    void retourDepuisLeDemarrage() {
+        ligneDuNiveau(8, 400, 30, 2000, 1);
+        chargeSilencieux(true);
+        const double propose = R.RAZOA_Zf_bt;
+        QStringList questions;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            saisit(boite(d, "txtZf_bt"), formateNombre(commeAffiche(propose * 0.97, 2), "0.00"));
+            ScriptModal::ajoute([&](QDialog* q) {
+                questions << q->findChild<QPlainTextEdit*>()->toPlainText();
+                clique(q, "Command1(0)");
+            });
+            clique(d, "TitreOnglet(0)");
+            QCOMPARE(ScriptModal::restants(), 0);
+        });
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].startsWith("Attention, in mode \"return\""), qPrintable(questions[0]));
+        QCOMPARE(R.RAZOA_Zf_bt, propose);
+        QCOMPARE(ScriptModal::fenetresMontrees().count("VORTELINE : Attention"), 1);
+    }
+
     // A wheel or timer box takes up to the largest value the device sets,
     // the box, its set value and the settings agreeing; beyond it the entry
     // is refused naming the range, and nothing changes.
