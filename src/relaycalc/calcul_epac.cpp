@@ -38,6 +38,8 @@ float simpleBorne(double v, double bas, double haut) { return versSimple(borne(v
 double arrondiPair(double v) { return std::nearbyint(verifie(v)); }
 }  // namespace
 
+double tenu(double v, Plage p) { return borne(v, p.bas, p.haut); }
+
 bool limitesCharge(bool proposition) {
     const EtapeCalcul etape("the load limits");
     const EtatReseau& n = reseau;
@@ -87,7 +89,9 @@ bool proposeBande() {
         reseau.casTransit = cas;
 
         R.SA511_deltar_ht = verifie((n.xLigne + n.xSource) * (R.Epac_deltaf * coefBande));
-        R.SA511_deltar = borne(divise(R.SA511_deltar_ht, n.rapportImpedance), 0.2, 25);
+        // The band as its box shows it, so that what derives from it is
+        // what the device is set to.
+        R.SA511_deltar = commeAffiche(borne(divise(R.SA511_deltar_ht, n.rapportImpedance), 0.2, 25), 1);
 
         R.Epac_chkIr = true;
         R.Epac_Ir = 60;
@@ -104,10 +108,11 @@ bool proposeBande() {
 void proposeResistances() {
     const EtapeCalcul etape("the loop resistances");
     entier([] {
-        const double rmoc = std::min(pasEntiers(divise(R.SA511_rcharge, reseau.rapportImpedance), 1, R.SA511_deltar), 200.0);
+        const double rmoc =
+            tenu(pasEntiers(divise(R.SA511_rcharge, reseau.rapportImpedance), 1, R.SA511_deltar), plageResistance);
         R.Epac_rmoc_bt = rmoc;
         R.Epac_rbic_bt = rmoc;
-        R.Epac_rmor_bt = std::min(2 * rmoc, 200.0);
+        R.Epac_rmor_bt = tenu(2 * rmoc, plageResistance);
         R.Epac_rbir_bt = rmoc;
     });
 }
@@ -141,9 +146,9 @@ void proposeZones() {
     entier([] {
         const EtatReseau& n = reseau;
         const double ri = n.rapportImpedance;
-        const double x1 = std::min(divise(n.xPrim1, ri), 200.0);
-        const double x2 = std::min(divise(n.xPrim2, ri), 200.0);
-        const double x3 = std::min(n.typeLigne == 3 ? 1.25 * x2 : divise(n.xPrim3, ri), 200.0);
+        const double x1 = tenu(divise(n.xPrim1, ri), plageZone);
+        const double x2 = tenu(divise(n.xPrim2, ri), plageZone);
+        const double x3 = tenu(n.typeLigne == 3 ? 1.25 * x2 : divise(n.xPrim3, ri), plageZone);
         const double x4 = x3;
         const double xl = divise(n.xLigne, ri);
         double x5 = x4 - xl;
@@ -157,11 +162,12 @@ void proposeZones() {
         if (rmoc / 4 > x5 || k > x5) x5 = k < rmoc / 4 ? rmoc / 4 : 1.1 * k;
         if (2 * xl < x5) x5 = 2 * xl;
 
-        R.SA511_x[1] = x1;
-        R.SA511_x[2] = x2;
-        R.SA511_x[3] = x3;
-        R.SA511_x[4] = x4;
-        R.SA511_x[5] = verifie(x5);
+        // As their boxes show them: R/X is derived from what is set.
+        R.SA511_x[1] = commeAffiche(x1, 2);
+        R.SA511_x[2] = commeAffiche(x2, 2);
+        R.SA511_x[3] = commeAffiche(x3, 2);
+        R.SA511_x[4] = commeAffiche(x4, 2);
+        R.SA511_x[5] = commeAffiche(tenu(verifie(x5), plageZone), 2);
     });
 }
 
@@ -185,6 +191,8 @@ void litSourceFaible(const SourceFaible& s) {
 void proposeSchema() {
     R.Epac_portee = reseau.ligneLongue ? 4 : 6;
     R.Epac_signal = 2;
+    if (R.Epac_hf < 1 || R.Epac_hf > 3) R.Epac_hf = 1;
+    if (R.Epac_encl < 1 || R.Epac_encl > 4) R.Epac_encl = 1;
 }
 
 void litDeblocage(double ir, double ii, double ip) {
@@ -192,6 +200,8 @@ void litDeblocage(double ir, double ii, double ip) {
     R.Epac_Ii = borne(verifie(ii), 10, 100);
     R.Epac_Ip = borne(verifie(ip), 1, 20);
 }
+
+double regleTempoDeblocage(double v) { return pasProchePair(verifie(v), 100) * 100; }
 
 int16_t regleDizaines(double v) { return versEntier(borne(pasEntiers(v, 10) * 10, 0, 150)); }
 

@@ -33,6 +33,8 @@ double minimumMaille() {
 }
 }  // namespace
 
+double tenu(double v, Plage p) { return borne(v, p.bas, p.haut); }
+
 double limiteCharge(const Complexe& n) { return 0.9 * std::fabs(std::cos(n.argument)) * n.module / 1.1; }
 
 double resistancePortee(double ra, double rb, double phi, double x1, double argLigne) {
@@ -122,15 +124,19 @@ void proposeMiseEnRoute() {
             R.SA511_phiae = R.SA511_phia;
 
             const double tanLigne = std::tan(n.argLigne);
-            R.SA511_ra1 = borne(R.SA511_rcharge_bt - R.SA511_deltar, 0.1, 200);
-            R.SA511_ra2 = borne(divise(R.SA511_ra1, 1 - divise(std::tan(R.SA511_phia), tanLigne)), 0.1, 200);
-            R.SA511_ra1e = borne(R.SA511_rcharge_bt, 0.1, 200);
-            R.SA511_ra2e = borne(divise(R.SA511_ra1e, 1 - divise(std::tan(R.SA511_phiae), tanLigne)), 0.1, 200);
+            R.SA511_ra1 = tenu(R.SA511_rcharge_bt - R.SA511_deltar, plageMiseEnRoute);
+            R.SA511_ra2 = tenu(divise(R.SA511_ra1, 1 - divise(std::tan(R.SA511_phia), tanLigne)), plageMiseEnRoute);
+            R.SA511_ra1e = tenu(R.SA511_rcharge_bt, plageMiseEnRoute);
+            R.SA511_ra2e = tenu(divise(R.SA511_ra1e, 1 - divise(std::tan(R.SA511_phiae), tanLigne)), plageMiseEnRoute);
 
-            R.SA511_x[1] = std::min(divise(n.xPrim1, k), 130.0);
-            R.SA511_x[2] = std::min(divise(n.xPrim2, k), 130.0);
-            R.SA511_xv = borne(1.25 * R.SA511_x[2], 0.1, 200);
-            R.SA511_xm = R.SA511_xv - divise(n.xLigne, k);
+            // The zones as their boxes show them: R/X and the pick-up are
+            // derived from what the device is set to.
+            R.SA511_x[1] = commeAffiche(tenu(divise(n.xPrim1, k), plageReactance), 2);
+            R.SA511_x[2] = commeAffiche(tenu(divise(n.xPrim2, k), plageReactance), 2);
+            R.SA511_xv = tenu(1.25 * R.SA511_x[2], plageMiseEnRoute);
+            // Behind the relay, what the forward pick-up leaves beyond the
+            // line's end.
+            R.SA511_xm = tenu(R.SA511_xv - divise(n.xLigne, k), plageMiseEnRoute);
         },
         {&R.SA511_rcharge, &R.SA511_rcharge_bt, &R.SA511_ra1, &R.SA511_ra2, &R.SA511_ra1e, &R.SA511_ra2e,
          &R.SA511_x[1], &R.SA511_x[2], &R.SA511_xv, &R.SA511_xm});
@@ -140,9 +146,9 @@ void proposeZones() {
     const EtapeCalcul etape("the zones");
     etapeReglages(
         [] {
-            R.SA511_r1 = borne(R.SA511_ra1e, 0.05, 65);
+            R.SA511_r1 = tenu(R.SA511_ra1e, plageResistance);
             R.SA511_r1p = R.SA511_r1;
-            R.SA511_r2 = borne(R.SA511_ra2e, 0.05, 65);
+            R.SA511_r2 = tenu(R.SA511_ra2e, plageResistance);
             R.SA511_r2p = R.SA511_r2;
             R.SA511_x1b = R.SA511_x[2];
             R.SA511_r1b = R.SA511_r2;
@@ -159,6 +165,8 @@ void proposeTemporisations() {
     R.SA511_porteereduite = reseau.ligneLongue;
     R.SA511_te = 0.01f;
     R.SA511_ts = 0;
+    R.SA511_tve = float(borne(R.SA511_tve, 0.01, 32));
+    R.SA511_tvs = float(borne(R.SA511_tvs, 0, 32));
 }
 
 void verifieReglages() {

@@ -12,6 +12,20 @@ struct Complexe;
 
 namespace sa511 {
 
+// The device's ranges: secondary ohms, and the minimal currents as
+// multiples of the rated secondary current. A box takes its range; a value
+// the proposal's rule asks for beyond it is held at its end.
+struct Plage {
+    double bas;
+    double haut;
+};
+inline constexpr Plage plageMiseEnRoute{0.1, 200};  // RA1, RA2, RA1E, RA2E, X+A, X-A
+inline constexpr Plage plageReactance{0.05, 130};   // X1, X2, X1B
+inline constexpr Plage plageResistance{0.05, 65};   // the zones' resistances
+inline constexpr Plage plageCourant{0.1, 4};        // Ie>, Iph>
+// v held within p.
+double tenu(double v, Plage p);
+
 // Resistive limit of a load point: 0.9 × |cos(arg N)| × |N| / 1.1.
 double limiteCharge(const Complexe& n);
 
@@ -31,12 +45,13 @@ void proposeBande();
 bool limitesCharge();
 
 // Proposal mode: the smallest load limit of the link kind (rcharge), then
-// φA, φAE, RA1, RA2, RA1E, RA2E, X1, X2, XV and XM.
+// φA, φAE, RA1, RA2, RA1E, RA2E, X1, X2, XV and XM, each held in its range.
 void proposeMiseEnRoute();
 // Proposal mode: the zone resistances, the lengthened first zone and R/X.
 void proposeZones();
 // Proposal mode: timers 0, no signalling scheme, acceleration on a long
-// line, te 0.01 s, ts 0 s.
+// line, te 0.01 s, ts 0 s; the blocking scheme's tve and tvs kept, held in
+// their ranges (tve from 0.01 s).
 void proposeTemporisations();
 // Diagnostics 1 to 6.
 void verifieReglages();
