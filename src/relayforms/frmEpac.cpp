@@ -245,6 +245,8 @@ void frmEpac::construitZones(QWidget* page) {
             afficheRapport();
         });
         txt_zone_ht[size_t(i)] = creeLibelle(impedance, QStringLiteral("txt_zone%1_ht").arg(i));
+        txt_zone_ht[size_t(i)]->setMinimumWidth(
+            txt_zone_ht[size_t(i)]->fontMetrics().horizontalAdvance(QStringLiteral("(8888,88 ohm HT)")) + 8);
         rangee(impedance, {QStringLiteral("Impedance zone %1").arg(i), box, "Ω BT", txt_zone_ht[size_t(i)]});
     }
     rangee(impedance, {"", "(0.1 to 200 by step of 0.01)"});
