@@ -83,7 +83,7 @@ bool proposeBande() {
     bool compatible = true;
     entier([&compatible] {
         const EtatReseau& n = reseau;
-        R.Epac_deltaf = 2;
+        R.Epac_deltaf = deltafPropose;
         const int16_t cas = reseau.casTransit;
         compatible = limitesCharge(true);
         reseau.casTransit = cas;
@@ -91,7 +91,7 @@ bool proposeBande() {
         R.SA511_deltar_ht = verifie((n.xLigne + n.xSource) * (R.Epac_deltaf * coefBande));
         // The band as its box shows it, so that what derives from it is
         // what the device is set to.
-        R.SA511_deltar = commeAffiche(borne(divise(R.SA511_deltar_ht, n.rapportImpedance), 0.2, 25), 1);
+        R.SA511_deltar = commeAffiche(borne(bandeVoulue(), 0.2, plageBande.haut), 1);
 
         R.Epac_chkIr = true;
         R.Epac_Ir = 60;
@@ -105,11 +105,18 @@ bool proposeBande() {
     return compatible;
 }
 
+double resistanceVoulue() {
+    return pasEntiers(divise(R.SA511_rcharge, reseau.rapportImpedance), 1, R.SA511_deltar);
+}
+
+double bandeVoulue() {
+    return divise((reseau.xLigne + reseau.xSource) * (deltafPropose * coefBande), reseau.rapportImpedance);
+}
+
 void proposeResistances() {
     const EtapeCalcul etape("the loop resistances");
     entier([] {
-        const double rmoc =
-            tenu(pasEntiers(divise(R.SA511_rcharge, reseau.rapportImpedance), 1, R.SA511_deltar), plageResistance);
+        const double rmoc = tenu(resistanceVoulue(), plageResistance);
         R.Epac_rmoc_bt = rmoc;
         R.Epac_rbic_bt = rmoc;
         R.Epac_rmor_bt = tenu(2 * rmoc, plageResistance);
@@ -141,33 +148,33 @@ void recalculeBande(double deltar, bool proposition) {
     }
 }
 
+std::array<double, 6> zonesVoulues(double rmoc) {
+    const EtatReseau& n = reseau;
+    const double ri = n.rapportImpedance;
+    std::array<double, 6> x{};
+    x[1] = divise(n.xPrim1, ri);
+    x[2] = divise(n.xPrim2, ri);
+    x[3] = n.typeLigne == 3 ? 1.25 * tenu(x[2], plageZone) : divise(n.xPrim3, ri);
+    x[4] = tenu(x[3], plageZone);
+    const double xl = divise(n.xLigne, ri);
+    double x5 = x[4] - xl;
+    // Where the line-impedance direction meets the right side of the
+    // pick-up, falling at 30° from (rmoc, 0).
+    const double t = std::tan(n.argLigne);
+    const double u = std::tan(PI / 6);
+    const double k = divise(rmoc * t * u, u + t);
+    if (rmoc / 4 > x5 || k > x5) x5 = k < rmoc / 4 ? rmoc / 4 : 1.1 * k;
+    if (2 * xl < x5) x5 = 2 * xl;
+    x[5] = verifie(x5);
+    return x;
+}
+
 void proposeZones() {
     const EtapeCalcul etape("the zones");
     entier([] {
-        const EtatReseau& n = reseau;
-        const double ri = n.rapportImpedance;
-        const double x1 = tenu(divise(n.xPrim1, ri), plageZone);
-        const double x2 = tenu(divise(n.xPrim2, ri), plageZone);
-        const double x3 = tenu(n.typeLigne == 3 ? 1.25 * x2 : divise(n.xPrim3, ri), plageZone);
-        const double x4 = x3;
-        const double xl = divise(n.xLigne, ri);
-        double x5 = x4 - xl;
-
-        // Where the line-impedance direction meets the right side of the
-        // pick-up, falling at 30° from (rmoc, 0).
-        const double rmoc = R.Epac_rmoc_bt;
-        const double t = std::tan(n.argLigne);
-        const double u = std::tan(PI / 6);
-        const double k = divise(rmoc * t * u, u + t);
-        if (rmoc / 4 > x5 || k > x5) x5 = k < rmoc / 4 ? rmoc / 4 : 1.1 * k;
-        if (2 * xl < x5) x5 = 2 * xl;
-
+        const std::array<double, 6> x = zonesVoulues(R.Epac_rmoc_bt);
         // As their boxes show them: R/X is derived from what is set.
-        R.SA511_x[1] = commeAffiche(x1, 2);
-        R.SA511_x[2] = commeAffiche(x2, 2);
-        R.SA511_x[3] = commeAffiche(x3, 2);
-        R.SA511_x[4] = commeAffiche(x4, 2);
-        R.SA511_x[5] = commeAffiche(tenu(verifie(x5), plageZone), 2);
+        for (size_t i = 1; i <= 5; ++i) R.SA511_x[i] = commeAffiche(tenu(x[i], plageZone), 2);
     });
 }
 
@@ -227,8 +234,58 @@ double demiLargeurTrace() {
     return std::min(s, 1000.0);
 }
 
+namespace {
+// The gaps of the setting as it stands, each from what the proposal's rule
+// asks (a gap whose rule cannot be computed is left out).
+void ecarts() {
+    const EtatReseau& n = reseau;
+    const QString ct = QStringLiteral("choose a current transformer of a lower ratio");
+    const QString ctHaut = QStringLiteral("choose a current transformer of a higher ratio");
+    const PlageEcart zone{plageZone.bas, plageZone.haut, 0.01, ct, ctHaut};
+    const char* noms[] = {"", "Impedance zone 1", "Impedance zone 2", "Impedance zone 3", "Impedance zone 4",
+                          "Impedance zone 5"};
+    for (size_t i = 1; i <= 5; ++i)
+        sauf([&] {
+            ecartSiHorsPlage(QString::fromUtf8(noms[i]), zonesVoulues(R.Epac_rmoc_bt)[i], R.SA511_x[i], zone);
+        });
+    // The load limit is the proposal's: none before a first proposal.
+    if (R.SA511_rcharge != 0) {
+        const PlageEcart resistance{plageResistance.bas, plageResistance.haut, 1, ct,
+                                    QStringLiteral("lower the out-of-step band ΔR or ") + ctHaut};
+        const QString lente = QStringLiteral("Resistance limit of phase to earth loops (resistance of low loops)");
+        const QString rapide = QStringLiteral("Resistance limit of phase to earth loops (resistance of quick loops)");
+        sauf([&] { ecartSiHorsPlage(lente, resistanceVoulue(), R.Epac_rmoc_bt, resistance); });
+        sauf([&] {
+            ecartSiHorsPlage(rapide, 2 * tenu(resistanceVoulue(), plageResistance), R.Epac_rmor_bt, resistance);
+        });
+    }
+    const PlageEcart bande{plageBande.bas, plageBande.haut, 0.1, ct, ctHaut};
+    sauf([&] {
+        ecartSiHorsPlage(QStringLiteral("Impedance of out of step band"), bandeVoulue(), R.SA511_deltar, bande);
+    });
+    // The second zone must reach past the line's far end.
+    sauf([&] {
+        const double x2 = verifie(R.SA511_x[2] * n.rapportImpedance);
+        if (x2 > n.xLigne) return;
+        Ecart e;
+        e.reglage = QStringLiteral("Impedance zone 2");
+        e.voulu = n.xPrim2;
+        e.regle = x2;
+        e.unite = QStringLiteral("ΩP");
+        if (R.SA511_x[2] >= plageZone.haut)
+            e.limite = QStringLiteral("the largest step of the relay, %1 ΩS")
+                           .arg(formateNombre(plageZone.haut, QStringLiteral("##0.00")));
+        e.remede = QStringLiteral("the second zone stops short of the line's far end (%1 ΩP): set it beyond")
+                       .arg(formateNombre(n.xLigne, QStringLiteral("##0.00")));
+        if (!e.limite.isEmpty()) e.remede += QStringLiteral(", with ") + ct;
+        ecart(std::move(e));
+    });
+}
+}  // namespace
+
 ZonesAntipompage verifieReglages() {
     const EtapeCalcul etape("the setting check");
+    effaceEcarts();
     const EtatReseau& n = reseau;
     for (size_t i = 1; i <= 5; ++i) {
         R.Epac_zone_bt[i] = R.SA511_x[i];
@@ -253,6 +310,7 @@ ZonesAntipompage verifieReglages() {
         const double l = 1.3 * n.x1Distant - 1.06 * xl;
         diagnostic(12, l > z5, l);
     }
+    ecarts();
     return bande;
 }
 

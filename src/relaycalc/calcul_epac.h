@@ -7,6 +7,7 @@
 // Resistances, zones and the band ΔR are entered in secondary ohms,
 // primary = secondary × rapportImpedance.
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace epac {
@@ -25,6 +26,8 @@ double tenu(double v, Plage p);
 
 // Factor between ΔR (primary ohms) and ΔF (Hz): ΔR = (XL + XS) × ΔF × c.
 constexpr double coefBande = 0.047123889803846845;
+// The ΔF the proposal takes.
+constexpr double deltafPropose = 2;
 
 // Load-area limits into rTransitTri / rTransitMaxi by link kind. The
 // proposal form replaces a zero line angle and tells when a customer's load
@@ -49,6 +52,15 @@ void proposeResistances();
 // nothing is stored (settings and load case put back) and the error is
 // raised.
 void recalculeBande(double deltar, bool proposition);
+
+// What the setting rule asks (secondary ohms), before the device's ranges
+// hold it: ΔR from ΔF; the slow loop resistance Int(rcharge / ratio − ΔR);
+// the zones from the guide reaches, each from the one before it as the
+// device holds it (zone 5 from rmoc). The proposal sets them held; the check
+// tells where the device cannot follow.
+double bandeVoulue();
+double resistanceVoulue();
+std::array<double, 6> zonesVoulues(double rmoc);
 
 // Proposal of the zones x1..x5 (secondary ohms) from the guide reaches,
 // each held in the device's range.
@@ -100,7 +112,9 @@ double demiLargeurTrace();
 
 // The check step on the variables: zones in secondary and primary ohms,
 // the outer edges of the out-of-step band beyond the forward and backward
-// pick-ups (primary ohms) and checks 7 to 12.
+// pick-ups (primary ohms), checks 7 to 12, then the gaps: a zone, loop
+// resistance or band the rule asks for beyond the device's range, and a
+// second zone short of the line's far end.
 struct ZonesAntipompage {
     double aval = 0;
     double amont = 0;

@@ -44,6 +44,18 @@ void proposeBande();
 // data"); the limits are still computed.
 bool limitesCharge();
 
+// What the setting rule asks of the pick-up and the zones (secondary ohms),
+// each from the one before it as the device holds it: RA1 = rcharge − ΔR,
+// RA2 = RA1 / (1 − tan φA / tan φL), RA1E = rcharge, RA2E likewise with φAE;
+// X1 and X2 from the guide reaches, X+A = 1.25 × X2, X-A = X+A less the
+// line. The proposal sets them held in their ranges; the check tells where
+// the device cannot follow.
+struct Voulus {
+    double ra1, ra2, ra1e, ra2e;
+    double x1, x2, xv, xm;
+};
+Voulus voulus();
+
 // Proposal mode: the smallest load limit of the link kind (rcharge), then
 // φA, φAE, RA1, RA2, RA1E, RA2E, X1, X2, XV and XM, each held in its range.
 void proposeMiseEnRoute();
@@ -53,7 +65,8 @@ void proposeZones();
 // line, te 0.01 s, ts 0 s; the blocking scheme's tve and tvs kept, held in
 // their ranges (tve from 0.01 s).
 void proposeTemporisations();
-// Diagnostics 1 to 6.
+// Diagnostics 1 to 6, then the gaps: a reach the rule asks for beyond the
+// device's range, and a second zone short of the line's far end.
 void verifieReglages();
 
 // OK in the proposal mode: the half-width of the square plot window around
