@@ -238,7 +238,6 @@ namespace {
 // The gaps of the setting as it stands, each from what the proposal's rule
 // asks (a gap whose rule cannot be computed is left out).
 void ecarts() {
-    const EtatReseau& n = reseau;
     const QString ct = QStringLiteral("choose a current transformer of a lower ratio");
     const QString ctHaut = QStringLiteral("choose a current transformer of a higher ratio");
     const PlageEcart zone{plageZone.bas, plageZone.haut, 0.01, ct, ctHaut};
@@ -264,22 +263,7 @@ void ecarts() {
         ecartSiHorsPlage(QStringLiteral("Impedance of out of step band"), bandeVoulue(), R.SA511_deltar, bande);
     });
     // The second zone must reach past the line's far end.
-    sauf([&] {
-        const double x2 = verifie(R.SA511_x[2] * n.rapportImpedance);
-        if (x2 > n.xLigne) return;
-        Ecart e;
-        e.reglage = QStringLiteral("Impedance zone 2");
-        e.voulu = n.xPrim2;
-        e.regle = x2;
-        e.unite = QStringLiteral("ΩP");
-        if (R.SA511_x[2] >= plageZone.haut)
-            e.limite = QStringLiteral("the largest step of the relay, %1 ΩS")
-                           .arg(formateNombre(plageZone.haut, QStringLiteral("##0.00")));
-        e.remede = QStringLiteral("the second zone stops short of the line's far end (%1 ΩP): set it beyond")
-                       .arg(formateNombre(n.xLigne, QStringLiteral("##0.00")));
-        if (!e.limite.isEmpty()) e.remede += QStringLiteral(", with ") + ct;
-        ecart(std::move(e));
-    });
+    sauf([&] { ecartZoneDeux(QStringLiteral("Impedance zone 2"), R.SA511_x[2], plageZone.haut); });
 }
 }  // namespace
 

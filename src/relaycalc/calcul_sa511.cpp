@@ -189,8 +189,6 @@ namespace {
 // The gaps of the setting as it stands, each from what the proposal's rule
 // asks (a gap whose rule cannot be computed is left out).
 void ecarts() {
-    const EtatReseau& n = reseau;
-    const double k = n.rapportImpedance;
     const QString ct = QStringLiteral("choose a current transformer of a lower ratio");
     const QString ctHaut = QStringLiteral("choose a current transformer of a higher ratio");
     const auto plage = [&](Plage p, const QString& remedeBas) {
@@ -221,23 +219,7 @@ void ecarts() {
         ecartSiHorsPlage(QStringLiteral("Phase to earth second zone resistance"), R.SA511_ra2e, R.SA511_r2, resistance);
     });
     // The second zone must reach past the line's far end.
-    sauf([&] {
-        const double x2 = verifie(R.SA511_x[2] * k);
-        if (x2 > n.xLigne) return;
-        Ecart e;
-        e.reglage = QStringLiteral("Second zone reactance (X2)");
-        e.voulu = n.xPrim2;
-        e.regle = x2;
-        e.unite = QStringLiteral("ΩP");
-        if (R.SA511_x[2] >= plageReactance.haut) {
-            e.limite = QStringLiteral("the largest step of the relay, %1 ΩS")
-                           .arg(formateNombre(plageReactance.haut, QStringLiteral("##0.00")));
-        }
-        e.remede = QStringLiteral("the second zone stops short of the line's far end (%1 ΩP): set it beyond")
-                       .arg(formateNombre(n.xLigne, QStringLiteral("##0.00")));
-        if (!e.limite.isEmpty()) e.remede += QStringLiteral(", with ") + ct;
-        ecart(std::move(e));
-    });
+    sauf([&] { ecartZoneDeux(QStringLiteral("Second zone reactance (X2)"), R.SA511_x[2], plageReactance.haut); });
 }
 }  // namespace
 

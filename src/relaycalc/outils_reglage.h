@@ -110,6 +110,10 @@ struct PlageEcart {
     QString remedeBas;
 };
 void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage);
+// A second zone (x2 in secondary ohms, at most haut on the device) that
+// does not reach past the line's far end: a gap against the guide reach
+// xPrim2, in primary ohms.
+void ecartZoneDeux(const QString& reglage, double x2, double haut);
 
 // Runs a proposal step on the settings: a step that fails, or whose results
 // are not all finite, leaves the settings as they were and lets its error

@@ -578,18 +578,22 @@ void frmEpac::calculeSourceFaible() {
         R.Epac_rmor_bt = litNombre(txt_rmor_bt);
         R.Epac_rbir_bt = litNombre(txt_rbir_bt);
         resistancesBouclesPrimaires();
-        formateTexte(txtvn, R.Epac_vn);
-        formateTexte(txtsIoIi, R.Epac_sIoIi);
-        formateTexte(txtff, R.Epac_ff);
-        formateTexte(txtsm, R.Epac_sm);
-        formateTexte(txtsed, R.Epac_sed);
-        formateTexte(txtpva, R.Epac_pva);
+        afficheSourceFaible();
         for (size_t i = 1; i <= 5; ++i) R.SA511_x[i] = litNombre(txtX[i]);
         if (core.modeReglerTout)
             for (size_t k = 1; k <= 5; ++k) R.SA511_tempo[k] = 0;
         for (size_t k = 1; k <= 5; ++k) formateTexte(txtt[k], R.SA511_tempo[k]);
         litSourceFaible();
     });
+}
+
+void frmEpac::afficheSourceFaible() {
+    formateTexte(txtvn, R.Epac_vn);
+    formateTexte(txtsIoIi, R.Epac_sIoIi);
+    formateTexte(txtff, R.Epac_ff);
+    formateTexte(txtsm, R.Epac_sm);
+    formateTexte(txtsed, R.Epac_sed);
+    formateTexte(txtpva, R.Epac_pva);
 }
 
 void frmEpac::litSourceFaible() {
@@ -603,12 +607,7 @@ void frmEpac::litSourceFaible() {
         s.pva = litNombre(txtpva);
         epac::litSourceFaible(s);
         // The boxes show the values as held, as the paper prints them.
-        formateTexte(txtvn, R.Epac_vn);
-        formateTexte(txtsIoIi, R.Epac_sIoIi);
-        formateTexte(txtff, R.Epac_ff);
-        formateTexte(txtsm, R.Epac_sm);
-        formateTexte(txtsed, R.Epac_sed);
-        formateTexte(txtpva, R.Epac_pva);
+        afficheSourceFaible();
         if (core.modeReglerTout) {
             epac::proposeSchema();
             // The next step reads the scheme from its options: they show
