@@ -101,28 +101,11 @@ void imprimeNombre(const QString& texte) {
     laisseEvenementsParfois();
 }
 
-void imprimeNombre(double v, bool centiemes) {
-    if (impression.impressionAnnulee) return;
-    if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
+namespace {
+// The whole part s ends at the width of four blanks from the column, its
+// decimals after it; one too wide for the room left prints the mark.
+void imprimeAligne(const QString& s, const QString& decimales) {
     Imprimante& p = imprimante();
-    double entier = std::trunc(std::fabs(v));
-    const double fraction = std::fabs(v) - entier;
-    QString decimales;
-    if (centiemes) {
-        // Rounded as a window's "0.00" shows it (19.005 is 19,01).
-        const QString t = texteMotif(std::fabs(v), QStringLiteral("##0.00"));
-        const int point = t.lastIndexOf(QLocale().decimalPoint());
-        entier = t.left(point).toDouble();
-        decimales = t.mid(point);
-    } else if (fraction >= 0.005) {
-        if (std::floor(fraction * 100 + 0.5) >= 100) {
-            entier += 1;
-            decimales = QLocale().decimalPoint() + QStringLiteral("00");
-        } else {
-            decimales = texteMotif(fraction, QStringLiteral(".00"));
-        }
-    }
-    const QString s = (v < 0 ? QStringLiteral("-") : QString()) + texteMotif(entier, QStringLiteral("##0"));
     const double x = p.x;
     p.x += p.largeurTexte(quatreBlancs) - p.largeurTexte(s);
     // Too wide for the room left on its line: the mark, aligned the same way.
@@ -133,6 +116,35 @@ void imprimeNombre(double v, bool centiemes) {
     p.imprime(s);
     if (!decimales.isEmpty()) p.imprime(decimales);
     laisseEvenementsParfois();
+}
+}  // namespace
+
+void imprimeNombre(double v) {
+    if (impression.impressionAnnulee) return;
+    if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
+    double entier = std::trunc(std::fabs(v));
+    const double fraction = std::fabs(v) - entier;
+    QString decimales;
+    if (fraction >= 0.005) {
+        if (std::floor(fraction * 100 + 0.5) >= 100) {
+            entier += 1;
+            decimales = QLocale().decimalPoint() + QStringLiteral("00");
+        } else {
+            decimales = texteMotif(fraction, QStringLiteral(".00"));
+        }
+    }
+    imprimeAligne((v < 0 ? QStringLiteral("-") : QString()) + texteMotif(entier, QStringLiteral("##0")), decimales);
+}
+
+void imprimeNombre(double v, int decimales) {
+    if (decimales < 0) return imprimeNombre(v);
+    if (impression.impressionAnnulee) return;
+    if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
+    QString motif = QStringLiteral("##0");
+    if (decimales > 0) motif += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+    const QString t = texteMotif(v, motif);
+    const qsizetype point = decimales > 0 ? t.lastIndexOf(QLocale().decimalPoint()) : -1;
+    imprimeAligne(point < 0 ? t : t.left(point), point < 0 ? QString() : t.mid(point));
 }
 
 void imprimePourcentage(double pourcentage) {
@@ -170,6 +182,11 @@ void imprimeUnite(const QString& symbole, const QString& suffixe, int16_t colonn
 
 void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
                          double pourcentage, const QString& symbole, const QString& suffixe) {
+    imprimeLigneReglage(retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe, {-1, -1});
+}
+
+void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
+                         double pourcentage, const QString& symbole, const QString& suffixe, Decimales decimales) {
     Imprimante& p = imprimante();
     placeColonne(retrait);
     p.italique = true;
@@ -177,12 +194,12 @@ void imprimeLigneReglage(int16_t retrait, const QString& libelle, double seconda
     p.italique = false;
     placeColonne(95);
     p.gras = true;
-    if (secondaire != 0) imprimeNombre(secondaire);
+    if (secondaire != 0) imprimeNombre(secondaire, decimales.secondaire);
     p.gras = false;
     imprimeUnite(symbole, suffixe, 105);
     placeColonne(123);
     p.gras = true;
-    if (primaire != 0) imprimeNombre(primaire);
+    if (primaire != 0) imprimeNombre(primaire, decimales.primaire);
     p.gras = false;
     imprimeUnite(symbole, suffixe, 133);
     placeColonne(158);

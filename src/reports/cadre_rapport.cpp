@@ -114,7 +114,7 @@ void imprimeValeur(int16_t colonne, double valeur, bool centiemes) {
     Imprimante& p = imprimante();
     placeColonne(colonne);
     p.gras = true;
-    imprimeNombre(valeur, centiemes);
+    imprimeNombre(valeur, centiemes ? 2 : -1);
     p.gras = false;
 }
 

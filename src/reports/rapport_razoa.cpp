@@ -122,7 +122,7 @@ void reglagesRAZOA() {
     avance();
     imprimeTexteGras(90, QStringLiteral("d = "));
     p.gras = true;
-    imprimeNombre(double(r.RAZOA_d), true);
+    imprimeNombre(double(r.RAZOA_d), 2);
     p.gras = false;
     p.finLigne();
     avance();
