@@ -579,7 +579,8 @@ void enregistreEcarts() {
             tcPlusHaut, tcPlusBas);
 
     // The second zone reaches past the line's far end.
-    if (!ecartX2) ecartSecondeZone(nomX2, v.x2, R.PD3A_X2Reg_HT);
+    const double x2Max = R.PD3A_type1 ? 5 * double(tableX1[143]) / in : double(tableX1[144]) / in;
+    if (!ecartX2) ecartZoneDeux(nomX2, R.PD3A_X2reg_BT, x2Max);
 }
 }  // namespace
 

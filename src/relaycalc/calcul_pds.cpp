@@ -229,7 +229,7 @@ void enregistreEcarts() {
          tcPlusHaut, tcPlusBas);
 
     // The second zone reaches past the line's far end.
-    if (!ecartX2) ecartSecondeZone(x2, v.x2, R.PDS_X2_HT);
+    if (!ecartX2) ecartZoneDeux(x2, R.PDS_X2_bt, k2Maxi * x1Maxi);
 }
 }  // namespace
 

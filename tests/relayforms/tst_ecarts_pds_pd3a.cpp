@@ -112,9 +112,9 @@ private slots:
             if (x2 > reseau.xLigne)
                 COMPARE_ECARTS(QStringList());
             else
-                COMPARE_ECARTS((QStringList{"Second zone reactance (X2): desired 30,00 ΩP, set 19,32 ΩP; limited "
-                                               "by the line's far end, X 19,32 ΩP, which the second zone must reach "
-                                               "past. Raise X2 above 19,32 ΩP."}));
+                COMPARE_ECARTS((QStringList{"Second zone reactance (X2): desired 30,00 ΩP, set 19,32 ΩP. The "
+                                               "second zone stops short of the line's far end (19,32 ΩP): set it "
+                                               "beyond."}));
         }
     }
 
