@@ -200,7 +200,8 @@ void tientDesires(bool liens) {
             double* const ht[] = {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT};
             double* const bt[] = {&R.PD3A_X1_bt, &R.PD3A_X2_bt, &R.PD3A_x3_bt, &R.PD3A_X4_bt};
             for (int z = 1; z <= 4; ++z) {
-                double x = desireVu(*ht[z - 1]);
+                const double vu = desireVu(*ht[z - 1]);
+                double x = vu;
                 const Plage p = plageZone(z);
                 if (p.bas <= p.haut) x = borne(x, p.bas, p.haut);
                 double base = 0, kMax = 0;
@@ -209,7 +210,8 @@ void tientDesires(bool liens) {
                     if (l.bas <= l.haut) x = borne(x, l.bas, l.haut);
                 }
                 *bt[z - 1] = x;
-                *ht[z - 1] = verifie(x * ri);
+                // A desired reach its box holds as it is stays as it is.
+                if (x != vu) *ht[z - 1] = verifie(x * ri);
             }
         },
         {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT});

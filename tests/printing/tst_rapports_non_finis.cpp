@@ -93,7 +93,7 @@ private slots:
         QTest::addColumn<QString>("motif");
         QTest::newRow("PDS earth factor, pattern") << 4 << 0 << "Eath factor: ko\\s+\\(Ko\\) =\\s+####\\s*\\n";
         QTest::newRow("PDS first zone, secondary and primary")
-            << 4 << 1 << fr("First zone reactance : X1\\s+\\(X\\) =\\s+0,\\s+####\\s+Ω/ph\\s+####\\s+Ω/ph");
+            << 4 << 1 << fr("First zone reactance : X1\\s+\\(X\\) =\\s+0\\s+####\\s+Ω/ph\\s+####\\s+Ω/ph");
         QTest::newRow("RXAP earth factor, switch and plain text")
             << 11 << 0 << "earth factor : ko\\s+\\(K\\) =\\s+####\\s+####\\s*\\n";
         QTest::newRow("RXAP diagnostic limit") << 11 << 2 << "1.2 times the second zone, i.e.\\s+####";

@@ -175,7 +175,9 @@ private slots:
             enEdition = 1;
             f->cmdregposte1->click();
             QCOMPARE(vuRelais1, a.affiche);
-            QCOMPARE(a.reach(copie(1)), reach1);
+            // Its OK may put a primary reach on the hundredths its box shows
+            // (PDS: 16 ΩP is 7,11 ΩS, set as 7,11 × 2,25), nothing more.
+            QVERIFY(std::fabs(a.reach(copie(1)) - reach1) <= 0.005 * copie(1).rapportImpedance + 1e-9);
         });
         Main();
         QVERIFY(g.vu);
