@@ -30,6 +30,9 @@ constexpr float prises[72] = {
 };
 
 constexpr double focales[] = {3, 3.5, 4, 5, 6, 7, 8.5, 10, 12};
+// Eccentricities of the pick-up and out-of-step ellipses, taken in pairs.
+constexpr double excentricitesMr[] = {0.8, 0.83, 0.87, 0.88, 0.9};
+constexpr double excentricitesAp[] = {0.65, 0.68, 0.71, 0.72, 0.73};
 
 double k() { return reseau.rapportImpedance; }
 
@@ -41,12 +44,24 @@ int premierePriseAuMoins(double w) {
     return 72;
 }
 
+// Last tap 1..71 not above w (at single precision); 0 when none.
+int dernierePriseAuPlus(double w) {
+    const float f = versSimple(w);
+    int i = 0;
+    while (i < 71 && R.PD3A_tableX1[size_t(i + 1)] <= f) ++i;
+    return i;
+}
+
 // Connection of a zone: parallel (w = 2x) below 3.2, else series.
 constexpr double seuilParallele = 3.2;
 double valeurVoulue(double x, bool& parallele) {
     parallele = x < seuilParallele;
     return parallele ? 2 * x : x;
 }
+
+// A desired reactance as its box shows it (two decimals), so that the taps
+// come from the value the user reads and would type.
+double commeAffiche(double x) { return pasProche(verifie(x), 0.01) * 0.01; }
 }  // namespace
 
 bool zoneEnParallele(double xVoulu, float type) { return divise(xVoulu, type) < seuilParallele; }
@@ -57,32 +72,57 @@ void rempliTablePrises() {
     for (size_t i = 1; i <= 71; ++i) R.PD3A_tableX1[i] = prises[i];
 }
 
+double xGuide(int zone) { return divise(zone == 1 ? reseau.xPrim1 : reseau.xPrim2, k()); }
+
+bool plageZone(float type, double& bas, double& haut) {
+    if (!(type > 0)) return false;
+    bas = double(type) * decimalVu(prises[1]) / 2;
+    haut = double(type) * decimalVu(prises[71]);
+    return true;
+}
+
+void bornesZones() {
+    double bas = 0, haut = 0;
+    if (!plageZone(R.RXAP_type, bas, haut)) return;
+    R.PD3A_X1_bt = borne(R.PD3A_X1_bt, bas, haut);
+    R.PD3A_X2_bt = borne(R.PD3A_X2_bt, bas, haut);
+}
+
 void calculeZones(bool proposition, float type) {
     const double ri = k();
     if (proposition) {
-        R.PD3A_X1_bt = divise(reseau.xPrim1, ri);
-        R.PD3A_X2_bt = divise(reseau.xPrim2, ri);
+        // What the guide asks, as far as the relay sets it: a reach beyond
+        // its largest step is a gap the checks tell, not a desired value.
+        double bas = 0, haut = 0;
+        const bool plage = plageZone(type, bas, haut);
+        for (auto [zone, x] : {std::pair{1, &R.PD3A_X1_bt}, std::pair{2, &R.PD3A_X2_bt}}) {
+            *x = xGuide(zone);
+            if (plage) *x = borne(*x, bas, haut);
+            *x = commeAffiche(*x);
+        }
     }
     R.RXAP_type = type;
     R.PD3A_X1_HT = verifie(R.PD3A_X1_bt * ri);
     R.PD3A_X2_HT = verifie(R.PD3A_X2_bt * ri);
     rempliTablePrises();
 
+    // Zone 1 under the desired reach: the largest tap not above it (tap 0,
+    // set at 0.01, below the smallest).
     bool parallele = false;
     double w = valeurVoulue(divise(R.PD3A_X1_bt, type), parallele);
-    int i = premierePriseAuMoins(w);
     R.RXAP_parallele1 = parallele;
-    R.RXAP_N1 = R.PD3A_tableX1[size_t(i - 1)];
-    R.PD3A_X1reg_BT = double(type) * double(R.RXAP_N1) / (parallele ? 2 : 1);
+    R.RXAP_N1 = R.PD3A_tableX1[size_t(dernierePriseAuPlus(w))];
+    R.PD3A_X1reg_BT = double(type) * decimalVu(R.RXAP_N1) / (parallele ? 2 : 1);
     if (R.PD3A_X1reg_BT == 0) R.PD3A_X1reg_BT = 0.01;
     R.PD3A_X1Reg_HT = verifie(R.PD3A_X1reg_BT * ri);
 
+    // Zone 2 over it: the smallest tap not below it.
     w = valeurVoulue(divise(R.PD3A_X2_bt, type), parallele);
-    i = premierePriseAuMoins(w);
+    int i = premierePriseAuMoins(w);
     if (i > 71) i = 71;
     R.RXAP_parallele2 = parallele;
     R.RXAP_N2 = R.PD3A_tableX1[size_t(i)];
-    R.PD3A_X2reg_BT = double(type) * double(R.RXAP_N2) / (parallele ? 2 : 1);
+    R.PD3A_X2reg_BT = double(type) * decimalVu(R.RXAP_N2) / (parallele ? 2 : 1);
     R.PD3A_X2Reg_HT = verifie(R.PD3A_X2reg_BT * ri);
 }
 
@@ -144,13 +184,14 @@ double imageReglable(double image) {
     return borne(pasProche(verifie(image), pasImage) * pasImage, 0, imageMaxi);
 }
 
+double imageGuide() { return pasEntiers(reseau.zLigne, 0.3 * k()) * pasImage; }
+
 void proposeCercleMaille() {
     const double ri = k();
     R.RXAP_mrap = 0;
     R.RXAP_imag = 0;
-    double s = 0;
     // Held to the image the relay can set.
-    if (R.RXAP_avecImage) s = std::min(pasEntiers(reseau.zLigne, 0.3 * ri), pasEntiers(imageMaxi, pasImage));
+    const double s = R.RXAP_avecImage ? std::min(pasEntiers(imageGuide(), pasImage), pasEntiers(imageMaxi, pasImage)) : 0;
     const double image = verifie(s * 0.15 * ri);
     const double a55 = degVersRad(55);
 
@@ -179,9 +220,13 @@ void proposeCercleMaille() {
     R.PD3A_teta = 85;
 }
 
+// A radius the load area limits, on the 0.01 its box shows: rounded down,
+// so that it stays clear of the load.
+double rayonAffiche(double r) { return pasEntiers(verifie(r), 0.01) * 0.01; }
+
 void rayonsCercle(double mrap) {
-    R.RXAP_mrap = mrap;
-    R.RXAP_mr = R.PD3A_Pompage ? mrap / 1.5 : mrap;
+    R.RXAP_mrap = rayonAffiche(mrap);
+    R.RXAP_mr = R.PD3A_Pompage ? rayonAffiche(R.RXAP_mrap / 1.5) : R.RXAP_mrap;
     bornesCercle();
 }
 
@@ -189,11 +234,11 @@ void proposeCercleClient() {
     calculTransitVerifie();
     const double m = divise(std::sqrt(3.0) / 2 * 0.9 * reseau.pointsNevralgiques[1].module, k() * 1.1);
     if (R.PD3A_Pompage) {
-        R.RXAP_mrap = m;
-        R.RXAP_mr = m / 1.5;
+        R.RXAP_mrap = rayonAffiche(m);
+        R.RXAP_mr = rayonAffiche(R.RXAP_mrap / 1.5);
         bornesCercle();
     } else {
-        R.RXAP_mr = m;
+        R.RXAP_mr = rayonAffiche(m);
         bornesCercle(false);
         R.RXAP_mrap = R.RXAP_mr;
     }
@@ -201,8 +246,10 @@ void proposeCercleClient() {
 }
 
 void remplitListesExcentricite() {
-    R.RXAP_listeExcmr = {0.0f, 0.8f, 0.83f, 0.87f, 0.88f, 0.9f};
-    R.RXAP_listeExcap = {0.0f, 0.65f, 0.68f, 0.71f, 0.72f, 0.73f};
+    for (size_t i = 1; i <= 5; ++i) {
+        R.RXAP_listeExcmr[i] = float(excentricitesMr[i - 1]);
+        R.RXAP_listeExcap[i] = float(excentricitesAp[i - 1]);
+    }
 }
 
 double limiteFocale(double e, double module, double argument, double tetaDeg) {
@@ -219,6 +266,21 @@ double focaleRetenue(double f) {
         if (v < f) retenue = v;
     return retenue;
 }
+
+namespace {
+template <size_t N>
+double plusProche(double v, const double (&liste)[N]) {
+    v = verifie(v);
+    double retenue = liste[0];
+    for (double x : liste)
+        if (std::fabs(x - v) < std::fabs(retenue - v) - 1e-9) retenue = x;
+    return retenue;
+}
+}  // namespace
+
+double focaleReglable(double f) { return plusProche(f, focales); }
+double excmrReglable(double e) { return plusProche(e, excentricitesMr); }
+double excapReglable(double e) { return plusProche(e, excentricitesAp); }
 
 void proposeEllipse() {
     const double ri = k();
@@ -255,8 +317,9 @@ void proposeEllipse() {
     const int i0 = cherche(0);
     const int i2 = cherche(2);
     const size_t index = size_t(i0 >= i2 ? i0 : i2);
-    R.RXAP_excap = R.RXAP_listeExcap[index];
-    R.RXAP_excmr = R.RXAP_listeExcmr[index];
+    // The listed values as the relay and its box show them.
+    R.RXAP_excap = decimalVu(R.RXAP_listeExcap[index]);
+    R.RXAP_excmr = decimalVu(R.RXAP_listeExcmr[index]);
 
     // Whole degrees of the line angle, a line read back from its texts just
     // below a whole degree counting as on it.
@@ -379,6 +442,26 @@ void calculePortees(bool proposition) {
     else
         calculeEllipse();
     if (proposition) R.PD3A_t1 = R.PD3A_t2 = R.PD3A_t3 = R.PD3A_t4 = 0;
+}
+
+double mrAtteignantBout() {
+    const double ri = k();
+    const double zk = (R.PD3A_ko_reg + 1) * reseau.zLigne;
+    const double teta = degVersRad(R.PD3A_teta);
+    const double image = 2 * ri * R.RXAP_imag;
+    // Distance from the circle's centre to the far end, over 2k.
+    const double dx = zk * std::cos(reseau.argLigne) - image * std::cos(teta);
+    const double dy = zk * std::sin(reseau.argLigne) - image * std::sin(teta);
+    return divise(std::hypot(verifie(dx), verifie(dy)), 2 * ri);
+}
+
+double focaleAtteignantBout() {
+    // The focal distance f at which the far end lies on the ellipse: the
+    // root of its equation at the end, e·zk·(1 − e·cos(φ − θ)) / (1 − e²).
+    const double e = R.RXAP_excmr;
+    const double zk = (R.PD3A_ko_reg + 1) * reseau.zLigne;
+    const double c = std::cos(reseau.argLigne - degVersRad(R.PD3A_teta));
+    return divise(verifie(e * zk * (1 - e * c)), (1 - e * e) * k());
 }
 
 // Variant and checks

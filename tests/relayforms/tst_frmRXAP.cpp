@@ -22,12 +22,16 @@
 #include "relayforms/frmRXAP.h"
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
+#include "core/etat_impression.h"
+#include "pdf_test.h"
+#include "printing/travail.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -81,13 +85,42 @@ void reseauImageAuDela() {
 // load currents the level carries. The main window's network calculation
 // finds the same line again.
 
+// The same line at 0.4 Ω/km and 70° with Z0 = 3·Z1 (ko 2/3): at 63 kV,
+// 60 km, 2000/5, 24 Ω whose guide reaches ask zones beyond the relay's
+// largest step.
+void ligneA70(int kv, double km, int32_t primaire, float secondaire) {
+    ligneDuNiveau(11, kv, km, primaire, secondaire);
+    EtatReseau& r = reseau;
+    r.trXL[1] = 0.4 * km * std::sin(degVersRad(70));
+    r.trRL[1] = 0.4 * km * std::cos(degVersRad(70));
+    r.trZL[1] = 0.4 * km;
+    r.trPhi[1] = degVersRad(70);
+    r.trKo[1] = 2.0 / 3.0;
+    calculReseau();
+}
+
 frmRXAP* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmRXAP>(11, proposition); }
 
 using reglage_test::litMessage;
 }  // namespace
 
+namespace {
+// A variant's text with its blanks, commas and points left out, in lower
+// case: the window and the paper word the same variant alike but for those.
+QString varianteNue(QString t) {
+    return t.remove(QRegularExpression(QStringLiteral("[ ,.]"))).toLower();
+}
+
+// The first group of the pattern on the page, or a note that it is missing.
+QString lu(const QString& page, const QString& motif, int groupe = 1) {
+    const QRegularExpressionMatch m = QRegularExpression(motif).match(page);
+    return m.hasMatch() ? m.captured(groupe) : "<no " + motif + ">";
+}
+}  // namespace
+
 class TestFrmRXAP : public QObject {
     Q_OBJECT
+    FichiersPdf pdf;
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
@@ -120,12 +153,12 @@ private slots:
         QVERIFY(montre(w, "Options(0)"));
         QVERIFY(!montre(w, "Options(1)"));
         QCOMPARE(montre(w, "txtInerr"), courant != 5.0f);
-        // X1 = 16 / 5 = 3.2: series, the tap below 3.2; X2 = 6: series, 6.1.
+        // X1 = 16 / 5 = 3.2: series, the tap 3.2 itself; X2 = 6: series, 6.1.
         QCOMPARE(texte(w, "txtX1_bt"), QString("3,20"));
         QCOMPARE(texte(w, "txtX1_HT"), QString("16,00"));
-        QCOMPARE(texte(w, "txtx1"), QString("3,04"));
-        QCOMPARE(texte(w, "txtX1reg_BT"), QString("3,04"));
-        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("15,20"));
+        QCOMPARE(texte(w, "txtx1"), QString("3,2"));
+        QCOMPARE(texte(w, "txtX1reg_BT"), QString("3,20"));
+        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("16,00"));
         QVERIFY(montre(w, "Label12(1)") && !montre(w, "Label12(2)"));
         QCOMPARE(texte(w, "txtx2"), QString("6,1"));
         QCOMPARE(texte(w, "txtX2reg_BT"), QString("6,10"));
@@ -151,7 +184,8 @@ private slots:
     void saisies() {
         chargeSilencieux();
         ScriptModal::ajoute([](QDialog* d) {
-            saisit(boite(d, "txtX1_bt"), "0,8");
+            // The largest tap not above 2 × 0.79.
+            saisit(boite(d, "txtX1_bt"), "0,79");
             QCOMPARE(texte(d, "txtx1"), QString("1,52"));
             QCOMPARE(texte(d, "txtX1reg_BT"), QString("0,76"));
             QCOMPARE(texte(d, "txtX1Reg_HT"), QString("3,80"));
@@ -173,7 +207,7 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY(!charge<frmRXAP>()->isVisible());
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QCOMPARE(R.PD3A_X1reg_BT, double(1.52f) / 2);
+        QCOMPARE(R.PD3A_X1reg_BT, 0.76);
         QCOMPARE(R.PD3A_ko_reg, 0.4);
         QCOMPARE(R.RXAP_mr, 3.0);
         QCOMPARE(R.PD3A_t2, int16_t(12));
@@ -272,6 +306,87 @@ private slots:
         }
         QCOMPARE(apres, avant);
         QVERIFY2(message.endsWith("Accepted values: " + plage), qPrintable(message));
+    }
+
+    // The zones' boxes take what the type sets, from the smallest tap in
+    // parallel to the largest in series; the largest is set as typed, an
+    // empty box is refused. The focal distance and eccentricities are the
+    // relay's nearest.
+    void plagesDesBoites_data() {
+        QTest::addColumn<bool>("trois");
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("montre");  // empty: refused
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("5 A: X1 6.4, the largest") << false << 0 << "txtX1_bt" << "6,4" << "6,40" << "";
+        QTest::newRow("5 A: X1 6.5 refused") << false << 0 << "txtX1_bt" << "6,5" << "" << "from 0,1 to 6,4.";
+        QTest::newRow("5 A: X2 0.05 refused") << false << 0 << "txtX2_bt" << "0,05" << "" << "from 0,1 to 6,4.";
+        QTest::newRow("5 A: X1 emptied refused") << false << 0 << "txtX1_bt" << "" << "" << "from 0,1 to 6,4.";
+        QTest::newRow("3.3 A: X2 9.6 taken") << true << 0 << "txtX2_bt" << "9,6" << "9,60" << "";
+        QTest::newRow("3.3 A: X2 9.7 refused") << true << 0 << "txtX2_bt" << "9,7" << "" << "from 0,15 to 9,6.";
+        QTest::newRow("MR emptied refused") << false << 1 << "txtmr" << "" << "" << "from 2 to 6.";
+        QTest::newRow("image emptied refused") << false << 1 << "txtimag" << "" << "" << "from 0 to 3.";
+        QTest::newRow("timer emptied refused") << false << 3 << "txtt3" << "" << "" << "from 0 to 32767.";
+    }
+    void plagesDesBoites() {
+        QFETCH(bool, trois);
+        QFETCH(int, onglet);
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        QFETCH(QString, montre);
+        QFETCH(QString, plage);
+        frmRXAP* w = chargeSilencieux(true);
+        QString avant, apres, message;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (trois) {
+                clique(d, "TitreOnglet(1)");
+                clique(d, "chktype3");
+            }
+            core.modeReglerTout = false;
+            clique(d, nomIndexe("TitreOnglet", onglet));
+            avant = texte(d, nom);
+            if (montre.isEmpty()) litMessage(&message);
+            saisit(boite(d, nom), tape);
+            apres = texte(d, nom);
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        if (!montre.isEmpty()) {
+            QCOMPARE(apres, montre);
+            return;
+        }
+        QCOMPARE(apres, avant);
+        QVERIFY2(message.endsWith("Accepted values: " + plage), qPrintable(message));
+    }
+
+    void ellipseAuxListes_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("montre");
+        QTest::newRow("focal 4.6") << "txtfocale" << "4,6" << "5,0";
+        QTest::newRow("pick-up 0.89") << "txtexcmr" << "0,89" << "0,88";
+        QTest::newRow("out of step 0.7") << "txtexcap" << "0,7" << "0,71";
+    }
+    void ellipseAuxListes() {
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        QFETCH(QString, montre);
+        frmRXAP* w = chargeSilencieux(true);
+        QString apres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            clique(d, "chkmrl");
+            core.modeReglerTout = false;
+            saisit(boite(d, nom), tape);
+            apres = texte(d, nom);
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(apres, montre);
     }
 
     // The proposal never gives the image box what it refuses: the largest
@@ -560,6 +675,163 @@ private slots:
         QCOMPARE(!controle(f, "Label1(77)")->isHidden(), !atteint);
         QCOMPARE(controle<QLineEdit>(f, "txtD1(77)")->text(), formateNombre(reseau.zLigne, "##0.##"));
         decharge<frmDiagnostics>();
+    }
+
+    // Each setting the window shows is printed as it shows it: the taps and
+    // their connection, the set zones, the earth factor, θ, the circle or
+    // the ellipse, the timers and the variant; in the proposal mode and with
+    // values typed.
+    void fenetreEtPapier_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<bool>("ellipse");
+        QTest::addColumn<bool>("courte");
+        QTest::newRow("proposal, circle") << true << false << false;
+        QTest::newRow("proposal, ellipse") << true << true << false;
+        QTest::newRow("modify, circle") << false << false << false;
+        QTest::newRow("modify, ellipse") << false << true << false;
+        QTest::newRow("modify, short line") << false << false << true;
+    }
+    void fenetreEtPapier() {
+        QFETCH(bool, proposition);
+        QFETCH(bool, ellipse);
+        QFETCH(bool, courte);
+        reseau.ligneLongue = !courte;
+        frmRXAP* w = chargeSilencieux(true);
+        QVERIFY(w);
+        std::map<QString, QString> vu;
+        bool parallele[3] = {};
+        QString variante;
+        bool t1 = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (ellipse) {
+                clique(d, "TitreOnglet(1)");
+                clique(d, "chkmrl");
+            }
+            if (!proposition) {
+                core.modeReglerTout = false;
+                clique(d, "TitreOnglet(0)");
+                saisit(boite(d, "txtX1_bt"), "2,51");
+                saisit(boite(d, "txtX2_bt"), "4,9");
+                clique(d, "TitreOnglet(1)");
+                for (const auto& [nom, t] : ellipse ? std::map<QString, QString>{{"txtfocale", "7"}, {"txtexcmr", "0,87"},
+                                                                                {"txtexcap", "0,71"}}
+                                                    : std::map<QString, QString>{{"txtmr", "4,25"}, {"txtmrap", "7"},
+                                                                                {"txtimag", "1"}})
+                    saisit(boite(d, nom), t);
+                saisit(boite(d, "txtkoprot"), "0,74");
+                clique(d, "TitreOnglet(3)");
+                if (courte) saisit(boite(d, "txtt1"), "40");
+                saisit(boite(d, "txtt2"), "300");
+                saisit(boite(d, "txtt3"), "600");
+                saisit(boite(d, "txtt4"), "1234");
+            }
+            clique(d, "Command1");
+            for (const char* nom : {"txtx1", "txtX1reg_BT", "txtX1Reg_HT", "txtx2", "txtX2reg_BT", "txtX2Reg_HT",
+                                    "txtkoprot", "txteta", "txtimag", "txtmr", "txtmrap", "txtfocale", "txtexcmr",
+                                    "txtexcap", "txtt1", "txtt2", "txtt3", "txtt4"})
+                vu[nom] = texte(d, nom);
+            parallele[1] = montre(d, "Label12(2)");
+            parallele[2] = montre(d, "Label12(5)");
+            for (int i = 1; i <= 7; ++i)
+                if (montre(d, nomIndexe("lblVariante", i))) variante = texte(d, nomIndexe("lblVariante", i));
+            t1 = montre(d, "frmT1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+
+        pdf.suivant();
+        selection.nomDepart = "Weppes";
+        selection.numeroProtection = 1;
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        options.nombreCopies = 1;
+        options.partiesImprimees = {false, true, false};
+        core.protectionCalculee = true;
+        imprimeDemarre();
+        const QString p = texteDuPdf(pdf.fichier, true);
+        QVERIFY2(p.contains("Type of relay:"), qPrintable(p));
+
+        const QString n = QStringLiteral("\\s+(\\S+)");
+        const QString ohm = QString::fromUtf8("\\s+Ω/ph");
+        QStringList ecarts;
+        const auto compare = [&](const QString& quoi, const QString& imprime, const QString& montre) {
+            if (imprime != montre) ecarts << QString("%1: window \"%2\", paper \"%3\"").arg(quoi, montre, imprime);
+        };
+        for (int z = 1; z <= 2; ++z) {
+            const QString ligne = QString("N%1 =").arg(z) + n + n + ohm + n + ohm + "\\s*\\n\\s*(\\S+) connection";
+            const QString i = QString::number(z);
+            compare("N" + i, lu(p, ligne, 1), vu["txtx" + i]);
+            compare("X" + i + " set", lu(p, ligne, 2), vu["txtX" + i + "reg_BT"]);
+            compare("X" + i + " set, primary", lu(p, ligne, 3), vu["txtX" + i + "Reg_HT"]);
+            compare("connection " + i, lu(p, ligne, 4), parallele[z] ? "Parallel" : "Series");
+        }
+        compare("ko", lu(p, "\\(K\\) =" + n), vu["txtkoprot"]);
+        compare("θ", lu(p, QString::fromUtf8("\\(\\s*θ\\s*\\) =") + n + "\\s+°"), vu["txteta"]);
+        if (ellipse) {
+            compare("focal distance", lu(p, "\\(focale\\) =" + n), vu["txtfocale"]);
+            compare("pick-up eccentricity", lu(p, "\\(exmr\\) =" + n), vu["txtexcmr"]);
+            compare("out-of-step eccentricity", lu(p, "\\(exap\\) =" + n), vu["txtexcap"]);
+        } else {
+            compare("image", lu(p, "\\(Image\\) =" + n), vu["txtimag"]);
+            compare("MR", lu(p, "\\(MR\\) =" + n), vu["txtmr"]);
+            compare("MRAP", lu(p, "\\(MRAP\\) =" + n), vu["txtmrap"]);
+        }
+        compare("T1 shown", QString::number(p.contains("First step timer")), QString::number(t1));
+        if (t1) compare("T1", lu(p, "First step timer" + n + "\\s+ms"), vu["txtt1"]);
+        compare("T2", lu(p, "2nd step timer" + n + "\\s+ms"), vu["txtt2"]);
+        compare("T3", lu(p, "3rd step timer" + n + "\\s+ms"), vu["txtt3"]);
+        compare("T4", lu(p, "4th step timer" + n + "\\s+ms"), vu["txtt4"]);
+        compare("variant", varianteNue(lu(p, "Type of relay:\\s+([^\\n]*)\\n")), varianteNue(variante));
+        QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join("\n") + "\n" + p));
+    }
+
+    // The window opens with values its own boxes take: each box shown,
+    // typed again as it shows (with one more zero), is taken unchanged; a new
+    // setting opens with the proposal.
+    void ouvertureAcceptee_data() {
+        QTest::addColumn<int>("cas");
+        QTest::newRow("new setting, modify") << 0;
+        QTest::newRow("proposal") << 1;
+        QTest::newRow("proposal, 63 kV 60 km: zones beyond the largest step") << 2;
+        QTest::newRow("proposal, ellipse") << 3;
+        QTest::newRow("reopened") << 4;
+    }
+    void ouvertureAcceptee() {
+        QFETCH(int, cas);
+        if (cas == 2) ligneA70(63, 60, 2000, 5);
+        frmRXAP* w = cas == 0 ? charge<frmRXAP>() : chargeSilencieux(true);
+        QVERIFY(w);
+        if (cas == 4) {
+            ScriptModal::ajoute([](QDialog* d) { clique(d, "Command1"); });
+            montreModal(w);
+        }
+        QStringList refus;
+        QString message;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (cas == 3) {
+                clique(d, "TitreOnglet(1)");
+                clique(d, "chkmrl");
+            }
+            core.modeReglerTout = false;
+            for (int i = 0; i < 4; ++i) {
+                clique(d, nomIndexe("TitreOnglet", i));
+                for (QLineEdit* b : d->findChildren<QLineEdit*>()) {
+                    if (!b->isVisible()) continue;
+                    const QString avant = b->text();
+                    message.clear();
+                    litMessage(&message);
+                    saisit(b, avant + (avant.contains(',') ? "0" : ",0"));
+                    if (!message.isEmpty() || b->text() != avant)
+                        refus << b->objectName() + " " + avant + ": " + message + " " + b->text();
+                    ScriptModal::vide();
+                }
+            }
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY2(refus.isEmpty(), qPrintable(refus.join("\n")));
+        QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
     // The window keeps its size whatever it shows: every tab, the circle and
