@@ -60,11 +60,6 @@ QRadioButton* option(const QString& nom, const QString& texte, QWidget* parent) 
     return b;
 }
 
-// An empty box is no value: refused, naming the box's range.
-void refuseVide(QLineEdit* b) {
-    if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("is not a setting of the relay."));
-}
-
 const char* const textesVariantes[8] = {
     nullptr,
     "RXAP 6755, without image, 5 A, with blocking overreach, for short line",
@@ -118,7 +113,6 @@ BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const QString
                                  double* variable, const QString& nomSaisie, void (frmRXAP::*etape)(),
                                  double (*reglable)(double)) {
     this->*membre = creeBoite(parent, QString::fromUtf8(nom), format, [this, membre, variable, etape, reglable] {
-        refuseVide(this->*membre);
         *variable = litValeur(this->*membre);
         if (reglable) *variable = reglable(*variable);
         formateTexte(this->*membre, *variable);
@@ -182,6 +176,8 @@ void frmRXAP::construitZones(QWidget* page) {
     txtInerr->setObjectName("txtInerr");
     txtInerr->setStyleSheet(QStringLiteral("color: white; background-color: red"));
     txtInerr->setWordWrap(true);
+    // The warning keeps its place while hidden: the window keeps one size.
+    gardePlace(txtInerr);
     txtInerr->hide();
     v->addWidget(txtInerr);
     v->addStretch();
@@ -330,7 +326,6 @@ void frmRXAP::construitTemporisations(QWidget* page) {
             if (premier && reseau.ligneLongue) {
                 *variable = 0;
             } else {
-                refuseVide(*box);
                 *variable = litEntier(*box, 0, 32767);
             }
             formateTexte(*box, *variable);

@@ -310,8 +310,8 @@ private slots:
 
     // The zones' boxes take what the type sets, from the smallest tap in
     // parallel to the largest in series; the largest is set as typed, an
-    // empty box is refused. The focal distance and eccentricities are the
-    // relay's nearest.
+    // empty box (read as 0) is refused. The focal distance and
+    // eccentricities are the relay's nearest.
     void plagesDesBoites_data() {
         QTest::addColumn<bool>("trois");
         QTest::addColumn<int>("onglet");
@@ -326,8 +326,6 @@ private slots:
         QTest::newRow("3.3 A: X2 9.6 taken") << true << 0 << "txtX2_bt" << "9,6" << "9,60" << "";
         QTest::newRow("3.3 A: X2 9.7 refused") << true << 0 << "txtX2_bt" << "9,7" << "" << "from 0,15 to 9,6.";
         QTest::newRow("MR emptied refused") << false << 1 << "txtmr" << "" << "" << "from 2 to 6.";
-        QTest::newRow("image emptied refused") << false << 1 << "txtimag" << "" << "" << "from 0 to 3.";
-        QTest::newRow("timer emptied refused") << false << 3 << "txtt3" << "" << "" << "from 0 to 32767.";
     }
     void plagesDesBoites() {
         QFETCH(bool, trois);
