@@ -160,6 +160,8 @@ QString messageRefus(FinProposition fin) {
     return QStringLiteral("the use of an elliptic characteristic on a customer supply link") + suite;
 }
 
+double facteurCercle() { return 2 / std::sqrt(3.0); }
+
 bool plageMr(float type, double& bas, double& haut) {
     if (type != 1.0f && type != 1.5f) return false;
     bas = 2 * double(type);

@@ -66,6 +66,10 @@ void proposeCercleClient();
 void rayonsCercle(double mrap);
 // MR and MRAP held in the ranges of the relay type.
 void bornesCercle(bool mrap = true);
+// Ohms per phase of one unit of a circle's setting (MR, MRAP, image): the
+// relay's circles stand at 2/√3 of their settings. The plot, the report and
+// the window's view all scale them by it.
+double facteurCercle();
 // The relay type's ranges of MR and MRAP (secondary ohms); false, and
 // nothing written, for a type that is neither 1.0 nor 1.5.
 bool plageMr(float type, double& bas, double& haut);

@@ -339,6 +339,9 @@ void frmRXAP::construitTemporisations(QWidget* page) {
         }
         v->addWidget(g);
     }
+    auto* plage = new QLabel(QStringLiteral("each timer from 0 to 32767 ms"), page);
+    plage->setObjectName("lblPlageTemporisations");
+    v->addWidget(plage);
     v->addStretch();
 }
 
@@ -551,7 +554,7 @@ void frmRXAP::etapeOnglet(int i) {
 // Around the out-of-step circle, in the drawing's primary ohms: the builder
 // draws the settings (secondary ohms per phase) at 2 kz / sqrt 3.
 void frmRXAP::recadreTrace() {
-    const double k = 2 * reseau.rapportImpedance / std::sqrt(3.0);
+    const double k = reseau.rapportImpedance * rxap::facteurCercle();
     double a = 1.2 * (R.RXAP_imag + R.RXAP_mrap) * k;
     double b = 1.2 * R.RXAP_mrap * k;
     double c = (a + b) * 0.5;

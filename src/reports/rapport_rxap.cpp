@@ -60,9 +60,9 @@ void ligneReglage(const QString& libelle, const QString& symbole, double commuta
         imprimante().finLigne();
 }
 
-// A switch value v whose secondary value is 2 v / √3.
+// A circle's setting v, its ohms per phase as the plot draws them.
 void ligneCercle(const QString& libelle, const QString& symbole, double v, bool unite = true) {
-    const double s = 2 * v / std::sqrt(3.0);
+    const double s = v * rxap::facteurCercle();
     ligneReglage(libelle, symbole, v, rxap::motif::ohms, s, s * reseau.rapportImpedance, unite);
 }
 
