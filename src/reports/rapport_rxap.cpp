@@ -155,17 +155,18 @@ void reglagesRXAP() {
     }
     p.finLigne();
 
-    // Fault resistances and the ratio R/X, a plain ratio.
+    // Fault resistances and the ratio R/X, a plain ratio; every number of the
+    // page with two decimals, as the window writes its ohms.
     avance();
     imprimeLibelle(0, QStringLiteral("Maxximal detectable fault resistance on the close end"));
-    imprimeValeur(153, r.RAZOA_rMaxPoste);
+    imprimeMotif(153, r.RAZOA_rMaxPoste, rxap::motif::ohms);
     imprimeOhm(163, parBoucle, true);
     imprimeLibelle(0, QStringLiteral("Maximal detectable fault resistance on the remote end"));
-    imprimeValeur(153, r.RAZOA_rMaxDistant);
+    imprimeMotif(153, r.RAZOA_rMaxDistant, rxap::motif::ohms);
     imprimeOhm(163, parBoucle, true);
     avance();
     imprimeLibelle(0, QStringLiteral("Ratio R/X"));
-    imprimeValeur(90, r.RAZOA_rapportRX);
+    imprimeMotif(90, r.RAZOA_rapportRX, rxap::motif::ohms);
     p.finLigne();
 
     // Reaches.
@@ -183,9 +184,9 @@ void reglagesRXAP() {
     for (const auto& x : portees) {
         avance();
         imprimeLibelle(0, QString::fromUtf8(x.libelle));
-        imprimeValeur(123, x.v);
+        imprimeMotif(123, x.v, rxap::motif::ohms);
         imprimeOhm(133, parPhase);
-        imprimeValeur(153, x.v * k);
+        imprimeMotif(153, x.v * k, rxap::motif::ohms);
         imprimeOhm(163, parPhase, true);
     }
     for (int i = 0; i < 3; ++i) p.finLigne();

@@ -113,9 +113,9 @@ private slots:
         // A plain ratio, with no percent sign.
         QVERIFY(contient(t, "Ratio R/X\\s+0,50\\s*\\n"));
         QVERIFY(!t.contains("%"));
-        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+4,25\\s+Ω/ph\\s+425\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Backward three phase reach\\s+-0,50\\s+Ω/ph\\s+-50\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Backward phase to earth reach\\s+0\\s+Ω/ph\\s+0\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+4,25\\s+Ω/ph\\s+425,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Backward three phase reach\\s+-0,50\\s+Ω/ph\\s+-50,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Backward phase to earth reach\\s+0,00\\s+Ω/ph\\s+0,00\\s+Ω/ph")));
         // A long line has no first step timer.
         QVERIFY(!t.contains("First step timer"));
         QVERIFY(contient(t, "2nd step timer\\s+300\\s+ms\\s*\\n\\s*3rd step timer\\s+0\\s+ms\\s*\\n\\s*4th step timer\\s+1500\\s+ms"));
