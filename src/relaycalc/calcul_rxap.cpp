@@ -481,7 +481,110 @@ int variante() {
     return cinq && longue ? 6 : 0;
 }
 
+namespace {
+QString nombre(double v) { return formateNombre(v, QStringLiteral("##0.00")); }
+
+QString nomType(float type) { return type == 1.5f ? QStringLiteral("3.3 A") : QStringLiteral("5 A"); }
+
+// The current transformer, as the cell names it ("2000/5"), whose ratio
+// brings a primary reactance to `secondaire` secondary ohms: its primary
+// current in whole amperes, rounded down (`auPlus`) or up.
+QString transformateur(double primaire, double secondaire, bool auPlus) {
+    const double courant = reseau.courantSecondaire;
+    const double a = divise(reseau.rapportTP * secondaire * courant, primaire);
+    const double entier = auPlus ? pasEntiers(a, 1) : -pasEntiers(-a, 1);
+    return QStringLiteral("%1/%2").arg(entier).arg(formateNombre(courant, QStringLiteral("0")));
+}
+
+// Zones beyond the relay's taps, and a second zone short of the line's far
+// end, against the reaches the guide asks (those the proposal starts from).
+void ecartsZones() {
+    double bas = 0, haut = 0;
+    if (!plageZone(R.RXAP_type, bas, haut)) return;
+    const double ri = k();
+    const QString type = nomType(R.RXAP_type);
+    for (int zone = 1; zone <= 2; ++zone) {
+        const double guide = zone == 1 ? reseau.xPrim1 : reseau.xPrim2;
+        const double regle = zone == 1 ? R.PD3A_X1Reg_HT : R.PD3A_X2Reg_HT;
+        const double voulu = xGuide(zone);
+        Ecart e{zone == 1 ? QStringLiteral("First zone reactance (X1)") : QStringLiteral("Second zone reactance (X2)"),
+                guide, regle, QStringLiteral("ΩP"), {}, {}};
+        if (voulu > haut && regle >= haut * ri * (1 - arrondiTexte)) {
+            e.limite = QStringLiteral("the largest step of the relay, %1 ΩS for the %2 type").arg(nombre(haut), type);
+            e.remede = QStringLiteral("choose a current transformer of a ratio of at most %1")
+                           .arg(transformateur(guide, haut, true));
+            double bas3 = 0, haut3 = 0;
+            if (R.RXAP_type == 1.0f && plageZone(1.5f, bas3, haut3) && voulu <= haut3)
+                e.remede += QStringLiteral(", or the 3.3 A type (up to %1 ΩS)").arg(nombre(haut3));
+        } else if (voulu < bas && regle <= bas * ri * (1 + arrondiTexte)) {
+            e.limite = QStringLiteral("the smallest step of the relay, %1 ΩS for the %2 type").arg(nombre(bas), type);
+            e.remede = QStringLiteral("choose a current transformer of a ratio of at least %1")
+                           .arg(transformateur(guide, bas, false));
+        } else if (zone == 2 && regle <= reseau.xLigne) {
+            e.limite = QStringLiteral("the second zone set, short of the line's far end (X %1 ΩP)")
+                           .arg(nombre(reseau.xLigne));
+            e.remede = QStringLiteral("set X2 above %1 ΩS").arg(nombre(divise(reseau.xLigne, ri)));
+        } else {
+            continue;
+        }
+        ecart(e);
+    }
+}
+
+// The image the relay holds at its largest.
+void ecartImage() {
+    if (!R.RAZOA_mrc || !R.RXAP_avecImage) return;
+    const double voulu = imageGuide();
+    if (voulu <= imageMaxi || R.RXAP_imag < imageMaxi) return;
+    ecart({QStringLiteral("Image"), voulu, R.RXAP_imag, QStringLiteral("ΩS"),
+           QStringLiteral("the largest image of the relay, %1 ΩS").arg(nombre(imageMaxi)),
+           QStringLiteral("choose a current transformer of a lower ratio")});
+}
+
+// A pick-up that does not reach the line's far end: what holds it.
+void ecartMiseEnRoute() {
+    if (std::isfinite(R.RAZOA_rMaxDistant)) return;
+    const QString plusBas = QStringLiteral("choose a current transformer of a lower ratio");
+    if (!R.RAZOA_mrc) {
+        const double haut = focales[std::size(focales) - 1];
+        Ecart e{QStringLiteral("Focal distance"), focaleAtteignantBout(), R.RXAP_focale, QStringLiteral("ΩS"), {}, {}};
+        if (R.RXAP_focale >= haut) {
+            e.limite = QStringLiteral("the largest focal distance of the relay, %1 ΩS").arg(nombre(haut));
+            e.remede = plusBas + QStringLiteral(", or the circle");
+        } else {
+            e.limite = QStringLiteral("the focal distance set, below the largest of the relay (%1 ΩS)").arg(nombre(haut));
+            e.remede = QStringLiteral("raise the focal distance as far as the load area allows, or ") + plusBas;
+        }
+        ecart(e);
+        return;
+    }
+    double bas = 0, haut = 0;
+    const bool type = plageMr(R.RXAP_type, bas, haut);
+    const double voulu = mrAtteignantBout();
+    Ecart e{QStringLiteral("Pick up (MR)"), voulu, R.RXAP_mr, QStringLiteral("ΩS"), {}, {}};
+    if (type && R.RXAP_mr >= haut) {
+        e.limite = QStringLiteral("the largest radius of the %1 type, %2 ΩS").arg(nomType(R.RXAP_type), nombre(haut));
+        double bas3 = 0, haut3 = 0;
+        e.remede = R.RXAP_type == 1.0f && plageMr(1.5f, bas3, haut3) && voulu <= haut3
+                       ? QStringLiteral("choose the 3.3 A type (up to %1 ΩS), or a current transformer of a lower ratio")
+                             .arg(nombre(haut3))
+                       : plusBas;
+    } else if (R.PD3A_Pompage && R.RXAP_mr >= pasEntiers(R.RXAP_mrap / 1.5, 0.01) * 0.01 - arrondiTexte) {
+        // MR is MRAP / 1.5: the out-of-step circle around the pick-up.
+        e.limite = QStringLiteral("the out-of-step zone: MR is MRAP / 1.5, MRAP being %1 ΩS").arg(nombre(R.RXAP_mrap));
+        e.remede = type ? QStringLiteral("disable the out-of-step zone (MR then up to %1 ΩS), or ").arg(nombre(haut)) + plusBas
+                        : plusBas;
+    } else {
+        e.limite = type ? QStringLiteral("the radius set, below the largest of the type (%1 ΩS)").arg(nombre(haut))
+                        : QStringLiteral("the radius set");
+        e.remede = QStringLiteral("raise MR as far as the load area allows, or ") + plusBas;
+    }
+    ecart(e);
+}
+}  // namespace
+
 void verifieReglages() {
+    effaceEcarts();
     const double ri = k();
     const double sinPhi = std::sin(reseau.argLigne);
     const double xl = reseau.xLigne;
@@ -516,6 +619,10 @@ void verifieReglages() {
     // The pick-up does not reach the line's far end on earth faults (its
     // resistance there has no value): the line impedance it must reach.
     diagnostic(77, !std::isfinite(R.RAZOA_rMaxDistant), reseau.zLigne);
+
+    ecartsZones();
+    ecartImage();
+    ecartMiseEnRoute();
 }
 
 }  // namespace rxap

@@ -136,10 +136,8 @@ private slots:
         const QStringList pages = pagesDuPdf(fichier);
         QCOMPARE(pages.size(), 2);
         QVERIFY2(pages[0].simplified().contains(
-                     fr("The pick up does not reach the remote end of the line on phase to earth faults: the circle's "
-                        "radius MR is at most 6 (5 A) or 9 (3.3 A) and its image 3, the ellipse's focal distance 12. "
-                        "Choose the other shape, the other type or another current transformer. The line impedance "
-                        "to reach is 26,59 Ω P")),
+                     fr("The pick up does not reach the remote end of the line on phase to earth faults. What holds "
+                        "it and what to change are told below. The line impedance to reach is 26,59 Ω P")),
                  qPrintable(pages[0]));
         QVERIFY2(contient(pages[1], fr("Maximal detectable fault resistance on the remote end\\s+####\\s+Ω/b")),
                  qPrintable(pages[1]));

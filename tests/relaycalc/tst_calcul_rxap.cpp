@@ -724,6 +724,141 @@ private slots:
         rxap::verifieReglages();
         QVERIFY(!diag.diagDiscordance[75]);
     }
+
+    // What the check tells beside its numbered diagnostics: a setting that
+    // stands at the relay's end while the guide asks beyond it (desired from
+    // the same function as the proposal, set, what limits it, what to
+    // change), and a second zone short of the line's far end.
+    void ecarts_data() {
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<QStringList>("reglages");  // the gaps, in order
+        QTest::addColumn<double>("voulu");          // of the first
+        QTest::addColumn<double>("regle");
+        QTest::addColumn<QString>("limite");
+        QTest::addColumn<QString>("remede");
+        QTest::newRow("63 kV 60 km, 2000/5: both zones at the largest step")
+            << 0 << QStringList{"First zone reactance (X1)", "Second zone reactance (X2)"} << 18.04 << 9.6
+            << "the largest step of the relay, 6,40 ΩS for the 5 A type"
+            << "choose a current transformer of a ratio of at most 1064/5";
+        QTest::newRow("the 3.3 A type reaches it")
+            << 1 << QStringList{"First zone reactance (X1)", "Second zone reactance (X2)"} << 18.04 << 14.4
+            << "the largest step of the relay, 6,40 ΩS for the 5 A type"
+            << "choose a current transformer of a ratio of at most 1596/5, or the 3.3 A type (up to 9,60 ΩS)";
+        QTest::newRow("below the smallest step")
+            << 2 << QStringList{"First zone reactance (X1)"} << 0.1 << 0.2
+            << "the smallest step of the relay, 0,10 ΩS for the 5 A type"
+            << "choose a current transformer of a ratio of at least 2200/1";
+        QTest::newRow("second zone typed short of the far end")
+            << 3 << QStringList{"Second zone reactance (X2)"} << 30.0 << 10.0
+            << "the second zone set, short of the line's far end (X 19,32 ΩP)" << "set X2 above 9,66 ΩS";
+        QTest::newRow("image at the largest")
+            << 4 << QStringList{"Image"} << 4.95 << 3.0 << "the largest image of the relay, 3,00 ΩS"
+            << "choose a current transformer of a lower ratio";
+        QTest::newRow("pick-up at the type's largest radius")
+            << 5 << QStringList{"Pick up (MR)"} << 11.2 << 6.0 << "the largest radius of the 5 A type, 6,00 ΩS"
+            << "choose a current transformer of a lower ratio";
+        QTest::newRow("pick-up held by the out-of-step zone")
+            << 6 << QStringList{"Pick up (MR)"} << 11.2 << 4.69
+            << "the out-of-step zone: MR is MRAP / 1.5, MRAP being 7,04 ΩS"
+            << "disable the out-of-step zone (MR then up to 6,00 ΩS), or choose a current transformer of a lower ratio";
+        QTest::newRow("pick-up radius typed")
+            << 7 << QStringList{"Pick up (MR)"} << 11.2 << 3.0 << "the radius set, below the largest of the type (6,00 ΩS)"
+            << "raise MR as far as the load area allows, or choose a current transformer of a lower ratio";
+        QTest::newRow("ellipse at the largest focal distance")
+            << 8 << QStringList{"Focal distance"} << 0.0 << 12.0 << "the largest focal distance of the relay, 12,00 ΩS"
+            << "choose a current transformer of a lower ratio, or the circle";
+        QTest::newRow("nothing beyond the relay") << 9 << QStringList{} << 0.0 << 0.0 << "" << "";
+    }
+    void ecarts() {
+        QFETCH(int, cas);
+        QFETCH(QStringList, reglages);
+        reseau.rapportTP = 2200;
+        reseau.courantSecondaire = 1;
+        reseau.argLigne = degVersRad(75);
+        R.RXAP_type = 1.0f;
+        R.RXAP_avecImage = false;
+        R.RXAP_imag = 0;
+        R.RAZOA_mrc = true;
+        R.PD3A_Pompage = true;
+        R.PD3A_teta = 85;
+        R.PD3A_ko_reg = 0.7;
+        R.RXAP_mr = 6;
+        R.RXAP_mrap = 8;
+        // A short line (2 Ω) the pick-up reaches, unless the row says otherwise.
+        reseau.zLigne = 2;
+        const auto zonesTenues = [] {
+            const double k = reseau.rapportImpedance;
+            reseau.xPrim1 = R.PD3A_X1Reg_HT = 4 * k;
+            reseau.xPrim2 = R.PD3A_X2Reg_HT = 6 * k;
+            reseau.xLigne = 5 * k;
+        };
+        switch (cas) {
+        case 0:
+        case 1:
+            // 24 Ω at 70°: the guide asks 18.04 and 27.06 Ω P.
+            reseau.courantSecondaire = 5;
+            reseau.rapportTP = cas == 0 ? 600 : 900;
+            reseau.rapportImpedance = reseau.rapportTP / 400;
+            reseau.xLigne = 22.55;
+            reseau.xPrim1 = 18.04;
+            reseau.xPrim2 = 27.06;
+            rxap::calculeZones(true, 1.0f);
+            break;
+        case 2:
+            reseau.xPrim1 = 0.1;
+            reseau.xPrim2 = 6;
+            reseau.xLigne = 5;
+            rxap::calculeZones(true, 1.0f);
+            break;
+        case 3:
+            R.PD3A_X1_bt = 2;
+            R.PD3A_X2_bt = 5;
+            rxap::calculeZones(false, 1.0f);
+            break;
+        case 4:
+            zonesTenues();
+            R.RXAP_avecImage = true;
+            R.RXAP_imag = 3;
+            reseau.zLigne = 20;
+            break;
+        case 5:
+        case 6:
+        case 7:
+            zonesTenues();
+            R.RXAP_mr = cas == 5 ? 6 : cas == 6 ? 4.69 : 3;
+            R.RXAP_mrap = cas == 5 ? 8 : 7.04;
+            reseau.zLigne = 40;
+            break;
+        case 8:
+            zonesTenues();
+            R.RAZOA_mrc = false;
+            R.RXAP_focale = 12;
+            R.RXAP_excmr = 0.8;
+            R.RXAP_excap = 0.73;
+            reseau.zLigne = 100;
+            break;
+        default: zonesTenues(); break;
+        }
+        rxap::calculePortees(false);
+        rxap::verifieReglages();
+        QStringList noms;
+        for (const Ecart& e : diag.ecarts) noms << e.reglage;
+        QCOMPARE(noms, reglages);
+        // The pick-up's gap exactly where diagnostic 77 stands.
+        QCOMPARE(diag.diagDiscordance[77 - 1], noms.contains("Pick up (MR)") || noms.contains("Focal distance"));
+        if (reglages.isEmpty()) return;
+        const Ecart& e = diag.ecarts.front();
+        QFETCH(double, voulu);
+        QFETCH(double, regle);
+        // The pick-up's desired value is the one that just reaches the far end.
+        if (cas == 8) voulu = rxap::focaleAtteignantBout();
+        if (cas >= 5 && cas <= 7) voulu = rxap::mrAtteignantBout();
+        if (cas == 4) voulu = rxap::imageGuide();
+        PROCHE(e.voulu, voulu, 1e-9);
+        PROCHE(e.regle, regle, 1e-9);
+        QTEST(e.limite, "limite");
+        QTEST(e.remede, "remede");
+    }
 };
 
 QTEST_MAIN(TestCalculRXAP)

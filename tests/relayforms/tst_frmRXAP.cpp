@@ -619,23 +619,29 @@ private slots:
         QCOMPARE(cercles, 1);
     }
 
-    // "set" in the proposal mode on ordinary lines. Where the pick-up, at the
-    // largest MR and image of its type, cannot reach the line's far end, the
-    // window opens with the proposal all the same; the far-end resistance has
-    // no value and diagnostic 77 says so with the line impedance to reach.
+    // "set" in the proposal mode on ordinary lines (at 63 and 90 kV the line
+    // of 0.4 Ω/km at 70°). Where the guide's zones lie beyond the relay's
+    // largest step, or the pick-up, at what holds it, cannot reach the line's
+    // far end, the window opens with the proposal all the same: its zones at
+    // the largest step, the far-end resistance without a value (diagnostic 77,
+    // with the line impedance to reach), and each of those told as a gap,
+    // with what holds it, in the window and the diagnostics window.
     void lignesOrdinaires_data() {
         QTest::addColumn<int>("kv");
         QTest::addColumn<double>("km");
         QTest::addColumn<int>("primaire");
         QTest::addColumn<float>("secondaire");
         QTest::addColumn<bool>("atteint");
-        QTest::newRow("63 kV 60 km 2000/5") << 63 << 60.0 << 2000 << 5.0f << false;
-        QTest::newRow("63 kV 100 km 2000/5") << 63 << 100.0 << 2000 << 5.0f << false;
-        QTest::newRow("90 kV 60 km 2000/5") << 90 << 60.0 << 2000 << 5.0f << false;
-        QTest::newRow("90 kV 100 km 1000/5") << 90 << 100.0 << 1000 << 5.0f << false;
-        QTest::newRow("225 kV 50 km 2000/1") << 225 << 50.0 << 2000 << 1.0f << false;
-        QTest::newRow("225 kV 50 km 2000/5") << 225 << 50.0 << 2000 << 5.0f << true;
-        QTest::newRow("400 kV 100 km 2000/5") << 400 << 100.0 << 2000 << 5.0f << true;
+        QTest::addColumn<QStringList>("ecarts");
+        const QStringList zones{"First zone reactance (X1)", "Second zone reactance (X2)", "Image"};
+        QTest::newRow("63 kV 60 km 2000/5") << 63 << 60.0 << 2000 << 5.0f << false << zones + QStringList{"Pick up (MR)"};
+        QTest::newRow("63 kV 100 km 2000/5") << 63 << 100.0 << 2000 << 5.0f << false << zones + QStringList{"Pick up (MR)"};
+        QTest::newRow("90 kV 60 km 2000/5") << 90 << 60.0 << 2000 << 5.0f << false << zones + QStringList{"Pick up (MR)"};
+        QTest::newRow("90 kV 100 km 1000/5: reached") << 90 << 100.0 << 1000 << 5.0f << true << zones;
+        QTest::newRow("90 kV 30 km 2000/5") << 90 << 30.0 << 2000 << 5.0f << true << QStringList{};
+        QTest::newRow("225 kV 50 km 2000/1") << 225 << 50.0 << 2000 << 1.0f << false << zones + QStringList{"Pick up (MR)"};
+        QTest::newRow("225 kV 50 km 2000/5") << 225 << 50.0 << 2000 << 5.0f << true << QStringList{};
+        QTest::newRow("400 kV 100 km 2000/5") << 400 << 100.0 << 2000 << 5.0f << true << QStringList{};
     }
     void lignesOrdinaires() {
         QFETCH(int, kv);
@@ -643,16 +649,26 @@ private slots:
         QFETCH(int, primaire);
         QFETCH(float, secondaire);
         QFETCH(bool, atteint);
-        ligneDuNiveau(11, kv, km, primaire, secondaire);
+        QFETCH(QStringList, ecarts);
+        if (kv < 225)
+            ligneA70(kv, km, primaire, secondaire);
+        else
+            ligneDuNiveau(11, kv, km, primaire, secondaire);
+        if (kv == 63 && km == 60) {
+            QCOMPARE(formateNombre(reseau.xPrim1, "0.00"), QString("18,04"));
+            QCOMPARE(formateNombre(reseau.xPrim2, "0.00"), QString("27,06"));
+        }
         selection.typeProtection = 11;
         core.modeReglerTout = true;
         chargeProtection(true);
         QCOMPARE(core.numeroErreur, int16_t(0));
         bool ouverte = false;
-        QString mr;
+        QString mr, tenu;
         ScriptModal::ajoute([&](QDialog* d) {
             ouverte = true;
             mr = texte(d, "txtmr");
+            auto* e = d->findChild<QPlainTextEdit*>("txtEcarts");
+            tenu = e && !e->isHidden() ? e->toPlainText() : QString();
             clique(d, "Command1");
         });
         core.modeReglerTout = true;
@@ -668,10 +684,28 @@ private slots:
         QCOMPARE(std::isfinite(R.RAZOA_rapportRX), atteint);
         QCOMPARE(diag.diagDiscordance[77 - 1], !atteint);
         QCOMPARE(diag.diagLimite[77 - 1], reseau.zLigne);
-        // The diagnostics window shows it.
+        QStringList noms, phrases;
+        for (const Ecart& e : diag.ecarts) {
+            noms << e.reglage;
+            phrases << texteEcart(e);
+        }
+        QCOMPARE(noms, ecarts);
+        // The window showed them as it opened.
+        for (const QString& p : phrases) QVERIFY2(tenu.contains(p), qPrintable(p + "\n" + tenu));
+        // A zone the relay cannot set where the guide asks stands at its
+        // largest step, the guide's reach told beside it.
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage.contains("zone reactance") && e.limite.startsWith("the largest step")) {
+                QCOMPARE(e.regle, 6.4 * reseau.rapportImpedance);
+                QCOMPARE(e.voulu, e.reglage.startsWith("First") ? reseau.xPrim1 : reseau.xPrim2);
+            }
+        // The diagnostics window shows them.
         frmDiagnostics* f = charge<frmDiagnostics>();
         QCOMPARE(!controle(f, "Label1(77)")->isHidden(), !atteint);
         QCOMPARE(controle<QLineEdit>(f, "txtD1(77)")->text(), formateNombre(reseau.zLigne, "##0.##"));
+        auto* l = controle<QLabel>(f, "lblEcarts");
+        QVERIFY(l);
+        for (const QString& p : phrases) QVERIFY2(l->text().contains(p), qPrintable(p));
         decharge<frmDiagnostics>();
     }
 
