@@ -523,7 +523,10 @@ void ecartsZones() {
         } else if (zone == 2 && regle <= reseau.xLigne) {
             e.limite = QStringLiteral("the second zone set, short of the line's far end (X %1 ΩP)")
                            .arg(nombre(reseau.xLigne));
-            e.remede = QStringLiteral("set X2 above %1 ΩS").arg(nombre(divise(reseau.xLigne, ri)));
+            const double bout = divise(reseau.xLigne, ri);
+            e.remede = bout < haut ? QStringLiteral("set X2 above %1 ΩS").arg(nombre(bout))
+                                   : QStringLiteral("choose a current transformer of a ratio below %1, for X2 at most %2 ΩS")
+                                         .arg(transformateur(reseau.xLigne, haut, true), nombre(haut));
         } else {
             continue;
         }

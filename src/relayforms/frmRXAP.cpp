@@ -168,8 +168,18 @@ void frmRXAP::construitZones(QWidget* page) {
     Label12[2] = libelle("Label12", 2, QStringLiteral(" parallel"), prises);
     Label12[4] = libelle("Label12", 4, QStringLiteral(" series"), prises);
     Label12[5] = libelle("Label12", 5, QStringLiteral(" parallel"), prises);
-    rangee(prises, {"First zone setting:", txtx1, "Connection", Label12[1], Label12[2]});
-    rangee(prises, {"Second zone setting:", txtx2, "Connection ", Label12[4], Label12[5]});
+    // The two words of a connection in one place: one shows at a time.
+    const auto connexion = [prises](QLabel* serie, QLabel* parallele) {
+        auto* w = new QWidget(prises);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(serie);
+        h->addWidget(parallele);
+        h->addStretch();
+        return w;
+    };
+    rangee(prises, {"First zone setting:", txtx1, "Connection", connexion(Label12[1], Label12[2])});
+    rangee(prises, {"Second zone setting:", txtx2, "Connection ", connexion(Label12[4], Label12[5])});
     v->addWidget(prises);
 
     txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  5 A"), page);

@@ -749,8 +749,12 @@ private slots:
             << "the smallest step of the relay, 0,10 ΩS for the 5 A type"
             << "choose a current transformer of a ratio of at least 2200/1";
         QTest::newRow("second zone typed short of the far end")
-            << 3 << QStringList{"Second zone reactance (X2)"} << 30.0 << 10.0
-            << "the second zone set, short of the line's far end (X 19,32 ΩP)" << "set X2 above 9,66 ΩS";
+            << 3 << QStringList{"Second zone reactance (X2)"} << 30.0 << 8.2
+            << "the second zone set, short of the line's far end (X 10,00 ΩP)" << "set X2 above 5,00 ΩS";
+        QTest::newRow("a far end beyond the largest step")
+            << 10 << QStringList{"Second zone reactance (X2)"} << 30.0 << 10.0
+            << "the second zone set, short of the line's far end (X 19,32 ΩP)"
+            << "choose a current transformer of a ratio below 728/1, for X2 at most 6,40 ΩS";
         QTest::newRow("image at the largest")
             << 4 << QStringList{"Image"} << 4.95 << 3.0 << "the largest image of the relay, 3,00 ΩS"
             << "choose a current transformer of a lower ratio";
@@ -811,8 +815,10 @@ private slots:
             rxap::calculeZones(true, 1.0f);
             break;
         case 3:
+        case 10:
             R.PD3A_X1_bt = 2;
-            R.PD3A_X2_bt = 5;
+            R.PD3A_X2_bt = cas == 3 ? 4 : 5;
+            if (cas == 3) reseau.xLigne = 10;
             rxap::calculeZones(false, 1.0f);
             break;
         case 4:
