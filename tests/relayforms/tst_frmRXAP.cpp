@@ -255,31 +255,42 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    // The circle's boxes take what the relay sets: MR and MRAP in the ranges
-    // of the type chosen, the image from 0 to 3 by steps of 0.15, the earth
-    // factor from 0.4 to 1 on its nearest tenth.
+    // The boxes take what the relay sets: the zones from the smallest tap in
+    // parallel to the largest in series (the largest set as typed, an empty
+    // box read as 0 refused), MR and MRAP in the ranges of the type chosen,
+    // the image from 0 to 3 by steps of 0.15, the earth factor from 0.4 to 1
+    // on its nearest tenth.
     void reglagesDuCercle_data() {
         QTest::addColumn<bool>("trois");
+        QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("montre");
         QTest::addColumn<QString>("plage");
-        QTest::newRow("5 A: MR 8 refused") << false << "txtmr" << "8" << "" << "from 2 to 6.";
-        QTest::newRow("5 A: MR 10 refused") << false << "txtmr" << "10" << "" << "from 2 to 6.";
-        QTest::newRow("3.3 A: MR 8 taken") << true << "txtmr" << "8" << "8,00" << "";
-        QTest::newRow("3.3 A: MR 10 refused") << true << "txtmr" << "10" << "" << "from 3 to 9.";
-        QTest::newRow("3.3 A: MR 2.5 refused") << true << "txtmr" << "2,5" << "" << "from 3 to 9.";
-        QTest::newRow("5 A: MRAP 10 refused") << false << "txtmrap" << "10" << "" << "from 4 to 8.";
-        QTest::newRow("3.3 A: MRAP 10 taken") << true << "txtmrap" << "10" << "10,00" << "";
-        QTest::newRow("image 5 refused") << false << "txtimag" << "5" << "" << "from 0 to 3.";
-        QTest::newRow("image 1: the nearest step") << false << "txtimag" << "1" << "1,05" << "";
-        QTest::newRow("earth factor 0.75: the nearest") << false << "txtkoprot" << "0,75" << "0,8" << "";
-        QTest::newRow("earth factor 5 refused") << false << "txtkoprot" << "5" << "" << "from 0,4 to 1.";
-        QTest::newRow("earth factor 0.25 refused") << false << "txtkoprot" << "0,25" << "" << "from 0,4 to 1.";
-        QTest::newRow("earth factor not a number") << false << "txtkoprot" << "x" << "" << "from 0,4 to 1.";
+        QTest::newRow("5 A: X1 6.4, the largest") << false << 0 << "txtX1_bt" << "6,4" << "6,40" << "";
+        QTest::newRow("5 A: X1 6.5 refused") << false << 0 << "txtX1_bt" << "6,5" << "" << "from 0,1 to 6,4.";
+        QTest::newRow("5 A: X2 0.05 refused") << false << 0 << "txtX2_bt" << "0,05" << "" << "from 0,1 to 6,4.";
+        QTest::newRow("5 A: X1 emptied refused") << false << 0 << "txtX1_bt" << "" << "" << "from 0,1 to 6,4.";
+        QTest::newRow("3.3 A: X2 9.6 taken") << true << 0 << "txtX2_bt" << "9,6" << "9,60" << "";
+        QTest::newRow("3.3 A: X2 9.7 refused") << true << 0 << "txtX2_bt" << "9,7" << "" << "from 0,15 to 9,6.";
+        QTest::newRow("5 A: MR 8 refused") << false << 1 << "txtmr" << "8" << "" << "from 2 to 6.";
+        QTest::newRow("5 A: MR 10 refused") << false << 1 << "txtmr" << "10" << "" << "from 2 to 6.";
+        QTest::newRow("MR emptied refused") << false << 1 << "txtmr" << "" << "" << "from 2 to 6.";
+        QTest::newRow("3.3 A: MR 8 taken") << true << 1 << "txtmr" << "8" << "8,00" << "";
+        QTest::newRow("3.3 A: MR 10 refused") << true << 1 << "txtmr" << "10" << "" << "from 3 to 9.";
+        QTest::newRow("3.3 A: MR 2.5 refused") << true << 1 << "txtmr" << "2,5" << "" << "from 3 to 9.";
+        QTest::newRow("5 A: MRAP 10 refused") << false << 1 << "txtmrap" << "10" << "" << "from 4 to 8.";
+        QTest::newRow("3.3 A: MRAP 10 taken") << true << 1 << "txtmrap" << "10" << "10,00" << "";
+        QTest::newRow("image 5 refused") << false << 1 << "txtimag" << "5" << "" << "from 0 to 3.";
+        QTest::newRow("image 1: the nearest step") << false << 1 << "txtimag" << "1" << "1,05" << "";
+        QTest::newRow("earth factor 0.75: the nearest") << false << 1 << "txtkoprot" << "0,75" << "0,8" << "";
+        QTest::newRow("earth factor 5 refused") << false << 1 << "txtkoprot" << "5" << "" << "from 0,4 to 1.";
+        QTest::newRow("earth factor 0.25 refused") << false << 1 << "txtkoprot" << "0,25" << "" << "from 0,4 to 1.";
+        QTest::newRow("earth factor not a number") << false << 1 << "txtkoprot" << "x" << "" << "from 0,4 to 1.";
     }
     void reglagesDuCercle() {
         QFETCH(bool, trois);
+        QFETCH(int, onglet);
         QFETCH(QString, nom);
         QFETCH(QString, tape);
         QFETCH(QString, montre);
@@ -291,6 +302,7 @@ private slots:
             clique(d, "TitreOnglet(1)");
             if (trois) clique(d, "chktype3");
             core.modeReglerTout = false;
+            clique(d, nomIndexe("TitreOnglet", onglet));
             avant = texte(d, nom);
             if (!plage.isEmpty()) litMessage(&message);
             saisit(boite(d, nom), tape);
@@ -308,58 +320,7 @@ private slots:
         QVERIFY2(message.endsWith("Accepted values: " + plage), qPrintable(message));
     }
 
-    // The zones' boxes take what the type sets, from the smallest tap in
-    // parallel to the largest in series; the largest is set as typed, an
-    // empty box (read as 0) is refused. The focal distance and
-    // eccentricities are the relay's nearest.
-    void plagesDesBoites_data() {
-        QTest::addColumn<bool>("trois");
-        QTest::addColumn<int>("onglet");
-        QTest::addColumn<QString>("nom");
-        QTest::addColumn<QString>("tape");
-        QTest::addColumn<QString>("montre");  // empty: refused
-        QTest::addColumn<QString>("plage");
-        QTest::newRow("5 A: X1 6.4, the largest") << false << 0 << "txtX1_bt" << "6,4" << "6,40" << "";
-        QTest::newRow("5 A: X1 6.5 refused") << false << 0 << "txtX1_bt" << "6,5" << "" << "from 0,1 to 6,4.";
-        QTest::newRow("5 A: X2 0.05 refused") << false << 0 << "txtX2_bt" << "0,05" << "" << "from 0,1 to 6,4.";
-        QTest::newRow("5 A: X1 emptied refused") << false << 0 << "txtX1_bt" << "" << "" << "from 0,1 to 6,4.";
-        QTest::newRow("3.3 A: X2 9.6 taken") << true << 0 << "txtX2_bt" << "9,6" << "9,60" << "";
-        QTest::newRow("3.3 A: X2 9.7 refused") << true << 0 << "txtX2_bt" << "9,7" << "" << "from 0,15 to 9,6.";
-        QTest::newRow("MR emptied refused") << false << 1 << "txtmr" << "" << "" << "from 2 to 6.";
-    }
-    void plagesDesBoites() {
-        QFETCH(bool, trois);
-        QFETCH(int, onglet);
-        QFETCH(QString, nom);
-        QFETCH(QString, tape);
-        QFETCH(QString, montre);
-        QFETCH(QString, plage);
-        frmRXAP* w = chargeSilencieux(true);
-        QString avant, apres, message;
-        ScriptModal::ajoute([&](QDialog* d) {
-            if (trois) {
-                clique(d, "TitreOnglet(1)");
-                clique(d, "chktype3");
-            }
-            core.modeReglerTout = false;
-            clique(d, nomIndexe("TitreOnglet", onglet));
-            avant = texte(d, nom);
-            if (montre.isEmpty()) litMessage(&message);
-            saisit(boite(d, nom), tape);
-            apres = texte(d, nom);
-            clique(d, "Command1");
-        });
-        montreModal(w);
-        QCOMPARE(ScriptModal::restants(), 0);
-        QCOMPARE(core.numeroErreur, int16_t(0));
-        if (!montre.isEmpty()) {
-            QCOMPARE(apres, montre);
-            return;
-        }
-        QCOMPARE(apres, avant);
-        QVERIFY2(message.endsWith("Accepted values: " + plage), qPrintable(message));
-    }
-
+    // The focal distance and eccentricities typed are the relay's nearest.
     void ellipseAuxListes_data() {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
