@@ -10,6 +10,8 @@
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -130,6 +132,7 @@ void calculeZones(bool proposition, float type) {
 
 FinProposition proposeMiseEnRoute(bool cercle) {
     R.RAZOA_mrc = cercle;
+    R.RXAP_mrapCharge = 0;
     const int16_t liaison = reseau.typeLiaison;
     if (cercle) {
         switch (liaison) {
@@ -227,6 +230,7 @@ void proposeCercleMaille() {
 double rayonAffiche(double r) { return pasEntiers(verifie(r), 0.01) * 0.01; }
 
 void rayonsCercle(double mrap) {
+    R.RXAP_mrapCharge = mrap;
     R.RXAP_mrap = rayonAffiche(mrap);
     R.RXAP_mr = R.PD3A_Pompage ? rayonAffiche(R.RXAP_mrap / 1.5) : R.RXAP_mrap;
     bornesCercle();
@@ -235,6 +239,7 @@ void rayonsCercle(double mrap) {
 void proposeCercleClient() {
     calculTransitVerifie();
     const double m = divise(std::sqrt(3.0) / 2 * 0.9 * reseau.pointsNevralgiques[1].module, k() * 1.1);
+    R.RXAP_mrapCharge = m;
     if (R.PD3A_Pompage) {
         R.RXAP_mrap = rayonAffiche(m);
         R.RXAP_mr = rayonAffiche(R.RXAP_mrap / 1.5);
@@ -544,6 +549,38 @@ void ecartImage() {
            QStringLiteral("choose a current transformer of a lower ratio")});
 }
 
+// The largest outer radius clear of the load area the proposal found
+// (secondary), 0 when the settings do not come from a proposal of this line.
+double chargeProposee() { return core.modeReglerTout && R.RAZOA_mrc ? R.RXAP_mrapCharge : 0; }
+
+// The radii the proposal takes from that limit, before the type's ranges.
+struct Rayons {
+    double mr, mrap;
+};
+Rayons rayonsCharge(double charge) {
+    const double mrap = rayonAffiche(charge);
+    return {R.PD3A_Pompage ? rayonAffiche(mrap / 1.5) : mrap, mrap};
+}
+
+// The outer circle raised above the load area's limit to the smallest
+// radius of the type.
+void ecartCharge() {
+    const double charge = chargeProposee();
+    if (!(charge > 0)) return;
+    double bas = 0, haut = 0;
+    const bool pompage = R.PD3A_Pompage;
+    if (!(pompage ? plageMrap(R.RXAP_type, bas, haut) : plageMr(R.RXAP_type, bas, haut))) return;
+    const double voulu = rayonsCharge(charge).mrap;
+    const double regle = pompage ? R.RXAP_mrap : R.RXAP_mr;
+    if (voulu >= bas || regle > bas + arrondiTexte) return;
+    ecart({pompage ? QStringLiteral("Out of step (MRAP)") : QStringLiteral("Pick up (MR)"), voulu, regle,
+           QStringLiteral("ΩS"),
+           QStringLiteral("the smallest radius of the %1 type, %2 ΩS, beyond the load area's limit")
+               .arg(nomType(R.RXAP_type), nombre(bas)),
+           pompage ? QStringLiteral("choose a current transformer of a higher ratio, or disable the out-of-step zone")
+                   : QStringLiteral("choose a current transformer of a higher ratio")});
+}
+
 // A pick-up that does not reach the line's far end: what holds it.
 void ecartMiseEnRoute() {
     if (std::isfinite(R.RAZOA_rMaxDistant)) return;
@@ -572,6 +609,26 @@ void ecartMiseEnRoute() {
                        ? QStringLiteral("choose the 3.3 A type (up to %1 ΩS), or a current transformer of a lower ratio")
                              .arg(nombre(haut3))
                        : plusBas;
+    } else if (const double charge = chargeProposee();
+               charge > 0 && R.RXAP_mr >= rayonsCharge(charge).mr - arrondiTexte) {
+        // The outer circle (MRAP, or MR without the out-of-step zone) at the
+        // load area, as the proposal left it: a current transformer scales
+        // the line and the load alike, the shape is what changes the reach.
+        e.limite = (R.PD3A_Pompage ? QStringLiteral("the load area: the out-of-step circle (MRAP = 1.5 × MR) "
+                                                    "is held clear of the load, at most %1 ΩS")
+                                   : QStringLiteral("the load area: the pick-up circle is held clear of the load, "
+                                                    "at most %1 ΩS"))
+                       .arg(nombre(rayonsCharge(charge).mrap));
+        QStringList remedes;
+        if (R.PD3A_Pompage) {
+            const double sans = type ? std::min(rayonsCharge(charge).mrap, haut) : rayonsCharge(charge).mrap;
+            if (sans > R.RXAP_mr)
+                remedes << QStringLiteral("disable the out-of-step zone (MR then up to %1 ΩS)").arg(nombre(sans));
+        }
+        if (!R.RXAP_avecImage) remedes << QStringLiteral("choose the relay with image");
+        if (R.RXAP_type == 1.0f && reseau.ligneLongue && reseau.typeLiaison == 0)
+            remedes << QStringLiteral("choose the ellipse, which reaches further along the line clear of the load");
+        e.remede = remedes.join(QStringLiteral(", or "));
     } else if (R.PD3A_Pompage && R.RXAP_mr >= pasEntiers(R.RXAP_mrap / 1.5, 0.01) * 0.01 - arrondiTexte) {
         // MR is MRAP / 1.5: the out-of-step circle around the pick-up.
         e.limite = QStringLiteral("the out-of-step zone: MR is MRAP / 1.5, MRAP being %1 ΩS").arg(nombre(R.RXAP_mrap));
@@ -625,6 +682,7 @@ void verifieReglages() {
 
     ecartsZones();
     ecartImage();
+    ecartCharge();
     ecartMiseEnRoute();
 }
 

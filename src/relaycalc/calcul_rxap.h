@@ -123,7 +123,10 @@ double focaleAtteignantBout();
 int variante();
 
 // Diagnostics 71 to 77; 77: the pick-up does not reach the line's far end
-// (RAZOA_rMaxDistant NaN).
+// (RAZOA_rMaxDistant NaN). The gaps: zones beyond the taps, a second zone
+// short of the far end, the image at its largest, the outer circle at the
+// type's smallest beyond the load area, and what holds a pick-up short of
+// the far end (the type, the load area the proposal found, out of step).
 void verifieReglages();
 
 }  // namespace rxap

@@ -593,30 +593,41 @@ private slots:
         QTest::addColumn<double>("km");
         QTest::addColumn<int>("primaire");
         QTest::addColumn<float>("secondaire");
+        QTest::addColumn<bool>("a70");
         QTest::addColumn<bool>("atteint");
         QTest::addColumn<QStringList>("ecarts");
+        QTest::addColumn<QString>("tenuPar");  // what holds the pick-up short of the far end
         const QStringList zones{"First zone reactance (X1)", "Second zone reactance (X2)", "Image"};
-        QTest::newRow("63 kV 60 km 2000/5") << 63 << 60.0 << 2000 << 5.0f << false << zones + QStringList{"Pick up (MR)"};
-        QTest::newRow("63 kV 100 km 2000/5") << 63 << 100.0 << 2000 << 5.0f << false << zones + QStringList{"Pick up (MR)"};
-        QTest::newRow("90 kV 60 km 2000/5") << 90 << 60.0 << 2000 << 5.0f << false << zones + QStringList{"Pick up (MR)"};
-        QTest::newRow("90 kV 100 km 1000/5: reached") << 90 << 100.0 << 1000 << 5.0f << true << zones;
-        QTest::newRow("90 kV 30 km 2000/5") << 90 << 30.0 << 2000 << 5.0f << true << QStringList{};
-        QTest::newRow("225 kV 50 km 2000/1") << 225 << 50.0 << 2000 << 1.0f << false << zones + QStringList{"Pick up (MR)"};
-        QTest::newRow("225 kV 50 km 2000/5") << 225 << 50.0 << 2000 << 5.0f << true << QStringList{};
-        QTest::newRow("400 kV 100 km 2000/5") << 400 << 100.0 << 2000 << 5.0f << true << QStringList{};
+        const QStringList mr{"Pick up (MR)"};
+        const QString type = "the largest radius of the 5 A type";
+        QTest::newRow("63 kV 60 km 2000/5") << 63 << 60.0 << 2000 << 5.0f << true << false << zones + mr << type;
+        QTest::newRow("63 kV 100 km 2000/5") << 63 << 100.0 << 2000 << 5.0f << true << false << zones + mr << type;
+        QTest::newRow("90 kV 60 km 2000/5") << 90 << 60.0 << 2000 << 5.0f << true << false << zones + mr << type;
+        QTest::newRow("90 kV 100 km 1000/5: reached") << 90 << 100.0 << 1000 << 5.0f << true << true << zones << "";
+        QTest::newRow("90 kV 30 km 2000/5") << 90 << 30.0 << 2000 << 5.0f << true << true << QStringList{} << "";
+        // The out-of-step circle at the load area holds MR; the smallest
+        // out-of-step radius of the type lies beyond that area.
+        QTest::newRow("63 kV 100 km 600/5: the load area")
+            << 63 << 100.0 << 600 << 5.0f << false << false << zones + QStringList{"Out of step (MRAP)"} + mr
+            << "the load area: the out-of-step circle";
+        QTest::newRow("225 kV 50 km 2000/1") << 225 << 50.0 << 2000 << 1.0f << false << false << zones + mr << type;
+        QTest::newRow("225 kV 50 km 2000/5") << 225 << 50.0 << 2000 << 5.0f << false << true << QStringList{} << "";
+        QTest::newRow("400 kV 100 km 2000/5") << 400 << 100.0 << 2000 << 5.0f << false << true << QStringList{} << "";
     }
     void lignesOrdinaires() {
         QFETCH(int, kv);
         QFETCH(double, km);
         QFETCH(int, primaire);
         QFETCH(float, secondaire);
+        QFETCH(bool, a70);
         QFETCH(bool, atteint);
         QFETCH(QStringList, ecarts);
-        if (kv < 225)
+        QFETCH(QString, tenuPar);
+        if (a70)
             ligneA70(kv, km, primaire, secondaire);
         else
             ligneDuNiveau(11, kv, km, primaire, secondaire);
-        if (kv == 63 && km == 60) {
+        if (a70 && kv == 63 && km == 60) {
             QCOMPARE(formateNombre(reseau.xPrim1, "0.00"), QString("18,04"));
             QCOMPARE(formateNombre(reseau.xPrim2, "0.00"), QString("27,06"));
         }
@@ -660,6 +671,18 @@ private slots:
             if (e.reglage.contains("zone reactance") && e.limite.startsWith("the largest step")) {
                 QCOMPARE(e.regle, 6.4 * reseau.rapportImpedance);
                 QCOMPARE(e.voulu, e.reglage.startsWith("First") ? reseau.xPrim1 : reseau.xPrim2);
+            }
+        // The pick-up short of the far end names the rule that holds it.
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage == "Pick up (MR)") QVERIFY2(e.limite.startsWith(tenuPar), qPrintable(e.limite));
+        // Where the load area holds the outer circle, the smallest radius of
+        // the type set above it is told with the radius the area allows.
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage == "Out of step (MRAP)") {
+                QCOMPARE(e.regle, R.RXAP_mrap);
+                QVERIFY(e.voulu < e.regle);
+                // MR is the largest 0.01 under 1/1.5 of the area's radius.
+                QCOMPARE(formateNombre(R.RXAP_mr, "0.00"), formateNombre(std::floor(e.voulu / 1.5 * 100 + 1e-9) / 100, "0.00"));
             }
         // The diagnostics window shows them.
         frmDiagnostics* f = charge<frmDiagnostics>();
