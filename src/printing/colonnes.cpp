@@ -101,14 +101,20 @@ void imprimeNombre(const QString& texte) {
     laisseEvenementsParfois();
 }
 
-void imprimeNombre(double v) {
+void imprimeNombre(double v, bool centiemes) {
     if (impression.impressionAnnulee) return;
     if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
     Imprimante& p = imprimante();
     double entier = std::trunc(std::fabs(v));
     const double fraction = std::fabs(v) - entier;
     QString decimales;
-    if (fraction >= 0.005) {
+    if (centiemes) {
+        // Rounded as a window's "0.00" shows it (19.005 is 19,01).
+        const QString t = texteMotif(std::fabs(v), QStringLiteral("##0.00"));
+        const int point = t.lastIndexOf(QLocale().decimalPoint());
+        entier = t.left(point).toDouble();
+        decimales = t.mid(point);
+    } else if (fraction >= 0.005) {
         if (std::floor(fraction * 100 + 0.5) >= 100) {
             entier += 1;
             decimales = QLocale().decimalPoint() + QStringLiteral("00");

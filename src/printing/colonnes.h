@@ -37,7 +37,9 @@ void imprimeGras(double valeur);
 void imprimeGras(float valeur);
 template <std::integral T>
 void imprimeGras(T v) { imprimeGras(double(v)); }
-void imprimeNombre(double valeur);
+// A number aligned on its decimal point, with two decimals, none for a
+// whole value; with centiemes, two decimals always (as a box of "0.00").
+void imprimeNombre(double valeur, bool centiemes = false);
 void imprimeNombre(const QString& texte);
 void imprimePourcentage(double pourcentage);
 void ajouteInterligne();
