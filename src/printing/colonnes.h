@@ -38,6 +38,9 @@ void imprimeGras(float valeur);
 template <std::integral T>
 void imprimeGras(T v) { imprimeGras(double(v)); }
 void imprimeNombre(double valeur);
+// The value written with a digit pattern ("##0.00", the format of the box or
+// label that shows it in its window), aligned on its decimal mark as above.
+void imprimeNombre(double valeur, const QString& motif);
 void imprimeNombre(const QString& texte);
 void imprimePourcentage(double pourcentage);
 void ajouteInterligne();
@@ -45,3 +48,7 @@ void imprimeTitreSection(const QString& titre);
 void imprimeUnite(const QString& symbole, const QString& suffixe, int16_t colonne);
 void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
                          double pourcentage, const QString& symbole, const QString& suffixe);
+// The same with both values written with a digit pattern, as the window
+// shows them (an empty one: as above).
+void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
+                         double pourcentage, const QString& symbole, const QString& suffixe, const QString& motif);

@@ -80,7 +80,8 @@ Proposition proposeReglages() {
             x[2] = divise(reseau.xPrim2, ri);
             x[3] = 1.25 * x[2];
             x[4] = x[3] - divise(reseau.xLigne, ri);
-            R.REL100_kn1 = R.REL100_kn2 = R.REL100_kn3 = R.REL100_kn4 = reseau.koLigne;
+            R.REL100_kn1 = R.REL100_kn2 = R.REL100_kn3 = R.REL100_kn4 =
+                borne(reseau.koLigne, 0, facteurTerreMaxi);
 
             // The phase selector from the values before they are held.
             R.REL100_xph = 1.5 * x[3];

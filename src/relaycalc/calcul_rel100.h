@@ -8,6 +8,7 @@
 // earth resistive limit RN, in secondary ohms; primary = secondary ×
 // rapportImpedance.
 #pragma once
+#include <QString>
 #include <cstdint>
 
 namespace rel100 {
@@ -17,6 +18,17 @@ constexpr double tempoMaxi = 10000;
 // The device's reaches and resistive limits, in secondary ohms.
 constexpr double limiteMini = 0.1;
 constexpr double limiteMaxi = 150;
+// The earth factors and the earth current relay (per cent): no line needs
+// more.
+constexpr double facteurTerreMaxi = 10;
+constexpr double io3Maxi = 100;
+
+// How the window shows each quantity, and the report prints it.
+namespace motif {
+inline const QString ohm = QStringLiteral("##0.00");      // reaches, resistive limits, their primaries
+inline const QString facteur = QStringLiteral("0.000");   // earth factors, Io3
+inline const QString rapport = QStringLiteral("#0.00");   // RN1 / X1
+}  // namespace motif
 
 // Out-of-step factor of the proposal: 1.25 with the out-of-step blocking,
 // else 1.

@@ -9,6 +9,7 @@
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <type_traits>
@@ -71,9 +72,15 @@ void limiteSecondaire(T& v, double bas, double haut) {
         v = verifie(w);
 }
 
-void limiteSimple(float& v, float bas, float haut) {
-    if (v < bas) v = bas;
-    if (v > haut) v = haut;
+template <class T>
+void limiteSecondaire(T& v, Plage p) {
+    limiteSecondaire(v, p.bas, p.haut);
+}
+
+template <class T>
+void limite(T& v, Plage p) {
+    if (v < p.bas) v = T(p.bas);
+    if (v > p.haut) v = T(p.haut);
 }
 }  // namespace
 
@@ -172,14 +179,14 @@ void proposeZones(double resistanceProposee) {
 void limiteZones() {
     const EtapeCalcul etape("the zones");
     etapeReglages([] {
-        limiteSecondaire(R.S321_z1_bt, 0.05, 64);
+        limiteSecondaire(R.S321_z1_bt, plageZone);
         for (double* v : {&R.RAZOA_z2_ht, &R.S321_z3_bt, &R.S321_z4_bt, &R.PDS_X1_HT, &R.PDS_X2_HT, &R.PDS_X3_HT,
                           &R.PDS_X4_HT, &R.REL100_r1_ht, &R.REL100_r2_ht, &R.REL100_r3_ht, &R.REL100_r4_ht})
-            limiteSecondaire(*v, 0.05, 64);
+            limiteSecondaire(*v, plageZone);
         for (float* v : {&R.S321_r1r6_bt, &R.S321_r1l6_bt, &R.S321_r1r5_bt, &R.S321_r1l5_bt})
-            limiteSecondaire(*v, NAN, 70);
+            limiteSecondaire(*v, plageResistancePompage);
         for (float* v : {&R.S321_x1t6_bt, &R.S321_x1b6_bt, &R.S321_x1t5_bt, &R.S321_x1b5_bt})
-            limiteSecondaire(*v, NAN, 96);
+            limiteSecondaire(*v, plageReactancePompage);
     });
 }
 
@@ -192,7 +199,7 @@ void proposeSeuils() {
             R.S321_zam_bt = versSimple(0.75 * n.zLigne);
             R.koReglage1 = R.koReglage2 = n.koLigne;
             R.S321_ako1 = R.S321_ako2 = versSimple(n.argKoLigne);
-            R.S321_delta = 15;
+            R.S321_delta = surPas(15, tempoOSBD);
         },
         {&R.koReglage1});
 }
@@ -200,25 +207,33 @@ void proposeSeuils() {
 void limiteSeuils() {
     const EtapeCalcul etape("the thresholds");
     etapeReglages([] {
-        limiteSecondaire(R.S321_zav_bt, -64, 64);
-        limiteSecondaire(R.S321_zam_bt, -64, 64);
-        for (double* k : {&R.koReglage1, &R.koReglage2})
-            if (*k > 4) *k = 4;
-        for (float* a : {&R.S321_ako1, &R.S321_ako2}) limiteSimple(*a, -45, 45);
-        for (float* i : {&R.S321_ir1_bt, &R.S321_ir2_bt, &R.S321_ir3_bt, &R.S321_ir4_bt}) limiteSimple(*i, 0.1f, 20);
-        for (float* i : {&R.S321_iab1_bt, &R.S321_iab2_bt, &R.S321_iab3_bt, &R.S321_iab4_bt})
-            limiteSimple(*i, 0.2f, 34);
-        for (float* i : {&R.S321_ia1_bt, &R.S321_ia2_bt, &R.S321_ia3_bt, &R.S321_ia4_bt}) limiteSimple(*i, 0.1f, 20);
-        limiteSimple(R.S321_iav_bt, 0.5f, 5);
-        limiteSimple(R.S321_iam_bt, 0.5f, 5);
-        limiteSimple(R.S321_a2, 0.02f, 0.5f);
+        limiteSecondaire(R.S321_zav_bt, plageCompensation);
+        limiteSecondaire(R.S321_zam_bt, plageCompensation);
+        for (double* k : {&R.koReglage1, &R.koReglage2}) limite(*k, plageKo);
+        for (float* a : {&R.S321_ako1, &R.S321_ako2}) limite(*a, plageArgumentKo);
+        for (float* i : {&R.S321_ir1_bt, &R.S321_ir2_bt, &R.S321_ir3_bt, &R.S321_ir4_bt}) limite(*i, plage50G);
+        for (float* i : {&R.S321_iab1_bt, &R.S321_iab2_bt, &R.S321_iab3_bt, &R.S321_iab4_bt}) limite(*i, plage50PP);
+        for (float* i : {&R.S321_ia1_bt, &R.S321_ia2_bt, &R.S321_ia3_bt, &R.S321_ia4_bt}) limite(*i, plage50L);
+        limite(R.S321_iav_bt, plage50Q);
+        limite(R.S321_iam_bt, plage50Q);
+        limite(R.S321_a2, plageA2);
     });
 }
 
+int16_t surPas(double ms, const Tempo& t) {
+    const double pas = pasProche(verifie(ms), t.pas);
+    return int16_t(std::clamp(pas * t.pas, t.plage.bas, t.plage.haut));
+}
+
+double cycles(int16_t ms, const Tempo& t) { return pasProche(ms, t.pas) * t.pas / 20; }
+
+double secondaire(double primaire) { return divise(primaire, reseau.rapportImpedance); }
+
 void limiteTemporisations() {
-    if (R.S321_delta < 10) R.S321_delta = 10;
-    if (R.S321_dviv < 10) R.S321_dviv = 10;
-    if (R.S321_dviv > 2400) R.S321_dviv = 2400;
+    for (int16_t* t : {&R.S321_t2m, &R.S321_t3m, &R.S321_t4m, &R.S321_t2b, &R.S321_t3b, &R.S321_t4b})
+        *t = surPas(*t, tempoZone);
+    R.S321_delta = surPas(R.S321_delta, tempoOSBD);
+    R.S321_dviv = surPas(R.S321_dviv, tempoUBD);
 }
 
 void limiteAngleLigne() {
@@ -231,9 +246,6 @@ void limiteAngleLigne() {
 double courantPrimaire(float seuil) {
     return verifie(divise(double(seuil) * reseau.courantPrimaire, double(reseau.courantSecondaire)));
 }
-
-double cycles(int16_t ms) { return pasEntiers(ms, 20); }
-double demiCycles(int16_t ms) { return pasEntiers(ms, 10) / 2; }
 
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");

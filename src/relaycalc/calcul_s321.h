@@ -6,9 +6,63 @@
 // Every impedance is held in primary ohms (also the members named _bt); the
 // device's ranges apply to the secondary value, primary / rapportImpedance.
 #pragma once
+#include <QString>
 #include <cstdint>
 
 namespace s321 {
+
+// The device's ranges, its smallest and largest step: impedances in
+// secondary ohms, currents in secondary amperes. The steps hold proposed
+// and stored settings within them; the window refuses a value typed beyond.
+struct Plage {
+    double bas, haut;
+};
+inline constexpr Plage plageZone{0.05, 64};               // Z1MG..Z4MG, XG1..XG4, RG1..RG4
+inline constexpr Plage plageResistancePompage{0.05, 70};  // R1R6, R1L6, R1R5, R1L5
+inline constexpr Plage plageReactancePompage{0.05, 96};   // X1T6, X1B6, X1T5, X1B5
+inline constexpr Plage plageCompensation{-64, 64};        // Z2F, Z2R
+inline constexpr Plage plageKo{0, 4};                     // KO1M, KOM
+inline constexpr Plage plageArgumentKo{-45, 45};          // KO1A, KOA, degrees
+inline constexpr Plage plage50G{0.1, 20};
+inline constexpr Plage plage50PP{0.2, 34};
+inline constexpr Plage plage50L{0.1, 20};
+inline constexpr Plage plage50Q{0.5, 5};
+inline constexpr Plage plageA2{0.02, 0.5};
+
+// Timers are kept in milliseconds; the device counts the zone timers in
+// whole cycles of 20 ms and the out-of-step timers OSBD and UBD in half
+// cycles. A timer's range ends at the largest step a 16-bit number of
+// milliseconds holds.
+struct Tempo {
+    double pas;
+    Plage plage;
+};
+inline constexpr Tempo tempoZone{20, {0, 32760}};  // Z2GD..Z4GD, Z2PD..Z4PD
+inline constexpr Tempo tempoOSBD{10, {10, 32760}};
+inline constexpr Tempo tempoUBD{10, {10, 2400}};
+// A timer on the device's step (the nearest, halves up), within its range.
+int16_t surPas(double ms, const Tempo& t);
+// The cycles a timer is set to: what the window shows beside it and what
+// the report prints.
+double cycles(int16_t ms, const Tempo& t);
+
+// How the window shows each quantity, and the report prints it.
+namespace motif {
+inline const QString secondaire = QStringLiteral("##0.00");   // impedance boxes
+inline const QString primaire = QStringLiteral("#0.0#");      // their primary labels
+inline const QString rapport = QStringLiteral("#0.0#");       // RG1 / XG1
+inline const QString courant = QStringLiteral("###0.0");      // current boxes
+inline const QString courantPrimaire = QStringLiteral("###0");
+inline const QString ko = QStringLiteral("0.000");
+inline const QString argumentKo = QStringLiteral("#0.000");
+inline const QString a2 = QStringLiteral("#0.00");
+inline const QString tempo = QStringLiteral("###0");
+inline const QString cyclesZone = QStringLiteral("###0");
+inline const QString cyclesPompage = QStringLiteral("###0.0");
+}  // namespace motif
+
+// A primary impedance in secondary ohms.
+double secondaire(double primaire);
 
 // Meshed line, proposal mode: the out-of-step limits (when the option is
 // on) from the load points of the three-phase transfer and the maximal
@@ -24,25 +78,22 @@ bool proposeClient(double& resistanceProposee);
 // Proposal mode: Z1MG, Z2MG and XG1..XG4 from the guide reaches, RG1..RG4
 // the proposed resistance.
 void proposeZones(double resistanceProposee);
-// The twelve zone reaches held within 0.05..64 secondary ohms, the
-// out-of-step resistances at most 70 and reactances at most 96.
+// The twelve zone reaches and the eight out-of-step limits held within
+// their ranges.
 void limiteZones();
 
-// Proposal mode: Z2F, Z2R, the earth factors from the line, OSBD 15 ms.
+// Proposal mode: Z2F, Z2R, the earth factors from the line, OSBD 15 ms on
+// the device's step.
 void proposeSeuils();
-// Z2F, Z2R within ±64 secondary ohms, KO moduli at most 4, arguments ±45°,
-// the current thresholds and A2 within their ranges.
+// Z2F, Z2R, the earth factors, the current thresholds and A2 held within
+// their ranges.
 void limiteSeuils();
-// OSBD at least 10 ms, UBD 10..2400 ms.
+// The eight timers on their steps, within their ranges.
 void limiteTemporisations();
 // The line angle held within 40°..90°.
 void limiteAngleLigne();
 // Primary current of a threshold in secondary amperes.
 double courantPrimaire(float seuil);
-
-// Timer in whole cycles of 20 ms (rounded down), and in whole half-cycles.
-double cycles(int16_t ms);
-double demiCycles(int16_t ms);
 
 // Diagnostics 79 to 87 (87 on a short line only; clear on a long line).
 void verifieReglages();

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 namespace {
 EtatReglages& R = reglages;
@@ -69,6 +70,12 @@ double primaireSaisi(QLineEdit* b) { return verifie(litValeur(b) * reseau.rappor
 // refused before the rule).
 int16_t tempoSaisie(QLineEdit* b) { return litEntier(b); }
 
+// The steps and range of the timers, in the order of m_tempos: Z2GD, Z3GD,
+// Z4GD, Z2PD, Z3PD, Z4PD, OSBD, UBD.
+const s321::Tempo& tempoDe(size_t i) {
+    return i < 6 ? s321::tempoZone : i == 6 ? s321::tempoOSBD : s321::tempoUBD;
+}
+
 }  // namespace
 
 frmS321::frmS321() : FenetreReglage(descriptionS321()) {
@@ -82,23 +89,23 @@ frmS321::frmS321() : FenetreReglage(descriptionS321()) {
     Label17->setObjectName("Label17");
 
     // The device's ranges, which the steps hold proposed and stored settings
-    // within; a value typed beyond is refused. The out-of-step limits have
-    // an upper bound only: their range is that bound on either side. The
-    // step timers have none: a 16-bit number of milliseconds.
-    for (const Ligne& l : m_zones) plageSaisie(l.boite, 0.05, 64);
-    for (size_t i = 0; i < 4; ++i) plageSaisie(m_pompage[i].boite, -70, 70);
-    for (size_t i = 4; i < 8; ++i) plageSaisie(m_pompage[i].boite, -96, 96);
-    for (size_t i = 0; i < 6; ++i) plageSaisie(m_tempos[i].boite, 0, 32767);
-    plageSaisie(m_tempos[6].boite, 10, 32767);
-    plageSaisie(m_tempos[7].boite, 10, 2400);
-    for (size_t i = 0; i < 4; ++i) plageSaisie(m_courants[i].boite, 0.1, 20);
-    for (size_t i = 4; i < 8; ++i) plageSaisie(m_courants[i].boite, 0.2, 34);
-    for (size_t i = 8; i < 12; ++i) plageSaisie(m_courants[i].boite, 0.1, 20);
-    for (size_t i = 12; i < 14; ++i) plageSaisie(m_courants[i].boite, 0.5, 5);
-    for (BoiteTexte* b : {txtko1, txtko2}) plageSaisie(b, 0, 4);
-    for (BoiteTexte* b : {txtako1, txtako2}) plageSaisie(b, -45, 45);
-    for (const Ligne& l : m_directions) plageSaisie(l.boite, -64, 64);
-    plageSaisie(txta2, 0.02, 0.5);
+    // within; a value typed beyond is refused.
+    using namespace s321;
+    for (const Ligne& l : m_zones) plageSaisie(l.boite, plageZone.bas, plageZone.haut);
+    for (size_t i = 0; i < 4; ++i)
+        plageSaisie(m_pompage[i].boite, plageResistancePompage.bas, plageResistancePompage.haut);
+    for (size_t i = 4; i < 8; ++i)
+        plageSaisie(m_pompage[i].boite, plageReactancePompage.bas, plageReactancePompage.haut);
+    for (size_t i = 0; i < m_tempos.size(); ++i)
+        plageSaisie(m_tempos[i].boite, tempoDe(i).plage.bas, tempoDe(i).plage.haut);
+    const Plage courants[] = {plage50G, plage50PP, plage50L, plage50Q};
+    for (size_t i = 0; i < m_courants.size(); ++i)
+        plageSaisie(m_courants[i].boite, courants[std::min<size_t>(i / 4, 3)].bas,
+                    courants[std::min<size_t>(i / 4, 3)].haut);
+    for (BoiteTexte* b : {txtko1, txtko2}) plageSaisie(b, plageKo.bas, plageKo.haut);
+    for (BoiteTexte* b : {txtako1, txtako2}) plageSaisie(b, plageArgumentKo.bas, plageArgumentKo.haut);
+    for (const Ligne& l : m_directions) plageSaisie(l.boite, plageCompensation.bas, plageCompensation.haut);
+    plageSaisie(txta2, plageA2.bas, plageA2.haut);
 }
 
 frmS321::Ligne frmS321::impedance(QGroupBox* g, const char* texte, const char* c, const char* boite,
@@ -108,7 +115,7 @@ frmS321::Ligne frmS321::impedance(QGroupBox* g, const char* texte, const char* c
     Ligne l;
     l.valeur = std::move(lit);
     l.regle = range;
-    l.boite = creeBoite(g, QString::fromUtf8(boite), "##0.00", [this, ref, range = std::move(range), zone] {
+    l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::secondaire, [this, ref, range = std::move(range), zone] {
         range(primaireSaisi(*ref));
         if (zone)
             calculeZonesEtAntipompage();
@@ -126,7 +133,8 @@ frmS321::Ligne frmS321::courant(QGroupBox* g, const char* texte, const char* c, 
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     Ligne l;
     l.valeur = [variable] { return double(*variable); };
-    l.boite = creeBoite(g, QString::fromUtf8(boite), "###0.0", [this, ref, variable] {
+    l.regle = [variable](double w) { *variable = versSimple(w); };
+    l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::courant, [this, ref, variable] {
         *variable = float(litValeur(*ref));
         calculeSeuilsEtTemporisations();
     });
@@ -144,8 +152,9 @@ frmS321::Ligne frmS321::temporisation(QGroupBox* g, const char* texte, const cha
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     Ligne l;
     l.valeur = [variable] { return double(*variable); };
+    l.regle = [variable](double w) { *variable = int16_t(w); };
     // A timer is a 16-bit whole number of milliseconds.
-    l.boite = creeBoite(g, QString::fromUtf8(boite), "###0", [this, ref, variable] {
+    l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::tempo, [this, ref, variable] {
         *variable = tempoSaisie(*ref);
         calculeSeuilsEtTemporisations();
     });
@@ -307,7 +316,7 @@ void frmS321::construitAutres(QWidget* page) {
     auto* gk = cadre(QStringLiteral("earth factor"), page);
     auto module = [this, gk](const char* nom, const char* texte, double* variable) {
         auto ref = std::make_shared<BoiteTexte*>(nullptr);
-        BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), "0.000", [this, ref, variable] {
+        BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), s321::motif::ko, [this, ref, variable] {
             *variable = litValeur(*ref);
             calculeSeuilsEtTemporisations();
         });
@@ -318,7 +327,7 @@ void frmS321::construitAutres(QWidget* page) {
     };
     auto argument = [this, gk](const char* nom, const char* texte, float* variable) {
         auto ref = std::make_shared<BoiteTexte*>(nullptr);
-        BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), "#0.000", [this, ref, variable] {
+        BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), s321::motif::argumentKo, [this, ref, variable] {
             *variable = float(litValeur(*ref));
             calculeSeuilsEtTemporisations();
         });
@@ -341,7 +350,7 @@ void frmS321::construitAutres(QWidget* page) {
     m_directions[1] = impedance(gd, "Backward compensation", "Z2R", "txtzam_bt", "txtzam_ht", f(&R.S321_zam_bt),
                                 stocke(&R.S321_zam_bt), false);
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
-    txta2 = creeBoite(gd, "txta2", "#0.00", [this, ref] {
+    txta2 = creeBoite(gd, "txta2", s321::motif::a2, [this, ref] {
         R.S321_a2 = float(litValeur(*ref));
         calculeSeuilsEtTemporisations();
     });
@@ -396,18 +405,18 @@ void frmS321::proposeReglages() {
     });
 }
 
-void frmS321::ecritImpedance(Ligne& l, const QString& format) {
+void frmS321::ecritImpedance(Ligne& l) {
     // The impedance is set as its box shows it, in secondary ohms: its
-    // primary follows, as when the box is typed.
-    formateTexte(l.boite, divise(l.valeur(), reseau.rapportImpedance));
+    // primary follows, as when the box is typed, and its label shows it.
+    formateTexte(l.boite, s321::secondaire(l.valeur()));
     l.regle(primaireDe(l.boite));
-    ecrit(l.libelle, primaireDe(l.boite), format);
+    ecrit(l.libelle, l.valeur(), s321::motif::primaire);
 }
 
 void frmS321::ecritZones() {
-    for (Ligne& l : m_zones) ecritImpedance(l, "#0.0#");
-    ecrit(txtrap, divise(R.REL100_r1_ht, R.PDS_X1_HT), "#0.0#");
-    for (Ligne& l : m_pompage) ecritImpedance(l, "##0.0#");
+    for (Ligne& l : m_zones) ecritImpedance(l);
+    ecrit(txtrap, divise(R.REL100_r1_ht, R.PDS_X1_HT), s321::motif::rapport);
+    for (Ligne& l : m_pompage) ecritImpedance(l);
 }
 
 void frmS321::calculeZonesEtAntipompage() {
@@ -420,26 +429,31 @@ void frmS321::calculeZonesEtAntipompage() {
 }
 
 void frmS321::ecritSeuils() {
-    for (Ligne& l : m_directions) ecritImpedance(l, "#0.0#");
-    formateTexte(txtko1, R.koReglage1);
-    formateTexte(txtko2, R.koReglage2);
-    formateTexte(txtako1, R.S321_ako1);
-    formateTexte(txtako2, R.S321_ako2);
-    for (Ligne& l : m_courants) formateTexte(l.boite, l.valeur());
-    formateTexte(txta2, R.S321_a2);
-    for (Ligne& l : m_courants) ecrit(l.libelle, s321::courantPrimaire(float(l.valeur())), "###0");
+    // Each setting is what its box shows.
+    const auto regle = [](QLineEdit* b, double v, auto& variable) {
+        formateTexte(b, v);
+        variable = std::remove_reference_t<decltype(variable)>(litNombre(b));
+    };
+    for (Ligne& l : m_directions) ecritImpedance(l);
+    regle(txtko1, R.koReglage1, R.koReglage1);
+    regle(txtko2, R.koReglage2, R.koReglage2);
+    regle(txtako1, R.S321_ako1, R.S321_ako1);
+    regle(txtako2, R.S321_ako2, R.S321_ako2);
+    for (Ligne& l : m_courants) {
+        formateTexte(l.boite, l.valeur());
+        l.regle(litNombre(l.boite));
+    }
+    regle(txta2, R.S321_a2, R.S321_a2);
+    for (Ligne& l : m_courants) ecrit(l.libelle, s321::courantPrimaire(float(l.valeur())), s321::motif::courantPrimaire);
 }
 
-// The eight timers as typed, each held within its box's range and rounded
-// halves to even; a failure keeps the timers after it as they were.
+// The eight timers as typed, each on the device's step within its range; a
+// failure keeps the timers after it as they were.
 void frmS321::litTemporisations() {
-    int16_t* variables[] = {&R.S321_t2m, &R.S321_t3m, &R.S321_t4m, &R.S321_t2b,
-                            &R.S321_t3b, &R.S321_t4b, &R.S321_delta, &R.S321_dviv};
     for (size_t i = 0; i < m_tempos.size(); ++i) {
-        double t = 0, bas = 0, haut = 0;
+        double t = 0;
         if (!nombreSaisi(m_tempos[i].boite, t)) leveErreur(13);
-        if (plageDe(m_tempos[i].boite, bas, haut)) t = std::clamp(t, bas, haut);
-        *variables[i] = versEntier(t);
+        m_tempos[i].regle(s321::surPas(t, tempoDe(i)));
     }
 }
 
@@ -452,15 +466,12 @@ void frmS321::calculeSeuilsEtTemporisations() {
         s321::limiteSeuils();
         ecritSeuils();
         litTemporisations();
-        for (size_t i = 0; i < 6; ++i) formateTexte(m_tempos[i].boite, m_tempos[i].valeur());
-        s321::limiteTemporisations();
-        formateTexte(m_tempos[6].boite, R.S321_delta);
-        formateTexte(m_tempos[7].boite, R.S321_dviv);
+        for (size_t i = 0; i < m_tempos.size(); ++i) {
+            formateTexte(m_tempos[i].boite, m_tempos[i].valeur());
+            ecrit(m_tempos[i].libelle, s321::cycles(int16_t(m_tempos[i].valeur()), tempoDe(i)),
+                  i < 6 ? s321::motif::cyclesZone : s321::motif::cyclesPompage);
+        }
         s321::limiteAngleLigne();
-        for (size_t i = 0; i < 6; ++i)
-            ecrit(m_tempos[i].libelle, s321::cycles(int16_t(m_tempos[i].valeur())), "###0");
-        ecrit(m_tempos[6].libelle, s321::demiCycles(R.S321_delta), "###0.0");
-        ecrit(m_tempos[7].libelle, s321::demiCycles(R.S321_dviv), "###0.0");
         verifieReglages();
     });
 }

@@ -42,10 +42,11 @@ private:
         BoiteTexte* boite = nullptr;
         QLabel* libelle = nullptr;
         std::function<double()> valeur;
-        // Stores a value of the line (impedances: in primary ohms).
+        // Stores a value of the line (impedances: in primary ohms; timers:
+        // on their step).
         std::function<void(double)> regle;
     };
-    void ecritImpedance(Ligne& l, const QString& format);
+    void ecritImpedance(Ligne& l);
     void construitZones(QWidget* page);
     void construitPompage(QWidget* page);
     void construitTemporisations(QWidget* page);

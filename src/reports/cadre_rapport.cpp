@@ -110,11 +110,11 @@ void imprimeTexte(int16_t colonne, const QString& texte, bool finLigne) {
     imprimante().imprime(texte, finLigne);
 }
 
-void imprimeValeur(int16_t colonne, double valeur) {
+void imprimeValeur(int16_t colonne, double valeur, const QString& motif) {
     Imprimante& p = imprimante();
     placeColonne(colonne);
     p.gras = true;
-    imprimeNombre(valeur);
+    motif.isEmpty() ? imprimeNombre(valeur) : imprimeNombre(valeur, motif);
     p.gras = false;
 }
 

@@ -141,12 +141,12 @@ private slots:
         QCOMPARE(texte(w, "txtr1"), formateNombre(r1, "##0.00"));
         QCOMPARE(std::round(r1 * 100) / 100, r1);
         QCOMPARE(R.REL100_r1_ht, 2 * r1);
-        QCOMPARE(texte(w, "lblR1"), formateNombre(2 * r1, "#0.##"));
-        QCOMPARE(texte(w, "lblRN4"), formateNombre(R.REL100_rn4_ht, "#0.##"));
+        QCOMPARE(texte(w, "lblR1"), formateNombre(2 * r1, "##0.00"));
+        QCOMPARE(texte(w, "lblRN4"), formateNombre(R.REL100_rn4_ht, "##0.00"));
         QCOMPARE(texte(w, "lblxph_bt"), formateNombre(28.125, "#0.00"));
         QCOMPARE(texte(w, "lblxph_ht"), QString("56,25"));
         QCOMPARE(texte(w, "lblRph_ht"), formateNombre(R.REL100_rph_ht, "#0.00"));
-        QCOMPARE(texte(w, "lblRsurX"), formateNombre(R.REL100_rn1 / 8, "#0.0"));
+        QCOMPARE(texte(w, "lblRsurX"), formateNombre(R.REL100_rn1 / 8, "#0.00"));
         // Proposed options: long line, so acceleration; reclosing on zones 1 and 2.
         QVERIFY(coche(w, "chkTéléaction"));
         QVERIFY(coche(w, "chkportéeréduite"));
@@ -177,7 +177,8 @@ private slots:
     }
 
     // A zone value reaches its variable when the zones step reads the boxes;
-    // its primary label follows every keystroke.
+    // its primary label follows every keystroke, in one form before and
+    // after the step.
     void saisieDesZones() {
         chargeSilencieux();
         const double r1 = R.REL100_r1;
@@ -193,13 +194,13 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtr2"), "12,3456");
             saisit(controle<QLineEdit>(d, "txtrn1"), "16");
             saisit(controle<QLineEdit>(d, "txtx1"), "6,4");
-            QCOMPARE(texte(d, "lblRsurX"), QString("2,5"));
+            QCOMPARE(texte(d, "lblRsurX"), QString("2,50"));
             clique(d, "TitreOnglet(2)");
             apres = texte(d, "lblR1");
         });
         QCOMPARE(pendant, QString("20,50"));
         QCOMPARE(r1Pendant, r1);
-        QCOMPARE(apres, QString("20,5"));
+        QCOMPARE(apres, QString("20,50"));
         QVERIFY(!estChargee<frmREL100>());
         QCOMPARE(R.REL100_r1, 10.25);
         QCOMPARE(R.REL100_r1_ht, 20.5);

@@ -106,10 +106,11 @@ private slots:
         QCOMPARE(texte(w, "txtko1"), QString("0,700"));
         QCOMPARE(texte(w, "txtzav_bt"), QString("2,50"));
         QCOMPARE(texte(w, "txtzam_ht"), QString("15,0"));
-        // The proposed OSBD reaches its box; UBD held at 10 ms.
-        QCOMPARE(texte(w, "txtdelta"), QString("15"));
-        QCOMPARE(R.S321_delta, int16_t(15));
-        QCOMPARE(texte(w, "txtdelt"), QString("0,5"));
+        // The proposed OSBD reaches its box on the device's half cycles;
+        // UBD held at 10 ms.
+        QCOMPARE(texte(w, "txtdelta"), QString("20"));
+        QCOMPARE(R.S321_delta, int16_t(20));
+        QCOMPARE(texte(w, "txtdelt"), QString("1,0"));
         QCOMPARE(texte(w, "txtdviv"), QString("10"));
         // The meshed-line proposal leaves the single-phase load case.
         QCOMPARE(reseau.casTransit, int16_t(1));
@@ -122,13 +123,13 @@ private slots:
     void temporisationsGardeesAuChargement() {
         R.S321_delta = 40;
         R.S321_dviv = 100;
-        R.S321_t2m = 330;
+        R.S321_t2m = 340;
         frmS321* w = chargeReglage(false);
         QCOMPARE(R.S321_delta, int16_t(40));
         QCOMPARE(R.S321_dviv, int16_t(100));
         QCOMPARE(texte(w, "txtdelta"), QString("40"));
         QCOMPARE(texte(w, "txtdvi"), QString("5,0"));
-        QCOMPARE(texte(w, "txt2m"), QString("16"));
+        QCOMPARE(texte(w, "txt2m"), QString("17"));
     }
 
     // A secondary value typed with a comma is kept in primary ohms.
@@ -152,11 +153,17 @@ private slots:
         QTest::addColumn<QString>("affiche");
         QTest::addColumn<QString>("libelle");
         QTest::addColumn<QString>("cycles");
-        QTest::newRow("Z2GD 330: 16 cycles") << "txtt2m" << "330" << "330" << "txt2m" << "16";
-        QTest::newRow("Z2GD 12,5: 12, 0 cycles") << "txtt2m" << "12,5" << "12" << "txt2m" << "0";
+        // A timer is set on the device's step, the nearest: whole cycles of
+        // 20 ms for the zones, half cycles out of step; the box shows it.
+        QTest::newRow("Z2GD 330: 340, 17 cycles") << "txtt2m" << "330" << "340" << "txt2m" << "17";
+        QTest::newRow("Z2GD 15: 20, one cycle") << "txtt2m" << "15" << "20" << "txt2m" << "1";
+        QTest::newRow("Z2GD 12,5: 20, one cycle") << "txtt2m" << "12,5" << "20" << "txt2m" << "1";
+        QTest::newRow("Z2PD 9: 0") << "txtt2b" << "9" << "0" << "txt2b" << "0";
         QTest::newRow("UBD 2400: 120 cycles") << "txtdviv" << "2400" << "2400" << "txtdvi" << "120,0";
-        QTest::newRow("UBD 25: 1 cycle") << "txtdviv" << "25" << "25" << "txtdvi" << "1,0";
+        QTest::newRow("UBD 25: 30, 1,5 cycles") << "txtdviv" << "25" << "30" << "txtdvi" << "1,5";
         QTest::newRow("OSBD 10") << "txtdelta" << "10" << "10" << "txtdelt" << "0,5";
+        QTest::newRow("OSBD 15: 20, one cycle") << "txtdelta" << "15" << "20" << "txtdelt" << "1,0";
+        QTest::newRow("OSBD 25: 30, 1,5 cycles") << "txtdelta" << "25" << "30" << "txtdelt" << "1,5";
     }
     void temporisations() {
         QFETCH(QString, boite);
@@ -183,18 +190,25 @@ private slots:
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("plage");
         QTest::newRow("letter in a zone box") << 0 << "txtz1_bt" << "z" << "from 0,05 to 64.";
-        QTest::newRow("timer beyond 16 bits") << 2 << "txtt2m" << "40000" << "from 0 to 32767.";
-        QTest::newRow("negative timer") << 2 << "txtt2m" << "-5" << "from 0 to 32767.";
+        QTest::newRow("timer beyond 16 bits") << 2 << "txtt2m" << "40000" << "from 0 to 32760.";
+        QTest::newRow("timer beyond the largest step") << 2 << "txtt2m" << "32765" << "from 0 to 32760.";
+        QTest::newRow("negative timer") << 2 << "txtt2m" << "-5" << "from 0 to 32760.";
         QTest::newRow("letter in a current box") << 3 << "txtiab1_bt" << "x" << "from 0,2 to 34.";
         // Beyond the device's range: refused, never held at its ends.
         QTest::newRow("UBD 3000") << 2 << "txtdviv" << "3000" << "from 10 to 2400.";
         QTest::newRow("UBD -40000") << 2 << "txtdviv" << "-40000" << "from 10 to 2400.";
         QTest::newRow("UBD 1e300") << 2 << "txtdviv" << "1e300" << "from 10 to 2400.";
-        QTest::newRow("empty OSBD") << 2 << "txtdelta" << "" << "from 10 to 32767.";
+        QTest::newRow("empty OSBD") << 2 << "txtdelta" << "" << "from 10 to 32760.";
         QTest::newRow("zone 1e300") << 0 << "txtz1_bt" << "1e300" << "from 0,05 to 64.";
         QTest::newRow("zone negative") << 0 << "txtx2_bt" << "-3" << "from 0,05 to 64.";
-        QTest::newRow("out of step resistance 1e39") << 1 << "txtr1r6_bt" << "1e39" << "from -70 to 70.";
+        QTest::newRow("empty zone") << 0 << "txtr2_bt" << "" << "from 0,05 to 64.";
+        QTest::newRow("zone below the smallest step") << 0 << "txtz2_bt" << "0,04" << "from 0,05 to 64.";
+        QTest::newRow("out of step resistance 1e39") << 1 << "txtr1r6_bt" << "1e39" << "from 0,05 to 70.";
+        QTest::newRow("out of step resistance 0") << 1 << "txtr1l5_bt" << "0" << "from 0,05 to 70.";
+        QTest::newRow("out of step reactance negative") << 1 << "txtx1b6_bt" << "-2" << "from 0,05 to 96.";
+        QTest::newRow("empty current") << 3 << "txtia2_bt" << "" << "from 0,1 to 20.";
         QTest::newRow("current 1e40") << 3 << "txtiab1_bt" << "1e40" << "from 0,2 to 34.";
+        QTest::newRow("earth factor negative") << 4 << "txtko2" << "-0,5" << "from 0 to 4.";
         QTest::newRow("earth factor argument -1e300") << 4 << "txtako1" << "-1e300" << "from -45 to 45.";
     }
     void saisiesRefusees() {
