@@ -27,6 +27,11 @@ double termeSource() {
     return 0.1 * (2 * n.xSourceMini + 2 * n.xSource + n.xLigne);
 }
 
+// What the forward reaches must not overcome, times 1.15 (the transformers of
+// the remote substation), and the backward ones (the close substation's).
+double borneAval(const EtatReseau& n) { return 0.8 * n.xTransfoDistant + 0.9 * n.xLigne; }
+double borneAmont(const EtatReseau& n) { return 0.8 * n.xTransfoLocal; }
+
 // Resistive margin of a load point: 0.9 / 1.1 × |N| × |cos arg N|.
 double margeResistive(const Complexe& p) { return marge * p.module * std::fabs(std::cos(p.argument)); }
 
@@ -47,15 +52,39 @@ void plusPetite(float& v, const std::array<double, N>& t, size_t premier, bool g
     }
 }
 
-// The inner limits and the reactances from the outer resistances.
+// The largest value, on the device's step of 0.01 Ω secondary, that keeps
+// a check facteur × v <= borne (v stored as a Single when simple); v itself
+// when it does.
+double tenuParControle(double v, double facteur, double borne, bool simple) {
+    const auto garde = [&](double w) { return facteur * (simple ? double(versSimple(w)) : w); };
+    if (!(garde(v) > borne)) return v;
+    const double r = reseau.rapportImpedance;
+    double pas = pasEntiers(divise(divise(borne, facteur), r), 0.01);
+    while (pas > 0 && garde(pas * 0.01 * r) > borne) --pas;
+    return pas * 0.01 * r;
+}
+
+// The inner limits and the reactances from the outer resistances: each
+// reactance twice its resistance, but short of the transformers its check
+// guards (83 forward, 86 backward).
 void limitesInterieures() {
+    const EtatReseau& n = reseau;
     const double s = termeSource();
     R.S321_r1r5_bt = versSimple(R.S321_r1r6_bt - s);
     R.S321_r1l5_bt = versSimple(R.S321_r1l6_bt - s);
-    R.S321_x1t6_bt = versSimple(2.0 * R.S321_r1r6_bt);
-    R.S321_x1b6_bt = versSimple(2.0 * R.S321_r1l6_bt);
+    R.S321_x1t6_bt = versSimple(tenuParControle(2.0 * R.S321_r1r6_bt, 1.15, borneAval(n), true));
+    R.S321_x1b6_bt = versSimple(tenuParControle(2.0 * R.S321_r1l6_bt, 1.15, borneAmont(n), true));
     R.S321_x1t5_bt = versSimple(R.S321_x1t6_bt - s);
     R.S321_x1b5_bt = versSimple(R.S321_x1b6_bt - s);
+}
+
+// Z4MG the reach the load area allows, Z3MG that less the line, each short
+// of the transformers its check guards (82 remote, 85 close).
+void porteesAvantArriere(double z4) {
+    const EtatReseau& n = reseau;
+    const double s = std::sin(n.argLigne);
+    R.S321_z4_bt = tenuParControle(z4, 1.15 * s, borneAval(n), false);
+    R.S321_z3_bt = tenuParControle(z4 - n.zLigne, 1.15 * s, borneAmont(n), false);
 }
 
 // v held within bas..haut secondary ohms (a bound of NAN is not applied),
@@ -114,8 +143,7 @@ void proposeMaille(double& resistanceProposee) {
                 if (R.zTransitTri[i] < z4) z4 = R.zTransitTri[i];
                 if (R.zTransitMaxi[i] < z4) z4 = R.zTransitMaxi[i];
             }
-            R.S321_z4_bt = z4;
-            R.S321_z3_bt = z4 - n.zLigne;
+            porteesAvantArriere(z4);
 
             const PointsCharge& mono = pointsCasMaille(1);
             const double ko = n.koLigne, kom = n.komLigne, c = n.coefReportMono;
@@ -145,13 +173,10 @@ bool proposeClient(double& resistanceProposee) {
                 R.S321_r1r6_bt = versSimple(marge * n1.module * std::cos(n1.argument));
                 R.S321_r1l6_bt = R.S321_r1r6_bt;
                 limitesInterieures();
-                R.S321_r1l5_bt = R.S321_r1r5_bt;
-                R.S321_x1b6_bt = R.S321_x1t6_bt;
-                R.S321_x1b5_bt = R.S321_x1t5_bt;
             }
-            R.S321_z4_bt = marge * n1.module;
-            compatible = !(R.S321_z4_bt < n.zLigne);
-            R.S321_z3_bt = R.S321_z4_bt - n.zLigne;
+            const double z4 = marge * n1.module;
+            compatible = !(z4 < n.zLigne);
+            porteesAvantArriere(z4);
             proposee = 0.9 / 1.65 * n1.module * std::fabs(std::sin(n.argLigne - n1.argument));
         },
         {&R.S321_z3_bt, &R.S321_z4_bt, &proposee});
@@ -251,8 +276,8 @@ void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double s = std::sin(n.argLigne);
-    const double dd = 0.8 * n.xTransfoDistant + 0.9 * n.xLigne;
-    const double dl = 0.8 * n.xTransfoLocal;
+    const double dd = borneAval(n);
+    const double dl = borneAmont(n);
     const double x2 = R.PDS_X2_HT, x3 = R.PDS_X3_HT, x4 = R.PDS_X4_HT;
     const double z2 = R.RAZOA_z2_ht, z3 = R.S321_z3_bt, z4 = R.S321_z4_bt;
     const double t6 = R.S321_x1t6_bt, b6 = R.S321_x1b6_bt;

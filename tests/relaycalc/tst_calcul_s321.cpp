@@ -27,6 +27,17 @@ double margeResistive(const Complexe& p) { return 0.9 / 1.1 * p.module * std::fa
 double portee(const Complexe& p) { return 0.9 / 1.1 * p.module / std::cos(reseau.argLigne - p.argument); }
 
 // A customer supply whose load point N1 lies at `n1` ohms on the R axis.
+// The largest value on the 0.01 Ω secondary step (ratio 2) whose check
+// facteur × v <= borne holds; v itself when it does.
+double sousBorne(double v, double facteur, double borne) {
+    if (facteur * v <= borne) return v;
+    return std::floor(borne / facteur / 2 / 0.01 + 1e-9) * 0.01 * 2;
+}
+
+// What the forward and backward reaches must not overcome, times 1.15.
+double aval() { return 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne; }
+double amont() { return 0.8 * reseau.xTransfoLocal; }
+
 void client(double n1) {
     reseau.typeLiaison = 3;
     reseau.tensionSimpleMin = n1;
@@ -73,18 +84,22 @@ private slots:
         }
         QCOMPARE(R.S321_r1r6_bt, r6);
         QCOMPARE(R.S321_r1l6_bt, l6);
-        QVERIFY(proche(R.S321_z4_bt, z4));
-        QVERIFY(proche(R.S321_z3_bt, z4 - 20));
+        // Each reach short of the transformers its check guards.
+        const double sinus = std::sin(reseau.argLigne);
+        QVERIFY(proche(R.S321_z4_bt, sousBorne(z4, 1.15 * sinus, aval())));
+        QVERIFY(proche(R.S321_z3_bt, sousBorne(z4 - 20, 1.15 * sinus, amont())));
+        QVERIFY(R.S321_z3_bt < z4 - 20);
 
         // S = 0.1 (2 xSourceMini + 2 xSource + xLigne), xSource of the
         // maximal transit.
         const double s = 0.1 * (2 * reseau.xSourceMini + 2 * xSourceMaxi + 19.32);
         QCOMPARE(R.S321_r1r5_bt, float(double(r6) - s));
         QCOMPARE(R.S321_r1l5_bt, float(double(l6) - s));
-        QCOMPARE(R.S321_x1t6_bt, float(2.0 * r6));
-        QCOMPARE(R.S321_x1b6_bt, float(2.0 * l6));
-        QCOMPARE(R.S321_x1t5_bt, float(2.0 * r6 - s));
-        QCOMPARE(R.S321_x1b5_bt, float(2.0 * l6 - s));
+        QVERIFY(proche(R.S321_x1t6_bt, sousBorne(2.0 * r6, 1.15, aval()), 1e-6));
+        QVERIFY(proche(R.S321_x1b6_bt, sousBorne(2.0 * l6, 1.15, amont()), 1e-6));
+        QVERIFY(R.S321_x1b6_bt < 2.0f * l6);
+        QCOMPARE(R.S321_x1t5_bt, float(double(R.S321_x1t6_bt) - s));
+        QCOMPARE(R.S321_x1b5_bt, float(double(R.S321_x1b6_bt) - s));
 
         // ko 0.7, kom 0, single-phase transfer 1.5: 7.15 / 7.27.
         QVERIFY(proche(R.S321_coefR, 7.15 / 7.27));
@@ -151,14 +166,17 @@ private slots:
         QCOMPARE(s321::proposeClient(proposee), compatible);
         QCOMPARE(reseau.casTransit, int16_t(2));
         const double z4 = 0.9 / 1.1 * n1;
-        QVERIFY(proche(R.S321_z4_bt, z4));
-        QVERIFY(proche(R.S321_z3_bt, z4 - 20));
+        const double sinus = std::sin(reseau.argLigne);
+        QVERIFY(proche(R.S321_z4_bt, sousBorne(z4, 1.15 * sinus, aval())));
+        QVERIFY(proche(R.S321_z3_bt, sousBorne(z4 - 20, 1.15 * sinus, amont())));
         QCOMPARE(R.S321_z3_bt < 0, !compatible);
         const double s = 0.1 * (2 * reseau.xSourceMini + 2 * reseau.xSource + reseau.xLigne);
         QCOMPARE(R.S321_r1r6_bt, float(z4));
         QCOMPARE(R.S321_r1l6_bt, float(z4));
         QCOMPARE(R.S321_r1l5_bt, float(double(float(z4)) - s));
-        QCOMPARE(R.S321_x1b6_bt, float(2.0 * float(z4)));
+        // Backward and forward each short of its own transformers.
+        QVERIFY(proche(R.S321_x1t6_bt, sousBorne(2.0 * float(z4), 1.15, aval()), 1e-6));
+        QVERIFY(proche(R.S321_x1b6_bt, sousBorne(2.0 * float(z4), 1.15, amont()), 1e-6));
         QVERIFY(proche(proposee, 0.9 / 1.65 * n1 * std::sin(degVersRad(75))));
     }
 

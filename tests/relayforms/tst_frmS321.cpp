@@ -91,7 +91,8 @@ private slots:
         QCOMPARE(R.REL100_r1_ht, 2 * litNombre(controle<QLineEdit>(w, "txtr1_bt")));
         QCOMPARE(texte(w, "txtrap"), formateNombre(w->resistanceProposee / 16, "#0.0#"));
         QVERIFY(R.S321_coefR > 0);
-        QCOMPARE(R.S321_z3_bt, R.S321_z4_bt - 20);
+        // The backward zone short of the close transformers (check 85).
+        QVERIFY(1.15 * R.S321_z3_bt * std::sin(reseau.argLigne) <= 48);
         // Out of step ticked, its limits proposed.
         QVERIFY(controle<QCheckBox>(w, "chkPompage")->isChecked());
         QVERIFY(R.PD3A_Pompage);
@@ -117,6 +118,38 @@ private slots:
         QCOMPARE(w->ongletCourant, int16_t(0));
         QVERIFY(!controle(w, "Options(0)")->isHidden());
         QVERIFY(controle(w, "Options(1)")->isHidden());
+    }
+
+    // The proposal's reaches that the load area would carry beyond the
+    // transformers stop where their checks allow, at the largest step short
+    // of the bound: its own checks find nothing to say of them.
+    void propositionDansSesControles_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        QTest::newRow("90 kV 10 km, 600/5") << 90 << 10.0 << 600 << 5.0f;
+        QTest::newRow("225 kV 30 km, 1000/1") << 225 << 30.0 << 1000 << 1.0f;
+        QTest::newRow("400 kV 100 km, 2000/1") << 400 << 100.0 << 2000 << 1.0f;
+    }
+    void propositionDansSesControles() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        ligneDuNiveau(12, kv, km, primaire, secondaire);
+        QVERIFY(chargeReglage(true));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        for (int n = 81; n <= 86; ++n) QVERIFY2(!diag.diagDiscordance[size_t(n - 1)], qPrintable(QString::number(n)));
+        const EtatReseau& r = reseau;
+        const double aval = 0.8 * r.xTransfoDistant + 0.9 * r.xLigne, amont = 0.8 * r.xTransfoLocal;
+        const double pas = 0.01 * r.rapportImpedance, s = std::sin(r.argLigne);
+        // Twice the outer resistance reaches beyond: the bound holds it.
+        QVERIFY(2 * R.S321_r1r6_bt > R.S321_x1t6_bt);
+        QVERIFY(1.15 * (R.S321_x1t6_bt + pas) > aval);
+        QVERIFY(1.15 * (R.S321_x1b6_bt + pas) > amont);
+        QVERIFY(1.15 * (R.S321_z4_bt + pas) * s > aval);
+        QVERIFY(1.15 * (R.S321_z3_bt + pas) * s > amont);
     }
 
     // OSBD and UBD held before the window loads are those it shows and keeps.
