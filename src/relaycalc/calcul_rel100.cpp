@@ -106,6 +106,18 @@ Proposition proposeReglages() {
     return resultat;
 }
 
+void tiensDansPlages() {
+    for (size_t i = 1; i <= 4; ++i) R.SA511_x[i] = borne(R.SA511_x[i], limiteMini, limiteMaxi);
+    for (double* v : {&R.REL100_r1, &R.REL100_r2, &R.REL100_r3, &R.REL100_r4, &R.REL100_rn1, &R.REL100_rn2,
+                      &R.REL100_rn3, &R.REL100_rn4})
+        *v = borne(*v, limiteMini, limiteMaxi);
+    for (double* k : {&R.REL100_kn1, &R.REL100_kn2, &R.REL100_kn3, &R.REL100_kn4}) *k = borne(*k, 0, facteurTerreMaxi);
+    R.REL100_io3 = borne(R.REL100_io3, 0, io3Maxi);
+    for (size_t i = 1; i <= 4; ++i) R.SA511_tempo[i] = int32_t(borne(R.SA511_tempo[i], 0, tempoMaxi));
+    R.REL100_xph = tenu(R.REL100_xph, 300);
+    R.REL100_rph_ht = tenu(R.REL100_rph_ht, 300);
+}
+
 void suitX3() {
     etapeReglages(
         [] {

@@ -54,6 +54,11 @@ enum class Proposition {
 // that the window can be filled and the user can set the rest.
 Proposition proposeReglages();
 
+// Every setting of the window held within the device's range (a setting
+// never set, all 0, opens at the smallest steps): the reaches and resistive
+// limits, the earth factors, Io3, the timers and the phase selector.
+void tiensDansPlages();
+
 // In the proposal mode, what the proposal derives from the forward pick-up
 // X3 and R3 as they are set: X4 (on its box's hundredth) and the phase
 // selector's limits.

@@ -282,6 +282,8 @@ void frmREL100::proposeReglages() {
             // only the reactive part is proposed.
             if (rel100::proposeReglages() == rel100::Proposition::incompatible) avertitDonneesIncompatibles();
         }
+        // The boxes show only values they take.
+        rel100::tiensDansPlages();
         remplitZones();
         calculeZones();
     });

@@ -7,6 +7,8 @@
 #include "app/demarrage.h"
 #include "relayforms/fenetre_reglage.h"
 #include "relayforms/fenetres_reglage.h"
+#include "core/outils.h"
+#include "core/saisie.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -95,6 +97,21 @@ inline void litMessage(QString* t) {
         if (auto* m = d->findChild<QPlainTextEdit*>("lbmMessage")) *t = m->toPlainText();
         if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
     });
+}
+
+// The boxes of a window showing a value outside the range the box takes
+// (an empty box is 0), each with its text and range.
+inline QStringList horsPlage(QWidget* d) {
+    QStringList l;
+    for (QLineEdit* b : d->findChildren<QLineEdit*>()) {
+        double bas = 0, haut = 0;
+        if (!plageDe(b, bas, haut)) continue;
+        double v = 0;
+        const bool nombre = b->text().trimmed().isEmpty() || nombreSaisi(b, v);
+        if (!nombre || v < bas || v > haut)
+            l << QStringLiteral("%1 \"%2\" (%3 to %4)").arg(b->objectName(), b->text()).arg(bas).arg(haut);
+    }
+    return l;
 }
 
 }  // namespace reglage_test

@@ -82,6 +82,42 @@ private slots:
         laisseEvenements();
     }
 
+    // The window opens with values its own boxes take, and its OK takes
+    // them: a new setting proposed ("Return"), on a 1 A and on a 5 A line,
+    // the same opened again to modify, and a setting never set (every value
+    // 0) opened to modify.
+    void ouvertureDansLesPlages_data() {
+        QTest::addColumn<bool>("propose");
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<int>("kv");
+        QTest::newRow("new setting, Return") << true << true << 225;
+        QTest::newRow("new setting on 63 kV 100 km 400/5, Return") << true << true << 63;
+        QTest::newRow("reopened to modify") << true << false << 225;
+        QTest::newRow("never set, modify") << false << false << 225;
+    }
+    void ouvertureDansLesPlages() {
+        QFETCH(bool, propose);
+        QFETCH(bool, proposition);
+        QFETCH(int, kv);
+        if (kv == 63) ligneDuNiveau(9, 63, 100, 400, 5);
+        core.modeReglerTout = propose;
+        chargeFenetreReglage(9);
+        core.modeReglerTout = proposition;
+        QStringList hors;
+        bool ouverte = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            hors = reglage_test::horsPlage(d);
+            ouverte = d->isVisible();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(9);
+        QVERIFY(ouverte);
+        QVERIFY2(hors.isEmpty(), qPrintable(hors.join('\n')));
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(!estChargee<frmREL100>() || !charge<frmREL100>()->isVisible());
+    }
+
     // X3 typed on the pick-up page, then the Signal tab: in the proposal
     // mode X4 (X3 - 19.32 / 2) and the phase selector (1.5 X3) follow it;
     // outside it they keep their last values.

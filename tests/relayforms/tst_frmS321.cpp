@@ -152,6 +152,42 @@ private slots:
         QVERIFY(1.15 * (R.S321_z3_bt + pas) * s > amont);
     }
 
+    // The window opens with values its own boxes take, and its OK takes
+    // them: a new setting proposed ("Return"), on a 1 A and on a 5 A line,
+    // the same opened again to modify, and a setting never set (every value
+    // 0) opened to modify.
+    void ouvertureDansLesPlages_data() {
+        QTest::addColumn<bool>("propose");
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<int>("kv");
+        QTest::newRow("new setting, Return") << true << true << 225;
+        QTest::newRow("new setting on 63 kV 100 km 400/5, Return") << true << true << 63;
+        QTest::newRow("reopened to modify") << true << false << 225;
+        QTest::newRow("never set, modify") << false << false << 225;
+    }
+    void ouvertureDansLesPlages() {
+        QFETCH(bool, propose);
+        QFETCH(bool, proposition);
+        QFETCH(int, kv);
+        if (kv == 63) ligneDuNiveau(12, 63, 100, 400, 5);
+        core.modeReglerTout = propose;
+        chargeFenetreReglage(12);
+        core.modeReglerTout = proposition;
+        QStringList hors;
+        bool ouverte = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            hors = reglage_test::horsPlage(d);
+            ouverte = d->isVisible();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(12);
+        QVERIFY(ouverte);
+        QVERIFY2(hors.isEmpty(), qPrintable(hors.join('\n')));
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(!estChargee<frmS321>() || !charge<frmS321>()->isVisible());
+    }
+
     // OSBD and UBD held before the window loads are those it shows and keeps.
     void temporisationsGardeesAuChargement() {
         R.S321_delta = 40;
