@@ -194,8 +194,10 @@ void proposeZones(double resistanceProposee) {
             R.RAZOA_z2_ht = verifie(divise(n.xPrim2, s));
             R.PDS_X1_HT = n.xPrim1;
             R.PDS_X2_HT = n.xPrim2;
-            R.PDS_X4_HT = n.xPrim3;
-            R.PDS_X3_HT = n.xPrim3 - n.xLigne;
+            // The forward and backward reaches short of the transformers
+            // their checks guard (81 remote, 84 close).
+            R.PDS_X4_HT = tenuParControle(n.xPrim3, 1.15, borneAval(n), false);
+            R.PDS_X3_HT = tenuParControle(n.xPrim3 - n.xLigne, 1.15, borneAmont(n), false);
             R.REL100_r1_ht = R.REL100_r2_ht = R.REL100_r3_ht = R.REL100_r4_ht = resistanceProposee;
         },
         {&R.RAZOA_z2_ht, &R.PDS_X3_HT, &R.REL100_r1_ht});

@@ -68,6 +68,9 @@ double secondaire(double primaire);
 // on) from the load points of the three-phase transfer and the maximal
 // transit, Z4MG and Z3MG from the reaches those points allow, S321_coefR and
 // the proposed phase-to-earth resistance from the single-phase transfer.
+// Each forward reach (Z4MG, X1T6) stops short of the remote transformers
+// and each backward one (Z3MG, X1B6) short of the close ones, at the largest
+// step their checks allow.
 // casTransit ends at 1 and N3..N6 of that case are pulled into their sectors.
 // A failure leaves the settings as they were and lets its error through.
 void proposeMaille(double& resistanceProposee);
@@ -75,8 +78,9 @@ void proposeMaille(double& resistanceProposee);
 // below the line impedance ("incompatible data"); the proposal goes on.
 bool proposeClient(double& resistanceProposee);
 
-// Proposal mode: Z1MG, Z2MG and XG1..XG4 from the guide reaches, RG1..RG4
-// the proposed resistance.
+// Proposal mode: Z1MG, Z2MG and XG1..XG4 from the guide reaches (XG4 and
+// XG3 short of the transformers their checks guard), RG1..RG4 the proposed
+// resistance.
 void proposeZones(double resistanceProposee);
 // The twelve zone reaches and the eight out-of-step limits held within
 // their ranges.

@@ -128,16 +128,25 @@ private slots:
         QTest::addColumn<double>("km");
         QTest::addColumn<int>("primaire");
         QTest::addColumn<float>("secondaire");
-        QTest::newRow("90 kV 10 km, 600/5") << 90 << 10.0 << 600 << 5.0f;
-        QTest::newRow("225 kV 30 km, 1000/1") << 225 << 30.0 << 1000 << 1.0f;
-        QTest::newRow("400 kV 100 km, 2000/1") << 400 << 100.0 << 2000 << 1.0f;
+        QTest::addColumn<bool>("courte");
+        QTest::newRow("90 kV 10 km, 600/5") << 90 << 10.0 << 600 << 5.0f << false;
+        QTest::newRow("225 kV 30 km, 1000/1") << 225 << 30.0 << 1000 << 1.0f << false;
+        QTest::newRow("400 kV 100 km, 2000/1") << 400 << 100.0 << 2000 << 1.0f << false;
+        // The guide reaches of a short line run past the transformers.
+        QTest::newRow("225 kV 60 km short line, 1200/1") << 225 << 60.0 << 1200 << 1.0f << true;
     }
     void propositionDansSesControles() {
         QFETCH(int, kv);
         QFETCH(double, km);
         QFETCH(int, primaire);
         QFETCH(float, secondaire);
+        QFETCH(bool, courte);
         ligneDuNiveau(12, kv, km, primaire, secondaire);
+        if (courte) {
+            reseau.ligneLongue = false;
+            calculReseau();
+            QVERIFY(1.15 * reseau.xPrim3 > 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne);
+        }
         QVERIFY(chargeReglage(true));
         QCOMPARE(core.numeroErreur, int16_t(0));
         for (int n = 81; n <= 86; ++n) QVERIFY2(!diag.diagDiscordance[size_t(n - 1)], qPrintable(QString::number(n)));
@@ -150,6 +159,7 @@ private slots:
         QVERIFY(1.15 * (R.S321_x1b6_bt + pas) > amont);
         QVERIFY(1.15 * (R.S321_z4_bt + pas) * s > aval);
         QVERIFY(1.15 * (R.S321_z3_bt + pas) * s > amont);
+        QVERIFY(std::fabs(R.PDS_X4_HT - reseau.xPrim3) <= pas / 2 || 1.15 * (R.PDS_X4_HT + pas) > aval);
     }
 
     // The window opens with values its own boxes take, and its OK takes
