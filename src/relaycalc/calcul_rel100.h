@@ -30,6 +30,28 @@ inline const QString facteur = QStringLiteral("0.000");   // earth factors, Io3
 inline const QString rapport = QStringLiteral("#0.00");   // RN1 / X1
 }  // namespace motif
 
+// The captions of the window's boxes of zone i (1, 2, forward pick-up 3,
+// backward pick-up 4), as a refusal or a gap names the setting.
+struct Legendes {
+    const char* x;
+    const char* r;
+    const char* rn;
+    const char* kn;
+};
+inline constexpr Legendes legendes[5] = {
+    {},
+    {"First zone reactance (X1)", "Multiphase  first zone resistive limit  (R1)",
+     "Phase to earth  first zone resistive limit  (RN1)", "First zone earth factor (KN1)"},
+    {"Second zone reactance (X2)", "Multiphase second zone resistive limit  (R2)",
+     "Phase to earth second zone resistive limit (RN2)", "Second zone eath factor (KN2)"},
+    {"Reactive limit of forward pick up  (X3)", "Multiphase resistive limit of forward pick up  (R3)",
+     "Phase to earth  resistive limit of  forward pick up  (RN3)", "Third zone earth factor (KN3)"},
+    {"Reactive limit of backward pick up  (X4)", "Multiphase resistive limit of backward pick up  (R4)",
+     "Phase to earth resistive limit of backward pick up  (RN4)", "Fourth zone earth factor (KN4)"},
+};
+inline constexpr const char* selecteurX = "Inductive limit of phase selector";
+inline constexpr const char* selecteurR = "Resistive limit of the phase selector";
+
 // Out-of-step factor of the proposal: 1.25 with the out-of-step blocking,
 // else 1.
 float facteurPompage(bool pompage);
@@ -67,7 +89,9 @@ void suitX3();
 // Primary resistive limits from the secondary ones, and the ratio RN1 / X1.
 void calculeZones();
 
-// Diagnostics 57 to 62.
+// Diagnostics 57 to 62, and the gaps: a setting the proposal would carry
+// beyond the device's range (its values run apart, from the same steps),
+// set at the range's end; the second zone short of the line's far end.
 void verifieReglages();
 
 }  // namespace rel100

@@ -274,8 +274,131 @@ double courantPrimaire(float seuil) {
     return verifie(divise(double(seuil) * reseau.courantPrimaire, double(reseau.courantSecondaire)));
 }
 
+QString nomReglage(const Nom& n) {
+    const QString t = QString::fromUtf8(n.texte).trimmed();
+    return *n.code ? t + QStringLiteral(" (") + QString::fromUtf8(n.code) + QLatin1Char(')') : t;
+}
+
+namespace {
+// What the proposal asks for on this line, before the device's ranges: the
+// reaches in primary ohms, the earth factor and its argument. The load area
+// gives Z3MG, Z4MG, the resistance and the out-of-step limits (when the
+// option is on).
+struct Voulus {
+    double z1, z2, z3, z4, x1, x2, x3, x4, rg, zav, zam, ko, ako;
+    bool pompage;
+    double r1r6, r1l6, r1r5, r1l5, x1t6, x1b6, x1t5, x1b5;
+};
+
+// The proposal's steps run apart (meshed line or customer link; a plant
+// link proposes nothing): false when there is none or it fails.
+bool voulus(Voulus& v) {
+    const int16_t liaison = reseau.typeLiaison;
+    if (liaison != 0 && liaison != 3) return false;
+    return calculeAPart([&] {
+        double resistance = 0;
+        if (liaison == 0)
+            proposeMaille(resistance);
+        else
+            proposeClient(resistance);
+        proposeZones(resistance);
+        proposeSeuils();
+        v = {R.S321_z1_bt,   R.RAZOA_z2_ht,  R.S321_z3_bt,   R.S321_z4_bt,   R.PDS_X1_HT,    R.PDS_X2_HT,
+             R.PDS_X3_HT,    R.PDS_X4_HT,    resistance,     R.S321_zav_bt,  R.S321_zam_bt,  R.koReglage1,
+             R.S321_ako1,    R.PD3A_Pompage, R.S321_r1r6_bt, R.S321_r1l6_bt, R.S321_r1r5_bt, R.S321_r1l5_bt,
+             R.S321_x1t6_bt, R.S321_x1b6_bt, R.S321_x1t5_bt, R.S321_x1b5_bt};
+    });
+}
+
+QString ohms(double v, const QString& unite) { return formateNombre(v, QStringLiteral("##0.00")) + unite; }
+
+// A setting whose desired value lies beyond the device's range, set at the
+// range's end (`echelle` turns the stored value into the range's unit, the
+// box's): a gap.
+void ecartSiHorsPlage(const Nom& nom, double voulu, double regle, Plage p, double echelle, const QString& unite,
+                      const QString& uniteBoite) {
+    const double v = voulu / echelle, r = regle / echelle;
+    const double pas = 0.005;
+    Ecart e{nomReglage(nom), voulu, regle, unite, {}, {}};
+    const QString grandeur = uniteBoite.isEmpty() ? QString() : QStringLiteral(" ") + uniteBoite;
+    if (v > p.haut && r >= p.haut - pas) {
+        e.limite = QStringLiteral("the largest step of the relay, ") + ohms(p.haut, grandeur);
+        if (uniteBoite == QStringLiteral("ΩS")) e.remede = QStringLiteral("choose a current transformer of a lower ratio");
+    } else if (v < p.bas && r <= p.bas + pas) {
+        e.limite = QStringLiteral("the smallest step of the relay, ") + ohms(p.bas, grandeur);
+        if (voulu <= 0)
+            e.remede = QStringLiteral("the setting rule leaves it no room on this line: check the network data or "
+                                      "set it by hand");
+        else if (uniteBoite == QStringLiteral("ΩS"))
+            e.remede = QStringLiteral("choose a current transformer of a higher ratio");
+    } else {
+        return;
+    }
+    ecart(std::move(e));
+}
+
+// A second zone short of the line's far end.
+void ecartSiCourte(const Nom& nom, double voulu, double regle, double ligne) {
+    if (!(regle <= ligne)) return;
+    ecart({nomReglage(nom), voulu, regle, QStringLiteral("ΩP"),
+           QStringLiteral("a setting short of the line's far end, ") + ohms(ligne, QStringLiteral(" ΩP")),
+           QStringLiteral("raise %1 beyond %2").arg(QString::fromUtf8(nom.code), ohms(secondaire(ligne), QStringLiteral(" ΩS")))});
+}
+
+// The gaps of the settings as they stand.
+void ecarts() {
+    effaceEcarts();
+    const EtatReseau& n = reseau;
+    const double r = n.rapportImpedance;
+    const QString ohmP = QStringLiteral("ΩP"), ohmS = QStringLiteral("ΩS");
+    const std::size_t avant = diag.ecarts.size();
+    Voulus v{};
+    if (voulus(v)) {
+        const auto ohm = [&](const Nom& nom, double voulu, double regle, Plage p) {
+            ecartSiHorsPlage(nom, voulu, regle, p, r, ohmP, ohmS);
+        };
+        ohm(nom::z1, v.z1, R.S321_z1_bt, plageZone);
+        ohm(nom::z2, v.z2, R.RAZOA_z2_ht, plageZone);
+        ohm(nom::z3, v.z3, R.S321_z3_bt, plageZone);
+        ohm(nom::z4, v.z4, R.S321_z4_bt, plageZone);
+        ohm(nom::x1, v.x1, R.PDS_X1_HT, plageZone);
+        ohm(nom::x2, v.x2, R.PDS_X2_HT, plageZone);
+        ohm(nom::x3, v.x3, R.PDS_X3_HT, plageZone);
+        ohm(nom::x4, v.x4, R.PDS_X4_HT, plageZone);
+        const Nom* rg[] = {&nom::r1, &nom::r2, &nom::r3, &nom::r4};
+        const double rgRegle[] = {R.REL100_r1_ht, R.REL100_r2_ht, R.REL100_r3_ht, R.REL100_r4_ht};
+        for (std::size_t i = 0; i < 4; ++i) ohm(*rg[i], v.rg, rgRegle[i], plageZone);
+        if (v.pompage && R.PD3A_Pompage) {
+            ohm(nom::r1r6, v.r1r6, R.S321_r1r6_bt, plageResistancePompage);
+            ohm(nom::r1l6, v.r1l6, R.S321_r1l6_bt, plageResistancePompage);
+            ohm(nom::r1r5, v.r1r5, R.S321_r1r5_bt, plageResistancePompage);
+            ohm(nom::r1l5, v.r1l5, R.S321_r1l5_bt, plageResistancePompage);
+            ohm(nom::x1t6, v.x1t6, R.S321_x1t6_bt, plageReactancePompage);
+            ohm(nom::x1b6, v.x1b6, R.S321_x1b6_bt, plageReactancePompage);
+            ohm(nom::x1t5, v.x1t5, R.S321_x1t5_bt, plageReactancePompage);
+            ohm(nom::x1b5, v.x1b5, R.S321_x1b5_bt, plageReactancePompage);
+        }
+        ohm(nom::zav, v.zav, R.S321_zav_bt, plageCompensation);
+        ohm(nom::zam, v.zam, R.S321_zam_bt, plageCompensation);
+        ecartSiHorsPlage(nom::ko1, v.ko, R.koReglage1, plageKo, 1, {}, {});
+        ecartSiHorsPlage(nom::ko2, v.ko, R.koReglage2, plageKo, 1, {}, {});
+        ecartSiHorsPlage(nom::ako1, v.ako, R.S321_ako1, plageArgumentKo, 1, QStringLiteral("°"), QStringLiteral("°"));
+        ecartSiHorsPlage(nom::ako2, v.ako, R.S321_ako2, plageArgumentKo, 1, QStringLiteral("°"), QStringLiteral("°"));
+    }
+    // A second zone the device's end does not already explain.
+    const auto dejaDit = [&](const Nom& nom) {
+        for (std::size_t i = avant; i < diag.ecarts.size(); ++i)
+            if (diag.ecarts[i].reglage == nomReglage(nom)) return true;
+        return false;
+    };
+    if (!dejaDit(nom::x2)) ecartSiCourte(nom::x2, n.xPrim2, R.PDS_X2_HT, n.xLigne);
+    if (!dejaDit(nom::z2)) ecartSiCourte(nom::z2, divise(n.xPrim2, std::sin(n.argLigne)), R.RAZOA_z2_ht, n.zLigne);
+}
+}  // namespace
+
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
+    ecarts();
     const EtatReseau& n = reseau;
     const double s = std::sin(n.argLigne);
     const double dd = borneAval(n);

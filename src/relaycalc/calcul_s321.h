@@ -61,6 +61,43 @@ inline const QString cyclesZone = QStringLiteral("###0");
 inline const QString cyclesPompage = QStringLiteral("###0.0");
 }  // namespace motif
 
+// A setting as the window names it: its row text and the device's code
+// (none where the text holds it).
+struct Nom {
+    const char* texte;
+    const char* code;
+};
+// "text (CODE)", as a refusal or a gap names the setting.
+QString nomReglage(const Nom& n);
+namespace nom {
+inline constexpr Nom z1{"First zone phase to phase impedance", "Z1MG"};
+inline constexpr Nom z2{"Phase to phase second zone impedance", "Z2MG"};
+inline constexpr Nom z3{"Phase to phase backward zone impedance", "Z3MG"};
+inline constexpr Nom z4{"Phase to phase forward zone impedance", "Z4MG"};
+inline constexpr Nom x1{"Phase to earth first zone reactance", "XG1"};
+inline constexpr Nom x2{"Phase to earth second zone reactance", "XG2"};
+inline constexpr Nom x3{"phase to earth backward zone reactance", "XG3"};
+inline constexpr Nom x4{"Phase to earth forward zone reactance", "XG4"};
+inline constexpr Nom r1{"phase to earth first zone resistance ", "RG1"};
+inline constexpr Nom r2{"phase to earth second zone resistance ", "RG2"};
+inline constexpr Nom r3{"Phase to earth backward zone resistance", "RG3"};
+inline constexpr Nom r4{"Phase to earth forward zone resistance", "RG4"};
+inline constexpr Nom r1r6{"External forward resistance", "R1R6"};
+inline constexpr Nom r1l6{"External backward resistance", "R1L6"};
+inline constexpr Nom r1r5{"Internal forward resistance", "R1R5"};
+inline constexpr Nom r1l5{"Internal backward resistance", "R1L5"};
+inline constexpr Nom x1t6{"External forward reactance", "X1T6"};
+inline constexpr Nom x1b6{"External backward reactance", "X1B6"};
+inline constexpr Nom x1t5{"Internal forward reactance", "X1T5"};
+inline constexpr Nom x1b5{"Internal backward reactance", "X1B5"};
+inline constexpr Nom zav{"Forward compensation", "Z2F"};
+inline constexpr Nom zam{"Backward compensation", "Z2R"};
+inline constexpr Nom ko1{"Module of first zone ko (KO1M)", ""};
+inline constexpr Nom ko2{"Module of other zone  ko  (KOM)", ""};
+inline constexpr Nom ako1{"Argument of first zone ko (KO1A)", ""};
+inline constexpr Nom ako2{"Argument of other zone ko (KOA)", ""};
+}  // namespace nom
+
 // A primary impedance in secondary ohms.
 double secondaire(double primaire);
 

@@ -98,6 +98,10 @@ void diagnostic(int n, bool discordance, double limite);
 // recorded one by one from the settings as they stand.
 void effaceEcarts();
 void ecart(Ecart e);
+// Runs a proposal's steps for what they ask for (a check's desired values),
+// then gives the settings, the network state (load case and points) and the
+// error fields back as they were; false when a step failed.
+bool calculeAPart(const std::function<void()>& calcul);
 
 // Runs a proposal step on the settings: a step that fails, or whose results
 // are not all finite, leaves the settings as they were and lets its error

@@ -65,8 +65,10 @@ frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
     plageSaisie(txtio3, 0, rel100::io3Maxi);
 }
 
-void frmREL100::ligneZone(QGroupBox* g, int i, const char* x, const char* r, const char* rn, const char* kn) {
+void frmREL100::ligneZone(QGroupBox* g, int i) {
     const auto k = size_t(i);
+    const rel100::Legendes& l = rel100::legendes[k];
+    const char *x = l.x, *r = l.r, *rn = l.rn, *kn = l.kn;
     // A zone value reaches its variable only when the zones step reads the
     // boxes; leaving a box refuses what could not be read and shows the value
     // on the box's step, as it is set. Typing shows the primary value beside
@@ -99,13 +101,10 @@ void frmREL100::construitPriseEnRoute(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->addWidget(titrePage(QStringLiteral("Pick up"), page));
     auto* avant = cadre(QString(), page);
-    ligneZone(avant, 3, "Reactive limit of forward pick up  (X3)", "Multiphase resistive limit of forward pick up  (R3)",
-              "Phase to earth  resistive limit of  forward pick up  (RN3)", "Third zone earth factor (KN3)");
+    ligneZone(avant, 3);
     v->addWidget(avant);
     auto* arriere = cadre(QString(), page);
-    ligneZone(arriere, 4, "Reactive limit of backward pick up  (X4)",
-              "Multiphase resistive limit of backward pick up  (R4)",
-              "Phase to earth resistive limit of backward pick up  (RN4)", "Fourth zone earth factor (KN4)");
+    ligneZone(arriere, 4);
     v->addWidget(arriere);
     auto* io = cadre(QString(), page);
     txtio3 = creeBoite(io, QStringLiteral("txtio3"), formatFacteur, [this] { formateTexte(txtio3, litValeur(txtio3)); });
@@ -134,12 +133,10 @@ void frmREL100::construitZones(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->addWidget(titrePage(QStringLiteral("Zones"), page));
     auto* z1 = cadre(QString(), page);
-    ligneZone(z1, 1, "First zone reactance (X1)", "Multiphase  first zone resistive limit  (R1)",
-              "Phase to earth  first zone resistive limit  (RN1)", "First zone earth factor (KN1)");
+    ligneZone(z1, 1);
     v->addWidget(z1);
     auto* z2 = cadre(QString(), page);
-    ligneZone(z2, 2, "Second zone reactance (X2)", "Multiphase second zone resistive limit  (R2)",
-              "Phase to earth second zone resistive limit (RN2)", "Second zone eath factor (KN2)");
+    ligneZone(z2, 2);
     v->addWidget(z2);
     auto* rapport = cadre(QString(), page);
     lblRsurX = creeLibelle(rapport, QStringLiteral("lblRsurX"));
@@ -212,8 +209,8 @@ void frmREL100::construitSignal(QWidget* page) {
     lblxph_ht = creeLibelle(selecteur, QStringLiteral("lblxph_ht"));
     lblRph_bt = creeLibelle(selecteur, QStringLiteral("lblRph_bt"));
     lblRph_ht = creeLibelle(selecteur, QStringLiteral("lblRph_ht"));
-    rangee(selecteur, {"Inductive limit of phase selector", lblxph_bt, ohmS, "(", lblxph_ht, ohmP});
-    rangee(selecteur, {"Resistive limit of the phase selector", lblRph_bt, ohmS, "(", lblRph_ht, ohmP});
+    rangee(selecteur, {rel100::selecteurX, lblxph_bt, ohmS, "(", lblxph_ht, ohmP});
+    rangee(selecteur, {rel100::selecteurR, lblRph_bt, ohmS, "(", lblRph_ht, ohmP});
     v->addWidget(selecteur);
     v->addStretch();
 

@@ -108,9 +108,10 @@ frmS321::frmS321() : FenetreReglage(descriptionS321()) {
     plageSaisie(txta2, plageA2.bas, plageA2.haut);
 }
 
-frmS321::Ligne frmS321::impedance(QGroupBox* g, const char* texte, const char* c, const char* boite,
-                                  const char* libelle, std::function<double()> lit,
-                                  std::function<void(double)> range, bool zone) {
+frmS321::Ligne frmS321::impedance(QGroupBox* g, const s321::Nom& nom, const char* boite, const char* libelle,
+                                  std::function<double()> lit, std::function<void(double)> range, bool zone) {
+    const char* texte = nom.texte;
+    const char* c = nom.code;
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     Ligne l;
     l.valeur = std::move(lit);
@@ -172,13 +173,13 @@ void frmS321::construitZones(QWidget* page) {
     auto stocke = [](double* x) { return [x](double w) { *x = w; }; };
 
     auto* gr = cadre(QStringLiteral("Phae to earth loop resistance"), page);
-    m_zones[8] = impedance(gr, "phase to earth first zone resistance ", "RG1", "txtr1_bt", "txtR1_HT",
+    m_zones[8] = impedance(gr, s321::nom::r1, "txtr1_bt", "txtR1_HT",
                            d(&R.REL100_r1_ht), stocke(&R.REL100_r1_ht), true);
-    m_zones[9] = impedance(gr, "phase to earth second zone resistance ", "RG2", "txtr2_bt", "txtR2_HT",
+    m_zones[9] = impedance(gr, s321::nom::r2, "txtr2_bt", "txtR2_HT",
                            d(&R.REL100_r2_ht), stocke(&R.REL100_r2_ht), true);
-    m_zones[10] = impedance(gr, "Phase to earth backward zone resistance", "RG3", "txtr3_bt", "txtR3_HT",
+    m_zones[10] = impedance(gr, s321::nom::r3, "txtr3_bt", "txtR3_HT",
                             d(&R.REL100_r3_ht), stocke(&R.REL100_r3_ht), true);
-    m_zones[11] = impedance(gr, "Phase to earth forward zone resistance", "RG4", "txtr4_bt", "txtR4_HT",
+    m_zones[11] = impedance(gr, s321::nom::r4, "txtr4_bt", "txtR4_HT",
                             d(&R.REL100_r4_ht), stocke(&R.REL100_r4_ht), true);
     txtrap = creeLibelle(gr, "txtrap");
     {
@@ -193,25 +194,25 @@ void frmS321::construitZones(QWidget* page) {
     v->addWidget(gr);
 
     auto* gx = cadre(QStringLiteral("Phase reactance of phase to earth loops"), page);
-    m_zones[4] = impedance(gx, "Phase to earth first zone reactance", "XG1", "txtx1_bt", "txtX1_HT", d(&R.PDS_X1_HT),
+    m_zones[4] = impedance(gx, s321::nom::x1, "txtx1_bt", "txtX1_HT", d(&R.PDS_X1_HT),
                            stocke(&R.PDS_X1_HT), true);
-    m_zones[5] = impedance(gx, "Phase to earth second zone reactance", "XG2", "txtx2_bt", "txtX2_HT",
+    m_zones[5] = impedance(gx, s321::nom::x2, "txtx2_bt", "txtX2_HT",
                            d(&R.PDS_X2_HT), stocke(&R.PDS_X2_HT), true);
-    m_zones[6] = impedance(gx, "phase to earth backward zone reactance", "XG3", "txtx3_bt", "txtX3_HT",
+    m_zones[6] = impedance(gx, s321::nom::x3, "txtx3_bt", "txtX3_HT",
                            d(&R.PDS_X3_HT), stocke(&R.PDS_X3_HT), true);
-    m_zones[7] = impedance(gx, "Phase to earth forward zone reactance", "XG4", "txtx4_bt", "txtX4_HT",
+    m_zones[7] = impedance(gx, s321::nom::x4, "txtx4_bt", "txtX4_HT",
                            d(&R.PDS_X4_HT), stocke(&R.PDS_X4_HT), true);
     v->addWidget(gx);
 
     auto* gz = cadre(QStringLiteral("Impedance of phase to phase loops"), page);
     m_zones[0] = impedance(
-        gz, "First zone phase to phase impedance", "Z1MG", "txtz1_bt", "txtZ1_HT",
+        gz, s321::nom::z1, "txtz1_bt", "txtZ1_HT",
         [] { return double(R.S321_z1_bt); }, [](double w) { R.S321_z1_bt = versSimple(w); }, true);
-    m_zones[1] = impedance(gz, "Phase to phase second zone impedance", "Z2MG", "txtz2_bt", "txtZ2_HT",
+    m_zones[1] = impedance(gz, s321::nom::z2, "txtz2_bt", "txtZ2_HT",
                            d(&R.RAZOA_z2_ht), stocke(&R.RAZOA_z2_ht), true);
-    m_zones[2] = impedance(gz, "Phase to phase backward zone impedance", "Z3MG", "txtz3_bt", "txtZ3_HT",
+    m_zones[2] = impedance(gz, s321::nom::z3, "txtz3_bt", "txtZ3_HT",
                            d(&R.S321_z3_bt), stocke(&R.S321_z3_bt), true);
-    m_zones[3] = impedance(gz, "Phase to phase forward zone impedance", "Z4MG", "txtz4_bt", "txtZ4_HT",
+    m_zones[3] = impedance(gz, s321::nom::z4, "txtz4_bt", "txtZ4_HT",
                            d(&R.S321_z4_bt), stocke(&R.S321_z4_bt), true);
     v->addWidget(gz);
     v->addStretch();
@@ -225,24 +226,24 @@ void frmS321::construitPompage(QWidget* page) {
     auto stocke = [](float* x) { return [x](double w) { *x = versSimple(w); }; };
 
     auto* gr = cadre(QStringLiteral("Resistance limiting the out-of-step characteristic"), page);
-    m_pompage[3] = impedance(gr, "Internal backward resistance", "R1L5", "txtr1l5_bt", "txtr1l5_ht",
+    m_pompage[3] = impedance(gr, s321::nom::r1l5, "txtr1l5_bt", "txtr1l5_ht",
                              f(&R.S321_r1l5_bt), stocke(&R.S321_r1l5_bt), true);
-    m_pompage[2] = impedance(gr, "Internal forward resistance", "R1R5", "txtr1r5_bt", "txtr1r5_ht",
+    m_pompage[2] = impedance(gr, s321::nom::r1r5, "txtr1r5_bt", "txtr1r5_ht",
                              f(&R.S321_r1r5_bt), stocke(&R.S321_r1r5_bt), true);
-    m_pompage[1] = impedance(gr, "External backward resistance", "R1L6", "txtr1l6_bt", "txtr1l6_ht",
+    m_pompage[1] = impedance(gr, s321::nom::r1l6, "txtr1l6_bt", "txtr1l6_ht",
                              f(&R.S321_r1l6_bt), stocke(&R.S321_r1l6_bt), true);
-    m_pompage[0] = impedance(gr, "External forward resistance", "R1R6", "txtr1r6_bt", "txtr1r6_ht",
+    m_pompage[0] = impedance(gr, s321::nom::r1r6, "txtr1r6_bt", "txtr1r6_ht",
                              f(&R.S321_r1r6_bt), stocke(&R.S321_r1r6_bt), true);
     v->addWidget(gr);
 
     auto* gx = cadre(QStringLiteral("reactance limiting the out-of-step characteristic"), page);
-    m_pompage[7] = impedance(gx, "Internal backward reactance", "X1B5", "txtx1b5_bt", "txtx1b5_ht",
+    m_pompage[7] = impedance(gx, s321::nom::x1b5, "txtx1b5_bt", "txtx1b5_ht",
                              f(&R.S321_x1b5_bt), stocke(&R.S321_x1b5_bt), true);
-    m_pompage[6] = impedance(gx, "Internal forward reactance", "X1T5", "txtx1t5_bt", "txtx1t5_ht",
+    m_pompage[6] = impedance(gx, s321::nom::x1t5, "txtx1t5_bt", "txtx1t5_ht",
                              f(&R.S321_x1t5_bt), stocke(&R.S321_x1t5_bt), true);
-    m_pompage[5] = impedance(gx, "External backward reactance", "X1B6", "txtx1b6_bt", "txtx1b6_ht",
+    m_pompage[5] = impedance(gx, s321::nom::x1b6, "txtx1b6_bt", "txtx1b6_ht",
                              f(&R.S321_x1b6_bt), stocke(&R.S321_x1b6_bt), true);
-    m_pompage[4] = impedance(gx, "External forward reactance", "X1T6", "txtx1t6_bt", "txtx1t6_ht",
+    m_pompage[4] = impedance(gx, s321::nom::x1t6, "txtx1t6_bt", "txtx1t6_ht",
                              f(&R.S321_x1t6_bt), stocke(&R.S321_x1t6_bt), true);
     v->addWidget(gx);
     aligne({gr, gx});
@@ -336,18 +337,18 @@ void frmS321::construitAutres(QWidget* page) {
         rangee(gk, {QString::fromUtf8(texte), "", b, "°"});
         return b;
     };
-    txtko1 = module("txtko1", "Module of first zone ko (KO1M)", &R.koReglage1);
-    txtko2 = module("txtko2", "Module of other zone  ko  (KOM)", &R.koReglage2);
-    txtako1 = argument("txtako1", "Argument of first zone ko (KO1A)", &R.S321_ako1);
-    txtako2 = argument("txtako2", "Argument of other zone ko (KOA)", &R.S321_ako2);
+    txtko1 = module("txtko1", s321::nom::ko1.texte, &R.koReglage1);
+    txtko2 = module("txtko2", s321::nom::ko2.texte, &R.koReglage2);
+    txtako1 = argument("txtako1", s321::nom::ako1.texte, &R.S321_ako1);
+    txtako2 = argument("txtako2", s321::nom::ako2.texte, &R.S321_ako2);
     v->addWidget(gk);
 
     auto* gd = cadre(QStringLiteral("Directional modules"), page);
     auto f = [](float* x) { return [x] { return double(*x); }; };
     auto stocke = [](float* x) { return [x](double w) { *x = versSimple(w); }; };
-    m_directions[0] = impedance(gd, "Forward compensation", "Z2F", "txtzav_bt", "txtzav_ht", f(&R.S321_zav_bt),
+    m_directions[0] = impedance(gd, s321::nom::zav, "txtzav_bt", "txtzav_ht", f(&R.S321_zav_bt),
                                 stocke(&R.S321_zav_bt), false);
-    m_directions[1] = impedance(gd, "Backward compensation", "Z2R", "txtzam_bt", "txtzam_ht", f(&R.S321_zam_bt),
+    m_directions[1] = impedance(gd, s321::nom::zam, "txtzam_bt", "txtzam_ht", f(&R.S321_zam_bt),
                                 stocke(&R.S321_zam_bt), false);
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     txta2 = creeBoite(gd, "txta2", s321::motif::a2, [this, ref] {

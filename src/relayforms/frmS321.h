@@ -2,6 +2,7 @@
 // timers, current thresholds and other parameters. Impedances are typed in
 // secondary ohms and kept in primary ohms.
 #pragma once
+#include "relaycalc/calcul_s321.h"
 #include "relayforms/fenetre_reglage.h"
 
 #include <array>
@@ -52,7 +53,7 @@ private:
     void construitTemporisations(QWidget* page);
     void construitSeuils(QWidget* page);
     void construitAutres(QWidget* page);
-    Ligne impedance(QGroupBox* g, const char* texte, const char* code, const char* boite, const char* libelle,
+    Ligne impedance(QGroupBox* g, const s321::Nom& nom, const char* boite, const char* libelle,
                     std::function<double()> lit, std::function<void(double)> range, bool zone);
     Ligne courant(QGroupBox* g, const char* texte, const char* code, const char* boite, float* variable);
     Ligne temporisation(QGroupBox* g, const char* texte, const char* code, const char* boite, const char* libelle,

@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -116,6 +117,50 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(core.numeroErreur, int16_t(0));
         QVERIFY(!estChargee<frmREL100>() || !charge<frmREL100>()->isVisible());
+    }
+
+    // Where the proposal stands at the device's end short of what the rule
+    // asks, or the second zone short of the line's far end, a gap says so in
+    // the window (and, through the diagnostics, on paper).
+    void ecarts_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<QStringList>("saisies");  // tab, box, text, ...
+        QTest::addColumn<QStringList>("attendus");  // setting, then what limits it
+        const QString petit = "the smallest step of the relay, 0,10 ΩS";
+        QTest::newRow("63 kV 2 km 400/5: the first zone and the backward pick-up below the smallest step")
+            << 63 << 2.0 << QStringList{}
+            << QStringList{"First zone reactance (X1)", petit, "Reactive limit of backward pick up (X4)", petit};
+        QTest::newRow("zone 2 typed short of the line")
+            << 0 << 0.0 << QStringList{"1", "txtx2", "9"}
+            << QStringList{"Second zone reactance (X2)", "a setting short of the line's far end"};
+    }
+    void ecarts() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(QStringList, saisies);
+        QFETCH(QStringList, attendus);
+        if (kv) ligneDuNiveau(9, kv, km, 400, 5);
+        chargeSilencieux(saisies.isEmpty());
+        QString fenetre;
+        edite([&](QDialog* d) {
+            for (int i = 0; i + 2 < saisies.size(); i += 3) {
+                clique(d, nomIndexe("TitreOnglet", saisies[i].toInt()));
+                saisit(controle<QLineEdit>(d, saisies[i + 1]), saisies[i + 2]);
+            }
+            clique(d, "TitreOnglet(2)");
+            fenetre = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QStringList vus, voulus;
+        for (const Ecart& e : diag.ecarts) {
+            QVERIFY2(fenetre.contains(texteEcart(e)), qPrintable(fenetre));
+            vus << e.reglage + " | " + e.limite.left(attendus.value(attendus.indexOf(e.reglage) + 1).size());
+        }
+        for (int i = 0; i + 1 < attendus.size(); i += 2) voulus << attendus[i] + " | " + attendus[i + 1];
+        vus.sort();
+        voulus.sort();
+        QCOMPARE(vus, voulus);
     }
 
     // X3 typed on the pick-up page, then the Signal tab: in the proposal

@@ -198,6 +198,64 @@ private slots:
         QVERIFY(!estChargee<frmS321>() || !charge<frmS321>()->isVisible());
     }
 
+    // Where the setting stands at the device's end short of what the rule
+    // asks, or the second zone short of the line's far end, a gap says so in
+    // the window (and, through the diagnostics, on paper); a value typed off
+    // the device's end is the engineer's and no gap.
+    void ecarts_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<QStringList>("saisies");  // tab, box, text, ...
+        QTest::addColumn<QStringList>("attendus");  // setting, then what limits it
+        const QString petit = "the smallest step of the relay, 0,05 ΩS";
+        const QStringList interieurs{"Internal forward resistance (R1R5)", petit, "Internal backward resistance (R1L5)",
+                                     petit, "Internal forward reactance (X1T5)", petit,
+                                     "Internal backward reactance (X1B5)", petit};
+        QTest::newRow("225 kV 1000/1: no room for the inner out-of-step zone")
+            << 225 << 1000 << QStringList{} << interieurs;
+        QTest::newRow("the inner limits typed: the engineer's")
+            << 225 << 1000
+            << QStringList{"1", "txtr1r5_bt", "1", "1", "txtr1l5_bt", "1", "1", "txtx1t5_bt", "1", "1",
+                           "txtx1b5_bt", "1"}
+            << QStringList{};
+        const QString grand = "the largest step of the relay, 70,00 ΩS";
+        QTest::newRow("400 kV 4000/1: the outer resistance beyond the largest step")
+            << 400 << 4000 << QStringList{}
+            << QStringList{"External forward resistance (R1R6)", grand, "External backward resistance (R1L6)", grand}
+                   + interieurs;
+        const QString court = "a setting short of the line's far end";
+        QTest::newRow("zone 2 typed short of the line")
+            << 0 << 0 << QStringList{"0", "txtx2_bt", "6,6", "0", "txtz2_bt", "9"}
+            << QStringList{"Phase to earth second zone reactance (XG2)", court,
+                           "Phase to phase second zone impedance (Z2MG)", court};
+    }
+    void ecarts() {
+        QFETCH(int, kv);
+        QFETCH(int, primaire);
+        QFETCH(QStringList, saisies);
+        QFETCH(QStringList, attendus);
+        if (kv) ligneDuNiveau(12, kv, 10, primaire, 1);
+        reglage_test::chargeSilencieux<frmS321>(12, saisies.isEmpty());
+        QString fenetre;
+        edite([&](QDialog* d) {
+            for (int i = 0; i + 2 < saisies.size(); i += 3) {
+                clique(d, nomIndexe("TitreOnglet", saisies[i].toInt()));
+                saisit(controle<QLineEdit>(d, saisies[i + 1]), saisies[i + 2]);
+            }
+            fenetre = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QStringList vus, voulus;
+        for (const Ecart& e : diag.ecarts) {
+            QVERIFY2(fenetre.contains(texteEcart(e)), qPrintable(fenetre));
+            vus << e.reglage + " | " + e.limite.left(attendus.value(attendus.indexOf(e.reglage) + 1).size());
+        }
+        for (int i = 0; i + 1 < attendus.size(); i += 2) voulus << attendus[i] + " | " + attendus[i + 1];
+        vus.sort();
+        voulus.sort();
+        QCOMPARE(vus, voulus);
+    }
+
     // OSBD and UBD held before the window loads are those it shows and keeps.
     void temporisationsGardeesAuChargement() {
         R.S321_delta = 40;
