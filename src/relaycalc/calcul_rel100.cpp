@@ -158,7 +158,9 @@ void calculeZones() {
 }
 
 namespace {
-QString ohms(double v, const char* unite) { return formateNombre(v, QStringLiteral("##0.00")) + QString::fromUtf8(unite); }
+QString ohms(double v, const char* unite) {
+    return formateNombre(v, QStringLiteral("##0.00")) + QString::fromUtf8(unite);
+}
 
 // A setting whose desired value lies beyond the device's range
 // (bas..haut, in the unit of `echelle`: the box's), set at the range's

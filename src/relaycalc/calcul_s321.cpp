@@ -323,7 +323,8 @@ void ecartSiHorsPlage(const Nom& nom, double voulu, double regle, Plage p, doubl
     const QString grandeur = uniteBoite.isEmpty() ? QString() : QStringLiteral(" ") + uniteBoite;
     if (v > p.haut && r >= p.haut - pas) {
         e.limite = QStringLiteral("the largest step of the relay, ") + ohms(p.haut, grandeur);
-        if (uniteBoite == QStringLiteral("ΩS")) e.remede = QStringLiteral("choose a current transformer of a lower ratio");
+        if (uniteBoite == QStringLiteral("ΩS"))
+            e.remede = QStringLiteral("choose a current transformer of a lower ratio");
     } else if (v < p.bas && r <= p.bas + pas) {
         e.limite = QStringLiteral("the smallest step of the relay, ") + ohms(p.bas, grandeur);
         if (voulu <= 0)
@@ -342,7 +343,8 @@ void ecartSiCourte(const Nom& nom, double voulu, double regle, double ligne) {
     if (!(regle <= ligne)) return;
     ecart({nomReglage(nom), voulu, regle, QStringLiteral("ΩP"),
            QStringLiteral("a setting short of the line's far end, ") + ohms(ligne, QStringLiteral(" ΩP")),
-           QStringLiteral("raise %1 beyond %2").arg(QString::fromUtf8(nom.code), ohms(secondaire(ligne), QStringLiteral(" ΩS")))});
+           QStringLiteral("raise %1 beyond %2")
+               .arg(QString::fromUtf8(nom.code), ohms(secondaire(ligne), QStringLiteral(" ΩS")))});
 }
 
 // The gaps of the settings as they stand.

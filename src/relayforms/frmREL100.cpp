@@ -107,7 +107,8 @@ void frmREL100::construitPriseEnRoute(QWidget* page) {
     ligneZone(arriere, 4);
     v->addWidget(arriere);
     auto* io = cadre(QString(), page);
-    txtio3 = creeBoite(io, QStringLiteral("txtio3"), formatFacteur, [this] { formateTexte(txtio3, litValeur(txtio3)); });
+    txtio3 = creeBoite(io, QStringLiteral("txtio3"), formatFacteur,
+                       [this] { formateTexte(txtio3, litValeur(txtio3)); });
     nommeSaisie(txtio3, QStringLiteral("Earth current relay"));
     rangee(io, {"Earth current relay", txtio3, "%"});
     v->addWidget(io);

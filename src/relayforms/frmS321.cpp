@@ -116,13 +116,14 @@ frmS321::Ligne frmS321::impedance(QGroupBox* g, const s321::Nom& nom, const char
     Ligne l;
     l.valeur = std::move(lit);
     l.regle = range;
-    l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::secondaire, [this, ref, range = std::move(range), zone] {
-        range(primaireSaisi(*ref));
-        if (zone)
-            calculeZonesEtAntipompage();
-        else
-            calculeSeuilsEtTemporisations();
-    });
+    l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::secondaire,
+                        [this, ref, range = std::move(range), zone] {
+                            range(primaireSaisi(*ref));
+                            if (zone)
+                                calculeZonesEtAntipompage();
+                            else
+                                calculeSeuilsEtTemporisations();
+                        });
     *ref = l.boite;
     nommeSaisie(l.boite, QString::fromUtf8(texte).trimmed());
     l.libelle = creeLibelle(g, QString::fromUtf8(libelle));
@@ -445,7 +446,8 @@ void frmS321::ecritSeuils() {
         l.regle(litNombre(l.boite));
     }
     regle(txta2, R.S321_a2, R.S321_a2);
-    for (Ligne& l : m_courants) ecrit(l.libelle, s321::courantPrimaire(float(l.valeur())), s321::motif::courantPrimaire);
+    for (Ligne& l : m_courants)
+        ecrit(l.libelle, s321::courantPrimaire(float(l.valeur())), s321::motif::courantPrimaire);
 }
 
 // The eight timers as typed, each on the device's step within its range; a

@@ -55,8 +55,9 @@ inline QStringList desaccordsPapier(const std::map<QString, QString>& fenetre, c
             const auto it = fenetre.find(c);
             attendus << (it == fenetre.end() ? QStringLiteral("<no %1>").arg(c) : nombresDe(it->second).join(' '));
         }
-        const QRegularExpression ligne(QStringLiteral("(^|\\s)%1(\\s[^\\n]*)?$").arg(QRegularExpression::escape(r.libelle)),
-                                       QRegularExpression::MultilineOption);
+        const QRegularExpression ligne(
+            QStringLiteral("(^|\\s)%1(\\s[^\\n]*)?$").arg(QRegularExpression::escape(r.libelle)),
+            QRegularExpression::MultilineOption);
         const QRegularExpressionMatch m = ligne.match(papier);
         const QStringList imprimes = m.hasMatch() ? nombresDe(m.captured(2)) : QStringList();
         const QString vu = attendus.join(' ');

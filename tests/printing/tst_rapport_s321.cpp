@@ -93,10 +93,15 @@ const std::vector<RangeePapier>& rangeesS321() {
             {"forward reach on multi-phase fault", {"txtZ4_HT"}},
             {"backward reach on multi-phase fault", {"txtZ3_HT"}},
         };
+        // The current thresholds: code, then the box and its primary label.
+        const auto courant = [&](const QString& code, const QString& boite) {
+            QString libelle = boite;
+            v.push_back({code, {boite, libelle.replace("_bt", "_ht")}});
+        };
         for (int i = 1; i <= 4; ++i) {
-            v.push_back({QStringLiteral("50PP%1").arg(i), {QStringLiteral("txtiab%1_bt").arg(i), QStringLiteral("txtiab%1_ht").arg(i)}});
-            v.push_back({QStringLiteral("50L%1").arg(i), {QStringLiteral("txtia%1_bt").arg(i), QStringLiteral("txtia%1_ht").arg(i)}});
-            v.push_back({QStringLiteral("50G%1").arg(i), {QStringLiteral("txtir%1_bt").arg(i), QStringLiteral("txtir%1_ht").arg(i)}});
+            courant(QStringLiteral("50PP%1").arg(i), QStringLiteral("txtiab%1_bt").arg(i));
+            courant(QStringLiteral("50L%1").arg(i), QStringLiteral("txtia%1_bt").arg(i));
+            courant(QStringLiteral("50G%1").arg(i), QStringLiteral("txtir%1_bt").arg(i));
         }
         return v;
     }();
