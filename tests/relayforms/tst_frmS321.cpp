@@ -180,22 +180,7 @@ private slots:
         QFETCH(bool, proposition);
         QFETCH(int, kv);
         if (kv == 63) ligneDuNiveau(12, 63, 100, 400, 5);
-        core.modeReglerTout = propose;
-        chargeFenetreReglage(12);
-        core.modeReglerTout = proposition;
-        QStringList hors;
-        bool ouverte = false;
-        ScriptModal::ajoute([&](QDialog* d) {
-            hors = reglage_test::horsPlage(d);
-            ouverte = d->isVisible();
-            reglage_test::clique(d, "Command1");
-        });
-        montreFenetreReglage(12);
-        QVERIFY(ouverte);
-        QVERIFY2(hors.isEmpty(), qPrintable(hors.join('\n')));
-        QCOMPARE(ScriptModal::restants(), 0);
-        QCOMPARE(core.numeroErreur, int16_t(0));
-        QVERIFY(!estChargee<frmS321>() || !charge<frmS321>()->isVisible());
+        reglage_test::ouvreDansLesPlages<frmS321>(12, propose, proposition);
     }
 
     // Where the setting stands at the device's end short of what the rule
@@ -245,15 +230,7 @@ private slots:
             fenetre = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
         });
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QStringList vus, voulus;
-        for (const Ecart& e : diag.ecarts) {
-            QVERIFY2(fenetre.contains(texteEcart(e)), qPrintable(fenetre));
-            vus << e.reglage + " | " + e.limite.left(attendus.value(attendus.indexOf(e.reglage) + 1).size());
-        }
-        for (int i = 0; i + 1 < attendus.size(); i += 2) voulus << attendus[i] + " | " + attendus[i + 1];
-        vus.sort();
-        voulus.sort();
-        QCOMPARE(vus, voulus);
+        reglage_test::compareEcarts(fenetre, attendus);
     }
 
     // OSBD and UBD held before the window loads are those it shows and keeps.
