@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <functional>
 
 namespace {
 const QString quatreBlancs = QStringLiteral("    ");
@@ -140,8 +141,15 @@ void imprimeNombre(double v, const QString& motif) {
     if (impression.impressionAnnulee) return;
     if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
     const QString t = texteMotif(v, motif);
-    const int point = t.indexOf(QLocale().decimalPoint());
+    const qsizetype point = t.lastIndexOf(QLocale().decimalPoint());
     imprimeAligne(point < 0 ? t : t.left(point), point < 0 ? QString() : t.mid(point));
+}
+
+void imprimeNombre(double v, int decimales) {
+    if (decimales < 0) return imprimeNombre(v);
+    QString motif = QStringLiteral("##0");
+    if (decimales > 0) motif += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+    imprimeNombre(v, motif);
 }
 
 void imprimePourcentage(double pourcentage) {
@@ -177,14 +185,11 @@ void imprimeUnite(const QString& symbole, const QString& suffixe, int16_t colonn
     imprimante().imprime(suffixe);
 }
 
-void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
-                         double pourcentage, const QString& symbole, const QString& suffixe) {
-    imprimeLigneReglage(retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe, QString());
-}
-
-void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
-                         double pourcentage, const QString& symbole, const QString& suffixe, const QString& motif) {
-    const auto nombre = [&](double v) { motif.isEmpty() ? imprimeNombre(v) : imprimeNombre(v, motif); };
+namespace {
+// A settings row, each value written by its own function.
+void ligneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire, double pourcentage,
+                  const QString& symbole, const QString& suffixe, const std::function<void(double)>& nombreSecondaire,
+                  const std::function<void(double)>& nombrePrimaire) {
     Imprimante& p = imprimante();
     placeColonne(retrait);
     p.italique = true;
@@ -192,15 +197,36 @@ void imprimeLigneReglage(int16_t retrait, const QString& libelle, double seconda
     p.italique = false;
     placeColonne(95);
     p.gras = true;
-    if (secondaire != 0) nombre(secondaire);
+    if (secondaire != 0) nombreSecondaire(secondaire);
     p.gras = false;
     imprimeUnite(symbole, suffixe, 105);
     placeColonne(123);
     p.gras = true;
-    if (primaire != 0) nombre(primaire);
+    if (primaire != 0) nombrePrimaire(primaire);
     p.gras = false;
     imprimeUnite(symbole, suffixe, 133);
     placeColonne(158);
     if (pourcentage != 0) imprimePourcentage(pourcentage);
     p.finLigne();
+}
+}  // namespace
+
+void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
+                         double pourcentage, const QString& symbole, const QString& suffixe) {
+    imprimeLigneReglage(retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe, Decimales{-1, -1});
+}
+
+void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
+                         double pourcentage, const QString& symbole, const QString& suffixe, const QString& motif) {
+    if (motif.isEmpty())
+        return imprimeLigneReglage(retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe);
+    const auto nombre = [&](double v) { imprimeNombre(v, motif); };
+    ligneReglage(retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe, nombre, nombre);
+}
+
+void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
+                         double pourcentage, const QString& symbole, const QString& suffixe, Decimales decimales) {
+    ligneReglage(
+        retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe,
+        [&](double v) { imprimeNombre(v, decimales.secondaire); }, [&](double v) { imprimeNombre(v, decimales.primaire); });
 }

@@ -41,6 +41,12 @@ void imprimeNombre(double valeur);
 // The value written with a digit pattern ("##0.00", the format of the box or
 // label that shows it in its window), aligned on its decimal mark as above.
 void imprimeNombre(double valeur, const QString& motif);
+// The number with a fixed count of decimals, as the box or label that shows
+// it in its window writes it, aligned on its decimal point as above (a
+// negative count: as above).
+void imprimeNombre(double valeur, int decimales);
+// A flag is no count of decimals.
+void imprimeNombre(double valeur, bool) = delete;
 void imprimeNombre(const QString& texte);
 void imprimePourcentage(double pourcentage);
 void ajouteInterligne();
@@ -52,3 +58,11 @@ void imprimeLigneReglage(int16_t retrait, const QString& libelle, double seconda
 // shows them (an empty one: as above).
 void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
                          double pourcentage, const QString& symbole, const QString& suffixe, const QString& motif);
+// The same with each value at a fixed count of decimals: the secondary as
+// its box shows it, the primary as the label beside it.
+struct Decimales {
+    int secondaire;
+    int primaire;
+};
+void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
+                         double pourcentage, const QString& symbole, const QString& suffixe, Decimales decimales);
