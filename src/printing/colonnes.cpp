@@ -7,7 +7,6 @@
 
 #include <QLocale>
 #include <cmath>
-#include <functional>
 
 namespace {
 const QString quatreBlancs = QStringLiteral("    ");
@@ -185,11 +184,13 @@ void imprimeUnite(const QString& symbole, const QString& suffixe, int16_t colonn
     imprimante().imprime(suffixe);
 }
 
-namespace {
-// A settings row, each value written by its own function.
-void ligneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire, double pourcentage,
-                  const QString& symbole, const QString& suffixe, const std::function<void(double)>& nombreSecondaire,
-                  const std::function<void(double)>& nombrePrimaire) {
+void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
+                         double pourcentage, const QString& symbole, const QString& suffixe) {
+    imprimeLigneReglage(retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe, {-1, -1});
+}
+
+void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
+                         double pourcentage, const QString& symbole, const QString& suffixe, Decimales decimales) {
     Imprimante& p = imprimante();
     placeColonne(retrait);
     p.italique = true;
@@ -197,36 +198,15 @@ void ligneReglage(int16_t retrait, const QString& libelle, double secondaire, do
     p.italique = false;
     placeColonne(95);
     p.gras = true;
-    if (secondaire != 0) nombreSecondaire(secondaire);
+    if (secondaire != 0) imprimeNombre(secondaire, decimales.secondaire);
     p.gras = false;
     imprimeUnite(symbole, suffixe, 105);
     placeColonne(123);
     p.gras = true;
-    if (primaire != 0) nombrePrimaire(primaire);
+    if (primaire != 0) imprimeNombre(primaire, decimales.primaire);
     p.gras = false;
     imprimeUnite(symbole, suffixe, 133);
     placeColonne(158);
     if (pourcentage != 0) imprimePourcentage(pourcentage);
     p.finLigne();
-}
-}  // namespace
-
-void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
-                         double pourcentage, const QString& symbole, const QString& suffixe) {
-    imprimeLigneReglage(retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe, Decimales{-1, -1});
-}
-
-void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
-                         double pourcentage, const QString& symbole, const QString& suffixe, const QString& motif) {
-    if (motif.isEmpty())
-        return imprimeLigneReglage(retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe);
-    const auto nombre = [&](double v) { imprimeNombre(v, motif); };
-    ligneReglage(retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe, nombre, nombre);
-}
-
-void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
-                         double pourcentage, const QString& symbole, const QString& suffixe, Decimales decimales) {
-    ligneReglage(
-        retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe,
-        [&](double v) { imprimeNombre(v, decimales.secondaire); }, [&](double v) { imprimeNombre(v, decimales.primaire); });
 }

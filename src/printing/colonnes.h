@@ -54,10 +54,6 @@ void imprimeTitreSection(const QString& titre);
 void imprimeUnite(const QString& symbole, const QString& suffixe, int16_t colonne);
 void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
                          double pourcentage, const QString& symbole, const QString& suffixe);
-// The same with both values written with a digit pattern, as the window
-// shows them (an empty one: as above).
-void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
-                         double pourcentage, const QString& symbole, const QString& suffixe, const QString& motif);
 // The same with each value at a fixed count of decimals: the secondary as
 // its box shows it, the primary as the label beside it.
 struct Decimales {

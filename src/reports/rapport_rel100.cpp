@@ -16,13 +16,13 @@ namespace {
 const QString ohm = QStringLiteral("W");
 const QString parPhase = QStringLiteral("/ph.");
 
-// A settings-table row in ohms per phase, its values as the settings window
-// shows them (none: the general number text); a value that cannot be
-// computed prints the mark.
+// A settings-table row in ohms per phase, its values with the decimals the
+// settings window shows them with (rel100::motif::ohm; -1: the general
+// number text); a value that cannot be computed prints the mark.
 template <class F>
-void ligneOhm(const QString& libelle, F valeurs, const QString& motif = rel100::motif::ohm) {
+void ligneOhm(const QString& libelle, F valeurs, Decimales decimales = {2, 2}) {
     const auto [secondaire, primaire, pourcentage] = valeurs();
-    imprimeLigneReglage(0, libelle, secondaire, primaire, pourcentage, ohm, parPhase, motif);
+    imprimeLigneReglage(0, libelle, secondaire, primaire, pourcentage, ohm, parPhase, decimales);
     avance();
 }
 
@@ -127,7 +127,7 @@ void pagePerformances() {
                 valeurOuNonFinie([&] { return g.REL100_rn1 - divise(n.xLigne, n.rapportImpedance) * ligne; }),
                 g.REL100_rn1_ht - n.xLigne * ligne, 0};
         },
-        {});
+        Decimales{-1, -1});
     avance();
     p.finLigne();
 
