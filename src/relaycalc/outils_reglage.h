@@ -98,6 +98,10 @@ void diagnostic(int n, bool discordance, double limite);
 // recorded one by one from the settings as they stand.
 void effaceEcarts();
 void ecart(Ecart e);
+// Runs a proposal's steps for what they ask for (a check's desired values),
+// then gives the settings, the network state (load case and points) and the
+// error fields back as they were; false when a step failed.
+bool calculeAPart(const std::function<void()>& calcul);
 // A reach in secondary ohms whose value the rule asks for (voulu) lies
 // beyond the device's range bas..haut by more than half its step: a gap,
 // the setting (regle) standing at that end, told with the end and the rated
