@@ -10,12 +10,17 @@
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
+#include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rez1 {
 
 namespace {
 EtatReglages& R = reglages;
+
+double facteurTerrePropose();
 
 // 250 × a, a 16-bit product.
 double portee(int16_t a) { return versEntier(250.0 * a); }
@@ -32,7 +37,7 @@ void decoupeResistance(T& code, T& b16, T& b1) {
     code = T(16 * b16 + b1);
 }
 
-void convertitZone(const Zone& z, bool codesFixes, double ri) {
+void convertitZone(const Zone& z, bool codesFixes) {
     // Reactance
     if (!codesFixes) {
         if (z.xDes == 0) z.xDes = 1.0;
@@ -52,23 +57,34 @@ void convertitZone(const Zone& z, bool codesFixes, double ri) {
     }
     z.nX = int16_t(256 * z.p256 + 16 * z.p16 + z.p1);
     z.xReg = divise(portee(z.a), z.nX + 20);
-    z.xRegHt = verifie(z.xReg * ri);
+    z.xRegHt = primaireVu(z.xReg);
 
     // Resistance
     if (!codesFixes) z.nR = versEntier(pasEntiers(z.rDes, 0.5));
     decoupeResistance(z.nR, z.b16, z.b1);
     z.rReg = z.nR / 2.0;
-    z.rRegHt = verifie(z.rReg * ri);
+    z.rRegHt = primaireVu(z.rReg);
 
-    // Earth factor: the nearest tenth (halves up) of the factor as typed,
-    // from 1.6 on with the 1.6 offset; c at most 15.
-    z.knCalcul = codesFixes ? reseau.koLigne : double(z.knDes);
-    z.d = z.knCalcul < 1.6 ? 0.0f : 1.6f;
-    const double d = decimalVu(z.d);
-    z.c = versEntier(codesFixes ? pasProche(reseau.koLigne, 0.1, d) : pasProche(z.knDes, 0.1, d));
+    // Earth factor: the nearest tenth (halves up) of the factor as typed;
+    // the switches set 0 to 1.5, and 1.6 to 3.1 with the offset d, so a
+    // tenth from 16 on takes the offset; c at most 15.
+    z.knCalcul = codesFixes ? facteurTerrePropose() : double(z.knDes);
+    const double dixiemes = codesFixes ? pasProche(z.knCalcul, 0.1) : pasProche(z.knDes, 0.1);
+    const bool decale = dixiemes >= 16;
+    z.d = decale ? 1.6f : 0.0f;
+    z.c = versEntier(decale ? dixiemes - 16 : dixiemes);
     if (z.c > 15) z.c = 15;
     z.knReg = versSimple(0.1 * z.c + double(z.d));
 }
+
+double dansPlage(double v, double bas, double haut) { return std::min(std::max(v, bas), haut); }
+
+// A proposed zone reactance within what the switches set.
+double reactanceProposee(double x) { return dansPlage(x, reactanceMini, reactanceMaxi); }
+
+// The earth factor the proposal sets every zone: the line's, within what
+// the switches set.
+double facteurTerrePropose() { return dansPlage(reseau.koLigne, 0, facteurTerreMaxi); }
 
 // The proposed code of a zone's reach with its range factor.
 void proposeCode(double x, int16_t& a, int16_t& code) {
@@ -103,6 +119,13 @@ Zone zone(int k) {
     }
 }
 
+QString nomZone(int k) { return QString::fromLatin1("123E").mid(k, 1); }
+
+QString texteDirection(int k, bool aval) {
+    if (aval) return QStringLiteral("Forward");
+    return k < 2 ? QStringLiteral("backward") : QStringLiteral("Backward");
+}
+
 int16_t facteurPortee(double x) { return x < 4.9 ? 1 : 20; }
 
 int16_t codeReactance(int16_t a, double x) {
@@ -117,6 +140,37 @@ int16_t codeReactance(int16_t a, double x) {
     return versEntier(pasEntiers(divise(portee(a) - 20 * x, x), 1));
 }
 
+double reactanceMiniPortee(int16_t a) { return portee(a) / 1043; }
+double reactanceMaxiPortee(int16_t a) { return portee(a) / 20; }
+
+int32_t pasPompage(double xp) { return std::clamp(versLong(pasEntiers(xp, 20, 10.1) + 1), 0, 15); }
+
+int32_t pompagePrimaire(int32_t a) { return versLong((20.0 * a + 10) * reseau.rapportImpedance); }
+
+bool pompageAuDelaDistant(double xpHt) {
+    return 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne < 1.4375 * xpHt;
+}
+bool pompageAuDelaLocal(double xpHt) { return 0.8 * reseau.xTransfoLocal < 1.4375 * xpHt; }
+double limitePompageDistant() { return (0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne) / 1.4375; }
+double limitePompageLocal() { return 0.8 * reseau.xTransfoLocal / 1.4375; }
+
+int32_t pasPompageTroisiemeZone(double x2) {
+    int32_t a = 0;
+    while (a < 15 && (20.0 * a + 10) / 1.15 * 0.8 < 1.25 * x2) ++a;
+    return a;
+}
+
+int32_t pasPompageMaxi() {
+    int32_t a = 15;
+    const auto tenu = [](int32_t pas) {
+        const double xp = pompagePrimaire(pas);
+        return !(reseau.xTransfoDistant > 0 && pompageAuDelaDistant(xp)) &&
+               !(reseau.xTransfoLocal > 0 && pompageAuDelaLocal(xp));
+    };
+    while (a >= 0 && !tenu(a)) --a;
+    return a;
+}
+
 void calculeCommutateurs(bool codesFixes) {
     const EtapeCalcul etape("the switch positions");
     etapeReglages([codesFixes] {
@@ -129,13 +183,12 @@ void calculeCommutateurs(bool codesFixes) {
         R.REZ1_R_apreg_ht = verifie(ri * R.REZ1_R_apreg);
 
         // Out-of-step reactance: up to the next of 10, 30 .. 310 Ω.
-        if (!codesFixes) R.REZ1_a_ap = versLong(pasEntiers(R.REZ1_x_apdes, 20, 10.1) + 1);
-        if (R.REZ1_a_ap < 0) R.REZ1_a_ap = 0;
-        if (R.REZ1_a_ap > 15) R.REZ1_a_ap = 15;
+        if (!codesFixes) R.REZ1_a_ap = pasPompage(R.REZ1_x_apdes);
+        R.REZ1_a_ap = std::clamp(R.REZ1_a_ap, 0, 15);
         R.REZ1_X_apreg = 20 * R.REZ1_a_ap + 10;
-        R.REZ1_X_apreg_ht = versLong(R.REZ1_X_apreg * ri);
+        R.REZ1_X_apreg_ht = pompagePrimaire(R.REZ1_a_ap);
 
-        for (int k = 0; k < 4; ++k) convertitZone(zone(k), codesFixes, ri);
+        for (int k = 0; k < 4; ++k) convertitZone(zone(k), codesFixes);
     }, {});
 }
 
@@ -205,7 +258,7 @@ bool proposeLimitesCharge() {
 void proposeAntipompage() {
     const EtapeCalcul etape("the out-of-step zone");
     const double ri = reseau.rapportImpedance;
-    const float ko = versSimple(reseau.koLigne);
+    const float ko = versSimple(facteurTerrePropose());
     R.REZ1_kn_1des = ko;
     R.REZ1_kn_2des = ko;
     R.REZ1_kn_3des = ko;
@@ -214,6 +267,9 @@ void proposeAntipompage() {
     R.REZ1_X_apPropose = divise(R.REZ1_X_apBase_ht, ri) / 0.8;
 }
 
+double pompagePropose() { return dansPlage(R.REZ1_X_apPropose, reactancePompageMini, reactancePompageMaxi); }
+double resistancePompageProposee() { return dansPlage(R.REZ1_R_apPropose, resistanceMini, resistanceMaxi); }
+
 void proposeZone1() {
     const EtapeCalcul etape("zone 1");
     const double ri = reseau.rapportImpedance;
@@ -221,14 +277,16 @@ void proposeZone1() {
     R.REZ1_Zone2aval = true;
     R.REZ1_Zone3aval = true;
     R.REZ1_ZoneEaval = false;
-    R.REZ1_X_1propose = divise(reseau.xPrim1, ri);
+    R.REZ1_X_1propose = reactanceProposee(divise(reseau.xPrim1, ri));
     R.PXLC_a1 = facteurPortee(R.REZ1_X_1propose);
     R.REZ1_BCC_1 = 1;
     R.REZ1_nR_ap = versLong(pasEntiers(R.REZ1_R_apPropose * 1.6, 1));
     R.REZ1_R_1candidat = (1 / 1.15) * R.REZ1_nR_ap / 2;
     R.REZ1_R_1propose =
         R.REZ1_R_1candidat < R.REZ1_rChargeMono ? R.REZ1_R_1candidat : R.REZ1_rChargeMono;
-    const int16_t code = versEntier(pasEntiers(R.REZ1_R_1propose, 0.5));
+    // Every zone's resistance on the switches' 0.5 Ω grid, within their
+    // steps.
+    const int16_t code = int16_t(std::clamp(versLong(pasEntiers(R.REZ1_R_1propose, 0.5)), 1, 255));
     R.REZ1_nR_3 = code;
     R.REZ1_b16_3 = int16_t(code / 16);
     R.REZ1_b1_3 = int16_t(code % 16);
@@ -239,28 +297,32 @@ void proposeZone1() {
 
 void proposeZone2() {
     const EtapeCalcul etape("zone 2");
-    R.REZ1_X_2propose = divise(reseau.xPrim2, reseau.rapportImpedance);
+    R.REZ1_X_2propose = reactanceProposee(divise(reseau.xPrim2, reseau.rapportImpedance));
     R.REZ1_BCC_2 = 1;
     proposeCode(R.REZ1_X_2propose, R.PXLC_a2, R.REZ1_nX_2);
 }
 
 bool proposeZone3() {
     const EtapeCalcul etape("zone 3");
+    // The guide's step, raised so that the third zone holds 1.25 × X2; back
+    // within the transformer checks where the third zone still holds then.
+    const int32_t guide = pasPompage(R.REZ1_X_apPropose);
+    const int32_t troisieme = pasPompageTroisiemeZone(R.REZ1_X_2propose);
+    const int32_t maxi = pasPompageMaxi();
+    int32_t a = std::max(guide, troisieme);
+    if (a > maxi) a = std::max(maxi, troisieme);
+    R.REZ1_a_ap = a;
+    R.REZ1_X_apreg = 20 * a + 10;
+    R.REZ1_X_apreg_ht = pompagePrimaire(a);
     R.REZ1_X_3propose = R.REZ1_X_apreg / 1.15 * 0.8;
-    bool releve = false;
-    if (1.25 * R.REZ1_X_2propose > R.REZ1_X_3propose) {
-        R.REZ1_a_ap = std::min(std::max(R.REZ1_a_ap + 1, 0), 15);
-        R.REZ1_X_apreg = 20 * R.REZ1_a_ap + 10;
-        R.REZ1_X_apreg_ht = versLong(R.REZ1_X_apreg * reseau.rapportImpedance);
-        R.REZ1_X_3propose = R.REZ1_X_apreg / 1.15 * 0.8;
-        // The desired Xp follows, so that the final conversion keeps the
-        // raised reach the third zone is based on.
-        R.REZ1_x_apdes = R.REZ1_X_apreg;
-        releve = true;
-    }
+    // The desired Xp says the step taken, so that the final conversion
+    // keeps it.
+    const double voulu = a == guide ? pompagePropose() : double(R.REZ1_X_apreg);
+    const bool change = voulu != R.REZ1_x_apdes;
+    R.REZ1_x_apdes = voulu;
     R.REZ1_BCC_3 = 1;
     proposeCode(R.REZ1_X_3propose, R.PXLP_a3, R.REZ1_nX_3);
-    return releve;
+    return change;
 }
 
 void proposeZoneE() {
@@ -268,9 +330,9 @@ void proposeZoneE() {
     double x = verifie(reseau.xTransfoLocal * 0.8 / 1.15 / reseau.rapportImpedance);
     if (x > R.REZ1_X_3propose) x = R.REZ1_X_3propose;
     if (R.PXLP_rMaxPoste / 4 > x) x = R.PXLP_rMaxPoste / 4;
-    R.REZ1_X_Epropose = x;
+    R.REZ1_X_Epropose = reactanceProposee(x);
     R.REZ1_BCC_E = 1;
-    proposeCode(x, R.REZ1_a_E, R.REZ1_nX_E);
+    proposeCode(R.REZ1_X_Epropose, R.REZ1_a_E, R.REZ1_nX_E);
 }
 
 void proposeSignalisation() {
@@ -298,14 +360,42 @@ void verifieReglages() {
     diagnostic(64, 1.2 * R.PDS_X2_HT > R.PDS_X3_HT, 1.2 * R.PDS_X2_HT);
     const double aval = 0.8 * xtd + 0.9 * xl;
     diagnostic(65, aval < 1.15 * R.PDS_X3_HT, aval * 0.9 / 1.1);
-    diagnostic(66, aval < 1.4375 * xp, aval * 0.9 / 1.1);
+    // The out-of-step band: its limits are the largest Xp the checks allow.
+    diagnostic(66, pompageAuDelaDistant(xp), limitePompageDistant());
     diagnostic(67, 1.15 * R.PDS_X3_HT > xp, xp * 0.9 / 1.1);
     diagnostic(68, 0.8 * xtl < 1.15 * R.REZ1_X_Ereg_ht, 0.8 * xtl * 0.9 / 1.1);
-    diagnostic(69, 0.8 * xtl < 1.4375 * xp, 0.8 * xtl * 0.9 / 1.1);
+    diagnostic(69, pompageAuDelaLocal(xp), limitePompageLocal());
     const double amont = 1.3 * x1d - 1.06 * xl;
     diagnostic(70, amont > R.REZ1_X_Ereg_ht && !n.ligneLongue, amont);
 }
 
 int16_t nombrePas(double t, int16_t pas) { return versEntier(pasEntiers(t, pas)); }
+
+int16_t pasTempo(double t, const Tempo& g) {
+    return int16_t(std::clamp<int>(nombrePas(t, g.pas), g.bas / g.pas, g.haut / g.pas));
+}
+
+QString texteRoues(int16_t n, const Tempo& g) {
+    if (!g.roueHaute) return QStringLiteral("%1 * %2 ms").arg(n).arg(g.pas);
+    return QStringLiteral("%1 * %2 ms + %3 * %4 ms").arg(n % 16).arg(g.pas).arg(n / 16).arg(16 * g.pas);
+}
+
+QString texteOhms(double v) { return formateNombre(v, QStringLiteral("##0.00")); }
+QString texteOhmsEntiers(double v) { return formateNombre(v, QStringLiteral("##0")); }
+QString texteFacteurTerre(double kn) { return formateNombre(kn, QStringLiteral("0.0")); }
+QString texteDecalage(double d) { return d == 0 ? QStringLiteral("0") : formateNombre(d, QStringLiteral("0.0")); }
+
+double primaireVu(double secondaire) {
+    return verifie(QLocale().toDouble(texteOhms(secondaire)) * reseau.rapportImpedance);
+}
+
+QString texteSeuil(int16_t dixiemes) {
+    return dixiemes >= 1 && dixiemes <= 3 ? QStringLiteral("0.%1*In").arg(dixiemes) : QString();
+}
+
+void proposeSeuils() {
+    R.REZ1_mono.fill(2);
+    R.REZ1_bi.fill(2);
+}
 
 }  // namespace rez1

@@ -74,7 +74,9 @@ private slots:
         rez1::calculeCommutateurs(false);
         QCOMPARE((QList<int>{z.nX, z.p256, z.p16, z.p1}), interrupteurs);
         QVERIFY2(proche(z.xReg, regle, 1e-9), qPrintable(QString::number(z.xReg)));
-        QVERIFY(proche(z.xRegHt, 2 * regle, 1e-9));
+        // The primary value is the set value as shown, two decimals, times
+        // the ratio.
+        QVERIFY(proche(z.xRegHt, 2 * std::round(regle * 100) / 100, 1e-9));
         if (x == 0) QCOMPARE(z.xDes, 1.0);
     }
 
@@ -87,8 +89,11 @@ private slots:
         QTest::addColumn<float>("d");
         QTest::addColumn<float>("knRegle");
         QTest::newRow("3.26 ohms, kn 0.84") << 3.26 << QList<int>{6, 0, 6} << 3.0 << 0.84f << 8 << 0.0f << 0.8f;
-        QTest::newRow("200 ohms held, kn 1.58 held") << 200.0 << QList<int>{255, 15, 15} << 127.5 << 1.58f << 15
-                                                     << 0.0f << 1.5f;
+        QTest::newRow("200 ohms held, kn 1.58 to its nearest tenth") << 200.0 << QList<int>{255, 15, 15} << 127.5
+                                                                     << 1.58f << 0 << 1.6f << 1.6f;
+        QTest::newRow("kn 1.55 halves up to 1.6") << 1.0 << QList<int>{2, 0, 2} << 1.0 << 1.55f << 0 << 1.6f << 1.6f;
+        QTest::newRow("kn 1.549 stays below the offset") << 1.0 << QList<int>{2, 0, 2} << 1.0 << 1.549f << 15 << 0.0f
+                                                         << 1.5f;
         QTest::newRow("40.7 ohms, kn 1.6") << 40.7 << QList<int>{81, 5, 1} << 40.5 << 1.6f << 0 << 1.6f << 1.6f;
         QTest::newRow("0 ohm, kn 2.47") << 0.0 << QList<int>{0, 0, 0} << 0.0 << 2.47f << 9 << 1.6f << 2.5f;
         QTest::newRow("kn 4 held") << 1.0 << QList<int>{2, 0, 2} << 1.0 << 4.0f << 15 << 1.6f << 3.1f;
@@ -371,13 +376,14 @@ private slots:
         QCOMPARE(r.REZ1_nX_1, int16_t(42));
         QVERIFY(r.REZ1_Zone1aval && r.REZ1_Zone2aval && r.REZ1_Zone3aval && !r.REZ1_ZoneEaval);
 
-        // Zone 3 below 1.25 × X2: the out-of-step reach goes one step up,
-        // the desired Xp with it.
+        // Zone 3 below 1.25 × X2: the out-of-step reach goes up a step, the
+        // desired Xp with it.
         rez1::proposeZone2();
         QCOMPARE(r.REZ1_X_2propose, 17.0);
         QCOMPARE(r.PXLC_a2, int16_t(20));
-        r.REZ1_a_ap = 1;
-        r.REZ1_X_apreg = 30;
+        r.REZ1_X_apPropose = 30;
+        r.REZ1_x_apdes = 30;
+        reseau.xTransfoLocal = reseau.xTransfoDistant = 0;
         QVERIFY(rez1::proposeZone3());
         QCOMPARE(r.REZ1_a_ap, 2);
         QCOMPARE(r.REZ1_X_apreg, 50);
@@ -387,6 +393,7 @@ private slots:
 
         // Zone E: 80 % of the local transformer, at most X3, at least a
         // quarter of the zone resistance.
+        reseau.xTransfoLocal = 100;
         rez1::proposeZoneE();
         QVERIFY(proche(r.REZ1_X_Epropose, 6.96));
         QCOMPARE(r.REZ1_a_E, int16_t(20));
@@ -401,6 +408,60 @@ private slots:
         r.PXLP_rMaxPoste = 30;
         rez1::proposeZoneE();
         QCOMPARE(r.REZ1_X_Epropose, 7.5);
+    }
+
+    // The out-of-step reach: the guide's step, raised so that the third
+    // zone (0.8 / 1.15 of Xp) holds 1.25 × X2, then brought back within the
+    // transformer checks 66 and 69 as far as the third zone lets it; the
+    // desired Xp says the step taken. Ratio 2, line 20 Ω.
+    void pompagePropose_data() {
+        QTest::addColumn<double>("guide");  // proposed Xp, secondary
+        QTest::addColumn<double>("x2");
+        QTest::addColumn<double>("xtl");
+        QTest::addColumn<double>("xtd");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<double>("desire");
+        QTest::addColumn<bool>("dansBornes");
+        QTest::newRow("the guide's step within the transformers") << 25.0 << 10.0 << 200.0 << 200.0 << 1 << 25.0
+                                                                  << true;
+        QTest::newRow("the third zone raises it") << 25.0 << 17.0 << 200.0 << 200.0 << 2 << 50.0 << true;
+        QTest::newRow("beyond the transformers: the largest step within") << 76.4 << 15.0 << 150.0 << 150.0 << 1
+                                                                          << 30.0 << true;
+        QTest::newRow("the third zone needs a step beyond them") << 38.19 << 15.0 << 60.0 << 60.0 << 1 << 30.0
+                                                                 << false;
+        QTest::newRow("even the smallest step beyond them") << 8.0 << 2.0 << 10.0 << 200.0 << 0 << 10.0 << false;
+        QTest::newRow("no transformer data: the guide's step") << 76.4 << 15.0 << 0.0 << 0.0 << 4 << 76.4 << false;
+        QTest::newRow("a guide beyond the largest step") << 400.0 << 15.0 << 0.0 << 0.0 << 15 << 310.0 << false;
+        QTest::newRow("a guide below the smallest step") << 3.0 << 2.0 << 200.0 << 200.0 << 0 << 10.0 << true;
+    }
+    void pompagePropose() {
+        QFETCH(double, guide);
+        QFETCH(double, x2);
+        QFETCH(double, xtl);
+        QFETCH(double, xtd);
+        QFETCH(int, a);
+        QFETCH(double, desire);
+        QFETCH(bool, dansBornes);
+        EtatReglages& r = reglages;
+        reseau.xLigne = 20;
+        reseau.xTransfoLocal = float(xtl);
+        reseau.xTransfoDistant = float(xtd);
+        r.REZ1_X_apPropose = guide;
+        r.REZ1_X_2propose = x2;
+        r.REZ1_x_apdes = rez1::pompagePropose();
+        rez1::proposeZone3();
+        QCOMPARE(int(r.REZ1_a_ap), a);
+        QCOMPARE(r.REZ1_x_apdes, desire);
+        QCOMPARE(int(r.REZ1_X_apreg_ht), 2 * (20 * a + 10));
+        QVERIFY(proche(r.REZ1_X_3propose, r.REZ1_X_apreg / 1.15 * 0.8, 1e-9));
+        // The final conversion of the desired value keeps the step.
+        rez1::calculeCommutateurs(false);
+        QCOMPARE(int(r.REZ1_a_ap), a);
+        // The checks agree with the proposal.
+        r.PDS_X2_HT = 2 * x2;
+        r.PDS_X3_HT = 2 * r.REZ1_X_3propose;
+        rez1::verifieReglages();
+        if (xtl > 0 && xtd > 0) QCOMPARE(!diag.diagDiscordance[66 - 1] && !diag.diagDiscordance[69 - 1], dansBornes);
     }
 
     void rapportRX() {
@@ -428,10 +489,15 @@ private slots:
         QTest::newRow("64: 11.99") << QList<double>{10, 11.99, 5, 100} << reseauLarge << true << 64 << true << 12.0;
         QTest::newRow("65: zone 3 beyond") << QList<double>{10, 50.5, 5, 100} << QList<double>{20, 200, 50, 10}
                                            << true << 65 << true << 47.4545;
+        // The limit of 66 and 69 is the largest Xp the check lets stand:
+        // 58 / 1.4375.
         QTest::newRow("66: Xp 41") << QList<double>{10, 20, 5, 41} << QList<double>{20, 200, 50, 10} << true << 66
-                                   << true << 47.4545;
+                                   << true << 40.3478;
         QTest::newRow("66: Xp 40") << QList<double>{10, 20, 5, 40} << QList<double>{20, 200, 50, 10} << true << 66
-                                   << false << 47.4545;
+                                   << false << 40.3478;
+        QTest::newRow("69: Xp 34 beyond 0.8 × 60 / 1.4375") << QList<double>{10, 20, 5, 34}
+                                                            << QList<double>{20, 60, 200, 10} << true << 69 << true
+                                                            << 33.3913;
         QTest::newRow("67: 1.15 × 80 > 90") << QList<double>{10, 80, 5, 90} << reseauLarge << true << 67 << true
                                             << 73.6364;
         QTest::newRow("68: no transformer") << QList<double>{10, 20, 5, 100} << QList<double>{20, 0, 200, 10} << true
