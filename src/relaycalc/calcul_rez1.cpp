@@ -255,17 +255,147 @@ bool proposeLimitesCharge() {
     return compatible;
 }
 
+namespace {
+
+// What the setting rules ask for, in secondary ohms: the proposal holds each
+// within the switches' steps, the check tells where it lies beyond them.
+double reactance1Voulue() { return divise(reseau.xPrim1, reseau.rapportImpedance); }
+double reactance2Voulue() { return divise(reseau.xPrim2, reseau.rapportImpedance); }
+
+double reactanceEVoulue(double x3, double r) {
+    double x = verifie(reseau.xTransfoLocal * 0.8 / 1.15 / reseau.rapportImpedance);
+    if (x > x3) x = x3;
+    if (r / 4 > x) x = r / 4;
+    return x;
+}
+
+double pompageVoulu() { return divise(R.REZ1_X_apBase_ht, reseau.rapportImpedance) / 0.8; }
+double resistancePompageVoulue() { return divise(R.REZ1_rChargeMin_ht, reseau.rapportImpedance); }
+
+double resistanceZoneVoulue() {
+    const double candidat = (1 / 1.15) * versLong(pasEntiers(resistancePompageVoulue() * 1.6, 1)) / 2;
+    return candidat < R.REZ1_rChargeMono ? candidat : R.REZ1_rChargeMono;
+}
+
+}  // namespace
+
 void proposeAntipompage() {
     const EtapeCalcul etape("the out-of-step zone");
-    const double ri = reseau.rapportImpedance;
     const float ko = versSimple(facteurTerrePropose());
     R.REZ1_kn_1des = ko;
     R.REZ1_kn_2des = ko;
     R.REZ1_kn_3des = ko;
     R.REZ1_kn_edes = ko;
-    R.REZ1_R_apPropose = divise(R.REZ1_rChargeMin_ht, ri);
-    R.REZ1_X_apPropose = divise(R.REZ1_X_apBase_ht, ri) / 0.8;
+    R.REZ1_R_apPropose = resistancePompageVoulue();
+    R.REZ1_X_apPropose = pompageVoulu();
 }
+
+namespace {
+
+// A setting the rule asks beyond the switches' steps, whose desired value
+// stands at the end it passed (the proposal holds it there): told with the
+// step that limits it, in secondary ohms (or none for an earth factor) and
+// primary at the impedance ratio.
+void ecartPas(const QString& reglage, double voulu, double desire, double regle, double mini, double maxi,
+              const QString& unite = QStringLiteral("ΩS")) {
+    const double ri = reseau.rapportImpedance;
+    const auto pas = [&](const char* quel, double v) {
+        QString t = QStringLiteral("the %1 step of the relay, %2").arg(QString::fromLatin1(quel), formateNombre(v, QStringLiteral("##0.00")));
+        if (unite.isEmpty()) return t;
+        return t + QStringLiteral(" %1 (%2 ΩP at the impedance ratio %3)")
+                       .arg(unite, formateNombre(v * ri, QStringLiteral("##0.00")), formateNombre(ri, QStringLiteral("##0.###")));
+    };
+    const bool ohms = !unite.isEmpty();
+    const QString ampere = reseau.courantSecondaire != 1.0f
+                               ? QStringLiteral(", or of 1 A secondary, as the relay is rated")
+                               : QString();
+    const double tolerance = 1e-3;
+    if (voulu < mini - tolerance && desire <= mini + tolerance)
+        ecart({reglage, voulu, regle, unite, pas("smallest", mini),
+               ohms ? QStringLiteral("choose current transformers of a higher ratio") + ampere
+                    : QStringLiteral("check the line's earth factor")});
+    else if (voulu > maxi + tolerance && desire >= maxi - tolerance)
+        ecart({reglage, voulu, regle, unite, pas("largest", maxi),
+               ohms ? QStringLiteral("choose current transformers of a lower ratio")
+                    : QStringLiteral("check the line's earth factor")});
+}
+
+const char* const nomsZones[4] = {"First zone", "Second zone", "Third zone", "E zone"};
+
+QString nomReglage(int k, const char* quoi, const char* symbole) {
+    return QStringLiteral("%1 %2 (%3%4)").arg(QString::fromLatin1(nomsZones[k]), QString::fromLatin1(quoi),
+                                               QString::fromLatin1(symbole), nomZone(k));
+}
+
+// The gaps: each desired value the proposal takes from the same function,
+// the second zone short of the line's far end, and the out-of-step reach
+// that no step of the relay keeps within the transformer checks while
+// holding the third zone.
+void enregistreEcarts() {
+    const EtatReseau& n = reseau;
+    // Reaches of zones 1, 2 and E (zone 3 follows the out-of-step reach).
+    const double voulues[4] = {reactance1Voulue(), reactance2Voulue(), 0,
+                               reactanceEVoulue(R.PDS_x3_bt, R.REZ1_R_Ereg)};
+    for (int k : {0, 1, 3}) {
+        const Zone z = zone(k);
+        ecartPas(nomReglage(k, "reactance", "X"), voulues[k], z.xDes, z.xReg, reactanceMini, reactanceMaxi);
+    }
+    if (R.PDS_X2_HT <= n.xLigne)
+        ecart({nomReglage(1, "reactance", "X"), n.xLigne, R.PDS_X2_HT, QStringLiteral("ΩP"),
+               QStringLiteral("the line's far end: the second zone must reach beyond the line's reactance"),
+               R.PDS_X2_bt >= reactanceMaxi - 1e-3 ? QStringLiteral("choose current transformers of a lower ratio")
+                                                   : QStringLiteral("raise X2 beyond the line's reactance")});
+
+    // The load limits and the out-of-step base are known once proposed.
+    if (R.REZ1_X_apBase_ht > 0) {
+        ecartPas(QStringLiteral("Out-of-step reactance (Xp)"), pompageVoulu(), R.REZ1_x_apdes, R.REZ1_X_apreg,
+                 reactancePompageMini, reactancePompageMaxi);
+        ecartPas(QStringLiteral("Out-of-step resistance (Rp)"), resistancePompageVoulue(), R.REZ1_r_apdes,
+                 R.REZ1_R_apreg, resistanceMini, resistanceMaxi);
+        const double r = resistanceZoneVoulue();
+        for (int k = 0; k < 4; ++k) {
+            const Zone z = zone(k);
+            ecartPas(nomReglage(k, "resistance", "R"), r, z.rDes, z.rReg, resistanceMini, resistanceMaxi);
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        const Zone z = zone(k);
+        ecartPas(nomReglage(k, "earth factor", "kn"), n.koLigne, z.knDes, z.knReg, 0, facteurTerreMaxi, QString());
+    }
+
+    // The out-of-step reach beyond the transformer checks where no step of
+    // the relay keeps within them and still holds the third zone at 1.25 ×
+    // X2: the step below the set one, or the smallest, is told.
+    const bool distant = n.xTransfoDistant > 0 && pompageAuDelaDistant(R.REZ1_X_apreg_ht);
+    const bool local = n.xTransfoLocal > 0 && pompageAuDelaLocal(R.REZ1_X_apreg_ht);
+    const int32_t maxi = pasPompageMaxi();
+    const int32_t troisieme = pasPompageTroisiemeZone(R.PDS_X2_bt);
+    if ((distant || local) && (maxi < 0 || maxi < troisieme)) {
+        double borne = std::numeric_limits<double>::infinity();
+        if (n.xTransfoDistant > 0) borne = std::min(borne, limitePompageDistant());
+        if (n.xTransfoLocal > 0) borne = std::min(borne, limitePompageLocal());
+        const QString transformateurs = distant && local ? QStringLiteral("both substations")
+                                        : distant        ? QStringLiteral("the remote substation")
+                                                         : QStringLiteral("the close substation");
+        QString limite;
+        if (maxi < 0)
+            limite = QStringLiteral("the smallest step of the relay, 10 ΩS (%1 ΩP), which reaches beyond the "
+                                    "transformers of %2")
+                         .arg(pompagePrimaire(0))
+                         .arg(transformateurs);
+        else
+            limite = QStringLiteral("the relay's steps of 20 ΩS: at %1 ΩS (%2 ΩP) the third zone, 0.8 / 1.15 of "
+                                    "Xp, would fall short of 1.25 × X2")
+                         .arg(20 * maxi + 10)
+                         .arg(pompagePrimaire(maxi));
+        ecart({QStringLiteral("Out-of-step reactance (Xp)"), borne, double(R.REZ1_X_apreg_ht), QStringLiteral("ΩP"),
+               limite,
+               QStringLiteral("choose current transformers of another ratio, so that a step falls within the "
+                              "transformers' reach, or shorten the second zone")});
+    }
+}
+
+}  // namespace
 
 double pompagePropose() { return dansPlage(R.REZ1_X_apPropose, reactancePompageMini, reactancePompageMaxi); }
 double resistancePompageProposee() { return dansPlage(R.REZ1_R_apPropose, resistanceMini, resistanceMaxi); }
@@ -277,13 +407,12 @@ void proposeZone1() {
     R.REZ1_Zone2aval = true;
     R.REZ1_Zone3aval = true;
     R.REZ1_ZoneEaval = false;
-    R.REZ1_X_1propose = reactanceProposee(divise(reseau.xPrim1, ri));
+    R.REZ1_X_1propose = reactanceProposee(reactance1Voulue());
     R.PXLC_a1 = facteurPortee(R.REZ1_X_1propose);
     R.REZ1_BCC_1 = 1;
     R.REZ1_nR_ap = versLong(pasEntiers(R.REZ1_R_apPropose * 1.6, 1));
     R.REZ1_R_1candidat = (1 / 1.15) * R.REZ1_nR_ap / 2;
-    R.REZ1_R_1propose =
-        R.REZ1_R_1candidat < R.REZ1_rChargeMono ? R.REZ1_R_1candidat : R.REZ1_rChargeMono;
+    R.REZ1_R_1propose = resistanceZoneVoulue();
     // Every zone's resistance on the switches' 0.5 Ω grid, within their
     // steps.
     const int16_t code = int16_t(std::clamp(versLong(pasEntiers(R.REZ1_R_1propose, 0.5)), 1, 255));
@@ -297,7 +426,7 @@ void proposeZone1() {
 
 void proposeZone2() {
     const EtapeCalcul etape("zone 2");
-    R.REZ1_X_2propose = reactanceProposee(divise(reseau.xPrim2, reseau.rapportImpedance));
+    R.REZ1_X_2propose = reactanceProposee(reactance2Voulue());
     R.REZ1_BCC_2 = 1;
     proposeCode(R.REZ1_X_2propose, R.PXLC_a2, R.REZ1_nX_2);
 }
@@ -327,10 +456,7 @@ bool proposeZone3() {
 
 void proposeZoneE() {
     const EtapeCalcul etape("zone E");
-    double x = verifie(reseau.xTransfoLocal * 0.8 / 1.15 / reseau.rapportImpedance);
-    if (x > R.REZ1_X_3propose) x = R.REZ1_X_3propose;
-    if (R.PXLP_rMaxPoste / 4 > x) x = R.PXLP_rMaxPoste / 4;
-    R.REZ1_X_Epropose = reactanceProposee(x);
+    R.REZ1_X_Epropose = reactanceProposee(reactanceEVoulue(R.REZ1_X_3propose, R.PXLP_rMaxPoste));
     R.REZ1_BCC_E = 1;
     proposeCode(R.REZ1_X_Epropose, R.REZ1_a_E, R.REZ1_nX_E);
 }
@@ -367,6 +493,9 @@ void verifieReglages() {
     diagnostic(69, pompageAuDelaLocal(xp), limitePompageLocal());
     const double amont = 1.3 * x1d - 1.06 * xl;
     diagnostic(70, amont > R.REZ1_X_Ereg_ht && !n.ligneLongue, amont);
+
+    effaceEcarts();
+    enregistreEcarts();
 }
 
 int16_t nombrePas(double t, int16_t pas) { return versEntier(pasEntiers(t, pas)); }

@@ -363,6 +363,7 @@ private slots:
         reseau.xPrim1 = 40;
         reseau.xPrim2 = 170;
         reseau.xTransfoLocal = 100;
+        r.REZ1_rChargeMin_ht = 200;
         r.REZ1_R_apPropose = 20;
         r.REZ1_rChargeMono = 50;
         rez1::proposeZone1();
@@ -462,6 +463,114 @@ private slots:
         r.PDS_X3_HT = 2 * r.REZ1_X_3propose;
         rez1::verifieReglages();
         if (xtl > 0 && xtd > 0) QCOMPARE(!diag.diagDiscordance[66 - 1] && !diag.diagDiscordance[69 - 1], dansBornes);
+    }
+
+    // The gaps of the check: a setting the rule asks beyond the switches'
+    // steps, standing at the end it passed; the second zone short of the
+    // line's far end; an out-of-step reach no step keeps within the
+    // transformer checks while holding the third zone. Ratio 2, every zone
+    // at 10 Ω S (a = 20), line 15 Ω, transformers 200 Ω.
+    void ecarts_data() {
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::newRow("an ordinary setting") << 0 << QStringList{};
+        QTest::newRow("X1 asked below the smallest step")
+            << 1
+            << QStringList{"First zone reactance (X1): desired 0,10 ΩS, set 0,24 ΩS; limited by the smallest step of the "
+                           "relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a higher "
+                           "ratio."};
+        QTest::newRow("X1 typed above it: the user's") << 2 << QStringList{};
+        QTest::newRow("X2 asked beyond the largest step")
+            << 3
+            << QStringList{"Second zone reactance (X2): desired 300,00 ΩS, set 250,00 ΩS; limited by the largest step "
+                           "of the relay, 250,00 ΩS (500,00 ΩP at the impedance ratio 2). Choose current transformers "
+                           "of a lower ratio."};
+        QTest::newRow("X2 short of the line's far end")
+            << 4
+            << QStringList{"Second zone reactance (X2): desired 25,00 ΩP, set 20,00 ΩP; limited by the line's far end: "
+                           "the second zone must reach beyond the line's reactance. Raise X2 beyond the line's "
+                           "reactance."};
+        QTest::newRow("Xp asked beyond the largest step")
+            << 5
+            << QStringList{"Out-of-step reactance (Xp): desired 375,00 ΩS, set 310,00 ΩS; limited by the largest step "
+                           "of the relay, 310,00 ΩS (620,00 ΩP at the impedance ratio 2). Choose current transformers "
+                           "of a lower ratio."};
+        QTest::newRow("earth factor beyond the switches")
+            << 6
+            << QStringList{"First zone earth factor (kn1): desired 3,50, set 3,10; limited by the largest step of the "
+                           "relay, 3,10. Check the line's earth factor.",
+                           "Second zone earth factor (kn2): desired 3,50, set 3,10; limited by the largest step of the "
+                           "relay, 3,10. Check the line's earth factor.",
+                           "Third zone earth factor (kn3): desired 3,50, set 3,10; limited by the largest step of the "
+                           "relay, 3,10. Check the line's earth factor.",
+                           "E zone earth factor (knE): desired 3,50, set 3,10; limited by the largest step of the "
+                           "relay, 3,10. Check the line's earth factor."};
+        QTest::newRow("Xp beyond the transformers, no step holds the third zone")
+            << 7
+            << QStringList{"Out-of-step reactance (Xp): desired 33,39 ΩP, set 60,00 ΩP; limited by the relay's steps of "
+                           "20 ΩS: at 10 ΩS (20 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall short of 1.25 × X2. "
+                           "Choose current transformers of another ratio, so that a step falls within the "
+                           "transformers' reach, or shorten the second zone."};
+        QTest::newRow("Rp asked below the smallest step, the zones' resistance with it")
+            << 8
+            << QStringList{"Out-of-step resistance (Rp): desired 0,20 ΩS, set 0,50 ΩS; limited by the smallest step of "
+                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "higher ratio.",
+                           "First zone resistance (R1): desired 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
+                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "higher ratio.",
+                           "Second zone resistance (R2): desired 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
+                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "higher ratio.",
+                           "Third zone resistance (R3): desired 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
+                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "higher ratio.",
+                           "E zone resistance (RE): desired 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of the "
+                           "relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a higher "
+                           "ratio."};
+        QTest::newRow("X1 below the smallest step on a 5 A secondary")
+            << 9
+            << QStringList{"First zone reactance (X1): desired 0,10 ΩS, set 0,24 ΩS; limited by the smallest step of the "
+                           "relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a higher "
+                           "ratio, or of 1 A secondary, as the relay is rated."};
+    }
+    void ecarts() {
+        QFETCH(int, cas);
+        QFETCH(QStringList, attendus);
+        EtatReglages& r = reglages;
+        EtatReseau& n = reseau;
+        n.courantSecondaire = cas == 9 ? 5 : 1;
+        n.xLigne = 15;
+        n.xPrim1 = 16;
+        n.xPrim2 = 30;
+        n.xTransfoLocal = n.xTransfoDistant = 200;
+        r.REZ1_x_apdes = 30;
+        switch (cas) {
+        case 1:
+        case 9: n.xPrim1 = 0.2; r.REZ1_x_1des = rez1::reactanceMini; r.PXLC_a1 = 1; break;
+        case 2: n.xPrim1 = 0.2; break;
+        case 3: n.xPrim2 = 600; r.REZ1_x_2des = 250; break;
+        case 4: n.xLigne = 25; break;
+        case 5: r.REZ1_X_apBase_ht = 600; r.REZ1_x_apdes = 310; r.REZ1_rChargeMin_ht = 20; r.REZ1_rChargeMono = 100; break;
+        case 6:
+            n.koLigne = 3.5;
+            for (int k = 0; k < 4; ++k) rez1::zone(k).knDes = 3.1f;
+            break;
+        case 7: n.xTransfoLocal = n.xTransfoDistant = 60; r.REZ1_x_2des = 15; break;
+        case 8:
+            r.REZ1_X_apBase_ht = 40;
+            r.REZ1_rChargeMin_ht = 0.4;
+            r.REZ1_rChargeMono = 0;
+            r.REZ1_r_apdes = 0.5;
+            for (int k = 0; k < 4; ++k) rez1::zone(k).rDes = 0.5;
+            break;
+        default: break;
+        }
+        rez1::calculeCommutateurs(false);
+        rez1::verifieReglages();
+        QStringList obtenus;
+        for (const Ecart& e : diag.ecarts) obtenus << texteEcart(e);
+        QCOMPARE(obtenus, attendus);
     }
 
     void rapportRX() {

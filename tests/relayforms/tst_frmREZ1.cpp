@@ -245,6 +245,11 @@ private slots:
         QVERIFY(!diag.diagDiscordance[64]);
         QVERIFY(diag.diagDiscordance[65]);
         QVERIFY(diag.diagDiscordance[68]);
+        // Which the gap explains: no step of the relay keeps within them and
+        // holds the third zone.
+        QCOMPARE(diag.ecarts.size(), size_t(1));
+        QCOMPARE(diag.ecarts[0].reglage, QString("Out-of-step reactance (Xp)"));
+        QCOMPARE(diag.ecarts[0].regle, 60.0);
         QVERIFY(!diag.diagDiscordance[69]);
         // Tab 0 in front.
         QCOMPARE(w->ongletCourant, int16_t(0));
@@ -309,27 +314,35 @@ private slots:
         QVERIFY(contient(pages[1], "3rd step timer\\s+990\\s+ms\\s+= 2 \\* 15 ms \\+ 4 \\* 240 ms"));
     }
 
-    // The proposal opens the window with values its own boxes take: every
-    // box within its range, every timer on its wheels (the blocking timer of
-    // a new setting at 5 ms, the wheels' first step).
-    void ouvertureAcceptee_data() {
+    // The proposal on the ordinary lines (63 and 90 kV on 2000/5 A, 225 and
+    // 400 kV on 2000/1 A, 10 to 100 km) opens the window with values its own
+    // boxes take, every timer on its wheels (a third-step timer of 1000 ms
+    // left by another model at 990, the blocking timer of a new setting at
+    // 5 ms, the wheels' first step), and tells every difference between
+    // what the rules ask and what it sets: an out-of-step band beyond the
+    // transformers (66, 69) comes with the gap that says why no step of the
+    // relay keeps within them, a second zone short of the line's far end with
+    // its own.
+    void lignesOrdinaires_data() {
         QTest::addColumn<int>("kv");
         QTest::addColumn<double>("km");
-        QTest::addColumn<float>("secondaire");
         QTest::addColumn<double>("ko");
-        QTest::newRow("225 kV meshed line") << 0 << 0.0 << 1.0f << 0.7;
-        QTest::newRow("63 kV 10 km, 5 A: Xp below the smallest step") << 63 << 10.0 << 5.0f << 0.7;
-        QTest::newRow("earth factor beyond the switches") << 0 << 0.0 << 1.0f << 3.15;
+        for (int kv : {63, 90, 225, 400})
+            for (double km : {10.0, 30.0, 60.0, 100.0})
+                QTest::newRow(qPrintable(QString("%1 kV %2 km").arg(kv).arg(km))) << kv << km << 0.7;
+        QTest::newRow("225 kV 30 km, earth factor beyond the switches") << 225 << 30.0 << 3.15;
     }
-    void ouvertureAcceptee() {
+    void lignesOrdinaires() {
         QFETCH(int, kv);
         QFETCH(double, km);
-        QFETCH(float, secondaire);
         QFETCH(double, ko);
-        if (kv) ligneDuNiveau(10, kv, km, 2000, secondaire);
+        ligneDuNiveau(10, kv, km, 2000, kv < 225 ? 5.0f : 1.0f);
+        // The level's usual loads, which the line's loop factor leaves room
+        // for.
+        const double charges = kv == 63 ? 300 : kv == 90 ? 400 : kv == 225 ? 1000 : 1500;
+        reseau.transitTri = reseau.transitMono = charges;
+        reseau.transitMax = 1.3 * charges;
         reseau.koLigne = ko;
-        // A load the line's loop factor leaves room for.
-        if (ko > 3) reseau.transitTri = reseau.transitMono = reseau.transitMax = 400;
         reglages.PD3A_t3 = 1000;
         frmREZ1* w = chargeSilencieux(true);
         QVERIFY(w);
@@ -346,6 +359,16 @@ private slots:
         for (const auto& [boite, pas] : tempos) QCOMPARE(texte(w, boite).toInt() % pas, 0);
         QCOMPARE(texte(w, "txtto"), QString("5"));
         QCOMPARE(texte(w, "txtt3"), QString("990"));
+
+        QStringList ecarts;
+        for (const Ecart& e : diag.ecarts) ecarts << e.reglage;
+        const bool pompage = diag.diagDiscordance[66 - 1] || diag.diagDiscordance[69 - 1];
+        QVERIFY2(!pompage || ecarts.contains("Out-of-step reactance (Xp)"), qPrintable(ecarts.join(", ")));
+        QVERIFY(reglages.PDS_X2_HT > reseau.xLigne || ecarts.contains("Second zone reactance (X2)"));
+        if (ko > 3.1) QVERIFY2(ecarts.contains("First zone earth factor (kn1)"), qPrintable(ecarts.join(", ")));
+        // The window says the gaps as the diagnostics do.
+        for (const Ecart& e : diag.ecarts)
+            QVERIFY2(controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText().contains(texteEcart(e)), qPrintable(texteEcart(e)));
     }
 
     void courantSecondaireEtAngle() {
