@@ -136,8 +136,7 @@ void frmREZ1::construitAntipompage(QWidget* page) {
     auto* gx = cadre(QStringLiteral("Reactance Xp"), page);
     txt_x_apdes = creeBoite(gx, "txt_x_apdes", "##0.00", [this] {
         R.REZ1_x_apdes = litValeur(txt_x_apdes);
-        rez1::calculeCommutateurs(false);
-        ecritCommutateurs();
+        convertitSaisie();
     });
     nommeSaisie(txt_x_apdes, QStringLiteral("Xp desired"));
     lbl_X_apreg = creeLibelle(gx, "lbl_X_apreg");
@@ -148,8 +147,7 @@ void frmREZ1::construitAntipompage(QWidget* page) {
     auto* gr = cadre(QStringLiteral("Resistance Rp"), page);
     txt_r_apdes = creeBoite(gr, "txt_r_apdes", "##0.00", [this] {
         R.REZ1_r_apdes = litValeur(txt_r_apdes);
-        rez1::calculeCommutateurs(false);
-        ecritCommutateurs();
+        convertitSaisie();
     });
     nommeSaisie(txt_r_apdes, QStringLiteral("Rp desired"));
     lbl_R_apreg = creeLibelle(gr, "lbl_R_apreg");
@@ -206,10 +204,7 @@ void frmREZ1::construitZone(QWidget* page, int k) {
     connect(z.a20, &QRadioButton::clicked, this, [this, k] { clicPortee(k, 20); });
 
     // Desired values: each is converted as the box is left.
-    const auto convertit = [this] {
-        rez1::calculeCommutateurs(false);
-        ecritCommutateurs();
-    };
+    const auto convertit = [this] { convertitSaisie(); };
     z.x = creeBoite(z.cadre, QStringLiteral("txt_x_%1des").arg(n.toLower()), "##0.000", [this, k, convertit] {
         const rez1::Zone v = rez1::zone(k);
         v.xDes = litValeur(zones[size_t(k)].x);
@@ -494,7 +489,16 @@ void frmREZ1::clicPortee(int k, int16_t a) {
         v.a = avant;
         return;
     }
-    sauf([&] { ecritCommutateurs(); });
+    sauf([&] {
+        ecritCommutateurs();
+        rez1::verifieReglages();
+    });
+}
+
+void frmREZ1::convertitSaisie() {
+    rez1::calculeCommutateurs(false);
+    ecritCommutateurs();
+    rez1::verifieReglages();
 }
 
 void frmREZ1::ecritDesires(int k) {

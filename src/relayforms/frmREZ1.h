@@ -117,6 +117,8 @@ private:
     void construitAffectation(QWidget* page);
     void construitTemporisations(QWidget* page);
     void ecritCommutateurs();
+    // A desired value taken: its switches, labels, checks and gaps.
+    void convertitSaisie();
     // The straps of the Assignment page from the settings.
     void ecritSeuils();
     void ecritDesires(int k);

@@ -371,6 +371,29 @@ private slots:
             QVERIFY2(controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText().contains(texteEcart(e)), qPrintable(texteEcart(e)));
     }
 
+    // A desired value left is checked at once: the gaps the window shows
+    // follow it before any OK. Xp 10 keeps within the transformers' checks;
+    // 30, which the third zone needs, does not.
+    void ecartsSuiventLaSaisie() {
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QStringList vus;
+        ScriptModal::ajoute([&](QDialog* d) {
+            auto* ecarts = controle<QPlainTextEdit>(d, "txtEcarts");
+            vus << ecarts->toPlainText();
+            saisit(controle<QLineEdit>(d, "txt_x_apdes"), "10");
+            vus << ecarts->toPlainText();
+            saisit(controle<QLineEdit>(d, "txt_x_apdes"), "30");
+            vus << ecarts->toPlainText();
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(vus.size(), 3);
+        QVERIFY2(vus[0].contains("Out-of-step reactance (Xp)"), qPrintable(vus[0]));
+        QVERIFY2(!vus[1].contains("Out-of-step reactance (Xp)"), qPrintable(vus[1]));
+        QVERIFY2(vus[2].contains("Out-of-step reactance (Xp)"), qPrintable(vus[2]));
+    }
+
     void courantSecondaireEtAngle() {
         reseau.courantSecondaire = 5;
         reseau.argLigne = degVersRad(72.4);
