@@ -147,6 +147,22 @@ Attendu litFenetre(QWidget* d) {
     return a;
 }
 
+// The boxes of the window whose value lies outside the range they take, and
+// the timers off their wheels' grid.
+QStringList horsPlage(QWidget* w) {
+    QStringList hors;
+    for (BoiteTexte* b : w->findChildren<BoiteTexte*>()) {
+        double bas = 0, haut = 0;
+        if (!plageDe(b, bas, haut)) hors << b->objectName() + " has no range";
+        const double v = litNombre(b);
+        if (v < bas || v > haut) hors << QString("%1 \"%2\"").arg(b->objectName(), b->text());
+    }
+    const std::pair<const char*, int> tempos[] = {{"txtt2", 5}, {"txtt3", 15}, {"txtte", 20}, {"txtto", 5}};
+    for (const auto& [boite, pas] : tempos)
+        if (texte(w, boite).toInt() % pas != 0) hors << QString("%1 \"%2\" off its wheels").arg(boite, texte(w, boite));
+    return hors;
+}
+
 // The settings pages of the report, as the print job makes them.
 QStringList imprimeReglages(FichiersPdf& pdf) {
     impression.nomPolice = "Arial";
@@ -347,16 +363,8 @@ private slots:
         frmREZ1* w = chargeSilencieux(true);
         QVERIFY(w);
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QStringList hors;
-        for (BoiteTexte* b : w->findChildren<BoiteTexte*>()) {
-            double bas = 0, haut = 0;
-            QVERIFY2(plageDe(b, bas, haut), qPrintable(b->objectName()));
-            const double v = litNombre(b);
-            if (v < bas || v > haut) hors << QString("%1 \"%2\"").arg(b->objectName(), b->text());
-        }
+        const QStringList hors = horsPlage(w);
         QVERIFY2(hors.isEmpty(), qPrintable(hors.join(", ")));
-        const std::pair<const char*, int> tempos[] = {{"txtt2", 5}, {"txtt3", 15}, {"txtte", 20}, {"txtto", 5}};
-        for (const auto& [boite, pas] : tempos) QCOMPARE(texte(w, boite).toInt() % pas, 0);
         QCOMPARE(texte(w, "txtto"), QString("5"));
         QCOMPARE(texte(w, "txtt3"), QString("990"));
 
@@ -369,6 +377,30 @@ private slots:
         // The window says the gaps as the diagnostics do.
         for (const Ecart& e : diag.ecarts)
             QVERIFY2(controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText().contains(texteEcart(e)), qPrintable(texteEcart(e)));
+    }
+
+    // A new setting shown in the Modify mode opens on the proposal, not on
+    // values its boxes refuse (a resistance 0, Xp 0).
+    void nouveauReglageEnModification() {
+        core.modeReglerTout = false;
+        QStringList hors;
+        ScriptModal::ajoute([&](QDialog* d) {
+            hors = horsPlage(d);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY2(hors.isEmpty(), qPrintable(hors.join(", ")));
+        QCOMPARE(reglages.REZ1_x_1des, 8.0);
+        QVERIFY(!core.modeReglerTout);
+        // Once made, it opens as it stands.
+        reglages.REZ1_x_1des = 7;
+        ScriptModal::ajoute([&](QDialog* d) {
+            hors = QStringList{texte(d, "txt_x_1des")};
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(hors, QStringList{"7,000"});
     }
 
     // A desired value left is checked at once: the gaps the window shows
