@@ -436,7 +436,8 @@ bool proposeZone3() {
     // The guide's step, raised so that the third zone holds 1.25 × X2; back
     // within the transformer checks where the third zone still holds then.
     const int32_t guide = pasPompage(R.REZ1_X_apPropose);
-    const int32_t troisieme = pasPompageTroisiemeZone(R.REZ1_X_2propose);
+    // The second zone as set (as the check reads it).
+    const int32_t troisieme = pasPompageTroisiemeZone(R.PDS_X2_bt);
     const int32_t maxi = pasPompageMaxi();
     int32_t a = std::max(guide, troisieme);
     if (a > maxi) a = std::max(maxi, troisieme);

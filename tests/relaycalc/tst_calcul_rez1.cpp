@@ -384,6 +384,7 @@ private slots:
         QCOMPARE(r.PXLC_a2, int16_t(20));
         r.REZ1_X_apPropose = 30;
         r.REZ1_x_apdes = 30;
+        r.PDS_X2_bt = 17;
         reseau.xTransfoLocal = reseau.xTransfoDistant = 0;
         QVERIFY(rez1::proposeZone3());
         QCOMPARE(r.REZ1_a_ap, 2);
@@ -448,7 +449,10 @@ private slots:
         reseau.xTransfoLocal = float(xtl);
         reseau.xTransfoDistant = float(xtd);
         r.REZ1_X_apPropose = guide;
-        r.REZ1_X_2propose = x2;
+        // Zone 2 as set, away from an earlier proposal of it: the step
+        // follows what is set, as the check does.
+        r.PDS_X2_bt = x2;
+        r.REZ1_X_2propose = x2 / 4;
         r.REZ1_x_apdes = rez1::pompagePropose();
         rez1::proposeZone3();
         QCOMPARE(int(r.REZ1_a_ap), a);
