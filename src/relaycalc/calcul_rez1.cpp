@@ -377,17 +377,17 @@ void enregistreEcarts() {
         const QString transformateurs = distant && local ? QStringLiteral("both substations")
                                         : distant        ? QStringLiteral("the remote substation")
                                                          : QStringLiteral("the close substation");
+        // In the sentence's format: set values with two decimals.
+        const auto ohms = [](double v) { return formateNombre(v, QStringLiteral("##0.00")); };
         QString limite;
         if (maxi < 0)
-            limite = QStringLiteral("the smallest step of the relay, 10 ΩS (%1 ΩP), which reaches beyond the "
-                                    "transformers of %2")
-                         .arg(pompagePrimaire(0))
-                         .arg(transformateurs);
+            limite = QStringLiteral("the smallest step of the relay, %1 ΩS (%2 ΩP), which reaches beyond the "
+                                    "transformers of %3")
+                         .arg(ohms(10), ohms(pompagePrimaire(0)), transformateurs);
         else
             limite = QStringLiteral("the relay's steps of 20 ΩS: at %1 ΩS (%2 ΩP) the third zone, 0.8 / 1.15 of "
                                     "Xp, would fall short of 1.25 × X2")
-                         .arg(20 * maxi + 10)
-                         .arg(pompagePrimaire(maxi));
+                         .arg(ohms(20 * maxi + 10), ohms(pompagePrimaire(maxi)));
         ecart({QStringLiteral("Out-of-step reactance (Xp)"), borne, double(R.REZ1_X_apreg_ht), QStringLiteral("ΩP"),
                limite,
                QStringLiteral("choose current transformers of another ratio, so that a step falls within the "

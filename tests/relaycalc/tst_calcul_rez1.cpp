@@ -512,7 +512,13 @@ private slots:
         QTest::newRow("Xp beyond the transformers, no step holds the third zone")
             << 7
             << QStringList{"Out-of-step reactance (Xp): desired 33,39 ΩP, set 60,00 ΩP; limited by the relay's steps of "
-                           "20 ΩS: at 10 ΩS (20 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall short of 1.25 × X2. "
+                           "20 ΩS: at 10,00 ΩS (20,00 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall short of 1.25 × X2. "
+                           "Choose current transformers of another ratio, so that a step falls within the "
+                           "transformers' reach, or shorten the second zone."};
+        QTest::newRow("Xp beyond the transformers at the smallest step")
+            << 10
+            << QStringList{"Out-of-step reactance (Xp): desired 5,57 ΩP, set 60,00 ΩP; limited by the smallest step of "
+                           "the relay, 10,00 ΩS (20,00 ΩP), which reaches beyond the transformers of both substations. "
                            "Choose current transformers of another ratio, so that a step falls within the "
                            "transformers' reach, or shorten the second zone."};
         QTest::newRow("Rp asked below the smallest step, the zones' resistance with it")
@@ -561,6 +567,7 @@ private slots:
             for (int k = 0; k < 4; ++k) rez1::zone(k).knDes = 3.1f;
             break;
         case 7: n.xTransfoLocal = n.xTransfoDistant = 60; r.REZ1_x_2des = 15; break;
+        case 10: n.xTransfoLocal = n.xTransfoDistant = 10; break;
         case 8:
             r.REZ1_X_apBase_ht = 40;
             r.REZ1_rChargeMin_ht = 0.4;
