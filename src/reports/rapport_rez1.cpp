@@ -32,9 +32,9 @@ void grasA(int16_t colonne, const QString& texte) {
     p.gras = false;
 }
 
-// The switches of a row, each name followed by its position in bold
-// ("p256=2", "a=20" as the window's option), ending under the heading
-// "switches".
+// The switches of a row, each name and " = " followed by its position in
+// bold ("p256 = 2", as the window's "p256 =" beside its value), ending under
+// the heading "switches".
 void commutateurs(const Commutateurs& c) {
     Imprimante& p = imprimante();
     const QString separation = QStringLiteral("  ");
@@ -89,12 +89,12 @@ QString entier(int n) { return QString::number(n); }
 void zone(const QString& titre, int k) {
     const rez1::Zone z = rez1::zone(k);
     imprimeTitreSection(titre);
-    ligne(QStringLiteral("Resistive limit"), {{"b16=", entier(z.b16)}, {"b1=", entier(z.b1)}},
+    ligne(QStringLiteral("Resistive limit"), {{"b16 = ", entier(z.b16)}, {"b1 = ", entier(z.b1)}},
           rez1::texteOhms(z.rReg), rez1::texteOhms(z.rRegHt), parBoucle);
     ligne(QStringLiteral("Reactive limit"),
-          {{"a=", entier(z.a)}, {"p256=", entier(z.p256)}, {"p16=", entier(z.p16)}, {"p1=", entier(z.p1)}},
+          {{"a = ", entier(z.a)}, {"p256 = ", entier(z.p256)}, {"p16 = ", entier(z.p16)}, {"p1 = ", entier(z.p1)}},
           rez1::texteOhms(z.xReg), rez1::texteOhms(z.xRegHt), parPhase, true, z.xRegHt);
-    ligne(QStringLiteral("earth factor"), {{"c=", entier(z.c)}, {"d=", rez1::texteDecalage(z.d)}},
+    ligne(QStringLiteral("earth factor"), {{"c = ", entier(z.c)}, {"d = ", rez1::texteDecalage(z.d)}},
           rez1::texteFacteurTerre(z.knReg), QString(), QString());
     imprimante().finLigne();
 }
@@ -140,9 +140,9 @@ void imprimeREZ1() {
         zone(QStringLiteral("E zone setting "), 3);
 
         imprimeTitreSection(QStringLiteral("Out of step setting"));
-        ligne(QStringLiteral("Resistive limit"), {{"b16=", entier(r.REZ1_b16_ap)}, {"b1=", entier(r.REZ1_b1_ap)}},
+        ligne(QStringLiteral("Resistive limit"), {{"b16 = ", entier(r.REZ1_b16_ap)}, {"b1 = ", entier(r.REZ1_b1_ap)}},
               rez1::texteOhms(r.REZ1_R_apreg), rez1::texteOhms(r.REZ1_R_apreg_ht), parPhase);
-        ligne(QStringLiteral("Reactive limit"), {{"a=", entier(r.REZ1_a_ap)}}, rez1::texteOhmsEntiers(r.REZ1_X_apreg),
+        ligne(QStringLiteral("Reactive limit"), {{"a = ", entier(r.REZ1_a_ap)}}, rez1::texteOhmsEntiers(r.REZ1_X_apreg),
               rez1::texteOhmsEntiers(r.REZ1_X_apreg_ht), parPhase, true, r.REZ1_X_apreg_ht);
         p.finLigne();
 

@@ -87,26 +87,28 @@ private slots:
 
         // Each row: the switches as the window names them, the set value,
         // the primary value (the set value as shown times 2.5), the share of
-        // the line reactance for a reach.
+        // the line reactance for a reach. The page's text may join a
+        // switch's name, "=" and position; their spacing is the layout
+        // test's.
         const QString t = pages[1];
         QVERIFY2(contient(t, "Settings\\s+switches\\s+Secondary values\\s+Primary values"), qPrintable(t));
-        QVERIFY2(contient(t, fr("First zone setting\\s*\\n\\s*Resistive limit\\s+b16=0\\s+b1=7\\s+3,50\\s+Ω/l\\.\\s+8,75\\s+Ω/l\\.\\s*\\n"
-                               "\\s*Reactive limit\\s+120,25 % XL\\s+a=1\\s+p256=0\\s+p16=0\\s+p1=6\\s+9,62\\s+Ω/ph\\.\\s+24,05\\s+Ω/ph\\.\\s*\\n"
-                               "\\s*earth factor\\s+c=12\\s+d=0\\s+1,2\\s*\\n\\s*\\n\\s*Second zone setting")),
+        QVERIFY2(contient(t, fr("First zone setting\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*0\\s+b1\\s*=\\s*7\\s+3,50\\s+Ω/l\\.\\s+8,75\\s+Ω/l\\.\\s*\\n"
+                               "\\s*Reactive limit\\s+120,25 % XL\\s+a\\s*=\\s*1\\s+p256\\s*=\\s*0\\s+p16\\s*=\\s*0\\s+p1\\s*=\\s*6\\s+9,62\\s+Ω/ph\\.\\s+24,05\\s+Ω/ph\\.\\s*\\n"
+                               "\\s*earth factor\\s+c\\s*=\\s*12\\s+d\\s*=\\s*0\\s+1,2\\s*\\n\\s*\\n\\s*Second zone setting")),
                  qPrintable(t));
         // The smallest resistance and an earth factor of 0 print as set: no
         // hole in the table.
-        QVERIFY(contient(t, fr("Second zone setting\\s*\\n\\s*Resistive limit\\s+b16=0\\s+b1=1\\s+0,50\\s+Ω/l\\.\\s+1,25\\s+Ω/l\\.\\s*\\n")));
-        QVERIFY(contient(t, "Reactive limit\\s+125,00 % XL\\s+a=1\\s+p256=0\\s+p16=0\\s+p1=5\\s+10,00\\s+\\S+\\s+25,00\\s+\\S+\\s*\\n"
-                            "\\s*earth factor\\s+c=0\\s+d=0\\s+0,0\\s*\\n"));
-        QVERIFY(contient(t, fr("Third zone setting\\s*\\n\\s*Resistive limit\\s+b16=0\\s+b1=10\\s+5,00\\s+Ω/l\\.\\s+12,50\\s+Ω/l\\.\\s*\\n"
-                               "\\s*Reactive limit\\s+\\S+ % XL\\s+a=20\\s+p256=1\\s+p16=3\\s+p1=9\\s+15,02\\s+Ω/ph\\.\\s+37,55\\s+Ω/ph\\.\\s*\\n"
-                               "\\s*earth factor\\s+c=15\\s+d=0\\s+1,5")));
-        QVERIFY(contient(t, fr("E zone setting\\s*\\n\\s*Resistive limit\\s+b16=0\\s+b1=4\\s+2,00\\s+Ω/l\\.\\s+5,00\\s+Ω/l\\.\\s*\\n"
-                               "\\s*Reactive limit\\s+\\S+ % XL\\s+a=1\\s+p256=0\\s+p16=2\\s+p1=11\\s+3,97\\s+Ω/ph\\.\\s+9,93\\s+Ω/ph\\.\\s*\\n"
-                               "\\s*earth factor\\s+c=8\\s+d=0\\s+0,8")));
-        QVERIFY(contient(t, fr("Out of step setting\\s*\\n\\s*Resistive limit\\s+b16=2\\s+b1=8\\s+20,00\\s+Ω/ph\\.\\s+50,00\\s+Ω/ph\\.\\s*\\n"
-                               "\\s*Reactive limit\\s+625,00 % XL\\s+a=2\\s+50\\s+Ω/ph\\.\\s+125\\s+Ω/ph\\.\\s*\\n\\s*\\n"
+        QVERIFY(contient(t, fr("Second zone setting\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*0\\s+b1\\s*=\\s*1\\s+0,50\\s+Ω/l\\.\\s+1,25\\s+Ω/l\\.\\s*\\n")));
+        QVERIFY(contient(t, "Reactive limit\\s+125,00 % XL\\s+a\\s*=\\s*1\\s+p256\\s*=\\s*0\\s+p16\\s*=\\s*0\\s+p1\\s*=\\s*5\\s+10,00\\s+\\S+\\s+25,00\\s+\\S+\\s*\\n"
+                            "\\s*earth factor\\s+c\\s*=\\s*0\\s+d\\s*=\\s*0\\s+0,0\\s*\\n"));
+        QVERIFY(contient(t, fr("Third zone setting\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*0\\s+b1\\s*=\\s*10\\s+5,00\\s+Ω/l\\.\\s+12,50\\s+Ω/l\\.\\s*\\n"
+                               "\\s*Reactive limit\\s+\\S+ % XL\\s+a\\s*=\\s*20\\s+p256\\s*=\\s*1\\s+p16\\s*=\\s*3\\s+p1\\s*=\\s*9\\s+15,02\\s+Ω/ph\\.\\s+37,55\\s+Ω/ph\\.\\s*\\n"
+                               "\\s*earth factor\\s+c\\s*=\\s*15\\s+d\\s*=\\s*0\\s+1,5")));
+        QVERIFY(contient(t, fr("E zone setting\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*0\\s+b1\\s*=\\s*4\\s+2,00\\s+Ω/l\\.\\s+5,00\\s+Ω/l\\.\\s*\\n"
+                               "\\s*Reactive limit\\s+\\S+ % XL\\s+a\\s*=\\s*1\\s+p256\\s*=\\s*0\\s+p16\\s*=\\s*2\\s+p1\\s*=\\s*11\\s+3,97\\s+Ω/ph\\.\\s+9,93\\s+Ω/ph\\.\\s*\\n"
+                               "\\s*earth factor\\s+c\\s*=\\s*8\\s+d\\s*=\\s*0\\s+0,8")));
+        QVERIFY(contient(t, fr("Out of step setting\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*2\\s+b1\\s*=\\s*8\\s+20,00\\s+Ω/ph\\.\\s+50,00\\s+Ω/ph\\.\\s*\\n"
+                               "\\s*Reactive limit\\s+625,00 % XL\\s+a\\s*=\\s*2\\s+50\\s+Ω/ph\\.\\s+125\\s+Ω/ph\\.\\s*\\n\\s*\\n"
                                "\\s*ratio R/X percent\\s+35,20\\s*\\n")));
 
         const QString p3 = pages[2];
@@ -187,10 +189,16 @@ private slots:
         const auto sous = [](const MotPdf& m, double gauche, double droite) {
             return m.gauche >= gauche - 0.5 && m.droite <= droite + 0.5;
         };
-        // The rows of zone 1: b1=7 / 3,50 / 8,75, p1=6 / 9,62 / 24,05.
-        for (const auto& [commutateur, secondaire, primaire] :
-             {std::tuple{"b1=7", "3,50", "8,75"}, std::tuple{"p1=6", "9,62", "24,05"}}) {
-            const MotPdf* c = trouveMot(mots, commutateur);
+        // The rows of zone 1: b1 = 7 / 3,50 / 8,75, p1 = 6 / 9,62 / 24,05;
+        // a switch ends with its position.
+        const auto position = [&](const QString& nom, const QString& valeur) -> const MotPdf* {
+            for (size_t i = 0; i + 2 < mots.size(); ++i)
+                if (mots[i].texte == nom && mots[i + 1].texte == "=" && mots[i + 2].texte == valeur) return &mots[i + 2];
+            return nullptr;
+        };
+        for (const auto& [commutateur, valeur, secondaire, primaire] :
+             {std::tuple{"b1", "7", "3,50", "8,75"}, std::tuple{"p1", "6", "9,62", "24,05"}}) {
+            const MotPdf* c = position(commutateur, valeur);
             const MotPdf* s = trouveMot(mots, secondaire);
             const MotPdf* p = trouveMot(mots, primaire);
             QVERIFY2(c && s && p, commutateur);

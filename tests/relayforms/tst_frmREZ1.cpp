@@ -88,18 +88,18 @@ Attendu litFenetre(QWidget* d) {
         const auto l = [&](const QString& nom) { return motif(texte(d, nom)); };
         const QString r = texte(d, "lbl_R_" + n + "reg"), x = texte(d, "lbl_X_" + n + "reg");
         const QString facteur = coche(d, "chk_a_" + n + "1") ? "1" : coche(d, "chk_a_" + n + "20") ? "20" : "?";
-        a.page2 << motif(titres[k]) + "\\s*\\n\\s*Resistive limit\\s+b16=" + l("lbl_b16_" + n) + "\\s+b1=" +
+        a.page2 << motif(titres[k]) + "\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*" + l("lbl_b16_" + n) + "\\s+b1\\s*=\\s*" +
                        l("lbl_b1_" + n) + "\\s+" + motif(r) + ohmL + motif(deuxDecimales(nombre(r) * ri)) +
-                       "\\s+Ω/l\\.\\s*\\n\\s*Reactive limit\\s+\\S+ % XL\\s+a=" + facteur + "\\s+p256=" +
-                       l("lbl_p256_" + n) + "\\s+p16=" + l("lbl_p16_" + n) + "\\s+p1=" + l("lbl_p1_" + n) + "\\s+" +
+                       "\\s+Ω/l\\.\\s*\\n\\s*Reactive limit\\s+\\S+ % XL\\s+a\\s*=\\s*" + facteur + "\\s+p256\\s*=\\s*" +
+                       l("lbl_p256_" + n) + "\\s+p16\\s*=\\s*" + l("lbl_p16_" + n) + "\\s+p1\\s*=\\s*" + l("lbl_p1_" + n) + "\\s+" +
                        motif(x) + ohmPh + motif(deuxDecimales(nombre(x) * ri)) +
-                       "\\s+Ω/ph\\.\\s*\\n\\s*earth factor\\s+c=" + l("lbl_c_" + n) + "\\s+d=" + l("lbl_d_" + n) +
+                       "\\s+Ω/ph\\.\\s*\\n\\s*earth factor\\s+c\\s*=\\s*" + l("lbl_c_" + n) + "\\s+d\\s*=\\s*" + l("lbl_d_" + n) +
                        "\\s+" + l("lbl_kn_" + n + "reg") + "\\s*\\n";
     }
     const QString rp = texte(d, "lbl_R_apreg"), xp = texte(d, "lbl_X_apreg");
-    a.page2 << "Out of step setting\\s*\\n\\s*Resistive limit\\s+b16=" + motif(texte(d, "lbl_b16_ap")) + "\\s+b1=" +
+    a.page2 << "Out of step setting\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*" + motif(texte(d, "lbl_b16_ap")) + "\\s+b1\\s*=\\s*" +
                    motif(texte(d, "lbl_b1_ap")) + "\\s+" + motif(rp) + ohmPh + motif(deuxDecimales(nombre(rp) * ri)) +
-                   "\\s+Ω/ph\\.\\s*\\n\\s*Reactive limit\\s+\\S+ % XL\\s+a=" + motif(texte(d, "lbl_a_ap")) + "\\s+" +
+                   "\\s+Ω/ph\\.\\s*\\n\\s*Reactive limit\\s+\\S+ % XL\\s+a\\s*=\\s*" + motif(texte(d, "lbl_a_ap")) + "\\s+" +
                    motif(xp) + ohmPh + motif(formateNombre(std::nearbyint(nombre(xp) * ri), "##0")) + "\\s+Ω/ph\\.";
 
     const struct {
