@@ -101,10 +101,27 @@ void imprimeNombre(const QString& texte) {
     laisseEvenementsParfois();
 }
 
+namespace {
+// The whole part s ends at the width of four blanks from the column, its
+// decimals after it; one too wide for the room left prints the mark.
+void imprimeAligne(const QString& s, const QString& decimales) {
+    Imprimante& p = imprimante();
+    const double x = p.x;
+    p.x += p.largeurTexte(quatreBlancs) - p.largeurTexte(s);
+    // Too wide for the room left on its line: the mark, aligned the same way.
+    if (p.deborde(s + decimales)) {
+        p.x = x;
+        return imprimeNombre(texteNonFini);
+    }
+    p.imprime(s);
+    if (!decimales.isEmpty()) p.imprime(decimales);
+    laisseEvenementsParfois();
+}
+}  // namespace
+
 void imprimeNombre(double v) {
     if (impression.impressionAnnulee) return;
     if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
-    Imprimante& p = imprimante();
     double entier = std::trunc(std::fabs(v));
     const double fraction = std::fabs(v) - entier;
     QString decimales;
@@ -116,17 +133,18 @@ void imprimeNombre(double v) {
             decimales = texteMotif(fraction, QStringLiteral(".00"));
         }
     }
-    const QString s = (v < 0 ? QStringLiteral("-") : QString()) + texteMotif(entier, QStringLiteral("##0"));
-    const double x = p.x;
-    p.x += p.largeurTexte(quatreBlancs) - p.largeurTexte(s);
-    // Too wide for the room left on its line: the mark, aligned the same way.
-    if (p.deborde(s + decimales)) {
-        p.x = x;
-        return imprimeNombre(texteNonFini);
-    }
-    p.imprime(s);
-    if (!decimales.isEmpty()) p.imprime(decimales);
-    laisseEvenementsParfois();
+    imprimeAligne((v < 0 ? QStringLiteral("-") : QString()) + texteMotif(entier, QStringLiteral("##0")), decimales);
+}
+
+void imprimeNombre(double v, int decimales) {
+    if (decimales < 0) return imprimeNombre(v);
+    if (impression.impressionAnnulee) return;
+    if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
+    QString motif = QStringLiteral("##0");
+    if (decimales > 0) motif += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+    const QString t = texteMotif(v, motif);
+    const qsizetype point = decimales > 0 ? t.lastIndexOf(QLocale().decimalPoint()) : -1;
+    imprimeAligne(point < 0 ? t : t.left(point), point < 0 ? QString() : t.mid(point));
 }
 
 void imprimePourcentage(double pourcentage) {
@@ -164,6 +182,11 @@ void imprimeUnite(const QString& symbole, const QString& suffixe, int16_t colonn
 
 void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
                          double pourcentage, const QString& symbole, const QString& suffixe) {
+    imprimeLigneReglage(retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe, {-1, -1});
+}
+
+void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
+                         double pourcentage, const QString& symbole, const QString& suffixe, Decimales decimales) {
     Imprimante& p = imprimante();
     placeColonne(retrait);
     p.italique = true;
@@ -171,12 +194,12 @@ void imprimeLigneReglage(int16_t retrait, const QString& libelle, double seconda
     p.italique = false;
     placeColonne(95);
     p.gras = true;
-    if (secondaire != 0) imprimeNombre(secondaire);
+    if (secondaire != 0) imprimeNombre(secondaire, decimales.secondaire);
     p.gras = false;
     imprimeUnite(symbole, suffixe, 105);
     placeColonne(123);
     p.gras = true;
-    if (primaire != 0) imprimeNombre(primaire);
+    if (primaire != 0) imprimeNombre(primaire, decimales.primaire);
     p.gras = false;
     imprimeUnite(symbole, suffixe, 133);
     placeColonne(158);
