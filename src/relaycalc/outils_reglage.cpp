@@ -14,6 +14,7 @@
 
 #include <QMessageBox>
 #include <cmath>
+#include <limits>
 
 double racineArrondie(double x, double echelle) {
     if (x < 0 && x >= -arrondiTexte * std::fabs(echelle)) return 0;
@@ -150,6 +151,25 @@ void ecart(Ecart e) {
     ecartsChanges();
 }
 
+bool calculeAPart(const std::function<void()>& calcul) {
+    const EtatReglages reglagesAvant = reglages;
+    const EtatReseau reseauAvant = reseau;
+    const int16_t erreur = core.numeroErreur;
+    const QString etape = core.etapeErreur, cause = core.causeErreur;
+    bool fait = true;
+    try {
+        calcul();
+    } catch (const ErreurExecution&) {
+        fait = false;
+    }
+    reglages = reglagesAvant;
+    reseau = reseauAvant;
+    core.numeroErreur = erreur;
+    core.etapeErreur = etape;
+    core.causeErreur = cause;
+    return fait;
+}
+
 void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage) {
     const bool haut = voulu > plage.haut + plage.pas / 2;
     if (!haut && !(voulu < plage.bas - plage.pas / 2)) return;
@@ -205,16 +225,8 @@ PorteesGuide porteesGuide() {
 }
 
 double sansEffet(const std::function<double()>& calcul) {
-    const EtatReglages reglagesAvant = reglages;
-    const EtatReseau reseauAvant = reseau;
-    const int16_t erreur = core.numeroErreur;
-    const QString etape = core.etapeErreur, cause = core.causeErreur;
-    const double v = valeurOuNonFinie(calcul);
-    reglages = reglagesAvant;
-    reseau = reseauAvant;
-    core.numeroErreur = erreur;
-    core.etapeErreur = etape;
-    core.causeErreur = cause;
+    double v = std::numeric_limits<double>::quiet_NaN();
+    calculeAPart([&] { v = valeurOuNonFinie(calcul); });
     return v;
 }
 

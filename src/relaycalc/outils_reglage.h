@@ -106,12 +106,14 @@ void diagnostic(int n, bool discordance, double limite);
 // recorded one by one from the settings as they stand.
 void effaceEcarts();
 void ecart(Ecart e);
+// Runs a proposal's steps for what they ask for (a check's desired values),
+// then gives the settings, the network state (load case and points) and the
+// error fields back as they were; false when a step failed.
+bool calculeAPart(const std::function<void()>& calcul);
 // A value in ohms as a gap writes it: "12,50 ΩS".
 QString ohmsEcart(double v, const QString& unite);
-// What a proposal's function gives from the settings and the network as they
-// stand, computed without changing them (a check's desired value): the
-// settings, the network data and the pending error are put back; NaN when
-// it cannot be computed.
+// What a proposal's function gives, computed through calculeAPart (a check's
+// desired value); NaN when it cannot be computed.
 double sansEffet(const std::function<double()>& calcul);
 // A reach in secondary ohms whose value the rule asks for (voulu) lies
 // beyond the device's range bas..haut by more than half its step: a gap,

@@ -502,6 +502,10 @@ struct EtatReglages {
     bool REZ1_Zone3aval = false;
     bool REZ1_ZoneEaval = false;
     int16_t REZ1_argZo = 0;         // zero-sequence angle, degrees
+    // Pick-up threshold straps of zones 1, 2, 3, E (index 0..3): S9 phase to
+    // earth, S10 phase to phase, in tenths of In (1..3); 0.2 In until set.
+    std::array<int16_t, 4> REZ1_mono{2, 2, 2, 2};
+    std::array<int16_t, 4> REZ1_bi{2, 2, 2, 2};
     double REZ1_rCouverture_ht = 0; // zone-1 resistive coverage, primary
     // Work values of the proposal.
     double REZ1_rChargeMin_ht = 0;  // smallest load limit, cases 0 and 2, primary
@@ -527,6 +531,8 @@ struct EtatReglages {
     double RXAP_mr = 0;             // circle: pick-up radius MR, secondary
     double RXAP_mrap = 0;           // circle: out-of-step radius MRAP, secondary
     double RXAP_imag = 0;           // circle: image setting, secondary
+    double RXAP_mrapCharge = 0;     // circle: the largest outer radius clear of the load area, as the
+                                    // proposal found it, secondary; 0 when no proposal found one
     double RXAP_focale = 0;         // ellipse: focal distance, secondary
     double RXAP_excmr = 0;          // ellipse: pick-up eccentricity
     double RXAP_excap = 0;          // ellipse: out-of-step eccentricity

@@ -82,8 +82,8 @@ const std::vector<Cas>& cas() {
          [] { return R.REZ1_r_1des; }},
         {"REZ1 first zone resistance, tab", 10, "TitreOnglet(1)", "txt_r_1des", "20", "tab",
          [] { return R.REZ1_r_1des; }},
-        {"RXAP first zone, left", 11, "", "txtX1_bt", "10,6", "leave", [] { return R.PD3A_X1_bt; }, false},
-        {"RXAP first zone, letter", 11, "", "txtX1_bt", "10,6", "letter D", [] { return R.PD3A_X1_bt; }},
+        {"RXAP first zone, left", 11, "", "txtX1_bt", "5,3", "leave", [] { return R.PD3A_X1_bt; }, false},
+        {"RXAP first zone, letter", 11, "", "txtX1_bt", "5,3", "letter D", [] { return R.PD3A_X1_bt; }},
         {"S321-5 RG1, left", 12, "", "txtr1_bt", "29,6", "leave", [] { return R.REL100_r1_ht; }, false},
     };
     return table;
@@ -115,7 +115,7 @@ const std::vector<Marche>& marches() {
         {"RAZOA", 8, "txtZf_bt", "15", "txtZr_bt", "8", true},
         {"REL 100", 9, "txtx1", "5", "txtx2", "9", false},
         {"REZ1", 10, "txt_r_1des", "20", "txt_x_1des", "5", true},
-        {"RXAP", 11, "txtX1_bt", "10,6", "txtX2_bt", "15", true},
+        {"RXAP", 11, "txtX1_bt", "5,3", "txtX2_bt", "5,9", true},
         {"S321-5", 12, "txtr1_bt", "29,6", "txtx1_bt", "10", true},
     };
     return table;
@@ -469,8 +469,8 @@ private slots:
         QTest::newRow("REL 100 out of step, cancel") << 9 << "txtx3" << "30" << "chkPompage" << true;
         QTest::newRow("REL 100 out of step, continue") << 9 << "txtx3" << "30" << "chkPompage" << false;
         QTest::newRow("S321-5 out of step, cancel") << 12 << "txtx1_bt" << "10" << "chkPompage" << true;
-        QTest::newRow("RXAP type, cancel") << 11 << "txtX1_bt" << "10,6" << "chktype3" << true;
-        QTest::newRow("RXAP type, continue") << 11 << "txtX1_bt" << "10,6" << "chktype3" << false;
+        QTest::newRow("RXAP type, cancel") << 11 << "txtmr" << "4,5" << "chktype3" << true;
+        QTest::newRow("RXAP type, continue") << 11 << "txtmr" << "4,5" << "chktype3" << false;
         QTest::newRow("RAZOA angle, cancel") << 8 << "txtZf_bt" << "15" << "chktet(75)" << true;
     }
     void clicPropose() {
