@@ -101,22 +101,30 @@ void imprimeNombre(const QString& texte) {
     laisseEvenementsParfois();
 }
 
+namespace {
+// The whole part, with its sign, and the decimals of a number cell.
+void partiesNombre(double v, QString& entiere, QString& decimales) {
+    const NombreCellule c = nombreCellule(v);
+    decimales.clear();
+    if (c.centiemes >= 0)
+        decimales = QLocale().decimalPoint() + QStringLiteral("%1").arg(c.centiemes, 2, 10, QLatin1Char('0'));
+    entiere = (c.negatif ? QStringLiteral("-") : QString()) + texteMotif(c.entier, QStringLiteral("##0"));
+}
+}  // namespace
+
+QString texteNombre(double v) {
+    if (!std::isfinite(v)) return texteNonFini;
+    QString entiere, decimales;
+    partiesNombre(v, entiere, decimales);
+    return entiere + decimales;
+}
+
 void imprimeNombre(double v) {
     if (impression.impressionAnnulee) return;
     if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
     Imprimante& p = imprimante();
-    double entier = std::trunc(std::fabs(v));
-    const double fraction = std::fabs(v) - entier;
-    QString decimales;
-    if (fraction >= 0.005) {
-        if (std::floor(fraction * 100 + 0.5) >= 100) {
-            entier += 1;
-            decimales = QLocale().decimalPoint() + QStringLiteral("00");
-        } else {
-            decimales = texteMotif(fraction, QStringLiteral(".00"));
-        }
-    }
-    const QString s = (v < 0 ? QStringLiteral("-") : QString()) + texteMotif(entier, QStringLiteral("##0"));
+    QString s, decimales;
+    partiesNombre(v, s, decimales);
     const double x = p.x;
     p.x += p.largeurTexte(quatreBlancs) - p.largeurTexte(s);
     // Too wide for the room left on its line: the mark, aligned the same way.

@@ -24,9 +24,6 @@ float versSimple(double x) {
     return float(x);
 }
 
-// Int(x) as a wheel setting.
-int32_t roue(double x) { return versLong(pasEntiers(x, 1)); }
-
 // Set reactance of the zone grid for wheels n and range a.
 double grilleZone(int16_t a, int32_t n) { return divise(20.0 * a, in() * (double(n) + 1)); }
 double grilleX4(int32_t n) { return divise(500.0, in() * (double(n) + 1)); }
@@ -47,6 +44,18 @@ double limiteMonophasee(const Complexe& N, double k5) {
 }
 
 }  // namespace
+
+QString texteDeuxRoues(int32_t position) { return formateNombre(position, QStringLiteral("00")); }
+
+int32_t rouesSous(double q) {
+    if (!(verifie(q) > 0)) return 99;
+    return int32_t(borne(-pasEntiers(-borne(q, 0, 1000), 1) - 1, 0, 99));
+}
+
+int32_t rouesSur(double q) {
+    if (!(verifie(q) > 0)) return 99;
+    return int32_t(borne(pasEntiers(borne(q, 0, 1000), 1) - 1, 0, 99));
+}
 
 void gammeZone(double x, int16_t& a, int16_t& pa) {
     const float f = versSimple(x);
@@ -77,7 +86,7 @@ double coupeDelta(double delta) {
     return 0;
 }
 
-bool roueTeta(double teta, bool proposition, int16_t& position, int16_t& regle) {
+void roueTeta(double teta, int16_t& position, int16_t& regle) {
     struct Rang {
         double bas;
         int16_t regle;
@@ -88,13 +97,11 @@ bool roueTeta(double teta, bool proposition, int16_t& position, int16_t& regle) 
         if (teta >= rangs[i].bas) {
             position = int16_t(i + 1);
             regle = rangs[i].regle;
-            return true;
+            return;
         }
     }
-    if (proposition && teta < 45) return false;
     position = 16;
     regle = 45;
-    return true;
 }
 
 void proposeDepart() {
@@ -176,20 +183,16 @@ void calculeZones(Membres& m, bool proposition) {
         R.PXLC_pk5 = coupeK5(divise(R.PXLC_X5_bT, R.PD3A_X4reg_BT), R.PXLC_k5);
     }
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
-    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * ri);
+    R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
 
     regleX1(R.PD3A_X1_bt);
     regleX2(R.PD3A_X2_bt);
 }
 
 namespace {
-// The two wheels of a reach hold the nearest reach they can set (0..99).
-int32_t roues(double q) { return int32_t(borne(roue(borne(q, -1, 1000)), 0, 99)); }
-
-// A zone reactance: a desired 0 is taken as 0.01; N = Int(20 a / (In X) -
-// ecart), so that the first zone is set under the desired reach (ecart 0)
-// and the second over it (ecart 1).
-void regleZone(double x, double ecart, double& bt, double& ht, int16_t& a, int16_t& pa, int32_t& n, double& reg,
+// A zone reactance: a desired 0 is taken as 0.01; the first zone is set at or
+// under the desired reach, the second at or over it.
+void regleZone(double x, bool sous, double& bt, double& ht, int16_t& a, int16_t& pa, int32_t& n, double& reg,
                double& regHT) {
     const double ri = reseau.rapportImpedance;
     if (x == 0) x = 0.01;
@@ -200,9 +203,10 @@ void regleZone(double x, double ecart, double& bt, double& ht, int16_t& a, int16
     } z;
     gammeZone(x, z.a, z.pa);
     z.ht = verifie(ri * x);
-    z.n = roues(divise(20.0 * z.a, in() * x) - ecart);
+    const double q = divise(20.0 * z.a, in() * x);
+    z.n = sous ? rouesSous(q) : rouesSur(q);
     z.reg = grilleZone(z.a, z.n);
-    z.regHT = verifie(z.reg * ri);
+    z.regHT = primaireAffiche(z.reg);
     bt = x;
     ht = z.ht;
     a = z.a;
@@ -214,12 +218,12 @@ void regleZone(double x, double ecart, double& bt, double& ht, int16_t& a, int16
 }  // namespace
 
 void regleX1(double x1) {
-    regleZone(x1, 0, R.PD3A_X1_bt, R.PD3A_X1_HT, R.PXLC_a1, R.PXLC_PA1, R.PXLC_N1, R.PD3A_X1reg_BT,
+    regleZone(x1, true, R.PD3A_X1_bt, R.PD3A_X1_HT, R.PXLC_a1, R.PXLC_PA1, R.PXLC_N1, R.PD3A_X1reg_BT,
               R.PD3A_X1Reg_HT);
 }
 
 void regleX2(double x2) {
-    regleZone(x2, 1, R.PD3A_X2_bt, R.PD3A_X2_HT, R.PXLC_a2, R.PXLC_PA2, R.PXLC_N2, R.PD3A_X2reg_BT,
+    regleZone(x2, false, R.PD3A_X2_bt, R.PD3A_X2_HT, R.PXLC_a2, R.PXLC_PA2, R.PXLC_N2, R.PD3A_X2reg_BT,
               R.PD3A_X2Reg_HT);
 }
 
@@ -227,9 +231,10 @@ void regleX4(double x4) {
     const double ri = reseau.rapportImpedance;
     if (x4 == 0) x4 = 0.01;
     const double ht = verifie(ri * x4);
-    const int32_t n = roues(divise(500, in() * x4));
+    // The pick-up never reaches past the desired X4.
+    const int32_t n = rouesSous(divise(500, in() * x4));
     const double reg = grilleX4(n);
-    const double regHT = verifie(reg * ri);
+    const double regHT = primaireAffiche(reg);
     const double x5 = x5Desire(x4, R.PXLC_pk5);
     const double x5HT = verifie(x5 * ri);
     R.PD3A_X4_bt = x4;
@@ -239,7 +244,7 @@ void regleX4(double x4) {
     R.PD3A_X4Reg_HT = regHT;
     // X5 is set as k5 times the set X4, and desired as k5 times the desired X4.
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * reg);
-    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * ri);
+    R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
     R.PXLC_X5_bT = x5;
     R.PXLC_X5_HT = x5HT;
 }
@@ -258,7 +263,7 @@ void regleK5(double k5) {
     R.PXLC_X5_bT = x5;
     R.PXLC_X5_HT = x5HT;
     R.PXLC_X5reg_BT = reg;
-    R.PXLC_X5Reg_HT = verifie(reg * ri);
+    R.PXLC_X5Reg_HT = primaireAffiche(reg);
 }
 
 void regleIr(double ir) {
@@ -278,7 +283,7 @@ void regleKo(double ko) {
 
 void regleTeta(double teta) {
     const float t = versSimple(teta);
-    roueTeta(t, false, R.PXLC_PTETA, R.PXLC_TETA_regle);
+    roueTeta(t, R.PXLC_PTETA, R.PXLC_TETA_regle);
     R.PD3A_teta = t;
 }
 
@@ -293,13 +298,17 @@ void proposeAutresReglages() {
     // its last one.
     R.PXLC_Pko = int16_t(borne(pasProche(R.PD3A_ko_reg, 0.1), 0, 15));
     R.PXLC_ko_regle = R.PXLC_Pko / 10.0;
-    roueTeta(R.PXLC_teta, true, R.PXLC_PTETA, R.PXLC_TETA_regle);
+    roueTeta(R.PXLC_teta, R.PXLC_PTETA, R.PXLC_TETA_regle);
 }
+
+double largeurBandeBT() { return verifie(R.PD3A_X4reg_BT * R.PDS_delta); }
+
+double largeurBandeHT() { return primaireAffiche(largeurBandeBT()); }
 
 void calculeBande(Membres& m) {
     const EtapeCalcul etape("the out-of-step band");
-    m.largeurBandeBT = verifie(R.PD3A_X4reg_BT * R.PDS_delta);
-    m.largeurBandeHT = verifie(R.PD3A_X4Reg_HT * R.PDS_delta);
+    m.largeurBandeBT = largeurBandeBT();
+    m.largeurBandeHT = largeurBandeHT();
 }
 
 double sommePortee(double d, double p, double s, double sens) {
@@ -494,10 +503,11 @@ void quantifiePSEL() {
     const double ri = reseau.rapportImpedance;
     const double rdes = R.PXLC_pselrdesbt;
     const double rdesHT = verifie(rdes * ri);
-    double rreg = 2 * (pasEntiers(rdes, 2) + 1);
-    if (rreg > 32) rreg = 32;
-    const double rregHT = verifie(rreg * ri);
-    const int16_t rc4 = versEntier(rreg / 2);
+    // Wheel rc4 sets 2 to 32 Ω in steps of 2: the resistance the load area
+    // leaves is not passed.
+    const int16_t rc4 = int16_t(borne(pasEntiers(rdes, 2), 1, 16));
+    const double rreg = 2.0 * rc4;
+    const double rregHT = primaireAffiche(rreg);
 
     // Wheel rc3 sets 1 to 16 Ω.
     const double amont = borne(pasEntiers(R.PXLC_pselxamontdesbt, 1), 1, 16);

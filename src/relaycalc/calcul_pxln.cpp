@@ -178,6 +178,12 @@ double rapportRX(double rmocSecondaire, double x1) {
     return divise(rmocSecondaire * reseau.rapportImpedance, reseau.xLigne * x1 / 100);
 }
 
+bool zonesNonReglees() {
+    for (size_t i = 1; i <= 5; ++i)
+        if (R.SA511_x[i] != 0) return false;
+    return true;
+}
+
 void proposeZones() {
     const EtapeCalcul etape("the zones");
     const EtatReseau& n = reseau;
@@ -241,7 +247,12 @@ void verifieReglages() {
 double regleSeuilIoIi(double v) { return v < 10 || v > 50 ? 20 : v; }
 double regleSeuilIp(double v) { return v < 1 || v > 10 ? 4 : v; }
 double regleTempoPompage(double v) { return v < 0 || v > 30000 ? 4000 : v; }
-double regleTemporisation(double v) { return v < 0 || v > 10000 ? 0 : v; }
+int32_t temporisationAppareil(int etage, double t) {
+    if (etage == 1 && t < 100) return versLong(t);
+    return versLong(pasProche(t, 10) * 10);
+}
+double regleTemporisation(double v) { return temporisationAppareil(2, v < 0 || v > 10000 ? 0 : v); }
+double regleTemporisation1(double v) { return temporisationAppareil(1, v < 0 || v > 10000 ? 0 : v); }
 double regleTd(double v) { return v > tdMaxi ? tdMaxi : v; }
 
 }  // namespace pxln

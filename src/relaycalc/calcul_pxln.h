@@ -39,6 +39,8 @@ void proposeResistances();
 // and the error is raised.
 void recalculeDeltaR(double deltar, bool proposition);
 
+// No reach was ever set (all five 0).
+bool zonesNonReglees();
 // Proposal of the reaches x1..x5 and R/X (proposal mode, zones not frozen).
 void proposeZones();
 // R/X = rmoc primary / (xLigne × x1 / 100).
@@ -50,7 +52,12 @@ void verifieReglages();
 double regleSeuilIoIi(double v);   // 10..50, else 20
 double regleSeuilIp(double v);     // 1..10, else 4
 double regleTempoPompage(double v);  // 0..30000, else 4000
-double regleTemporisation(double v);  // 0..10000, else 0
+// The step timers, 0..10000 (else 0), as the device sets them: to the
+// nearest 10 ms, halves up; the first step timer to the millisecond below
+// 100 ms.
+double regleTemporisation(double v);
+double regleTemporisation1(double v);
+int32_t temporisationAppareil(int etage, double t);
 double regleTd(double v);          // at most tdMaxi
 
 }  // namespace pxln

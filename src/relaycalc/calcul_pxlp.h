@@ -27,12 +27,6 @@ struct Membres {
 
 // Range factor a of a zone from its desired secondary reactance.
 int16_t facteurGamme(double x);
-// Line-argument wheel of the proposal: the wheel value for a whole number of
-// degrees (nearest, ties to the higher).
-int16_t tetaProposee(int16_t teta);
-// Position 1..16 whose proposal value (86 .. 47, 43) is exactly teta; 0 when
-// none is.
-int16_t positionTeta(float teta);
 // a/b snapped down to 1, 0.84, 0.7, 0.58 or 0.47; angle gets its lens angle.
 double coupeAB(double ab, double& angle);
 // δ snapped down to 1, 0.4, 0.2 or 0.1.
@@ -46,6 +40,7 @@ void calculeParametresEtZones(Membres& m);
 // when they raise.
 void regleAB(double ab);
 void regleDelta(double delta, Membres& m);
+// g is one of 0, 1 and 10: the nearest.
 void regleG(int16_t g);
 // ir and ko: the wheels of the PXLC, Int(v / step + 0.5) held within 0..15.
 using pxlc::regleIr;

@@ -148,6 +148,12 @@ void etapeReglages(const std::function<void()>& corps, std::initializer_list<con
     }
 }
 
+double primaireAffiche(double secondaire) { return primaireAffiche(secondaire, reseau.rapportImpedance); }
+
+double primaireAffiche(double secondaire, double rapportImpedance) {
+    return verifie(auCentieme(secondaire) * rapportImpedance);
+}
+
 double commeAffiche(double v, int decimales) {
     const double echelle = std::pow(10.0, decimales);
     const double n = pasProche(std::fabs(v), 1 / echelle);

@@ -30,6 +30,14 @@ double racineArrondie(double x, double echelle = 1);
 // the decimal seen): a setting is what its box shows.
 double commeAffiche(double v, int decimales);
 
+// The primary ohms of a set value in secondary ohms, as its window and its
+// report show them beside it: the secondary to the hundredth of a number
+// cell (auCentieme), times the impedance ratio.
+double primaireAffiche(double secondaire);
+// The same with the impedance ratio of another setting (a superposition
+// slot's).
+double primaireAffiche(double secondaire, double rapportImpedance);
+
 // Resistive distance of a load point from the line-impedance direction,
 // reduced by the safety ratio 0.9 / 1.1: |sin(φ - arg N) / sin φ| × |N| × 0.9 / 1.1.
 double limiteResistive(const Complexe& point, double argLigne);
