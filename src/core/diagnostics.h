@@ -2,15 +2,46 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <functional>
+#include <vector>
 
 constexpr int nombreDiagnostics = 100;
+
+// A setting the device cannot set where the setting rule asks for it (the
+// rule's value lies beyond the device's range, so the setting stands at its
+// end), or a second zone short of the line's far end: told beside the
+// numbered checks, in the settings window, the diagnostics window and on
+// paper.
+struct Ecart {
+    // The setting, as its window names it: "First zone reactance (X1)".
+    QString reglage;
+    // What the rule asks for, and what the device is set to, in `unite`.
+    double voulu = 0;
+    double regle = 0;
+    QString unite;
+    // What limits it: "the largest step of the relay, 2.50 ΩS at In = 5 A".
+    QString limite;
+    // What to change: "choose a current transformer of a lower ratio".
+    QString remede;
+};
 
 struct EtatDiagnostics {
     std::array<bool, nombreDiagnostics> diagDiscordance{};
     std::array<double, nombreDiagnostics> diagLimite{};
+    // The current model's gaps, as its last check found them.
+    std::vector<Ecart> ecarts;
 };
 
 extern EtatDiagnostics diag;
+
+// The one sentence that tells a gap: "<setting>: desired <v> <unit>, set
+// <v> <unit>; limited by <limit>. <What to change>."
+QString texteEcart(const Ecart& e);
+
+// Called whenever the gaps change, so that the windows that show them follow
+// (set by the settings windows' frame; none by default).
+void surEcartsChanges(std::function<void()> f);
+void ecartsChanges();
 
 // Shown and printed in place of the checks' verdict while the relay is not
 // computed (protectionCalculee false): a setting whose computation failed,

@@ -188,6 +188,14 @@ frmDiagnostics::frmDiagnostics() {
         place->addWidget(p, 0, 0);
     }
     v->addLayout(place, 1);
+    // The settings the device could not set where the guide asks.
+    lblEcarts = new QLabel(this);
+    lblEcarts->setObjectName("lblEcarts");
+    lblEcarts->setWordWrap(true);
+    lblEcarts->setTextFormat(Qt::PlainText);
+    lblEcarts->setMinimumWidth(420);
+    lblEcarts->hide();
+    v->addWidget(lblEcarts);
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setObjectName("Command1");
@@ -213,8 +221,15 @@ void frmDiagnostics::afficheDiagnostics() {
     // A setting that was not computed passed no check.
     const bool verifie = core.protectionCalculee;
     nonVerifie[m]->setVisible(!verifie);
-    if (!verifie) return;
-    aucun[m]->show();
+    if (!verifie) {
+        lblEcarts->hide();
+        return;
+    }
+    aucun[m]->setVisible(diag.ecarts.empty());
+    QStringList ecarts;
+    for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
+    lblEcarts->setText(ecarts.join(QLatin1Char('\n')));
+    lblEcarts->setVisible(!ecarts.isEmpty());
     const auto [premier, dernier] = numerosDiagnostics(m);
     for (int k = premier; k <= dernier; ++k) {
         const bool discordance = diag.diagDiscordance[k - 1];

@@ -26,6 +26,9 @@ public:
     std::array<QLabel*, 101> Label1{};
     std::array<BoiteTexte*, 101> txtD1{};
     std::array<QLabel*, 101> Label3{};
+    // The gaps between what the guide asks and what the device sets, one
+    // sentence a line (core/diagnostics.h).
+    QLabel* lblEcarts = nullptr;
     QLabel* Label2;
     QPushButton* Command1;
 };

@@ -180,6 +180,19 @@ void imprimeDiagnostics() {
         }
         sauf([] { avanceJauge(1); });
     }
+    // The settings the device could not set where the guide asks, one
+    // sentence each, whole on one sheet.
+    for (const Ecart& e : diag.ecarts) {
+        const QString phrase = texteEcart(e);
+        placeColonne(0);
+        const int lignes = 1 + p.lignesTexte(phrase);
+        if (!impression.impressionAnnulee && p.y + lignes * p.hauteurTexte(QStringLiteral(" ")) > bas)
+            bas = continueSurNouvellePage();
+        placeColonne(0);
+        p.imprime(phrase, true);
+        p.finLigne();
+        imprime = true;
+    }
     placeColonne(0);
     if (!imprime) p.imprime(QStringLiteral("No discordance with the setting guide."), true);
 }

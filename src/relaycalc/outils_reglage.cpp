@@ -137,6 +137,19 @@ void diagnostic(int n, bool discordance, double limite) {
     diag.diagLimite[size_t(n - 1)] = verifie(limite);
 }
 
+void effaceEcarts() {
+    if (diag.ecarts.empty()) return;
+    diag.ecarts.clear();
+    ecartsChanges();
+}
+
+void ecart(Ecart e) {
+    verifie(e.voulu);
+    verifie(e.regle);
+    diag.ecarts.push_back(std::move(e));
+    ecartsChanges();
+}
+
 void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats) {
     const EtatReglages avant = reglages;
     try {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 struct Complexe;
+struct Ecart;
 class QLineEdit;
 class QString;
 
@@ -101,6 +102,10 @@ double litNonNegatif(QLineEdit* box, const QString& quoi);
 
 // Records check n (1..100): its flag and its limit.
 void diagnostic(int n, bool discordance, double limite);
+// The gaps of a check step (core/diagnostics.h): cleared at its top, then
+// recorded one by one from the settings as they stand.
+void effaceEcarts();
+void ecart(Ecart e);
 
 // Runs a proposal step on the settings: a step that fails, or whose results
 // are not all finite, leaves the settings as they were and lets its error

@@ -33,6 +33,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QTimer>
 #include <QPushButton>
@@ -122,6 +123,12 @@ bool raisonUtilisateur(Qt::FocusReason r) {
 }
 
 constexpr int16_t erreurCalcul = 20;
+
+// The settings windows alive, whose gap notes follow the checks.
+std::vector<FenetreReglage*>& fenetresVivantes() {
+    static std::vector<FenetreReglage*> f;
+    return f;
+}
 
 // The proposal mode off while it lives, put back even on an error.
 class HorsProposition {
@@ -222,6 +229,21 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
         v->addLayout(pages, 1);
     }
 
+    txtEcarts = new QPlainTextEdit(this);
+    txtEcarts->setObjectName("txtEcarts");
+    txtEcarts->setReadOnly(true);
+    txtEcarts->setFocusPolicy(Qt::NoFocus);
+    txtEcarts->setFrameStyle(QFrame::NoFrame);
+    txtEcarts->viewport()->setAutoFillBackground(false);
+    txtEcarts->setFixedHeight(3 * txtEcarts->fontMetrics().lineSpacing() +
+                              2 * int(txtEcarts->document()->documentMargin()) + 2);
+    QSizePolicy placeEcarts = txtEcarts->sizePolicy();
+    placeEcarts.setRetainSizeWhenHidden(true);
+    placeEcarts.setHorizontalPolicy(QSizePolicy::Ignored);
+    txtEcarts->setSizePolicy(placeEcarts);
+    txtEcarts->hide();
+    v->addWidget(txtEcarts);
+
     auto* bas = new QHBoxLayout;
     zoneModele = new QWidget(this);
     bas->addWidget(zoneModele, 1);
@@ -256,6 +278,104 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
         ++m_clics;
         ok();
     });
+    fenetresVivantes().push_back(this);
+    surEcartsChanges([] {
+        for (FenetreReglage* f : fenetresVivantes()) f->majNotes();
+    });
+}
+
+FenetreReglage::~FenetreReglage() { std::erase(fenetresVivantes(), this); }
+
+void FenetreReglage::declareLien(Lien lien) {
+    if (lien.note) lien.note->setText(lien.regle);
+    m_liens.push_back(std::move(lien));
+    majNotes();
+}
+
+QLabel* FenetreReglage::creeNoteLien(QWidget* parent, const QString& nom) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(nom);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::darkRed);
+    l->setPalette(p);
+    QSizePolicy place = l->sizePolicy();
+    place.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(place);
+    l->hide();
+    return l;
+}
+
+namespace {
+bool tenu(const std::function<bool()>& t) {
+    try {
+        return t();
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+bool FenetreReglage::lienRompu(const QLineEdit* boite) const {
+    return std::any_of(m_liens.begin(), m_liens.end(), [boite](const Lien& l) {
+        return std::find(l.boites.begin(), l.boites.end(), boite) != l.boites.end() && !tenu(l.tenu);
+    });
+}
+
+bool FenetreReglage::lienRompu() const {
+    return std::any_of(m_liens.begin(), m_liens.end(), [](const Lien& l) { return !tenu(l.tenu); });
+}
+
+void FenetreReglage::majNotes() {
+    for (const Lien& l : m_liens) {
+        if (!l.note) continue;
+        const bool rompu = !tenu(l.tenu);
+        if (l.note->isHidden() == rompu) l.note->setVisible(rompu);
+    }
+    QStringList ecarts;
+    for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
+    const QString texte = ecarts.join(QLatin1Char('\n'));
+    if (txtEcarts->toPlainText() != texte) txtEcarts->setPlainText(texte);
+    txtEcarts->setToolTip(texte);
+    if (txtEcarts->isHidden() != texte.isEmpty()) txtEcarts->setVisible(!texte.isEmpty());
+}
+
+bool FenetreReglage::liensTenus(int onglet) {
+    for (const Lien& l : m_liens) {
+        if (onglet >= 0 && !l.onglets.empty() && std::find(l.onglets.begin(), l.onglets.end(), onglet) == l.onglets.end())
+            continue;
+        if (tenu(l.tenu) || l.boites.empty()) continue;
+        QStringList noms;
+        for (QLineEdit* b : l.boites) {
+            QString nom = nomSaisie(b);
+            if (nom.isEmpty()) nom = b->objectName();
+            noms << nom + QStringLiteral(" = ") + b->text();
+        }
+        QString liste = noms.last();
+        if (noms.size() > 1) liste = QStringList(noms.mid(0, noms.size() - 1)).join(QStringLiteral(", ")) +
+                                     QStringLiteral(" and ") + noms.last();
+        QString t = liste + QStringLiteral(" do not agree: ") + l.regle + QLatin1Char('.');
+        if (!l.remede.isEmpty()) {
+            QString r = l.remede;
+            r[0] = r[0].toUpper();
+            t += QLatin1Char(' ') + r;
+            if (!r.endsWith(QLatin1Char('.'))) t += QLatin1Char('.');
+        }
+        // The first box comes to the front on its page, and is selected.
+        QLineEdit* boite = l.boites.front();
+        for (int i = 0; i < nombreOnglets(); ++i) {
+            if (!Options[size_t(i)]->isAncestorOf(boite) || i == ongletCourant) continue;
+            montrePage(i);
+            cachePage(ongletCourant);
+            ongletCourant = int16_t(i);
+            break;
+        }
+        majNotes();
+        signaleRefus(boite, t);
+        return false;
+    }
+    return true;
 }
 
 BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const QString& format,
@@ -335,6 +455,7 @@ void FenetreReglage::remet(const Instantane& e) {
         if (w->isHidden() != c.cache) w->setHidden(c.cache);
         if (w->testAttribute(Qt::WA_ForceDisabled) != c.inactif) w->setEnabled(!c.inactif);
     }
+    majNotes();
 }
 
 std::vector<QObject*> FenetreReglage::saisiesRemplacees() const {
@@ -509,6 +630,13 @@ bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<v
 }
 
 void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
+    // The notes follow what the click changed, however it ends.
+    struct Notes {
+        FenetreReglage& f;
+        ~Notes() {
+            if (!f.dechargee()) f.majNotes();
+        }
+    } notes{*this};
     // Run from code within another act (a box set from code runs its
     // handler): that act guards the typed values.
     if (m_actes > 0) {
@@ -774,6 +902,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 // again once it is answered, unless it reached its control.
                 if (m_questions != questions) reprendClic(vers);
             }
+            if (!dechargee()) majNotes();
         }
     }
     return Feuille::eventFilter(o, e);
@@ -828,6 +957,8 @@ void FenetreReglage::initialise() {
         m_gardees.clear();
         liaisonNonEtudiee = false;
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
+        // The gaps are the model's check's, found again by the entry step.
+        diag.ecarts.clear();
         // What no model can do without is checked once for all.
         if (piegeErreur(verifieDonneesLigne)) etapeEntree();
         // A failed entry step leaves its error pending for the caller, so the
@@ -851,10 +982,14 @@ void FenetreReglage::initialise() {
         if (dechargee()) return;
         if (m_ouverte ? arret && core.numeroErreur == 0 : core.numeroErreur != 0) ferme(m_desc.erreurInitialise);
     });
+    if (!dechargee()) majNotes();
 }
 
 void FenetreReglage::changeOnglet(int16_t n) {
     const Acte acte(*this);
+    // The page in front is validated first: a tie its calculation uses is
+    // checked before.
+    if (!liensTenus(ongletCourant)) return;
     changeOngletInterne(n, true);
 }
 
@@ -919,6 +1054,7 @@ void FenetreReglage::valideOnglet(int16_t i) {
     } else if (core.numeroErreur > 0 && m_ouverte && !erreurNonEtudiee() && m_incomplet == Incomplet::non) {
         m_incomplet = Incomplet::chaine;
     }
+    majNotes();
 }
 
 void FenetreReglage::montrePage(int n) {
@@ -988,6 +1124,8 @@ void FenetreReglage::ok() {
     // being edited is left first, so its rule runs before the page is saved.
     if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
     if (dechargee() || clicAnnule()) return;
+    // Every tie is checked before anything is computed from it.
+    if (!liensTenus(-1)) return;
     piegeErreur([&] {
         if (m_desc.okAvanceOnglet) ++ongletCourant;
         // After a failure met while the window is shown, OK computes again
@@ -1079,6 +1217,7 @@ void FenetreReglage::keyPressEvent(QKeyEvent* e) {
             if (dechargee() || clicAnnule()) return;
             // Init-capture: clang 14 cannot capture a structured binding.
             const Acte acte(*this);
+            if (!liensTenus(ongletCourant)) return;
             piegeErreur([&, index = index] {
                 valideOngletGarde(ongletCourant);
                 if (dechargee()) return;

@@ -24,6 +24,8 @@ class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -92,6 +94,7 @@ struct DescriptionFenetre {
 class FenetreReglage : public Feuille {
 public:
     explicit FenetreReglage(DescriptionFenetre description);
+    ~FenetreReglage() override;
 
     // Window members
     int16_t ongletCourant = 0;
@@ -106,6 +109,9 @@ public:
     std::vector<QLabel*> TitreOnglet;
     std::vector<QWidget*> Options;
     QPushButton* Command1 = nullptr;
+    // The gaps between what the guide asks and what the device sets
+    // (core/diagnostics.h), under the pages; it keeps its place when empty.
+    QPlainTextEdit* txtEcarts = nullptr;
 
     // Frame operations; each traps its run-time errors into numeroErreur.
     void initialise();
@@ -157,6 +163,35 @@ protected:
     // kept go back through their boxes' rules. Outside it, the click asks
     // for a fresh proposal.
     void proposeSurClic(const std::function<void()>& clic);
+
+    // A tie between boxes: each box refuses only its own range (what the
+    // device can set), so that tied boxes can be typed in any order; the tie
+    // is checked when the user confirms (OK, or a switch away from a tab
+    // whose calculation uses them). A broken tie then keeps the window as it
+    // stands, names the boxes with their values, the rule and what to
+    // change, and selects the first box. While it is broken its note shows
+    // beside the boxes, and the model's rules compute nothing from it (what
+    // derives from it shows "####").
+    struct Lien {
+        // The tied boxes, named by nommeSaisie; the first is selected.
+        std::vector<QLineEdit*> boites;
+        // Whether the settings as they stand keep the tie.
+        std::function<bool()> tenu;
+        // What the values must satisfy: "X1 ≤ X2 ≤ 5 × X1".
+        QString regle;
+        // What to change: "raise X2 or lower X1".
+        QString remede;
+        // The tabs whose calculation uses these values (none: every tab).
+        std::vector<int> onglets;
+        // Shows the rule while the tie is broken (creeNoteLien).
+        QLabel* note = nullptr;
+    };
+    void declareLien(Lien lien);
+    // An empty note that keeps its place while it is hidden.
+    static QLabel* creeNoteLien(QWidget* parent, const QString& nom);
+    // Whether a tie of this box (of the window, with no box) is broken.
+    bool lienRompu(const QLineEdit* boite) const;
+    bool lienRompu() const;
 
     // Sets the plot to the square -h..h (h at most 1000 ohms).
     static void recadreCarre(double h);
@@ -253,6 +288,11 @@ protected:
     QWidget* zoneModele = nullptr;
 
 private:
+    // The notes of the ties and the gaps, as the settings stand.
+    void majNotes();
+    // False, after telling it, when a tie is broken that the calculation of
+    // tab `onglet` uses (any tie for -1).
+    bool liensTenus(int onglet);
     // The caption of the current selection.
     void titreSelection();
     void changeOngletInterne(int16_t n, bool valider);
@@ -316,6 +356,7 @@ private:
         int ordre = 0;
     };
     std::map<QObject*, Boite> m_boites;
+    std::vector<Lien> m_liens;
     bool m_clicAnnule = false;
     // Clicks on OK and the tabs, and return questions asked, so far.
     int m_clics = 0;

@@ -72,6 +72,33 @@ private slots:
         }
     }
 
+    void ecarts_data() {
+        QTest::addColumn<bool>("calcule");
+        QTest::addColumn<QList<int>>("drapeaux");
+        QTest::newRow("a gap alone") << true << QList<int>{};
+        QTest::newRow("a gap and a check") << true << QList<int>{23};
+        QTest::newRow("not computed") << false << QList<int>{};
+    }
+    void ecarts() {
+        // A setting the device cannot set as the guide asks is told below
+        // the checks; the setting is then not "in accordance".
+        QFETCH(bool, calcule);
+        QFETCH(QList<int>, drapeaux);
+        selection.typeProtection = 4;
+        core.protectionCalculee = calcule;
+        for (int k : drapeaux) diag.diagDiscordance[k - 1] = true;
+        diag.ecarts.push_back({"First zone reactance (X1)", 18.04, 10, QString::fromUtf8("ΩP"),
+                               "the largest step of the relay", "choose another current transformer"});
+        frmDiagnostics* d = charge<frmDiagnostics>();
+        QCOMPARE(visible(d, "lblEcarts"), calcule);
+        QVERIFY(!visible(d, "aucun(4)"));
+        if (calcule)
+            QCOMPARE(controle<QLabel>(d, "lblEcarts")->text(),
+                     QString::fromUtf8("First zone reactance (X1): desired 18,04 ΩP, set 10,00 ΩP; limited by the "
+                                       "largest step of the relay. Choose another current transformer."));
+        for (int k : drapeaux) QVERIFY(visible(d, nomIndexe("Label1", k)));
+    }
+
     void textes() {
         selection.typeProtection = 9;
         diag.diagDiscordance[56] = true;

@@ -189,26 +189,38 @@ private slots:
         QTest::addColumn<QStringList>("textes");
         QTest::addColumn<int>("pages");
         QTest::addColumn<bool>("calcule");
+        // The check also found a setting the device cannot set as asked.
+        QTest::addColumn<bool>("ecart");
         QTest::newRow("no flag") << 4 << QList<int>{} << QStringList{"No discordance with the setting guide."} << 1
-                                 << true;
+                                 << true << false;
         QTest::newRow("another model's flag") << 4 << QList<int>{15}
-                                              << QStringList{"No discordance with the setting guide."} << 1 << true;
+                                              << QStringList{"No discordance with the setting guide."} << 1 << true
+                                              << false;
+        QTest::newRow("a gap alone")
+            << 4 << QList<int>{}
+            << QStringList{fr("Second zone reactance (X2): desired 27,06 ΩP, set 10,00 ΩP; limited by the largest "
+                              "step of the relay. Choose a current transformer of a lower ratio.")}
+            << 1 << true << true;
+        QTest::newRow("a gap, not computed")
+            << 4 << QList<int>{}
+            << QStringList{"The setting is not computed: it has not been checked against the setting guide."} << 1
+            << false << true;
         QTest::newRow("one flag") << 4 << QList<int>{23}
                                   << QStringList{"The forward pick up risks to see the faults beyond the "
                                                  "transformers of the remote end",
                                                  fr("It must not overcome 23,0 Ω P")}
-                                  << 1 << true;
+                                  << 1 << true << false;
         QTest::newRow("setting not computed")
             << 4 << QList<int>{23}
             << QStringList{"The setting is not computed: it has not been checked against the setting guide."} << 1
-            << false;
+            << false << false;
         QTest::newRow("many flags continue on a new sheet")
             << 12 << QList<int>{79, 80, 81, 82, 83, 84, 85, 86, 87}
             << QStringList{fr("second zonef of phase to earth loops, i. e.: 79,0 Ω P"),
                            fr("It must not overcome 85,0 Ω P"),
                            "the backward zone of the relay.",
                            fr("That last one must be greater than: 87,0 Ω P")}
-            << 2 << true;
+            << 2 << true << false;
     }
     void diagnostics() {
         QFETCH(int, modele);
@@ -216,8 +228,12 @@ private slots:
         QFETCH(QStringList, textes);
         QFETCH(int, pages);
         QFETCH(bool, calcule);
+        QFETCH(bool, ecart);
         selection.typeProtection = modele;
         core.protectionCalculee = calcule;
+        if (ecart)
+            diag.ecarts.push_back({"Second zone reactance (X2)", 27.06, 10, fr("ΩP"), "the largest step of the relay",
+                                   "choose a current transformer of a lower ratio"});
         for (int n : drapeaux) {
             diag.diagDiscordance[n - 1] = true;
             diag.diagLimite[n - 1] = n;
@@ -227,8 +243,8 @@ private slots:
         QVERIFY(t.contains("Diagnostics"));
         for (const QString& s : textes) QVERIFY2(t.contains(s), qPrintable(s + "\n" + t));
         QCOMPARE(t.contains("No discordance"),
-                 calcule && (drapeaux.isEmpty() || (modele != 12 && drapeaux != QList<int>{23})));
-        if (!calcule) QVERIFY(!t.contains("overcome"));
+                 calcule && !ecart && (drapeaux.isEmpty() || (modele != 12 && drapeaux != QList<int>{23})));
+        if (!calcule) QVERIFY(!t.contains("overcome") && !t.contains("desired"));
         QCOMPARE(nombrePagesPdf(fichier), pages);
         // Nothing runs off the diagnostics frame of page 1.
         const double bas = basCadre(impression.cadreDiagnostics) + 5;

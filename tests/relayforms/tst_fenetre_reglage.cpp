@@ -13,7 +13,9 @@
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "relayforms/fenetre_reglage.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
+#include "core/diagnostics.h"
 #include "reseau_test.h"
 
 #include <QCheckBox>
@@ -52,6 +54,11 @@ bool grandePage = false;
 // chosen the entry step and the step of tab 0 cannot compute: a cause the
 // user mends in the window, as a pick-up shape or a relay type.
 bool optionEnEchec = false;
+// The next window loaded ties txtEssai (t1) to txtLie (t2): t1 ≤ t2, used by
+// the step of tab 0.
+bool avecLien = false;
+// The step of tab 0 finds a gap: t1 wanted at 100, set at its value.
+bool avecEcart = false;
 
 const QString avertissement = "Attention, the case of the plant - substation links is not studied for the PXLC.";
 
@@ -77,9 +84,21 @@ public:
         });
         chkEchec = creeCase(Options[0], "chkEchec", "Test option");
         chkEchec->setChecked(optionEnEchec);
+        txtLie = creeBoite(Options[0], "txtLie", "##0", [this] { reglages.PD3A_t2 = litEntier(txtLie); });
+        nommeSaisie(txtLie, "Second timer");
+        noteLien = creeNoteLien(Options[0], "noteLien");
         v->addWidget(txtEssai);
         v->addWidget(txtChange);
         v->addWidget(chkEchec);
+        v->addWidget(txtLie);
+        v->addWidget(noteLien);
+        if (avecLien)
+            declareLien({{txtEssai, txtLie},
+                         [] { return reglages.PD3A_t1 <= reglages.PD3A_t2; },
+                         "Test timer ≤ Second timer",
+                         "raise the second timer or lower the first",
+                         {0},
+                         noteLien});
         if (grandePage) {
             auto* grande = new QWidget(Options[3]);
             grande->setMinimumSize(700, 600);
@@ -89,6 +108,9 @@ public:
     BoiteTexte* txtEssai;
     BoiteTexte* txtChange;
     QCheckBox* chkEchec;
+    BoiteTexte* txtLie;
+    QLabel* noteLien;
+    using FenetreReglage::lienRompu;
 
 protected:
     // A model step that cannot compute while the test option is chosen.
@@ -109,6 +131,11 @@ protected:
         compte.etapes.push_back(i);
         if (i == 0) etapeOption();
         if (i == 0 && etapeEssai) etapeEssai(txtEssai);
+        if (i == 0 && avecEcart) {
+            effaceEcarts();
+            ecart({"Test timer", 100, double(reglages.PD3A_t1), "ms", "the largest step of the test relay",
+                   "choose another relay"});
+        }
         if (compte.echecOnglets.contains(i))
             core.numeroErreur = 20;
         else if (compte.arretOnglets.contains(i))
@@ -156,6 +183,8 @@ private slots:
         changementEssai = {};
         grandePage = false;
         optionEnEchec = false;
+        avecLien = false;
+        avecEcart = false;
     }
     void cleanup() {
         trace.imageTrace = nullptr;
@@ -908,6 +937,110 @@ private slots:
         QCOMPARE(reglages.PD3A_t1, int16_t(40));
         QCOMPARE(ScriptModal::restants(), 0);
         trace.imageTrace = nullptr;
+    }
+
+    void lienVerifieALaConfirmation_data() {
+        QTest::addColumn<QString>("clic");
+        QTest::newRow("OK") << "Command1";
+        QTest::newRow("tab header") << "Onglet(2)";
+    }
+    void lienVerifieALaConfirmation() {
+        // Tied boxes are typed in any order: each takes its own range, and
+        // the tie is checked only when the user confirms.
+        QFETCH(QString, clic);
+        avecLien = true;
+        regleEssai = [](BoiteTexte* b) { reglages.PD3A_t1 = litEntier(b); };
+        reglages.PD3A_t1 = 5;
+        reglages.PD3A_t2 = 10;
+        frmEssai* w = charge<frmEssai>();
+        w->txtEssai->setText("5");
+        w->txtLie->setText("10");
+        QString message;
+        bool resteOuverte = false, noteMontree = false, rompu = false;
+        int16_t ongletApres = -1;
+        QWidget* focusApres = nullptr;
+        ScriptModal::ajoute([&](QDialog* d) {
+            active(d);
+            QVERIFY(w->noteLien->isHidden());
+            w->txtEssai->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(w->txtEssai, "20");
+            compte.etapes.clear();
+            clique(d, clic, clic.startsWith("Onglet") ? QPoint(2, 2) : QPoint());
+            // Taken, but nothing computed from it, and the window stays.
+            QCOMPARE(reglages.PD3A_t1, int16_t(20));
+            QVERIFY(compte.etapes.empty());
+            resteOuverte = d->isVisible();
+            ongletApres = w->ongletCourant;
+            noteMontree = !w->noteLien->isHidden();
+            rompu = w->lienRompu(w->txtLie);
+            laisseEvenements();
+            focusApres = w->focusWidget();
+            // The other box typed next mends it.
+            active(d);
+            w->txtLie->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(w->txtLie, "30");
+            clique(d, clic, clic.startsWith("Onglet") ? QPoint(2, 2) : QPoint());
+        });
+        ScriptModal::ajoute([&](QDialog*) { message = core.texteMessage; });
+        montreModal(w);
+        QVERIFY(resteOuverte);
+        QVERIFY(noteMontree);
+        QVERIFY(rompu);
+        QCOMPARE(ongletApres, int16_t(0));
+        QCOMPARE(focusApres, static_cast<QWidget*>(w->txtEssai));
+        QCOMPARE(message, QString("Test timer = 20 and Second timer = 10 do not agree: Test timer ≤ Second timer. "
+                                  "Raise the second timer or lower the first."));
+        QCOMPARE(reglages.PD3A_t2, int16_t(30));
+        QVERIFY(w->noteLien->isHidden());
+        QVERIFY(std::find(compte.etapes.begin(), compte.etapes.end(), 0) != compte.etapes.end());
+        if (clic == "Command1")
+            QVERIFY(!w->isVisible());
+        else
+            QCOMPARE(w->ongletCourant, int16_t(2));
+    }
+
+    void lienDUnAutreOnglet() {
+        // A tie that only the step of tab 0 uses does not hold a switch away
+        // from another tab; OK checks every tie, bringing its box's page to
+        // the front.
+        avecLien = true;
+        reglages.PD3A_t1 = 5;
+        reglages.PD3A_t2 = 10;
+        frmEssai* w = charge<frmEssai>();
+        int16_t apresOnglet = -1, apresOK = -1;
+        bool ouverte = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            active(d);
+            w->changeOnglet(2);
+            reglages.PD3A_t1 = 20;
+            w->changeOnglet(3);
+            apresOnglet = w->ongletCourant;
+            clique(d, "Command1");
+            apresOK = w->ongletCourant;
+            ouverte = d->isVisible();
+            d->hide();
+        });
+        ScriptModal::ajoute([](QDialog*) {});
+        montreModal(w);
+        QCOMPARE(apresOnglet, int16_t(3));
+        QVERIFY(ouverte);
+        QCOMPARE(apresOK, int16_t(0));
+    }
+
+    void ecartsMontres() {
+        // The gaps the check finds show under the pages as it finds them,
+        // and go with the next entry step.
+        avecEcart = true;
+        reglages.PD3A_t1 = 30;
+        frmEssai* w = charge<frmEssai>();
+        QCOMPARE(w->txtEcarts->toPlainText(),
+                 QString("Test timer: desired 100,00 ms, set 30,00 ms; limited by the largest step of the test "
+                         "relay. Choose another relay."));
+        QVERIFY(!w->txtEcarts->isHidden());
+        avecEcart = false;
+        w->initialise();
+        QVERIFY(diag.ecarts.empty());
+        QVERIFY(w->txtEcarts->isHidden());
     }
 
     void changementSansErreur() {
