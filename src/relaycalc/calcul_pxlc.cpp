@@ -1,4 +1,5 @@
 #include "relaycalc/calcul_pxlc.h"
+#include "core/diagnostics.h"
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/outils.h"
@@ -104,12 +105,41 @@ void roueTeta(double teta, int16_t& position, int16_t& regle) {
     regle = 45;
 }
 
+double guideSecondaire(double xPrim) { return divise(xPrim, reseau.rapportImpedance); }
+
+void releveEcarts() {
+    effaceEcarts();
+    const double i = in();
+    const QString condition = QStringLiteral("at In = ") + formateNombre(i, QStringLiteral("0.##")) + QStringLiteral(" A");
+    const QString plusFort = QStringLiteral("choose a current transformer of a higher ratio");
+    const QString plusFaible = QStringLiteral("choose a current transformer of a lower ratio");
+    const QString ohmS = QStringLiteral("ΩS");
+    // N from 99 to 0: 20 a / ((N + 1) In) with a from 1 to 100, and
+    // 500 / ((N4 + 1) In).
+    const PlageAppareil zones{divise(0.2, i), divise(2000, i), ohmS, condition, plusFort, plusFaible};
+    const PlageAppareil x4{divise(5, i), divise(500, i), ohmS, condition, plusFort, plusFaible};
+    const EtatReseau& n = reseau;
+    ecartPlage(QStringLiteral("First zone reactance X1"), guideSecondaire(n.xPrim1), R.PD3A_X1reg_BT, zones);
+    ecartPlage(QStringLiteral("Second zone reactance X2"), guideSecondaire(n.xPrim2), R.PD3A_X2reg_BT, zones);
+    // The pick-up the load area leaves, as the proposal put it in its box.
+    ecartPlage(QStringLiteral("Forward pick up reactance X4"), R.PD3A_X4_bt, R.PD3A_X4reg_BT, x4);
+    ecartDeuxiemeZone(QStringLiteral("Second zone reactance X2"), R.PD3A_X2Reg_HT,
+                      QStringLiteral("raise X2 past the line's reactance"));
+    if (!R.PXLC_psel) return;
+    ecartPlage(QStringLiteral("PSEL 3002 forward reach X1"), guideSecondaire(n.xPrim3), R.PXLC_pselxavalregbt,
+               {0.4, 51.2, ohmS, QString(), plusFort, plusFaible});
+    ecartPlage(QStringLiteral("PSEL 3002 backward reach X2"), guideSecondaire(n.xPrim3 - n.xLigne),
+               R.PXLC_pselxamontregbt, {1, 16, ohmS, QString(), plusFort, plusFaible});
+    // The resistance the load area leaves, as the proposal put it.
+    ecartPlage(QStringLiteral("PSEL 3002 resistance R"), R.PXLC_pselrdesbt, R.PXLC_pselrregbt,
+               {2, 32, ohmS, QString(), plusFort, plusFaible});
+}
+
 void proposeDepart() {
     const EtapeCalcul etape("the proposal");
-    const double ri = reseau.rapportImpedance;
-    R.PD3A_X1_bt = divise(reseau.xPrim1, ri);
-    R.PD3A_X2_bt = divise(reseau.xPrim2, ri);
-    R.PDS_x3_bt = divise(reseau.xPrim3, ri);
+    R.PD3A_X1_bt = guideSecondaire(reseau.xPrim1);
+    R.PD3A_X2_bt = guideSecondaire(reseau.xPrim2);
+    R.PDS_x3_bt = guideSecondaire(reseau.xPrim3);
     const double i = in();
     R.PXLC_ir = 0.2 * i;
     const double x3 = R.PDS_x3_bt;
@@ -360,6 +390,7 @@ void verifieReglages() {
     if (R.PXLC_porteeTriAmont < m) m = R.PXLC_porteeTriAmont;
     const double amont = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(34, !n.ligneLongue && amont > m, amont);
+    releveEcarts();
 }
 
 namespace {
@@ -430,8 +461,8 @@ bool proposePSEL() {
     const double ri = reseau.rapportImpedance;
     const double phi = reseau.argLigne;
     R.PXLC_psel = R.PXLC_optionPsel;
-    R.PXLC_pselxavaldesbt = divise(reseau.xPrim3, ri);
-    R.PXLC_pselxamontdesbt = divise(reseau.xPrim3 - reseau.xLigne, ri);
+    R.PXLC_pselxavaldesbt = guideSecondaire(reseau.xPrim3);
+    R.PXLC_pselxamontdesbt = guideSecondaire(reseau.xPrim3 - reseau.xLigne);
     R.PXLC_pseltetades = R.PXLC_teta;
     rouesAvalPSEL();
 

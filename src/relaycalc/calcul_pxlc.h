@@ -48,6 +48,16 @@ double coupeDelta(double delta);
 // and the box's alike; every θ below 47 gives position 16 (45°).
 void roueTeta(double teta, int16_t& position, int16_t& regle);
 
+// A guide reach (primary ohms) in secondary ohms, as the proposal takes it
+// and the check compares it: the zones from xPrim1..3, the PSEL 3002's
+// forward reach from xPrim3 and its backward reach from xPrim3 - xLigne.
+double guideSecondaire(double xPrim);
+
+// The gaps between what the guide and the proposal ask for and what the
+// wheels set (zones, pick-up, and the PSEL 3002's reaches and resistance
+// when it is used), and a second zone short of the line's end.
+void releveEcarts();
+
 // Fill step, proposal mode: desired X1, X2, X3, ir, δ, the scheme (none,
 // acceleration on a long line), k5, ko and the line argument from the
 // network data.

@@ -88,9 +88,9 @@ void calculeParametresEtZones(Membres& m) {
     const EtapeCalcul etape("the parameters and zones");
     const double i = in();
     if (proposition()) {
-        R.PD3A_X1_bt = divise(reseau.xPrim1, ri());
-        R.PD3A_X2_bt = divise(reseau.xPrim2, ri());
-        R.PD3A_x3_bt = divise(reseau.xPrim3, ri());
+        R.PD3A_X1_bt = pxlc::guideSecondaire(reseau.xPrim1);
+        R.PD3A_X2_bt = pxlc::guideSecondaire(reseau.xPrim2);
+        R.PD3A_x3_bt = pxlc::guideSecondaire(reseau.xPrim3);
         R.PXLC_ir = 0.2 * i;
     }
 
@@ -278,7 +278,9 @@ void proposeX4X5() {
     R.PXLC_N4 = rouesX4(R.PD3A_X4_bt);
     R.PD3A_X4reg_BT = reactanceX4(R.PXLC_N4);
     R.PD3A_X4Reg_HT = primaireAffiche(R.PD3A_X4reg_BT);
-    R.PXLC_X5_bT = verifie(k5 * R.PD3A_X4_bt);
+    // The desired X5 follows the set X4, so that it lies within the k5 the
+    // device holds.
+    R.PXLC_X5_bT = verifie(k5 * R.PD3A_X4reg_BT);
     R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * ri());
     R.PXLC_X5reg_BT = verifie(k5 * R.PD3A_X4reg_BT);
     R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
@@ -358,12 +360,21 @@ void positionK5() {
     }
 }
 
-void regleX5(double x5) {
-    const double rho = ri();
+void x5Desire(double x5) {
     R.PXLC_X5_bT = x5;
+    R.PXLC_X5_HT = verifie(x5 * ri());
+}
+
+bool x5Tenu() {
+    // On the hundredths the X5 box shows.
+    const double x4 = R.PD3A_X4reg_BT, x5 = R.PXLC_X5_bT;
+    return x5 >= x4 / 8 - 0.005 && x5 <= x4 + 0.005;
+}
+
+void regleX5(double x5) {
+    x5Desire(x5);
     if (R.PD3A_X4reg_BT == 0) R.PD3A_X4reg_BT = 0.1;
     const double k = divise(x5, R.PD3A_X4reg_BT);
-    R.PXLC_X5_HT = verifie(x5 * rho);
     // Snapped up, with its position K5.
     int16_t position = 0;
     R.PXLC_pk5 = pxlc::coupeK5(k, position);
@@ -425,6 +436,29 @@ void verifieReglages() {
     diagnostic(40, 1.15 * R.PXLP_XpompageAmont_HT > pres, pres / 1.15);
     const double amont = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(41, !n.ligneLongue && amont > R.PXLC_X5Reg_HT, amont);
+    releveEcarts();
+}
+
+void releveEcarts() {
+    effaceEcarts();
+    const double i = in();
+    const QString condition = QStringLiteral("at In = ") + formateNombre(i, QStringLiteral("0.##")) + QStringLiteral(" A");
+    const QString plusFort = QStringLiteral("choose a current transformer of a higher ratio");
+    const QString plusFaible = QStringLiteral("choose a current transformer of a lower ratio");
+    const QString ohmS = QStringLiteral("ΩS");
+    // The zones from N = 99 with a = 1 to the 200 Ω their rule holds; the
+    // pick-up on N4 from 99 to 3.
+    const PlageAppareil zones{divise(0.2, i), 200, ohmS, condition, plusFort, plusFaible};
+    const EtatReseau& n = reseau;
+    const char* noms[] = {"First zone reactance (X1)", "Second zone reactance (X2)", "Third zone reactance (X3)"};
+    const double guides[] = {n.xPrim1, n.xPrim2, n.xPrim3};
+    for (int z = 1; z <= 3; ++z)
+        ecartPlage(QString::fromUtf8(noms[z - 1]), pxlc::guideSecondaire(guides[z - 1]), zone(z).regle, zones);
+    // The pick-up the load area leaves, as the proposal put it in its box.
+    ecartPlage(QStringLiteral("Forward pick up reactance (X4)"), R.PD3A_X4_bt, R.PD3A_X4reg_BT,
+               {divise(5, i), divise(125, i), ohmS, condition, plusFort, plusFaible});
+    ecartDeuxiemeZone(QStringLiteral("Second zone reactance (X2)"), R.PD3A_X2Reg_HT,
+                      QStringLiteral("raise X2 past the line's reactance"));
 }
 
 bool problemeReglage() { return diag.diagDiscordance[34] || diag.diagDiscordance[37]; }

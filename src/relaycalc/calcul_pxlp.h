@@ -84,6 +84,11 @@ bool clicPompage(bool coche);
 void positionK5();
 // Entry-box rules of the page "Pick up"; X4 also sets X5 = k5 X4.
 void regleX4(double x4);
+// The desired X5 alone; then whether it lies within what k5 (1/8 to 1) makes
+// of the set X4, a tie of the two boxes; then k5 snapped up from it, with
+// the set X5.
+void x5Desire(double x5);
+bool x5Tenu();
 void regleX5(double x5);
 // k5 snapped down; the desired X5 is the set X4 times the k5 held.
 void reglePk5(double k5);
@@ -102,8 +107,12 @@ int16_t regleTemporisation(int n, int16_t valeur);
 // First-step timer warnings for the options as they stand; empty when
 // neither applies.
 QString avertissementT1(int16_t t1, bool verrouillage, bool acceleration);
-// X'5 and diagnostics 35 to 41.
+// X'5 and diagnostics 35 to 41, then the gaps.
 void verifieReglages();
+// The gaps between what the guide and the proposal ask for and what the
+// wheels set (zones and forward pick-up), and a second zone short of the
+// line's end.
+void releveEcarts();
 // Diagnostic 35 or 38 is set: the problem panel has something to offer.
 bool problemeReglage();
 // "Set" of the problem panel: the chosen a/b, k5 and δ (0: no choice, the

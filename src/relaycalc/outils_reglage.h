@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <QString>
 
 struct Complexe;
 struct Ecart;
 class QLineEdit;
-class QString;
 
 // Holds v within [bas, haut].
 inline double borne(double v, double bas, double haut) {
@@ -106,6 +106,26 @@ void diagnostic(int n, bool discordance, double limite);
 // recorded one by one from the settings as they stand.
 void effaceEcarts();
 void ecart(Ecart e);
+// The device's steps of a setting: its smallest and largest set values, in
+// `unite`, with what they depend on ("at In = 1 A", or empty), and what to
+// change when the rule asks for less than the smallest or more than the
+// largest.
+struct PlageAppareil {
+    double bas = 0;
+    double haut = 0;
+    QString unite;
+    QString condition;
+    QString remedeBas;
+    QString remedeHaut;
+};
+// The gap of a setting whose rule asks for `voulu`, beyond the device's
+// range, while it is set at that end (`regle`, within rounding): limited by
+// the smallest or the largest step. Nothing otherwise.
+void ecartPlage(const QString& reglage, double voulu, double regle, const PlageAppareil& p);
+// The gap of a second zone set at `x2` primary ohms that does not reach past
+// the line's far end (xLigne): the reach the guide asks for (xPrim2, or the
+// line's reactance when the guide asks for less) beside the one set.
+void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede);
 
 // Runs a proposal step on the settings: a step that fails, or whose results
 // are not all finite, leaves the settings as they were and lets its error

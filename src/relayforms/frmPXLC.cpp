@@ -635,6 +635,8 @@ void frmPXLC::calculePSEL() {
     if (core.modeReglerTout && !pxlc::proposePSEL()) avertitDonneesIncompatibles();
     pxlc::quantifiePSEL();
     ecritPSEL();
+    // The accessory's gaps follow its set values.
+    pxlc::releveEcarts();
 }
 
 void frmPXLC::clicPsel(int i) {
@@ -643,9 +645,11 @@ void frmPXLC::clicPsel(int i) {
         piegeErreur([&] {
             calculePSEL();
             R.PXLC_psel = true;
+            pxlc::releveEcarts();
         });
     } else {
         R.PXLC_psel = false;
+        piegeErreur(pxlc::releveEcarts);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "plot/trace.h"
+#include "printing/colonnes.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -86,9 +87,9 @@ frmPXLP::frmPXLP() : FenetreReglage(descriptionPXLP()) {
     plageVariable(txtir, [] { return PlageVariable{0, 15 * 0.2 * reseau.courantSecondaire, QString()}; });
     plageSaisie(txtko, 0, 1.5);
     plageVariable(txtX4_bt, [sur] { return PlageVariable{sur(5), sur(125), QString()}; });
-    plageVariable(txtX5_bt, [] {
-        return PlageVariable{R.PD3A_X4reg_BT / 8, R.PD3A_X4reg_BT, QStringLiteral("k5 = X5 / X4 set from 1/8 to 1")};
-    });
+    // X5 on its own: an eighth of the smallest X4 to the largest X4; the
+    // set X4 it follows is a tie.
+    plageVariable(txtX5_bt, [sur] { return PlageVariable{sur(5.0 / 8), sur(125), QString()}; });
     plageSaisie(txtpk5, 0.125, 1);
     plageSaisie(txtteta, 45, 86);
     plageSaisie(txtab, 0.47, 1);
@@ -246,6 +247,13 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
         ecritCellule(txtX4reg_BT, R.PD3A_X4reg_BT);
         ecritCellule(txtX4Reg_HT, R.PD3A_X4Reg_HT);
         txtN4->setText(pxlc::texteDeuxRoues(R.PXLC_N4));
+        // An X5 typed while the tie was broken is set once it holds.
+        if (x5EnAttente && !lienRompu(txtX5_bt)) {
+            pxlp::regleX5(R.PXLC_X5_bT);
+            x5EnAttente = false;
+            formateTexte(txtpk5, R.PXLC_pk5);
+            choisitItem(chkk5, 1000 * R.PXLC_pk5);
+        }
         ecritX5();
     });
     nommeSaisie(txtX4_bt, QStringLiteral("Forward pick up reactance (X4)"));
@@ -261,7 +269,11 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
 
     auto* g5 = cadre(QStringLiteral("Backward pick up reactance (X5)"), page);
     txtX5_bt = creeBoite(g5, "txtX5_bt", "##0.00", [this] {
-        pxlp::regleX5(litNonNegatif(txtX5_bt, QStringLiteral("a reach")));
+        const double x5 = litNonNegatif(txtX5_bt, QStringLiteral("a reach"));
+        // Kept as typed; k5 and the set X5 follow once the tie holds.
+        pxlp::x5Desire(x5);
+        x5EnAttente = lienRompu(txtX5_bt);
+        if (!x5EnAttente) pxlp::regleX5(x5);
         formateTexte(txtX5_bt, R.PXLC_X5_bT);
         ecritX5();
         formateTexte(txtpk5, R.PXLC_pk5);
@@ -284,7 +296,17 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     rangee(g5, {"k5 :", txtpk5, "thus             K5 = ", txtk5});
     rangee(g5, {"X5 set :", txtX5reg_BT, ohmS, txtX5Reg_HT, ohmP});
     legende(g5, QStringLiteral("Values:     1      0.5      0.25      0.125"));
+    auto* noteX5 = creeNoteLien(g5, "lblLienX5");
+    auto* grille5 = static_cast<QGridLayout*>(g5->layout());
+    grille5->addWidget(noteX5, grille5->rowCount(), 0, 1, -1);
     v->addWidget(g5);
+    // X5 is k5 times the set X4, k5 from 1/8 to 1: the two boxes are tied.
+    declareLien({{txtX5_bt, txtX4_bt},
+                 [] { return pxlp::x5Tenu(); },
+                 QStringLiteral("X4 set / 8 ≤ X5 ≤ X4 set (k5 from 1/8 to 1)"),
+                 QStringLiteral("bring X5 between an eighth of the set X4 and the set X4, or change X4"),
+                 {2},
+                 noteX5});
     v->addStretch();
 }
 
@@ -476,6 +498,11 @@ void frmPXLP::ecritZone(int z) {
 
 void frmPXLP::ecritX5() {
     ecritCellule(txtX5_HT, primaireDe(txtX5_bt));
+    // Nothing is set from an X5 its tie does not hold.
+    if (lienRompu(txtX5_bt)) {
+        for (QLabel* l : {txtX5reg_BT, txtX5Reg_HT, txtk5}) l->setText(texteNonFini);
+        return;
+    }
     ecritCellule(txtX5reg_BT, R.PXLC_X5reg_BT);
     ecritCellule(txtX5Reg_HT, R.PXLC_X5Reg_HT);
     ecrit(txtk5, R.PXLC_k5, "0");

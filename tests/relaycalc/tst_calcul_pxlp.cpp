@@ -421,7 +421,8 @@ private slots:
         const double regle = 500.0 / (n4 + 1);
         if (n4 > 3 && n4 < 99) QVERIFY(R.PD3A_X4reg_BT <= x4);
         QVERIFY(proche(R.PD3A_X4reg_BT, regle));
-        QVERIFY(proche(R.PXLC_X5_bT, 0.5 * x4));
+        // The desired X5 follows the set X4.
+        QVERIFY(proche(R.PXLC_X5_bT, 0.5 * regle));
         QVERIFY(proche(R.PXLC_X5reg_BT, 0.5 * regle));
         QVERIFY(proche(R.PXLC_X5Reg_HT, 2 * auCentieme(0.5 * regle)));
         const double aval = pompage ? 1.2 * regle : regle;

@@ -353,6 +353,90 @@ private slots:
         QCOMPARE(apres, avant);
     }
 
+    // X5 is k5 times the set X4 (k5 from 1/8 to 1): the two boxes take any
+    // value of their own range, in either order, and OK sets them once they
+    // agree. Raising and lowering both.
+    void x5EtX4DansLesDeuxOrdres_data() {
+        QTest::addColumn<bool>("x5Dabord");
+        QTest::addColumn<QString>("x4");
+        QTest::addColumn<QString>("x5");
+        QTest::addColumn<double>("k5");
+        // Whether the first value typed breaks the tie with the proposal's
+        // other one (a set X4 about 23 Ω, X5 half of it).
+        QTest::addColumn<bool>("rompu");
+        for (bool x5Dabord : {true, false}) {
+            const char* ordre = x5Dabord ? "X5 first" : "X4 first";
+            QTest::addRow("raised, %s", ordre) << x5Dabord << "40" << "30" << 1.0 << x5Dabord;
+            QTest::addRow("lowered, %s", ordre) << x5Dabord << "5" << "1" << 0.25 << true;
+        }
+    }
+    void x5EtX4DansLesDeuxOrdres() {
+        QFETCH(bool, x5Dabord);
+        QFETCH(QString, x4);
+        QFETCH(QString, x5);
+        QFETCH(double, k5);
+        QFETCH(bool, rompu);
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QString messages, entre;
+        bool note = false;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            ScriptModal::ajoute([&](QDialog* m) {
+                messages += core.texteMessage;
+                if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
+            });
+            saisit(controle<QLineEdit>(d, x5Dabord ? "txtX5_bt" : "txtX4_bt"), x5Dabord ? x5 : x4);
+            // Between the two, the tie is broken: its note shows and nothing
+            // is set from X5.
+            entre = texte(d, "txtX5reg_BT") + " " + texte(d, "txtk5");
+            note = !cache(d, "lblLienX5");
+            saisit(controle<QLineEdit>(d, x5Dabord ? "txtX4_bt" : "txtX5_bt"), x5Dabord ? x4 : x5);
+            QVERIFY(cache(d, "lblLienX5"));
+        });
+        QCOMPARE(messages, QString());
+        QCOMPARE(note, rompu);
+        QCOMPARE(entre == "#### ####", rompu);
+        QVERIFY(!estChargee<frmPXLP>());
+        QCOMPARE(R.PD3A_X4_bt, versNombre(x4));
+        QCOMPARE(R.PXLC_X5_bT, versNombre(x5));
+        QCOMPARE(R.PXLC_pk5, k5);
+        QCOMPARE(R.PXLC_X5reg_BT, k5 * R.PD3A_X4reg_BT);
+    }
+
+    // OK with the tie broken keeps the window as it stands and says which
+    // boxes, what they must satisfy and what to change; the settings stay.
+    void x5HorsDeX4() {
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        const EtatReglages avant = R;
+        QString message;
+        bool ouverte = false;
+        QWidget* focus = nullptr;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            // An eighth of the set X4 is the least: 0 and 1 are below it.
+            saisit(controle<QLineEdit>(d, "txtX5_bt"), "1");
+            ScriptModal::ajoute([&](QDialog* m) {
+                message = core.texteMessage;
+                if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
+            });
+            clique(d, "Command1");
+            ouverte = d->isVisible();
+            focus = d->focusWidget();
+            d->close();
+        });
+        montreFenetreReglage(6);
+        QVERIFY(ouverte);
+        QCOMPARE(focus ? focus->objectName() : QString(), QString("txtX5_bt"));
+        QVERIFY2(message.contains("Backward pick up reactance (X5) = 1,00") &&
+                     message.contains("Forward pick up reactance (X4) = ") &&
+                     message.contains("X4 set / 8 ≤ X5 ≤ X4 set") && message.contains("Bring X5 between"),
+                 qPrintable(message));
+        QCOMPARE(R.PXLC_pk5, avant.PXLC_pk5);
+        QCOMPARE(R.PXLC_X5reg_BT, avant.PXLC_X5reg_BT);
+    }
+
     // The desired X5 follows the k5 the box holds, as the step shows it.
     void x5SuitK5Tenu() {
         chargeSilencieux(true);
