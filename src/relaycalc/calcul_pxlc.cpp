@@ -110,29 +110,25 @@ double guideSecondaire(double xPrim) { return divise(xPrim, reseau.rapportImpeda
 void releveEcarts() {
     effaceEcarts();
     const double i = in();
-    const QString condition = QStringLiteral("at In = ") + formateNombre(i, QStringLiteral("0.##")) + QStringLiteral(" A");
-    const QString plusFort = QStringLiteral("choose a current transformer of a higher ratio");
-    const QString plusFaible = QStringLiteral("choose a current transformer of a lower ratio");
-    const QString ohmS = QStringLiteral("ΩS");
     // N from 99 to 0: 20 a / ((N + 1) In) with a from 1 to 100, and
     // 500 / ((N4 + 1) In).
-    const PlageAppareil zones{divise(0.2, i), divise(2000, i), ohmS, condition, plusFort, plusFaible};
-    const PlageAppareil x4{divise(5, i), divise(500, i), ohmS, condition, plusFort, plusFaible};
+    const PlageAppareil zones = plageOhmsSecondaires(divise(0.2, i), divise(2000, i), true);
     const EtatReseau& n = reseau;
     ecartPlage(QStringLiteral("First zone reactance X1"), guideSecondaire(n.xPrim1), R.PD3A_X1reg_BT, zones);
     ecartPlage(QStringLiteral("Second zone reactance X2"), guideSecondaire(n.xPrim2), R.PD3A_X2reg_BT, zones);
     // The pick-up the load area leaves, as the proposal put it in its box.
-    ecartPlage(QStringLiteral("Forward pick up reactance X4"), R.PD3A_X4_bt, R.PD3A_X4reg_BT, x4);
+    ecartPlage(QStringLiteral("Forward pick up reactance X4"), R.PD3A_X4_bt, R.PD3A_X4reg_BT,
+               plageOhmsSecondaires(divise(5, i), divise(500, i), true));
     ecartDeuxiemeZone(QStringLiteral("Second zone reactance X2"), R.PD3A_X2Reg_HT,
                       QStringLiteral("raise X2 past the line's reactance"));
     if (!R.PXLC_psel) return;
     ecartPlage(QStringLiteral("PSEL 3002 forward reach X1"), guideSecondaire(n.xPrim3), R.PXLC_pselxavalregbt,
-               {0.4, 51.2, ohmS, QString(), plusFort, plusFaible});
+               plageOhmsSecondaires(0.4, 51.2, false));
     ecartPlage(QStringLiteral("PSEL 3002 backward reach X2"), guideSecondaire(n.xPrim3 - n.xLigne),
-               R.PXLC_pselxamontregbt, {1, 16, ohmS, QString(), plusFort, plusFaible});
+               R.PXLC_pselxamontregbt, plageOhmsSecondaires(1, 16, false));
     // The resistance the load area leaves, as the proposal put it.
     ecartPlage(QStringLiteral("PSEL 3002 resistance R"), R.PXLC_pselrdesbt, R.PXLC_pselrregbt,
-               {2, 32, ohmS, QString(), plusFort, plusFaible});
+               plageOhmsSecondaires(2, 32, false));
 }
 
 void proposeDepart() {

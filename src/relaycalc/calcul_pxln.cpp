@@ -222,7 +222,6 @@ double deltaRDesire() {
 
 void releveEcarts() {
     effaceEcarts();
-    const EtatReseau& n = reseau;
     const QString pourcent = QStringLiteral("% XL");
     const QString plusLoin = QStringLiteral("the PXLN reaches no further: choose a relay with a longer reach");
     const QString plusPres = QStringLiteral("the PXLN reaches no shorter: choose a relay with a shorter reach");
@@ -236,20 +235,16 @@ void releveEcarts() {
     ecartDeuxiemeZone(QStringLiteral("Second zone"), R.Epac_zone_ht[2],
                       QStringLiteral("raise the second zone past 100 % of the line's reactance"));
 
-    const QString ohmS = QStringLiteral("ΩS");
-    const QString plusFort = QStringLiteral("choose a current transformer of a higher ratio");
-    const QString plusFaible = QStringLiteral("choose a current transformer of a lower ratio");
     // The resistances the load area leaves less the band, as the proposal
     // takes them: rmoc, rbic and rbir, and twice that for rmor.
-    const PlageAppareil resistances{resistanceMini, resistanceMaxi, ohmS, QString(), plusFort, plusFaible};
+    const PlageAppareil resistances = plageOhmsSecondaires(resistanceMini, resistanceMaxi, false);
     const double r = resistanceDesiree();
     ecartPlage(QStringLiteral("Phase to earth classic resistance"), r, R.Epac_rmoc_bt, resistances);
     ecartPlage(QStringLiteral("Phase to phase classic resistance"), r, R.Epac_rbic_bt, resistances);
     ecartPlage(QStringLiteral("Phase to earth quick resistance"), 2 * r, R.Epac_rmor_bt, resistances);
     ecartPlage(QStringLiteral("Phase to phase quick resistance"), r, R.Epac_rbir_bt, resistances);
     ecartPlage(QStringLiteral("Out of step bandwidth ΔR"), deltaRDesire(), R.SA511_deltar,
-               {deltaRMini, deltaRMaxi, ohmS, QString(), plusFort, plusFaible});
-    (void)n;
+               plageOhmsSecondaires(deltaRMini, deltaRMaxi, false));
 }
 
 void verifieReglages() {

@@ -442,13 +442,9 @@ void verifieReglages() {
 void releveEcarts() {
     effaceEcarts();
     const double i = in();
-    const QString condition = QStringLiteral("at In = ") + formateNombre(i, QStringLiteral("0.##")) + QStringLiteral(" A");
-    const QString plusFort = QStringLiteral("choose a current transformer of a higher ratio");
-    const QString plusFaible = QStringLiteral("choose a current transformer of a lower ratio");
-    const QString ohmS = QStringLiteral("ΩS");
     // The zones from N = 99 with a = 1 to the 200 Ω their rule holds; the
     // pick-up on N4 from 99 to 3.
-    const PlageAppareil zones{divise(0.2, i), 200, ohmS, condition, plusFort, plusFaible};
+    const PlageAppareil zones = plageOhmsSecondaires(divise(0.2, i), 200, true);
     const EtatReseau& n = reseau;
     const char* noms[] = {"First zone reactance (X1)", "Second zone reactance (X2)", "Third zone reactance (X3)"};
     const double guides[] = {n.xPrim1, n.xPrim2, n.xPrim3};
@@ -456,7 +452,7 @@ void releveEcarts() {
         ecartPlage(QString::fromUtf8(noms[z - 1]), pxlc::guideSecondaire(guides[z - 1]), zone(z).regle, zones);
     // The pick-up the load area leaves, as the proposal put it in its box.
     ecartPlage(QStringLiteral("Forward pick up reactance (X4)"), R.PD3A_X4_bt, R.PD3A_X4reg_BT,
-               {divise(5, i), divise(125, i), ohmS, condition, plusFort, plusFaible});
+               plageOhmsSecondaires(divise(5, i), divise(125, i), true));
     ecartDeuxiemeZone(QStringLiteral("Second zone reactance (X2)"), R.PD3A_X2Reg_HT,
                       QStringLiteral("raise X2 past the line's reactance"));
 }

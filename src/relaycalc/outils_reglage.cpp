@@ -160,6 +160,16 @@ QString valeurEcart(double v, const QString& unite) {
 }
 }  // namespace
 
+PlageAppareil plageOhmsSecondaires(double bas, double haut, bool selonIn) {
+    const QString condition =
+        selonIn ? QStringLiteral("at In = ") + formateNombre(reseau.courantSecondaire, QStringLiteral("0.##")) +
+                      QStringLiteral(" A")
+                : QString();
+    return {bas, haut, QStringLiteral("ΩS"), condition,
+            QStringLiteral("choose a current transformer of a higher ratio"),
+            QStringLiteral("choose a current transformer of a lower ratio")};
+}
+
 void ecartPlage(const QString& reglage, double voulu, double regle, const PlageAppareil& p) {
     const bool dessous = voulu < p.bas && auBout(regle, p.bas);
     const bool dessus = voulu > p.haut && auBout(regle, p.haut);

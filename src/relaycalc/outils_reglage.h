@@ -118,6 +118,9 @@ struct PlageAppareil {
     QString remedeBas;
     QString remedeHaut;
 };
+// A range in secondary ohms: what to change is the current transformer's
+// ratio; `selonIn` names the rated secondary current it is given for.
+PlageAppareil plageOhmsSecondaires(double bas, double haut, bool selonIn);
 // The gap of a setting whose rule asks for `voulu`, beyond the device's
 // range, while it is set at that end (`regle`, within rounding): limited by
 // the smallest or the largest step. Nothing otherwise.

@@ -264,107 +264,92 @@ private slots:
         laisseEvenements();
     }
 
-    void lignes_data() {
+    // Each model on a 5 A and a 1 A line, proposed, then modified: what the
+    // user types in the modified runs, and what is read of the window as OK
+    // is clicked.
+    void papier_data() {
+        QTest::addColumn<int>("modele");
         QTest::addColumn<int>("kv");
         QTest::addColumn<double>("km");
         QTest::addColumn<int>("primaire");
         QTest::addColumn<float>("secondaire");
         QTest::addColumn<bool>("proposition");
-        for (bool p : {true, false}) {
-            const char* mode = p ? "proposal" : "modified";
-            QTest::addRow("63 kV 30 km, 2000/5, %s", mode) << 63 << 30.0 << 2000 << 5.0f << p;
-            QTest::addRow("225 kV 60 km, 1000/1, %s", mode) << 225 << 60.0 << 1000 << 1.0f << p;
-        }
+        for (int modele : {5, 6, 7})
+            for (bool p : {true, false}) {
+                const char* nom = modele == 5 ? "PXLC" : modele == 6 ? "PXLP" : "PXLN";
+                const char* mode = p ? "proposal" : "modified";
+                QTest::addRow("%s, 63 kV 30 km, 2000/5, %s", nom, mode) << modele << 63 << 30.0 << 2000 << 5.0f << p;
+                QTest::addRow("%s, 225 kV 60 km, 1000/1, %s", nom, mode) << modele << 225 << 60.0 << 1000 << 1.0f << p;
+            }
     }
-
-    // The pick-up typed again at the value the proposal desired sets the
-    // same wheels; zones and timers typed in the modified runs.
-    void pxlp_data() { lignes_data(); }
-    void pxlp() {
+    void papier() {
+        QFETCH(int, modele);
         QFETCH(int, kv);
         QFETCH(double, km);
         QFETCH(int, primaire);
         QFETCH(float, secondaire);
         QFETCH(bool, proposition);
-        QVERIFY(relais(6, kv, km, primaire, secondaire));
+        QVERIFY(relais(modele, kv, km, primaire, secondaire));
+        // The rows read in the window, and those the report prints: the
+        // accessory's page with a 5 A relay only.
+        std::vector<Rangee> lues, imprimees;
+        const auto ajoute = [](std::vector<Rangee>& v, const std::vector<Rangee>& r) { v.insert(v.end(), r.begin(), r.end()); };
+        ajoute(lues, modele == 5 ? rangeesPXLC() : modele == 6 ? rangeesPXLP() : rangeesPXLN());
+        imprimees = lues;
+        if (modele == 5) {
+            ajoute(lues, rangeesPSEL());
+            if (secondaire == 5) ajoute(imprimees, rangeesPSEL());
+        }
+        if (modele == 7) ajoute(imprimees, rangeesFeuillePXLN());
         std::map<QString, QString> lus;
-        QString n4Propose, n4Retape;
-        const QStringList pages = regleEtImprime(proposition, rangeesPXLP(), lus, [&](QDialog* d) {
-            reglage_test::clique(d, "TitreOnglet(2)");
-            n4Propose = controle<QLabel>(d, "txtN4")->text();
-            auto* x4 = controle<QLineEdit>(d, "txtX4_bt");
-            saisit(x4, x4->text());
-            n4Retape = controle<QLabel>(d, "txtN4")->text();
-            if (!proposition) {
+        QStringList faux;
+        const QStringList pages = regleEtImprime(proposition, lues, lus, [&](QDialog* d) {
+            switch (modele) {
+            case 5:
+                if (proposition) break;
+                tapeDans(d, "TitreOnglet(0)", "txtX1_bt", "2,5");
+                tapeDans(d, "TitreOnglet(0)", "txtX4_bt", "10");
+                tapeDans(d, "TitreOnglet(3)", "txtt1dés", "123");
+                tapeDans(d, "TitreOnglet(3)", "txtt2dés", "985");
+                tapeDans(d, "TitreOnglet(4)", "txtpselrdésbt", "7");
+                tapeDans(d, "TitreOnglet(4)", "txtpselxavaldésbt", "7,25");
+                break;
+            case 6: {
+                // The pick-up typed again at the value the proposal desired
+                // sets the same wheels.
+                reglage_test::clique(d, "TitreOnglet(2)");
+                const QString n4 = controle<QLabel>(d, "txtN4")->text();
+                auto* x4 = controle<QLineEdit>(d, "txtX4_bt");
+                saisit(x4, x4->text());
+                if (controle<QLabel>(d, "txtN4")->text() != n4)
+                    faux << "N4 " + n4 + " proposed, " + controle<QLabel>(d, "txtN4")->text() + " typed again";
+                if (proposition) break;
                 tapeDans(d, "TitreOnglet(1)", "txtx1_bt", "2,5");
                 tapeDans(d, "TitreOnglet(1)", "txtx2_bt", "3,33");
                 tapeDans(d, "TitreOnglet(4)", "txtT2dés", "1234");
                 tapeDans(d, "TitreOnglet(4)", "txtT5dés", "250");
+                break;
+            }
+            default:
+                if (!proposition) {
+                    tapeDans(d, "TitreOnglet(1)", "txt_rmoc_bt", "23");
+                    tapeDans(d, "TitreOnglet(3)", "txtT1", "95");
+                    tapeDans(d, "TitreOnglet(3)", "txtT2", "404");
+                    tapeDans(d, "TitreOnglet(2)", "txtX(1)", "80,5");
+                }
+                // The parameter sheet of a new setting, confirmed after one
+                // list is changed.
+                ScriptModal::ajoute([&](QDialog* f) {
+                    controle<QComboBox>(f, "HF")->setCurrentIndex(2);
+                    litFenetre(f, rangeesFeuillePXLN(), lus);
+                    reglage_test::clique(f, "Command1");
+                    if (!f->isHidden()) faux << "the parameter sheet refused its own values";
+                });
+                reglage_test::clique(d, "Command2");
+                break;
             }
         });
-        QCOMPARE(n4Retape, n4Propose);
-        const QStringList faux = ecarts(pages, rangeesPXLP(), lus);
-        QVERIFY2(faux.isEmpty(), qPrintable(faux.join("\n") + "\n---\n" + pages.mid(1).join("\f")));
-    }
-
-    void pxlc_data() { lignes_data(); }
-    void pxlc() {
-        QFETCH(int, kv);
-        QFETCH(double, km);
-        QFETCH(int, primaire);
-        QFETCH(float, secondaire);
-        QFETCH(bool, proposition);
-        QVERIFY(relais(5, kv, km, primaire, secondaire));
-        std::map<QString, QString> lus;
-        std::vector<Rangee> lues = rangeesPXLC();
-        lues.insert(lues.end(), rangeesPSEL().begin(), rangeesPSEL().end());
-        const QStringList pages = regleEtImprime(proposition, lues, lus, [&](QDialog* d) {
-            if (proposition) return;
-            tapeDans(d, "TitreOnglet(0)", "txtX1_bt", "2,5");
-            tapeDans(d, "TitreOnglet(0)", "txtX4_bt", "10");
-            tapeDans(d, "TitreOnglet(3)", "txtt1dés", "123");
-            tapeDans(d, "TitreOnglet(3)", "txtt2dés", "985");
-            tapeDans(d, "TitreOnglet(4)", "txtpselrdésbt", "7");
-            tapeDans(d, "TitreOnglet(4)", "txtpselxavaldésbt", "7,25");
-        });
-        // The accessory's page with a 5 A relay only.
-        std::vector<Rangee> rangees = rangeesPXLC();
-        if (secondaire == 5) rangees.insert(rangees.end(), rangeesPSEL().begin(), rangeesPSEL().end());
-        const QStringList faux = ecarts(pages, rangees, lus);
-        QVERIFY2(faux.isEmpty(), qPrintable(faux.join("\n") + "\n---\n" + pages.mid(1).join("\f")));
-    }
-
-    // The parameter sheet of a new setting, confirmed after one list is
-    // changed, against the keyword pages; the settings window against page 2.
-    void pxln_data() { lignes_data(); }
-    void pxln() {
-        QFETCH(int, kv);
-        QFETCH(double, km);
-        QFETCH(int, primaire);
-        QFETCH(float, secondaire);
-        QFETCH(bool, proposition);
-        QVERIFY(relais(7, kv, km, primaire, secondaire));
-        std::map<QString, QString> lus;
-        bool fermee = false;
-        const QStringList pages = regleEtImprime(proposition, rangeesPXLN(), lus, [&](QDialog* d) {
-            if (!proposition) {
-                tapeDans(d, "TitreOnglet(1)", "txt_rmoc_bt", "23");
-                tapeDans(d, "TitreOnglet(3)", "txtT1", "95");
-                tapeDans(d, "TitreOnglet(3)", "txtT2", "404");
-                tapeDans(d, "TitreOnglet(2)", "txtX(1)", "80,5");
-            }
-            ScriptModal::ajoute([&](QDialog* f) {
-                controle<QComboBox>(f, "HF")->setCurrentIndex(2);
-                litFenetre(f, rangeesFeuillePXLN(), lus);
-                reglage_test::clique(f, "Command1");
-                fermee = f->isHidden();
-            });
-            reglage_test::clique(d, "Command2");
-        });
-        QVERIFY(fermee);
-        std::vector<Rangee> rangees = rangeesPXLN();
-        for (const Rangee& r : rangeesFeuillePXLN()) rangees.push_back(r);
-        const QStringList faux = ecarts(pages, rangees, lus);
+        faux << ecarts(pages, imprimees, lus);
         QVERIFY2(faux.isEmpty(), qPrintable(faux.join("\n") + "\n---\n" + pages.mid(1).join("\f")));
     }
 };
