@@ -284,6 +284,8 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     txtX5reg_BT = creeLibelle(g5, "txtX5reg_BT");
     txtX5Reg_HT = creeLibelle(g5, "txtX5Reg_HT");
     txtpk5 = creeBoite(g5, "txtpk5", "0.000", [this] {
+        // Only a k5 typed sets X5 again: passing through keeps an X5 typed.
+        if (!texteChange(txtpk5)) return;
         pxlp::reglePk5(litValeur(txtpk5));
         formateTexte(txtX5_bt, R.PXLC_X5_bT);
         ecritX5();
@@ -543,6 +545,9 @@ void frmPXLP::afficheReglages() {
             R.PXLP_angleAB = 90;
             R.PXLP_ab = 1;
             R.PDS_delta = 0.2;
+            // The box shows the blocking proposed; its handler does nothing
+            // once the two agree.
+            chkPompage->setChecked(true);
         } else {
             // Its Click handler does nothing when the box agrees.
             chkPompage->setChecked(R.PD3A_Pompage);

@@ -122,7 +122,8 @@ private slots:
         QCOMPARE(texte(w, "txtpk5"), QString("0,500"));
         QCOMPARE(texte(w, "txtk5"), QString("3"));
         QVERIFY(coche(w, "chkab(100)") && coche(w, "chkk5(500)") && coche(w, "chkdelta(2)"));
-        QVERIFY(R.PD3A_Pompage);
+        // The blocking proposed, as the box shows it.
+        QVERIFY(R.PD3A_Pompage && coche(w, "chkPompage"));
         QCOMPARE(texte(w, "txtN4"), QString::number(R.PXLC_N4).rightJustified(2, '0'));
         QVERIFY(R.PD3A_X4reg_BT * 1.2 <= R.PXLP_XAvalMax_BT + 1e-9);
         QCOMPARE(reseau.casTransit, int16_t(2));
@@ -417,6 +418,9 @@ private slots:
             clique(d, "TitreOnglet(2)");
             // An eighth of the set X4 is the least: 0 and 1 are below it.
             saisit(controle<QLineEdit>(d, "txtX5_bt"), "1");
+            // Passing through k5 keeps the X5 typed.
+            auto* k5 = controle<QLineEdit>(d, "txtpk5");
+            saisit(k5, k5->text());
             ScriptModal::ajoute([&](QDialog* m) {
                 message = core.texteMessage;
                 if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
