@@ -205,7 +205,7 @@ void calculeZones(Membres& m, bool proposition) {
 
     if (proposition) {
         R.PXLC_X5_bT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
-        R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * ri);
+        R.PXLC_X5_HT = primaireAffiche(R.PXLC_X5_bT);
         R.PXLC_pk5 = coupeK5(divise(R.PXLC_X5_bT, R.PD3A_X4reg_BT), R.PXLC_k5);
     }
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
@@ -262,7 +262,7 @@ void regleX4(double x4) {
     const double reg = grilleX4(n);
     const double regHT = primaireAffiche(reg);
     const double x5 = x5Desire(x4, R.PXLC_pk5);
-    const double x5HT = verifie(x5 * ri);
+    const double x5HT = primaireAffiche(x5);
     R.PD3A_X4_bt = x4;
     R.PD3A_X4_HT = ht;
     R.PXLC_N4 = n;
@@ -278,11 +278,10 @@ void regleX4(double x4) {
 double x5Desire(double x4, double k5) { return pasEntiers(verifie(x4 * k5), 0.1) / 10; }
 
 void regleK5(double k5) {
-    const double ri = reseau.rapportImpedance;
     int16_t position = 0;
     const double k = coupeK5(k5, position);
     const double x5 = x5Desire(R.PD3A_X4_bt, k);
-    const double x5HT = verifie(x5 * ri);
+    const double x5HT = primaireAffiche(x5);
     const double reg = R.PD3A_X4reg_BT * k;
     R.PXLC_pk5 = k;
     R.PXLC_k5 = position;

@@ -231,6 +231,10 @@ private slots:
         QCOMPARE(R.PXLC_pk5, 0.5);
         QCOMPARE(int(R.PXLC_k5), 3);
         PROCHE(R.PXLC_X5reg_BT, R.PD3A_X4reg_BT / 2, 1e-12);
+        // The desired X5's primary beside it: from the secondary as shown
+        // (8.62 × 2, not 8.6207 × 2).
+        PROCHE(R.PXLC_X5_bT, 500.0 / 29 / 2, 1e-12);
+        PROCHE(R.PXLC_X5_HT, 17.24, 1e-9);
     }
 
     void roues_data() {
