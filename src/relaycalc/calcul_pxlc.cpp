@@ -121,7 +121,8 @@ void releveEcarts() {
                plageOhmsSecondaires(divise(5, i), divise(500, i), true));
     ecartDeuxiemeZone(QStringLiteral("Second zone reactance X2"), R.PD3A_X2Reg_HT,
                       QStringLiteral("raise X2 past the line's reactance"));
-    if (!R.PXLC_psel) return;
+    // The accessory is fitted to 5 A relays only.
+    if (!R.PXLC_psel || reseau.courantSecondaire != 5) return;
     ecartPlage(QStringLiteral("PSEL 3002 forward reach X1"), guideSecondaire(n.xPrim3), R.PXLC_pselxavalregbt,
                plageOhmsSecondaires(0.4, 51.2, false));
     ecartPlage(QStringLiteral("PSEL 3002 backward reach X2"), guideSecondaire(n.xPrim3 - n.xLigne),

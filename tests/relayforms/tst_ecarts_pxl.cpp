@@ -60,9 +60,9 @@ private slots:
                                                    << 2.0 << true;
         QTest::newRow("PXLP pick-up") << 6 << 63 << 100.0 << 100 << 5.0f << "Forward pick up reactance (X4)" << 1.0
                                       << true;
-        // A 4000/1 transformer on a 400 kV line: ratio 1, the load area
+        // A 4000/5 transformer on a 63 kV line: ratio 0.79, the load area
         // beyond the accessory's largest resistance.
-        QTest::newRow("PXLC accessory resistance, 400 kV") << 5 << 400 << 100.0 << 4000 << 1.0f
+        QTest::newRow("PXLC accessory resistance, 4000/5") << 5 << 63 << 100.0 << 4000 << 5.0f
                                                            << "PSEL 3002 resistance R" << 32.0 << false;
         // The backward pick-up the resistive reach asks for on a short line,
         // beyond 200 % of the line's reactance.
@@ -90,6 +90,14 @@ private slots:
         QVERIFY2(dessous ? e->voulu < bout : e->voulu > bout, qPrintable(texteEcart(*e)));
         QVERIFY2(e->limite.contains(dessous ? "smallest step" : "largest step"), qPrintable(e->limite));
         QVERIFY(!e->remede.isEmpty());
+    }
+
+    // The accessory is fitted to 5 A relays only: on a 1 A relay whose load
+    // area lies beyond its largest resistance, none of its gaps is told.
+    void accessoireSur5ASeulement() {
+        ligneDuNiveau(5, 400, 30, 2000, 1);
+        QVERIFY(proposeReglage(5));
+        for (const Ecart& e : diag.ecarts) QVERIFY2(!e.reglage.startsWith("PSEL"), qPrintable(texteEcart(e)));
     }
 
     // On a line the relay reaches, with the accessory used: no gap.
