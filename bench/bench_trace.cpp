@@ -50,6 +50,9 @@ struct Texte {
     // once, and where that image goes.
     QImage detoure;
     QPointF placeDetoure;
+    // A number beside an axis: the place of a sign left of it, cleared in
+    // the picture's colour before any text (empty for other labels).
+    QRect placeSigne;
 };
 // What a redraw puts on the screen, as plain Qt calls.
 struct Contenu {
@@ -152,7 +155,21 @@ Contenu contenuTrace(SurfaceTrace* s, bool avecTextes) {
                                                     l->contentsRect().translated(l->pos()));
                 const QPointF base = QPointF(r.topLeft()) + QPointF(0, QFontMetricsF(l->font()).ascent());
                 Texte t{l->text(), l->font(), l->geometry(), base, l->autoFillBackground(),
-                        l->palette().color(QPalette::Window), l->palette().color(QPalette::WindowText), {}, {}};
+                        l->palette().color(QPalette::Window), l->palette().color(QPalette::WindowText), {}, {}, {}};
+                if (!t.rempli && SurfaceTrace::ancrageEtiquette(l) != Ancrage::coin) {
+                    // A minus and a blank left of the ink, on to the middle of
+                    // the first figure, as high as the figures and a pixel.
+                    const QFontMetricsF m(t.police);
+                    const QRectF encre = m.tightBoundingRect(t.texte).translated(r.left(), r.top() + m.ascent());
+                    const int signe = int(std::ceil(m.horizontalAdvance(QStringLiteral("- "))));
+                    const double milieu = r.left() + m.horizontalAdvance(t.texte.left(1)) / 2;
+                    const int droite = int(std::floor(std::max(encre.left(), milieu)));
+                    int gauche = int(std::floor(encre.left() - signe));
+                    const double axeX = pr.x(0);
+                    if (axeX < droite) gauche = std::max(gauche, int(std::floor(axeX)) + 1);
+                    t.placeSigne = QRect(QPoint(gauche, int(std::floor(encre.top() - 1))),
+                                         QPoint(droite - 1, int(std::ceil(encre.bottom() + 1)) - 1));
+                }
                 if (!t.rempli) {
                     t.detoure = QImage(st.size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
                     t.detoure.fill(Qt::transparent);
@@ -192,7 +209,8 @@ void peintTraits(QImage& image, const Contenu& c) {
 // The floor's window: the picture's size, showing its image with the texts
 // over it as the labels show theirs (the same alignment and font; a box
 // filled in the picture's colour under each text whose label has one; the
-// see-through texts with their outline, drawn once before as ours).
+// see-through texts with their outline, drawn once before as ours; the
+// places of the numbers' signs cleared first, as ours).
 class EcranPlancher : public QWidget {
 public:
     EcranPlancher(const QImage& image, const Contenu& c) : m_image(image), m_contenu(c) {
@@ -209,6 +227,8 @@ protected:
         ++peintures;
         QPainter p(this);
         p.drawImage(0, 0, m_image);
+        for (const Texte& t : m_contenu.textes)
+            if (!t.placeSigne.isEmpty()) p.fillRect(t.placeSigne, Qt::white);
         for (const Texte& t : m_contenu.textes) {
             if (!t.detoure.isNull()) {
                 p.drawImage(t.placeDetoure, t.detoure);
@@ -268,7 +288,8 @@ EnregistreBench redraw(
     "the same line calls (segments, point marks and axis ticks, clipped alike), arcs and pens on an image "
     "of the picture's size, then a shown window of that size painting the image and the same label texts "
     "(their fonts, colours and boxes: a filled box only under a label that has one, as ours; each "
-    "see-through text with its outline in the plot's colour, drawn once into an image, as ours)",
+    "see-through text with its outline in the plot's colour, drawn once into an image, as ours; the "
+    "place of a sign left of each axis number cleared first, as ours)",
     [](frmDémarre* f) {
         SurfaceTrace* s = f->imgCaractéristique;
         traceTout();

@@ -105,12 +105,10 @@ frmtitre::frmtitre() {
     p.setColor(QPalette::WindowText, Qt::white);
     Status->setPalette(p);
     Status->setMargin(3);
-    // Its line stays reserved while it is hidden: the window keeps its size
-    // and its buttons their place as messages come and go.
-    QSizePolicy place = Status->sizePolicy();
-    place.setRetainSizeWhenHidden(true);
-    Status->setSizePolicy(place);
-    Status->setMinimumHeight(Status->fontMetrics().height() + 2 * Status->margin());
+    // Its place stays reserved while it is hidden and a message wraps in
+    // it: the window keeps its size and its buttons their place as
+    // messages come and go.
+    gardePlace(Status);
     Status->hide();
     v->addWidget(Status);
 
@@ -217,6 +215,10 @@ frmtitre::frmtitre() {
     for (QComboBox* b : {txtposte, txtDépart, txtPiquage, txtProtection, txtposte2, txtdépart2, txtPiquage2})
         if (QLineEdit* e = b->lineEdit())
             connect(e, &QLineEdit::textChanged, this, [this, e] { nettoieNom(e); });
+    // Typed, chosen from a list, emptied by another box or put back after a
+    // cancelled choice: Open follows the names as they stand.
+    for (QComboBox* b : {txtposte, txtDépart, txtProtection, txtposte2, txtdépart2, txtProtection2})
+        connect(b, &QComboBox::currentTextChanged, this, [this] { regleOuverture(); });
 
     // Every key reaches the window first; the boxes report their focus.
     installEventFilter(this);
@@ -226,6 +228,7 @@ frmtitre::frmtitre() {
 void frmtitre::chargement() {
     piegeErreur([&] {
         setWindowTitle(nomProduit);
+        reserveStatut();
         adjustSize();
         centreFeuille(this);
         changeOnglet(0);
@@ -245,7 +248,6 @@ void frmtitre::changeOnglet(int16_t n) {
             marqueOnglet(Onglet[ongletCourant], TitreOnglet[ongletCourant], false);
         }
         ongletCourant = n;
-        if (core.modeSuperposition) regleOuverture(5);
     });
 }
 
@@ -301,72 +303,73 @@ void frmtitre::montreStatut(bool montre, const QString& texte) {
 
 void frmtitre::etatSuppression() { cmdSupprimer->setEnabled(!core.nouvelleSelection); }
 
-void frmtitre::regleOuverture(int regle) {
-    const bool S = core.modeSuperposition;
-    const bool a1 = rempli(txtposte), b1 = rempli(txtDépart), r1 = rempli(txtProtection);
-    const bool a2 = rempli(txtposte2), b2 = rempli(txtdépart2), r2 = rempli(txtProtection2);
-    const bool page1 = a1 && b1 && r1;
-    const bool page2 = a2 && b2 && r2;
-    bool ouvert = cmdOK->isEnabled();
-    switch (regle) {
-    case 1: ouvert = page1 && (!S || page2); break;
-    case 2: ouvert = page1 && page2; break;
-    case 3: ouvert = a1 && b1 && (!S || page2); break;
-    case 4:
-        ouvert = page2 && (!S || page1);
-        if (!r2) montreStatut(true, QStringLiteral("tu dois utiliser des postes existants "));
-        break;
-    case 5: ouvert = r1 && r2; break;
-    default: break;
+void frmtitre::regleOuverture() {
+    const bool page1 = rempli(txtposte) && rempli(txtDépart) && rempli(txtProtection);
+    const bool page2 = rempli(txtposte2) && rempli(txtdépart2) && rempli(txtProtection2);
+    cmdOK->setEnabled(page1 && (!chksuperposer->isChecked() || page2));
+}
+
+void frmtitre::reserveStatut() {
+    // Laid out at the width the boxes give the window.
+    layout()->activate();
+    const QString garde = Status->text();
+    int hauteur = Status->fontMetrics().height() + 2 * Status->margin();
+    for (const QString& t : {nomsAttendus(0), nomsAttendus(1),
+                             QStringLiteral("Tu dois sélectionner un poste et un départ préalablement"),
+                             QStringLiteral("tu dois utiliser des postes existants "),
+                             QStringLiteral("A name holds %1 characters at most: the rest is left out.")
+                                 .arg(longueurMaxNom)}) {
+        Status->setText(t);
+        hauteur = std::max(hauteur, Status->heightForWidth(Status->width()));
     }
-    cmdOK->setEnabled(ouvert);
+    Status->setText(garde);
+    Status->setMinimumHeight(hauteur);
+}
+
+QString frmtitre::nomsAttendus(int page) const {
+    const auto vide = [](const QComboBox* b) { return b->currentText().trimmed().isEmpty(); };
+    const bool a = vide(page == 0 ? txtposte : txtposte2), b = vide(page == 0 ? txtDépart : txtdépart2);
+    if (!a && !b) return {};
+    const QString tu = page == 0 ? QStringLiteral("Tu") : QStringLiteral("tu");
+    if (a && b) return tu + QStringLiteral(" dois sélectionner un poste et un départ préalablement");
+    if (a) return tu + QStringLiteral(" dois sélectionner un poste préalablement");
+    return tu + QStringLiteral(" dois sélectionner un départ préalablement");
 }
 
 void frmtitre::entreBoite(QComboBox* b) {
     piegeErreur([&] {
-        const bool a1 = rempli(txtposte), b1 = rempli(txtDépart);
-        const bool a2 = rempli(txtposte2), b2 = rempli(txtdépart2);
+        // The message names the boxes of its page still empty.
+        const auto attendus = [&](int page) {
+            const QString t = nomsAttendus(page);
+            montreStatut(!t.isEmpty(), t);
+        };
         if (b == txtProtection || b == txtProtection2) {
             core.modeSuperposition = chksuperposer->isChecked();
-            const QString prealable =
-                QStringLiteral("Tu dois sélectionner un poste, un départ et un piquage (si il existe) préalablement");
-            if (b == txtProtection) {
-                selection.nomPoste = txtposte->currentText();
-                selection.nomDepart = txtDépart->currentText();
-                selection.nomPiquage = txtPiquage->currentText();
-                txtProtection->setEditText(QStringLiteral("click on open"));
-                montreStatut(!(a1 && b1), prealable);
-                regleOuverture(3);
-            } else {
-                selection.nomPoste = txtposte2->currentText();
-                selection.nomDepart = txtdépart2->currentText();
-                selection.nomPiquage = txtPiquage2->currentText();
-                montreStatut(!(a2 && b2), prealable + ' ');
-                regleOuverture(4);
-            }
+            const int page = b == txtProtection ? 0 : 1;
+            QComboBox* a = page == 0 ? txtposte : txtposte2;
+            QComboBox* d = page == 0 ? txtDépart : txtdépart2;
+            selection.nomPoste = posteLaisse = a->currentText();
+            selection.nomDepart = departLaisse = d->currentText();
+            selection.nomPiquage = (page == 0 ? txtPiquage : txtPiquage2)->currentText();
+            if (page == 0) txtProtection->setEditText(QStringLiteral("click on open"));
+            attendus(page);
+            // The second relay box is a list that is never filled.
+            if (page == 1 && !rempli(txtProtection2))
+                montreStatut(true, QStringLiteral("tu dois utiliser des postes existants "));
+            regleOuverture();
             return;
         }
         if (b->lineEdit()) selectionneTout(b->lineEdit());
-        if (b == txtposte) {
+        if (b == txtposte || b == txtposte2 || b == txtnuméro || b == txtnuméro2) {
             montreStatut(false);
-            regleOuverture(1);
-        } else if (b == txtposte2) {
-            montreStatut(false);
-            regleOuverture(2);
         } else if (b == txtDépart) {
-            montreStatut(!a1, QStringLiteral("Tu dois sélectionner un poste préalablement"));
-            regleOuverture(1);
+            montreStatut(!rempli(txtposte), QStringLiteral("Tu dois sélectionner un poste préalablement"));
         } else if (b == txtdépart2) {
-            montreStatut(!a2, QStringLiteral("tu dois sélectionner un poste préalablement"));
-            regleOuverture(2);
+            montreStatut(!rempli(txtposte2), QStringLiteral("tu dois sélectionner un poste préalablement"));
         } else if (b == txtPiquage) {
-            montreStatut(!(a1 && b1), QStringLiteral("Tu dois sélectionner un poste et un départ préalablement"));
-            regleOuverture(1);
+            attendus(0);
         } else if (b == txtPiquage2) {
-            montreStatut(!(a2 && b2), QStringLiteral("tu dois sélectionner un poste et un départ préalablement"));
-            regleOuverture(2);
-        } else if (b == txtnuméro || b == txtnuméro2) {
-            montreStatut(false);
+            attendus(1);
         }
     });
 }
@@ -376,22 +379,27 @@ void frmtitre::quitteBoite(QComboBox* b) {
     // box (it would overwrite the model name just chosen).
     if (dechargee()) return;
     piegeErreur([&] {
+        // Another name than the one last left: a name given where none was
+        // (nor blanks, which name nothing) changes nothing that follows it.
+        const auto change = [](const QComboBox* boite, const QString& laisse) {
+            return !laisse.trimmed().isEmpty() && boite->currentText() != laisse;
+        };
         if (b == txtposte) {
-            if (txtposte->currentText() != selection.nomPoste) {
+            if (change(txtposte, posteLaisse)) {
                 vide(txtDépart);
                 vide(txtPiquage);
                 aucuneEntree(txtProtection);
             }
-            selection.nomPoste = txtposte->currentText();
-            selection.nomDepart = txtDépart->currentText();
+            selection.nomPoste = posteLaisse = txtposte->currentText();
+            selection.nomDepart = departLaisse = txtDépart->currentText();
             selection.nomPiquage = txtPiquage->currentText();
             etatSuppression();
         } else if (b == txtDépart) {
-            if (txtDépart->currentText() != selection.nomDepart) {
+            if (change(txtDépart, departLaisse)) {
                 vide(txtPiquage);
                 aucuneEntree(txtProtection);
             }
-            selection.nomDepart = txtDépart->currentText();
+            selection.nomDepart = departLaisse = txtDépart->currentText();
             selection.nomPiquage = txtPiquage->currentText();
             etatSuppression();
         } else if (b == txtPiquage) {
@@ -405,14 +413,14 @@ void frmtitre::quitteBoite(QComboBox* b) {
         } else if (b == txtnuméro) {
             selection.numeroProtection = numeroDe(txtnuméro);
         } else if (b == txtposte2) {
-            if (txtposte2->currentText() != selection.nomPoste) {
+            if (change(txtposte2, posteLaisse)) {
                 vide(txtdépart2);
                 vide(txtPiquage2);
                 aucuneEntree(txtProtection2);
             }
-            selection.nomPoste = txtposte2->currentText();
+            selection.nomPoste = posteLaisse = txtposte2->currentText();
         } else if (b == txtdépart2) {
-            selection.nomDepart = txtdépart2->currentText();
+            selection.nomDepart = departLaisse = txtdépart2->currentText();
         } else if (b == txtPiquage2) {
             selection.nomPiquage = txtPiquage2->currentText();
         } else if (b == txtProtection2) {
@@ -476,7 +484,7 @@ void frmtitre::superposeChange() {
 void frmtitre::supprime() {
     piegeErreur([&] {
         montreModal(charge<frmSupprimerPoste>());
-        regleOuverture(3);
+        regleOuverture();
     });
 }
 
@@ -486,20 +494,14 @@ void frmtitre::quitte() {
 }
 
 bool frmtitre::nomManquant() {
-    // A name of blanks names nothing either.
-    const auto vide = [](const QComboBox* b) { return b->currentText().trimmed().isEmpty(); };
     const bool superpose = chksuperposer->isChecked();
     for (int page = 0; page < (superpose ? 2 : 1); ++page) {
+        const QString texte = nomsAttendus(page);
+        if (texte.isEmpty()) continue;
         QComboBox* a = page == 0 ? txtposte : txtposte2;
         QComboBox* b = page == 0 ? txtDépart : txtdépart2;
-        if (!vide(a) && !vide(b)) continue;
-        const QString tu = page == 0 ? QStringLiteral("Tu") : QStringLiteral("tu");
-        QString texte;
-        if (vide(a) && vide(b)) texte = tu + QStringLiteral(" dois sélectionner un poste et un départ préalablement");
-        else if (vide(a)) texte = tu + QStringLiteral(" dois sélectionner un poste préalablement");
-        else texte = tu + QStringLiteral(" dois sélectionner un départ préalablement");
         if (ongletCourant != page) changeOnglet(int16_t(page));
-        (vide(a) ? a : b)->setFocus(Qt::OtherFocusReason);
+        (a->currentText().trimmed().isEmpty() ? a : b)->setFocus(Qt::OtherFocusReason);
         // After the box's own entry, which sets the message line too.
         montreStatut(true, texte);
         return true;
@@ -539,11 +541,9 @@ void frmtitre::ouvre() {
         selection.lignePiquee = !selection.nomPiquage.isEmpty();
 
         choisitProtection(false);
-        if (core.numeroErreur != 0) {
-            txtProtection->setCurrentIndex(selection.indexProtection);
-            if (txtProtection->currentIndex() < 0) aucuneEntree(txtProtection);
-            return;
-        }
+        // A cancelled choice leaves every box as it was: Open is pressed
+        // again as it stands.
+        if (core.numeroErreur != 0) return;
         commenceLigne(selection.lignePiquee);
         core.choixFait = true;
         decharge();

@@ -67,6 +67,10 @@ private:
     // Substations A and B name a setting: when one of them is empty, says
     // which in the message line, gives its box the focus and returns true.
     bool nomManquant();
+    // The message that names the substations still to be given on a page
+    // (0 first, 1 second); empty when both are named. A name of blanks names
+    // nothing.
+    QString nomsAttendus(int page) const;
     void quitte();
     void supprime();
     void superposeChange();
@@ -74,11 +78,21 @@ private:
     void quitteBoite(QComboBox* boite);
     void choisitEntree(QComboBox* boite);
     void nettoieNom(QLineEdit* nom);
-    void regleOuverture(int regle);
+    // "&Open" is enabled exactly when the setting is named: substations A
+    // and B and the relay box filled, on both pages when two settings are
+    // superposed. Run at every change of a box's text, however it comes.
+    void regleOuverture();
+    // The message line keeps one height, that of its tallest message.
+    void reserveStatut();
     void montreStatut(bool montre, const QString& texte = QString());
     void etatSuppression();
     QComboBox* boiteDe(QObject* o) const;
 
     QStackedLayout* pages;
     std::array<QComboBox*, 10> boites{};
+    // The substation names last left in a box, both pages sharing them:
+    // leaving a box with another name empties the boxes that follow it.
+    // Empty as the window opens, so that a name given where none was
+    // empties nothing, in whatever order the boxes are filled.
+    QString posteLaisse, departLaisse;
 };

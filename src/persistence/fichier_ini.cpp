@@ -105,7 +105,8 @@ void initOptionsDefaut() {
         o.impressionNoir = false;
         o.traitPlein = false;
         o.nombreCopies = 0;
-        o.partiesImprimees = {false, false, false};
+        // The parts chosen to print are kept for the run: a new selection
+        // prints what the user last chose.
         o.traceRouge = 0;
         o.traceVert = 0;
         o.traceBleu = 0;

@@ -21,5 +21,6 @@ void sauveOptionsIni();
 bool sauveSelectionIni();
 
 // Default class colours; print and pen options cleared unless a stored value
-// was found missing (then only the pen width becomes 1).
+// was found missing (then only the pen width becomes 1). The report parts
+// chosen to print are kept: they start unticked with the run.
 void initOptionsDefaut();

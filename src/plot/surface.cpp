@@ -166,6 +166,9 @@ QImage texteDetoure(const QStaticText& texte, const QFont& police, const QColor&
 // see-through label keeps a thin outline of the picture's background colour
 // around its glyphs, so that a line crossing it and the text both read; that
 // is drawn once into an image kept until the text, font or colours change.
+// A number beside an axis also keeps clear the place a sign would take left
+// of it (a minus sign and the blank before it, the height of its figures):
+// a line that runs up to it ends there, and never reads as its sign.
 class EtiquetteTrace : public QLabel {
 public:
     // The box leaves room for the outline around the text.
@@ -200,6 +203,20 @@ public:
         p.drawImage(pos() + m_decalage, m_rendu);
     }
 
+    // Clears the place of a sign left of a number beside an axis, in the
+    // picture's background colour; never on the X axis at axeX (pixels of
+    // the picture), which it stops a pixel short of.
+    void peintPlaceSigne(QPainter& p, const QColor& fond, double axeX) {
+        if (ancrage == Ancrage::coin) return;
+        prepare();
+        if (m_source.isEmpty()) return;
+        const QRect r = placeSigne(axeX);
+        if (!r.isEmpty()) p.fillRect(r, fond);
+    }
+
+    // The place of a sign as painted: its box widened leftwards.
+    QRect zone(const QRect& boite) const { return boite.adjusted(-largeurSigne(), 0, 0, 0); }
+
     // A label's foreground is its WindowText (see finie in etiquettes.cpp),
     // read from the palette again only after the palette changed: reading a
     // widget's palette looks up its window's state.
@@ -218,15 +235,19 @@ protected:
         // The text's place in the label follows its size.
         if (e->type() == QEvent::Resize) m_rendu = QImage();
         if (e->type() == QEvent::PaletteChange) m_encreConnue = false;
-        if (e->type() == QEvent::FontChange) m_prepare = false;
+        if (e->type() == QEvent::FontChange) {
+            m_prepare = false;
+            m_largeurSigne = -1;
+            m_placeFaite = false;
+        }
         if (!updatesEnabled())
             if (QWidget* s = parentWidget()) switch (e->type()) {
-                case QEvent::Move: s->update(QRect(static_cast<QMoveEvent*>(e)->oldPos(), size())); s->update(geometry()); break;
-                case QEvent::Resize: s->update(QRect(pos(), static_cast<QResizeEvent*>(e)->oldSize())); s->update(geometry()); break;
+                case QEvent::Move: s->update(zone(QRect(static_cast<QMoveEvent*>(e)->oldPos(), size()))); s->update(zone(geometry())); break;
+                case QEvent::Resize: s->update(zone(QRect(pos(), static_cast<QResizeEvent*>(e)->oldSize()))); s->update(zone(geometry())); break;
                 case QEvent::Show:
                 case QEvent::Hide:
                 case QEvent::FontChange:
-                case QEvent::PaletteChange: s->update(geometry()); break;
+                case QEvent::PaletteChange: s->update(zone(geometry())); break;
                 default: break;
                 }
         return QLabel::event(e);
@@ -256,15 +277,45 @@ private:
         m_texte.setTextFormat(Qt::PlainText);
         m_texte.prepare(QTransform(), font());
         m_rendu = QImage();
+        m_placeFaite = false;
     }
     QRect placeTexte() const {
         return QStyle::alignedRect(layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()),
                                    m_texte.size().toSize(), contentsRect());
     }
+    // A minus sign and a blank, in the label's font (pixels).
+    int largeurSigne() const {
+        if (m_largeurSigne < 0) m_largeurSigne = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(QStringLiteral("- "))));
+        return m_largeurSigne;
+    }
+    // In pixels of the picture: left of the ink of the text, as high as its
+    // figures and their outline, and on to the middle of the first figure,
+    // whose ink the text puts back (a line between the flag and the foot of
+    // a "1" would read as a sign too).
+    QRect placeSigne(double axeX) const {
+        if (!m_placeFaite) {
+            // From the text's top left corner, measured once per text.
+            const QFontMetricsF m(font());
+            const QRectF encre = m.tightBoundingRect(m_source).translated(0, m.ascent());
+            const double milieu = m.horizontalAdvance(m_source.left(1)) / 2;
+            m_place = QRectF(QPointF(encre.left() - largeurSigne(), encre.top() - detourage),
+                             QPointF(std::max(encre.left(), milieu), encre.bottom() + detourage));
+            m_placeFaite = true;
+        }
+        const QRectF r = m_place.translated(placeTexte().translated(pos()).topLeft());
+        const int droite = int(std::floor(r.right()));
+        int gauche = int(std::floor(r.left()));
+        // Right of the X axis, from the pixel past it.
+        if (axeX < droite) gauche = std::max(gauche, int(std::floor(axeX)) + 1);
+        return QRect(QPoint(gauche, int(std::floor(r.top()))), QPoint(droite - 1, int(std::ceil(r.bottom())) - 1));
+    }
 
 private:
     // Made again after a change of text or font.
     bool m_prepare = false;
+    mutable int m_largeurSigne = -1;
+    mutable QRectF m_place;
+    mutable bool m_placeFaite = false;
     bool m_encreConnue = false;
     QColor m_encrePalette;
     QString m_source;
@@ -276,6 +327,12 @@ private:
     qreal m_dpr = 0;
     Qt::Alignment m_alignement;
 };
+// Where a label paints on the picture.
+QRect zonePeinte(const QLabel* l) {
+    const auto* e = dynamic_cast<const EtiquetteTrace*>(l);
+    return e ? e->zone(l->geometry()) : l->geometry();
+}
+
 }  // namespace
 
 SurfaceTrace::SurfaceTrace(QWidget* parent) : QWidget(parent) {
@@ -506,13 +563,19 @@ void SurfaceTrace::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, m_image);
     // The see-through labels, in their stacking order; the others paint
-    // themselves above.
+    // themselves above. The places of the numbers' signs first, so that
+    // none covers a number beside it.
     const QColor fond = couleurRvb(m_fond);
     const qreal dpr = devicePixelRatioF();
-    for (QObject* o : children())
-        // Only the labels turn their updates off.
-        if (o->isWidgetType() && !static_cast<QWidget*>(o)->updatesEnabled() && !static_cast<QWidget*>(o)->isHidden())
-            static_cast<EtiquetteTrace*>(o)->peintSur(p, fond, dpr);
+    const auto transparentes = [&](auto&& f) {
+        for (QObject* o : children())
+            // Only the labels turn their updates off.
+            if (o->isWidgetType() && !static_cast<QWidget*>(o)->updatesEnabled() && !static_cast<QWidget*>(o)->isHidden())
+                f(static_cast<EtiquetteTrace*>(o));
+    };
+    const double axeX = projection().x(0);
+    transparentes([&](EtiquetteTrace* e) { e->peintPlaceSigne(p, fond, fini(axeX) ? axeX : -1e9); });
+    transparentes([&](EtiquetteTrace* e) { e->peintSur(p, fond, dpr); });
 }
 
 void SurfaceTrace::donneFamille(QLabel* l, const QString& famille) {
@@ -543,7 +606,7 @@ void SurfaceTrace::rendTransparente(QLabel* l, bool transparente) {
     auto* e = dynamic_cast<EtiquetteTrace*>(l);
     if (!e || l->updatesEnabled() != transparente) return;
     l->setUpdatesEnabled(!transparente);
-    if (!l->isHidden()) update(l->geometry());
+    if (!l->isHidden()) update(zonePeinte(l));
 }
 
 void SurfaceTrace::resizeEvent(QResizeEvent* e) {
@@ -632,7 +695,7 @@ QLabel* SurfaceTrace::creeEtiquette(int i) {
 void SurfaceTrace::supprimeEtiquette(int i) {
     if (i <= 0 || i >= int(m_etiquettes.size()) || !m_etiquettes[i]) return;
     // A see-through label is painted by the picture: repainted where it stood.
-    if (!m_etiquettes[i]->isHidden()) update(m_etiquettes[i]->geometry());
+    if (!m_etiquettes[i]->isHidden()) update(zonePeinte(m_etiquettes[i]));
     delete m_etiquettes[i];
     m_etiquettes[i] = nullptr;
     while (m_etiquettes.size() > 1 && !m_etiquettes.back()) m_etiquettes.pop_back();
@@ -645,7 +708,7 @@ void SurfaceTrace::reserveEtiquettes() {
         QLabel* l = m_etiquettes[i];
         if (!l) continue;
         // A label put aside earlier and never taken back gives way.
-        if (m_reserve[i] && !m_reserve[i]->isHidden()) update(m_reserve[i]->geometry());
+        if (m_reserve[i] && !m_reserve[i]->isHidden()) update(zonePeinte(m_reserve[i]));
         delete m_reserve[i];
         m_reserve[i] = l;
     }

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -43,34 +45,67 @@ constexpr double detourageEtiquette = 0.2;
 // as a minus sign.
 constexpr double ecartAxe = 2.0;
 // Kept between a number pushed inside the frame and the frame's line
-// (millimetres).
-constexpr double ecartCadre = 0.6;
+// (millimetres), as between the tick's end and its number.
+constexpr double ecartCadre = 1.0;
 // Kept between two numbers of one axis (millimetres).
 constexpr double espaceNombres = 0.8;
+// Half the arms of a printed tick and the pen around them (millimetres).
+constexpr double brasGraduation = 1.0 + 0.15;
 
-// Where a label's text box starts on the page (w, h: its size there). A
-// number beside an axis is placed from its tick with the paper's own
-// measures, as the screen places it with its own, and kept whole inside the
-// frame when its tick lies in it.
-QPointF placePapier(const QLabel* l, double w, double h) {
+// Where a label's text box starts on the page (w, h: its size there;
+// signe: the place of a sign kept left of a number). A number beside an
+// axis is placed from its tick with the paper's own measures, as the screen
+// places it with its own, and kept whole inside the frame when its tick lies
+// in it, with the place of its sign, clear of the frame's line. A number
+// the frame would push off its tick (its tick no longer under or beside its
+// text) is left out: nullopt.
+std::optional<QPointF> placePapier(const QLabel* l, double w, double h, double signe) {
     double ax = 0, ay = 0;
     const Ancrage a = SurfaceTrace::ancrageEtiquette(l, &ax, &ay);
     if (a == Ancrage::coin)
-        return {mondeVersPageX(SurfaceTrace::gaucheEtiquette(l)), mondeVersPageY(SurfaceTrace::hautEtiquette(l))};
+        return QPointF{mondeVersPageX(SurfaceTrace::gaucheEtiquette(l)), mondeVersPageY(SurfaceTrace::hautEtiquette(l))};
     const double px = mondeVersPageX(ax), py = mondeVersPageY(ay);
     QPointF p = a == Ancrage::sousAxeR ? QPointF(px - w / 2, py + ecartAxe) : QPointF(px + ecartAxe, py - h / 2);
     const Cadre& D = impression.cadreDessin;
     const double g = D[cadreGauche], t = D[cadreHaut], d = g + D[cadreLargeur], b = t + D[cadreHauteur];
-    // Clear of the frame's line too, which would otherwise run along a
-    // minus sign at the edge.
     if (px >= g && px <= d && py >= t && py <= b) {
-        p.setX(std::max(g + ecartCadre, std::min(p.x(), d - w - ecartCadre)));
+        p.setX(std::max(g + std::max(ecartCadre, signe), std::min(p.x(), d - w - ecartCadre)));
         p.setY(std::max(t + ecartCadre, std::min(p.y(), b - h - ecartCadre)));
+        const bool surSaGraduation = a == Ancrage::sousAxeR ? px >= p.x() && px <= p.x() + w : py >= p.y() && py <= p.y() + h;
+        if (!surSaGraduation) return std::nullopt;
     }
     return p;
 }
 
-// Prints the labels of the main window's plot.
+// A tick whose cross would meet the frame's line (a tick at the frame's edge)
+// is left out: it would read as a mark on the frame.
+bool graduationSurLeCadre(const Complexe& point) {
+    if (point.re != 0 && point.im != 0) return false;
+    const double px = mondeVersPageX(point.re), py = mondeVersPageY(point.im);
+    const Cadre& D = impression.cadreDessin;
+    return px - brasGraduation < D[cadreGauche] || px + brasGraduation > droiteCadre(D) ||
+           py - brasGraduation < D[cadreHaut] || py + brasGraduation > basCadre(D);
+}
+
+// White at the place of a sign left of a number beside an axis (its text
+// at p.x, p.y), on to the middle of its first figure, whose ink the text
+// puts back; off the X axis and its ticks and inside the frame, so that a
+// line running up to the number ends a sign's width away from its figures.
+void blanchitPlaceSigne(Imprimante& p, const QString& texte, double signe) {
+    const Cadre& D = impression.cadreDessin;
+    const QRectF encre = p.encreTexte(texte);
+    const double droite = std::max(encre.left(), p.x + p.largeurTexte(texte.left(1)) / 2);
+    double gauche = std::max(encre.left() - signe, D[cadreGauche] + demiAxe);
+    const double axeX = mondeVersPageX(0);
+    if (axeX < encre.left()) gauche = std::max(gauche, axeX + brasGraduation);
+    const double haut = std::max(encre.top() - detourageEtiquette, D[cadreHaut] + demiAxe);
+    const double bas = std::min(encre.bottom() + detourageEtiquette, basCadre(D) - demiAxe);
+    if (gauche < droite && haut < bas) p.boite(gauche, haut, droite, bas, 0xFFFFFF, true);
+}
+
+// Prints the labels of the main window's plot: first the places of the
+// numbers' signs, then the texts, so that no sign's place covers a number
+// beside it.
 void imprimeEtiquettes(SurfaceTrace* surface) {
     Imprimante& p = imprimante();
     const Cadre& D = impression.cadreDessin;
@@ -81,30 +116,57 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
     // bring two numbers together where the screen kept them apart; the
     // further one is left out.
     QRectF dernierR, dernierX;
+    // Where each label prints (none where it does not).
+    std::vector<std::optional<QPointF>> places(size_t(n) + 1);
+    // The label's font on the printer; font and size put back by the caller.
+    const auto police = [&](const QLabel* l) {
+        const QFont f = l->font();
+        p.policeNom = f.family();
+        if (f.pointSizeF() > 0) p.policeTaille = f.pointSizeF();
+    };
+    for (int i = 1; i <= n; ++i) {
+        laisseEvenementsParfois();
+        const QString nom = p.policeNom;
+        const double taille = std::nearbyint(p.policeTaille);
+        sauf([&] {
+            QLabel* l = surface ? surface->etiquette(i) : nullptr;
+            if (!l) return;
+            police(l);
+            const QString texte = l->text();
+            const Ancrage a = SurfaceTrace::ancrageEtiquette(l);
+            const double signe = a == Ancrage::coin ? 0 : p.largeurTexte(QStringLiteral("- "));
+            const float w = float(p.largeurTexte(texte)), h = float(p.hauteurTexte(texte));
+            const std::optional<QPointF> place = placePapier(l, w, h, signe);
+            if (!place) return;
+            const float x = float(place->x()), y = float(place->y());
+            const bool dedans = x >= float(D[cadreGauche]) && x + w <= float(D[cadreGauche] + D[cadreLargeur]) &&
+                                y >= float(D[cadreHaut]) && y + h <= float(D[cadreHaut] + D[cadreHauteur]);
+            if (!dedans) return;
+            if (a != Ancrage::coin) {
+                QRectF& dernier = a == Ancrage::sousAxeR ? dernierR : dernierX;
+                const QRectF r(x, y, w, h);
+                if (!dernier.isNull() && r.adjusted(-espaceNombres, 0, espaceNombres, 0).intersects(dernier)) return;
+                dernier = r;
+                p.x = x;
+                p.y = y;
+                if (!l->autoFillBackground()) blanchitPlaceSigne(p, texte, signe);
+            }
+            places[size_t(i)] = QPointF(x, y);
+        });
+        p.policeNom = nom;
+        p.policeTaille = taille;
+        if (impression.impressionAnnulee) return;
+    }
     for (int i = 1; i <= n; ++i) {
         if (laisseEvenementsParfois()) sauf([&] { placeJauge(etape(i, n, 80.5)); });
         const QString nom = p.policeNom;
         const double taille = std::nearbyint(p.policeTaille);
         sauf([&] {
             QLabel* l = surface ? surface->etiquette(i) : nullptr;
-            if (!l) return;
-            const QFont f = l->font();
-            p.policeNom = f.family();
-            if (f.pointSizeF() > 0) p.policeTaille = f.pointSizeF();
+            if (!l || !places[size_t(i)]) return;
+            police(l);
             const QString texte = l->text();
-            const float w = float(p.largeurTexte(texte)), h = float(p.hauteurTexte(texte));
-            const QPointF place = placePapier(l, w, h);
-            const float x = float(place.x()), y = float(place.y());
-            const bool dedans = x >= float(D[cadreGauche]) && x + w <= float(D[cadreGauche] + D[cadreLargeur]) &&
-                                y >= float(D[cadreHaut]) && y + h <= float(D[cadreHaut] + D[cadreHauteur]);
-            if (!dedans) return;
-            const Ancrage a = SurfaceTrace::ancrageEtiquette(l);
-            if (a != Ancrage::coin) {
-                QRectF& dernier = a == Ancrage::sousAxeR ? dernierR : dernierX;
-                const QRectF r(x, y, w, h);
-                if (!dernier.isNull() && r.adjusted(-espaceNombres, 0, espaceNombres, 0).intersects(dernier)) return;
-                dernier = r;
-            }
+            const float x = float(places[size_t(i)]->x()), y = float(places[size_t(i)]->y());
             p.x = x;
             p.y = y;
             // A label being typed stands on the paper's white, as on the
@@ -153,7 +215,9 @@ void imprimeDessinSurface(SurfaceTrace* etiquettes) {
         const int points = borne(trace.nbPoints, trace.listePoints);
         for (int i = 1; i <= points; ++i) {
             if (laisseEvenementsParfois()) sauf([&] { placeJauge(etape(i, points, 20.5)); });
-            sauf([&] { tracePoint(trace.listePoints[i], 0, true); });
+            sauf([&] {
+                if (!graduationSurLeCadre(trace.listePoints[i])) tracePoint(trace.listePoints[i], 0, true);
+            });
             if (impression.impressionAnnulee) return;
         }
         sauf([] { placeJauge(40); });

@@ -364,12 +364,10 @@ bool FenetreReglage::liensTenus(int onglet) {
         }
         // The first box comes to the front on its page, and is selected.
         QLineEdit* boite = l.boites.front();
-        for (int i = 0; i < nombreOnglets(); ++i) {
-            if (!Options[size_t(i)]->isAncestorOf(boite) || i == ongletCourant) continue;
+        if (const int i = ongletDe(boite); i >= 0 && i != ongletCourant) {
             montrePage(i);
             cachePage(ongletCourant);
             ongletCourant = int16_t(i);
-            break;
         }
         majNotes();
         signaleRefus(boite, t);
@@ -1019,14 +1017,34 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
                 if (dechargee()) return;
             }
         }
-        if (ongletCourant > n && core.modeReglerTout) {
+        // Back to a tab on the left, in the proposal mode, re-reckons the
+        // pages to its right: asked only when values were typed there, and
+        // "Continue" gives them up and proposes those pages again.
+        std::vector<QObject*> aDroite;
+        if (ongletCourant > n && core.modeReglerTout)
+            for (const auto& [o, texte] : m_saisies)
+                if (ongletDe(o) > n) aDroite.push_back(o);
+        const bool reproposer = !aDroite.empty();
+        if (reproposer) {
             const bool continuer = questionRetour();
             if (dechargee() || !continuer) return;
+            for (QObject* o : aDroite) {
+                m_saisies.erase(o);
+                m_gardees.erase(o);
+            }
         }
         if (peutMontrerPage()) montrePage(n);
         if (n != ongletCourant) cachePage(ongletCourant);
         ongletCourant = n;
+        if (reproposer) valideOngletGarde(n);
     });
+}
+
+int FenetreReglage::ongletDe(const QObject* o) const {
+    const auto* w = qobject_cast<const QWidget*>(o);
+    for (int i = 0; w && i < nombreOnglets(); ++i)
+        if (Options[size_t(i)]->isAncestorOf(w)) return i;
+    return -1;
 }
 
 void FenetreReglage::valideOnglet(int16_t i) {

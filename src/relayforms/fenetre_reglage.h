@@ -288,6 +288,8 @@ protected:
     QWidget* zoneModele = nullptr;
 
 private:
+    // The tab whose page holds a control (-1: none).
+    int ongletDe(const QObject* o) const;
     // The notes of the ties and the gaps, as the settings stand.
     void majNotes();
     // False, after telling it, when a tie is broken that the calculation of

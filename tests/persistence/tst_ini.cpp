@@ -213,7 +213,8 @@ private slots:
         QCOMPARE(o.impressionNoir, manquante);
         QCOMPARE(o.traitPlein, manquante);
         QCOMPARE(o.nombreCopies, int16_t(manquante ? 3 : 0));
-        QCOMPARE(o.partiesImprimees, (std::array<bool, 3>{manquante, manquante, manquante}));
+        // The parts chosen are kept for the run.
+        QCOMPARE(o.partiesImprimees, (std::array<bool, 3>{true, true, true}));
         QCOMPARE(o.traceRouge, int16_t(manquante ? 200 : 0));
         QCOMPARE(o.traceBleu, int16_t(manquante ? 200 : 0));
         QCOMPARE(o.traceEpaisseur, int16_t(manquante ? 1 : 0));

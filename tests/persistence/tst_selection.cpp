@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -104,18 +105,25 @@ private slots:
         QTest::addColumn<QString>("entree");
         QTest::addColumn<bool>("ouvert");
         QTest::addColumn<QString>("statut");  // empty: hidden
-        const QString prealable =
-            "Tu dois sélectionner un poste, un départ et un piquage (si il existe) préalablement";
         QTest::newRow("A with A, B, relay") << false << QStringList{"A", "B", "", "R", "", ""} << "txtposte" << true << "";
         QTest::newRow("A without relay") << false << QStringList{"A", "B", "", "", "", ""} << "txtposte" << false << "";
         QTest::newRow("B without A") << false << QStringList{"", "B", "", "R", "", ""} << "txtDépart" << false
                                      << "Tu dois sélectionner un poste préalablement";
+        // The message names the empty boxes.
         QTest::newRow("C without B") << false << QStringList{"A", "", "C", "R", "", ""} << "txtPiquage" << false
-                                     << "Tu dois sélectionner un poste et un départ préalablement";
+                                     << "Tu dois sélectionner un départ préalablement";
+        QTest::newRow("C without A, B") << false << QStringList{"", "", "C", "R", "", ""} << "txtPiquage" << false
+                                        << "Tu dois sélectionner un poste et un départ préalablement";
         QTest::newRow("relay with A, B") << false << QStringList{"A", "B", "", "", "", ""} << "txtProtection" << true
                                          << "";
         QTest::newRow("relay without B") << false << QStringList{"A", "", "", "", "", ""} << "txtProtection" << false
-                                         << prealable;
+                                         << "Tu dois sélectionner un départ préalablement";
+        QTest::newRow("relay without A") << false << QStringList{"", "B", "C", "", "", ""} << "txtProtection" << false
+                                         << "Tu dois sélectionner un poste préalablement";
+        QTest::newRow("relay, A of blanks") << false << QStringList{" ", "B", "", "", "", ""} << "txtProtection"
+                                            << true << "Tu dois sélectionner un poste préalablement";
+        QTest::newRow("relay without A, B") << false << QStringList{"", "", "", "", "", ""} << "txtProtection" << false
+                                            << "Tu dois sélectionner un poste et un départ préalablement";
         QTest::newRow("number box") << false << QStringList{"", "", "", "", "", ""} << "txtnuméro" << true << "";
         QTest::newRow("superposed, second page missing")
             << true << QStringList{"A", "B", "", "R", "A2", "B2"} << "txtposte" << false << "";
@@ -156,14 +164,18 @@ private slots:
         QTest::newRow("same name keeps") << "Mions" << "Mions" << false;
         QTest::newRow("other name empties") << "Mions" << "Lyon" << true;
         QTest::newRow("case counts") << "Mions" << "MIONS" << true;
+        // A name given where none was empties nothing: the boxes are filled
+        // in any order.
+        QTest::newRow("first name keeps") << "" << "Lyon" << false;
     }
     void quitterUnPoste() {
         QFETCH(QString, ancien);
         QFETCH(QString, tape);
         QFETCH(bool, vide);
+        // The last selection's name is no name left in this window.
+        selection.nomPoste = "Bugey";
         frmtitre* f = charge<frmtitre>();
-        selection.nomPoste = ancien;
-        selection.nomDepart = "B";
+        tapeNom(f, "txtposte", ancien);
         f->txtDépart->setEditText("B");
         f->txtPiquage->setEditText("C");
         f->txtProtection->setEditText("R");
@@ -306,6 +318,114 @@ private slots:
         QCOMPARE(selection.nomPoste, QString("Mions"));
     }
 
+    // Open is enabled once substations A and B and the relay are named,
+    // whatever the order the boxes are filled in and however: typed and
+    // left by Tab or by the mouse, chosen from a list, after an Open that
+    // was refused; and a press on it opens. A box is left by the press on
+    // Open itself, as a user leaves it.
+    void ouvrirDansToutOrdre_data() {
+        QTest::addColumn<QStringList>("gestes");
+        // "clic X": the mouse in box X (A, B, C, relay R); "tape T": keys;
+        // "tab"; "liste X T": T chosen from box X's list with the keys;
+        // "ouvrir": Open pressed and refused.
+        QTest::newRow("A, B, relay by Tab") << QStringList{"clic A", "tape Mions", "tab", "tape Lyon", "tab", "tab"};
+        QTest::newRow("A, relay, B") << QStringList{"clic A", "tape Mions", "clic R", "clic B", "tape Lyon"};
+        QTest::newRow("relay, A, B") << QStringList{"clic R", "clic A", "tape Mions", "clic B", "tape Lyon"};
+        QTest::newRow("B, A, relay") << QStringList{"clic B", "tape Lyon", "clic A", "tape Mions", "clic R"};
+        QTest::newRow("relay named, then B")
+            << QStringList{"clic A", "tape Mions", "clic R", "tape PDS 1", "clic B", "tape Lyon"};
+        QTest::newRow("after a refused Open")
+            << QStringList{"clic A", "tape Mions", "clic B", "tape  ", "clic R", "ouvrir", "tape Lyon"};
+        QTest::newRow("refused with nothing typed")
+            << QStringList{"ouvrir", "tape Mions", "tab", "tape Lyon", "clic R"};
+        QTest::newRow("chosen from lists") << QStringList{"liste A Mions", "liste B Lyon", "clic R"};
+    }
+    void ouvrirDansToutOrdre() {
+        QFETCH(QStringList, gestes);
+        frmtitre* f = charge<frmtitre>();
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        const QHash<QString, QComboBox*> boites{
+            {"A", f->txtposte}, {"B", f->txtDépart}, {"C", f->txtPiquage}, {"R", f->txtProtection}};
+        for (const QString& geste : gestes) {
+            const QString quoi = geste.section(' ', 0, 0), reste = geste.section(' ', 1);
+            QWidget* focus = QApplication::focusWidget();
+            if (quoi == "clic") {
+                QTest::mouseClick(boites[reste]->lineEdit(), Qt::LeftButton);
+            } else if (quoi == "tape") {
+                QVERIFY(focus);
+                QTest::keyClicks(focus, reste);
+            } else if (quoi == "tab") {
+                QTest::keyClick(focus, Qt::Key_Tab);
+            } else if (quoi == "liste") {
+                QComboBox* b = boites[reste.section(' ', 0, 0)];
+                b->addItem(reste.section(' ', 1));
+                QTest::mouseClick(b->lineEdit(), Qt::LeftButton);
+                QTest::keyClick(b->lineEdit(), Qt::Key_Down);
+            } else if (quoi == "ouvrir") {
+                QVERIFY(f->cmdOK->isEnabled());
+                QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+                QCOMPARE(ScriptModal::fenetresMontrees(), QStringList());
+                QVERIFY(f->Status->isVisible());
+            }
+            if (quoi == "clic") {
+                QWidget* dans = QApplication::focusWidget();
+                QVERIFY2(dans == boites[reste] || dans == boites[reste]->lineEdit(), qPrintable(geste));
+            }
+        }
+        QCOMPARE(f->txtposte->currentText(), QString("Mions"));
+        QCOMPARE(f->txtDépart->currentText(), QString("Lyon"));
+        QVERIFY(!f->txtProtection->currentText().isEmpty());
+        QVERIFY(f->cmdOK->isEnabled());
+        repondChoix(4);
+        QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+        QCOMPARE(ScriptModal::fenetresMontrees().size(), 1);  // the model choice
+        QVERIFY(core.choixFait);
+        QCOMPARE(selection.nomPoste, QString("Mions"));
+        QCOMPARE(selection.nomDepart, QString("Lyon"));
+    }
+
+    // A refused Open, or a message of any length, leaves the window its
+    // size, and the message reads whole in its line.
+    void tailleApresRefus_data() {
+        QTest::addColumn<QString>("poste");
+        QTest::addColumn<QString>("depart");
+        QTest::addColumn<bool>("relais");  // the relay box entered before Open
+        QTest::newRow("nothing typed") << "" << "" << false;
+        QTest::newRow("substation A missing") << "" << "Lyon" << true;
+        QTest::newRow("substation B missing") << "Mions" << "" << true;
+        QTest::newRow("both missing, relay entered") << "" << "" << true;
+    }
+    void tailleApresRefus() {
+        QFETCH(QString, poste);
+        QFETCH(QString, depart);
+        QFETCH(bool, relais);
+        frmtitre* f = charge<frmtitre>();
+        f->show();
+        QCoreApplication::processEvents();
+        const QSize taille = f->size();
+        f->txtposte->setEditText(poste);
+        f->txtDépart->setEditText(depart);
+        if (relais) entre(f->txtProtection);
+        const auto lisible = [f] {
+            QVERIFY2(f->Status->heightForWidth(f->Status->width()) <= f->Status->height(), qPrintable(f->Status->text()));
+        };
+        if (relais) {
+            QVERIFY(f->Status->isVisible());
+            QCoreApplication::processEvents();
+            QCOMPARE(f->size(), taille);
+            lisible();
+        }
+        f->cmdOK->setEnabled(true);
+        f->cmdOK->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!core.choixFait);
+        QVERIFY(f->Status->isVisible());
+        QCOMPARE(f->size(), taille);
+        lisible();
+    }
+
     // Names are one line of at most 50 characters, and what the box shows
     // is what the database and the initialisation file keep.
     void nomsSaisis_data() {
@@ -373,7 +493,9 @@ private slots:
         QVERIFY(!core.choixFait);
         QVERIFY(estChargee<frmtitre>());
         QCOMPARE(core.numeroErreur, int16_t(-1));
-        QVERIFY(f->txtProtection->currentText().isEmpty());
+        // Every box as it was: Open is pressed again as it stands.
+        QCOMPARE(f->txtProtection->currentText(), QString("click on open"));
+        QVERIFY(f->cmdOK->isEnabled());
         QCOMPARE(f->txtposte->currentText(), QString("Mions"));
         QCOMPARE(selection.typeProtection, 5);
         QCOMPARE(selection.nomProtection, QString("PXLC"));  // from the preselection

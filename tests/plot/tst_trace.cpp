@@ -14,6 +14,7 @@
 #include "plot/trace.h"
 #include "core/etat_impression.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
@@ -637,22 +638,45 @@ private slots:
     // A line crossing a number and the number both read: the line runs
     // through the gaps between the glyphs and beyond them, and stops a pixel
     // short of their ink, which it never covers (an outline of the plot's
-    // colour around the glyphs only, no box).
+    // colour around the glyphs only, no box). Left of the number, where a
+    // sign would stand (a minus and the blank before it), no line shows: a
+    // line that runs up to a number never reads as its sign ("20" as "-20").
+    void ligneSousNombre_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("surR");
+        QTest::newRow("-15 under the R axis") << "-15" << true;
+        QTest::newRow("10 under the R axis") << "10" << true;
+        QTest::newRow("10 beside the X axis") << "10" << false;
+    }
     void ligneSousNombre() {
+        QFETCH(QString, nombre);
+        QFETCH(bool, surR);
         surface->resize(surface->sizeHint());
         surface->show();
         traceAxes();
         masqueEtiquettesNonRefaites();
-        QLabel* dix = nullptr;
+        QLabel* n = nullptr;
+        const Ancrage ancrage = surR ? Ancrage::sousAxeR : Ancrage::droiteAxeX;
         for (int i = 1; i <= trace.nombreEtiquettes; ++i)
-            if (QLabel* l = etiquetteTrace(i); l && l->text() == "-15" && SurfaceTrace::ancrageEtiquette(l) == Ancrage::sousAxeR)
-                dix = l;
-        QVERIFY(dix);
-        const QRect r = dix->geometry();
+            if (QLabel* l = etiquetteTrace(i); l && l->text() == nombre && SurfaceTrace::ancrageEtiquette(l) == ancrage)
+                n = l;
+        QVERIFY(n);
+        const QRect r = n->geometry();
         const QImage seul = surface->grab().toImage();
         const auto encre = [](const QColor& c) { return c.lightness() < 170 && std::abs(c.red() - c.green()) < 40; };
-        // Level with the middle of the number, from left of it to the right edge.
+        int premiere = r.right() + 1;  // the number's first column of ink
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                if (encre(seul.pixelColor(x, y))) premiere = std::min(premiere, x);
+        QVERIFY(premiere <= r.right());
+        // The place of a sign: a minus and a blank, and on to the middle of
+        // the first figure (its text starts a pixel into the label).
+        const QFontMetricsF mesure(n->font());
+        const int signe = int(std::ceil(mesure.horizontalAdvance("- ")));
+        const int milieu = r.left() + 1 + int(mesure.horizontalAdvance(nombre.left(1)) / 2);
+        // Level with the middle of the number, across the whole plot.
         const Projection p = surface->projection();
+        const int axeX = int(std::floor(p.x(0)));
         const int ligne = r.center().y();
         const double y = (ligne + 0.5 - p.y(0)) / (p.y(1) - p.y(0));
         ajouteSegment(pt(-20, y), pt(20, y), 255, 0, 1);
@@ -666,23 +690,32 @@ private slots:
                     if (r.contains(x + dx, yy + dy) && encre(seul.pixelColor(x + dx, yy + dy))) return true;
             return false;
         };
-        int loin = 0, pres = 0, encres = 0;
-        for (int x = r.left() - 6; x <= r.right() + 6; ++x) {
+        int loin = 0, pres = 0, encres = 0, places = 0;
+        // Beside the X axis, from past the axis and its tick.
+        const int debut = surR ? r.left() - signe - 6 : axeX + 2;
+        for (int x = debut; x <= r.right() + 12; ++x) {
             const QColor c = vue.pixelColor(x, ligne);
+            const QString quoi = QString::number(x - premiere);
             if (encre(seul.pixelColor(x, ligne))) {
                 ++encres;
-                QVERIFY2(!rouge(c), qPrintable(QString::number(x)));  // the glyph's ink stays whole
+                QVERIFY2(!rouge(c), qPrintable(quoi));  // the glyph's ink stays whole
+            } else if (x < milieu && x >= premiere - signe + 1) {
+                ++places;
+                QVERIFY2(!rouge(c), qPrintable(quoi));  // the place of a sign stays clear
+            } else if (x < milieu && x >= premiere - signe - 1) {
+                continue;  // its edge, within a pixel
             } else if (!presDeLEncre(x, ligne, 2)) {
                 ++loin;
-                QVERIFY2(rouge(c), qPrintable(QString::number(x)));  // the line shows away from the glyphs
+                QVERIFY2(rouge(c), qPrintable(quoi));  // the line shows away from the glyphs
             } else if (presDeLEncre(x, ligne, 0) || presDeLEncre(x, ligne, 1)) {
                 ++pres;
-                QVERIFY2(!rouge(c), qPrintable(QString::number(x)));  // and stops short of their ink
+                QVERIFY2(!rouge(c), qPrintable(quoi));  // and stops short of their ink
             }
         }
         QVERIFY(encres > 0);
         QVERIFY(loin > 4);
         QVERIFY(pres > 0);
+        QVERIFY(places > 0);
         surface->hide();
     }
 

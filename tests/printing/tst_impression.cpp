@@ -537,10 +537,23 @@ private slots:
 
     // On paper too a number stands clear of the axis it labels and of its
     // tick, and a line crossing it and the number both read: the line runs up
-    // to a thin white outline around the glyphs, which it never covers.
+    // to a thin white outline around the glyphs, which it never covers. Left
+    // of the number, where a sign would stand, the line leaves a blank: a line
+    // that runs up to a number never prints as its sign.
+    void ligneSousNombreImprime_data() {
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<bool>("surR");
+        QTest::newRow("-15 under the R axis") << -15.0 << true;
+        QTest::newRow("10 under the R axis") << 10.0 << true;
+        QTest::newRow("-10 beside the X axis") << -10.0 << false;
+        QTest::newRow("10 beside the X axis") << 10.0 << false;
+    }
     void ligneSousNombreImprime() {
+        QFETCH(double, valeur);
+        QFETCH(bool, surR);
         frmDémarre* f = charge<frmDémarre>();
         SurfaceTrace* s = f->imgCaractéristique;
+        retrace();  // the selection's window applied, once
         QVERIFY(s->echelle(-20, 20, 20, -20));
         retrace();
         options.impressionNoir = false;
@@ -558,33 +571,31 @@ private slots:
         const auto pageX = [&](double x) { return D[cadreGauche] + (x - s->scaleLeft()) * k; };
         const auto pageY = [&](double y) { return D[cadreHaut] + (s->scaleTop() - y) * k; };
         const auto sombre = [](QRgb c) { return qGray(c) < 140 && std::abs(qRed(c) - qGreen(c)) < 40; };
-        // The ink of a number in its place: under the R axis at -15, right of
-        // the X axis at -10 (within 6 mm of its tick).
-        const auto encre = [&](double x, double y, bool surR) {
-            QRect b;
-            const int cx = int(px(pageX(x))), cy = int(px(pageY(y)));
-            const int l = surR ? cx - int(px(3) - px(0)) : cx + 2, t = surR ? cy + 2 : cy - int(px(3) - px(0));
-            const int w = int(px(6) - px(0)), h = int(px(6) - px(0));
-            const int mm = int(px(1) - px(0));
-            for (int j = t; j < t + h; ++j)
-                for (int i = l; i < l + w; ++i) {
-                    // The tick's own stroke, a millimetre each side of the axis.
-                    const bool trait = surR ? std::abs(i - cx) <= 2 && j <= cy + mm + 2 : std::abs(j - cy) <= 2 && i <= cx + mm + 2;
-                    if (!trait && sombre(seul.pixel(i, j))) b |= QRect(i, j, 1, 1);
-                }
-            return b;
-        };
-        const QRect moinsQuinze = encre(-15, 0, true), moinsDix = encre(0, -10, false);
-        QVERIFY(!moinsQuinze.isEmpty() && !moinsDix.isEmpty());
         const double mm = px(1) - px(0);
+        // The ink of the number in its place: under the R axis, right of the
+        // X axis (within 6 mm of its tick), the tick's own stroke aside.
+        QRect nombre;
+        {
+            const double x = surR ? valeur : 0, y = surR ? 0 : valeur;
+            const int cx = int(px(pageX(x))), cy = int(px(pageY(y)));
+            const int l = surR ? cx - int(3 * mm) : cx + 2, t = surR ? cy + 2 : cy - int(3 * mm);
+            for (int j = t; j < t + int(6 * mm); ++j)
+                for (int i = l; i < l + int(6 * mm); ++i) {
+                    const bool trait = surR ? std::abs(i - cx) <= 2 && j <= cy + mm + 2 : std::abs(j - cy) <= 2 && i <= cx + mm + 2;
+                    if (!trait && sombre(seul.pixel(i, j))) nombre |= QRect(i, j, 1, 1);
+                }
+        }
+        QVERIFY(!nombre.isEmpty());
         // The tick runs a millimetre from the axis: the ink starts most of a
         // millimetre past its end, so that the tick never reads as a minus.
-        QVERIFY2(moinsQuinze.top() > px(pageY(0)) + 1.7 * mm, qPrintable(QString::number(moinsQuinze.top() - px(pageY(0)))));
-        QVERIFY2(moinsDix.left() > px(pageX(0)) + 1.7 * mm, qPrintable(QString::number(moinsDix.left() - px(pageX(0)))));
+        if (surR)
+            QVERIFY2(nombre.top() > px(pageY(0)) + 1.7 * mm, qPrintable(QString::number(nombre.top() - px(pageY(0)))));
+        else
+            QVERIFY2(nombre.left() > px(pageX(0)) + 1.7 * mm, qPrintable(QString::number(nombre.left() - px(pageX(0)))));
 
-        // A magenta line through the middle of "-15".
+        // A magenta line through the middle of the number, across the frame.
         constexpr int32_t magenta = 0xFF00FF;
-        const int ligne = moinsQuinze.center().y();
+        const int ligne = nombre.center().y();
         const double y = s->scaleTop() - ((ligne + 0.5) * 25.4 / r - 5 - D[cadreHaut]) / k;
         Complexe a, b;
         cplxRect(a, -20, y);
@@ -598,24 +609,98 @@ private slots:
                     if (sombre(seul.pixel(x + dx, ligne + dy))) return true;
             return false;
         };
-        int loin = 0, contre = 0, encres = 0;
+        // The place of a sign: a minus and a blank of the number's 8 points,
+        // and on to the middle of its first figure.
+        const double signe = (0.333 + 0.278) * 8 * 25.4 / 72 * mm;
+        const double milieu = nombre.left() + (valeur < 0 ? 0.333 : 0.556) * 8 * 25.4 / 72 * mm / 2 - 2;
+        int loin = 0, contre = 0, encres = 0, places = 0;
+        // Beside the X axis, from past the tick's arm.
+        const int debut = surR ? nombre.left() - int(signe + 2 * mm) : int(px(pageX(0)) + 1.3 * mm);
         const int halo = int(std::lround(0.2 * r / 25.4));
-        for (int x = moinsQuinze.left() - int(2 * mm); x <= moinsQuinze.right() + int(2 * mm); ++x) {
+        for (int x = debut; x <= nombre.right() + int(4 * mm); ++x) {
             const QRgb c = page.pixel(x, ligne);
+            const QString quoi = QString::number(x - nombre.left());
             if (sombre(seul.pixel(x, ligne))) {
                 ++encres;
-                QVERIFY2(!rose(c), qPrintable(QString::number(x)));
+                QVERIFY2(!rose(c), qPrintable(quoi));
+            } else if (x < milieu && x > nombre.left() - signe + 2) {
+                ++places;
+                QVERIFY2(!rose(c), qPrintable(quoi));
+            } else if (x < milieu && x > nombre.left() - signe - 3) {
+                continue;  // its edge, within the measures' difference
             } else if (!pres(x, halo + 2)) {
                 ++loin;
-                QVERIFY2(rose(c), qPrintable(QString::number(x)));
+                QVERIFY2(rose(c), qPrintable(quoi));
             } else if (pres(x, 1)) {
                 ++contre;
-                QVERIFY2(!rose(c), qPrintable(QString::number(x)));
+                QVERIFY2(!rose(c), qPrintable(quoi));
             }
         }
         QVERIFY(encres > 0);
         QVERIFY(loin > int(2 * mm));
         QVERIFY(contre > 0);
+        QVERIFY(places > 0);
+        decharge<frmDémarre>();
+    }
+
+    // At the frame's edge: a number keeps clear of the frame's line by the
+    // place of its sign and still stands on its tick, or is left out; a tick
+    // whose cross would meet the frame's line is not drawn.
+    void nombresAuBordDuCadre_data() {
+        QTest::addColumn<bool>("droite");    // the right edge, else the left
+        QTest::addColumn<double>("dedans");  // millimetres from the frame's line to the tick
+        QTest::addColumn<bool>("nombre");    // the tick's number prints
+        QTest::addColumn<bool>("graduation");
+        QTest::newRow("left, tick on the line") << false << 0.4 << false << false;
+        QTest::newRow("left, number pushed in") << false << 2.0 << true << true;
+        QTest::newRow("left, number centred") << false << 6.0 << true << true;
+        QTest::newRow("right, tick on the line") << true << 0.4 << false << false;
+    }
+    void nombresAuBordDuCadre() {
+        QFETCH(bool, droite);
+        QFETCH(double, dedans);
+        QFETCH(bool, nombre);
+        QFETCH(bool, graduation);
+        frmDémarre* f = charge<frmDémarre>();
+        SurfaceTrace* s = f->imgCaractéristique;
+        retrace();  // the selection's window applied, once
+        options.partiesImprimees = {true, false, false};
+        // The frame's size, then a window 200 ohms wide whose tick at -80
+        // (or 100) lies that far inside its left (or right) line.
+        imprimeDemarre();
+        const Cadre& D = impression.cadreDessin;
+        const double k = D[cadreLargeur] / 200;
+        const double tick = droite ? 100 : -80;
+        const double gauche = droite ? tick + dedans / k - 200 : tick - dedans / k;
+        QVERIFY(s->echelle(gauche, 100, gauche + 200, -100));
+        retrace();
+        QCOMPARE(trace.pasGraduation, int16_t(20));
+        fichier = dossier.filePath(QStringLiteral("rapport-%1.pdf").arg(++numero));
+        imprimante().sortiePdf(fichier);
+        imprimeDemarre();
+        constexpr int r = 300;
+        const auto px = [](double mm) { return (mm + 5) * r / 25.4; };
+        const double tickX = D[cadreGauche] + (tick - s->scaleLeft()) * k, axeY = D[cadreHaut] + s->scaleTop() * k;
+        QVERIFY(std::fabs((droite ? droiteCadre(D) - tickX : tickX - D[cadreGauche]) - dedans) < 0.01);
+        // The number under the R axis, by its place on the page.
+        const MotPdf* mot = nullptr;
+        const QString texte = texteValeur(tick);
+        for (const MotPdf& m : motsDuPdf(fichier))
+            if (m.texte == texte && m.page == 1 && m.haut - 5 > axeY && std::fabs((m.gauche + m.droite) / 2 - 5 - tickX) < 6)
+                mot = &m;
+        QCOMPARE(mot != nullptr, nombre);
+        if (mot) {
+            QVERIFY2(mot->gauche - 5 >= D[cadreGauche] + 1.5, qPrintable(QString::number(mot->gauche - 5 - D[cadreGauche])));
+            QVERIFY(mot->droite - 5 <= droiteCadre(D) - 1);
+            QVERIFY2(mot->gauche - 5 <= tickX && tickX <= mot->droite - 5, qPrintable(QString::number(tickX)));
+        }
+        // The tick's arm above the R axis.
+        const QImage page = imagePdf(fichier, 1, r);
+        QVERIFY(!page.isNull());
+        int bras = 0;
+        for (int j = int(px(axeY - 0.9)); j < int(px(axeY - 0.3)); ++j)
+            for (int i = int(px(tickX)) - 1; i <= int(px(tickX)) + 1; ++i) bras += qGray(page.pixel(i, j)) < 160;
+        QCOMPARE(bras > 0, graduation);
         decharge<frmDémarre>();
     }
 
@@ -796,14 +881,45 @@ private slots:
         QFETCH(int, pages);
         core.vuesCalculees = true;  // as the start-up leaves it
         frmDémarre* f = charge<frmDémarre>();
-        // The main window's load puts the print options back to their defaults.
-        QCOMPARE(options.partiesImprimees, (std::array<bool, 3>{false, false, false}));
         options.partiesImprimees = {true, false, false};
         options.nombreCopies = 1;
         repondModal(bouton);
         f->cmdprint->click();
         QCOMPARE(QFile::exists(fichier), pages > 0);
         if (pages) QCOMPARE(nombrePagesPdf(fichier), pages);
+        decharge<frmDémarre>();
+    }
+
+    // The parts chosen stay chosen for the run: after "Change..." and a new
+    // selection, the print window shows them ticked and the first print of
+    // the next setting prints them.
+    void partiesGardeesApresChangement() {
+        core.vuesCalculees = true;
+        const auto imprimeParLaCommande = [&](bool coche) {
+            frmDémarre* f = charge<frmDémarre>();
+            bool cochee = !coche;
+            ScriptModal::ajoute([&](QDialog* d) {
+                auto* dessin = controle<QCheckBox>(d, "chkpart(0)");
+                cochee = dessin->isChecked();
+                if (coche) dessin->setChecked(true);
+                controle<QPushButton>(d, "cmd(0)")->click();
+            });
+            f->cmdprint->click();
+            return cochee;
+        };
+        options.partiesImprimees = {false, false, false};
+        QVERIFY(!imprimeParLaCommande(true));
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(nombrePagesPdf(fichier), 1);
+        charge<frmDémarre>()->mnuChangerPoste->trigger();
+        QVERIFY(!estChargee<frmDémarre>());
+        fichier = dossier.filePath(QStringLiteral("rapport-%1.pdf").arg(++numero));
+        imprimante().sortiePdf(fichier);
+        const int messages = ScriptModal::fenetresMontrees().size();
+        QVERIFY(imprimeParLaCommande(false));
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(ScriptModal::fenetresMontrees().size(), messages + 1);  // the print window alone
+        QCOMPARE(nombrePagesPdf(fichier), 1);
         decharge<frmDémarre>();
     }
 

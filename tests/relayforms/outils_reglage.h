@@ -89,6 +89,18 @@ inline Reglage regle(const std::function<void(QDialog*)>& dans = {}) {
     return r;
 }
 
+// Types into the first box of the page in front the value it shows, written
+// otherwise ("0,20" as "0,200"): a value typed there that its range takes.
+inline QLineEdit* retapeSurLaPage(FenetreReglage* w) {
+    for (QLineEdit* b : w->Options[size_t(w->ongletCourant)]->findChildren<QLineEdit*>()) {
+        if (!b->isVisible() || !b->isEnabled() || b->isReadOnly() || !dynamic_cast<BoiteTexte*>(b)) continue;
+        const QString t = b->text();
+        saisit(b, t + (t.contains(QLatin1Char(',')) ? QStringLiteral("0") : QStringLiteral(",0")));
+        return b;
+    }
+    return nullptr;
+}
+
 // Answers the next message window and keeps its text.
 inline void litMessage(QString* t) {
     ScriptModal::ajoute([t](QDialog* d) {

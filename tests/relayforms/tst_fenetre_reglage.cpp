@@ -922,14 +922,14 @@ private slots:
             clique(d, "Onglet(0)", QPoint(2, 2));
             clique(d, "Command1");
         });
-        // Tab 1: kept; back to tab 0 (its own question): go; OK asks nothing.
-        for (const char* r : {"Command1(1)", "Command1(0)"})
-            ScriptModal::ajoute([&, r](QDialog* q) {
-                ++questions;
-                clique(q, r);
-            });
+        // Tab 1: kept; back to tab 0 (nothing typed to its right) and OK ask
+        // nothing.
+        ScriptModal::ajoute([&](QDialog* q) {
+            ++questions;
+            clique(q, "Command1(1)");
+        });
         montreModal(w);
-        QCOMPARE(questions, 2);
+        QCOMPARE(questions, 1);
         QCOMPARE(reglages.PD3A_t1, int16_t(25));
         // Shown again: the page is proposed afresh, no question.
         ScriptModal::ajoute([&](QDialog* d) { clique(d, "Command1"); });

@@ -417,6 +417,7 @@ private slots:
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, nomIndexe("TitreOnglet", depuis));
             QCOMPARE(w->ongletCourant, int16_t(depuis));
+            QVERIFY(reglage_test::retapeSurLaPage(w));
             if (!reponse.isEmpty())
                 ScriptModal::ajoute([&](QDialog* q) {
                     question = q->findChild<QPlainTextEdit*>()->toPlainText();

@@ -376,6 +376,7 @@ private slots:
         int16_t ongletFinal = -1;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "onglet(2)");
+            QVERIFY(reglage_test::retapeSurLaPage(w));
             ScriptModal::ajoute([&](QDialog* q) {
                 question = q->findChild<QPlainTextEdit*>()->toPlainText();
                 controle<QPushButton>(q, reponse)->click();

@@ -434,20 +434,27 @@ private slots:
         QTest::addColumn<bool>("proposition");
         QTest::addColumn<QString>("reponse");
         QTest::addColumn<int>("onglet");
-        QTest::newRow("proposal mode, continue") << true << "Command1(0)" << 0;
-        QTest::newRow("proposal mode, cancel") << true << "Command1(1)" << 2;
-        QTest::newRow("no question outside it") << false << "" << 0;
+        QTest::addColumn<QString>("tape");
+        QTest::newRow("proposal mode, continue") << true << "Command1(0)" << 0 << "20";
+        QTest::newRow("proposal mode, cancel") << true << "Command1(1)" << 1 << "20";
+        QTest::newRow("nothing typed on the right") << true << "" << 0 << "";
+        QTest::newRow("no question outside it") << false << "" << 0 << "20";
     }
     void questionDeRetour() {
+        // Back to a tab on the left in the proposal mode asks only when a
+        // value was typed to its right; OK then closes without asking.
         QFETCH(bool, proposition);
         QFETCH(QString, reponse);
         QFETCH(int, onglet);
+        QFETCH(QString, tape);
         frmPDS* w = chargeSilencieux(proposition);
+        const double propose = reglages.PD3A_Rd_bt;
         QString question;
         int16_t ongletFinal = -1;
         ScriptModal::ajoute([&](QDialog* d) {
-            clique(d, "Onglet(2)");
-            QCOMPARE(w->ongletCourant, int16_t(2));
+            clique(d, "Onglet(1)");
+            QCOMPARE(w->ongletCourant, int16_t(1));
+            if (!tape.isEmpty()) saisit(controle<QLineEdit>(d, "txtRd_bt"), tape);
             if (!reponse.isEmpty()) {
                 ScriptModal::ajoute([&](QDialog* q) {
                     question = q->findChild<QPlainTextEdit*>()->toPlainText();
@@ -466,7 +473,9 @@ private slots:
         if (!reponse.isEmpty())
             QCOMPARE(question, QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
                                        "re-reckon all the nail indexes on the right."));
-        QCOMPARE(core.boutonsMessage[1], proposition ? QString("&cancel") : QString());
+        if (!reponse.isEmpty()) QCOMPARE(core.boutonsMessage[1], QString("&cancel"));
+        // The value typed stays where no step to the right proposes it again.
+        QCOMPARE(reglages.PD3A_Rd_bt, tape.isEmpty() ? propose : 20.0);
     }
 
     void lettresDesOnglets_data() {

@@ -450,7 +450,7 @@ private slots:
             controle<QCheckBox>(d, "chkTéléaction")->click();
             controle<QRadioButton>(d, "chkVerrouillage")->click();
             clique(d, "TitreOnglet(3)");
-            ScriptModal::ajoute([](QDialog* q) { controle<QPushButton>(q, "Command1(0)")->click(); });
+            // Nothing typed on tab 3: back to tab 2 asks nothing.
             clique(d, "TitreOnglet(2)");
             cocheApresRetour = controle<QCheckBox>(d, "chkTéléaction")->isChecked();
             variableApresRetour = R.SA511_Teleaction;
@@ -617,7 +617,7 @@ private slots:
         QTest::addColumn<QString>("reponse");
         QTest::addColumn<int>("onglet");
         QTest::newRow("proposal mode, continue") << true << "Command1(0)" << 0;
-        QTest::newRow("proposal mode, cancel") << true << "Command1(1)" << 2;
+        QTest::newRow("proposal mode, cancel") << true << "Command1(1)" << 3;
         QTest::newRow("no question outside it") << false << "" << 0;
     }
     void questionDeRetour() {
@@ -628,7 +628,8 @@ private slots:
         QString question;
         int16_t ongletFinal = -1;
         ScriptModal::ajoute([&](QDialog* d) {
-            clique(d, "Onglet(2)");
+            clique(d, "Onglet(3)");
+            QVERIFY(reglage_test::retapeSurLaPage(w));
             if (!reponse.isEmpty()) {
                 ScriptModal::ajoute([&](QDialog* q) {
                     question = q->findChild<QPlainTextEdit*>()->toPlainText();

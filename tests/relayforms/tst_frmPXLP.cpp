@@ -607,6 +607,7 @@ private slots:
         QString question, annuler;
         edite([&](QDialog* d) {
             clique(d, "TitreOnglet(2)");
+            QVERIFY(reglage_test::retapeSurLaPage(static_cast<frmPXLP*>(d)));
             ScriptModal::ajoute([&](QDialog* q) {
                 question = core.texteMessage;
                 annuler = core.boutonsMessage[1];

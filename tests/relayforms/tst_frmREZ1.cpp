@@ -495,6 +495,7 @@ private slots:
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "Onglet(2)");
             QCOMPARE(w->ongletCourant, int16_t(2));
+            QVERIFY(reglage_test::retapeSurLaPage(w));
             if (!reponse.isEmpty()) {
                 ScriptModal::ajoute([&](QDialog* q) {
                     question = q->findChild<QPlainTextEdit*>()->toPlainText();

@@ -413,6 +413,7 @@ private slots:
         int16_t ongletFinal = -1;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(3)");
+            QVERIFY(reglage_test::retapeSurLaPage(w));
             ScriptModal::ajoute([&](QDialog* q) {
                 question = q->findChild<QPlainTextEdit*>()->toPlainText();
                 controle<QPushButton>(q, reponse)->click();

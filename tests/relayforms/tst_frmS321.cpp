@@ -338,6 +338,7 @@ private slots:
         int16_t ongletFinal = -1;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(3)");
+            saisit(controle<QLineEdit>(d, "txtir1_bt"), "0,5");
             ScriptModal::ajoute([&](QDialog* q) {
                 question = q->findChild<QPlainTextEdit*>()->toPlainText();
                 controle<QPushButton>(q, reponse)->click();

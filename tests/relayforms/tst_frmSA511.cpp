@@ -449,6 +449,7 @@ private slots:
         edite([&](QDialog* d) {
             ongletsEnBas = controle(d, "Onglet(0)")->geometry().top() > controle(d, "options(0)")->geometry().bottom();
             clique(d, "TitreOnglet(2)");
+            QVERIFY(reglage_test::retapeSurLaPage(w));
             ScriptModal::ajoute([&](QDialog* q) {
                 question = q->findChild<QPlainTextEdit*>()->toPlainText();
                 controle<QPushButton>(q, reponse)->click();
