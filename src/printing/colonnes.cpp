@@ -44,6 +44,8 @@ QString texteSimple(float v) {
     return simple(v < 0, texteGeneral(std::fabs(v)));
 }
 
+QString texteEntreBlancs(const QString& texte) { return simple(false, texte); }
+
 QString texteMotif(double v, const QString& motif) {
     if (!std::isfinite(v)) return texteNonFini;
     QString t = formateNombre(v, motif);

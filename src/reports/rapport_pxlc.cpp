@@ -125,7 +125,7 @@ void tableauPXLC() {
     for (const auto& t : temporisations) {
         avance();
         imprimeTemporisationCommutateur(QString::fromUtf8(t.libelle), QString::fromUtf8(t.nom),
-                                        pxlc::texteDeuxRoues(t.position), t.regle);
+                                        texteEntreBlancs(pxlc::texteDeuxRoues(t.position)), t.regle);
     }
     p.finLigne();
 

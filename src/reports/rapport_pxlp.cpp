@@ -119,14 +119,15 @@ void tableauPXLP() {
     };
     for (const auto& z : zones) {
         avance();
-        roue(QString::fromUtf8(z.libelle), QString::fromUtf8(z.nomN), pxlc::texteDeuxRoues(z.n));
+        roue(QString::fromUtf8(z.libelle), QString::fromUtf8(z.nomN), texteEntreBlancs(pxlc::texteDeuxRoues(z.n)));
         ohms(z.bt, z.ht, parPhase);
         imprimeTexte(90, QString::fromUtf8(z.nomA));
         grasA(100, texteSimple(z.a), true);
     }
 
     avance();
-    roue(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "), pxlc::texteDeuxRoues(r.PXLC_N4));
+    roue(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "),
+         texteEntreBlancs(pxlc::texteDeuxRoues(r.PXLC_N4)));
     ohms(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT, parPhase);
 
     avance();
@@ -197,7 +198,7 @@ void pageTemporisations() {
         avance();
         imprimeLibelle(0, QString::fromUtf8(t.libelle));
         grasA(90, QString::fromUtf8(t.symbole));
-        grasA(100, pxlc::texteDeuxRoues(t.position));
+        grasA(100, texteEntreBlancs(pxlc::texteDeuxRoues(t.position)));
         imprimeValeur(127, t.regle);
         const bool deuxieme = i == 1;
         imprimeTexte(133, QStringLiteral("ms"), !deuxieme);
