@@ -9,6 +9,7 @@
 #include "core/options.h"
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
+#include "relaycalc/calcul_razoa.h"
 #include "relaycalc/reglages.h"
 
 #include <cmath>
@@ -78,15 +79,8 @@ void traceRAZOA() {
 
     sauf([] { distingueCouleurs(); });
 
-    const double k = n.rapportImpedance;
-    sauf([&] { r.PD3A_X1Reg_HT = verifie(r.PD3A_X1reg_BT * k); });
-    sauf([&] { r.PD3A_X2Reg_HT = verifie(r.PD3A_X2reg_BT * k); });
-    sauf([&] { r.PD3A_X3reg_HT = verifie(r.PD3A_X3reg_BT * k); });
-    sauf([&] { r.RAZOA_R1reg_HT = verifie(r.RAZOA_R1reg_BT * k); });
-    sauf([&] { r.RAZOA_R2reg_HT = verifie(r.RAZOA_R2reg_BT * k); });
-    sauf([&] { r.RAZOA_R3reg_HT = verifie(r.RAZOA_R3reg_BT * k); });
-    sauf([&] { r.RAZOA_Zf_HT = verifie(r.RAZOA_Zf_bt * k); });
-    sauf([&] { r.RAZOA_Zr_HT = verifie(r.RAZOA_Zr_bt * k); });
+    // The primary values as the window and the report have them.
+    razoa::primaires();
     cplxRect(pointNul1, 0, 0);
     cplxRect(pointNul2, 0, 0);
     cplxRect(pointNul3, 0, 0);

@@ -10,6 +10,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "relaycalc/calcul_rxap.h"
 #include "relaycalc/reglages.h"
 
 #include <cmath>
@@ -45,7 +46,7 @@ void traceRXAP() {
     const EtatReglages& r = reglages;
     const EtatOptions& o = options;
     const double rho = reseau.rapportImpedance;
-    const double k = 2 * rho / std::sqrt(3.0);
+    const double k = rho * rxap::facteurCercle();
     const double mr = r.RXAP_mr, mrap = r.RXAP_mrap, im = r.RXAP_imag;
     const double psi = degVersRad(double(r.PD3A_teta) - 30);
     const double xn[3] = {0, r.PD3A_X1Reg_HT, r.PD3A_X2Reg_HT};

@@ -107,7 +107,7 @@ const char* phrase(int k) {
     case 74: return "The upstream pick up on three phae fault may see the faults beyond the transformers of the close substation. It must not overcome:";
     case 75: return "The upstream out of step zone on three phase faults may see the faults beyond the transformers of the close substation. It must not overcome:";
     case 76: return "the first zone of the remote relay may overcome the upstream zone of the close relay. That last one must be at least equal to:";
-    case 77: return "The pick up does not reach the remote end of the line on phase to earth faults: the circle's radius MR is at most 6 (5 A) or 9 (3.3 A) and its image 3, the ellipse's focal distance 12. Choose the other shape, the other type or another current transformer. The line impedance to reach:";
+    case 77: return "The pick up does not reach the remote end of the line on phase to earth faults (what holds it and what to change are told below). The line impedance to reach:";
     case 79: return "The downstream pick up on phase to earth fault is lower than 1.2 times the second zone on phase to earth fault, i. e.:";
     case 80: return "The downstream pick up on phase to phase fault is lower than 1.2 times the second zone on phase to phase fault, i. e.:";
     case 81: return "The downstream pick up on phase to earth fault may see the faults beyond the transformers of the remote substation. It must not overcome:";

@@ -112,6 +112,22 @@ void partiesNombre(double v, QString& entiere, QString& decimales) {
         decimales = QLocale().decimalPoint() + QStringLiteral("%1").arg(c.centiemes, 2, 10, QLatin1Char('0'));
     entiere = (c.negatif ? QStringLiteral("-") : QString()) + texteMotif(c.entier, QStringLiteral("##0"));
 }
+
+// The whole part s ends at the width of four blanks from the column, its
+// decimals after it; one too wide for the room left prints the mark.
+void imprimeAligne(const QString& s, const QString& decimales) {
+    Imprimante& p = imprimante();
+    const double x = p.x;
+    p.x += p.largeurTexte(quatreBlancs) - p.largeurTexte(s);
+    // Too wide for the room left on its line: the mark, aligned the same way.
+    if (p.deborde(s + decimales)) {
+        p.x = x;
+        return imprimeNombre(texteNonFini);
+    }
+    p.imprime(s);
+    if (!decimales.isEmpty()) p.imprime(decimales);
+    laisseEvenementsParfois();
+}
 }  // namespace
 
 QString texteNombre(double v) {
@@ -124,19 +140,20 @@ QString texteNombre(double v) {
 void imprimeNombre(double v) {
     if (impression.impressionAnnulee) return;
     if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
-    Imprimante& p = imprimante();
     QString s, decimales;
     partiesNombre(v, s, decimales);
-    const double x = p.x;
-    p.x += p.largeurTexte(quatreBlancs) - p.largeurTexte(s);
-    // Too wide for the room left on its line: the mark, aligned the same way.
-    if (p.deborde(s + decimales)) {
-        p.x = x;
-        return imprimeNombre(texteNonFini);
-    }
-    p.imprime(s);
-    if (!decimales.isEmpty()) p.imprime(decimales);
-    laisseEvenementsParfois();
+    imprimeAligne(s, decimales);
+}
+
+void imprimeNombre(double v, int decimales) {
+    if (decimales < 0) return imprimeNombre(v);
+    if (impression.impressionAnnulee) return;
+    if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
+    QString motif = QStringLiteral("##0");
+    if (decimales > 0) motif += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+    const QString t = texteMotif(v, motif);
+    const qsizetype point = decimales > 0 ? t.lastIndexOf(QLocale().decimalPoint()) : -1;
+    imprimeAligne(point < 0 ? t : t.left(point), point < 0 ? QString() : t.mid(point));
 }
 
 void imprimePourcentage(double pourcentage) {
@@ -174,6 +191,11 @@ void imprimeUnite(const QString& symbole, const QString& suffixe, int16_t colonn
 
 void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
                          double pourcentage, const QString& symbole, const QString& suffixe) {
+    imprimeLigneReglage(retrait, libelle, secondaire, primaire, pourcentage, symbole, suffixe, {-1, -1});
+}
+
+void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
+                         double pourcentage, const QString& symbole, const QString& suffixe, Decimales decimales) {
     Imprimante& p = imprimante();
     placeColonne(retrait);
     p.italique = true;
@@ -181,12 +203,12 @@ void imprimeLigneReglage(int16_t retrait, const QString& libelle, double seconda
     p.italique = false;
     placeColonne(95);
     p.gras = true;
-    if (secondaire != 0) imprimeNombre(secondaire);
+    if (secondaire != 0) imprimeNombre(secondaire, decimales.secondaire);
     p.gras = false;
     imprimeUnite(symbole, suffixe, 105);
     placeColonne(123);
     p.gras = true;
-    if (primaire != 0) imprimeNombre(primaire);
+    if (primaire != 0) imprimeNombre(primaire, decimales.primaire);
     p.gras = false;
     imprimeUnite(symbole, suffixe, 133);
     placeColonne(158);

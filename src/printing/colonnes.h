@@ -45,6 +45,12 @@ void imprimeGras(float valeur);
 template <std::integral T>
 void imprimeGras(T v) { imprimeGras(double(v)); }
 void imprimeNombre(double valeur);
+// The number with a fixed count of decimals, as the box or label that shows
+// it in its window writes it, aligned on its decimal point as above (a
+// negative count: as above).
+void imprimeNombre(double valeur, int decimales);
+// A flag is no count of decimals.
+void imprimeNombre(double valeur, bool) = delete;
 void imprimeNombre(const QString& texte);
 void imprimePourcentage(double pourcentage);
 void ajouteInterligne();
@@ -52,3 +58,11 @@ void imprimeTitreSection(const QString& titre);
 void imprimeUnite(const QString& symbole, const QString& suffixe, int16_t colonne);
 void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
                          double pourcentage, const QString& symbole, const QString& suffixe);
+// The same with each value at a fixed count of decimals: the secondary as
+// its box shows it, the primary as the label beside it.
+struct Decimales {
+    int secondaire;
+    int primaire;
+};
+void imprimeLigneReglage(int16_t retrait, const QString& libelle, double secondaire, double primaire,
+                         double pourcentage, const QString& symbole, const QString& suffixe, Decimales decimales);

@@ -101,7 +101,7 @@ const Verification verifications[] = {
     {11, 74, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome "},
     {11, 75, "The backward out of step zone risks to see the faults beyond the transformers of the close end ", nullptr, "It must not overcome "},
     {11, 76, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay.", nullptr, "That last one must be greater than "},
-    {11, 77, "The pick up does not reach the remote end of the line on phase to earth faults: the circle's radius MR is at most 6 (5 A) or 9 (3.3 A) and its image 3, the ellipse's focal distance 12.", "Choose the other shape, the other type or another current transformer.", "The line impedance to reach is "},
+    {11, 77, "The pick up does not reach the remote end of the line on phase to earth faults.", "What holds it and what to change are told below.", "The line impedance to reach is "},
     // S321-5
     {12, 79, nullptr, nullptr, "The forward pick up on phase to earth loop is lower than 1.2 times the second zonef of phase to earth loops, i. e.: "},
     {12, 80, nullptr, nullptr, "The forward pick up on phase to phase loop is lower than 1.2 times the second zonef of phase to phase loops, i. e.: "},

@@ -38,6 +38,8 @@ float simpleBorne(double v, double bas, double haut) { return versSimple(borne(v
 double arrondiPair(double v) { return std::nearbyint(verifie(v)); }
 }  // namespace
 
+double tenu(double v, Plage p) { return borne(v, p.bas, p.haut); }
+
 bool limitesCharge(bool proposition) {
     const EtapeCalcul etape("the load limits");
     const EtatReseau& n = reseau;
@@ -81,13 +83,15 @@ bool proposeBande() {
     bool compatible = true;
     entier([&compatible] {
         const EtatReseau& n = reseau;
-        R.Epac_deltaf = 2;
+        R.Epac_deltaf = deltafPropose;
         const int16_t cas = reseau.casTransit;
         compatible = limitesCharge(true);
         reseau.casTransit = cas;
 
         R.SA511_deltar_ht = verifie((n.xLigne + n.xSource) * (R.Epac_deltaf * coefBande));
-        R.SA511_deltar = borne(divise(R.SA511_deltar_ht, n.rapportImpedance), 0.2, 25);
+        // The band as its box shows it, so that what derives from it is
+        // what the device is set to.
+        R.SA511_deltar = commeAffiche(borne(bandeVoulue(), 0.2, plageBande.haut), 1);
 
         R.Epac_chkIr = true;
         R.Epac_Ir = 60;
@@ -101,13 +105,21 @@ bool proposeBande() {
     return compatible;
 }
 
+double resistanceVoulue() {
+    return pasEntiers(divise(R.SA511_rcharge, reseau.rapportImpedance), 1, R.SA511_deltar);
+}
+
+double bandeVoulue() {
+    return divise((reseau.xLigne + reseau.xSource) * (deltafPropose * coefBande), reseau.rapportImpedance);
+}
+
 void proposeResistances() {
     const EtapeCalcul etape("the loop resistances");
     entier([] {
-        const double rmoc = std::min(pasEntiers(divise(R.SA511_rcharge, reseau.rapportImpedance), 1, R.SA511_deltar), 200.0);
+        const double rmoc = tenu(resistanceVoulue(), plageResistance);
         R.Epac_rmoc_bt = rmoc;
         R.Epac_rbic_bt = rmoc;
-        R.Epac_rmor_bt = std::min(2 * rmoc, 200.0);
+        R.Epac_rmor_bt = tenu(2 * rmoc, plageResistance);
         R.Epac_rbir_bt = rmoc;
     });
 }
@@ -136,32 +148,33 @@ void recalculeBande(double deltar, bool proposition) {
     }
 }
 
+std::array<double, 6> zonesVoulues(double rmoc) {
+    const EtatReseau& n = reseau;
+    const double ri = n.rapportImpedance;
+    std::array<double, 6> x{};
+    x[1] = divise(n.xPrim1, ri);
+    x[2] = divise(n.xPrim2, ri);
+    x[3] = n.typeLigne == 3 ? 1.25 * tenu(x[2], plageZone) : divise(n.xPrim3, ri);
+    x[4] = tenu(x[3], plageZone);
+    const double xl = divise(n.xLigne, ri);
+    double x5 = x[4] - xl;
+    // Where the line-impedance direction meets the right side of the
+    // pick-up, falling at 30° from (rmoc, 0).
+    const double t = std::tan(n.argLigne);
+    const double u = std::tan(PI / 6);
+    const double k = divise(rmoc * t * u, u + t);
+    if (rmoc / 4 > x5 || k > x5) x5 = k < rmoc / 4 ? rmoc / 4 : 1.1 * k;
+    if (2 * xl < x5) x5 = 2 * xl;
+    x[5] = verifie(x5);
+    return x;
+}
+
 void proposeZones() {
     const EtapeCalcul etape("the zones");
     entier([] {
-        const EtatReseau& n = reseau;
-        const double ri = n.rapportImpedance;
-        const double x1 = std::min(divise(n.xPrim1, ri), 200.0);
-        const double x2 = std::min(divise(n.xPrim2, ri), 200.0);
-        const double x3 = std::min(n.typeLigne == 3 ? 1.25 * x2 : divise(n.xPrim3, ri), 200.0);
-        const double x4 = x3;
-        const double xl = divise(n.xLigne, ri);
-        double x5 = x4 - xl;
-
-        // Where the line-impedance direction meets the right side of the
-        // pick-up, falling at 30° from (rmoc, 0).
-        const double rmoc = R.Epac_rmoc_bt;
-        const double t = std::tan(n.argLigne);
-        const double u = std::tan(PI / 6);
-        const double k = divise(rmoc * t * u, u + t);
-        if (rmoc / 4 > x5 || k > x5) x5 = k < rmoc / 4 ? rmoc / 4 : 1.1 * k;
-        if (2 * xl < x5) x5 = 2 * xl;
-
-        R.SA511_x[1] = x1;
-        R.SA511_x[2] = x2;
-        R.SA511_x[3] = x3;
-        R.SA511_x[4] = x4;
-        R.SA511_x[5] = verifie(x5);
+        const std::array<double, 6> x = zonesVoulues(R.Epac_rmoc_bt);
+        // As their boxes show them: R/X is derived from what is set.
+        for (size_t i = 1; i <= 5; ++i) R.SA511_x[i] = commeAffiche(tenu(x[i], plageZone), 2);
     });
 }
 
@@ -185,6 +198,8 @@ void litSourceFaible(const SourceFaible& s) {
 void proposeSchema() {
     R.Epac_portee = reseau.ligneLongue ? 4 : 6;
     R.Epac_signal = 2;
+    if (R.Epac_hf < 1 || R.Epac_hf > 3) R.Epac_hf = 1;
+    if (R.Epac_encl < 1 || R.Epac_encl > 4) R.Epac_encl = 1;
 }
 
 void litDeblocage(double ir, double ii, double ip) {
@@ -192,6 +207,8 @@ void litDeblocage(double ir, double ii, double ip) {
     R.Epac_Ii = borne(verifie(ii), 10, 100);
     R.Epac_Ip = borne(verifie(ip), 1, 20);
 }
+
+double regleTempoDeblocage(double v) { return pasProchePair(verifie(v), 100) * 100; }
 
 int16_t regleDizaines(double v) { return versEntier(borne(pasEntiers(v, 10) * 10, 0, 150)); }
 
@@ -217,8 +234,42 @@ double demiLargeurTrace() {
     return std::min(s, 1000.0);
 }
 
+namespace {
+// The gaps of the setting as it stands, each from what the proposal's rule
+// asks (a gap whose rule cannot be computed is left out).
+void ecarts() {
+    const QString ct = QStringLiteral("choose a current transformer of a lower ratio");
+    const QString ctHaut = QStringLiteral("choose a current transformer of a higher ratio");
+    const PlageEcart zone{plageZone.bas, plageZone.haut, 0.01, ct, ctHaut};
+    const char* noms[] = {"", "Impedance zone 1", "Impedance zone 2", "Impedance zone 3", "Impedance zone 4",
+                          "Impedance zone 5"};
+    for (size_t i = 1; i <= 5; ++i)
+        sauf([&] {
+            ecartSiHorsPlage(QString::fromUtf8(noms[i]), zonesVoulues(R.Epac_rmoc_bt)[i], R.SA511_x[i], zone);
+        });
+    // The load limit is the proposal's: none before a first proposal.
+    if (R.SA511_rcharge != 0) {
+        const PlageEcart resistance{plageResistance.bas, plageResistance.haut, 1, ct,
+                                    QStringLiteral("lower the out-of-step band ΔR or ") + ctHaut};
+        const QString lente = QStringLiteral("Resistance limit of phase to earth loops (resistance of low loops)");
+        const QString rapide = QStringLiteral("Resistance limit of phase to earth loops (resistance of quick loops)");
+        sauf([&] { ecartSiHorsPlage(lente, resistanceVoulue(), R.Epac_rmoc_bt, resistance); });
+        sauf([&] {
+            ecartSiHorsPlage(rapide, 2 * tenu(resistanceVoulue(), plageResistance), R.Epac_rmor_bt, resistance);
+        });
+    }
+    const PlageEcart bande{plageBande.bas, plageBande.haut, 0.1, ct, ctHaut};
+    sauf([&] {
+        ecartSiHorsPlage(QStringLiteral("Impedance of out of step band"), bandeVoulue(), R.SA511_deltar, bande);
+    });
+    // The second zone must reach past the line's far end.
+    sauf([&] { ecartZoneDeux(QStringLiteral("Impedance zone 2"), R.SA511_x[2], plageZone.haut); });
+}
+}  // namespace
+
 ZonesAntipompage verifieReglages() {
     const EtapeCalcul etape("the setting check");
+    effaceEcarts();
     const EtatReseau& n = reseau;
     for (size_t i = 1; i <= 5; ++i) {
         R.Epac_zone_bt[i] = R.SA511_x[i];
@@ -243,6 +294,7 @@ ZonesAntipompage verifieReglages() {
         const double l = 1.3 * n.x1Distant - 1.06 * xl;
         diagnostic(12, l > z5, l);
     }
+    ecarts();
     return bande;
 }
 

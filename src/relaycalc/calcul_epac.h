@@ -7,12 +7,27 @@
 // Resistances, zones and the band ΔR are entered in secondary ohms,
 // primary = secondary × rapportImpedance.
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace epac {
 
+// The device's ranges (secondary ohms). A box takes its range; a value the
+// proposal's rule asks for beyond it is held at its end.
+struct Plage {
+    double bas;
+    double haut;
+};
+inline constexpr Plage plageZone{0.1, 200};        // the five zones
+inline constexpr Plage plageResistance{1, 200};    // the four loop resistances
+inline constexpr Plage plageBande{0.1, 25};        // ΔR
+// v held within p.
+double tenu(double v, Plage p);
+
 // Factor between ΔR (primary ohms) and ΔF (Hz): ΔR = (XL + XS) × ΔF × c.
 constexpr double coefBande = 0.047123889803846845;
+// The ΔF the proposal takes.
+constexpr double deltafPropose = 2;
 
 // Load-area limits into rTransitTri / rTransitMaxi by link kind. The
 // proposal form replaces a zero line angle and tells when a customer's load
@@ -21,14 +36,15 @@ constexpr double coefBande = 0.047123889803846845;
 bool limitesCharge(bool proposition);
 
 // Proposal: ΔF = 2 Hz, the load-area limits (casTransit given back), ΔR
-// from ΔF held in 0.2..25 secondary ohms and the out-of-step defaults.
+// from ΔF held in 0.2..25 secondary ohms on its step of 0.1 and the
+// out-of-step defaults.
 // Returns false when the customer's load lies within the third zone; the
 // proposal still goes on. On failure nothing is stored.
 bool proposeBande();
 
 // The four secondary resistances from SA511_rcharge (primary) less ΔR:
-// rmoc = rbic = rbir = Int(rcharge / ratio − ΔR) at most 200 (no lower
-// limit), rmor = 2 × rmoc at most 200.
+// rmoc = rbic = rbir = Int(rcharge / ratio − ΔR), rmor = 2 × rmoc, each
+// held in the device's range.
 void proposeResistances();
 // Leaving the band box: SA511_deltar, ΔR primary and ΔF; in the proposal
 // mode also the limits, the smallest limit and the resistances proposed
@@ -37,7 +53,17 @@ void proposeResistances();
 // raised.
 void recalculeBande(double deltar, bool proposition);
 
-// Proposal of the zones x1..x5 (secondary ohms) from the guide reaches.
+// What the setting rule asks (secondary ohms), before the device's ranges
+// hold it: ΔR from ΔF; the slow loop resistance Int(rcharge / ratio − ΔR);
+// the zones from the guide reaches, each from the one before it as the
+// device holds it (zone 5 from rmoc). The proposal sets them held; the check
+// tells where the device cannot follow.
+double bandeVoulue();
+double resistanceVoulue();
+std::array<double, 6> zonesVoulues(double rmoc);
+
+// Proposal of the zones x1..x5 (secondary ohms) from the guide reaches,
+// each held in the device's range.
 void proposeZones();
 // Zone 1 of 0 becomes 1; R/X = rmoc / x1.
 void ajusteZones();
@@ -54,12 +80,15 @@ struct SourceFaible {
 };
 void litSourceFaible(const SourceFaible& s);
 // Proposal of the signalling scheme: acceleration on a long line, blocking
-// overreach on a short one; signal sent on zone 2.
+// overreach on a short one; signal sent on zone 2. A carrier handling or a
+// recloser blocking that no option shows (a new setting) is "none" and "No".
 void proposeSchema();
 // Unblocking thresholds held in their ranges: Ir, Ii 10..100 %, Ip 1..20.
 void litDeblocage(double ir, double ii, double ip);
 
 // Box rules, each the value its variable keeps.
+// The out-of-step unblocking timer on its step of 100 ms (halves to even).
+double regleTempoDeblocage(double v);
 // Int(v / 10) × 10 held in 0..150 (backward blocking times).
 int16_t regleDizaines(double v);
 // Melting-fuse delay: whole seconds (halves to even) held in 1..20.
@@ -83,7 +112,9 @@ double demiLargeurTrace();
 
 // The check step on the variables: zones in secondary and primary ohms,
 // the outer edges of the out-of-step band beyond the forward and backward
-// pick-ups (primary ohms) and checks 7 to 12.
+// pick-ups (primary ohms), checks 7 to 12, then the gaps: a zone, loop
+// resistance or band the rule asks for beyond the device's range, and a
+// second zone short of the line's far end.
 struct ZonesAntipompage {
     double aval = 0;
     double amont = 0;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -79,7 +80,13 @@ double limiteCercle(const Complexe& N, double m, double D, double theta) {
     return verifie(divise(m, (1 - D) * c + racine((1 - D) * c * (1 - D) * c + 4 * D)));
 }
 
-void proposeCercle(double& limiteZfPompage, bool essaiBande, double dm) {
+// The forward reach (primary) and D the load area leaves a pick-up.
+struct Voulue {
+    double zf = 0;
+    double d = 0;
+};
+
+Voulue cercleVoulu(double& limiteZfPompage, bool essaiBande, double dm) {
     const EtatReseau& n = reseau;
     const double z2 = R.RAZOA_z2_ht;
     if (essaiBande)
@@ -134,19 +141,13 @@ void proposeCercle(double& limiteZfPompage, bool essaiBande, double dm) {
                 c.dRetenu = R.RAZOA_dCandidats[size_t(i)];
             }
     }
-    R.RAZOA_Zf_HT = R.RAZOA_zfRetenuTri;
-    R.RAZOA_DD = R.RAZOA_dRetenuTri;
-    if (R.RAZOA_zfRetenuMaxi < R.RAZOA_Zf_HT) {
-        R.RAZOA_Zf_HT = R.RAZOA_zfRetenuMaxi;
-        R.RAZOA_DD = R.RAZOA_dRetenuMaxi;
-    }
-    if (R.RAZOA_zfRetenuMono < R.RAZOA_Zf_HT) {
-        R.RAZOA_Zf_HT = R.RAZOA_zfRetenuMono;
-        R.RAZOA_DD = R.RAZOA_dRetenuMono;
-    }
+    Voulue v{R.RAZOA_zfRetenuTri, R.RAZOA_dRetenuTri};
+    if (R.RAZOA_zfRetenuMaxi < v.zf) v = {R.RAZOA_zfRetenuMaxi, R.RAZOA_dRetenuMaxi};
+    if (R.RAZOA_zfRetenuMono < v.zf) v = {R.RAZOA_zfRetenuMono, R.RAZOA_dRetenuMono};
+    return v;
 }
 
-void proposeLentille(double& limiteZfPompage, bool essaiBande, bool teta60, double dm) {
+Voulue lentilleVoulue(double& limiteZfPompage, bool essaiBande, bool teta60, double dm) {
     const EtatReseau& n = reseau;
     const auto& N = n.pointsNevralgiques;
     const double k = 0.9 / 1.15;
@@ -174,24 +175,27 @@ void proposeLentille(double& limiteZfPompage, bool essaiBande, bool teta60, doub
     double zf = R.RAZOA_zfRetenuTri;
     if (R.RAZOA_zfRetenuMaxi < zf) zf = R.RAZOA_zfRetenuMaxi;
     if (R.RAZOA_zfRetenuMono < zf) zf = R.RAZOA_zfRetenuMono;
-    R.RAZOA_Zf_HT = zf;
-    R.RAZOA_DD = dm;
+    return {zf, dm};
 }
 }  // namespace
 
 // ---- zones ----------------------------------------------------------------
 
-void chercheZone1(double x1, double In, const Tolerances& t, int16_t& a, int16_t& p1) {
+void chercheZone1(double x1, double In, int16_t& a, int16_t& p1) {
+    const Tolerances& t = tolerances;
     double s = 0;
     if (In * x1 >= 3.2) {
         do {
             s = ecart(x1, In, a, p1);
             --p1;
         } while (!(s < -t.U || p1 <= 4));
+        // No p1 from 99 down to 6 reaches beyond X1: the widest, 5, with a
+        // searched for it (a stays at its start when X1 lies beyond its reach).
+        if (p1 <= 4) p1 = 5;
         do {
             s = ecart(x1, In, a, p1);
             --a;
-        } while (!(s > t.L || a <= 4 || p1 <= 4));
+        } while (!(s > t.L || a <= 4));
         ++a;
     } else {
         do {
@@ -214,65 +218,102 @@ int16_t chercheZoneExterieure(double x, double In, int16_t a, int16_t p1) {
     return p;
 }
 
-QString proposeZones() {
-    const EtatReseau& n = reseau;
-    const double ri = n.rapportImpedance;
-    const double In = n.courantSecondaire;
-    R.PD3A_X1_bt = divise(n.xPrim1, ri);
-    R.PD3A_X2_bt = divise(n.xPrim2, ri);
-    R.PD3A_x3_bt = divise(n.xPrim3, ri);
-    R.PD3A_X1_HT = R.PD3A_X1_bt * ri;
-    R.PD3A_X2_HT = R.PD3A_X2_bt * ri;
-    R.PD3A_X3_HT = R.PD3A_x3_bt * ri;
-
-    R.RAZOA_b = R.RAZOA_P1 = R.RAZOA_P2 = R.RAZOA_p3 = 99;
-    R.RAZOA_a = n.ligneLongue ? 99 : 49;
-    chercheZone1(R.PD3A_X1_bt, In, tolerancesProposition, R.RAZOA_a, R.RAZOA_P1);
-    if (R.RAZOA_P1 == 4) return QStringLiteral("Réglage impossible");
-    R.PD3A_X1reg_BT = reactance(R.RAZOA_a, R.RAZOA_P1, In);
-    R.PD3A_X1Reg_HT = R.PD3A_X1reg_BT * ri;
-
-    R.RAZOA_P2 = chercheZoneExterieure(R.PD3A_X2_bt, In, R.RAZOA_a, R.RAZOA_P1);
-    if (R.RAZOA_P2 == 4) return QStringLiteral("Réglage impossible");
-    R.PD3A_X2reg_BT = reactance(R.RAZOA_a, R.RAZOA_P2, In);
-    R.PD3A_X2Reg_HT = R.PD3A_X2reg_BT * ri;
-
-    R.RAZOA_p3 = chercheZoneExterieure(R.PD3A_x3_bt, In, R.RAZOA_a, R.RAZOA_P1);
-    if (R.RAZOA_p3 == 4) return QStringLiteral("Setting impossible");
-    R.PD3A_X3reg_BT = reactance(R.RAZOA_a, R.RAZOA_p3, In);
-    R.PD3A_X3reg_HT = R.PD3A_X3reg_BT * ri;
-
-    const int facteur = n.ligneLongue ? 1 : 2;
-    R.RAZOA_b = int16_t(facteur * R.RAZOA_a);
-    R.RAZOA_R1reg_BT = facteur * R.PD3A_X1reg_BT;
-    R.RAZOA_R2reg_BT = facteur * R.PD3A_X2reg_BT;
-    R.RAZOA_R3reg_BT = facteur * R.PD3A_X3reg_BT;
-    R.RAZOA_R1reg_HT = facteur * R.PD3A_X1Reg_HT;
-    R.RAZOA_R2reg_HT = facteur * R.PD3A_X2Reg_HT;
-    R.RAZOA_R3reg_HT = facteur * R.PD3A_X3reg_HT;
-    R.RAZOA_r1_bt = R.RAZOA_R1reg_BT;
-    R.RAZOA_R1_HT = R.RAZOA_R1reg_HT;
-    return QString();
+Zones zonesDe(double x1, double x2, double x3, double r1, double In) {
+    x1 = std::max(x1, 0.01);
+    x2 = std::max(x2, 0.01);
+    x3 = std::max(x3, 0.01);
+    r1 = std::max(r1, 0.01);
+    Zones z;
+    // a within 5..99: held there before it becomes a whole number (below 5,
+    // R1 more than 20 times X1, the resistance stands at its end).
+    const int16_t a0 = entier(std::clamp(verifie(99 * x1 / r1), 5.0, 99.0));
+    z.a = a0;
+    chercheZone1(x1, In, z.a, z.p1);
+    z.tenue[0] = In * x1 > divise(3.2 * a0, 5);
+    const double x[] = {x2, x3};
+    int16_t* p[] = {&z.p2, &z.p3};
+    for (int i = 0; i < 2; ++i) {
+        *p[i] = chercheZoneExterieure(x[i], In, z.a, z.p1);
+        // None of p1 down to 5 reaches beyond it: the widest, 5.
+        z.tenue[size_t(i + 1)] = *p[i] <= 4;
+        if (z.tenue[size_t(i + 1)]) *p[i] = 5;
+    }
+    const double b = pasEntiers(divise(r1 * z.a, reactance(z.a, z.p1, In)), 1);
+    z.tenue[3] = b > 99 || b < 5;
+    z.b = entier(std::clamp(b, 5.0, 99.0));
+    return z;
 }
 
-QString causeZoneImpossible() {
+std::array<double, 4> zonesVoulues() {
     const EtatReseau& n = reseau;
-    const double In = n.courantSecondaire;
-    const QString quoi = QStringLiteral(": change the zone guide reaches or the transformer ratios");
-    if (R.RAZOA_P1 <= 4)
-        return QStringLiteral("no parameters a and p1 set the first zone X1 %1 ΩS (%2 ΩP from the zone guide, "
-                              "In %3 A)")
-                   .arg(formateNombre(R.PD3A_X1_bt, "0.00"), formateNombre(n.xPrim1, "0.00"),
-                        formateNombre(In, "0.0#")) +
-               quoi;
-    const bool deuxieme = R.RAZOA_P2 <= 4;
-    const double x = deuxieme ? R.PD3A_X2_bt : R.PD3A_x3_bt;
-    return QStringLiteral("the %1 zone X%2 %3 ΩS is beyond the largest the first zone's a = %4 sets, "
-                          "3.2 × a / (5 × In) = %5 ΩS")
-               .arg(deuxieme ? QStringLiteral("second") : QStringLiteral("third"), deuxieme ? "2" : "3",
-                    formateNombre(x, "0.00"), QString::number(R.RAZOA_a),
-                    formateNombre(divise(3.2 * R.RAZOA_a, 5 * In), "0.00")) +
-           quoi;
+    const double ri = n.rapportImpedance;
+    std::array<double, 4> v{};
+    const double guides[] = {n.xPrim1, n.xPrim2, n.xPrim3};
+    for (int i = 0; i < 3; ++i) v[size_t(i)] = std::max(commeAffiche(divise(guides[i], ri), 2), 0.01);
+    // The zone resistance of the line's length: the reactance on a long
+    // line, twice it on a short one.
+    v[3] = commeAffiche((n.ligneLongue ? 1 : 2) * v[0], 2);
+    return v;
+}
+
+namespace {
+// The primary value of a set value, from the value as shown (hundredths).
+double primaireRegle(double secondaire) { return verifie(commeAffiche(secondaire, 2) * reseau.rapportImpedance); }
+
+// The desired zones (secondary ohms, held at 0.01 or more) and their
+// primary values.
+void stockeZonesVoulues(double x1, double x2, double x3, double r1) {
+    const double ri = reseau.rapportImpedance;
+    R.PD3A_X1_bt = std::max(x1, 0.01);
+    R.PD3A_X2_bt = std::max(x2, 0.01);
+    R.PD3A_x3_bt = std::max(x3, 0.01);
+    R.RAZOA_r1_bt = std::max(r1, 0.01);
+    R.PD3A_X1_HT = verifie(R.PD3A_X1_bt * ri);
+    R.PD3A_X2_HT = verifie(R.PD3A_X2_bt * ri);
+    R.PD3A_X3_HT = verifie(R.PD3A_x3_bt * ri);
+    R.RAZOA_R1_HT = verifie(R.RAZOA_r1_bt * ri);
+}
+
+// The parameters of a zone setting and the set reaches and resistances.
+void regleZones(const Zones& z) {
+    const double In = reseau.courantSecondaire;
+    R.RAZOA_a = z.a;
+    R.RAZOA_b = z.b;
+    R.RAZOA_P1 = z.p1;
+    R.RAZOA_P2 = z.p2;
+    R.RAZOA_p3 = z.p3;
+    R.PD3A_X1reg_BT = reactance(z.a, z.p1, In);
+    R.PD3A_X2reg_BT = reactance(z.a, z.p2, In);
+    R.PD3A_X3reg_BT = reactance(z.a, z.p3, In);
+    const double ba = divise(z.b, z.a);
+    R.RAZOA_R1reg_BT = ba * R.PD3A_X1reg_BT;
+    R.RAZOA_R2reg_BT = ba * R.PD3A_X2reg_BT;
+    R.RAZOA_R3reg_BT = ba * R.PD3A_X3reg_BT;
+    R.PD3A_X1Reg_HT = primaireRegle(R.PD3A_X1reg_BT);
+    R.PD3A_X2Reg_HT = primaireRegle(R.PD3A_X2reg_BT);
+    R.PD3A_X3reg_HT = primaireRegle(R.PD3A_X3reg_BT);
+    R.RAZOA_R1reg_HT = primaireRegle(R.RAZOA_R1reg_BT);
+    R.RAZOA_R2reg_HT = primaireRegle(R.RAZOA_R2reg_BT);
+    R.RAZOA_R3reg_HT = primaireRegle(R.RAZOA_R3reg_BT);
+}
+}  // namespace
+
+void primaires() {
+    const double ri = reseau.rapportImpedance;
+    // Each on its own: one that cannot be computed leaves the others.
+    const std::pair<double*, const double*> regles[] = {
+        {&R.PD3A_X1Reg_HT, &R.PD3A_X1reg_BT},   {&R.PD3A_X2Reg_HT, &R.PD3A_X2reg_BT},
+        {&R.PD3A_X3reg_HT, &R.PD3A_X3reg_BT},   {&R.RAZOA_R1reg_HT, &R.RAZOA_R1reg_BT},
+        {&R.RAZOA_R2reg_HT, &R.RAZOA_R2reg_BT}, {&R.RAZOA_R3reg_HT, &R.RAZOA_R3reg_BT}};
+    for (const auto& r : regles) sauf([&] { *r.first = primaireRegle(*r.second); });
+    sauf([&] { R.RAZOA_Zf_HT = verifie(R.RAZOA_Zf_bt * ri); });
+    sauf([&] { R.RAZOA_Zr_HT = verifie(R.RAZOA_Zr_bt * ri); });
+}
+
+void proposeZones() {
+    const std::array<double, 4> v = zonesVoulues();
+    stockeZonesVoulues(v[0], v[1], v[2], v[3]);
+    regleZones(zonesDe(v[0], v[1], v[2], v[3], reseau.courantSecondaire));
 }
 
 void limiteZones() {
@@ -280,128 +321,57 @@ void limiteZones() {
         if (*x < 0.01) *x = 0.01;
 }
 
-namespace {
-// a and p1 to p3 of typed values already held at 0.01 or more.
-struct ParametresZones {
-    int16_t a = 99;
-    int16_t p1 = 99;
-    int16_t p2 = 99;
-    int16_t p3 = 99;
-    bool reglees() const { return p2 != 4 && p3 != 4; }
-};
-
-ParametresZones chercheZonesSaisies(double x1, double x2, double x3, double r1, double In) {
-    ParametresZones z;
-    // a is at most 99: held there before it becomes a whole number.
-    z.a = entier(std::min(verifie(99 * x1 / r1), 99.0));
-    chercheZone1(x1, In, tolerancesSaisie, z.a, z.p1);
-    z.p2 = chercheZoneExterieure(x2, In, z.a, z.p1);
-    z.p3 = chercheZoneExterieure(x3, In, z.a, z.p1);
-    return z;
-}
-}  // namespace
-
-bool plageZoneSaisie(int boite, const std::array<double, 4>& valeurs, double In, double& bas, double& haut) {
-    const int dernier = int(std::floor(porteeMaxi(In) * 100 + 1e-9));
-    int debut = -1, meilleurDebut = -1, meilleureFin = -2;
-    for (int k = 0; k <= dernier + 1; ++k) {
-        bool regle = false;
-        if (k <= dernier) {
-            std::array<double, 4> v = valeurs;
-            v[size_t(boite)] = k / 100.0;
-            for (double& x : v) x = std::max(x, 0.01);
-            regle = chercheZonesSaisies(v[0], v[1], v[2], v[3], In).reglees();
-        }
-        if (regle && debut < 0) debut = k;
-        if (!regle && debut >= 0) {
-            if (k - 1 - debut > meilleureFin - meilleurDebut) meilleurDebut = debut, meilleureFin = k - 1;
-            debut = -1;
-        }
-    }
-    if (meilleurDebut < 0) return false;
-    bas = meilleurDebut / 100.0;
-    haut = meilleureFin / 100.0;
-    return true;
-}
-
-bool zonesSaisies(double x1, double x2, double x3, double r1) {
-    const EtatReglages avant = R;
-    const double ri = reseau.rapportImpedance;
-    const double In = reseau.courantSecondaire;
-    x1 = std::max(x1, 0.01);
-    x2 = std::max(x2, 0.01);
-    x3 = std::max(x3, 0.01);
-    r1 = std::max(r1, 0.01);
-    R.PD3A_X1_bt = x1;
-    R.PD3A_X2_bt = x2;
-    R.PD3A_x3_bt = x3;
-    R.RAZOA_r1_bt = r1;
-    R.PD3A_X1_HT = verifie(x1 * ri);
-    R.PD3A_X2_HT = verifie(x2 * ri);
-    R.PD3A_X3_HT = verifie(x3 * ri);
-    R.RAZOA_R1_HT = verifie(r1 * ri);
-    R.RAZOA_DD = R.RAZOA_dmini;
-    R.RAZOA_b = 99;
-    const ParametresZones z = chercheZonesSaisies(x1, x2, x3, r1, In);
-    R.RAZOA_a = z.a;
-    R.RAZOA_P1 = z.p1;
-    R.RAZOA_P2 = z.p2;
-    R.RAZOA_p3 = z.p3;
-    R.PD3A_X1reg_BT = reactance(R.RAZOA_a, R.RAZOA_P1, In);
-    R.PD3A_X1Reg_HT = R.PD3A_X1reg_BT * ri;
-    if (!z.reglees()) {
-        R = avant;
-        return false;
-    }
-    R.PD3A_X2reg_BT = reactance(R.RAZOA_a, R.RAZOA_P2, In);
-    R.PD3A_X2Reg_HT = R.PD3A_X2reg_BT * ri;
-    R.PD3A_X3reg_BT = reactance(R.RAZOA_a, R.RAZOA_p3, In);
-    R.PD3A_X3reg_HT = R.PD3A_X3reg_BT * ri;
-
-    R.RAZOA_b = entier(std::clamp(pasEntiers(divise(r1 * R.RAZOA_a, R.PD3A_X1reg_BT), 1), 5.0, 99.0));
-    const double ba = divise(R.RAZOA_b, R.RAZOA_a);
-    R.RAZOA_R1reg_BT = ba * R.PD3A_X1reg_BT;
-    R.RAZOA_R2reg_BT = ba * R.PD3A_X2reg_BT;
-    R.RAZOA_R3reg_BT = ba * R.PD3A_X3reg_BT;
-    R.RAZOA_R1reg_HT = ba * R.PD3A_X1Reg_HT;
-    R.RAZOA_R2reg_HT = ba * R.PD3A_X2Reg_HT;
-    R.RAZOA_R3reg_HT = ba * R.PD3A_X3reg_HT;
-    return true;
+void zonesSaisies(double x1, double x2, double x3, double r1) {
+    const Zones z = zonesDe(x1, x2, x3, r1, reseau.courantSecondaire);
+    stockeZonesVoulues(x1, x2, x3, r1);
+    regleZones(z);
 }
 
 // ---- out-of-step band -------------------------------------------------------
 
-void proposeLargeur() {
+double largeurVoulue() {
     const EtatReseau& n = reseau;
     const auto& N = n.pointsNevralgiques;
-    if (R.PD3A_Pompage) {
-        switch (n.typeLiaison) {
-        case 0: {
-            double limites[2] = {0, 0};
-            const int16_t cas[2] = {0, 2};
-            for (int c = 0; c < 2; ++c) {
-                pointsCasMaille(cas[c]);
-                for (int k = 1; k <= 6; ++k) {
-                    const Complexe& p = N[size_t(k)];
-                    R.rTransitMin[size_t(k)] = std::fabs(std::cos(p.argument + degVersRad(10))) * (0.9 / 1.375) *
-                                               p.module / std::cos(degVersRad(10));
-                }
-                limites[c] = plusPetit(R.rTransitMin);
+    switch (n.typeLiaison) {
+    case 0: {
+        double limites[2] = {0, 0};
+        const int16_t cas[2] = {0, 2};
+        for (int c = 0; c < 2; ++c) {
+            pointsCasMaille(cas[c]);
+            for (int k = 1; k <= 6; ++k) {
+                const Complexe& p = N[size_t(k)];
+                R.rTransitMin[size_t(k)] = std::fabs(std::cos(p.argument + degVersRad(10))) * (0.9 / 1.375) *
+                                           p.module / std::cos(degVersRad(10));
             }
-            R.RAZOA_z2_ht = limites[0];
-            if (limites[1] < R.RAZOA_z2_ht) R.RAZOA_z2_ht = limites[1];
-            break;
+            limites[c] = plusPetit(R.rTransitMin);
         }
-        case 1:
-        case 2: throw LiaisonNonEtudiee{};
-        case 3:
-            calculTransitVerifie();
-            R.RAZOA_z2_ht = 0.9 * N[1].module / 2.75;
-            break;
-        default: break;
-        }
+        return std::min(limites[0], limites[1]);
     }
-    R.RAZOA_z2_bt = divise(R.RAZOA_z2_ht, n.rapportImpedance);
+    case 1:
+    case 2: throw LiaisonNonEtudiee{};
+    case 3: calculTransitVerifie(); return 0.9 * N[1].module / 2.75;
+    default: return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+Plage plageLargeur(double In) {
+    Plage p{centiemeAuDessus(largeurMini(In)), centiemeAuDessous(largeurMaxi(In))};
+    // q1 is 22 at least: the narrowest width that gives it.
+    while (p.bas < p.haut && bande(p.bas, In).q1 < 22) p.bas = centiemeAuDessus(p.bas + 0.01);
+    return p;
+}
+
+void proposeLargeur() {
+    const double ri = reseau.rapportImpedance;
+    if (R.PD3A_Pompage) {
+        const double z2 = largeurVoulue();
+        if (!std::isnan(z2)) R.RAZOA_z2_ht = z2;
+    }
+    // The width the device sets nearest the one asked, on the box's
+    // hundredths (also out of service, where the band keeps a width).
+    const Plage p = plageLargeur(reseau.courantSecondaire);
+    R.RAZOA_z2_bt = std::clamp(commeAffiche(divise(R.RAZOA_z2_ht, ri), 2), p.bas, p.haut);
+    R.RAZOA_z2_ht = verifie(R.RAZOA_z2_bt * ri);
 }
 
 int16_t calculeBande() {
@@ -412,7 +382,7 @@ int16_t calculeBande() {
     R.RAZOA_d = b.d;
     R.RAZOA_q2 = b.q2;
     R.RAZOA_Z2reg_BT = b.largeur;
-    R.RAZOA_Z2reg_HT = verifie(b.largeur * ri);
+    R.RAZOA_Z2reg_HT = primaireRegle(b.largeur);
     return b.q1;
 }
 
@@ -426,39 +396,68 @@ int16_t q1Regle() { return bande(R.RAZOA_z2_bt, reseau.courantSecondaire).q1; }
 // gives 16 candidates (0.20 to 0.95), which the table holds.
 int nombreCandidats(float dmini) { return int(ent(20 * (1 - double(dmini)))) + 1; }
 
-void proposeMiseEnRoute(const ChoixMiseEnRoute& choix, double& limiteZfPompage, bool surDmini) {
+namespace {
+// The forward reach and D the rule asks for, with the shape, angle and
+// Dmini of the settings; the band's ceiling lowers limiteZfPompage.
+Voulue miseEnRouteVoulue(double& limiteZfPompage) {
     const EtatReseau& n = reseau;
     reseau.casTransit = 0;
     auto essaiBande = [] {
         return R.PD3A_Pompage && R.RAZOA_z2_ht / std::cos(degVersRad(10)) < 1.15 * R.RAZOA_R2reg_HT;
     };
+    // Neither shape: the reach and D as they stand.
+    Voulue v{R.RAZOA_Zf_HT, R.RAZOA_DD};
     switch (n.typeLiaison) {
     case 1:
     case 2: throw LiaisonNonEtudiee{};
     case 0: {
+        const bool bande = essaiBande();
+        if (R.RAZOA_mrc) v = cercleVoulu(limiteZfPompage, bande, R.RAZOA_dmini);
+        if (R.RAZOA_mrl) v = lentilleVoulue(limiteZfPompage, bande, R.PD3A_teta == 60, R.RAZOA_dmini);
+        break;
+    }
+    case 3:
+        if (!R.RAZOA_mrc)
+            leveErreur(erreurCalcul, QStringLiteral("the lens is not foreseen on a customer supply: choose the circle"));
+        if (essaiBande()) limiteZfPompage = verifie(0.753 * R.RAZOA_z2_ht);
+        v = {0.9 * n.pointsNevralgiques[1].module / 1.1, 1};
+        break;
+    default: break;
+    }
+    if (v.zf > limiteZfPompage) v.zf = limiteZfPompage;
+    return v;
+}
+}  // namespace
+
+double zfVoulu() {
+    double limite = 10000;
+    return miseEnRouteVoulue(limite).zf;
+}
+
+void proposeMiseEnRoute(const ChoixMiseEnRoute& choix, double& limiteZfPompage, bool surDmini) {
+    const EtatReseau& n = reseau;
+    switch (n.typeLiaison) {
+    case 0:
         R.RAZOA_mrc = choix.cercle;
         R.RAZOA_mrl = choix.lentille;
         R.RAZOA_dmini = choix.dmini;
         R.PD3A_teta = choix.teta60 ? 60 : 75;
-        const bool bande = essaiBande();
-        if (R.RAZOA_mrc) proposeCercle(limiteZfPompage, bande, R.RAZOA_dmini);
-        if (R.RAZOA_mrl) proposeLentille(limiteZfPompage, bande, choix.teta60, R.RAZOA_dmini);
         break;
-    }
     case 3:
         R.RAZOA_DD = 1;
         if (!surDmini) R.RAZOA_mrc = choix.cercle;
-        if (!R.RAZOA_mrc)
-            leveErreur(erreurCalcul, QStringLiteral("the lens is not foreseen on a customer supply: choose the circle"));
-        if (essaiBande()) limiteZfPompage = verifie(0.753 * R.RAZOA_z2_ht);
-        R.RAZOA_Zf_HT = 0.9 * n.pointsNevralgiques[1].module / 1.1;
         break;
     default: break;
     }
-    if (R.RAZOA_Zf_HT > limiteZfPompage) R.RAZOA_Zf_HT = limiteZfPompage;
-    R.RAZOA_Zf_bt = divise(R.RAZOA_Zf_HT, n.rapportImpedance);
-    R.RAZOA_Zr_HT = verifie(R.RAZOA_DD * R.RAZOA_Zf_HT);
-    R.RAZOA_Zr_bt = divise(R.RAZOA_Zr_HT, n.rapportImpedance);
+    const Voulue v = miseEnRouteVoulue(limiteZfPompage);
+    R.RAZOA_DD = v.d;
+    // The reach the device sets nearest the one asked, on the box's
+    // hundredths; Zr not below D × Zf, nor above Zf.
+    const Plage p = plageZf(n.courantSecondaire);
+    R.RAZOA_Zf_bt = std::clamp(commeAffiche(divise(v.zf, n.rapportImpedance), 2), p.bas, p.haut);
+    R.RAZOA_Zr_bt = std::min(centiemeAuDessus(v.d * R.RAZOA_Zf_bt), R.RAZOA_Zf_bt);
+    R.RAZOA_Zf_HT = verifie(R.RAZOA_Zf_bt * n.rapportImpedance);
+    R.RAZOA_Zr_HT = verifie(R.RAZOA_Zr_bt * n.rapportImpedance);
 }
 
 ParametresAB parametresAB(double zf, double In) {
@@ -473,7 +472,12 @@ ParametresAB parametresAB(double zf, double In) {
     return {A, float(b)};
 }
 
+double centiemeAuDessus(double v) { return std::ceil(v * 100 - 1e-7) / 100; }
+double centiemeAuDessous(double v) { return std::floor(v * 100 + 1e-7) / 100; }
+
 double porteeMaxi(double In) { return divise(3.2 * 99, 5 * In); }
+double porteeMini(double In) { return divise(3.2 * 4, 100 * In); }
+double largeurMini(double In) { return divise(8, In); }
 double largeurMaxi(double In) { return divise(8 * 30 * 4 * double(float(std::sqrt(2.0))), 22 * In); }
 double zfMini(double In) { return divise(25 / 10.5, In); }
 double zfMaxi(double In) { return divise(400 / 4.5, In); }
@@ -491,20 +495,35 @@ bool zfReglable(double zf, double In) {
     return !(float(b) < 4.5f);
 }
 
-void calculeParametresMiseEnRoute() {
-    const double ri = reseau.rapportImpedance;
+Plage plageZf(double In) {
+    Plage p{centiemeAuDessus(zfMini(In)), centiemeAuDessous(zfMaxi(In))};
+    while (p.bas < p.haut && !zfReglable(p.bas, In)) p.bas = centiemeAuDessus(p.bas + 0.01);
+    while (p.haut > p.bas && !zfReglable(p.haut, In)) p.haut = centiemeAuDessous(p.haut - 0.01);
+    return p;
+}
+
+void calculeZfRegle() {
     const double In = reseau.courantSecondaire;
     if (R.RAZOA_Zf_bt < 0.01) R.RAZOA_Zf_bt = 0.01;
-    R.RAZOA_Zf_HT = verifie(R.RAZOA_Zf_bt * ri);
-    R.RAZOA_Zr_HT = verifie(R.RAZOA_Zr_bt * ri);
-    R.RAZOA_DD = verifie(divise(R.RAZOA_Zr_bt, R.RAZOA_Zf_bt));
+    R.RAZOA_Zf_HT = verifie(R.RAZOA_Zf_bt * reseau.rapportImpedance);
     const ParametresAB ab = parametresAB(R.RAZOA_Zf_bt, In);
     R.RAZOA_AA = ab.A;
     R.RAZOA_BB = ab.B;
     R.RAZOA_Zfreg_BT = divise(5.0 * R.RAZOA_AA, double(R.RAZOA_BB) * In);
+    R.RAZOA_Zfreg_HT = primaireRegle(R.RAZOA_Zfreg_BT);
+}
+
+void calculeParametresMiseEnRoute() {
+    calculeZfRegle();
+    R.RAZOA_Zr_HT = verifie(R.RAZOA_Zr_bt * reseau.rapportImpedance);
+    R.RAZOA_DD = verifie(divise(R.RAZOA_Zr_bt, R.RAZOA_Zf_bt));
     R.RAZOA_Zrreg_BT = verifie(R.RAZOA_DD * R.RAZOA_Zfreg_BT);
-    R.RAZOA_Zfreg_HT = verifie(ri * R.RAZOA_Zfreg_BT);
-    R.RAZOA_Zrreg_HT = verifie(ri * R.RAZOA_Zrreg_BT);
+    R.RAZOA_Zrreg_HT = primaireRegle(R.RAZOA_Zrreg_BT);
+}
+
+bool dTenu() {
+    const double zf = R.RAZOA_Zf_bt, zr = R.RAZOA_Zr_bt, marge = 1e-9 * std::max(zf, 1.0);
+    return zr <= zf + marge && zr >= decimalVu(R.RAZOA_dmini) * zf - marge;
 }
 
 // ---- earth factor, reaches, timers ------------------------------------------
@@ -674,9 +693,10 @@ void calculePortees() {
         R.PXLC_porteeTriAmont = verifie(Zf * std::sqrt(2.0 / 3) * (H(ct) - r1d * ct));
         R.PXLC_porteeMonoAmont = verifie(divise(Zf * std::sqrt(2.0), k1) * (r1d * cb + H(cb)));
     }
+    // The band as the device sets it.
     if (R.RAZOA_mrc || R.RAZOA_mrl) {
-        R.PXLC_porteePompageAval = 2 * R.RAZOA_z2_ht;
-        R.PXLC_porteePompageAmont = 2 * R.RAZOA_z2_ht;
+        R.PXLC_porteePompageAval = 2 * R.RAZOA_Z2reg_HT;
+        R.PXLC_porteePompageAmont = 2 * R.RAZOA_Z2reg_HT;
     }
 }
 
@@ -686,6 +706,11 @@ int16_t regleT1(int16_t t) {
     if (r > t1Maxi) r = t1Maxi;
     if (r == 70) r = 80;
     return versEntier(r);
+}
+
+bool t1Reglable(int16_t t) {
+    const double r = pasProche(t, 10) * 10;
+    return !(r > 0 && r < 40);
 }
 
 bool sanglesT1(int16_t t1reg, std::array<QString, 3>& etats) {
@@ -708,7 +733,112 @@ PositionTempo regleTempo(int16_t t, int16_t pas) {
 
 // ---- checks ----------------------------------------------------------------
 
+namespace {
+QString ohms(double v, const QString& unite = QStringLiteral("ΩS")) {
+    return formateNombre(v, QStringLiteral("0.00")) + QLatin1Char(' ') + unite;
+}
+QString enIn(double In) { return QStringLiteral(" at In = ") + formateNombre(In, QStringLiteral("0.#")) + " A"; }
+
+const QString rapportPlusBas = QStringLiteral("choose current transformers of a lower ratio");
+const QString rapportPlusHaut = QStringLiteral("choose current transformers of a higher ratio");
+
+// A value the setting rule asks for, from the load area as the proposal
+// computes it: the load points, the load case and the proposal's work values
+// it changes are given back; NaN when it cannot be computed.
+template <class F>
+double sansEffet(F f) {
+    const EtatReseau reseauAvant = reseau;
+    const EtatReglages reglagesAvant = R;
+    double v = std::numeric_limits<double>::quiet_NaN();
+    try {
+        v = f();
+    } catch (const ErreurExecution&) {
+    } catch (const LiaisonNonEtudiee&) {
+    }
+    reseau = reseauAvant;
+    R = reglagesAvant;
+    return v;
+}
+
+void ecartFini(Ecart e) {
+    if (std::isfinite(e.voulu) && std::isfinite(e.regle)) ecart(std::move(e));
+}
+
+// The desired zones (the guide's, as the proposal sets them, or typed)
+// beyond the widest reach p = 5 gives (the setting at p = 5), and a second
+// zone short of the line's far end.
+void ecartsZones() {
+    const EtatReseau& n = reseau;
+    const double In = n.courantSecondaire, ri = n.rapportImpedance;
+    const std::array<double, 4> v{R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt, R.RAZOA_r1_bt};
+    const int16_t p[] = {R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3};
+    const double regles[] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT};
+    const char* noms[] = {"First zone reactance (X1)", "Second zone reactance (X2)", "Third zone reactance (X3)"};
+    const double maxi = porteeMaxi(In);
+    const bool x2Court = R.PD3A_X2Reg_HT <= n.xLigne;
+    for (int i = 0; i < 3; ++i) {
+        const bool relais = i == 0 || R.RAZOA_a >= 99;
+        const double large = relais ? maxi : divise(3.2 * R.RAZOA_a, 5 * In);
+        const bool auBout = p[i] <= 5 && v[size_t(i)] > large + 0.005;
+        const bool court = i == 1 && x2Court;
+        if (!auBout && !court) continue;
+        QString limite = relais ? QStringLiteral("the largest step of the relay, 3.2 × 99 / (5 × In) = ") + ohms(maxi) + enIn(In)
+                                : QStringLiteral("the largest reach the first zone's a = %1 leaves, 3.2 × a / (5 × In) = ")
+                                          .arg(R.RAZOA_a) + ohms(large) + enIn(In);
+        QString remede = rapportPlusBas;
+        double voulu = v[size_t(i)] * ri;
+        if (court) {
+            const QString bout = QStringLiteral("the line's far end, XL = ") + ohms(n.xLigne, QStringLiteral("ΩP"));
+            limite = auBout ? limite + QStringLiteral(", short of ") + bout : QStringLiteral("a second zone short of ") + bout;
+            if (!auBout) remede = QStringLiteral("raise X2 past the line's reactance");
+        }
+        ecartFini({QString::fromUtf8(noms[i]), voulu, regles[i], QStringLiteral("ΩP"), limite, remede});
+    }
+    // R1: b at most 99.
+    if (R.RAZOA_b >= 99 && R.RAZOA_a > 0 && R.PD3A_X1reg_BT > 0 &&
+        pasEntiers(v[3] * R.RAZOA_a / R.PD3A_X1reg_BT, 1) > 99)
+        ecartFini({QStringLiteral("First zone resistance (R1)"), v[3] * ri, R.RAZOA_R1reg_HT, QStringLiteral("ΩP"),
+                   QStringLiteral("the largest b of the relay, 99: 99 / a × X1 = ") + ohms(R.RAZOA_R1reg_BT) + enIn(In),
+                   rapportPlusBas});
+}
+
+// A forward pick-up or a band width the rule asks for beyond the device's
+// range, the setting at its end.
+void ecartBorne(const QString& nom, double reglee, const Plage& p, const std::function<double()>& voulue,
+                double regleeHT, const QString& plusGrand, const QString& plusPetit, const QString& remedePetit) {
+    const bool haut = reglee >= p.haut - 0.005, bas = reglee <= p.bas + 0.005;
+    if (!haut && !bas) return;
+    const double voulu = sansEffet(voulue);
+    const double vs = voulu / reseau.rapportImpedance;
+    if (haut && vs > p.haut + 0.005)
+        ecartFini({nom, voulu, regleeHT, QStringLiteral("ΩP"), plusGrand, rapportPlusBas});
+    else if (bas && vs < p.bas - 0.005)
+        ecartFini({nom, voulu, regleeHT, QStringLiteral("ΩP"), plusPetit, remedePetit});
+}
+
+// (The ends named as their boxes take them, on hundredths.)
+void ecartsMiseEnRouteEtBande() {
+    const EtatReseau& n = reseau;
+    const double In = n.courantSecondaire;
+    const Plage zf = plageZf(In), largeur = plageLargeur(In);
+    if (n.typeLiaison == 0 || n.typeLiaison == 3)
+        ecartBorne(QStringLiteral("Forward impedance Zf"), R.RAZOA_Zf_bt, zf, zfVoulu, R.RAZOA_Zfreg_HT,
+                   QStringLiteral("the largest reach of the relay, 5 × 80 / (4.5 × In) = ") + ohms(zf.haut) + enIn(In),
+                   QStringLiteral("the smallest reach of the relay, 5 × 5 / (10.5 × In) = ") + ohms(zf.bas) + enIn(In),
+                   rapportPlusHaut);
+    if (R.PD3A_Pompage)
+        ecartBorne(QStringLiteral("Width of the out of step internal characteristic (Z2)"), R.RAZOA_z2_bt, largeur,
+                   largeurVoulue, R.RAZOA_Z2reg_HT,
+                   QStringLiteral("the widest band of the relay, 8 × 4 × √2 × 30 / (22 × In) = ") +
+                       ohms(largeur.haut) + enIn(In),
+                   QStringLiteral("the narrowest band of the relay, q1 = 22: 8 / In = ") + ohms(largeur.bas) +
+                       enIn(In),
+                   rapportPlusHaut + QStringLiteral(", or put the out-of-step blocking out of service"));
+}
+}  // namespace
+
 void verifieReglages() {
+    effaceEcarts();
     const EtatReseau& n = reseau;
     auto& discordance = diag.diagDiscordance;
     auto& limite = diag.diagLimite;
@@ -738,6 +868,10 @@ void verifieReglages() {
     limite[53] = 0.8 * XTl / 1.15;
     limite[54] = divise(0.8 * XTl, 2.3 * sinPhi);
     limite[55] = verifie(limite56);
+
+    // A gap that cannot be computed is not told.
+    sauf(ecartsZones);
+    sauf(ecartsMiseEnRouteEtBande);
 }
 
 }  // namespace razoa

@@ -20,44 +20,57 @@ struct LiaisonNonEtudiee {};
 // ---- zones ----------------------------------------------------------------
 
 // Search parameters: upper tolerance of the p1 loops, lower tolerance of the
-// a loops, correction of p1 when In·X1 < 3.2.
+// a loops, correction of p1 when In·X1 < 3.2. One set for the proposal and
+// the boxes, so that the same desired zones give the same setting.
 struct Tolerances {
     double U;
     double L;
     int c;
 };
-inline constexpr Tolerances tolerancesProposition{0.001, 0.019, 2};
-inline constexpr Tolerances tolerancesSaisie{0.005, 0.015, 1};
+inline constexpr Tolerances tolerances{0.001, 0.019, 2};
 
 // First-zone search: a starts at its start value, p1 at 99.
-void chercheZone1(double x1, double In, const Tolerances& t, int16_t& a, int16_t& p1);
+void chercheZone1(double x1, double In, int16_t& a, int16_t& p1);
 // Outer zone: the largest p from p1 down whose reach 3.2·a / (p·In) is
 // strictly greater than x; 4 when none down to 5 is.
 int16_t chercheZoneExterieure(double x, double In, int16_t a, int16_t p1);
 
-// Proposal of the zones from the guide reaches. Returns the message of a
-// zone with no setting ("Réglage impossible" zones 1 and 2, "Setting
-// impossible" zone 3), what was found before it being kept; empty when the
-// three zones are set.
-QString proposeZones();
-// After a proposal that found no setting: which zone, and what to change.
-QString causeZoneImpossible();
+// The zone setting of desired X1, X2, X3 and R1 (secondary ohms, each taken
+// at 0.01 or more), for the proposal and the boxes alike: a starts at
+// Int(99·X1 / R1) within 5..99, the first zone's a and p1, the outer zones'
+// p, b = Int(R1·a / set X1) within 5..99. tenue: X1, X2, X3, R1 beyond what
+// the device sets with that a, the setting held at its end (p at 5, b at 5
+// or 99), which the check tells as a gap.
+struct Zones {
+    int16_t a = 99;
+    int16_t b = 99;
+    int16_t p1 = 99;
+    int16_t p2 = 99;
+    int16_t p3 = 99;
+    std::array<bool, 4> tenue{};
+};
+Zones zonesDe(double x1, double x2, double x3, double r1, double In);
+// What the setting rule asks of the zones: X1, X2, X3 from the zone guide
+// reaches and R1 (the reactance on a long line, twice it on a short one),
+// secondary ohms on the boxes' hundredths.
+std::array<double, 4> zonesVoulues();
+// The primary values of the set zones (from the secondary as shown, on its
+// hundredths) and of the desired pick-up, from the secondary values.
+void primaires();
+// Proposal of the zones: the desired zones, and their setting, held at the
+// device's end where the rule asks for more.
+void proposeZones();
 // The desired X1, X2, X3 and R1 held at 0.01 or more.
 void limiteZones();
-// The zones from typed values (each held at 0.01 or more). Returns false,
-// storing nothing, when zone 2 or 3 finds no setting.
-bool zonesSaisies(double x1, double x2, double x3, double r1);
-
-// The longest run of values, 0.01 apart from 0 to the widest reach, that the
-// zone box `boite` (0 X1, 1 X2, 2 X3, 3 R1) can take with the three others
-// at `valeurs`: each gives a zone setting. False when none does.
-bool plageZoneSaisie(int boite, const std::array<double, 4>& valeurs, double In, double& bas, double& haut);
+// The zones from typed values (each held at 0.01 or more), by the
+// proposal's rule.
+void zonesSaisies(double x1, double x2, double x3, double r1);
 
 // ---- out-of-step band -------------------------------------------------------
 
-// Proposal of the desired width Z2 (out-of-step blocking in service): from
-// the load area of cases 0 and 2 on a meshed line, from N1 on a customer
-// supply; then Z2 secondary. Raises LiaisonNonEtudiee on a plant link.
+// Proposal of the desired width Z2: the rule's width (out-of-step blocking
+// in service), then Z2 secondary, held within the widths the device sets.
+// Raises LiaisonNonEtudiee on a plant link.
 void proposeLargeur();
 // m, d, q and the set width from the desired width. Returns q1 (not kept by
 // the device's variables); q1 < 22 is the page's warning.
@@ -68,6 +81,10 @@ int16_t q1Regle();
 // The band of a desired width, without storing it (raises 6 when its q
 // cannot be held).
 void verifieLargeur(double z2);
+// The width the setting rule asks for (primary ohms): from the load area of
+// cases 0 and 2 on a meshed line, from N1 on a customer supply; NaN on
+// another link. Raises LiaisonNonEtudiee on a plant link.
+double largeurVoulue();
 
 // ---- pick-up -------------------------------------------------------------
 
@@ -79,16 +96,24 @@ struct ChoixMiseEnRoute {
     bool teta60 = true;
 };
 // Proposal steps: Zf and D from the load area, capped by the out-of-step
-// band (limiteZfPompage, primary ohms, may be lowered). On a customer supply
+// band (limiteZfPompage, primary ohms, may be lowered); Zf held within the
+// reaches the device sets, Zf and Zr on the boxes' hundredths. On a customer supply
 // only the circle choice is read (surDmini: the stored shape). Raises
 // LiaisonNonEtudiee on a plant link, error 20 for a lens on a customer
 // supply or when Dmini leaves no candidate, 9 beyond 16 candidates.
 void proposeMiseEnRoute(const ChoixMiseEnRoute& choix, double& limiteZfPompage, bool surDmini = false);
+// The forward pick-up (primary ohms) the setting rule asks for, with the
+// shape, angle and Dmini of the settings and the band's ceiling: the
+// proposal's reach before the device's range. Raises as the proposal.
+double zfVoulu();
 // Number of D candidates of Dmini: Int(20·(1 − Dmini)) + 1.
 int nombreCandidats(float dmini);
-// Zf held at 0.01 or more, D = Zr / Zf, the device's A and B and the set
-// reaches.
+// Zf held at 0.01 or more, the device's A and B and the set forward reach.
+void calculeZfRegle();
+// calculeZfRegle, D = Zr / Zf and the set backward reach.
 void calculeParametresMiseEnRoute();
+// The tie of the pick-up: Dmini × Zf ≤ Zr ≤ Zf (D from Dmini to 1).
+bool dTenu();
 // A and B for a forward reach (secondary): A doubles from 5 while B < 4.5
 // and A < 80.
 struct ParametresAB {
@@ -100,13 +125,25 @@ ParametresAB parametresAB(double zf, double In);
 // 25/10.5 to 400/4.5.
 bool zfReglable(double zf, double In);
 // The device's ranges for a rated current In: a zone reach or resistance
-// 3.2 × a / (p × In) with a at most 99 and p at least 5; the out-of-step
+// 3.2 × a / (p × In) with a from 4 to 99 and p from 5 to 100; the out-of-step
 // width 8 × m × d × q / (22 × In) with m 4, d √2 and q 30 at most; the
 // forward pick-up reach Zf with In × Zf from 25 / 10.5 to 400 / 4.5.
 double porteeMaxi(double In);
+double porteeMini(double In);
+double largeurMini(double In);
 double largeurMaxi(double In);
 double zfMini(double In);
 double zfMaxi(double In);
+// Those ranges as a box of two decimals takes them: its bounds rounded
+// inwards, the out-of-step width from the narrowest with q1 at 22.
+struct Plage {
+    double bas = 0;
+    double haut = 0;
+};
+Plage plageZf(double In);
+Plage plageLargeur(double In);
+double centiemeAuDessus(double v);
+double centiemeAuDessous(double v);
 
 // ---- earth factor, reaches, timers ------------------------------------------
 
@@ -125,6 +162,9 @@ void calculePortees();
 // Set first-step timer: nearest 10 ms (halves up), 1..39 → 40, above 80 → 80,
 // 70 → 80.
 int16_t regleT1(int16_t t);
+// Whether the device sets a desired first-step timer on its step: to the
+// nearest 10 ms, 0 or 40 to 80 ms (none between 0 and 40).
+bool t1Reglable(int16_t t);
 // The straps S2:6, S2:7, S2:8 of a set first-step timer; false for a value
 // the table does not list.
 bool sanglesT1(int16_t t1reg, std::array<QString, 3>& etats);

@@ -10,6 +10,8 @@
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -30,6 +32,9 @@ constexpr float prises[72] = {
 };
 
 constexpr double focales[] = {3, 3.5, 4, 5, 6, 7, 8.5, 10, 12};
+// Eccentricities of the pick-up and out-of-step ellipses, taken in pairs.
+constexpr double excentricitesMr[] = {0.8, 0.83, 0.87, 0.88, 0.9};
+constexpr double excentricitesAp[] = {0.65, 0.68, 0.71, 0.72, 0.73};
 
 double k() { return reseau.rapportImpedance; }
 
@@ -41,12 +46,24 @@ int premierePriseAuMoins(double w) {
     return 72;
 }
 
+// Last tap 1..71 not above w (at single precision); 0 when none.
+int dernierePriseAuPlus(double w) {
+    const float f = versSimple(w);
+    int i = 0;
+    while (i < 71 && R.PD3A_tableX1[size_t(i + 1)] <= f) ++i;
+    return i;
+}
+
 // Connection of a zone: parallel (w = 2x) below 3.2, else series.
 constexpr double seuilParallele = 3.2;
 double valeurVoulue(double x, bool& parallele) {
     parallele = x < seuilParallele;
     return parallele ? 2 * x : x;
 }
+
+// A desired reactance as its box shows it (two decimals), so that the taps
+// come from the value the user reads and would type.
+double commeAffiche(double x) { return pasProche(verifie(x), 0.01) * 0.01; }
 }  // namespace
 
 bool zoneEnParallele(double xVoulu, float type) { return divise(xVoulu, type) < seuilParallele; }
@@ -57,32 +74,57 @@ void rempliTablePrises() {
     for (size_t i = 1; i <= 71; ++i) R.PD3A_tableX1[i] = prises[i];
 }
 
+double xGuide(int zone) { return divise(zone == 1 ? reseau.xPrim1 : reseau.xPrim2, k()); }
+
+bool plageZone(float type, double& bas, double& haut) {
+    if (!(type > 0)) return false;
+    bas = double(type) * decimalVu(prises[1]) / 2;
+    haut = double(type) * decimalVu(prises[71]);
+    return true;
+}
+
+void bornesZones() {
+    double bas = 0, haut = 0;
+    if (!plageZone(R.RXAP_type, bas, haut)) return;
+    R.PD3A_X1_bt = borne(R.PD3A_X1_bt, bas, haut);
+    R.PD3A_X2_bt = borne(R.PD3A_X2_bt, bas, haut);
+}
+
 void calculeZones(bool proposition, float type) {
     const double ri = k();
     if (proposition) {
-        R.PD3A_X1_bt = divise(reseau.xPrim1, ri);
-        R.PD3A_X2_bt = divise(reseau.xPrim2, ri);
+        // What the guide asks, as far as the relay sets it: a reach beyond
+        // its largest step is a gap the checks tell, not a desired value.
+        double bas = 0, haut = 0;
+        const bool plage = plageZone(type, bas, haut);
+        for (auto [zone, x] : {std::pair{1, &R.PD3A_X1_bt}, std::pair{2, &R.PD3A_X2_bt}}) {
+            *x = xGuide(zone);
+            if (plage) *x = borne(*x, bas, haut);
+            *x = commeAffiche(*x);
+        }
     }
     R.RXAP_type = type;
     R.PD3A_X1_HT = verifie(R.PD3A_X1_bt * ri);
     R.PD3A_X2_HT = verifie(R.PD3A_X2_bt * ri);
     rempliTablePrises();
 
+    // Zone 1 under the desired reach: the largest tap not above it (tap 0,
+    // set at 0.01, below the smallest).
     bool parallele = false;
     double w = valeurVoulue(divise(R.PD3A_X1_bt, type), parallele);
-    int i = premierePriseAuMoins(w);
     R.RXAP_parallele1 = parallele;
-    R.RXAP_N1 = R.PD3A_tableX1[size_t(i - 1)];
-    R.PD3A_X1reg_BT = double(type) * double(R.RXAP_N1) / (parallele ? 2 : 1);
+    R.RXAP_N1 = R.PD3A_tableX1[size_t(dernierePriseAuPlus(w))];
+    R.PD3A_X1reg_BT = double(type) * decimalVu(R.RXAP_N1) / (parallele ? 2 : 1);
     if (R.PD3A_X1reg_BT == 0) R.PD3A_X1reg_BT = 0.01;
     R.PD3A_X1Reg_HT = verifie(R.PD3A_X1reg_BT * ri);
 
+    // Zone 2 over it: the smallest tap not below it.
     w = valeurVoulue(divise(R.PD3A_X2_bt, type), parallele);
-    i = premierePriseAuMoins(w);
+    int i = premierePriseAuMoins(w);
     if (i > 71) i = 71;
     R.RXAP_parallele2 = parallele;
     R.RXAP_N2 = R.PD3A_tableX1[size_t(i)];
-    R.PD3A_X2reg_BT = double(type) * double(R.RXAP_N2) / (parallele ? 2 : 1);
+    R.PD3A_X2reg_BT = double(type) * decimalVu(R.RXAP_N2) / (parallele ? 2 : 1);
     R.PD3A_X2Reg_HT = verifie(R.PD3A_X2reg_BT * ri);
 }
 
@@ -90,6 +132,7 @@ void calculeZones(bool proposition, float type) {
 
 FinProposition proposeMiseEnRoute(bool cercle) {
     R.RAZOA_mrc = cercle;
+    R.RXAP_mrapCharge = 0;
     const int16_t liaison = reseau.typeLiaison;
     if (cercle) {
         switch (liaison) {
@@ -120,6 +163,8 @@ QString messageRefus(FinProposition fin) {
     return QStringLiteral("the use of an elliptic characteristic on a customer supply link") + suite;
 }
 
+double facteurCercle() { return 2 / std::sqrt(3.0); }
+
 bool plageMr(float type, double& bas, double& haut) {
     if (type != 1.0f && type != 1.5f) return false;
     bas = 2 * double(type);
@@ -144,13 +189,14 @@ double imageReglable(double image) {
     return borne(pasProche(verifie(image), pasImage) * pasImage, 0, imageMaxi);
 }
 
+double imageGuide() { return pasEntiers(reseau.zLigne, 0.3 * k()) * pasImage; }
+
 void proposeCercleMaille() {
     const double ri = k();
     R.RXAP_mrap = 0;
     R.RXAP_imag = 0;
-    double s = 0;
     // Held to the image the relay can set.
-    if (R.RXAP_avecImage) s = std::min(pasEntiers(reseau.zLigne, 0.3 * ri), pasEntiers(imageMaxi, pasImage));
+    const double s = R.RXAP_avecImage ? std::min(pasEntiers(imageGuide(), pasImage), pasEntiers(imageMaxi, pasImage)) : 0;
     const double image = verifie(s * 0.15 * ri);
     const double a55 = degVersRad(55);
 
@@ -179,21 +225,27 @@ void proposeCercleMaille() {
     R.PD3A_teta = 85;
 }
 
+// A radius the load area limits, on the 0.01 its box shows: rounded down,
+// so that it stays clear of the load.
+double rayonAffiche(double r) { return pasEntiers(verifie(r), 0.01) * 0.01; }
+
 void rayonsCercle(double mrap) {
-    R.RXAP_mrap = mrap;
-    R.RXAP_mr = R.PD3A_Pompage ? mrap / 1.5 : mrap;
+    R.RXAP_mrapCharge = mrap;
+    R.RXAP_mrap = rayonAffiche(mrap);
+    R.RXAP_mr = R.PD3A_Pompage ? rayonAffiche(R.RXAP_mrap / 1.5) : R.RXAP_mrap;
     bornesCercle();
 }
 
 void proposeCercleClient() {
     calculTransitVerifie();
     const double m = divise(std::sqrt(3.0) / 2 * 0.9 * reseau.pointsNevralgiques[1].module, k() * 1.1);
+    R.RXAP_mrapCharge = m;
     if (R.PD3A_Pompage) {
-        R.RXAP_mrap = m;
-        R.RXAP_mr = m / 1.5;
+        R.RXAP_mrap = rayonAffiche(m);
+        R.RXAP_mr = rayonAffiche(R.RXAP_mrap / 1.5);
         bornesCercle();
     } else {
-        R.RXAP_mr = m;
+        R.RXAP_mr = rayonAffiche(m);
         bornesCercle(false);
         R.RXAP_mrap = R.RXAP_mr;
     }
@@ -201,8 +253,10 @@ void proposeCercleClient() {
 }
 
 void remplitListesExcentricite() {
-    R.RXAP_listeExcmr = {0.0f, 0.8f, 0.83f, 0.87f, 0.88f, 0.9f};
-    R.RXAP_listeExcap = {0.0f, 0.65f, 0.68f, 0.71f, 0.72f, 0.73f};
+    for (size_t i = 1; i <= 5; ++i) {
+        R.RXAP_listeExcmr[i] = float(excentricitesMr[i - 1]);
+        R.RXAP_listeExcap[i] = float(excentricitesAp[i - 1]);
+    }
 }
 
 double limiteFocale(double e, double module, double argument, double tetaDeg) {
@@ -219,6 +273,21 @@ double focaleRetenue(double f) {
         if (v < f) retenue = v;
     return retenue;
 }
+
+namespace {
+template <size_t N>
+double plusProche(double v, const double (&liste)[N]) {
+    v = verifie(v);
+    double retenue = liste[0];
+    for (double x : liste)
+        if (std::fabs(x - v) < std::fabs(retenue - v) - 1e-9) retenue = x;
+    return retenue;
+}
+}  // namespace
+
+double focaleReglable(double f) { return plusProche(f, focales); }
+double excmrReglable(double e) { return plusProche(e, excentricitesMr); }
+double excapReglable(double e) { return plusProche(e, excentricitesAp); }
 
 void proposeEllipse() {
     const double ri = k();
@@ -255,8 +324,9 @@ void proposeEllipse() {
     const int i0 = cherche(0);
     const int i2 = cherche(2);
     const size_t index = size_t(i0 >= i2 ? i0 : i2);
-    R.RXAP_excap = R.RXAP_listeExcap[index];
-    R.RXAP_excmr = R.RXAP_listeExcmr[index];
+    // The listed values as the relay and its box show them.
+    R.RXAP_excap = decimalVu(R.RXAP_listeExcap[index]);
+    R.RXAP_excmr = decimalVu(R.RXAP_listeExcmr[index]);
 
     // Whole degrees of the line angle, a line read back from its texts just
     // below a whole degree counting as on it.
@@ -381,6 +451,26 @@ void calculePortees(bool proposition) {
     if (proposition) R.PD3A_t1 = R.PD3A_t2 = R.PD3A_t3 = R.PD3A_t4 = 0;
 }
 
+double mrAtteignantBout() {
+    const double ri = k();
+    const double zk = (R.PD3A_ko_reg + 1) * reseau.zLigne;
+    const double teta = degVersRad(R.PD3A_teta);
+    const double image = 2 * ri * R.RXAP_imag;
+    // Distance from the circle's centre to the far end, over 2k.
+    const double dx = zk * std::cos(reseau.argLigne) - image * std::cos(teta);
+    const double dy = zk * std::sin(reseau.argLigne) - image * std::sin(teta);
+    return divise(std::hypot(verifie(dx), verifie(dy)), 2 * ri);
+}
+
+double focaleAtteignantBout() {
+    // The focal distance f at which the far end lies on the ellipse: the
+    // root of its equation at the end, e·zk·(1 − e·cos(φ − θ)) / (1 − e²).
+    const double e = R.RXAP_excmr;
+    const double zk = (R.PD3A_ko_reg + 1) * reseau.zLigne;
+    const double c = std::cos(reseau.argLigne - degVersRad(R.PD3A_teta));
+    return divise(verifie(e * zk * (1 - e * c)), (1 - e * e) * k());
+}
+
 // Variant and checks
 
 int variante() {
@@ -396,7 +486,165 @@ int variante() {
     return cinq && longue ? 6 : 0;
 }
 
+namespace {
+QString nombre(double v) { return formateNombre(v, QStringLiteral("##0.00")); }
+
+QString nomType(float type) { return type == 1.5f ? QStringLiteral("3.3 A") : QStringLiteral("5 A"); }
+
+// The current transformer, as the cell names it ("2000/5"), whose ratio
+// brings a primary reactance to `secondaire` secondary ohms: its primary
+// current in whole amperes, rounded down (`auPlus`) or up.
+QString transformateur(double primaire, double secondaire, bool auPlus) {
+    const double courant = reseau.courantSecondaire;
+    const double a = divise(reseau.rapportTP * secondaire * courant, primaire);
+    const double entier = auPlus ? pasEntiers(a, 1) : -pasEntiers(-a, 1);
+    return QStringLiteral("%1/%2").arg(entier).arg(formateNombre(courant, QStringLiteral("0")));
+}
+
+// Zones beyond the relay's taps, and a second zone short of the line's far
+// end, against the reaches the guide asks (those the proposal starts from).
+void ecartsZones() {
+    double bas = 0, haut = 0;
+    if (!plageZone(R.RXAP_type, bas, haut)) return;
+    const double ri = k();
+    const QString type = nomType(R.RXAP_type);
+    for (int zone = 1; zone <= 2; ++zone) {
+        const double guide = zone == 1 ? reseau.xPrim1 : reseau.xPrim2;
+        const double regle = zone == 1 ? R.PD3A_X1Reg_HT : R.PD3A_X2Reg_HT;
+        const double voulu = xGuide(zone);
+        Ecart e{zone == 1 ? QStringLiteral("First zone reactance (X1)") : QStringLiteral("Second zone reactance (X2)"),
+                guide, regle, QStringLiteral("ΩP"), {}, {}};
+        if (voulu > haut && regle >= haut * ri * (1 - arrondiTexte)) {
+            e.limite = QStringLiteral("the largest step of the relay, %1 ΩS for the %2 type").arg(nombre(haut), type);
+            e.remede = QStringLiteral("choose a current transformer of a ratio of at most %1")
+                           .arg(transformateur(guide, haut, true));
+            double bas3 = 0, haut3 = 0;
+            if (R.RXAP_type == 1.0f && plageZone(1.5f, bas3, haut3) && voulu <= haut3)
+                e.remede += QStringLiteral(", or the 3.3 A type (up to %1 ΩS)").arg(nombre(haut3));
+        } else if (voulu < bas && regle <= bas * ri * (1 + arrondiTexte)) {
+            e.limite = QStringLiteral("the smallest step of the relay, %1 ΩS for the %2 type").arg(nombre(bas), type);
+            e.remede = QStringLiteral("choose a current transformer of a ratio of at least %1")
+                           .arg(transformateur(guide, bas, false));
+        } else if (zone == 2 && regle <= reseau.xLigne) {
+            e.limite = QStringLiteral("the second zone set, short of the line's far end (X %1 ΩP)")
+                           .arg(nombre(reseau.xLigne));
+            const double bout = divise(reseau.xLigne, ri);
+            e.remede = bout < haut ? QStringLiteral("set X2 above %1 ΩS").arg(nombre(bout))
+                                   : QStringLiteral("choose a current transformer of a ratio below %1, for X2 at most %2 ΩS")
+                                         .arg(transformateur(reseau.xLigne, haut, true), nombre(haut));
+        } else {
+            continue;
+        }
+        ecart(e);
+    }
+}
+
+// The image the relay holds at its largest.
+void ecartImage() {
+    if (!R.RAZOA_mrc || !R.RXAP_avecImage) return;
+    const double voulu = imageGuide();
+    if (voulu <= imageMaxi || R.RXAP_imag < imageMaxi) return;
+    ecart({QStringLiteral("Image"), voulu, R.RXAP_imag, QStringLiteral("ΩS"),
+           QStringLiteral("the largest image of the relay, %1 ΩS").arg(nombre(imageMaxi)),
+           QStringLiteral("choose a current transformer of a lower ratio")});
+}
+
+// The largest outer radius clear of the load area the proposal found
+// (secondary), 0 when the settings do not come from a proposal of this line.
+double chargeProposee() { return core.modeReglerTout && R.RAZOA_mrc ? R.RXAP_mrapCharge : 0; }
+
+// The radii the proposal takes from that limit, before the type's ranges.
+struct Rayons {
+    double mr, mrap;
+};
+Rayons rayonsCharge(double charge) {
+    const double mrap = rayonAffiche(charge);
+    return {R.PD3A_Pompage ? rayonAffiche(mrap / 1.5) : mrap, mrap};
+}
+
+// The outer circle raised above the load area's limit to the smallest
+// radius of the type.
+void ecartCharge() {
+    const double charge = chargeProposee();
+    if (!(charge > 0)) return;
+    double bas = 0, haut = 0;
+    const bool pompage = R.PD3A_Pompage;
+    if (!(pompage ? plageMrap(R.RXAP_type, bas, haut) : plageMr(R.RXAP_type, bas, haut))) return;
+    const double voulu = rayonsCharge(charge).mrap;
+    const double regle = pompage ? R.RXAP_mrap : R.RXAP_mr;
+    if (voulu >= bas || regle > bas + arrondiTexte) return;
+    ecart({pompage ? QStringLiteral("Out of step (MRAP)") : QStringLiteral("Pick up (MR)"), voulu, regle,
+           QStringLiteral("ΩS"),
+           QStringLiteral("the smallest radius of the %1 type, %2 ΩS, beyond the load area's limit")
+               .arg(nomType(R.RXAP_type), nombre(bas)),
+           pompage ? QStringLiteral("choose a current transformer of a higher ratio, or disable the out-of-step zone")
+                   : QStringLiteral("choose a current transformer of a higher ratio")});
+}
+
+// A pick-up that does not reach the line's far end: what holds it.
+void ecartMiseEnRoute() {
+    if (std::isfinite(R.RAZOA_rMaxDistant)) return;
+    const QString plusBas = QStringLiteral("choose a current transformer of a lower ratio");
+    if (!R.RAZOA_mrc) {
+        const double haut = focales[std::size(focales) - 1];
+        Ecart e{QStringLiteral("Focal distance"), focaleAtteignantBout(), R.RXAP_focale, QStringLiteral("ΩS"), {}, {}};
+        if (R.RXAP_focale >= haut) {
+            e.limite = QStringLiteral("the largest focal distance of the relay, %1 ΩS").arg(nombre(haut));
+            e.remede = plusBas + QStringLiteral(", or the circle");
+        } else {
+            e.limite = QStringLiteral("the focal distance set, below the largest of the relay (%1 ΩS)").arg(nombre(haut));
+            e.remede = QStringLiteral("raise the focal distance as far as the load area allows, or ") + plusBas;
+        }
+        ecart(e);
+        return;
+    }
+    double bas = 0, haut = 0;
+    const bool type = plageMr(R.RXAP_type, bas, haut);
+    const double voulu = mrAtteignantBout();
+    Ecart e{QStringLiteral("Pick up (MR)"), voulu, R.RXAP_mr, QStringLiteral("ΩS"), {}, {}};
+    if (type && R.RXAP_mr >= haut) {
+        e.limite = QStringLiteral("the largest radius of the %1 type, %2 ΩS").arg(nomType(R.RXAP_type), nombre(haut));
+        double bas3 = 0, haut3 = 0;
+        e.remede = R.RXAP_type == 1.0f && plageMr(1.5f, bas3, haut3) && voulu <= haut3
+                       ? QStringLiteral("choose the 3.3 A type (up to %1 ΩS), or a current transformer of a lower ratio")
+                             .arg(nombre(haut3))
+                       : plusBas;
+    } else if (const double charge = chargeProposee();
+               charge > 0 && R.RXAP_mr >= rayonsCharge(charge).mr - arrondiTexte) {
+        // The outer circle (MRAP, or MR without the out-of-step zone) at the
+        // load area, as the proposal left it: a current transformer scales
+        // the line and the load alike, the shape is what changes the reach.
+        e.limite = (R.PD3A_Pompage ? QStringLiteral("the load area: the out-of-step circle (MRAP = 1.5 × MR) "
+                                                    "is held clear of the load, at most %1 ΩS")
+                                   : QStringLiteral("the load area: the pick-up circle is held clear of the load, "
+                                                    "at most %1 ΩS"))
+                       .arg(nombre(rayonsCharge(charge).mrap));
+        QStringList remedes;
+        if (R.PD3A_Pompage) {
+            const double sans = type ? std::min(rayonsCharge(charge).mrap, haut) : rayonsCharge(charge).mrap;
+            if (sans > R.RXAP_mr)
+                remedes << QStringLiteral("disable the out-of-step zone (MR then up to %1 ΩS)").arg(nombre(sans));
+        }
+        if (!R.RXAP_avecImage) remedes << QStringLiteral("choose the relay with image");
+        if (R.RXAP_type == 1.0f && reseau.ligneLongue && reseau.typeLiaison == 0)
+            remedes << QStringLiteral("choose the ellipse, which reaches further along the line clear of the load");
+        e.remede = remedes.join(QStringLiteral(", or "));
+    } else if (R.PD3A_Pompage && R.RXAP_mr >= pasEntiers(R.RXAP_mrap / 1.5, 0.01) * 0.01 - arrondiTexte) {
+        // MR is MRAP / 1.5: the out-of-step circle around the pick-up.
+        e.limite = QStringLiteral("the out-of-step zone: MR is MRAP / 1.5, MRAP being %1 ΩS").arg(nombre(R.RXAP_mrap));
+        e.remede = type ? QStringLiteral("disable the out-of-step zone (MR then up to %1 ΩS), or ").arg(nombre(haut)) + plusBas
+                        : plusBas;
+    } else {
+        e.limite = type ? QStringLiteral("the radius set, below the largest of the type (%1 ΩS)").arg(nombre(haut))
+                        : QStringLiteral("the radius set");
+        e.remede = QStringLiteral("raise MR as far as the load area allows, or ") + plusBas;
+    }
+    ecart(e);
+}
+}  // namespace
+
 void verifieReglages() {
+    effaceEcarts();
     const double ri = k();
     const double sinPhi = std::sin(reseau.argLigne);
     const double xl = reseau.xLigne;
@@ -431,6 +679,11 @@ void verifieReglages() {
     // The pick-up does not reach the line's far end on earth faults (its
     // resistance there has no value): the line impedance it must reach.
     diagnostic(77, !std::isfinite(R.RAZOA_rMaxDistant), reseau.zLigne);
+
+    ecartsZones();
+    ecartImage();
+    ecartCharge();
+    ecartMiseEnRoute();
 }
 
 }  // namespace rxap

@@ -13,15 +13,34 @@
 
 namespace rxap {
 
+// One format per quantity, in the window and on its paper.
+namespace motif {
+inline const QString prise = QStringLiteral("0.0##");         // taps N1, N2
+inline const QString ohms = QStringLiteral("#0.00");          // reactances, radii, image
+inline const QString ko = QStringLiteral("0.0");              // earth factor
+inline const QString teta = QStringLiteral("#0");             // θ, whole degrees
+inline const QString focale = QStringLiteral("#0.0");         // focal distance
+inline const QString excentricite = QStringLiteral("0.00");   // both eccentricities
+inline const QString temporisation = QStringLiteral("###0");  // timers, ms
+}  // namespace motif
+
 // The 71 taps of the relay's scale (entries 1..71; entry 0 is 0), kept in
 // PD3A_tableX1.
 float prise(int i);
 void rempliTablePrises();
 
-// Zones step: desired X1, X2 (proposed from the guide reaches), the type
-// factor, the taps N1 (rounded down) and N2 (rounded up) with their
-// connection, set and primary values.
+// Zones step: desired X1, X2 (proposed from the guide reaches, held to what
+// the type sets and to the 0.01 the box shows), the type factor, the taps N1
+// (the largest not above the desired value) and N2 (the smallest not below)
+// with their connection, set and primary values.
 void calculeZones(bool proposition, float type);
+// The reactance the guide asks of zone 1 or 2, secondary ohms.
+double xGuide(int zone);
+// The reactances a zone of that type sets (secondary ohms): the smallest tap
+// in parallel to the largest in series; false for a type of 0 or below.
+bool plageZone(float type, double& bas, double& haut);
+// X1 and X2 desired held to the range of the relay type.
+void bornesZones();
 // Whether calculeZones connects a zone of desired secondary reactance
 // xVoulu in parallel for that type factor; error 11 for a type of 0.
 bool zoneEnParallele(double xVoulu, float type);
@@ -47,6 +66,10 @@ void proposeCercleClient();
 void rayonsCercle(double mrap);
 // MR and MRAP held in the ranges of the relay type.
 void bornesCercle(bool mrap = true);
+// Ohms per phase of one unit of a circle's setting (MR, MRAP, image): the
+// relay's circles stand at 2/√3 of their settings. The plot, the report and
+// the window's view all scale them by it.
+double facteurCercle();
 // The relay type's ranges of MR and MRAP (secondary ohms); false, and
 // nothing written, for a type that is neither 1.0 nor 1.5.
 bool plageMr(float type, double& bas, double& haut);
@@ -56,6 +79,10 @@ constexpr double pasImage = 0.15;
 constexpr double imageMaxi = 3;
 // A value of the image held to its range and to the nearest step.
 double imageReglable(double image);
+// The image the proposal asks for on a relay with image: the whole steps of
+// 0.15 in half the line's secondary impedance (that the relay holds at
+// imageMaxi).
+double imageGuide();
 
 // Elliptic proposal (meshed line): focal distance, eccentricities, θ. An
 // eccentricity search that passes the end of the lists raises error 9.
@@ -66,6 +93,11 @@ void proposeEllipse();
 double limiteFocale(double e, double module, double argument, double tetaDeg);
 // The largest focal distance of the relay strictly below F, 3 when none.
 double focaleRetenue(double f);
+// The focal distance and eccentricities of the relay's lists nearest to a
+// typed value (the lower of two as near).
+double focaleReglable(double f);
+double excmrReglable(double e);
+double excapReglable(double e);
 
 // Earth-factor step: ko quantised (proposed from the line), the reaches and
 // fault resistances of the shape, timers cleared in the proposal mode. A far
@@ -78,13 +110,23 @@ void calculePortees(bool proposition);
 void calculeCercle();
 void calculeEllipse();
 
+// What the pick-up must be to reach the line's far end on earth faults (its
+// impedance (ko + 1)·Z at φ in the loop plane), the other settings as they
+// stand: the circle's radius MR, centred on its image at θ; the ellipse's
+// focal distance, with its pick-up eccentricity. Secondary ohms.
+double mrAtteignantBout();
+double focaleAtteignantBout();
+
 // Variant row 1..6 (0: incompatible data):
 // 1 6755 (5 A, short, circle), 2 6005 5 A, 3 6005 3.3 A, 4 6205 5 A,
 // 5 6205 3.3 A, 6 7000 (ellipse).
 int variante();
 
 // Diagnostics 71 to 77; 77: the pick-up does not reach the line's far end
-// (RAZOA_rMaxDistant NaN).
+// (RAZOA_rMaxDistant NaN). The gaps: zones beyond the taps, a second zone
+// short of the far end, the image at its largest, the outer circle at the
+// type's smallest beyond the load area, and what holds a pick-up short of
+// the far end (the type, the load area the proposal found, out of step).
 void verifieReglages();
 
 }  // namespace rxap

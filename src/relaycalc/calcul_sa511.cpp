@@ -2,6 +2,7 @@
 #include "core/complexe.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
@@ -32,6 +33,8 @@ double minimumMaille() {
     return m;
 }
 }  // namespace
+
+double tenu(double v, Plage p) { return borne(v, p.bas, p.haut); }
 
 double limiteCharge(const Complexe& n) { return 0.9 * std::fabs(std::cos(n.argument)) * n.module / 1.1; }
 
@@ -101,6 +104,24 @@ bool limitesCharge() {
     return compatible;
 }
 
+Voulus voulus() {
+    const EtatReseau& n = reseau;
+    const double k = n.rapportImpedance;
+    const double tanLigne = std::tan(n.argLigne);
+    Voulus v;
+    v.ra1 = R.SA511_rcharge_bt - R.SA511_deltar;
+    v.ra2 = divise(tenu(v.ra1, plageMiseEnRoute), 1 - divise(std::tan(R.SA511_phia), tanLigne));
+    v.ra1e = R.SA511_rcharge_bt;
+    v.ra2e = divise(tenu(v.ra1e, plageMiseEnRoute), 1 - divise(std::tan(R.SA511_phiae), tanLigne));
+    v.x1 = divise(n.xPrim1, k);
+    v.x2 = divise(n.xPrim2, k);
+    v.xv = 1.25 * commeAffiche(tenu(v.x2, plageReactance), 2);
+    // Behind the relay, what the forward pick-up leaves beyond the line's
+    // end.
+    v.xm = tenu(v.xv, plageMiseEnRoute) - divise(n.xLigne, k);
+    return v;
+}
+
 void proposeMiseEnRoute() {
     const EtapeCalcul etape("the pick-up");
     const EtatReseau& n = reseau;
@@ -121,16 +142,17 @@ void proposeMiseEnRoute() {
             R.SA511_phia = borne(base + degVersRad(5), degVersRad(30), degVersRad(80));
             R.SA511_phiae = R.SA511_phia;
 
-            const double tanLigne = std::tan(n.argLigne);
-            R.SA511_ra1 = borne(R.SA511_rcharge_bt - R.SA511_deltar, 0.1, 200);
-            R.SA511_ra2 = borne(divise(R.SA511_ra1, 1 - divise(std::tan(R.SA511_phia), tanLigne)), 0.1, 200);
-            R.SA511_ra1e = borne(R.SA511_rcharge_bt, 0.1, 200);
-            R.SA511_ra2e = borne(divise(R.SA511_ra1e, 1 - divise(std::tan(R.SA511_phiae), tanLigne)), 0.1, 200);
-
-            R.SA511_x[1] = std::min(divise(n.xPrim1, k), 130.0);
-            R.SA511_x[2] = std::min(divise(n.xPrim2, k), 130.0);
-            R.SA511_xv = borne(1.25 * R.SA511_x[2], 0.1, 200);
-            R.SA511_xm = R.SA511_xv - divise(n.xLigne, k);
+            const Voulus v = voulus();
+            R.SA511_ra1 = tenu(v.ra1, plageMiseEnRoute);
+            R.SA511_ra2 = tenu(v.ra2, plageMiseEnRoute);
+            R.SA511_ra1e = tenu(v.ra1e, plageMiseEnRoute);
+            R.SA511_ra2e = tenu(v.ra2e, plageMiseEnRoute);
+            // The zones as their boxes show them: R/X and the pick-up are
+            // derived from what the device is set to.
+            R.SA511_x[1] = commeAffiche(tenu(v.x1, plageReactance), 2);
+            R.SA511_x[2] = commeAffiche(tenu(v.x2, plageReactance), 2);
+            R.SA511_xv = tenu(v.xv, plageMiseEnRoute);
+            R.SA511_xm = tenu(v.xm, plageMiseEnRoute);
         },
         {&R.SA511_rcharge, &R.SA511_rcharge_bt, &R.SA511_ra1, &R.SA511_ra2, &R.SA511_ra1e, &R.SA511_ra2e,
          &R.SA511_x[1], &R.SA511_x[2], &R.SA511_xv, &R.SA511_xm});
@@ -140,9 +162,9 @@ void proposeZones() {
     const EtapeCalcul etape("the zones");
     etapeReglages(
         [] {
-            R.SA511_r1 = borne(R.SA511_ra1e, 0.05, 65);
+            R.SA511_r1 = tenu(R.SA511_ra1e, plageResistance);
             R.SA511_r1p = R.SA511_r1;
-            R.SA511_r2 = borne(R.SA511_ra2e, 0.05, 65);
+            R.SA511_r2 = tenu(R.SA511_ra2e, plageResistance);
             R.SA511_r2p = R.SA511_r2;
             R.SA511_x1b = R.SA511_x[2];
             R.SA511_r1b = R.SA511_r2;
@@ -159,10 +181,51 @@ void proposeTemporisations() {
     R.SA511_porteereduite = reseau.ligneLongue;
     R.SA511_te = 0.01f;
     R.SA511_ts = 0;
+    R.SA511_tve = float(borne(R.SA511_tve, 0.01, 32));
+    R.SA511_tvs = float(borne(R.SA511_tvs, 0, 32));
 }
+
+namespace {
+// The gaps of the setting as it stands, each from what the proposal's rule
+// asks (a gap whose rule cannot be computed is left out).
+void ecarts() {
+    const QString ct = QStringLiteral("choose a current transformer of a lower ratio");
+    const QString ctHaut = QStringLiteral("choose a current transformer of a higher ratio");
+    const auto plage = [&](Plage p, const QString& remedeBas) {
+        return PlageEcart{p.bas, p.haut, 0.01, ct, remedeBas};
+    };
+    const PlageEcart miseEnRoute = plage(plageMiseEnRoute, ctHaut);
+    const PlageEcart reactance = plage(plageReactance, ctHaut);
+    const PlageEcart resistance = plage(plageResistance, ctHaut);
+    // The load limit is the proposal's: none before a first proposal.
+    if (R.SA511_rcharge_bt != 0) {
+        const PlageEcart charge = plage(plageMiseEnRoute, QStringLiteral("lower the out-of-step band ΔR or ") + ctHaut);
+        sauf([&] { ecartSiHorsPlage(QStringLiteral("RA1"), voulus().ra1, R.SA511_ra1, charge); });
+        sauf([&] { ecartSiHorsPlage(QStringLiteral("RA2"), voulus().ra2, R.SA511_ra2, miseEnRoute); });
+        sauf([&] { ecartSiHorsPlage(QStringLiteral("RA1E"), voulus().ra1e, R.SA511_ra1e, miseEnRoute); });
+        sauf([&] { ecartSiHorsPlage(QStringLiteral("RA2E"), voulus().ra2e, R.SA511_ra2e, miseEnRoute); });
+    }
+    sauf([&] { ecartSiHorsPlage(QStringLiteral("First zone reactance (X1)"), voulus().x1, R.SA511_x[1], reactance); });
+    sauf([&] { ecartSiHorsPlage(QStringLiteral("Second zone reactance (X2)"), voulus().x2, R.SA511_x[2], reactance); });
+    sauf([&] { ecartSiHorsPlage(QStringLiteral("X + A"), voulus().xv, R.SA511_xv, miseEnRoute); });
+    PlageEcart arriere = miseEnRoute;
+    arriere.remedeBas = QStringLiteral("the forward pick-up X + A does not reach past the line's far end: raise it");
+    sauf([&] { ecartSiHorsPlage(QStringLiteral("X - A"), voulus().xm, R.SA511_xm, arriere); });
+    // The zones' resistances follow the pick-up's as set.
+    sauf([&] {
+        ecartSiHorsPlage(QStringLiteral("Phase to earth first zone resistance"), R.SA511_ra1e, R.SA511_r1, resistance);
+    });
+    sauf([&] {
+        ecartSiHorsPlage(QStringLiteral("Phase to earth second zone resistance"), R.SA511_ra2e, R.SA511_r2, resistance);
+    });
+    // The second zone must reach past the line's far end.
+    sauf([&] { ecartZoneDeux(QStringLiteral("Second zone reactance (X2)"), R.SA511_x[2], plageReactance.haut); });
+}
+}  // namespace
 
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
+    effaceEcarts();
     const EtatReseau& n = reseau;
     const double k = n.rapportImpedance;
     const double x2 = R.SA511_x[2], xv = R.SA511_xv, xm = R.SA511_xm, dr = R.SA511_deltar;
@@ -184,6 +247,8 @@ void verifieReglages() {
     diagnostic(4, diag.diagDiscordance[3], 0.8 * tl / 1.15);
     diagnostic(5, diag.diagDiscordance[4], 0.8 * tl / 1.15);
     diagnostic(6, diag.diagDiscordance[5], amont);
+
+    ecarts();
 }
 
 double demiLargeurTrace() {

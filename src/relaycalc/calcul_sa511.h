@@ -12,6 +12,20 @@ struct Complexe;
 
 namespace sa511 {
 
+// The device's ranges: secondary ohms, and the minimal currents as
+// multiples of the rated secondary current. A box takes its range; a value
+// the proposal's rule asks for beyond it is held at its end.
+struct Plage {
+    double bas;
+    double haut;
+};
+inline constexpr Plage plageMiseEnRoute{0.1, 200};  // RA1, RA2, RA1E, RA2E, X+A, X-A
+inline constexpr Plage plageReactance{0.05, 130};   // X1, X2, X1B
+inline constexpr Plage plageResistance{0.05, 65};   // the zones' resistances
+inline constexpr Plage plageCourant{0.1, 4};        // Ie>, Iph>
+// v held within p.
+double tenu(double v, Plage p);
+
 // Resistive limit of a load point: 0.9 × |cos(arg N)| × |N| / 1.1.
 double limiteCharge(const Complexe& n);
 
@@ -30,15 +44,29 @@ void proposeBande();
 // data"); the limits are still computed.
 bool limitesCharge();
 
+// What the setting rule asks of the pick-up and the zones (secondary ohms),
+// each from the one before it as the device holds it: RA1 = rcharge − ΔR,
+// RA2 = RA1 / (1 − tan φA / tan φL), RA1E = rcharge, RA2E likewise with φAE;
+// X1 and X2 from the guide reaches, X+A = 1.25 × X2, X-A = X+A less the
+// line. The proposal sets them held in their ranges; the check tells where
+// the device cannot follow.
+struct Voulus {
+    double ra1, ra2, ra1e, ra2e;
+    double x1, x2, xv, xm;
+};
+Voulus voulus();
+
 // Proposal mode: the smallest load limit of the link kind (rcharge), then
-// φA, φAE, RA1, RA2, RA1E, RA2E, X1, X2, XV and XM.
+// φA, φAE, RA1, RA2, RA1E, RA2E, X1, X2, XV and XM, each held in its range.
 void proposeMiseEnRoute();
 // Proposal mode: the zone resistances, the lengthened first zone and R/X.
 void proposeZones();
 // Proposal mode: timers 0, no signalling scheme, acceleration on a long
-// line, te 0.01 s, ts 0 s.
+// line, te 0.01 s, ts 0 s; the blocking scheme's tve and tvs kept, held in
+// their ranges (tve from 0.01 s).
 void proposeTemporisations();
-// Diagnostics 1 to 6.
+// Diagnostics 1 to 6, then the gaps: a reach the rule asks for beyond the
+// device's range, and a second zone short of the line's far end.
 void verifieReglages();
 
 // OK in the proposal mode: the half-width of the square plot window around

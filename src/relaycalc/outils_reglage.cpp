@@ -189,6 +189,40 @@ void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede)
            remede});
 }
 
+void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage) {
+    const bool haut = voulu > plage.haut + plage.pas / 2;
+    if (!haut && !(voulu < plage.bas - plage.pas / 2)) return;
+    const QString in = formateNombre(reseau.courantSecondaire, QStringLiteral("0.##"));
+    Ecart e;
+    e.reglage = reglage;
+    e.voulu = voulu;
+    e.regle = regle;
+    e.unite = QStringLiteral("ΩS");
+    e.limite = QStringLiteral("the %1 step of the relay, %2 ΩS at In = %3 A")
+                   .arg(haut ? QStringLiteral("largest") : QStringLiteral("smallest"),
+                        formateNombre(haut ? plage.haut : plage.bas, QStringLiteral("##0.00")), in);
+    e.remede = haut ? plage.remedeHaut : plage.remedeBas;
+    ecart(std::move(e));
+}
+
+void ecartZoneDeux(const QString& reglage, double x2, double haut) {
+    const EtatReseau& n = reseau;
+    const double primaire = verifie(x2 * n.rapportImpedance);
+    if (primaire > n.xLigne) return;
+    Ecart e;
+    e.reglage = reglage;
+    e.voulu = n.xPrim2;
+    e.regle = primaire;
+    e.unite = QStringLiteral("ΩP");
+    const bool auBout = x2 >= haut;
+    if (auBout)
+        e.limite = QStringLiteral("the largest step of the relay, %1 ΩS").arg(formateNombre(haut, QStringLiteral("##0.00")));
+    e.remede = QStringLiteral("the second zone stops short of the line's far end (%1 ΩP): set it beyond")
+                   .arg(formateNombre(n.xLigne, QStringLiteral("##0.00")));
+    if (auBout) e.remede += QStringLiteral(", with a current transformer of a lower ratio");
+    ecart(std::move(e));
+}
+
 void etapeReglages(const std::function<void()>& corps, std::initializer_list<const double*> resultats) {
     const EtatReglages avant = reglages;
     try {

@@ -2,6 +2,7 @@
 #pragma once
 #include "network/transit.h"
 
+#include <QString>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -129,6 +130,22 @@ void ecartPlage(const QString& reglage, double voulu, double regle, const PlageA
 // the line's far end (xLigne): the reach the guide asks for (xPrim2, or the
 // line's reactance when the guide asks for less) beside the one set.
 void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede);
+// A reach in secondary ohms whose value the rule asks for (voulu) lies
+// beyond the device's range bas..haut by more than half its step: a gap,
+// the setting (regle) standing at that end, told with the end and the rated
+// secondary current, and what to change on either side.
+struct PlageEcart {
+    double bas;
+    double haut;
+    double pas;
+    QString remedeHaut;
+    QString remedeBas;
+};
+void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage);
+// A second zone (x2 in secondary ohms, at most haut on the device) that
+// does not reach past the line's far end: a gap against the guide reach
+// xPrim2, in primary ohms.
+void ecartZoneDeux(const QString& reglage, double x2, double haut);
 
 // Runs a proposal step on the settings: a step that fails, or whose results
 // are not all finite, leaves the settings as they were and lets its error

@@ -993,6 +993,23 @@ void FenetreReglage::changeOnglet(int16_t n) {
 
 void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
     piegeErreur([&] {
+        // Back to a tab on the left, in the proposal mode, re-reckons the
+        // pages to its right: asked only when values were typed there, and
+        // "Continue" gives them up and proposes those pages again. Asked
+        // first, so that the page left is not asked about the same values.
+        std::vector<QObject*> aDroite;
+        if (ongletCourant > n && core.modeReglerTout)
+            for (const auto& [o, texte] : m_saisies)
+                if (ongletDe(o) > n) aDroite.push_back(o);
+        const bool reproposer = !aDroite.empty();
+        if (reproposer) {
+            const bool continuer = questionRetour();
+            if (dechargee() || !continuer) return;
+            for (QObject* o : aDroite) {
+                m_saisies.erase(o);
+                m_gardees.erase(o);
+            }
+        }
         if (valider) {
             // An error already reported keeps the page from being saved and
             // is then done with; a pending error is cleared only by the
@@ -1015,22 +1032,6 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
                 core.texteMessage = m_desc.avertissementLiaison;
                 afficheMessage();
                 if (dechargee()) return;
-            }
-        }
-        // Back to a tab on the left, in the proposal mode, re-reckons the
-        // pages to its right: asked only when values were typed there, and
-        // "Continue" gives them up and proposes those pages again.
-        std::vector<QObject*> aDroite;
-        if (ongletCourant > n && core.modeReglerTout)
-            for (const auto& [o, texte] : m_saisies)
-                if (ongletDe(o) > n) aDroite.push_back(o);
-        const bool reproposer = !aDroite.empty();
-        if (reproposer) {
-            const bool continuer = questionRetour();
-            if (dechargee() || !continuer) return;
-            for (QObject* o : aDroite) {
-                m_saisies.erase(o);
-                m_gardees.erase(o);
             }
         }
         if (peutMontrerPage()) montrePage(n);

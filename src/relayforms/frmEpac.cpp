@@ -129,10 +129,11 @@ frmEpac::frmEpac() : FenetreReglage(descriptionEpac()) {
         {txtX[3], "Impedance zone 3"},
         {txtX[4], "Impedance zone 4"},
         {txtX[5], "Impedance zone 5"},
-        {txt_rmoc_bt, "Resistance limit of phase to earth loops"},
-        {txt_rbic_bt, "Resistance limit of  phase to phase loops"},
-        {txt_rmor_bt, "Resistance limit of phase to earth loops"},
-        {txt_rbir_bt, "Resistance limit of  phase to phase loops"},
+        // The two groups' boxes read alike: each is named with its group.
+        {txt_rmoc_bt, "Resistance limit of phase to earth loops (resistance of low loops)"},
+        {txt_rbic_bt, "Resistance limit of  phase to phase loops (resistance of low loops)"},
+        {txt_rmor_bt, "Resistance limit of phase to earth loops (resistance of quick loops)"},
+        {txt_rbir_bt, "Resistance limit of  phase to phase loops (resistance of quick loops)"},
         {txtvn, "Loss of voltage threshold"},
         {txtsIoIi, "Io and Ii detection threshold "},
         {txtff, "Melting fuse alarm threshold "},
@@ -155,9 +156,10 @@ frmEpac::frmEpac() : FenetreReglage(descriptionEpac()) {
     for (const auto& [boite, nom] : noms) nommeSaisie(boite, QString::fromUtf8(nom));
     // The device's ranges, as the captions give them (a value off its step
     // is cut down or rounded to it by its rule).
-    for (int i = 1; i <= 5; ++i) plageSaisie(txtX[size_t(i)], 0.1, 200);
-    for (BoiteTexte* b : {txt_rmoc_bt, txt_rbic_bt, txt_rmor_bt, txt_rbir_bt}) plageSaisie(b, 0, 200);
-    plageSaisie(txt_deltar, 0, 25);
+    for (int i = 1; i <= 5; ++i) plageSaisie(txtX[size_t(i)], epac::plageZone.bas, epac::plageZone.haut);
+    for (BoiteTexte* b : {txt_rmoc_bt, txt_rbic_bt, txt_rmor_bt, txt_rbir_bt})
+        plageSaisie(b, epac::plageResistance.bas, epac::plageResistance.haut);
+    plageSaisie(txt_deltar, epac::plageBande.bas, epac::plageBande.haut);
     plageSaisie(txt_tempo, 0, 30000);
     for (BoiteTexte* b : {txttv, txtpva}) plageSaisie(b, 0, 150);
     plageSaisie(txtvn, 0.2, 1);
@@ -209,7 +211,7 @@ void frmEpac::construitSchema(QWidget* page) {
         R.Epac_tv = epac::regleDizaines(litValeur(txttv));
         formateTexte(txttv, R.Epac_tv);
     });
-    rangee(g, {"Lengthening of backward blocking", txttv, "ms (0 to 150 ms by step of 10 ms)"});
+    rangee(g, {"Lengthening of backward blocking", txttv, "ms (0 to 150 ms by step of 10 ms, 0 = none)"});
     serre(g);
     v->addWidget(g);
 
@@ -239,10 +241,12 @@ void frmEpac::construitZones(QWidget* page) {
         box = creeBoite(impedance, nomIndexe(QStringLiteral("txtX"), i), "##0.00", [this, i, &box] {
             const double x = litValeur(box);
             formateTexte(box, x);
-            txt_zone_ht[size_t(i)]->setText(primaire(primaireDe(box), "##0.##"));
+            txt_zone_ht[size_t(i)]->setText(primaire(primaireDe(box), "##0.00"));
             afficheRapport();
         });
         txt_zone_ht[size_t(i)] = creeLibelle(impedance, QStringLiteral("txt_zone%1_ht").arg(i));
+        txt_zone_ht[size_t(i)]->setMinimumWidth(
+            txt_zone_ht[size_t(i)]->fontMetrics().horizontalAdvance(QStringLiteral("(8888,88 ohm HT)")) + 8);
         rangee(impedance, {QStringLiteral("Impedance zone %1").arg(i), box, "Ω BT", txt_zone_ht[size_t(i)]});
     }
     rangee(impedance, {"", "(0.1 to 200 by step of 0.01)"});
@@ -263,14 +267,14 @@ void frmEpac::construitZones(QWidget* page) {
             QLabel** label = l.label;
             *box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [this, box, label] {
                 formateTexte(*box, litValeur(*box));
-                (*label)->setText(primaire(primaireDe(*box), "##0"));
+                (*label)->setText(primaire(primaireDe(*box), "##0.00"));
                 afficheRapport();
             });
             *label = creeLibelle(g, QString::fromUtf8(l.primaire));
-            (*label)->setMinimumWidth((*label)->fontMetrics().horizontalAdvance(QStringLiteral("(8888 ohm HT)")) + 8);
+            (*label)->setMinimumWidth((*label)->fontMetrics().horizontalAdvance(QStringLiteral("(8888,88 ohm HT)")) + 8);
             rangee(g, {QString::fromUtf8(l.libelle), *box, "Ω BT", *label});
         }
-        rangee(g, {"", "(0   to 200 by step of  1)"});
+        rangee(g, {"", "(1   to 200 by step of  1)"});
         serre(g);
         return g;
     };
@@ -320,10 +324,13 @@ void frmEpac::construitSourceFaible(QWidget* page) {
     gauche->addWidget(faible);
 
     auto* attente = cadre(QStringLiteral("(pannel waiting for a definition)"), page);
-    // These three hold no setting.
-    txtpho = creeBoite(attente, "txtpho", QString());
-    txtdecl = creeBoite(attente, "txtdecl", QString());
-    txtvrmr = creeBoite(attente, "txtvrmr", QString());
+    // These three hold no setting; each shows what it took, as the others.
+    const auto sansReglage = [this, attente](BoiteTexte*& b, const char* nom, const char* format) {
+        b = creeBoite(attente, QString::fromUtf8(nom), QString::fromUtf8(format), [&b] { formateTexte(b, litValeur(b)); });
+    };
+    sansReglage(txtpho, "txtpho", "0.00");
+    sansReglage(txtdecl, "txtdecl", "###0");
+    sansReglage(txtvrmr, "txtvrmr", "###0");
     rangee(attente, {"Open phase detection threshold", txtpho, "In "});
     rangee(attente, {"Tripping timer", txtdecl, "ms"});
     rangee(attente, {"Timer for blocking after pick up release", txtvrmr, "ms"});
@@ -359,7 +366,7 @@ void frmEpac::construitSourceFaible(QWidget* page) {
     rangee(autres, {Check3D1});
     rangee(autres, {"current threshold to maintain", txtsm, "In"});
     rangee(autres, {"Enclosing on fault threshold", txtsed, "In"});
-    rangee(autres, {"Timer to  lenghten the backward  blocking", txtpva, "ms"});
+    rangee(autres, {"Timer to  lenghten the backward  blocking", txtpva, "ms  (0 = none)"});
     serre(autres);
     droite->addWidget(autres);
     droite->addWidget(groupe(encl, "encl", "Delayed recloser blocking",
@@ -389,7 +396,7 @@ void frmEpac::construitPompage(QWidget* page) {
             // In the proposal mode the band moves the loop resistances, and
             // R/X with them; outside it they stay as set.
             formateTexte(txt_deltar, R.SA511_deltar);
-            ecrit(txt_deltar_ht, primaireDe(txt_deltar), "##0.##");
+            ecrit(txt_deltar_ht, primaireDe(txt_deltar), "##0.00");
             ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
             afficheResistances();
             afficheRapport();
@@ -398,14 +405,17 @@ void frmEpac::construitPompage(QWidget* page) {
     txt_deltar_ht = creeLibelle(bande, "txt_deltar_ht");
     Txtdeltaf = creeLibelle(bande, "Txtdeltaf");
     rangee(bande, {"ΔR =", txt_deltar, "Ω BT", txt_deltar_ht, "Ω HT"});
-    rangee(bande, {"", "(0 to 25 by step of 0.1)"});
+    rangee(bande, {"", "(0.1 to 25 by step of 0.1)"});
     rangee(bande, {"ΔF =", Txtdeltaf, "Hz"});
     serre(bande);
     h->addWidget(bande);
     v->addLayout(h);
 
     auto* seuils = cadre(QString(), page);
-    txt_tempo = creeBoite(seuils, "txt_tempo", "####0", [this] { formateTexte(txt_tempo, litValeur(txt_tempo)); });
+    txt_tempo = creeBoite(seuils, "txt_tempo", "####0", [this] {
+        R.Epac_tempo = epac::regleTempoDeblocage(litValeur(txt_tempo));
+        formateTexte(txt_tempo, R.Epac_tempo);
+    });
     rangee(seuils, {"Timer of blocking suppression on out of step", txt_tempo, "ms (0 to 30 s  by step of 100 ms)"});
     struct Seuil {
         const char* caseNom;
@@ -483,7 +493,7 @@ void frmEpac::proposeReglages() {
 void frmEpac::afficheReglages() {
     piegeErreur([&] {
         formateTexte(txt_deltar, R.SA511_deltar);
-        ecrit(txt_deltar_ht, primaireDe(txt_deltar), "##0.##");
+        ecrit(txt_deltar_ht, primaireDe(txt_deltar), "##0.00");
         ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
         choisitCode(verap, R.SA511_programmeBlocage);
         Chk_ir->setChecked(R.Epac_chkIr);
@@ -529,7 +539,7 @@ void frmEpac::afficheResistances() {
                                                                {txt_rbir_bt, txt_rbir_ht, R.Epac_rbir_bt}};
     for (const auto& [box, label, bt] : lignes) {
         formateTexte(box, bt);
-        label->setText(primaire(primaireDe(box), "##0"));
+        label->setText(primaire(primaireDe(box), "##0.00"));
     }
 }
 
@@ -554,7 +564,7 @@ void frmEpac::calculeZones() {
         epac::ajusteZones();
         for (size_t i = 1; i <= 5; ++i) {
             formateTexte(txtX[i], R.SA511_x[i]);
-            txt_zone_ht[i]->setText(primaire(primaireDe(txtX[i]), "##0.##"));
+            txt_zone_ht[i]->setText(primaire(primaireDe(txtX[i]), "##0.00"));
         }
         ecrit(txtro, R.SA511_ro, "#0.0#");
         calculeSourceFaible();
@@ -568,18 +578,22 @@ void frmEpac::calculeSourceFaible() {
         R.Epac_rmor_bt = litNombre(txt_rmor_bt);
         R.Epac_rbir_bt = litNombre(txt_rbir_bt);
         resistancesBouclesPrimaires();
-        formateTexte(txtvn, R.Epac_vn);
-        formateTexte(txtsIoIi, R.Epac_sIoIi);
-        formateTexte(txtff, R.Epac_ff);
-        formateTexte(txtsm, R.Epac_sm);
-        formateTexte(txtsed, R.Epac_sed);
-        formateTexte(txtpva, R.Epac_pva);
+        afficheSourceFaible();
         for (size_t i = 1; i <= 5; ++i) R.SA511_x[i] = litNombre(txtX[i]);
         if (core.modeReglerTout)
             for (size_t k = 1; k <= 5; ++k) R.SA511_tempo[k] = 0;
         for (size_t k = 1; k <= 5; ++k) formateTexte(txtt[k], R.SA511_tempo[k]);
         litSourceFaible();
     });
+}
+
+void frmEpac::afficheSourceFaible() {
+    formateTexte(txtvn, R.Epac_vn);
+    formateTexte(txtsIoIi, R.Epac_sIoIi);
+    formateTexte(txtff, R.Epac_ff);
+    formateTexte(txtsm, R.Epac_sm);
+    formateTexte(txtsed, R.Epac_sed);
+    formateTexte(txtpva, R.Epac_pva);
 }
 
 void frmEpac::litSourceFaible() {
@@ -592,12 +606,16 @@ void frmEpac::litSourceFaible() {
         s.sed = litNombre(txtsed);
         s.pva = litNombre(txtpva);
         epac::litSourceFaible(s);
+        // The boxes show the values as held, as the paper prints them.
+        afficheSourceFaible();
         if (core.modeReglerTout) {
             epac::proposeSchema();
             // The next step reads the scheme from its options: they show
             // the proposal.
             choisitCode(chkportée, R.Epac_portee);
             choisitCode(chksignal, R.Epac_signal);
+            choisitCode(chkhf, R.Epac_hf);
+            choisitCode(encl, R.Epac_encl);
         }
         litAntipompageEtOptions();
     });
@@ -606,11 +624,16 @@ void frmEpac::litSourceFaible() {
 void frmEpac::litAntipompageEtOptions() {
     piegeErreur([&] {
         R.SA511_deltar = litNombre(txt_deltar);
-        R.Epac_tempo = litNombre(txt_tempo);
+        R.SA511_deltar_ht = verifie(reseau.rapportImpedance * R.SA511_deltar);
+        R.Epac_tempo = epac::regleTempoDeblocage(litNombre(txt_tempo));
+        formateTexte(txt_tempo, R.Epac_tempo);
         R.Epac_chkIr = Chk_ir->isChecked();
         R.Epac_chkIi = chk_Ii->isChecked();
         R.Epac_chkIp = chk_ip->isChecked();
         epac::litDeblocage(litNombre(txt_Ir), litNombre(txt_Ii), litNombre(txt_Ip));
+        formateTexte(txt_Ir, R.Epac_Ir);
+        formateTexte(txt_Ii, R.Epac_Ii);
+        formateTexte(txt_Ip, R.Epac_Ip);
 
         R.Epac_portee = int16_t(codeChoisi(chkportée, R.Epac_portee));
         R.Epac_hf = int16_t(codeChoisi(chkhf, R.Epac_hf));
@@ -618,6 +641,10 @@ void frmEpac::litAntipompageEtOptions() {
         R.Epac_weak = int16_t(codeChoisi(weak, R.Epac_weak));
         R.Epac_encl = int16_t(codeChoisi(encl, R.Epac_encl));
         R.SA511_programmeBlocage = int16_t(codeChoisi(verap, 0));
+        // A group with none chosen is read as one of its codes: the window
+        // shows it, as the paper prints it.
+        choisitCode(chksignal, R.Epac_signal);
+        choisitCode(verap, R.SA511_programmeBlocage);
 
         R.Epac_contact = valeurCase(Checkcontact);
         R.Epac_faibleSource = valeurCase(Check3D5);
@@ -636,6 +663,7 @@ void frmEpac::verifieReglages() {
         for (int k = 1; k <= 5; ++k)
             R.SA511_tempo[size_t(k)] = epac::quantifieTempo(tape(txtt[size_t(k)]), epac::pasTempo(k));
         R.Epac_mono = int16_t(codeChoisi(chkmono, 0));
+        choisitCode(chkmono, R.Epac_mono);
         const epac::ZonesAntipompage bande = epac::verifieReglages();
         zoneAntipompageAval = bande.aval;
         zoneAntipompageAmont = bande.amont;

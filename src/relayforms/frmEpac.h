@@ -97,6 +97,8 @@ private:
     void construitPompage(QWidget* page);
     void construitTempos(QWidget* page);
     void afficheResistances();
+    // The weak-infeed page's values as stored.
+    void afficheSourceFaible();
     // R/X from the first zone's and the phase-to-earth loop's boxes.
     void afficheRapport();
 };

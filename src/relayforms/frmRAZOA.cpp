@@ -9,6 +9,7 @@
 #include "network/donnees_reseau.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
+#include "printing/colonnes.h"
 #include "relaycalc/calcul_razoa.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
@@ -50,6 +51,8 @@ DescriptionFenetre descriptionRAZOA() {
 }
 
 const QString ohmS = QStringLiteral("ΩS");
+// The labels of ohms, with the two decimals of the boxes and the paper.
+const QString ohms = QStringLiteral("#0.00");
 const QString ohmP = QStringLiteral("ΩP");
 
 QLabel* rouge(const QString& nom, const QString& texte, QWidget* parent) {
@@ -63,11 +66,6 @@ QLabel* rouge(const QString& nom, const QString& texte, QWidget* parent) {
 
 // Selects an option from the settings without its click handler.
 void selectionne(QRadioButton* o) { o->setChecked(true); }
-
-// A range named on a box that shows two decimals: bounds the user can type,
-// rounded inwards.
-double centiemeAuDessus(double v) { return std::ceil(v * 100 - 1e-7) / 100; }
-double centiemeAuDessous(double v) { return std::floor(v * 100 + 1e-7) / 100; }
 
 // A wheel or switch setting: held at the top of its box's range, refused
 // below it.
@@ -88,6 +86,12 @@ frmRAZOA::frmRAZOA() : FenetreReglage(descriptionRAZOA()) {
     construitAutres(Options[3]);
     construitTemporisations(Options[4]);
     piedModele(QStringLiteral("RAZOA"));
+    declareLien({{txtZr_bt, txtZf_bt, txtdmini},
+                 [] { return razoa::dTenu(); },
+                 QStringLiteral("Dmini × Zf ≤ Zr ≤ Zf (D = Zr / Zf from Dmini to 1)"),
+                 QStringLiteral("change Zr, or Zf or Dmini, so that D lies from Dmini to 1"),
+                 {2},
+                 lblLienD});
     // Ranges that do not follow the rated current (declarePlages gives the
     // others): Dmini as the circle's candidates allow, the wheels y and Jo
     // and the desired timers held at the largest value the device sets.
@@ -122,10 +126,12 @@ void frmRAZOA::construitZones(QWidget* page) {
     v->addWidget(titrePage(QStringLiteral("Zones"), page));
 
     auto* souhaite = cadre(QStringLiteral("desired"), page);
-    // Leaving any of the four boxes sets the three zones from the four.
+    // A value typed into any of the four boxes sets the three zones from the
+    // four; a box the focus only passed through changes nothing.
     auto zone = [&](BoiteTexte** b, const char* nom, const char* texte) {
-        *b = creeBoite(souhaite, QString::fromUtf8(nom), QStringLiteral("##0.00"),
-                       [this, b] { calculeZonesSaisies(*b); });
+        *b = creeBoite(souhaite, QString::fromUtf8(nom), QStringLiteral("##0.00"), [this, b] {
+            if (texteChange(*b)) calculeZonesSaisies();
+        });
         nommeSaisie(*b, QString::fromUtf8(texte));
     };
     zone(&txtX1_bt, "txtX1_bt", "First zone reactance");
@@ -212,10 +218,7 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
 
     auto* largeur = cadre(QStringLiteral("Width of the out of step internal characteristic "), page);
     txtz2_bt = creeBoite(largeur, "txtz2_bt", QStringLiteral("##0.00"), [this] {
-        double z2 = litValeur(txtz2_bt);
-        if (z2 < 0) refuseEntree(txtz2_bt, QStringLiteral("is out of range."));
-        // Beyond the widest band the device sets, the widest.
-        z2 = std::min(z2, razoa::largeurMaxi(reseau.courantSecondaire));
+        const double z2 = litValeur(txtz2_bt);
         razoa::verifieLargeur(z2);
         R.RAZOA_z2_bt = z2;
         calculeAntipompage();
@@ -253,10 +256,12 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
         // most: a Dmini that leaves none or too many cannot be proposed.
         const int n = razoa::nombreCandidats(dmini);
         if (n < 1 || n > 16) refuseEntree(txtdmini, QStringLiteral("is out of range."));
-        // Outside the proposal mode Dmini only bounds the D a Zr typed gives:
-        // the reaches the user set stay.
+        // Outside the proposal mode Dmini only bounds D = Zr / Zf: the
+        // reaches the user set stay.
         if (!core.modeReglerTout) {
             R.RAZOA_dmini = dmini;
+            regleMiseEnRoute();
+            verifiePortees();
             return;
         }
         piegeErreur([&] {
@@ -273,6 +278,7 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
             }
             razoa::calculeParametresMiseEnRoute();
             ecritMiseEnRoute();
+            verifiePortees();
         });
     });
     nommeSaisie(txtdmini, QStringLiteral("Dmini"));
@@ -283,36 +289,19 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     v->addWidget(parametres);
 
     auto* souhaite = cadre(QStringLiteral("desired"), page);
+    // Zf and Zr within what the device sets (their ranges), typed in any
+    // order; D, the set reaches and their labels follow them as the pick-up
+    // step derives them, once D = Zr / Zf lies within Dmini..1.
     txtZf_bt = creeBoite(souhaite, "txtZf_bt", QStringLiteral("##0.00"), [this] {
-        const double In = reseau.courantSecondaire;
-        const double zf = litValeur(txtZf_bt);
-        // The device's A and B reach In·Zf from 25/10.5 to 400/4.5 only.
-        if (!razoa::zfReglable(zf, In))
-            refuseEntree(txtZf_bt, QStringLiteral("is out of range."));
-        // D, the set reaches and their labels follow Zf as the pick-up step
-        // derives them; Zr stays as it is.
-        R.RAZOA_Zf_bt = zf;
-        razoa::calculeParametresMiseEnRoute();
-        ecritMiseEnRoute();
+        R.RAZOA_Zf_bt = litValeur(txtZf_bt);
+        regleMiseEnRoute();
+        verifiePortees();
     });
     nommeSaisie(txtZf_bt, QStringLiteral("Forward impedance Zf"));
     txtZr_bt = creeBoite(souhaite, "txtZr_bt", QStringLiteral("##0.00"), [this] {
-        const double ri = reseau.rapportImpedance;
-        const double zr = litValeur(txtZr_bt);
-        // Within Dmini..1 by the box's range (held only against rounding).
-        double dd = divise(zr, R.RAZOA_Zf_bt);
-        if (float(dd) < R.RAZOA_dmini) dd = R.RAZOA_dmini;
-        if (dd > 1) dd = 1;
-        R.RAZOA_Zr_bt = R.RAZOA_Zf_bt * dd;
-        R.RAZOA_DD = dd;
-        R.RAZOA_Zr_HT = verifie(ri * R.RAZOA_Zr_bt);
-        formateTexte(txtZr_bt, R.RAZOA_Zr_bt);
-        ecrit(txtZr_HT, primaireDe(txtZr_bt), "#0.0#");
-        R.RAZOA_Zrreg_BT = verifie(R.RAZOA_Zfreg_BT * R.RAZOA_DD);
-        R.RAZOA_Zrreg_HT = verifie(R.RAZOA_Zrreg_BT * ri);
-        ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, "#0.0#");
-        ecrit(txtZrreg_HT, R.RAZOA_Zrreg_HT, "#0.0#");
-        ecrit(txtDD, R.RAZOA_DD, "#0.0#");
+        R.RAZOA_Zr_bt = litValeur(txtZr_bt);
+        regleMiseEnRoute();
+        verifiePortees();
     });
     nommeSaisie(txtZr_bt, QStringLiteral("Backward impedance Zr"));
     txtZf_HT = creeLibelle(souhaite, "txtZf_HT");
@@ -320,6 +309,8 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     rangee(souhaite, {"Forward impedance Zf", txtZf_bt, ohmS, txtZf_HT, ohmP});
     rangee(souhaite, {"Backward impedance Zr", txtZr_bt, ohmS, txtZr_HT, ohmP});
     v->addWidget(souhaite);
+    lblLienD = creeNoteLien(page, "lblLienD");
+    v->addWidget(lblLienD);
 
     auto* regle = cadre(QStringLiteral("set"), page);
     txtZfreg_BT = creeLibelle(regle, "txtZfreg_BT");
@@ -433,6 +424,9 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     // is written from the settings.
     auto regleT1 = [this] {
         const int16_t t = litPosition(txtt1dés);
+        if (!razoa::t1Reglable(t))
+            refuseEntree(txtt1dés, QStringLiteral("lies between 0 and 40 ms, where the device sets no first step "
+                                                  "timer."));
         const int16_t reg = razoa::regleT1(t);
         R.PD3A_t1 = t;
         R.RAZOA_t1reg = reg;
@@ -534,15 +528,10 @@ void frmRAZOA::clicRGZA(bool t2) {
     });
 }
 
-void frmRAZOA::calculeZonesSaisies(BoiteTexte* box) {
-    const double x1 = litValeur(txtX1_bt), x2 = litValeur(txtX2_bt), x3 = litValeur(txtx3_bt),
-                 r1 = litValeur(txtr1_bt);
-    if (!razoa::zonesSaisies(x1, x2, x3, r1)) {
-        double bas = 1, haut = 0;
-        plageDe(box, bas, haut);
-        refuseEntree(box, QStringLiteral("gives no zone setting: Setting impossible."), bas, haut);
-    }
-    formateTexte(txtdmini, R.RAZOA_dmini);
+void frmRAZOA::calculeZonesSaisies() {
+    // A zone beyond what the device sets with the others stands at its end,
+    // and the check tells it.
+    razoa::zonesSaisies(litValeur(txtX1_bt), litValeur(txtX2_bt), litValeur(txtx3_bt), litValeur(txtr1_bt));
     ecritZones();
     verifieReglages();
 }
@@ -570,44 +559,37 @@ void frmRAZOA::choisitDepuisReglages() {
 void frmRAZOA::declarePlages() {
     const double In = reseau.courantSecondaire;
     if (!(In > 0)) return;
-    plagesZones();
-    plageSaisie(txtz2_bt, 0, centiemeAuDessous(razoa::largeurMaxi(In)));
-    // The reaches the device sets, on the box's two decimals.
-    double bas = centiemeAuDessus(razoa::zfMini(In)), haut = centiemeAuDessous(razoa::zfMaxi(In));
-    while (bas < haut && !razoa::zfReglable(bas, In)) bas = centiemeAuDessus(bas + 0.01);
-    while (haut > bas && !razoa::zfReglable(haut, In)) haut = centiemeAuDessous(haut - 0.01);
-    m_zfReglable = {bas, haut};
-    plageZr();
+    // The zones' reaches and R1 as the device sets them.
+    for (BoiteTexte* b : {txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt})
+        plageSaisie(b, razoa::centiemeAuDessus(razoa::porteeMini(In)), razoa::centiemeAuDessous(razoa::porteeMaxi(In)));
+    const razoa::Plage largeur = razoa::plageLargeur(In);
+    plageSaisie(txtz2_bt, largeur.bas, largeur.haut);
+    // Zf as the device sets it; Zr = D × Zf with D from 0.2 (the smallest
+    // Dmini) to 1.
+    const razoa::Plage zf = razoa::plageZf(In);
+    plageSaisie(txtZf_bt, zf.bas, zf.haut);
+    plageSaisie(txtZr_bt, razoa::centiemeAuDessus(0.2 * zf.bas), zf.haut);
 }
 
-void frmRAZOA::plagesZones() {
-    // Each zone box takes the values that give a setting with the three
-    // others as they stand.
-    const double In = reseau.courantSecondaire;
-    if (!(In > 0)) return;
-    const std::array<double, 4> valeurs{R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt, R.RAZOA_r1_bt};
-    const std::array<BoiteTexte*, 4> boites{txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt};
-    for (int i = 0; i < 4; ++i) {
-        double bas = 0, haut = razoa::porteeMaxi(In);
-        if (!razoa::plageZoneSaisie(i, valeurs, In, bas, haut)) haut = centiemeAuDessous(haut);
-        // A reach of 0 would be set as 0.01: the smallest the box takes.
-        plageSaisie(boites[size_t(i)], std::max(bas, 0.01), haut);
+void frmRAZOA::regleMiseEnRoute() {
+    if (!lienRompu(txtZr_bt)) {
+        razoa::calculeParametresMiseEnRoute();
+        ecritMiseEnRoute();
+        return;
     }
+    // Zf and its set reach alone: D = Zr / Zf and what it gives wait for
+    // the tie.
+    razoa::calculeZfRegle();
+    ecritMiseEnRoute();
+    for (QLabel* l : {txtDD, txtZrreg_BT, txtZrreg_HT}) l->setText(texteNonFini);
 }
 
-void frmRAZOA::plageZr() {
-    // Zr keeps D = Zr / Zf within Dmini..1 with Zf as it stands; Zf, within
-    // what the device sets, keeps D at most 1 with Zr as it stands (in the
-    // proposal mode Dmini proposes both reaches again).
-    plageVariable(txtZr_bt, [] {
-        return PlageVariable{decimalVu(R.RAZOA_dmini) * R.RAZOA_Zf_bt, R.RAZOA_Zf_bt,
-                             QStringLiteral("so that D = Zr / Zf stays between Dmini and 1")};
-    });
-    plageVariable(txtZf_bt, [this] {
-        if (R.RAZOA_Zr_bt <= m_zfReglable.first) return PlageVariable{m_zfReglable.first, m_zfReglable.second, {}};
-        return PlageVariable{R.RAZOA_Zr_bt, m_zfReglable.second,
-                             QStringLiteral("so that D = Zr / Zf stays at most 1, and the device sets it")};
-    });
+void frmRAZOA::verifiePortees() {
+    // The reaches and the check (its gaps) follow a pick-up typed, once its
+    // tie holds; a reach the shape cannot give is told by the page's step.
+    if (lienRompu(txtZr_bt)) return;
+    sauf(razoa::calculePortees);
+    verifieReglages();
 }
 
 void frmRAZOA::afficheReglages() {
@@ -635,45 +617,39 @@ void frmRAZOA::afficheReglages() {
 }
 
 void frmRAZOA::ecritZones() {
-    const double ri = reseau.rapportImpedance;
+    // Ohms with two decimals, as the boxes and the paper show them; a set
+    // value's primary as the report prints it.
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
-    ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
-    ecrit(txtX1Reg_HT, R.PD3A_X1reg_BT * ri, "#0.00");
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), ohms);
+    ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, ohms);
+    ecrit(txtX1Reg_HT, R.PD3A_X1Reg_HT, ohms);
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
-    ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
-    ecrit(txtX2Reg_HT, R.PD3A_X2reg_BT * ri, "#0.00");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), ohms);
+    ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, ohms);
+    ecrit(txtX2Reg_HT, R.PD3A_X2Reg_HT, ohms);
     formateTexte(txtx3_bt, R.PD3A_x3_bt);
-    ecrit(txtX3_HT, primaireDe(txtx3_bt), "#0.00");
-    ecrit(txtX3reg_BT, R.PD3A_X3reg_BT, "#0.00");
-    ecrit(txtX3reg_HT, R.PD3A_X3reg_BT * ri, "#0.00");
+    ecrit(txtX3_HT, primaireDe(txtx3_bt), ohms);
+    ecrit(txtX3reg_BT, R.PD3A_X3reg_BT, ohms);
+    ecrit(txtX3reg_HT, R.PD3A_X3reg_HT, ohms);
     formateTexte(txtr1_bt, R.RAZOA_r1_bt);
-    ecrit(txtR1_HT, primaireDe(txtr1_bt), "#0.0#");
-    ecrit(txtR1reg_BT, R.RAZOA_R1reg_BT, "#0.0#");
-    ecrit(txtR2reg_BT, R.RAZOA_R2reg_BT, "#0.0#");
-    ecrit(txtR3reg_BT, R.RAZOA_R3reg_BT, "#0.0#");
-    ecrit(txtR1reg_HT, R.RAZOA_R1reg_BT * ri, "#0.0#");
-    ecrit(txtR2reg_HT, R.RAZOA_R2reg_BT * ri, "#0.0#");
-    ecrit(txtR3reg_HT, R.RAZOA_R3reg_BT * ri, "#0.0#");
+    ecrit(txtR1_HT, primaireDe(txtr1_bt), ohms);
+    ecrit(txtR1reg_BT, R.RAZOA_R1reg_BT, ohms);
+    ecrit(txtR2reg_BT, R.RAZOA_R2reg_BT, ohms);
+    ecrit(txtR3reg_BT, R.RAZOA_R3reg_BT, ohms);
+    ecrit(txtR1reg_HT, R.RAZOA_R1reg_HT, ohms);
+    ecrit(txtR2reg_HT, R.RAZOA_R2reg_HT, ohms);
+    ecrit(txtR3reg_HT, R.RAZOA_R3reg_HT, ohms);
     ecrit(txta, R.RAZOA_a, "#0");
     ecrit(txtb, R.RAZOA_b, "#0");
     ecrit(txtP1, R.RAZOA_P1, "#0");
     ecrit(txtP2, R.RAZOA_P2, "#0");
     ecrit(txtp3, R.RAZOA_p3, "#0");
-    plagesZones();
 }
 
 void frmRAZOA::calculeZones() {
     piegeErreur([&] {
         const EtapeCalcul etape("the zones");
-        if (core.modeReglerTout) {
-            // No zone setting found: told once, in the failure's own
-            // message, with what to change.
-            const QString impossible = razoa::proposeZones();
-            if (!impossible.isEmpty())
-                leveErreur(20, razoa::causeZoneImpossible() + QStringLiteral(" (") + impossible + ')');
-        }
+        if (core.modeReglerTout) razoa::proposeZones();
         razoa::limiteZones();
         ecritZones();
         calculeAntipompage();
@@ -701,13 +677,12 @@ void frmRAZOA::calculeAntipompage() {
             txtq1err[1]->show();
             txtWerr->show();
         }
-        const double ri = reseau.rapportImpedance;
         formateTexte(txtz2_bt, R.RAZOA_z2_bt);
-        ecrit(txtZ2_HT, primaireDe(txtz2_bt), "#0.0#");
-        ecrit(txtZ2reg_BT, R.RAZOA_Z2reg_BT, "#0.0#");
-        ecrit(txtZ2reg_HT, R.RAZOA_Z2reg_BT * ri, "#0.0#");
+        ecrit(txtZ2_HT, primaireDe(txtz2_bt), ohms);
+        ecrit(txtZ2reg_BT, R.RAZOA_Z2reg_BT, ohms);
+        ecrit(txtZ2reg_HT, R.RAZOA_Z2reg_HT, ohms);
         ecrit(txtm, R.RAZOA_m, "0");
-        ecrit(txtd, R.RAZOA_d, "0.0#");
+        ecrit(txtd, R.RAZOA_d, "0.00");
         ecrit(txtq1, q1, "00");
         ecrit(txtq2, R.RAZOA_q2, "0");
         calculeMiseEnRoute();
@@ -715,20 +690,18 @@ void frmRAZOA::calculeAntipompage() {
 }
 
 void frmRAZOA::ecritMiseEnRoute() {
-    const double ri = reseau.rapportImpedance;
     formateTexte(txtZf_bt, R.RAZOA_Zf_bt);
     formateTexte(txtZr_bt, R.RAZOA_Zr_bt);
     formateTexte(txtdmini, R.RAZOA_dmini);
-    ecrit(txtZf_HT, primaireDe(txtZf_bt), "#0.0#");
-    ecrit(txtZr_HT, primaireDe(txtZr_bt), "#0.0#");
+    ecrit(txtZf_HT, primaireDe(txtZf_bt), ohms);
+    ecrit(txtZr_HT, primaireDe(txtZr_bt), ohms);
     ecrit(txtAA, R.RAZOA_AA, "#0");
-    ecrit(txtBB, R.RAZOA_BB, "#0.0#");
-    ecrit(txtDD, R.RAZOA_DD, "#0.0#");
-    ecrit(txtZfreg_BT, R.RAZOA_Zfreg_BT, "#0.0#");
-    ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, "#0.0#");
-    ecrit(txtZfreg_HT, ri * R.RAZOA_Zfreg_BT, "#0.0#");
-    ecrit(txtZrreg_HT, ri * R.RAZOA_Zrreg_BT, "#0.0#");
-    plageZr();
+    ecrit(txtBB, R.RAZOA_BB, "#0.00");
+    ecrit(txtDD, R.RAZOA_DD, "#0.00");
+    ecrit(txtZfreg_BT, R.RAZOA_Zfreg_BT, ohms);
+    ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, ohms);
+    ecrit(txtZfreg_HT, R.RAZOA_Zfreg_HT, ohms);
+    ecrit(txtZrreg_HT, R.RAZOA_Zrreg_HT, ohms);
 }
 
 void frmRAZOA::calculeMiseEnRoute() {
@@ -747,9 +720,9 @@ void frmRAZOA::calculeMiseEnRoute() {
                 arreteLiaisonNonEtudiee();
             }
         }
-        razoa::calculeParametresMiseEnRoute();
-        ecritMiseEnRoute();
-        calculeKoEtTemporisations();
+        // While D = Zr / Zf lies outside Dmini..1 nothing is computed from it.
+        regleMiseEnRoute();
+        if (!lienRompu(txtZr_bt)) calculeKoEtTemporisations();
     });
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 #include "relayforms/fenetre_reglage.h"
 
-#include <utility>
 
 #include <array>
 
@@ -30,9 +29,6 @@ public:
     // Ceiling of the proposed forward pick-up reach set by the out-of-step
     // band, primary ohms (10000: none).
     double limiteZfPompage = 10000;
-    // The forward reaches the device sets (secondary ohms, on the box's
-    // hundredths).
-    std::pair<double, double> m_zfReglable{0, 0};
 
     // Zones
     BoiteTexte* txtX1_bt;
@@ -86,6 +82,8 @@ public:
     QLabel* txtZrreg_BT;
     QLabel* txtZfreg_HT;
     QLabel* txtZrreg_HT;
+    // Beside the pick-up boxes while D = Zr / Zf lies outside Dmini..1.
+    QLabel* lblLienD;
     QRadioButton* chktet60;
     QRadioButton* chktet75;
     QRadioButton* chkmrc;
@@ -132,11 +130,13 @@ private:
     void construitTemporisations(QWidget* page);
     void ecritZones();
     void ecritMiseEnRoute();
-    // The ranges of the boxes that follow the rated current and Zf.
+    // The ranges of the boxes that follow the rated current.
     void declarePlages();
-    void plagesZones();
-    void plageZr();
-    void calculeZonesSaisies(BoiteTexte* box);
+    // A pick-up box's rule: the set reaches from Zf and Zr, D's while the tie
+    // holds.
+    void regleMiseEnRoute();
+    void verifiePortees();
+    void calculeZonesSaisies();
     void choisitDepuisReglages();
     void ecritSangles(int16_t t1reg);
     void clicRGZA(bool t2);

@@ -81,10 +81,8 @@ frmRXAP::frmRXAP() : FenetreReglage(descriptionRXAP()) {
     piedModele(QStringLiteral("RXAP"));
     // The device's ranges, as the hints beside the boxes give them: MR and
     // MRAP follow the relay type (plagesType), the image is held to its
-    // steps, the earth factor to the nearest value of its list. No line
-    // needs a zone beyond 100 secondary ohms.
-    plageSaisie(txtX1_bt, 0, 100);
-    plageSaisie(txtX2_bt, 0, 100);
+    // steps, the earth factor to the nearest value of its list; the zones
+    // from the smallest tap in parallel to the largest in series.
     plagesType();
     plageSaisie(txtimag, 0, rxap::imageMaxi);
     plageSaisie(txtfocale, 3, 12);
@@ -97,7 +95,12 @@ frmRXAP::frmRXAP() : FenetreReglage(descriptionRXAP()) {
 
 void frmRXAP::plagesType() {
     // Both types together while the type is neither.
-    double bas = 2, haut = 9;
+    double bas = 0.1, haut = 9.6;
+    rxap::plageZone(R.RXAP_type, bas, haut);
+    plageSaisie(txtX1_bt, bas, haut);
+    plageSaisie(txtX2_bt, bas, haut);
+    bas = 2;
+    haut = 9;
     rxap::plageMr(R.RXAP_type, bas, haut);
     plageSaisie(txtmr, bas, haut);
     bas = 4;
@@ -106,11 +109,10 @@ void frmRXAP::plagesType() {
     plageSaisie(txtmrap, bas, haut);
 }
 
-BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const char* format, BoiteTexte* frmRXAP::*membre,
+BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const QString& format, BoiteTexte* frmRXAP::*membre,
                                  double* variable, const QString& nomSaisie, void (frmRXAP::*etape)(),
                                  double (*reglable)(double)) {
-    this->*membre = creeBoite(parent, QString::fromUtf8(nom), QString::fromUtf8(format),
-                              [this, membre, variable, etape, reglable] {
+    this->*membre = creeBoite(parent, QString::fromUtf8(nom), format, [this, membre, variable, etape, reglable] {
         *variable = litValeur(this->*membre);
         if (reglable) *variable = reglable(*variable);
         formateTexte(this->*membre, *variable);
@@ -135,15 +137,19 @@ void frmRXAP::construitZones(QWidget* page) {
     v->addWidget(titrePage(QStringLiteral("Zones"), page));
 
     auto* desire = cadre(QStringLiteral("desired"), page);
-    boiteValeur(desire, "txtX1_bt", "##0.00", &frmRXAP::txtX1_bt, &R.PD3A_X1_bt, QStringLiteral("First zone reactance"),
+    boiteValeur(desire, "txtX1_bt", rxap::motif::ohms, &frmRXAP::txtX1_bt, &R.PD3A_X1_bt, QStringLiteral("First zone reactance"),
                            &frmRXAP::calculeZones);
-    boiteValeur(desire, "txtX2_bt", "##0.00", &frmRXAP::txtX2_bt, &R.PD3A_X2_bt, QStringLiteral("Second zone reactance"),
+    boiteValeur(desire, "txtX2_bt", rxap::motif::ohms, &frmRXAP::txtX2_bt, &R.PD3A_X2_bt, QStringLiteral("Second zone reactance"),
                            &frmRXAP::calculeZones);
     txtX1_HT = creeLibelle(desire, "txtX1_HT");
     txtX2_HT = creeLibelle(desire, "txtX2_HT");
     rangee(desire, {"", "S", "", "P", ""});
     rangee(desire, {"First zone reactance", txtX1_bt, "Ω", txtX1_HT, "Ω"});
     rangee(desire, {"Second zone reactance", txtX2_bt, "Ω", txtX2_HT, "Ω"});
+    auto* plage = new QLabel(QStringLiteral("from 0.1 to 6.4 if type 5 A, from 0.15 to 9.6 if type 3.3 A"), desire);
+    plage->setObjectName("lblPlageZones");
+    auto* grille = static_cast<QGridLayout*>(desire->layout());
+    grille->addWidget(plage, grille->rowCount(), 0, 1, -1);
     v->addWidget(desire);
 
     auto* regle = cadre(QStringLiteral("set"), page);
@@ -162,14 +168,26 @@ void frmRXAP::construitZones(QWidget* page) {
     Label12[2] = libelle("Label12", 2, QStringLiteral(" parallel"), prises);
     Label12[4] = libelle("Label12", 4, QStringLiteral(" series"), prises);
     Label12[5] = libelle("Label12", 5, QStringLiteral(" parallel"), prises);
-    rangee(prises, {"First zone setting:", txtx1, "Connection", Label12[1], Label12[2]});
-    rangee(prises, {"Second zone setting:", txtx2, "Connection ", Label12[4], Label12[5]});
+    // The two words of a connection in one place: one shows at a time.
+    const auto connexion = [prises](QLabel* serie, QLabel* parallele) {
+        auto* w = new QWidget(prises);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(serie);
+        h->addWidget(parallele);
+        h->addStretch();
+        return w;
+    };
+    rangee(prises, {"First zone setting:", txtx1, "Connection", connexion(Label12[1], Label12[2])});
+    rangee(prises, {"Second zone setting:", txtx2, "Connection ", connexion(Label12[4], Label12[5])});
     v->addWidget(prises);
 
     txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  5 A"), page);
     txtInerr->setObjectName("txtInerr");
     txtInerr->setStyleSheet(QStringLiteral("color: white; background-color: red"));
     txtInerr->setWordWrap(true);
+    // The warning keeps its place while hidden: the window keeps one size.
+    gardePlace(txtInerr);
     txtInerr->hide();
     v->addWidget(txtInerr);
     v->addStretch();
@@ -210,11 +228,11 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
 
     frmCercle = cadre(QStringLiteral("Setting parameters of the circle pick up"), page);
     frmCercle->setObjectName("frmCercle");
-    boiteValeur(frmCercle, "txtmr", "##0.00", &frmRXAP::txtmr, &R.RXAP_mr, QStringLiteral("Pick up"),
+    boiteValeur(frmCercle, "txtmr", rxap::motif::ohms, &frmRXAP::txtmr, &R.RXAP_mr, QStringLiteral("Pick up"),
                         &frmRXAP::calculeMiseEnRoute);
-    boiteValeur(frmCercle, "txtmrap", "##0.00", &frmRXAP::txtmrap, &R.RXAP_mrap, QStringLiteral("Out of step"),
+    boiteValeur(frmCercle, "txtmrap", rxap::motif::ohms, &frmRXAP::txtmrap, &R.RXAP_mrap, QStringLiteral("Out of step"),
                           &frmRXAP::calculeMiseEnRoute);
-    boiteValeur(frmCercle, "txtimag", "##0.00", &frmRXAP::txtimag, &R.RXAP_imag, QStringLiteral("Image"),
+    boiteValeur(frmCercle, "txtimag", rxap::motif::ohms, &frmRXAP::txtimag, &R.RXAP_imag, QStringLiteral("Image"),
                           &frmRXAP::calculeMiseEnRoute, rxap::imageReglable);
     Label11[3] = libelle("Label11", 3, QStringLiteral("Out of step"), frmCercle);
     Label11[6] = libelle("Label11", 6, QStringLiteral("from 4 to 8 if type 5 A, from 6 to 12 if type 3.3 A  "), frmCercle);
@@ -226,12 +244,12 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
 
     frmEllipse = cadre(QStringLiteral("setting parameters of the ellipse pick up"), page);
     frmEllipse->setObjectName("frmEllipse");
-    boiteValeur(frmEllipse, "txtfocale", "#0.0", &frmRXAP::txtfocale, &R.RXAP_focale, QStringLiteral("Focal distance"),
-                            &frmRXAP::calculeMiseEnRoute);
-    boiteValeur(frmEllipse, "txtexcmr", "0.00", &frmRXAP::txtexcmr, &R.RXAP_excmr, QStringLiteral("Pick up excentricity"),
-                           &frmRXAP::calculeMiseEnRoute);
-    boiteValeur(frmEllipse, "txtexcap", "", &frmRXAP::txtexcap, &R.RXAP_excap, QStringLiteral("Out of step excentricity"),
-                           &frmRXAP::calculeMiseEnRoute);
+    boiteValeur(frmEllipse, "txtfocale", rxap::motif::focale, &frmRXAP::txtfocale, &R.RXAP_focale,
+                QStringLiteral("Focal distance"), &frmRXAP::calculeMiseEnRoute, rxap::focaleReglable);
+    boiteValeur(frmEllipse, "txtexcmr", rxap::motif::excentricite, &frmRXAP::txtexcmr, &R.RXAP_excmr,
+                QStringLiteral("Pick up excentricity"), &frmRXAP::calculeMiseEnRoute, rxap::excmrReglable);
+    boiteValeur(frmEllipse, "txtexcap", rxap::motif::excentricite, &frmRXAP::txtexcap, &R.RXAP_excap,
+                QStringLiteral("Out of step excentricity"), &frmRXAP::calculeMiseEnRoute, rxap::excapReglable);
     Label11[8] = libelle("Label11", 8, QStringLiteral("3;  3.5;  4;  5;  6;  7;  8.5;  10;  12"), frmEllipse);
     Label12[9] = libelle("Label12", 9, QStringLiteral("Out of step excentricity"), frmEllipse);
     Label11[10] = libelle("Label11", 10, QStringLiteral("0.65;  0.68;  0.71;  0.72;  0.73"), frmEllipse);
@@ -249,7 +267,7 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
     v->addLayout(formes);
 
     auto* commun = cadre(QStringLiteral("Common parameter"), page);
-    boiteValeur(commun, "txtkoprot", "0.0", &frmRXAP::txtkoprot, &R.PD3A_ko_reg, QStringLiteral("Earth factor"),
+    boiteValeur(commun, "txtkoprot", rxap::motif::ko, &frmRXAP::txtkoprot, &R.PD3A_ko_reg, QStringLiteral("Earth factor"),
                             &frmRXAP::calculeFacteurTerre);
     chkPompage = new QCheckBox(QStringLiteral("Out of step enabled"), commun);
     chkPompage->setObjectName("chkPompage");
@@ -313,9 +331,13 @@ void frmRXAP::construitTemporisations(QWidget* page) {
         int16_t* variable = t.variable;
         BoiteTexte** box = t.box;
         const bool premier = variable == &R.PD3A_t1;
-        *t.box = creeBoite(g, QString::fromUtf8(t.boite), "###0", [this, variable, box, premier] {
+        *t.box = creeBoite(g, QString::fromUtf8(t.boite), rxap::motif::temporisation, [this, variable, box, premier] {
             // The first step timer has no use on a long line.
-            *variable = premier && reseau.ligneLongue ? int16_t(0) : litEntier(*box, 0, 32767);
+            if (premier && reseau.ligneLongue) {
+                *variable = 0;
+            } else {
+                *variable = litEntier(*box, 0, 32767);
+            }
             formateTexte(*box, *variable);
             afficheOptionsType();
         });
@@ -327,6 +349,9 @@ void frmRXAP::construitTemporisations(QWidget* page) {
         }
         v->addWidget(g);
     }
+    auto* plage = new QLabel(QStringLiteral("each timer from 0 to 32767 ms"), page);
+    plage->setObjectName("lblPlageTemporisations");
+    v->addWidget(plage);
     v->addStretch();
 }
 
@@ -365,15 +390,15 @@ void frmRXAP::clicPompage() {
 
 void frmRXAP::ecritZones() {
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
-    ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
-    ecrit(txtX1Reg_HT, R.PD3A_X1reg_BT * reseau.rapportImpedance, "#0.00");
-    ecrit(txtx1, R.RXAP_N1, "0.0##");
+    ecrit(txtX1_HT, primaireDe(txtX1_bt), rxap::motif::ohms);
+    ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, rxap::motif::ohms);
+    ecrit(txtX1Reg_HT, R.PD3A_X1Reg_HT, rxap::motif::ohms);
+    ecrit(txtx1, decimalVu(R.RXAP_N1), rxap::motif::prise);
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
-    ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
-    ecrit(txtX2Reg_HT, R.PD3A_X2reg_BT * reseau.rapportImpedance, "#0.00");
-    ecrit(txtx2, R.RXAP_N2, "0.0##");
+    ecrit(txtX2_HT, primaireDe(txtX2_bt), rxap::motif::ohms);
+    ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, rxap::motif::ohms);
+    ecrit(txtX2Reg_HT, R.PD3A_X2Reg_HT, rxap::motif::ohms);
+    ecrit(txtx2, decimalVu(R.RXAP_N2), rxap::motif::prise);
     Label12[1]->setVisible(!R.RXAP_parallele1);
     Label12[2]->setVisible(R.RXAP_parallele1);
     Label12[4]->setVisible(!R.RXAP_parallele2);
@@ -395,7 +420,7 @@ void frmRXAP::montreGroupeImage(bool oui) {
 }
 
 // θ in whole degrees.
-void frmRXAP::ecritTeta() { txteta->setText(formateNombre(verifie(R.PD3A_teta), "#0")); }
+void frmRXAP::ecritTeta() { txteta->setText(formateNombre(verifie(R.PD3A_teta), rxap::motif::teta)); }
 
 void frmRXAP::ecritMiseEnRoute() {
     if (!R.RAZOA_mrc) {
@@ -403,9 +428,7 @@ void frmRXAP::ecritMiseEnRoute() {
         Label12[9]->setVisible(R.PD3A_Pompage);
         txtexcap->setVisible(R.PD3A_Pompage);
         Label11[10]->setVisible(R.PD3A_Pompage);
-        // A general number: the listed eccentricities are Singles, shown
-        // at their own precision (0.73, not 0.7299999713897705).
-        if (R.PD3A_Pompage) formateTexte(txtexcap, QLocale().toString(verifie(R.RXAP_excap), 'g', 7));
+        if (R.PD3A_Pompage) formateTexte(txtexcap, R.RXAP_excap);
         formateTexte(txtexcmr, R.RXAP_excmr);
         ecritTeta();
         return;
@@ -432,6 +455,13 @@ void frmRXAP::ecritMiseEnRoute() {
 void frmRXAP::afficheReglages() {
     piegeErreur([&] {
         const EtapeCalcul etape("the settings shown");
+        // A new setting (no type yet: never computed) opens with the
+        // proposal, so that each box holds a value the relay sets.
+        struct Mode {
+            bool avant = core.modeReglerTout;
+            ~Mode() { core.modeReglerTout = avant; }
+        } mode;
+        if (R.RXAP_type == 0) core.modeReglerTout = true;
         if (R.RXAP_excmr == 0) R.RXAP_excmr = 0.8;
         if (R.RXAP_excap == 0) R.RXAP_excap = 0.73;
         if (core.modeReglerTout) {
@@ -451,10 +481,13 @@ void frmRXAP::calculeZones() {
         float type = R.RXAP_type;
         if (chktype3->isChecked()) type = 1.5f;
         if (chktype5->isChecked()) type = 1.0f;
-        const float avant = R.RXAP_type;
+        // Another type holds the zones, MR and MRAP to its own ranges.
+        if (R.RXAP_type != type) {
+            R.RXAP_type = type;
+            rxap::bornesZones();
+            rxap::bornesCercle();
+        }
         rxap::calculeZones(core.modeReglerTout, type);
-        // Another type holds MR and MRAP to its own ranges.
-        if (R.RXAP_type != avant) rxap::bornesCercle();
         plagesType();
         ecritZones();
         calculeMiseEnRoute();
@@ -531,7 +564,7 @@ void frmRXAP::etapeOnglet(int i) {
 // Around the out-of-step circle, in the drawing's primary ohms: the builder
 // draws the settings (secondary ohms per phase) at 2 kz / sqrt 3.
 void frmRXAP::recadreTrace() {
-    const double k = 2 * reseau.rapportImpedance / std::sqrt(3.0);
+    const double k = reseau.rapportImpedance * rxap::facteurCercle();
     double a = 1.2 * (R.RXAP_imag + R.RXAP_mrap) * k;
     double b = 1.2 * R.RXAP_mrap * k;
     double c = (a + b) * 0.5;

@@ -91,7 +91,7 @@ private:
     void plagesType();
     // A box's value stored as typed (held to the box's range, then to a
     // settable value by `reglable`), then the step.
-    BoiteTexte* boiteValeur(QWidget* parent, const char* nom, const char* format, BoiteTexte* frmRXAP::*membre,
+    BoiteTexte* boiteValeur(QWidget* parent, const char* nom, const QString& format, BoiteTexte* frmRXAP::*membre,
                             double* variable, const QString& nomSaisie, void (frmRXAP::*etape)(),
                             double (*reglable)(double) = nullptr);
 };

@@ -64,21 +64,16 @@ frmsa511::frmsa511() : FenetreReglage(descriptionSA511()) {
     construitZones(Options[2]);
     construitTemporisations(Options[3]);
     construitTeleaction(Options[4]);
-    // The device's ranges, as the captions and the proposal limits give them;
-    // no line needs a minimal current beyond 100 secondary amperes.
+    // The device's ranges, as the captions give them and its smallest and
+    // largest steps (a value off the step is rounded by its box); the
+    // minimal currents follow the rated current (proposeReglages).
     plageSaisie(txtdeltar, 0.1, 50);
     plageSaisie(txtderivr, 0, 200);
     plageSaisie(txtact, 0.1, 32);
-    for (BoiteTexte* b : {txtie, txtiph}) plageSaisie(b, 0, 100);
-    // X - A lies behind the line's end when the line is longer than X + A.
-    for (BoiteTexte* b : {txtra1, txtra2, txtra1e, txtra2e, txtxv}) plageSaisie(b, 0, 200);
-    plageSaisie(txtxm, -200, 200);
-    // A first zone reactance below 0.1 leaves no R/X ratio nor zone 1.
-    plageSaisie(txtx1, 0.1, 130);
-    for (BoiteTexte* b : {txtx2, txtx1b}) plageSaisie(b, 0, 130);
-    for (BoiteTexte* b : {txtr1, txtr1p, txtr2, txtr2p, txtr1b, txtr1bp}) plageSaisie(b, 0, 65);
-    // The angles, the timers and the signal prolongations, as the captions
-    // give them.
+    const auto plage = [](BoiteTexte* b, sa511::Plage p) { plageSaisie(b, p.bas, p.haut); };
+    for (BoiteTexte* b : {txtra1, txtra2, txtra1e, txtra2e, txtxv, txtxm}) plage(b, sa511::plageMiseEnRoute);
+    for (BoiteTexte* b : {txtx1, txtx2, txtx1b}) plage(b, sa511::plageReactance);
+    for (BoiteTexte* b : {txtr1, txtr1p, txtr2, txtr2p, txtr1b, txtr1bp}) plage(b, sa511::plageResistance);
     for (BoiteTexte* b : {txtphia, txtphiae}) plageSaisie(b, 30, 80);
     for (BoiteTexte* b : {txtte, txttve}) plageSaisie(b, 0.01, 32);
     for (BoiteTexte* b : {txtts, txttvs}) plageSaisie(b, 0, 32);
@@ -325,8 +320,10 @@ void frmsa511::construitTeleaction(QWidget* page) {
     };
     txttve = prolongation(fraportéeétendue, "txttve", QStringLiteral("Prolongation of blocking signal emission"), 0.01);
     txttvs = prolongation(fraportéeétendue, "txttvs", QStringLiteral("Prolongation of blocking signal reception"), 0);
+    // A prolongation of 0 is none.
+    const QString aucune = QStringLiteral("s  (0 = none)");
     rangee(ge, {"Prolongation of blocking signal emission", txttve, "s"});
-    rangee(ge, {"Prolongation of blocking signal reception", txttvs, "s"});
+    rangee(ge, {"Prolongation of blocking signal reception", txttvs, aucune});
     Checkblocage = creeCase(fraportéeétendue, "Checkblocage", QStringLiteral("Blocking on lengthened first zone"));
     Checkindépendante = creeCase(fraportéeétendue, "Checkindépendante", QStringLiteral("Independant first zone"));
     ge->addWidget(Checkblocage, ge->rowCount(), 0, 1, 3);
@@ -339,7 +336,7 @@ void frmsa511::construitTeleaction(QWidget* page) {
     txtte = prolongation(fraportéeréduite, "txtte", QStringLiteral("Prolongation of acceleration signal emission"), 0.01);
     txtts = prolongation(fraportéeréduite, "txtts", QStringLiteral("Prolongation of acceleration signal reception"), 0);
     rangee(gr, {"Prolongation of acceleration signal emission", txtte, "s"});
-    rangee(gr, {"Prolongation of acceleration signal reception", txtts, "s"});
+    rangee(gr, {"Prolongation of acceleration signal reception", txtts, aucune});
     gr->setRowStretch(gr->rowCount(), 1);
     cadres->addWidget(fraportéeréduite);
     vp->addLayout(cadres);
@@ -393,6 +390,9 @@ void frmsa511::choisitPortee() {
 void frmsa511::proposeReglages() {
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
+        const double in = reseau.courantSecondaire;
+        for (BoiteTexte* b : {txtie, txtiph})
+            plageSaisie(b, sa511::plageCourant.bas * in, sa511::plageCourant.haut * in);
         montreProgramme();
         // The two boxes show their flags; their handlers would store the
         // signalling scheme of a page not filled yet.
@@ -419,6 +419,8 @@ void frmsa511::calculeMiseEnRoute() {
         R.SA511_derivr = litNombre(txtderivr);
         R.SA511_derivr_ht = verifie(R.SA511_derivr * k);
         R.SA511_programmeBlocage = chkzone1->isChecked() ? 1 : chktouteszones->isChecked() ? 2 : 3;
+        // None chosen is read as the third: the window shows what is set.
+        montreProgramme();
         if (core.modeReglerTout) sa511::proposeMiseEnRoute();
         formateTexte(txtra1, R.SA511_ra1);
         formateTexte(txtra2, R.SA511_ra2);

@@ -110,11 +110,11 @@ void imprimeTexte(int16_t colonne, const QString& texte, bool finLigne) {
     imprimante().imprime(texte, finLigne);
 }
 
-void imprimeValeur(int16_t colonne, double valeur) {
+void imprimeValeur(int16_t colonne, double valeur, bool centiemes) {
     Imprimante& p = imprimante();
     placeColonne(colonne);
     p.gras = true;
-    imprimeNombre(valeur);
+    imprimeNombre(valeur, centiemes ? 2 : -1);
     p.gras = false;
 }
 
@@ -141,10 +141,10 @@ void imprimeTexteGras(int16_t colonne, const QString& texte, bool finLigne) {
     p.gras = false;
 }
 
-void imprimeSecondairePrimaire(double secondaire, double primaire, const QString& suffixe) {
-    imprimeValeur(123, secondaire);
+void imprimeSecondairePrimaire(double secondaire, double primaire, const QString& suffixe, bool centiemes) {
+    imprimeValeur(123, secondaire, centiemes);
     imprimeOhm(133, suffixe);
-    imprimeValeur(153, primaire);
+    imprimeValeur(153, primaire, centiemes);
     imprimeOhm(163, suffixe, true);
 }
 
@@ -180,12 +180,12 @@ void imprimeCommutateurTexte(const QString& libelle, const QString& nom, const Q
     imprimeTexteGras(100, valeur);
 }
 
-void imprimePortee(const QString& libelle, double primaire) {
+void imprimePortee(const QString& libelle, double primaire, bool centiemes) {
     const QString parPhase = QStringLiteral("/ph");
     imprimeLibelle(0, libelle);
-    imprimeValeur(123, valeurOuNonFinie([&] { return divise(primaire, reseau.rapportImpedance); }));
+    imprimeValeur(123, valeurOuNonFinie([&] { return divise(primaire, reseau.rapportImpedance); }), centiemes);
     imprimeOhm(133, parPhase);
-    imprimeValeur(153, primaire);
+    imprimeValeur(153, primaire, centiemes);
     imprimeOhm(163, parPhase, true);
 }
 

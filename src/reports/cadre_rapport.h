@@ -98,14 +98,15 @@ void imprimeEnteteFormeC(const FormeEntete& forme = entete::courante);
 // a column, ending the line when asked.
 void imprimeLibelle(int16_t colonne, const QString& libelle);
 void imprimeTexte(int16_t colonne, const QString& texte, bool finLigne = false);
-void imprimeValeur(int16_t colonne, double valeur);
+void imprimeValeur(int16_t colonne, double valeur, bool centiemes = false);
 void imprimeOhm(int16_t colonne, const QString& suffixe, bool finLigne = false);
 void imprimeAmpere(int16_t colonne, const QString& suffixe = QString(), bool finLigne = false);
 // A text in bold at a column (a device's setting), bold then off.
 void imprimeTexteGras(int16_t colonne, const QString& texte, bool finLigne = false);
 // Secondary and primary values in bold at 123 and 153, " W" and the suffix
 // at 133 and 163; the line ends.
-void imprimeSecondairePrimaire(double secondaire, double primaire, const QString& suffixe = QStringLiteral("/ph"));
+void imprimeSecondairePrimaire(double secondaire, double primaire, const QString& suffixe = QStringLiteral("/ph"),
+                               bool centiemes = false);
 // A reach row: the label in italics at retrait, the device's code name at
 // 86 and its setting in bold at 99 (each left out when empty), then the
 // secondary and primary values (imprimeSecondairePrimaire); the line ends.
@@ -123,7 +124,7 @@ void imprimeCommutateurTexte(const QString& libelle, const QString& nom, const Q
 // A reach row of those tables: the label, then the secondary value (primary /
 // rapportImpedance, left empty when it cannot be computed) and the primary
 // value in ohms per phase; the line ends.
-void imprimePortee(const QString& libelle, double primaire);
+void imprimePortee(const QString& libelle, double primaire, bool centiemes = false);
 // A timer row with its switch (imprimeCommutateur), the set timer in bold at
 // 127 and "ms" at 133; the line ends.
 void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, double position, double ms);

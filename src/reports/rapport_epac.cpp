@@ -88,19 +88,24 @@ void page2() {
     const QString ohm = QStringLiteral("W");
     const QString parBoucle = QStringLiteral("/l.");
     const QString parPhase = QStringLiteral("/ph.");
-    auto reglage = [&](int16_t retrait, const char* libelle, double bt, double ht, const QString& suffixe) {
-        imprimeLigneReglage(retrait, QString::fromUtf8(libelle), bt, ht, 0, ohm, suffixe);
+    // Each value as its box (whole ohms, hundredths) and the primary label
+    // beside it (hundredths) show it.
+    auto reglage = [&](int16_t retrait, const char* libelle, double bt, double ht, const QString& suffixe,
+                       Decimales decimales) {
+        imprimeLigneReglage(retrait, QString::fromUtf8(libelle), bt, ht, 0, ohm, suffixe, decimales);
         avance();
     };
+    constexpr Decimales resistance{0, 2};
+    constexpr Decimales zone{2, 2};
     phrase(QStringLiteral("Maximal detectable resistance on classic measurement"));
     avance();
-    reglage(5, "phase to earth", r.Epac_rmoc_bt, r.Epac_rmoc_ht, parBoucle);
-    reglage(5, "phase to phase", r.Epac_rbic_bt, r.Epac_rbic_ht, parBoucle);
+    reglage(5, "phase to earth", r.Epac_rmoc_bt, r.Epac_rmoc_ht, parBoucle, resistance);
+    reglage(5, "phase to phase", r.Epac_rbic_bt, r.Epac_rbic_ht, parBoucle, resistance);
     ligneVide();
     phrase(QStringLiteral("Maximal detectable resistance on quick measurement"));
     avance();
-    reglage(5, "phase to earth", r.Epac_rmor_bt, r.Epac_rmor_ht, parBoucle);
-    reglage(5, "phase to phase", r.Epac_rbir_bt, r.Epac_rbir_ht, parBoucle);
+    reglage(5, "phase to earth", r.Epac_rmor_bt, r.Epac_rmor_ht, parBoucle, resistance);
+    reglage(5, "phase to phase", r.Epac_rbir_bt, r.Epac_rbir_ht, parBoucle, resistance);
     ligneVide();
     const char* zones[] = {"",
                            "First zone reactance ",
@@ -109,17 +114,17 @@ void page2() {
                            "Forward pick up reactance ",
                            "Backward pick up reactance"};
     for (size_t i = 1; i <= 5; ++i) {
-        reglage(0, zones[i], r.SA511_x[i], r.SA511_x[i] * ri, parPhase);
+        reglage(0, zones[i], r.SA511_x[i], r.SA511_x[i] * ri, parPhase, zone);
         if (i == 3 || i == 5) ligneVide();
     }
 
-    // With no first zone the ratio prints the mark.
+    // As the window shows it; with no first zone the ratio prints the mark.
     p.gras = false;
     p.italique = false;
     placeColonne(0);
     p.imprime(QStringLiteral("Ratio R/X(first zone) on classic measurement"));
     const QString texte =
-        texteMotif(valeurOuNonFinie([&] { return divise(r.Epac_rmoc_bt, r.SA511_x[1]); }), QStringLiteral("0.##"));
+        texteMotif(valeurOuNonFinie([&] { return divise(r.Epac_rmoc_bt, r.SA511_x[1]); }), QStringLiteral("#0.0#"));
     placeColonne(105);
     p.imprime(texte);
     p.finLigne();
@@ -141,6 +146,8 @@ void page3() {
     ligneVide();
     titre("elaboration of the signal");
     phrase(emission, r.Epac_signal);
+    // The window's switch, as it shows it.
+    if (r.Epac_contact) phrase(QStringLiteral("additional switch for emission by forward pick up"));
     avance();
     ligneVide();
     titre("Unblocking or watch frequency");
@@ -161,20 +168,20 @@ void page3() {
             phrase(QStringLiteral("confirmation by los of voltage"));
             avance();
         }
-        valeur("threshold loss of voltage", texteMotif(r.Epac_vn, QStringLiteral("0.##")), "Vn");
+        valeur("threshold loss of voltage", texteMotif(r.Epac_vn, QStringLiteral("0.0")), "Vn");
         phrase(sourceFaible, r.Epac_weak);
     }
     avance();
     ligneVide();
     titre("Other parameters");
-    valeur("detection of the thresholds Io and Ii", texteMotif(r.Epac_sIoIi, QStringLiteral("0.##")), "In");
+    // Each value as its box shows it.
+    valeur("detection of the thresholds Io and Ii", texteMotif(r.Epac_sIoIi, QStringLiteral("0.00")), "In");
     valeur("time delay of the alarm fuse melting", texteMotif(r.Epac_ff, QStringLiteral("0")), "s");
     if (r.Epac_maintienCourant) {
         phrase(QStringLiteral("maintaining of tripping by presence of current"));
         avance();
-        valeur("curent threhold for maintaining", texteMotif(r.Epac_sm, QStringLiteral("0.##")), "In");
+        valeur("curent threhold for maintaining", texteMotif(r.Epac_sm, QStringLiteral("0.0")), "In");
     }
-    // Set to a tenth of In: printed to a tenth.
     valeur("Threshold in case of enclosing on a fault", texteMotif(r.Epac_sed, QStringLiteral("0.0")), "In");
     valeur("Time delay for extension of backward blocking", texteMotif(r.Epac_pva, QStringLiteral("##0")), "ms");
     phrase(reenclencheur, r.Epac_encl);
@@ -184,7 +191,7 @@ void page3() {
     titre("Parameters for out-of-step");
     ligneVide();
     imprimeLigneReglage(0, QStringLiteral("Out-of-step bandwidth"), r.SA511_deltar, r.SA511_deltar_ht, 0,
-                        QStringLiteral("W"), QStringLiteral("/ph."));
+                        QStringLiteral("W"), QStringLiteral("/ph."), {1, 2});
     avance();
     valeur("Time delay for unblocking in case of out-of-step", texteMotif(r.Epac_tempo, QStringLiteral("###0")),
            "ms");

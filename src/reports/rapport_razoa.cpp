@@ -78,18 +78,19 @@ void reglagesRAZOA() {
 
     avance();
     imprimeLibelle(0, QStringLiteral("Maximal detectable resistance against the close substation"));
-    imprimeValeur(123, valeurOuNonFinie([&] { return divise(r.RAZOA_rMaxPoste, n.rapportImpedance); }));
+    imprimeValeur(123, valeurOuNonFinie([&] { return divise(r.RAZOA_rMaxPoste, n.rapportImpedance); }), true);
     imprimeOhm(133, QStringLiteral("/l"));
-    imprimeValeur(153, r.RAZOA_rMaxPoste);
+    imprimeValeur(153, r.RAZOA_rMaxPoste, true);
     imprimeOhm(163, QStringLiteral("/l"), true);
     p.finLigne();
 
-    // ko and ir print their own text, a value below 1 with its one leading zero.
+    // ko and ir with their one decimal, as the window shows them. Ohms and
+    // the pick-up's B and D with two decimals, as the window shows them.
     avance();
     imprimeLibelle(0, QStringLiteral("earth factor : Ko"));
     imprimeTexteGras(90, QStringLiteral("(Y) = "));
     imprimeValeur(100, r.RAZOA_y);
-    imprimeTexteGras(123, texteSimple(r.PD3A_ko_reg), true);
+    imprimeTexteGras(123, texteMotif(r.PD3A_ko_reg, QStringLiteral("0.0")), true);
 
     avance();
     imprimeLigneAngle(QStringLiteral("Angle:"), 100, texteSimple(r.PD3A_teta) + QStringLiteral(" °"), true);
@@ -97,30 +98,31 @@ void reglagesRAZOA() {
     // Io is in multiples of In.
     avance();
     imprimeCommutateur(QStringLiteral("Residual current threshold : ir"), QStringLiteral("(Jo) = "), r.RAZOA_Jo);
-    imprimeTexteGras(123, texteSimple(r.PXLC_ir));
+    imprimeTexteGras(123, texteMotif(double(float(r.PXLC_ir)), QStringLiteral("0.0")));
     imprimeTexte(133, QStringLiteral(" In"), true);
     p.finLigne();
 
     avance();
+    // The pick-up and the band as the device sets them (A, B, D; m, d, q).
     imprimeCommutateur(QStringLiteral("Forward pick up : Zf"), QStringLiteral("A = "), r.RAZOA_AA);
-    imprimeSecondairePrimaire(r.RAZOA_Zf_bt, r.RAZOA_Zf_HT);
+    imprimeSecondairePrimaire(r.RAZOA_Zfreg_BT, r.RAZOA_Zfreg_HT, QStringLiteral("/ph"), true);
     avance();
     imprimeTexteGras(90, QStringLiteral("B = "));
-    imprimeValeur(100, r.RAZOA_BB);
+    imprimeValeur(100, r.RAZOA_BB, true);
     p.finLigne();
     avance();
     imprimeLibelle(0, QStringLiteral("Backward pick up : Zr"));
     imprimeTexteGras(90, QStringLiteral("D = "));
-    imprimeValeur(100, r.RAZOA_DD);
-    imprimeSecondairePrimaire(r.RAZOA_DD * r.RAZOA_Zf_bt, r.RAZOA_DD * r.RAZOA_Zf_HT);
+    imprimeValeur(100, r.RAZOA_DD, true);
+    imprimeSecondairePrimaire(r.RAZOA_Zrreg_BT, r.RAZOA_Zrreg_HT, QStringLiteral("/ph"), true);
 
     avance();
     imprimeCommutateur(QStringLiteral("out of step parameter Z2 : "), QStringLiteral("m = "), r.RAZOA_m);
-    imprimeSecondairePrimaire(r.RAZOA_z2_bt, r.RAZOA_z2_ht);
+    imprimeSecondairePrimaire(r.RAZOA_Z2reg_BT, r.RAZOA_Z2reg_HT, QStringLiteral("/ph"), true);
     avance();
     imprimeTexteGras(90, QStringLiteral("d = "));
     p.gras = true;
-    imprimeNombre(double(r.RAZOA_d));
+    imprimeNombre(double(r.RAZOA_d), 2);
     p.gras = false;
     p.finLigne();
     avance();
@@ -154,7 +156,7 @@ void reglagesRAZOA() {
         p.gras = true;
         imprimeNombre(z.p);
         p.gras = false;
-        imprimeSecondairePrimaire(z.bt, z.ht);
+        imprimeSecondairePrimaire(z.bt, z.ht, QStringLiteral("/ph"), true);
     }
     p.finLigne();
 
@@ -167,7 +169,7 @@ void reglagesRAZOA() {
     for (const auto& z : resistances) {
         avance();
         imprimeLibelle(0, QString::fromUtf8(z.libelle));
-        imprimeSecondairePrimaire(z.bt, z.ht);
+        imprimeSecondairePrimaire(z.bt, z.ht, QStringLiteral("/ph"), true);
     }
     p.finLigne();
 
@@ -184,7 +186,7 @@ void reglagesRAZOA() {
                    {"out of step forward reach", r.PXLC_porteePompageAval, true}};
     for (const auto& l : portees) {
         avance();
-        imprimePortee(QString::fromUtf8(l.libelle), l.valeur);
+        imprimePortee(QString::fromUtf8(l.libelle), l.valeur, true);
         if (l.blanc) p.finLigne();
     }
 

@@ -1,3 +1,4 @@
+#include "core/format.h"
 #include "network/donnees_reseau.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
@@ -6,6 +7,7 @@
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -24,26 +26,52 @@ const char* const variantes[7] = {
     "RXAP 7000 elliptic, 5A, with or without acceleration, for long line",
 };
 
-// Label, device symbol at 90, switch value at 110, secondary at 123 and
-// primary at 153, with Ω/ph when the row has a unit; the line ends.
-void ligneReglage(const QString& libelle, const QString& symbole, double commutateur, double secondaire,
-                  double primaire, bool unite) {
+// A value in bold at a column, written with the format the window shows it
+// in, its whole digits ending where imprimeNombre ends them.
+void imprimeMotif(int16_t colonne, double v, const QString& motif) {
+    Imprimante& p = imprimante();
+    placeColonne(colonne);
+    p.gras = true;
+    if (!std::isfinite(v)) {
+        imprimeNombre(texteNonFini);
+    } else {
+        const QString t = formateNombre(v, motif);
+        const qsizetype point = t.indexOf(QLocale().decimalPoint());
+        imprimeNombre(point < 0 ? t : t.left(point));
+        if (point >= 0) p.imprime(t.mid(point));
+    }
+    p.gras = false;
+}
+
+// Label, device symbol at 90, switch value at 110 (as the window shows it),
+// secondary at 123 and primary at 153, with Ω/ph when the row has a unit;
+// the line ends.
+void ligneReglage(const QString& libelle, const QString& symbole, double commutateur, const QString& motif,
+                  double secondaire, double primaire, bool unite) {
     imprimeLibelle(0, libelle);
     imprimeTexteGras(90, symbole);
-    imprimeValeur(110, commutateur);
-    imprimeValeur(123, secondaire);
+    imprimeMotif(110, commutateur, motif);
+    imprimeMotif(123, secondaire, rxap::motif::ohms);
     if (unite) imprimeOhm(133, parPhase);
-    imprimeValeur(153, primaire);
+    imprimeMotif(153, primaire, rxap::motif::ohms);
     if (unite)
         imprimeOhm(163, parPhase, true);
     else
         imprimante().finLigne();
 }
 
-// A switch value v whose secondary value is 2 v / √3.
+// A circle's setting v, its ohms per phase as the plot draws them.
 void ligneCercle(const QString& libelle, const QString& symbole, double v, bool unite = true) {
-    const double s = 2 * v / std::sqrt(3.0);
-    ligneReglage(libelle, symbole, v, s, s * reseau.rapportImpedance, unite);
+    const double s = v * rxap::facteurCercle();
+    ligneReglage(libelle, symbole, v, rxap::motif::ohms, s, s * reseau.rapportImpedance, unite);
+}
+
+// An eccentricity: a ratio, the switch value alone.
+void ligneExcentricite(const QString& libelle, const QString& symbole, double e) {
+    imprimeLibelle(0, libelle);
+    imprimeTexteGras(90, symbole);
+    imprimeMotif(110, e, rxap::motif::excentricite);
+    imprimante().finLigne();
 }
 
 void ligneLibelle(const QString& libelle) {
@@ -69,9 +97,11 @@ void reglagesRXAP() {
     avance();
     imprimeLibelle(0, QStringLiteral("earth factor : ko"));
     imprimeTexteGras(90, QStringLiteral("(K) = "));
-    imprimeValeur(110, r.PD3A_ko_reg);
-    imprimeTexteGras(123, texteSimple(r.PD3A_ko_reg), true);
+    imprimeMotif(110, r.PD3A_ko_reg, rxap::motif::ko);
+    imprimeMotif(123, r.PD3A_ko_reg, rxap::motif::ko);
+    p.finLigne();
     avance();
+    // θ in whole degrees, as the window shows it.
     imprimeLigneAngle(QStringLiteral("Argument retained :"), 123, r.PD3A_teta, QStringLiteral("  °"), true);
     p.finLigne();
 
@@ -87,13 +117,13 @@ void reglagesRXAP() {
         else
             ligneLibelle(QStringLiteral("out of step disabled"));
     } else {
-        ligneReglage(QStringLiteral("focale"), QStringLiteral("(focale) = "), r.RXAP_focale, r.RXAP_focale,
-                     r.RXAP_focale * k, false);
+        ligneReglage(QStringLiteral("focale"), QStringLiteral("(focale) = "), r.RXAP_focale, rxap::motif::focale,
+                     r.RXAP_focale, r.RXAP_focale * k, false);
         avance();
-        ligneCercle(QStringLiteral("pick up eccentricity"), QStringLiteral("(exmr) = "), r.RXAP_excmr);
+        ligneExcentricite(QStringLiteral("pick up eccentricity"), QStringLiteral("(exmr) = "), r.RXAP_excmr);
         avance();
         if (r.PD3A_Pompage)
-            ligneCercle(QStringLiteral("out of step eccentricity"), QStringLiteral("(exap) = "), r.RXAP_excap);
+            ligneExcentricite(QStringLiteral("out of step eccentricity"), QStringLiteral("(exap) = "), r.RXAP_excap);
         else
             ligneLibelle(QStringLiteral("out of step disabled"));
     }
@@ -114,26 +144,29 @@ void reglagesRXAP() {
         avance();
         imprimeLibelle(0, QString::fromUtf8(z.libelle));
         imprimeTexteGras(90, QString::fromUtf8(z.symbole));
-        imprimeValeur(110, z.prise);
-        imprimeValeur(123, z.bt);
+        imprimeMotif(110, decimalVu(z.prise), rxap::motif::prise);
+        imprimeMotif(123, z.bt, rxap::motif::ohms);
         imprimeOhm(133, parPhase);
-        imprimeValeur(153, z.ht);
+        imprimeMotif(153, z.ht, rxap::motif::ohms);
         imprimeOhm(163, parPhase, true);
-        if (z.parallele) imprimeTexte(90, QStringLiteral("Parallel connection"), true);
+        // The taps' connection, as the window shows it.
+        imprimeTexte(90, z.parallele ? QStringLiteral("Parallel connection") : QStringLiteral("Series connection"),
+                     true);
     }
     p.finLigne();
 
-    // Fault resistances and the ratio R/X, a plain ratio.
+    // Fault resistances and the ratio R/X, a plain ratio; every number of the
+    // page with two decimals, as the window writes its ohms.
     avance();
     imprimeLibelle(0, QStringLiteral("Maxximal detectable fault resistance on the close end"));
-    imprimeValeur(153, r.RAZOA_rMaxPoste);
+    imprimeMotif(153, r.RAZOA_rMaxPoste, rxap::motif::ohms);
     imprimeOhm(163, parBoucle, true);
     imprimeLibelle(0, QStringLiteral("Maximal detectable fault resistance on the remote end"));
-    imprimeValeur(153, r.RAZOA_rMaxDistant);
+    imprimeMotif(153, r.RAZOA_rMaxDistant, rxap::motif::ohms);
     imprimeOhm(163, parBoucle, true);
     avance();
     imprimeLibelle(0, QStringLiteral("Ratio R/X"));
-    imprimeValeur(90, r.RAZOA_rapportRX);
+    imprimeMotif(90, r.RAZOA_rapportRX, rxap::motif::ohms);
     p.finLigne();
 
     // Reaches.
@@ -151,9 +184,9 @@ void reglagesRXAP() {
     for (const auto& x : portees) {
         avance();
         imprimeLibelle(0, QString::fromUtf8(x.libelle));
-        imprimeValeur(123, x.v);
+        imprimeMotif(123, x.v, rxap::motif::ohms);
         imprimeOhm(133, parPhase);
-        imprimeValeur(153, x.v * k);
+        imprimeMotif(153, x.v * k, rxap::motif::ohms);
         imprimeOhm(163, parPhase, true);
     }
     for (int i = 0; i < 3; ++i) p.finLigne();
@@ -172,7 +205,7 @@ void reglagesRXAP() {
         avance();
         if (i == 0 && reseau.ligneLongue) continue;
         imprimeLibelle(0, QString::fromUtf8(temporisations[i].libelle));
-        imprimeValeur(127, temporisations[i].ms);
+        imprimeMotif(127, temporisations[i].ms, rxap::motif::temporisation);
         imprimeTexte(133, QStringLiteral("ms"), true);
     }
 }

@@ -15,10 +15,13 @@ namespace {
 const QString ohm = QStringLiteral("W");
 const QString parPhase = QStringLiteral("/ph.");
 const QString parBoucle = QStringLiteral("/l.");
+// Ohms, currents and angles as their boxes and the labels beside them show
+// them (two decimals).
+constexpr Decimales centiemes{2, 2};
 
 // A table row in ohms per phase, primary = secondary × rapportImpedance.
 void ligneOhm(const QString& libelle, double secondaire) {
-    imprimeLigneReglage(0, libelle, secondaire, secondaire * reseau.rapportImpedance, 0, ohm, parPhase);
+    imprimeLigneReglage(0, libelle, secondaire, secondaire * reseau.rapportImpedance, 0, ohm, parPhase, centiemes);
 }
 
 // The same with the reach's percentage of the line reactance; a value that
@@ -26,13 +29,13 @@ void ligneOhm(const QString& libelle, double secondaire) {
 void ligneReactance(const QString& libelle, double secondaire) {
     const double primaire = secondaire * reseau.rapportImpedance;
     const double pourcentage = valeurOuNonFinie([&] { return divise(100 * primaire, reseau.xLigne); });
-    imprimeLigneReglage(0, libelle, secondaire, primaire, pourcentage, ohm, parPhase);
+    imprimeLigneReglage(0, libelle, secondaire, primaire, pourcentage, ohm, parPhase, centiemes);
 }
 
-// A timer: label in italics, the value in bold as the printer writes a
-// number, its unit.
-template <class T>
-void ligneTemporisation(const QString& libelle, T valeur, const QString& unite) {
+// A timer: label in italics, the value in bold (whole milliseconds as the
+// printer writes a number, or the seconds of a box with their decimals),
+// its unit.
+void ligneTemporisation(const QString& libelle, const QString& valeur, const QString& unite) {
     Imprimante& p = imprimante();
     placeColonne(0);
     p.italique = true;
@@ -40,19 +43,24 @@ void ligneTemporisation(const QString& libelle, T valeur, const QString& unite) 
     p.italique = false;
     placeColonne(95);
     p.gras = true;
-    p.imprime(texteSimple(valeur));
+    p.imprime(valeur);
     placeColonne(105);
     p.gras = false;
     p.imprime(unite, true);
 }
 
-// A delay of the signalling scheme, in regular type.
+void ligneTemporisation(const QString& libelle, int32_t ms) {
+    ligneTemporisation(libelle, texteSimple(ms), QStringLiteral("ms"));
+}
+
+// A delay of the signalling scheme, in regular type, with the three
+// decimals of its box.
 void ligneDelai(const QString& libelle, float secondes) {
     Imprimante& p = imprimante();
     placeColonne(0);
     p.imprime(libelle);
     placeColonne(95);
-    imprimeNombre(double(secondes));
+    imprimeNombre(double(secondes), 3);
     placeColonne(105);
     p.imprime(QStringLiteral("s"), true);
 }
@@ -72,7 +80,7 @@ void titreGras(const QString& texte) {
 void lignePortee(const QString& libelle, double ra, double rb, double phi) {
     sauf([&] {
         const double s = sa511::resistancePortee(ra, rb, phi, reglages.SA511_x[1], reseau.argLigne);
-        imprimeLigneReglage(5, libelle, s, verifie(s * reseau.rapportImpedance), 0, ohm, parBoucle);
+        imprimeLigneReglage(5, libelle, s, verifie(s * reseau.rapportImpedance), 0, ohm, parBoucle, centiemes);
     });
 }
 
@@ -95,13 +103,13 @@ void pageReglages() {
     });
     const double rmRd = valeurOuNonFinie([&] { return versSimple(3 * n.kom); });
     const double xmXd = rmRd;
-    imprimeLigneReglage(0, QStringLiteral("Ro/Rd                        (1117)"), roRd, 0, 0, QString(), QString());
+    imprimeLigneReglage(0, QStringLiteral("Ro/Rd                        (1117)"), roRd, 0, 0, QString(), QString(), centiemes);
     avance();
-    imprimeLigneReglage(0, QStringLiteral("Xo/Xd                        (1118)"), xoXd, 0, 0, QString(), QString());
+    imprimeLigneReglage(0, QStringLiteral("Xo/Xd                        (1118)"), xoXd, 0, 0, QString(), QString(), centiemes);
     avance();
-    imprimeLigneReglage(0, QStringLiteral("Rm/Rd                        (1119)"), rmRd, 0, 0, QString(), QString());
+    imprimeLigneReglage(0, QStringLiteral("Rm/Rd                        (1119)"), rmRd, 0, 0, QString(), QString(), centiemes);
     avance();
-    imprimeLigneReglage(0, QStringLiteral("Xm/Xd                        (1120)"), xmXd, 0, 0, QString(), QString());
+    imprimeLigneReglage(0, QStringLiteral("Xm/Xd                        (1120)"), xmXd, 0, 0, QString(), QString(), centiemes);
     avance();
     p.finLigne();
 
@@ -131,16 +139,15 @@ void pageReglages() {
     p.imprime(QStringLiteral("km"));
     p.finLigne();
 
-    const QString ms = QStringLiteral("ms");
     ligneOhm(QStringLiteral("R1 = First zone phase to phase resistance (1301)"), r.SA511_r1p);
     avance();
     ligneReactance(QStringLiteral("X1 = First zone reactance (1302)"), r.SA511_x[1]);
     avance();
     ligneOhm(QStringLiteral("R1E = First zone phase to earth resistance(1303)"), r.SA511_r1);
     avance(2);
-    ligneTemporisation(QStringLiteral("T1 1ph = first zone timer, phase to earth fault (1305)"), r.SA511_tempo[0], ms);
+    ligneTemporisation(QStringLiteral("T1 1ph = first zone timer, phase to earth fault (1305)"), r.SA511_tempo[0]);
     avance();
-    ligneTemporisation(QStringLiteral("T1 = first zone timer, multiphase fault (1306)"), r.SA511_tempo[1], ms);
+    ligneTemporisation(QStringLiteral("T1 = first zone timer, multiphase fault (1306)"), r.SA511_tempo[1]);
     p.finLigne();
 
     ligneOhm(QStringLiteral("R2 = Second zone phase to phase resistance(1311)"), r.SA511_r2p);
@@ -149,10 +156,9 @@ void pageReglages() {
     avance();
     ligneOhm(QStringLiteral("R2E = Second zone phase to earth resistance(1313)"), r.SA511_r2);
     avance(2);
-    ligneTemporisation(QStringLiteral("T2 1ph = second zone timer, phase to earth fault (1315)"), r.SA511_tempo[2],
-                       ms);
+    ligneTemporisation(QStringLiteral("T2 1ph = second zone timer, phase to earth fault (1315)"), r.SA511_tempo[2]);
     avance();
-    ligneTemporisation(QStringLiteral("T2 = second zone timer, multiphase fault (1316)"), r.SA511_tempo[3], ms);
+    ligneTemporisation(QStringLiteral("T2 = second zone timer, multiphase fault (1316)"), r.SA511_tempo[3]);
     p.finLigne();
 
     ligneOhm(QStringLiteral("R1b = Lengthened 1st zone ph-to-ph resistance(1401)"), r.SA511_r1bp);
@@ -161,11 +167,9 @@ void pageReglages() {
     avance();
     ligneOhm(QStringLiteral("R1be = Lengthened 1st zone ph-to-earth resistance (1403)"), r.SA511_r1b);
     avance(2);
-    ligneTemporisation(QStringLiteral("T1B 1ph = lengthened 1st zone timer, ph-to-earth fault (1405)"),
-                       r.SA511_tempo[4], ms);
+    ligneTemporisation(QStringLiteral("T1B 1ph = lengthened 1st zone timer, ph-to-earth fault (1405)"), r.SA511_tempo[4]);
     avance();
-    ligneTemporisation(QStringLiteral("T1B>1ph = lengthened 1st zone timer, multiph. fault (1406)"),
-                       r.SA511_tempo[5], ms);
+    ligneTemporisation(QStringLiteral("T1B>1ph = lengthened 1st zone timer, multiph. fault (1406)"), r.SA511_tempo[5]);
     p.finLigne();
 }
 
@@ -196,10 +200,10 @@ void pageSuite() {
     Imprimante& p = imprimante();
     const QString ampere = QStringLiteral("A");
     imprimeLigneReglage(0, QStringLiteral("Ie>  = minimal earth current (1602)"), r.SA511_ie, r.SA511_ie * n.rapportTC, 0,
-                        ampere, QString());
+                        ampere, QString(), centiemes);
     avance();
     imprimeLigneReglage(0, QStringLiteral("Iph> = minimal phase current (1621)"), r.SA511_iph,
-                        r.SA511_iph * n.rapportTC, 0, ampere, QString());
+                        r.SA511_iph * n.rapportTC, 0, ampere, QString(), centiemes);
     avance();
     titreGras(QStringLiteral("Pick up setting"));
     p.finLigne();
@@ -219,14 +223,14 @@ void pageSuite() {
     avance();
     p.finLigne();
     const QString degre = QStringLiteral("°");
-    imprimeLigneReglage(0, QStringLiteral("Phia(1628)"), radVersDeg(r.SA511_phia), 0, 0, degre, QString());
+    imprimeLigneReglage(0, QStringLiteral("Phia(1628)"), radVersDeg(r.SA511_phia), 0, 0, degre, QString(), centiemes);
     avance();
-    imprimeLigneReglage(0, QStringLiteral("Phiae(1629)"), radVersDeg(r.SA511_phiae), 0, 0, degre, QString());
+    imprimeLigneReglage(0, QStringLiteral("Phiae(1629)"), radVersDeg(r.SA511_phiae), 0, 0, degre, QString(),
+                        centiemes);
     avance(2);
-    const QString ms = QStringLiteral("ms");
-    ligneTemporisation(QStringLiteral("timer for tripping by forward pick up (1203)"), r.SA511_tempo[6], ms);
+    ligneTemporisation(QStringLiteral("timer for tripping by forward pick up (1203)"), r.SA511_tempo[6]);
     avance();
-    ligneTemporisation(QStringLiteral("timer for tripping by backward pick up (1204)"), r.SA511_tempo[7], ms);
+    ligneTemporisation(QStringLiteral("timer for tripping by backward pick up (1204)"), r.SA511_tempo[7]);
     p.finLigne();
     avance();
 
@@ -246,12 +250,14 @@ void pageSuite() {
     p.italique = false;
     p.finLigne();
     imprimeLigneReglage(0, QStringLiteral("Out of tep bandwidth (2003)"), r.SA511_deltar, r.SA511_deltar_ht, 0, ohm,
-                        parPhase);
+                        parPhase, centiemes);
     avance();
     imprimeLigneReglage(0, QStringLiteral("Impedance variation speed (2004)"), r.SA511_derivr,
-                        r.SA511_derivr * n.rapportImpedance, 0, ohm, QStringLiteral("/s."));
+                        r.SA511_derivr * n.rapportImpedance, 0, ohm, QStringLiteral("/s."), {0, 2});
     avance(2);
-    ligneTemporisation(QStringLiteral("Relay blocking duration (2005)"), r.SA511_act, QStringLiteral("s"));
+    ligneTemporisation(QStringLiteral("Relay blocking duration (2005)"),
+                       QLatin1Char(' ') + texteMotif(r.SA511_act, QStringLiteral("#0.00")) + QLatin1Char(' '),
+                       QStringLiteral("s"));
     p.finLigne();
 
     signalisation();
@@ -262,10 +268,10 @@ void pageSuite() {
     imprimeTitreSection(QStringLiteral("Maximal detectable resistance against the close substation"));
     avance();
     imprimeLigneReglage(5, QStringLiteral("phase to earth loop "), r.SA511_ra1e, r.SA511_ra1e * n.rapportImpedance, 0,
-                        ohm, parBoucle);
+                        ohm, parBoucle, centiemes);
     avance();
     imprimeLigneReglage(5, QStringLiteral("phase to phase loop"), r.SA511_ra1, r.SA511_ra1 * n.rapportImpedance, 0, ohm,
-                        parBoucle);
+                        parBoucle, centiemes);
     avance();
     p.finLigne();
     imprimeTitreSection(QStringLiteral("Maximal detectable resistance on the first zone reach limit"));

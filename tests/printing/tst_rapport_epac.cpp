@@ -102,10 +102,10 @@ private slots:
         QVERIFY(!contient(t, "Percentage"));
         QVERIFY(contient(t, "Impedance settings"));
         QVERIFY(contient(t, "Maximal detectable resistance on classic measurement\\s*\\n\\s*phase to earth\\s+48\\s+"
-                            + fr("Ω/l.\\s+96\\s+Ω/l.\\s*\\n\\s*phase to phase\\s+47\\s+Ω/l.\\s+94\\s+Ω/l.")));
-        QVERIFY(contient(t, fr("quick measurement\\s*\\n\\s*phase to earth\\s+96\\s+Ω/l.\\s+192\\s+Ω/l.")));
+                            + fr("Ω/l.\\s+96,00\\s+Ω/l.\\s*\\n\\s*phase to phase\\s+47\\s+Ω/l.\\s+94,00\\s+Ω/l.")));
+        QVERIFY(contient(t, fr("quick measurement\\s*\\n\\s*phase to earth\\s+96\\s+Ω/l.\\s+192,00\\s+Ω/l.")));
         QVERIFY(contient(t, fr("First zone reactance\\s+8,25\\s+Ω/ph.\\s+16,50\\s+Ω/ph.")));
-        QVERIFY(contient(t, fr("Forward pick up reactance\\s+25\\s+Ω/ph.\\s+50\\s+Ω/ph.")));
+        QVERIFY(contient(t, fr("Forward pick up reactance\\s+25,00\\s+Ω/ph.\\s+50,00\\s+Ω/ph.")));
         QVERIFY(contient(t, fr("Backward pick up reactance\\s+15,34\\s+Ω/ph.\\s+30,68\\s+Ω/ph.")));
         QVERIFY(contient(t, "Ratio R/X\\(first zone\\) on classic measurement\\s+5,82\\s*\\n"));
 
@@ -118,13 +118,12 @@ private slots:
             "extension of the backward blocking time\\s+140\\s+ms",
             "Activation of weak infeed\\s*\\n\\s*blocking on out-of-step\\s*\\n\\s*threshold loss of voltage\\s+0,7\\s+Vn"
             "\\s*\\n\\s*three phase tripping",
-            "detection of the thresholds Io and Ii\\s+0,1\\s+In",
+            "detection of the thresholds Io and Ii\\s+0,10\\s+In",
             "time delay of the alarm fuse melting\\s+5\\s+s",
             "maintaining of tripping by presence of current\\s*\\n\\s*curent threhold for maintaining\\s+0,2\\s+In",
-            // Set to a tenth of In, printed to a tenth.
             "Threshold in case of enclosing on a fault\\s+1,5\\s+In",
             "Time delay for extension of backward blocking\\s+30\\s+ms\\s*\\n\\s*blocking of the recloser at T3",
-            "Out-of-step bandwidth\\s+1,40?\\s+Ω/ph.\\s+2,80?\\s+Ω/ph.",
+            "Out-of-step bandwidth\\s+1,4\\s+Ω/ph.\\s+2,80\\s+Ω/ph.",
             "Time delay for unblocking in case of out-of-step\\s+4000\\s+ms\\s*\\n\\s*Independent first zone\\s*\\n"
             "\\s*blocking of the signal receiving",
             "Unblocking on current threshold Ig\\s*\\n\\s*factor kg of threshold Ig\\s+60\\s+%",

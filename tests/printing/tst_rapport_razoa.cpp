@@ -38,6 +38,13 @@ void reglageRAZOA() {
     r.RAZOA_Zf_bt = 5.71;
     r.RAZOA_Zf_HT = 11.42;
     r.RAZOA_DD = 0.25;
+    // The pick-up and the band the device sets, which the paper prints.
+    r.RAZOA_Zfreg_BT = 5.7100003;
+    r.RAZOA_Zfreg_HT = 11.42;
+    r.RAZOA_Zrreg_BT = 1.4275;
+    r.RAZOA_Zrreg_HT = 2.86;
+    r.RAZOA_Z2reg_BT = 5.3484;
+    r.RAZOA_Z2reg_HT = 10.7;
     r.RAZOA_m = 2;
     r.RAZOA_d = float(std::sqrt(2.0));
     r.RAZOA_q2 = 1;
@@ -120,7 +127,7 @@ private slots:
         QVERIFY(!estChargee<frmRAZOA>());
         const QString t = pages[2];
         QVERIFY2(contient(t, "Settings\\s+switches\\s+Secondary values\\s+Primary values"), qPrintable(t));
-        QVERIFY(contient(t, fr("against the close substation\\s+12,50\\s+Ω/l\\s+25\\s+Ω/l")));
+        QVERIFY(contient(t, fr("against the close substation\\s+12,50\\s+Ω/l\\s+25,00\\s+Ω/l")));
         // Values below 1 carry their own leading zero, once; Io is in multiples of In.
         QVERIFY(contient(t, "earth factor : Ko\\s+\\(Y\\) =\\s+8\\s+0,8\\s*\\n"));
         QVERIFY(contient(t, fr("Angle:\\s*θ\\s+\\(\\s*θ\\s*\\) =\\s+60\\s+°")));
@@ -128,13 +135,13 @@ private slots:
         QVERIFY(!contient(t, "0\\s+0,8|0\\s+0,6|\\bA\\s*\\n\\s*\\n\\s*Forward pick up"));
         QVERIFY(contient(t, fr("Forward pick up : Zf\\s+A\\s*=\\s+10\\s+5,71\\s+Ω/ph\\s+11,42\\s+Ω/ph\\s*\\n\\s*B\\s*=\\s+8,75")));
         QVERIFY(contient(t, fr("Backward pick up : Zr\\s+D\\s*=\\s+0,25\\s+1,43\\s+Ω/ph\\s+2,86\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("out of step parameter Z2 :\\s+m\\s*=\\s+2\\s+5,40\\s+Ω/ph\\s+10,80\\s+Ω/ph\\s*\\n\\s*"
+        QVERIFY(contient(t, fr("out of step parameter Z2 :\\s+m\\s*=\\s+2\\s+5,35\\s+Ω/ph\\s+10,70\\s+Ω/ph\\s*\\n\\s*"
                                "d =\\s*1,41\\s*\\n\\s*q = 25 \\+\\s+1\\s*\\n")));
         QVERIFY(contient(t, "Common zone parameters\\s+a=\\s*91\\s+b= 93"));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+p1=\\s*30\\s+9,71\\s+Ω/ph\\s+19,42\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Third zone resistance : R3\\s+15,67\\s+Ω/ph\\s+31,34\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Backward phase to earth reach\\s+2\\s+Ω/ph\\s+4\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("out of step forward reach\\s+21\\s+Ω/ph\\s+42\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Backward phase to earth reach\\s+2,00\\s+Ω/ph\\s+4,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("out of step forward reach\\s+21,00\\s+Ω/ph\\s+42,00\\s+Ω/ph")));
         QVERIFY(contient(t, "ratio R/X\\s+1,29"));
         QVERIFY(contient(t, "First step timer\\s+\\(str26\\) =\\s+off\\s+50\\s+ms\\s*\\n\\s*\\(str27\\) =\\s+on\\s*\\n"
                             "\\s*\\(str28\\) =\\s+off"));
@@ -195,7 +202,7 @@ private slots:
         QTest::addColumn<int>("t1");
         QTest::addColumn<QStringList>("sangles");
         QTest::addColumn<int>("typeLigne");
-        QTest::newRow("y 12, Jo 5, T1 0, three-ended") << 12 << "1,2" << 5 << "1" << 0 << QStringList{"", "", ""} << 3;
+        QTest::newRow("y 12, Jo 5, T1 0, three-ended") << 12 << "1,2" << 5 << "1,0" << 0 << QStringList{"", "", ""} << 3;
         QTest::newRow("y 8, Jo 3, T1 40") << 8 << "0,8" << 3 << "0,6" << 40 << QStringList{"on", "off", "off"} << 0;
         QTest::newRow("T1 80") << 8 << "0,8" << 3 << "0,6" << 80 << QStringList{"off", "off", "off"} << 0;
     }
@@ -236,9 +243,9 @@ private slots:
         options.partiesImprimees = {false, false, true};
         imprimeDemarre();
         const QString t = pagesDuPdf(fichier).value(0);
-        QVERIFY2(contient(t, fr("against the close substation\\s+####\\s+Ω/l\\s+25\\s+Ω/l")), qPrintable(t));
-        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+####\\s+Ω/ph\\s+12\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("out of step forward reach\\s+####\\s+Ω/ph\\s+42\\s+Ω/ph")));
+        QVERIFY2(contient(t, fr("against the close substation\\s+####\\s+Ω/l\\s+25,00\\s+Ω/l")), qPrintable(t));
+        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+####\\s+Ω/ph\\s+12,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("out of step forward reach\\s+####\\s+Ω/ph\\s+42,00\\s+Ω/ph")));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+p1=\\s*30\\s+9,71\\s+Ω/ph")));
     }
 };

@@ -95,14 +95,17 @@ private slots:
         QVERIFY2(contient(t, "Type of relay:\\s+RXAP 6205 with image, 5A, with or without acceleration, for long line"),
                  qPrintable(t));
         QVERIFY(contient(t, "Settings\\s+switches\\s+Secondary values\\s+Primary values"));
-        // The earth factor twice: in the switch column, then as it stands.
-        QVERIFY(contient(t, "earth factor : ko\\s+\\(K\\) =\\s+0,70\\s+0,7\\s*\\n"));
+        // The earth factor twice, as its box shows it.
+        QVERIFY(contient(t, "earth factor : ko\\s+\\(K\\) =\\s+0,7\\s+0,7\\s*\\n"));
         QVERIFY(contient(t, fr("Argument retained :\\s*θ\\s+\\(\\s*θ\\s*\\) =\\s+85\\s+°")));
         QVERIFY(contient(t, "image\\s+\\(Image\\) =\\s+1,50\\s+1,73\\s+173,21\\s*\\n"));
-        QVERIFY(contient(t, fr("radius of pick up circle\\s+\\(MR\\) =\\s+3\\s+3,46\\s+Ω/ph\\s+346,41\\s+Ω/ph")));
+        // Whole values as the window shows them: 3,00, not 3.
+        QVERIFY(contient(t, fr("radius of pick up circle\\s+\\(MR\\) =\\s+3,00\\s+3,46\\s+Ω/ph\\s+346,41\\s+Ω/ph")));
         QVERIFY(contient(t, fr("radius of out of step circle\\s+\\(MRAP\\) =\\s+4,50\\s+5,20\\s+Ω/ph\\s+519,62\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("First zone reactance : X1\\s+N1 =\\s+3,04\\s+3,04\\s+Ω/ph\\s+304\\s+Ω/ph\\s*\\n\\s*Second zone")));
-        QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+1,60\\s+0,80\\s+Ω/ph\\s+80\\s+Ω/ph\\s*\\n"
+        // The taps as the window shows them, with their connection.
+        QVERIFY(contient(t, fr("First zone reactance : X1\\s+N1 =\\s+3,04\\s+3,04\\s+Ω/ph\\s+304,00\\s+Ω/ph\\s*\\n"
+                               "\\s*Series connection\\s*\\n\\s*Second zone")));
+        QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+1,6\\s+0,80\\s+Ω/ph\\s+80,00\\s+Ω/ph\\s*\\n"
                                "\\s*Parallel connection\\s*\\n")));
         QCOMPARE(t.count("Parallel connection"), 1);
         QVERIFY(contient(t, fr("Maxximal detectable fault resistance on the close end\\s+97,98\\s+Ω/b")));
@@ -110,9 +113,9 @@ private slots:
         // A plain ratio, with no percent sign.
         QVERIFY(contient(t, "Ratio R/X\\s+0,50\\s*\\n"));
         QVERIFY(!t.contains("%"));
-        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+4,25\\s+Ω/ph\\s+425\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Backward three phase reach\\s+-0,50\\s+Ω/ph\\s+-50\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Backward phase to earth reach\\s+0\\s+Ω/ph\\s+0\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+4,25\\s+Ω/ph\\s+425,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Backward three phase reach\\s+-0,50\\s+Ω/ph\\s+-50,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Backward phase to earth reach\\s+0,00\\s+Ω/ph\\s+0,00\\s+Ω/ph")));
         // A long line has no first step timer.
         QVERIFY(!t.contains("First step timer"));
         QVERIFY(contient(t, "2nd step timer\\s+300\\s+ms\\s*\\n\\s*3rd step timer\\s+0\\s+ms\\s*\\n\\s*4th step timer\\s+1500\\s+ms"));
@@ -133,10 +136,8 @@ private slots:
         const QStringList pages = pagesDuPdf(fichier);
         QCOMPARE(pages.size(), 2);
         QVERIFY2(pages[0].simplified().contains(
-                     fr("The pick up does not reach the remote end of the line on phase to earth faults: the circle's "
-                        "radius MR is at most 6 (5 A) or 9 (3.3 A) and its image 3, the ellipse's focal distance 12. "
-                        "Choose the other shape, the other type or another current transformer. The line impedance "
-                        "to reach is 26,59 Ω P")),
+                     fr("The pick up does not reach the remote end of the line on phase to earth faults. What holds "
+                        "it and what to change are told below. The line impedance to reach is 26,59 Ω P")),
                  qPrintable(pages[0]));
         QVERIFY2(contient(pages[1], fr("Maximal detectable fault resistance on the remote end\\s+####\\s+Ω/b")),
                  qPrintable(pages[1]));
@@ -195,9 +196,10 @@ private slots:
             << "MRAP|focale|eccentricity";
         QTest::newRow("ellipse")
             << false << true
-            << QStringList{"focale\\s+\\(focale\\) =\\s+5\\s+5\\s+500\\s*\\n",
-                           fr("pick up eccentricity\\s+\\(exmr\\) =\\s+0,80\\s+0,92\\s+Ω/ph\\s+92,38\\s+Ω/ph"),
-                           fr("out of step eccentricity\\s+\\(exap\\) =\\s+0,73\\s+0,84\\s+Ω/ph\\s+84,29\\s+Ω/ph")}
+            // An eccentricity is a ratio: no ohms.
+            << QStringList{"focale\\s+\\(focale\\) =\\s+5,0\\s+5,00\\s+500,00\\s*\\n",
+                           "pick up eccentricity\\s+\\(exmr\\) =\\s+0,80\\s*\\n",
+                           "out of step eccentricity\\s+\\(exap\\) =\\s+0,73\\s*\\n"}
             << "Image|MR\\)|disabled";
         QTest::newRow("ellipse without out of step")
             << false << false << QStringList{"pick up eccentricity", "out of step disabled"} << "exap|MR\\)";

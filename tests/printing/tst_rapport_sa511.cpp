@@ -95,7 +95,7 @@ private slots:
 
         const QString t = pages[1];
         QVERIFY2(contient(t, "settings\\s+Secondary values\\s+Primary values\\s+Percentage"), qPrintable(t));
-        QVERIFY(contient(t, "Ro/Rd\\s+\\(1117\\)\\s+-3(,00)?" + fin));
+        QVERIFY(contient(t, "Ro/Rd\\s+\\(1117\\)\\s+-3,00" + fin));
         QVERIFY(contient(t, "Xo/Xd\\s+\\(1118\\)\\s+1,25" + fin));
         // No mutual coupling: the two rows keep their labels alone.
         QVERIFY(contient(t, "Rm/Rd\\s+\\(1119\\)" + fin + "Xm/Xd"));
@@ -104,8 +104,8 @@ private slots:
         // "##0.#" keeps its mark when no decimal remains.
         QVERIFY(contient(t, "Line length\\s+\\(1124\\)\\s+12,km" + fin + "R1 = First zone"));
         QVERIFY(contient(t, fr("R1 = First zone phase to phase resistance \\(1301\\)\\s+5,25\\s+Ω/ph\\.\\s+10,50\\s+Ω/ph\\.")));
-        QVERIFY(contient(t, fr("X1 = First zone reactance \\(1302\\)\\s+8\\s+Ω/ph\\.\\s+16\\s+Ω/ph\\.\\s+80,00\\s+% XL")));
-        QVERIFY(contient(t, fr("X2 = Second zone reactance\\(1312\\)\\s+12,50\\s+Ω/ph\\.\\s+25\\s+Ω/ph\\.\\s+125,00\\s+% XL")));
+        QVERIFY(contient(t, fr("X1 = First zone reactance \\(1302\\)\\s+8,00\\s+Ω/ph\\.\\s+16,00\\s+Ω/ph\\.\\s+80,00\\s+% XL")));
+        QVERIFY(contient(t, fr("X2 = Second zone reactance\\(1312\\)\\s+12,50\\s+Ω/ph\\.\\s+25,00\\s+Ω/ph\\.\\s+125,00\\s+% XL")));
         // A timer of 0 prints its 0; each group ends with an empty line.
         QVERIFY(contient(t, "T1 1ph = first zone timer, phase to earth fault \\(1305\\)\\s+0\\s+ms" + fin +
                                 "T1 = first zone timer, multiphase fault \\(1306\\)\\s+20\\s+ms" + fin + fin +
@@ -113,20 +113,20 @@ private slots:
         QVERIFY(contient(t, "T1B>1ph = lengthened 1st zone timer, multiph. fault \\(1406\\)\\s+40\\s+ms"));
 
         const QString s = pages[2];
-        QVERIFY2(contient(s, "Ie>\\s+= minimal earth current \\(1602\\)\\s+0,10\\s+A\\s+100\\s+A"), qPrintable(s));
-        QVERIFY(contient(s, "Iph> = minimal phase current \\(1621\\)\\s+0,25\\s+A\\s+250\\s+A"));
-        QVERIFY(contient(s, fr("X-A = Backward pick up reactance \\(1623\\)\\s+2,50\\s+Ω/ph\\.\\s+5\\s+Ω/ph\\.\\s+25,00\\s+% XL")));
-        QVERIFY(contient(s, "Phia\\(1628\\)\\s+45\\s+°\\s+°"));
-        QVERIFY(contient(s, "Phiae\\(1629\\)\\s+30\\s+°\\s+°"));
+        QVERIFY2(contient(s, "Ie>\\s+= minimal earth current \\(1602\\)\\s+0,10\\s+A\\s+100,00\\s+A"), qPrintable(s));
+        QVERIFY(contient(s, "Iph> = minimal phase current \\(1621\\)\\s+0,25\\s+A\\s+250,00\\s+A"));
+        QVERIFY(contient(s, fr("X-A = Backward pick up reactance \\(1623\\)\\s+2,50\\s+Ω/ph\\.\\s+5,00\\s+Ω/ph\\.\\s+25,00\\s+% XL")));
+        QVERIFY(contient(s, "Phia\\(1628\\)\\s+45,00\\s+°\\s+°"));
+        QVERIFY(contient(s, "Phiae\\(1629\\)\\s+30,00\\s+°\\s+°"));
         QVERIFY(contient(s, "timer for tripping by backward pick up \\(1204\\)\\s+2500\\s+ms"));
         QVERIFY(contient(s, "Program for blocking by out of step \\(2002\\)\\s+out of step blocks any zone"));
-        QVERIFY(contient(s, fr("Out of tep bandwidth \\(2003\\)\\s+3\\s+Ω/ph\\.\\s+6\\s+Ω/ph\\.")));
-        QVERIFY(contient(s, fr("Impedance variation speed \\(2004\\)\\s+200\\s+Ω/s\\.\\s+400\\s+Ω/s\\.")));
-        // The Single prints at its own precision.
-        QVERIFY(contient(s, "Relay blocking duration \\(2005\\)\\s+0,1\\s+s" + fin));
+        QVERIFY(contient(s, fr("Out of tep bandwidth \\(2003\\)\\s+3,00\\s+Ω/ph\\.\\s+6,00\\s+Ω/ph\\.")));
+        QVERIFY(contient(s, fr("Impedance variation speed \\(2004\\)\\s+200\\s+Ω/s\\.\\s+400,00\\s+Ω/s\\.")));
+        // The Single prints as its box shows it.
+        QVERIFY(contient(s, "Relay blocking duration \\(2005\\)\\s+0,10\\s+s" + fin));
         QVERIFY(!contient(s, "0,100000"));
         QVERIFY(contient(s, "\\(2005\\)[^\\n]*" + fin + fin + "no signal" + fin + fin + "Relay performances"));
-        QVERIFY(contient(s, fr("phase to earth loop\\s+12\\s+Ω/l\\.\\s+24\\s+Ω/l\\.")));
+        QVERIFY(contient(s, fr("phase to earth loop\\s+12,00\\s+Ω/l\\.\\s+24,00\\s+Ω/l\\.")));
         // Reach limit, phase loop: Ra1 × tan 45° ≥ X1, so R = Ra1 = 10 and
         // 10 − cos 60° × 8 = 6, 12 primary (either form of the number).
         QVERIFY(contient(s, fr("first zone reach limit[\\s\\S]*phase to phase loop\\s+6(,00)?\\s+Ω/l\\.\\s+12(,00)?\\s+Ω/l\\.")));
@@ -194,14 +194,14 @@ private slots:
         QTest::addColumn<QString>("bloc");
         QTest::newRow("acceleration")
             << true << true << true
-            << "acceleration enabled \\(2101\\)" + fin + "delay extension on signal emission \\(2103\\)\\s+0,05\\s+s" +
-                   fin + "delay extension on signal reception \\(2104\\)\\s+0,10\\s+s" + fin + fin + fin +
+            << "acceleration enabled \\(2101\\)" + fin + "delay extension on signal emission \\(2103\\)\\s+0,050\\s+s" +
+                   fin + "delay extension on signal reception \\(2104\\)\\s+0,100\\s+s" + fin + fin + fin +
                    "Relay performances";
         QTest::newRow("blocking overreach, both boxes")
             << false << true << true
             << "independent first zone \\(2201\\)" + fin + "blocking on lengthened first zone \\(2202\\)" + fin +
-                   "delay extension on blocking signal reception \\(2203\\)\\s+0,25\\s+s" + fin +
-                   "delay extension on blocking signal emission \\(2106\\)\\s+0,15\\s+s";
+                   "delay extension on blocking signal reception \\(2203\\)\\s+0,250\\s+s" + fin +
+                   "delay extension on blocking signal emission \\(2106\\)\\s+0,150\\s+s";
         QTest::newRow("blocking overreach, boxes clear")
             << false << false << false
             << "\\(2005\\)[^\\n]*" + fin + fin + "delay extension on blocking signal reception \\(2203\\)";
@@ -250,9 +250,9 @@ private slots:
         QTest::addColumn<QString>("ro");
         QTest::addColumn<QString>("xo");
         // ko 1/3 at 90°: Ro/Rd = 1 - Xd / Rd, Xo/Xd = 1 + Rd / Xd.
-        QTest::newRow("no resistance") << 0.0 << 0.4 << "####" << "1";
-        QTest::newRow("no reactance") << 0.1 << 0.0 << "1" << "####";
-        QTest::newRow("beyond a Single") << 1e-300 << 0.4 << "####" << "1";
+        QTest::newRow("no resistance") << 0.0 << 0.4 << "####" << "1,00";
+        QTest::newRow("no reactance") << 0.1 << 0.0 << "1,00" << "####";
+        QTest::newRow("beyond a Single") << 1e-300 << 0.4 << "####" << "1,00";
     }
     void rapportNonCalculable() {
         QFETCH(double, rd);

@@ -63,7 +63,8 @@ private slots:
         QTest::addColumn<double>("xlPlusXs");
         QTest::addColumn<double>("deltarHt");
         QTest::addColumn<double>("deltar");
-        QTest::newRow("30 ohms, ratio 2") << 30.0 << 2.8274333882308107 << 1.4137166941154053;
+        // ΔR on its step of 0.1, as its box shows it.
+        QTest::newRow("30 ohms, ratio 2") << 30.0 << 2.8274333882308107 << 1.4;
         QTest::newRow("no reactance: raised to 0.2") << 0.0 << 0.0 << 0.2;
         QTest::newRow("above 25: lowered to 25") << 600.0 << 600 * 2 * epac::coefBande << 25.0;
     }
@@ -188,7 +189,7 @@ private slots:
         // ratio 2, ΔR 1.4137166941154053
         QTest::newRow("100 primary") << 100.0 << 48.0 << 96.0;
         QTest::newRow("500 primary: held at 200") << 500.0 << 200.0 << 200.0;
-        QTest::newRow("below ΔR: negative, as proposed") << 1.0 << -1.0 << -2.0;
+        QTest::newRow("below ΔR: held at the relay's smallest step") << 1.0 << 1.0 << 2.0;
     }
     void resistancesProposees() {
         QFETCH(double, rcharge);

@@ -8,6 +8,7 @@
 #include "network/transit.h"
 #include "outils_test.h"
 #include "relaycalc/calcul_razoa.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
@@ -57,14 +58,16 @@ private slots:
         QTest::addColumn<double>("x3");
         QTest::addColumn<QList<int>>("parametres");  // a, b, p1, p2, p3
         QTest::addColumn<QList<double>>("reglees");  // set X1..X3, set R1..R3
-        QTest::newRow("long line") << true << 10.0 << 12.0 << 15.0 << QList<int>{91, 91, 30, 24, 19}
-                                   << QList<double>{9.71, 12.13, 15.33, 9.71, 12.13, 15.33};
-        QTest::newRow("short line") << false << 10.0 << 12.0 << 15.0 << QList<int>{42, 84, 14, 11, 8}
-                                    << QList<double>{9.60, 12.22, 16.80, 19.20, 24.44, 33.60};
+        // The desired R1 is X1 on a long line, 2 × X1 on a short one, and b
+        // follows it as for a typed R1: R1 set about X1 (2 × X1).
+        QTest::newRow("long line") << true << 10.0 << 12.0 << 15.0 << QList<int>{91, 93, 30, 24, 19}
+                                   << QList<double>{9.71, 12.13, 15.33, 9.92, 12.40, 15.66};
+        QTest::newRow("short line") << false << 10.0 << 12.0 << 15.0 << QList<int>{42, 87, 14, 11, 8}
+                                    << QList<double>{9.60, 12.22, 16.80, 19.89, 25.31, 34.80};
         QTest::newRow("In X1 below 3.2") << true << 2.0 << 3.0 << 4.0 << QList<int>{59, 59, 95, 62, 47}
                                          << QList<double>{1.99, 3.05, 4.02, 1.99, 3.05, 4.02};
-        QTest::newRow("X2 below the set X1") << true << 10.0 << 5.0 << 15.0 << QList<int>{91, 91, 30, 30, 19}
-                                             << QList<double>{9.71, 9.71, 15.33, 9.71, 9.71, 15.33};
+        QTest::newRow("X2 below the set X1") << true << 10.0 << 5.0 << 15.0 << QList<int>{91, 93, 30, 30, 19}
+                                             << QList<double>{9.71, 9.71, 15.33, 9.92, 9.92, 15.66};
     }
     void zonesProposees() {
         QFETCH(bool, longue);
@@ -74,51 +77,61 @@ private slots:
         QFETCH(QList<int>, parametres);
         QFETCH(QList<double>, reglees);
         zonesUnitaires(x1, x2, x3, longue);
-        QCOMPARE(razoa::proposeZones(), QString());
+        razoa::proposeZones();
         QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
         const double obtenues[] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT,
                                    R.RAZOA_R1reg_BT, R.RAZOA_R2reg_BT, R.RAZOA_R3reg_BT};
         for (int i = 0; i < 6; ++i) COMPARE_PROCHE(obtenues[i], reglees[i], 0.005);
-        // The desired R1 is the set one.
-        QCOMPARE(R.RAZOA_r1_bt, R.RAZOA_R1reg_BT);
-        QCOMPARE(R.RAZOA_R1_HT, R.RAZOA_R1reg_HT);
+        QCOMPARE(R.RAZOA_r1_bt, (longue ? 1 : 2) * x1);
+        // The same desired values typed give the same setting.
+        const EtatReglages propose = R;
+        razoa::zonesSaisies(x1, x2, x3, R.RAZOA_r1_bt);
+        QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
+        QCOMPARE(R.RAZOA_R3reg_BT, propose.RAZOA_R3reg_BT);
     }
 
-    void zonesImpossibles_data() {
+    // A zone the device cannot reach stands at its end (p at 5, a at its
+    // start), told by tenue; the first zone that needs p1 = 5 is set with it.
+    void zonesAuBout_data() {
         QTest::addColumn<bool>("longue");
-        QTest::addColumn<double>("x1");
-        QTest::addColumn<double>("x3");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<double>>("voulues");  // X1, X2, X3, R1
         QTest::addColumn<QList<int>>("parametres");  // a, b, p1, p2, p3
-        QTest::addColumn<QString>("cause");
-        const QString changer = ": change the zone guide reaches or the transformer ratios";
-        QTest::newRow("first zone, long line")
-            << true << 52.8 << 60.0 << "Réglage impossible" << QList<int>{99, 99, 4, 99, 99}
-            << "no parameters a and p1 set the first zone X1 52,80 ΩS (52,80 ΩP from the zone guide, In 1,0 A)" +
-                   changer;
-        QTest::newRow("first zone, short line")
-            << false << 26.2 << 30.0 << "Réglage impossible" << QList<int>{49, 99, 4, 99, 99}
-            << "no parameters a and p1 set the first zone X1 26,20 ΩS (26,20 ΩP from the zone guide, In 1,0 A)" +
-                   changer;
-        // The largest third zone a = 91 reaches: 3.2 × 91 / 5 = 58.24.
-        QTest::newRow("third zone") << true << 10.0 << 100.0 << "Setting impossible" << QList<int>{91, 99, 30, 24, 4}
-                                    << "the third zone X3 100,00 ΩS is beyond the largest the first zone's a = 91 "
-                                       "sets, 3.2 × a / (5 × In) = 58,24 ΩS" +
-                                           changer;
+        QTest::addColumn<QList<bool>>("tenues");     // X1, X2, X3, R1
+        QTest::addColumn<double>("x1");
+        QTest::newRow("first zone beyond 63.36, long line")
+            << true << QList<double>{70, 72, 80, 70} << QList<int>{99, 99, 5, 5, 5}
+            << QList<bool>{true, true, true, true} << 63.36;
+        QTest::newRow("first zone beyond 31.36, short line (a from 49)")
+            << false << QList<double>{35, 40, 50, 70} << QList<int>{49, 99, 5, 5, 5}
+            << QList<bool>{true, true, true, true} << 31.36;
+        QTest::newRow("third zone beyond the first zone's a = 91")
+            << true << QList<double>{10, 12, 100, 10} << QList<int>{91, 93, 30, 24, 5}
+            << QList<bool>{false, false, true, false} << 9.71;
+        QTest::newRow("first zone within reach of p1 = 5")
+            << true << QList<double>{52.8, 55, 60, 52.8} << QList<int>{80, 82, 5, 5, 5}
+            << QList<bool>{false, true, true, false} << 51.2;
     }
-    void zonesImpossibles() {
+    void zonesAuBout() {
         QFETCH(bool, longue);
-        QFETCH(double, x1);
-        QFETCH(double, x3);
-        QFETCH(QString, message);
+        QFETCH(QList<double>, voulues);
         QFETCH(QList<int>, parametres);
-        zonesUnitaires(x1, 12, x3, longue);
-        R.RAZOA_R1reg_BT = 7;
-        QCOMPARE(razoa::proposeZones(), message);
+        QFETCH(QList<bool>, tenues);
+        QFETCH(double, x1);
+        zonesUnitaires(voulues[0], voulues[1], voulues[2], longue);
+        const razoa::Zones z = razoa::zonesDe(voulues[0], voulues[1], voulues[2], voulues[3], 1);
+        QCOMPARE((QList<int>{z.a, z.b, z.p1, z.p2, z.p3}), parametres);
+        QCOMPARE((QList<bool>{z.tenue[0], z.tenue[1], z.tenue[2], z.tenue[3]}), tenues);
+        // The proposal and the boxes take such a setting alike.
+        razoa::zonesSaisies(voulues[0], voulues[1], voulues[2], voulues[3]);
         QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
-        QTEST(razoa::causeZoneImpossible(), "cause");
-        // The set resistances keep what they were.
-        QCOMPARE(R.RAZOA_R1reg_BT, 7.0);
+        COMPARE_PROCHE(R.PD3A_X1reg_BT, x1, 0.005);
+        QCOMPARE(R.PD3A_X1_bt, voulues[0]);
+        if (voulues[3] == (longue ? 1 : 2) * voulues[0]) {
+            R = EtatReglages{};
+            razoa::proposeZones();
+            QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
+            QCOMPARE(R.PD3A_X1_bt, voulues[0]);
+        }
     }
 
     void zonesSaisies_data() {
@@ -126,13 +139,13 @@ private slots:
         QTest::addColumn<QList<int>>("parametres");  // a, b, p1, p2, p3
         QTest::addColumn<double>("x1");
         QTest::addColumn<double>("r1");
-        QTest::newRow("typed") << QList<double>{10, 12, 15, 10} << QList<int>{92, 93, 30, 24, 19} << 9.81 << 9.92;
+        QTest::newRow("typed") << QList<double>{10, 12, 15, 10} << QList<int>{91, 93, 30, 24, 19} << 9.71 << 9.92;
         // Case A, not case B (which would give a = 96, p1 = 95).
         QTest::newRow("In X1 exactly 3.2") << QList<double>{3.2, 4, 5, 3} << QList<int>{95, 90, 97, 75, 60}
                                            << 3.13 << 2.97;
         // a held at 99 before it becomes a whole number.
-        QTest::newRow("R1 far below X1") << QList<double>{10, 12, 15, 0.001} << QList<int>{92, 5, 30, 24, 19}
-                                         << 9.81 << 0.53;
+        QTest::newRow("R1 far below X1") << QList<double>{10, 12, 15, 0.001} << QList<int>{91, 5, 30, 24, 19}
+                                         << 9.71 << 0.53;
     }
     void zonesSaisies() {
         QFETCH(QList<double>, saisies);
@@ -142,29 +155,25 @@ private slots:
         zonesUnitaires(0, 0, 0, true);
         reseau.rapportImpedance = 2;
         R.RAZOA_dmini = 0.35f;
-        QVERIFY(razoa::zonesSaisies(saisies[0], saisies[1], saisies[2], saisies[3]));
+        razoa::zonesSaisies(saisies[0], saisies[1], saisies[2], saisies[3]);
         QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_b, R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3}), parametres);
         COMPARE_PROCHE(R.PD3A_X1reg_BT, x1, 0.005);
         COMPARE_PROCHE(R.RAZOA_R1reg_BT, r1, 0.005);
-        QCOMPARE(R.PD3A_X1Reg_HT, 2 * R.PD3A_X1reg_BT);
-        QCOMPARE(R.RAZOA_R3reg_HT, 2 * R.RAZOA_R3reg_BT);
-        QCOMPARE(R.RAZOA_DD, double(0.35f));
+        // A set value's primary from the value shown.
+        QCOMPARE(R.PD3A_X1Reg_HT, 2 * commeAffiche(R.PD3A_X1reg_BT, 2));
+        QCOMPARE(R.RAZOA_R3reg_HT, 2 * commeAffiche(R.RAZOA_R3reg_BT, 2));
+        // D is Zr / Zf alone: the zones leave it.
+        QCOMPARE(R.RAZOA_DD, 0.0);
         QCOMPARE(R.RAZOA_r1_bt, std::max(saisies[3], 0.01));
     }
 
-    void zonesSaisiesRefusees() {
-        // R1 more than 99 times X1: a = 0 and no second zone. Nothing is
-        // stored (the typed values included).
+    void resistanceAuBout() {
+        // R1 more than 20 times X1: a from 5, b held at 99, told as R1 held.
         zonesUnitaires(0, 0, 0, true);
-        R.PD3A_X1_bt = 4;
-        R.RAZOA_a = 50;
-        R.RAZOA_DD = 0.7;
-        const EtatReglages avant = R;
-        QVERIFY(!razoa::zonesSaisies(0.1, 12, 15, 20));
-        QCOMPARE(R.PD3A_X1_bt, 4.0);
-        QCOMPARE(R.RAZOA_a, int16_t(50));
-        QCOMPARE(R.RAZOA_DD, 0.7);
-        QCOMPARE(R.RAZOA_b, avant.RAZOA_b);
+        const razoa::Zones z = razoa::zonesDe(0.1, 12, 15, 20, 1);
+        QCOMPARE(z.b, int16_t(99));
+        QVERIFY(z.tenue[3]);
+        QVERIFY(z.a >= 4);
     }
 
     void limiteZones() {
@@ -216,7 +225,7 @@ private slots:
         QCOMPARE(double(R.RAZOA_d), d);
         QCOMPARE(int(R.RAZOA_q2), q2);
         COMPARE_PROCHE(R.RAZOA_Z2reg_BT, largeur, 0.005);
-        QCOMPARE(R.RAZOA_Z2reg_HT, 3 * R.RAZOA_Z2reg_BT);
+        QCOMPARE(R.RAZOA_Z2reg_HT, 3 * commeAffiche(R.RAZOA_Z2reg_BT, 2));
         QCOMPARE(R.RAZOA_z2_ht, 3 * z2);
     }
 
@@ -237,24 +246,29 @@ private slots:
         reseau.typeLiaison = int16_t(liaison);
         reseau.casTransit = 1;
         R.PD3A_Pompage = true;
-        razoa::proposeLargeur();
+        const double voulue = razoa::largeurVoulue();
         const auto& N = reseau.pointsNevralgiques;
         if (liaison == 3) {
             // N1 of the load case held, 1000 V / I at 0.
             QCOMPARE(reseau.casTransit, int16_t(1));
-            QCOMPARE(R.RAZOA_z2_ht, 0.9 * N[1].module / 2.75);
+            QCOMPARE(voulue, 0.9 * N[1].module / 2.75);
         } else {
             // Case 2 last; every point's limit is at least the width.
             QCOMPARE(reseau.casTransit, int16_t(2));
-            QVERIFY(R.RAZOA_z2_ht > 0);
+            QVERIFY(voulue > 0);
             for (int k = 1; k <= 6; ++k) {
                 const double l = std::fabs(std::cos(N[size_t(k)].argument + degVersRad(10))) * (0.9 / 1.375) *
                                  N[size_t(k)].module / std::cos(degVersRad(10));
                 COMPARE_PROCHE(R.rTransitMin[size_t(k)], l, 1e-9);
-                QVERIFY(R.RAZOA_z2_ht <= l + 1e-12);
+                QVERIFY(voulue <= l + 1e-12);
             }
         }
-        QCOMPARE(R.RAZOA_z2_bt, R.RAZOA_z2_ht / 2);
+        // The proposal: that width on the box's hundredths, within what the
+        // device sets.
+        razoa::proposeLargeur();
+        const razoa::Plage p = razoa::plageLargeur(1);
+        QCOMPARE(R.RAZOA_z2_bt, std::clamp(commeAffiche(voulue / 2, 2), p.bas, p.haut));
+        QCOMPARE(R.RAZOA_z2_ht, 2 * R.RAZOA_z2_bt);
     }
 
     void largeurSurLiaisonCentrale() {
@@ -265,10 +279,39 @@ private slots:
         R.RAZOA_z2_bt = 6;
         QVERIFY_THROWS_EXCEPTION(razoa::LiaisonNonEtudiee, razoa::proposeLargeur());
         QCOMPARE(R.RAZOA_z2_bt, 6.0);
-        // Out of step off: no proposal, only the secondary width follows.
+        // Out of step off: no proposal; the width follows, held within what
+        // the device sets (8 / In at the narrowest).
         R.PD3A_Pompage = false;
+        R.RAZOA_z2_ht = 24;
         razoa::proposeLargeur();
-        QCOMPARE(R.RAZOA_z2_bt, 6.0);
+        QCOMPARE(R.RAZOA_z2_bt, 12.0);
+        R.RAZOA_z2_ht = 12;
+        razoa::proposeLargeur();
+        QCOMPARE(R.RAZOA_z2_bt, 8.0);
+    }
+
+    // The ranges a box of two decimals takes: each end sets the device's
+    // parameters without cutting them (q1 22 at least, B within 4.5..10.5).
+    void plages_data() {
+        QTest::addColumn<float>("In");
+        QTest::addColumn<QList<double>>("largeur");
+        QTest::addColumn<QList<double>>("zf");
+        QTest::newRow("1 A") << 1.0f << QList<double>{8, 61.71} << QList<double>{2.39, 88.88};
+        QTest::newRow("5 A") << 5.0f << QList<double>{1.6, 12.34} << QList<double>{0.48, 17.77};
+    }
+    void plages() {
+        QFETCH(float, In);
+        QFETCH(QList<double>, largeur);
+        QFETCH(QList<double>, zf);
+        const razoa::Plage l = razoa::plageLargeur(In), z = razoa::plageZf(In);
+        QCOMPARE((QList<double>{l.bas, l.haut}), largeur);
+        QCOMPARE((QList<double>{z.bas, z.haut}), zf);
+        reseau.courantSecondaire = In;
+        reseau.rapportImpedance = 1;
+        R.RAZOA_z2_bt = l.bas;
+        QCOMPARE(int(razoa::calculeBande()), 22);
+        R.RAZOA_z2_bt = l.bas - 0.01;
+        QVERIFY(razoa::calculeBande() < 22);
     }
 
     void parametresMiseEnRoute_data() {
@@ -298,7 +341,7 @@ private slots:
         // D is not limited here.
         QCOMPARE(R.RAZOA_DD, 2.0);
         COMPARE_PROCHE(R.RAZOA_Zrreg_BT, 2 * regle, 0.001);
-        QCOMPARE(R.RAZOA_Zfreg_HT, 2 * R.RAZOA_Zfreg_BT);
+        QCOMPARE(R.RAZOA_Zfreg_HT, 2 * commeAffiche(R.RAZOA_Zfreg_BT, 2));
         QCOMPARE(R.RAZOA_Zf_HT, 2 * R.RAZOA_Zf_bt);
     }
 
@@ -366,10 +409,15 @@ private slots:
         QCOMPARE(R.RAZOA_dRetenuMaxi, d1);
         QCOMPARE(R.RAZOA_dRetenuMono, d1);
         QCOMPARE(R.RAZOA_DD, d1);
-        QCOMPARE(R.RAZOA_Zf_HT, std::min({R.RAZOA_zfRetenuTri, R.RAZOA_zfRetenuMaxi, R.RAZOA_zfRetenuMono}));
-        QVERIFY(R.RAZOA_Zf_HT > 0);
-        QCOMPARE(R.RAZOA_Zf_bt, R.RAZOA_Zf_HT / 2);
-        QCOMPARE(R.RAZOA_Zr_HT, R.RAZOA_DD * R.RAZOA_Zf_HT);
+        // The reach asked, on the box's hundredths within the device's range;
+        // Zr the hundredth at or above D × Zf.
+        const double voulu = std::min({R.RAZOA_zfRetenuTri, R.RAZOA_zfRetenuMaxi, R.RAZOA_zfRetenuMono});
+        const razoa::Plage p = razoa::plageZf(1);
+        QVERIFY(voulu > 0);
+        QCOMPARE(R.RAZOA_Zf_bt, std::clamp(commeAffiche(voulu / 2, 2), p.bas, p.haut));
+        QCOMPARE(R.RAZOA_Zf_HT, 2 * R.RAZOA_Zf_bt);
+        QCOMPARE(R.RAZOA_Zr_bt, razoa::centiemeAuDessus(R.RAZOA_DD * R.RAZOA_Zf_bt));
+        QVERIFY(R.RAZOA_Zr_bt >= R.RAZOA_DD * R.RAZOA_Zf_bt);
         QCOMPARE(reseau.casTransit, int16_t(1));
         QVERIFY(R.RAZOA_mrc && !R.RAZOA_mrl);
         QCOMPARE(R.PD3A_teta, 60.0f);
@@ -404,7 +452,8 @@ private slots:
         COMPARE_PROCHE(R.RAZOA_zfRetenuTri, facteurTri * n4[0], 0.0001 * n4[0]);
         COMPARE_PROCHE(R.RAZOA_zfRetenuMaxi, 1.7609 * n4[2], 0.0001 * n4[2]);
         QCOMPARE(R.RAZOA_DD, double(0.3f));
-        QCOMPARE(R.RAZOA_Zf_HT, std::min({R.RAZOA_zfRetenuTri, R.RAZOA_zfRetenuMaxi, R.RAZOA_zfRetenuMono}));
+        const double voulu = std::min({R.RAZOA_zfRetenuTri, R.RAZOA_zfRetenuMaxi, R.RAZOA_zfRetenuMono});
+        QCOMPARE(R.RAZOA_Zf_bt, commeAffiche(voulu / 2, 2));
         QCOMPARE(reseau.casTransit, int16_t(1));
     }
 
@@ -438,7 +487,7 @@ private slots:
         choix.dmini = dmini;
         razoa::proposeMiseEnRoute(choix, limite);
         COMPARE_PROCHE(limite, plafond, 0.005);
-        QVERIFY(R.RAZOA_Zf_HT <= limite);
+        QVERIFY(R.RAZOA_Zf_bt <= commeAffiche(limite / 2, 2));
     }
 
     void clientEtLiaisonCentrale() {
@@ -450,7 +499,9 @@ private slots:
         double limite = 10000;
         razoa::ChoixMiseEnRoute cercle;
         razoa::proposeMiseEnRoute(cercle, limite);
-        COMPARE_PROCHE(R.RAZOA_Zf_HT, 0.8182 * n1, 0.0001 * n1);
+        // The rule asks for 0.8182 × |N1|; the device sets 88.88 ΩS at most.
+        COMPARE_PROCHE(razoa::zfVoulu(), 0.8182 * n1, 0.0001 * n1);
+        QCOMPARE(R.RAZOA_Zf_bt, std::min(commeAffiche(razoa::zfVoulu() / 2, 2), 88.88));
         QCOMPARE(R.RAZOA_DD, 1.0);
         QCOMPARE(R.RAZOA_Zr_HT, R.RAZOA_Zf_HT);
 
@@ -536,7 +587,7 @@ private slots:
         R.RAZOA_DD = 0.2;
         R.RAZOA_tetaRad = degVersRad(75);
         R.PD3A_ko_reg = 0.6;
-        R.RAZOA_z2_ht = 3;
+        R.RAZOA_Z2reg_HT = 3;
         R.PD3A_X1reg_BT = R.PD3A_X1Reg_HT = 5;
         QCOMPARE(erreurDe(razoa::calculePortees), 0);
         const double obtenues[] = {R.PXLC_porteeBiAval,  R.PXLC_porteeTriAval,  R.PXLC_porteeMonoAval,

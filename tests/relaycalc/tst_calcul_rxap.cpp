@@ -68,13 +68,21 @@ private slots:
         QTest::addColumn<bool>("parallele2");
         QTest::addColumn<double>("n2");
         QTest::addColumn<double>("regle2");
-        QTest::newRow("0.05") << 1.0f << 0.05 << true << 0.0 << 0.01 << true << 0.2 << 0.1;
-        QTest::newRow("0.8") << 1.0f << 0.8 << true << 1.52 << 0.76 << true << 1.6 << 0.8;
+        // Zone 1 takes the largest tap not above the desired value (a tap
+        // equal to it included), zone 2 the smallest not below it.
+        QTest::newRow("0.05, below the smallest") << 1.0f << 0.05 << true << 0.0 << 0.01 << true << 0.2 << 0.1;
+        QTest::newRow("0.1, the smallest tap") << 1.0f << 0.1 << true << 0.2 << 0.1 << true << 0.2 << 0.1;
+        QTest::newRow("0.8, a tap in parallel") << 1.0f << 0.8 << true << 1.6 << 0.8 << true << 1.6 << 0.8;
+        QTest::newRow("0.79") << 1.0f << 0.79 << true << 1.52 << 0.76 << true << 1.6 << 0.8;
         QTest::newRow("3.0") << 1.0f << 3.0 << true << 5.8 << 2.9 << true << 6.1 << 3.05;
-        QTest::newRow("3.2 series, tap equal to w") << 1.0f << 3.2 << false << 3.04 << 3.04 << false << 3.2 << 3.2;
-        QTest::newRow("5.0") << 1.0f << 5.0 << false << 4.75 << 4.75 << false << 5.0 << 5.0;
+        QTest::newRow("3.2 series, a tap") << 1.0f << 3.2 << false << 3.2 << 3.2 << false << 3.2 << 3.2;
+        QTest::newRow("5.0") << 1.0f << 5.0 << false << 5.0 << 5.0 << false << 5.0 << 5.0;
+        QTest::newRow("4.9") << 1.0f << 4.9 << false << 4.75 << 4.75 << false << 5.0 << 5.0;
+        QTest::newRow("6.4, the largest tap") << 1.0f << 6.4 << false << 6.4 << 6.4 << false << 6.4 << 6.4;
         QTest::newRow("7.0 beyond the scale") << 1.0f << 7.0 << false << 6.4 << 6.4 << false << 6.4 << 6.4;
         QTest::newRow("3.3 A, 4.5") << 1.5f << 4.5 << true << 5.8 << 4.35 << true << 6.1 << 4.575;
+        QTest::newRow("3.3 A, 0.15") << 1.5f << 0.15 << true << 0.2 << 0.15 << true << 0.2 << 0.15;
+        QTest::newRow("3.3 A, 9.6") << 1.5f << 9.6 << false << 6.4 << 9.6 << false << 6.4 << 9.6;
         QTest::newRow("negative") << 1.5f << -2.0 << true << 0.0 << 0.01 << true << 0.2 << 0.15;
     }
     void prises() {
@@ -102,13 +110,45 @@ private slots:
         QCOMPARE(R.PD3A_tableX1[0], 0.0f);
     }
 
+    // The proposal's desired reactances: the guide's, held to what the type
+    // sets and written as the box shows them, so that typing the value shown
+    // sets the same taps.
+    void propositionZones_data() {
+        QTest::addColumn<float>("type");
+        QTest::addColumn<double>("xPrim1");
+        QTest::addColumn<double>("xPrim2");
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("x2");
+        QTest::newRow("16 and 24 over 10") << 1.0f << 16.0 << 24.0 << 1.6 << 2.4;
+        // 31.998 / 10 shows 3.20: series, as 3.20 typed, not parallel as 3.1998.
+        QTest::newRow("shown 3.20") << 1.0f << 31.998 << 24.0 << 3.2 << 2.4;
+        QTest::newRow("beyond the largest step") << 1.0f << 180.4 << 270.6 << 6.4 << 6.4;
+        QTest::newRow("3.3 A: beyond 9.6") << 1.5f << 120.0 << 270.6 << 9.6 << 9.6;
+        QTest::newRow("below the smallest step") << 1.0f << 0.5 << 0.8 << 0.1 << 0.1;
+    }
     void propositionZones() {
+        QFETCH(float, type);
         reseau.rapportImpedance = 10;
-        reseau.xPrim1 = 16;
-        reseau.xPrim2 = 24;
-        rxap::calculeZones(true, 1.0f);
-        PROCHE(R.PD3A_X1_bt, 1.6, 1e-9);
-        PROCHE(R.PD3A_X2_bt, 2.4, 1e-9);
+        QFETCH(double, xPrim1);
+        QFETCH(double, xPrim2);
+        reseau.xPrim1 = xPrim1;
+        reseau.xPrim2 = xPrim2;
+        rxap::calculeZones(true, type);
+        QFETCH(double, x1);
+        QFETCH(double, x2);
+        QCOMPARE(R.PD3A_X1_bt, x1);
+        QCOMPARE(R.PD3A_X2_bt, x2);
+        PROCHE(rxap::xGuide(1), reseau.xPrim1 / 10, 1e-12);
+        PROCHE(rxap::xGuide(2), reseau.xPrim2 / 10, 1e-12);
+        // The taps are those of the value typed as shown.
+        const EtatReglages propose = R;
+        rxap::calculeZones(false, type);
+        QCOMPARE(R.RXAP_N1, propose.RXAP_N1);
+        QCOMPARE(R.RXAP_N2, propose.RXAP_N2);
+        QCOMPARE(R.RXAP_parallele1, propose.RXAP_parallele1);
+    }
+
+    void propositionZonesRapportNul() {
         // A zero ratio in the proposal is a division by zero.
         reseau.rapportImpedance = 0;
         QCOMPARE(erreurDe([] { rxap::calculeZones(true, 1.0f); }), int(errDivisionParZero));
@@ -124,7 +164,9 @@ private slots:
         QTest::newRow("5 A, no out of step") << 1.0f << false << 7.5 << 6.0 << 7.5;
         QTest::newRow("3.3 A raised") << 1.5f << true << 2.0 << 3.0 << 6.0;
         QTest::newRow("5 A lowered") << 1.0f << true << 20.0 << 6.0 << 8.0;
-        QTest::newRow("another type left alone") << 2.0f << true << 20.0 << 20.0 / 1.5 << 20.0;
+        QTest::newRow("another type left alone") << 2.0f << true << 20.0 << 13.33 << 20.0;
+        // On the 0.01 the boxes show, rounded down to stay clear of the load.
+        QTest::newRow("shown as set") << 1.0f << true << 6.8379 << 4.55 << 6.83;
     }
     void rayons() {
         QFETCH(float, type);
@@ -168,8 +210,9 @@ private slots:
         PROCHE(R.RXAP_imag, imag, 1e-9);
         QVERIFY(R.limiteTransitTri > 0 && R.limiteTransitMaxi > 0);
         const double limite = std::min(R.limiteTransitTri, R.limiteTransitMaxi) / reseau.rapportImpedance;
-        PROCHE(R.RXAP_mrap, borne(limite, 4, 8), 1e-9);
-        PROCHE(R.RXAP_mr, borne(limite / 1.5, 2, 6), 1e-9);
+        const auto centiemes = [](double x) { return std::floor(x * 100 + 1e-9) / 100; };
+        PROCHE(R.RXAP_mrap, borne(centiemes(limite), 4, 8), 1e-9);
+        PROCHE(R.RXAP_mr, borne(centiemes(centiemes(limite) / 1.5), 2, 6), 1e-9);
         if (!image) {
             // Without image each limit is (√3/2)·0.9/1.1 of the nearest point.
             const double tri = R.limiteTransitTri, maxi = R.limiteTransitMaxi;
@@ -195,9 +238,10 @@ private slots:
         QCOMPARE(rxap::proposeMiseEnRoute(true), rxap::FinProposition::suite);
         QCOMPARE(reseau.casTransit, int16_t(1));
         const double m = std::sqrt(3.0) / 2 * 0.9 * reseau.pointsNevralgiques[1].module / (20 * 1.1);
-        const double mr = borne(pompage ? m / 1.5 : m, 2, 6);
+        const auto centiemes = [](double x) { return std::floor(x * 100 + 1e-9) / 100; };
+        const double mr = borne(pompage ? centiemes(centiemes(m) / 1.5) : centiemes(m), 2, 6);
         PROCHE(R.RXAP_mr, mr, 1e-9);
-        PROCHE(R.RXAP_mrap, pompage ? borne(m, 4, 8) : mr, 1e-9);
+        PROCHE(R.RXAP_mrap, pompage ? borne(centiemes(m), 4, 8) : mr, 1e-9);
         PROCHE(R.RXAP_imag, 1.35, 1e-12);
         QCOMPARE(R.PD3A_teta, 85.0f);
     }
@@ -516,6 +560,71 @@ private slots:
     }
 
     // Failures of the reach step: nothing non-finite is stored.
+    // The pick-up that just reaches the far end: a little larger and the
+    // far-end resistance has a value, a little smaller and it has none.
+    void atteinteDuBout_data() {
+        QTest::addColumn<bool>("cercle");
+        QTest::addColumn<double>("image");
+        QTest::addColumn<double>("teta");
+        QTest::addColumn<double>("phi");
+        QTest::addColumn<double>("z");
+        QTest::newRow("circle, image 3, 63 kV 60 km over 1.5") << true << 3.0 << 85.0 << 70.0 << 24.0;
+        QTest::newRow("circle without image") << true << 0.0 << 85.0 << 75.0 << 20.0;
+        QTest::newRow("ellipse, θ = φ") << false << 0.0 << 70.0 << 70.0 << 20.0;
+        QTest::newRow("ellipse, θ 85, φ 66") << false << 0.0 << 85.0 << 66.0 << 15.0;
+    }
+    void atteinteDuBout() {
+        QFETCH(bool, cercle);
+        QFETCH(double, image);
+        QFETCH(double, teta);
+        QFETCH(double, phi);
+        QFETCH(double, z);
+        R.RAZOA_mrc = cercle;
+        R.RXAP_imag = image;
+        R.RXAP_excmr = 0.8;
+        R.RXAP_excap = 0.73;
+        R.PD3A_teta = float(teta);
+        R.PD3A_ko_reg = 0.7;
+        R.PD3A_X1Reg_HT = 10;
+        reseau.rapportImpedance = 1.5;
+        reseau.zLigne = z;
+        reseau.argLigne = degVersRad(phi);
+        const double juste = cercle ? rxap::mrAtteignantBout() : rxap::focaleAtteignantBout();
+        QVERIFY(juste > 0);
+        for (double facteur : {1.001, 0.999}) {
+            if (cercle)
+                R.RXAP_mr = R.RXAP_mrap = juste * facteur;
+            else
+                R.RXAP_focale = juste * facteur;
+            // The focal distance out of the relay's list is only a figure here.
+            if (!cercle && (R.RXAP_focale < 3 || R.RXAP_focale > 12)) QSKIP("focal distance outside the list");
+            QCOMPARE(erreurDe([] { rxap::calculePortees(false); }), 0);
+            QVERIFY2(std::isfinite(R.RAZOA_rMaxDistant) == (facteur > 1),
+                     qPrintable(QString("%1 × %2: %3").arg(juste).arg(facteur).arg(R.RAZOA_rMaxDistant)));
+        }
+    }
+
+    // A typed focal distance or eccentricity is the relay's nearest.
+    void listesDuRelais_data() {
+        QTest::addColumn<int>("liste");
+        QTest::addColumn<double>("tape");
+        QTest::addColumn<double>("regle");
+        QTest::newRow("focal 4.4") << 0 << 4.4 << 4.0;
+        QTest::newRow("focal 4.6") << 0 << 4.6 << 5.0;
+        QTest::newRow("focal 8.5") << 0 << 8.5 << 8.5;
+        QTest::newRow("focal 9.25: the lower of two") << 0 << 9.25 << 8.5;
+        QTest::newRow("pick-up 0.85: the lower of two") << 1 << 0.85 << 0.83;
+        QTest::newRow("pick-up 0.89") << 1 << 0.89 << 0.88;
+        QTest::newRow("out of step 0.7") << 2 << 0.7 << 0.71;
+        QTest::newRow("out of step 0.65") << 2 << 0.65 << 0.65;
+    }
+    void listesDuRelais() {
+        QFETCH(int, liste);
+        QFETCH(double, tape);
+        double (*reglable[])(double) = {rxap::focaleReglable, rxap::excmrReglable, rxap::excapReglable};
+        QTEST(reglable[liste](tape), "regle");
+    }
+
     void echecsPortees_data() {
         QTest::addColumn<double>("e");
         QTest::addColumn<double>("x1");
@@ -614,6 +723,147 @@ private slots:
         reseau.ligneLongue = true;
         rxap::verifieReglages();
         QVERIFY(!diag.diagDiscordance[75]);
+    }
+
+    // What the check tells beside its numbered diagnostics: a setting that
+    // stands at the relay's end while the guide asks beyond it (desired from
+    // the same function as the proposal, set, what limits it, what to
+    // change), and a second zone short of the line's far end.
+    void ecarts_data() {
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<QStringList>("reglages");  // the gaps, in order
+        QTest::addColumn<double>("voulu");          // of the first
+        QTest::addColumn<double>("regle");
+        QTest::addColumn<QString>("limite");
+        QTest::addColumn<QString>("remede");
+        QTest::newRow("63 kV 60 km, 2000/5: both zones at the largest step")
+            << 0 << QStringList{"First zone reactance (X1)", "Second zone reactance (X2)"} << 18.04 << 9.6
+            << "the largest step of the relay, 6,40 ΩS for the 5 A type"
+            << "choose a current transformer of a ratio of at most 1064/5";
+        QTest::newRow("the 3.3 A type reaches it")
+            << 1 << QStringList{"First zone reactance (X1)", "Second zone reactance (X2)"} << 18.04 << 14.4
+            << "the largest step of the relay, 6,40 ΩS for the 5 A type"
+            << "choose a current transformer of a ratio of at most 1596/5, or the 3.3 A type (up to 9,60 ΩS)";
+        QTest::newRow("below the smallest step")
+            << 2 << QStringList{"First zone reactance (X1)"} << 0.1 << 0.2
+            << "the smallest step of the relay, 0,10 ΩS for the 5 A type"
+            << "choose a current transformer of a ratio of at least 2200/1";
+        QTest::newRow("second zone typed short of the far end")
+            << 3 << QStringList{"Second zone reactance (X2)"} << 30.0 << 8.2
+            << "the second zone set, short of the line's far end (X 10,00 ΩP)" << "set X2 above 5,00 ΩS";
+        QTest::newRow("a far end beyond the largest step")
+            << 10 << QStringList{"Second zone reactance (X2)"} << 30.0 << 10.0
+            << "the second zone set, short of the line's far end (X 19,32 ΩP)"
+            << "choose a current transformer of a ratio below 728/1, for X2 at most 6,40 ΩS";
+        QTest::newRow("image at the largest")
+            << 4 << QStringList{"Image"} << 4.95 << 3.0 << "the largest image of the relay, 3,00 ΩS"
+            << "choose a current transformer of a lower ratio";
+        QTest::newRow("pick-up at the type's largest radius")
+            << 5 << QStringList{"Pick up (MR)"} << 11.2 << 6.0 << "the largest radius of the 5 A type, 6,00 ΩS"
+            << "choose a current transformer of a lower ratio";
+        QTest::newRow("pick-up held by the out-of-step zone")
+            << 6 << QStringList{"Pick up (MR)"} << 11.2 << 4.69
+            << "the out-of-step zone: MR is MRAP / 1.5, MRAP being 7,04 ΩS"
+            << "disable the out-of-step zone (MR then up to 6,00 ΩS), or choose a current transformer of a lower ratio";
+        QTest::newRow("pick-up radius typed")
+            << 7 << QStringList{"Pick up (MR)"} << 11.2 << 3.0 << "the radius set, below the largest of the type (6,00 ΩS)"
+            << "raise MR as far as the load area allows, or choose a current transformer of a lower ratio";
+        QTest::newRow("ellipse at the largest focal distance")
+            << 8 << QStringList{"Focal distance"} << 0.0 << 12.0 << "the largest focal distance of the relay, 12,00 ΩS"
+            << "choose a current transformer of a lower ratio, or the circle";
+        QTest::newRow("nothing beyond the relay") << 9 << QStringList{} << 0.0 << 0.0 << "" << "";
+    }
+    void ecarts() {
+        QFETCH(int, cas);
+        QFETCH(QStringList, reglages);
+        reseau.rapportTP = 2200;
+        reseau.courantSecondaire = 1;
+        reseau.argLigne = degVersRad(75);
+        R.RXAP_type = 1.0f;
+        R.RXAP_avecImage = false;
+        R.RXAP_imag = 0;
+        R.RAZOA_mrc = true;
+        R.PD3A_Pompage = true;
+        R.PD3A_teta = 85;
+        R.PD3A_ko_reg = 0.7;
+        R.RXAP_mr = 6;
+        R.RXAP_mrap = 8;
+        // A short line (2 Ω) the pick-up reaches, unless the row says otherwise.
+        reseau.zLigne = 2;
+        const auto zonesTenues = [] {
+            const double k = reseau.rapportImpedance;
+            reseau.xPrim1 = R.PD3A_X1Reg_HT = 4 * k;
+            reseau.xPrim2 = R.PD3A_X2Reg_HT = 6 * k;
+            reseau.xLigne = 5 * k;
+        };
+        switch (cas) {
+        case 0:
+        case 1:
+            // 24 Ω at 70°: the guide asks 18.04 and 27.06 Ω P.
+            reseau.courantSecondaire = 5;
+            reseau.rapportTP = cas == 0 ? 600 : 900;
+            reseau.rapportImpedance = reseau.rapportTP / 400;
+            reseau.xLigne = 22.55;
+            reseau.xPrim1 = 18.04;
+            reseau.xPrim2 = 27.06;
+            rxap::calculeZones(true, 1.0f);
+            break;
+        case 2:
+            reseau.xPrim1 = 0.1;
+            reseau.xPrim2 = 6;
+            reseau.xLigne = 5;
+            rxap::calculeZones(true, 1.0f);
+            break;
+        case 3:
+        case 10:
+            R.PD3A_X1_bt = 2;
+            R.PD3A_X2_bt = cas == 3 ? 4 : 5;
+            if (cas == 3) reseau.xLigne = 10;
+            rxap::calculeZones(false, 1.0f);
+            break;
+        case 4:
+            zonesTenues();
+            R.RXAP_avecImage = true;
+            R.RXAP_imag = 3;
+            reseau.zLigne = 20;
+            break;
+        case 5:
+        case 6:
+        case 7:
+            zonesTenues();
+            R.RXAP_mr = cas == 5 ? 6 : cas == 6 ? 4.69 : 3;
+            R.RXAP_mrap = cas == 5 ? 8 : 7.04;
+            reseau.zLigne = 40;
+            break;
+        case 8:
+            zonesTenues();
+            R.RAZOA_mrc = false;
+            R.RXAP_focale = 12;
+            R.RXAP_excmr = 0.8;
+            R.RXAP_excap = 0.73;
+            reseau.zLigne = 100;
+            break;
+        default: zonesTenues(); break;
+        }
+        rxap::calculePortees(false);
+        rxap::verifieReglages();
+        QStringList noms;
+        for (const Ecart& e : diag.ecarts) noms << e.reglage;
+        QCOMPARE(noms, reglages);
+        // The pick-up's gap exactly where diagnostic 77 stands.
+        QCOMPARE(diag.diagDiscordance[77 - 1], noms.contains("Pick up (MR)") || noms.contains("Focal distance"));
+        if (reglages.isEmpty()) return;
+        const Ecart& e = diag.ecarts.front();
+        QFETCH(double, voulu);
+        QFETCH(double, regle);
+        // The pick-up's desired value is the one that just reaches the far end.
+        if (cas == 8) voulu = rxap::focaleAtteignantBout();
+        if (cas >= 5 && cas <= 7) voulu = rxap::mrAtteignantBout();
+        if (cas == 4) voulu = rxap::imageGuide();
+        PROCHE(e.voulu, voulu, 1e-9);
+        PROCHE(e.regle, regle, 1e-9);
+        QTEST(e.limite, "limite");
+        QTEST(e.remede, "remede");
     }
 };
 

@@ -120,12 +120,12 @@ private slots:
         const double rmoc = std::min(std::floor(R.SA511_rcharge / 2 - R.SA511_deltar), 200.0);
         QCOMPARE(R.Epac_rmoc_bt, rmoc);
         QCOMPARE(texte(w, "txt_rbir_bt"), formateNombre(rmoc, "##0"));
-        QCOMPARE(texte(w, "txt_rmor_ht"), "(" + formateNombre(std::min(2 * rmoc, 200.0) * 2, "##0") + " ohm HT)");
+        QCOMPARE(texte(w, "txt_rmor_ht"), "(" + formateNombre(std::min(2 * rmoc, 200.0) * 2, "##0.00") + " ohm HT)");
         // Zones from the guide reaches 16 / 30 / 50 primary ohms.
         QCOMPARE(texte(w, "txtX(1)"), QString("8,00"));
         QCOMPARE(texte(w, "txtX(2)"), QString("15,00"));
         QCOMPARE(texte(w, "txtX(4)"), QString("25,00"));
-        QCOMPARE(texte(w, "txt_zone3_ht"), QString("(50 ohm HT)"));
+        QCOMPARE(texte(w, "txt_zone3_ht"), QString("(50,00 ohm HT)"));
         QCOMPARE(R.Epac_zone_ht[4], 50.0);
         QCOMPARE(texte(w, "txtro"), formateNombre(rmoc / 8, "#0.0#"));
         // Long line: acceleration, signal on zone 2, single phase on steps 1
@@ -247,7 +247,7 @@ private slots:
         });
         QCOMPARE(message, QString());
         QCOMPARE(boite, boiteApres);
-        QCOMPARE(ht, "(" + formateNombre(2 * x1, "##0.##") + " ohm HT)");
+        QCOMPARE(ht, "(" + formateNombre(2 * x1, "##0.00") + " ohm HT)");
         QCOMPARE(ro, formateNombre(rmoc / x1, "#0.0#"));
         // What the report prints.
         QCOMPARE(R.SA511_x[1], x1);

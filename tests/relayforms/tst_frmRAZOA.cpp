@@ -4,13 +4,16 @@
 // plant-link and setting-impossible paths through the opener.
 #include "app/demarrage.h"
 #include "core/diagnostics.h"
+#include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/outils.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/calcul.h"
 #include "relaycalc/calcul_razoa.h"
+#include "relaycalc/outils_reglage.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
@@ -27,6 +30,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -103,17 +107,19 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("VORTELINE [TAVEL]"));
         QCOMPARE(w->TitreOnglet[1]->text(), QString("out of step"));
         // Guides 16 / 30 / 50 primary, ratio 2: X1 8 secondary gives a = 93,
-        // p1 = 38; X2 15 gives p2 = 19; X3 25 gives p3 = 11; long line b = a.
+        // p1 = 38; X2 15 gives p2 = 19; X3 25 gives p3 = 11; long line: R1
+        // desired 8 as X1, b = Int(8 × 93 / 7.83) = 95.
         QCOMPARE(texte(w, "txtX1_bt"), QString("8,00"));
         QCOMPARE(texte(w, "txtX1_HT"), QString("16,00"));
         QCOMPARE(texte(w, "txta"), QString("93"));
-        QCOMPARE(texte(w, "txtb"), QString("93"));
+        QCOMPARE(texte(w, "txtb"), QString("95"));
         QCOMPARE(texte(w, "txtP1"), QString("38"));
         QCOMPARE(texte(w, "txtP2"), QString("19"));
         QCOMPARE(texte(w, "txtp3"), QString("11"));
         QCOMPARE(texte(w, "txtX1reg_BT"), QString("7,83"));
         QCOMPARE(texte(w, "txtX1Reg_HT"), QString("15,66"));
-        QCOMPARE(texte(w, "txtR1reg_BT"), QString("7,83"));
+        QCOMPARE(texte(w, "txtr1_bt"), QString("8,00"));
+        QCOMPARE(texte(w, "txtR1reg_BT"), QString("8,00"));
         // Out of step in service: the width comes from the load area.
         QVERIFY(R.PD3A_Pompage);
         QVERIFY(R.RAZOA_z2_bt > 0);
@@ -123,7 +129,8 @@ private slots:
         QCOMPARE(texte(w, "txtdmini"), QString("0,2"));
         QVERIFY(coche(w, "chkmrc") && coche(w, "chktet(60)"));
         QCOMPARE(R.PD3A_teta, 60.0f);
-        QVERIFY(std::fabs(R.RAZOA_DD - 0.2) < 1e-6);
+        // Zr the hundredth at or above 0.2 × Zf.
+        QVERIFY(R.RAZOA_DD >= 0.2 && R.RAZOA_DD < 0.2 + 0.01 / R.RAZOA_Zf_bt);
         QVERIFY(R.RAZOA_Zf_HT <= w->limiteZfPompage);
         QCOMPARE(texte(w, "txtZf_bt"), formateNombre(R.RAZOA_Zf_bt, "##0.00"));
         QCOMPARE(texte(w, "txtAA"), formateNombre(R.RAZOA_AA, "#0"));
@@ -169,30 +176,63 @@ private slots:
             saisit(boite(w, "txtr1_bt"), "10");
         });
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QCOMPARE(texte(w, "txta"), QString("92"));
+        // The search of the proposal: a set first zone short of X1 by the
+        // tolerance, never beyond it.
+        QCOMPARE(texte(w, "txta"), QString("91"));
         QCOMPARE(texte(w, "txtb"), QString("93"));
         QCOMPARE(texte(w, "txtP1"), QString("30"));
-        QCOMPARE(texte(w, "txtX1reg_BT"), QString("9,81"));
+        QCOMPARE(texte(w, "txtX1reg_BT"), QString("9,71"));
         QCOMPARE(texte(w, "txtR1reg_BT"), QString("9,92"));
         QCOMPARE(texte(w, "txtX1_HT"), QString("20,00"));
         QCOMPARE(R.PD3A_X1_bt, 10.0);
         QCOMPARE(R.RAZOA_R1reg_HT, 2 * R.RAZOA_R1reg_BT);
     }
 
+    void zonesTraverseesEtRetapees() {
+        // The proposal and the boxes set the zones by one rule: passing
+        // through a zone box changes nothing (nor D), and typing the desired
+        // values the proposal shows gives its setting again. X1 10 ΩS: the
+        // first zone 9.71 (a = 91, p1 = 30), R1 10, b = 93.
+        reseau.xPrim1 = 20;
+        frmRAZOA* w = chargeSilencieux(true);
+        core.modeReglerTout = false;
+        const EtatReglages propose = R;
+        QStringList traverse, retape;
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(2)");
+            saisit(boite(w, "txtZr_bt"), "5");
+            clique(w, "TitreOnglet(0)");
+            for (const char* nom : {"txtX1_bt", "txtX2_bt", "txtx3_bt", "txtr1_bt"}) quitte(boite(w, nom));
+            traverse << texte(w, "txta") << texte(w, "txtb") << texte(w, "txtX1reg_BT") << texte(w, "txtR1reg_BT")
+                     << texte(w, "txtDD");
+            for (const char* nom : {"txtX1_bt", "txtX2_bt", "txtx3_bt", "txtr1_bt"}) saisit(boite(w, nom), texte(w, nom));
+            retape << texte(w, "txta") << texte(w, "txtb") << texte(w, "txtX1reg_BT") << texte(w, "txtR1reg_BT");
+        });
+        QCOMPARE(propose.RAZOA_a, int16_t(91));
+        QCOMPARE(traverse, (QStringList{"91", "93", "9,71", "9,92", formateNombre(5 / R.RAZOA_Zf_bt, "#0.00")}));
+        QCOMPARE(retape, traverse.mid(0, 4));
+        QCOMPARE(R.RAZOA_a, propose.RAZOA_a);
+        QCOMPARE(R.RAZOA_R3reg_BT, propose.RAZOA_R3reg_BT);
+        QCOMPARE(R.RAZOA_DD, 5 / R.RAZOA_Zf_bt);
+    }
+
     void zonesRefusees_data() {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("message");
-        // The ranges the boxes take with the others as they stand.
-        QTest::newRow("no second zone") << "txtX2_bt" << "63"
-                                        << "Second zone reactance: \"63\" is out of range.\r\n"
-                                           "Accepted values: from 0,01 to 59,51.";
+        // The device's range: 3.2 × a / (p × In) for a 4 to 99, p 5 to 100.
+        QTest::newRow("beyond the widest reach") << "txtX2_bt" << "63,37"
+                                                 << "Second zone reactance: \"63,37\" is out of range.\r\n"
+                                                    "Accepted values: from 0,13 to 63,36.";
         QTest::newRow("beyond the device") << "txtr1_bt" << "2000"
                                            << "First zone resistance: \"2000\" is out of range.\r\n"
-                                              "Accepted values: from 0,01 to 17,21.";
+                                              "Accepted values: from 0,13 to 63,36.";
+        QTest::newRow("emptied") << "txtr1_bt" << ""
+                                 << "First zone resistance: an empty box, read as 0, is out of range.\r\n"
+                                    "Accepted values: from 0,13 to 63,36.";
         QTest::newRow("not a number") << "txtX1_bt" << "abc"
                                       << "First zone reactance: \"abc\" is not a number.\r\n"
-                                         "Accepted values: from 3,41 to 52,53.";
+                                         "Accepted values: from 0,13 to 63,36.";
     }
     void zonesRefusees() {
         // Nothing of the refused entry is stored; no error is left pending.
@@ -315,6 +355,12 @@ private slots:
         QTest::addColumn<QString>("plage");
         QTest::newRow("Y 0") << 3 << "txt_y" << "0" << "from 1 to 15.";
         QTest::newRow("Jo 0") << 3 << "txtJo" << "0" << "from 1 to 8.";
+        // A band needs a width: the narrowest the device sets, q1 = 22.
+        QTest::newRow("band width 0") << 1 << "txtz2_bt" << "0" << "from 8 to 61,71.";
+        QTest::newRow("band width emptied") << 1 << "txtz2_bt" << "" << "from 8 to 61,71.";
+        QTest::newRow("band width below q1 = 22") << 1 << "txtz2_bt" << "7,99" << "from 8 to 61,71.";
+        // Between 0 and 40 ms the device sets no first step timer.
+        QTest::newRow("T1 20") << 4 << "txtt1dés" << "20" << "from 0 to 80.";
     }
     void plagesNommees() {
         // A refusal names a range the user can type into the box.
@@ -335,10 +381,10 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    // Zf within what the device sets (on the box's two decimals: 2,38 lies
-    // below its reach) and at or above Zr (D at most 1); Zr within Dmini..1
-    // times Zf. Each row: boxes typed first, then the box, what is typed,
-    // whether it is taken and the range a refusal names.
+    // Each pick-up box refuses only its own range: Zf what the device sets
+    // (on the box's two decimals: 2,38 lies below its reach), Zr D × Zf for
+    // D from 0.2 to 1; their tie is checked at OK. Each row: boxes typed
+    // first, then the box, what is typed, and the range a refusal names.
     void portees_data() {
         QTest::addColumn<QStringList>("avant");
         QTest::addColumn<QString>("nom");
@@ -347,14 +393,15 @@ private slots:
         const QStringList zrBas{"txtZf_bt=10", "txtZr_bt=2"};
         QTest::newRow("Zf at the device's lowest") << zrBas << "txtZf_bt" << "2,39" << "";
         QTest::newRow("Zf below the device's lowest") << zrBas << "txtZf_bt" << "2,38" << "from 2,39 to 88,88.";
-        QTest::newRow("Zf at the device's highest") << zrBas << "txtZf_bt" << "88,88" << "";
+        // Zr typed first above Zf: the tie holds once Zf is typed.
+        QTest::newRow("Zf at the device's highest")
+            << QStringList{"txtZf_bt=10", "txtZr_bt=20"} << "txtZf_bt" << "88,88" << "";
         QTest::newRow("Zf above the device's highest") << zrBas << "txtZf_bt" << "88,89" << "from 2,39 to 88,88.";
-        QTest::newRow("Zf below Zr") << QStringList{"txtZf_bt=10", "txtZr_bt=6"} << "txtZf_bt" << "5,99"
-                                     << "from 6 to 88,88, so that D = Zr / Zf stays at most 1";
-        QTest::newRow("Zr below Dmini × Zf") << QStringList{"txtZf_bt=10"} << "txtZr_bt" << "1,99"
-                                             << "from 2 to 10, so that D = Zr / Zf stays between Dmini and 1.";
-        QTest::newRow("Zr above Zf") << QStringList{"txtZf_bt=10"} << "txtZr_bt" << "10,01"
-                                     << "from 2 to 10, so that D = Zr / Zf stays between Dmini and 1.";
+        QTest::newRow("Zr at its lowest") << QStringList{"txtZf_bt=2,39"} << "txtZr_bt" << "0,48" << "";
+        QTest::newRow("Zr below its lowest") << QStringList{"txtZf_bt=10"} << "txtZr_bt" << "0,47"
+                                             << "from 0,48 to 88,88.";
+        QTest::newRow("Zr above its highest") << QStringList{"txtZf_bt=10"} << "txtZr_bt" << "88,89"
+                                              << "from 0,48 to 88,88.";
     }
     void portees() {
         QFETCH(QStringList, avant);
@@ -396,6 +443,89 @@ private slots:
             QCOMPARE(R.RAZOA_Zf_bt, zf);
             QCOMPARE(R.RAZOA_Zr_bt, zr);
         }
+    }
+
+    // From a proposal, the forward reach brought to a tenth and back by
+    // typing each pick-up box once, in either order: while D = Zr / Zf lies
+    // outside Dmini..1 the tie's note shows, D and the set Zr read "####"
+    // and OK keeps the window, naming the boxes; once both are typed OK
+    // computes, and the values typed are the values set.
+    void porteesDansLeDesordre_data() {
+        QTest::addColumn<bool>("descente");
+        QTest::addColumn<bool>("zfDabord");
+        QTest::newRow("down, Zf first") << true << true;
+        QTest::newRow("down, Zr first") << true << false;
+        QTest::newRow("up, Zf first") << false << true;
+        QTest::newRow("up, Zr first") << false << false;
+    }
+    void porteesDansLeDesordre() {
+        QFETCH(bool, descente);
+        QFETCH(bool, zfDabord);
+        ligneDuNiveau(8, 400, 30, 2000, 1);
+        chargeSilencieux(true);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        const double zfHaut = R.RAZOA_Zf_bt, zrHaut = R.RAZOA_Zr_bt;
+        const double zfBas = commeAffiche(zfHaut / 10, 2), zrBas = razoa::centiemeAuDessus(0.25 * zfBas);
+        QVERIFY(zfBas >= 2.39);
+        auto amene = [&](double zf, double zr) {
+            edite([&](QDialog* d) {
+                clique(d, "TitreOnglet(2)");
+                std::pair<const char*, double> ordre[] = {{"txtZf_bt", zf}, {"txtZr_bt", zr}};
+                if (!zfDabord) std::swap(ordre[0], ordre[1]);
+                core.texteMessage.clear();
+                saisit(boite(d, ordre[0].first), formateNombre(ordre[0].second, "0.00"));
+                QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
+                QVERIFY(!controle(d, "lblLienD")->isHidden());
+                QCOMPARE((QStringList{texte(d, "txtDD"), texte(d, "txtZrreg_BT")}), (QStringList{"####", "####"}));
+                clique(d, "Command1");
+                QVERIFY(d->isVisible());
+                QVERIFY2(core.texteMessage.contains("do not agree: Dmini × Zf ≤ Zr ≤ Zf"), qPrintable(core.texteMessage));
+                core.texteMessage.clear();
+                saisit(boite(d, ordre[1].first), formateNombre(ordre[1].second, "0.00"));
+                QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
+                QVERIFY(controle(d, "lblLienD")->isHidden());
+                QCOMPARE(texte(d, "txtDD"), formateNombre(zr / zf, "#0.00"));
+            });
+            QCOMPARE(core.numeroErreur, int16_t(0));
+            QCOMPARE(R.RAZOA_Zf_bt, zf);
+            QCOMPARE(R.RAZOA_Zr_bt, zr);
+            QCOMPARE(R.RAZOA_DD, zr / zf);
+            QCOMPARE(R.RAZOA_Zrreg_BT, R.RAZOA_DD * R.RAZOA_Zfreg_BT);
+            // The reaches were computed from them.
+            const double aval = R.PXLC_porteeBiAval;
+            razoa::calculePortees();
+            QCOMPARE(R.PXLC_porteeBiAval, aval);
+        };
+        if (descente) {
+            amene(zfBas, zrBas);
+        } else {
+            amene(zfBas, zrBas);
+            core.modeReglerTout = false;
+            amene(zfHaut, zrHaut);
+        }
+    }
+
+    // Back from the pick-up tab with a pick-up typed there asks one question,
+    // the return one: its "Continue" gives the typed value up.
+    void retourDepuisLeDemarrage() {
+        ligneDuNiveau(8, 400, 30, 2000, 1);
+        chargeSilencieux(true);
+        const double propose = R.RAZOA_Zf_bt;
+        QStringList questions;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            saisit(boite(d, "txtZf_bt"), formateNombre(commeAffiche(propose * 0.97, 2), "0.00"));
+            ScriptModal::ajoute([&](QDialog* q) {
+                questions << q->findChild<QPlainTextEdit*>()->toPlainText();
+                clique(q, "Command1(0)");
+            });
+            clique(d, "TitreOnglet(0)");
+            QCOMPARE(ScriptModal::restants(), 0);
+        });
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].startsWith("Attention, in mode \"return\""), qPrintable(questions[0]));
+        QCOMPARE(R.RAZOA_Zf_bt, propose);
+        QCOMPARE(ScriptModal::fenetresMontrees().count("VORTELINE : Attention"), 1);
     }
 
     // A wheel or timer box takes up to the largest value the device sets,
@@ -491,9 +621,9 @@ private slots:
             const QString zr = texte(w, "txtZr_bt");
             saisit(boite(w, "txtZf_bt"), "10");
             QCOMPARE(texte(w, "txtAA"), QString("10"));
-            QCOMPARE(texte(w, "txtBB"), QString("5,0"));
-            QCOMPARE(texte(w, "txtZfreg_BT"), QString("10,0"));
-            QCOMPARE(texte(w, "txtZf_HT"), QString("20,0"));
+            QCOMPARE(texte(w, "txtBB"), QString("5,00"));
+            QCOMPARE(texte(w, "txtZfreg_BT"), QString("10,00"));
+            QCOMPARE(texte(w, "txtZf_HT"), QString("20,00"));
             QCOMPARE(texte(w, "txtZr_bt"), zr);
             const QStringList derives = {"txtDD", "txtZrreg_BT", "txtZrreg_HT", "txtZr_HT", "txtZfreg_HT"};
             QStringList vus;
@@ -501,21 +631,26 @@ private slots:
             QCOMPARE(R.RAZOA_DD, R.RAZOA_Zr_bt / 10);
             w->calculeMiseEnRoute();
             for (int i = 0; i < derives.size(); ++i) QCOMPARE(vus[i], texte(w, derives[i]));
-            // Zr: D within Dmini..1, refused beyond; the set Zr follows.
+            // Zr: taken within its own range; while D lies outside Dmini..1
+            // the tie's note shows, and D and the set Zr read "####".
             saisit(boite(w, "txtdmini"), "0,5");
             saisit(boite(w, "txtZf_bt"), "10");
-            const QString zrAvant = texte(w, "txtZr_bt");
             for (const char* hors : {"3", "12"}) {
                 core.texteMessage.clear();
                 saisit(boite(w, "txtZr_bt"), hors);
-                QVERIFY2(core.texteMessage.contains("from 5 to 10"), qPrintable(core.texteMessage));
-                QCOMPARE(texte(w, "txtZr_bt"), zrAvant);
+                QVERIFY2(core.texteMessage.isEmpty(), qPrintable(core.texteMessage));
+                QCOMPARE(texte(w, "txtZr_bt"), QString(hors) + ",00");
+                QVERIFY(!controle(w, "lblLienD")->isHidden());
+                QCOMPARE((QStringList{texte(w, "txtDD"), texte(w, "txtZrreg_BT"), texte(w, "txtZrreg_HT")}),
+                         (QStringList{"####", "####", "####"}));
+                QCOMPARE(texte(w, "txtZfreg_BT"), QString("10,00"));
             }
             saisit(boite(w, "txtZr_bt"), "5");
+            QVERIFY(controle(w, "lblLienD")->isHidden());
             QCOMPARE(R.RAZOA_DD, 0.5);
             saisit(boite(w, "txtZr_bt"), "10");
-            QCOMPARE(texte(w, "txtDD"), QString("1,0"));
-            QCOMPARE(texte(w, "txtZrreg_BT"), QString("10,0"));
+            QCOMPARE(texte(w, "txtDD"), QString("1,00"));
+            QCOMPARE(texte(w, "txtZrreg_BT"), QString("10,00"));
         });
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
@@ -567,8 +702,11 @@ private slots:
         double dd = 0, zf = 0;
         edite([&](QDialog*) {
             clique(w, "TitreOnglet(2)");
-            // A reach the user set (outside the proposal mode).
-            if (!proposition) saisit(boite(w, "txtZf_bt"), "40");
+            // Reaches the user set (outside the proposal mode), D = 1.
+            if (!proposition) {
+                saisit(boite(w, "txtZf_bt"), "40");
+                saisit(boite(w, "txtZr_bt"), "40");
+            }
             dd = R.RAZOA_DD;
             core.texteMessage.clear();
             saisit(boite(w, "txtdmini"), tape);
@@ -579,7 +717,8 @@ private slots:
             const double d = tape.replace(',', '.').toDouble();
             QVERIFY(std::fabs(R.RAZOA_dmini - d) < 1e-6);
             if (proposition) {
-                QVERIFY(std::fabs(R.RAZOA_DD - d) < 1e-6);
+                // Zr is the hundredth at or above Dmini × Zf.
+                QVERIFY(R.RAZOA_DD >= d - 1e-9 && R.RAZOA_DD < d + 0.01 / R.RAZOA_Zf_bt);
             } else {
                 QCOMPARE(zf, 40.0);
                 QCOMPARE(R.RAZOA_DD, dd);
@@ -904,38 +1043,148 @@ private slots:
         QVERIFY(R.PXLC_porteeTriAval > 0);
     }
 
-    void reglageImpossible_data() {
+    // The window opens, proposed and reopened, with values its boxes take:
+    // each within the range the device sets, the desired zones aside (they
+    // show what the guide asks, the device's end in the set column).
+    void ouvertureDansLesPlages_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
         QTest::addColumn<int>("liaison");
-        QTest::newRow("meshed line") << 0;
-        QTest::newRow("plant link") << 1;
+        for (int kv : {63, 90, 225, 400})
+            for (double km : {10.0, 30.0, 60.0, 100.0})
+                QTest::addRow("%d kV %g km", kv, km) << kv << km << 0;
+        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3;
     }
-    void reglageImpossible() {
-        // A first zone the device cannot reach: one message, the calculation
-        // error with what to change and "Réglage impossible", the relay not
-        // computed.
+    void ouvertureDansLesPlages() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
         QFETCH(int, liaison);
+        ligneDuNiveau(8, kv, km, 2000, kv < 225 ? 5 : 1);
         reseau.typeLiaison = int16_t(liaison);
-        reseau.xPrim1 = 2 * 53;
+        frmRAZOA* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        auto hors = [&](QDialog* d) {
+            QStringList h;
+            for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) {
+                const QString n = b->objectName();
+                if (n == "txtX1_bt" || n == "txtX2_bt" || n == "txtx3_bt" || n == "txtr1_bt") continue;
+                double bas = 0, haut = 0;
+                const double v = versNombre(b->text());
+                if (!plageDe(b, bas, haut) || v < bas || v > haut)
+                    h << QStringLiteral("%1 %2 (%3 to %4)").arg(n, b->text()).arg(bas).arg(haut);
+            }
+            return h;
+        };
+        QStringList propose, rouvert;
+        edite([&](QDialog* d) { propose = hors(d); });
+        core.modeReglerTout = false;
+        edite([&](QDialog* d) { rouvert = hors(d); });
+        QVERIFY2(propose.isEmpty(), qPrintable(propose.join(", ")));
+        QVERIFY2(rouvert.isEmpty(), qPrintable(rouvert.join(", ")));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // Lines whose guide asks for more than the device sets: the proposal
+    // sets the zones, the pick-up and the band at the device's end, and the
+    // check tells each gap, its desired value from the proposal's own rule;
+    // the window shows them. A value typed within reach ends its gap.
+    void ecarts_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("liaison");
+        QTest::addColumn<QStringList>("reglages");
+        const QString x1 = "First zone reactance (X1)", x2 = "Second zone reactance (X2)",
+                      x3 = "Third zone reactance (X3)", r1 = "First zone resistance (R1)",
+                      z2 = "Width of the out of step internal characteristic (Z2)", zf = "Forward impedance Zf";
+        // CTs 2000/5 A: 12.67 ΩS at most, 19.01 ΩP.
+        QTest::newRow("63 kV 60 km, 5 A") << 63 << 60.0 << 0 << QStringList{x1, x2, x3, r1, z2};
+        QTest::newRow("90 kV 60 km, 5 A") << 90 << 60.0 << 0 << QStringList{x2, x3, z2};
+        QTest::newRow("225 kV 30 km, 1 A") << 225 << 30.0 << 0 << QStringList{};
+        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3 << QStringList{zf, z2};
+    }
+    void ecarts() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, liaison);
+        QFETCH(QStringList, reglages);
+        ligneDuNiveau(8, kv, km, 2000, kv < 225 ? 5 : 1);
+        reseau.typeLiaison = int16_t(liaison);
+        const double ri = reseau.rapportImpedance;
+        frmRAZOA* w = chargeSilencieux(true);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QStringList vus, textes;
+        for (const Ecart& e : diag.ecarts) {
+            vus << e.reglage;
+            textes << texteEcart(e);
+        }
+        QCOMPARE(vus, reglages);
+        const std::array<double, 4> zones = razoa::zonesVoulues();
+        const std::map<QString, double> voulus{
+            {"First zone reactance (X1)", zones[0] * ri},  {"Second zone reactance (X2)", zones[1] * ri},
+            {"Third zone reactance (X3)", zones[2] * ri},  {"First zone resistance (R1)", zones[3] * ri},
+            {"Forward impedance Zf", razoa::zfVoulu()}, {"Width of the out of step internal characteristic (Z2)", razoa::largeurVoulue()}};
+        for (const Ecart& e : diag.ecarts) {
+            QVERIFY2(e.voulu > e.regle, qPrintable(texteEcart(e)));
+            QCOMPARE(e.unite, QString("ΩP"));
+            QCOMPARE(e.voulu, voulus.at(e.reglage));
+        }
+        if (reglages.contains("First zone reactance (X1)")) {
+            QCOMPARE(textes[0], QString("First zone reactance (X1): desired 19,44 ΩP, set 19,01 ΩP; limited by the "
+                                        "largest step of the relay, 3.2 × 99 / (5 × In) = 12,67 ΩS at In = 5 A. "
+                                        "Choose current transformers of a lower ratio."));
+            QVERIFY(textes[1].contains("short of the line's far end, XL = 24,30 ΩP"));
+        }
+        // The window shows them; a first zone or a pick-up typed within reach
+        // ends its gap at once.
+        auto reglagesVus = [] {
+            QStringList r;
+            for (const Ecart& e : diag.ecarts) r << e.reglage;
+            return r;
+        };
+        edite([&](QDialog* d) {
+            QCOMPARE(controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(), textes.join("\n"));
+            if (reglages.contains("First zone reactance (X1)")) {
+                saisit(boite(w, "txtX1_bt"), "9");
+                QVERIFY(!reglagesVus().contains("First zone reactance (X1)"));
+            }
+            if (reglages.contains("Forward impedance Zf")) {
+                clique(d, "TitreOnglet(2)");
+                // D = 1 on a customer supply: Zr with it.
+                saisit(boite(w, "txtZf_bt"), "50");
+                saisit(boite(w, "txtZr_bt"), "50");
+                QVERIFY(!reglagesVus().contains("Forward impedance Zf"));
+                QVERIFY(!controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText().contains("Forward impedance Zf"));
+            }
+        });
+        QVERIFY(!reglagesVus().contains("First zone reactance (X1)"));
+        QVERIFY(!reglagesVus().contains("Forward impedance Zf"));
+    }
+
+    void zonesAuBout() {
+        // A first zone the device cannot reach: the proposal sets the three
+        // zones at the device's end (a = 99, p = 5: 63.36 ΩS at 1 A) and
+        // computes; the desired boxes show what the guide asks.
+        reseau.xPrim1 = 2 * 70;
+        reseau.xPrim2 = 2 * 75;
+        reseau.xPrim3 = 2 * 80;
         core.modeReglerTout = true;
         core.signaleErreurs = true;
         selection.typeProtection = 8;
         QStringList textes;
         for (int i = 0; i < 4; ++i)
-            ScriptModal::ajoute([&](QDialog*) { textes << core.texteMessage; });
+            ScriptModal::ajoute([&](QDialog* d) {
+                if (d->objectName() == "frmMessage") textes << core.texteMessage;
+            });
         chargeProtection(true);
-        QStringList echecs;
-        for (const QString& t : textes)
-            if (t.contains("Réglage impossible") || t.startsWith("The reckon is impossible")) echecs << t;
-        QCOMPARE(echecs.size(), 1);
-        QVERIFY(echecs.first().startsWith("The reckon is impossible with the entered data."));
-        // The step and what to change.
-        QVERIFY2(echecs.first().endsWith(
-                     "\r\n\r\nThe zones: no parameters a and p1 set the first zone X1 53,00 ΩS (106,00 ΩP from the "
-                     "zone guide, In 1,0 A): change the zone guide reaches or the transformer ratios (Réglage "
-                     "impossible)."),
-                 qPrintable(echecs.first()));
-        QVERIFY(!core.protectionCalculee);
-        QVERIFY(core.modeReglerTout);
+        QVERIFY2(textes.isEmpty(), qPrintable(textes.join(" | ")));
+        QVERIFY(core.protectionCalculee);
+        frmRAZOA* w = charge<frmRAZOA>();
+        QCOMPARE(texte(w, "txtX1_bt"), QString("70,00"));
+        QCOMPARE((QStringList{texte(w, "txta"), texte(w, "txtP1"), texte(w, "txtP2"), texte(w, "txtp3")}),
+                 (QStringList{"99", "5", "5", "5"}));
+        QCOMPARE(texte(w, "txtX3reg_BT"), QString("63,36"));
+        QCOMPARE(R.PD3A_X1reg_BT, 63.36);
     }
 };
 

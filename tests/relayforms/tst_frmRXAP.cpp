@@ -22,12 +22,16 @@
 #include "relayforms/frmRXAP.h"
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
+#include "core/etat_impression.h"
+#include "pdf_test.h"
+#include "printing/travail.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -81,13 +85,42 @@ void reseauImageAuDela() {
 // load currents the level carries. The main window's network calculation
 // finds the same line again.
 
+// The same line at 0.4 Ω/km and 70° with Z0 = 3·Z1 (ko 2/3): at 63 kV,
+// 60 km, 2000/5, 24 Ω whose guide reaches ask zones beyond the relay's
+// largest step.
+void ligneA70(int kv, double km, int32_t primaire, float secondaire) {
+    ligneDuNiveau(11, kv, km, primaire, secondaire);
+    EtatReseau& r = reseau;
+    r.trXL[1] = 0.4 * km * std::sin(degVersRad(70));
+    r.trRL[1] = 0.4 * km * std::cos(degVersRad(70));
+    r.trZL[1] = 0.4 * km;
+    r.trPhi[1] = degVersRad(70);
+    r.trKo[1] = 2.0 / 3.0;
+    calculReseau();
+}
+
 frmRXAP* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmRXAP>(11, proposition); }
 
 using reglage_test::litMessage;
 }  // namespace
 
+namespace {
+// A variant's text with its blanks, commas and points left out, in lower
+// case: the window and the paper word the same variant alike but for those.
+QString varianteNue(QString t) {
+    return t.remove(QRegularExpression(QStringLiteral("[ ,.]"))).toLower();
+}
+
+// The first group of the pattern on the page, or a note that it is missing.
+QString lu(const QString& page, const QString& motif, int groupe = 1) {
+    const QRegularExpressionMatch m = QRegularExpression(motif).match(page);
+    return m.hasMatch() ? m.captured(groupe) : "<no " + motif + ">";
+}
+}  // namespace
+
 class TestFrmRXAP : public QObject {
     Q_OBJECT
+    FichiersPdf pdf;
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
@@ -120,12 +153,12 @@ private slots:
         QVERIFY(montre(w, "Options(0)"));
         QVERIFY(!montre(w, "Options(1)"));
         QCOMPARE(montre(w, "txtInerr"), courant != 5.0f);
-        // X1 = 16 / 5 = 3.2: series, the tap below 3.2; X2 = 6: series, 6.1.
+        // X1 = 16 / 5 = 3.2: series, the tap 3.2 itself; X2 = 6: series, 6.1.
         QCOMPARE(texte(w, "txtX1_bt"), QString("3,20"));
         QCOMPARE(texte(w, "txtX1_HT"), QString("16,00"));
-        QCOMPARE(texte(w, "txtx1"), QString("3,04"));
-        QCOMPARE(texte(w, "txtX1reg_BT"), QString("3,04"));
-        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("15,20"));
+        QCOMPARE(texte(w, "txtx1"), QString("3,2"));
+        QCOMPARE(texte(w, "txtX1reg_BT"), QString("3,20"));
+        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("16,00"));
         QVERIFY(montre(w, "Label12(1)") && !montre(w, "Label12(2)"));
         QCOMPARE(texte(w, "txtx2"), QString("6,1"));
         QCOMPARE(texte(w, "txtX2reg_BT"), QString("6,10"));
@@ -151,7 +184,8 @@ private slots:
     void saisies() {
         chargeSilencieux();
         ScriptModal::ajoute([](QDialog* d) {
-            saisit(boite(d, "txtX1_bt"), "0,8");
+            // The largest tap not above 2 × 0.79.
+            saisit(boite(d, "txtX1_bt"), "0,79");
             QCOMPARE(texte(d, "txtx1"), QString("1,52"));
             QCOMPARE(texte(d, "txtX1reg_BT"), QString("0,76"));
             QCOMPARE(texte(d, "txtX1Reg_HT"), QString("3,80"));
@@ -173,7 +207,7 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY(!charge<frmRXAP>()->isVisible());
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QCOMPARE(R.PD3A_X1reg_BT, double(1.52f) / 2);
+        QCOMPARE(R.PD3A_X1reg_BT, 0.76);
         QCOMPARE(R.PD3A_ko_reg, 0.4);
         QCOMPARE(R.RXAP_mr, 3.0);
         QCOMPARE(R.PD3A_t2, int16_t(12));
@@ -221,31 +255,42 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    // The circle's boxes take what the relay sets: MR and MRAP in the ranges
-    // of the type chosen, the image from 0 to 3 by steps of 0.15, the earth
-    // factor from 0.4 to 1 on its nearest tenth.
+    // The boxes take what the relay sets: the zones from the smallest tap in
+    // parallel to the largest in series (the largest set as typed, an empty
+    // box read as 0 refused), MR and MRAP in the ranges of the type chosen,
+    // the image from 0 to 3 by steps of 0.15, the earth factor from 0.4 to 1
+    // on its nearest tenth.
     void reglagesDuCercle_data() {
         QTest::addColumn<bool>("trois");
+        QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("montre");
         QTest::addColumn<QString>("plage");
-        QTest::newRow("5 A: MR 8 refused") << false << "txtmr" << "8" << "" << "from 2 to 6.";
-        QTest::newRow("5 A: MR 10 refused") << false << "txtmr" << "10" << "" << "from 2 to 6.";
-        QTest::newRow("3.3 A: MR 8 taken") << true << "txtmr" << "8" << "8,00" << "";
-        QTest::newRow("3.3 A: MR 10 refused") << true << "txtmr" << "10" << "" << "from 3 to 9.";
-        QTest::newRow("3.3 A: MR 2.5 refused") << true << "txtmr" << "2,5" << "" << "from 3 to 9.";
-        QTest::newRow("5 A: MRAP 10 refused") << false << "txtmrap" << "10" << "" << "from 4 to 8.";
-        QTest::newRow("3.3 A: MRAP 10 taken") << true << "txtmrap" << "10" << "10,00" << "";
-        QTest::newRow("image 5 refused") << false << "txtimag" << "5" << "" << "from 0 to 3.";
-        QTest::newRow("image 1: the nearest step") << false << "txtimag" << "1" << "1,05" << "";
-        QTest::newRow("earth factor 0.75: the nearest") << false << "txtkoprot" << "0,75" << "0,8" << "";
-        QTest::newRow("earth factor 5 refused") << false << "txtkoprot" << "5" << "" << "from 0,4 to 1.";
-        QTest::newRow("earth factor 0.25 refused") << false << "txtkoprot" << "0,25" << "" << "from 0,4 to 1.";
-        QTest::newRow("earth factor not a number") << false << "txtkoprot" << "x" << "" << "from 0,4 to 1.";
+        QTest::newRow("5 A: X1 6.4, the largest") << false << 0 << "txtX1_bt" << "6,4" << "6,40" << "";
+        QTest::newRow("5 A: X1 6.5 refused") << false << 0 << "txtX1_bt" << "6,5" << "" << "from 0,1 to 6,4.";
+        QTest::newRow("5 A: X2 0.05 refused") << false << 0 << "txtX2_bt" << "0,05" << "" << "from 0,1 to 6,4.";
+        QTest::newRow("5 A: X1 emptied refused") << false << 0 << "txtX1_bt" << "" << "" << "from 0,1 to 6,4.";
+        QTest::newRow("3.3 A: X2 9.6 taken") << true << 0 << "txtX2_bt" << "9,6" << "9,60" << "";
+        QTest::newRow("3.3 A: X2 9.7 refused") << true << 0 << "txtX2_bt" << "9,7" << "" << "from 0,15 to 9,6.";
+        QTest::newRow("5 A: MR 8 refused") << false << 1 << "txtmr" << "8" << "" << "from 2 to 6.";
+        QTest::newRow("5 A: MR 10 refused") << false << 1 << "txtmr" << "10" << "" << "from 2 to 6.";
+        QTest::newRow("MR emptied refused") << false << 1 << "txtmr" << "" << "" << "from 2 to 6.";
+        QTest::newRow("3.3 A: MR 8 taken") << true << 1 << "txtmr" << "8" << "8,00" << "";
+        QTest::newRow("3.3 A: MR 10 refused") << true << 1 << "txtmr" << "10" << "" << "from 3 to 9.";
+        QTest::newRow("3.3 A: MR 2.5 refused") << true << 1 << "txtmr" << "2,5" << "" << "from 3 to 9.";
+        QTest::newRow("5 A: MRAP 10 refused") << false << 1 << "txtmrap" << "10" << "" << "from 4 to 8.";
+        QTest::newRow("3.3 A: MRAP 10 taken") << true << 1 << "txtmrap" << "10" << "10,00" << "";
+        QTest::newRow("image 5 refused") << false << 1 << "txtimag" << "5" << "" << "from 0 to 3.";
+        QTest::newRow("image 1: the nearest step") << false << 1 << "txtimag" << "1" << "1,05" << "";
+        QTest::newRow("earth factor 0.75: the nearest") << false << 1 << "txtkoprot" << "0,75" << "0,8" << "";
+        QTest::newRow("earth factor 5 refused") << false << 1 << "txtkoprot" << "5" << "" << "from 0,4 to 1.";
+        QTest::newRow("earth factor 0.25 refused") << false << 1 << "txtkoprot" << "0,25" << "" << "from 0,4 to 1.";
+        QTest::newRow("earth factor not a number") << false << 1 << "txtkoprot" << "x" << "" << "from 0,4 to 1.";
     }
     void reglagesDuCercle() {
         QFETCH(bool, trois);
+        QFETCH(int, onglet);
         QFETCH(QString, nom);
         QFETCH(QString, tape);
         QFETCH(QString, montre);
@@ -257,6 +302,7 @@ private slots:
             clique(d, "TitreOnglet(1)");
             if (trois) clique(d, "chktype3");
             core.modeReglerTout = false;
+            clique(d, nomIndexe("TitreOnglet", onglet));
             avant = texte(d, nom);
             if (!plage.isEmpty()) litMessage(&message);
             saisit(boite(d, nom), tape);
@@ -272,6 +318,34 @@ private slots:
         }
         QCOMPARE(apres, avant);
         QVERIFY2(message.endsWith("Accepted values: " + plage), qPrintable(message));
+    }
+
+    // The focal distance and eccentricities typed are the relay's nearest.
+    void ellipseAuxListes_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("montre");
+        QTest::newRow("focal 4.6") << "txtfocale" << "4,6" << "5,0";
+        QTest::newRow("pick-up 0.89") << "txtexcmr" << "0,89" << "0,88";
+        QTest::newRow("out of step 0.7") << "txtexcap" << "0,7" << "0,71";
+    }
+    void ellipseAuxListes() {
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        QFETCH(QString, montre);
+        frmRXAP* w = chargeSilencieux(true);
+        QString apres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            clique(d, "chkmrl");
+            core.modeReglerTout = false;
+            saisit(boite(d, nom), tape);
+            apres = texte(d, nom);
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(apres, montre);
     }
 
     // The proposal never gives the image box what it refuses: the largest
@@ -507,40 +581,67 @@ private slots:
         QCOMPARE(cercles, 1);
     }
 
-    // "set" in the proposal mode on ordinary lines. Where the pick-up, at the
-    // largest MR and image of its type, cannot reach the line's far end, the
-    // window opens with the proposal all the same; the far-end resistance has
-    // no value and diagnostic 77 says so with the line impedance to reach.
+    // "set" in the proposal mode on ordinary lines (at 63 and 90 kV the line
+    // of 0.4 Ω/km at 70°). Where the guide's zones lie beyond the relay's
+    // largest step, or the pick-up, at what holds it, cannot reach the line's
+    // far end, the window opens with the proposal all the same: its zones at
+    // the largest step, the far-end resistance without a value (diagnostic 77,
+    // with the line impedance to reach), and each of those told as a gap,
+    // with what holds it, in the window and the diagnostics window.
     void lignesOrdinaires_data() {
         QTest::addColumn<int>("kv");
         QTest::addColumn<double>("km");
         QTest::addColumn<int>("primaire");
         QTest::addColumn<float>("secondaire");
+        QTest::addColumn<bool>("a70");
         QTest::addColumn<bool>("atteint");
-        QTest::newRow("63 kV 60 km 2000/5") << 63 << 60.0 << 2000 << 5.0f << false;
-        QTest::newRow("63 kV 100 km 2000/5") << 63 << 100.0 << 2000 << 5.0f << false;
-        QTest::newRow("90 kV 60 km 2000/5") << 90 << 60.0 << 2000 << 5.0f << false;
-        QTest::newRow("90 kV 100 km 1000/5") << 90 << 100.0 << 1000 << 5.0f << false;
-        QTest::newRow("225 kV 50 km 2000/1") << 225 << 50.0 << 2000 << 1.0f << false;
-        QTest::newRow("225 kV 50 km 2000/5") << 225 << 50.0 << 2000 << 5.0f << true;
-        QTest::newRow("400 kV 100 km 2000/5") << 400 << 100.0 << 2000 << 5.0f << true;
+        QTest::addColumn<QStringList>("ecarts");
+        QTest::addColumn<QString>("tenuPar");  // what holds the pick-up short of the far end
+        const QStringList zones{"First zone reactance (X1)", "Second zone reactance (X2)", "Image"};
+        const QStringList mr{"Pick up (MR)"};
+        const QString type = "the largest radius of the 5 A type";
+        QTest::newRow("63 kV 60 km 2000/5") << 63 << 60.0 << 2000 << 5.0f << true << false << zones + mr << type;
+        QTest::newRow("63 kV 100 km 2000/5") << 63 << 100.0 << 2000 << 5.0f << true << false << zones + mr << type;
+        QTest::newRow("90 kV 60 km 2000/5") << 90 << 60.0 << 2000 << 5.0f << true << false << zones + mr << type;
+        QTest::newRow("90 kV 100 km 1000/5: reached") << 90 << 100.0 << 1000 << 5.0f << true << true << zones << "";
+        QTest::newRow("90 kV 30 km 2000/5") << 90 << 30.0 << 2000 << 5.0f << true << true << QStringList{} << "";
+        // The out-of-step circle at the load area holds MR; the smallest
+        // out-of-step radius of the type lies beyond that area.
+        QTest::newRow("63 kV 100 km 600/5: the load area")
+            << 63 << 100.0 << 600 << 5.0f << false << false << zones + QStringList{"Out of step (MRAP)"} + mr
+            << "the load area: the out-of-step circle";
+        QTest::newRow("225 kV 50 km 2000/1") << 225 << 50.0 << 2000 << 1.0f << false << false << zones + mr << type;
+        QTest::newRow("225 kV 50 km 2000/5") << 225 << 50.0 << 2000 << 5.0f << false << true << QStringList{} << "";
+        QTest::newRow("400 kV 100 km 2000/5") << 400 << 100.0 << 2000 << 5.0f << false << true << QStringList{} << "";
     }
     void lignesOrdinaires() {
         QFETCH(int, kv);
         QFETCH(double, km);
         QFETCH(int, primaire);
         QFETCH(float, secondaire);
+        QFETCH(bool, a70);
         QFETCH(bool, atteint);
-        ligneDuNiveau(11, kv, km, primaire, secondaire);
+        QFETCH(QStringList, ecarts);
+        QFETCH(QString, tenuPar);
+        if (a70)
+            ligneA70(kv, km, primaire, secondaire);
+        else
+            ligneDuNiveau(11, kv, km, primaire, secondaire);
+        if (a70 && kv == 63 && km == 60) {
+            QCOMPARE(formateNombre(reseau.xPrim1, "0.00"), QString("18,04"));
+            QCOMPARE(formateNombre(reseau.xPrim2, "0.00"), QString("27,06"));
+        }
         selection.typeProtection = 11;
         core.modeReglerTout = true;
         chargeProtection(true);
         QCOMPARE(core.numeroErreur, int16_t(0));
         bool ouverte = false;
-        QString mr;
+        QString mr, tenu;
         ScriptModal::ajoute([&](QDialog* d) {
             ouverte = true;
             mr = texte(d, "txtmr");
+            auto* e = d->findChild<QPlainTextEdit*>("txtEcarts");
+            tenu = e && !e->isHidden() ? e->toPlainText() : QString();
             clique(d, "Command1");
         });
         core.modeReglerTout = true;
@@ -556,11 +657,198 @@ private slots:
         QCOMPARE(std::isfinite(R.RAZOA_rapportRX), atteint);
         QCOMPARE(diag.diagDiscordance[77 - 1], !atteint);
         QCOMPARE(diag.diagLimite[77 - 1], reseau.zLigne);
-        // The diagnostics window shows it.
+        QStringList noms, phrases;
+        for (const Ecart& e : diag.ecarts) {
+            noms << e.reglage;
+            phrases << texteEcart(e);
+        }
+        QCOMPARE(noms, ecarts);
+        // The window showed them as it opened.
+        for (const QString& p : phrases) QVERIFY2(tenu.contains(p), qPrintable(p + "\n" + tenu));
+        // A zone the relay cannot set where the guide asks stands at its
+        // largest step, the guide's reach told beside it.
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage.contains("zone reactance") && e.limite.startsWith("the largest step")) {
+                QCOMPARE(e.regle, 6.4 * reseau.rapportImpedance);
+                QCOMPARE(e.voulu, e.reglage.startsWith("First") ? reseau.xPrim1 : reseau.xPrim2);
+            }
+        // The pick-up short of the far end names the rule that holds it.
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage == "Pick up (MR)") QVERIFY2(e.limite.startsWith(tenuPar), qPrintable(e.limite));
+        // Where the load area holds the outer circle, the smallest radius of
+        // the type set above it is told with the radius the area allows.
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage == "Out of step (MRAP)") {
+                QCOMPARE(e.regle, R.RXAP_mrap);
+                QVERIFY(e.voulu < e.regle);
+                // MR is the largest 0.01 under 1/1.5 of the area's radius.
+                QCOMPARE(formateNombre(R.RXAP_mr, "0.00"), formateNombre(std::floor(e.voulu / 1.5 * 100 + 1e-9) / 100, "0.00"));
+            }
+        // The diagnostics window shows them.
         frmDiagnostics* f = charge<frmDiagnostics>();
         QCOMPARE(!controle(f, "Label1(77)")->isHidden(), !atteint);
         QCOMPARE(controle<QLineEdit>(f, "txtD1(77)")->text(), formateNombre(reseau.zLigne, "##0.##"));
+        auto* l = controle<QLabel>(f, "lblEcarts");
+        QVERIFY(l);
+        for (const QString& p : phrases) QVERIFY2(l->text().contains(p), qPrintable(p));
         decharge<frmDiagnostics>();
+    }
+
+    // Each setting the window shows is printed as it shows it: the taps and
+    // their connection, the set zones, the earth factor, θ, the circle or
+    // the ellipse, the timers and the variant; in the proposal mode and with
+    // values typed.
+    void fenetreEtPapier_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<bool>("ellipse");
+        QTest::addColumn<bool>("courte");
+        QTest::newRow("proposal, circle") << true << false << false;
+        QTest::newRow("proposal, ellipse") << true << true << false;
+        QTest::newRow("modify, circle") << false << false << false;
+        QTest::newRow("modify, ellipse") << false << true << false;
+        QTest::newRow("modify, short line") << false << false << true;
+    }
+    void fenetreEtPapier() {
+        QFETCH(bool, proposition);
+        QFETCH(bool, ellipse);
+        QFETCH(bool, courte);
+        reseau.ligneLongue = !courte;
+        frmRXAP* w = chargeSilencieux(true);
+        QVERIFY(w);
+        std::map<QString, QString> vu;
+        bool parallele[3] = {};
+        QString variante;
+        bool t1 = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (ellipse) {
+                clique(d, "TitreOnglet(1)");
+                clique(d, "chkmrl");
+            }
+            if (!proposition) {
+                core.modeReglerTout = false;
+                clique(d, "TitreOnglet(0)");
+                saisit(boite(d, "txtX1_bt"), "2,51");
+                saisit(boite(d, "txtX2_bt"), "4,9");
+                clique(d, "TitreOnglet(1)");
+                for (const auto& [nom, t] : ellipse ? std::map<QString, QString>{{"txtfocale", "7"}, {"txtexcmr", "0,87"},
+                                                                                {"txtexcap", "0,71"}}
+                                                    : std::map<QString, QString>{{"txtmr", "4,25"}, {"txtmrap", "7"},
+                                                                                {"txtimag", "1"}})
+                    saisit(boite(d, nom), t);
+                saisit(boite(d, "txtkoprot"), "0,74");
+                clique(d, "TitreOnglet(3)");
+                if (courte) saisit(boite(d, "txtt1"), "40");
+                saisit(boite(d, "txtt2"), "300");
+                saisit(boite(d, "txtt3"), "600");
+                saisit(boite(d, "txtt4"), "1234");
+            }
+            clique(d, "Command1");
+            for (const char* nom : {"txtx1", "txtX1reg_BT", "txtX1Reg_HT", "txtx2", "txtX2reg_BT", "txtX2Reg_HT",
+                                    "txtkoprot", "txteta", "txtimag", "txtmr", "txtmrap", "txtfocale", "txtexcmr",
+                                    "txtexcap", "txtt1", "txtt2", "txtt3", "txtt4"})
+                vu[nom] = texte(d, nom);
+            parallele[1] = montre(d, "Label12(2)");
+            parallele[2] = montre(d, "Label12(5)");
+            for (int i = 1; i <= 7; ++i)
+                if (montre(d, nomIndexe("lblVariante", i))) variante = texte(d, nomIndexe("lblVariante", i));
+            t1 = montre(d, "frmT1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+
+        pdf.suivant();
+        selection.nomDepart = "Weppes";
+        selection.numeroProtection = 1;
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        options.nombreCopies = 1;
+        options.partiesImprimees = {false, true, false};
+        core.protectionCalculee = true;
+        imprimeDemarre();
+        const QString p = texteDuPdf(pdf.fichier, true);
+        QVERIFY2(p.contains("Type of relay:"), qPrintable(p));
+
+        const QString n = QStringLiteral("\\s+(\\S+)");
+        const QString ohm = QString::fromUtf8("\\s+Ω/ph");
+        QStringList ecarts;
+        const auto compare = [&](const QString& quoi, const QString& imprime, const QString& montre) {
+            if (imprime != montre) ecarts << QString("%1: window \"%2\", paper \"%3\"").arg(quoi, montre, imprime);
+        };
+        for (int z = 1; z <= 2; ++z) {
+            const QString ligne = QString("N%1 =").arg(z) + n + n + ohm + n + ohm + "\\s*\\n\\s*(\\S+) connection";
+            const QString i = QString::number(z);
+            compare("N" + i, lu(p, ligne, 1), vu["txtx" + i]);
+            compare("X" + i + " set", lu(p, ligne, 2), vu["txtX" + i + "reg_BT"]);
+            compare("X" + i + " set, primary", lu(p, ligne, 3), vu["txtX" + i + "Reg_HT"]);
+            compare("connection " + i, lu(p, ligne, 4), parallele[z] ? "Parallel" : "Series");
+        }
+        compare("ko", lu(p, "\\(K\\) =" + n), vu["txtkoprot"]);
+        compare("θ", lu(p, QString::fromUtf8("\\(\\s*θ\\s*\\) =") + n + "\\s+°"), vu["txteta"]);
+        if (ellipse) {
+            compare("focal distance", lu(p, "\\(focale\\) =" + n), vu["txtfocale"]);
+            compare("pick-up eccentricity", lu(p, "\\(exmr\\) =" + n), vu["txtexcmr"]);
+            compare("out-of-step eccentricity", lu(p, "\\(exap\\) =" + n), vu["txtexcap"]);
+        } else {
+            compare("image", lu(p, "\\(Image\\) =" + n), vu["txtimag"]);
+            compare("MR", lu(p, "\\(MR\\) =" + n), vu["txtmr"]);
+            compare("MRAP", lu(p, "\\(MRAP\\) =" + n), vu["txtmrap"]);
+        }
+        compare("T1 shown", QString::number(p.contains("First step timer")), QString::number(t1));
+        if (t1) compare("T1", lu(p, "First step timer" + n + "\\s+ms"), vu["txtt1"]);
+        compare("T2", lu(p, "2nd step timer" + n + "\\s+ms"), vu["txtt2"]);
+        compare("T3", lu(p, "3rd step timer" + n + "\\s+ms"), vu["txtt3"]);
+        compare("T4", lu(p, "4th step timer" + n + "\\s+ms"), vu["txtt4"]);
+        compare("variant", varianteNue(lu(p, "Type of relay:\\s+([^\\n]*)\\n")), varianteNue(variante));
+        QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join("\n") + "\n" + p));
+    }
+
+    // The window opens with values its own boxes take: each box shown,
+    // typed again as it shows (with one more zero), is taken unchanged; a new
+    // setting opens with the proposal.
+    void ouvertureAcceptee_data() {
+        QTest::addColumn<int>("cas");
+        QTest::newRow("new setting, modify") << 0;
+        QTest::newRow("proposal") << 1;
+        QTest::newRow("proposal, 63 kV 60 km: zones beyond the largest step") << 2;
+        QTest::newRow("proposal, ellipse") << 3;
+        QTest::newRow("reopened") << 4;
+    }
+    void ouvertureAcceptee() {
+        QFETCH(int, cas);
+        if (cas == 2) ligneA70(63, 60, 2000, 5);
+        frmRXAP* w = cas == 0 ? charge<frmRXAP>() : chargeSilencieux(true);
+        QVERIFY(w);
+        if (cas == 4) {
+            ScriptModal::ajoute([](QDialog* d) { clique(d, "Command1"); });
+            montreModal(w);
+        }
+        QStringList refus;
+        QString message;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (cas == 3) {
+                clique(d, "TitreOnglet(1)");
+                clique(d, "chkmrl");
+            }
+            core.modeReglerTout = false;
+            for (int i = 0; i < 4; ++i) {
+                clique(d, nomIndexe("TitreOnglet", i));
+                for (QLineEdit* b : d->findChildren<QLineEdit*>()) {
+                    if (!b->isVisible()) continue;
+                    const QString avant = b->text();
+                    message.clear();
+                    litMessage(&message);
+                    saisit(b, avant + (avant.contains(',') ? "0" : ",0"));
+                    if (!message.isEmpty() || b->text() != avant)
+                        refus << b->objectName() + " " + avant + ": " + message + " " + b->text();
+                    ScriptModal::vide();
+                }
+            }
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY2(refus.isEmpty(), qPrintable(refus.join("\n")));
+        QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
     // The window keeps its size whatever it shows: every tab, the circle and

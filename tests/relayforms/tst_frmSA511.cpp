@@ -166,8 +166,9 @@ private slots:
         QTest::addColumn<int>("lu");
         QTest::newRow("5 A, zone 1") << 5.0f << 1 << "chkzone1" << 1;
         QTest::newRow("1 A, every zone but 1") << 1.0f << 3 << "chktoutessauf1" << 3;
-        QTest::newRow("never set: none chosen") << 1.0f << 0 << "" << 3;
-        QTest::newRow("code of another model") << 1.0f << 4 << "" << 3;
+        // None chosen is read as the third program, and shown so.
+        QTest::newRow("never set: none chosen") << 1.0f << 0 << "chktoutessauf1" << 3;
+        QTest::newRow("code of another model") << 1.0f << 4 << "chktoutessauf1" << 3;
     }
     void courantNominalEtProgramme() {
         QFETCH(float, in);
@@ -493,12 +494,12 @@ private slots:
     }
 
     // OK in the proposal mode squares the plot around the pick-up (1.2 × RA2E
-    // here, since RA1E lies beyond XV) and unloads; a pick-up with no
-    // positive reach keeps the scale.
+    // here, since RA1E lies beyond XV) and unloads; the smallest pick-up the
+    // relay sets still gives a window.
     void okEnProposition_data() {
         QTest::addColumn<bool>("vide");
         QTest::newRow("usual") << false;
-        QTest::newRow("no positive reach") << true;
+        QTest::newRow("smallest pick-up") << true;
     }
     void okEnProposition() {
         QFETCH(bool, vide);
@@ -509,16 +510,13 @@ private slots:
         edite([&](QDialog* d) {
             if (!vide) return;
             clique(d, "TitreOnglet(1)");
-            saisit(controle<QLineEdit>(d, "txtra1e"), "0");
-            saisit(controle<QLineEdit>(d, "txtra2e"), "0");
-            saisit(controle<QLineEdit>(d, "txtxv"), "0");
-            saisit(controle<QLineEdit>(d, "txtxm"), "-5");
+            for (const char* b : {"txtra1e", "txtra2e", "txtxv", "txtxm"}) saisit(controle<QLineEdit>(d, b), "0,1");
         });
         trace.imageTrace = nullptr;
         QVERIFY(!estChargee<frmsa511>());
         QVERIFY(core.donneesModifiees);
         QCOMPARE(core.numeroErreur, int16_t(0));
-        const double a = vide ? 10 : 1.2 * 2 * 42.59;
+        const double a = 1.2 * 2 * (vide ? 0.1 : 42.59);
         QCOMPARE(surface.scaleLeft(), float(-a));
         QCOMPARE(surface.scaleTop(), float(a));
         QCOMPARE(surface.scaleWidth(), float(2 * a));

@@ -88,11 +88,11 @@ private slots:
         QTest::addColumn<QStringList>("paires");  // box, label, format, ...
         QTest::addColumn<int>("courant");         // CT primary current
         QTest::newRow("EPAC") << 2
-                              << QStringList{"txtX(1)",     "txt_zone1_ht",  "##0.##", "txtX(2)",    "txt_zone2_ht",
-                                             "##0.##",      "txtX(3)",       "txt_zone3_ht", "##0.##", "txtX(4)",
-                                             "txt_zone4_ht", "##0.##",       "txtX(5)",    "txt_zone5_ht", "##0.##",
-                                             "txt_rmoc_bt", "txt_rmoc_ht",  "##0",        "txt_deltar", "txt_deltar_ht",
-                                             "##0.##"} << 2000;
+                              << QStringList{"txtX(1)",     "txt_zone1_ht",  "##0.00", "txtX(2)",    "txt_zone2_ht",
+                                             "##0.00",      "txtX(3)",       "txt_zone3_ht", "##0.00", "txtX(4)",
+                                             "txt_zone4_ht", "##0.00",       "txtX(5)",    "txt_zone5_ht", "##0.00",
+                                             "txt_rmoc_bt", "txt_rmoc_ht",  "##0.00",     "txt_deltar", "txt_deltar_ht",
+                                             "##0.00"} << 2000;
         QTest::newRow("PD3A") << 3
                               << QStringList{"txtX1_bt", "txtX1_HT", "#0.00",  "txtX2_bt", "txtX2_HT", "#0.00",
                                              "txtX3_bt", "txtX3_HT", "#0.00",  "txtX4_bt", "txtX4_HT", "#0.00",

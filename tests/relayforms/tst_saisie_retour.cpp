@@ -76,14 +76,14 @@ const std::vector<Cas>& cas() {
         {"PXLP second zone, OK", 6, "TitreOnglet(1)", "txtx2_bt", "18", "OK", [] { return R.PD3A_X2_bt; }},
         {"PXLN residual current, OK", 7, "", "txt_Io", "30", "OK", [] { return R.PXLN_io; }, false},
         {"RAZOA band width, left", 8, "TitreOnglet(1)", "txtz2_bt", "22", "leave", [] { return R.RAZOA_z2_bt; }, false},
-        {"RAZOA pick-up, tab", 8, "TitreOnglet(2)", "txtZf_bt", "20", "tab", [] { return R.RAZOA_Zf_bt; }},
+        {"RAZOA pick-up, tab", 8, "TitreOnglet(2)", "txtZf_bt", "15", "tab", [] { return R.RAZOA_Zf_bt; }},
         {"REL 100 first zone, OK", 9, "", "txtx1", "5", "OK", [] { return R.SA511_x[1]; }, false},
         {"REZ1 first zone resistance, OK", 10, "TitreOnglet(1)", "txt_r_1des", "20", "OK",
          [] { return R.REZ1_r_1des; }},
         {"REZ1 first zone resistance, tab", 10, "TitreOnglet(1)", "txt_r_1des", "20", "tab",
          [] { return R.REZ1_r_1des; }},
-        {"RXAP first zone, left", 11, "", "txtX1_bt", "10,6", "leave", [] { return R.PD3A_X1_bt; }, false},
-        {"RXAP first zone, letter", 11, "", "txtX1_bt", "10,6", "letter D", [] { return R.PD3A_X1_bt; }},
+        {"RXAP first zone, left", 11, "", "txtX1_bt", "5,3", "leave", [] { return R.PD3A_X1_bt; }, false},
+        {"RXAP first zone, letter", 11, "", "txtX1_bt", "5,3", "letter D", [] { return R.PD3A_X1_bt; }},
         {"S321-5 RG1, left", 12, "", "txtr1_bt", "29,6", "leave", [] { return R.REL100_r1_ht; }, false},
     };
     return table;
@@ -112,10 +112,10 @@ const std::vector<Marche>& marches() {
         {"PXLC", 5, "txtX4_bt", "16", "txtX2_bt", "9", true},
         {"PXLP", 6, "txtx2_bt", "18", "txtx3_bt", "30", true},
         {"PXLN", 7, "txt_Io", "30", "txt_Ii", "30", false},
-        {"RAZOA", 8, "txtZf_bt", "20", "txtZr_bt", "8", true},
+        {"RAZOA", 8, "txtZf_bt", "15", "txtZr_bt", "8", true},
         {"REL 100", 9, "txtx1", "5", "txtx2", "9", false},
         {"REZ1", 10, "txt_r_1des", "20", "txt_x_1des", "5", true},
-        {"RXAP", 11, "txtX1_bt", "10,6", "txtX2_bt", "15", true},
+        {"RXAP", 11, "txtX1_bt", "5,3", "txtX2_bt", "5,9", true},
         {"S321-5", 12, "txtr1_bt", "29,6", "txtx1_bt", "10", true},
     };
     return table;
@@ -469,9 +469,9 @@ private slots:
         QTest::newRow("REL 100 out of step, cancel") << 9 << "txtx3" << "30" << "chkPompage" << true;
         QTest::newRow("REL 100 out of step, continue") << 9 << "txtx3" << "30" << "chkPompage" << false;
         QTest::newRow("S321-5 out of step, cancel") << 12 << "txtx1_bt" << "10" << "chkPompage" << true;
-        QTest::newRow("RXAP type, cancel") << 11 << "txtX1_bt" << "10,6" << "chktype3" << true;
-        QTest::newRow("RXAP type, continue") << 11 << "txtX1_bt" << "10,6" << "chktype3" << false;
-        QTest::newRow("RAZOA angle, cancel") << 8 << "txtZf_bt" << "20" << "chktet(75)" << true;
+        QTest::newRow("RXAP type, cancel") << 11 << "txtmr" << "4,5" << "chktype3" << true;
+        QTest::newRow("RXAP type, continue") << 11 << "txtmr" << "4,5" << "chktype3" << false;
+        QTest::newRow("RAZOA angle, cancel") << 8 << "txtZf_bt" << "15" << "chktet(75)" << true;
     }
     void clicPropose() {
         QFETCH(int, code);

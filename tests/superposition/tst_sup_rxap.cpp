@@ -603,9 +603,9 @@ private slots:
         ScriptModal::ajoute(demandeSuperposition);
         GuichetSuperposition g;
         g.modeles = {11, 11, modele2};
-        // Relay 1's edit: a first zone of 0.8 secondary ohm, in parallel.
+        // Relay 1's edit: a first zone of 0.79 secondary ohm, in parallel.
         g.actions["frmRXAP"] = [](QDialog* d) {
-            saisit(controle<QLineEdit>(d, "txtX1_bt"), "0,8");
+            saisit(controle<QLineEdit>(d, "txtX1_bt"), "0,79");
             clique(d, "Command1");
         };
         g.superpose([&](frmsuperposer* f) {
@@ -618,10 +618,10 @@ private slots:
             const double x1 = copie(1).PD3A_X1_bt;
 
             f->cmdregposte1->click();
-            QCOMPARE(copie(1).PD3A_X1_bt, 0.8);
+            QCOMPARE(copie(1).PD3A_X1_bt, 0.79);
             if (modele2 == 11) QCOMPARE(copie(2).PD3A_X1_bt, x1);
             // Rebuilt: zone 1 at the new set reactance.
-            QVERIFY(copie(1).PD3A_X1Reg_HT < 0.8 * copie(1).rapportImpedance);
+            QVERIFY(copie(1).PD3A_X1Reg_HT < 0.79 * copie(1).rapportImpedance);
             approche(relaisSup(1).elements[1].origine.im, copie(1).PD3A_X1Reg_HT);
         });
         g.ajoute();

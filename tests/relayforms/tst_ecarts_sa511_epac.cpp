@@ -1,0 +1,111 @@
+// Where the SA 511 or EPAC cannot be set where the setting rule asks (the
+// value lies beyond the device's range and the setting stands at its end),
+// and where the second zone stops short of the line's far end, the check
+// tells it: what the rule asks, what is set, what limits it and what to
+// change, in the settings window as on the diagnostics page.
+#include "core/diagnostics.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_reglage.h"
+#include "outils_test.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmEpac.h"
+#include "relayforms/frmSA511.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+class TestEcartsSA511Epac : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        nettoyageTest();
+        dechargeFenetresReglage();
+    }
+    void cleanup() { dechargeFenetresReglage(); }
+
+    // Each row: the model, the line (kV, km, current transformer), a box
+    // typed outside the proposal mode (none: the proposal as it stands) and
+    // the gaps told, each by the start of its sentence.
+    void ecarts_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("tc");
+        QTest::addColumn<float>("in");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QStringList>("ecarts");
+        // 4000/1 at 400 kV: an impedance ratio of 1, so the load limit asks
+        // the zones' resistances beyond the relay's 65 ΩS.
+        QTest::newRow("SA 511, zone resistances beyond the largest step")
+            << 1 << 400 << 100.0 << 4000 << 1.0f << "" << ""
+            << QStringList{"Phase to earth first zone resistance: desired 73,64 ΩS, set 65,00 ΩS; limited by the "
+                           "largest step of the relay, 65,00 ΩS at In = 1 A. Choose a current transformer of a "
+                           "lower ratio.",
+                           "Phase to earth second zone resistance: desired 78,"};
+        QTest::newRow("SA 511 within its ranges") << 1 << 225 << 30.0 << 2000 << 1.0f << "" << "" << QStringList{};
+        // 14 ΩS × 1.5 = 21 ΩP, short of the 24.30 ΩP line.
+        QTest::newRow("SA 511, second zone short of the line's end")
+            << 1 << 63 << 60.0 << 2000 << 5.0f << "txtx2" << "14"
+            << QStringList{"Second zone reactance (X2): desired 29,16 ΩP, set 21,00 ΩP. The second zone stops short "
+                           "of the line's far end (24,30 ΩP): set it beyond."};
+        // The band 2 Hz asks on a 225 kV line beyond the relay's 25 ΩS.
+        QTest::newRow("EPAC, band beyond the largest step")
+            << 2 << 225 << 60.0 << 2000 << 1.0f << "" << ""
+            << QStringList{"Impedance of out of step band: desired 26,95 ΩS, set 25,00 ΩS; limited by the largest "
+                           "step of the relay, 25,00 ΩS at In = 1 A."};
+        QTest::newRow("EPAC within its ranges") << 2 << 63 << 30.0 << 2000 << 5.0f << "" << "" << QStringList{};
+        QTest::newRow("EPAC, second zone short of the line's end")
+            << 2 << 63 << 60.0 << 2000 << 5.0f << "txtX(2)" << "13"
+            << QStringList{"Impedance zone 2: desired 29,16 ΩP, set 19,50 ΩP. The second zone stops short of the "
+                           "line's far end (24,30 ΩP)"};
+    }
+    void ecarts() {
+        QFETCH(int, modele);
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, tc);
+        QFETCH(float, in);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(QStringList, ecarts);
+        ligneDuNiveau(modele, kv, km, tc, in);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        core.modeReglerTout = boite.isEmpty();
+        QString fenetre;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (!boite.isEmpty()) {
+                QLineEdit* b = controle<QLineEdit>(d, boite);
+                for (QWidget* p = b->parentWidget(); p && p != d; p = p->parentWidget())
+                    if (p->objectName().startsWith("options(") || p->objectName().startsWith("Options(")) {
+                        reglage_test::clique(d, "TitreOnglet(" + p->objectName().section('(', 1));
+                        break;
+                    }
+                saisit(b, saisi);
+                // The page's step checks the setting again.
+                reglage_test::clique(d, modele == 1 ? "TitreOnglet(3)" : "TitreOnglet(4)");
+            }
+            fenetre = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(modele);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QStringList dits;
+        for (const Ecart& e : diag.ecarts) dits << texteEcart(e);
+        QCOMPARE(dits.size(), ecarts.size());
+        for (const QString& attendu : ecarts) {
+            bool trouve = false;
+            for (const QString& d : dits) trouve = trouve || d.startsWith(attendu);
+            QVERIFY2(trouve, qPrintable(attendu + "\n" + dits.join("\n")));
+            QVERIFY2(fenetre.contains(attendu), qPrintable(fenetre));
+        }
+    }
+};
+
+QTEST_MAIN(TestEcartsSA511Epac)
+#include "tst_ecarts_sa511_epac.moc"
