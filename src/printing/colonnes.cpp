@@ -145,15 +145,19 @@ void imprimeNombre(double v) {
     imprimeAligne(s, decimales);
 }
 
-void imprimeNombre(double v, int decimales) {
-    if (decimales < 0) return imprimeNombre(v);
+void imprimeNombre(double v, const QString& motif) {
     if (impression.impressionAnnulee) return;
     if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
+    const QString t = texteMotif(v, motif);
+    const qsizetype point = t.lastIndexOf(QLocale().decimalPoint());
+    imprimeAligne(point < 0 ? t : t.left(point), point < 0 ? QString() : t.mid(point));
+}
+
+void imprimeNombre(double v, int decimales) {
+    if (decimales < 0) return imprimeNombre(v);
     QString motif = QStringLiteral("##0");
     if (decimales > 0) motif += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
-    const QString t = texteMotif(v, motif);
-    const qsizetype point = decimales > 0 ? t.lastIndexOf(QLocale().decimalPoint()) : -1;
-    imprimeAligne(point < 0 ? t : t.left(point), point < 0 ? QString() : t.mid(point));
+    imprimeNombre(v, motif);
 }
 
 void imprimePourcentage(double pourcentage) {

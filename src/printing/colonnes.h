@@ -45,6 +45,9 @@ void imprimeGras(float valeur);
 template <std::integral T>
 void imprimeGras(T v) { imprimeGras(double(v)); }
 void imprimeNombre(double valeur);
+// The value written with a digit pattern ("##0.00", the format of the box or
+// label that shows it in its window), aligned on its decimal mark as above.
+void imprimeNombre(double valeur, const QString& motif);
 // The number with a fixed count of decimals, as the box or label that shows
 // it in its window writes it, aligned on its decimal point as above (a
 // negative count: as above).

@@ -1,5 +1,7 @@
 #include "relaycalc/calcul_rel100.h"
+#include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "network/donnees_reseau.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
@@ -59,6 +61,33 @@ double tenu(double v, double haut = limiteMaxi) {
 
 float facteurPompage(bool pompage) { return pompage ? 1.25f : 1.0f; }
 
+namespace {
+// What the setting rule asks for on this line, into the settings, before the
+// device's ranges: the resistive limits (primary), the reactive limits
+// (secondary), the earth factors, the phase selector and Io3.
+void voulus(int16_t liaison, Proposition& resultat) {
+    const double ri = reseau.rapportImpedance;
+    if (liaison == 0) limitesMaillees();
+    if (liaison == 3 && !limiteClient()) resultat = Proposition::incompatible;
+    if (liaison == 0 || liaison == 3) {
+        const double rc = divise(R.SA511_rcharge, R.PD3A_deltarInt);
+        R.REL100_r1_ht = R.REL100_r2_ht = R.REL100_r3_ht = R.REL100_r4_ht = rc;
+    }
+
+    auto& x = R.SA511_x;
+    x[1] = divise(reseau.xPrim1, ri);
+    x[2] = divise(reseau.xPrim2, ri);
+    x[3] = 1.25 * x[2];
+    x[4] = x[3] - divise(reseau.xLigne, ri);
+    R.REL100_kn1 = R.REL100_kn2 = R.REL100_kn3 = R.REL100_kn4 = reseau.koLigne;
+
+    // The phase selector from the values before they are held.
+    R.REL100_xph = 1.5 * x[3];
+    R.REL100_rph_ht = 0.31 * x[3] * ri + 1.75 * R.REL100_r3_ht;
+    R.REL100_io3 = 20;
+}
+}  // namespace
+
 Proposition proposeReglages() {
     const EtapeCalcul etape("the proposal");
     const int16_t liaison = reseau.typeLiaison;
@@ -68,25 +97,7 @@ Proposition proposeReglages() {
     etapeReglages(
         [&] {
             const double ri = reseau.rapportImpedance;
-            if (liaison == 0) limitesMaillees();
-            if (liaison == 3 && !limiteClient()) resultat = Proposition::incompatible;
-            if (liaison == 0 || liaison == 3) {
-                const double rc = divise(R.SA511_rcharge, R.PD3A_deltarInt);
-                R.REL100_r1_ht = R.REL100_r2_ht = R.REL100_r3_ht = R.REL100_r4_ht = rc;
-            }
-
-            auto& x = R.SA511_x;
-            x[1] = divise(reseau.xPrim1, ri);
-            x[2] = divise(reseau.xPrim2, ri);
-            x[3] = 1.25 * x[2];
-            x[4] = x[3] - divise(reseau.xLigne, ri);
-            R.REL100_kn1 = R.REL100_kn2 = R.REL100_kn3 = R.REL100_kn4 = reseau.koLigne;
-
-            // The phase selector from the values before they are held.
-            R.REL100_xph = 1.5 * x[3];
-            R.REL100_rph_ht = 0.31 * x[3] * ri + 1.75 * R.REL100_r3_ht;
-            R.REL100_io3 = 20;
-
+            voulus(liaison, resultat);
             R.REL100_r1 = tenu(divise(R.REL100_r1_ht, ri));
             R.REL100_r2 = tenu(divise(R.REL100_r2_ht, ri));
             R.REL100_r3 = tenu(divise(R.REL100_r3_ht, ri));
@@ -95,7 +106,10 @@ Proposition proposeReglages() {
             R.REL100_rn2 = tenu(divise(R.REL100_rn2_ht, ri));
             R.REL100_rn3 = tenu(divise(R.REL100_rn3_ht, ri));
             R.REL100_rn4 = tenu(divise(R.REL100_rn4_ht, ri));
+            auto& x = R.SA511_x;
             for (size_t i = 1; i <= 4; ++i) x[i] = tenu(x[i]);
+            for (double* k : {&R.REL100_kn1, &R.REL100_kn2, &R.REL100_kn3, &R.REL100_kn4})
+                *k = borne(*k, 0, facteurTerreMaxi);
             R.REL100_xph = tenu(R.REL100_xph, 300);
             R.REL100_rph_ht = tenu(R.REL100_rph_ht, 300);
         },
@@ -103,6 +117,18 @@ Proposition proposeReglages() {
          &R.REL100_rn3, &R.REL100_rn4, &R.REL100_r1_ht, &R.REL100_r3_ht, &R.REL100_rn1_ht, &R.SA511_x[1],
          &R.SA511_x[2], &R.SA511_x[3], &R.SA511_x[4], &R.REL100_kn1, &R.REL100_xph, &R.REL100_rph_ht});
     return resultat;
+}
+
+void tiensDansPlages() {
+    for (size_t i = 1; i <= 4; ++i) R.SA511_x[i] = borne(R.SA511_x[i], limiteMini, limiteMaxi);
+    for (double* v : {&R.REL100_r1, &R.REL100_r2, &R.REL100_r3, &R.REL100_r4, &R.REL100_rn1, &R.REL100_rn2,
+                      &R.REL100_rn3, &R.REL100_rn4})
+        *v = borne(*v, limiteMini, limiteMaxi);
+    for (double* k : {&R.REL100_kn1, &R.REL100_kn2, &R.REL100_kn3, &R.REL100_kn4}) *k = borne(*k, 0, facteurTerreMaxi);
+    R.REL100_io3 = borne(R.REL100_io3, 0, io3Maxi);
+    for (size_t i = 1; i <= 4; ++i) R.SA511_tempo[i] = int32_t(borne(R.SA511_tempo[i], 0, tempoMaxi));
+    R.REL100_xph = tenu(R.REL100_xph, 300);
+    R.REL100_rph_ht = tenu(R.REL100_rph_ht, 300);
 }
 
 void suitX3() {
@@ -131,8 +157,84 @@ void calculeZones() {
     R.SA511_ro = verifie(divise(R.REL100_rn1, R.SA511_x[1]));
 }
 
+namespace {
+QString ohms(double v, const char* unite) {
+    return formateNombre(v, QStringLiteral("##0.00")) + QString::fromUtf8(unite);
+}
+
+// A setting whose desired value lies beyond the device's range
+// (bas..haut, in the unit of `echelle`: the box's), set at the range's
+// end: a gap, in primary ohms.
+void ecartSiHorsPlage(const QString& nom, double voulu, double regle, double bas, double haut, double echelle,
+                      bool ohm) {
+    const double v = voulu / echelle, r = regle / echelle, pas = 0.005;
+    const QString unite = ohm ? QStringLiteral("ΩP") : QString();
+    const char* uniteBoite = !ohm ? "" : echelle == 1 ? " ΩP" : " ΩS";
+    Ecart e{nom, voulu, regle, unite, {}, {}};
+    if (v > haut && r >= haut - pas) {
+        e.limite = QStringLiteral("the largest step of the relay, ") + ohms(haut, uniteBoite);
+        if (ohm && echelle != 1) e.remede = QStringLiteral("choose a current transformer of a lower ratio");
+    } else if (v < bas && r <= bas + pas) {
+        e.limite = QStringLiteral("the smallest step of the relay, ") + ohms(bas, uniteBoite);
+        if (voulu <= 0)
+            e.remede = QStringLiteral("the setting rule leaves it no room on this line: check the network data or "
+                                      "set it by hand");
+        else if (ohm && echelle != 1)
+            e.remede = QStringLiteral("choose a current transformer of a higher ratio");
+    } else {
+        return;
+    }
+    ecart(std::move(e));
+}
+
+QString nomBoite(const char* legende) { return QString::fromUtf8(legende).simplified(); }
+
+// The gaps of the settings as they stand: the proposal's values run apart
+// (meshed line or customer supply) against those set, and a second zone
+// short of the line's far end.
+void ecarts() {
+    effaceEcarts();
+    const EtatReseau& n = reseau;
+    const double ri = n.rapportImpedance;
+    const int16_t liaison = n.typeLiaison;
+    struct Voulus {
+        decltype(EtatReglages::SA511_x) x;
+        double r, rn, kn, xph, rph;
+    } v{};
+    const bool propose = (liaison == 0 || liaison == 3) && calculeAPart([&] {
+        Proposition p = Proposition::faite;
+        voulus(liaison, p);
+        v = Voulus{R.SA511_x, R.REL100_r1_ht, R.REL100_rn1_ht, R.REL100_kn1, R.REL100_xph, R.REL100_rph_ht};
+    });
+    bool x2Dit = false;
+    if (propose) {
+        const std::size_t avant = diag.ecarts.size();
+        const double reglesR[] = {0, R.REL100_r1_ht, R.REL100_r2_ht, R.REL100_r3_ht, R.REL100_r4_ht};
+        const double reglesRn[] = {0, R.REL100_rn1_ht, R.REL100_rn2_ht, R.REL100_rn3_ht, R.REL100_rn4_ht};
+        const double reglesKn[] = {0, R.REL100_kn1, R.REL100_kn2, R.REL100_kn3, R.REL100_kn4};
+        for (std::size_t i = 1; i <= 4; ++i) {
+            const Legendes& l = legendes[i];
+            ecartSiHorsPlage(nomBoite(l.x), v.x[i] * ri, R.SA511_x[i] * ri, limiteMini, limiteMaxi, ri, true);
+            if (i == 2) x2Dit = diag.ecarts.size() > avant;
+            ecartSiHorsPlage(nomBoite(l.r), v.r, reglesR[i], limiteMini, limiteMaxi, ri, true);
+            // The phase-to-earth limits of a customer supply are not proposed.
+            if (liaison == 0) ecartSiHorsPlage(nomBoite(l.rn), v.rn, reglesRn[i], limiteMini, limiteMaxi, ri, true);
+            ecartSiHorsPlage(nomBoite(l.kn), v.kn, reglesKn[i], 0, facteurTerreMaxi, 1, false);
+        }
+        ecartSiHorsPlage(nomBoite(selecteurX), v.xph * ri, R.REL100_xph * ri, limiteMini, 300, ri, true);
+        ecartSiHorsPlage(nomBoite(selecteurR), v.rph, R.REL100_rph_ht, limiteMini, 300, 1, true);
+    }
+    const double x2 = R.SA511_x[2] * ri;
+    if (!x2Dit && x2 <= n.xLigne)
+        ecart({nomBoite(legendes[2].x), n.xPrim2, x2, QStringLiteral("ΩP"),
+               QStringLiteral("a setting short of the line's far end, ") + ohms(n.xLigne, " ΩP"),
+               QStringLiteral("raise X2 beyond ") + ohms(divise(n.xLigne, ri), " ΩS")});
+}
+}  // namespace
+
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
+    ecarts();
     const EtatReseau& n = reseau;
     const double ri = n.rapportImpedance;
     const double x2 = R.SA511_x[2], x3 = R.SA511_x[3], x4 = R.SA511_x[4];

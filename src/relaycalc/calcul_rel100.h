@@ -8,6 +8,7 @@
 // earth resistive limit RN, in secondary ohms; primary = secondary ×
 // rapportImpedance.
 #pragma once
+#include <QString>
 #include <cstdint>
 
 namespace rel100 {
@@ -17,6 +18,39 @@ constexpr double tempoMaxi = 10000;
 // The device's reaches and resistive limits, in secondary ohms.
 constexpr double limiteMini = 0.1;
 constexpr double limiteMaxi = 150;
+// The earth factors and the earth current relay (per cent): no line needs
+// more.
+constexpr double facteurTerreMaxi = 10;
+constexpr double io3Maxi = 100;
+
+// How the window shows each quantity, and the report prints it.
+namespace motif {
+inline const QString ohm = QStringLiteral("##0.00");      // reaches, resistive limits, their primaries
+inline const QString facteur = QStringLiteral("0.000");   // earth factors, Io3
+inline const QString rapport = QStringLiteral("#0.00");   // RN1 / X1
+}  // namespace motif
+
+// The captions of the window's boxes of zone i (1, 2, forward pick-up 3,
+// backward pick-up 4), as a refusal or a gap names the setting.
+struct Legendes {
+    const char* x;
+    const char* r;
+    const char* rn;
+    const char* kn;
+};
+inline constexpr Legendes legendes[5] = {
+    {},
+    {"First zone reactance (X1)", "Multiphase  first zone resistive limit  (R1)",
+     "Phase to earth  first zone resistive limit  (RN1)", "First zone earth factor (KN1)"},
+    {"Second zone reactance (X2)", "Multiphase second zone resistive limit  (R2)",
+     "Phase to earth second zone resistive limit (RN2)", "Second zone eath factor (KN2)"},
+    {"Reactive limit of forward pick up  (X3)", "Multiphase resistive limit of forward pick up  (R3)",
+     "Phase to earth  resistive limit of  forward pick up  (RN3)", "Third zone earth factor (KN3)"},
+    {"Reactive limit of backward pick up  (X4)", "Multiphase resistive limit of backward pick up  (R4)",
+     "Phase to earth resistive limit of backward pick up  (RN4)", "Fourth zone earth factor (KN4)"},
+};
+inline constexpr const char* selecteurX = "Inductive limit of phase selector";
+inline constexpr const char* selecteurR = "Resistive limit of the phase selector";
 
 // Out-of-step factor of the proposal: 1.25 with the out-of-step blocking,
 // else 1.
@@ -42,6 +76,11 @@ enum class Proposition {
 // that the window can be filled and the user can set the rest.
 Proposition proposeReglages();
 
+// Every setting of the window held within the device's range (a setting
+// never set, all 0, opens at the smallest steps): the reaches and resistive
+// limits, the earth factors, Io3, the timers and the phase selector.
+void tiensDansPlages();
+
 // In the proposal mode, what the proposal derives from the forward pick-up
 // X3 and R3 as they are set: X4 (on its box's hundredth) and the phase
 // selector's limits.
@@ -50,7 +89,9 @@ void suitX3();
 // Primary resistive limits from the secondary ones, and the ratio RN1 / X1.
 void calculeZones();
 
-// Diagnostics 57 to 62.
+// Diagnostics 57 to 62, and the gaps: a setting the proposal would carry
+// beyond the device's range (its values run apart, from the same steps),
+// set at the range's end; the second zone short of the line's far end.
 void verifieReglages();
 
 }  // namespace rel100

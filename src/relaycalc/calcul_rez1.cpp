@@ -10,12 +10,17 @@
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
+#include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rez1 {
 
 namespace {
 EtatReglages& R = reglages;
+
+double facteurTerrePropose();
 
 // 250 × a, a 16-bit product.
 double portee(int16_t a) { return versEntier(250.0 * a); }
@@ -32,7 +37,7 @@ void decoupeResistance(T& code, T& b16, T& b1) {
     code = T(16 * b16 + b1);
 }
 
-void convertitZone(const Zone& z, bool codesFixes, double ri) {
+void convertitZone(const Zone& z, bool codesFixes) {
     // Reactance
     if (!codesFixes) {
         if (z.xDes == 0) z.xDes = 1.0;
@@ -52,23 +57,34 @@ void convertitZone(const Zone& z, bool codesFixes, double ri) {
     }
     z.nX = int16_t(256 * z.p256 + 16 * z.p16 + z.p1);
     z.xReg = divise(portee(z.a), z.nX + 20);
-    z.xRegHt = verifie(z.xReg * ri);
+    z.xRegHt = primaireVu(z.xReg);
 
     // Resistance
     if (!codesFixes) z.nR = versEntier(pasEntiers(z.rDes, 0.5));
     decoupeResistance(z.nR, z.b16, z.b1);
     z.rReg = z.nR / 2.0;
-    z.rRegHt = verifie(z.rReg * ri);
+    z.rRegHt = primaireVu(z.rReg);
 
-    // Earth factor: the nearest tenth (halves up) of the factor as typed,
-    // from 1.6 on with the 1.6 offset; c at most 15.
-    z.knCalcul = codesFixes ? reseau.koLigne : double(z.knDes);
-    z.d = z.knCalcul < 1.6 ? 0.0f : 1.6f;
-    const double d = decimalVu(z.d);
-    z.c = versEntier(codesFixes ? pasProche(reseau.koLigne, 0.1, d) : pasProche(z.knDes, 0.1, d));
+    // Earth factor: the nearest tenth (halves up) of the factor as typed;
+    // the switches set 0 to 1.5, and 1.6 to 3.1 with the offset d, so a
+    // tenth from 16 on takes the offset; c at most 15.
+    z.knCalcul = codesFixes ? facteurTerrePropose() : double(z.knDes);
+    const double dixiemes = codesFixes ? pasProche(z.knCalcul, 0.1) : pasProche(z.knDes, 0.1);
+    const bool decale = dixiemes >= 16;
+    z.d = decale ? 1.6f : 0.0f;
+    z.c = versEntier(decale ? dixiemes - 16 : dixiemes);
     if (z.c > 15) z.c = 15;
     z.knReg = versSimple(0.1 * z.c + double(z.d));
 }
+
+double dansPlage(double v, double bas, double haut) { return std::min(std::max(v, bas), haut); }
+
+// A proposed zone reactance within what the switches set.
+double reactanceProposee(double x) { return dansPlage(x, reactanceMini, reactanceMaxi); }
+
+// The earth factor the proposal sets every zone: the line's, within what
+// the switches set.
+double facteurTerrePropose() { return dansPlage(reseau.koLigne, 0, facteurTerreMaxi); }
 
 // The proposed code of a zone's reach with its range factor.
 void proposeCode(double x, int16_t& a, int16_t& code) {
@@ -103,6 +119,13 @@ Zone zone(int k) {
     }
 }
 
+QString nomZone(int k) { return QString::fromLatin1("123E").mid(k, 1); }
+
+QString texteDirection(int k, bool aval) {
+    if (aval) return QStringLiteral("Forward");
+    return k < 2 ? QStringLiteral("backward") : QStringLiteral("Backward");
+}
+
 int16_t facteurPortee(double x) { return x < 4.9 ? 1 : 20; }
 
 int16_t codeReactance(int16_t a, double x) {
@@ -117,6 +140,37 @@ int16_t codeReactance(int16_t a, double x) {
     return versEntier(pasEntiers(divise(portee(a) - 20 * x, x), 1));
 }
 
+double reactanceMiniPortee(int16_t a) { return portee(a) / 1043; }
+double reactanceMaxiPortee(int16_t a) { return portee(a) / 20; }
+
+int32_t pasPompage(double xp) { return std::clamp(versLong(pasEntiers(xp, 20, 10.1) + 1), 0, 15); }
+
+int32_t pompagePrimaire(int32_t a) { return versLong((20.0 * a + 10) * reseau.rapportImpedance); }
+
+bool pompageAuDelaDistant(double xpHt) {
+    return 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne < 1.4375 * xpHt;
+}
+bool pompageAuDelaLocal(double xpHt) { return 0.8 * reseau.xTransfoLocal < 1.4375 * xpHt; }
+double limitePompageDistant() { return (0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne) / 1.4375; }
+double limitePompageLocal() { return 0.8 * reseau.xTransfoLocal / 1.4375; }
+
+int32_t pasPompageTroisiemeZone(double x2) {
+    int32_t a = 0;
+    while (a < 15 && (20.0 * a + 10) / 1.15 * 0.8 < 1.25 * x2) ++a;
+    return a;
+}
+
+int32_t pasPompageMaxi() {
+    int32_t a = 15;
+    const auto tenu = [](int32_t pas) {
+        const double xp = pompagePrimaire(pas);
+        return !(reseau.xTransfoDistant > 0 && pompageAuDelaDistant(xp)) &&
+               !(reseau.xTransfoLocal > 0 && pompageAuDelaLocal(xp));
+    };
+    while (a >= 0 && !tenu(a)) --a;
+    return a;
+}
+
 void calculeCommutateurs(bool codesFixes) {
     const EtapeCalcul etape("the switch positions");
     etapeReglages([codesFixes] {
@@ -129,13 +183,12 @@ void calculeCommutateurs(bool codesFixes) {
         R.REZ1_R_apreg_ht = verifie(ri * R.REZ1_R_apreg);
 
         // Out-of-step reactance: up to the next of 10, 30 .. 310 Ω.
-        if (!codesFixes) R.REZ1_a_ap = versLong(pasEntiers(R.REZ1_x_apdes, 20, 10.1) + 1);
-        if (R.REZ1_a_ap < 0) R.REZ1_a_ap = 0;
-        if (R.REZ1_a_ap > 15) R.REZ1_a_ap = 15;
+        if (!codesFixes) R.REZ1_a_ap = pasPompage(R.REZ1_x_apdes);
+        R.REZ1_a_ap = std::clamp(R.REZ1_a_ap, 0, 15);
         R.REZ1_X_apreg = 20 * R.REZ1_a_ap + 10;
-        R.REZ1_X_apreg_ht = versLong(R.REZ1_X_apreg * ri);
+        R.REZ1_X_apreg_ht = pompagePrimaire(R.REZ1_a_ap);
 
-        for (int k = 0; k < 4; ++k) convertitZone(zone(k), codesFixes, ri);
+        for (int k = 0; k < 4; ++k) convertitZone(zone(k), codesFixes);
     }, {});
 }
 
@@ -202,17 +255,150 @@ bool proposeLimitesCharge() {
     return compatible;
 }
 
+namespace {
+
+// What the setting rules ask for, in secondary ohms: the proposal holds each
+// within the switches' steps, the check tells where it lies beyond them.
+double reactance1Voulue() { return divise(reseau.xPrim1, reseau.rapportImpedance); }
+double reactance2Voulue() { return divise(reseau.xPrim2, reseau.rapportImpedance); }
+
+double reactanceEVoulue(double x3, double r) {
+    double x = verifie(reseau.xTransfoLocal * 0.8 / 1.15 / reseau.rapportImpedance);
+    if (x > x3) x = x3;
+    if (r / 4 > x) x = r / 4;
+    return x;
+}
+
+double pompageVoulu() { return divise(R.REZ1_X_apBase_ht, reseau.rapportImpedance) / 0.8; }
+double resistancePompageVoulue() { return divise(R.REZ1_rChargeMin_ht, reseau.rapportImpedance); }
+
+double resistanceZoneVoulue() {
+    const double candidat = (1 / 1.15) * versLong(pasEntiers(resistancePompageVoulue() * 1.6, 1)) / 2;
+    return candidat < R.REZ1_rChargeMono ? candidat : R.REZ1_rChargeMono;
+}
+
+}  // namespace
+
 void proposeAntipompage() {
     const EtapeCalcul etape("the out-of-step zone");
-    const double ri = reseau.rapportImpedance;
-    const float ko = versSimple(reseau.koLigne);
+    const float ko = versSimple(facteurTerrePropose());
     R.REZ1_kn_1des = ko;
     R.REZ1_kn_2des = ko;
     R.REZ1_kn_3des = ko;
     R.REZ1_kn_edes = ko;
-    R.REZ1_R_apPropose = divise(R.REZ1_rChargeMin_ht, ri);
-    R.REZ1_X_apPropose = divise(R.REZ1_X_apBase_ht, ri) / 0.8;
+    R.REZ1_R_apPropose = resistancePompageVoulue();
+    R.REZ1_X_apPropose = pompageVoulu();
 }
+
+namespace {
+
+// A setting the rule asks beyond the switches' steps, whose desired value
+// stands at the end it passed (the proposal holds it there): told with the
+// step that limits it, in secondary ohms (or none for an earth factor) and
+// primary at the impedance ratio.
+void ecartPas(const QString& reglage, double voulu, double desire, double regle, double mini, double maxi,
+              const QString& unite = QStringLiteral("ΩS")) {
+    const double ri = reseau.rapportImpedance;
+    const auto pas = [&](const char* quel, double v) {
+        QString t = QStringLiteral("the %1 step of the relay, %2").arg(QString::fromLatin1(quel), formateNombre(v, QStringLiteral("##0.00")));
+        if (unite.isEmpty()) return t;
+        return t + QStringLiteral(" %1 (%2 ΩP at the impedance ratio %3)")
+                       .arg(unite, formateNombre(v * ri, QStringLiteral("##0.00")), formateNombre(ri, QStringLiteral("##0.###")));
+    };
+    const bool ohms = !unite.isEmpty();
+    const QString ampere = reseau.courantSecondaire != 1.0f
+                               ? QStringLiteral(", or of 1 A secondary, as the relay is rated")
+                               : QString();
+    const double tolerance = 1e-3;
+    if (voulu < mini - tolerance && desire <= mini + tolerance)
+        ecart({reglage, voulu, regle, unite, pas("smallest", mini),
+               ohms ? QStringLiteral("choose current transformers of a higher ratio") + ampere
+                    : QStringLiteral("check the line's earth factor")});
+    else if (voulu > maxi + tolerance && desire >= maxi - tolerance)
+        ecart({reglage, voulu, regle, unite, pas("largest", maxi),
+               ohms ? QStringLiteral("choose current transformers of a lower ratio")
+                    : QStringLiteral("check the line's earth factor")});
+}
+
+const char* const nomsZones[4] = {"First zone", "Second zone", "Third zone", "E zone"};
+
+QString nomReglage(int k, const char* quoi, const char* symbole) {
+    return QStringLiteral("%1 %2 (%3%4)").arg(QString::fromLatin1(nomsZones[k]), QString::fromLatin1(quoi),
+                                               QString::fromLatin1(symbole), nomZone(k));
+}
+
+// The gaps: each desired value the proposal takes from the same function,
+// the second zone short of the line's far end, and the out-of-step reach
+// that no step of the relay keeps within the transformer checks while
+// holding the third zone.
+void enregistreEcarts() {
+    const EtatReseau& n = reseau;
+    // Reaches of zones 1, 2 and E (zone 3 follows the out-of-step reach).
+    const double voulues[4] = {reactance1Voulue(), reactance2Voulue(), 0,
+                               reactanceEVoulue(R.PDS_x3_bt, R.REZ1_R_Ereg)};
+    for (int k : {0, 1, 3}) {
+        const Zone z = zone(k);
+        ecartPas(nomReglage(k, "reactance", "X"), voulues[k], z.xDes, z.xReg, reactanceMini, reactanceMaxi);
+    }
+    if (R.PDS_X2_HT <= n.xLigne)
+        ecart({nomReglage(1, "reactance", "X"), n.xLigne, R.PDS_X2_HT, QStringLiteral("ΩP"),
+               QStringLiteral("the line's far end: the second zone must reach beyond the line's reactance"),
+               R.PDS_X2_bt >= reactanceMaxi - 1e-3 ? QStringLiteral("choose current transformers of a lower ratio")
+                                                   : QStringLiteral("raise X2 beyond the line's reactance")});
+
+    // The load limits and the out-of-step base are known once proposed.
+    if (R.REZ1_X_apBase_ht > 0) {
+        ecartPas(QStringLiteral("Out-of-step reactance (Xp)"), pompageVoulu(), R.REZ1_x_apdes, R.REZ1_X_apreg,
+                 reactancePompageMini, reactancePompageMaxi);
+        ecartPas(QStringLiteral("Out-of-step resistance (Rp)"), resistancePompageVoulue(), R.REZ1_r_apdes,
+                 R.REZ1_R_apreg, resistanceMini, resistanceMaxi);
+        const double r = resistanceZoneVoulue();
+        for (int k = 0; k < 4; ++k) {
+            const Zone z = zone(k);
+            ecartPas(nomReglage(k, "resistance", "R"), r, z.rDes, z.rReg, resistanceMini, resistanceMaxi);
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        const Zone z = zone(k);
+        ecartPas(nomReglage(k, "earth factor", "kn"), n.koLigne, z.knDes, z.knReg, 0, facteurTerreMaxi, QString());
+    }
+
+    // The out-of-step reach beyond the transformer checks where no step of
+    // the relay keeps within them and still holds the third zone at 1.25 ×
+    // X2: the step below the set one, or the smallest, is told.
+    const bool distant = n.xTransfoDistant > 0 && pompageAuDelaDistant(R.REZ1_X_apreg_ht);
+    const bool local = n.xTransfoLocal > 0 && pompageAuDelaLocal(R.REZ1_X_apreg_ht);
+    const int32_t maxi = pasPompageMaxi();
+    const int32_t troisieme = pasPompageTroisiemeZone(R.PDS_X2_bt);
+    if ((distant || local) && (maxi < 0 || maxi < troisieme)) {
+        double borne = std::numeric_limits<double>::infinity();
+        if (n.xTransfoDistant > 0) borne = std::min(borne, limitePompageDistant());
+        if (n.xTransfoLocal > 0) borne = std::min(borne, limitePompageLocal());
+        const QString transformateurs = distant && local ? QStringLiteral("both substations")
+                                        : distant        ? QStringLiteral("the remote substation")
+                                                         : QStringLiteral("the close substation");
+        // In the sentence's format: set values with two decimals.
+        const auto ohms = [](double v) { return formateNombre(v, QStringLiteral("##0.00")); };
+        QString limite;
+        if (maxi < 0)
+            limite = QStringLiteral("the smallest step of the relay, %1 ΩS (%2 ΩP), which reaches beyond the "
+                                    "transformers of %3")
+                         .arg(ohms(10), ohms(pompagePrimaire(0)), transformateurs);
+        else
+            limite = QStringLiteral("the relay's steps of 20 ΩS: at %1 ΩS (%2 ΩP) the third zone, 0.8 / 1.15 of "
+                                    "Xp, would fall short of 1.25 × X2")
+                         .arg(ohms(20 * maxi + 10), ohms(pompagePrimaire(maxi)));
+        ecart({QStringLiteral("Out-of-step reactance (Xp)"), borne, double(R.REZ1_X_apreg_ht), QStringLiteral("ΩP"),
+               limite,
+               QStringLiteral("choose current transformers of another ratio, so that a step falls within the "
+                              "transformers' reach, or shorten the second zone")});
+    }
+}
+
+}  // namespace
+
+double pompagePropose() { return dansPlage(R.REZ1_X_apPropose, reactancePompageMini, reactancePompageMaxi); }
+double resistancePompageProposee() { return dansPlage(R.REZ1_R_apPropose, resistanceMini, resistanceMaxi); }
 
 void proposeZone1() {
     const EtapeCalcul etape("zone 1");
@@ -221,14 +407,15 @@ void proposeZone1() {
     R.REZ1_Zone2aval = true;
     R.REZ1_Zone3aval = true;
     R.REZ1_ZoneEaval = false;
-    R.REZ1_X_1propose = divise(reseau.xPrim1, ri);
+    R.REZ1_X_1propose = reactanceProposee(reactance1Voulue());
     R.PXLC_a1 = facteurPortee(R.REZ1_X_1propose);
     R.REZ1_BCC_1 = 1;
     R.REZ1_nR_ap = versLong(pasEntiers(R.REZ1_R_apPropose * 1.6, 1));
     R.REZ1_R_1candidat = (1 / 1.15) * R.REZ1_nR_ap / 2;
-    R.REZ1_R_1propose =
-        R.REZ1_R_1candidat < R.REZ1_rChargeMono ? R.REZ1_R_1candidat : R.REZ1_rChargeMono;
-    const int16_t code = versEntier(pasEntiers(R.REZ1_R_1propose, 0.5));
+    R.REZ1_R_1propose = resistanceZoneVoulue();
+    // Every zone's resistance on the switches' 0.5 Ω grid, within their
+    // steps.
+    const int16_t code = int16_t(std::clamp(versLong(pasEntiers(R.REZ1_R_1propose, 0.5)), 1, 255));
     R.REZ1_nR_3 = code;
     R.REZ1_b16_3 = int16_t(code / 16);
     R.REZ1_b1_3 = int16_t(code % 16);
@@ -239,38 +426,40 @@ void proposeZone1() {
 
 void proposeZone2() {
     const EtapeCalcul etape("zone 2");
-    R.REZ1_X_2propose = divise(reseau.xPrim2, reseau.rapportImpedance);
+    R.REZ1_X_2propose = reactanceProposee(reactance2Voulue());
     R.REZ1_BCC_2 = 1;
     proposeCode(R.REZ1_X_2propose, R.PXLC_a2, R.REZ1_nX_2);
 }
 
 bool proposeZone3() {
     const EtapeCalcul etape("zone 3");
+    // The guide's step, raised so that the third zone holds 1.25 × X2; back
+    // within the transformer checks where the third zone still holds then.
+    const int32_t guide = pasPompage(R.REZ1_X_apPropose);
+    // The second zone as set (as the check reads it).
+    const int32_t troisieme = pasPompageTroisiemeZone(R.PDS_X2_bt);
+    const int32_t maxi = pasPompageMaxi();
+    int32_t a = std::max(guide, troisieme);
+    if (a > maxi) a = std::max(maxi, troisieme);
+    R.REZ1_a_ap = a;
+    R.REZ1_X_apreg = 20 * a + 10;
+    R.REZ1_X_apreg_ht = pompagePrimaire(a);
     R.REZ1_X_3propose = R.REZ1_X_apreg / 1.15 * 0.8;
-    bool releve = false;
-    if (1.25 * R.REZ1_X_2propose > R.REZ1_X_3propose) {
-        R.REZ1_a_ap = std::min(std::max(R.REZ1_a_ap + 1, 0), 15);
-        R.REZ1_X_apreg = 20 * R.REZ1_a_ap + 10;
-        R.REZ1_X_apreg_ht = versLong(R.REZ1_X_apreg * reseau.rapportImpedance);
-        R.REZ1_X_3propose = R.REZ1_X_apreg / 1.15 * 0.8;
-        // The desired Xp follows, so that the final conversion keeps the
-        // raised reach the third zone is based on.
-        R.REZ1_x_apdes = R.REZ1_X_apreg;
-        releve = true;
-    }
+    // The desired Xp says the step taken, so that the final conversion
+    // keeps it.
+    const double voulu = a == guide ? pompagePropose() : double(R.REZ1_X_apreg);
+    const bool change = voulu != R.REZ1_x_apdes;
+    R.REZ1_x_apdes = voulu;
     R.REZ1_BCC_3 = 1;
     proposeCode(R.REZ1_X_3propose, R.PXLP_a3, R.REZ1_nX_3);
-    return releve;
+    return change;
 }
 
 void proposeZoneE() {
     const EtapeCalcul etape("zone E");
-    double x = verifie(reseau.xTransfoLocal * 0.8 / 1.15 / reseau.rapportImpedance);
-    if (x > R.REZ1_X_3propose) x = R.REZ1_X_3propose;
-    if (R.PXLP_rMaxPoste / 4 > x) x = R.PXLP_rMaxPoste / 4;
-    R.REZ1_X_Epropose = x;
+    R.REZ1_X_Epropose = reactanceProposee(reactanceEVoulue(R.REZ1_X_3propose, R.PXLP_rMaxPoste));
     R.REZ1_BCC_E = 1;
-    proposeCode(x, R.REZ1_a_E, R.REZ1_nX_E);
+    proposeCode(R.REZ1_X_Epropose, R.REZ1_a_E, R.REZ1_nX_E);
 }
 
 void proposeSignalisation() {
@@ -298,14 +487,45 @@ void verifieReglages() {
     diagnostic(64, 1.2 * R.PDS_X2_HT > R.PDS_X3_HT, 1.2 * R.PDS_X2_HT);
     const double aval = 0.8 * xtd + 0.9 * xl;
     diagnostic(65, aval < 1.15 * R.PDS_X3_HT, aval * 0.9 / 1.1);
-    diagnostic(66, aval < 1.4375 * xp, aval * 0.9 / 1.1);
+    // The out-of-step band: its limits are the largest Xp the checks allow.
+    diagnostic(66, pompageAuDelaDistant(xp), limitePompageDistant());
     diagnostic(67, 1.15 * R.PDS_X3_HT > xp, xp * 0.9 / 1.1);
     diagnostic(68, 0.8 * xtl < 1.15 * R.REZ1_X_Ereg_ht, 0.8 * xtl * 0.9 / 1.1);
-    diagnostic(69, 0.8 * xtl < 1.4375 * xp, 0.8 * xtl * 0.9 / 1.1);
+    diagnostic(69, pompageAuDelaLocal(xp), limitePompageLocal());
     const double amont = 1.3 * x1d - 1.06 * xl;
     diagnostic(70, amont > R.REZ1_X_Ereg_ht && !n.ligneLongue, amont);
+
+    effaceEcarts();
+    enregistreEcarts();
 }
 
 int16_t nombrePas(double t, int16_t pas) { return versEntier(pasEntiers(t, pas)); }
+
+int16_t pasTempo(double t, const Tempo& g) {
+    return int16_t(std::clamp<int>(nombrePas(t, g.pas), g.bas / g.pas, g.haut / g.pas));
+}
+
+QString texteRoues(int16_t n, const Tempo& g) {
+    if (!g.roueHaute) return QStringLiteral("%1 * %2 ms").arg(n).arg(g.pas);
+    return QStringLiteral("%1 * %2 ms + %3 * %4 ms").arg(n % 16).arg(g.pas).arg(n / 16).arg(16 * g.pas);
+}
+
+QString texteOhms(double v) { return formateNombre(v, QStringLiteral("##0.00")); }
+QString texteOhmsEntiers(double v) { return formateNombre(v, QStringLiteral("##0")); }
+QString texteFacteurTerre(double kn) { return formateNombre(kn, QStringLiteral("0.0")); }
+QString texteDecalage(double d) { return d == 0 ? QStringLiteral("0") : formateNombre(d, QStringLiteral("0.0")); }
+
+double primaireVu(double secondaire) {
+    return verifie(QLocale().toDouble(texteOhms(secondaire)) * reseau.rapportImpedance);
+}
+
+QString texteSeuil(int16_t dixiemes) {
+    return dixiemes >= 1 && dixiemes <= 3 ? QStringLiteral("0.%1*In").arg(dixiemes) : QString();
+}
+
+void proposeSeuils() {
+    R.REZ1_mono.fill(2);
+    R.REZ1_bi.fill(2);
+}
 
 }  // namespace rez1

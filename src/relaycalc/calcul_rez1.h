@@ -10,6 +10,7 @@
 // the resistance code (set Rp = code / 2). Values are entered in secondary
 // ohms, primary = secondary × rapportImpedance.
 #pragma once
+#include <QString>
 #include <cstdint>
 
 namespace rez1 {
@@ -42,6 +43,10 @@ struct Zone {
     bool plusUn;
 };
 Zone zone(int k);
+// The zone's name ("1", "2", "3", "E") and the caption of its direction
+// option, as the window shows them.
+QString nomZone(int k);
+QString texteDirection(int k, bool aval);
 
 // The range factor a desired reactance takes: 1 below 4.9 Ω, else 20.
 int16_t facteurPortee(double x);
@@ -63,16 +68,43 @@ double angleArrondi(double degres);
 // ("incompatible data"); the proposal still goes on.
 bool proposeLimitesCharge();
 
-// The proposals of the chain's steps (proposal mode).
+// The out-of-step reactance switch a desired Xp takes: up to the next of
+// 10, 30 .. 310 Ω (a value less than 0.1 Ω above a step keeps that step).
+int32_t pasPompage(double xp);
+// The set Xp of a switch position, in whole primary ohms.
+int32_t pompagePrimaire(int32_t a);
+// The checks of the transformers beyond the remote (66) and the close (69)
+// substation on a set Xp in primary ohms: true when the out-of-step band
+// reaches beyond them. Their limits: the largest Xp each allows.
+bool pompageAuDelaDistant(double xpHt);
+bool pompageAuDelaLocal(double xpHt);
+double limitePompageDistant();
+double limitePompageLocal();
+// The position of Xp that holds the third zone (0.8 / 1.15 of Xp) at 1.25 ×
+// the second zone's reach x2 (secondary), at most 15.
+int32_t pasPompageTroisiemeZone(double x2);
+// The largest position the transformer checks allow (without their
+// transformer's data a check sets no bound), -1 when even the first
+// reaches beyond them.
+int32_t pasPompageMaxi();
+
+// The proposals of the chain's steps (proposal mode). Every desired value
+// they write lies within its box's range: the switches' smallest to largest
+// step.
 // Out of step: the desired earth factors (koLigne), proposed Rp and Xp.
 void proposeAntipompage();
+// The desired Xp and Rp the out-of-step step writes: the proposed ones
+// within the switches' steps.
+double pompagePropose();
+double resistancePompageProposee();
 // Zone 1: directions, X1, a1, BCC, the zone resistance every zone takes
 // (PXLP_rMaxPoste) and the zone-1 code.
 void proposeZone1();
 void proposeZone2();
-// Zone 3 at 0.8 / 1.15 of the set out-of-step reach; when it would be
-// shorter than 1.25 × X2 the out-of-step reach is raised one step, and the
-// desired Xp with it (returns true then).
+// Zone 3 at 0.8 / 1.15 of the set out-of-step reach. The reach Xp is the
+// guide's, raised so that the third zone holds 1.25 × X2, and brought back
+// within the transformer checks (66, 69) as far as the third zone allows;
+// the desired Xp follows a change (returns true then).
 bool proposeZone3();
 void proposeZoneE();
 // Signalling scheme: present, acceleration on a long line.
@@ -84,27 +116,58 @@ void rapportRX();
 // Diagnostics 64 to 70.
 void verifieReglages();
 
-// A timer counted in steps on its wheels.
+// A timer counted in steps on its wheels: the low wheel counts steps, the
+// high one (none for To) 16 steps.
 struct Tempo {
     int16_t pas;
     int16_t bas;
     int16_t haut;
+    bool roueHaute;
 };
-inline constexpr Tempo tempoT2{5, 0, 1195};
-inline constexpr Tempo tempoT3{15, 0, 3585};
-inline constexpr Tempo tempoTE{20, 0, 4780};
-inline constexpr Tempo tempoTo{5, 5, 75};
-// The desired values the switches can follow: a zone reactance up to the
-// largest set value with a = 20 (below 0.01 its code no longer fits 16
-// bits; the switches hold it at their smallest set value), a resistance on
-// the 0.5 Ω grid up to 127.5 Ω, an earth factor up to 3.1, the out-of-step
-// reactance up to 310 Ω.
-inline constexpr double reactanceMini = 0.01;
-inline constexpr double reactanceMaxi = 250;
-inline constexpr double resistanceMaxi = 127.5;
-inline constexpr double facteurTerreMaxi = 3.1;
-inline constexpr double reactancePompageMaxi = 310;
+inline constexpr Tempo tempoT2{5, 0, 1195, true};
+inline constexpr Tempo tempoT3{15, 0, 3585, true};
+inline constexpr Tempo tempoTE{20, 0, 4780, true};
+inline constexpr Tempo tempoTo{5, 5, 75, false};
 // Steps of a timer value: Int(t / pas).
 int16_t nombrePas(double t, int16_t pas);
+// The steps a timer stands on: those of t, held within its wheels.
+int16_t pasTempo(double t, const Tempo& g);
+// The wheels of n steps as the window shows them and the paper prints them:
+// "2 * 15 ms + 4 * 240 ms" (To: "3 * 5 ms").
+QString texteRoues(int16_t n, const Tempo& g);
+
+// The ranges of the desired values: what the switches set, from the
+// smallest step to the largest. A zone reactance with a = 1 runs from
+// 250 / 1043 to 12.5 Ω, with a = 20 from 5000 / 1043 to 250 Ω; a resistance
+// from 0.5 to 127.5 Ω on its 0.5 Ω grid (0 would leave the zone no
+// resistive reach); an earth factor from 0 to 3.1 in tenths; the
+// out-of-step reactance on 10, 30 .. 310 Ω.
+double reactanceMiniPortee(int16_t a);
+double reactanceMaxiPortee(int16_t a);
+inline constexpr double reactanceMini = 250.0 / 1043;
+inline constexpr double reactanceMaxi = 250;
+inline constexpr double resistanceMini = 0.5;
+inline constexpr double resistanceMaxi = 127.5;
+inline constexpr double facteurTerreMaxi = 3.1;
+inline constexpr double reactancePompageMini = 10;
+inline constexpr double reactancePompageMaxi = 310;
+
+// The texts of the set values, one format in the window and on paper:
+// ohms with two decimals, the out-of-step reactance in whole ohms, an earth
+// factor in tenths, the offset d as 0 or 1.6.
+QString texteOhms(double v);
+QString texteOhmsEntiers(double v);
+QString texteFacteurTerre(double kn);
+QString texteDecalage(double d);
+// A set value in secondary ohms as its text shows it, times the impedance
+// ratio: the primary value the window, the plot and the paper agree on.
+double primaireVu(double secondaire);
+
+// Pick-up threshold straps of the four RLZA modules: S9 (phase to earth)
+// and S10 (phase to phase), 1, 2 or 3 tenths of In; 0 none chosen.
+QString texteSeuil(int16_t dixiemes);
+// The proposal: 0.2 In on both straps of every zone, the loop-current
+// threshold the setting rules take for the distance relays.
+void proposeSeuils();
 
 }  // namespace rez1

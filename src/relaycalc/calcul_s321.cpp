@@ -9,6 +9,7 @@
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <type_traits>
@@ -25,6 +26,11 @@ double termeSource() {
     const EtatReseau& n = reseau;
     return 0.1 * (2 * n.xSourceMini + 2 * n.xSource + n.xLigne);
 }
+
+// What the forward reaches must not overcome, times 1.15 (the transformers of
+// the remote substation), and the backward ones (the close substation's).
+double borneAval(const EtatReseau& n) { return 0.8 * n.xTransfoDistant + 0.9 * n.xLigne; }
+double borneAmont(const EtatReseau& n) { return 0.8 * n.xTransfoLocal; }
 
 // Resistive margin of a load point: 0.9 / 1.1 × |N| × |cos arg N|.
 double margeResistive(const Complexe& p) { return marge * p.module * std::fabs(std::cos(p.argument)); }
@@ -46,15 +52,39 @@ void plusPetite(float& v, const std::array<double, N>& t, size_t premier, bool g
     }
 }
 
-// The inner limits and the reactances from the outer resistances.
+// The largest value, on the device's step of 0.01 Ω secondary, that keeps
+// a check facteur × v <= borne (v stored as a Single when simple); v itself
+// when it does.
+double tenuParControle(double v, double facteur, double borne, bool simple) {
+    const auto garde = [&](double w) { return facteur * (simple ? double(versSimple(w)) : w); };
+    if (!(garde(v) > borne)) return v;
+    const double r = reseau.rapportImpedance;
+    double pas = pasEntiers(divise(divise(borne, facteur), r), 0.01);
+    while (pas > 0 && garde(pas * 0.01 * r) > borne) --pas;
+    return pas * 0.01 * r;
+}
+
+// The inner limits and the reactances from the outer resistances: each
+// reactance twice its resistance, but short of the transformers its check
+// guards (83 forward, 86 backward).
 void limitesInterieures() {
+    const EtatReseau& n = reseau;
     const double s = termeSource();
     R.S321_r1r5_bt = versSimple(R.S321_r1r6_bt - s);
     R.S321_r1l5_bt = versSimple(R.S321_r1l6_bt - s);
-    R.S321_x1t6_bt = versSimple(2.0 * R.S321_r1r6_bt);
-    R.S321_x1b6_bt = versSimple(2.0 * R.S321_r1l6_bt);
+    R.S321_x1t6_bt = versSimple(tenuParControle(2.0 * R.S321_r1r6_bt, 1.15, borneAval(n), true));
+    R.S321_x1b6_bt = versSimple(tenuParControle(2.0 * R.S321_r1l6_bt, 1.15, borneAmont(n), true));
     R.S321_x1t5_bt = versSimple(R.S321_x1t6_bt - s);
     R.S321_x1b5_bt = versSimple(R.S321_x1b6_bt - s);
+}
+
+// Z4MG the reach the load area allows, Z3MG that less the line, each short
+// of the transformers its check guards (82 remote, 85 close).
+void porteesAvantArriere(double z4) {
+    const EtatReseau& n = reseau;
+    const double s = std::sin(n.argLigne);
+    R.S321_z4_bt = tenuParControle(z4, 1.15 * s, borneAval(n), false);
+    R.S321_z3_bt = tenuParControle(z4 - n.zLigne, 1.15 * s, borneAmont(n), false);
 }
 
 // v held within bas..haut secondary ohms (a bound of NAN is not applied),
@@ -71,9 +101,15 @@ void limiteSecondaire(T& v, double bas, double haut) {
         v = verifie(w);
 }
 
-void limiteSimple(float& v, float bas, float haut) {
-    if (v < bas) v = bas;
-    if (v > haut) v = haut;
+template <class T>
+void limiteSecondaire(T& v, Plage p) {
+    limiteSecondaire(v, p.bas, p.haut);
+}
+
+template <class T>
+void limite(T& v, Plage p) {
+    if (v < p.bas) v = T(p.bas);
+    if (v > p.haut) v = T(p.haut);
 }
 }  // namespace
 
@@ -107,8 +143,7 @@ void proposeMaille(double& resistanceProposee) {
                 if (R.zTransitTri[i] < z4) z4 = R.zTransitTri[i];
                 if (R.zTransitMaxi[i] < z4) z4 = R.zTransitMaxi[i];
             }
-            R.S321_z4_bt = z4;
-            R.S321_z3_bt = z4 - n.zLigne;
+            porteesAvantArriere(z4);
 
             const PointsCharge& mono = pointsCasMaille(1);
             const double ko = n.koLigne, kom = n.komLigne, c = n.coefReportMono;
@@ -138,13 +173,10 @@ bool proposeClient(double& resistanceProposee) {
                 R.S321_r1r6_bt = versSimple(marge * n1.module * std::cos(n1.argument));
                 R.S321_r1l6_bt = R.S321_r1r6_bt;
                 limitesInterieures();
-                R.S321_r1l5_bt = R.S321_r1r5_bt;
-                R.S321_x1b6_bt = R.S321_x1t6_bt;
-                R.S321_x1b5_bt = R.S321_x1t5_bt;
             }
-            R.S321_z4_bt = marge * n1.module;
-            compatible = !(R.S321_z4_bt < n.zLigne);
-            R.S321_z3_bt = R.S321_z4_bt - n.zLigne;
+            const double z4 = marge * n1.module;
+            compatible = !(z4 < n.zLigne);
+            porteesAvantArriere(z4);
             proposee = 0.9 / 1.65 * n1.module * std::fabs(std::sin(n.argLigne - n1.argument));
         },
         {&R.S321_z3_bt, &R.S321_z4_bt, &proposee});
@@ -162,8 +194,10 @@ void proposeZones(double resistanceProposee) {
             R.RAZOA_z2_ht = verifie(divise(n.xPrim2, s));
             R.PDS_X1_HT = n.xPrim1;
             R.PDS_X2_HT = n.xPrim2;
-            R.PDS_X4_HT = n.xPrim3;
-            R.PDS_X3_HT = n.xPrim3 - n.xLigne;
+            // The forward and backward reaches short of the transformers
+            // their checks guard (81 remote, 84 close).
+            R.PDS_X4_HT = tenuParControle(n.xPrim3, 1.15, borneAval(n), false);
+            R.PDS_X3_HT = tenuParControle(n.xPrim3 - n.xLigne, 1.15, borneAmont(n), false);
             R.REL100_r1_ht = R.REL100_r2_ht = R.REL100_r3_ht = R.REL100_r4_ht = resistanceProposee;
         },
         {&R.RAZOA_z2_ht, &R.PDS_X3_HT, &R.REL100_r1_ht});
@@ -172,14 +206,14 @@ void proposeZones(double resistanceProposee) {
 void limiteZones() {
     const EtapeCalcul etape("the zones");
     etapeReglages([] {
-        limiteSecondaire(R.S321_z1_bt, 0.05, 64);
+        limiteSecondaire(R.S321_z1_bt, plageZone);
         for (double* v : {&R.RAZOA_z2_ht, &R.S321_z3_bt, &R.S321_z4_bt, &R.PDS_X1_HT, &R.PDS_X2_HT, &R.PDS_X3_HT,
                           &R.PDS_X4_HT, &R.REL100_r1_ht, &R.REL100_r2_ht, &R.REL100_r3_ht, &R.REL100_r4_ht})
-            limiteSecondaire(*v, 0.05, 64);
+            limiteSecondaire(*v, plageZone);
         for (float* v : {&R.S321_r1r6_bt, &R.S321_r1l6_bt, &R.S321_r1r5_bt, &R.S321_r1l5_bt})
-            limiteSecondaire(*v, NAN, 70);
+            limiteSecondaire(*v, plageResistancePompage);
         for (float* v : {&R.S321_x1t6_bt, &R.S321_x1b6_bt, &R.S321_x1t5_bt, &R.S321_x1b5_bt})
-            limiteSecondaire(*v, NAN, 96);
+            limiteSecondaire(*v, plageReactancePompage);
     });
 }
 
@@ -192,7 +226,7 @@ void proposeSeuils() {
             R.S321_zam_bt = versSimple(0.75 * n.zLigne);
             R.koReglage1 = R.koReglage2 = n.koLigne;
             R.S321_ako1 = R.S321_ako2 = versSimple(n.argKoLigne);
-            R.S321_delta = 15;
+            R.S321_delta = surPas(15, tempoOSBD);
         },
         {&R.koReglage1});
 }
@@ -200,25 +234,33 @@ void proposeSeuils() {
 void limiteSeuils() {
     const EtapeCalcul etape("the thresholds");
     etapeReglages([] {
-        limiteSecondaire(R.S321_zav_bt, -64, 64);
-        limiteSecondaire(R.S321_zam_bt, -64, 64);
-        for (double* k : {&R.koReglage1, &R.koReglage2})
-            if (*k > 4) *k = 4;
-        for (float* a : {&R.S321_ako1, &R.S321_ako2}) limiteSimple(*a, -45, 45);
-        for (float* i : {&R.S321_ir1_bt, &R.S321_ir2_bt, &R.S321_ir3_bt, &R.S321_ir4_bt}) limiteSimple(*i, 0.1f, 20);
-        for (float* i : {&R.S321_iab1_bt, &R.S321_iab2_bt, &R.S321_iab3_bt, &R.S321_iab4_bt})
-            limiteSimple(*i, 0.2f, 34);
-        for (float* i : {&R.S321_ia1_bt, &R.S321_ia2_bt, &R.S321_ia3_bt, &R.S321_ia4_bt}) limiteSimple(*i, 0.1f, 20);
-        limiteSimple(R.S321_iav_bt, 0.5f, 5);
-        limiteSimple(R.S321_iam_bt, 0.5f, 5);
-        limiteSimple(R.S321_a2, 0.02f, 0.5f);
+        limiteSecondaire(R.S321_zav_bt, plageCompensation);
+        limiteSecondaire(R.S321_zam_bt, plageCompensation);
+        for (double* k : {&R.koReglage1, &R.koReglage2}) limite(*k, plageKo);
+        for (float* a : {&R.S321_ako1, &R.S321_ako2}) limite(*a, plageArgumentKo);
+        for (float* i : {&R.S321_ir1_bt, &R.S321_ir2_bt, &R.S321_ir3_bt, &R.S321_ir4_bt}) limite(*i, plage50G);
+        for (float* i : {&R.S321_iab1_bt, &R.S321_iab2_bt, &R.S321_iab3_bt, &R.S321_iab4_bt}) limite(*i, plage50PP);
+        for (float* i : {&R.S321_ia1_bt, &R.S321_ia2_bt, &R.S321_ia3_bt, &R.S321_ia4_bt}) limite(*i, plage50L);
+        limite(R.S321_iav_bt, plage50Q);
+        limite(R.S321_iam_bt, plage50Q);
+        limite(R.S321_a2, plageA2);
     });
 }
 
+int16_t surPas(double ms, const Tempo& t) {
+    const double pas = pasProche(verifie(ms), t.pas);
+    return int16_t(std::clamp(pas * t.pas, t.plage.bas, t.plage.haut));
+}
+
+double cycles(int16_t ms, const Tempo& t) { return pasProche(ms, t.pas) * t.pas / 20; }
+
+double secondaire(double primaire) { return divise(primaire, reseau.rapportImpedance); }
+
 void limiteTemporisations() {
-    if (R.S321_delta < 10) R.S321_delta = 10;
-    if (R.S321_dviv < 10) R.S321_dviv = 10;
-    if (R.S321_dviv > 2400) R.S321_dviv = 2400;
+    for (int16_t* t : {&R.S321_t2m, &R.S321_t3m, &R.S321_t4m, &R.S321_t2b, &R.S321_t3b, &R.S321_t4b})
+        *t = surPas(*t, tempoZone);
+    R.S321_delta = surPas(R.S321_delta, tempoOSBD);
+    R.S321_dviv = surPas(R.S321_dviv, tempoUBD);
 }
 
 void limiteAngleLigne() {
@@ -232,15 +274,137 @@ double courantPrimaire(float seuil) {
     return verifie(divise(double(seuil) * reseau.courantPrimaire, double(reseau.courantSecondaire)));
 }
 
-double cycles(int16_t ms) { return pasEntiers(ms, 20); }
-double demiCycles(int16_t ms) { return pasEntiers(ms, 10) / 2; }
+QString nomReglage(const Nom& n) {
+    const QString t = QString::fromUtf8(n.texte).trimmed();
+    return *n.code ? t + QStringLiteral(" (") + QString::fromUtf8(n.code) + QLatin1Char(')') : t;
+}
+
+namespace {
+// What the proposal asks for on this line, before the device's ranges: the
+// reaches in primary ohms, the earth factor and its argument. The load area
+// gives Z3MG, Z4MG, the resistance and the out-of-step limits (when the
+// option is on).
+struct Voulus {
+    double z1, z2, z3, z4, x1, x2, x3, x4, rg, zav, zam, ko, ako;
+    bool pompage;
+    double r1r6, r1l6, r1r5, r1l5, x1t6, x1b6, x1t5, x1b5;
+};
+
+// The proposal's steps run apart (meshed line or customer link; a plant
+// link proposes nothing): false when there is none or it fails.
+bool voulus(Voulus& v) {
+    const int16_t liaison = reseau.typeLiaison;
+    if (liaison != 0 && liaison != 3) return false;
+    return calculeAPart([&] {
+        double resistance = 0;
+        if (liaison == 0)
+            proposeMaille(resistance);
+        else
+            proposeClient(resistance);
+        proposeZones(resistance);
+        proposeSeuils();
+        v = {R.S321_z1_bt,   R.RAZOA_z2_ht,  R.S321_z3_bt,   R.S321_z4_bt,   R.PDS_X1_HT,    R.PDS_X2_HT,
+             R.PDS_X3_HT,    R.PDS_X4_HT,    resistance,     R.S321_zav_bt,  R.S321_zam_bt,  R.koReglage1,
+             R.S321_ako1,    R.PD3A_Pompage, R.S321_r1r6_bt, R.S321_r1l6_bt, R.S321_r1r5_bt, R.S321_r1l5_bt,
+             R.S321_x1t6_bt, R.S321_x1b6_bt, R.S321_x1t5_bt, R.S321_x1b5_bt};
+    });
+}
+
+QString ohms(double v, const QString& unite) { return formateNombre(v, QStringLiteral("##0.00")) + unite; }
+
+// A setting whose desired value lies beyond the device's range, set at the
+// range's end (`echelle` turns the stored value into the range's unit, the
+// box's): a gap.
+void ecartSiHorsPlage(const Nom& nom, double voulu, double regle, Plage p, double echelle, const QString& unite,
+                      const QString& uniteBoite) {
+    const double v = voulu / echelle, r = regle / echelle;
+    const double pas = 0.005;
+    Ecart e{nomReglage(nom), voulu, regle, unite, {}, {}};
+    const QString grandeur = uniteBoite.isEmpty() ? QString() : QStringLiteral(" ") + uniteBoite;
+    if (v > p.haut && r >= p.haut - pas) {
+        e.limite = QStringLiteral("the largest step of the relay, ") + ohms(p.haut, grandeur);
+        if (uniteBoite == QStringLiteral("ΩS"))
+            e.remede = QStringLiteral("choose a current transformer of a lower ratio");
+    } else if (v < p.bas && r <= p.bas + pas) {
+        e.limite = QStringLiteral("the smallest step of the relay, ") + ohms(p.bas, grandeur);
+        if (voulu <= 0)
+            e.remede = QStringLiteral("the setting rule leaves it no room on this line: check the network data or "
+                                      "set it by hand");
+        else if (uniteBoite == QStringLiteral("ΩS"))
+            e.remede = QStringLiteral("choose a current transformer of a higher ratio");
+    } else {
+        return;
+    }
+    ecart(std::move(e));
+}
+
+// A second zone short of the line's far end.
+void ecartSiCourte(const Nom& nom, double voulu, double regle, double ligne) {
+    if (!(regle <= ligne)) return;
+    ecart({nomReglage(nom), voulu, regle, QStringLiteral("ΩP"),
+           QStringLiteral("a setting short of the line's far end, ") + ohms(ligne, QStringLiteral(" ΩP")),
+           QStringLiteral("raise %1 beyond %2")
+               .arg(QString::fromUtf8(nom.code), ohms(secondaire(ligne), QStringLiteral(" ΩS")))});
+}
+
+// The gaps of the settings as they stand.
+void ecarts() {
+    effaceEcarts();
+    const EtatReseau& n = reseau;
+    const double r = n.rapportImpedance;
+    const QString ohmP = QStringLiteral("ΩP"), ohmS = QStringLiteral("ΩS");
+    const std::size_t avant = diag.ecarts.size();
+    Voulus v{};
+    if (voulus(v)) {
+        const auto ohm = [&](const Nom& nom, double voulu, double regle, Plage p) {
+            ecartSiHorsPlage(nom, voulu, regle, p, r, ohmP, ohmS);
+        };
+        ohm(nom::z1, v.z1, R.S321_z1_bt, plageZone);
+        ohm(nom::z2, v.z2, R.RAZOA_z2_ht, plageZone);
+        ohm(nom::z3, v.z3, R.S321_z3_bt, plageZone);
+        ohm(nom::z4, v.z4, R.S321_z4_bt, plageZone);
+        ohm(nom::x1, v.x1, R.PDS_X1_HT, plageZone);
+        ohm(nom::x2, v.x2, R.PDS_X2_HT, plageZone);
+        ohm(nom::x3, v.x3, R.PDS_X3_HT, plageZone);
+        ohm(nom::x4, v.x4, R.PDS_X4_HT, plageZone);
+        const Nom* rg[] = {&nom::r1, &nom::r2, &nom::r3, &nom::r4};
+        const double rgRegle[] = {R.REL100_r1_ht, R.REL100_r2_ht, R.REL100_r3_ht, R.REL100_r4_ht};
+        for (std::size_t i = 0; i < 4; ++i) ohm(*rg[i], v.rg, rgRegle[i], plageZone);
+        if (v.pompage && R.PD3A_Pompage) {
+            ohm(nom::r1r6, v.r1r6, R.S321_r1r6_bt, plageResistancePompage);
+            ohm(nom::r1l6, v.r1l6, R.S321_r1l6_bt, plageResistancePompage);
+            ohm(nom::r1r5, v.r1r5, R.S321_r1r5_bt, plageResistancePompage);
+            ohm(nom::r1l5, v.r1l5, R.S321_r1l5_bt, plageResistancePompage);
+            ohm(nom::x1t6, v.x1t6, R.S321_x1t6_bt, plageReactancePompage);
+            ohm(nom::x1b6, v.x1b6, R.S321_x1b6_bt, plageReactancePompage);
+            ohm(nom::x1t5, v.x1t5, R.S321_x1t5_bt, plageReactancePompage);
+            ohm(nom::x1b5, v.x1b5, R.S321_x1b5_bt, plageReactancePompage);
+        }
+        ohm(nom::zav, v.zav, R.S321_zav_bt, plageCompensation);
+        ohm(nom::zam, v.zam, R.S321_zam_bt, plageCompensation);
+        ecartSiHorsPlage(nom::ko1, v.ko, R.koReglage1, plageKo, 1, {}, {});
+        ecartSiHorsPlage(nom::ko2, v.ko, R.koReglage2, plageKo, 1, {}, {});
+        ecartSiHorsPlage(nom::ako1, v.ako, R.S321_ako1, plageArgumentKo, 1, QStringLiteral("°"), QStringLiteral("°"));
+        ecartSiHorsPlage(nom::ako2, v.ako, R.S321_ako2, plageArgumentKo, 1, QStringLiteral("°"), QStringLiteral("°"));
+    }
+    // A second zone the device's end does not already explain.
+    const auto dejaDit = [&](const Nom& nom) {
+        for (std::size_t i = avant; i < diag.ecarts.size(); ++i)
+            if (diag.ecarts[i].reglage == nomReglage(nom)) return true;
+        return false;
+    };
+    if (!dejaDit(nom::x2)) ecartSiCourte(nom::x2, n.xPrim2, R.PDS_X2_HT, n.xLigne);
+    if (!dejaDit(nom::z2)) ecartSiCourte(nom::z2, divise(n.xPrim2, std::sin(n.argLigne)), R.RAZOA_z2_ht, n.zLigne);
+}
+}  // namespace
 
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
+    ecarts();
     const EtatReseau& n = reseau;
     const double s = std::sin(n.argLigne);
-    const double dd = 0.8 * n.xTransfoDistant + 0.9 * n.xLigne;
-    const double dl = 0.8 * n.xTransfoLocal;
+    const double dd = borneAval(n);
+    const double dl = borneAmont(n);
     const double x2 = R.PDS_X2_HT, x3 = R.PDS_X3_HT, x4 = R.PDS_X4_HT;
     const double z2 = R.RAZOA_z2_ht, z3 = R.S321_z3_bt, z4 = R.S321_z4_bt;
     const double t6 = R.S321_x1t6_bt, b6 = R.S321_x1b6_bt;

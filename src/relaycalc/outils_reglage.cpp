@@ -189,6 +189,25 @@ void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede)
            remede});
 }
 
+bool calculeAPart(const std::function<void()>& calcul) {
+    const EtatReglages reglagesAvant = reglages;
+    const EtatReseau reseauAvant = reseau;
+    const int16_t erreur = core.numeroErreur;
+    const QString etape = core.etapeErreur, cause = core.causeErreur;
+    bool fait = true;
+    try {
+        calcul();
+    } catch (const ErreurExecution&) {
+        fait = false;
+    }
+    reglages = reglagesAvant;
+    reseau = reseauAvant;
+    core.numeroErreur = erreur;
+    core.etapeErreur = etape;
+    core.causeErreur = cause;
+    return fait;
+}
+
 void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage) {
     const bool haut = voulu > plage.haut + plage.pas / 2;
     if (!haut && !(voulu < plage.bas - plage.pas / 2)) return;

@@ -130,6 +130,10 @@ void ecartPlage(const QString& reglage, double voulu, double regle, const PlageA
 // the line's far end (xLigne): the reach the guide asks for (xPrim2, or the
 // line's reactance when the guide asks for less) beside the one set.
 void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede);
+// Runs a proposal's steps for what they ask for (a check's desired values),
+// then gives the settings, the network state (load case and points) and the
+// error fields back as they were; false when a step failed.
+bool calculeAPart(const std::function<void()>& calcul);
 // A reach in secondary ohms whose value the rule asks for (voulu) lies
 // beyond the device's range bas..haut by more than half its step: a gap,
 // the setting (regle) standing at that end, told with the end and the rated

@@ -502,6 +502,10 @@ struct EtatReglages {
     bool REZ1_Zone3aval = false;
     bool REZ1_ZoneEaval = false;
     int16_t REZ1_argZo = 0;         // zero-sequence angle, degrees
+    // Pick-up threshold straps of zones 1, 2, 3, E (index 0..3): S9 phase to
+    // earth, S10 phase to phase, in tenths of In (1..3); 0.2 In until set.
+    std::array<int16_t, 4> REZ1_mono{2, 2, 2, 2};
+    std::array<int16_t, 4> REZ1_bi{2, 2, 2, 2};
     double REZ1_rCouverture_ht = 0; // zone-1 resistive coverage, primary
     // Work values of the proposal.
     double REZ1_rChargeMin_ht = 0;  // smallest load limit, cases 0 and 2, primary

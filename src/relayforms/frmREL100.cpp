@@ -41,8 +41,8 @@ DescriptionFenetre descriptionREL100() {
 
 const QString ohmS = QStringLiteral("ΩS");
 const QString ohmP = QStringLiteral("ΩP)");
-const QString formatOhm = QStringLiteral("##0.00");
-const QString formatFacteur = QStringLiteral("0.000");
+const QString& formatOhm = rel100::motif::ohm;
+const QString& formatFacteur = rel100::motif::facteur;
 }  // namespace
 
 frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
@@ -59,21 +59,28 @@ frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
     for (int i = 1; i <= 4; ++i) {
         const auto k = size_t(i);
         for (BoiteTexte* b : {txtx[k], txtr[k], txtrn[k]}) plageSaisie(b, rel100::limiteMini, rel100::limiteMaxi);
-        plageSaisie(txtkn[k], 0, 10);
+        plageSaisie(txtkn[k], 0, rel100::facteurTerreMaxi);
         plageSaisie(txtt[k], 0, rel100::tempoMaxi);
     }
-    plageSaisie(txtio3, 0, 100);
+    plageSaisie(txtio3, 0, rel100::io3Maxi);
 }
 
-void frmREL100::ligneZone(QGroupBox* g, int i, const char* x, const char* r, const char* rn, const char* kn) {
+void frmREL100::ligneZone(QGroupBox* g, int i) {
     const auto k = size_t(i);
+    const rel100::Legendes& l = rel100::legendes[k];
+    const char *x = l.x, *r = l.r, *rn = l.rn, *kn = l.kn;
     // A zone value reaches its variable only when the zones step reads the
-    // boxes; leaving a box refuses what could not be read. Typing shows the
-    // primary value beside the box.
+    // boxes; leaving a box refuses what could not be read and shows the value
+    // on the box's step, as it is set. Typing shows the primary value beside
+    // the box.
     const auto boiteOhm = [&](BoiteTexte*& b, const QString& nom, const char* legende, QLabel*& libelle,
                               const QString& nomLibelle) {
         BoiteTexte** place = &b;
-        b = creeBoite(g, nom, formatOhm, [place] { verifie(litValeur(*place) * reseau.rapportImpedance); });
+        b = creeBoite(g, nom, formatOhm, [place] {
+            const double v = litValeur(*place);
+            verifie(v * reseau.rapportImpedance);
+            formateTexte(*place, v);
+        });
         libelle = creeLibelle(g, nomLibelle);
         nommeSaisie(b, QString::fromUtf8(legende).simplified());
         QLabel* l = libelle;
@@ -84,7 +91,8 @@ void frmREL100::ligneZone(QGroupBox* g, int i, const char* x, const char* r, con
     boiteOhm(txtr[k], QStringLiteral("txtr%1").arg(i), r, lblR[k], QStringLiteral("lblR%1").arg(i));
     boiteOhm(txtrn[k], QStringLiteral("txtrn%1").arg(i), rn, lblRN[k], QStringLiteral("lblRN%1").arg(i));
     BoiteTexte** place = &txtkn[k];
-    txtkn[k] = creeBoite(g, QStringLiteral("txtkn%1").arg(i), formatFacteur, [place] { litValeur(*place); });
+    txtkn[k] = creeBoite(g, QStringLiteral("txtkn%1").arg(i), formatFacteur,
+                         [place] { formateTexte(*place, litValeur(*place)); });
     nommeSaisie(txtkn[k], QString::fromUtf8(kn).simplified());
     rangee(g, {QString::fromUtf8(kn), txtkn[k]});
 }
@@ -93,16 +101,14 @@ void frmREL100::construitPriseEnRoute(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->addWidget(titrePage(QStringLiteral("Pick up"), page));
     auto* avant = cadre(QString(), page);
-    ligneZone(avant, 3, "Reactive limit of forward pick up  (X3)", "Multiphase resistive limit of forward pick up  (R3)",
-              "Phase to earth  resistive limit of  forward pick up  (RN3)", "Third zone earth factor (KN3)");
+    ligneZone(avant, 3);
     v->addWidget(avant);
     auto* arriere = cadre(QString(), page);
-    ligneZone(arriere, 4, "Reactive limit of backward pick up  (X4)",
-              "Multiphase resistive limit of backward pick up  (R4)",
-              "Phase to earth resistive limit of backward pick up  (RN4)", "Fourth zone earth factor (KN4)");
+    ligneZone(arriere, 4);
     v->addWidget(arriere);
     auto* io = cadre(QString(), page);
-    txtio3 = creeBoite(io, QStringLiteral("txtio3"), formatFacteur, [this] { litValeur(txtio3); });
+    txtio3 = creeBoite(io, QStringLiteral("txtio3"), formatFacteur,
+                       [this] { formateTexte(txtio3, litValeur(txtio3)); });
     nommeSaisie(txtio3, QStringLiteral("Earth current relay"));
     rangee(io, {"Earth current relay", txtio3, "%"});
     v->addWidget(io);
@@ -128,12 +134,10 @@ void frmREL100::construitZones(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->addWidget(titrePage(QStringLiteral("Zones"), page));
     auto* z1 = cadre(QString(), page);
-    ligneZone(z1, 1, "First zone reactance (X1)", "Multiphase  first zone resistive limit  (R1)",
-              "Phase to earth  first zone resistive limit  (RN1)", "First zone earth factor (KN1)");
+    ligneZone(z1, 1);
     v->addWidget(z1);
     auto* z2 = cadre(QString(), page);
-    ligneZone(z2, 2, "Second zone reactance (X2)", "Multiphase second zone resistive limit  (R2)",
-              "Phase to earth second zone resistive limit (RN2)", "Second zone eath factor (KN2)");
+    ligneZone(z2, 2);
     v->addWidget(z2);
     auto* rapport = cadre(QString(), page);
     lblRsurX = creeLibelle(rapport, QStringLiteral("lblRsurX"));
@@ -144,7 +148,7 @@ void frmREL100::construitZones(QWidget* page) {
     // RN1 and X1 also show their ratio while they are typed; with X1 at 0 it
     // stays as it was.
     const auto ratio = [this] {
-        ecrit(lblRsurX, divise(litValeur(txtrn[1]), litValeur(txtx[1])), QStringLiteral("#0.0"));
+        ecrit(lblRsurX, divise(litValeur(txtrn[1]), litValeur(txtx[1])), rel100::motif::rapport);
     };
     surChangement(txtrn[1], ratio);
     surChangement(txtx[1], ratio);
@@ -206,8 +210,8 @@ void frmREL100::construitSignal(QWidget* page) {
     lblxph_ht = creeLibelle(selecteur, QStringLiteral("lblxph_ht"));
     lblRph_bt = creeLibelle(selecteur, QStringLiteral("lblRph_bt"));
     lblRph_ht = creeLibelle(selecteur, QStringLiteral("lblRph_ht"));
-    rangee(selecteur, {"Inductive limit of phase selector", lblxph_bt, ohmS, "(", lblxph_ht, ohmP});
-    rangee(selecteur, {"Resistive limit of the phase selector", lblRph_bt, ohmS, "(", lblRph_ht, ohmP});
+    rangee(selecteur, {rel100::selecteurX, lblxph_bt, ohmS, "(", lblxph_ht, ohmP});
+    rangee(selecteur, {rel100::selecteurR, lblRph_bt, ohmS, "(", lblRph_ht, ohmP});
     v->addWidget(selecteur);
     v->addStretch();
 
@@ -276,6 +280,8 @@ void frmREL100::proposeReglages() {
             // only the reactive part is proposed.
             if (rel100::proposeReglages() == rel100::Proposition::incompatible) avertitDonneesIncompatibles();
         }
+        // The boxes show only values they take.
+        rel100::tiensDansPlages();
         remplitZones();
         calculeZones();
     });
@@ -322,7 +328,8 @@ void frmREL100::calculeZones() {
         rel100::calculeZones();
 
         const double ri = reseau.rapportImpedance;
-        const QString primaire = QStringLiteral("#0.##");
+        // As the labels show them while the boxes are typed.
+        const QString& primaire = formatOhm;
         ecrit(lblR[1], R.REL100_r1_ht, primaire);
         ecrit(lblRN[1], R.REL100_rn1_ht, primaire);
         ecrit(lblR[2], R.REL100_r2_ht, primaire);
@@ -331,12 +338,12 @@ void frmREL100::calculeZones() {
         ecrit(lblRN[3], R.REL100_rn3_ht, primaire);
         ecrit(lblR[4], R.REL100_r4_ht, primaire);
         ecrit(lblRN[4], R.REL100_rn4_ht, primaire);
-        const QString selecteur = QStringLiteral("#0.00");
+        const QString& selecteur = formatOhm;
         ecrit(lblRph_bt, divise(R.REL100_rph_ht, ri), selecteur);
         ecrit(lblRph_ht, R.REL100_rph_ht, selecteur);
         ecrit(lblxph_bt, R.REL100_xph, selecteur);
         ecrit(lblxph_ht, R.REL100_xph * ri, selecteur);
-        ecrit(lblRsurX, R.SA511_ro, QStringLiteral("#0.0"));
+        ecrit(lblRsurX, R.SA511_ro, rel100::motif::rapport);
 
         for (size_t i = 1; i <= 4; ++i) formateTexte(txtt[i], R.SA511_tempo[i]);
         montreSignalisation();

@@ -71,7 +71,7 @@ private:
     void construitSignal(QWidget* page);
     void construitDeclenchement(QWidget* page);
     // The boxes of zone i in a group: X, R, RN, KN with their captions.
-    void ligneZone(QGroupBox* g, int i, const char* x, const char* r, const char* rn, const char* kn);
+    void ligneZone(QGroupBox* g, int i);
     void remplitZones();
     void montreSignalisation();
     void clicPompage();

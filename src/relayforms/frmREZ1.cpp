@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -85,7 +86,6 @@ struct EnEtape {
     ~EnEtape() { --n; }
 };
 
-const char* const nomsZones[4] = {"1", "2", "3", "E"};
 }  // namespace
 
 struct frmREZ1::Minuterie {
@@ -114,13 +114,13 @@ frmREZ1::frmREZ1() : FenetreReglage(descriptionREZ1()) {
     construitAffectation(Options[3]);
     construitTemporisations(Options[4]);
     piedModele(QStringLiteral("REZ 1"));
-    // Desired values beyond what the switches can set are refused; the
-    // timers are held to their wheels' range.
-    plageSaisie(txt_x_apdes, 0, rez1::reactancePompageMaxi);
-    plageSaisie(txt_r_apdes, 0, rez1::resistanceMaxi);
+    // Each box takes what the switches set, from their smallest step to
+    // their largest; the timers what their wheels count.
+    plageSaisie(txt_x_apdes, rez1::reactancePompageMini, rez1::reactancePompageMaxi);
+    plageSaisie(txt_r_apdes, rez1::resistanceMini, rez1::resistanceMaxi);
     for (const Zone& z : zones) {
         plageSaisie(z.x, rez1::reactanceMini, rez1::reactanceMaxi);
-        plageSaisie(z.r, 0, rez1::resistanceMaxi);
+        plageSaisie(z.r, rez1::resistanceMini, rez1::resistanceMaxi);
         plageSaisie(z.kn, 0, rez1::facteurTerreMaxi);
     }
     for (int16_t code = 2; code <= 5; ++code) {
@@ -136,8 +136,7 @@ void frmREZ1::construitAntipompage(QWidget* page) {
     auto* gx = cadre(QStringLiteral("Reactance Xp"), page);
     txt_x_apdes = creeBoite(gx, "txt_x_apdes", "##0.00", [this] {
         R.REZ1_x_apdes = litValeur(txt_x_apdes);
-        rez1::calculeCommutateurs(false);
-        ecritCommutateurs();
+        convertitSaisie();
     });
     nommeSaisie(txt_x_apdes, QStringLiteral("Xp desired"));
     lbl_X_apreg = creeLibelle(gx, "lbl_X_apreg");
@@ -148,8 +147,7 @@ void frmREZ1::construitAntipompage(QWidget* page) {
     auto* gr = cadre(QStringLiteral("Resistance Rp"), page);
     txt_r_apdes = creeBoite(gr, "txt_r_apdes", "##0.00", [this] {
         R.REZ1_r_apdes = litValeur(txt_r_apdes);
-        rez1::calculeCommutateurs(false);
-        ecritCommutateurs();
+        convertitSaisie();
     });
     nommeSaisie(txt_r_apdes, QStringLiteral("Rp desired"));
     lbl_R_apreg = creeLibelle(gr, "lbl_R_apreg");
@@ -178,13 +176,13 @@ void frmREZ1::construitZones(QWidget* page, int premiere) {
 
 void frmREZ1::construitZone(QWidget* page, int k) {
     Zone& z = zones[size_t(k)];
-    const QString n = QString::fromLatin1(nomsZones[k]);
+    const QString n = rez1::nomZone(k);
     z.cadre = cadre(QStringLiteral("Zone ") + n, page);
     z.cadre->setObjectName(QStringLiteral("frm_Zone") + n);
 
     // Direction
-    z.aval = option("Zone" + n + "aval", QStringLiteral("Forward"), z.cadre);
-    z.amont = option("Zone" + n + "amont", k < 2 ? QStringLiteral("backward") : QStringLiteral("Backward"), z.cadre);
+    z.aval = option("Zone" + n + "aval", rez1::texteDirection(k, true), z.cadre);
+    z.amont = option("Zone" + n + "amont", rez1::texteDirection(k, false), z.cadre);
     ligneEntiere(z.cadre, groupe(z.cadre, {new QLabel(QStringLiteral("Direction :")), z.aval, z.amont}));
     connect(z.aval, &QRadioButton::clicked, this, [k] { rez1::zone(k).aval = true; });
     connect(z.amont, &QRadioButton::clicked, this, [k] { rez1::zone(k).aval = false; });
@@ -206,10 +204,7 @@ void frmREZ1::construitZone(QWidget* page, int k) {
     connect(z.a20, &QRadioButton::clicked, this, [this, k] { clicPortee(k, 20); });
 
     // Desired values: each is converted as the box is left.
-    const auto convertit = [this] {
-        rez1::calculeCommutateurs(false);
-        ecritCommutateurs();
-    };
+    const auto convertit = [this] { convertitSaisie(); };
     z.x = creeBoite(z.cadre, QStringLiteral("txt_x_%1des").arg(n.toLower()), "##0.000", [this, k, convertit] {
         const rez1::Zone v = rez1::zone(k);
         v.xDes = litValeur(zones[size_t(k)].x);
@@ -253,14 +248,23 @@ void frmREZ1::construitZone(QWidget* page, int k) {
 void frmREZ1::construitAffectation(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->addWidget(titrePage(QStringLiteral("Assignments"), page));
-    // Straps for reference only: nothing reads, sets or stores them.
+    // The pick-up threshold straps of each zone's module, in tenths of In.
     const int premiers[4] = {0, 6, 3, 9};
     for (int k = 0; k < 4; ++k) {
-        auto* g = cadre(QStringLiteral("Module RLZA    Zone ") + QString::fromLatin1(nomsZones[k]), page);
+        auto* g = cadre(QStringLiteral("Module RLZA    Zone ") + rez1::nomZone(k), page);
         const auto seuils = [&](const QString& tableau) {
+            const bool mono = tableau == QLatin1String("mono");
+            auto& boutons = mono ? m_mono[size_t(k)] : m_bi[size_t(k)];
             QList<QWidget*> l;
-            for (int i = 0; i < 3; ++i)
-                l << option(nomIndexe(tableau, premiers[k] + i), QStringLiteral("0.%1*In").arg(i + 1), g);
+            for (int i = 0; i < 3; ++i) {
+                auto* o = option(nomIndexe(tableau, premiers[k] + i), rez1::texteSeuil(int16_t(i + 1)), g);
+                boutons[size_t(i)] = o;
+                const int16_t dixiemes = int16_t(i + 1);
+                connect(o, &QRadioButton::clicked, this, [k, mono, dixiemes] {
+                    (mono ? R.REZ1_mono : R.REZ1_bi)[size_t(k)] = dixiemes;
+                });
+                l << o;
+            }
             return groupe(g, {l[0], l[1], l[2]});
         };
         rangee(g, {k == 0 ? "Pick up theshold:" : "Pick up threshold:", seuils(QStringLiteral("mono")), "(strap S9)",
@@ -420,25 +424,38 @@ bool frmREZ1::calculeCommutateurs(bool codesFixes) {
 }
 
 void frmREZ1::ecritCommutateurs() {
+    const auto entier = [](QLabel* l, int n) { l->setText(QString::number(n)); };
     for (int k = 0; k < 4; ++k) {
         const rez1::Zone v = rez1::zone(k);
         const Zone& z = zones[size_t(k)];
-        ecrit(z.xReg, v.xReg, "###0.##");
-        ecrit(z.p256, v.p256, "0");
-        ecrit(z.p16, v.p16, "#0");
-        ecrit(z.p1, v.p1, "#0");
-        ecrit(z.rReg, v.rReg, "###0.##");
-        ecrit(z.b16, v.b16, "#0");
-        ecrit(z.b1, v.b1, "#0");
-        ecrit(z.knReg, v.knReg, "0.##");
-        ecrit(z.c, v.c, "#0");
-        ecrit(z.d, v.d, "#0");
+        z.xReg->setText(rez1::texteOhms(v.xReg));
+        entier(z.p256, v.p256);
+        entier(z.p16, v.p16);
+        entier(z.p1, v.p1);
+        z.rReg->setText(rez1::texteOhms(v.rReg));
+        entier(z.b16, v.b16);
+        entier(z.b1, v.b1);
+        z.knReg->setText(rez1::texteFacteurTerre(v.knReg));
+        entier(z.c, v.c);
+        z.d->setText(rez1::texteDecalage(v.d));
     }
-    ecrit(lbl_R_apreg, R.REZ1_R_apreg, "###0.##");
-    ecrit(lbl_b16_ap, R.REZ1_b16_ap, "#0");
-    ecrit(lbl_b1_ap, R.REZ1_b1_ap, "#0");
-    ecrit(lbl_X_apreg, R.REZ1_X_apreg, "###0.##");
-    ecrit(lbl_a_ap, R.REZ1_a_ap, "#0");
+    lbl_R_apreg->setText(rez1::texteOhms(R.REZ1_R_apreg));
+    entier(lbl_b16_ap, R.REZ1_b16_ap);
+    entier(lbl_b1_ap, R.REZ1_b1_ap);
+    lbl_X_apreg->setText(rez1::texteOhmsEntiers(R.REZ1_X_apreg));
+    entier(lbl_a_ap, R.REZ1_a_ap);
+}
+
+void frmREZ1::ecritSeuils() {
+    for (size_t k = 0; k < 4; ++k) {
+        for (const auto& [boutons, dixiemes] :
+             {std::pair{m_mono[k], R.REZ1_mono[k]}, std::pair{m_bi[k], R.REZ1_bi[k]}}) {
+            if (dixiemes >= 1 && dixiemes <= 3)
+                boutons[size_t(dixiemes - 1)]->setChecked(true);
+            else
+                aucuneOption({boutons[0], boutons[1], boutons[2]});
+        }
+    }
 }
 
 void frmREZ1::choisitPortee(int k) {
@@ -447,32 +464,41 @@ void frmREZ1::choisitPortee(int k) {
 }
 
 void frmREZ1::clicPortee(int k, int16_t a) {
-    int16_t& facteur = rez1::zone(k).a;
-    const int16_t avant = facteur;
-    facteur = a;
-    QString raison;
-    try {
-        rez1::calculeCommutateurs(false);
-    } catch (const ErreurExecution& e) {
-        raison = e.numero == errDepassement ? QStringLiteral("the calculation overflows")
-                                            : QStringLiteral("the calculation fails");
-    }
-    if (raison.isEmpty()) {
-        sauf([&] { ecritCommutateurs(); });
+    const rez1::Zone v = rez1::zone(k);
+    const Zone& z = zones[size_t(k)];
+    // A range factor sets its own reaches: a desired reactance outside them
+    // would stand at its end. The user's click is refused then, the range
+    // and its option stay; a step's selection is converted by the step.
+    const double bas = rez1::reactanceMiniPortee(a), haut = rez1::reactanceMaxiPortee(a);
+    const double x = v.xDes;
+    if (m_etapes == 0 && (x < std::ceil(bas * 1000) / 1000 || x > haut)) {
+        (v.a == 1 ? z.a1 : z.a20)->setChecked(true);
+        core.titreMessage = nomProduit + QStringLiteral(" : Attention");
+        core.iconeMessage = 3;
+        core.texteMessage = QStringLiteral("%1: \"%2\" cannot be set with %3.\r\nAccepted values with %3: from %4 to %5.")
+                                .arg(nomSaisie(z.x), z.x->text(), a == 1 ? z.a1->text() : z.a20->text(),
+                                     formateNombre(std::ceil(bas * 1000) / 1000, "##0.###"), formateNombre(haut, "##0.###"));
+        sauf(afficheMessage);
         return;
     }
-    // A step's selection converts values the step is about to replace; its
-    // own conversion decides. The user's click on a range the desired
-    // reactance cannot take is refused: the range and the option stay.
-    facteur = avant;
-    if (m_etapes > 0) return;
-    const Zone& z = zones[size_t(k)];
-    (avant == 1 ? z.a1 : z.a20)->setChecked(true);
-    core.titreMessage = nomProduit + QStringLiteral(" : Attention");
-    core.iconeMessage = 3;
-    core.texteMessage = QStringLiteral("%1: \"%2\" cannot be set with %3: %4.")
-                            .arg(nomSaisie(z.x), z.x->text(), a == 1 ? z.a1->text() : z.a20->text(), raison);
-    sauf(afficheMessage);
+    const int16_t avant = v.a;
+    v.a = a;
+    try {
+        rez1::calculeCommutateurs(false);
+    } catch (const ErreurExecution&) {
+        v.a = avant;
+        return;
+    }
+    sauf([&] {
+        ecritCommutateurs();
+        rez1::verifieReglages();
+    });
+}
+
+void frmREZ1::convertitSaisie() {
+    rez1::calculeCommutateurs(false);
+    ecritCommutateurs();
+    rez1::verifieReglages();
 }
 
 void frmREZ1::ecritDesires(int k) {
@@ -486,12 +512,23 @@ void frmREZ1::ecritDesires(int k) {
 // ---- Chain ----------------------------------------------------------------
 
 void frmREZ1::proposeReglages() {
+    // A setting never made (no out-of-step reach: the switches set 10 Ω at
+    // least) opens on the proposal, in either mode, so that its boxes hold
+    // values they take.
+    struct Proposition {
+        bool avant = core.modeReglerTout;
+        Proposition() {
+            if (R.REZ1_x_apdes == 0) core.modeReglerTout = true;
+        }
+        ~Proposition() { core.modeReglerTout = avant; }
+    } proposition;
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         formateTexte(txtto, R.PD3A_t1);
         formateTexte(txtt2, R.PD3A_t2);
         formateTexte(txtt3, R.PD3A_t3);
         formateTexte(txtte, R.PD3A_t4);
+        ecritSeuils();
         chkTéléaction->setChecked(R.SA511_Teleaction);
         choisitOption(R.PD3A_Acceleration ? chkAccélération : chkVerrouillage);
         appliqueTeleaction();
@@ -507,8 +544,8 @@ void frmREZ1::calculeAntipompage() {
         if (proposition) rez1::proposeAntipompage();
         if (!calculeCommutateurs(proposition)) return;
         if (proposition) {
-            R.REZ1_x_apdes = R.REZ1_X_apPropose;
-            R.REZ1_r_apdes = R.REZ1_R_apPropose;
+            R.REZ1_x_apdes = rez1::pompagePropose();
+            R.REZ1_r_apdes = rez1::resistancePompageProposee();
         }
         formateTexte(txt_x_apdes, R.REZ1_x_apdes);
         formateTexte(txt_r_apdes, R.REZ1_r_apdes);
@@ -583,12 +620,19 @@ void frmREZ1::calculeTemporisations() {
         if (!calculeCommutateurs(false)) return;
         // The ratio R/X of the first zone as it is finally set.
         rez1::rapportRX();
+        // Each timer on its wheels: the box, the wheels and the setting say
+        // the same value (a timer left off them, by another model or a new
+        // setting, opens on them).
         for (int16_t code = 2; code <= 5; ++code) {
             const Minuterie m = minuterie(code);
-            const int16_t n = rez1::nombrePas(litNombre(m.boite), m.grille.pas);
+            const int16_t n = rez1::pasTempo(litNombre(m.boite), m.grille);
             *m.nbPas = n;
+            *m.variable = int16_t(n * m.grille.pas);
+            formateTexte(m.boite, *m.variable);
             ecritRoues(code, n);
         }
+        if (core.modeReglerTout) rez1::proposeSeuils();
+        ecritSeuils();
         if (core.modeReglerTout) {
             rez1::proposeSignalisation();
             chkTéléaction->setChecked(true);

@@ -117,6 +117,10 @@ private:
     void construitAffectation(QWidget* page);
     void construitTemporisations(QWidget* page);
     void ecritCommutateurs();
+    // A desired value taken: its switches, labels, checks and gaps.
+    void convertitSaisie();
+    // The straps of the Assignment page from the settings.
+    void ecritSeuils();
     void ecritDesires(int k);
     bool etapeZone(int k, double xPropose, const std::function<void()>& apresConversion = {});
     void choisitPortee(int k);
@@ -137,4 +141,7 @@ private:
     // not the user's entry.
     int m_etapes = 0;
     QWidget* m_blocage[6]{};
+    // The strap options S9 and S10 of each zone, 0.1, 0.2 and 0.3 In.
+    std::array<std::array<QRadioButton*, 3>, 4> m_mono{};
+    std::array<std::array<QRadioButton*, 3>, 4> m_bi{};
 };

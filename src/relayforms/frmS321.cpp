@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 namespace {
 EtatReglages& R = reglages;
@@ -69,6 +70,12 @@ double primaireSaisi(QLineEdit* b) { return verifie(litValeur(b) * reseau.rappor
 // refused before the rule).
 int16_t tempoSaisie(QLineEdit* b) { return litEntier(b); }
 
+// The steps and range of the timers, in the order of m_tempos: Z2GD, Z3GD,
+// Z4GD, Z2PD, Z3PD, Z4PD, OSBD, UBD.
+const s321::Tempo& tempoDe(size_t i) {
+    return i < 6 ? s321::tempoZone : i == 6 ? s321::tempoOSBD : s321::tempoUBD;
+}
+
 }  // namespace
 
 frmS321::frmS321() : FenetreReglage(descriptionS321()) {
@@ -82,39 +89,41 @@ frmS321::frmS321() : FenetreReglage(descriptionS321()) {
     Label17->setObjectName("Label17");
 
     // The device's ranges, which the steps hold proposed and stored settings
-    // within; a value typed beyond is refused. The out-of-step limits have
-    // an upper bound only: their range is that bound on either side. The
-    // step timers have none: a 16-bit number of milliseconds.
-    for (const Ligne& l : m_zones) plageSaisie(l.boite, 0.05, 64);
-    for (size_t i = 0; i < 4; ++i) plageSaisie(m_pompage[i].boite, -70, 70);
-    for (size_t i = 4; i < 8; ++i) plageSaisie(m_pompage[i].boite, -96, 96);
-    for (size_t i = 0; i < 6; ++i) plageSaisie(m_tempos[i].boite, 0, 32767);
-    plageSaisie(m_tempos[6].boite, 10, 32767);
-    plageSaisie(m_tempos[7].boite, 10, 2400);
-    for (size_t i = 0; i < 4; ++i) plageSaisie(m_courants[i].boite, 0.1, 20);
-    for (size_t i = 4; i < 8; ++i) plageSaisie(m_courants[i].boite, 0.2, 34);
-    for (size_t i = 8; i < 12; ++i) plageSaisie(m_courants[i].boite, 0.1, 20);
-    for (size_t i = 12; i < 14; ++i) plageSaisie(m_courants[i].boite, 0.5, 5);
-    for (BoiteTexte* b : {txtko1, txtko2}) plageSaisie(b, 0, 4);
-    for (BoiteTexte* b : {txtako1, txtako2}) plageSaisie(b, -45, 45);
-    for (const Ligne& l : m_directions) plageSaisie(l.boite, -64, 64);
-    plageSaisie(txta2, 0.02, 0.5);
+    // within; a value typed beyond is refused.
+    using namespace s321;
+    for (const Ligne& l : m_zones) plageSaisie(l.boite, plageZone.bas, plageZone.haut);
+    for (size_t i = 0; i < 4; ++i)
+        plageSaisie(m_pompage[i].boite, plageResistancePompage.bas, plageResistancePompage.haut);
+    for (size_t i = 4; i < 8; ++i)
+        plageSaisie(m_pompage[i].boite, plageReactancePompage.bas, plageReactancePompage.haut);
+    for (size_t i = 0; i < m_tempos.size(); ++i)
+        plageSaisie(m_tempos[i].boite, tempoDe(i).plage.bas, tempoDe(i).plage.haut);
+    const Plage courants[] = {plage50G, plage50PP, plage50L, plage50Q};
+    for (size_t i = 0; i < m_courants.size(); ++i)
+        plageSaisie(m_courants[i].boite, courants[std::min<size_t>(i / 4, 3)].bas,
+                    courants[std::min<size_t>(i / 4, 3)].haut);
+    for (BoiteTexte* b : {txtko1, txtko2}) plageSaisie(b, plageKo.bas, plageKo.haut);
+    for (BoiteTexte* b : {txtako1, txtako2}) plageSaisie(b, plageArgumentKo.bas, plageArgumentKo.haut);
+    for (const Ligne& l : m_directions) plageSaisie(l.boite, plageCompensation.bas, plageCompensation.haut);
+    plageSaisie(txta2, plageA2.bas, plageA2.haut);
 }
 
-frmS321::Ligne frmS321::impedance(QGroupBox* g, const char* texte, const char* c, const char* boite,
-                                  const char* libelle, std::function<double()> lit,
-                                  std::function<void(double)> range, bool zone) {
+frmS321::Ligne frmS321::impedance(QGroupBox* g, const s321::Nom& nom, const char* boite, const char* libelle,
+                                  std::function<double()> lit, std::function<void(double)> range, bool zone) {
+    const char* texte = nom.texte;
+    const char* c = nom.code;
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     Ligne l;
     l.valeur = std::move(lit);
     l.regle = range;
-    l.boite = creeBoite(g, QString::fromUtf8(boite), "##0.00", [this, ref, range = std::move(range), zone] {
-        range(primaireSaisi(*ref));
-        if (zone)
-            calculeZonesEtAntipompage();
-        else
-            calculeSeuilsEtTemporisations();
-    });
+    l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::secondaire,
+                        [this, ref, range = std::move(range), zone] {
+                            range(primaireSaisi(*ref));
+                            if (zone)
+                                calculeZonesEtAntipompage();
+                            else
+                                calculeSeuilsEtTemporisations();
+                        });
     *ref = l.boite;
     nommeSaisie(l.boite, QString::fromUtf8(texte).trimmed());
     l.libelle = creeLibelle(g, QString::fromUtf8(libelle));
@@ -126,7 +135,8 @@ frmS321::Ligne frmS321::courant(QGroupBox* g, const char* texte, const char* c, 
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     Ligne l;
     l.valeur = [variable] { return double(*variable); };
-    l.boite = creeBoite(g, QString::fromUtf8(boite), "###0.0", [this, ref, variable] {
+    l.regle = [variable](double w) { *variable = versSimple(w); };
+    l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::courant, [this, ref, variable] {
         *variable = float(litValeur(*ref));
         calculeSeuilsEtTemporisations();
     });
@@ -144,8 +154,9 @@ frmS321::Ligne frmS321::temporisation(QGroupBox* g, const char* texte, const cha
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     Ligne l;
     l.valeur = [variable] { return double(*variable); };
+    l.regle = [variable](double w) { *variable = int16_t(w); };
     // A timer is a 16-bit whole number of milliseconds.
-    l.boite = creeBoite(g, QString::fromUtf8(boite), "###0", [this, ref, variable] {
+    l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::tempo, [this, ref, variable] {
         *variable = tempoSaisie(*ref);
         calculeSeuilsEtTemporisations();
     });
@@ -163,13 +174,13 @@ void frmS321::construitZones(QWidget* page) {
     auto stocke = [](double* x) { return [x](double w) { *x = w; }; };
 
     auto* gr = cadre(QStringLiteral("Phae to earth loop resistance"), page);
-    m_zones[8] = impedance(gr, "phase to earth first zone resistance ", "RG1", "txtr1_bt", "txtR1_HT",
+    m_zones[8] = impedance(gr, s321::nom::r1, "txtr1_bt", "txtR1_HT",
                            d(&R.REL100_r1_ht), stocke(&R.REL100_r1_ht), true);
-    m_zones[9] = impedance(gr, "phase to earth second zone resistance ", "RG2", "txtr2_bt", "txtR2_HT",
+    m_zones[9] = impedance(gr, s321::nom::r2, "txtr2_bt", "txtR2_HT",
                            d(&R.REL100_r2_ht), stocke(&R.REL100_r2_ht), true);
-    m_zones[10] = impedance(gr, "Phase to earth backward zone resistance", "RG3", "txtr3_bt", "txtR3_HT",
+    m_zones[10] = impedance(gr, s321::nom::r3, "txtr3_bt", "txtR3_HT",
                             d(&R.REL100_r3_ht), stocke(&R.REL100_r3_ht), true);
-    m_zones[11] = impedance(gr, "Phase to earth forward zone resistance", "RG4", "txtr4_bt", "txtR4_HT",
+    m_zones[11] = impedance(gr, s321::nom::r4, "txtr4_bt", "txtR4_HT",
                             d(&R.REL100_r4_ht), stocke(&R.REL100_r4_ht), true);
     txtrap = creeLibelle(gr, "txtrap");
     {
@@ -184,25 +195,25 @@ void frmS321::construitZones(QWidget* page) {
     v->addWidget(gr);
 
     auto* gx = cadre(QStringLiteral("Phase reactance of phase to earth loops"), page);
-    m_zones[4] = impedance(gx, "Phase to earth first zone reactance", "XG1", "txtx1_bt", "txtX1_HT", d(&R.PDS_X1_HT),
+    m_zones[4] = impedance(gx, s321::nom::x1, "txtx1_bt", "txtX1_HT", d(&R.PDS_X1_HT),
                            stocke(&R.PDS_X1_HT), true);
-    m_zones[5] = impedance(gx, "Phase to earth second zone reactance", "XG2", "txtx2_bt", "txtX2_HT",
+    m_zones[5] = impedance(gx, s321::nom::x2, "txtx2_bt", "txtX2_HT",
                            d(&R.PDS_X2_HT), stocke(&R.PDS_X2_HT), true);
-    m_zones[6] = impedance(gx, "phase to earth backward zone reactance", "XG3", "txtx3_bt", "txtX3_HT",
+    m_zones[6] = impedance(gx, s321::nom::x3, "txtx3_bt", "txtX3_HT",
                            d(&R.PDS_X3_HT), stocke(&R.PDS_X3_HT), true);
-    m_zones[7] = impedance(gx, "Phase to earth forward zone reactance", "XG4", "txtx4_bt", "txtX4_HT",
+    m_zones[7] = impedance(gx, s321::nom::x4, "txtx4_bt", "txtX4_HT",
                            d(&R.PDS_X4_HT), stocke(&R.PDS_X4_HT), true);
     v->addWidget(gx);
 
     auto* gz = cadre(QStringLiteral("Impedance of phase to phase loops"), page);
     m_zones[0] = impedance(
-        gz, "First zone phase to phase impedance", "Z1MG", "txtz1_bt", "txtZ1_HT",
+        gz, s321::nom::z1, "txtz1_bt", "txtZ1_HT",
         [] { return double(R.S321_z1_bt); }, [](double w) { R.S321_z1_bt = versSimple(w); }, true);
-    m_zones[1] = impedance(gz, "Phase to phase second zone impedance", "Z2MG", "txtz2_bt", "txtZ2_HT",
+    m_zones[1] = impedance(gz, s321::nom::z2, "txtz2_bt", "txtZ2_HT",
                            d(&R.RAZOA_z2_ht), stocke(&R.RAZOA_z2_ht), true);
-    m_zones[2] = impedance(gz, "Phase to phase backward zone impedance", "Z3MG", "txtz3_bt", "txtZ3_HT",
+    m_zones[2] = impedance(gz, s321::nom::z3, "txtz3_bt", "txtZ3_HT",
                            d(&R.S321_z3_bt), stocke(&R.S321_z3_bt), true);
-    m_zones[3] = impedance(gz, "Phase to phase forward zone impedance", "Z4MG", "txtz4_bt", "txtZ4_HT",
+    m_zones[3] = impedance(gz, s321::nom::z4, "txtz4_bt", "txtZ4_HT",
                            d(&R.S321_z4_bt), stocke(&R.S321_z4_bt), true);
     v->addWidget(gz);
     v->addStretch();
@@ -216,24 +227,24 @@ void frmS321::construitPompage(QWidget* page) {
     auto stocke = [](float* x) { return [x](double w) { *x = versSimple(w); }; };
 
     auto* gr = cadre(QStringLiteral("Resistance limiting the out-of-step characteristic"), page);
-    m_pompage[3] = impedance(gr, "Internal backward resistance", "R1L5", "txtr1l5_bt", "txtr1l5_ht",
+    m_pompage[3] = impedance(gr, s321::nom::r1l5, "txtr1l5_bt", "txtr1l5_ht",
                              f(&R.S321_r1l5_bt), stocke(&R.S321_r1l5_bt), true);
-    m_pompage[2] = impedance(gr, "Internal forward resistance", "R1R5", "txtr1r5_bt", "txtr1r5_ht",
+    m_pompage[2] = impedance(gr, s321::nom::r1r5, "txtr1r5_bt", "txtr1r5_ht",
                              f(&R.S321_r1r5_bt), stocke(&R.S321_r1r5_bt), true);
-    m_pompage[1] = impedance(gr, "External backward resistance", "R1L6", "txtr1l6_bt", "txtr1l6_ht",
+    m_pompage[1] = impedance(gr, s321::nom::r1l6, "txtr1l6_bt", "txtr1l6_ht",
                              f(&R.S321_r1l6_bt), stocke(&R.S321_r1l6_bt), true);
-    m_pompage[0] = impedance(gr, "External forward resistance", "R1R6", "txtr1r6_bt", "txtr1r6_ht",
+    m_pompage[0] = impedance(gr, s321::nom::r1r6, "txtr1r6_bt", "txtr1r6_ht",
                              f(&R.S321_r1r6_bt), stocke(&R.S321_r1r6_bt), true);
     v->addWidget(gr);
 
     auto* gx = cadre(QStringLiteral("reactance limiting the out-of-step characteristic"), page);
-    m_pompage[7] = impedance(gx, "Internal backward reactance", "X1B5", "txtx1b5_bt", "txtx1b5_ht",
+    m_pompage[7] = impedance(gx, s321::nom::x1b5, "txtx1b5_bt", "txtx1b5_ht",
                              f(&R.S321_x1b5_bt), stocke(&R.S321_x1b5_bt), true);
-    m_pompage[6] = impedance(gx, "Internal forward reactance", "X1T5", "txtx1t5_bt", "txtx1t5_ht",
+    m_pompage[6] = impedance(gx, s321::nom::x1t5, "txtx1t5_bt", "txtx1t5_ht",
                              f(&R.S321_x1t5_bt), stocke(&R.S321_x1t5_bt), true);
-    m_pompage[5] = impedance(gx, "External backward reactance", "X1B6", "txtx1b6_bt", "txtx1b6_ht",
+    m_pompage[5] = impedance(gx, s321::nom::x1b6, "txtx1b6_bt", "txtx1b6_ht",
                              f(&R.S321_x1b6_bt), stocke(&R.S321_x1b6_bt), true);
-    m_pompage[4] = impedance(gx, "External forward reactance", "X1T6", "txtx1t6_bt", "txtx1t6_ht",
+    m_pompage[4] = impedance(gx, s321::nom::x1t6, "txtx1t6_bt", "txtx1t6_ht",
                              f(&R.S321_x1t6_bt), stocke(&R.S321_x1t6_bt), true);
     v->addWidget(gx);
     aligne({gr, gx});
@@ -307,7 +318,7 @@ void frmS321::construitAutres(QWidget* page) {
     auto* gk = cadre(QStringLiteral("earth factor"), page);
     auto module = [this, gk](const char* nom, const char* texte, double* variable) {
         auto ref = std::make_shared<BoiteTexte*>(nullptr);
-        BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), "0.000", [this, ref, variable] {
+        BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), s321::motif::ko, [this, ref, variable] {
             *variable = litValeur(*ref);
             calculeSeuilsEtTemporisations();
         });
@@ -318,7 +329,7 @@ void frmS321::construitAutres(QWidget* page) {
     };
     auto argument = [this, gk](const char* nom, const char* texte, float* variable) {
         auto ref = std::make_shared<BoiteTexte*>(nullptr);
-        BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), "#0.000", [this, ref, variable] {
+        BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), s321::motif::argumentKo, [this, ref, variable] {
             *variable = float(litValeur(*ref));
             calculeSeuilsEtTemporisations();
         });
@@ -327,21 +338,21 @@ void frmS321::construitAutres(QWidget* page) {
         rangee(gk, {QString::fromUtf8(texte), "", b, "°"});
         return b;
     };
-    txtko1 = module("txtko1", "Module of first zone ko (KO1M)", &R.koReglage1);
-    txtko2 = module("txtko2", "Module of other zone  ko  (KOM)", &R.koReglage2);
-    txtako1 = argument("txtako1", "Argument of first zone ko (KO1A)", &R.S321_ako1);
-    txtako2 = argument("txtako2", "Argument of other zone ko (KOA)", &R.S321_ako2);
+    txtko1 = module("txtko1", s321::nom::ko1.texte, &R.koReglage1);
+    txtko2 = module("txtko2", s321::nom::ko2.texte, &R.koReglage2);
+    txtako1 = argument("txtako1", s321::nom::ako1.texte, &R.S321_ako1);
+    txtako2 = argument("txtako2", s321::nom::ako2.texte, &R.S321_ako2);
     v->addWidget(gk);
 
     auto* gd = cadre(QStringLiteral("Directional modules"), page);
     auto f = [](float* x) { return [x] { return double(*x); }; };
     auto stocke = [](float* x) { return [x](double w) { *x = versSimple(w); }; };
-    m_directions[0] = impedance(gd, "Forward compensation", "Z2F", "txtzav_bt", "txtzav_ht", f(&R.S321_zav_bt),
+    m_directions[0] = impedance(gd, s321::nom::zav, "txtzav_bt", "txtzav_ht", f(&R.S321_zav_bt),
                                 stocke(&R.S321_zav_bt), false);
-    m_directions[1] = impedance(gd, "Backward compensation", "Z2R", "txtzam_bt", "txtzam_ht", f(&R.S321_zam_bt),
+    m_directions[1] = impedance(gd, s321::nom::zam, "txtzam_bt", "txtzam_ht", f(&R.S321_zam_bt),
                                 stocke(&R.S321_zam_bt), false);
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
-    txta2 = creeBoite(gd, "txta2", "#0.00", [this, ref] {
+    txta2 = creeBoite(gd, "txta2", s321::motif::a2, [this, ref] {
         R.S321_a2 = float(litValeur(*ref));
         calculeSeuilsEtTemporisations();
     });
@@ -396,18 +407,18 @@ void frmS321::proposeReglages() {
     });
 }
 
-void frmS321::ecritImpedance(Ligne& l, const QString& format) {
+void frmS321::ecritImpedance(Ligne& l) {
     // The impedance is set as its box shows it, in secondary ohms: its
-    // primary follows, as when the box is typed.
-    formateTexte(l.boite, divise(l.valeur(), reseau.rapportImpedance));
+    // primary follows, as when the box is typed, and its label shows it.
+    formateTexte(l.boite, s321::secondaire(l.valeur()));
     l.regle(primaireDe(l.boite));
-    ecrit(l.libelle, primaireDe(l.boite), format);
+    ecrit(l.libelle, l.valeur(), s321::motif::primaire);
 }
 
 void frmS321::ecritZones() {
-    for (Ligne& l : m_zones) ecritImpedance(l, "#0.0#");
-    ecrit(txtrap, divise(R.REL100_r1_ht, R.PDS_X1_HT), "#0.0#");
-    for (Ligne& l : m_pompage) ecritImpedance(l, "##0.0#");
+    for (Ligne& l : m_zones) ecritImpedance(l);
+    ecrit(txtrap, divise(R.REL100_r1_ht, R.PDS_X1_HT), s321::motif::rapport);
+    for (Ligne& l : m_pompage) ecritImpedance(l);
 }
 
 void frmS321::calculeZonesEtAntipompage() {
@@ -420,26 +431,32 @@ void frmS321::calculeZonesEtAntipompage() {
 }
 
 void frmS321::ecritSeuils() {
-    for (Ligne& l : m_directions) ecritImpedance(l, "#0.0#");
-    formateTexte(txtko1, R.koReglage1);
-    formateTexte(txtko2, R.koReglage2);
-    formateTexte(txtako1, R.S321_ako1);
-    formateTexte(txtako2, R.S321_ako2);
-    for (Ligne& l : m_courants) formateTexte(l.boite, l.valeur());
-    formateTexte(txta2, R.S321_a2);
-    for (Ligne& l : m_courants) ecrit(l.libelle, s321::courantPrimaire(float(l.valeur())), "###0");
+    // Each setting is what its box shows.
+    const auto regle = [](QLineEdit* b, double v, auto& variable) {
+        formateTexte(b, v);
+        variable = std::remove_reference_t<decltype(variable)>(litNombre(b));
+    };
+    for (Ligne& l : m_directions) ecritImpedance(l);
+    regle(txtko1, R.koReglage1, R.koReglage1);
+    regle(txtko2, R.koReglage2, R.koReglage2);
+    regle(txtako1, R.S321_ako1, R.S321_ako1);
+    regle(txtako2, R.S321_ako2, R.S321_ako2);
+    for (Ligne& l : m_courants) {
+        formateTexte(l.boite, l.valeur());
+        l.regle(litNombre(l.boite));
+    }
+    regle(txta2, R.S321_a2, R.S321_a2);
+    for (Ligne& l : m_courants)
+        ecrit(l.libelle, s321::courantPrimaire(float(l.valeur())), s321::motif::courantPrimaire);
 }
 
-// The eight timers as typed, each held within its box's range and rounded
-// halves to even; a failure keeps the timers after it as they were.
+// The eight timers as typed, each on the device's step within its range; a
+// failure keeps the timers after it as they were.
 void frmS321::litTemporisations() {
-    int16_t* variables[] = {&R.S321_t2m, &R.S321_t3m, &R.S321_t4m, &R.S321_t2b,
-                            &R.S321_t3b, &R.S321_t4b, &R.S321_delta, &R.S321_dviv};
     for (size_t i = 0; i < m_tempos.size(); ++i) {
-        double t = 0, bas = 0, haut = 0;
+        double t = 0;
         if (!nombreSaisi(m_tempos[i].boite, t)) leveErreur(13);
-        if (plageDe(m_tempos[i].boite, bas, haut)) t = std::clamp(t, bas, haut);
-        *variables[i] = versEntier(t);
+        m_tempos[i].regle(s321::surPas(t, tempoDe(i)));
     }
 }
 
@@ -452,15 +469,12 @@ void frmS321::calculeSeuilsEtTemporisations() {
         s321::limiteSeuils();
         ecritSeuils();
         litTemporisations();
-        for (size_t i = 0; i < 6; ++i) formateTexte(m_tempos[i].boite, m_tempos[i].valeur());
-        s321::limiteTemporisations();
-        formateTexte(m_tempos[6].boite, R.S321_delta);
-        formateTexte(m_tempos[7].boite, R.S321_dviv);
+        for (size_t i = 0; i < m_tempos.size(); ++i) {
+            formateTexte(m_tempos[i].boite, m_tempos[i].valeur());
+            ecrit(m_tempos[i].libelle, s321::cycles(int16_t(m_tempos[i].valeur()), tempoDe(i)),
+                  i < 6 ? s321::motif::cyclesZone : s321::motif::cyclesPompage);
+        }
         s321::limiteAngleLigne();
-        for (size_t i = 0; i < 6; ++i)
-            ecrit(m_tempos[i].libelle, s321::cycles(int16_t(m_tempos[i].valeur())), "###0");
-        ecrit(m_tempos[6].libelle, s321::demiCycles(R.S321_delta), "###0.0");
-        ecrit(m_tempos[7].libelle, s321::demiCycles(R.S321_dviv), "###0.0");
         verifieReglages();
     });
 }

@@ -2,6 +2,7 @@
 // timers, current thresholds and other parameters. Impedances are typed in
 // secondary ohms and kept in primary ohms.
 #pragma once
+#include "relaycalc/calcul_s321.h"
 #include "relayforms/fenetre_reglage.h"
 
 #include <array>
@@ -42,16 +43,17 @@ private:
         BoiteTexte* boite = nullptr;
         QLabel* libelle = nullptr;
         std::function<double()> valeur;
-        // Stores a value of the line (impedances: in primary ohms).
+        // Stores a value of the line (impedances: in primary ohms; timers:
+        // on their step).
         std::function<void(double)> regle;
     };
-    void ecritImpedance(Ligne& l, const QString& format);
+    void ecritImpedance(Ligne& l);
     void construitZones(QWidget* page);
     void construitPompage(QWidget* page);
     void construitTemporisations(QWidget* page);
     void construitSeuils(QWidget* page);
     void construitAutres(QWidget* page);
-    Ligne impedance(QGroupBox* g, const char* texte, const char* code, const char* boite, const char* libelle,
+    Ligne impedance(QGroupBox* g, const s321::Nom& nom, const char* boite, const char* libelle,
                     std::function<double()> lit, std::function<void(double)> range, bool zone);
     Ligne courant(QGroupBox* g, const char* texte, const char* code, const char* boite, float* variable);
     Ligne temporisation(QGroupBox* g, const char* texte, const char* code, const char* boite, const char* libelle,

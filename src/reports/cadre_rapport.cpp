@@ -118,6 +118,14 @@ void imprimeValeur(int16_t colonne, double valeur, bool centiemes) {
     p.gras = false;
 }
 
+void imprimeValeur(int16_t colonne, double valeur, const QString& motif) {
+    Imprimante& p = imprimante();
+    placeColonne(colonne);
+    p.gras = true;
+    imprimeNombre(valeur, motif);
+    p.gras = false;
+}
+
 namespace {
 void uniteEnLigne(int16_t colonne, const QString& signe, const QString& suffixe, bool finLigne) {
     imprimeUnite(signe, suffixe, colonne);

@@ -93,12 +93,15 @@ void imprimeEnteteFormeB(int16_t colonneCommutateurs, const FormeEntete& forme =
 void imprimeEnteteFormeC(const FormeEntete& forme = entete::courante);
 
 // Pieces of the inline rows: a label in italics at its column; a text at a
-// column; a value in bold through imprimeNombre at a column; a unit " W"
+// column; a value in bold through imprimeNombre at a column (with a digit
+// pattern: as its window shows it); a unit " W"
 // (the ohm sign) or " A" (the ampere, in the report font) and its suffix at
 // a column, ending the line when asked.
 void imprimeLibelle(int16_t colonne, const QString& libelle);
 void imprimeTexte(int16_t colonne, const QString& texte, bool finLigne = false);
 void imprimeValeur(int16_t colonne, double valeur, bool centiemes = false);
+// The value written with a digit pattern, as its window shows it.
+void imprimeValeur(int16_t colonne, double valeur, const QString& motif);
 void imprimeOhm(int16_t colonne, const QString& suffixe, bool finLigne = false);
 void imprimeAmpere(int16_t colonne, const QString& suffixe = QString(), bool finLigne = false);
 // A text in bold at a column (a device's setting), bold then off.

@@ -4,6 +4,7 @@
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
+#include "relaycalc/calcul_rel100.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
@@ -15,12 +16,13 @@ namespace {
 const QString ohm = QStringLiteral("W");
 const QString parPhase = QStringLiteral("/ph.");
 
-// A settings-table row in ohms per phase; a value that cannot be computed
-// prints the mark.
+// A settings-table row in ohms per phase, its values with the decimals the
+// settings window shows them with (rel100::motif::ohm; -1: the general
+// number text); a value that cannot be computed prints the mark.
 template <class F>
-void ligneOhm(const QString& libelle, F valeurs) {
+void ligneOhm(const QString& libelle, F valeurs, Decimales decimales = {2, 2}) {
     const auto [secondaire, primaire, pourcentage] = valeurs();
-    imprimeLigneReglage(0, libelle, secondaire, primaire, pourcentage, ohm, parPhase);
+    imprimeLigneReglage(0, libelle, secondaire, primaire, pourcentage, ohm, parPhase, decimales);
     avance();
 }
 
@@ -42,7 +44,7 @@ void ligneReactance(const QString& libelle, double x) {
 void ligneFacteurTerre(const QString& libelle, double kn) {
     Imprimante& p = imprimante();
     imprimeLibelle(0, libelle);
-    imprimeValeur(95, kn);
+    imprimeValeur(95, kn, rel100::motif::facteur);
     p.finLigne();
     avance();
     p.finLigne();
@@ -98,7 +100,7 @@ void pageReglages() {
     p.finLigne();
 
     imprimeLibelle(0, QStringLiteral("Earth current relay"));
-    imprimeValeur(158, g.REL100_io3);
+    imprimeValeur(158, g.REL100_io3, rel100::motif::facteur);
     p.imprime(QStringLiteral("%"), true);
     avance();
     traceRectangle(impression.cadreReglages);
@@ -117,16 +119,20 @@ void pagePerformances() {
     ligneOhm(QStringLiteral("Maximal detectable resistance on the close substation"),
              [&] { return Valeurs{g.REL100_rn1, g.REL100_rn1_ht, 0}; });
     // The line term uses the REL 100's own zone-1 earth factor.
-    ligneOhm(QStringLiteral("Maximal detectable resistance on the remote substation"), [&] {
-        const double ligne = std::cos(n.argLigne) * (1 + g.REL100_kn1);
-        return Valeurs{valeurOuNonFinie([&] { return g.REL100_rn1 - divise(n.xLigne, n.rapportImpedance) * ligne; }),
-                       g.REL100_rn1_ht - n.xLigne * ligne, 0};
-    });
+    ligneOhm(
+        QStringLiteral("Maximal detectable resistance on the remote substation"),
+        [&] {
+            const double ligne = std::cos(n.argLigne) * (1 + g.REL100_kn1);
+            return Valeurs{
+                valeurOuNonFinie([&] { return g.REL100_rn1 - divise(n.xLigne, n.rapportImpedance) * ligne; }),
+                g.REL100_rn1_ht - n.xLigne * ligne, 0};
+        },
+        Decimales{-1, -1});
     avance();
     p.finLigne();
 
     imprimeLibelle(0, QStringLiteral("Ratio R/X"));
-    imprimeValeur(158, g.SA511_ro);
+    imprimeValeur(158, g.SA511_ro, rel100::motif::rapport);
     avance();
     p.finLigne();
     p.finLigne();

@@ -4,6 +4,7 @@
 #include "printing/colonnes.h"
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
+#include "relaycalc/calcul_s321.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
@@ -14,21 +15,25 @@
 namespace {
 
 using Valeur = std::function<double()>;
+namespace motif = s321::motif;
 
-// A printed value: one that cannot be computed prints the mark.
-void valeur(int16_t colonne, const Valeur& v) {
+// A printed value, as the settings window shows it (its box's or label's
+// format; none: the general number text); one that cannot be computed
+// prints the mark.
+void valeur(int16_t colonne, const Valeur& v, const QString& format = {}) {
     placeColonne(colonne);
-    imprimeNombre(valeurOuNonFinie(v));
+    const double x = valeurOuNonFinie(v);
+    format.isEmpty() ? imprimeNombre(x) : imprimeNombre(x, format);
 }
 
 // Secondary ohms of a primary value.
 Valeur secondaire(double primaire) {
-    return [primaire] { return divise(primaire, reseau.rapportImpedance); };
+    return [primaire] { return s321::secondaire(primaire); };
 }
 
 // Primary amperes of a secondary threshold.
 Valeur ampereP(float seuil) {
-    return [seuil] { return divise(double(seuil) * reseau.courantPrimaire, double(reseau.courantSecondaire)); };
+    return [seuil] { return s321::courantPrimaire(seuil); };
 }
 
 Valeur tel(double v) {
@@ -45,41 +50,48 @@ void libelle(const QString& texte) {
 }
 
 // The code in bold at 90 and the first value at 123, bold.
-void codeEtValeur(const QString& code, const Valeur& v) {
+void codeEtValeur(const QString& code, const Valeur& v, const QString& format) {
     Imprimante& p = imprimante();
     p.gras = true;
     placeColonne(90);
     p.imprime(code);
-    valeur(123, v);
+    valeur(123, v, format);
 }
 
-void deuxValeurs(const QString& texte, const QString& code, const Valeur& premiere, const Valeur& seconde) {
+// Two values, each in the format its window shows it.
+void deuxValeurs(const QString& texte, const QString& code, const Valeur& premiere, const QString& format1,
+                 const Valeur& seconde, const QString& format2) {
     suiteSiPagePleine();
     libelle(texte);
-    codeEtValeur(code, premiere);
-    placeColonne(153);
+    codeEtValeur(code, premiere, format1);
     imprimante().gras = false;
-    imprimeNombre(valeurOuNonFinie(seconde));
+    valeur(153, seconde, format2);
     imprimante().finLigne();
+}
+
+// An impedance: the secondary value as its box shows it, the primary as its
+// label does.
+void impedance(const QString& texte, const QString& code, double primaire) {
+    deuxValeurs(texte, code, secondaire(primaire), motif::secondaire, tel(primaire), motif::primaire);
 }
 
 // The first value, then a unit word at `colonne` that ends the line; no
 // label on a continuation row.
-void motUnite(const QString& texte, const QString& code, const Valeur& v, const QString& mot,
+void motUnite(const QString& texte, const QString& code, const Valeur& v, const QString& format, const QString& mot,
               int16_t colonne = 143) {
     suiteSiPagePleine();
     if (!texte.isEmpty()) libelle(texte);
-    codeEtValeur(code, v);
+    codeEtValeur(code, v, format);
     placeColonne(colonne);
     imprimante().gras = false;
     imprimante().imprime(mot, true);
 }
 
 // One value; the line ends with bold still on.
-void uneValeur(const QString& texte, const QString& code, const Valeur& v) {
+void uneValeur(const QString& texte, const QString& code, const Valeur& v, const QString& format) {
     suiteSiPagePleine();
     libelle(texte);
-    codeEtValeur(code, v);
+    codeEtValeur(code, v, format);
     imprimante().finLigne();
 }
 
@@ -98,12 +110,12 @@ void ligneVide() {
 
 // A reach in primary ohms with the ohm sign of the Symbol font at the
 // report's size, in bold; the line ends.
-void performance(const QString& texte, const Valeur& v) {
+void performance(const QString& texte, const Valeur& v, const QString& format = {}) {
     suiteSiPagePleine();
     Imprimante& p = imprimante();
     libelle(texte);
     p.gras = true;
-    valeur(123, v);
+    valeur(123, v, format);
     placeColonne(153);
     p.policeNom = QStringLiteral("Symbol");
     p.imprime(QStringLiteral("W"), true);
@@ -139,7 +151,7 @@ void tableauZones() {
         titre(t);
         for (const Reach& l : lignes) {
             avance();
-            deuxValeurs(QString::fromUtf8(l.texte), QString::fromUtf8(l.code), secondaire(l.v), tel(l.v));
+            impedance(QString::fromUtf8(l.texte), QString::fromUtf8(l.code), l.v);
         }
         ligneVide();
     };
@@ -158,10 +170,10 @@ void tableauZones() {
     avance();
     titre(QStringLiteral("Earth factor settings"));
     avance();
-    uneValeur(QStringLiteral(" ko of zone 1"), QStringLiteral("KO1M "), tel(r.koReglage1));
-    motUnite({}, QStringLiteral("KO1A "), tel(r.S321_ako1), QStringLiteral("degrees"));
-    uneValeur(QStringLiteral(" ko of other zones"), QStringLiteral("KOM "), tel(r.koReglage2));
-    motUnite({}, QStringLiteral("KOA "), tel(r.S321_ako2), QStringLiteral("degrees"));
+    uneValeur(QStringLiteral(" ko of zone 1"), QStringLiteral("KO1M "), tel(r.koReglage1), motif::ko);
+    motUnite({}, QStringLiteral("KO1A "), tel(r.S321_ako1), motif::argumentKo, QStringLiteral("degrees"));
+    uneValeur(QStringLiteral(" ko of other zones"), QStringLiteral("KOM "), tel(r.koReglage2), motif::ko);
+    motUnite({}, QStringLiteral("KOA "), tel(r.S321_ako2), motif::argumentKo, QStringLiteral("degrees"));
     ligneVide();
 }
 
@@ -188,14 +200,16 @@ void pompage() {
     for (const Limite& l : limites) {
         if (!premiere) avance();
         premiere = false;
-        deuxValeurs(QString::fromUtf8(l.texte), QString::fromUtf8(l.code), secondaire(l.v), tel(l.v));
+        impedance(QString::fromUtf8(l.texte), QString::fromUtf8(l.code), l.v);
     }
+    // The timers in the cycles the device is set to, as the window shows them.
     const QString cycles = QStringLiteral("cycles");
     avance();
-    motUnite(QStringLiteral("timer to detect out of step"), QStringLiteral("OSBD "), tel(r.S321_delta / 20.0), cycles);
+    motUnite(QStringLiteral("timer to detect out of step"), QStringLiteral("OSBD "),
+             tel(s321::cycles(r.S321_delta, s321::tempoOSBD)), motif::cyclesPompage, cycles);
     avance();
     motUnite(QStringLiteral("Blocking suppression timer by negative sequence current"), QStringLiteral("UBD "),
-             tel(r.S321_dviv / 20.0), cycles);
+             tel(s321::cycles(r.S321_dviv, s321::tempoUBD)), motif::cyclesPompage, cycles);
     ligneVide();
     placeColonne(0);
     imprimante().gras = true;
@@ -208,18 +222,19 @@ void seuilsEtIdentification() {
     titre(QStringLiteral("Thresholds of the directional relay using negative sequence components"));
     ligneVide();
     avance();
-    deuxValeurs(QStringLiteral("Forward impedance"), QStringLiteral("Z2F "), secondaire(r.S321_zav_bt),
-                tel(r.S321_zav_bt));
+    impedance(QStringLiteral("Forward impedance"), QStringLiteral("Z2F "), r.S321_zav_bt);
     avance();
-    deuxValeurs(QStringLiteral("Backward impedance"), QStringLiteral("Z2R "), secondaire(r.S321_zam_bt),
-                tel(r.S321_zam_bt));
+    impedance(QStringLiteral("Backward impedance"), QStringLiteral("Z2R "), r.S321_zam_bt);
     avance();
-    deuxValeurs(QStringLiteral("Forward current"), QStringLiteral("50QF "), tel(r.S321_iav_bt), ampereP(r.S321_iav_bt));
+    const auto courant = [](const QString& texte, const QString& code, float seuil) {
+        deuxValeurs(texte, code, tel(seuil), motif::courant, ampereP(seuil), motif::courantPrimaire);
+    };
+    courant(QStringLiteral("Forward current"), QStringLiteral("50QF "), r.S321_iav_bt);
     avance();
-    deuxValeurs(QStringLiteral("Backward current"), QStringLiteral("50QR "), tel(r.S321_iam_bt),
-                ampereP(r.S321_iam_bt));
+    courant(QStringLiteral("Backward current"), QStringLiteral("50QR "), r.S321_iam_bt);
     avance();
-    uneValeur(QStringLiteral("Minimal ratio (n. s. current)/(p. s. current)"), QStringLiteral("A2 "), tel(r.S321_a2));
+    uneValeur(QStringLiteral("Minimal ratio (n. s. current)/(p. s. current)"), QStringLiteral("A2 "), tel(r.S321_a2),
+              motif::a2);
     ligneVide();
     avance();
 
@@ -244,7 +259,7 @@ void seuilsEtIdentification() {
                             {"current Ig, backward zone", "50G3 ", r.S321_ir3_bt},
                             {"current Ig, forward zone", "50G4 ", r.S321_ir4_bt}};
     for (const Seuil& s : seuils) {
-        deuxValeurs(QString::fromUtf8(s.texte), QString::fromUtf8(s.code), tel(s.v), ampereP(s.v));
+        courant(QString::fromUtf8(s.texte), QString::fromUtf8(s.code), s.v);
         if (&s == &seuils[11]) ligneVide();
         avance();
     }
@@ -264,8 +279,8 @@ void seuilsEtIdentification() {
                             {"Phase to earth loop backward zone", "Z3GD ", r.S321_t3m},
                             {"Phase to earth loop forward zone", "Z4GD ", r.S321_t4m}};
     for (const Tempo& t : tempos) {
-        motUnite(QString::fromUtf8(t.texte), QString::fromUtf8(t.code), tel(ent(t.ms / 20.0)),
-                 QStringLiteral("cycles"), 153);
+        motUnite(QString::fromUtf8(t.texte), QString::fromUtf8(t.code), tel(s321::cycles(t.ms, s321::tempoZone)),
+                 motif::cyclesZone, QStringLiteral("cycles"), 153);
         if (&t == &tempos[5]) ligneVide();
         avance();
     }
@@ -273,12 +288,12 @@ void seuilsEtIdentification() {
     titre(QStringLiteral("Performances"));
     avance();
     const Valeur parSinus3 = [&] { return divise(r.PDS_X4_HT, std::sin(n.argLigne)); };
-    performance(QStringLiteral("maximal detectable resistance"), tel(r.REL100_r4_ht));
+    performance(QStringLiteral("maximal detectable resistance"), tel(r.REL100_r4_ht), motif::primaire);
     // The ratio of the first zone, as the settings window shows it.
     suiteSiPagePleine();
     libelle(QStringLiteral("ratio R / X"));
     imprimante().gras = true;
-    valeur(95, [&] { return divise(r.REL100_r1_ht, r.PDS_X1_HT); });
+    valeur(95, [&] { return divise(r.REL100_r1_ht, r.PDS_X1_HT); }, motif::rapport);
     imprimante().finLigne();
     avance();
     placeColonne(0);
@@ -286,8 +301,8 @@ void seuilsEtIdentification() {
     performance(QStringLiteral("forward reach on phase to earth fault"), parSinus3);
     performance(QStringLiteral("backward reach on phase to earth fault"),
                 [&] { return divise(r.PDS_X3_HT, std::sin(n.argLigne)); });
-    performance(QStringLiteral("forward reach on multi-phase fault"), tel(r.S321_z4_bt));
-    performance(QStringLiteral("backward reach on multi-phase fault"), tel(r.S321_z3_bt));
+    performance(QStringLiteral("forward reach on multi-phase fault"), tel(r.S321_z4_bt), motif::primaire);
+    performance(QStringLiteral("backward reach on multi-phase fault"), tel(r.S321_z3_bt), motif::primaire);
 
     Imprimante& p = imprimante();
     identification(QStringLiteral("name of the protective relay"), QStringLiteral("RELID"),

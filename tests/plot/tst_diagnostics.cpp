@@ -117,6 +117,9 @@ private slots:
         QCOMPARE(controle<QLineEdit>(d, "txtD1(58)")->text(), QString("1234,5"));
         QCOMPARE(controle<QLabel>(d, "Label3(57)")->text(), QString("ohm HT"));
         for (int k : {58, 62, 1, 87}) QCOMPARE(controle<QLabel>(d, nomIndexe("Label3", k))->text(), QString("ohm P"));
+        // S321-5's backward checks are bound by the close end's transformers.
+        for (int k : {85, 86})
+            QVERIFY(controle<QLabel>(d, nomIndexe("Label1", k))->text().contains("of the close substation"));
         // numbers outside every model's range have no row
         for (int k : {13, 14, 26, 42, 63, 78, 88, 100}) QVERIFY(!controle(d, nomIndexe("Label1", k)));
     }

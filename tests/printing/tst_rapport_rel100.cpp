@@ -6,16 +6,23 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "core/messages.h"
+#include "fenetre_papier.h"
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "rapport_test.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
 #include "core/selection.h"
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/travail.h"
+#include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmREL100.h"
 #include "relaycalc/reglages.h"
 
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QTest>
 #include <cmath>
 
@@ -58,6 +65,55 @@ void reglageREL100() {
     // Another model's earth factor, left in the run.
     r.PD3A_ko_reg = 1.5;
 }
+
+// Every setting the report prints, by its label on the paper, with the
+// window's boxes and labels that show it.
+const std::vector<RangeePapier>& rangeesREL100() {
+    static const std::vector<RangeePapier> r = {
+        {"first zone phase to earth resistance", {"txtrn1", "lblRN1"}},
+        {"first zone multiphase resistance", {"txtr1", "lblR1"}},
+        {"First zone reactance", {"txtx1", "lblX1"}},
+        {"first zone earth factor", {"txtkn1"}},
+        {"Second zone phase to earth resistance", {"txtrn2", "lblRN2"}},
+        {"Second zone multiphase resistance", {"txtr2", "lblR2"}},
+        {"Second zone reactance", {"txtx2", "lblX2"}},
+        {"second zone earth factor", {"txtkn2"}},
+        {"Resistive limit of phase to earth forward pick up", {"txtrn3", "lblRN3"}},
+        {"Resistive limit of multiphase forward pick up", {"txtr3", "lblR3"}},
+        {"Reactive limit of forward pick up", {"txtx3", "lblX3"}},
+        {"Third zone earth factor", {"txtkn3"}},
+        {"Resistive limit of phase to earth backward pick up", {"txtrn4", "lblRN4"}},
+        {"Resistive limit of multiphase backward pick up", {"txtr4", "lblR4"}},
+        {"Reactive limit of backward pick up", {"txtx4", "lblX4"}},
+        {"fourth zone earth factor", {"txtkn4"}},
+        {"Resistive limit of phase selector", {"lblRph_bt", "lblRph_ht"}},
+        {"Reactive limit of phase selector", {"lblxph_bt", "lblxph_ht"}},
+        {"Earth current relay", {"txtio3"}},
+        {"Maximal detectable resistance on the close substation", {"txtrn1", "lblRN1"}},
+        {"Ratio R/X", {"lblRsurX"}},
+        {"First step timer", {"txtt1"}},
+        {"2nd step timer", {"txtt2"}},
+        {"3rd step timer", {"txtt3"}},
+        {"Pick up timer", {"txtt4"}},
+    };
+    return r;
+}
+
+// What the paper says of the options the window shows.
+QStringList textesOptions(QDialog* d) {
+    const auto coche = [d](const char* nom) { return controle<QAbstractButton>(d, nom)->isChecked(); };
+    QString signal = QStringLiteral("no signal");
+    if (coche("chkTéléaction"))
+        signal = coche("chkportéeréduite") ? QStringLiteral("Acceleration")
+                 : coche("chkVer1Zone")    ? QStringLiteral("Blocking overreach with first zone independent")
+                                           : QStringLiteral("Blocking overreach");
+    QString declenchement = QStringLiteral("single phase tripping not allowed");
+    if (coche("chkmono"))
+        declenchement = coche("chkzone1") ? QStringLiteral("single phase tripping allowed on first zone")
+                                          : QStringLiteral("single phase tripping allowed on first and second zone");
+    return {coche("chkPompage") ? QStringLiteral("out of step enabled") : QStringLiteral("out of step disabled"),
+            signal, declenchement};
+}
 }  // namespace
 
 class TestRapportREL100 : public QObject {
@@ -81,6 +137,10 @@ private slots:
         reglageREL100();
         pdf.suivant();
     }
+    void cleanup() {
+        ScriptModal::vide();
+        dechargeFenetresReglage();
+    }
 
     void rapportComplet() {
         diag.diagDiscordance[57 - 1] = true;
@@ -96,32 +156,32 @@ private slots:
         const QString t = pages[1];
         QVERIFY2(contient(t, "Settings\\s+Secondary values\\s+Primary values\\s+Percentage"), qPrintable(t));
         QVERIFY(contient(t, "out of step enabled"));
-        QVERIFY(contient(t, fr("first zone phase to earth resistance\\s+15\\s+Ω/ph.\\s+30\\s+Ω/ph.")));
-        QVERIFY(contient(t, fr("first zone multiphase resistance\\s+12,50\\s+Ω/ph.\\s+25\\s+Ω/ph.")));
+        QVERIFY(contient(t, fr("first zone phase to earth resistance\\s+15,00\\s+Ω/ph.\\s+30,00\\s+Ω/ph.")));
+        QVERIFY(contient(t, fr("first zone multiphase resistance\\s+12,50\\s+Ω/ph.\\s+25,00\\s+Ω/ph.")));
         // X1 5, ratio 2, line 20: 10 primary, half the line.
-        QVERIFY(contient(t, fr("First zone reactance\\s+5\\s+Ω/ph.\\s+10\\s+Ω/ph.\\s+50,00 % XL")));
-        QVERIFY(contient(t, "first zone earth factor\\s+0,80\\s*\\n"));
+        QVERIFY(contient(t, fr("First zone reactance\\s+5,00\\s+Ω/ph.\\s+10,00\\s+Ω/ph.\\s+50,00 % XL")));
+        QVERIFY(contient(t, "first zone earth factor\\s+0,800\\s*\\n"));
         // A resistive limit of 0 leaves its cells blank, the units stay.
         QVERIFY(contient(t, fr("Second zone multiphase resistance\\s+Ω/ph.\\s+Ω/ph.\\s*\\n")));
-        QVERIFY(contient(t, fr("Second zone reactance\\s+8\\s+Ω/ph.\\s+16\\s+Ω/ph.\\s+80,00 % XL")));
-        QVERIFY(contient(t, "second zone earth factor\\s+0,75"));
-        QVERIFY(contient(t, fr("Resistive limit of phase to earth forward pick up\\s+17\\s+Ω/ph.\\s+34\\s+Ω/ph.")));
-        QVERIFY(contient(t, fr("Reactive limit of forward pick up\\s+12,50\\s+Ω/ph.\\s+25\\s+Ω/ph.\\s+125,00 % XL")));
-        QVERIFY(contient(t, "Third zone earth factor\\s+0,70"));
+        QVERIFY(contient(t, fr("Second zone reactance\\s+8,00\\s+Ω/ph.\\s+16,00\\s+Ω/ph.\\s+80,00 % XL")));
+        QVERIFY(contient(t, "second zone earth factor\\s+0,750"));
+        QVERIFY(contient(t, fr("Resistive limit of phase to earth forward pick up\\s+17,00\\s+Ω/ph.\\s+34,00\\s+Ω/ph.")));
+        QVERIFY(contient(t, fr("Reactive limit of forward pick up\\s+12,50\\s+Ω/ph.\\s+25,00\\s+Ω/ph.\\s+125,00 % XL")));
+        QVERIFY(contient(t, "Third zone earth factor\\s+0,700"));
         QVERIFY(contient(t, fr("Reactive limit of backward pick up\\s+3,25\\s+Ω/ph.\\s+6,50\\s+Ω/ph.\\s+32,50 % XL")));
-        QVERIFY(contient(t, "fourth zone earth factor\\s+0,65"));
+        QVERIFY(contient(t, "fourth zone earth factor\\s+0,650"));
         QVERIFY(contient(t, fr("Resistive limit of phase selector\\s+32,25\\s+Ω/ph.\\s+64,50\\s+Ω/ph.")));
         QVERIFY(contient(t, fr("Reactive limit of phase selector\\s+18,75\\s+Ω/ph.\\s+37,50\\s+Ω/ph.\\s*"
-                               "Earth current relay\\s+20\\s*%")));
+                               "Earth current relay\\s+20,000\\s*%")));
 
         const QString s = pages[2];
         QVERIFY2(contient(s, "Performances\\s+secondary values BT\\s+primary values\\s+Percentage"), qPrintable(s));
-        QVERIFY(contient(s, fr("Maximal detectable resistance on the close substation\\s+15\\s+Ω/ph.\\s+30\\s+Ω/ph.")));
+        QVERIFY(contient(s, fr("Maximal detectable resistance on the close substation\\s+15,00\\s+Ω/ph.\\s+30,00\\s+Ω/ph.")));
         // 30 - 20 cos 60° (1 + 0.8) = 12 primary, 6 secondary (a hair below:
         // its fraction rounds up): the REL 100's own zone-1 earth factor, not
         // the one another model left.
         QVERIFY(contient(s, fr("Maximal detectable resistance on the remote substation\\s+6,00\\s+Ω/ph.\\s+12,00\\s+Ω/ph.")));
-        QVERIFY(contient(s, "Ratio R/X\\s+3\\s*\\n"));
+        QVERIFY(contient(s, "Ratio R/X\\s+3,00\\s*\\n"));
         QVERIFY(contient(s, "Timers\\s*\\n\\s*\\n\\s*First step timer\\s+300\\s+ms"));
         QVERIFY(contient(s, "2nd step timer\\s+400\\s+ms"));
         QVERIFY(contient(s, "3rd step timer\\s+800\\s+ms"));
@@ -129,6 +189,43 @@ private slots:
         QVERIFY(contient(s, "Acceleration\\s*single phase tripping allowed on first and second zone"));
         // The report reads the settings: the window was never loaded.
         QVERIFY(!estChargee<frmREL100>());
+    }
+
+    // Each setting the window shows, proposed ("Return") or typed, is the
+    // one the paper prints, in the same form, on a ratio that is no round
+    // number.
+    void fenetreEtPapier_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<QStringList>("saisies");  // tab, box, text, ...
+        QTest::newRow("proposal, Return") << true << QStringList{};
+        QTest::newRow("modify, typed")
+            << false
+            << QStringList{"1", "txtx1", "2,83", "1", "txtrn1", "9,99", "1", "txtr2", "7,777", "1", "txtkn1",
+                           "0,8888", "0", "txtx4", "1,005", "0", "txtio3", "12,5", "2", "txtt2", "12,6"};
+    }
+    void fenetreEtPapier() {
+        QFETCH(bool, proposition);
+        QFETCH(QStringList, saisies);
+        prepareRapport(9, "TAVEL");
+        nommeModeles();
+        ligneDuNiveau(9, 225, 60, 1200, 1);
+        QStringList options;
+        const std::map<QString, QString> fenetre = regleParLaFenetre(9, proposition, saisies, [&](QDialog* d) {
+            // The zones step takes the boxes as their tab is left.
+            QTest::mouseClick(controle(d, "TitreOnglet(2)"), Qt::LeftButton);
+            options = textesOptions(d);
+        });
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        core.protectionCalculee = true;
+        ::options.partiesImprimees = {false, true, true};
+        imprimeDemarre();
+        const QString papier = texteDuPdf(fichier, true);
+        QStringList fautes = desaccordsPapier(fenetre, papier, rangeesREL100());
+        for (const QString& t : options)
+            if (!papier.contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*%1\\s*\\n").arg(t))))
+                fautes << "not printed: " + t;
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
     }
 
     void textes_data() {
@@ -177,12 +274,12 @@ private slots:
         options.partiesImprimees = {false, true, true};
         imprimeDemarre();
         const QString t = texteDuPdf(fichier, true);
-        QVERIFY2(contient(t, fr("First zone reactance\\s+5\\s+Ω/ph.\\s+Ω/ph.\\s+#### % XL")), qPrintable(t));
+        QVERIFY2(contient(t, fr("First zone reactance\\s+5,00\\s+Ω/ph.\\s+Ω/ph.\\s+#### % XL")), qPrintable(t));
         QVERIFY(contient(t, fr("Resistive limit of phase selector\\s+####\\s+Ω/ph.")));
         QVERIFY(contient(t, fr("remote substation\\s+####\\s+Ω/ph.")));
         QVERIFY(contient(t, "Reactive limit of phase selector"));
         QVERIFY(contient(t, "first zone earth factor"));
-        QVERIFY(contient(t, fr("close substation\\s+15\\s+Ω/ph.\\s+-4\\s+Ω/ph.")));
+        QVERIFY(contient(t, fr("close substation\\s+15,00\\s+Ω/ph.\\s+-4,00\\s+Ω/ph.")));
         QVERIFY(contient(t, "Pick up timer\\s+1500\\s+ms"));
     }
 };

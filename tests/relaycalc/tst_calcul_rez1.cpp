@@ -74,7 +74,9 @@ private slots:
         rez1::calculeCommutateurs(false);
         QCOMPARE((QList<int>{z.nX, z.p256, z.p16, z.p1}), interrupteurs);
         QVERIFY2(proche(z.xReg, regle, 1e-9), qPrintable(QString::number(z.xReg)));
-        QVERIFY(proche(z.xRegHt, 2 * regle, 1e-9));
+        // The primary value is the set value as shown, two decimals, times
+        // the ratio.
+        QVERIFY(proche(z.xRegHt, 2 * std::round(regle * 100) / 100, 1e-9));
         if (x == 0) QCOMPARE(z.xDes, 1.0);
     }
 
@@ -87,8 +89,11 @@ private slots:
         QTest::addColumn<float>("d");
         QTest::addColumn<float>("knRegle");
         QTest::newRow("3.26 ohms, kn 0.84") << 3.26 << QList<int>{6, 0, 6} << 3.0 << 0.84f << 8 << 0.0f << 0.8f;
-        QTest::newRow("200 ohms held, kn 1.58 held") << 200.0 << QList<int>{255, 15, 15} << 127.5 << 1.58f << 15
-                                                     << 0.0f << 1.5f;
+        QTest::newRow("200 ohms held, kn 1.58 to its nearest tenth") << 200.0 << QList<int>{255, 15, 15} << 127.5
+                                                                     << 1.58f << 0 << 1.6f << 1.6f;
+        QTest::newRow("kn 1.55 halves up to 1.6") << 1.0 << QList<int>{2, 0, 2} << 1.0 << 1.55f << 0 << 1.6f << 1.6f;
+        QTest::newRow("kn 1.549 stays below the offset") << 1.0 << QList<int>{2, 0, 2} << 1.0 << 1.549f << 15 << 0.0f
+                                                         << 1.5f;
         QTest::newRow("40.7 ohms, kn 1.6") << 40.7 << QList<int>{81, 5, 1} << 40.5 << 1.6f << 0 << 1.6f << 1.6f;
         QTest::newRow("0 ohm, kn 2.47") << 0.0 << QList<int>{0, 0, 0} << 0.0 << 2.47f << 9 << 1.6f << 2.5f;
         QTest::newRow("kn 4 held") << 1.0 << QList<int>{2, 0, 2} << 1.0 << 4.0f << 15 << 1.6f << 3.1f;
@@ -358,6 +363,7 @@ private slots:
         reseau.xPrim1 = 40;
         reseau.xPrim2 = 170;
         reseau.xTransfoLocal = 100;
+        r.REZ1_rChargeMin_ht = 200;
         r.REZ1_R_apPropose = 20;
         r.REZ1_rChargeMono = 50;
         rez1::proposeZone1();
@@ -371,13 +377,15 @@ private slots:
         QCOMPARE(r.REZ1_nX_1, int16_t(42));
         QVERIFY(r.REZ1_Zone1aval && r.REZ1_Zone2aval && r.REZ1_Zone3aval && !r.REZ1_ZoneEaval);
 
-        // Zone 3 below 1.25 × X2: the out-of-step reach goes one step up,
-        // the desired Xp with it.
+        // Zone 3 below 1.25 × X2: the out-of-step reach goes up a step, the
+        // desired Xp with it.
         rez1::proposeZone2();
         QCOMPARE(r.REZ1_X_2propose, 17.0);
         QCOMPARE(r.PXLC_a2, int16_t(20));
-        r.REZ1_a_ap = 1;
-        r.REZ1_X_apreg = 30;
+        r.REZ1_X_apPropose = 30;
+        r.REZ1_x_apdes = 30;
+        r.PDS_X2_bt = 17;
+        reseau.xTransfoLocal = reseau.xTransfoDistant = 0;
         QVERIFY(rez1::proposeZone3());
         QCOMPARE(r.REZ1_a_ap, 2);
         QCOMPARE(r.REZ1_X_apreg, 50);
@@ -387,6 +395,7 @@ private slots:
 
         // Zone E: 80 % of the local transformer, at most X3, at least a
         // quarter of the zone resistance.
+        reseau.xTransfoLocal = 100;
         rez1::proposeZoneE();
         QVERIFY(proche(r.REZ1_X_Epropose, 6.96));
         QCOMPARE(r.REZ1_a_E, int16_t(20));
@@ -401,6 +410,178 @@ private slots:
         r.PXLP_rMaxPoste = 30;
         rez1::proposeZoneE();
         QCOMPARE(r.REZ1_X_Epropose, 7.5);
+    }
+
+    // The out-of-step reach: the guide's step, raised so that the third
+    // zone (0.8 / 1.15 of Xp) holds 1.25 × X2, then brought back within the
+    // transformer checks 66 and 69 as far as the third zone lets it; the
+    // desired Xp says the step taken. Ratio 2, line 20 Ω.
+    void pompagePropose_data() {
+        QTest::addColumn<double>("guide");  // proposed Xp, secondary
+        QTest::addColumn<double>("x2");
+        QTest::addColumn<double>("xtl");
+        QTest::addColumn<double>("xtd");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<double>("desire");
+        QTest::addColumn<bool>("dansBornes");
+        QTest::newRow("the guide's step within the transformers") << 25.0 << 10.0 << 200.0 << 200.0 << 1 << 25.0
+                                                                  << true;
+        QTest::newRow("the third zone raises it") << 25.0 << 17.0 << 200.0 << 200.0 << 2 << 50.0 << true;
+        QTest::newRow("beyond the transformers: the largest step within") << 76.4 << 15.0 << 150.0 << 150.0 << 1
+                                                                          << 30.0 << true;
+        QTest::newRow("the third zone needs a step beyond them") << 38.19 << 15.0 << 60.0 << 60.0 << 1 << 30.0
+                                                                 << false;
+        QTest::newRow("even the smallest step beyond them") << 8.0 << 2.0 << 10.0 << 200.0 << 0 << 10.0 << false;
+        QTest::newRow("no transformer data: the guide's step") << 76.4 << 15.0 << 0.0 << 0.0 << 4 << 76.4 << false;
+        QTest::newRow("a guide beyond the largest step") << 400.0 << 15.0 << 0.0 << 0.0 << 15 << 310.0 << false;
+        QTest::newRow("a guide below the smallest step") << 3.0 << 2.0 << 200.0 << 200.0 << 0 << 10.0 << true;
+    }
+    void pompagePropose() {
+        QFETCH(double, guide);
+        QFETCH(double, x2);
+        QFETCH(double, xtl);
+        QFETCH(double, xtd);
+        QFETCH(int, a);
+        QFETCH(double, desire);
+        QFETCH(bool, dansBornes);
+        EtatReglages& r = reglages;
+        reseau.xLigne = 20;
+        reseau.xTransfoLocal = float(xtl);
+        reseau.xTransfoDistant = float(xtd);
+        r.REZ1_X_apPropose = guide;
+        // Zone 2 as set, away from an earlier proposal of it: the step
+        // follows what is set, as the check does.
+        r.PDS_X2_bt = x2;
+        r.REZ1_X_2propose = x2 / 4;
+        r.REZ1_x_apdes = rez1::pompagePropose();
+        rez1::proposeZone3();
+        QCOMPARE(int(r.REZ1_a_ap), a);
+        QCOMPARE(r.REZ1_x_apdes, desire);
+        QCOMPARE(int(r.REZ1_X_apreg_ht), 2 * (20 * a + 10));
+        QVERIFY(proche(r.REZ1_X_3propose, r.REZ1_X_apreg / 1.15 * 0.8, 1e-9));
+        // The final conversion of the desired value keeps the step.
+        rez1::calculeCommutateurs(false);
+        QCOMPARE(int(r.REZ1_a_ap), a);
+        // The checks agree with the proposal.
+        r.PDS_X2_HT = 2 * x2;
+        r.PDS_X3_HT = 2 * r.REZ1_X_3propose;
+        rez1::verifieReglages();
+        if (xtl > 0 && xtd > 0) QCOMPARE(!diag.diagDiscordance[66 - 1] && !diag.diagDiscordance[69 - 1], dansBornes);
+    }
+
+    // The gaps of the check: a setting the rule asks beyond the switches'
+    // steps, standing at the end it passed; the second zone short of the
+    // line's far end; an out-of-step reach no step keeps within the
+    // transformer checks while holding the third zone. Ratio 2, every zone
+    // at 10 Ω S (a = 20), line 15 Ω, transformers 200 Ω.
+    void ecarts_data() {
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::newRow("an ordinary setting") << 0 << QStringList{};
+        QTest::newRow("X1 asked below the smallest step")
+            << 1
+            << QStringList{"First zone reactance (X1): desired 0,10 ΩS, set 0,24 ΩS; limited by the smallest step of the "
+                           "relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a higher "
+                           "ratio."};
+        QTest::newRow("X1 typed above it: the user's") << 2 << QStringList{};
+        QTest::newRow("X2 asked beyond the largest step")
+            << 3
+            << QStringList{"Second zone reactance (X2): desired 300,00 ΩS, set 250,00 ΩS; limited by the largest step "
+                           "of the relay, 250,00 ΩS (500,00 ΩP at the impedance ratio 2). Choose current transformers "
+                           "of a lower ratio."};
+        QTest::newRow("X2 short of the line's far end")
+            << 4
+            << QStringList{"Second zone reactance (X2): desired 25,00 ΩP, set 20,00 ΩP; limited by the line's far end: "
+                           "the second zone must reach beyond the line's reactance. Raise X2 beyond the line's "
+                           "reactance."};
+        QTest::newRow("Xp asked beyond the largest step")
+            << 5
+            << QStringList{"Out-of-step reactance (Xp): desired 375,00 ΩS, set 310,00 ΩS; limited by the largest step "
+                           "of the relay, 310,00 ΩS (620,00 ΩP at the impedance ratio 2). Choose current transformers "
+                           "of a lower ratio."};
+        QTest::newRow("earth factor beyond the switches")
+            << 6
+            << QStringList{"First zone earth factor (kn1): desired 3,50, set 3,10; limited by the largest step of the "
+                           "relay, 3,10. Check the line's earth factor.",
+                           "Second zone earth factor (kn2): desired 3,50, set 3,10; limited by the largest step of the "
+                           "relay, 3,10. Check the line's earth factor.",
+                           "Third zone earth factor (kn3): desired 3,50, set 3,10; limited by the largest step of the "
+                           "relay, 3,10. Check the line's earth factor.",
+                           "E zone earth factor (knE): desired 3,50, set 3,10; limited by the largest step of the "
+                           "relay, 3,10. Check the line's earth factor."};
+        QTest::newRow("Xp beyond the transformers, no step holds the third zone")
+            << 7
+            << QStringList{"Out-of-step reactance (Xp): desired 33,39 ΩP, set 60,00 ΩP; limited by the relay's steps of "
+                           "20 ΩS: at 10,00 ΩS (20,00 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall short of 1.25 × X2. "
+                           "Choose current transformers of another ratio, so that a step falls within the "
+                           "transformers' reach, or shorten the second zone."};
+        QTest::newRow("Xp beyond the transformers at the smallest step")
+            << 10
+            << QStringList{"Out-of-step reactance (Xp): desired 5,57 ΩP, set 60,00 ΩP; limited by the smallest step of "
+                           "the relay, 10,00 ΩS (20,00 ΩP), which reaches beyond the transformers of both substations. "
+                           "Choose current transformers of another ratio, so that a step falls within the "
+                           "transformers' reach, or shorten the second zone."};
+        QTest::newRow("Rp asked below the smallest step, the zones' resistance with it")
+            << 8
+            << QStringList{"Out-of-step resistance (Rp): desired 0,20 ΩS, set 0,50 ΩS; limited by the smallest step of "
+                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "higher ratio.",
+                           "First zone resistance (R1): desired 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
+                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "higher ratio.",
+                           "Second zone resistance (R2): desired 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
+                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "higher ratio.",
+                           "Third zone resistance (R3): desired 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
+                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "higher ratio.",
+                           "E zone resistance (RE): desired 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of the "
+                           "relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a higher "
+                           "ratio."};
+        QTest::newRow("X1 below the smallest step on a 5 A secondary")
+            << 9
+            << QStringList{"First zone reactance (X1): desired 0,10 ΩS, set 0,24 ΩS; limited by the smallest step of the "
+                           "relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a higher "
+                           "ratio, or of 1 A secondary, as the relay is rated."};
+    }
+    void ecarts() {
+        QFETCH(int, cas);
+        QFETCH(QStringList, attendus);
+        EtatReglages& r = reglages;
+        EtatReseau& n = reseau;
+        n.courantSecondaire = cas == 9 ? 5 : 1;
+        n.xLigne = 15;
+        n.xPrim1 = 16;
+        n.xPrim2 = 30;
+        n.xTransfoLocal = n.xTransfoDistant = 200;
+        r.REZ1_x_apdes = 30;
+        switch (cas) {
+        case 1:
+        case 9: n.xPrim1 = 0.2; r.REZ1_x_1des = rez1::reactanceMini; r.PXLC_a1 = 1; break;
+        case 2: n.xPrim1 = 0.2; break;
+        case 3: n.xPrim2 = 600; r.REZ1_x_2des = 250; break;
+        case 4: n.xLigne = 25; break;
+        case 5: r.REZ1_X_apBase_ht = 600; r.REZ1_x_apdes = 310; r.REZ1_rChargeMin_ht = 20; r.REZ1_rChargeMono = 100; break;
+        case 6:
+            n.koLigne = 3.5;
+            for (int k = 0; k < 4; ++k) rez1::zone(k).knDes = 3.1f;
+            break;
+        case 7: n.xTransfoLocal = n.xTransfoDistant = 60; r.REZ1_x_2des = 15; break;
+        case 10: n.xTransfoLocal = n.xTransfoDistant = 10; break;
+        case 8:
+            r.REZ1_X_apBase_ht = 40;
+            r.REZ1_rChargeMin_ht = 0.4;
+            r.REZ1_rChargeMono = 0;
+            r.REZ1_r_apdes = 0.5;
+            for (int k = 0; k < 4; ++k) rez1::zone(k).rDes = 0.5;
+            break;
+        default: break;
+        }
+        rez1::calculeCommutateurs(false);
+        rez1::verifieReglages();
+        QStringList obtenus;
+        for (const Ecart& e : diag.ecarts) obtenus << texteEcart(e);
+        QCOMPARE(obtenus, attendus);
     }
 
     void rapportRX() {
@@ -428,10 +609,15 @@ private slots:
         QTest::newRow("64: 11.99") << QList<double>{10, 11.99, 5, 100} << reseauLarge << true << 64 << true << 12.0;
         QTest::newRow("65: zone 3 beyond") << QList<double>{10, 50.5, 5, 100} << QList<double>{20, 200, 50, 10}
                                            << true << 65 << true << 47.4545;
+        // The limit of 66 and 69 is the largest Xp the check lets stand:
+        // 58 / 1.4375.
         QTest::newRow("66: Xp 41") << QList<double>{10, 20, 5, 41} << QList<double>{20, 200, 50, 10} << true << 66
-                                   << true << 47.4545;
+                                   << true << 40.3478;
         QTest::newRow("66: Xp 40") << QList<double>{10, 20, 5, 40} << QList<double>{20, 200, 50, 10} << true << 66
-                                   << false << 47.4545;
+                                   << false << 40.3478;
+        QTest::newRow("69: Xp 34 beyond 0.8 × 60 / 1.4375") << QList<double>{10, 20, 5, 34}
+                                                            << QList<double>{20, 60, 200, 10} << true << 69 << true
+                                                            << 33.3913;
         QTest::newRow("67: 1.15 × 80 > 90") << QList<double>{10, 80, 5, 90} << reseauLarge << true << 67 << true
                                             << 73.6364;
         QTest::newRow("68: no transformer") << QList<double>{10, 20, 5, 100} << QList<double>{20, 0, 200, 10} << true

@@ -27,6 +27,17 @@ double margeResistive(const Complexe& p) { return 0.9 / 1.1 * p.module * std::fa
 double portee(const Complexe& p) { return 0.9 / 1.1 * p.module / std::cos(reseau.argLigne - p.argument); }
 
 // A customer supply whose load point N1 lies at `n1` ohms on the R axis.
+// The largest value on the 0.01 Ω secondary step (ratio 2) whose check
+// facteur × v <= borne holds; v itself when it does.
+double sousBorne(double v, double facteur, double borne) {
+    if (facteur * v <= borne) return v;
+    return std::floor(borne / facteur / 2 / 0.01 + 1e-9) * 0.01 * 2;
+}
+
+// What the forward and backward reaches must not overcome, times 1.15.
+double aval() { return 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne; }
+double amont() { return 0.8 * reseau.xTransfoLocal; }
+
 void client(double n1) {
     reseau.typeLiaison = 3;
     reseau.tensionSimpleMin = n1;
@@ -73,18 +84,22 @@ private slots:
         }
         QCOMPARE(R.S321_r1r6_bt, r6);
         QCOMPARE(R.S321_r1l6_bt, l6);
-        QVERIFY(proche(R.S321_z4_bt, z4));
-        QVERIFY(proche(R.S321_z3_bt, z4 - 20));
+        // Each reach short of the transformers its check guards.
+        const double sinus = std::sin(reseau.argLigne);
+        QVERIFY(proche(R.S321_z4_bt, sousBorne(z4, 1.15 * sinus, aval())));
+        QVERIFY(proche(R.S321_z3_bt, sousBorne(z4 - 20, 1.15 * sinus, amont())));
+        QVERIFY(R.S321_z3_bt < z4 - 20);
 
         // S = 0.1 (2 xSourceMini + 2 xSource + xLigne), xSource of the
         // maximal transit.
         const double s = 0.1 * (2 * reseau.xSourceMini + 2 * xSourceMaxi + 19.32);
         QCOMPARE(R.S321_r1r5_bt, float(double(r6) - s));
         QCOMPARE(R.S321_r1l5_bt, float(double(l6) - s));
-        QCOMPARE(R.S321_x1t6_bt, float(2.0 * r6));
-        QCOMPARE(R.S321_x1b6_bt, float(2.0 * l6));
-        QCOMPARE(R.S321_x1t5_bt, float(2.0 * r6 - s));
-        QCOMPARE(R.S321_x1b5_bt, float(2.0 * l6 - s));
+        QVERIFY(proche(R.S321_x1t6_bt, sousBorne(2.0 * r6, 1.15, aval()), 1e-6));
+        QVERIFY(proche(R.S321_x1b6_bt, sousBorne(2.0 * l6, 1.15, amont()), 1e-6));
+        QVERIFY(R.S321_x1b6_bt < 2.0f * l6);
+        QCOMPARE(R.S321_x1t5_bt, float(double(R.S321_x1t6_bt) - s));
+        QCOMPARE(R.S321_x1b5_bt, float(double(R.S321_x1b6_bt) - s));
 
         // ko 0.7, kom 0, single-phase transfer 1.5: 7.15 / 7.27.
         QVERIFY(proche(R.S321_coefR, 7.15 / 7.27));
@@ -151,14 +166,17 @@ private slots:
         QCOMPARE(s321::proposeClient(proposee), compatible);
         QCOMPARE(reseau.casTransit, int16_t(2));
         const double z4 = 0.9 / 1.1 * n1;
-        QVERIFY(proche(R.S321_z4_bt, z4));
-        QVERIFY(proche(R.S321_z3_bt, z4 - 20));
+        const double sinus = std::sin(reseau.argLigne);
+        QVERIFY(proche(R.S321_z4_bt, sousBorne(z4, 1.15 * sinus, aval())));
+        QVERIFY(proche(R.S321_z3_bt, sousBorne(z4 - 20, 1.15 * sinus, amont())));
         QCOMPARE(R.S321_z3_bt < 0, !compatible);
         const double s = 0.1 * (2 * reseau.xSourceMini + 2 * reseau.xSource + reseau.xLigne);
         QCOMPARE(R.S321_r1r6_bt, float(z4));
         QCOMPARE(R.S321_r1l6_bt, float(z4));
         QCOMPARE(R.S321_r1l5_bt, float(double(float(z4)) - s));
-        QCOMPARE(R.S321_x1b6_bt, float(2.0 * float(z4)));
+        // Backward and forward each short of its own transformers.
+        QVERIFY(proche(R.S321_x1t6_bt, sousBorne(2.0 * float(z4), 1.15, aval()), 1e-6));
+        QVERIFY(proche(R.S321_x1b6_bt, sousBorne(2.0 * float(z4), 1.15, amont()), 1e-6));
         QVERIFY(proche(proposee, 0.9 / 1.65 * n1 * std::sin(degVersRad(75))));
     }
 
@@ -183,8 +201,9 @@ private slots:
         QTest::addColumn<double>("reactancePompage");
         QTest::newRow("64 stays") << 64.0 << 64.0 << 64.0 << 64.0;
         QTest::newRow("64.004: 64") << 64.004 << 64.0 << 64.004 << 64.004;
-        QTest::newRow("0: 0.05 for a zone, 0 out of step") << 0.0 << 0.05 << 0.0 << 0.0;
-        QTest::newRow("negative: 0.05, out of step kept") << -3.0 << 0.05 << -3.0 << -3.0;
+        // The device's smallest step, for a zone and an out-of-step limit alike.
+        QTest::newRow("0: 0.05") << 0.0 << 0.05 << 0.05 << 0.05;
+        QTest::newRow("negative: 0.05") << -3.0 << 0.05 << 0.05 << 0.05;
         QTest::newRow("80: 64, 70 and 80") << 80.0 << 64.0 << 70.0 << 80.0;
         QTest::newRow("100: 64, 70, 96") << 100.0 << 64.0 << 70.0 << 96.0;
     }
@@ -227,7 +246,8 @@ private slots:
         QCOMPARE(R.koReglage1, 0.7);
         QCOMPARE(R.koReglage2, 0.7);
         QCOMPARE(R.S321_ako1, 12.5f);
-        QCOMPARE(R.S321_delta, int16_t(15));
+        // 15 ms lies between two half cycles: the device is set to one cycle.
+        QCOMPARE(R.S321_delta, int16_t(20));
 
         R.S321_zav_bt = 200;   // 100 secondary
         R.S321_zam_bt = -130;  // -65 secondary
@@ -247,7 +267,7 @@ private slots:
         QCOMPARE(R.S321_zav_bt, 128.0f);
         QCOMPARE(R.S321_zam_bt, -128.0f);
         QCOMPARE(R.koReglage1, 4.0);
-        QCOMPARE(R.koReglage2, -1.0);
+        QCOMPARE(R.koReglage2, 0.0);
         QCOMPARE(R.S321_ako1, 45.0f);
         QCOMPARE(R.S321_ako2, -45.0f);
         QCOMPARE(R.S321_iab1_bt, 0.2f);
@@ -265,39 +285,34 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErreurExecution, s321::courantPrimaire(0.2f));
     }
 
+    // The timers on the device's steps (whole cycles for the zones, half
+    // cycles out of step, the nearest, halves up) within their ranges, and
+    // the cycles shown and printed.
     void temporisations_data() {
-        QTest::addColumn<int>("osbd");
-        QTest::addColumn<int>("ubd");
-        QTest::addColumn<int>("osbdTenu");
-        QTest::addColumn<int>("ubdTenu");
-        QTest::addColumn<double>("cyclesUbd");
-        QTest::newRow("empty OSBD: 10; UBD 3000: 2400") << 0 << 3000 << 10 << 2400 << 120.0;
-        QTest::newRow("UBD 15: half a cycle") << 15 << 15 << 15 << 15 << 0.5;
-        QTest::newRow("UBD 25: one cycle") << 40 << 25 << 40 << 25 << 1.0;
-        QTest::newRow("UBD 5: 10") << 10 << 5 << 10 << 10 << 0.5;
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("quel");  // 0 zone, 1 OSBD, 2 UBD
+        QTest::addColumn<int>("tenu");
+        QTest::addColumn<double>("cycles");
+        QTest::newRow("zone 15: one cycle") << 15 << 0 << 20 << 1.0;
+        QTest::newRow("zone 330: 17 cycles") << 330 << 0 << 340 << 17.0;
+        QTest::newRow("zone 9: none") << 9 << 0 << 0 << 0.0;
+        QTest::newRow("zone 32767: the largest step") << 32767 << 0 << 32760 << 1638.0;
+        QTest::newRow("OSBD 15: one cycle") << 15 << 1 << 20 << 1.0;
+        QTest::newRow("OSBD 25: a cycle and a half") << 25 << 1 << 30 << 1.5;
+        QTest::newRow("OSBD 0: half a cycle") << 0 << 1 << 10 << 0.5;
+        QTest::newRow("UBD 3000: 120 cycles") << 3000 << 2 << 2400 << 120.0;
+        QTest::newRow("UBD 5: half a cycle") << 5 << 2 << 10 << 0.5;
     }
     void temporisations() {
-        QFETCH(int, osbd);
-        QFETCH(int, ubd);
-        R.S321_delta = int16_t(osbd);
-        R.S321_dviv = int16_t(ubd);
-        s321::limiteTemporisations();
-        QTEST(int(R.S321_delta), "osbdTenu");
-        QTEST(int(R.S321_dviv), "ubdTenu");
-        QTEST(s321::demiCycles(R.S321_dviv), "cyclesUbd");
-    }
-
-    void cycles_data() {
-        QTest::addColumn<int>("ms");
-        QTest::addColumn<double>("cycles");
-        QTest::newRow("330: 16") << 330 << 16.0;
-        QTest::newRow("12: 0") << 12 << 0.0;
-        QTest::newRow("40: 2") << 40 << 2.0;
-        QTest::newRow("-10: -1") << -10 << -1.0;
-    }
-    void cycles() {
         QFETCH(int, ms);
-        QTEST(s321::cycles(int16_t(ms)), "cycles");
+        QFETCH(int, quel);
+        const s321::Tempo tempos[] = {s321::tempoZone, s321::tempoOSBD, s321::tempoUBD};
+        int16_t* variables[] = {&R.S321_t2b, &R.S321_delta, &R.S321_dviv};
+        *variables[quel] = int16_t(ms);
+        s321::limiteTemporisations();
+        QTEST(int(*variables[quel]), "tenu");
+        QTEST(s321::cycles(*variables[quel], tempos[quel]), "cycles");
+        QCOMPARE(s321::surPas(ms, tempos[quel]), *variables[quel]);
     }
 
     void angleLigne_data() {

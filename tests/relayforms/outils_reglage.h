@@ -7,6 +7,9 @@
 #include "app/demarrage.h"
 #include "relayforms/fenetre_reglage.h"
 #include "relayforms/fenetres_reglage.h"
+#include "core/outils.h"
+#include "core/saisie.h"
+#include "core/diagnostics.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -107,6 +110,58 @@ inline void litMessage(QString* t) {
         if (auto* m = d->findChild<QPlainTextEdit*>("lbmMessage")) *t = m->toPlainText();
         if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
     });
+}
+
+// The boxes of a window showing a value outside the range the box takes
+// (an empty box is 0), each with its text and range.
+inline QStringList horsPlage(QWidget* d) {
+    QStringList l;
+    for (QLineEdit* b : d->findChildren<QLineEdit*>()) {
+        double bas = 0, haut = 0;
+        if (!plageDe(b, bas, haut)) continue;
+        double v = 0;
+        const bool nombre = b->text().trimmed().isEmpty() || nombreSaisi(b, v);
+        if (!nombre || v < bas || v > haut)
+            l << QStringLiteral("%1 \"%2\" (%3 to %4)").arg(b->objectName(), b->text()).arg(bas).arg(haut);
+    }
+    return l;
+}
+
+// The window of model `code` loaded (proposed when `propose`, then left in
+// the mode `proposition`) and shown: it opens, every box shows a value its
+// range takes, and its OK closes it with nothing to say.
+template <class Fenetre>
+void ouvreDansLesPlages(int32_t code, bool propose, bool proposition) {
+    core.modeReglerTout = propose;
+    chargeFenetreReglage(code);
+    core.modeReglerTout = proposition;
+    QStringList hors;
+    bool ouverte = false;
+    ScriptModal::ajoute([&](QDialog* d) {
+        hors = horsPlage(d);
+        ouverte = d->isVisible();
+        clique(d, "Command1");
+    });
+    montreFenetreReglage(code);
+    QVERIFY(ouverte);
+    QVERIFY2(hors.isEmpty(), qPrintable(hors.join('\n')));
+    QCOMPARE(ScriptModal::restants(), 0);
+    QCOMPARE(core.numeroErreur, int16_t(0));
+    QVERIFY(!estChargee<Fenetre>() || !charge<Fenetre>()->isVisible());
+}
+
+// The gaps standing are those of `attendus` (setting, then the start of
+// what limits it, ...), each told in the window's gap note `fenetre`.
+inline void compareEcarts(const QString& fenetre, const QStringList& attendus) {
+    QStringList vus, voulus;
+    for (const Ecart& e : diag.ecarts) {
+        QVERIFY2(fenetre.contains(texteEcart(e)), qPrintable(fenetre));
+        vus << e.reglage + " | " + e.limite.left(attendus.value(attendus.indexOf(e.reglage) + 1).size());
+    }
+    for (int i = 0; i + 1 < attendus.size(); i += 2) voulus << attendus[i] + " | " + attendus[i + 1];
+    vus.sort();
+    voulus.sort();
+    QCOMPARE(vus, voulus);
 }
 
 }  // namespace reglage_test

@@ -109,10 +109,6 @@ private slots:
         QTest::newRow("REZ1, load area over the line")
             << int(codeREZ1) << 3
             << "The load points' sector adjustment: the load point N1 (";
-        QTest::newRow("REZ1, impedance ratio far too large")
-            << int(codeREZ1) << 4
-            << "Zone 1: a reach of 7,27E-05 Ω secondary (16 Ω primary at the impedance ratio 220000) lies far below "
-               "the relay's smallest, 0,24 Ω: check the instrument transformer ratios in the network options.";
         QTest::newRow("PXLP, earth factor set -1")
             << int(codePXLP) << 5 << "The setting check: the earth factor ko is -1, so that 1 + ko is 0: set ko above -1.";
         QTest::newRow("PXLC, PSEL 3002 reach beyond its wheels")
@@ -153,7 +149,6 @@ private slots:
             r.rLigne = 25.9;
             r.transitTri = r.transitMono = r.transitMax = 1650;
             break;
-        case 4: r.rapportImpedance = 220000; break;
         case 5: r.koLigne = -1; break;
         case 6: r.xPrim3 = 30000; break;
         case 7: r.argLigne = degVersRad(-30); break;

@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -80,6 +81,63 @@ private slots:
     void cleanup() {
         decharge<frmREL100>();
         laisseEvenements();
+    }
+
+    // The window opens with values its own boxes take, and its OK takes
+    // them: a new setting proposed ("Return"), on a 1 A and on a 5 A line,
+    // the same opened again to modify, and a setting never set (every value
+    // 0) opened to modify.
+    void ouvertureDansLesPlages_data() {
+        QTest::addColumn<bool>("propose");
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<int>("kv");
+        QTest::newRow("new setting, Return") << true << true << 225;
+        QTest::newRow("new setting on 63 kV 100 km 400/5, Return") << true << true << 63;
+        QTest::newRow("reopened to modify") << true << false << 225;
+        QTest::newRow("never set, modify") << false << false << 225;
+    }
+    void ouvertureDansLesPlages() {
+        QFETCH(bool, propose);
+        QFETCH(bool, proposition);
+        QFETCH(int, kv);
+        if (kv == 63) ligneDuNiveau(9, 63, 100, 400, 5);
+        reglage_test::ouvreDansLesPlages<frmREL100>(9, propose, proposition);
+    }
+
+    // Where the proposal stands at the device's end short of what the rule
+    // asks, or the second zone short of the line's far end, a gap says so in
+    // the window (and, through the diagnostics, on paper).
+    void ecarts_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<QStringList>("saisies");  // tab, box, text, ...
+        QTest::addColumn<QStringList>("attendus");  // setting, then what limits it
+        const QString petit = "the smallest step of the relay, 0,10 ΩS";
+        QTest::newRow("63 kV 2 km 400/5: the first zone and the backward pick-up below the smallest step")
+            << 63 << 2.0 << QStringList{}
+            << QStringList{"First zone reactance (X1)", petit, "Reactive limit of backward pick up (X4)", petit};
+        QTest::newRow("zone 2 typed short of the line")
+            << 0 << 0.0 << QStringList{"1", "txtx2", "9"}
+            << QStringList{"Second zone reactance (X2)", "a setting short of the line's far end"};
+    }
+    void ecarts() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(QStringList, saisies);
+        QFETCH(QStringList, attendus);
+        if (kv) ligneDuNiveau(9, kv, km, 400, 5);
+        chargeSilencieux(saisies.isEmpty());
+        QString fenetre;
+        edite([&](QDialog* d) {
+            for (int i = 0; i + 2 < saisies.size(); i += 3) {
+                clique(d, nomIndexe("TitreOnglet", saisies[i].toInt()));
+                saisit(controle<QLineEdit>(d, saisies[i + 1]), saisies[i + 2]);
+            }
+            clique(d, "TitreOnglet(2)");
+            fenetre = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        reglage_test::compareEcarts(fenetre, attendus);
     }
 
     // X3 typed on the pick-up page, then the Signal tab: in the proposal
@@ -141,12 +199,12 @@ private slots:
         QCOMPARE(texte(w, "txtr1"), formateNombre(r1, "##0.00"));
         QCOMPARE(std::round(r1 * 100) / 100, r1);
         QCOMPARE(R.REL100_r1_ht, 2 * r1);
-        QCOMPARE(texte(w, "lblR1"), formateNombre(2 * r1, "#0.##"));
-        QCOMPARE(texte(w, "lblRN4"), formateNombre(R.REL100_rn4_ht, "#0.##"));
+        QCOMPARE(texte(w, "lblR1"), formateNombre(2 * r1, "##0.00"));
+        QCOMPARE(texte(w, "lblRN4"), formateNombre(R.REL100_rn4_ht, "##0.00"));
         QCOMPARE(texte(w, "lblxph_bt"), formateNombre(28.125, "#0.00"));
         QCOMPARE(texte(w, "lblxph_ht"), QString("56,25"));
         QCOMPARE(texte(w, "lblRph_ht"), formateNombre(R.REL100_rph_ht, "#0.00"));
-        QCOMPARE(texte(w, "lblRsurX"), formateNombre(R.REL100_rn1 / 8, "#0.0"));
+        QCOMPARE(texte(w, "lblRsurX"), formateNombre(R.REL100_rn1 / 8, "#0.00"));
         // Proposed options: long line, so acceleration; reclosing on zones 1 and 2.
         QVERIFY(coche(w, "chkTéléaction"));
         QVERIFY(coche(w, "chkportéeréduite"));
@@ -177,7 +235,8 @@ private slots:
     }
 
     // A zone value reaches its variable when the zones step reads the boxes;
-    // its primary label follows every keystroke.
+    // its primary label follows every keystroke, in one form before and
+    // after the step.
     void saisieDesZones() {
         chargeSilencieux();
         const double r1 = R.REL100_r1;
@@ -193,13 +252,13 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtr2"), "12,3456");
             saisit(controle<QLineEdit>(d, "txtrn1"), "16");
             saisit(controle<QLineEdit>(d, "txtx1"), "6,4");
-            QCOMPARE(texte(d, "lblRsurX"), QString("2,5"));
+            QCOMPARE(texte(d, "lblRsurX"), QString("2,50"));
             clique(d, "TitreOnglet(2)");
             apres = texte(d, "lblR1");
         });
         QCOMPARE(pendant, QString("20,50"));
         QCOMPARE(r1Pendant, r1);
-        QCOMPARE(apres, QString("20,5"));
+        QCOMPARE(apres, QString("20,50"));
         QVERIFY(!estChargee<frmREL100>());
         QCOMPARE(R.REL100_r1, 10.25);
         QCOMPARE(R.REL100_r1_ht, 20.5);

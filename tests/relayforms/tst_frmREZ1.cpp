@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
@@ -14,6 +15,13 @@
 #include "plot/surface.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmREZ1.h"
+#include "core/etat_impression.h"
+#include "core/options.h"
+#include "core/selection.h"
+#include "pdf_test.h"
+#include "printing/imprimante.h"
+#include "printing/travail.h"
+#include "rapport_test.h"
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
@@ -24,8 +32,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 namespace {
 QString texte(QWidget* w, const QString& nom) {
@@ -51,12 +61,132 @@ bool coche(QWidget* w, const QString& nom) {
 // Loads the window as the start-up does: proposed in the proposal mode,
 // then left in the mode asked for.
 frmREZ1* chargeSilencieux(bool proposition = false) { return reglage_test::chargeSilencieux<frmREZ1>(10, proposition); }
+
+QString motif(const QString& t) { return QRegularExpression::escape(t); }
+double nombre(const QString& t) { return QLocale().toDouble(t); }
+QString deuxDecimales(double v) { return formateNombre(v, "##0.00"); }
+
+// What the paper must print of every setting the window shows, as patterns
+// of the report's text (pdftotext -layout): the switches as the window
+// names them, the set values as it writes them, the primary values the set
+// values as shown times the impedance ratio. Also what the window says of
+// itself: a timer's box and its wheels tell one value.
+struct Attendu {
+    QStringList page2;
+    QStringList page3;
+    QStringList incoherences;
+};
+
+Attendu litFenetre(QWidget* d) {
+    Attendu a;
+    const double ri = reseau.rapportImpedance;
+    const QString ohmL = "\\s+Ω/l\\.\\s+", ohmPh = "\\s+Ω/ph\\.\\s+";
+    const char* titres[4] = {"First zone setting", "Second zone setting", "Third zone setting", "E zone setting"};
+    const QString noms[4] = {"1", "2", "3", "E"};
+    for (int k = 0; k < 4; ++k) {
+        const QString n = noms[k];
+        const auto l = [&](const QString& nom) { return motif(texte(d, nom)); };
+        const QString r = texte(d, "lbl_R_" + n + "reg"), x = texte(d, "lbl_X_" + n + "reg");
+        const QString facteur = coche(d, "chk_a_" + n + "1") ? "1" : coche(d, "chk_a_" + n + "20") ? "20" : "?";
+        a.page2 << motif(titres[k]) + "\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*" + l("lbl_b16_" + n) + "\\s+b1\\s*=\\s*" +
+                       l("lbl_b1_" + n) + "\\s+" + motif(r) + ohmL + motif(deuxDecimales(nombre(r) * ri)) +
+                       "\\s+Ω/l\\.\\s*\\n\\s*Reactive limit\\s+\\S+ % XL\\s+a\\s*=\\s*" + facteur + "\\s+p256\\s*=\\s*" +
+                       l("lbl_p256_" + n) + "\\s+p16\\s*=\\s*" + l("lbl_p16_" + n) + "\\s+p1\\s*=\\s*" + l("lbl_p1_" + n) + "\\s+" +
+                       motif(x) + ohmPh + motif(deuxDecimales(nombre(x) * ri)) +
+                       "\\s+Ω/ph\\.\\s*\\n\\s*earth factor\\s+c\\s*=\\s*" + l("lbl_c_" + n) + "\\s+d\\s*=\\s*" + l("lbl_d_" + n) +
+                       "\\s+" + l("lbl_kn_" + n + "reg") + "\\s*\\n";
+    }
+    const QString rp = texte(d, "lbl_R_apreg"), xp = texte(d, "lbl_X_apreg");
+    a.page2 << "Out of step setting\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*" + motif(texte(d, "lbl_b16_ap")) + "\\s+b1\\s*=\\s*" +
+                   motif(texte(d, "lbl_b1_ap")) + "\\s+" + motif(rp) + ohmPh + motif(deuxDecimales(nombre(rp) * ri)) +
+                   "\\s+Ω/ph\\.\\s*\\n\\s*Reactive limit\\s+\\S+ % XL\\s+a\\s*=\\s*" + motif(texte(d, "lbl_a_ap")) + "\\s+" +
+                   motif(xp) + ohmPh + motif(formateNombre(std::nearbyint(nombre(xp) * ri), "##0")) + "\\s+Ω/ph\\.";
+
+    const struct {
+        const char* libelle;
+        const char* boite;
+        const char* roue;
+        int pas;
+    } tempos[] = {{"2nd step timer", "txtt2", "lblT2", 5},
+                  {"3rd step timer", "txtt3", "lblT3", 15},
+                  {"Backward zone timer", "txtte", "lblTE", 20},
+                  {"Blocking overreach timer", "txtto", "lblTo", 5}};
+    for (const auto& t : tempos) {
+        const QString ms = texte(d, t.boite);
+        const bool deux = QString(t.roue) != "lblTo";
+        const QString basse = texte(d, deux ? nomIndexe(t.roue, 0) : QString(t.roue));
+        const QString haute = deux ? texte(d, nomIndexe(t.roue, 1)) : QString("0");
+        QString roues = basse + " \\* " + QString::number(t.pas) + " ms";
+        if (deux) roues += " \\+ " + haute + " \\* " + QString::number(16 * t.pas) + " ms";
+        a.page3 << motif(t.libelle) + "\\s+" + motif(ms) + "\\s+ms\\s+= " + roues + "\\s*\\n";
+        if (basse.toInt() * t.pas + haute.toInt() * 16 * t.pas != ms.toInt())
+            a.incoherences << QString("%1 shows %2 ms on wheels %3 and %4").arg(t.boite, ms, basse, haute);
+    }
+    a.page3 << (!coche(d, "chkTéléaction")     ? "\\n\\s*No signal\\s*\\n"
+                : coche(d, "chkAccélération") ? "\\n\\s*Acceleration\\s*\\n"
+                                              : "\\n\\s*Blocking overreach\\s*\\n");
+    const auto rangee = [&](const QString& libelle, const std::function<QString(int)>& cellule) {
+        QString m = motif(libelle);
+        for (int k = 0; k < 4; ++k) m += "\\s+" + motif(cellule(k));
+        a.page3 << m + "\\s*\\n";
+    };
+    const auto optionCochee = [&](const QStringList& noms) {
+        for (const QString& o : noms)
+            if (coche(d, o)) return controle<QAbstractButton>(d, o)->text();
+        return QString("<none>");
+    };
+    const int premiers[4] = {0, 6, 3, 9};
+    rangee("Direction", [&](int k) { return optionCochee({"Zone" + noms[k] + "aval", "Zone" + noms[k] + "amont"}); });
+    rangee("Selection of mode BCC", [&](int k) { return coche(d, "chk_BCC_" + noms[k]) ? QString("yes") : QString("no"); });
+    for (const char* strap : {"mono", "bi"})
+        rangee(QString("Pick up threshold (strap %1)").arg(QString(strap) == "mono" ? "S9" : "S10"), [&](int k) {
+            QStringList o;
+            for (int i = 0; i < 3; ++i) o << nomIndexe(strap, premiers[k] + i);
+            return optionCochee(o);
+        });
+    return a;
+}
+
+// The boxes of the window whose value lies outside the range they take, and
+// the timers off their wheels' grid.
+QStringList horsPlage(QWidget* w) {
+    QStringList hors;
+    for (BoiteTexte* b : w->findChildren<BoiteTexte*>()) {
+        double bas = 0, haut = 0;
+        if (!plageDe(b, bas, haut)) hors << b->objectName() + " has no range";
+        const double v = litNombre(b);
+        if (v < bas || v > haut) hors << QString("%1 \"%2\"").arg(b->objectName(), b->text());
+    }
+    const std::pair<const char*, int> tempos[] = {{"txtt2", 5}, {"txtt3", 15}, {"txtte", 20}, {"txtto", 5}};
+    for (const auto& [boite, pas] : tempos)
+        if (texte(w, boite).toInt() % pas != 0) hors << QString("%1 \"%2\" off its wheels").arg(boite, texte(w, boite));
+    return hors;
+}
+
+// The settings pages of the report, as the print job makes them.
+QStringList imprimeReglages(FichiersPdf& pdf) {
+    impression.nomPolice = "Arial";
+    impression.uniteImpression = 1.0;
+    options.partiesImprimees = {false, true, true};
+    options.nombreCopies = 1;
+    selection.numeroProtection = 1;
+    core.protectionCalculee = true;
+    nommeModeles();
+    const QString fichier = pdf.suivant();
+    imprimeDemarre();
+    return pagesDuPdf(fichier);
+}
 }  // namespace
 
 class TestFrmREZ1 : public QObject {
     Q_OBJECT
+    FichiersPdf pdf;
+
 private slots:
-    void initTestCase() { preparationTest(); }
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(pdf.valide());
+    }
     void init() {
         decharge<frmREZ1>();
         laisseEvenements();
@@ -69,7 +199,9 @@ private slots:
     }
 
     // 225 kV line, ratio 2: X1 8 Ω, X2 15 Ω (a = 20), Xp from the third-zone
-    // guide reach 50 × 1.1 / 0.9 / 2 / 0.8 = 38.19 Ω, set 50 Ω.
+    // guide reach 50 × 1.1 / 0.9 / 2 / 0.8 = 38.19 Ω, which would set 50 Ω;
+    // the transformers' checks allow 10 Ω only, too short for the third
+    // zone at 1.25 × X2: 30 Ω, the step that holds it.
     void chargementEnProposition() {
         frmREZ1* w = chargeSilencieux(true);
         QVERIFY(w);
@@ -79,10 +211,10 @@ private slots:
         QCOMPARE(core.titreMessage, QString("VORTELINE : Attention"));
         const EtatReglages& r = reglages;
         QCOMPARE(r.PD3A_teta, 75.0f);
-        QCOMPARE(texte(w, "txt_x_apdes"), QString("38,19"));
-        QCOMPARE(texte(w, "lbl_X_apreg"), QString("50"));
-        QCOMPARE(texte(w, "lbl_a_ap"), QString("2"));
-        QCOMPARE(r.REZ1_X_apreg_ht, 100);
+        QCOMPARE(texte(w, "txt_x_apdes"), QString("30,00"));
+        QCOMPARE(texte(w, "lbl_X_apreg"), QString("30"));
+        QCOMPARE(texte(w, "lbl_a_ap"), QString("1"));
+        QCOMPARE(r.REZ1_X_apreg_ht, 60);
         // Zone 1: 8 Ω with a = 20, code 605 + 1.
         QCOMPARE(texte(w, "txt_x_1des"), QString("8,000"));
         QVERIFY(coche(w, "chk_a_120"));
@@ -90,10 +222,11 @@ private slots:
         QCOMPARE((QStringList{texte(w, "lbl_p256_1"), texte(w, "lbl_p16_1"), texte(w, "lbl_p1_1")}),
                  (QStringList{"2", "5", "14"}));
         QCOMPARE(texte(w, "lbl_X_1reg"), QString("7,99"));
-        QCOMPARE(r.PDS_X1_HT, 2 * 5000.0 / 626);
+        QCOMPARE(r.PDS_X1_bt, 5000.0 / 626);
+        QCOMPARE(r.PDS_X1_HT, 2 * 7.99);
         // Zone 3 at 0.8 / 1.15 of the set Xp; zone E 80 % of the local
         // transformer.
-        QCOMPARE(texte(w, "txt_x_3des"), formateNombre(50 / 1.15 * 0.8, "##0.000"));
+        QCOMPARE(texte(w, "txt_x_3des"), formateNombre(30 / 1.15 * 0.8, "##0.000"));
         QCOMPARE(texte(w, "txt_x_edes"), formateNombre(60 * 0.8 / 1.15 / 2, "##0.000"));
         // Every zone takes the proposed resistance, the line's earth factor,
         // the BCC mode; zones 1-3 forward, E backward.
@@ -104,6 +237,11 @@ private slots:
         QVERIFY(r.PXLP_rMaxPoste > 0);
         QCOMPARE(r.REL100_r1, r.PXLP_rMaxPoste);
         QCOMPARE(texte(w, "lbl_kn_Ereg"), QString("0,7"));
+        // Every pick-up threshold strap at 0.2 In.
+        for (int i = 0; i < 12; ++i) {
+            QVERIFY(coche(w, nomIndexe("mono", i)) == (i % 3 == 1));
+            QVERIFY(coche(w, nomIndexe("bi", i)) == (i % 3 == 1));
+        }
         for (const char* z : {"1", "2", "3", "E"}) QVERIFY(coche(w, QString("chk_BCC_%1").arg(z)));
         QVERIFY(coche(w, "Zone1aval") && coche(w, "Zone2aval") && coche(w, "Zone3aval") && coche(w, "ZoneEamont"));
         QVERIFY(r.REZ1_Zone1aval && !r.REZ1_ZoneEaval);
@@ -117,17 +255,175 @@ private slots:
         QVERIFY(coche(w, "chkAccélération"));
         QVERIFY(controle(w, "txtto")->isHidden());
         QVERIFY(controle(w, "Label4(4)")->isHidden());
-        // The checks: the third zone and the out-of-step band reach beyond
-        // the remote transformers (65.39 Ω).
+        // The checks: the out-of-step band reaches beyond the transformers
+        // of both ends; the third zone no longer does.
         QVERIFY(!diag.diagDiscordance[63]);
-        QVERIFY(diag.diagDiscordance[64]);
+        QVERIFY(!diag.diagDiscordance[64]);
         QVERIFY(diag.diagDiscordance[65]);
+        QVERIFY(diag.diagDiscordance[68]);
+        // Which the gap explains: no step of the relay keeps within them and
+        // holds the third zone.
+        QCOMPARE(diag.ecarts.size(), size_t(1));
+        QCOMPARE(diag.ecarts[0].reglage, QString("Out-of-step reactance (Xp)"));
+        QCOMPARE(diag.ecarts[0].regle, 60.0);
         QVERIFY(!diag.diagDiscordance[69]);
         // Tab 0 in front.
         QCOMPARE(w->ongletCourant, int16_t(0));
         QVERIFY(!controle(w, "Options(0)")->isHidden());
         QVERIFY(controle(w, "Options(1)")->isHidden());
         QVERIFY(controle(w, "txtInerr")->isHidden());
+    }
+
+    // Every setting the window shows, read beside what the paper prints:
+    // the proposal ("Return") with a third-step timer off its wheels' grid
+    // (1000 ms, left by another model), and a setting modified by hand.
+    void fenetreEtPapier_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::newRow("proposal") << true;
+        QTest::newRow("modified") << false;
+    }
+    void fenetreEtPapier() {
+        QFETCH(bool, proposition);
+        reseau.tensionPrimaire = 225;
+        reglages.PD3A_t2 = 250;
+        reglages.PD3A_t3 = 1000;
+        reglages.PD3A_t4 = 1500;
+        chargeSilencieux(proposition);
+        Attendu a;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (!proposition) {
+                clique(d, "TitreOnglet(0)");
+                saisit(controle<QLineEdit>(d, "txt_x_apdes"), "75");
+                saisit(controle<QLineEdit>(d, "txt_r_apdes"), "5,3");
+                clique(d, "TitreOnglet(1)");
+                saisit(controle<QLineEdit>(d, "txt_x_1des"), "7");
+                saisit(controle<QLineEdit>(d, "txt_r_1des"), "3,3");
+                saisit(controle<QLineEdit>(d, "txt_kn_2des"), "1,58");
+                clique(d, "Zone2amont");
+                clique(d, "TitreOnglet(2)");
+                saisit(controle<QLineEdit>(d, "txt_x_3des"), "0,5");
+                saisit(controle<QLineEdit>(d, "txt_r_edes"), "2");
+                clique(d, "chk_BCC_E");
+                clique(d, "TitreOnglet(3)");
+                clique(d, "mono(2)");
+                clique(d, "bi(6)");
+                clique(d, "TitreOnglet(4)");
+                saisit(controle<QLineEdit>(d, "txtt2"), "123");
+                clique(d, "CmdDéfaut");
+                clique(d, "chkVerrouillage");
+                saisit(controle<QLineEdit>(d, "txtto"), "25");
+                clique(d, "TitreOnglet(0)");
+            }
+            a = litFenetre(d);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY2(a.incoherences.isEmpty(), qPrintable(a.incoherences.join("\n")));
+        const QStringList pages = imprimeReglages(pdf);
+        QCOMPARE(pages.size(), 2);
+        for (const QString& m : a.page2) QVERIFY2(contient(pages[0], m), qPrintable(m + "\n" + pages[0]));
+        for (const QString& m : a.page3) QVERIFY2(contient(pages[1], m), qPrintable(m + "\n" + pages[1]));
+        // T3 stands on its wheels' grid: 66 steps, 990 ms.
+        QCOMPARE(reglages.PD3A_t3, int16_t(990));
+        QVERIFY(contient(pages[1], "3rd step timer\\s+990\\s+ms\\s+= 2 \\* 15 ms \\+ 4 \\* 240 ms"));
+    }
+
+    // The proposal on the ordinary lines (63 and 90 kV on 2000/5 A, 225 and
+    // 400 kV on 2000/1 A, 10 to 100 km) opens the window with values its own
+    // boxes take, every timer on its wheels (a third-step timer of 1000 ms
+    // left by another model at 990, the blocking timer of a new setting at
+    // 5 ms, the wheels' first step), and tells every difference between
+    // what the rules ask and what it sets: an out-of-step band beyond the
+    // transformers (66, 69) comes with the gap that says why no step of the
+    // relay keeps within them, a second zone short of the line's far end with
+    // its own.
+    void lignesOrdinaires_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<double>("ko");
+        for (int kv : {63, 90, 225, 400})
+            for (double km : {10.0, 30.0, 60.0, 100.0})
+                QTest::newRow(qPrintable(QString("%1 kV %2 km").arg(kv).arg(km))) << kv << km << 0.7;
+        QTest::newRow("225 kV 30 km, earth factor beyond the switches") << 225 << 30.0 << 3.15;
+    }
+    void lignesOrdinaires() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(double, ko);
+        ligneDuNiveau(10, kv, km, 2000, kv < 225 ? 5.0f : 1.0f);
+        // The level's usual loads, which the line's loop factor leaves room
+        // for.
+        const double charges = kv == 63 ? 300 : kv == 90 ? 400 : kv == 225 ? 1000 : 1500;
+        reseau.transitTri = reseau.transitMono = charges;
+        reseau.transitMax = 1.3 * charges;
+        reseau.koLigne = ko;
+        reglages.PD3A_t3 = 1000;
+        frmREZ1* w = chargeSilencieux(true);
+        QVERIFY(w);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        const QStringList hors = horsPlage(w);
+        QVERIFY2(hors.isEmpty(), qPrintable(hors.join(", ")));
+        QCOMPARE(texte(w, "txtto"), QString("5"));
+        QCOMPARE(texte(w, "txtt3"), QString("990"));
+
+        QStringList ecarts;
+        for (const Ecart& e : diag.ecarts) ecarts << e.reglage;
+        const bool pompage = diag.diagDiscordance[66 - 1] || diag.diagDiscordance[69 - 1];
+        QVERIFY2(!pompage || ecarts.contains("Out-of-step reactance (Xp)"), qPrintable(ecarts.join(", ")));
+        QVERIFY(reglages.PDS_X2_HT > reseau.xLigne || ecarts.contains("Second zone reactance (X2)"));
+        if (ko > 3.1) QVERIFY2(ecarts.contains("First zone earth factor (kn1)"), qPrintable(ecarts.join(", ")));
+        // The window says the gaps as the diagnostics do.
+        for (const Ecart& e : diag.ecarts)
+            QVERIFY2(controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText().contains(texteEcart(e)), qPrintable(texteEcart(e)));
+    }
+
+    // A new setting shown in the Modify mode opens on the proposal, not on
+    // values its boxes refuse (a resistance 0, Xp 0).
+    void nouveauReglageEnModification() {
+        core.modeReglerTout = false;
+        QStringList hors;
+        ScriptModal::ajoute([&](QDialog* d) {
+            hors = horsPlage(d);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY2(hors.isEmpty(), qPrintable(hors.join(", ")));
+        QCOMPARE(reglages.REZ1_x_1des, 8.0);
+        QVERIFY(!core.modeReglerTout);
+        // Once made, it opens as it stands.
+        reglages.REZ1_x_1des = 7;
+        ScriptModal::ajoute([&](QDialog* d) {
+            hors = QStringList{texte(d, "txt_x_1des")};
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(hors, QStringList{"7,000"});
+    }
+
+    // A desired value left is checked at once: the gaps the window shows
+    // follow it before any OK. Xp 10 keeps within the transformers' checks;
+    // 30, which the third zone needs, does not.
+    void ecartsSuiventLaSaisie() {
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QStringList vus;
+        ScriptModal::ajoute([&](QDialog* d) {
+            auto* ecarts = controle<QPlainTextEdit>(d, "txtEcarts");
+            vus << ecarts->toPlainText();
+            saisit(controle<QLineEdit>(d, "txt_x_apdes"), "10");
+            vus << ecarts->toPlainText();
+            saisit(controle<QLineEdit>(d, "txt_x_apdes"), "30");
+            vus << ecarts->toPlainText();
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(vus.size(), 3);
+        QVERIFY2(vus[0].contains("Out-of-step reactance (Xp)"), qPrintable(vus[0]));
+        QVERIFY2(!vus[1].contains("Out-of-step reactance (Xp)"), qPrintable(vus[1]));
+        QVERIFY2(vus[2].contains("Out-of-step reactance (Xp)"), qPrintable(vus[2]));
     }
 
     void courantSecondaireEtAngle() {
@@ -149,7 +445,7 @@ private slots:
         ScriptModal::ajoute([](QDialog* d) {
             QCOMPARE(texte(d, "txt_x_1des"), QString("3,000"));
             QCOMPARE(texte(d, "txt_r_1des"), QString("2,500"));
-            QCOMPARE(texte(d, "lbl_R_1reg"), QString("2,5"));
+            QCOMPARE(texte(d, "lbl_R_1reg"), QString("2,50"));
             clique(d, "Command1");
         });
         montreFenetreReglage(10);
@@ -177,13 +473,13 @@ private slots:
             QVERIFY(coche(d, "chk_a_220"));
             QCOMPARE(texte(d, "lbl_X_2reg"), QString("11,01"));
             saisit(controle<QLineEdit>(d, "txt_r_2des"), "3,26");
-            QCOMPARE(texte(d, "lbl_R_2reg"), QString("3"));
+            QCOMPARE(texte(d, "lbl_R_2reg"), QString("3,00"));
             QCOMPARE(texte(d, "lbl_b1_2"), QString("6"));
             QCOMPARE(texte(d, "txt_r_2des"), QString("3,26"));
             saisit(controle<QLineEdit>(d, "txt_kn_2des"), "2,47");
             QCOMPARE(texte(d, "lbl_kn_2reg"), QString("2,5"));
             QCOMPARE(texte(d, "lbl_c_2"), QString("9"));
-            QCOMPARE(texte(d, "lbl_d_2"), QString("2"));
+            QCOMPARE(texte(d, "lbl_d_2"), QString("1,6"));
             // Range option a=1 on X2 = 11: code Int(30 / 11) = 2.
             clique(d, "chk_a_21");
             QCOMPARE(texte(d, "lbl_X_2reg"), QString("11,36"));
@@ -192,7 +488,7 @@ private slots:
             QCOMPARE(texte(d, "lbl_X_apreg"), QString("90"));
             QCOMPARE(texte(d, "lbl_a_ap"), QString("4"));
             saisit(controle<QLineEdit>(d, "txt_r_apdes"), "5,3");
-            QCOMPARE(texte(d, "lbl_R_apreg"), QString("5"));
+            QCOMPARE(texte(d, "lbl_R_apreg"), QString("5,00"));
             QCOMPARE(texte(d, "lbl_b1_ap"), QString("10"));
             clique(d, "Command1");
         });
@@ -203,7 +499,7 @@ private slots:
         QCOMPARE(r.PXLC_a1, int16_t(20));
         QCOMPARE(r.PXLC_a2, int16_t(1));
         QCOMPARE(r.PDS_X2_bt, 250.0 / 22);
-        QCOMPARE(r.PDS_X2_HT, 2 * (250.0 / 22));
+        QCOMPARE(r.PDS_X2_HT, 2 * 11.36);
         QCOMPARE(r.REL100_r2_ht, 6.0);
         QCOMPARE(r.REZ1_kn_2reg, 2.5f);
         QCOMPARE(r.REZ1_X_apreg_ht, 180);
@@ -231,6 +527,8 @@ private slots:
                                            << 1.8;
         QTest::newRow("knE 2.35 from 1.6") << 2 << "txt_kn_edes" << "2,35" << "lbl_kn_Ereg" << "2,4" << "lbl_c_E" << "8"
                                            << 2.4;
+        QTest::newRow("kn2 1.58 to 1.6, with the offset")
+            << 1 << "txt_kn_2des" << "1,58" << "lbl_kn_2reg" << "1,6" << "lbl_c_2" << "0" << 1.6;
         QTest::newRow("Xp 10.1") << 0 << "txt_x_apdes" << "10,1" << "lbl_X_apreg" << "30" << "lbl_a_ap" << "1" << 30.0;
         QTest::newRow("Xp 70.1") << 0 << "txt_x_apdes" << "70,1" << "lbl_X_apreg" << "90" << "lbl_a_ap" << "4" << 90.0;
         QTest::newRow("Xp 70.09") << 0 << "txt_x_apdes" << "70,09" << "lbl_X_apreg" << "70" << "lbl_a_ap" << "3" << 70.0;
@@ -276,15 +574,26 @@ private slots:
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a number") << "txt_x_1des" << "abc"
-                                      << "X1 desired: \"abc\" is not a number.\r\nAccepted values: from 0,01 to 250.";
-        QTest::newRow("X1 too small for its code")
-            << "txt_x_1des" << "0,001" << "X1 desired: \"0,001\" is out of range.\r\nAccepted values: from 0,01 to 250.";
+                                      << "X1 desired: \"abc\" is not a number.\r\nAccepted values: from 0,24 to 250.";
+        // Each box takes what the switches set, from their smallest step to
+        // their largest: 0.01 would set 0.24.
+        QTest::newRow("X1 below the smallest step")
+            << "txt_x_1des" << "0,01" << "X1 desired: \"0,01\" is out of range.\r\nAccepted values: from 0,24 to 250.";
+        QTest::newRow("R1 emptied") << "txt_r_1des" << ""
+                                    << "R1 desired: an empty box, read as 0, is out of range.\r\nAccepted values: from "
+                                       "0,5 to 127,5.";
+        QTest::newRow("R2 below the smallest step")
+            << "txt_r_2des" << "0,4" << "R2 desired: \"0,4\" is out of range.\r\nAccepted values: from 0,5 to 127,5.";
         QTest::newRow("resistance beyond the switches")
-            << "txt_r_3des" << "20000" << "R3 desired: \"20000\" is out of range.\r\nAccepted values: from 0 to 127,5.";
+            << "txt_r_3des" << "20000" << "R3 desired: \"20000\" is out of range.\r\nAccepted values: from 0,5 to 127,5.";
         QTest::newRow("earth factor beyond the switches")
             << "txt_kn_edes" << "5000" << "knE desired: \"5000\" is out of range.\r\nAccepted values: from 0 to 3,1.";
+        QTest::newRow("Xp below the smallest step")
+            << "txt_x_apdes" << "5" << "Xp desired: \"5\" is out of range.\r\nAccepted values: from 10 to 310.";
         QTest::newRow("out of step reactance 1e300")
-            << "txt_x_apdes" << "1e300" << "Xp desired: \"1e300\" is out of range.\r\nAccepted values: from 0 to 310.";
+            << "txt_x_apdes" << "1e300" << "Xp desired: \"1e300\" is out of range.\r\nAccepted values: from 10 to 310.";
+        QTest::newRow("Rp 0") << "txt_r_apdes" << "0"
+                              << "Rp desired: \"0\" is out of range.\r\nAccepted values: from 0,5 to 127,5.";
         QTest::newRow("timer not a number")
             << "txtt3" << "x" << "Third step timer: \"x\" is not a number.\r\nAccepted values: from 0 to 3585.";
         // Beyond the timers' switches: refused, never held at their ends.
@@ -322,28 +631,63 @@ private slots:
         QCOMPARE(reglages.PD3A_t3, avant.PD3A_t3);
     }
 
-    // A click on a range the desired reactance cannot take is refused too:
-    // the range and its option stay.
+    // A range factor sets its own reaches (a=1: 0.24 to 12.5 Ω, a=20: 4.794
+    // to 250 Ω): a click on one the desired reactance lies outside is
+    // refused naming them; the range and its option stay.
+    void porteeRefusee_data() {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("facteur");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1 Ω with a=20") << "1" << "chk_a_120" << 1
+                                      << "X1 desired: \"1\" cannot be set with a=20.\r\nAccepted values with "
+                                         "a=20: from 4,794 to 250.";
+        QTest::newRow("20 Ω with a=1") << "20" << "chk_a_11" << 20
+                                      << "X1 desired: \"20\" cannot be set with a=1.\r\nAccepted values with a=1: "
+                                         "from 0,24 to 12,5.";
+    }
     void porteeRefusee() {
+        QFETCH(QString, x);
+        QFETCH(QString, option);
+        QFETCH(int, facteur);
+        QFETCH(QString, message);
         chargeSilencieux();
-        bool a1 = false, a20 = true;
+        bool garde = false;
+        QString regle;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
-            saisit(controle<QLineEdit>(d, "txt_x_1des"), "0,15");
-            clique(d, "chk_a_120");
-            a1 = coche(d, "chk_a_11");
-            a20 = coche(d, "chk_a_120");
+            saisit(controle<QLineEdit>(d, "txt_x_1des"), x);
+            regle = texte(d, "lbl_X_1reg");
+            clique(d, option);
+            garde = coche(d, facteur == 1 ? "chk_a_11" : "chk_a_120") && texte(d, "lbl_X_1reg") == regle;
             clique(d, "Command1");
         });
         ScriptModal::ajoute([](QDialog*) {});  // the refusal
         montreFenetreReglage(10);
         QCOMPARE(ScriptModal::restants(), 0);
-        QVERIFY(a1 && !a20);
-        QCOMPARE(core.texteMessage,
-                 QString("X1 desired: \"0,15\" cannot be set with a=20: the calculation overflows."));
-        QCOMPARE(reglages.PXLC_a1, int16_t(1));
-        QCOMPARE(reglages.REZ1_nX_1, int16_t(1023));
+        QVERIFY(garde);
+        QCOMPARE(core.texteMessage, message);
+        QCOMPARE(int(reglages.PXLC_a1), facteur);
         QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // Within a range factor's reaches the click converts: 4.85 Ω, which
+    // takes a=1, set with a=20.
+    void porteeChoisie() {
+        chargeSilencieux();
+        QString regle;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txt_x_2des"), "4,85");
+            clique(d, "chk_a_220");
+            regle = texte(d, "lbl_X_2reg");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(int(reglages.PXLC_a2), 20);
+        // Code Int(5000 / 4.85 - 20) = 1010.
+        QCOMPARE(reglages.PDS_X2_bt, 5000.0 / 1030);
+        QCOMPARE(regle, QString("4,85"));
     }
 
     // Timer boxes: held in their range, then checked against their grid.

@@ -91,7 +91,8 @@ private slots:
         QCOMPARE(R.REL100_r1_ht, 2 * litNombre(controle<QLineEdit>(w, "txtr1_bt")));
         QCOMPARE(texte(w, "txtrap"), formateNombre(w->resistanceProposee / 16, "#0.0#"));
         QVERIFY(R.S321_coefR > 0);
-        QCOMPARE(R.S321_z3_bt, R.S321_z4_bt - 20);
+        // The backward zone short of the close transformers (check 85).
+        QVERIFY(1.15 * R.S321_z3_bt * std::sin(reseau.argLigne) <= 48);
         // Out of step ticked, its limits proposed.
         QVERIFY(controle<QCheckBox>(w, "chkPompage")->isChecked());
         QVERIFY(R.PD3A_Pompage);
@@ -106,10 +107,11 @@ private slots:
         QCOMPARE(texte(w, "txtko1"), QString("0,700"));
         QCOMPARE(texte(w, "txtzav_bt"), QString("2,50"));
         QCOMPARE(texte(w, "txtzam_ht"), QString("15,0"));
-        // The proposed OSBD reaches its box; UBD held at 10 ms.
-        QCOMPARE(texte(w, "txtdelta"), QString("15"));
-        QCOMPARE(R.S321_delta, int16_t(15));
-        QCOMPARE(texte(w, "txtdelt"), QString("0,5"));
+        // The proposed OSBD reaches its box on the device's half cycles;
+        // UBD held at 10 ms.
+        QCOMPARE(texte(w, "txtdelta"), QString("20"));
+        QCOMPARE(R.S321_delta, int16_t(20));
+        QCOMPARE(texte(w, "txtdelt"), QString("1,0"));
         QCOMPARE(texte(w, "txtdviv"), QString("10"));
         // The meshed-line proposal leaves the single-phase load case.
         QCOMPARE(reseau.casTransit, int16_t(1));
@@ -118,17 +120,130 @@ private slots:
         QVERIFY(controle(w, "Options(1)")->isHidden());
     }
 
+    // The proposal's reaches that the load area would carry beyond the
+    // transformers stop where their checks allow, at the largest step short
+    // of the bound: its own checks find nothing to say of them.
+    void propositionDansSesControles_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        QTest::addColumn<bool>("courte");
+        QTest::newRow("90 kV 10 km, 600/5") << 90 << 10.0 << 600 << 5.0f << false;
+        QTest::newRow("225 kV 30 km, 1000/1") << 225 << 30.0 << 1000 << 1.0f << false;
+        QTest::newRow("400 kV 100 km, 2000/1") << 400 << 100.0 << 2000 << 1.0f << false;
+        // The guide reaches of a short line run past the transformers.
+        QTest::newRow("225 kV 60 km short line, 1200/1") << 225 << 60.0 << 1200 << 1.0f << true;
+    }
+    void propositionDansSesControles() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        QFETCH(bool, courte);
+        ligneDuNiveau(12, kv, km, primaire, secondaire);
+        if (courte) {
+            reseau.ligneLongue = false;
+            calculReseau();
+            QVERIFY(1.15 * reseau.xPrim3 > 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne);
+        }
+        QVERIFY(chargeReglage(true));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        for (int n = 81; n <= 86; ++n) QVERIFY2(!diag.diagDiscordance[size_t(n - 1)], qPrintable(QString::number(n)));
+        const EtatReseau& r = reseau;
+        const double aval = 0.8 * r.xTransfoDistant + 0.9 * r.xLigne, amont = 0.8 * r.xTransfoLocal;
+        const double pas = 0.01 * r.rapportImpedance, s = std::sin(r.argLigne);
+        // Twice the outer resistance reaches beyond: the bound holds it.
+        QVERIFY(2 * R.S321_r1r6_bt > R.S321_x1t6_bt);
+        QVERIFY(1.15 * (R.S321_x1t6_bt + pas) > aval);
+        QVERIFY(1.15 * (R.S321_x1b6_bt + pas) > amont);
+        QVERIFY(1.15 * (R.S321_z4_bt + pas) * s > aval);
+        QVERIFY(1.15 * (R.S321_z3_bt + pas) * s > amont);
+        QVERIFY(std::fabs(R.PDS_X4_HT - reseau.xPrim3) <= pas / 2 || 1.15 * (R.PDS_X4_HT + pas) > aval);
+    }
+
+    // The window opens with values its own boxes take, and its OK takes
+    // them: a new setting proposed ("Return"), on a 1 A and on a 5 A line,
+    // the same opened again to modify, and a setting never set (every value
+    // 0) opened to modify.
+    void ouvertureDansLesPlages_data() {
+        QTest::addColumn<bool>("propose");
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<int>("kv");
+        QTest::newRow("new setting, Return") << true << true << 225;
+        QTest::newRow("new setting on 63 kV 100 km 400/5, Return") << true << true << 63;
+        QTest::newRow("reopened to modify") << true << false << 225;
+        QTest::newRow("never set, modify") << false << false << 225;
+    }
+    void ouvertureDansLesPlages() {
+        QFETCH(bool, propose);
+        QFETCH(bool, proposition);
+        QFETCH(int, kv);
+        if (kv == 63) ligneDuNiveau(12, 63, 100, 400, 5);
+        reglage_test::ouvreDansLesPlages<frmS321>(12, propose, proposition);
+    }
+
+    // Where the setting stands at the device's end short of what the rule
+    // asks, or the second zone short of the line's far end, a gap says so in
+    // the window (and, through the diagnostics, on paper); a value typed off
+    // the device's end is the engineer's and no gap.
+    void ecarts_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<QStringList>("saisies");  // tab, box, text, ...
+        QTest::addColumn<QStringList>("attendus");  // setting, then what limits it
+        const QString petit = "the smallest step of the relay, 0,05 ΩS";
+        const QStringList interieurs{"Internal forward resistance (R1R5)", petit, "Internal backward resistance (R1L5)",
+                                     petit, "Internal forward reactance (X1T5)", petit,
+                                     "Internal backward reactance (X1B5)", petit};
+        QTest::newRow("225 kV 1000/1: no room for the inner out-of-step zone")
+            << 225 << 1000 << QStringList{} << interieurs;
+        QTest::newRow("the inner limits typed: the engineer's")
+            << 225 << 1000
+            << QStringList{"1", "txtr1r5_bt", "1", "1", "txtr1l5_bt", "1", "1", "txtx1t5_bt", "1", "1",
+                           "txtx1b5_bt", "1"}
+            << QStringList{};
+        const QString grand = "the largest step of the relay, 70,00 ΩS";
+        QTest::newRow("400 kV 4000/1: the outer resistance beyond the largest step")
+            << 400 << 4000 << QStringList{}
+            << QStringList{"External forward resistance (R1R6)", grand, "External backward resistance (R1L6)", grand}
+                   + interieurs;
+        const QString court = "a setting short of the line's far end";
+        QTest::newRow("zone 2 typed short of the line")
+            << 0 << 0 << QStringList{"0", "txtx2_bt", "6,6", "0", "txtz2_bt", "9"}
+            << QStringList{"Phase to earth second zone reactance (XG2)", court,
+                           "Phase to phase second zone impedance (Z2MG)", court};
+    }
+    void ecarts() {
+        QFETCH(int, kv);
+        QFETCH(int, primaire);
+        QFETCH(QStringList, saisies);
+        QFETCH(QStringList, attendus);
+        if (kv) ligneDuNiveau(12, kv, 10, primaire, 1);
+        reglage_test::chargeSilencieux<frmS321>(12, saisies.isEmpty());
+        QString fenetre;
+        edite([&](QDialog* d) {
+            for (int i = 0; i + 2 < saisies.size(); i += 3) {
+                clique(d, nomIndexe("TitreOnglet", saisies[i].toInt()));
+                saisit(controle<QLineEdit>(d, saisies[i + 1]), saisies[i + 2]);
+            }
+            fenetre = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        reglage_test::compareEcarts(fenetre, attendus);
+    }
+
     // OSBD and UBD held before the window loads are those it shows and keeps.
     void temporisationsGardeesAuChargement() {
         R.S321_delta = 40;
         R.S321_dviv = 100;
-        R.S321_t2m = 330;
+        R.S321_t2m = 340;
         frmS321* w = chargeReglage(false);
         QCOMPARE(R.S321_delta, int16_t(40));
         QCOMPARE(R.S321_dviv, int16_t(100));
         QCOMPARE(texte(w, "txtdelta"), QString("40"));
         QCOMPARE(texte(w, "txtdvi"), QString("5,0"));
-        QCOMPARE(texte(w, "txt2m"), QString("16"));
+        QCOMPARE(texte(w, "txt2m"), QString("17"));
     }
 
     // A secondary value typed with a comma is kept in primary ohms.
@@ -152,11 +267,17 @@ private slots:
         QTest::addColumn<QString>("affiche");
         QTest::addColumn<QString>("libelle");
         QTest::addColumn<QString>("cycles");
-        QTest::newRow("Z2GD 330: 16 cycles") << "txtt2m" << "330" << "330" << "txt2m" << "16";
-        QTest::newRow("Z2GD 12,5: 12, 0 cycles") << "txtt2m" << "12,5" << "12" << "txt2m" << "0";
+        // A timer is set on the device's step, the nearest: whole cycles of
+        // 20 ms for the zones, half cycles out of step; the box shows it.
+        QTest::newRow("Z2GD 330: 340, 17 cycles") << "txtt2m" << "330" << "340" << "txt2m" << "17";
+        QTest::newRow("Z2GD 15: 20, one cycle") << "txtt2m" << "15" << "20" << "txt2m" << "1";
+        QTest::newRow("Z2GD 12,5: 20, one cycle") << "txtt2m" << "12,5" << "20" << "txt2m" << "1";
+        QTest::newRow("Z2PD 9: 0") << "txtt2b" << "9" << "0" << "txt2b" << "0";
         QTest::newRow("UBD 2400: 120 cycles") << "txtdviv" << "2400" << "2400" << "txtdvi" << "120,0";
-        QTest::newRow("UBD 25: 1 cycle") << "txtdviv" << "25" << "25" << "txtdvi" << "1,0";
+        QTest::newRow("UBD 25: 30, 1,5 cycles") << "txtdviv" << "25" << "30" << "txtdvi" << "1,5";
         QTest::newRow("OSBD 10") << "txtdelta" << "10" << "10" << "txtdelt" << "0,5";
+        QTest::newRow("OSBD 15: 20, one cycle") << "txtdelta" << "15" << "20" << "txtdelt" << "1,0";
+        QTest::newRow("OSBD 25: 30, 1,5 cycles") << "txtdelta" << "25" << "30" << "txtdelt" << "1,5";
     }
     void temporisations() {
         QFETCH(QString, boite);
@@ -183,18 +304,25 @@ private slots:
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("plage");
         QTest::newRow("letter in a zone box") << 0 << "txtz1_bt" << "z" << "from 0,05 to 64.";
-        QTest::newRow("timer beyond 16 bits") << 2 << "txtt2m" << "40000" << "from 0 to 32767.";
-        QTest::newRow("negative timer") << 2 << "txtt2m" << "-5" << "from 0 to 32767.";
+        QTest::newRow("timer beyond 16 bits") << 2 << "txtt2m" << "40000" << "from 0 to 32760.";
+        QTest::newRow("timer beyond the largest step") << 2 << "txtt2m" << "32765" << "from 0 to 32760.";
+        QTest::newRow("negative timer") << 2 << "txtt2m" << "-5" << "from 0 to 32760.";
         QTest::newRow("letter in a current box") << 3 << "txtiab1_bt" << "x" << "from 0,2 to 34.";
         // Beyond the device's range: refused, never held at its ends.
         QTest::newRow("UBD 3000") << 2 << "txtdviv" << "3000" << "from 10 to 2400.";
         QTest::newRow("UBD -40000") << 2 << "txtdviv" << "-40000" << "from 10 to 2400.";
         QTest::newRow("UBD 1e300") << 2 << "txtdviv" << "1e300" << "from 10 to 2400.";
-        QTest::newRow("empty OSBD") << 2 << "txtdelta" << "" << "from 10 to 32767.";
+        QTest::newRow("empty OSBD") << 2 << "txtdelta" << "" << "from 10 to 32760.";
         QTest::newRow("zone 1e300") << 0 << "txtz1_bt" << "1e300" << "from 0,05 to 64.";
         QTest::newRow("zone negative") << 0 << "txtx2_bt" << "-3" << "from 0,05 to 64.";
-        QTest::newRow("out of step resistance 1e39") << 1 << "txtr1r6_bt" << "1e39" << "from -70 to 70.";
+        QTest::newRow("empty zone") << 0 << "txtr2_bt" << "" << "from 0,05 to 64.";
+        QTest::newRow("zone below the smallest step") << 0 << "txtz2_bt" << "0,04" << "from 0,05 to 64.";
+        QTest::newRow("out of step resistance 1e39") << 1 << "txtr1r6_bt" << "1e39" << "from 0,05 to 70.";
+        QTest::newRow("out of step resistance 0") << 1 << "txtr1l5_bt" << "0" << "from 0,05 to 70.";
+        QTest::newRow("out of step reactance negative") << 1 << "txtx1b6_bt" << "-2" << "from 0,05 to 96.";
+        QTest::newRow("empty current") << 3 << "txtia2_bt" << "" << "from 0,1 to 20.";
         QTest::newRow("current 1e40") << 3 << "txtiab1_bt" << "1e40" << "from 0,2 to 34.";
+        QTest::newRow("earth factor negative") << 4 << "txtko2" << "-0,5" << "from 0 to 4.";
         QTest::newRow("earth factor argument -1e300") << 4 << "txtako1" << "-1e300" << "from -45 to 45.";
     }
     void saisiesRefusees() {
