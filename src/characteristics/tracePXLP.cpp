@@ -9,6 +9,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "relaycalc/calcul_pxlp.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
 #include <cmath>
@@ -48,11 +49,11 @@ void tracePXLP() {
     arcNul(4, o.couleurAntipompage);
 
     const double rho = n.rapportImpedance;
-    sauf([&] { r.PD3A_X1Reg_HT = verifie(r.PD3A_X1reg_BT * rho); });
-    sauf([&] { r.PD3A_X2Reg_HT = verifie(r.PD3A_X2reg_BT * rho); });
-    sauf([&] { r.PD3A_X3reg_HT = verifie(r.PD3A_X3reg_BT * rho); });
-    sauf([&] { r.PD3A_X4Reg_HT = verifie(r.PD3A_X4reg_BT * rho); });
-    sauf([&] { r.PXLC_X5Reg_HT = verifie(r.PXLC_X5reg_BT * rho); });
+    sauf([&] { r.PD3A_X1Reg_HT = primaireAffiche(r.PD3A_X1reg_BT, rho); });
+    sauf([&] { r.PD3A_X2Reg_HT = primaireAffiche(r.PD3A_X2reg_BT, rho); });
+    sauf([&] { r.PD3A_X3reg_HT = primaireAffiche(r.PD3A_X3reg_BT, rho); });
+    sauf([&] { r.PD3A_X4Reg_HT = primaireAffiche(r.PD3A_X4reg_BT, rho); });
+    sauf([&] { r.PXLC_X5Reg_HT = primaireAffiche(r.PXLC_X5reg_BT, rho); });
 
     sauf([] { distingueCouleurs(); });
 

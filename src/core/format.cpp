@@ -238,3 +238,24 @@ double pasDecimal(double v, double pas, double depuis, Demi demi) {
     }
     return n;
 }
+
+NombreCellule nombreCellule(double v) {
+    NombreCellule c;
+    c.negatif = v < 0;
+    c.entier = std::trunc(std::fabs(v));
+    const double fraction = std::fabs(v) - c.entier;
+    if (fraction >= 0.005) {
+        c.centiemes = int(std::floor(fraction * 100 + 0.5));
+        if (c.centiemes >= 100) {
+            c.entier += 1;
+            c.centiemes = 0;
+        }
+    }
+    return c;
+}
+
+double auCentieme(double v) {
+    const NombreCellule c = nombreCellule(v);
+    const double m = c.entier + (c.centiemes > 0 ? c.centiemes / 100.0 : 0);
+    return c.negatif ? -m : m;
+}

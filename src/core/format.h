@@ -37,3 +37,16 @@ template <class T>
 double pasProchePair(T v, double pas, double depuis = 0) {
     return pasDecimal(decimalVu(v), pas, depuis, Demi::pair);
 }
+
+// A number as the number cells of the reports write it: its whole part and,
+// when its fraction is 0.005 or more, its hundredths (the fraction rounded
+// to the hundredth, halves up; a fraction that rounds to a whole adds one to
+// the whole part and writes ".00"); `centiemes` is -1 when none are written.
+struct NombreCellule {
+    bool negatif = false;
+    double entier = 0;
+    int centiemes = -1;
+};
+NombreCellule nombreCellule(double v);
+// The value such a cell shows: to the hundredth.
+double auCentieme(double v);

@@ -44,6 +44,8 @@ QString texteSimple(float v) {
     return simple(v < 0, texteGeneral(std::fabs(v)));
 }
 
+QString texteEntreBlancs(const QString& texte) { return simple(false, texte); }
+
 QString texteMotif(double v, const QString& motif) {
     if (!std::isfinite(v)) return texteNonFini;
     QString t = formateNombre(v, motif);
@@ -102,6 +104,15 @@ void imprimeNombre(const QString& texte) {
 }
 
 namespace {
+// The whole part, with its sign, and the decimals of a number cell.
+void partiesNombre(double v, QString& entiere, QString& decimales) {
+    const NombreCellule c = nombreCellule(v);
+    decimales.clear();
+    if (c.centiemes >= 0)
+        decimales = QLocale().decimalPoint() + QStringLiteral("%1").arg(c.centiemes, 2, 10, QLatin1Char('0'));
+    entiere = (c.negatif ? QStringLiteral("-") : QString()) + texteMotif(c.entier, QStringLiteral("##0"));
+}
+
 // The whole part s ends at the width of four blanks from the column, its
 // decimals after it; one too wide for the room left prints the mark.
 void imprimeAligne(const QString& s, const QString& decimales) {
@@ -119,21 +130,19 @@ void imprimeAligne(const QString& s, const QString& decimales) {
 }
 }  // namespace
 
+QString texteNombre(double v) {
+    if (!std::isfinite(v)) return texteNonFini;
+    QString entiere, decimales;
+    partiesNombre(v, entiere, decimales);
+    return entiere + decimales;
+}
+
 void imprimeNombre(double v) {
     if (impression.impressionAnnulee) return;
     if (!std::isfinite(v)) return imprimeNombre(texteNonFini);
-    double entier = std::trunc(std::fabs(v));
-    const double fraction = std::fabs(v) - entier;
-    QString decimales;
-    if (fraction >= 0.005) {
-        if (std::floor(fraction * 100 + 0.5) >= 100) {
-            entier += 1;
-            decimales = QLocale().decimalPoint() + QStringLiteral("00");
-        } else {
-            decimales = texteMotif(fraction, QStringLiteral(".00"));
-        }
-    }
-    imprimeAligne((v < 0 ? QStringLiteral("-") : QString()) + texteMotif(entier, QStringLiteral("##0")), decimales);
+    QString s, decimales;
+    partiesNombre(v, s, decimales);
+    imprimeAligne(s, decimales);
 }
 
 void imprimeNombre(double v, const QString& motif) {

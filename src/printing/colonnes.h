@@ -24,6 +24,13 @@ QString texteSimple(float v);
 template <std::integral T>
 QString texteSimple(T v) { return texteSimple(double(v)); }
 QString texteMotif(double v, const QString& motif);
+// A text handed to the printer as texteSimple hands a number, between two
+// blanks: the pair of wheels "07" of a coding-wheel row.
+QString texteEntreBlancs(const QString& texte);
+// The text of a number cell (imprimeNombre): the whole part, and two decimals
+// when the fraction is 0.005 or more. A window that shows a value its report
+// prints in a number cell writes it with this text.
+QString texteNombre(double v);
 
 int32_t calculeColonne(int16_t colonne);
 void placeColonne(int16_t colonne);

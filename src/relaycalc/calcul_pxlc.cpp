@@ -1,4 +1,5 @@
 #include "relaycalc/calcul_pxlc.h"
+#include "core/diagnostics.h"
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/outils.h"
@@ -24,9 +25,6 @@ float versSimple(double x) {
     return float(x);
 }
 
-// Int(x) as a wheel setting.
-int32_t roue(double x) { return versLong(pasEntiers(x, 1)); }
-
 // Set reactance of the zone grid for wheels n and range a.
 double grilleZone(int16_t a, int32_t n) { return divise(20.0 * a, in() * (double(n) + 1)); }
 double grilleX4(int32_t n) { return divise(500.0, in() * (double(n) + 1)); }
@@ -47,6 +45,18 @@ double limiteMonophasee(const Complexe& N, double k5) {
 }
 
 }  // namespace
+
+QString texteDeuxRoues(int32_t position) { return formateNombre(position, QStringLiteral("00")); }
+
+int32_t rouesSous(double q) {
+    if (!(verifie(q) > 0)) return 99;
+    return int32_t(borne(-pasEntiers(-borne(q, 0, 1000), 1) - 1, 0, 99));
+}
+
+int32_t rouesSur(double q) {
+    if (!(verifie(q) > 0)) return 99;
+    return int32_t(borne(pasEntiers(borne(q, 0, 1000), 1) - 1, 0, 99));
+}
 
 void gammeZone(double x, int16_t& a, int16_t& pa) {
     const float f = versSimple(x);
@@ -77,7 +87,7 @@ double coupeDelta(double delta) {
     return 0;
 }
 
-bool roueTeta(double teta, bool proposition, int16_t& position, int16_t& regle) {
+void roueTeta(double teta, int16_t& position, int16_t& regle) {
     struct Rang {
         double bas;
         int16_t regle;
@@ -88,21 +98,45 @@ bool roueTeta(double teta, bool proposition, int16_t& position, int16_t& regle) 
         if (teta >= rangs[i].bas) {
             position = int16_t(i + 1);
             regle = rangs[i].regle;
-            return true;
+            return;
         }
     }
-    if (proposition && teta < 45) return false;
     position = 16;
     regle = 45;
-    return true;
+}
+
+double guideSecondaire(double xPrim) { return divise(xPrim, reseau.rapportImpedance); }
+
+void releveEcarts() {
+    effaceEcarts();
+    const double i = in();
+    // N from 99 to 0: 20 a / ((N + 1) In) with a from 1 to 100, and
+    // 500 / ((N4 + 1) In).
+    const PlageAppareil zones = plageOhmsSecondaires(divise(0.2, i), divise(2000, i), true);
+    const EtatReseau& n = reseau;
+    ecartPlage(QStringLiteral("First zone reactance X1"), guideSecondaire(n.xPrim1), R.PD3A_X1reg_BT, zones);
+    ecartPlage(QStringLiteral("Second zone reactance X2"), guideSecondaire(n.xPrim2), R.PD3A_X2reg_BT, zones);
+    // The pick-up the load area leaves, as the proposal put it in its box.
+    ecartPlage(QStringLiteral("Forward pick up reactance X4"), R.PD3A_X4_bt, R.PD3A_X4reg_BT,
+               plageOhmsSecondaires(divise(5, i), divise(500, i), true));
+    ecartDeuxiemeZone(QStringLiteral("Second zone reactance X2"), R.PD3A_X2Reg_HT,
+                      QStringLiteral("raise X2 past the line's reactance"));
+    // The accessory is fitted to 5 A relays only.
+    if (!R.PXLC_psel || reseau.courantSecondaire != 5) return;
+    ecartPlage(QStringLiteral("PSEL 3002 forward reach X1"), guideSecondaire(n.xPrim3), R.PXLC_pselxavalregbt,
+               plageOhmsSecondaires(0.4, 51.2, false));
+    ecartPlage(QStringLiteral("PSEL 3002 backward reach X2"), guideSecondaire(n.xPrim3 - n.xLigne),
+               R.PXLC_pselxamontregbt, plageOhmsSecondaires(1, 16, false));
+    // The resistance the load area leaves, as the proposal put it.
+    ecartPlage(QStringLiteral("PSEL 3002 resistance R"), R.PXLC_pselrdesbt, R.PXLC_pselrregbt,
+               plageOhmsSecondaires(2, 32, false));
 }
 
 void proposeDepart() {
     const EtapeCalcul etape("the proposal");
-    const double ri = reseau.rapportImpedance;
-    R.PD3A_X1_bt = divise(reseau.xPrim1, ri);
-    R.PD3A_X2_bt = divise(reseau.xPrim2, ri);
-    R.PDS_x3_bt = divise(reseau.xPrim3, ri);
+    R.PD3A_X1_bt = guideSecondaire(reseau.xPrim1);
+    R.PD3A_X2_bt = guideSecondaire(reseau.xPrim2);
+    R.PDS_x3_bt = guideSecondaire(reseau.xPrim3);
     const double i = in();
     R.PXLC_ir = 0.2 * i;
     const double x3 = R.PDS_x3_bt;
@@ -172,24 +206,20 @@ void calculeZones(Membres& m, bool proposition) {
 
     if (proposition) {
         R.PXLC_X5_bT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
-        R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * ri);
+        R.PXLC_X5_HT = primaireAffiche(R.PXLC_X5_bT);
         R.PXLC_pk5 = coupeK5(divise(R.PXLC_X5_bT, R.PD3A_X4reg_BT), R.PXLC_k5);
     }
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
-    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * ri);
+    R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
 
     regleX1(R.PD3A_X1_bt);
     regleX2(R.PD3A_X2_bt);
 }
 
 namespace {
-// The two wheels of a reach hold the nearest reach they can set (0..99).
-int32_t roues(double q) { return int32_t(borne(roue(borne(q, -1, 1000)), 0, 99)); }
-
-// A zone reactance: a desired 0 is taken as 0.01; N = Int(20 a / (In X) -
-// ecart), so that the first zone is set under the desired reach (ecart 0)
-// and the second over it (ecart 1).
-void regleZone(double x, double ecart, double& bt, double& ht, int16_t& a, int16_t& pa, int32_t& n, double& reg,
+// A zone reactance: a desired 0 is taken as 0.01; the first zone is set at or
+// under the desired reach, the second at or over it.
+void regleZone(double x, bool sous, double& bt, double& ht, int16_t& a, int16_t& pa, int32_t& n, double& reg,
                double& regHT) {
     const double ri = reseau.rapportImpedance;
     if (x == 0) x = 0.01;
@@ -200,9 +230,10 @@ void regleZone(double x, double ecart, double& bt, double& ht, int16_t& a, int16
     } z;
     gammeZone(x, z.a, z.pa);
     z.ht = verifie(ri * x);
-    z.n = roues(divise(20.0 * z.a, in() * x) - ecart);
+    const double q = divise(20.0 * z.a, in() * x);
+    z.n = sous ? rouesSous(q) : rouesSur(q);
     z.reg = grilleZone(z.a, z.n);
-    z.regHT = verifie(z.reg * ri);
+    z.regHT = primaireAffiche(z.reg);
     bt = x;
     ht = z.ht;
     a = z.a;
@@ -214,12 +245,12 @@ void regleZone(double x, double ecart, double& bt, double& ht, int16_t& a, int16
 }  // namespace
 
 void regleX1(double x1) {
-    regleZone(x1, 0, R.PD3A_X1_bt, R.PD3A_X1_HT, R.PXLC_a1, R.PXLC_PA1, R.PXLC_N1, R.PD3A_X1reg_BT,
+    regleZone(x1, true, R.PD3A_X1_bt, R.PD3A_X1_HT, R.PXLC_a1, R.PXLC_PA1, R.PXLC_N1, R.PD3A_X1reg_BT,
               R.PD3A_X1Reg_HT);
 }
 
 void regleX2(double x2) {
-    regleZone(x2, 1, R.PD3A_X2_bt, R.PD3A_X2_HT, R.PXLC_a2, R.PXLC_PA2, R.PXLC_N2, R.PD3A_X2reg_BT,
+    regleZone(x2, false, R.PD3A_X2_bt, R.PD3A_X2_HT, R.PXLC_a2, R.PXLC_PA2, R.PXLC_N2, R.PD3A_X2reg_BT,
               R.PD3A_X2Reg_HT);
 }
 
@@ -227,11 +258,12 @@ void regleX4(double x4) {
     const double ri = reseau.rapportImpedance;
     if (x4 == 0) x4 = 0.01;
     const double ht = verifie(ri * x4);
-    const int32_t n = roues(divise(500, in() * x4));
+    // The pick-up never reaches past the desired X4.
+    const int32_t n = rouesSous(divise(500, in() * x4));
     const double reg = grilleX4(n);
-    const double regHT = verifie(reg * ri);
+    const double regHT = primaireAffiche(reg);
     const double x5 = x5Desire(x4, R.PXLC_pk5);
-    const double x5HT = verifie(x5 * ri);
+    const double x5HT = primaireAffiche(x5);
     R.PD3A_X4_bt = x4;
     R.PD3A_X4_HT = ht;
     R.PXLC_N4 = n;
@@ -239,7 +271,7 @@ void regleX4(double x4) {
     R.PD3A_X4Reg_HT = regHT;
     // X5 is set as k5 times the set X4, and desired as k5 times the desired X4.
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * reg);
-    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * ri);
+    R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
     R.PXLC_X5_bT = x5;
     R.PXLC_X5_HT = x5HT;
 }
@@ -247,18 +279,17 @@ void regleX4(double x4) {
 double x5Desire(double x4, double k5) { return pasEntiers(verifie(x4 * k5), 0.1) / 10; }
 
 void regleK5(double k5) {
-    const double ri = reseau.rapportImpedance;
     int16_t position = 0;
     const double k = coupeK5(k5, position);
     const double x5 = x5Desire(R.PD3A_X4_bt, k);
-    const double x5HT = verifie(x5 * ri);
+    const double x5HT = primaireAffiche(x5);
     const double reg = R.PD3A_X4reg_BT * k;
     R.PXLC_pk5 = k;
     R.PXLC_k5 = position;
     R.PXLC_X5_bT = x5;
     R.PXLC_X5_HT = x5HT;
     R.PXLC_X5reg_BT = reg;
-    R.PXLC_X5Reg_HT = verifie(reg * ri);
+    R.PXLC_X5Reg_HT = primaireAffiche(reg);
 }
 
 void regleIr(double ir) {
@@ -278,7 +309,7 @@ void regleKo(double ko) {
 
 void regleTeta(double teta) {
     const float t = versSimple(teta);
-    roueTeta(t, false, R.PXLC_PTETA, R.PXLC_TETA_regle);
+    roueTeta(t, R.PXLC_PTETA, R.PXLC_TETA_regle);
     R.PD3A_teta = t;
 }
 
@@ -293,13 +324,17 @@ void proposeAutresReglages() {
     // its last one.
     R.PXLC_Pko = int16_t(borne(pasProche(R.PD3A_ko_reg, 0.1), 0, 15));
     R.PXLC_ko_regle = R.PXLC_Pko / 10.0;
-    roueTeta(R.PXLC_teta, true, R.PXLC_PTETA, R.PXLC_TETA_regle);
+    roueTeta(R.PXLC_teta, R.PXLC_PTETA, R.PXLC_TETA_regle);
 }
+
+double largeurBandeBT() { return verifie(R.PD3A_X4reg_BT * R.PDS_delta); }
+
+double largeurBandeHT() { return primaireAffiche(largeurBandeBT()); }
 
 void calculeBande(Membres& m) {
     const EtapeCalcul etape("the out-of-step band");
-    m.largeurBandeBT = verifie(R.PD3A_X4reg_BT * R.PDS_delta);
-    m.largeurBandeHT = verifie(R.PD3A_X4Reg_HT * R.PDS_delta);
+    m.largeurBandeBT = largeurBandeBT();
+    m.largeurBandeHT = largeurBandeHT();
 }
 
 double sommePortee(double d, double p, double s, double sens) {
@@ -351,6 +386,7 @@ void verifieReglages() {
     if (R.PXLC_porteeTriAmont < m) m = R.PXLC_porteeTriAmont;
     const double amont = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(34, !n.ligneLongue && amont > m, amont);
+    releveEcarts();
 }
 
 namespace {
@@ -421,8 +457,8 @@ bool proposePSEL() {
     const double ri = reseau.rapportImpedance;
     const double phi = reseau.argLigne;
     R.PXLC_psel = R.PXLC_optionPsel;
-    R.PXLC_pselxavaldesbt = divise(reseau.xPrim3, ri);
-    R.PXLC_pselxamontdesbt = divise(reseau.xPrim3 - reseau.xLigne, ri);
+    R.PXLC_pselxavaldesbt = guideSecondaire(reseau.xPrim3);
+    R.PXLC_pselxamontdesbt = guideSecondaire(reseau.xPrim3 - reseau.xLigne);
     R.PXLC_pseltetades = R.PXLC_teta;
     rouesAvalPSEL();
 
@@ -494,10 +530,11 @@ void quantifiePSEL() {
     const double ri = reseau.rapportImpedance;
     const double rdes = R.PXLC_pselrdesbt;
     const double rdesHT = verifie(rdes * ri);
-    double rreg = 2 * (pasEntiers(rdes, 2) + 1);
-    if (rreg > 32) rreg = 32;
-    const double rregHT = verifie(rreg * ri);
-    const int16_t rc4 = versEntier(rreg / 2);
+    // Wheel rc4 sets 2 to 32 Ω in steps of 2: the resistance the load area
+    // leaves is not passed.
+    const int16_t rc4 = int16_t(borne(pasEntiers(rdes, 2), 1, 16));
+    const double rreg = 2.0 * rc4;
+    const double rregHT = primaireAffiche(rreg);
 
     // Wheel rc3 sets 1 to 16 Ω.
     const double amont = borne(pasEntiers(R.PXLC_pselxamontdesbt, 1), 1, 16);

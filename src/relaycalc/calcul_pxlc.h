@@ -8,6 +8,7 @@
 // 500 / ((N4 + 1) In), the backward pick-up X5 = k5 × X4. Reactances are
 // entered in secondary ohms, primary = secondary × rapportImpedance.
 #pragma once
+#include <QString>
 #include <cstdint>
 
 namespace pxlc {
@@ -25,16 +26,37 @@ struct Membres {
     double xPompageAmont = 0;
 };
 
+// Two ten-position wheels N setting k / (N + 1), for a desired value whose
+// quotient k / desired is q (counted on its decimal): the largest setting at
+// or under the desired value (N + 1 the whole number at or above q), or the
+// smallest at or over it (N + 1 the whole number at or below q); both within
+// 0..99, and a q of 0 or less (no desired reach) gives 99.
+int32_t rouesSous(double q);
+int32_t rouesSur(double q);
+
+// A pair of ten-position wheels as the windows and the reports write it:
+// its two digits.
+QString texteDeuxRoues(int32_t position);
+
 // Range factor a and its position Pa of a zone reactance (secondary ohms).
 void gammeZone(double x, int16_t& a, int16_t& pa);
 // k5 snapped to 1/8, 1/4, 1/2 or 1, with its position K5 (1..4).
 double coupeK5(double k5, int16_t& position);
 // δ cut down to 0, 0.1, 0.2, 0.4 or 1.
 double coupeDelta(double delta);
-// Line-argument wheel: position and set angle for θ (degrees). In the
-// proposal a θ below 45 changes nothing (false); in the entry box every θ
-// below 47 gives position 16.
-bool roueTeta(double teta, bool proposition, int16_t& position, int16_t& regle);
+// Line-argument wheel: position and set angle for θ (degrees), the proposal's
+// and the box's alike; every θ below 47 gives position 16 (45°).
+void roueTeta(double teta, int16_t& position, int16_t& regle);
+
+// A guide reach (primary ohms) in secondary ohms, as the proposal takes it
+// and the check compares it: the zones from xPrim1..3, the PSEL 3002's
+// forward reach from xPrim3 and its backward reach from xPrim3 - xLigne.
+double guideSecondaire(double xPrim);
+
+// The gaps between what the guide and the proposal ask for and what the
+// wheels set (zones, pick-up, and the PSEL 3002's reaches and resistance
+// when it is used), and a second zone short of the line's end.
+void releveEcarts();
 
 // Fill step, proposal mode: desired X1, X2, X3, ir, δ, the scheme (none,
 // acceleration on a long line), k5, ko and the line argument from the
@@ -69,7 +91,10 @@ void regleTeta(double teta);
 
 // "Other settings" step, proposal branch: ir, θ and ko wheels.
 void proposeAutresReglages();
-// Out-of-step band width.
+// Out-of-step band width δ × set X4, secondary and primary, as the window
+// and the report show it.
+double largeurBandeBT();
+double largeurBandeHT();
 void calculeBande(Membres& m);
 
 // sens × D s + √|D² s² + p|: with p = 4 X4 X5 and D = X4 − X5, twice the

@@ -8,6 +8,7 @@
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
+#include <QString>
 #include <algorithm>
 #include <cmath>
 
@@ -121,10 +122,10 @@ void proposeResistances() {
     const EtapeCalcul etape("the resistive reaches");
     // A smallest limit below ΔR gives no resistance rather than a negative
     // one.
-    const double rmoc = borne(pasEntiers(divise(R.SA511_rcharge, reseau.rapportImpedance), 1, R.SA511_deltar), 0, 200);
+    const double rmoc = borne(pasEntiers(resistanceDesiree(), 1), resistanceMini, resistanceMaxi);
     R.Epac_rmoc_bt = rmoc;
     R.Epac_rbic_bt = rmoc;
-    R.Epac_rmor_bt = std::min(2 * rmoc, 200.0);
+    R.Epac_rmor_bt = std::min(2 * rmoc, resistanceMaxi);
     R.Epac_rbir_bt = rmoc;
 }
 
@@ -134,10 +135,7 @@ bool proposeBande() {
     R.Epac_deltaf = 2;
     const bool compatible = limitesProposition();
     R.SA511_deltar_ht = verifie((n.xSource + n.xLigne) * (R.Epac_deltaf * coefBande));
-    double deltar = divise(R.SA511_deltar_ht, n.rapportImpedance);
-    if (deltar < deltaRMini) deltar = deltaRMini;
-    if (deltar > deltaRMaxi) deltar = deltaRMaxi;
-    R.SA511_deltar = deltar;
+    R.SA511_deltar = borne(deltaRDesire(), deltaRMini, deltaRMaxi);
 
     R.PXLN_IoActif = true;
     R.PXLN_io = 20;
@@ -178,36 +176,75 @@ double rapportRX(double rmocSecondaire, double x1) {
     return divise(rmocSecondaire * reseau.rapportImpedance, reseau.xLigne * x1 / 100);
 }
 
-void proposeZones() {
-    const EtapeCalcul etape("the zones");
+bool zonesNonReglees() {
+    for (size_t i = 1; i <= 5; ++i)
+        if (R.SA511_x[i] != 0) return false;
+    return true;
+}
+
+std::array<double, 6> zonesDesirees() {
     const EtatReseau& n = reseau;
     const double xl = n.xLigne;
-    double x1 = pasEntiers(divise(1000 * n.xPrim1, xl), 1) / 10;
-    if (x1 > 200) x1 = 200;
-    double x2 = pasEntiers(divise(1000 * n.xPrim2, xl) + 1, 1) / 10;
-    if (x2 > 500) x2 = 500;
-    double x3 = n.typeLigne == 3 ? 1.25 * x2 : pasEntiers(divise(1000 * n.xPrim3, xl), 1) / 10;
-    if (x3 > 1000) x3 = 1000;
-    const double x4 = x3;
-    double x5 = x4 - 100;
+    std::array<double, 6> x{};
+    x[1] = pasEntiers(divise(1000 * n.xPrim1, xl), 1) / 10;
+    x[2] = pasEntiers(divise(1000 * n.xPrim2, xl) + 1, 1) / 10;
+    x[3] = n.typeLigne == 3 ? 1.25 * std::min(x[2], portees[2].haut)
+                            : pasEntiers(divise(1000 * n.xPrim3, xl), 1) / 10;
+    x[4] = std::min(x[3], portees[3].haut);
+    x[5] = x[4] - 100;
 
     // Backward pick-up deep enough for the resistive side, which crosses the
     // directional line at -30°, in secondary ohms.
     const double rr = R.Epac_rmoc_bt;
     const double xls = divise(xl, n.rapportImpedance);
-    const double x5s = xls * x5 / 100;
+    const double x5s = xls * x[5] / 100;
     const double t = std::tan(n.argLigne);
     const double u = std::tan(PI / 6);
     const double d = divise(rr * t * u, u + t);
-    if (d > x5s || rr / 4 > x5s) x5 = d >= rr / 4 ? divise(100 * 1.1 * d, xls) : divise(100 * (rr / 4), xls);
-    if (x5 > 200) x5 = 200;
+    if (d > x5s || rr / 4 > x5s) x[5] = d >= rr / 4 ? divise(100 * 1.1 * d, xls) : divise(100 * (rr / 4), xls);
+    return x;
+}
 
-    R.SA511_x[1] = x1;
-    R.SA511_x[2] = x2;
-    R.SA511_x[3] = x3;
-    R.SA511_x[4] = x4;
-    R.SA511_x[5] = x5;
-    R.SA511_ro = divise(R.Epac_rmoc_ht, xl * x1 / 100);
+void proposeZones() {
+    const EtapeCalcul etape("the zones");
+    // Each reach held within what the relay sets.
+    const std::array<double, 6> x = zonesDesirees();
+    for (size_t i = 1; i <= 5; ++i) R.SA511_x[i] = borne(x[i], portees[i - 1].bas, portees[i - 1].haut);
+    R.SA511_ro = divise(R.Epac_rmoc_ht, reseau.xLigne * R.SA511_x[1] / 100);
+}
+
+double resistanceDesiree() { return divise(R.SA511_rcharge, reseau.rapportImpedance) - R.SA511_deltar; }
+
+double deltaRDesire() {
+    const EtatReseau& n = reseau;
+    return divise((n.xSource + n.xLigne) * (2 * coefBande), n.rapportImpedance);
+}
+
+void releveEcarts() {
+    effaceEcarts();
+    const QString pourcent = QStringLiteral("% XL");
+    const QString plusLoin = QStringLiteral("the PXLN reaches no further: choose a relay with a longer reach");
+    const QString plusPres = QStringLiteral("the PXLN reaches no shorter: choose a relay with a shorter reach");
+    const char* noms[] = {"First zone", "Second zone", "Third zone", "Limit of forward pick up",
+                          "Limit of backward pick up"};
+    const std::array<double, 6> x = zonesDesirees();
+    for (size_t i = 1; i <= 5; ++i) {
+        const Plage& p = portees[i - 1];
+        ecartPlage(QString::fromUtf8(noms[i - 1]), x[i], R.SA511_x[i], {p.bas, p.haut, pourcent, QString(), plusPres, plusLoin});
+    }
+    ecartDeuxiemeZone(QStringLiteral("Second zone"), R.Epac_zone_ht[2],
+                      QStringLiteral("raise the second zone past 100 % of the line's reactance"));
+
+    // The resistances the load area leaves less the band, as the proposal
+    // takes them: rmoc, rbic and rbir, and twice that for rmor.
+    const PlageAppareil resistances = plageOhmsSecondaires(resistanceMini, resistanceMaxi, false);
+    const double r = resistanceDesiree();
+    ecartPlage(QStringLiteral("Phase to earth classic resistance"), r, R.Epac_rmoc_bt, resistances);
+    ecartPlage(QStringLiteral("Phase to phase classic resistance"), r, R.Epac_rbic_bt, resistances);
+    ecartPlage(QStringLiteral("Phase to earth quick resistance"), 2 * r, R.Epac_rmor_bt, resistances);
+    ecartPlage(QStringLiteral("Phase to phase quick resistance"), r, R.Epac_rbir_bt, resistances);
+    ecartPlage(QStringLiteral("Out of step bandwidth ΔR"), deltaRDesire(), R.SA511_deltar,
+               plageOhmsSecondaires(deltaRMini, deltaRMaxi, false));
 }
 
 void verifieReglages() {
@@ -236,12 +273,18 @@ void verifieReglages() {
         const double limite = 1.3 * n.x1Distant - 1.06 * xl;
         diagnostic(49, z5 < limite, limite);
     }
+    releveEcarts();
 }
 
 double regleSeuilIoIi(double v) { return v < 10 || v > 50 ? 20 : v; }
 double regleSeuilIp(double v) { return v < 1 || v > 10 ? 4 : v; }
 double regleTempoPompage(double v) { return v < 0 || v > 30000 ? 4000 : v; }
-double regleTemporisation(double v) { return v < 0 || v > 10000 ? 0 : v; }
+int32_t temporisationAppareil(int etage, double t) {
+    if (etage == 1 && t < 100) return versLong(t);
+    return versLong(pasProche(t, 10) * 10);
+}
+double regleTemporisation(double v) { return temporisationAppareil(2, v < 0 || v > 10000 ? 0 : v); }
+double regleTemporisation1(double v) { return temporisationAppareil(1, v < 0 || v > 10000 ? 0 : v); }
 double regleTd(double v) { return v > tdMaxi ? tdMaxi : v; }
 
 }  // namespace pxln

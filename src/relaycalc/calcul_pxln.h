@@ -7,6 +7,7 @@
 // Resistances and the out-of-step band ΔR are in secondary ohms, reaches in
 // per cent of xLigne, current thresholds in per cent of In.
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace pxln {
@@ -17,6 +18,14 @@ constexpr double coefBande = 0.047123889803846845;
 constexpr double deltaRMini = 0.2;
 constexpr double deltaRMaxi = 25;
 constexpr double tdMaxi = 150;
+// The loop resistances, secondary ohms.
+constexpr double resistanceMini = 0;
+constexpr double resistanceMaxi = 200;
+// The reaches x1..x5 in per cent of the line's reactance (entries 0..4).
+struct Plage {
+    double bas, haut;
+};
+inline constexpr Plage portees[5] = {{10, 200}, {10, 500}, {10, 1000}, {10, 1000}, {10, 200}};
 
 // Proposal: ΔF = 2 Hz, the load-area limits, ΔR from ΔF held in
 // deltaRMini..deltaRMaxi, and the defaults of the out-of-step page.
@@ -39,7 +48,20 @@ void proposeResistances();
 // and the error is raised.
 void recalculeDeltaR(double deltar, bool proposition);
 
-// Proposal of the reaches x1..x5 and R/X (proposal mode, zones not frozen).
+// No reach was ever set (all five 0).
+bool zonesNonReglees();
+// The reaches x1..x5 (entries 1..5) the guide asks for, in per cent of the
+// line's reactance, before the relay's range holds them.
+std::array<double, 6> zonesDesirees();
+// The loop resistance the load area leaves less ΔR, and the band ΔR for
+// ΔF = 2 Hz, secondary ohms, before the relay's range holds them.
+double resistanceDesiree();
+double deltaRDesire();
+// The gaps between what the guide and the proposal ask for and what the
+// relay sets, and a second zone short of the line's end.
+void releveEcarts();
+// Proposal of the reaches x1..x5 and R/X (proposal mode, zones not frozen),
+// each held within the relay's range.
 void proposeZones();
 // R/X = rmoc primary / (xLigne × x1 / 100).
 double rapportRX(double rmocSecondaire, double x1);
@@ -50,7 +72,12 @@ void verifieReglages();
 double regleSeuilIoIi(double v);   // 10..50, else 20
 double regleSeuilIp(double v);     // 1..10, else 4
 double regleTempoPompage(double v);  // 0..30000, else 4000
-double regleTemporisation(double v);  // 0..10000, else 0
+// The step timers, 0..10000 (else 0), as the device sets them: to the
+// nearest 10 ms, halves up; the first step timer to the millisecond below
+// 100 ms.
+double regleTemporisation(double v);
+double regleTemporisation1(double v);
+int32_t temporisationAppareil(int etage, double t);
 double regleTd(double v);          // at most tdMaxi
 
 }  // namespace pxln

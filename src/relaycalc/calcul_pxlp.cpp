@@ -11,6 +11,7 @@
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pxlp {
@@ -22,15 +23,16 @@ double in() { return double(reseau.courantSecondaire); }
 double ri() { return reseau.rapportImpedance; }
 bool proposition() { return core.modeReglerTout; }
 
-// Int(x) as a wheel setting.
-int32_t roue(double x) { return versLong(pasEntiers(x, 1)); }
 // A 16-position wheel: Int(x) held within 0..15.
 int16_t roue16(double x) { return int16_t(borne(pasEntiers(x, 1), 0, 15)); }
 
 double reactanceZone(int16_t a, int32_t n) { return divise(20.0 * a, (double(n) + 1) * in()); }
 double reactanceX4(int32_t n) { return divise(500.0, (double(n) + 1) * in()); }
-// The two pick-up wheels hold the nearest reach they can set (3..99).
-int32_t rouesX4(double q) { return int32_t(borne(roue(borne(q, 0, 1000)), 3, 99)); }
+// The two pick-up wheels (3..99), for the proposal and the box alike: the
+// largest reach at or under the desired X4, which the load area limits.
+int32_t rouesX4(double x4) {
+    return x4 > 0 ? std::max(pxlc::rouesSous(divise(500, x4 * in())), int32_t(3)) : 99;
+}
 
 struct Zone {
     double& desire;
@@ -51,13 +53,12 @@ Zone zone(int z) {
 }
 
 // Wheels and set value of a zone from its desired value x (not 0). The
-// first zone is set under the desired reach, the others over it; the two
-// wheels hold the nearest reach they can set (positions 0..99).
+// first zone is set at or under the desired reach, the others at or over it.
 void roueZone(int z, Zone& Z, double x) {
-    const double q = borne(divise(20.0 * Z.a, in() * x), 0, 1000);
-    Z.n = int32_t(borne(z == 1 ? roue(q) : roue(q - 1), 0, 99));
+    const double q = divise(20.0 * Z.a, in() * x);
+    Z.n = z == 1 ? pxlc::rouesSous(q) : pxlc::rouesSur(q);
     Z.regle = reactanceZone(Z.a, Z.n);
-    Z.regleHT = verifie(Z.regle * ri());
+    Z.regleHT = primaireAffiche(Z.regle);
 }
 }  // namespace
 
@@ -66,24 +67,6 @@ int16_t facteurGamme(double x) {
     if (x < 2) return 5;
     if (x < 10) return 10;
     return 50;
-}
-
-int16_t tetaProposee(int16_t teta) {
-    struct Rang {
-        int16_t haut, valeur;
-    };
-    static const Rang rangs[] = {{44, 43}, {47, 47}, {49, 49}, {51, 51}, {53, 53}, {56, 55}, {58, 58}, {61, 60},
-                                 {64, 63}, {67, 66}, {70, 69}, {73, 72}, {77, 76}, {80, 79}, {84, 83}};
-    for (const Rang& r : rangs)
-        if (teta <= r.haut) return r.valeur;
-    return 86;
-}
-
-int16_t positionTeta(float teta) {
-    static const int16_t valeurs[] = {86, 83, 79, 76, 72, 69, 66, 63, 60, 58, 55, 53, 51, 49, 47, 43};
-    for (int i = 0; i < 16; ++i)
-        if (teta == float(valeurs[i])) return int16_t(i + 1);
-    return 0;
 }
 
 double coupeAB(double ab, double& angle) {
@@ -105,9 +88,9 @@ void calculeParametresEtZones(Membres& m) {
     const EtapeCalcul etape("the parameters and zones");
     const double i = in();
     if (proposition()) {
-        R.PD3A_X1_bt = divise(reseau.xPrim1, ri());
-        R.PD3A_X2_bt = divise(reseau.xPrim2, ri());
-        R.PD3A_x3_bt = divise(reseau.xPrim3, ri());
+        R.PD3A_X1_bt = pxlc::guideSecondaire(reseau.xPrim1);
+        R.PD3A_X2_bt = pxlc::guideSecondaire(reseau.xPrim2);
+        R.PD3A_x3_bt = pxlc::guideSecondaire(reseau.xPrim3);
         R.PXLC_ir = 0.2 * i;
     }
 
@@ -123,22 +106,19 @@ void calculeParametresEtZones(Membres& m) {
         roueZone(z, Z, Z.desire);
     }
 
-    if (proposition()) {
-        R.PXLC_teta = versEntier(pasProche(radVersDeg(reseau.argLigne), 1));
-        R.PD3A_teta = tetaProposee(R.PXLC_teta);
-    }
-    if (R.PD3A_teta == 0) R.PD3A_teta = 75;
-    // A value off the proposal list (75, or 45 from the box) keeps the
-    // position.
-    if (const int16_t p = positionTeta(R.PD3A_teta)) R.PXLC_PTETA = p;
+    // The line-argument wheel as its box sets it: the proposal from the
+    // line's argument in whole degrees, otherwise the set value (75 when
+    // none was ever set) taken again to the wheel.
+    if (proposition()) R.PXLC_teta = versEntier(pasProche(radVersDeg(reseau.argLigne), 1));
+    const float teta = proposition() ? float(R.PXLC_teta) : R.PD3A_teta == 0 ? 75.0f : R.PD3A_teta;
+    int16_t position = 0, valeur = 0;
+    pxlc::roueTeta(teta, position, valeur);
+    R.PD3A_teta = valeur;
+    R.PXLC_PTETA = position;
 
     // The ko and ir wheels have 16 positions, as their boxes hold them.
-    if (proposition()) {
-        R.PD3A_ko_reg = reseau.koLigne;
-        R.PXLC_Pko = roue16(10 * reseau.koLigne + 0.5);
-    } else {
-        R.PXLC_Pko = versEntier(borne(pasProchePair(R.PD3A_ko_reg, 0.1), 0, 15));
-    }
+    if (proposition()) R.PD3A_ko_reg = reseau.koLigne;
+    R.PXLC_Pko = int16_t(borne(pasProche(R.PD3A_ko_reg, 0.1), 0, 15));
     R.PXLC_ko_regle = 0.1 * R.PXLC_Pko;
     R.PXLC_Pir = roue16(divise(divise(R.PXLC_ir, 0.2), i) + 0.5);
     R.PXLC_ir_regle = R.PXLC_Pir * i * 0.2;
@@ -168,8 +148,8 @@ void calculeParametresEtZones(Membres& m) {
     R.PDS_delta = coupeDelta(R.PDS_delta);
     // The band follows the set X4 of the previous run of the chain.
     if (R.PD3A_Pompage) {
-        m.largeurBandeBT = verifie(R.PD3A_X4reg_BT * R.PDS_delta);
-        m.largeurBandeHT = verifie(R.PD3A_X4Reg_HT * R.PDS_delta);
+        m.largeurBandeBT = pxlc::largeurBandeBT();
+        m.largeurBandeHT = pxlc::largeurBandeHT();
     } else {
         R.PDS_delta = 0.01;
     }
@@ -179,15 +159,16 @@ void regleAB(double ab) { R.PXLP_ab = coupeAB(ab, R.PXLP_angleAB); }
 
 void regleDelta(double delta, Membres& m) {
     R.PDS_delta = coupeDelta(delta);
-    m.largeurBandeBT = verifie(R.PD3A_X4reg_BT * R.PDS_delta);
-    m.largeurBandeHT = verifie(R.PD3A_X4Reg_HT * R.PDS_delta);
+    m.largeurBandeBT = pxlc::largeurBandeBT();
+    m.largeurBandeHT = pxlc::largeurBandeHT();
 }
 
-void regleG(int16_t g) { R.PXLP_g = g == 0 || g == 10 ? g : 1; }
+// The nearest of 0, 1 and 10.
+void regleG(int16_t g) { R.PXLP_g = g <= 0 ? 0 : g <= 5 ? 1 : 10; }
 
 void regleTeta(int16_t teta) {
     int16_t position = 0, valeur = 0;
-    pxlc::roueTeta(teta, false, position, valeur);
+    pxlc::roueTeta(teta, position, valeur);
     R.PXLC_teta = teta;
     R.PD3A_teta = valeur;
     R.PXLC_PTETA = position;
@@ -294,14 +275,15 @@ void proposeX4X5() {
     const double k5 = R.PXLC_pk5;
     R.PD3A_X4_HT = R.PD3A_Pompage ? divise(R.PXLP_XAvalMax_HT, 1 + R.PDS_delta) : R.PXLP_XAvalMax_HT;
     R.PD3A_X4_bt = divise(R.PD3A_X4_HT, ri());
-    if (R.PD3A_X4_bt < 1) R.PD3A_X4_bt = 10;
-    R.PXLC_N4 = rouesX4(divise(500, R.PD3A_X4_bt * in()));
+    R.PXLC_N4 = rouesX4(R.PD3A_X4_bt);
     R.PD3A_X4reg_BT = reactanceX4(R.PXLC_N4);
-    R.PD3A_X4Reg_HT = verifie(R.PD3A_X4reg_BT * ri());
-    R.PXLC_X5_bT = verifie(k5 * R.PD3A_X4_bt);
+    R.PD3A_X4Reg_HT = primaireAffiche(R.PD3A_X4reg_BT);
+    // The desired X5 follows the set X4, so that it lies within the k5 the
+    // device holds.
+    R.PXLC_X5_bT = verifie(k5 * R.PD3A_X4reg_BT);
     R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * ri());
     R.PXLC_X5reg_BT = verifie(k5 * R.PD3A_X4reg_BT);
-    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * ri());
+    R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
 }
 
 void calculeReglageX4X5() {
@@ -313,11 +295,11 @@ void calculeReglageX4X5() {
 
     const double delta = R.PDS_delta, x4 = R.PD3A_X4reg_BT, k5 = R.PXLC_pk5;
     R.PXLP_XpompageAval_BT = verifie(R.PD3A_Pompage ? (1 + delta) * x4 : x4);
-    R.PXLP_XpompageAval_HT = verifie(R.PXLP_XpompageAval_BT * rho);
+    R.PXLP_XpompageAval_HT = primaireAffiche(R.PXLP_XpompageAval_BT);
     R.PXLC_X5reg_BT = verifie(k5 * x4);
-    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * rho);
+    R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
     R.PXLP_XpompageAmont_BT = verifie(R.PD3A_Pompage ? delta * x4 + R.PXLC_X5reg_BT : R.PXLC_X5reg_BT);
-    R.PXLP_XpompageAmont_HT = verifie(R.PXLP_XpompageAmont_BT * rho);
+    R.PXLP_XpompageAmont_HT = primaireAffiche(R.PXLP_XpompageAmont_BT);
 }
 
 void calculeResistances() {
@@ -356,13 +338,13 @@ void regleX4(double x4) {
     if (x4 == 0) x4 = 0.1;
     R.PD3A_X4_bt = x4;
     R.PD3A_X4_HT = verifie(x4 * rho);
-    const int32_t n = rouesX4(divise(500, x4 * in()) - 1);
+    const int32_t n = rouesX4(x4);
     R.PXLC_N4 = n;
     R.PD3A_X4reg_BT = reactanceX4(n);
-    R.PD3A_X4Reg_HT = verifie(R.PD3A_X4reg_BT * rho);
+    R.PD3A_X4Reg_HT = primaireAffiche(R.PD3A_X4reg_BT);
     // X5 is set as k5 times the set X4.
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
-    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * rho);
+    R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
 }
 
 void positionK5() {
@@ -378,18 +360,27 @@ void positionK5() {
     }
 }
 
-void regleX5(double x5) {
-    const double rho = ri();
+void x5Desire(double x5) {
     R.PXLC_X5_bT = x5;
+    R.PXLC_X5_HT = verifie(x5 * ri());
+}
+
+bool x5Tenu() {
+    // On the hundredths the X5 box shows.
+    const double x4 = R.PD3A_X4reg_BT, x5 = R.PXLC_X5_bT;
+    return x5 >= x4 / 8 - 0.005 && x5 <= x4 + 0.005;
+}
+
+void regleX5(double x5) {
+    x5Desire(x5);
     if (R.PD3A_X4reg_BT == 0) R.PD3A_X4reg_BT = 0.1;
     const double k = divise(x5, R.PD3A_X4reg_BT);
-    R.PXLC_X5_HT = verifie(x5 * rho);
     // Snapped up, with its position K5.
     int16_t position = 0;
     R.PXLC_pk5 = pxlc::coupeK5(k, position);
     positionK5();
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
-    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * rho);
+    R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
 }
 
 void reglePk5(double k5) {
@@ -407,7 +398,7 @@ void reglePk5(double k5) {
     R.PXLC_X5_bT = verifie(R.PD3A_X4reg_BT * R.PXLC_pk5);
     R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * rho);
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
-    R.PXLC_X5Reg_HT = verifie(R.PXLC_X5reg_BT * rho);
+    R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
 }
 
 void proposeSignalisation() {
@@ -433,7 +424,7 @@ void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     R.PXLP_X5prime_BT = divise(R.PXLC_X5reg_BT, unPlusKo(R.PD3A_ko_reg));
-    R.PXLP_X5prime_HT = verifie(R.PXLP_X5prime_BT * n.rapportImpedance);
+    R.PXLP_X5prime_HT = primaireAffiche(R.PXLP_X5prime_BT);
 
     const double loin = 0.8 * n.xTransfoDistant + 0.9 * n.xLigne;
     const double pres = 0.8 * n.xTransfoLocal;
@@ -445,6 +436,25 @@ void verifieReglages() {
     diagnostic(40, 1.15 * R.PXLP_XpompageAmont_HT > pres, pres / 1.15);
     const double amont = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(41, !n.ligneLongue && amont > R.PXLC_X5Reg_HT, amont);
+    releveEcarts();
+}
+
+void releveEcarts() {
+    effaceEcarts();
+    const double i = in();
+    // The zones from N = 99 with a = 1 to the 200 Ω their rule holds; the
+    // pick-up on N4 from 99 to 3.
+    const PlageAppareil zones = plageOhmsSecondaires(divise(0.2, i), 200, true);
+    const EtatReseau& n = reseau;
+    const char* noms[] = {"First zone reactance (X1)", "Second zone reactance (X2)", "Third zone reactance (X3)"};
+    const double guides[] = {n.xPrim1, n.xPrim2, n.xPrim3};
+    for (int z = 1; z <= 3; ++z)
+        ecartPlage(QString::fromUtf8(noms[z - 1]), pxlc::guideSecondaire(guides[z - 1]), zone(z).regle, zones);
+    // The pick-up the load area leaves, as the proposal put it in its box.
+    ecartPlage(QStringLiteral("Forward pick up reactance (X4)"), R.PD3A_X4_bt, R.PD3A_X4reg_BT,
+               plageOhmsSecondaires(divise(5, i), divise(125, i), true));
+    ecartDeuxiemeZone(QStringLiteral("Second zone reactance (X2)"), R.PD3A_X2Reg_HT,
+                      QStringLiteral("raise X2 past the line's reactance"));
 }
 
 bool problemeReglage() { return diag.diagDiscordance[34] || diag.diagDiscordance[37]; }

@@ -27,12 +27,6 @@ struct Membres {
 
 // Range factor a of a zone from its desired secondary reactance.
 int16_t facteurGamme(double x);
-// Line-argument wheel of the proposal: the wheel value for a whole number of
-// degrees (nearest, ties to the higher).
-int16_t tetaProposee(int16_t teta);
-// Position 1..16 whose proposal value (86 .. 47, 43) is exactly teta; 0 when
-// none is.
-int16_t positionTeta(float teta);
 // a/b snapped down to 1, 0.84, 0.7, 0.58 or 0.47; angle gets its lens angle.
 double coupeAB(double ab, double& angle);
 // δ snapped down to 1, 0.4, 0.2 or 0.1.
@@ -46,6 +40,7 @@ void calculeParametresEtZones(Membres& m);
 // when they raise.
 void regleAB(double ab);
 void regleDelta(double delta, Membres& m);
+// g is one of 0, 1 and 10: the nearest.
 void regleG(int16_t g);
 // ir and ko: the wheels of the PXLC, Int(v / step + 0.5) held within 0..15.
 using pxlc::regleIr;
@@ -89,6 +84,11 @@ bool clicPompage(bool coche);
 void positionK5();
 // Entry-box rules of the page "Pick up"; X4 also sets X5 = k5 X4.
 void regleX4(double x4);
+// The desired X5 alone; then whether it lies within what k5 (1/8 to 1) makes
+// of the set X4, a tie of the two boxes; then k5 snapped up from it, with
+// the set X5.
+void x5Desire(double x5);
+bool x5Tenu();
 void regleX5(double x5);
 // k5 snapped down; the desired X5 is the set X4 times the k5 held.
 void reglePk5(double k5);
@@ -107,8 +107,12 @@ int16_t regleTemporisation(int n, int16_t valeur);
 // First-step timer warnings for the options as they stand; empty when
 // neither applies.
 QString avertissementT1(int16_t t1, bool verrouillage, bool acceleration);
-// X'5 and diagnostics 35 to 41.
+// X'5 and diagnostics 35 to 41, then the gaps.
 void verifieReglages();
+// The gaps between what the guide and the proposal ask for and what the
+// wheels set (zones and forward pick-up), and a second zone short of the
+// line's end.
+void releveEcarts();
 // Diagnostic 35 or 38 is set: the problem panel has something to offer.
 bool problemeReglage();
 // "Set" of the problem panel: the chosen a/b, k5 and δ (0: no choice, the

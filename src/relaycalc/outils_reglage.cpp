@@ -13,6 +13,7 @@
 #include "relaycalc/reglages.h"
 
 #include <QMessageBox>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -151,6 +152,44 @@ void ecart(Ecart e) {
     ecartsChanges();
 }
 
+namespace {
+// Equal within the rounding of a set value computed from its wheels.
+bool auBout(double regle, double bout) { return std::fabs(regle - bout) <= 1e-9 * std::max(1.0, std::fabs(bout)); }
+
+QString valeurEcart(double v, const QString& unite) {
+    return formateNombre(v, QStringLiteral("##0.00")) + (unite.isEmpty() ? QString() : QLatin1Char(' ') + unite);
+}
+}  // namespace
+
+PlageAppareil plageOhmsSecondaires(double bas, double haut, bool selonIn) {
+    const QString condition =
+        selonIn ? QStringLiteral("at In = ") + formateNombre(reseau.courantSecondaire, QStringLiteral("0.##")) +
+                      QStringLiteral(" A")
+                : QString();
+    return {bas, haut, QStringLiteral("ΩS"), condition,
+            QStringLiteral("choose a current transformer of a higher ratio"),
+            QStringLiteral("choose a current transformer of a lower ratio")};
+}
+
+void ecartPlage(const QString& reglage, double voulu, double regle, const PlageAppareil& p) {
+    const bool dessous = voulu < p.bas && auBout(regle, p.bas);
+    const bool dessus = voulu > p.haut && auBout(regle, p.haut);
+    if (!dessous && !dessus) return;
+    QString limite = (dessous ? QStringLiteral("the smallest step of the relay, ") : QStringLiteral("the largest step of the relay, ")) +
+                     valeurEcart(dessous ? p.bas : p.haut, p.unite);
+    if (!p.condition.isEmpty()) limite += QLatin1Char(' ') + p.condition;
+    ecart({reglage, voulu, regle, p.unite, limite, dessous ? p.remedeBas : p.remedeHaut});
+}
+
+void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede) {
+    const EtatReseau& n = reseau;
+    if (x2 > n.xLigne) return;
+    const double voulu = n.xPrim2 > n.xLigne ? n.xPrim2 : n.xLigne;
+    ecart({reglage, voulu, x2, QStringLiteral("ΩP"),
+           QStringLiteral("a reach short of the line's far end, XL = ") + valeurEcart(n.xLigne, QStringLiteral("ΩP")),
+           remede});
+}
+
 bool calculeAPart(const std::function<void()>& calcul) {
     const EtatReglages reglagesAvant = reglages;
     const EtatReseau reseauAvant = reseau;
@@ -228,6 +267,12 @@ double sansEffet(const std::function<double()>& calcul) {
     double v = std::numeric_limits<double>::quiet_NaN();
     calculeAPart([&] { v = valeurOuNonFinie(calcul); });
     return v;
+}
+
+double primaireAffiche(double secondaire) { return primaireAffiche(secondaire, reseau.rapportImpedance); }
+
+double primaireAffiche(double secondaire, double rapportImpedance) {
+    return verifie(auCentieme(secondaire) * rapportImpedance);
 }
 
 double commeAffiche(double v, int decimales) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <QString>
 
 struct Complexe;
 struct Ecart;
@@ -30,6 +31,14 @@ double racineArrondie(double x, double echelle = 1);
 // v as a box of `decimales` decimals shows it (halves away from zero, on
 // the decimal seen): a setting is what its box shows.
 double commeAffiche(double v, int decimales);
+
+// The primary ohms of a set value in secondary ohms, as its window and its
+// report show them beside it: the secondary to the hundredth of a number
+// cell (auCentieme), times the impedance ratio.
+double primaireAffiche(double secondaire);
+// The same with the impedance ratio of another setting (a superposition
+// slot's).
+double primaireAffiche(double secondaire, double rapportImpedance);
 
 // Resistive distance of a load point from the line-impedance direction,
 // reduced by the safety ratio 0.9 / 1.1: |sin(φ - arg N) / sin φ| × |N| × 0.9 / 1.1.
@@ -106,6 +115,29 @@ void diagnostic(int n, bool discordance, double limite);
 // recorded one by one from the settings as they stand.
 void effaceEcarts();
 void ecart(Ecart e);
+// The device's steps of a setting: its smallest and largest set values, in
+// `unite`, with what they depend on ("at In = 1 A", or empty), and what to
+// change when the rule asks for less than the smallest or more than the
+// largest.
+struct PlageAppareil {
+    double bas = 0;
+    double haut = 0;
+    QString unite;
+    QString condition;
+    QString remedeBas;
+    QString remedeHaut;
+};
+// A range in secondary ohms: what to change is the current transformer's
+// ratio; `selonIn` names the rated secondary current it is given for.
+PlageAppareil plageOhmsSecondaires(double bas, double haut, bool selonIn);
+// The gap of a setting whose rule asks for `voulu`, beyond the device's
+// range, while it is set at that end (`regle`, within rounding): limited by
+// the smallest or the largest step. Nothing otherwise.
+void ecartPlage(const QString& reglage, double voulu, double regle, const PlageAppareil& p);
+// The gap of a second zone set at `x2` primary ohms that does not reach past
+// the line's far end (xLigne): the reach the guide asks for (xPrim2, or the
+// line's reactance when the guide asks for less) beside the one set.
+void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede);
 // Runs a proposal's steps for what they ask for (a check's desired values),
 // then gives the settings, the network state (load case and points) and the
 // error fields back as they were; false when a step failed.

@@ -1,4 +1,5 @@
 #include "relaycalc/parametres_pxln.h"
+#include "relaycalc/reglages.h"
 
 #include <array>
 
@@ -12,7 +13,7 @@ QStringList liste(std::initializer_list<const char*> items) {
 const std::array<ParametrePXLN, nombreParametresPXLN>& table() {
     static const std::array<ParametrePXLN, nombreParametresPXLN> t = {{
         {"Fréquence", liste({"50", "60"}), ""},
-        {"Tension", {}, "##0"},
+        {"Tension", {}, "##0", 40, 120, 100},
         {"HF",
          liste({"NO : neither blocking suppresion nor presence of carrier", "DE : déverrouillage",
                 "HF : presence of carrier"}),
@@ -38,13 +39,13 @@ const std::array<ParametrePXLN, nombreParametresPXLN>& table() {
          liste({"0 : no signal emission", "1 : signal emission for a single phase tripping",
                 "2 : signal emission for any tripping"}),
          ""},
-        {"seuilCONFU", {}, ""},
-        {"Tempdec", {}, "##0"},
-        {"TEMPVER", {}, "##0"},
-        {"Tempo_FFUS", {}, "#0"},
-        {"ISeuil", {}, "0.##"},
-        {"SEALIN_seuil", {}, "0.0#"},
-        {"Iseuil_divers", {}, "0"},
+        {"seuilCONFU", {}, "0.0#", 0.2, 1, 0.7},
+        {"Tempdec", {}, "##0", 0, 999, 0},
+        {"TEMPVER", {}, "##0", 0, 999, 0},
+        {"Tempo_FFUS", {}, "#0", 1, 20, 5},
+        {"ISeuil", {}, "0.##", 0, 10, 0},
+        {"SEALIN_seuil", {}, "0.0#", 0, 10, 0},
+        {"Iseuil_divers", {}, "0", 1, 10, 2},
         {"ENCMONO", liste({"0 : no", "1 : yes"}), ""},
     }};
     return t;
@@ -52,6 +53,13 @@ const std::array<ParametrePXLN, nombreParametresPXLN>& table() {
 }  // namespace
 
 const ParametrePXLN& parametrePXLN(int element) { return table().at(size_t(element)); }
+
+QVariant valeurParametrePXLN(int element) {
+    const QVariant& v = reglages.PXLN_parametres.at(size_t(element));
+    if (v.isValid()) return v;
+    const ParametrePXLN& p = parametrePXLN(element);
+    return p.items.isEmpty() ? QVariant(p.usuelle) : QVariant::fromValue<int16_t>(0);
+}
 
 QString texteListePXLN(int element, const QVariant& valeur) {
     const QStringList& items = parametrePXLN(element).items;

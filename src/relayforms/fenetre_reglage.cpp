@@ -14,6 +14,7 @@
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
+#include "printing/colonnes.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -803,6 +804,8 @@ QLabel* FenetreReglage::titrePage(const QString& titre, QWidget* parent) {
 void FenetreReglage::ecrit(QLabel* l, double v, const QString& format) {
     l->setText(formateNombre(verifie(v), format));
 }
+
+void FenetreReglage::ecritCellule(QLabel* l, double v) { l->setText(texteNombre(verifie(v))); }
 
 double FenetreReglage::primaireDe(QLineEdit* box) {
     double v = 0;

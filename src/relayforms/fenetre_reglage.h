@@ -238,6 +238,9 @@ protected:
     static QLabel* titrePage(const QString& titre, QWidget* parent);
     // A derived value written with its label's format.
     static void ecrit(QLabel* l, double v, const QString& format);
+    // A derived value written as the report's number cell prints it
+    // (texteNombre), for a value the report prints so.
+    static void ecritCellule(QLabel* l, double v);
     // The primary value of a box in secondary ohms: its value as set, as it
     // shows after its rounding, times the impedance ratio. The label beside
     // a box shows it, as the reopened window and the report do.

@@ -80,8 +80,8 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     plageSaisie(txtteta, 45, 86);
     plageSaisie(txtdelta, 0, 1);
     plageSaisie(txtpseltempodés, 0, 1980);
-    plageSaisie(txtpseltetadés, 46, 77);
-    plageSaisie(txtpselrdésbt, 0, 32);
+    plageSaisie(txtpseltetadés, 46, 76);
+    plageSaisie(txtpselrdésbt, 2, 32);
     plageSaisie(txtpselxamontdésbt, 1, 16);
     plageSaisie(txtpselxavaldésbt, 0.4, 51.2);
     // The timers are held to their grids.
@@ -245,6 +245,7 @@ void frmPXLC::construitAutres(QWidget* page) {
     txtlargeBT = creeLibelle(gdelta, "txtlargeBT");
     txtlargeHT = creeLibelle(gdelta, "txtlargeHT");
     rangee(gdelta, {"δ =", txtdelta, Command2, "Calculates the characteristic in relation with delta"});
+    rangee(gdelta, {"", "Values: 0 (no out of step band), 0.1, 0.2, 0.4, 1"});
     rangee(gdelta, {"Bandwidth =", txtlargeBT, ohmS, txtlargeHT, ohmP});
     v->addWidget(gdelta);
     v->addStretch();
@@ -428,9 +429,9 @@ void frmPXLC::construitPSEL(QWidget* page) {
 
 void frmPXLC::ecritX1() {
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.0#");
-    ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.0#");
-    ecrit(txtX1Reg_HT, R.PD3A_X1Reg_HT, "#0.0#");
+    ecritCellule(txtX1_HT, primaireDe(txtX1_bt));
+    ecritCellule(txtX1reg_BT, R.PD3A_X1reg_BT);
+    ecritCellule(txtX1Reg_HT, R.PD3A_X1Reg_HT);
     ecrit(txta1, R.PXLC_a1, "##0");
     ecrit(txtPA1, R.PXLC_PA1, "0");
     ecrit(txtN1, R.PXLC_N1, "#0");
@@ -438,9 +439,9 @@ void frmPXLC::ecritX1() {
 
 void frmPXLC::ecritX2() {
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.0#");
-    ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.0#");
-    ecrit(txtX2Reg_HT, R.PD3A_X2Reg_HT, "#0.0#");
+    ecritCellule(txtX2_HT, primaireDe(txtX2_bt));
+    ecritCellule(txtX2reg_BT, R.PD3A_X2reg_BT);
+    ecritCellule(txtX2Reg_HT, R.PD3A_X2Reg_HT);
     ecrit(txta2, R.PXLC_a2, "##0");
     ecrit(txtPA2, R.PXLC_PA2, "0");
     ecrit(txtN2, R.PXLC_N2, "#0");
@@ -448,17 +449,17 @@ void frmPXLC::ecritX2() {
 
 void frmPXLC::ecritX4() {
     formateTexte(txtX4_bt, R.PD3A_X4_bt);
-    ecrit(txtX4_HT, primaireDe(txtX4_bt), "#0.0#");
-    ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, "#0.0#");
-    ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, "#0.0#");
+    ecritCellule(txtX4_HT, primaireDe(txtX4_bt));
+    ecritCellule(txtX4reg_BT, R.PD3A_X4reg_BT);
+    ecritCellule(txtX4Reg_HT, R.PD3A_X4Reg_HT);
     ecrit(txtN4, R.PXLC_N4, "#0");
 }
 
 void frmPXLC::ecritX5() {
-    ecrit(txtX5_bT, R.PXLC_X5_bT, "#0.0#");
-    ecrit(txtX5_HT, R.PXLC_X5_HT, "#0.0#");
-    ecrit(txtX5reg_BT, R.PXLC_X5reg_BT, "#0.0#");
-    ecrit(txtX5Reg_HT, R.PXLC_X5Reg_HT, "#0.0#");
+    ecritCellule(txtX5_bT, R.PXLC_X5_bT);
+    ecritCellule(txtX5_HT, R.PXLC_X5_HT);
+    ecritCellule(txtX5reg_BT, R.PXLC_X5reg_BT);
+    ecritCellule(txtX5Reg_HT, R.PXLC_X5Reg_HT);
     ecrit(txtk5, R.PXLC_k5, "0");
 }
 
@@ -484,8 +485,8 @@ void frmPXLC::afficheAvertissementT1() {
 }
 
 void frmPXLC::ecritBande() {
-    ecrit(txtlargeBT, membres.largeurBandeBT, "0.0#");
-    ecrit(txtlargeHT, membres.largeurBandeHT, "0.0#");
+    ecritCellule(txtlargeBT, membres.largeurBandeBT);
+    ecritCellule(txtlargeHT, membres.largeurBandeHT);
 }
 
 void frmPXLC::ecritAutres() {
@@ -512,24 +513,23 @@ void frmPXLC::ecritTemporisation(int n) {
 }
 
 void frmPXLC::ecritPSEL() {
-    const double ri = reseau.rapportImpedance;
     formateTexte(txtpselrdésbt, R.PXLC_pselrdesbt);
-    ecrit(txtpselrdésht, primaireDe(txtpselrdésbt), "#0.0#");
-    ecrit(txtpselrregbt, R.PXLC_pselrregbt, "#0");
-    ecrit(txtpselrreght, R.PXLC_pselrreght, "#0.0");
+    ecritCellule(txtpselrdésht, primaireDe(txtpselrdésbt));
+    ecritCellule(txtpselrregbt, R.PXLC_pselrregbt);
+    ecritCellule(txtpselrreght, R.PXLC_pselrreght);
     ecrit(txtpselrc4, R.PXLC_pselrc4, "#0");
 
     formateTexte(txtpselxavaldésbt, R.PXLC_pselxavaldesbt);
-    ecrit(pselxavaldésht, primaireDe(txtpselxavaldésbt), "#0.0#");
-    ecrit(txtpselxavalregbt, R.PXLC_pselxavalregbt, "#0.0");
-    ecrit(pselxavalreght, R.PXLC_pselxavalregbt * ri, "#0.0#");
+    ecritCellule(pselxavaldésht, primaireDe(txtpselxavaldésbt));
+    ecritCellule(txtpselxavalregbt, R.PXLC_pselxavalregbt);
+    ecritCellule(pselxavalreght, primaireAffiche(R.PXLC_pselxavalregbt));
     ecrit(txtPselrc1, R.PXLC_Pselrc1, "0");
     ecrit(txtpselrc2, R.PXLC_pselrc2, "#0");
 
     formateTexte(txtpselxamontdésbt, R.PXLC_pselxamontdesbt);
-    ecrit(pselxamontdésht, primaireDe(txtpselxamontdésbt), "#0.0#");
-    ecrit(txtpselxamontregbt, R.PXLC_pselxamontregbt, "#0");
-    ecrit(pselxamontreght, R.PXLC_pselxamontregbt * ri, "#0.0#");
+    ecritCellule(pselxamontdésht, primaireDe(txtpselxamontdésbt));
+    ecritCellule(txtpselxamontregbt, R.PXLC_pselxamontregbt);
+    ecritCellule(pselxamontreght, primaireAffiche(R.PXLC_pselxamontregbt));
     ecrit(pselrc3, R.PXLC_pselxamontregbt, "");
 
     formateTexte(txtpseltetadés, R.PXLC_pseltetades);
@@ -635,6 +635,8 @@ void frmPXLC::calculePSEL() {
     if (core.modeReglerTout && !pxlc::proposePSEL()) avertitDonneesIncompatibles();
     pxlc::quantifiePSEL();
     ecritPSEL();
+    // The accessory's gaps follow its set values.
+    pxlc::releveEcarts();
 }
 
 void frmPXLC::clicPsel(int i) {
@@ -643,9 +645,11 @@ void frmPXLC::clicPsel(int i) {
         piegeErreur([&] {
             calculePSEL();
             R.PXLC_psel = true;
+            pxlc::releveEcarts();
         });
     } else {
         R.PXLC_psel = false;
+        piegeErreur(pxlc::releveEcarts);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/fenetres_reseau.h"
+#include "printing/colonnes.h"
 #include "relaycalc/calcul_pxln.h"
 #include "relayforms/frmPXLN_p.h"
 #include "relaycalc/outils_reglage.h"
@@ -76,15 +77,15 @@ frmPXLN::frmPXLN() : FenetreReglage(descriptionPXLN()) {
                     {txt_Ii, "Negative sequence current threshold", 10, 50},
                     {txt_Ip, "Phase current threshold", 1, 10},
                     {txt_tempo, "Blocking suppression timer", 0, 30000},
-                    {txt_rmoc_bt, "Phase to earth classic resistance", 0, 200},
-                    {txt_rbic_bt, "Phase to phase classic resistance", 0, 200},
-                    {txt_rmor_bt, "Phase to earth quick resistance", 0, 200},
-                    {txt_rbir_bt, "Phase to phase quick resistance", 0, 200},
-                    {txtX[1], "First zone", 10, 200},
-                    {txtX[2], "Second zone", 10, 500},
-                    {txtX[3], "Third zone", 10, 1000},
-                    {txtX[4], "Limit of forward pick up", 10, 1000},
-                    {txtX[5], "Limit of backward pick up", 10, 200},
+                    {txt_rmoc_bt, "Phase to earth classic resistance", pxln::resistanceMini, pxln::resistanceMaxi},
+                    {txt_rbic_bt, "Phase to phase classic resistance", pxln::resistanceMini, pxln::resistanceMaxi},
+                    {txt_rmor_bt, "Phase to earth quick resistance", pxln::resistanceMini, pxln::resistanceMaxi},
+                    {txt_rbir_bt, "Phase to phase quick resistance", pxln::resistanceMini, pxln::resistanceMaxi},
+                    {txtX[1], "First zone", pxln::portees[0].bas, pxln::portees[0].haut},
+                    {txtX[2], "Second zone", pxln::portees[1].bas, pxln::portees[1].haut},
+                    {txtX[3], "Third zone", pxln::portees[2].bas, pxln::portees[2].haut},
+                    {txtX[4], "Limit of forward pick up", pxln::portees[3].bas, pxln::portees[3].haut},
+                    {txtX[5], "Limit of backward pick up", pxln::portees[4].bas, pxln::portees[4].haut},
                     {txtT1, "First step timer", 0, 10000},
                     {txtT2, "Second step timer", 0, 10000},
                     {txtT3, "Third step timer", 0, 10000},
@@ -127,7 +128,7 @@ void frmPXLN::construitPompage(QWidget* page) {
     v->addWidget(titrePage(QStringLiteral("Out of step"), page));
 
     auto* bande = cadre(QStringLiteral("Out of step bandwidth"), page);
-    txt_deltar = creeBoite(bande, "txt_deltar", "##0.##", [this] {
+    txt_deltar = creeBoite(bande, "txt_deltar", "##0.00", [this] {
         Label29->hide();
         // Only a ΔR typed re-reckons the resistances: passing through the box
         // keeps those typed on the next page.
@@ -227,12 +228,11 @@ void frmPXLN::construitResistances(QWidget* page) {
         const bool rapport = l.rapport;
         *l.box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [this, box, label, rapport] {
             formateTexte(*box, litNombre(*box));
-            (*label)->setText(QStringLiteral("(") + formateNombre(primaireDe(*box), "##0") +
-                              QStringLiteral(" ohm HT)"));
+            (*label)->setText(QStringLiteral("(") + texteNombre(primaireDe(*box)) + QStringLiteral(" ohm HT)"));
             if (rapport) rafraichitRapportRX();
         });
         *l.label = creeLibelle(g, QString::fromUtf8(l.primaire));
-        (*l.label)->setMinimumWidth((*l.label)->fontMetrics().horizontalAdvance(QStringLiteral("(8888 ohm HT)")) + 8);
+        (*l.label)->setMinimumWidth((*l.label)->fontMetrics().horizontalAdvance(QStringLiteral("(8888,88 ohm HT)")) + 8);
         rangee(g, {QString::fromUtf8(l.libelle), *l.box, ohmS, *l.label});
     }
     v->addWidget(g);
@@ -246,7 +246,7 @@ void frmPXLN::construitZones(QWidget* page) {
                               "Limit of backward pick up"};
     auto* g = cadre(QString(), page);
     for (int i = 1; i <= 5; ++i) {
-        txtX[size_t(i)] = creeBoite(g, nomIndexe("txtX", i), "##0.##", [this, i] {
+        txtX[size_t(i)] = creeBoite(g, nomIndexe("txtX", i), "##0.00", [this, i] {
             formateTexte(txtX[size_t(i)], litNombre(txtX[size_t(i)]));
             rafraichitRapportRX();
         });
@@ -276,16 +276,18 @@ void frmPXLN::construitTemporisations(QWidget* page) {
         const char* libelle;
         const char* nom;
         BoiteTexte** box;
+        double (*regle)(double);
     };
-    const Tempo tempos[] = {{"First step timer", "txtT1", &txtT1},
-                            {"Second step timer", "txtT2", &txtT2},
-                            {"Third step timer", "txtT3", &txtT3},
-                            {"fourth step timer", "txtT4", &txtT4}};
+    // Each timer shows the value the device sets.
+    const Tempo tempos[] = {{"First step timer", "txtT1", &txtT1, pxln::regleTemporisation1},
+                            {"Second step timer", "txtT2", &txtT2, pxln::regleTemporisation},
+                            {"Third step timer", "txtT3", &txtT3, pxln::regleTemporisation},
+                            {"fourth step timer", "txtT4", &txtT4, pxln::regleTemporisation}};
     auto* g = cadre(QString(), page);
     for (const Tempo& t : tempos) {
         BoiteTexte** box = t.box;
         *t.box = creeBoite(g, QString::fromUtf8(t.nom), "###0",
-                           [box] { appliqueRegle(*box, pxln::regleTemporisation); });
+                           [box, regle = t.regle] { appliqueRegle(*box, regle); });
         rangee(g, {QString::fromUtf8(t.libelle), *t.box, "ms", "(Value maxi. 10000 ms)"});
     }
     v->addWidget(g);
@@ -404,7 +406,7 @@ void frmPXLN::ecritResistancesPrimaires() {
                                                          {txt_Rmor_HT, txt_rmor_bt},
                                                          {txt_Rbir_HT, txt_rbir_bt}};
     for (const auto& [l, b] : primaires)
-        l->setText(QStringLiteral("(") + formateNombre(primaireDe(b), "##0") + QStringLiteral(" ohm HT)"));
+        l->setText(QStringLiteral("(") + texteNombre(primaireDe(b)) + QStringLiteral(" ohm HT)"));
 }
 
 void frmPXLN::rafraichitRapportRX() {
@@ -484,7 +486,8 @@ void frmPXLN::calculeZones() {
         R.Epac_rmor_bt = litNombre(txt_rmor_bt);
         R.Epac_rbir_bt = litNombre(txt_rbir_bt);
         resistancesBouclesPrimaires();
-        if (core.modeReglerTout && reseau.zonesFigees == 0) pxln::proposeZones();
+        // Frozen zones are kept, but zones never set are proposed.
+        if (core.modeReglerTout && (reseau.zonesFigees == 0 || pxln::zonesNonReglees())) pxln::proposeZones();
         ecrit(txtfxl, reseau.xLigne, "##0.0#");
         for (size_t i = 1; i <= 5; ++i) formateTexte(txtX[i], R.SA511_x[i]);
         ecrit(txtro, R.SA511_ro, "#0.0#");

@@ -8,6 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
 #include "printing/colonnes.h"
+#include "relaycalc/calcul_pxln.h"
 #include "relaycalc/reglages.h"
 
 #include <QComboBox>
@@ -60,19 +61,7 @@ QString parKm(double primaire) {
     return std::isfinite(v) ? formateNombre(v, "###0.#") : QString();
 }
 
-// A step timer rounded to the nearest 10 ms, halves upwards.
-QString tempoArrondie(int32_t t) { return formateNombre(pasProche(t, 10) * 10, "###0"); }
 
-// What each number box accepts: the range its caption names, and for the
-// thresholds in In, which none names, 0 to 10 In. A value outside is refused
-// naming it; one inside is rounded to the box's format.
-struct LimiteParametre {
-    int element;
-    double bas;
-    double haut;
-};
-constexpr LimiteParametre limitesParametres[] = {{1, 40, 120}, {14, 0.2, 1}, {15, 0, 1000}, {16, 0, 1000},
-                                                 {17, 0, 20},  {18, 0, 10},  {19, 0, 10},  {20, 0, 10}};
 }  // namespace
 
 frmPXLN_p::frmPXLN_p() {
@@ -105,7 +94,11 @@ frmPXLN_p::frmPXLN_p() {
             boites[size_t(k)] = b;
         }
     }
-    for (const LimiteParametre& l : limitesParametres) plageSaisie(boites[size_t(l.element)], l.bas, l.haut);
+    // What each number box accepts: the range its caption names. A value
+    // outside is refused naming it; one inside is rounded to the box's
+    // format.
+    for (int k = 0; k < nombreParametresPXLN; ++k)
+        if (BoiteTexte* b = boites[size_t(k)]) plageSaisie(b, parametrePXLN(k).bas, parametrePXLN(k).haut);
     auto cree = [this](const QString& nom) {
         auto* l = new QLabel(this);
         l->setObjectName(nom);
@@ -223,13 +216,13 @@ frmPXLN_p::frmPXLN_p() {
         Grille g(p);
         g.ligne("Type of tripping", cree("TypeDecl_divers"), cree("TypeDecl_divers_comm"));
         g.ligne("Maintain of the tripping order on current threshold", L(11));
-        g.ligne("Threshold:", L(19), nullptr, "In");
+        g.ligne("Threshold:", L(19), nullptr, "In (values between 0 and 10)");
         g.ligne("Blocking of the recloser for delayed trippings", L(12));
         vp->addLayout(g.layout());
         auto* fusion = new QGroupBox(QStringLiteral("Fuse melting"), p);
         Grille gf(fusion);
         gf.ligne("Alarm timer", L(17), nullptr, "s (values between 1 and 20)");
-        gf.ligne("negative and zero sequence current threshold", L(18), nullptr, "In");
+        gf.ligne("negative and zero sequence current threshold", L(18), nullptr, "In (values between 0 and 10)");
         fusion->setLayout(gf.layout());
         vp->addWidget(fusion);
         auto* enclenchement = new QGroupBox(QStringLiteral("Parameters for line enclosing"), p);
@@ -316,16 +309,17 @@ void frmPXLN_p::changeOnglet(int16_t n) {
 void frmPXLN_p::afficheReglages() {
     piegeErreur([&] {
         const EtatReseau& n = reseau;
-        const auto& p = R.PXLN_parametres;
+        // The values stored, or the device's usual ones while the sheet was
+        // never confirmed.
         for (int k = 0; k < nombreParametresPXLN; ++k) {
             if (QComboBox* c = listes[size_t(k)]) {
                 c->clear();
                 c->addItems(parametrePXLN(k).items);
-                const int position = p[size_t(k)].isValid() ? p[size_t(k)].toInt() : 0;
+                const int position = valeurParametrePXLN(k).toInt();
                 c->setCurrentIndex(position >= 0 && position < c->count() ? position : 0);
             }
         }
-        boites[1]->setText(p[1].isValid() ? texteGeneral(p[1].toDouble()) : QString());
+        boites[1]->setText(texteGeneral(valeurParametrePXLN(1).toDouble()));
 
         ecrit("Intensité", texteGeneral(n.courantSecondaire));
         ecrit("Longueur", texteGeneral(n.longueurLigne));
@@ -346,9 +340,9 @@ void frmPXLN_p::afficheReglages() {
         ecrit("tempo", texteGeneral(R.PXLN_Td));
 
         for (int k = 1; k <= 5; ++k) ecrit(nomIndexe("Réac_zone", k), texteGeneral(R.SA511_x[size_t(k)]));
-        const int32_t t1 = R.SA511_tempo[1];
-        ecrit(nomIndexe("Tempo_zone", 1), t1 >= 100 ? tempoArrondie(t1) : formateNombre(t1, "###0"));
-        for (int k = 2; k <= 4; ++k) ecrit(nomIndexe("Tempo_zone", k), tempoArrondie(R.SA511_tempo[size_t(k)]));
+        for (int k = 1; k <= 4; ++k)
+            ecrit(nomIndexe("Tempo_zone", k),
+                  formateNombre(pxln::temporisationAppareil(k, R.SA511_tempo[size_t(k)]), "###0"));
         ecrit("rmoc", texteGeneral(R.Epac_rmoc_bt));
         ecrit("rbic", texteGeneral(R.Epac_rbic_bt));
         ecrit("rmor", texteGeneral(R.Epac_rmor_bt));
@@ -403,10 +397,7 @@ void frmPXLN_p::afficheReglages() {
             ecrit("TypeDecl_divers_comm", "Three phase tripping in any case on every zone");
         }
 
-        for (int k = 14; k <= 20; ++k) {
-            const QVariant& e = p[size_t(k)];
-            formateTexte(boites[size_t(k)], e.isValid() ? e.toDouble() : 0.0);
-        }
+        for (int k = 14; k <= 20; ++k) formateTexte(boites[size_t(k)], valeurParametrePXLN(k).toDouble());
     });
 }
 

@@ -7,6 +7,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "plot/trace.h"
+#include "printing/colonnes.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -43,7 +44,6 @@ DescriptionFenetre descriptionPXLP() {
 
 const QString ohmS = QStringLiteral("ΩS");
 const QString ohmP = QStringLiteral("ΩP");
-const QString formatOhm = QStringLiteral("####0.0#");
 
 QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
 
@@ -78,18 +78,18 @@ frmPXLP::frmPXLP() : FenetreReglage(descriptionPXLP()) {
     // up to 99 and at most 200, ir on 15 steps of 0.2 In, ko on 15 steps of
     // 0.1, θ from 45 to 86 degrees; a/b, g and delta on their values, the
     // timers on their grids. A value between two steps takes the step its
-    // rule gives.
+    // rule gives; a range that follows the rated current is asked for each
+    // time.
     const auto sur = [](double valeur) {
         const double in = reseau.courantSecondaire;
         return in > 0 ? valeur / in : valeur;
     };
     plageVariable(txtir, [] { return PlageVariable{0, 15 * 0.2 * reseau.courantSecondaire, QString()}; });
     plageSaisie(txtko, 0, 1.5);
-    // Strictly above 500 / (101 In), where N4 would pass 99.
-    plageVariable(txtX4_bt, [sur] { return PlageVariable{sur(500.0 / 101) + 0.005, sur(125), QString()}; });
-    plageVariable(txtX5_bt, [] {
-        return PlageVariable{0, R.PD3A_X4reg_BT, QStringLiteral("k5 = X5 / X4 set at most 1")};
-    });
+    plageVariable(txtX4_bt, [sur] { return PlageVariable{sur(5), sur(125), QString()}; });
+    // X5 on its own: an eighth of the smallest X4 to the largest X4; the
+    // set X4 it follows is a tie.
+    plageVariable(txtX5_bt, [sur] { return PlageVariable{sur(5.0 / 8), sur(125), QString()}; });
     plageSaisie(txtpk5, 0.125, 1);
     plageSaisie(txtteta, 45, 86);
     plageSaisie(txtab, 0.47, 1);
@@ -156,7 +156,7 @@ void frmPXLP::construitParametres(QWidget* page) {
     v->addWidget(gteta);
 
     auto* gab = cadre(QStringLiteral("Ratio a/b"), page);
-    txtab = creeBoite(gab, "txtab", "0.##", [this] {
+    txtab = creeBoite(gab, "txtab", "0.00", [this] {
         pxlp::regleAB(litValeur(txtab));
         formateTexte(txtab, R.PXLP_ab);
     });
@@ -174,11 +174,11 @@ void frmPXLP::construitParametres(QWidget* page) {
     v->addWidget(gg);
 
     auto* gdelta = cadre(QStringLiteral("Out of step setting"), page);
-    txtdelta = creeBoite(gdelta, "txtdelta", "0.#", [this] {
+    txtdelta = creeBoite(gdelta, "txtdelta", "0.0", [this] {
         pxlp::regleDelta(litValeur(txtdelta), membres);
         formateTexte(txtdelta, R.PDS_delta);
-        ecrit(txtlargeBT, membres.largeurBandeBT, "0.0#");
-        ecrit(txtlargeHT, membres.largeurBandeHT, "0.0#");
+        ecritCellule(txtlargeBT, membres.largeurBandeBT);
+        ecritCellule(txtlargeHT, membres.largeurBandeHT);
     });
     nommeSaisie(txtdelta, QStringLiteral("Out of step setting delta"));
     txtlargeBT = creeLibelle(gdelta, "txtlargeBT");
@@ -240,13 +240,20 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
         // The out-of-step band is delta times the set X4.
         if (R.PD3A_Pompage) {
             pxlp::regleDelta(R.PDS_delta, membres);
-            ecrit(txtlargeBT, membres.largeurBandeBT, "0.0#");
-            ecrit(txtlargeHT, membres.largeurBandeHT, "0.0#");
+            ecritCellule(txtlargeBT, membres.largeurBandeBT);
+            ecritCellule(txtlargeHT, membres.largeurBandeHT);
         }
-        ecrit(txtX4_HT, primaireDe(txtX4_bt), formatOhm);
-        ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, formatOhm);
-        ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, formatOhm);
-        ecrit(txtN4, R.PXLC_N4, "00");
+        ecritCellule(txtX4_HT, primaireDe(txtX4_bt));
+        ecritCellule(txtX4reg_BT, R.PD3A_X4reg_BT);
+        ecritCellule(txtX4Reg_HT, R.PD3A_X4Reg_HT);
+        txtN4->setText(pxlc::texteDeuxRoues(R.PXLC_N4));
+        // An X5 typed while the tie was broken is set once it holds.
+        if (x5EnAttente && !lienRompu(txtX5_bt)) {
+            pxlp::regleX5(R.PXLC_X5_bT);
+            x5EnAttente = false;
+            formateTexte(txtpk5, R.PXLC_pk5);
+            choisitItem(chkk5, 1000 * R.PXLC_pk5);
+        }
         ecritX5();
     });
     nommeSaisie(txtX4_bt, QStringLiteral("Forward pick up reactance (X4)"));
@@ -262,7 +269,11 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
 
     auto* g5 = cadre(QStringLiteral("Backward pick up reactance (X5)"), page);
     txtX5_bt = creeBoite(g5, "txtX5_bt", "##0.00", [this] {
-        pxlp::regleX5(litNonNegatif(txtX5_bt, QStringLiteral("a reach")));
+        const double x5 = litNonNegatif(txtX5_bt, QStringLiteral("a reach"));
+        // Kept as typed; k5 and the set X5 follow once the tie holds.
+        pxlp::x5Desire(x5);
+        x5EnAttente = lienRompu(txtX5_bt);
+        if (!x5EnAttente) pxlp::regleX5(x5);
         formateTexte(txtX5_bt, R.PXLC_X5_bT);
         ecritX5();
         formateTexte(txtpk5, R.PXLC_pk5);
@@ -272,7 +283,9 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     txtX5_HT = creeLibelle(g5, "txtX5_HT");
     txtX5reg_BT = creeLibelle(g5, "txtX5reg_BT");
     txtX5Reg_HT = creeLibelle(g5, "txtX5Reg_HT");
-    txtpk5 = creeBoite(g5, "txtpk5", "0.###", [this] {
+    txtpk5 = creeBoite(g5, "txtpk5", "0.000", [this] {
+        // Only a k5 typed sets X5 again: passing through keeps an X5 typed.
+        if (!texteChange(txtpk5)) return;
         pxlp::reglePk5(litValeur(txtpk5));
         formateTexte(txtX5_bt, R.PXLC_X5_bT);
         ecritX5();
@@ -285,7 +298,17 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     rangee(g5, {"k5 :", txtpk5, "thus             K5 = ", txtk5});
     rangee(g5, {"X5 set :", txtX5reg_BT, ohmS, txtX5Reg_HT, ohmP});
     legende(g5, QStringLiteral("Values:     1      0.5      0.25      0.125"));
+    auto* noteX5 = creeNoteLien(g5, "lblLienX5");
+    auto* grille5 = static_cast<QGridLayout*>(g5->layout());
+    grille5->addWidget(noteX5, grille5->rowCount(), 0, 1, -1);
     v->addWidget(g5);
+    // X5 is k5 times the set X4, k5 from 1/8 to 1: the two boxes are tied.
+    declareLien({{txtX5_bt, txtX4_bt},
+                 [] { return pxlp::x5Tenu(); },
+                 QStringLiteral("X4 set / 8 ≤ X5 ≤ X4 set (k5 from 1/8 to 1)"),
+                 QStringLiteral("bring X5 between an eighth of the set X4 and the set X4, or change X4"),
+                 {2},
+                 noteX5});
     v->addStretch();
 }
 
@@ -468,34 +491,39 @@ void frmPXLP::ecritZone(int z) {
     const double reg[3] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT};
     const double regHT[3] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT};
     formateTexte(txtx_bt[k], desire[k]);
-    ecrit(txtX_HT[k], primaireDe(txtx_bt[k]), formatOhm);
+    ecritCellule(txtX_HT[k], primaireDe(txtx_bt[k]));
     ecrit(txta[k], a[k], "##0");
-    ecrit(txtN[k], n[k], "00");
-    ecrit(txtXreg_BT[k], reg[k], formatOhm);
-    ecrit(txtXReg_HT[k], regHT[k], formatOhm);
+    txtN[k]->setText(pxlc::texteDeuxRoues(int32_t(n[k])));
+    ecritCellule(txtXreg_BT[k], reg[k]);
+    ecritCellule(txtXReg_HT[k], regHT[k]);
 }
 
 void frmPXLP::ecritX5() {
-    ecrit(txtX5_HT, primaireDe(txtX5_bt), formatOhm);
-    ecrit(txtX5reg_BT, R.PXLC_X5reg_BT, formatOhm);
-    ecrit(txtX5Reg_HT, R.PXLC_X5Reg_HT, formatOhm);
+    ecritCellule(txtX5_HT, primaireDe(txtX5_bt));
+    // Nothing is set from an X5 its tie does not hold.
+    if (lienRompu(txtX5_bt)) {
+        for (QLabel* l : {txtX5reg_BT, txtX5Reg_HT, txtk5}) l->setText(texteNonFini);
+        return;
+    }
+    ecritCellule(txtX5reg_BT, R.PXLC_X5reg_BT);
+    ecritCellule(txtX5Reg_HT, R.PXLC_X5Reg_HT);
     ecrit(txtk5, R.PXLC_k5, "0");
 }
 
 void frmPXLP::ecritMiseEnRoute() {
     formateTexte(txtX4_bt, R.PD3A_X4_bt);
-    ecrit(txtX4_HT, primaireDe(txtX4_bt), formatOhm);
-    ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, formatOhm);
-    ecrit(txtX4Reg_HT, R.PD3A_X4Reg_HT, formatOhm);
-    ecrit(txtN4, R.PXLC_N4, "00");
+    ecritCellule(txtX4_HT, primaireDe(txtX4_bt));
+    ecritCellule(txtX4reg_BT, R.PD3A_X4reg_BT);
+    ecritCellule(txtX4Reg_HT, R.PD3A_X4Reg_HT);
+    txtN4->setText(pxlc::texteDeuxRoues(R.PXLC_N4));
     formateTexte(txtX5_bt, R.PXLC_X5_bT);
     ecritX5();
     // The out-of-step band is delta times the set X4.
     if (R.PD3A_Pompage) {
-        membres.largeurBandeBT = verifie(R.PD3A_X4reg_BT * R.PDS_delta);
-        membres.largeurBandeHT = verifie(R.PD3A_X4Reg_HT * R.PDS_delta);
-        ecrit(txtlargeBT, membres.largeurBandeBT, "0.0#");
-        ecrit(txtlargeHT, membres.largeurBandeHT, "0.0#");
+        membres.largeurBandeBT = pxlc::largeurBandeBT();
+        membres.largeurBandeHT = pxlc::largeurBandeHT();
+        ecritCellule(txtlargeBT, membres.largeurBandeBT);
+        ecritCellule(txtlargeHT, membres.largeurBandeHT);
     }
 }
 
@@ -503,7 +531,7 @@ void frmPXLP::ecritTemporisation(int n) {
     const size_t k = size_t(n - 1);
     const int16_t positions[5] = {R.PXLC_PT1, R.PXLC_PT2, R.PXLC_PT3, R.PXLC_PT4, R.PXLP_PT5};
     const int16_t regles[5] = {R.PXLC_t1reg, R.PXLC_T2Reg, R.PXLC_T3Reg, R.PXLC_T4Reg, R.PXLP_T5Reg};
-    ecrit(txtPT[k], positions[k], "00");
+    txtPT[k]->setText(pxlc::texteDeuxRoues(positions[k]));
     ecrit(txtTReg[k], regles[k], "###0");
     if (n == 2) ecrit(txtS6, R.PXLC_S6, "0");
 }
@@ -517,6 +545,9 @@ void frmPXLP::afficheReglages() {
             R.PXLP_angleAB = 90;
             R.PXLP_ab = 1;
             R.PDS_delta = 0.2;
+            // The box shows the blocking proposed; its handler does nothing
+            // once the two agree.
+            chkPompage->setChecked(true);
         } else {
             // Its Click handler does nothing when the box agrees.
             chkPompage->setChecked(R.PD3A_Pompage);
@@ -536,8 +567,8 @@ void frmPXLP::calculeParametresEtZones() {
         if (R.PD3A_Pompage) {
             formateTexte(txtdelta, R.PDS_delta);
             choisitItem(chkdelta, 10 * R.PDS_delta);
-            ecrit(txtlargeBT, membres.largeurBandeBT, "0.0#");
-            ecrit(txtlargeHT, membres.largeurBandeHT, "0.0#");
+            ecritCellule(txtlargeBT, membres.largeurBandeBT);
+            ecritCellule(txtlargeHT, membres.largeurBandeHT);
         }
         formateTexte(txtg, R.PXLP_g);
         formateTexte(txtko, R.PD3A_ko_reg);

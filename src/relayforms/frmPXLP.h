@@ -31,6 +31,8 @@ public:
     // Window members
     pxlp::Membres membres;  // out-of-step band width
     bool problemeIgnore = false;
+    // An X5 typed while its tie with X4 was broken: set once the tie holds.
+    bool x5EnAttente = false;
 
     // Parameters
     BoiteTexte* txtko;

@@ -179,9 +179,13 @@ void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, c
 }
 
 void imprimeCommutateur(const QString& libelle, const QString& nom, double valeur) {
+    imprimeCommutateurTexte(libelle, nom, texteSimple(valeur));
+}
+
+void imprimeCommutateurTexte(const QString& libelle, const QString& nom, const QString& valeur) {
     imprimeLibelle(0, libelle);
     imprimeTexteGras(90, nom);
-    imprimeTexteGras(100, texteSimple(valeur));
+    imprimeTexteGras(100, valeur);
 }
 
 void imprimePortee(const QString& libelle, double primaire, bool centiemes) {
@@ -236,6 +240,10 @@ void imprimeLigneAngle(const QString& libelle, int16_t colonneValeur, double val
 }
 
 void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, double position, double ms) {
-    imprimeCommutateur(libelle, nom, position);
+    imprimeTemporisationCommutateur(libelle, nom, texteSimple(position), ms);
+}
+
+void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, const QString& position, double ms) {
+    imprimeCommutateurTexte(libelle, nom, position);
     imprimeMillisecondes(ms);
 }

@@ -123,6 +123,8 @@ void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, c
 // at 0, the device's setting name in bold at 90, its value in bold at 100 as
 // a plain number; the line goes on.
 void imprimeCommutateur(const QString& libelle, const QString& nom, double valeur);
+// The same with the setting's value written as its window shows it.
+void imprimeCommutateurTexte(const QString& libelle, const QString& nom, const QString& valeur);
 // A reach row of those tables: the label, then the secondary value (primary /
 // rapportImpedance, left empty when it cannot be computed) and the primary
 // value in ohms per phase; the line ends.
@@ -130,6 +132,7 @@ void imprimePortee(const QString& libelle, double primaire, bool centiemes = fal
 // A timer row with its switch (imprimeCommutateur), the set timer in bold at
 // 127 and "ms" at 133; the line ends.
 void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, double position, double ms);
+void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, const QString& position, double ms);
 // Rows named by a Greek letter of the Symbol font ("q" θ, "f" φ, "Q" Θ,
 // "D" Δ): the label in italics at 0 with the letter after it, in italics;
 // "(", the letter and ") = " at a column, in bold when asked (bold then off).

@@ -4,6 +4,8 @@
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
+#include "relaycalc/calcul_pxlc.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
@@ -31,7 +33,8 @@ void tableauPXLC() {
 
     avance();
     imprimeCommutateur(QStringLiteral("Earth factor : ko"), QStringLiteral("(K) = "), r.PXLC_Pko);
-    imprimeTexteGras(123, texteSimple(r.PD3A_ko_reg), true);
+    // The set values as the window shows them.
+    imprimeTexteGras(123, texteMotif(r.PXLC_ko_regle, QStringLiteral("0.0")), true);
 
     avance();
     imprimeLibelleGrec(QStringLiteral("Line argument :"), QStringLiteral("f"));
@@ -44,9 +47,9 @@ void tableauPXLC() {
     p.gras = true;
     imprimeTexte(90, QStringLiteral("(I) = "));
     imprimeTexte(100, texteSimple(r.PXLC_Pir));
-    imprimeTexte(123, texteSimple(r.PXLC_ir));
+    imprimeTexte(123, texteMotif(r.PXLC_ir_regle, QStringLiteral("0.0")));
     imprimeTexte(133, QStringLiteral(" A"));
-    imprimeTexte(153, texteSimple(n.rapportTC * r.PXLC_ir));
+    imprimeTexte(153, texteSimple(n.rapportTC * r.PXLC_ir_regle));
     imprimeTexte(163, QStringLiteral("A"), true);
     p.gras = false;
 
@@ -75,8 +78,8 @@ void tableauPXLC() {
     imprimeSymbole(QStringLiteral("D"));
     p.imprime(QStringLiteral("X = "));
     p.gras = false;
-    imprimeTexteGras(100, texteSimple(r.PDS_delta));
-    imprimeSecondairePrimaire(r.PDS_delta * r.PD3A_X4reg_BT, r.PDS_delta * r.PD3A_X4Reg_HT);
+    imprimeTexteGras(100, texteMotif(r.PDS_delta, QStringLiteral("0.0")));
+    imprimeSecondairePrimaire(valeurOuNonFinie(pxlc::largeurBandeBT), valeurOuNonFinie(pxlc::largeurBandeHT));
 
     avance();
     imprimeCommutateur(QStringLiteral("First zone reactance : X1"), QStringLiteral("N1 = "), r.PXLC_N1);
@@ -110,18 +113,20 @@ void tableauPXLC() {
     p.finLigne();
     p.finLigne();
 
-    avance();
-    imprimeTemporisationCommutateur(QStringLiteral("1st step timer"), QStringLiteral("(T1) = "), r.PXLC_PT1,
-                                    5.0 * r.PXLC_PT1);
-    avance();
-    imprimeTemporisationCommutateur(QStringLiteral("2nd step timer"), QStringLiteral("(T2) = "), r.PXLC_PT2,
-                                    (r.PXLC_S6 == 1 ? 10.0 : 100.0) * r.PXLC_PT2);
-    avance();
-    imprimeTemporisationCommutateur(QStringLiteral("Forward pick up timer"), QStringLiteral("(T3) = "), r.PXLC_PT3,
-                                    100.0 * r.PXLC_PT3);
-    avance();
-    imprimeTemporisationCommutateur(QStringLiteral("Backward pick up timer"), QStringLiteral("(T4) = "), r.PXLC_PT4,
-                                    100.0 * r.PXLC_PT4);
+    // The wheels and set timers as the window shows them.
+    const struct {
+        const char* libelle;
+        const char* nom;
+        int16_t position, regle;
+    } temporisations[] = {{"1st step timer", "(T1) = ", r.PXLC_PT1, r.PXLC_t1reg},
+                          {"2nd step timer", "(T2) = ", r.PXLC_PT2, r.PXLC_T2Reg},
+                          {"Forward pick up timer", "(T3) = ", r.PXLC_PT3, r.PXLC_T3Reg},
+                          {"Backward pick up timer", "(T4) = ", r.PXLC_PT4, r.PXLC_T4Reg}};
+    for (const auto& t : temporisations) {
+        avance();
+        imprimeTemporisationCommutateur(QString::fromUtf8(t.libelle), QString::fromUtf8(t.nom),
+                                        texteEntreBlancs(pxlc::texteDeuxRoues(t.position)), t.regle);
+    }
     p.finLigne();
 
     // The scheme's kind is printed only with a scheme.
@@ -134,21 +139,22 @@ void tableauPXLC() {
 void tableauPSEL() {
     Imprimante& p = imprimante();
     const EtatReglages& r = reglages;
-    const double ri = reseau.rapportImpedance;
 
     avance();
     imprimeEnteteReglages(QStringLiteral("Setting of PSEL 3002"), colonnes, entete::PSEL);
 
     avance();
     imprimeCommutateur(QStringLiteral("Forward pick up"), QStringLiteral("(rc1) = "), r.PXLC_Pselrc1);
-    imprimeSecondairePrimaire(r.PXLC_pselxavalregbt, r.PXLC_pselxavalregbt * ri);
+    imprimeSecondairePrimaire(r.PXLC_pselxavalregbt,
+                              valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxavalregbt); }));
     imprimeTexteGras(90, QStringLiteral("(rc2) = "));
     imprimeTexteGras(100, texteSimple(r.PXLC_pselrc2), true);
     p.finLigne();
 
     avance();
     imprimeCommutateur(QStringLiteral("Backward pick up"), QStringLiteral("(rc3) = "), r.PXLC_pselxamontregbt);
-    imprimeSecondairePrimaire(r.PXLC_pselxamontregbt, r.PXLC_pselxamontregbt * ri);
+    imprimeSecondairePrimaire(r.PXLC_pselxamontregbt,
+                              valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxamontregbt); }));
     p.finLigne();
 
     avance();

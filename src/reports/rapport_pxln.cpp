@@ -7,6 +7,7 @@
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/motscles.h"
+#include "relaycalc/calcul_pxln.h"
 #include "relaycalc/parametres_pxln.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
@@ -42,8 +43,8 @@ void groupe(int16_t colonne, const char* motCle, const QString& champ, bool avan
     imprimeChamp(champ);
 }
 
-// Entry k (1..22) of the parameter sheet.
-const QVariant& entree(int k) { return R.PXLN_parametres[size_t(k - 1)]; }
+// Entry k (1..22) of the parameter sheet, as the sheet shows it.
+QVariant entree(int k) { return valeurParametrePXLN(k - 1); }
 
 // The list text of entry k; with a replacement, its code is split from its
 // meaning where " : " stands.
@@ -52,18 +53,15 @@ QString liste(int k, const QString& remplace = QString()) {
     return remplace.isNull() ? t : remplaceTout(t, QStringLiteral(" : "), remplace);
 }
 
-// A typed entry in the general form, or with a format; nothing when the
-// sheet was never confirmed.
+// A typed entry in the general form, or with a format.
 QString nombre(int k, const char* format = nullptr) {
-    const QVariant& v = entree(k);
-    if (!v.isValid()) return QString();
-    return format ? texteMotif(v.toDouble(), QString::fromUtf8(format)) : texteGeneral(v.toDouble());
+    const double v = entree(k).toDouble();
+    return format ? texteMotif(v, QString::fromUtf8(format)) : texteGeneral(v);
 }
 
-// A typed entry as a further value of a field, after its mark; an entry
-// never confirmed leaves the field to its comments.
+// A typed entry as a further value of a field, after its mark.
 QString valeurSuivante(const char* marque, int k, const char* format) {
-    return entree(k).isValid() ? QString::fromUtf8(marque) + nombre(k, format) : QString();
+    return QString::fromUtf8(marque) + nombre(k, format);
 }
 
 // A line value per km of line in secondary ohms, "0.000".
@@ -123,7 +121,7 @@ void page2() {
         imprimeLibelle(0, QString::fromUtf8(tempos[k]));
         placeColonne(95);
         p.gras = true;
-        p.imprime(texteSimple(R.SA511_tempo[k]));
+        p.imprime(texteSimple(pxln::temporisationAppareil(int(k), R.SA511_tempo[k])));
         placeColonne(105);
         p.gras = false;
         p.imprime(QStringLiteral("ms"), true);
@@ -190,7 +188,8 @@ void page3() {
     const char* tempos[][2] = {{"**T1", "First"}, {"**T2", "Second"}, {"**T3", "Third"}, {"**T4", "Fourth"}};
     for (size_t k = 1; k <= 4; ++k) {
         motCle(20, QString::fromUtf8(tempos[k - 1][0]), [&] {
-            return texteGeneral(R.SA511_tempo[k]) + QStringLiteral("\\    ") + QString::fromUtf8(tempos[k - 1][1]) +
+            return texteGeneral(pxln::temporisationAppareil(int(k), R.SA511_tempo[k])) + QStringLiteral("\\    ") +
+                   QString::fromUtf8(tempos[k - 1][1]) +
                    QStringLiteral(" step timer in ms");
         });
         avance();

@@ -1,6 +1,7 @@
 #include "core/erreurs.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
+#include "relaycalc/calcul_pxlc.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
@@ -31,11 +32,12 @@ void ohms(double secondaire, double primaire, const QString& suffixe) {
     imprimeOhm(163, suffixe, true);
 }
 
-// Label, the wheel's name at 90 and its position at 100.
-void roue(const QString& libelle, const QString& nom, double position) {
+// Label, the wheel's name at 90 and its position at 100, as the window
+// shows it.
+void roue(const QString& libelle, const QString& nom, const QString& position) {
     imprimeLibelle(0, libelle);
     imprimeTexte(90, nom);
-    grasA(100, texteSimple(position));
+    grasA(100, position);
 }
 
 // Code of the ratio a/b on the device.
@@ -72,7 +74,7 @@ void tableauPXLP() {
     avance();
     imprimeLibelle(0, QStringLiteral("Delta"));
     imprimeNomGrec(90, QStringLiteral("D"));
-    imprimeValeur(100, r.PDS_delta);
+    grasA(100, texteMotif(r.PDS_delta, QStringLiteral("##0.0")));
     grasA(123, texteMotif(r.PDS_delta, QStringLiteral("##0.0")), true);
 
     avance();
@@ -117,18 +119,19 @@ void tableauPXLP() {
     };
     for (const auto& z : zones) {
         avance();
-        roue(QString::fromUtf8(z.libelle), QString::fromUtf8(z.nomN), z.n);
+        roue(QString::fromUtf8(z.libelle), QString::fromUtf8(z.nomN), texteEntreBlancs(pxlc::texteDeuxRoues(z.n)));
         ohms(z.bt, z.ht, parPhase);
         imprimeTexte(90, QString::fromUtf8(z.nomA));
         grasA(100, texteSimple(z.a), true);
     }
 
     avance();
-    roue(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "), r.PXLC_N4);
+    roue(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "),
+         texteEntreBlancs(pxlc::texteDeuxRoues(r.PXLC_N4)));
     ohms(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT, parPhase);
 
     avance();
-    roue(QStringLiteral("Factor k5"), QStringLiteral("(K5) = "), r.PXLC_k5);
+    roue(QStringLiteral("Factor k5"), QStringLiteral("(K5) = "), texteSimple(r.PXLC_k5));
     grasA(123, texteMotif(r.PXLC_pk5, QStringLiteral("##0.000")), true);
 
     const struct {
@@ -155,7 +158,7 @@ void pageTemporisations() {
     imprimeLibelle(0, QStringLiteral("Residual current threshold"));
     placeColonne(123);
     p.gras = true;
-    imprimeNombre(r.PXLC_ir_regle);
+    p.imprime(texteMotif(r.PXLC_ir_regle, QStringLiteral("0.0")));
     p.imprime(QStringLiteral("  A"), true);
     p.gras = false;
     p.finLigne();
@@ -195,7 +198,7 @@ void pageTemporisations() {
         avance();
         imprimeLibelle(0, QString::fromUtf8(t.libelle));
         grasA(90, QString::fromUtf8(t.symbole));
-        grasA(100, texteSimple(t.position));
+        grasA(100, texteEntreBlancs(pxlc::texteDeuxRoues(t.position)));
         imprimeValeur(127, t.regle);
         const bool deuxieme = i == 1;
         imprimeTexte(133, QStringLiteral("ms"), !deuxieme);

@@ -11,6 +11,7 @@
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
 #include "relaycalc/calcul_pxlc.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "superposition/constructeurs_sup.h"
 #include "superposition/modeles_sup.h"
@@ -155,10 +156,10 @@ void pageSupPXLC(int k) {
     // A value that cannot be computed is 0 (a blank cell), never what an
     // earlier page or window left.
     const double rho = n.rapportImpedance;
-    calculeOuZero(r.PD3A_X1Reg_HT, [&] { return r.PD3A_X1reg_BT * rho; });
-    calculeOuZero(r.PD3A_X2Reg_HT, [&] { return r.PD3A_X2reg_BT * rho; });
-    calculeOuZero(r.PD3A_X4Reg_HT, [&] { return r.PD3A_X4reg_BT * rho; });
-    calculeOuZero(r.PXLC_X5Reg_HT, [&] { return r.PXLC_X5reg_BT * rho; });
+    calculeOuZero(r.PD3A_X1Reg_HT, [&] { return primaireAffiche(r.PD3A_X1reg_BT, rho); });
+    calculeOuZero(r.PD3A_X2Reg_HT, [&] { return primaireAffiche(r.PD3A_X2reg_BT, rho); });
+    calculeOuZero(r.PD3A_X4Reg_HT, [&] { return primaireAffiche(r.PD3A_X4reg_BT, rho); });
+    calculeOuZero(r.PXLC_X5Reg_HT, [&] { return primaireAffiche(r.PXLC_X5reg_BT, rho); });
     // Reaches of the start-up circle along the relay's own line.
     const double x4 = r.PD3A_X4Reg_HT, x5 = r.PXLC_X5Reg_HT;
     const double d = x4 - x5, pr = 4 * x4 * x5, ko = r.PD3A_ko_reg;

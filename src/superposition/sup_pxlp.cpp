@@ -12,6 +12,7 @@
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
 #include "relaycalc/calcul_pxlp.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "superposition/constructeurs_sup.h"
@@ -167,17 +168,18 @@ void pageSupPXLP(int k) {
     // Out-of-step reactances, always by the formulas of the option on.
     const double rho = reseau.rapportImpedance;
     calculeOuZero(r.PXLP_XAvalMax_BT, [&] { return (1 + r.PDS_delta) * r.PD3A_X4reg_BT; });
-    calculeOuZero(r.PXLP_XAvalMax_HT, [&] { return r.PXLP_XAvalMax_BT * rho; });
+    calculeOuZero(r.PXLP_XAvalMax_HT, [&] { return primaireAffiche(r.PXLP_XAvalMax_BT, rho); });
     calculeOuZero(r.PXLP_XantipompageAmont_bt, [&] { return r.PDS_delta * r.PD3A_X4reg_BT + r.PXLC_X5reg_BT; });
-    calculeOuZero(r.PXLP_XantipompageAmont_ht, [&] { return r.PXLP_XantipompageAmont_bt * rho; });
+    calculeOuZero(r.PXLP_XantipompageAmont_ht, [&] { return primaireAffiche(r.PXLP_XantipompageAmont_bt, rho); });
     // The slot's primary reactances and the phase-to-earth backward pick-up.
     const double secondaires[5] = {s.PD3A_X1reg_BT, s.PD3A_X2reg_BT, s.PD3A_X3reg_BT, s.PD3A_X4reg_BT,
                                    s.PXLC_X5reg_BT};
     double primaires[5];
-    for (int i = 0; i < 5; ++i) calculeOuZero(primaires[i], [&] { return secondaires[i] * s.rapportImpedance; });
+    for (int i = 0; i < 5; ++i)
+        calculeOuZero(primaires[i], [&] { return primaireAffiche(secondaires[i], s.rapportImpedance); });
     double x5PrimeBT, x5PrimeHT;
     calculeOuZero(x5PrimeBT, [&] { return divise(s.PXLC_X5reg_BT, 1 + s.PD3A_ko_reg); });
-    calculeOuZero(x5PrimeHT, [&] { return x5PrimeBT * s.rapportImpedance; });
+    calculeOuZero(x5PrimeHT, [&] { return primaireAffiche(x5PrimeBT, s.rapportImpedance); });
     sauf([&] { ouvrePageSup(6, k); });
 
     // A reactance row with its share of the slot's line; when the share

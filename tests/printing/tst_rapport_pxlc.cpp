@@ -24,6 +24,7 @@ void reglagePXLC() {
     r.PXLC_rMaxPoste_HT = 28.28;
     r.PXLC_Pko = 8;
     r.PD3A_ko_reg = 0.8;
+    r.PXLC_ko_regle = 0.8;
     r.PXLC_PTETA = 4;
     r.PXLC_TETA_regle = 76;
     r.PXLC_Pir = 0;
@@ -52,10 +53,14 @@ void reglagePXLC() {
     r.PXLC_porteeMonoAmont = 11.9;
     r.SA511_ro = 4.3;
     r.PXLC_PT1 = 99;
+    r.PXLC_t1reg = 495;
     r.PXLC_PT2 = 50;
     r.PXLC_S6 = 2;
+    r.PXLC_T2Reg = 5000;
     r.PXLC_PT3 = 15;
+    r.PXLC_T3Reg = 1500;
     r.PXLC_PT4 = 25;
+    r.PXLC_T4Reg = 2500;
     r.SA511_Teleaction = false;
     r.PD3A_Acceleration = true;
     r.PXLC_QLDS6 = 4;
@@ -115,12 +120,14 @@ private slots:
         // Values below 1 carry their own leading zero, once.
         QVERIFY(contient(t, "Earth factor : ko\\s+\\(K\\) =\\s+8\\s+0,8\\s*\\n"));
         QVERIFY(contient(t, fr("Line argument :\\s*φ\\s+\\(\\s*φ\\s*\\) =\\s+4\\s+76\\s*°")));
-        QVERIFY(contient(t, "Residual current threshold : ir\\s+\\(I\\) =\\s+0\\s+0\\s+A\\s+0\\s+A"));
+        // The set threshold as the window shows it.
+        QVERIFY(contient(t, "Residual current threshold : ir\\s+\\(I\\) =\\s+0\\s+0,0\\s+A\\s+0\\s+A"));
         QVERIFY(contient(t, "Factor k5\\s+\\(K5\\) =\\s+2\\s+0,25\\s*\\n"));
         QVERIFY(!contient(t, "0\\s+0,8|0\\s+0,25|0,\\s*0,4"));
         QVERIFY(contient(t, fr("Forward pick up : X4\\s+\\(N4\\) =\\s+16\\s+29,41\\s+Ω/ph\\s+64,71\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Backward pick up : X5=k5\\*X4\\s+7,35\\s+Ω/ph\\s+16,18\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("out of step bandwidth :\\s*ΔX\\s+ΔX =\\s+0,4\\s+11,76\\s+Ω/ph\\s+25,88\\s+Ω/ph")));
+        // The band's primary is the secondary shown, 11,76, times the ratio.
+        QVERIFY(contient(t, fr("out of step bandwidth :\\s*ΔX\\s+ΔX =\\s+0,4\\s+11,76\\s+Ω/ph\\s+25,87\\s+Ω/ph")));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+N1 =\\s+33\\s+2,94\\s+Ω/ph\\s+6,47\\s+Ω/ph\\s*\\n\\s*a1 =\\s+5")));
         QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+82\\s+6,02\\s+Ω/ph\\s+13,25\\s+Ω/ph\\s*\\n\\s*a2 =\\s+25")));
         QVERIFY(contient(t, fr("Phase to phase forward reach\\s+8,99\\s+Ω/ph\\s+19,77\\s+Ω/ph")));

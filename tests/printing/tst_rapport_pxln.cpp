@@ -216,8 +216,8 @@ private slots:
         QVERIFY(contient(p3, "\\*\\*\\*SELECT\\s+0\\s+Weak Infeed and echo mode disabled"));
         QVERIFY(contient(p3, "\\*\\*\\*CONFU\\s+0\\s+no\\s+0,5\\s+In"));
         QVERIFY(contient(p3, "\\*\\*\\*DECL\\s+0\\s+single phase tripping \\(on signal reception\\)"));
-        // Never confirmed: the comment alone.
-        QVERIFY(contient(p3, "\\*\\*\\*TEMPDEC\\s+tripping delay on weak infeed in ms"));
+        // Never confirmed: the device's usual value, as the sheet shows it.
+        QVERIFY(contient(p3, "\\*\\*\\*TEMPDEC\\s+0\\s+tripping delay on weak infeed in ms"));
         QVERIFY(contient(p3, "\\*\\*EMISSIO\\s+EZ1\\s+acceleration signal emission by zone 1"));
         QVERIFY(contient(p3, "\\*DECL\\s+MONO\\s+single phase tripping"));
 
@@ -233,7 +233,7 @@ private slots:
         QVERIFY(contient(p4, "\\*REDUC\\s+1\\s+capacitive voltage transformer"));
         QVERIFY(contient(p4, fr("\\*\\*X2\\s+120,1\\s+in\\s+%")));
         QVERIFY(contient(p4, fr("\\*\\*RMOR\\s+144\\s+in Ω/b.")));
-        QVERIFY(contient(p4, "\\*SEALIN\\s+0\\s+yes\\s+In"));
+        QVERIFY(contient(p4, "\\*SEALIN\\s+0\\s+yes\\s+0,0\\s+In"));
         QVERIFY(contient(p4, "\\*VERRENC\\s+1\\s+no blocking"));
         QVERIFY(contient(p4, "\\*\\*EMISSIO\\s+0\\s+no signal emission"));
 

@@ -113,14 +113,15 @@ private slots:
         // A number cell of 0 prints 0, not a blank.
         QVERIFY(contient(t, fr("on the limit of first zone reach\\s+0\\s+Ω/l\\s+0\\s+Ω/l")));
         QVERIFY(contient(t, "earth factor : Ko\\s+\\(K\\) =\\s+8\\s+0,8\\s*\\n"));
-        QVERIFY(contient(t, fr("Delta\\s+\\(\\s*Δ\\s*\\) =\\s+0,01\\s+0,0\\s*\\n")));
+        // δ as the window's box shows it, at either column.
+        QVERIFY(contient(t, fr("Delta\\s+\\(\\s*Δ\\s*\\) =\\s+0,0\\s+0,0\\s*\\n")));
         QVERIFY(contient(t, fr("Line set argument :\\s*θ\\s+\\(\\s*θ\\s*\\) =\\s+4\\s+76\\s*°")));
         QVERIFY(contient(t, "Residual current threshold : ir\\s+\\(I\\) =\\s+1\\s+0,2\\s+A"));
         QVERIFY(contient(t, "Ratio a/b\\s+\\(a/b\\) =\\s+2\\s+0,84\\s*\\n"));
         QVERIFY(contient(t, fr("zero sequence relay compounding\\s+10\\s+Ω\\s*\\n\\s*\\n")));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+N1 =\\s+46\\s+4,26\\s+Ω/ph\\s+8,51\\s+Ω/ph\\s*\\n"
                                "\\s*\\(a1\\) =\\s+10")));
-        QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+0\\s+20\\s+Ω/ph\\s+40\\s+Ω/ph\\s*\\n"
+        QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+00\\s+20\\s+Ω/ph\\s+40\\s+Ω/ph\\s*\\n"
                                "\\s*\\(a2\\) =\\s+50")));
         QVERIFY(contient(t, fr("Third zone reactance : X3\\s+N3 =\\s+12\\s+76,92\\s+Ω/ph\\s+153,85\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Forward pick up : X4\\s+\\(N4\\) =\\s+41\\s+11,90\\s+Ω/ph\\s+23,81\\s+Ω/ph")));
@@ -131,15 +132,16 @@ private slots:
         QVERIFY(contient(t, fr("Backward out of step reactance\\s+7,25\\s+Ω/ph\\s+14,50\\s+Ω/ph")));
 
         const QString s = pages[2];
-        QVERIFY2(contient(s, "Residual current threshold\\s+0,20\\s+A\\s*\\n\\s*\\n"), qPrintable(s));
+        QVERIFY2(contient(s, "Residual current threshold\\s+0,2\\s+A\\s*\\n\\s*\\n"), qPrintable(s));
         QVERIFY(contient(s, "Doubled signalling channel\\s*\\n\\s*Acceleration\\s*\\n\\s*"
                             "Carte QLD : S6 must have the position\\s+2\\s*\\n"));
         QVERIFY(!contient(s, "Blocking|no signal"));
-        QVERIFY(contient(s, "First step timer\\s+\\(T1\\) =\\s+0\\s+0\\s+ms"));
+        // The two wheels of each timer as the window shows them.
+        QVERIFY(contient(s, "First step timer\\s+\\(T1\\) =\\s+00\\s+0\\s+ms"));
         QVERIFY(contient(s, "2nd step timer\\s+\\(T2\\) =\\s+15\\s+1500\\s+ms\\s+S6 =\\s+2\\s*\\n"));
         QVERIFY(contient(s, "3rd step timer\\s+\\(T3\\) =\\s+20\\s+2000\\s+ms"));
         QVERIFY(contient(s, "Forward pick up timer\\s+\\(T4\\) =\\s+25\\s+2500\\s+ms"));
-        QVERIFY(contient(s, "Backward pick up timer\\s+\\(T5\\) =\\s+3\\s+300\\s+ms"));
+        QVERIFY(contient(s, "Backward pick up timer\\s+\\(T5\\) =\\s+03\\s+300\\s+ms"));
         // The report reads the settings: the window was never loaded.
         QVERIFY(!estChargee<frmPXLP>());
     }

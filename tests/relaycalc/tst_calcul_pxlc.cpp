@@ -4,6 +4,7 @@
 // PSEL 3002 accessory.
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -111,8 +112,9 @@ private slots:
         QCOMPARE(R.PD3A_X1_bt, 7.0);
     }
 
-    // The zones step, then the same desired value through its entry box
-    // (the box allows a tolerance of 0.1 on the quotient for X1 and X4).
+    // The zones step, then the same desired value through its entry box:
+    // X1 and X4 at or under the desired reach, X2 at or over it, a value on
+    // the grid set as it is.
     void zones_data() {
         QTest::addColumn<int>("zone");
         QTest::addColumn<double>("desire");
@@ -124,13 +126,14 @@ private slots:
         // The box sets the wheels as the step does; the two wheels hold
         // positions 0..99 (the nearest reach they can set).
         QTest::newRow("X1 3") << 1 << 3.0 << 5 << 33 << 100.0 / 34 << 33 << 100.0 / 34;
-        QTest::newRow("X1 2.5 on the grid") << 1 << 2.5 << 5 << 40 << 100.0 / 41 << 40 << 100.0 / 41;
+        QTest::newRow("X1 2.5 on the grid") << 1 << 2.5 << 5 << 39 << 2.5 << 39 << 2.5;
         QTest::newRow("X1 1 / In: upper range") << 1 << 1.0 << 5 << 99 << 1.0 << 99 << 1.0;
         QTest::newRow("X1 below 1 / In") << 1 << 0.99 << 1 << 20 << 20.0 / 21 << 20 << 20.0 / 21;
         QTest::newRow("X1 20 / In") << 1 << 20.0 << 100 << 99 << 20.0 << 99 << 20.0;
         QTest::newRow("X2 6") << 2 << 6.0 << 25 << 82 << 500.0 / 83 << 82 << 500.0 / 83;
         QTest::newRow("X4 30") << 4 << 30.0 << 0 << 16 << 500.0 / 17 << 16 << 500.0 / 17;
-        QTest::newRow("X4 10 on the grid") << 4 << 10.0 << 0 << 50 << 500.0 / 51 << 50 << 500.0 / 51;
+        QTest::newRow("X4 10 on the grid") << 4 << 10.0 << 0 << 49 << 10.0 << 49 << 10.0;
+        QTest::newRow("X2 5 on the grid") << 2 << 5.0 << 25 << 99 << 5.0 << 99 << 5.0;
         QTest::newRow("X4 0: the wheels' last position") << 4 << 0.0 << 0 << 99 << 5.0 << 99 << 5.0;
     }
     void zones() {
@@ -155,14 +158,15 @@ private slots:
         pxlc::calculeZones(m, false);
         QCOMPARE(int(*roues[zone]), n);
         PROCHE(*regles[zone], regle);
-        PROCHE(*reglesHT[zone], 2 * regle);
+        // The primary beside it: the secondary as shown, to the hundredth.
+        PROCHE(*reglesHT[zone], 2 * auCentieme(regle));
         if (gammes[zone]) QCOMPARE(int(*gammes[zone]), a);
 
         void (*boites[])(double) = {nullptr, pxlc::regleX1, pxlc::regleX2, nullptr, pxlc::regleX4};
         boites[zone](desire);
         QCOMPARE(int(*roues[zone]), nBoite);
         PROCHE(*regles[zone], regleBoite);
-        PROCHE(*reglesHT[zone], 2 * regleBoite);
+        PROCHE(*reglesHT[zone], 2 * auCentieme(regleBoite));
         // A desired 0 is taken as 0.01.
         QCOMPARE(*desires[zone], desire == 0 ? 0.01 : desire);
     }
@@ -227,6 +231,10 @@ private slots:
         QCOMPARE(R.PXLC_pk5, 0.5);
         QCOMPARE(int(R.PXLC_k5), 3);
         PROCHE(R.PXLC_X5reg_BT, R.PD3A_X4reg_BT / 2, 1e-12);
+        // The desired X5's primary beside it: from the secondary as shown
+        // (8.62 × 2, not 8.6207 × 2).
+        PROCHE(R.PXLC_X5_bT, 500.0 / 29 / 2, 1e-12);
+        PROCHE(R.PXLC_X5_HT, 17.24, 1e-9);
     }
 
     void roues_data() {
@@ -284,7 +292,8 @@ private slots:
         QTest::newRow("usual line") << 0.7 << 74 << 7 << 5 << 72;
         // The 16-position wheel holds a line earth factor of 1.55 or more.
         QTest::newRow("ko 1.6 on the last position") << 1.6 << 46 << 15 << 16 << 45;
-        QTest::newRow("line argument below 45 changes nothing") << 0.7 << 44 << 7 << 3 << 79;
+        // The wheel's last position, as its box sets it.
+        QTest::newRow("line argument below 45") << 0.7 << 44 << 7 << 16 << 45;
     }
     void autresReglagesProposes() {
         QFETCH(double, ko);
@@ -322,6 +331,7 @@ private slots:
         QFETCH(double, coupe);
         QCOMPARE(pxlc::coupeDelta(saisi), coupe);
         // Band width: set X4 of 20 secondary, ratio 2.
+        reseau.rapportImpedance = 2;
         R.PD3A_X4reg_BT = 20;
         R.PD3A_X4Reg_HT = 40;
         R.PDS_delta = coupe;
@@ -596,10 +606,14 @@ private slots:
         QTest::addColumn<int>("tempo");
         QTest::addColumn<int>("rc6");
         QTest::addColumn<int>("tempoRegle");
-        QTest::newRow("first values") << 3.9 << 4.0 << 2 << 5.7 << 5.0 << 75.0f << 74 << 15 << 250 << 12 << 240;
-        QTest::newRow("second values") << 4.0 << 6.0 << 3 << 20.0 << 16.0 << 80.0f << 76 << 16 << 19 << 0 << 0;
-        // Below 1 Ω the backward reach is held at rc3's first position.
-        QTest::newRow("third values") << 31.0 << 32.0 << 16 << 0.5 << 1.0 << 40.0f << 46 << 1 << 130 << 6 << 120;
+        // The resistance the load leaves is not passed: the even step at or
+        // under it.
+        QTest::newRow("first values") << 3.9 << 2.0 << 1 << 5.7 << 5.0 << 75.0f << 74 << 15 << 250 << 12 << 240;
+        QTest::newRow("second values") << 4.0 << 4.0 << 2 << 20.0 << 16.0 << 80.0f << 76 << 16 << 19 << 0 << 0;
+        // Below 1 Ω the backward reach is held at rc3's first position, below
+        // 2 Ω the resistance at rc4's.
+        QTest::newRow("third values") << 31.0 << 30.0 << 15 << 0.5 << 1.0 << 40.0f << 46 << 1 << 130 << 6 << 120;
+        QTest::newRow("below the first step") << 1.5 << 2.0 << 1 << 1.0 << 1.0 << 46.0f << 46 << 1 << 0 << 0 << 0;
         // Each wheel holds its last position.
         QTest::newRow("beyond the wheels") << 40.0 << 32.0 << 16 << 0.0 << 1.0 << 60.0f << 60 << 8 << 2500 << 99
                                            << 1980;
@@ -635,10 +649,11 @@ private slots:
 
     void quantificationPSELRefusee() {
         // A resistance whose wheel cannot be held: nothing is stored.
-        R.PXLC_pselrdesbt = 3.9;
+        reseau.rapportImpedance = 2;
+        R.PXLC_pselrdesbt = 4.9;
         R.PXLC_pseltetades = 75;
         pxlc::quantifiePSEL();
-        R.PXLC_pselrdesbt = -1e6;
+        R.PXLC_pselrdesbt = 1e308;
         R.PXLC_pseltetades = 50;
         QCOMPARE(erreurDe(pxlc::quantifiePSEL), int(errDepassement));
         QCOMPARE(R.PXLC_pselrregbt, 4.0);

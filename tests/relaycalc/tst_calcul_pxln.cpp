@@ -91,14 +91,21 @@ private slots:
     }
 
     void premiereZoneNulle() {
-        // A first-zone guide below 1 per thousand of the line gives x1 = 0:
-        // R/X then has no value and the step fails.
+        // A first-zone guide below 1 per thousand of the line asks for 0 %:
+        // the relay's smallest reach, 10 %, is set, and the check tells it.
         reseau.xLigne = 20;
         reseau.rapportImpedance = 2;
         reseau.argLigne = degVersRad(75);
         reseau.xPrim1 = 0.01;
         reglages.Epac_rmoc_ht = 10;
-        QCOMPARE(erreurDe(pxln::proposeZones), int(errDivisionParZero));
+        QCOMPARE(erreurDe(pxln::proposeZones), 0);
+        QCOMPARE(reglages.SA511_x[1], 10.0);
+        QVERIFY(proche(reglages.SA511_ro, 10 / 2.0));
+        pxln::releveEcarts();
+        QVERIFY(!diag.ecarts.empty());
+        QCOMPARE(diag.ecarts[0].reglage, QString("First zone"));
+        QCOMPARE(diag.ecarts[0].voulu, 0.0);
+        QCOMPARE(diag.ecarts[0].regle, 10.0);
         reseau.xPrim1 = 16;
         reseau.xLigne = 0;
         QCOMPARE(erreurDe(pxln::proposeZones), int(errDivisionParZero));

@@ -4,6 +4,7 @@
 #include "core/complexe.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -106,7 +107,8 @@ private slots:
         QCOMPARE(int(as[zone]), a);
         QCOMPARE(int(ns[zone]), n);
         QVERIFY(proche(regles[zone], regle));
-        QVERIFY(proche(reglesHT[zone], 2 * regle));
+        // The primary beside it: the secondary as shown, to the hundredth.
+        QVERIFY(proche(reglesHT[zone], 2 * auCentieme(regle)));
     }
 
     void argumentDeLigne_data() {
@@ -114,9 +116,12 @@ private slots:
         QTest::addColumn<double>("degres");
         QTest::addColumn<int>("teta");
         QTest::addColumn<int>("position");
-        QTest::newRow("proposal 44.6° rounds to 45") << true << 44.6 << 47 << 15;
-        QTest::newRow("proposal 44.4° rounds to 44") << true << 44.4 << 43 << 16;
+        // The proposal takes the wheel as the box does: position 16 is 45°.
+        QTest::newRow("proposal 44.6° rounds to 45") << true << 44.6 << 45 << 16;
+        QTest::newRow("proposal 44.4°, the wheel's end") << true << 44.4 << 45 << 16;
         QTest::newRow("proposal 75°") << true << 75.0 << 76 << 4;
+        QTest::newRow("proposal 81° as the box") << true << 81.0 << 79 << 3;
+        QTest::newRow("box 81") << false << 81.0 << 79 << 3;
         QTest::newRow("proposal 90°") << true << 90.0 << 86 << 1;
         QTest::newRow("box 95 held at 90") << false << 95.0 << 86 << 1;
         QTest::newRow("box 46") << false << 46.0 << 45 << 16;
@@ -140,8 +145,9 @@ private slots:
         QCOMPARE(int(R.PXLC_PTETA), position);
     }
 
-    // The step matches the proposal list only: 45 from the box keeps its
-    // position 16, a stored 0 becomes 75, which keeps the position too.
+    // The step keeps what the box set (45 on position 16); a set value off
+    // the wheel (a stored 0, taken as 75) goes to the wheel as the box
+    // takes it, with its position.
     void argumentHorsListe() {
         reglageSaisi();
         pxlp::regleTeta(46);
@@ -152,8 +158,8 @@ private slots:
         R.PD3A_teta = 0;
         R.PXLC_PTETA = 7;
         pxlp::calculeParametresEtZones(m);
-        QCOMPARE(R.PD3A_teta, 75.0f);
-        QCOMPARE(R.PXLC_PTETA, int16_t(7));
+        QCOMPARE(R.PD3A_teta, 76.0f);
+        QCOMPARE(R.PXLC_PTETA, int16_t(4));
     }
 
     // The 16-position wheels of ko and ir are held in 0..15 by the boxes
@@ -167,7 +173,7 @@ private slots:
         QTest::newRow("box, ko 2") << true << 2.0 << 0.2 << 15 << 1;
         QTest::newRow("step, ko 2") << false << 2.0 << 0.2 << 15 << 1;
         QTest::newRow("box, ko 0.85 rounds up") << true << 0.85 << 0.5 << 9 << 3;
-        QTest::newRow("step, ko 0.85 halves to even") << false << 0.85 << 0.5 << 8 << 3;
+        QTest::newRow("step, ko 0.85 as the box") << false << 0.85 << 0.5 << 9 << 3;
         QTest::newRow("step, ir 5 A") << false << 0.7 << 5.0 << 7 << 15;
         QTest::newRow("step, negative") << false << -0.4 << -1.0 << 0 << 0;
     }
@@ -234,7 +240,8 @@ private slots:
             pxlp::regleDelta(c[0], m);
             QCOMPARE(R.PDS_delta, c[1]);
         }
-        const int16_t g[][2] = {{5, 1}, {10, 10}, {0, 0}, {-1, 1}};
+        // The nearest of 0, 1 and 10.
+        const int16_t g[][2] = {{5, 1}, {6, 10}, {10, 10}, {0, 0}, {-1, 0}};
         for (const auto& c : g) {
             pxlp::regleG(c[0]);
             QCOMPARE(R.PXLP_g, c[1]);
@@ -389,11 +396,15 @@ private slots:
         QTest::addColumn<bool>("pompage");
         QTest::addColumn<double>("x4");
         QTest::addColumn<int>("n4");
-        // Ratio 2, In 1 A, k5 0.5, δ 0.2.
+        // Ratio 2, In 1 A, k5 0.5, δ 0.2: the largest reach at or under the
+        // desired one, the box's rule.
         QTest::newRow("12 Ω without out of step") << 24.0 << false << 12.0 << 41;
         QTest::newRow("12 Ω with out of step") << 28.8 << true << 12.0 << 41;
-        QTest::newRow("0.8 Ω becomes 10") << 1.6 << false << 10.0 << 50;
-        QTest::newRow("negative limit becomes 10") << -3.0 << false << 10.0 << 50;
+        QTest::newRow("12.5 Ω on a step") << 25.0 << false << 12.5 << 39;
+        // Beyond the wheels: the device's end.
+        QTest::newRow("0.8 Ω, the smallest reach") << 1.6 << false << 0.8 << 99;
+        QTest::newRow("negative limit, the smallest reach") << -3.0 << false << -1.5 << 99;
+        QTest::newRow("200 Ω, the largest reach") << 400.0 << false << 200.0 << 3;
     }
     void reglageDeX4EtX5() {
         QFETCH(double, limite);
@@ -408,25 +419,29 @@ private slots:
         QVERIFY(proche(R.PD3A_X4_bt, x4));
         QCOMPARE(int(R.PXLC_N4), n4);
         const double regle = 500.0 / (n4 + 1);
-        QVERIFY(R.PD3A_X4reg_BT <= x4);
+        if (n4 > 3 && n4 < 99) QVERIFY(R.PD3A_X4reg_BT <= x4);
         QVERIFY(proche(R.PD3A_X4reg_BT, regle));
-        QVERIFY(proche(R.PXLC_X5_bT, 0.5 * x4));
+        // The desired X5 follows the set X4.
+        QVERIFY(proche(R.PXLC_X5_bT, 0.5 * regle));
         QVERIFY(proche(R.PXLC_X5reg_BT, 0.5 * regle));
-        QVERIFY(proche(R.PXLC_X5Reg_HT, regle));
+        QVERIFY(proche(R.PXLC_X5Reg_HT, 2 * auCentieme(0.5 * regle)));
         const double aval = pompage ? 1.2 * regle : regle;
         const double amont = pompage ? 0.2 * regle + 0.5 * regle : 0.5 * regle;
         QVERIFY(proche(R.PXLP_XpompageAval_BT, aval));
-        QVERIFY(proche(R.PXLP_XpompageAval_HT, 2 * aval));
-        QVERIFY(proche(R.PXLP_XpompageAmont_HT, 2 * amont));
+        QVERIFY(proche(R.PXLP_XpompageAval_HT, 2 * auCentieme(aval)));
+        QVERIFY(proche(R.PXLP_XpompageAmont_HT, 2 * auCentieme(amont)));
     }
 
     void boitesDeMiseEnRoute() {
         reglageSaisi();
+        // The proposal's rule: at or under the desired reach.
         pxlp::regleX4(12);
-        QCOMPARE(R.PXLC_N4, int32_t(40));
-        QVERIFY(proche(R.PD3A_X4reg_BT, 500.0 / 41));
-        QVERIFY(R.PD3A_X4reg_BT >= 12);
+        QCOMPARE(R.PXLC_N4, int32_t(41));
+        QVERIFY(proche(R.PD3A_X4reg_BT, 500.0 / 42));
         QCOMPARE(R.PD3A_X4_HT, 24.0);
+        pxlp::regleX4(12.5);
+        QCOMPARE(R.PXLC_N4, int32_t(39));
+        QCOMPARE(R.PD3A_X4reg_BT, 12.5);
         pxlp::regleX4(0);
         QCOMPARE(R.PD3A_X4_bt, 0.1);
         // The pick-up wheels are settable from 3 to 99.
@@ -584,7 +599,7 @@ private slots:
         // Written on a long line too, though never a discordance there.
         QVERIFY(proche(diag.diagLimite[40], 1.3 * 16 - 1.06 * 19.32));
         QVERIFY(proche(R.PXLP_X5prime_BT, x4 / 4 / 1.7));
-        QVERIFY(proche(R.PXLP_X5prime_HT, x4 / 2 / 1.7));
+        QVERIFY(proche(R.PXLP_X5prime_HT, 2 * auCentieme(x4 / 4 / 1.7)));
         QCOMPARE(pxlp::problemeReglage(), discordances.contains(35) || discordances.contains(38));
     }
 

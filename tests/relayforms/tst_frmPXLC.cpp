@@ -16,6 +16,7 @@
 #include "plot/etat_trace.h"
 #include "app/frmDemarre.h"
 #include "plot/surface.h"
+#include "printing/colonnes.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPXLC.h"
 #include "relaycalc/reglages.h"
@@ -95,7 +96,8 @@ private slots:
         QCOMPARE(texte(w, "txtPA1"), QString("3"));
         QCOMPARE(texte(w, "txtN1"), QString("62"));
         QCOMPARE(texte(w, "txtX1reg_BT"), QString("7,94"));
-        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("15,87"));
+        // The primary of the secondary shown: 7,94 × 2.
+        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("15,88"));
         // X4 proposed as the smallest load limit.
         const double limite = std::min({w->membres.limiteX4Tri, w->membres.limiteX4Maxi, w->membres.limiteX4Mono});
         QVERIFY(limite > 0);
@@ -128,7 +130,7 @@ private slots:
         // 62 steps of 0.4 Ω: rc2 8 leaves the first remainder below zero.
         QCOMPARE(texte(w, "txtpselrc2"), QString("8"));
         QCOMPARE(texte(w, "txtPselrc1"), QString("7"));
-        QCOMPARE(texte(w, "txtpselxavalregbt"), QString("22,4"));
+        QCOMPARE(texte(w, "txtpselxavalregbt"), QString("22,40"));
         QCOMPARE(texte(w, "txtpseltetadés"), QString("75"));
         QCOMPARE(texte(w, "txtpseltetareg"), QString("74"));
         QCOMPARE(reseau.casTransit, int16_t(2));
@@ -145,9 +147,9 @@ private slots:
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QStringList>("attendus");
-        QTest::newRow("X1 0,2") << "1" << "0,2" << QStringList{"0,20", "0,4", "99", "0,2", "0,4"};
-        QTest::newRow("X2 0,2") << "2" << "0,2" << QStringList{"0,20", "0,4", "99", "0,2", "0,4"};
-        QTest::newRow("X4 5") << "4" << "5" << QStringList{"5,00", "10,0", "99", "5,0", "10,0"};
+        QTest::newRow("X1 0,2") << "1" << "0,2" << QStringList{"0,20", "0,40", "99", "0,20", "0,40"};
+        QTest::newRow("X2 0,2") << "2" << "0,2" << QStringList{"0,20", "0,40", "99", "0,20", "0,40"};
+        QTest::newRow("X4 5") << "4" << "5" << QStringList{"5,00", "10", "99", "5", "10"};
     }
     void porteeMinimale() {
         QFETCH(QString, zone);
@@ -173,22 +175,22 @@ private slots:
         chargeSilencieux();
         ScriptModal::ajoute([](QDialog* d) {
             // The box sets the wheels as the page's step does: the first
-            // zone under the desired reach, even on the grid.
+            // zone at or under the desired reach, on the grid as typed.
             saisit(boite(d, "txtX1_bt"), "2,5");
-            QCOMPARE(texte(d, "txtN1"), QString("40"));
-            QCOMPARE(texte(d, "txtX1reg_BT"), QString("2,44"));
-            QCOMPARE(texte(d, "txtX1Reg_HT"), QString("4,88"));
+            QCOMPARE(texte(d, "txtN1"), QString("39"));
+            QCOMPARE(texte(d, "txtX1reg_BT"), QString("2,50"));
+            QCOMPARE(texte(d, "txtX1Reg_HT"), QString("5"));
             saisit(boite(d, "txtX4_bt"), "30");
             QCOMPARE(texte(d, "txtN4"), QString("16"));
             QCOMPARE(texte(d, "txtX4reg_BT"), QString("29,41"));
             saisit(boite(d, "txtpk5"), "0,3");
             QCOMPARE(texte(d, "txtpk5"), QString("0,5"));
             // The desired X5 follows the k5 held: 0.5 × 30.
-            QCOMPARE(texte(d, "txtX5_bT"), QString("15,0"));
+            QCOMPARE(texte(d, "txtX5_bT"), QString("15"));
             QCOMPARE(texte(d, "txtX5reg_BT"), QString("14,71"));
             clique(d, "TitreOnglet(1)");
-            QCOMPARE(texte(d, "txtN1"), QString("40"));
-            QCOMPARE(texte(d, "txtX1reg_BT"), QString("2,44"));
+            QCOMPARE(texte(d, "txtN1"), QString("39"));
+            QCOMPARE(texte(d, "txtX1reg_BT"), QString("2,50"));
             saisit(boite(d, "txtko"), "0,667");
             QCOMPARE(texte(d, "txtPko"), QString("7"));
             QCOMPARE(texte(d, "txtko_réglé"), QString("0,7"));
@@ -204,14 +206,14 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY(!charge<frmPXLC>()->isVisible());
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QCOMPARE(int(R.PXLC_N1), 40);
+        QCOMPARE(int(R.PXLC_N1), 39);
         QCOMPARE(int(R.PXLC_N4), 16);
         QCOMPARE(R.PXLC_pk5, 0.5);
         QCOMPARE(int(R.PXLC_Pko), 7);
         QCOMPARE(R.PD3A_ko_reg, 0.7);  // re-read from the box at one decimal
         QCOMPARE(int(R.PXLC_TETA_regle), 72);
         QCOMPARE(int(R.PXLC_Pir), 5);
-        QCOMPARE(R.PD3A_X4Reg_HT, 2 * 500.0 / 17);
+        QCOMPARE(R.PD3A_X4Reg_HT, 2 * 29.41);
         QVERIFY(!core.donneesModifiees);
     }
 
@@ -235,8 +237,8 @@ private slots:
         // The line argument is read in whole degrees and shown as read.
         QTest::newRow("θ 74.6") << 1 << "" << "" << "txtteta" << "74,6" << "txtteta" << "75" << 4.0;
         // k5 0.7 is held at 1: the desired X5 is 18 × 1.
-        QTest::newRow("X5 of 18 × k5 held") << 0 << "txtX4_bt" << "18" << "txtpk5" << "0,7" << "txtX5_bT" << "18,0" << 18.0;
-        QTest::newRow("X5 of 25.2 × 0.5") << 0 << "txtX4_bt" << "25,2" << "txtpk5" << "0,5" << "txtX5_bT" << "12,6" << 12.6;
+        QTest::newRow("X5 of 18 × k5 held") << 0 << "txtX4_bt" << "18" << "txtpk5" << "0,7" << "txtX5_bT" << "18" << 18.0;
+        QTest::newRow("X5 of 25.2 × 0.5") << 0 << "txtX4_bt" << "25,2" << "txtpk5" << "0,5" << "txtX5_bT" << "12,60" << 12.6;
     }
     void saisiesArrondiesCommeTapees() {
         QFETCH(int, onglet);
@@ -300,18 +302,22 @@ private slots:
         QTest::newRow("ir beyond its wheel") << 1 << "txtir" << "100" << "0 to 3";
         QTest::newRow("k5 below 1/8") << 0 << "txtpk5" << "0,1" << "0,125 to 1";
         QTest::newRow("φ below its wheel") << 1 << "txtteta" << "30" << "45 to 86";
-        QTest::newRow("PSEL angle below its wheel") << 4 << "txtpseltetadés" << "40" << "46 to 77";
+        QTest::newRow("PSEL angle below its wheel") << 4 << "txtpseltetadés" << "40" << "46 to 76";
+        QTest::newRow("PSEL angle beyond its wheel") << 4 << "txtpseltetadés" << "77" << "46 to 76";
         QTest::newRow("timer not a number") << 3 << "txtt2dés" << "x" << "0 to 9900";
         QTest::newRow("first timer not a number") << 3 << "txtt1dés" << "x" << "0 to 495";
         QTest::newRow("PSEL timer beyond 16 bits") << 4 << "txtpseltempodés" << "99999" << "0 to 1980";
-        QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999" << "0 to 32";
+        QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999" << "2 to 32";
+        // Wheel rc4 sets 2 Ω at least.
+        QTest::newRow("PSEL resistance 0") << 4 << "txtpselrdésbt" << "0" << "2 to 32";
+        QTest::newRow("PSEL resistance empty") << 4 << "txtpselrdésbt" << "" << "2 to 32";
         // Negative reaches, resistances and timers would set the wheels below
         // their first position.
         QTest::newRow("X1 negative") << 0 << "txtX1_bt" << "-5" << "0,2 to 2000";
         QTest::newRow("X2 negative") << 0 << "txtX2_bt" << "-3" << "0,2 to 2000";
         QTest::newRow("X4 negative") << 0 << "txtX4_bt" << "-4" << "5 to 500";
         QTest::newRow("PSEL timer negative") << 4 << "txtpseltempodés" << "-100" << "0 to 1980";
-        QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5" << "0 to 32";
+        QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5" << "2 to 32";
         QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "1 to 16";
         QTest::newRow("PSEL backward reach below its wheel") << 4 << "txtpselxamontdésbt" << "0,5" << "1 to 16";
         QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2" << "0,4 to 51,2";
@@ -400,8 +406,8 @@ private slots:
         QTest::addColumn<QStringList>("saisies");
         QTest::addColumn<QString>("x5");
         QTest::addColumn<QString>("x5HT");
-        QTest::newRow("modify, 40") << false << QStringList{"40"} << "20,0" << "40,0";
-        QTest::newRow("return, 5 then 30") << true << QStringList{"5", "30"} << "15,0" << "30,0";
+        QTest::newRow("modify, 40") << false << QStringList{"40"} << "20" << "40";
+        QTest::newRow("return, 5 then 30") << true << QStringList{"5", "30"} << "15" << "30";
     }
     void x5SuitX4() {
         QFETCH(bool, proposition);
@@ -551,11 +557,12 @@ private slots:
             saisit(boite(d, "txtpseltempodés"), "250");
             QCOMPARE(texte(d, "pselrc6"), QString("12"));
             QCOMPARE(texte(d, "txtpseltemporeg"), QString("240"));
+            // The resistance the load leaves is not passed.
             saisit(boite(d, "txtpselrdésbt"), "3,9");
-            QCOMPARE(texte(d, "txtpselrregbt"), QString("4"));
-            QCOMPARE(texte(d, "txtpselrreght"), QString("8,0"));
-            QCOMPARE(texte(d, "txtpselrc4"), QString("2"));
-            saisit(boite(d, "txtpseltetadés"), "77");
+            QCOMPARE(texte(d, "txtpselrregbt"), QString("2"));
+            QCOMPARE(texte(d, "txtpselrreght"), QString("4"));
+            QCOMPARE(texte(d, "txtpselrc4"), QString("1"));
+            saisit(boite(d, "txtpseltetadés"), "76");
             QCOMPARE(texte(d, "txtpseltetareg"), QString("76"));
             QCOMPARE(texte(d, "txtpselrc5"), QString("16"));
             saisit(boite(d, "txtpselxamontdésbt"), "5,7");
@@ -565,7 +572,7 @@ private slots:
             saisit(boite(d, "txtpselxavaldésbt"), "7,25");
             QCOMPARE(texte(d, "txtpselrc2"), QString("9"));
             QCOMPARE(texte(d, "txtPselrc1"), QString("2"));
-            QCOMPARE(texte(d, "txtpselxavalregbt"), QString("7,2"));
+            QCOMPARE(texte(d, "txtpselxavalregbt"), QString("7,20"));
             controle<QAbstractButton>(d, "chkpsel(1)")->click();
             pselApresAnnule = R.PXLC_psel;
             optionApresAnnule = optionPselChoisie();
@@ -578,7 +585,7 @@ private slots:
         QVERIFY(R.PXLC_psel);
         QVERIFY(optionPselChoisie());
         QCOMPARE(int(R.PXLC_pseltemporeg), 240);
-        QCOMPARE(R.PXLC_pselrregbt, 4.0);
+        QCOMPARE(R.PXLC_pselrregbt, 2.0);
         QCOMPARE(int(R.PXLC_pseltetareg), 76);
         QCOMPARE(R.PXLC_pselxavalregbt, 2 * 0.4 * 9);
     }
@@ -664,7 +671,7 @@ private slots:
             clique(d, "TitreOnglet(1)");
             saisit(boite(d, "txtdelta"), "0,5");
             QCOMPARE(texte(d, "txtdelta"), QString("0,4"));
-            QCOMPARE(texte(d, "txtlargeBT"), formateNombre(R.PD3A_X4reg_BT * 0.4, "0.0#"));
+            QCOMPARE(texte(d, "txtlargeBT"), texteNombre(R.PD3A_X4reg_BT * 0.4));
             clique(d, "Command1");
         });
         montreModal(w);
@@ -727,7 +734,7 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
         QVERIFY(core.protectionCalculee);
         QCOMPARE(int(R.PXLC_N1), 33);
-        QCOMPARE(R.PD3A_X1Reg_HT, reseau.rapportImpedance * 100.0 / 34);
+        QCOMPARE(R.PD3A_X1Reg_HT, reseau.rapportImpedance * 2.94);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
+#include "printing/colonnes.h"
 #include "reseau_test.h"
 #include "core/selection.h"
 #include "plot/etat_trace.h"
@@ -106,11 +107,12 @@ private slots:
         QVERIFY(rmoc > 0);
         QCOMPARE(R.Epac_rmoc_bt, rmoc);
         QCOMPARE(texte(w, "txt_rmoc_bt"), formateNombre(rmoc, "##0"));
-        QCOMPARE(texte(w, "txt_Rmor_HT"), "(" + formateNombre(std::min(2 * rmoc, 200.0) * 2, "##0") + " ohm HT)");
+        QCOMPARE(texte(w, "txt_Rmor_HT"), "(" + texteNombre(std::min(2 * rmoc, 200.0) * 2) + " ohm HT)");
         // Reaches: XL 20, guides 16 / 24 / 30.
-        QCOMPARE(texte(w, "txtX(1)"), QString("80"));
-        QCOMPARE(texte(w, "txtX(2)"), QString("120,1"));
-        QCOMPARE(texte(w, "txtX(3)"), QString("150"));
+        // As the report prints them.
+        QCOMPARE(texte(w, "txtX(1)"), QString("80,00"));
+        QCOMPARE(texte(w, "txtX(2)"), QString("120,10"));
+        QCOMPARE(texte(w, "txtX(3)"), QString("150,00"));
         QCOMPARE(texte(w, "txtfxl"), QString("20,0"));
         QCOMPARE(R.Epac_zone_ht[2], 24.02);
         QCOMPARE(texte(w, "txtT1"), QString("0"));
@@ -155,14 +157,19 @@ private slots:
         QTest::newRow("T1 32768") << "txtT1" << "32768" << "" << "from 0 to 10000.";
         QTest::newRow("T2 12000") << "txtT2" << "12000" << "" << "from 0 to 10000.";
         QTest::newRow("T2 -5") << "txtT2" << "-5" << "" << "from 0 to 10000.";
-        QTest::newRow("T4 9999") << "txtT4" << "9999" << "9999" << "";
+        // The timers on the device's 10 ms steps, the first below 100 ms to
+        // the millisecond.
+        QTest::newRow("T4 9999") << "txtT4" << "9999" << "10000" << "";
+        QTest::newRow("T2 404") << "txtT2" << "404" << "400" << "";
+        QTest::newRow("T1 95") << "txtT1" << "95" << "95" << "";
+        QTest::newRow("T1 105") << "txtT1" << "105" << "110" << "";
         QTest::newRow("Td 150") << "txtTd" << "150" << "150" << "";
         QTest::newRow("Td 200") << "txtTd" << "200" << "" << "from 0 to 150.";
         QTest::newRow("Td 100") << "txtTd" << "100" << "100" << "";
         QTest::newRow("Td negative") << "txtTd" << "-1e12" << "" << "from 0 to 150.";
         QTest::newRow("reach kept as typed") << "txtX(3)" << "999,456" << "999,46" << "";
         QTest::newRow("not a number") << "txt_Ii" << "abc" << "" << "from 10 to 50.";
-        QTest::newRow("band 2.5") << "txt_deltar" << "2,5" << "2,5" << "";
+        QTest::newRow("band 2.5") << "txt_deltar" << "2,5" << "2,50" << "";
         QTest::newRow("band negative") << "txt_deltar" << "-3" << "" << "from 0,2 to 25.";
         QTest::newRow("band beyond the device") << "txt_deltar" << "500" << "" << "from 0,2 to 25.";
     }

@@ -75,12 +75,13 @@ private slots:
     }
 
     void premiereOuvertureEtOK() {
-        // Nothing confirmed yet: first items, an empty voltage, zeros. OK
-        // at once refuses the voltage no device takes and stores nothing;
-        // once the voltage and the threshold are typed it stores them all.
+        // Nothing confirmed yet: the first items and the device's usual
+        // values, which OK takes as they stand: a user who changes one list
+        // only confirms at once.
         R.PXLN_parametres = {};
         QStringList listes, boites, messages;
         QString titre;
+        bool masquee = false;
         ouvre([&](QDialog* d) {
             titre = d->windowTitle();
             for (const char* n : {"Fréquence", "HF", "Mode_WI", "confu", "DECL_WI", "SEUIL_WI", "EMISSIO_WI", "TypeDecl",
@@ -91,15 +92,11 @@ private slots:
                 boites << texte(d, n);
             QVERIFY(!controle<QComboBox>(d, "HF")->isEditable());
             litMessage(messages);
+            choisit(d, "HF", 2);
             controle<QPushButton>(d, "Command1")->click();
-            QVERIFY(d->isVisible());
-            QVERIFY(!R.PXLN_parametres[0].isValid());
-            saisit(controle<QLineEdit>(d, "Tension"), "100");
-            litMessage(messages);
-            controle<QPushButton>(d, "Command1")->click();
-            QVERIFY(!R.PXLN_parametres[0].isValid());
-            saisit(controle<QLineEdit>(d, "seuilCONFU"), "0,5");
-        });
+            masquee = d->isHidden();
+            ScriptModal::vide();
+        }, "");
         QCOMPARE(titre, QString("VORTELINE [TAVEL]"));
         QCOMPARE(listes, (QStringList{"50", "NO : neither blocking suppresion nor presence of carrier",
                                       "0 : Weak Infeed and echo mode disabled", "0 : no", "0 : single phase tripping",
@@ -107,16 +104,18 @@ private slots:
                                       "0 :    three phase tripping in any case", "0 : no blocking of Weak Infeed",
                                       "0 : Zone 1 not independant from out of step", "0 : yes", "1 : no blocking",
                                       "0 : no signal emission", "0 : no"}));
-        QCOMPARE(boites, (QStringList{"", "0", "0", "0", "0", "0", "0,0", "0"}));
-        QCOMPARE(messages, (QStringList{"Secondary rated voltage: an empty box, read as 0, is out of range.\n"
-                                        "Accepted values: from 40 to 120.",
-                                        "Threshold: \"0\" is out of range.\nAccepted values: from 0,2 to 1."}));
+        QCOMPARE(boites, (QStringList{"100", "0,7", "0", "0", "5", "0", "0,0", "2"}));
+        QVERIFY(masquee);
+        QCOMPARE(messages, QStringList());
         const auto& p = R.PXLN_parametres;
         QCOMPARE(p[0], QVariant::fromValue<int16_t>(0));
+        QCOMPARE(p[2], QVariant::fromValue<int16_t>(2));
         QCOMPARE(p[12], QVariant::fromValue<int16_t>(0));
         QCOMPARE(p[1], QVariant(100.0));
-        QCOMPARE(p[14], QVariant(0.5));
+        QCOMPARE(p[14], QVariant(0.7));
         QCOMPARE(p[15], QVariant(0.0));
+        QCOMPARE(p[17], QVariant(5.0));
+        QCOMPARE(p[20], QVariant(2.0));
         QVERIFY(!p[22].isValid());
     }
 
@@ -133,18 +132,20 @@ private slots:
         QTest::newRow("voltage 150") << "Tension" << "150" << "110" << "from 40 to 120" << 110.0;
         QTest::newRow("voltage 39") << "Tension" << "39" << "110" << "from 40 to 120" << 110.0;
         QTest::newRow("voltage 99.6") << "Tension" << "99,6" << "100" << "" << 100.0;
-        QTest::newRow("alarm timer 0 kept") << "Tempo_FFUS" << "0" << "0" << "" << 0.0;
-        QTest::newRow("alarm timer 21") << "Tempo_FFUS" << "21" << "5" << "from 0 to 20" << 5.0;
+        // The ranges their captions give.
+        QTest::newRow("alarm timer 0") << "Tempo_FFUS" << "0" << "5" << "from 1 to 20" << 5.0;
+        QTest::newRow("alarm timer 21") << "Tempo_FFUS" << "21" << "5" << "from 1 to 20" << 5.0;
         QTest::newRow("confirmation 0") << "seuilCONFU" << "0" << "0,5" << "from 0,2 to 1" << 0.5;
         QTest::newRow("confirmation 1.5") << "seuilCONFU" << "1,5" << "0,5" << "from 0,2 to 1" << 0.5;
         QTest::newRow("confirmation 0.35") << "seuilCONFU" << "0,35" << "0,35" << "" << 0.35;
         QTest::newRow("enclosing 2.6") << "Iseuil_divers" << "2,6" << "3" << "" << 3.0;
-        QTest::newRow("enclosing 10.6") << "Iseuil_divers" << "10,6" << "0" << "from 0 to 10" << 0.0;
+        QTest::newRow("enclosing 10.6") << "Iseuil_divers" << "10,6" << "2" << "from 1 to 10" << 2.0;
+        QTest::newRow("enclosing 0") << "Iseuil_divers" << "0" << "2" << "from 1 to 10" << 2.0;
         QTest::newRow("holding threshold -2") << "SEALIN_seuil" << "-2" << "0,0" << "from 0 to 10" << 0.0;
         QTest::newRow("fuse threshold -3") << "ISeuil" << "-3" << "0" << "from 0 to 10" << 0.0;
         QTest::newRow("fuse threshold 0.125") << "ISeuil" << "0,125" << "0,13" << "" << 0.13;
-        QTest::newRow("weak infeed delay 1500") << "Tempdec" << "1500" << "0" << "from 0 to 1000" << 0.0;
-        QTest::newRow("not a number") << "TEMPVER" << "12a" << "0" << "from 0 to 1000" << 0.0;
+        QTest::newRow("weak infeed delay 1000") << "Tempdec" << "1000" << "0" << "from 0 to 999" << 0.0;
+        QTest::newRow("not a number") << "TEMPVER" << "12a" << "0" << "from 0 to 999" << 0.0;
         QTest::newRow("beyond any number") << "ISeuil" << "1e400" << "0" << "from 0 to 10" << 0.0;
     }
     void reglesDeSaisie() {

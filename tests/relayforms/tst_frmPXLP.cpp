@@ -13,6 +13,7 @@
 #include "outils_test.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
+#include "printing/colonnes.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPXLP.h"
 #include "relaycalc/reglages.h"
@@ -99,11 +100,13 @@ private slots:
         // Guides 16 / 30 / 35 Ω at ratio 2.
         QCOMPARE(texte(w, "txtx1_bt"), QString("8"));
         QCOMPARE(texte(w, "txta1"), QString("10"));
-        QCOMPARE(texte(w, "txtN1"), QString("25"));
-        QCOMPARE(texte(w, "txtX1reg_BT"), QString("7,69"));
-        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("15,38"));
+        // On the grid: set as desired.
+        QCOMPARE(texte(w, "txtN1"), QString("24"));
+        QCOMPARE(texte(w, "txtX1reg_BT"), QString("8"));
+        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("16"));
         QCOMPARE(texte(w, "txtN3"), QString("56"));
-        QCOMPARE(texte(w, "txtX3reg_HT"), QString("35,09"));
+        // The primary of the secondary shown, 17,54.
+        QCOMPARE(texte(w, "txtX3reg_HT"), QString("35,08"));
         QVERIFY(cache(w, "RéglageErreur"));
         QCOMPARE(texte(w, "txtTETA_réglé"), QString("76"));
         QCOMPARE(texte(w, "txtPTETA"), QString("4"));
@@ -113,12 +116,14 @@ private slots:
         QCOMPARE(texte(w, "txtir"), QString("0,2"));
         QCOMPARE(texte(w, "txtPir"), QString("1"));
         QCOMPARE(texte(w, "txtg"), QString("1"));
-        QCOMPARE(texte(w, "txtab"), QString("1"));
+        // As the report prints them.
+        QCOMPARE(texte(w, "txtab"), QString("1,00"));
         QCOMPARE(texte(w, "txtdelta"), QString("0,2"));
-        QCOMPARE(texte(w, "txtpk5"), QString("0,5"));
+        QCOMPARE(texte(w, "txtpk5"), QString("0,500"));
         QCOMPARE(texte(w, "txtk5"), QString("3"));
         QVERIFY(coche(w, "chkab(100)") && coche(w, "chkk5(500)") && coche(w, "chkdelta(2)"));
-        QVERIFY(R.PD3A_Pompage);
+        // The blocking proposed, as the box shows it.
+        QVERIFY(R.PD3A_Pompage && coche(w, "chkPompage"));
         QCOMPARE(texte(w, "txtN4"), QString::number(R.PXLC_N4).rightJustified(2, '0'));
         QVERIFY(R.PD3A_X4reg_BT * 1.2 <= R.PXLP_XAvalMax_BT + 1e-9);
         QCOMPARE(reseau.casTransit, int16_t(2));
@@ -143,7 +148,7 @@ private slots:
         // and the label keep what they showed).
         QTest::newRow("zone 3 typed 0") << "txtx3_bt" << "0" << "txtX3reg_BT" << "" << "";
         QTest::newRow("zone 3 beyond 200") << "txtx3_bt" << "900" << "txtX3reg_BT" << "" << "";
-        QTest::newRow("zone 3 at 200") << "txtx3_bt" << "200" << "txtX3reg_BT" << "200,0" << "200";
+        QTest::newRow("zone 3 at 200") << "txtx3_bt" << "200" << "txtX3reg_BT" << "200" << "200";
         QTest::newRow("negative zone refused") << "txtx1_bt" << "-2" << "txtN1" << "" << "";
         QTest::newRow("ko 2") << "txtko" << "2" << "txtPko" << "" << "";
         QTest::newRow("ko 1.5") << "txtko" << "1,5" << "txtko_réglé" << "1,5" << "1,500";
@@ -167,12 +172,16 @@ private slots:
         QTest::newRow("T2 990") << "txtT2dés" << "990" << "txtS6" << "2" << "990";
         QTest::newRow("T3 beyond 16 bits") << "txtT3dés" << "40000" << "txtT3Reg" << "" << "";
         QTest::newRow("T5 -20") << "txtT5dés" << "-20" << "txtPT5" << "" << "";
-        QTest::newRow("X4 12") << "txtX4_bt" << "12" << "txtN4" << "40" << "12,00";
-        // The pick-up wheels are settable from 3 to 99.
+        // The proposal's rule: the largest reach at or under the one typed.
+        QTest::newRow("X4 12") << "txtX4_bt" << "12" << "txtN4" << "41" << "12,00";
+        QTest::newRow("X4 12.5 on the grid") << "txtX4_bt" << "12,5" << "txtX4reg_BT" << "12,50" << "12,50";
+        // The pick-up wheels are settable from 3 to 99: 5 / In to 125 / In.
         QTest::newRow("X4 0") << "txtX4_bt" << "0" << "txtN4" << "" << "";
-        QTest::newRow("X4 4,96") << "txtX4_bt" << "4,96" << "txtN4" << "99" << "4,96";
+        QTest::newRow("X4 4,99") << "txtX4_bt" << "4,99" << "txtN4" << "" << "";
+        QTest::newRow("X4 5") << "txtX4_bt" << "5" << "txtN4" << "99" << "5,00";
         QTest::newRow("X4 125") << "txtX4_bt" << "125" << "txtN4" << "03" << "125,00";
-        QTest::newRow("k5 0.3") << "txtpk5" << "0,3" << "txtpk5" << "0,25" << "0,25";
+        QTest::newRow("X4 125.01") << "txtX4_bt" << "125,01" << "txtN4" << "" << "";
+        QTest::newRow("k5 0.3") << "txtpk5" << "0,3" << "txtpk5" << "0,250" << "0,250";
         // Written back in its format.
         QTest::newRow("X5 3.456") << "txtX5_bt" << "3,456" << "txtX5_HT" << "6,92" << "3,46";
         QTest::newRow("not a number") << "txtko" << "abc" << "txtPko" << "" << "";
@@ -266,7 +275,7 @@ private slots:
         QCOMPARE(roues[zone], int32_t(99));
         // a = 1 below 1 ohm: 20 / (100 In).
         QCOMPARE(regles[zone], 20.0 / (100 * double(in)));
-        QCOMPARE(regle, formateNombre(regles[zone], "####0.0#"));
+        QCOMPARE(regle, texteNombre(regles[zone]));
     }
 
     // A negative pick-up reach is refused: the box, the wheel and the set
@@ -343,6 +352,93 @@ private slots:
         QVERIFY2(message.contains("\"" + saisi + "\""), qPrintable(message));
         QVERIFY2(message.contains("Accepted values: from " + plage + "."), qPrintable(message));
         QCOMPARE(apres, avant);
+    }
+
+    // X5 is k5 times the set X4 (k5 from 1/8 to 1): the two boxes take any
+    // value of their own range, in either order, and OK sets them once they
+    // agree. Raising and lowering both.
+    void x5EtX4DansLesDeuxOrdres_data() {
+        QTest::addColumn<bool>("x5Dabord");
+        QTest::addColumn<QString>("x4");
+        QTest::addColumn<QString>("x5");
+        QTest::addColumn<double>("k5");
+        // Whether the first value typed breaks the tie with the proposal's
+        // other one (a set X4 about 23 Ω, X5 half of it).
+        QTest::addColumn<bool>("rompu");
+        for (bool x5Dabord : {true, false}) {
+            const char* ordre = x5Dabord ? "X5 first" : "X4 first";
+            QTest::addRow("raised, %s", ordre) << x5Dabord << "40" << "30" << 1.0 << x5Dabord;
+            QTest::addRow("lowered, %s", ordre) << x5Dabord << "5" << "1" << 0.25 << true;
+        }
+    }
+    void x5EtX4DansLesDeuxOrdres() {
+        QFETCH(bool, x5Dabord);
+        QFETCH(QString, x4);
+        QFETCH(QString, x5);
+        QFETCH(double, k5);
+        QFETCH(bool, rompu);
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QString messages, entre;
+        bool note = false;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            ScriptModal::ajoute([&](QDialog* m) {
+                messages += core.texteMessage;
+                if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
+            });
+            saisit(controle<QLineEdit>(d, x5Dabord ? "txtX5_bt" : "txtX4_bt"), x5Dabord ? x5 : x4);
+            // Between the two, the tie is broken: its note shows and nothing
+            // is set from X5.
+            entre = texte(d, "txtX5reg_BT") + " " + texte(d, "txtk5");
+            note = !cache(d, "lblLienX5");
+            saisit(controle<QLineEdit>(d, x5Dabord ? "txtX4_bt" : "txtX5_bt"), x5Dabord ? x4 : x5);
+            QVERIFY(cache(d, "lblLienX5"));
+        });
+        QCOMPARE(messages, QString());
+        QCOMPARE(note, rompu);
+        QCOMPARE(entre == "#### ####", rompu);
+        QVERIFY(!estChargee<frmPXLP>());
+        QCOMPARE(R.PD3A_X4_bt, versNombre(x4));
+        QCOMPARE(R.PXLC_X5_bT, versNombre(x5));
+        QCOMPARE(R.PXLC_pk5, k5);
+        QCOMPARE(R.PXLC_X5reg_BT, k5 * R.PD3A_X4reg_BT);
+    }
+
+    // OK with the tie broken keeps the window as it stands and says which
+    // boxes, what they must satisfy and what to change; the settings stay.
+    void x5HorsDeX4() {
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        const EtatReglages avant = R;
+        QString message;
+        bool ouverte = false;
+        QWidget* focus = nullptr;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            // An eighth of the set X4 is the least: 0 and 1 are below it.
+            saisit(controle<QLineEdit>(d, "txtX5_bt"), "1");
+            // Passing through k5 keeps the X5 typed.
+            auto* k5 = controle<QLineEdit>(d, "txtpk5");
+            saisit(k5, k5->text());
+            ScriptModal::ajoute([&](QDialog* m) {
+                message = core.texteMessage;
+                if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
+            });
+            clique(d, "Command1");
+            ouverte = d->isVisible();
+            focus = d->focusWidget();
+            d->close();
+        });
+        montreFenetreReglage(6);
+        QVERIFY(ouverte);
+        QCOMPARE(focus ? focus->objectName() : QString(), QString("txtX5_bt"));
+        QVERIFY2(message.contains("Backward pick up reactance (X5) = 1,00") &&
+                     message.contains("Forward pick up reactance (X4) = ") &&
+                     message.contains("X4 set / 8 ≤ X5 ≤ X4 set") && message.contains("Bring X5 between"),
+                 qPrintable(message));
+        QCOMPARE(R.PXLC_pk5, avant.PXLC_pk5);
+        QCOMPARE(R.PXLC_X5reg_BT, avant.PXLC_X5reg_BT);
     }
 
     // The desired X5 follows the k5 the box holds, as the step shows it.
@@ -492,8 +588,8 @@ private slots:
             // The labels follow the fitted reach at once.
             QCOMPARE(texte(d, "txtX4_bt"), formateNombre(R.PD3A_X4_bt, "##0.00"));
             QCOMPARE(texte(d, "txtX4_HT"),
-                     formateNombre(versNombre(texte(d, "txtX4_bt")) * reseau.rapportImpedance, "####0.0#"));
-            QCOMPARE(texte(d, "txtlargeBT"), formateNombre(R.PD3A_X4reg_BT * R.PDS_delta, "0.0#"));
+                     texteNombre(versNombre(texte(d, "txtX4_bt")) * reseau.rapportImpedance));
+            QCOMPARE(texte(d, "txtlargeBT"), texteNombre(R.PD3A_X4reg_BT * R.PDS_delta));
             clique(d, "TitreOnglet(2)");
             etiquetteApres = texte(d, "txtX4_HT");
         });

@@ -50,7 +50,7 @@ const Modele modeles[] = {
      "protective relay EPAC"},
     {4, "frmPDS", "", "txtX1_bt", "6", [](const CopiesEmplacement& c) { return c.PDS_X1_HT; }, "7,11",
      "protective relay PDS"},
-    {7, "frmPXLN", "TitreOnglet(2)", "txtX(1)", "70", [](const CopiesEmplacement& c) { return c.SA511_x[1]; }, "80",
+    {7, "frmPXLN", "TitreOnglet(2)", "txtX(1)", "70", [](const CopiesEmplacement& c) { return c.SA511_x[1]; }, "80,00",
      "protective relay PXLN"},
 };
 

@@ -1,0 +1,169 @@
+// PXLC, PXLP and PXLN on lines where the relay cannot set what the guide or
+// the proposal asks for: the check records the gap (the setting, what was
+// asked, what is set at the device's end, what limits it and what to
+// change), and a second zone short of the line's far end; the window shows
+// it under its pages.
+#include "core/diagnostics.h"
+#include "core/fenetres.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_reglage.h"
+#include "outils_test.h"
+#include "relaycalc/reglages.h"
+#include "relayforms/fenetres_reglage.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+const Ecart* ecartNomme(const QString& reglage) {
+    for (const Ecart& e : diag.ecarts)
+        if (e.reglage == reglage) return &e;
+    return nullptr;
+}
+
+QStringList noms() {
+    QStringList n;
+    for (const Ecart& e : diag.ecarts) n << e.reglage;
+    return n;
+}
+}  // namespace
+
+class TestEcartsPXL : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        dechargeFenetresReglage();
+        nettoyageTest();
+    }
+    void cleanup() { dechargeFenetresReglage(); }
+
+    // The proposal on the line; the gap named, what it asked for (below or
+    // above the device's end) and that end, where the setting stands.
+    void auBoutDeLAppareil_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        QTest::addColumn<QString>("reglage");
+        QTest::addColumn<double>("bout");
+        QTest::addColumn<bool>("dessous");
+        // A 100/5 current transformer on a long 63 kV line: ratio 30, the
+        // load area closer than the smallest pick-up step (5 / In).
+        QTest::newRow("PXLC pick-up") << 5 << 63 << 100.0 << 100 << 5.0f << "Forward pick up reactance X4" << 1.0
+                                      << true;
+        QTest::newRow("PXLC accessory resistance") << 5 << 63 << 100.0 << 100 << 5.0f << "PSEL 3002 resistance R"
+                                                   << 2.0 << true;
+        QTest::newRow("PXLP pick-up") << 6 << 63 << 100.0 << 100 << 5.0f << "Forward pick up reactance (X4)" << 1.0
+                                      << true;
+        // A 4000/5 transformer on a 63 kV line: ratio 0.79, the load area
+        // beyond the accessory's largest resistance.
+        QTest::newRow("PXLC accessory resistance, 4000/5") << 5 << 63 << 100.0 << 4000 << 5.0f
+                                                           << "PSEL 3002 resistance R" << 32.0 << false;
+        // The backward pick-up the resistive reach asks for on a short line,
+        // beyond 200 % of the line's reactance.
+        QTest::newRow("PXLN backward pick-up") << 7 << 90 << 10.0 << 2000 << 5.0f << "Limit of backward pick up"
+                                               << 200.0 << false;
+        // The band for 2 Hz beyond 25 ΩS on a long 400 kV line.
+        QTest::newRow("PXLN band") << 7 << 400 << 60.0 << 2000 << 1.0f << "Out of step bandwidth ΔR" << 25.0 << false;
+    }
+    void auBoutDeLAppareil() {
+        QFETCH(int, modele);
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        QFETCH(QString, reglage);
+        QFETCH(double, bout);
+        QFETCH(bool, dessous);
+        ligneDuNiveau(modele, kv, km, primaire, secondaire);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        const Ecart* e = ecartNomme(reglage);
+        QVERIFY2(e, qPrintable(noms().join(", ")));
+        QVERIFY(qFuzzyCompare(e->regle, bout));
+        QVERIFY2(dessous ? e->voulu < bout : e->voulu > bout, qPrintable(texteEcart(*e)));
+        QVERIFY2(e->limite.contains(dessous ? "smallest step" : "largest step"), qPrintable(e->limite));
+        QVERIFY(!e->remede.isEmpty());
+    }
+
+    // The accessory is fitted to 5 A relays only: on a 1 A relay whose load
+    // area lies beyond its largest resistance, none of its gaps is told.
+    void accessoireSur5ASeulement() {
+        ligneDuNiveau(5, 400, 30, 2000, 1);
+        QVERIFY(proposeReglage(5));
+        for (const Ecart& e : diag.ecarts) QVERIFY2(!e.reglage.startsWith("PSEL"), qPrintable(texteEcart(e)));
+    }
+
+    // On a line the relay reaches, with the accessory used: no gap.
+    void sansEcart_data() {
+        QTest::addColumn<int>("modele");
+        QTest::newRow("PXLC") << 5;
+        QTest::newRow("PXLP") << 6;
+        QTest::newRow("PXLN") << 7;
+    }
+    void sansEcart() {
+        QFETCH(int, modele);
+        ligneDuNiveau(modele, 225, 60, 1000, 1);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(noms(), QStringList());
+    }
+
+    // A second zone typed short of the line's far end is told, with the
+    // reach the guide asks for, in the window; raised past it, it is gone.
+    void deuxiemeZoneCourte_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("court");
+        QTest::addColumn<QString>("longue");
+        QTest::addColumn<QString>("reglage");
+        // 225 kV, 60 km: XL 24.3 ΩP, ratio 2.2.
+        QTest::newRow("PXLC") << 5 << "TitreOnglet(0)" << "txtX2_bt" << "10" << "13,5" << "Second zone reactance X2";
+        QTest::newRow("PXLP") << 6 << "TitreOnglet(1)" << "txtx2_bt" << "10" << "13,5"
+                              << "Second zone reactance (X2)";
+        QTest::newRow("PXLN") << 7 << "TitreOnglet(2)" << "txtX(2)" << "90" << "120" << "Second zone";
+    }
+    void deuxiemeZoneCourte() {
+        QFETCH(int, modele);
+        QFETCH(QString, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QString, court);
+        QFETCH(QString, longue);
+        QFETCH(QString, reglage);
+        ligneDuNiveau(modele, 225, 60, 1000, 1);
+        QVERIFY(proposeReglage(modele));
+        core.modeReglerTout = false;
+        QString montre, apres;
+        Ecart ecart;
+        ScriptModal::ajoute([&](QDialog* d) {
+            reglage_test::clique(d, onglet);
+            saisit(controle<QLineEdit>(d, boite), court);
+            // The page's step checks again.
+            reglage_test::clique(d, onglet);
+            if (const Ecart* e = ecartNomme(reglage)) ecart = *e;
+            montre = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            saisit(controle<QLineEdit>(d, boite), longue);
+            reglage_test::clique(d, onglet);
+            apres = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(modele);
+        QCOMPARE(ecart.reglage, reglage);
+        QCOMPARE(ecart.voulu, reseau.xPrim2);
+        QVERIFY(ecart.regle <= reseau.xLigne);
+        QCOMPARE(ecart.unite, QString("ΩP"));
+        QVERIFY2(montre.contains(texteEcart(ecart)), qPrintable(montre));
+        QVERIFY2(!apres.contains(reglage), qPrintable(apres));
+    }
+};
+
+QTEST_MAIN(TestEcartsPXL)
+#include "tst_ecarts_pxl.moc"

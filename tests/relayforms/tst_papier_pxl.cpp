@@ -1,0 +1,358 @@
+// The PXLC, PXLP and PXLN settings on screen and on paper: every setting
+// the window shows and the report prints reads the same, in the proposal
+// mode and when modified. The window's values are read as the user sees
+// them just before OK, then the report is printed and read back.
+#include "app/demarrage.h"
+#include "app/frmDemarre.h"
+#include "core/etat_impression.h"
+#include "core/fenetres.h"
+#include "core/options.h"
+#include "core/selection.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_reglage.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "printing/travail.h"
+#include "relayforms/fenetres_reglage.h"
+#include "relayforms/frmPXLN_p.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+#include <map>
+
+namespace {
+
+// A printed setting: its row on the settings pages as a pattern where %1,
+// %2 … stand for what the window shows in the controls named.
+struct Rangee {
+    const char* motif;
+    QStringList controles;
+};
+
+// The number a control shows (a label may carry a unit or brackets), or its
+// text when it shows no number.
+QString nombreMontre(QWidget* fenetre, const QString& nom) {
+    QString t;
+    if (auto* l = controle<QLabel>(fenetre, nom))
+        t = l->text();
+    else if (auto* b = controle<QLineEdit>(fenetre, nom))
+        t = b->text();
+    else
+        return QString();
+    static const QRegularExpression nombre(QStringLiteral("-?\\d[\\d ]*(,\\d+)?"));
+    const QRegularExpressionMatch m = nombre.match(t);
+    return m.hasMatch() ? m.captured(0) : t.trimmed();
+}
+
+void litFenetre(QWidget* fenetre, const std::vector<Rangee>& rangees, std::map<QString, QString>& lus) {
+    for (const Rangee& r : rangees)
+        for (const QString& nom : r.controles)
+            if (controle(fenetre, nom)) lus[nom] = nombreMontre(fenetre, nom);
+}
+
+// The rows of the settings pages (from page 2) that do not read what the
+// window showed.
+QStringList ecarts(const QStringList& pages, const std::vector<Rangee>& rangees,
+                   const std::map<QString, QString>& lus) {
+    const QString papier = pages.mid(1).join(QStringLiteral("\n"));
+    QStringList faux;
+    for (const Rangee& r : rangees) {
+        QString motif = QString::fromUtf8(r.motif);
+        QStringList montres;
+        bool complet = true;
+        for (int i = 0; i < r.controles.size(); ++i) {
+            const auto it = lus.find(r.controles[i]);
+            if (it == lus.end() || it->second.isEmpty()) complet = false;
+            const QString v = it == lus.end() ? QString() : it->second;
+            montres << r.controles[i] + " " + v;
+            motif.replace(QStringLiteral("%") + QString::number(i + 1), QRegularExpression::escape(v));
+        }
+        if (!complet || !papier.contains(QRegularExpression(motif)))
+            faux << QStringLiteral("%1 [%2]").arg(motif, montres.join(", "));
+    }
+    return faux;
+}
+
+const std::vector<Rangee>& rangeesPXLP() {
+    static const std::vector<Rangee> r = {
+        {"earth factor : Ko\\s+\\(K\\) =\\s+%1\\s+%2\\s*\\n", {"txtPko", "txtko_réglé"}},
+        {"Delta\\s+\\(\\s*Δ\\s*\\) =\\s+%1\\s+%1\\s*\\n", {"txtdelta"}},
+        {"Line set argument :\\s*θ\\s+\\(\\s*θ\\s*\\) =\\s+%1\\s+%2\\s*°", {"txtPTETA", "txtTETA_réglé"}},
+        {"Residual current threshold : ir\\s+\\(I\\) =\\s+%1\\s+%2\\s+A", {"txtPir", "txtir"}},
+        {"Ratio a/b\\s+\\(a/b\\) =\\s+\\d\\s+%1\\s*\\n", {"txtab"}},
+        {"zero sequence relay compounding\\s+%1\\s+Ω", {"txtg"}},
+        {"First zone reactance : X1\\s+N1 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*\\(a1\\) =\\s+%4\\s*\\n",
+         {"txtN1", "txtX1reg_BT", "txtX1Reg_HT", "txta1"}},
+        {"Second zone reactance : X2\\s+N2 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*\\(a2\\) =\\s+%4\\s*\\n",
+         {"txtN2", "txtX2reg_BT", "txtX2Reg_HT", "txta2"}},
+        {"Third zone reactance : X3\\s+N3 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*\\(a3\\) =\\s+%4\\s*\\n",
+         {"txtN3", "txtX3reg_BT", "txtX3reg_HT", "txta3"}},
+        {"Forward pick up : X4\\s+\\(N4\\) =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph", {"txtN4", "txtX4reg_BT", "txtX4Reg_HT"}},
+        {"Factor k5\\s+\\(K5\\) =\\s+%1\\s+%2\\s*\\n", {"txtk5", "txtpk5"}},
+        {"Backward multiphase pick up : X5\\s+%1\\s*Ω/ph\\s+%2\\s*Ω/ph", {"txtX5reg_BT", "txtX5Reg_HT"}},
+        {"Residual current threshold\\s+%1\\s+A", {"txtir_réglé"}},
+        {"First step timer\\s+\\(T1\\) =\\s+%1\\s+%2\\s*ms", {"txtPT1", "txtT1Reg"}},
+        {"2nd step timer\\s+\\(T2\\) =\\s+%1\\s+%2\\s*ms\\s+S6 =\\s*%3", {"txtPT2", "txtT2Reg", "txtS6"}},
+        {"3rd step timer\\s+\\(T3\\) =\\s+%1\\s+%2\\s*ms", {"txtPT3", "txtT3Reg"}},
+        {"Forward pick up timer\\s+\\(T4\\) =\\s+%1\\s+%2\\s*ms", {"txtPT4", "txtT4Reg"}},
+        {"Backward pick up timer\\s+\\(T5\\) =\\s+%1\\s+%2\\s*ms", {"txtPT5", "txtT5Reg"}},
+    };
+    return r;
+}
+
+const std::vector<Rangee>& rangeesPXLC() {
+    static const std::vector<Rangee> r = {
+        {"Earth factor : ko\\s+\\(K\\) =\\s+%1\\s+%2\\s*\\n", {"txtPko", "txtko_réglé"}},
+        {"Line argument :\\s*φ\\s+\\(\\s*φ\\s*\\) =\\s+%1\\s+%2\\s*°", {"txtPTETA", "txtTETA_réglé"}},
+        {"Residual current threshold : ir\\s+\\(I\\) =\\s+%1\\s+%2\\s+A", {"txtPir", "txtir_réglé"}},
+        {"Factor k5\\s+\\(K5\\) =\\s+%1\\s+%2\\s*\\n", {"txtk5", "txtpk5"}},
+        {"Forward pick up : X4\\s+\\(N4\\) =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph", {"txtN4", "txtX4reg_BT", "txtX4Reg_HT"}},
+        {"Backward pick up : X5=k5\\*X4\\s+%1\\s*Ω/ph\\s+%2\\s*Ω/ph", {"txtX5reg_BT", "txtX5Reg_HT"}},
+        {"out of step bandwidth :\\s*ΔX\\s+ΔX =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph",
+         {"txtdelta", "txtlargeBT", "txtlargeHT"}},
+        {"First zone reactance : X1\\s+N1 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*a1 =\\s+%4\\s*\\n",
+         {"txtN1", "txtX1reg_BT", "txtX1Reg_HT", "txta1"}},
+        {"Second zone reactance : X2\\s+N2 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*a2 =\\s+%4\\s*\\n",
+         {"txtN2", "txtX2reg_BT", "txtX2Reg_HT", "txta2"}},
+        {"1st step timer\\s+\\(T1\\) =\\s+%1\\s+%2\\s*ms", {"txtPT1", "txtt1reg"}},
+        {"2nd step timer\\s+\\(T2\\) =\\s+%1\\s+%2\\s*ms", {"txtPT2", "txtT2Reg"}},
+        {"Forward pick up timer\\s+\\(T3\\) =\\s+%1\\s+%2\\s*ms", {"txtPT3", "txtT3Reg"}},
+        {"Backward pick up timer\\s+\\(T4\\) =\\s+%1\\s+%2\\s*ms", {"txtPT4", "txtT4Reg"}},
+        {"S6 must have the position\\s+%1", {"txtQLDS6"}},
+    };
+    return r;
+}
+
+// The PSEL 3002's page, printed for a 5 A relay.
+const std::vector<Rangee>& rangeesPSEL() {
+    static const std::vector<Rangee> r = {
+        {"Forward pick up\\s+\\(rc1\\) =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*\\(rc2\\) =\\s+%4\\s*\\n",
+         {"txtPselrc1", "txtpselxavalregbt", "pselxavalreght", "txtpselrc2"}},
+        {"Backward pick up\\s+\\(rc3\\) =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph",
+         {"pselrc3", "txtpselxamontregbt", "pselxamontreght"}},
+        {"Resistance\\s+rc4 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph", {"txtpselrc4", "txtpselrregbt", "txtpselrreght"}},
+        {"argument\\s*Θ\\s+rc5 =\\s+%1\\s+%2\\s*°", {"txtpselrc5", "txtpseltetareg"}},
+        {"Timer\\s+rc6 =\\s+%1\\s+%2\\s*ms", {"pselrc6", "txtpseltemporeg"}},
+    };
+    return r;
+}
+
+const std::vector<Rangee>& rangeesPXLN() {
+    static const std::vector<Rangee> r = {
+        {"slow measurement\\s*\\n\\s*phase to earth loop\\s+%1\\s*Ω/l\\.\\s+%2\\s*Ω/l\\.\\s*\\n\\s*phase to phase loop"
+            "\\s+%3\\s*Ω/l\\.\\s+%4\\s*Ω/l\\.",
+         {"txt_rmoc_bt", "txt_Rmoc_HT", "txt_rbic_bt", "txt_Rbic_HT"}},
+        {"quick measurement\\s*\\n\\s*phase to earth loop\\s+%1\\s*Ω/l\\.\\s+%2\\s*Ω/l\\.\\s*\\n\\s*phase to phase loop"
+            "\\s+%3\\s*Ω/l\\.\\s+%4\\s*Ω/l\\.",
+         {"txt_rmor_bt", "txt_Rmor_HT", "txt_rbir_bt", "txt_Rbir_HT"}},
+        {"First zone reactance\\s.*\\s%1 % XL", {"txtX(1)"}},
+        {"Second zone reactance\\s.*\\s%1 % XL", {"txtX(2)"}},
+        {"Third zone reactance\\s.*\\s%1 % XL", {"txtX(3)"}},
+        {"Forward pick up reactance\\s.*\\s%1 % XL", {"txtX(4)"}},
+        {"Backward pick up reactance\\s.*\\s%1 % XL", {"txtX(5)"}},
+        {"Out of step bandwidth\\s+%1\\s*Ω/ph\\.", {"txt_deltar"}},
+        {"First step timer\\s+%1\\s*ms", {"txtT1"}},
+        {"Second step timer\\s+%1\\s*ms", {"txtT2"}},
+        {"3rd step timer\\s+%1\\s*ms", {"txtT3"}},
+        {"4th step timer\\s+%1\\s*ms", {"txtT4"}},
+    };
+    return r;
+}
+
+// The keyword pages against the parameter sheet.
+const std::vector<Rangee>& rangeesFeuillePXLN() {
+    static const std::vector<Rangee> r = {
+        {"\\*\\*UN\\s+%1\\s", {"Tension"}},
+        {"\\*\\*IN\\s+%1\\s", {"Intensité"}},
+        {"\\*\\*TEMPO\\s+%1\\s", {"tempo"}},
+        {"\\*\\*T1\\s+%1\\s", {"Tempo_zone(1)"}},
+        {"\\*\\*T2\\s+%1\\s", {"Tempo_zone(2)"}},
+        {"\\*\\*T3\\s+%1\\s", {"Tempo_zone(3)"}},
+        {"\\*\\*T4\\s+%1\\s", {"Tempo_zone(4)"}},
+        {"\\*\\*\\*CONFU\\s.*\\s%1\\s+In", {"seuilCONFU"}},
+        {"\\*\\*\\*TEMPDEC\\s+%1\\s", {"Tempdec"}},
+        {"\\*\\*\\*TEMPVER\\s+%1\\s", {"TEMPVER"}},
+        {"\\*\\*SPIR\\s+%1\\s+%2\\s+%3\\s+in % In", {"SPIR(0)", "SPIR_comm(0)", "SPIR(1)"}},
+        {"\\*\\*SPII\\s+%1\\s+%2\\s+%3\\s+in % In", {"SPII(0)", "SPII_comm(0)", "SPII(1)"}},
+        {"\\*\\*SPIF\\s+%1\\s+%2\\s+%3\\s+in % In", {"SPIF(0)", "SPIF_comm(0)", "SPIF(1)"}},
+        {"\\*\\*BDPOMP\\s+%1\\s", {"BDPOMP"}},
+        {"\\*\\*TEMPO\\s+%1\\s+blocking suppression delay", {"TEMPO_pomp"}},
+        {"\\*\\*X1\\s+%1\\s", {"Réac_zone(1)"}},
+        {"\\*\\*X2\\s+%1\\s", {"Réac_zone(2)"}},
+        {"\\*\\*X3\\s+%1\\s", {"Réac_zone(3)"}},
+        {"\\*\\*X4\\s+%1\\s", {"Réac_zone(4)"}},
+        {"\\*\\*X5\\s+%1\\s", {"Réac_zone(5)"}},
+        {"\\*\\*RMOR\\s+%1\\s", {"rmor"}},
+        {"\\*\\*RBIR\\s+%1\\s", {"rbir"}},
+        {"\\*\\*RMOC\\s+%1\\s", {"rmoc"}},
+        {"\\*\\*RBIC\\s+%1\\s", {"rbic"}},
+        {"FFUS[^*]*\\*\\*TEMPO\\s+%1\\s+[^*]*\\*\\*ISEUIL\\s+%2\\s", {"Tempo_FFUS", "ISeuil"}},
+        {"\\*SEALIN\\s.*\\s%1\\s+In", {"SEALIN_seuil"}},
+        {"ENCLEN[^*]*\\*\\*ISEUIL\\s+%1\\s", {"Iseuil_divers"}},
+    };
+    return r;
+}
+
+void dechargeTout() {
+    dechargeFenetresReglage();
+    decharge<frmPXLN_p>();
+}
+
+}  // namespace
+
+class TestPapierPXL : public QObject {
+    Q_OBJECT
+    FichiersPdf pdf;
+
+    // The relay proposed on the line: kv kV, km km, current transformers
+    // primaire / secondaire A, the main window open.
+    static bool relais(int code, int kv, double km, int32_t primaire, float secondaire) {
+        dechargeTout();
+        decharge<frmDémarre>();
+        nettoyageTest();
+        charge<frmDémarre>();
+        ligneDuNiveau(code, kv, km, primaire, secondaire);
+        selection.nomDepart = QStringLiteral("WEPPES");
+        selection.numeroProtection = 1;
+        core.modeReglerTout = true;
+        chargeProtection(true);
+        return core.protectionCalculee;
+    }
+
+    // "set" in the mode given: `dans` acts in the window, whose values are
+    // then read as shown, and OK; then the whole report is printed.
+    QStringList regleEtImprime(bool proposition, const std::vector<Rangee>& rangees,
+                               std::map<QString, QString>& lus, const std::function<void(QDialog*)>& dans) {
+        core.modeReglerTout = proposition;
+        ScriptModal::ajoute([&](QDialog* d) {
+            if (dans) dans(d);
+            litFenetre(d, rangees, lus);
+            reglage_test::clique(d, "Command1");
+        });
+        chargeProtection(false);
+        ScriptModal::vide();
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        options.partiesImprimees = {true, true, true};
+        options.nombreCopies = 1;
+        const QString fichier = pdf.suivant();
+        imprimeDemarre();
+        return pagesDuPdf(fichier);
+    }
+
+    // What is typed in the modified runs.
+    static void tapeDans(QDialog* d, const QString& onglet, const QString& boite, const QString& texte) {
+        reglage_test::clique(d, onglet);
+        saisit(controle<QLineEdit>(d, boite), texte);
+    }
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(pdf.valide());
+    }
+    void cleanup() {
+        dechargeTout();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    // Each model on a 5 A and a 1 A line, proposed, then modified: what the
+    // user types in the modified runs, and what is read of the window as OK
+    // is clicked.
+    void papier_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        QTest::addColumn<bool>("proposition");
+        for (int modele : {5, 6, 7})
+            for (bool p : {true, false}) {
+                const char* nom = modele == 5 ? "PXLC" : modele == 6 ? "PXLP" : "PXLN";
+                const char* mode = p ? "proposal" : "modified";
+                QTest::addRow("%s, 63 kV 30 km, 2000/5, %s", nom, mode) << modele << 63 << 30.0 << 2000 << 5.0f << p;
+                QTest::addRow("%s, 225 kV 60 km, 1000/1, %s", nom, mode) << modele << 225 << 60.0 << 1000 << 1.0f << p;
+            }
+    }
+    void papier() {
+        QFETCH(int, modele);
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        QFETCH(bool, proposition);
+        QVERIFY(relais(modele, kv, km, primaire, secondaire));
+        // The rows read in the window, and those the report prints: the
+        // accessory's page with a 5 A relay only.
+        std::vector<Rangee> lues, imprimees;
+        const auto ajoute = [](std::vector<Rangee>& v, const std::vector<Rangee>& r) { v.insert(v.end(), r.begin(), r.end()); };
+        ajoute(lues, modele == 5 ? rangeesPXLC() : modele == 6 ? rangeesPXLP() : rangeesPXLN());
+        imprimees = lues;
+        if (modele == 5) {
+            ajoute(lues, rangeesPSEL());
+            if (secondaire == 5) ajoute(imprimees, rangeesPSEL());
+        }
+        if (modele == 7) ajoute(imprimees, rangeesFeuillePXLN());
+        std::map<QString, QString> lus;
+        QStringList faux;
+        const QStringList pages = regleEtImprime(proposition, lues, lus, [&](QDialog* d) {
+            switch (modele) {
+            case 5:
+                if (proposition) break;
+                tapeDans(d, "TitreOnglet(0)", "txtX1_bt", "2,5");
+                tapeDans(d, "TitreOnglet(0)", "txtX4_bt", "10");
+                tapeDans(d, "TitreOnglet(3)", "txtt1dés", "123");
+                tapeDans(d, "TitreOnglet(3)", "txtt2dés", "985");
+                tapeDans(d, "TitreOnglet(4)", "txtpselrdésbt", "7");
+                tapeDans(d, "TitreOnglet(4)", "txtpselxavaldésbt", "7,25");
+                break;
+            case 6: {
+                // The pick-up typed again at the value the proposal desired
+                // sets the same wheels.
+                reglage_test::clique(d, "TitreOnglet(2)");
+                const QString n4 = controle<QLabel>(d, "txtN4")->text();
+                auto* x4 = controle<QLineEdit>(d, "txtX4_bt");
+                saisit(x4, x4->text());
+                if (controle<QLabel>(d, "txtN4")->text() != n4)
+                    faux << "N4 " + n4 + " proposed, " + controle<QLabel>(d, "txtN4")->text() + " typed again";
+                if (proposition) break;
+                tapeDans(d, "TitreOnglet(1)", "txtx1_bt", "2,5");
+                tapeDans(d, "TitreOnglet(1)", "txtx2_bt", "3,33");
+                tapeDans(d, "TitreOnglet(4)", "txtT2dés", "1234");
+                tapeDans(d, "TitreOnglet(4)", "txtT5dés", "250");
+                break;
+            }
+            default:
+                if (!proposition) {
+                    tapeDans(d, "TitreOnglet(1)", "txt_rmoc_bt", "23");
+                    tapeDans(d, "TitreOnglet(3)", "txtT1", "95");
+                    tapeDans(d, "TitreOnglet(3)", "txtT2", "404");
+                    tapeDans(d, "TitreOnglet(2)", "txtX(1)", "80,5");
+                }
+                // The parameter sheet of a new setting, confirmed after one
+                // list is changed.
+                ScriptModal::ajoute([&](QDialog* f) {
+                    controle<QComboBox>(f, "HF")->setCurrentIndex(2);
+                    litFenetre(f, rangeesFeuillePXLN(), lus);
+                    reglage_test::clique(f, "Command1");
+                    if (!f->isHidden()) faux << "the parameter sheet refused its own values";
+                });
+                reglage_test::clique(d, "Command2");
+                break;
+            }
+        });
+        faux << ecarts(pages, imprimees, lus);
+        QVERIFY2(faux.isEmpty(), qPrintable(faux.join("\n") + "\n---\n" + pages.mid(1).join("\f")));
+    }
+};
+
+QTEST_MAIN(TestPapierPXL)
+#include "tst_papier_pxl.moc"
