@@ -86,6 +86,9 @@ private slots:
     }
     void cleanup() {
         decharge<frmPXLP>();
+        // A message no row answered (a tie told as its window is closed)
+        // is not read again by the next row.
+        decharge<frmMessage>();
         laisseEvenements();
     }
 
