@@ -685,7 +685,8 @@ private slots:
         // The number under the R axis, by its place on the page.
         const MotPdf* mot = nullptr;
         const QString texte = texteValeur(tick);
-        for (const MotPdf& m : motsDuPdf(fichier))
+        const std::vector<MotPdf> mots = motsDuPdf(fichier);
+        for (const MotPdf& m : mots)
             if (m.texte == texte && m.page == 1 && m.haut - 5 > axeY && std::fabs((m.gauche + m.droite) / 2 - 5 - tickX) < 6)
                 mot = &m;
         QCOMPARE(mot != nullptr, nombre);
