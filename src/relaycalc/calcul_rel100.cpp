@@ -167,24 +167,8 @@ QString ohms(double v, const char* unite) {
 // end: a gap, in primary ohms.
 void ecartSiHorsPlage(const QString& nom, double voulu, double regle, double bas, double haut, double echelle,
                       bool ohm) {
-    const double v = voulu / echelle, r = regle / echelle, pas = 0.005;
-    const QString unite = ohm ? QStringLiteral("ΩP") : QString();
-    const char* uniteBoite = !ohm ? "" : echelle == 1 ? " ΩP" : " ΩS";
-    Ecart e{nom, voulu, regle, unite, {}, {}};
-    if (v > haut && r >= haut - pas) {
-        e.limite = QStringLiteral("the largest step of the relay, ") + ohms(haut, uniteBoite);
-        if (ohm && echelle != 1) e.remede = QStringLiteral("choose a current transformer of a lower ratio");
-    } else if (v < bas && r <= bas + pas) {
-        e.limite = QStringLiteral("the smallest step of the relay, ") + ohms(bas, uniteBoite);
-        if (voulu <= 0)
-            e.remede = QStringLiteral("the setting rule leaves it no room on this line: check the network data or "
-                                      "set it by hand");
-        else if (ohm && echelle != 1)
-            e.remede = QStringLiteral("choose a current transformer of a higher ratio");
-    } else {
-        return;
-    }
-    ecart(std::move(e));
+    const QString uniteBoite = !ohm ? QString() : echelle == 1 ? QStringLiteral("ΩP") : QStringLiteral("ΩS");
+    ecartAuBoutDeLaPlage(nom, voulu, regle, bas, haut, echelle, ohm ? QStringLiteral("ΩP") : QString(), uniteBoite);
 }
 
 QString nomBoite(const char* legende) { return QString::fromUtf8(legende).simplified(); }

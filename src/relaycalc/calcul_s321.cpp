@@ -317,25 +317,7 @@ QString ohms(double v, const QString& unite) { return formateNombre(v, QStringLi
 // box's): a gap.
 void ecartSiHorsPlage(const Nom& nom, double voulu, double regle, Plage p, double echelle, const QString& unite,
                       const QString& uniteBoite) {
-    const double v = voulu / echelle, r = regle / echelle;
-    const double pas = 0.005;
-    Ecart e{nomReglage(nom), voulu, regle, unite, {}, {}};
-    const QString grandeur = uniteBoite.isEmpty() ? QString() : QStringLiteral(" ") + uniteBoite;
-    if (v > p.haut && r >= p.haut - pas) {
-        e.limite = QStringLiteral("the largest step of the relay, ") + ohms(p.haut, grandeur);
-        if (uniteBoite == QStringLiteral("ΩS"))
-            e.remede = QStringLiteral("choose a current transformer of a lower ratio");
-    } else if (v < p.bas && r <= p.bas + pas) {
-        e.limite = QStringLiteral("the smallest step of the relay, ") + ohms(p.bas, grandeur);
-        if (voulu <= 0)
-            e.remede = QStringLiteral("the setting rule leaves it no room on this line: check the network data or "
-                                      "set it by hand");
-        else if (uniteBoite == QStringLiteral("ΩS"))
-            e.remede = QStringLiteral("choose a current transformer of a higher ratio");
-    } else {
-        return;
-    }
-    ecart(std::move(e));
+    ecartAuBoutDeLaPlage(nomReglage(nom), voulu, regle, p.bas, p.haut, echelle, unite, uniteBoite);
 }
 
 // A second zone short of the line's far end.

@@ -225,6 +225,27 @@ void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const 
     ecart(std::move(e));
 }
 
+void ecartAuBoutDeLaPlage(const QString& reglage, double voulu, double regle, double bas, double haut,
+                          double echelle, const QString& unite, const QString& uniteBoite) {
+    const double v = voulu / echelle, r = regle / echelle, pas = 0.005;
+    const bool secondaire = uniteBoite == QStringLiteral("ΩS");
+    Ecart e{reglage, voulu, regle, unite, {}, {}};
+    if (v > haut && r >= haut - pas) {
+        e.limite = QStringLiteral("the largest step of the relay, ") + valeurEcart(haut, uniteBoite);
+        if (secondaire) e.remede = QStringLiteral("choose a current transformer of a lower ratio");
+    } else if (v < bas && r <= bas + pas) {
+        e.limite = QStringLiteral("the smallest step of the relay, ") + valeurEcart(bas, uniteBoite);
+        if (voulu <= 0)
+            e.remede = QStringLiteral("the setting rule leaves it no room on this line: check the network data or "
+                                      "set it by hand");
+        else if (secondaire)
+            e.remede = QStringLiteral("choose a current transformer of a higher ratio");
+    } else {
+        return;
+    }
+    ecart(std::move(e));
+}
+
 void ecartZoneDeux(const QString& reglage, double x2, double haut) {
     const EtatReseau& n = reseau;
     const double primaire = verifie(x2 * n.rapportImpedance);

@@ -159,6 +159,13 @@ struct PlageEcart {
     QString remedeBas;
 };
 void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage);
+// A setting held in `unite` whose desired value lies beyond the device's
+// range bas..haut (in `uniteBoite`: the held value divided by `echelle`),
+// set at that end within rounding: a gap. A rule that asks for nothing (a
+// desired value of 0 or less) says so; a range in secondary ohms names the
+// current transformer.
+void ecartAuBoutDeLaPlage(const QString& reglage, double voulu, double regle, double bas, double haut,
+                          double echelle, const QString& unite, const QString& uniteBoite);
 // A second zone (x2 in secondary ohms, at most haut on the device) that
 // does not reach past the line's far end: a gap against the guide reach
 // xPrim2, in primary ohms.
