@@ -154,6 +154,8 @@ frmtitre::frmtitre() {
                  {txtProtection2, lblProtection2, "txtProtection2", "lblProtection2", "Name of the relay", false},
                  {txtnuméro2, lblnuméro2, "txtnuméro2", "lblnuméro2", "Number of the r&elay", false}});
     for (QComboBox* b : {txtnuméro, txtnuméro2}) b->hide();
+    // A hint, not a name: the relay is chosen once Open is pressed.
+    txtProtection->lineEdit()->setPlaceholderText(QStringLiteral("click on open"));
     for (QLabel* l : {lblnuméro, lblnuméro2}) l->hide();
     // Tabs along the lower edge of the pages, joined to it.
     auto* pagesEtOnglets = new QVBoxLayout;
@@ -232,6 +234,7 @@ void frmtitre::chargement() {
         adjustSize();
         centreFeuille(this);
         changeOnglet(0);
+        regleOuverture();
     });
 }
 
@@ -304,8 +307,9 @@ void frmtitre::montreStatut(bool montre, const QString& texte) {
 void frmtitre::etatSuppression() { cmdSupprimer->setEnabled(!core.nouvelleSelection); }
 
 void frmtitre::regleOuverture() {
-    const bool page1 = rempli(txtposte) && rempli(txtDépart) && rempli(txtProtection);
-    const bool page2 = rempli(txtposte2) && rempli(txtdépart2) && rempli(txtProtection2);
+    // The relay box only carries a name: the model is chosen after Open.
+    const bool page1 = nomsAttendus(0).isEmpty();
+    const bool page2 = nomsAttendus(1).isEmpty() && rempli(txtProtection2);
     cmdOK->setEnabled(page1 && (!chksuperposer->isChecked() || page2));
 }
 
@@ -351,7 +355,6 @@ void frmtitre::entreBoite(QComboBox* b) {
             selection.nomPoste = posteLaisse = a->currentText();
             selection.nomDepart = departLaisse = d->currentText();
             selection.nomPiquage = (page == 0 ? txtPiquage : txtPiquage2)->currentText();
-            if (page == 0) txtProtection->setEditText(QStringLiteral("click on open"));
             attendus(page);
             // The second relay box is a list that is never filled.
             if (page == 1 && !rempli(txtProtection2))

@@ -79,8 +79,9 @@ private:
     void choisitEntree(QComboBox* boite);
     void nettoieNom(QLineEdit* nom);
     // "&Open" is enabled exactly when the setting is named: substations A
-    // and B and the relay box filled, on both pages when two settings are
-    // superposed. Run at every change of a box's text, however it comes.
+    // and B filled (on both pages, with the second relay box, when two
+    // settings are superposed), from the first showing on. Run at every
+    // change of a box's text, however it comes.
     void regleOuverture();
     // The message line keeps one height, that of its tallest message.
     void reserveStatut();

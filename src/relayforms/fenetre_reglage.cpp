@@ -1,4 +1,5 @@
 #include "relayforms/fenetre_reglage.h"
+#include "relayforms/fenetre_reglage_interne.h"
 
 #include <algorithm>
 #include "core/erreurs.h"
@@ -118,65 +119,14 @@ private:
     }
 };
 
-bool raisonUtilisateur(Qt::FocusReason r) {
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-}
+}  // namespace
 
-constexpr int16_t erreurCalcul = 20;
+using namespace fenetre_reglage;
 
-// The settings windows alive, whose gap notes follow the checks.
-std::vector<FenetreReglage*>& fenetresVivantes() {
+std::vector<FenetreReglage*>& fenetre_reglage::fenetresVivantes() {
     static std::vector<FenetreReglage*> f;
     return f;
 }
-
-// The proposal mode off while it lives, put back even on an error.
-class HorsProposition {
-public:
-    HorsProposition() : m_avant(core.modeReglerTout) { core.modeReglerTout = false; }
-    ~HorsProposition() { core.modeReglerTout = m_avant; }
-    HorsProposition(const HorsProposition&) = delete;
-    HorsProposition& operator=(const HorsProposition&) = delete;
-
-private:
-    bool m_avant;
-};
-}  // namespace
-
-struct FenetreReglage::Instantane {
-    EtatReglages reglages;
-    EtatReseau reseau;
-    EtatDiagnostics diag;
-    EtatCore core;
-    int16_t ongletCourant = 0;
-    bool liaisonNonEtudiee = false;
-    struct Controle {
-        QPointer<QWidget> w;
-        QString texte;
-        bool coche = false;
-        bool cache = false;
-        bool inactif = false;
-    };
-    std::vector<Controle> controles;
-};
-
-class FenetreReglage::Acte {
-public:
-    explicit Acte(FenetreReglage& f) : m_f(f) {
-        if (m_f.m_actes++ == 0) {
-            m_f.m_reponse = m_f.m_reponsePortee;
-            m_f.m_reponsePortee = Reponse::aucune;
-        }
-    }
-    ~Acte() {
-        if (--m_f.m_actes == 0) m_f.m_reponse = Reponse::aucune;
-    }
-    Acte(const Acte&) = delete;
-    Acte& operator=(const Acte&) = delete;
-
-private:
-    FenetreReglage& m_f;
-};
 
 FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::move(description)) {
     auto* v = new QVBoxLayout(this);
@@ -286,97 +236,6 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
 
 FenetreReglage::~FenetreReglage() { std::erase(fenetresVivantes(), this); }
 
-void FenetreReglage::declareLien(Lien lien) {
-    if (lien.note) lien.note->setText(lien.regle);
-    m_liens.push_back(std::move(lien));
-    majNotes();
-}
-
-QLabel* FenetreReglage::creeNoteLien(QWidget* parent, const QString& nom) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(nom);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::darkRed);
-    l->setPalette(p);
-    QSizePolicy place = l->sizePolicy();
-    place.setRetainSizeWhenHidden(true);
-    l->setSizePolicy(place);
-    l->hide();
-    return l;
-}
-
-namespace {
-bool tenu(const std::function<bool()>& t) {
-    try {
-        return t();
-    } catch (...) {
-        return false;
-    }
-}
-}  // namespace
-
-bool FenetreReglage::lienRompu(const QLineEdit* boite) const {
-    return std::any_of(m_liens.begin(), m_liens.end(), [boite](const Lien& l) {
-        return std::find(l.boites.begin(), l.boites.end(), boite) != l.boites.end() && !tenu(l.tenu);
-    });
-}
-
-bool FenetreReglage::lienRompu() const {
-    return std::any_of(m_liens.begin(), m_liens.end(), [](const Lien& l) { return !tenu(l.tenu); });
-}
-
-void FenetreReglage::majNotes() {
-    for (const Lien& l : m_liens) {
-        if (!l.note) continue;
-        const bool rompu = !tenu(l.tenu);
-        if (l.note->isHidden() == rompu) l.note->setVisible(rompu);
-    }
-    QStringList ecarts;
-    for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
-    const QString texte = ecarts.join(QLatin1Char('\n'));
-    if (txtEcarts->toPlainText() != texte) txtEcarts->setPlainText(texte);
-    txtEcarts->setToolTip(texte);
-    if (txtEcarts->isHidden() != texte.isEmpty()) txtEcarts->setVisible(!texte.isEmpty());
-}
-
-bool FenetreReglage::refuseFermeture() { return !liensTenus(-1); }
-
-bool FenetreReglage::liensTenus(int onglet) {
-    for (const Lien& l : m_liens) {
-        if (onglet >= 0 && !l.onglets.empty() && std::find(l.onglets.begin(), l.onglets.end(), onglet) == l.onglets.end())
-            continue;
-        if (tenu(l.tenu) || l.boites.empty()) continue;
-        QStringList noms;
-        for (QLineEdit* b : l.boites) {
-            QString nom = nomSaisie(b);
-            if (nom.isEmpty()) nom = b->objectName();
-            noms << nom + QStringLiteral(" = ") + b->text();
-        }
-        QString liste = noms.last();
-        if (noms.size() > 1) liste = QStringList(noms.mid(0, noms.size() - 1)).join(QStringLiteral(", ")) +
-                                     QStringLiteral(" and ") + noms.last();
-        QString t = liste + QStringLiteral(" do not agree: ") + l.regle + QLatin1Char('.');
-        if (!l.remede.isEmpty()) {
-            QString r = l.remede;
-            r[0] = r[0].toUpper();
-            t += QLatin1Char(' ') + r;
-            if (!r.endsWith(QLatin1Char('.'))) t += QLatin1Char('.');
-        }
-        // The first box comes to the front on its page, and is selected.
-        QLineEdit* boite = l.boites.front();
-        if (const int i = ongletDe(boite); i >= 0 && i != ongletCourant) {
-            montrePage(i);
-            cachePage(ongletCourant);
-            ongletCourant = int16_t(i);
-        }
-        majNotes();
-        signaleRefus(boite, t);
-        return false;
-    }
-    return true;
-}
 
 BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const QString& format,
                                       std::function<void()> perteFocus) {
@@ -406,301 +265,7 @@ bool FenetreReglage::texteChange(const QObject* b) const {
     return it == m_boites.end() || !box || box->text() != it->second.texteEntree;
 }
 
-FenetreReglage::Instantane FenetreReglage::instantane() {
-    Instantane e{reglages, reseau, diag, core, ongletCourant, liaisonNonEtudiee, {}};
-    for (QWidget* w : findChildren<QWidget*>()) {
-        Instantane::Controle c;
-        c.w = w;
-        if (auto* b = qobject_cast<QLineEdit*>(w))
-            c.texte = b->text();
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            c.texte = l->text();
-        else if (auto* o = qobject_cast<QAbstractButton*>(w))
-            c.coche = o->isChecked();
-        c.cache = w->isHidden();
-        c.inactif = w->testAttribute(Qt::WA_ForceDisabled);
-        e.controles.push_back(std::move(c));
-    }
-    return e;
-}
 
-void FenetreReglage::remet(const Instantane& e) {
-    reglages = e.reglages;
-    reseau = e.reseau;
-    diag = e.diag;
-    core = e.core;
-    ongletCourant = e.ongletCourant;
-    liaisonNonEtudiee = e.liaisonNonEtudiee;
-    // Options to choose first, so that the others of their group let go.
-    for (int passe = 0; passe < 2; ++passe) {
-        for (const Instantane::Controle& c : e.controles) {
-            auto* o = qobject_cast<QAbstractButton*>(c.w.data());
-            if (!o || !o->isCheckable() || o->isChecked() == c.coche || c.coche != (passe == 0)) continue;
-            const QSignalBlocker bloque(o);
-            if (auto* r = qobject_cast<QRadioButton*>(o); r && !c.coche)
-                aucuneOption({r});
-            else
-                o->setChecked(c.coche);
-        }
-    }
-    for (const Instantane::Controle& c : e.controles) {
-        QWidget* w = c.w.data();
-        if (!w) continue;
-        if (auto* b = qobject_cast<QLineEdit*>(w); b && b->text() != c.texte) {
-            const QSignalBlocker bloque(b);
-            b->setText(c.texte);
-        } else if (auto* l = qobject_cast<QLabel*>(w); l && l->text() != c.texte) {
-            l->setText(c.texte);
-        }
-        if (w->isHidden() != c.cache) w->setHidden(c.cache);
-        if (w->testAttribute(Qt::WA_ForceDisabled) != c.inactif) w->setEnabled(!c.inactif);
-    }
-    majNotes();
-}
-
-std::vector<QObject*> FenetreReglage::saisiesRemplacees() const {
-    std::vector<QObject*> remplacees;
-    for (const auto& [o, texte] : m_saisies)
-        if (litNombreTexte(static_cast<QLineEdit*>(o)) != texte) remplacees.push_back(o);
-    return remplacees;
-}
-
-bool FenetreReglage::questionRetour() {
-    return pose(m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2);
-}
-
-namespace {
-// A number too long to read in a message (1e300 written out whole) is
-// written in its short form.
-QString nombreLisible(const QString& texte) {
-    if (texte.size() <= 20) return texte;
-    bool ok = false;
-    const double v = QLocale().toDouble(texte, &ok);
-    return ok ? QLocale().toString(v, 'g', 6) : texte;
-}
-}  // namespace
-
-bool FenetreReglage::questionSaisies(const std::vector<QObject*>& boites,
-                                     const std::map<QObject*, QString>& proposes,
-                                     const std::map<QObject*, QString>& gardes) {
-    const auto bouton = [](const QString& b) { return QString(b).remove(QLatin1Char('&')); };
-    QString t = QStringLiteral("The proposal would replace what you typed:");
-    for (QObject* o : boites) {
-        auto* box = static_cast<QLineEdit*>(o);
-        QString nom = nomSaisie(box);
-        if (nom.isEmpty()) nom = box->objectName();
-        const auto propose = proposes.find(o);
-        t += QStringLiteral("\r\n- ") + nom + QStringLiteral(": typed ") + nombreLisible(m_saisies[o]);
-        // A typed value its box's rule holds within its range is kept as held.
-        if (const auto garde = gardes.find(o); garde != gardes.end() && garde->second != m_saisies[o])
-            t += QStringLiteral(" (kept as ") + nombreLisible(garde->second) + QLatin1Char(')');
-        t += QStringLiteral(", proposed ") + (propose == proposes.end() ? QString() : nombreLisible(propose->second));
-    }
-    t += QStringLiteral("\r\n") + bouton(m_desc.boutonContinuer) + QStringLiteral(": take the proposed values. ") +
-         bouton(m_desc.boutonAnnuler) + QStringLiteral(": keep what you typed.");
-    return pose(t);
-}
-
-bool FenetreReglage::pose(const QString& texte) {
-    core.titreMessage = nomProduit + QStringLiteral(" : Attention");
-    core.iconeMessage = 3;
-    core.texteMessage = texte;
-    core.boutonsMessage = {m_desc.boutonContinuer, m_desc.boutonAnnuler, QString()};
-    core.initialisationSuspendue = true;
-    ++m_questions;
-    poseQuestion();
-    laisseEvenements();
-    core.initialisationSuspendue = false;
-    return core.reponseMessage <= 0;
-}
-
-void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
-    const Acte acte(*this);
-    if (!core.modeReglerTout || m_saisies.empty()) {
-        calcul();
-        return;
-    }
-    // The typed values kept earlier in this action: the rest of it is
-    // computed from them as outside the proposal mode, so that no value is
-    // proposed again from them once the user chose to keep them.
-    if (m_reponse == Reponse::annuler) {
-        const HorsProposition hors;
-        calcul();
-        return;
-    }
-    const Instantane avant = instantane();
-    calcul();
-    if (dechargee()) return;
-    if (!remetGardees(avant, calcul) || dechargee()) return;
-    std::vector<QObject*> changees = saisiesRemplacees();
-    std::erase_if(changees, [this](QObject* o) { return m_gardees.count(o) != 0; });
-    if (changees.empty()) return;
-    if (m_reponse == Reponse::continuer) {
-        for (QObject* o : changees) m_saisies.erase(o);
-        return;
-    }
-    // What the typed values give outside the proposal mode: a typed value
-    // that a box's own rule holds within its range is no proposal.
-    const Instantane propose = instantane();
-    std::map<QObject*, QString> textesProposes;
-    for (QObject* o : changees) textesProposes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
-    remet(avant);
-    std::exception_ptr echecHors;
-    try {
-        const HorsProposition hors;
-        calcul();
-    } catch (...) {
-        echecHors = std::current_exception();
-    }
-    if (dechargee()) return;
-    std::vector<QObject*> remplacees;
-    for (QObject* o : changees)
-        if (echecHors || litNombreTexte(static_cast<QLineEdit*>(o)) != textesProposes[o]) remplacees.push_back(o);
-    if (remplacees.empty()) {
-        remet(propose);
-        return;
-    }
-    if (m_reponse == Reponse::aucune) {
-        if (m_sansQuestion) {
-            // Left for another control: the typed values stay, computed as
-            // outside the proposal mode; the next OK or tab asks about them.
-            m_reponse = Reponse::annuler;
-        } else {
-            // The question is asked over the window as it was before.
-            const Instantane garde = instantane();
-            rangeCommeLaFenetre(remplacees);
-            std::map<QObject*, QString> textesGardes;
-            for (QObject* o : remplacees) textesGardes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
-            remet(avant);
-            const bool continuer = questionSaisies(remplacees, textesProposes, textesGardes);
-            if (dechargee()) return;
-            m_reponse = continuer ? Reponse::continuer : Reponse::annuler;
-            if (!continuer) {
-                remet(garde);
-                for (QObject* o : remplacees) m_gardees.insert(o);
-            }
-        }
-    }
-    if (m_reponse == Reponse::continuer) {
-        remet(propose);
-        for (QObject* o : changees) m_saisies.erase(o);
-        return;
-    }
-    // Kept: the entry stands or falls as it does outside the proposal mode.
-    if (echecHors) {
-        remet(avant);
-        std::rethrow_exception(echecHors);
-    }
-}
-
-void FenetreReglage::rangeCommeLaFenetre(std::vector<QObject*>& boites) {
-    std::sort(boites.begin(), boites.end(),
-              [this](QObject* a, QObject* b) { return m_boites[a].ordre < m_boites[b].ordre; });
-}
-
-void FenetreReglage::remetSaisie(QObject* o) {
-    auto* box = static_cast<BoiteTexte*>(o);
-    box->setText(m_saisies[o]);
-    // Its range first, as when it was typed: a range that follows other
-    // settings may no longer take it.
-    if (aPlage(box)) litSaisie(box);
-    if (const auto& perte = m_boites[o].perteFocus) perte();
-}
-
-bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<void()>& calcul) {
-    std::vector<QObject*> gardees = saisiesRemplacees();
-    std::erase_if(gardees, [this](QObject* o) { return m_gardees.count(o) == 0; });
-    if (gardees.empty()) return true;
-    // The kept values go back into their boxes through their own rules, and
-    // the step runs again from the proposal around them.
-    try {
-        const HorsProposition hors;
-        for (QObject* o : gardees) remetSaisie(o);
-        calcul();
-        return true;
-    } catch (...) {
-    }
-    // The values around them do not take the kept ones: all is computed from
-    // the window as it was, as outside the proposal mode.
-    if (dechargee()) return false;
-    remet(avant);
-    const HorsProposition hors;
-    calcul();
-    return false;
-}
-
-void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
-    // The notes follow what the click changed, however it ends.
-    struct Notes {
-        FenetreReglage& f;
-        ~Notes() {
-            if (!f.dechargee()) f.majNotes();
-        }
-    } notes{*this};
-    // Run from code within another act (a box set from code runs its
-    // handler): that act guards the typed values.
-    if (m_actes > 0) {
-        clic();
-        return;
-    }
-    const Acte acte(*this);
-    // Outside the proposal mode such a click asks for a fresh proposal.
-    const bool enProposition = core.modeReglerTout;
-    clic();
-    if (dechargee() || m_saisies.empty()) return;
-    std::vector<QObject*> remplacees = saisiesRemplacees();
-    if (remplacees.empty()) return;
-    if (!enProposition) {
-        for (QObject* o : remplacees) {
-            m_saisies.erase(o);
-            m_gardees.erase(o);
-        }
-        return;
-    }
-    rangeCommeLaFenetre(remplacees);
-    // Values kept earlier stay kept; the others are asked about once.
-    std::vector<QObject*> demandees;
-    for (QObject* o : remplacees)
-        if (!m_gardees.count(o)) demandees.push_back(o);
-    bool garder = true;
-    if (!demandees.empty()) {
-        if (m_reponse == Reponse::aucune) {
-            std::map<QObject*, QString> proposes;
-            for (QObject* o : demandees) proposes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
-            const bool continuer = questionSaisies(demandees, proposes);
-            if (dechargee()) return;
-            m_reponse = continuer ? Reponse::continuer : Reponse::annuler;
-        }
-        garder = m_reponse == Reponse::annuler;
-        if (!garder)
-            for (QObject* o : demandees) m_saisies.erase(o);
-        else
-            for (QObject* o : demandees) m_gardees.insert(o);
-    }
-    // The typed values go back through their own rules, which derive again
-    // what follows from them; one its rule no longer takes is given up.
-    const HorsProposition hors;
-    for (QObject* o : remplacees) {
-        if (!m_saisies.count(o)) continue;
-        auto* box = static_cast<BoiteTexte*>(o);
-        const EtatReglages avant = reglages;
-        const QString propose = box->text();
-        try {
-            remetSaisie(o);
-        } catch (...) {
-            if (dechargee()) return;
-            reglages = avant;
-            box->setText(propose);
-            m_saisies.erase(o);
-            m_gardees.erase(o);
-        }
-        if (dechargee()) return;
-    }
-}
-
-void FenetreReglage::valideOngletGarde(int16_t i) {
-    gardeSaisies([&] { valideOnglet(i); });
-}
 
 void FenetreReglage::arreteLiaisonNonEtudiee() {
     liaisonNonEtudiee = true;
@@ -826,10 +391,15 @@ QHBoxLayout* FenetreReglage::piedModele(const QString& nom) {
 }
 
 bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
+    // An option or check box the user presses: leaving the window names it
+    // when its state changed.
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o))
+        m_touchees.insert(o);
     auto it = m_boites.find(o);
     if (it != m_boites.end() && !dechargee()) {
         auto* box = static_cast<BoiteTexte*>(o);
         if (e->type() == QEvent::FocusIn && raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
+            m_touchees.insert(box);
             it->second.texteEntree = box->text();
             selectionneTout(box);
         } else if (e->type() == QEvent::FocusOut &&
@@ -872,6 +442,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // Typed again, a kept value is a new one.
             const bool gardeeAvant = m_gardees.count(box) != 0;
             if (texteChange(box)) {
+                if (!m_saisies.count(box)) m_avantSaisie[box] = it->second.texteEntree;
                 m_saisies[box] = litNombreTexte(box);
                 m_gardees.erase(box);
             }
@@ -929,7 +500,9 @@ void FenetreReglage::activation() {
     // title.
     titreSelection();
     m_saisies.clear();
+    m_avantSaisie.clear();
     m_gardees.clear();
+    m_ouverture.reset();
     // Shown for the user: a failure no longer closes the window, so that
     // what caused it (a shape, an angle, a type, a value) can be changed.
     m_ouverte = true;
@@ -940,20 +513,26 @@ void FenetreReglage::activation() {
         if (dechargee() || !isVisible()) return;
         apresActivation();
     });
-    if (dechargee() || !isVisible() || core.numeroErreur <= 0) return;
-    // The window opens with what could be computed, and says what failed.
-    // Told here, the failure is not told again by the opener; the window
-    // stays open with no error pending, and the setting counts as computed
-    // only once the opening's computation has succeeded (OK runs it again).
-    m_incomplet = Incomplet::entree;
-    signaleEchec();
-    core.numeroErreur = 0;
+    if (dechargee() || !isVisible()) return;
+    if (core.numeroErreur > 0) {
+        // The window opens with what could be computed, and says what
+        // failed. Told here, the failure is not told again by the opener;
+        // the window stays open with no error pending, and the setting
+        // counts as computed only once the opening's computation has
+        // succeeded (OK runs it again).
+        m_incomplet = Incomplet::entree;
+        signaleEchec();
+        core.numeroErreur = 0;
+        if (dechargee() || !isVisible()) return;
+    }
+    retientOuverture();
 }
 
 void FenetreReglage::initialise() {
     piegeErreur([&] {
         // The window is filled afresh: nothing on it is typed any more.
         m_saisies.clear();
+        m_avantSaisie.clear();
         m_gardees.clear();
         liaisonNonEtudiee = false;
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
@@ -988,9 +567,11 @@ void FenetreReglage::initialise() {
 void FenetreReglage::changeOnglet(int16_t n) {
     const Acte acte(*this);
     // The page in front is validated first: a tie its calculation uses is
-    // checked before.
-    if (!liensTenus(ongletCourant)) return;
-    changeOngletInterne(n, true);
+    // checked before, unless tab n holds one of its boxes (there the user
+    // mends it). While such a tie stays broken the page is left as it
+    // stands, computed from nothing.
+    if (!liensTenus(ongletCourant, n)) return;
+    changeOngletInterne(n, !lienRompuPour(ongletCourant));
 }
 
 void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
@@ -1005,12 +586,13 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
                 if (ongletDe(o) > n) aDroite.push_back(o);
         const bool reproposer = !aDroite.empty();
         if (reproposer) {
-            const bool continuer = questionRetour();
+            const bool continuer = questionRetour(aDroite);
             if (dechargee() || !continuer) return;
-            for (QObject* o : aDroite) {
-                m_saisies.erase(o);
-                m_gardees.erase(o);
-            }
+            // What the question names as given up is: each box goes back to
+            // what it showed before it was typed, and the proposal from tab
+            // n sets what it proposes.
+            abandonneSaisiesDe(aDroite);
+            if (dechargee()) return;
         }
         if (valider) {
             // An error already reported keeps the page from being saved and
@@ -1238,9 +820,10 @@ void FenetreReglage::keyPressEvent(QKeyEvent* e) {
             if (dechargee() || clicAnnule()) return;
             // Init-capture: clang 14 cannot capture a structured binding.
             const Acte acte(*this);
-            if (!liensTenus(ongletCourant)) return;
+            const int vers = index < nombreOnglets() ? index : -1;
+            if (!liensTenus(ongletCourant, vers)) return;
             piegeErreur([&, index = index] {
-                valideOngletGarde(ongletCourant);
+                if (!lienRompuPour(ongletCourant)) valideOngletGarde(ongletCourant);
                 if (dechargee()) return;
                 // A letter that names no tab of this window only saves the
                 // page in front.

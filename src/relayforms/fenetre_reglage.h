@@ -1,10 +1,16 @@
-// The frame shared by the twelve relay settings windows: tab headers and
-// stacked pages, the chain of computation steps started by the entry step,
-// Load / Activate / initialise, the tab switch with its warnings and its
-// return-mode question, OK with the proposal-mode rescale, the Alt tab
-// letters and the entry-box idiom (select all on entry, lost-focus rule).
+// The frame shared by the twelve relay settings windows. Its concerns each
+// live in a file of their own:
+// - fenetre_reglage.cpp: the pages and tab headers, Load / Activate /
+//   initialise, the tab switch, OK, the entry boxes and labels;
+// - fenetre_reglage_liens.cpp: the ties between boxes, checked when the user
+//   confirms, and the notes beside the boxes and under the pages;
+// - fenetre_reglage_questions.cpp: the proposal mode's questions (a proposal
+//   that would replace typed values; the return question);
+// - fenetre_reglage_instantane.cpp: snapshots of the settings and controls;
+// - fenetre_reglage_sortie.cpp: leaving a window by Escape or its close box,
+//   keeping or dropping what was typed.
 // In the proposal mode a value the user typed is not replaced by a proposal
-// without the return question (gardeSaisies).
+// without a question (gardeSaisies).
 //
 // A window describes how it differs from the others in one row of data
 // (DescriptionFenetre) and supplies its model steps by overriding
@@ -15,10 +21,12 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 class QCheckBox;
+class QCloseEvent;
 class QFrame;
 class QGridLayout;
 class QGroupBox;
@@ -265,14 +273,18 @@ protected:
     static void rangee(QGridLayout* grille, std::initializer_list<Cellule> cellules);
 
     void ferme(Fermeture f);
-    // Asks the window's return question; true for its first button.
-    bool questionRetour();
+    // Asks the window's return question, naming the typed values that
+    // "Continue" gives up; true for its first button.
+    bool questionRetour(const std::vector<QObject*>& abandonnees);
+    // Gives up typed values: each box back to what it showed before it was
+    // typed, through its rule.
+    void abandonneSaisiesDe(const std::vector<QObject*>& boites);
     // Asks whether the proposal may replace the typed values of `boites`,
     // naming each with its typed value (and the value its rule holds it at,
     // from `gardes`, when that differs) and its proposed value; true for the
     // first button.
     bool questionSaisies(const std::vector<QObject*>& boites, const std::map<QObject*, QString>& proposes,
-                         const std::map<QObject*, QString>& gardes = {});
+                         const std::map<QObject*, QString>& gardes = {}, const QStringList& autres = {});
     bool pose(const QString& texte);
     void montrePage(int n);
     void cachePage(int n);
@@ -283,9 +295,9 @@ protected:
     // The first show centres the window again on the size it shows with.
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    // Closing the window with a tie broken keeps it, as OK does: the
-    // values typed would otherwise stay set with no check.
-    bool refuseFermeture() override;
+    // Escape and the close box: leaving the window (demandeSortie).
+    void reject() override;
+    void closeEvent(QCloseEvent* e) override;
 
     // Where the model lays out its pages and other controls.
     QWidget* zoneModele = nullptr;
@@ -296,8 +308,31 @@ private:
     // The notes of the ties and the gaps, as the settings stand.
     void majNotes();
     // False, after telling it, when a tie is broken that the calculation of
-    // tab `onglet` uses (any tie for -1).
-    bool liensTenus(int onglet);
+    // tab `onglet` uses (any tie for -1). A tie with a box on tab `vers` is
+    // not told: that tab is where the user mends it.
+    bool liensTenus(int onglet, int vers = -1);
+    // Whether the calculation of tab `onglet` uses a tie (every tab's does
+    // for -1, and a tie that names no tab is used by all).
+    static bool lienUtilise(const Lien& l, int onglet);
+    // Whether a tie the calculation of tab `onglet` uses is broken.
+    bool lienRompuPour(int onglet) const;
+    // The text that tells a broken tie: its boxes with their values, the
+    // rule and what to change.
+    QString texteLien(const Lien& l) const;
+
+    // Leaving the window (Escape, the close box). Where nothing was typed
+    // since it opened it closes at once; otherwise one question offers to
+    // keep what was typed (as OK; not while a tie is broken), to drop it
+    // (the setting as the window opened, every value, wheel and option), or
+    // to stay.
+    void demandeSortie();
+    // What the window showed once it had opened, kept to drop the edits.
+    void retientOuverture();
+    // Puts the setting and the window back as they opened, and closes.
+    void abandonneSaisies();
+    // The controls the user changed since the window opened, in the order
+    // the window lays them out, each with its name and value as shown.
+    QStringList textesSaisis() const;
     // The caption of the current selection.
     void titreSelection();
     void changeOngletInterne(int16_t n, bool valider);
@@ -323,6 +358,10 @@ private:
     struct Instantane;
     Instantane instantane();
     void remet(const Instantane& e);
+    // The other boxes and options whose value differs between two snapshots,
+    // each as "name: before → after".
+    QStringList autresChangements(const Instantane& avant, const Instantane& apres,
+                                  const std::vector<QObject*>& exclues) const;
     // The boxes typed since the window was shown whose value is no longer
     // the one typed.
     std::vector<QObject*> saisiesRemplacees() const;
@@ -343,8 +382,16 @@ private:
 
     DescriptionFenetre m_desc;
     // Boxes typed since the window was shown, with their number as typed
-    // (written with the box's format).
+    // (written with the box's format), and the text each showed before it
+    // was first typed.
     std::map<QObject*, QString> m_saisies;
+    std::map<QObject*, QString> m_avantSaisie;
+    // The window as it opened (leaving drops back to it), and the controls
+    // the user has been into since.
+    std::unique_ptr<Instantane> m_ouverture;
+    std::set<QObject*> m_touchees;
+    // The option and check boxes whose presses are followed so.
+    std::set<QObject*> m_boutonsSuivis;
     // Typed values the user chose to keep.
     std::set<QObject*> m_gardees;
     // The box being left goes to another control than OK or a tab.
@@ -376,4 +423,5 @@ private:
     // computation succeeding clears it.
     enum class Incomplet { non, chaine, entree };
     Incomplet m_incomplet = Incomplet::non;
+    Incomplet m_incompletOuverture = Incomplet::non;
 };

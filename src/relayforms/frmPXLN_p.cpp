@@ -11,6 +11,7 @@
 #include "relaycalc/calcul_pxln.h"
 #include "relaycalc/reglages.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -257,6 +258,17 @@ frmPXLN_p::frmPXLN_p() {
         if (enregistreParametres()) hide();
     });
     connect(Command2, &QPushButton::clicked, this, [this] { hide(); });
+}
+
+void frmPXLN_p::reject() { Command2->click(); }
+
+void frmPXLN_p::closeEvent(QCloseEvent* e) {
+    if (dechargee()) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    Command2->click();
 }
 
 QWidget* frmPXLN_p::page(int i, const QString& titre) {

@@ -42,6 +42,10 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Escape and the close box do what Cancel does: the sheet hides, what
+    // was typed in it is not stored.
+    void reject() override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void regleBoite(int element);

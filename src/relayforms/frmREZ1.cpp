@@ -740,4 +740,3 @@ void frmREZ1::apresActivation() {
 }
 
 // A timer whose nearest grid value is still to be chosen keeps the window.
-bool frmREZ1::refuseFermeture() { return !frmChoix->isHidden(); }

@@ -107,7 +107,6 @@ protected:
     void apresChargement() override;
     void avantActivation() override;
     void apresActivation() override;
-    bool refuseFermeture() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -83,8 +83,11 @@ private slots:
         for (const char* cache : {"chksuperposer", "cmdSupprimer", "Onglet(1)", "Status", "txtnuméro", "lblnuméro",
                                   "txtnuméro2", "lblnuméro2"})
             QVERIFY2(controle(f, cache)->isHidden(), cache);
-        QVERIFY(controle<QPushButton>(f, "cmdOK")->isEnabled());
+        // Nothing named yet: Open waits for substations A and B.
+        QVERIFY(!controle<QPushButton>(f, "cmdOK")->isEnabled());
         QCOMPARE(controle<QPushButton>(f, "cmdOK")->text(), QString("&Open"));
+        // The relay box's hint is no name.
+        QCOMPARE(f->txtProtection->lineEdit()->placeholderText(), QString("click on open"));
         QCOMPARE(controle<QPushButton>(f, "cmdQuitter")->text(), QString("&Leave"));
         QCOMPARE(controle<QLabel>(f, "lblPoste")->text(), QString("Name of substation  &A "));
         QCOMPARE(controle<QLabel>(f, "TitreOnglet(0)")->text(), QString("Substation 1"));
@@ -106,7 +109,9 @@ private slots:
         QTest::addColumn<bool>("ouvert");
         QTest::addColumn<QString>("statut");  // empty: hidden
         QTest::newRow("A with A, B, relay") << false << QStringList{"A", "B", "", "R", "", ""} << "txtposte" << true << "";
-        QTest::newRow("A without relay") << false << QStringList{"A", "B", "", "", "", ""} << "txtposte" << false << "";
+        // The relay box only carries a name: the model is chosen after Open.
+        QTest::newRow("A without relay") << false << QStringList{"A", "B", "", "", "", ""} << "txtposte" << true << "";
+        QTest::newRow("A alone") << false << QStringList{"A", "", "", "R", "", ""} << "txtposte" << false << "";
         QTest::newRow("B without A") << false << QStringList{"", "B", "", "R", "", ""} << "txtDépart" << false
                                      << "Tu dois sélectionner un poste préalablement";
         // The message names the empty boxes.
@@ -121,10 +126,10 @@ private slots:
         QTest::newRow("relay without A") << false << QStringList{"", "B", "C", "", "", ""} << "txtProtection" << false
                                          << "Tu dois sélectionner un poste préalablement";
         QTest::newRow("relay, A of blanks") << false << QStringList{" ", "B", "", "", "", ""} << "txtProtection"
-                                            << true << "Tu dois sélectionner un poste préalablement";
+                                            << false << "Tu dois sélectionner un poste préalablement";
         QTest::newRow("relay without A, B") << false << QStringList{"", "", "", "", "", ""} << "txtProtection" << false
                                             << "Tu dois sélectionner un poste et un départ préalablement";
-        QTest::newRow("number box") << false << QStringList{"", "", "", "", "", ""} << "txtnuméro" << true << "";
+        QTest::newRow("number box") << false << QStringList{"", "", "", "", "", ""} << "txtnuméro" << false << "";
         QTest::newRow("superposed, second page missing")
             << true << QStringList{"A", "B", "", "R", "A2", "B2"} << "txtposte" << false << "";
         QTest::newRow("superposed, second A")
@@ -153,7 +158,8 @@ private slots:
         QCOMPARE(f->cmdOK->isEnabled(), ouvert);
         QCOMPARE(f->Status->isVisible(), !statut.isEmpty());
         if (!statut.isEmpty()) QCOMPARE(f->Status->text(), statut);
-        if (entree == "txtProtection") QCOMPARE(f->txtProtection->currentText(), QString("click on open"));
+        // Entering the relay box types nothing into it.
+        if (entree == "txtProtection") QCOMPARE(f->txtProtection->currentText(), noms[3]);
         QCOMPARE(core.modeSuperposition, superpose);
     }
 
@@ -250,7 +256,7 @@ private slots:
         QCOMPARE(selection.typeProtection, 9);
         QCOMPARE(core.indexModeleChoisi, 9);
         QCOMPARE(selection.nomProtection, QString("REL 100"));
-        QCOMPARE(superpo.identite1.nomProtection, QString("click on open"));
+        QCOMPARE(superpo.identite1.nomProtection, QString());
         QCOMPARE(superpo.identite1.nomPoste, QString("Mions"));
         QCOMPARE(superpo.identite1.numeroProtection, int16_t(2));
         QCOMPARE(superpo.identite1.indexProtection, int16_t(-1));
@@ -265,10 +271,10 @@ private slots:
         QVERIFY(!core.modeSuperposition);
     }
 
-    // Open without substation A or B says which is missing and stays: no
-    // model is asked for, the missing box gets the focus. Open is enabled
-    // as the window opens, and the relay box enables it for names of
-    // blanks.
+    // Without substation A or B Open stays disabled, from the window's
+    // opening on and for names of blanks: neither the button nor Enter asks
+    // for a model, and entering the relay box says which name is missing.
+    // Named, it opens.
     void ouvrirSansPoste_data() {
         QTest::addColumn<QString>("poste");
         QTest::addColumn<QString>("depart");
@@ -292,21 +298,21 @@ private slots:
         f->show();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(!f->cmdOK->isEnabled());
         if (!poste.isEmpty()) {
             tapeNom(f, "txtposte", poste);
             tapeNom(f, "txtDépart", depart);
-            entre(f->txtProtection);
-            quitte(f->txtProtection);
         }
-        QVERIFY(f->cmdOK->isEnabled());
+        entre(f->txtProtection);
+        QVERIFY(f->Status->isVisible());
+        QCOMPARE(f->Status->text(), statut);
+        quitte(f->txtProtection);
+        QVERIFY(!f->cmdOK->isEnabled());
         f->cmdOK->click();
+        QTest::keyClick(boite(f, manque)->lineEdit(), Qt::Key_Return);
         QCOMPARE(ScriptModal::fenetresMontrees(), QStringList());
         QVERIFY(!core.choixFait);
         QVERIFY(estChargee<frmtitre>());
-        QVERIFY(f->Status->isVisible());
-        QCOMPARE(f->Status->text(), statut);
-        QWidget* focus = QApplication::focusWidget();
-        QVERIFY(focus == boite(f, manque) || focus == boite(f, manque)->lineEdit());
         // Named, it opens.
         tapeNom(f, "txtposte", "Mions");
         tapeNom(f, "txtDépart", "Lyon");
@@ -327,7 +333,7 @@ private slots:
         QTest::addColumn<QStringList>("gestes");
         // "clic X": the mouse in box X (A, B, C, relay R); "tape T": keys;
         // "tab"; "liste X T": T chosen from box X's list with the keys;
-        // "ouvrir": Open pressed and refused.
+        // "ouvrir": Open pressed while it is disabled.
         QTest::newRow("A, B, relay by Tab") << QStringList{"clic A", "tape Mions", "tab", "tape Lyon", "tab", "tab"};
         QTest::newRow("A, relay, B") << QStringList{"clic A", "tape Mions", "clic R", "clic B", "tape Lyon"};
         QTest::newRow("relay, A, B") << QStringList{"clic R", "clic A", "tape Mions", "clic B", "tape Lyon"};
@@ -335,7 +341,7 @@ private slots:
         QTest::newRow("relay named, then B")
             << QStringList{"clic A", "tape Mions", "clic R", "tape PDS 1", "clic B", "tape Lyon"};
         QTest::newRow("after a refused Open")
-            << QStringList{"clic A", "tape Mions", "clic B", "tape  ", "clic R", "ouvrir", "tape Lyon"};
+            << QStringList{"clic A", "tape Mions", "clic B", "clic R", "ouvrir", "clic B", "tape Lyon"};
         QTest::newRow("refused with nothing typed")
             << QStringList{"ouvrir", "tape Mions", "tab", "tape Lyon", "clic R"};
         QTest::newRow("chosen from lists") << QStringList{"liste A Mions", "liste B Lyon", "clic R"};
@@ -364,10 +370,11 @@ private slots:
                 QTest::mouseClick(b->lineEdit(), Qt::LeftButton);
                 QTest::keyClick(b->lineEdit(), Qt::Key_Down);
             } else if (quoi == "ouvrir") {
-                QVERIFY(f->cmdOK->isEnabled());
+                // Not named yet: Open is disabled and a press does nothing.
+                QVERIFY(!f->cmdOK->isEnabled());
                 QTest::mouseClick(f->cmdOK, Qt::LeftButton);
                 QCOMPARE(ScriptModal::fenetresMontrees(), QStringList());
-                QVERIFY(f->Status->isVisible());
+                QVERIFY(!core.choixFait);
             }
             if (quoi == "clic") {
                 QWidget* dans = QApplication::focusWidget();
@@ -376,7 +383,8 @@ private slots:
         }
         QCOMPARE(f->txtposte->currentText(), QString("Mions"));
         QCOMPARE(f->txtDépart->currentText(), QString("Lyon"));
-        QVERIFY(!f->txtProtection->currentText().isEmpty());
+        // The relay box holds what was typed in it, never its hint.
+        QCOMPARE(f->txtProtection->currentText(), QString(gestes.contains("tape PDS 1") ? "PDS 1" : ""));
         QVERIFY(f->cmdOK->isEnabled());
         repondChoix(4);
         QTest::mouseClick(f->cmdOK, Qt::LeftButton);
@@ -494,7 +502,7 @@ private slots:
         QVERIFY(estChargee<frmtitre>());
         QCOMPARE(core.numeroErreur, int16_t(-1));
         // Every box as it was: Open is pressed again as it stands.
-        QCOMPARE(f->txtProtection->currentText(), QString("click on open"));
+        QCOMPARE(f->txtProtection->currentText(), QString());
         QVERIFY(f->cmdOK->isEnabled());
         QCOMPARE(f->txtposte->currentText(), QString("Mions"));
         QCOMPARE(selection.typeProtection, 5);

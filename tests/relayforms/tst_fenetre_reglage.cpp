@@ -59,6 +59,9 @@ bool optionEnEchec = false;
 bool avecLien = false;
 // The step of tab 0 finds a gap: t1 wanted at 100, set at its value.
 bool avecEcart = false;
+// The step of tab 0 also proposes the second timer (50) in the proposal
+// mode.
+bool proposeLie = false;
 
 const QString avertissement = "Attention, the case of the plant - substation links is not studied for the PXLC.";
 
@@ -86,6 +89,10 @@ public:
         chkEchec->setChecked(optionEnEchec);
         txtLie = creeBoite(Options[0], "txtLie", "##0", [this] { reglages.PD3A_t2 = litEntier(txtLie); });
         nommeSaisie(txtLie, "Second timer");
+        // A box of page 2 that no step proposes.
+        txtDroite = creeBoite(Options[2], "txtDroite", "##0", [this] { reglages.PD3A_t3 = litEntier(txtDroite); });
+        nommeSaisie(txtDroite, "Third timer");
+        (new QVBoxLayout(Options[2]))->addWidget(txtDroite);
         noteLien = creeNoteLien(Options[0], "noteLien");
         v->addWidget(txtEssai);
         v->addWidget(txtChange);
@@ -109,6 +116,7 @@ public:
     BoiteTexte* txtChange;
     QCheckBox* chkEchec;
     BoiteTexte* txtLie;
+    BoiteTexte* txtDroite;
     QLabel* noteLien;
     using FenetreReglage::lienRompu;
 
@@ -131,6 +139,10 @@ protected:
         compte.etapes.push_back(i);
         if (i == 0) etapeOption();
         if (i == 0 && etapeEssai) etapeEssai(txtEssai);
+        if (i == 0 && proposeLie && core.modeReglerTout) {
+            reglages.PD3A_t2 = 50;
+            txtLie->setText("50");
+        }
         if (i == 0 && avecEcart) {
             effaceEcarts();
             ecart({"Test timer", 100, double(reglages.PD3A_t1), "ms", "the largest step of the test relay",
@@ -185,6 +197,7 @@ private slots:
         optionEnEchec = false;
         avecLien = false;
         avecEcart = false;
+        proposeLie = false;
     }
     void cleanup() {
         trace.imageTrace = nullptr;
@@ -1041,6 +1054,100 @@ private slots:
         w->initialise();
         QVERIFY(diag.ecarts.empty());
         QVERIFY(w->txtEcarts->isHidden());
+    }
+
+    void ecartsCachesLienRompu() {
+        // While a tie is broken nothing is computed: the gaps found before
+        // would name values the window no longer shows, and are not shown.
+        avecEcart = true;
+        avecLien = true;
+        regleEssai = [](BoiteTexte* b) { reglages.PD3A_t1 = litEntier(b); };
+        reglages.PD3A_t1 = 5;
+        reglages.PD3A_t2 = 10;
+        frmEssai* w = charge<frmEssai>();
+        w->txtEssai->setText("5");
+        w->txtLie->setText("10");
+        bool cachesRompu = false, montresTenu = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            active(d);
+            QVERIFY(!w->txtEcarts->isHidden());
+            saisit(w->txtEssai, "20");
+            cachesRompu = w->txtEcarts->isHidden() && w->txtEcarts->toPlainText().isEmpty();
+            saisit(w->txtEssai, "8");
+            montresTenu = !w->txtEcarts->isHidden();
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY(cachesRompu);
+        QVERIFY(montresTenu);
+    }
+
+    void questionNommeTout() {
+        // The proposal question names every value the proposal changes, as
+        // the window would show it: the typed one, and the others.
+        regleEssai = [](BoiteTexte* b) { reglages.PD3A_t1 = litEntier(b); };
+        etapeEssai = propose;
+        proposeLie = true;
+        reglages.PD3A_t1 = 40;
+        reglages.PD3A_t2 = 10;
+        core.modeReglerTout = false;
+        frmEssai* w = charge<frmEssai>();
+        w->txtLie->setText("10");
+        SurfaceTrace surface;
+        trace.imageTrace = &surface;
+        core.reportTriConnu = core.reportMonoConnu = core.vuesCalculees = true;
+        core.modeReglerTout = true;
+        QString question;
+        ScriptModal::ajoute([&](QDialog* d) {
+            // Shown in the proposal mode, the entry step proposed t2 too.
+            QCOMPARE(w->txtLie->text(), QString("50"));
+            reglages.PD3A_t2 = 10;
+            w->txtLie->setText("10");
+            saisit(w->txtEssai, "25");
+            clique(d, "Command1");
+        });
+        ScriptModal::ajoute([&](QDialog* q) {
+            question = q->findChild<QPlainTextEdit*>("lblMessage")->toPlainText();
+            clique(q, "Command1(1)");
+        });
+        montreModal(w);
+        QVERIFY2(question.contains("- Test timer: typed 25, proposed 40\nIt would also change:\n- Second timer: 10 → 50\n"),
+                 qPrintable(question));
+        trace.imageTrace = nullptr;
+    }
+
+    void retourAbandonneCeQuIlNomme() {
+        // Back to a tab on the left after values were typed on the right:
+        // the question names them, and "Continue" gives them up, also where
+        // no proposal sets them again.
+        ligne.questionLigne1 = "Attention, in mode \"return\"";
+        ligne.questionLigne2 = "the selection of a nail index on the left make re-reckon all the nail indexes on the right.";
+        reglages.PD3A_t3 = 300;
+        core.modeReglerTout = true;
+        frmEssai* w = charge<frmEssai>();
+        w->txtDroite->setText("300");
+        QString question;
+        int16_t apres = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            active(d);
+            clique(d, "Onglet(2)", QPoint(2, 2));
+            saisit(w->txtDroite, "77");
+            QCOMPARE(reglages.PD3A_t3, int16_t(77));
+            clique(d, "Onglet(0)", QPoint(2, 2));
+            apres = w->ongletCourant;
+            d->hide();
+        });
+        ScriptModal::ajoute([&](QDialog* q) {
+            question = q->findChild<QPlainTextEdit*>("lblMessage")->toPlainText();
+            clique(q, "Command1(0)");
+        });
+        montreModal(w);
+        QCOMPARE(question, QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
+                                   "re-reckon all the nail indexes on the right.\nContinue gives up what you typed on "
+                                   "the pages to the right:\n- Third timer: typed 77"));
+        QCOMPARE(apres, int16_t(0));
+        QCOMPARE(reglages.PD3A_t3, int16_t(300));
+        QCOMPARE(w->txtDroite->text(), QString("300"));
     }
 
     void changementSansErreur() {

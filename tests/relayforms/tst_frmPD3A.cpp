@@ -480,8 +480,10 @@ private slots:
         montreModal(w);
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(int(ongletFinal), onglet);
-        QCOMPARE(question, QString("Attention, by mode \"setting\"\nthe selection of a thumb index on the left make re "
-                                   "- reckon all the thumb indexes on the right."));
+        // The Part's sentence, then the typed values "Continue" gives up.
+        QVERIFY2(question.startsWith(QString("Attention, by mode \"setting\"\nthe selection of a thumb index on the left make re "
+                                   "- reckon all the thumb indexes on the right.")) && question.contains("gives up what you typed on the pages to the right:"),
+                 qPrintable(question));
         QCOMPARE(core.boutonsMessage[0], QString("&Continue"));
         QCOMPARE(core.boutonsMessage[1], QString("&cancel"));
     }

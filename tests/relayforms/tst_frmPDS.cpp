@@ -275,9 +275,17 @@ private slots:
                 if (!s.contains('=')) clique(d, s);
                 else saisit(controle<QLineEdit>(d, s.section('=', 0, 0)), s.section('=', 1));
             }
-            reglage_test::litMessage(&lu);
-            if (acte == "fermer") d->close();
-            else clique(d, acte);
+            if (acte == "fermer") {
+                // Leaving asks to drop or stay, naming the tie: "Stay".
+                ScriptModal::ajoute([&](QDialog* q) {
+                    lu = q->findChild<QPlainTextEdit*>("lblMessage")->toPlainText();
+                    clique(q, "Command1(1)");
+                });
+                d->close();
+            } else {
+                reglage_test::litMessage(&lu);
+                clique(d, acte);
+            }
             ScriptModal::vide();
             visible = d->isVisible();
             onglet = w->ongletCourant;
@@ -288,10 +296,13 @@ private slots:
         });
         montreFenetreReglage(4);
         ScriptModal::vide();
-        QCOMPARE(lu, message);
+        if (acte == "fermer")
+            QVERIFY2(lu.contains(message), qPrintable(lu));
+        else
+            QCOMPARE(lu, message);
         QVERIFY(visible);
         QCOMPARE(onglet, boite == "txtRd_bt" ? 1 : 0);
-        QVERIFY(choisie);
+        if (acte != "fermer") QVERIFY(choisie);
         QVERIFY(!w->isVisible());
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
@@ -582,11 +593,14 @@ private slots:
         QCOMPARE(int(ongletFinal), onglet);
         QVERIFY(!core.initialisationSuspendue);
         if (!reponse.isEmpty())
-            QCOMPARE(question, QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
-                                       "re-reckon all the nail indexes on the right."));
+            // The Part's sentence, then the typed values "Continue" gives up.
+        QVERIFY2(question.startsWith(QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
+                                       "re-reckon all the nail indexes on the right.")) && question.contains("gives up what you typed on the pages to the right:"),
+                 qPrintable(question));
         if (!reponse.isEmpty()) QCOMPARE(core.boutonsMessage[1], QString("&cancel"));
-        // The value typed stays where no step to the right proposes it again.
-        QCOMPARE(reglages.PD3A_Rd_bt, tape.isEmpty() ? propose : 20.0);
+        // "Continue" gives up the value typed to the right, also where no
+        // step proposes it again; "cancel" stays on the page that holds it.
+        QCOMPARE(reglages.PD3A_Rd_bt, tape.isEmpty() || reponse == "Command1(0)" ? propose : 20.0);
     }
 
     void lettresDesOnglets_data() {

@@ -421,10 +421,15 @@ private slots:
             for (const QString& s : saisies) saisit(boite(d, "txtX4_bt"), s);
             lu = texte(d, "txtX5_bT");
             luHT = texte(d, "txtX5_HT");
-            if (proposition)
+            if (proposition) {
+                // Closed with values typed: "Keep" confirms them as OK
+                // does, and the proposal question keeps them.
+                repondModal("Command1(0)");
+                repondModal("Command1(1)");
                 d->close();
-            else
+            } else {
                 clique(d, "Command1");
+            }
         });
         montreFenetreReglage(5);
         QCOMPARE(lu, x5);
@@ -644,8 +649,10 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(int(ongletFinal), onglet);
         if (!reponse.isEmpty())
-            QCOMPARE(question, QString("Attention, in mode \"Return\"\nthe selection of a nail index on the left make "
-                                       "re-reckon of all the windows on the right."));
+            // The Part's sentence, then the typed values "Continue" gives up.
+        QVERIFY2(question.startsWith(QString("Attention, in mode \"Return\"\nthe selection of a nail index on the left make "
+                                       "re-reckon of all the windows on the right.")) && question.contains("gives up what you typed on the pages to the right:"),
+                 qPrintable(question));
         QCOMPARE(core.boutonsMessage[1], proposition ? QString("&Cancel") : QString());
     }
 

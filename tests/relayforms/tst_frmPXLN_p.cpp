@@ -189,6 +189,23 @@ private slots:
             },
             "Command2");
         QCOMPARE(R.PXLN_parametres[12], QVariant::fromValue<int16_t>(2));
+        // Escape and the close box do what Cancel does.
+        for (const QString comment : {"Escape", "close"}) {
+            bool cachee = false;
+            ouvre(
+                [&](QDialog* d) {
+                    choisit(d, "VERRENC", 3);
+                    if (comment == "Escape")
+                        QTest::keyClick(d, Qt::Key_Escape);
+                    else
+                        d->close();
+                    cachee = !d->isVisible();
+                },
+                "");
+            QVERIFY2(cachee, qPrintable(comment));
+            QVERIFY(estChargee<frmPXLN_p>());
+            QCOMPARE(R.PXLN_parametres[12], QVariant::fromValue<int16_t>(2));
+        }
         QString choix;
         QWidget* devant = nullptr;
         ouvre([&](QDialog* d) {

@@ -619,8 +619,10 @@ private slots:
             clique(d, "TitreOnglet(0)");
             onglet = static_cast<frmPXLP*>(d)->ongletCourant;
         });
-        QCOMPARE(question, QString("Attention, in mode \"return\"\r\nthe selection of a nail index on the left make "
-                                   "re-reckon all the nail indexes on the right."));
+        // The Part's sentence, then the typed values "Continue" gives up.
+        QVERIFY2(question.startsWith(QString("Attention, in mode \"return\"\r\nthe selection of a nail index on the left make "
+                                   "re-reckon all the nail indexes on the right.")) && question.contains("gives up what you typed on the pages to the right:"),
+                 qPrintable(question));
         QCOMPARE(annuler, QString("&Cancel"));
         QCOMPARE(onglet, int16_t(2));
     }

@@ -763,7 +763,15 @@ private slots:
                      controle(d, "frmTéléaction")->isHidden() && !controle(d, "Command1")->isEnabled() &&
                      !controle(d, "txtt3")->isEnabled() && !controle(d, "TitreOnglet(0)")->isEnabled() &&
                      !controle(d, "Onglet(2)")->isEnabled();
+            // Leaving while the choice is pending offers no keeping:
+            // "Stay".
+            QStringList boutons;
+            ScriptModal::ajoute([&](QDialog* q) {
+                boutons << core.boutonsMessage[0] << core.boutonsMessage[1] << core.boutonsMessage[2];
+                clique(q, "Command1(1)");
+            });
             d->close();
+            QCOMPARE(boutons, (QStringList{"&Drop", "&Stay", ""}));
             fermetureRefusee = d->isVisible() && estChargee<frmREZ1>();
             // Clicks on the tabs do nothing while the choice is pending.
             clique(d, "TitreOnglet(0)");
@@ -855,8 +863,10 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(int(ongletFinal), onglet);
         if (!reponse.isEmpty()) {
-            QCOMPARE(question, QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
-                                       "re-reckon all the nail indexes on the right."));
+            // The Part's sentence, then the typed values "Continue" gives up.
+        QVERIFY2(question.startsWith(QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
+                                       "re-reckon all the nail indexes on the right.")) && question.contains("gives up what you typed on the pages to the right:"),
+                 qPrintable(question));
             QCOMPARE(boutons, (QStringList{"&Continuer", "&Annuler"}));
         }
     }

@@ -500,8 +500,10 @@ private slots:
         montreModal(w);
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(int(ongletFinal), onglet);
-        QCOMPARE(question, QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
-                                   "re-reckon all the nail indexes on the right."));
+        // The Part's sentence, then the typed values "Continue" gives up.
+        QVERIFY2(question.startsWith(QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
+                                   "re-reckon all the nail indexes on the right.")) && question.contains("gives up what you typed on the pages to the right:"),
+                 qPrintable(question));
     }
 
     void lettresDesOnglets_data() {

@@ -461,8 +461,10 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY(ongletsEnBas);
         QCOMPARE(int(ongletFinal), onglet);
-        QCOMPARE(question, QString("Attention, in mode \"return\"\nthe election of a thumb index on the left make "
-                                   "re-reckon all the thumb indexes on the right."));
+        // The Part's sentence, then the typed values "Continue" gives up.
+        QVERIFY2(question.startsWith(QString("Attention, in mode \"return\"\nthe election of a thumb index on the left make "
+                                   "re-reckon all the thumb indexes on the right.")) && question.contains("gives up what you typed on the pages to the right:"),
+                 qPrintable(question));
         QCOMPARE(core.boutonsMessage[1], QString("&Cancel"));
     }
 

@@ -1,0 +1,90 @@
+// What the parts of the settings-window frame share among themselves and
+// with no one else: the snapshot of a window and its settings, the user act
+// that carries one answer to the proposal questions, and small guards.
+// Included by the frame's own files only.
+#pragma once
+#include "core/diagnostics.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "relaycalc/reglages.h"
+#include "relayforms/fenetre_reglage.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace fenetre_reglage {
+
+inline bool raisonUtilisateur(Qt::FocusReason r) {
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+
+// The error a proposal stopped on a plant-to-substation link records.
+constexpr int16_t erreurCalcul = 20;
+
+// Whether a tie holds as the settings stand (a rule that cannot be computed
+// does not).
+inline bool tenu(const std::function<bool()>& t) {
+    try {
+        return t();
+    } catch (...) {
+        return false;
+    }
+}
+
+// The settings windows alive, whose gap notes follow the checks.
+std::vector<FenetreReglage*>& fenetresVivantes();
+
+// The proposal mode off while it lives, put back even on an error.
+class HorsProposition {
+public:
+    HorsProposition() : m_avant(core.modeReglerTout) { core.modeReglerTout = false; }
+    ~HorsProposition() { core.modeReglerTout = m_avant; }
+    HorsProposition(const HorsProposition&) = delete;
+    HorsProposition& operator=(const HorsProposition&) = delete;
+
+private:
+    bool m_avant;
+};
+
+}  // namespace fenetre_reglage
+
+// The settings, the network and core state, and what each control of the
+// window shows.
+struct FenetreReglage::Instantane {
+    EtatReglages reglages;
+    EtatReseau reseau;
+    EtatDiagnostics diag;
+    EtatCore core;
+    int16_t ongletCourant = 0;
+    bool liaisonNonEtudiee = false;
+    struct Controle {
+        QPointer<QWidget> w;
+        QString texte;
+        bool coche = false;
+        bool cache = false;
+        bool inactif = false;
+    };
+    std::vector<Controle> controles;
+};
+
+// A user action (a box left, OK, a tab switch, a letter): the answer to the
+// proposal question holds until the outermost one ends.
+class FenetreReglage::Acte {
+public:
+    explicit Acte(FenetreReglage& f) : m_f(f) {
+        if (m_f.m_actes++ == 0) {
+            m_f.m_reponse = m_f.m_reponsePortee;
+            m_f.m_reponsePortee = Reponse::aucune;
+        }
+    }
+    ~Acte() {
+        if (--m_f.m_actes == 0) m_f.m_reponse = Reponse::aucune;
+    }
+    Acte(const Acte&) = delete;
+    Acte& operator=(const Acte&) = delete;
+
+private:
+    FenetreReglage& m_f;
+};

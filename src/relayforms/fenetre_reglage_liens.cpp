@@ -1,0 +1,113 @@
+// The ties between boxes, checked when the user confirms, and the notes a
+// window shows beside its boxes (a tie broken) and under its pages (the
+// gaps of the model's check).
+#include "relayforms/fenetre_reglage_interne.h"
+
+#include "core/diagnostics.h"
+#include "core/saisie.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+void FenetreReglage::declareLien(Lien lien) {
+    if (lien.note) lien.note->setText(lien.regle);
+    m_liens.push_back(std::move(lien));
+    majNotes();
+}
+
+QLabel* FenetreReglage::creeNoteLien(QWidget* parent, const QString& nom) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(nom);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::darkRed);
+    l->setPalette(p);
+    QSizePolicy place = l->sizePolicy();
+    place.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(place);
+    l->hide();
+    return l;
+}
+
+using fenetre_reglage::tenu;
+
+bool FenetreReglage::lienRompu(const QLineEdit* boite) const {
+    return std::any_of(m_liens.begin(), m_liens.end(), [boite](const Lien& l) {
+        return std::find(l.boites.begin(), l.boites.end(), boite) != l.boites.end() && !tenu(l.tenu);
+    });
+}
+
+bool FenetreReglage::lienRompu() const {
+    return std::any_of(m_liens.begin(), m_liens.end(), [](const Lien& l) { return !tenu(l.tenu); });
+}
+
+void FenetreReglage::majNotes() {
+    for (const Lien& l : m_liens) {
+        if (!l.note) continue;
+        const bool rompu = !tenu(l.tenu);
+        if (l.note->isHidden() == rompu) l.note->setVisible(rompu);
+    }
+    // While a tie is broken the check computes nothing: the gaps it found
+    // before would name values the window no longer shows.
+    QStringList ecarts;
+    if (!lienRompu())
+        for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
+    const QString texte = ecarts.join(QLatin1Char('\n'));
+    if (txtEcarts->toPlainText() != texte) txtEcarts->setPlainText(texte);
+    txtEcarts->setToolTip(texte);
+    if (txtEcarts->isHidden() != texte.isEmpty()) txtEcarts->setVisible(!texte.isEmpty());
+}
+
+bool FenetreReglage::lienUtilise(const Lien& l, int onglet) {
+    return onglet < 0 || l.onglets.empty() || std::find(l.onglets.begin(), l.onglets.end(), onglet) != l.onglets.end();
+}
+
+bool FenetreReglage::lienRompuPour(int onglet) const {
+    return std::any_of(m_liens.begin(), m_liens.end(),
+                       [onglet](const Lien& l) { return lienUtilise(l, onglet) && !tenu(l.tenu); });
+}
+
+QString FenetreReglage::texteLien(const Lien& l) const {
+    QStringList noms;
+    for (QLineEdit* b : l.boites) {
+        QString nom = nomSaisie(b);
+        if (nom.isEmpty()) nom = b->objectName();
+        noms << nom + QStringLiteral(" = ") + b->text();
+    }
+    QString liste = noms.last();
+    if (noms.size() > 1)
+        liste = QStringList(noms.mid(0, noms.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+                noms.last();
+    QString t = liste + QStringLiteral(" do not agree: ") + l.regle + QLatin1Char('.');
+    if (!l.remede.isEmpty()) {
+        QString r = l.remede;
+        r[0] = r[0].toUpper();
+        t += QLatin1Char(' ') + r;
+        if (!r.endsWith(QLatin1Char('.'))) t += QLatin1Char('.');
+    }
+    return t;
+}
+
+bool FenetreReglage::liensTenus(int onglet, int vers) {
+    for (const Lien& l : m_liens) {
+        if (!lienUtilise(l, onglet) || l.boites.empty() || tenu(l.tenu)) continue;
+        // Going to a page that holds one of its boxes is going to mend it.
+        if (vers >= 0 && std::any_of(l.boites.begin(), l.boites.end(),
+                                     [this, vers](const QLineEdit* b) { return ongletDe(b) == vers; }))
+            continue;
+        // The first box comes to the front on its page, and is selected.
+        QLineEdit* boite = l.boites.front();
+        if (const int i = ongletDe(boite); i >= 0 && i != ongletCourant) {
+            montrePage(i);
+            cachePage(ongletCourant);
+            ongletCourant = int16_t(i);
+        }
+        majNotes();
+        signaleRefus(boite, texteLien(l));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,344 @@
+// The proposal mode's questions: a proposal that would replace values the
+// user typed asks first (gardeSaisies, proposeSurClic), and a tab on the
+// left chosen after values were typed on the right asks the return question.
+#include "relayforms/fenetre_reglage_interne.h"
+
+#include "core/messages.h"
+#include "core/outils.h"
+#include "core/saisie.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QLocale>
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+using namespace fenetre_reglage;
+
+std::vector<QObject*> FenetreReglage::saisiesRemplacees() const {
+    std::vector<QObject*> remplacees;
+    for (const auto& [o, texte] : m_saisies)
+        if (litNombreTexte(static_cast<QLineEdit*>(o)) != texte) remplacees.push_back(o);
+    return remplacees;
+}
+
+namespace {
+// A number too long to read in a message (1e300 written out whole) is
+// written in its short form.
+QString nombreLisible(const QString& texte) {
+    if (texte.size() <= 20) return texte;
+    bool ok = false;
+    const double v = QLocale().toDouble(texte, &ok);
+    return ok ? QLocale().toString(v, 'g', 6) : texte;
+}
+
+QString nomBoite(QObject* o) {
+    auto* box = static_cast<QLineEdit*>(o);
+    const QString nom = nomSaisie(box);
+    return nom.isEmpty() ? box->objectName() : nom;
+}
+
+QString sansLettre(const QString& b) { return QString(b).remove(QLatin1Char('&')); }
+}  // namespace
+
+bool FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
+    QString t = m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2;
+    std::vector<QObject*> boites = abandonnees;
+    rangeCommeLaFenetre(boites);
+    t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonContinuer) +
+         QStringLiteral(" gives up what you typed on the pages to the right:");
+    for (QObject* o : boites)
+        t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + nombreLisible(m_saisies[o]);
+    return pose(t);
+}
+
+void FenetreReglage::abandonneSaisiesDe(const std::vector<QObject*>& boites) {
+    const HorsProposition hors;
+    for (QObject* o : boites) {
+        const auto avant = m_avantSaisie.find(o);
+        m_saisies.erase(o);
+        m_gardees.erase(o);
+        if (avant == m_avantSaisie.end()) continue;
+        auto* box = static_cast<BoiteTexte*>(o);
+        const EtatReglages reglagesAvant = reglages;
+        const QString tape = box->text();
+        try {
+            box->setText(avant->second);
+            if (aPlage(box)) litSaisie(box);
+            if (const auto& perte = m_boites[o].perteFocus) perte();
+        } catch (...) {
+            // The settings around it no longer take its earlier value: the
+            // proposal that follows sets it.
+            if (dechargee()) return;
+            reglages = reglagesAvant;
+            box->setText(tape);
+        }
+        if (dechargee()) return;
+        m_avantSaisie.erase(avant);
+    }
+}
+
+QStringList FenetreReglage::autresChangements(const Instantane& avant, const Instantane& apres,
+                                              const std::vector<QObject*>& exclues) const {
+    std::map<const QWidget*, const Instantane::Controle*> debut;
+    for (const Instantane::Controle& c : avant.controles)
+        if (c.w) debut[c.w.data()] = &c;
+    std::vector<QObject*> boites;
+    QStringList options;
+    for (const Instantane::Controle& c : apres.controles) {
+        QWidget* w = c.w.data();
+        const auto d = debut.find(w);
+        if (!w || d == debut.end() || std::find(exclues.begin(), exclues.end(), w) != exclues.end()) continue;
+        if (m_boites.count(w)) {
+            if (d->second->texte != c.texte) boites.push_back(w);
+        } else if (auto* o = qobject_cast<QAbstractButton*>(w); o && o->isCheckable() && d->second->coche != c.coche &&
+                                                                c.coche && !o->text().isEmpty()) {
+            options << QStringLiteral("- ") + sansLettre(o->text()).simplified() + QStringLiteral(": chosen");
+        }
+    }
+    std::sort(boites.begin(), boites.end(),
+              [this](QObject* a, QObject* b) { return m_boites.at(a).ordre < m_boites.at(b).ordre; });
+    QStringList t;
+    for (QObject* o : boites) {
+        QString de, a;
+        for (const Instantane::Controle& c : avant.controles)
+            if (c.w == o) de = c.texte;
+        for (const Instantane::Controle& c : apres.controles)
+            if (c.w == o) a = c.texte;
+        t << QStringLiteral("- ") + nomBoite(o) + QStringLiteral(": ") + nombreLisible(de) + QStringLiteral(" → ") +
+                 nombreLisible(a);
+    }
+    return t + options;
+}
+
+bool FenetreReglage::questionSaisies(const std::vector<QObject*>& boites,
+                                     const std::map<QObject*, QString>& proposes,
+                                     const std::map<QObject*, QString>& gardes, const QStringList& autres) {
+    const auto bouton = sansLettre;
+    QString t = QStringLiteral("The proposal would replace what you typed:");
+    for (QObject* o : boites) {
+        const auto propose = proposes.find(o);
+        t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + nombreLisible(m_saisies[o]);
+        // A typed value its box's rule holds within its range is kept as held.
+        if (const auto garde = gardes.find(o); garde != gardes.end() && garde->second != m_saisies[o])
+            t += QStringLiteral(" (kept as ") + nombreLisible(garde->second) + QLatin1Char(')');
+        t += QStringLiteral(", proposed ") + (propose == proposes.end() ? QString() : nombreLisible(propose->second));
+    }
+    if (!autres.isEmpty()) t += QStringLiteral("\r\nIt would also change:\r\n") + autres.join(QStringLiteral("\r\n"));
+    t += QStringLiteral("\r\n") + bouton(m_desc.boutonContinuer) + QStringLiteral(": take the proposed values. ") +
+         bouton(m_desc.boutonAnnuler) + QStringLiteral(": keep what you typed.");
+    return pose(t);
+}
+
+bool FenetreReglage::pose(const QString& texte) {
+    core.titreMessage = nomProduit + QStringLiteral(" : Attention");
+    core.iconeMessage = 3;
+    core.texteMessage = texte;
+    core.boutonsMessage = {m_desc.boutonContinuer, m_desc.boutonAnnuler, QString()};
+    core.initialisationSuspendue = true;
+    ++m_questions;
+    poseQuestion();
+    laisseEvenements();
+    core.initialisationSuspendue = false;
+    return core.reponseMessage <= 0;
+}
+
+void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
+    const Acte acte(*this);
+    if (!core.modeReglerTout || m_saisies.empty()) {
+        calcul();
+        return;
+    }
+    // The typed values kept earlier in this action: the rest of it is
+    // computed from them as outside the proposal mode, so that no value is
+    // proposed again from them once the user chose to keep them.
+    if (m_reponse == Reponse::annuler) {
+        const HorsProposition hors;
+        calcul();
+        return;
+    }
+    const Instantane avant = instantane();
+    calcul();
+    if (dechargee()) return;
+    if (!remetGardees(avant, calcul) || dechargee()) return;
+    std::vector<QObject*> changees = saisiesRemplacees();
+    std::erase_if(changees, [this](QObject* o) { return m_gardees.count(o) != 0; });
+    if (changees.empty()) return;
+    if (m_reponse == Reponse::continuer) {
+        for (QObject* o : changees) m_saisies.erase(o);
+        return;
+    }
+    // What the typed values give outside the proposal mode: a typed value
+    // that a box's own rule holds within its range is no proposal.
+    const Instantane propose = instantane();
+    std::map<QObject*, QString> textesProposes;
+    for (QObject* o : changees) textesProposes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
+    remet(avant);
+    std::exception_ptr echecHors;
+    try {
+        const HorsProposition hors;
+        calcul();
+    } catch (...) {
+        echecHors = std::current_exception();
+    }
+    if (dechargee()) return;
+    std::vector<QObject*> remplacees;
+    for (QObject* o : changees)
+        if (echecHors || litNombreTexte(static_cast<QLineEdit*>(o)) != textesProposes[o]) remplacees.push_back(o);
+    if (remplacees.empty()) {
+        remet(propose);
+        return;
+    }
+    if (m_reponse == Reponse::aucune) {
+        if (m_sansQuestion) {
+            // Left for another control: the typed values stay, computed as
+            // outside the proposal mode; the next OK or tab asks about them.
+            m_reponse = Reponse::annuler;
+        } else {
+            // The question is asked over the window as it was before.
+            const Instantane garde = instantane();
+            rangeCommeLaFenetre(remplacees);
+            std::map<QObject*, QString> textesGardes;
+            for (QObject* o : remplacees) textesGardes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
+            // Every value the proposal would change, as the window would
+            // then show it.
+            const QStringList autres = autresChangements(avant, propose, changees);
+            remet(avant);
+            const bool continuer = questionSaisies(remplacees, textesProposes, textesGardes, autres);
+            if (dechargee()) return;
+            m_reponse = continuer ? Reponse::continuer : Reponse::annuler;
+            if (!continuer) {
+                remet(garde);
+                for (QObject* o : remplacees) m_gardees.insert(o);
+            }
+        }
+    }
+    if (m_reponse == Reponse::continuer) {
+        remet(propose);
+        for (QObject* o : changees) m_saisies.erase(o);
+        return;
+    }
+    // Kept: the entry stands or falls as it does outside the proposal mode.
+    if (echecHors) {
+        remet(avant);
+        std::rethrow_exception(echecHors);
+    }
+}
+
+void FenetreReglage::rangeCommeLaFenetre(std::vector<QObject*>& boites) {
+    std::sort(boites.begin(), boites.end(),
+              [this](QObject* a, QObject* b) { return m_boites[a].ordre < m_boites[b].ordre; });
+}
+
+void FenetreReglage::remetSaisie(QObject* o) {
+    auto* box = static_cast<BoiteTexte*>(o);
+    box->setText(m_saisies[o]);
+    // Its range first, as when it was typed: a range that follows other
+    // settings may no longer take it.
+    if (aPlage(box)) litSaisie(box);
+    if (const auto& perte = m_boites[o].perteFocus) perte();
+}
+
+bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<void()>& calcul) {
+    std::vector<QObject*> gardees = saisiesRemplacees();
+    std::erase_if(gardees, [this](QObject* o) { return m_gardees.count(o) == 0; });
+    if (gardees.empty()) return true;
+    // The kept values go back into their boxes through their own rules, and
+    // the step runs again from the proposal around them.
+    try {
+        const HorsProposition hors;
+        for (QObject* o : gardees) remetSaisie(o);
+        calcul();
+        return true;
+    } catch (...) {
+    }
+    // The values around them do not take the kept ones: all is computed from
+    // the window as it was, as outside the proposal mode.
+    if (dechargee()) return false;
+    remet(avant);
+    const HorsProposition hors;
+    calcul();
+    return false;
+}
+
+void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
+    // The notes follow what the click changed, however it ends.
+    struct Notes {
+        FenetreReglage& f;
+        ~Notes() {
+            if (!f.dechargee()) f.majNotes();
+        }
+    } notes{*this};
+    // Run from code within another act (a box set from code runs its
+    // handler): that act guards the typed values.
+    if (m_actes > 0) {
+        clic();
+        return;
+    }
+    const Acte acte(*this);
+    // Outside the proposal mode such a click asks for a fresh proposal.
+    const bool enProposition = core.modeReglerTout;
+    std::unique_ptr<Instantane> avantClic;
+    if (enProposition && !m_saisies.empty()) avantClic = std::make_unique<Instantane>(instantane());
+    clic();
+    if (dechargee() || m_saisies.empty()) return;
+    std::vector<QObject*> remplacees = saisiesRemplacees();
+    if (remplacees.empty()) return;
+    if (!enProposition) {
+        for (QObject* o : remplacees) {
+            m_saisies.erase(o);
+            m_gardees.erase(o);
+        }
+        return;
+    }
+    rangeCommeLaFenetre(remplacees);
+    // Values kept earlier stay kept; the others are asked about once.
+    std::vector<QObject*> demandees;
+    for (QObject* o : remplacees)
+        if (!m_gardees.count(o)) demandees.push_back(o);
+    bool garder = true;
+    if (!demandees.empty()) {
+        if (m_reponse == Reponse::aucune) {
+            std::map<QObject*, QString> proposes;
+            for (QObject* o : demandees) proposes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
+            // What else the proposal changes; the option clicked is the
+            // user's own choice.
+            std::vector<QObject*> exclues = remplacees;
+            exclues.push_back(focusWidget());
+            const QStringList autres =
+                avantClic ? autresChangements(*avantClic, instantane(), exclues) : QStringList();
+            const bool continuer = questionSaisies(demandees, proposes, {}, autres);
+            if (dechargee()) return;
+            m_reponse = continuer ? Reponse::continuer : Reponse::annuler;
+        }
+        garder = m_reponse == Reponse::annuler;
+        if (!garder)
+            for (QObject* o : demandees) m_saisies.erase(o);
+        else
+            for (QObject* o : demandees) m_gardees.insert(o);
+    }
+    // The typed values go back through their own rules, which derive again
+    // what follows from them; one its rule no longer takes is given up.
+    const HorsProposition hors;
+    for (QObject* o : remplacees) {
+        if (!m_saisies.count(o)) continue;
+        auto* box = static_cast<BoiteTexte*>(o);
+        const EtatReglages avant = reglages;
+        const QString propose = box->text();
+        try {
+            remetSaisie(o);
+        } catch (...) {
+            if (dechargee()) return;
+            reglages = avant;
+            box->setText(propose);
+            m_saisies.erase(o);
+            m_gardees.erase(o);
+        }
+        if (dechargee()) return;
+    }
+}
+
+void FenetreReglage::valideOngletGarde(int16_t i) {
+    gardeSaisies([&] { valideOnglet(i); });
+}

@@ -1,0 +1,120 @@
+// Leaving a settings window by Escape or its close box. Both do the same:
+// with nothing typed since the window opened it closes at once; otherwise
+// one question names what was typed and offers to keep it (as OK does, not
+// while a tie is broken), to drop it (the setting goes back to what it was
+// when the window opened: every value, wheel and option, and nothing is
+// computed or drawn from what was dropped) or to stay in the window.
+#include "relayforms/fenetre_reglage_interne.h"
+
+#include "core/messages.h"
+#include "core/saisie.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace {
+enum class Sortie { garder, abandonner, rester };
+
+QString sansLettre(const QString& t) { return QString(t).remove(QLatin1Char('&')).simplified(); }
+}  // namespace
+
+void FenetreReglage::reject() { demandeSortie(); }
+
+void FenetreReglage::closeEvent(QCloseEvent* e) {
+    if (dechargee()) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    demandeSortie();
+}
+
+void FenetreReglage::retientOuverture() {
+    m_ouverture = std::make_unique<Instantane>(instantane());
+    m_incompletOuverture = m_incomplet;
+    m_touchees.clear();
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->isCheckable() && m_boutonsSuivis.insert(b).second) b->installEventFilter(this);
+}
+
+QStringList FenetreReglage::textesSaisis() const {
+    QStringList textes;
+    if (!m_ouverture) return textes;
+    for (const Instantane::Controle& c : m_ouverture->controles) {
+        QWidget* w = c.w.data();
+        if (!w || !m_touchees.count(w)) continue;
+        if (m_boites.count(w)) {
+            const auto* box = static_cast<const QLineEdit*>(w);
+            if (box->text() == c.texte) continue;
+            QString nom = nomSaisie(const_cast<QLineEdit*>(box));
+            if (nom.isEmpty()) nom = box->objectName();
+            textes << QStringLiteral("- ") + nom + QStringLiteral(": ") + box->text() + QStringLiteral(" (was ") +
+                          c.texte + QLatin1Char(')');
+        } else if (auto* o = qobject_cast<const QAbstractButton*>(w); o && o->isCheckable() && o->isChecked() != c.coche) {
+            const QString nom = o->text().isEmpty() ? o->objectName() : sansLettre(o->text());
+            if (qobject_cast<const QCheckBox*>(o))
+                textes << QStringLiteral("- ") + nom + (o->isChecked() ? QStringLiteral(": ticked") : QStringLiteral(": cleared"));
+            else if (o->isChecked())
+                textes << QStringLiteral("- ") + nom + QStringLiteral(": chosen");
+        }
+    }
+    return textes;
+}
+
+void FenetreReglage::demandeSortie() {
+    if (dechargee()) return;
+    // Not opened for the user: nothing of his to keep or drop.
+    if (!m_ouverture) {
+        decharge();
+        return;
+    }
+    const QStringList tapes = textesSaisis();
+    if (tapes.isEmpty()) {
+        abandonneSaisies();
+        return;
+    }
+    const auto rompu = std::find_if(m_liens.begin(), m_liens.end(),
+                                    [](const Lien& l) { return !l.boites.empty() && !fenetre_reglage::tenu(l.tenu); });
+    // Keeping is confirming, as OK does: not while a tie is broken, nor
+    // while OK itself waits for a choice.
+    const bool garder = rompu == m_liens.end() && Command1->isEnabled();
+    QString t = QStringLiteral("You typed in this window:\r\n") + tapes.join(QStringLiteral("\r\n"));
+    if (rompu != m_liens.end())
+        t += QStringLiteral("\r\n") + texteLien(*rompu) + QStringLiteral(" What you typed cannot be kept so.");
+    t += QStringLiteral("\r\n");
+    if (garder) t += QStringLiteral("Keep: confirm what you typed, as OK does. ");
+    t += QStringLiteral("Drop: put the setting back as it was when the window opened. Stay: go back to the window.");
+    core.titreMessage = nomProduit + QStringLiteral(" : confirmer");
+    core.iconeMessage = 3;
+    core.texteMessage = t;
+    if (garder)
+        core.boutonsMessage = {QStringLiteral("&Keep"), QStringLiteral("&Drop"), QStringLiteral("&Stay")};
+    else
+        core.boutonsMessage = {QStringLiteral("&Drop"), QStringLiteral("&Stay"), QString()};
+    core.initialisationSuspendue = true;
+    poseQuestion();
+    laisseEvenements();
+    core.initialisationSuspendue = false;
+    if (dechargee()) return;
+    const int reponse = std::max<int>(0, core.reponseMessage) + (garder ? 0 : 1);
+    switch (Sortie(std::min(reponse, 2))) {
+    case Sortie::garder: Command1->click(); break;
+    case Sortie::abandonner: abandonneSaisies(); break;
+    case Sortie::rester: break;
+    }
+}
+
+void FenetreReglage::abandonneSaisies() {
+    if (m_ouverture) {
+        remet(*m_ouverture);
+        m_incomplet = m_incompletOuverture;
+    }
+    m_saisies.clear();
+    m_avantSaisie.clear();
+    m_gardees.clear();
+    // Unloaded as its close box always did: its next showing starts afresh.
+    decharge();
+}
