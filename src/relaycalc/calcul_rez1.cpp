@@ -402,11 +402,11 @@ void enregistreEcarts() {
         const Bornes b{reactanceMini, reactanceMaxiZone(k), reactanceMini, porteeMaxiZone(20, k)};
         ecartPas(nomReglage(k, "reactance", "X"), guide, voulues[k], z.xDes, z.xReg, b);
     }
-    // Zones out of order: the second under the first, the third under the
-    // first when the second looks the other way (under the second, check 64
-    // tells it). A forward second zone reaches beyond the line's far end.
+    // Zones out of order: the second or the third under the first in the
+    // same direction (the third under the second, check 64 tells). A
+    // forward second zone reaches beyond the line's far end.
     ecartOrdre(1, 0);
-    if (zone(1).aval != zone(2).aval) ecartOrdre(2, 0);
+    ecartOrdre(2, 0);
     if (R.REZ1_Zone2aval && R.PDS_X2_HT <= n.xLigne) {
         const bool auBout = R.PDS_X2_bt >= reactanceMaxi - 1e-3;
         ecart({nomReglage(1, "reactance", "X"), n.xLigne, R.PDS_X2_HT, QStringLiteral("ΩP"),

@@ -608,13 +608,19 @@ private slots:
                            "step of the relay, 238,10 ΩS (476,20 ΩP at the impedance ratio 2). Choose current "
                            "transformers of a lower ratio."};
         // Zones out of order, each as the window shows them set: a second
-        // zone under the first, none when it looks the other way, and then
-        // a third under the first.
+        // zone under the first, none when it looks the other way, a third
+        // under the first (whatever the second does).
         QTest::newRow("X2 under X1")
             << 12
             << QStringList{"Second zone reactance (X2): the first zone reaches 9,98 ΩS, set 5,00 ΩS. The second zone "
                            "must reach beyond the first zone: raise X2 or lower X1."};
         QTest::newRow("X2 under X1, backward") << 13 << QStringList{};
+        QTest::newRow("X2 and X3 under X1")
+            << 15
+            << QStringList{"Second zone reactance (X2): the first zone reaches 9,98 ΩS, set 5,00 ΩS. The second zone "
+                           "must reach beyond the first zone: raise X2 or lower X1.",
+                           "Third zone reactance (X3): the first zone reaches 9,98 ΩS, set 8,00 ΩS. The third zone "
+                           "must reach beyond the first zone: raise X3 or lower X1."};
         QTest::newRow("X3 under X1, the second zone backward")
             << 14
             << QStringList{"Third zone reactance (X3): the first zone reaches 9,98 ΩS, set 5,00 ΩS. The third zone "
@@ -644,10 +650,15 @@ private slots:
             break;
         case 7: n.xTransfoLocal = n.xTransfoDistant = 60; r.REZ1_x_2des = 15; break;
         case 10: n.xTransfoLocal = n.xTransfoDistant = 10; break;
-        case 11: n.xPrim1 = 600; r.REZ1_x_1des = rez1::reactanceMaxiZone(0); r.REZ1_x_2des = 250; break;
+        case 11:
+            n.xPrim1 = 600;
+            r.REZ1_x_1des = rez1::reactanceMaxiZone(0);
+            r.REZ1_x_2des = r.REZ1_x_3des = 250;
+            break;
         case 12: n.xLigne = 5; r.REZ1_x_2des = 5; break;
         case 13: n.xLigne = 5; r.REZ1_x_2des = 5; r.REZ1_Zone2aval = false; break;
         case 14: n.xLigne = 5; r.REZ1_x_3des = 5; r.REZ1_Zone2aval = false; break;
+        case 15: n.xLigne = 5; r.REZ1_x_2des = 5; r.REZ1_x_3des = 8; break;
         case 8:
             r.REZ1_X_apBase_ht = 40;
             r.REZ1_rChargeMin_ht = 0.4;
