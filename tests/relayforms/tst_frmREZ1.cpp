@@ -649,6 +649,8 @@ private slots:
         // Beyond the timers' switches: refused, never held at their ends.
         QTest::newRow("T2 beyond its switches")
             << "txtt2" << "1200" << "Second step timer: \"1200\" is out of range.\r\nAccepted values: from 0 to 1195.";
+        QTest::newRow("TE beyond its switches")
+            << "txtte" << "5000" << "Backward step timer: \"5000\" is out of range.\r\nAccepted values: from 0 to 4780.";
         QTest::newRow("T3 beyond its switches")
             << "txtt3" << "3600" << "Third step timer: \"3600\" is out of range.\r\nAccepted values: from 0 to 3585.";
     }
@@ -720,6 +722,31 @@ private slots:
         QCOMPARE(core.texteMessage, message);
         QCOMPARE(int(reglages.PXLC_a1), facteur);
         QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // A desired value typed changes nothing until its box is left; leaving
+    // it converts at once (X2 10 Ω with a=20: code 480, 10.00 Ω).
+    void conversionALaSortie() {
+        chargeSilencieux();
+        QString pendant, apres;
+        double reglePendant = 0;
+        const double avant = reglages.PDS_X2_bt;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            auto* b = controle<QLineEdit>(d, "txt_x_2des");
+            tape(b, "10");
+            pendant = texte(d, "lbl_X_2reg");
+            reglePendant = reglages.PDS_X2_bt;
+            quitte(b);
+            apres = texte(d, "lbl_X_2reg");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(reglePendant, avant);
+        QCOMPARE(pendant, deuxDecimales(avant));
+        QCOMPARE(apres, QString("10,00"));
+        QCOMPARE(reglages.PDS_X2_bt, 10.0);
     }
 
     // Within a range factor's reaches the click converts: 4.85 Ω, which
