@@ -10,11 +10,13 @@ std::function<void()>& suiviEcarts() {
 
 QString texteEcart(const Ecart& e) {
     const auto valeur = [&](double v) {
-        QString t = formateNombre(v, QStringLiteral("##0.00"));
+        QString t = formateNombre(v, e.format.isEmpty() ? QStringLiteral("##0.00") : e.format);
         if (!e.unite.isEmpty()) t += QLatin1Char(' ') + e.unite;
         return t;
     };
-    QString t = e.reglage + QStringLiteral(": desired ") + valeur(e.voulu) + QStringLiteral(", set ") + valeur(e.regle);
+    const QString demande = e.demande.isEmpty() ? QStringLiteral("desired") : e.demande;
+    QString t = e.reglage + QStringLiteral(": ") + demande + QLatin1Char(' ') + valeur(e.voulu) +
+                QStringLiteral(", set ") + valeur(e.regle);
     if (!e.limite.isEmpty()) t += QStringLiteral("; limited by ") + e.limite;
     t += QLatin1Char('.');
     if (!e.remede.isEmpty()) {

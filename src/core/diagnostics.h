@@ -23,6 +23,12 @@ struct Ecart {
     QString limite;
     // What to change: "choose a current transformer of a lower ratio".
     QString remede;
+    // What `voulu` is, in the words the window uses, written before it:
+    // "the guide asks", "the transformer check allows" (empty: "desired").
+    QString demande{};
+    // The format of both values, as the window shows them (empty:
+    // "##0.00").
+    QString format{};
 };
 
 struct EtatDiagnostics {
@@ -35,7 +41,8 @@ struct EtatDiagnostics {
 extern EtatDiagnostics diag;
 
 // The one sentence that tells a gap: "<setting>: desired <v> <unit>, set
-// <v> <unit>; limited by <limit>. <What to change>."
+// <v> <unit>; limited by <limit>. <What to change>." ("desired" is the
+// gap's `demande` where it has one).
 QString texteEcart(const Ecart& e);
 
 // Called whenever the gaps change, so that the windows that show them follow

@@ -88,11 +88,11 @@ const Verification verifications[] = {
     {9, 62, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay", nullptr, "That last one must be greater than "},
     // REZ1
     {10, 64, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. "},
-    {10, 65, "The third zone risks to see the faults beyond the transformers of the remote end.", nullptr, "It must not overcome"},
-    {10, 66, "The external out of step risks to see the faults beyond the transformers of the remote substation. ", nullptr, "It might not overcome:"},
-    {10, 67, "The third zone risks to be greater than the internal forward out of step.", nullptr, "It must not overcome:"},
-    {10, 68, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome:"},
-    {10, 69, "The external out of step risks to see the faults beyond the transformers of the close substation.", nullptr, "It might not overcome:"},
+    {10, 65, "The third zone risks to see the faults beyond the transformers of the remote end.", nullptr, "It must not overcome "},
+    {10, 66, "The external out of step risks to see the faults beyond the transformers of the remote substation. ", nullptr, "It might not overcome: "},
+    {10, 67, "The third zone risks to be greater than the internal forward out of step.", nullptr, "It must not overcome: "},
+    {10, 68, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome: "},
+    {10, 69, "The external out of step risks to see the faults beyond the transformers of the close substation.", nullptr, "It might not overcome: "},
     {10, 70, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay.", nullptr, "That last one must be greater than "},
     // RXAP
     {11, 71, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. "},

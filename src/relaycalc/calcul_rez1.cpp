@@ -79,8 +79,8 @@ void convertitZone(const Zone& z, bool codesFixes) {
 
 double dansPlage(double v, double bas, double haut) { return std::min(std::max(v, bas), haut); }
 
-// A proposed zone reactance within what the switches set.
-double reactanceProposee(double x) { return dansPlage(x, reactanceMini, reactanceMaxi); }
+// A proposed reactance of zone k within what its box takes.
+double reactanceProposee(double x, int k) { return dansPlage(x, reactanceMini, reactanceMaxiZone(k)); }
 
 // The earth factor the proposal sets every zone: the line's, within what
 // the switches set.
@@ -141,7 +141,14 @@ int16_t codeReactance(int16_t a, double x) {
 }
 
 double reactanceMiniPortee(int16_t a) { return portee(a) / 1043; }
-double reactanceMaxiPortee(int16_t a) { return portee(a) / 20; }
+double porteeMaxiZone(int16_t a, int k) { return zone(k).plusUn ? portee(a) / 21 : portee(a) / 20; }
+
+double reactanceMaxiPortee(int16_t a, int k) {
+    // Zones 1 and E: the largest step is set by any desired value above it
+    // (up to 12.5 × a), the first of three decimals included.
+    const double x = porteeMaxiZone(a, k);
+    return zone(k).plusUn ? std::ceil(x * 1000 - 1e-6) / 1000 : x;
+}
 
 int32_t pasPompage(double xp) { return std::clamp(versLong(pasEntiers(xp, 20, 10.1) + 1), 0, 15); }
 
@@ -292,45 +299,99 @@ void proposeAntipompage() {
 
 namespace {
 
-// A setting the rule asks beyond the switches' steps, whose desired value
-// stands at the end it passed (the proposal holds it there): told with the
-// step that limits it, in secondary ohms (or none for an earth factor) and
-// primary at the impedance ratio.
-void ecartPas(const QString& reglage, double voulu, double desire, double regle, double mini, double maxi,
-              const QString& unite = QStringLiteral("ΩS")) {
+// How a gap writes a setting's values as the window shows them: the unit
+// of the box, its format, and the primary value of a secondary one (the
+// value shown times the ratio; the out-of-step reactance in whole ohms).
+struct Ecriture {
+    QString unite = QStringLiteral("ΩS");
+    QString format = QStringLiteral("##0.00");
+    bool entiers = false;
+};
+const Ecriture ohms{};
+// The out-of-step reactance: its steps in whole ohms, the desired value
+// with the box's hundredths.
+const Ecriture ohmsEntiers{QStringLiteral("ΩS"), QStringLiteral("##0.##"), true};
+const Ecriture sansUnite{QString(), QStringLiteral("0.0#"), false};
+
+QString valeurEcrite(double v, const Ecriture& e) {
+    QString t = formateNombre(v, e.format);
+    if (!e.unite.isEmpty()) t += QLatin1Char(' ') + e.unite;
+    return t;
+}
+
+// A step of the relay with its primary value: "250,00 ΩS (500,00 ΩP at the
+// impedance ratio 2)".
+QString pasEcrit(double v, const Ecriture& e) {
     const double ri = reseau.rapportImpedance;
-    const auto pas = [&](const char* quel, double v) {
-        QString t = QStringLiteral("the %1 step of the relay, %2").arg(QString::fromLatin1(quel), formateNombre(v, QStringLiteral("##0.00")));
-        if (unite.isEmpty()) return t;
-        return t + QStringLiteral(" %1 (%2 ΩP at the impedance ratio %3)")
-                       .arg(unite, formateNombre(v * ri, QStringLiteral("##0.00")), formateNombre(ri, QStringLiteral("##0.###")));
-    };
-    const bool ohms = !unite.isEmpty();
+    QString t = valeurEcrite(v, e);
+    if (e.unite.isEmpty()) return t;
+    const double primaire = e.entiers ? double(versLong(v * ri)) : QLocale().toDouble(formateNombre(v, e.format)) * ri;
+    return t + QStringLiteral(" (%1 ΩP at the impedance ratio %2)")
+                   .arg(formateNombre(primaire, e.format), formateNombre(ri, QStringLiteral("##0.###")));
+}
+
+// What a setting rule asks beyond the switches' steps, whose desired value
+// stands at the end of its box that it passed (the proposal holds it
+// there): told with the step that limits it. `demande` says what the rule
+// is ("the guide asks"); the box runs from bas to haut, the steps it sets
+// there are pasBas and pasHaut.
+struct Bornes {
+    double bas;
+    double haut;
+    double pasBas;
+    double pasHaut;
+};
+Bornes bornes(double bas, double haut) { return {bas, haut, bas, haut}; }
+
+void ecartPas(const QString& reglage, const QString& demande, double voulu, double desire, double regle,
+              const Bornes& b, const Ecriture& e = ohms) {
+    const bool ohmique = !e.unite.isEmpty();
     const QString ampere = reseau.courantSecondaire != 1.0f
                                ? QStringLiteral(", or of 1 A secondary, as the relay is rated")
                                : QString();
     const double tolerance = 1e-3;
-    if (voulu < mini - tolerance && desire <= mini + tolerance)
-        ecart({reglage, voulu, regle, unite, pas("smallest", mini),
-               ohms ? QStringLiteral("choose current transformers of a higher ratio") + ampere
-                    : QStringLiteral("check the line's earth factor")});
-    else if (voulu > maxi + tolerance && desire >= maxi - tolerance)
-        ecart({reglage, voulu, regle, unite, pas("largest", maxi),
-               ohms ? QStringLiteral("choose current transformers of a lower ratio")
-                    : QStringLiteral("check the line's earth factor")});
+    Ecart ec{reglage, voulu, regle, e.unite, {}, {}, demande, e.format};
+    if (voulu < b.bas - tolerance && desire <= b.bas + tolerance) {
+        ec.limite = QStringLiteral("the smallest step of the relay, ") + pasEcrit(b.pasBas, e);
+        ec.remede = ohmique ? QStringLiteral("choose current transformers of a higher ratio") + ampere
+                            : QStringLiteral("check the line's earth factor");
+    } else if (voulu > b.haut + tolerance && desire >= b.haut - tolerance) {
+        ec.limite = QStringLiteral("the largest step of the relay, ") + pasEcrit(b.pasHaut, e);
+        ec.remede = ohmique ? QStringLiteral("choose current transformers of a lower ratio")
+                            : QStringLiteral("check the line's earth factor");
+    } else {
+        return;
+    }
+    ecart(std::move(ec));
 }
 
+const QString guide = QStringLiteral("the guide asks");
+const QString zoneDeCharge = QStringLiteral("the load area allows");
+
 const char* const nomsZones[4] = {"First zone", "Second zone", "Third zone", "E zone"};
+const char* const zonesMinuscules[4] = {"the first zone", "the second zone", "the third zone", "zone E"};
 
 QString nomReglage(int k, const char* quoi, const char* symbole) {
     return QStringLiteral("%1 %2 (%3%4)").arg(QString::fromLatin1(nomsZones[k]), QString::fromLatin1(quoi),
                                                QString::fromLatin1(symbole), nomZone(k));
 }
 
+// A zone set at or under the zone before it in the same direction: its
+// reach and that zone's, set, as the window shows them.
+void ecartOrdre(int k, int avant) {
+    const Zone z = zone(k), a = zone(avant);
+    if (z.aval != a.aval || z.xReg > a.xReg) return;
+    const QString nom = QStringLiteral("X") + nomZone(k), nomAvant = QStringLiteral("X") + nomZone(avant);
+    ecart({nomReglage(k, "reactance", "X"), a.xReg, z.xReg, ohms.unite, {},
+           QStringLiteral("%1 must reach beyond %2: raise %3 or lower %4")
+               .arg(QString::fromLatin1(zonesMinuscules[k]), QString::fromLatin1(zonesMinuscules[avant]), nom, nomAvant),
+           QStringLiteral("%1 reaches").arg(QString::fromLatin1(zonesMinuscules[avant])), ohms.format});
+}
+
 // The gaps: each desired value the proposal takes from the same function,
-// the second zone short of the line's far end, and the out-of-step reach
-// that no step of the relay keeps within the transformer checks while
-// holding the third zone.
+// zones out of order, the second zone short of the line's far end, and the
+// out-of-step reach that no step of the relay keeps within the transformer
+// checks while holding the third zone.
 void enregistreEcarts() {
     const EtatReseau& n = reseau;
     // Reaches of zones 1, 2 and E (zone 3 follows the out-of-step reach).
@@ -338,29 +399,40 @@ void enregistreEcarts() {
                                reactanceEVoulue(R.PDS_x3_bt, R.REZ1_R_Ereg)};
     for (int k : {0, 1, 3}) {
         const Zone z = zone(k);
-        ecartPas(nomReglage(k, "reactance", "X"), voulues[k], z.xDes, z.xReg, reactanceMini, reactanceMaxi);
+        const Bornes b{reactanceMini, reactanceMaxiZone(k), reactanceMini, porteeMaxiZone(20, k)};
+        ecartPas(nomReglage(k, "reactance", "X"), guide, voulues[k], z.xDes, z.xReg, b);
     }
-    if (R.PDS_X2_HT <= n.xLigne)
+    // Zones out of order: the second or the third under the first in the
+    // same direction (the third under the second, check 64 tells). A
+    // forward second zone reaches beyond the line's far end.
+    ecartOrdre(1, 0);
+    ecartOrdre(2, 0);
+    if (R.REZ1_Zone2aval && R.PDS_X2_HT <= n.xLigne) {
+        const bool auBout = R.PDS_X2_bt >= reactanceMaxi - 1e-3;
         ecart({nomReglage(1, "reactance", "X"), n.xLigne, R.PDS_X2_HT, QStringLiteral("ΩP"),
-               QStringLiteral("the line's far end: the second zone must reach beyond the line's reactance"),
-               R.PDS_X2_bt >= reactanceMaxi - 1e-3 ? QStringLiteral("choose current transformers of a lower ratio")
-                                                   : QStringLiteral("raise X2 beyond the line's reactance")});
+               auBout ? QStringLiteral("the largest step of the relay, ") + pasEcrit(reactanceMaxi, ohms) : QString(),
+               auBout ? QStringLiteral("choose current transformers of a lower ratio")
+                      : QStringLiteral("raise X2 beyond the line's reactance"),
+               QStringLiteral("the line's reactance is"), ohms.format});
+    }
 
     // The load limits and the out-of-step base are known once proposed.
     if (R.REZ1_X_apBase_ht > 0) {
-        ecartPas(QStringLiteral("Out-of-step reactance (Xp)"), pompageVoulu(), R.REZ1_x_apdes, R.REZ1_X_apreg,
-                 reactancePompageMini, reactancePompageMaxi);
-        ecartPas(QStringLiteral("Out-of-step resistance (Rp)"), resistancePompageVoulue(), R.REZ1_r_apdes,
-                 R.REZ1_R_apreg, resistanceMini, resistanceMaxi);
+        ecartPas(QStringLiteral("Out-of-step reactance (Xp)"), guide, pompageVoulu(), R.REZ1_x_apdes, R.REZ1_X_apreg,
+                 bornes(reactancePompageMini, reactancePompageMaxi), ohmsEntiers);
+        ecartPas(QStringLiteral("Out-of-step resistance (Rp)"), zoneDeCharge, resistancePompageVoulue(),
+                 R.REZ1_r_apdes, R.REZ1_R_apreg, bornes(resistanceMini, resistanceMaxi));
         const double r = resistanceZoneVoulue();
         for (int k = 0; k < 4; ++k) {
             const Zone z = zone(k);
-            ecartPas(nomReglage(k, "resistance", "R"), r, z.rDes, z.rReg, resistanceMini, resistanceMaxi);
+            ecartPas(nomReglage(k, "resistance", "R"), zoneDeCharge, r, z.rDes, z.rReg,
+                     bornes(resistanceMini, resistanceMaxi));
         }
     }
     for (int k = 0; k < 4; ++k) {
         const Zone z = zone(k);
-        ecartPas(nomReglage(k, "earth factor", "kn"), n.koLigne, z.knDes, z.knReg, 0, facteurTerreMaxi, QString());
+        ecartPas(nomReglage(k, "earth factor", "kn"), QStringLiteral("the line's earth factor is"), n.koLigne,
+                 z.knDes, z.knReg, bornes(0, facteurTerreMaxi), sansUnite);
     }
 
     // The out-of-step reach beyond the transformer checks where no step of
@@ -377,21 +449,23 @@ void enregistreEcarts() {
         const QString transformateurs = distant && local ? QStringLiteral("both substations")
                                         : distant        ? QStringLiteral("the remote substation")
                                                          : QStringLiteral("the close substation");
-        // In the sentence's format: set values with two decimals.
-        const auto ohms = [](double v) { return formateNombre(v, QStringLiteral("##0.00")); };
+        // The steps as the window shows them, in whole ohms.
         QString limite;
         if (maxi < 0)
             limite = QStringLiteral("the smallest step of the relay, %1 ΩS (%2 ΩP), which reaches beyond the "
                                     "transformers of %3")
-                         .arg(ohms(10), ohms(pompagePrimaire(0)), transformateurs);
+                         .arg(texteOhmsEntiers(10), texteOhmsEntiers(pompagePrimaire(0)), transformateurs);
         else
             limite = QStringLiteral("the relay's steps of 20 ΩS: at %1 ΩS (%2 ΩP) the third zone, 0.8 / 1.15 of "
                                     "Xp, would fall short of 1.25 × X2")
-                         .arg(ohms(20 * maxi + 10), ohms(pompagePrimaire(maxi)));
+                         .arg(texteOhmsEntiers(20 * maxi + 10), texteOhmsEntiers(pompagePrimaire(maxi)));
+        // The check's limit as the diagnostics show it, the set Xp in whole
+        // ohms as the window does.
         ecart({QStringLiteral("Out-of-step reactance (Xp)"), borne, double(R.REZ1_X_apreg_ht), QStringLiteral("ΩP"),
                limite,
                QStringLiteral("choose current transformers of another ratio, so that a step falls within the "
-                              "transformers' reach, or shorten the second zone")});
+                              "transformers' reach, or shorten the second zone"),
+               QStringLiteral("the transformer check allows"), QStringLiteral("##0.##")});
     }
 }
 
@@ -407,7 +481,7 @@ void proposeZone1() {
     R.REZ1_Zone2aval = true;
     R.REZ1_Zone3aval = true;
     R.REZ1_ZoneEaval = false;
-    R.REZ1_X_1propose = reactanceProposee(reactance1Voulue());
+    R.REZ1_X_1propose = reactanceProposee(reactance1Voulue(), 0);
     R.PXLC_a1 = facteurPortee(R.REZ1_X_1propose);
     R.REZ1_BCC_1 = 1;
     R.REZ1_nR_ap = versLong(pasEntiers(R.REZ1_R_apPropose * 1.6, 1));
@@ -426,7 +500,7 @@ void proposeZone1() {
 
 void proposeZone2() {
     const EtapeCalcul etape("zone 2");
-    R.REZ1_X_2propose = reactanceProposee(reactance2Voulue());
+    R.REZ1_X_2propose = reactanceProposee(reactance2Voulue(), 1);
     R.REZ1_BCC_2 = 1;
     proposeCode(R.REZ1_X_2propose, R.PXLC_a2, R.REZ1_nX_2);
 }
@@ -457,7 +531,7 @@ bool proposeZone3() {
 
 void proposeZoneE() {
     const EtapeCalcul etape("zone E");
-    R.REZ1_X_Epropose = reactanceProposee(reactanceEVoulue(R.REZ1_X_3propose, R.PXLP_rMaxPoste));
+    R.REZ1_X_Epropose = reactanceProposee(reactanceEVoulue(R.REZ1_X_3propose, R.PXLP_rMaxPoste), 3);
     R.REZ1_BCC_E = 1;
     proposeCode(R.REZ1_X_Epropose, R.REZ1_a_E, R.REZ1_nX_E);
 }

@@ -142,10 +142,19 @@ QString texteRoues(int16_t n, const Tempo& g);
 // from 0.5 to 127.5 Ω on its 0.5 Ω grid (0 would leave the zone no
 // resistive reach); an earth factor from 0 to 3.1 in tenths; the
 // out-of-step reactance on 10, 30 .. 310 Ω.
+// Zones 1 and E set the step below the desired reactance, so that their
+// largest reach is 250 × a / 21 Ω: their range ends at the first value of
+// the box's three decimals that sets it (11.905 Ω with a = 1, 238.096 Ω
+// with a = 20).
 double reactanceMiniPortee(int16_t a);
-double reactanceMaxiPortee(int16_t a);
+double reactanceMaxiPortee(int16_t a, int k);
+// The largest reach zone k sets (12.5 × a, or 250 × a / 21 for zones 1 and
+// E).
+double porteeMaxiZone(int16_t a, int k);
 inline constexpr double reactanceMini = 250.0 / 1043;
 inline constexpr double reactanceMaxi = 250;
+// The range of zone k's desired reactance, whatever its range factor.
+inline double reactanceMaxiZone(int k) { return reactanceMaxiPortee(20, k); }
 inline constexpr double resistanceMini = 0.5;
 inline constexpr double resistanceMaxi = 127.5;
 inline constexpr double facteurTerreMaxi = 3.1;

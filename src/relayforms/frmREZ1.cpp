@@ -79,6 +79,12 @@ bool raisonUtilisateur(Qt::FocusReason r) {
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
 }
 
+// An emptied box holds no value: refused, naming its range, also where 0 is
+// one of its values (an earth factor, a timer).
+void exigeValeur(QLineEdit* b) {
+    if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("holds no value."));
+}
+
 // Counts the steps under way.
 struct EnEtape {
     int& n;
@@ -118,8 +124,9 @@ frmREZ1::frmREZ1() : FenetreReglage(descriptionREZ1()) {
     // their largest; the timers what their wheels count.
     plageSaisie(txt_x_apdes, rez1::reactancePompageMini, rez1::reactancePompageMaxi);
     plageSaisie(txt_r_apdes, rez1::resistanceMini, rez1::resistanceMaxi);
-    for (const Zone& z : zones) {
-        plageSaisie(z.x, rez1::reactanceMini, rez1::reactanceMaxi);
+    for (int k = 0; k < 4; ++k) {
+        const Zone& z = zones[size_t(k)];
+        plageSaisie(z.x, rez1::reactanceMini, rez1::reactanceMaxiZone(k));
         plageSaisie(z.r, rez1::resistanceMini, rez1::resistanceMaxi);
         plageSaisie(z.kn, 0, rez1::facteurTerreMaxi);
     }
@@ -184,8 +191,16 @@ void frmREZ1::construitZone(QWidget* page, int k) {
     z.aval = option("Zone" + n + "aval", rez1::texteDirection(k, true), z.cadre);
     z.amont = option("Zone" + n + "amont", rez1::texteDirection(k, false), z.cadre);
     ligneEntiere(z.cadre, groupe(z.cadre, {new QLabel(QStringLiteral("Direction :")), z.aval, z.amont}));
-    connect(z.aval, &QRadioButton::clicked, this, [k] { rez1::zone(k).aval = true; });
-    connect(z.amont, &QRadioButton::clicked, this, [k] { rez1::zone(k).aval = false; });
+    // A direction clicked is checked at once: the zones' order and reach
+    // depend on it.
+    connect(z.aval, &QRadioButton::clicked, this, [k] {
+        rez1::zone(k).aval = true;
+        sauf(rez1::verifieReglages);
+    });
+    connect(z.amont, &QRadioButton::clicked, this, [k] {
+        rez1::zone(k).aval = false;
+        sauf(rez1::verifieReglages);
+    });
 
     z.bcc = new QCheckBox(QStringLiteral("Selection of mode BCC"), z.cadre);
     z.bcc->setObjectName(QStringLiteral("chk_BCC_") + n);
@@ -217,6 +232,7 @@ void frmREZ1::construitZone(QWidget* page, int k) {
         convertit();
     });
     z.kn = creeBoite(z.cadre, QStringLiteral("txt_kn_%1des").arg(n.toLower()), "0.000", [this, k, convertit] {
+        exigeValeur(zones[size_t(k)].kn);
         rez1::zone(k).knDes = litSimple(zones[size_t(k)].kn);
         convertit();
     });
@@ -305,6 +321,7 @@ void frmREZ1::construitTemporisations(QWidget* page) {
         auto* pas = new QLabel(QString::fromUtf8(li.pas), page);
         BoiteTexte* b = creeBoite(page, QString::fromUtf8(li.boite), "###0", [this, code] {
             const Minuterie m = minuterie(code);
+            exigeValeur(m.boite);
             // Within the timer's range (the box's), checked against its grid
             // when the box was entered for editing.
             if (tempoEnSaisie == code) {
@@ -469,7 +486,7 @@ void frmREZ1::clicPortee(int k, int16_t a) {
     // A range factor sets its own reaches: a desired reactance outside them
     // would stand at its end. The user's click is refused then, the range
     // and its option stay; a step's selection is converted by the step.
-    const double bas = rez1::reactanceMiniPortee(a), haut = rez1::reactanceMaxiPortee(a);
+    const double bas = rez1::reactanceMiniPortee(a), haut = rez1::reactanceMaxiPortee(a, k);
     const double x = v.xDes;
     if (m_etapes == 0 && (x < std::ceil(bas * 1000) / 1000 || x > haut)) {
         (v.a == 1 ? z.a1 : z.a20)->setChecked(true);

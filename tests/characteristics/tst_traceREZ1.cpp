@@ -193,6 +193,55 @@ private slots:
         QVERIFY(point(constructeurs.tableSegments[11].extremite, 10 / t75, 10));
     }
 
+    // Zone 1's edge figures, the other zones as in the reference figure:
+    // R = 0 in the BCC mode (resistive side and chord both the diameter,
+    // each arc from a point back to it: a whole circle); X = 0 (the lower
+    // edge stored twice, a side of zero length and an arc of radius 0); a
+    // reach whose point lies beyond 1000 Ω (held at modulus 1000, its
+    // centre not).
+    void casLimites_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("bcc");
+        QTest::newRow("R = 0, BCC") << 10.0 << 0.0 << 1;
+        QTest::newRow("X = 0") << 0.0 << 3.0 << 0;
+        QTest::newRow("reach beyond 1000 ohms") << 980.0 << 600.0 << 0;
+    }
+    void casLimites() {
+        QFETCH(double, x);
+        QFETCH(double, r);
+        QFETCH(int, bcc);
+        ZoneEssai zones[4] = {figure[0], figure[1], figure[2], figure[3]};
+        zones[0] = {x, r, int16_t(bcc), true};
+        reglage(0, zones);
+        traceCaracteristique(10);
+        const auto& seg = constructeurs.tableSegments;
+        const auto& arcs = constructeurs.tableArcs;
+        const double rayon = x / std::sin(degVersRad(75)) / 2;
+        if (r == 0) {
+            // Z1→Z3, Z2→Z4, the side Z4→Z3 and the chord: 4 segments.
+            for (int i : {11, 12}) {
+                QVERIFY2(point(seg[size_t(i)].origine, 0, 0), qPrintable(texte(seg[size_t(i)].origine)));
+                QVERIFY2(point(seg[size_t(i)].extremite, 10 / t75, 10), qPrintable(texte(seg[size_t(i)].extremite)));
+            }
+            QVERIFY(point(arcs[1].debut, 10 / t75, 10) && point(arcs[1].fin, 10 / t75, 10));
+            QVERIFY(point(arcs[2].debut, 0, 0) && point(arcs[2].fin, 0, 0));
+        } else if (x == 0) {
+            const double s7 = -std::tan(degVersRad(7));
+            const double x4 = 3 * t75 / (t75 - s7);
+            for (int i : {9, 10}) {
+                QVERIFY(point(seg[size_t(i)].origine, 0, 0));
+                QVERIFY(point(seg[size_t(i)].extremite, x4, s7 * x4));
+            }
+            QVERIFY(point(seg[11].origine, x4, s7 * x4) && point(seg[11].extremite, x4, s7 * x4));
+            QVERIFY(point(arcs[1].centre, 0, 0) && point(arcs[1].debut, 0, 0) && point(arcs[1].fin, 0, 0));
+        } else {
+            QVERIFY2(proche(std::hypot(seg[9].origine.re, seg[9].origine.im), 1000), qPrintable(texte(seg[9].origine)));
+            QVERIFY(proche(std::hypot(arcs[1].centre.re, arcs[1].centre.im), rayon));
+            QVERIFY(rayon < 1000 && 2 * rayon > 1000);
+        }
+    }
+
     // Classes switched off are not drawn; the entries are stored all the
     // same.
     void classes_data() {

@@ -76,6 +76,8 @@ private slots:
     void rapportComplet() {
         diag.diagDiscordance[65 - 1] = true;
         diag.diagLimite[65 - 1] = 47.4545;
+        diag.diagDiscordance[69 - 1] = true;
+        diag.diagLimite[69 - 1] = 33.3913;
         options.partiesImprimees = {true, true, true};
         imprimeDemarre();
 
@@ -83,7 +85,9 @@ private slots:
         const QStringList pages = pagesDuPdf(fichier);
         QVERIFY2(contient(pages[0], "The third zone risks to see the faults beyond the transformers of the remote end."),
                  qPrintable(pages[0]));
-        QVERIFY(contient(pages[0], fr("It must not overcome\\s*47,45\\s*Ω\\s*P")));
+        // Each limit stands apart from the words before it.
+        QVERIFY2(contient(pages[0], fr("It must not overcome\\s+47,45\\s*Ω\\s*P")), qPrintable(pages[0]));
+        QVERIFY2(contient(pages[0], fr("It might not overcome:\\s+33,39\\s*Ω\\s*P")), qPrintable(pages[0]));
 
         // Each row: the switches as the window names them, the set value,
         // the primary value (the set value as shown times 2.5), the share of

@@ -17,8 +17,8 @@
 namespace {
 bool proche(double a, double b, double e = 5e-3) { return std::fabs(a - b) < e; }
 
-// Every zone at 10 Ω, 5 Ω, kn 0.8 with a = 1, Xp 50, Rp 10: a setting the
-// conversion takes.
+// Every zone at 10 Ω, 5 Ω, kn 0.8 with a = 20, zones 1 to 3 forward and E
+// backward, Xp 50, Rp 10: a setting the conversion takes.
 void desiresSimples() {
     EtatReglages& r = reglages;
     for (int k = 0; k < 4; ++k) {
@@ -27,6 +27,7 @@ void desiresSimples() {
         z.rDes = 5;
         z.knDes = 0.8f;
         z.a = 20;
+        z.aval = k < 3;
     }
     r.REZ1_x_apdes = 50;
     r.REZ1_r_apdes = 10;
@@ -78,6 +79,39 @@ private slots:
         // the ratio.
         QVERIFY(proche(z.xRegHt, 2 * std::round(regle * 100) / 100, 1e-9));
         if (x == 0) QCOMPARE(z.xDes, 1.0);
+    }
+
+    // A box's range ends on values it sets: the top of each zone's range
+    // sets the zone's largest step, and zones 1 and E, which set the step
+    // below the desired reach, reach theirs (250 × a / 21) from the first
+    // value of three decimals above it, not from 12.5 × a.
+    void plusGrandePortee_data() {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<double>("haut");
+        QTest::addColumn<double>("regle");
+        QTest::newRow("zone 1, a=20") << 0 << 20 << 238.096 << 5000.0 / 21;
+        QTest::newRow("zone 1, a=1") << 0 << 1 << 11.905 << 250.0 / 21;
+        QTest::newRow("zone E, a=20") << 3 << 20 << 238.096 << 5000.0 / 21;
+        QTest::newRow("zone 2, a=20") << 1 << 20 << 250.0 << 250.0;
+        QTest::newRow("zone 3, a=1") << 2 << 1 << 12.5 << 12.5;
+    }
+    void plusGrandePortee() {
+        QFETCH(int, zone);
+        QFETCH(int, a);
+        QFETCH(double, haut);
+        QFETCH(double, regle);
+        QCOMPARE(rez1::reactanceMaxiPortee(int16_t(a), zone), haut);
+        QCOMPARE(rez1::porteeMaxiZone(int16_t(a), zone), regle);
+        const rez1::Zone z = rez1::zone(zone);
+        z.a = int16_t(a);
+        z.xDes = haut;
+        rez1::calculeCommutateurs(false);
+        QVERIFY2(proche(z.xReg, regle, 1e-9), qPrintable(QString::number(z.xReg)));
+        // A thousandth below, zones 1 and E set the step below.
+        z.xDes = haut - 0.001;
+        rez1::calculeCommutateurs(false);
+        QCOMPARE(z.xReg < regle - 1e-6, z.plusUn);
     }
 
     void resistanceEtFacteurDeTerre_data() {
@@ -328,6 +362,18 @@ private slots:
         for (int i = 1; i <= 8; ++i) QCOMPARE(N[size_t(i)].module, points[size_t(i)].module);
     }
 
+    // The worked distance: line at 75°, a load point at 30° of modulus 100 Ω
+    // lies sin 45° / sin 75° × 100 × 0.9 / 1.1 = 59.9 Ω from it (the other
+    // points far away).
+    void distanceDUnPointDeCharge() {
+        reseauMaille225(10);
+        reseau.typeLiaison = 1;
+        reseau.argLigne = degVersRad(75);
+        for (int i = 1; i <= 8; ++i) cplxPolaire(reseau.pointsNevralgiques[size_t(i)], i == 1 ? 100 : 900, degVersRad(30));
+        QVERIFY(rez1::proposeLimitesCharge());
+        QVERIFY2(proche(reglages.REZ1_rChargeMin_ht, 59.9, 0.05), qPrintable(QString::number(reglages.REZ1_rChargeMin_ht)));
+    }
+
     // Customer supply: XB = 1.1 / 0.9 × 36 = 44, XB / 0.8 = 55 against a
     // 50-ohm load: "incompatible data", and the limit is still computed.
     void propositionClient() {
@@ -376,6 +422,16 @@ private slots:
         QCOMPARE(r.PXLC_a1, int16_t(1));
         QCOMPARE(r.REZ1_nX_1, int16_t(42));
         QVERIFY(r.REZ1_Zone1aval && r.REZ1_Zone2aval && r.REZ1_Zone3aval && !r.REZ1_ZoneEaval);
+        // The final conversion from the desired X1 takes the code one higher:
+        // 43, set 250 / 63 Ω.
+        {
+            const EtatReglages avant = r;
+            r.REZ1_x_1des = r.REZ1_X_1propose;
+            rez1::calculeCommutateurs(false);
+            QCOMPARE(r.REZ1_nX_1, int16_t(43));
+            QVERIFY(proche(r.PDS_X1_bt, 3.97));
+            r = avant;
+        }
 
         // Zone 3 below 1.25 × X2: the out-of-step reach goes up a step, the
         // desired Xp with it.
@@ -480,69 +536,95 @@ private slots:
         QTest::newRow("an ordinary setting") << 0 << QStringList{};
         QTest::newRow("X1 asked below the smallest step")
             << 1
-            << QStringList{"First zone reactance (X1): desired 0,10 ΩS, set 0,24 ΩS; limited by the smallest step of the "
-                           "relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a higher "
-                           "ratio."};
+            << QStringList{"First zone reactance (X1): the guide asks 0,10 ΩS, set 0,24 ΩS; limited by the smallest step "
+                           "of the relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "higher ratio."};
         QTest::newRow("X1 typed above it: the user's") << 2 << QStringList{};
         QTest::newRow("X2 asked beyond the largest step")
             << 3
-            << QStringList{"Second zone reactance (X2): desired 300,00 ΩS, set 250,00 ΩS; limited by the largest step "
-                           "of the relay, 250,00 ΩS (500,00 ΩP at the impedance ratio 2). Choose current transformers "
-                           "of a lower ratio."};
+            << QStringList{"Second zone reactance (X2): the guide asks 300,00 ΩS, set 250,00 ΩS; limited by the largest "
+                           "step of the relay, 250,00 ΩS (500,00 ΩP at the impedance ratio 2). Choose current "
+                           "transformers of a lower ratio."};
         QTest::newRow("X2 short of the line's far end")
             << 4
-            << QStringList{"Second zone reactance (X2): desired 25,00 ΩP, set 20,00 ΩP; limited by the line's far end: "
-                           "the second zone must reach beyond the line's reactance. Raise X2 beyond the line's "
-                           "reactance."};
+            << QStringList{"Second zone reactance (X2): the line's reactance is 25,00 ΩP, set 20,00 ΩP. Raise X2 beyond "
+                           "the line's reactance."};
         QTest::newRow("Xp asked beyond the largest step")
             << 5
-            << QStringList{"Out-of-step reactance (Xp): desired 375,00 ΩS, set 310,00 ΩS; limited by the largest step "
-                           "of the relay, 310,00 ΩS (620,00 ΩP at the impedance ratio 2). Choose current transformers "
-                           "of a lower ratio."};
+            << QStringList{"Out-of-step reactance (Xp): the guide asks 375 ΩS, set 310 ΩS; limited by the largest step "
+                           "of the relay, 310 ΩS (620 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "lower ratio."};
         QTest::newRow("earth factor beyond the switches")
             << 6
-            << QStringList{"First zone earth factor (kn1): desired 3,50, set 3,10; limited by the largest step of the "
-                           "relay, 3,10. Check the line's earth factor.",
-                           "Second zone earth factor (kn2): desired 3,50, set 3,10; limited by the largest step of the "
-                           "relay, 3,10. Check the line's earth factor.",
-                           "Third zone earth factor (kn3): desired 3,50, set 3,10; limited by the largest step of the "
-                           "relay, 3,10. Check the line's earth factor.",
-                           "E zone earth factor (knE): desired 3,50, set 3,10; limited by the largest step of the "
-                           "relay, 3,10. Check the line's earth factor."};
+            << QStringList{"First zone earth factor (kn1): the line's earth factor is 3,5, set 3,1; limited by the largest "
+                           "step of the relay, 3,1. Check the line's earth factor.",
+                           "Second zone earth factor (kn2): the line's earth factor is 3,5, set 3,1; limited by the largest "
+                           "step of the relay, 3,1. Check the line's earth factor.",
+                           "Third zone earth factor (kn3): the line's earth factor is 3,5, set 3,1; limited by the largest "
+                           "step of the relay, 3,1. Check the line's earth factor.",
+                           "E zone earth factor (knE): the line's earth factor is 3,5, set 3,1; limited by the largest "
+                           "step of the relay, 3,1. Check the line's earth factor."};
         QTest::newRow("Xp beyond the transformers, no step holds the third zone")
             << 7
-            << QStringList{"Out-of-step reactance (Xp): desired 33,39 ΩP, set 60,00 ΩP; limited by the relay's steps of "
-                           "20 ΩS: at 10,00 ΩS (20,00 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall short of 1.25 × X2. "
+            << QStringList{"Out-of-step reactance (Xp): the transformer check allows 33,39 ΩP, set 60 ΩP; limited by the "
+                           "relay's steps of 20 ΩS: at 10 ΩS (20 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall short "
+                           "of 1.25 × X2. "
                            "Choose current transformers of another ratio, so that a step falls within the "
                            "transformers' reach, or shorten the second zone."};
         QTest::newRow("Xp beyond the transformers at the smallest step")
             << 10
-            << QStringList{"Out-of-step reactance (Xp): desired 5,57 ΩP, set 60,00 ΩP; limited by the smallest step of "
-                           "the relay, 10,00 ΩS (20,00 ΩP), which reaches beyond the transformers of both substations. "
+            << QStringList{"Out-of-step reactance (Xp): the transformer check allows 5,57 ΩP, set 60 ΩP; limited by the "
+                           "smallest step of the relay, 10 ΩS (20 ΩP), which reaches beyond the transformers of both "
+                           "substations. "
                            "Choose current transformers of another ratio, so that a step falls within the "
                            "transformers' reach, or shorten the second zone."};
         QTest::newRow("Rp asked below the smallest step, the zones' resistance with it")
             << 8
-            << QStringList{"Out-of-step resistance (Rp): desired 0,20 ΩS, set 0,50 ΩS; limited by the smallest step of "
+            << QStringList{"Out-of-step resistance (Rp): the load area allows 0,20 ΩS, set 0,50 ΩS; limited by the "
+                           "smallest step of the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "higher ratio.",
+                           "First zone resistance (R1): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
                            "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
                            "higher ratio.",
-                           "First zone resistance (R1): desired 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
+                           "Second zone resistance (R2): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
                            "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
                            "higher ratio.",
-                           "Second zone resistance (R2): desired 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
+                           "Third zone resistance (R3): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
                            "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
                            "higher ratio.",
-                           "Third zone resistance (R3): desired 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
-                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
-                           "higher ratio.",
-                           "E zone resistance (RE): desired 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of the "
+                           "E zone resistance (RE): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of the "
                            "relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a higher "
                            "ratio."};
         QTest::newRow("X1 below the smallest step on a 5 A secondary")
             << 9
-            << QStringList{"First zone reactance (X1): desired 0,10 ΩS, set 0,24 ΩS; limited by the smallest step of the "
-                           "relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a higher "
-                           "ratio, or of 1 A secondary, as the relay is rated."};
+            << QStringList{"First zone reactance (X1): the guide asks 0,10 ΩS, set 0,24 ΩS; limited by the smallest step "
+                           "of the relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "higher ratio, or of 1 A secondary, as the relay is rated."};
+        // The first zone sets the step below the desired reach: its largest
+        // is 5000 / 21 Ω.
+        QTest::newRow("X1 asked beyond the first zone's largest step")
+            << 11
+            << QStringList{"First zone reactance (X1): the guide asks 300,00 ΩS, set 238,10 ΩS; limited by the largest "
+                           "step of the relay, 238,10 ΩS (476,20 ΩP at the impedance ratio 2). Choose current "
+                           "transformers of a lower ratio."};
+        // Zones out of order, each as the window shows them set: a second
+        // zone under the first, none when it looks the other way, a third
+        // under the first (whatever the second does).
+        QTest::newRow("X2 under X1")
+            << 12
+            << QStringList{"Second zone reactance (X2): the first zone reaches 9,98 ΩS, set 5,00 ΩS. The second zone "
+                           "must reach beyond the first zone: raise X2 or lower X1."};
+        QTest::newRow("X2 under X1, backward") << 13 << QStringList{};
+        QTest::newRow("X2 and X3 under X1")
+            << 15
+            << QStringList{"Second zone reactance (X2): the first zone reaches 9,98 ΩS, set 5,00 ΩS. The second zone "
+                           "must reach beyond the first zone: raise X2 or lower X1.",
+                           "Third zone reactance (X3): the first zone reaches 9,98 ΩS, set 8,00 ΩS. The third zone "
+                           "must reach beyond the first zone: raise X3 or lower X1."};
+        QTest::newRow("X3 under X1, the second zone backward")
+            << 14
+            << QStringList{"Third zone reactance (X3): the first zone reaches 9,98 ΩS, set 5,00 ΩS. The third zone "
+                           "must reach beyond the first zone: raise X3 or lower X1."};
     }
     void ecarts() {
         QFETCH(int, cas);
@@ -568,6 +650,15 @@ private slots:
             break;
         case 7: n.xTransfoLocal = n.xTransfoDistant = 60; r.REZ1_x_2des = 15; break;
         case 10: n.xTransfoLocal = n.xTransfoDistant = 10; break;
+        case 11:
+            n.xPrim1 = 600;
+            r.REZ1_x_1des = rez1::reactanceMaxiZone(0);
+            r.REZ1_x_2des = r.REZ1_x_3des = 250;
+            break;
+        case 12: n.xLigne = 5; r.REZ1_x_2des = 5; break;
+        case 13: n.xLigne = 5; r.REZ1_x_2des = 5; r.REZ1_Zone2aval = false; break;
+        case 14: n.xLigne = 5; r.REZ1_x_3des = 5; r.REZ1_Zone2aval = false; break;
+        case 15: n.xLigne = 5; r.REZ1_x_2des = 5; r.REZ1_x_3des = 8; break;
         case 8:
             r.REZ1_X_apBase_ht = 40;
             r.REZ1_rChargeMin_ht = 0.4;

@@ -266,6 +266,16 @@ private slots:
         QCOMPARE(diag.ecarts.size(), size_t(1));
         QCOMPARE(diag.ecarts[0].reglage, QString("Out-of-step reactance (Xp)"));
         QCOMPARE(diag.ecarts[0].regle, 60.0);
+        // It names what it compares as the window and the diagnostics do:
+        // the close transformers' check (69, "must not overcome 33.39 ohm P")
+        // beside the Xp set, in whole ohms; the box's desired Xp is another
+        // value.
+        QCOMPARE(formateNombre(diag.diagLimite[69 - 1], "##0.##"), QString("33,39"));
+        QCOMPARE(texteEcart(diag.ecarts[0]),
+                 QString("Out-of-step reactance (Xp): the transformer check allows 33,39 ΩP, set 60 ΩP; limited by "
+                         "the relay's steps of 20 ΩS: at 10 ΩS (20 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall "
+                         "short of 1.25 × X2. Choose current transformers of another ratio, so that a step falls "
+                         "within the transformers' reach, or shorten the second zone."));
         QVERIFY(!diag.diagDiscordance[69]);
         // Tab 0 in front.
         QCOMPARE(w->ongletCourant, int16_t(0));
@@ -426,6 +436,34 @@ private slots:
         QVERIFY2(vus[2].contains("Out-of-step reactance (Xp)"), qPrintable(vus[2]));
     }
 
+    // A second zone typed under the first is told at once, with the line's
+    // far end it no longer reaches; turned backward, neither holds.
+    void zonesDansLOrdre() {
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QStringList vus;
+        ScriptModal::ajoute([&](QDialog* d) {
+            auto* ecarts = controle<QPlainTextEdit>(d, "txtEcarts");
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txt_x_2des"), "5");
+            vus << ecarts->toPlainText();
+            clique(d, "Zone2amont");
+            vus << ecarts->toPlainText();
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(vus.size(), 2);
+        QVERIFY2(vus[0].contains("Second zone reactance (X2): the first zone reaches 7,99 ΩS, set 5,00 ΩS. The second "
+                                 "zone must reach beyond the first zone: raise X2 or lower X1."),
+                 qPrintable(vus[0]));
+        QVERIFY2(vus[0].contains("Second zone reactance (X2): the line's reactance is 19,32 ΩP, set 10,00 ΩP."),
+                 qPrintable(vus[0]));
+        QVERIFY2(!vus[1].contains("Second zone reactance (X2)"), qPrintable(vus[1]));
+        for (const Ecart& e : diag.ecarts) QVERIFY2(!e.reglage.startsWith("Second zone"), qPrintable(texteEcart(e)));
+        QVERIFY(!reglages.REZ1_Zone2aval);
+    }
+
     void courantSecondaireEtAngle() {
         reseau.courantSecondaire = 5;
         reseau.argLigne = degVersRad(72.4);
@@ -574,11 +612,23 @@ private slots:
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a number") << "txt_x_1des" << "abc"
-                                      << "X1 desired: \"abc\" is not a number.\r\nAccepted values: from 0,24 to 250.";
+                                      << "X1 desired: \"abc\" is not a number.\r\nAccepted values: from 0,24 to 238,096.";
         // Each box takes what the switches set, from their smallest step to
-        // their largest: 0.01 would set 0.24.
+        // their largest: 0.01 would set 0.24; the first zone sets the step
+        // below the value typed, 250 would set 238.10.
         QTest::newRow("X1 below the smallest step")
-            << "txt_x_1des" << "0,01" << "X1 desired: \"0,01\" is out of range.\r\nAccepted values: from 0,24 to 250.";
+            << "txt_x_1des" << "0,01" << "X1 desired: \"0,01\" is out of range.\r\nAccepted values: from 0,24 to 238,096.";
+        QTest::newRow("X1 beyond its largest step")
+            << "txt_x_1des" << "250" << "X1 desired: \"250\" is out of range.\r\nAccepted values: from 0,24 to 238,096.";
+        QTest::newRow("XE beyond its largest step")
+            << "txt_x_edes" << "240" << "XE desired: \"240\" is out of range.\r\nAccepted values: from 0,24 to 238,096.";
+        // An emptied box holds no value, even where 0 is one of the box's.
+        QTest::newRow("kn1 emptied") << "txt_kn_1des" << ""
+                                     << "kn1 desired: an empty box, read as 0, holds no value.\r\nAccepted values: from "
+                                        "0 to 3,1.";
+        QTest::newRow("T2 emptied") << "txtt2" << ""
+                                    << "Second step timer: an empty box, read as 0, holds no value.\r\nAccepted values: "
+                                       "from 0 to 1195.";
         QTest::newRow("R1 emptied") << "txt_r_1des" << ""
                                     << "R1 desired: an empty box, read as 0, is out of range.\r\nAccepted values: from "
                                        "0,5 to 127,5.";
@@ -599,6 +649,8 @@ private slots:
         // Beyond the timers' switches: refused, never held at their ends.
         QTest::newRow("T2 beyond its switches")
             << "txtt2" << "1200" << "Second step timer: \"1200\" is out of range.\r\nAccepted values: from 0 to 1195.";
+        QTest::newRow("TE beyond its switches")
+            << "txtte" << "5000" << "Backward step timer: \"5000\" is out of range.\r\nAccepted values: from 0 to 4780.";
         QTest::newRow("T3 beyond its switches")
             << "txtt3" << "3600" << "Third step timer: \"3600\" is out of range.\r\nAccepted values: from 0 to 3585.";
     }
@@ -631,9 +683,10 @@ private slots:
         QCOMPARE(reglages.PD3A_t3, avant.PD3A_t3);
     }
 
-    // A range factor sets its own reaches (a=1: 0.24 to 12.5 Ω, a=20: 4.794
-    // to 250 Ω): a click on one the desired reactance lies outside is
-    // refused naming them; the range and its option stay.
+    // A range factor sets its own reaches (zone 1 with a=1: 0.24 to
+    // 11.905 Ω, the first value that sets its largest step, 250 / 21 Ω; with
+    // a=20: 4.794 to 238.096 Ω): a click on one the desired reactance lies
+    // outside is refused naming them; the range and its option stay.
     void porteeRefusee_data() {
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("option");
@@ -641,10 +694,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("1 Ω with a=20") << "1" << "chk_a_120" << 1
                                       << "X1 desired: \"1\" cannot be set with a=20.\r\nAccepted values with "
-                                         "a=20: from 4,794 to 250.";
+                                         "a=20: from 4,794 to 238,096.";
         QTest::newRow("20 Ω with a=1") << "20" << "chk_a_11" << 20
                                       << "X1 desired: \"20\" cannot be set with a=1.\r\nAccepted values with a=1: "
-                                         "from 0,24 to 12,5.";
+                                         "from 0,24 to 11,905.";
     }
     void porteeRefusee() {
         QFETCH(QString, x);
@@ -669,6 +722,31 @@ private slots:
         QCOMPARE(core.texteMessage, message);
         QCOMPARE(int(reglages.PXLC_a1), facteur);
         QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // A desired value typed changes nothing until its box is left; leaving
+    // it converts at once (X2 10 Ω with a=20: code 480, 10.00 Ω).
+    void conversionALaSortie() {
+        chargeSilencieux();
+        QString pendant, apres;
+        double reglePendant = 0;
+        const double avant = reglages.PDS_X2_bt;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            auto* b = controle<QLineEdit>(d, "txt_x_2des");
+            tape(b, "10");
+            pendant = texte(d, "lbl_X_2reg");
+            reglePendant = reglages.PDS_X2_bt;
+            quitte(b);
+            apres = texte(d, "lbl_X_2reg");
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(reglePendant, avant);
+        QCOMPARE(pendant, deuxDecimales(avant));
+        QCOMPARE(apres, QString("10,00"));
+        QCOMPARE(reglages.PDS_X2_bt, 10.0);
     }
 
     // Within a range factor's reaches the click converts: 4.85 Ω, which

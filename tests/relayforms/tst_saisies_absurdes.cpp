@@ -231,7 +231,8 @@ private slots:
     // Each row: a model whose every box tells its true range. Numbers far
     // beyond any setting and an empty box, typed into each box: a box either
     // holds the value as its rule does or refuses it naming itself and its
-    // own range, never the default bound; an empty box is taken as 0.
+    // own range, never the default bound; an empty box is taken as 0, or
+    // refused on its own where 0 is one of the box's values.
     void plagesVraies_data() { tousLesModeles(); }
     void plagesVraies() {
         QFETCH(int, modele);
@@ -265,7 +266,14 @@ private slots:
                         fautes << quoi + "no caption: " + message;
                     if (!message.isEmpty() && nomSaisie(b).isEmpty()) fautes << quoi + "no caption";
                     if (saisi == "0") messageZero = message;
-                    if (saisi.isEmpty() && message != QString(messageZero).replace("\"0\"", "an empty box, read as 0,"))
+                    // Emptied, a box refuses as it refuses 0; where 0 is one
+                    // of its values, it may refuse the empty box on its own,
+                    // naming its range.
+                    const bool refusDuVide = messageZero.isEmpty() &&
+                                             message.startsWith(nomSaisie(b) + ": an empty box, read as 0, ") &&
+                                             message.contains("Accepted values: from");
+                    if (saisi.isEmpty() && message != QString(messageZero).replace("\"0\"", "an empty box, read as 0,") &&
+                        !refusDuVide)
                         fautes << quoi + message + " / " + messageZero;
                     remetPuisQuitte(d, b, avant);
                 }

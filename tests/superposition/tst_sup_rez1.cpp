@@ -330,6 +330,36 @@ private slots:
         }
     }
 
+    // The threshold's edges at θ 45°: Xz / 2 equal to Rz × k is wide (case
+    // A, 3 segments and 1 arc, the BCC mode not looked at); Rz = 0 is
+    // narrow (case B) with K+ at T and K− at the origin, its two arcs the
+    // whole circle.
+    void bordsDuSeuil() {
+        fixtureREZ1(1);
+        CopiesEmplacement& c = copie(1);
+        c.PDS_X1_HT = 20;
+        c.REL100_r1_ht = 10;
+        c.REZ1_BCC_1 = 1;
+        c.PDS_X2_HT = c.PDS_X3_HT = c.REZ1_X_Ereg_ht = 1;
+        superpo.positionSup = {0, 1, 1};
+        construit(1);
+        QCOMPARE(int(relaisSup(1).nombreElements), 8 + 3 + 9);
+        QCOMPARE(int(relaisSup(1).nombreArcs), 1 + 3);
+
+        c.PDS_X1_HT = 10;
+        c.REL100_r1_ht = 0;
+        c.REZ1_BCC_1 = 0;
+        construit(1);
+        const RelaisSup& a = relaisSup(1);
+        QCOMPARE(int(a.nombreElements), 8 + 4 + 9);
+        QCOMPARE(int(a.nombreArcs), 2 + 3);
+        pointVaut(a.elements[11].origine, 10, 10);
+        pointVaut(a.elements[12].origine, 0, 0);
+        pointVaut(a.elements[12].extremite, 0, 0);
+        arcEntre(a.arcs[1], {5, 5, 0, 0, 10, 10});
+        arcEntre(a.arcs[2], {5, 5, 10, 10, 0, 0});
+    }
+
     // Narrow zones everywhere: 4 segments and 2 arcs each.
     void comptes() {
         fixtureREZ1(1);
