@@ -66,11 +66,11 @@ void convertitZone(const Zone& z, bool codesFixes) {
     z.rRegHt = primaireVu(z.rReg);
 
     // Earth factor: the nearest tenth (halves up) of the factor as typed;
-    // the switches set 0 to 1.5, and 1.6 to 3.1 with the offset d, so a
-    // tenth from 16 on takes the offset; c at most 15.
+    // the switches set 0 to 1.5, and 1.6 to 3.1 with the offset d, which a
+    // factor of 1.6 or more takes (1.58 sets 1.5); c at most 15.
     z.knCalcul = codesFixes ? facteurTerrePropose() : double(z.knDes);
     const double dixiemes = codesFixes ? pasProche(z.knCalcul, 0.1) : pasProche(z.knDes, 0.1);
-    const bool decale = dixiemes >= 16;
+    const bool decale = (codesFixes ? z.knCalcul : double(z.knDes)) >= 1.6;
     z.d = decale ? 1.6f : 0.0f;
     z.c = versEntier(decale ? dixiemes - 16 : dixiemes);
     if (z.c > 15) z.c = 15;

@@ -123,9 +123,10 @@ private slots:
         QTest::addColumn<float>("d");
         QTest::addColumn<float>("knRegle");
         QTest::newRow("3.26 ohms, kn 0.84") << 3.26 << QList<int>{6, 0, 6} << 3.0 << 0.84f << 8 << 0.0f << 0.8f;
-        QTest::newRow("200 ohms held, kn 1.58 to its nearest tenth") << 200.0 << QList<int>{255, 15, 15} << 127.5
-                                                                     << 1.58f << 0 << 1.6f << 1.6f;
-        QTest::newRow("kn 1.55 halves up to 1.6") << 1.0 << QList<int>{2, 0, 2} << 1.0 << 1.55f << 0 << 1.6f << 1.6f;
+        QTest::newRow("200 ohms held, kn 1.58 at most 1.5 without the offset")
+            << 200.0 << QList<int>{255, 15, 15} << 127.5 << 1.58f << 15 << 0.0f << 1.5f;
+        QTest::newRow("kn 1.55 below the offset, at most 1.5") << 1.0 << QList<int>{2, 0, 2} << 1.0 << 1.55f << 15
+                                                               << 0.0f << 1.5f;
         QTest::newRow("kn 1.549 stays below the offset") << 1.0 << QList<int>{2, 0, 2} << 1.0 << 1.549f << 15 << 0.0f
                                                          << 1.5f;
         QTest::newRow("40.7 ohms, kn 1.6") << 40.7 << QList<int>{81, 5, 1} << 40.5 << 1.6f << 0 << 1.6f << 1.6f;

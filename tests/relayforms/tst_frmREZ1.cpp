@@ -565,8 +565,8 @@ private slots:
                                            << 1.8;
         QTest::newRow("knE 2.35 from 1.6") << 2 << "txt_kn_edes" << "2,35" << "lbl_kn_Ereg" << "2,4" << "lbl_c_E" << "8"
                                            << 2.4;
-        QTest::newRow("kn2 1.58 to 1.6, with the offset")
-            << 1 << "txt_kn_2des" << "1,58" << "lbl_kn_2reg" << "1,6" << "lbl_c_2" << "0" << 1.6;
+        QTest::newRow("kn2 1.58 at most 1.5 without the offset")
+            << 1 << "txt_kn_2des" << "1,58" << "lbl_kn_2reg" << "1,5" << "lbl_c_2" << "15" << 1.5;
         QTest::newRow("Xp 10.1") << 0 << "txt_x_apdes" << "10,1" << "lbl_X_apreg" << "30" << "lbl_a_ap" << "1" << 30.0;
         QTest::newRow("Xp 70.1") << 0 << "txt_x_apdes" << "70,1" << "lbl_X_apreg" << "90" << "lbl_a_ap" << "4" << 90.0;
         QTest::newRow("Xp 70.09") << 0 << "txt_x_apdes" << "70,09" << "lbl_X_apreg" << "70" << "lbl_a_ap" << "3" << 70.0;
