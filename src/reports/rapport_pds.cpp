@@ -12,6 +12,12 @@
 
 namespace {
 
+// The primary value of a secondary value as printed ("####" when it cannot
+// be computed).
+double primaire(double secondaire) {
+    return valeurOuNonFinie([secondaire] { return primaireAffiche(secondaire); });
+}
+
 void signalisation() {
     const EtatReglages& r = reglages;
     Imprimante& p = imprimante();
@@ -42,26 +48,26 @@ void imprimePDS() {
     avance(2);
     // Each primary value is its secondary value as printed times the ratio.
     imprimeLigneOhm(5, QStringLiteral("against the close substation"), QStringLiteral("(Rd) = "),
-             texteMotif(r.PD3A_Rd_bt, QStringLiteral("0.00")), r.PD3A_Rd_bt, primaireAffiche(r.PD3A_Rd_bt), ohmsLigne);
+             texteMotif(r.PD3A_Rd_bt, QStringLiteral("0.00")), r.PD3A_Rd_bt, primaire(r.PD3A_Rd_bt), ohmsLigne);
     avance();
     imprimeLigneOhm(5, QStringLiteral("on the limit of first zone reach"), QString(), QString(), r.PD3A_Rd_bt,
-             primaireAffiche(r.PD3A_Rd_bt), ohmsLigne);
+             primaire(r.PD3A_Rd_bt), ohmsLigne);
     p.finLigne();
     avance();
 
     imprimeLigneOhm(0, QStringLiteral("First zone reactance : X1"), QStringLiteral("(X) = "),
-             pds::texteX(), r.PDS_X1_bt, primaireAffiche(r.PDS_X1_bt), ohmsPhase);
+             pds::texteX(), r.PDS_X1_bt, primaire(r.PDS_X1_bt), ohmsPhase);
     imprimeTexte(86, QStringLiteral("(C) = "));
     imprimeTexteGras(98, texteSimple(r.PDS_C), true);
     avance();
     imprimeLigneOhm(0, QStringLiteral("Second zone reactance : X2"), QStringLiteral("(K2) = "),
-             texteMotif(r.PD3A_K2, QStringLiteral("0.00")), r.PDS_X2_bt, primaireAffiche(r.PDS_X2_bt), ohmsPhase);
+             texteMotif(r.PD3A_K2, QStringLiteral("0.00")), r.PDS_X2_bt, primaire(r.PDS_X2_bt), ohmsPhase);
     avance();
     imprimeLigneOhm(0, QStringLiteral("Third zone reactance : X3"), QStringLiteral("(K3) = "),
-             texteMotif(r.PD3A_K3, QStringLiteral("0.00")), r.PDS_x3_bt, primaireAffiche(r.PDS_x3_bt), ohmsPhase);
+             texteMotif(r.PD3A_K3, QStringLiteral("0.00")), r.PDS_x3_bt, primaire(r.PDS_x3_bt), ohmsPhase);
     avance();
     imprimeLigneOhm(0, QStringLiteral("Fourth zone reactance (amont): X4"), QStringLiteral("(X4) = "),
-             texteMotif(r.PDS_x4, QStringLiteral("0.00")), r.PDS_x4, primaireAffiche(r.PDS_x4), ohmsPhase);
+             texteMotif(r.PDS_x4, QStringLiteral("0.00")), r.PDS_x4, primaire(r.PDS_x4), ohmsPhase);
     avance();
 
     // With no X1 the ratio prints the mark.
