@@ -185,7 +185,13 @@ bool baseLiee(int z, double& base, double& kMax) {
 
 bool zoneTenue(int z) {
     // Without a ratio or a current no zone is set, and none is tied.
-    if (!(reseau.rapportImpedance > 0) || !(reseau.courantSecondaire > 0)) return true;
+    const double in = reseau.courantSecondaire;
+    if (!(reseau.rapportImpedance > 0) || !(in > 0)) return true;
+    // PD3A6562 sets its second zone on its own table: as stated, never under
+    // the first zone as set.
+    if (z == 2 && !R.PD3A_type1)
+        return !(regle(x2Regle(desireVu(R.PD3A_X2_HT), in)) <
+                 regle(x1Regle(desireVu(R.PD3A_X1_HT), in, constanteRelais())));
     double base = 0, kMax = 0;
     if (!baseLiee(z, base, kMax)) return true;
     const double* const desires[] = {&R.PD3A_X1_HT, &R.PD3A_X2_HT, &R.PD3A_X3_HT, &R.PD3A_X4_HT};
@@ -497,7 +503,11 @@ void enregistreEcarts() {
     const double ri = n.rapportImpedance, in = n.courantSecondaire, k = constanteRelais();
     const auto bt = [&](double ht) { return divise(ht, ri); };
     const double demi = 0.005;
-    const PorteesGuide v = porteesGuide();
+    // What the guide asks, as the window's desired boxes show it: on the
+    // hundredths of the secondary ohm, times the ratio.
+    const auto commeLaFenetre = [&](double ht) { return std::isnan(ht) ? ht : commeAffiche(bt(ht), 2) * ri; };
+    PorteesGuide v = porteesGuide();
+    for (double* x : {&v.x1, &v.x2, &v.x3, &v.x4}) *x = commeLaFenetre(*x);
     const QString tcPlusBas = QStringLiteral("choose a current transformer of a lower ratio");
     const QString tcPlusHaut = QStringLiteral("choose a current transformer of a higher ratio");
     const QString a = QStringLiteral(" at In = ") + formateNombre(in, QStringLiteral("0")) + QStringLiteral(" A");
@@ -573,7 +583,7 @@ void enregistreEcarts() {
          extreme(QStringLiteral("the relay's largest backward zone"), 25 / in), tcPlusHaut, tcPlusBas);
 
     // Rd on the potentiometer's positions 1 to 11, each of 5 / In.
-    const double rd = sansEffet(rdVoulu);
+    const double rd = commeLaFenetre(sansEffet(rdVoulu));
     const double pas = 5 / in;
     horsFin(QStringLiteral("Pick-up resistance Rd"), rd, R.PD3A_rreg_HT, pas, (positionRdMax + 1) * pas - demi, pas,
             positionRdMax * pas, extreme(QStringLiteral("the potentiometer's first position, 5 / In"), pas),
@@ -582,7 +592,7 @@ void enregistreEcarts() {
 
     // The second zone reaches past the line's far end.
     const double x2Max = R.PD3A_type1 ? 5 * double(tableX1[143]) / in : double(tableX1[144]) / in;
-    if (!ecartX2) ecartZoneDeux(nomX2, R.PD3A_X2reg_BT, x2Max);
+    if (!ecartX2) ecartZoneDeux(nomX2, R.PD3A_X2reg_BT, x2Max, v.x2);
 }
 }  // namespace
 

@@ -53,7 +53,8 @@ Plage plageZone(int z);
 // Whether the desired reach of zone z keeps its tie to the zone it is set
 // as a multiple of, as the desired reaches set that zone: PD3A6062 X2
 // within 1..5 and X3 within 1..10 times the set X1, PD3A6562 X3 within
-// 1..2.5 times the set X2. True for the zones set on their own.
+// 1..2.5 times the set X2; and PD3A6562's X2, set on its own table, not
+// under the set X1. True for the other zones.
 bool zoneTenue(int z);
 // The desired reaches on the hundredths the boxes show, held within what
 // their boxes take and, when asked (a proposal), within their ties; the

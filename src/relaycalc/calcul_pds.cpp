@@ -36,6 +36,34 @@ void premiereZone(double x1) {
 
 // The smallest X4 on its hundredths that is at least Rd / 4.
 double x4Minimal(double rd) { return std::ceil(rd * 25 - 1e-6) / 100; }
+
+// The factor of a zone x set as a multiple of X1, on its potentiometer's
+// hundredths.
+double facteurRegle(double x) { return centiemes(divise(x, R.PDS_X1_bt)); }
+
+// Ties compared on the hundredths the boxes and potentiometers hold.
+constexpr double jeu = 1e-9;
+
+bool facteurTenu(double x, double kMax) {
+    if (!(R.PDS_X1_bt > 0)) return false;
+    const double k = facteurRegle(x);
+    return k >= 1 - jeu && k <= kMax + jeu;
+}
+
+// A zone x set as a multiple of X1: the factor on its step and the reach it
+// gives, stated to the hundredth as the boxes show the reaches (the factor
+// is taken back from it whenever X1 is 1 Ω or more); a factor off its
+// potentiometer (the tie the window tells) leaves the zone as typed.
+void multipleDeX1(double x, double kMax, double& k, double& bt, double& ht) {
+    if (facteurTenu(x, kMax)) {
+        k = facteurRegle(x);
+        bt = centiemes(k * R.PDS_X1_bt);
+    } else {
+        k = divise(x, R.PDS_X1_bt);
+        bt = x;
+    }
+    ht = reseau.rapportImpedance * bt;
+}
 }  // namespace
 
 void proposeZones() {
@@ -62,10 +90,11 @@ void ajusteZones() {
             // A first zone of 0 gives no factor to the others.
             if (R.PDS_X1_HT == 0) leveErreur(errDivisionParZero);
             // The other zones as near their reach as the factors of the
-            // first zone as set allow.
+            // first zone as set allow, on their steps (a reach set so is
+            // taken back with the same factor).
             const double x1 = borne(centiemes(divise(R.PDS_X1_HT, ri)), pasOhm, x1Maxi);
-            const double x2 = borne(centiemes(divise(R.PDS_X2_HT, ri)), x1, k2Maxi * x1);
-            const double x3 = borne(centiemes(divise(R.PDS_X3_HT, ri)), x1, k3Maxi * x1);
+            const double x2 = borne(divise(R.PDS_X2_HT, ri), x1, k2Maxi * x1);
+            const double x3 = borne(divise(R.PDS_X3_HT, ri), x1, k3Maxi * x1);
             premiereZone(x1);
             regleX2(x2);
             regleX3(x3);
@@ -176,7 +205,11 @@ void enregistreEcarts() {
     const double ri = reseau.rapportImpedance;
     const auto bt = [&](double ht) { return divise(ht, ri); };
     const double demi = pasOhm / 2;
-    const PorteesGuide v = porteesGuide();
+    // What the guide asks, as the proposal shows it in the boxes: on the
+    // hundredths of the secondary ohm, times the ratio.
+    const auto commeLaFenetre = [&](double ht) { return std::isnan(ht) ? ht : centiemes(bt(ht)) * ri; };
+    PorteesGuide v = porteesGuide();
+    for (double* x : {&v.x1, &v.x2, &v.x3, &v.x4}) *x = commeLaFenetre(*x);
     const QString tcPlusBas = QStringLiteral("choose a current transformer of a lower ratio");
     const QString tcPlusHaut = QStringLiteral("choose a current transformer of a higher ratio");
     const auto extreme = [&](const char* quoi, double secondaire) {
@@ -219,17 +252,17 @@ void enregistreEcarts() {
     multiple(QStringLiteral("Third zone reactance (X3)"), "X3", v.x3, R.PDS_X3_HT, k3Maxi, "K3");
 
     // X4 is at least Rd / 4.
-    hors(QStringLiteral("Backward zone reactance (X4)"), std::max(v.x4, R.PD3A_Rd_HT / 4), R.PDS_X4_HT, pasOhm,
+    hors(QStringLiteral("Backward zone reactance (X4)"), std::max(v.x4, x4Minimal(R.PD3A_Rd_bt) * ri), R.PDS_X4_HT, pasOhm,
          x4Maxi, extreme("smallest backward zone", pasOhm), extreme("largest backward zone", x4Maxi), tcPlusHaut,
          tcPlusBas);
 
     bool compatible = true;
-    hors(QStringLiteral("Fault resistance (Rd)"), sansEffet([&] { return rdVoulu(compatible); }), R.PD3A_Rd_HT,
+    hors(QStringLiteral("Fault resistance (Rd)"), commeLaFenetre(sansEffet([&] { return rdVoulu(compatible); })), R.PD3A_Rd_HT,
          pasOhm, rdMaxi, extreme("smallest fault resistance", pasOhm), extreme("largest fault resistance", rdMaxi),
          tcPlusHaut, tcPlusBas);
 
     // The second zone reaches past the line's far end.
-    if (!ecartX2) ecartZoneDeux(x2, R.PDS_X2_bt, k2Maxi * x1Maxi);
+    if (!ecartX2) ecartZoneDeux(x2, R.PDS_X2_bt, k2Maxi * x1Maxi, v.x2);
 }
 }  // namespace
 
@@ -249,14 +282,10 @@ void verifieReglages() {
     enregistreEcarts();
 }
 
-namespace {
-// Ties compared on the hundredths the boxes hold.
-constexpr double jeu = 1e-9;
-}  // namespace
+// Without a first zone (a setting that failed) there is nothing to tie.
+bool k2Tenu() { return !(R.PDS_X1_bt > 0) || facteurTenu(R.PDS_X2_bt, k2Maxi); }
 
-bool k2Tenu() { return R.PDS_X2_bt >= R.PDS_X1_bt - jeu && R.PDS_X2_bt <= k2Maxi * R.PDS_X1_bt + jeu; }
-
-bool k3Tenu() { return R.PDS_x3_bt >= R.PDS_X1_bt - jeu && R.PDS_x3_bt <= k3Maxi * R.PDS_X1_bt + jeu; }
+bool k3Tenu() { return !(R.PDS_X1_bt > 0) || facteurTenu(R.PDS_x3_bt, k3Maxi); }
 
 bool x4Tenu() { return 4 * R.PDS_x4 >= R.PD3A_Rd_bt - jeu; }
 
@@ -264,23 +293,16 @@ void regleX1(double x1) {
     premiereZone(x1);
     // A first zone of 0 (which the window refuses) gives nothing to derive.
     if (x1 == 0) return;
-    // The other zones stay as set; their factors follow.
-    R.PD3A_K2 = R.PDS_X2_bt / x1;
-    R.PD3A_K3 = R.PDS_x3_bt / x1;
+    // The other zones keep their reach as near as the factors' steps allow
+    // with the new first zone.
+    regleX2(R.PDS_X2_bt);
+    regleX3(R.PDS_x3_bt);
     R.SA511_ro = rapportRX();
 }
 
-void regleX2(double x2) {
-    R.PDS_X2_bt = x2;
-    R.PDS_X2_HT = reseau.rapportImpedance * x2;
-    R.PD3A_K2 = divise(x2, R.PDS_X1_bt);
-}
+void regleX2(double x2) { multipleDeX1(x2, k2Maxi, R.PD3A_K2, R.PDS_X2_bt, R.PDS_X2_HT); }
 
-void regleX3(double x3) {
-    R.PDS_x3_bt = x3;
-    R.PDS_X3_HT = reseau.rapportImpedance * x3;
-    R.PD3A_K3 = divise(x3, R.PDS_X1_bt);
-}
+void regleX3(double x3) { multipleDeX1(x3, k3Maxi, R.PD3A_K3, R.PDS_x3_bt, R.PDS_X3_HT); }
 
 void regleX4(double x4) {
     R.PD3A_k4 = x4;

@@ -3,8 +3,10 @@
 // moves the values between its boxes and the variables.
 //
 // The first zone is set as a range C (1 or 5) times a setting X (0..10),
-// X2 = K2 × X1 (K2 1..5), X3 = K3 × X1 (K3 1..10); reactances are entered
-// in secondary ohms, primary = secondary × rapportImpedance.
+// X2 = K2 × X1 (K2 1..5), X3 = K3 × X1 (K3 1..10), the factors on their
+// potentiometers' hundredths: X2 and X3 are the reaches those steps give.
+// Reactances are entered in secondary ohms, primary = secondary ×
+// rapportImpedance.
 //
 // The device's steps: reactances and Rd in hundredths of an ohm, ko in
 // hundredths, θ in whole degrees, the timers in milliseconds (the third
@@ -62,17 +64,19 @@ constexpr double x4Maxi = 30;
 constexpr double rdMaxi = 80;
 
 // The ties between the settings as they stand, which the window checks when
-// the user confirms: K2 = X2 / X1 from 1 to 5, K3 = X3 / X1 from 1 to 10,
-// X4 at least Rd / 4.
+// the user confirms: K2 = X2 / X1 from 1 to 5, K3 = X3 / X1 from 1 to 10
+// (on their hundredths), X4 at least Rd / 4.
 bool k2Tenu();
 bool k3Tenu();
 bool x4Tenu();
 
 // Entry-box rules, for a value within the box's range. Each stores the
 // value and derives again what follows from it, as reopening the window
-// does, and never rewrites another box the user set: X1 gives C, X, K2, K3
-// and R1 / X1; X2 and X3 their factor (whatever the tie, which the window
-// checks); Rd the ratio and, in the proposal mode, the proposed X4.
+// does: X1 gives C, X, R1 / X1, and K2 and K3 on their steps nearest the
+// second and third zones, which become the reaches those steps give; X2
+// and X3 their factor on its step and the reach it gives (while the factor
+// is off its potentiometer, a tie the window checks, the zone stays as
+// typed); Rd the ratio and, in the proposal mode, the proposed X4.
 void regleX1(double x1);
 void regleX2(double x2);
 void regleX3(double x3);

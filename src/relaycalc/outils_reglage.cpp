@@ -12,6 +12,7 @@
 #include "network/transit.h"
 #include "relaycalc/reglages.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <algorithm>
 #include <cmath>
@@ -134,6 +135,21 @@ double litNonNegatif(QLineEdit* box, const QString& quoi) {
     return v;
 }
 
+void verifieTemporisation(QLineEdit* box, double lu, double pas) {
+    if (!box) return;
+    if (box->text().trimmed().isEmpty()) refuseEntree(box, QStringLiteral("is not a setting of the relay."));
+    if (!(lu > 0 && lu < pas)) return;
+    const QString nom = nomSaisie(box);
+    QString t = (nom.isEmpty() ? QString() : nom + QStringLiteral(": ")) +
+                QStringLiteral("\"%1\" is below the relay's first step, %2 ms: it would be set to 0 ms.")
+                    .arg(box->text().trimmed())
+                    .arg(pas);
+    double bas = 1, haut = 0;
+    if (plageDe(box, bas, haut) && haut >= pas)
+        t += QStringLiteral("\r\nAccepted values: 0, or from %1 to %2.").arg(pas).arg(haut);
+    throw SaisieRefusee(t);
+}
+
 void diagnostic(int n, bool discordance, double limite) {
     diag.diagDiscordance[size_t(n - 1)] = discordance;
     diag.diagLimite[size_t(n - 1)] = verifie(limite);
@@ -246,13 +262,13 @@ void ecartAuBoutDeLaPlage(const QString& reglage, double voulu, double regle, do
     ecart(std::move(e));
 }
 
-void ecartZoneDeux(const QString& reglage, double x2, double haut) {
+void ecartZoneDeux(const QString& reglage, double x2, double haut, double voulu) {
     const EtatReseau& n = reseau;
     const double primaire = verifie(x2 * n.rapportImpedance);
     if (primaire > n.xLigne) return;
     Ecart e;
     e.reglage = reglage;
-    e.voulu = n.xPrim2;
+    e.voulu = std::isnan(voulu) ? n.xPrim2 : voulu;
     e.regle = primaire;
     e.unite = QStringLiteral("ΩP");
     const bool auBout = x2 >= haut;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <QString>
 
 struct Complexe;
@@ -108,6 +109,11 @@ void avertitDonneesIncompatibles();
 // reach, a resistance, a timer): a negative entry is refused, naming `quoi`
 // and the box's range when it has one.
 double litNonNegatif(QLineEdit* box, const QString& quoi);
+// A timer box whose setting goes down to the device's step of `pas` ms,
+// read as `lu`: an emptied box is no setting (0 typed is one, an instant
+// step) and is refused naming the box's range; a value between 0 and the
+// first step, which the step would set to 0, is refused saying so.
+void verifieTemporisation(QLineEdit* box, double lu, double pas);
 
 // Records check n (1..100): its flag and its limit.
 void diagnostic(int n, bool discordance, double limite);
@@ -168,8 +174,10 @@ void ecartAuBoutDeLaPlage(const QString& reglage, double voulu, double regle, do
                           double echelle, const QString& unite, const QString& uniteBoite);
 // A second zone (x2 in secondary ohms, at most haut on the device) that
 // does not reach past the line's far end: a gap against the guide reach
-// xPrim2, in primary ohms.
-void ecartZoneDeux(const QString& reglage, double x2, double haut);
+// xPrim2, in primary ohms (or `voulu`, the guide reach as the window shows
+// it, when given).
+void ecartZoneDeux(const QString& reglage, double x2, double haut,
+                   double voulu = std::numeric_limits<double>::quiet_NaN());
 
 // Runs a proposal step on the settings: a step that fails, or whose results
 // are not all finite, leaves the settings as they were and lets its error

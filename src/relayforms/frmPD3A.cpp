@@ -106,9 +106,13 @@ frmPD3A::frmPD3A() : FenetreReglage(descriptionPD3A()) {
             return PlageVariable{p.bas, p.haut, QString()};
         });
     }
-    declareLien({{txtX2_bt, txtX1_bt}, [] { return pd3a::zoneTenue(2); },
+    declareLien({{txtX2_bt, txtX1_bt}, [] { return !R.PD3A_type1 || pd3a::zoneTenue(2); },
                  QStringLiteral("PD3A6062: the set X1 ≤ X2 ≤ 5 × the set X1 (K2 from 1 to 5)"),
                  QStringLiteral("bring X2 between the set X1 and 5 times it, or change X1"), {}, noteX2});
+    // PD3A6562 sets its second zone on its own table: never under the first.
+    declareLien({{txtX2_bt, txtX1_bt}, [] { return R.PD3A_type1 || pd3a::zoneTenue(2); },
+                 QStringLiteral("PD3A6562: the set X2 ≥ the set X1 (the second zone not under the first)"),
+                 QStringLiteral("raise X2 or lower X1"), {}, noteX2b});
     declareLien({{txtX3_bt, txtX1_bt}, [] { return !R.PD3A_type1 || pd3a::zoneTenue(3); },
                  QStringLiteral("PD3A6062: the set X1 ≤ X3 ≤ 10 × the set X1 (K3 from 1 to 10)"),
                  QStringLiteral("bring X3 between the set X1 and 10 times it, or change X1"), {}, noteX3a});
@@ -176,12 +180,14 @@ void frmPD3A::construitZones(QWidget* page) {
                texte(ohmP, desire)});
         ligne(lr, i, {*reglesBT[i], texte(ohmS, regle), *reglesHT[i], texte(ohmP, regle)});
     }
-    // The ties' notes, under the desired reaches (the two of X3, one per
-    // variant, share their place).
+    // The ties' notes, under the desired reaches (the two of X2 and the two
+    // of X3, one per variant, share their place).
     noteX2 = creeNoteLien(desire, "noteX2");
+    noteX2b = creeNoteLien(desire, "noteX2b");
     noteX3a = creeNoteLien(desire, "noteX3a");
     noteX3b = creeNoteLien(desire, "noteX3b");
     ld->addWidget(noteX2, 4, 0, 1, 5);
+    ld->addWidget(noteX2b, 4, 0, 1, 5);
     ld->addWidget(noteX3a, 5, 0, 1, 5);
     ld->addWidget(noteX3b, 5, 0, 1, 5);
     zones->addWidget(desire);
@@ -317,6 +323,7 @@ void frmPD3A::construitTemporisations(QWidget* page) {
     auto* g1 = new QGroupBox(QStringLiteral("Short line first step timer"), page);
     auto* l1 = grille(g1);
     TxtT1 = creeBoite(g1, "TxtT1", "###0", [this] {
+        verifieTemporisation(TxtT1, 0, 1);
         R.PD3A_t1 = litEntierBorne(TxtT1, 0, 999);
         pd3a::limiteT1();
         afficheT1();
@@ -357,7 +364,10 @@ void frmPD3A::construitTemporisations(QWidget* page) {
         int16_t* variable = t.variable;
         const int16_t maxi = t.maxi, pas = t.pas;
         *boite = creeBoite(g, QString::fromUtf8(t.nomBoite), "###0", [this, boite, code, variable, maxi, pas] {
-            *variable = pd3a::quantifie(litEntierBorne(*boite, 0, maxi), maxi, pas);
+            const int16_t lu = litEntierBorne(*boite, 0, maxi);
+            // A timer goes down to its step: none between 0 and the first.
+            verifieTemporisation(*boite, lu, pas);
+            *variable = pd3a::quantifie(lu, maxi, pas);
             afficheTemporisation(*boite, *code, *variable, pas);
         });
         nommeSaisie(*boite, QString::fromUtf8(t.nomSaisie));
@@ -405,6 +415,15 @@ void frmPD3A::litVariante() {
 }
 
 void frmPD3A::afficheReglages() {
+    // A setting never made (no desired first zone) opens on the proposal,
+    // in either mode, so that its boxes hold values they take.
+    struct Proposition {
+        bool avant = core.modeReglerTout;
+        Proposition() {
+            if (R.PD3A_X1_HT == 0) core.modeReglerTout = true;
+        }
+        ~Proposition() { core.modeReglerTout = avant; }
+    } proposition;
     piegeErreur([&] {
         if (!core.modeReglerTout) chkpompage->setChecked(R.PD3A_Pompage);
         if (core.modeReglerTout) {
@@ -475,7 +494,10 @@ void frmPD3A::afficheZones() {
     const auto rompu = [](std::initializer_list<QLabel*> libelles) {
         for (QLabel* l : libelles) l->setText(texteNonFini);
     };
-    if (!pd3a::zoneTenue(2)) rompu({txtX2reg_BT, txtX2reg_HT, txtk2});
+    if (!pd3a::zoneTenue(2)) {
+        rompu({txtX2reg_BT, txtX2reg_HT, txtk2});
+        if (R.PD3A_type2) rompu({txtm2});
+    }
     if (!pd3a::zoneTenue(3)) rompu({txtX3reg_BT, txtX3Reg_HT, txtk3});
 }
 

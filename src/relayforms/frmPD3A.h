@@ -49,9 +49,11 @@ public:
     QLabel* txtk4;
     QLabel* txtrsurx;
     QLabel* txtdeltar;
-    // Notes of the ties of X2 and X3 (X3 to X1 on PD3A6062, to X2 on
-    // PD3A6562), shown while broken.
+    // Notes of the ties of X2 (to X1: its factor on PD3A6062, its order on
+    // PD3A6562) and X3 (to X1 on PD3A6062, to X2 on PD3A6562), shown while
+    // broken.
     QLabel* noteX2;
+    QLabel* noteX2b;
     QLabel* noteX3a;
     QLabel* noteX3b;
     // Pick up

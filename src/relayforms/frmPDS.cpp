@@ -83,8 +83,8 @@ void frmPDS::construitZones(QWidget* page) {
     auto* g1 = cadre(QStringLiteral("First zone reactance (X1)"), page);
     txtX1_bt = creeBoite(g1, "txtX1_bt", "##0.00", [this] {
         pds::regleX1(litValeur(txtX1_bt));
-        ecritPremiereZone();
-        ecritFacteurs();
+        // X2 and X3 move to the reaches their factors' steps give.
+        ecritZones();
         ecrit(txtrxo, R.SA511_ro, "#0.00");
     });
     txtC = creeLibelle(g1, "txtC");
@@ -242,7 +242,7 @@ void frmPDS::construitTemporisations(QWidget* page) {
         {"First step timer", "txtt1", "txtTA", "TA", "ms", &R.PD3A_t1, &txtTA, &txtt1},
         {"Quick second step timer", "txtt2r", "txtTB", "TB", "ms", &R.PDS_t2r, &txtTB, &txtt2r},
         {"Slow second step timer", "txtt2n", "txtTC", "TC", "ms", &R.PDS_t2n, &txtTC, &txtt2n},
-        {"Third step timer", "txtt3", "txtTD", "TD", "ms     = 10 * [Td]", &R.PD3A_t3, &txtTD, &txtt3},
+        {"Third step timer", "txtt3", "txtTD", "TD", "× 10 ms", &R.PD3A_t3, &txtTD, &txtt3},
     };
     for (const Tempo& t : tempos) {
         auto* g = cadre(QString::fromUtf8(t.cadre), page);
@@ -252,6 +252,9 @@ void frmPDS::construitTemporisations(QWidget* page) {
         BoiteTexte** box = t.box;
         *t.box = creeBoite(g, QString::fromUtf8(t.boite), "###0", [variable, libelle, box, troisieme] {
             const double lu = litNombre(*box);
+            // The third step goes down to its step of 10 ms; the others
+            // take each millisecond.
+            verifieTemporisation(*box, lu, troisieme ? 10 : 1);
             *variable = troisieme ? pds::regleT3(lu) : pds::regleTempo(lu);
             formateTexte(*box, *variable);
             (*libelle)->setText(pds::roueTemporisation(troisieme ? pds::codeTD(*variable) : *variable));
@@ -314,6 +317,16 @@ void frmPDS::ecritTemporisations() {
 }
 
 void frmPDS::afficheReglages() {
+    // A setting never made (no first zone: the relay sets one of 0.01 Ω at
+    // least) opens on the proposal, in either mode, so that its boxes hold
+    // values they take and its OK computes.
+    struct Proposition {
+        bool avant = core.modeReglerTout;
+        Proposition() {
+            if (R.PDS_X1_HT == 0) core.modeReglerTout = true;
+        }
+        ~Proposition() { core.modeReglerTout = avant; }
+    } proposition;
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         if (core.modeReglerTout) pds::proposeZones();

@@ -161,7 +161,7 @@ void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nom
     imprimeLibelle(retrait, libelle);
     if (!nomCode.isEmpty()) imprimeTexte(86, nomCode);
     if (!code.isEmpty()) imprimeTexteGras(99, code);
-    imprimeSecondairePrimaire(secondaire, primaire, suffixe);
+    imprimeSecondairePrimaire(secondaire, primaire, suffixe, true);
 }
 
 namespace {

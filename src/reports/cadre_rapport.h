@@ -112,7 +112,8 @@ void imprimeSecondairePrimaire(double secondaire, double primaire, const QString
                                bool centiemes = false);
 // A reach row: the label in italics at retrait, the device's code name at
 // 86 and its setting in bold at 99 (each left out when empty), then the
-// secondary and primary values (imprimeSecondairePrimaire); the line ends.
+// secondary and primary values with their hundredths, as the windows of
+// these rows show their ohms (imprimeSecondairePrimaire); the line ends.
 void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nomCode, const QString& code,
                      double secondaire, double primaire, const QString& suffixe);
 // A timer row: the label in italics at 5, the code name at 86, the code in

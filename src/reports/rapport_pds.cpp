@@ -3,6 +3,7 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "relaycalc/calcul_pds.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
@@ -10,6 +11,12 @@
 #include <cmath>
 
 namespace {
+
+// The primary value of a secondary value as printed ("####" when it cannot
+// be computed).
+double primaire(double secondaire) {
+    return valeurOuNonFinie([secondaire] { return primaireAffiche(secondaire); });
+}
 
 void signalisation() {
     const EtatReglages& r = reglages;
@@ -39,27 +46,28 @@ void imprimePDS() {
     const QString ohmsPhase = QStringLiteral("/ph");
     imprimeTitreSection(QStringLiteral("Maximal detectable resistance "));
     avance(2);
+    // Each primary value is its secondary value as printed times the ratio.
     imprimeLigneOhm(5, QStringLiteral("against the close substation"), QStringLiteral("(Rd) = "),
-             texteMotif(r.PD3A_Rd_bt, QStringLiteral("0.00")), r.PD3A_Rd_bt, r.PD3A_Rd_HT, ohmsLigne);
+             texteMotif(r.PD3A_Rd_bt, QStringLiteral("0.00")), r.PD3A_Rd_bt, primaire(r.PD3A_Rd_bt), ohmsLigne);
     avance();
-    imprimeLigneOhm(5, QStringLiteral("on the limit of first zone reach"), QString(), QString(), r.PD3A_Rd_bt, r.PD3A_Rd_HT,
-             ohmsLigne);
+    imprimeLigneOhm(5, QStringLiteral("on the limit of first zone reach"), QString(), QString(), r.PD3A_Rd_bt,
+             primaire(r.PD3A_Rd_bt), ohmsLigne);
     p.finLigne();
     avance();
 
     imprimeLigneOhm(0, QStringLiteral("First zone reactance : X1"), QStringLiteral("(X) = "),
-             pds::texteX(), r.PDS_X1_bt, r.PDS_X1_HT, ohmsPhase);
+             pds::texteX(), r.PDS_X1_bt, primaire(r.PDS_X1_bt), ohmsPhase);
     imprimeTexte(86, QStringLiteral("(C) = "));
     imprimeTexteGras(98, texteSimple(r.PDS_C), true);
     avance();
     imprimeLigneOhm(0, QStringLiteral("Second zone reactance : X2"), QStringLiteral("(K2) = "),
-             texteMotif(r.PD3A_K2, QStringLiteral("0.00")), r.PDS_X2_bt, r.PDS_X2_HT, ohmsPhase);
+             texteMotif(r.PD3A_K2, QStringLiteral("0.00")), r.PDS_X2_bt, primaire(r.PDS_X2_bt), ohmsPhase);
     avance();
     imprimeLigneOhm(0, QStringLiteral("Third zone reactance : X3"), QStringLiteral("(K3) = "),
-             texteMotif(r.PD3A_K3, QStringLiteral("0.00")), r.PDS_x3_bt, r.PDS_X3_HT, ohmsPhase);
+             texteMotif(r.PD3A_K3, QStringLiteral("0.00")), r.PDS_x3_bt, primaire(r.PDS_x3_bt), ohmsPhase);
     avance();
     imprimeLigneOhm(0, QStringLiteral("Fourth zone reactance (amont): X4"), QStringLiteral("(X4) = "),
-             texteMotif(r.PDS_x4, QStringLiteral("0.00")), r.PDS_x4, r.PDS_X4_HT, ohmsPhase);
+             texteMotif(r.PDS_x4, QStringLiteral("0.00")), r.PDS_x4, primaire(r.PDS_x4), ohmsPhase);
     avance();
 
     // With no X1 the ratio prints the mark.

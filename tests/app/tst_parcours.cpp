@@ -365,6 +365,9 @@ private slots:
                 tripleVisible = controle<QWidget>(o, "triple")->isVisibleTo(o);
                 choisit(o, nomIndexe("chktypeligne", 0));
                 choisit(o, "chklignelongue");
+                // Its current transformers, 500/1 (the first selection's
+                // calculation left the ratio at 1/1).
+                choisit(o, nomIndexe("option3d1", 5));
                 saisit(controle<QLineEdit>(o, "txtittri"), "600");
                 saisit(controle<QLineEdit>(o, "txtitmono"), "500");
                 saisit(controle<QLineEdit>(o, "txtitmax"), "800");

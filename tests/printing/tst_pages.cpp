@@ -271,6 +271,8 @@ private slots:
             "The third zone of the relay is lower than 1.2 times the second zone, i. e. " + texte + fr(" Ω P")));
     }
 
+    // The ohms print with their hundredths, as the window shows them; a
+    // primary value is the secondary value as printed times the ratio.
     void rapportPDS() {
         EtatReglages& r = reglages;
         r.PD3A_Rd_bt = 12;
@@ -309,13 +311,13 @@ private slots:
         const QString t = pages[1];
         QVERIFY2(contient(t, "settings\\s+Potentio."), qPrintable(t));
         QVERIFY(contient(t, "Maximal detectable resistance"));
-        QVERIFY(contient(t, fr("against the close substation\\s+\\(Rd\\)\\s*=\\s*12,00\\s+12\\s+Ω/l\\s+26,40\\s+Ω/l")));
-        QVERIFY(contient(t, fr("on the limit of first zone reach\\s+12\\s+Ω/l\\s+26,40\\s+Ω/l")));
-        QVERIFY2(contient(t, fr("First zone reactance : X1\\s+\\(X\\)\\s*=\\s*1,235\\s+6,17\\s+Ω/ph\\s+13,58\\s+Ω/ph")), qPrintable(t));
+        QVERIFY(contient(t, fr("against the close substation\\s+\\(Rd\\)\\s*=\\s*12,00\\s+12,00\\s+Ω/l\\s+26,40\\s+Ω/l")));
+        QVERIFY(contient(t, fr("on the limit of first zone reach\\s+12,00\\s+Ω/l\\s+26,40\\s+Ω/l")));
+        QVERIFY2(contient(t, fr("First zone reactance : X1\\s+\\(X\\)\\s*=\\s*1,235\\s+6,17\\s+Ω/ph\\s+13,57\\s+Ω/ph")), qPrintable(t));
         QVERIFY(contient(t, "\\(C\\) =\\s+5\\s*\\n"));
         QVERIFY(contient(t, fr("Second zone reactance : X2\\s+\\(K2\\)\\s*=\\s*1,50\\s+9,26\\s+Ω/ph\\s+20,37\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Third zone reactance : X3\\s+\\(K3\\)\\s*=\\s*2,50\\s+15,43\\s+Ω/ph\\s+33,95\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Fourth zone reactance \\(amont\\): X4\\s+\\(X4\\)\\s*=\\s*3,00\\s+3\\s+Ω/ph\\s+6,60\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Fourth zone reactance \\(amont\\): X4\\s+\\(X4\\)\\s*=\\s*3,00\\s+3,00\\s+Ω/ph\\s+6,60\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Ratio R / X1\\s+1,94")));
         QVERIFY(contient(t, fr("Eath factor: ko\\s+\\(Ko\\)\\s*=\\s*0,80")));
         QVERIFY(contient(t, fr("Line argument: θ\\s+\\(θ\\s*\\)\\s*=\\s*80\\s+80\\s+°")));

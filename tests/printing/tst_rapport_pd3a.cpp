@@ -96,9 +96,10 @@ private slots:
         QVERIFY(!contient(t, "6062"));
         QVERIFY(contient(t, "settings\\s+Potentiometers\\s+Secondary values\\s+Primary values"));
         QVERIFY(contient(t, "Maximal detectable fault resistance"));
-        // Rows 1 and 2 both print the set resistance.
-        QVERIFY2(contient(t, fr("against the close substation\\s+Rd =\\s+7\\s+7\\s+Ω/l\\s+15,40\\s+Ω/l")), qPrintable(t));
-        QVERIFY(contient(t, fr("On the limit of first zone reach\\s+7\\s+Ω/l\\s+15,40\\s+Ω/l")));
+        // Rows 1 and 2 both print the set resistance, with its hundredths
+        // as the window shows it.
+        QVERIFY2(contient(t, fr("against the close substation\\s+Rd =\\s+7\\s+7,00\\s+Ω/l\\s+15,40\\s+Ω/l")), qPrintable(t));
+        QVERIFY(contient(t, fr("On the limit of first zone reach\\s+7,00\\s+Ω/l\\s+15,40\\s+Ω/l")));
         QVERIFY(contient(t, fr("first zone reactance : X1\\s+K1 =\\s+4\\s+2,35\\s+Ω/ph\\s+5,17\\s+Ω/ph")));
         QVERIFY(contient(t, "\\n\\s+M1 =\\s+2\\s*\\n"));
         QVERIFY(contient(t, fr("second zone reactance : X2\\s+K2 =\\s+3\\s+3,70\\s+Ω/ph\\s+8,14\\s+Ω/ph\\s*\\n\\s+M2 =\\s+9\\s*\\n")));

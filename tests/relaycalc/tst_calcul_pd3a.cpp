@@ -431,6 +431,7 @@ private slots:
         QTest::addColumn<double>("saisi");
         QTest::addColumn<int>("position");
         QTest::newRow("77: 7, 75°") << 77.0 << 7;
+        QTest::newRow("74.9: 6, 70°") << 74.9 << 6;
         QTest::newRow("85") << 85.0 << 9;
         QTest::newRow("30: held at 1, 45°") << 30.0 << 1;
         QTest::newRow("0: held at 1") << 0.0 << 1;

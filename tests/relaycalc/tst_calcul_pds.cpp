@@ -29,8 +29,9 @@ private slots:
         QTest::newRow("10: range 5") << 10.0 << 5 << 2.0;
         QTest::newRow("50: X at 10") << 50.0 << 5 << 10.0;
     }
-    // The first zone sets C and X; the other zones stay as set and their
-    // factors follow.
+    // The first zone sets C and X; the other zones keep their reach as their
+    // factors' steps allow (while a factor is off its potentiometer, as
+    // typed).
     void premiereZone() {
         QFETCH(double, saisi);
         QFETCH(int, c);
@@ -43,9 +44,10 @@ private slots:
         QVERIFY(qFuzzyCompare(1 + reglages.PDS_X, 1 + x));
         QVERIFY(qFuzzyCompare(1 + reglages.PDS_X1_bt, 1 + saisi));
         QVERIFY(qFuzzyCompare(1 + reglages.PDS_X1_HT, 1 + 2 * saisi));
-        QCOMPARE(reglages.PDS_X2_bt, 60.0);
-        QCOMPARE(reglages.PDS_x3_bt, 100.0);
-        // Off its potentiometer while the tie is broken (the window shows "####").
+        QVERIFY(qFuzzyCompare(reglages.PDS_X2_bt, 60.0));
+        QVERIFY(qFuzzyCompare(reglages.PDS_x3_bt, 100.0));
+        // Off its potentiometer while the tie is broken (the window shows
+        // "####"), else on its step.
         QVERIFY(qFuzzyCompare(reglages.PD3A_K2, 60 / saisi));
         QVERIFY(qFuzzyCompare(reglages.PD3A_K3, 100 / saisi));
     }
@@ -60,9 +62,10 @@ private slots:
         QTest::addColumn<bool>("x4");
         QTest::newRow("at their ends") << QList<double>{8, 40, 80, 10, 40} << true << true << true;
         QTest::newRow("the other ends") << QList<double>{8, 8, 8, 0.01, 0.04} << true << true << true;
-        QTest::newRow("X2 above 5 X1") << QList<double>{8, 40.01, 20, 10, 40} << false << true << true;
-        QTest::newRow("X2 below X1") << QList<double>{8, 7.99, 20, 10, 40} << false << true << true;
-        QTest::newRow("X3 above 10 X1") << QList<double>{8, 12, 80.01, 10, 40} << true << false << true;
+        // A factor beyond its potentiometer's end by more than half a step.
+        QTest::newRow("X2 above 5 X1") << QList<double>{8, 40.05, 20, 10, 40} << false << true << true;
+        QTest::newRow("X2 below X1") << QList<double>{8, 7.95, 20, 10, 40} << false << true << true;
+        QTest::newRow("X3 above 10 X1") << QList<double>{8, 12, 80.05, 10, 40} << true << false << true;
         QTest::newRow("Rd above 4 X4") << QList<double>{8, 12, 20, 10, 40.01} << true << true << false;
     }
     void liens() {
@@ -83,6 +86,60 @@ private slots:
         QCOMPARE(reglages.PDS_x4, x[3]);
         QCOMPARE(reglages.PD3A_Rd_bt, x[4]);
         QVERIFY(qFuzzyCompare(reglages.PD3A_K2, x[1] / x[0]));
+    }
+
+    // K2 and K3 are set on their potentiometers' hundredths: the second and
+    // third zones are the reaches those steps give, to the hundredth the
+    // boxes show (1.87 × 14.05 = 26.27, never the 26.34 typed), taken back
+    // with the same factor when the window opens again; a new first zone
+    // moves them to its nearest steps.
+    void facteursSurLeurPas_data() {
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<double>("tape");
+        QTest::addColumn<double>("k");
+        QTest::addColumn<double>("regle");
+        QTest::newRow("X3 26,34: K3 1,87") << 14.05 << 3 << 26.34 << 1.87 << 26.27;
+        QTest::newRow("X3 27: K3 1,92") << 14.05 << 3 << 27.0 << 1.92 << 26.98;
+        QTest::newRow("X2 12: K2 1,50 exactly") << 8.0 << 2 << 12.0 << 1.5 << 12.0;
+        QTest::newRow("X2 40,03: K2 at 5,00") << 8.0 << 2 << 40.03 << 5.0 << 40.0;
+        QTest::newRow("X2 7,97: K2 at 1,00") << 8.0 << 2 << 7.97 << 1.0 << 8.0;
+        QTest::newRow("X3 0,62 on a first zone of 0,5") << 0.5 << 3 << 0.62 << 1.24 << 0.62;
+        QTest::newRow("X2 1,5 on a first zone of 1,01") << 1.01 << 2 << 1.5 << 1.49 << 1.5;
+    }
+    void facteursSurLeurPas() {
+        QFETCH(double, x1);
+        QFETCH(int, zone);
+        QFETCH(double, tape);
+        QFETCH(double, k);
+        QFETCH(double, regle);
+        reseau.rapportImpedance = 1.1;
+        EtatReglages& r = reglages;
+        pds::regleX1(x1);
+        pds::regleX2(x1);
+        pds::regleX3(x1);
+        (zone == 2 ? pds::regleX2 : pds::regleX3)(tape);
+        double& facteur = zone == 2 ? r.PD3A_K2 : r.PD3A_K3;
+        double& bt = zone == 2 ? r.PDS_X2_bt : r.PDS_x3_bt;
+        double& ht = zone == 2 ? r.PDS_X2_HT : r.PDS_X3_HT;
+        QVERIFY2(std::fabs(facteur - k) < 1e-12, qPrintable(QString::number(facteur, 'g', 17)));
+        QVERIFY2(std::fabs(bt - regle) < 1e-12, qPrintable(QString::number(bt, 'g', 17)));
+        QVERIFY(std::fabs(ht - 1.1 * regle) < 1e-12);
+        QVERIFY(zone == 2 ? pds::k2Tenu() : pds::k3Tenu());
+        // Opened again from the primary reaches: the same factor and reach.
+        r.PDS_X1_HT = 1.1 * x1;
+        facteur = 0;
+        pds::ajusteZones();
+        QVERIFY2(std::fabs(facteur - k) < 1e-12, qPrintable(QString::number(facteur, 'g', 17)));
+        QVERIFY(std::fabs(bt - regle) < 1e-12);
+    }
+    void premiereZoneChangee() {
+        pds::regleX1(14.05);
+        pds::regleX3(26.34);
+        pds::regleX1(15);
+        QVERIFY(std::fabs(reglages.PD3A_K3 - 1.75) < 1e-12);
+        QVERIFY(std::fabs(reglages.PDS_x3_bt - 26.25) < 1e-12);
+        QVERIFY(std::fabs(reglages.PDS_X3_HT - 2 * 26.25) < 1e-12);
     }
 
     void coefficientSansPremiereZone() {
@@ -108,9 +165,11 @@ private slots:
         pds::ajusteZones();
         QCOMPARE(reglages.PDS_C, int16_t(1));
         QVERIFY(qFuzzyCompare(reglages.PDS_X1_bt, 8.0));
-        QVERIFY(qFuzzyCompare(reglages.PD3A_K2, 30.0 / 16));
-        QVERIFY(qFuzzyCompare(reglages.PDS_X2_HT, 30.0));
-        QVERIFY(qFuzzyCompare(reglages.PD3A_K3, 50.0 / 16));
+        // K2 30 / 16 and K3 50 / 16 on their hundredths: 1.88 and 3.13.
+        QVERIFY(qFuzzyCompare(reglages.PD3A_K2, 1.88));
+        QVERIFY(qFuzzyCompare(reglages.PDS_X2_HT, 2 * 1.88 * 8));
+        QVERIFY(qFuzzyCompare(reglages.PD3A_K3, 3.13));
+        QVERIFY(qFuzzyCompare(reglages.PDS_X3_HT, 2 * 3.13 * 8));
         QVERIFY(qFuzzyCompare(reglages.PDS_x4, 15.0));
         QVERIFY(qFuzzyCompare(reglages.PD3A_teta, 75.0f));
         QCOMPARE(reglages.PDS_delta, 6.0);

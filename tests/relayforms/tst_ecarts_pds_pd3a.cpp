@@ -11,9 +11,12 @@
 #include "relaycalc/calcul_pd3a.h"
 #include "relaycalc/calcul_pds.h"
 #include "relaycalc/reglages.h"
+#include "relayforms/frmPD3A.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 
@@ -106,13 +109,14 @@ private slots:
         reseauMaille225(4);
         QVERIFY(proposeReglage(4));
         COMPARE_ECARTS(QStringList());
-        for (const double x2 : {19.32, 19.34}) {
+        // K2 1.20 and 1.21 of X1 8: 19.20 and 19.36 Ω P.
+        for (const double x2 : {19.2, 19.36}) {
             pds::regleX2(x2 / reseau.rapportImpedance);
             pds::verifieReglages();
             if (x2 > reseau.xLigne)
                 COMPARE_ECARTS(QStringList());
             else
-                COMPARE_ECARTS((QStringList{"Second zone reactance (X2): desired 30,00 ΩP, set 19,32 ΩP. The "
+                COMPARE_ECARTS((QStringList{"Second zone reactance (X2): desired 30,00 ΩP, set 19,20 ΩP. The "
                                                "second zone stops short of the line's far end (19,32 ΩP): set it "
                                                "beyond."}));
         }
@@ -140,8 +144,26 @@ private slots:
         QCOMPARE(R.PD3A_rdLimite1, avant.PD3A_rdLimite1);
         QCOMPARE(R.rTransitMin[1], avant.rTransitMin[1]);
         QCOMPARE(R.PD3A_Rd_HT, avant.PD3A_Rd_HT);
+        // As the window shows a resistance: on its secondary hundredths.
         pd3a::proposeMaille();
-        QCOMPARE(R.PD3A_Rd_HT, voulu);
+        QVERIFY(std::fabs(R.PD3A_Rd_HT - voulu) <= 0.005 * reseau.rapportImpedance + 1e-12);
+    }
+
+    // The desired value a gap names is the one the window's desired box and
+    // label show: a second zone short of the line's far end asked 19.2345
+    // Ω P, 9.62 Ω S in the box and 19.24 Ω P beside it, never 19.23.
+    void voulusCommeLaFenetre() {
+        nettoyageTest();
+        reseauMaille225(3);
+        reseau.xPrim2 = 19.2345;
+        reseau.xLigne = 19.5;
+        core.modeReglerTout = true;
+        frmPD3A* w = charge<frmPD3A>();
+        QCOMPARE(controle<QLineEdit>(w, "txtX2_bt")->text(), QString("9,62"));
+        QCOMPARE(controle<QLabel>(w, "txtX2_HT")->text(), QString("19,24"));
+        QVERIFY2(ecarts().contains("Second zone reactance: desired 19,24 ΩP, set 19,40 ΩP. The second zone stops "
+                                   "short of the line's far end (19,50 ΩP): set it beyond."),
+                 qPrintable(ecarts().join('\n')));
     }
 };
 

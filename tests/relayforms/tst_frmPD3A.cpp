@@ -193,6 +193,24 @@ private slots:
         QTest::newRow("T4 250: 200") << 2 << "txtT4" << "250" << QStringList{"txtT4=200", "txtTD=02"} << "";
         QTest::newRow("T4 12345") << 2 << "txtT4" << "12345" << QStringList{"txtT4", "txtTD"} << "from 0 to 9900.";
         QTest::newRow("T4 1e9") << 2 << "txtT4" << "1e9" << QStringList{"txtT4", "txtTD"} << "from 0 to 9900.";
+        // An emptied timer is no setting (0 typed is one); a timer its step
+        // would set to 0 is refused.
+        QTest::newRow("T1 emptied") << 2 << "TxtT1" << "" << QStringList{"TxtT1", "txtTA(0)"}
+                                    << "is not a setting of the relay.\nAccepted values: from 0 to 990.";
+        QTest::newRow("T4 emptied") << 2 << "txtT4" << "" << QStringList{"txtT4", "txtTD"}
+                                    << "is not a setting of the relay.\nAccepted values: from 0 to 9900.";
+        QTest::newRow("T1 0") << 2 << "TxtT1" << "0" << QStringList{"TxtT1=0", "txtTA(0)=00", "txtTA(1)=1"} << "";
+        QTest::newRow("T2 5") << 2 << "txtT2" << "5" << QStringList{"txtT2", "txtTB"}
+                              << "is below the relay's first step, 10 ms: it would be set to 0 ms.\n"
+                                 "Accepted values: 0, or from 10 to 990.";
+        QTest::newRow("T3 9") << 2 << "txtT3" << "9" << QStringList{"txtT3", "txtTC"}
+                              << "is below the relay's first step, 10 ms: it would be set to 0 ms.\n"
+                                 "Accepted values: 0, or from 10 to 990.";
+        QTest::newRow("T4 99") << 2 << "txtT4" << "99" << QStringList{"txtT4", "txtTD"}
+                               << "is below the relay's first step, 100 ms: it would be set to 0 ms.\n"
+                                  "Accepted values: 0, or from 100 to 9900.";
+        QTest::newRow("T2 10") << 2 << "txtT2" << "10" << QStringList{"txtT2=10", "txtTB=01"} << "";
+        QTest::newRow("T4 100") << 2 << "txtT4" << "100" << QStringList{"txtT4=100", "txtTD=01"} << "";
         // The primary label shows what the box holds (ratio 2); the first
         // position of the table sets X1.
         QTest::newRow("X1 0,51: the set first position")
@@ -223,11 +241,14 @@ private slots:
         });
         montreFenetreReglage(3);
         QCOMPARE(obtenus, attendus);
-        if (plage.isEmpty())
+        if (plage.isEmpty()) {
             QCOMPARE(message, QString());
-        else
-            QVERIFY2(message.contains("\"" + saisie + "\" is out of range.\nAccepted values: " + plage),
-                     qPrintable(message));
+        } else {
+            // A range alone: the value is beyond it.
+            const QString raison = plage.startsWith("from") ? "is out of range.\nAccepted values: " + plage : plage;
+            const QString lu = saisie.isEmpty() ? QStringLiteral("an empty box, read as 0,") : "\"" + saisie + "\"";
+            QVERIFY2(message.contains(lu + " " + raison), qPrintable(message));
+        }
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
@@ -287,26 +308,42 @@ private slots:
     // factors, its set values and code show "####" and its tie's note shows;
     // OK then sets the desired values typed, fitted, and computes. Left
     // broken, OK keeps the window, naming the boxes and the rule.
+    // Rows: the variant, the boxes typed in order, whether the ties hold at
+    // the end, and when not the rule OK names and the notes shown (X2's of
+    // the variant, X3's of the variant).
     void zonesDansToutOrdre_data() {
         QTest::addColumn<bool>("type1");
         QTest::addColumn<QStringList>("saisies");
         QTest::addColumn<bool>("tenu");
+        QTest::addColumn<QString>("regle");
+        QTest::addColumn<QString>("notes");
         QTest::newRow("PD3A6062, a fifth, bottom up")
-            << true << QStringList{"txtX1_bt=1,6", "txtX2_bt=3", "txtX3_bt=5"} << true;
+            << true << QStringList{"txtX1_bt=1,6", "txtX2_bt=3", "txtX3_bt=5"} << true << "" << "00";
         QTest::newRow("PD3A6062, a fifth, top down")
-            << true << QStringList{"txtX3_bt=5", "txtX2_bt=3", "txtX1_bt=1,6"} << true;
+            << true << QStringList{"txtX3_bt=5", "txtX2_bt=3", "txtX1_bt=1,6"} << true << "" << "00";
         QTest::newRow("PD3A6062, five times, bottom up")
-            << true << QStringList{"txtX1_bt=40", "txtX2_bt=75", "txtX3_bt=125"} << true;
-        QTest::newRow("PD3A6562, a fifth, X3 then X2") << false << QStringList{"txtX3_bt=5", "txtX2_bt=3"} << true;
+            << true << QStringList{"txtX1_bt=40", "txtX2_bt=75", "txtX3_bt=125"} << true << "" << "00";
+        QTest::newRow("PD3A6562, a fifth, X3, X2 then X1")
+            << false << QStringList{"txtX3_bt=5", "txtX2_bt=3", "txtX1_bt=1,6"} << true << "" << "00";
         QTest::newRow("PD3A6562, five times, X2 then X3") << false << QStringList{"txtX2_bt=75", "txtX3_bt=125"}
-                                                         << true;
-        QTest::newRow("PD3A6062, X2 left beyond 5 X1") << true << QStringList{"txtX1_bt=1,6"} << false;
-        QTest::newRow("PD3A6562, X3 left beyond 2,5 X2") << false << QStringList{"txtX2_bt=3"} << false;
+                                                         << true << "" << "00";
+        QTest::newRow("PD3A6062, X2 left beyond 5 X1")
+            << true << QStringList{"txtX1_bt=1,6"} << false << "6062: the set X1 ≤ X2" << "11";
+        QTest::newRow("PD3A6562, X3 left beyond 2,5 X2")
+            << false << QStringList{"txtX2_bt=9"} << false << "6562: the set X2 ≤ X3" << "01";
+        // The second zone set on its own table under the first (4.24 under
+        // 7.98): told as PD3A6062 tells it.
+        QTest::newRow("PD3A6562, X2 left under X1")
+            << false << QStringList{"txtX2_bt=4,22", "txtX3_bt=5"} << false << "6562: the set X2 ≥ the set X1" << "10";
+        QTest::newRow("PD3A6062, X2 left under X1")
+            << true << QStringList{"txtX2_bt=4,22", "txtX3_bt=20"} << false << "6062: the set X1 ≤ X2" << "10";
     }
     void zonesDansToutOrdre() {
         QFETCH(bool, type1);
         QFETCH(QStringList, saisies);
         QFETCH(bool, tenu);
+        QFETCH(QString, regle);
+        QFETCH(QString, notes);
         R.PD3A_type1 = type1;
         frmPD3A* w = chargeSilencieux();
         QStringList messages, regles;
@@ -320,7 +357,8 @@ private slots:
                 ScriptModal::vide();
                 if (!m.isEmpty()) messages << m;
                 regles << texte(d, "txtX2reg_BT") + " " + texte(d, "txtk2") + " " + texte(d, "txtX3reg_BT") + " " +
-                              texte(d, "txtk3") + " " + QString::number(!controle(d, "noteX2")->isHidden()) +
+                              texte(d, "txtk3") + " " +
+                              QString::number(!controle(d, type1 ? "noteX2" : "noteX2b")->isHidden()) +
                               QString::number(!controle(d, type1 ? "noteX3a" : "noteX3b")->isHidden());
             }
             reglage_test::litMessage(&refus);
@@ -335,9 +373,8 @@ private slots:
         QVERIFY2(regles.join(' ').contains("####"), qPrintable(regles.join(" | ")));
         QCOMPARE(visible, !tenu);
         if (!tenu) {
-            QVERIFY2(refus.contains(" do not agree: PD3A" + QString(type1 ? "6062: the set X1 ≤ X2" : "6562: the set X2 ≤ X3")),
-                     qPrintable(refus));
-            QVERIFY2(regles.last().endsWith(type1 ? "11" : "01"), qPrintable(regles.last()));
+            QVERIFY2(refus.contains(" do not agree: PD3A" + regle), qPrintable(refus));
+            QVERIFY2(regles.last().endsWith(notes), qPrintable(regles.last()));
             return;
         }
         QCOMPARE(refus, QString());

@@ -70,8 +70,10 @@ private slots:
         QCOMPARE(texte(w, "txtC"), QString("1"));
         QCOMPARE(texte(w, "txtX"), QString("8"));
         QCOMPARE(texte(w, "txtX1_HT"), QString("16,00"));
+        // K2 = 30 / 16 on its hundredths: X2 = 1.88 × 8.
         QCOMPARE(texte(w, "txtK2"), QString("1,88"));
-        QCOMPARE(texte(w, "txtX2_HT"), QString("30,00"));
+        QCOMPARE(texte(w, "txtX2_bt"), QString("15,04"));
+        QCOMPARE(texte(w, "txtX2_HT"), QString("30,08"));
         QCOMPARE(texte(w, "txtko"), QString("0,70"));
         QCOMPARE(texte(w, "txtteta"), QString("75"));
         QVERIFY(controle<QRadioButton>(w, "chkdelta(6)")->isChecked());
@@ -100,9 +102,10 @@ private slots:
         for (int n = 22; n <= 25; ++n) QVERIFY(!diag.diagDiscordance[size_t(n - 1)]);
     }
 
-    // A new first zone derives K2, K3 and R1 / X1 again from the desired
-    // reaches, at once: the labels, the settings the report prints and the
-    // window opened again agree (X2 = K2 X1, X3 = K3 X1).
+    // A new first zone derives K2, K3 and R1 / X1 again, at once, the
+    // factors on their steps nearest the zones as set: the labels, the
+    // settings the report prints and the window opened again agree (X2 =
+    // K2 X1, X3 = K3 X1).
     void premiereZoneRederivee_data() {
         QTest::addColumn<bool>("proposition");
         QTest::addColumn<QString>("x1");
@@ -133,11 +136,11 @@ private slots:
         QCOMPARE(reglages.PDS_X1_bt, x);
         QCOMPARE(k2, formateNombre(x2 / (ri * x), "0.00"));
         QCOMPARE(k3, formateNombre(x3 / (ri * x), "0.00"));
-        QCOMPARE(x3bt, formateNombre(x3 / ri, "##0.00"));
+        QCOMPARE(x3bt, formateNombre(QLocale().toDouble(k3) * x, "##0.00"));
         QCOMPARE(rxo, formateNombre(rd / x, "#0.00"));
-        QVERIFY(std::fabs(reglages.PD3A_K2 * reglages.PDS_X1_bt - reglages.PDS_X2_bt) < 1e-9);
-        QVERIFY(std::fabs(reglages.PD3A_K3 * reglages.PDS_X1_bt - reglages.PDS_x3_bt) < 1e-9);
-        QVERIFY(std::fabs(reglages.PD3A_K3 - x3 / (ri * x)) < 1e-9);
+        QVERIFY(std::fabs(reglages.PD3A_K2 * reglages.PDS_X1_bt - reglages.PDS_X2_bt) <= 0.005 + 1e-12);
+        QVERIFY(std::fabs(reglages.PD3A_K3 * reglages.PDS_X1_bt - reglages.PDS_x3_bt) <= 0.005 + 1e-12);
+        QVERIFY(std::fabs(reglages.PD3A_K3 - QLocale().toDouble(k3)) < 1e-12);
         QVERIFY(std::fabs(reglages.SA511_ro - rd / x) < 1e-9);
     }
 
@@ -238,9 +241,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("reparation");
+        // Beyond the potentiometers' ends by more than half a step.
         QTest::newRow("K2 above 5, OK")
-            << QStringList{"txtX2_bt=40,01"} << "Command1"
-            << "Second zone reactance (X2) = 40,01 and First zone reactance (X1) = 8,00 do not agree: X1 ≤ X2 ≤ 5 × X1 "
+            << QStringList{"txtX2_bt=40,05"} << "Command1"
+            << "Second zone reactance (X2) = 40,05 and First zone reactance (X1) = 8,00 do not agree: X1 ≤ X2 ≤ 5 × X1 "
                "(K2 = X2 / X1 from 1 to 5). Bring X2 between X1 and 5 × X1, or change X1."
             << "txtX2_bt" << "txtX1_bt=8,01";
         // Closing the window is no way round the check.
@@ -250,10 +254,10 @@ private slots:
                "(K2 = X2 / X1 from 1 to 5). Bring X2 between X1 and 5 × X1, or change X1."
             << "txtX2_bt" << "txtX2_bt=8";
         QTest::newRow("K3 below 1, a tab")
-            << QStringList{"txtX3_bt=7,99"} << "TitreOnglet(3)"
-            << "Third zone reactance (X3) = 7,99 and First zone reactance (X1) = 8,00 do not agree: X1 ≤ X3 ≤ 10 × X1 "
+            << QStringList{"txtX3_bt=7,95"} << "TitreOnglet(3)"
+            << "Third zone reactance (X3) = 7,95 and First zone reactance (X1) = 8,00 do not agree: X1 ≤ X3 ≤ 10 × X1 "
                "(K3 = X3 / X1 from 1 to 10). Bring X3 between X1 and 10 × X1, or change X1."
-            << "txtX3_bt" << "txtX1_bt=7,99";
+            << "txtX3_bt" << "txtX1_bt=7,95";
         QTest::newRow("Rd above 4 X4, OK on another page")
             << QStringList{"txtX4_bt=10", "TitreOnglet(1)", "txtRd_bt=40,01"} << "Command1"
             << "Backward zone reactance (X4) = 10,00 and Fault resistance (Rd) = 40,01 do not agree: X4 ≥ Rd / 4. "
@@ -333,6 +337,23 @@ private slots:
         QTest::newRow("TA 1000") << "TitreOnglet(3)" << "txtt1" << "1000" << "from 0 to 999"
                                  << QStringList{"txtt1", "txtTA"};
         QTest::newRow("TA 0") << "TitreOnglet(3)" << "txtt1" << "0" << "" << QStringList{"txtt1=0", "txtTA=000"};
+        // An emptied timer is no setting (0 typed is one, an instant step).
+        QTest::newRow("TA emptied") << "TitreOnglet(3)" << "txtt1" << ""
+                                    << "is not a setting of the relay.\nAccepted values: from 0 to 999"
+                                    << QStringList{"txtt1", "txtTA"};
+        QTest::newRow("TC emptied") << "TitreOnglet(3)" << "txtt2n" << ""
+                                    << "is not a setting of the relay.\nAccepted values: from 0 to 999"
+                                    << QStringList{"txtt2n", "txtTC"};
+        QTest::newRow("TD emptied") << "TitreOnglet(3)" << "txtt3" << ""
+                                    << "is not a setting of the relay.\nAccepted values: from 0 to 9990"
+                                    << QStringList{"txtt3", "txtTD"};
+        // Its step of 10 ms would set 9 to 0: refused, saying so.
+        QTest::newRow("TD 9") << "TitreOnglet(3)" << "txtt3" << "9"
+                              << "is below the relay's first step, 10 ms: it would be set to 0 ms.\n"
+                                 "Accepted values: 0, or from 10 to 9990."
+                              << QStringList{"txtt3", "txtTD"};
+        QTest::newRow("TD 10") << "TitreOnglet(3)" << "txtt3" << "10" << ""
+                               << QStringList{"txtt3=10", "txtTD=001"};
         QTest::newRow("TD 9995") << "TitreOnglet(3)" << "txtt3" << "9995" << "from 0 to 9990"
                                  << QStringList{"txtt3", "txtTD"};
         // The wheel TD counts tens of milliseconds; between two of its
@@ -376,7 +397,9 @@ private slots:
             QCOMPARE(message, QString());
         } else {
             const QString lu = saisie.isEmpty() ? QStringLiteral("an empty box, read as 0,") : "\"" + saisie + "\"";
-            QVERIFY2(message.contains(lu + " is out of range.\nAccepted values: " + plage), qPrintable(message));
+            // A range alone: the value is beyond it.
+            const QString raison = plage.startsWith("from") ? "is out of range.\nAccepted values: " + plage : plage;
+            QVERIFY2(message.contains(lu + " " + raison), qPrintable(message));
         }
         QCOMPARE(core.numeroErreur, int16_t(0));
     }

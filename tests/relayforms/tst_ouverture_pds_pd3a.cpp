@@ -14,7 +14,9 @@
 #include "reseau_test.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -106,6 +108,54 @@ private slots:
             QVERIFY2(refus.isEmpty(), qPrintable((proposition ? "Return: " : "modify: ") + refus.join('\n')));
             QCOMPARE(core.numeroErreur, int16_t(0));
         }
+    }
+
+    // A setting never made, opened in the modify mode: the window opens on
+    // the proposal (no box empty or at 0), each box takes what it shows,
+    // and OK computes the setting it shows without a message.
+    void jamaisRegle_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("type1");
+        QTest::newRow("PDS") << 4 << false;
+        QTest::newRow("PD3A6562") << 3 << false;
+        QTest::newRow("PD3A6062") << 3 << true;
+    }
+    void jamaisRegle() {
+        QFETCH(int, code);
+        QFETCH(bool, type1);
+        nettoyageTest();
+        reseauMaille225(code);
+        reglages.PD3A_type1 = type1;
+        core.modeReglerTout = false;
+        QStringList refus, vides, messages;
+        ScriptModal::ajoute([&](QDialog* d) {
+            for (QLineEdit* b : d->findChildren<QLineEdit*>()) {
+                const QString t = b->text().trimmed();
+                // The timers are never proposed: 0 is theirs.
+                static const QRegularExpression tempo("^txtt\\d", QRegularExpression::CaseInsensitiveOption);
+                const bool temporisation = tempo.match(b->objectName()).hasMatch();
+                if (!b->objectName().isEmpty() && (t.isEmpty() || (t == "0" && !temporisation)))
+                    vides << b->objectName();
+            }
+            refus = retapeLesBoites(d);
+            for (int i = 0; i < 3; ++i)
+                ScriptModal::ajoute([&](QDialog* q) {
+                    if (q->objectName() == "frmMessage") messages << core.texteMessage;
+                    q->hide();
+                });
+            reglage_test::clique(d, "Command1");
+            ScriptModal::vide();
+        });
+        montreFenetreReglage(code);
+        ScriptModal::vide();
+        QVERIFY2(vides.isEmpty(), qPrintable(vides.join(' ')));
+        QVERIFY2(refus.isEmpty(), qPrintable(refus.join('\n')));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        // The first zone the proposal gives: 16 Ω P.
+        const double x1 = code == 4 ? reglages.PDS_X1_HT : reglages.PD3A_X1_HT;
+        QVERIFY2(std::fabs(x1 - 16) < 0.01, qPrintable(QString::number(x1)));
+        QCOMPARE(reglages.PD3A_type1, type1);
     }
 
     // A fault resistance set to its hundredths with X4 raised to Rd / 4, as

@@ -1,9 +1,10 @@
 // Every printed setting of the PDS and PD3A reports read beside the control
 // of the settings window that shows it, as the window stood at OK: in the
 // "Return" mode (proposed, and with typed values kept) and in the modify
-// mode. A device code or wheel prints as the window shows it; a value
-// prints as the window shows it to the paper's hundredths, and a primary
-// value is its secondary value as shown times the impedance ratio.
+// mode. A device code, wheel or value prints as the window shows it, with
+// its decimals; a primary value is its secondary value as shown times the
+// impedance ratio, and a reach set as a factor of the first zone is that
+// factor as printed times the first zone as printed.
 #include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/etat_impression.h"
@@ -112,11 +113,6 @@ public:
 
 double nombre(const QString& t) { return QLocale().toDouble(t); }
 
-int decimales(const QString& t) {
-    const int virgule = t.indexOf(QLocale().decimalPoint());
-    return virgule < 0 ? 0 : int(t.size() - virgule - 1);
-}
-
 // The numbers of a printed line after its anchor.
 QStringList nombresApres(const QString& page, const QString& ancre) {
     for (const QString& ligne : page.split('\n')) {
@@ -156,7 +152,7 @@ private slots:
         // Reaches whose secondary values and factors fall between the
         // hundredths; the third-step timer of 1000 ms; a first zone whose
         // setting X has three decimals (10,07 / 5); wheels of one digit.
-        const QStringList pds{"txtX1_bt=10,07", "TitreOnglet(3)", "txtt1=20", "txtt3=1000", "txtt2r=5"};
+        const QStringList pds{"txtX1_bt=10,07", "txtX3_bt=27", "TitreOnglet(3)", "txtt1=20", "txtt3=1000", "txtt2r=5"};
         const QStringList pd3a{"TitreOnglet(2)", "TxtT1=5", "txtT2=50", "txtT4=1200"};
         QTest::newRow("PDS, Return, proposed") << 4 << true << QStringList();
         QTest::newRow("PDS, Return, typed and kept") << 4 << true << pds;
@@ -238,14 +234,9 @@ private slots:
                 continue;
             }
             for (int i = 0; i < r.controles.size(); ++i) {
-                const bool codeExact = r.controles[i].startsWith('#');
-                const QString nom = codeExact ? r.controles[i].mid(1) : r.controles[i];
+                const QString nom = r.controles[i].startsWith('#') ? r.controles[i].mid(1) : r.controles[i];
                 const QString vu = releve.textes[nom], imprime = imprimes[i];
-                // The paper's values show their hundredths when they have any.
-                const int d = std::min(decimales(vu), 2);
-                const bool memes = codeExact ? vu == imprime
-                                             : std::fabs(nombre(vu) - nombre(imprime)) < 0.5 * std::pow(10.0, -d) + 1e-9;
-                if (!memes) ecarts << QStringLiteral("%1 %2: window \"%3\", paper \"%4\"").arg(r.ancre, nom, vu, imprime);
+                if (vu != imprime) ecarts << QStringLiteral("%1 %2: window \"%3\", paper \"%4\"").arg(r.ancre, nom, vu, imprime);
             }
             if (r.ohms) {
                 const double s = nombre(imprimes[imprimes.size() - 2]), p = nombre(imprimes.last());
@@ -253,6 +244,18 @@ private slots:
                     ecarts << QStringLiteral("%1: %2 × %3 printed %4").arg(r.ancre, imprimes[imprimes.size() - 2])
                                   .arg(ri)
                                   .arg(imprimes.last());
+            }
+        }
+        // PDS: X2 and X3 are the factors as printed times X1 as printed.
+        if (code == 4) {
+            const QStringList x1 = nombresApres(page, "(X) =");
+            for (const char* ancre : {"(K2) =", "(K3) ="}) {
+                const QStringList k = nombresApres(page, ancre);
+                if (x1.size() < 2 || k.size() < 2) continue;
+                const double produit = nombre(k[0]) * nombre(x1[1]);
+                if (std::fabs(produit - nombre(k[1])) > 0.005 + 1e-9)
+                    ecarts << QStringLiteral("%1 %2 × X1 %3 = %4, printed %5")
+                                  .arg(ancre, k[0], x1[1]).arg(produit).arg(k[1]);
             }
         }
         // The signalling scheme as the window shows it.
