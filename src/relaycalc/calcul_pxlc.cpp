@@ -234,7 +234,9 @@ void calculeZones(Membres& m, bool proposition) {
         R.PD3A_X4_bt = divise(l, ri);
     }
 
-    regleX4(R.PD3A_X4_bt);
+    // The desired X5 stays as typed or proposed: the step derives it in the
+    // proposal only.
+    regleX4(R.PD3A_X4_bt, false);
 
     if (proposition) {
         R.PXLC_X5_bT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
@@ -288,7 +290,7 @@ void regleX2(double x2) {
               R.PD3A_X2Reg_HT);
 }
 
-void regleX4(double x4) {
+void regleX4(double x4, bool x5Suit) {
     const double ri = reseau.rapportImpedance;
     if (x4 == 0) x4 = 0.01;
     const double ht = verifie(ri * x4);
@@ -306,6 +308,7 @@ void regleX4(double x4) {
     // X5 is set as k5 times the set X4, and desired as k5 times the desired X4.
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * reg);
     R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
+    if (!x5Suit) return;
     R.PXLC_X5_bT = x5;
     R.PXLC_X5_HT = x5HT;
 }

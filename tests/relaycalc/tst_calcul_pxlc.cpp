@@ -162,7 +162,7 @@ private slots:
         PROCHE(*reglesHT[zone], 2 * auCentieme(regle));
         if (gammes[zone]) QCOMPARE(int(*gammes[zone]), a);
 
-        void (*boites[])(double) = {nullptr, pxlc::regleX1, pxlc::regleX2, nullptr, pxlc::regleX4};
+        void (*boites[])(double) = {nullptr, pxlc::regleX1, pxlc::regleX2, nullptr, [](double x) { pxlc::regleX4(x); }};
         boites[zone](desire);
         QCOMPARE(int(*roues[zone]), nBoite);
         PROCHE(*regles[zone], regleBoite);

@@ -18,6 +18,7 @@
 #include "plot/surface.h"
 #include "printing/colonnes.h"
 #include "relayforms/fenetres_reglage.h"
+#include "persistence/valeurs_modeles.h"
 #include "relayforms/frmPXLC.h"
 #include "relaycalc/reglages.h"
 #include "reglage_test.h"
@@ -739,6 +740,19 @@ private slots:
         QFETCH(bool, propose);
         QFETCH(bool, proposition);
         reglage_test::ouvreDansLesPlages<frmPXLC>(5, propose, proposition);
+    }
+
+    // A proposed setting opened to modify and confirmed with nothing typed
+    // keeps every value it saves.
+    void rouvertSansChangement() {
+        chargeSilencieux();
+        const QVariantList avant = valeursPXLC();
+        ScriptModal::ajoute([](QDialog* d) { clique(d, "Command1"); });
+        montreFenetreReglage(5);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        const QVariantList apres = valeursPXLC();
+        QCOMPARE(apres.size(), avant.size());
+        for (int i = 0; i < avant.size(); ++i) QVERIFY2(apres[i] == avant[i], qPrintable(QString::number(i)));
     }
 
     // A setting never made, opened to modify, is the proposal's: its OK
