@@ -315,7 +315,7 @@ void regleX4(double x4, bool x5Suit) {
 
 double x5Desire(double x4, double k5) { return pasEntiers(verifie(x4 * k5), 0.1) / 10; }
 
-void regleK5(double k5) {
+void regleK5(double k5, bool x5Suit) {
     int16_t position = 0;
     const double k = coupeK5(k5, position);
     const double x5 = x5Desire(R.PD3A_X4_bt, k);
@@ -323,8 +323,10 @@ void regleK5(double k5) {
     const double reg = R.PD3A_X4reg_BT * k;
     R.PXLC_pk5 = k;
     R.PXLC_k5 = position;
-    R.PXLC_X5_bT = x5;
-    R.PXLC_X5_HT = x5HT;
+    if (x5Suit) {
+        R.PXLC_X5_bT = x5;
+        R.PXLC_X5_HT = x5HT;
+    }
     R.PXLC_X5reg_BT = reg;
     R.PXLC_X5Reg_HT = primaireAffiche(reg);
 }

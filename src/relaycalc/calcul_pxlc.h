@@ -88,11 +88,11 @@ bool zonesEnOrdre();
 // when they raise.
 void regleX1(double x1);
 void regleX2(double x2);
-// X4 also derives X5: set as k5 × set X4, and, for the box (x5Suit),
-// desired as k5 × desired X4.
+// X4 also derives X5: set as k5 × set X4, and, when x5Suit (a value typed
+// in its box), desired as k5 × desired X4.
 void regleX4(double x4, bool x5Suit = true);
-// k5 is held to its list; the desired X5 follows the held k5.
-void regleK5(double k5);
+// k5 is held to its list; the desired X5 follows the held k5 (x5Suit).
+void regleK5(double k5, bool x5Suit = true);
 // ir and ko are held to what their wheels set.
 void regleIr(double ir);
 void regleKo(double ko);

@@ -169,7 +169,8 @@ void frmPXLC::construitZones(QWidget* page) {
     auto* g4 = cadre(QStringLiteral("Forward pick up reactance X4  "), page);
     g4->setObjectName("frmMRavale");
     txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
-        pxlc::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")));
+        // A box only passed through leaves the desired X5 as it is.
+        pxlc::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")), texteChange(txtX4_bt));
         pxlc::calculeBande(membres);
         ecritX4();
         ecritX5();
@@ -187,7 +188,7 @@ void frmPXLC::construitZones(QWidget* page) {
     auto* g5 = cadre(QStringLiteral("Backward pick up reactance X5 "), page);
     g5->setObjectName("frmMRamont");
     txtpk5 = creeBoite(g5, "txtpk5", "0.###", [this] {
-        pxlc::regleK5(litValeur(txtpk5));
+        pxlc::regleK5(litValeur(txtpk5), texteChange(txtpk5));
         formateTexte(txtpk5, R.PXLC_pk5);
         ecritX5();
     });

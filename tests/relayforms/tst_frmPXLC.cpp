@@ -743,11 +743,22 @@ private slots:
     }
 
     // A proposed setting opened to modify and confirmed with nothing typed
-    // keeps every value it saves.
+    // (its boxes only passed through) keeps every value it saves.
     void rouvertSansChangement() {
         chargeSilencieux();
         const QVariantList avant = valeursPXLC();
-        ScriptModal::ajoute([](QDialog* d) { clique(d, "Command1"); });
+        ScriptModal::ajoute([](QDialog* d) {
+            for (const char* nom : {"txtX1_bt", "txtX2_bt", "txtX4_bt", "txtpk5"}) {
+                auto* b = boite(d, nom);
+                saisit(b, b->text());
+            }
+            clique(d, "TitreOnglet(1)");
+            for (const char* nom : {"txtir", "txtko", "txtteta", "txtdelta"}) {
+                auto* b = boite(d, nom);
+                saisit(b, b->text());
+            }
+            clique(d, "Command1");
+        });
         montreFenetreReglage(5);
         QCOMPARE(core.numeroErreur, int16_t(0));
         const QVariantList apres = valeursPXLC();
