@@ -243,9 +243,12 @@ NombreCellule nombreCellule(double v) {
     NombreCellule c;
     c.negatif = v < 0;
     c.entier = std::trunc(std::fabs(v));
+    // The hundredths counted on the decimal the value stands for, halves up:
+    // 6.59 × 5.5 is 36.245, shown 36.25 (its double lies just under).
     const double fraction = std::fabs(v) - c.entier;
-    if (fraction >= 0.005) {
-        c.centiemes = int(std::floor(fraction * 100 + 0.5));
+    const int centiemes = int(pasProche(fraction, 0.01));
+    if (centiemes >= 1) {
+        c.centiemes = centiemes;
         if (c.centiemes >= 100) {
             c.entier += 1;
             c.centiemes = 0;

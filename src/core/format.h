@@ -40,8 +40,10 @@ double pasProchePair(T v, double pas, double depuis = 0) {
 
 // A number as the number cells of the reports write it: its whole part and,
 // when its fraction is 0.005 or more, its hundredths (the fraction rounded
-// to the hundredth, halves up; a fraction that rounds to a whole adds one to
-// the whole part and writes ".00"); `centiemes` is -1 when none are written.
+// to the hundredth, halves up, counted on the decimal the value stands for:
+// 36.245 is 36.25 though its double lies just under; a fraction that rounds
+// to a whole adds one to the whole part and writes ".00"); `centiemes` is -1
+// when none are written.
 struct NombreCellule {
     bool negatif = false;
     double entier = 0;

@@ -110,26 +110,58 @@ double guideSecondaire(double xPrim) { return divise(xPrim, reseau.rapportImpeda
 void releveEcarts() {
     effaceEcarts();
     const double i = in();
+    // The desired values are those of the window's boxes: the guide's and
+    // the load area's in the proposal, the user's when typed.
     // N from 99 to 0: 20 a / ((N + 1) In) with a from 1 to 100, and
     // 500 / ((N4 + 1) In).
     const PlageAppareil zones = plageOhmsSecondaires(divise(0.2, i), divise(2000, i), true);
-    const EtatReseau& n = reseau;
-    ecartPlage(QStringLiteral("First zone reactance X1"), guideSecondaire(n.xPrim1), R.PD3A_X1reg_BT, zones);
-    ecartPlage(QStringLiteral("Second zone reactance X2"), guideSecondaire(n.xPrim2), R.PD3A_X2reg_BT, zones);
-    // The pick-up the load area leaves, as the proposal put it in its box.
+    ecartPlage(QStringLiteral("First zone reactance X1"), R.PD3A_X1_bt, R.PD3A_X1reg_BT, zones);
+    ecartPlage(QStringLiteral("Second zone reactance X2"), R.PD3A_X2_bt, R.PD3A_X2reg_BT, zones);
     ecartPlage(QStringLiteral("Forward pick up reactance X4"), R.PD3A_X4_bt, R.PD3A_X4reg_BT,
                plageOhmsSecondaires(divise(5, i), divise(500, i), true));
     ecartDeuxiemeZone(QStringLiteral("Second zone reactance X2"), R.PD3A_X2Reg_HT,
                       QStringLiteral("raise X2 past the line's reactance"));
     // The accessory is fitted to 5 A relays only.
     if (!R.PXLC_psel || reseau.courantSecondaire != 5) return;
-    ecartPlage(QStringLiteral("PSEL 3002 forward reach X1"), guideSecondaire(n.xPrim3), R.PXLC_pselxavalregbt,
+    ecartPlage(QStringLiteral("PSEL 3002 forward reach X1"), R.PXLC_pselxavaldesbt, R.PXLC_pselxavalregbt,
                plageOhmsSecondaires(0.4, 51.2, false));
-    ecartPlage(QStringLiteral("PSEL 3002 backward reach X2"), guideSecondaire(n.xPrim3 - n.xLigne),
-               R.PXLC_pselxamontregbt, plageOhmsSecondaires(1, 16, false));
-    // The resistance the load area leaves, as the proposal put it.
-    ecartPlage(QStringLiteral("PSEL 3002 resistance R"), R.PXLC_pselrdesbt, R.PXLC_pselrregbt,
-               plageOhmsSecondaires(2, 32, false));
+    ecartPlage(QStringLiteral("PSEL 3002 backward reach X2"), R.PXLC_pselxamontdesbt, R.PXLC_pselxamontregbt,
+               plageOhmsSecondaires(1, 16, false));
+    // The resistance is set strictly above the desired one: the rule asks
+    // for more than the wheel's last step from 32 Ω on, and for less than its
+    // first below 0 Ω.
+    const PlageAppareil p = plageOhmsSecondaires(2, 32, false);
+    const double r = R.PXLC_pselrdesbt, regle = R.PXLC_pselrregbt;
+    const bool dessus = r >= p.haut, dessous = r < 0;
+    if (dessus || dessous)
+        ecart({QStringLiteral("PSEL 3002 resistance R"), r, regle, p.unite,
+               (dessus ? QStringLiteral("the largest step of the relay, ") : QStringLiteral("the smallest step of the relay, ")) +
+                   formateNombre(dessus ? p.haut : p.bas, QStringLiteral("##0.00")) + QLatin1Char(' ') + p.unite,
+               dessus ? p.remedeHaut
+                      : QStringLiteral("the load area leaves it no room on this line: check the network data or set "
+                                       "it by hand")});
+}
+
+bool jamaisFait() {
+    return !(R.PD3A_X1_bt > 0 && R.PD3A_X2_bt > 0 && R.PD3A_X4_bt > 0 && R.PXLC_pk5 > 0) || R.PXLC_pseltetades == 0;
+}
+
+void tiensDansPlages() {
+    const double i = in();
+    R.PD3A_X1_bt = borne(R.PD3A_X1_bt, divise(0.2, i), divise(2000, i));
+    R.PD3A_X2_bt = borne(R.PD3A_X2_bt, divise(0.2, i), divise(2000, i));
+    R.PD3A_X4_bt = borne(R.PD3A_X4_bt, divise(5, i), divise(500, i));
+    R.PXLC_pk5 = coupeK5(R.PXLC_pk5, R.PXLC_k5);
+    R.PXLC_ir = borne(R.PXLC_ir, 0, 15 * 0.2 * i);
+    R.PD3A_ko_reg = borne(R.PD3A_ko_reg, 0, 1.5);
+    R.PD3A_teta = float(borne(R.PD3A_teta, 45, 86));
+    R.PXLC_TETA_regle = int16_t(borne(R.PXLC_TETA_regle, 45, 86));
+    R.PDS_delta = coupeDelta(R.PDS_delta);
+    R.PXLC_pselxavaldesbt = borne(R.PXLC_pselxavaldesbt, 0.4, 51.2);
+    R.PXLC_pselxamontdesbt = borne(R.PXLC_pselxamontdesbt, 1, 16);
+    R.PXLC_pselrdesbt = borne(R.PXLC_pselrdesbt, 2, 32);
+    R.PXLC_pseltetades = float(borne(R.PXLC_pseltetades, 46, 76));
+    R.PXLC_pseltempodes = int16_t(borne(R.PXLC_pseltempodes, 0, 1980));
 }
 
 void proposeDepart() {
@@ -202,7 +234,9 @@ void calculeZones(Membres& m, bool proposition) {
         R.PD3A_X4_bt = divise(l, ri);
     }
 
-    regleX4(R.PD3A_X4_bt);
+    // The desired X5 stays as typed or proposed: the step derives it in the
+    // proposal only.
+    regleX4(R.PD3A_X4_bt, false);
 
     if (proposition) {
         R.PXLC_X5_bT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
@@ -244,6 +278,8 @@ void regleZone(double x, bool sous, double& bt, double& ht, int16_t& a, int16_t&
 }
 }  // namespace
 
+bool zonesEnOrdre() { return R.PD3A_X1reg_BT <= R.PD3A_X2reg_BT; }
+
 void regleX1(double x1) {
     regleZone(x1, true, R.PD3A_X1_bt, R.PD3A_X1_HT, R.PXLC_a1, R.PXLC_PA1, R.PXLC_N1, R.PD3A_X1reg_BT,
               R.PD3A_X1Reg_HT);
@@ -254,7 +290,7 @@ void regleX2(double x2) {
               R.PD3A_X2Reg_HT);
 }
 
-void regleX4(double x4) {
+void regleX4(double x4, bool x5Suit) {
     const double ri = reseau.rapportImpedance;
     if (x4 == 0) x4 = 0.01;
     const double ht = verifie(ri * x4);
@@ -272,13 +308,14 @@ void regleX4(double x4) {
     // X5 is set as k5 times the set X4, and desired as k5 times the desired X4.
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * reg);
     R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
+    if (!x5Suit) return;
     R.PXLC_X5_bT = x5;
     R.PXLC_X5_HT = x5HT;
 }
 
 double x5Desire(double x4, double k5) { return pasEntiers(verifie(x4 * k5), 0.1) / 10; }
 
-void regleK5(double k5) {
+void regleK5(double k5, bool x5Suit) {
     int16_t position = 0;
     const double k = coupeK5(k5, position);
     const double x5 = x5Desire(R.PD3A_X4_bt, k);
@@ -286,8 +323,10 @@ void regleK5(double k5) {
     const double reg = R.PD3A_X4reg_BT * k;
     R.PXLC_pk5 = k;
     R.PXLC_k5 = position;
-    R.PXLC_X5_bT = x5;
-    R.PXLC_X5_HT = x5HT;
+    if (x5Suit) {
+        R.PXLC_X5_bT = x5;
+        R.PXLC_X5_HT = x5HT;
+    }
     R.PXLC_X5reg_BT = reg;
     R.PXLC_X5Reg_HT = primaireAffiche(reg);
 }
@@ -315,16 +354,20 @@ void regleTeta(double teta) {
 
 void proposeAutresReglages() {
     const EtapeCalcul etape("the other settings");
-    const double i = in();
-    R.PXLC_ir = 0.2 * i;
-    R.PXLC_Pir = 1;
-    R.PXLC_ir_regle = 0.2 * i;
+    R.PXLC_ir = 0.2 * in();
     R.PD3A_teta = R.PXLC_teta;
-    // The wheel has 16 positions: a line earth factor of 1.55 or more sets
-    // its last one.
-    R.PXLC_Pko = int16_t(borne(pasProche(R.PD3A_ko_reg, 0.1), 0, 15));
-    R.PXLC_ko_regle = R.PXLC_Pko / 10.0;
-    roueTeta(R.PXLC_teta, R.PXLC_PTETA, R.PXLC_TETA_regle);
+}
+
+void calculeAutresReglages(bool proposition) {
+    if (proposition) proposeAutresReglages();
+    const EtapeCalcul etape("the other settings");
+    // The wheels follow the desired values in every mode, so that what is
+    // set, drawn and printed never rests on a box the user left untouched.
+    // The ko wheel has 16 positions: a line earth factor of 1.55 or more
+    // sets its last one.
+    regleIr(R.PXLC_ir);
+    regleKo(R.PD3A_ko_reg);
+    regleTeta(R.PD3A_teta);
 }
 
 double largeurBandeBT() { return verifie(R.PD3A_X4reg_BT * R.PDS_delta); }
@@ -452,15 +495,19 @@ int16_t positionQLDS6(bool acceleration) { return acceleration ? 4 : 2; }
 
 bool avertissementT1() { return (!R.SA511_Teleaction || R.PD3A_Acceleration) && R.PD3A_t1 != 0; }
 
-bool proposePSEL() {
-    const EtapeCalcul etape("the PSEL 3002 proposal");
-    const double ri = reseau.rapportImpedance;
-    const double phi = reseau.argLigne;
+void proposeDesirsPSEL() {
     R.PXLC_psel = R.PXLC_optionPsel;
     R.PXLC_pselxavaldesbt = guideSecondaire(reseau.xPrim3);
     R.PXLC_pselxamontdesbt = guideSecondaire(reseau.xPrim3 - reseau.xLigne);
     R.PXLC_pseltetades = R.PXLC_teta;
     rouesAvalPSEL();
+}
+
+bool proposePSEL() {
+    const EtapeCalcul etape("the PSEL 3002 proposal");
+    const double ri = reseau.rapportImpedance;
+    const double phi = reseau.argLigne;
+    proposeDesirsPSEL();
 
     bool compatible = true;
     switch (reseau.typeLiaison) {
@@ -525,14 +572,18 @@ void rouesAvalPSEL() {
     R.PXLC_pselxavalregbt = rc1 * 0.4 * rc2;
 }
 
+int16_t rouePSELResistance(double r) {
+    // The smallest even number of ohms strictly above r: wheel rc4 sets 2 to
+    // 32 Ω in steps of 2.
+    return int16_t(borne(pasEntiers(r, 2) + 1, 1, 16));
+}
+
 void quantifiePSEL() {
     const EtapeCalcul etape("the PSEL 3002 settings");
     const double ri = reseau.rapportImpedance;
     const double rdes = R.PXLC_pselrdesbt;
     const double rdesHT = verifie(rdes * ri);
-    // Wheel rc4 sets 2 to 32 Ω in steps of 2: the resistance the load area
-    // leaves is not passed.
-    const int16_t rc4 = int16_t(borne(pasEntiers(rdes, 2), 1, 16));
+    const int16_t rc4 = rouePSELResistance(rdes);
     const double rreg = 2.0 * rc4;
     const double rregHT = primaireAffiche(rreg);
 

@@ -58,6 +58,13 @@ double guideSecondaire(double xPrim);
 // when it is used), and a second zone short of the line's end.
 void releveEcarts();
 
+// A setting never made: no zone, pick-up or k5, or an accessory never
+// proposed (its desired angle is 46° at least once set).
+bool jamaisFait();
+// Every desired value held within what its box takes (the device's steps
+// nearest it): a setting never made on a link the proposal does not study.
+void tiensDansPlages();
+
 // Fill step, proposal mode: desired X1, X2, X3, ir, δ, the scheme (none,
 // acceleration on a long line), k5, ko and the line argument from the
 // network data.
@@ -73,15 +80,19 @@ void calculeCoefLimite(Membres& m);
 // wheels.
 void calculeZones(Membres& m, bool proposition);
 
+// The second zone set at least as far as the first.
+bool zonesEnOrdre();
+
 // Entry-box rules, also the zones step's: a desired 0 is taken as 0.01 and
 // the wheels hold the nearest reach they can set (0..99). Nothing is stored
 // when they raise.
 void regleX1(double x1);
 void regleX2(double x2);
-// X4 also derives X5: set as k5 × set X4, desired as k5 × desired X4.
-void regleX4(double x4);
-// k5 is held to its list; the desired X5 follows the held k5.
-void regleK5(double k5);
+// X4 also derives X5: set as k5 × set X4, and, when x5Suit (a value typed
+// in its box), desired as k5 × desired X4.
+void regleX4(double x4, bool x5Suit = true);
+// k5 is held to its list; the desired X5 follows the held k5 (x5Suit).
+void regleK5(double k5, bool x5Suit = true);
 // ir and ko are held to what their wheels set.
 void regleIr(double ir);
 void regleKo(double ko);
@@ -89,8 +100,11 @@ void regleKo(double ko);
 double x5Desire(double x4, double k5);
 void regleTeta(double teta);
 
-// "Other settings" step, proposal branch: ir, θ and ko wheels.
+// "Other settings" step: in the proposal, ir and θ from the network (ko
+// comes from the fill step); then, in every mode, the ir, ko and θ wheels
+// and set values from the desired values.
 void proposeAutresReglages();
+void calculeAutresReglages(bool proposition);
 // Out-of-step band width δ × set X4, secondary and primary, as the window
 // and the report show it.
 double largeurBandeBT();
@@ -118,12 +132,18 @@ int16_t positionQLDS6(bool acceleration);
 // The first-step timer is always null with acceleration or without scheme.
 bool avertissementT1();
 
+// PSEL 3002, proposal mode: the accessory used as its option says, the
+// desired reaches and angle from the line, and the forward wheels.
+void proposeDesirsPSEL();
 // PSEL 3002, proposal mode: desired reaches, angle and resistance. False when
 // the customer load lies inside the set forward reach ("incompatible data");
 // the proposal still goes on.
 bool proposePSEL();
 // Wheels rc1, rc2 and the set forward reach from the desired forward reach.
 void rouesAvalPSEL();
+// Wheel rc4 of the resistance: the set 2 × rc4 is the smallest even number
+// of ohms strictly above r, from 2 to 32.
+int16_t rouePSELResistance(double r);
 // Set resistance, backward reach, angle and timer with their wheels; nothing
 // is stored when it raises.
 void quantifiePSEL();

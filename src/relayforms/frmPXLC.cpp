@@ -53,6 +53,24 @@ const QString desire = QStringLiteral("Desired value");
 void choisitSiChange(QAbstractButton* b) {
     if (!b->isChecked()) choisitOption(b);
 }
+
+// An emptied box whose range holds 0 is refused: 0 is set only when typed.
+void refuseVide(QLineEdit* b, const QString& zero) {
+    if (b->text().trimmed().isEmpty())
+        refuseEntree(b, QStringLiteral("is not taken for 0: type the value, 0 %1.").arg(zero));
+}
+
+// A timer typed in its box: whole milliseconds, neither emptied nor so short
+// that its wheels would set an instant step (0 ms) where 0 was not typed.
+int16_t litTemporisation(QLineEdit* b, int pas) {
+    refuseVide(b, QStringLiteral("for an instant step"));
+    const int16_t t = litEntier(b);
+    if (t > 0 && t < pas)
+        refuseEntree(b, QStringLiteral("would be set to 0 ms, an instant step, by its %1 ms step: type 0 for it, "
+                                       "or %1 ms or more.")
+                            .arg(pas));
+    return t;
+}
 }  // namespace
 
 frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
@@ -137,12 +155,22 @@ void frmPXLC::construitZones(QWidget* page) {
     rangee(g2, {"a2 =", txta2, "thus             Pa2 = ", txtPA2});
     rangee(g2, {"N2 = ", txtN2, "2 coding wheels settable from 0 to 99"});
     rangee(g2, {regle, txtX2reg_BT, ohmS, txtX2Reg_HT, ohmP});
+    auto* noteX2 = creeNoteLien(g2, "lblLienX2");
+    rangee(g2, {noteX2});
     v->addWidget(g2);
+    // The zones in their order, checked when the user confirms.
+    declareLien({{txtX2_bt, txtX1_bt},
+                 [] { return pxlc::zonesEnOrdre(); },
+                 QStringLiteral("the set X1 ≤ the set X2"),
+                 QStringLiteral("raise X2 or lower X1"),
+                 {0},
+                 noteX2});
 
     auto* g4 = cadre(QStringLiteral("Forward pick up reactance X4  "), page);
     g4->setObjectName("frmMRavale");
     txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
-        pxlc::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")));
+        // A box only passed through leaves the desired X5 as it is.
+        pxlc::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")), texteChange(txtX4_bt));
         pxlc::calculeBande(membres);
         ecritX4();
         ecritX5();
@@ -160,7 +188,7 @@ void frmPXLC::construitZones(QWidget* page) {
     auto* g5 = cadre(QStringLiteral("Backward pick up reactance X5 "), page);
     g5->setObjectName("frmMRamont");
     txtpk5 = creeBoite(g5, "txtpk5", "0.###", [this] {
-        pxlc::regleK5(litValeur(txtpk5));
+        pxlc::regleK5(litValeur(txtpk5), texteChange(txtpk5));
         formateTexte(txtpk5, R.PXLC_pk5);
         ecritX5();
     });
@@ -184,6 +212,7 @@ void frmPXLC::construitAutres(QWidget* page) {
 
     auto* gir = cadre(QStringLiteral("Residual current threshold setting"), page);
     txtir = creeBoite(gir, "txtir", "##0.0", [this] {
+        refuseVide(txtir, QStringLiteral("included"));
         pxlc::regleIr(litValeur(txtir));
         formateTexte(txtir, R.PXLC_ir);
         ecrit(txtPir, R.PXLC_Pir, "#0");
@@ -198,6 +227,7 @@ void frmPXLC::construitAutres(QWidget* page) {
 
     auto* gko = cadre(QStringLiteral("Earth factor setting"), page);
     txtko = creeBoite(gko, "txtko", "0.000", [this] {
+        refuseVide(txtko, QStringLiteral("included"));
         pxlc::regleKo(litValeur(txtko));
         formateTexte(txtko, R.PD3A_ko_reg);
         ecrit(txtPko, R.PXLC_Pko, "#0");
@@ -226,7 +256,14 @@ void frmPXLC::construitAutres(QWidget* page) {
 
     auto* gdelta = cadre(QStringLiteral("Out of step setting"), page);
     txtdelta = creeBoite(gdelta, "txtdelta", "0.0", [this] {
-        R.PDS_delta = pxlc::coupeDelta(litValeur(txtdelta));
+        // 0 is no band, as the caption says; a smaller band than the first
+        // step is not taken for none.
+        double tape = 0;
+        const double delta = pxlc::coupeDelta(litValeur(txtdelta));
+        if (delta == 0 && nombreSaisi(txtdelta, tape) && tape > 0)
+            refuseEntree(txtdelta, QStringLiteral("would set no out of step band: the narrowest is δ = 0.1; type 0 "
+                                                  "for none."));
+        R.PDS_delta = delta;
         proposeReglages();
         pxlc::calculeBande(membres);
         formateTexte(txtdelta, R.PDS_delta);
@@ -298,7 +335,9 @@ void frmPXLC::construitTemporisations(QWidget* page) {
         auto* g = cadre(QString::fromUtf8(noms[n]), page);
         txttdés[size_t(n)] = creeBoite(g, QString::fromUtf8(boites[n]), "###0", [this, n] {
             // Held to the grid's limits, and shown as held.
-            const int16_t t = pxlc::regleTemporisation(n, litEntierBorne(txttdés[size_t(n)], 0, 9900));
+            // T2 steps by 10 ms below 990 ms, T3 and T4 by 100 ms.
+            const int pas[] = {0, 5, 10, 100, 100};
+            const int16_t t = pxlc::regleTemporisation(n, litTemporisation(txttdés[size_t(n)], pas[n]));
             formateTexte(txttdés[size_t(n)], t);
             ecritTemporisation(n);
             if (n == 1) afficheAvertissementT1();
@@ -350,10 +389,7 @@ void frmPXLC::construitPSEL(QWidget* page) {
     };
     auto* temps = cadre(QStringLiteral("Timer"), page);
     txtpseltempodés = creeBoite(temps, "txtpseltempodés", "###0",
-                                regle(R.PXLC_pseltempodes, [this] {
-                                    litNonNegatif(txtpseltempodés, QStringLiteral("a timer"));
-                                    return litEntier(txtpseltempodés);
-                                }));
+                                regle(R.PXLC_pseltempodes, [this] { return litTemporisation(txtpseltempodés, 20); }));
     nommeSaisie(txtpseltempodés, QStringLiteral("PSEL 3002 timer"));
     txtpseltemporeg = creeLibelle(temps, "txtpseltemporeg");
     pselrc6 = creeLibelle(temps, "pselrc6");
@@ -405,9 +441,6 @@ void frmPXLC::construitPSEL(QWidget* page) {
     auto* aval = cadre(QStringLiteral("Forward reach X1"), page);
     txtpselxavaldésbt = creeBoite(aval, "txtpselxavaldésbt", "##0.00", [this] {
         R.PXLC_pselxavaldesbt = litNonNegatif(txtpselxavaldésbt, QStringLiteral("a reach"));
-        // The wheels follow a reach typed outside the proposal too, so that
-        // the set reach drawn and printed is the one typed.
-        pxlc::rouesAvalPSEL();
         calculePSEL();
     });
     nommeSaisie(txtpselxavaldésbt, QStringLiteral("PSEL 3002 forward reach X1"));
@@ -492,7 +525,7 @@ void frmPXLC::ecritBande() {
 void frmPXLC::ecritAutres() {
     formateTexte(txtir, R.PXLC_ir);
     // The box shows the ko its wheel sets.
-    formateTexte(txtko, borne(pasProche(R.PD3A_ko_reg, 0.1), 0, 15) / 10);
+    formateTexte(txtko, R.PXLC_ko_regle);
     formateTexte(txtdelta, R.PDS_delta);
     formateTexte(txtteta, R.PD3A_teta);
     ecrit(txtPir, R.PXLC_Pir, "#0");
@@ -544,8 +577,30 @@ void frmPXLC::ecritPSEL() {
 // Chain
 
 void frmPXLC::afficheReglages() {
+    // A setting never made opens on the proposal in either mode, so that its
+    // boxes hold values they take and its OK computes a sound setting. On a
+    // plant-to-substation link, which the proposal does not study, it opens
+    // on the guide's zones and the line's values, the rest at the device's
+    // steps nearest them.
+    const bool nouveau = !core.modeReglerTout && pxlc::jamaisFait();
+    const bool etudiee = reseau.typeLiaison != 1 && reseau.typeLiaison != 2;
+    struct Proposition {
+        bool avant = core.modeReglerTout;
+        explicit Proposition(bool oui) { core.modeReglerTout = avant || oui; }
+        ~Proposition() { core.modeReglerTout = avant; }
+        Proposition(const Proposition&) = delete;
+        Proposition& operator=(const Proposition&) = delete;
+    } proposition(nouveau && etudiee);
     piegeErreur([&] {
-        if (core.modeReglerTout) pxlc::proposeDepart();
+        if (core.modeReglerTout) {
+            pxlc::proposeDepart();
+        } else if (nouveau) {
+            pxlc::proposeDepart();
+            pxlc::proposeAutresReglages();
+            pxlc::proposeDesirsPSEL();
+            pxlc::tiensDansPlages();
+            pxlc::rouesAvalPSEL();
+        }
         formateTexte(txtteta, R.PXLC_TETA_regle);
         chkTéléaction->setChecked(R.SA511_Teleaction);
         choisitSiChange(R.PD3A_Acceleration ? static_cast<QAbstractButton*>(chkAccélération) : chkVerrouillage);
@@ -575,7 +630,7 @@ void frmPXLC::calculeAutresReglages() {
         R.PXLC_pk5 = litNombre(txtpk5);
         R.PD3A_X1_bt = litNombre(txtX1_bt);
         R.PD3A_X2_bt = litNombre(txtX2_bt);
-        if (core.modeReglerTout) pxlc::proposeAutresReglages();
+        pxlc::calculeAutresReglages(core.modeReglerTout);
         pxlc::calculeBande(membres);
         ecritAutres();
         calculeCaracteristique();
@@ -632,7 +687,12 @@ void frmPXLC::litTemporisations() {
 }
 
 void frmPXLC::calculePSEL() {
-    if (core.modeReglerTout && !pxlc::proposePSEL()) avertitDonneesIncompatibles();
+    if (core.modeReglerTout) {
+        if (!pxlc::proposePSEL()) avertitDonneesIncompatibles();
+    } else {
+        // The forward wheels follow the desired reach in every mode.
+        pxlc::rouesAvalPSEL();
+    }
     pxlc::quantifiePSEL();
     ecritPSEL();
     // The accessory's gaps follow its set values.

@@ -10,10 +10,24 @@
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 
+#include <cmath>
+
 namespace {
 
 const std::initializer_list<TitreColonne> colonnes = {
     {103, "Switches"}, {134, "Secondary values"}, {163, "Primary values"}};
+
+// A row the window does not show, computed in primary ohms: the secondary is
+// the primary over the ratio, and the primary printed beside it is that
+// secondary as printed times the ratio (the computed primary where the
+// secondary cannot be computed).
+void imprimePrimaireCalcule(const QString& libelle, double primaire, const QString& suffixe) {
+    const double secondaire = valeurOuNonFinie([&] { return divise(primaire, reseau.rapportImpedance); });
+    const double imprime =
+        std::isfinite(secondaire) ? valeurOuNonFinie([&] { return primaireAffiche(secondaire); }) : primaire;
+    imprimeLibelle(0, libelle);
+    imprimeSecondairePrimaire(secondaire, imprime, suffixe);
+}
 
 void tableauPXLC() {
     Imprimante& p = imprimante();
@@ -24,11 +38,8 @@ void tableauPXLC() {
     imprimeEnteteReglages(QStringLiteral(" PXLC settings"), colonnes, entete::PXLC);
 
     avance();
-    imprimeLibelle(0, QStringLiteral("maximal detectable resistance against the close substation"));
-    imprimeValeur(123, valeurOuNonFinie([&] { return divise(r.PXLC_rMaxPoste_HT, n.rapportImpedance); }));
-    imprimeOhm(133, QStringLiteral("/l"));
-    imprimeValeur(153, r.PXLC_rMaxPoste_HT);
-    imprimeOhm(163, QStringLiteral("/l"), true);
+    imprimePrimaireCalcule(QStringLiteral("maximal detectable resistance against the close substation"),
+                           r.PXLC_rMaxPoste_HT, QStringLiteral("/l"));
     p.finLigne();
 
     avance();
@@ -104,7 +115,7 @@ void tableauPXLC() {
                    {"phase to earth backward reach", r.PXLC_porteeMonoAmont}};
     for (const auto& l : portees) {
         avance();
-        imprimePortee(QString::fromUtf8(l.libelle), l.valeur);
+        imprimePrimaireCalcule(QString::fromUtf8(l.libelle), l.valeur, QStringLiteral("/ph"));
     }
 
     avance();

@@ -37,6 +37,9 @@ const LignesMagasin& lignesMagasinPXLC() {
         l.push_back(ligneMagasin(r.PD3A_t2, &C::PXLC_t2));
         l.push_back(ligneMagasin(r.PD3A_t3, &C::PXLC_t3));
         l.push_back(ligneMagasin(r.PD3A_t4, &C::PXLC_t4));
+        // The desired line argument with the set one: the window's wheels
+        // follow the desired values.
+        l.push_back(ligneMagasin(r.PD3A_teta, &C::PD3A_teta));
         l.push_back(ligneMagasin(r.PXLC_TETA_regle, &C::PXLC_TETA_regle));
         l.push_back(ligneMagasin(r.PXLC_ir, &C::PXLC_ir));
         l.push_back(ligneMagasin(r.PDS_delta, &C::PDS_delta));

@@ -138,6 +138,7 @@ private slots:
         QTest::newRow("idéal 150") << "ideal" << defaut << 150.0 << QList<double>{-225, 225, 450, -450};
         QTest::newRow("idéal 500 plafonné") << "ideal" << defaut << 500.0 << QList<double>{-300, 300, 600, -600};
         QTest::newRow("idéal 200") << "ideal" << defaut << 200.0 << QList<double>{-300, 300, 600, -600};
+        QTest::newRow("idéal 250 plafonné") << "ideal" << defaut << 250.0 << QList<double>{-300, 300, 600, -600};
         QTest::newRow("idéal nul") << "ideal" << defaut << 0.0 << defaut;
         QTest::newRow("avant") << "avant" << defaut << 0.0 << QList<double>{-10, 10, 20, -20};
         QTest::newRow("arrière") << "arriere" << defaut << 0.0 << QList<double>{-40, 40, 80, -80};

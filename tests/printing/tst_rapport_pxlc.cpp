@@ -116,7 +116,8 @@ private slots:
         QVERIFY(contient(pages[0], "PXLC-PSEL"));
         const QString t = pages[1];
         QVERIFY2(contient(t, "PXLC settings\\s+Switches\\s+Secondary values\\s+Primary values"), qPrintable(t));
-        QVERIFY(contient(t, fr("maximal detectable resistance against the close substation\\s+12,85\\s+Ω/l\\s+28,28\\s+Ω/l")));
+        // The primary is the secondary printed times the ratio: 12,85 × 2.2.
+        QVERIFY(contient(t, fr("maximal detectable resistance against the close substation\\s+12,85\\s+Ω/l\\s+28,27\\s+Ω/l")));
         // Values below 1 carry their own leading zero, once.
         QVERIFY(contient(t, "Earth factor : ko\\s+\\(K\\) =\\s+8\\s+0,8\\s*\\n"));
         QVERIFY(contient(t, fr("Line argument :\\s*φ\\s+\\(\\s*φ\\s*\\) =\\s+4\\s+76\\s*°")));
@@ -130,7 +131,7 @@ private slots:
         QVERIFY(contient(t, fr("out of step bandwidth :\\s*ΔX\\s+ΔX =\\s+0,4\\s+11,76\\s+Ω/ph\\s+25,87\\s+Ω/ph")));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+N1 =\\s+33\\s+2,94\\s+Ω/ph\\s+6,47\\s+Ω/ph\\s*\\n\\s*a1 =\\s+5")));
         QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+82\\s+6,02\\s+Ω/ph\\s+13,25\\s+Ω/ph\\s*\\n\\s*a2 =\\s+25")));
-        QVERIFY(contient(t, fr("Phase to phase forward reach\\s+8,99\\s+Ω/ph\\s+19,77\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Phase to phase forward reach\\s+8,99\\s+Ω/ph\\s+19,78\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Three phase\\s+backward reach\\s+5,31\\s+Ω/ph\\s+11,68\\s+Ω/ph")));
         QVERIFY(contient(t, fr("phase to earth backward reach\\s+5,41\\s+Ω/ph\\s+11,90\\s+Ω/ph")));
         QVERIFY(contient(t, "Ratio R/X\\s+4,30"));
@@ -177,6 +178,29 @@ private slots:
         QVERIFY(contient(t, fr("Phase to phase forward reach\\s+####\\s+Ω/ph\\s+19,77\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Three phase\\s+backward reach\\s+####\\s+Ω/ph\\s+11,68\\s+Ω/ph")));
         QVERIFY(contient(t, fr("phase to earth backward reach\\s+####\\s+Ω/ph\\s+11,90\\s+Ω/ph")));
+    }
+
+    // The rows the window does not show are computed in primary ohms; the
+    // primary printed is the secondary as printed times the ratio.
+    void primaireDuSecondaireImprime_data() {
+        QTest::addColumn<QString>("libelle");
+        QTest::addColumn<double>("primaire");
+        QTest::addColumn<QString>("imprime");
+        QTest::newRow("reach, 36.27 at 5.5") << "Phase to phase forward reach" << 36.27 << "6,59\\s+Ω/ph\\s+36,25";
+        QTest::newRow("reach, 51.88 at 5.5") << "phase to earth backward reach" << 51.88 << "9,43\\s+Ω/ph\\s+51,87";
+        QTest::newRow("detectable resistance") << "maximal detectable resistance against the close substation"
+                                               << 36.27 << "6,59\\s+Ω/l\\s+36,25";
+    }
+    void primaireDuSecondaireImprime() {
+        QFETCH(QString, libelle);
+        QFETCH(double, primaire);
+        QFETCH(QString, imprime);
+        reseau.rapportImpedance = 5.5;
+        reglages.PXLC_porteeBiAval = reglages.PXLC_porteeMonoAmont = reglages.PXLC_rMaxPoste_HT = primaire;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, libelle + "\\s+" + imprime), qPrintable(t.mid(t.indexOf(libelle), 120)));
     }
 
     void pages_data() {

@@ -162,7 +162,7 @@ private slots:
         PROCHE(*reglesHT[zone], 2 * auCentieme(regle));
         if (gammes[zone]) QCOMPARE(int(*gammes[zone]), a);
 
-        void (*boites[])(double) = {nullptr, pxlc::regleX1, pxlc::regleX2, nullptr, pxlc::regleX4};
+        void (*boites[])(double) = {nullptr, pxlc::regleX1, pxlc::regleX2, nullptr, [](double x) { pxlc::regleX4(x); }};
         boites[zone](desire);
         QCOMPARE(int(*roues[zone]), nBoite);
         PROCHE(*regles[zone], regleBoite);
@@ -283,34 +283,57 @@ private slots:
         }
     }
 
-    void autresReglagesProposes_data() {
+    // The ir, ko and θ wheels follow the desired values in both modes: the
+    // proposal takes ir and θ from the line (ko from the fill step), a
+    // modified setting keeps its own; stale wheels are never left.
+    void autresReglages_data() {
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<double>("ir");
         QTest::addColumn<double>("ko");
+        QTest::addColumn<float>("tetaDesire");
         QTest::addColumn<int>("teta");
+        QTest::addColumn<int>("pir");
+        QTest::addColumn<double>("irRegle");
         QTest::addColumn<int>("pko");
         QTest::addColumn<int>("ptheta");
         QTest::addColumn<int>("tetaRegle");
-        QTest::newRow("usual line") << 0.7 << 74 << 7 << 5 << 72;
+        QTest::newRow("proposal, usual line") << true << 3.0 << 0.7 << 60.0f << 74 << 1 << 1.0 << 7 << 5 << 72;
         // The 16-position wheel holds a line earth factor of 1.55 or more.
-        QTest::newRow("ko 1.6 on the last position") << 1.6 << 46 << 15 << 16 << 45;
+        QTest::newRow("proposal, ko 1.6 on the last position") << true << 3.0 << 1.6 << 60.0f << 46 << 1 << 1.0 << 15
+                                                               << 16 << 45;
         // The wheel's last position, as its box sets it.
-        QTest::newRow("line argument below 45") << 0.7 << 44 << 7 << 16 << 45;
+        QTest::newRow("proposal, line argument below 45") << true << 3.0 << 0.7 << 60.0f << 44 << 1 << 1.0 << 7 << 16
+                                                          << 45;
+        QTest::newRow("modified") << false << 3.0 << 0.667 << 60.0f << 74 << 3 << 3.0 << 7 << 9 << 60;
+        QTest::newRow("modified, ir between two steps") << false << 2.4 << 1.2 << 85.0f << 74 << 2 << 2.0 << 12 << 1
+                                                        << 86;
     }
-    void autresReglagesProposes() {
+    void autresReglages() {
+        QFETCH(bool, proposition);
+        QFETCH(double, ir);
         QFETCH(double, ko);
+        QFETCH(float, tetaDesire);
         QFETCH(int, teta);
+        QFETCH(int, pir);
+        QFETCH(double, irRegle);
         QFETCH(int, pko);
         QFETCH(int, ptheta);
         QFETCH(int, tetaRegle);
         reseau.courantSecondaire = 5;
+        R.PXLC_ir = ir;
         R.PD3A_ko_reg = ko;
+        R.PD3A_teta = tetaDesire;
         R.PXLC_teta = int16_t(teta);
+        R.PXLC_Pir = 9;
+        R.PXLC_Pko = 2;
+        R.PXLC_ko_regle = 0.2;
         R.PXLC_PTETA = 3;
         R.PXLC_TETA_regle = 79;
-        pxlc::proposeAutresReglages();
-        QCOMPARE(R.PXLC_ir, 1.0);
-        QCOMPARE(int(R.PXLC_Pir), 1);
-        QCOMPARE(R.PXLC_ir_regle, 1.0);
-        QCOMPARE(R.PD3A_teta, float(teta));
+        pxlc::calculeAutresReglages(proposition);
+        QCOMPARE(R.PXLC_ir, irRegle);
+        QCOMPARE(int(R.PXLC_Pir), pir);
+        QCOMPARE(R.PXLC_ir_regle, irRegle);
+        QCOMPARE(R.PD3A_teta, proposition ? float(teta) : tetaDesire);
         QCOMPARE(int(R.PXLC_Pko), pko);
         PROCHE(R.PXLC_ko_regle, pko / 10.0, 1e-12);
         QCOMPARE(int(R.PXLC_PTETA), ptheta);
@@ -606,15 +629,14 @@ private slots:
         QTest::addColumn<int>("tempo");
         QTest::addColumn<int>("rc6");
         QTest::addColumn<int>("tempoRegle");
-        // The resistance the load leaves is not passed: the even step at or
-        // under it.
-        QTest::newRow("first values") << 3.9 << 2.0 << 1 << 5.7 << 5.0 << 75.0f << 74 << 15 << 250 << 12 << 240;
-        QTest::newRow("second values") << 4.0 << 4.0 << 2 << 20.0 << 16.0 << 80.0f << 76 << 16 << 19 << 0 << 0;
-        // Below 1 Ω the backward reach is held at rc3's first position, below
-        // 2 Ω the resistance at rc4's.
-        QTest::newRow("third values") << 31.0 << 30.0 << 15 << 0.5 << 1.0 << 40.0f << 46 << 1 << 130 << 6 << 120;
+        // The resistance is the smallest even number strictly above the
+        // desired one, 32 Ω at most; the backward reach is held to rc3's 1 to
+        // 16, the timer to rc6's 0 to 99.
+        QTest::newRow("3.9, 5.7, 75, 250") << 3.9 << 4.0 << 2 << 5.7 << 5.0 << 75.0f << 74 << 15 << 250 << 12 << 240;
+        QTest::newRow("4.0, 20, 80, 19") << 4.0 << 6.0 << 3 << 20.0 << 16.0 << 80.0f << 76 << 16 << 19 << 0 << 0;
+        QTest::newRow("31, 0.5, 40, 130") << 31.0 << 32.0 << 16 << 0.5 << 1.0 << 40.0f << 46 << 1 << 130 << 6 << 120;
+        QTest::newRow("32") << 32.0 << 32.0 << 16 << 1.0 << 1.0 << 46.0f << 46 << 1 << 0 << 0 << 0;
         QTest::newRow("below the first step") << 1.5 << 2.0 << 1 << 1.0 << 1.0 << 46.0f << 46 << 1 << 0 << 0 << 0;
-        // Each wheel holds its last position.
         QTest::newRow("beyond the wheels") << 40.0 << 32.0 << 16 << 0.0 << 1.0 << 60.0f << 60 << 8 << 2500 << 99
                                            << 1980;
     }
@@ -656,7 +678,7 @@ private slots:
         R.PXLC_pselrdesbt = 1e308;
         R.PXLC_pseltetades = 50;
         QCOMPARE(erreurDe(pxlc::quantifiePSEL), int(errDepassement));
-        QCOMPARE(R.PXLC_pselrregbt, 4.0);
+        QCOMPARE(R.PXLC_pselrregbt, 6.0);
         QCOMPARE(int(R.PXLC_pseltetareg), 74);
     }
 

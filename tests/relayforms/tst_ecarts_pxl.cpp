@@ -56,8 +56,6 @@ private slots:
         // load area closer than the smallest pick-up step (5 / In).
         QTest::newRow("PXLC pick-up") << 5 << 63 << 100.0 << 100 << 5.0f << "Forward pick up reactance X4" << 1.0
                                       << true;
-        QTest::newRow("PXLC accessory resistance") << 5 << 63 << 100.0 << 100 << 5.0f << "PSEL 3002 resistance R"
-                                                   << 2.0 << true;
         QTest::newRow("PXLP pick-up") << 6 << 63 << 100.0 << 100 << 5.0f << "Forward pick up reactance (X4)" << 1.0
                                       << true;
         // A 4000/5 transformer on a 63 kV line: ratio 0.79, the load area
@@ -90,6 +88,29 @@ private slots:
         QVERIFY2(dessous ? e->voulu < bout : e->voulu > bout, qPrintable(texteEcart(*e)));
         QVERIFY2(e->limite.contains(dessous ? "smallest step" : "largest step"), qPrintable(e->limite));
         QVERIFY(!e->remede.isEmpty());
+    }
+
+    // The accessory's resistance is set strictly above the one the load
+    // area leaves: below 2 Ω S its first step is what the rule asks for, no
+    // gap; at 32 Ω S or more the rule asks beyond its last step.
+    void resistancePSEL_data() {
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<double>("regle");
+        QTest::addColumn<bool>("ecart");
+        QTest::newRow("100/5: under 2 Ω S") << 100 << 2.0 << false;
+        QTest::newRow("4000/5: beyond 32 Ω S") << 4000 << 32.0 << true;
+    }
+    void resistancePSEL() {
+        QFETCH(int, primaire);
+        QFETCH(double, regle);
+        QFETCH(bool, ecart);
+        ligneDuNiveau(5, 63, 100, primaire, 5);
+        QVERIFY(proposeReglage(5));
+        QCOMPARE(reglages.PXLC_pselrregbt, regle);
+        QVERIFY(ecart ? reglages.PXLC_pselrdesbt >= 32 : reglages.PXLC_pselrdesbt < 2);
+        const Ecart* e = ecartNomme("PSEL 3002 resistance R");
+        QCOMPARE(e != nullptr, ecart);
+        if (e) QVERIFY2(e->limite.contains("largest step of the relay, 32,00 ΩS"), qPrintable(texteEcart(*e)));
     }
 
     // The accessory is fitted to 5 A relays only: on a 1 A relay whose load

@@ -18,8 +18,10 @@
 #include "plot/surface.h"
 #include "printing/colonnes.h"
 #include "relayforms/fenetres_reglage.h"
+#include "persistence/valeurs_modeles.h"
 #include "relayforms/frmPXLC.h"
 #include "relaycalc/reglages.h"
+#include "reglage_test.h"
 #include "reseau_test.h"
 
 #include <QCheckBox>
@@ -160,6 +162,8 @@ private slots:
         const QStringList noms = {"txtX" + zone + "_bt", "txtX" + zone + "_HT", "txtN" + zone,
                                   "txtX" + zone + "reg_BT", "txtX" + zone + "Reg_HT"};
         ScriptModal::ajoute([&](QDialog* d) {
+            // The second zone reaches at least as far as the first.
+            if (zone == "2") saisit(boite(d, "txtX1_bt"), "0,2");
             saisit(boite(d, "txtX" + zone + "_bt"), saisi);
             for (const QString& n : noms) apresBoite << texte(d, n);
             clique(d, "TitreOnglet(1)");
@@ -321,6 +325,20 @@ private slots:
         QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "1 to 16";
         QTest::newRow("PSEL backward reach below its wheel") << 4 << "txtpselxamontdésbt" << "0,5" << "1 to 16";
         QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2" << "0,4 to 51,2";
+        // An emptied box whose range holds 0 is not taken for 0, and a timer
+        // its step would set to 0 ms (an instant step) is refused: 0 is set
+        // only when typed.
+        QTest::newRow("first timer empty") << 3 << "txtt1dés" << "" << "0 to 495";
+        QTest::newRow("first timer under its 5 ms step") << 3 << "txtt1dés" << "3" << "0 to 495";
+        QTest::newRow("second timer under its 10 ms step") << 3 << "txtt2dés" << "5" << "0 to 9900";
+        QTest::newRow("third timer under its 100 ms step") << 3 << "txtt3dés" << "50" << "0 to 9900";
+        QTest::newRow("fourth timer empty") << 3 << "txtt4dés" << "" << "0 to 9900";
+        QTest::newRow("PSEL timer under its 20 ms step") << 4 << "txtpseltempodés" << "19" << "0 to 1980";
+        QTest::newRow("PSEL timer empty") << 4 << "txtpseltempodés" << "" << "0 to 1980";
+        QTest::newRow("ir empty") << 1 << "txtir" << "" << "0 to 3";
+        QTest::newRow("ko empty") << 1 << "txtko" << "" << "0 to 1,5";
+        // 0 is no band; a band narrower than the first step is not none.
+        QTest::newRow("δ under its first step") << 1 << "txtdelta" << "0,04" << "0 to 1";
     }
     void saisiesRefusees() {
         QFETCH(int, onglet);
@@ -352,6 +370,12 @@ private slots:
             QCOMPARE(R.PXLC_pselxamontdesbt, reglagesAvant.PXLC_pselxamontdesbt);
             QCOMPARE(R.PXLC_pselxavaldesbt, reglagesAvant.PXLC_pselxavaldesbt);
             QCOMPARE(R.PXLC_pselrc6, reglagesAvant.PXLC_pselrc6);
+            QCOMPARE(R.PD3A_t1, reglagesAvant.PD3A_t1);
+            QCOMPARE(R.PD3A_t3, reglagesAvant.PD3A_t3);
+            QCOMPARE(R.PD3A_t4, reglagesAvant.PD3A_t4);
+            QCOMPARE(R.PXLC_ir, reglagesAvant.PXLC_ir);
+            QCOMPARE(R.PD3A_ko_reg, reglagesAvant.PD3A_ko_reg);
+            QCOMPARE(R.PDS_delta, reglagesAvant.PDS_delta);
             clique(d, "Command1");
         });
         montreFenetreReglage(5);
@@ -562,11 +586,11 @@ private slots:
             saisit(boite(d, "txtpseltempodés"), "250");
             QCOMPARE(texte(d, "pselrc6"), QString("12"));
             QCOMPARE(texte(d, "txtpseltemporeg"), QString("240"));
-            // The resistance the load leaves is not passed.
+            // The smallest even number of ohms above the desired one.
             saisit(boite(d, "txtpselrdésbt"), "3,9");
-            QCOMPARE(texte(d, "txtpselrregbt"), QString("2"));
-            QCOMPARE(texte(d, "txtpselrreght"), QString("4"));
-            QCOMPARE(texte(d, "txtpselrc4"), QString("1"));
+            QCOMPARE(texte(d, "txtpselrregbt"), QString("4"));
+            QCOMPARE(texte(d, "txtpselrreght"), QString("8"));
+            QCOMPARE(texte(d, "txtpselrc4"), QString("2"));
             saisit(boite(d, "txtpseltetadés"), "76");
             QCOMPARE(texte(d, "txtpseltetareg"), QString("76"));
             QCOMPARE(texte(d, "txtpselrc5"), QString("16"));
@@ -590,7 +614,7 @@ private slots:
         QVERIFY(R.PXLC_psel);
         QVERIFY(optionPselChoisie());
         QCOMPARE(int(R.PXLC_pseltemporeg), 240);
-        QCOMPARE(R.PXLC_pselrregbt, 2.0);
+        QCOMPARE(R.PXLC_pselrregbt, 4.0);
         QCOMPARE(int(R.PXLC_pseltetareg), 76);
         QCOMPARE(R.PXLC_pselxavalregbt, 2 * 0.4 * 9);
     }
@@ -707,6 +731,129 @@ private slots:
         QVERIFY(surface.scaleLeft() < 0);
         QVERIFY(surface.scaleLeft() >= -300);
         QCOMPARE(surface.scaleWidth(), -2 * surface.scaleLeft());
+    }
+
+    // Every opening shows values its boxes take, and OK closes it with
+    // nothing to say: proposed and opened in either mode, and a setting
+    // never made opened to modify.
+    void ouvertureDansLesPlages_data() {
+        QTest::addColumn<bool>("propose");
+        QTest::addColumn<bool>("proposition");
+        QTest::newRow("proposed, return") << true << true;
+        QTest::newRow("proposed, modify") << true << false;
+        QTest::newRow("never made, modify") << false << false;
+    }
+    void ouvertureDansLesPlages() {
+        QFETCH(bool, propose);
+        QFETCH(bool, proposition);
+        reglage_test::ouvreDansLesPlages<frmPXLC>(5, propose, proposition);
+    }
+
+    // A proposed setting opened to modify and confirmed with nothing typed
+    // (its boxes only passed through) keeps every value it saves.
+    void rouvertSansChangement() {
+        chargeSilencieux();
+        const QVariantList avant = valeursPXLC();
+        ScriptModal::ajoute([](QDialog* d) {
+            for (const char* nom : {"txtX1_bt", "txtX2_bt", "txtX4_bt", "txtpk5"}) {
+                auto* b = boite(d, nom);
+                saisit(b, b->text());
+            }
+            clique(d, "TitreOnglet(1)");
+            for (const char* nom : {"txtir", "txtko", "txtteta", "txtdelta"}) {
+                auto* b = boite(d, nom);
+                saisit(b, b->text());
+            }
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        const QVariantList apres = valeursPXLC();
+        QCOMPARE(apres.size(), avant.size());
+        for (int i = 0; i < avant.size(); ++i) QVERIFY2(apres[i] == avant[i], qPrintable(QString::number(i)));
+    }
+
+    // A setting never made, opened to modify, is the proposal's: its OK
+    // computes zones, pick-up and accessory as the proposal does, not zones
+    // of 0.
+    void jamaisFaitEnModification() {
+        QVERIFY(proposeReglage(5));
+        const EtatReglages propose = reglages;
+        nettoyageTest();
+        reseauType();
+        core.modeReglerTout = false;
+        ScriptModal::ajoute([](QDialog* d) { clique(d, "Command1"); });
+        chargeProtection(false);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.protectionCalculee);
+        QVERIFY(!core.modeReglerTout);
+        QCOMPARE(R.PXLC_N1, propose.PXLC_N1);
+        QCOMPARE(R.PXLC_N2, propose.PXLC_N2);
+        QCOMPARE(R.PXLC_N4, propose.PXLC_N4);
+        QCOMPARE(R.PD3A_X1reg_BT, propose.PD3A_X1reg_BT);
+        QCOMPARE(R.PD3A_X4reg_BT, propose.PD3A_X4reg_BT);
+        QCOMPARE(R.PXLC_X5reg_BT, propose.PXLC_X5reg_BT);
+        QCOMPARE(R.PXLC_Pko, propose.PXLC_Pko);
+        QCOMPARE(R.PXLC_PTETA, propose.PXLC_PTETA);
+        QCOMPARE(R.PXLC_Pir, propose.PXLC_Pir);
+        QCOMPARE(R.PXLC_pselrc4, propose.PXLC_pselrc4);
+        QCOMPARE(R.PXLC_pselxavalregbt, propose.PXLC_pselxavalregbt);
+        QVERIFY(R.PD3A_X1reg_BT > 0);
+    }
+
+    // On a plant-to-substation link, which the proposal does not study, a
+    // setting never made opens to modify on the guide's zones and the
+    // device's steps nearest the rest: every box takes what it shows.
+    void jamaisFaitLiaisonCentrale() {
+        reseau.typeLiaison = 1;
+        core.modeReglerTout = false;
+        QStringList hors;
+        const reglage_test::Reglage r = reglage_test::regle([&](QDialog* d) { hors = reglage_test::horsPlage(d); });
+        QVERIFY(r.ouverte);
+        QVERIFY2(hors.isEmpty(), qPrintable(hors.join('\n')));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.PD3A_X1_bt, 8.0);
+        QCOMPARE(R.PD3A_X2_bt, 15.0);
+        // The pick-up at its smallest step, 5 / In.
+        QCOMPARE(R.PD3A_X4reg_BT, 5.0);
+        QCOMPARE(int(R.PXLC_PTETA), 4);
+        QCOMPARE(int(R.PXLC_pseltetareg), 74);
+    }
+
+    // A second zone set short of the first is refused at OK, naming both
+    // boxes; raised past it, OK closes the window.
+    void zonesEnOrdre() {
+        chargeSilencieux();
+        QString message;
+        bool resteOuverte = false;
+        // The note beside the boxes: before, while and after the tie is broken.
+        QList<bool> note;
+        ScriptModal::ajoute([&](QDialog* d) {
+            const auto montree = [d] {
+                auto* n = controle<QLabel>(d, "lblLienX2");
+                return n && !n->isHidden();
+            };
+            saisit(boite(d, "txtX1_bt"), "10");
+            note << montree();
+            saisit(boite(d, "txtX2_bt"), "4");
+            note << montree();
+            litMessage(&message);
+            clique(d, "Command1");
+            resteOuverte = d->isVisible();
+            saisit(boite(d, "txtX2_bt"), "12");
+            note << montree();
+            if (d->isVisible()) clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY(resteOuverte);
+        QCOMPARE(note, (QList<bool>{false, true, false}));
+        QVERIFY2(message.contains("Second zone reactance X2 = 4,00") &&
+                     message.contains("First zone reactance X1 = 10,00") && message.contains("Raise X2 or lower X1"),
+                 qPrintable(message));
+        QVERIFY(!charge<frmPXLC>()->isVisible());
+        QVERIFY(R.PD3A_X1reg_BT <= R.PD3A_X2reg_BT);
+        QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
     void liaisonCentraleNonEtudiee() {

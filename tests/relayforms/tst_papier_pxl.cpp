@@ -15,6 +15,7 @@
 #include "pdf_test.h"
 #include "printing/travail.h"
 #include "relayforms/fenetres_reglage.h"
+#include "relaycalc/reglages.h"
 #include "relayforms/frmPXLN_p.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
@@ -351,6 +352,30 @@ private slots:
         });
         faux << ecarts(pages, imprimees, lus);
         QVERIFY2(faux.isEmpty(), qPrintable(faux.join("\n") + "\n---\n" + pages.mid(1).join("\f")));
+    }
+
+    // A PXLC setting whose desired values are put back as a superposition
+    // slot restores them (no wheel is kept there), then opened to modify:
+    // the window and the paper show the wheels and set values of those
+    // values, never those another setting left.
+    void pxlcDesValeursRemises() {
+        QVERIFY(relais(5, 63, 30, 2000, 5));
+        EtatReglages& r = reglages;
+        r.PXLC_ir = 2;
+        r.PD3A_ko_reg = 0.9;
+        r.PD3A_teta = 60;
+        r.PXLC_pselxavaldesbt = 7.25;
+        std::vector<Rangee> rangees = rangeesPXLC();
+        rangees.insert(rangees.end(), rangeesPSEL().begin(), rangeesPSEL().end());
+        std::map<QString, QString> lus;
+        const QStringList pages = regleEtImprime(false, rangees, lus, {});
+        const QStringList faux = ecarts(pages, rangees, lus);
+        QVERIFY2(faux.isEmpty(), qPrintable(faux.join("\n")));
+        const std::map<QString, QString> attendus = {
+            {"txtPir", "2"},        {"txtir_réglé", "2,0"},    {"txtPko", "9"},      {"txtko_réglé", "0,9"},
+            {"txtPTETA", "9"},      {"txtTETA_réglé", "60"},   {"txtpselrc2", "9"},  {"txtPselrc1", "2"},
+            {"txtpselxavalregbt", "7,20"}};
+        for (const auto& [nom, valeur] : attendus) QCOMPARE(lus[nom], valeur);
     }
 };
 

@@ -172,6 +172,13 @@ private slots:
         QTest::newRow("Single 1e10") << texteGeneral(1e10f) << "10000000000";
         QTest::newRow("Double 1/3") << texteGeneral(1.0 / 3) << "0,333333333333333";
         QTest::newRow("Integer 250, plain text") << texteSimple(int16_t(250)) << " 250 ";
+        // A number cell rounds the decimal a product stands for, halves up,
+        // though its double lies just under the half.
+        QTest::newRow("cell 6.59 × 5.5") << ::texteNombre(6.59 * 5.5) << "36,25";
+        QTest::newRow("cell 9.43 × 5.5") << ::texteNombre(9.43 * 5.5) << "51,87";
+        QTest::newRow("cell 0.005") << ::texteNombre(0.005) << "0,01";
+        QTest::newRow("cell 0.00499") << ::texteNombre(0.00499) << "0";
+        QTest::newRow("cell 2.995") << ::texteNombre(2.995) << "3,00";
     }
     void texteNombre() {
         QFETCH(QString, obtenu);
