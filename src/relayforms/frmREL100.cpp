@@ -43,6 +43,12 @@ const QString ohmS = QStringLiteral("ΩS");
 const QString ohmP = QStringLiteral("ΩP)");
 const QString& formatOhm = rel100::motif::ohm;
 const QString& formatFacteur = rel100::motif::facteur;
+
+// An emptied box sets nothing: it would read as 0, a value the engineer
+// did not type.
+void refuseVide(QLineEdit* b) {
+    if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("is refused: type the value to set."));
+}
 }  // namespace
 
 frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
@@ -63,6 +69,12 @@ frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
         plageSaisie(txtt[k], 0, rel100::tempoMaxi);
     }
     plageSaisie(txtio3, 0, rel100::io3Maxi);
+
+    // The second zone reaches at least as far as the first, as the boxes
+    // show them; checked when the zones are confirmed (the zones step reads
+    // the boxes of both pick-up and zones pages).
+    declareLien({{txtx[2], txtx[1]}, [this] { return litNombre(txtx[1]) <= litNombre(txtx[2]); },
+                 QStringLiteral("X1 ≤ X2"), QStringLiteral("raise X2 or lower X1"), {0, 1}, noteX12});
 }
 
 void frmREL100::ligneZone(QGroupBox* g, int i) {
@@ -77,6 +89,7 @@ void frmREL100::ligneZone(QGroupBox* g, int i) {
                               const QString& nomLibelle) {
         BoiteTexte** place = &b;
         b = creeBoite(g, nom, formatOhm, [place] {
+            refuseVide(*place);
             const double v = litValeur(*place);
             verifie(v * reseau.rapportImpedance);
             formateTexte(*place, v);
@@ -91,8 +104,10 @@ void frmREL100::ligneZone(QGroupBox* g, int i) {
     boiteOhm(txtr[k], QStringLiteral("txtr%1").arg(i), r, lblR[k], QStringLiteral("lblR%1").arg(i));
     boiteOhm(txtrn[k], QStringLiteral("txtrn%1").arg(i), rn, lblRN[k], QStringLiteral("lblRN%1").arg(i));
     BoiteTexte** place = &txtkn[k];
-    txtkn[k] = creeBoite(g, QStringLiteral("txtkn%1").arg(i), formatFacteur,
-                         [place] { formateTexte(*place, litValeur(*place)); });
+    txtkn[k] = creeBoite(g, QStringLiteral("txtkn%1").arg(i), formatFacteur, [place] {
+        refuseVide(*place);
+        formateTexte(*place, litValeur(*place));
+    });
     nommeSaisie(txtkn[k], QString::fromUtf8(kn).simplified());
     rangee(g, {QString::fromUtf8(kn), txtkn[k]});
 }
@@ -107,8 +122,10 @@ void frmREL100::construitPriseEnRoute(QWidget* page) {
     ligneZone(arriere, 4);
     v->addWidget(arriere);
     auto* io = cadre(QString(), page);
-    txtio3 = creeBoite(io, QStringLiteral("txtio3"), formatFacteur,
-                       [this] { formateTexte(txtio3, litValeur(txtio3)); });
+    txtio3 = creeBoite(io, QStringLiteral("txtio3"), formatFacteur, [this] {
+        refuseVide(txtio3);
+        formateTexte(txtio3, litValeur(txtio3));
+    });
     nommeSaisie(txtio3, QStringLiteral("Earth current relay"));
     rangee(io, {"Earth current relay", txtio3, "%"});
     v->addWidget(io);
@@ -143,6 +160,8 @@ void frmREL100::construitZones(QWidget* page) {
     lblRsurX = creeLibelle(rapport, QStringLiteral("lblRsurX"));
     rangee(rapport, {"Ratio RN1 / X1", lblRsurX});
     v->addWidget(rapport);
+    noteX12 = creeNoteLien(page, QStringLiteral("noteX12"));
+    v->addWidget(noteX12);
     v->addStretch();
 
     // RN1 and X1 also show their ratio while they are typed; with X1 at 0 it
@@ -163,6 +182,7 @@ void frmREL100::construitTemporisations(QWidget* page) {
     for (size_t i = 1; i <= 4; ++i) {
         BoiteTexte** place = &txtt[i];
         txtt[i] = creeBoite(g, QStringLiteral("txtt%1").arg(i), QStringLiteral("###0"), [place, i] {
+            refuseVide(*place);
             R.SA511_tempo[i] = litLongBorne(*place, 0, rel100::tempoMaxi);
             formateTexte(*place, R.SA511_tempo[i]);
         });

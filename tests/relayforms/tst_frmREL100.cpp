@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -460,6 +461,97 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
         QCOMPARE(R.SA511_x[1], x1);
         QCOMPARE(R.SA511_ro, ro);
+    }
+
+    // An emptied box is refused naming its range, where 0 is a value the box
+    // takes: nothing is stored, OK reads the box back as it was.
+    void videsRefuses_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("KN1") << 1 << "txtkn1" << "First zone earth factor (KN1)" << "from 0 to 10.";
+        QTest::newRow("KN3") << 0 << "txtkn3" << "Third zone earth factor (KN3)" << "from 0 to 10.";
+        QTest::newRow("Io3") << 0 << "txtio3" << "Earth current relay" << "from 0 to 100.";
+        QTest::newRow("T1") << 2 << "txtt1" << "First step timer (T1)" << "from 0 to 10000.";
+        QTest::newRow("T2") << 2 << "txtt2" << "Secons step timer (T2)" << "from 0 to 10000.";
+    }
+    void videsRefuses() {
+        QFETCH(int, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QString, nom);
+        QFETCH(QString, plage);
+        R.SA511_tempo[1] = 300;
+        R.SA511_tempo[2] = 400;
+        chargeSilencieux();
+        const EtatReglages avant = R;
+        QString entree, apres;
+        edite([&](QDialog* d) {
+            clique(d, nomIndexe("TitreOnglet", onglet));
+            entree = texte(d, boite);
+            saisit(controle<QLineEdit>(d, boite), "");
+            apres = texte(d, boite);
+        }, true, 1);
+        QCOMPARE(apres, entree);
+        QVERIFY2(core.texteMessage.startsWith(nom + ": an empty box, read as 0, is refused"),
+                 qPrintable(core.texteMessage));
+        QVERIFY2(core.texteMessage.endsWith("Accepted values: " + plage), qPrintable(core.texteMessage));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.REL100_kn1, avant.REL100_kn1);
+        QCOMPARE(R.REL100_kn3, avant.REL100_kn3);
+        QCOMPARE(R.REL100_io3, avant.REL100_io3);
+        QCOMPARE(R.SA511_tempo[1], 300);
+        QCOMPARE(R.SA511_tempo[2], 400);
+    }
+
+    // A second zone typed under the first is told at OK, which keeps the
+    // window on the zones with the note shown; typed back above it, OK
+    // closes the window. Equal reaches keep the order.
+    void ordreDesZones_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<bool>("rompu");
+        QTest::newRow("X2 under X1") << "txtx2" << "5" << true;
+        QTest::newRow("X1 above X2") << "txtx1" << "20" << true;
+        QTest::newRow("X2 equal to X1") << "txtx2" << "8" << false;
+    }
+    void ordreDesZones() {
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        QFETCH(bool, rompu);
+        frmREL100* w = chargeSilencieux();
+        QCOMPARE(texte(w, "txtx1"), QString("8,00"));
+        const double x2 = R.SA511_x[2];
+        QString avant, message;
+        bool visible = false, note = false;
+        int onglet = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            avant = texte(d, boite);
+            saisit(controle<QLineEdit>(d, boite), saisie);
+            ScriptModal::ajoute([](QDialog*) {});
+            core.texteMessage.clear();
+            QPointer<QDialog> fenetre(d);
+            clique(d, "Command1");
+            message = core.texteMessage;
+            visible = fenetre && estChargee<frmREL100>() && d->isVisible();
+            if (visible) {
+                note = !controle(d, "noteX12")->isHidden();
+                onglet = w->ongletCourant;
+                ScriptModal::vide();
+                saisit(controle<QLineEdit>(d, boite), avant);
+                clique(d, "Command1");
+            }
+        });
+        montreFenetreReglage(9);
+        ScriptModal::vide();
+        QVERIFY(!estChargee<frmREL100>() || !w->isVisible());
+        QCOMPARE(visible, rompu);
+        QCOMPARE(note, rompu);
+        if (!rompu) return;
+        QVERIFY2(message.contains(" do not agree: X1 ≤ X2. Raise X2 or lower X1."), qPrintable(message));
+        QCOMPARE(onglet, 1);
+        QCOMPARE(R.SA511_x[2], x2);
     }
 
     // A box refused as a click leaves it for another box: the focus is
