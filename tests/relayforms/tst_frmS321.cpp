@@ -428,6 +428,43 @@ private slots:
         QCOMPARE(onglet, 0);
     }
 
+    // Worked results of the window opened on settings held (ratio 2):
+    // outside the proposal mode, and on a plant link in it, the load area
+    // proposes nothing (Z4MG 30, Z3MG 10, R1R6 20 Ω P stay); RG1 6 over XG1
+    // 4 shows 1,5; KO1A 50 and KO1M 4,5 are held at 45 and 4.
+    void reglagesTenus_data() {
+        QTest::addColumn<int>("liaison");
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<QStringList>("attendus");  // box=text
+        const QStringList charge{"txtz4_bt=15,00", "txtz3_bt=5,00", "txtr1r6_bt=10,00"};
+        QTest::newRow("modify") << 0 << false
+                                << charge + QStringList{"txtrap=1,5", "txtako1=45,000", "txtko1=4,000"};
+        QTest::newRow("plant link, Return") << 1 << true << charge;
+    }
+    void reglagesTenus() {
+        QFETCH(int, liaison);
+        QFETCH(bool, proposition);
+        QFETCH(QStringList, attendus);
+        reseau.typeLiaison = int16_t(liaison);
+        R.PD3A_Pompage = true;
+        R.S321_z4_bt = 30;
+        R.S321_z3_bt = 10;
+        R.S321_r1r6_bt = 20;
+        R.REL100_r1_ht = 6;
+        R.PDS_X1_HT = 4;
+        R.S321_ako1 = 50;
+        R.koReglage1 = 4.5;
+        if (liaison == 1) ScriptModal::ajoute([](QDialog*) {});
+        frmS321* w = chargeReglage(proposition);
+        QVERIFY(w);
+        ScriptModal::vide();
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QStringList lus;
+        for (const QString& a : attendus) lus << a.section('=', 0, 0) + "=" + texte(w, a.section('=', 0, 0));
+        QCOMPARE(lus, attendus);
+        QCOMPARE(R.S321_z4_bt, 30.0);
+    }
+
     // Letters Z, D, T, P choose tabs 0..3 without Alt; others do nothing.
     void lettres_data() {
         QTest::addColumn<char>("lettre");
