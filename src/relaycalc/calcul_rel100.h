@@ -76,8 +76,9 @@ enum class Proposition {
 // that the window can be filled and the user can set the rest.
 Proposition proposeReglages();
 
-// Every setting of the window held within the device's range (a setting
-// never set, all 0, opens at the smallest steps): the reaches and resistive
+// Every setting of the window held within the device's range (one the
+// proposal leaves at 0, as a plant link's resistive limits, opens at the
+// smallest step): the reaches and resistive
 // limits, the earth factors, Io3, the timers and the phase selector.
 void tiensDansPlages();
 

@@ -105,6 +105,22 @@ private slots:
         reglage_test::ouvreDansLesPlages<frmREL100>(9, propose, proposition);
     }
 
+    // A setting never made, opened to modify, opens on the proposal (not on
+    // the device's smallest steps) and stays in the mode asked for.
+    void jamaisRegleEnModification() {
+        core.modeReglerTout = false;
+        chargeFenetreReglage(9);
+        QVERIFY(estChargee<frmREL100>());
+        frmREL100* w = charge<frmREL100>();
+        QVERIFY(!core.modeReglerTout);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(texte(w, "txtx1"), QString("8,00"));
+        QCOMPARE(texte(w, "txtx3"), QString("18,75"));
+        QCOMPARE(texte(w, "txtkn1"), QString("0,700"));
+        QVERIFY(R.REL100_rn1 > 0.1);
+        QVERIFY(R.REL100_r1 > 0.1);
+    }
+
     // Where the proposal stands at the device's end short of what the rule
     // asks, or the second zone short of the line's far end, a gap says so in
     // the window (and, through the diagnostics, on paper).

@@ -239,6 +239,7 @@ private slots:
 
     // OSBD and UBD held before the window loads are those it shows and keeps.
     void temporisationsGardeesAuChargement() {
+        R.S321_z1_bt = 7;  // a setting made
         R.S321_delta = 40;
         R.S321_dviv = 100;
         R.S321_t2m = 340;
@@ -447,6 +448,7 @@ private slots:
         QFETCH(QStringList, attendus);
         reseau.typeLiaison = int16_t(liaison);
         R.PD3A_Pompage = true;
+        R.S321_z1_bt = 7;  // a setting made
         R.S321_z4_bt = 30;
         R.S321_z3_bt = 10;
         R.S321_r1r6_bt = 20;
@@ -463,6 +465,23 @@ private slots:
         for (const QString& a : attendus) lus << a.section('=', 0, 0) + "=" + texte(w, a.section('=', 0, 0));
         QCOMPARE(lus, attendus);
         QCOMPARE(R.S321_z4_bt, 30.0);
+    }
+
+    // A setting never made, opened to modify, opens on the proposal (not on
+    // the device's smallest steps) and stays in the mode asked for; one
+    // made keeps its values.
+    void jamaisRegleEnModification() {
+        frmS321* w = chargeReglage(false);
+        QVERIFY(w);
+        QVERIFY(!core.modeReglerTout);
+        QCOMPARE(texte(w, "txtz1_bt"), QString("8,28"));
+        QCOMPARE(texte(w, "txtx2_bt"), QString("15,00"));
+        QCOMPARE(texte(w, "txtiab1_bt"), QString("0,2"));
+        QVERIFY(R.S321_r1r6_bt > 0.05f * 2);
+        decharge<frmS321>();
+        R.S321_z1_bt = 7;
+        w = chargeReglage(false);
+        QCOMPARE(texte(w, "txtz1_bt"), QString("3,50"));
     }
 
     // Letters Z, D, T, P choose tabs 0..3 without Alt; others do nothing.
@@ -594,6 +613,7 @@ private slots:
     // proposes again, the out-of-step limits left as they were.
     void optionPompage() {
         R.PD3A_Pompage = true;
+        R.S321_z1_bt = 7;  // a setting made
         R.S321_r1r6_bt = 7;
         chargeReglage(false);
         bool coche = false;
