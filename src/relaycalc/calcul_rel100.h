@@ -52,6 +52,10 @@ inline constexpr Legendes legendes[5] = {
 inline constexpr const char* selecteurX = "Inductive limit of phase selector";
 inline constexpr const char* selecteurR = "Resistive limit of the phase selector";
 
+// The primary ohms of a secondary value the window and the report show
+// with two decimals: that value as shown times the impedance ratio.
+double primaireDe(double secondaire);
+
 // Out-of-step factor of the proposal: 1.25 with the out-of-step blocking,
 // else 1.
 float facteurPompage(bool pompage);

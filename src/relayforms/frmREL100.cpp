@@ -368,11 +368,13 @@ void frmREL100::calculeZones() {
         ecrit(lblRN[3], R.REL100_rn3_ht, primaire);
         ecrit(lblR[4], R.REL100_r4_ht, primaire);
         ecrit(lblRN[4], R.REL100_rn4_ht, primaire);
+        // The phase selector's limits: each primary the secondary shown
+        // times the ratio.
         const QString& selecteur = formatOhm;
         ecrit(lblRph_bt, divise(R.REL100_rph_ht, ri), selecteur);
-        ecrit(lblRph_ht, R.REL100_rph_ht, selecteur);
+        ecrit(lblRph_ht, rel100::primaireDe(divise(R.REL100_rph_ht, ri)), selecteur);
         ecrit(lblxph_bt, R.REL100_xph, selecteur);
-        ecrit(lblxph_ht, R.REL100_xph * ri, selecteur);
+        ecrit(lblxph_ht, rel100::primaireDe(R.REL100_xph), selecteur);
         ecrit(lblRsurX, R.SA511_ro, rel100::motif::rapport);
 
         for (size_t i = 1; i <= 4; ++i) formateTexte(txtt[i], R.SA511_tempo[i]);

@@ -219,8 +219,10 @@ private slots:
         QCOMPARE(texte(w, "lblR1"), formateNombre(2 * r1, "##0.00"));
         QCOMPARE(texte(w, "lblRN4"), formateNombre(R.REL100_rn4_ht, "##0.00"));
         QCOMPARE(texte(w, "lblxph_bt"), formateNombre(28.125, "#0.00"));
-        QCOMPARE(texte(w, "lblxph_ht"), QString("56,25"));
-        QCOMPARE(texte(w, "lblRph_ht"), formateNombre(R.REL100_rph_ht, "#0.00"));
+        // 28,13 shown, times 2.
+        QCOMPARE(texte(w, "lblxph_ht"), QString("56,26"));
+        // The primary: the secondary shown times 2.
+        QCOMPARE(texte(w, "lblRph_ht"), formateNombre(2 * QLocale().toDouble(texte(w, "lblRph_bt")), "#0.00"));
         QCOMPARE(texte(w, "lblRsurX"), formateNombre(R.REL100_rn1 / 8, "#0.00"));
         // Proposed options: long line, so acceleration; reclosing on zones 1 and 2.
         QVERIFY(coche(w, "chkTéléaction"));
