@@ -231,7 +231,8 @@ private slots:
     // Each row: a model whose every box tells its true range. Numbers far
     // beyond any setting and an empty box, typed into each box: a box either
     // holds the value as its rule does or refuses it naming itself and its
-    // own range, never the default bound; an empty box is taken as 0.
+    // own range, never the default bound; an empty box is taken as 0, or
+    // refused naming its range where 0 is taken.
     void plagesVraies_data() { tousLesModeles(); }
     void plagesVraies() {
         QFETCH(int, modele);
@@ -265,7 +266,13 @@ private slots:
                         fautes << quoi + "no caption: " + message;
                     if (!message.isEmpty() && nomSaisie(b).isEmpty()) fautes << quoi + "no caption";
                     if (saisi == "0") messageZero = message;
-                    if (saisi.isEmpty() && message != QString(messageZero).replace("\"0\"", "an empty box, read as 0,"))
+                    // Where 0 is a value the box takes, an emptied box may
+                    // still be refused, naming its range: nothing was typed.
+                    const bool videRefuse = messageZero.isEmpty() &&
+                                            message.startsWith(nomSaisie(b) + ": an empty box, read as 0, is refused") &&
+                                            message.contains("Accepted values: from");
+                    if (saisi.isEmpty() && !videRefuse &&
+                        message != QString(messageZero).replace("\"0\"", "an empty box, read as 0,"))
                         fautes << quoi + message + " / " + messageZero;
                     remetPuisQuitte(d, b, avant);
                 }
