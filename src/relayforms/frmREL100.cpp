@@ -11,10 +11,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 EtatReglages& R = reglages;
@@ -66,7 +68,13 @@ frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
         const auto k = size_t(i);
         for (BoiteTexte* b : {txtx[k], txtr[k], txtrn[k]}) plageSaisie(b, rel100::limiteMini, rel100::limiteMaxi);
         plageSaisie(txtkn[k], 0, rel100::facteurTerreMaxi);
-        plageSaisie(txtt[k], 0, rel100::tempoMaxi);
+        // A timer's 0 is an instant step; the 1 ms step sets no other value
+        // up to half a millisecond.
+        plageVariable(txtt[k], [] {
+            return PlageVariable{0, rel100::tempoMaxi,
+                                 QStringLiteral("0 for an instant step, else more than %1: the device's step is 1 ms")
+                                     .arg(QLocale().toString(0.5))};
+        });
     }
     plageSaisie(txtio3, 0, rel100::io3Maxi);
 
@@ -183,6 +191,10 @@ void frmREL100::construitTemporisations(QWidget* page) {
         BoiteTexte** place = &txtt[i];
         txtt[i] = creeBoite(g, QStringLiteral("txtt%1").arg(i), QStringLiteral("###0"), [place, i] {
             refuseVide(*place);
+            // Only 0 typed sets an instant step.
+            double ms = 0;
+            if (nombreSaisi(*place, ms) && ms != 0 && std::nearbyint(ms) == 0)
+                refuseEntree(*place, QStringLiteral("would be set to 0 ms, an instant step, on the device's step of 1 ms."));
             R.SA511_tempo[i] = litLongBorne(*place, 0, rel100::tempoMaxi);
             formateTexte(*place, R.SA511_tempo[i]);
         });

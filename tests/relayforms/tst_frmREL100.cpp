@@ -327,6 +327,10 @@ private slots:
         QTest::newRow("10000") << "10000" << "10000" << 10000 << false;
         QTest::newRow("0") << "0" << "0" << 0 << false;
         QTest::newRow("12,6: 13") << "12,6" << "13" << 13 << false;
+        QTest::newRow("0,6: 1") << "0,6" << "1" << 1 << false;
+        // The 1 ms step would make these an instant step.
+        QTest::newRow("0,4 refused") << "0,4" << "300" << 300 << true;
+        QTest::newRow("0,5 refused") << "0,5" << "300" << 300 << true;
         QTest::newRow("12000 refused") << "12000" << "300" << 300 << true;
         QTest::newRow("-5 refused") << "-5" << "300" << 300 << true;
         QTest::newRow("beyond any timer: refused") << "99999999999" << "300" << 300 << true;
@@ -349,7 +353,10 @@ private slots:
         QCOMPARE(lu, boite);
         QCOMPARE(R.SA511_tempo[1], int32_t(valeur));
         QCOMPARE(core.texteMessage.contains("\"" + saisie + "\""), refus);
-        if (refus) QVERIFY2(core.texteMessage.endsWith("Accepted values: from 0 to 10000."), qPrintable(core.texteMessage));
+        if (refus)
+            QVERIFY2(core.texteMessage.endsWith("Accepted values: from 0 to 10000, 0 for an instant step, else more than "
+                                                "0,5: the device's step is 1 ms."),
+                     qPrintable(core.texteMessage));
         if (saisie == "abc") QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
@@ -491,8 +498,9 @@ private slots:
         QTest::newRow("KN1") << 1 << "txtkn1" << "First zone earth factor (KN1)" << "from 0 to 10.";
         QTest::newRow("KN3") << 0 << "txtkn3" << "Third zone earth factor (KN3)" << "from 0 to 10.";
         QTest::newRow("Io3") << 0 << "txtio3" << "Earth current relay" << "from 0 to 100.";
-        QTest::newRow("T1") << 2 << "txtt1" << "First step timer (T1)" << "from 0 to 10000.";
-        QTest::newRow("T2") << 2 << "txtt2" << "Secons step timer (T2)" << "from 0 to 10000.";
+        const QString tempo = "from 0 to 10000, 0 for an instant step, else more than 0,5: the device's step is 1 ms.";
+        QTest::newRow("T1") << 2 << "txtt1" << "First step timer (T1)" << tempo;
+        QTest::newRow("T2") << 2 << "txtt2" << "Secons step timer (T2)" << tempo;
     }
     void videsRefuses() {
         QFETCH(int, onglet);
