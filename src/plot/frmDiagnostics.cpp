@@ -113,7 +113,7 @@ const char* phrase(int k) {
     case 81: return "The downstream pick up on phase to earth fault may see the faults beyond the transformers of the remote substation. It must not overcome:";
     case 82: return "The downstream pick up on phase to phase fault may see the fault beyond the tranformers of the remote substation. It must not overcome:";
     case 83: return "The downstream out of step zone may see the faults beyond the transformers of the remote substation. It must not overcome:";
-    case 84: return "The upstream pick up on phase to earth fault may see the faults beyond the transformers of the remote substation. It must not overcome:";
+    case 84: return "The upstream pick up on phase to earth fault may see the faults beyond the transformers of the close substation. It must not overcome:";
     case 85: return "The upstream pick up on phase to phase fault may see the fault beyond the tranformers of the close substation. It must not overcome:";
     case 86: return "The upstream out of step zone may see the faults beyond the transformers of the close substation. It must not overcome:";
     case 87: return "the first zone of the remote relay may overcome the upstream zone of the close relay. That last one must be at least equal to:";

@@ -61,6 +61,8 @@ double tenu(double v, double haut = limiteMaxi) {
 
 float facteurPompage(bool pompage) { return pompage ? 1.25f : 1.0f; }
 
+double primaireDe(double secondaire) { return verifie(commeAffiche(secondaire, 2) * reseau.rapportImpedance); }
+
 namespace {
 // What the setting rule asks for on this line, into the settings, before the
 // device's ranges: the resistive limits (primary), the reactive limits

@@ -52,6 +52,10 @@ inline constexpr Legendes legendes[5] = {
 inline constexpr const char* selecteurX = "Inductive limit of phase selector";
 inline constexpr const char* selecteurR = "Resistive limit of the phase selector";
 
+// The primary ohms of a secondary value the window and the report show
+// with two decimals: that value as shown times the impedance ratio.
+double primaireDe(double secondaire);
+
 // Out-of-step factor of the proposal: 1.25 with the out-of-step blocking,
 // else 1.
 float facteurPompage(bool pompage);
@@ -76,8 +80,9 @@ enum class Proposition {
 // that the window can be filled and the user can set the rest.
 Proposition proposeReglages();
 
-// Every setting of the window held within the device's range (a setting
-// never set, all 0, opens at the smallest steps): the reaches and resistive
+// Every setting of the window held within the device's range (one the
+// proposal leaves at 0, as a plant link's resistive limits, opens at the
+// smallest step): the reaches and resistive
 // limits, the earth factors, Io3, the timers and the phase selector.
 void tiensDansPlages();
 

@@ -78,13 +78,20 @@ void limitesInterieures() {
     R.S321_x1b5_bt = versSimple(R.S321_x1b6_bt - s);
 }
 
-// Z4MG the reach the load area allows, Z3MG that less the line, each short
-// of the transformers its check guards (82 remote, 85 close).
+// A reach in primary ohms as the device sets it: within its range, on the
+// hundredth of secondary ohm its box shows.
+double commeRegle(double v) {
+    const double r = reseau.rapportImpedance;
+    return borne(commeAffiche(divise(v, r), 2), plageZone.bas, plageZone.haut) * r;
+}
+
+// Z4MG the reach the load area allows, Z3MG the Z4MG set less the line, each
+// short of the transformers its check guards (82 remote, 85 close).
 void porteesAvantArriere(double z4) {
     const EtatReseau& n = reseau;
     const double s = std::sin(n.argLigne);
     R.S321_z4_bt = tenuParControle(z4, 1.15 * s, borneAval(n), false);
-    R.S321_z3_bt = tenuParControle(z4 - n.zLigne, 1.15 * s, borneAmont(n), false);
+    R.S321_z3_bt = tenuParControle(commeRegle(R.S321_z4_bt) - n.zLigne, 1.15 * s, borneAmont(n), false);
 }
 
 // v held within bas..haut secondary ohms (a bound of NAN is not applied),
@@ -195,9 +202,10 @@ void proposeZones(double resistanceProposee) {
             R.PDS_X1_HT = n.xPrim1;
             R.PDS_X2_HT = n.xPrim2;
             // The forward and backward reaches short of the transformers
-            // their checks guard (81 remote, 84 close).
+            // their checks guard (81 remote, 84 close); XG3 the XG4 set less
+            // the line.
             R.PDS_X4_HT = tenuParControle(n.xPrim3, 1.15, borneAval(n), false);
-            R.PDS_X3_HT = tenuParControle(n.xPrim3 - n.xLigne, 1.15, borneAmont(n), false);
+            R.PDS_X3_HT = tenuParControle(commeRegle(R.PDS_X4_HT) - n.xLigne, 1.15, borneAmont(n), false);
             R.REL100_r1_ht = R.REL100_r2_ht = R.REL100_r3_ht = R.REL100_r4_ht = resistanceProposee;
         },
         {&R.RAZOA_z2_ht, &R.PDS_X3_HT, &R.REL100_r1_ht});

@@ -96,6 +96,14 @@ inline constexpr Nom ko1{"Module of first zone ko (KO1M)", ""};
 inline constexpr Nom ko2{"Module of other zone  ko  (KOM)", ""};
 inline constexpr Nom ako1{"Argument of first zone ko (KO1A)", ""};
 inline constexpr Nom ako2{"Argument of other zone ko (KOA)", ""};
+inline constexpr Nom t2m{"Phase to earth second step", "Z2GD"};
+inline constexpr Nom t3m{"Phase to earth backward step timer", "Z3GD"};
+inline constexpr Nom t4m{"Phase to earth forward step ", "Z4GD"};
+inline constexpr Nom t2b{"Phase to phase second step", "Z2PD"};
+inline constexpr Nom t3b{"Phase to phase backward step", "Z3PD"};
+inline constexpr Nom t4b{"Phase to phase forward step", "Z4PD"};
+inline constexpr Nom osbd{"Out of step detection", "OSBD"};
+inline constexpr Nom ubd{"Out of step blocking suppression by negative sequence current", "UBD"};
 }  // namespace nom
 
 // A primary impedance in secondary ohms.
@@ -103,7 +111,8 @@ double secondaire(double primaire);
 
 // Meshed line, proposal mode: the out-of-step limits (when the option is
 // on) from the load points of the three-phase transfer and the maximal
-// transit, Z4MG and Z3MG from the reaches those points allow, S321_coefR and
+// transit, Z4MG the reach those points allow and Z3MG the Z4MG set less the
+// line's impedance, S321_coefR and
 // the proposed phase-to-earth resistance from the single-phase transfer.
 // Each forward reach (Z4MG, X1T6) stops short of the remote transformers
 // and each backward one (Z3MG, X1B6) short of the close ones, at the largest

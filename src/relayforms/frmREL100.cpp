@@ -11,10 +11,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 EtatReglages& R = reglages;
@@ -43,6 +45,12 @@ const QString ohmS = QStringLiteral("ΩS");
 const QString ohmP = QStringLiteral("ΩP)");
 const QString& formatOhm = rel100::motif::ohm;
 const QString& formatFacteur = rel100::motif::facteur;
+
+// An emptied box sets nothing: it would read as 0, a value the engineer
+// did not type.
+void refuseVide(QLineEdit* b) {
+    if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("is refused: type the value to set."));
+}
 }  // namespace
 
 frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
@@ -60,9 +68,21 @@ frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
         const auto k = size_t(i);
         for (BoiteTexte* b : {txtx[k], txtr[k], txtrn[k]}) plageSaisie(b, rel100::limiteMini, rel100::limiteMaxi);
         plageSaisie(txtkn[k], 0, rel100::facteurTerreMaxi);
-        plageSaisie(txtt[k], 0, rel100::tempoMaxi);
+        // A timer's 0 is an instant step; the 1 ms step sets no other value
+        // up to half a millisecond.
+        plageVariable(txtt[k], [] {
+            return PlageVariable{0, rel100::tempoMaxi,
+                                 QStringLiteral("0 for an instant step, else more than %1: the device's step is 1 ms")
+                                     .arg(QLocale().toString(0.5))};
+        });
     }
     plageSaisie(txtio3, 0, rel100::io3Maxi);
+
+    // The second zone reaches at least as far as the first, as the boxes
+    // show them; checked when the zones are confirmed (the zones step reads
+    // the boxes of both pick-up and zones pages).
+    declareLien({{txtx[2], txtx[1]}, [this] { return litNombre(txtx[1]) <= litNombre(txtx[2]); },
+                 QStringLiteral("X1 ≤ X2"), QStringLiteral("raise X2 or lower X1"), {0, 1}, noteX12});
 }
 
 void frmREL100::ligneZone(QGroupBox* g, int i) {
@@ -77,6 +97,7 @@ void frmREL100::ligneZone(QGroupBox* g, int i) {
                               const QString& nomLibelle) {
         BoiteTexte** place = &b;
         b = creeBoite(g, nom, formatOhm, [place] {
+            refuseVide(*place);
             const double v = litValeur(*place);
             verifie(v * reseau.rapportImpedance);
             formateTexte(*place, v);
@@ -91,8 +112,10 @@ void frmREL100::ligneZone(QGroupBox* g, int i) {
     boiteOhm(txtr[k], QStringLiteral("txtr%1").arg(i), r, lblR[k], QStringLiteral("lblR%1").arg(i));
     boiteOhm(txtrn[k], QStringLiteral("txtrn%1").arg(i), rn, lblRN[k], QStringLiteral("lblRN%1").arg(i));
     BoiteTexte** place = &txtkn[k];
-    txtkn[k] = creeBoite(g, QStringLiteral("txtkn%1").arg(i), formatFacteur,
-                         [place] { formateTexte(*place, litValeur(*place)); });
+    txtkn[k] = creeBoite(g, QStringLiteral("txtkn%1").arg(i), formatFacteur, [place] {
+        refuseVide(*place);
+        formateTexte(*place, litValeur(*place));
+    });
     nommeSaisie(txtkn[k], QString::fromUtf8(kn).simplified());
     rangee(g, {QString::fromUtf8(kn), txtkn[k]});
 }
@@ -107,8 +130,10 @@ void frmREL100::construitPriseEnRoute(QWidget* page) {
     ligneZone(arriere, 4);
     v->addWidget(arriere);
     auto* io = cadre(QString(), page);
-    txtio3 = creeBoite(io, QStringLiteral("txtio3"), formatFacteur,
-                       [this] { formateTexte(txtio3, litValeur(txtio3)); });
+    txtio3 = creeBoite(io, QStringLiteral("txtio3"), formatFacteur, [this] {
+        refuseVide(txtio3);
+        formateTexte(txtio3, litValeur(txtio3));
+    });
     nommeSaisie(txtio3, QStringLiteral("Earth current relay"));
     rangee(io, {"Earth current relay", txtio3, "%"});
     v->addWidget(io);
@@ -143,6 +168,8 @@ void frmREL100::construitZones(QWidget* page) {
     lblRsurX = creeLibelle(rapport, QStringLiteral("lblRsurX"));
     rangee(rapport, {"Ratio RN1 / X1", lblRsurX});
     v->addWidget(rapport);
+    noteX12 = creeNoteLien(page, QStringLiteral("noteX12"));
+    v->addWidget(noteX12);
     v->addStretch();
 
     // RN1 and X1 also show their ratio while they are typed; with X1 at 0 it
@@ -163,6 +190,11 @@ void frmREL100::construitTemporisations(QWidget* page) {
     for (size_t i = 1; i <= 4; ++i) {
         BoiteTexte** place = &txtt[i];
         txtt[i] = creeBoite(g, QStringLiteral("txtt%1").arg(i), QStringLiteral("###0"), [place, i] {
+            refuseVide(*place);
+            // Only 0 typed sets an instant step.
+            double ms = 0;
+            if (nombreSaisi(*place, ms) && ms != 0 && std::nearbyint(ms) == 0)
+                refuseEntree(*place, QStringLiteral("would be set to 0 ms, an instant step, on the device's step of 1 ms."));
             R.SA511_tempo[i] = litLongBorne(*place, 0, rel100::tempoMaxi);
             formateTexte(*place, R.SA511_tempo[i]);
         });
@@ -267,6 +299,16 @@ void frmREL100::clicPompage() {
 }
 
 void frmREL100::proposeReglages() {
+    // A setting never made (no phase-to-earth limit of zone 1: a setting
+    // made holds one of 0.1 Ω S at least) opens on the proposal, in either
+    // mode, so that its OK computes a setting of the line.
+    struct Proposition {
+        bool avant = core.modeReglerTout;
+        Proposition() {
+            if (R.REL100_rn1 == 0) core.modeReglerTout = true;
+        }
+        ~Proposition() { core.modeReglerTout = avant; }
+    } proposition;
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         // Set from code, the box runs its handler: a second fill, nested.
@@ -338,11 +380,13 @@ void frmREL100::calculeZones() {
         ecrit(lblRN[3], R.REL100_rn3_ht, primaire);
         ecrit(lblR[4], R.REL100_r4_ht, primaire);
         ecrit(lblRN[4], R.REL100_rn4_ht, primaire);
+        // The phase selector's limits: each primary the secondary shown
+        // times the ratio.
         const QString& selecteur = formatOhm;
         ecrit(lblRph_bt, divise(R.REL100_rph_ht, ri), selecteur);
-        ecrit(lblRph_ht, R.REL100_rph_ht, selecteur);
+        ecrit(lblRph_ht, rel100::primaireDe(divise(R.REL100_rph_ht, ri)), selecteur);
         ecrit(lblxph_bt, R.REL100_xph, selecteur);
-        ecrit(lblxph_ht, R.REL100_xph * ri, selecteur);
+        ecrit(lblxph_ht, rel100::primaireDe(R.REL100_xph), selecteur);
         ecrit(lblRsurX, R.SA511_ro, rel100::motif::rapport);
 
         for (size_t i = 1; i <= 4; ++i) formateTexte(txtt[i], R.SA511_tempo[i]);

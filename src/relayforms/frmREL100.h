@@ -39,6 +39,8 @@ public:
     QLabel* txtInerr = nullptr;
     // Zones
     QLabel* lblRsurX = nullptr;
+    // The note of the zones' order (X1 ≤ X2) while it is broken.
+    QLabel* noteX12 = nullptr;
     // Timers T1..T4: txtt1 .. txtt4
     std::array<BoiteTexte*, 5> txtt{};
     // Signal

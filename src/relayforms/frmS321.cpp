@@ -66,9 +66,25 @@ QString code(const char* c) { return QStringLiteral("(") + QString::fromUtf8(c) 
 // the rule), times the ratio, in primary ohms.
 double primaireSaisi(QLineEdit* b) { return verifie(litValeur(b) * reseau.rapportImpedance); }
 
-// A timer box's whole number (within its range: a number outside is
-// refused before the rule).
-int16_t tempoSaisie(QLineEdit* b) { return litEntier(b); }
+// An emptied box sets nothing: it would read as 0, a value the engineer
+// did not type.
+void refuseVide(QLineEdit* b) {
+    if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("is refused: type the value to set."));
+}
+
+// A timer box's number (within its range: a number outside is refused
+// before the rule). A zone timer that the device's step would set to 0, an
+// instant step, is refused: only 0 typed sets it.
+double tempoSaisie(QLineEdit* b, const s321::Tempo& t) {
+    refuseVide(b);
+    litEntier(b);
+    double ms = 0;
+    nombreSaisi(b, ms);
+    if (ms != 0 && s321::surPas(ms, t) == 0)
+        refuseEntree(b, QStringLiteral("would be set to 0 ms, an instant step, on the device's step of %1 ms.")
+                            .arg(t.pas));
+    return ms;
+}
 
 // The steps and range of the timers, in the order of m_tempos: Z2GD, Z3GD,
 // Z4GD, Z2PD, Z3PD, Z4PD, OSBD, UBD.
@@ -98,6 +114,16 @@ frmS321::frmS321() : FenetreReglage(descriptionS321()) {
         plageSaisie(m_pompage[i].boite, plageReactancePompage.bas, plageReactancePompage.haut);
     for (size_t i = 0; i < m_tempos.size(); ++i)
         plageSaisie(m_tempos[i].boite, tempoDe(i).plage.bas, tempoDe(i).plage.haut);
+    // A zone timer's 0 is an instant step; the step sets no other value
+    // below a whole cycle.
+    for (size_t i = 0; i < 6; ++i)
+        plageVariable(m_tempos[i].boite, [] {
+            const Tempo& t = tempoZone;
+            return PlageVariable{t.plage.bas, t.plage.haut,
+                                 QStringLiteral("0 for an instant step, else at least %1: the device's step is %2 ms")
+                                     .arg(t.pas / 2)
+                                     .arg(t.pas)};
+        });
     const Plage courants[] = {plage50G, plage50PP, plage50L, plage50Q};
     for (size_t i = 0; i < m_courants.size(); ++i)
         plageSaisie(m_courants[i].boite, courants[std::min<size_t>(i / 4, 3)].bas,
@@ -106,6 +132,16 @@ frmS321::frmS321() : FenetreReglage(descriptionS321()) {
     for (BoiteTexte* b : {txtako1, txtako2}) plageSaisie(b, plageArgumentKo.bas, plageArgumentKo.haut);
     for (const Ligne& l : m_directions) plageSaisie(l.boite, plageCompensation.bas, plageCompensation.haut);
     plageSaisie(txta2, plageA2.bas, plageA2.haut);
+
+    // The second zone reaches at least as far as the first, as the boxes
+    // show them; checked when the zones are confirmed.
+    const auto ordre = [](QLineEdit* premiere, QLineEdit* seconde) {
+        return [premiere, seconde] { return litNombre(premiere) <= litNombre(seconde); };
+    };
+    declareLien({{m_zones[5].boite, m_zones[4].boite}, ordre(m_zones[4].boite, m_zones[5].boite),
+                 QStringLiteral("XG1 ≤ XG2"), QStringLiteral("raise XG2 or lower XG1"), {0}, noteXG});
+    declareLien({{m_zones[1].boite, m_zones[0].boite}, ordre(m_zones[0].boite, m_zones[1].boite),
+                 QStringLiteral("Z1MG ≤ Z2MG"), QStringLiteral("raise Z2MG or lower Z1MG"), {0}, noteZMG});
 }
 
 frmS321::Ligne frmS321::impedance(QGroupBox* g, const s321::Nom& nom, const char* boite, const char* libelle,
@@ -118,6 +154,7 @@ frmS321::Ligne frmS321::impedance(QGroupBox* g, const s321::Nom& nom, const char
     l.regle = range;
     l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::secondaire,
                         [this, ref, range = std::move(range), zone] {
+                            refuseVide(*ref);
                             range(primaireSaisi(*ref));
                             if (zone)
                                 calculeZonesEtAntipompage();
@@ -125,7 +162,7 @@ frmS321::Ligne frmS321::impedance(QGroupBox* g, const s321::Nom& nom, const char
                                 calculeSeuilsEtTemporisations();
                         });
     *ref = l.boite;
-    nommeSaisie(l.boite, QString::fromUtf8(texte).trimmed());
+    nommeSaisie(l.boite, s321::nomReglage(nom));
     l.libelle = creeLibelle(g, QString::fromUtf8(libelle));
     rangee(g, {QString::fromUtf8(texte), code(c), l.boite, ohmS, l.libelle, ohmP});
     return l;
@@ -137,11 +174,12 @@ frmS321::Ligne frmS321::courant(QGroupBox* g, const char* texte, const char* c, 
     l.valeur = [variable] { return double(*variable); };
     l.regle = [variable](double w) { *variable = versSimple(w); };
     l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::courant, [this, ref, variable] {
+        refuseVide(*ref);
         *variable = float(litValeur(*ref));
         calculeSeuilsEtTemporisations();
     });
     *ref = l.boite;
-    nommeSaisie(l.boite, QString::fromUtf8(texte).trimmed());
+    nommeSaisie(l.boite, s321::nomReglage({texte, c}));
     QString nomLibelle = QString::fromUtf8(boite);
     nomLibelle.replace(QStringLiteral("_bt"), QStringLiteral("_ht"));
     l.libelle = creeLibelle(g, nomLibelle);
@@ -149,19 +187,21 @@ frmS321::Ligne frmS321::courant(QGroupBox* g, const char* texte, const char* c, 
     return l;
 }
 
-frmS321::Ligne frmS321::temporisation(QGroupBox* g, const char* texte, const char* c, const char* boite,
-                                      const char* libelle, int16_t* variable) {
+frmS321::Ligne frmS321::temporisation(QGroupBox* g, const s321::Nom& nom, const char* boite, const char* libelle,
+                                      int16_t* variable, const s321::Tempo& tempo) {
+    const char* texte = nom.texte;
+    const char* c = nom.code;
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     Ligne l;
     l.valeur = [variable] { return double(*variable); };
     l.regle = [variable](double w) { *variable = int16_t(w); };
-    // A timer is a 16-bit whole number of milliseconds.
-    l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::tempo, [this, ref, variable] {
-        *variable = tempoSaisie(*ref);
+    // A timer is a 16-bit whole number of milliseconds, on the device's step.
+    l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::tempo, [this, ref, variable, &tempo] {
+        *variable = s321::surPas(tempoSaisie(*ref, tempo), tempo);
         calculeSeuilsEtTemporisations();
     });
     *ref = l.boite;
-    nommeSaisie(l.boite, QString::fromUtf8(texte).trimmed());
+    nommeSaisie(l.boite, s321::nomReglage(nom));
     l.libelle = creeLibelle(g, QString::fromUtf8(libelle));
     rangee(g, {QString::fromUtf8(texte), code(c), l.boite, "ms", l.libelle, "cycles"});
     return l;
@@ -216,6 +256,10 @@ void frmS321::construitZones(QWidget* page) {
     m_zones[3] = impedance(gz, s321::nom::z4, "txtz4_bt", "txtZ4_HT",
                            d(&R.S321_z4_bt), stocke(&R.S321_z4_bt), true);
     v->addWidget(gz);
+    noteXG = creeNoteLien(page, "noteXG");
+    noteZMG = creeNoteLien(page, "noteZMG");
+    v->addWidget(noteXG);
+    v->addWidget(noteZMG);
     v->addStretch();
     aligne({gr, gx, gz});
 }
@@ -265,19 +309,18 @@ void frmS321::construitTemporisations(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->addWidget(titrePage(QStringLiteral("Timers"), page));
     auto* go = cadre(QStringLiteral("Out of step timer"), page);
-    m_tempos[6] = temporisation(go, "Out of step detection", "OSBD", "txtdelta", "txtdelt", &R.S321_delta);
-    m_tempos[7] = temporisation(go, "Out of step blocking suppression by negative sequence current", "UBD", "txtdviv",
-                                "txtdvi", &R.S321_dviv);
+    m_tempos[6] = temporisation(go, s321::nom::osbd, "txtdelta", "txtdelt", &R.S321_delta, s321::tempoOSBD);
+    m_tempos[7] = temporisation(go, s321::nom::ubd, "txtdviv", "txtdvi", &R.S321_dviv, s321::tempoUBD);
     v->addWidget(go);
     auto* gb = cadre(QStringLiteral("Phase to phase loop timers"), page);
-    m_tempos[3] = temporisation(gb, "Phase to phase second step", "Z2PD", "txtt2b", "txt2b", &R.S321_t2b);
-    m_tempos[4] = temporisation(gb, "Phase to phase backward step", "Z3PD", "txtt3b", "txt3b", &R.S321_t3b);
-    m_tempos[5] = temporisation(gb, "Phase to phase forward step", "Z4PD", "txtt4b", "txt4b", &R.S321_t4b);
+    m_tempos[3] = temporisation(gb, s321::nom::t2b, "txtt2b", "txt2b", &R.S321_t2b, s321::tempoZone);
+    m_tempos[4] = temporisation(gb, s321::nom::t3b, "txtt3b", "txt3b", &R.S321_t3b, s321::tempoZone);
+    m_tempos[5] = temporisation(gb, s321::nom::t4b, "txtt4b", "txt4b", &R.S321_t4b, s321::tempoZone);
     v->addWidget(gb);
     auto* gm = cadre(QStringLiteral("Phase to earth loop timers"), page);
-    m_tempos[0] = temporisation(gm, "Phase to earth second step", "Z2GD", "txtt2m", "txt2m", &R.S321_t2m);
-    m_tempos[1] = temporisation(gm, "Phase to earth backward step timer", "Z3GD", "txtt3m", "txt3m", &R.S321_t3m);
-    m_tempos[2] = temporisation(gm, "Phase to earth forward step ", "Z4GD", "txtt4m", "txt4m", &R.S321_t4m);
+    m_tempos[0] = temporisation(gm, s321::nom::t2m, "txtt2m", "txt2m", &R.S321_t2m, s321::tempoZone);
+    m_tempos[1] = temporisation(gm, s321::nom::t3m, "txtt3m", "txt3m", &R.S321_t3m, s321::tempoZone);
+    m_tempos[2] = temporisation(gm, s321::nom::t4m, "txtt4m", "txt4m", &R.S321_t4m, s321::tempoZone);
     v->addWidget(gm);
     v->addStretch();
     aligne({go, gb, gm});
@@ -319,6 +362,7 @@ void frmS321::construitAutres(QWidget* page) {
     auto module = [this, gk](const char* nom, const char* texte, double* variable) {
         auto ref = std::make_shared<BoiteTexte*>(nullptr);
         BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), s321::motif::ko, [this, ref, variable] {
+            refuseVide(*ref);
             *variable = litValeur(*ref);
             calculeSeuilsEtTemporisations();
         });
@@ -330,6 +374,7 @@ void frmS321::construitAutres(QWidget* page) {
     auto argument = [this, gk](const char* nom, const char* texte, float* variable) {
         auto ref = std::make_shared<BoiteTexte*>(nullptr);
         BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), s321::motif::argumentKo, [this, ref, variable] {
+            refuseVide(*ref);
             *variable = float(litValeur(*ref));
             calculeSeuilsEtTemporisations();
         });
@@ -353,11 +398,12 @@ void frmS321::construitAutres(QWidget* page) {
                                 stocke(&R.S321_zam_bt), false);
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     txta2 = creeBoite(gd, "txta2", s321::motif::a2, [this, ref] {
+        refuseVide(*ref);
         R.S321_a2 = float(litValeur(*ref));
         calculeSeuilsEtTemporisations();
     });
     *ref = txta2;
-    nommeSaisie(txta2, QStringLiteral("Minimal ratio between negative and positive sequence current"));
+    nommeSaisie(txta2, QStringLiteral("Minimal ratio between negative and positive sequence current (A2)"));
     rangee(gd, {"Minimal ratio between negative and positive sequence current", code("A2"), txta2});
     v->addWidget(gd);
     v->addStretch();
@@ -365,6 +411,16 @@ void frmS321::construitAutres(QWidget* page) {
 }
 
 void frmS321::afficheReglages() {
+    // A setting never made (no first zone: the zone step sets one of 0.05 Ω
+    // S at least) opens on the proposal, in either mode, so that its OK
+    // computes a setting of the line.
+    struct Proposition {
+        bool avant = core.modeReglerTout;
+        Proposition() {
+            if (R.S321_z1_bt == 0) core.modeReglerTout = true;
+        }
+        ~Proposition() { core.modeReglerTout = avant; }
+    } proposition;
     piegeErreur([&] {
         for (size_t i = 0; i < 6; ++i) formateTexte(m_tempos[i].boite, m_tempos[i].valeur());
         // OSBD and UBD are read back from their boxes by the threshold step:

@@ -30,6 +30,10 @@ public:
     QLabel* Label17 = nullptr;
     QLabel* txtrap = nullptr;
     QCheckBox* chkPompage = nullptr;
+    // The notes of the zones' order (XG1 ≤ XG2, Z1MG ≤ Z2MG) while it is
+    // broken.
+    QLabel* noteXG = nullptr;
+    QLabel* noteZMG = nullptr;
 
 protected:
     void etapeEntree() override { afficheReglages(); }
@@ -56,8 +60,8 @@ private:
     Ligne impedance(QGroupBox* g, const s321::Nom& nom, const char* boite, const char* libelle,
                     std::function<double()> lit, std::function<void(double)> range, bool zone);
     Ligne courant(QGroupBox* g, const char* texte, const char* code, const char* boite, float* variable);
-    Ligne temporisation(QGroupBox* g, const char* texte, const char* code, const char* boite, const char* libelle,
-                        int16_t* variable);
+    Ligne temporisation(QGroupBox* g, const s321::Nom& nom, const char* boite, const char* libelle,
+                        int16_t* variable, const s321::Tempo& tempo);
     void ecritZones();
     void ecritSeuils();
     void litTemporisations();

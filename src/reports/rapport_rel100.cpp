@@ -92,11 +92,14 @@ void pageReglages() {
         ligneFacteurTerre(QString::fromUtf8(l[3]), kn[z]);
     }
     // The phase selector's resistive limit is held in primary ohms, its
-    // reactive limit in secondary ohms.
+    // reactive limit in secondary ohms; each primary prints as the secondary
+    // printed times the ratio, as the window shows it.
+    const auto selecteur = [](double secondaire) {
+        return Valeurs{secondaire, valeurOuNonFinie([&] { return rel100::primaireDe(secondaire); }), 0};
+    };
     ligneOhm(QStringLiteral("Resistive limit of phase selector"),
-             [&] { return Valeurs{valeurOuNonFinie([&] { return divise(g.REL100_rph_ht, ri); }), g.REL100_rph_ht, 0}; });
-    ligneOhm(QStringLiteral("Reactive limit of phase selector"),
-             [&] { return Valeurs{g.REL100_xph, g.REL100_xph * ri, 0}; });
+             [&] { return selecteur(valeurOuNonFinie([&] { return divise(g.REL100_rph_ht, ri); })); });
+    ligneOhm(QStringLiteral("Reactive limit of phase selector"), [&] { return selecteur(g.REL100_xph); });
     p.finLigne();
 
     imprimeLibelle(0, QStringLiteral("Earth current relay"));
@@ -122,12 +125,12 @@ void pagePerformances() {
     ligneOhm(
         QStringLiteral("Maximal detectable resistance on the remote substation"),
         [&] {
+            // The primary: the secondary as printed times the ratio.
             const double ligne = std::cos(n.argLigne) * (1 + g.REL100_kn1);
-            return Valeurs{
-                valeurOuNonFinie([&] { return g.REL100_rn1 - divise(n.xLigne, n.rapportImpedance) * ligne; }),
-                g.REL100_rn1_ht - n.xLigne * ligne, 0};
-        },
-        Decimales{-1, -1});
+            const double secondaire =
+                valeurOuNonFinie([&] { return g.REL100_rn1 - divise(n.xLigne, n.rapportImpedance) * ligne; });
+            return Valeurs{secondaire, valeurOuNonFinie([&] { return rel100::primaireDe(secondaire); }), 0};
+        });
     avance();
     p.finLigne();
 

@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(controle<QLabel>(d, "Label3(57)")->text(), QString("ohm HT"));
         for (int k : {58, 62, 1, 87}) QCOMPARE(controle<QLabel>(d, nomIndexe("Label3", k))->text(), QString("ohm P"));
         // S321-5's backward checks are bound by the close end's transformers.
-        for (int k : {85, 86})
+        for (int k : {84, 85, 86})
             QVERIFY(controle<QLabel>(d, nomIndexe("Label1", k))->text().contains("of the close substation"));
         // numbers outside every model's range have no row
         for (int k : {13, 14, 26, 42, 63, 78, 88, 100}) QVERIFY(!controle(d, nomIndexe("Label1", k)));

@@ -180,7 +180,7 @@ private slots:
         // 30 - 20 cos 60° (1 + 0.8) = 12 primary, 6 secondary (a hair below:
         // its fraction rounds up): the REL 100's own zone-1 earth factor, not
         // the one another model left.
-        QVERIFY(contient(s, fr("Maximal detectable resistance on the remote substation\\s+6,00\\s+Ω/ph.\\s+12,00\\s+Ω/ph.")));
+        QVERIFY2(contient(s, fr("Maximal detectable resistance on the remote substation\\s+6,00\\s+Ω/ph.\\s+12,00\\s+Ω/ph.")), qPrintable(s));
         QVERIFY(contient(s, "Ratio R/X\\s+3,00\\s*\\n"));
         QVERIFY(contient(s, "Timers\\s*\\n\\s*\\n\\s*First step timer\\s+300\\s+ms"));
         QVERIFY(contient(s, "2nd step timer\\s+400\\s+ms"));
@@ -263,6 +263,23 @@ private slots:
         QVERIFY(contient(t, pompage));
         QVERIFY2(contient(t, signal), qPrintable(t));
         QVERIFY(contient(t, declenchement));
+    }
+
+    // A primary the settings do not hold as such prints as the secondary
+    // printed times the ratio (2): the phase selector's limits and the
+    // remote substation's resistance, whose unrounded primaries would print
+    // 64,51, 39,51 and 11,87.
+    void primairesDesSecondairesImprimes() {
+        EtatReglages& r = reglages;
+        r.REL100_rph_ht = 64.512;
+        r.REL100_xph = 19.756;
+        r.REL100_kn1 = 0.8127;
+        options.partiesImprimees = {false, true, true};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, fr("Resistive limit of phase selector\\s+32,26\\s+Ω/ph.\\s+64,52\\s+Ω/ph.")), qPrintable(t));
+        QVERIFY(contient(t, fr("Reactive limit of phase selector\\s+19,76\\s+Ω/ph.\\s+39,52\\s+Ω/ph.")));
+        QVERIFY(contient(t, fr("remote substation\\s+5,94\\s+Ω/ph.\\s+11,88\\s+Ω/ph.")));
     }
 
     // Cells whose value divides by 0 print the mark, the rest of their rows

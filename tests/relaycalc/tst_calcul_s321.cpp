@@ -34,6 +34,10 @@ double sousBorne(double v, double facteur, double borne) {
     return std::floor(borne / facteur / 2 / 0.01 + 1e-9) * 0.01 * 2;
 }
 
+// A primary reach as its box sets it (ratio 2): on the hundredth of
+// secondary ohm.
+double commeBoite(double v) { return std::round(v / 2 * 100) / 100 * 2; }
+
 // What the forward and backward reaches must not overcome, times 1.15.
 double aval() { return 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne; }
 double amont() { return 0.8 * reseau.xTransfoLocal; }
@@ -84,11 +88,16 @@ private slots:
         }
         QCOMPARE(R.S321_r1r6_bt, r6);
         QCOMPARE(R.S321_r1l6_bt, l6);
-        // Each reach short of the transformers its check guards.
+        // Each reach short of the transformers its check guards; Z3MG the
+        // Z4MG set less the line: the load area asks more than the remote
+        // transformers allow, which hold Z4MG at 58.86 (29.43 Ω S), so Z3MG
+        // is 38.86.
         const double sinus = std::sin(reseau.argLigne);
         QVERIFY(proche(R.S321_z4_bt, sousBorne(z4, 1.15 * sinus, aval())));
-        QVERIFY(proche(R.S321_z3_bt, sousBorne(z4 - 20, 1.15 * sinus, amont())));
-        QVERIFY(R.S321_z3_bt < z4 - 20);
+        QVERIFY(z4 > 60);
+        QVERIFY(proche(R.S321_z4_bt, 58.86));
+        QVERIFY(proche(R.S321_z3_bt, 38.86));
+        QVERIFY(proche(R.S321_z3_bt, sousBorne(R.S321_z4_bt - 20, 1.15 * sinus, amont())));
 
         // S = 0.1 (2 xSourceMini + 2 xSource + xLigne), xSource of the
         // maximal transit.
@@ -151,15 +160,18 @@ private slots:
     // impedance and takes no part).
     void propositionClient_data() {
         QTest::addColumn<double>("n1");
+        QTest::addColumn<double>("zLigne");
         QTest::addColumn<bool>("compatible");
-        QTest::newRow("|N1| 10: 8.18 below 20") << 10.0 << false;
-        QTest::newRow("|N1| 100: compatible") << 100.0 << true;
+        QTest::newRow("|N1| 10: 8.18 below 12") << 10.0 << 12.0 << false;
+        QTest::newRow("|N1| 10: 8.18 below 20") << 10.0 << 20.0 << false;
+        QTest::newRow("|N1| 100: compatible") << 100.0 << 20.0 << true;
     }
     void propositionClient() {
         QFETCH(double, n1);
+        QFETCH(double, zLigne);
         QFETCH(bool, compatible);
         client(n1);
-        reseau.zLigne = 20;
+        reseau.zLigne = zLigne;
         R.PD3A_Pompage = true;
         reseau.casTransit = 2;
         double proposee = 0;
@@ -168,7 +180,9 @@ private slots:
         const double z4 = 0.9 / 1.1 * n1;
         const double sinus = std::sin(reseau.argLigne);
         QVERIFY(proche(R.S321_z4_bt, sousBorne(z4, 1.15 * sinus, aval())));
-        QVERIFY(proche(R.S321_z3_bt, sousBorne(z4 - 20, 1.15 * sinus, amont())));
+        // Z3MG the Z4MG set less the line (negative when Z4MG is short of it:
+        // the zone step raises it to the smallest step).
+        QVERIFY(proche(R.S321_z3_bt, sousBorne(commeBoite(R.S321_z4_bt) - zLigne, 1.15 * sinus, amont())));
         QCOMPARE(R.S321_z3_bt < 0, !compatible);
         const double s = 0.1 * (2 * reseau.xSourceMini + 2 * reseau.xSource + reseau.xLigne);
         QCOMPARE(R.S321_r1r6_bt, float(z4));
@@ -181,15 +195,28 @@ private slots:
     }
 
     // Zones proposed from the guide reaches; at 90° Z1MG is xPrim1 itself.
+    // XG4 stops short of the remote transformers (1.15 × XG4 ≤ 65.388) and
+    // XG3 is the XG4 set less the line.
+    void zonesProposees_data() {
+        QTest::addColumn<double>("xPrim3");
+        QTest::addColumn<double>("x4");
+        QTest::addColumn<double>("x3");
+        QTest::newRow("guide reach within the check") << 50.0 << 50.0 << 50 - 19.32;
+        QTest::newRow("guide reach held: XG3 follows") << 70.0 << 56.84 << 56.84 - 19.32;
+    }
     void zonesProposees() {
+        QFETCH(double, xPrim3);
         reseau.argLigne = degVersRad(90);
+        reseau.xPrim3 = xPrim3;
         s321::proposeZones(12);
         QCOMPARE(R.S321_z1_bt, 16.0f);
         QVERIFY(proche(R.RAZOA_z2_ht, 30));
         QCOMPARE(R.PDS_X1_HT, 16.0);
         QCOMPARE(R.PDS_X2_HT, 30.0);
-        QCOMPARE(R.PDS_X4_HT, 50.0);
-        QCOMPARE(R.PDS_X3_HT, 50 - 19.32);
+        QFETCH(double, x4);
+        QFETCH(double, x3);
+        QVERIFY2(proche(R.PDS_X4_HT, x4), qPrintable(QString::number(R.PDS_X4_HT)));
+        QVERIFY(proche(R.PDS_X3_HT, x3));
         for (double r : {R.REL100_r1_ht, R.REL100_r2_ht, R.REL100_r3_ht, R.REL100_r4_ht}) QCOMPARE(r, 12.0);
     }
 

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,22 @@ private slots:
         QFETCH(int, kv);
         if (kv == 63) ligneDuNiveau(9, 63, 100, 400, 5);
         reglage_test::ouvreDansLesPlages<frmREL100>(9, propose, proposition);
+    }
+
+    // A setting never made, opened to modify, opens on the proposal (not on
+    // the device's smallest steps) and stays in the mode asked for.
+    void jamaisRegleEnModification() {
+        core.modeReglerTout = false;
+        chargeFenetreReglage(9);
+        QVERIFY(estChargee<frmREL100>());
+        frmREL100* w = charge<frmREL100>();
+        QVERIFY(!core.modeReglerTout);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(texte(w, "txtx1"), QString("8,00"));
+        QCOMPARE(texte(w, "txtx3"), QString("18,75"));
+        QCOMPARE(texte(w, "txtkn1"), QString("0,700"));
+        QVERIFY(R.REL100_rn1 > 0.1);
+        QVERIFY(R.REL100_r1 > 0.1);
     }
 
     // Where the proposal stands at the device's end short of what the rule
@@ -202,8 +219,10 @@ private slots:
         QCOMPARE(texte(w, "lblR1"), formateNombre(2 * r1, "##0.00"));
         QCOMPARE(texte(w, "lblRN4"), formateNombre(R.REL100_rn4_ht, "##0.00"));
         QCOMPARE(texte(w, "lblxph_bt"), formateNombre(28.125, "#0.00"));
-        QCOMPARE(texte(w, "lblxph_ht"), QString("56,25"));
-        QCOMPARE(texte(w, "lblRph_ht"), formateNombre(R.REL100_rph_ht, "#0.00"));
+        // 28,13 shown, times 2.
+        QCOMPARE(texte(w, "lblxph_ht"), QString("56,26"));
+        // The primary: the secondary shown times 2.
+        QCOMPARE(texte(w, "lblRph_ht"), formateNombre(2 * QLocale().toDouble(texte(w, "lblRph_bt")), "#0.00"));
         QCOMPARE(texte(w, "lblRsurX"), formateNombre(R.REL100_rn1 / 8, "#0.00"));
         // Proposed options: long line, so acceleration; reclosing on zones 1 and 2.
         QVERIFY(coche(w, "chkTéléaction"));
@@ -308,6 +327,10 @@ private slots:
         QTest::newRow("10000") << "10000" << "10000" << 10000 << false;
         QTest::newRow("0") << "0" << "0" << 0 << false;
         QTest::newRow("12,6: 13") << "12,6" << "13" << 13 << false;
+        QTest::newRow("0,6: 1") << "0,6" << "1" << 1 << false;
+        // The 1 ms step would make these an instant step.
+        QTest::newRow("0,4 refused") << "0,4" << "300" << 300 << true;
+        QTest::newRow("0,5 refused") << "0,5" << "300" << 300 << true;
         QTest::newRow("12000 refused") << "12000" << "300" << 300 << true;
         QTest::newRow("-5 refused") << "-5" << "300" << 300 << true;
         QTest::newRow("beyond any timer: refused") << "99999999999" << "300" << 300 << true;
@@ -330,7 +353,10 @@ private slots:
         QCOMPARE(lu, boite);
         QCOMPARE(R.SA511_tempo[1], int32_t(valeur));
         QCOMPARE(core.texteMessage.contains("\"" + saisie + "\""), refus);
-        if (refus) QVERIFY2(core.texteMessage.endsWith("Accepted values: from 0 to 10000."), qPrintable(core.texteMessage));
+        if (refus)
+            QVERIFY2(core.texteMessage.endsWith("Accepted values: from 0 to 10000, 0 for an instant step, else more than "
+                                                "0,5: the device's step is 1 ms."),
+                     qPrintable(core.texteMessage));
         if (saisie == "abc") QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
@@ -460,6 +486,98 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
         QCOMPARE(R.SA511_x[1], x1);
         QCOMPARE(R.SA511_ro, ro);
+    }
+
+    // An emptied box is refused naming its range, where 0 is a value the box
+    // takes: nothing is stored, OK reads the box back as it was.
+    void videsRefuses_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("plage");
+        QTest::newRow("KN1") << 1 << "txtkn1" << "First zone earth factor (KN1)" << "from 0 to 10.";
+        QTest::newRow("KN3") << 0 << "txtkn3" << "Third zone earth factor (KN3)" << "from 0 to 10.";
+        QTest::newRow("Io3") << 0 << "txtio3" << "Earth current relay" << "from 0 to 100.";
+        const QString tempo = "from 0 to 10000, 0 for an instant step, else more than 0,5: the device's step is 1 ms.";
+        QTest::newRow("T1") << 2 << "txtt1" << "First step timer (T1)" << tempo;
+        QTest::newRow("T2") << 2 << "txtt2" << "Secons step timer (T2)" << tempo;
+    }
+    void videsRefuses() {
+        QFETCH(int, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QString, nom);
+        QFETCH(QString, plage);
+        R.SA511_tempo[1] = 300;
+        R.SA511_tempo[2] = 400;
+        chargeSilencieux();
+        const EtatReglages avant = R;
+        QString entree, apres;
+        edite([&](QDialog* d) {
+            clique(d, nomIndexe("TitreOnglet", onglet));
+            entree = texte(d, boite);
+            saisit(controle<QLineEdit>(d, boite), "");
+            apres = texte(d, boite);
+        }, true, 1);
+        QCOMPARE(apres, entree);
+        QVERIFY2(core.texteMessage.startsWith(nom + ": an empty box, read as 0, is refused"),
+                 qPrintable(core.texteMessage));
+        QVERIFY2(core.texteMessage.endsWith("Accepted values: " + plage), qPrintable(core.texteMessage));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.REL100_kn1, avant.REL100_kn1);
+        QCOMPARE(R.REL100_kn3, avant.REL100_kn3);
+        QCOMPARE(R.REL100_io3, avant.REL100_io3);
+        QCOMPARE(R.SA511_tempo[1], 300);
+        QCOMPARE(R.SA511_tempo[2], 400);
+    }
+
+    // A second zone typed under the first is told at OK, which keeps the
+    // window on the zones with the note shown; typed back above it, OK
+    // closes the window. Equal reaches keep the order.
+    void ordreDesZones_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<bool>("rompu");
+        QTest::newRow("X2 under X1") << "txtx2" << "5" << true;
+        QTest::newRow("X1 above X2") << "txtx1" << "20" << true;
+        QTest::newRow("X2 equal to X1") << "txtx2" << "8" << false;
+    }
+    void ordreDesZones() {
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        QFETCH(bool, rompu);
+        frmREL100* w = chargeSilencieux();
+        QCOMPARE(texte(w, "txtx1"), QString("8,00"));
+        const double x2 = R.SA511_x[2];
+        QString avant, message;
+        bool visible = false, note = false;
+        int onglet = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            avant = texte(d, boite);
+            saisit(controle<QLineEdit>(d, boite), saisie);
+            ScriptModal::ajoute([](QDialog*) {});
+            core.texteMessage.clear();
+            QPointer<QDialog> fenetre(d);
+            clique(d, "Command1");
+            message = core.texteMessage;
+            visible = fenetre && estChargee<frmREL100>() && d->isVisible();
+            if (visible) {
+                note = !controle(d, "noteX12")->isHidden();
+                onglet = w->ongletCourant;
+                ScriptModal::vide();
+                saisit(controle<QLineEdit>(d, boite), avant);
+                clique(d, "Command1");
+            }
+        });
+        montreFenetreReglage(9);
+        ScriptModal::vide();
+        QVERIFY(!estChargee<frmREL100>() || !w->isVisible());
+        QCOMPARE(visible, rompu);
+        QCOMPARE(note, rompu);
+        if (!rompu) return;
+        QVERIFY2(message.contains(" do not agree: X1 ≤ X2. Raise X2 or lower X1."), qPrintable(message));
+        QCOMPARE(onglet, 1);
+        QCOMPARE(R.SA511_x[2], x2);
     }
 
     // A box refused as a click leaves it for another box: the focus is

@@ -158,8 +158,12 @@ private slots:
         QVERIFY(1.15 * (R.S321_x1t6_bt + pas) > aval);
         QVERIFY(1.15 * (R.S321_x1b6_bt + pas) > amont);
         QVERIFY(1.15 * (R.S321_z4_bt + pas) * s > aval);
-        QVERIFY(1.15 * (R.S321_z3_bt + pas) * s > amont);
+        // The backward reaches: the forward ones set less the line, or short
+        // of the close transformers.
+        QVERIFY(std::fabs(R.S321_z3_bt - (R.S321_z4_bt - r.zLigne)) <= pas / 2 ||
+                1.15 * (R.S321_z3_bt + pas) * s > amont);
         QVERIFY(std::fabs(R.PDS_X4_HT - reseau.xPrim3) <= pas / 2 || 1.15 * (R.PDS_X4_HT + pas) > aval);
+        QVERIFY(std::fabs(R.PDS_X3_HT - (R.PDS_X4_HT - r.xLigne)) <= pas / 2 || 1.15 * (R.PDS_X3_HT + pas) > amont);
     }
 
     // The window opens with values its own boxes take, and its OK takes
@@ -235,6 +239,7 @@ private slots:
 
     // OSBD and UBD held before the window loads are those it shows and keeps.
     void temporisationsGardeesAuChargement() {
+        R.S321_z1_bt = 7;  // a setting made
         R.S321_delta = 40;
         R.S321_dviv = 100;
         R.S321_t2m = 340;
@@ -272,7 +277,8 @@ private slots:
         QTest::newRow("Z2GD 330: 340, 17 cycles") << "txtt2m" << "330" << "340" << "txt2m" << "17";
         QTest::newRow("Z2GD 15: 20, one cycle") << "txtt2m" << "15" << "20" << "txt2m" << "1";
         QTest::newRow("Z2GD 12,5: 20, one cycle") << "txtt2m" << "12,5" << "20" << "txt2m" << "1";
-        QTest::newRow("Z2PD 9: 0") << "txtt2b" << "9" << "0" << "txt2b" << "0";
+        QTest::newRow("Z2PD 10: 20, one cycle") << "txtt2b" << "10" << "20" << "txt2b" << "1";
+        QTest::newRow("Z2GD 0: an instant step") << "txtt2m" << "0" << "0" << "txt2m" << "0";
         QTest::newRow("UBD 2400: 120 cycles") << "txtdviv" << "2400" << "2400" << "txtdvi" << "120,0";
         QTest::newRow("UBD 25: 30, 1,5 cycles") << "txtdviv" << "25" << "30" << "txtdvi" << "1,5";
         QTest::newRow("OSBD 10") << "txtdelta" << "10" << "10" << "txtdelt" << "0,5";
@@ -304,9 +310,20 @@ private slots:
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("plage");
         QTest::newRow("letter in a zone box") << 0 << "txtz1_bt" << "z" << "from 0,05 to 64.";
-        QTest::newRow("timer beyond 16 bits") << 2 << "txtt2m" << "40000" << "from 0 to 32760.";
-        QTest::newRow("timer beyond the largest step") << 2 << "txtt2m" << "32765" << "from 0 to 32760.";
-        QTest::newRow("negative timer") << 2 << "txtt2m" << "-5" << "from 0 to 32760.";
+        // A zone timer's range says where the device's step leaves no value.
+        const QString tempo = "from 0 to 32760, 0 for an instant step, else at least 10: the device's step is 20 ms.";
+        QTest::newRow("timer beyond 16 bits") << 2 << "txtt2m" << "40000" << tempo;
+        QTest::newRow("timer beyond the largest step") << 2 << "txtt2m" << "32765" << tempo;
+        QTest::newRow("negative timer") << 2 << "txtt2m" << "-5" << tempo;
+        // The 20 ms step would make these an instant second step.
+        QTest::newRow("Z2GD 5") << 2 << "txtt2m" << "5" << tempo;
+        QTest::newRow("Z2GD 9") << 2 << "txtt2m" << "9" << tempo;
+        QTest::newRow("Z2PD 9,6") << 2 << "txtt2b" << "9,6" << tempo;
+        // An emptied box is no 0 typed, where 0 is a value the box takes.
+        QTest::newRow("empty Z2GD") << 2 << "txtt2m" << "" << tempo;
+        QTest::newRow("empty KO1M") << 4 << "txtko1" << "" << "from 0 to 4.";
+        QTest::newRow("empty KO1A") << 4 << "txtako1" << "" << "from -45 to 45.";
+        QTest::newRow("empty Z2F") << 4 << "txtzav_bt" << "" << "from -64 to 64.";
         QTest::newRow("letter in a current box") << 3 << "txtiab1_bt" << "x" << "from 0,2 to 34.";
         // Beyond the device's range: refused, never held at its ends.
         QTest::newRow("UBD 3000") << 2 << "txtdviv" << "3000" << "from 10 to 2400.";
@@ -331,6 +348,7 @@ private slots:
         QFETCH(QString, saisie);
         QFETCH(QString, plage);
         R.S321_t2m = 300;
+        R.S321_t2b = 300;
         frmS321* w = chargeReglage(false);
         const EtatReglages avant = reglages;
         QString avantTexte, apresTexte;
@@ -351,11 +369,119 @@ private slots:
         QVERIFY2(core.texteMessage.contains("Accepted values: " + plage), qPrintable(core.texteMessage));
         QCOMPARE(core.numeroErreur, int16_t(0));
         QCOMPARE(R.S321_t2m, avant.S321_t2m);
+        QCOMPARE(R.S321_t2b, avant.S321_t2b);
+        QCOMPARE(R.koReglage1, avant.koReglage1);
+        QCOMPARE(R.S321_ako1, avant.S321_ako1);
+        QCOMPARE(R.S321_zav_bt, avant.S321_zav_bt);
         QCOMPARE(R.S321_dviv, avant.S321_dviv);
         QCOMPARE(R.S321_z1_bt, avant.S321_z1_bt);
         QCOMPARE(R.S321_iab1_bt, avant.S321_iab1_bt);
         QCOMPARE(R.S321_r1r6_bt, avant.S321_r1r6_bt);
         Q_UNUSED(w);
+    }
+
+    // A second zone typed under the first is told at OK, which keeps the
+    // window on the zones with the note shown; the second zone typed back
+    // above it, OK closes the window. Equal reaches keep the order.
+    void ordreDesZones_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("regle");
+        QTest::newRow("XG2 under XG1") << "txtx2_bt" << "5" << "noteXG" << "XG1 ≤ XG2";
+        QTest::newRow("Z2MG under Z1MG") << "txtz2_bt" << "5" << "noteZMG" << "Z1MG ≤ Z2MG";
+        QTest::newRow("XG1 above XG2") << "txtx1_bt" << "20" << "noteXG" << "XG1 ≤ XG2";
+        QTest::newRow("Z2MG equal to Z1MG") << "txtz2_bt" << "8,28" << "noteZMG" << "";
+    }
+    void ordreDesZones() {
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        QFETCH(QString, note);
+        QFETCH(QString, regle);
+        frmS321* w = reglage_test::chargeSilencieux<frmS321>(12, false);
+        QCOMPARE(texte(w, "txtz1_bt"), QString("8,28"));
+        QString avant, message;
+        bool visible = false, noteVue = false;
+        int onglet = -1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            avant = texte(d, boite);
+            saisit(controle<QLineEdit>(d, boite), saisie);
+            ScriptModal::ajoute([](QDialog*) {});
+            core.texteMessage.clear();
+            clique(d, "Command1");
+            message = core.texteMessage;
+            visible = d->isVisible();
+            noteVue = !controle(d, note)->isHidden();
+            onglet = w->ongletCourant;
+            if (visible) {
+                ScriptModal::vide();
+                saisit(controle<QLineEdit>(d, boite), avant);
+                clique(d, "Command1");
+            }
+        });
+        montreFenetreReglage(12);
+        ScriptModal::vide();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(visible, !regle.isEmpty());
+        QCOMPARE(noteVue, !regle.isEmpty());
+        if (regle.isEmpty()) return;
+        QVERIFY2(message.contains(" do not agree: " + regle + "."), qPrintable(message));
+        QCOMPARE(onglet, 0);
+    }
+
+    // Worked results of the window opened on settings held (ratio 2):
+    // outside the proposal mode, and on a plant link in it, the load area
+    // proposes nothing (Z4MG 30, Z3MG 10, R1R6 20 Ω P stay); RG1 6 over XG1
+    // 4 shows 1,5; KO1A 50 and KO1M 4,5 are held at 45 and 4.
+    void reglagesTenus_data() {
+        QTest::addColumn<int>("liaison");
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<QStringList>("attendus");  // box=text
+        const QStringList charge{"txtz4_bt=15,00", "txtz3_bt=5,00", "txtr1r6_bt=10,00"};
+        QTest::newRow("modify") << 0 << false
+                                << charge + QStringList{"txtrap=1,5", "txtako1=45,000", "txtko1=4,000"};
+        QTest::newRow("plant link, Return") << 1 << true << charge;
+    }
+    void reglagesTenus() {
+        QFETCH(int, liaison);
+        QFETCH(bool, proposition);
+        QFETCH(QStringList, attendus);
+        reseau.typeLiaison = int16_t(liaison);
+        R.PD3A_Pompage = true;
+        R.S321_z1_bt = 7;  // a setting made
+        R.S321_z4_bt = 30;
+        R.S321_z3_bt = 10;
+        R.S321_r1r6_bt = 20;
+        R.REL100_r1_ht = 6;
+        R.PDS_X1_HT = 4;
+        R.S321_ako1 = 50;
+        R.koReglage1 = 4.5;
+        if (liaison == 1) ScriptModal::ajoute([](QDialog*) {});
+        frmS321* w = chargeReglage(proposition);
+        QVERIFY(w);
+        ScriptModal::vide();
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QStringList lus;
+        for (const QString& a : attendus) lus << a.section('=', 0, 0) + "=" + texte(w, a.section('=', 0, 0));
+        QCOMPARE(lus, attendus);
+        QCOMPARE(R.S321_z4_bt, 30.0);
+    }
+
+    // A setting never made, opened to modify, opens on the proposal (not on
+    // the device's smallest steps) and stays in the mode asked for; one
+    // made keeps its values.
+    void jamaisRegleEnModification() {
+        frmS321* w = chargeReglage(false);
+        QVERIFY(w);
+        QVERIFY(!core.modeReglerTout);
+        QCOMPARE(texte(w, "txtz1_bt"), QString("8,28"));
+        QCOMPARE(texte(w, "txtx2_bt"), QString("15,00"));
+        QCOMPARE(texte(w, "txtiab1_bt"), QString("0,2"));
+        QVERIFY(R.S321_r1r6_bt > 0.05f * 2);
+        decharge<frmS321>();
+        R.S321_z1_bt = 7;
+        w = chargeReglage(false);
+        QCOMPARE(texte(w, "txtz1_bt"), QString("3,50"));
     }
 
     // Letters Z, D, T, P choose tabs 0..3 without Alt; others do nothing.
@@ -489,6 +615,7 @@ private slots:
     // proposes again, the out-of-step limits left as they were.
     void optionPompage() {
         R.PD3A_Pompage = true;
+        R.S321_z1_bt = 7;  // a setting made
         R.S321_r1r6_bt = 7;
         chargeReglage(false);
         bool coche = false;
