@@ -23,6 +23,9 @@ struct Ecart {
     QString limite;
     // What to change: "choose a current transformer of a lower ratio".
     QString remede;
+    // The decimals of the window's box for the setting, which the values
+    // are written with.
+    int decimales = 2;
 };
 
 struct EtatDiagnostics {
@@ -37,6 +40,8 @@ extern EtatDiagnostics diag;
 // The one sentence that tells a gap: "<setting>: desired <v> <unit>, set
 // <v> <unit>; limited by <limit>. <What to change>."
 QString texteEcart(const Ecart& e);
+// A value of a gap written with its decimals ("12,50", "200").
+QString nombreEcart(double v, int decimales);
 
 // Called whenever the gaps change, so that the windows that show them follow
 // (set by the settings windows' frame; none by default).

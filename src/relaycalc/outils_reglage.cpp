@@ -218,9 +218,12 @@ void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const 
     e.voulu = voulu;
     e.regle = regle;
     e.unite = QStringLiteral("ΩS");
+    // The decimals of the box, which its step gives (whole ohms, tenths,
+    // hundredths).
+    e.decimales = plage.pas >= 1 ? 0 : plage.pas >= 0.1 ? 1 : 2;
     e.limite = QStringLiteral("the %1 step of the relay, %2 ΩS at In = %3 A")
                    .arg(haut ? QStringLiteral("largest") : QStringLiteral("smallest"),
-                        formateNombre(haut ? plage.haut : plage.bas, QStringLiteral("##0.00")), in);
+                        nombreEcart(haut ? plage.haut : plage.bas, e.decimales), in);
     e.remede = haut ? plage.remedeHaut : plage.remedeBas;
     ecart(std::move(e));
 }

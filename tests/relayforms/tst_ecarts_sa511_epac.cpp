@@ -56,8 +56,17 @@ private slots:
         // The band 2 Hz asks on a 225 kV line beyond the relay's 25 ΩS.
         QTest::newRow("EPAC, band beyond the largest step")
             << 2 << 225 << 60.0 << 2000 << 1.0f << "" << ""
-            << QStringList{"Impedance of out of step band: desired 26,95 ΩS, set 25,00 ΩS; limited by the largest "
-                           "step of the relay, 25,00 ΩS at In = 1 A."};
+            << QStringList{"Impedance of out of step band: desired 27,0 ΩS, set 25,0 ΩS; limited by the largest "
+                           "step of the relay, 25,0 ΩS at In = 1 A."};
+        // 6000/1 at 63 kV: the load limit asks the quick loops' resistance
+        // (twice the slow ones') beyond the relay's 200 ΩS, and the band
+        // beyond its 25 ΩS; whole ohms and tenths, as their boxes show them.
+        QTest::newRow("EPAC, quick loops beyond the largest step")
+            << 2 << 63 << 30.0 << 6000 << 1.0f << "" << ""
+            << QStringList{"Resistance limit of phase to earth loops (resistance of quick loops): desired 360 ΩS, set "
+                           "200 ΩS; limited by the largest step of the relay, 200 ΩS at In = 1 A.",
+                           "Impedance of out of step band: desired 107,7 ΩS, set 25,0 ΩS; limited by the largest "
+                           "step of the relay, 25,0 ΩS at In = 1 A."};
         QTest::newRow("EPAC within its ranges") << 2 << 63 << 30.0 << 2000 << 5.0f << "" << "" << QStringList{};
         QTest::newRow("EPAC, second zone short of the line's end")
             << 2 << 63 << 60.0 << 2000 << 5.0f << "txtX(2)" << "13"
