@@ -134,6 +134,12 @@ double litNonNegatif(QLineEdit* box, const QString& quoi) {
     return v;
 }
 
+void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas) {
+    double tape = 0;
+    if (regle != 0 || !nombreSaisi(box, tape) || tape == 0) return;
+    refuseEntree(box, QStringLiteral("would be set at 0 by the device's step of %1: type 0, or at least %1.").arg(pas));
+}
+
 void diagnostic(int n, bool discordance, double limite) {
     diag.diagDiscordance[size_t(n - 1)] = discordance;
     diag.diagLimite[size_t(n - 1)] = verifie(limite);

@@ -108,6 +108,10 @@ void avertitDonneesIncompatibles();
 // reach, a resistance, a timer): a negative entry is refused, naming `quoi`
 // and the box's range when it has one.
 double litNonNegatif(QLineEdit* box, const QString& quoi);
+// A box's rule that set `regle` from a number typed other than 0: refused,
+// naming the box's range, when the device's step `pas` ("5 ms") turns it
+// into 0 (off, none or instant), which the user then types as 0.
+void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas);
 
 // Records check n (1..100): its flag and its limit.
 void diagnostic(int n, bool discordance, double limite);
@@ -150,7 +154,8 @@ double sansEffet(const std::function<double()>& calcul);
 // A reach in secondary ohms whose value the rule asks for (voulu) lies
 // beyond the device's range bas..haut by more than half its step: a gap,
 // the setting (regle) standing at that end, told with the end and the rated
-// secondary current, and what to change on either side.
+// secondary current, and what to change on either side; its ohms are
+// written with the decimals of the step (1: whole ohms, 0.1: tenths).
 struct PlageEcart {
     double bas;
     double haut;

@@ -74,6 +74,14 @@ frmsa511* chargeReglage(bool proposition) {
     return estChargee<frmsa511>() ? charge<frmsa511>() : nullptr;
 }
 
+// A setting made earlier (its proposal confirmed), the window unloaded: a
+// window loaded next to modify it opens on the settings as they stand.
+void regleDejaFait() {
+    chargeReglage(true);
+    decharge<frmsa511>();
+    laisseEvenements();
+}
+
 // Shows the window for editing; the handler acts on it, then OK. Each
 // refused entry shows a message, answered in turn.
 void edite(std::function<void(QDialog*)> action, int refus = 0) {
@@ -190,6 +198,7 @@ private slots:
     // scheme: the flags of the two check boxes set in its first step do not
     // take the scheme away before its page is filled.
     void schemaGardeAuChargement() {
+        regleDejaFait();
         R.SA511_Teleaction = true;
         R.SA511_porteereduite = false;
         R.SA511_independante = true;
@@ -261,6 +270,7 @@ private slots:
         QFETCH(QString, saisie);
         QFETCH(QString, affiche);
         QFETCH(int, ms);
+        regleDejaFait();
         R.SA511_tempo[3] = 250;
         chargeReglage(false);
         QString obtenu;
@@ -331,7 +341,9 @@ private slots:
         QVERIFY(messages.endsWith("Accepted values: from 30 to 80."));
         QCOMPARE(phia, QString("80,00"));
         QCOMPARE(phiae, QString("30,00"));
-        QCOMPARE(avant, 0.0);
+        // Still the 30° the window opened with (a setting never made opens
+        // on the proposal).
+        QCOMPARE(avant, degVersRad(30));
         QCOMPARE(apres, degVersRad(80));
         QCOMPARE(R.SA511_phiae, degVersRad(30));
     }
@@ -367,37 +379,39 @@ private slots:
     }
 
     // Labels follow each keystroke; R/X follows R1E and X1 as they are typed,
-    // X1 0 standing for 0.1; while the stored X1 is 0, R1E is taken and R/X
-    // left as it is.
+    // X1 0 standing for 0.1.
     void libellesEtRapportRX() {
         chargeReglage(false);
         QString lblRA1, lblX1, txtro, txtroNul;
-        double r1 = -1, roSansX1 = -1, roX1 = -1, roX1Nul = -1, x1Nul = -1;
-        edite([&](QDialog* d) {
-            clique(d, "TitreOnglet(1)");
-            tape(controle<QLineEdit>(d, "txtra1"), "12,5");
-            lblRA1 = texte(d, "lblRA1");
-            clique(d, "TitreOnglet(2)");
-            // The stored X1 is 0 (the timer step read the box "0,00").
-            QCOMPARE(R.SA511_x[1], 0.0);
-            tape(controle<QLineEdit>(d, "txtr1"), "5");
-            r1 = R.SA511_r1;
-            roSansX1 = R.SA511_ro;
-            tape(controle<QLineEdit>(d, "txtx1"), "2");
-            lblX1 = texte(d, "lblX1");
-            roX1 = R.SA511_ro;
-            // The label beside follows as the paper does.
-            txtro = texte(d, "txtro");
-            tape(controle<QLineEdit>(d, "txtx1"), "0");
-            x1Nul = R.SA511_x[1];
-            roX1Nul = R.SA511_ro;
-            txtroNul = texte(d, "txtro");
-            QCOMPARE(core.numeroErreur, int16_t(0));
-        });
+        double r1 = -1, roR1 = -1, roX1 = -1, roX1Nul = -1, x1Nul = -1;
+        edite(
+            [&](QDialog* d) {
+                clique(d, "TitreOnglet(1)");
+                tape(controle<QLineEdit>(d, "txtra1"), "12,5");
+                lblRA1 = texte(d, "lblRA1");
+                clique(d, "TitreOnglet(2)");
+                // The proposal's first zone, 8 Ω S.
+                QCOMPARE(R.SA511_x[1], 8.0);
+                tape(controle<QLineEdit>(d, "txtr1"), "5");
+                r1 = R.SA511_r1;
+                roR1 = R.SA511_ro;
+                tape(controle<QLineEdit>(d, "txtx1"), "2");
+                lblX1 = texte(d, "lblX1");
+                roX1 = R.SA511_ro;
+                // The label beside follows as the paper does.
+                txtro = texte(d, "txtro");
+                tape(controle<QLineEdit>(d, "txtx1"), "0");
+                x1Nul = R.SA511_x[1];
+                roX1Nul = R.SA511_ro;
+                txtroNul = texte(d, "txtro");
+                QCOMPARE(core.numeroErreur, int16_t(0));
+                // A first zone of 0 is none the box takes.
+                tape(controle<QLineEdit>(d, "txtx1"), "2");
+            });
         QCOMPARE(lblRA1, QString("25,00"));
         QCOMPARE(lblX1, QString("4,00"));
         QCOMPARE(r1, 5.0);
-        QCOMPARE(roSansX1, 0.0);
+        QCOMPARE(roR1, 5.0 / 8);
         QCOMPARE(roX1, 2.5);
         QCOMPARE(txtro, QString("2,5"));
         QCOMPARE(x1Nul, 0.1);
