@@ -140,6 +140,10 @@ void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas) {
     refuseEntree(box, QStringLiteral("would be set at 0 by the device's step of %1: type 0, or at least %1.").arg(pas));
 }
 
+void refuseVide(QLineEdit* box) {
+    if (box->text().trimmed().isEmpty()) refuseEntree(box, QStringLiteral("is refused: type the value, 0 included."));
+}
+
 void diagnostic(int n, bool discordance, double limite) {
     diag.diagDiscordance[size_t(n - 1)] = discordance;
     diag.diagLimite[size_t(n - 1)] = verifie(limite);

@@ -112,6 +112,9 @@ double litNonNegatif(QLineEdit* box, const QString& quoi);
 // naming the box's range, when the device's step `pas` ("5 ms") turns it
 // into 0 (off, none or instant), which the user then types as 0.
 void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas);
+// An emptied box whose 0 is a setting and not "off" (a timer's instant
+// step): refused, naming the box's range, so that 0 is set only as typed.
+void refuseVide(QLineEdit* box);
 
 // Records check n (1..100): its flag and its limit.
 void diagnostic(int n, bool discordance, double limite);

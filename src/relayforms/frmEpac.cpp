@@ -436,6 +436,7 @@ void frmEpac::construitPompage(QWidget* page) {
 
     auto* seuils = cadre(QString(), page);
     txt_tempo = creeBoite(seuils, "txt_tempo", "####0", [this] {
+        refuseVide(txt_tempo);
         const double t = epac::regleTempoDeblocage(litValeur(txt_tempo));
         refuseArrondiAZero(txt_tempo, t, QStringLiteral("100 ms"));
         R.Epac_tempo = t;
@@ -497,6 +498,7 @@ void frmEpac::construitTempos(QWidget* page) {
         // Whole milliseconds held to the device's 0..10 s and its step, as
         // the timers step takes them.
         box = creeBoite(g, QStringLiteral("txtt%1").arg(k), "###0", [&box, k] {
+            refuseVide(box);
             const int32_t t = epac::quantifieTempo(std::max(tape(box), 0.0), epac::pasTempo(k));
             refuseArrondiAZero(box, t, QStringLiteral("%1 ms").arg(epac::pasTempo(k)));
             R.SA511_tempo[size_t(k)] = t;

@@ -123,6 +123,7 @@ void frmsa511::construitPompage(QWidget* page) {
     });
     nommeSaisie(txtdeltar, QStringLiteral("ΔR"));
     txtderivr = creeBoite(page, "txtderivr", "##0", [this] {
+        refuseVide(txtderivr);
         const double d = litValeur(txtderivr);
         refuseArrondiAZero(txtderivr, d, QStringLiteral("1 Ω/s"));
         verifie(d * reseau.rapportImpedance);
@@ -299,6 +300,7 @@ void frmsa511::construitTemporisations(QWidget* page) {
     for (size_t k = 0; k < txttempo.size(); ++k) {
         txttempo[k] = creeBoite(page, nomIndexe("txttempo", int(k)), "###0", [this, k] {
             BoiteTexte* b = txttempo[k];
+            refuseVide(b);
             const int32_t t = litLongBorne(b, 0, 32000);
             refuseArrondiAZero(b, t, QStringLiteral("1 ms"));
             R.SA511_tempo[k] = t;
