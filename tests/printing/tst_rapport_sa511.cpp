@@ -292,6 +292,38 @@ private slots:
         QVERIFY2(contient(t, "Xo/Xd\\s+\\(1118\\)\\s+" + xo + fin), qPrintable(t));
     }
 
+    // ko at 0°: both earth ratios are 1 + 3 ko.
+    void ratiosDeTerreSansAngle() {
+        reseau.argKoLigne = 0;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, "Ro/Rd\\s+\\(1117\\)\\s+2,00" + fin), qPrintable(t));
+        QVERIFY(contient(t, "Xo/Xd\\s+\\(1118\\)\\s+2,00" + fin));
+    }
+
+    // A resistance, reactance, current or band of exactly 0 leaves its
+    // cells empty, its units printed; a timer or the blocking duration of 0
+    // prints its 0.
+    void reglagesNuls() {
+        EtatReglages& r = reglages;
+        r.SA511_r1p = 0;
+        r.SA511_ie = 0;
+        r.SA511_deltar = 0;
+        r.SA511_deltar_ht = 0;
+        r.SA511_act = 0;
+        r.SA511_tempo[6] = 0;
+        options.partiesImprimees = {false, true, true};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, fr("R1 = First zone phase to phase resistance \\(1301\\)\\s+Ω/ph\\.\\s+Ω/ph\\.") + fin),
+                 qPrintable(t));
+        QVERIFY(contient(t, "Ie>\\s+= minimal earth current \\(1602\\)\\s+A\\s+A" + fin));
+        QVERIFY(contient(t, fr("Out of tep bandwidth \\(2003\\)\\s+Ω/ph\\.\\s+Ω/ph\\.") + fin));
+        QVERIFY(contient(t, "Relay blocking duration \\(2005\\)\\s+0(,00)?\\s+s" + fin));
+        QVERIFY(contient(t, "timer for tripping by forward pick up \\(1203\\)\\s+0\\s+ms" + fin));
+    }
+
     // Page 2 not chosen: the page is still turned, page 3 prints alone.
     void pageDeuxNonChoisie() {
         options.partiesImprimees = {false, false, true};

@@ -8,6 +8,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "network/transit.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
 #include "core/selection.h"
@@ -505,6 +506,105 @@ private slots:
         });
         QCOMPARE(int(obtenu), onglet);
         QVERIFY(pageVisible);
+    }
+
+    // Leaving a page runs its step and those to its right: leaving the
+    // signal page only checks (the pick-up box keeps its text while its
+    // variable was changed behind it), leaving the out-of-step page writes
+    // the pick-up page again from the variables. Each showing opens on the
+    // out-of-step page.
+    void etapesDesPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("xv");
+        QTest::newRow("signal page left: the check alone") << 4 << "18,75";
+        QTest::newRow("out-of-step page left: every page after it") << 0 << "5,00";
+    }
+    void etapesDesPages() {
+        QFETCH(int, page);
+        QFETCH(QString, xv);
+        regleDejaFait();
+        frmsa511* w = chargeReglage(false);
+        QString texteXV;
+        bool drapeau = false;
+        edite([&](QDialog* d) {
+            clique(d, nomIndexe("TitreOnglet", page));
+            R.SA511_xv = 5;
+            clique(d, nomIndexe("TitreOnglet", page == 4 ? 3 : 1));
+            texteXV = texte(d, "txtxv");
+            // 1.2 × X2 (15) above the forward pick-up of 5.
+            drapeau = diag.diagDiscordance[0];
+        });
+        QCOMPARE(texteXV, xv);
+        QVERIFY(drapeau);
+        // Shown again: the out-of-step page in front.
+        w = chargeReglage(false);
+        int16_t onglet = -1;
+        edite([&](QDialog*) { onglet = w->ongletCourant; });
+        QCOMPARE(onglet, int16_t(0));
+    }
+
+    // Outside the proposal mode the load case, the load points and the load
+    // limits are left as they are, and so is the smallest of them.
+    void horsProposition() {
+        regleDejaFait();
+        reseau.casTransit = 1;
+        const PointsCharge points = reseau.pointsNevralgiques;
+        R.rTransitTri.fill(-3);
+        R.rTransitMaxi.fill(-4);
+        R.SA511_rcharge = 77;
+        chargeReglage(false);
+        edite([](QDialog*) {});
+        QCOMPARE(reseau.casTransit, int16_t(1));
+        for (size_t k = 1; k <= 6; ++k) {
+            QCOMPARE(reseau.pointsNevralgiques[k].module, points[k].module);
+            QCOMPARE(reseau.pointsNevralgiques[k].argument, points[k].argument);
+        }
+        for (double v : R.rTransitTri) QCOMPARE(v, -3.0);
+        for (double v : R.rTransitMaxi) QCOMPARE(v, -4.0);
+        QCOMPARE(R.SA511_rcharge, 77.0);
+    }
+
+    // The proposal's scheme follows the line: acceleration on a long line,
+    // blocking overreach on a short one, each with its frame; the scheme's
+    // box unchecked and its panel hidden.
+    void signalSelonLaLigne_data() {
+        QTest::addColumn<bool>("longue");
+        QTest::newRow("long line") << true;
+        QTest::newRow("short line") << false;
+    }
+    void signalSelonLaLigne() {
+        QFETCH(bool, longue);
+        reseau.ligneLongue = longue;
+        frmsa511* w = chargeReglage(true);
+        QCOMPARE(coche(w, "chkportéeréduite"), longue);
+        QCOMPARE(coche(w, "chkportéeétendue"), !longue);
+        QCOMPARE(controle(w, "fraportéeréduite")->isHidden(), !longue);
+        QCOMPARE(controle(w, "fraportéeétendue")->isHidden(), longue);
+        QVERIFY(!coche(w, "chkTéléaction"));
+        QVERIFY(controle(w, "panTéléaction")->isHidden());
+        QCOMPARE(bool(R.SA511_porteereduite), longue);
+    }
+
+    // Outside the proposal mode a zone typed stays: leaving the zones page
+    // stores it, and the pick-up page left afterwards writes the zones page
+    // again from the variables.
+    void zoneTapeeGardee() {
+        regleDejaFait();
+        chargeReglage(false);
+        double apresZones = 0;
+        QString apresMiseEnRoute;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            saisit(controle<QLineEdit>(d, "txtr2"), "12,5");
+            clique(d, "TitreOnglet(3)");
+            apresZones = R.SA511_r2;
+            clique(d, "TitreOnglet(1)");
+            clique(d, "TitreOnglet(2)");
+            apresMiseEnRoute = texte(d, "txtr2");
+        });
+        QCOMPARE(apresZones, 12.5);
+        QCOMPARE(apresMiseEnRoute, QString("12,50"));
+        QCOMPARE(R.SA511_r2, 12.5);
     }
 
     // OK in the proposal mode squares the plot around the pick-up (1.2 × RA2E
