@@ -8,9 +8,14 @@ std::function<void()>& suiviEcarts() {
 }
 }  // namespace
 
+QString nombreEcart(double v, int decimales) {
+    return formateNombre(v, decimales > 0 ? QStringLiteral("##0.") + QString(decimales, QLatin1Char('0'))
+                                          : QStringLiteral("##0"));
+}
+
 QString texteEcart(const Ecart& e) {
     const auto valeur = [&](double v) {
-        QString t = formateNombre(v, e.format.isEmpty() ? QStringLiteral("##0.00") : e.format);
+        QString t = e.format.isEmpty() ? nombreEcart(v, e.decimales) : formateNombre(v, e.format);
         if (!e.unite.isEmpty()) t += QLatin1Char(' ') + e.unite;
         return t;
     };

@@ -26,9 +26,12 @@ struct Ecart {
     // What `voulu` is, in the words the window uses, written before it:
     // "the guide asks", "the transformer check allows" (empty: "desired").
     QString demande{};
-    // The format of both values, as the window shows them (empty:
-    // "##0.00").
+    // The format of both values, as the window shows them (empty: the
+    // decimals below).
     QString format{};
+    // The decimals of the window's box for the setting, which the values
+    // are written with where no format is given.
+    int decimales = 2;
 };
 
 struct EtatDiagnostics {
@@ -44,6 +47,8 @@ extern EtatDiagnostics diag;
 // <v> <unit>; limited by <limit>. <What to change>." ("desired" is the
 // gap's `demande` where it has one).
 QString texteEcart(const Ecart& e);
+// A value of a gap written with its decimals ("12,50", "200").
+QString nombreEcart(double v, int decimales);
 
 // Called whenever the gaps change, so that the windows that show them follow
 // (set by the settings windows' frame; none by default).

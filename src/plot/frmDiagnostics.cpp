@@ -39,13 +39,15 @@ const std::array<Modele, 13> modeles = {{
 // The sentence of each diagnostic number, as the setting guide words it.
 const char* phrase(int k) {
     switch (k) {
-    case 1: return "The third zone is lower than 1.2 times the second zone, i. e.:";
+    // SA 511 and EPAC test their forward pick-up (X + A, zone 4), not a
+    // third zone.
+    case 1: return "The downstream pick up (X + A) is lower than 1.2 times the second zone, i. e.:";
     case 2: return "The downstream pick up may see the faults beyond the transformers of the remote substation. It must not overcome:";
     case 3: return "The external out of step may see the faults beyond the transformers of the remote substation. It must not overcomer:";
     case 4: return "The upstream pick up may see the faults beyond the transformers of the close substation. It must not overcome:";
     case 5: return "the external out of step may see the fault beyond  the tranformers of the close substation. It must not overcome:";
     case 6: return "The first zone of the remote relay may overcome the upstream zone of the close relay. that last one must be at least equal to:";
-    case 7: return "The third zone is lowe than 1.2 times the second zone, i. e.:";
+    case 7: return "The downstream pick up (zone 4) is lowe than 1.2 times the second zone, i. e.:";
     case 8: return "The downstream pick up may see the faults beyond the transformers of the remote substation. It must not overcome:";
     case 9: return "The external out of step may see the faults beyond the transformers of the remote substation. It must not overcome:";
     case 10: return "the upstream pick up may ee the faults beyond the transformers of the close substation. It must not overcome:";

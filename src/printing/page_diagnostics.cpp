@@ -23,14 +23,16 @@ struct Verification {
 
 const Verification verifications[] = {
     // SA 511
-    {1, 1, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. "},
+    // Checks 1 and 7 test the forward pick-up (X+A, zone 4), check 3 the
+    // out-of-step band beyond it.
+    {1, 1, nullptr, nullptr, "The forward pick up (X+A) is lower than 1.2 times the second zone, i.e. "},
     {1, 2, "The forward pick up risks to see the fault beyond the transformers of the remote substation", nullptr, "It might not overcome "},
-    {1, 3, "The external out of step risks to see the faults beyond the transformers of the remote substation", nullptr, "Z2 might not overcome "},
+    {1, 3, "The external out of step risks to see the faults beyond the transformers of the remote substation", nullptr, "It might not overcome "},
     {1, 4, "The backward pick up risks to see the fault beyond the transformer of the close substation ", nullptr, "It might not overcome "},
     {1, 5, "The external out of step risks to see the faults beyond the transformers of the close substation,", nullptr, "It might not overcome "},
     {1, 6, "the first zone of the relay located at the remote end risks to overcome", "the backward zone of the relay,", "That last zone must be greater than "},
     // EPAC
-    {2, 7, nullptr, nullptr, "the third zone is lowe than 1.2 times the second zone, i.e. "},
+    {2, 7, nullptr, nullptr, "the forward pick up (zone 4) is lowe than 1.2 times the second zone, i.e. "},
     {2, 8, "The forward pick up risks to see the faults beyond the transformers of the remote end", nullptr, "It must not overcome "},
     {2, 9, "The external out of step risks to see the faults beyond the transformers of the remote substation", nullptr, "It must not overcome "},
     {2, 10, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome "},

@@ -189,6 +189,14 @@ namespace {
 // The gaps of the setting as it stands, each from what the proposal's rule
 // asks (a gap whose rule cannot be computed is left out).
 void ecarts() {
+    // The relay is rated 1 A: on another secondary current the window says
+    // so in red, and the check says it first.
+    if (reseau.courantSecondaire != 1.0f) {
+        Ecart e{QStringLiteral("Implemented rated secondary current"), 1, double(reseau.courantSecondaire),
+                QStringLiteral("A"), {},
+                QStringLiteral("it must be 1 A for the SA 511: choose a current transformer of 1 A secondary"), 0};
+        ecart(std::move(e));
+    }
     const QString ct = QStringLiteral("choose a current transformer of a lower ratio");
     const QString ctHaut = QStringLiteral("choose a current transformer of a higher ratio");
     const auto plage = [&](Plage p, const QString& remedeBas) {

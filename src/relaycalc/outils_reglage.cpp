@@ -137,7 +137,7 @@ double litNonNegatif(QLineEdit* box, const QString& quoi) {
 
 void verifieTemporisation(QLineEdit* box, double lu, double pas) {
     if (!box) return;
-    if (box->text().trimmed().isEmpty()) refuseEntree(box, QStringLiteral("is not a setting of the relay."));
+    refuseVide(box, QStringLiteral("type the value, 0 for an instant step."));
     if (!(lu > 0 && lu < pas)) return;
     const QString nom = nomSaisie(box);
     QString t = (nom.isEmpty() ? QString() : nom + QStringLiteral(": ")) +
@@ -148,6 +148,16 @@ void verifieTemporisation(QLineEdit* box, double lu, double pas) {
     if (plageDe(box, bas, haut) && haut >= pas)
         t += QStringLiteral("\r\nAccepted values: 0, or from %1 to %2.").arg(pas).arg(haut);
     throw SaisieRefusee(t);
+}
+
+void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas) {
+    double tape = 0;
+    if (regle != 0 || !nombreSaisi(box, tape) || tape == 0) return;
+    refuseEntree(box, QStringLiteral("would be set at 0 by the device's step of %1: type 0, or at least %1.").arg(pas));
+}
+
+void refuseVide(QLineEdit* box, const QString& conseil) {
+    if (box->text().trimmed().isEmpty()) refuseEntree(box, QStringLiteral("is refused: ") + conseil);
 }
 
 void diagnostic(int n, bool discordance, double limite) {
@@ -234,9 +244,12 @@ void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const 
     e.voulu = voulu;
     e.regle = regle;
     e.unite = QStringLiteral("ΩS");
+    // The decimals of the box, which its step gives (whole ohms, tenths,
+    // hundredths).
+    e.decimales = plage.pas >= 1 ? 0 : plage.pas >= 0.1 ? 1 : 2;
     e.limite = QStringLiteral("the %1 step of the relay, %2 ΩS at In = %3 A")
                    .arg(haut ? QStringLiteral("largest") : QStringLiteral("smallest"),
-                        formateNombre(haut ? plage.haut : plage.bas, QStringLiteral("##0.00")), in);
+                        nombreEcart(haut ? plage.haut : plage.bas, e.decimales), in);
     e.remede = haut ? plage.remedeHaut : plage.remedeBas;
     ecart(std::move(e));
 }

@@ -114,6 +114,14 @@ double litNonNegatif(QLineEdit* box, const QString& quoi);
 // step) and is refused naming the box's range; a value between 0 and the
 // first step, which the step would set to 0, is refused saying so.
 void verifieTemporisation(QLineEdit* box, double lu, double pas);
+// A box's rule that set `regle` from a number typed other than 0: refused,
+// naming the box's range, when the device's step `pas` ("5 ms") turns it
+// into 0 (off, none or instant), which the user then types as 0.
+void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas);
+// An emptied box: refused, naming the box's range and saying what to type
+// (`conseil`), so that 0 is set only as typed (a timer's instant step) and
+// never read from an empty box.
+void refuseVide(QLineEdit* box, const QString& conseil = QStringLiteral("type the value, 0 included."));
 
 // Records check n (1..100): its flag and its limit.
 void diagnostic(int n, bool discordance, double limite);
@@ -156,7 +164,8 @@ double sansEffet(const std::function<double()>& calcul);
 // A reach in secondary ohms whose value the rule asks for (voulu) lies
 // beyond the device's range bas..haut by more than half its step: a gap,
 // the setting (regle) standing at that end, told with the end and the rated
-// secondary current, and what to change on either side.
+// secondary current, and what to change on either side; its ohms are
+// written with the decimals of the step (1: whole ohms, 0.1: tenths).
 struct PlageEcart {
     double bas;
     double haut;

@@ -154,6 +154,18 @@ frmEpac::frmEpac() : FenetreReglage(descriptionEpac()) {
         {txtdecl, "Tripping timer"},
         {txtvrmr, "Timer for blocking after pick up release"}};
     for (const auto& [boite, nom] : noms) nommeSaisie(boite, QString::fromUtf8(nom));
+    // Each zone reaches at least as far as the one before it, as the boxes
+    // show them (the zones page's step takes them).
+    for (size_t i = 2; i <= 4; ++i) {
+        BoiteTexte* avant = txtX[i - 1];
+        BoiteTexte* zone = txtX[i];
+        const QString nomAvant = QStringLiteral("zone %1").arg(i - 1);
+        const QString nom = i == 4 ? QStringLiteral("zone 4 (the forward pick up)") : QStringLiteral("zone %1").arg(i);
+        declareLien({{zone, avant}, [avant, zone] { return litNombre(avant) <= litNombre(zone); },
+                     QStringLiteral("impedance %1 ≤ impedance %2").arg(nomAvant, nom),
+                     QStringLiteral("raise impedance %1 or lower impedance %2").arg(nom, nomAvant), {1},
+                     noteZone[i]});
+    }
     // The device's ranges, as the captions give them (a value off its step
     // is cut down or rounded to it by its rule).
     for (int i = 1; i <= 5; ++i) plageSaisie(txtX[size_t(i)], epac::plageZone.bas, epac::plageZone.haut);
@@ -208,7 +220,9 @@ void frmEpac::construitSchema(QWidget* page) {
     auto* g = cadre(QString(), page);
     // The step reads the box; the rule only takes the value.
     txttv = creeBoite(g, "txttv", "##0", [this] {
-        R.Epac_tv = epac::regleDizaines(litValeur(txttv));
+        const int16_t tv = epac::regleDizaines(litValeur(txttv));
+        refuseArrondiAZero(txttv, tv, QStringLiteral("10 ms"));
+        R.Epac_tv = tv;
         formateTexte(txttv, R.Epac_tv);
     });
     rangee(g, {"Lengthening of backward blocking", txttv, "ms (0 to 150 ms by step of 10 ms, 0 = none)"});
@@ -250,6 +264,13 @@ void frmEpac::construitZones(QWidget* page) {
         rangee(impedance, {QStringLiteral("Impedance zone %1").arg(i), box, "Ω BT", txt_zone_ht[size_t(i)]});
     }
     rangee(impedance, {"", "(0.1 to 200 by step of 0.01)"});
+    // The zones in their order, up to the forward pick-up (zone 4); checked
+    // at OK and as the page is left.
+    auto* grille = static_cast<QGridLayout*>(impedance->layout());
+    for (int i = 2; i <= 4; ++i) {
+        noteZone[size_t(i)] = creeNoteLien(impedance, QStringLiteral("noteZone%1").arg(i));
+        grille->addWidget(noteZone[size_t(i)], grille->rowCount(), 0, 1, 4);
+    }
     serre(impedance);
     v->addWidget(impedance);
 
@@ -357,7 +378,9 @@ void frmEpac::construitSourceFaible(QWidget* page) {
         formateTexte(txtsed, R.Epac_sed);
     });
     txtpva = creeBoite(autres, "txtpva", "##0", [this] {
-        R.Epac_pva = epac::regleDizaines(litValeur(txtpva));
+        const int16_t pva = epac::regleDizaines(litValeur(txtpva));
+        refuseArrondiAZero(txtpva, pva, QStringLiteral("10 ms"));
+        R.Epac_pva = pva;
         formateTexte(txtpva, R.Epac_pva);
     });
     rangee(autres, {"Io and Ii detection threshold ", txtsIoIi, "In"});
@@ -413,7 +436,10 @@ void frmEpac::construitPompage(QWidget* page) {
 
     auto* seuils = cadre(QString(), page);
     txt_tempo = creeBoite(seuils, "txt_tempo", "####0", [this] {
-        R.Epac_tempo = epac::regleTempoDeblocage(litValeur(txt_tempo));
+        refuseVide(txt_tempo);
+        const double t = epac::regleTempoDeblocage(litValeur(txt_tempo));
+        refuseArrondiAZero(txt_tempo, t, QStringLiteral("100 ms"));
+        R.Epac_tempo = t;
         formateTexte(txt_tempo, R.Epac_tempo);
     });
     rangee(seuils, {"Timer of blocking suppression on out of step", txt_tempo, "ms (0 to 30 s  by step of 100 ms)"});
@@ -472,7 +498,10 @@ void frmEpac::construitTempos(QWidget* page) {
         // Whole milliseconds held to the device's 0..10 s and its step, as
         // the timers step takes them.
         box = creeBoite(g, QStringLiteral("txtt%1").arg(k), "###0", [&box, k] {
-            R.SA511_tempo[size_t(k)] = epac::quantifieTempo(std::max(tape(box), 0.0), epac::pasTempo(k));
+            refuseVide(box);
+            const int32_t t = epac::quantifieTempo(std::max(tape(box), 0.0), epac::pasTempo(k));
+            refuseArrondiAZero(box, t, QStringLiteral("%1 ms").arg(epac::pasTempo(k)));
+            R.SA511_tempo[size_t(k)] = t;
             formateTexte(box, R.SA511_tempo[size_t(k)]);
         });
         rangee(g, {QString::fromUtf8(libelles[k]), box, QString::fromUtf8(unites[k])});
@@ -483,6 +512,18 @@ void frmEpac::construitTempos(QWidget* page) {
 }
 
 void frmEpac::proposeReglages() {
+    // A setting never made (no loss-of-voltage threshold: every showing
+    // takes 0.2 Vn at least) opens on the proposal in either mode, so that
+    // its boxes hold values they take and its OK sets a whole setting.
+    struct Proposition {
+        bool avant = core.modeReglerTout;
+        Proposition() {
+            if (R.Epac_vn == 0) core.modeReglerTout = true;
+        }
+        ~Proposition() { core.modeReglerTout = avant; }
+        Proposition(const Proposition&) = delete;
+        Proposition& operator=(const Proposition&) = delete;
+    } proposition;
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         if (core.modeReglerTout && !epac::proposeBande()) avertitDonneesIncompatibles();

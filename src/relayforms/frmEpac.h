@@ -51,6 +51,8 @@ public:
     QLabel* txt_rmor_ht;
     QLabel* txt_rbir_ht;
     QLabel* txtro;
+    // The notes of the zones' order: noteZone(2..4).
+    std::array<QLabel*, 5> noteZone{};
     // Weak infeed
     QCheckBox* Check3D5;
     QCheckBox* Check3D3;

@@ -54,16 +54,10 @@ void choisitSiChange(QAbstractButton* b) {
     if (!b->isChecked()) choisitOption(b);
 }
 
-// An emptied box whose range holds 0 is refused: 0 is set only when typed.
-void refuseVide(QLineEdit* b, const QString& zero) {
-    if (b->text().trimmed().isEmpty())
-        refuseEntree(b, QStringLiteral("is not taken for 0: type the value, 0 %1.").arg(zero));
-}
-
 // A timer typed in its box: whole milliseconds, neither emptied nor so short
 // that its wheels would set an instant step (0 ms) where 0 was not typed.
 int16_t litTemporisation(QLineEdit* b, int pas) {
-    refuseVide(b, QStringLiteral("for an instant step"));
+    refuseVide(b, QStringLiteral("type the value, 0 for an instant step."));
     const int16_t t = litEntier(b);
     if (t > 0 && t < pas)
         refuseEntree(b, QStringLiteral("would be set to 0 ms, an instant step, by its %1 ms step: type 0 for it, "
@@ -212,7 +206,7 @@ void frmPXLC::construitAutres(QWidget* page) {
 
     auto* gir = cadre(QStringLiteral("Residual current threshold setting"), page);
     txtir = creeBoite(gir, "txtir", "##0.0", [this] {
-        refuseVide(txtir, QStringLiteral("included"));
+        refuseVide(txtir);
         pxlc::regleIr(litValeur(txtir));
         formateTexte(txtir, R.PXLC_ir);
         ecrit(txtPir, R.PXLC_Pir, "#0");
@@ -227,7 +221,7 @@ void frmPXLC::construitAutres(QWidget* page) {
 
     auto* gko = cadre(QStringLiteral("Earth factor setting"), page);
     txtko = creeBoite(gko, "txtko", "0.000", [this] {
-        refuseVide(txtko, QStringLiteral("included"));
+        refuseVide(txtko);
         pxlc::regleKo(litValeur(txtko));
         formateTexte(txtko, R.PD3A_ko_reg);
         ecrit(txtPko, R.PXLC_Pko, "#0");

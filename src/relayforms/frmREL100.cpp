@@ -48,9 +48,7 @@ const QString& formatFacteur = rel100::motif::facteur;
 
 // An emptied box sets nothing: it would read as 0, a value the engineer
 // did not type.
-void refuseVide(QLineEdit* b) {
-    if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("is refused: type the value to set."));
-}
+const QString tapeLaValeur = QStringLiteral("type the value to set.");
 }  // namespace
 
 frmREL100::frmREL100() : FenetreReglage(descriptionREL100()) {
@@ -97,7 +95,7 @@ void frmREL100::ligneZone(QGroupBox* g, int i) {
                               const QString& nomLibelle) {
         BoiteTexte** place = &b;
         b = creeBoite(g, nom, formatOhm, [place] {
-            refuseVide(*place);
+            refuseVide(*place, tapeLaValeur);
             const double v = litValeur(*place);
             verifie(v * reseau.rapportImpedance);
             formateTexte(*place, v);
@@ -113,7 +111,7 @@ void frmREL100::ligneZone(QGroupBox* g, int i) {
     boiteOhm(txtrn[k], QStringLiteral("txtrn%1").arg(i), rn, lblRN[k], QStringLiteral("lblRN%1").arg(i));
     BoiteTexte** place = &txtkn[k];
     txtkn[k] = creeBoite(g, QStringLiteral("txtkn%1").arg(i), formatFacteur, [place] {
-        refuseVide(*place);
+        refuseVide(*place, tapeLaValeur);
         formateTexte(*place, litValeur(*place));
     });
     nommeSaisie(txtkn[k], QString::fromUtf8(kn).simplified());
@@ -131,7 +129,7 @@ void frmREL100::construitPriseEnRoute(QWidget* page) {
     v->addWidget(arriere);
     auto* io = cadre(QString(), page);
     txtio3 = creeBoite(io, QStringLiteral("txtio3"), formatFacteur, [this] {
-        refuseVide(txtio3);
+        refuseVide(txtio3, tapeLaValeur);
         formateTexte(txtio3, litValeur(txtio3));
     });
     nommeSaisie(txtio3, QStringLiteral("Earth current relay"));
@@ -190,7 +188,7 @@ void frmREL100::construitTemporisations(QWidget* page) {
     for (size_t i = 1; i <= 4; ++i) {
         BoiteTexte** place = &txtt[i];
         txtt[i] = creeBoite(g, QStringLiteral("txtt%1").arg(i), QStringLiteral("###0"), [place, i] {
-            refuseVide(*place);
+            refuseVide(*place, tapeLaValeur);
             // Only 0 typed sets an instant step.
             double ms = 0;
             if (nombreSaisi(*place, ms) && ms != 0 && std::nearbyint(ms) == 0)

@@ -68,15 +68,13 @@ double primaireSaisi(QLineEdit* b) { return verifie(litValeur(b) * reseau.rappor
 
 // An emptied box sets nothing: it would read as 0, a value the engineer
 // did not type.
-void refuseVide(QLineEdit* b) {
-    if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("is refused: type the value to set."));
-}
+const QString tapeLaValeur = QStringLiteral("type the value to set.");
 
 // A timer box's number (within its range: a number outside is refused
 // before the rule). A zone timer that the device's step would set to 0, an
 // instant step, is refused: only 0 typed sets it.
 double tempoSaisie(QLineEdit* b, const s321::Tempo& t) {
-    refuseVide(b);
+    refuseVide(b, tapeLaValeur);
     litEntier(b);
     double ms = 0;
     nombreSaisi(b, ms);
@@ -154,7 +152,7 @@ frmS321::Ligne frmS321::impedance(QGroupBox* g, const s321::Nom& nom, const char
     l.regle = range;
     l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::secondaire,
                         [this, ref, range = std::move(range), zone] {
-                            refuseVide(*ref);
+                            refuseVide(*ref, tapeLaValeur);
                             range(primaireSaisi(*ref));
                             if (zone)
                                 calculeZonesEtAntipompage();
@@ -174,7 +172,7 @@ frmS321::Ligne frmS321::courant(QGroupBox* g, const char* texte, const char* c, 
     l.valeur = [variable] { return double(*variable); };
     l.regle = [variable](double w) { *variable = versSimple(w); };
     l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::courant, [this, ref, variable] {
-        refuseVide(*ref);
+        refuseVide(*ref, tapeLaValeur);
         *variable = float(litValeur(*ref));
         calculeSeuilsEtTemporisations();
     });
@@ -362,7 +360,7 @@ void frmS321::construitAutres(QWidget* page) {
     auto module = [this, gk](const char* nom, const char* texte, double* variable) {
         auto ref = std::make_shared<BoiteTexte*>(nullptr);
         BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), s321::motif::ko, [this, ref, variable] {
-            refuseVide(*ref);
+            refuseVide(*ref, tapeLaValeur);
             *variable = litValeur(*ref);
             calculeSeuilsEtTemporisations();
         });
@@ -374,7 +372,7 @@ void frmS321::construitAutres(QWidget* page) {
     auto argument = [this, gk](const char* nom, const char* texte, float* variable) {
         auto ref = std::make_shared<BoiteTexte*>(nullptr);
         BoiteTexte* b = creeBoite(gk, QString::fromUtf8(nom), s321::motif::argumentKo, [this, ref, variable] {
-            refuseVide(*ref);
+            refuseVide(*ref, tapeLaValeur);
             *variable = float(litValeur(*ref));
             calculeSeuilsEtTemporisations();
         });
@@ -398,7 +396,7 @@ void frmS321::construitAutres(QWidget* page) {
                                 stocke(&R.S321_zam_bt), false);
     auto ref = std::make_shared<BoiteTexte*>(nullptr);
     txta2 = creeBoite(gd, "txta2", s321::motif::a2, [this, ref] {
-        refuseVide(*ref);
+        refuseVide(*ref, tapeLaValeur);
         R.S321_a2 = float(litValeur(*ref));
         calculeSeuilsEtTemporisations();
     });

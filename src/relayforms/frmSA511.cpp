@@ -1,5 +1,6 @@
 #include "relayforms/frmSA511.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/saisie.h"
@@ -78,6 +79,17 @@ frmsa511::frmsa511() : FenetreReglage(descriptionSA511()) {
     for (BoiteTexte* b : {txtte, txttve}) plageSaisie(b, 0.01, 32);
     for (BoiteTexte* b : {txtts, txttvs}) plageSaisie(b, 0, 32);
     for (BoiteTexte* b : txttempo) plageSaisie(b, 0, 32000);
+    // The zones as their boxes show them, which the zones page's step takes.
+    const auto enOrdre = [](BoiteTexte* avant, BoiteTexte* apres) {
+        return [avant, apres] { return litNombre(avant) <= litNombre(apres); };
+    };
+    declareLien({{txtx2, txtx1}, enOrdre(txtx1, txtx2),
+                 QStringLiteral("first zone reactance ≤ second zone reactance"),
+                 QStringLiteral("raise the second zone reactance or lower the first zone reactance"), {2}, noteX2});
+    declareLien({{txtx1b, txtx1}, enOrdre(txtx1, txtx1b),
+                 QStringLiteral("first zone reactance ≤ lengthened first zone reactance"),
+                 QStringLiteral("raise the lengthened first zone reactance or lower the first zone reactance"), {2},
+                 noteX1B});
     Label17 = static_cast<QLabel*>(piedModele(QStringLiteral("7 SA 511"))->itemAt(0)->widget());
     Label17->setObjectName("Label17");
 }
@@ -111,7 +123,9 @@ void frmsa511::construitPompage(QWidget* page) {
     });
     nommeSaisie(txtdeltar, QStringLiteral("ΔR"));
     txtderivr = creeBoite(page, "txtderivr", "##0", [this] {
+        refuseVide(txtderivr);
         const double d = litValeur(txtderivr);
+        refuseArrondiAZero(txtderivr, d, QStringLiteral("1 Ω/s"));
         verifie(d * reseau.rapportImpedance);
         R.SA511_derivr = d;
         proposeReglages();
@@ -242,6 +256,13 @@ void frmsa511::construitZones(QWidget* page) {
         }
         v->addWidget(cadreZone);
     }
+    // The zones in their order: the second and the lengthened first zone
+    // reach at least as far as the first (checked at OK and as the page is
+    // left).
+    noteX2 = creeNoteLien(page, "noteX2");
+    noteX1B = creeNoteLien(page, "noteX1B");
+    v->addWidget(noteX2);
+    v->addWidget(noteX1B);
     auto* rapport = new QHBoxLayout;
     rapport->addWidget(new QLabel(QStringLiteral("Ratio R/X"), page));
     txtro = creeLibelle(page, "txtro");
@@ -279,7 +300,10 @@ void frmsa511::construitTemporisations(QWidget* page) {
     for (size_t k = 0; k < txttempo.size(); ++k) {
         txttempo[k] = creeBoite(page, nomIndexe("txttempo", int(k)), "###0", [this, k] {
             BoiteTexte* b = txttempo[k];
-            R.SA511_tempo[k] = litLongBorne(b, 0, 32000);
+            refuseVide(b);
+            const int32_t t = litLongBorne(b, 0, 32000);
+            refuseArrondiAZero(b, t, QStringLiteral("1 ms"));
+            R.SA511_tempo[k] = t;
             formateTexte(b, R.SA511_tempo[k]);
             calculeTeleaction();
         });
@@ -313,7 +337,9 @@ void frmsa511::construitTeleaction(QWidget* page) {
     auto prolongation = [this](QWidget* parent, const QString& nom, const QString& libelle, double bas) {
         BoiteTexte* b = creeBoite(parent, nom, "#0.000", [this, nom, bas] {
             auto* box = findChild<BoiteTexte*>(nom);
-            formateTexte(box, litBorne(box, bas, 32));
+            const double t = litBorne(box, bas, 32);
+            refuseArrondiAZero(box, t, formateNombre(0.001, QStringLiteral("0.000")) + QStringLiteral(" s"));
+            formateTexte(box, t);
         });
         nommeSaisie(b, libelle);
         return b;
@@ -388,6 +414,18 @@ void frmsa511::choisitPortee() {
 }
 
 void frmsa511::proposeReglages() {
+    // A setting never made (no forward pick-up: its box takes 0.1 at
+    // least) opens on the proposal in either mode, so that its boxes hold
+    // values they take and its OK sets a whole setting.
+    struct Proposition {
+        bool avant = core.modeReglerTout;
+        Proposition() {
+            if (R.SA511_xv == 0) core.modeReglerTout = true;
+        }
+        ~Proposition() { core.modeReglerTout = avant; }
+        Proposition(const Proposition&) = delete;
+        Proposition& operator=(const Proposition&) = delete;
+    } proposition;
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         const double in = reseau.courantSecondaire;

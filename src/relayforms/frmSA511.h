@@ -71,6 +71,8 @@ public:
     QLabel* lblr1bp;
     QLabel* lblX1B;
     QLabel* txtro;
+    QLabel* noteX2;
+    QLabel* noteX1B;
     // Timers
     std::array<BoiteTexte*, 8> txttempo{};
     // Signalling scheme

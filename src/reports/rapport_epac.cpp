@@ -22,7 +22,8 @@ const Codes schema = {{1, "No signalling"},        {2, "permisive underreach"}, 
                       {4, "acceleration"},         {5, "blocking underreach"},  {6, "blocking overreach"}};
 const Codes emission = {
     {1, "signal sent on zone 1"}, {2, "signal sent on zone  2"}, {5, "signal sent on zone  5 (backward)"}};
-const Codes porteuse = {{1, "no blocking, presence of watch frequency enabled"},
+// Code 1 is the window's "none": neither of its two other choices.
+const Codes porteuse = {{1, "none"},
                         {2, "no blocking"},
                         {3, "watch frequency enabled"}};
 const Codes sourceFaible = {{0, "no tripping"}, {1, "single phase tripping"}, {3, "three phase tripping"}};

@@ -4,6 +4,7 @@
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
 #include "relaycalc/calcul_sa511.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
@@ -70,6 +71,17 @@ void ligneTexte(const QString& texte) {
     imprimante().imprime(texte, true);
 }
 
+// A switch of the signalling scheme, in regular type: "yes" or "no" where
+// the delays print their values.
+void ligneCase(const QString& libelle, bool coche) {
+    Imprimante& p = imprimante();
+    placeColonne(0);
+    p.imprime(libelle);
+    placeColonne(95);
+    imprimeNombre(coche ? QStringLiteral("yes") : QStringLiteral("no"));
+    p.finLigne();
+}
+
 void titreGras(const QString& texte) {
     Imprimante& p = imprimante();
     p.gras = true;
@@ -77,10 +89,11 @@ void titreGras(const QString& texte) {
     p.gras = false;
 }
 
+// The primary is the secondary as printed times the ratio.
 void lignePortee(const QString& libelle, double ra, double rb, double phi) {
     sauf([&] {
         const double s = sa511::resistancePortee(ra, rb, phi, reglages.SA511_x[1], reseau.argLigne);
-        imprimeLigneReglage(5, libelle, s, verifie(s * reseau.rapportImpedance), 0, ohm, parBoucle, centiemes);
+        imprimeLigneReglage(5, libelle, s, primaireAffiche(s), 0, ohm, parBoucle, centiemes);
     });
 }
 
@@ -185,9 +198,11 @@ void signalisation() {
         ligneDelai(QStringLiteral("delay extension on signal emission (2103)"), r.SA511_te);
         ligneDelai(QStringLiteral("delay extension on signal reception (2104)"), r.SA511_ts);
     } else {
-        // The window keeps its two check boxes in these flags.
-        if (r.SA511_independante) ligneTexte(QStringLiteral("independent first zone (2201)"));
-        if (r.SA511_blocage) ligneTexte(QStringLiteral("blocking on lengthened first zone (2202)"));
+        // The scheme and its two switches as the window shows them (its
+        // check boxes keep them in these flags).
+        ligneTexte(QStringLiteral("Blocking overreach"));
+        ligneCase(QStringLiteral("independent first zone (2201)"), r.SA511_independante);
+        ligneCase(QStringLiteral("blocking on lengthened first zone (2202)"), r.SA511_blocage);
         ligneDelai(QStringLiteral("delay extension on blocking signal reception (2203)"), r.SA511_tvs);
         ligneDelai(QStringLiteral("delay extension on blocking signal emission (2106)"), r.SA511_tve);
     }

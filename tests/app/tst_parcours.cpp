@@ -103,7 +103,8 @@ const std::vector<Modele>& modeles() {
     static const std::vector<Modele> table{
         {"SA 511", 1, "frmsa511", "Command1", "txtdeltar", "5", [] { return reglages.SA511_deltar; }, 5.0,
          "Out of tep bandwidth (2003)"},
-        {"EPAC", 2, "frmEpac", "Command1", "txtX(2)", "20", [] { return reglages.SA511_x[2]; }, 20.0,
+        // Zone 2 between zones 1 and 3, as the zones' order asks.
+        {"EPAC", 2, "frmEpac", "Command1", "txtX(2)", "7", [] { return reglages.SA511_x[2]; }, 7.0,
          "Maximal detectable resistance on classic measurement", "TitreOnglet(1)"},
         {"PD3A", 3, "frmPD3A", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
          "Maximal detectable fault resistance"},

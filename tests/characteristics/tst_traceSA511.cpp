@@ -170,6 +170,76 @@ private slots:
         }
     }
 
+    // The bottom is cut as the top is, on its own: XM between the corners
+    // (the bottom between the slanted pieces), XM beyond the outer corners
+    // (nothing cut). RA1 beyond RA2 with XV under the inner corners: the
+    // top's crossings with the inner sides are not reported, so the top and
+    // the inner sides stay whole while the slanted pieces are hidden. A band
+    // of 0 lies on the pick-up. A zone just under XV is drawn.
+    void basEtCasParticuliers_data() {
+        QTest::addColumn<int>("cas");
+        QTest::newRow("XM between the corners") << 0;
+        QTest::newRow("XM beyond the outer corners") << 1;
+        QTest::newRow("RA1 beyond RA2, XV under the inner corners") << 2;
+        QTest::newRow("no band") << 3;
+        QTest::newRow("zone 1 just under XV") << 4;
+    }
+    void basEtCasParticuliers() {
+        QFETCH(int, cas);
+        reglage(8);
+        EtatReglages& r = reglages;
+        if (cas == 0) r.SA511_xm = 8;
+        if (cas == 1) r.SA511_xm = 12;
+        if (cas == 2) {
+            r.SA511_ra1 = 10;
+            r.SA511_ra2 = 5;
+            r.SA511_xv = 4;
+        }
+        if (cas == 3) r.SA511_deltar = 0;
+        if (cas == 4) {
+            r.SA511_xv = 4;
+            r.SA511_x[1] = 3.99;
+        }
+        traceCaracteristique(1);
+        const QList<int> d = dessinees();
+        switch (cas) {
+        case 0:
+            QVERIFY2(entreeVaut(12, -16, -16, 16, -16), qPrintable(decrit(12)));
+            QVERIFY2(entreeVaut(8, -10, -10, -16, -16), qPrintable(decrit(8)));
+            QVERIFY2(entreeVaut(9, 10, -10, 16, -16), qPrintable(decrit(9)));
+            QVERIFY2(entreeVaut(52, -20, -18, 20, -18), qPrintable(decrit(52)));
+            for (int i : {8, 9, 48, 49}) QVERIFY(d.contains(i));
+            for (int i : {10, 11, 50, 51}) QVERIFY(!d.contains(i));
+            break;
+        case 1:
+            QVERIFY2(entreeVaut(12, -20, -24, 20, -24), qPrintable(decrit(12)));
+            QVERIFY2(entreeVaut(10, -20, -20, -20, -24), qPrintable(decrit(10)));
+            for (int i : {8, 9, 10, 11, 48, 49, 50, 51}) QVERIFY(d.contains(i));
+            break;
+        case 2:
+            // d1 = 10 × 2 / cos 45°: the inner sides at ±20, from 20 to -20.
+            QVERIFY2(entreeVaut(1, -10, 8, 10, 8), qPrintable(decrit(1)));
+            QVERIFY2(entreeVaut(6, -20, 20, -20, -20), qPrintable(decrit(6)));
+            QVERIFY2(entreeVaut(7, 20, 20, 20, -20), qPrintable(decrit(7)));
+            for (int i : {1, 6, 7}) QVERIFY(d.contains(i));
+            for (int i : {2, 3, 4, 5}) QVERIFY(!d.contains(i));
+            break;
+        case 3:
+            for (int i = 1; i <= 12; ++i) {
+                const Segment& p = constructeurs.tableSegments[size_t(i)];
+                QVERIFY2(entreeVaut(40 + i, p.origine.re, p.origine.im, p.extremite.re, p.extremite.im),
+                         qPrintable(decrit(40 + i)));
+                QCOMPARE(d.contains(40 + i), d.contains(i));
+            }
+            QVERIFY(d.contains(41) && d.contains(1));
+            break;
+        default:
+            for (int i : {14, 16}) QVERIFY(d.contains(i));
+            for (int i : {15, 17}) QVERIFY(!d.contains(i));
+            break;
+        }
+    }
+
     // With φE = 0 the zone limits' first ends cannot be computed: each
     // starts where the previous point was.
     void angleDeTerreNul() {

@@ -352,6 +352,8 @@ private slots:
         QTest::newRow("inside: kept") << 10.0 << 75.0 << 100.0 << false << 20.0 << -1.0 << -1.0;
         QTest::newRow("no solution: all moved") << 0.0 << 75.0 << 50.0 << true << 20.0 << 50.0 << 50.0;
         QTest::newRow("root of the absolute value") << 20.0 << 90.0 << 5.0 << false << 40.0 << 26.5831 << -1.0;
+        // The ray meets the circle nearer than |N1|: N3 goes no nearer.
+        QTest::newRow("never nearer than N1") << 115.0 << 90.0 << 100.0 << false << 40.0 << 100.0 << -1.0;
     }
     void secteur() {
         QFETCH(double, zl);

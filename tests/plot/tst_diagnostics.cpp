@@ -110,6 +110,12 @@ private slots:
                  QString("Diagnostics concerning the  7 SA 511"));
         QCOMPARE(controle<QLabel>(d, "Label1(57)")->text(),
                  QString("The third zone is lower than 1.2 times the second zone, i. e.:"));
+        // SA 511's and EPAC's first checks test the forward pick-up, which
+        // their windows name, not a third zone.
+        QCOMPARE(controle<QLabel>(d, "Label1(1)")->text(),
+                 QString("The downstream pick up (X + A) is lower than 1.2 times the second zone, i. e.:"));
+        QCOMPARE(controle<QLabel>(d, "Label1(7)")->text(),
+                 QString("The downstream pick up (zone 4) is lowe than 1.2 times the second zone, i. e.:"));
         QCOMPARE(controle<QLabel>(d, "Label1(5)")->text(),
                  QString("the external out of step may see the fault beyond  the tranformers of the close "
                          "substation. It must not overcome:"));

@@ -112,9 +112,10 @@ struct Phrase {
     const char* si2 = "";
 };
 
-QString ligneEntiere(const char* motif) {
-    return QStringLiteral("(^|\\n)[ \\t]*") + QString::fromUtf8(motif) + QStringLiteral("[ \\t]*(\\n|$)");
+QString ligneEntiere(const QString& motif) {
+    return QStringLiteral("(^|\\n)[ \\t]*") + motif + QStringLiteral("[ \\t]*(\\n|$)");
 }
+QString ligneEntiere(const char* motif) { return ligneEntiere(QString::fromUtf8(motif)); }
 
 // Every row and phrase of the paper against the window's view.
 void compare(const Vue& v, const QStringList& pages, std::initializer_list<Rangee> rangees,
@@ -194,12 +195,21 @@ void compareSA511(const Vue& v, const QStringList& pages) {
                 {"chktouteszones", "Program for blocking by out of step \\(2002\\)\\s+out of step blocks any zone"},
                 {"chktoutessauf1", "Program for blocking by out of step \\(2002\\)\\s+out of step blocks every zone but the first\\s+zone"},
                 {"chkportéeréduite", "acceleration enabled \\(2101\\)", "chkTéléaction"},
-                {"Checkindépendante", "independent first zone \\(2201\\)", "chkportéeétendue", "chkTéléaction"},
-                {"Checkblocage", "blocking on lengthened first zone \\(2202\\)", "chkportéeétendue", "chkTéléaction"},
+                {"chkportéeétendue", "Blocking overreach", "chkTéléaction"},
             });
     // No scheme: "no signal", and neither scheme's rows.
     const bool schema = v.coches.at("chkTéléaction");
     QCOMPARE(contient(pages[2], ligneEntiere("no signal")), !schema);
+    // The blocking scheme's two switches, each as its box shows it.
+    const bool blocage = schema && v.coches.at("chkportéeétendue");
+    for (const auto& [boite, libelle] : {std::pair{"Checkindépendante", "independent first zone \\(2201\\)"},
+                                         std::pair{"Checkblocage", "blocking on lengthened first zone \\(2202\\)"}}) {
+        const QString oui = QString::fromUtf8(libelle) + QStringLiteral("\\s+yes"),
+                      non = QString::fromUtf8(libelle) + QStringLiteral("\\s+no");
+        const bool coche = v.coches.at(QString::fromUtf8(boite));
+        QVERIFY2(contient(pages[2], ligneEntiere(oui)) == (blocage && coche), boite);
+        QVERIFY2(contient(pages[2], ligneEntiere(non)) == (blocage && !coche), boite);
+    }
 }
 
 void compareEpac(const Vue& v, const QStringList& pages) {
@@ -246,7 +256,7 @@ void compareEpac(const Vue& v, const QStringList& pages) {
                 {"chksignal(1)", "signal sent on zone 1"},
                 {"chksignal(2)", "signal sent on zone\\s+2"},
                 {"chksignal(5)", "signal sent on zone\\s+5 \\(backward\\)"},
-                {"chkhf(1)", "no blocking, presence of watch frequency enabled"},
+                {"chkhf(1)", "none"},
                 {"chkhf(2)", "no blocking"},
                 {"chkhf(3)", "watch frequency enabled"},
                 {"Checkcontact", "additional switch for emission by forward pick up"},
@@ -329,7 +339,7 @@ private slots:
             ecrit(1, "txtxm", "3,3");
             ecrit(1, "txtphia", "45,5");
             ecrit(2, "txtr2", "7,77");
-            ecrit(2, "txtx1", "5,55");
+            ecrit(2, "txtx1", "0,55");
             ecrit(2, "txtx1b", "9");
             ecrit(3, "txttempo(3)", "300");
             ecrit(3, "txttempo(7)", "2500");
@@ -365,7 +375,10 @@ private slots:
             choisit("chksignal(1)");
             ecrit("txttv", "70");
             page(1);
+            // The zones in their order.
             ecrit("txtX(2)", "13");
+            ecrit("txtX(3)", "14");
+            ecrit("txtX(4)", "16");
             ecrit("txt_rmoc_bt", "19");
             ecrit("txt_rmor_bt", "37");
             page(2);

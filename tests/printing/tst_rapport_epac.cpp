@@ -95,7 +95,10 @@ private slots:
         imprimeDemarre();
         QCOMPARE(nombrePagesPdf(fichier), 3);
         const QStringList pages = pagesDuPdf(fichier);
-        QVERIFY2(contient(pages[0], "lowe than 1.2 times the second zone"), qPrintable(pages[0]));
+        // Check 7 tests zone 4, the forward pick-up, not the third zone.
+        QVERIFY2(contient(pages[0], "the forward pick up \\(zone 4\\) is lowe than 1.2 times the second zone"),
+                 qPrintable(pages[0]));
+        QVERIFY(!contient(pages[0], "third zone"));
 
         const QString t = pages[1];
         QVERIFY2(contient(t, "settings\\s+Secondary values\\s+Primary values\\s*\\n"), qPrintable(t));
@@ -151,6 +154,10 @@ private slots:
         QTest::newRow("every zone blocked") << 3 << "any zone is blocked" << "unblocked";
         QTest::newRow("zone reactance 0: units only") << 4 << fr("Second zone reactance\\s+Ω/ph.\\s+Ω/ph.\\s*\\n")
                                                       << "Second zone reactance\\s+0";
+        // The carrier handling "none" the window shows, which neither of
+        // its other two choices is.
+        QTest::newRow("carrier handling none") << 6 << "Unblocking or watch frequency\\s*\\n\\s*none\\s*\\n"
+                                               << "watch frequency enabled|no blocking";
         QTest::newRow("no first zone: the ratio's mark")
             << 5 << "Ratio R/X\\(first zone\\) on classic measurement\\s+####\\s*\\n" << "classic measurement +\\d";
     }
@@ -164,7 +171,8 @@ private slots:
             [] { R.SA511_programmeBlocage = 0; },
             [] { R.SA511_programmeBlocage = 4; },
             [] { R.SA511_x[2] = 0; },
-            [] { R.SA511_x[1] = 0; }};
+            [] { R.SA511_x[1] = 0; },
+            [] { R.Epac_hf = 1; }};
         changes[cas]();
         imprimeDemarre();
         const QString t = texteDuPdf(fichier, true);

@@ -18,6 +18,7 @@
 #include "relaycalc/reglages.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 // The end of a printed line in the -layout text.
@@ -86,12 +87,19 @@ private slots:
     void rapportComplet() {
         diag.diagDiscordance[1 - 1] = true;
         diag.diagLimite[1 - 1] = 30;
+        diag.diagDiscordance[3 - 1] = true;
+        diag.diagLimite[3 - 1] = 45;
         options.partiesImprimees = {true, true, true};
         imprimeDemarre();
 
         QCOMPARE(nombrePagesPdf(fichier), 3);
         const QStringList pages = pagesDuPdf(fichier);
-        QVERIFY2(contient(pages[0], "The third zone is lower than 1.2 times the second zone"), qPrintable(pages[0]));
+        // Each check names what its rule tests: the forward pick-up X+A (the
+        // SA 511 has no third zone), the out-of-step band beyond it (no Z2).
+        QVERIFY2(contient(pages[0], "The forward pick up \\(X\\+A\\) is lower than 1.2 times the second zone, i.e. 30,0"),
+                 qPrintable(pages[0]));
+        QVERIFY2(contient(pages[0], "remote substation\\s+It might not overcome 45,0"), qPrintable(pages[0]));
+        QVERIFY(!contient(pages[0], "third zone|Z2"));
 
         const QString t = pages[1];
         QVERIFY2(contient(t, "settings\\s+Secondary values\\s+Primary values\\s+Percentage"), qPrintable(t));
@@ -144,10 +152,16 @@ private slots:
         QTest::addColumn<double>("phiae");
         QTest::addColumn<QString>("secondaire");
         QTest::addColumn<QString>("primaire");
+        QTest::addColumn<double>("x1");
         // X1 8, cos 60° × 8 = 4.
-        QTest::newRow("Ra t above X1: Ra") << 10.0 << 20.0 << 45.0 << "6(,00)?" << "12(,00)?";
-        QTest::newRow("Rb t below X1: Rb") << 4.0 << 6.0 << 45.0 << "2(,00)?" << "4(,00)?";
-        QTest::newRow("between: X1 / tan") << 4.0 << 10.0 << 45.0 << "4(,00)?" << "8(,00)?";
+        QTest::newRow("Ra t above X1: Ra") << 10.0 << 20.0 << 45.0 << "6(,00)?" << "12(,00)?" << 8.0;
+        QTest::newRow("Rb t below X1: Rb") << 4.0 << 6.0 << 45.0 << "2(,00)?" << "4(,00)?" << 8.0;
+        QTest::newRow("between: X1 / tan") << 4.0 << 10.0 << 45.0 << "4(,00)?" << "8(,00)?" << 8.0;
+        // Ra t equal to X1 selects Ra (4, where Rb would give 3): 4 − cos 60°
+        // × 4 tan 60° prints 0,54, and its primary is 0,54 × 2 as printed
+        // (1,07 from the unrounded secondary).
+        QTest::newRow("Ra t equal to X1: Ra") << 4.0 << 3.0 << 60.0 << "0,54" << "1,08"
+                                              << 4 * std::tan(degVersRad(60));
     }
     void limiteDePortee() {
         QFETCH(double, ra1e);
@@ -155,6 +169,8 @@ private slots:
         QFETCH(double, phiae);
         QFETCH(QString, secondaire);
         QFETCH(QString, primaire);
+        QFETCH(double, x1);
+        reglages.SA511_x[1] = x1;
         reglages.SA511_ra1e = ra1e;
         reglages.SA511_ra2e = ra2e;
         reglages.SA511_phiae = degVersRad(phiae);
@@ -197,14 +213,22 @@ private slots:
             << "acceleration enabled \\(2101\\)" + fin + "delay extension on signal emission \\(2103\\)\\s+0,050\\s+s" +
                    fin + "delay extension on signal reception \\(2104\\)\\s+0,100\\s+s" + fin + fin + fin +
                    "Relay performances";
+        // The blocking scheme names itself, and its two switches print as
+        // the window shows them, ticked or not.
         QTest::newRow("blocking overreach, both boxes")
             << false << true << true
-            << "independent first zone \\(2201\\)" + fin + "blocking on lengthened first zone \\(2202\\)" + fin +
+            << "\\(2005\\)[^\\n]*" + fin + fin + "Blocking overreach" + fin + "independent first zone \\(2201\\)\\s+yes" +
+                   fin + "blocking on lengthened first zone \\(2202\\)\\s+yes" + fin +
                    "delay extension on blocking signal reception \\(2203\\)\\s+0,250\\s+s" + fin +
                    "delay extension on blocking signal emission \\(2106\\)\\s+0,150\\s+s";
         QTest::newRow("blocking overreach, boxes clear")
             << false << false << false
-            << "\\(2005\\)[^\\n]*" + fin + fin + "delay extension on blocking signal reception \\(2203\\)";
+            << "\\(2005\\)[^\\n]*" + fin + fin + "Blocking overreach" + fin + "independent first zone \\(2201\\)\\s+no" +
+                   fin + "blocking on lengthened first zone \\(2202\\)\\s+no" + fin +
+                   "delay extension on blocking signal reception \\(2203\\)";
+        QTest::newRow("blocking overreach, one box")
+            << false << true << false
+            << "independent first zone \\(2201\\)\\s+yes" + fin + "blocking on lengthened first zone \\(2202\\)\\s+no" + fin;
     }
     void signalisation() {
         QFETCH(bool, acceleration);
@@ -225,7 +249,7 @@ private slots:
         const QString t = texteDuPdf(fichier, true);
         QVERIFY2(contient(t, bloc), qPrintable(t));
         QVERIFY(!contient(t, "no signal"));
-        if (acceleration) QVERIFY(!contient(t, "2201|2202"));
+        if (acceleration) QVERIFY(!contient(t, "2201|2202|Blocking overreach"));
         QVERIFY(!estChargee<frmsa511>());
     }
 
@@ -266,6 +290,38 @@ private slots:
         const QString t = texteDuPdf(fichier, true);
         QVERIFY2(contient(t, "Ro/Rd\\s+\\(1117\\)\\s+" + ro + fin), qPrintable(t));
         QVERIFY2(contient(t, "Xo/Xd\\s+\\(1118\\)\\s+" + xo + fin), qPrintable(t));
+    }
+
+    // ko at 0°: both earth ratios are 1 + 3 ko.
+    void ratiosDeTerreSansAngle() {
+        reseau.argKoLigne = 0;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, "Ro/Rd\\s+\\(1117\\)\\s+2,00" + fin), qPrintable(t));
+        QVERIFY(contient(t, "Xo/Xd\\s+\\(1118\\)\\s+2,00" + fin));
+    }
+
+    // A resistance, reactance, current or band of exactly 0 leaves its
+    // cells empty, its units printed; a timer or the blocking duration of 0
+    // prints its 0.
+    void reglagesNuls() {
+        EtatReglages& r = reglages;
+        r.SA511_r1p = 0;
+        r.SA511_ie = 0;
+        r.SA511_deltar = 0;
+        r.SA511_deltar_ht = 0;
+        r.SA511_act = 0;
+        r.SA511_tempo[6] = 0;
+        options.partiesImprimees = {false, true, true};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, fr("R1 = First zone phase to phase resistance \\(1301\\)\\s+Ω/ph\\.\\s+Ω/ph\\.") + fin),
+                 qPrintable(t));
+        QVERIFY(contient(t, "Ie>\\s+= minimal earth current \\(1602\\)\\s+A\\s+A" + fin));
+        QVERIFY(contient(t, fr("Out of tep bandwidth \\(2003\\)\\s+Ω/ph\\.\\s+Ω/ph\\.") + fin));
+        QVERIFY(contient(t, "Relay blocking duration \\(2005\\)\\s+0(,00)?\\s+s" + fin));
+        QVERIFY(contient(t, "timer for tripping by forward pick up \\(1203\\)\\s+0\\s+ms" + fin));
     }
 
     // Page 2 not chosen: the page is still turned, page 3 prints alone.

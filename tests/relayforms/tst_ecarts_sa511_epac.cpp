@@ -48,21 +48,38 @@ private slots:
                            "lower ratio.",
                            "Phase to earth second zone resistance: desired 78,"};
         QTest::newRow("SA 511 within its ranges") << 1 << 225 << 30.0 << 2000 << 1.0f << "" << "" << QStringList{};
-        // 14 ΩS × 1.5 = 21 ΩP, short of the 24.30 ΩP line.
+        // 14 ΩS × 1.5 = 21 ΩP, short of the 24.30 ΩP line. The relay is
+        // rated 1 A: on a 5 A transformer the check says so, as the window
+        // does in red.
         QTest::newRow("SA 511, second zone short of the line's end")
             << 1 << 63 << 60.0 << 2000 << 5.0f << "txtx2" << "14"
-            << QStringList{"Second zone reactance (X2): desired 29,16 ΩP, set 21,00 ΩP. The second zone stops short "
+            << QStringList{"Implemented rated secondary current: desired 1 A, set 5 A. It must be 1 A for the SA 511: "
+                           "choose a current transformer of 1 A secondary.",
+                           "Second zone reactance (X2): desired 29,16 ΩP, set 21,00 ΩP. The second zone stops short "
                            "of the line's far end (24,30 ΩP): set it beyond."};
         // The band 2 Hz asks on a 225 kV line beyond the relay's 25 ΩS.
         QTest::newRow("EPAC, band beyond the largest step")
             << 2 << 225 << 60.0 << 2000 << 1.0f << "" << ""
-            << QStringList{"Impedance of out of step band: desired 26,95 ΩS, set 25,00 ΩS; limited by the largest "
-                           "step of the relay, 25,00 ΩS at In = 1 A."};
-        QTest::newRow("EPAC within its ranges") << 2 << 63 << 30.0 << 2000 << 5.0f << "" << "" << QStringList{};
+            << QStringList{"Impedance of out of step band: desired 27,0 ΩS, set 25,0 ΩS; limited by the largest "
+                           "step of the relay, 25,0 ΩS at In = 1 A."};
+        // 6000/1 at 63 kV: the load limit asks the quick loops' resistance
+        // (twice the slow ones') beyond the relay's 200 ΩS, and the band
+        // beyond its 25 ΩS; whole ohms and tenths, as their boxes show them.
+        QTest::newRow("EPAC, quick loops beyond the largest step")
+            << 2 << 63 << 30.0 << 6000 << 1.0f << "" << ""
+            << QStringList{"Resistance limit of phase to earth loops (resistance of quick loops): desired 360 ΩS, set "
+                           "200 ΩS; limited by the largest step of the relay, 200 ΩS at In = 1 A.",
+                           "Impedance of out of step band: desired 107,7 ΩS, set 25,0 ΩS; limited by the largest "
+                           "step of the relay, 25,0 ΩS at In = 1 A."};
+        const QString cinqAmperes = "Implemented rated secondary current: desired 1 A, set 5 A. It must be 1 A for "
+                                    "the EPAC: choose a current transformer of 1 A secondary.";
+        QTest::newRow("EPAC within its ranges, on a 5 A transformer")
+            << 2 << 63 << 30.0 << 2000 << 5.0f << "" << "" << QStringList{cinqAmperes};
+        QTest::newRow("EPAC within its ranges") << 2 << 225 << 30.0 << 1200 << 1.0f << "" << "" << QStringList{};
         QTest::newRow("EPAC, second zone short of the line's end")
             << 2 << 63 << 60.0 << 2000 << 5.0f << "txtX(2)" << "13"
-            << QStringList{"Impedance zone 2: desired 29,16 ΩP, set 19,50 ΩP. The second zone stops short of the "
-                           "line's far end (24,30 ΩP)"};
+            << QStringList{cinqAmperes, "Impedance zone 2: desired 29,16 ΩP, set 19,50 ΩP. The second zone stops "
+                                        "short of the line's far end (24,30 ΩP)"};
     }
     void ecarts() {
         QFETCH(int, modele);
@@ -98,6 +115,7 @@ private slots:
         QStringList dits;
         for (const Ecart& e : diag.ecarts) dits << texteEcart(e);
         QCOMPARE(dits.size(), ecarts.size());
+        if (in != 1.0f) QVERIFY2(dits.value(0).startsWith("Implemented rated secondary current"), qPrintable(dits.join('\n')));
         for (const QString& attendu : ecarts) {
             bool trouve = false;
             for (const QString& d : dits) trouve = trouve || d.startsWith(attendu);

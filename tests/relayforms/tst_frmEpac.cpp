@@ -8,6 +8,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "network/transit.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
 #include "reseau_test.h"
@@ -359,6 +360,47 @@ private slots:
         QVERIFY(erreur > 0);
         QCOMPARE(core.numeroErreur, int16_t(-1));
         QVERIFY(core.texteMessage.startsWith("The reckon is impossible with the entered data."));
+    }
+
+    // Outside the proposal mode nothing the proposal writes changes: the
+    // load limits, the load case and points, ΔF, the out-of-step blocking.
+    void horsProposition() {
+        chargeSilencieux(true);
+        decharge<frmEpac>();
+        laisseEvenements();
+        core.modeReglerTout = false;
+        reseau.casTransit = 1;
+        const PointsCharge points = reseau.pointsNevralgiques;
+        const double argLigne = reseau.argLigne;
+        R.rTransitTri.fill(-3);
+        R.rTransitMaxi.fill(-4);
+        R.Epac_deltaf = 1.5;
+        R.Epac_chkIr = false;
+        R.Epac_Ir = 55;
+        R.Epac_Ii = 25;
+        R.Epac_Ip = 5;
+        R.Epac_tempo = 3000;
+        R.SA511_programmeBlocage = 3;
+        const double deltar = R.SA511_deltar;
+        chargeFenetreReglage(2);
+        edite([](QDialog*) {});
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(reseau.casTransit, int16_t(1));
+        QCOMPARE(reseau.argLigne, argLigne);
+        for (size_t k = 1; k <= 6; ++k) {
+            QCOMPARE(reseau.pointsNevralgiques[k].module, points[k].module);
+            QCOMPARE(reseau.pointsNevralgiques[k].argument, points[k].argument);
+        }
+        for (double v : R.rTransitTri) QCOMPARE(v, -3.0);
+        for (double v : R.rTransitMaxi) QCOMPARE(v, -4.0);
+        QCOMPARE(R.Epac_deltaf, 1.5);
+        QCOMPARE(R.SA511_deltar, deltar);
+        QVERIFY(!R.Epac_chkIr);
+        QCOMPARE(R.Epac_Ir, 55.0);
+        QCOMPARE(R.Epac_Ii, 25.0);
+        QCOMPARE(R.Epac_Ip, 5.0);
+        QCOMPARE(R.Epac_tempo, 3000.0);
+        QCOMPARE(R.SA511_programmeBlocage, int16_t(3));
     }
 
     void optionsEtCases() {

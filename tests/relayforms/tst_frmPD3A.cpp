@@ -196,9 +196,9 @@ private slots:
         // An emptied timer is no setting (0 typed is one); a timer its step
         // would set to 0 is refused.
         QTest::newRow("T1 emptied") << 2 << "TxtT1" << "" << QStringList{"TxtT1", "txtTA(0)"}
-                                    << "is not a setting of the relay.\nAccepted values: from 0 to 990.";
+                                    << "is refused: type the value, 0 for an instant step.\nAccepted values: from 0 to 990.";
         QTest::newRow("T4 emptied") << 2 << "txtT4" << "" << QStringList{"txtT4", "txtTD"}
-                                    << "is not a setting of the relay.\nAccepted values: from 0 to 9900.";
+                                    << "is refused: type the value, 0 for an instant step.\nAccepted values: from 0 to 9900.";
         QTest::newRow("T1 0") << 2 << "TxtT1" << "0" << QStringList{"TxtT1=0", "txtTA(0)=00", "txtTA(1)=1"} << "";
         QTest::newRow("T2 5") << 2 << "txtT2" << "5" << QStringList{"txtT2", "txtTB"}
                               << "is below the relay's first step, 10 ms: it would be set to 0 ms.\n"

@@ -339,13 +339,13 @@ private slots:
         QTest::newRow("TA 0") << "TitreOnglet(3)" << "txtt1" << "0" << "" << QStringList{"txtt1=0", "txtTA=000"};
         // An emptied timer is no setting (0 typed is one, an instant step).
         QTest::newRow("TA emptied") << "TitreOnglet(3)" << "txtt1" << ""
-                                    << "is not a setting of the relay.\nAccepted values: from 0 to 999"
+                                    << "is refused: type the value, 0 for an instant step.\nAccepted values: from 0 to 999"
                                     << QStringList{"txtt1", "txtTA"};
         QTest::newRow("TC emptied") << "TitreOnglet(3)" << "txtt2n" << ""
-                                    << "is not a setting of the relay.\nAccepted values: from 0 to 999"
+                                    << "is refused: type the value, 0 for an instant step.\nAccepted values: from 0 to 999"
                                     << QStringList{"txtt2n", "txtTC"};
         QTest::newRow("TD emptied") << "TitreOnglet(3)" << "txtt3" << ""
-                                    << "is not a setting of the relay.\nAccepted values: from 0 to 9990"
+                                    << "is refused: type the value, 0 for an instant step.\nAccepted values: from 0 to 9990"
                                     << QStringList{"txtt3", "txtTD"};
         // Its step of 10 ms would set 9 to 0: refused, saying so.
         QTest::newRow("TD 9") << "TitreOnglet(3)" << "txtt3" << "9"

@@ -8,6 +8,7 @@
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "network/transit.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
 #include "core/selection.h"
@@ -72,6 +73,14 @@ frmsa511* chargeReglage(bool proposition) {
     core.modeReglerTout = proposition;
     chargeFenetreReglage(1);
     return estChargee<frmsa511>() ? charge<frmsa511>() : nullptr;
+}
+
+// A setting made earlier (its proposal confirmed), the window unloaded: a
+// window loaded next to modify it opens on the settings as they stand.
+void regleDejaFait() {
+    chargeReglage(true);
+    decharge<frmsa511>();
+    laisseEvenements();
 }
 
 // Shows the window for editing; the handler acts on it, then OK. Each
@@ -190,6 +199,7 @@ private slots:
     // scheme: the flags of the two check boxes set in its first step do not
     // take the scheme away before its page is filled.
     void schemaGardeAuChargement() {
+        regleDejaFait();
         R.SA511_Teleaction = true;
         R.SA511_porteereduite = false;
         R.SA511_independante = true;
@@ -261,6 +271,7 @@ private slots:
         QFETCH(QString, saisie);
         QFETCH(QString, affiche);
         QFETCH(int, ms);
+        regleDejaFait();
         R.SA511_tempo[3] = 250;
         chargeReglage(false);
         QString obtenu;
@@ -331,7 +342,9 @@ private slots:
         QVERIFY(messages.endsWith("Accepted values: from 30 to 80."));
         QCOMPARE(phia, QString("80,00"));
         QCOMPARE(phiae, QString("30,00"));
-        QCOMPARE(avant, 0.0);
+        // Still the 30° the window opened with (a setting never made opens
+        // on the proposal).
+        QCOMPARE(avant, degVersRad(30));
         QCOMPARE(apres, degVersRad(80));
         QCOMPARE(R.SA511_phiae, degVersRad(30));
     }
@@ -367,37 +380,39 @@ private slots:
     }
 
     // Labels follow each keystroke; R/X follows R1E and X1 as they are typed,
-    // X1 0 standing for 0.1; while the stored X1 is 0, R1E is taken and R/X
-    // left as it is.
+    // X1 0 standing for 0.1.
     void libellesEtRapportRX() {
         chargeReglage(false);
         QString lblRA1, lblX1, txtro, txtroNul;
-        double r1 = -1, roSansX1 = -1, roX1 = -1, roX1Nul = -1, x1Nul = -1;
-        edite([&](QDialog* d) {
-            clique(d, "TitreOnglet(1)");
-            tape(controle<QLineEdit>(d, "txtra1"), "12,5");
-            lblRA1 = texte(d, "lblRA1");
-            clique(d, "TitreOnglet(2)");
-            // The stored X1 is 0 (the timer step read the box "0,00").
-            QCOMPARE(R.SA511_x[1], 0.0);
-            tape(controle<QLineEdit>(d, "txtr1"), "5");
-            r1 = R.SA511_r1;
-            roSansX1 = R.SA511_ro;
-            tape(controle<QLineEdit>(d, "txtx1"), "2");
-            lblX1 = texte(d, "lblX1");
-            roX1 = R.SA511_ro;
-            // The label beside follows as the paper does.
-            txtro = texte(d, "txtro");
-            tape(controle<QLineEdit>(d, "txtx1"), "0");
-            x1Nul = R.SA511_x[1];
-            roX1Nul = R.SA511_ro;
-            txtroNul = texte(d, "txtro");
-            QCOMPARE(core.numeroErreur, int16_t(0));
-        });
+        double r1 = -1, roR1 = -1, roX1 = -1, roX1Nul = -1, x1Nul = -1;
+        edite(
+            [&](QDialog* d) {
+                clique(d, "TitreOnglet(1)");
+                tape(controle<QLineEdit>(d, "txtra1"), "12,5");
+                lblRA1 = texte(d, "lblRA1");
+                clique(d, "TitreOnglet(2)");
+                // The proposal's first zone, 8 Ω S.
+                QCOMPARE(R.SA511_x[1], 8.0);
+                tape(controle<QLineEdit>(d, "txtr1"), "5");
+                r1 = R.SA511_r1;
+                roR1 = R.SA511_ro;
+                tape(controle<QLineEdit>(d, "txtx1"), "2");
+                lblX1 = texte(d, "lblX1");
+                roX1 = R.SA511_ro;
+                // The label beside follows as the paper does.
+                txtro = texte(d, "txtro");
+                tape(controle<QLineEdit>(d, "txtx1"), "0");
+                x1Nul = R.SA511_x[1];
+                roX1Nul = R.SA511_ro;
+                txtroNul = texte(d, "txtro");
+                QCOMPARE(core.numeroErreur, int16_t(0));
+                // A first zone of 0 is none the box takes.
+                tape(controle<QLineEdit>(d, "txtx1"), "2");
+            });
         QCOMPARE(lblRA1, QString("25,00"));
         QCOMPARE(lblX1, QString("4,00"));
         QCOMPARE(r1, 5.0);
-        QCOMPARE(roSansX1, 0.0);
+        QCOMPARE(roR1, 5.0 / 8);
         QCOMPARE(roX1, 2.5);
         QCOMPARE(txtro, QString("2,5"));
         QCOMPARE(x1Nul, 0.1);
@@ -493,6 +508,105 @@ private slots:
         });
         QCOMPARE(int(obtenu), onglet);
         QVERIFY(pageVisible);
+    }
+
+    // Leaving a page runs its step and those to its right: leaving the
+    // signal page only checks (the pick-up box keeps its text while its
+    // variable was changed behind it), leaving the out-of-step page writes
+    // the pick-up page again from the variables. Each showing opens on the
+    // out-of-step page.
+    void etapesDesPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("xv");
+        QTest::newRow("signal page left: the check alone") << 4 << "18,75";
+        QTest::newRow("out-of-step page left: every page after it") << 0 << "5,00";
+    }
+    void etapesDesPages() {
+        QFETCH(int, page);
+        QFETCH(QString, xv);
+        regleDejaFait();
+        frmsa511* w = chargeReglage(false);
+        QString texteXV;
+        bool drapeau = false;
+        edite([&](QDialog* d) {
+            clique(d, nomIndexe("TitreOnglet", page));
+            R.SA511_xv = 5;
+            clique(d, nomIndexe("TitreOnglet", page == 4 ? 3 : 1));
+            texteXV = texte(d, "txtxv");
+            // 1.2 × X2 (15) above the forward pick-up of 5.
+            drapeau = diag.diagDiscordance[0];
+        });
+        QCOMPARE(texteXV, xv);
+        QVERIFY(drapeau);
+        // Shown again: the out-of-step page in front.
+        w = chargeReglage(false);
+        int16_t onglet = -1;
+        edite([&](QDialog*) { onglet = w->ongletCourant; });
+        QCOMPARE(onglet, int16_t(0));
+    }
+
+    // Outside the proposal mode the load case, the load points and the load
+    // limits are left as they are, and so is the smallest of them.
+    void horsProposition() {
+        regleDejaFait();
+        reseau.casTransit = 1;
+        const PointsCharge points = reseau.pointsNevralgiques;
+        R.rTransitTri.fill(-3);
+        R.rTransitMaxi.fill(-4);
+        R.SA511_rcharge = 77;
+        chargeReglage(false);
+        edite([](QDialog*) {});
+        QCOMPARE(reseau.casTransit, int16_t(1));
+        for (size_t k = 1; k <= 6; ++k) {
+            QCOMPARE(reseau.pointsNevralgiques[k].module, points[k].module);
+            QCOMPARE(reseau.pointsNevralgiques[k].argument, points[k].argument);
+        }
+        for (double v : R.rTransitTri) QCOMPARE(v, -3.0);
+        for (double v : R.rTransitMaxi) QCOMPARE(v, -4.0);
+        QCOMPARE(R.SA511_rcharge, 77.0);
+    }
+
+    // The proposal's scheme follows the line: acceleration on a long line,
+    // blocking overreach on a short one, each with its frame; the scheme's
+    // box unchecked and its panel hidden.
+    void signalSelonLaLigne_data() {
+        QTest::addColumn<bool>("longue");
+        QTest::newRow("long line") << true;
+        QTest::newRow("short line") << false;
+    }
+    void signalSelonLaLigne() {
+        QFETCH(bool, longue);
+        reseau.ligneLongue = longue;
+        frmsa511* w = chargeReglage(true);
+        QCOMPARE(coche(w, "chkportéeréduite"), longue);
+        QCOMPARE(coche(w, "chkportéeétendue"), !longue);
+        QCOMPARE(controle(w, "fraportéeréduite")->isHidden(), !longue);
+        QCOMPARE(controle(w, "fraportéeétendue")->isHidden(), longue);
+        QVERIFY(!coche(w, "chkTéléaction"));
+        QVERIFY(controle(w, "panTéléaction")->isHidden());
+        QCOMPARE(bool(R.SA511_porteereduite), longue);
+    }
+
+    // Outside the proposal mode a zone typed stays: leaving the zones page
+    // stores it, and the pick-up page left afterwards writes the zones page
+    // again from the variables.
+    void zoneTapeeGardee() {
+        regleDejaFait();
+        chargeReglage(false);
+        double apresZones = 0;
+        QString apresMiseEnRoute;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            saisit(controle<QLineEdit>(d, "txtr2"), "12,5");
+            clique(d, "TitreOnglet(3)");
+            apresZones = R.SA511_r2;
+            clique(d, "TitreOnglet(1)");
+            clique(d, "TitreOnglet(2)");
+            apresMiseEnRoute = texte(d, "txtr2");
+        });
+        QCOMPARE(apresZones, 12.5);
+        QCOMPARE(apresMiseEnRoute, QString("12,50"));
+        QCOMPARE(R.SA511_r2, 12.5);
     }
 
     // OK in the proposal mode squares the plot around the pick-up (1.2 × RA2E

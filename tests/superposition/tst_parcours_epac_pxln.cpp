@@ -74,6 +74,8 @@ void donnees(int m1, int m2) {
             g.Epac_rmor_bt = 12;
             g.Epac_rbir_bt = 9;
             g.SA511_deltar = 2;
+            // What every EPAC calculation leaves on its weak-infeed page.
+            g.Epac_vn = 0.5f;
         } else if (m == 7) {
             g.SA511_x = {0, 80, 120, 150, 200, 40};
             g.Epac_rmoc_bt = 9;

@@ -494,6 +494,8 @@ private slots:
         g.SA511_r2 = 5;
         g.SA511_x[1] = 6;
         g.SA511_x[2] = 9;
+        // The lengthened first zone as the proposal sets it: on the second's.
+        g.SA511_x1b = 9;
         reglagesPDS();
         const QString fichier = pdf.suivant();
 
