@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace razoa {
@@ -43,9 +44,18 @@ struct Bande {
     double largeur = 0;
 };
 
+// The set width of q steps with m and d.
+double largeurDe(double q, int m, float d, double In) { return verifie(divise(8 * q * m * double(d), 22 * In)); }
+
 Bande bande(double z2, double In) {
     const float rac2 = float(std::sqrt(2.0));
-    auto Q = [&](int m, float d) { return pasEntiers(verifie(In * z2 / (8 * m * double(d)) * 22), 1); };
+    // The q the width needs; a width equal, on the box's hundredths, to the
+    // next step's (61.71 for q = 30 at 1 A) sets that step.
+    auto Q = [&](int m, float d) {
+        double q = pasEntiers(verifie(In * z2 / (8 * m * double(d)) * 22), 1);
+        if (q >= 0 && q < 30 && commeAffiche(largeurDe(q + 1, m, d, In), 2) <= z2 + 1e-9) q += 1;
+        return q;
+    };
     Bande b;
     if (Q(1, 1) > 30) b.d = rac2;
     if (Q(b.m, b.d) > 30) b.m = 2, b.d = 1;
@@ -57,7 +67,7 @@ Bande bande(double z2, double In) {
     const double q1 = pasEntiers(q, 3, 1) * 3 + 1;
     b.q1 = versEntier(q1);
     b.q2 = versEntier(q - q1);
-    b.largeur = verifie(divise(8 * q * b.m * double(b.d), 22 * In));
+    b.largeur = largeurDe(q, b.m, b.d, In);
     return b;
 }
 
@@ -329,7 +339,7 @@ void zonesSaisies(double x1, double x2, double x3, double r1) {
 
 // ---- out-of-step band -------------------------------------------------------
 
-double largeurVoulue() {
+double largeurCharge() {
     const EtatReseau& n = reseau;
     const auto& N = n.pointsNevralgiques;
     switch (n.typeLiaison) {
@@ -354,6 +364,31 @@ double largeurVoulue() {
     }
 }
 
+namespace {
+// Whether a band of width z2 (primary ohms) keeps its out-of-step reaches,
+// 2 × Z2 along the line, short of the transformers of the remote substation
+// (check 52) and of the close one (check 55).
+bool bandeEnDecaDesTransformateurs(double z2) {
+    const EtatReseau& n = reseau;
+    const double s = std::sin(n.argLigne);
+    return !(0.8 * n.xTransfoDistant + 0.9 * n.xLigne < 1.15 * 2 * z2 * s) && !(0.8 * n.xTransfoLocal < 1.15 * 2 * z2 * s);
+}
+}  // namespace
+
+LimiteLargeur largeurTransformateurs() {
+    const EtatReseau& n = reseau;
+    const double s = 2.3 * std::sin(n.argLigne);
+    const double distant = divise(0.8 * n.xTransfoDistant + 0.9 * n.xLigne, s);
+    const double local = divise(0.8 * n.xTransfoLocal, s);
+    return local < distant ? LimiteLargeur{local, false} : LimiteLargeur{distant, true};
+}
+
+double largeurVoulue() {
+    const double charge = largeurCharge();
+    if (std::isnan(charge)) return charge;
+    return std::min(charge, largeurTransformateurs().largeur);
+}
+
 Plage plageLargeur(double In) {
     Plage p{centiemeAuDessus(largeurMini(In)), centiemeAuDessous(largeurMaxi(In))};
     // q1 is 22 at least: the narrowest width that gives it.
@@ -363,14 +398,23 @@ Plage plageLargeur(double In) {
 
 void proposeLargeur() {
     const double ri = reseau.rapportImpedance;
+    bool proposee = false;
     if (R.PD3A_Pompage) {
         const double z2 = largeurVoulue();
-        if (!std::isnan(z2)) R.RAZOA_z2_ht = z2;
+        proposee = !std::isnan(z2);
+        if (proposee) R.RAZOA_z2_ht = z2;
     }
-    // The width the device sets nearest the one asked, on the box's
-    // hundredths (also out of service, where the band keeps a width).
+    // The width asked on the box's hundredths (also out of service, where the
+    // band keeps a width); a width proposed is the largest the load area and
+    // the transformers leave, so it is taken at or below it, short of the
+    // transformers as shown.
+    double z2 = commeAffiche(divise(R.RAZOA_z2_ht, ri), 2);
+    if (proposee) {
+        z2 = centiemeAuDessous(divise(R.RAZOA_z2_ht, ri));
+        while (z2 > 0 && !bandeEnDecaDesTransformateurs(commeAffiche(z2, 2) * ri)) z2 = commeAffiche(z2 - 0.01, 2);
+    }
     const Plage p = plageLargeur(reseau.courantSecondaire);
-    R.RAZOA_z2_bt = std::clamp(commeAffiche(divise(R.RAZOA_z2_ht, ri), 2), p.bas, p.haut);
+    R.RAZOA_z2_bt = std::clamp(z2, p.bas, p.haut);
     R.RAZOA_z2_ht = verifie(R.RAZOA_z2_bt * ri);
 }
 
@@ -387,6 +431,8 @@ int16_t calculeBande() {
 }
 
 void verifieLargeur(double z2) { bande(z2, reseau.courantSecondaire); }
+
+double largeurReglee(double z2, double In) { return bande(z2, In).largeur; }
 
 int16_t q1Regle() { return bande(R.RAZOA_z2_bt, reseau.courantSecondaire).q1; }
 
@@ -451,10 +497,11 @@ void proposeMiseEnRoute(const ChoixMiseEnRoute& choix, double& limiteZfPompage, 
     }
     const Voulue v = miseEnRouteVoulue(limiteZfPompage);
     R.RAZOA_DD = v.d;
-    // The reach the device sets nearest the one asked, on the box's
-    // hundredths; Zr not below D × Zf, nor above Zf.
+    // The reach asked is the largest the load area and the band leave: on
+    // the box's hundredths at or below it, within what the device sets; Zr
+    // not below D × Zf, nor above Zf.
     const Plage p = plageZf(n.courantSecondaire);
-    R.RAZOA_Zf_bt = std::clamp(commeAffiche(divise(v.zf, n.rapportImpedance), 2), p.bas, p.haut);
+    R.RAZOA_Zf_bt = std::clamp(centiemeAuDessous(divise(v.zf, n.rapportImpedance)), p.bas, p.haut);
     R.RAZOA_Zr_bt = std::min(centiemeAuDessus(v.d * R.RAZOA_Zf_bt), R.RAZOA_Zf_bt);
     R.RAZOA_Zf_HT = verifie(R.RAZOA_Zf_bt * n.rapportImpedance);
     R.RAZOA_Zr_HT = verifie(R.RAZOA_Zr_bt * n.rapportImpedance);
@@ -708,10 +755,7 @@ int16_t regleT1(int16_t t) {
     return versEntier(r);
 }
 
-bool t1Reglable(int16_t t) {
-    const double r = pasProche(t, 10) * 10;
-    return !(r > 0 && r < 40);
-}
+bool t1Reglable(int16_t t) { return t == 0 || pasProche(t, 10) * 10 >= 40; }
 
 bool sanglesT1(int16_t t1reg, std::array<QString, 3>& etats) {
     const QString on = QStringLiteral("on"), off = QStringLiteral("off");
@@ -729,6 +773,21 @@ PositionTempo regleTempo(int16_t t, int16_t pas) {
     double p = pasProche(t, pas);
     if (p > positionMaxi) p = positionMaxi;
     return {versEntier(p), versEntier(pas * p)};
+}
+
+bool tempoReglable(int16_t t, int16_t pas) { return t == 0 || regleTempo(t, pas).position != 0; }
+
+void regleTemporisations() {
+    R.RAZOA_t1reg = regleT1(R.PD3A_t1);
+    const std::tuple<int16_t, int16_t, int16_t*, int16_t*> tempos[] = {
+        {R.PD3A_t2, pasT2, &R.RAZOA_T2Reg, &R.RAZOA_PT2},
+        {R.PD3A_t3, pasT3, &R.RAZOA_T3Reg, &R.RAZOA_PT3},
+        {R.PD3A_t4, pasT4, &R.RAZOA_T4Reg, &R.RAZOA_PT4}};
+    for (const auto& [desire, pas, reglee, position] : tempos) {
+        const PositionTempo p = regleTempo(desire, pas);
+        *reglee = p.reglee;
+        *position = p.position;
+    }
 }
 
 // ---- checks ----------------------------------------------------------------
@@ -764,42 +823,83 @@ void ecartFini(Ecart e) {
     if (std::isfinite(e.voulu) && std::isfinite(e.regle)) ecart(std::move(e));
 }
 
-// The desired zones (the guide's, as the proposal sets them, or typed)
-// beyond the widest reach p = 5 gives (the setting at p = 5), and a second
-// zone short of the line's far end.
+// The desired zones (the guide's, as the proposal sets them, or typed) the
+// device sets away from what they ask, each with what holds it: the widest
+// reach p = 5 gives with the zones' shared a, the first zone for a zone asked
+// shorter than it (the outer zones' p is at most p1), b within 5..99 for R1;
+// and a second zone short of the line's far end. Values compared as the
+// window shows them, on their hundredths.
 void ecartsZones() {
     const EtatReseau& n = reseau;
     const double In = n.courantSecondaire, ri = n.rapportImpedance;
+    const int16_t a = R.RAZOA_a, p1 = R.RAZOA_P1;
+    if (a <= 0 || p1 <= 0) return;
     const std::array<double, 4> v{R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt, R.RAZOA_r1_bt};
-    const int16_t p[] = {R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3};
+    const int16_t p[] = {p1, R.RAZOA_P2, R.RAZOA_p3};
+    const double reglesBT[] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT};
     const double regles[] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT};
     const char* noms[] = {"First zone reactance (X1)", "Second zone reactance (X2)", "Third zone reactance (X3)"};
-    const double maxi = porteeMaxi(In);
-    const bool x2Court = R.PD3A_X2Reg_HT <= n.xLigne;
+    const auto vu = [](double x) { return commeAffiche(x, 2); };
+    const double x1 = vu(reglesBT[0]);
+    // a as the first zone's R1 holds it: at most 99 × X1 / R1, so that
+    // b = R1 × a / X1 stays within 99.
+    const double aDeR1 = v[3] > 0 ? pasEntiers(verifie(99 * v[0] / v[3]), 1) : 99;
+    const QString parR1 = QStringLiteral(" (a is at most 99 × X1 / R1, so that b = R1 × a / X1 stays within 99)");
+    const double large = reactance(a, 5, In);
+    const QString auBoutDeA =
+        a >= 99 ? QStringLiteral("the largest step of the relay, 3.2 × 99 / (5 × In) = ") + ohms(large) + enIn(In)
+                : QStringLiteral("the largest reach a = %1 leaves, 3.2 × a / (5 × In) = ").arg(a) + ohms(large) +
+                      enIn(In) + (aDeR1 < 99 ? parR1 : QString());
+    const QString remedeA = a < 99 && aDeR1 < 99 ? rapportPlusBas + QStringLiteral(", or lower R1") : rapportPlusBas;
+
     for (int i = 0; i < 3; ++i) {
-        const bool relais = i == 0 || R.RAZOA_a >= 99;
-        const double large = relais ? maxi : divise(3.2 * R.RAZOA_a, 5 * In);
-        const bool auBout = p[i] <= 5 && v[size_t(i)] > large + 0.005;
-        const bool court = i == 1 && x2Court;
-        if (!auBout && !court) continue;
-        QString limite = relais ? QStringLiteral("the largest step of the relay, 3.2 × 99 / (5 × In) = ") + ohms(maxi) + enIn(In)
-                                : QStringLiteral("the largest reach the first zone's a = %1 leaves, 3.2 × a / (5 × In) = ")
-                                          .arg(R.RAZOA_a) + ohms(large) + enIn(In);
-        QString remede = rapportPlusBas;
-        double voulu = v[size_t(i)] * ri;
+        const double desire = v[size_t(i)];
+        QString limite, remede;
+        if (p[i] <= 5 && desire > vu(large) + 0.005) {
+            limite = auBoutDeA;
+            remede = remedeA;
+        } else if (i == 0) {
+            // Beyond the search's tolerances and one step of a: a held low
+            // by R1, whose steps are coarse.
+            const Tolerances& t = tolerances;
+            if (x1 < desire * (1 - t.L - 1.0 / a) - 0.005 || x1 > desire * (1 + t.U) + 0.005) {
+                limite = QStringLiteral("the relay's steps 3.2 × a / (p × In) with a = %1").arg(a) +
+                         (aDeR1 < 99 ? parR1 : QString());
+                remede = aDeR1 < 99 ? QStringLiteral("lower R1, or raise X1") : rapportPlusBas;
+            }
+        } else if (p[i] >= p1 && vu(desire) < x1 - 1e-9) {
+            // A zone asked shorter than the first: set with it.
+            limite = QStringLiteral("the first zone, 3.2 × a / (p1 × In) = ") + ohms(x1) + enIn(In) +
+                     QStringLiteral(": zone %1 shares its a = %2 and its p is at most p1 = %3").arg(i + 1).arg(a).arg(p1);
+            remede = QStringLiteral("raise X%1 to the first zone's reach or more, or lower X1").arg(i + 1);
+        }
+        const bool court = i == 1 && R.PD3A_X2Reg_HT <= n.xLigne;
+        if (limite.isEmpty() && !court) continue;
         if (court) {
             const QString bout = QStringLiteral("the line's far end, XL = ") + ohms(n.xLigne, QStringLiteral("ΩP"));
-            limite = auBout ? limite + QStringLiteral(", short of ") + bout : QStringLiteral("a second zone short of ") + bout;
-            if (!auBout) remede = QStringLiteral("raise X2 past the line's reactance");
+            if (limite.isEmpty()) {
+                limite = QStringLiteral("a second zone short of ") + bout;
+                remede = QStringLiteral("raise X2 past the line's reactance");
+            } else {
+                limite += QStringLiteral(", short of ") + bout;
+            }
         }
-        ecartFini({QString::fromUtf8(noms[i]), voulu, regles[i], QStringLiteral("ΩP"), limite, remede});
+        ecartFini({QString::fromUtf8(noms[i]), desire * ri, regles[i], QStringLiteral("ΩP"), limite, remede});
     }
-    // R1: b at most 99.
-    if (R.RAZOA_b >= 99 && R.RAZOA_a > 0 && R.PD3A_X1reg_BT > 0 &&
-        pasEntiers(v[3] * R.RAZOA_a / R.PD3A_X1reg_BT, 1) > 99)
-        ecartFini({QStringLiteral("First zone resistance (R1)"), v[3] * ri, R.RAZOA_R1reg_HT, QStringLiteral("ΩP"),
-                   QStringLiteral("the largest b of the relay, 99: 99 / a × X1 = ") + ohms(R.RAZOA_R1reg_BT) + enIn(In),
-                   rapportPlusBas});
+    // R1: b within 5..99.
+    if (R.PD3A_X1reg_BT > 0) {
+        const double b = pasEntiers(v[3] * a / R.PD3A_X1reg_BT, 1);
+        if (R.RAZOA_b >= 99 && b > 99)
+            ecartFini({QStringLiteral("First zone resistance (R1)"), v[3] * ri, R.RAZOA_R1reg_HT, QStringLiteral("ΩP"),
+                       QStringLiteral("the largest b of the relay, 99: 99 / a × X1 = ") + ohms(R.RAZOA_R1reg_BT) +
+                           enIn(In),
+                       rapportPlusBas});
+        else if (R.RAZOA_b <= 5 && b < 5 && vu(v[3]) < vu(R.RAZOA_R1reg_BT) - 1e-9)
+            ecartFini({QStringLiteral("First zone resistance (R1)"), v[3] * ri, R.RAZOA_R1reg_HT, QStringLiteral("ΩP"),
+                       QStringLiteral("the smallest b of the relay, 5: 5 / a × X1 = ") + ohms(R.RAZOA_R1reg_BT) +
+                           QStringLiteral(" with a = %1").arg(a),
+                       QStringLiteral("raise R1 to that value or more, or lower X1")});
+    }
 }
 
 // A forward pick-up or a band width the rule asks for beyond the device's
@@ -814,6 +914,33 @@ void ecartBorne(const QString& nom, double reglee, const Plage& p, const std::fu
         ecartFini({nom, voulu, regleeHT, QStringLiteral("ΩP"), plusGrand, rapportPlusBas});
     else if (bas && vs < p.bas - 0.005)
         ecartFini({nom, voulu, regleeHT, QStringLiteral("ΩP"), plusPetit, remedePetit});
+}
+
+// A band too narrow for the faults at the third zone's limit (check 53)
+// where the width is held at what the load area or the transformers leave
+// it: a wider band would break them, so the band cannot be widened there.
+void ecartBandeTroisiemeZone(const Plage& largeur) {
+    if (!(1.8 * R.RAZOA_Z2reg_HT < 1.1 * R.PD3A_X3reg_HT)) return;
+    const double ri = reseau.rapportImpedance;
+    const double charge = sansEffet(largeurCharge);
+    const LimiteLargeur transformateurs = largeurTransformateurs();
+    const bool parCharge = std::isfinite(charge) && charge <= transformateurs.largeur;
+    const double plafond = parCharge ? charge : transformateurs.largeur;
+    // The desired width at that ceiling (within the step of its box), and the
+    // ceiling within the device's widths (else the device's end is told).
+    const double plafondBT = divise(plafond, ri);
+    if (!(plafondBT >= largeur.bas && plafondBT <= largeur.haut + 0.005) || R.RAZOA_z2_bt < plafondBT - 0.01) return;
+    const QString limite =
+        parCharge ? QStringLiteral("the load area, which leaves the band at most ") + ohms(charge, QStringLiteral("ΩP"))
+                  : QStringLiteral("the transformers of the %1 substation, which its out-of-step reach must not "
+                                   "overcome: Z2 at most ")
+                            .arg(transformateurs.distant ? QStringLiteral("remote") : QStringLiteral("close")) +
+                        ohms(transformateurs.largeur, QStringLiteral("ΩP"));
+    ecartFini({QStringLiteral("Width of the out of step internal characteristic (Z2)"), R.RAZOA_z2_bt * ri,
+               R.RAZOA_Z2reg_HT, QStringLiteral("ΩP"),
+               limite + QStringLiteral(", where the faults at the third zone's limit ask at least 1.1 × X3 / 1.8 = ") +
+                   ohms(1.1 * R.PD3A_X3reg_HT / 1.8, QStringLiteral("ΩP")),
+               QStringLiteral("shorten the third zone, or put the out-of-step blocking out of service")});
 }
 
 // (The ends named as their boxes take them, on hundredths.)
@@ -834,6 +961,7 @@ void ecartsMiseEnRouteEtBande() {
                    QStringLiteral("the narrowest band of the relay, q1 = 22: 8 / In = ") + ohms(largeur.bas) +
                        enIn(In),
                    rapportPlusHaut + QStringLiteral(", or put the out-of-step blocking out of service"));
+    if (R.PD3A_Pompage) ecartBandeTroisiemeZone(largeur);
 }
 }  // namespace
 

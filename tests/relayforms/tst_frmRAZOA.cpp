@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(R.PD3A_teta, 60.0f);
         // Zr the hundredth at or above 0.2 × Zf.
         QVERIFY(R.RAZOA_DD >= 0.2 && R.RAZOA_DD < 0.2 + 0.01 / R.RAZOA_Zf_bt);
-        QVERIFY(R.RAZOA_Zf_HT <= w->limiteZfPompage);
+        QVERIFY2(R.RAZOA_Zf_HT <= w->limiteZfPompage, qPrintable(QString("%1 %2 z2 %3 R2 %4 zfbt %5").arg(R.RAZOA_Zf_HT).arg(w->limiteZfPompage).arg(R.RAZOA_z2_ht).arg(R.RAZOA_R2reg_HT).arg(R.RAZOA_Zf_bt)));
         QCOMPARE(texte(w, "txtZf_bt"), formateNombre(R.RAZOA_Zf_bt, "##0.00"));
         QCOMPARE(texte(w, "txtAA"), formateNombre(R.RAZOA_AA, "#0"));
         // Others: Jo 1, y = Int(6.7); acceleration on a long line.
@@ -774,6 +774,147 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
+    // A timer box takes what the device sets as typed: a timer its step would
+    // set to 0 ms (no delay) from a value above 0, or an emptied box, is
+    // refused naming the range; 0 itself is taken.
+    void temporisationsRefusees_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("T1 4: 0 ms") << "txtt1dés" << "4"
+                                    << "First step timer: \"4\" lies between 0 and 40 ms, where the device sets no first "
+                                       "step timer: type 0 for no delay, or from 35 ms for 40 ms.\r\nAccepted values: "
+                                       "from 0 to 80.";
+        QTest::newRow("T1 20") << "txtt1dés" << "20" << "First step timer: \"20\" lies between 0 and 40 ms";
+        QTest::newRow("T1 emptied") << "txtt1dés" << ""
+                                    << "First step timer: an empty box, read as 0, is not a timer: type 0 for no delay."
+                                       "\r\nAccepted values: from 0 to 80.";
+        QTest::newRow("T2 24: position 0")
+            << "txtt2dés" << "24"
+            << "Second step timer: \"24\" rounds to 0 ms, no delay, on the relay's 50 ms steps: type 0 for no delay, "
+               "or from 25 ms.\r\nAccepted values: from 0 to 750.";
+        QTest::newRow("T3 99") << "txtt3dés" << "99"
+                               << "Third step timer: \"99\" rounds to 0 ms, no delay, on the relay's 200 ms steps: type 0 "
+                                  "for no delay, or from 100 ms.";
+        QTest::newRow("T4 emptied") << "txtt4dés" << "" << "Fourth step timer: an empty box, read as 0, is not a timer";
+    }
+    void temporisationsRefusees() {
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        QFETCH(QString, message);
+        frmRAZOA* w = chargeSilencieux();
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(4)");
+            saisit(boite(w, nom), "500");
+            saisit(boite(w, "txtt1dés"), "60");
+            const EtatReglages avant = R;
+            const QString texteAvant = texte(w, nom);
+            core.texteMessage.clear();
+            saisit(boite(w, nom), tape);
+            QVERIFY2(core.texteMessage.startsWith(message), qPrintable(core.texteMessage));
+            QCOMPARE(texte(w, nom), texteAvant);
+            QCOMPARE((QList<int>{R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4, R.RAZOA_t1reg, R.RAZOA_T2Reg}),
+                     (QList<int>{avant.PD3A_t1, avant.PD3A_t2, avant.PD3A_t3, avant.PD3A_t4, avant.RAZOA_t1reg,
+                                 avant.RAZOA_T2Reg}));
+            // 0 is no delay, and taken.
+            core.texteMessage.clear();
+            saisit(boite(w, nom), "0");
+            QCOMPARE(core.texteMessage, QString());
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // The set timers are the calculation's, from the desired timers (what is
+    // saved): a setting holding its desired timers alone gets its set ones,
+    // and the paper prints them, once its window has computed it, even when
+    // the boxes already showed those values.
+    void temporisationsDuCalcul() {
+        frmRAZOA* w = chargeSilencieux();
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(4)");
+            saisit(boite(w, "txtt1dés"), "55");
+            saisit(boite(w, "txtt2dés"), "320");
+            saisit(boite(w, "txtt3dés"), "900");
+            saisit(boite(w, "txtt4dés"), "2500");
+        });
+        R.RAZOA_t1reg = R.RAZOA_T2Reg = R.RAZOA_T3Reg = R.RAZOA_T4Reg = 0;
+        R.RAZOA_PT2 = R.RAZOA_PT3 = R.RAZOA_PT4 = 0;
+        edite([](QDialog*) {});
+        QCOMPARE((QList<int>{R.RAZOA_t1reg, R.RAZOA_T2Reg, R.RAZOA_PT2, R.RAZOA_T3Reg, R.RAZOA_PT3, R.RAZOA_T4Reg,
+                             R.RAZOA_PT4}),
+                 (QList<int>{60, 300, 6, 1000, 5, 2400, 6}));
+        QCOMPARE((QStringList{texte(w, "txtt1reg"), texte(w, "str28"), texte(w, "txtT3Reg"), texte(w, "txtPT4")}),
+                 (QStringList{"60", "on", "1000", "6"}));
+    }
+
+    // Typed zones the device sets away from what was typed are told under the
+    // pages with what holds them; a third zone set short of the second is a
+    // tie, told at OK.
+    void zonesEloigneesDeLaSaisie() {
+        // The 225 kV proposal: X1 8, X2 15, X3 25, R1 8 ΩS; a = 93, p1 = 38,
+        // the first zone 7,83 ΩS (15,66 ΩP), the second 15,66 ΩS.
+        frmRAZOA* w = chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QCOMPARE(R.RAZOA_a, int16_t(93));
+        auto ecarts = [](QDialog* d) { return controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(); };
+        edite([&](QDialog* d) {
+            saisit(boite(w, "txtx3_bt"), "0,13");
+            QVERIFY2(ecarts(d).contains("Third zone reactance (X3): desired 0,26 ΩP, set 15,66 ΩP; limited by the "
+                                        "first zone, 3.2 × a / (p1 × In) = 7,83 ΩS at In = 1 A: zone 3 shares its "
+                                        "a = 93 and its p is at most p1 = 38. Raise X3 to the first zone's reach or "
+                                        "more, or lower X1."),
+                     qPrintable(ecarts(d)));
+            // Set under the second zone: the tie shows, and OK tells it.
+            QVERIFY(!controle(d, "lblLienZones")->isHidden());
+            core.texteMessage.clear();
+            clique(d, "Command1");
+            QVERIFY(d->isVisible());
+            QVERIFY2(core.texteMessage.contains("Third zone reactance = 0,13 and Second zone reactance = 15,00 do not "
+                                                "agree: X2 ≤ X3"),
+                     qPrintable(core.texteMessage));
+            // The second zone asked as short: both set with the first zone,
+            // the second also short of the line's far end.
+            saisit(boite(w, "txtX2_bt"), "0,13");
+            QVERIFY(controle(d, "lblLienZones")->isHidden());
+            QVERIFY2(ecarts(d).contains("Second zone reactance (X2): desired 0,26 ΩP, set 15,66 ΩP; limited by the "
+                                        "first zone, 3.2 × a / (p1 × In) = 7,83 ΩS at In = 1 A: zone 2 shares its "
+                                        "a = 93 and its p is at most p1 = 38, short of the line's far end, "
+                                        "XL = 19,32 ΩP."),
+                     qPrintable(ecarts(d)));
+            saisit(boite(w, "txtr1_bt"), "0,13");
+            QVERIFY2(ecarts(d).contains("First zone resistance (R1): desired 0,26 ΩP, set 0,84 ΩP; limited by the "
+                                        "smallest b of the relay, 5: 5 / a × X1 = 0,42 ΩS with a = 93."),
+                     qPrintable(ecarts(d)));
+        });
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QStringList reglages;
+        for (const Ecart& e : diag.ecarts) reglages << e.reglage;
+        QCOMPARE(reglages, (QStringList{"Second zone reactance (X2)", "Third zone reactance (X3)",
+                                        "First zone resistance (R1)"}));
+    }
+
+    // A setting never made opens on the proposal in the Modify mode too: its
+    // boxes hold values its OK takes, and OK sets those zones.
+    void jamaisFaitEnModification() {
+        QCOMPARE(R.RAZOA_a, int16_t(0));
+        core.modeReglerTout = false;
+        QStringList hors;
+        edite([&](QDialog* d) {
+            for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) {
+                double bas = 0, haut = 0;
+                const double v = versNombre(b->text());
+                if (plageDe(b, bas, haut) && (v < bas || v > haut)) hors << b->objectName() + " " + b->text();
+            }
+        });
+        QVERIFY2(hors.isEmpty(), qPrintable(hors.join(", ")));
+        QVERIFY(!core.modeReglerTout);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.PD3A_X1_bt, 8.0);
+        QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_P1}), (QList<int>{93, 38}));
+        QVERIFY(R.RAZOA_Zf_bt > 0 && R.RAZOA_z2_bt >= 8);
+    }
+
     void terreEtSignalisation() {
         frmRAZOA* w = chargeSilencieux();
         edite([&](QDialog*) {
@@ -894,6 +1035,9 @@ private slots:
     }
 
     void recadrage() {
+        // A network whose ratio the main window's network calculation keeps,
+        // so that the redraw draws the setting computed.
+        ligneDuNiveau(8, 225, 45, 1200, 1);
         SurfaceTrace surface;
         trace.imageTrace = &surface;
         frmRAZOA* w = chargeSilencieux(true);
@@ -1099,9 +1243,11 @@ private slots:
                       z2 = "Width of the out of step internal characteristic (Z2)", zf = "Forward impedance Zf";
         // CTs 2000/5 A: 12.67 ΩS at most, 19.01 ΩP.
         QTest::newRow("63 kV 60 km, 5 A") << 63 << 60.0 << 0 << QStringList{x1, x2, x3, r1, z2};
-        QTest::newRow("90 kV 60 km, 5 A") << 90 << 60.0 << 0 << QStringList{x2, x3, z2};
+        // The band the load area asks there is held short of the
+        // transformers, within what the device sets.
+        QTest::newRow("90 kV 60 km, 5 A") << 90 << 60.0 << 0 << QStringList{x2, x3};
         QTest::newRow("225 kV 30 km, 1 A") << 225 << 30.0 << 0 << QStringList{};
-        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3 << QStringList{zf, z2};
+        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3 << QStringList{zf};
     }
     void ecarts() {
         QFETCH(int, kv);
@@ -1118,7 +1264,7 @@ private slots:
             vus << e.reglage;
             textes << texteEcart(e);
         }
-        QCOMPARE(vus, reglages);
+        QVERIFY2(vus == reglages, qPrintable(textes.join("\n")));
         const std::array<double, 4> zones = razoa::zonesVoulues();
         const std::map<QString, double> voulus{
             {"First zone reactance (X1)", zones[0] * ri},  {"Second zone reactance (X2)", zones[1] * ri},
@@ -1145,7 +1291,14 @@ private slots:
         edite([&](QDialog* d) {
             QCOMPARE(controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(), textes.join("\n"));
             if (reglages.contains("First zone reactance (X1)")) {
+                // X1 9 with R1 12,96 holds a at 68, whose widest reach is 8,70:
+                // told so; with R1 9 too, a = 99 reaches it.
                 saisit(boite(w, "txtX1_bt"), "9");
+                QVERIFY(controle<QPlainTextEdit>(d, "txtEcarts")
+                            ->toPlainText()
+                            .contains("First zone reactance (X1): desired 13,50 ΩP, set 13,05 ΩP; limited by the "
+                                      "largest reach a = 68 leaves"));
+                saisit(boite(w, "txtr1_bt"), "9");
                 QVERIFY(!reglagesVus().contains("First zone reactance (X1)"));
             }
             if (reglages.contains("Forward impedance Zf")) {
