@@ -91,9 +91,12 @@ double limiteCercle(const Complexe& N, double m, double D, double theta) {
 }
 
 // The forward reach (primary) and D the load area leaves a pick-up.
+// What holds the forward reach asked.
+enum class Borne { charge, bande, transformateursDistants, transformateursLocaux };
 struct Voulue {
     double zf = 0;
     double d = 0;
+    Borne borne = Borne::charge;
 };
 
 Voulue cercleVoulu(double& limiteZfPompage, bool essaiBande, double dm) {
@@ -367,19 +370,21 @@ double largeurCharge() {
 namespace {
 // Whether a band of width z2 (primary ohms) keeps its out-of-step reaches,
 // 2 × Z2 along the line, short of the transformers of the remote substation
-// (check 52) and of the close one (check 55).
+// (check 52) and of the close one (check 55), where they are given.
 bool bandeEnDecaDesTransformateurs(double z2) {
     const EtatReseau& n = reseau;
     const double s = std::sin(n.argLigne);
-    return !(0.8 * n.xTransfoDistant + 0.9 * n.xLigne < 1.15 * 2 * z2 * s) && !(0.8 * n.xTransfoLocal < 1.15 * 2 * z2 * s);
+    return !(n.xTransfoDistant > 0 && 0.8 * n.xTransfoDistant + 0.9 * n.xLigne < 1.15 * 2 * z2 * s) &&
+           !(n.xTransfoLocal > 0 && 0.8 * n.xTransfoLocal < 1.15 * 2 * z2 * s);
 }
 }  // namespace
 
 LimiteLargeur largeurTransformateurs() {
     const EtatReseau& n = reseau;
     const double s = 2.3 * std::sin(n.argLigne);
-    const double distant = divise(0.8 * n.xTransfoDistant + 0.9 * n.xLigne, s);
-    const double local = divise(0.8 * n.xTransfoLocal, s);
+    const double aucune = std::numeric_limits<double>::infinity();
+    const double distant = n.xTransfoDistant > 0 ? divise(0.8 * n.xTransfoDistant + 0.9 * n.xLigne, s) : aucune;
+    const double local = n.xTransfoLocal > 0 ? divise(0.8 * n.xTransfoLocal, s) : aucune;
     return local < distant ? LimiteLargeur{local, false} : LimiteLargeur{distant, true};
 }
 
@@ -438,6 +443,8 @@ int16_t q1Regle() { return bande(R.RAZOA_z2_bt, reseau.courantSecondaire).q1; }
 
 // ---- pick-up -------------------------------------------------------------
 
+int16_t yPropose() { return entier(std::clamp(pasEntiers(reseau.koLigne, 0.1), double(yMini), double(yMaxi))); }
+
 // Counted on the Single as held: Dmini 0.2, a little above 0.2 as a Single,
 // gives 16 candidates (0.20 to 0.95), which the table holds.
 int nombreCandidats(float dmini) { return int(ent(20 * (1 - double(dmini)))) + 1; }
@@ -445,6 +452,64 @@ int nombreCandidats(float dmini) { return int(ent(20 * (1 - double(dmini)))) + 1
 namespace {
 // The forward reach and D the rule asks for, with the shape, angle and
 // Dmini of the settings; the band's ceiling lowers limiteZfPompage.
+// The reaches of the pick-up of the shape chosen per primary ohm of Zf, with
+// D and the earth factor ko (NaN where the shape has none along the line).
+struct PorteesParOhm {
+    double monoAval = std::numeric_limits<double>::quiet_NaN();
+    double monoAmont = std::numeric_limits<double>::quiet_NaN();
+    double biAval = std::numeric_limits<double>::quiet_NaN();
+};
+PorteesParOhm porteesParOhm(double d, double ko) {
+    const EtatReglages avant = R;
+    PorteesParOhm p;
+    try {
+        R.RAZOA_Zf_HT = 1;
+        R.RAZOA_DD = d;
+        R.PD3A_ko_reg = ko;
+        R.RAZOA_tetaRad = degVersRad(R.PD3A_teta);
+        calculePortees();
+        p = {R.PXLC_porteeMonoAval, R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAval};
+    } catch (const ErreurExecution&) {
+    }
+    R = avant;
+    return p;
+}
+
+// The earth factor the pick-up's reaches take: the proposal's in the
+// proposal mode, the setting's otherwise.
+double koMiseEnRoute() { return core.modeReglerTout ? yPropose() / 10.0 : R.PD3A_ko_reg; }
+
+// The largest Zf (primary) whose phase-to-earth reaches stay short of the
+// remote transformers forward (check 51) and of the close ones backward
+// (check 54), where they are given; infinite otherwise.
+struct ZfTransformateurs {
+    double zf = std::numeric_limits<double>::infinity();
+    bool distant = true;
+};
+ZfTransformateurs zfTransformateurs(double d) {
+    const EtatReseau& n = reseau;
+    const PorteesParOhm p = porteesParOhm(d, koMiseEnRoute());
+    const double s = 1.15 * std::sin(n.argLigne);
+    ZfTransformateurs t;
+    if (n.xTransfoDistant > 0 && p.monoAval > 0)
+        t.zf = (0.8 * n.xTransfoDistant + 0.9 * n.xLigne) / (s * p.monoAval);
+    if (n.xTransfoLocal > 0 && p.monoAmont > 0) {
+        const double local = 0.8 * n.xTransfoLocal / (s * p.monoAmont);
+        if (local < t.zf) t = {local, false};
+    }
+    return t;
+}
+
+// Whether a pick-up of forward reach zf (primary) and D keeps its phase-to-
+// earth reaches short of the transformers given (checks 51 and 54).
+bool tientTransformateurs(double zf, double d) {
+    const EtatReseau& n = reseau;
+    const PorteesParOhm p = porteesParOhm(d, koMiseEnRoute());
+    const double s = 1.15 * std::sin(n.argLigne);
+    return !(n.xTransfoDistant > 0 && 0.8 * n.xTransfoDistant + 0.9 * n.xLigne < s * p.monoAval * zf) &&
+           !(n.xTransfoLocal > 0 && 0.8 * n.xTransfoLocal < s * p.monoAmont * zf);
+}
+
 Voulue miseEnRouteVoulue(double& limiteZfPompage) {
     const EtatReseau& n = reseau;
     reseau.casTransit = 0;
@@ -470,7 +535,13 @@ Voulue miseEnRouteVoulue(double& limiteZfPompage) {
         break;
     default: break;
     }
-    if (v.zf > limiteZfPompage) v.zf = limiteZfPompage;
+    if (v.zf > limiteZfPompage) v = {limiteZfPompage, v.d, Borne::bande};
+    // Short of the transformers that checks 51 (remote, forward phase-to-
+    // earth reach) and 54 (close, backward) guard.
+    if (R.RAZOA_mrc || R.RAZOA_mrl) {
+        const ZfTransformateurs t = zfTransformateurs(v.d);
+        if (v.zf > t.zf) v = {t.zf, v.d, t.distant ? Borne::transformateursDistants : Borne::transformateursLocaux};
+    }
     return v;
 }
 }  // namespace
@@ -501,8 +572,17 @@ void proposeMiseEnRoute(const ChoixMiseEnRoute& choix, double& limiteZfPompage, 
     // the box's hundredths at or below it, within what the device sets; Zr
     // not below D × Zf, nor above Zf.
     const Plage p = plageZf(n.courantSecondaire);
-    R.RAZOA_Zf_bt = std::clamp(centiemeAuDessous(divise(v.zf, n.rapportImpedance)), p.bas, p.haut);
-    R.RAZOA_Zr_bt = std::min(centiemeAuDessus(v.d * R.RAZOA_Zf_bt), R.RAZOA_Zf_bt);
+    const auto regle = [&](double zf) {
+        R.RAZOA_Zf_bt = std::clamp(zf, p.bas, p.haut);
+        R.RAZOA_Zr_bt = std::min(centiemeAuDessus(v.d * R.RAZOA_Zf_bt), R.RAZOA_Zf_bt);
+    };
+    regle(centiemeAuDessous(divise(v.zf, n.rapportImpedance)));
+    // Held short of the transformers, it stays so as set, Zr on its
+    // hundredth above D × Zf.
+    if (v.borne == Borne::transformateursDistants || v.borne == Borne::transformateursLocaux)
+        while (R.RAZOA_Zf_bt > p.bas &&
+               !tientTransformateurs(R.RAZOA_Zf_bt * n.rapportImpedance, divise(R.RAZOA_Zr_bt, R.RAZOA_Zf_bt)))
+            regle(commeAffiche(R.RAZOA_Zf_bt - 0.01, 2));
     R.RAZOA_Zf_HT = verifie(R.RAZOA_Zf_bt * n.rapportImpedance);
     R.RAZOA_Zr_HT = verifie(R.RAZOA_Zr_bt * n.rapportImpedance);
 }
@@ -583,7 +663,7 @@ void calculeTerre(bool proposition) {
     R.RAZOA_Jo = std::clamp(R.RAZOA_Jo, joMini, joMaxi);
     R.PXLC_ir = 0.2 * R.RAZOA_Jo;
 
-    if (proposition) R.RAZOA_y = entier(std::clamp(pasEntiers(n.koLigne, 0.1), double(yMini), double(yMaxi)));
+    if (proposition) R.RAZOA_y = yPropose();
     R.RAZOA_y = std::clamp(R.RAZOA_y, yMini, yMaxi);
     R.PD3A_ko_reg = R.RAZOA_y / 10.0;
 }
@@ -904,16 +984,20 @@ void ecartsZones() {
 
 // A forward pick-up or a band width the rule asks for beyond the device's
 // range, the setting at its end.
+// The desired value is the box's, which stands at that end; what the rule
+// asks beyond it is named with what limits it.
 void ecartBorne(const QString& nom, double reglee, const Plage& p, const std::function<double()>& voulue,
                 double regleeHT, const QString& plusGrand, const QString& plusPetit, const QString& remedePetit) {
     const bool haut = reglee >= p.haut - 0.005, bas = reglee <= p.bas + 0.005;
     if (!haut && !bas) return;
+    const double ri = reseau.rapportImpedance;
     const double voulu = sansEffet(voulue);
-    const double vs = voulu / reseau.rapportImpedance;
+    const double vs = voulu / ri;
+    const QString demande = QStringLiteral(", where the setting guide asks ") + ohms(voulu, QStringLiteral("ΩP"));
     if (haut && vs > p.haut + 0.005)
-        ecartFini({nom, voulu, regleeHT, QStringLiteral("ΩP"), plusGrand, rapportPlusBas});
+        ecartFini({nom, reglee * ri, regleeHT, QStringLiteral("ΩP"), plusGrand + demande, rapportPlusBas});
     else if (bas && vs < p.bas - 0.005)
-        ecartFini({nom, voulu, regleeHT, QStringLiteral("ΩP"), plusPetit, remedePetit});
+        ecartFini({nom, reglee * ri, regleeHT, QStringLiteral("ΩP"), plusPetit + demande, remedePetit});
 }
 
 // A band too narrow for the faults at the third zone's limit (check 53)
@@ -926,6 +1010,7 @@ void ecartBandeTroisiemeZone(const Plage& largeur) {
     const LimiteLargeur transformateurs = largeurTransformateurs();
     const bool parCharge = std::isfinite(charge) && charge <= transformateurs.largeur;
     const double plafond = parCharge ? charge : transformateurs.largeur;
+    if (!std::isfinite(plafond)) return;
     // The desired width at that ceiling (within the step of its box), and the
     // ceiling within the device's widths (else the device's end is told).
     const double plafondBT = divise(plafond, ri);
@@ -941,6 +1026,69 @@ void ecartBandeTroisiemeZone(const Plage& largeur) {
                limite + QStringLiteral(", where the faults at the third zone's limit ask at least 1.1 × X3 / 1.8 = ") +
                    ohms(1.1 * R.PD3A_X3reg_HT / 1.8, QStringLiteral("ΩP")),
                QStringLiteral("shorten the third zone, or put the out-of-step blocking out of service")});
+}
+
+// The pick-up as the proposal holds it where checks 50 (forward phase-to-
+// phase reach short of 1.2 × X2) and 56 (backward reaches short of the
+// remote relay's first zone) fail: a wider reach, or a larger D, would leave
+// what holds them.
+void ecartsPorteesMiseEnRoute() {
+    const EtatReseau& n = reseau;
+    const auto& discordance = diag.diagDiscordance;
+    if (!(R.RAZOA_mrc || R.RAZOA_mrl) || (n.typeLiaison != 0 && n.typeLiaison != 3)) return;
+    const double ri = n.rapportImpedance, s = std::sin(n.argLigne);
+    if (discordance[49]) {
+        // The reach the proposal asks and what holds it.
+        const EtatReseau reseauAvant = reseau;
+        const EtatReglages reglagesAvant = R;
+        Voulue v{std::numeric_limits<double>::quiet_NaN(), 0, Borne::charge};
+        try {
+            double limite = 10000;
+            v = miseEnRouteVoulue(limite);
+        } catch (const ErreurExecution&) {
+        } catch (const LiaisonNonEtudiee&) {
+        }
+        reseau = reseauAvant;
+        R = reglagesAvant;
+        const double zfBT = divise(v.zf, ri);
+        const Plage p = plageZf(n.courantSecondaire);
+        const PorteesParOhm unite = porteesParOhm(R.RAZOA_DD, R.PD3A_ko_reg);
+        if (std::isfinite(zfBT) && zfBT >= p.bas && zfBT <= p.haut && R.RAZOA_Zf_bt >= centiemeAuDessous(zfBT) - 0.01 &&
+            unite.biAval > 0) {
+            QString limite;
+            switch (v.borne) {
+            case Borne::charge: limite = QStringLiteral("the load area, which leaves Zf at most "); break;
+            case Borne::bande: limite = QStringLiteral("the out-of-step band, which holds Zf within "); break;
+            case Borne::transformateursDistants:
+                limite = QStringLiteral("the transformers of the remote substation, which its forward phase to earth "
+                                        "reach must not overcome: Zf at most ");
+                break;
+            case Borne::transformateursLocaux:
+                limite = QStringLiteral("the transformers of the close substation, which its backward phase to earth "
+                                        "reach must not overcome: Zf at most ");
+                break;
+            }
+            ecartFini({QStringLiteral("Forward impedance Zf"), R.RAZOA_Zf_bt * ri, R.RAZOA_Zfreg_HT,
+                       QStringLiteral("ΩP"),
+                       limite + ohms(v.zf, QStringLiteral("ΩP")) +
+                           QStringLiteral(", where the forward phase to phase reach must cover 1.2 × X2: Zf at "
+                                          "least ") +
+                           ohms(1.2 * R.PD3A_X2Reg_HT / (s * unite.biAval), QStringLiteral("ΩP")),
+                       QStringLiteral("shorten the second zone")});
+        }
+    }
+    // D at Dmini (Zr on the hundredth at or above Dmini × Zf): the
+    // proposal's, for the widest pick-up clear of the load.
+    if (discordance[55] && n.typeLiaison == 0 && R.RAZOA_Zf_bt > 0 &&
+        R.RAZOA_Zr_bt <= decimalVu(R.RAZOA_dmini) * R.RAZOA_Zf_bt + 0.01 + 1e-9)
+        ecartFini({QStringLiteral("Backward impedance Zr"), R.RAZOA_Zr_bt * ri, R.RAZOA_Zrreg_HT, QStringLiteral("ΩP"),
+                   QStringLiteral("D = Dmini = ") + formateNombre(decimalVu(R.RAZOA_dmini), QStringLiteral("0.0#")) +
+                       QStringLiteral(", which gives the pick-up its widest reach clear of the load, where the "
+                                      "backward reaches must cover the remote relay's first zone, 1.3 × X1d − 1.06 × "
+                                      "XL = ") +
+                       ohms(1.3 * n.x1Distant - 1.06 * n.xLigne, QStringLiteral("ΩP")),
+                   QStringLiteral("raise Dmini, so that the proposal takes a larger D with a pick-up clear of the "
+                                  "load, or raise Zr")});
 }
 
 // (The ends named as their boxes take them, on hundredths.)
@@ -962,6 +1110,7 @@ void ecartsMiseEnRouteEtBande() {
                        enIn(In),
                    rapportPlusHaut + QStringLiteral(", or put the out-of-step blocking out of service"));
     if (R.PD3A_Pompage) ecartBandeTroisiemeZone(largeur);
+    ecartsPorteesMiseEnRoute();
 }
 }  // namespace
 

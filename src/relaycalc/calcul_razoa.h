@@ -90,7 +90,7 @@ double largeurCharge();
 // The widest band whose out-of-step reaches, 2 × Z2 along the line, stay
 // short of the transformers the checks guard (primary ohms): those of the
 // remote substation (check 52) or of the close one (check 55), whichever
-// holds it.
+// holds it; infinite where neither transformer is given.
 struct LimiteLargeur {
     double largeur;
     bool distant;
@@ -110,8 +110,9 @@ struct ChoixMiseEnRoute {
     bool teta60 = true;
 };
 // Proposal steps: Zf and D from the load area, capped by the out-of-step
-// band (limiteZfPompage, primary ohms, may be lowered); Zf held within the
-// reaches the device sets, Zf and Zr on the boxes' hundredths. On a customer supply
+// band (limiteZfPompage, primary ohms, may be lowered) and held short of the
+// transformers that checks 51 and 54 guard; Zf held within the reaches the
+// device sets, Zf and Zr on the boxes' hundredths. On a customer supply
 // only the circle choice is read (surDmini: the stored shape). Raises
 // LiaisonNonEtudiee on a plant link, error 20 for a lens on a customer
 // supply or when Dmini leaves no candidate, 9 beyond 16 candidates.
@@ -169,6 +170,8 @@ inline constexpr int16_t joMaxi = 8;
 // θ in radians, Jo and y (proposed in the proposal mode, held on their
 // wheels), Io and ko.
 void calculeTerre(bool proposition);
+// The y the proposal takes: Int(10 × ko of the line), held on its wheel.
+int16_t yPropose();
 // The characteristic reaches and detectable resistances of the shape(s)
 // chosen (none chosen: they keep their values).
 void calculePortees();

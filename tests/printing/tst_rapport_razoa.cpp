@@ -111,11 +111,17 @@ private slots:
     void rapportComplet() {
         diag.diagDiscordance[56 - 1] = true;
         diag.diagLimite[56 - 1] = 4.5;
+        // Check 54 tests the backward phase-to-earth reach: the page names it.
+        diag.diagDiscordance[54 - 1] = true;
+        diag.diagLimite[54 - 1] = 3.25;
         options.partiesImprimees = {true, true, true};
         imprimeDemarre();
         QCOMPARE(nombrePagesPdf(fichier), 3);
         const QStringList pages = pagesDuPdf(fichier);
         QVERIFY2(contient(pages[0], "That last one must be greater than\\s+4,5"), qPrintable(pages[0]));
+        QVERIFY2(contient(pages[0], "The backward pick up on phase to earth loop risks to see the faults beyond the\\s+"
+                                    "transformers of the close\\s+substation\\.\\s+It must not overcome\\s+3,25"),
+                 qPrintable(pages[0]));
 
         const QString c = pages[1];
         QVERIFY2(contient(c, "Relay characteristics\\s*\\n\\s*\\n\\s*the out of step is enabled\\s*\\n\\s*\\n\\s*"
@@ -197,6 +203,17 @@ private slots:
         for (const QString& m : absents) QVERIFY2(!contient(bloc, m), qPrintable(m));
         // Blocking overreach with a scheme: the RGZ30 row, "ms" last.
         QCOMPARE(contient(pages[1], "Tripping timer of relay RGZ30\\s+350\\s+ms\\s*$"), signal == 2);
+    }
+
+    void pageDeuxSeule() {
+        // "line and relay characteristics" alone: page 2 with the line and the
+        // relay's characteristic lines, no settings table.
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QStringList pages = pagesDuPdf(fichier);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(contient(pages[0], "Relay characteristics\\s*\\n\\s*\\n\\s*the out of step is enabled"));
+        QVERIFY(!pages[0].contains("Secondary values") && !pages[0].contains("First step timer"));
     }
 
     void pageTroisSeule_data() {

@@ -90,6 +90,18 @@ private slots:
         QCOMPARE(R.RAZOA_R3reg_BT, propose.RAZOA_R3reg_BT);
     }
 
+    void recherchesAuxLimites() {
+        // A desired X2 exactly equal to a reach is not taken as reached: the
+        // search goes on to the next p. a = 91, p1 = 30: 3.2 × 91 / 24.
+        QCOMPARE(razoa::chercheZoneExterieure(3.2 * 91 / 24, 1, 91, 30), int16_t(23));
+        QCOMPARE(razoa::chercheZoneExterieure(3.2 * 91 / 24 - 1e-9, 1, 91, 30), int16_t(24));
+        // Case B bringing a down to 4 (X1 up to about 0.1977 / In): the
+        // second loop makes one pass and p1 ends at 100, X1 set 3.2 × 4 / 100.
+        int16_t a = 99, p1 = 99;
+        razoa::chercheZone1(0.15, 1, a, p1);
+        QCOMPARE((QList<int>{a, p1}), (QList<int>{4, 100}));
+    }
+
     // A zone the device cannot reach stands at its end (p at 5, a at its
     // start), told by tenue; the first zone that needs p1 = 5 is set with it.
     void zonesAuBout_data() {
@@ -315,6 +327,8 @@ private slots:
         QTest::newRow("meshed, far transformers") << 0 << 100.0 << "the load area";
         QTest::newRow("meshed, the close transformers") << 0 << 0.8 << "the transformers of the close substation";
         QTest::newRow("customer, far transformers") << 3 << 100.0 << "the load area";
+        // No transformer given: the load area alone.
+        QTest::newRow("meshed, no transformers") << 0 << 0.0 << "the load area";
     }
     void largeurProposee() {
         QFETCH(int, liaison);
@@ -324,7 +338,8 @@ private slots:
         reseau.typeLiaison = int16_t(liaison);
         reseau.casTransit = 1;
         reseau.xTransfoLocal = float(reseau.xTransfoLocal * transformateurLocal);
-        if (transformateurLocal > 1) reseau.xTransfoDistant = float(reseau.xTransfoDistant * transformateurLocal);
+        if (transformateurLocal > 1 || transformateurLocal == 0)
+            reseau.xTransfoDistant = float(reseau.xTransfoDistant * transformateurLocal);
         R.PD3A_Pompage = true;
         const double charge = razoa::largeurCharge();
         const auto& N = reseau.pointsNevralgiques;
@@ -343,10 +358,13 @@ private slots:
                 QVERIFY(charge <= l + 1e-12);
             }
         }
-        const double s = std::sin(reseau.argLigne);
-        const double distant = 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne, local = 0.8 * reseau.xTransfoLocal;
+        // Each transformer where it is given.
+        const double s = std::sin(reseau.argLigne), aucune = std::numeric_limits<double>::infinity();
+        const double distant =
+            reseau.xTransfoDistant > 0 ? (0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne) / (2.3 * s) : aucune;
+        const double local = reseau.xTransfoLocal > 0 ? 0.8 * reseau.xTransfoLocal / (2.3 * s) : aucune;
         const double voulue = razoa::largeurVoulue();
-        QCOMPARE(voulue, std::min({charge, distant / (2.3 * s), local / (2.3 * s)}));
+        QCOMPARE(voulue, std::min({charge, distant, local}));
         // The proposal: that width on the box's hundredths, short of the
         // transformers as shown, within what the device sets.
         razoa::proposeLargeur();
@@ -360,7 +378,8 @@ private slots:
         R.PD3A_X3reg_HT = 1.8 / 1.1 * R.RAZOA_Z2reg_HT;
         R.RAZOA_Zf_bt = 10;
         razoa::verifieReglages();
-        if (R.RAZOA_z2_bt > p.bas) QVERIFY(!diag.diagDiscordance[51] && !diag.diagDiscordance[54]);
+        if (R.RAZOA_z2_bt > p.bas && transformateurLocal > 0)
+            QVERIFY(!diag.diagDiscordance[51] && !diag.diagDiscordance[54]);
         auto ecartBande = [] {
             for (const Ecart& e : diag.ecarts)
                 if (e.reglage.startsWith("Width")) return texteEcart(e);
@@ -539,6 +558,53 @@ private slots:
         QCOMPARE(reseau.casTransit, int16_t(1));
         QVERIFY(R.RAZOA_mrc && !R.RAZOA_mrl);
         QCOMPARE(R.PD3A_teta, 60.0f);
+    }
+
+    // The proposed pick-up stays short of the transformers its checks guard:
+    // its forward phase-to-earth reach those of the remote substation (51),
+    // its backward one those of the close substation (54).
+    void miseEnRouteEnDecaDesTransformateurs_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<double>("local");  // xTransfoLocal, 0: as the network has it
+        QTest::addColumn<int>("controle");
+        QTest::newRow("remote, 400 kV 10 km") << 400 << 10.0 << 0.0 << 51;
+        QTest::newRow("close, 225 kV 30 km") << 225 << 30.0 << 8.0 << 54;
+    }
+    void miseEnRouteEnDecaDesTransformateurs() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(double, local);
+        QFETCH(int, controle);
+        ligneDuNiveau(8, kv, km, 2000, 1);
+        if (local > 0) reseau.xTransfoLocal = float(local);
+        core.modeReglerTout = true;
+        R.PD3A_Pompage = false;
+        razoa::proposeZones();
+        const auto propose = [] {
+            double limite = 10000;
+            razoa::proposeMiseEnRoute(razoa::ChoixMiseEnRoute{}, limite);
+            razoa::calculeParametresMiseEnRoute();
+            razoa::calculeTerre(true);
+            razoa::calculePortees();
+            razoa::verifieReglages();
+        };
+        propose();
+        const double zf = R.RAZOA_Zf_HT;
+        QVERIFY(!diag.diagDiscordance[50] && !diag.diagDiscordance[53]);
+        // Held near the check's own bound (the box's hundredths, Zr above D × Zf).
+        const double s = 1.15 * std::sin(reseau.argLigne);
+        const double borne = controle == 51 ? 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne : 0.8 * reseau.xTransfoLocal;
+        const double portee = (controle == 51 ? R.PXLC_porteeMonoAval : R.PXLC_porteeMonoAmont) * s;
+        QVERIFY2(portee <= borne && portee > 0.98 * borne, qPrintable(QString::number(portee)));
+        // Far transformers: the load area's reach, which the check rejects.
+        reseau.xTransfoDistant = reseau.xTransfoLocal = 1000;
+        propose();
+        QVERIFY(R.RAZOA_Zf_HT > zf);
+        reseau.xTransfoDistant = reseau.xTransfoLocal = float(controle == 51 ? 0.0 : local);
+        if (controle == 51) reseau.xTransfoDistant = 60;
+        razoa::verifieReglages();
+        QVERIFY(diag.diagDiscordance[size_t(controle - 1)]);
     }
 
     void lentilleMaille_data() {

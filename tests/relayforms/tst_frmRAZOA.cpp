@@ -465,8 +465,10 @@ private slots:
         chargeSilencieux(true);
         QCOMPARE(core.numeroErreur, int16_t(0));
         const double zfHaut = R.RAZOA_Zf_bt, zrHaut = R.RAZOA_Zr_bt;
-        const double zfBas = commeAffiche(zfHaut / 10, 2), zrBas = razoa::centiemeAuDessus(0.25 * zfBas);
-        QVERIFY(zfBas >= 2.39);
+        // A tenth of the proposal, or the device's smallest reach.
+        const double zfBas = std::max(commeAffiche(zfHaut / 10, 2), 2.39),
+                     zrBas = razoa::centiemeAuDessus(0.25 * zfBas);
+        QVERIFY(zfHaut >= 4 * zfBas);
         auto amene = [&](double zf, double zr) {
             edite([&](QDialog* d) {
                 clique(d, "TitreOnglet(2)");
@@ -1034,26 +1036,62 @@ private slots:
         }
     }
 
+    // OK in the proposal mode sets the view from Zf and Zr, C taken before
+    // the caps of 1000.
+    void recadrage_data() {
+        QTest::addColumn<double>("zf");
+        QTest::addColumn<QList<double>>("vue");  // left, top, width
+        QTest::newRow("Zf 500, Zr 100") << 500.0 << QList<double>{-120, 360, 720};
+        QTest::newRow("Zf 900: the caps") << 900.0 << QList<double>{-120, 600, 1120};
+    }
     void recadrage() {
+        QFETCH(double, zf);
+        QFETCH(QList<double>, vue);
         // A network whose ratio the main window's network calculation keeps,
         // so that the redraw draws the setting computed.
         ligneDuNiveau(8, 225, 45, 1200, 1);
         SurfaceTrace surface;
         trace.imageTrace = &surface;
         frmRAZOA* w = chargeSilencieux(true);
-        ScriptModal::ajoute([](QDialog* d) {
+        ScriptModal::ajoute([zf](QDialog* d) {
             clique(d, "TitreOnglet(4)");
-            R.RAZOA_Zf_HT = 900;
+            R.RAZOA_Zf_HT = zf;
             R.RAZOA_Zr_HT = 100;
-            // OK on the last page runs no step; C is taken before the caps.
+            // OK on the last page runs no step.
             clique(d, "Command1");
         });
         montreModal(w);
         trace.imageTrace = nullptr;
         QCOMPARE(w->ongletCourant, int16_t(5));
-        QCOMPARE(surface.scaleLeft(), -120.0f);
-        QCOMPARE(surface.scaleTop(), 600.0f);
-        QCOMPARE(surface.scaleWidth(), 1120.0f);
+        QCOMPARE(surface.scaleLeft(), float(vue[0]));
+        QCOMPARE(surface.scaleTop(), float(vue[1]));
+        QCOMPARE(surface.scaleWidth(), float(vue[2]));
+    }
+
+    // OK validates the page to the right of the one in front: on the zones
+    // page, the out-of-step step and the chain after it, not the zones; on
+    // the timers page, no step.
+    void okValideLaPageDeDroite_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<bool>("chaine");
+        QTest::newRow("zones") << 0 << true;
+        QTest::newRow("timers") << 4 << false;
+    }
+    void okValideLaPageDeDroite() {
+        QFETCH(int, onglet);
+        QFETCH(bool, chaine);
+        frmRAZOA* w = chargeSilencieux(true);
+        const double x1 = R.PD3A_X1_bt;
+        QCOMPARE(R.RAZOA_y, int16_t(7));
+        edite([&](QDialog* d) {
+            clique(d, nomIndexe("TitreOnglet", onglet));
+            // What the zones and the earth factor would propose now.
+            reseau.xPrim1 = 30;
+            reseau.koLigne = 1.23;
+        });
+        QCOMPARE(w->ongletCourant, int16_t(onglet + 1));
+        QCOMPARE(R.PD3A_X1_bt, x1);
+        QCOMPARE(R.RAZOA_y, int16_t(chaine ? 12 : 7));
     }
 
     void liaisonCentrale() {
@@ -1233,29 +1271,41 @@ private slots:
     // sets the zones, the pick-up and the band at the device's end, and the
     // check tells each gap, its desired value from the proposal's own rule;
     // the window shows them. A value typed within reach ends its gap.
+    // What the proposal sets away from what the rule asks is told, each gap
+    // with the desired value its box shows and what holds it: the device's
+    // ends, and the checks the proposal cannot meet there (50: the forward
+    // reach held by the out-of-step band; 56: D at Dmini).
     void ecarts_data() {
         QTest::addColumn<int>("kv");
         QTest::addColumn<double>("km");
         QTest::addColumn<int>("liaison");
+        QTest::addColumn<double>("transformateurs");  // scale of the ends' transformers
         QTest::addColumn<QStringList>("reglages");
         const QString x1 = "First zone reactance (X1)", x2 = "Second zone reactance (X2)",
                       x3 = "Third zone reactance (X3)", r1 = "First zone resistance (R1)",
-                      z2 = "Width of the out of step internal characteristic (Z2)", zf = "Forward impedance Zf";
+                      z2 = "Width of the out of step internal characteristic (Z2)", zf = "Forward impedance Zf",
+                      zr = "Backward impedance Zr";
         // CTs 2000/5 A: 12.67 ΩS at most, 19.01 ΩP.
-        QTest::newRow("63 kV 60 km, 5 A") << 63 << 60.0 << 0 << QStringList{x1, x2, x3, r1, z2};
+        QTest::newRow("63 kV 60 km, 5 A") << 63 << 60.0 << 0 << 1.0 << QStringList{x1, x2, x3, r1, z2, zf};
         // The band the load area asks there is held short of the
         // transformers, within what the device sets.
-        QTest::newRow("90 kV 60 km, 5 A") << 90 << 60.0 << 0 << QStringList{x2, x3};
-        QTest::newRow("225 kV 30 km, 1 A") << 225 << 30.0 << 0 << QStringList{};
-        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3 << QStringList{zf};
+        QTest::newRow("90 kV 60 km, 5 A") << 90 << 60.0 << 0 << 1.0 << QStringList{x2, x3, zf};
+        QTest::newRow("225 kV 30 km, 1 A") << 225 << 30.0 << 0 << 1.0 << QStringList{zr};
+        // The pick-up held short of the transformers (checks 51, 54).
+        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3 << 1.0 << QStringList{};
+        QTest::newRow("customer supply, far transformers") << 225 << 30.0 << 3 << 100.0 << QStringList{zf, z2};
     }
     void ecarts() {
         QFETCH(int, kv);
         QFETCH(double, km);
         QFETCH(int, liaison);
+        QFETCH(double, transformateurs);
         QFETCH(QStringList, reglages);
         ligneDuNiveau(8, kv, km, 2000, kv < 225 ? 5 : 1);
         reseau.typeLiaison = int16_t(liaison);
+        reseau.xTransfoDistant = float(reseau.xTransfoDistant * transformateurs);
+        reseau.xTransfoLocal = float(reseau.xTransfoLocal * transformateurs);
+        reseau.xTransfoA = reseau.xTransfoB = reseau.xTransfoLocal;
         const double ri = reseau.rapportImpedance;
         frmRAZOA* w = chargeSilencieux(true);
         QCOMPARE(core.numeroErreur, int16_t(0));
@@ -1264,16 +1314,17 @@ private slots:
             vus << e.reglage;
             textes << texteEcart(e);
         }
-        QVERIFY2(vus == reglages, qPrintable(textes.join("\n")));
-        const std::array<double, 4> zones = razoa::zonesVoulues();
-        const std::map<QString, double> voulus{
-            {"First zone reactance (X1)", zones[0] * ri},  {"Second zone reactance (X2)", zones[1] * ri},
-            {"Third zone reactance (X3)", zones[2] * ri},  {"First zone resistance (R1)", zones[3] * ri},
-            {"Forward impedance Zf", razoa::zfVoulu()}, {"Width of the out of step internal characteristic (Z2)", razoa::largeurVoulue()}};
+        QVERIFY2(vus == reglages, qPrintable(vus.join(" | ")));
+        // One desired value per setting: the gap's is its box's.
+        const std::map<QString, QString> boites{
+            {"First zone reactance (X1)", "txtX1_bt"}, {"Second zone reactance (X2)", "txtX2_bt"},
+            {"Third zone reactance (X3)", "txtx3_bt"}, {"First zone resistance (R1)", "txtr1_bt"},
+            {"Forward impedance Zf", "txtZf_bt"},      {"Backward impedance Zr", "txtZr_bt"},
+            {"Width of the out of step internal characteristic (Z2)", "txtz2_bt"}};
         for (const Ecart& e : diag.ecarts) {
-            QVERIFY2(e.voulu > e.regle, qPrintable(texteEcart(e)));
             QCOMPARE(e.unite, QString("ΩP"));
-            QCOMPARE(e.voulu, voulus.at(e.reglage));
+            const double boite = versNombre(texte(w, boites.at(e.reglage))) * ri;
+            QVERIFY2(std::fabs(e.voulu - boite) < 1e-9 * ri, qPrintable(texteEcart(e)));
         }
         if (reglages.contains("First zone reactance (X1)")) {
             QCOMPARE(textes[0], QString("First zone reactance (X1): desired 19,44 ΩP, set 19,01 ΩP; limited by the "
@@ -1281,6 +1332,15 @@ private slots:
                                         "Choose current transformers of a lower ratio."));
             QVERIFY(textes[1].contains("short of the line's far end, XL = 24,30 ΩP"));
         }
+        if (liaison == 3 && !reglages.isEmpty())
+            QVERIFY2(textes[0].contains("; limited by the largest reach of the relay, 5 × 80 / (4.5 × In) = 88,88 ΩS at "
+                                        "In = 1 A, where the setting guide asks 818,18 ΩP."),
+                     qPrintable(textes[0]));
+        if (reglages.contains("Backward impedance Zr"))
+            QVERIFY2(textes[0].contains("limited by D = Dmini = 0,2, which gives the pick-up its widest reach clear of "
+                                        "the load, where the backward reaches must cover the remote relay's first "
+                                        "zone, 1.3 × X1d − 1.06 × XL = "),
+                     qPrintable(textes[0]));
         // The window shows them; a first zone or a pick-up typed within reach
         // ends its gap at once.
         auto reglagesVus = [] {
@@ -1301,7 +1361,7 @@ private slots:
                 saisit(boite(w, "txtr1_bt"), "9");
                 QVERIFY(!reglagesVus().contains("First zone reactance (X1)"));
             }
-            if (reglages.contains("Forward impedance Zf")) {
+            if (liaison == 3 && reglages.contains("Forward impedance Zf")) {
                 clique(d, "TitreOnglet(2)");
                 // D = 1 on a customer supply: Zr with it.
                 saisit(boite(w, "txtZf_bt"), "50");
@@ -1311,7 +1371,7 @@ private slots:
             }
         });
         QVERIFY(!reglagesVus().contains("First zone reactance (X1)"));
-        QVERIFY(!reglagesVus().contains("Forward impedance Zf"));
+        if (liaison == 3) QVERIFY(!reglagesVus().contains("Forward impedance Zf"));
     }
 
     void zonesAuBout() {
