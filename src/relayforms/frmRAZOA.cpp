@@ -76,12 +76,6 @@ int16_t litPosition(QLineEdit* b) {
     if (v < bas || v > haut) refuseEntree(b, QStringLiteral("is out of range."));
     return v;
 }
-
-// A desired timer: 0 means no delay, so an emptied box is not read as 0.
-int16_t litTemporisation(QLineEdit* b) {
-    if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("is not a timer: type 0 for no delay."));
-    return litPosition(b);
-}
 }  // namespace
 
 frmRAZOA::frmRAZOA() : FenetreReglage(descriptionRAZOA()) {
@@ -439,7 +433,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     // The set value and the straps follow the box as it is typed, and as it
     // is written from the settings.
     auto regleT1 = [this] {
-        const int16_t t = litTemporisation(txtt1dés);
+        const int16_t t = litPosition(txtt1dés);
         if (!razoa::t1Reglable(t))
             refuseEntree(txtt1dés, QStringLiteral("lies between 0 and 40 ms, where the device sets no first step "
                                                   "timer: type 0 for no delay, or from 35 ms for 40 ms."));
@@ -487,7 +481,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     for (const Tempo& t : tempos) {
         auto* g = cadre(QString::fromUtf8(t.cadre), page);
         auto regle = [t] {
-            const int16_t d = litTemporisation(*t.box);
+            const int16_t d = litPosition(*t.box);
             // A timer its step would set to 0 ms, no delay, is not taken.
             if (!razoa::tempoReglable(d, t.pas))
                 refuseEntree(*t.box, QStringLiteral("rounds to 0 ms, no delay, on the relay's %1 ms steps: type 0 "

@@ -777,8 +777,8 @@ private slots:
     }
 
     // A timer box takes what the device sets as typed: a timer its step would
-    // set to 0 ms (no delay) from a value above 0, or an emptied box, is
-    // refused naming the range; 0 itself is taken.
+    // set to 0 ms (no delay) from a value above 0 is refused naming the
+    // range; 0 itself (no delay) is taken.
     void temporisationsRefusees_data() {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
@@ -788,9 +788,6 @@ private slots:
                                        "step timer: type 0 for no delay, or from 35 ms for 40 ms.\r\nAccepted values: "
                                        "from 0 to 80.";
         QTest::newRow("T1 20") << "txtt1dés" << "20" << "First step timer: \"20\" lies between 0 and 40 ms";
-        QTest::newRow("T1 emptied") << "txtt1dés" << ""
-                                    << "First step timer: an empty box, read as 0, is not a timer: type 0 for no delay."
-                                       "\r\nAccepted values: from 0 to 80.";
         QTest::newRow("T2 24: position 0")
             << "txtt2dés" << "24"
             << "Second step timer: \"24\" rounds to 0 ms, no delay, on the relay's 50 ms steps: type 0 for no delay, "
@@ -798,7 +795,6 @@ private slots:
         QTest::newRow("T3 99") << "txtt3dés" << "99"
                                << "Third step timer: \"99\" rounds to 0 ms, no delay, on the relay's 200 ms steps: type 0 "
                                   "for no delay, or from 100 ms.";
-        QTest::newRow("T4 emptied") << "txtt4dés" << "" << "Fourth step timer: an empty box, read as 0, is not a timer";
     }
     void temporisationsRefusees() {
         QFETCH(QString, nom);
