@@ -452,7 +452,8 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     str26 = creeLibelle(g1, "str26");
     str27 = creeLibelle(g1, "str27");
     str28 = creeLibelle(g1, "str28");
-    rangee(g1, {"T1 desired = ", txtt1dés, "ms", "T1 set = ", txtt1reg, "ms"});
+    // 0 is no delay on the device, and an emptied box reads 0: the caption says so.
+    rangee(g1, {"T1 desired = ", txtt1dés, "ms  (0 = no delay)", "T1 set = ", txtt1reg, "ms"});
     rangee(g1, {"Position of the straps", "S2:6", str26, "S2:7", str27, "S2:8", str28});
     v->addWidget(g1);
 
@@ -504,7 +505,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
         *t.libelle = creeLibelle(g, QString::fromUtf8(t.regle));
         *t.libellePosition = creeLibelle(g, QString::fromUtf8(t.position));
         const QString n = QString::fromUtf8(t.numero);
-        rangee(g, {"T" + n + " desired = ", *t.box, "ms", "T" + n + " set = ", *t.libelle, "ms"});
+        rangee(g, {"T" + n + " desired = ", *t.box, "ms  (0 = no delay)", "T" + n + " set = ", *t.libelle, "ms"});
         rangee(g, {"Position of the switch", *t.libellePosition});
         v->addWidget(g);
     }

@@ -822,6 +822,39 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
+    // 0 is no delay on the device: an emptied timer box reads 0, as its
+    // caption says, without a message.
+    void temporisationsVidees_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<int>("indice");
+        QTest::newRow("T1") << "txtt1dés" << "60" << 0;
+        QTest::newRow("T2") << "txtt2dés" << "500" << 1;
+        QTest::newRow("T4") << "txtt4dés" << "2400" << 3;
+    }
+    void temporisationsVidees() {
+        QFETCH(QString, nom);
+        QFETCH(QString, avant);
+        QFETCH(int, indice);
+        frmRAZOA* w = chargeSilencieux();
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(4)");
+            saisit(boite(w, nom), avant);
+            QVERIFY(texte(w, nom) != "0");
+            core.texteMessage.clear();
+            saisit(boite(w, nom), "");
+            QCOMPARE(core.texteMessage, QString());
+            QCOMPARE(texte(w, nom), QString("0"));
+            QCOMPARE((QList<int>{R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4}).at(indice), 0);
+            auto* cadre = qobject_cast<QWidget*>(boite(w, nom)->parent());
+            QVERIFY(cadre);
+            bool legende = false;
+            for (auto* l : cadre->findChildren<QLabel*>()) legende |= l->text().contains("0 = no delay");
+            QVERIFY(legende);
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
     // The set timers are the calculation's, from the desired timers (what is
     // saved): a setting holding its desired timers alone gets its set ones,
     // and the paper prints them, once its window has computed it, even when
