@@ -10,6 +10,7 @@
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
 #include "relaycalc/calcul_razoa.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
 #include <cmath>
@@ -119,9 +120,14 @@ void traceRAZOA() {
     }
 
     // Out-of-step band along 80°: inner sides at Z2 from the axis, outer at
-    // 1.25 Z2.
+    // 1.25 Z2; Z2 the width the device sets from the desired one, in primary
+    // ohms as the window and the paper show it.
     if (r.PD3A_Pompage) {
-        const double z2 = r.RAZOA_z2_ht;
+        double z2 = 0;
+        sauf([&] {
+            z2 = verifie(commeAffiche(razoa::largeurReglee(r.RAZOA_z2_bt, n.courantSecondaire), 2) *
+                         n.rapportImpedance);
+        });
         double w = 0;
         sauf([&] { w = verifie(z2 * std::sqrt(2.0)); });
         Complexe Cn, Cs, I[4], O[4];

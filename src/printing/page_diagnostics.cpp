@@ -78,7 +78,7 @@ const Verification verifications[] = {
     {8, 51, "The forward pick up on phase to earth loop risks to see the faults beyond the transformers of the remote end", nullptr, "Zf might not overcome "},
     {8, 52, "The forward out of step zone on phase to phase loop risks to see the faults beyond the transformers of the remote end", nullptr, "Z2 might not overcome "},
     {8, 53, "For the faults on the limit of the third zone can be seen, the out of step factor Z2", nullptr, "must be greater than: "},
-    {8, 54, "The backward pick up on phase to phase loop risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome "},
+    {8, 54, "The backward pick up on phase to earth loop risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome "},
     {8, 55, "The backward out of step zone on phase to phase loop risks to see the faults beyond the transformers of the close end", nullptr, "Z2 might not overcome "},
     {8, 56, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay", nullptr, "That last one must be greater than "},
     // REL 100

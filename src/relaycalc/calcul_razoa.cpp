@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace razoa {
@@ -43,9 +44,18 @@ struct Bande {
     double largeur = 0;
 };
 
+// The set width of q steps with m and d.
+double largeurDe(double q, int m, float d, double In) { return verifie(divise(8 * q * m * double(d), 22 * In)); }
+
 Bande bande(double z2, double In) {
     const float rac2 = float(std::sqrt(2.0));
-    auto Q = [&](int m, float d) { return pasEntiers(verifie(In * z2 / (8 * m * double(d)) * 22), 1); };
+    // The q the width needs; a width equal, on the box's hundredths, to the
+    // next step's (61.71 for q = 30 at 1 A) sets that step.
+    auto Q = [&](int m, float d) {
+        double q = pasEntiers(verifie(In * z2 / (8 * m * double(d)) * 22), 1);
+        if (q >= 0 && q < 30 && commeAffiche(largeurDe(q + 1, m, d, In), 2) <= z2 + 1e-9) q += 1;
+        return q;
+    };
     Bande b;
     if (Q(1, 1) > 30) b.d = rac2;
     if (Q(b.m, b.d) > 30) b.m = 2, b.d = 1;
@@ -57,7 +67,7 @@ Bande bande(double z2, double In) {
     const double q1 = pasEntiers(q, 3, 1) * 3 + 1;
     b.q1 = versEntier(q1);
     b.q2 = versEntier(q - q1);
-    b.largeur = verifie(divise(8 * q * b.m * double(b.d), 22 * In));
+    b.largeur = largeurDe(q, b.m, b.d, In);
     return b;
 }
 
@@ -81,9 +91,12 @@ double limiteCercle(const Complexe& N, double m, double D, double theta) {
 }
 
 // The forward reach (primary) and D the load area leaves a pick-up.
+// What holds the forward reach asked.
+enum class Borne { charge, bande, transformateursDistants, transformateursLocaux };
 struct Voulue {
     double zf = 0;
     double d = 0;
+    Borne borne = Borne::charge;
 };
 
 Voulue cercleVoulu(double& limiteZfPompage, bool essaiBande, double dm) {
@@ -329,7 +342,7 @@ void zonesSaisies(double x1, double x2, double x3, double r1) {
 
 // ---- out-of-step band -------------------------------------------------------
 
-double largeurVoulue() {
+double largeurCharge() {
     const EtatReseau& n = reseau;
     const auto& N = n.pointsNevralgiques;
     switch (n.typeLiaison) {
@@ -354,6 +367,33 @@ double largeurVoulue() {
     }
 }
 
+namespace {
+// Whether a band of width z2 (primary ohms) keeps its out-of-step reaches,
+// 2 × Z2 along the line, short of the transformers of the remote substation
+// (check 52) and of the close one (check 55), where they are given.
+bool bandeEnDecaDesTransformateurs(double z2) {
+    const EtatReseau& n = reseau;
+    const double s = std::sin(n.argLigne);
+    return !(n.xTransfoDistant > 0 && 0.8 * n.xTransfoDistant + 0.9 * n.xLigne < 1.15 * 2 * z2 * s) &&
+           !(n.xTransfoLocal > 0 && 0.8 * n.xTransfoLocal < 1.15 * 2 * z2 * s);
+}
+}  // namespace
+
+LimiteLargeur largeurTransformateurs() {
+    const EtatReseau& n = reseau;
+    const double s = 2.3 * std::sin(n.argLigne);
+    const double aucune = std::numeric_limits<double>::infinity();
+    const double distant = n.xTransfoDistant > 0 ? divise(0.8 * n.xTransfoDistant + 0.9 * n.xLigne, s) : aucune;
+    const double local = n.xTransfoLocal > 0 ? divise(0.8 * n.xTransfoLocal, s) : aucune;
+    return local < distant ? LimiteLargeur{local, false} : LimiteLargeur{distant, true};
+}
+
+double largeurVoulue() {
+    const double charge = largeurCharge();
+    if (std::isnan(charge)) return charge;
+    return std::min(charge, largeurTransformateurs().largeur);
+}
+
 Plage plageLargeur(double In) {
     Plage p{centiemeAuDessus(largeurMini(In)), centiemeAuDessous(largeurMaxi(In))};
     // q1 is 22 at least: the narrowest width that gives it.
@@ -363,14 +403,23 @@ Plage plageLargeur(double In) {
 
 void proposeLargeur() {
     const double ri = reseau.rapportImpedance;
+    bool proposee = false;
     if (R.PD3A_Pompage) {
         const double z2 = largeurVoulue();
-        if (!std::isnan(z2)) R.RAZOA_z2_ht = z2;
+        proposee = !std::isnan(z2);
+        if (proposee) R.RAZOA_z2_ht = z2;
     }
-    // The width the device sets nearest the one asked, on the box's
-    // hundredths (also out of service, where the band keeps a width).
+    // The width asked on the box's hundredths (also out of service, where the
+    // band keeps a width); a width proposed is the largest the load area and
+    // the transformers leave, so it is taken at or below it, short of the
+    // transformers as shown.
+    double z2 = commeAffiche(divise(R.RAZOA_z2_ht, ri), 2);
+    if (proposee) {
+        z2 = centiemeAuDessous(divise(R.RAZOA_z2_ht, ri));
+        while (z2 > 0 && !bandeEnDecaDesTransformateurs(commeAffiche(z2, 2) * ri)) z2 = commeAffiche(z2 - 0.01, 2);
+    }
     const Plage p = plageLargeur(reseau.courantSecondaire);
-    R.RAZOA_z2_bt = std::clamp(commeAffiche(divise(R.RAZOA_z2_ht, ri), 2), p.bas, p.haut);
+    R.RAZOA_z2_bt = std::clamp(z2, p.bas, p.haut);
     R.RAZOA_z2_ht = verifie(R.RAZOA_z2_bt * ri);
 }
 
@@ -388,9 +437,13 @@ int16_t calculeBande() {
 
 void verifieLargeur(double z2) { bande(z2, reseau.courantSecondaire); }
 
+double largeurReglee(double z2, double In) { return bande(z2, In).largeur; }
+
 int16_t q1Regle() { return bande(R.RAZOA_z2_bt, reseau.courantSecondaire).q1; }
 
 // ---- pick-up -------------------------------------------------------------
+
+int16_t yPropose() { return entier(std::clamp(pasEntiers(reseau.koLigne, 0.1), double(yMini), double(yMaxi))); }
 
 // Counted on the Single as held: Dmini 0.2, a little above 0.2 as a Single,
 // gives 16 candidates (0.20 to 0.95), which the table holds.
@@ -399,6 +452,64 @@ int nombreCandidats(float dmini) { return int(ent(20 * (1 - double(dmini)))) + 1
 namespace {
 // The forward reach and D the rule asks for, with the shape, angle and
 // Dmini of the settings; the band's ceiling lowers limiteZfPompage.
+// The reaches of the pick-up of the shape chosen per primary ohm of Zf, with
+// D and the earth factor ko (NaN where the shape has none along the line).
+struct PorteesParOhm {
+    double monoAval = std::numeric_limits<double>::quiet_NaN();
+    double monoAmont = std::numeric_limits<double>::quiet_NaN();
+    double biAval = std::numeric_limits<double>::quiet_NaN();
+};
+PorteesParOhm porteesParOhm(double d, double ko) {
+    const EtatReglages avant = R;
+    PorteesParOhm p;
+    try {
+        R.RAZOA_Zf_HT = 1;
+        R.RAZOA_DD = d;
+        R.PD3A_ko_reg = ko;
+        R.RAZOA_tetaRad = degVersRad(R.PD3A_teta);
+        calculePortees();
+        p = {R.PXLC_porteeMonoAval, R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAval};
+    } catch (const ErreurExecution&) {
+    }
+    R = avant;
+    return p;
+}
+
+// The earth factor the pick-up's reaches take: the proposal's in the
+// proposal mode, the setting's otherwise.
+double koMiseEnRoute() { return core.modeReglerTout ? yPropose() / 10.0 : R.PD3A_ko_reg; }
+
+// The largest Zf (primary) whose phase-to-earth reaches stay short of the
+// remote transformers forward (check 51) and of the close ones backward
+// (check 54), where they are given; infinite otherwise.
+struct ZfTransformateurs {
+    double zf = std::numeric_limits<double>::infinity();
+    bool distant = true;
+};
+ZfTransformateurs zfTransformateurs(double d) {
+    const EtatReseau& n = reseau;
+    const PorteesParOhm p = porteesParOhm(d, koMiseEnRoute());
+    const double s = 1.15 * std::sin(n.argLigne);
+    ZfTransformateurs t;
+    if (n.xTransfoDistant > 0 && p.monoAval > 0)
+        t.zf = (0.8 * n.xTransfoDistant + 0.9 * n.xLigne) / (s * p.monoAval);
+    if (n.xTransfoLocal > 0 && p.monoAmont > 0) {
+        const double local = 0.8 * n.xTransfoLocal / (s * p.monoAmont);
+        if (local < t.zf) t = {local, false};
+    }
+    return t;
+}
+
+// Whether a pick-up of forward reach zf (primary) and D keeps its phase-to-
+// earth reaches short of the transformers given (checks 51 and 54).
+bool tientTransformateurs(double zf, double d) {
+    const EtatReseau& n = reseau;
+    const PorteesParOhm p = porteesParOhm(d, koMiseEnRoute());
+    const double s = 1.15 * std::sin(n.argLigne);
+    return !(n.xTransfoDistant > 0 && 0.8 * n.xTransfoDistant + 0.9 * n.xLigne < s * p.monoAval * zf) &&
+           !(n.xTransfoLocal > 0 && 0.8 * n.xTransfoLocal < s * p.monoAmont * zf);
+}
+
 Voulue miseEnRouteVoulue(double& limiteZfPompage) {
     const EtatReseau& n = reseau;
     reseau.casTransit = 0;
@@ -424,7 +535,13 @@ Voulue miseEnRouteVoulue(double& limiteZfPompage) {
         break;
     default: break;
     }
-    if (v.zf > limiteZfPompage) v.zf = limiteZfPompage;
+    if (v.zf > limiteZfPompage) v = {limiteZfPompage, v.d, Borne::bande};
+    // Short of the transformers that checks 51 (remote, forward phase-to-
+    // earth reach) and 54 (close, backward) guard.
+    if (R.RAZOA_mrc || R.RAZOA_mrl) {
+        const ZfTransformateurs t = zfTransformateurs(v.d);
+        if (v.zf > t.zf) v = {t.zf, v.d, t.distant ? Borne::transformateursDistants : Borne::transformateursLocaux};
+    }
     return v;
 }
 }  // namespace
@@ -451,11 +568,21 @@ void proposeMiseEnRoute(const ChoixMiseEnRoute& choix, double& limiteZfPompage, 
     }
     const Voulue v = miseEnRouteVoulue(limiteZfPompage);
     R.RAZOA_DD = v.d;
-    // The reach the device sets nearest the one asked, on the box's
-    // hundredths; Zr not below D × Zf, nor above Zf.
+    // The reach asked is the largest the load area and the band leave: on
+    // the box's hundredths at or below it, within what the device sets; Zr
+    // not below D × Zf, nor above Zf.
     const Plage p = plageZf(n.courantSecondaire);
-    R.RAZOA_Zf_bt = std::clamp(commeAffiche(divise(v.zf, n.rapportImpedance), 2), p.bas, p.haut);
-    R.RAZOA_Zr_bt = std::min(centiemeAuDessus(v.d * R.RAZOA_Zf_bt), R.RAZOA_Zf_bt);
+    const auto regle = [&](double zf) {
+        R.RAZOA_Zf_bt = std::clamp(zf, p.bas, p.haut);
+        R.RAZOA_Zr_bt = std::min(centiemeAuDessus(v.d * R.RAZOA_Zf_bt), R.RAZOA_Zf_bt);
+    };
+    regle(centiemeAuDessous(divise(v.zf, n.rapportImpedance)));
+    // Held short of the transformers, it stays so as set, Zr on its
+    // hundredth above D × Zf.
+    if (v.borne == Borne::transformateursDistants || v.borne == Borne::transformateursLocaux)
+        while (R.RAZOA_Zf_bt > p.bas &&
+               !tientTransformateurs(R.RAZOA_Zf_bt * n.rapportImpedance, divise(R.RAZOA_Zr_bt, R.RAZOA_Zf_bt)))
+            regle(commeAffiche(R.RAZOA_Zf_bt - 0.01, 2));
     R.RAZOA_Zf_HT = verifie(R.RAZOA_Zf_bt * n.rapportImpedance);
     R.RAZOA_Zr_HT = verifie(R.RAZOA_Zr_bt * n.rapportImpedance);
 }
@@ -536,7 +663,7 @@ void calculeTerre(bool proposition) {
     R.RAZOA_Jo = std::clamp(R.RAZOA_Jo, joMini, joMaxi);
     R.PXLC_ir = 0.2 * R.RAZOA_Jo;
 
-    if (proposition) R.RAZOA_y = entier(std::clamp(pasEntiers(n.koLigne, 0.1), double(yMini), double(yMaxi)));
+    if (proposition) R.RAZOA_y = yPropose();
     R.RAZOA_y = std::clamp(R.RAZOA_y, yMini, yMaxi);
     R.PD3A_ko_reg = R.RAZOA_y / 10.0;
 }
@@ -708,10 +835,7 @@ int16_t regleT1(int16_t t) {
     return versEntier(r);
 }
 
-bool t1Reglable(int16_t t) {
-    const double r = pasProche(t, 10) * 10;
-    return !(r > 0 && r < 40);
-}
+bool t1Reglable(int16_t t) { return t == 0 || pasProche(t, 10) * 10 >= 40; }
 
 bool sanglesT1(int16_t t1reg, std::array<QString, 3>& etats) {
     const QString on = QStringLiteral("on"), off = QStringLiteral("off");
@@ -729,6 +853,21 @@ PositionTempo regleTempo(int16_t t, int16_t pas) {
     double p = pasProche(t, pas);
     if (p > positionMaxi) p = positionMaxi;
     return {versEntier(p), versEntier(pas * p)};
+}
+
+bool tempoReglable(int16_t t, int16_t pas) { return t == 0 || regleTempo(t, pas).position != 0; }
+
+void regleTemporisations() {
+    R.RAZOA_t1reg = regleT1(R.PD3A_t1);
+    const std::tuple<int16_t, int16_t, int16_t*, int16_t*> tempos[] = {
+        {R.PD3A_t2, pasT2, &R.RAZOA_T2Reg, &R.RAZOA_PT2},
+        {R.PD3A_t3, pasT3, &R.RAZOA_T3Reg, &R.RAZOA_PT3},
+        {R.PD3A_t4, pasT4, &R.RAZOA_T4Reg, &R.RAZOA_PT4}};
+    for (const auto& [desire, pas, reglee, position] : tempos) {
+        const PositionTempo p = regleTempo(desire, pas);
+        *reglee = p.reglee;
+        *position = p.position;
+    }
 }
 
 // ---- checks ----------------------------------------------------------------
@@ -764,56 +903,192 @@ void ecartFini(Ecart e) {
     if (std::isfinite(e.voulu) && std::isfinite(e.regle)) ecart(std::move(e));
 }
 
-// The desired zones (the guide's, as the proposal sets them, or typed)
-// beyond the widest reach p = 5 gives (the setting at p = 5), and a second
-// zone short of the line's far end.
+// The desired zones (the guide's, as the proposal sets them, or typed) the
+// device sets away from what they ask, each with what holds it: the widest
+// reach p = 5 gives with the zones' shared a, the first zone for a zone asked
+// shorter than it (the outer zones' p is at most p1), b within 5..99 for R1;
+// and a second zone short of the line's far end. Values compared as the
+// window shows them, on their hundredths.
 void ecartsZones() {
     const EtatReseau& n = reseau;
     const double In = n.courantSecondaire, ri = n.rapportImpedance;
+    const int16_t a = R.RAZOA_a, p1 = R.RAZOA_P1;
+    if (a <= 0 || p1 <= 0) return;
     const std::array<double, 4> v{R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt, R.RAZOA_r1_bt};
-    const int16_t p[] = {R.RAZOA_P1, R.RAZOA_P2, R.RAZOA_p3};
+    const int16_t p[] = {p1, R.RAZOA_P2, R.RAZOA_p3};
+    const double reglesBT[] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT};
     const double regles[] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT};
     const char* noms[] = {"First zone reactance (X1)", "Second zone reactance (X2)", "Third zone reactance (X3)"};
-    const double maxi = porteeMaxi(In);
-    const bool x2Court = R.PD3A_X2Reg_HT <= n.xLigne;
+    const auto vu = [](double x) { return commeAffiche(x, 2); };
+    const double x1 = vu(reglesBT[0]);
+    // a as the first zone's R1 holds it: at most 99 × X1 / R1, so that
+    // b = R1 × a / X1 stays within 99.
+    const double aDeR1 = v[3] > 0 ? pasEntiers(verifie(99 * v[0] / v[3]), 1) : 99;
+    const QString parR1 = QStringLiteral(" (a is at most 99 × X1 / R1, so that b = R1 × a / X1 stays within 99)");
+    const double large = reactance(a, 5, In);
+    const QString auBoutDeA =
+        a >= 99 ? QStringLiteral("the largest step of the relay, 3.2 × 99 / (5 × In) = ") + ohms(large) + enIn(In)
+                : QStringLiteral("the largest reach a = %1 leaves, 3.2 × a / (5 × In) = ").arg(a) + ohms(large) +
+                      enIn(In) + (aDeR1 < 99 ? parR1 : QString());
+    const QString remedeA = a < 99 && aDeR1 < 99 ? rapportPlusBas + QStringLiteral(", or lower R1") : rapportPlusBas;
+
     for (int i = 0; i < 3; ++i) {
-        const bool relais = i == 0 || R.RAZOA_a >= 99;
-        const double large = relais ? maxi : divise(3.2 * R.RAZOA_a, 5 * In);
-        const bool auBout = p[i] <= 5 && v[size_t(i)] > large + 0.005;
-        const bool court = i == 1 && x2Court;
-        if (!auBout && !court) continue;
-        QString limite = relais ? QStringLiteral("the largest step of the relay, 3.2 × 99 / (5 × In) = ") + ohms(maxi) + enIn(In)
-                                : QStringLiteral("the largest reach the first zone's a = %1 leaves, 3.2 × a / (5 × In) = ")
-                                          .arg(R.RAZOA_a) + ohms(large) + enIn(In);
-        QString remede = rapportPlusBas;
-        double voulu = v[size_t(i)] * ri;
+        const double desire = v[size_t(i)];
+        QString limite, remede;
+        if (p[i] <= 5 && desire > vu(large) + 0.005) {
+            limite = auBoutDeA;
+            remede = remedeA;
+        } else if (i == 0) {
+            // Beyond the search's tolerances and one step of a: a held low
+            // by R1, whose steps are coarse.
+            const Tolerances& t = tolerances;
+            if (x1 < desire * (1 - t.L - 1.0 / a) - 0.005 || x1 > desire * (1 + t.U) + 0.005) {
+                limite = QStringLiteral("the relay's steps 3.2 × a / (p × In) with a = %1").arg(a) +
+                         (aDeR1 < 99 ? parR1 : QString());
+                remede = aDeR1 < 99 ? QStringLiteral("lower R1, or raise X1") : rapportPlusBas;
+            }
+        } else if (p[i] >= p1 && vu(desire) < x1 - 1e-9) {
+            // A zone asked shorter than the first: set with it.
+            limite = QStringLiteral("the first zone, 3.2 × a / (p1 × In) = ") + ohms(x1) + enIn(In) +
+                     QStringLiteral(": zone %1 shares its a = %2 and its p is at most p1 = %3").arg(i + 1).arg(a).arg(p1);
+            remede = QStringLiteral("raise X%1 to the first zone's reach or more, or lower X1").arg(i + 1);
+        }
+        const bool court = i == 1 && R.PD3A_X2Reg_HT <= n.xLigne;
+        if (limite.isEmpty() && !court) continue;
         if (court) {
             const QString bout = QStringLiteral("the line's far end, XL = ") + ohms(n.xLigne, QStringLiteral("ΩP"));
-            limite = auBout ? limite + QStringLiteral(", short of ") + bout : QStringLiteral("a second zone short of ") + bout;
-            if (!auBout) remede = QStringLiteral("raise X2 past the line's reactance");
+            if (limite.isEmpty()) {
+                limite = QStringLiteral("a second zone short of ") + bout;
+                remede = QStringLiteral("raise X2 past the line's reactance");
+            } else {
+                limite += QStringLiteral(", short of ") + bout;
+            }
         }
-        ecartFini({QString::fromUtf8(noms[i]), voulu, regles[i], QStringLiteral("ΩP"), limite, remede});
+        ecartFini({QString::fromUtf8(noms[i]), desire * ri, regles[i], QStringLiteral("ΩP"), limite, remede});
     }
-    // R1: b at most 99.
-    if (R.RAZOA_b >= 99 && R.RAZOA_a > 0 && R.PD3A_X1reg_BT > 0 &&
-        pasEntiers(v[3] * R.RAZOA_a / R.PD3A_X1reg_BT, 1) > 99)
-        ecartFini({QStringLiteral("First zone resistance (R1)"), v[3] * ri, R.RAZOA_R1reg_HT, QStringLiteral("ΩP"),
-                   QStringLiteral("the largest b of the relay, 99: 99 / a × X1 = ") + ohms(R.RAZOA_R1reg_BT) + enIn(In),
-                   rapportPlusBas});
+    // R1: b within 5..99.
+    if (R.PD3A_X1reg_BT > 0) {
+        const double b = pasEntiers(v[3] * a / R.PD3A_X1reg_BT, 1);
+        if (R.RAZOA_b >= 99 && b > 99)
+            ecartFini({QStringLiteral("First zone resistance (R1)"), v[3] * ri, R.RAZOA_R1reg_HT, QStringLiteral("ΩP"),
+                       QStringLiteral("the largest b of the relay, 99: 99 / a × X1 = ") + ohms(R.RAZOA_R1reg_BT) +
+                           enIn(In),
+                       rapportPlusBas});
+        else if (R.RAZOA_b <= 5 && b < 5 && vu(v[3]) < vu(R.RAZOA_R1reg_BT) - 1e-9)
+            ecartFini({QStringLiteral("First zone resistance (R1)"), v[3] * ri, R.RAZOA_R1reg_HT, QStringLiteral("ΩP"),
+                       QStringLiteral("the smallest b of the relay, 5: 5 / a × X1 = ") + ohms(R.RAZOA_R1reg_BT) +
+                           QStringLiteral(" with a = %1").arg(a),
+                       QStringLiteral("raise R1 to that value or more, or lower X1")});
+    }
 }
 
 // A forward pick-up or a band width the rule asks for beyond the device's
 // range, the setting at its end.
+// The desired value is the box's, which stands at that end; what the rule
+// asks beyond it is named with what limits it.
 void ecartBorne(const QString& nom, double reglee, const Plage& p, const std::function<double()>& voulue,
                 double regleeHT, const QString& plusGrand, const QString& plusPetit, const QString& remedePetit) {
     const bool haut = reglee >= p.haut - 0.005, bas = reglee <= p.bas + 0.005;
     if (!haut && !bas) return;
+    const double ri = reseau.rapportImpedance;
     const double voulu = sansEffet(voulue);
-    const double vs = voulu / reseau.rapportImpedance;
+    const double vs = voulu / ri;
+    const QString demande = QStringLiteral(", where the setting guide asks ") + ohms(voulu, QStringLiteral("ΩP"));
     if (haut && vs > p.haut + 0.005)
-        ecartFini({nom, voulu, regleeHT, QStringLiteral("ΩP"), plusGrand, rapportPlusBas});
+        ecartFini({nom, reglee * ri, regleeHT, QStringLiteral("ΩP"), plusGrand + demande, rapportPlusBas});
     else if (bas && vs < p.bas - 0.005)
-        ecartFini({nom, voulu, regleeHT, QStringLiteral("ΩP"), plusPetit, remedePetit});
+        ecartFini({nom, reglee * ri, regleeHT, QStringLiteral("ΩP"), plusPetit + demande, remedePetit});
+}
+
+// A band too narrow for the faults at the third zone's limit (check 53)
+// where the width is held at what the load area or the transformers leave
+// it: a wider band would break them, so the band cannot be widened there.
+void ecartBandeTroisiemeZone(const Plage& largeur) {
+    if (!(1.8 * R.RAZOA_Z2reg_HT < 1.1 * R.PD3A_X3reg_HT)) return;
+    const double ri = reseau.rapportImpedance;
+    const double charge = sansEffet(largeurCharge);
+    const LimiteLargeur transformateurs = largeurTransformateurs();
+    const bool parCharge = std::isfinite(charge) && charge <= transformateurs.largeur;
+    const double plafond = parCharge ? charge : transformateurs.largeur;
+    if (!std::isfinite(plafond)) return;
+    // The desired width at that ceiling (within the step of its box), and the
+    // ceiling within the device's widths (else the device's end is told).
+    const double plafondBT = divise(plafond, ri);
+    if (!(plafondBT >= largeur.bas && plafondBT <= largeur.haut + 0.005) || R.RAZOA_z2_bt < plafondBT - 0.01) return;
+    const QString limite =
+        parCharge ? QStringLiteral("the load area, which leaves the band at most ") + ohms(charge, QStringLiteral("ΩP"))
+                  : QStringLiteral("the transformers of the %1 substation, which its out-of-step reach must not "
+                                   "overcome: Z2 at most ")
+                            .arg(transformateurs.distant ? QStringLiteral("remote") : QStringLiteral("close")) +
+                        ohms(transformateurs.largeur, QStringLiteral("ΩP"));
+    ecartFini({QStringLiteral("Width of the out of step internal characteristic (Z2)"), R.RAZOA_z2_bt * ri,
+               R.RAZOA_Z2reg_HT, QStringLiteral("ΩP"),
+               limite + QStringLiteral(", where the faults at the third zone's limit ask at least 1.1 × X3 / 1.8 = ") +
+                   ohms(1.1 * R.PD3A_X3reg_HT / 1.8, QStringLiteral("ΩP")),
+               QStringLiteral("shorten the third zone, or put the out-of-step blocking out of service")});
+}
+
+// The pick-up as the proposal holds it where checks 50 (forward phase-to-
+// phase reach short of 1.2 × X2) and 56 (backward reaches short of the
+// remote relay's first zone) fail: a wider reach, or a larger D, would leave
+// what holds them.
+void ecartsPorteesMiseEnRoute() {
+    const EtatReseau& n = reseau;
+    const auto& discordance = diag.diagDiscordance;
+    if (!(R.RAZOA_mrc || R.RAZOA_mrl) || (n.typeLiaison != 0 && n.typeLiaison != 3)) return;
+    const double ri = n.rapportImpedance, s = std::sin(n.argLigne);
+    if (discordance[49]) {
+        // The reach the proposal asks and what holds it.
+        const EtatReseau reseauAvant = reseau;
+        const EtatReglages reglagesAvant = R;
+        Voulue v{std::numeric_limits<double>::quiet_NaN(), 0, Borne::charge};
+        try {
+            double limite = 10000;
+            v = miseEnRouteVoulue(limite);
+        } catch (const ErreurExecution&) {
+        } catch (const LiaisonNonEtudiee&) {
+        }
+        reseau = reseauAvant;
+        R = reglagesAvant;
+        const double zfBT = divise(v.zf, ri);
+        const Plage p = plageZf(n.courantSecondaire);
+        const PorteesParOhm unite = porteesParOhm(R.RAZOA_DD, R.PD3A_ko_reg);
+        if (std::isfinite(zfBT) && zfBT >= p.bas && zfBT <= p.haut && R.RAZOA_Zf_bt >= centiemeAuDessous(zfBT) - 0.01 &&
+            unite.biAval > 0) {
+            QString limite;
+            switch (v.borne) {
+            case Borne::charge: limite = QStringLiteral("the load area, which leaves Zf at most "); break;
+            case Borne::bande: limite = QStringLiteral("the out-of-step band, which holds Zf within "); break;
+            case Borne::transformateursDistants:
+                limite = QStringLiteral("the transformers of the remote substation, which its forward phase to earth "
+                                        "reach must not overcome: Zf at most ");
+                break;
+            case Borne::transformateursLocaux:
+                limite = QStringLiteral("the transformers of the close substation, which its backward phase to earth "
+                                        "reach must not overcome: Zf at most ");
+                break;
+            }
+            ecartFini({QStringLiteral("Forward impedance Zf"), R.RAZOA_Zf_bt * ri, R.RAZOA_Zfreg_HT,
+                       QStringLiteral("ΩP"),
+                       limite + ohms(v.zf, QStringLiteral("ΩP")) +
+                           QStringLiteral(", where the forward phase to phase reach must cover 1.2 × X2: Zf at "
+                                          "least ") +
+                           ohms(1.2 * R.PD3A_X2Reg_HT / (s * unite.biAval), QStringLiteral("ΩP")),
+                       QStringLiteral("shorten the second zone")});
+        }
+    }
+    // D at Dmini (Zr on the hundredth at or above Dmini × Zf): the
+    // proposal's, for the widest pick-up clear of the load.
+    if (discordance[55] && n.typeLiaison == 0 && R.RAZOA_Zf_bt > 0 &&
+        R.RAZOA_Zr_bt <= decimalVu(R.RAZOA_dmini) * R.RAZOA_Zf_bt + 0.01 + 1e-9)
+        ecartFini({QStringLiteral("Backward impedance Zr"), R.RAZOA_Zr_bt * ri, R.RAZOA_Zrreg_HT, QStringLiteral("ΩP"),
+                   QStringLiteral("D = Dmini = ") + formateNombre(decimalVu(R.RAZOA_dmini), QStringLiteral("0.0#")) +
+                       QStringLiteral(", which gives the pick-up its widest reach clear of the load, where the "
+                                      "backward reaches must cover the remote relay's first zone, 1.3 × X1d − 1.06 × "
+                                      "XL = ") +
+                       ohms(1.3 * n.x1Distant - 1.06 * n.xLigne, QStringLiteral("ΩP")),
+                   QStringLiteral("raise Dmini, so that the proposal takes a larger D with a pick-up clear of the "
+                                  "load, or raise Zr")});
 }
 
 // (The ends named as their boxes take them, on hundredths.)
@@ -834,6 +1109,8 @@ void ecartsMiseEnRouteEtBande() {
                    QStringLiteral("the narrowest band of the relay, q1 = 22: 8 / In = ") + ohms(largeur.bas) +
                        enIn(In),
                    rapportPlusHaut + QStringLiteral(", or put the out-of-step blocking out of service"));
+    if (R.PD3A_Pompage) ecartBandeTroisiemeZone(largeur);
+    ecartsPorteesMiseEnRoute();
 }
 }  // namespace
 

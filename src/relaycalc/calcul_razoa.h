@@ -81,9 +81,23 @@ int16_t q1Regle();
 // The band of a desired width, without storing it (raises 6 when its q
 // cannot be held).
 void verifieLargeur(double z2);
-// The width the setting rule asks for (primary ohms): from the load area of
-// cases 0 and 2 on a meshed line, from N1 on a customer supply; NaN on
+// The width the device sets for a desired width z2 (secondary ohms).
+double largeurReglee(double z2, double In);
+// The width the load area leaves the band (primary ohms): from the load area
+// of cases 0 and 2 on a meshed line, from N1 on a customer supply; NaN on
 // another link. Raises LiaisonNonEtudiee on a plant link.
+double largeurCharge();
+// The widest band whose out-of-step reaches, 2 × Z2 along the line, stay
+// short of the transformers the checks guard (primary ohms): those of the
+// remote substation (check 52) or of the close one (check 55), whichever
+// holds it; infinite where neither transformer is given.
+struct LimiteLargeur {
+    double largeur;
+    bool distant;
+};
+LimiteLargeur largeurTransformateurs();
+// The width the setting rule asks for (primary ohms): the load area's, held
+// short of the transformers; NaN where the load area gives none.
 double largeurVoulue();
 
 // ---- pick-up -------------------------------------------------------------
@@ -96,8 +110,9 @@ struct ChoixMiseEnRoute {
     bool teta60 = true;
 };
 // Proposal steps: Zf and D from the load area, capped by the out-of-step
-// band (limiteZfPompage, primary ohms, may be lowered); Zf held within the
-// reaches the device sets, Zf and Zr on the boxes' hundredths. On a customer supply
+// band (limiteZfPompage, primary ohms, may be lowered) and held short of the
+// transformers that checks 51 and 54 guard; Zf held within the reaches the
+// device sets, Zf and Zr on the boxes' hundredths. On a customer supply
 // only the circle choice is read (surDmini: the stored shape). Raises
 // LiaisonNonEtudiee on a plant link, error 20 for a lens on a customer
 // supply or when Dmini leaves no candidate, 9 beyond 16 candidates.
@@ -155,6 +170,8 @@ inline constexpr int16_t joMaxi = 8;
 // θ in radians, Jo and y (proposed in the proposal mode, held on their
 // wheels), Io and ko.
 void calculeTerre(bool proposition);
+// The y the proposal takes: Int(10 × ko of the line), held on its wheel.
+int16_t yPropose();
 // The characteristic reaches and detectable resistances of the shape(s)
 // chosen (none chosen: they keep their values).
 void calculePortees();
@@ -162,8 +179,9 @@ void calculePortees();
 // Set first-step timer: nearest 10 ms (halves up), 1..39 → 40, above 80 → 80,
 // 70 → 80.
 int16_t regleT1(int16_t t);
-// Whether the device sets a desired first-step timer on its step: to the
-// nearest 10 ms, 0 or 40 to 80 ms (none between 0 and 40).
+// Whether the device sets a desired first-step timer as asked: 0 (no
+// delay), or from 35 ms (40 to 80 ms on its 10 ms steps). Between, it sets
+// no timer, or none at all for 1 to 4 ms.
 bool t1Reglable(int16_t t);
 // The straps S2:6, S2:7, S2:8 of a set first-step timer; false for a value
 // the table does not list.
@@ -177,6 +195,12 @@ struct PositionTempo {
     int16_t reglee;
 };
 PositionTempo regleTempo(int16_t t, int16_t pas);
+// Whether a desired stepped timer is set as asked: 0 (no delay), or a value
+// whose step is not 0.
+bool tempoReglable(int16_t t, int16_t pas);
+// The set timers, the switch positions of T2 to T4 and the set first-step
+// timer that gives the straps, from the desired timers PD3A_t1..PD3A_t4.
+void regleTemporisations();
 inline constexpr int16_t pasT2 = 50;
 inline constexpr int16_t pasT3 = 200;
 inline constexpr int16_t pasT4 = 400;

@@ -67,13 +67,13 @@ QLabel* rouge(const QString& nom, const QString& texte, QWidget* parent) {
 // Selects an option from the settings without its click handler.
 void selectionne(QRadioButton* o) { o->setChecked(true); }
 
-// A wheel or switch setting: held at the top of its box's range, refused
-// below it.
+// A wheel or switch setting, or a desired timer: refused outside its box's
+// range, as it is typed too.
 int16_t litPosition(QLineEdit* b) {
     double bas = 0, haut = 0;
     plageDe(b, bas, haut);
-    const int16_t v = litEntierBorne(b, std::numeric_limits<int16_t>::min(), haut);
-    if (v < bas) refuseEntree(b, QStringLiteral("is out of range."));
+    const int16_t v = litEntier(b);
+    if (v < bas || v > haut) refuseEntree(b, QStringLiteral("is out of range."));
     return v;
 }
 }  // namespace
@@ -86,6 +86,14 @@ frmRAZOA::frmRAZOA() : FenetreReglage(descriptionRAZOA()) {
     construitAutres(Options[3]);
     construitTemporisations(Options[4]);
     piedModele(QStringLiteral("RAZOA"));
+    // The third zone set short of the second (its p is searched from p1, as
+    // the second's) would leave zone 3 inside zone 2.
+    declareLien({{txtx3_bt, txtX2_bt},
+                 [] { return R.RAZOA_p3 <= R.RAZOA_P2; },
+                 QStringLiteral("X2 ≤ X3 (the third zone reaches at least as far as the second)"),
+                 QStringLiteral("raise X3, or lower X2"),
+                 {0},
+                 lblLienZones});
     declareLien({{txtZr_bt, txtZf_bt, txtdmini},
                  [] { return razoa::dTenu(); },
                  QStringLiteral("Dmini × Zf ≤ Zr ≤ Zf (D = Zr / Zf from Dmini to 1)"),
@@ -148,6 +156,8 @@ void frmRAZOA::construitZones(QWidget* page) {
     ligne(souhaite, "Third zone reactance", txtx3_bt, &txtX3_HT, "txtX3_HT");
     ligne(souhaite, "First zone resistance", txtr1_bt, &txtR1_HT, "txtR1_HT");
     v->addWidget(souhaite);
+    lblLienZones = creeNoteLien(page, "lblLienZones");
+    v->addWidget(lblLienZones);
 
     auto* regle = cadre(QStringLiteral("set"), page);
     const struct {
@@ -426,12 +436,11 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
         const int16_t t = litPosition(txtt1dés);
         if (!razoa::t1Reglable(t))
             refuseEntree(txtt1dés, QStringLiteral("lies between 0 and 40 ms, where the device sets no first step "
-                                                  "timer."));
-        const int16_t reg = razoa::regleT1(t);
+                                                  "timer: type 0 for no delay, or from 35 ms for 40 ms."));
         R.PD3A_t1 = t;
-        R.RAZOA_t1reg = reg;
-        ecrit(txtt1reg, reg, "##0");
-        ecritSangles(reg);
+        R.RAZOA_t1reg = razoa::regleT1(t);
+        ecrit(txtt1reg, R.RAZOA_t1reg, "##0");
+        ecritSangles(R.RAZOA_t1reg);
     };
     txtt1dés = creeBoite(g1, "txtt1dés", QStringLiteral("###0"), [this, regleT1] {
         regleT1();
@@ -443,7 +452,8 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     str26 = creeLibelle(g1, "str26");
     str27 = creeLibelle(g1, "str27");
     str28 = creeLibelle(g1, "str28");
-    rangee(g1, {"T1 desired = ", txtt1dés, "ms", "T1 set = ", txtt1reg, "ms"});
+    // 0 is no delay on the device, and an emptied box reads 0: the caption says so.
+    rangee(g1, {"T1 desired = ", txtt1dés, "ms  (0 = no delay)", "T1 set = ", txtt1reg, "ms"});
     rangee(g1, {"Position of the straps", "S2:6", str26, "S2:7", str27, "S2:8", str28});
     v->addWidget(g1);
 
@@ -473,6 +483,12 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
         auto* g = cadre(QString::fromUtf8(t.cadre), page);
         auto regle = [t] {
             const int16_t d = litPosition(*t.box);
+            // A timer its step would set to 0 ms, no delay, is not taken.
+            if (!razoa::tempoReglable(d, t.pas))
+                refuseEntree(*t.box, QStringLiteral("rounds to 0 ms, no delay, on the relay's %1 ms steps: type 0 "
+                                                    "for no delay, or from %2 ms.")
+                                         .arg(t.pas)
+                                         .arg(t.pas / 2));
             const razoa::PositionTempo p = razoa::regleTempo(d, t.pas);
             *t.desire = d;
             *t.reglee = p.reglee;
@@ -489,7 +505,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
         *t.libelle = creeLibelle(g, QString::fromUtf8(t.regle));
         *t.libellePosition = creeLibelle(g, QString::fromUtf8(t.position));
         const QString n = QString::fromUtf8(t.numero);
-        rangee(g, {"T" + n + " desired = ", *t.box, "ms", "T" + n + " set = ", *t.libelle, "ms"});
+        rangee(g, {"T" + n + " desired = ", *t.box, "ms  (0 = no delay)", "T" + n + " set = ", *t.libelle, "ms"});
         rangee(g, {"Position of the switch", *t.libellePosition});
         v->addWidget(g);
     }
@@ -519,11 +535,22 @@ void frmRAZOA::ecritSangles(int16_t t1reg) {
     str28->setText(etats[2]);
 }
 
+void frmRAZOA::ecritTemporisations() {
+    ecrit(txtt1reg, R.RAZOA_t1reg, "##0");
+    ecritSangles(R.RAZOA_t1reg);
+    for (auto [reglee, position, libelle, libellePosition] :
+         {std::tuple{R.RAZOA_T2Reg, R.RAZOA_PT2, txtT2Reg, txtPT2}, std::tuple{R.RAZOA_T3Reg, R.RAZOA_PT3, txtT3Reg, txtPT3},
+          std::tuple{R.RAZOA_T4Reg, R.RAZOA_PT4, txtT4Reg, txtPT4}}) {
+        ecrit(libelle, reglee, "##0");
+        ecrit(libellePosition, position, "##0");
+    }
+}
+
 void frmRAZOA::clicRGZA(bool t2) {
     clic([&] {
         QRadioButton* o = t2 ? chkrgza : chkrgzb;
         if (!o->isChecked()) return;
-        R.RAZOA_TReg = versEntier(versNombre((t2 ? txtT2Reg : txtT3Reg)->text()));
+        R.RAZOA_TReg = t2 ? R.RAZOA_T2Reg : R.RAZOA_T3Reg;
         ecrit(txtTReg, R.RAZOA_TReg, "##0");
     });
 }
@@ -593,15 +620,34 @@ void frmRAZOA::verifiePortees() {
 }
 
 void frmRAZOA::afficheReglages() {
+    // A setting never made (its zones never set: a is 4 to 99 once they are)
+    // opens on the proposal, in either mode, so that its boxes hold values
+    // its OK takes.
+    struct Proposition {
+        bool avant = core.modeReglerTout;
+        Proposition() {
+            if (R.RAZOA_a == 0) core.modeReglerTout = true;
+        }
+        ~Proposition() { core.modeReglerTout = avant; }
+    } proposition;
     declarePlages();
     piegeErreur([&] {
-        // A desired timer beyond the largest set value shows as held there,
-        // as its box holds a typed one.
-        formateTexte(txtt1dés, std::min<int>(R.PD3A_t1, razoa::t1Maxi));
-        formateTexte(txtt2dés, std::min<int>(R.PD3A_t2, razoa::pasT2 * razoa::positionMaxi));
-        formateTexte(txtt3dés, std::min<int>(R.PD3A_t3, razoa::pasT3 * razoa::positionMaxi));
-        formateTexte(txtt4dés, std::min<int>(R.PD3A_t4, razoa::pasT4 * razoa::positionMaxi));
-        choisitOption(txtT2Reg->text() == formateNombre(R.RAZOA_TReg, "##0") ? chkrgza : chkrgzb);
+        // A desired timer shows as its box takes it: within its range, and a
+        // value the device sets as asked (the set value otherwise).
+        R.PD3A_t1 = int16_t(std::clamp<int>(R.PD3A_t1, 0, razoa::t1Maxi));
+        if (!razoa::t1Reglable(R.PD3A_t1)) R.PD3A_t1 = razoa::regleT1(R.PD3A_t1);
+        for (auto [t, pas] : {std::pair{&R.PD3A_t2, razoa::pasT2}, std::pair{&R.PD3A_t3, razoa::pasT3},
+                              std::pair{&R.PD3A_t4, razoa::pasT4}}) {
+            *t = int16_t(std::clamp<int>(*t, 0, pas * razoa::positionMaxi));
+            if (!razoa::tempoReglable(*t, pas)) *t = 0;
+        }
+        razoa::regleTemporisations();
+        formateTexte(txtt1dés, R.PD3A_t1);
+        formateTexte(txtt2dés, R.PD3A_t2);
+        formateTexte(txtt3dés, R.PD3A_t3);
+        formateTexte(txtt4dés, R.PD3A_t4);
+        ecritTemporisations();
+        choisitOption(R.RAZOA_T2Reg == R.RAZOA_TReg ? chkrgza : chkrgzb);
         ecrit(txtTReg, R.RAZOA_TReg, "##0");
         if (core.modeReglerTout) {
             R.PD3A_teta = 60;
@@ -744,22 +790,17 @@ void frmRAZOA::calculeKoEtTemporisations() {
         R.PD3A_Verrouillage = chkver->isChecked();
         Frame3D14->setVisible(reseau.typeLigne == 3 || (R.SA511_Teleaction && R.PD3A_Verrouillage));
         if (proposition) {
-            const bool acceleration = R.PD3A_Acceleration;
-            R.RAZOA_t1reg = int16_t(acceleration ? 0 : 40);
-            R.PD3A_t1 = R.RAZOA_t1reg;
-            formateTexte(txtt1dés, R.PD3A_t1);
-            ecrit(txtt1reg, R.RAZOA_t1reg, "#0");
-            ecritSangles(R.RAZOA_t1reg);
-            for (auto [desire, reglee, position, box, libelle, libellePosition] :
-                 {std::tuple{&R.PD3A_t2, &R.RAZOA_T2Reg, &R.RAZOA_PT2, txtt2dés, txtT2Reg, txtPT2},
-                  std::tuple{&R.PD3A_t3, &R.RAZOA_T3Reg, &R.RAZOA_PT3, txtt3dés, txtT3Reg, txtPT3},
-                  std::tuple{&R.PD3A_t4, &R.RAZOA_T4Reg, &R.RAZOA_PT4, txtt4dés, txtT4Reg, txtPT4}}) {
-                *desire = *reglee = *position = 0;
-                formateTexte(box, 0.0);
-                ecrit(libelle, 0, "##0");
-                ecrit(libellePosition, 0, "##0");
-            }
+            // T1 0 with acceleration, 40 ms with the blocking overreach; T2 to
+            // T4 0.
+            R.PD3A_t1 = int16_t(R.PD3A_Acceleration ? 0 : 40);
+            R.PD3A_t2 = R.PD3A_t3 = R.PD3A_t4 = 0;
+            for (auto [box, t] : {std::pair{txtt1dés, R.PD3A_t1}, std::pair{txtt2dés, R.PD3A_t2},
+                                  std::pair{txtt3dés, R.PD3A_t3}, std::pair{txtt4dés, R.PD3A_t4}})
+                formateTexte(box, t);
         }
+        // The set timers are the calculation's, from the desired ones.
+        razoa::regleTemporisations();
+        ecritTemporisations();
         verifieReglages();
     });
 }

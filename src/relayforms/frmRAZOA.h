@@ -56,6 +56,8 @@ public:
     QLabel* txtP1;
     QLabel* txtP2;
     QLabel* txtp3;
+    // Beside the zone boxes while the third zone is set short of the second.
+    QLabel* lblLienZones;
     // Out of step
     QGroupBox* frmpompage;
     QLabel* txtm;
@@ -139,6 +141,8 @@ private:
     void calculeZonesSaisies();
     void choisitDepuisReglages();
     void ecritSangles(int16_t t1reg);
+    // The set timers, positions and straps as the calculation left them.
+    void ecritTemporisations();
     void clicRGZA(bool t2);
     // Runs a click handler: errors are recorded, never let out.
     template <class F>

@@ -5,13 +5,28 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "relaycalc/calcul_razoa.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
+
+// The secondary value of a quantity the calculation gives in primary ohms
+// (printed on paper only), and its primary as printed beside it: that
+// secondary as printed times the ratio.
+double secondaireDe(double primaire) {
+    return valeurOuNonFinie([&] { return divise(primaire, reseau.rapportImpedance); });
+}
+double primaireImprime(double primaire) {
+    const double secondaire = secondaireDe(primaire);
+    // Without a secondary (no ratio) the primary as computed.
+    if (!std::isfinite(secondaire)) return primaire;
+    return valeurOuNonFinie([&] { return verifie(commeAffiche(secondaire, 2) * reseau.rapportImpedance); });
+}
 
 // A line of the characteristics block at column 5; the line ends.
 void ligneCaracteristique(const QString& texte) { imprimeTexte(5, texte, true); }
@@ -78,10 +93,8 @@ void reglagesRAZOA() {
 
     avance();
     imprimeLibelle(0, QStringLiteral("Maximal detectable resistance against the close substation"));
-    imprimeValeur(123, valeurOuNonFinie([&] { return divise(r.RAZOA_rMaxPoste, n.rapportImpedance); }), true);
-    imprimeOhm(133, QStringLiteral("/l"));
-    imprimeValeur(153, r.RAZOA_rMaxPoste, true);
-    imprimeOhm(163, QStringLiteral("/l"), true);
+    imprimeSecondairePrimaire(secondaireDe(r.RAZOA_rMaxPoste), primaireImprime(r.RAZOA_rMaxPoste), QStringLiteral("/l"),
+                              true);
     p.finLigne();
 
     // ko and ir with their one decimal, as the window shows them. Ohms and
@@ -186,7 +199,8 @@ void reglagesRAZOA() {
                    {"out of step forward reach", r.PXLC_porteePompageAval, true}};
     for (const auto& l : portees) {
         avance();
-        imprimePortee(QString::fromUtf8(l.libelle), l.valeur, true);
+        imprimeLibelle(0, QString::fromUtf8(l.libelle));
+        imprimeSecondairePrimaire(secondaireDe(l.valeur), primaireImprime(l.valeur), QStringLiteral("/ph"), true);
         if (l.blanc) p.finLigne();
     }
 
@@ -195,20 +209,21 @@ void reglagesRAZOA() {
     imprimeTexteGras(123, texteMotif(r.RAZOA_rapportRX, QStringLiteral("0.00")), true);
     p.finLigne();
 
-    // The straps follow from the set first-step timer, as the window shows them.
+    // The straps S2:6, S2:7, S2:8, named as the window names them, follow
+    // from the set first-step timer.
     std::array<QString, 3> sangles;
     if (!razoa::sanglesT1(r.RAZOA_t1reg, sangles)) sangles = {};
     avance();
     imprimeLibelle(0, QStringLiteral("First step timer"));
-    imprimeTexteGras(90, QStringLiteral("(str26) = "));
+    imprimeTexteGras(90, QStringLiteral("(S2:6) = "));
     imprimeTexteGras(105, sangles[0]);
     imprimeValeur(127, r.RAZOA_t1reg);
     imprimeTexte(133, QStringLiteral("ms"), true);
     avance();
-    imprimeTexteGras(90, QStringLiteral("(str27) = "));
+    imprimeTexteGras(90, QStringLiteral("(S2:7) = "));
     imprimeTexteGras(105, sangles[1], true);
     avance();
-    imprimeTexteGras(90, QStringLiteral("(str28) = "));
+    imprimeTexteGras(90, QStringLiteral("(S2:8) = "));
     imprimeTexteGras(105, sangles[2], true);
     p.finLigne();
 

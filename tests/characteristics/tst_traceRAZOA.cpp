@@ -18,7 +18,8 @@ namespace {
 const double rac3 = std::sqrt(3.0);
 
 // Zf 10, Zr 2 primary (ratio 2), θ 60°; single-phase scale 2 × 1.5 / 1;
-// zones X 10 / 20 / 30, R 8 / 16 / 24 primary; band Z2 10.
+// zones X 10 / 20 / 30, R 8 / 16 / 24 primary; band desired 5.2 secondary,
+// which the device sets at 5.09 (q = 14 at In = 1 A): Z2 10.18 primary.
 void reglage(int16_t vue, bool cercle, bool lentille) {
     EtatReglages& r = reglages;
     r.RAZOA_Zf_bt = 5;
@@ -27,7 +28,8 @@ void reglage(int16_t vue, bool cercle, bool lentille) {
     r.RAZOA_mrc = cercle;
     r.RAZOA_mrl = lentille;
     r.PD3A_Pompage = true;
-    r.RAZOA_z2_ht = 10;
+    r.RAZOA_z2_bt = 5.2;
+    r.RAZOA_z2_ht = 10.4;
     r.PD3A_X1reg_BT = 5;
     r.PD3A_X2reg_BT = 10;
     r.PD3A_X3reg_BT = 15;
@@ -36,6 +38,7 @@ void reglage(int16_t vue, bool cercle, bool lentille) {
     r.RAZOA_R3reg_BT = 12;
     EtatReseau& n = reseau;
     n.rapportImpedance = 2;
+    n.courantSecondaire = 1;
     n.casTransit = vue;
     n.coefReportMono = 1.5;
     n.coefBoucle = 1;
@@ -143,10 +146,11 @@ private slots:
         traceCaracteristique(8);
         const auto& arcs = constructeurs.tableArcs;
         const auto& seg = constructeurs.tableSegments;
-        const double w = 10 * std::sqrt(2.0);
+        // The band the device sets, as the window and the paper show it.
+        const double z2 = 10.18, w = z2 * std::sqrt(2.0);
         // Inner shape: caps of radius Z2 around Z2∠80° and Z2∠-100°.
-        QVERIFY(polaire(arcs[9].centre, 10, 80) && polaire(arcs[9].debut, w, 35) && polaire(arcs[9].fin, w, 125));
-        QVERIFY(polaire(arcs[10].centre, 10, -100) && polaire(arcs[10].debut, w, -145));
+        QVERIFY(polaire(arcs[9].centre, z2, 80) && polaire(arcs[9].debut, w, 35) && polaire(arcs[9].fin, w, 125));
+        QVERIFY(polaire(arcs[10].centre, z2, -100) && polaire(arcs[10].debut, w, -145));
         QVERIFY(polaire(arcs[12].fin, 1.25 * w, -55));
         QVERIFY(polaire(seg[1].origine, w, 35) && polaire(seg[1].extremite, w, -55));
         QVERIFY(polaire(seg[4].origine, 1.25 * w, 125) && polaire(seg[4].extremite, 1.25 * w, -145));

@@ -72,7 +72,9 @@ void reglageRAZOA() {
     r.PXLC_porteeTriAval = 13;
     r.PXLC_porteeMonoAval = 14;
     r.PXLC_porteeBiAmont = 3;
-    r.PXLC_porteeTriAmont = 3.5;
+    // Half a hundredth on the secondary: 1,745 prints 1,75, so its primary
+    // prints 3,50, not the 3,49 computed.
+    r.PXLC_porteeTriAmont = 3.49;
     r.PXLC_porteeMonoAmont = 4;
     r.PXLC_porteePompageAval = 42;
     r.RAZOA_rapportRX = 1.287;
@@ -109,11 +111,17 @@ private slots:
     void rapportComplet() {
         diag.diagDiscordance[56 - 1] = true;
         diag.diagLimite[56 - 1] = 4.5;
+        // Check 54 tests the backward phase-to-earth reach: the page names it.
+        diag.diagDiscordance[54 - 1] = true;
+        diag.diagLimite[54 - 1] = 3.25;
         options.partiesImprimees = {true, true, true};
         imprimeDemarre();
         QCOMPARE(nombrePagesPdf(fichier), 3);
         const QStringList pages = pagesDuPdf(fichier);
         QVERIFY2(contient(pages[0], "That last one must be greater than\\s+4,5"), qPrintable(pages[0]));
+        QVERIFY2(contient(pages[0], "The backward pick up on phase to earth loop risks to see the faults beyond the\\s+"
+                                    "transformers of the close\\s+substation\\.\\s+It must not overcome\\s+3,25"),
+                 qPrintable(pages[0]));
 
         const QString c = pages[1];
         QVERIFY2(contient(c, "Relay characteristics\\s*\\n\\s*\\n\\s*the out of step is enabled\\s*\\n\\s*\\n\\s*"
@@ -141,10 +149,13 @@ private slots:
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+p1=\\s*30\\s+9,71\\s+Ω/ph\\s+19,42\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Third zone resistance : R3\\s+15,67\\s+Ω/ph\\s+31,34\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Backward phase to earth reach\\s+2,00\\s+Ω/ph\\s+4,00\\s+Ω/ph")));
+        // A row on paper only: its primary is its secondary as printed times the ratio.
+        QVERIFY(contient(t, fr("Backward three phase reach\\s+1,75\\s+Ω/ph\\s+3,50\\s+Ω/ph")));
         QVERIFY(contient(t, fr("out of step forward reach\\s+21,00\\s+Ω/ph\\s+42,00\\s+Ω/ph")));
         QVERIFY(contient(t, "ratio R/X\\s+1,29"));
-        QVERIFY(contient(t, "First step timer\\s+\\(str26\\) =\\s+off\\s+50\\s+ms\\s*\\n\\s*\\(str27\\) =\\s+on\\s*\\n"
-                            "\\s*\\(str28\\) =\\s+off"));
+        // The straps named as the window names them.
+        QVERIFY(contient(t, "First step timer\\s+\\(S2:6\\) =\\s+off\\s+50\\s+ms\\s*\\n\\s*\\(S2:7\\) =\\s+on\\s*\\n"
+                            "\\s*\\(S2:8\\) =\\s+off"));
         QVERIFY(contient(t, "2nd step timer\\s+\\(T2\\) =\\s+7\\s+350\\s+ms"));
         QVERIFY(contient(t, "Backward pick up timer\\s+\\(T4\\) =\\s+6\\s+2400\\s+ms"));
         // Acceleration on a two-ended line: no RGZ30 row.
@@ -194,6 +205,17 @@ private slots:
         QCOMPARE(contient(pages[1], "Tripping timer of relay RGZ30\\s+350\\s+ms\\s*$"), signal == 2);
     }
 
+    void pageDeuxSeule() {
+        // "line and relay characteristics" alone: page 2 with the line and the
+        // relay's characteristic lines, no settings table.
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QStringList pages = pagesDuPdf(fichier);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(contient(pages[0], "Relay characteristics\\s*\\n\\s*\\n\\s*the out of step is enabled"));
+        QVERIFY(!pages[0].contains("Secondary values") && !pages[0].contains("First step timer"));
+    }
+
     void pageTroisSeule_data() {
         QTest::addColumn<int>("y");
         QTest::addColumn<QString>("ko");
@@ -229,9 +251,9 @@ private slots:
         QVERIFY(!t.contains("Relay characteristics"));
         QVERIFY2(contient(t, QString("\\(Y\\) =\\s+%1\\s+%2\\s*\\n").arg(y).arg(ko)), qPrintable(t));
         QVERIFY(contient(t, QString("\\(Jo\\) =\\s+%1\\s+%2\\s+In").arg(jo).arg(ir)));
-        QVERIFY(contient(t, QString("\\(str26\\) =\\s+%1\\s*%2\\s+ms").arg(sangles[0]).arg(t1)));
-        QVERIFY(contient(t, QString("\\(str27\\) =[ ]*%1\\s*\\n").arg(sangles[1])));
-        QVERIFY(contient(t, QString("\\(str28\\) =[ ]*%1\\s*\\n").arg(sangles[2])));
+        QVERIFY(contient(t, QString("\\(S2:6\\) =\\s+%1\\s*%2\\s+ms").arg(sangles[0]).arg(t1)));
+        QVERIFY(contient(t, QString("\\(S2:7\\) =[ ]*%1\\s*\\n").arg(sangles[1])));
+        QVERIFY(contient(t, QString("\\(S2:8\\) =[ ]*%1\\s*\\n").arg(sangles[2])));
         // The row of the RGZA30 on a three-ended line.
         QCOMPARE(t.contains("Tripping timer of relay RGZ30"), typeLigne == 3);
     }

@@ -90,6 +90,18 @@ private slots:
         QCOMPARE(R.RAZOA_R3reg_BT, propose.RAZOA_R3reg_BT);
     }
 
+    void recherchesAuxLimites() {
+        // A desired X2 exactly equal to a reach is not taken as reached: the
+        // search goes on to the next p. a = 91, p1 = 30: 3.2 × 91 / 24.
+        QCOMPARE(razoa::chercheZoneExterieure(3.2 * 91 / 24, 1, 91, 30), int16_t(23));
+        QCOMPARE(razoa::chercheZoneExterieure(3.2 * 91 / 24 - 1e-9, 1, 91, 30), int16_t(24));
+        // Case B bringing a down to 4 (X1 up to about 0.1977 / In): the
+        // second loop makes one pass and p1 ends at 100, X1 set 3.2 × 4 / 100.
+        int16_t a = 99, p1 = 99;
+        razoa::chercheZone1(0.15, 1, a, p1);
+        QCOMPARE((QList<int>{a, p1}), (QList<int>{4, 100}));
+    }
+
     // A zone the device cannot reach stands at its end (p at 5, a at its
     // start), told by tenue; the first zone that needs p1 = 5 is set with it.
     void zonesAuBout_data() {
@@ -176,6 +188,68 @@ private slots:
         QVERIFY(z.a >= 4);
     }
 
+    // Typed zones the device sets away from what was typed are told, each
+    // with what holds it (In = 1 A, 2 primary ohms per secondary ohm).
+    void ecartsDesZones_data() {
+        QTest::addColumn<QList<double>>("saisies");  // X1, X2, X3, R1
+        QTest::addColumn<QStringList>("reglages");
+        QTest::addColumn<QStringList>("limites");  // a part of each gap's limit
+        const QString x1 = "First zone reactance (X1)", x2 = "Second zone reactance (X2)",
+                      x3 = "Third zone reactance (X3)", r1 = "First zone resistance (R1)";
+        QTest::newRow("within reach") << QList<double>{10, 12, 15, 10} << QStringList{} << QStringList{};
+        // a = 93, p1 = 38: the first zone 7,83 ΩS; the outer zones' p is at
+        // most p1, so a zone asked shorter is set with it.
+        QTest::newRow("X3 below the first zone")
+            << QList<double>{8, 15, 0.13, 8} << QStringList{x3}
+            << QStringList{"the first zone, 3.2 × a / (p1 × In) = 7,83 ΩS at In = 1 A: zone 3 shares its a = 93 and "
+                           "its p is at most p1 = 38"};
+        QTest::newRow("X2 below the first zone") << QList<double>{8, 0.13, 25, 8} << QStringList{x2}
+                                                 << QStringList{"the first zone, 3.2 × a / (p1 × In) = 7,83 ΩS"};
+        // b = Int(0.13 × 93 / 7.83) = 1, held at 5: R1 0,42 ΩS.
+        QTest::newRow("R1 below the smallest b") << QList<double>{8, 15, 25, 0.13} << QStringList{r1}
+                                                 << QStringList{"the smallest b of the relay, 5: 5 / a × X1 = 0,42 ΩS"};
+        // R1 60 holds a at 5, 4 once searched, where the first zone's search
+        // stops at p1 = 100: X1 0,13 ΩS; the third zone lies beyond what
+        // a = 4 reaches, and b would be 1875, held at 99.
+        QTest::newRow("R1 far above X1")
+            << QList<double>{1, 2, 3, 60} << QStringList{x1, x3, r1}
+            << QStringList{"the relay's steps 3.2 × a / (p × In) with a = 4 (a is at most 99 × X1 / R1",
+                           "the largest reach a = 4 leaves, 3.2 × a / (5 × In) = 2,56 ΩS at In = 1 A (a is at most 99 "
+                           "× X1 / R1",
+                           "the largest b of the relay, 99"};
+        // R1 twice X1 (a short line's): a at most 49, whose widest reach is
+        // 31,36 ΩS.
+        QTest::newRow("X1 beyond what a = 49 reaches")
+            << QList<double>{35, 40, 50, 70} << QStringList{x1, x2, x3, r1}
+            << QStringList{"the largest reach a = 49 leaves, 3.2 × a / (5 × In) = 31,36 ΩS", "a = 49 leaves",
+                           "a = 49 leaves", "the largest b of the relay, 99"};
+    }
+    void ecartsDesZones() {
+        QFETCH(QList<double>, saisies);
+        QFETCH(QStringList, reglages);
+        QFETCH(QStringList, limites);
+        zonesUnitaires(0, 0, 0, true);
+        reseau.rapportImpedance = 2;
+        reseau.argLigne = degVersRad(75);
+        reseau.xLigne = 1;
+        R.RAZOA_Zf_bt = 10;
+        razoa::zonesSaisies(saisies[0], saisies[1], saisies[2], saisies[3]);
+        razoa::verifieReglages();
+        QStringList vus;
+        for (const Ecart& e : diag.ecarts) {
+            vus << e.reglage;
+            const qsizetype i = reglages.indexOf(e.reglage);
+            if (i < 0) continue;
+            QVERIFY2(e.limite.contains(limites[i]), qPrintable(texteEcart(e)));
+            // The typed value beside the set one, in primary ohms.
+            QCOMPARE(e.unite, QString("ΩP"));
+            const QStringList ordre{"First zone reactance (X1)", "Second zone reactance (X2)",
+                                    "Third zone reactance (X3)", "First zone resistance (R1)"};
+            QCOMPARE(e.voulu, 2 * saisies[ordre.indexOf(e.reglage)]);
+        }
+        QVERIFY2(vus == reglages, qPrintable(vus.join(" | ")));
+    }
+
     void limiteZones() {
         R.PD3A_X1_bt = 0;
         R.PD3A_X2_bt = -3;
@@ -208,6 +282,12 @@ private slots:
         QTest::newRow("5 A") << 5.0f << 1.6 << 1 << 1.0 << 22 << 0 << 1.6;
         // Q = 30 exactly keeps the smaller pair.
         QTest::newRow("boundary of (1, 1)") << 1.0f << 8 * 30 / 22.0 + 1e-9 << 1 << 1.0 << 28 << 2 << 10.91;
+        // A width typed as a step shows on its hundredths sets that step: the
+        // widest band, 61.71 for 61.711, and the set 14.91 typed back.
+        QTest::newRow("61.71: the widest band typed") << 1.0f << 61.71 << 4 << r2 << 28 << 2 << 61.71;
+        QTest::newRow("12.34 at 5 A: the widest band") << 5.0f << 12.34 << 4 << r2 << 28 << 2 << 12.34;
+        QTest::newRow("14.91 typed back") << 1.0f << 14.91 << 1 << r2 << 28 << 1 << 14.91;
+        QTest::newRow("14.90: the step below") << 1.0f << 14.90 << 1 << r2 << 28 << 0 << 14.40;
     }
     void bande() {
         QFETCH(float, In);
@@ -235,40 +315,92 @@ private slots:
         QCOMPARE(erreurDe([] { razoa::verifieLargeur(1e9); }), 0);
     }
 
+    // The width the band is proposed: the load area's, held short of the
+    // transformers that checks 52 and 55 guard; where the third zone then asks
+    // a wider band (check 53), a gap says what holds it.
     void largeurProposee_data() {
         QTest::addColumn<int>("liaison");
-        QTest::newRow("meshed") << 0;
-        QTest::newRow("customer") << 3;
+        QTest::addColumn<double>("transformateurLocal");  // scale of xTransfoLocal
+        QTest::addColumn<QString>("limite");             // what holds the band, in the gap
+        QTest::newRow("meshed") << 0 << 1.0 << "";
+        QTest::newRow("customer") << 3 << 1.0 << "";
+        QTest::newRow("meshed, far transformers") << 0 << 100.0 << "the load area";
+        QTest::newRow("meshed, the close transformers") << 0 << 0.8 << "the transformers of the close substation";
+        QTest::newRow("customer, far transformers") << 3 << 100.0 << "the load area";
+        // No transformer given: the load area alone.
+        QTest::newRow("meshed, no transformers") << 0 << 0.0 << "the load area";
     }
     void largeurProposee() {
         QFETCH(int, liaison);
+        QFETCH(double, transformateurLocal);
+        QFETCH(QString, limite);
         reseauMaille225(8);
         reseau.typeLiaison = int16_t(liaison);
         reseau.casTransit = 1;
+        reseau.xTransfoLocal = float(reseau.xTransfoLocal * transformateurLocal);
+        if (transformateurLocal > 1 || transformateurLocal == 0)
+            reseau.xTransfoDistant = float(reseau.xTransfoDistant * transformateurLocal);
         R.PD3A_Pompage = true;
-        const double voulue = razoa::largeurVoulue();
+        const double charge = razoa::largeurCharge();
         const auto& N = reseau.pointsNevralgiques;
         if (liaison == 3) {
             // N1 of the load case held, 1000 V / I at 0.
             QCOMPARE(reseau.casTransit, int16_t(1));
-            QCOMPARE(voulue, 0.9 * N[1].module / 2.75);
+            QCOMPARE(charge, 0.9 * N[1].module / 2.75);
         } else {
             // Case 2 last; every point's limit is at least the width.
             QCOMPARE(reseau.casTransit, int16_t(2));
-            QVERIFY(voulue > 0);
+            QVERIFY(charge > 0);
             for (int k = 1; k <= 6; ++k) {
                 const double l = std::fabs(std::cos(N[size_t(k)].argument + degVersRad(10))) * (0.9 / 1.375) *
                                  N[size_t(k)].module / std::cos(degVersRad(10));
                 COMPARE_PROCHE(R.rTransitMin[size_t(k)], l, 1e-9);
-                QVERIFY(voulue <= l + 1e-12);
+                QVERIFY(charge <= l + 1e-12);
             }
         }
-        // The proposal: that width on the box's hundredths, within what the
-        // device sets.
+        // Each transformer where it is given.
+        const double s = std::sin(reseau.argLigne), aucune = std::numeric_limits<double>::infinity();
+        const double distant =
+            reseau.xTransfoDistant > 0 ? (0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne) / (2.3 * s) : aucune;
+        const double local = reseau.xTransfoLocal > 0 ? 0.8 * reseau.xTransfoLocal / (2.3 * s) : aucune;
+        const double voulue = razoa::largeurVoulue();
+        QCOMPARE(voulue, std::min({charge, distant, local}));
+        // The proposal: that width on the box's hundredths, short of the
+        // transformers as shown, within what the device sets.
         razoa::proposeLargeur();
         const razoa::Plage p = razoa::plageLargeur(1);
-        QCOMPARE(R.RAZOA_z2_bt, std::clamp(commeAffiche(voulue / 2, 2), p.bas, p.haut));
+        QVERIFY(R.RAZOA_z2_bt >= p.bas && R.RAZOA_z2_bt <= p.haut);
+        if (voulue / 2 > p.bas) QVERIFY(std::fabs(R.RAZOA_z2_bt - voulue / 2) < 0.0151);
         QCOMPARE(R.RAZOA_z2_ht, 2 * R.RAZOA_z2_bt);
+        razoa::calculeBande();
+        R.PXLC_porteePompageAval = R.PXLC_porteePompageAmont = 2 * R.RAZOA_Z2reg_HT;
+        // A third zone the band covers: no gap.
+        R.PD3A_X3reg_HT = 1.8 / 1.1 * R.RAZOA_Z2reg_HT;
+        R.RAZOA_Zf_bt = 10;
+        razoa::verifieReglages();
+        if (R.RAZOA_z2_bt > p.bas && transformateurLocal > 0)
+            QVERIFY(!diag.diagDiscordance[51] && !diag.diagDiscordance[54]);
+        auto ecartBande = [] {
+            for (const Ecart& e : diag.ecarts)
+                if (e.reglage.startsWith("Width")) return texteEcart(e);
+            return QString();
+        };
+        QCOMPARE(ecartBande(), QString());
+        if (limite.isEmpty()) return;
+        // A third zone beyond what the band covers: check 53 and the gap.
+        R.PD3A_X3reg_HT = 2 * R.RAZOA_Z2reg_HT;
+        razoa::verifieReglages();
+        QVERIFY(diag.diagDiscordance[52]);
+        const QString t = ecartBande();
+        QVERIFY2(t.contains("limited by " + limite) && t.contains("where the faults at the third zone's limit ask "
+                                                                  "at least 1.1 × X3 / 1.8 = ") &&
+                     t.endsWith("Shorten the third zone, or put the out-of-step blocking out of service."),
+                 qPrintable(t));
+        // A band typed narrower than the ceiling can be widened: no gap.
+        R.RAZOA_z2_bt -= 0.5;
+        razoa::calculeBande();
+        razoa::verifieReglages();
+        QCOMPARE(ecartBande(), QString());
     }
 
     void largeurSurLiaisonCentrale() {
@@ -312,6 +444,10 @@ private slots:
         QCOMPARE(int(razoa::calculeBande()), 22);
         R.RAZOA_z2_bt = l.bas - 0.01;
         QVERIFY(razoa::calculeBande() < 22);
+        // The top sets the widest band the device has: q = 30 with m 4, d √2.
+        R.RAZOA_z2_bt = l.haut;
+        QCOMPARE(int(razoa::calculeBande()) + R.RAZOA_q2, 30);
+        QCOMPARE(R.RAZOA_Z2reg_BT, razoa::largeurMaxi(In));
     }
 
     void parametresMiseEnRoute_data() {
@@ -409,18 +545,66 @@ private slots:
         QCOMPARE(R.RAZOA_dRetenuMaxi, d1);
         QCOMPARE(R.RAZOA_dRetenuMono, d1);
         QCOMPARE(R.RAZOA_DD, d1);
-        // The reach asked, on the box's hundredths within the device's range;
-        // Zr the hundredth at or above D × Zf.
+        // The reach asked is the largest the load area leaves: on the box's
+        // hundredth at or below it, within the device's range; Zr the
+        // hundredth at or above D × Zf.
         const double voulu = std::min({R.RAZOA_zfRetenuTri, R.RAZOA_zfRetenuMaxi, R.RAZOA_zfRetenuMono});
         const razoa::Plage p = razoa::plageZf(1);
         QVERIFY(voulu > 0);
-        QCOMPARE(R.RAZOA_Zf_bt, std::clamp(commeAffiche(voulu / 2, 2), p.bas, p.haut));
+        QCOMPARE(R.RAZOA_Zf_bt, std::clamp(razoa::centiemeAuDessous(voulu / 2), p.bas, p.haut));
         QCOMPARE(R.RAZOA_Zf_HT, 2 * R.RAZOA_Zf_bt);
         QCOMPARE(R.RAZOA_Zr_bt, razoa::centiemeAuDessus(R.RAZOA_DD * R.RAZOA_Zf_bt));
         QVERIFY(R.RAZOA_Zr_bt >= R.RAZOA_DD * R.RAZOA_Zf_bt);
         QCOMPARE(reseau.casTransit, int16_t(1));
         QVERIFY(R.RAZOA_mrc && !R.RAZOA_mrl);
         QCOMPARE(R.PD3A_teta, 60.0f);
+    }
+
+    // The proposed pick-up stays short of the transformers its checks guard:
+    // its forward phase-to-earth reach those of the remote substation (51),
+    // its backward one those of the close substation (54).
+    void miseEnRouteEnDecaDesTransformateurs_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<double>("local");  // xTransfoLocal, 0: as the network has it
+        QTest::addColumn<int>("controle");
+        QTest::newRow("remote, 400 kV 10 km") << 400 << 10.0 << 0.0 << 51;
+        QTest::newRow("close, 225 kV 30 km") << 225 << 30.0 << 8.0 << 54;
+    }
+    void miseEnRouteEnDecaDesTransformateurs() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(double, local);
+        QFETCH(int, controle);
+        ligneDuNiveau(8, kv, km, 2000, 1);
+        if (local > 0) reseau.xTransfoLocal = float(local);
+        core.modeReglerTout = true;
+        R.PD3A_Pompage = false;
+        razoa::proposeZones();
+        const auto propose = [] {
+            double limite = 10000;
+            razoa::proposeMiseEnRoute(razoa::ChoixMiseEnRoute{}, limite);
+            razoa::calculeParametresMiseEnRoute();
+            razoa::calculeTerre(true);
+            razoa::calculePortees();
+            razoa::verifieReglages();
+        };
+        propose();
+        const double zf = R.RAZOA_Zf_HT;
+        QVERIFY(!diag.diagDiscordance[50] && !diag.diagDiscordance[53]);
+        // Held near the check's own bound (the box's hundredths, Zr above D × Zf).
+        const double s = 1.15 * std::sin(reseau.argLigne);
+        const double borne = controle == 51 ? 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne : 0.8 * reseau.xTransfoLocal;
+        const double portee = (controle == 51 ? R.PXLC_porteeMonoAval : R.PXLC_porteeMonoAmont) * s;
+        QVERIFY2(portee <= borne && portee > 0.98 * borne, qPrintable(QString::number(portee)));
+        // Far transformers: the load area's reach, which the check rejects.
+        reseau.xTransfoDistant = reseau.xTransfoLocal = 1000;
+        propose();
+        QVERIFY(R.RAZOA_Zf_HT > zf);
+        reseau.xTransfoDistant = reseau.xTransfoLocal = float(controle == 51 ? 0.0 : local);
+        if (controle == 51) reseau.xTransfoDistant = 60;
+        razoa::verifieReglages();
+        QVERIFY(diag.diagDiscordance[size_t(controle - 1)]);
     }
 
     void lentilleMaille_data() {
@@ -453,7 +637,7 @@ private slots:
         COMPARE_PROCHE(R.RAZOA_zfRetenuMaxi, 1.7609 * n4[2], 0.0001 * n4[2]);
         QCOMPARE(R.RAZOA_DD, double(0.3f));
         const double voulu = std::min({R.RAZOA_zfRetenuTri, R.RAZOA_zfRetenuMaxi, R.RAZOA_zfRetenuMono});
-        QCOMPARE(R.RAZOA_Zf_bt, commeAffiche(voulu / 2, 2));
+        QCOMPARE(R.RAZOA_Zf_bt, razoa::centiemeAuDessous(voulu / 2));
         QCOMPARE(reseau.casTransit, int16_t(1));
     }
 
@@ -735,6 +919,42 @@ private slots:
         QCOMPARE(int(p.reglee), regle);
     }
 
+    // What a timer box takes: a desired timer the device sets as asked. A
+    // step that would set 0 ms, no delay, from a timer typed above 0 is not.
+    void temporisationsReglables_data() {
+        QTest::addColumn<int>("t");
+        QTest::addColumn<int>("pas");  // 0: the first step timer
+        QTest::addColumn<bool>("reglable");
+        QTest::newRow("T1 0") << 0 << 0 << true;
+        QTest::newRow("T1 4: 0 ms") << 4 << 0 << false;
+        QTest::newRow("T1 34: 30 ms") << 34 << 0 << false;
+        QTest::newRow("T1 35: 40 ms") << 35 << 0 << true;
+        QTest::newRow("T1 80") << 80 << 0 << true;
+        QTest::newRow("T2 0") << 0 << 50 << true;
+        QTest::newRow("T2 24: position 0") << 24 << 50 << false;
+        QTest::newRow("T2 25") << 25 << 50 << true;
+        QTest::newRow("T3 99: position 0") << 99 << 200 << false;
+        QTest::newRow("T4 200") << 200 << 400 << true;
+    }
+    void temporisationsReglables() {
+        QFETCH(int, t);
+        QFETCH(int, pas);
+        QFETCH(bool, reglable);
+        QCOMPARE(pas == 0 ? razoa::t1Reglable(int16_t(t)) : razoa::tempoReglable(int16_t(t), int16_t(pas)), reglable);
+    }
+
+    void temporisationsDuCalcul() {
+        // The set timers and positions come from the desired timers alone.
+        R.PD3A_t1 = 55;
+        R.PD3A_t2 = 320;
+        R.PD3A_t3 = 900;
+        R.PD3A_t4 = 2500;
+        razoa::regleTemporisations();
+        QCOMPARE((QList<int>{R.RAZOA_t1reg, R.RAZOA_T2Reg, R.RAZOA_PT2, R.RAZOA_T3Reg, R.RAZOA_PT3, R.RAZOA_T4Reg,
+                             R.RAZOA_PT4}),
+                 (QList<int>{60, 300, 6, 1000, 5, 2400, 6}));
+    }
+
     void temporisationsHorsDe16Bits() {
         // Set values that a 16-bit timer cannot hold.
         QCOMPARE(erreurDe([] { razoa::regleT1(-32768); }), int(errDepassement));
@@ -752,6 +972,8 @@ private slots:
         QTest::newRow("51 43.47") << 51 << 43.47 << false << 0.0;
         QTest::newRow("51 43.48") << 51 << 43.48 << true << 0.0;
         QTest::newRow("53 too small") << 53 << 10.0 << true << 11.0;
+        // Exactly 1.1 / 1.8 of the set X3 passes; the limit is that value.
+        QTest::newRow("53 at the limit") << 53 << 1.1 * 18 / 1.8 << false << 11.0;
         QTest::newRow("53 wide enough") << 53 << 12.0 << false << 11.0;
         QTest::newRow("56 the smallest backward reach") << 56 << 4.0 << true << 4.5;
         QTest::newRow("56 above") << 56 << 4.6 << false << 4.5;

@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(R.PD3A_teta, 60.0f);
         // Zr the hundredth at or above 0.2 × Zf.
         QVERIFY(R.RAZOA_DD >= 0.2 && R.RAZOA_DD < 0.2 + 0.01 / R.RAZOA_Zf_bt);
-        QVERIFY(R.RAZOA_Zf_HT <= w->limiteZfPompage);
+        QVERIFY2(R.RAZOA_Zf_HT <= w->limiteZfPompage, qPrintable(QString("%1 %2 z2 %3 R2 %4 zfbt %5").arg(R.RAZOA_Zf_HT).arg(w->limiteZfPompage).arg(R.RAZOA_z2_ht).arg(R.RAZOA_R2reg_HT).arg(R.RAZOA_Zf_bt)));
         QCOMPARE(texte(w, "txtZf_bt"), formateNombre(R.RAZOA_Zf_bt, "##0.00"));
         QCOMPARE(texte(w, "txtAA"), formateNombre(R.RAZOA_AA, "#0"));
         // Others: Jo 1, y = Int(6.7); acceleration on a long line.
@@ -465,8 +465,10 @@ private slots:
         chargeSilencieux(true);
         QCOMPARE(core.numeroErreur, int16_t(0));
         const double zfHaut = R.RAZOA_Zf_bt, zrHaut = R.RAZOA_Zr_bt;
-        const double zfBas = commeAffiche(zfHaut / 10, 2), zrBas = razoa::centiemeAuDessus(0.25 * zfBas);
-        QVERIFY(zfBas >= 2.39);
+        // A tenth of the proposal, or the device's smallest reach.
+        const double zfBas = std::max(commeAffiche(zfHaut / 10, 2), 2.39),
+                     zrBas = razoa::centiemeAuDessus(0.25 * zfBas);
+        QVERIFY(zfHaut >= 4 * zfBas);
         auto amene = [&](double zf, double zr) {
             edite([&](QDialog* d) {
                 clique(d, "TitreOnglet(2)");
@@ -774,6 +776,176 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
+    // A timer box takes what the device sets as typed: a timer its step would
+    // set to 0 ms (no delay) from a value above 0 is refused naming the
+    // range; 0 itself (no delay) is taken.
+    void temporisationsRefusees_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("T1 4: 0 ms") << "txtt1dés" << "4"
+                                    << "First step timer: \"4\" lies between 0 and 40 ms, where the device sets no first "
+                                       "step timer: type 0 for no delay, or from 35 ms for 40 ms.\r\nAccepted values: "
+                                       "from 0 to 80.";
+        QTest::newRow("T1 20") << "txtt1dés" << "20" << "First step timer: \"20\" lies between 0 and 40 ms";
+        QTest::newRow("T2 24: position 0")
+            << "txtt2dés" << "24"
+            << "Second step timer: \"24\" rounds to 0 ms, no delay, on the relay's 50 ms steps: type 0 for no delay, "
+               "or from 25 ms.\r\nAccepted values: from 0 to 750.";
+        QTest::newRow("T3 99") << "txtt3dés" << "99"
+                               << "Third step timer: \"99\" rounds to 0 ms, no delay, on the relay's 200 ms steps: type 0 "
+                                  "for no delay, or from 100 ms.";
+    }
+    void temporisationsRefusees() {
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        QFETCH(QString, message);
+        frmRAZOA* w = chargeSilencieux();
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(4)");
+            saisit(boite(w, nom), "500");
+            saisit(boite(w, "txtt1dés"), "60");
+            const EtatReglages avant = R;
+            const QString texteAvant = texte(w, nom);
+            core.texteMessage.clear();
+            saisit(boite(w, nom), tape);
+            QVERIFY2(core.texteMessage.startsWith(message), qPrintable(core.texteMessage));
+            QCOMPARE(texte(w, nom), texteAvant);
+            QCOMPARE((QList<int>{R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4, R.RAZOA_t1reg, R.RAZOA_T2Reg}),
+                     (QList<int>{avant.PD3A_t1, avant.PD3A_t2, avant.PD3A_t3, avant.PD3A_t4, avant.RAZOA_t1reg,
+                                 avant.RAZOA_T2Reg}));
+            // 0 is no delay, and taken.
+            core.texteMessage.clear();
+            saisit(boite(w, nom), "0");
+            QCOMPARE(core.texteMessage, QString());
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // 0 is no delay on the device: an emptied timer box reads 0, as its
+    // caption says, without a message.
+    void temporisationsVidees_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<int>("indice");
+        QTest::newRow("T1") << "txtt1dés" << "60" << 0;
+        QTest::newRow("T2") << "txtt2dés" << "500" << 1;
+        QTest::newRow("T4") << "txtt4dés" << "2400" << 3;
+    }
+    void temporisationsVidees() {
+        QFETCH(QString, nom);
+        QFETCH(QString, avant);
+        QFETCH(int, indice);
+        frmRAZOA* w = chargeSilencieux();
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(4)");
+            saisit(boite(w, nom), avant);
+            QVERIFY(texte(w, nom) != "0");
+            core.texteMessage.clear();
+            saisit(boite(w, nom), "");
+            QCOMPARE(core.texteMessage, QString());
+            QCOMPARE(texte(w, nom), QString("0"));
+            QCOMPARE((QList<int>{R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4}).at(indice), 0);
+            auto* cadre = qobject_cast<QWidget*>(boite(w, nom)->parent());
+            QVERIFY(cadre);
+            bool legende = false;
+            for (auto* l : cadre->findChildren<QLabel*>()) legende |= l->text().contains("0 = no delay");
+            QVERIFY(legende);
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // The set timers are the calculation's, from the desired timers (what is
+    // saved): a setting holding its desired timers alone gets its set ones,
+    // and the paper prints them, once its window has computed it, even when
+    // the boxes already showed those values.
+    void temporisationsDuCalcul() {
+        frmRAZOA* w = chargeSilencieux();
+        edite([&](QDialog*) {
+            clique(w, "TitreOnglet(4)");
+            saisit(boite(w, "txtt1dés"), "55");
+            saisit(boite(w, "txtt2dés"), "320");
+            saisit(boite(w, "txtt3dés"), "900");
+            saisit(boite(w, "txtt4dés"), "2500");
+        });
+        R.RAZOA_t1reg = R.RAZOA_T2Reg = R.RAZOA_T3Reg = R.RAZOA_T4Reg = 0;
+        R.RAZOA_PT2 = R.RAZOA_PT3 = R.RAZOA_PT4 = 0;
+        edite([](QDialog*) {});
+        QCOMPARE((QList<int>{R.RAZOA_t1reg, R.RAZOA_T2Reg, R.RAZOA_PT2, R.RAZOA_T3Reg, R.RAZOA_PT3, R.RAZOA_T4Reg,
+                             R.RAZOA_PT4}),
+                 (QList<int>{60, 300, 6, 1000, 5, 2400, 6}));
+        QCOMPARE((QStringList{texte(w, "txtt1reg"), texte(w, "str28"), texte(w, "txtT3Reg"), texte(w, "txtPT4")}),
+                 (QStringList{"60", "on", "1000", "6"}));
+    }
+
+    // Typed zones the device sets away from what was typed are told under the
+    // pages with what holds them; a third zone set short of the second is a
+    // tie, told at OK.
+    void zonesEloigneesDeLaSaisie() {
+        // The 225 kV proposal: X1 8, X2 15, X3 25, R1 8 ΩS; a = 93, p1 = 38,
+        // the first zone 7,83 ΩS (15,66 ΩP), the second 15,66 ΩS.
+        frmRAZOA* w = chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QCOMPARE(R.RAZOA_a, int16_t(93));
+        auto ecarts = [](QDialog* d) { return controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(); };
+        edite([&](QDialog* d) {
+            saisit(boite(w, "txtx3_bt"), "0,13");
+            QVERIFY2(ecarts(d).contains("Third zone reactance (X3): desired 0,26 ΩP, set 15,66 ΩP; limited by the "
+                                        "first zone, 3.2 × a / (p1 × In) = 7,83 ΩS at In = 1 A: zone 3 shares its "
+                                        "a = 93 and its p is at most p1 = 38. Raise X3 to the first zone's reach or "
+                                        "more, or lower X1."),
+                     qPrintable(ecarts(d)));
+            // Set under the second zone: the tie shows, and OK tells it.
+            QVERIFY(!controle(d, "lblLienZones")->isHidden());
+            core.texteMessage.clear();
+            clique(d, "Command1");
+            QVERIFY(d->isVisible());
+            QVERIFY2(core.texteMessage.contains("Third zone reactance = 0,13 and Second zone reactance = 15,00 do not "
+                                                "agree: X2 ≤ X3"),
+                     qPrintable(core.texteMessage));
+            // The second zone asked as short: both set with the first zone,
+            // the second also short of the line's far end.
+            saisit(boite(w, "txtX2_bt"), "0,13");
+            QVERIFY(controle(d, "lblLienZones")->isHidden());
+            QVERIFY2(ecarts(d).contains("Second zone reactance (X2): desired 0,26 ΩP, set 15,66 ΩP; limited by the "
+                                        "first zone, 3.2 × a / (p1 × In) = 7,83 ΩS at In = 1 A: zone 2 shares its "
+                                        "a = 93 and its p is at most p1 = 38, short of the line's far end, "
+                                        "XL = 19,32 ΩP."),
+                     qPrintable(ecarts(d)));
+            saisit(boite(w, "txtr1_bt"), "0,13");
+            QVERIFY2(ecarts(d).contains("First zone resistance (R1): desired 0,26 ΩP, set 0,84 ΩP; limited by the "
+                                        "smallest b of the relay, 5: 5 / a × X1 = 0,42 ΩS with a = 93."),
+                     qPrintable(ecarts(d)));
+        });
+        QVERIFY(!w->isVisible());
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QStringList reglages;
+        for (const Ecart& e : diag.ecarts) reglages << e.reglage;
+        QCOMPARE(reglages, (QStringList{"Second zone reactance (X2)", "Third zone reactance (X3)",
+                                        "First zone resistance (R1)"}));
+    }
+
+    // A setting never made opens on the proposal in the Modify mode too: its
+    // boxes hold values its OK takes, and OK sets those zones.
+    void jamaisFaitEnModification() {
+        QCOMPARE(R.RAZOA_a, int16_t(0));
+        core.modeReglerTout = false;
+        QStringList hors;
+        edite([&](QDialog* d) {
+            for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) {
+                double bas = 0, haut = 0;
+                const double v = versNombre(b->text());
+                if (plageDe(b, bas, haut) && (v < bas || v > haut)) hors << b->objectName() + " " + b->text();
+            }
+        });
+        QVERIFY2(hors.isEmpty(), qPrintable(hors.join(", ")));
+        QVERIFY(!core.modeReglerTout);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QCOMPARE(R.PD3A_X1_bt, 8.0);
+        QCOMPARE((QList<int>{R.RAZOA_a, R.RAZOA_P1}), (QList<int>{93, 38}));
+        QVERIFY(R.RAZOA_Zf_bt > 0 && R.RAZOA_z2_bt >= 8);
+    }
+
     void terreEtSignalisation() {
         frmRAZOA* w = chargeSilencieux();
         edite([&](QDialog*) {
@@ -893,23 +1065,62 @@ private slots:
         }
     }
 
+    // OK in the proposal mode sets the view from Zf and Zr, C taken before
+    // the caps of 1000.
+    void recadrage_data() {
+        QTest::addColumn<double>("zf");
+        QTest::addColumn<QList<double>>("vue");  // left, top, width
+        QTest::newRow("Zf 500, Zr 100") << 500.0 << QList<double>{-120, 360, 720};
+        QTest::newRow("Zf 900: the caps") << 900.0 << QList<double>{-120, 600, 1120};
+    }
     void recadrage() {
+        QFETCH(double, zf);
+        QFETCH(QList<double>, vue);
+        // A network whose ratio the main window's network calculation keeps,
+        // so that the redraw draws the setting computed.
+        ligneDuNiveau(8, 225, 45, 1200, 1);
         SurfaceTrace surface;
         trace.imageTrace = &surface;
         frmRAZOA* w = chargeSilencieux(true);
-        ScriptModal::ajoute([](QDialog* d) {
+        ScriptModal::ajoute([zf](QDialog* d) {
             clique(d, "TitreOnglet(4)");
-            R.RAZOA_Zf_HT = 900;
+            R.RAZOA_Zf_HT = zf;
             R.RAZOA_Zr_HT = 100;
-            // OK on the last page runs no step; C is taken before the caps.
+            // OK on the last page runs no step.
             clique(d, "Command1");
         });
         montreModal(w);
         trace.imageTrace = nullptr;
         QCOMPARE(w->ongletCourant, int16_t(5));
-        QCOMPARE(surface.scaleLeft(), -120.0f);
-        QCOMPARE(surface.scaleTop(), 600.0f);
-        QCOMPARE(surface.scaleWidth(), 1120.0f);
+        QCOMPARE(surface.scaleLeft(), float(vue[0]));
+        QCOMPARE(surface.scaleTop(), float(vue[1]));
+        QCOMPARE(surface.scaleWidth(), float(vue[2]));
+    }
+
+    // OK validates the page to the right of the one in front: on the zones
+    // page, the out-of-step step and the chain after it, not the zones; on
+    // the timers page, no step.
+    void okValideLaPageDeDroite_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<bool>("chaine");
+        QTest::newRow("zones") << 0 << true;
+        QTest::newRow("timers") << 4 << false;
+    }
+    void okValideLaPageDeDroite() {
+        QFETCH(int, onglet);
+        QFETCH(bool, chaine);
+        frmRAZOA* w = chargeSilencieux(true);
+        const double x1 = R.PD3A_X1_bt;
+        QCOMPARE(R.RAZOA_y, int16_t(7));
+        edite([&](QDialog* d) {
+            clique(d, nomIndexe("TitreOnglet", onglet));
+            // What the zones and the earth factor would propose now.
+            reseau.xPrim1 = 30;
+            reseau.koLigne = 1.23;
+        });
+        QCOMPARE(w->ongletCourant, int16_t(onglet + 1));
+        QCOMPARE(R.PD3A_X1_bt, x1);
+        QCOMPARE(R.RAZOA_y, int16_t(chaine ? 12 : 7));
     }
 
     void liaisonCentrale() {
@@ -1089,27 +1300,41 @@ private slots:
     // sets the zones, the pick-up and the band at the device's end, and the
     // check tells each gap, its desired value from the proposal's own rule;
     // the window shows them. A value typed within reach ends its gap.
+    // What the proposal sets away from what the rule asks is told, each gap
+    // with the desired value its box shows and what holds it: the device's
+    // ends, and the checks the proposal cannot meet there (50: the forward
+    // reach held by the out-of-step band; 56: D at Dmini).
     void ecarts_data() {
         QTest::addColumn<int>("kv");
         QTest::addColumn<double>("km");
         QTest::addColumn<int>("liaison");
+        QTest::addColumn<double>("transformateurs");  // scale of the ends' transformers
         QTest::addColumn<QStringList>("reglages");
         const QString x1 = "First zone reactance (X1)", x2 = "Second zone reactance (X2)",
                       x3 = "Third zone reactance (X3)", r1 = "First zone resistance (R1)",
-                      z2 = "Width of the out of step internal characteristic (Z2)", zf = "Forward impedance Zf";
+                      z2 = "Width of the out of step internal characteristic (Z2)", zf = "Forward impedance Zf",
+                      zr = "Backward impedance Zr";
         // CTs 2000/5 A: 12.67 ΩS at most, 19.01 ΩP.
-        QTest::newRow("63 kV 60 km, 5 A") << 63 << 60.0 << 0 << QStringList{x1, x2, x3, r1, z2};
-        QTest::newRow("90 kV 60 km, 5 A") << 90 << 60.0 << 0 << QStringList{x2, x3, z2};
-        QTest::newRow("225 kV 30 km, 1 A") << 225 << 30.0 << 0 << QStringList{};
-        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3 << QStringList{zf, z2};
+        QTest::newRow("63 kV 60 km, 5 A") << 63 << 60.0 << 0 << 1.0 << QStringList{x1, x2, x3, r1, z2, zf};
+        // The band the load area asks there is held short of the
+        // transformers, within what the device sets.
+        QTest::newRow("90 kV 60 km, 5 A") << 90 << 60.0 << 0 << 1.0 << QStringList{x2, x3, zf};
+        QTest::newRow("225 kV 30 km, 1 A") << 225 << 30.0 << 0 << 1.0 << QStringList{zr};
+        // The pick-up held short of the transformers (checks 51, 54).
+        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3 << 1.0 << QStringList{};
+        QTest::newRow("customer supply, far transformers") << 225 << 30.0 << 3 << 100.0 << QStringList{zf, z2};
     }
     void ecarts() {
         QFETCH(int, kv);
         QFETCH(double, km);
         QFETCH(int, liaison);
+        QFETCH(double, transformateurs);
         QFETCH(QStringList, reglages);
         ligneDuNiveau(8, kv, km, 2000, kv < 225 ? 5 : 1);
         reseau.typeLiaison = int16_t(liaison);
+        reseau.xTransfoDistant = float(reseau.xTransfoDistant * transformateurs);
+        reseau.xTransfoLocal = float(reseau.xTransfoLocal * transformateurs);
+        reseau.xTransfoA = reseau.xTransfoB = reseau.xTransfoLocal;
         const double ri = reseau.rapportImpedance;
         frmRAZOA* w = chargeSilencieux(true);
         QCOMPARE(core.numeroErreur, int16_t(0));
@@ -1118,16 +1343,17 @@ private slots:
             vus << e.reglage;
             textes << texteEcart(e);
         }
-        QCOMPARE(vus, reglages);
-        const std::array<double, 4> zones = razoa::zonesVoulues();
-        const std::map<QString, double> voulus{
-            {"First zone reactance (X1)", zones[0] * ri},  {"Second zone reactance (X2)", zones[1] * ri},
-            {"Third zone reactance (X3)", zones[2] * ri},  {"First zone resistance (R1)", zones[3] * ri},
-            {"Forward impedance Zf", razoa::zfVoulu()}, {"Width of the out of step internal characteristic (Z2)", razoa::largeurVoulue()}};
+        QVERIFY2(vus == reglages, qPrintable(vus.join(" | ")));
+        // One desired value per setting: the gap's is its box's.
+        const std::map<QString, QString> boites{
+            {"First zone reactance (X1)", "txtX1_bt"}, {"Second zone reactance (X2)", "txtX2_bt"},
+            {"Third zone reactance (X3)", "txtx3_bt"}, {"First zone resistance (R1)", "txtr1_bt"},
+            {"Forward impedance Zf", "txtZf_bt"},      {"Backward impedance Zr", "txtZr_bt"},
+            {"Width of the out of step internal characteristic (Z2)", "txtz2_bt"}};
         for (const Ecart& e : diag.ecarts) {
-            QVERIFY2(e.voulu > e.regle, qPrintable(texteEcart(e)));
             QCOMPARE(e.unite, QString("ΩP"));
-            QCOMPARE(e.voulu, voulus.at(e.reglage));
+            const double boite = versNombre(texte(w, boites.at(e.reglage))) * ri;
+            QVERIFY2(std::fabs(e.voulu - boite) < 1e-9 * ri, qPrintable(texteEcart(e)));
         }
         if (reglages.contains("First zone reactance (X1)")) {
             QCOMPARE(textes[0], QString("First zone reactance (X1): desired 19,44 ΩP, set 19,01 ΩP; limited by the "
@@ -1135,6 +1361,15 @@ private slots:
                                         "Choose current transformers of a lower ratio."));
             QVERIFY(textes[1].contains("short of the line's far end, XL = 24,30 ΩP"));
         }
+        if (liaison == 3 && !reglages.isEmpty())
+            QVERIFY2(textes[0].contains("; limited by the largest reach of the relay, 5 × 80 / (4.5 × In) = 88,88 ΩS at "
+                                        "In = 1 A, where the setting guide asks 818,18 ΩP."),
+                     qPrintable(textes[0]));
+        if (reglages.contains("Backward impedance Zr"))
+            QVERIFY2(textes[0].contains("limited by D = Dmini = 0,2, which gives the pick-up its widest reach clear of "
+                                        "the load, where the backward reaches must cover the remote relay's first "
+                                        "zone, 1.3 × X1d − 1.06 × XL = "),
+                     qPrintable(textes[0]));
         // The window shows them; a first zone or a pick-up typed within reach
         // ends its gap at once.
         auto reglagesVus = [] {
@@ -1145,10 +1380,17 @@ private slots:
         edite([&](QDialog* d) {
             QCOMPARE(controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(), textes.join("\n"));
             if (reglages.contains("First zone reactance (X1)")) {
+                // X1 9 with R1 12,96 holds a at 68, whose widest reach is 8,70:
+                // told so; with R1 9 too, a = 99 reaches it.
                 saisit(boite(w, "txtX1_bt"), "9");
+                QVERIFY(controle<QPlainTextEdit>(d, "txtEcarts")
+                            ->toPlainText()
+                            .contains("First zone reactance (X1): desired 13,50 ΩP, set 13,05 ΩP; limited by the "
+                                      "largest reach a = 68 leaves"));
+                saisit(boite(w, "txtr1_bt"), "9");
                 QVERIFY(!reglagesVus().contains("First zone reactance (X1)"));
             }
-            if (reglages.contains("Forward impedance Zf")) {
+            if (liaison == 3 && reglages.contains("Forward impedance Zf")) {
                 clique(d, "TitreOnglet(2)");
                 // D = 1 on a customer supply: Zr with it.
                 saisit(boite(w, "txtZf_bt"), "50");
@@ -1158,7 +1400,7 @@ private slots:
             }
         });
         QVERIFY(!reglagesVus().contains("First zone reactance (X1)"));
-        QVERIFY(!reglagesVus().contains("Forward impedance Zf"));
+        if (liaison == 3) QVERIFY(!reglagesVus().contains("Forward impedance Zf"));
     }
 
     void zonesAuBout() {

@@ -113,9 +113,9 @@ private slots:
                                              "##0.00"} << 2000;
         QTest::newRow("RAZOA") << 8
                                << QStringList{"txtX1_bt", "txtX1_HT", "#0.00", "txtX2_bt", "txtX2_HT", "#0.00",
-                                              "txtx3_bt", "txtX3_HT", "#0.00", "txtr1_bt", "txtR1_HT", "#0.0#",
-                                              "txtz2_bt", "txtZ2_HT", "#0.0#", "txtZf_bt", "txtZf_HT", "#0.0#",
-                                              "txtZr_bt", "txtZr_HT", "#0.0#"} << 2000;
+                                              "txtx3_bt", "txtX3_HT", "#0.00", "txtr1_bt", "txtR1_HT", "#0.00",
+                                              "txtz2_bt", "txtZ2_HT", "#0.00", "txtZf_bt", "txtZf_HT", "#0.00",
+                                              "txtZr_bt", "txtZr_HT", "#0.00"} << 2000;
         QTest::newRow("SA 511") << 1
                                 << QStringList{"txtra1", "lblRA1", "##0.00", "txtxv", "lblXV", "##0.00"} << 2000;
         // CTs 1000/1: a ratio of 2.2.

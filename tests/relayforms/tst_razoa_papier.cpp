@@ -2,6 +2,9 @@
 // as the window showed it at OK, after a proposal ("Return") and after
 // values typed ("Modify"), with the circle and with the lens.
 #include "core/fenetres.h"
+#include "core/erreurs.h"
+#include "core/format.h"
+#include "core/outils.h"
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/selection.h"
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -71,8 +75,9 @@ const QStringList& lignesPage3() {
         "First zone resistance : R1\\s+{txtR1reg_BT}\\s+Ω/ph\\s+{txtR1reg_HT}\\s+Ω/ph",
         "Second zone resistance : R2\\s+{txtR2reg_BT}\\s+Ω/ph\\s+{txtR2reg_HT}\\s+Ω/ph",
         "Third zone resistance : R3\\s+{txtR3reg_BT}\\s+Ω/ph\\s+{txtR3reg_HT}\\s+Ω/ph",
-        "First step timer\\s+\\(str26\\) =\\s*{str26}\\s+{txtt1reg}\\s+ms\\s*\\n\\s*\\(str27\\) =[ ]*{str27}\\s*\\n\\s*"
-        "\\(str28\\) =[ ]*{str28}\\s*\\n",
+        // The straps named as the window names them.
+        "First step timer\\s+\\(S2:6\\) =\\s*{str26}\\s+{txtt1reg}\\s+ms\\s*\\n\\s*\\(S2:7\\) =[ ]*{str27}\\s*\\n\\s*"
+        "\\(S2:8\\) =[ ]*{str28}\\s*\\n",
         "2nd step timer\\s+\\(T2\\) =\\s+{txtPT2}\\s+{txtT2Reg}\\s+ms",
         "3rd step timer\\s+\\(T3\\) =\\s+{txtPT3}\\s+{txtT3Reg}\\s+ms",
         "Backward pick up timer\\s+\\(T4\\) =\\s+{txtPT4}\\s+{txtT4Reg}\\s+ms",
@@ -202,6 +207,17 @@ private slots:
         for (const QString& l : lignes)
             if (!contient(pages[1], motif(l, vu))) ecarts << "page 3: " + motif(l, vu);
         QCOMPARE(pages[1].contains("RGZ30"), vu.at("Frame3D14") == "1");
+        // Every primary beside a secondary, the rows printed on paper only
+        // too, is that secondary as printed times the ratio, as printed.
+        static const QRegularExpression paire(QStringLiteral("(-?\\d+,\\d\\d)\\s+Ω/(?:ph|l)\\s+(-?\\d+,\\d\\d)\\s+Ω/"));
+        int paires = 0;
+        for (auto it = paire.globalMatch(pages[1]); it.hasNext(); ++paires) {
+            const auto m = it.next();
+            const double secondaire = versNombre(m.captured(1));
+            if (formateNombre(secondaire * reseau.rapportImpedance, "##0.00") != m.captured(2))
+                ecarts << "page 3: " + m.captured(0) + " at " + QString::number(reseau.rapportImpedance);
+        }
+        QVERIFY(paires >= 16);
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join("\n") + "\n\n" + pages[1]));
     }
 };
