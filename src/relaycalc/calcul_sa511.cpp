@@ -194,7 +194,8 @@ void ecarts() {
     if (reseau.courantSecondaire != 1.0f) {
         Ecart e{QStringLiteral("Implemented rated secondary current"), 1, double(reseau.courantSecondaire),
                 QStringLiteral("A"), {},
-                QStringLiteral("it must be 1 A for the SA 511: choose a current transformer of 1 A secondary"), 0};
+                QStringLiteral("it must be 1 A for the SA 511: choose a current transformer of 1 A secondary")};
+        e.decimales = 0;
         ecart(std::move(e));
     }
     const QString ct = QStringLiteral("choose a current transformer of a lower ratio");

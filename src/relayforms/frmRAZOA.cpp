@@ -433,6 +433,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     // The set value and the straps follow the box as it is typed, and as it
     // is written from the settings.
     auto regleT1 = [this] {
+        refuseVide(txtt1dés, QStringLiteral("type the value, 0 for no delay."));
         const int16_t t = litPosition(txtt1dés);
         if (!razoa::t1Reglable(t))
             refuseEntree(txtt1dés, QStringLiteral("lies between 0 and 40 ms, where the device sets no first step "
@@ -452,8 +453,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     str26 = creeLibelle(g1, "str26");
     str27 = creeLibelle(g1, "str27");
     str28 = creeLibelle(g1, "str28");
-    // 0 is no delay on the device, and an emptied box reads 0: the caption says so.
-    rangee(g1, {"T1 desired = ", txtt1dés, "ms  (0 = no delay)", "T1 set = ", txtt1reg, "ms"});
+    rangee(g1, {"T1 desired = ", txtt1dés, "ms", "T1 set = ", txtt1reg, "ms"});
     rangee(g1, {"Position of the straps", "S2:6", str26, "S2:7", str27, "S2:8", str28});
     v->addWidget(g1);
 
@@ -482,6 +482,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     for (const Tempo& t : tempos) {
         auto* g = cadre(QString::fromUtf8(t.cadre), page);
         auto regle = [t] {
+            refuseVide(*t.box, QStringLiteral("type the value, 0 for no delay."));
             const int16_t d = litPosition(*t.box);
             // A timer its step would set to 0 ms, no delay, is not taken.
             if (!razoa::tempoReglable(d, t.pas))
@@ -505,7 +506,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
         *t.libelle = creeLibelle(g, QString::fromUtf8(t.regle));
         *t.libellePosition = creeLibelle(g, QString::fromUtf8(t.position));
         const QString n = QString::fromUtf8(t.numero);
-        rangee(g, {"T" + n + " desired = ", *t.box, "ms  (0 = no delay)", "T" + n + " set = ", *t.libelle, "ms"});
+        rangee(g, {"T" + n + " desired = ", *t.box, "ms", "T" + n + " set = ", *t.libelle, "ms"});
         rangee(g, {"Position of the switch", *t.libellePosition});
         v->addWidget(g);
     }

@@ -822,8 +822,8 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    // 0 is no delay on the device: an emptied timer box reads 0, as its
-    // caption says, without a message.
+    // 0 is no delay on the device, set only when typed: an emptied timer box
+    // is refused naming its range and keeps its value.
     void temporisationsVidees_data() {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("avant");
@@ -840,17 +840,16 @@ private slots:
         edite([&](QDialog*) {
             clique(w, "TitreOnglet(4)");
             saisit(boite(w, nom), avant);
-            QVERIFY(texte(w, nom) != "0");
+            const QString montre = texte(w, nom);
+            const int regle = (QList<int>{R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4}).at(indice);
+            QVERIFY(regle != 0);
             core.texteMessage.clear();
             saisit(boite(w, nom), "");
-            QCOMPARE(core.texteMessage, QString());
-            QCOMPARE(texte(w, nom), QString("0"));
-            QCOMPARE((QList<int>{R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4}).at(indice), 0);
-            auto* cadre = qobject_cast<QWidget*>(boite(w, nom)->parent());
-            QVERIFY(cadre);
-            bool legende = false;
-            for (auto* l : cadre->findChildren<QLabel*>()) legende |= l->text().contains("0 = no delay");
-            QVERIFY(legende);
+            QVERIFY2(core.texteMessage.contains("an empty box, read as 0, is refused: type the value, 0 for no delay."),
+                     qPrintable(core.texteMessage));
+            QVERIFY2(core.texteMessage.contains("Accepted values: from 0 to "), qPrintable(core.texteMessage));
+            QCOMPARE(texte(w, nom), montre);
+            QCOMPARE((QList<int>{R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4}).at(indice), regle);
         });
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
@@ -890,13 +889,10 @@ private slots:
         auto ecarts = [](QDialog* d) { return controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(); };
         edite([&](QDialog* d) {
             saisit(boite(w, "txtx3_bt"), "0,13");
-            QVERIFY2(ecarts(d).contains("Third zone reactance (X3): desired 0,26 ΩP, set 15,66 ΩP; limited by the "
-                                        "first zone, 3.2 × a / (p1 × In) = 7,83 ΩS at In = 1 A: zone 3 shares its "
-                                        "a = 93 and its p is at most p1 = 38. Raise X3 to the first zone's reach or "
-                                        "more, or lower X1."),
-                     qPrintable(ecarts(d)));
-            // Set under the second zone: the tie shows, and OK tells it.
+            // Set under the second zone: the tie shows (the gaps wait until
+            // it holds again), and OK tells it.
             QVERIFY(!controle(d, "lblLienZones")->isHidden());
+            QVERIFY2(!ecarts(d).contains("Third zone reactance (X3)"), qPrintable(ecarts(d)));
             core.texteMessage.clear();
             clique(d, "Command1");
             QVERIFY(d->isVisible());
@@ -907,6 +903,11 @@ private slots:
             // the second also short of the line's far end.
             saisit(boite(w, "txtX2_bt"), "0,13");
             QVERIFY(controle(d, "lblLienZones")->isHidden());
+            QVERIFY2(ecarts(d).contains("Third zone reactance (X3): desired 0,26 ΩP, set 15,66 ΩP; limited by the "
+                                        "first zone, 3.2 × a / (p1 × In) = 7,83 ΩS at In = 1 A: zone 3 shares its "
+                                        "a = 93 and its p is at most p1 = 38. Raise X3 to the first zone's reach or "
+                                        "more, or lower X1."),
+                     qPrintable(ecarts(d)));
             QVERIFY2(ecarts(d).contains("Second zone reactance (X2): desired 0,26 ΩP, set 15,66 ΩP; limited by the "
                                         "first zone, 3.2 × a / (p1 × In) = 7,83 ΩS at In = 1 A: zone 2 shares its "
                                         "a = 93 and its p is at most p1 = 38, short of the line's far end, "

@@ -213,8 +213,9 @@ private slots:
             << QStringList{"External forward resistance (R1R6)", grand, "External backward resistance (R1L6)", grand}
                    + interieurs;
         const QString court = "a setting short of the line's far end";
+        // Beyond the first zone (8 and 8,28 ΩS), short of the line.
         QTest::newRow("zone 2 typed short of the line")
-            << 0 << 0 << QStringList{"0", "txtx2_bt", "6,6", "0", "txtz2_bt", "9"}
+            << 0 << 0 << QStringList{"0", "txtx2_bt", "8,5", "0", "txtz2_bt", "9"}
             << QStringList{"Phase to earth second zone reactance (XG2)", court,
                            "Phase to phase second zone impedance (Z2MG)", court};
     }
