@@ -6,6 +6,7 @@
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "relaycalc/outils_reglage.h"
+#include "relaycalc/parametres_pxln.h"
 #include "relaycalc/reglages.h"
 
 #include <QString>
@@ -120,8 +121,8 @@ void limitesBoite() {
 
 void proposeResistances() {
     const EtapeCalcul etape("the resistive reaches");
-    // A smallest limit below ΔR gives no resistance rather than a negative
-    // one.
+    // A smallest limit below ΔR gives the smallest resistance rather than a
+    // negative one (a gap tells it).
     const double rmoc = borne(pasEntiers(resistanceDesiree(), 1), resistanceMini, resistanceMaxi);
     R.Epac_rmoc_bt = rmoc;
     R.Epac_rbic_bt = rmoc;
@@ -180,6 +181,12 @@ bool zonesNonReglees() {
     for (size_t i = 1; i <= 5; ++i)
         if (R.SA511_x[i] != 0) return false;
     return true;
+}
+
+bool reglageNonFait() { return R.PXLN_io == 0; }
+
+bool zonesEnOrdre(const std::array<double, 6>& x, size_t i) {
+    return commeAffiche(x[i - 1], 2) <= commeAffiche(x[i], 2);
 }
 
 std::array<double, 6> zonesDesirees() {
@@ -251,10 +258,14 @@ void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double xl = n.xLigne;
+    // Each reach in secondary ohms, and in primary ohms as that secondary
+    // shows and prints, times the ratio.
     for (size_t i = 1; i <= 5; ++i) {
-        R.Epac_zone_ht[i] = verifie(R.SA511_x[i] / 100 * xl);
-        R.Epac_zone_bt[i] = divise(R.Epac_zone_ht[i], n.rapportImpedance);
+        R.Epac_zone_bt[i] = divise(verifie(R.SA511_x[i] / 100 * xl), n.rapportImpedance);
+        R.Epac_zone_ht[i] = primaireAffiche(R.Epac_zone_bt[i]);
     }
+    // The signal emission the sheet keeps is the one this window sets.
+    suitEmissionPXLN();
     const double z2 = R.Epac_zone_ht[2], z3 = R.Epac_zone_ht[3], z4 = R.Epac_zone_ht[4], z5 = R.Epac_zone_ht[5];
     const double a = R.SA511_deltar_ht + z4;
     const double b = R.SA511_deltar_ht + z5;

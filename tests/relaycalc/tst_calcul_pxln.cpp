@@ -119,8 +119,9 @@ private slots:
         QTest::newRow("150 primary, ΔR 3") << 150.0 << 3.0 << 72.0 << 144.0;
         QTest::newRow("500 primary: held at 200") << 500.0 << 3.0 << 200.0 << 200.0;
         QTest::newRow("ΔR 0: the whole limit") << 151.0 << 0.0 << 75.0 << 150.0;
-        // A limit below ΔR gives no resistance rather than a negative one.
-        QTest::newRow("limit below ΔR") << 10.0 << 8.0 << 0.0 << 0.0;
+        // A limit below ΔR gives the smallest resistance the relay takes
+        // rather than a negative one (or none).
+        QTest::newRow("limit below ΔR") << 10.0 << 8.0 << 1.0 << 2.0;
     }
     void resistancesProposees() {
         QFETCH(double, rcharge);
