@@ -65,8 +65,14 @@ QString valeurSuivante(const char* marque, int k, const char* format) {
 }
 
 // A line value per km of line in secondary milliohms, as the parameter sheet
-// shows it (the line is left out when it cannot be computed).
-QString parKm(double primaire, double facteur = 1) { return texteParKmPXLN(divise(primaire, facteur)); }
+// shows it; the mark when it cannot be computed.
+QString parKm(double primaire, double facteur = 1) {
+    try {
+        return texteParKmPXLN(primaire / facteur);
+    } catch (const ErreurExecution&) {
+        return texteNonFini;
+    }
+}
 
 QString ouiNon(bool v) { return v ? QStringLiteral("   yes    ") : QStringLiteral("   no"); }
 
@@ -111,7 +117,9 @@ void page2() {
     avance();
     p.finLigne();
     avance();
-    imprimeLigneReglage(0, QStringLiteral("Out of step bandwidth"), R.SA511_deltar, R.SA511_deltar_ht, 0, ohm, phase);
+    // ΔR with the decimals of its box.
+    imprimeLigneReglage(0, QStringLiteral("Out of step bandwidth"), R.SA511_deltar, R.SA511_deltar_ht, 0, ohm, phase,
+                        Decimales{2, -1});
     avance();
     p.finLigne();
     p.finLigne();

@@ -116,6 +116,54 @@ private slots:
         QCOMPARE(noms(), QStringList());
     }
 
+    // A pick-up or out-of-step reactance that the proposal fits to the load
+    // area but that reaches the transformers its check guards (36, 37, 39,
+    // 40) is told as a gap: what the check allows, what is set, and what to
+    // change; a reactance the check takes has none. On the ordinary lines,
+    // 1 A and 5 A.
+    void reactancesAuDelaDesTransformateurs_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        for (int kv : {63, 90, 225, 400})
+            for (double km : {10.0, 30.0, 60.0, 100.0}) {
+                const int tc = kv == 63 ? 600 : kv == 90 ? 800 : kv == 225 ? 1200 : 2000;
+                QTest::addRow("%d kV %g km", kv, km) << kv << km << tc << (kv < 225 ? 5.0f : 1.0f);
+            }
+    }
+    void reactancesAuDelaDesTransformateurs() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        ligneDuNiveau(6, kv, km, primaire, secondaire);
+        QVERIFY(proposeReglage(6));
+        const struct {
+            int numero;
+            const char* reglage;
+            double regle;
+            const char* remede;
+        } controles[] = {
+            {36, "Forward pick up reactance (X4)", reglages.PD3A_X4Reg_HT, "lower X4 to "},
+            {37, "Forward out of step reactance", reglages.PXLP_XpompageAval_HT, "or lower delta"},
+            {39, "Backward pick up reactance (X5)", reglages.PXLC_X5Reg_HT, "lower k5, or X4 to "},
+            {40, "Backward out of step reactance", reglages.PXLP_XpompageAmont_HT, "lower delta or k5, or X4 to "},
+        };
+        for (const auto& c : controles) {
+            const Ecart* e = nullptr;
+            for (const Ecart& x : diag.ecarts)
+                if (x.reglage == c.reglage && x.limite.contains("transformers")) e = &x;
+            const bool discordance = diag.diagDiscordance[size_t(c.numero - 1)];
+            QVERIFY2(discordance == (e != nullptr), qPrintable(QString("%1: %2").arg(c.numero).arg(noms().join(", "))));
+            if (!e) continue;
+            QCOMPARE(e->voulu, diag.diagLimite[size_t(c.numero - 1)]);
+            QCOMPARE(e->regle, c.regle);
+            QCOMPARE(e->unite, QString("ΩP"));
+            QVERIFY2(e->remede.contains(c.remede), qPrintable(texteEcart(*e)));
+        }
+    }
+
     // A second zone typed short of the line's far end is told, with the
     // reach the guide asks for, in the window; raised past it, it is gone.
     void deuxiemeZoneCourte_data() {
