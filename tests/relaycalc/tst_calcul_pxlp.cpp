@@ -74,6 +74,9 @@ private slots:
         QTest::newRow("step, zone 1 of 4.3") << false << 1 << 4.3 << 4.3 << 10 << 46 << 200.0 / 47;
         QTest::newRow("step, zone 2 of 4.3") << false << 2 << 4.3 << 4.3 << 10 << 45 << 200.0 / 46;
         QTest::newRow("step, zone 3 of 0.5") << false << 3 << 0.5 << 0.5 << 1 << 39 << 20.0 / 40;
+        // A desired first zone on a step takes that step: 200 / 50.
+        QTest::newRow("step, zone 1 of 4 on a step") << false << 1 << 4.0 << 4.0 << 10 << 49 << 4.0;
+        QTest::newRow("box, zone 1 of 4 on a step") << true << 1 << 4.0 << 4.0 << 10 << 49 << 4.0;
         // The wheels hold positions 0..99.
         QTest::newRow("step, stored 0") << false << 1 << 0.0 << 0.01 << 1 << 99 << 20.0 / 100;
         QTest::newRow("step, 250 held at 200") << false << 2 << 250.0 << 200.0 << 50 << 4 << 200.0;
