@@ -183,7 +183,7 @@ bool zonesNonReglees() {
     return true;
 }
 
-bool reglageNonFait() { return R.PXLN_io == 0; }
+bool reglageNonFait() { return zonesNonReglees(); }
 
 bool zonesEnOrdre(const std::array<double, 6>& x, size_t i) {
     return commeAffiche(x[i - 1], 2) <= commeAffiche(x[i], 2);

@@ -51,8 +51,7 @@ void recalculeDeltaR(double deltar, bool proposition);
 
 // No reach was ever set (all five 0).
 bool zonesNonReglees();
-// A setting never made (no Io threshold ever set, which the relay holds
-// within 10..50 %): it opens on the proposal.
+// A setting never made (no reach ever set): it opens on the proposal.
 bool reglageNonFait();
 // The reaches x1..x4 (entries 1..4) in order: each at least as far as the
 // one before it, on the hundredths the boxes show.
