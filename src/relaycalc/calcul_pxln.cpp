@@ -252,6 +252,43 @@ void releveEcarts() {
     ecartPlage(QStringLiteral("Phase to phase quick resistance"), r, R.Epac_rbir_bt, resistances);
     ecartPlage(QStringLiteral("Out of step bandwidth ΔR"), deltaRDesire(), R.SA511_deltar,
                plageOhmsSecondaires(deltaRMini, deltaRMaxi, false));
+
+    // A pick-up limit, or the external out of step (ΔR beyond it), that
+    // reaches the transformers its check guards (45 to 48, where the end has
+    // transformers; the proposal takes the band from the network and the
+    // reaches from the guide): what the check allows, and what to change,
+    // in the window's units.
+    const EtatReseau& n = reseau;
+    const double xl = n.xLigne, dr = R.SA511_deltar_ht;
+    const double z4 = R.Epac_zone_ht[4], z5 = R.Epac_zone_ht[5];
+    const double aval = (0.8 * n.xTransfoDistant + 0.9 * xl) / 1.15;
+    const double amont = 0.8 * n.xTransfoLocal / 1.15;
+    const QString ohmP = QStringLiteral("ΩP");
+    const QString distants = QStringLiteral("the transformers of the remote substation, which it must not reach");
+    const QString proches = QStringLiteral("the transformers of the close substation, which it must not reach");
+    const auto pourcentage = [&](double primaire) {
+        return formateNombre(std::max(divise(primaire * 100, xl), 0.0), "##0.00") + QStringLiteral(" %");
+    };
+    const auto bande = [&](double limite, double z, const QString& zone) {
+        if (limite - z < deltaRMini * n.rapportImpedance)
+            return QStringLiteral("lower %1 to %2 or less, and ΔR").arg(zone, pourcentage(limite - dr));
+        return QStringLiteral("lower ΔR to %1 or less, or %2 to %3 or less")
+            .arg(ohmsEcart(divise(limite - z, n.rapportImpedance), QStringLiteral("ΩS")), zone,
+                 pourcentage(limite - dr));
+    };
+    const bool distant = n.xTransfoDistant > 0, local = n.xTransfoLocal > 0;
+    if (distant && z4 > aval)
+        ecart({QStringLiteral("Limit of forward pick up"), aval, z4, ohmP, distants,
+               QStringLiteral("lower the limit of forward pick up to %1 or less").arg(pourcentage(aval))});
+    if (distant && dr + z4 > aval)
+        ecart({QStringLiteral("External out of step, forward (ΔR + limit of forward pick up)"), aval, dr + z4, ohmP,
+               distants, bande(aval, z4, QStringLiteral("the limit of forward pick up"))});
+    if (local && z5 > amont)
+        ecart({QStringLiteral("Limit of backward pick up"), amont, z5, ohmP, proches,
+               QStringLiteral("lower the limit of backward pick up to %1 or less").arg(pourcentage(amont))});
+    if (local && dr + z5 > amont)
+        ecart({QStringLiteral("External out of step, backward (ΔR + limit of backward pick up)"), amont, dr + z5,
+               ohmP, proches, bande(amont, z5, QStringLiteral("the limit of backward pick up"))});
 }
 
 void verifieReglages() {
