@@ -70,7 +70,7 @@ const char* phrase(int k) {
     case 32: return "The upstream pick up on phase to phase fault may see the faults beyond the transfomers of the close substation. It must not overcome:";
     case 33: return "The upstream out of step zone on phase to phase zone may see the faults beyond the transformers of the close substation. It must not overcome:";
     case 34: return "The first zone of the remote relay may overcome the upstream zone of the close relay. That last one must be at least equal to:";
-    case 35: return "The third zone is lower than 1.2 times the second zone, i. e.:";
+    case 35: return "The downstream pick up is lower than 1.2 times the second zone, i. e.:";
     case 36: return "The downstream pick up may see the fault beyond the transformers of the remote substation. The parameter Zf must not overcome:";
     case 37: return "The downstream out of step zone may see the fault beyond the transformers of the remote substation. Its reactance must not overcome:";
     case 38: return "The third zone may overcome the downstream pick up. That last one must be at least equal to: ";

@@ -5,6 +5,7 @@
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -13,8 +14,12 @@ enum class Etat { debut, valeur, commentaire, apresBarre, apresTilde, apresDiese
 
 void imprimeValeurBoite(QString v) {
     Imprimante& p = imprimante();
-    if (v.endsWith(QLatin1Char(','))) v.chop(1);
-    if (v.startsWith(QLatin1Char(','))) v.prepend(QLatin1Char('0'));
+    // A decimal mark with no digit after it is dropped, one with none before
+    // it gets a 0: the comma, and the user's mark where it is another.
+    for (const QString& marque : {QStringLiteral(","), QLocale().decimalPoint()}) {
+        if (v.endsWith(marque)) v.chop(marque.size());
+        if (v.startsWith(marque)) v.prepend(QLatin1Char('0'));
+    }
     const double x0 = p.x, y0 = p.y;
     const double largeur = p.largeurTexte(v + QStringLiteral("  "));
     const double hauteur = p.hauteurTexte(v);

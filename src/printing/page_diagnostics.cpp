@@ -59,9 +59,9 @@ const Verification verifications[] = {
     {5, 33, "The backward out of step zone on phase to phase loop risks to see the faults beyond the transformers of the close end", nullptr, "It might not overcome "},
     {5, 34, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay", nullptr, "That last one must be greater than "},
     // PXLP
-    {6, 35, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. "},
+    {6, 35, nullptr, nullptr, "The forward pick up is lower than 1.2 times the second zone, i.e. "},
     {6, 36, "The forward pick up risks to see the faults beyond the transformers of the remote end. ", nullptr, "Zf might not overcome "},
-    {6, 37, "The forward pick up risks to see the faults beyond the transformers of the remote end.", nullptr, "its reactance might not overcome "},
+    {6, 37, "The forward out of step zone risks to see the faults beyond the transformers of the remote end.", nullptr, "its reactance might not overcome "},
     {6, 38, "The third zone risks to overcome the forward pick up. ", nullptr, "The forward pick up might not undercome "},
     {6, 39, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome "},
     {6, 40, "The backward out of step risks to see faults beyond the transformers of the close substation. ", nullptr, "It must not overcome "},

@@ -6,6 +6,7 @@
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "relaycalc/outils_reglage.h"
+#include "relaycalc/parametres_pxln.h"
 #include "relaycalc/reglages.h"
 
 #include <QString>
@@ -120,8 +121,8 @@ void limitesBoite() {
 
 void proposeResistances() {
     const EtapeCalcul etape("the resistive reaches");
-    // A smallest limit below ΔR gives no resistance rather than a negative
-    // one.
+    // A smallest limit below ΔR gives the smallest resistance rather than a
+    // negative one (a gap tells it).
     const double rmoc = borne(pasEntiers(resistanceDesiree(), 1), resistanceMini, resistanceMaxi);
     R.Epac_rmoc_bt = rmoc;
     R.Epac_rbic_bt = rmoc;
@@ -180,6 +181,12 @@ bool zonesNonReglees() {
     for (size_t i = 1; i <= 5; ++i)
         if (R.SA511_x[i] != 0) return false;
     return true;
+}
+
+bool reglageNonFait() { return zonesNonReglees(); }
+
+bool zonesEnOrdre(const std::array<double, 6>& x, size_t i) {
+    return commeAffiche(x[i - 1], 2) <= commeAffiche(x[i], 2);
 }
 
 std::array<double, 6> zonesDesirees() {
@@ -245,16 +252,57 @@ void releveEcarts() {
     ecartPlage(QStringLiteral("Phase to phase quick resistance"), r, R.Epac_rbir_bt, resistances);
     ecartPlage(QStringLiteral("Out of step bandwidth ΔR"), deltaRDesire(), R.SA511_deltar,
                plageOhmsSecondaires(deltaRMini, deltaRMaxi, false));
+
+    // A pick-up limit, or the external out of step (ΔR beyond it), that
+    // reaches the transformers its check guards (45 to 48, where the end has
+    // transformers; the proposal takes the band from the network and the
+    // reaches from the guide): what the check allows, and what to change,
+    // in the window's units.
+    const EtatReseau& n = reseau;
+    const double xl = n.xLigne, dr = R.SA511_deltar_ht;
+    const double z4 = R.Epac_zone_ht[4], z5 = R.Epac_zone_ht[5];
+    const double aval = (0.8 * n.xTransfoDistant + 0.9 * xl) / 1.15;
+    const double amont = 0.8 * n.xTransfoLocal / 1.15;
+    const QString ohmP = QStringLiteral("ΩP");
+    const QString distants = QStringLiteral("the transformers of the remote substation, which it must not reach");
+    const QString proches = QStringLiteral("the transformers of the close substation, which it must not reach");
+    const auto pourcentage = [&](double primaire) {
+        return formateNombre(std::max(divise(primaire * 100, xl), 0.0), "##0.00") + QStringLiteral(" %");
+    };
+    const auto bande = [&](double limite, double z, const QString& zone) {
+        if (limite - z < deltaRMini * n.rapportImpedance)
+            return QStringLiteral("lower %1 to %2 or less, and ΔR").arg(zone, pourcentage(limite - dr));
+        return QStringLiteral("lower ΔR to %1 or less, or %2 to %3 or less")
+            .arg(ohmsEcart(divise(limite - z, n.rapportImpedance), QStringLiteral("ΩS")), zone,
+                 pourcentage(limite - dr));
+    };
+    const bool distant = n.xTransfoDistant > 0, local = n.xTransfoLocal > 0;
+    if (distant && z4 > aval)
+        ecart({QStringLiteral("Limit of forward pick up"), aval, z4, ohmP, distants,
+               QStringLiteral("lower the limit of forward pick up to %1 or less").arg(pourcentage(aval))});
+    if (distant && dr + z4 > aval)
+        ecart({QStringLiteral("External out of step, forward (ΔR + limit of forward pick up)"), aval, dr + z4, ohmP,
+               distants, bande(aval, z4, QStringLiteral("the limit of forward pick up"))});
+    if (local && z5 > amont)
+        ecart({QStringLiteral("Limit of backward pick up"), amont, z5, ohmP, proches,
+               QStringLiteral("lower the limit of backward pick up to %1 or less").arg(pourcentage(amont))});
+    if (local && dr + z5 > amont)
+        ecart({QStringLiteral("External out of step, backward (ΔR + limit of backward pick up)"), amont, dr + z5,
+               ohmP, proches, bande(amont, z5, QStringLiteral("the limit of backward pick up"))});
 }
 
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double xl = n.xLigne;
+    // Each reach in secondary ohms, and in primary ohms as that secondary
+    // shows and prints, times the ratio.
     for (size_t i = 1; i <= 5; ++i) {
-        R.Epac_zone_ht[i] = verifie(R.SA511_x[i] / 100 * xl);
-        R.Epac_zone_bt[i] = divise(R.Epac_zone_ht[i], n.rapportImpedance);
+        R.Epac_zone_bt[i] = divise(verifie(R.SA511_x[i] / 100 * xl), n.rapportImpedance);
+        R.Epac_zone_ht[i] = primaireAffiche(R.Epac_zone_bt[i]);
     }
+    // The signal emission the sheet keeps is the one this window sets.
+    suitEmissionPXLN();
     const double z2 = R.Epac_zone_ht[2], z3 = R.Epac_zone_ht[3], z4 = R.Epac_zone_ht[4], z5 = R.Epac_zone_ht[5];
     const double a = R.SA511_deltar_ht + z4;
     const double b = R.SA511_deltar_ht + z5;

@@ -18,8 +18,9 @@ constexpr double coefBande = 0.047123889803846845;
 constexpr double deltaRMini = 0.2;
 constexpr double deltaRMaxi = 25;
 constexpr double tdMaxi = 150;
-// The loop resistances, secondary ohms.
-constexpr double resistanceMini = 0;
+// The loop resistances, secondary ohms: a loop with no resistive reach
+// would trip on nothing, so the smallest is 1.
+constexpr double resistanceMini = 1;
 constexpr double resistanceMaxi = 200;
 // The reaches x1..x5 in per cent of the line's reactance (entries 0..4).
 struct Plage {
@@ -50,6 +51,11 @@ void recalculeDeltaR(double deltar, bool proposition);
 
 // No reach was ever set (all five 0).
 bool zonesNonReglees();
+// A setting never made (no reach ever set): it opens on the proposal.
+bool reglageNonFait();
+// The reaches x1..x4 (entries 1..4) in order: each at least as far as the
+// one before it, on the hundredths the boxes show.
+bool zonesEnOrdre(const std::array<double, 6>& x, size_t i);
 // The reaches x1..x5 (entries 1..5) the guide asks for, in per cent of the
 // line's reactance, before the relay's range holds them.
 std::array<double, 6> zonesDesirees();
@@ -63,8 +69,10 @@ void releveEcarts();
 // Proposal of the reaches x1..x5 and R/X (proposal mode, zones not frozen),
 // each held within the relay's range.
 void proposeZones();
-// R/X = rmoc primary / (xLigne × x1 / 100).
+// R/X = rmoc primary / (xLigne × x1 / 100), and the pattern the window shows
+// and the report prints it with.
 double rapportRX(double rmocSecondaire, double x1);
+constexpr const char* motifRapportRX = "#0.0#";
 // Zones in primary and secondary ohms, then checks 44 to 49.
 void verifieReglages();
 

@@ -84,10 +84,22 @@ double coupeDelta(double delta) {
     return 0.1;
 }
 
+bool reglageNonFait() { return R.PXLP_angleAB == 0; }
+
+void proposeDefauts(Membres& m) {
+    R.PXLC_pk5 = reseau.ligneLongue ? 0.5 : 1;
+    m.k5Propose = R.PXLC_pk5;
+    R.PD3A_Pompage = true;
+    R.PXLP_angleAB = 90;
+    R.PXLP_ab = 1;
+    R.PDS_delta = 0.2;
+}
+
 void calculeParametresEtZones(Membres& m) {
     const EtapeCalcul etape("the parameters and zones");
     const double i = in();
     if (proposition()) {
+        if (m.k5Propose > 0) R.PXLC_pk5 = m.k5Propose;
         R.PD3A_X1_bt = pxlc::guideSecondaire(reseau.xPrim1);
         R.PD3A_X2_bt = pxlc::guideSecondaire(reseau.xPrim2);
         R.PD3A_x3_bt = pxlc::guideSecondaire(reseau.xPrim3);
@@ -185,6 +197,11 @@ void regleZone(int z, double x) {
     Z.desireHT = verifie(x * ri());
     Z.a = facteurGamme(x);
     roueZone(z, Z, Z.desire);
+}
+
+bool zonesEnOrdre(int z) {
+    // On the hundredths the boxes show.
+    return commeAffiche(zone(z - 1).desire, 2) <= commeAffiche(zone(z).desire, 2);
 }
 
 double portee(const Complexe& N, double psi, bool garde) {
@@ -313,14 +330,17 @@ void calculeResistances() {
     const double S = racine(verifie(K * K + 2 * K * k * std::cos(2 * A) + k * k));
     const double X4 = R.PD3A_X4Reg_HT, X1 = R.PD3A_X1Reg_HT;
     const double den = 2 * std::sin(t) * std::sin(A);
+    // Each primary is the secondary as printed times the ratio, as the other
+    // rows of the paper have it.
     const double g1 = arcSin(divise(-S * std::sin(G), K + k));
-    R.PXLP_rMaxPoste_HT = divise(X4 * (S * std::cos(G) + std::fabs(std::cos(g1)) * (K + k)), den);
-    R.PXLP_rMaxPoste = divise(R.PXLP_rMaxPoste_HT, rho);
+    R.PXLP_rMaxPoste = divise(divise(X4 * (S * std::cos(G) + std::fabs(std::cos(g1)) * (K + k)), den), rho);
+    R.PXLP_rMaxPoste_HT = primaireAffiche(R.PXLP_rMaxPoste);
     if (0.9 * X4 > X1) {
         const double g2 = arcSin(divise(2 * X1 * std::sin(A) * std::sin(t) * K, (K + k) * X4) + std::sin(g1));
-        R.PXLP_rMaxZone1_HT =
-            verifie(divise(X4 * (S * std::cos(G) + std::fabs(std::cos(g2)) * (K + k)), den) - X1 * std::cos(t) * K);
-        R.PXLP_rMaxZone1 = divise(R.PXLP_rMaxZone1_HT, rho);
+        R.PXLP_rMaxZone1 = divise(
+            verifie(divise(X4 * (S * std::cos(G) + std::fabs(std::cos(g2)) * (K + k)), den) - X1 * std::cos(t) * K),
+            rho);
+        R.PXLP_rMaxZone1_HT = primaireAffiche(R.PXLP_rMaxZone1);
     }
 }
 
@@ -371,13 +391,17 @@ bool x5Tenu() {
     return x5 >= x4 / 8 - 0.005 && x5 <= x4 + 0.005;
 }
 
+double k5Pour(double x5, double x4) {
+    for (const double k : {0.125, 0.25, 0.5})
+        if (x5 <= auCentieme(k * x4) + 1e-9) return k;
+    return 1;
+}
+
 void regleX5(double x5) {
     x5Desire(x5);
     if (R.PD3A_X4reg_BT == 0) R.PD3A_X4reg_BT = 0.1;
-    const double k = divise(x5, R.PD3A_X4reg_BT);
     // Snapped up, with its position K5.
-    int16_t position = 0;
-    R.PXLC_pk5 = pxlc::coupeK5(k, position);
+    R.PXLC_pk5 = k5Pour(x5, R.PD3A_X4reg_BT);
     positionK5();
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
     R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
@@ -455,6 +479,34 @@ void releveEcarts() {
                plageOhmsSecondaires(divise(5, i), divise(125, i), true));
     ecartDeuxiemeZone(QStringLiteral("Second zone reactance (X2)"), R.PD3A_X2Reg_HT,
                       QStringLiteral("raise X2 past the line's reactance"));
+
+    // A pick-up or out-of-step reactance that reaches the transformers its
+    // check guards (36, 37, 39, 40, where the end has transformers; the
+    // proposal fits them to the load area only): what the check allows, and
+    // what to change, in the window's secondary ohms.
+    const double rho = ri();
+    const QString ohmS = QStringLiteral("ΩS"), ohmP = QStringLiteral("ΩP");
+    const QString distants = QStringLiteral("the transformers of the remote substation, which it must not reach");
+    const QString proches = QStringLiteral("the transformers of the close substation, which it must not reach");
+    const double loin = (0.8 * n.xTransfoDistant + 0.9 * n.xLigne) / 1.15;
+    const double pres = 0.8 * n.xTransfoLocal / 1.15;
+    const double delta = R.PDS_delta, k5 = R.PXLC_pk5;
+    const auto secondaire = [&](double primaire, double facteur) { return ohmsEcart(divise(primaire, facteur * rho), ohmS); };
+    const bool distant = n.xTransfoDistant > 0, local = n.xTransfoLocal > 0;
+    if (distant && R.PD3A_X4Reg_HT > loin)
+        ecart({QStringLiteral("Forward pick up reactance (X4)"), loin, R.PD3A_X4Reg_HT, ohmP, distants,
+               QStringLiteral("lower X4 to %1 or less").arg(secondaire(loin, 1))});
+    if (distant && R.PD3A_Pompage && R.PXLP_XpompageAval_HT > loin)
+        ecart({QStringLiteral("Forward out of step reactance"), loin, R.PXLP_XpompageAval_HT, ohmP, distants,
+               QStringLiteral("it is (1 + delta) × X4 set: lower X4 to %1 or less, or lower delta")
+                   .arg(secondaire(loin, 1 + delta))});
+    if (local && R.PXLC_X5Reg_HT > pres)
+        ecart({QStringLiteral("Backward pick up reactance (X5)"), pres, R.PXLC_X5Reg_HT, ohmP, proches,
+               QStringLiteral("it is k5 × X4 set: lower k5, or X4 to %1 or less").arg(secondaire(pres, k5))});
+    if (local && R.PD3A_Pompage && R.PXLP_XpompageAmont_HT > pres)
+        ecart({QStringLiteral("Backward out of step reactance"), pres, R.PXLP_XpompageAmont_HT, ohmP, proches,
+               QStringLiteral("it is (delta + k5) × X4 set: lower delta or k5, or X4 to %1 or less")
+                   .arg(secondaire(pres, delta + k5))});
 }
 
 bool problemeReglage() { return diag.diagDiscordance[34] || diag.diagDiscordance[37]; }

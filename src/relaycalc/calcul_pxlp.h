@@ -23,7 +23,18 @@ namespace pxlp {
 struct Membres {
     double largeurBandeBT = 0;
     double largeurBandeHT = 0;
+    // The k5 the proposal takes (0 before the first proposal): its own, or
+    // the one the user chose in the k5 box or on the problem panel. An X5
+    // typed, which the proposal replaces, leaves it: a proposal is made from
+    // the network data, not from the value it replaces.
+    double k5Propose = 0;
 };
+
+// A setting never made (no lens angle ever set): it opens on the proposal.
+bool reglageNonFait();
+// Proposal defaults of the fill step: k5 0.5 on a long line and 1 on a
+// short one, out-of-step blocking, a/b 1 (90°), delta 0.2.
+void proposeDefauts(Membres& m);
 
 // Range factor a of a zone from its desired secondary reactance.
 int16_t facteurGamme(double x);
@@ -50,6 +61,9 @@ void regleTeta(int16_t teta);
 // Zone 1, 2 or 3 from its box, on the step's rule (0 taken as 0.01, at most
 // 200, wheels held to 0..99); a negative reach is refused by the caller.
 void regleZone(int zone, double x);
+// Zone z (2 or 3) reaches at least as far as zone z - 1, on the desired
+// values as their boxes show them.
+bool zonesEnOrdre(int z);
 
 // Forward reactance of the outer lens whose boundary passes through load
 // point N, for the centre direction psi. With garde, a denominator of at most
@@ -89,6 +103,10 @@ void regleX4(double x4);
 // the set X5.
 void x5Desire(double x5);
 bool x5Tenu();
+// k5 snapped up from a desired X5 and the set X4: the smallest k5 whose set
+// X5, on the hundredths the X5 box shows, reaches the desired value, so that
+// a desired value equal to a set step sets that step.
+double k5Pour(double x5, double x4);
 void regleX5(double x5);
 // k5 snapped down; the desired X5 is the set X4 times the k5 held.
 void reglePk5(double k5);

@@ -1,4 +1,7 @@
 #include "relaycalc/parametres_pxln.h"
+#include "core/erreurs.h"
+#include "core/format.h"
+#include "network/donnees_reseau.h"
 #include "relaycalc/reglages.h"
 
 #include <array>
@@ -54,7 +57,24 @@ const std::array<ParametrePXLN, nombreParametresPXLN>& table() {
 
 const ParametrePXLN& parametrePXLN(int element) { return table().at(size_t(element)); }
 
+int16_t emissionPXLN() {
+    const EtatReglages& r = reglages;
+    if (!r.SA511_porteereduite) return 2;
+    return r.Epac_signal == 1 ? 0 : 1;
+}
+
+void suitEmissionPXLN() {
+    QVariant& v = reglages.PXLN_parametres.at(size_t(elementEmissionPXLN));
+    if (v.isValid()) v = QVariant::fromValue<int16_t>(emissionPXLN());
+}
+
+QString texteParKmPXLN(double primaire) {
+    const EtatReseau& n = reseau;
+    return formateNombre(verifie(divise(divise(primaire * 1000, n.longueurLigne), n.rapportImpedance)), "###0.#");
+}
+
 QVariant valeurParametrePXLN(int element) {
+    if (element == elementEmissionPXLN) return QVariant::fromValue<int16_t>(emissionPXLN());
     const QVariant& v = reglages.PXLN_parametres.at(size_t(element));
     if (v.isValid()) return v;
     const ParametrePXLN& p = parametrePXLN(element);

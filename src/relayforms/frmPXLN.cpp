@@ -252,6 +252,25 @@ void frmPXLN::construitZones(QWidget* page) {
         });
         rangee(g, {QString::fromUtf8(libelles[i]), txtX[size_t(i)], "%"});
     }
+    // Each zone reaches at least as far as the one before it, the third zone
+    // no further than the forward pick up.
+    const char* noms[] = {"", "the first zone", "the second zone", "the third zone", "the forward pick up"};
+    auto* grille = static_cast<QGridLayout*>(g->layout());
+    for (size_t i = 2; i <= 4; ++i) {
+        auto* note = creeNoteLien(g, nomIndexe("lblLienX", int(i)));
+        grille->addWidget(note, grille->rowCount(), 0, 1, -1);
+        const QString avant = QString::fromUtf8(libelles[i - 1]), apres = QString::fromUtf8(libelles[i]);
+        declareLien({{txtX[i], txtX[i - 1]},
+                     [this, i] {
+                         std::array<double, 6> x{};
+                         for (size_t k = 1; k <= 5; ++k) x[k] = litNombre(txtX[k]);
+                         return pxln::zonesEnOrdre(x, i);
+                     },
+                     avant + " ≤ " + apres,
+                     QStringLiteral("raise %1 or lower %2").arg(QString::fromUtf8(noms[i]), QString::fromUtf8(noms[i - 1])),
+                     {2},
+                     note});
+    }
     v->addWidget(g);
     auto* ligne = cadre(QString(), page);
     txtfxl = creeLibelle(ligne, "txtfxl");
@@ -414,12 +433,21 @@ void frmPXLN::rafraichitRapportRX() {
     try {
         const double ro = pxln::rapportRX(litNombre(txt_rmoc_bt), litNombre(txtX[1]));
         R.SA511_ro = ro;
-        ecrit(txtro, ro, "#0.0#");
+        ecrit(txtro, ro, pxln::motifRapportRX);
     } catch (const ErreurExecution&) {
     }
 }
 
 void frmPXLN::proposeReglages() {
+    // A setting never made opens on the proposal, in either mode, so that its
+    // boxes hold values they take and its OK computes a sound setting.
+    struct Proposition {
+        bool avant = core.modeReglerTout;
+        Proposition() {
+            if (pxln::reglageNonFait()) core.modeReglerTout = true;
+        }
+        ~Proposition() { core.modeReglerTout = avant; }
+    } proposition;
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         if (core.modeReglerTout && !pxln::proposeBande()) avertitDonneesIncompatibles();
@@ -490,7 +518,7 @@ void frmPXLN::calculeZones() {
         if (core.modeReglerTout && (reseau.zonesFigees == 0 || pxln::zonesNonReglees())) pxln::proposeZones();
         ecrit(txtfxl, reseau.xLigne, "##0.0#");
         for (size_t i = 1; i <= 5; ++i) formateTexte(txtX[i], R.SA511_x[i]);
-        ecrit(txtro, R.SA511_ro, "#0.0#");
+        ecrit(txtro, R.SA511_ro, pxln::motifRapportRX);
         calculeTemporisations();
     });
 }

@@ -56,10 +56,11 @@ private:
 // Per-kilometre secondary milliohms of a line value; empty with no length
 // or ratio.
 QString parKm(double primaire) {
-    const EtatReseau& n = reseau;
-    if (n.longueurLigne == 0 || n.rapportImpedance == 0) return QString();
-    const double v = primaire * 1000 / n.longueurLigne / n.rapportImpedance;
-    return std::isfinite(v) ? formateNombre(v, "###0.#") : QString();
+    try {
+        return texteParKmPXLN(primaire);
+    } catch (const ErreurExecution&) {
+        return QString();
+    }
 }
 
 
@@ -153,11 +154,11 @@ frmPXLN_p::frmPXLN_p() {
             g.ligne(QString::fromUtf8(tempos[k - 1][0]), cree(nomIndexe("Tempo_zone", k)), nullptr,
                     QString::fromUtf8(tempos[k - 1][1]));
         g.titre("Pick up resistance (quick criterion)");
-        g.ligne("Phase to earth", cree("rmor"), nullptr, "ΩS (values between 0 and 200)");
-        g.ligne("Phase to phase", cree("rbir"), nullptr, "ΩS (values between 0 and 200)");
+        g.ligne("Phase to earth", cree("rmor"), nullptr, "ΩS (values between 1 and 200)");
+        g.ligne("Phase to phase", cree("rbir"), nullptr, "ΩS (values between 1 and 200)");
         g.titre("Pick up resistance (classic criterion)");
-        g.ligne("phase to earth", cree("rmoc"), nullptr, "ΩS(values between 0 and 200)");
-        g.ligne("Phase to phase", cree("rbic"), nullptr, "ΩS (values between 0 and 200)");
+        g.ligne("phase to earth", cree("rmoc"), nullptr, "ΩS(values between 1 and 200)");
+        g.ligne("Phase to phase", cree("rbic"), nullptr, "ΩS (values between 1 and 200)");
         vp->addLayout(g.layout());
         vp->addStretch();
     }
@@ -180,7 +181,12 @@ frmPXLN_p::frmPXLN_p() {
         wi->setLayout(gw.layout());
         vp->addWidget(wi);
         Grille g2(p);
-        g2.ligne("Type of signal emission", L(7));
+        // The signal emission is the one the settings window's "Signal" page
+        // sets: shown here, chosen there.
+        listes[size_t(elementEmissionPXLN)]->setEnabled(false);
+        listes[size_t(elementEmissionPXLN)]->setToolTip(
+            QStringLiteral("Set by the signalling scheme and the signal zone of the PXLN window's page \"Signal\""));
+        g2.ligne("Type of signal emission", L(elementEmissionPXLN));
         vp->addLayout(g2.layout());
         vp->addStretch();
     }

@@ -214,6 +214,19 @@ void frmPXLP::construitZones(QWidget* page) {
         rangee(g, {"X" + n + " set :", txtXreg_BT[k], ohmS, txtXReg_HT[k], ohmP});
         legende(g, QStringLiteral("2 coding wheels settable from 0 to 99"));
         if (z == 3) legende(g, QStringLiteral("  x3 set = 20 * a3 / ((N3+1) * I secondary)"));
+        if (z > 1) {
+            // Each zone reaches at least as far as the one before it.
+            auto* note = creeNoteLien(g, "lblLienX" + n);
+            auto* grille = static_cast<QGridLayout*>(g->layout());
+            grille->addWidget(note, grille->rowCount(), 0, 1, -1);
+            const QString p = QString::number(z - 1);
+            declareLien({{txtx_bt[k], txtx_bt[k - 1]},
+                         [z] { return pxlp::zonesEnOrdre(z); },
+                         "X" + p + " ≤ X" + n,
+                         "raise X" + n + " or lower X" + p,
+                         {0, 1, 2},
+                         note});
+        }
         v->addWidget(g);
     }
     v->addStretch();
@@ -287,6 +300,8 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
         // Only a k5 typed sets X5 again: passing through keeps an X5 typed.
         if (!texteChange(txtpk5)) return;
         pxlp::reglePk5(litValeur(txtpk5));
+        // A k5 typed is the one the proposal keeps.
+        membres.k5Propose = R.PXLC_pk5;
         formateTexte(txtX5_bt, R.PXLC_X5_bT);
         ecritX5();
         formateTexte(txtpk5, R.PXLC_pk5);
@@ -298,9 +313,9 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     rangee(g5, {"k5 :", txtpk5, "thus             K5 = ", txtk5});
     rangee(g5, {"X5 set :", txtX5reg_BT, ohmS, txtX5Reg_HT, ohmP});
     legende(g5, QStringLiteral("Values:     1      0.5      0.25      0.125"));
-    auto* noteX5 = creeNoteLien(g5, "lblLienX5");
+    lblLienX5 = creeNoteLien(g5, "lblLienX5");
     auto* grille5 = static_cast<QGridLayout*>(g5->layout());
-    grille5->addWidget(noteX5, grille5->rowCount(), 0, 1, -1);
+    grille5->addWidget(lblLienX5, grille5->rowCount(), 0, 1, -1);
     v->addWidget(g5);
     // X5 is k5 times the set X4, k5 from 1/8 to 1: the two boxes are tied.
     declareLien({{txtX5_bt, txtX4_bt},
@@ -308,7 +323,7 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
                  QStringLiteral("X4 set / 8 ≤ X5 ≤ X4 set (k5 from 1/8 to 1)"),
                  QStringLiteral("bring X5 between an eighth of the set X4 and the set X4, or change X4"),
                  {2},
-                 noteX5});
+                 lblLienX5});
     v->addStretch();
 }
 
@@ -443,6 +458,7 @@ void frmPXLP::construitPanneau() {
 
     connect(CmdRégler, &QPushButton::clicked, this, [this] {
         pxlp::choisitParametres(itemChoisi(chkab), itemChoisi(chkk5), itemChoisi(chkdelta));
+        membres.k5Propose = R.PXLC_pk5;
         frmDia89->hide();
         frmdia4->hide();
         fermePanneau();
@@ -500,6 +516,9 @@ void frmPXLP::ecritZone(int z) {
 
 void frmPXLP::ecritX5() {
     ecritCellule(txtX5_HT, primaireDe(txtX5_bt));
+    // The tie's note gives the X5 the set X4 allows.
+    lblLienX5->setText(QStringLiteral("X4 set / 8 ≤ X5 ≤ X4 set: from %1 to %2 ΩS (k5 from 1/8 to 1)")
+                           .arg(texteNombre(R.PD3A_X4reg_BT / 8), texteNombre(R.PD3A_X4reg_BT)));
     // Nothing is set from an X5 its tie does not hold.
     if (lienRompu(txtX5_bt)) {
         for (QLabel* l : {txtX5reg_BT, txtX5Reg_HT, txtk5}) l->setText(texteNonFini);
@@ -537,14 +556,19 @@ void frmPXLP::ecritTemporisation(int n) {
 }
 
 void frmPXLP::afficheReglages() {
+    // A setting never made opens on the proposal, in either mode, so that its
+    // boxes hold values they take and its OK computes a sound setting.
+    struct Proposition {
+        bool avant = core.modeReglerTout;
+        Proposition() {
+            if (pxlp::reglageNonFait()) core.modeReglerTout = true;
+        }
+        ~Proposition() { core.modeReglerTout = avant; }
+    } proposition;
     piegeErreur([&] {
         ecritSignalisation();
         if (core.modeReglerTout) {
-            R.PXLC_pk5 = reseau.ligneLongue ? 0.5 : 1;
-            R.PD3A_Pompage = true;
-            R.PXLP_angleAB = 90;
-            R.PXLP_ab = 1;
-            R.PDS_delta = 0.2;
+            pxlp::proposeDefauts(membres);
             // The box shows the blocking proposed; its handler does nothing
             // once the two agree.
             chkPompage->setChecked(true);

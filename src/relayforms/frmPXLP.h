@@ -69,6 +69,8 @@ public:
     QLabel* txtX5Reg_HT;
     BoiteTexte* txtpk5;
     QLabel* txtk5;
+    // The note of the X5 tie, with the X5 the set X4 allows.
+    QLabel* lblLienX5;
     // Signal
     QCheckBox* chkTéléaction;
     QGroupBox* frmTéléaction;

@@ -64,12 +64,14 @@ QString valeurSuivante(const char* marque, int k, const char* format) {
     return QString::fromUtf8(marque) + nombre(k, format);
 }
 
-// A line value per km of line in secondary ohms, "0.000".
+// A line value per km of line in secondary milliohms, as the parameter sheet
+// shows it; the mark when it cannot be computed.
 QString parKm(double primaire, double facteur = 1) {
-    const EtatReseau& n = reseau;
-    return texteMotif(
-        valeurOuNonFinie([&] { return divise(divise(primaire, n.longueurLigne), facteur * n.rapportImpedance); }),
-        "0.000");
+    try {
+        return texteParKmPXLN(primaire / facteur);
+    } catch (const ErreurExecution&) {
+        return texteNonFini;
+    }
 }
 
 QString ouiNon(bool v) { return v ? QStringLiteral("   yes    ") : QStringLiteral("   no"); }
@@ -103,14 +105,21 @@ void page2() {
                             phase);
         avance();
     }
-    // The mark with no first-zone reach.
-    const double rapport = valeurOuNonFinie([&] { return divise(R.Epac_rmor_ht, R.Epac_zone_ht[1]); });
-    imprimeLigneReglage(0, QStringLiteral("Ratio R/X on the limit of first zone reach (quick)"), rapport, 0, 0,
-                        QString(), QString());
+    // The window's R/X (the classic phase-to-earth resistance over the first
+    // zone's reach), as it shows it; the mark with no first-zone reach.
+    imprimeLibelle(0, QStringLiteral("Ratio R/X on the limit of first zone reach (classic)"));
+    placeColonne(95);
+    p.gras = true;
+    imprimeNombre(valeurOuNonFinie([] { return pxln::rapportRX(R.Epac_rmoc_bt, R.SA511_x[1]); }),
+                  QString::fromLatin1(pxln::motifRapportRX));
+    p.gras = false;
+    p.finLigne();
     avance();
     p.finLigne();
     avance();
-    imprimeLigneReglage(0, QStringLiteral("Out of step bandwidth"), R.SA511_deltar, R.SA511_deltar_ht, 0, ohm, phase);
+    // ΔR with the decimals of its box.
+    imprimeLigneReglage(0, QStringLiteral("Out of step bandwidth"), R.SA511_deltar, R.SA511_deltar_ht, 0, ohm, phase,
+                        Decimales{2, -1});
     avance();
     p.finLigne();
     p.finLigne();
@@ -145,28 +154,28 @@ void page3() {
     avance();
     motCle(20, "**L", [&] { return texteGeneral(n.longueurLigne) + QStringLiteral("\\    line length in km"); });
     motCle(20, "**RO", [&] {
-        return parKm(n.roLigne) + QStringLiteral("\\    zero sequence resistance per unit in #W/km");
+        return parKm(n.roLigne) + QStringLiteral("\\    zero sequence resistance per unit in m#W/km");
     });
     avance();
     motCle(20, "**RD", [&] {
-        return parKm(n.rLigne) + QStringLiteral("\\    positive sequence resistance per unit in #W/km");
+        return parKm(n.rLigne) + QStringLiteral("\\    positive sequence resistance per unit in m#W/km");
     });
     avance();
     motCle(20, "**REAL", [&] {
         return parKm(2 * n.xLigne + n.xoLigne, 3) +
-               QStringLiteral("\\    phase to earth loop reactance per unit in #W/km");
+               QStringLiteral("\\    phase to earth loop reactance per unit in m#W/km");
     });
     avance();
     motCle(20, "**REAM", [&] {
-        return parKm(n.xoLigne - n.xLigne, 3) + QStringLiteral("\\    mutual reactance per unit in #W/km");
+        return parKm(n.xoLigne - n.xLigne, 3) + QStringLiteral("\\    mutual reactance per unit in m#W/km");
     });
     avance();
     motCle(20, "**XO", [&] {
-        return parKm(n.xoLigne) + QStringLiteral("\\   zero sequence reactance per unit in #W/km ");
+        return parKm(n.xoLigne) + QStringLiteral("\\   zero sequence reactance per unit in m#W/km ");
     });
     avance();
     motCle(20, "**XD", [&] {
-        return parKm(n.xLigne) + QStringLiteral("\\    positive sequence reactance per unit in #W/km");
+        return parKm(n.xLigne) + QStringLiteral("\\    positive sequence reactance per unit in m#W/km");
     });
     avance();
     interlignes(3);

@@ -77,6 +77,7 @@ void reglageType() {
     R.PXLN_Td = 50;
     R.SA511_Teleaction = true;
     R.SA511_porteereduite = true;
+    R.Epac_signal = 2;
     R.PXLN_maitre = true;
     R.PXLN_IoActif = true;
     R.PXLN_io = 10;
@@ -114,6 +115,9 @@ private slots:
     void pageDesReglages() {
         diag.diagDiscordance[44 - 1] = true;
         diag.diagLimite[44 - 1] = 28.8;
+        // ΔR as its box shows it, with two decimals.
+        R.SA511_deltar = 3;
+        R.SA511_deltar_ht = 6;
         imprimeDemarre();
         QCOMPARE(nombrePagesPdf(fichier), 4);
         const QStringList pages = pagesDuPdf(fichier);
@@ -127,9 +131,11 @@ private slots:
         QVERIFY(contient(t, fr("First zone reactance\\s+8\\s+Ω/ph.\\s+16\\s+Ω/ph.\\s+80,00 % XL")));
         QVERIFY(contient(t, fr("Second zone reactance\\s+12,01\\s+Ω/ph.\\s+24,02\\s+Ω/ph.\\s+120,10 % XL")));
         QVERIFY(contient(t, fr("Backward pick up reactance\\s+11\\s+Ω/ph.\\s+22\\s+Ω/ph.\\s+110,00 % XL")));
-        // R/X: quick phase-to-earth resistance over the first zone, 288 / 16.
-        QVERIFY(contient(t, "Ratio R/X on the limit of first zone reach \\(quick\\)\\s+18\\s*\\n"));
-        QVERIFY(contient(t, fr("Out of step bandwidth\\s+1,88\\s+Ω/ph.\\s+3,76\\s+Ω/ph.")));
+        // R/X as the window shows it: the classic phase-to-earth resistance
+        // over the first zone, 144 / 16.
+        QVERIFY2(contient(t, fr("Ratio R/X on the limit of first zone reach \\(classic\\)\\s+9,0\\s*\\n")),
+                 qPrintable(t.mid(t.indexOf("Ratio R/X"), 80)));
+        QVERIFY(contient(t, fr("Out of step bandwidth\\s+3,00\\s+Ω/ph.\\s+6\\s+Ω/ph.")));
         QVERIFY(contient(t, "First step timer\\s+0\\s+ms"));
         QVERIFY(contient(t, "3rd step timer\\s+500\\s+ms"));
         QVERIFY(contient(t, "4th step timer\\s+1200\\s+ms"));
@@ -178,7 +184,7 @@ private slots:
         QCOMPARE(nombrePagesPdf(fichier), 2);
         const QString t = pagesDuPdf(fichier)[1];
         QVERIFY2(contient(t, fr("First zone reactance\\s+Ω/ph.\\s+Ω/ph.\\s*\\n")), qPrintable(t));
-        QVERIFY2(contient(t, "Ratio R/X on the limit of first zone reach \\(quick\\)\\s+####\\s*\\n"),
+        QVERIFY2(contient(t, "Ratio R/X on the limit of first zone reach \\(classic\\)\\s+####\\s*\\n"),
                  qPrintable(t.mid(t.indexOf("Ratio R/X"), 200)));
         QVERIFY(!contient(t, "PARA"));
     }
@@ -204,10 +210,13 @@ private slots:
         QVERIFY(contient(p3, "\\*\\*FN\\s+60\\s+network frequency in Hz"));
         QVERIFY(contient(p3, "\\*\\*UN\\s+63\\s+secondary rated voltage TT in V"));
         QVERIFY(contient(p3, "\\*\\*L\\s+30\\s+line length in km"));
-        // ro / ri / length = 12 / 2 / 30.
-        QVERIFY(contient(p3, fr("\\*\\*RO\\s+0,200\\s+zero sequence resistance per unit in Ω/km")));
-        // (2 × 20 + 60) / 30 / (3 × 2).
-        QVERIFY(contient(p3, fr("\\*\\*REAL\\s+0,556\\s+phase to earth loop reactance")));
+        // In secondary milliohms per km, as the parameter sheet shows them:
+        // ro / ri / length = 12 / 2 / 30 Ω.
+        QVERIFY2(contient(p3, fr("\\*\\*RO\\s+200\\s+zero sequence resistance per unit in mΩ/km")),
+                 qPrintable(p3));
+        // (2 × 20 + 60) / 30 / (3 × 2) Ω.
+        QVERIFY(contient(p3, fr("\\*\\*REAL\\s+555,6\\s+phase to earth loop reactance per unit in mΩ/km")));
+        QVERIFY(contient(p3, fr("\\*\\*XD\\s+333,3\\s+positive sequence reactance per unit in mΩ/km")));
         QVERIFY(contient(p3, "\\*\\*TYPE\\s+3\\s+double circuit line with connection between PXLN \\(slave\\)"));
         QVERIFY(contient(p3, "\\*\\*T3\\s+500\\s+Third step timer in ms"));
         QVERIFY(contient(p3, "\\*\\*TYPE\\s+PRS\\s+acceleration"));
@@ -218,7 +227,8 @@ private slots:
         QVERIFY(contient(p3, "\\*\\*\\*DECL\\s+0\\s+single phase tripping \\(on signal reception\\)"));
         // Never confirmed: the device's usual value, as the sheet shows it.
         QVERIFY(contient(p3, "\\*\\*\\*TEMPDEC\\s+0\\s+tripping delay on weak infeed in ms"));
-        QVERIFY(contient(p3, "\\*\\*EMISSIO\\s+EZ1\\s+acceleration signal emission by zone 1"));
+        // The signal emission the window sets: by the second zone.
+        QVERIFY(contient(p3, "\\*\\*EMISSIO\\s+EZ2\\s+acceleration signal emission by zone 2"));
         QVERIFY(contient(p3, "\\*DECL\\s+MONO\\s+single phase tripping"));
 
         QVERIFY2(contient(p4, "\\*POMP\\s+blocking in case of out of step"), qPrintable(p4));
@@ -244,6 +254,51 @@ private slots:
             if (m.haut > impression.cadreSuite[cadreHaut]) QVERIFY2(m.droite <= droite + 0.5, qPrintable(m.texte));
         QVERIFY(!estChargee<frmPXLN_p>());
         QVERIFY(!estChargee<frmPXLN>());
+    }
+
+    // "**EMISSIO" prints the signal emission the settings window sets (its
+    // scheme and the zone elaborating the signal), also once the sheet has
+    // been confirmed with another.
+    void emissionDeLaFenetre_data() {
+        QTest::addColumn<bool>("acceleration");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<bool>("confirmee");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("acceleration, zone 1") << true << 1 << false << "EZ1\\s+acceleration signal emission by zone 1";
+        QTest::newRow("acceleration, zone 2") << true << 2 << false << "EZ2\\s+acceleration signal emission by zone 2";
+        QTest::newRow("blocking overreach") << false << 2 << false << "EZ5\\s+blocking signal emission by zone 5";
+        QTest::newRow("zone 2, sheet confirmed on EZ1") << true << 2 << true
+                                                        << "EZ2\\s+acceleration signal emission by zone 2";
+    }
+    void emissionDeLaFenetre() {
+        QFETCH(bool, acceleration);
+        QFETCH(int, zone);
+        QFETCH(bool, confirmee);
+        QFETCH(QString, attendu);
+        R.SA511_porteereduite = acceleration;
+        R.Epac_signal = int16_t(zone);
+        if (confirmee) R.PXLN_parametres[7] = QVariant::fromValue<int16_t>(0);
+        options.partiesImprimees = {false, false, true};
+        imprimeDemarre();
+        const QString p3 = pagesDuPdf(fichier)[0];
+        QVERIFY2(contient(p3, "\\*\\*EMISSIO\\s+" + attendu), qPrintable(p3.mid(p3.indexOf("**EMISSIO"), 80)));
+    }
+
+    // A value whose decimals are all optional prints no decimal mark alone,
+    // in the user's own mark too ("20", never "20.").
+    void seuilsSansMarqueSeule() {
+        const QLocale avant;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        R.PXLN_io = 20;
+        R.Epac_Ip = 4;
+        R.SA511_deltar = 3;
+        options.partiesImprimees = {false, false, true};
+        imprimeDemarre();
+        QLocale::setDefault(avant);
+        const QString p4 = pagesDuPdf(fichier)[1];
+        QVERIFY2(contient(p4, "\\*\\*SPIR\\s+1\\s+yes\\s+20\\s+in"), qPrintable(p4));
+        QVERIFY(contient(p4, "\\*\\*SPIF\\s+1\\s+yes\\s+4\\s+in"));
+        QVERIFY(contient(p4, "\\*\\*BDPOMP\\s+3\\s+out of step"));
     }
 
     void sansLongueur() {

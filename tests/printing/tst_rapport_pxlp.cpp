@@ -2,6 +2,7 @@
 // its wheels and reactances, page 3 with the scheme and the timers.
 #include "core/diagnostics.h"
 #include "core/fenetres.h"
+#include "core/messages.h"
 #include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -11,10 +12,12 @@
 #include "core/selection.h"
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
+#include "plot/frmDiagnostics.h"
 #include "printing/travail.h"
 #include "relayforms/frmPXLP.h"
 #include "relaycalc/reglages.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -144,6 +147,38 @@ private slots:
         QVERIFY(contient(s, "Backward pick up timer\\s+\\(T5\\) =\\s+03\\s+300\\s+ms"));
         // The report reads the settings: the window was never loaded.
         QVERIFY(!estChargee<frmPXLP>());
+    }
+
+    // A check names the setting its rule tests, in the diagnostics window
+    // and on the printed page: 35 the forward pick up, which must reach 1.2
+    // times the second zone; 37 the forward out-of-step reactance.
+    void diagnosticsNommentLeurReglage_data() {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("35") << 35 << "The downstream pick up is lower than 1.2 times the second zone, i. e.:"
+                            << "The forward pick up is lower than 1.2 times the second zone, i.e.\\s+28,56";
+        QTest::newRow("37") << 37
+                            << "The downstream out of step zone may see the fault beyond the transformers of the "
+                               "remote substation. Its reactance must not overcome:"
+                            << "The forward out of step zone risks to see the faults beyond the transformers of the "
+                               "remote end.\\s*\\n\\s*its reactance might not overcome\\s+28,56";
+    }
+    void diagnosticsNommentLeurReglage() {
+        QFETCH(int, numero);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, page);
+        diag.diagDiscordance[size_t(numero - 1)] = true;
+        diag.diagLimite[size_t(numero - 1)] = 28.56;
+        selection.typeProtection = 6;
+        frmDiagnostics* d = charge<frmDiagnostics>();
+        const QString vu = controle<QLabel>(d, nomIndexe("Label1", numero))->text();
+        decharge<frmDiagnostics>();
+        QCOMPARE(vu, fenetre);
+        options.partiesImprimees = {true, false, false};
+        imprimeDemarre();
+        const QString p1 = pagesDuPdf(fichier)[0];
+        QVERIFY2(contient(p1, page), qPrintable(p1));
     }
 
     void codeDuRapportAB_data() {

@@ -1,6 +1,7 @@
 // PXLN computations on the settings variables alone: zone reaches, the
 // out-of-step band and fault-resistance proposal from the load area of each
 // link kind, the ΔR box, the entry-box rules and checks 44 to 49.
+#include "core/complexe.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
 #include "core/outils.h"
@@ -111,6 +112,29 @@ private slots:
         QCOMPARE(erreurDe(pxln::proposeZones), int(errDivisionParZero));
     }
 
+    // The limit of a load point: the resistance at which the line through it
+    // parallel to the line impedance crosses the R axis, less the margin.
+    void limiteDUnPoint_data() {
+        QTest::addColumn<double>("phi");
+        QTest::addColumn<double>("argN");
+        QTest::addColumn<double>("moduleN");
+        QTest::addColumn<double>("limite");
+        QTest::newRow("75°, a point at 30° of 100 Ω") << 75.0 << 30.0 << 100.0 << 59.895;
+        QTest::newRow("a point on the line's direction") << 75.0 << 75.0 << 100.0 << 0.0;
+        QTest::newRow("a point at 330°") << 75.0 << 330.0 << 50.0 << 50 * std::sin(degVersRad(105)) /
+                                                                          std::sin(degVersRad(75)) * 0.9 / 1.1;
+    }
+    void limiteDUnPoint() {
+        QFETCH(double, phi);
+        QFETCH(double, argN);
+        QFETCH(double, moduleN);
+        QFETCH(double, limite);
+        Complexe n;
+        cplxPolaire(n, moduleN, degVersRad(argN));
+        QVERIFY2(std::fabs(limiteResistive(n, degVersRad(phi)) - limite) < 5e-4,
+                 qPrintable(QString::number(limiteResistive(n, degVersRad(phi)), 'f', 4)));
+    }
+
     void resistancesProposees_data() {
         QTest::addColumn<double>("rcharge");
         QTest::addColumn<double>("deltar");
@@ -119,8 +143,9 @@ private slots:
         QTest::newRow("150 primary, ΔR 3") << 150.0 << 3.0 << 72.0 << 144.0;
         QTest::newRow("500 primary: held at 200") << 500.0 << 3.0 << 200.0 << 200.0;
         QTest::newRow("ΔR 0: the whole limit") << 151.0 << 0.0 << 75.0 << 150.0;
-        // A limit below ΔR gives no resistance rather than a negative one.
-        QTest::newRow("limit below ΔR") << 10.0 << 8.0 << 0.0 << 0.0;
+        // A limit below ΔR gives the smallest resistance the relay takes
+        // rather than a negative one (or none).
+        QTest::newRow("limit below ΔR") << 10.0 << 8.0 << 1.0 << 2.0;
     }
     void resistancesProposees() {
         QFETCH(double, rcharge);

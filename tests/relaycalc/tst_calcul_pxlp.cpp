@@ -74,6 +74,9 @@ private slots:
         QTest::newRow("step, zone 1 of 4.3") << false << 1 << 4.3 << 4.3 << 10 << 46 << 200.0 / 47;
         QTest::newRow("step, zone 2 of 4.3") << false << 2 << 4.3 << 4.3 << 10 << 45 << 200.0 / 46;
         QTest::newRow("step, zone 3 of 0.5") << false << 3 << 0.5 << 0.5 << 1 << 39 << 20.0 / 40;
+        // A desired first zone on a step takes that step: 200 / 50.
+        QTest::newRow("step, zone 1 of 4 on a step") << false << 1 << 4.0 << 4.0 << 10 << 49 << 4.0;
+        QTest::newRow("box, zone 1 of 4 on a step") << true << 1 << 4.0 << 4.0 << 10 << 49 << 4.0;
         // The wheels hold positions 0..99.
         QTest::newRow("step, stored 0") << false << 1 << 0.0 << 0.01 << 1 << 99 << 20.0 / 100;
         QTest::newRow("step, 250 held at 200") << false << 2 << 250.0 << 200.0 << 50 << 4 << 200.0;
@@ -470,6 +473,39 @@ private slots:
         QCOMPARE(R.PXLC_pk5, 0.5);
     }
 
+    // A desired X5 sets the smallest k5 whose set X5, as the window shows it
+    // to the hundredth, reaches it: a value equal to a set step sets that
+    // step, one a hundredth above it the next.
+    void k5DuX5Desire_data() {
+        QTest::addColumn<double>("x4");
+        QTest::addColumn<double>("x5");
+        QTest::addColumn<double>("k5");
+        QTest::addColumn<int>("position");
+        const double x4 = 500.0 / 9;  // N4 8 at 1 A: 55,56
+        QTest::newRow("the proposal's X5 typed again") << x4 << 27.78 << 0.5 << 3;
+        QTest::newRow("a hundredth above half") << x4 << 27.79 << 1.0 << 4;
+        QTest::newRow("an eighth, as shown") << x4 << 6.94 << 0.125 << 1;
+        QTest::newRow("a hundredth above an eighth") << x4 << 6.95 << 0.25 << 2;
+        QTest::newRow("a quarter, as shown") << x4 << 13.89 << 0.25 << 2;
+        QTest::newRow("the set X4") << x4 << 55.56 << 1.0 << 4;
+        QTest::newRow("3 with X4 10") << 10.0 << 3.0 << 0.5 << 3;
+        // The smallest pick-up, 5 Ω: an eighth is 0,625, shown 0,63.
+        QTest::newRow("the smallest X5") << 5.0 << 0.63 << 0.125 << 1;
+    }
+    void k5DuX5Desire() {
+        QFETCH(double, x4);
+        QFETCH(double, x5);
+        QFETCH(double, k5);
+        QFETCH(int, position);
+        reglageSaisi();
+        R.PD3A_X4reg_BT = x4;
+        pxlp::regleX5(x5);
+        QCOMPARE(R.PXLC_pk5, k5);
+        QCOMPARE(R.PXLC_k5, int16_t(position));
+        QCOMPARE(R.PXLC_X5_bT, x5);
+        QCOMPARE(R.PXLC_X5reg_BT, k5 * x4);
+    }
+
     // The first-zone resistance is only computed while zone 1 stays inside
     // 0.9 of the forward pick-up.
     void resistancesDetectees() {
@@ -481,8 +517,10 @@ private slots:
         R.PD3A_X1Reg_HT = 20;
         pxlp::calculeResistances();
         QVERIFY(R.PXLP_rMaxPoste_HT > 0);
-        QCOMPARE(R.PXLP_rMaxPoste, R.PXLP_rMaxPoste_HT / 2);
+        // Each primary is the secondary as printed, times the ratio.
+        QCOMPARE(R.PXLP_rMaxPoste_HT, 2 * auCentieme(R.PXLP_rMaxPoste));
         QVERIFY(R.PXLP_rMaxZone1_HT > 0);
+        QCOMPARE(R.PXLP_rMaxZone1_HT, 2 * auCentieme(R.PXLP_rMaxZone1));
         const double avant = R.PXLP_rMaxZone1_HT;
         R.PD3A_X1Reg_HT = 36;
         pxlp::calculeResistances();

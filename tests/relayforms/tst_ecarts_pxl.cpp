@@ -16,6 +16,7 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <cmath>
 
 namespace {
 const Ecart* ecartNomme(const QString& reglage) {
@@ -121,20 +122,113 @@ private slots:
         for (const Ecart& e : diag.ecarts) QVERIFY2(!e.reglage.startsWith("PSEL"), qPrintable(texteEcart(e)));
     }
 
-    // On a line the relay reaches, with the accessory used: no gap.
+    // On a line the relay reaches and its checks take, with the accessory
+    // used: no gap. (On the 225 kV 60 km line the PXLN's out-of-step band
+    // beyond its pick-up limits reaches the transformers: told as gaps.)
     void sansEcart_data() {
         QTest::addColumn<int>("modele");
-        QTest::newRow("PXLC") << 5;
-        QTest::newRow("PXLP") << 6;
-        QTest::newRow("PXLN") << 7;
+        QTest::addColumn<double>("km");
+        QTest::newRow("PXLC") << 5 << 60.0;
+        QTest::newRow("PXLP") << 6 << 60.0;
+        QTest::newRow("PXLN") << 7 << 30.0;
     }
     void sansEcart() {
         QFETCH(int, modele);
-        ligneDuNiveau(modele, 225, 60, 1000, 1);
+        QFETCH(double, km);
+        ligneDuNiveau(modele, 225, km, 1000, 1);
         core.modeReglerTout = true;
         chargeFenetreReglage(modele);
         QCOMPARE(core.numeroErreur, int16_t(0));
         QCOMPARE(noms(), QStringList());
+    }
+
+    // A pick-up or out-of-step reactance that the proposal fits to the load
+    // area but that reaches the transformers its check guards (36, 37, 39,
+    // 40) is told as a gap: what the check allows, what is set, and what to
+    // change; a reactance the check takes has none. On the ordinary lines,
+    // 1 A and 5 A.
+    void reactancesAuDelaDesTransformateurs_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        for (int kv : {63, 90, 225, 400})
+            for (double km : {10.0, 30.0, 60.0, 100.0}) {
+                const int tc = kv == 63 ? 600 : kv == 90 ? 800 : kv == 225 ? 1200 : 2000;
+                QTest::addRow("%d kV %g km", kv, km) << kv << km << tc << (kv < 225 ? 5.0f : 1.0f);
+            }
+    }
+    void reactancesAuDelaDesTransformateurs() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        ligneDuNiveau(6, kv, km, primaire, secondaire);
+        QVERIFY(proposeReglage(6));
+        const struct {
+            int numero;
+            const char* reglage;
+            double regle;
+            const char* remede;
+        } controles[] = {
+            {36, "Forward pick up reactance (X4)", reglages.PD3A_X4Reg_HT, "lower X4 to "},
+            {37, "Forward out of step reactance", reglages.PXLP_XpompageAval_HT, "or lower delta"},
+            {39, "Backward pick up reactance (X5)", reglages.PXLC_X5Reg_HT, "lower k5, or X4 to "},
+            {40, "Backward out of step reactance", reglages.PXLP_XpompageAmont_HT, "lower delta or k5, or X4 to "},
+        };
+        for (const auto& c : controles) {
+            const Ecart* e = nullptr;
+            for (const Ecart& x : diag.ecarts)
+                if (x.reglage == c.reglage && x.limite.contains("transformers")) e = &x;
+            const bool discordance = diag.diagDiscordance[size_t(c.numero - 1)];
+            QVERIFY2(discordance == (e != nullptr), qPrintable(QString("%1: %2").arg(c.numero).arg(noms().join(", "))));
+            if (!e) continue;
+            QCOMPARE(e->voulu, diag.diagLimite[size_t(c.numero - 1)]);
+            QCOMPARE(e->regle, c.regle);
+            QCOMPARE(e->unite, QString("ΩP"));
+            QVERIFY2(e->remede.contains(c.remede), qPrintable(texteEcart(*e)));
+        }
+    }
+
+    // PXLN: a pick-up limit, or the external out of step (ΔR beyond it), that
+    // reaches the transformers its check guards (45 to 48) is told as a gap
+    // with what the check allows and what to change; one the check takes has
+    // none. The same lines.
+    void limitesPXLNAuDelaDesTransformateurs_data() { reactancesAuDelaDesTransformateurs_data(); }
+    void limitesPXLNAuDelaDesTransformateurs() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        ligneDuNiveau(7, kv, km, primaire, secondaire);
+        QVERIFY(proposeReglage(7));
+        const EtatReglages& r = reglages;
+        const struct {
+            int numero;
+            const char* reglage;
+            double regle;
+            const char* remede;
+        } controles[] = {
+            {45, "Limit of forward pick up", r.Epac_zone_ht[4], "lower the limit of forward pick up to "},
+            {46, "External out of step, forward (ΔR + limit of forward pick up)", r.SA511_deltar_ht + r.Epac_zone_ht[4],
+             "the limit of forward pick up to "},
+            {47, "Limit of backward pick up", r.Epac_zone_ht[5], "lower the limit of backward pick up to "},
+            {48, "External out of step, backward (ΔR + limit of backward pick up)",
+             r.SA511_deltar_ht + r.Epac_zone_ht[5], "the limit of backward pick up to "},
+        };
+        const auto proche = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
+        for (const auto& c : controles) {
+            const Ecart* e = nullptr;
+            for (const Ecart& x : diag.ecarts)
+                if (x.reglage == c.reglage && x.limite.contains("transformers")) e = &x;
+            const bool discordance = diag.diagDiscordance[size_t(c.numero - 1)];
+            QVERIFY2(discordance == (e != nullptr), qPrintable(QString("%1: %2").arg(c.numero).arg(noms().join(", "))));
+            if (!e) continue;
+            QVERIFY(proche(e->voulu, diag.diagLimite[size_t(c.numero - 1)]));
+            QVERIFY(proche(e->regle, c.regle));
+            QCOMPARE(e->unite, QString("ΩP"));
+            QVERIFY2(e->remede.contains(c.remede), qPrintable(texteEcart(*e)));
+        }
     }
 
     // A second zone typed short of the line's far end is told, with the

@@ -142,6 +142,76 @@ private slots:
 
     // Each row: a box, what is typed, what the box then shows, and for a
     // refusal (the box keeps its text) the range its message names.
+    // A setting never made, shown in the "Modify" mode, opens on the
+    // proposal: every box holds a value it takes (no zone, resistance or
+    // threshold of 0), and OK computes that setting without a word. Once
+    // made, it opens as it stands.
+    void nouveauReglageEnModification() {
+        reglage_test::ouvreDansLesPlages<frmPXLN>(7, false, false);
+        QVERIFY(!core.modeReglerTout);
+        const EtatReglages modifie = R;
+        decharge<frmPXLN>();
+        nettoyageTest();
+        reseauType();
+        chargeSilencieux(true);
+        for (size_t i = 1; i <= 5; ++i) {
+            QVERIFY(modifie.SA511_x[i] > 0);
+            QCOMPARE(modifie.SA511_x[i], R.SA511_x[i]);
+        }
+        QVERIFY(modifie.Epac_rmoc_bt >= 1);
+        QCOMPARE(modifie.Epac_rmoc_bt, R.Epac_rmoc_bt);
+        QCOMPARE(modifie.Epac_rmor_bt, R.Epac_rmor_bt);
+        QCOMPARE(modifie.SA511_deltar, R.SA511_deltar);
+        QCOMPARE(modifie.PXLN_io, 20.0);
+        core.modeReglerTout = false;
+        R.SA511_x[1] = 70;
+        QString x1;
+        edite([&](QDialog* d) { x1 = texte(d, "txtX(1)"); });
+        QCOMPARE(x1, QString("70,00"));
+    }
+
+    // Zones out of order are told at OK: the window stays, naming the two
+    // boxes and the rule; zones in order, equal ones too, close it.
+    void zonesEnDesordre_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("regle");
+        // The proposal: 80, 120,1, 150 and 150 %.
+        QTest::newRow("second zone under the first") << "txtX(2)" << "70" << "First zone ≤ Second zone";
+        QTest::newRow("third zone under the second") << "txtX(3)" << "100" << "Second zone ≤ Third zone";
+        QTest::newRow("pick up under the third zone") << "txtX(4)" << "140"
+                                                      << "Third zone ≤ Limit of forward pick up";
+        QTest::newRow("pick up equal to the third zone") << "txtX(4)" << "150" << "";
+    }
+    void zonesEnDesordre() {
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(QString, regle);
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QString message;
+        bool ouverte = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            saisit(controle<QLineEdit>(d, boite), saisi);
+            ScriptModal::ajoute([&](QDialog* m) {
+                message = core.texteMessage;
+                if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
+            });
+            clique(d, "Command1");
+            ouverte = d->isVisible();
+            if (ouverte) d->hide();
+        });
+        montreFenetreReglage(7);
+        QCOMPARE(ouverte, !regle.isEmpty());
+        if (regle.isEmpty()) {
+            QCOMPARE(ScriptModal::restants(), 1);
+            ScriptModal::vide();
+            return;
+        }
+        QVERIFY2(message.contains(" do not agree: " + regle + ".") && message.contains(saisi), qPrintable(message));
+    }
+
     void reglesDesBoites_data() {
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
@@ -167,7 +237,12 @@ private slots:
         QTest::newRow("Td 200") << "txtTd" << "200" << "" << "from 0 to 150.";
         QTest::newRow("Td 100") << "txtTd" << "100" << "100" << "";
         QTest::newRow("Td negative") << "txtTd" << "-1e12" << "" << "from 0 to 150.";
-        QTest::newRow("reach kept as typed") << "txtX(3)" << "999,456" << "999,46" << "";
+        QTest::newRow("reach kept as typed") << "txtX(4)" << "999,456" << "999,46" << "";
+        // A loop with no resistive reach trips on nothing: 0, or an emptied
+        // box, is refused naming the range.
+        QTest::newRow("resistance emptied") << "txt_rmoc_bt" << "" << "" << "from 1 to 200.";
+        QTest::newRow("resistance 0") << "txt_rmor_bt" << "0" << "" << "from 1 to 200.";
+        QTest::newRow("resistance 1") << "txt_rbir_bt" << "1" << "1" << "";
         QTest::newRow("not a number") << "txt_Ii" << "abc" << "" << "from 10 to 50.";
         QTest::newRow("band 2.5") << "txt_deltar" << "2,5" << "2,50" << "";
         QTest::newRow("band negative") << "txt_deltar" << "-3" << "" << "from 0,2 to 25.";

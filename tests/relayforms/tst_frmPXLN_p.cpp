@@ -77,7 +77,8 @@ private slots:
     void premiereOuvertureEtOK() {
         // Nothing confirmed yet: the first items and the device's usual
         // values, which OK takes as they stand: a user who changes one list
-        // only confirms at once.
+        // only confirms at once. The signal emission is the settings
+        // window's (none set: blocking overreach, by zone 5), chosen there.
         R.PXLN_parametres = {};
         QStringList listes, boites, messages;
         QString titre;
@@ -91,6 +92,7 @@ private slots:
                                   "SEALIN_seuil", "Iseuil_divers"})
                 boites << texte(d, n);
             QVERIFY(!controle<QComboBox>(d, "HF")->isEditable());
+            QVERIFY(!controle<QComboBox>(d, "EMISSIO_WI")->isEnabled());
             litMessage(messages);
             choisit(d, "HF", 2);
             controle<QPushButton>(d, "Command1")->click();
@@ -100,7 +102,7 @@ private slots:
         QCOMPARE(titre, QString("VORTELINE [TAVEL]"));
         QCOMPARE(listes, (QStringList{"50", "NO : neither blocking suppresion nor presence of carrier",
                                       "0 : Weak Infeed and echo mode disabled", "0 : no", "0 : single phase tripping",
-                                      "0 : 0,05 In", "EZ1 : acceleration signal emission by zone 1",
+                                      "0 : 0,05 In", "EZ5 : blocking signal emission by zone 5",
                                       "0 :    three phase tripping in any case", "0 : no blocking of Weak Infeed",
                                       "0 : Zone 1 not independant from out of step", "0 : yes", "1 : no blocking",
                                       "0 : no signal emission", "0 : no"}));
@@ -111,6 +113,7 @@ private slots:
         QCOMPARE(p[0], QVariant::fromValue<int16_t>(0));
         QCOMPARE(p[2], QVariant::fromValue<int16_t>(2));
         QCOMPARE(p[12], QVariant::fromValue<int16_t>(0));
+        QCOMPARE(p[7], QVariant::fromValue<int16_t>(2));
         QCOMPARE(p[1], QVariant(100.0));
         QCOMPARE(p[14], QVariant(0.7));
         QCOMPARE(p[15], QVariant(0.0));

@@ -138,6 +138,30 @@ private slots:
         QVERIFY(cache(w, "frmTéléaction"));
     }
 
+    // A setting never made, shown in the "Modify" mode, opens on the
+    // proposal: every box holds a value it takes, and OK computes that
+    // setting without a word. Once made, it opens as it stands.
+    void nouveauReglageEnModification() {
+        reglage_test::ouvreDansLesPlages<frmPXLP>(6, false, false);
+        QVERIFY(!core.modeReglerTout);
+        const EtatReglages modifie = R;
+        nettoyageTest();
+        reseauMaille225(6);
+        reseau.xPrim3 = 35;
+        chargeSilencieux(true);
+        for (const auto& [nom, v, p] :
+             {std::tuple{"X1", modifie.PD3A_X1reg_BT, R.PD3A_X1reg_BT}, {"X2", modifie.PD3A_X2reg_BT, R.PD3A_X2reg_BT},
+              {"X3", modifie.PD3A_X3reg_BT, R.PD3A_X3reg_BT}, {"X4", modifie.PD3A_X4reg_BT, R.PD3A_X4reg_BT},
+              {"X5", modifie.PXLC_X5reg_BT, R.PXLC_X5reg_BT}, {"k5", modifie.PXLC_pk5, R.PXLC_pk5},
+              {"θ", double(modifie.PD3A_teta), double(R.PD3A_teta)}})
+            QVERIFY2(v == p && v > 0, qPrintable(QString("%1: %2, proposed %3").arg(nom).arg(v).arg(p)));
+        core.modeReglerTout = false;
+        R.PD3A_X1_bt = 7;
+        QString x1;
+        edite([&](QDialog* d) { x1 = texte(d, "txtx1_bt"); });
+        QCOMPARE(x1, QString("7"));
+    }
+
     void reglesDesBoites_data() {
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
@@ -225,6 +249,51 @@ private slots:
             QCOMPARE(R.PD3A_X1_bt, avant.PD3A_X1_bt);
             QCOMPARE(R.PXLC_Pko, avant.PXLC_Pko);
         }
+    }
+
+    // The X5 box's range is what the wheels set: an eighth of the smallest
+    // X4 (0,625, shown 0,63) to the largest X4 (125 at 1 A). Its ends, typed
+    // with X4 at its own ends, set those steps; beyond them X5 is refused
+    // naming that range.
+    void bornesDeX5_data() {
+        QTest::addColumn<QString>("x4");
+        QTest::addColumn<QString>("x5");
+        QTest::addColumn<double>("k5");
+        QTest::addColumn<QString>("regle");
+        QTest::newRow("the smallest, under the smallest X4") << "5" << "0,63" << 0.125 << "0,63";
+        QTest::newRow("0,625 reads 0,63") << "5" << "0,625" << 0.125 << "0,63";
+        QTest::newRow("the largest, X4 the largest") << "125" << "125" << 1.0 << "125";
+        QTest::newRow("below the range") << "5" << "0,62" << 0.0 << "";
+        QTest::newRow("above the range") << "125" << "125,01" << 0.0 << "";
+    }
+    void bornesDeX5() {
+        QFETCH(QString, x4);
+        QFETCH(QString, x5);
+        QFETCH(double, k5);
+        QFETCH(QString, regle);
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QString message, regleVu;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            saisit(controle<QLineEdit>(d, "txtX4_bt"), x4);
+            if (regle.isEmpty()) {
+                lisRefus(message);
+                saisit(controle<QLineEdit>(d, "txtX5_bt"), x5);
+                // Back to a value the tie takes, so that OK closes.
+                saisit(controle<QLineEdit>(d, "txtX5_bt"), x4);
+                return;
+            }
+            saisit(controle<QLineEdit>(d, "txtX5_bt"), x5);
+            regleVu = texte(d, "txtX5reg_BT");
+        });
+        if (regle.isEmpty()) {
+            QVERIFY2(message.contains("Accepted values: from 0,63 to 125."), qPrintable(message));
+            return;
+        }
+        QCOMPARE(R.PXLC_pk5, k5);
+        QCOMPARE(regleVu, regle);
+        QCOMPARE(R.PXLC_X5reg_BT, k5 * R.PD3A_X4reg_BT);
     }
 
     // A zone reach the wheels cannot set (0, an empty box, a reach below
@@ -414,13 +483,14 @@ private slots:
         chargeSilencieux(true);
         core.modeReglerTout = false;
         const EtatReglages avant = R;
-        QString message;
+        QString message, note;
         bool ouverte = false;
         QWidget* focus = nullptr;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(2)");
             // An eighth of the set X4 is the least: 0 and 1 are below it.
             saisit(controle<QLineEdit>(d, "txtX5_bt"), "1");
+            note = texte(d, "lblLienX5");
             // Passing through k5 keeps the X5 typed.
             auto* k5 = controle<QLineEdit>(d, "txtpk5");
             saisit(k5, k5->text());
@@ -442,6 +512,100 @@ private slots:
                  qPrintable(message));
         QCOMPARE(R.PXLC_pk5, avant.PXLC_pk5);
         QCOMPARE(R.PXLC_X5reg_BT, avant.PXLC_X5reg_BT);
+        // The note beside the boxes gives the X5 the set X4 allows.
+        QCOMPARE(note, "X4 set / 8 ≤ X5 ≤ X4 set: from " + texteNombre(R.PD3A_X4reg_BT / 8) + " to " +
+                           texteNombre(R.PD3A_X4reg_BT) + " ΩS (k5 from 1/8 to 1)");
+    }
+
+    // "Return": a backward pick-up typed, then OK. The proposal the question
+    // offers is made from the network data, as the window opened with it
+    // (k5 0.5 on the long line), never from the k5 the typed X5 set; the
+    // proposal's own X5 typed again sets its step, so nothing is replaced
+    // and nothing asked.
+    void x5TapeEnProposition_data() {
+        QTest::addColumn<QString>("x5");
+        QTest::addColumn<bool>("retape");
+        QTest::newRow("20, then the proposal's again") << "20" << true;
+        QTest::newRow("a hundredth above the proposal's") << "" << false;
+        QTest::newRow("5, a quarter of X4") << "5" << false;
+    }
+    void x5TapeEnProposition() {
+        QFETCH(QString, x5);
+        QFETCH(bool, retape);
+        frmPXLP* w = chargeSilencieux(true);
+        QVERIFY(w);
+        const int32_t n4 = R.PXLC_N4;
+        const double k5 = R.PXLC_pk5, x5Regle = R.PXLC_X5reg_BT;
+        QCOMPARE(k5, 0.5);
+        const QString propose = texte(w, "txtX5_bt");
+        QString question;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            auto* b = controle<QLineEdit>(d, "txtX5_bt");
+            saisit(b, x5.isEmpty() ? formateNombre(x5Regle + 0.01, "##0.00") : x5);
+            if (retape) {
+                saisit(b, propose);
+                QCOMPARE(texte(d, "txtk5"), QString("3"));
+                QCOMPARE(texte(d, "txtX5reg_BT"), texteNombre(x5Regle));
+            }
+            // The question, if one is asked, and the redraw's windows.
+            for (int i = 0; i < 3; ++i)
+                ScriptModal::ajoute([&](QDialog* q) {
+                    if (q->objectName() != "frmQuery") return;
+                    question = core.texteMessage;
+                    clique(q, "Command1(0)");
+                });
+        });
+        ScriptModal::vide();
+        QCOMPARE(question.isEmpty(), retape);
+        if (!retape)
+            QVERIFY2(question.contains("Backward pick up reactance (X5)") && question.contains("proposed " + propose),
+                     qPrintable(question));
+        // The pick-up the window opened with.
+        QCOMPARE(R.PXLC_N4, n4);
+        QCOMPARE(R.PXLC_pk5, k5);
+        QCOMPARE(R.PXLC_X5reg_BT, x5Regle);
+    }
+
+    // Zones out of order are told at OK: the window stays, naming the two
+    // boxes and the rule; zones in order, equal ones too, close it.
+    void zonesEnDesordre_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("regle");
+        // The proposal: X1 8, X2 15, X3 17,5.
+        QTest::newRow("second zone under the first") << "txtx2_bt" << "5" << "X1 ≤ X2";
+        QTest::newRow("third zone under the second") << "txtx3_bt" << "10" << "X2 ≤ X3";
+        QTest::newRow("first zone beyond the second") << "txtx1_bt" << "15,5" << "X1 ≤ X2";
+        QTest::newRow("second zone equal to the first") << "txtx2_bt" << "8" << "";
+    }
+    void zonesEnDesordre() {
+        QFETCH(QString, boite);
+        QFETCH(QString, saisi);
+        QFETCH(QString, regle);
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QString message;
+        bool ouverte = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, boite), saisi);
+            ScriptModal::ajoute([&](QDialog* m) {
+                message = core.texteMessage;
+                if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
+            });
+            clique(d, "Command1");
+            ouverte = d->isVisible();
+            if (ouverte) d->hide();
+        });
+        montreFenetreReglage(6);
+        QCOMPARE(ouverte, !regle.isEmpty());
+        if (regle.isEmpty()) {
+            QCOMPARE(ScriptModal::restants(), 1);
+            ScriptModal::vide();
+            return;
+        }
+        QVERIFY2(message.contains(" do not agree: " + regle + ".") && message.contains(saisi), qPrintable(message));
     }
 
     // The desired X5 follows the k5 the box holds, as the step shows it.
@@ -578,6 +742,11 @@ private slots:
     }
 
     void caseHorsPompage() {
+        // A setting made without out-of-step blocking, X4 typed.
+        chargeSilencieux(true);
+        decharge<frmPXLP>();
+        R.PD3A_Pompage = false;
+        R.PD3A_X4_bt = 33;
         chargeSilencieux(false);
         QVERIFY(!R.PD3A_Pompage);
         const double x4Avant = R.PD3A_X4_bt;

@@ -5,6 +5,7 @@
 #include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/etat_impression.h"
+#include "core/format.h"
 #include "core/fenetres.h"
 #include "core/options.h"
 #include "core/selection.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -159,6 +161,7 @@ const std::vector<Rangee>& rangeesPXLN() {
         {"Forward pick up reactance\\s.*\\s%1 % XL", {"txtX(4)"}},
         {"Backward pick up reactance\\s.*\\s%1 % XL", {"txtX(5)"}},
         {"Out of step bandwidth\\s+%1\\s*Ω/ph\\.", {"txt_deltar"}},
+        {"Ratio R/X on the limit of first zone reach \\(classic\\)\\s+%1\\s*\\n", {"txtro"}},
         {"First step timer\\s+%1\\s*ms", {"txtT1"}},
         {"Second step timer\\s+%1\\s*ms", {"txtT2"}},
         {"3rd step timer\\s+%1\\s*ms", {"txtT3"}},
@@ -199,6 +202,28 @@ const std::vector<Rangee>& rangeesFeuillePXLN() {
         {"ENCLEN[^*]*\\*\\*ISEUIL\\s+%1\\s", {"Iseuil_divers"}},
     };
     return r;
+}
+
+// The rows printed only on paper whose primary is not the secondary as
+// printed times the ratio, rounded as a number cell prints it.
+QStringList primairesFaux(const QStringList& pages, const QStringList& libelles, double rapport) {
+    const QString papier = pages.mid(1).join(QStringLiteral("\n"));
+    const auto nombre = [](QString t) { return t.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    QStringList faux;
+    for (const QString& l : libelles) {
+        const QRegularExpression ligne(QRegularExpression::escape(l) +
+                                       QStringLiteral("\\s+(-?\\d[\\d ]*(?:,\\d+)?)\\s*Ω/\\w+\\.?\\s+"
+                                                      "(-?\\d[\\d ]*(?:,\\d+)?)\\s*Ω"));
+        const QRegularExpressionMatch m = ligne.match(papier);
+        if (!m.hasMatch()) {
+            faux << l + ": not printed";
+            continue;
+        }
+        const double s = nombre(m.captured(1)), p = nombre(m.captured(2));
+        if (std::fabs(auCentieme(s * rapport) - p) > 1e-6)
+            faux << QStringLiteral("%1: %2 × %3 printed %4").arg(l, m.captured(1)).arg(rapport).arg(m.captured(2));
+    }
+    return faux;
 }
 
 void dechargeTout() {
@@ -351,6 +376,17 @@ private slots:
             }
         });
         faux << ecarts(pages, imprimees, lus);
+        if (modele == 6)
+            faux << primairesFaux(pages,
+                                  {"Against the close substation", "on the limit of first zone reach",
+                                   "Backward single phase pick up : X'5", "Forward out of step reactance",
+                                   "Backward out of step reactance"},
+                                  reseau.rapportImpedance);
+        if (modele == 7)
+            faux << primairesFaux(pages,
+                                  {"First zone reactance", "Second zone reactance", "Third zone reactance",
+                                   "Forward pick up reactance", "Backward pick up reactance"},
+                                  reseau.rapportImpedance);
         QVERIFY2(faux.isEmpty(), qPrintable(faux.join("\n") + "\n---\n" + pages.mid(1).join("\f")));
     }
 
