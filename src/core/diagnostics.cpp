@@ -14,7 +14,9 @@ QString texteEcart(const Ecart& e) {
         if (!e.unite.isEmpty()) t += QLatin1Char(' ') + e.unite;
         return t;
     };
-    QString t = e.reglage + QStringLiteral(": desired ") + valeur(e.voulu) + QStringLiteral(", set ") + valeur(e.regle);
+    const QString souhait = e.souhait.isEmpty() ? QStringLiteral("desired") : e.souhait;
+    QString t = e.reglage + QStringLiteral(": ") + souhait + QLatin1Char(' ') + valeur(e.voulu) +
+                QStringLiteral(", set ") + valeur(e.regle);
     if (!e.limite.isEmpty()) t += QStringLiteral("; limited by ") + e.limite;
     t += QLatin1Char('.');
     if (!e.remede.isEmpty()) {

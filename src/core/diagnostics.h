@@ -23,6 +23,9 @@ struct Ecart {
     QString limite;
     // What to change: "choose a current transformer of a lower ratio".
     QString remede;
+    // Who asks for `voulu`, where the window shows another desired value
+    // ("the guide asks"); empty: "desired".
+    QString souhait = {};
 };
 
 struct EtatDiagnostics {
@@ -35,7 +38,8 @@ struct EtatDiagnostics {
 extern EtatDiagnostics diag;
 
 // The one sentence that tells a gap: "<setting>: desired <v> <unit>, set
-// <v> <unit>; limited by <limit>. <What to change>."
+// <v> <unit>; limited by <limit>. <What to change>." (with a souhait:
+// "<setting>: the guide asks <v> <unit>, set …").
 QString texteEcart(const Ecart& e);
 
 // Called whenever the gaps change, so that the windows that show them follow

@@ -12,13 +12,15 @@
 namespace {
 
 // One check of a model: its diagnostic number, the lines printed alone at
-// column 0, and the text before the limit value.
+// column 0, the text before the limit value and the limit's unit (primary
+// ohms when none). A model's checks print in the table's order.
 struct Verification {
     int modele;
     int numero;
     const char* ligne1;
     const char* ligne2;
     const char* limite;
+    const char* unite = nullptr;
 };
 
 const Verification verifications[] = {
@@ -95,9 +97,11 @@ const Verification verifications[] = {
     {10, 69, "The external out of step risks to see the faults beyond the transformers of the close substation.", nullptr, "It might not overcome:"},
     {10, 70, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay.", nullptr, "That last one must be greater than "},
     // RXAP
-    {11, 71, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. "},
-    {11, 72, "The forward pick up of phase to phase loops risks to see the faults beyond the transformers of the remote end.", nullptr, "Zf might not overcome "},
-    {11, 73, "The forward out of step zone of phase to phase loop risks to see the faults beyond the ", "transformers of the remote substation,", "It must not overcome "},
+    // The rated secondary current first: the rest stands on it.
+    {11, 78, "Error: the implemented rated secondary current must be 5 A: the RXAP (its 3.3 A types too) works on a 5 A secondary.", nullptr, "The implemented rated secondary current is ", " A"},
+    {11, 71, nullptr, nullptr, "The forward pick up on phase to phase faults is lower than 1.2 times the second zone, i.e. "},
+    {11, 72, "The forward pick up on three phase faults risks to see the faults beyond the transformers of the remote end.", nullptr, "It might not overcome "},
+    {11, 73, "The forward out of step zone on three phase faults risks to see the faults beyond the ", "transformers of the remote substation,", "It must not overcome "},
     {11, 74, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome "},
     {11, 75, "The backward out of step zone risks to see the faults beyond the transformers of the close end ", nullptr, "It must not overcome "},
     {11, 76, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay.", nullptr, "That last one must be greater than "},
@@ -162,7 +166,7 @@ void imprimeDiagnostics() {
                     n += p.lignesTexte(QString::fromUtf8(l));
                 }
                 placeColonne(v.ligne1 ? 5 : 0);
-                return n + p.lignesTexte(limite + QStringLiteral(" W P"));
+                return n + p.lignesTexte(limite + (v.unite ? QString::fromUtf8(v.unite) : QStringLiteral(" W P")));
             };
             if (!impression.impressionAnnulee && p.y + lignes() * p.hauteurTexte(QStringLiteral(" ")) > bas)
                 bas = continueSurNouvellePage();
@@ -173,8 +177,12 @@ void imprimeDiagnostics() {
             }
             placeColonne(v.ligne1 ? 5 : 0);
             p.imprime(limite);
-            imprimeSymbole(QStringLiteral(" W"));
-            p.imprime(QStringLiteral(" P"), true);
+            if (v.unite) {
+                p.imprime(QString::fromUtf8(v.unite), true);
+            } else {
+                imprimeSymbole(QStringLiteral(" W"));
+                p.imprime(QStringLiteral(" P"), true);
+            }
             p.finLigne();
             imprime = true;
         }

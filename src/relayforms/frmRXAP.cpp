@@ -60,6 +60,12 @@ QRadioButton* option(const QString& nom, const QString& texte, QWidget* parent) 
     return b;
 }
 
+// An emptied box is no value, even where 0 is one (the image, a timer):
+// refused, naming the box's range.
+void refuseVide(QLineEdit* b) {
+    if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("is refused: type a value."));
+}
+
 const char* const textesVariantes[8] = {
     nullptr,
     "RXAP 6755, without image, 5 A, with blocking overreach, for short line",
@@ -91,6 +97,13 @@ frmRXAP::frmRXAP() : FenetreReglage(descriptionRXAP()) {
     plageSaisie(txtkoprot, 0.4, 1);
     // The timers: a 16-bit number of milliseconds.
     for (BoiteTexte* b : {txtt1, txtt2, txtt3, txtt4}) plageSaisie(b, 0, 32767);
+    // Zones in order, typed in any order and checked when the user confirms.
+    declareLien({{txtX2_bt, txtX1_bt}, rxap::zonesEnOrdre,
+                 QStringLiteral("X1 ≤ X2 (the first zone within the second)"), QStringLiteral("raise X2 or lower X1"),
+                 {0}, noteZones});
+    declareLien({{txtmrap, txtmr}, rxap::rayonsEnOrdre,
+                 QStringLiteral("MR < MRAP (the out-of-step circle around the pick-up circle)"),
+                 QStringLiteral("raise MRAP or lower MR, or disable the out-of-step zone"), {1}, noteRayons});
 }
 
 void frmRXAP::plagesType() {
@@ -113,9 +126,19 @@ BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const QString
                                  double* variable, const QString& nomSaisie, void (frmRXAP::*etape)(),
                                  double (*reglable)(double)) {
     this->*membre = creeBoite(parent, QString::fromUtf8(nom), format, [this, membre, variable, etape, reglable] {
-        *variable = litValeur(this->*membre);
-        if (reglable) *variable = reglable(*variable);
-        formateTexte(this->*membre, *variable);
+        BoiteTexte* b = this->*membre;
+        refuseVide(b);
+        *variable = litValeur(b);
+        if (reglable) {
+            const double tape = *variable;
+            *variable = reglable(*variable);
+            // A value the relay's step would turn into 0 (no image) is not
+            // the one typed.
+            if (*variable == 0 && tape != 0)
+                refuseEntree(b, QStringLiteral("would be set at 0, the relay's nearest step: type 0 itself, or a "
+                                               "larger value."));
+        }
+        formateTexte(b, *variable);
         // A value that makes a computable setting fail (an ellipse whose
         // eccentricities the load area leaves no room for, say) is refused,
         // not left pending for OK to drop silently; a setting already failing
@@ -150,6 +173,8 @@ void frmRXAP::construitZones(QWidget* page) {
     plage->setObjectName("lblPlageZones");
     auto* grille = static_cast<QGridLayout*>(desire->layout());
     grille->addWidget(plage, grille->rowCount(), 0, 1, -1);
+    noteZones = creeNoteLien(desire, QStringLiteral("noteZones"));
+    grille->addWidget(noteZones, grille->rowCount(), 0, 1, -1);
     v->addWidget(desire);
 
     auto* regle = cadre(QStringLiteral("set"), page);
@@ -241,6 +266,9 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
     rangee(frmCercle, {"Pick up", txtmr, "from 2 to 6 ifi type 5 A, from 3 to 9 if type 3.3 A  "});
     rangee(frmCercle, {Label11[3], txtmrap, Label11[6]});
     rangee(frmCercle, {Label12[6], txtimag, Label11[7]});
+    noteRayons = creeNoteLien(frmCercle, QStringLiteral("noteRayons"));
+    auto* grilleCercle = static_cast<QGridLayout*>(frmCercle->layout());
+    grilleCercle->addWidget(noteRayons, grilleCercle->rowCount(), 0, 1, -1);
 
     frmEllipse = cadre(QStringLiteral("setting parameters of the ellipse pick up"), page);
     frmEllipse->setObjectName("frmEllipse");
@@ -336,7 +364,14 @@ void frmRXAP::construitTemporisations(QWidget* page) {
             if (premier && reseau.ligneLongue) {
                 *variable = 0;
             } else {
+                refuseVide(*box);
+                double tape = 0;
+                nombreSaisi(*box, tape);
                 *variable = litEntier(*box, 0, 32767);
+                // A timer the millisecond would turn into an instant one.
+                if (*variable == 0 && tape != 0)
+                    refuseEntree(*box, QStringLiteral("would be set at 0 ms (instant), the nearest whole millisecond: "
+                                                      "type 0 itself, or 1 or more."));
             }
             formateTexte(*box, *variable);
             afficheOptionsType();
