@@ -66,6 +66,8 @@ double valeurVoulue(double x, bool& parallele) {
 double commeAffiche(double x) { return pasProche(verifie(x), 0.01) * 0.01; }
 }  // namespace
 
+double primaireVu(double secondaire) { return ::commeAffiche(verifie(::commeAffiche(secondaire, 2) * k()), 2); }
+
 bool zonesEnOrdre() { return R.PD3A_X1_bt <= R.PD3A_X2_bt; }
 
 bool rayonsEnOrdre() { return !R.RAZOA_mrc || !R.PD3A_Pompage || R.RXAP_mr < R.RXAP_mrap; }
@@ -120,8 +122,7 @@ void calculeZones(bool proposition, float type) {
     R.RXAP_N1 = R.PD3A_tableX1[size_t(dernierePriseAuPlus(w))];
     R.PD3A_X1reg_BT = double(type) * decimalVu(R.RXAP_N1) / (parallele ? 2 : 1);
     if (R.PD3A_X1reg_BT == 0) R.PD3A_X1reg_BT = 0.01;
-    // The primary of the set value as its label shows it, to the hundredth.
-    R.PD3A_X1Reg_HT = verifie(::commeAffiche(R.PD3A_X1reg_BT, 2) * ri);
+    R.PD3A_X1Reg_HT = primaireVu(R.PD3A_X1reg_BT);
 
     // Zone 2 over it: the smallest tap not below it.
     w = valeurVoulue(divise(R.PD3A_X2_bt, type), parallele);
@@ -130,7 +131,7 @@ void calculeZones(bool proposition, float type) {
     R.RXAP_parallele2 = parallele;
     R.RXAP_N2 = R.PD3A_tableX1[size_t(i)];
     R.PD3A_X2reg_BT = double(type) * decimalVu(R.RXAP_N2) / (parallele ? 2 : 1);
-    R.PD3A_X2Reg_HT = verifie(::commeAffiche(R.PD3A_X2reg_BT, 2) * ri);
+    R.PD3A_X2Reg_HT = primaireVu(R.PD3A_X2reg_BT);
 }
 
 // Pick-up and out-of-step

@@ -38,6 +38,10 @@ void rempliTablePrises();
 // (the largest not above the desired value) and N2 (the smallest not below)
 // with their connection, set and primary values.
 void calculeZones(bool proposition, float type);
+// The primary ohms of a value in secondary ohms as the window and the paper
+// show it beside it: the secondary to the hundredth times the ratio, to the
+// hundredth on that product's decimals (3.05 × 1.5 = 4.575 shows 4.58).
+double primaireVu(double secondaire);
 // The reactance the guide asks of zone 1 or 2, secondary ohms.
 double xGuide(int zone);
 // The reactances a zone of that type sets (secondary ohms): the smallest tap

@@ -425,12 +425,12 @@ void frmRXAP::clicPompage() {
 
 void frmRXAP::ecritZones() {
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, primaireDe(txtX1_bt), rxap::motif::ohms);
+    ecrit(txtX1_HT, rxap::primaireVu(R.PD3A_X1_bt), rxap::motif::ohms);
     ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, rxap::motif::ohms);
     ecrit(txtX1Reg_HT, R.PD3A_X1Reg_HT, rxap::motif::ohms);
     ecrit(txtx1, decimalVu(R.RXAP_N1), rxap::motif::prise);
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, primaireDe(txtX2_bt), rxap::motif::ohms);
+    ecrit(txtX2_HT, rxap::primaireVu(R.PD3A_X2_bt), rxap::motif::ohms);
     ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, rxap::motif::ohms);
     ecrit(txtX2Reg_HT, R.PD3A_X2Reg_HT, rxap::motif::ohms);
     ecrit(txtx2, decimalVu(R.RXAP_N2), rxap::motif::prise);
@@ -505,6 +505,17 @@ void frmRXAP::afficheReglages() {
             R.PD3A_Pompage = true;
             R.RAZOA_mrc = true;
             txtInerr->setVisible(reseau.courantSecondaire != 5.0f);
+        }
+        // The image and out-of-step choices show the setting the steps
+        // compute (the proposal's, or the one reopened); outside the
+        // proposal mode the shape's too. The type and, in the proposal
+        // mode, the shape are taken from their options.
+        chkimag[R.RXAP_avecImage ? 0 : 1]->setChecked(true);
+        chkPompage->setChecked(R.PD3A_Pompage);
+        if (!core.modeReglerTout) {
+            (R.RAZOA_mrc ? chkmrc : chkmrl)->setChecked(true);
+            Frame1->setVisible(R.RAZOA_mrc);
+            Frame3D3->setVisible(R.RAZOA_mrc);
         }
         calculeZones();
     });

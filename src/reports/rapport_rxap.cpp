@@ -3,7 +3,6 @@
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
 #include "relaycalc/calcul_rxap.h"
-#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
@@ -61,11 +60,8 @@ void ligneReglage(const QString& libelle, const QString& symbole, double commuta
         imprimante().finLigne();
 }
 
-// The primary ohms of a secondary value as the page prints it: that
-// secondary to the hundredth, times the impedance ratio.
-double primaire(double secondaire) {
-    return std::isfinite(secondaire) ? commeAffiche(secondaire, 2) * reseau.rapportImpedance : secondaire;
-}
+// The primary ohms of a secondary value as the page prints it beside it.
+double primaire(double secondaire) { return std::isfinite(secondaire) ? rxap::primaireVu(secondaire) : secondaire; }
 
 // A circle's setting v, its ohms per phase as the plot draws them.
 void ligneCercle(const QString& libelle, const QString& symbole, double v, bool unite = true) {

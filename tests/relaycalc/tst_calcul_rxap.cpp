@@ -129,6 +129,9 @@ private slots:
         QTest::newRow("5 A, 0.12 at 400") << 1.0f << 0.12 << 400.0 << 0.116 << 48.0 << 0.122 << 48.0;
         // 1.5 × 6.1 / 2 = 4.575, shown 4.58.
         QTest::newRow("3.3 A, 4.5 at 10") << 1.5f << 4.5 << 10.0 << 4.35 << 43.5 << 4.575 << 45.8;
+        // 3.05 × 1.5 = 4.575, shown 4.58 (the product of the Doubles is just
+        // below it).
+        QTest::newRow("5 A, 3 at 1.5") << 1.0f << 3.0 << 1.5 << 2.9 << 4.35 << 3.05 << 4.58;
     }
     void primairesDesZones() {
         QFETCH(float, type);
@@ -373,6 +376,76 @@ private slots:
             if (float(R.RXAP_excmr) == R.RXAP_listeExcmr[size_t(i)]) index = i;
         QVERIFY(index > 0);
         QCOMPARE(float(R.RXAP_excap), R.RXAP_listeExcap[size_t(index)]);
+    }
+
+    // The eccentricities: for each load case the first entry of the working
+    // list (out-of-step with the out-of-step zone, else pick-up) whose
+    // focal limit reaches the focal distance kept; both eccentricities from
+    // the larger of the two entries. Over ratios where the cases need
+    // different entries.
+    void ellipseIndexCommun_data() {
+        QTest::addColumn<bool>("pompage");
+        QTest::newRow("out of step: the out-of-step list") << true;
+        QTest::newRow("no out of step: the pick-up list") << false;
+    }
+    void ellipseIndexCommun() {
+        QFETCH(bool, pompage);
+        const double excmr[] = {0, 0.8, 0.83, 0.87, 0.88, 0.9};
+        const double excap[] = {0, 0.65, 0.68, 0.71, 0.72, 0.73};
+        const double* liste = pompage ? excap : excmr;
+        int differents = 0, vus = 0;
+        for (double k = 0.5; k <= 12; k += 0.05) {
+            init();
+            reseau.rapportImpedance = k;
+            R.PD3A_Pompage = pompage;
+            R.PD3A_teta = 80;
+            core.numeroErreur = 0;
+            piegeErreur([] { rxap::proposeMiseEnRoute(false); });
+            if (core.numeroErreur != 0) continue;
+            // The first entry of each case, from the load points alone.
+            int entree[3] = {};
+            for (int cas : {0, 2}) {
+                const PointsCharge& N = pointsCasMaille(int16_t(cas));
+                for (int i = 1; i <= 5 && !entree[cas]; ++i) {
+                    double m = std::numeric_limits<double>::infinity();
+                    for (size_t j = 1; j <= 6; ++j) m = std::min(m, rxap::limiteFocale(liste[i], N[j].module, N[j].argument, 80));
+                    if (m / k >= R.RXAP_focale) entree[cas] = i;
+                }
+            }
+            QVERIFY(entree[0] > 0 && entree[2] > 0);
+            const int i = std::max(entree[0], entree[2]);
+            QCOMPARE(R.RXAP_excmr, excmr[i]);
+            QCOMPARE(R.RXAP_excap, excap[i]);
+            ++vus;
+            if (entree[0] != entree[2]) ++differents;
+        }
+        QVERIFY(vus > 10);
+        QVERIFY(differents > 0);
+    }
+
+    // A second proposal in a row starts from the θ the first proposed.
+    void ellipseDeuxiemeProposition() {
+        reseau.rapportImpedance = 1;
+        reseau.argLigne = 1.3;
+        R.PD3A_Pompage = true;
+        R.PD3A_teta = 85;
+        QCOMPARE(rxap::proposeMiseEnRoute(false), rxap::FinProposition::suite);
+        QCOMPARE(R.PD3A_teta, 74.0f);
+        const EtatReglages premiere = R;
+        QCOMPARE(rxap::proposeMiseEnRoute(false), rxap::FinProposition::suite);
+        const EtatReglages seconde = R;
+        // Its limits are those of the new θ.
+        QVERIFY(seconde.limiteTransitTri != premiere.limiteTransitTri);
+        // The same as a first proposal made from θ 74.
+        init();
+        reseau.rapportImpedance = 1;
+        reseau.argLigne = 1.3;
+        R.PD3A_Pompage = true;
+        R.PD3A_teta = 74;
+        QCOMPARE(rxap::proposeMiseEnRoute(false), rxap::FinProposition::suite);
+        QCOMPARE(seconde.RXAP_focale, R.RXAP_focale);
+        QCOMPARE(seconde.RXAP_excmr, R.RXAP_excmr);
+        QCOMPARE(seconde.limiteTransitTri, R.limiteTransitTri);
     }
 
     // A focal limit below 3 passes the end of the lists: error 9, the focal

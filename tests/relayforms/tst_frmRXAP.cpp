@@ -505,6 +505,56 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
+    // The choices show the setting: "no" image and no out of step chosen,
+    // then a new proposal (which takes the relay with image and out of
+    // step) shows "yes" and the box checked; a setting reopened in "modify"
+    // shows its own image, out of step and shape.
+    void choixCommeLeReglage() {
+        frmRXAP* w = chargeSilencieux(true);
+        const auto coche = [](QDialog* d, const QString& nom) {
+            auto* b = controle<QAbstractButton>(d, nom);
+            return b && b->isChecked();
+        };
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            clique(d, "chkimag(1)");
+            clique(d, "chkPompage");
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY(!R.RXAP_avecImage && !R.PD3A_Pompage);
+        bool image = false, pompage = false, boiteImage = false;
+        core.modeReglerTout = true;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            image = coche(d, "chkimag(0)");
+            pompage = coche(d, "chkPompage");
+            boiteImage = montre(d, "txtimag");
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY(R.RXAP_avecImage && R.PD3A_Pompage);
+        QVERIFY(image && pompage && boiteImage);
+
+        // An ellipse without out of step put back from outside.
+        R.RAZOA_mrc = false;
+        R.PD3A_Pompage = false;
+        R.RXAP_focale = 7;
+        core.modeReglerTout = false;
+        bool ellipse = false, type = true, excap = true;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            ellipse = coche(d, "chkmrl") && montre(d, "frmEllipse");
+            type = montre(d, "Frame1") || montre(d, "Frame3D3");
+            pompage = coche(d, "chkPompage");
+            excap = montre(d, "txtexcap");
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY(ellipse && !type && !pompage && !excap);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
     // On a short line the 5 A circle is the 6755, with its first step timer.
     void ligneCourte() {
         reseau.ligneLongue = false;
@@ -899,8 +949,11 @@ private slots:
                 for (auto it = QRegularExpression(motif).globalMatch(p); it.hasNext();) {
                     const QRegularExpressionMatch m = it.next();
                     ++paires;
-                    const double secondaire = QLocale().toDouble(m.captured(1));
-                    compare("primary of " + m.captured(1), m.captured(2), formateNombre(secondaire * k, "#0.00"));
+                    // In hundredths, halves up, as the product of the two
+                    // decimals reads.
+                    const double centiemes = std::round(QLocale().toDouble(m.captured(1)) * 100);
+                    const double primaire = std::floor(centiemes * k + 0.5 + 1e-7) / 100;
+                    compare("primary of " + m.captured(1), m.captured(2), formateNombre(primaire, "#0.00"));
                 }
             }
             QVERIFY(paires >= (ellipse ? 9 : 11));
