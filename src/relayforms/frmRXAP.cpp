@@ -316,12 +316,7 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
     connect(chktype3, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicType(true); }); });
     connect(chkimag[0], &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicImage(0); }); });
     connect(chkimag[1], &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicImage(1); }); });
-    connect(chkmrc, &QRadioButton::clicked, this, [this] {
-        if (chkmrc->isChecked()) R.RAZOA_mrc = true;
-        Frame1->show();
-        Frame3D3->show();
-        calculeFacteurTerre();
-    });
+    connect(chkmrc, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicCercle(); }); });
     connect(chkmrl, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicEllipse(); }); });
     connect(chkPompage, &QCheckBox::clicked, this, [this] { proposeSurClic([this] { clicPompage(); }); });
 }
@@ -412,6 +407,17 @@ void frmRXAP::clicEllipse() {
     Frame3D3->hide();
     calculeMiseEnRoute();
     choixEllipseEnCours = false;
+}
+
+// Back to the circle, as the ellipse's click: a change of shape is a new
+// proposal, so that the circle's radii, image and θ are those of this line.
+void frmRXAP::clicCercle() {
+    if (!chkmrc->isChecked()) return;
+    if (!R.RAZOA_mrc) core.modeReglerTout = true;
+    R.RAZOA_mrc = true;
+    Frame1->show();
+    Frame3D3->show();
+    calculeMiseEnRoute();
 }
 
 void frmRXAP::clicPompage() {

@@ -89,6 +89,7 @@ private:
     void clicType(bool trois);
     void clicImage(int i);
     void clicEllipse();
+    void clicCercle();
     void clicPompage();
     // The ranges of MR and MRAP for the relay type.
     void plagesType();

@@ -482,8 +482,13 @@ private slots:
             QVERIFY(!R.PD3A_Pompage);
             QVERIFY(!montre(d, "txtexcap") && !montre(d, "Label12(9)"));
 
-            // Back to the circle, a 3.3 A relay without image.
+            // Back to the circle, a 3.3 A relay without image: a new shape
+            // is a new proposal, the ellipse's θ (the line's 75°) gone.
+            core.modeReglerTout = false;
+            QCOMPARE(R.PD3A_teta, 75.0f);
             clique(d, "chkmrc");
+            QVERIFY(core.modeReglerTout);
+            QCOMPARE(R.PD3A_teta, 85.0f);
             QVERIFY(R.RAZOA_mrc);
             QVERIFY(montre(d, "Frame1") && montre(d, "frmCercle"));
             core.modeReglerTout = false;
