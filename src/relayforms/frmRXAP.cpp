@@ -62,8 +62,8 @@ QRadioButton* option(const QString& nom, const QString& texte, QWidget* parent) 
 
 // An emptied box is no value, even where 0 is one (the image, a timer):
 // refused, naming the box's range.
-void refuseVide(QLineEdit* b) {
-    if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("is refused: type a value."));
+void refuseBoiteVide(QLineEdit* b) {
+    if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("is refused: type the value, 0 included."));
 }
 
 const char* const textesVariantes[8] = {
@@ -127,7 +127,7 @@ BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const QString
                                  double (*reglable)(double)) {
     this->*membre = creeBoite(parent, QString::fromUtf8(nom), format, [this, membre, variable, etape, reglable] {
         BoiteTexte* b = this->*membre;
-        refuseVide(b);
+        refuseBoiteVide(b);
         *variable = litValeur(b);
         if (reglable) {
             const double tape = *variable;
@@ -359,7 +359,7 @@ void frmRXAP::construitTemporisations(QWidget* page) {
             if (premier && reseau.ligneLongue) {
                 *variable = 0;
             } else {
-                refuseVide(*box);
+                refuseBoiteVide(*box);
                 double tape = 0;
                 nombreSaisi(*box, tape);
                 *variable = litEntier(*box, 0, 32767);

@@ -231,7 +231,9 @@ private slots:
     // Each row: a model whose every box tells its true range. Numbers far
     // beyond any setting and an empty box, typed into each box: a box either
     // holds the value as its rule does or refuses it naming itself and its
-    // own range, never the default bound; an empty box is taken as 0.
+    // own range, never the default bound; an empty box is read as 0, and a
+    // box that takes 0 typed may still refuse it emptied (0 is then a value
+    // to type, not "off"), naming its range.
     void plagesVraies_data() { tousLesModeles(); }
     void plagesVraies() {
         QFETCH(int, modele);
@@ -265,7 +267,10 @@ private slots:
                         fautes << quoi + "no caption: " + message;
                     if (!message.isEmpty() && nomSaisie(b).isEmpty()) fautes << quoi + "no caption";
                     if (saisi == "0") messageZero = message;
-                    if (saisi.isEmpty() && message != QString(messageZero).replace("\"0\"", "an empty box, read as 0,"))
+                    const bool videRefuse = messageZero.isEmpty() && message.contains("an empty box, read as 0,") &&
+                                            message.contains("Accepted values: from ");
+                    if (saisi.isEmpty() && message != QString(messageZero).replace("\"0\"", "an empty box, read as 0,") &&
+                        !videRefuse)
                         fautes << quoi + message + " / " + messageZero;
                     remetPuisQuitte(d, b, avant);
                 }
