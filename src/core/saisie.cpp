@@ -155,12 +155,8 @@ double litSaisie(QLineEdit* box) {
     double bas = 0, haut = 0;
     if (!plageDe(box, bas, haut)) return litValeur(box);
     const double v = litValeur(box);
-    // The box's own range is named, with what ties it; the number as typed
-    // is held to it, not its rounding to the box's decimals, so that the
-    // range named is the values the box takes.
-    double tape = v;
-    nombreSaisi(box, tape);
-    if (v < bas || v > haut || tape < bas || tape > haut) refuseEntree(box, horsPlage);
+    // The box's own range is named, with what ties it.
+    if (v < bas || v > haut) refuseEntree(box, horsPlage);
     return v;
 }
 

@@ -26,8 +26,8 @@ void nommeSaisie(QLineEdit* box, const QString& nom);
 QString nomSaisie(QLineEdit* box);
 
 // The values a box accepts, as the device or the box's rule can hold them:
-// litSaisie refuses a number outside, as typed or as the box shows it
-// (rounding to the device's step inside it is the rule's, and silent). Any refusal of the box that gives no range
+// litSaisie refuses a number outside (rounding to the device's step inside
+// it is the rule's, and silent). Any refusal of the box that gives no range
 // of its own names this one.
 void plageSaisie(QLineEdit* box, double bas, double haut);
 // A range that follows other settings (reaches a factor ties to another

@@ -12,8 +12,9 @@
 namespace {
 
 // One check of a model: its diagnostic number, the lines printed alone at
-// column 0, the text before the limit value and the limit's unit (primary
-// ohms when none). A model's checks print in the table's order.
+// column 0, the text before the limit value, the limit's unit (primary
+// ohms when none) and its format (that of the ohms when none). A model's
+// checks print in the table's order.
 struct Verification {
     int modele;
     int numero;
@@ -21,6 +22,7 @@ struct Verification {
     const char* ligne2;
     const char* limite;
     const char* unite = nullptr;
+    const char* motif = nullptr;
 };
 
 const Verification verifications[] = {
@@ -98,7 +100,7 @@ const Verification verifications[] = {
     {10, 70, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay.", nullptr, "That last one must be greater than "},
     // RXAP
     // The rated secondary current first: the rest stands on it.
-    {11, 78, "Error: the implemented rated secondary current must be 5 A: the RXAP (its 3.3 A types too) works on a 5 A secondary.", nullptr, "The implemented rated secondary current is ", " A"},
+    {11, 78, "Error: the implemented rated secondary current must be 5 A: the RXAP (its 3.3 A types too) works on a 5 A secondary.", nullptr, "The implemented rated secondary current is ", " A", "0"},
     {11, 71, nullptr, nullptr, "The forward pick up on phase to phase faults is lower than 1.2 times the second zone, i.e. "},
     {11, 72, "The forward pick up on three phase faults risks to see the faults beyond the transformers of the remote end.", nullptr, "It might not overcome "},
     {11, 73, "The forward out of step zone on three phase faults risks to see the faults beyond the ", "transformers of the remote substation,", "It must not overcome "},
@@ -156,7 +158,7 @@ void imprimeDiagnostics() {
         if (v.modele != modele) continue;
         if (v.numero >= 1 && v.numero <= nombreDiagnostics && diag.diagDiscordance[v.numero - 1]) {
             const QString limite =
-                QString::fromUtf8(v.limite) + texteMotif(diag.diagLimite[v.numero - 1], QStringLiteral("##0.0#"));
+                QString::fromUtf8(v.limite) + texteMotif(diag.diagLimite[v.numero - 1], v.motif ? QString::fromUtf8(v.motif) : QStringLiteral("##0.0#"));
             // The sentence's lines as they wrap, and the blank line after it.
             auto lignes = [&] {
                 int n = 1;

@@ -66,6 +66,15 @@ void refuseBoiteVide(QLineEdit* b) {
     if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("is refused: type the value, 0 included."));
 }
 
+// The number as typed held to the box's range, not only its view on the
+// box's decimals: the range named is the values the box takes (the earth
+// factor refuses 0.39, which its one decimal shows as 0.4).
+void refuseTapeHorsPlage(QLineEdit* b) {
+    double bas = 0, haut = 0, tape = 0;
+    if (plageDe(b, bas, haut) && nombreSaisi(b, tape) && (tape < bas || tape > haut))
+        refuseEntree(b, QStringLiteral("is out of range."));
+}
+
 const char* const textesVariantes[8] = {
     nullptr,
     "RXAP 6755, without image, 5 A, with blocking overreach, for short line",
@@ -128,6 +137,7 @@ BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const QString
     this->*membre = creeBoite(parent, QString::fromUtf8(nom), format, [this, membre, variable, etape, reglable] {
         BoiteTexte* b = this->*membre;
         refuseBoiteVide(b);
+        if (texteChange(b)) refuseTapeHorsPlage(b);
         *variable = litValeur(b);
         if (reglable) {
             const double tape = *variable;
@@ -360,6 +370,7 @@ void frmRXAP::construitTemporisations(QWidget* page) {
                 *variable = 0;
             } else {
                 refuseBoiteVide(*box);
+                if (texteChange(*box)) refuseTapeHorsPlage(*box);
                 double tape = 0;
                 nombreSaisi(*box, tape);
                 *variable = litEntier(*box, 0, 32767);

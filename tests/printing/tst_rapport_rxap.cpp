@@ -164,7 +164,7 @@ private slots:
         const QString p1 = pages[0].simplified();
         const qsizetype courant = p1.indexOf("Error: the implemented rated secondary current must be 5 A: the RXAP "
                                              "(its 3.3 A types too) works on a 5 A secondary. The implemented rated "
-                                             "secondary current is 1,0 A");
+                                             "secondary current is 1 A");
         QVERIFY2(courant >= 0, qPrintable(p1));
         QVERIFY(courant < p1.indexOf("The forward pick up on phase to phase faults is lower"));
         QVERIFY2(p1.contains("The forward pick up on three phase faults risks to see the faults beyond the "
