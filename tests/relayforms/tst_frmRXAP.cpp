@@ -303,6 +303,7 @@ private slots:
         QTest::newRow("timer 0.4 refused: it would be instant") << false << 3 << "txtt2" << "0,4" << "" << "from 0 to 32767.";
         QTest::newRow("timer 0 taken") << false << 3 << "txtt4" << "0" << "0" << "";
         QTest::newRow("timer 0.6: the nearest millisecond") << false << 3 << "txtt4" << "0,6" << "1" << "";
+        QTest::newRow("timer 32767.4 refused") << false << 3 << "txtt4" << "32767,4" << "" << "from 0 to 32767.";
     }
     void reglagesDuCercle() {
         QFETCH(bool, trois);
