@@ -12,12 +12,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace {
 struct Modele {
     const char* titre;
     int premier;
     int dernier;
+    // A check shown before the others (0: none).
+    int enTete = 0;
 };
 
 const std::array<Modele, 13> modeles = {{
@@ -32,7 +35,8 @@ const std::array<Modele, 13> modeles = {{
     {"Diagnostics concerning the RAZOA", 50, 56},
     {"Diagnostics concerning the REL100", 57, 62},
     {"Diagnostics concerning the REZ1", 64, 70},
-    {"Diagnostics concerning the RXAP", 71, 77},
+    // The rated secondary current first: the rest stands on it.
+    {"Diagnostics concerning the RXAP", 71, 78, 78},
     {"Diagnostics concerning the S 321-5", 79, 87},
 }};
 
@@ -110,6 +114,7 @@ const char* phrase(int k) {
     case 75: return "The upstream out of step zone on three phase faults may see the faults beyond the transformers of the close substation. It must not overcome:";
     case 76: return "the first zone of the remote relay may overcome the upstream zone of the close relay. That last one must be at least equal to:";
     case 77: return "The pick up does not reach the remote end of the line on phase to earth faults (what holds it and what to change are told below). The line impedance to reach:";
+    case 78: return "Error: the implemented rated secondary current must be 5 A: the RXAP (its 3.3 A types too) works on a 5 A secondary. The implemented rated secondary current:";
     case 79: return "The downstream pick up on phase to earth fault is lower than 1.2 times the second zone on phase to earth fault, i. e.:";
     case 80: return "The downstream pick up on phase to phase fault is lower than 1.2 times the second zone on phase to phase fault, i. e.:";
     case 81: return "The downstream pick up on phase to earth fault may see the faults beyond the transformers of the remote substation. It must not overcome:";
@@ -166,7 +171,11 @@ frmDiagnostics::frmDiagnostics() {
         nonVerifie[m]->hide();
         g->addWidget(nonVerifie[m], 1, 0, 1, 3);
         int ligne = 2;
-        for (int k = modeles[m].premier; k <= modeles[m].dernier; ++k, ++ligne) {
+        std::vector<int> numeros;
+        if (modeles[m].enTete) numeros.push_back(modeles[m].enTete);
+        for (int k = modeles[m].premier; k <= modeles[m].dernier; ++k)
+            if (k != modeles[m].enTete) numeros.push_back(k);
+        for (int k : numeros) {
             Label1[k] = new QLabel(QString::fromUtf8(phrase(k)), p);
             Label1[k]->setObjectName(nomIndexe("Label1", k));
             Label1[k]->setWordWrap(true);
@@ -177,7 +186,7 @@ frmDiagnostics::frmDiagnostics() {
             txtD1[k]->setReadOnly(true);
             txtD1[k]->setText(QStringLiteral("0"));
             txtD1[k]->setFixedWidth(70);
-            Label3[k] = new QLabel(k == 57 ? QStringLiteral("ohm HT") : QStringLiteral("ohm P"), p);
+            Label3[k] = new QLabel(k == 57 ? QStringLiteral("ohm HT") : k == 78 ? QStringLiteral("A") : QStringLiteral("ohm P"), p);
             Label3[k]->setObjectName(nomIndexe("Label3", k));
             for (QWidget* w : {static_cast<QWidget*>(Label1[k]), static_cast<QWidget*>(txtD1[k]),
                                static_cast<QWidget*>(Label3[k])})
@@ -185,6 +194,7 @@ frmDiagnostics::frmDiagnostics() {
             g->addWidget(Label1[k], ligne, 0);
             g->addWidget(txtD1[k], ligne, 1, Qt::AlignTop);
             g->addWidget(Label3[k], ligne, 2, Qt::AlignTop);
+            ++ligne;
         }
         g->setRowStretch(ligne, 1);
         place->addWidget(p, 0, 0);

@@ -12,13 +12,17 @@
 namespace {
 
 // One check of a model: its diagnostic number, the lines printed alone at
-// column 0, and the text before the limit value.
+// column 0, the text before the limit value, the limit's unit (primary
+// ohms when none) and its format (that of the ohms when none). A model's
+// checks print in the table's order.
 struct Verification {
     int modele;
     int numero;
     const char* ligne1;
     const char* ligne2;
     const char* limite;
+    const char* unite = nullptr;
+    const char* motif = nullptr;
 };
 
 const Verification verifications[] = {
@@ -97,9 +101,11 @@ const Verification verifications[] = {
     {10, 69, "The external out of step risks to see the faults beyond the transformers of the close substation.", nullptr, "It might not overcome: "},
     {10, 70, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay.", nullptr, "That last one must be greater than "},
     // RXAP
-    {11, 71, nullptr, nullptr, "The third zone is lower than 1.2 times the second zone, i.e. "},
-    {11, 72, "The forward pick up of phase to phase loops risks to see the faults beyond the transformers of the remote end.", nullptr, "Zf might not overcome "},
-    {11, 73, "The forward out of step zone of phase to phase loop risks to see the faults beyond the ", "transformers of the remote substation,", "It must not overcome "},
+    // The rated secondary current first: the rest stands on it.
+    {11, 78, "Error: the implemented rated secondary current must be 5 A: the RXAP (its 3.3 A types too) works on a 5 A secondary.", nullptr, "The implemented rated secondary current is ", " A", "0"},
+    {11, 71, nullptr, nullptr, "The forward pick up on phase to phase faults is lower than 1.2 times the second zone, i.e. "},
+    {11, 72, "The forward pick up on three phase faults risks to see the faults beyond the transformers of the remote end.", nullptr, "It might not overcome "},
+    {11, 73, "The forward out of step zone on three phase faults risks to see the faults beyond the ", "transformers of the remote substation,", "It must not overcome "},
     {11, 74, "The backward pick up risks to see the faults beyond the transformers of the close substation.", nullptr, "It must not overcome "},
     {11, 75, "The backward out of step zone risks to see the faults beyond the transformers of the close end ", nullptr, "It must not overcome "},
     {11, 76, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay.", nullptr, "That last one must be greater than "},
@@ -154,7 +160,7 @@ void imprimeDiagnostics() {
         if (v.modele != modele) continue;
         if (v.numero >= 1 && v.numero <= nombreDiagnostics && diag.diagDiscordance[v.numero - 1]) {
             const QString limite =
-                QString::fromUtf8(v.limite) + texteMotif(diag.diagLimite[v.numero - 1], QStringLiteral("##0.0#"));
+                QString::fromUtf8(v.limite) + texteMotif(diag.diagLimite[v.numero - 1], v.motif ? QString::fromUtf8(v.motif) : QStringLiteral("##0.0#"));
             // The sentence's lines as they wrap, and the blank line after it.
             auto lignes = [&] {
                 int n = 1;
@@ -164,7 +170,7 @@ void imprimeDiagnostics() {
                     n += p.lignesTexte(QString::fromUtf8(l));
                 }
                 placeColonne(v.ligne1 ? 5 : 0);
-                return n + p.lignesTexte(limite + QStringLiteral(" W P"));
+                return n + p.lignesTexte(limite + (v.unite ? QString::fromUtf8(v.unite) : QStringLiteral(" W P")));
             };
             if (!impression.impressionAnnulee && p.y + lignes() * p.hauteurTexte(QStringLiteral(" ")) > bas)
                 bas = continueSurNouvellePage();
@@ -175,8 +181,12 @@ void imprimeDiagnostics() {
             }
             placeColonne(v.ligne1 ? 5 : 0);
             p.imprime(limite);
-            imprimeSymbole(QStringLiteral(" W"));
-            p.imprime(QStringLiteral(" P"), true);
+            if (v.unite) {
+                p.imprime(QString::fromUtf8(v.unite), true);
+            } else {
+                imprimeSymbole(QStringLiteral(" W"));
+                p.imprime(QStringLiteral(" P"), true);
+            }
             p.finLigne();
             imprime = true;
         }

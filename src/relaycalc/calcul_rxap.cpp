@@ -66,6 +66,12 @@ double valeurVoulue(double x, bool& parallele) {
 double commeAffiche(double x) { return pasProche(verifie(x), 0.01) * 0.01; }
 }  // namespace
 
+double primaireVu(double secondaire) { return ::commeAffiche(verifie(::commeAffiche(secondaire, 2) * k()), 2); }
+
+bool zonesEnOrdre() { return R.PD3A_X1_bt <= R.PD3A_X2_bt; }
+
+bool rayonsEnOrdre() { return !R.RAZOA_mrc || !R.PD3A_Pompage || R.RXAP_mr < R.RXAP_mrap; }
+
 bool zoneEnParallele(double xVoulu, float type) { return divise(xVoulu, type) < seuilParallele; }
 
 float prise(int i) { return prises[i]; }
@@ -116,7 +122,7 @@ void calculeZones(bool proposition, float type) {
     R.RXAP_N1 = R.PD3A_tableX1[size_t(dernierePriseAuPlus(w))];
     R.PD3A_X1reg_BT = double(type) * decimalVu(R.RXAP_N1) / (parallele ? 2 : 1);
     if (R.PD3A_X1reg_BT == 0) R.PD3A_X1reg_BT = 0.01;
-    R.PD3A_X1Reg_HT = verifie(R.PD3A_X1reg_BT * ri);
+    R.PD3A_X1Reg_HT = primaireVu(R.PD3A_X1reg_BT);
 
     // Zone 2 over it: the smallest tap not below it.
     w = valeurVoulue(divise(R.PD3A_X2_bt, type), parallele);
@@ -125,14 +131,13 @@ void calculeZones(bool proposition, float type) {
     R.RXAP_parallele2 = parallele;
     R.RXAP_N2 = R.PD3A_tableX1[size_t(i)];
     R.PD3A_X2reg_BT = double(type) * decimalVu(R.RXAP_N2) / (parallele ? 2 : 1);
-    R.PD3A_X2Reg_HT = verifie(R.PD3A_X2reg_BT * ri);
+    R.PD3A_X2Reg_HT = primaireVu(R.PD3A_X2reg_BT);
 }
 
 // Pick-up and out-of-step
 
 FinProposition proposeMiseEnRoute(bool cercle) {
     R.RAZOA_mrc = cercle;
-    R.RXAP_mrapCharge = 0;
     const int16_t liaison = reseau.typeLiaison;
     if (cercle) {
         switch (liaison) {
@@ -191,15 +196,16 @@ double imageReglable(double image) {
 
 double imageGuide() { return pasEntiers(reseau.zLigne, 0.3 * k()) * pasImage; }
 
-void proposeCercleMaille() {
+namespace {
+// The largest outer radius of the circle clear of the load area of a meshed
+// line (secondary ohms), for an image `im` (secondary ohms; 0 without
+// image): the smaller of the limits of load cases 0 and 2
+// (limiteTransitTri, limiteTransitMaxi), each the smallest over the load
+// points (rTransitMin).
+double limiteChargeMaille(double im) {
     const double ri = k();
-    R.RXAP_mrap = 0;
-    R.RXAP_imag = 0;
-    // Held to the image the relay can set.
-    const double s = R.RXAP_avecImage ? std::min(pasEntiers(imageGuide(), pasImage), pasEntiers(imageMaxi, pasImage)) : 0;
-    const double image = verifie(s * 0.15 * ri);
+    const double image = verifie(im * ri);
     const double a55 = degVersRad(55);
-
     auto limiteCas = [&](int16_t cas) {
         const PointsCharge& N = pointsCasMaille(cas);
         for (size_t j = 1; j <= 6; ++j) {
@@ -217,11 +223,26 @@ void proposeCercleMaille() {
     };
     R.limiteTransitTri = limiteCas(0);
     R.limiteTransitMaxi = limiteCas(2);
-
     const double tri = divise(R.limiteTransitTri, ri);
     const double maxi = divise(R.limiteTransitMaxi, ri);
-    R.RXAP_imag = R.RXAP_avecImage ? s * 0.15 : 0;
-    rayonsCercle(tri < maxi ? tri : maxi);
+    return tri < maxi ? tri : maxi;
+}
+
+// The same on a customer supply, for the load case chosen.
+double limiteChargeClient() {
+    calculTransitVerifie();
+    return divise(std::sqrt(3.0) / 2 * 0.9 * reseau.pointsNevralgiques[1].module, k() * 1.1);
+}
+}  // namespace
+
+void proposeCercleMaille() {
+    R.RXAP_mrap = 0;
+    R.RXAP_imag = 0;
+    // Held to the image the relay can set.
+    const double s = R.RXAP_avecImage ? std::min(pasEntiers(imageGuide(), pasImage), pasEntiers(imageMaxi, pasImage)) : 0;
+    const double limite = limiteChargeMaille(s * pasImage);
+    R.RXAP_imag = R.RXAP_avecImage ? s * pasImage : 0;
+    rayonsCercle(limite);
     R.PD3A_teta = 85;
 }
 
@@ -230,16 +251,13 @@ void proposeCercleMaille() {
 double rayonAffiche(double r) { return pasEntiers(verifie(r), 0.01) * 0.01; }
 
 void rayonsCercle(double mrap) {
-    R.RXAP_mrapCharge = mrap;
     R.RXAP_mrap = rayonAffiche(mrap);
     R.RXAP_mr = R.PD3A_Pompage ? rayonAffiche(R.RXAP_mrap / 1.5) : R.RXAP_mrap;
     bornesCercle();
 }
 
 void proposeCercleClient() {
-    calculTransitVerifie();
-    const double m = divise(std::sqrt(3.0) / 2 * 0.9 * reseau.pointsNevralgiques[1].module, k() * 1.1);
-    R.RXAP_mrapCharge = m;
+    const double m = limiteChargeClient();
     if (R.PD3A_Pompage) {
         R.RXAP_mrap = rayonAffiche(m);
         R.RXAP_mr = rayonAffiche(R.RXAP_mrap / 1.5);
@@ -250,6 +268,18 @@ void proposeCercleClient() {
         R.RXAP_mrap = R.RXAP_mr;
     }
     R.PD3A_teta = 85;
+}
+
+double limiteChargeCercle() {
+    if (!R.RAZOA_mrc) return 0;
+    switch (reseau.typeLiaison) {
+    case 0: {
+        const double im = R.RXAP_avecImage ? R.RXAP_imag : 0;
+        return sansEffet([im] { return limiteChargeMaille(im); });
+    }
+    case 3: return sansEffet(limiteChargeClient);
+    default: return 0;
+    }
 }
 
 void remplitListesExcentricite() {
@@ -493,12 +523,12 @@ QString nomType(float type) { return type == 1.5f ? QStringLiteral("3.3 A") : QS
 
 // The current transformer, as the cell names it ("2000/5"), whose ratio
 // brings a primary reactance to `secondaire` secondary ohms: its primary
-// current in whole amperes, rounded down (`auPlus`) or up.
+// current in whole amperes, rounded down (`auPlus`) or up, on the 5 A
+// secondary the relay needs whatever the line's.
 QString transformateur(double primaire, double secondaire, bool auPlus) {
-    const double courant = reseau.courantSecondaire;
-    const double a = divise(reseau.rapportTP * secondaire * courant, primaire);
+    const double a = divise(reseau.rapportTP * secondaire * courantRelais, primaire);
     const double entier = auPlus ? pasEntiers(a, 1) : -pasEntiers(-a, 1);
-    return QStringLiteral("%1/%2").arg(entier).arg(formateNombre(courant, QStringLiteral("0")));
+    return QStringLiteral("%1/%2").arg(entier).arg(courantRelais);
 }
 
 // Zones beyond the relay's taps, and a second zone short of the line's far
@@ -513,7 +543,7 @@ void ecartsZones() {
         const double regle = zone == 1 ? R.PD3A_X1Reg_HT : R.PD3A_X2Reg_HT;
         const double voulu = xGuide(zone);
         Ecart e{zone == 1 ? QStringLiteral("First zone reactance (X1)") : QStringLiteral("Second zone reactance (X2)"),
-                guide, regle, QStringLiteral("ΩP"), {}, {}};
+                guide, regle, QStringLiteral("ΩP"), {}, {}, QStringLiteral("the guide asks")};
         if (voulu > haut && regle >= haut * ri * (1 - arrondiTexte)) {
             e.limite = QStringLiteral("the largest step of the relay, %1 ΩS for the %2 type").arg(nombre(haut), type);
             e.remede = QStringLiteral("choose a current transformer of a ratio of at most %1")
@@ -546,14 +576,12 @@ void ecartImage() {
     if (voulu <= imageMaxi || R.RXAP_imag < imageMaxi) return;
     ecart({QStringLiteral("Image"), voulu, R.RXAP_imag, QStringLiteral("ΩS"),
            QStringLiteral("the largest image of the relay, %1 ΩS").arg(nombre(imageMaxi)),
-           QStringLiteral("choose a current transformer of a lower ratio")});
+           QStringLiteral("choose a current transformer of a lower ratio"),
+           QStringLiteral("half the line's impedance asks")});
 }
 
-// The largest outer radius clear of the load area the proposal found
-// (secondary), 0 when the settings do not come from a proposal of this line.
-double chargeProposee() { return core.modeReglerTout && R.RAZOA_mrc ? R.RXAP_mrapCharge : 0; }
-
-// The radii the proposal takes from that limit, before the type's ranges.
+// The radii the proposal takes from the load area's limit, before the
+// type's ranges.
 struct Rayons {
     double mr, mrap;
 };
@@ -564,8 +592,7 @@ Rayons rayonsCharge(double charge) {
 
 // The outer circle raised above the load area's limit to the smallest
 // radius of the type.
-void ecartCharge() {
-    const double charge = chargeProposee();
+void ecartCharge(double charge) {
     if (!(charge > 0)) return;
     double bas = 0, haut = 0;
     const bool pompage = R.PD3A_Pompage;
@@ -578,16 +605,20 @@ void ecartCharge() {
            QStringLiteral("the smallest radius of the %1 type, %2 ΩS, beyond the load area's limit")
                .arg(nomType(R.RXAP_type), nombre(bas)),
            pompage ? QStringLiteral("choose a current transformer of a higher ratio, or disable the out-of-step zone")
-                   : QStringLiteral("choose a current transformer of a higher ratio")});
+                   : QStringLiteral("choose a current transformer of a higher ratio"),
+           QStringLiteral("the load area allows")});
 }
 
-// A pick-up that does not reach the line's far end: what holds it.
-void ecartMiseEnRoute() {
+// A pick-up that does not reach the line's far end: what holds it, from the
+// settings and the line alone (the same in either mode of the window).
+void ecartMiseEnRoute(double charge) {
     if (std::isfinite(R.RAZOA_rMaxDistant)) return;
     const QString plusBas = QStringLiteral("choose a current transformer of a lower ratio");
+    const QString bout = QStringLiteral("reaching the line's far end asks");
     if (!R.RAZOA_mrc) {
         const double haut = focales[std::size(focales) - 1];
-        Ecart e{QStringLiteral("Focal distance"), focaleAtteignantBout(), R.RXAP_focale, QStringLiteral("ΩS"), {}, {}};
+        Ecart e{QStringLiteral("Focal distance"), focaleAtteignantBout(), R.RXAP_focale, QStringLiteral("ΩS"),
+                {}, {}, bout};
         if (R.RXAP_focale >= haut) {
             e.limite = QStringLiteral("the largest focal distance of the relay, %1 ΩS").arg(nombre(haut));
             e.remede = plusBas + QStringLiteral(", or the circle");
@@ -598,30 +629,41 @@ void ecartMiseEnRoute() {
         ecart(e);
         return;
     }
-    double bas = 0, haut = 0;
-    const bool type = plageMr(R.RXAP_type, bas, haut);
+    double bas = 0, haut = 0, basAp = 0, hautAp = 0;
+    if (!plageMr(R.RXAP_type, bas, haut) || !plageMrap(R.RXAP_type, basAp, hautAp)) {
+        // No type of the relay: no range to tell.
+        ecart({QStringLiteral("Pick up (MR)"), mrAtteignantBout(), R.RXAP_mr, QStringLiteral("ΩS"),
+               QStringLiteral("the radius set"), QStringLiteral("choose the 5 A or the 3.3 A type"), bout});
+        return;
+    }
+    const bool pompage = R.PD3A_Pompage;
+    const bool chargeConnue = charge > 0;
+    // The largest radii the type and the load area leave: MRAP, then MR
+    // (MRAP / 1.5 with the out-of-step zone).
+    const double mrapMaxi = chargeConnue ? std::min(rayonsCharge(charge).mrap, hautAp) : hautAp;
+    const double mrMaxi =
+        std::min(haut, pompage ? rayonAffiche(mrapMaxi / 1.5) : (chargeConnue ? rayonsCharge(charge).mr : haut));
     const double voulu = mrAtteignantBout();
-    Ecart e{QStringLiteral("Pick up (MR)"), voulu, R.RXAP_mr, QStringLiteral("ΩS"), {}, {}};
-    if (type && R.RXAP_mr >= haut) {
+    Ecart e{QStringLiteral("Pick up (MR)"), voulu, R.RXAP_mr, QStringLiteral("ΩS"), {}, {}, bout};
+    double bas3 = 0, haut3 = 0;
+    const bool type3 = R.RXAP_type == 1.0f && plageMr(1.5f, bas3, haut3) && voulu <= haut3;
+    if (R.RXAP_mr >= haut - arrondiTexte) {
         e.limite = QStringLiteral("the largest radius of the %1 type, %2 ΩS").arg(nomType(R.RXAP_type), nombre(haut));
-        double bas3 = 0, haut3 = 0;
-        e.remede = R.RXAP_type == 1.0f && plageMr(1.5f, bas3, haut3) && voulu <= haut3
-                       ? QStringLiteral("choose the 3.3 A type (up to %1 ΩS), or a current transformer of a lower ratio")
-                             .arg(nombre(haut3))
-                       : plusBas;
-    } else if (const double charge = chargeProposee();
-               charge > 0 && R.RXAP_mr >= rayonsCharge(charge).mr - arrondiTexte) {
+        e.remede = type3 ? QStringLiteral("choose the 3.3 A type (up to %1 ΩS), or a current transformer of a lower ratio")
+                               .arg(nombre(haut3))
+                         : plusBas;
+    } else if (chargeConnue && R.RXAP_mr >= rayonsCharge(charge).mr - arrondiTexte) {
         // The outer circle (MRAP, or MR without the out-of-step zone) at the
-        // load area, as the proposal left it: a current transformer scales
-        // the line and the load alike, the shape is what changes the reach.
-        e.limite = (R.PD3A_Pompage ? QStringLiteral("the load area: the out-of-step circle (MRAP = 1.5 × MR) "
-                                                    "is held clear of the load, at most %1 ΩS")
-                                   : QStringLiteral("the load area: the pick-up circle is held clear of the load, "
-                                                    "at most %1 ΩS"))
+        // load area: a current transformer scales the line and the load
+        // alike, the shape is what changes the reach.
+        e.limite = (pompage ? QStringLiteral("the load area: the out-of-step circle (MRAP = 1.5 × MR) "
+                                             "is held clear of the load, at most %1 ΩS")
+                            : QStringLiteral("the load area: the pick-up circle is held clear of the load, "
+                                             "at most %1 ΩS"))
                        .arg(nombre(rayonsCharge(charge).mrap));
         QStringList remedes;
-        if (R.PD3A_Pompage) {
-            const double sans = type ? std::min(rayonsCharge(charge).mrap, haut) : rayonsCharge(charge).mrap;
+        if (pompage) {
+            const double sans = std::min(rayonsCharge(charge).mrap, haut);
             if (sans > R.RXAP_mr)
                 remedes << QStringLiteral("disable the out-of-step zone (MR then up to %1 ΩS)").arg(nombre(sans));
         }
@@ -629,17 +671,33 @@ void ecartMiseEnRoute() {
         if (R.RXAP_type == 1.0f && reseau.ligneLongue && reseau.typeLiaison == 0)
             remedes << QStringLiteral("choose the ellipse, which reaches further along the line clear of the load");
         e.remede = remedes.join(QStringLiteral(", or "));
-    } else if (R.PD3A_Pompage && R.RXAP_mr >= pasEntiers(R.RXAP_mrap / 1.5, 0.01) * 0.01 - arrondiTexte) {
+    } else if (pompage && R.RXAP_mr >= rayonAffiche(R.RXAP_mrap / 1.5) - arrondiTexte) {
         // MR is MRAP / 1.5: the out-of-step circle around the pick-up.
-        e.limite = QStringLiteral("the out-of-step zone: MR is MRAP / 1.5, MRAP being %1 ΩS").arg(nombre(R.RXAP_mrap));
-        e.remede = type ? QStringLiteral("disable the out-of-step zone (MR then up to %1 ΩS), or ").arg(nombre(haut)) + plusBas
-                        : plusBas;
+        const double sans = chargeConnue ? std::min(rayonsCharge(charge).mrap, haut) : haut;
+        const QString desactive = QStringLiteral("disable the out-of-step zone (MR then up to %1 ΩS)").arg(nombre(sans));
+        if (R.RXAP_mrap < mrapMaxi - arrondiTexte) {
+            e.limite = QStringLiteral("the out-of-step zone: MR is MRAP / 1.5, MRAP being %1 ΩS").arg(nombre(R.RXAP_mrap));
+            e.remede = QStringLiteral("raise MRAP up to %1 ΩS (MR then up to %2 ΩS), or ")
+                           .arg(nombre(mrapMaxi), nombre(rayonAffiche(mrapMaxi / 1.5))) +
+                       desactive;
+        } else {
+            e.limite = QStringLiteral("the out-of-step zone: MR is MRAP / 1.5, MRAP being the largest of the %1 "
+                                      "type, %2 ΩS")
+                           .arg(nomType(R.RXAP_type), nombre(R.RXAP_mrap));
+            e.remede = desactive + QStringLiteral(", or ") +
+                       (type3 ? QStringLiteral("the 3.3 A type, or a current transformer of a lower ratio") : plusBas);
+        }
     } else {
-        e.limite = type ? QStringLiteral("the radius set, below the largest of the type (%1 ΩS)").arg(nombre(haut))
-                        : QStringLiteral("the radius set");
-        e.remede = QStringLiteral("raise MR as far as the load area allows, or ") + plusBas;
+        e.limite = QStringLiteral("the radius set, below what the type and the load area allow (%1 ΩS)")
+                       .arg(nombre(mrMaxi));
+        e.remede = QStringLiteral("raise MR up to %1 ΩS").arg(nombre(mrMaxi));
     }
     ecart(e);
+}
+
+// A relay for a 5 A secondary on a current transformer of another.
+void diagnosticCourant() {
+    diagnostic(78, reseau.courantSecondaire != courantRelais, reseau.courantSecondaire);
 }
 }  // namespace
 
@@ -680,10 +738,13 @@ void verifieReglages() {
     // resistance there has no value): the line impedance it must reach.
     diagnostic(77, !std::isfinite(R.RAZOA_rMaxDistant), reseau.zLigne);
 
+    diagnosticCourant();
+
     ecartsZones();
     ecartImage();
-    ecartCharge();
-    ecartMiseEnRoute();
+    const double charge = limiteChargeCercle();
+    ecartCharge(charge);
+    ecartMiseEnRoute(charge);
 }
 
 }  // namespace rxap

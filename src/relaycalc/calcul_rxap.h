@@ -24,6 +24,10 @@ inline const QString excentricite = QStringLiteral("0.00");   // both eccentrici
 inline const QString temporisation = QStringLiteral("###0");  // timers, ms
 }  // namespace motif
 
+// The rated secondary current every type of the relay works on (the 3.3 A
+// types included).
+inline constexpr int courantRelais = 5;
+
 // The 71 taps of the relay's scale (entries 1..71; entry 0 is 0), kept in
 // PD3A_tableX1.
 float prise(int i);
@@ -34,6 +38,10 @@ void rempliTablePrises();
 // (the largest not above the desired value) and N2 (the smallest not below)
 // with their connection, set and primary values.
 void calculeZones(bool proposition, float type);
+// The primary ohms of a value in secondary ohms as the window and the paper
+// show it beside it: the secondary to the hundredth times the ratio, to the
+// hundredth on that product's decimals (3.05 × 1.5 = 4.575 shows 4.58).
+double primaireVu(double secondaire);
 // The reactance the guide asks of zone 1 or 2, secondary ohms.
 double xGuide(int zone);
 // The reactances a zone of that type sets (secondary ohms): the smallest tap
@@ -41,6 +49,11 @@ double xGuide(int zone);
 bool plageZone(float type, double& bas, double& haut);
 // X1 and X2 desired held to the range of the relay type.
 void bornesZones();
+// Zones in order: the first zone's desired reactance not beyond the
+// second's (the taps then keep the set ones in order). With the out-of-step
+// zone, the out-of-step circle around the pick-up circle: MR below MRAP.
+bool zonesEnOrdre();
+bool rayonsEnOrdre();
 // Whether calculeZones connects a zone of desired secondary reactance
 // xVoulu in parallel for that type factor; error 11 for a type of 0.
 bool zoneEnParallele(double xVoulu, float type);
@@ -62,6 +75,11 @@ QString messageRefus(FinProposition fin);
 // 2) and customer supply (the load case chosen).
 void proposeCercleMaille();
 void proposeCercleClient();
+// The largest outer radius of the circle clear of the load area, as the
+// proposal finds it for the line, the link kind and the image set
+// (secondary ohms); 0 for the ellipse or a plant link, NaN when it cannot
+// be computed. It changes nothing.
+double limiteChargeCercle();
 // MRAP from the smallest limit (secondary), MR from it, both in their ranges.
 void rayonsCercle(double mrap);
 // MR and MRAP held in the ranges of the relay type.
@@ -122,11 +140,13 @@ double focaleAtteignantBout();
 // 5 6205 3.3 A, 6 7000 (ellipse).
 int variante();
 
-// Diagnostics 71 to 77; 77: the pick-up does not reach the line's far end
-// (RAZOA_rMaxDistant NaN). The gaps: zones beyond the taps, a second zone
-// short of the far end, the image at its largest, the outer circle at the
-// type's smallest beyond the load area, and what holds a pick-up short of
-// the far end (the type, the load area the proposal found, out of step).
+// Diagnostics 71 to 78; 77: the pick-up does not reach the line's far end
+// (RAZOA_rMaxDistant NaN); 78: the line's rated secondary current is not
+// the relay's 5 A (its limit holds the line's). The gaps: zones beyond the
+// taps, a second zone short of the far end, the image at its largest, the
+// outer circle at the type's smallest beyond the load area, and what holds
+// a pick-up short of the far end (the type, the load area, out of step),
+// each told from the settings and the line whatever the window's mode.
 void verifieReglages();
 
 }  // namespace rxap

@@ -531,8 +531,6 @@ struct EtatReglages {
     double RXAP_mr = 0;             // circle: pick-up radius MR, secondary
     double RXAP_mrap = 0;           // circle: out-of-step radius MRAP, secondary
     double RXAP_imag = 0;           // circle: image setting, secondary
-    double RXAP_mrapCharge = 0;     // circle: the largest outer radius clear of the load area, as the
-                                    // proposal found it, secondary; 0 when no proposal found one
     double RXAP_focale = 0;         // ellipse: focal distance, secondary
     double RXAP_excmr = 0;          // ellipse: pick-up eccentricity
     double RXAP_excap = 0;          // ellipse: out-of-step eccentricity

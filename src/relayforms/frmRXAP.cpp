@@ -11,6 +11,7 @@
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "relaycalc/calcul_rxap.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
 #include <QButtonGroup>
@@ -60,6 +61,15 @@ QRadioButton* option(const QString& nom, const QString& texte, QWidget* parent) 
     return b;
 }
 
+// The number as typed held to the box's range, not only its view on the
+// box's decimals: the range named is the values the box takes (the earth
+// factor refuses 0.39, which its one decimal shows as 0.4).
+void refuseTapeHorsPlage(QLineEdit* b) {
+    double bas = 0, haut = 0, tape = 0;
+    if (plageDe(b, bas, haut) && nombreSaisi(b, tape) && (tape < bas || tape > haut))
+        refuseEntree(b, QStringLiteral("is out of range."));
+}
+
 const char* const textesVariantes[8] = {
     nullptr,
     "RXAP 6755, without image, 5 A, with blocking overreach, for short line",
@@ -91,6 +101,13 @@ frmRXAP::frmRXAP() : FenetreReglage(descriptionRXAP()) {
     plageSaisie(txtkoprot, 0.4, 1);
     // The timers: a 16-bit number of milliseconds.
     for (BoiteTexte* b : {txtt1, txtt2, txtt3, txtt4}) plageSaisie(b, 0, 32767);
+    // Zones in order, typed in any order and checked when the user confirms.
+    declareLien({{txtX2_bt, txtX1_bt}, rxap::zonesEnOrdre,
+                 QStringLiteral("X1 ≤ X2 (the first zone within the second)"), QStringLiteral("raise X2 or lower X1"),
+                 {0}, noteZones});
+    declareLien({{txtmrap, txtmr}, rxap::rayonsEnOrdre,
+                 QStringLiteral("MR < MRAP (the out-of-step circle around the pick-up circle)"),
+                 QStringLiteral("raise MRAP or lower MR, or disable the out-of-step zone"), {1}, noteRayons});
 }
 
 void frmRXAP::plagesType() {
@@ -113,9 +130,20 @@ BoiteTexte* frmRXAP::boiteValeur(QWidget* parent, const char* nom, const QString
                                  double* variable, const QString& nomSaisie, void (frmRXAP::*etape)(),
                                  double (*reglable)(double)) {
     this->*membre = creeBoite(parent, QString::fromUtf8(nom), format, [this, membre, variable, etape, reglable] {
-        *variable = litValeur(this->*membre);
-        if (reglable) *variable = reglable(*variable);
-        formateTexte(this->*membre, *variable);
+        BoiteTexte* b = this->*membre;
+        refuseVide(b);
+        if (texteChange(b)) refuseTapeHorsPlage(b);
+        *variable = litValeur(b);
+        if (reglable) {
+            const double tape = *variable;
+            *variable = reglable(*variable);
+            // A value the relay's step would turn into 0 (no image) is not
+            // the one typed.
+            if (*variable == 0 && tape != 0)
+                refuseEntree(b, QStringLiteral("would be set at 0, the relay's nearest step: type 0 itself, or a "
+                                               "larger value."));
+        }
+        formateTexte(b, *variable);
         // A value that makes a computable setting fail (an ellipse whose
         // eccentricities the load area leaves no room for, say) is refused,
         // not left pending for OK to drop silently; a setting already failing
@@ -150,6 +178,8 @@ void frmRXAP::construitZones(QWidget* page) {
     plage->setObjectName("lblPlageZones");
     auto* grille = static_cast<QGridLayout*>(desire->layout());
     grille->addWidget(plage, grille->rowCount(), 0, 1, -1);
+    noteZones = creeNoteLien(desire, QStringLiteral("noteZones"));
+    grille->addWidget(noteZones, grille->rowCount(), 0, 1, -1);
     v->addWidget(desire);
 
     auto* regle = cadre(QStringLiteral("set"), page);
@@ -241,6 +271,9 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
     rangee(frmCercle, {"Pick up", txtmr, "from 2 to 6 ifi type 5 A, from 3 to 9 if type 3.3 A  "});
     rangee(frmCercle, {Label11[3], txtmrap, Label11[6]});
     rangee(frmCercle, {Label12[6], txtimag, Label11[7]});
+    noteRayons = creeNoteLien(frmCercle, QStringLiteral("noteRayons"));
+    auto* grilleCercle = static_cast<QGridLayout*>(frmCercle->layout());
+    grilleCercle->addWidget(noteRayons, grilleCercle->rowCount(), 0, 1, -1);
 
     frmEllipse = cadre(QStringLiteral("setting parameters of the ellipse pick up"), page);
     frmEllipse->setObjectName("frmEllipse");
@@ -288,12 +321,7 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
     connect(chktype3, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicType(true); }); });
     connect(chkimag[0], &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicImage(0); }); });
     connect(chkimag[1], &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicImage(1); }); });
-    connect(chkmrc, &QRadioButton::clicked, this, [this] {
-        if (chkmrc->isChecked()) R.RAZOA_mrc = true;
-        Frame1->show();
-        Frame3D3->show();
-        calculeFacteurTerre();
-    });
+    connect(chkmrc, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicCercle(); }); });
     connect(chkmrl, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicEllipse(); }); });
     connect(chkPompage, &QCheckBox::clicked, this, [this] { proposeSurClic([this] { clicPompage(); }); });
 }
@@ -336,7 +364,15 @@ void frmRXAP::construitTemporisations(QWidget* page) {
             if (premier && reseau.ligneLongue) {
                 *variable = 0;
             } else {
+                refuseVide(*box);
+                if (texteChange(*box)) refuseTapeHorsPlage(*box);
+                double tape = 0;
+                nombreSaisi(*box, tape);
                 *variable = litEntier(*box, 0, 32767);
+                // A timer the millisecond would turn into an instant one.
+                if (*variable == 0 && tape != 0)
+                    refuseEntree(*box, QStringLiteral("would be set at 0 ms (instant), the nearest whole millisecond: "
+                                                      "type 0 itself, or 1 or more."));
             }
             formateTexte(*box, *variable);
             afficheOptionsType();
@@ -379,6 +415,17 @@ void frmRXAP::clicEllipse() {
     choixEllipseEnCours = false;
 }
 
+// Back to the circle, as the ellipse's click: a change of shape is a new
+// proposal, so that the circle's radii, image and θ are those of this line.
+void frmRXAP::clicCercle() {
+    if (!chkmrc->isChecked()) return;
+    if (!R.RAZOA_mrc) core.modeReglerTout = true;
+    R.RAZOA_mrc = true;
+    Frame1->show();
+    Frame3D3->show();
+    calculeMiseEnRoute();
+}
+
 void frmRXAP::clicPompage() {
     const bool oui = chkPompage->isChecked();
     if (R.PD3A_Pompage != oui) core.modeReglerTout = true;
@@ -390,12 +437,12 @@ void frmRXAP::clicPompage() {
 
 void frmRXAP::ecritZones() {
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, primaireDe(txtX1_bt), rxap::motif::ohms);
+    ecrit(txtX1_HT, rxap::primaireVu(R.PD3A_X1_bt), rxap::motif::ohms);
     ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, rxap::motif::ohms);
     ecrit(txtX1Reg_HT, R.PD3A_X1Reg_HT, rxap::motif::ohms);
     ecrit(txtx1, decimalVu(R.RXAP_N1), rxap::motif::prise);
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, primaireDe(txtX2_bt), rxap::motif::ohms);
+    ecrit(txtX2_HT, rxap::primaireVu(R.PD3A_X2_bt), rxap::motif::ohms);
     ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, rxap::motif::ohms);
     ecrit(txtX2Reg_HT, R.PD3A_X2Reg_HT, rxap::motif::ohms);
     ecrit(txtx2, decimalVu(R.RXAP_N2), rxap::motif::prise);
@@ -470,6 +517,17 @@ void frmRXAP::afficheReglages() {
             R.PD3A_Pompage = true;
             R.RAZOA_mrc = true;
             txtInerr->setVisible(reseau.courantSecondaire != 5.0f);
+        }
+        // The image and out-of-step choices show the setting the steps
+        // compute (the proposal's, or the one reopened); outside the
+        // proposal mode the shape's too. The type and, in the proposal
+        // mode, the shape are taken from their options.
+        chkimag[R.RXAP_avecImage ? 0 : 1]->setChecked(true);
+        chkPompage->setChecked(R.PD3A_Pompage);
+        if (!core.modeReglerTout) {
+            (R.RAZOA_mrc ? chkmrc : chkmrl)->setChecked(true);
+            Frame1->setVisible(R.RAZOA_mrc);
+            Frame3D3->setVisible(R.RAZOA_mrc);
         }
         calculeZones();
     });

@@ -40,6 +40,9 @@ public:
     std::array<QLabel*, 13> Label12{};  // 1, 2, 4, 5 connections; 6 image; 9 out-of-step eccentricity
     std::array<QLabel*, 11> Label11{};  // 3 out of step; 6, 7, 8, 10 hints
     QLabel* txtInerr;
+    // Notes of the ties: X1 ≤ X2, and MR < MRAP with the out-of-step zone.
+    QLabel* noteZones = nullptr;
+    QLabel* noteRayons = nullptr;
     // Pick up
     QRadioButton* chkmrl;
     QRadioButton* chkmrc;
@@ -86,6 +89,7 @@ private:
     void clicType(bool trois);
     void clicImage(int i);
     void clicEllipse();
+    void clicCercle();
     void clicPompage();
     // The ranges of MR and MRAP for the relay type.
     void plagesType();

@@ -60,10 +60,13 @@ void ligneReglage(const QString& libelle, const QString& symbole, double commuta
         imprimante().finLigne();
 }
 
+// The primary ohms of a secondary value as the page prints it beside it.
+double primaire(double secondaire) { return std::isfinite(secondaire) ? rxap::primaireVu(secondaire) : secondaire; }
+
 // A circle's setting v, its ohms per phase as the plot draws them.
 void ligneCercle(const QString& libelle, const QString& symbole, double v, bool unite = true) {
     const double s = v * rxap::facteurCercle();
-    ligneReglage(libelle, symbole, v, rxap::motif::ohms, s, s * reseau.rapportImpedance, unite);
+    ligneReglage(libelle, symbole, v, rxap::motif::ohms, s, primaire(s), unite);
 }
 
 // An eccentricity: a ratio, the switch value alone.
@@ -82,10 +85,17 @@ void ligneLibelle(const QString& libelle) {
 void reglagesRXAP() {
     Imprimante& p = imprimante();
     const EtatReglages& r = reglages;
-    const double k = reseau.rapportImpedance;
+
+    // A line whose current transformer the relay cannot take says so first.
+    p.finLigne();
+    if (reseau.courantSecondaire != rxap::courantRelais) {
+        imprimeTexteGras(0, QStringLiteral("Error: the implemented rated secondary current must be %1 A (it is %2 A).")
+                                .arg(rxap::courantRelais)
+                                .arg(formateNombre(reseau.courantSecondaire, QStringLiteral("0.##"))),
+                         true);
+    }
 
     // Relay type.
-    p.finLigne();
     imprimeTexte(0, QStringLiteral("Type of relay:"));
     placeColonne(40);
     p.gras = false;
@@ -118,7 +128,7 @@ void reglagesRXAP() {
             ligneLibelle(QStringLiteral("out of step disabled"));
     } else {
         ligneReglage(QStringLiteral("focale"), QStringLiteral("(focale) = "), r.RXAP_focale, rxap::motif::focale,
-                     r.RXAP_focale, r.RXAP_focale * k, false);
+                     r.RXAP_focale, primaire(r.RXAP_focale), false);
         avance();
         ligneExcentricite(QStringLiteral("pick up eccentricity"), QStringLiteral("(exmr) = "), r.RXAP_excmr);
         avance();
@@ -186,7 +196,7 @@ void reglagesRXAP() {
         imprimeLibelle(0, QString::fromUtf8(x.libelle));
         imprimeMotif(123, x.v, rxap::motif::ohms);
         imprimeOhm(133, parPhase);
-        imprimeMotif(153, x.v * k, rxap::motif::ohms);
+        imprimeMotif(153, primaire(x.v), rxap::motif::ohms);
         imprimeOhm(163, parPhase, true);
     }
     for (int i = 0; i < 3; ++i) p.finLigne();

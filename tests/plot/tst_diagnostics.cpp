@@ -127,7 +127,7 @@ private slots:
         for (int k : {84, 85, 86})
             QVERIFY(controle<QLabel>(d, nomIndexe("Label1", k))->text().contains("of the close substation"));
         // numbers outside every model's range have no row
-        for (int k : {13, 14, 26, 42, 63, 78, 88, 100}) QVERIFY(!controle(d, nomIndexe("Label1", k)));
+        for (int k : {13, 14, 26, 42, 63, 88, 100}) QVERIFY(!controle(d, nomIndexe("Label1", k)));
     }
 
     // A setting that could not be computed passed no check: the window never

@@ -89,7 +89,9 @@ private slots:
         // Two pages: the report has nothing beyond page 2.
         QCOMPARE(nombrePagesPdf(fichier), 2);
         const QStringList pages = pagesDuPdf(fichier);
-        QVERIFY2(contient(pages[0], "The third zone is lower than 1.2 times the second zone, i.e.\\s+36"),
+        // The check names the pick-up it tests, as the diagnostics window does.
+        QVERIFY2(contient(pages[0], "The forward pick up on phase to phase faults is lower than 1.2 times the second "
+                                    "zone, i.e.\\s+36"),
                  qPrintable(pages[0]));
         const QString t = pages[1];
         QVERIFY2(contient(t, "Type of relay:\\s+RXAP 6205 with image, 5A, with or without acceleration, for long line"),
@@ -98,10 +100,11 @@ private slots:
         // The earth factor twice, as its box shows it.
         QVERIFY(contient(t, "earth factor : ko\\s+\\(K\\) =\\s+0,7\\s+0,7\\s*\\n"));
         QVERIFY(contient(t, fr("Argument retained :\\s*θ\\s+\\(\\s*θ\\s*\\) =\\s+85\\s+°")));
-        QVERIFY(contient(t, "image\\s+\\(Image\\) =\\s+1,50\\s+1,73\\s+173,21\\s*\\n"));
+        // Each primary is the secondary as printed times the ratio.
+        QVERIFY(contient(t, "image\\s+\\(Image\\) =\\s+1,50\\s+1,73\\s+173,00\\s*\\n"));
         // Whole values as the window shows them: 3,00, not 3.
-        QVERIFY(contient(t, fr("radius of pick up circle\\s+\\(MR\\) =\\s+3,00\\s+3,46\\s+Ω/ph\\s+346,41\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("radius of out of step circle\\s+\\(MRAP\\) =\\s+4,50\\s+5,20\\s+Ω/ph\\s+519,62\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("radius of pick up circle\\s+\\(MR\\) =\\s+3,00\\s+3,46\\s+Ω/ph\\s+346,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("radius of out of step circle\\s+\\(MRAP\\) =\\s+4,50\\s+5,20\\s+Ω/ph\\s+520,00\\s+Ω/ph")));
         // The taps as the window shows them, with their connection.
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+N1 =\\s+3,04\\s+3,04\\s+Ω/ph\\s+304,00\\s+Ω/ph\\s*\\n"
                                "\\s*Series connection\\s*\\n\\s*Second zone")));
@@ -142,6 +145,36 @@ private slots:
         QVERIFY2(contient(pages[1], fr("Maximal detectable fault resistance on the remote end\\s+####\\s+Ω/b")),
                  qPrintable(pages[1]));
         QVERIFY(contient(pages[1], "Ratio R/X\\s+####\\s*\\n"));
+    }
+
+    // A 1 A line: the paper says first that the relay needs 5 A, on the
+    // diagnostics page before any other check and on page 2 before the
+    // settings; each check names what its rule tests.
+    void unAmpere() {
+        reseau.courantSecondaire = 1;
+        for (int n : {71, 72, 73, 78}) diag.diagDiscordance[n - 1] = true;
+        diag.diagLimite[71 - 1] = 36;
+        diag.diagLimite[72 - 1] = 20;
+        diag.diagLimite[73 - 1] = 20;
+        diag.diagLimite[78 - 1] = 1;
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+        const QStringList pages = pagesDuPdf(fichier);
+        QCOMPARE(pages.size(), 2);
+        const QString p1 = pages[0].simplified();
+        const qsizetype courant = p1.indexOf("Error: the implemented rated secondary current must be 5 A: the RXAP "
+                                             "(its 3.3 A types too) works on a 5 A secondary. The implemented rated "
+                                             "secondary current is 1 A");
+        QVERIFY2(courant >= 0, qPrintable(p1));
+        QVERIFY(courant < p1.indexOf("The forward pick up on phase to phase faults is lower"));
+        QVERIFY2(p1.contains("The forward pick up on three phase faults risks to see the faults beyond the "
+                             "transformers of the remote end. It might not overcome 20,0"),
+                 qPrintable(p1));
+        QVERIFY(p1.contains("The forward out of step zone on three phase faults risks"));
+        QVERIFY(!p1.contains("Zf") && !p1.contains("third zone"));
+        const QString p2 = pages[1];
+        const qsizetype erreur = p2.indexOf("Error: the implemented rated secondary current must be 5 A (it is 1 A).");
+        QVERIFY2(erreur >= 0 && erreur < p2.indexOf("Type of relay:"), qPrintable(p2));
     }
 
     void variantes_data() {

@@ -5,6 +5,7 @@
 #include "core/complexe.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -102,12 +103,51 @@ private slots:
         QCOMPARE(R.RXAP_N2, float(n2));
         PROCHE(R.PD3A_X1reg_BT, regle1, 1e-5);
         PROCHE(R.PD3A_X2reg_BT, regle2, 1e-5);
-        PROCHE(R.PD3A_X1Reg_HT, 10 * regle1, 1e-4);
-        PROCHE(R.PD3A_X2Reg_HT, 10 * regle2, 1e-4);
+        // The primaries of the set values as shown, to the hundredth
+        // (primairesDesZones).
+        PROCHE(R.PD3A_X1Reg_HT, 10 * regle1, 0.05 + 1e-9);
+        PROCHE(R.PD3A_X2Reg_HT, 10 * regle2, 0.05 + 1e-9);
         PROCHE(R.PD3A_X1_HT, 10 * x, 1e-9);
         QCOMPARE(R.PD3A_tableX1[57], 3.2f);
         QCOMPARE(R.PD3A_tableX1[71], 6.4f);
         QCOMPARE(R.PD3A_tableX1[0], 0.0f);
+    }
+
+    // A set reactance with more decimals than its label shows (a parallel
+    // tap of three decimals halved): its primary is the secondary as shown,
+    // to the hundredth, times the ratio, as the window and the paper put
+    // them side by side.
+    void primairesDesZones_data() {
+        QTest::addColumn<float>("type");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("k");
+        QTest::addColumn<double>("x1");  // set, as shown
+        QTest::addColumn<double>("x1Primaire");
+        QTest::addColumn<double>("x2");
+        QTest::addColumn<double>("x2Primaire");
+        // Taps 0.232 and 0.244 in parallel: 0.116 and 0.122, shown 0.12.
+        QTest::newRow("5 A, 0.12 at 400") << 1.0f << 0.12 << 400.0 << 0.116 << 48.0 << 0.122 << 48.0;
+        // 1.5 × 6.1 / 2 = 4.575, shown 4.58.
+        QTest::newRow("3.3 A, 4.5 at 10") << 1.5f << 4.5 << 10.0 << 4.35 << 43.5 << 4.575 << 45.8;
+        // 3.05 × 1.5 = 4.575, shown 4.58 (the product of the Doubles is just
+        // below it).
+        QTest::newRow("5 A, 3 at 1.5") << 1.0f << 3.0 << 1.5 << 2.9 << 4.35 << 3.05 << 4.58;
+    }
+    void primairesDesZones() {
+        QFETCH(float, type);
+        QFETCH(double, x);
+        QFETCH(double, k);
+        reseau.rapportImpedance = k;
+        R.PD3A_X1_bt = R.PD3A_X2_bt = x;
+        rxap::calculeZones(false, type);
+        QFETCH(double, x1);
+        QFETCH(double, x2);
+        PROCHE(R.PD3A_X1reg_BT, x1, 1e-9);
+        PROCHE(R.PD3A_X2reg_BT, x2, 1e-9);
+        QFETCH(double, x1Primaire);
+        QFETCH(double, x2Primaire);
+        PROCHE(R.PD3A_X1Reg_HT, x1Primaire, 1e-9);
+        PROCHE(R.PD3A_X2Reg_HT, x2Primaire, 1e-9);
     }
 
     // The proposal's desired reactances: the guide's, held to what the type
@@ -336,6 +376,76 @@ private slots:
             if (float(R.RXAP_excmr) == R.RXAP_listeExcmr[size_t(i)]) index = i;
         QVERIFY(index > 0);
         QCOMPARE(float(R.RXAP_excap), R.RXAP_listeExcap[size_t(index)]);
+    }
+
+    // The eccentricities: for each load case the first entry of the working
+    // list (out-of-step with the out-of-step zone, else pick-up) whose
+    // focal limit reaches the focal distance kept; both eccentricities from
+    // the larger of the two entries. Over ratios where the cases need
+    // different entries.
+    void ellipseIndexCommun_data() {
+        QTest::addColumn<bool>("pompage");
+        QTest::newRow("out of step: the out-of-step list") << true;
+        QTest::newRow("no out of step: the pick-up list") << false;
+    }
+    void ellipseIndexCommun() {
+        QFETCH(bool, pompage);
+        const double excmr[] = {0, 0.8, 0.83, 0.87, 0.88, 0.9};
+        const double excap[] = {0, 0.65, 0.68, 0.71, 0.72, 0.73};
+        const double* liste = pompage ? excap : excmr;
+        int differents = 0, vus = 0;
+        for (double k = 0.5; k <= 12; k += 0.05) {
+            init();
+            reseau.rapportImpedance = k;
+            R.PD3A_Pompage = pompage;
+            R.PD3A_teta = 80;
+            core.numeroErreur = 0;
+            piegeErreur([] { rxap::proposeMiseEnRoute(false); });
+            if (core.numeroErreur != 0) continue;
+            // The first entry of each case, from the load points alone.
+            int entree[3] = {};
+            for (int cas : {0, 2}) {
+                const PointsCharge& N = pointsCasMaille(int16_t(cas));
+                for (int i = 1; i <= 5 && !entree[cas]; ++i) {
+                    double m = std::numeric_limits<double>::infinity();
+                    for (size_t j = 1; j <= 6; ++j) m = std::min(m, rxap::limiteFocale(liste[i], N[j].module, N[j].argument, 80));
+                    if (m / k >= R.RXAP_focale) entree[cas] = i;
+                }
+            }
+            QVERIFY(entree[0] > 0 && entree[2] > 0);
+            const int i = std::max(entree[0], entree[2]);
+            QCOMPARE(R.RXAP_excmr, excmr[i]);
+            QCOMPARE(R.RXAP_excap, excap[i]);
+            ++vus;
+            if (entree[0] != entree[2]) ++differents;
+        }
+        QVERIFY(vus > 10);
+        QVERIFY(differents > 0);
+    }
+
+    // A second proposal in a row starts from the θ the first proposed.
+    void ellipseDeuxiemeProposition() {
+        reseau.rapportImpedance = 1;
+        reseau.argLigne = 1.3;
+        R.PD3A_Pompage = true;
+        R.PD3A_teta = 85;
+        QCOMPARE(rxap::proposeMiseEnRoute(false), rxap::FinProposition::suite);
+        QCOMPARE(R.PD3A_teta, 74.0f);
+        const EtatReglages premiere = R;
+        QCOMPARE(rxap::proposeMiseEnRoute(false), rxap::FinProposition::suite);
+        const EtatReglages seconde = R;
+        // Its limits are those of the new θ.
+        QVERIFY(seconde.limiteTransitTri != premiere.limiteTransitTri);
+        // The same as a first proposal made from θ 74.
+        init();
+        reseau.rapportImpedance = 1;
+        reseau.argLigne = 1.3;
+        R.PD3A_Pompage = true;
+        R.PD3A_teta = 74;
+        QCOMPARE(rxap::proposeMiseEnRoute(false), rxap::FinProposition::suite);
+        QCOMPARE(seconde.RXAP_focale, R.RXAP_focale);
+        QCOMPARE(seconde.RXAP_excmr, R.RXAP_excmr);
+        QCOMPARE(seconde.limiteTransitTri, R.limiteTransitTri);
     }
 
     // A focal limit below 3 passes the end of the lists: error 9, the focal
@@ -707,6 +817,25 @@ private slots:
         QVERIFY(diag.diagDiscordance[72]);   // 66.7 > 66
     }
 
+    // Diagnostic 78: the relay, 3.3 A types included, needs a 5 A secondary;
+    // its limit holds the line's.
+    void diagnostic78_data() {
+        QTest::addColumn<float>("courant");
+        QTest::addColumn<float>("type");
+        QTest::newRow("5 A") << 5.0f << 1.0f;
+        QTest::newRow("1 A") << 1.0f << 1.0f;
+        QTest::newRow("1 A, 3.3 A type") << 1.0f << 1.5f;
+    }
+    void diagnostic78() {
+        QFETCH(float, courant);
+        QFETCH(float, type);
+        reseau.courantSecondaire = courant;
+        R.RXAP_type = type;
+        rxap::verifieReglages();
+        QCOMPARE(diag.diagDiscordance[78 - 1], courant != 5.0f);
+        QCOMPARE(diag.diagLimite[78 - 1], double(courant));
+    }
+
     // Diagnostic 76: a short line is checked; a long line clears a flag a
     // short line left.
     void diagnostic76() {
@@ -727,51 +856,58 @@ private slots:
 
     // What the check tells beside its numbered diagnostics: a setting that
     // stands at the relay's end while the guide asks beyond it (desired from
-    // the same function as the proposal, set, what limits it, what to
-    // change), and a second zone short of the line's far end.
+    // the same function as the proposal, in words that say who asks it, set,
+    // what limits it, what to change), and a second zone short of the line's
+    // far end. The relay needs a 5 A secondary: on a 1 A line (most rows) the
+    // transformers advised are 5 A ones.
     void ecarts_data() {
         QTest::addColumn<int>("cas");
         QTest::addColumn<QStringList>("reglages");  // the gaps, in order
-        QTest::addColumn<double>("voulu");          // of the first
+        QTest::addColumn<QString>("souhait");       // of the first
+        QTest::addColumn<double>("voulu");
         QTest::addColumn<double>("regle");
         QTest::addColumn<QString>("limite");
         QTest::addColumn<QString>("remede");
+        const QString guide = "the guide asks";
+        const QString bout = "reaching the line's far end asks";
         QTest::newRow("63 kV 60 km, 2000/5: both zones at the largest step")
-            << 0 << QStringList{"First zone reactance (X1)", "Second zone reactance (X2)"} << 18.04 << 9.6
+            << 0 << QStringList{"First zone reactance (X1)", "Second zone reactance (X2)"} << guide << 18.04 << 9.6
             << "the largest step of the relay, 6,40 ΩS for the 5 A type"
             << "choose a current transformer of a ratio of at most 1064/5";
         QTest::newRow("the 3.3 A type reaches it")
-            << 1 << QStringList{"First zone reactance (X1)", "Second zone reactance (X2)"} << 18.04 << 14.4
+            << 1 << QStringList{"First zone reactance (X1)", "Second zone reactance (X2)"} << guide << 18.04 << 14.4
             << "the largest step of the relay, 6,40 ΩS for the 5 A type"
             << "choose a current transformer of a ratio of at most 1596/5, or the 3.3 A type (up to 9,60 ΩS)";
         QTest::newRow("below the smallest step")
-            << 2 << QStringList{"First zone reactance (X1)"} << 0.1 << 0.2
+            << 2 << QStringList{"First zone reactance (X1)"} << guide << 0.1 << 0.2
             << "the smallest step of the relay, 0,10 ΩS for the 5 A type"
-            << "choose a current transformer of a ratio of at least 2200/1";
+            << "choose a current transformer of a ratio of at least 11000/5";
         QTest::newRow("second zone typed short of the far end")
-            << 3 << QStringList{"Second zone reactance (X2)"} << 30.0 << 8.2
+            << 3 << QStringList{"Second zone reactance (X2)"} << guide << 30.0 << 8.2
             << "the second zone set, short of the line's far end (X 10,00 ΩP)" << "set X2 above 5,00 ΩS";
         QTest::newRow("a far end beyond the largest step")
-            << 10 << QStringList{"Second zone reactance (X2)"} << 30.0 << 10.0
+            << 10 << QStringList{"Second zone reactance (X2)"} << guide << 30.0 << 10.0
             << "the second zone set, short of the line's far end (X 19,32 ΩP)"
-            << "choose a current transformer of a ratio below 728/1, for X2 at most 6,40 ΩS";
+            << "choose a current transformer of a ratio below 3643/5, for X2 at most 6,40 ΩS";
         QTest::newRow("image at the largest")
-            << 4 << QStringList{"Image"} << 4.95 << 3.0 << "the largest image of the relay, 3,00 ΩS"
-            << "choose a current transformer of a lower ratio";
+            << 4 << QStringList{"Image"} << "half the line's impedance asks" << 4.95 << 3.0
+            << "the largest image of the relay, 3,00 ΩS" << "choose a current transformer of a lower ratio";
         QTest::newRow("pick-up at the type's largest radius")
-            << 5 << QStringList{"Pick up (MR)"} << 11.2 << 6.0 << "the largest radius of the 5 A type, 6,00 ΩS"
+            << 5 << QStringList{"Pick up (MR)"} << bout << 11.2 << 6.0 << "the largest radius of the 5 A type, 6,00 ΩS"
             << "choose a current transformer of a lower ratio";
+        // MRAP below what the type and the load area leave it.
         QTest::newRow("pick-up held by the out-of-step zone")
-            << 6 << QStringList{"Pick up (MR)"} << 11.2 << 4.69
+            << 6 << QStringList{"Pick up (MR)"} << bout << 11.2 << 4.69
             << "the out-of-step zone: MR is MRAP / 1.5, MRAP being 7,04 ΩS"
-            << "disable the out-of-step zone (MR then up to 6,00 ΩS), or choose a current transformer of a lower ratio";
+            << "raise MRAP up to 8,00 ΩS (MR then up to 5,33 ΩS), or disable the out-of-step zone (MR then up to "
+               "6,00 ΩS)";
         QTest::newRow("pick-up radius typed")
-            << 7 << QStringList{"Pick up (MR)"} << 11.2 << 3.0 << "the radius set, below the largest of the type (6,00 ΩS)"
-            << "raise MR as far as the load area allows, or choose a current transformer of a lower ratio";
+            << 7 << QStringList{"Pick up (MR)"} << bout << 11.2 << 3.0
+            << "the radius set, below what the type and the load area allow (5,33 ΩS)" << "raise MR up to 5,33 ΩS";
         QTest::newRow("ellipse at the largest focal distance")
-            << 8 << QStringList{"Focal distance"} << 0.0 << 12.0 << "the largest focal distance of the relay, 12,00 ΩS"
-            << "choose a current transformer of a lower ratio, or the circle";
-        QTest::newRow("nothing beyond the relay") << 9 << QStringList{} << 0.0 << 0.0 << "" << "";
+            << 8 << QStringList{"Focal distance"} << bout << 0.0 << 12.0
+            << "the largest focal distance of the relay, 12,00 ΩS" << "choose a current transformer of a lower ratio, or the circle";
+        QTest::newRow("nothing beyond the relay") << 9 << QStringList{} << "" << 0.0 << 0.0 << "" << "";
     }
     void ecarts() {
         QFETCH(int, cas);
@@ -864,6 +1000,12 @@ private slots:
         PROCHE(e.regle, regle, 1e-9);
         QTEST(e.limite, "limite");
         QTEST(e.remede, "remede");
+        // The sentence says who asks the value it compares.
+        QFETCH(QString, souhait);
+        const QString phrase = texteEcart(e);
+        QVERIFY2(phrase.startsWith(e.reglage + ": " + souhait + " " + formateNombre(e.voulu, "##0.00") + " " + e.unite +
+                                   ", set "),
+                 qPrintable(phrase));
     }
 };
 

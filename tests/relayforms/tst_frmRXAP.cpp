@@ -27,6 +27,7 @@
 #include "printing/travail.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -287,6 +288,22 @@ private slots:
         QTest::newRow("earth factor 5 refused") << false << 1 << "txtkoprot" << "5" << "" << "from 0,4 to 1.";
         QTest::newRow("earth factor 0.25 refused") << false << 1 << "txtkoprot" << "0,25" << "" << "from 0,4 to 1.";
         QTest::newRow("earth factor not a number") << false << 1 << "txtkoprot" << "x" << "" << "from 0,4 to 1.";
+        // The range named is the values taken: none beyond it, rounded in
+        // or not.
+        QTest::newRow("earth factor 0.39 refused") << false << 1 << "txtkoprot" << "0,39" << "" << "from 0,4 to 1.";
+        QTest::newRow("earth factor 1.01 refused") << false << 1 << "txtkoprot" << "1,01" << "" << "from 0,4 to 1.";
+        QTest::newRow("earth factor 0.44: the nearest") << false << 1 << "txtkoprot" << "0,44" << "0,4" << "";
+        QTest::newRow("5 A: X1 6.404 refused") << false << 0 << "txtX1_bt" << "6,404" << "" << "from 0,1 to 6,4.";
+        // 0 is an image and a timer, an emptied box none; a value the
+        // relay's step would set at 0 is refused.
+        QTest::newRow("image emptied refused") << false << 1 << "txtimag" << "" << "" << "from 0 to 3.";
+        QTest::newRow("image 0.07 refused: it would be 0") << false << 1 << "txtimag" << "0,07" << "" << "from 0 to 3.";
+        QTest::newRow("image 0 taken") << false << 1 << "txtimag" << "0" << "0,00" << "";
+        QTest::newRow("timer emptied refused") << false << 3 << "txtt3" << "" << "" << "from 0 to 32767.";
+        QTest::newRow("timer 0.4 refused: it would be instant") << false << 3 << "txtt2" << "0,4" << "" << "from 0 to 32767.";
+        QTest::newRow("timer 0 taken") << false << 3 << "txtt4" << "0" << "0" << "";
+        QTest::newRow("timer 0.6: the nearest millisecond") << false << 3 << "txtt4" << "0,6" << "1" << "";
+        QTest::newRow("timer 32767.4 refused") << false << 3 << "txtt4" << "32767,4" << "" << "from 0 to 32767.";
     }
     void reglagesDuCercle() {
         QFETCH(bool, trois);
@@ -318,6 +335,68 @@ private slots:
         }
         QCOMPARE(apres, avant);
         QVERIFY2(message.endsWith("Accepted values: " + plage), qPrintable(message));
+    }
+
+    // Zones typed out of order are told when the user confirms: the first
+    // zone beyond the second, the out-of-step circle not around the pick-up
+    // circle. The boxes take them in any order; OK names the boxes, the rule
+    // and what to change, and keeps the window until they agree.
+    void zonesEnOrdre_data() {
+        QTest::addColumn<QStringList>("saisies");     // tab, box, text, ...
+        QTest::addColumn<QString>("message");         // at OK; empty: OK closes
+        QTest::addColumn<QStringList>("corrections");  // then typed, and OK closes
+        QTest::newRow("X1 beyond X2")
+            << QStringList{"0", "txtX1_bt", "5", "0", "txtX2_bt", "3"}
+            << "Second zone reactance = 3,00 and First zone reactance = 5,00 do not agree: X1 ≤ X2 (the first zone "
+               "within the second). Raise X2 or lower X1."
+            << QStringList{"0", "txtX2_bt", "5"};
+        QTest::newRow("X2 typed below, then X1 under it")
+            << QStringList{"0", "txtX2_bt", "1", "0", "txtX1_bt", "0,9"} << "" << QStringList{};
+        QTest::newRow("MRAP inside MR")
+            << QStringList{"1", "txtmr", "6", "1", "txtmrap", "4"}
+            << "Out of step = 4,00 and Pick up = 6,00 do not agree: MR < MRAP (the out-of-step circle around the "
+               "pick-up circle). Raise MRAP or lower MR, or disable the out-of-step zone."
+            << QStringList{"1", "txtmrap", "8"};
+        QTest::newRow("MR equal to MRAP")
+            << QStringList{"1", "txtmrap", "5", "1", "txtmr", "5"}
+            << "Out of step = 5,00 and Pick up = 5,00 do not agree: MR < MRAP (the out-of-step circle around the "
+               "pick-up circle). Raise MRAP or lower MR, or disable the out-of-step zone."
+            << QStringList{"1", "txtmr", "4"};
+    }
+    void zonesEnOrdre() {
+        QFETCH(QStringList, saisies);
+        QFETCH(QString, message);
+        QFETCH(QStringList, corrections);
+        frmRXAP* w = chargeSilencieux();
+        QString lu;
+        bool note = false, ouverteApresOK = false;
+        // The corrections are typed on the page the refusal brought to the
+        // front (a tab switch would tell the tie again).
+        const auto tape = [w](QDialog* d, const QStringList& l, bool onglets) {
+            for (int i = 0; i + 2 < l.size(); i += 3) {
+                if (onglets && w->ongletCourant != l[i].toInt()) clique(d, nomIndexe("TitreOnglet", l[i].toInt()));
+                saisit(boite(d, l[i + 1]), l[i + 2]);
+            }
+        };
+        ScriptModal::ajoute([&](QDialog* d) {
+            tape(d, saisies, true);
+            note = montre(d, "noteZones") || montre(d, "noteRayons");
+            if (!message.isEmpty()) litMessage(&lu);
+            clique(d, "Command1");
+            ouverteApresOK = d->isVisible();
+            if (!ouverteApresOK) return;
+            tape(d, corrections, false);
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(lu, message);
+        QCOMPARE(note, !message.isEmpty());
+        QCOMPARE(ouverteApresOK, !message.isEmpty());
+        QVERIFY(!w->isVisible());
+        QVERIFY(R.PD3A_X1_bt <= R.PD3A_X2_bt && R.PD3A_X1Reg_HT <= R.PD3A_X2Reg_HT);
+        QVERIFY(R.RXAP_mr < R.RXAP_mrap);
+        QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
     // The focal distance and eccentricities typed are the relay's nearest.
@@ -404,8 +483,13 @@ private slots:
             QVERIFY(!R.PD3A_Pompage);
             QVERIFY(!montre(d, "txtexcap") && !montre(d, "Label12(9)"));
 
-            // Back to the circle, a 3.3 A relay without image.
+            // Back to the circle, a 3.3 A relay without image: a new shape
+            // is a new proposal, the ellipse's θ (the line's 75°) gone.
+            core.modeReglerTout = false;
+            QCOMPARE(R.PD3A_teta, 75.0f);
             clique(d, "chkmrc");
+            QVERIFY(core.modeReglerTout);
+            QCOMPARE(R.PD3A_teta, 85.0f);
             QVERIFY(R.RAZOA_mrc);
             QVERIFY(montre(d, "Frame1") && montre(d, "frmCercle"));
             core.modeReglerTout = false;
@@ -424,6 +508,56 @@ private slots:
         });
         montreModal(w);
         QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
+    // The choices show the setting: "no" image and no out of step chosen,
+    // then a new proposal (which takes the relay with image and out of
+    // step) shows "yes" and the box checked; a setting reopened in "modify"
+    // shows its own image, out of step and shape.
+    void choixCommeLeReglage() {
+        frmRXAP* w = chargeSilencieux(true);
+        const auto coche = [](QDialog* d, const QString& nom) {
+            auto* b = controle<QAbstractButton>(d, nom);
+            return b && b->isChecked();
+        };
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            clique(d, "chkimag(1)");
+            clique(d, "chkPompage");
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY(!R.RXAP_avecImage && !R.PD3A_Pompage);
+        bool image = false, pompage = false, boiteImage = false;
+        core.modeReglerTout = true;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            image = coche(d, "chkimag(0)");
+            pompage = coche(d, "chkPompage");
+            boiteImage = montre(d, "txtimag");
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY(R.RXAP_avecImage && R.PD3A_Pompage);
+        QVERIFY(image && pompage && boiteImage);
+
+        // An ellipse without out of step put back from outside.
+        R.RAZOA_mrc = false;
+        R.PD3A_Pompage = false;
+        R.RXAP_focale = 7;
+        core.modeReglerTout = false;
+        bool ellipse = false, type = true, excap = true;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            ellipse = coche(d, "chkmrl") && montre(d, "frmEllipse");
+            type = montre(d, "Frame1") || montre(d, "Frame3D3");
+            pompage = coche(d, "chkPompage");
+            excap = montre(d, "txtexcap");
+            clique(d, "Command1");
+        });
+        montreModal(w);
+        QVERIFY(ellipse && !type && !pompage && !excap);
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
@@ -704,20 +838,26 @@ private slots:
         QTest::addColumn<bool>("proposition");
         QTest::addColumn<bool>("ellipse");
         QTest::addColumn<bool>("courte");
-        QTest::newRow("proposal, circle") << true << false << false;
-        QTest::newRow("proposal, ellipse") << true << true << false;
-        QTest::newRow("modify, circle") << false << false << false;
-        QTest::newRow("modify, ellipse") << false << true << false;
-        QTest::newRow("modify, short line") << false << false << true;
+        QTest::addColumn<bool>("ligne63");  // 63 kV 60 km 2000/5
+        QTest::newRow("proposal, circle") << true << false << false << false;
+        QTest::newRow("proposal, ellipse") << true << true << false << false;
+        QTest::newRow("modify, circle") << false << false << false << false;
+        QTest::newRow("modify, ellipse") << false << true << false << false;
+        QTest::newRow("modify, short line") << false << false << true << false;
+        QTest::newRow("proposal, 63 kV 60 km 2000/5") << true << false << false << true;
+        QTest::newRow("modify, 63 kV 60 km 2000/5") << false << false << false << true;
     }
     void fenetreEtPapier() {
         QFETCH(bool, proposition);
         QFETCH(bool, ellipse);
         QFETCH(bool, courte);
+        QFETCH(bool, ligne63);
+        if (ligne63) ligneA70(63, 60, 2000, 5);
         reseau.ligneLongue = !courte;
         frmRXAP* w = chargeSilencieux(true);
         QVERIFY(w);
         std::map<QString, QString> vu;
+        double kFenetre = 0;
         bool parallele[3] = {};
         QString variante;
         bool t1 = false;
@@ -744,6 +884,7 @@ private slots:
                 saisit(boite(d, "txtt3"), "600");
                 saisit(boite(d, "txtt4"), "1234");
             }
+            kFenetre = reseau.rapportImpedance;
             clique(d, "Command1");
             for (const char* nom : {"txtx1", "txtX1reg_BT", "txtX1Reg_HT", "txtx2", "txtX2reg_BT", "txtX2Reg_HT",
                                     "txtkoprot", "txteta", "txtimag", "txtmr", "txtmrap", "txtfocale", "txtexcmr",
@@ -767,6 +908,7 @@ private slots:
         options.nombreCopies = 1;
         options.partiesImprimees = {false, true, false};
         core.protectionCalculee = true;
+        const double k = reseau.rapportImpedance;
         imprimeDemarre();
         const QString p = texteDuPdf(pdf.fichier, true);
         QVERIFY2(p.contains("Type of relay:"), qPrintable(p));
@@ -802,7 +944,115 @@ private slots:
         compare("T3", lu(p, "3rd step timer" + n + "\\s+ms"), vu["txtt3"]);
         compare("T4", lu(p, "4th step timer" + n + "\\s+ms"), vu["txtt4"]);
         compare("variant", varianteNue(lu(p, "Type of relay:\\s+([^\\n]*)\\n")), varianteNue(variante));
+        // Every primary printed, of the rows the window shows and of those
+        // only the paper prints, is the secondary printed beside it times
+        // the ratio, rounded as printed. (The shared 225 kV line's ratio is
+        // not its transformers': the main window's network calculation,
+        // which the proposal's redraw runs, changes it.)
+        if (ligne63) QCOMPARE(k, kFenetre);
+        if (k == kFenetre) {
+            int paires = 0;
+            for (const QString& motif : {QString::fromUtf8("(-?\\d+,\\d\\d)\\s+Ω/ph\\s+(-?\\d+,\\d\\d)\\s+Ω/ph"),
+                                         QStringLiteral("\\((?:Image|focale)\\) =\\s+\\S+\\s+(\\S+)\\s+(\\S+)")}) {
+                for (auto it = QRegularExpression(motif).globalMatch(p); it.hasNext();) {
+                    const QRegularExpressionMatch m = it.next();
+                    ++paires;
+                    // In hundredths, halves up, as the product of the two
+                    // decimals reads.
+                    const double centiemes = std::round(QLocale().toDouble(m.captured(1)) * 100);
+                    const double primaire = std::floor(centiemes * k + 0.5 + 1e-7) / 100;
+                    compare("primary of " + m.captured(1), m.captured(2), formateNombre(primaire, "#0.00"));
+                }
+            }
+            QVERIFY(paires >= (ellipse ? 9 : 11));
+        }
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join("\n") + "\n" + p));
+    }
+
+    // The gaps come from the settings and the line alone: the setting made
+    // in "Return" and opened again in "modify" tells the same gaps, each with
+    // one cause and one remedy.
+    void memesEcartsDansLesDeuxModes_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        QTest::addColumn<bool>("a70");
+        QTest::addColumn<QString>("tenuPar");
+        QTest::newRow("63 kV 100 km 600/5: the load area")
+            << 63 << 100.0 << 600 << 5.0f << false << "the load area: the out-of-step circle";
+        QTest::newRow("63 kV 60 km 2000/5: the type") << 63 << 60.0 << 2000 << 5.0f << true
+                                                     << "the largest radius of the 5 A type";
+    }
+    void memesEcartsDansLesDeuxModes() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        QFETCH(bool, a70);
+        QFETCH(QString, tenuPar);
+        if (a70)
+            ligneA70(kv, km, primaire, secondaire);
+        else
+            ligneDuNiveau(11, kv, km, primaire, secondaire);
+        selection.typeProtection = 11;
+        core.modeReglerTout = true;
+        chargeProtection(true);
+        const auto ecartsVus = [] {
+            QStringList l;
+            for (const Ecart& e : diag.ecarts) l << texteEcart(e);
+            return l;
+        };
+        core.modeReglerTout = true;
+        QVERIFY(reglage_test::regle().ouverte);
+        const QStringList retour = ecartsVus();
+        const double mr = R.RXAP_mr;
+        core.modeReglerTout = false;
+        QVERIFY(reglage_test::regle().ouverte);
+        QCOMPARE(R.RXAP_mr, mr);
+        QCOMPARE(ecartsVus(), retour);
+        const auto mrEcart = std::find_if(diag.ecarts.begin(), diag.ecarts.end(),
+                                          [](const Ecart& e) { return e.reglage == "Pick up (MR)"; });
+        QVERIFY(mrEcart != diag.ecarts.end());
+        QVERIFY2(mrEcart->limite.startsWith(tenuPar), qPrintable(mrEcart->limite));
+    }
+
+    // A 1 A line: the diagnostics window says first that the relay needs a
+    // 5 A secondary, and no gap advises a 1 A transformer.
+    void unAmpere() {
+        ligneDuNiveau(11, 225, 50, 2000, 1);
+        selection.typeProtection = 11;
+        core.modeReglerTout = true;
+        chargeProtection(true);
+        core.modeReglerTout = true;
+        QVERIFY(reglage_test::regle().ouverte);
+        QVERIFY(diag.diagDiscordance[78 - 1]);
+        QCOMPARE(diag.diagLimite[78 - 1], 1.0);
+        QVERIFY(!diag.ecarts.empty());
+        for (const Ecart& e : diag.ecarts)
+            QVERIFY2(!texteEcart(e).contains(QRegularExpression("\\d/1\\b")), qPrintable(texteEcart(e)));
+        frmDiagnostics* f = charge<frmDiagnostics>();
+        auto* premier = controle<QLabel>(f, "Label1(78)");
+        QVERIFY(premier && !premier->isHidden());
+        QVERIFY(premier->text().startsWith("Error: the implemented rated secondary current must be 5 A"));
+        QCOMPARE(controle<QLineEdit>(f, "txtD1(78)")->text(), QString("1"));
+        QCOMPARE(controle<QLabel>(f, "Label3(78)")->text(), QString("A"));
+        // Above every other check of the panel.
+        auto* grille = static_cast<QGridLayout*>(premier->parentWidget()->layout());
+        const auto rangee = [grille](QWidget* w) {
+            int r = 0, c = 0, rs = 0, cs = 0;
+            grille->getItemPosition(grille->indexOf(w), &r, &c, &rs, &cs);
+            return r;
+        };
+        int autres = 0;
+        for (int k = 71; k <= 77; ++k) {
+            QWidget* l = controle(f, nomIndexe("Label1", k));
+            QVERIFY(l);
+            QVERIFY(rangee(premier) < rangee(l));
+            if (!l->isHidden()) ++autres;
+        }
+        QVERIFY(autres > 0);
+        decharge<frmDiagnostics>();
     }
 
     // The window opens with values its own boxes take: each box shown,
