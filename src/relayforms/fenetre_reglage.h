@@ -193,6 +193,9 @@ protected:
         std::vector<int> onglets;
         // Shows the rule while the tie is broken (creeNoteLien).
         QLabel* note = nullptr;
+        // The rule with the numbers it reads as they stand, where they are
+        // not the boxes' own ("from 6,95 to 55,56 ΩS"); empty: `regle`.
+        std::function<QString()> regleChiffree = {};
     };
     void declareLien(Lien lien);
     // An empty note that keeps its place while it is hidden.

@@ -48,6 +48,7 @@ void FenetreReglage::majNotes() {
     for (const Lien& l : m_liens) {
         if (!l.note) continue;
         const bool rompu = !tenu(l.tenu);
+        if (rompu && l.regleChiffree) l.note->setText(l.regleChiffree());
         if (l.note->isHidden() == rompu) l.note->setVisible(rompu);
     }
     // While a tie is broken the check computes nothing: the gaps it found
@@ -81,7 +82,8 @@ QString FenetreReglage::texteLien(const Lien& l) const {
     if (noms.size() > 1)
         liste = QStringList(noms.mid(0, noms.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
                 noms.last();
-    QString t = liste + QStringLiteral(" do not agree: ") + l.regle + QLatin1Char('.');
+    QString t = liste + QStringLiteral(" do not agree: ") + (l.regleChiffree ? l.regleChiffree() : l.regle) +
+                QLatin1Char('.');
     if (!l.remede.isEmpty()) {
         QString r = l.remede;
         r[0] = r[0].toUpper();

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -46,6 +47,16 @@ const QString ohmS = QStringLiteral("ΩS");
 const QString ohmP = QStringLiteral("ΩP");
 
 QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
+
+// The X5 tie with the values the set X4 allows, on the hundredths the X5
+// box takes (those pxlp::x5Tenu holds).
+QString regleLienX5() {
+    const double x4 = R.PD3A_X4reg_BT;
+    const double bas = std::ceil((x4 / 8 - 0.005) * 100 - 1e-6) / 100;
+    const double haut = std::floor((x4 + 0.005) * 100 + 1e-6) / 100;
+    return QStringLiteral("X4 set / 8 ≤ X5 ≤ X4 set: from %1 to %2 ΩS (k5 from 1/8 to 1)")
+        .arg(texteNombre(bas), texteNombre(haut));
+}
 
 // A caption on a row of its own, across the group's columns.
 void legende(QGroupBox* g, const QString& t) {
@@ -323,7 +334,8 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
                  QStringLiteral("X4 set / 8 ≤ X5 ≤ X4 set (k5 from 1/8 to 1)"),
                  QStringLiteral("bring X5 between an eighth of the set X4 and the set X4, or change X4"),
                  {2},
-                 lblLienX5});
+                 lblLienX5,
+                 [] { return regleLienX5(); }});
     v->addStretch();
 }
 
@@ -517,8 +529,7 @@ void frmPXLP::ecritZone(int z) {
 void frmPXLP::ecritX5() {
     ecritCellule(txtX5_HT, primaireDe(txtX5_bt));
     // The tie's note gives the X5 the set X4 allows.
-    lblLienX5->setText(QStringLiteral("X4 set / 8 ≤ X5 ≤ X4 set: from %1 to %2 ΩS (k5 from 1/8 to 1)")
-                           .arg(texteNombre(R.PD3A_X4reg_BT / 8), texteNombre(R.PD3A_X4reg_BT)));
+    lblLienX5->setText(regleLienX5());
     // Nothing is set from an X5 its tie does not hold.
     if (lienRompu(txtX5_bt)) {
         for (QLabel* l : {txtX5reg_BT, txtX5Reg_HT, txtk5}) l->setText(texteNonFini);

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -512,9 +513,36 @@ private slots:
                  qPrintable(message));
         QCOMPARE(R.PXLC_pk5, avant.PXLC_pk5);
         QCOMPARE(R.PXLC_X5reg_BT, avant.PXLC_X5reg_BT);
-        // The note beside the boxes gives the X5 the set X4 allows.
-        QCOMPARE(note, "X4 set / 8 ≤ X5 ≤ X4 set: from " + texteNombre(R.PD3A_X4reg_BT / 8) + " to " +
-                           texteNombre(R.PD3A_X4reg_BT) + " ΩS (k5 from 1/8 to 1)");
+        // The note beside the boxes, and the message at OK, give the X5 the
+        // set X4 allows, not the desired X4 its box shows.
+        const QRegularExpression bornes("^X4 set / 8 ≤ X5 ≤ X4 set: from ([0-9,]+) to ([0-9,]+) ΩS \\(k5 from 1/8 to 1\\)$");
+        const QRegularExpressionMatch m = bornes.match(note);
+        QVERIFY2(m.hasMatch(), qPrintable(note));
+        QVERIFY2(message.contains(note), qPrintable(message));
+        QCOMPARE(m.captured(2), texteNombre(R.PD3A_X4reg_BT));
+        QVERIFY(R.PD3A_X4reg_BT != R.PD3A_X4_bt);
+    }
+
+    // The X5 the note allows is the X5 the tie takes: its ends are held, a
+    // hundredth beyond is not.
+    void x5AuxBornesDeLaNote() {
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QStringList tenus;
+        edite([&](QDialog* d) {
+            clique(d, "TitreOnglet(2)");
+            saisit(controle<QLineEdit>(d, "txtX5_bt"), "1");
+            const QRegularExpressionMatch m =
+                QRegularExpression("from ([0-9,]+) to ([0-9,]+) ΩS").match(texte(d, "lblLienX5"));
+            QVERIFY2(m.hasMatch(), qPrintable(texte(d, "lblLienX5")));
+            const double bas = QLocale().toDouble(m.captured(1)), haut = QLocale().toDouble(m.captured(2));
+            for (double x5 : {bas - 0.01, bas, haut, haut + 0.01}) {
+                saisit(controle<QLineEdit>(d, "txtX5_bt"), QLocale().toString(x5, 'f', 2));
+                tenus << (cache(d, "lblLienX5") ? "held" : "broken");
+            }
+            saisit(controle<QLineEdit>(d, "txtX5_bt"), m.captured(2));
+        });
+        QCOMPARE(tenus, (QStringList{"broken", "held", "held", "broken"}));
     }
 
     // "Return": a backward pick-up typed, then OK. The proposal the question
