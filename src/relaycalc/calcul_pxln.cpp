@@ -276,18 +276,23 @@ void releveEcarts() {
             .arg(ohmsEcart(divise(limite - z, n.rapportImpedance), QStringLiteral("ΩS")), zone,
                  pourcentage(limite - dr));
     };
+    // What is compared is what the check allows, not a desired value.
+    const auto ecartTransfo = [](Ecart e) {
+        e.demande = QStringLiteral("the transformer check allows");
+        ecart(std::move(e));
+    };
     const bool distant = n.xTransfoDistant > 0, local = n.xTransfoLocal > 0;
     if (distant && z4 > aval)
-        ecart({QStringLiteral("Limit of forward pick up"), aval, z4, ohmP, distants,
+        ecartTransfo({QStringLiteral("Limit of forward pick up"), aval, z4, ohmP, distants,
                QStringLiteral("lower the limit of forward pick up to %1 or less").arg(pourcentage(aval))});
     if (distant && dr + z4 > aval)
-        ecart({QStringLiteral("External out of step, forward (ΔR + limit of forward pick up)"), aval, dr + z4, ohmP,
+        ecartTransfo({QStringLiteral("External out of step, forward (ΔR + limit of forward pick up)"), aval, dr + z4, ohmP,
                distants, bande(aval, z4, QStringLiteral("the limit of forward pick up"))});
     if (local && z5 > amont)
-        ecart({QStringLiteral("Limit of backward pick up"), amont, z5, ohmP, proches,
+        ecartTransfo({QStringLiteral("Limit of backward pick up"), amont, z5, ohmP, proches,
                QStringLiteral("lower the limit of backward pick up to %1 or less").arg(pourcentage(amont))});
     if (local && dr + z5 > amont)
-        ecart({QStringLiteral("External out of step, backward (ΔR + limit of backward pick up)"), amont, dr + z5,
+        ecartTransfo({QStringLiteral("External out of step, backward (ΔR + limit of backward pick up)"), amont, dr + z5,
                ohmP, proches, bande(amont, z5, QStringLiteral("the limit of backward pick up"))});
 }
 

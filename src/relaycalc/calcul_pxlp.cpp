@@ -492,19 +492,24 @@ void releveEcarts() {
     const double pres = 0.8 * n.xTransfoLocal / 1.15;
     const double delta = R.PDS_delta, k5 = R.PXLC_pk5;
     const auto secondaire = [&](double primaire, double facteur) { return ohmsEcart(divise(primaire, facteur * rho), ohmS); };
+    // What is compared is what the check allows, not a desired value.
+    const auto ecartTransfo = [](Ecart e) {
+        e.demande = QStringLiteral("the transformer check allows");
+        ecart(std::move(e));
+    };
     const bool distant = n.xTransfoDistant > 0, local = n.xTransfoLocal > 0;
     if (distant && R.PD3A_X4Reg_HT > loin)
-        ecart({QStringLiteral("Forward pick up reactance (X4)"), loin, R.PD3A_X4Reg_HT, ohmP, distants,
+        ecartTransfo({QStringLiteral("Forward pick up reactance (X4)"), loin, R.PD3A_X4Reg_HT, ohmP, distants,
                QStringLiteral("lower X4 to %1 or less").arg(secondaire(loin, 1))});
     if (distant && R.PD3A_Pompage && R.PXLP_XpompageAval_HT > loin)
-        ecart({QStringLiteral("Forward out of step reactance"), loin, R.PXLP_XpompageAval_HT, ohmP, distants,
+        ecartTransfo({QStringLiteral("Forward out of step reactance"), loin, R.PXLP_XpompageAval_HT, ohmP, distants,
                QStringLiteral("it is (1 + delta) × X4 set: lower X4 to %1 or less, or lower delta")
                    .arg(secondaire(loin, 1 + delta))});
     if (local && R.PXLC_X5Reg_HT > pres)
-        ecart({QStringLiteral("Backward pick up reactance (X5)"), pres, R.PXLC_X5Reg_HT, ohmP, proches,
+        ecartTransfo({QStringLiteral("Backward pick up reactance (X5)"), pres, R.PXLC_X5Reg_HT, ohmP, proches,
                QStringLiteral("it is k5 × X4 set: lower k5, or X4 to %1 or less").arg(secondaire(pres, k5))});
     if (local && R.PD3A_Pompage && R.PXLP_XpompageAmont_HT > pres)
-        ecart({QStringLiteral("Backward out of step reactance"), pres, R.PXLP_XpompageAmont_HT, ohmP, proches,
+        ecartTransfo({QStringLiteral("Backward out of step reactance"), pres, R.PXLP_XpompageAmont_HT, ohmP, proches,
                QStringLiteral("it is (delta + k5) × X4 set: lower delta or k5, or X4 to %1 or less")
                    .arg(secondaire(pres, delta + k5))});
 }

@@ -187,6 +187,8 @@ private slots:
             QCOMPARE(e->regle, c.regle);
             QCOMPARE(e->unite, QString("ΩP"));
             QVERIFY2(e->remede.contains(c.remede), qPrintable(texteEcart(*e)));
+            // What it compares is what the check allows, in the window's words.
+            QVERIFY2(texteEcart(*e).startsWith(e->reglage + ": the transformer check allows "), qPrintable(texteEcart(*e)));
         }
     }
 
@@ -228,6 +230,8 @@ private slots:
             QVERIFY(proche(e->regle, c.regle));
             QCOMPARE(e->unite, QString("ΩP"));
             QVERIFY2(e->remede.contains(c.remede), qPrintable(texteEcart(*e)));
+            // What it compares is what the check allows, in the window's words.
+            QVERIFY2(texteEcart(*e).startsWith(e->reglage + ": the transformer check allows "), qPrintable(texteEcart(*e)));
         }
     }
 
