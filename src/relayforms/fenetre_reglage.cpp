@@ -396,7 +396,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
     if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o))
         m_touchees.insert(o);
     auto it = m_boites.find(o);
-    if (it != m_boites.end() && !dechargee()) {
+    if (it != m_boites.end() && !dechargee() && !m_remiseEnCours) {
         auto* box = static_cast<BoiteTexte*>(o);
         if (e->type() == QEvent::FocusIn && raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
             m_touchees.insert(box);

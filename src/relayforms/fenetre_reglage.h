@@ -413,6 +413,9 @@ private:
     std::map<QObject*, Boite> m_boites;
     std::vector<Lien> m_liens;
     bool m_clicAnnule = false;
+    // While a snapshot is put back: the focus that moves as pages are hidden
+    // runs no box's rule on the text being replaced.
+    bool m_remiseEnCours = false;
     // Clicks on OK and the tabs, and return questions asked, so far.
     int m_clics = 0;
     int m_questions = 0;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 FenetreReglage::Instantane FenetreReglage::instantane() {
@@ -28,6 +29,7 @@ FenetreReglage::Instantane FenetreReglage::instantane() {
 }
 
 void FenetreReglage::remet(const Instantane& e) {
+    const QScopedValueRollback<bool> remise(m_remiseEnCours, true);
     reglages = e.reglages;
     reseau = e.reseau;
     diag = e.diag;

@@ -195,7 +195,8 @@ private slots:
         QFETCH(QString, reference);
         QFETCH(double, facteur);
         QFETCH(double, ecart);
-        for (const char* comment : {"Escape", "close"}) {
+        // Left at once, or after OK told the tie (the first box selected).
+        for (const char* comment : {"Escape", "close", "OK, then Escape"}) {
             reseauMaille225(modele);
             QVERIFY(proposeReglage(modele));
             Question q;
@@ -223,8 +224,18 @@ private slots:
                     ongletsAtteints << w->ongletCourant;
                 }
                 ScriptModal::vide();
+                if (QString(comment).startsWith("OK")) {
+                    QString dit;
+                    ScriptModal::ajoute([&](QDialog* m) {
+                        dit = core.texteMessage;
+                        if (auto* ok = m->findChild<QPushButton*>("lblMessage")) ok->click();
+                    });
+                    w->Command1->click();
+                    QVERIFY2(dit.contains("do not agree"), qPrintable(dit));
+                    QVERIFY(w->isVisible());
+                }
                 repond(&q, "Drop");
-                quitteFenetre(w, QString(comment));
+                quitteFenetre(w, QString(comment).section(' ', -1));
             });
             QCOMPARE(ongletsAtteints, ongletsAttendus);
             QCOMPARE(messages, QStringList());
