@@ -240,13 +240,7 @@ namespace {
 void ecarts() {
     // The relay is rated 1 A: on another secondary current the window says
     // so in red, and the check says it first.
-    if (reseau.courantSecondaire != 1.0f) {
-        Ecart e{QStringLiteral("Implemented rated secondary current"), 1, double(reseau.courantSecondaire),
-                QStringLiteral("A"), {},
-                QStringLiteral("it must be 1 A for the EPAC: choose a current transformer of 1 A secondary")};
-        e.decimales = 0;
-        ecart(std::move(e));
-    }
+    ecartCourantSecondaire(1, QStringLiteral("EPAC"));
     const QString ct = QStringLiteral("choose a current transformer of a lower ratio");
     const QString ctHaut = QStringLiteral("choose a current transformer of a higher ratio");
     const PlageEcart zone{plageZone.bas, plageZone.haut, 0.01, ct, ctHaut};

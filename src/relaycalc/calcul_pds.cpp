@@ -202,6 +202,8 @@ QString ohms(double v, const char* unite) { return ohmsEcart(v, QString::fromUtf
 // second zone short of the line's far end.
 void enregistreEcarts() {
     effaceEcarts();
+    // Rated 1 A: the window says so in red, the check first.
+    ecartCourantSecondaire(1, QStringLiteral("PDS"));
     const double ri = reseau.rapportImpedance;
     const auto bt = [&](double ht) { return divise(ht, ri); };
     const double demi = pasOhm / 2;

@@ -229,6 +229,8 @@ double deltaRDesire() {
 
 void releveEcarts() {
     effaceEcarts();
+    // Rated 1 A: the window says so in red, the check first.
+    ecartCourantSecondaire(1, QStringLiteral("PXLN"));
     const QString pourcent = QStringLiteral("% XL");
     const QString plusLoin = QStringLiteral("the PXLN reaches no further: choose a relay with a longer reach");
     const QString plusPres = QStringLiteral("the PXLN reaches no shorter: choose a relay with a shorter reach");

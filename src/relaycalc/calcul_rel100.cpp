@@ -180,6 +180,8 @@ QString nomBoite(const char* legende) { return QString::fromUtf8(legende).simpli
 // short of the line's far end.
 void ecarts() {
     effaceEcarts();
+    // Rated 1 A: the window says so in red, the check first.
+    ecartCourantSecondaire(1, QStringLiteral("REL 100"));
     const EtatReseau& n = reseau;
     const double ri = n.rapportImpedance;
     const int16_t liaison = n.typeLiaison;

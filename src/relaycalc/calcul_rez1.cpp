@@ -393,6 +393,8 @@ void ecartOrdre(int k, int avant) {
 // out-of-step reach that no step of the relay keeps within the transformer
 // checks while holding the third zone.
 void enregistreEcarts() {
+    // Rated 1 A: the window says so in red, the check first.
+    ecartCourantSecondaire(1, QStringLiteral("REZ1"));
     const EtatReseau& n = reseau;
     // Reaches of zones 1, 2 and E (zone 3 follows the out-of-step reach).
     const double voulues[4] = {reactance1Voulue(), reactance2Voulue(), 0,

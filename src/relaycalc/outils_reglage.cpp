@@ -160,6 +160,16 @@ void refuseVide(QLineEdit* box, const QString& conseil) {
     if (box->text().trimmed().isEmpty()) refuseEntree(box, QStringLiteral("is refused: ") + conseil);
 }
 
+void ecartCourantSecondaire(float attendu, const QString& modele) {
+    if (reseau.courantSecondaire == attendu) return;
+    const QString a = QString::number(double(attendu));
+    Ecart e{QStringLiteral("Implemented rated secondary current"), double(attendu), double(reseau.courantSecondaire),
+            QStringLiteral("A"), {},
+            QStringLiteral("it must be %1 A for the %2: choose a current transformer of %1 A secondary").arg(a, modele)};
+    e.decimales = 0;
+    ecart(std::move(e));
+}
+
 void diagnostic(int n, bool discordance, double limite) {
     diag.diagDiscordance[size_t(n - 1)] = discordance;
     diag.diagLimite[size_t(n - 1)] = verifie(limite);

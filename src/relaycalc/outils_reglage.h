@@ -123,6 +123,10 @@ void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas);
 // never read from an empty box.
 void refuseVide(QLineEdit* box, const QString& conseil = QStringLiteral("type the value, 0 included."));
 
+// A relay rated `attendu` A on a line of another rated secondary current:
+// the gap that says so, first, as the settings window says it in red.
+void ecartCourantSecondaire(float attendu, const QString& modele);
+
 // Records check n (1..100): its flag and its limit.
 void diagnostic(int n, bool discordance, double limite);
 // The gaps of a check step (core/diagnostics.h): cleared at its top, then

@@ -97,6 +97,7 @@ private slots:
         reseau.xLigne = 20;
         reseau.rapportImpedance = 2;
         reseau.argLigne = degVersRad(75);
+        reseau.courantSecondaire = 1;
         reseau.xPrim1 = 0.01;
         reglages.Epac_rmoc_ht = 10;
         QCOMPARE(erreurDe(pxln::proposeZones), 0);

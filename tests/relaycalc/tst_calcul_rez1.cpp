@@ -598,7 +598,9 @@ private slots:
                            "ratio."};
         QTest::newRow("X1 below the smallest step on a 5 A secondary")
             << 9
-            << QStringList{"First zone reactance (X1): the guide asks 0,10 ΩS, set 0,24 ΩS; limited by the smallest step "
+            << QStringList{"Implemented rated secondary current: desired 1 A, set 5 A. It must be 1 A for the REZ1: choose "
+                           "a current transformer of 1 A secondary.",
+                           "First zone reactance (X1): the guide asks 0,10 ΩS, set 0,24 ΩS; limited by the smallest step "
                            "of the relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a "
                            "higher ratio, or of 1 A secondary, as the relay is rated."};
         // The first zone sets the step below the desired reach: its largest

@@ -66,7 +66,11 @@ private slots:
                            "position, 11 × 5 / In, 11,00 ΩS at In = 5 A. Choose a current transformer of a lower "
                            "ratio."};
         QTest::newRow("PD3A, 225 kV 60 km 1200/1") << 3 << 225 << 60.0 << 1200 << 1.0f << QStringList();
-        QTest::newRow("PDS, 63 kV 100 km 2000/5") << 4 << 63 << 100.0 << 2000 << 5.0f << QStringList();
+        // The PDS is rated 1 A, as its window says in red.
+        QTest::newRow("PDS, 63 kV 100 km 2000/5")
+            << 4 << 63 << 100.0 << 2000 << 5.0f
+            << QStringList{"Implemented rated secondary current: desired 1 A, set 5 A. It must be 1 A for the PDS: "
+                           "choose a current transformer of 1 A secondary."};
         QTest::newRow("PDS, 400 kV 10 km 2000/1") << 4 << 400 << 10.0 << 2000 << 1.0f << QStringList();
     }
     void proposition() {

@@ -132,7 +132,8 @@ private slots:
         const QString petit = "the smallest step of the relay, 0,10 ΩS";
         QTest::newRow("63 kV 2 km 400/5: the first zone and the backward pick-up below the smallest step")
             << 63 << 2.0 << QStringList{}
-            << QStringList{"First zone reactance (X1)", petit, "Reactive limit of backward pick up (X4)", petit};
+            << QStringList{"First zone reactance (X1)", petit, "Reactive limit of backward pick up (X4)", petit,
+                           "Implemented rated secondary current", ""};
         QTest::newRow("zone 2 typed short of the line")
             << 0 << 0.0 << QStringList{"1", "txtx2", "9"}
             << QStringList{"Second zone reactance (X2)", "a setting short of the line's far end"};
