@@ -150,6 +150,35 @@ void ouvreDansLesPlages(int32_t code, bool propose, bool proposition) {
     QVERIFY(!estChargee<Fenetre>() || !charge<Fenetre>()->isVisible());
 }
 
+// The window of `code`, loaded, opened outside the proposal mode: `saisi`
+// typed into `boite` on tab `onglet`, then OK. With a tie `regle` broken,
+// OK keeps the window and its message names the rule and the value typed;
+// with none (`regle` empty), OK closes the window.
+inline void verifieLienAOk(int code, int onglet, const QString& boite, const QString& saisi, const QString& regle) {
+    core.modeReglerTout = false;
+    QString message;
+    bool ouverte = false;
+    ScriptModal::ajoute([&](QDialog* d) {
+        clique(d, QStringLiteral("TitreOnglet(%1)").arg(onglet));
+        saisit(controle<QLineEdit>(d, boite), saisi);
+        ScriptModal::ajoute([&](QDialog* m) {
+            message = core.texteMessage;
+            if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
+        });
+        clique(d, "Command1");
+        ouverte = d->isVisible();
+        if (ouverte) d->hide();
+    });
+    montreFenetreReglage(int16_t(code));
+    QCOMPARE(ouverte, !regle.isEmpty());
+    if (regle.isEmpty()) {
+        QCOMPARE(ScriptModal::restants(), 1);
+        ScriptModal::vide();
+        return;
+    }
+    QVERIFY2(message.contains(" do not agree: " + regle + ".") && message.contains(saisi), qPrintable(message));
+}
+
 // The gaps standing are those of `attendus` (setting, then the start of
 // what limits it, ...), each told in the window's gap note `fenetre`.
 inline void compareEcarts(const QString& fenetre, const QStringList& attendus) {

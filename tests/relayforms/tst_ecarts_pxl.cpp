@@ -30,6 +30,35 @@ QStringList noms() {
     for (const Ecart& e : diag.ecarts) n << e.reglage;
     return n;
 }
+
+// A check guarding the transformers (its number), the setting it tests, its
+// set value and the start of what to change.
+struct ControleTransfo {
+    int numero;
+    const char* reglage;
+    double regle;
+    const char* remede;
+};
+
+// Each check that fails has one gap, and each one that holds none: what the
+// check allows against the set value, in the window's words, with what to
+// change.
+void verifieControlesTransfo(std::initializer_list<ControleTransfo> controles) {
+    const auto proche = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
+    for (const ControleTransfo& c : controles) {
+        const Ecart* e = nullptr;
+        for (const Ecart& x : diag.ecarts)
+            if (x.reglage == c.reglage && x.limite.contains("transformers")) e = &x;
+        const bool discordance = diag.diagDiscordance[size_t(c.numero - 1)];
+        QVERIFY2(discordance == (e != nullptr), qPrintable(QString("%1: %2").arg(c.numero).arg(noms().join(", "))));
+        if (!e) continue;
+        QVERIFY(proche(e->voulu, diag.diagLimite[size_t(c.numero - 1)]));
+        QVERIFY(proche(e->regle, c.regle));
+        QCOMPARE(e->unite, QString("ΩP"));
+        QVERIFY2(e->remede.contains(c.remede), qPrintable(texteEcart(*e)));
+        QVERIFY2(texteEcart(*e).startsWith(e->reglage + ": the transformer check allows "), qPrintable(texteEcart(*e)));
+    }
+}
 }  // namespace
 
 class TestEcartsPXL : public QObject {
@@ -165,31 +194,12 @@ private slots:
         QFETCH(float, secondaire);
         ligneDuNiveau(6, kv, km, primaire, secondaire);
         QVERIFY(proposeReglage(6));
-        const struct {
-            int numero;
-            const char* reglage;
-            double regle;
-            const char* remede;
-        } controles[] = {
+        verifieControlesTransfo({
             {36, "Forward pick up reactance (X4)", reglages.PD3A_X4Reg_HT, "lower X4 to "},
             {37, "Forward out of step reactance", reglages.PXLP_XpompageAval_HT, "or lower delta"},
             {39, "Backward pick up reactance (X5)", reglages.PXLC_X5Reg_HT, "lower k5, or X4 to "},
             {40, "Backward out of step reactance", reglages.PXLP_XpompageAmont_HT, "lower delta or k5, or X4 to "},
-        };
-        for (const auto& c : controles) {
-            const Ecart* e = nullptr;
-            for (const Ecart& x : diag.ecarts)
-                if (x.reglage == c.reglage && x.limite.contains("transformers")) e = &x;
-            const bool discordance = diag.diagDiscordance[size_t(c.numero - 1)];
-            QVERIFY2(discordance == (e != nullptr), qPrintable(QString("%1: %2").arg(c.numero).arg(noms().join(", "))));
-            if (!e) continue;
-            QCOMPARE(e->voulu, diag.diagLimite[size_t(c.numero - 1)]);
-            QCOMPARE(e->regle, c.regle);
-            QCOMPARE(e->unite, QString("ΩP"));
-            QVERIFY2(e->remede.contains(c.remede), qPrintable(texteEcart(*e)));
-            // What it compares is what the check allows, in the window's words.
-            QVERIFY2(texteEcart(*e).startsWith(e->reglage + ": the transformer check allows "), qPrintable(texteEcart(*e)));
-        }
+        });
     }
 
     // PXLN: a pick-up limit, or the external out of step (ΔR beyond it), that
@@ -205,34 +215,14 @@ private slots:
         ligneDuNiveau(7, kv, km, primaire, secondaire);
         QVERIFY(proposeReglage(7));
         const EtatReglages& r = reglages;
-        const struct {
-            int numero;
-            const char* reglage;
-            double regle;
-            const char* remede;
-        } controles[] = {
+        verifieControlesTransfo({
             {45, "Limit of forward pick up", r.Epac_zone_ht[4], "lower the limit of forward pick up to "},
             {46, "External out of step, forward (ΔR + limit of forward pick up)", r.SA511_deltar_ht + r.Epac_zone_ht[4],
              "the limit of forward pick up to "},
             {47, "Limit of backward pick up", r.Epac_zone_ht[5], "lower the limit of backward pick up to "},
             {48, "External out of step, backward (ΔR + limit of backward pick up)",
              r.SA511_deltar_ht + r.Epac_zone_ht[5], "the limit of backward pick up to "},
-        };
-        const auto proche = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
-        for (const auto& c : controles) {
-            const Ecart* e = nullptr;
-            for (const Ecart& x : diag.ecarts)
-                if (x.reglage == c.reglage && x.limite.contains("transformers")) e = &x;
-            const bool discordance = diag.diagDiscordance[size_t(c.numero - 1)];
-            QVERIFY2(discordance == (e != nullptr), qPrintable(QString("%1: %2").arg(c.numero).arg(noms().join(", "))));
-            if (!e) continue;
-            QVERIFY(proche(e->voulu, diag.diagLimite[size_t(c.numero - 1)]));
-            QVERIFY(proche(e->regle, c.regle));
-            QCOMPARE(e->unite, QString("ΩP"));
-            QVERIFY2(e->remede.contains(c.remede), qPrintable(texteEcart(*e)));
-            // What it compares is what the check allows, in the window's words.
-            QVERIFY2(texteEcart(*e).startsWith(e->reglage + ": the transformer check allows "), qPrintable(texteEcart(*e)));
-        }
+        });
     }
 
     // A second zone typed short of the line's far end is told, with the

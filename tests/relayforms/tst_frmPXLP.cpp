@@ -612,28 +612,7 @@ private slots:
         QFETCH(QString, saisi);
         QFETCH(QString, regle);
         chargeSilencieux(true);
-        core.modeReglerTout = false;
-        QString message;
-        bool ouverte = false;
-        ScriptModal::ajoute([&](QDialog* d) {
-            clique(d, "TitreOnglet(1)");
-            saisit(controle<QLineEdit>(d, boite), saisi);
-            ScriptModal::ajoute([&](QDialog* m) {
-                message = core.texteMessage;
-                if (auto* b = controle<QPushButton>(m, "lblMessage")) b->click();
-            });
-            clique(d, "Command1");
-            ouverte = d->isVisible();
-            if (ouverte) d->hide();
-        });
-        montreFenetreReglage(6);
-        QCOMPARE(ouverte, !regle.isEmpty());
-        if (regle.isEmpty()) {
-            QCOMPARE(ScriptModal::restants(), 1);
-            ScriptModal::vide();
-            return;
-        }
-        QVERIFY2(message.contains(" do not agree: " + regle + ".") && message.contains(saisi), qPrintable(message));
+        reglage_test::verifieLienAOk(6, 1, boite, saisi, regle);
     }
 
     // The desired X5 follows the k5 the box holds, as the step shows it.
