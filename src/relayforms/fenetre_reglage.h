@@ -133,6 +133,20 @@ public:
     int nombreOnglets() const { return int(m_desc.titres.size()); }
 
 protected:
+    // A setting never made opens on the proposal, in either mode, so that
+    // its boxes hold values its OK takes: while this lives the proposal mode
+    // is on where `jamaisFait` holds, and the mode comes back after.
+    class SurProposition {
+    public:
+        explicit SurProposition(bool jamaisFait);
+        ~SurProposition();
+        SurProposition(const SurProposition&) = delete;
+        SurProposition& operator=(const SurProposition&) = delete;
+
+    private:
+        bool m_avant;
+    };
+
     // Model operations.
     // The entry step: fills the pages (or proposes) and runs the whole chain.
     virtual void etapeEntree() = 0;

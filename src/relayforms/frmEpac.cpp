@@ -515,15 +515,7 @@ void frmEpac::proposeReglages() {
     // A setting never made (no loss-of-voltage threshold: every showing
     // takes 0.2 Vn at least) opens on the proposal in either mode, so that
     // its boxes hold values they take and its OK sets a whole setting.
-    struct Proposition {
-        bool avant = core.modeReglerTout;
-        Proposition() {
-            if (R.Epac_vn == 0) core.modeReglerTout = true;
-        }
-        ~Proposition() { core.modeReglerTout = avant; }
-        Proposition(const Proposition&) = delete;
-        Proposition& operator=(const Proposition&) = delete;
-    } proposition;
+    const SurProposition proposition(R.Epac_vn == 0);
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         if (core.modeReglerTout && !epac::proposeBande()) avertitDonneesIncompatibles();

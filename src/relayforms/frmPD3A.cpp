@@ -417,13 +417,7 @@ void frmPD3A::litVariante() {
 void frmPD3A::afficheReglages() {
     // A setting never made (no desired first zone) opens on the proposal,
     // in either mode, so that its boxes hold values they take.
-    struct Proposition {
-        bool avant = core.modeReglerTout;
-        Proposition() {
-            if (R.PD3A_X1_HT == 0) core.modeReglerTout = true;
-        }
-        ~Proposition() { core.modeReglerTout = avant; }
-    } proposition;
+    const SurProposition proposition(R.PD3A_X1_HT == 0);
     piegeErreur([&] {
         if (!core.modeReglerTout) chkpompage->setChecked(R.PD3A_Pompage);
         if (core.modeReglerTout) {

@@ -320,13 +320,7 @@ void frmPDS::afficheReglages() {
     // A setting never made (no first zone: the relay sets one of 0.01 Ω at
     // least) opens on the proposal, in either mode, so that its boxes hold
     // values they take and its OK computes.
-    struct Proposition {
-        bool avant = core.modeReglerTout;
-        Proposition() {
-            if (R.PDS_X1_HT == 0) core.modeReglerTout = true;
-        }
-        ~Proposition() { core.modeReglerTout = avant; }
-    } proposition;
+    const SurProposition proposition(R.PDS_X1_HT == 0);
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         if (core.modeReglerTout) pds::proposeZones();

@@ -578,13 +578,7 @@ void frmPXLC::afficheReglages() {
     // steps nearest them.
     const bool nouveau = !core.modeReglerTout && pxlc::jamaisFait();
     const bool etudiee = reseau.typeLiaison != 1 && reseau.typeLiaison != 2;
-    struct Proposition {
-        bool avant = core.modeReglerTout;
-        explicit Proposition(bool oui) { core.modeReglerTout = avant || oui; }
-        ~Proposition() { core.modeReglerTout = avant; }
-        Proposition(const Proposition&) = delete;
-        Proposition& operator=(const Proposition&) = delete;
-    } proposition(nouveau && etudiee);
+    const SurProposition proposition(nouveau && etudiee);
     piegeErreur([&] {
         if (core.modeReglerTout) {
             pxlc::proposeDepart();

@@ -441,13 +441,7 @@ void frmPXLN::rafraichitRapportRX() {
 void frmPXLN::proposeReglages() {
     // A setting never made opens on the proposal, in either mode, so that its
     // boxes hold values they take and its OK computes a sound setting.
-    struct Proposition {
-        bool avant = core.modeReglerTout;
-        Proposition() {
-            if (pxln::reglageNonFait()) core.modeReglerTout = true;
-        }
-        ~Proposition() { core.modeReglerTout = avant; }
-    } proposition;
+    const SurProposition proposition(pxln::reglageNonFait());
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         if (core.modeReglerTout && !pxln::proposeBande()) avertitDonneesIncompatibles();

@@ -569,13 +569,7 @@ void frmPXLP::ecritTemporisation(int n) {
 void frmPXLP::afficheReglages() {
     // A setting never made opens on the proposal, in either mode, so that its
     // boxes hold values they take and its OK computes a sound setting.
-    struct Proposition {
-        bool avant = core.modeReglerTout;
-        Proposition() {
-            if (pxlp::reglageNonFait()) core.modeReglerTout = true;
-        }
-        ~Proposition() { core.modeReglerTout = avant; }
-    } proposition;
+    const SurProposition proposition(pxlp::reglageNonFait());
     piegeErreur([&] {
         ecritSignalisation();
         if (core.modeReglerTout) {

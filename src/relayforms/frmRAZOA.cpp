@@ -624,13 +624,7 @@ void frmRAZOA::afficheReglages() {
     // A setting never made (its zones never set: a is 4 to 99 once they are)
     // opens on the proposal, in either mode, so that its boxes hold values
     // its OK takes.
-    struct Proposition {
-        bool avant = core.modeReglerTout;
-        Proposition() {
-            if (R.RAZOA_a == 0) core.modeReglerTout = true;
-        }
-        ~Proposition() { core.modeReglerTout = avant; }
-    } proposition;
+    const SurProposition proposition(R.RAZOA_a == 0);
     declarePlages();
     piegeErreur([&] {
         // A desired timer shows as its box takes it: within its range, and a

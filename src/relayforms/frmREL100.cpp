@@ -300,13 +300,7 @@ void frmREL100::proposeReglages() {
     // A setting never made (no phase-to-earth limit of zone 1: a setting
     // made holds one of 0.1 Ω S at least) opens on the proposal, in either
     // mode, so that its OK computes a setting of the line.
-    struct Proposition {
-        bool avant = core.modeReglerTout;
-        Proposition() {
-            if (R.REL100_rn1 == 0) core.modeReglerTout = true;
-        }
-        ~Proposition() { core.modeReglerTout = avant; }
-    } proposition;
+    const SurProposition proposition(R.REL100_rn1 == 0);
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         // Set from code, the box runs its handler: a second fill, nested.

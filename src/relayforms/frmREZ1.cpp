@@ -532,13 +532,7 @@ void frmREZ1::proposeReglages() {
     // A setting never made (no out-of-step reach: the switches set 10 Ω at
     // least) opens on the proposal, in either mode, so that its boxes hold
     // values they take.
-    struct Proposition {
-        bool avant = core.modeReglerTout;
-        Proposition() {
-            if (R.REZ1_x_apdes == 0) core.modeReglerTout = true;
-        }
-        ~Proposition() { core.modeReglerTout = avant; }
-    } proposition;
+    const SurProposition proposition(R.REZ1_x_apdes == 0);
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         formateTexte(txtto, R.PD3A_t1);

@@ -412,13 +412,7 @@ void frmS321::afficheReglages() {
     // A setting never made (no first zone: the zone step sets one of 0.05 Ω
     // S at least) opens on the proposal, in either mode, so that its OK
     // computes a setting of the line.
-    struct Proposition {
-        bool avant = core.modeReglerTout;
-        Proposition() {
-            if (R.S321_z1_bt == 0) core.modeReglerTout = true;
-        }
-        ~Proposition() { core.modeReglerTout = avant; }
-    } proposition;
+    const SurProposition proposition(R.S321_z1_bt == 0);
     piegeErreur([&] {
         for (size_t i = 0; i < 6; ++i) formateTexte(m_tempos[i].boite, m_tempos[i].valeur());
         // OSBD and UBD are read back from their boxes by the threshold step:

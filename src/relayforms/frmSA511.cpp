@@ -417,15 +417,7 @@ void frmsa511::proposeReglages() {
     // A setting never made (no forward pick-up: its box takes 0.1 at
     // least) opens on the proposal in either mode, so that its boxes hold
     // values they take and its OK sets a whole setting.
-    struct Proposition {
-        bool avant = core.modeReglerTout;
-        Proposition() {
-            if (R.SA511_xv == 0) core.modeReglerTout = true;
-        }
-        ~Proposition() { core.modeReglerTout = avant; }
-        Proposition(const Proposition&) = delete;
-        Proposition& operator=(const Proposition&) = delete;
-    } proposition;
+    const SurProposition proposition(R.SA511_xv == 0);
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         const double in = reseau.courantSecondaire;
