@@ -138,22 +138,15 @@ double litNonNegatif(QLineEdit* box, const QString& quoi) {
 void verifieTemporisation(QLineEdit* box, double lu, double pas) {
     if (!box) return;
     refuseVide(box, QStringLiteral("type the value, 0 for an instant step."));
-    if (!(lu > 0 && lu < pas)) return;
-    const QString nom = nomSaisie(box);
-    QString t = (nom.isEmpty() ? QString() : nom + QStringLiteral(": ")) +
-                QStringLiteral("\"%1\" is below the relay's first step, %2 ms: it would be set to 0 ms.")
-                    .arg(box->text().trimmed())
-                    .arg(pas);
-    double bas = 1, haut = 0;
-    if (plageDe(box, bas, haut) && haut >= pas)
-        t += QStringLiteral("\r\nAccepted values: 0, or from %1 to %2.").arg(pas).arg(haut);
-    throw SaisieRefusee(t);
+    // The relay's wheels set whole steps below the value.
+    if (lu > 0 && lu < pas) refuseArrondiAZero(box, 0, QStringLiteral("%1 ms").arg(pas));
 }
 
-void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas) {
+void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas, const QString& autre) {
     double tape = 0;
     if (regle != 0 || !nombreSaisi(box, tape) || tape == 0) return;
-    refuseEntree(box, QStringLiteral("would be set at 0 by the device's step of %1: type 0, or at least %1.").arg(pas));
+    refuseEntree(box, QStringLiteral("would be set at 0 by the device's step of %1: type 0, or %2.")
+                          .arg(pas, autre.isEmpty() ? QStringLiteral("at least ") + pas : autre));
 }
 
 void refuseVide(QLineEdit* box, const QString& conseil) {

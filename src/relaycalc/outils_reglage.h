@@ -116,8 +116,10 @@ double litNonNegatif(QLineEdit* box, const QString& quoi);
 void verifieTemporisation(QLineEdit* box, double lu, double pas);
 // A box's rule that set `regle` from a number typed other than 0: refused,
 // naming the box's range, when the device's step `pas` ("5 ms") turns it
-// into 0 (off, none or instant), which the user then types as 0.
-void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas);
+// into 0 (off, none or instant), which the user then types as 0, or the
+// least value the step sets otherwise (`autre`, "at least 25 ms"; empty:
+// at least one step).
+void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas, const QString& autre = {});
 // An emptied box: refused, naming the box's range and saying what to type
 // (`conseil`), so that 0 is set only as typed (a timer's instant step) and
 // never read from an empty box.

@@ -495,6 +495,12 @@ void FenetreReglage::chargement() {
     });
 }
 
+FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.modeReglerTout) {
+    if (jamaisFait) core.modeReglerTout = true;
+}
+
+FenetreReglage::SurProposition::~SurProposition() { core.modeReglerTout = m_avant; }
+
 void FenetreReglage::activation() {
     // A window kept loaded across a new selection takes that selection's
     // title.

@@ -10,12 +10,6 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
-FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.modeReglerTout) {
-    if (jamaisFait) core.modeReglerTout = true;
-}
-
-FenetreReglage::SurProposition::~SurProposition() { core.modeReglerTout = m_avant; }
-
 FenetreReglage::Instantane FenetreReglage::instantane() {
     Instantane e{reglages, reseau, diag, core, ongletCourant, liaisonNonEtudiee, {}};
     for (QWidget* w : findChildren<QWidget*>()) {

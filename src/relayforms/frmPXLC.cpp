@@ -59,10 +59,7 @@ void choisitSiChange(QAbstractButton* b) {
 int16_t litTemporisation(QLineEdit* b, int pas) {
     refuseVide(b, QStringLiteral("type the value, 0 for an instant step."));
     const int16_t t = litEntier(b);
-    if (t > 0 && t < pas)
-        refuseEntree(b, QStringLiteral("would be set to 0 ms, an instant step, by its %1 ms step: type 0 for it, "
-                                       "or %1 ms or more.")
-                            .arg(pas));
+    refuseArrondiAZero(b, t > 0 && t < pas ? 0 : t, QStringLiteral("%1 ms").arg(pas));
     return t;
 }
 }  // namespace

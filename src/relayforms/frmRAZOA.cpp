@@ -485,12 +485,9 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
             refuseVide(*t.box, QStringLiteral("type the value, 0 for no delay."));
             const int16_t d = litPosition(*t.box);
             // A timer its step would set to 0 ms, no delay, is not taken.
-            if (!razoa::tempoReglable(d, t.pas))
-                refuseEntree(*t.box, QStringLiteral("rounds to 0 ms, no delay, on the relay's %1 ms steps: type 0 "
-                                                    "for no delay, or from %2 ms.")
-                                         .arg(t.pas)
-                                         .arg(t.pas / 2));
             const razoa::PositionTempo p = razoa::regleTempo(d, t.pas);
+            refuseArrondiAZero(*t.box, p.reglee, QStringLiteral("%1 ms").arg(t.pas),
+                               QStringLiteral("at least %1 ms").arg(t.pas / 2));
             *t.desire = d;
             *t.reglee = p.reglee;
             *t.pos = p.position;

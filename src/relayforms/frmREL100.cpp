@@ -191,8 +191,8 @@ void frmREL100::construitTemporisations(QWidget* page) {
             refuseVide(*place, tapeLaValeur);
             // Only 0 typed sets an instant step.
             double ms = 0;
-            if (nombreSaisi(*place, ms) && ms != 0 && std::nearbyint(ms) == 0)
-                refuseEntree(*place, QStringLiteral("would be set to 0 ms, an instant step, on the device's step of 1 ms."));
+            nombreSaisi(*place, ms);
+            refuseArrondiAZero(*place, std::nearbyint(ms), QStringLiteral("1 ms"), QStringLiteral("more than 0,5 ms"));
             R.SA511_tempo[i] = litLongBorne(*place, 0, rel100::tempoMaxi);
             formateTexte(*place, R.SA511_tempo[i]);
         });

@@ -366,13 +366,9 @@ void frmRXAP::construitTemporisations(QWidget* page) {
             } else {
                 refuseVide(*box);
                 if (texteChange(*box)) refuseTapeHorsPlage(*box);
-                double tape = 0;
-                nombreSaisi(*box, tape);
                 *variable = litEntier(*box, 0, 32767);
                 // A timer the millisecond would turn into an instant one.
-                if (*variable == 0 && tape != 0)
-                    refuseEntree(*box, QStringLiteral("would be set at 0 ms (instant), the nearest whole millisecond: "
-                                                      "type 0 itself, or 1 or more."));
+                refuseArrondiAZero(*box, *variable, QStringLiteral("1 ms"), QStringLiteral("more than 0,5 ms"));
             }
             formateTexte(*box, *variable);
             afficheOptionsType();

@@ -78,9 +78,8 @@ double tempoSaisie(QLineEdit* b, const s321::Tempo& t) {
     litEntier(b);
     double ms = 0;
     nombreSaisi(b, ms);
-    if (ms != 0 && s321::surPas(ms, t) == 0)
-        refuseEntree(b, QStringLiteral("would be set to 0 ms, an instant step, on the device's step of %1 ms.")
-                            .arg(t.pas));
+    refuseArrondiAZero(b, s321::surPas(ms, t), QStringLiteral("%1 ms").arg(t.pas),
+                       QStringLiteral("at least %1 ms").arg(t.pas / 2));
     return ms;
 }
 

@@ -201,14 +201,14 @@ private slots:
                                     << "is refused: type the value, 0 for an instant step.\nAccepted values: from 0 to 9900.";
         QTest::newRow("T1 0") << 2 << "TxtT1" << "0" << QStringList{"TxtT1=0", "txtTA(0)=00", "txtTA(1)=1"} << "";
         QTest::newRow("T2 5") << 2 << "txtT2" << "5" << QStringList{"txtT2", "txtTB"}
-                              << "is below the relay's first step, 10 ms: it would be set to 0 ms.\n"
-                                 "Accepted values: 0, or from 10 to 990.";
+                              << "would be set at 0 by the device's step of 10 ms: type 0, or at least 10 ms.\n"
+                                 "Accepted values: from 0 to 990.";
         QTest::newRow("T3 9") << 2 << "txtT3" << "9" << QStringList{"txtT3", "txtTC"}
-                              << "is below the relay's first step, 10 ms: it would be set to 0 ms.\n"
-                                 "Accepted values: 0, or from 10 to 990.";
+                              << "would be set at 0 by the device's step of 10 ms: type 0, or at least 10 ms.\n"
+                                 "Accepted values: from 0 to 990.";
         QTest::newRow("T4 99") << 2 << "txtT4" << "99" << QStringList{"txtT4", "txtTD"}
-                               << "is below the relay's first step, 100 ms: it would be set to 0 ms.\n"
-                                  "Accepted values: 0, or from 100 to 9900.";
+                               << "would be set at 0 by the device's step of 100 ms: type 0, or at least 100 ms.\n"
+                                  "Accepted values: from 0 to 9900.";
         QTest::newRow("T2 10") << 2 << "txtT2" << "10" << QStringList{"txtT2=10", "txtTB=01"} << "";
         QTest::newRow("T4 100") << 2 << "txtT4" << "100" << QStringList{"txtT4=100", "txtTD=01"} << "";
         // The primary label shows what the box holds (ratio 2); the first

@@ -349,8 +349,8 @@ private slots:
                                     << QStringList{"txtt3", "txtTD"};
         // Its step of 10 ms would set 9 to 0: refused, saying so.
         QTest::newRow("TD 9") << "TitreOnglet(3)" << "txtt3" << "9"
-                              << "is below the relay's first step, 10 ms: it would be set to 0 ms.\n"
-                                 "Accepted values: 0, or from 10 to 9990."
+                              << "would be set at 0 by the device's step of 10 ms: type 0, or at least 10 ms.\n"
+                                 "Accepted values: from 0 to 9990."
                               << QStringList{"txtt3", "txtTD"};
         QTest::newRow("TD 10") << "TitreOnglet(3)" << "txtt3" << "10" << ""
                                << QStringList{"txtt3=10", "txtTD=001"};

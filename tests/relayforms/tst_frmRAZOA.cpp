@@ -790,11 +790,11 @@ private slots:
         QTest::newRow("T1 20") << "txtt1dés" << "20" << "First step timer: \"20\" lies between 0 and 40 ms";
         QTest::newRow("T2 24: position 0")
             << "txtt2dés" << "24"
-            << "Second step timer: \"24\" rounds to 0 ms, no delay, on the relay's 50 ms steps: type 0 for no delay, "
-               "or from 25 ms.\r\nAccepted values: from 0 to 750.";
+            << "Second step timer: \"24\" would be set at 0 by the device's step of 50 ms: type 0, or at least 25 ms."
+               "\r\nAccepted values: from 0 to 750.";
         QTest::newRow("T3 99") << "txtt3dés" << "99"
-                               << "Third step timer: \"99\" rounds to 0 ms, no delay, on the relay's 200 ms steps: type 0 "
-                                  "for no delay, or from 100 ms.";
+                               << "Third step timer: \"99\" would be set at 0 by the device's step of 200 ms: type 0, "
+                                  "or at least 100 ms.";
     }
     void temporisationsRefusees() {
         QFETCH(QString, nom);
