@@ -473,6 +473,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 // again once it is answered, unless it reached its control.
                 if (m_questions != questions) reprendClic(vers);
             }
+            if (pris && !dechargee()) reverifie();
             if (!dechargee()) majNotes();
         }
     }

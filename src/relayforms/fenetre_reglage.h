@@ -97,6 +97,10 @@ struct DescriptionFenetre {
     bool okMasque = true;
     // Caption of the OK button.
     QString texteOK = QStringLiteral("&OK");
+    // The model's check, computed from the settings alone: run again after
+    // each box the user confirms, so that the gaps and the diagnostics
+    // follow the value at once.
+    std::function<void()> verification;
 };
 
 class FenetreReglage : public Feuille {
@@ -324,6 +328,10 @@ private:
     int ongletDe(const QObject* o) const;
     // The notes of the ties and the gaps, as the settings stand.
     void majNotes();
+    // The model's check run again from the settings as they stand (not
+    // while a tie is broken or the setting fails); a check that cannot
+    // compute leaves the gaps and diagnostics as they were.
+    void reverifie();
     // False, after telling it, when a tie is broken that the calculation of
     // tab `onglet` uses (any tie for -1). A tie with a box on tab `vers` is
     // not told: that tab is where the user mends it.

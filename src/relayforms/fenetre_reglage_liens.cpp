@@ -62,6 +62,18 @@ void FenetreReglage::majNotes() {
     if (txtEcarts->isHidden() != texte.isEmpty()) txtEcarts->setVisible(!texte.isEmpty());
 }
 
+void FenetreReglage::reverifie() {
+    if (!m_desc.verification || lienRompu() || reglageEnEchec()) return;
+    const EtatDiagnostics avant = diag;
+    const int16_t erreur = core.numeroErreur;
+    try {
+        m_desc.verification();
+    } catch (...) {
+        diag = avant;
+    }
+    core.numeroErreur = erreur;
+}
+
 bool FenetreReglage::lienUtilise(const Lien& l, int onglet) {
     return onglet < 0 || l.onglets.empty() || std::find(l.onglets.begin(), l.onglets.end(), onglet) != l.onglets.end();
 }

@@ -26,6 +26,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionEpac() {
     DescriptionFenetre d;
+    d.verification = [] { epac::verifieReglages(); };
     d.nomPages = QStringLiteral("options");
     d.titres = {QStringLiteral("&Signalling scheme"), QStringLiteral("Resistance &zones"),
                 QStringLiteral("&Weak infeed"), QStringLiteral("out of step"), QStringLiteral("&Timers")};

@@ -24,6 +24,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionPD3A() {
     DescriptionFenetre d;
+    d.verification = [] { pd3a::verifieReglages(); };
     d.titrePosteDabord = true;
     d.nomOnglet = QStringLiteral("onglet");
     d.titres = {QStringLiteral("zones"), QStringLiteral("Pick up"), QStringLiteral("timers")};

@@ -22,6 +22,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionPDS() {
     DescriptionFenetre d;
+    d.verification = [] { pds::verifieReglages(); };
     d.titrePosteDabord = true;
     d.titres = {QStringLiteral("&Zones"), QStringLiteral("&Resistance and Line"), QStringLiteral("&Signalling"),
                 QStringLiteral("Tim&ers")};

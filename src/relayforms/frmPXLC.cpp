@@ -23,6 +23,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionPXLC() {
     DescriptionFenetre d;
+    d.verification = [] { pxlc::verifieReglages(); };
     d.titrePosteDabord = false;
     d.nomPages = QStringLiteral("options");
     d.titresPages = {QStringLiteral("Zone settings"), QStringLiteral("Other settings"),

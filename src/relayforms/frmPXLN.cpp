@@ -29,6 +29,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionPXLN() {
     DescriptionFenetre d;
+    d.verification = [] { pxln::verifieReglages(); };
     d.titrePosteDabord = true;
     d.titres = {QStringLiteral("&Out of step"), QStringLiteral("&Resistance"), QStringLiteral("&Zones"),
                 QStringLiteral("&Timers"),      QStringLiteral("Signal"),      QStringLiteral("T&ypes...")};

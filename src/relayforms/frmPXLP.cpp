@@ -28,6 +28,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionPXLP() {
     DescriptionFenetre d;
+    d.verification = [] { pxlp::verifieReglages(); };
     d.titrePosteDabord = true;
     d.nomOnglet = QStringLiteral("onglet");
     d.titres = {QStringLiteral("Parameters"), QStringLiteral("Zones"), QStringLiteral("Pick up"),

@@ -31,6 +31,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionRAZOA() {
     DescriptionFenetre d;
+    d.verification = [] { razoa::verifieReglages(); };
     d.nomPages = QStringLiteral("options");
     d.titres = {QStringLiteral("Zones"), QStringLiteral("out of step"), QStringLiteral("pick up"),
                 QStringLiteral("Others"), QStringLiteral("Timers")};

@@ -23,6 +23,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionREL100() {
     DescriptionFenetre d;
+    d.verification = [] { rel100::verifieReglages(); };
     d.titres = {QStringLiteral("&Pick up"), QStringLiteral("&Zones"), QStringLiteral("&Timers"),
                 QStringLiteral("Signal"), QStringLiteral("&Tripping")};
     d.lettres = {{'M', 0}, {'Z', 1}, {'T', 2}, {'A', 3}, {'D', 4}};

@@ -28,6 +28,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionREZ1() {
     DescriptionFenetre d;
+    d.verification = [] { rez1::verifieReglages(); };
     d.titrePosteDabord = false;
     d.titres = {QStringLiteral("&Out of step"), QStringLiteral("Zone &1 and 2"), QStringLiteral("Zone &3 and E"),
                 QStringLiteral("&Assignment"), QStringLiteral("&Signal timers")};

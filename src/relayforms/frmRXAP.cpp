@@ -29,6 +29,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionRXAP() {
     DescriptionFenetre d;
+    d.verification = [] { rxap::verifieReglages(); };
     d.titrePosteDabord = false;
     d.titres = {QStringLiteral("Zones"), QStringLiteral("Pick up"), QStringLiteral("choice"), QStringLiteral("timers")};
     d.lettres = {{'Z', 0}, {'D', 1}, {'T', 2}, {'P', 3}};

@@ -26,6 +26,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionS321() {
     DescriptionFenetre d;
+    d.verification = [] { s321::verifieReglages(); };
     d.titres = {QStringLiteral("Zones"), QStringLiteral("out of step"), QStringLiteral("timers"),
                 QStringLiteral("current threshold"), QStringLiteral("others")};
     d.lettres = {{'Z', 0}, {'D', 1}, {'T', 2}, {'P', 3}};

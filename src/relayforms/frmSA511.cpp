@@ -27,6 +27,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionSA511() {
     DescriptionFenetre d;
+    d.verification = [] { sa511::verifieReglages(); };
     d.nomPages = QStringLiteral("options");
     d.titresPages = {QStringLiteral("Setting of the out-of-step characteristic"), QStringLiteral("setting of the pick up"),
                      QStringLiteral("Zones"), QStringLiteral("Timers"), QStringLiteral("Signalling scheme")};
