@@ -124,6 +124,7 @@ bool autoriseFermeture() { return false; }
 void chargeProtection(const bool& chargeSeule) {
     Sablier sablier;
     laisseEvenements();
+    const bool calculeeAvant = core.protectionCalculee;
     core.numeroErreur = 0;
     core.protectionCalculee = false;
     trace.traceFait = false;
@@ -139,8 +140,12 @@ void chargeProtection(const bool& chargeSeule) {
         sauf([] { chargeFenetreReglage(selection.typeProtection); });
     } else {
         reseau.zonesFigees = 0;
-        sauf([] { montreFenetreReglage(selection.typeProtection); });
+        bool confirme = true;
+        sauf([&] { confirme = montreFenetreReglage(selection.typeProtection); });
         reseau.zonesFigees = -1;
+        // Left without confirming, the setting is what it was before: one
+        // that was not computed then still is not.
+        if (!confirme && !calculeeAvant && core.numeroErreur == 0) core.numeroErreur = -1;
     }
     // A setting holding a value that is infinite or not a number was not
     // computed: it fails as an overflow.

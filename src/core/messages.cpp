@@ -151,6 +151,11 @@ void frmQuery::repond(int i) {
     decharge();
 }
 
+void frmQuery::reject() {
+    core.reponseMessage = -1;
+    decharge();
+}
+
 void frmQuery::mousePressEvent(QMouseEvent*) { QApplication::beep(); }
 
 bool frmQuery::eventFilter(QObject* o, QEvent* e) {
@@ -214,6 +219,8 @@ bool frmAPropos::eventFilter(QObject* o, QEvent* e) {
 void afficheMessage() { montreModal(charge<frmMessage>()); }
 
 int poseQuestion() {
+    // Closed by Escape or its close box, no button answers: -1.
+    core.reponseMessage = -1;
     montreModal(charge<frmQuery>());
     return core.reponseMessage;
 }

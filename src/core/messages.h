@@ -36,6 +36,9 @@ public:
     frmQuery();
     void chargement() override;
     bool refuseFermeture() override { return true; }
+    // Escape answers no button (reponseMessage -1): the asker takes it as
+    // its safe answer, doing nothing.
+    void reject() override;
     QPlainTextEdit* lblMessage;
     std::array<QPushButton*, 3> Command1{};
     std::array<QLabel*, 1> imgIcon{};

@@ -315,6 +315,8 @@ bool frmReportCharge::confirmeFermeture() {
                 calculeReportCharge();
             }
             break;
+        // Escape (no button) cancels too.
+        case -1:
         case 2: annule = true; break;
         default: break;
         }

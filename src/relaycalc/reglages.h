@@ -5,11 +5,25 @@
 // device, des: desired value. Flags are bool; a check-box value kept as 0/1
 // is int16_t. Arrays keep their index bounds (1..N: N+1 entries, 0 unused).
 #pragma once
+#include <QString>
 #include <QVariant>
 #include <array>
 #include <cstdint>
 
+// Whose setting the live settings are: the selection (substations A, B and
+// C) and the model they were made for, and whether the user confirmed them
+// (OK or "Keep"). Model 0: no settings window has taken them yet this run.
+struct ProprietaireReglages {
+    QString poste;
+    QString depart;
+    QString piquage;
+    int32_t modele = 0;
+    bool confirme = false;
+};
+
 struct EtatReglages {
+    ProprietaireReglages proprietaire;
+
     // ---- SA511 (code 1) -------------------------------------------------
     // Out-of-step band: SA 511, EPAC, PXLN.
     double SA511_deltar = 0;            // band width ΔR, secondary
@@ -575,6 +589,22 @@ struct EtatReglages {
 };
 
 extern EtatReglages reglages;
+
+// Whether the live settings are the setting the user confirmed for the
+// current selection's relay of this model.
+bool reglagesConfirmesPour(int32_t modele);
+// Whether they are a proposal made for it that the user has not confirmed.
+bool reglagesProposesPour(int32_t modele);
+// Whether they were made for another selection or model.
+bool reglagesDAutrui(int32_t modele);
+// Takes the live settings for the current selection's relay of this model:
+// those made for another selection or model give way to the settings a
+// fresh run starts with; those no window has taken yet this run are a fresh
+// run's already. Either way they are then an unconfirmed proposal for it.
+void prendReglagesPour(int32_t modele);
+// The live settings become the confirmed setting of the current selection's
+// relay of this model.
+void confirmeReglagesPour(int32_t modele);
 
 // True when item 0 of the PSEL 3002 option chkpsel of the PXLC settings
 // window is selected (kept in the settings: a window never loaded chooses it

@@ -119,6 +119,37 @@ private:
     }
 };
 
+// Alt (without Ctrl, which AltGr may give) and a key that writes a character.
+bool alt(const QKeyEvent* k) {
+    const Qt::KeyboardModifiers m = k->modifiers();
+    return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !k->text().isEmpty() && k->text()[0].isPrint();
+}
+
+// A tab title without an underlined letter takes the first letter of the
+// window's table that brings that tab to the front, where the title holds
+// it and no other title underlines it: Alt and that letter then open it.
+std::vector<QString> titresSouligner(const DescriptionFenetre& d) {
+    std::vector<QString> titres = d.titres;
+    auto lettrePrise = [&](QChar l) {
+        for (const QString& t : titres)
+            if (const QKeySequence m = QKeySequence::mnemonic(t); !m.isEmpty() && m == QKeySequence::mnemonic(QStringLiteral("&") + l))
+                return true;
+        return false;
+    };
+    for (size_t i = 0; i < titres.size(); ++i) {
+        QString& t = titres[i];
+        if (t.contains(QLatin1Char('&'))) continue;
+        for (const auto& [lettre, index] : d.lettres) {
+            if (index != int(i)) continue;
+            const QChar l = QLatin1Char(lettre);
+            const int pos = t.indexOf(l, 0, Qt::CaseInsensitive);
+            if (pos < 0 || lettrePrise(l)) continue;
+            t.insert(pos, QLatin1Char('&'));
+            break;
+        }
+    }
+    return titres;
+}
 }  // namespace
 
 using namespace fenetre_reglage;
@@ -129,6 +160,7 @@ std::vector<FenetreReglage*>& fenetre_reglage::fenetresVivantes() {
 }
 
 FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::move(description)) {
+    m_desc.titres = titresSouligner(m_desc);
     auto* v = new QVBoxLayout(this);
     auto* tetes = new QHBoxLayout;
     tetes->setSpacing(2);
@@ -235,6 +267,12 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
 }
 
 FenetreReglage::~FenetreReglage() { std::erase(fenetresVivantes(), this); }
+
+namespace {
+int s_confirmations = 0;
+}  // namespace
+
+int FenetreReglage::confirmations() { return s_confirmations; }
 
 
 BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const QString& format,
@@ -398,8 +436,11 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
     auto it = m_boites.find(o);
     if (it != m_boites.end() && !dechargee() && !m_remiseEnCours) {
         auto* box = static_cast<BoiteTexte*>(o);
-        if (e->type() == QEvent::FocusIn && raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
-            m_touchees.insert(box);
+        if (e->type() == QEvent::KeyPress && alt(static_cast<QKeyEvent*>(e))) {
+            // Alt and a key never type into a box: a tab's underlined letter
+            // is a shortcut, any other does nothing.
+            return true;
+        } else if (e->type() == QEvent::FocusIn && raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
             it->second.texteEntree = box->text();
             selectionneTout(box);
         } else if (e->type() == QEvent::FocusOut &&
@@ -442,6 +483,8 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // Typed again, a kept value is a new one.
             const bool gardeeAvant = m_gardees.count(box) != 0;
             if (texteChange(box)) {
+                // Typed by the user: leaving the window names it.
+                m_touchees.insert(box);
                 if (!m_saisies.count(box)) m_avantSaisie[box] = it->second.texteEntree;
                 m_saisies[box] = litNombreTexte(box);
                 m_gardees.erase(box);
@@ -759,6 +802,9 @@ void FenetreReglage::ok() {
             if (m_desc.valideSeulementEfface && core.numeroErreur != 0) valideOnglet(page);
             valideOnglet(page);
         });
+        // What the window holds now is this relay's setting, confirmed.
+        confirmeReglagesPour(m_desc.modele);
+        ++s_confirmations;
         if (dechargee()) return;
         // A plant link's stop leaves the settings held, as at the opening.
         if (erreurNonEtudiee()) core.numeroErreur = 0;

@@ -19,6 +19,7 @@
 #include "core/fenetres.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -97,6 +98,9 @@ struct DescriptionFenetre {
     bool okMasque = true;
     // Caption of the OK button.
     QString texteOK = QStringLiteral("&OK");
+    // The model's code (core/modeles.h): OK confirms the settings as this
+    // model's setting of the current selection.
+    int32_t modele = 0;
     // The model's check, computed from the settings alone: run again after
     // each box the user confirms, so that the gaps and the diagnostics
     // follow the value at once.
@@ -134,6 +138,9 @@ public:
     void activation() override;
 
     const DescriptionFenetre& description() const { return m_desc; }
+    // How many times a settings window's OK (or "Keep") has confirmed its
+    // setting in this run.
+    static int confirmations();
     int nombreOnglets() const { return int(m_desc.titres.size()); }
 
 protected:

@@ -9,6 +9,7 @@
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -32,6 +33,12 @@ inline bool tenu(const std::function<bool()>& t) {
         return false;
     }
 }
+
+// An option or check box and its state ("chosen", "ticked") as a message
+// names them: its caption (its name where it has none), after the title of
+// the group it stands in ("Parameter k5: 0.5 chosen"), so that a caption that
+// is only a value says what it is the value of.
+QString ligneOption(const QAbstractButton* o, const QString& etat);
 
 // The settings windows alive, whose gap notes follow the checks.
 std::vector<FenetreReglage*>& fenetresVivantes();

@@ -56,6 +56,9 @@ void FenetreReglage::majNotes() {
     QStringList ecarts;
     if (!lienRompu())
         for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
+    // Said once, after the gaps, until the user confirms a setting.
+    if (reglagesProposesPour(m_desc.modele))
+        ecarts << QStringLiteral("This relay has no setting on this line yet: the proposal is shown.");
     const QString texte = ecarts.join(QLatin1Char('\n'));
     if (txtEcarts->toPlainText() != texte) txtEcarts->setPlainText(texte);
     txtEcarts->setToolTip(texte);

@@ -93,8 +93,8 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
         if (m_boites.count(w)) {
             if (d->second->texte != c.texte) boites.push_back(w);
         } else if (auto* o = qobject_cast<QAbstractButton*>(w); o && o->isCheckable() && d->second->coche != c.coche &&
-                                                                c.coche && !o->text().isEmpty()) {
-            options << QStringLiteral("- ") + sansLettre(o->text()).simplified() + QStringLiteral(": chosen");
+                                                                c.coche) {
+            options << QStringLiteral("- ") + ligneOption(o, QStringLiteral("chosen"));
         }
     }
     std::sort(boites.begin(), boites.end(),
@@ -141,7 +141,8 @@ bool FenetreReglage::pose(const QString& texte) {
     poseQuestion();
     laisseEvenements();
     core.initialisationSuspendue = false;
-    return core.reponseMessage <= 0;
+    // Escape answers no button: nothing typed is given up.
+    return core.reponseMessage == 0;
 }
 
 void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {

@@ -12,14 +12,26 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <algorithm>
 
 namespace {
 enum class Sortie { garder, abandonner, rester };
-
-QString sansLettre(const QString& t) { return QString(t).remove(QLatin1Char('&')).simplified(); }
 }  // namespace
+
+QString fenetre_reglage::ligneOption(const QAbstractButton* o, const QString& etat) {
+    const auto sansLettre = [](const QString& t) { return QString(t).remove(QLatin1Char('&')).simplified(); };
+    const QString nom = o->text().isEmpty() ? o->objectName() : sansLettre(o->text());
+    for (const QWidget* w = o->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        const auto* g = qobject_cast<const QGroupBox*>(w);
+        if (!g) continue;
+        const QString titre = sansLettre(g->title());
+        if (!titre.isEmpty()) return titre + QStringLiteral(": ") + nom + QLatin1Char(' ') + etat;
+        break;
+    }
+    return nom + QStringLiteral(": ") + etat;
+}
 
 void FenetreReglage::reject() { demandeSortie(); }
 
@@ -54,11 +66,11 @@ QStringList FenetreReglage::textesSaisis() const {
             textes << QStringLiteral("- ") + nom + QStringLiteral(": ") + box->text() + QStringLiteral(" (was ") +
                           c.texte + QLatin1Char(')');
         } else if (auto* o = qobject_cast<const QAbstractButton*>(w); o && o->isCheckable() && o->isChecked() != c.coche) {
-            const QString nom = o->text().isEmpty() ? o->objectName() : sansLettre(o->text());
             if (qobject_cast<const QCheckBox*>(o))
-                textes << QStringLiteral("- ") + nom + (o->isChecked() ? QStringLiteral(": ticked") : QStringLiteral(": cleared"));
+                textes << QStringLiteral("- ") +
+                              fenetre_reglage::ligneOption(o, o->isChecked() ? QStringLiteral("ticked") : QStringLiteral("cleared"));
             else if (o->isChecked())
-                textes << QStringLiteral("- ") + nom + QStringLiteral(": chosen");
+                textes << QStringLiteral("- ") + fenetre_reglage::ligneOption(o, QStringLiteral("chosen"));
         }
     }
     return textes;
@@ -86,7 +98,7 @@ void FenetreReglage::demandeSortie() {
         t += QStringLiteral("\r\n") + texteLien(*rompu) + QStringLiteral(" What you typed cannot be kept so.");
     t += QStringLiteral("\r\n");
     if (garder) t += QStringLiteral("Keep: confirm what you typed, as OK does. ");
-    t += QStringLiteral("Drop: put the setting back as it was when the window opened. Stay: go back to the window.");
+    t += QStringLiteral("Drop: keep the setting as it was before this window opened. Stay: go back to the window.");
     core.titreMessage = nomProduit + QStringLiteral(" : confirmer");
     core.iconeMessage = 3;
     core.texteMessage = t;
@@ -99,7 +111,9 @@ void FenetreReglage::demandeSortie() {
     laisseEvenements();
     core.initialisationSuspendue = false;
     if (dechargee()) return;
-    const int reponse = std::max<int>(0, core.reponseMessage) + (garder ? 0 : 1);
+    // Escape on the question answers no button: the user stays.
+    if (core.reponseMessage < 0) return;
+    const int reponse = core.reponseMessage + (garder ? 0 : 1);
     switch (Sortie(std::min(reponse, 2))) {
     case Sortie::garder: Command1->click(); break;
     case Sortie::abandonner: abandonneSaisies(); break;

@@ -1,12 +1,46 @@
 #include "relayforms/fenetres_reglage.h"
+#include "core/diagnostics.h"
 #include "core/modeles.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "relaycalc/reglages.h"
+#include "relayforms/fenetre_reglage.h"
+
+namespace {
+// Another relay's settings: the window loads afresh on a fresh run's.
+void prendReglage(const ModeleRelais& m, int32_t typeProtection) {
+    if (reglagesDAutrui(typeProtection) && m.dechargeFenetre) m.dechargeFenetre();
+    prendReglagesPour(typeProtection);
+}
+}  // namespace
 
 void chargeFenetreReglage(int32_t typeProtection) {
-    if (const ModeleRelais* m = modeleRelais(typeProtection)) m->chargeFenetre();
+    const ModeleRelais* m = modeleRelais(typeProtection);
+    if (!m || !m->chargeFenetre) return;
+    prendReglage(*m, typeProtection);
+    m->chargeFenetre();
 }
 
-void montreFenetreReglage(int32_t typeProtection) {
-    if (const ModeleRelais* m = modeleRelais(typeProtection)) m->montreFenetre();
+bool montreFenetreReglage(int32_t typeProtection) {
+    const ModeleRelais* m = modeleRelais(typeProtection);
+    if (!m || !m->montreFenetre) return true;
+    // What a showing may change, as it stood before the window opened.
+    struct Avant {
+        EtatReglages reglages;
+        EtatReseau reseau;
+        EtatDiagnostics diag;
+        EtatCore core;
+    };
+    const auto avant = std::make_unique<Avant>(Avant{reglages, reseau, diag, core});
+    const int confirmations = FenetreReglage::confirmations();
+    prendReglage(*m, typeProtection);
+    m->montreFenetre();
+    if (FenetreReglage::confirmations() != confirmations) return true;
+    reglages = avant->reglages;
+    reseau = avant->reseau;
+    diag = avant->diag;
+    core = avant->core;
+    return false;
 }
 
 bool reglageDisponible(int32_t typeProtection) {

@@ -20,10 +20,18 @@ void dechargeFenetre() {
     decharge<T>();
 }
 
+// A window opens on this relay's setting only: where the live settings are
+// not the setting the user confirmed for the current selection and this
+// model (another line's, another model's, a proposal never confirmed), the
+// window is unloaded and the settings start as a fresh run has them, so that
+// it opens on the proposal.
 // Loads the settings window of the model (its load computes the setting).
 void chargeFenetreReglage(int32_t typeProtection);
-// Shows the settings window of the model modally for editing.
-void montreFenetreReglage(int32_t typeProtection);
+// Shows the settings window of the model modally for editing. Left without
+// OK or "Keep", the settings, the network and core state and the diagnostics
+// go back to what they were before it opened; returns whether the user
+// confirmed (true where the model has no window).
+bool montreFenetreReglage(int32_t typeProtection);
 
 // True when the model has a settings window that computes and checks its
 // setting.

@@ -1,4 +1,5 @@
 #include "relayforms/frmEpac.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
@@ -26,6 +27,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionEpac() {
     DescriptionFenetre d;
+    d.modele = codeEpac;
     d.verification = [] { epac::verifieReglages(); };
     d.nomPages = QStringLiteral("options");
     d.titres = {QStringLiteral("&Signalling scheme"), QStringLiteral("Resistance &zones"),

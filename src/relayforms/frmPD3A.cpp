@@ -1,4 +1,5 @@
 #include "relayforms/frmPD3A.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
@@ -24,10 +25,12 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionPD3A() {
     DescriptionFenetre d;
+    d.modele = codePD3A;
     d.verification = [] { pd3a::verifieReglages(); };
     d.titrePosteDabord = true;
     d.nomOnglet = QStringLiteral("onglet");
-    d.titres = {QStringLiteral("zones"), QStringLiteral("Pick up"), QStringLiteral("timers")};
+    // Underlined: Alt and the letter bring the tab to the front.
+    d.titres = {QStringLiteral("&zones"), QStringLiteral("&Pick up"), QStringLiteral("&timers")};
     // T (index 3) saves the page in front only; L names nothing.
     d.lettres = {{'A', 0}, {'M', 1}, {'Z', 2}, {'T', 3}, {'L', 4}};
     d.lettresSousAlt = true;

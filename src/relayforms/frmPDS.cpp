@@ -1,4 +1,5 @@
 #include "relayforms/frmPDS.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
@@ -22,6 +23,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionPDS() {
     DescriptionFenetre d;
+    d.modele = codePDS;
     d.verification = [] { pds::verifieReglages(); };
     d.titrePosteDabord = true;
     d.titres = {QStringLiteral("&Zones"), QStringLiteral("&Resistance and Line"), QStringLiteral("&Signalling"),

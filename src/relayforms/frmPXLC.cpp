@@ -1,4 +1,5 @@
 #include "relayforms/frmPXLC.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
@@ -23,6 +24,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionPXLC() {
     DescriptionFenetre d;
+    d.modele = codePXLC;
     d.verification = [] { pxlc::verifieReglages(); };
     d.titrePosteDabord = false;
     d.nomPages = QStringLiteral("options");

@@ -1,4 +1,5 @@
 #include "relayforms/frmPXLN.h"
+#include "core/modeles.h"
 #include "core/booleen.h"
 #include "core/erreurs.h"
 #include "core/format.h"
@@ -29,6 +30,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionPXLN() {
     DescriptionFenetre d;
+    d.modele = codePXLN;
     d.verification = [] { pxln::verifieReglages(); };
     d.titrePosteDabord = true;
     d.titres = {QStringLiteral("&Out of step"), QStringLiteral("&Resistance"), QStringLiteral("&Zones"),

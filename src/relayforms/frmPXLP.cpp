@@ -1,4 +1,5 @@
 #include "relayforms/frmPXLP.h"
+#include "core/modeles.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
@@ -28,6 +29,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionPXLP() {
     DescriptionFenetre d;
+    d.modele = codePXLP;
     d.verification = [] { pxlp::verifieReglages(); };
     d.titrePosteDabord = true;
     d.nomOnglet = QStringLiteral("onglet");

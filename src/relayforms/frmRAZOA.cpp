@@ -1,4 +1,5 @@
 #include "relayforms/frmRAZOA.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/format.h"
@@ -31,6 +32,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionRAZOA() {
     DescriptionFenetre d;
+    d.modele = codeRAZOA;
     d.verification = [] { razoa::verifieReglages(); };
     d.nomPages = QStringLiteral("options");
     d.titres = {QStringLiteral("Zones"), QStringLiteral("out of step"), QStringLiteral("pick up"),

@@ -1,4 +1,5 @@
 #include "relayforms/frmREL100.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/outils.h"
 #include "core/saisie.h"
@@ -23,6 +24,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionREL100() {
     DescriptionFenetre d;
+    d.modele = codeREL100;
     d.verification = [] { rel100::verifieReglages(); };
     d.titres = {QStringLiteral("&Pick up"), QStringLiteral("&Zones"), QStringLiteral("&Timers"),
                 QStringLiteral("Signal"), QStringLiteral("&Tripping")};

@@ -1,4 +1,5 @@
 #include "relayforms/frmREZ1.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
@@ -28,6 +29,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionREZ1() {
     DescriptionFenetre d;
+    d.modele = codeREZ1;
     d.verification = [] { rez1::verifieReglages(); };
     d.titrePosteDabord = false;
     d.titres = {QStringLiteral("&Out of step"), QStringLiteral("Zone &1 and 2"), QStringLiteral("Zone &3 and E"),

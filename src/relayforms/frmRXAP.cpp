@@ -1,4 +1,5 @@
 #include "relayforms/frmRXAP.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/format.h"
@@ -29,6 +30,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionRXAP() {
     DescriptionFenetre d;
+    d.modele = codeRXAP;
     d.verification = [] { rxap::verifieReglages(); };
     d.titrePosteDabord = false;
     d.titres = {QStringLiteral("Zones"), QStringLiteral("Pick up"), QStringLiteral("choice"), QStringLiteral("timers")};

@@ -1,4 +1,5 @@
 #include "relayforms/frmS321.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/outils.h"
 #include "core/saisie.h"
@@ -26,6 +27,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionS321() {
     DescriptionFenetre d;
+    d.modele = codeS321;
     d.verification = [] { s321::verifieReglages(); };
     d.titres = {QStringLiteral("Zones"), QStringLiteral("out of step"), QStringLiteral("timers"),
                 QStringLiteral("current threshold"), QStringLiteral("others")};

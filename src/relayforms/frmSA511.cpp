@@ -1,4 +1,5 @@
 #include "relayforms/frmSA511.h"
+#include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
@@ -27,6 +28,7 @@ EtatReglages& R = reglages;
 
 DescriptionFenetre descriptionSA511() {
     DescriptionFenetre d;
+    d.modele = codeSA511;
     d.verification = [] { sa511::verifieReglages(); };
     d.nomPages = QStringLiteral("options");
     d.titresPages = {QStringLiteral("Setting of the out-of-step characteristic"), QStringLiteral("setting of the pick up"),

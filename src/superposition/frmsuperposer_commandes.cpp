@@ -13,6 +13,7 @@
 #include "core/etat_impression.h"
 #include "printing/travail.h"
 #include "superposition/travail_superpose.h"
+#include "relaycalc/reglages.h"
 #include "relayforms/fenetres_reglage.h"
 #include "superposition/emplacements.h"
 #include "superposition/etat_superposition.h"
@@ -35,6 +36,8 @@ void frmsuperposer::cmdregposte_Click(int k) {
             // A cancelled model choice left -1 here: the window's first page
             // change would skip its check and the edit would not be computed.
             core.numeroErreur = 0;
+            // The live settings are now this relay's setting.
+            confirmeReglagesPour(modele);
             montreFenetreReglage(modele);
         }
         superpo.emplacementCourant = int16_t(emplacement(k));

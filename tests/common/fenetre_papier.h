@@ -92,6 +92,8 @@ inline std::map<QString, QString> regleParLaFenetre(int code, bool proposition, 
         vue = textesFenetre(d);
         clique(d, QStringLiteral("Command1"));
     });
-    montreFenetreReglage(code);
+    // The window's OK took what it shows: a tie left broken would keep the
+    // window, and leaving it puts back the setting it opened on.
+    if (!montreFenetreReglage(code)) QTest::qFail("OK did not confirm the setting", __FILE__, __LINE__);
     return vue;
 }

@@ -201,7 +201,7 @@ private slots:
         QTest::newRow("proposal, Return") << true << QStringList{};
         QTest::newRow("modify, typed")
             << false
-            << QStringList{"0", "txtx2_bt", "3,333", "0", "txtr1_bt", "7,777", "1", "txtr1r6_bt", "9,005",
+            << QStringList{"0", "txtx2_bt", "16,667", "0", "txtr1_bt", "7,777", "1", "txtr1r6_bt", "9,005",
                            "2", "txtdelta", "15", "2", "txtdviv", "25", "2", "txtt2m", "15", "2", "txtt3b", "330",
                            "3", "txtiab2_bt", "0,25", "4", "txtko1", "0,7777", "4", "txtako2", "-12,3456",
                            "4", "txtzav_bt", "1,005"};

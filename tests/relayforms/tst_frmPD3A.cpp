@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
         QCOMPARE(w->windowTitle(), QString("TAVEL [VORTELINE]"));
         QCOMPARE(core.titreMessage, QString("VORTELINE : Attention"));
-        QCOMPARE(texte(w, "TitreOnglet(1)"), QString("Pick up"));
+        QCOMPARE(texte(w, "TitreOnglet(1)"), QString("&Pick up"));
         QVERIFY(controle(w, "onglet(2)"));
         // A new window is a PD3A6562 with out-of-step blocking.
         QVERIFY(controle<QRadioButton>(w, "chktype2")->isChecked());

@@ -325,6 +325,10 @@ private slots:
         core.modeReglerTout = false;
         const QString n = QString::number(zone);
         QString nAvant, nBoite, nEtape, regle, message;
+        // Read in the window: a zone below the others breaks their tie, so
+        // OK keeps the window and leaving it puts the setting back.
+        int32_t roues[4] = {};
+        double regles[4] = {};
         edite([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
             nAvant = texte(d, "txtN" + n);
@@ -334,6 +338,10 @@ private slots:
             regle = texte(d, "txtX" + n + "reg_BT");
             clique(d, "TitreOnglet(2)");
             nEtape = texte(d, "txtN" + n);
+            const int32_t r[] = {0, R.PXLC_N1, R.PXLC_N2, R.PXLP_N3};
+            const double x[] = {0, R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT};
+            std::copy(std::begin(r), std::end(r), roues);
+            std::copy(std::begin(x), std::end(x), regles);
         });
         if (!pris) {
             QVERIFY2(message.contains("Accepted values: from " + formateNombre(0.2 / in, "0.0#") + " to 200."),
@@ -343,8 +351,6 @@ private slots:
         }
         QCOMPARE(nBoite, QString("99"));
         QCOMPARE(nEtape, QString("99"));
-        const int32_t roues[] = {0, R.PXLC_N1, R.PXLC_N2, R.PXLP_N3};
-        const double regles[] = {0, R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT};
         QCOMPARE(roues[zone], int32_t(99));
         // a = 1 below 1 ohm: 20 / (100 In).
         QCOMPARE(regles[zone], 20.0 / (100 * double(in)));

@@ -1142,8 +1142,13 @@ private slots:
         frmRAZOA* w = charge<frmRAZOA>();
         // The warning of the opening's switch to tab 0, then the window.
         ScriptModal::ajoute([](QDialog*) {});
+        // Nothing was proposed on the plant link: the pick-up is set too, or
+        // its tie (Dmini × Zf ≤ Zr ≤ Zf) keeps OK from closing the window.
         ScriptModal::ajoute([&](QDialog*) {
             saisit(boite(w, "txtX1_bt"), "6");
+            clique(w, "TitreOnglet(2)");
+            saisit(boite(w, "txtZf_bt"), "20");
+            saisit(boite(w, "txtZr_bt"), "10");
             clique(w, "Command1");
         });
         chargeProtection(false);
@@ -1379,7 +1384,11 @@ private slots:
             return r;
         };
         edite([&](QDialog* d) {
-            QCOMPARE(controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(), textes.join("\n"));
+            // The proposal was never confirmed: the window says so after the gaps.
+            QCOMPARE(controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(),
+                     QStringList(textes + QStringList{"This relay has no setting on this line yet: the proposal is "
+                                                      "shown."})
+                         .join("\n"));
             if (reglages.contains("First zone reactance (X1)")) {
                 // X1 9 with R1 12,96 holds a at 68, whose widest reach is 8,70:
                 // told so; with R1 9 too, a = 99 reaches it.

@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(w->ongletCourant, int16_t(0));
         QVERIFY(!cache(w, "Options(0)"));
         QVERIFY(cache(w, "Options(1)"));
-        QCOMPARE(texte(w, "TitreOnglet(3)"), QString("Signal"));
+        QCOMPARE(texte(w, "TitreOnglet(3)"), QString("Sign&al"));
         // Guides 16 / 30 Ω, line 19.32 Ω, ratio 2, earth factor 0.7.
         QCOMPARE(texte(w, "txtx1"), QString("8,00"));
         QCOMPARE(texte(w, "lblX1"), QString("16,00"));

@@ -107,7 +107,7 @@ struct Marche {
 const std::vector<Marche>& marches() {
     static const std::vector<Marche> table{
         {"SA 511", 1, "txtdeltar", "4,6", "txtact", "2,5", true},
-        {"EPAC", 2, "txtX(2)", "20", "txtX(3)", "35", false},
+        {"EPAC", 2, "txtX(2)", "20", "txtX(3)", "24", false},
         {"PD3A", 3, "txtX1_bt", "12,5", "txtX2_bt", "20", true},
         {"PDS", 4, "txtX1_bt", "5", "txtX2_bt", "9", false},
         {"PXLC", 5, "txtX4_bt", "16", "txtX2_bt", "9", true},
