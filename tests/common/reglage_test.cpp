@@ -1,6 +1,7 @@
 #include "reglage_test.h"
 #include "core/modeles.h"
 #include "core/variables.h"
+#include "plot/etat_trace.h"
 #include "relayforms/fenetres_reglage.h"
 
 void dechargeFenetresReglage() {
@@ -17,4 +18,18 @@ bool proposeReglage(int modele) {
     const bool ok = core.numeroErreur == 0;
     core.numeroErreur = 0;
     return ok;
+}
+
+QString elementsTrace() {
+    QString t;
+    auto z = [](const Complexe& c) { return QString::asprintf("(%.6f %.6f)", c.re, c.im); };
+    for (int i = 1; i <= trace.nbSegments; ++i) {
+        const Segment& s = trace.listeSegments[size_t(i)];
+        t += "S" + z(s.origine) + z(s.extremite) + QString::number(s.couleur) + "\n";
+    }
+    for (int i = 1; i <= trace.nbCercles; ++i) {
+        const Cercle& c = trace.listeCercles[size_t(i)];
+        t += "C" + z(c.centre) + z(c.debut) + z(c.fin) + QString::number(c.couleur) + "\n";
+    }
+    return t;
 }

@@ -1,6 +1,7 @@
 // The settings windows of the twelve models in the tests: unloading them
 // all, and a proposal computed by a model's window.
 #pragma once
+#include <QString>
 
 // Unloads every model's settings window.
 void dechargeFenetresReglage();
@@ -9,3 +10,6 @@ void dechargeFenetresReglage();
 // data), then every settings window is unloaded; false when the proposal
 // stops on an error (the error is cleared).
 bool proposeReglage(int modele);
+
+// The plot's segments and circles, written out (ends, colour).
+QString elementsTrace();

@@ -36,6 +36,7 @@
 #include "relayforms/frmRXAP.h"
 #include "relayforms/frmS321.h"
 #include "relayforms/frmSA511.h"
+#include "reglage_test.h"
 #include "reseau_test.h"
 
 #include <QApplication>
@@ -138,21 +139,6 @@ void dechargeTout() {
     decharge<frmRXAP>();
     decharge<frmS321>();
     laisseEvenements();
-}
-
-// The plot's segments and circles, written out.
-QString elementsTrace() {
-    QString t;
-    auto z = [](const Complexe& c) { return QString::asprintf("(%.6f %.6f)", c.re, c.im); };
-    for (int i = 1; i <= trace.nbSegments; ++i) {
-        const Segment& s = trace.listeSegments[size_t(i)];
-        t += "S" + z(s.origine) + z(s.extremite) + QString::number(s.couleur) + "\n";
-    }
-    for (int i = 1; i <= trace.nbCercles; ++i) {
-        const Cercle& c = trace.listeCercles[size_t(i)];
-        t += "C" + z(c.centre) + z(c.debut) + z(c.fin) + QString::number(c.couleur) + "\n";
-    }
-    return t;
 }
 
 // What the user meets after the act: the setting, the plot, the printed

@@ -1,0 +1,459 @@
+// A relay's setting is its own: a settings window never opens on values
+// another line or another model left in the shared settings (it opens as in
+// a fresh run, on the proposal, and says so), and a window left without OK
+// or "Keep" leaves the setting, the plot and the paper as they were before
+// it opened, in either mode.
+#include "app/demarrage.h"
+#include "app/frmDemarre.h"
+#include "core/etat_impression.h"
+#include "core/fenetres.h"
+#include "core/modeles.h"
+#include "core/options.h"
+#include "core/saisie.h"
+#include "core/selection.h"
+#include "core/variables.h"
+#include "fenetre_papier.h"
+#include "network/donnees_reseau.h"
+#include "outils_reglage.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "printing/travail.h"
+#include "relaycalc/reglages.h"
+#include "relayforms/fenetre_reglage.h"
+#include "relayforms/fenetres_reglage.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+#include <map>
+
+namespace {
+const QString pasEncore = QStringLiteral("This relay has no setting on this line yet: the proposal is shown.");
+
+// What a window shows: its named boxes and labels, its option and check
+// boxes, and its gap note.
+std::map<QString, QString> vue(QWidget* d) {
+    std::map<QString, QString> v = textesFenetre(d);
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (b->isCheckable() && !b->objectName().isEmpty()) v[b->objectName()] = b->isChecked() ? "ticked" : "-";
+    if (auto* e = d->findChild<QPlainTextEdit*>("txtEcarts")) v["txtEcarts"] = e->toPlainText();
+    return v;
+}
+
+QStringList differences(const std::map<QString, QString>& attendu, const std::map<QString, QString>& vu) {
+    QStringList d;
+    for (const auto& [nom, texte] : attendu) {
+        const auto it = vu.find(nom);
+        if (it == vu.end() || it->second != texte)
+            d << nom + ": fresh \"" + texte + "\", shown \"" + (it == vu.end() ? QString("<none>") : it->second) + "\"";
+    }
+    return d;
+}
+
+// The start of a run: no window, the state a fresh run starts with, the
+// main window open (its load computes the network the line then replaces).
+void debut() {
+    dechargeFenetresReglage();
+    decharge<frmDémarre>();
+    laisseEvenements();
+    nettoyageTest();
+    charge<frmDémarre>();
+}
+
+// The lines of the run, each with its names; line 4 is line 1 on current
+// transformers of 5 A secondary, where an RXAP is set within its taps.
+void ligne(int n, int modele) {
+    static const char* const noms[][2] = {{"TAVEL", "REALTOR"}, {"LUCCIANA", "CASTIRLA"}, {"CORTE", "PONTE"}};
+    switch (n) {
+    case 2: ligneDuNiveau(modele, 90, 40, 800, 1); break;
+    case 3: ligneDuNiveau(modele, 63, 30, 400, 1); break;
+    case 4: ligneDuNiveau(modele, 225, 50, 2000, 5); break;
+    default: ligneDuNiveau(modele, 225, 50, 2000, 1); break;
+    }
+    const int i = n >= 1 && n <= 3 ? n - 1 : 0;
+    selection.nomPoste = noms[i][0];
+    selection.nomDepart = noms[i][1];
+    selection.nomPiquage.clear();
+}
+
+// "Change…": the main window closes, the next selection is taken and the
+// main window opens on it; nothing of the settings is touched.
+void change(int n, int modele) {
+    decharge<frmDémarre>();
+    laisseEvenements();
+    charge<frmDémarre>();
+    ligne(n, modele);
+}
+
+// "set" in the mode given: what the window shows as it opens, then `dans`
+// (OK when none).
+std::map<QString, QString> regle(int modele, bool proposition, const std::function<void(FenetreReglage*)>& dans = {}) {
+    std::map<QString, QString> v;
+    selection.typeProtection = modele;
+    core.modeReglerTout = proposition;
+    ScriptModal::ajoute([&](QDialog* d) {
+        v = vue(d);
+        auto* w = dynamic_cast<FenetreReglage*>(d);
+        if (dans)
+            dans(w);
+        else
+            w->Command1->click();
+    });
+    chargeProtection(false);
+    ScriptModal::vide();
+    return v;
+}
+
+// Leaves the window by Escape; a question is answered "Drop".
+void quitteEnAbandonnant(FenetreReglage* w, QStringList* questions = nullptr) {
+    ScriptModal::ajoute([questions](QDialog* q) {
+        if (questions) questions->push_back(core.texteMessage);
+        for (QPushButton* b : q->findChildren<QPushButton*>())
+            if (b->text().remove('&') == "Drop") b->click();
+    });
+    QTest::keyClick(w, Qt::Key_Escape);
+    laisseEvenements();
+}
+
+// A box typed on its page with a value, and left; false when the window
+// has no such box.
+bool tape(FenetreReglage* w, const QString& nom, const QString& valeur) {
+    auto* b = controle<QLineEdit>(w, nom);
+    if (!b) return false;
+    for (int i = 0; i < w->nombreOnglets(); ++i)
+        if (w->Options[size_t(i)]->isAncestorOf(b) && i != w->ongletCourant)
+            reglage_test::clique(w, nomIndexe("TitreOnglet", i));
+    saisit(b, valeur);
+    return true;
+}
+
+// A box of each model and a value its range takes, other than the one a
+// setting on the test lines holds; typed on its page and left.
+bool tapeUneValeur(FenetreReglage* w, int modele) {
+    static const std::map<int, std::pair<QString, QString>> saisies{
+        {codeSA511, {"txtdeltar", "4,6"}},   {codeEpac, {"txtX(2)", "20"}},      {codePD3A, {"txtX1_bt", "12,5"}},
+        {codePDS, {"txtX1_bt", "5"}},         {codePXLC, {"txtX4_bt", "16"}},     {codePXLP, {"txtx2_bt", "18"}},
+        {codePXLN, {"txt_Io", "30"}},         {codeRAZOA, {"txtZf_bt", "10"}},    {codeREL100, {"txtx1", "5"}},
+        {codeREZ1, {"txt_r_1des", "20"}},     {codeRXAP, {"txtX1_bt", "5,3"}},    {codeS321, {"txtr1_bt", "29,6"}},
+    };
+    const auto& [nom, valeur] = saisies.at(modele);
+    return tape(w, nom, valeur);
+}
+
+// What the user has of a setting: its stored record, the plot and the
+// printed settings pages.
+struct Etat {
+    QStringList valeurs;
+    QString trace;
+    QString papier;
+};
+}  // namespace
+
+class TestReglagePropre : public QObject {
+    Q_OBJECT
+    FichiersPdf pdf;
+
+    Etat etat() {
+        Etat e;
+        for (const QVariant& v : modeleRelais(selection.typeProtection)->valeurs()) e.valeurs << v.toString();
+        e.trace = elementsTrace();
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        options.partiesImprimees = {false, true, true};
+        options.nombreCopies = 1;
+        const QString fichier = pdf.suivant();
+        imprimeDemarre();
+        e.papier = texteDuPdf(fichier).remove(QRegularExpression("\\d+[:/]\\d+([:/]\\d+)?"));
+        return e;
+    }
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(pdf.valide());
+    }
+    void cleanup() {
+        ScriptModal::vide();
+        dechargeFenetresReglage();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    // Models set one after the other, each on another line after
+    // "Change…", some with a value typed; then a model opened on the next
+    // line: its window shows what it shows in a fresh run on that line, in
+    // either mode, and says the proposal is shown.
+    void autreLigne_data() {
+        QTest::addColumn<QStringList>("suite");
+        QTest::addColumn<bool>("proposition");
+        // Each step: the model's code, then the box typed and its value.
+        const QList<QStringList> suites = {
+            {"2", "7"},                         // EPAC, PXLN
+            {"6", "12", "5", "6"},              // PXLP, S321-5, PXLC, PXLP
+            {"5", "11", "4"},                   // PXLC, RXAP, PDS
+            {"1", "2 txtX(1) 10", "1"},         // SA 511, EPAC (zone 1 10), SA 511
+            {"4 txtt1 100", "3"},               // PDS (TA 100), PD3A
+            {"4 txtt1 100", "6"},               // PDS (TA 100), PXLP
+            {"8 txtt2dés 300", "5"},            // RAZOA (T2 300), PXLC
+            {"2", "9"},                         // EPAC, REL 100
+            {"5", "8"},                         // PXLC, RAZOA
+            {"3", "10"},                        // PD3A, REZ1
+            {"4", "11"},                        // PDS, RXAP
+            {"11", "12"},                       // RXAP, S321-5
+            {"2", "1"},                         // EPAC, SA 511
+        };
+        for (const QStringList& suite : suites)
+            for (bool p : {false, true}) {
+                QStringList noms;
+                for (const QString& etape : suite) noms << modeleRelais(etape.section(' ', 0, 0).toInt())->nom;
+                QTest::addRow("%s, %s", qPrintable(noms.join(" then ")), p ? "Return" : "Modify") << suite << p;
+            }
+    }
+    void autreLigne() {
+        QFETCH(QStringList, suite);
+        QFETCH(bool, proposition);
+        const int dernier = suite.last().toInt();
+        const int ligneFinale = int(suite.size() - 1) % 3 + 1;
+        debut();
+        ligne(ligneFinale, dernier);
+        const auto frais = regle(dernier, proposition);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY2(frais.at("txtEcarts").endsWith(pasEncore), qPrintable(frais.at("txtEcarts")));
+
+        debut();
+        for (int i = 0; i + 1 < suite.size(); ++i) {
+            const QStringList etape = suite[i].split(' ');
+            const int modele = etape[0].toInt();
+            change(i % 3 + 1, modele);
+            regle(modele, false, [&](FenetreReglage* w) {
+                if (etape.size() == 3) QVERIFY(tape(w, etape[1], etape[2]));
+                w->Command1->click();
+            });
+            QVERIFY(reglagesConfirmesPour(modele));
+        }
+        change(ligneFinale, dernier);
+        const auto vu = regle(dernier, proposition);
+        const QStringList d = differences(frais, vu);
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+        // Its OK made it this relay's setting: the next opening says nothing
+        // more of a proposal.
+        QVERIFY(reglagesConfirmesPour(dernier));
+        QVERIFY(!regle(dernier, false).at("txtEcarts").contains(pasEncore));
+    }
+
+    // The same line, another model: the second opens as fresh, and coming
+    // back to the first after the second was confirmed opens the first as
+    // fresh too (the memory holds the last setting confirmed).
+    void memeLigneAutreModele() {
+        debut();
+        ligne(1, codeSA511);
+        const auto sa511 = regle(codeSA511, false);
+        debut();
+        ligne(1, codeEpac);
+        const auto epac = regle(codeEpac, false);
+
+        debut();
+        ligne(1, codeSA511);
+        regle(codeSA511, false);
+        QCOMPARE(regle(codeEpac, false, [](FenetreReglage* w) {
+                     saisit(controle<QLineEdit>(w, "txtX(1)"), "10");
+                     w->Command1->click();
+                 }).size(),
+                 epac.size());
+        const QStringList d = differences(sa511, regle(codeSA511, false));
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+    }
+
+    // Leaving "set" without confirming (Escape with nothing typed, or "Drop"
+    // after typing), in either mode: the stored record, the plot and the
+    // printed settings are those from before "set", not a proposal.
+    void quitteSansConfirmer_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<bool>("proposition");
+        QTest::addColumn<bool>("tape");
+        for (int m = codeSA511; m <= codeS321; ++m)
+            for (bool p : {true, false})
+                for (bool t : {false, true})
+                    QTest::addRow("%s, %s, %s", modeleRelais(m)->nom, p ? "Return" : "Modify",
+                                  t ? "typed then Drop" : "Escape")
+                        << m << p << t;
+    }
+    void quitteSansConfirmer() {
+        QFETCH(int, modele);
+        QFETCH(bool, proposition);
+        QFETCH(bool, tape);
+        debut();
+        ligne(modele == codeRXAP ? 4 : 1, modele);
+        regle(modele, false);
+        QVERIFY(core.protectionCalculee);
+        // The guide reaches move: a proposal made now differs from the
+        // setting confirmed.
+        reseau.xPrim1 *= 0.5;
+        reseau.xPrim2 *= 0.5;
+        reseau.xPrim3 *= 0.5;
+        rafraichitTrace();
+        const Etat avant = etat();
+        QVERIFY(!avant.trace.isEmpty());
+
+        QStringList enCours;
+        QStringList questions;
+        regle(modele, proposition, [&](FenetreReglage* w) {
+            for (const QVariant& v : modeleRelais(modele)->valeurs()) enCours << v.toString();
+            if (tape) QVERIFY(tapeUneValeur(w, modele));
+            quitteEnAbandonnant(w, &questions);
+        });
+        QCOMPARE(questions.size(), tape ? 1 : 0);
+        if (tape) QVERIFY2(questions[0].contains("Drop: keep the setting as it was before this window opened."),
+                           qPrintable(questions[0]));
+        if (proposition) QVERIFY2(enCours != avant.valeurs, "the proposal made no other setting");
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglagesConfirmesPour(modele));
+        const Etat apres = etat();
+        QCOMPARE(apres.valeurs, avant.valeurs);
+        QCOMPARE(apres.trace, avant.trace);
+        QCOMPARE(apres.papier, avant.papier);
+    }
+
+    // A window opened for a relay that was never computed, left at once:
+    // the relay is still not computed, and nothing is drawn of it.
+    void quitteUnReglageJamaisFait() {
+        debut();
+        ligne(1, codePDS);
+        regle(codePDS, true, [](FenetreReglage* w) { quitteEnAbandonnant(w); });
+        QCOMPARE(core.numeroErreur, int16_t(-1));
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglagesConfirmesPour(codePDS));
+    }
+
+    // The leaving question names the boxes the user typed, and only them: a
+    // box passed through with Tab, or a value a typed box moved, is not.
+    void questionDesSaisies_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("traversee");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("PDS, X2 passed through") << int(codePDS) << 0 << "txtX2_bt" << "txtX1_bt" << "7" << "txtX2_bt";
+        QTest::newRow("PXLP, k5 moved by X5") << int(codePXLP) << 2 << "" << "txtX5_bt" << "20" << "txtpk5";
+    }
+    void questionDesSaisies() {
+        QFETCH(int, modele);
+        QFETCH(int, onglet);
+        QFETCH(QString, traversee);
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        QFETCH(QString, absent);
+        debut();
+        ligne(1, modele);
+        regle(modele, false);
+        QString question, nomAbsent, nomBoite;
+        bool ouverte = false;
+        regle(modele, false, [&](FenetreReglage* w) {
+            reglage_test::clique(w, nomIndexe("TitreOnglet", onglet));
+            if (!traversee.isEmpty()) {
+                tape(controle<QLineEdit>(w, traversee), controle<QLineEdit>(w, traversee)->text());
+                quitte(controle<QLineEdit>(w, traversee));
+            }
+            saisit(controle<QLineEdit>(w, boite), saisie);
+            nomBoite = nomSaisie(controle<QLineEdit>(w, boite));
+            nomAbsent = nomSaisie(controle<QLineEdit>(w, absent));
+            if (nomAbsent.isEmpty()) nomAbsent = absent;
+            // Stay: the window is still there, with what was typed.
+            ScriptModal::ajoute([&](QDialog* q) {
+                question = core.texteMessage;
+                reglage_test::clique(q, "Command1(2)");
+            });
+            QTest::keyClick(w, Qt::Key_Escape);
+            laisseEvenements();
+            ouverte = w->isVisible();
+            w->Command1->click();
+        });
+        QVERIFY(ouverte);
+        QVERIFY2(question.contains("- " + nomBoite + ": "), qPrintable(question));
+        QVERIFY2(!question.contains("- " + nomAbsent + ":"), qPrintable(question));
+        QCOMPARE(question.count("\n- "), 1);
+    }
+
+    // Escape on the leaving question is "Stay": the window and what was
+    // typed stay.
+    void echapSurLaQuestion() {
+        debut();
+        ligne(1, codePDS);
+        regle(codePDS, false);
+        bool posee = false, ouverte = false;
+        QString texte;
+        const auto vu = regle(codePDS, false, [&](FenetreReglage* w) {
+            saisit(controle<QLineEdit>(w, "txtX1_bt"), "7");
+            ScriptModal::ajoute([&](QDialog* q) {
+                posee = q->objectName() == "frmQuery";
+                QTest::keyClick(q, Qt::Key_Escape);
+            });
+            QTest::keyClick(w, Qt::Key_Escape);
+            laisseEvenements();
+            ouverte = w->isVisible();
+            texte = controle<QLineEdit>(w, "txtX1_bt")->text();
+            w->Command1->click();
+        });
+        QVERIFY(posee);
+        QVERIFY(ouverte);
+        QCOMPARE(texte, QString("7,00"));
+        QCOMPARE(reglages.PDS_X1_bt, 7.0);
+    }
+
+    // Alt and a letter never type into a box; where the letter brings a tab
+    // to the front, the tab's title shows it underlined.
+    void lettresDesOnglets_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<int>("ongletBoite");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("S321-5") << int(codeS321) << "txtx2_bt" << 0 << "&Zones";
+        QTest::newRow("RXAP") << int(codeRXAP) << "txtX2_bt" << 0 << "&Zones";
+        QTest::newRow("PD3A") << int(codePD3A) << "txtX2_bt" << 0 << "&zones";
+    }
+    void lettresDesOnglets() {
+        QFETCH(int, modele);
+        QFETCH(QString, boite);
+        QFETCH(int, ongletBoite);
+        QFETCH(QString, titre);
+        debut();
+        ligne(1, modele);
+        regle(modele, false);
+        QString avant, apresZ, apresD, vuTitre;
+        int devant = -1;
+        QStringList questions;
+        regle(modele, false, [&](FenetreReglage* w) {
+            vuTitre = controle<QLabel>(w, "TitreOnglet(0)")->text();
+            reglage_test::clique(w, nomIndexe("TitreOnglet", ongletBoite));
+            auto* b = controle<QLineEdit>(w, boite);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            b->setFocus(Qt::MouseFocusReason);
+            avant = b->text();
+            QTest::keyClick(b, Qt::Key_D, Qt::AltModifier);
+            apresD = b->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+            laisseEvenements();
+            apresZ = b->text();
+            devant = w->ongletCourant;
+            quitteEnAbandonnant(w, &questions);
+        });
+        QCOMPARE(vuTitre, titre);
+        QCOMPARE(apresD, avant);
+        QCOMPARE(apresZ, avant);
+        QCOMPARE(devant, 0);
+        QVERIFY2(questions.isEmpty(), qPrintable(questions.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestReglagePropre)
+#include "tst_reglage_propre.moc"
