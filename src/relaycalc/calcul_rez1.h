@@ -143,9 +143,10 @@ QString texteRoues(int16_t n, const Tempo& g);
 // resistive reach); an earth factor from 0 to 3.1 in tenths; the
 // out-of-step reactance on 10, 30 .. 310 Ω.
 // Zones 1 and E set the step below the desired reactance, so that their
-// largest reach is 250 × a / 21 Ω: their range ends at the first value of
-// the box's three decimals that sets it (11.905 Ω with a = 1, 238.096 Ω
-// with a = 20).
+// largest reach is 250 × a / 21 Ω: their range ends on that reach as the
+// window writes it, on its hundredths, or the hundredth above where that
+// text would set the step below (11.91 Ω with a = 1, 238.10 Ω with a = 20),
+// so that the top a refusal names is one the box takes and sets that reach.
 double reactanceMiniPortee(int16_t a);
 double reactanceMaxiPortee(int16_t a, int k);
 // The largest reach zone k sets (12.5 × a, or 250 × a / 21 for zones 1 and

@@ -605,6 +605,54 @@ private slots:
         if (boite == "txt_kn_1des") QCOMPARE(r.REZ1_kn_1des, QLocale().toFloat(saisi));
     }
 
+
+    // The top a refusal names is one the box takes, and it sets the largest
+    // step, as does that step typed back as the window writes it (238,10
+    // for 5000 / 21 Ω); a hundredth above it is refused.
+    void hautDeLaPlage_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("libelle");
+        QTest::newRow("X1") << 1 << "txt_x_1des" << "lbl_X_1reg";
+        QTest::newRow("XE") << 2 << "txt_x_edes" << "lbl_X_Ereg";
+    }
+    void hautDeLaPlage() {
+        QFETCH(int, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QString, libelle);
+        chargeSilencieux();
+        QString refus, haut, regleHaut, refusHaut, refusRegle, regleRelu, refusAuDela;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, QString("TitreOnglet(%1)").arg(onglet));
+            auto* b = controle<QLineEdit>(d, boite);
+            const auto tape = [&](const QString& t, QString* message) {
+                reglage_test::litMessage(message);
+                saisit(b, t);
+                ScriptModal::vide();
+            };
+            tape("250", &refus);
+            haut = QRegularExpression("to ([0-9,]+)\\.$").match(refus).captured(1);
+            tape(haut, &refusHaut);
+            regleHaut = texte(d, libelle);
+            tape(regleHaut, &refusRegle);
+            regleRelu = texte(d, libelle);
+            tape(QLocale().toString(QLocale().toDouble(haut) + 0.01, 'f', 2), &refusAuDela);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        ScriptModal::vide();
+        QVERIFY2(refus.contains("\"250\" is out of range."), qPrintable(refus));
+        QCOMPARE(haut, QString("238,1"));
+        QCOMPARE(refusHaut, QString());
+        QCOMPARE(refusRegle, QString());
+        QCOMPARE(regleHaut, QString("238,10"));
+        QCOMPARE(regleRelu, regleHaut);
+        QVERIFY2(refusAuDela.contains("Accepted values: from 0,24 to 238,1."), qPrintable(refusAuDela));
+        const double regle = boite == "txt_x_1des" ? reglages.PDS_X1_bt : reglages.REZ1_X_Ereg;
+        QVERIFY(std::fabs(regle - 5000.0 / 21) < 1e-9);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
     // What a box cannot take is refused: message, box back to its text,
     // nothing stored, no error left for OK.
     void saisiesRefusees_data() {
@@ -612,16 +660,16 @@ private slots:
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a number") << "txt_x_1des" << "abc"
-                                      << "X1 desired: \"abc\" is not a number.\r\nAccepted values: from 0,24 to 238,096.";
+                                      << "X1 desired: \"abc\" is not a number.\r\nAccepted values: from 0,24 to 238,1.";
         // Each box takes what the switches set, from their smallest step to
         // their largest: 0.01 would set 0.24; the first zone sets the step
         // below the value typed, 250 would set 238.10.
         QTest::newRow("X1 below the smallest step")
-            << "txt_x_1des" << "0,01" << "X1 desired: \"0,01\" is out of range.\r\nAccepted values: from 0,24 to 238,096.";
+            << "txt_x_1des" << "0,01" << "X1 desired: \"0,01\" is out of range.\r\nAccepted values: from 0,24 to 238,1.";
         QTest::newRow("X1 beyond its largest step")
-            << "txt_x_1des" << "250" << "X1 desired: \"250\" is out of range.\r\nAccepted values: from 0,24 to 238,096.";
+            << "txt_x_1des" << "250" << "X1 desired: \"250\" is out of range.\r\nAccepted values: from 0,24 to 238,1.";
         QTest::newRow("XE beyond its largest step")
-            << "txt_x_edes" << "240" << "XE desired: \"240\" is out of range.\r\nAccepted values: from 0,24 to 238,096.";
+            << "txt_x_edes" << "240" << "XE desired: \"240\" is out of range.\r\nAccepted values: from 0,24 to 238,1.";
         // An emptied box holds no value, even where 0 is one of the box's.
         QTest::newRow("kn1 emptied") << "txt_kn_1des" << ""
                                      << "kn1 desired: an empty box, read as 0, holds no value.\r\nAccepted values: from "
@@ -684,9 +732,9 @@ private slots:
     }
 
     // A range factor sets its own reaches (zone 1 with a=1: 0.24 to
-    // 11.905 Ω, the first value that sets its largest step, 250 / 21 Ω; with
-    // a=20: 4.794 to 238.096 Ω): a click on one the desired reactance lies
-    // outside is refused naming them; the range and its option stay.
+    // 11.91 Ω, the first hundredth that sets its largest step, 250 / 21 Ω;
+    // with a=20: 4.794 to 238.1 Ω): a click on one the desired reactance
+    // lies outside is refused naming them; the range and its option stay.
     void porteeRefusee_data() {
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("option");
@@ -694,10 +742,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("1 Ω with a=20") << "1" << "chk_a_120" << 1
                                       << "X1 desired: \"1\" cannot be set with a=20.\r\nAccepted values with "
-                                         "a=20: from 4,794 to 238,096.";
+                                         "a=20: from 4,794 to 238,1.";
         QTest::newRow("20 Ω with a=1") << "20" << "chk_a_11" << 20
                                       << "X1 desired: \"20\" cannot be set with a=1.\r\nAccepted values with a=1: "
-                                         "from 0,24 to 11,905.";
+                                         "from 0,24 to 11,91.";
     }
     void porteeRefusee() {
         QFETCH(QString, x);
