@@ -545,6 +545,8 @@ void proposeSignalisation() {
     R.PD3A_Acceleration = reseau.ligneLongue;
 }
 
+bool tempoBlocageUtile() { return R.SA511_Teleaction && !R.PD3A_Acceleration; }
+
 void rapportRX() {
     const EtapeCalcul etape("the ratio R / X");
     const double teta = degVersRad(R.PD3A_teta);

@@ -109,6 +109,9 @@ bool proposeZone3();
 void proposeZoneE();
 // Signalling scheme: present, acceleration on a long line.
 void proposeSignalisation();
+// Whether the blocking timer To serves: with the blocking-overreach scheme
+// only. The window shows it and the report prints it then alone.
+bool tempoBlocageUtile();
 
 // Zone-1 resistive coverage and the ratio R/X in percent, from the set X1.
 void rapportRX();

@@ -74,6 +74,8 @@ QString deuxDecimales(double v) { return formateNombre(v, "##0.00"); }
 struct Attendu {
     QStringList page2;
     QStringList page3;
+    // The rows of timers the window does not show.
+    QStringList absents;
     QStringList incoherences;
 };
 
@@ -112,6 +114,11 @@ Attendu litFenetre(QWidget* d) {
                   {"Backward zone timer", "txtte", "lblTE", 20},
                   {"Blocking overreach timer", "txtto", "lblTo", 5}};
     for (const auto& t : tempos) {
+        // The paper prints the timers the window shows.
+        if (controle<QWidget>(d, t.boite)->isHidden()) {
+            a.absents << t.libelle;
+            continue;
+        }
         const QString ms = texte(d, t.boite);
         const bool deux = QString(t.roue) != "lblTo";
         const QString basse = texte(d, deux ? nomIndexe(t.roue, 0) : QString(t.roue));
@@ -335,6 +342,10 @@ private slots:
         QCOMPARE(pages.size(), 2);
         for (const QString& m : a.page2) QVERIFY2(contient(pages[0], m), qPrintable(m + "\n" + pages[0]));
         for (const QString& m : a.page3) QVERIFY2(contient(pages[1], m), qPrintable(m + "\n" + pages[1]));
+        for (const QString& m : a.absents) QVERIFY2(!pages[1].contains(m), qPrintable(m + "\n" + pages[1]));
+        // The proposal on a long line has the acceleration scheme: no
+        // blocking timer; the blocking scheme chosen shows it.
+        QCOMPARE(a.absents.isEmpty(), !proposition);
         // T3 stands on its wheels' grid: 66 steps, 990 ms.
         QCOMPARE(reglages.PD3A_t3, int16_t(990));
         QVERIFY(contient(pages[1], "3rd step timer\\s+990\\s+ms\\s+= 2 \\* 15 ms \\+ 4 \\* 240 ms"));
