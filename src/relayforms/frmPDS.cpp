@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 EtatReglages& R = reglages;
@@ -44,6 +45,20 @@ const QString ohmP = QStringLiteral("ΩP");
 
 QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
 
+// Secondary ohms on the hundredths the boxes show.
+QString ohmsS(double x) { return formateNombre(x, QStringLiteral("#0.00")) + QStringLiteral(" ΩS"); }
+
+// A zone set as a multiple of X1: the rule with the reaches its factor
+// sets, X1 as set; the rule alone without them.
+QString regleMultiple(const QString& regle, int zone) {
+    const pds::Plage p = pds::plageMultiple(zone);
+    if (p.bas > p.haut) return regle;
+    return regle + QStringLiteral(": with X1 at %1, X%2 from %3 to %4")
+                       .arg(ohmsS(R.PDS_X1_bt))
+                       .arg(zone)
+                       .arg(formateNombre(p.bas, QStringLiteral("#0.00")), ohmsS(p.haut));
+}
+
 }  // namespace
 
 frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
@@ -68,12 +83,26 @@ frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
                     {txtt3, "Third step timer", 0, 9990}});
     // The zones are tied by their factors, X4 and Rd by X4 >= Rd / 4: the
     // ties are checked when the user confirms.
-    declareLien({{txtX2_bt, txtX1_bt}, pds::k2Tenu, QStringLiteral("X1 ≤ X2 ≤ 5 × X1 (K2 = X2 / X1 from 1 to 5)"),
-                 QStringLiteral("bring X2 between X1 and 5 × X1, or change X1"), {}, noteK2});
-    declareLien({{txtX3_bt, txtX1_bt}, pds::k3Tenu, QStringLiteral("X1 ≤ X3 ≤ 10 × X1 (K3 = X3 / X1 from 1 to 10)"),
-                 QStringLiteral("bring X3 between X1 and 10 × X1, or change X1"), {}, noteK3});
-    declareLien({{txtX4_bt, txtRd_bt}, pds::x4Tenu, QStringLiteral("X4 ≥ Rd / 4"),
-                 QStringLiteral("raise X4 or lower Rd"), {}, noteX4});
+    // Each tie names the numbers its rule reads, from the values as set.
+    const QString regleK2 = QStringLiteral("X1 ≤ X2 ≤ 5 × X1 (K2 = X2 / X1 from 1 to 5)");
+    declareLien({{txtX2_bt, txtX1_bt}, pds::k2Tenu, regleK2,
+                 QStringLiteral("bring X2 between X1 and 5 × X1, or change X1"), {}, noteK2,
+                 [regleK2] { return regleMultiple(regleK2, 2); }});
+    const QString regleK3 = QStringLiteral("X1 ≤ X3 ≤ 10 × X1 (K3 = X3 / X1 from 1 to 10)");
+    declareLien({{txtX3_bt, txtX1_bt}, pds::k3Tenu, regleK3,
+                 QStringLiteral("bring X3 between X1 and 10 × X1, or change X1"), {}, noteK3,
+                 [regleK3] { return regleMultiple(regleK3, 3); }});
+    const QString regleX4 = QStringLiteral("X4 ≥ Rd / 4");
+    declareLien({{txtX4_bt, txtRd_bt}, pds::x4Tenu, regleX4, QStringLiteral("raise X4 or lower Rd"), {}, noteX4,
+                 [regleX4] {
+                     const double quart = R.PD3A_Rd_bt / 4, x4 = pds::x4Minimal();
+                     if (!std::isfinite(quart) || !std::isfinite(x4)) return regleX4;
+                     QString t = regleX4 + QStringLiteral(" = ") + formateNombre(quart, QStringLiteral("#0.00##")) +
+                                 QStringLiteral(" ΩS");
+                     // Rd / 4 off the hundredths X4 is set on: the least X4.
+                     if (std::fabs(x4 - quart) > 1e-9) t += QStringLiteral(": X4 at least ") + ohmsS(x4);
+                     return t;
+                 }});
 }
 
 void frmPDS::construitZones(QWidget* page) {
