@@ -1,4 +1,5 @@
 #include "relayforms/frmPD3A.h"
+#include "core/diagnostics.h"
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/messages.h"
@@ -171,8 +172,14 @@ void frmPD3A::construitZones(QWidget* page) {
     lc->addStretch();
     // The variant the setting holds (PD3A6562 when none was ever chosen).
     (R.PD3A_type1 ? chktype1 : chktype2)->setChecked(true);
-    connect(chktype1, &QRadioButton::clicked, this, [this] { calculeZones(); });
-    connect(chktype2, &QRadioButton::clicked, this, [this] { calculeZones(); });
+    // The ties' notes follow the variant: their rules and set reaches are
+    // its own.
+    const auto variante = [this] {
+        calculeZones();
+        ecartsChanges();
+    };
+    connect(chktype1, &QRadioButton::clicked, this, variante);
+    connect(chktype2, &QRadioButton::clicked, this, variante);
     v->addWidget(choix);
 
     auto* zones = new QHBoxLayout;
@@ -217,6 +224,8 @@ void frmPD3A::construitZones(QWidget* page) {
     ld->addWidget(noteX2b, 4, 0, 1, 5);
     ld->addWidget(noteX3a, 5, 0, 1, 5);
     ld->addWidget(noteX3b, 5, 0, 1, 5);
+    // Each note names the set reaches with its rule: room for two lines.
+    for (QLabel* n : {noteX2, noteX2b, noteX3a, noteX3b}) n->setMinimumHeight(2 * n->fontMetrics().lineSpacing());
     zones->addWidget(desire);
     zones->addWidget(regle);
     v->addLayout(zones);

@@ -453,6 +453,41 @@ private slots:
         QVERIFY(!refus.contains("####"));
     }
 
+
+    // The notes follow the variant chosen: its ties, with its set reaches.
+    void notesSuiventLaVariante() {
+        R.PD3A_type1 = false;
+        chargeSilencieux();
+        QStringList vues;
+        const auto notes = [&](QDialog* d) {
+            QStringList l;
+            for (const char* n : {"noteX2", "noteX2b", "noteX3a", "noteX3b"})
+                if (!controle(d, n)->isHidden()) l << texte(d, n);
+            vues << l.join(" | ");
+        };
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtX2_bt"), "4");
+            notes(d);
+            clique(d, "chktype1");
+            notes(d);
+            clique(d, "chktype2");
+            notes(d);
+            d->hide();
+        });
+        montreFenetreReglage(3);
+        ScriptModal::vide();
+        QCOMPARE(vues.size(), 3);
+        const QString pd3a6562 =
+            "PD3A6562: the set X2 ≥ the set X1 (the second zone not under the first): the set X2, 4,07 ΩS, is under "
+            "the set X1, 7,98 ΩS | PD3A6562: the set X2 ≤ X3 ≤ 2.5 × the set X2 (K3 from 1 to 2.5): with the set X2 "
+            "at 4,07 ΩS, X3 from 4,07 to 10,17 ΩS";
+        QCOMPARE(vues[0], pd3a6562);
+        // X2 4 under the set X1 7.89; X3 12.5 within 1 to 10 times it.
+        QCOMPARE(vues[1], QString("PD3A6062: the set X1 ≤ X2 ≤ 5 × the set X1 (K2 from 1 to 5): with the set X1 at "
+                                  "7,89 ΩS, X2 from 7,89 to 39,43 ΩS"));
+        QCOMPARE(vues[2], pd3a6562);
+    }
+
     // A reach typed within its range leaves the other desired reaches as
     // they are; their set values follow the new one (PD3A6062: X2 and X3
     // are set as multiples of the set X1).
