@@ -198,6 +198,27 @@ bool zoneTenue(int z) {
     return multipleAdmis(desireVu(*desires[z - 1]), base, kMax);
 }
 
+double zoneRegleeVoulue(int z) {
+    const double in = reseau.courantSecondaire;
+    if (!(reseau.rapportImpedance > 0) || !(in > 0)) return std::numeric_limits<double>::quiet_NaN();
+    return valeurOuNonFinie([&] {
+        if (z == 1) return regle(x1Regle(desireVu(R.PD3A_X1_HT), in, constanteRelais()));
+        if (z == 2 && !R.PD3A_type1) return regle(x2Regle(desireVu(R.PD3A_X2_HT), in));
+        return std::numeric_limits<double>::quiet_NaN();
+    });
+}
+
+Plage plageLiee(int z) {
+    if (!(reseau.rapportImpedance > 0) || !(reseau.courantSecondaire > 0)) return {1, 0};
+    try {
+        double base = 0, kMax = 0;
+        if (!baseLiee(z, base, kMax)) return {1, 0};
+        return ajustePlage({base, kMax * base}, [=](double v) { return multipleAdmis(v, base, kMax); });
+    } catch (const ErreurExecution&) {
+        return {1, 0};
+    }
+}
+
 void tientDesires(bool liens) {
     const EtapeCalcul etape("the zones");
     etapeReglages(

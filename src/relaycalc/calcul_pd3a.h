@@ -56,6 +56,13 @@ Plage plageZone(int z);
 // 1..2.5 times the set X2; and PD3A6562's X2, set on its own table, not
 // under the set X1. True for the other zones.
 bool zoneTenue(int z);
+// What those ties read, as the window states a set reach (hundredths of an
+// ohm): the set reach of zone 1, or of PD3A6562's zone 2, that the desired
+// reaches give (NaN for another zone, or when it cannot be worked out); and
+// the desired reaches of zone z that keep its tie to the zone it is set as
+// a multiple of (bas > haut for a zone set on its own).
+double zoneRegleeVoulue(int z);
+Plage plageLiee(int z);
 // The desired reaches on the hundredths the boxes show, held within what
 // their boxes take and, when asked (a proposal), within their ties; the
 // primary desired reaches follow.

@@ -291,6 +291,16 @@ bool k3Tenu() { return !(R.PDS_X1_bt > 0) || facteurTenu(R.PDS_x3_bt, k3Maxi); }
 
 bool x4Tenu() { return 4 * R.PDS_x4 >= R.PD3A_Rd_bt - jeu; }
 
+Plage plageMultiple(int zone) {
+    const double kMax = zone == 2 ? k2Maxi : zone == 3 ? k3Maxi : 0;
+    const double x1 = R.PDS_X1_bt;
+    if (!(kMax > 0) || !(x1 > 0) || !std::isfinite(x1)) return {1, 0};
+    // The reaches the factors set, from 1 to kMax times X1.
+    return {centiemes(x1), centiemes(kMax * x1)};
+}
+
+double x4Minimal() { return x4Minimal(R.PD3A_Rd_bt); }
+
 void regleX1(double x1) {
     premiereZone(x1);
     // A first zone of 0 (which the window refuses) gives nothing to derive.

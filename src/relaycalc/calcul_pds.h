@@ -69,6 +69,16 @@ constexpr double rdMaxi = 80;
 bool k2Tenu();
 bool k3Tenu();
 bool x4Tenu();
+// What those ties read, on the hundredths the boxes hold: the reaches
+// zone 2 or 3 is set at with X1 as set, its factor from 1 to its largest
+// (bas > haut without a first zone), and the least X4 that keeps
+// X4 ≥ Rd / 4 with Rd as set.
+struct Plage {
+    double bas;
+    double haut;
+};
+Plage plageMultiple(int zone);
+double x4Minimal();
 
 // Entry-box rules, for a value within the box's range. Each stores the
 // value and derives again what follows from it, as reopening the window

@@ -145,9 +145,11 @@ double porteeMaxiZone(int16_t a, int k) { return zone(k).plusUn ? portee(a) / 21
 
 double reactanceMaxiPortee(int16_t a, int k) {
     // Zones 1 and E: the largest step is set by any desired value above it
-    // (up to 12.5 × a), the first of three decimals included.
+    // (up to 12.5 × a); the range ends on that step as the window writes it,
+    // on its hundredths (238.10 for 238.095), raised to the hundredth that
+    // sets it where that text falls under it (11.91 for 11.905).
     const double x = porteeMaxiZone(a, k);
-    return zone(k).plusUn ? std::ceil(x * 1000 - 1e-6) / 1000 : x;
+    return zone(k).plusUn ? std::ceil(x * 100 - 1e-6) / 100 : x;
 }
 
 int32_t pasPompage(double xp) { return std::clamp(versLong(pasEntiers(xp, 20, 10.1) + 1), 0, 15); }
@@ -542,6 +544,8 @@ void proposeSignalisation() {
     R.SA511_Teleaction = true;
     R.PD3A_Acceleration = reseau.ligneLongue;
 }
+
+bool tempoBlocageUtile() { return R.SA511_Teleaction && !R.PD3A_Acceleration; }
 
 void rapportRX() {
     const EtapeCalcul etape("the ratio R / X");

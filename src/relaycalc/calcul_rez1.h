@@ -109,6 +109,9 @@ bool proposeZone3();
 void proposeZoneE();
 // Signalling scheme: present, acceleration on a long line.
 void proposeSignalisation();
+// Whether the blocking timer To serves: with the blocking-overreach scheme
+// only. The window shows it and the report prints it then alone.
+bool tempoBlocageUtile();
 
 // Zone-1 resistive coverage and the ratio R/X in percent, from the set X1.
 void rapportRX();
@@ -143,9 +146,10 @@ QString texteRoues(int16_t n, const Tempo& g);
 // resistive reach); an earth factor from 0 to 3.1 in tenths; the
 // out-of-step reactance on 10, 30 .. 310 Ω.
 // Zones 1 and E set the step below the desired reactance, so that their
-// largest reach is 250 × a / 21 Ω: their range ends at the first value of
-// the box's three decimals that sets it (11.905 Ω with a = 1, 238.096 Ω
-// with a = 20).
+// largest reach is 250 × a / 21 Ω: their range ends on that reach as the
+// window writes it, on its hundredths, or the hundredth above where that
+// text would set the step below (11.91 Ω with a = 1, 238.10 Ω with a = 20),
+// so that the top a refusal names is one the box takes and sets that reach.
 double reactanceMiniPortee(int16_t a);
 double reactanceMaxiPortee(int16_t a, int k);
 // The largest reach zone k sets (12.5 × a, or 250 × a / 21 for zones 1 and

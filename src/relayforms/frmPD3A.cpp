@@ -1,4 +1,5 @@
 #include "relayforms/frmPD3A.h"
+#include "core/diagnostics.h"
 #include "core/modeles.h"
 #include "core/erreurs.h"
 #include "core/format.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 EtatReglages& R = reglages;
@@ -69,6 +71,23 @@ void ligne(QGridLayout* l, int rang, std::initializer_list<QWidget*> cellules) {
 
 QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
 
+// A set reach as the window's set labels state it.
+QString ohmsReglees(double x) { return formateNombre(x, QStringLiteral("#0.00")) + QStringLiteral(" ΩS"); }
+
+// A zone set as a multiple of another's set reach: the rule with that set
+// reach and the desired values that keep the tie; the rule alone where they
+// cannot be worked out.
+QString regleMultiple(const QString& regle, int zone, int base) {
+    const double x = pd3a::zoneRegleeVoulue(base);
+    const pd3a::Plage p = pd3a::plageLiee(zone);
+    if (!std::isfinite(x) || p.bas > p.haut) return regle;
+    return regle + QStringLiteral(": with the set X%1 at %2, X%3 from %4 to %5")
+                       .arg(base)
+                       .arg(ohmsReglees(x))
+                       .arg(zone)
+                       .arg(formateNombre(p.bas, QStringLiteral("#0.00")), ohmsReglees(p.haut));
+}
+
 // An option put in the state given, as a user's choice does: choosing it
 // runs its click handler; clearing it runs nothing.
 void etatOption(QRadioButton* option, bool choisie) {
@@ -110,19 +129,28 @@ frmPD3A::frmPD3A() : FenetreReglage(descriptionPD3A()) {
             return PlageVariable{p.bas, p.haut, QString()};
         });
     }
-    declareLien({{txtX2_bt, txtX1_bt}, [] { return !R.PD3A_type1 || pd3a::zoneTenue(2); },
-                 QStringLiteral("PD3A6062: the set X1 ≤ X2 ≤ 5 × the set X1 (K2 from 1 to 5)"),
-                 QStringLiteral("bring X2 between the set X1 and 5 times it, or change X1"), {}, noteX2});
+    // Each tie names the set reaches it reads, as the window states them.
+    const QString regleX2a = QStringLiteral("PD3A6062: the set X1 ≤ X2 ≤ 5 × the set X1 (K2 from 1 to 5)");
+    declareLien({{txtX2_bt, txtX1_bt}, [] { return !R.PD3A_type1 || pd3a::zoneTenue(2); }, regleX2a,
+                 QStringLiteral("bring X2 between the set X1 and 5 times it, or change X1"), {}, noteX2,
+                 [regleX2a] { return regleMultiple(regleX2a, 2, 1); }});
     // PD3A6562 sets its second zone on its own table: never under the first.
-    declareLien({{txtX2_bt, txtX1_bt}, [] { return R.PD3A_type1 || pd3a::zoneTenue(2); },
-                 QStringLiteral("PD3A6562: the set X2 ≥ the set X1 (the second zone not under the first)"),
-                 QStringLiteral("raise X2 or lower X1"), {}, noteX2b});
-    declareLien({{txtX3_bt, txtX1_bt}, [] { return !R.PD3A_type1 || pd3a::zoneTenue(3); },
-                 QStringLiteral("PD3A6062: the set X1 ≤ X3 ≤ 10 × the set X1 (K3 from 1 to 10)"),
-                 QStringLiteral("bring X3 between the set X1 and 10 times it, or change X1"), {}, noteX3a});
-    declareLien({{txtX3_bt, txtX2_bt}, [] { return R.PD3A_type1 || pd3a::zoneTenue(3); },
-                 QStringLiteral("PD3A6562: the set X2 ≤ X3 ≤ 2.5 × the set X2 (K3 from 1 to 2.5)"),
-                 QStringLiteral("bring X3 between the set X2 and 2.5 times it, or change X2"), {}, noteX3b});
+    const QString regleX2b = QStringLiteral("PD3A6562: the set X2 ≥ the set X1 (the second zone not under the first)");
+    declareLien({{txtX2_bt, txtX1_bt}, [] { return R.PD3A_type1 || pd3a::zoneTenue(2); }, regleX2b,
+                 QStringLiteral("raise X2 or lower X1"), {}, noteX2b, [regleX2b] {
+                     const double x2 = pd3a::zoneRegleeVoulue(2), x1 = pd3a::zoneRegleeVoulue(1);
+                     if (!std::isfinite(x2) || !std::isfinite(x1)) return regleX2b;
+                     return regleX2b + QStringLiteral(": the set X2, %1, is under the set X1, %2")
+                                           .arg(ohmsReglees(x2), ohmsReglees(x1));
+                 }});
+    const QString regleX3a = QStringLiteral("PD3A6062: the set X1 ≤ X3 ≤ 10 × the set X1 (K3 from 1 to 10)");
+    declareLien({{txtX3_bt, txtX1_bt}, [] { return !R.PD3A_type1 || pd3a::zoneTenue(3); }, regleX3a,
+                 QStringLiteral("bring X3 between the set X1 and 10 times it, or change X1"), {}, noteX3a,
+                 [regleX3a] { return regleMultiple(regleX3a, 3, 1); }});
+    const QString regleX3b = QStringLiteral("PD3A6562: the set X2 ≤ X3 ≤ 2.5 × the set X2 (K3 from 1 to 2.5)");
+    declareLien({{txtX3_bt, txtX2_bt}, [] { return R.PD3A_type1 || pd3a::zoneTenue(3); }, regleX3b,
+                 QStringLiteral("bring X3 between the set X2 and 2.5 times it, or change X2"), {}, noteX3b,
+                 [regleX3b] { return regleMultiple(regleX3b, 3, 2); }});
     auto* bas = new QHBoxLayout(zoneModele);
     bas->setContentsMargins(0, 0, 0, 0);
     auto* nom = new QLabel(QStringLiteral("PD3A"), zoneModele);
@@ -148,8 +176,14 @@ void frmPD3A::construitZones(QWidget* page) {
     lc->addStretch();
     // The variant the setting holds (PD3A6562 when none was ever chosen).
     (R.PD3A_type1 ? chktype1 : chktype2)->setChecked(true);
-    connect(chktype1, &QRadioButton::clicked, this, [this] { calculeZones(); });
-    connect(chktype2, &QRadioButton::clicked, this, [this] { calculeZones(); });
+    // The ties' notes follow the variant: their rules and set reaches are
+    // its own.
+    const auto variante = [this] {
+        calculeZones();
+        ecartsChanges();
+    };
+    connect(chktype1, &QRadioButton::clicked, this, variante);
+    connect(chktype2, &QRadioButton::clicked, this, variante);
     v->addWidget(choix);
 
     auto* zones = new QHBoxLayout;
@@ -194,6 +228,8 @@ void frmPD3A::construitZones(QWidget* page) {
     ld->addWidget(noteX2b, 4, 0, 1, 5);
     ld->addWidget(noteX3a, 5, 0, 1, 5);
     ld->addWidget(noteX3b, 5, 0, 1, 5);
+    // Each note names the set reaches with its rule: room for two lines.
+    for (QLabel* n : {noteX2, noteX2b, noteX3a, noteX3b}) n->setMinimumHeight(2 * n->fontMetrics().lineSpacing());
     zones->addWidget(desire);
     zones->addWidget(regle);
     v->addLayout(zones);

@@ -13,10 +13,12 @@
 #include "relaycalc/reglages.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 EtatReglages& R = reglages;
@@ -47,6 +49,28 @@ const QString ohmP = QStringLiteral("ΩP");
 
 QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
 
+// A tie's note on a row of its own across its group, with room for the
+// two lines its rule and numbers take.
+void noteSousLaRangee(QGroupBox* g, QLabel* note) {
+    auto* grille = static_cast<QGridLayout*>(g->layout());
+    grille->addWidget(note, grille->rowCount(), 0, 1, -1);
+    note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
+}
+
+// Secondary ohms on the hundredths the boxes show.
+QString ohmsS(double x) { return formateNombre(x, QStringLiteral("#0.00")) + QStringLiteral(" ΩS"); }
+
+// A zone set as a multiple of X1: the rule with the reaches its factor
+// sets, X1 as set; the rule alone without them.
+QString regleMultiple(const QString& regle, int zone) {
+    const pds::Plage p = pds::plageMultiple(zone);
+    if (p.bas > p.haut) return regle;
+    return regle + QStringLiteral(": with X1 at %1, X%2 from %3 to %4")
+                       .arg(ohmsS(R.PDS_X1_bt))
+                       .arg(zone)
+                       .arg(formateNombre(p.bas, QStringLiteral("#0.00")), ohmsS(p.haut));
+}
+
 }  // namespace
 
 frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
@@ -71,12 +95,26 @@ frmPDS::frmPDS() : FenetreReglage(descriptionPDS()) {
                     {txtt3, "Third step timer", 0, 9990}});
     // The zones are tied by their factors, X4 and Rd by X4 >= Rd / 4: the
     // ties are checked when the user confirms.
-    declareLien({{txtX2_bt, txtX1_bt}, pds::k2Tenu, QStringLiteral("X1 ≤ X2 ≤ 5 × X1 (K2 = X2 / X1 from 1 to 5)"),
-                 QStringLiteral("bring X2 between X1 and 5 × X1, or change X1"), {}, noteK2});
-    declareLien({{txtX3_bt, txtX1_bt}, pds::k3Tenu, QStringLiteral("X1 ≤ X3 ≤ 10 × X1 (K3 = X3 / X1 from 1 to 10)"),
-                 QStringLiteral("bring X3 between X1 and 10 × X1, or change X1"), {}, noteK3});
-    declareLien({{txtX4_bt, txtRd_bt}, pds::x4Tenu, QStringLiteral("X4 ≥ Rd / 4"),
-                 QStringLiteral("raise X4 or lower Rd"), {}, noteX4});
+    // Each tie names the numbers its rule reads, from the values as set.
+    const QString regleK2 = QStringLiteral("X1 ≤ X2 ≤ 5 × X1 (K2 = X2 / X1 from 1 to 5)");
+    declareLien({{txtX2_bt, txtX1_bt}, pds::k2Tenu, regleK2,
+                 QStringLiteral("bring X2 between X1 and 5 × X1, or change X1"), {}, noteK2,
+                 [regleK2] { return regleMultiple(regleK2, 2); }});
+    const QString regleK3 = QStringLiteral("X1 ≤ X3 ≤ 10 × X1 (K3 = X3 / X1 from 1 to 10)");
+    declareLien({{txtX3_bt, txtX1_bt}, pds::k3Tenu, regleK3,
+                 QStringLiteral("bring X3 between X1 and 10 × X1, or change X1"), {}, noteK3,
+                 [regleK3] { return regleMultiple(regleK3, 3); }});
+    const QString regleX4 = QStringLiteral("X4 ≥ Rd / 4");
+    declareLien({{txtX4_bt, txtRd_bt}, pds::x4Tenu, regleX4, QStringLiteral("raise X4 or lower Rd"), {}, noteX4,
+                 [regleX4] {
+                     const double quart = R.PD3A_Rd_bt / 4, x4 = pds::x4Minimal();
+                     if (!std::isfinite(quart) || !std::isfinite(x4)) return regleX4;
+                     QString t = regleX4 + QStringLiteral(" = ") + formateNombre(quart, QStringLiteral("#0.00##")) +
+                                 QStringLiteral(" ΩS");
+                     // Rd / 4 off the hundredths X4 is set on: the least X4.
+                     if (std::fabs(x4 - quart) > 1e-9) t += QStringLiteral(": X4 at least ") + ohmsS(x4);
+                     return t;
+                 }});
 }
 
 void frmPDS::construitZones(QWidget* page) {
@@ -109,7 +147,7 @@ void frmPDS::construitZones(QWidget* page) {
     txtK2 = creeLibelle(g2, "txtK2");
     txtX2_HT = creeLibelle(g2, "txtX2_HT");
     rangee(g2, {txtX2_bt, ohmS, "K2 :", txtK2, "X2 :", txtX2_HT, ohmP});
-    rangee(g2, {noteK2});
+    noteSousLaRangee(g2, noteK2);
     v->addWidget(g2);
 
     auto* g3 = cadre(QStringLiteral("Third zone reactance (X3)"), page);
@@ -122,7 +160,7 @@ void frmPDS::construitZones(QWidget* page) {
     txtK3 = creeLibelle(g3, "txtK3");
     txtX3_HT = creeLibelle(g3, "txtX3_HT");
     rangee(g3, {txtX3_bt, ohmS, "K3 :", txtK3, "X3 :", txtX3_HT, ohmP});
-    rangee(g3, {noteK3});
+    noteSousLaRangee(g3, noteK3);
     v->addWidget(g3);
 
     auto* g4 = cadre(QStringLiteral("Backward zone reactance (X4)"), page);
@@ -133,7 +171,7 @@ void frmPDS::construitZones(QWidget* page) {
     txtX4 = creeLibelle(g4, "txtX4");
     txtX4_HT = creeLibelle(g4, "txtX4_HT");
     rangee(g4, {txtX4_bt, ohmS, "X4 :", txtX4, ohmS, txtX4_HT, ohmP});
-    rangee(g4, {noteX4});
+    noteSousLaRangee(g4, noteX4);
     v->addWidget(g4);
 
     auto* ratio = new QHBoxLayout;

@@ -726,7 +726,7 @@ void frmREZ1::appliqueTeleaction() {
 }
 
 void frmREZ1::montreBlocage() {
-    const bool blocage = R.SA511_Teleaction && !R.PD3A_Acceleration;
+    const bool blocage = rez1::tempoBlocageUtile();
     for (QWidget* w : m_blocage) w->setVisible(blocage);
 }
 

@@ -168,7 +168,9 @@ void imprimeREZ1() {
     avance();
     ligneTemporisation(QStringLiteral("Backward zone timer"), r.PD3A_t4, rez1::tempoTE);
     avance();
-    ligneTemporisation(QStringLiteral("Blocking overreach timer"), r.PD3A_t1, rez1::tempoTo);
+    // The blocking timer only where the window shows it.
+    if (rez1::tempoBlocageUtile())
+        ligneTemporisation(QStringLiteral("Blocking overreach timer"), r.PD3A_t1, rez1::tempoTo);
     p.finLigne();
     placeColonne(0);
     if (!r.SA511_Teleaction) p.imprime(QStringLiteral("No signal"), true);

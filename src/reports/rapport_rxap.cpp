@@ -1,3 +1,4 @@
+#include "core/erreurs.h"
 #include "core/format.h"
 #include "network/donnees_reseau.h"
 #include "printing/colonnes.h"
@@ -60,8 +61,13 @@ void ligneReglage(const QString& libelle, const QString& symbole, double commuta
         imprimante().finLigne();
 }
 
-// The primary ohms of a secondary value as the page prints it beside it.
-double primaire(double secondaire) { return std::isfinite(secondaire) ? rxap::primaireVu(secondaire) : secondaire; }
+// The primary ohms of a secondary value as the page prints it beside it;
+// one that cannot be worked out (an impedance ratio that is no number)
+// prints "####".
+double primaire(double secondaire) {
+    if (!std::isfinite(secondaire)) return secondaire;
+    return valeurOuNonFinie([&] { return rxap::primaireVu(secondaire); });
+}
 
 // A circle's setting v, its ohms per phase as the plot draws them.
 void ligneCercle(const QString& libelle, const QString& symbole, double v, bool unite = true) {

@@ -119,7 +119,6 @@ private slots:
         QVERIFY2(contient(p3, "timers\\s*\\n\\s*2nd step timer\\s+0\\s+ms\\s+= 0 \\* 5 ms \\+ 0 \\* 80 ms\\s*\\n"
                               "\\s*3rd step timer\\s+600\\s+ms\\s+= 8 \\* 15 ms \\+ 2 \\* 240 ms\\s*\\n"
                               "\\s*Backward zone timer\\s+1200\\s+ms\\s+= 12 \\* 20 ms \\+ 3 \\* 320 ms\\s*\\n"
-                              "\\s*Blocking overreach timer\\s+25\\s+ms\\s+= 5 \\* 5 ms\\s*\\n"
                               "\\s*\\n\\s*Acceleration\\s*\\n"),
                  qPrintable(p3));
         // The zones' direction, measuring mode and straps, as the window's
@@ -149,25 +148,32 @@ private slots:
         QVERIFY(!contient(t, "nan|inf"));
     }
 
+    // The scheme, and the blocking timer where the window shows it: with
+    // the blocking-overreach scheme only.
     void signalisation_data() {
         QTest::addColumn<bool>("teleaction");
         QTest::addColumn<bool>("acceleration");
         QTest::addColumn<QString>("imprime");
-        QTest::newRow("no scheme") << false << true << "No signal";
-        QTest::newRow("acceleration") << true << true << "Acceleration";
-        QTest::newRow("blocking overreach") << true << false << "Blocking overreach";
+        QTest::addColumn<bool>("blocage");
+        QTest::newRow("no scheme") << false << true << "No signal" << false;
+        QTest::newRow("no scheme, blocking chosen") << false << false << "No signal" << false;
+        QTest::newRow("acceleration") << true << true << "Acceleration" << false;
+        QTest::newRow("blocking overreach") << true << false << "Blocking overreach" << true;
     }
     void signalisation() {
         QFETCH(bool, teleaction);
         QFETCH(bool, acceleration);
         QFETCH(QString, imprime);
+        QFETCH(bool, blocage);
         reglages.SA511_Teleaction = teleaction;
         reglages.PD3A_Acceleration = acceleration;
         options.partiesImprimees = {false, false, true};
         imprimeDemarre();
         const QString t = texteDuPdf(fichier, true);
-        QVERIFY2(contient(t, "Blocking overreach timer\\s+25\\s+ms\\s+= 5 \\* 5 ms\\s*\\n\\s*\\n\\s*" + imprime + "\\s*\\n"),
-                 qPrintable(t));
+        const QString avant = blocage ? "Blocking overreach timer\\s+25\\s+ms\\s+= 5 \\* 5 ms"
+                                      : "Backward zone timer\\s+1200\\s+ms\\s+= 12 \\* 20 ms \\+ 3 \\* 320 ms";
+        QVERIFY2(contient(t, avant + "\\s*\\n\\s*\\n\\s*" + imprime + "\\s*\\n"), qPrintable(t));
+        QCOMPARE(t.contains("Blocking overreach timer"), blocage);
         int lignes = 0;
         for (const char* s : {"No signal", "Acceleration", "Blocking overreach\\s*\\n"}) lignes += contient(t, s);
         QCOMPARE(lignes, 1);

@@ -251,6 +251,61 @@ private slots:
         QVERIFY2(!contient(t, absent), qPrintable(t));
     }
 
+
+    // An impedance ratio that is no number (set from code): every primary
+    // the page works out from a secondary prints "####", in each variant,
+    // and the rest of the page prints.
+    void rapportNonFini_data() {
+        QTest::addColumn<float>("type");
+        QTest::addColumn<bool>("longue");
+        QTest::addColumn<bool>("cercle");
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<double>("rapport");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const struct {
+            const char* nom;
+            float type;
+            bool longue, cercle, image;
+        } variantes[] = {{"6755", 1.0f, false, true, true},
+                         {"6005 5 A", 1.0f, true, true, false},
+                         {"6005 3.3 A", 1.5f, true, true, false},
+                         {"6205 5 A", 1.0f, true, true, true},
+                         {"6205 3.3 A", 1.5f, true, true, true},
+                         {"7000", 1.0f, true, false, false}};
+        for (const auto& v : variantes) {
+            QTest::addRow("%s, ratio NaN", v.nom) << v.type << v.longue << v.cercle << v.image << nan;
+            QTest::addRow("%s, ratio infinite", v.nom) << v.type << v.longue << v.cercle << v.image << inf;
+            QTest::addRow("%s, ratio -infinite", v.nom) << v.type << v.longue << v.cercle << v.image << -inf;
+        }
+    }
+    void rapportNonFini() {
+        QFETCH(float, type);
+        QFETCH(bool, longue);
+        QFETCH(bool, cercle);
+        QFETCH(bool, image);
+        QFETCH(double, rapport);
+        reglages.RXAP_type = type;
+        reseau.ligneLongue = longue;
+        reglages.RAZOA_mrc = cercle;
+        reglages.RXAP_avecImage = image;
+        reseau.rapportImpedance = rapport;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        if (cercle) {
+            QVERIFY2(contient(t, "image\\s+\\(Image\\) =\\s+1,50\\s+1,73\\s+####\\s*\\n"), qPrintable(t));
+            QVERIFY(contient(t, fr("radius of pick up circle\\s+\\(MR\\) =\\s+3,00\\s+3,46\\s+Ω/ph\\s+####\\s+Ω/ph")));
+            QVERIFY(contient(t, fr("radius of out of step circle\\s+\\(MRAP\\) =\\s+4,50\\s+5,20\\s+Ω/ph\\s+####")));
+        } else {
+            QVERIFY2(contient(t, "focale\\s+\\(focale\\) =\\s+5,0\\s+5,00\\s+####\\s*\\n"), qPrintable(t));
+        }
+        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+4,25\\s+Ω/ph\\s+####\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Backward phase to earth reach\\s+0,00\\s+Ω/ph\\s+####\\s+Ω/ph")));
+        // The rows after them print.
+        QVERIFY2(contient(t, "4th step timer\\s+1500\\s+ms"), qPrintable(t));
+    }
+
     // Only the relay settings part chosen: the RXAP report has no such page.
     void pages_data() {
         QTest::addColumn<bool>("diagnostics");

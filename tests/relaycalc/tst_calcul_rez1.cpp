@@ -83,16 +83,17 @@ private slots:
 
     // A box's range ends on values it sets: the top of each zone's range
     // sets the zone's largest step, and zones 1 and E, which set the step
-    // below the desired reach, reach theirs (250 × a / 21) from the first
-    // value of three decimals above it, not from 12.5 × a.
+    // below the desired reach, reach theirs (250 × a / 21) from the reach as
+    // the window writes it (hundredths), or the hundredth above where that
+    // text lies under it, not from 12.5 × a.
     void plusGrandePortee_data() {
         QTest::addColumn<int>("zone");
         QTest::addColumn<int>("a");
         QTest::addColumn<double>("haut");
         QTest::addColumn<double>("regle");
-        QTest::newRow("zone 1, a=20") << 0 << 20 << 238.096 << 5000.0 / 21;
-        QTest::newRow("zone 1, a=1") << 0 << 1 << 11.905 << 250.0 / 21;
-        QTest::newRow("zone E, a=20") << 3 << 20 << 238.096 << 5000.0 / 21;
+        QTest::newRow("zone 1, a=20") << 0 << 20 << 238.10 << 5000.0 / 21;
+        QTest::newRow("zone 1, a=1") << 0 << 1 << 11.91 << 250.0 / 21;
+        QTest::newRow("zone E, a=20") << 3 << 20 << 238.10 << 5000.0 / 21;
         QTest::newRow("zone 2, a=20") << 1 << 20 << 250.0 << 250.0;
         QTest::newRow("zone 3, a=1") << 2 << 1 << 12.5 << 12.5;
     }
@@ -108,8 +109,8 @@ private slots:
         z.xDes = haut;
         rez1::calculeCommutateurs(false);
         QVERIFY2(proche(z.xReg, regle, 1e-9), qPrintable(QString::number(z.xReg)));
-        // A thousandth below, zones 1 and E set the step below.
-        z.xDes = haut - 0.001;
+        // A hundredth below, zones 1 and E set the step below.
+        z.xDes = haut - 0.01;
         rez1::calculeCommutateurs(false);
         QCOMPARE(z.xReg < regle - 1e-6, z.plusUn);
     }

@@ -397,6 +397,97 @@ private slots:
         }
     }
 
+
+    // A broken tie names the set reaches its rule reads, as the window
+    // states them, and the desired values that keep it, in its message at
+    // OK and in its note; never the "####" the set labels show meanwhile.
+    void lienNommeLesReglages_data() {
+        QTest::addColumn<bool>("type1");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("message");
+        // X2 4 sets 4.07 on the table, under X1 8 set at 40.85 / 5.12.
+        QTest::newRow("PD3A6562, X2 under X1")
+            << false << "txtX2_bt=4" << "noteX2b"
+            << "Second zone reactance = 4,00 and First zone reactance = 8,00 do not agree: PD3A6562: the set X2 ≥ "
+               "the set X1 (the second zone not under the first): the set X2, 4,07 ΩS, is under the set X1, 7,98 ΩS. "
+               "Raise X2 or lower X1.";
+        // X1 8 set at 40.85 / 5.18 = 7.886: X2 from 7.89 to 39.43.
+        QTest::newRow("PD3A6062, X2 beyond 5 X1")
+            << true << "txtX2_bt=45" << "noteX2"
+            << "Second zone reactance = 45,00 and First zone reactance = 8,00 do not agree: PD3A6062: the set X1 ≤ X2 "
+               "≤ 5 × the set X1 (K2 from 1 to 5): with the set X1 at 7,89 ΩS, X2 from 7,89 to 39,43 ΩS. Bring X2 "
+               "between the set X1 and 5 times it, or change X1.";
+        QTest::newRow("PD3A6062, X3 beyond 10 X1")
+            << true << "txtX3_bt=100" << "noteX3a"
+            << "Forward reactance = 100,00 and First zone reactance = 8,00 do not agree: PD3A6062: the set X1 ≤ X3 ≤ "
+               "10 × the set X1 (K3 from 1 to 10): with the set X1 at 7,89 ΩS, X3 from 7,89 to 78,86 ΩS. Bring X3 "
+               "between the set X1 and 10 times it, or change X1.";
+        // X2 9 sets 9.10: X3 from 9.10 to 22.75.
+        QTest::newRow("PD3A6562, X3 beyond 2.5 X2")
+            << false << "txtX2_bt=9" << "noteX3b"
+            << "Forward reactance = 25,00 and Second zone reactance = 9,00 do not agree: PD3A6562: the set X2 ≤ X3 ≤ "
+               "2.5 × the set X2 (K3 from 1 to 2.5): with the set X2 at 9,10 ΩS, X3 from 9,10 to 22,75 ΩS. Bring X3 "
+               "between the set X2 and 2.5 times it, or change X2.";
+    }
+    void lienNommeLesReglages() {
+        QFETCH(bool, type1);
+        QFETCH(QString, saisie);
+        QFETCH(QString, note);
+        QFETCH(QString, message);
+        R.PD3A_type1 = type1;
+        chargeSilencieux();
+        QString refus, texteNote;
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, saisie.section('=', 0, 0)), saisie.section('=', 1));
+            reglage_test::litMessage(&refus);
+            clique(d, "Command1");
+            ScriptModal::vide();
+            texteNote = texte(d, note);
+            d->hide();
+        });
+        montreFenetreReglage(3);
+        ScriptModal::vide();
+        QCOMPARE(refus, message);
+        QCOMPARE(texteNote, message.section(" do not agree: ", 1).section(". ", 0, 0));
+        QVERIFY(!refus.contains("####"));
+    }
+
+
+    // The notes follow the variant chosen: its ties, with its set reaches.
+    void notesSuiventLaVariante() {
+        R.PD3A_type1 = false;
+        chargeSilencieux();
+        QStringList vues;
+        const auto notes = [&](QDialog* d) {
+            QStringList l;
+            for (const char* n : {"noteX2", "noteX2b", "noteX3a", "noteX3b"})
+                if (!controle(d, n)->isHidden()) l << texte(d, n);
+            vues << l.join(" | ");
+        };
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtX2_bt"), "4");
+            notes(d);
+            clique(d, "chktype1");
+            notes(d);
+            clique(d, "chktype2");
+            notes(d);
+            d->hide();
+        });
+        montreFenetreReglage(3);
+        ScriptModal::vide();
+        QCOMPARE(vues.size(), 3);
+        const QString pd3a6562 =
+            "PD3A6562: the set X2 ≥ the set X1 (the second zone not under the first): the set X2, 4,07 ΩS, is under "
+            "the set X1, 7,98 ΩS | PD3A6562: the set X2 ≤ X3 ≤ 2.5 × the set X2 (K3 from 1 to 2.5): with the set X2 "
+            "at 4,07 ΩS, X3 from 4,07 to 10,17 ΩS";
+        QCOMPARE(vues[0], pd3a6562);
+        // X2 4 under the set X1 7.89; X3 12.5 within 1 to 10 times it.
+        QCOMPARE(vues[1], QString("PD3A6062: the set X1 ≤ X2 ≤ 5 × the set X1 (K2 from 1 to 5): with the set X1 at "
+                                  "7,89 ΩS, X2 from 7,89 to 39,43 ΩS"));
+        QCOMPARE(vues[2], pd3a6562);
+    }
+
     // A reach typed within its range leaves the other desired reaches as
     // they are; their set values follow the new one (PD3A6062: X2 and X3
     // are set as multiples of the set X1).

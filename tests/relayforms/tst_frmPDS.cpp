@@ -203,7 +203,7 @@ private slots:
         QVERIFY2(facteurs.join(' ').contains("####"), qPrintable(facteurs.join(" | ")));
         QVERIFY2(notes.join(' ').contains('1'), qPrintable(notes.join(" | ")));
         QCOMPARE(notes.last(), QString("00"));
-        QCOMPARE(noteVue, QString("X1 ≤ X2 ≤ 5 × X1 (K2 = X2 / X1 from 1 to 5)"));
+        QVERIFY2(noteVue.startsWith("X1 ≤ X2 ≤ 5 × X1 (K2 = X2 / X1 from 1 to 5)"), qPrintable(noteVue));
         QCOMPARE(k2Vu, k2);
         QCOMPARE(k3Vu, k3);
         QCOMPARE(core.numeroErreur, int16_t(0));
@@ -241,28 +241,38 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("reparation");
-        // Beyond the potentiometers' ends by more than half a step.
+        QTest::addColumn<QString>("note");
+        // Beyond the potentiometers' ends by more than half a step; each
+        // message and note names the numbers its rule reads.
         QTest::newRow("K2 above 5, OK")
             << QStringList{"txtX2_bt=40,05"} << "Command1"
             << "Second zone reactance (X2) = 40,05 and First zone reactance (X1) = 8,00 do not agree: X1 ≤ X2 ≤ 5 × X1 "
-               "(K2 = X2 / X1 from 1 to 5). Bring X2 between X1 and 5 × X1, or change X1."
-            << "txtX2_bt" << "txtX1_bt=8,01";
+               "(K2 = X2 / X1 from 1 to 5): with X1 at 8,00 ΩS, X2 from 8,00 to 40,00 ΩS. Bring X2 between X1 and "
+               "5 × X1, or change X1."
+            << "txtX2_bt" << "txtX1_bt=8,01" << "noteK2";
         // Closing the window is no way round the check.
         QTest::newRow("K2 below 1, the window closed")
             << QStringList{"txtX2_bt=1"} << "fermer"
             << "Second zone reactance (X2) = 1,00 and First zone reactance (X1) = 8,00 do not agree: X1 ≤ X2 ≤ 5 × X1 "
-               "(K2 = X2 / X1 from 1 to 5). Bring X2 between X1 and 5 × X1, or change X1."
-            << "txtX2_bt" << "txtX2_bt=8";
+               "(K2 = X2 / X1 from 1 to 5): with X1 at 8,00 ΩS, X2 from 8,00 to 40,00 ΩS. Bring X2 between X1 and "
+               "5 × X1, or change X1."
+            << "txtX2_bt" << "txtX2_bt=8" << "noteK2";
         QTest::newRow("K3 below 1, a tab")
             << QStringList{"txtX3_bt=7,95"} << "TitreOnglet(3)"
             << "Third zone reactance (X3) = 7,95 and First zone reactance (X1) = 8,00 do not agree: X1 ≤ X3 ≤ 10 × X1 "
-               "(K3 = X3 / X1 from 1 to 10). Bring X3 between X1 and 10 × X1, or change X1."
-            << "txtX3_bt" << "txtX1_bt=7,95";
+               "(K3 = X3 / X1 from 1 to 10): with X1 at 8,00 ΩS, X3 from 8,00 to 80,00 ΩS. Bring X3 between X1 and "
+               "10 × X1, or change X1."
+            << "txtX3_bt" << "txtX1_bt=7,95" << "noteK3";
         QTest::newRow("Rd above 4 X4, OK on another page")
             << QStringList{"txtX4_bt=10", "TitreOnglet(1)", "txtRd_bt=40,01"} << "Command1"
-            << "Backward zone reactance (X4) = 10,00 and Fault resistance (Rd) = 40,01 do not agree: X4 ≥ Rd / 4. "
-               "Raise X4 or lower Rd."
-            << "txtX4_bt" << "txtX4_bt=10,01";
+            << "Backward zone reactance (X4) = 10,00 and Fault resistance (Rd) = 40,01 do not agree: X4 ≥ Rd / 4 = "
+               "10,0025 ΩS: X4 at least 10,01 ΩS. Raise X4 or lower Rd."
+            << "txtX4_bt" << "txtX4_bt=10,01" << "noteX4";
+        QTest::newRow("Rd above 4 X4, Rd / 4 on the hundredths")
+            << QStringList{"txtX4_bt=10", "TitreOnglet(1)", "txtRd_bt=80"} << "Command1"
+            << "Backward zone reactance (X4) = 10,00 and Fault resistance (Rd) = 80,00 do not agree: X4 ≥ Rd / 4 = "
+               "20,00 ΩS. Raise X4 or lower Rd."
+            << "txtX4_bt" << "txtX4_bt=20" << "noteX4";
     }
     void lienRompuAuOK() {
         QFETCH(QStringList, saisies);
@@ -270,8 +280,9 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, boite);
         QFETCH(QString, reparation);
+        QFETCH(QString, note);
         frmPDS* w = chargeSilencieux();
-        QString lu;
+        QString lu, texteNote;
         bool visible = false, choisie = false;
         int onglet = -1;
         ScriptModal::ajoute([&](QDialog* d) {
@@ -293,6 +304,7 @@ private slots:
             ScriptModal::vide();
             visible = d->isVisible();
             onglet = w->ongletCourant;
+            texteNote = controle<QLabel>(d, note)->isHidden() ? QString() : controle<QLabel>(d, note)->text();
             auto* b = controle<QLineEdit>(d, boite);
             choisie = b->selectedText() == b->text();
             saisit(controle<QLineEdit>(d, reparation.section('=', 0, 0)), reparation.section('=', 1));
@@ -305,6 +317,7 @@ private slots:
         else
             QCOMPARE(lu, message);
         QVERIFY(visible);
+        QCOMPARE(texteNote, message.section(" do not agree: ", 1).section(". ", 0, 0));
         QCOMPARE(onglet, boite == "txtRd_bt" ? 1 : 0);
         if (acte != "fermer") QVERIFY(choisie);
         QVERIFY(!w->isVisible());

@@ -74,6 +74,8 @@ QString deuxDecimales(double v) { return formateNombre(v, "##0.00"); }
 struct Attendu {
     QStringList page2;
     QStringList page3;
+    // The rows of timers the window does not show.
+    QStringList absents;
     QStringList incoherences;
 };
 
@@ -112,6 +114,11 @@ Attendu litFenetre(QWidget* d) {
                   {"Backward zone timer", "txtte", "lblTE", 20},
                   {"Blocking overreach timer", "txtto", "lblTo", 5}};
     for (const auto& t : tempos) {
+        // The paper prints the timers the window shows.
+        if (controle<QWidget>(d, t.boite)->isHidden()) {
+            a.absents << t.libelle;
+            continue;
+        }
         const QString ms = texte(d, t.boite);
         const bool deux = QString(t.roue) != "lblTo";
         const QString basse = texte(d, deux ? nomIndexe(t.roue, 0) : QString(t.roue));
@@ -335,6 +342,10 @@ private slots:
         QCOMPARE(pages.size(), 2);
         for (const QString& m : a.page2) QVERIFY2(contient(pages[0], m), qPrintable(m + "\n" + pages[0]));
         for (const QString& m : a.page3) QVERIFY2(contient(pages[1], m), qPrintable(m + "\n" + pages[1]));
+        for (const QString& m : a.absents) QVERIFY2(!pages[1].contains(m), qPrintable(m + "\n" + pages[1]));
+        // The proposal on a long line has the acceleration scheme: no
+        // blocking timer; the blocking scheme chosen shows it.
+        QCOMPARE(a.absents.isEmpty(), !proposition);
         // T3 stands on its wheels' grid: 66 steps, 990 ms.
         QCOMPARE(reglages.PD3A_t3, int16_t(990));
         QVERIFY(contient(pages[1], "3rd step timer\\s+990\\s+ms\\s+= 2 \\* 15 ms \\+ 4 \\* 240 ms"));
@@ -605,6 +616,54 @@ private slots:
         if (boite == "txt_kn_1des") QCOMPARE(r.REZ1_kn_1des, QLocale().toFloat(saisi));
     }
 
+
+    // The top a refusal names is one the box takes, and it sets the largest
+    // step, as does that step typed back as the window writes it (238,10
+    // for 5000 / 21 Ω); a hundredth above it is refused.
+    void hautDeLaPlage_data() {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("libelle");
+        QTest::newRow("X1") << 1 << "txt_x_1des" << "lbl_X_1reg";
+        QTest::newRow("XE") << 2 << "txt_x_edes" << "lbl_X_Ereg";
+    }
+    void hautDeLaPlage() {
+        QFETCH(int, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QString, libelle);
+        chargeSilencieux();
+        QString refus, haut, regleHaut, refusHaut, refusRegle, regleRelu, refusAuDela;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, QString("TitreOnglet(%1)").arg(onglet));
+            auto* b = controle<QLineEdit>(d, boite);
+            const auto tape = [&](const QString& t, QString* message) {
+                reglage_test::litMessage(message);
+                saisit(b, t);
+                ScriptModal::vide();
+            };
+            tape("250", &refus);
+            haut = QRegularExpression("to ([0-9,]+)\\.$").match(refus).captured(1);
+            tape(haut, &refusHaut);
+            regleHaut = texte(d, libelle);
+            tape(regleHaut, &refusRegle);
+            regleRelu = texte(d, libelle);
+            tape(QLocale().toString(QLocale().toDouble(haut) + 0.01, 'f', 2), &refusAuDela);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        ScriptModal::vide();
+        QVERIFY2(refus.contains("\"250\" is out of range."), qPrintable(refus));
+        QCOMPARE(haut, QString("238,1"));
+        QCOMPARE(refusHaut, QString());
+        QCOMPARE(refusRegle, QString());
+        QCOMPARE(regleHaut, QString("238,10"));
+        QCOMPARE(regleRelu, regleHaut);
+        QVERIFY2(refusAuDela.contains("Accepted values: from 0,24 to 238,1."), qPrintable(refusAuDela));
+        const double regle = boite == "txt_x_1des" ? reglages.PDS_X1_bt : reglages.REZ1_X_Ereg;
+        QVERIFY(std::fabs(regle - 5000.0 / 21) < 1e-9);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+    }
+
     // What a box cannot take is refused: message, box back to its text,
     // nothing stored, no error left for OK.
     void saisiesRefusees_data() {
@@ -612,16 +671,16 @@ private slots:
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a number") << "txt_x_1des" << "abc"
-                                      << "X1 desired: \"abc\" is not a number.\r\nAccepted values: from 0,24 to 238,096.";
+                                      << "X1 desired: \"abc\" is not a number.\r\nAccepted values: from 0,24 to 238,1.";
         // Each box takes what the switches set, from their smallest step to
         // their largest: 0.01 would set 0.24; the first zone sets the step
         // below the value typed, 250 would set 238.10.
         QTest::newRow("X1 below the smallest step")
-            << "txt_x_1des" << "0,01" << "X1 desired: \"0,01\" is out of range.\r\nAccepted values: from 0,24 to 238,096.";
+            << "txt_x_1des" << "0,01" << "X1 desired: \"0,01\" is out of range.\r\nAccepted values: from 0,24 to 238,1.";
         QTest::newRow("X1 beyond its largest step")
-            << "txt_x_1des" << "250" << "X1 desired: \"250\" is out of range.\r\nAccepted values: from 0,24 to 238,096.";
+            << "txt_x_1des" << "250" << "X1 desired: \"250\" is out of range.\r\nAccepted values: from 0,24 to 238,1.";
         QTest::newRow("XE beyond its largest step")
-            << "txt_x_edes" << "240" << "XE desired: \"240\" is out of range.\r\nAccepted values: from 0,24 to 238,096.";
+            << "txt_x_edes" << "240" << "XE desired: \"240\" is out of range.\r\nAccepted values: from 0,24 to 238,1.";
         // An emptied box holds no value, even where 0 is one of the box's.
         QTest::newRow("kn1 emptied") << "txt_kn_1des" << ""
                                      << "kn1 desired: an empty box, read as 0, holds no value.\r\nAccepted values: from "
@@ -684,9 +743,9 @@ private slots:
     }
 
     // A range factor sets its own reaches (zone 1 with a=1: 0.24 to
-    // 11.905 Ω, the first value that sets its largest step, 250 / 21 Ω; with
-    // a=20: 4.794 to 238.096 Ω): a click on one the desired reactance lies
-    // outside is refused naming them; the range and its option stay.
+    // 11.91 Ω, the first hundredth that sets its largest step, 250 / 21 Ω;
+    // with a=20: 4.794 to 238.1 Ω): a click on one the desired reactance
+    // lies outside is refused naming them; the range and its option stay.
     void porteeRefusee_data() {
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("option");
@@ -694,10 +753,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("1 Ω with a=20") << "1" << "chk_a_120" << 1
                                       << "X1 desired: \"1\" cannot be set with a=20.\r\nAccepted values with "
-                                         "a=20: from 4,794 to 238,096.";
+                                         "a=20: from 4,794 to 238,1.";
         QTest::newRow("20 Ω with a=1") << "20" << "chk_a_11" << 20
                                       << "X1 desired: \"20\" cannot be set with a=1.\r\nAccepted values with a=1: "
-                                         "from 0,24 to 11,905.";
+                                         "from 0,24 to 11,91.";
     }
     void porteeRefusee() {
         QFETCH(QString, x);
