@@ -383,6 +383,30 @@ private slots:
         QCOMPARE(question.count("\n- "), 1);
     }
 
+    // The proposal's question names each other box or option the proposal
+    // would change: an option whose caption is a value is named by its
+    // group.
+    void questionDeProposition() {
+        debut();
+        ligne(1, codePXLP);
+        regle(codePXLP, false);
+        QString question;
+        regle(codePXLP, true, [&](FenetreReglage* w) {
+            QVERIFY(tape(w, "txtX5_bt", "8"));
+            QVERIFY(tape(w, "txtX4_bt", "50"));
+            ScriptModal::ajoute([&](QDialog* d) {
+                question = core.texteMessage;
+                reglage_test::clique(d, "Command1(0)");
+            });
+            w->Command1->click();
+            laisseEvenements();
+        });
+        QVERIFY2(question.contains("It would also change:\r\n- Factor k5: 0,250 → 0,500\r\n- Parameter k5: 0.5 chosen"),
+                 qPrintable(question));
+        for (const QString& ligne : question.split("\r\n"))
+            QVERIFY2(!QRegularExpression("^- [0-9.,]+:").match(ligne).hasMatch(), qPrintable(ligne));
+    }
+
     // Escape on the leaving question is "Stay": the window and what was
     // typed stay.
     void echapSurLaQuestion() {
