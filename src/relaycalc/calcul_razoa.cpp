@@ -1076,8 +1076,8 @@ void ecartsTransformateurs() {
                       distants + QStringLiteral("its forward phase to earth reach must not overcome: ") +
                           QStringLiteral("(0.8 × XTd + 0.9 × XL) / 1.15 = ") + ohms(reactance, ohmP) +
                           QStringLiteral(" of reactance"),
-                      reglable ? QStringLiteral("lower Zf to ") + ohms(zfBT) + QStringLiteral(" or less, and Zr with it (") +
-                                     ohms(zrDe(zfBT)) + QStringLiteral(" with D as set)")
+                      reglable ? QStringLiteral("lower Zf to ") + ohms(zfBT) + QStringLiteral(" or less, with Zr at ") +
+                                     ohms(zrDe(zfBT)) + QStringLiteral(" (D as set)")
                                : rapportPlusHaut},
                      transformateursPermettent);
     }

@@ -654,7 +654,7 @@ private slots:
         if (controle == 51) COMPARE_PROCHE(e->voulu, diag.diagLimite[50], 1e-6);
         // The value it names, typed, meets the check.
         static const QRegularExpression remedeZr("^Lower Zr to (\\d+,\\d\\d) ΩS or less\\.$");
-        static const QRegularExpression remedeZf("^Lower Zf to (\\d+,\\d\\d) ΩS or less, (?:and Zr with it \\(|with Zr at )"
+        static const QRegularExpression remedeZf("^Lower Zf to (\\d+,\\d\\d) ΩS or less, with Zr at "
                                            "(\\d+,\\d\\d) ΩS");
         const QString remede = t.mid(t.lastIndexOf(". ") + 2);
         if (const auto m = remedeZr.match(remede); m.hasMatch()) {

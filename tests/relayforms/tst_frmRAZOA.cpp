@@ -1382,7 +1382,7 @@ private slots:
                      QString("Forward impedance Zf: the transformer check allows 44,51 ΩP, set 97,77 ΩP; limited by "
                              "the transformers of the remote substation, which its forward phase to earth reach must "
                              "not overcome: (0.8 × XTd + 0.9 × XL) / 1.15 = 51,25 ΩP of reactance. Lower Zf to 40,46 "
-                             "ΩS or less, and Zr with it (40,46 ΩS with D as set)."));
+                             "ΩS or less, with Zr at 40,46 ΩS (D as set)."));
         if (reglages.contains("Backward impedance Zr") && liaison == 0)
             QCOMPARE(texteDe("Backward impedance Zr", "the remote first zone check asks"),
                      QString("Backward impedance Zr: the remote first zone check asks 7,70 ΩP, set 5,48 ΩP; limited "
