@@ -359,6 +359,8 @@ private slots:
         QTest::newRow("band width 0") << 1 << "txtz2_bt" << "0" << "from 8 to 61,71.";
         QTest::newRow("band width emptied") << 1 << "txtz2_bt" << "" << "from 8 to 61,71.";
         QTest::newRow("band width below q1 = 22") << 1 << "txtz2_bt" << "7,99" << "from 8 to 61,71.";
+        // Beyond the widest band the device sets: refused, the box as it was.
+        QTest::newRow("band width 100") << 1 << "txtz2_bt" << "100" << "from 8 to 61,71.";
         // Between 0 and 40 ms the device sets no first step timer.
         QTest::newRow("T1 20") << 4 << "txtt1dés" << "20" << "from 0 to 80.";
     }

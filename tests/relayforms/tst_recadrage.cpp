@@ -16,6 +16,9 @@
 #include "reglage_test.h"
 #include "reseau_test.h"
 #include "outils_reglage.h"
+#include "pdf_test.h"
+#include "core/etat_impression.h"
+#include "printing/travail.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -147,6 +150,25 @@ private slots:
         QVERIFY2(g >= v.gauche && d <= v.droite && b >= v.bas && h <= v.haut, qPrintable(vues));
         QVERIFY(v.gauche <= avant.gauche && v.droite >= avant.droite && v.haut >= avant.haut && v.bas <= avant.bas);
         QCOMPARE(float(v.droite - v.gauche), float(v.haut - v.bas));
+        // On paper, page 1's frame holds that view: its tick numbers run past
+        // the band's top and bottom (those of the view before stop at 80).
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const QString pdf = dossier.filePath("razoa.pdf");
+        impression.nomPolice = "Arial";
+        options.partiesImprimees = {true, false, false};
+        options.nombreCopies = 1;
+        imprimante().sortiePdf(pdf);
+        imprimeDemarre();
+        imprimante().sortieSysteme();
+        double plusHaut = -1e9, plusBas = 1e9;
+        static const QRegularExpression entier(QStringLiteral("^-?\\d+$"));
+        for (const MotPdf& m : motsDuPdf(pdf))
+            if (m.page == 1 && entier.match(m.texte).hasMatch()) {
+                plusHaut = std::max(plusHaut, m.texte.toDouble());
+                plusBas = std::min(plusBas, m.texte.toDouble());
+            }
+        QVERIFY2(plusHaut >= 0.8 * h && plusBas <= 0.8 * b, qPrintable(vues + QStringLiteral(", ticks %1 to %2").arg(plusBas).arg(plusHaut)));
         // Nothing past it: the view stays.
         modifie(QString());
         const Vue apres = vueDe(*f->imgCaractéristique);
