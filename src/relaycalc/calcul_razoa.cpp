@@ -385,7 +385,8 @@ void proposeLargeur() {
     // The width asked on the box's hundredths (also out of service, where the
     // band keeps a width); a width proposed is the largest the load area
     // leaves, so it is taken at or below it.
-    const double z2 = proposee ? centiemeAuDessous(divise(R.RAZOA_z2_ht, ri)) : commeAffiche(divise(R.RAZOA_z2_ht, ri), 2);
+    const double voulue = divise(R.RAZOA_z2_ht, ri);
+    const double z2 = proposee ? centiemeAuDessous(voulue) : commeAffiche(voulue, 2);
     const Plage p = plageLargeur(reseau.courantSecondaire);
     R.RAZOA_z2_bt = std::clamp(z2, p.bas, p.haut);
     R.RAZOA_z2_ht = verifie(R.RAZOA_z2_bt * ri);
@@ -965,7 +966,8 @@ void ecartBandeTroisiemeZone(const Plage& largeur) {
     if (!(chargeBT >= largeur.bas && chargeBT <= largeur.haut + 0.005) || R.RAZOA_z2_bt < chargeBT - 0.01) return;
     const double x3 = 1.8 * R.RAZOA_Z2reg_HT / 1.1;
     ecartDemande({QStringLiteral("Width of the out of step internal characteristic (Z2)"), 1.1 * R.PD3A_X3reg_HT / 1.8,
-                  R.RAZOA_Z2reg_HT, ohmP, QStringLiteral("the load area, which leaves the band at most ") + ohms(charge, ohmP),
+                  R.RAZOA_Z2reg_HT, ohmP,
+                  QStringLiteral("the load area, which leaves the band at most ") + ohms(charge, ohmP),
                   QStringLiteral("shorten the third zone, its set reactance at ") + ohms(centiemeAuDessous(x3 / ri)) +
                       QStringLiteral(" or less, or put the out-of-step blocking out of service")},
                  QStringLiteral("the third zone check asks"));
@@ -1050,7 +1052,8 @@ void ecartsTransformateurs() {
     const bool distant = n.xTransfoDistant > 0, local = n.xTransfoLocal > 0;
     const QString distants = QStringLiteral("the transformers of the remote substation, which ");
     const QString proches = QStringLiteral("the transformers of the close substation, which ");
-    const PorteesParOhm unite = (R.RAZOA_mrc || R.RAZOA_mrl) ? porteesParOhm(R.RAZOA_DD, R.PD3A_ko_reg) : PorteesParOhm{};
+    const PorteesParOhm unite =
+        (R.RAZOA_mrc || R.RAZOA_mrl) ? porteesParOhm(R.RAZOA_DD, R.PD3A_ko_reg) : PorteesParOhm{};
     const Plage zf = plageZf(In);
     // Whether a pick-up of Zf and Zr (secondary) passes a reactance with the
     // reach `choisie` of its reaches per ohm.
@@ -1132,9 +1135,10 @@ void ecartsTransformateurs() {
         const double z2BT = centiemeAuDessous(z2Maxi / ri);
         ecartDemande({QStringLiteral("Width of the out of step internal characteristic (Z2)"), z2Maxi, R.RAZOA_Z2reg_HT,
                       ohmP, tenue,
-                      z2BT >= largeur.bas ? QStringLiteral("lower Z2 to ") + ohms(z2BT) + QStringLiteral(" or less")
-                                          : rapportPlusHaut + QStringLiteral(": the narrowest band of the relay, 8 / In = ") +
-                                                ohms(largeur.bas) + enIn(In) + QStringLiteral(", reaches them")},
+                      z2BT >= largeur.bas
+                          ? QStringLiteral("lower Z2 to ") + ohms(z2BT) + QStringLiteral(" or less")
+                          : rapportPlusHaut + QStringLiteral(": the narrowest band of the relay, 8 / In = ") +
+                                ohms(largeur.bas) + enIn(In) + QStringLiteral(", reaches them")},
                      transformateursPermettent);
     }
 }

@@ -668,7 +668,8 @@ private slots:
         QVERIFY(razoa::dTenu());
         calcule(false);
         QVERIFY2(!diag.diagDiscordance[size_t(controle - 1)], qPrintable(t));
-        for (const Ecart& g : diag.ecarts) QVERIFY2(g.demande != "the transformer check allows", qPrintable(texteEcart(g)));
+        for (const Ecart& g : diag.ecarts)
+            QVERIFY2(g.demande != "the transformer check allows", qPrintable(texteEcart(g)));
     }
 
     // Checks 50 and 56 that the load area's pick-up cannot meet: the gap
@@ -710,7 +711,8 @@ private slots:
             QCOMPARE(e->reglage, QString("Forward impedance Zf"));
             COMPARE_PROCHE(e->voulu, 1.2 * R.PD3A_X2Reg_HT / (s * R.PXLC_porteeBiAval / R.RAZOA_Zf_HT), 1e-9);
             QVERIFY2(t.contains("limited by the load area, which leaves Zf at most "), qPrintable(t));
-            static const QRegularExpression x2("Shorten the second zone, its set reactance at (\\d+,\\d\\d) ΩS or less\\.$");
+            static const QRegularExpression x2(
+                "Shorten the second zone, its set reactance at (\\d+,\\d\\d) ΩS or less\\.$");
             const auto m = x2.match(t);
             QVERIFY2(m.hasMatch(), qPrintable(t));
             R.PD3A_X2Reg_HT = versNombre(m.captured(1)) * ri;

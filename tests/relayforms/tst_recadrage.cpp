@@ -168,7 +168,8 @@ private slots:
                 plusHaut = std::max(plusHaut, m.texte.toDouble());
                 plusBas = std::min(plusBas, m.texte.toDouble());
             }
-        QVERIFY2(plusHaut >= 0.8 * h && plusBas <= 0.8 * b, qPrintable(vues + QStringLiteral(", ticks %1 to %2").arg(plusBas).arg(plusHaut)));
+        QVERIFY2(plusHaut >= 0.8 * h && plusBas <= 0.8 * b,
+                 qPrintable(vues + QStringLiteral(", ticks %1 to %2").arg(plusBas).arg(plusHaut)));
         // Nothing past it: the view stays.
         modifie(QString());
         const Vue apres = vueDe(*f->imgCaractéristique);
