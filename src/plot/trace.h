@@ -43,9 +43,10 @@ bool etendueCaracteristique(double& gauche, double& haut, double& droite, double
 // when the window changed and wants a redraw.
 bool elargitVersCaracteristique();
 
-// The plot window a proposal has just set (the models' rescale at OK): the
-// next full redraw that draws the characteristic, while the window is still
-// that one, widens it when the figure runs past it
+// The plot window OK leaves: the one a proposal has just set (the models'
+// rescale at OK), or the one standing as values set by hand are confirmed.
+// The next full redraw that draws the characteristic, while the window is
+// still that one, widens it when the figure runs past it
 // (elargitVersCaracteristique) and draws again.
 void retientVueProposee();
 

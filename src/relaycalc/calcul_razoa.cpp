@@ -92,7 +92,7 @@ double limiteCercle(const Complexe& N, double m, double D, double theta) {
 
 // The forward reach (primary) and D the load area leaves a pick-up.
 // What holds the forward reach asked.
-enum class Borne { charge, bande, transformateursDistants, transformateursLocaux };
+enum class Borne { charge, bande };
 struct Voulue {
     double zf = 0;
     double d = 0;
@@ -367,33 +367,6 @@ double largeurCharge() {
     }
 }
 
-namespace {
-// Whether a band of width z2 (primary ohms) keeps its out-of-step reaches,
-// 2 × Z2 along the line, short of the transformers of the remote substation
-// (check 52) and of the close one (check 55), where they are given.
-bool bandeEnDecaDesTransformateurs(double z2) {
-    const EtatReseau& n = reseau;
-    const double s = std::sin(n.argLigne);
-    return !(n.xTransfoDistant > 0 && 0.8 * n.xTransfoDistant + 0.9 * n.xLigne < 1.15 * 2 * z2 * s) &&
-           !(n.xTransfoLocal > 0 && 0.8 * n.xTransfoLocal < 1.15 * 2 * z2 * s);
-}
-}  // namespace
-
-LimiteLargeur largeurTransformateurs() {
-    const EtatReseau& n = reseau;
-    const double s = 2.3 * std::sin(n.argLigne);
-    const double aucune = std::numeric_limits<double>::infinity();
-    const double distant = n.xTransfoDistant > 0 ? divise(0.8 * n.xTransfoDistant + 0.9 * n.xLigne, s) : aucune;
-    const double local = n.xTransfoLocal > 0 ? divise(0.8 * n.xTransfoLocal, s) : aucune;
-    return local < distant ? LimiteLargeur{local, false} : LimiteLargeur{distant, true};
-}
-
-double largeurVoulue() {
-    const double charge = largeurCharge();
-    if (std::isnan(charge)) return charge;
-    return std::min(charge, largeurTransformateurs().largeur);
-}
-
 Plage plageLargeur(double In) {
     Plage p{centiemeAuDessus(largeurMini(In)), centiemeAuDessous(largeurMaxi(In))};
     // q1 is 22 at least: the narrowest width that gives it.
@@ -405,19 +378,15 @@ void proposeLargeur() {
     const double ri = reseau.rapportImpedance;
     bool proposee = false;
     if (R.PD3A_Pompage) {
-        const double z2 = largeurVoulue();
+        const double z2 = largeurCharge();
         proposee = !std::isnan(z2);
         if (proposee) R.RAZOA_z2_ht = z2;
     }
     // The width asked on the box's hundredths (also out of service, where the
-    // band keeps a width); a width proposed is the largest the load area and
-    // the transformers leave, so it is taken at or below it, short of the
-    // transformers as shown.
-    double z2 = commeAffiche(divise(R.RAZOA_z2_ht, ri), 2);
-    if (proposee) {
-        z2 = centiemeAuDessous(divise(R.RAZOA_z2_ht, ri));
-        while (z2 > 0 && !bandeEnDecaDesTransformateurs(commeAffiche(z2, 2) * ri)) z2 = commeAffiche(z2 - 0.01, 2);
-    }
+    // band keeps a width); a width proposed is the largest the load area
+    // leaves, so it is taken at or below it.
+    const double voulue = divise(R.RAZOA_z2_ht, ri);
+    const double z2 = proposee ? centiemeAuDessous(voulue) : commeAffiche(voulue, 2);
     const Plage p = plageLargeur(reseau.courantSecondaire);
     R.RAZOA_z2_bt = std::clamp(z2, p.bas, p.haut);
     R.RAZOA_z2_ht = verifie(R.RAZOA_z2_bt * ri);
@@ -450,14 +419,14 @@ int16_t yPropose() { return entier(std::clamp(pasEntiers(reseau.koLigne, 0.1), d
 int nombreCandidats(float dmini) { return int(ent(20 * (1 - double(dmini)))) + 1; }
 
 namespace {
-// The forward reach and D the rule asks for, with the shape, angle and
-// Dmini of the settings; the band's ceiling lowers limiteZfPompage.
 // The reaches of the pick-up of the shape chosen per primary ohm of Zf, with
 // D and the earth factor ko (NaN where the shape has none along the line).
 struct PorteesParOhm {
     double monoAval = std::numeric_limits<double>::quiet_NaN();
-    double monoAmont = std::numeric_limits<double>::quiet_NaN();
     double biAval = std::numeric_limits<double>::quiet_NaN();
+    double monoAmont = std::numeric_limits<double>::quiet_NaN();
+    // The smallest of the three backward reaches.
+    double amont = std::numeric_limits<double>::quiet_NaN();
 };
 PorteesParOhm porteesParOhm(double d, double ko) {
     const EtatReglages avant = R;
@@ -468,48 +437,16 @@ PorteesParOhm porteesParOhm(double d, double ko) {
         R.PD3A_ko_reg = ko;
         R.RAZOA_tetaRad = degVersRad(R.PD3A_teta);
         calculePortees();
-        p = {R.PXLC_porteeMonoAval, R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAval};
+        p = {R.PXLC_porteeMonoAval, R.PXLC_porteeBiAval, R.PXLC_porteeMonoAmont,
+             std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont})};
     } catch (const ErreurExecution&) {
     }
     R = avant;
     return p;
 }
 
-// The earth factor the pick-up's reaches take: the proposal's in the
-// proposal mode, the setting's otherwise.
-double koMiseEnRoute() { return core.modeReglerTout ? yPropose() / 10.0 : R.PD3A_ko_reg; }
-
-// The largest Zf (primary) whose phase-to-earth reaches stay short of the
-// remote transformers forward (check 51) and of the close ones backward
-// (check 54), where they are given; infinite otherwise.
-struct ZfTransformateurs {
-    double zf = std::numeric_limits<double>::infinity();
-    bool distant = true;
-};
-ZfTransformateurs zfTransformateurs(double d) {
-    const EtatReseau& n = reseau;
-    const PorteesParOhm p = porteesParOhm(d, koMiseEnRoute());
-    const double s = 1.15 * std::sin(n.argLigne);
-    ZfTransformateurs t;
-    if (n.xTransfoDistant > 0 && p.monoAval > 0)
-        t.zf = (0.8 * n.xTransfoDistant + 0.9 * n.xLigne) / (s * p.monoAval);
-    if (n.xTransfoLocal > 0 && p.monoAmont > 0) {
-        const double local = 0.8 * n.xTransfoLocal / (s * p.monoAmont);
-        if (local < t.zf) t = {local, false};
-    }
-    return t;
-}
-
-// Whether a pick-up of forward reach zf (primary) and D keeps its phase-to-
-// earth reaches short of the transformers given (checks 51 and 54).
-bool tientTransformateurs(double zf, double d) {
-    const EtatReseau& n = reseau;
-    const PorteesParOhm p = porteesParOhm(d, koMiseEnRoute());
-    const double s = 1.15 * std::sin(n.argLigne);
-    return !(n.xTransfoDistant > 0 && 0.8 * n.xTransfoDistant + 0.9 * n.xLigne < s * p.monoAval * zf) &&
-           !(n.xTransfoLocal > 0 && 0.8 * n.xTransfoLocal < s * p.monoAmont * zf);
-}
-
+// The forward reach and D the rule asks for, with the shape, angle and
+// Dmini of the settings; the band's ceiling lowers limiteZfPompage.
 Voulue miseEnRouteVoulue(double& limiteZfPompage) {
     const EtatReseau& n = reseau;
     reseau.casTransit = 0;
@@ -536,12 +473,6 @@ Voulue miseEnRouteVoulue(double& limiteZfPompage) {
     default: break;
     }
     if (v.zf > limiteZfPompage) v = {limiteZfPompage, v.d, Borne::bande};
-    // Short of the transformers that checks 51 (remote, forward phase-to-
-    // earth reach) and 54 (close, backward) guard.
-    if (R.RAZOA_mrc || R.RAZOA_mrl) {
-        const ZfTransformateurs t = zfTransformateurs(v.d);
-        if (v.zf > t.zf) v = {t.zf, v.d, t.distant ? Borne::transformateursDistants : Borne::transformateursLocaux};
-    }
     return v;
 }
 }  // namespace
@@ -572,17 +503,8 @@ void proposeMiseEnRoute(const ChoixMiseEnRoute& choix, double& limiteZfPompage, 
     // the box's hundredths at or below it, within what the device sets; Zr
     // not below D × Zf, nor above Zf.
     const Plage p = plageZf(n.courantSecondaire);
-    const auto regle = [&](double zf) {
-        R.RAZOA_Zf_bt = std::clamp(zf, p.bas, p.haut);
-        R.RAZOA_Zr_bt = std::min(centiemeAuDessus(v.d * R.RAZOA_Zf_bt), R.RAZOA_Zf_bt);
-    };
-    regle(centiemeAuDessous(divise(v.zf, n.rapportImpedance)));
-    // Held short of the transformers, it stays so as set, Zr on its
-    // hundredth above D × Zf.
-    if (v.borne == Borne::transformateursDistants || v.borne == Borne::transformateursLocaux)
-        while (R.RAZOA_Zf_bt > p.bas &&
-               !tientTransformateurs(R.RAZOA_Zf_bt * n.rapportImpedance, divise(R.RAZOA_Zr_bt, R.RAZOA_Zf_bt)))
-            regle(commeAffiche(R.RAZOA_Zf_bt - 0.01, 2));
+    R.RAZOA_Zf_bt = std::clamp(centiemeAuDessous(divise(v.zf, n.rapportImpedance)), p.bas, p.haut);
+    R.RAZOA_Zr_bt = std::min(centiemeAuDessus(v.d * R.RAZOA_Zf_bt), R.RAZOA_Zf_bt);
     R.RAZOA_Zf_HT = verifie(R.RAZOA_Zf_bt * n.rapportImpedance);
     R.RAZOA_Zr_HT = verifie(R.RAZOA_Zr_bt * n.rapportImpedance);
 }
@@ -656,7 +578,6 @@ bool dTenu() {
 // ---- earth factor, reaches, timers ------------------------------------------
 
 void calculeTerre(bool proposition) {
-    const EtatReseau& n = reseau;
     R.RAZOA_tetaRad = degVersRad(R.PD3A_teta);
 
     if (proposition) R.RAZOA_Jo = 1;
@@ -982,61 +903,86 @@ void ecartsZones() {
     }
 }
 
-// A forward pick-up or a band width the rule asks for beyond the device's
-// range, the setting at its end.
-// The desired value is the box's, which stands at that end; what the rule
-// asks beyond it is named with what limits it.
+// What the rule asks where the value compared is not the box's.
+const QString chargePermet = QStringLiteral("the load area allows");
+const QString transformateursPermettent = QStringLiteral("the transformer check allows");
+const QString ohmP = QStringLiteral("ΩP");
+
+void ecartDemande(Ecart e, const QString& demande) {
+    e.demande = demande;
+    ecartFini(std::move(e));
+}
+
+// A forward pick-up or a band width the load area asks beyond the device's
+// range, the setting at its end: what the load area allows beside what is
+// set, and what limits it.
 void ecartBorne(const QString& nom, double reglee, const Plage& p, const std::function<double()>& voulue,
                 double regleeHT, const QString& plusGrand, const QString& plusPetit, const QString& remedePetit) {
-    const bool haut = reglee >= p.haut - 0.005, bas = reglee <= p.bas + 0.005;
+    // A setting the transformers hold lower: wider is not what to change.
+    const bool plusBas = std::any_of(diag.ecarts.begin(), diag.ecarts.end(), [&](const Ecart& e) {
+        return e.reglage == nom && e.demande == transformateursPermettent;
+    });
+    const bool haut = !plusBas && reglee >= p.haut - 0.005, bas = reglee <= p.bas + 0.005;
     if (!haut && !bas) return;
-    const double ri = reseau.rapportImpedance;
     const double voulu = sansEffet(voulue);
-    const double vs = voulu / ri;
-    const QString demande = QStringLiteral(", where the setting guide asks ") + ohms(voulu, QStringLiteral("ΩP"));
+    const double vs = voulu / reseau.rapportImpedance;
     if (haut && vs > p.haut + 0.005)
-        ecartFini({nom, reglee * ri, regleeHT, QStringLiteral("ΩP"), plusGrand + demande, rapportPlusBas});
+        ecartDemande({nom, voulu, regleeHT, ohmP, plusGrand, rapportPlusBas}, chargePermet);
     else if (bas && vs < p.bas - 0.005)
-        ecartFini({nom, reglee * ri, regleeHT, QStringLiteral("ΩP"), plusPetit + demande, remedePetit});
+        ecartDemande({nom, voulu, regleeHT, ohmP, plusPetit, remedePetit}, chargePermet);
+}
+
+// The D from bas to haut where a reach growing with D meets the value asked:
+// dessous the largest D whose reach stays at or below it, dessus the
+// smallest whose reach reaches it (NaN where no D of the range does).
+struct DPortee {
+    double dessous = std::numeric_limits<double>::quiet_NaN();
+    double dessus = std::numeric_limits<double>::quiet_NaN();
+};
+DPortee dPourPortee(const std::function<double(double)>& portee, double voulue, double bas, double haut) {
+    DPortee r;
+    const double pb = portee(bas), ph = portee(haut);
+    if (!std::isfinite(pb) || !std::isfinite(ph)) return r;
+    if (ph <= voulue) return {haut, r.dessus};
+    if (pb >= voulue) return {r.dessous, bas};
+    for (int i = 0; i < 60; ++i) {
+        const double m = (bas + haut) / 2;
+        (portee(m) <= voulue ? bas : haut) = m;
+    }
+    return {bas, haut};
 }
 
 // A band too narrow for the faults at the third zone's limit (check 53)
-// where the width is held at what the load area or the transformers leave
-// it: a wider band would break them, so the band cannot be widened there.
+// where the width is the widest the load area leaves it: a wider band would
+// reach the load, so the band cannot be widened there.
 void ecartBandeTroisiemeZone(const Plage& largeur) {
-    if (!(1.8 * R.RAZOA_Z2reg_HT < 1.1 * R.PD3A_X3reg_HT)) return;
+    if (!diag.diagDiscordance[52]) return;
     const double ri = reseau.rapportImpedance;
     const double charge = sansEffet(largeurCharge);
-    const LimiteLargeur transformateurs = largeurTransformateurs();
-    const bool parCharge = std::isfinite(charge) && charge <= transformateurs.largeur;
-    const double plafond = parCharge ? charge : transformateurs.largeur;
-    if (!std::isfinite(plafond)) return;
+    if (!std::isfinite(charge)) return;
     // The desired width at that ceiling (within the step of its box), and the
     // ceiling within the device's widths (else the device's end is told).
-    const double plafondBT = divise(plafond, ri);
-    if (!(plafondBT >= largeur.bas && plafondBT <= largeur.haut + 0.005) || R.RAZOA_z2_bt < plafondBT - 0.01) return;
-    const QString limite =
-        parCharge ? QStringLiteral("the load area, which leaves the band at most ") + ohms(charge, QStringLiteral("ΩP"))
-                  : QStringLiteral("the transformers of the %1 substation, which its out-of-step reach must not "
-                                   "overcome: Z2 at most ")
-                            .arg(transformateurs.distant ? QStringLiteral("remote") : QStringLiteral("close")) +
-                        ohms(transformateurs.largeur, QStringLiteral("ΩP"));
-    ecartFini({QStringLiteral("Width of the out of step internal characteristic (Z2)"), R.RAZOA_z2_bt * ri,
-               R.RAZOA_Z2reg_HT, QStringLiteral("ΩP"),
-               limite + QStringLiteral(", where the faults at the third zone's limit ask at least 1.1 × X3 / 1.8 = ") +
-                   ohms(1.1 * R.PD3A_X3reg_HT / 1.8, QStringLiteral("ΩP")),
-               QStringLiteral("shorten the third zone, or put the out-of-step blocking out of service")});
+    const double chargeBT = divise(charge, ri);
+    if (!(chargeBT >= largeur.bas && chargeBT <= largeur.haut + 0.005) || R.RAZOA_z2_bt < chargeBT - 0.01) return;
+    const double x3 = 1.8 * R.RAZOA_Z2reg_HT / 1.1;
+    ecartDemande({QStringLiteral("Width of the out of step internal characteristic (Z2)"), 1.1 * R.PD3A_X3reg_HT / 1.8,
+                  R.RAZOA_Z2reg_HT, ohmP,
+                  QStringLiteral("the load area, which leaves the band at most ") + ohms(charge, ohmP),
+                  QStringLiteral("shorten the third zone, its set reactance at ") + ohms(centiemeAuDessous(x3 / ri)) +
+                      QStringLiteral(" or less, or put the out-of-step blocking out of service")},
+                 QStringLiteral("the third zone check asks"));
 }
 
 // The pick-up as the proposal holds it where checks 50 (forward phase-to-
 // phase reach short of 1.2 × X2) and 56 (backward reaches short of the
 // remote relay's first zone) fail: a wider reach, or a larger D, would leave
-// what holds them.
+// what holds them. Each tells what the check asks beside what is set.
 void ecartsPorteesMiseEnRoute() {
     const EtatReseau& n = reseau;
     const auto& discordance = diag.diagDiscordance;
     if (!(R.RAZOA_mrc || R.RAZOA_mrl) || (n.typeLiaison != 0 && n.typeLiaison != 3)) return;
     const double ri = n.rapportImpedance, s = std::sin(n.argLigne);
+    const double ko = R.PD3A_ko_reg;
     if (discordance[49]) {
         // The reach the proposal asks and what holds it.
         const EtatReseau reseauAvant = reseau;
@@ -1052,43 +998,149 @@ void ecartsPorteesMiseEnRoute() {
         R = reglagesAvant;
         const double zfBT = divise(v.zf, ri);
         const Plage p = plageZf(n.courantSecondaire);
-        const PorteesParOhm unite = porteesParOhm(R.RAZOA_DD, R.PD3A_ko_reg);
+        const PorteesParOhm unite = porteesParOhm(R.RAZOA_DD, ko);
         if (std::isfinite(zfBT) && zfBT >= p.bas && zfBT <= p.haut && R.RAZOA_Zf_bt >= centiemeAuDessous(zfBT) - 0.01 &&
             unite.biAval > 0) {
-            QString limite;
-            switch (v.borne) {
-            case Borne::charge: limite = QStringLiteral("the load area, which leaves Zf at most "); break;
-            case Borne::bande: limite = QStringLiteral("the out-of-step band, which holds Zf within "); break;
-            case Borne::transformateursDistants:
-                limite = QStringLiteral("the transformers of the remote substation, which its forward phase to earth "
-                                        "reach must not overcome: Zf at most ");
-                break;
-            case Borne::transformateursLocaux:
-                limite = QStringLiteral("the transformers of the close substation, which its backward phase to earth "
-                                        "reach must not overcome: Zf at most ");
-                break;
-            }
-            ecartFini({QStringLiteral("Forward impedance Zf"), R.RAZOA_Zf_bt * ri, R.RAZOA_Zfreg_HT,
-                       QStringLiteral("ΩP"),
-                       limite + ohms(v.zf, QStringLiteral("ΩP")) +
-                           QStringLiteral(", where the forward phase to phase reach must cover 1.2 × X2: Zf at "
-                                          "least ") +
-                           ohms(1.2 * R.PD3A_X2Reg_HT / (s * unite.biAval), QStringLiteral("ΩP")),
-                       QStringLiteral("shorten the second zone")});
+            const bool bande = v.borne == Borne::bande;
+            const QString limite = bande ? QStringLiteral("the out-of-step band, which holds Zf within ")
+                                         : QStringLiteral("the load area, which leaves Zf at most ");
+            // The second zone the forward reach set covers 1.2 times.
+            const double x2 = R.RAZOA_Zf_HT * unite.biAval * s / 1.2;
+            ecartDemande({QStringLiteral("Forward impedance Zf"), 1.2 * R.PD3A_X2Reg_HT / (s * unite.biAval),
+                          R.RAZOA_Zfreg_HT, ohmP, limite + ohms(v.zf, ohmP),
+                          QStringLiteral("shorten the second zone, its set reactance at ") +
+                              ohms(centiemeAuDessous(x2 / ri)) + QStringLiteral(" or less") +
+                              (bande ? QStringLiteral(", or widen the out-of-step band") : QString())},
+                         QStringLiteral("the second zone check asks"));
         }
     }
     // D at Dmini (Zr on the hundredth at or above Dmini × Zf): the
     // proposal's, for the widest pick-up clear of the load.
+    const double dmini = decimalVu(R.RAZOA_dmini);
     if (discordance[55] && n.typeLiaison == 0 && R.RAZOA_Zf_bt > 0 &&
-        R.RAZOA_Zr_bt <= decimalVu(R.RAZOA_dmini) * R.RAZOA_Zf_bt + 0.01 + 1e-9)
-        ecartFini({QStringLiteral("Backward impedance Zr"), R.RAZOA_Zr_bt * ri, R.RAZOA_Zrreg_HT, QStringLiteral("ΩP"),
-                   QStringLiteral("D = Dmini = ") + formateNombre(decimalVu(R.RAZOA_dmini), QStringLiteral("0.0#")) +
-                       QStringLiteral(", which gives the pick-up its widest reach clear of the load, where the "
-                                      "backward reaches must cover the remote relay's first zone, 1.3 × X1d − 1.06 × "
-                                      "XL = ") +
-                       ohms(1.3 * n.x1Distant - 1.06 * n.xLigne, QStringLiteral("ΩP")),
-                   QStringLiteral("raise Dmini, so that the proposal takes a larger D with a pick-up clear of the "
-                                  "load, or raise Zr")});
+        R.RAZOA_Zr_bt <= dmini * R.RAZOA_Zf_bt + 0.01 + 1e-9) {
+        const double zf = R.RAZOA_Zf_HT, voulue = 1.3 * n.x1Distant - 1.06 * n.xLigne;
+        const DPortee d = dPourPortee([&](double D) { return zf * porteesParOhm(D, ko).amont; }, voulue, dmini, 1);
+        const QString limite = QStringLiteral("D = Dmini = ") + formateNombre(dmini, QStringLiteral("0.0#")) +
+                               QStringLiteral(", which gives the pick-up its widest reach clear of the load");
+        if (std::isfinite(d.dessus)) {
+            ecartDemande({QStringLiteral("Backward impedance Zr"), d.dessus * zf, R.RAZOA_Zrreg_HT, ohmP, limite,
+                          QStringLiteral("raise Zr to ") + ohms(centiemeAuDessus(d.dessus * zf / ri)) +
+                              QStringLiteral(" or more, or raise Dmini, so that the proposal takes a larger D with a "
+                                             "pick-up clear of the load")},
+                         QStringLiteral("the remote first zone check asks"));
+        } else {
+            // Short even at D = 1: Zf and Zr together.
+            const double zf1 = divise(voulue, porteesParOhm(1, ko).amont);
+            ecartDemande({QStringLiteral("Backward impedance Zr"), zf1, R.RAZOA_Zrreg_HT, ohmP, limite,
+                          QStringLiteral("raise Zf and Zr to ") + ohms(centiemeAuDessus(zf1 / ri)) +
+                              QStringLiteral(" or more: D = 1 leaves the backward reaches short")},
+                         QStringLiteral("the remote first zone check asks"));
+        }
+    }
+}
+
+// The pick-up and the band where they reach the transformers their checks
+// guard (51 and 54 the pick-up's phase-to-earth reaches, 52 and 55 the
+// out-of-step zones, where the end has transformers): what the check allows
+// beside what is set, and what to change.
+void ecartsTransformateurs() {
+    const EtatReseau& n = reseau;
+    const auto& discordance = diag.diagDiscordance;
+    const auto& limite = diag.diagLimite;
+    const double ri = n.rapportImpedance, s = std::sin(n.argLigne), In = n.courantSecondaire;
+    const bool distant = n.xTransfoDistant > 0, local = n.xTransfoLocal > 0;
+    const QString distants = QStringLiteral("the transformers of the remote substation, which ");
+    const QString proches = QStringLiteral("the transformers of the close substation, which ");
+    const PorteesParOhm unite =
+        (R.RAZOA_mrc || R.RAZOA_mrl) ? porteesParOhm(R.RAZOA_DD, R.PD3A_ko_reg) : PorteesParOhm{};
+    const Plage zf = plageZf(In);
+    // Whether a pick-up of Zf and Zr (secondary) passes a reactance with the
+    // reach `choisie` of its reaches per ohm.
+    const double ko = R.PD3A_ko_reg;
+    const auto depasse = [&](double zfBT, double zrBT, double PorteesParOhm::*choisie, double reactance) {
+        return zfBT * ri * (porteesParOhm(divise(zrBT, zfBT), ko).*choisie) * s > reactance;
+    };
+    // Lowered on the boxes' hundredths until it no longer passes it.
+    const auto abaisse = [&](double& z, double plancher, const std::function<bool(double)>& passe) {
+        for (int i = 0; i < 1000 && z >= plancher && passe(z); ++i) z = commeAffiche(z - 0.01, 2);
+        return z >= plancher;
+    };
+    // 51: Zf, whose forward phase-to-earth reach is Zf times its reach per ohm.
+    if (distant && discordance[50] && unite.monoAval > 0) {
+        const double reactance = (0.8 * n.xTransfoDistant + 0.9 * n.xLigne) / 1.15;
+        const double zfMaxi = reactance / (s * unite.monoAval), d = R.RAZOA_DD;
+        // Zr follows, D as set.
+        const auto zrDe = [&](double z) { return std::min(centiemeAuDessus(d * z), z); };
+        double zfBT = centiemeAuDessous(zfMaxi / ri);
+        const bool reglable =
+            abaisse(zfBT, zf.bas, [&](double z) { return depasse(z, zrDe(z), &PorteesParOhm::monoAval, reactance); });
+        ecartDemande({QStringLiteral("Forward impedance Zf"), zfMaxi, R.RAZOA_Zfreg_HT, ohmP,
+                      distants + QStringLiteral("its forward phase to earth reach must not overcome: ") +
+                          QStringLiteral("(0.8 × XTd + 0.9 × XL) / 1.15 = ") + ohms(reactance, ohmP) +
+                          QStringLiteral(" of reactance"),
+                      reglable ? QStringLiteral("lower Zf to ") + ohms(zfBT) + QStringLiteral(" or less, with Zr at ") +
+                                     ohms(zrDe(zfBT)) + QStringLiteral(" (D as set)")
+                               : rapportPlusHaut},
+                     transformateursPermettent);
+    }
+    // 54: Zr, D = Zr / Zf setting the backward phase-to-earth reach.
+    if (local && discordance[53] && unite.monoAmont > 0 && R.RAZOA_Zf_bt > 0) {
+        const double reactance = 0.8 * n.xTransfoLocal / 1.15, portee = reactance / s;
+        const double zfHT = R.RAZOA_Zf_HT, zfBT = R.RAZOA_Zf_bt, dmini = decimalVu(R.RAZOA_dmini);
+        const DPortee d = dPourPortee([&](double D) { return zfHT * porteesParOhm(D, ko).monoAmont; }, portee, 0,
+                                      std::max(R.RAZOA_DD, 0.0));
+        if (std::isfinite(d.dessous)) {
+            // Zr down to Dmini × Zf (the tie); below, Zf with it, D at Dmini.
+            double zrBT = centiemeAuDessous(d.dessous * zfHT / ri);
+            const auto passeZr = [&](double z) { return depasse(zfBT, z, &PorteesParOhm::monoAmont, reactance); };
+            QString remede;
+            if (abaisse(zrBT, centiemeAuDessus(dmini * zfBT), passeZr)) {
+                remede = QStringLiteral("lower Zr to ") + ohms(zrBT) + QStringLiteral(" or less");
+            } else {
+                const auto zrDe = [&](double z) { return std::min(centiemeAuDessus(dmini * z), z); };
+                double zfMaxi = centiemeAuDessous(divise(portee, porteesParOhm(dmini, ko).monoAmont) / ri);
+                if (abaisse(zfMaxi, zf.bas, [&](double z) {
+                        return depasse(z, zrDe(z), &PorteesParOhm::monoAmont, reactance);
+                    }))
+                    remede = QStringLiteral("lower Zf to ") + ohms(zfMaxi) + QStringLiteral(" or less, with Zr at ") +
+                             ohms(zrDe(zfMaxi)) + QStringLiteral(" (D at Dmini), or lower Dmini");
+                else
+                    remede = QStringLiteral("lower Dmini, and Zr with it");
+            }
+            ecartDemande({QStringLiteral("Backward impedance Zr"), d.dessous * zfHT, R.RAZOA_Zrreg_HT, ohmP,
+                          proches + QStringLiteral("its backward phase to earth reach must not overcome: ") +
+                              QStringLiteral("0.8 × XTl / 1.15 = ") + ohms(reactance, ohmP) +
+                              QStringLiteral(" of reactance"),
+                          remede},
+                         transformateursPermettent);
+        }
+    }
+    // 52 and 55: the band, whose out-of-step zones reach 2 × Z2 forward and
+    // backward; the nearer transformers hold it.
+    double z2Maxi = std::numeric_limits<double>::infinity();
+    QString tenue;
+    if (distant && discordance[51]) {
+        z2Maxi = limite[51];
+        tenue = distants + QStringLiteral("its forward out-of-step zone, 2 × Z2, must not overcome: ") +
+                QStringLiteral("Z2 at most (0.8 × XTd + 0.9 × XL) / (2.3 × sin φ)");
+    }
+    if (local && discordance[54] && limite[54] < z2Maxi) {
+        z2Maxi = limite[54];
+        tenue = proches + QStringLiteral("its backward out-of-step zone, 2 × Z2, must not overcome: ") +
+                QStringLiteral("Z2 at most 0.8 × XTl / (2.3 × sin φ)");
+    }
+    if (std::isfinite(z2Maxi)) {
+        const Plage largeur = plageLargeur(In);
+        const double z2BT = centiemeAuDessous(z2Maxi / ri);
+        ecartDemande({QStringLiteral("Width of the out of step internal characteristic (Z2)"), z2Maxi, R.RAZOA_Z2reg_HT,
+                      ohmP, tenue,
+                      z2BT >= largeur.bas
+                          ? QStringLiteral("lower Z2 to ") + ohms(z2BT) + QStringLiteral(" or less")
+                          : rapportPlusHaut + QStringLiteral(": the narrowest band of the relay, 8 / In = ") +
+                                ohms(largeur.bas) + enIn(In) + QStringLiteral(", reaches them")},
+                     transformateursPermettent);
+    }
 }
 
 // (The ends named as their boxes take them, on hundredths.)
@@ -1096,6 +1148,7 @@ void ecartsMiseEnRouteEtBande() {
     const EtatReseau& n = reseau;
     const double In = n.courantSecondaire;
     const Plage zf = plageZf(In), largeur = plageLargeur(In);
+    ecartsTransformateurs();
     if (n.typeLiaison == 0 || n.typeLiaison == 3)
         ecartBorne(QStringLiteral("Forward impedance Zf"), R.RAZOA_Zf_bt, zf, zfVoulu, R.RAZOA_Zfreg_HT,
                    QStringLiteral("the largest reach of the relay, 5 × 80 / (4.5 × In) = ") + ohms(zf.haut) + enIn(In),
@@ -1103,7 +1156,7 @@ void ecartsMiseEnRouteEtBande() {
                    rapportPlusHaut);
     if (R.PD3A_Pompage)
         ecartBorne(QStringLiteral("Width of the out of step internal characteristic (Z2)"), R.RAZOA_z2_bt, largeur,
-                   largeurVoulue, R.RAZOA_Z2reg_HT,
+                   largeurCharge, R.RAZOA_Z2reg_HT,
                    QStringLiteral("the widest band of the relay, 8 × 4 × √2 × 30 / (22 × In) = ") +
                        ohms(largeur.haut) + enIn(In),
                    QStringLiteral("the narrowest band of the relay, q1 = 22: 8 / In = ") + ohms(largeur.bas) +

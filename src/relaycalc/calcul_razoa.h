@@ -68,8 +68,9 @@ void zonesSaisies(double x1, double x2, double x3, double r1);
 
 // ---- out-of-step band -------------------------------------------------------
 
-// Proposal of the desired width Z2: the rule's width (out-of-step blocking
-// in service), then Z2 secondary, held within the widths the device sets.
+// Proposal of the desired width Z2: the width the load area leaves
+// (out-of-step blocking in service), then Z2 secondary on its box's
+// hundredths, held within the widths the device sets.
 // Raises LiaisonNonEtudiee on a plant link.
 void proposeLargeur();
 // m, d, q and the set width from the desired width. Returns q1 (not kept by
@@ -87,18 +88,6 @@ double largeurReglee(double z2, double In);
 // of cases 0 and 2 on a meshed line, from N1 on a customer supply; NaN on
 // another link. Raises LiaisonNonEtudiee on a plant link.
 double largeurCharge();
-// The widest band whose out-of-step reaches, 2 × Z2 along the line, stay
-// short of the transformers the checks guard (primary ohms): those of the
-// remote substation (check 52) or of the close one (check 55), whichever
-// holds it; infinite where neither transformer is given.
-struct LimiteLargeur {
-    double largeur;
-    bool distant;
-};
-LimiteLargeur largeurTransformateurs();
-// The width the setting rule asks for (primary ohms): the load area's, held
-// short of the transformers; NaN where the load area gives none.
-double largeurVoulue();
 
 // ---- pick-up -------------------------------------------------------------
 
@@ -110,9 +99,8 @@ struct ChoixMiseEnRoute {
     bool teta60 = true;
 };
 // Proposal steps: Zf and D from the load area, capped by the out-of-step
-// band (limiteZfPompage, primary ohms, may be lowered) and held short of the
-// transformers that checks 51 and 54 guard; Zf held within the reaches the
-// device sets, Zf and Zr on the boxes' hundredths. On a customer supply
+// band (limiteZfPompage, primary ohms, may be lowered); Zf held within the
+// reaches the device sets, Zf and Zr on the boxes' hundredths. On a customer supply
 // only the circle choice is read (surDmini: the stored shape). Raises
 // LiaisonNonEtudiee on a plant link, error 20 for a lens on a customer
 // supply or when Dmini leaves no candidate, 9 beyond 16 candidates.

@@ -819,6 +819,9 @@ void FenetreReglage::ok() {
             // A page that failed stays failed.
             retraceGardantErreur();
             core.donneesModifiees = true;
+        } else {
+            // The view as it stands, widened alike by the redraw that follows.
+            retientVueProposee();
         }
     });
     // The redraw unloads the window of the models whose builder does so;

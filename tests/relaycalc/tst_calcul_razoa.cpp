@@ -12,6 +12,7 @@
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -318,28 +319,34 @@ private slots:
     // The width the band is proposed: the load area's, held short of the
     // transformers that checks 52 and 55 guard; where the third zone then asks
     // a wider band (check 53), a gap says what holds it.
+    // The band proposed is the widest the load area leaves, wherever the
+    // transformers stand; a band that reaches them (checks 52, 55) is told
+    // by a gap naming the transformer check's limit and the width to type.
     void largeurProposee_data() {
         QTest::addColumn<int>("liaison");
-        QTest::addColumn<double>("transformateurLocal");  // scale of xTransfoLocal
-        QTest::addColumn<QString>("limite");             // what holds the band, in the gap
-        QTest::newRow("meshed") << 0 << 1.0 << "";
-        QTest::newRow("customer") << 3 << 1.0 << "";
-        QTest::newRow("meshed, far transformers") << 0 << 100.0 << "the load area";
-        QTest::newRow("meshed, the close transformers") << 0 << 0.8 << "the transformers of the close substation";
-        QTest::newRow("customer, far transformers") << 3 << 100.0 << "the load area";
-        // No transformer given: the load area alone.
-        QTest::newRow("meshed, no transformers") << 0 << 0.0 << "the load area";
+        QTest::addColumn<double>("transformateurs");  // scale of the ends' transformers
+        QTest::addColumn<QString>("tenue");           // the substation whose transformers the band reaches
+        QTest::newRow("meshed") << 0 << 1.0 << "close";
+        QTest::newRow("customer") << 3 << 1.0 << "close";
+        QTest::newRow("meshed, far transformers") << 0 << 100.0 << "";
+        QTest::newRow("customer, far transformers") << 3 << 100.0 << "";
+        // No transformer given: nothing to reach.
+        QTest::newRow("meshed, no transformers") << 0 << 0.0 << "";
+        QTest::newRow("meshed, the remote transformers nearer") << 0 << -1.0 << "remote";
     }
     void largeurProposee() {
         QFETCH(int, liaison);
-        QFETCH(double, transformateurLocal);
-        QFETCH(QString, limite);
+        QFETCH(double, transformateurs);
+        QFETCH(QString, tenue);
         reseauMaille225(8);
         reseau.typeLiaison = int16_t(liaison);
         reseau.casTransit = 1;
-        reseau.xTransfoLocal = float(reseau.xTransfoLocal * transformateurLocal);
-        if (transformateurLocal > 1 || transformateurLocal == 0)
-            reseau.xTransfoDistant = float(reseau.xTransfoDistant * transformateurLocal);
+        if (transformateurs >= 0) {
+            reseau.xTransfoLocal = float(reseau.xTransfoLocal * transformateurs);
+            reseau.xTransfoDistant = float(reseau.xTransfoDistant * transformateurs);
+        } else {
+            reseau.xTransfoDistant = 30;
+        }
         R.PD3A_Pompage = true;
         const double charge = razoa::largeurCharge();
         const auto& N = reseau.pointsNevralgiques;
@@ -358,49 +365,70 @@ private slots:
                 QVERIFY(charge <= l + 1e-12);
             }
         }
-        // Each transformer where it is given.
-        const double s = std::sin(reseau.argLigne), aucune = std::numeric_limits<double>::infinity();
-        const double distant =
-            reseau.xTransfoDistant > 0 ? (0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne) / (2.3 * s) : aucune;
-        const double local = reseau.xTransfoLocal > 0 ? 0.8 * reseau.xTransfoLocal / (2.3 * s) : aucune;
-        const double voulue = razoa::largeurVoulue();
-        QCOMPARE(voulue, std::min({charge, distant, local}));
-        // The proposal: that width on the box's hundredths, short of the
-        // transformers as shown, within what the device sets.
+        // The proposal: the load area's width on the box's hundredths at or
+        // below it, within what the device sets.
         razoa::proposeLargeur();
         const razoa::Plage p = razoa::plageLargeur(1);
-        QVERIFY(R.RAZOA_z2_bt >= p.bas && R.RAZOA_z2_bt <= p.haut);
-        if (voulue / 2 > p.bas) QVERIFY(std::fabs(R.RAZOA_z2_bt - voulue / 2) < 0.0151);
+        QCOMPARE(R.RAZOA_z2_bt, std::clamp(std::floor(charge / 2 * 100 + 1e-7) / 100, p.bas, p.haut));
         QCOMPARE(R.RAZOA_z2_ht, 2 * R.RAZOA_z2_bt);
         razoa::calculeBande();
         R.PXLC_porteePompageAval = R.PXLC_porteePompageAmont = 2 * R.RAZOA_Z2reg_HT;
-        // A third zone the band covers: no gap.
+        // A third zone the band covers.
         R.PD3A_X3reg_HT = 1.8 / 1.1 * R.RAZOA_Z2reg_HT;
         R.RAZOA_Zf_bt = 10;
         razoa::verifieReglages();
-        if (R.RAZOA_z2_bt > p.bas && transformateurLocal > 0)
-            QVERIFY(!diag.diagDiscordance[51] && !diag.diagDiscordance[54]);
+        // (Without transformers the checks flag, as 0 is what they compare
+        // with; there is nothing to name.)
+        if (transformateurs != 0) QCOMPARE(diag.diagDiscordance[51] || diag.diagDiscordance[54], !tenue.isEmpty());
         auto ecartBande = [] {
             for (const Ecart& e : diag.ecarts)
-                if (e.reglage.startsWith("Width")) return texteEcart(e);
-            return QString();
+                if (e.reglage.startsWith("Width")) return e;
+            return Ecart{};
         };
-        QCOMPARE(ecartBande(), QString());
-        if (limite.isEmpty()) return;
-        // A third zone beyond what the band covers: check 53 and the gap.
+        Ecart e = ecartBande();
+        if (tenue.isEmpty()) {
+            QVERIFY2(e.reglage.isEmpty(), qPrintable(texteEcart(e)));
+        } else {
+            // What the check allows, beside the width set, and the width to type.
+            const double s = std::sin(reseau.argLigne);
+            const double limite = tenue == "close" ? 0.8 * reseau.xTransfoLocal / (2.3 * s)
+                                                   : (0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne) / (2.3 * s);
+            QCOMPARE(e.demande, QString("the transformer check allows"));
+            COMPARE_PROCHE(e.voulu, limite, 1e-9);
+            QCOMPARE(e.regle, R.RAZOA_Z2reg_HT);
+            const QString t = texteEcart(e);
+            QVERIFY2(t.contains("limited by the transformers of the " + tenue + " substation"), qPrintable(t));
+            static const QRegularExpression largeur("Lower Z2 to (\\d+,\\d\\d) ΩS or less\\.$");
+            const auto m = largeur.match(t);
+            QVERIFY2(m.hasMatch(), qPrintable(t));
+            // Typed, that width clears the checks.
+            R.RAZOA_z2_bt = versNombre(m.captured(1));
+            razoa::calculeBande();
+            R.PXLC_porteePompageAval = R.PXLC_porteePompageAmont = 2 * R.RAZOA_Z2reg_HT;
+            R.PD3A_X3reg_HT = 1.8 / 1.1 * R.RAZOA_Z2reg_HT;
+            razoa::verifieReglages();
+            QVERIFY(!diag.diagDiscordance[51] && !diag.diagDiscordance[54]);
+            QVERIFY(ecartBande().reglage.isEmpty());
+            return;
+        }
+        // A third zone beyond what the band covers: check 53 and the gap,
+        // the band being the widest the load area leaves.
         R.PD3A_X3reg_HT = 2 * R.RAZOA_Z2reg_HT;
         razoa::verifieReglages();
         QVERIFY(diag.diagDiscordance[52]);
-        const QString t = ecartBande();
-        QVERIFY2(t.contains("limited by " + limite) && t.contains("where the faults at the third zone's limit ask "
-                                                                  "at least 1.1 × X3 / 1.8 = ") &&
-                     t.endsWith("Shorten the third zone, or put the out-of-step blocking out of service."),
+        e = ecartBande();
+        const QString t = texteEcart(e);
+        QCOMPARE(e.demande, QString("the third zone check asks"));
+        COMPARE_PROCHE(e.voulu, 1.1 * R.PD3A_X3reg_HT / 1.8, 1e-9);
+        QVERIFY2(t.contains("limited by the load area, which leaves the band at most ") &&
+                     t.contains("Shorten the third zone, its set reactance at ") &&
+                     t.endsWith(" or less, or put the out-of-step blocking out of service."),
                  qPrintable(t));
-        // A band typed narrower than the ceiling can be widened: no gap.
+        // A band typed narrower than the load area leaves can be widened: no gap.
         R.RAZOA_z2_bt -= 0.5;
         razoa::calculeBande();
         razoa::verifieReglages();
-        QCOMPARE(ecartBande(), QString());
+        QVERIFY(ecartBande().reglage.isEmpty());
     }
 
     void largeurSurLiaisonCentrale() {
@@ -560,51 +588,147 @@ private slots:
         QCOMPARE(R.PD3A_teta, 60.0f);
     }
 
-    // The proposed pick-up stays short of the transformers its checks guard:
-    // its forward phase-to-earth reach those of the remote substation (51),
-    // its backward one those of the close substation (54).
-    void miseEnRouteEnDecaDesTransformateurs_data() {
+    // The proposed pick-up is the load area's wherever the transformers
+    // stand; where its forward phase-to-earth reach passes those of the
+    // remote substation (51), or its backward one those of the close
+    // substation (54), a gap names what the check allows and what to type,
+    // which then meets the check.
+    void miseEnRouteAuDelaDesTransformateurs_data() {
         QTest::addColumn<int>("kv");
         QTest::addColumn<double>("km");
         QTest::addColumn<double>("local");  // xTransfoLocal, 0: as the network has it
         QTest::addColumn<int>("controle");
-        QTest::newRow("remote, 400 kV 10 km") << 400 << 10.0 << 0.0 << 51;
-        QTest::newRow("close, 225 kV 30 km") << 225 << 30.0 << 8.0 << 54;
+        QTest::addColumn<QString>("reglage");
+        QTest::newRow("remote, 400 kV 10 km") << 400 << 10.0 << 0.0 << 51 << "Forward impedance Zf";
+        QTest::newRow("close, 225 kV 30 km") << 225 << 30.0 << 8.0 << 54 << "Backward impedance Zr";
+        QTest::newRow("close, below Dmini × Zf") << 225 << 30.0 << 1.0 << 54 << "Backward impedance Zr";
     }
-    void miseEnRouteEnDecaDesTransformateurs() {
+    void miseEnRouteAuDelaDesTransformateurs() {
         QFETCH(int, kv);
         QFETCH(double, km);
         QFETCH(double, local);
         QFETCH(int, controle);
+        QFETCH(QString, reglage);
         ligneDuNiveau(8, kv, km, 2000, 1);
         if (local > 0) reseau.xTransfoLocal = float(local);
         core.modeReglerTout = true;
         R.PD3A_Pompage = false;
         razoa::proposeZones();
-        const auto propose = [] {
-            double limite = 10000;
-            razoa::proposeMiseEnRoute(razoa::ChoixMiseEnRoute{}, limite);
+        const auto calcule = [](bool proposition) {
+            if (proposition) {
+                double limite = 10000;
+                razoa::proposeMiseEnRoute(razoa::ChoixMiseEnRoute{}, limite);
+            }
+            razoa::calculeParametresMiseEnRoute();
+            razoa::calculeTerre(proposition);
+            razoa::calculePortees();
+            razoa::verifieReglages();
+        };
+        // Far transformers: the load area's reach.
+        const float distant = reseau.xTransfoDistant, local0 = reseau.xTransfoLocal;
+        reseau.xTransfoDistant = reseau.xTransfoLocal = 1000;
+        calcule(true);
+        const double zf = R.RAZOA_Zf_bt, zr = R.RAZOA_Zr_bt;
+        reseau.xTransfoDistant = distant;
+        reseau.xTransfoLocal = local0;
+        calcule(true);
+        QCOMPARE(R.RAZOA_Zf_bt, zf);
+        QCOMPARE(R.RAZOA_Zr_bt, zr);
+        QVERIFY(diag.diagDiscordance[size_t(controle - 1)]);
+        const Ecart* e = nullptr;
+        for (const Ecart& g : diag.ecarts)
+            if (g.demande == "the transformer check allows" && g.reglage == reglage) e = &g;
+        QVERIFY(e);
+        const QString t = texteEcart(*e);
+        QVERIFY2(t.contains(controle == 51 ? "limited by the transformers of the remote substation, which its forward "
+                                             "phase to earth reach must not overcome: (0.8 × XTd + 0.9 × XL) / 1.15 = "
+                                           : "limited by the transformers of the close substation, which its backward "
+                                             "phase to earth reach must not overcome: 0.8 × XTl / 1.15 = "),
+                 qPrintable(t));
+        // What the check allows is the reach at its limit.
+        const double s = 1.15 * std::sin(reseau.argLigne);
+        const double borne = controle == 51 ? 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne : 0.8 * reseau.xTransfoLocal;
+        const double portee = controle == 51 ? R.PXLC_porteeMonoAval : R.PXLC_porteeMonoAmont;
+        const double regle = controle == 51 ? R.RAZOA_Zf_HT : R.RAZOA_Zr_HT;
+        QVERIFY2(e->voulu < regle && portee * s > borne, qPrintable(t));
+        if (controle == 51) COMPARE_PROCHE(e->voulu, diag.diagLimite[50], 1e-6);
+        // The value it names, typed, meets the check.
+        static const QRegularExpression remedeZr("^Lower Zr to (\\d+,\\d\\d) ΩS or less\\.$");
+        static const QRegularExpression remedeZf("^Lower Zf to (\\d+,\\d\\d) ΩS or less, with Zr at "
+                                           "(\\d+,\\d\\d) ΩS");
+        const QString remede = t.mid(t.lastIndexOf(". ") + 2);
+        if (const auto m = remedeZr.match(remede); m.hasMatch()) {
+            R.RAZOA_Zr_bt = versNombre(m.captured(1));
+        } else {
+            const auto n = remedeZf.match(remede);
+            QVERIFY2(n.hasMatch(), qPrintable(t));
+            R.RAZOA_Zf_bt = versNombre(n.captured(1));
+            R.RAZOA_Zr_bt = versNombre(n.captured(2));
+        }
+        QVERIFY(razoa::dTenu());
+        calcule(false);
+        QVERIFY2(!diag.diagDiscordance[size_t(controle - 1)], qPrintable(t));
+        for (const Ecart& g : diag.ecarts)
+            QVERIFY2(g.demande != "the transformer check allows", qPrintable(texteEcart(g)));
+    }
+
+    // Checks 50 and 56 that the load area's pick-up cannot meet: the gap
+    // tells what the check asks beside what is set, and the value it names
+    // meets the check.
+    void miseEnRouteTenueParLaCharge_data() {
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("controle");
+        QTest::addColumn<QString>("demande");
+        QTest::newRow("50, 225 kV 50 km") << 50.0 << 50 << "the second zone check asks";
+        QTest::newRow("56, 225 kV 30 km") << 30.0 << 56 << "the remote first zone check asks";
+    }
+    void miseEnRouteTenueParLaCharge() {
+        QFETCH(double, km);
+        QFETCH(int, controle);
+        QFETCH(QString, demande);
+        ligneDuNiveau(8, 225, km, 2000, 1);
+        core.modeReglerTout = true;
+        R.PD3A_Pompage = false;
+        razoa::proposeZones();
+        double limite = 10000;
+        razoa::proposeMiseEnRoute(razoa::ChoixMiseEnRoute{}, limite);
+        const auto calcule = [] {
             razoa::calculeParametresMiseEnRoute();
             razoa::calculeTerre(true);
             razoa::calculePortees();
             razoa::verifieReglages();
         };
-        propose();
-        const double zf = R.RAZOA_Zf_HT;
-        QVERIFY(!diag.diagDiscordance[50] && !diag.diagDiscordance[53]);
-        // Held near the check's own bound (the box's hundredths, Zr above D × Zf).
-        const double s = 1.15 * std::sin(reseau.argLigne);
-        const double borne = controle == 51 ? 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne : 0.8 * reseau.xTransfoLocal;
-        const double portee = (controle == 51 ? R.PXLC_porteeMonoAval : R.PXLC_porteeMonoAmont) * s;
-        QVERIFY2(portee <= borne && portee > 0.98 * borne, qPrintable(QString::number(portee)));
-        // Far transformers: the load area's reach, which the check rejects.
-        reseau.xTransfoDistant = reseau.xTransfoLocal = 1000;
-        propose();
-        QVERIFY(R.RAZOA_Zf_HT > zf);
-        reseau.xTransfoDistant = reseau.xTransfoLocal = float(controle == 51 ? 0.0 : local);
-        if (controle == 51) reseau.xTransfoDistant = 60;
-        razoa::verifieReglages();
+        calcule();
         QVERIFY(diag.diagDiscordance[size_t(controle - 1)]);
+        const Ecart* e = nullptr;
+        for (const Ecart& g : diag.ecarts)
+            if (g.demande == demande) e = &g;
+        QVERIFY(e);
+        const QString t = texteEcart(*e);
+        const double ri = reseau.rapportImpedance, s = std::sin(reseau.argLigne);
+        if (controle == 50) {
+            // The reach whose phase-to-phase reach covers 1.2 × X2.
+            QCOMPARE(e->reglage, QString("Forward impedance Zf"));
+            COMPARE_PROCHE(e->voulu, 1.2 * R.PD3A_X2Reg_HT / (s * R.PXLC_porteeBiAval / R.RAZOA_Zf_HT), 1e-9);
+            QVERIFY2(t.contains("limited by the load area, which leaves Zf at most "), qPrintable(t));
+            static const QRegularExpression x2(
+                "Shorten the second zone, its set reactance at (\\d+,\\d\\d) ΩS or less\\.$");
+            const auto m = x2.match(t);
+            QVERIFY2(m.hasMatch(), qPrintable(t));
+            R.PD3A_X2Reg_HT = versNombre(m.captured(1)) * ri;
+        } else {
+            QCOMPARE(e->reglage, QString("Backward impedance Zr"));
+            static const QRegularExpression zr("Raise Zr to (\\d+,\\d\\d) ΩS or more");
+            const auto m = zr.match(t);
+            QVERIFY2(m.hasMatch(), qPrintable(t));
+            COMPARE_PROCHE(versNombre(m.captured(1)), e->voulu / ri, 0.01);
+            R.RAZOA_Zr_bt = versNombre(m.captured(1));
+            QVERIFY(razoa::dTenu());
+            calcule();
+        }
+        QVERIFY2(e->voulu > e->regle + 0.01, qPrintable(t));
+        razoa::verifieReglages();
+        QVERIFY2(!diag.diagDiscordance[size_t(controle - 1)], qPrintable(t));
     }
 
     void lentilleMaille_data() {

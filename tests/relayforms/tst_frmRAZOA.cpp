@@ -359,6 +359,8 @@ private slots:
         QTest::newRow("band width 0") << 1 << "txtz2_bt" << "0" << "from 8 to 61,71.";
         QTest::newRow("band width emptied") << 1 << "txtz2_bt" << "" << "from 8 to 61,71.";
         QTest::newRow("band width below q1 = 22") << 1 << "txtz2_bt" << "7,99" << "from 8 to 61,71.";
+        // Beyond the widest band the device sets: refused, the box as it was.
+        QTest::newRow("band width 100") << 1 << "txtz2_bt" << "100" << "from 8 to 61,71.";
         // Between 0 and 40 ms the device sets no first step timer.
         QTest::newRow("T1 20") << 4 << "txtt1dés" << "20" << "from 0 to 80.";
     }
@@ -921,7 +923,8 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(core.numeroErreur, int16_t(0));
         QStringList reglages;
-        for (const Ecart& e : diag.ecarts) reglages << e.reglage;
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage.contains("zone")) reglages << e.reglage;
         QCOMPARE(reglages, (QStringList{"Second zone reactance (X2)", "Third zone reactance (X3)",
                                         "First zone resistance (R1)"}));
     }
@@ -1304,12 +1307,12 @@ private slots:
 
     // Lines whose guide asks for more than the device sets: the proposal
     // sets the zones, the pick-up and the band at the device's end, and the
-    // check tells each gap, its desired value from the proposal's own rule;
-    // the window shows them. A value typed within reach ends its gap.
-    // What the proposal sets away from what the rule asks is told, each gap
-    // with the desired value its box shows and what holds it: the device's
-    // ends, and the checks the proposal cannot meet there (50: the forward
-    // reach held by the out-of-step band; 56: D at Dmini).
+    // check tells each gap; the window shows them. A value typed within reach
+    // ends its gap. Each gap compares what is set with the desired value its
+    // box shows, or with what the load area or a check asks: the device's
+    // ends, the checks the proposal cannot meet (50: the forward reach the
+    // load area holds; 56: D at Dmini), and the transformers the load area's
+    // pick-up and band reach (51, 52, 54, 55).
     void ecarts_data() {
         QTest::addColumn<int>("kv");
         QTest::addColumn<double>("km");
@@ -1322,12 +1325,12 @@ private slots:
                       zr = "Backward impedance Zr";
         // CTs 2000/5 A: 12.67 ΩS at most, 19.01 ΩP.
         QTest::newRow("63 kV 60 km, 5 A") << 63 << 60.0 << 0 << 1.0 << QStringList{x1, x2, x3, r1, z2, zf};
-        // The band the load area asks there is held short of the
-        // transformers, within what the device sets.
-        QTest::newRow("90 kV 60 km, 5 A") << 90 << 60.0 << 0 << 1.0 << QStringList{x2, x3, zf};
-        QTest::newRow("225 kV 30 km, 1 A") << 225 << 30.0 << 0 << 1.0 << QStringList{zr};
-        // The pick-up held short of the transformers (checks 51, 54).
-        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3 << 1.0 << QStringList{};
+        // The band the load area asks there reaches the close transformers.
+        QTest::newRow("90 kV 60 km, 5 A") << 90 << 60.0 << 0 << 1.0 << QStringList{x2, x3, z2, zf};
+        QTest::newRow("225 kV 30 km, 1 A") << 225 << 30.0 << 0 << 1.0 << QStringList{z2, zr};
+        // The load area's pick-up and band reach the transformers (checks 51,
+        // 54, 55).
+        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3 << 1.0 << QStringList{zf, zr, z2};
         QTest::newRow("customer supply, far transformers") << 225 << 30.0 << 3 << 100.0 << QStringList{zf, z2};
     }
     void ecarts() {
@@ -1349,8 +1352,10 @@ private slots:
             vus << e.reglage;
             textes << texteEcart(e);
         }
-        QVERIFY2(vus == reglages, qPrintable(vus.join(" | ")));
-        // One desired value per setting: the gap's is its box's.
+        QVERIFY2(vus == reglages, qPrintable(textes.join("\n")));
+        // One desired value per setting: a gap's is its box's; where it
+        // compares what the load area or a check asks (its demande), that
+        // value stands apart from the one set.
         const std::map<QString, QString> boites{
             {"First zone reactance (X1)", "txtX1_bt"}, {"Second zone reactance (X2)", "txtX2_bt"},
             {"Third zone reactance (X3)", "txtx3_bt"}, {"First zone resistance (R1)", "txtr1_bt"},
@@ -1359,23 +1364,38 @@ private slots:
         for (const Ecart& e : diag.ecarts) {
             QCOMPARE(e.unite, QString("ΩP"));
             const double boite = versNombre(texte(w, boites.at(e.reglage))) * ri;
-            QVERIFY2(std::fabs(e.voulu - boite) < 1e-9 * ri, qPrintable(texteEcart(e)));
+            if (e.demande.isEmpty())
+                QVERIFY2(std::fabs(e.voulu - boite) < 1e-9 * ri, qPrintable(texteEcart(e)));
+            else
+                QVERIFY2(nombreEcart(e.voulu, 2) != nombreEcart(e.regle, 2), qPrintable(texteEcart(e)));
         }
+        const auto texteDe = [&](const QString& reglage, const QString& demande) {
+            for (const Ecart& e : diag.ecarts)
+                if (e.reglage == reglage && e.demande == demande) return texteEcart(e);
+            return QString();
+        };
         if (reglages.contains("First zone reactance (X1)")) {
             QCOMPARE(textes[0], QString("First zone reactance (X1): desired 19,44 ΩP, set 19,01 ΩP; limited by the "
                                         "largest step of the relay, 3.2 × 99 / (5 × In) = 12,67 ΩS at In = 5 A. "
                                         "Choose current transformers of a lower ratio."));
             QVERIFY(textes[1].contains("short of the line's far end, XL = 24,30 ΩP"));
         }
-        if (liaison == 3 && !reglages.isEmpty())
-            QVERIFY2(textes[0].contains("; limited by the largest reach of the relay, 5 × 80 / (4.5 × In) = 88,88 ΩS at "
-                                        "In = 1 A, where the setting guide asks 818,18 ΩP."),
-                     qPrintable(textes[0]));
-        if (reglages.contains("Backward impedance Zr"))
-            QVERIFY2(textes[0].contains("limited by D = Dmini = 0,2, which gives the pick-up its widest reach clear of "
-                                        "the load, where the backward reaches must cover the remote relay's first "
-                                        "zone, 1.3 × X1d − 1.06 × XL = "),
-                     qPrintable(textes[0]));
+        if (liaison == 3 && transformateurs > 1)
+            QCOMPARE(textes[0], QString("Forward impedance Zf: the load area allows 818,18 ΩP, set 97,77 ΩP; limited "
+                                        "by the largest reach of the relay, 5 × 80 / (4.5 × In) = 88,88 ΩS at In = "
+                                        "1 A. Choose current transformers of a lower ratio."));
+        if (liaison == 3 && transformateurs == 1)
+            QCOMPARE(texteDe("Forward impedance Zf", "the transformer check allows"),
+                     QString("Forward impedance Zf: the transformer check allows 44,51 ΩP, set 97,77 ΩP; limited by "
+                             "the transformers of the remote substation, which its forward phase to earth reach must "
+                             "not overcome: (0.8 × XTd + 0.9 × XL) / 1.15 = 51,25 ΩP of reactance. Lower Zf to 40,46 "
+                             "ΩS or less, with Zr at 40,46 ΩS (D as set)."));
+        if (reglages.contains("Backward impedance Zr") && liaison == 0)
+            QCOMPARE(texteDe("Backward impedance Zr", "the remote first zone check asks"),
+                     QString("Backward impedance Zr: the remote first zone check asks 7,70 ΩP, set 5,48 ΩP; limited "
+                             "by D = Dmini = 0,2, which gives the pick-up its widest reach clear of the load. Raise Zr "
+                             "to 7,01 ΩS or more, or raise Dmini, so that the proposal takes a larger D with a pick-up "
+                             "clear of the load."));
         // The window shows them; a first zone or a pick-up typed within reach
         // ends its gap at once.
         auto reglagesVus = [] {
@@ -1400,7 +1420,7 @@ private slots:
                 saisit(boite(w, "txtr1_bt"), "9");
                 QVERIFY(!reglagesVus().contains("First zone reactance (X1)"));
             }
-            if (liaison == 3 && reglages.contains("Forward impedance Zf")) {
+            if (liaison == 3 && transformateurs > 1) {
                 clique(d, "TitreOnglet(2)");
                 // D = 1 on a customer supply: Zr with it.
                 saisit(boite(w, "txtZf_bt"), "50");
@@ -1410,7 +1430,7 @@ private slots:
             }
         });
         QVERIFY(!reglagesVus().contains("First zone reactance (X1)"));
-        if (liaison == 3) QVERIFY(!reglagesVus().contains("Forward impedance Zf"));
+        if (liaison == 3 && transformateurs > 1) QVERIFY(!reglagesVus().contains("Forward impedance Zf"));
     }
 
     void zonesAuBout() {

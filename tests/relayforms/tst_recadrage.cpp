@@ -15,8 +15,13 @@
 #include "relayforms/fenetres_reglage.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
+#include "outils_reglage.h"
+#include "pdf_test.h"
+#include "core/etat_impression.h"
+#include "printing/travail.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QDialog>
 #include <QtTest>
 #include <cmath>
@@ -112,6 +117,63 @@ private slots:
         f->imgCaractéristique->echelle(-20, 20, 20, -20);
         traceTout();
         QCOMPARE(vueDe(*f->imgCaractéristique).haut, 20.0);
+    }
+
+    // Values set by hand (Modify) whose characteristic runs past the view:
+    // OK widens the view to the whole figure, keeping it inside, so that the
+    // window and the printed frame show it (RAZOA's widest band, 61,71 ΩS,
+    // on the common line); a figure within the view keeps the view.
+    void modificationElargie() {
+        frmDémarre* f = charge<frmDémarre>();
+        ligneDuNiveau(codeRAZOA, 225, 50, 2000, 1);
+        okProposition();
+        QVERIFY(core.protectionCalculee);
+        const Vue avant = vueDe(*f->imgCaractéristique);
+        const auto modifie = [](const QString& largeur) {
+            core.modeReglerTout = false;
+            ScriptModal::ajoute([largeur](QDialog* d) {
+                reglage_test::clique(d, "TitreOnglet(1)");
+                if (!largeur.isEmpty()) saisit(d->findChild<QLineEdit*>("txtz2_bt"), largeur);
+                if (auto* ok = d->findChild<QAbstractButton*>("Command1")) ok->click();
+            });
+            chargeProtection(false);
+        };
+        modifie("61,71");
+        QVERIFY(core.protectionCalculee);
+        QCOMPARE(R.RAZOA_z2_bt, 61.71);
+        double g = 0, h = 0, d = 0, b = 0;
+        QVERIFY(etendueCaracteristique(g, h, d, b));
+        const Vue v = vueDe(*f->imgCaractéristique);
+        const QString vues = QStringLiteral("view %1 %2 %3 %4, figure %5 %6 %7 %8")
+                                 .arg(v.gauche).arg(v.haut).arg(v.droite).arg(v.bas).arg(g).arg(h).arg(d).arg(b);
+        QVERIFY2(h > avant.haut && b < avant.bas, qPrintable(vues));
+        QVERIFY2(g >= v.gauche && d <= v.droite && b >= v.bas && h <= v.haut, qPrintable(vues));
+        QVERIFY(v.gauche <= avant.gauche && v.droite >= avant.droite && v.haut >= avant.haut && v.bas <= avant.bas);
+        QCOMPARE(float(v.droite - v.gauche), float(v.haut - v.bas));
+        // On paper, page 1's frame holds that view: its tick numbers run past
+        // the band's top and bottom (those of the view before stop at 80).
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const QString pdf = dossier.filePath("razoa.pdf");
+        impression.nomPolice = "Arial";
+        options.partiesImprimees = {true, false, false};
+        options.nombreCopies = 1;
+        imprimante().sortiePdf(pdf);
+        imprimeDemarre();
+        imprimante().sortieSysteme();
+        double plusHaut = -1e9, plusBas = 1e9;
+        static const QRegularExpression entier(QStringLiteral("^-?\\d+$"));
+        for (const MotPdf& m : motsDuPdf(pdf))
+            if (m.page == 1 && entier.match(m.texte).hasMatch()) {
+                plusHaut = std::max(plusHaut, m.texte.toDouble());
+                plusBas = std::min(plusBas, m.texte.toDouble());
+            }
+        QVERIFY2(plusHaut >= 0.8 * h && plusBas <= 0.8 * b,
+                 qPrintable(vues + QStringLiteral(", ticks %1 to %2").arg(plusBas).arg(plusHaut)));
+        // Nothing past it: the view stays.
+        modifie(QString());
+        const Vue apres = vueDe(*f->imgCaractéristique);
+        QVERIFY(apres.gauche == v.gauche && apres.haut == v.haut && apres.droite == v.droite && apres.bas == v.bas);
     }
 };
 
