@@ -8,20 +8,57 @@ std::function<void()>& suiviEcarts() {
 }
 }  // namespace
 
-QString nombreEcart(double v, int decimales) {
-    return formateNombre(v, decimales > 0 ? QStringLiteral("##0.") + QString(decimales, QLatin1Char('0'))
-                                          : QStringLiteral("##0"));
+namespace {
+// The pattern of a gap's value with `decimales` decimals.
+QString motifEcart(int decimales) {
+    return decimales > 0 ? QStringLiteral("##0.") + QString(decimales, QLatin1Char('0')) : QStringLiteral("##0");
 }
 
+// The decimal places of a pattern's first section, and its whole part.
+int decimalesMotif(const QString& motif, QString* entier) {
+    const QString section = motif.section(QLatin1Char(';'), 0, 0);
+    const qsizetype point = section.indexOf(QLatin1Char('.'));
+    if (entier) *entier = point < 0 ? section : section.left(point);
+    if (point < 0) return 0;
+    int n = 0;
+    for (qsizetype i = point + 1; i < section.size(); ++i) {
+        if (section[i] != QLatin1Char('0') && section[i] != QLatin1Char('#')) break;
+        ++n;
+    }
+    return n;
+}
+
+// The asked value as a gap writes it: as the set value is written, where its
+// text then differs from the set value's and reads 0 only for 0; otherwise
+// with the decimals that make it so, and one more to read it by (dropped
+// when 0): 0.96 beside 1 reads "0,96", not "1", and 0.35 "0,35", not "0".
+QString voulueEcrite(const Ecart& e, const QString& motif) {
+    const auto dit = [&](const QString& m) {
+        const QString t = formateNombre(e.voulu, m);
+        return t != formateNombre(e.regle, m) && (e.voulu == 0 || t != formateNombre(0.0, m));
+    };
+    if (dit(motif)) return formateNombre(e.voulu, motif);
+    QString entier;
+    const int depuis = decimalesMotif(motif, &entier);
+    for (int d = depuis + 1; d <= depuis + 4; ++d) {
+        const QString m = entier + QLatin1Char('.') + QString(d, QLatin1Char('0'));
+        if (dit(m)) return formateNombre(e.voulu, m + QLatin1Char('#'));
+    }
+    return formateNombre(e.voulu, motif);
+}
+}  // namespace
+
+QString nombreEcart(double v, int decimales) { return formateNombre(v, motifEcart(decimales)); }
+
 QString texteEcart(const Ecart& e) {
-    const auto valeur = [&](double v) {
-        QString t = e.format.isEmpty() ? nombreEcart(v, e.decimales) : formateNombre(v, e.format);
+    const QString motif = e.format.isEmpty() ? motifEcart(e.decimales) : e.format;
+    const auto unite = [&](QString t) {
         if (!e.unite.isEmpty()) t += QLatin1Char(' ') + e.unite;
         return t;
     };
     const QString demande = e.demande.isEmpty() ? QStringLiteral("desired") : e.demande;
-    QString t = e.reglage + QStringLiteral(": ") + demande + QLatin1Char(' ') + valeur(e.voulu) +
-                QStringLiteral(", set ") + valeur(e.regle);
+    QString t = e.reglage + QStringLiteral(": ") + demande + QLatin1Char(' ') + unite(voulueEcrite(e, motif)) +
+                QStringLiteral(", set ") + unite(formateNombre(e.regle, motif));
     if (!e.limite.isEmpty()) t += QStringLiteral("; limited by ") + e.limite;
     t += QLatin1Char('.');
     if (!e.remede.isEmpty()) {

@@ -45,7 +45,9 @@ extern EtatDiagnostics diag;
 
 // The one sentence that tells a gap: "<setting>: desired <v> <unit>, set
 // <v> <unit>; limited by <limit>. <What to change>." ("desired" is the
-// gap's `demande` where it has one).
+// gap's `demande` where it has one). Both values are written as the window
+// shows the setting; the asked value takes the decimals it needs to differ
+// from the set value and not to read 0 ("0,35" beside "1", not "0").
 QString texteEcart(const Ecart& e);
 // A value of a gap written with its decimals ("12,50", "200").
 QString nombreEcart(double v, int decimales);

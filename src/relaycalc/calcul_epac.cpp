@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace epac {
 
@@ -91,7 +92,7 @@ bool proposeBande() {
         R.SA511_deltar_ht = verifie((n.xLigne + n.xSource) * (R.Epac_deltaf * coefBande));
         // The band as its box shows it, so that what derives from it is
         // what the device is set to.
-        R.SA511_deltar = commeAffiche(borne(bandeVoulue(), 0.2, plageBande.haut), 1);
+        R.SA511_deltar = commeAffiche(borne(bandeVoulue(), bandeProposeeMini, plageBande.haut), 1);
 
         R.Epac_chkIr = true;
         R.Epac_Ir = 60;
@@ -104,6 +105,8 @@ bool proposeBande() {
     });
     return compatible;
 }
+
+double resistanceDemandee() { return divise(R.SA511_rcharge, reseau.rapportImpedance) - R.SA511_deltar; }
 
 double resistanceVoulue() {
     return pasEntiers(divise(R.SA511_rcharge, reseau.rapportImpedance), 1, R.SA511_deltar);
@@ -254,19 +257,56 @@ void ecarts() {
     if (R.SA511_rcharge != 0) {
         const PlageEcart resistance{plageResistance.bas, plageResistance.haut, 1, ct,
                                     QStringLiteral("lower the out-of-step band ΔR or ") + ctHaut};
-        const QString lente = QStringLiteral("Resistance limit of phase to earth loops (resistance of low loops)");
-        const QString rapide = QStringLiteral("Resistance limit of phase to earth loops (resistance of quick loops)");
-        sauf([&] { ecartSiHorsPlage(lente, resistanceVoulue(), R.Epac_rmoc_bt, resistance); });
+        // The low loops and the phase to phase quick loops take the load
+        // limit less the band, on the box's whole ohms below it: held at the
+        // device's end when those lie beyond, told with the limit itself.
+        const QString boucles = QStringLiteral("Resistance limit of phase to %1 loops (resistance of %2 loops)");
+        const QString terre = QStringLiteral("earth"), phases = QStringLiteral("phase");
+        const QString lentes = QStringLiteral("low"), rapides = QStringLiteral("quick");
+        const struct {
+            QString nom;
+            double regle;
+        } suivantCharge[] = {{boucles.arg(terre, lentes), R.Epac_rmoc_bt},
+                             {boucles.arg(phases, lentes), R.Epac_rbic_bt},
+                             {boucles.arg(phases, rapides), R.Epac_rbir_bt}};
+        for (const auto& r : suivantCharge)
+            sauf([&] {
+                if (!tenuAuBout(resistanceVoulue(), r.regle, resistance)) return;
+                Ecart e = ecartHorsPlage(r.nom, resistanceDemandee(), r.regle, resistance);
+                e.demande = QStringLiteral("the load area allows");
+                ecart(std::move(e));
+            });
         sauf([&] {
-            ecartSiHorsPlage(rapide, 2 * tenu(resistanceVoulue(), plageResistance), R.Epac_rmor_bt, resistance);
+            ecartSiHorsPlage(boucles.arg(terre, rapides), 2 * tenu(resistanceVoulue(), plageResistance),
+                             R.Epac_rmor_bt, resistance);
         });
     }
+    // The band from ΔF; below the device's range, or below the narrowest
+    // band the proposal sets, which holds it there.
     const PlageEcart bande{plageBande.bas, plageBande.haut, 0.1, ct, ctHaut};
     sauf([&] {
-        ecartSiHorsPlage(QStringLiteral("Impedance of out of step band"), bandeVoulue(), R.SA511_deltar, bande);
+        const QString nom = QStringLiteral("Impedance of out of step band");
+        const double v = bandeVoulue();
+        if (!(v < bandeProposeeMini - bande.pas / 2 && R.SA511_deltar == commeAffiche(bandeProposeeMini, 1))) {
+            ecartSiHorsPlage(nom, v, R.SA511_deltar, bande);
+            return;
+        }
+        // Within the relay's range, the band wanted can be typed.
+        const bool reglable = v >= plageBande.bas - bande.pas / 2;
+        Ecart e{nom, v, R.SA511_deltar, QStringLiteral("ΩS"),
+                QStringLiteral("the narrowest band the proposal sets, %1 ΩS").arg(nombreEcart(bandeProposeeMini, 1)),
+                reglable ? QStringLiteral("the relay sets it from %1 ΩS: type the band wanted, or %2")
+                               .arg(nombreEcart(plageBande.bas, 1), ctHaut)
+                         : ctHaut};
+        e.decimales = 1;
+        ecart(std::move(e));
     });
-    // The second zone must reach past the line's far end.
-    sauf([&] { ecartZoneDeux(QStringLiteral("Impedance zone 2"), R.SA511_x[2], plageZone.haut); });
+    // The second zone must reach past the line's far end, as the guide's
+    // does (the window has no desired box).
+    sauf([&] {
+        ecartZoneDeux(QStringLiteral("Impedance zone 2"), R.SA511_x[2], plageZone.haut,
+                      std::numeric_limits<double>::quiet_NaN(), QStringLiteral("the guide asks"));
+    });
 }
 }  // namespace
 

@@ -24,6 +24,9 @@ inline constexpr Plage plageBande{0.1, 25};        // ΔR
 // v held within p.
 double tenu(double v, Plage p);
 
+// The narrowest band the proposal sets, below the device's range.
+inline constexpr double bandeProposeeMini = 0.2;
+
 // Factor between ΔR (primary ohms) and ΔF (Hz): ΔR = (XL + XS) × ΔF × c.
 constexpr double coefBande = 0.047123889803846845;
 // The ΔF the proposal takes.
@@ -54,11 +57,13 @@ void proposeResistances();
 void recalculeBande(double deltar, bool proposition);
 
 // What the setting rule asks (secondary ohms), before the device's ranges
-// hold it: ΔR from ΔF; the slow loop resistance Int(rcharge / ratio − ΔR);
+// hold it: ΔR from ΔF; the slow loop resistance rcharge / ratio − ΔR
+// (resistanceDemandee) on the box's whole ohms below it (resistanceVoulue);
 // the zones from the guide reaches, each from the one before it as the
 // device holds it (zone 5 from rmoc). The proposal sets them held; the check
 // tells where the device cannot follow.
 double bandeVoulue();
+double resistanceDemandee();
 double resistanceVoulue();
 std::array<double, 6> zonesVoulues(double rmoc);
 

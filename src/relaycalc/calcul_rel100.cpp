@@ -212,11 +212,14 @@ void ecarts() {
         ecartSiHorsPlage(nomBoite(selecteurX), v.xph * ri, R.REL100_xph * ri, limiteMini, 300, ri, true);
         ecartSiHorsPlage(nomBoite(selecteurR), v.rph, R.REL100_rph_ht, limiteMini, 300, 1, true);
     }
+    // The second zone must reach past the line's far end, as the guide's
+    // does (the window has no desired box).
     const double x2 = R.SA511_x[2] * ri;
     if (!x2Dit && x2 <= n.xLigne)
         ecart({nomBoite(legendes[2].x), n.xPrim2, x2, QStringLiteral("ΩP"),
                QStringLiteral("a setting short of the line's far end, ") + ohms(n.xLigne, " ΩP"),
-               QStringLiteral("raise X2 beyond ") + ohms(divise(n.xLigne, ri), " ΩS")});
+               QStringLiteral("raise X2 beyond ") + ohms(divise(n.xLigne, ri), " ΩS"),
+               QStringLiteral("the guide asks")});
 }
 }  // namespace
 

@@ -85,6 +85,21 @@ double commeRegle(double v) {
     return borne(commeAffiche(divise(v, r), 2), plageZone.bas, plageZone.haut) * r;
 }
 
+// The reach along the line angle the load area allows on a meshed line: the
+// smallest the load points of the three-phase transfer and of the maximal
+// transit limit (zTransitTri, zTransitMaxi).
+double porteeChargeMaillee() {
+    double z4 = R.zTransitTri[1];
+    for (size_t i = 1; i <= 4; ++i) {
+        if (R.zTransitTri[i] < z4) z4 = R.zTransitTri[i];
+        if (R.zTransitMaxi[i] < z4) z4 = R.zTransitMaxi[i];
+    }
+    return z4;
+}
+
+// The same on a customer link, from its load point N1.
+double porteeChargeClient(const Complexe& n1) { return marge * n1.module; }
+
 // Z4MG the reach the load area allows, Z3MG the Z4MG set less the line, each
 // short of the transformers its check guards (82 remote, 85 close).
 void porteesAvantArriere(double z4) {
@@ -145,12 +160,7 @@ void proposeMaille(double& resistanceProposee) {
             }
             for (size_t i = 1; i <= 4; ++i) R.zTransitMaxi[i] = porteeLigne(maxi[i]);
 
-            double z4 = R.zTransitTri[1];
-            for (size_t i = 1; i <= 4; ++i) {
-                if (R.zTransitTri[i] < z4) z4 = R.zTransitTri[i];
-                if (R.zTransitMaxi[i] < z4) z4 = R.zTransitMaxi[i];
-            }
-            porteesAvantArriere(z4);
+            porteesAvantArriere(porteeChargeMaillee());
 
             const PointsCharge& mono = pointsCasMaille(1);
             const double ko = n.koLigne, kom = n.komLigne, c = n.coefReportMono;
@@ -181,7 +191,7 @@ bool proposeClient(double& resistanceProposee) {
                 R.S321_r1l6_bt = R.S321_r1r6_bt;
                 limitesInterieures();
             }
-            const double z4 = marge * n1.module;
+            const double z4 = porteeChargeClient(n1);
             compatible = !(z4 < n.zLigne);
             porteesAvantArriere(z4);
             proposee = 0.9 / 1.65 * n1.module * std::fabs(std::sin(n.argLigne - n1.argument));
@@ -296,6 +306,9 @@ struct Voulus {
     double z1, z2, z3, z4, x1, x2, x3, x4, rg, zav, zam, ko, ako;
     bool pompage;
     double r1r6, r1l6, r1r5, r1l5, x1t6, x1b6, x1t5, x1b5;
+    // The reach the load area allows, before the remote transformers hold
+    // Z4MG short of them.
+    double z4Charge;
 };
 
 // The proposal's steps run apart (meshed line or customer link; a plant
@@ -314,7 +327,8 @@ bool voulus(Voulus& v) {
         v = {R.S321_z1_bt,   R.RAZOA_z2_ht,  R.S321_z3_bt,   R.S321_z4_bt,   R.PDS_X1_HT,    R.PDS_X2_HT,
              R.PDS_X3_HT,    R.PDS_X4_HT,    resistance,     R.S321_zav_bt,  R.S321_zam_bt,  R.koReglage1,
              R.S321_ako1,    R.PD3A_Pompage, R.S321_r1r6_bt, R.S321_r1l6_bt, R.S321_r1r5_bt, R.S321_r1l5_bt,
-             R.S321_x1t6_bt, R.S321_x1b6_bt, R.S321_x1t5_bt, R.S321_x1b5_bt};
+             R.S321_x1t6_bt, R.S321_x1b6_bt, R.S321_x1t5_bt, R.S321_x1b5_bt,
+             liaison == 0 ? porteeChargeMaillee() : porteeChargeClient(reseau.pointsNevralgiques[1])};
     });
 }
 
@@ -328,13 +342,37 @@ void ecartSiHorsPlage(const Nom& nom, double voulu, double regle, Plage p, doubl
     ecartAuBoutDeLaPlage(nomReglage(nom), voulu, regle, p.bas, p.haut, echelle, unite, uniteBoite);
 }
 
-// A second zone short of the line's far end.
+// A second zone short of the line's far end, where the guide's reaches past
+// it (the window has no desired box).
 void ecartSiCourte(const Nom& nom, double voulu, double regle, double ligne) {
     if (!(regle <= ligne)) return;
     ecart({nomReglage(nom), voulu, regle, QStringLiteral("ΩP"),
            QStringLiteral("a setting short of the line's far end, ") + ohms(ligne, QStringLiteral(" ΩP")),
            QStringLiteral("raise %1 beyond %2")
-               .arg(QString::fromUtf8(nom.code), ohms(secondaire(ligne), QStringLiteral(" ΩS")))});
+               .arg(QString::fromUtf8(nom.code), ohms(secondaire(ligne), QStringLiteral(" ΩS"))),
+           QStringLiteral("the guide asks")});
+}
+
+// A reach the proposal holds short of the transformers a check guards
+// (facteur × v <= the remote bound, or the close one), where its rule asks
+// further (`voulu`, said by `demande`) and it stands at that hold: told
+// with the transformers' bound, and what to check.
+void ecartTransformateurs(const Nom& nom, const QString& demande, double voulu, double regle, double facteur,
+                          bool aval, bool simple) {
+    const EtatReseau& n = reseau;
+    const double limite = aval ? borneAval(n) : borneAmont(n);
+    const double tenu = tenuParControle(voulu, facteur, limite, simple);
+    const double pas = 0.01 * n.rapportImpedance;
+    if (!(voulu - tenu > pas / 2) || std::fabs(regle - tenu) > pas / 2) return;
+    const QString ohmP = QStringLiteral(" ΩP");
+    Ecart e{nomReglage(nom), voulu, regle, QStringLiteral("ΩP"),
+            QStringLiteral("the transformers of the %1 substation, which it must not reach, %2")
+                .arg(aval ? QStringLiteral("remote") : QStringLiteral("close"), ohms(divise(limite, facteur), ohmP)),
+            QStringLiteral("it is kept short of them: check their reactance, %1, %2in the network values")
+                .arg(ohms(aval ? n.xTransfoDistant : n.xTransfoLocal, ohmP),
+                     aval ? QStringLiteral("and the line's ") : QString())};
+    e.demande = demande;
+    ecart(std::move(e));
 }
 
 // The gaps of the settings as they stand.
@@ -376,6 +414,25 @@ void ecarts() {
         ecartSiHorsPlage(nom::ko2, v.ko, R.koReglage2, plageKo, 1, {}, {});
         ecartSiHorsPlage(nom::ako1, v.ako, R.S321_ako1, plageArgumentKo, 1, QStringLiteral("°"), QStringLiteral("°"));
         ecartSiHorsPlage(nom::ako2, v.ako, R.S321_ako2, plageArgumentKo, 1, QStringLiteral("°"), QStringLiteral("°"));
+
+        // The reaches held short of the transformers their checks guard:
+        // forward the remote ones (81, 82, 83), backward the close ones (84,
+        // 85, 86).
+        const double s = std::sin(n.argLigne);
+        const QString guide = QStringLiteral("the guide asks");
+        ecartTransformateurs(nom::z4, QStringLiteral("the load area allows"), v.z4Charge, R.S321_z4_bt, 1.15 * s,
+                             true, false);
+        ecartTransformateurs(nom::z3, QStringLiteral("Z4MG as set less the line's impedance gives"),
+                             commeRegle(R.S321_z4_bt) - n.zLigne, R.S321_z3_bt, 1.15 * s, false, false);
+        ecartTransformateurs(nom::x4, guide, n.xPrim3, R.PDS_X4_HT, 1.15, true, false);
+        ecartTransformateurs(nom::x3, QStringLiteral("XG4 as set less the line's reactance gives"),
+                             commeRegle(R.PDS_X4_HT) - n.xLigne, R.PDS_X3_HT, 1.15, false, false);
+        if (v.pompage && R.PD3A_Pompage) {
+            ecartTransformateurs(nom::x1t6, QStringLiteral("twice R1R6 as set gives"), 2.0 * R.S321_r1r6_bt,
+                                 R.S321_x1t6_bt, 1.15, true, true);
+            ecartTransformateurs(nom::x1b6, QStringLiteral("twice R1L6 as set gives"), 2.0 * R.S321_r1l6_bt,
+                                 R.S321_x1b6_bt, 1.15, false, true);
+        }
     }
     // A second zone the device's end does not already explain.
     const auto dejaDit = [&](const Nom& nom) {

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace sa511 {
 
@@ -221,8 +222,12 @@ void ecarts() {
     sauf([&] {
         ecartSiHorsPlage(QStringLiteral("Phase to earth second zone resistance"), R.SA511_ra2e, R.SA511_r2, resistance);
     });
-    // The second zone must reach past the line's far end.
-    sauf([&] { ecartZoneDeux(QStringLiteral("Second zone reactance (X2)"), R.SA511_x[2], plageReactance.haut); });
+    // The second zone must reach past the line's far end, as the guide's
+    // does (the window has no desired box).
+    sauf([&] {
+        ecartZoneDeux(QStringLiteral("Second zone reactance (X2)"), R.SA511_x[2], plageReactance.haut,
+                      std::numeric_limits<double>::quiet_NaN(), QStringLiteral("the guide asks"));
+    });
 }
 }  // namespace
 

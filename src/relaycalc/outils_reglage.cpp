@@ -238,9 +238,15 @@ bool calculeAPart(const std::function<void()>& calcul) {
     return fait;
 }
 
-void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage) {
-    const bool haut = voulu > plage.haut + plage.pas / 2;
-    if (!haut && !(voulu < plage.bas - plage.pas / 2)) return;
+bool tenuAuBout(double v, double regle, const PlageEcart& plage) {
+    const double demi = plage.pas / 2;
+    if (v > plage.haut + demi) return regle >= plage.haut - demi;
+    if (v < plage.bas - demi) return regle <= plage.bas + demi;
+    return false;
+}
+
+Ecart ecartHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage) {
+    const bool haut = voulu > plage.haut;
     const QString in = formateNombre(reseau.courantSecondaire, QStringLiteral("0.##"));
     Ecart e;
     e.reglage = reglage;
@@ -254,7 +260,11 @@ void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const 
                    .arg(haut ? QStringLiteral("largest") : QStringLiteral("smallest"),
                         nombreEcart(haut ? plage.haut : plage.bas, e.decimales), in);
     e.remede = haut ? plage.remedeHaut : plage.remedeBas;
-    ecart(std::move(e));
+    return e;
+}
+
+void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage) {
+    if (tenuAuBout(voulu, regle, plage)) ecart(ecartHorsPlage(reglage, voulu, regle, plage));
 }
 
 void ecartAuBoutDeLaPlage(const QString& reglage, double voulu, double regle, double bas, double haut,
@@ -278,7 +288,7 @@ void ecartAuBoutDeLaPlage(const QString& reglage, double voulu, double regle, do
     ecart(std::move(e));
 }
 
-void ecartZoneDeux(const QString& reglage, double x2, double haut, double voulu) {
+void ecartZoneDeux(const QString& reglage, double x2, double haut, double voulu, const QString& demande) {
     const EtatReseau& n = reseau;
     const double primaire = verifie(x2 * n.rapportImpedance);
     if (primaire > n.xLigne) return;
@@ -287,6 +297,7 @@ void ecartZoneDeux(const QString& reglage, double x2, double haut, double voulu)
     e.voulu = std::isnan(voulu) ? n.xPrim2 : voulu;
     e.regle = primaire;
     e.unite = QStringLiteral("ΩP");
+    e.demande = demande;
     const bool auBout = x2 >= haut;
     if (auBout)
         e.limite = QStringLiteral("the largest step of the relay, %1 ΩS").arg(formateNombre(haut, QStringLiteral("##0.00")));

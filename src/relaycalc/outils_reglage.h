@@ -168,10 +168,11 @@ QString ohmsEcart(double v, const QString& unite);
 // desired value); NaN when it cannot be computed.
 double sansEffet(const std::function<double()>& calcul);
 // A reach in secondary ohms whose value the rule asks for (voulu) lies
-// beyond the device's range bas..haut by more than half its step: a gap,
-// the setting (regle) standing at that end, told with the end and the rated
-// secondary current, and what to change on either side; its ohms are
-// written with the decimals of the step (1: whole ohms, 0.1: tenths).
+// beyond the device's range bas..haut by more than half its step, while the
+// setting (regle) stands at that end: a gap, told with the end and the
+// rated secondary current, and what to change on either side; its ohms are
+// written with the decimals of the step (1: whole ohms, 0.1: tenths). A
+// value typed off the end is the engineer's and no gap.
 struct PlageEcart {
     double bas;
     double haut;
@@ -180,6 +181,12 @@ struct PlageEcart {
     QString remedeBas;
 };
 void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage);
+// Its parts, for a gap told otherwise (who asks, a rule's value before the
+// rounding that takes it beyond the range): whether v lies beyond the range
+// by more than half its step and regle stands at that end, and the gap, not
+// yet recorded.
+bool tenuAuBout(double v, double regle, const PlageEcart& plage);
+Ecart ecartHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage);
 // A setting held in `unite` whose desired value lies beyond the device's
 // range bas..haut (in `uniteBoite`: the held value divided by `echelle`),
 // set at that end within rounding: a gap. A rule that asks for nothing (a
@@ -190,9 +197,10 @@ void ecartAuBoutDeLaPlage(const QString& reglage, double voulu, double regle, do
 // A second zone (x2 in secondary ohms, at most haut on the device) that
 // does not reach past the line's far end: a gap against the guide reach
 // xPrim2, in primary ohms (or `voulu`, the guide reach as the window shows
-// it, when given).
+// it, when given), named by `demande` where the window has no desired box
+// ("the guide asks").
 void ecartZoneDeux(const QString& reglage, double x2, double haut,
-                   double voulu = std::numeric_limits<double>::quiet_NaN());
+                   double voulu = std::numeric_limits<double>::quiet_NaN(), const QString& demande = {});
 
 // Runs a proposal step on the settings: a step that fails, or whose results
 // are not all finite, leaves the settings as they were and lets its error

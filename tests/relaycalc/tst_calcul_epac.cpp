@@ -88,6 +88,37 @@ private slots:
         QCOMPARE(R.Epac_verrEmission, int16_t(1));
     }
 
+    // Below 0,2 ΩS the proposal holds the band at 0,2 ΩS: told, with what
+    // the relay would set; on the band's step of 0,1 or typed, nothing.
+    void bandeLaPlusEtroite_data() {
+        QTest::addColumn<double>("xlPlusXs");  // ratio 2: ΔR = (XL + XS) × 0.0471
+        QTest::addColumn<double>("saisie");    // the band typed (0: as proposed)
+        QTest::addColumn<QString>("phrase");
+        const QString debut = "Impedance of out of step band: desired %1 ΩS, set 0,2 ΩS; limited by the narrowest band "
+                              "the proposal sets, 0,2 ΩS. ";
+        QTest::newRow("no reactance: below the relay's range too")
+            << 0.0 << 0.0 << debut.arg("0,0") + "Choose a current transformer of a higher ratio.";
+        QTest::newRow("0,12 ΩS") << 2.5 << 0.0
+                                 << debut.arg("0,1") + "The relay sets it from 0,1 ΩS: type the band wanted, or choose "
+                                                       "a current transformer of a higher ratio.";
+        QTest::newRow("0,17 ΩS: 0,2 on the band's step") << 3.6 << 0.0 << QString();
+        QTest::newRow("0,12 ΩS, 0,3 typed") << 2.5 << 0.3 << QString();
+    }
+    void bandeLaPlusEtroite() {
+        QFETCH(double, xlPlusXs);
+        QFETCH(double, saisie);
+        QFETCH(QString, phrase);
+        sansZoneDeCharge(xlPlusXs, 2);
+        QVERIFY(epac::proposeBande());
+        QCOMPARE(R.SA511_deltar, 0.2);
+        if (saisie != 0) R.SA511_deltar = saisie;
+        epac::verifieReglages();
+        QStringList dits;
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage == "Impedance of out of step band") dits << texteEcart(e);
+        QCOMPARE(dits, phrase.isEmpty() ? QStringList{} : QStringList{phrase});
+    }
+
     void limitesParLiaison_data() {
         QTest::addColumn<int>("liaison");
         QTest::addColumn<int>("limites");

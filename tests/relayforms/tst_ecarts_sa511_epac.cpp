@@ -55,8 +55,8 @@ private slots:
             << 1 << 63 << 60.0 << 2000 << 5.0f << "txtx2" << "14"
             << QStringList{"Implemented rated secondary current: desired 1 A, set 5 A. It must be 1 A for the SA 511: "
                            "choose a current transformer of 1 A secondary.",
-                           "Second zone reactance (X2): desired 29,16 ΩP, set 21,00 ΩP. The second zone stops short "
-                           "of the line's far end (24,30 ΩP): set it beyond."};
+                           "Second zone reactance (X2): the guide asks 29,16 ΩP, set 21,00 ΩP. The second zone stops "
+                           "short of the line's far end (24,30 ΩP): set it beyond."};
         // The band 2 Hz asks on a 225 kV line beyond the relay's 25 ΩS.
         QTest::newRow("EPAC, band beyond the largest step")
             << 2 << 225 << 60.0 << 2000 << 1.0f << "" << ""
@@ -78,8 +78,22 @@ private slots:
         QTest::newRow("EPAC within its ranges") << 2 << 225 << 30.0 << 1200 << 1.0f << "" << "" << QStringList{};
         QTest::newRow("EPAC, second zone short of the line's end")
             << 2 << 63 << 60.0 << 2000 << 5.0f << "txtX(2)" << "13"
-            << QStringList{cinqAmperes, "Impedance zone 2: desired 29,16 ΩP, set 19,50 ΩP. The second zone stops "
-                                        "short of the line's far end (24,30 ΩP)"};
+            << QStringList{cinqAmperes, "Impedance zone 2: the guide asks 29,16 ΩP, set 19,50 ΩP. The second zone "
+                                        "stops short of the line's far end (24,30 ΩP)"};
+        // 100/5 at 225 kV (ratio 110): the load limit less the band leaves
+        // the loops 0,07 ΩS, which the relay's whole ohms cannot set: the
+        // low loops and the phase to phase quick loops stand at 1 ΩS.
+        const QString boucles = "Resistance limit of phase to %1 loops (resistance of %2 loops): the load area "
+                                "allows 0,07 ΩS, set 1 ΩS; limited by the smallest step of the relay, 1 ΩS at In = "
+                                "5 A. Lower the out-of-step band ΔR or choose a current transformer of a higher ratio.";
+        QTest::newRow("EPAC, loops below the smallest step")
+            << 2 << 225 << 50.0 << 100 << 5.0f << "" << ""
+            << QStringList{cinqAmperes, boucles.arg("earth", "low"), boucles.arg("phase", "low"),
+                           boucles.arg("phase", "quick")};
+        // A resistance typed off the relay's end is the engineer's.
+        QTest::newRow("EPAC, low loops typed at 5 ΩS")
+            << 2 << 225 << 50.0 << 100 << 5.0f << "txt_rmoc_bt" << "5"
+            << QStringList{cinqAmperes, boucles.arg("phase", "low"), boucles.arg("phase", "quick")};
     }
     void ecarts() {
         QFETCH(int, modele);

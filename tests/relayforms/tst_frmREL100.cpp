@@ -129,20 +129,26 @@ private slots:
         QTest::addColumn<double>("km");
         QTest::addColumn<QStringList>("saisies");  // tab, box, text, ...
         QTest::addColumn<QStringList>("attendus");  // setting, then what limits it
+        QTest::addColumn<QString>("debut");         // the start of one gap's sentence
         const QString petit = "the smallest step of the relay, 0,10 ΩS";
         QTest::newRow("63 kV 2 km 400/5: the first zone and the backward pick-up below the smallest step")
             << 63 << 2.0 << QStringList{}
             << QStringList{"First zone reactance (X1)", petit, "Reactive limit of backward pick up (X4)", petit,
-                           "Implemented rated secondary current", ""};
+                           "Implemented rated secondary current", ""}
+            << QString();
+        // The window has no desired box: the guide's reach is what asks.
         QTest::newRow("zone 2 typed short of the line")
             << 0 << 0.0 << QStringList{"1", "txtx2", "9"}
-            << QStringList{"Second zone reactance (X2)", "a setting short of the line's far end"};
+            << QStringList{"Second zone reactance (X2)", "a setting short of the line's far end"}
+            << "Second zone reactance (X2): the guide asks 30,00 ΩP, set 18,00 ΩP; limited by a setting short of "
+               "the line's far end, 19,32 ΩP.";
     }
     void ecarts() {
         QFETCH(int, kv);
         QFETCH(double, km);
         QFETCH(QStringList, saisies);
         QFETCH(QStringList, attendus);
+        QFETCH(QString, debut);
         if (kv) ligneDuNiveau(9, kv, km, 400, 5);
         chargeSilencieux(saisies.isEmpty());
         QString fenetre;
@@ -156,6 +162,7 @@ private slots:
         });
         QCOMPARE(core.numeroErreur, int16_t(0));
         reglage_test::compareEcarts(fenetre, attendus);
+        QVERIFY2(fenetre.contains(debut), qPrintable(fenetre));
     }
 
     // X3 typed on the pick-up page, then the Signal tab: in the proposal

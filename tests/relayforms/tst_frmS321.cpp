@@ -188,9 +188,10 @@ private slots:
     }
 
     // Where the setting stands at the device's end short of what the rule
-    // asks, or the second zone short of the line's far end, a gap says so in
-    // the window (and, through the diagnostics, on paper); a value typed off
-    // the device's end is the engineer's and no gap.
+    // asks, short of the transformers its check guards, or the second zone
+    // short of the line's far end, a gap says so in the window (and, through
+    // the diagnostics, on paper); a value typed off the device's end is the
+    // engineer's and no gap.
     void ecarts_data() {
         QTest::addColumn<int>("kv");
         QTest::addColumn<int>("primaire");
@@ -200,24 +201,31 @@ private slots:
         const QStringList interieurs{"Internal forward resistance (R1R5)", petit, "Internal backward resistance (R1L5)",
                                      petit, "Internal forward reactance (X1T5)", petit,
                                      "Internal backward reactance (X1B5)", petit};
+        // The load area would carry Z4MG and twice the outer resistances
+        // beyond the transformers: held short of them.
+        const QString distants = "the transformers of the remote substation";
+        const QString proches = "the transformers of the close substation";
+        const QStringList tenues{"Phase to phase forward zone impedance (Z4MG)", distants,
+                                 "External forward reactance (X1T6)", distants,
+                                 "External backward reactance (X1B6)", proches};
         QTest::newRow("225 kV 1000/1: no room for the inner out-of-step zone")
-            << 225 << 1000 << QStringList{} << interieurs;
+            << 225 << 1000 << QStringList{} << interieurs + tenues;
         QTest::newRow("the inner limits typed: the engineer's")
             << 225 << 1000
             << QStringList{"1", "txtr1r5_bt", "1", "1", "txtr1l5_bt", "1", "1", "txtx1t5_bt", "1", "1",
                            "txtx1b5_bt", "1"}
-            << QStringList{};
+            << tenues;
         const QString grand = "the largest step of the relay, 70,00 ΩS";
         QTest::newRow("400 kV 4000/1: the outer resistance beyond the largest step")
             << 400 << 4000 << QStringList{}
             << QStringList{"External forward resistance (R1R6)", grand, "External backward resistance (R1L6)", grand}
-                   + interieurs;
+                   + interieurs + tenues;
         const QString court = "a setting short of the line's far end";
         // Beyond the first zone (8 and 8,28 ΩS), short of the line.
         QTest::newRow("zone 2 typed short of the line")
             << 0 << 0 << QStringList{"0", "txtx2_bt", "8,5", "0", "txtz2_bt", "9"}
             << QStringList{"Phase to earth second zone reactance (XG2)", court,
-                           "Phase to phase second zone impedance (Z2MG)", court};
+                           "Phase to phase second zone impedance (Z2MG)", court} + tenues;
     }
     void ecarts() {
         QFETCH(int, kv);
@@ -236,6 +244,88 @@ private slots:
         });
         QCOMPARE(core.numeroErreur, int16_t(0));
         reglage_test::compareEcarts(fenetre, attendus);
+        // The window has no desired box: the guide's reach is what asks.
+        if (saisies.contains("txtx2_bt"))
+            QVERIFY2(fenetre.contains("Phase to earth second zone reactance (XG2): the guide asks 30,00 ΩP, set "
+                                      "17,00 ΩP"),
+                     qPrintable(fenetre));
+    }
+
+    // A reach the proposal holds short of the transformers its check guards,
+    // where its rule asks further, is told with the rule, the bound and what
+    // to check; typed short of the bound, it is the engineer's. The line:
+    // 20 Ω at 75°, 2000/1 (ratio 1.1), guide reaches 16 / 30 / 50 Ω.
+    void tenuesParLesTransformateurs_data() {
+        QTest::addColumn<double>("distant");  // transformer reactances, Ω
+        QTest::addColumn<double>("local");
+        QTest::addColumn<QStringList>("saisies");  // box, text, ...
+        QTest::addColumn<QStringList>("attendus");  // setting, then what limits it
+        QTest::addColumn<QString>("phrase");        // one gap told whole
+        const QString distants = "the transformers of the remote substation";
+        const QString proches = "the transformers of the close substation";
+        const QString z4 = "Phase to phase forward zone impedance (Z4MG)";
+        const QString z3 = "Phase to phase backward zone impedance (Z3MG)";
+        const QString b6 = "External backward reactance (X1B6)";
+        // Z4MG at the relay's 64 ΩS (70,40 ΩP); Z4MG less the line asks
+        // 50,40 ΩP of Z3MG, beyond 0,8 × 60 / (1,15 × sin 75°).
+        const QString z3Dit = "Phase to phase backward zone impedance (Z3MG): Z4MG as set less the line's impedance "
+                              "gives 50,40 ΩP, set 43,21 ΩP; limited by the transformers of the close substation, "
+                              "which it must not reach, 43,21 ΩP. It is kept short of them: check their reactance, "
+                              "60,00 ΩP, in the network values.";
+        QTest::newRow("Z3MG held short of the close transformers")
+            << 100.0 << 60.0 << QStringList{}
+            << QStringList{z4, "the largest step of the relay, 64,00 ΩS", z3, proches, b6, proches} << z3Dit;
+        QTest::newRow("Z3MG typed short of them: the engineer's")
+            << 100.0 << 60.0 << QStringList{"txtz3_bt", "30"}
+            << QStringList{z4, "the largest step of the relay, 64,00 ΩS", b6, proches} << QString();
+        // Z4MG short of the remote transformers, where the load area allows
+        // 82,48 ΩP.
+        QTest::newRow("Z4MG held short of the remote transformers")
+            << 60.0 << 60.0 << QStringList{}
+            << QStringList{z4, distants, "External forward reactance (X1T6)", distants, b6, proches}
+            << "Phase to phase forward zone impedance (Z4MG): the load area allows 82,48 ΩP, set 58,86 ΩP; limited "
+               "by the transformers of the remote substation, which it must not reach, 58,86 ΩP. It is kept short "
+               "of them: check their reactance, 60,00 ΩP, and the line's in the network values.";
+        // Close transformers of 20 Ω: 16 / 1,15 = 13,91 ΩP, short of the
+        // XG4 set less the line, 30,68 ΩP.
+        QTest::newRow("XG3 held short of the close transformers")
+            << 100.0 << 20.0 << QStringList{}
+            << QStringList{z4, "the largest step of the relay, 64,00 ΩS", z3, proches,
+                           "phase to earth backward zone reactance (XG3)", proches, b6, proches}
+            << "phase to earth backward zone reactance (XG3): XG4 as set less the line's reactance gives 30,68 ΩP, "
+               "set 13,90 ΩP; limited by the transformers of the close substation, which it must not reach, 13,91 "
+               "ΩP. It is kept short of them: check their reactance, 20,00 ΩP, in the network values.";
+        // Remote transformers of 20 Ω: (16 + 17,39) / 1,15 = 29,03 ΩP,
+        // short of the 50 Ω guide reach of XG4.
+        QTest::newRow("XG4 held short of the remote transformers")
+            << 20.0 << 60.0 << QStringList{}
+            << QStringList{z4, distants, "Phase to earth forward zone reactance (XG4)", distants,
+                           "External forward reactance (X1T6)", distants, b6, proches}
+            << "Phase to earth forward zone reactance (XG4): the guide asks 50,00 ΩP, set 29,03 ΩP; limited by the "
+               "transformers of the remote substation, which it must not reach, 29,03 ΩP. It is kept short of them: "
+               "check their reactance, 20,00 ΩP, and the line's in the network values.";
+    }
+    void tenuesParLesTransformateurs() {
+        QFETCH(double, distant);
+        QFETCH(double, local);
+        QFETCH(QStringList, saisies);
+        QFETCH(QStringList, attendus);
+        QFETCH(QString, phrase);
+        reseau.courantPrimaire = 2000;
+        reseau.rapportImpedance = 1.1;
+        reseau.xTransfoDistant = float(distant);
+        reseau.xTransfoLocal = float(local);
+        reglage_test::chargeSilencieux<frmS321>(12, saisies.isEmpty());
+        QString fenetre;
+        edite([&](QDialog* d) {
+            for (int i = 0; i + 1 < saisies.size(); i += 2) saisit(controle<QLineEdit>(d, saisies[i]), saisies[i + 1]);
+            fenetre = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+        });
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        reglage_test::compareEcarts(fenetre, attendus);
+        if (!phrase.isEmpty()) QVERIFY2(fenetre.contains(phrase), qPrintable(fenetre));
+        // What holds them keeps their checks clear.
+        for (int n = 81; n <= 86; ++n) QVERIFY2(!diag.diagDiscordance[size_t(n - 1)], qPrintable(QString::number(n)));
     }
 
     // OSBD and UBD held before the window loads are those it shows and keeps.
