@@ -313,6 +313,8 @@ void ecarts() {
 ZonesAntipompage verifieReglages() {
     const EtapeCalcul etape("the setting check");
     effaceEcarts();
+    // The window has no desired box: a gap names what asks its value.
+    const DemandeSansBoite demande(QStringLiteral("the setting rule asks"));
     const EtatReseau& n = reseau;
     for (size_t i = 1; i <= 5; ++i) {
         R.Epac_zone_bt[i] = R.SA511_x[i];

@@ -226,6 +226,8 @@ void ecarts() {
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     ecarts();
+    // The window has no desired box: a gap names what asks its value.
+    const DemandeSansBoite demande(QStringLiteral("the setting rule asks"));
     const EtatReseau& n = reseau;
     const double ri = n.rapportImpedance;
     const double x2 = R.SA511_x[2], x3 = R.SA511_x[3], x4 = R.SA511_x[4];

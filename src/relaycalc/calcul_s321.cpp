@@ -448,6 +448,8 @@ void ecarts() {
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     ecarts();
+    // The window has no desired box: a gap names what asks its value.
+    const DemandeSansBoite demande(QStringLiteral("the setting rule asks"));
     const EtatReseau& n = reseau;
     const double s = std::sin(n.argLigne);
     const double dd = borneAval(n);

@@ -234,6 +234,8 @@ void ecarts() {
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     effaceEcarts();
+    // The window has no desired box: a gap names what asks its value.
+    const DemandeSansBoite demande(QStringLiteral("the setting rule asks"));
     const EtatReseau& n = reseau;
     const double k = n.rapportImpedance;
     const double x2 = R.SA511_x[2], xv = R.SA511_xv, xm = R.SA511_xm, dr = R.SA511_deltar;

@@ -160,12 +160,19 @@ void ecartCourantSecondaire(float attendu, const QString& modele) {
             QStringLiteral("A"), {},
             QStringLiteral("it must be %1 A for the %2: choose a current transformer of %1 A secondary").arg(a, modele)};
     e.decimales = 0;
+    // The relay's own rated current, said alike by every window.
+    e.demande = QStringLiteral("desired");
     ecart(std::move(e));
 }
 
 void diagnostic(int n, bool discordance, double limite) {
     diag.diagDiscordance[size_t(n - 1)] = discordance;
     diag.diagLimite[size_t(n - 1)] = verifie(limite);
+}
+
+DemandeSansBoite::~DemandeSansBoite() {
+    for (Ecart& e : diag.ecarts)
+        if (e.demande.isEmpty()) e.demande = m_qui;
 }
 
 void effaceEcarts() {

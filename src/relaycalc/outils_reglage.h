@@ -135,6 +135,19 @@ void diagnostic(int n, bool discordance, double limite);
 // recorded one by one from the settings as they stand.
 void effaceEcarts();
 void ecart(Ecart e);
+// For a window with no desired box: while it lives, the gaps recorded with
+// no one named for the value they compare ("desired") name `qui` ("the
+// setting rule asks"), as it ends, even on a failure.
+class DemandeSansBoite {
+public:
+    explicit DemandeSansBoite(QString qui) : m_qui(std::move(qui)) {}
+    ~DemandeSansBoite();
+    DemandeSansBoite(const DemandeSansBoite&) = delete;
+    DemandeSansBoite& operator=(const DemandeSansBoite&) = delete;
+
+private:
+    QString m_qui;
+};
 // The device's steps of a setting: its smallest and largest set values, in
 // `unite`, with what they depend on ("at In = 1 A", or empty), and what to
 // change when the rule asks for less than the smallest or more than the

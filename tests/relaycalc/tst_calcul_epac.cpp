@@ -94,7 +94,7 @@ private slots:
         QTest::addColumn<double>("xlPlusXs");  // ratio 2: ΔR = (XL + XS) × 0.0471
         QTest::addColumn<double>("saisie");    // the band typed (0: as proposed)
         QTest::addColumn<QString>("phrase");
-        const QString debut = "Impedance of out of step band: desired %1 ΩS, set 0,2 ΩS; limited by the narrowest band "
+        const QString debut = "Impedance of out of step band: the setting rule asks %1 ΩS, set 0,2 ΩS; limited by the narrowest band "
                               "the proposal sets, 0,2 ΩS. ";
         QTest::newRow("no reactance: below the relay's range too")
             << 0.0 << 0.0 << debut.arg("0,0") + "Choose a current transformer of a higher ratio.";

@@ -43,10 +43,10 @@ private slots:
         // the zones' resistances beyond the relay's 65 ΩS.
         QTest::newRow("SA 511, zone resistances beyond the largest step")
             << 1 << 400 << 100.0 << 4000 << 1.0f << "" << ""
-            << QStringList{"Phase to earth first zone resistance: desired 73,64 ΩS, set 65,00 ΩS; limited by the "
+            << QStringList{"Phase to earth first zone resistance: the setting rule asks 73,64 ΩS, set 65,00 ΩS; limited by the "
                            "largest step of the relay, 65,00 ΩS at In = 1 A. Choose a current transformer of a "
                            "lower ratio.",
-                           "Phase to earth second zone resistance: desired 78,"};
+                           "Phase to earth second zone resistance: the setting rule asks 78,"};
         QTest::newRow("SA 511 within its ranges") << 1 << 225 << 30.0 << 2000 << 1.0f << "" << "" << QStringList{};
         // 14 ΩS × 1.5 = 21 ΩP, short of the 24.30 ΩP line. The relay is
         // rated 1 A: on a 5 A transformer the check says so, as the window
@@ -60,16 +60,16 @@ private slots:
         // The band 2 Hz asks on a 225 kV line beyond the relay's 25 ΩS.
         QTest::newRow("EPAC, band beyond the largest step")
             << 2 << 225 << 60.0 << 2000 << 1.0f << "" << ""
-            << QStringList{"Impedance of out of step band: desired 27,0 ΩS, set 25,0 ΩS; limited by the largest "
+            << QStringList{"Impedance of out of step band: the setting rule asks 27,0 ΩS, set 25,0 ΩS; limited by the largest "
                            "step of the relay, 25,0 ΩS at In = 1 A."};
         // 6000/1 at 63 kV: the load limit asks the quick loops' resistance
         // (twice the slow ones') beyond the relay's 200 ΩS, and the band
         // beyond its 25 ΩS; whole ohms and tenths, as their boxes show them.
         QTest::newRow("EPAC, quick loops beyond the largest step")
             << 2 << 63 << 30.0 << 6000 << 1.0f << "" << ""
-            << QStringList{"Resistance limit of phase to earth loops (resistance of quick loops): desired 360 ΩS, set "
+            << QStringList{"Resistance limit of phase to earth loops (resistance of quick loops): the setting rule asks 360 ΩS, set "
                            "200 ΩS; limited by the largest step of the relay, 200 ΩS at In = 1 A.",
-                           "Impedance of out of step band: desired 107,7 ΩS, set 25,0 ΩS; limited by the largest "
+                           "Impedance of out of step band: the setting rule asks 107,7 ΩS, set 25,0 ΩS; limited by the largest "
                            "step of the relay, 25,0 ΩS at In = 1 A."};
         const QString cinqAmperes = "Implemented rated secondary current: desired 1 A, set 5 A. It must be 1 A for "
                                     "the EPAC: choose a current transformer of 1 A secondary.";
