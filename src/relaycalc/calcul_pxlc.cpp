@@ -346,6 +346,10 @@ void regleKo(double ko) {
     R.PD3A_ko_reg = R.PXLC_ko_regle;
 }
 
+QString pasKo() { return formateNombre(0.1, QStringLiteral("0.0")); }
+
+QString pasIr() { return formateNombre(0.2 * in(), QStringLiteral("0.0")) + QStringLiteral(" A"); }
+
 void regleTeta(double teta) {
     const float t = versSimple(teta);
     roueTeta(t, R.PXLC_PTETA, R.PXLC_TETA_regle);

@@ -96,6 +96,10 @@ void regleK5(double k5, bool x5Suit = true);
 // ir and ko are held to what their wheels set.
 void regleIr(double ir);
 void regleKo(double ko);
+// The steps of those wheels as a refusal names them: 0.1 for ko ("0,1"),
+// 0.2 In for ir ("0,2 A").
+QString pasKo();
+QString pasIr();
 // Desired X5 from a desired X4 and k5, cut down to 0.1 Ω.
 double x5Desire(double x4, double k5);
 void regleTeta(double teta);

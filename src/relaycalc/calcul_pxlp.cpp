@@ -173,6 +173,7 @@ void regleDelta(double delta, Membres& m) {
     R.PDS_delta = coupeDelta(delta);
     m.largeurBandeBT = pxlc::largeurBandeBT();
     m.largeurBandeHT = pxlc::largeurBandeHT();
+    reactancesPompage();
 }
 
 // The nearest of 0, 1 and 10.
@@ -200,8 +201,8 @@ void regleZone(int z, double x) {
 }
 
 bool zonesEnOrdre(int z) {
-    // On the hundredths the boxes show.
-    return commeAffiche(zone(z - 1).desire, 2) <= commeAffiche(zone(z).desire, 2);
+    // The set reaches, on the hundredths their labels show.
+    return commeAffiche(zone(z - 1).regle, 2) <= commeAffiche(zone(z).regle, 2);
 }
 
 double portee(const Complexe& N, double psi, bool garde) {
@@ -306,6 +307,10 @@ void proposeX4X5() {
 void calculeReglageX4X5() {
     const EtapeCalcul etape("the start-up reaches X4 and X5");
     if (proposition()) proposeX4X5();
+    reactancesPompage();
+}
+
+void reactancesPompage() {
     const double rho = ri();
     R.PD3A_X4_HT = verifie(R.PD3A_X4_bt * rho);
     R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * rho);
@@ -362,9 +367,8 @@ void regleX4(double x4) {
     R.PXLC_N4 = n;
     R.PD3A_X4reg_BT = reactanceX4(n);
     R.PD3A_X4Reg_HT = primaireAffiche(R.PD3A_X4reg_BT);
-    // X5 is set as k5 times the set X4.
-    R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
-    R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
+    // X5 is set as k5 times the set X4, the out-of-step band on the set X4.
+    reactancesPompage();
 }
 
 void positionK5() {
@@ -403,8 +407,7 @@ void regleX5(double x5) {
     // Snapped up, with its position K5.
     R.PXLC_pk5 = k5Pour(x5, R.PD3A_X4reg_BT);
     positionK5();
-    R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
-    R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
+    reactancesPompage();
 }
 
 void reglePk5(double k5) {
@@ -421,8 +424,7 @@ void reglePk5(double k5) {
     // The desired X5 follows the k5 held.
     R.PXLC_X5_bT = verifie(R.PD3A_X4reg_BT * R.PXLC_pk5);
     R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * rho);
-    R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
-    R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
+    reactancesPompage();
 }
 
 void proposeSignalisation() {

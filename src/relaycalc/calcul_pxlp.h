@@ -61,8 +61,8 @@ void regleTeta(int16_t teta);
 // Zone 1, 2 or 3 from its box, on the step's rule (0 taken as 0.01, at most
 // 200, wheels held to 0..99); a negative reach is refused by the caller.
 void regleZone(int zone, double x);
-// Zone z (2 or 3) reaches at least as far as zone z - 1, on the desired
-// values as their boxes show them.
+// Zone z (2 or 3) reaches at least as far as zone z - 1, as the wheels set
+// them (the set values, as their labels show them).
 bool zonesEnOrdre(int z);
 
 // Forward reactance of the outer lens whose boundary passes through load
@@ -87,6 +87,10 @@ void ajusteLimite(bool garde);
 void proposeX4X5();
 // X4 and X5 step: the proposal, primary values and out-of-step reactances.
 void calculeReglageX4X5();
+// What the check reads of the pick-up settings as they stand: the primary
+// X4 and X5, the set X5 (k5 × set X4) and the out-of-step reactances. The
+// boxes of δ, X4, X5 and k5 run it, so the gaps follow them at once.
+void reactancesPompage();
 // The largest fault resistances detected against the close substation and
 // at the first-zone limit (the latter kept when the first zone reaches 0.9
 // of the set X4).

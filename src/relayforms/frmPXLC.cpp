@@ -8,11 +8,13 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "plot/trace.h"
+#include "printing/colonnes.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +57,13 @@ const QString desire = QStringLiteral("Desired value");
 // changes.
 void choisitSiChange(QAbstractButton* b) {
     if (!b->isChecked()) choisitOption(b);
+}
+
+// The zones in their order as the wheels set them, with the set values the
+// rule reads, as their labels show them.
+QString regleZonesEnOrdre() {
+    return QStringLiteral("the set X1 ≤ the set X2: set X1 %1 ΩS, set X2 %2 ΩS")
+        .arg(texteNombre(R.PD3A_X1reg_BT), texteNombre(R.PD3A_X2reg_BT));
 }
 
 // A timer typed in its box: whole milliseconds, neither emptied nor so short
@@ -149,8 +158,10 @@ void frmPXLC::construitZones(QWidget* page) {
     rangee(g2, {"a2 =", txta2, "thus             Pa2 = ", txtPA2});
     rangee(g2, {"N2 = ", txtN2, "2 coding wheels settable from 0 to 99"});
     rangee(g2, {regle, txtX2reg_BT, ohmS, txtX2Reg_HT, ohmP});
+    // The note with the set values spans the frame, so no column widens.
     auto* noteX2 = creeNoteLien(g2, "lblLienX2");
-    rangee(g2, {noteX2});
+    auto* grille2 = static_cast<QGridLayout*>(g2->layout());
+    grille2->addWidget(noteX2, grille2->rowCount(), 0, 1, -1);
     v->addWidget(g2);
     // The zones in their order, checked when the user confirms.
     declareLien({{txtX2_bt, txtX1_bt},
@@ -158,7 +169,8 @@ void frmPXLC::construitZones(QWidget* page) {
                  QStringLiteral("the set X1 ≤ the set X2"),
                  QStringLiteral("raise X2 or lower X1"),
                  {0},
-                 noteX2});
+                 noteX2,
+                 [] { return regleZonesEnOrdre(); }});
 
     auto* g4 = cadre(QStringLiteral("Forward pick up reactance X4  "), page);
     g4->setObjectName("frmMRavale");
@@ -166,6 +178,8 @@ void frmPXLC::construitZones(QWidget* page) {
         // A box only passed through leaves the desired X5 as it is.
         pxlc::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")), texteChange(txtX4_bt));
         pxlc::calculeBande(membres);
+        // The circles' reaches follow the set X4 and X5.
+        pxlc::calculeCaracteristique(membres);
         ecritX4();
         ecritX5();
         ecritBande();
@@ -183,6 +197,8 @@ void frmPXLC::construitZones(QWidget* page) {
     g5->setObjectName("frmMRamont");
     txtpk5 = creeBoite(g5, "txtpk5", "0.###", [this] {
         pxlc::regleK5(litValeur(txtpk5), texteChange(txtpk5));
+        // The circles' reaches, which the check reads, follow the set X5.
+        pxlc::calculeCaracteristique(membres);
         formateTexte(txtpk5, R.PXLC_pk5);
         ecritX5();
     });
@@ -208,6 +224,7 @@ void frmPXLC::construitAutres(QWidget* page) {
     txtir = creeBoite(gir, "txtir", "##0.0", [this] {
         refuseVide(txtir);
         pxlc::regleIr(litValeur(txtir));
+        refuseArrondiAZero(txtir, R.PXLC_ir_regle, pxlc::pasIr());
         formateTexte(txtir, R.PXLC_ir);
         ecrit(txtPir, R.PXLC_Pir, "#0");
         ecrit(txtir_réglé, R.PXLC_ir_regle, "0.0");
@@ -223,6 +240,7 @@ void frmPXLC::construitAutres(QWidget* page) {
     txtko = creeBoite(gko, "txtko", "0.000", [this] {
         refuseVide(txtko);
         pxlc::regleKo(litValeur(txtko));
+        refuseArrondiAZero(txtko, R.PXLC_ko_regle, pxlc::pasKo());
         formateTexte(txtko, R.PD3A_ko_reg);
         ecrit(txtPko, R.PXLC_Pko, "#0");
         ecrit(txtko_réglé, R.PXLC_ko_regle, "0.0");
@@ -250,14 +268,13 @@ void frmPXLC::construitAutres(QWidget* page) {
 
     auto* gdelta = cadre(QStringLiteral("Out of step setting"), page);
     txtdelta = creeBoite(gdelta, "txtdelta", "0.0", [this] {
-        // 0 is no band, as the caption says; a smaller band than the first
-        // step is not taken for none.
+        // 0 is no band, as the caption says: set only as typed, never from
+        // an emptied box nor from a δ the list cuts down to 0.
+        refuseVide(txtdelta, QStringLiteral("type the value, 0 for no out of step band."));
         double tape = 0;
-        const double delta = pxlc::coupeDelta(litValeur(txtdelta));
-        if (delta == 0 && nombreSaisi(txtdelta, tape) && tape > 0)
-            refuseEntree(txtdelta, QStringLiteral("would set no out of step band: the narrowest is δ = 0.1; type 0 "
-                                                  "for none."));
-        R.PDS_delta = delta;
+        nombreSaisi(txtdelta, tape);
+        refuseArrondiAZero(txtdelta, pxlc::coupeDelta(tape), formateNombre(0.1, QStringLiteral("0.0")));
+        R.PDS_delta = pxlc::coupeDelta(litValeur(txtdelta));
         proposeReglages();
         pxlc::calculeBande(membres);
         formateTexte(txtdelta, R.PDS_delta);

@@ -61,6 +61,20 @@ void appliqueRegle(BoiteTexte* box, double (*regle)(double)) {
     const double garde = regle(v);
     if (garde != v) formateTexte(box, garde);
 }
+
+// A timer box kept as its rule holds it: an emptied box is no setting (0
+// typed is an instant step), nor is a value the device's step of `pas`
+// sets at 0 (`autre`: the least value it sets otherwise).
+void appliqueRegleTemporisation(BoiteTexte* box, double (*regle)(double), const QString& pas, const QString& autre) {
+    refuseVide(box, QStringLiteral("type the value, 0 for an instant step."));
+    refuseArrondiAZero(box, regle(litNombre(box)), pas, autre);
+    appliqueRegle(box, regle);
+}
+
+// A timer set to the millisecond: the box reads whole milliseconds, halves
+// up.
+const QString milliseconde = QStringLiteral("1 ms");
+const QString demiMilliseconde = QStringLiteral("at least 0,5 ms");
 }  // namespace
 
 frmPXLN::frmPXLN() : FenetreReglage(descriptionPXLN()) {
@@ -174,8 +188,9 @@ void frmPXLN::construitPompage(QWidget* page) {
     txt_Ii = creeBoite(seuils, "txt_Ii", "00", [this] { appliqueRegle(txt_Ii, pxln::regleSeuilIoIi); });
     chk_Ip = creeCase(seuils, "chk_Ip", QStringLiteral("Blocking suppresion by I phase"));
     txt_Ip = creeBoite(seuils, "txt_Ip", "#0", [this] { appliqueRegle(txt_Ip, pxln::regleSeuilIp); });
-    txt_tempo =
-        creeBoite(seuils, "txt_tempo", "####0", [this] { appliqueRegle(txt_tempo, pxln::regleTempoPompage); });
+    txt_tempo = creeBoite(seuils, "txt_tempo", "####0", [this] {
+        appliqueRegleTemporisation(txt_tempo, pxln::regleTempoPompage, milliseconde, demiMilliseconde);
+    });
     rangee(seuils, {chk_Io, txt_Io, "% In (10 to 50 %)"});
     rangee(seuils, {chk_Ii, txt_Ii, "% In (10 to 50 %)"});
     rangee(seuils, {chk_Ip, txt_Ip, "% In (1 to 10 %)"});
@@ -216,21 +231,30 @@ void frmPXLN::construitResistances(QWidget* page) {
         const char* primaire;
         BoiteTexte** box;
         QLabel** label;
+        double* resistance;
         bool rapport;
     };
     const Ligne lignes[] = {
-        {"Phase to earth classic resistance ", "txt_rmoc_bt", "txt_Rmoc_HT", &txt_rmoc_bt, &txt_Rmoc_HT, true},
-        {"Phase to phase classic resistance ", "txt_rbic_bt", "txt_Rbic_HT", &txt_rbic_bt, &txt_Rbic_HT, false},
-        {"Phase to earth quick resistance", "txt_rmor_bt", "txt_Rmor_HT", &txt_rmor_bt, &txt_Rmor_HT, false},
-        {"Phase to phase quick resistance", "txt_rbir_bt", "txt_Rbir_HT", &txt_rbir_bt, &txt_Rbir_HT, false},
+        {"Phase to earth classic resistance ", "txt_rmoc_bt", "txt_Rmoc_HT", &txt_rmoc_bt, &txt_Rmoc_HT,
+         &R.Epac_rmoc_bt, true},
+        {"Phase to phase classic resistance ", "txt_rbic_bt", "txt_Rbic_HT", &txt_rbic_bt, &txt_Rbic_HT,
+         &R.Epac_rbic_bt, false},
+        {"Phase to earth quick resistance", "txt_rmor_bt", "txt_Rmor_HT", &txt_rmor_bt, &txt_Rmor_HT,
+         &R.Epac_rmor_bt, false},
+        {"Phase to phase quick resistance", "txt_rbir_bt", "txt_Rbir_HT", &txt_rbir_bt, &txt_Rbir_HT,
+         &R.Epac_rbir_bt, false},
     };
     auto* g = cadre(QString(), page);
     for (const Ligne& l : lignes) {
         BoiteTexte** box = l.box;
         QLabel** label = l.label;
+        double* resistance = l.resistance;
         const bool rapport = l.rapport;
-        *l.box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [this, box, label, rapport] {
+        *l.box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [this, box, label, resistance, rapport] {
             formateTexte(*box, litNombre(*box));
+            // Stored at once, so that the check follows it.
+            *resistance = litNombre(*box);
+            resistancesBouclesPrimaires();
             (*label)->setText(QStringLiteral("(") + texteNombre(primaireDe(*box)) + QStringLiteral(" ohm HT)"));
             if (rapport) rafraichitRapportRX();
         });
@@ -251,6 +275,8 @@ void frmPXLN::construitZones(QWidget* page) {
     for (int i = 1; i <= 5; ++i) {
         txtX[size_t(i)] = creeBoite(g, nomIndexe("txtX", i), "##0.00", [this, i] {
             formateTexte(txtX[size_t(i)], litNombre(txtX[size_t(i)]));
+            // Stored at once, so that the check follows it.
+            R.SA511_x[size_t(i)] = litNombre(txtX[size_t(i)]);
             rafraichitRapportRX();
         });
         rangee(g, {QString::fromUtf8(libelles[i]), txtX[size_t(i)], "%"});
@@ -299,17 +325,24 @@ void frmPXLN::construitTemporisations(QWidget* page) {
         const char* nom;
         BoiteTexte** box;
         double (*regle)(double);
+        QString pas;
+        QString autre;
     };
-    // Each timer shows the value the device sets.
-    const Tempo tempos[] = {{"First step timer", "txtT1", &txtT1, pxln::regleTemporisation1},
-                            {"Second step timer", "txtT2", &txtT2, pxln::regleTemporisation},
-                            {"Third step timer", "txtT3", &txtT3, pxln::regleTemporisation},
-                            {"fourth step timer", "txtT4", &txtT4, pxln::regleTemporisation}};
+    // Each timer shows the value the device sets: the first to the
+    // millisecond below 100 ms, the others on 10 ms, halves up.
+    const QString dixMillisecondes = QStringLiteral("10 ms");
+    const QString cinqMillisecondes = QStringLiteral("at least 5 ms");
+    const Tempo tempos[] = {
+        {"First step timer", "txtT1", &txtT1, pxln::regleTemporisation1, milliseconde, demiMilliseconde},
+        {"Second step timer", "txtT2", &txtT2, pxln::regleTemporisation, dixMillisecondes, cinqMillisecondes},
+        {"Third step timer", "txtT3", &txtT3, pxln::regleTemporisation, dixMillisecondes, cinqMillisecondes},
+        {"fourth step timer", "txtT4", &txtT4, pxln::regleTemporisation, dixMillisecondes, cinqMillisecondes}};
     auto* g = cadre(QString(), page);
     for (const Tempo& t : tempos) {
         BoiteTexte** box = t.box;
-        *t.box = creeBoite(g, QString::fromUtf8(t.nom), "###0",
-                           [box, regle = t.regle] { appliqueRegle(*box, regle); });
+        *t.box = creeBoite(g, QString::fromUtf8(t.nom), "###0", [box, regle = t.regle, pas = t.pas, autre = t.autre] {
+            appliqueRegleTemporisation(*box, regle, pas, autre);
+        });
         rangee(g, {QString::fromUtf8(t.libelle), *t.box, "ms", "(Value maxi. 10000 ms)"});
     }
     v->addWidget(g);
@@ -353,7 +386,7 @@ void frmPXLN::construitTeleaction(QWidget* page) {
     fra_ld2e1t->setObjectName("fra_ld2e1t");
     txtTd = creeBoite(fra_ld2e1t, "txtTd", "###0", [this] {
         if (litNombre(txtTd) < 0) refuseEntree(txtTd, QStringLiteral("is out of range."));
-        appliqueRegle(txtTd, pxln::regleTd);
+        appliqueRegleTemporisation(txtTd, pxln::regleTd, milliseconde, demiMilliseconde);
     });
     auto* relais = new QGroupBox(QStringLiteral("Relay"), fra_ld2e1t);
     chkmaître = creeOption(relais, "chkmaître", QStringLiteral("Master"));

@@ -61,6 +61,26 @@ QString regleLienX5() {
         .arg(texteNombre(bas), texteNombre(haut));
 }
 
+// An emptied box is no setting: 0 is set only as typed.
+const QString tapeLaValeur = QStringLiteral("type the value, 0 included.");
+
+// Two zones in their order as the wheels set them, with the set values
+// the rule reads, as their labels show them.
+QString regleZonesEnOrdre(int z) {
+    const double regles[] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT};
+    const QString a = QString::number(z - 1), b = QString::number(z);
+    return QStringLiteral("the set X%1 ≤ the set X%2: set X%1 %3 ΩS, set X%2 %4 ΩS")
+        .arg(a, b, texteNombre(regles[z - 2]), texteNombre(regles[z - 1]));
+}
+
+// The set timer n (1..5), and the first step of its wheels: T1 on 5 ms, T2
+// on 10 ms below 990 ms, the others on 100 ms.
+int16_t tempoReglee(int n) {
+    const int16_t regles[5] = {R.PXLC_t1reg, R.PXLC_T2Reg, R.PXLC_T3Reg, R.PXLC_T4Reg, R.PXLP_T5Reg};
+    return regles[n - 1];
+}
+const int pasTempo[5] = {5, 10, 100, 100, 100};
+
 // A caption on a row of its own, across the group's columns.
 void legende(QGroupBox* g, const QString& t) {
     auto* grille = static_cast<QGridLayout*>(g->layout());
@@ -129,7 +149,9 @@ void frmPXLP::construitParametres(QWidget* page) {
 
     auto* gko = cadre(QStringLiteral("Earth factor setting"), page);
     txtko = creeBoite(gko, "txtko", "0.000", [this] {
+        refuseVide(txtko, tapeLaValeur);
         pxlp::regleKo(litValeur(txtko));
+        refuseArrondiAZero(txtko, R.PXLC_ko_regle, pxlc::pasKo());
         formateTexte(txtko, R.PD3A_ko_reg);
         ecrit(txtPko, R.PXLC_Pko, "#0");
         ecrit(txtko_réglé, R.PXLC_ko_regle, "0.0");
@@ -143,7 +165,9 @@ void frmPXLP::construitParametres(QWidget* page) {
 
     auto* gir = cadre(QStringLiteral("Residual current threshold settingl"), page);
     txtir = creeBoite(gir, "txtir", "###0.0", [this] {
+        refuseVide(txtir, tapeLaValeur);
         pxlp::regleIr(litValeur(txtir));
+        refuseArrondiAZero(txtir, R.PXLC_ir_regle, pxlc::pasIr());
         formateTexte(txtir, R.PXLC_ir);
         ecrit(txtPir, R.PXLC_Pir, "#0");
         ecrit(txtir_réglé, R.PXLC_ir_regle, "0.0");
@@ -180,7 +204,10 @@ void frmPXLP::construitParametres(QWidget* page) {
 
     auto* gg = cadre(QStringLiteral("Value of g"), page);
     txtg = creeBoite(gg, "txtg", "#0", [this] {
+        refuseVide(txtg, tapeLaValeur);
         pxlp::regleG(litEntierBorne(txtg, -1, 11));
+        // g is read in whole numbers, halves to even.
+        refuseArrondiAZero(txtg, R.PXLP_g, QStringLiteral("1"), QStringLiteral("more than 0,5"));
         formateTexte(txtg, R.PXLP_g);
     });
     nommeSaisie(txtg, QStringLiteral("Value of g"));
@@ -229,17 +256,19 @@ void frmPXLP::construitZones(QWidget* page) {
         legende(g, QStringLiteral("2 coding wheels settable from 0 to 99"));
         if (z == 3) legende(g, QStringLiteral("  x3 set = 20 * a3 / ((N3+1) * I secondary)"));
         if (z > 1) {
-            // Each zone reaches at least as far as the one before it.
+            // Each zone, as the wheels set it, reaches at least as far as
+            // the one before it.
             auto* note = creeNoteLien(g, "lblLienX" + n);
             auto* grille = static_cast<QGridLayout*>(g->layout());
             grille->addWidget(note, grille->rowCount(), 0, 1, -1);
             const QString p = QString::number(z - 1);
             declareLien({{txtx_bt[k], txtx_bt[k - 1]},
                          [z] { return pxlp::zonesEnOrdre(z); },
-                         "X" + p + " ≤ X" + n,
+                         "the set X" + p + " ≤ the set X" + n,
                          "raise X" + n + " or lower X" + p,
                          {0, 1, 2},
-                         note});
+                         note,
+                         [z] { return regleZonesEnOrdre(z); }});
         }
         v->addWidget(g);
     }
@@ -388,13 +417,18 @@ void frmPXLP::construitTemporisations(QWidget* page) {
         const QString t = QString::number(n);
         auto* g = cadre(QString::fromUtf8(tempos[k].cadre), page);
         txtTdés[k] = creeBoite(g, "txtT" + t + "dés", "###0", [this, n, k] {
+            // An emptied timer is no setting; 0 typed is an instant step.
+            refuseVide(txtTdés[k], QStringLiteral("type the value, 0 for an instant step."));
             const int16_t valeur = litEntierBorne(txtTdés[k], 0, n == 1 ? 495 : 9900);
+            const int16_t tenu = pxlp::regleTemporisation(n, valeur);
+            // Nor is a timer its wheels would set at 0 ms.
+            refuseArrondiAZero(txtTdés[k], tempoReglee(n), QStringLiteral("%1 ms").arg(pasTempo[k]));
             if (n == 1) {
                 R.PD3A_t1 = valeur;
                 montreErreur(pxlp::avertissementT1(valeur, false, chkAccélération->isChecked()));
             }
             // Shown as held, as the timers step shows it.
-            formateTexte(txtTdés[k], pxlp::regleTemporisation(n, valeur));
+            formateTexte(txtTdés[k], tenu);
             ecritTemporisation(n);
         });
         nommeSaisie(txtTdés[k], QString::fromUtf8(tempos[k].cadre));
@@ -563,9 +597,8 @@ void frmPXLP::ecritMiseEnRoute() {
 void frmPXLP::ecritTemporisation(int n) {
     const size_t k = size_t(n - 1);
     const int16_t positions[5] = {R.PXLC_PT1, R.PXLC_PT2, R.PXLC_PT3, R.PXLC_PT4, R.PXLP_PT5};
-    const int16_t regles[5] = {R.PXLC_t1reg, R.PXLC_T2Reg, R.PXLC_T3Reg, R.PXLC_T4Reg, R.PXLP_T5Reg};
     txtPT[k]->setText(pxlc::texteDeuxRoues(positions[k]));
-    ecrit(txtTReg[k], regles[k], "###0");
+    ecrit(txtTReg[k], tempoReglee(n), "###0");
     if (n == 2) ecrit(txtS6, R.PXLC_S6, "0");
 }
 

@@ -217,8 +217,9 @@ void page3() {
     groupe(20, "**WI/ECHO", QStringLiteral("\\mode \"Weak Infeed\" and echo"), true);
     motCle(30, "***SELECT", [] { return liste(4, QStringLiteral("\\  ")); });
     avance();
+    // The voltage-loss threshold is in Un, as the parameter sheet gives it.
     motCle(30, "***CONFU", [] {
-        return liste(5, QStringLiteral("\\  ")) + valeurSuivante(" ~ ", 15, "0.0#") + QStringLiteral("\\   In");
+        return liste(5, QStringLiteral("\\  ")) + valeurSuivante(" ~ ", 15, "0.0#") + QStringLiteral("\\   Un");
     });
     avance();
     motCle(30, "***DECL", [] { return liste(6, QStringLiteral(" \\ ")) + QStringLiteral(" (on signal reception)    "); });

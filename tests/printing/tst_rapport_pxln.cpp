@@ -223,7 +223,7 @@ private slots:
         QVERIFY(contient(p3, "\\*\\*DEVER\\s+HF\\s+presence of carrier"));
         // The code in the box, its meaning in the comment.
         QVERIFY(contient(p3, "\\*\\*\\*SELECT\\s+0\\s+Weak Infeed and echo mode disabled"));
-        QVERIFY(contient(p3, "\\*\\*\\*CONFU\\s+0\\s+no\\s+0,5\\s+In"));
+        QVERIFY(contient(p3, "\\*\\*\\*CONFU\\s+0\\s+no\\s+0,5\\s+Un"));
         QVERIFY(contient(p3, "\\*\\*\\*DECL\\s+0\\s+single phase tripping \\(on signal reception\\)"));
         // Never confirmed: the device's usual value, as the sheet shows it.
         QVERIFY(contient(p3, "\\*\\*\\*TEMPDEC\\s+0\\s+tripping delay on weak infeed in ms"));

@@ -9,6 +9,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetres_reglage.h"
 #include "reglage_test.h"
@@ -23,6 +24,16 @@ const Ecart* ecartNomme(const QString& reglage) {
     for (const Ecart& e : diag.ecarts)
         if (e.reglage == reglage) return &e;
     return nullptr;
+}
+
+// The gaps and the flagged checks with their limits, as the last check left
+// them.
+QStringList constats() {
+    QStringList c;
+    for (const Ecart& e : diag.ecarts) c << texteEcart(e);
+    for (size_t i = 0; i < diag.diagDiscordance.size(); ++i)
+        if (diag.diagDiscordance[i]) c << QStringLiteral("check %1, limit %2").arg(i + 1).arg(diag.diagLimite[i], 0, 'g', 12);
+    return c;
 }
 
 QStringList noms() {
@@ -223,6 +234,95 @@ private slots:
             {48, "External out of step, backward (ΔR + limit of backward pick up)",
              r.SA511_deltar_ht + r.Epac_zone_ht[5], "the limit of backward pick up to "},
         });
+    }
+
+    // "Modify" on the proposal: a value typed in a box the check reads,
+    // confirmed by leaving the box (Tab), gives at once the gaps and checks
+    // that the page's own step gives, in the window's note too; the typed
+    // value changes them.
+    void ecartsSuiventLaBoite_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        QTest::addColumn<int>("page");
+        // Box=value, typed in turn.
+        QTest::addColumn<QStringList>("saisies");
+        // 400 kV, 60 km, 2000/1: the pick-up and both out-of-step reactances
+        // reach the transformers.
+        QTest::newRow("PXLP delta") << 6 << 400 << 60.0 << 2000 << 1.0f << 0 << QStringList{"txtdelta=0,1"};
+        QTest::newRow("PXLP X4 then X5") << 6 << 400 << 60.0 << 2000 << 1.0f << 2
+                                         << QStringList{"txtX4_bt=5", "txtX5_bt=0,625"};
+        QTest::newRow("PXLP X5") << 6 << 400 << 60.0 << 2000 << 1.0f << 2 << QStringList{"txtX5_bt=5,3"};
+        QTest::newRow("PXLP k5") << 6 << 400 << 60.0 << 2000 << 1.0f << 2 << QStringList{"txtpk5=0,125"};
+        QTest::newRow("PXLC X4") << 5 << 400 << 60.0 << 2000 << 1.0f << 0 << QStringList{"txtX4_bt=26,6"};
+        QTest::newRow("PXLC k5") << 5 << 400 << 60.0 << 2000 << 1.0f << 0 << QStringList{"txtpk5=1"};
+        QTest::newRow("PXLN limit of forward pick up") << 7 << 400 << 60.0 << 2000 << 1.0f << 2
+                                                       << QStringList{"txtX(4)=165"};
+        QTest::newRow("PXLN limit of backward pick up") << 7 << 400 << 60.0 << 2000 << 1.0f << 2
+                                                        << QStringList{"txtX(5)=65,8"};
+        // 63 kV, 10 km, 100/5: the resistances at the relay's smallest step.
+        QTest::newRow("PXLN resistance") << 7 << 63 << 10.0 << 100 << 5.0f << 1 << QStringList{"txt_rmoc_bt=2"};
+    }
+    void ecartsSuiventLaBoite() {
+        QFETCH(int, modele);
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        QFETCH(int, page);
+        QFETCH(QStringList, saisies);
+        ligneDuNiveau(modele, kv, km, primaire, secondaire);
+        QVERIFY(proposeReglage(modele));
+        core.modeReglerTout = false;
+        QStringList avant, apresBoite, apresPage;
+        QString note, message;
+        const QString onglet = QStringLiteral("TitreOnglet(%1)").arg(page);
+        ScriptModal::ajoute([&](QDialog* d) {
+            reglage_test::clique(d, onglet);
+            avant = constats();
+            reglage_test::litMessage(&message);
+            for (const QString& s : saisies) saisit(controle<QLineEdit>(d, s.section('=', 0, 0)), s.section('=', 1));
+            apresBoite = constats();
+            note = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            // The page's step computes the chain from the values it shows.
+            reglage_test::clique(d, onglet);
+            apresPage = constats();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(modele);
+        ScriptModal::vide();
+        QVERIFY2(message.isEmpty(), qPrintable(message));
+        QVERIFY(apresBoite != avant);
+        QCOMPARE(apresBoite, apresPage);
+        for (const Ecart& e : diag.ecarts) QVERIFY2(note.contains(texteEcart(e)), qPrintable(note));
+    }
+
+    // The road: on the proposal, delta 0,1 typed then Tab. The
+    // out-of-step gaps read at once the reactances delta 0,1 gives: (1 +
+    // delta) and (delta + k5) times the set X4 (on this line 91,66 and 50,00
+    // ΩP, from 100,00 and 58,34).
+    void deltaSuiviDesEcarts() {
+        ligneDuNiveau(6, 400, 60, 2000, 1);
+        QVERIFY(proposeReglage(6));
+        core.modeReglerTout = false;
+        const double x4 = reglages.PD3A_X4reg_BT, k5 = reglages.PXLC_pk5;
+        Ecart aval, amont;
+        QString note;
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtdelta"), "0,1");
+            if (const Ecart* e = ecartNomme("Forward out of step reactance")) aval = *e;
+            if (const Ecart* e = ecartNomme("Backward out of step reactance")) amont = *e;
+            note = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(6);
+        QCOMPARE(reglages.PDS_delta, 0.1);
+        // Each primary is the secondary as shown times the ratio.
+        QCOMPARE(aval.regle, primaireAffiche(1.1 * x4));
+        QCOMPARE(amont.regle, primaireAffiche((0.1 + k5) * x4));
+        QVERIFY2(note.contains(texteEcart(aval)) && note.contains(texteEcart(amont)), qPrintable(note));
     }
 
     // A second zone typed short of the line's far end is told, with the

@@ -821,13 +821,16 @@ private slots:
     }
 
     // A second zone set short of the first is refused at OK, naming both
-    // boxes; raised past it, OK closes the window.
+    // boxes and the set values the rule reads; raised past it, OK closes the
+    // window.
     void zonesEnOrdre() {
         chargeSilencieux();
         QString message;
         bool resteOuverte = false;
         // The note beside the boxes: before, while and after the tie is broken.
         QList<bool> note;
+        QString noteTexte;
+        bool placeGardee = false;
         ScriptModal::ajoute([&](QDialog* d) {
             const auto montree = [d] {
                 auto* n = controle<QLabel>(d, "lblLienX2");
@@ -835,8 +838,13 @@ private slots:
             };
             saisit(boite(d, "txtX1_bt"), "10");
             note << montree();
-            saisit(boite(d, "txtX2_bt"), "4");
+            const QPoint place = boite(d, "txtX2_bt")->pos();
+            saisit(boite(d, "txtX2_bt"), "4,22");
             note << montree();
+            // The note spans its frame: the boxes keep their places.
+            laisseEvenements();
+            placeGardee = boite(d, "txtX2_bt")->pos() == place;
+            noteTexte = controle<QLabel>(d, "lblLienX2")->text();
             litMessage(&message);
             clique(d, "Command1");
             resteOuverte = d->isVisible();
@@ -848,9 +856,14 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY(resteOuverte);
         QCOMPARE(note, (QList<bool>{false, true, false}));
-        QVERIFY2(message.contains("Second zone reactance X2 = 4,00") &&
-                     message.contains("First zone reactance X1 = 10,00") && message.contains("Raise X2 or lower X1"),
+        // X2 4,22 is set at 4,35 (a2 5, N2 22): the rule reads the set values.
+        const QString regle = "the set X1 ≤ the set X2: set X1 10 ΩS, set X2 4,35 ΩS";
+        QVERIFY2(message.contains("Second zone reactance X2 = 4,22") &&
+                     message.contains("First zone reactance X1 = 10,00") &&
+                     message.contains(" do not agree: " + regle + ". Raise X2 or lower X1"),
                  qPrintable(message));
+        QCOMPARE(noteTexte, regle);
+        QVERIFY(placeGardee);
         QVERIFY(!charge<frmPXLC>()->isVisible());
         QVERIFY(R.PD3A_X1reg_BT <= R.PD3A_X2reg_BT);
         QCOMPARE(core.numeroErreur, int16_t(0));

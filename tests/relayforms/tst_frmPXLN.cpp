@@ -216,6 +216,11 @@ private slots:
         QTest::newRow("Td 200") << "txtTd" << "200" << "" << "from 0 to 150.";
         QTest::newRow("Td 100") << "txtTd" << "100" << "100" << "";
         QTest::newRow("Td negative") << "txtTd" << "-1e12" << "" << "from 0 to 150.";
+        // A timer emptied, or under the millisecond it is set to, is no
+        // setting: 0 is set only as typed.
+        QTest::newRow("Td emptied") << "txtTd" << "" << "" << "from 0 to 150.";
+        QTest::newRow("Td 0,4") << "txtTd" << "0,4" << "" << "from 0 to 150.";
+        QTest::newRow("Td 0") << "txtTd" << "0" << "0" << "";
         QTest::newRow("reach kept as typed") << "txtX(4)" << "999,456" << "999,46" << "";
         // A loop with no resistive reach trips on nothing: 0, or an emptied
         // box, is refused naming the range.

@@ -601,16 +601,22 @@ private slots:
         QCOMPARE(R.PXLC_X5reg_BT, x5Regle);
     }
 
-    // Zones out of order are told at OK: the window stays, naming the two
-    // boxes and the rule; zones in order, equal ones too, close it.
+    // Zones out of order as the wheels set them are told at OK: the window
+    // stays, naming the two boxes and the rule with the set values it reads;
+    // zones in order, equal ones too, close it.
     void zonesEnDesordre_data() {
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QString>("regle");
-        // The proposal: X1 8, X2 15, X3 17,5.
-        QTest::newRow("second zone under the first") << "txtx2_bt" << "5" << "X1 ≤ X2";
-        QTest::newRow("third zone under the second") << "txtx3_bt" << "10" << "X2 ≤ X3";
-        QTest::newRow("first zone beyond the second") << "txtx1_bt" << "15,5" << "X1 ≤ X2";
+        // The proposal: X1 8, X2 15 (set 15,15), X3 17,5.
+        QTest::newRow("second zone under the first")
+            << "txtx2_bt" << "5" << "the set X1 ≤ the set X2: set X1 8 ΩS, set X2 5 ΩS";
+        QTest::newRow("third zone under the second")
+            << "txtx3_bt" << "10" << "the set X2 ≤ the set X3: set X2 15,15 ΩS, set X3 10 ΩS";
+        // The first zone is set at or under its desired reach (15,38), the
+        // second at or over it.
+        QTest::newRow("first zone beyond the second")
+            << "txtx1_bt" << "15,5" << "the set X1 ≤ the set X2: set X1 15,38 ΩS, set X2 15,15 ΩS";
         QTest::newRow("second zone equal to the first") << "txtx2_bt" << "8" << "";
     }
     void zonesEnDesordre() {
@@ -619,6 +625,32 @@ private slots:
         QFETCH(QString, regle);
         chargeSilencieux(true);
         reglage_test::verifieLienAOk(6, 1, boite, saisi, regle);
+    }
+
+    // The tie reads the zones as the wheels set them: X1 21,2 (set 20,83)
+    // under X2 21,08 (set 21,28) keeps it, though the desired X1 is the
+    // longer; OK closes the window with the zones in order.
+    void zonesEnOrdreReglees() {
+        chargeSilencieux(true);
+        core.modeReglerTout = false;
+        QString message;
+        bool ouverte = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txtx3_bt"), "30");
+            saisit(controle<QLineEdit>(d, "txtx2_bt"), "21,08");
+            saisit(controle<QLineEdit>(d, "txtx1_bt"), "21,2");
+            reglage_test::litMessage(&message);
+            clique(d, "Command1");
+            ouverte = d->isVisible();
+            if (ouverte) d->hide();
+        });
+        montreFenetreReglage(6);
+        QVERIFY2(!ouverte, qPrintable(message));
+        QCOMPARE(texteNombre(R.PD3A_X1reg_BT), QString("20,83"));
+        QCOMPARE(texteNombre(R.PD3A_X2reg_BT), QString("21,28"));
+        QCOMPARE(R.PD3A_X1_bt, 21.2);
+        ScriptModal::vide();
     }
 
     // The desired X5 follows the k5 the box holds, as the step shows it.

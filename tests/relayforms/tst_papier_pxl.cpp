@@ -180,7 +180,7 @@ const std::vector<Rangee>& rangeesFeuillePXLN() {
         {"\\*\\*T2\\s+%1\\s", {"Tempo_zone(2)"}},
         {"\\*\\*T3\\s+%1\\s", {"Tempo_zone(3)"}},
         {"\\*\\*T4\\s+%1\\s", {"Tempo_zone(4)"}},
-        {"\\*\\*\\*CONFU\\s.*\\s%1\\s+In", {"seuilCONFU"}},
+        {"\\*\\*\\*CONFU\\s.*\\s%1\\s+Un", {"seuilCONFU"}},
         {"\\*\\*\\*TEMPDEC\\s+%1\\s", {"Tempdec"}},
         {"\\*\\*\\*TEMPVER\\s+%1\\s", {"TEMPVER"}},
         {"\\*\\*SPIR\\s+%1\\s+%2\\s+%3\\s+in % In", {"SPIR(0)", "SPIR_comm(0)", "SPIR(1)"}},
