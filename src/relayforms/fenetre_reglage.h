@@ -335,9 +335,10 @@ private:
     int ongletDe(const QObject* o) const;
     // The notes of the ties and the gaps, as the settings stand.
     void majNotes();
-    // The model's check run again from the settings as they stand (not
-    // while a tie is broken or the setting fails); a check that cannot
-    // compute leaves the gaps and diagnostics as they were.
+    // The model's check run again from the settings as they stand, after a
+    // box the user confirms or an option he clicks (not while a tie is
+    // broken or the setting fails); a check that cannot compute leaves the
+    // settings, gaps and diagnostics as they were.
     void reverifie();
     // False, after telling it, when a tie is broken that the calculation of
     // tab `onglet` uses (any tie for -1). A tie with a box on tab `vers` is

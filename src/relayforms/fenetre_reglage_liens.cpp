@@ -68,11 +68,13 @@ void FenetreReglage::majNotes() {
 void FenetreReglage::reverifie() {
     if (!m_desc.verification || lienRompu() || reglageEnEchec()) return;
     const EtatDiagnostics avant = diag;
+    const EtatReglages reglagesAvant = reglages;
     const int16_t erreur = core.numeroErreur;
     try {
         m_desc.verification();
     } catch (...) {
         diag = avant;
+        reglages = reglagesAvant;
     }
     core.numeroErreur = erreur;
 }

@@ -48,8 +48,16 @@ void FenetreReglage::retientOuverture() {
     m_ouverture = std::make_unique<Instantane>(instantane());
     m_incompletOuverture = m_incomplet;
     m_touchees.clear();
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        if (b->isCheckable() && m_boutonsSuivis.insert(b).second) b->installEventFilter(this);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (!b->isCheckable() || !m_boutonsSuivis.insert(b).second) continue;
+        b->installEventFilter(this);
+        // After the option's own handler: the gaps follow what it changed.
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            if (dechargee() || m_remiseEnCours) return;
+            reverifie();
+            majNotes();
+        });
+    }
 }
 
 QStringList FenetreReglage::textesSaisis() const {

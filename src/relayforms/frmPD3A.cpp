@@ -365,6 +365,8 @@ void frmPD3A::construitTemporisations(QWidget* page) {
     TxtT1 = creeBoite(g1, "TxtT1", "###0", [this] {
         verifieTemporisation(TxtT1, 0, 1);
         R.PD3A_t1 = litEntierBorne(TxtT1, 0, 999);
+        // Whole milliseconds: a value under half of one would be none.
+        refuseArrondiAZero(TxtT1, R.PD3A_t1, QStringLiteral("1 ms"), QStringLiteral("at least 0,5 ms"));
         pd3a::limiteT1();
         afficheT1();
     });
@@ -408,6 +410,7 @@ void frmPD3A::construitTemporisations(QWidget* page) {
             // A timer goes down to its step: none between 0 and the first.
             verifieTemporisation(*boite, lu, pas);
             *variable = pd3a::quantifie(lu, maxi, pas);
+            refuseArrondiAZero(*boite, *variable, QStringLiteral("%1 ms").arg(pas));
             afficheTemporisation(*boite, *code, *variable, pas);
         });
         nommeSaisie(*boite, QString::fromUtf8(t.nomSaisie));

@@ -297,6 +297,10 @@ void frmPDS::construitTemporisations(QWidget* page) {
             // take each millisecond.
             verifieTemporisation(*box, lu, troisieme ? 10 : 1);
             *variable = troisieme ? pds::regleT3(lu) : pds::regleTempo(lu);
+            // A value the whole milliseconds (or the third step's 10 ms) set
+            // at 0 would be none.
+            refuseArrondiAZero(*box, *variable, troisieme ? QStringLiteral("10 ms") : QStringLiteral("1 ms"),
+                               troisieme ? QString() : QStringLiteral("at least 0,5 ms"));
             formateTexte(*box, *variable);
             (*libelle)->setText(pds::roueTemporisation(troisieme ? pds::codeTD(*variable) : *variable));
         });

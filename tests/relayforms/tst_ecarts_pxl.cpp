@@ -16,6 +16,7 @@
 #include "reseau_test.h"
 
 #include <QPlainTextEdit>
+#include <QCheckBox>
 #include <QTest>
 #include <cmath>
 
@@ -323,6 +324,29 @@ private slots:
         QCOMPARE(aval.regle, primaireAffiche(1.1 * x4));
         QCOMPARE(amont.regle, primaireAffiche((0.1 + k5) * x4));
         QVERIFY2(note.contains(texteEcart(aval)) && note.contains(texteEcart(amont)), qPrintable(note));
+    }
+
+    // An option the user clicks is followed alike: out of step taken off,
+    // its reactances' gaps go at once, in the window and the diagnostics.
+    void pompageSuiviDesEcarts() {
+        ligneDuNiveau(6, 400, 60, 2000, 1);
+        QVERIFY(proposeReglage(6));
+        core.modeReglerTout = false;
+        bool avant = false, apres = true;
+        QString note;
+        ScriptModal::ajoute([&](QDialog* d) {
+            avant = ecartNomme("Forward out of step reactance") != nullptr;
+            reglage_test::clique(d, "TitreOnglet(2)");
+            controle<QCheckBox>(d, "chkPompage")->click();
+            apres = ecartNomme("Forward out of step reactance") != nullptr;
+            note = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(6);
+        QVERIFY(avant);
+        QVERIFY(!reglages.PD3A_Pompage);
+        QVERIFY(!apres);
+        QVERIFY2(!note.contains("out of step reactance"), qPrintable(note));
     }
 
     // A second zone typed short of the line's far end is told, with the

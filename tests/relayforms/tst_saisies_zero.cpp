@@ -1,4 +1,4 @@
-// The PXLC, PXLP and PXLN windows, proposed then opened in either mode: an
+// The PXLC, PXLP, PXLN, PD3A and PDS windows, proposed then opened in either mode: an
 // emptied box whose 0 is no "off" its caption names, and a value other than 0
 // that a device step sets at 0, are refused in the shared sentences, naming
 // the box, the step and its range; the box keeps what it showed and OK closes
@@ -14,7 +14,7 @@
 
 #include <QTest>
 
-class TestSaisiesPXL : public QObject {
+class TestSaisiesZero : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { preparationTest(); }
@@ -101,6 +101,17 @@ private slots:
             {"PXLN suppression timer 0,4 ms", 7, 0, "txt_tempo", "0,4",
              "Blocking suppression timer" + aZero("0,4", "1 ms", "at least 0,5 ms"), "0 to 30000"},
             {"PXLN suppression timer 0", 7, 0, "txt_tempo", "0", "", "0"},
+            // PD3A and PDS: whole milliseconds, and their wheels' steps.
+            {"PD3A T1 0,4 ms", 3, 2, "TxtT1", "0,4", "First step timer T1 (ms)" + aZero("0,4", "1 ms", "at least 0,5 ms"),
+             "0 to 990"},
+            {"PD3A T2 0,4 ms", 3, 2, "txtT2", "0,4", "Quick second step timer T2 (ms)" + aZero("0,4", "10 ms", "at least 10 ms"),
+             "0 to 990"},
+            {"PD3A T4 0,4 ms", 3, 2, "txtT4", "0,4",
+             "Third and fourth step timer T4 (ms)" + aZero("0,4", "100 ms", "at least 100 ms"), "0 to 9900"},
+            {"PD3A T1 0", 3, 2, "TxtT1", "0", "", "0"},
+            {"PDS TA 0,4 ms", 4, 3, "txtt1", "0,4", "First step timer" + aZero("0,4", "1 ms", "at least 0,5 ms"), "0 to 999"},
+            {"PDS TD 0,4 ms", 4, 3, "txtt3", "0,4", "Third step timer" + aZero("0,4", "10 ms", "at least 10 ms"), "0 to 9990"},
+            {"PDS TA 0", 4, 3, "txtt1", "0", "", "0"},
         };
         for (const Ligne& l : lignes)
             for (const bool proposition : {false, true})
@@ -150,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSaisiesPXL)
-#include "tst_saisies_pxl.moc"
+QTEST_MAIN(TestSaisiesZero)
+#include "tst_saisies_zero.moc"
