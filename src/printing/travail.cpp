@@ -10,9 +10,11 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "core/modeles.h"
+#include "relaycalc/reglages.h"
 
 #include <QDir>
 #include <QStandardPaths>
+#include <optional>
 
 QString nomFichierPropose() {
     QList<MorceauNom> nom{{selection.nomPoste.trimmed(), true}};
@@ -142,7 +144,23 @@ void imprimeDemarre() {
         impression.pageImprimee = false;
         calculeCadres();
         if (estPageChoisie()) imprimePageDessin();
-        if (!impression.impressionAnnulee)
-            if (const ModeleRelais* m = modeleRelais(selection.typeProtection)) m->imprimeRapport();
+        if (impression.impressionAnnulee) return;
+        const ModeleRelais* m = modeleRelais(selection.typeProtection);
+        if (!m) return;
+        // Settings another line or model left are not this relay's: its
+        // pages print what a fresh run has for it, and the settings left are
+        // kept for their own relay.
+        std::optional<EtatReglages> autrui;
+        if (reglagesDAutrui(selection.typeProtection)) {
+            autrui = reglages;
+            reglages = EtatReglages{};
+        }
+        try {
+            m->imprimeRapport();
+        } catch (...) {
+            if (autrui) reglages = std::move(*autrui);
+            throw;
+        }
+        if (autrui) reglages = std::move(*autrui);
     });
 }

@@ -248,6 +248,31 @@ private slots:
         QVERIFY(!regle(dernier, false).at("txtEcarts").contains(pasEncore));
     }
 
+    // After "Change…", before any "set": the relay is not computed, and its
+    // printed pages are those a fresh run prints on the new line, not the
+    // setting another line left.
+    void papierAutreLigne() {
+        debut();
+        ligne(2, codePXLN);
+        selection.typeProtection = codePXLN;
+        const Etat frais = etat();
+
+        debut();
+        ligne(1, codeEpac);
+        regle(codeEpac, false, [](FenetreReglage* w) {
+            QVERIFY(tape(w, "txtX(1)", "10"));
+            w->Command1->click();
+        });
+        change(2, codePXLN);
+        selection.typeProtection = codePXLN;
+        core.protectionCalculee = false;
+        rafraichitTrace();
+        QCOMPARE(etat().papier, frais.papier);
+        // EPAC's setting is still there for its own relay.
+        QVERIFY(reglagesConfirmesPour(codeEpac) || reglages.proprietaire.modele == codeEpac);
+        QCOMPARE(reglages.SA511_x[1], 10.0);
+    }
+
     // The same line, another model: the second opens as fresh, and coming
     // back to the first after the second was confirmed opens the first as
     // fresh too (the memory holds the last setting confirmed).
