@@ -264,6 +264,8 @@ class TestMiseEnPage : public QObject {
         selection.nomDepart = QStringLiteral("Weppes");
         selection.typeProtection = modele;
         selection.numeroProtection = 1;
+        // The live settings are this relay's, as the names now say.
+        confirmeReglagesPour(modele);
         options.nombreCopies = 1;
         options.partiesImprimees = {true, true, true};
         core.protectionCalculee = true;

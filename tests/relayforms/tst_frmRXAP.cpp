@@ -854,6 +854,8 @@ private slots:
         QFETCH(bool, ligne63);
         if (ligne63) ligneA70(63, 60, 2000, 5);
         reseau.ligneLongue = !courte;
+        // The feeder named before the setting is made: it is this relay's.
+        selection.nomDepart = "Weppes";
         frmRXAP* w = chargeSilencieux(true);
         QVERIFY(w);
         std::map<QString, QString> vu;
@@ -901,7 +903,6 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
 
         pdf.suivant();
-        selection.nomDepart = "Weppes";
         selection.numeroProtection = 1;
         impression.nomPolice = "Arial";
         impression.uniteImpression = 1.0;

@@ -144,6 +144,8 @@ private slots:
         QFETCH(int, primaire);
         QFETCH(float, secondaire);
         ligneDuNiveau(8, kv, km, primaire, secondaire);
+        // The feeder named before the setting is made: it is this relay's.
+        selection.nomDepart = "Weppes";
         frmRAZOA* w = reglage_test::chargeSilencieux<frmRAZOA>(8, true);
         QVERIFY(w);
         QCOMPARE(core.numeroErreur, int16_t(0));
@@ -188,7 +190,6 @@ private slots:
         // The report of what OK set.
         impression.nomPolice = "Arial";
         impression.uniteImpression = 1.0;
-        selection.nomDepart = "Weppes";
         selection.numeroProtection = 1;
         options.nombreCopies = 1;
         options.partiesImprimees = {false, true, true};
