@@ -273,6 +273,63 @@ private slots:
         QCOMPARE(reglages.SA511_x[1], 10.0);
     }
 
+    // A model chosen at "Change…" is proposed as the main window loads, on
+    // the line still in memory; the new line's values are then entered. Its
+    // setting was never confirmed: "set" in "Modify" opens on the proposal
+    // for the new line, as a fresh run on that line does, not on the one the
+    // load made for the line before.
+    void nouvelleLigneApresLeChoix_data() {
+        QTest::addColumn<int>("modele");
+        QTest::newRow("PXLP") << int(codePXLP);
+        QTest::newRow("PDS") << int(codePDS);
+        QTest::newRow("S321-5") << int(codeS321);
+    }
+    void nouvelleLigneApresLeChoix() {
+        QFETCH(int, modele);
+        debut();
+        ligne(2, modele);
+        const auto frais = regle(modele, false, [](FenetreReglage* w) { quitteEnAbandonnant(w); });
+
+        // "Change…" to line 2's names with the model: the main window loads
+        // on line 1's values, still in memory; then line 2's values.
+        debut();
+        ligne(1, modele);
+        selection.nomPoste = "LUCCIANA";
+        selection.nomDepart = "CASTIRLA";
+        chargeProtection(true);
+        ligne(2, modele);
+        const auto vu = regle(modele, false, [](FenetreReglage* w) { quitteEnAbandonnant(w); });
+        QVERIFY2(vu.at("txtEcarts").endsWith(pasEncore), qPrintable(vu.at("txtEcarts")));
+        const QStringList d = differences(frais, vu);
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+    }
+
+    // A setting confirmed stays the memory's while another model is only
+    // looked at: "Change…" to EPAC on the same names (its window left by
+    // Escape), then back to SA 511: SA 511 opens on what was confirmed.
+    void autreModeleNonConfirme() {
+        debut();
+        ligne(1, codeSA511);
+        regle(codeSA511, false, [](FenetreReglage* w) {
+            QVERIFY(tapeUneValeur(w, codeSA511));
+            w->Command1->click();
+        });
+        const auto revu = regle(codeSA511, false, [](FenetreReglage* w) { quitteEnAbandonnant(w); });
+        QCOMPARE(revu.at("txtdeltar"), QString("4,60"));
+
+        selection.typeProtection = codeEpac;
+        chargeProtection(true);
+        regle(codeEpac, false, [](FenetreReglage* w) { quitteEnAbandonnant(w); });
+        QVERIFY(!reglagesConfirmesPour(codeEpac));
+
+        selection.typeProtection = codeSA511;
+        chargeProtection(true);
+        const auto vu = regle(codeSA511, false, [](FenetreReglage* w) { quitteEnAbandonnant(w); });
+        QVERIFY2(!vu.at("txtEcarts").contains(pasEncore), qPrintable(vu.at("txtEcarts")));
+        const QStringList d = differences(revu, vu);
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+    }
+
     // The same line, another model: the second opens as fresh, and coming
     // back to the first after the second was confirmed opens the first as
     // fresh too (the memory holds the last setting confirmed).
