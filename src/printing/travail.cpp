@@ -148,12 +148,13 @@ void imprimeDemarre() {
         const ModeleRelais* m = modeleRelais(selection.typeProtection);
         if (!m) return;
         // Settings another line or model left are not this relay's: its
-        // pages print what a fresh run has for it, and the settings left are
-        // kept for their own relay.
+        // pages print its setting confirmed last, or what a fresh run has
+        // for it, and the settings left are kept for their own relay.
         std::optional<EtatReglages> autrui;
-        if (reglagesDAutrui(selection.typeProtection)) {
+        if (const EtatReglages* siens = reglagesImprimesPour(selection.typeProtection); siens != &reglages) {
             autrui = reglages;
-            reglages = EtatReglages{};
+            reglages = siens ? *siens : EtatReglages{};
+            reglages.dernierConfirme = autrui->dernierConfirme;
         }
         try {
             m->imprimeRapport();

@@ -23,16 +23,40 @@ bool reglagesProposesPour(int32_t modele) {
     return !reglages.proprietaire.confirme && pourLaSelection(reglages.proprietaire, modele);
 }
 
+bool reglagesARemplacer(int32_t modele) {
+    return !reglagesConfirmesPour(modele) && reglages.proprietaire.modele != 0;
+}
+
 bool reglagesDAutrui(int32_t modele) {
     return reglages.proprietaire.modele != 0 && !pourLaSelection(reglages.proprietaire, modele);
 }
 
 void prendReglagesPour(int32_t modele) {
-    if (pourLaSelection(reglages.proprietaire, modele)) return;
-    if (reglagesDAutrui(modele)) reglages = EtatReglages{};
+    if (reglagesConfirmesPour(modele)) return;
+    const std::shared_ptr<const EtatReglages> confirme = reglages.dernierConfirme;
+    if (confirme && pourLaSelection(confirme->proprietaire, modele)) {
+        reglages = *confirme;
+        reglages.dernierConfirme = confirme;
+        return;
+    }
+    if (reglages.proprietaire.modele != 0) {
+        reglages = EtatReglages{};
+        reglages.dernierConfirme = confirme;
+    }
     reglages.proprietaire = selectionCourante(modele, false);
 }
 
-void confirmeReglagesPour(int32_t modele) { reglages.proprietaire = selectionCourante(modele, true); }
+void confirmeReglagesPour(int32_t modele) {
+    reglages.proprietaire = selectionCourante(modele, true);
+    auto copie = std::make_shared<EtatReglages>(reglages);
+    copie->dernierConfirme.reset();
+    reglages.dernierConfirme = std::move(copie);
+}
+
+const EtatReglages* reglagesImprimesPour(int32_t modele) {
+    if (!reglagesDAutrui(modele)) return &reglages;
+    const EtatReglages* confirme = reglages.dernierConfirme.get();
+    return confirme && pourLaSelection(confirme->proprietaire, modele) ? confirme : nullptr;
+}
 
 bool optionPselChoisie() { return reglages.PXLC_optionPsel; }

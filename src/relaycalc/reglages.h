@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 // Whose setting the live settings are: the selection (substations A, B and
 // C) and the model they were made for, and whether the user confirmed them
@@ -23,6 +24,9 @@ struct ProprietaireReglages {
 
 struct EtatReglages {
     ProprietaireReglages proprietaire;
+    // The setting the user confirmed last, kept whole while the proposals of
+    // other relays pass through the live settings (none before the first).
+    std::shared_ptr<const EtatReglages> dernierConfirme;
 
     // ---- SA511 (code 1) -------------------------------------------------
     // Out-of-step band: SA 511, EPAC, PXLN.
@@ -595,16 +599,26 @@ extern EtatReglages reglages;
 bool reglagesConfirmesPour(int32_t modele);
 // Whether they are a proposal made for it that the user has not confirmed.
 bool reglagesProposesPour(int32_t modele);
-// Whether they were made for another selection or model.
+// Whether taking the live settings for the current selection's relay of
+// this model replaces them: they are not its confirmed setting, and some
+// settings window has taken them this run.
+bool reglagesARemplacer(int32_t modele);
+// Whether the live settings were made for another selection or model.
 bool reglagesDAutrui(int32_t modele);
 // Takes the live settings for the current selection's relay of this model:
-// those made for another selection or model give way to the settings a
-// fresh run starts with; those no window has taken yet this run are a fresh
-// run's already. Either way they are then an unconfirmed proposal for it.
+// its confirmed setting stays; the setting confirmed last comes back when it
+// is this relay's; otherwise the settings start as a fresh run has them
+// (a proposal never confirmed gives way too), unless no window has taken
+// them yet this run (a fresh run's already). They are then an unconfirmed
+// proposal for it.
 void prendReglagesPour(int32_t modele);
 // The live settings become the confirmed setting of the current selection's
-// relay of this model.
+// relay of this model, and the one kept as confirmed last.
 void confirmeReglagesPour(int32_t modele);
+// The settings this relay's pages print: the live ones where they are its
+// own (or nobody's yet), else its setting confirmed last, else nullptr (a
+// fresh run's).
+const EtatReglages* reglagesImprimesPour(int32_t modele);
 
 // True when item 0 of the PSEL 3002 option chkpsel of the PXLC settings
 // window is selected (kept in the settings: a window never loaded chooses it

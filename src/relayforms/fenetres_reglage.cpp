@@ -7,9 +7,10 @@
 #include "relayforms/fenetre_reglage.h"
 
 namespace {
-// Another relay's settings: the window loads afresh on a fresh run's.
+// Settings that are not this relay's confirmed setting: the window loads
+// afresh on those it takes.
 void prendReglage(const ModeleRelais& m, int32_t typeProtection) {
-    if (reglagesDAutrui(typeProtection) && m.dechargeFenetre) m.dechargeFenetre();
+    if (reglagesARemplacer(typeProtection) && m.dechargeFenetre) m.dechargeFenetre();
     prendReglagesPour(typeProtection);
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/fenetres.h"
 #include "core/variables.h"
 #include "app/demarrage.h"
+#include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
 #include "relayforms/fenetres_reglage.h"
 #include "core/outils.h"
@@ -19,6 +20,11 @@
 #include <functional>
 
 namespace reglage_test {
+
+// The settings as they stand made the confirmed setting of the current
+// selection's relay of model `code`, as its OK leaves them: a window opened
+// next for it shows them, where a proposal never confirmed would give way.
+inline void reglageConfirme(int32_t code) { confirmeReglagesPour(code); }
 
 // A mouse click on a named control: at its middle, or x from its left edge
 // at mid-height when x is given.
