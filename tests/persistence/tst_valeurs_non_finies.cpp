@@ -1,5 +1,6 @@
 // A value that is infinite or not a number: the model's computation fails
 // with an overflow, the save refuses it and the store never holds it.
+#include "../relayforms/outils_reglage.h"
 #include "app/demarrage.h"
 #include "base_test.h"
 #include "core/fenetres.h"
@@ -93,6 +94,8 @@ private slots:
         QStringList* messages = ecouteMessages();
         chargeProtection(true);
         QVERIFY2(core.protectionCalculee, qPrintable(messages->join('|')));
+        // The setting computed is the user's: kept as confirmed, then saved.
+        reglage_test::reglageConfirme(modele);
         ecouteMessages();
         QVERIFY(sauveTout());
         const Lignes avant = lignesTR();

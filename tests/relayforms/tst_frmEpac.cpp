@@ -341,6 +341,7 @@ private slots:
         // left pending, nothing of it is stored, the window stays; OK,
         // which cannot compute either, says so and leaves it told.
         chargeSilencieux(true);
+        reglage_test::reglageConfirme(2);  // the setting made
         core.modeReglerTout = false;
         // A source reactance that cancels the line's: the band divides by 0.
         reseau.xSource = -reseau.xLigne;
@@ -381,6 +382,7 @@ private slots:
         R.Epac_Ip = 5;
         R.Epac_tempo = 3000;
         R.SA511_programmeBlocage = 3;
+        reglage_test::reglageConfirme(2);  // a setting made
         const double deltar = R.SA511_deltar;
         chargeFenetreReglage(2);
         edite([](QDialog*) {});
@@ -417,6 +419,7 @@ private slots:
         R.Epac_mono = 5;
         R.Epac_weak = 2;
         R.Epac_encl = 8;
+        reglage_test::reglageConfirme(2);  // a setting made
         decharge<frmEpac>();
         laisseEvenements();
         bool aucune = true;

@@ -278,6 +278,7 @@ private slots:
         QFETCH(QString, saisi);
         QFETCH(QString, plage);
         R.PD3A_type1 = type1;
+        reglage_test::reglageConfirme(3);  // a setting of this variant made
         chargeSilencieux();
         QVERIFY(R.PD3A_type1 == type1);
         const QStringList noms = {"txtX1_bt", "txtX2_bt", "txtX3_bt", "txtX4_bt", "txtX1reg_BT", "txtX2reg_BT",
@@ -345,6 +346,7 @@ private slots:
         QFETCH(QString, regle);
         QFETCH(QString, notes);
         R.PD3A_type1 = type1;
+        reglage_test::reglageConfirme(3);  // a setting of this variant made
         frmPD3A* w = chargeSilencieux();
         QStringList messages, regles;
         QString refus;
@@ -436,6 +438,7 @@ private slots:
         QFETCH(QString, note);
         QFETCH(QString, message);
         R.PD3A_type1 = type1;
+        reglage_test::reglageConfirme(3);  // a setting of this variant made
         chargeSilencieux();
         QString refus, texteNote;
         ScriptModal::ajoute([&](QDialog* d) {
@@ -493,6 +496,7 @@ private slots:
     // are set as multiples of the set X1).
     void autresZonesGardees() {
         R.PD3A_type1 = true;
+        reglage_test::reglageConfirme(3);  // a setting of this variant made
         chargeSilencieux();
         QString x2, x3, x2reg;
         ScriptModal::ajoute([&](QDialog* d) {

@@ -286,6 +286,8 @@ private slots:
         bool visible = false, choisie = false;
         int onglet = -1;
         ScriptModal::ajoute([&](QDialog* d) {
+            // The proposal was never confirmed: the window shown is loaded afresh.
+            w = dynamic_cast<frmPDS*>(d);
             for (const QString& s : saisies) {
                 if (!s.contains('=')) clique(d, s);
                 else saisit(controle<QLineEdit>(d, s.section('=', 0, 0)), s.section('=', 1));

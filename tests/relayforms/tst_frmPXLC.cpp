@@ -875,6 +875,7 @@ private slots:
         // the user set the relay by hand.
         reseau.typeLiaison = 1;
         core.modeReglerTout = true;
+        core.vuesCalculees = true;  // as the start-up leaves it: no load case recalculated
         QStringList messages;
         for (int i = 0; i < 2; ++i) ScriptModal::ajoute([&](QDialog* d) {
                 if (auto* m = d->findChild<QPlainTextEdit*>("lbmMessage")) messages << m->toPlainText();
@@ -888,16 +889,26 @@ private slots:
         QVERIFY(!core.modeReglerTout);
 
         // Opened again outside the proposal mode: the activation's switch to
-        // tab 0 warns, then the user sets X1.
+        // tab 0 warns, once, then the user sets X1.
         ScriptModal::vide();
-        ScriptModal::ajoute([](QDialog* d) {
-            if (auto* b = d->findChild<QPushButton*>("lblMessage")) b->click();
-        });
-        ScriptModal::ajoute([](QDialog* d) {
-            saisit(boite(d, "txtX1_bt"), "3");
-            clique(d, "Command1");
-        });
+        QStringList avant;
+        std::function<void()> suivant;
+        suivant = [&] {
+            ScriptModal::ajoute([&](QDialog* d) {
+                if (auto* b = d->findChild<QPushButton*>("lblMessage")) {
+                    avant << core.texteMessage;
+                    suivant();
+                    b->click();
+                    return;
+                }
+                saisit(boite(d, "txtX1_bt"), "3");
+                clique(d, "Command1");
+            });
+        };
+        suivant();
         chargeProtection(false);
+        ScriptModal::vide();
+        QCOMPARE(avant, QStringList{"Attention, the case of the plant - substation links is not studied for the PXLC."});
         QCOMPARE(core.numeroErreur, int16_t(0));
         QVERIFY(core.protectionCalculee);
         QCOMPARE(int(R.PXLC_N1), 33);

@@ -165,6 +165,7 @@ private slots:
         QCOMPARE(modifie.PXLN_io, 20.0);
         core.modeReglerTout = false;
         R.SA511_x[1] = 70;
+        reglage_test::reglageConfirme(7);
         QString x1;
         edite([&](QDialog* d) { x1 = texte(d, "txtX(1)"); });
         QCOMPARE(x1, QString("70,00"));
@@ -452,12 +453,12 @@ private slots:
     }
 
     void lettreDOnglet() {
-        frmPXLN* w = chargeSilencieux();
+        chargeSilencieux();
         int16_t onglet = -1;
         edite([&](QDialog* d) {
             QTest::mouseClick(d, Qt::LeftButton, Qt::AltModifier, QPoint(2, 2));
             QTest::keyClick(d, 'Y');
-            onglet = w->ongletCourant;
+            onglet = dynamic_cast<frmPXLN*>(d)->ongletCourant;
         });
         QCOMPARE(onglet, int16_t(5));
     }

@@ -158,6 +158,7 @@ private slots:
             QVERIFY2(v == p && v > 0, qPrintable(QString("%1: %2, proposed %3").arg(nom).arg(v).arg(p)));
         core.modeReglerTout = false;
         R.PD3A_X1_bt = 7;
+        reglage_test::reglageConfirme(6);
         QString x1;
         edite([&](QDialog* d) { x1 = texte(d, "txtx1_bt"); });
         QCOMPARE(x1, QString("7"));
@@ -792,6 +793,7 @@ private slots:
         decharge<frmPXLP>();
         R.PD3A_Pompage = false;
         R.PD3A_X4_bt = 33;
+        reglage_test::reglageConfirme(6);
         chargeSilencieux(false);
         QVERIFY(!R.PD3A_Pompage);
         const double x4Avant = R.PD3A_X4_bt;

@@ -75,6 +75,17 @@ void edite(const std::function<void(QDialog*)>& actions) {
     montreFenetreReglage(8);
 }
 
+// The same, `w` then the window shown (on a proposal never confirmed the
+// window loaded gives way to one loaded afresh) before the actions run.
+void edite(frmRAZOA*& w, const std::function<void(QDialog*)>& actions) {
+    ScriptModal::ajoute([&w, actions](QDialog* d) {
+        w = dynamic_cast<frmRAZOA*>(d);
+        actions(d);
+        clique(d, "Command1");
+    });
+    montreFenetreReglage(8);
+}
+
 BoiteTexte* boite(QWidget* w, const QString& nom) {
     auto* b = controle<BoiteTexte>(w, nom);
     if (!b) qWarning() << "missing" << nom;
@@ -169,7 +180,7 @@ private slots:
 
     void zonesSaisies() {
         frmRAZOA* w = chargeSilencieux();
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             saisit(boite(w, "txtX1_bt"), "10");
             saisit(boite(w, "txtX2_bt"), "12");
             saisit(boite(w, "txtx3_bt"), "15");
@@ -198,7 +209,7 @@ private slots:
         core.modeReglerTout = false;
         const EtatReglages propose = R;
         QStringList traverse, retape;
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, "TitreOnglet(2)");
             saisit(boite(w, "txtZr_bt"), "5");
             clique(w, "TitreOnglet(0)");
@@ -243,7 +254,7 @@ private slots:
         const double x1 = R.PD3A_X1_bt, r1 = R.RAZOA_r1_bt, dd = R.RAZOA_DD;
         const int16_t a = R.RAZOA_a;
         const QString avant = texte(w, nom);
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             core.texteMessage.clear();
             saisit(boite(w, nom), tape);
             QCOMPARE(core.texteMessage, message);
@@ -279,7 +290,7 @@ private slots:
         frmRAZOA* w = chargeSilencieux();
         const EtatReglages avant = R;
         QString boiteAvant, libelleAvant;
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, nomIndexe("TitreOnglet", onglet));
             boiteAvant = texte(w, nom);
             libelleAvant = texte(w, libelle);
@@ -319,7 +330,7 @@ private slots:
         QFETCH(bool, zeroRefuse);
         frmRAZOA* w = chargeSilencieux(true);
         core.modeReglerTout = false;
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             BoiteTexte* b = boite(w, nom);
             core.texteMessage.clear();
             saisit(b, "1e300");
@@ -372,7 +383,7 @@ private slots:
         QFETCH(QString, plage);
         frmRAZOA* w = chargeSilencieux(true);
         core.modeReglerTout = false;
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, nomIndexe("TitreOnglet", onglet));
             const QString avant = texte(w, nom);
             core.texteMessage.clear();
@@ -414,7 +425,7 @@ private slots:
         core.modeReglerTout = false;
         QString montre, message;
         double zf = 0, zr = 0;
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, "TitreOnglet(2)");
             for (const QString& a : avant) {
                 core.texteMessage.clear();
@@ -560,7 +571,7 @@ private slots:
         QFETCH(QString, plage);
         frmRAZOA* w = chargeSilencieux(true);
         core.modeReglerTout = false;
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, nomIndexe("TitreOnglet", onglet));
             core.texteMessage.clear();
             saisit(boite(w, nom), borne);
@@ -591,6 +602,7 @@ private slots:
         R.PD3A_t4 = 7000;
         R.RAZOA_Jo = 12;
         R.RAZOA_y = 0;
+        reglage_test::reglageConfirme(8);
         QStringList vus;
         edite([&](QDialog* d) {
             for (const char* nom : {"txtt1dés", "txtt1reg", "txtt2dés", "txtT2Reg", "txtt4dés", "txtT4Reg", "txtJo",
@@ -607,7 +619,7 @@ private slots:
 
     void miseEnRouteSaisie() {
         frmRAZOA* w = chargeSilencieux();
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, "TitreOnglet(2)");
             // Zf refused outside 25/10.5..400/4.5 at 1 A, named on the
             // box's two decimals; nothing stored.
@@ -664,7 +676,7 @@ private slots:
         // entry, keeps the Zf and Zr typed before; a Dmini typed re-proposes.
         frmRAZOA* w = chargeSilencieux();
         double zfTraverse = 0, zfApresRefus = 0, zrApresRefus = 0;
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, "TitreOnglet(2)");
             saisit(boite(w, "txtZf_bt"), "10");
             saisit(boite(w, "txtZr_bt"), "3");
@@ -704,7 +716,7 @@ private slots:
         QFETCH(bool, pris);
         frmRAZOA* w = chargeSilencieux(proposition);
         double dd = 0, zf = 0;
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, "TitreOnglet(2)");
             // Reaches the user set (outside the proposal mode), D = 1.
             if (!proposition) {
@@ -737,7 +749,7 @@ private slots:
         // A three-ended line shows the RGZA30 frame.
         reseau.typeLigne = 3;
         frmRAZOA* w = chargeSilencieux();
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, "TitreOnglet(4)");
             saisit(boite(w, "txtt1dés"), "55");
             QCOMPARE(texte(w, "txtt1reg"), QString("60"));
@@ -803,7 +815,7 @@ private slots:
         QFETCH(QString, tape);
         QFETCH(QString, message);
         frmRAZOA* w = chargeSilencieux();
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, "TitreOnglet(4)");
             saisit(boite(w, nom), "500");
             saisit(boite(w, "txtt1dés"), "60");
@@ -839,7 +851,7 @@ private slots:
         QFETCH(QString, avant);
         QFETCH(int, indice);
         frmRAZOA* w = chargeSilencieux();
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, "TitreOnglet(4)");
             saisit(boite(w, nom), avant);
             const QString montre = texte(w, nom);
@@ -862,7 +874,7 @@ private slots:
     // the boxes already showed those values.
     void temporisationsDuCalcul() {
         frmRAZOA* w = chargeSilencieux();
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, "TitreOnglet(4)");
             saisit(boite(w, "txtt1dés"), "55");
             saisit(boite(w, "txtt2dés"), "320");
@@ -871,7 +883,7 @@ private slots:
         });
         R.RAZOA_t1reg = R.RAZOA_T2Reg = R.RAZOA_T3Reg = R.RAZOA_T4Reg = 0;
         R.RAZOA_PT2 = R.RAZOA_PT3 = R.RAZOA_PT4 = 0;
-        edite([](QDialog*) {});
+        edite(w, [](QDialog*) {});
         QCOMPARE((QList<int>{R.RAZOA_t1reg, R.RAZOA_T2Reg, R.RAZOA_PT2, R.RAZOA_T3Reg, R.RAZOA_PT3, R.RAZOA_T4Reg,
                              R.RAZOA_PT4}),
                  (QList<int>{60, 300, 6, 1000, 5, 2400, 6}));
@@ -889,7 +901,7 @@ private slots:
         core.modeReglerTout = false;
         QCOMPARE(R.RAZOA_a, int16_t(93));
         auto ecarts = [](QDialog* d) { return controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(); };
-        edite([&](QDialog* d) {
+        edite(w, [&](QDialog* d) {
             saisit(boite(w, "txtx3_bt"), "0,13");
             // Set under the second zone: the tie shows (the gaps wait until
             // it holds again), and OK tells it.
@@ -952,7 +964,7 @@ private slots:
 
     void terreEtSignalisation() {
         frmRAZOA* w = chargeSilencieux();
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, "TitreOnglet(3)");
             saisit(boite(w, "txt_y"), "15");
             QCOMPARE(texte(w, "txt_y"), QString("15"));
@@ -986,9 +998,12 @@ private slots:
         R.PD3A_Verrouillage = true;
         R.RAZOA_Zf_bt = 20;
         R.RAZOA_Zr_bt = 5;
+        // The slot put back is made the confirmed setting, as the
+        // superposition's edit buttons do.
+        reglage_test::reglageConfirme(8);
         // A line at 80°: the lens at 75° has its reaches.
         reseau.argLigne = degVersRad(80);
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             QVERIFY(!coche(w, "chkPompage"));
             QVERIFY(coche(w, "chkmrl") && coche(w, "chktet(75)") && coche(w, "chkver"));
         });
@@ -1011,7 +1026,7 @@ private slots:
         frmRAZOA* w = charge<frmRAZOA>();
         QVERIFY(coche(w, "chkPompage") && coche(w, "chktet(60)") && coche(w, "chkmrc"));
         core.modeReglerTout = true;
-        edite([](QDialog*) {});
+        edite(w, [](QDialog*) {});
         QVERIFY(R.PD3A_Pompage);
         QCOMPARE(R.PD3A_teta, 60.0f);
         QVERIFY(R.RAZOA_mrc);
@@ -1021,7 +1036,7 @@ private slots:
         // An angle or shape click turns the proposal mode on and re-proposes
         // the pick-up.
         frmRAZOA* w = chargeSilencieux();
-        edite([&](QDialog*) {
+        edite(w, [&](QDialog*) {
             clique(w, "TitreOnglet(2)");
             saisit(boite(w, "txtZf_bt"), "40");
             clique(w, "chktet(75)");
@@ -1040,7 +1055,7 @@ private slots:
         frmRAZOA* w = chargeSilencieux(true);
         int16_t apresLettre = -1;
         double zf = 0, zr = 0;
-        edite([&](QDialog* d) {
+        edite(w, [&](QDialog* d) {
             QTest::keyClick(d, 'T');
             apresLettre = w->ongletCourant;
             zf = R.RAZOA_Zf_HT;
@@ -1116,7 +1131,7 @@ private slots:
         frmRAZOA* w = chargeSilencieux(true);
         const double x1 = R.PD3A_X1_bt;
         QCOMPARE(R.RAZOA_y, int16_t(7));
-        edite([&](QDialog* d) {
+        edite(w, [&](QDialog* d) {
             clique(d, nomIndexe("TitreOnglet", onglet));
             // What the zones and the earth factor would propose now.
             reseau.xPrim1 = 30;
@@ -1134,6 +1149,7 @@ private slots:
         reseau.typeLiaison = 1;
         core.modeReglerTout = true;
         core.signaleErreurs = true;
+        core.vuesCalculees = true;  // as the start-up leaves it: no load case recalculated
         selection.typeProtection = 8;
         chargeProtection(true);
         QCOMPARE(core.texteMessage,
@@ -1142,19 +1158,30 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
         QVERIFY(core.protectionCalculee);
         QVERIFY(!core.modeReglerTout);
-        frmRAZOA* w = charge<frmRAZOA>();
-        // The warning of the opening's switch to tab 0, then the window.
-        ScriptModal::ajoute([](QDialog*) {});
-        // Nothing was proposed on the plant link: the pick-up is set too, or
-        // its tie (Dmini × Zf ≤ Zr ≤ Zf) keeps OK from closing the window.
-        ScriptModal::ajoute([&](QDialog*) {
-            saisit(boite(w, "txtX1_bt"), "6");
-            clique(w, "TitreOnglet(2)");
-            saisit(boite(w, "txtZf_bt"), "20");
-            saisit(boite(w, "txtZr_bt"), "10");
-            clique(w, "Command1");
-        });
+        // The warning of the opening's switch to tab 0, once, then the window.
+        QStringList avant;
+        std::function<void()> suivant;
+        suivant = [&] {
+            ScriptModal::ajoute([&](QDialog* d) {
+                if (d->objectName() == "frmMessage") {
+                    avant << core.texteMessage;
+                    suivant();
+                    return;
+                }
+                // Nothing was proposed on the plant link: the pick-up is set
+                // too, or its tie (Dmini × Zf ≤ Zr ≤ Zf) keeps OK from closing
+                // the window.
+                saisit(boite(d, "txtX1_bt"), "6");
+                clique(d, "TitreOnglet(2)");
+                saisit(boite(d, "txtZf_bt"), "20");
+                saisit(boite(d, "txtZr_bt"), "10");
+                clique(d, "Command1");
+            });
+        };
+        suivant();
         chargeProtection(false);
+        ScriptModal::vide();
+        QCOMPARE(avant, QStringList{"Attention, the case of the plant - substation links is not studied for the RAZOA."});
         QCOMPARE(core.numeroErreur, int16_t(0));
         QVERIFY(core.protectionCalculee);
         QCOMPARE(R.PD3A_X1_bt, 6.0);
@@ -1297,9 +1324,9 @@ private slots:
             return h;
         };
         QStringList propose, rouvert;
-        edite([&](QDialog* d) { propose = hors(d); });
+        edite(w, [&](QDialog* d) { propose = hors(d); });
         core.modeReglerTout = false;
-        edite([&](QDialog* d) { rouvert = hors(d); });
+        edite(w, [&](QDialog* d) { rouvert = hors(d); });
         QVERIFY2(propose.isEmpty(), qPrintable(propose.join(", ")));
         QVERIFY2(rouvert.isEmpty(), qPrintable(rouvert.join(", ")));
         QCOMPARE(core.numeroErreur, int16_t(0));
@@ -1403,7 +1430,7 @@ private slots:
             for (const Ecart& e : diag.ecarts) r << e.reglage;
             return r;
         };
-        edite([&](QDialog* d) {
+        edite(w, [&](QDialog* d) {
             // The proposal was never confirmed: the window says so after the gaps.
             QCOMPARE(controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(),
                      QStringList(textes + QStringList{"This relay has no setting on this line yet: the proposal is "
@@ -1442,6 +1469,7 @@ private slots:
         reseau.xPrim3 = 2 * 80;
         core.modeReglerTout = true;
         core.signaleErreurs = true;
+        core.vuesCalculees = true;  // as the start-up leaves it: no load case recalculated
         selection.typeProtection = 8;
         QStringList textes;
         for (int i = 0; i < 4; ++i)

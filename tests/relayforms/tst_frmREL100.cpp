@@ -350,6 +350,7 @@ private slots:
         QFETCH(int, valeur);
         QFETCH(bool, refus);
         R.SA511_tempo[1] = 300;
+        reglage_test::reglageConfirme(9);  // a setting made
         chargeSilencieux();
         QString lu;
         edite([&](QDialog* d) {
@@ -517,6 +518,7 @@ private slots:
         QFETCH(QString, plage);
         R.SA511_tempo[1] = 300;
         R.SA511_tempo[2] = 400;
+        reglage_test::reglageConfirme(9);  // a setting made
         chargeSilencieux();
         const EtatReglages avant = R;
         QString entree, apres;
@@ -560,6 +562,8 @@ private slots:
         bool visible = false, note = false;
         int onglet = -1;
         ScriptModal::ajoute([&](QDialog* d) {
+            // The proposal was never confirmed: the window shown is loaded afresh.
+            w = dynamic_cast<frmREL100*>(d);
             clique(d, "TitreOnglet(1)");
             avant = texte(d, boite);
             saisit(controle<QLineEdit>(d, boite), saisie);
@@ -648,6 +652,7 @@ private slots:
     // and checks them again; the relay counts as computed.
     void liaisonCentrale() {
         chargeSilencieux(true);
+        reglage_test::reglageConfirme(9);  // the setting held
         decharge<frmREL100>();
         const EtatReglages propose = R;
         reseau.typeLiaison = 1;
@@ -686,8 +691,9 @@ private slots:
         QCOMPARE(texte(w, "txtrn1"), QString("0,10"));
         // Then set by hand: every tab switch warns again.
         for (int i = 0; i < 4; ++i)
-            ScriptModal::ajoute([](QDialog* d) {
+            ScriptModal::ajoute([&w](QDialog* d) {
                 if (!dynamic_cast<frmREL100*>(d)) return;
+                w = dynamic_cast<frmREL100*>(d);
                 saisit(controle<QLineEdit>(d, "txtr3"), "20");
                 clique(d, "TitreOnglet(1)");
                 clique(d, "Command1");

@@ -292,8 +292,10 @@ private slots:
     }
 
     // Every setting the window shows, read beside what the paper prints:
-    // the proposal ("Return") with a third-step timer off its wheels' grid
-    // (1000 ms, left by another model), and a setting modified by hand.
+    // the proposal ("Return") and a setting modified by hand. The timers
+    // another model left (a third-step timer of 1000 ms, off the wheels'
+    // grid) give way with the rest of a proposal never confirmed: the window
+    // opens on a fresh run's timers.
     void fenetreEtPapier_data() {
         QTest::addColumn<bool>("proposition");
         QTest::newRow("proposal") << true;
@@ -346,9 +348,9 @@ private slots:
         // The proposal on a long line has the acceleration scheme: no
         // blocking timer; the blocking scheme chosen shows it.
         QCOMPARE(a.absents.isEmpty(), !proposition);
-        // T3 stands on its wheels' grid: 66 steps, 990 ms.
-        QCOMPARE(reglages.PD3A_t3, int16_t(990));
-        QVERIFY(contient(pages[1], "3rd step timer\\s+990\\s+ms\\s+= 2 \\* 15 ms \\+ 4 \\* 240 ms"));
+        // T3 is a fresh run's, not the one left.
+        QCOMPARE(reglages.PD3A_t3, int16_t(0));
+        QVERIFY(contient(pages[1], "3rd step timer\\s+0\\s+ms\\s+= 0 \\* 15 ms \\+ 0 \\* 240 ms"));
     }
 
     // The proposal on the ordinary lines (63 and 90 kV on 2000/5 A, 225 and
@@ -490,6 +492,7 @@ private slots:
         reglages.REZ1_x_1des = 3;
         reglages.REZ1_r_1des = 2.5;
         reglages.PXLC_a1 = 1;
+        reglage_test::reglageConfirme(10);
         reseau.xPrim1 = 100;
         ScriptModal::ajoute([](QDialog* d) {
             QCOMPARE(texte(d, "txt_x_1des"), QString("3,000"));
@@ -892,6 +895,8 @@ private slots:
         bool bloque = false, libere = false, fermetureRefusee = false;
         int16_t enAttente = 0;
         ScriptModal::ajoute([&](QDialog* d) {
+            // The proposal was never confirmed: the window shown is loaded afresh.
+            w = dynamic_cast<frmREZ1*>(d);
             clique(d, "TitreOnglet(4)");
             saisit(controle<QLineEdit>(d, "txtt2"), "123");
             valeurs << texte(d, "Choix(0)") << texte(d, "Choix(1)");
@@ -982,6 +987,8 @@ private slots:
         QStringList boutons;
         int16_t ongletFinal = -1;
         ScriptModal::ajoute([&](QDialog* d) {
+            // The proposal was never confirmed: the window shown is loaded afresh.
+            w = dynamic_cast<frmREZ1*>(d);
             clique(d, "Onglet(2)");
             QCOMPARE(w->ongletCourant, int16_t(2));
             QVERIFY(reglage_test::retapeSurLaPage(w));

@@ -1169,6 +1169,7 @@ private slots:
     void liaisonCentraleNonEtudiee() {
         reseau.typeLiaison = 2;
         core.modeReglerTout = true;
+        core.vuesCalculees = true;  // as the start-up leaves it: no load case recalculated
         R.RXAP_mr = 4.25;
         QStringList messages;
         for (int i = 0; i < 3; ++i) ScriptModal::ajoute([&](QDialog* d) {

@@ -45,14 +45,18 @@ frmS321* chargeReglage(bool proposition) {
 }
 
 // Shows the window for editing; the handler acts on it, then OK. Each
-// message shown meanwhile (a refusal) is answered in turn.
-void edite(std::function<void(QDialog*)> action, int messages = 0) {
-    ScriptModal::ajoute([action](QDialog* d) {
+// message shown meanwhile (a refusal) is answered in turn. Returns the
+// window shown: on a proposal never confirmed it is loaded afresh.
+frmS321* edite(std::function<void(QDialog*)> action, int messages = 0) {
+    frmS321* montree = nullptr;
+    ScriptModal::ajoute([action, &montree](QDialog* d) {
+        montree = dynamic_cast<frmS321*>(d);
         action(d);
         clique(d, "Command1");
     });
     for (int i = 0; i < messages; ++i) ScriptModal::ajoute([](QDialog*) {});
     montreFenetreReglage(12);
+    return montree;
 }
 }  // namespace
 
@@ -440,6 +444,7 @@ private slots:
         QFETCH(QString, plage);
         R.S321_t2m = 300;
         R.S321_t2b = 300;
+        reglage_test::reglageConfirme(12);  // a setting made
         frmS321* w = chargeReglage(false);
         const EtatReglages avant = reglages;
         QString avantTexte, apresTexte;
@@ -495,6 +500,8 @@ private slots:
         bool visible = false, noteVue = false;
         int onglet = -1;
         ScriptModal::ajoute([&](QDialog* d) {
+            // The proposal was never confirmed: the window shown is loaded afresh.
+            w = dynamic_cast<frmS321*>(d);
             avant = texte(d, boite);
             saisit(controle<QLineEdit>(d, boite), saisie);
             ScriptModal::ajoute([](QDialog*) {});
@@ -571,6 +578,7 @@ private slots:
         QVERIFY(R.S321_r1r6_bt > 0.05f * 2);
         decharge<frmS321>();
         R.S321_z1_bt = 7;
+        reglage_test::reglageConfirme(12);
         w = chargeReglage(false);
         QCOMPARE(texte(w, "txtz1_bt"), QString("3,50"));
     }
@@ -589,12 +597,12 @@ private slots:
     void lettres() {
         QFETCH(char, lettre);
         QFETCH(int, onglet);
-        frmS321* w = chargeReglage(false);
+        chargeReglage(false);
         int16_t obtenu = -1;
         edite([&](QDialog* d) {
             clique(d, "TitreOnglet(4)");
             QTest::keyClick(d, lettre);
-            obtenu = w->ongletCourant;
+            obtenu = dynamic_cast<frmS321*>(d)->ongletCourant;
         });
         QCOMPARE(int(obtenu), onglet);
     }
@@ -613,8 +621,8 @@ private slots:
         QFETCH(int, onglet);
         QFETCH(bool, seuilTenu);
         QFETCH(bool, verifie);
-        frmS321* w = chargeReglage(false);
-        edite([&](QDialog* d) {
+        chargeReglage(false);
+        frmS321* w = edite([&](QDialog* d) {
             clique(d, nomIndexe("TitreOnglet", onglet));
             R.S321_iab1_bt = 0.1f;
             R.PDS_X2_HT = 10;
@@ -629,8 +637,8 @@ private slots:
 
     // OK on the last tab, then shown again: tab 0 alone looks in front.
     void ongletDevantApresOK() {
-        frmS321* w = chargeReglage(false);
-        edite([](QDialog* d) { clique(d, "TitreOnglet(4)"); });
+        chargeReglage(false);
+        frmS321* w = edite([](QDialog* d) { clique(d, "TitreOnglet(4)"); });
         QCOMPARE(int(w->ongletCourant), 5);
         QList<bool> gras;
         edite([&](QDialog* d) {
@@ -708,6 +716,7 @@ private slots:
         R.PD3A_Pompage = true;
         R.S321_z1_bt = 7;  // a setting made
         R.S321_r1r6_bt = 7;
+        reglage_test::reglageConfirme(12);
         chargeReglage(false);
         bool coche = false;
         edite([&](QDialog* d) {
@@ -725,10 +734,10 @@ private slots:
     // OK in the proposal mode frames the circles: Z3MG 10, Z4MG 30 give
     // left -36, top 24, right 12, bottom -24.
     void okRecadre() {
-        frmS321* w = chargeReglage(true);
+        chargeReglage(true);
         SurfaceTrace surface;
         trace.imageTrace = &surface;
-        edite([&](QDialog*) {
+        frmS321* w = edite([&](QDialog*) {
             R.S321_z3_bt = 10;
             R.S321_z4_bt = 30;
         });

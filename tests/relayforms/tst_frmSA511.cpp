@@ -79,6 +79,7 @@ frmsa511* chargeReglage(bool proposition) {
 // window loaded next to modify it opens on the settings as they stand.
 void regleDejaFait() {
     chargeReglage(true);
+    reglage_test::reglageConfirme(1);
     decharge<frmsa511>();
     laisseEvenements();
 }
@@ -458,11 +459,12 @@ private slots:
     void questionDeRetour() {
         QFETCH(QString, reponse);
         QFETCH(int, onglet);
-        frmsa511* w = chargeReglage(true);
+        chargeReglage(true);
         QString question;
         int16_t ongletFinal = -1;
         bool ongletsEnBas = false;
         edite([&](QDialog* d) {
+            auto* w = dynamic_cast<frmsa511*>(d);
             ongletsEnBas = controle(d, "Onglet(0)")->geometry().top() > controle(d, "options(0)")->geometry().bottom();
             clique(d, "TitreOnglet(2)");
             QVERIFY(reglage_test::retapeSurLaPage(w));
@@ -497,10 +499,11 @@ private slots:
         QFETCH(bool, alt);
         QFETCH(char, lettre);
         QFETCH(int, onglet);
-        frmsa511* w = chargeReglage(false);
+        chargeReglage(false);
         int16_t obtenu = -1;
         bool pageVisible = false;
         edite([&](QDialog* d) {
+            auto* w = dynamic_cast<frmsa511*>(d);
             QTest::mouseClick(d, Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier, QPoint(2, 2));
             QTest::keyClick(d, lettre);
             obtenu = w->ongletCourant;

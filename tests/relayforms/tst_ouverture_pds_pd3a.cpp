@@ -168,6 +168,7 @@ private slots:
         chargeFenetreReglage(4);
         reglages.PD3A_Rd_HT = 2 * 59.83;
         reglages.PDS_X4_HT = 2 * 59.83 / 4;
+        reglage_test::reglageConfirme(4);
         core.modeReglerTout = false;
         QStringList refus;
         QString boite, libelle, message;

@@ -401,6 +401,9 @@ private slots:
         r.PD3A_ko_reg = 0.9;
         r.PD3A_teta = 60;
         r.PXLC_pselxavaldesbt = 7.25;
+        // The slot put back is made the confirmed setting, as the
+        // superposition's edit buttons do.
+        reglage_test::reglageConfirme(5);
         std::vector<Rangee> rangees = rangeesPXLC();
         rangees.insert(rangees.end(), rangeesPSEL().begin(), rangeesPSEL().end());
         std::map<QString, QString> lus;
