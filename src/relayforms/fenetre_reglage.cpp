@@ -270,9 +270,16 @@ FenetreReglage::~FenetreReglage() { std::erase(fenetresVivantes(), this); }
 
 namespace {
 int s_confirmations = 0;
+// A window is being opened for the user (montreFenetreReglage).
+bool s_ouvertureEnCours = false;
+// The entry step found a setting never made (SurProposition).
+bool s_jamaisFait = false;
 }  // namespace
 
 int FenetreReglage::confirmations() { return s_confirmations; }
+
+FenetreReglage::Ouverture::Ouverture() : m_avant(s_ouvertureEnCours) { s_ouvertureEnCours = true; }
+FenetreReglage::Ouverture::~Ouverture() { s_ouvertureEnCours = m_avant; }
 
 
 BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const QString& format,
@@ -540,7 +547,9 @@ void FenetreReglage::chargement() {
 }
 
 FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.modeReglerTout) {
-    if (jamaisFait) core.modeReglerTout = true;
+    if (!jamaisFait) return;
+    core.modeReglerTout = true;
+    s_jamaisFait = true;
 }
 
 FenetreReglage::SurProposition::~SurProposition() { core.modeReglerTout = m_avant; }
@@ -557,9 +566,12 @@ void FenetreReglage::activation() {
     // what caused it (a shape, an angle, a type, a value) can be changed.
     m_ouverte = true;
     m_incomplet = Incomplet::non;
+    m_avertissementTu = m_avertiAuChargement;
+    m_avertiAuChargement = false;
     piegeErreur([&] {
         avantActivation();
         if (!core.initialisationSuspendue) initialise();
+        m_avertissementTu = false;
         if (dechargee() || !isVisible()) return;
         apresActivation();
     });
@@ -589,7 +601,12 @@ void FenetreReglage::initialise() {
         // The gaps are the model's check's, found again by the entry step.
         diag.ecarts.clear();
         // What no model can do without is checked once for all.
+        s_jamaisFait = false;
         if (piegeErreur(verifieDonneesLigne)) etapeEntree();
+        // A setting never made opens on the proposal: the validation of the
+        // page in front computes it as the entry step did.
+        std::optional<SurProposition> suite;
+        if (s_jamaisFait) suite.emplace(true);
         // A failed entry step leaves its error pending for the caller, so the
         // setting is not taken as computed: tab 0 then comes to the front
         // without a validation that could clear it. A plant link's stop is
@@ -663,9 +680,16 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             core.titreMessage = nomProduit + QStringLiteral(" : Attention");
             core.iconeMessage = 3;
             if (reseau.typeLiaison == 1 || reseau.typeLiaison == 2) {
-                core.texteMessage = m_desc.avertissementLiaison;
-                afficheMessage();
-                if (dechargee()) return;
+                // Once an opening: a window loaded to be shown says it as it
+                // loads, not again as it is shown.
+                if (m_avertissementTu) {
+                    m_avertissementTu = false;
+                } else {
+                    core.texteMessage = m_desc.avertissementLiaison;
+                    afficheMessage();
+                    if (dechargee()) return;
+                    if (!m_ouverte && s_ouvertureEnCours) m_avertiAuChargement = true;
+                }
             }
         }
         if (peutMontrerPage()) montrePage(n);

@@ -141,12 +141,25 @@ public:
     // How many times a settings window's OK (or "Keep") has confirmed its
     // setting in this run.
     static int confirmations();
+    // While it lives a settings window is being opened for the user: one
+    // loaded then says its warnings as it loads, not again as it shows.
+    class Ouverture {
+    public:
+        Ouverture();
+        ~Ouverture();
+        Ouverture(const Ouverture&) = delete;
+        Ouverture& operator=(const Ouverture&) = delete;
+
+    private:
+        bool m_avant;
+    };
     int nombreOnglets() const { return int(m_desc.titres.size()); }
 
 protected:
     // A setting never made opens on the proposal, in either mode, so that
     // its boxes hold values its OK takes: while this lives the proposal mode
-    // is on where `jamaisFait` holds, and the mode comes back after.
+    // is on where `jamaisFait` holds, and the mode comes back after; the
+    // frame then keeps it on for the rest of the opening's computation.
     class SurProposition {
     public:
         explicit SurProposition(bool jamaisFait);
@@ -450,6 +463,10 @@ private:
     int m_clics = 0;
     int m_questions = 0;
     bool m_montree = false;
+    // The plant-link warning was said as the window loaded to be shown; the
+    // showing's first says nothing more.
+    bool m_avertiAuChargement = false;
+    bool m_avertissementTu = false;
     // Shown for the user (montreModal), until it hides.
     bool m_ouverte = false;
     // What a failure met while the window is shown left not computed, so

@@ -35,6 +35,7 @@ bool montreFenetreReglage(int32_t typeProtection) {
     const auto avant = std::make_unique<Avant>(Avant{reglages, reseau, diag, core});
     const int confirmations = FenetreReglage::confirmations();
     prendReglage(*m, typeProtection);
+    const FenetreReglage::Ouverture ouverture;
     m->montreFenetre();
     if (FenetreReglage::confirmations() != confirmations) return true;
     reglages = avant->reglages;
