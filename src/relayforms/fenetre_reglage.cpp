@@ -131,10 +131,9 @@ bool alt(const QKeyEvent* k) {
 std::vector<QString> titresSouligner(const DescriptionFenetre& d) {
     std::vector<QString> titres = d.titres;
     auto lettrePrise = [&](QChar l) {
-        for (const QString& t : titres)
-            if (const QKeySequence m = QKeySequence::mnemonic(t); !m.isEmpty() && m == QKeySequence::mnemonic(QStringLiteral("&") + l))
-                return true;
-        return false;
+        const QKeySequence voulue = QKeySequence::mnemonic(QStringLiteral("&") + l);
+        return std::any_of(titres.begin(), titres.end(),
+                           [&](const QString& t) { return QKeySequence::mnemonic(t) == voulue; });
     };
     for (size_t i = 0; i < titres.size(); ++i) {
         QString& t = titres[i];
