@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -301,6 +302,36 @@ private slots:
         const auto vu = regle(modele, false, [](FenetreReglage* w) { quitteEnAbandonnant(w); });
         QVERIFY2(vu.at("txtEcarts").endsWith(pasEncore), qPrintable(vu.at("txtEcarts")));
         const QStringList d = differences(frais, vu);
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+    }
+
+    // The model is proposed as the main window loads, on the line in memory;
+    // the user then enters the new line and leaves by Escape the window that
+    // opens after the network window. Printed before any "set", the pages
+    // hold the proposal for the line entered (what "set" then shows), as
+    // after "Change…" to that line, not the one made for the line before.
+    void papierAvantLePremierReglage_data() { nouvelleLigneApresLeChoix_data(); }
+    void papierAvantLePremierReglage() {
+        QFETCH(int, modele);
+        debut();
+        ligne(2, modele);
+        selection.typeProtection = modele;
+        chargeProtection(true);
+        const Etat frais = etat();
+
+        debut();
+        ligne(1, modele);
+        selection.nomPoste = "LUCCIANA";
+        selection.nomDepart = "CASTIRLA";
+        selection.typeProtection = modele;
+        chargeProtection(true);
+        ligne(2, modele);
+        regle(modele, true, [](FenetreReglage* w) { quitteEnAbandonnant(w); });
+        const QStringList attendu = frais.papier.split('\n'), imprime = etat().papier.split('\n');
+        QStringList d;
+        for (qsizetype i = 0; i < std::max(attendu.size(), imprime.size()); ++i)
+            if (attendu.value(i) != imprime.value(i))
+                d << "after Change… \"" + attendu.value(i) + "\", printed \"" + imprime.value(i) + "\"";
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
     }
 
