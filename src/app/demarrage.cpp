@@ -140,12 +140,12 @@ void chargeProtection(const bool& chargeSeule) {
         sauf([] { chargeFenetreReglage(selection.typeProtection); });
     } else {
         reseau.zonesFigees = 0;
-        bool confirme = true;
-        sauf([&] { confirme = montreFenetreReglage(selection.typeProtection); });
+        bool tenu = true;
+        sauf([&] { tenu = montreFenetreReglage(selection.typeProtection); });
         reseau.zonesFigees = -1;
         // Left without confirming, the setting is what it was before: one
         // that was not computed then still is not.
-        if (!confirme && !calculeeAvant && core.numeroErreur == 0) core.numeroErreur = -1;
+        if (!tenu && !calculeeAvant && core.numeroErreur == 0) core.numeroErreur = -1;
     }
     // A setting holding a value that is infinite or not a number was not
     // computed: it fails as an overflow.

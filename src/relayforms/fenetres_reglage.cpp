@@ -33,11 +33,15 @@ bool montreFenetreReglage(int32_t typeProtection) {
         EtatCore core;
     };
     const auto avant = std::make_unique<Avant>(Avant{reglages, reseau, diag, core});
+    // The program's own proposal for this relay, never confirmed: the one
+    // the window opens on, made for the line as it now stands, takes its
+    // place even when the window is left.
+    const bool proposition = reglagesProposesPour(typeProtection);
     const int confirmations = FenetreReglage::confirmations();
     prendReglage(*m, typeProtection);
     const FenetreReglage::Ouverture ouverture;
     m->montreFenetre();
-    if (FenetreReglage::confirmations() != confirmations) return true;
+    if (FenetreReglage::confirmations() != confirmations || proposition) return true;
     reglages = avant->reglages;
     reseau = avant->reseau;
     diag = avant->diag;

@@ -29,8 +29,10 @@ void dechargeFenetre() {
 void chargeFenetreReglage(int32_t typeProtection);
 // Shows the settings window of the model modally for editing. Left without
 // OK or "Keep", the settings, the network and core state and the diagnostics
-// go back to what they were before it opened; returns whether the user
-// confirmed (true where the model has no window).
+// go back to what they were before it opened (a proposal the program made
+// for this relay, never confirmed, gives way to the one the window opened
+// on instead, made for the line as it now stands); returns false where they
+// were put back (true where the model has no window).
 bool montreFenetreReglage(int32_t typeProtection);
 
 // True when the model has a settings window that computes and checks its

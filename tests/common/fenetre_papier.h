@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/variables.h"
 #include "outils_test.h"
+#include "relayforms/fenetre_reglage.h"
 #include "relayforms/fenetres_reglage.h"
 
 #include <QDialog>
@@ -94,6 +95,9 @@ inline std::map<QString, QString> regleParLaFenetre(int code, bool proposition, 
     });
     // The window's OK took what it shows: a tie left broken would keep the
     // window, and leaving it puts back the setting it opened on.
-    if (!montreFenetreReglage(code)) QTest::qFail("OK did not confirm the setting", __FILE__, __LINE__);
+    const int confirmations = FenetreReglage::confirmations();
+    montreFenetreReglage(code);
+    if (FenetreReglage::confirmations() == confirmations)
+        QTest::qFail("OK did not confirm the setting", __FILE__, __LINE__);
     return vue;
 }
