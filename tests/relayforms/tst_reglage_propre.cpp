@@ -209,6 +209,7 @@ private slots:
             {"4", "11"},                        // PDS, RXAP
             {"11", "12"},                       // RXAP, S321-5
             {"2", "1"},                         // EPAC, SA 511
+            {"9", "2"},                         // REL 100, EPAC
         };
         for (const QStringList& suite : suites)
             for (bool p : {false, true}) {
