@@ -150,18 +150,17 @@ void imprimeDemarre() {
         // Settings another line or model left are not this relay's: its
         // pages print its setting confirmed last, or what a fresh run has
         // for it, and the settings left are kept for their own relay.
-        std::optional<EtatReglages> autrui;
+        struct Remise {
+            std::optional<EtatReglages> autrui;
+            ~Remise() {
+                if (autrui) reglages = std::move(*autrui);
+            }
+        } remise;
         if (const EtatReglages* siens = reglagesImprimesPour(selection.typeProtection); siens != &reglages) {
-            autrui = reglages;
+            remise.autrui = reglages;
             reglages = siens ? *siens : EtatReglages{};
-            reglages.dernierConfirme = autrui->dernierConfirme;
+            reglages.dernierConfirme = remise.autrui->dernierConfirme;
         }
-        try {
-            m->imprimeRapport();
-        } catch (...) {
-            if (autrui) reglages = std::move(*autrui);
-            throw;
-        }
-        if (autrui) reglages = std::move(*autrui);
+        m->imprimeRapport();
     });
 }

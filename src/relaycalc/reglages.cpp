@@ -13,6 +13,11 @@ bool pourLaSelection(const ProprietaireReglages& p, int32_t modele) {
 ProprietaireReglages selectionCourante(int32_t modele, bool confirme) {
     return {selection.nomPoste, selection.nomDepart, selection.nomPiquage, modele, confirme};
 }
+
+// Whether the live settings were made for another selection or model.
+bool reglagesDAutrui(int32_t modele) {
+    return reglages.proprietaire.modele != 0 && !pourLaSelection(reglages.proprietaire, modele);
+}
 }  // namespace
 
 bool reglagesConfirmesPour(int32_t modele) {
@@ -25,10 +30,6 @@ bool reglagesProposesPour(int32_t modele) {
 
 bool reglagesARemplacer(int32_t modele) {
     return !reglagesConfirmesPour(modele) && reglages.proprietaire.modele != 0;
-}
-
-bool reglagesDAutrui(int32_t modele) {
-    return reglages.proprietaire.modele != 0 && !pourLaSelection(reglages.proprietaire, modele);
 }
 
 void prendReglagesPour(int32_t modele) {

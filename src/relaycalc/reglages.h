@@ -603,8 +603,6 @@ bool reglagesProposesPour(int32_t modele);
 // this model replaces them: they are not its confirmed setting, and some
 // settings window has taken them this run.
 bool reglagesARemplacer(int32_t modele);
-// Whether the live settings were made for another selection or model.
-bool reglagesDAutrui(int32_t modele);
 // Takes the live settings for the current selection's relay of this model:
 // its confirmed setting stays; the setting confirmed last comes back when it
 // is this relay's; otherwise the settings start as a fresh run has them

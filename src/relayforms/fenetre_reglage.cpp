@@ -882,6 +882,11 @@ void FenetreReglage::rangee(QGridLayout* grille, std::initializer_list<Cellule> 
     }
 }
 
+void FenetreReglage::rangeeEntiere(QGroupBox* g, QWidget* w) {
+    auto* grille = static_cast<QGridLayout*>(g->layout());
+    grille->addWidget(w, grille->count() == 0 ? 0 : grille->rowCount(), 0, 1, -1);
+}
+
 void FenetreReglage::recadreCarre(double h) {
     if (h > 1000) h = 1000;
     if (trace.imageTrace) trace.imageTrace->echelle(-h, h, h, -h);

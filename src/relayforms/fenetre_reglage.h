@@ -102,8 +102,8 @@ struct DescriptionFenetre {
     // model's setting of the current selection.
     int32_t modele = 0;
     // The model's check, computed from the settings alone: run again after
-    // each box the user confirms, so that the gaps and the diagnostics
-    // follow the value at once.
+    // each box the user confirms and each option he clicks, so that the
+    // gaps and the diagnostics follow the value at once.
     std::function<void()> verification;
 };
 
@@ -312,6 +312,9 @@ protected:
     static void rangee(QGroupBox* g, std::initializer_list<Cellule> cellules);
     // The same in the next row of a grid laid on a page.
     static void rangee(QGridLayout* grille, std::initializer_list<Cellule> cellules);
+    // A control alone on the next row of a captioned group, across all its
+    // columns, so that no column widens for it (a tie's note, a caption).
+    static void rangeeEntiere(QGroupBox* g, QWidget* w);
 
     void ferme(Fermeture f);
     // Asks the window's return question, naming the typed values that

@@ -13,6 +13,8 @@
 
 void FenetreReglage::declareLien(Lien lien) {
     if (lien.note) lien.note->setText(lien.regle);
+    // A note that names the numbers its rule reads takes up to two lines.
+    if (lien.note && lien.regleChiffree) lien.note->setMinimumHeight(2 * lien.note->fontMetrics().lineSpacing());
     m_liens.push_back(std::move(lien));
     majNotes();
 }

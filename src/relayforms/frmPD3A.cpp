@@ -72,7 +72,7 @@ void ligne(QGridLayout* l, int rang, std::initializer_list<QWidget*> cellules) {
 QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
 
 // A set reach as the window's set labels state it.
-QString ohmsReglees(double x) { return formateNombre(x, QStringLiteral("#0.00")) + QStringLiteral(" ΩS"); }
+QString ohmsReglees(double x) { return ohmsEcart(x, QStringLiteral("ΩS")); }
 
 // A zone set as a multiple of another's set reach: the rule with that set
 // reach and the desired values that keep the tie; the rule alone where they
@@ -228,8 +228,6 @@ void frmPD3A::construitZones(QWidget* page) {
     ld->addWidget(noteX2b, 4, 0, 1, 5);
     ld->addWidget(noteX3a, 5, 0, 1, 5);
     ld->addWidget(noteX3b, 5, 0, 1, 5);
-    // Each note names the set reaches with its rule: room for two lines.
-    for (QLabel* n : {noteX2, noteX2b, noteX3a, noteX3b}) n->setMinimumHeight(2 * n->fontMetrics().lineSpacing());
     zones->addWidget(desire);
     zones->addWidget(regle);
     v->addLayout(zones);

@@ -13,7 +13,6 @@
 #include "relaycalc/reglages.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -49,16 +48,8 @@ const QString ohmP = QStringLiteral("ΩP");
 
 QLabel* texte(const QString& t, QWidget* parent) { return new QLabel(t, parent); }
 
-// A tie's note on a row of its own across its group, with room for the
-// two lines its rule and numbers take.
-void noteSousLaRangee(QGroupBox* g, QLabel* note) {
-    auto* grille = static_cast<QGridLayout*>(g->layout());
-    grille->addWidget(note, grille->rowCount(), 0, 1, -1);
-    note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
-}
-
 // Secondary ohms on the hundredths the boxes show.
-QString ohmsS(double x) { return formateNombre(x, QStringLiteral("#0.00")) + QStringLiteral(" ΩS"); }
+QString ohmsS(double x) { return ohmsEcart(x, QStringLiteral("ΩS")); }
 
 // A zone set as a multiple of X1: the rule with the reaches its factor
 // sets, X1 as set; the rule alone without them.
@@ -147,7 +138,7 @@ void frmPDS::construitZones(QWidget* page) {
     txtK2 = creeLibelle(g2, "txtK2");
     txtX2_HT = creeLibelle(g2, "txtX2_HT");
     rangee(g2, {txtX2_bt, ohmS, "K2 :", txtK2, "X2 :", txtX2_HT, ohmP});
-    noteSousLaRangee(g2, noteK2);
+    rangeeEntiere(g2, noteK2);
     v->addWidget(g2);
 
     auto* g3 = cadre(QStringLiteral("Third zone reactance (X3)"), page);
@@ -160,7 +151,7 @@ void frmPDS::construitZones(QWidget* page) {
     txtK3 = creeLibelle(g3, "txtK3");
     txtX3_HT = creeLibelle(g3, "txtX3_HT");
     rangee(g3, {txtX3_bt, ohmS, "K3 :", txtK3, "X3 :", txtX3_HT, ohmP});
-    noteSousLaRangee(g3, noteK3);
+    rangeeEntiere(g3, noteK3);
     v->addWidget(g3);
 
     auto* g4 = cadre(QStringLiteral("Backward zone reactance (X4)"), page);
@@ -171,7 +162,7 @@ void frmPDS::construitZones(QWidget* page) {
     txtX4 = creeLibelle(g4, "txtX4");
     txtX4_HT = creeLibelle(g4, "txtX4_HT");
     rangee(g4, {txtX4_bt, ohmS, "X4 :", txtX4, ohmS, txtX4_HT, ohmP});
-    noteSousLaRangee(g4, noteX4);
+    rangeeEntiere(g4, noteX4);
     v->addWidget(g4);
 
     auto* ratio = new QHBoxLayout;

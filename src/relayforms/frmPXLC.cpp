@@ -14,7 +14,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -160,8 +159,7 @@ void frmPXLC::construitZones(QWidget* page) {
     rangee(g2, {regle, txtX2reg_BT, ohmS, txtX2Reg_HT, ohmP});
     // The note with the set values spans the frame, so no column widens.
     auto* noteX2 = creeNoteLien(g2, "lblLienX2");
-    auto* grille2 = static_cast<QGridLayout*>(g2->layout());
-    grille2->addWidget(noteX2, grille2->rowCount(), 0, 1, -1);
+    rangeeEntiere(g2, noteX2);
     v->addWidget(g2);
     // The zones in their order, checked when the user confirms.
     declareLien({{txtX2_bt, txtX1_bt},

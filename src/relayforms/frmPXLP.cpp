@@ -259,8 +259,7 @@ void frmPXLP::construitZones(QWidget* page) {
             // Each zone, as the wheels set it, reaches at least as far as
             // the one before it.
             auto* note = creeNoteLien(g, "lblLienX" + n);
-            auto* grille = static_cast<QGridLayout*>(g->layout());
-            grille->addWidget(note, grille->rowCount(), 0, 1, -1);
+            rangeeEntiere(g, note);
             const QString p = QString::number(z - 1);
             declareLien({{txtx_bt[k], txtx_bt[k - 1]},
                          [z] { return pxlp::zonesEnOrdre(z); },
@@ -357,8 +356,7 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     rangee(g5, {"X5 set :", txtX5reg_BT, ohmS, txtX5Reg_HT, ohmP});
     legende(g5, QStringLiteral("Values:     1      0.5      0.25      0.125"));
     lblLienX5 = creeNoteLien(g5, "lblLienX5");
-    auto* grille5 = static_cast<QGridLayout*>(g5->layout());
-    grille5->addWidget(lblLienX5, grille5->rowCount(), 0, 1, -1);
+    rangeeEntiere(g5, lblLienX5);
     v->addWidget(g5);
     // X5 is k5 times the set X4, k5 from 1/8 to 1: the two boxes are tied.
     declareLien({{txtX5_bt, txtX4_bt},

@@ -70,12 +70,6 @@ QWidget* groupe(QWidget* parent, std::initializer_list<QWidget*> controles) {
     return w;
 }
 
-// A control alone on the next row of a group, across its columns.
-void ligneEntiere(QGroupBox* g, QWidget* w) {
-    auto* grille = static_cast<QGridLayout*>(g->layout());
-    grille->addWidget(w, grille->count() == 0 ? 0 : grille->rowCount(), 0, 1, -1);
-}
-
 QString entier(int n) { return QString::number(n); }
 
 bool raisonUtilisateur(Qt::FocusReason r) {
@@ -193,7 +187,7 @@ void frmREZ1::construitZone(QWidget* page, int k) {
     // Direction
     z.aval = option("Zone" + n + "aval", rez1::texteDirection(k, true), z.cadre);
     z.amont = option("Zone" + n + "amont", rez1::texteDirection(k, false), z.cadre);
-    ligneEntiere(z.cadre, groupe(z.cadre, {new QLabel(QStringLiteral("Direction :")), z.aval, z.amont}));
+    rangeeEntiere(z.cadre, groupe(z.cadre, {new QLabel(QStringLiteral("Direction :")), z.aval, z.amont}));
     // A direction clicked is checked at once: the zones' order and reach
     // depend on it.
     connect(z.aval, &QRadioButton::clicked, this, [k] {
@@ -207,7 +201,7 @@ void frmREZ1::construitZone(QWidget* page, int k) {
 
     z.bcc = new QCheckBox(QStringLiteral("Selection of mode BCC"), z.cadre);
     z.bcc->setObjectName(QStringLiteral("chk_BCC_") + n);
-    ligneEntiere(z.cadre, z.bcc);
+    rangeeEntiere(z.cadre, z.bcc);
     connect(z.bcc, &QCheckBox::toggled, this, [k](bool oui) { rez1::zone(k).bcc = oui ? 1 : 0; });
 
     // Range factor
@@ -217,7 +211,7 @@ void frmREZ1::construitZone(QWidget* page, int k) {
     auto* note = new QLabel(QStringLiteral("The value 1 is used only if the secondary impedance is lower than 12.5 Ω. "
                                            "It is the same for every distance measurement."),
                             z.cadre);
-    ligneEntiere(z.cadre, groupe(z.cadre, {z.a1, z.a20, note}));
+    rangeeEntiere(z.cadre, groupe(z.cadre, {z.a1, z.a20, note}));
     connect(z.a1, &QRadioButton::clicked, this, [this, k] { clicPortee(k, 1); });
     connect(z.a20, &QRadioButton::clicked, this, [this, k] { clicPortee(k, 20); });
 
