@@ -18,6 +18,7 @@
 #include "app/frmDemarre.h"
 #include "plot/trace.h"
 #include "core/etat_impression.h"
+#include "relaycalc/fiches.h"
 #include "relayforms/fenetres_reglage.h"
 #include "superposition/superposition.h"
 
@@ -81,7 +82,13 @@ void initDemarre() {
     sauf(initPoliceImpression);
     core.reportTriConnu = true;
     core.reportMonoConnu = true;
-    if (!core.nouvelleSelection) {
+    // Nothing is read from the database: the line in memory is this
+    // selection's only where its network windows were confirmed for it in
+    // the run, or where a setting confirmed for it brings back its line.
+    // Nothing is computed on another selection's line.
+    const bool ligneConnue = (core.optionsReseauSaisies && core.valeursReseauSaisies) ||
+                             reglageConfirme(selection.typeProtection) != nullptr;
+    if (ligneConnue) {
         core.vuesCalculees = false;
         const int16_t cas = reseau.casTransit;
         core.signaleErreurs = false;
@@ -98,7 +105,7 @@ void initDemarre() {
     }
     core.vuesCalculees = true;
     core.protectionCalculee = false;
-    if (!core.nouvelleSelection) {
+    if (ligneConnue) {
         sauf([] { chargeProtection(true); });
         sauf([] { reseau.casTransit = casDesOptions(); });
         sauf(rafraichitTrace);

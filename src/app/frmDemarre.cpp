@@ -370,7 +370,7 @@ QLabel* frmDémarre::picText(int i) const { return imgCaractéristique->etiquett
 void frmDémarre::chargement() {
     chargementEnCours = true;
     piegeErreur([&] {
-        setWindowTitle(titreFenetre());
+        setWindowTitle(avecBoutProtection(titreFenetre()));
         centreFeuille(this);
         mnutroisbouts->setEnabled(selection.lignePiquee);
         mnudeuxbouts->setEnabled(reseau.typeLiaison != 3 && !selection.lignePiquee);
@@ -392,10 +392,6 @@ void frmDémarre::chargement() {
         activeVues(static_cast<int16_t>(selection.typeProtection));
         rafraichitTrace();
         if (!trace.traceFait && !core.protectionCalculee) trace.reseauTrace = false;
-        if (!core.nouvelleSelection) {
-            core.optionsReseauSaisies = true;
-            core.valeursReseauSaisies = true;
-        }
         core.nouvelleSelection = false;
         chargementEnCours = false;
         initOptionsDefaut();

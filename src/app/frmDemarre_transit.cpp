@@ -3,6 +3,7 @@
 #include "app/demarrage.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
+#include "core/selection.h"
 #include "core/variables.h"
 #include "network/calcul.h"
 #include "network/donnees_reseau.h"
@@ -137,6 +138,7 @@ void frmDémarre::mnutroisbouts_Click() {
         core.numeroErreur = 0;
         montreModal(charge<frmtroisbouts>());
     });
+    setWindowTitle(avecBoutProtection(titreFenetre()));
 }
 
 // A confirmed network window invalidates the three load cases: with complete
@@ -156,6 +158,7 @@ void frmDémarre::suiteReseau(FenetreReseau fenetre) {
         case FenetreReseau::valeurs: montreModal(charge<frmréseauvaleurs>()); break;
         case FenetreReseau::deuxBouts: montreModal(charge<frmdeuxbouts>()); break;
         }
+        setWindowTitle(avecBoutProtection(titreFenetre()));
         if (fenetre != FenetreReseau::deuxBouts) verifieLongueurLigne();
         if (core.numeroErreur != 0) return;
         choisitReglerTout();

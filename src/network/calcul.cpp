@@ -96,7 +96,10 @@ void commenceLigne(bool piquee) {
     retablitOrdreBouts();
     r.trBout = {0, 1, 2, 3};
     if (!piquee && r.typeLigne == 3) r.typeLigne = 0;
-    if (!piquee && r.positionProtection > 1) r.positionProtection = 0;
+    // A new selection's relay starts at substation A, as in a fresh run; a
+    // plant link's kind follows it.
+    r.positionProtection = 0;
+    if (r.typeLiaison == 2) r.typeLiaison = 1;
 
     r.programmeCourtCircuit = false;
     r.iccTriSaisis = false;

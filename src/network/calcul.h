@@ -11,8 +11,8 @@ void initCalcul();
 void initValeursTension();
 
 // A new selection: the line kind its names give (a three-ended line only
-// with a substation C), the sections in end order A, B, C, the relay at an
-// end the line has, and none of the previous three-ended line's values.
+// with a substation C), the sections in end order A, B, C, the relay at
+// substation A, and none of the previous three-ended line's values.
 void commenceLigne(bool piquee);
 
 // Local, remote and third transformer reactances seen from relay end 0, 1

@@ -12,6 +12,7 @@
 #include "persistence/valeurs_tr.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
+#include "relaycalc/fiches.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,6 +135,10 @@ bool sauve(bool tout) {
     sablier.retire();
     Sablier attente;
     const Instantane avant;
+    // The main window's save stores the relay's own setting with the line it
+    // was computed on.
+    std::optional<ReglageEnVigueur> enVigueur;
+    if (tout && !core.modeSuperposition) enVigueur.emplace(selection.typeProtection);
     const bool nouvelleBase = !QFileInfo::exists(cheminBase());
     try {
         if (!ouvreBase()) throw ErreurBase(raisonEchecBase().toStdString());

@@ -259,6 +259,15 @@ void imprimeEntete() {
     sauf([&] { p.x = R[cadreGauche] + divEntiere(R[cadreLargeur] - p.largeurTexte(b), 2); });
     p.y = R[cadreHaut] + u;
     p.imprime(b, true);
+    // Where the relay sits at an end other than A, its substation is named
+    // under the relay.
+    if (const QString bout = texteBoutProtection(); !bout.isEmpty()) {
+        p.gras = false;
+        p.italique = false;
+        p.policeTaille = 10;
+        sauf([&] { p.x = R[cadreGauche] + divEntiere(R[cadreLargeur] - p.largeurTexte(bout), 2); });
+        p.imprime(bout, true);
+    }
 
     numeroEntete(false);
 }

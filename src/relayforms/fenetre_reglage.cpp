@@ -530,8 +530,9 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
 }
 
 void FenetreReglage::titreSelection() {
-    setWindowTitle(m_desc.titrePosteDabord ? selection.nomPoste + QStringLiteral(" [") + nomProduit + "]"
-                                           : titreFenetre());
+    setWindowTitle(avecBoutProtection(m_desc.titrePosteDabord
+                                          ? selection.nomPoste + QStringLiteral(" [") + nomProduit + "]"
+                                          : titreFenetre()));
 }
 
 void FenetreReglage::chargement() {
@@ -825,13 +826,14 @@ void FenetreReglage::ok() {
             if (m_desc.valideSeulementEfface && core.numeroErreur != 0) valideOnglet(page);
             valideOnglet(page);
         });
-        // What the window holds now is this relay's setting, confirmed.
-        confirmeReglagesPour(m_desc.modele);
-        ++s_confirmations;
-        if (dechargee()) return;
-        // A plant link's stop leaves the settings held, as at the opening.
+        // What the window holds now is this relay's setting, confirmed,
+        // unless it could not be computed (a plant link's stop leaves the
+        // settings held, as at the opening).
         if (erreurNonEtudiee()) core.numeroErreur = 0;
         liaisonNonEtudiee = false;
+        confirmeReglagesPour(m_desc.modele, core.numeroErreur <= 0);
+        ++s_confirmations;
+        if (dechargee()) return;
         // A setting that cannot be computed is not drawn.
         if (core.numeroErreur > 0) return;
         if (core.modeReglerTout) {

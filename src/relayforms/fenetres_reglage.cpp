@@ -19,7 +19,12 @@ void chargeFenetreReglage(int32_t typeProtection) {
     const ModeleRelais* m = modeleRelais(typeProtection);
     if (!m || !m->chargeFenetre) return;
     prendReglage(*m, typeProtection);
+    // A setting confirmed earlier in the run loads as it was confirmed, not
+    // as a new proposal.
+    const bool proposition = core.modeReglerTout;
+    if (reglagesConfirmesPour(typeProtection)) core.modeReglerTout = false;
     m->chargeFenetre();
+    core.modeReglerTout = proposition;
 }
 
 bool montreFenetreReglage(int32_t typeProtection) {

@@ -14,6 +14,9 @@
 #include "plot/etat_trace.h"
 #include "app/frmDemarre.h"
 #include "core/etat_impression.h"
+#include "core/modeles.h"
+#include "relaycalc/reglages.h"
+#include "relayforms/frmPDS.h"
 
 #include <QAction>
 #include <QApplication>
@@ -255,12 +258,14 @@ private slots:
         QVERIFY(!estChargee<frmDémarre>());
     }
 
-    // The start-up of a known selection runs the three load cases with the
-    // messages off and leaves them off.
+    // The start-up of a selection whose network was entered in the run runs
+    // the three load cases with the messages off and leaves them off.
     void initDemarreSelectionConnue() {
         selection.typeProtection = 13;  // no settings window
         core.signaleErreurs = true;
         core.nouvelleSelection = false;
+        core.optionsReseauSaisies = true;
+        core.valeursReseauSaisies = true;
         reseau.casTransit = 2;
         initDemarre();
         QVERIFY(!core.signaleErreurs);
@@ -269,6 +274,22 @@ private slots:
         QVERIFY(!core.donneesModifiees);
         QVERIFY(!core.protectionInconnue);
         QVERIFY(estChargee<frmDémarre>());
+        QVERIFY(ScriptModal::fenetresMontrees().isEmpty());
+    }
+
+    // Names saved earlier, but no network entered for them in the run: the
+    // line in memory is another selection's, and nothing is computed on it.
+    void initDemarreSansLigneDeLaSelection() {
+        dechargeFenetresReglage();
+        selection.typeProtection = codePDS;
+        core.signaleErreurs = true;
+        core.nouvelleSelection = false;
+        reseauMaille225(codePDS);
+        initDemarre();
+        QVERIFY(core.signaleErreurs);
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!estChargee<frmPDS>());
+        QCOMPARE(reglages.PDS_X1_HT, 0.0);
         QVERIFY(ScriptModal::fenetresMontrees().isEmpty());
     }
 

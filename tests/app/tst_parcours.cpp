@@ -260,12 +260,13 @@ private slots:
         QVERIFY(core.demandeQuitter);
         imprimante().sortieSysteme();
         QCOMPARE(selection.typeProtection, m->code);
-        // The network data of the selection count as entered, so each
-        // confirmed network window recalculates: the three-phase case first
-        // (recall window, its load-transfer factor, which makes both known),
-        // then the relay proposed again.
+        // A new selection's network counts as entered once both its windows
+        // are confirmed: the options alone recalculate nothing; the values
+        // then recalculate the three-phase case first (recall window, its
+        // load-transfer factor, which makes both known), then propose the
+        // relay.
         const QStringList suite{"frmValeurs", "frmReportCharge", m->fenetre};
-        QCOMPARE(apresOptions, (QStringList{"frmDémarre", "frmRéseauOptions"} + suite));
+        QCOMPARE(apresOptions, (QStringList{"frmDémarre", "frmRéseauOptions"}));
         QCOMPARE(apresValeurs, (apresOptions + QStringList{"frmréseauvaleurs"} + suite));
         QVERIFY(calculeProposee);
         QVERIFY(proposee != 0);

@@ -197,7 +197,7 @@ private slots:
         // Each step: the model's code, then the box typed and its value.
         const QList<QStringList> suites = {
             {"2", "7"},                         // EPAC, PXLN
-            {"6", "12", "5", "6"},              // PXLP, S321-5, PXLC, PXLP
+            {"6", "12", "5", "1", "6"},         // PXLP, S321-5, PXLC, SA 511, PXLP
             {"5", "11", "4"},                   // PXLC, RXAP, PDS
             {"1", "2 txtX(1) 10", "1"},         // SA 511, EPAC (zone 1 10), SA 511
             {"4 txtt1 100", "3"},               // PDS (TA 100), PD3A
@@ -362,13 +362,15 @@ private slots:
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
     }
 
-    // The same line, another model: the second opens as fresh, and coming
-    // back to the first after the second was confirmed opens the first as
-    // fresh too (the memory holds the last setting confirmed).
+    // The same line, another model: the second opens as fresh; coming back
+    // to the first after the second was confirmed opens the first on the
+    // setting confirmed for it (each relay keeps its own).
     void memeLigneAutreModele() {
         debut();
         ligne(1, codeSA511);
-        const auto sa511 = regle(codeSA511, false);
+        auto sa511 = regle(codeSA511, false);
+        QVERIFY(sa511.at("txtEcarts").endsWith(pasEncore));
+        sa511["txtEcarts"] = sa511["txtEcarts"].chopped(pasEncore.size()).trimmed();
         debut();
         ligne(1, codeEpac);
         const auto epac = regle(codeEpac, false);
@@ -381,7 +383,9 @@ private slots:
                      w->Command1->click();
                  }).size(),
                  epac.size());
-        const QStringList d = differences(sa511, regle(codeSA511, false));
+        const auto revu = regle(codeSA511, false);
+        QVERIFY(!revu.at("txtEcarts").contains(pasEncore));
+        const QStringList d = differences(sa511, revu);
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
     }
 
