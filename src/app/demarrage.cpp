@@ -43,6 +43,21 @@ bool offert(int cas, int16_t typeProtection) {
     return cas == 2;
 }
 
+// The case offered for `cas`: itself, else the first one offered; itself
+// where the model is not known.
+int16_t casOffertPour(int16_t cas, int16_t typeProtection) {
+    int16_t choisi = cas;
+    sauf([&] {
+        if (offert(cas, typeProtection)) return;
+        for (int autre = 0; autre < 3; ++autre)
+            if (offert(autre, typeProtection)) {
+                choisi = int16_t(autre);
+                return;
+            }
+    });
+    return choisi;
+}
+
 // Load case of the main window's options: the first one selected, else 0.
 // Reading the options loads the main window when it is not loaded.
 int16_t casDesOptions() {
@@ -215,28 +230,15 @@ void activeVues(int16_t typeProtection) {
         sauf([&] { optionTransit(f, cas)->setEnabled(offert(cas, typeProtection)); });
     // The choice leaves a greyed case at once, where the user sees it.
     for (int cas = 0; cas < 3; ++cas) {
-        if (!optionTransit(f, cas)->isChecked() || optionTransit(f, cas)->isEnabled()) continue;
-        for (int autre = 0; autre < 3; ++autre) {
-            QRadioButton* o = optionTransit(f, autre);
-            if (!o->isEnabled()) continue;
-            o->setChecked(true);
-            reseau.casTransit = int16_t(autre);
-            core.libelleTransit = libelleCas(autre);
-            break;
+        if (!optionTransit(f, cas)->isChecked()) continue;
+        const int16_t choisi = casOffertPour(int16_t(cas), typeProtection);
+        if (choisi != cas) {
+            optionTransit(f, choisi)->setChecked(true);
+            reseau.casTransit = choisi;
+            core.libelleTransit = libelleCas(choisi);
         }
+        break;
     }
 }
 
-int16_t casOffert(int16_t cas) {
-    const auto t = int16_t(selection.typeProtection);
-    int16_t choisi = cas;
-    sauf([&] {
-        if (offert(cas, t)) return;
-        for (int autre = 0; autre < 3; ++autre)
-            if (offert(autre, t)) {
-                choisi = int16_t(autre);
-                return;
-            }
-    });
-    return choisi;
-}
+int16_t casOffert(int16_t cas) { return casOffertPour(cas, int16_t(selection.typeProtection)); }

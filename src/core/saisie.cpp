@@ -203,7 +203,9 @@ void refuseEntree(QLineEdit* box, const QString& raison, double bas, double haut
 
 namespace {
 double valeur(QLineEdit* box, double bas, double haut) {
-    refuseFraction(box, false, bas, haut);
+    // With no range to name, a whole-number reader of the rule refuses it,
+    // naming its own.
+    if (bas <= haut || aPlage(box)) refuseFraction(box, false, bas, haut);
     try {
         return litNombre(box);
     } catch (const ErreurExecution&) {

@@ -626,6 +626,7 @@ private slots:
         reseau.tensionSimpleMin = 20;
         reseau.transitTri = 1000;
         reseau.transitCourant = 1000;
+        reseau.courantTotalClient = 1000;
         reseau.casTransit = 0;
         int avertissements = 0;
         for (int i = 0; i < 4; ++i) ScriptModal::ajoute([&](QDialog* d) {
