@@ -388,6 +388,7 @@ void frmDémarre::chargement() {
             choisitReglerTout();
         else
             choisitModifier();
+        reseau.casTransit = casOffert(reseau.casTransit);
         if (QRadioButton* o = optionTransit(this, reseau.casTransit)) choisitOption(o);
         activeVues(static_cast<int16_t>(selection.typeProtection));
         rafraichitTrace();
@@ -411,7 +412,7 @@ void frmDémarre::choisitReglerTout() { choisitOption(chkréglertout); }
 void frmDémarre::cmdextra_Click() {
     piegeErreur([&] {
         if (!chktriphasé->isChecked() && !chkmonophasé->isChecked() && !chkmaximal->isChecked())
-            if (QRadioButton* o = optionTransit(this, reseau.casTransit)) choisitOption(o);
+            if (QRadioButton* o = optionTransit(this, casOffert(reseau.casTransit))) choisitOption(o);
         chargeProtection(false);
         if (core.numeroErreur != -1) choisitModifier();
     });

@@ -43,6 +43,8 @@ void calcule(int cas, bool premier, bool chargement, bool changeCourant = true) 
 
 }  // namespace
 
+QString libelleCas(int cas) { return cas >= 0 && cas < 3 ? QString::fromLatin1(libelles[cas]) : QString(); }
+
 void frmDémarre::brancheTransit() {
     // A double click runs its own handler after the click.
     auto* filtre = new FiltreFonction(this, [this](QObject* o, QEvent* e) {
@@ -70,7 +72,7 @@ void frmDémarre::brancheTransit() {
 }
 
 void frmDémarre::preparesCas(int cas) {
-    core.libelleTransit = QString::fromLatin1(libelles[cas]);
+    core.libelleTransit = libelleCas(cas);
     if (cas == 0 || cas == 2) core.reportTriConnu = false;
     if (cas == 1 || cas == 2) core.reportMonoConnu = false;
 }
@@ -159,6 +161,8 @@ void frmDémarre::suiteReseau(FenetreReseau fenetre) {
         case FenetreReseau::deuxBouts: montreModal(charge<frmdeuxbouts>()); break;
         }
         setWindowTitle(avecBoutProtection(titreFenetre()));
+        // A load case the link kind now greys is no longer the one chosen.
+        activeVues(int16_t(selection.typeProtection));
         if (fenetre != FenetreReseau::deuxBouts) verifieLongueurLigne();
         if (core.numeroErreur != 0) return;
         choisitReglerTout();

@@ -41,8 +41,7 @@ void totauxSection1() {
     r.rLigne = r.trRL[1];
     r.zLigne = r.trZL[1];
     r.longueurLigne = r.trLongueur[1];
-    r.xdLigne = r.trXd[1];
-    r.rdLigne = r.trRd[1];
+    valeursParKm();
     r.argLigne = r.trPhi[1];
     r.koLigne = r.trKo[1];
     r.argKoLigne = r.trAko[1];
@@ -179,6 +178,12 @@ void initValeursTension() {
     });
 }
 
+void valeursParKm() {
+    EtatReseau& r = reseau;
+    r.xdLigne = divise(r.xLigne, r.longueurLigne);
+    r.rdLigne = divise(r.rLigne, r.longueurLigne);
+}
+
 void calculReseau() {
     piegeErreur([] {
         EtatReseau& r = reseau;
@@ -213,8 +218,7 @@ void calculReseau() {
             r.rLigne = verifie(r.trRL[1] + r.trRL[2]);
             r.zLigne = racine(carre(r.rLigne) + carre(r.xLigne));
             r.longueurLigne = verifie(l1 + l2);
-            r.xdLigne = divise(r.xLigne, r.longueurLigne);
-            r.rdLigne = divise(r.rLigne, r.longueurLigne);
+            valeursParKm();
             r.argLigne = arcTanQuotient(r.xLigne, r.rLigne);
             if (r.argLigne == 0) r.argLigne = angleDefaut();
             r.argZoLigne = arcTanQuotient(verifie(r.trXo[1] * l1 + r.trXo[2] * l2),

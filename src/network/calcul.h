@@ -19,6 +19,11 @@ void commenceLigne(bool piquee);
 // or 2 (A, B, C); another end changes nothing.
 void ordonneTransformateurs(int bout);
 
+// The line's resistance and reactance per km (rdLigne, xdLigne): its own
+// totals over its length, whatever its kind (the relays' earth ratios read
+// them, never the voltage level's usual values).
+void valeursParKm();
+
 // Runs the calculation of the current data. The caller sets transitCourant,
 // zonesFigees and signaleErreurs first; a trapped failure lands in
 // numeroErreur and ends the calculation.

@@ -704,8 +704,15 @@ private slots:
         // divides by the value; 4: a rule that stores, then refuses.
         QTest::newRow("timer above its limit") << 0 << "40000" << 32000 << "";
         QTest::newRow("timer below its limit") << 0 << "-5" << 0 << "";
-        QTest::newRow("timer half to even") << 0 << "12,5" << 12 << "";
-        QTest::newRow("timer, other half to even") << 0 << "13,5" << 14 << "";
+        // A whole number read from a fraction is refused, not rounded.
+        QTest::newRow("timer with a fraction")
+            << 0 << "12,5" << 7
+            << "Test timer: \"12,5\" is not a whole number: this box takes whole numbers only.\r\n"
+               "Accepted values: from 0 to 32000.";
+        QTest::newRow("timer with a fraction of no limit")
+            << 1 << "13,5" << 7
+            << "Test timer: \"13,5\" is not a whole number: this box takes whole numbers only.\r\n"
+               "Accepted values: from -32768 to 32767.";
         QTest::newRow("text, limited timer")
             << 0 << "abc" << 7 << "Test timer: \"abc\" is not a number.\r\nAccepted values: from 0 to 32000.";
         QTest::newRow("16-bit overflow")

@@ -334,8 +334,10 @@ private slots:
         QTest::addColumn<bool>("refus");
         QTest::newRow("10000") << "10000" << "10000" << 10000 << false;
         QTest::newRow("0") << "0" << "0" << 0 << false;
-        QTest::newRow("12,6: 13") << "12,6" << "13" << 13 << false;
-        QTest::newRow("0,6: 1") << "0,6" << "1" << 1 << false;
+        QTest::newRow("13") << "13" << "13" << 13 << false;
+        // Whole milliseconds: a fraction is refused.
+        QTest::newRow("12,6 refused") << "12,6" << "300" << 300 << true;
+        QTest::newRow("0,6 refused") << "0,6" << "300" << 300 << true;
         // The 1 ms step would make these an instant step.
         QTest::newRow("0,4 refused") << "0,4" << "300" << 300 << true;
         QTest::newRow("0,5 refused") << "0,5" << "300" << 300 << true;

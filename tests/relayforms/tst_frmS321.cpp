@@ -371,7 +371,7 @@ private slots:
         // 20 ms for the zones, half cycles out of step; the box shows it.
         QTest::newRow("Z2GD 330: 340, 17 cycles") << "txtt2m" << "330" << "340" << "txt2m" << "17";
         QTest::newRow("Z2GD 15: 20, one cycle") << "txtt2m" << "15" << "20" << "txt2m" << "1";
-        QTest::newRow("Z2GD 12,5: 20, one cycle") << "txtt2m" << "12,5" << "20" << "txt2m" << "1";
+        QTest::newRow("Z2GD 13: 20, one cycle") << "txtt2m" << "13" << "20" << "txt2m" << "1";
         QTest::newRow("Z2PD 10: 20, one cycle") << "txtt2b" << "10" << "20" << "txt2b" << "1";
         QTest::newRow("Z2GD 0: an instant step") << "txtt2m" << "0" << "0" << "txt2m" << "0";
         QTest::newRow("UBD 2400: 120 cycles") << "txtdviv" << "2400" << "2400" << "txtdvi" << "120,0";

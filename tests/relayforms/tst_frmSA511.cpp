@@ -262,8 +262,8 @@ private slots:
         QTest::addColumn<int>("ms");
         QTest::newRow("40000: refused") << "40000" << "250" << 250;
         QTest::newRow("-5: refused") << "-5" << "250" << 250;
-        QTest::newRow("12,5: 12") << "12,5" << "12" << 12;
-        QTest::newRow("13,5: 14") << "13,5" << "14" << 14;
+        QTest::newRow("12,5: refused, whole milliseconds") << "12,5" << "250" << 250;
+        QTest::newRow("14") << "14" << "14" << 14;
         QTest::newRow("32000") << "32000" << "32000" << 32000;
         QTest::newRow("beyond any timer: refused") << "1e12" << "250" << 250;
         QTest::newRow("not a number: refused") << "abc" << "250" << 250;
