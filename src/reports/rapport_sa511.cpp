@@ -104,13 +104,27 @@ void pageReglages() {
     imprimeEnteteFormeA(QStringLiteral("settings"));
 
     // The earth and mutual impedance ratios, held as Singles; a ratio that
-    // cannot be computed prints the mark.
+    // cannot be computed prints the mark. The earth ratios are the line's
+    // own: R0 / R1 and X0 / X1 of its sections as typed (those its totals
+    // sum); where they hold no zero-sequence impedance, from its earth
+    // factor.
+    double r0 = 0, x0 = 0, r1 = 0, x1 = 0;
+    const int sections = n.typeLigne == 3 ? 3 : n.typeLigne == 2 ? 2 : 1;
+    for (int s = 1; s <= sections; ++s) {
+        r0 += n.trRo[s];
+        x0 += n.trXo[s];
+        r1 += n.trRL[s];
+        x1 += n.trXL[s];
+    }
+    const bool sectionsTypees = r0 != 0 || x0 != 0;
     const double k = n.koLigne, theta = degVersRad(n.argKoLigne);
     const double roRd = valeurOuNonFinie([&] {
+        if (sectionsTypees) return versSimple(divise(r0, r1));
         return versSimple(divise((1 + 3 * k * std::cos(theta)) * n.rdLigne - 3 * k * std::sin(theta) * n.xdLigne,
                                  n.rdLigne));
     });
     const double xoXd = valeurOuNonFinie([&] {
+        if (sectionsTypees) return versSimple(divise(x0, x1));
         return versSimple(divise((1 + 3 * k * std::cos(theta)) * n.xdLigne + 3 * k * std::sin(theta) * n.rdLigne,
                                  n.xdLigne));
     });

@@ -322,9 +322,12 @@ private slots:
         n.tensionPrimaire = int16_t(tension);
         n.typeLigne = int16_t(type);
         n.kom = 0;
-        // The earth factor of the line's impedances, ko = (Z0 - Z1) / 3 Z1.
+        // The earth factor as the network values window keeps it from R0 and
+        // X0 typed: (|Z0| - |Z1|) / 3 |Z1| on its three decimals, its angle
+        // that of (Z0 - Z1) / 3 Z1.
         const std::complex<double> z1(troncon[1], troncon[2]), z0(troncon[3], troncon[4]);
         const std::complex<double> ko = (z0 - z1) / (3.0 * z1);
+        const double koFenetre = std::round((std::abs(z0) - std::abs(z1)) / (3 * std::abs(z1)) * 1000) / 1000;
         // Sections of 1, 0.6 and 0.4 times the row's, alike per km.
         const double parts[] = {0, 1, 0.6, 0.4};
         for (int k = 1; k <= 3; ++k) {
@@ -337,7 +340,7 @@ private slots:
             n.trRo[k] = f * troncon[3];
             n.trXo[k] = f * troncon[4];
             n.trPhio[k] = radVersDeg(std::arg(z0));
-            n.trKo[k] = std::abs(ko);
+            n.trKo[k] = koFenetre;
             n.trAko[k] = radVersDeg(std::arg(ko));
         }
         n.positionProtection = 0;
