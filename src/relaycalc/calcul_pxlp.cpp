@@ -310,6 +310,13 @@ void calculeReglageX4X5() {
     reactancesPompage();
 }
 
+bool reajusteMiseEnRoute() {
+    if (!proposition()) return false;
+    calculeMiseEnRoute();
+    calculeReglageX4X5();
+    return true;
+}
+
 void reactancesPompage() {
     const double rho = ri();
     R.PD3A_X4_HT = verifie(R.PD3A_X4_bt * rho);

@@ -15,6 +15,7 @@
 #include "reglage_test.h"
 #include "reseau_test.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QTest>
@@ -324,6 +325,41 @@ private slots:
         QCOMPARE(aval.regle, primaireAffiche(1.1 * x4));
         QCOMPARE(amont.regle, primaireAffiche((0.1 + k5) * x4));
         QVERIFY2(note.contains(texteEcart(aval)) && note.contains(texteEcart(amont)), qPrintable(note));
+    }
+
+    // "Return" on the common line: delta 0,1 typed on the first page, then
+    // Tab. The page's validation fits the pick-up again to the load area
+    // with that delta (X4 set 45,45 ΩS from 41,67): the check at Tab reads
+    // that already, so that the out-of-step gap it shows is the one the next
+    // tab change and OK keep. The remote transformers allow 52,50 ΩP, between
+    // what 1,1 times the former and the new X4 reach.
+    void deltaCommeALaValidation() {
+        ligneDuNiveau(6, 225, 50, 2000, 1);
+        reseau.xTransfoDistant = float((1.15 * 52.5 - 0.9 * reseau.xLigne) / 0.8);
+        core.modeReglerTout = true;
+        QStringList aTab, apresOnglet;
+        QString x4Tab, x4Onglet, note;
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtdelta"), "0,1");
+            aTab = constats();
+            x4Tab = controle<QLabel>(d, "txtX4reg_BT")->text();
+            note = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            reglage_test::clique(d, "TitreOnglet(1)");
+            apresOnglet = constats();
+            x4Onglet = controle<QLabel>(d, "txtX4reg_BT")->text();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(6);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(reglages.PDS_delta, 0.1);
+        QCOMPARE(apresOnglet, aTab);
+        QCOMPARE(constats(), aTab);
+        QCOMPARE(x4Tab, QString("45,45"));
+        QCOMPARE(x4Onglet, x4Tab);
+        const Ecart* e = ecartNomme("Forward out of step reactance");
+        QVERIFY(e);
+        QCOMPARE(e->regle, primaireAffiche(1.1 * reglages.PD3A_X4reg_BT));
+        QVERIFY2(note.contains(texteEcart(*e)), qPrintable(note));
     }
 
     // An option the user clicks is followed alike: out of step taken off,
