@@ -329,6 +329,13 @@ QString ohmsEcart(double v, const QString& unite) {
     return formateNombre(v, QStringLiteral("##0.00")) + QLatin1Char(' ') + unite;
 }
 
+QString remedePossible(std::initializer_list<Mouvement> mouvements, const QString& sinon) {
+    QStringList possibles;
+    for (const Mouvement& m : mouvements)
+        if (m.possible) possibles << m.texte;
+    return possibles.isEmpty() ? sinon : possibles.join(QStringLiteral(", or "));
+}
+
 PorteesGuide porteesGuide() {
     const EtatReseau& n = reseau;
     return {n.xPrim1, n.xPrim2, n.xPrim3, n.xPrim3 - n.xLigne};

@@ -177,6 +177,15 @@ void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede)
 bool calculeAPart(const std::function<void()>& calcul);
 // A value in ohms as a gap writes it: "12,50 ΩS".
 QString ohmsEcart(double v, const QString& unite);
+// A gap's remedy names only the moves the device and its boxes allow from
+// where the settings stand (a value at its box's end is never asked to go
+// further, a value to type lies within its box's range): the moves that are
+// `possible`, joined with ", or ", or `sinon` where none is.
+struct Mouvement {
+    bool possible;
+    QString texte;
+};
+QString remedePossible(std::initializer_list<Mouvement> mouvements, const QString& sinon);
 // What a proposal's function gives, computed through calculeAPart (a check's
 // desired value); NaN when it cannot be computed.
 double sansEffet(const std::function<double()>& calcul);
