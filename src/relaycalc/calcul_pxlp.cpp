@@ -512,7 +512,7 @@ void releveEcarts() {
     ecartPlage(QStringLiteral("Forward pick up reactance (X4)"), R.PD3A_X4_bt, R.PD3A_X4reg_BT,
                plageOhmsSecondaires(divise(5, i), divise(125, i), true));
     ecartDeuxiemeZone(QStringLiteral("Second zone reactance (X2)"), R.PD3A_X2Reg_HT,
-                      QStringLiteral("raise X2 past the line's reactance"));
+                      QStringLiteral("raise X2 past the line's reactance"), primaireAffiche(zones.haut));
     ecartX5();
 
     // A pick-up or out-of-step reactance that reaches the transformers its

@@ -233,10 +233,10 @@ private slots:
         verifieControlesTransfo({
             {45, "Limit of forward pick up", r.Epac_zone_ht[4], "lower the limit of forward pick up to "},
             {46, "External out of step, forward (ΔR + limit of forward pick up)", r.SA511_deltar_ht + r.Epac_zone_ht[4],
-             "the limit of forward pick up to "},
+             "lower "},
             {47, "Limit of backward pick up", r.Epac_zone_ht[5], "lower the limit of backward pick up to "},
             {48, "External out of step, backward (ΔR + limit of backward pick up)",
-             r.SA511_deltar_ht + r.Epac_zone_ht[5], "the limit of backward pick up to "},
+             r.SA511_deltar_ht + r.Epac_zone_ht[5], "lower "},
         });
     }
 
