@@ -30,15 +30,7 @@ const Ecart* ecartNomme(const QString& reglage) {
     return nullptr;
 }
 
-// The gaps and the flagged checks with their limits, as the last check left
-// them.
-QStringList constats() {
-    QStringList c;
-    for (const Ecart& e : diag.ecarts) c << texteEcart(e);
-    for (size_t i = 0; i < diag.diagDiscordance.size(); ++i)
-        if (diag.diagDiscordance[i]) c << QStringLiteral("check %1, limit %2").arg(i + 1).arg(diag.diagLimite[i], 0, 'g', 12);
-    return c;
-}
+using reglage_test::constats;
 
 QStringList noms() {
     QStringList n;

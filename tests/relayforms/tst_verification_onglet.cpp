@@ -17,18 +17,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-namespace {
-// The gaps and the flagged checks with their limits, as the last check left
-// them.
-QStringList constats() {
-    QStringList c;
-    for (const Ecart& e : diag.ecarts) c << texteEcart(e);
-    for (size_t i = 0; i < diag.diagDiscordance.size(); ++i)
-        if (diag.diagDiscordance[i])
-            c << QStringLiteral("check %1, limit %2").arg(i + 1).arg(diag.diagLimite[i], 0, 'g', 10);
-    return c;
-}
-}  // namespace
+using reglage_test::constats;
 
 class TestVerificationOnglet : public QObject {
     Q_OBJECT
