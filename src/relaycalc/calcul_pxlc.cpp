@@ -120,7 +120,7 @@ void releveEcarts() {
     ecartPlage(QStringLiteral("Forward pick up reactance X4"), R.PD3A_X4_bt, R.PD3A_X4reg_BT,
                plageOhmsSecondaires(divise(5, i), divise(500, i), true));
     ecartDeuxiemeZone(QStringLiteral("Second zone reactance X2"), R.PD3A_X2Reg_HT,
-                      QStringLiteral("raise X2 past the line's reactance"));
+                      QStringLiteral("raise X2 past the line's reactance"), primaireAffiche(zones.haut));
     // The accessory is fitted to 5 A relays only.
     if (!R.PXLC_psel || reseau.courantSecondaire != 5) return;
     ecartPlage(QStringLiteral("PSEL 3002 forward reach X1"), R.PXLC_pselxavaldesbt, R.PXLC_pselxavalregbt,

@@ -384,9 +384,15 @@ void ecartOrdre(int k, int avant) {
     const Zone z = zone(k), a = zone(avant);
     if (z.aval != a.aval || z.xReg > a.xReg) return;
     const QString nom = QStringLiteral("X") + nomZone(k), nomAvant = QStringLiteral("X") + nomZone(avant);
+    // Each zone moves only within its range: the one at its largest step is
+    // not raised, the one at its smallest not lowered.
+    const QString remede = remedePossible(
+        {{z.xReg < porteeMaxiZone(20, k) - 1e-3, QStringLiteral("raise %1").arg(nom)},
+         {a.xReg > reactanceMini + 1e-3, QStringLiteral("lower %1").arg(nomAvant)}},
+        QStringLiteral("choose current transformers of another ratio"), QStringLiteral(" or "));
     ecart({nomReglage(k, "reactance", "X"), a.xReg, z.xReg, ohms.unite, {},
-           QStringLiteral("%1 must reach beyond %2: raise %3 or lower %4")
-               .arg(QString::fromLatin1(zonesMinuscules[k]), QString::fromLatin1(zonesMinuscules[avant]), nom, nomAvant),
+           QStringLiteral("%1 must reach beyond %2: %3")
+               .arg(QString::fromLatin1(zonesMinuscules[k]), QString::fromLatin1(zonesMinuscules[avant]), remede),
            QStringLiteral("%1 reaches").arg(QString::fromLatin1(zonesMinuscules[avant])), ohms.format});
 }
 

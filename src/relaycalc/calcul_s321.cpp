@@ -346,10 +346,14 @@ void ecartSiHorsPlage(const Nom& nom, double voulu, double regle, Plage p, doubl
 // it (the window has no desired box).
 void ecartSiCourte(const Nom& nom, double voulu, double regle, double ligne) {
     if (!(regle <= ligne)) return;
+    // Raised only within the relay's range; past its largest step, the ratio.
+    const double bout = secondaire(ligne);
     ecart({nomReglage(nom), voulu, regle, QStringLiteral("ΩP"),
            QStringLiteral("a setting short of the line's far end, ") + ohms(ligne, QStringLiteral(" ΩP")),
-           QStringLiteral("raise %1 beyond %2")
-               .arg(QString::fromUtf8(nom.code), ohms(secondaire(ligne), QStringLiteral(" ΩS"))),
+           remedePossible({{bout < plageZone.haut,
+                            QStringLiteral("raise %1 beyond %2")
+                                .arg(QString::fromUtf8(nom.code), ohms(bout, QStringLiteral(" ΩS")))}},
+                          QStringLiteral("choose a current transformer of a lower ratio")),
            QStringLiteral("the guide asks")});
 }
 

@@ -261,12 +261,12 @@ private slots:
         QVERIFY(!cache(w, "panEtendue"));
     }
 
-    // A zone value reaches its variable when the zones step reads the boxes;
-    // its primary label follows every keystroke, in one form before and
-    // after the step.
+    // A zone value reaches its variable as its box is left, as the zones
+    // step reads the boxes, so that the check at Tab reads what a tab change
+    // stores; its primary label follows every keystroke, in one form before
+    // and after the step.
     void saisieDesZones() {
         chargeSilencieux();
-        const double r1 = R.REL100_r1;
         QString pendant, apres;
         double r1Pendant = 0;
         edite([&](QDialog* d) {
@@ -284,7 +284,7 @@ private slots:
             apres = texte(d, "lblR1");
         });
         QCOMPARE(pendant, QString("20,50"));
-        QCOMPARE(r1Pendant, r1);
+        QCOMPARE(r1Pendant, 10.25);
         QCOMPARE(apres, QString("20,50"));
         QVERIFY(!estChargee<frmREL100>());
         QCOMPARE(R.REL100_r1, 10.25);

@@ -319,8 +319,9 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    // φA takes 30°..80° (beyond is refused) as its box is left; the angle
-    // is taken when the chain reaches the timer step.
+    // φA takes 30°..80° (beyond is refused) as its box is left, and is
+    // stored then, as the chain's timer step reads it, so that the check at
+    // Tab reads what a tab change stores.
     void anglesDeMiseEnRoute() {
         chargeReglage(false);
         double avant = -1, apres = -1;
@@ -343,9 +344,7 @@ private slots:
         QVERIFY(messages.endsWith("Accepted values: from 30 to 80."));
         QCOMPARE(phia, QString("80,00"));
         QCOMPARE(phiae, QString("30,00"));
-        // Still the 30° the window opened with (a setting never made opens
-        // on the proposal).
-        QCOMPARE(avant, degVersRad(30));
+        QCOMPARE(avant, degVersRad(80));
         QCOMPARE(apres, degVersRad(80));
         QCOMPARE(R.SA511_phiae, degVersRad(30));
     }
