@@ -742,6 +742,25 @@ private slots:
         QCOMPARE(QLocale().toDouble(revu.at(nom)), QLocale().toDouble(tapee));
     }
 
+    // A relay with no setting before the window opened: the leaving
+    // question names what was typed with no value before it, and says that
+    // "Drop" leaves the relay with no setting.
+    void sansReglageAvant() {
+        debut();
+        ligne(1, codePDS);
+        QStringList questions;
+        regle(codePDS, true, [&](FenetreReglage* w) {
+            QVERIFY(tapeUneValeur(w, codePDS));
+            quitteEnAbandonnant(w, &questions);
+        });
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].contains("- First zone reactance (X1): 7,00\r\n") && !questions[0].contains("(was "),
+                 qPrintable(questions[0]));
+        QVERIFY2(questions[0].contains("Drop: leave this relay with no setting, as before this window opened."),
+                 qPrintable(questions[0]));
+        QVERIFY(!core.protectionCalculee);
+    }
+
     // Alt and a letter never type into a box; where the letter brings a tab
     // to the front, the tab's title shows it underlined.
     void lettresDesOnglets_data() {
