@@ -452,6 +452,8 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtr4"), "10");
             saisit(controle<QLineEdit>(d, "txtx3"), "35");
             saisit(controle<QLineEdit>(d, "txtx4"), "5");
+            // The proposal asked about: what was typed is kept.
+            ScriptModal::ajoute([](QDialog* q) { clique(q, "Command1(1)"); });
             clique(d, "Command1");
         });
         montreModal(w);

@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -253,6 +255,38 @@ private slots:
             QVERIFY2(fenetre.contains("Phase to earth second zone reactance (XG2): the guide asks 30,00 ΩP, set "
                                       "17,00 ΩP"),
                      qPrintable(fenetre));
+    }
+
+    // The gap box grows with its gaps: each reads whole without scrolling,
+    // and the window, its pages and OK stay on the screen.
+    void ecartsTousLisibles_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<int>("primaire");
+        QTest::newRow("225 kV 1000/1") << 225 << 1000;
+        QTest::newRow("400 kV 4000/1") << 400 << 4000;
+    }
+    void ecartsTousLisibles() {
+        QFETCH(int, kv);
+        QFETCH(int, primaire);
+        if (kv) ligneDuNiveau(12, kv, 10, primaire, 1);
+        reglage_test::chargeSilencieux<frmS321>(12, true);
+        int ecarts = 0, defile = -1;
+        QRect ecran, fenetre, pages;
+        edite([&](QDialog* d) {
+            laisseEvenements();
+            auto* e = controle<QPlainTextEdit>(d, "txtEcarts");
+            ecarts = int(diag.ecarts.size());
+            defile = e->verticalScrollBar()->maximum();
+            ecran = d->screen()->availableGeometry();
+            fenetre = d->frameGeometry();
+            const QWidget* page = dynamic_cast<FenetreReglage*>(d)->Options[0];
+            pages = QRect(page->mapToGlobal(QPoint(0, 0)), page->size());
+        });
+        QVERIFY2(ecarts >= 4, qPrintable(QString::number(ecarts)));
+        // Every gap reads, or the box takes all the room the screen leaves.
+        QVERIFY2(defile == 0 || fenetre.bottom() >= ecran.bottom() - 1, qPrintable(QString::number(defile)));
+        QVERIFY(ecran.contains(fenetre));
+        QVERIFY(ecran.contains(pages));
     }
 
     // A reach the proposal holds short of the transformers its check guards,

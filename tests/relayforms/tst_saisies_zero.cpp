@@ -148,6 +148,13 @@ private slots:
             saisit(b, saisi);
             apres = b->text();
             if (message.isEmpty()) ScriptModal::vide();
+            // A proposal asked about keeps what was typed.
+            ScriptModal::ajoute([](QDialog* q) {
+                if (auto* garder = controle<QPushButton>(q, "Command1(1)"))
+                    garder->click();
+                else
+                    q->hide();
+            });
             reglage_test::clique(d, "Command1");
             ouverte = d->isVisible();
             if (ouverte) d->hide();
