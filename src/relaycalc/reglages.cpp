@@ -60,4 +60,9 @@ const EtatReglages* reglagesImprimesPour(int32_t modele) {
     return confirme && pourLaSelection(confirme->proprietaire, modele) ? confirme : nullptr;
 }
 
+bool reglagesImprimesConfirmes(int32_t modele) {
+    const EtatReglages* r = reglagesImprimesPour(modele);
+    return r && r->proprietaire.confirme && pourLaSelection(r->proprietaire, modele);
+}
+
 bool optionPselChoisie() { return reglages.PXLC_optionPsel; }

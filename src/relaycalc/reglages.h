@@ -617,6 +617,9 @@ void confirmeReglagesPour(int32_t modele);
 // own (or nobody's yet), else its setting confirmed last, else nullptr (a
 // fresh run's).
 const EtatReglages* reglagesImprimesPour(int32_t modele);
+// Whether the settings this relay's pages print are a setting the user
+// confirmed for it (else the pages say they are a proposal).
+bool reglagesImprimesConfirmes(int32_t modele);
 
 // True when item 0 of the PSEL 3002 option chkpsel of the PXLC settings
 // window is selected (kept in the settings: a window never loaded chooses it
