@@ -121,6 +121,12 @@ void ajouteEntete() {
 }
 
 bool sauve(bool tout) {
+    // A setting not computed (its calculation failed) has no values to
+    // store: the stored rows stay as they are.
+    if (!core.protectionCalculee) {
+        signaleEchec(QStringLiteral("le réglage n'est pas calculé"));
+        return false;
+    }
     // The store lets events through while it writes: a second save asked
     // meanwhile is not started.
     static bool enCours = false;

@@ -60,7 +60,20 @@ double tenuParControle(double v, double facteur, double borne, bool simple) {
     if (!(garde(v) > borne)) return v;
     const double r = reseau.rapportImpedance;
     double pas = pasEntiers(divise(divise(borne, facteur), r), 0.01);
-    while (pas > 0 && garde(pas * 0.01 * r) > borne) --pas;
+    // The count the division gives may stand a rounding above the check: it
+    // goes down by the steps its excess spans, one at least. A count that a
+    // step down no longer moves is beyond any the device has.
+    while (pas > 0 && garde(pas * 0.01 * r) > borne) {
+        const double exces = std::floor(divise(garde(pas * 0.01 * r) - borne, facteur * 0.01 * r));
+        const double moins = pas - std::max(1.0, exces);
+        exige(moins < pas, errDepassement, [&] {
+            return QStringLiteral("the impedance ratio (VT ratio / CT ratio) is %1, so that the transformers' bound, "
+                                  "%2 Ω primary, is more steps of 0.01 Ω secondary than can be counted: choose the "
+                                  "voltage level and the current transformer ratio in the network options")
+                .arg(nombreCause(r), nombreCause(divise(borne, facteur)));
+        });
+        pas = moins;
+    }
     return pas * 0.01 * r;
 }
 

@@ -91,9 +91,15 @@ void titreGras(const QString& texte) {
 
 // The primary is the secondary as printed times the ratio.
 void lignePortee(const QString& libelle, double ra, double rb, double phi) {
+    // Worked out from settings that are numbers, or the mark.
+    const double x1 = reglages.SA511_x[1];
+    const double s = valeurOuNonFinie([&] {
+        for (double v : {ra, rb, phi, x1}) verifie(v);
+        return sa511::resistancePortee(ra, rb, phi, x1, reseau.argLigne);
+    });
     sauf([&] {
-        const double s = sa511::resistancePortee(ra, rb, phi, reglages.SA511_x[1], reseau.argLigne);
-        imprimeLigneReglage(5, libelle, s, primaireAffiche(s), 0, ohm, parBoucle, centiemes);
+        imprimeLigneReglage(5, libelle, s, valeurOuNonFinie([&] { return primaireAffiche(s); }), 0, ohm, parBoucle,
+                            centiemes);
     });
 }
 

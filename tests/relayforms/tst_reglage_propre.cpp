@@ -349,6 +349,41 @@ private slots:
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
     }
 
+    // A relay never confirmed on this line, proposed as the main window
+    // loads, prints as a proposal: every page says so in the band that
+    // names the relay, once; after OK has confirmed it, none does.
+    void marqueProposition_data() {
+        QTest::addColumn<int>("modele");
+        for (int m = codeSA511; m <= codeS321; ++m) QTest::newRow(modeleRelais(m)->nom) << m;
+    }
+    void marqueProposition() {
+        QFETCH(int, modele);
+        const QString marque = "Proposal: no setting confirmed for this relay on this line";
+        const auto pages = [&] {
+            impression.nomPolice = "Arial";
+            impression.uniteImpression = 1.0;
+            options.partiesImprimees = {true, true, true};
+            options.nombreCopies = 1;
+            const QString fichier = pdf.suivant();
+            imprimeDemarre();
+            return pagesDuPdf(fichier);
+        };
+        debut();
+        ligne(1, modele);
+        selection.typeProtection = modele;
+        chargeProtection(true);
+        QVERIFY(core.protectionCalculee);
+        const QStringList proposees = pages();
+        QVERIFY(proposees.size() >= 2);
+        for (const QString& page : proposees) QVERIFY2(page.simplified().count(marque) == 1, qPrintable(page));
+
+        regle(modele, true);
+        QVERIFY(reglagesConfirmesPour(modele));
+        const QStringList reglees = pages();
+        QCOMPARE(reglees.size(), proposees.size());
+        for (const QString& page : reglees) QVERIFY2(!page.contains("Proposal"), qPrintable(page));
+    }
+
     // A setting confirmed stays the memory's while another model is only
     // looked at: "Change…" to EPAC on the same names (its window left by
     // Escape), then back to SA 511: SA 511 opens on what was confirmed.
