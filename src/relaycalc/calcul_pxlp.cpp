@@ -493,9 +493,12 @@ void ecartsDesControles() {
     deuxieme.plancherZone = n.xLigne;
     c.push_back(deuxieme);
     c.emplace_back(36, GardeControle::transfoDistants, avant, R.PD3A_X4Reg_HT, x4(&EtatReglages::PD3A_X4Reg_HT));
+    // Out of service the out-of-step reactances are X4 and X5, which the
+    // checks still read.
+    const bool pompage = R.PD3A_Pompage;
     c.emplace_back(37, GardeControle::transfoDistants, QStringLiteral("Forward out of step reactance"),
                    R.PXLP_XpompageAval_HT, x4(&EtatReglages::PXLP_XpompageAval_HT));
-    c.back().autre = QStringLiteral("lower delta");
+    if (pompage) c.back().autre = QStringLiteral("lower delta");
     Controle troisieme(38, GardeControle::zone, avant, R.PD3A_X4Reg_HT, x4(&EtatReglages::PD3A_X4Reg_HT));
     troisieme.zone = QStringLiteral("third zone");
     troisieme.facteurZone = 1.15;
@@ -506,7 +509,7 @@ void ecartsDesControles() {
     c.back().autre = QStringLiteral("lower k5");
     c.emplace_back(40, GardeControle::transfoProches, QStringLiteral("Backward out of step reactance"),
                    R.PXLP_XpompageAmont_HT, x4(&EtatReglages::PXLP_XpompageAmont_HT));
-    c.back().autre = QStringLiteral("lower delta or k5");
+    c.back().autre = pompage ? QStringLiteral("lower delta or k5") : QStringLiteral("lower k5");
     c.emplace_back(41, GardeControle::premiereZoneDistante, arriere, R.PXLC_X5Reg_HT, x4(&EtatReglages::PXLC_X5Reg_HT));
     c.back().autre = QStringLiteral("raise k5");
     c.back().applique = !n.ligneLongue;

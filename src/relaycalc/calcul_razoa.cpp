@@ -981,6 +981,9 @@ struct Marges {
     // the relay leave, and what holds it there.
     double z2Haut = std::numeric_limits<double>::infinity();
     QString z2Tenue;
+    // The same without the load area, which holds the band only with the
+    // out-of-step blocking.
+    double z2HautHorsCharge = std::numeric_limits<double>::infinity();
     // The least Zf check 50 asks, and the least band check 53 asks (NaN:
     // none).
     double zfMini = std::numeric_limits<double>::quiet_NaN();
@@ -1037,6 +1040,25 @@ Marges marges() {
     m.In = n.courantSecondaire;
     m.zf = plageZf(m.In);
     m.largeur = plageLargeur(m.In);
+    // The band keeps its width out of service too, and its checks; the
+    // load area holds it only with the out-of-step blocking.
+    {
+        const auto borne = [&](double z, const QString& tenue) {
+            if (z < m.z2Haut) m.z2Haut = z, m.z2Tenue = tenue;
+            if (tenue != QStringLiteral("the load area")) m.z2HautHorsCharge = std::min(m.z2HautHorsCharge, z);
+        };
+        const QString transformateurs = QStringLiteral("the transformer check");
+        if (n.xTransfoDistant > 0) borne(centiemeAuDessous(limite[51] / m.ri), transformateurs);
+        if (n.xTransfoLocal > 0) borne(centiemeAuDessous(limite[54] / m.ri), transformateurs);
+        const double charge = R.PD3A_Pompage ? sansEffet(largeurCharge) : std::numeric_limits<double>::quiet_NaN();
+        if (std::isfinite(charge)) borne(centiemeAuDessous(charge / m.ri), QStringLiteral("the load area"));
+        borne(m.largeur.haut, QStringLiteral("the relay"));
+        // The band set on its steps at or under the box's value.
+        double z = centiemeAuDessus(limite[52] / m.ri);
+        for (int i = 0; i < 3000 && z <= m.largeur.haut && primaireRegle(largeurReglee(z, m.In)) < limite[52] - 1e-9; ++i)
+            z = commeAffiche(z + 0.01, 2);
+        m.z2Mini = z;
+    }
     if (!(R.RAZOA_mrc || R.RAZOA_mrl)) return m;
     m.u = porteesParOhm(R.RAZOA_DD, R.PD3A_ko_reg);
     if (n.typeLiaison == 0 || n.typeLiaison == 3) {
@@ -1060,24 +1082,6 @@ Marges marges() {
             m.zf54 = m.zf.bas - 0.01;
     }
     if (m.u.biAval > 0) m.zfMini = centiemeAuDessus(limite[49] / (m.s * m.u.biAval * m.ri));
-    // The band keeps its width out of service too, and its checks; the
-    // load area holds it only with the out-of-step blocking.
-    {
-        const auto borne = [&](double z, const QString& tenue) {
-            if (z < m.z2Haut) m.z2Haut = z, m.z2Tenue = tenue;
-        };
-        const QString transformateurs = QStringLiteral("the transformer check");
-        if (n.xTransfoDistant > 0) borne(centiemeAuDessous(limite[51] / m.ri), transformateurs);
-        if (n.xTransfoLocal > 0) borne(centiemeAuDessous(limite[54] / m.ri), transformateurs);
-        const double charge = R.PD3A_Pompage ? sansEffet(largeurCharge) : std::numeric_limits<double>::quiet_NaN();
-        if (std::isfinite(charge)) borne(centiemeAuDessous(charge / m.ri), QStringLiteral("the load area"));
-        borne(m.largeur.haut, QStringLiteral("the relay"));
-        // The band set on its steps at or under the box's value.
-        double z = centiemeAuDessus(limite[52] / m.ri);
-        for (int i = 0; i < 3000 && z <= m.largeur.haut && primaireRegle(largeurReglee(z, m.In)) < limite[52] - 1e-9; ++i)
-            z = commeAffiche(z + 0.01, 2);
-        m.z2Mini = z;
-    }
     return m;
 }
 
@@ -1175,7 +1179,13 @@ QString ensembleBande(const Marges& m) {
     if (x3 > R.PD3A_X2Reg_HT)
         coups << QStringLiteral("shorten the third zone, its set reactance at %1 or less, with Z2 at %2")
                      .arg(ohms(centiemeAuDessous(x3 / m.ri)), ohms(m.z2Haut));
-    coups << QStringLiteral("put the out-of-step blocking out of service");
+    // Out of service the load area no longer holds the band (its checks
+    // stay).
+    if (m.z2Tenue == QStringLiteral("the load area") && m.z2Mini <= m.z2HautHorsCharge)
+        coups << QStringLiteral("put the out-of-step blocking out of service, with Z2 at %1 or more").arg(ohms(m.z2Mini));
+    if (coups.isEmpty())
+        coups << QStringLiteral("none clears both on this line: check ") + reseauBande(m) +
+                     QStringLiteral(" in the network values");
     return t + coups.join(QStringLiteral(", or "));
 }
 

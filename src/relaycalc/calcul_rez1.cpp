@@ -501,7 +501,14 @@ void ecartsDesControles() {
     couverture.plancherZone = n.xLigne;
     c.push_back(couverture);
     c.emplace_back(65, GardeControle::transfoDistants, x3, R.PDS_X3_HT, boite(2));
+    // Where no step keeps within the transformers and holds the third zone,
+    // both Xp checks say so, as its gap does.
+    QString tenueXp, remedeXp;
+    for (const Ecart& e : diag.ecarts)
+        if (e.reglage == xp && e.demande == QStringLiteral("the transformer check allows")) tenueXp = e.limite, remedeXp = e.remede;
     c.emplace_back(66, GardeControle::transfoDistants, xp, R.REZ1_X_apreg_ht, pompage);
+    c.back().limite = tenueXp;
+    c.back().remede = remedeXp;
     Controle interne(67, GardeControle::autre, x3, R.PDS_X3_HT, boite(2));
     interne.demande = QStringLiteral("the out-of-step check allows");
     interne.limite = QStringLiteral("the internal forward out-of-step reach, Xp, which it must not reach");
@@ -509,6 +516,8 @@ void ecartsDesControles() {
     c.push_back(interne);
     c.emplace_back(68, GardeControle::transfoProches, xE, R.REZ1_X_Ereg_ht, boite(3));
     c.emplace_back(69, GardeControle::transfoProches, xp, R.REZ1_X_apreg_ht, pompage);
+    c.back().limite = tenueXp;
+    c.back().remede = remedeXp;
     c.emplace_back(70, GardeControle::premiereZoneDistante, xE, R.REZ1_X_Ereg_ht, boite(3));
     c.back().applique = !n.ligneLongue;
     ecartsControles(c);

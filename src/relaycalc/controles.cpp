@@ -153,6 +153,13 @@ struct Bornes {
     QString hautNom;
     double auMoinsSeul = pasNul;
     double auPlusSeul = pasNul;
+    // The checks of those (none for the rule's bound).
+    const Controle* basSeul = nullptr;
+    const Controle* hautSeul = nullptr;
+    QString hautSeulNom;
+    // The tightest upper check another move relieves, where it lies below
+    // the pair's.
+    const Controle* hautAutre = nullptr;
 };
 Bornes bornesDe(const QString& boite, const std::vector<Controle>& tous) {
     Bornes r;
@@ -163,17 +170,19 @@ Bornes bornesDe(const QString& boite, const std::vector<Controle>& tous) {
         if (!std::isfinite(b.valeur) || b.horsPlage) continue;
         if (auMoins) {
             if (!r.bas || b.valeur > r.auMoins) r.bas = &o, r.auMoins = b.valeur;
-            if (o.autre.isEmpty() && !(b.valeur <= r.auMoinsSeul)) r.auMoinsSeul = b.valeur;
+            if (o.autre.isEmpty() && !(b.valeur <= r.auMoinsSeul)) r.auMoinsSeul = b.valeur, r.basSeul = &o;
         } else {
             if (!(b.valeur >= r.auPlus)) r.haut = &o, r.auPlus = b.valeur, r.hautNom = nomDe(o);
-            if (o.autre.isEmpty() && !(b.valeur >= r.auPlusSeul)) r.auPlusSeul = b.valeur;
+            if (o.autre.isEmpty() && !(b.valeur >= r.auPlusSeul))
+                r.auPlusSeul = b.valeur, r.hautSeul = &o, r.hautSeulNom = nomDe(o);
         }
     }
     // What the proposal's rule leaves the box, a bound no check names.
     for (const Controle& o : tous) {
         if (o.boite.nom != boite || !std::isfinite(o.boite.plafond)) continue;
         if (!(o.boite.plafond >= r.auPlus)) r.haut = nullptr, r.auPlus = o.boite.plafond, r.hautNom = o.boite.plafondNom;
-        if (!(o.boite.plafond >= r.auPlusSeul)) r.auPlusSeul = o.boite.plafond;
+        if (!(o.boite.plafond >= r.auPlusSeul))
+            r.auPlusSeul = o.boite.plafond, r.hautSeul = nullptr, r.hautSeulNom = o.boite.plafondNom;
         break;
     }
     return r;
@@ -182,7 +191,13 @@ Bornes bornesDe(const QString& boite, const std::vector<Controle>& tous) {
 // No value of the box clears both its tightest checks: one sentence, the
 // same in either gap, with the move that clears both or the network values
 // to check.
-QString ensemble(const Bornes& b) {
+QString ensemble(Bornes b) {
+    // Where the bounds no other move relieves meet too, they are the pair.
+    if (b.basSeul && std::isfinite(b.auPlusSeul) && b.auMoinsSeul > b.auPlusSeul) {
+        if (b.haut && !b.haut->autre.isEmpty()) b.hautAutre = b.haut;
+        b.bas = b.basSeul, b.auMoins = b.auMoinsSeul, b.haut = b.hautSeul, b.auPlus = b.auPlusSeul,
+        b.hautNom = b.hautSeulNom;
+    }
     const Controle& bas = *b.bas;
     const Controle* haut = b.haut;
     const BoiteControle& boite = bas.boite;
@@ -198,8 +213,11 @@ QString ensemble(const Bornes& b) {
     const EtatReseau& n = reseau;
     if (bas.garde == GardeControle::zone && (!haut || haut->garde == GardeControle::transfoDistants)) {
         const QString z = zoneCouverte(bas, boite.quantite(b.auPlus));
+        // A tighter bound another move relieves: that move too.
+        const QString aussi = b.hautAutre && b.hautAutre != haut ? QStringLiteral(", and ") + b.hautAutre->autre : QString();
         if (!z.isEmpty())
-            return t + raccourcit(bas, z) + QStringLiteral(", with %1 at %2").arg(boite.nom, valeur(b.auPlus, boite));
+            return t + raccourcit(bas, z) + QStringLiteral(", with %1 at %2").arg(boite.nom, valeur(b.auPlus, boite)) +
+                   aussi;
         // What else lifts the load area's bound.
         if (!haut && !boite.plafondAutre.isEmpty())
             return t + boite.plafondAutre + QStringLiteral(", which the load area's bound of %1 follows").arg(boite.nom);
@@ -235,7 +253,11 @@ Conflit conflit(const Controle& c, const std::vector<Controle>& tous) {
     // other side all the same.
     if (std::isfinite(bout.valeur) && bout.horsPlage) {
         if (auMoins && !(bout.valeur <= bornes.auMoins)) bornes.bas = &c, bornes.auMoins = bout.valeur;
+        if (auMoins && c.autre.isEmpty() && !(bout.valeur <= bornes.auMoinsSeul))
+            bornes.basSeul = &c, bornes.auMoinsSeul = bout.valeur;
         if (!auMoins && !(bout.valeur >= bornes.auPlus)) bornes.haut = &c, bornes.auPlus = bout.valeur, bornes.hautNom = nomDe(c);
+        if (!auMoins && c.autre.isEmpty() && !(bout.valeur >= bornes.auPlusSeul))
+            bornes.hautSeul = &c, bornes.auPlusSeul = bout.valeur, bornes.hautSeulNom = nomDe(c);
     }
     if (!std::isfinite(bout.valeur) || !bornes.bas || !std::isfinite(bornes.auPlus) ||
         !(auMoins ? bout.valeur > bornes.auPlus : bout.valeur < bornes.auMoins))
@@ -285,12 +307,14 @@ void ecartsControles(const std::vector<Controle>& controles) {
         // A gap the model tells already in the check's words is the check's:
         // it asks the check's number, and says so where no value of its box
         // clears this check and the other side's.
+        const double limite = limiteDe(c);
         const auto dit = std::find_if(diag.ecarts.begin(), diag.ecarts.end(), [&](const Ecart& e) {
-            return e.controle == 0 && e.reglage == c.reglage && e.demande == demandeDe(c);
+            return e.controle == 0 && e.reglage == c.reglage && e.demande == demandeDe(c) &&
+                   std::fabs(e.voulu - limite) <= 1e-6 * std::max(1.0, std::fabs(limite));
         });
         if (dit != diag.ecarts.end()) {
             dit->controle = c.numero;
-            dit->voulu = limiteDe(c);
+            dit->voulu = limite;
             const Conflit ensemble = conflit(c, controles);
             if (!ensemble.phrase.isEmpty()) dit->remede = ensemble.phrase;
             ecartsChanges();
