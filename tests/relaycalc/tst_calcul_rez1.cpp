@@ -597,7 +597,10 @@ private slots:
                            "Third zone reactance (X3): the second zone check asks 36,05 ΩP, set 20,00 ΩP. Raise X3 to 17,99 ΩS "
                            "or more, or shorten the second zone, its set reactance at 8,33 ΩS or less.",
                            "Out-of-step reactance (Xp): the transformer check allows 42,78 ΩP, set 60,00 ΩP; limited by the "
-                           "transformers of the remote substation, which it must not reach. Lower Xp."};
+                           "transformers of the remote substation, which it must not reach, and the relay's steps of 20 ΩS: at "
+                           "10 ΩS (20 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall short of 1.25 × X2. Choose current "
+                           "transformers of another ratio, so that a step falls within the transformers' reach, or shorten the "
+                           "second zone."};
         QTest::newRow("Xp beyond the transformers at the smallest step")
             << 10
             << QStringList{"Out-of-step reactance (Xp): the transformer check allows 5,57 ΩP, set 60 ΩP; limited by the "
@@ -614,7 +617,10 @@ private slots:
                            "on this line, 1.2 times the second zone past 15,00 ΩP reaching beyond it: check the reactance of "
                            "the remote substation's transformers, 10,00 ΩP, in the network values.",
                            "Out-of-step reactance (Xp): the transformer check allows 14,96 ΩP, set 60,00 ΩP; limited by the "
-                           "transformers of the remote substation, which it must not reach. Lower Xp.",
+                           "transformers of the remote substation, which it must not reach, and the smallest step of the relay, "
+                           "10 ΩS (20 ΩP), which reaches beyond the transformers of both substations. Choose current "
+                           "transformers of another ratio, so that a step falls within the transformers' reach, or shorten the "
+                           "second zone.",
                            "E zone reactance (XE): the transformer check allows 6,55 ΩP, set 19,96 ΩP; limited by the "
                            "transformers of the close substation, which it must not reach. Choose current transformers of a "
                            "higher ratio."};
