@@ -18,6 +18,7 @@
 #include "app/frmDemarre.h"
 #include "plot/trace.h"
 #include "core/etat_impression.h"
+#include "relaycalc/fiches.h"
 #include "relayforms/fenetres_reglage.h"
 #include "superposition/superposition.h"
 
@@ -34,6 +35,28 @@ bool scriptEpuise() { return ScriptModal::estActif() && ScriptModal::sansGestion
 bool vue(int v, int m) {
     if (v < 0 || v > 2 || m < 1 || m > nombreModeles) leveErreur(errIndice);
     return core.vueDisponible[v][m];
+}
+
+// Whether the link kind and the model offer a load case (error 9 for a
+// model outside the table on a meshed line).
+bool offert(int cas, int16_t typeProtection) {
+    if (reseau.typeLiaison == 0) return vue(cas, typeProtection);
+    return cas == 2;
+}
+
+// The case offered for `cas`: itself, else the first one offered; itself
+// where the model is not known.
+int16_t casOffertPour(int16_t cas, int16_t typeProtection) {
+    int16_t choisi = cas;
+    sauf([&] {
+        if (offert(cas, typeProtection)) return;
+        for (int autre = 0; autre < 3; ++autre)
+            if (offert(autre, typeProtection)) {
+                choisi = int16_t(autre);
+                return;
+            }
+    });
+    return choisi;
 }
 
 // Load case of the main window's options: the first one selected, else 0.
@@ -81,7 +104,13 @@ void initDemarre() {
     sauf(initPoliceImpression);
     core.reportTriConnu = true;
     core.reportMonoConnu = true;
-    if (!core.nouvelleSelection) {
+    // Nothing is read from the database: the line in memory is this
+    // selection's only where its network windows were confirmed for it in
+    // the run, or where a setting confirmed for it brings back its line.
+    // Nothing is computed on another selection's line.
+    const bool ligneConnue = (core.optionsReseauSaisies && core.valeursReseauSaisies) ||
+                             reglageConfirme(selection.typeProtection) != nullptr;
+    if (ligneConnue) {
         core.vuesCalculees = false;
         const int16_t cas = reseau.casTransit;
         core.signaleErreurs = false;
@@ -94,11 +123,11 @@ void initDemarre() {
         reseau.casTransit = 2;
         reseau.transitCourant = reseau.transitMax;
         sauf(calculReseau);
-        reseau.casTransit = cas;
+        reseau.casTransit = casOffert(cas);
     }
     core.vuesCalculees = true;
     core.protectionCalculee = false;
-    if (!core.nouvelleSelection) {
+    if (ligneConnue) {
         sauf([] { chargeProtection(true); });
         sauf([] { reseau.casTransit = casDesOptions(); });
         sauf(rafraichitTrace);
@@ -203,20 +232,20 @@ void rafraichitTrace() {
 void activeVues(int16_t typeProtection) {
     frmDémarre* f = nullptr;
     sauf([&] { f = charge<frmDémarre>(); });
-    if (!f) return;
-    switch (reseau.typeLiaison) {
-    case 0:
-        sauf([&] { f->chktriphasé->setEnabled(vue(0, typeProtection)); });
-        sauf([&] { f->chkmonophasé->setEnabled(vue(1, typeProtection)); });
-        sauf([&] { f->chkmaximal->setEnabled(vue(2, typeProtection)); });
+    if (!f || reseau.typeLiaison < 0 || reseau.typeLiaison > 3) return;
+    for (int cas = 0; cas < 3; ++cas)
+        sauf([&] { optionTransit(f, cas)->setEnabled(offert(cas, typeProtection)); });
+    // The choice leaves a greyed case at once, where the user sees it.
+    for (int cas = 0; cas < 3; ++cas) {
+        if (!optionTransit(f, cas)->isChecked()) continue;
+        const int16_t choisi = casOffertPour(int16_t(cas), typeProtection);
+        if (choisi != cas) {
+            optionTransit(f, choisi)->setChecked(true);
+            reseau.casTransit = choisi;
+            core.libelleTransit = libelleCas(choisi);
+        }
         break;
-    case 1:
-    case 2:
-    case 3:
-        f->chktriphasé->setEnabled(false);
-        f->chkmonophasé->setEnabled(false);
-        f->chkmaximal->setEnabled(true);
-        break;
-    default: break;
     }
 }
+
+int16_t casOffert(int16_t cas) { return casOffertPour(cas, int16_t(selection.typeProtection)); }

@@ -25,5 +25,10 @@ void chargeProtection(const bool& chargeSeule);
 void rafraichitTrace();
 
 // Enables the main window's load-view options for the model and link kind;
-// never changes which one is selected.
+// an option it greys is no longer selected: the first one offered is, and
+// becomes the load case (a plant or customer link offers only the case
+// without load report).
 void activeVues(int16_t typeProtection);
+// The load case to choose for `cas`: itself when the link kind and the
+// current model offer it, else the first one they offer.
+int16_t casOffert(int16_t cas);

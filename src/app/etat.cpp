@@ -7,7 +7,7 @@
 #include "core/selection.h"
 #include "plot/etat_trace.h"
 #include "core/etat_impression.h"
-#include "relaycalc/reglages.h"
+#include "relaycalc/fiches.h"
 #include "superposition/etat_superposition.h"
 
 void reinitialiseEtat() {
@@ -19,6 +19,7 @@ void reinitialiseEtat() {
     trace = EtatTrace{};
     impression = EtatImpression{};
     reglages = EtatReglages{};
+    fiches = EtatFiches{};
     superpo = EtatSuperposition{};
     constructeurs = EtatConstructeurs{};
 }

@@ -8,6 +8,7 @@
 #include "persistence/choix_protection.h"
 #include "core/selection.h"
 #include "persistence/frmSupprimerPoste.h"
+#include "relaycalc/fiches.h"
 #include "superposition/etat_superposition.h"
 
 #include <QAction>
@@ -536,6 +537,8 @@ void frmtitre::ouvre() {
         r2.nomProtection = txtProtection2->currentText();
         r2.indexProtection = static_cast<int16_t>(txtProtection2->currentIndex());
 
+        // The selection in front keeps its line in its record.
+        quitteSelection();
         selection.nomPoste = r1.nomPoste;
         selection.nomDepart = r1.nomDepart;
         selection.nomPiquage = r1.nomPiquage;
@@ -547,7 +550,10 @@ void frmtitre::ouvre() {
         // A cancelled choice leaves every box as it was: Open is pressed
         // again as it stands.
         if (core.numeroErreur != 0) return;
-        commenceLigne(selection.lignePiquee);
+        if (core.modeSuperposition)
+            commenceLigne(selection.lignePiquee);
+        else
+            entreSelection(selection.lignePiquee);
         core.choixFait = true;
         decharge();
         charge<frmRéseauOptions>();

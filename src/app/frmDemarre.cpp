@@ -370,7 +370,7 @@ QLabel* frmDémarre::picText(int i) const { return imgCaractéristique->etiquett
 void frmDémarre::chargement() {
     chargementEnCours = true;
     piegeErreur([&] {
-        setWindowTitle(titreFenetre());
+        setWindowTitle(avecBoutProtection(titreFenetre()));
         centreFeuille(this);
         mnutroisbouts->setEnabled(selection.lignePiquee);
         mnudeuxbouts->setEnabled(reseau.typeLiaison != 3 && !selection.lignePiquee);
@@ -388,14 +388,11 @@ void frmDémarre::chargement() {
             choisitReglerTout();
         else
             choisitModifier();
+        reseau.casTransit = casOffert(reseau.casTransit);
         if (QRadioButton* o = optionTransit(this, reseau.casTransit)) choisitOption(o);
         activeVues(static_cast<int16_t>(selection.typeProtection));
         rafraichitTrace();
         if (!trace.traceFait && !core.protectionCalculee) trace.reseauTrace = false;
-        if (!core.nouvelleSelection) {
-            core.optionsReseauSaisies = true;
-            core.valeursReseauSaisies = true;
-        }
         core.nouvelleSelection = false;
         chargementEnCours = false;
         initOptionsDefaut();
@@ -415,7 +412,7 @@ void frmDémarre::choisitReglerTout() { choisitOption(chkréglertout); }
 void frmDémarre::cmdextra_Click() {
     piegeErreur([&] {
         if (!chktriphasé->isChecked() && !chkmonophasé->isChecked() && !chkmaximal->isChecked())
-            if (QRadioButton* o = optionTransit(this, reseau.casTransit)) choisitOption(o);
+            if (QRadioButton* o = optionTransit(this, casOffert(reseau.casTransit))) choisitOption(o);
         chargeProtection(false);
         if (core.numeroErreur != -1) choisitModifier();
     });

@@ -3,6 +3,7 @@
 #include "app/demarrage.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
+#include "core/selection.h"
 #include "core/variables.h"
 #include "network/calcul.h"
 #include "network/donnees_reseau.h"
@@ -42,6 +43,8 @@ void calcule(int cas, bool premier, bool chargement, bool changeCourant = true) 
 
 }  // namespace
 
+QString libelleCas(int cas) { return cas >= 0 && cas < 3 ? QString::fromLatin1(libelles[cas]) : QString(); }
+
 void frmDémarre::brancheTransit() {
     // A double click runs its own handler after the click.
     auto* filtre = new FiltreFonction(this, [this](QObject* o, QEvent* e) {
@@ -69,7 +72,7 @@ void frmDémarre::brancheTransit() {
 }
 
 void frmDémarre::preparesCas(int cas) {
-    core.libelleTransit = QString::fromLatin1(libelles[cas]);
+    core.libelleTransit = libelleCas(cas);
     if (cas == 0 || cas == 2) core.reportTriConnu = false;
     if (cas == 1 || cas == 2) core.reportMonoConnu = false;
 }
@@ -137,6 +140,7 @@ void frmDémarre::mnutroisbouts_Click() {
         core.numeroErreur = 0;
         montreModal(charge<frmtroisbouts>());
     });
+    setWindowTitle(avecBoutProtection(titreFenetre()));
 }
 
 // A confirmed network window invalidates the three load cases: with complete
@@ -156,6 +160,9 @@ void frmDémarre::suiteReseau(FenetreReseau fenetre) {
         case FenetreReseau::valeurs: montreModal(charge<frmréseauvaleurs>()); break;
         case FenetreReseau::deuxBouts: montreModal(charge<frmdeuxbouts>()); break;
         }
+        setWindowTitle(avecBoutProtection(titreFenetre()));
+        // A load case the link kind now greys is no longer the one chosen.
+        activeVues(int16_t(selection.typeProtection));
         if (fenetre != FenetreReseau::deuxBouts) verifieLongueurLigne();
         if (core.numeroErreur != 0) return;
         choisitReglerTout();

@@ -6,6 +6,7 @@ struct Complexe {
     double im = 0;
     double module = 0;
     double argument = 0;  // radians, [0, 2π) after normalisation
+    bool operator==(const Complexe&) const = default;
 };
 
 void cplxRect(Complexe& z, double x, double y);

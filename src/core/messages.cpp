@@ -141,6 +141,11 @@ void frmQuery::chargement() {
             Command1[i]->setText(core.boutonsMessage[i]);
             Command1[i]->setVisible(!core.boutonsMessage[i].isEmpty());
         }
+        // Enter presses the button the asker names, which holds the focus.
+        const int d = core.defautMessage;
+        QPushButton* defaut = d > 0 && d < 3 && !core.boutonsMessage[size_t(d)].isEmpty() ? Command1[size_t(d)] : Command1[0];
+        defaut->setDefault(true);
+        defaut->setFocus();
         adjustSize();
         centreFeuille(this);
     });
@@ -222,6 +227,7 @@ int poseQuestion() {
     // Closed by Escape or its close box, no button answers: -1.
     core.reponseMessage = -1;
     montreModal(charge<frmQuery>());
+    core.defautMessage = 0;
     return core.reponseMessage;
 }
 

@@ -2,6 +2,7 @@
 #include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/format.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 
 #include <QVariant>
@@ -33,18 +34,23 @@ QString formatBoite(QLineEdit* box) {
 }
 
 namespace {
-// The box's text with its first comma taken as the decimal mark.
-QString texteDecimal(QLineEdit* box) {
-    QString texte = box->text();
+// The text with its first comma taken as the decimal mark.
+QString marqueDecimale(QString texte) {
     const int virgule = texte.indexOf(',');
     if (virgule >= 0) {
         const QString marque = QLocale().decimalPoint();
-        if (marque != ",") {
-            texte.replace(virgule, 1, marque);
-            box->setText(texte);
-        }
+        if (marque != ",") texte.replace(virgule, 1, marque);
     }
     return texte;
+}
+
+// The box's text with its first comma taken as the decimal mark (written
+// back into the box); a whole-number box's without its thousands blanks.
+QString texteDecimal(QLineEdit* box) {
+    const QString tape = box->text();
+    const QString texte = marqueDecimale(tape);
+    if (texte != tape) box->setText(texte);
+    return boiteEntiere(box) ? sansBlancsDeMilliers(texte) : texte;
 }
 
 // An empty box (blanks only), "0" or "," reads 0.
@@ -72,6 +78,8 @@ bool litTexte(const QString& texte, double& v) {
     return x == 0 && formeNombre(t);
 }
 }  // namespace
+
+bool nombreDuTexte(const QString& texte, double& valeur) { return litTexte(marqueDecimale(texte), valeur); }
 
 bool formeNombre(const QString& texte) {
     static const QRegularExpression forme(QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)"));

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +19,7 @@ namespace {
 const char* const proprieteNom = "nomSaisie";
 const char* const proprieteBas = "saisieMini";
 const char* const proprieteHaut = "saisieMaxi";
+const char* const proprieteEntiere = "entiere";
 
 QString nombre(double v) {
     if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
@@ -29,6 +31,7 @@ QString nombre(double v) {
 const QString pasUnNombre = QStringLiteral("is not a number.");
 const QString horsPlage = QStringLiteral("is out of range.");
 const QString tropGrand = QStringLiteral("is too large.");
+const QString pasEntier = QStringLiteral("is not a whole number: this box takes whole numbers only.");
 
 QString texteRefus(QLineEdit* box, const QString& raison, double bas, double haut) {
     // Whatever the reason, a refusal with no range of its own names the
@@ -94,6 +97,22 @@ bool nombreDemesure(QLineEdit* box) {
     refuseEntree(box, nombreDemesure(box) ? tropGrand : pasUnNombre, bas, haut);
 }
 
+// A whole-number box (or one read as a whole number) refuses a number
+// written with a fraction, whichever mark sets it off ("1,5", "1.500",
+// "1 234,5", "1,234.5"), rather than round it; a whole one written with
+// decimals ("2,0", as a box may show it) is taken.
+void refuseFraction(QLineEdit* box, bool entiere, double bas, double haut) {
+    if (!box || !(entiere || boiteEntiere(box))) return;
+    const QString t = sansBlancsDeMilliers(box->text()).trimmed();
+    if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char(','))) return;
+    static const QRegularExpression chiffres(QStringLiteral(R"(^[+-]?[\d.,]*\d[\d.,]*([eE][+-]?\d+)?$)"));
+    if (!chiffres.match(t).hasMatch()) return;
+    double v = 0;
+    if (nombreDuTexte(t, v) && v == std::trunc(v)) return;
+    if (aPlage(box)) bas = 1, haut = 0;
+    refuseEntree(box, pasEntier, bas, haut);
+}
+
 QString raisonCalcul(int numero) {
     switch (numero) {
     case errDepassement: return QStringLiteral("cannot be used: the calculation overflows.");
@@ -116,12 +135,30 @@ template <class T>
 T entier(QLineEdit* box, double bas, double haut, bool borner) {
     bas = std::max(bas, double(std::numeric_limits<T>::min()));
     haut = std::min(haut, double(std::numeric_limits<T>::max()));
+    refuseFraction(box, true, bas, haut);
     const double r = std::nearbyint(brut(box, bas, haut));  // halves to even
     if (borner) return T(std::clamp(r, bas, haut));
     if (r < bas || r > haut) refuseEntree(box, horsPlage, bas, haut);
     return T(r);
 }
 }  // namespace
+
+void declareEntiere(QLineEdit* box) {
+    if (box) box->setProperty(proprieteEntiere, true);
+}
+
+bool boiteEntiere(QLineEdit* box) {
+    if (!box) return false;
+    if (box->property(proprieteEntiere).toBool()) return true;
+    const QString format = formatBoite(box);
+    return !format.isEmpty() && !format.contains(QLatin1Char('.'));
+}
+
+QString sansBlancsDeMilliers(const QString& texte) {
+    static const QRegularExpression blanc(QStringLiteral(R"((?<=\d)[ \x{00A0}\x{202F}](?=\d{3}(?!\d)))"));
+    QString t = texte;
+    return t.remove(blanc);
+}
 
 void nommeSaisie(QLineEdit* box, const QString& nom) {
     if (box) box->setProperty(proprieteNom, nom);
@@ -166,6 +203,9 @@ void refuseEntree(QLineEdit* box, const QString& raison, double bas, double haut
 
 namespace {
 double valeur(QLineEdit* box, double bas, double haut) {
+    // With no range to name, a whole-number reader of the rule refuses it,
+    // naming its own.
+    if (bas <= haut || aPlage(box)) refuseFraction(box, false, bas, haut);
     try {
         return litNombre(box);
     } catch (const ErreurExecution&) {

@@ -52,6 +52,18 @@ struct DeclarationSaisie {
     double haut;
 };
 void declareSaisies(std::initializer_list<DeclarationSaisie> saisies);
+// Whole-number boxes: a box whose format shows no decimal, or one declared
+// whole (a whole number its format shows with decimals). Their readers
+// refuse a number with a fraction and take one that groups its thousands
+// with blanks ("2 000"), under any locale.
+void declareEntiere(QLineEdit* box);
+bool boiteEntiere(QLineEdit* box);
+// A text with the blanks between its groups of three digits taken out.
+QString sansBlancsDeMilliers(const QString& texte);
+// The number a text writes, read as a box reads it (its first comma the
+// decimal mark); false for a text that is not a finite number.
+bool nombreDuTexte(const QString& texte, double& valeur);
+
 // The box's number (litNombre), refused when it is not a number or lies
 // outside the box's range.
 double litSaisie(QLineEdit* box);
@@ -71,10 +83,11 @@ double litBorne(QLineEdit* box, double bas, double haut);
 float litSimple(QLineEdit* box, double bas = -std::numeric_limits<float>::max(),
                 double haut = std::numeric_limits<float>::max());
 
-// Whole numbers: the number as typed (not rounded to the box's format),
-// rounded halves to even. litEntier and litLong refuse a value outside
-// bas..haut (by default the variable's range); the ...Borne forms hold it
-// within bas..haut, in double, before narrowing.
+// Whole numbers: the number as typed, refused with a fraction (as any
+// reader refuses it in a whole-number box). litEntier and
+// litLong refuse a value outside bas..haut (by default the variable's
+// range); the ...Borne forms hold it within bas..haut, in double, before
+// narrowing.
 int16_t litEntier(QLineEdit* box, double bas = std::numeric_limits<int16_t>::min(),
                   double haut = std::numeric_limits<int16_t>::max());
 int16_t litEntierBorne(QLineEdit* box, double bas, double haut);

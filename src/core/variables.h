@@ -51,6 +51,9 @@ struct EtatCore {
     QString texteMessage;
     int16_t iconeMessage = 0;
     std::array<QString, 3> boutonsMessage;
+    // The question's button that Enter presses (0: the first); each question
+    // asked sets it back to 0.
+    int16_t defautMessage = 0;
     int16_t reponseMessage = 0;
 
     // Relay-model registry: nomsModeles[1..12], vueDisponible[view 0..2][model 1..12]

@@ -41,8 +41,7 @@ void totauxSection1() {
     r.rLigne = r.trRL[1];
     r.zLigne = r.trZL[1];
     r.longueurLigne = r.trLongueur[1];
-    r.xdLigne = r.trXd[1];
-    r.rdLigne = r.trRd[1];
+    valeursParKm();
     r.argLigne = r.trPhi[1];
     r.koLigne = r.trKo[1];
     r.argKoLigne = r.trAko[1];
@@ -96,7 +95,10 @@ void commenceLigne(bool piquee) {
     retablitOrdreBouts();
     r.trBout = {0, 1, 2, 3};
     if (!piquee && r.typeLigne == 3) r.typeLigne = 0;
-    if (!piquee && r.positionProtection > 1) r.positionProtection = 0;
+    // A new selection's relay starts at substation A, as in a fresh run; a
+    // plant link's kind follows it.
+    r.positionProtection = 0;
+    if (r.typeLiaison == 2) r.typeLiaison = 1;
 
     r.programmeCourtCircuit = false;
     r.iccTriSaisis = false;
@@ -176,6 +178,12 @@ void initValeursTension() {
     });
 }
 
+void valeursParKm() {
+    EtatReseau& r = reseau;
+    r.xdLigne = divise(r.xLigne, r.longueurLigne);
+    r.rdLigne = divise(r.rLigne, r.longueurLigne);
+}
+
 void calculReseau() {
     piegeErreur([] {
         EtatReseau& r = reseau;
@@ -210,8 +218,7 @@ void calculReseau() {
             r.rLigne = verifie(r.trRL[1] + r.trRL[2]);
             r.zLigne = racine(carre(r.rLigne) + carre(r.xLigne));
             r.longueurLigne = verifie(l1 + l2);
-            r.xdLigne = divise(r.xLigne, r.longueurLigne);
-            r.rdLigne = divise(r.rLigne, r.longueurLigne);
+            valeursParKm();
             r.argLigne = arcTanQuotient(r.xLigne, r.rLigne);
             if (r.argLigne == 0) r.argLigne = angleDefaut();
             r.argZoLigne = arcTanQuotient(verifie(r.trXo[1] * l1 + r.trXo[2] * l2),

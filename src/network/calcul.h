@@ -11,13 +11,18 @@ void initCalcul();
 void initValeursTension();
 
 // A new selection: the line kind its names give (a three-ended line only
-// with a substation C), the sections in end order A, B, C, the relay at an
-// end the line has, and none of the previous three-ended line's values.
+// with a substation C), the sections in end order A, B, C, the relay at
+// substation A, and none of the previous three-ended line's values.
 void commenceLigne(bool piquee);
 
 // Local, remote and third transformer reactances seen from relay end 0, 1
 // or 2 (A, B, C); another end changes nothing.
 void ordonneTransformateurs(int bout);
+
+// The line's resistance and reactance per km (rdLigne, xdLigne): its own
+// totals over its length, whatever its kind (the relays' earth ratios read
+// them, never the voltage level's usual values).
+void valeursParKm();
 
 // Runs the calculation of the current data. The caller sets transitCourant,
 // zonesFigees and signaleErreurs first; a trapped failure lands in

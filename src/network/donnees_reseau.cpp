@@ -1,3 +1,23 @@
 #include "network/donnees_reseau.h"
+#include "core/selection.h"
 
 EtatReseau reseau;
+
+bool memeLigne(const EtatReseau& a, const EtatReseau& b) {
+    EtatReseau c = b;
+    c.fenetres = a.fenetres;
+    c.chargementEnCours = a.chargementEnCours;
+    c.zonesFigees = a.zonesFigees;
+    return a == c;
+}
+
+QString texteBoutProtection() {
+    const int p = reseau.positionProtection;
+    if (p < 1 || p > 2) return QString();
+    return QStringLiteral("Relay at substation %1: %2").arg(QChar('A' + p)).arg(donneNomBout(p + 1));
+}
+
+QString avecBoutProtection(const QString& titre) {
+    const QString bout = texteBoutProtection();
+    return bout.isEmpty() ? titre : titre + QStringLiteral(" - ") + bout;
+}

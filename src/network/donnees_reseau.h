@@ -27,6 +27,7 @@ struct FenetresReseau {
     int16_t boutChoisiDeux = 0;
     int16_t boutChoisiTrois = 0;
     int16_t ongletCourantTrois = 0;
+    bool operator==(const FenetresReseau&) const = default;
 };
 
 struct EtatReseau {
@@ -157,6 +158,18 @@ struct EtatReseau {
     bool zoneChargePerimee = false;
 
     FenetresReseau fenetres;
+
+    bool operator==(const EtatReseau&) const = default;
 };
 
 extern EtatReseau reseau;
+
+// Where the relay sits at an end other than A: "Relay at substation B:
+// <name>" (empty at A).
+QString texteBoutProtection();
+// A window's caption followed by that text, where there is one.
+QString avecBoutProtection(const QString& titre);
+
+// Whether two states hold the same line and network values (the network
+// windows' own variables and the flags of a calculation in progress aside).
+bool memeLigne(const EtatReseau& a, const EtatReseau& b);

@@ -368,9 +368,13 @@ void frmRéseauOptions::construit() {
         {txtitc, "Maximal current running through C (A)", 0, 100000},
     });
 
+    // The boxes of whole kilovolts, amperes and megawatts refuse a fraction
+    // (their formats show none); the other secondary current is whole too,
+    // though shown with a decimal.
+    declareEntiere(txtcustomis);
+
     // Each box is checked as it is left; a refused entry gets back its text.
-    // The voltage and the CT currents are whole numbers: the box shows the
-    // one taken.
+    // The box shows the voltage or CT current taken.
     quandQuitte(this, txtcustomup, [this] {
         refusDe(txtcustomup, [this] {
             tensionChoisie = versLong(litSaisie(txtcustomup));
@@ -607,14 +611,14 @@ void frmRéseauOptions::enregistreValeurs() {
     r.puissanceActiveMax = static_cast<float>(litNombre(txtpmax));
     r.puissanceApparenteMax = static_cast<float>(litNombre(txtsmax));
 
+    // A customer link reads its own current; the meshed line's, hidden, are
+    // kept for the day the link kind comes back.
     if (r.typeLiaison != 3) {
         r.transitMono = litNombre(txtitmono);
         r.transitTri = litNombre(txtittri);
         r.transitMax = litNombre(txtitmax);
     } else {
         r.courantTotalClient = litNombre(txtitclient);
-        r.transitMono = 1;
-        r.transitTri = 1;
     }
 
     r.transitMaxA = litNombre(txtita);

@@ -82,12 +82,13 @@ void courantEtBoucle() {
         if (r.typeLiaison == 0) {
             r.transitCourant = r.transitMax;
             r.coefBoucle = 1;
-        } else if (r.typeLiaison == 3) {
-            r.transitCourant = r.courantTotalClient;
         }
         break;
     default: break;
     }
+    // A customer link's load is the current typed for it, whatever the case:
+    // the meshed line's currents are not its own.
+    if (r.typeLiaison == 3) r.transitCourant = r.courantTotalClient;
 }
 
 void zoneMaillee() {

@@ -257,8 +257,7 @@ void calculLigneTroisBouts() {
     sauf([&] { r.rLigne = somme(r.trRL); });
     sauf([&] { r.zLigne = somme(r.trZL); });
     sauf([&] { r.longueurLigne = somme(r.trLongueur); });
-    sauf([&] { r.xdLigne = somme(r.trXd); });
-    sauf([&] { r.rdLigne = somme(r.trRd); });
+    sauf(valeursParKm);
     sauf([&] { r.argLigne = moyenne(r.trPhi); });
     if (r.argLigne == 0) r.argLigne = degVersRad(75);
     sauf([&] { r.koLigne = moyenne(r.trKo); });

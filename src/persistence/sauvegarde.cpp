@@ -12,6 +12,7 @@
 #include "persistence/valeurs_tr.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
+#include "relaycalc/fiches.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,6 +121,12 @@ void ajouteEntete() {
 }
 
 bool sauve(bool tout) {
+    // A setting not computed (its calculation failed) has no values to
+    // store: the stored rows stay as they are.
+    if (!core.protectionCalculee) {
+        signaleEchec(QStringLiteral("le réglage n'est pas calculé"));
+        return false;
+    }
     // The store lets events through while it writes: a second save asked
     // meanwhile is not started.
     static bool enCours = false;
@@ -134,6 +141,10 @@ bool sauve(bool tout) {
     sablier.retire();
     Sablier attente;
     const Instantane avant;
+    // The main window's save stores the relay's own setting with the line it
+    // was computed on.
+    std::optional<ReglageEnVigueur> enVigueur;
+    if (tout && !core.modeSuperposition) enVigueur.emplace(selection.typeProtection);
     const bool nouvelleBase = !QFileInfo::exists(cheminBase());
     try {
         if (!ouvreBase()) throw ErreurBase(raisonEchecBase().toStdString());

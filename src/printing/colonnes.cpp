@@ -44,6 +44,8 @@ QString texteSimple(float v) {
     return simple(v < 0, texteGeneral(std::fabs(v)));
 }
 
+QString texteSiFini(double v, const QString& texte) { return std::isfinite(v) ? texte : texteNonFini; }
+
 QString texteEntreBlancs(const QString& texte) { return simple(false, texte); }
 
 QString texteMotif(double v, const QString& motif) {

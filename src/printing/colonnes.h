@@ -15,6 +15,10 @@
 // decimal mark. Integers print as Doubles. A value that is infinite or not a
 // number prints texteNonFini in every one of them, never a blank.
 inline const QString texteNonFini = QStringLiteral("####");
+// The text a model's calculation gives a value (a code, a wheel, ohms as
+// its window writes them), or texteNonFini when the value is not a finite
+// number (those texts write it as 0).
+QString texteSiFini(double v, const QString& texte);
 QString texteGeneral(double v);
 QString texteGeneral(float v);
 template <std::integral T>

@@ -134,6 +134,8 @@ void frmPrint::valide(int index) {
     decharge();
 }
 
+void frmPrint::reject() { cmd[1]->click(); }
+
 bool frmPrint::refuseFermeture() {
     // The close box cancels, as the cancel button does.
     core.numeroErreur = -1;

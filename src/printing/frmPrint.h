@@ -20,12 +20,16 @@ public:
     QCheckBox* chkblack;
     std::array<QPushButton*, 2> cmd{};
 
+protected:
+    // Escape is the cancel button.
+    void reject() override;
+
 private:
     void copiesPerdFocus();
     void valide(int index);
 };
 
 // Shows frmPrint modally, loaded afresh. numeroErreur is 0 after "&OK" and
-// -1 when the user cancelled (the button or the close box): a cancelled
+// -1 when the user cancelled (the button, Escape or the close box): a cancelled
 // window changes no option, and the print commands then print nothing.
 void montreOptionsImpression();

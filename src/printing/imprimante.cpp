@@ -30,8 +30,9 @@ constexpr double parMm = 1000.0;
 constexpr double pointsParPouce = 600.0;
 // The PDF page: A4 with the unprintable margins of an ordinary printer.
 constexpr double margePdf = 5.0;
-// Texts closer than half a blank read as one word.
-constexpr double jeuMinimal = 0.5;
+// Texts closer than a blank read as one word (a unit run into the next
+// text): the later one starts a blank after the other.
+constexpr double jeuMinimal = 1.0;
 
 QColor couleurRgb(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 

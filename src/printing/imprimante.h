@@ -14,8 +14,8 @@
 // "q" theta, "Þ" a double arrow) in the report font.
 //
 // Texts never overprint each other: a text whose ink would run into a text
-// already printed on its line (not the one it continues) starts one blank
-// after it; one that would reach into the bottom of a text of the line above
+// already printed on its line (not the one it continues), or come within a
+// blank of it, starts one blank after it; one that would reach into the bottom of a text of the line above
 // starts under it (the current y follows). A text that would pass the right edge of its frame (the innermost
 // frame of the page holding its starting point, less one layout unit; the
 // printable area when none holds it) wraps at a blank onto the next line,

@@ -259,6 +259,27 @@ void imprimeEntete() {
     sauf([&] { p.x = R[cadreGauche] + divEntiere(R[cadreLargeur] - p.largeurTexte(b), 2); });
     p.y = R[cadreHaut] + u;
     p.imprime(b, true);
+    // Where the relay sits at an end other than A, its substation is named
+    // under the relay.
+    if (const QString bout = texteBoutProtection(); !bout.isEmpty()) {
+        p.gras = false;
+        p.italique = false;
+        p.policeTaille = 10;
+        sauf([&] { p.x = R[cadreGauche] + divEntiere(R[cadreLargeur] - p.largeurTexte(bout), 2); });
+        p.imprime(bout, true);
+    }
+    // Settings nobody confirmed for this relay are a proposal: the band that
+    // names the relay says so, under its name, within the band.
+    if (type >= 1 && type <= nombreModeles && !reglagesImprimesConfirmes(type)) {
+        const QString t = QStringLiteral("Proposal: no setting confirmed for this relay on this line");
+        p.gras = true;
+        p.italique = false;
+        p.policeTaille = 10;
+        while (p.policeTaille > tailleMinNom && p.y + p.hauteurTexte(t) > basCadre(R)) p.policeTaille -= 0.5;
+        sauf([&] { p.x = R[cadreGauche] + divEntiere(R[cadreLargeur] - p.largeurTexte(t), 2); });
+        p.imprime(t, true);
+        p.gras = false;
+    }
 
     numeroEntete(false);
 }

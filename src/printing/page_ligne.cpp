@@ -239,10 +239,12 @@ void blocTransformateurs(double xL) {
         fin(QStringLiteral(" P"));
         pas();
     };
-    transfo(QStringLiteral("Impedance of the transformers at substation A :          "), n.xTransfoLocal);
-    transfo(QStringLiteral("Impédance des transformateurs au poste B :           "), n.xTransfoDistant);
+    // Each end's line names the substation the header names for it, with the
+    // value typed for that substation, wherever the relay sits.
+    transfo(QStringLiteral("Impedance of the transformers at substation A :          "), n.xTransfoA);
+    transfo(QStringLiteral("Impédance des transformateurs au poste B :           "), n.xTransfoB);
     if (n.typeLigne == 3)
-        transfo(QStringLiteral("Impédance des transformateurs au poste C :              "), n.xTransfoTiers);
+        transfo(QStringLiteral("Impédance des transformateurs au poste C :              "), n.xTransfoC);
 }
 
 }  // namespace

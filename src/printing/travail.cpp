@@ -4,13 +4,15 @@
 #include "core/options.h"
 #include "core/variables.h"
 #include "core/selection.h"
+#include "plot/etat_trace.h"
 #include "plot/jauge.h"
+#include "plot/trace.h"
 #include "printing/dessin.h"
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "core/modeles.h"
-#include "relaycalc/reglages.h"
+#include "relaycalc/fiches.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -143,24 +145,26 @@ void imprimeDemarre() {
     imprimeTravail(nomFichierPropose(), [] {
         impression.pageImprimee = false;
         calculeCadres();
-        if (estPageChoisie()) imprimePageDessin();
-        if (impression.impressionAnnulee) return;
         const ModeleRelais* m = modeleRelais(selection.typeProtection);
-        if (!m) return;
-        // Settings another line or model left are not this relay's: its
-        // pages print its setting confirmed last, or what a fresh run has
-        // for it, and the settings left are kept for their own relay.
-        struct Remise {
-            std::optional<EtatReglages> autrui;
-            ~Remise() {
-                if (autrui) reglages = std::move(*autrui);
+        // The relay's pages hold its own setting: the one confirmed for it
+        // with the line it was computed on, else what a fresh run has where
+        // the live settings are another relay's. Where that line is not the
+        // one drawn, page 1 is drawn from it too, and the plot is drawn back
+        // after.
+        struct Retrace {
+            bool actif = false;
+            ~Retrace() {
+                if (actif) retraceGardantErreur();
             }
-        } remise;
-        if (const EtatReglages* siens = reglagesImprimesPour(selection.typeProtection); siens != &reglages) {
-            remise.autrui = reglages;
-            reglages = siens ? *siens : EtatReglages{};
-            reglages.dernierConfirme = remise.autrui->dernierConfirme;
+        } retraceApres;
+        std::optional<ReglageEnVigueur> enVigueur;
+        if (m) enVigueur.emplace(selection.typeProtection);
+        if (enVigueur && enVigueur->ligneChangee() && trace.imageTrace) {
+            retraceGardantErreur();
+            retraceApres.actif = true;
         }
+        if (estPageChoisie()) imprimePageDessin();
+        if (impression.impressionAnnulee || !m) return;
         m->imprimeRapport();
     });
 }

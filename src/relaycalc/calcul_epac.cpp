@@ -256,8 +256,15 @@ void ecarts() {
         });
     // The load limit is the proposal's: none before a first proposal.
     if (R.SA511_rcharge != 0) {
+        // The loops take the load limit less ΔR: a narrower band raises
+        // them, where ΔR is above its box's least and the band at its least
+        // brings them to the relay's smallest step.
+        const Mouvement bandeReduite{
+            R.SA511_deltar > plageBande.bas + 1e-9 &&
+                divise(R.SA511_rcharge, reseau.rapportImpedance) - plageBande.bas >= plageResistance.bas - 0.5,
+            QStringLiteral("lower the out-of-step band ΔR")};
         const PlageEcart resistance{plageResistance.bas, plageResistance.haut, 1, ct,
-                                    QStringLiteral("lower the out-of-step band ΔR or ") + ctHaut};
+                                    remedePossible({bandeReduite, {true, ctHaut}}, ctHaut, QStringLiteral(" or "))};
         // The low loops and the phase to phase quick loops take the load
         // limit less the band, on the box's whole ohms below it: held at the
         // device's end when those lie beyond, told with the limit itself.
@@ -320,7 +327,9 @@ void ecartsDesControles(const ZonesAntipompage& bande) {
                              plageZone.bas, plageZone.haut, R.SA511_x[size_t(zone)]);
     };
     const QString z4 = QStringLiteral("Impedance zone 4"), z5 = QStringLiteral("Impedance zone 5");
-    const QString etroite = QStringLiteral("narrow the out-of-step band");
+    // The band goes down to the least its box takes.
+    const QString etroite =
+        R.SA511_deltar > plageBande.bas + 1e-9 ? QStringLiteral("narrow the out-of-step band") : QString();
     const double x4 = R.Epac_zone_ht[4], x5 = R.Epac_zone_ht[5];
     std::vector<Controle> c;
     Controle couverture(7, GardeControle::zone, z4, x4, boite(4));

@@ -638,7 +638,8 @@ void ecartsDesControles() {
         }, p.bas, p.haut, desire(std::array{R.PD3A_X1_HT, R.PD3A_X2_HT, R.PD3A_X3_HT, R.PD3A_X4_HT}[size_t(z - 1)]));
     };
     const QString avant = QStringLiteral("Forward reactance"), arriere = QStringLiteral("Backward reactance");
-    const QString horsService = QStringLiteral("put the out-of-step blocking out of service");
+    const QString horsService =
+        R.PD3A_Pompage ? QStringLiteral("put the out-of-step blocking out of service") : QString();
     std::vector<Controle> c;
     Controle couverture(15, GardeControle::zone, avant, x3, zone(3, "the forward reactance"));
     couverture.zone = QStringLiteral("second zone");
@@ -650,7 +651,7 @@ void ecartsDesControles() {
                         1.15 * x3 - x2, zone(3, "the forward reactance", -x2, 1.15));
     ecartBande.auMoins = true;
     ecartBande.demande = QStringLiteral("the out-of-step band asks");
-    ecartBande.autre = QStringLiteral("shorten the second zone, or ") + horsService;
+    ecartBande.autre = QStringLiteral("shorten the second zone") + (horsService.isEmpty() ? QString() : QStringLiteral(", or ") + horsService);
     c.push_back(ecartBande);
     c.emplace_back(17, GardeControle::transfoDistants, avant, x3, zone(3, "the forward reactance"));
     c.emplace_back(18, GardeControle::transfoProches, arriere, x4, zone(4, "the backward reactance"));

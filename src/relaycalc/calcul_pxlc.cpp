@@ -147,7 +147,10 @@ void ecartsDesControles() {
         }
         return b;
     };
-    const QString delta = QStringLiteral("lower δ"), k5Bas = QStringLiteral("lower k5");
+    // δ goes down to 0, k5 between 1/8 and 1.
+    const bool deltaPlusBas = R.PDS_delta > 0, k5PlusBas = R.PXLC_pk5 > 0.125;
+    const QString delta = deltaPlusBas ? QStringLiteral("lower δ") : QString();
+    const QString k5Bas = k5PlusBas ? QStringLiteral("lower k5") : QString();
     std::vector<Controle> c;
     Controle couverture(29, GardeControle::zone, QStringLiteral("Reactance of the forward phase to phase reach (X4)"),
                         R.PXLC_porteeBiAval * s, x4(&EtatReglages::PXLC_porteeBiAval, true));
@@ -170,11 +173,11 @@ void ecartsDesControles() {
     c.back().autre = k5Bas;
     c.emplace_back(33, GardeControle::transfoProches, QStringLiteral("Reactance of the backward out of step reach (k5 × X4, δ)"),
                    R.PXLC_porteePompageAmont * s, x4(&EtatReglages::PXLC_porteePompageAmont, true));
-    c.back().autre = delta + QStringLiteral(" or k5");
+    c.back().autre = deltaPlusBas && k5PlusBas ? delta + QStringLiteral(" or k5") : delta + k5Bas;
     c.emplace_back(34, GardeControle::premiereZoneDistante, QStringLiteral("Shortest backward reach (k5 × X4)"),
                    std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont}),
                    x4(&EtatReglages::PXLC_porteeMonoAmont, false));
-    c.back().autre = QStringLiteral("raise k5");
+    if (R.PXLC_pk5 < 1) c.back().autre = QStringLiteral("raise k5");
     c.back().applique = !n.ligneLongue;
     ecartsControles(c);
 }
@@ -193,7 +196,7 @@ void releveEcarts() {
     ecartPlage(QStringLiteral("Forward pick up reactance X4"), R.PD3A_X4_bt, R.PD3A_X4reg_BT,
                plageOhmsSecondaires(divise(5, i), divise(500, i), true));
     ecartDeuxiemeZone(QStringLiteral("Second zone reactance X2"), R.PD3A_X2Reg_HT,
-                      QStringLiteral("raise X2 past the line's reactance"));
+                      QStringLiteral("raise X2 past the line's reactance"), primaireAffiche(zones.haut));
     // The checks as the last one left them.
     ecartsDesControles();
     // The accessory is fitted to 5 A relays only.

@@ -272,12 +272,25 @@ void releveEcarts() {
     const auto pourcentage = [&](double primaire) {
         return formateNombre(std::max(divise(primaire * 100, xl), 0.0), "##0.00") + QStringLiteral(" %");
     };
-    const auto bande = [&](double limite, double z, const QString& zone) {
-        if (limite - z < deltaRMini * n.rapportImpedance)
-            return QStringLiteral("lower %1 to %2 or less, and ΔR").arg(zone, pourcentage(limite - dr));
-        return QStringLiteral("lower ΔR to %1 or less, or %2 to %3 or less")
-            .arg(ohmsEcart(divise(limite - z, n.rapportImpedance), QStringLiteral("ΩS")), zone,
-                 pourcentage(limite - dr));
+    // What to change names only the moves the boxes allow: ΔR down to its
+    // least, a pick-up limit down to the least of its range; past them, a
+    // relay with a shorter reach.
+    const auto pickUp = [&](double limite, const Plage& p, const QString& zone) {
+        return Mouvement{divise(limite * 100, xl) >= p.bas,
+                         QStringLiteral("lower %1 to %2 or less").arg(zone, pourcentage(limite))};
+    };
+    const auto bande = [&](double limite, double z, const Plage& p, const QString& zone) {
+        const double ri = n.rapportImpedance;
+        const double drMaxi = divise(limite - z, ri);
+        const Mouvement deltaR{drMaxi >= deltaRMini,
+                               QStringLiteral("lower ΔR to %1 or less").arg(ohmsEcart(drMaxi, QStringLiteral("ΩS")))};
+        const Mouvement seule = pickUp(limite - dr, p, zone);
+        // Neither alone: ΔR at its least and the limit under what then stays.
+        const Mouvement ensemble{!deltaR.possible && !seule.possible && pickUp(limite - deltaRMini * ri, p, zone).possible,
+                                 QStringLiteral("lower ΔR to %1 and %2 to %3 or less")
+                                     .arg(ohmsEcart(deltaRMini, QStringLiteral("ΩS")), zone,
+                                          pourcentage(limite - deltaRMini * ri))};
+        return remedePossible({deltaR, seule, ensemble}, plusPres);
     };
     // What is compared is what the check allows, not a desired value.
     const auto ecartTransfo = [](Ecart e) {
@@ -285,18 +298,20 @@ void releveEcarts() {
         ecart(std::move(e));
     };
     const bool distant = n.xTransfoDistant > 0, local = n.xTransfoLocal > 0;
+    const QString avalNom = QStringLiteral("the limit of forward pick up");
+    const QString amontNom = QStringLiteral("the limit of backward pick up");
     if (distant && z4 > aval)
         ecartTransfo({QStringLiteral("Limit of forward pick up"), aval, z4, ohmP, distants,
-               QStringLiteral("lower the limit of forward pick up to %1 or less").arg(pourcentage(aval))});
+                      remedePossible({pickUp(aval, portees[3], avalNom)}, plusPres)});
     if (distant && dr + z4 > aval)
         ecartTransfo({QStringLiteral("External out of step, forward (ΔR + limit of forward pick up)"), aval, dr + z4, ohmP,
-               distants, bande(aval, z4, QStringLiteral("the limit of forward pick up"))});
+                      distants, bande(aval, z4, portees[3], avalNom)});
     if (local && z5 > amont)
         ecartTransfo({QStringLiteral("Limit of backward pick up"), amont, z5, ohmP, proches,
-               QStringLiteral("lower the limit of backward pick up to %1 or less").arg(pourcentage(amont))});
+                      remedePossible({pickUp(amont, portees[4], amontNom)}, plusPres)});
     if (local && dr + z5 > amont)
         ecartTransfo({QStringLiteral("External out of step, backward (ΔR + limit of backward pick up)"), amont, dr + z5,
-               ohmP, proches, bande(amont, z5, QStringLiteral("the limit of backward pick up"))});
+                      ohmP, proches, bande(amont, z5, portees[4], amontNom)});
 }
 
 namespace {
@@ -318,6 +333,8 @@ void ecartsDesControles() {
     const QString avant = QStringLiteral("Limit of forward pick up"), arriere = QStringLiteral("Limit of backward pick up");
     const char* nomAvant = "the limit of forward pick up";
     const char* nomArriere = "the limit of backward pick up";
+    // ΔR goes down to the least its box takes.
+    const QString plusEtroite = R.SA511_deltar > deltaRMini + 1e-9 ? QStringLiteral("lower ΔR") : QString();
     std::vector<Controle> c;
     Controle couverture(44, GardeControle::zone, QStringLiteral("Third zone"), R.Epac_zone_ht[3],
                         boite(3, "the third zone"));
@@ -329,12 +346,12 @@ void ecartsDesControles() {
     c.emplace_back(46, GardeControle::transfoDistants,
                    QStringLiteral("External out of step, forward (ΔR + limit of forward pick up)"),
                    dr + R.Epac_zone_ht[4], boite(4, nomAvant, dr));
-    c.back().autre = QStringLiteral("lower ΔR");
+    c.back().autre = plusEtroite;
     c.emplace_back(47, GardeControle::transfoProches, arriere, R.Epac_zone_ht[5], boite(5, nomArriere));
     c.emplace_back(48, GardeControle::transfoProches,
                    QStringLiteral("External out of step, backward (ΔR + limit of backward pick up)"),
                    dr + R.Epac_zone_ht[5], boite(5, nomArriere, dr));
-    c.back().autre = QStringLiteral("lower ΔR");
+    c.back().autre = plusEtroite;
     c.emplace_back(49, GardeControle::premiereZoneDistante, arriere, R.Epac_zone_ht[5], boite(5, nomArriere));
     c.back().applique = !n.ligneLongue;
     ecartsControles(c);

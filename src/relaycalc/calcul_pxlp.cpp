@@ -311,6 +311,13 @@ void calculeReglageX4X5() {
     reactancesPompage();
 }
 
+bool reajusteMiseEnRoute() {
+    if (!proposition()) return false;
+    calculeMiseEnRoute();
+    calculeReglageX4X5();
+    return true;
+}
+
 void reactancesPompage() {
     const double rho = ri();
     R.PD3A_X4_HT = verifie(R.PD3A_X4_bt * rho);
@@ -496,9 +503,19 @@ void ecartsDesControles() {
     // Out of service the out-of-step reactances are X4 and X5, which the
     // checks still read.
     const bool pompage = R.PD3A_Pompage;
+    // The other moves, where the lists leave them: delta down to 0.1, k5
+    // from 1/8 to 1.
+    const bool deltaPlusBas = pompage && R.PDS_delta > coupeDelta(0);
+    const bool k5PlusBas = R.PXLC_pk5 > 0.125, k5PlusHaut = R.PXLC_pk5 < 1;
+    const auto autres = [](std::initializer_list<std::pair<bool, const char*>> coups) {
+        QStringList t;
+        for (const auto& [possible, nom] : coups)
+            if (possible) t << QString::fromUtf8(nom);
+        return t.isEmpty() ? QString() : QStringLiteral("lower ") + t.join(QStringLiteral(" or "));
+    };
     c.emplace_back(37, GardeControle::transfoDistants, QStringLiteral("Forward out of step reactance"),
                    R.PXLP_XpompageAval_HT, x4(&EtatReglages::PXLP_XpompageAval_HT));
-    if (pompage) c.back().autre = QStringLiteral("lower delta");
+    c.back().autre = autres({{deltaPlusBas, "delta"}});
     Controle troisieme(38, GardeControle::zone, avant, R.PD3A_X4Reg_HT, x4(&EtatReglages::PD3A_X4Reg_HT));
     troisieme.zone = QStringLiteral("third zone");
     troisieme.facteurZone = 1.15;
@@ -506,12 +523,12 @@ void ecartsDesControles() {
     troisieme.plancherZone = R.PD3A_X2Reg_HT;
     c.push_back(troisieme);
     c.emplace_back(39, GardeControle::transfoProches, arriere, R.PXLC_X5Reg_HT, x4(&EtatReglages::PXLC_X5Reg_HT));
-    c.back().autre = QStringLiteral("lower k5");
+    c.back().autre = autres({{k5PlusBas, "k5"}});
     c.emplace_back(40, GardeControle::transfoProches, QStringLiteral("Backward out of step reactance"),
                    R.PXLP_XpompageAmont_HT, x4(&EtatReglages::PXLP_XpompageAmont_HT));
-    c.back().autre = pompage ? QStringLiteral("lower delta or k5") : QStringLiteral("lower k5");
+    c.back().autre = autres({{deltaPlusBas, "delta"}, {k5PlusBas, "k5"}});
     c.emplace_back(41, GardeControle::premiereZoneDistante, arriere, R.PXLC_X5Reg_HT, x4(&EtatReglages::PXLC_X5Reg_HT));
-    c.back().autre = QStringLiteral("raise k5");
+    if (k5PlusHaut) c.back().autre = QStringLiteral("raise k5");
     c.back().applique = !n.ligneLongue;
     ecartsControles(c);
 }
@@ -537,6 +554,31 @@ void verifieReglages() {
     ecartsDesControles();
 }
 
+namespace {
+// X5 is set as k5 times the set X4, k5 being 1/8, 1/4, 1/2 or 1: a desired
+// X5 between two of those steps is held at the one k5 takes, told while the
+// tie of the two boxes holds, with the steps on either side of it.
+void ecartX5() {
+    const double x4 = R.PD3A_X4reg_BT, voulu = R.PXLC_X5_bT, regle = R.PXLC_X5reg_BT;
+    if (!x5Tenu() || commeAffiche(voulu, 2) == commeAffiche(regle, 2)) return;
+    const QString ohmS = QStringLiteral("ΩS");
+    const auto pas = [&](double k) {
+        return QStringLiteral("%1 (k5 %2)").arg(ohmsEcart(auCentieme(k * x4), ohmS), formateNombre(k, QStringLiteral("0.###")));
+    };
+    double dessous = 0, dessus = 0;
+    for (const double k : {0.125, 0.25, 0.5, 1.0}) {
+        if (auCentieme(k * x4) < voulu) dessous = k;
+        if (dessus == 0 && auCentieme(k * x4) > voulu) dessus = k;
+    }
+    QStringList pas5;
+    if (dessous > 0) pas5 << pas(dessous);
+    if (dessus > 0) pas5 << pas(dessus);
+    ecart({QStringLiteral("Backward pick up reactance (X5)"), voulu, regle, ohmS,
+           QStringLiteral("k5 × the set X4 (%1), k5 being 1/8, 1/4, 1/2 or 1").arg(ohmsEcart(x4, ohmS)),
+           QStringLiteral("type X5 %1, or change X4").arg(pas5.join(QStringLiteral(" or ")))});
+}
+}  // namespace
+
 void releveEcarts() {
     effaceEcarts();
     const double i = in();
@@ -552,7 +594,8 @@ void releveEcarts() {
     ecartPlage(QStringLiteral("Forward pick up reactance (X4)"), R.PD3A_X4_bt, R.PD3A_X4reg_BT,
                plageOhmsSecondaires(divise(5, i), divise(125, i), true));
     ecartDeuxiemeZone(QStringLiteral("Second zone reactance (X2)"), R.PD3A_X2Reg_HT,
-                      QStringLiteral("raise X2 past the line's reactance"));
+                      QStringLiteral("raise X2 past the line's reactance"), primaireAffiche(zones.haut));
+    ecartX5();
 
     // A pick-up or out-of-step reactance that reaches the transformers its
     // check guards (36, 37, 39, 40, where the end has transformers; the
@@ -565,7 +608,17 @@ void releveEcarts() {
     const double loin = (0.8 * n.xTransfoDistant + 0.9 * n.xLigne) / 1.15;
     const double pres = 0.8 * n.xTransfoLocal / 1.15;
     const double delta = R.PDS_delta, k5 = R.PXLC_pk5;
-    const auto secondaire = [&](double primaire, double facteur) { return ohmsEcart(divise(primaire, facteur * rho), ohmS); };
+    // What to change names only the moves the wheels and lists allow from
+    // where the setting stands: X4 down to its smallest step (N4 = 99),
+    // delta down to 0.1, k5 down to 1/8; past them, the ratio.
+    const double x4Mini = divise(5, i);
+    const auto x4Jusqua = [&](double primaire, double facteur) {
+        const double x4 = divise(primaire, facteur * rho);
+        return Mouvement{x4 >= x4Mini, QStringLiteral("lower X4 to %1 or less").arg(ohmsEcart(x4, ohmS))};
+    };
+    const Mouvement deltaPlusBas{delta > coupeDelta(0), QStringLiteral("lower delta")};
+    const Mouvement k5PlusBas{k5 > 0.125, QStringLiteral("lower k5")};
+    const QString rapport = QStringLiteral("choose a current transformer of a higher ratio");
     // What is compared is what the check allows, not a desired value.
     const auto ecartTransfo = [](Ecart e) {
         e.demande = QStringLiteral("the transformer check allows");
@@ -574,18 +627,18 @@ void releveEcarts() {
     const bool distant = n.xTransfoDistant > 0, local = n.xTransfoLocal > 0;
     if (distant && R.PD3A_X4Reg_HT > loin)
         ecartTransfo({QStringLiteral("Forward pick up reactance (X4)"), loin, R.PD3A_X4Reg_HT, ohmP, distants,
-               QStringLiteral("lower X4 to %1 or less").arg(secondaire(loin, 1))});
+                      remedePossible({x4Jusqua(loin, 1)}, rapport)});
     if (distant && R.PD3A_Pompage && R.PXLP_XpompageAval_HT > loin)
         ecartTransfo({QStringLiteral("Forward out of step reactance"), loin, R.PXLP_XpompageAval_HT, ohmP, distants,
-               QStringLiteral("it is (1 + delta) × X4 set: lower X4 to %1 or less, or lower delta")
-                   .arg(secondaire(loin, 1 + delta))});
+                      QStringLiteral("it is (1 + delta) × X4 set: ") +
+                          remedePossible({x4Jusqua(loin, 1 + delta), deltaPlusBas}, rapport)});
     if (local && R.PXLC_X5Reg_HT > pres)
         ecartTransfo({QStringLiteral("Backward pick up reactance (X5)"), pres, R.PXLC_X5Reg_HT, ohmP, proches,
-               QStringLiteral("it is k5 × X4 set: lower k5, or X4 to %1 or less").arg(secondaire(pres, k5))});
+                      QStringLiteral("it is k5 × X4 set: ") + remedePossible({k5PlusBas, x4Jusqua(pres, k5)}, rapport)});
     if (local && R.PD3A_Pompage && R.PXLP_XpompageAmont_HT > pres)
         ecartTransfo({QStringLiteral("Backward out of step reactance"), pres, R.PXLP_XpompageAmont_HT, ohmP, proches,
-               QStringLiteral("it is (delta + k5) × X4 set: lower delta or k5, or X4 to %1 or less")
-                   .arg(secondaire(pres, delta + k5))});
+                      QStringLiteral("it is (delta + k5) × X4 set: ") +
+                          remedePossible({deltaPlusBas, k5PlusBas, x4Jusqua(pres, delta + k5)}, rapport)});
 }
 
 bool problemeReglage() { return diag.diagDiscordance[34] || diag.diagDiscordance[37]; }

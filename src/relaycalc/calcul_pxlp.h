@@ -87,6 +87,11 @@ void ajusteLimite(bool garde);
 void proposeX4X5();
 // X4 and X5 step: the proposal, primary values and out-of-step reactances.
 void calculeReglageX4X5();
+// In the proposal mode, the pick-up fitted again to the load area as the
+// page's validation fits it from a/b, k5 and delta (the pick-up step, then
+// X4 and X5): their boxes run it, so that the check at Tab reads what a tab
+// change or OK will store. False, and nothing done, outside that mode.
+bool reajusteMiseEnRoute();
 // What the check reads of the pick-up settings as they stand: the primary
 // X4 and X5, the set X5 (k5 × set X4) and the out-of-step reactances. The
 // boxes of δ, X4, X5 and k5 run it, so the gaps follow them at once.

@@ -851,7 +851,12 @@ void ecartsZones() {
         a >= 99 ? QStringLiteral("the largest step of the relay, 3.2 × 99 / (5 × In) = ") + ohms(large) + enIn(In)
                 : QStringLiteral("the largest reach a = %1 leaves, 3.2 × a / (5 × In) = ").arg(a) + ohms(large) +
                       enIn(In) + (aDeR1 < 99 ? parR1 : QString());
-    const QString remedeA = a < 99 && aDeR1 < 99 ? rapportPlusBas + QStringLiteral(", or lower R1") : rapportPlusBas;
+    // The reaches and R1 move within their boxes' range: one at its end is
+    // not asked to go further.
+    const double bas = centiemeAuDessus(porteeMini(In)), haut = centiemeAuDessous(porteeMaxi(In));
+    const bool r1PlusBas = vu(v[3]) > bas + 1e-9, x1PlusBas = vu(v[0]) > bas + 1e-9, x1PlusHaut = vu(v[0]) < haut - 1e-9;
+    const QString remedeA =
+        a < 99 && aDeR1 < 99 && r1PlusBas ? rapportPlusBas + QStringLiteral(", or lower R1") : rapportPlusBas;
 
     for (int i = 0; i < 3; ++i) {
         const double desire = v[size_t(i)];
@@ -866,13 +871,18 @@ void ecartsZones() {
             if (x1 < desire * (1 - t.L - 1.0 / a) - 0.005 || x1 > desire * (1 + t.U) + 0.005) {
                 limite = QStringLiteral("the relay's steps 3.2 × a / (p × In) with a = %1").arg(a) +
                          (aDeR1 < 99 ? parR1 : QString());
-                remede = aDeR1 < 99 ? QStringLiteral("lower R1, or raise X1") : rapportPlusBas;
+                remede = aDeR1 < 99 ? remedePossible({{r1PlusBas, QStringLiteral("lower R1")},
+                                                      {x1PlusHaut, QStringLiteral("raise X1")}},
+                                                     rapportPlusBas)
+                                    : rapportPlusBas;
             }
         } else if (p[i] >= p1 && vu(desire) < x1 - 1e-9) {
             // A zone asked shorter than the first: set with it.
             limite = QStringLiteral("the first zone, 3.2 × a / (p1 × In) = ") + ohms(x1) + enIn(In) +
                      QStringLiteral(": zone %1 shares its a = %2 and its p is at most p1 = %3").arg(i + 1).arg(a).arg(p1);
-            remede = QStringLiteral("raise X%1 to the first zone's reach or more, or lower X1").arg(i + 1);
+            remede = remedePossible({{true, QStringLiteral("raise X%1 to the first zone's reach or more").arg(i + 1)},
+                                     {x1PlusBas, QStringLiteral("lower X1")}},
+                                    {});
         }
         const bool court = i == 1 && R.PD3A_X2Reg_HT <= n.xLigne;
         if (limite.isEmpty() && !court) continue;
@@ -899,7 +909,9 @@ void ecartsZones() {
             ecartFini({QStringLiteral("First zone resistance (R1)"), v[3] * ri, R.RAZOA_R1reg_HT, QStringLiteral("ΩP"),
                        QStringLiteral("the smallest b of the relay, 5: 5 / a × X1 = ") + ohms(R.RAZOA_R1reg_BT) +
                            QStringLiteral(" with a = %1").arg(a),
-                       QStringLiteral("raise R1 to that value or more, or lower X1")});
+                       remedePossible({{true, QStringLiteral("raise R1 to that value or more")},
+                                       {x1PlusBas, QStringLiteral("lower X1")}},
+                                      {})});
     }
 }
 
@@ -1333,8 +1345,8 @@ void ecartsPorteesAmont(const Marges& m, bool cinquanteSix) {
     QString remede54;
     if (n.xTransfoLocal > 0 && m.u.monoAmont > 0) {
         const double reactance = 0.8 * n.xTransfoLocal / 1.15, portee = reactance / s;
-        const DPortee d = dPourPortee([&](double D) { return zfHT * porteesParOhm(D, ko).monoAmont; }, portee, 0, 1);
         // Zr down to Dmini × Zf (the tie); below, Zf with it, D at Dmini.
+        const DPortee d = dPourPortee([&](double D) { return zfHT * porteesParOhm(D, ko).monoAmont; }, portee, 0, 1);
         double zrBT = std::isfinite(d.dessous) ? centiemeAuDessous(d.dessous * zfHT / ri) : -1;
         const auto passeZr = [&](double z) { return depasse(m, zfBT, z, &PorteesParOhm::monoAmont, reactance); };
         if (zrBT >= 0 && abaisse(zrBT, centiemeAuDessus(dmini * zfBT), passeZr)) {
@@ -1343,13 +1355,17 @@ void ecartsPorteesAmont(const Marges& m, bool cinquanteSix) {
         } else {
             const auto zrDe = [&](double z) { return std::min(centiemeAuDessus(dmini * z), z); };
             double zfMaxi = centiemeAuDessous(divise(portee, porteesParOhm(dmini, ko).monoAmont) / ri);
-            if (abaisse(zfMaxi, m.zf.bas, [&](double z) {
-                    return depasse(m, z, zrDe(z), &PorteesParOhm::monoAmont, reactance);
-                }))
-                remede54 = QStringLiteral("lower Zf to ") + ohms(zfMaxi) + QStringLiteral(" or less, with Zr at ") +
-                           ohms(zrDe(zfMaxi)) + QStringLiteral(" (D at Dmini), or lower Dmini");
-            else
-                remede54 = QStringLiteral("lower Dmini, and Zr with it, or ") + rapportPlusHaut;
+            // Dmini goes down to 0.2, the least its box takes.
+            const bool dminiPlusBas = dmini > 0.2 + 1e-9;
+            const Mouvement zfPlusBas{
+                abaisse(zfMaxi, m.zf.bas,
+                        [&](double z) { return depasse(m, z, zrDe(z), &PorteesParOhm::monoAmont, reactance); }),
+                QStringLiteral("lower Zf to ") + ohms(zfMaxi) + QStringLiteral(" or less, with Zr at ") +
+                    ohms(zrDe(zfMaxi)) + QStringLiteral(" (D at Dmini)")};
+            remede54 = remedePossible(
+                {zfPlusBas, {dminiPlusBas, zfPlusBas.possible ? QStringLiteral("lower Dmini")
+                                                              : QStringLiteral("lower Dmini, and Zr with it")}},
+                rapportPlusHaut);
         }
     }
     const double voulue56 = diag.diagLimite[55];
@@ -1361,17 +1377,24 @@ void ecartsPorteesAmont(const Marges& m, bool cinquanteSix) {
                        QStringLiteral(", which gives the pick-up its widest reach clear of the load");
         const DPortee d = dPourPortee([&](double D) { return zfHT * porteesParOhm(D, ko).amont; }, voulue56,
                                       std::max(R.RAZOA_DD, 0.0), 1);
+        // Zr and Zf go up to the largest Zf the relay sets, Dmini up to 1.
         if (std::isfinite(d.dessus)) {
             zr56 = centiemeAuDessus(d.dessus * zfHT / ri);
-            remede56 = QStringLiteral("raise Zr to ") + ohms(zr56) + QStringLiteral(" or more");
-            if (aDmini)
-                remede56 += QStringLiteral(", or raise Dmini, so that the proposal takes a larger D with a pick-up "
-                                           "clear of the load");
+            remede56 = remedePossible({{zr56 <= m.zf.haut, QStringLiteral("raise Zr to ") + ohms(zr56) +
+                                                               QStringLiteral(" or more")},
+                                       {aDmini && dmini < 1,
+                                        QStringLiteral("raise Dmini, so that the proposal takes a larger D with a "
+                                                       "pick-up clear of the load")}},
+                                      rapportPlusBas);
+            if (!(zr56 <= m.zf.haut)) zr56 = std::numeric_limits<double>::quiet_NaN();
         } else {
             // Short even at D = 1: Zf and Zr together.
-            const double zf1 = divise(voulue56, porteesParOhm(1, ko).amont);
-            remede56 = QStringLiteral("raise Zf and Zr to ") + ohms(centiemeAuDessus(zf1 / ri)) +
-                       QStringLiteral(" or more: D = 1 leaves the backward reaches short");
+            const double zf1 = centiemeAuDessus(divise(voulue56, porteesParOhm(1, ko).amont) / ri);
+            remede56 = remedePossible({{zf1 <= m.zf.haut, QStringLiteral("raise Zf and Zr to ") + ohms(zf1) +
+                                                              QStringLiteral(" or more: D = 1 leaves the backward "
+                                                                             "reaches short")}},
+                                      rapportPlusBas + QStringLiteral(": D = 1 and the largest Zf leave the backward "
+                                                                       "reaches short"));
         }
     }
     // No Zr clears both with Zf as set.

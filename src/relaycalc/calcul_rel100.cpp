@@ -197,12 +197,13 @@ void ecarts() {
     });
     bool x2Dit = false;
     if (propose) {
-        const std::size_t avant = diag.ecarts.size();
         const double reglesR[] = {0, R.REL100_r1_ht, R.REL100_r2_ht, R.REL100_r3_ht, R.REL100_r4_ht};
         const double reglesRn[] = {0, R.REL100_rn1_ht, R.REL100_rn2_ht, R.REL100_rn3_ht, R.REL100_rn4_ht};
         const double reglesKn[] = {0, R.REL100_kn1, R.REL100_kn2, R.REL100_kn3, R.REL100_kn4};
         for (std::size_t i = 1; i <= 4; ++i) {
             const Legendes& l = legendes[i];
+            // Whether X2's own gap is told: the gaps before it are others'.
+            const std::size_t avant = diag.ecarts.size();
             ecartSiHorsPlage(nomBoite(l.x), v.x[i] * ri, R.SA511_x[i] * ri, limiteMini, limiteMaxi, ri, true);
             if (i == 2) x2Dit = diag.ecarts.size() > avant;
             ecartSiHorsPlage(nomBoite(l.r), v.r, reglesR[i], limiteMini, limiteMaxi, ri, true);
@@ -216,10 +217,13 @@ void ecarts() {
     // The second zone must reach past the line's far end, as the guide's
     // does (the window has no desired box).
     const double x2 = R.SA511_x[2] * ri;
+    // Raised only within the relay's range; past its largest step, the ratio.
     if (!x2Dit && x2 <= n.xLigne)
         ecart({nomBoite(legendes[2].x), n.xPrim2, x2, QStringLiteral("ΩP"),
                QStringLiteral("a setting short of the line's far end, ") + ohms(n.xLigne, " ΩP"),
-               QStringLiteral("raise X2 beyond ") + ohms(divise(n.xLigne, ri), " ΩS"),
+               remedePossible({{divise(n.xLigne, ri) < limiteMaxi,
+                                QStringLiteral("raise X2 beyond ") + ohms(divise(n.xLigne, ri), " ΩS")}},
+                              QStringLiteral("choose a current transformer of a lower ratio")),
                QStringLiteral("the guide asks")});
 }
 // The checks that fail, told as gaps: the forward pick-up X3 covers the

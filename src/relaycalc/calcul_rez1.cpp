@@ -385,9 +385,15 @@ void ecartOrdre(int k, int avant) {
     const Zone z = zone(k), a = zone(avant);
     if (z.aval != a.aval || z.xReg > a.xReg) return;
     const QString nom = QStringLiteral("X") + nomZone(k), nomAvant = QStringLiteral("X") + nomZone(avant);
+    // Each zone moves only within its range: the one at its largest step is
+    // not raised, the one at its smallest not lowered.
+    const QString remede = remedePossible(
+        {{z.xReg < porteeMaxiZone(20, k) - 1e-3, QStringLiteral("raise %1").arg(nom)},
+         {a.xReg > reactanceMini + 1e-3, QStringLiteral("lower %1").arg(nomAvant)}},
+        QStringLiteral("choose current transformers of another ratio"), QStringLiteral(" or "));
     ecart({nomReglage(k, "reactance", "X"), a.xReg, z.xReg, ohms.unite, {},
-           QStringLiteral("%1 must reach beyond %2: raise %3 or lower %4")
-               .arg(QString::fromLatin1(zonesMinuscules[k]), QString::fromLatin1(zonesMinuscules[avant]), nom, nomAvant),
+           QStringLiteral("%1 must reach beyond %2: %3")
+               .arg(QString::fromLatin1(zonesMinuscules[k]), QString::fromLatin1(zonesMinuscules[avant]), remede),
            QStringLiteral("%1 reaches").arg(QString::fromLatin1(zonesMinuscules[avant])), ohms.format});
 }
 
@@ -512,7 +518,8 @@ void ecartsDesControles() {
     Controle interne(67, GardeControle::autre, x3, R.PDS_X3_HT, boite(2));
     interne.demande = QStringLiteral("the out-of-step check allows");
     interne.limite = QStringLiteral("the internal forward out-of-step reach, Xp, which it must not reach");
-    interne.autre = QStringLiteral("raise Xp");
+    // Xp goes up to its largest step, a = 15.
+    if (R.REZ1_a_ap < 15) interne.autre = QStringLiteral("raise Xp");
     c.push_back(interne);
     c.emplace_back(68, GardeControle::transfoProches, xE, R.REZ1_X_Ereg_ht, boite(3));
     c.emplace_back(69, GardeControle::transfoProches, xp, R.REZ1_X_apreg_ht, pompage);

@@ -770,7 +770,7 @@ void ecartsDesControles() {
             });
         }, pompage ? basAp : bas, pompage ? hautAp : haut, pompage ? R.RXAP_mrap : R.RXAP_mr);
     };
-    const QString desactive = QStringLiteral("disable the out-of-step zone");
+    const QString desactive = R.PD3A_Pompage ? QStringLiteral("disable the out-of-step zone") : QString();
     std::vector<Controle> c;
     Controle couverture(71, GardeControle::zone, QStringLiteral("Reactance of the forward phase to phase reach"),
                         ri * R.PXLC_porteeBiAval * s, reach(&EtatReglages::PXLC_porteeBiAval, true, false));

@@ -61,7 +61,20 @@ double tenuParControle(double v, double facteur, double borne, bool simple) {
     if (!(garde(v) > borne)) return v;
     const double r = reseau.rapportImpedance;
     double pas = pasEntiers(divise(divise(borne, facteur), r), 0.01);
-    while (pas > 0 && garde(pas * 0.01 * r) > borne) --pas;
+    // The count the division gives may stand a rounding above the check: it
+    // goes down by the steps its excess spans, one at least. A count that a
+    // step down no longer moves is beyond any the device has.
+    while (pas > 0 && garde(pas * 0.01 * r) > borne) {
+        const double exces = std::floor(divise(garde(pas * 0.01 * r) - borne, facteur * 0.01 * r));
+        const double moins = pas - std::max(1.0, exces);
+        exige(moins < pas, errDepassement, [&] {
+            return QStringLiteral("the impedance ratio (VT ratio / CT ratio) is %1, so that the transformers' bound, "
+                                  "%2 Ω primary, is more steps of 0.01 Ω secondary than can be counted: choose the "
+                                  "voltage level and the current transformer ratio in the network options")
+                .arg(nombreCause(r), nombreCause(divise(borne, facteur)));
+        });
+        pas = moins;
+    }
     return pas * 0.01 * r;
 }
 
@@ -347,10 +360,14 @@ void ecartSiHorsPlage(const Nom& nom, double voulu, double regle, Plage p, doubl
 // it (the window has no desired box).
 void ecartSiCourte(const Nom& nom, double voulu, double regle, double ligne) {
     if (!(regle <= ligne)) return;
+    // Raised only within the relay's range; past its largest step, the ratio.
+    const double bout = secondaire(ligne);
     ecart({nomReglage(nom), voulu, regle, QStringLiteral("ΩP"),
            QStringLiteral("a setting short of the line's far end, ") + ohms(ligne, QStringLiteral(" ΩP")),
-           QStringLiteral("raise %1 beyond %2")
-               .arg(QString::fromUtf8(nom.code), ohms(secondaire(ligne), QStringLiteral(" ΩS"))),
+           remedePossible({{bout < plageZone.haut,
+                            QStringLiteral("raise %1 beyond %2")
+                                .arg(QString::fromUtf8(nom.code), ohms(bout, QStringLiteral(" ΩS")))}},
+                          QStringLiteral("choose a current transformer of a lower ratio")),
            QStringLiteral("the guide asks")});
 }
 
@@ -458,7 +475,8 @@ void ecartsDesControles() {
     const double z2 = R.RAZOA_z2_ht, z3 = R.S321_z3_bt, z4 = R.S321_z4_bt;
     const QString z4s = nomReglage(nom::z4) + QStringLiteral(" × sin φ");
     const QString z3s = nomReglage(nom::z3) + QStringLiteral(" × sin φ");
-    const QString horsService = QStringLiteral("put the out-of-step blocking out of service");
+    const QString horsService =
+        R.PD3A_Pompage ? QStringLiteral("put the out-of-step blocking out of service") : QString();
     std::vector<Controle> c;
     Controle terre(79, GardeControle::zone, nomReglage(nom::x4), x4, boite(nom::x4, x4, plageZone));
     terre.zone = QStringLiteral("second zone");

@@ -204,7 +204,13 @@ void ecarts() {
     const PlageEcart resistance = plage(plageResistance, ctHaut);
     // The load limit is the proposal's: none before a first proposal.
     if (R.SA511_rcharge_bt != 0) {
-        const PlageEcart charge = plage(plageMiseEnRoute, QStringLiteral("lower the out-of-step band ΔR or ") + ctHaut);
+        // RA1 is the load limit less ΔR: a narrower band lifts it, where ΔR
+        // is above its box's least and the band at its least lifts RA1 into
+        // the relay's range.
+        const Mouvement bande{R.SA511_deltar > plageBande.bas + 1e-9 &&
+                                  R.SA511_rcharge_bt - plageBande.bas >= plageMiseEnRoute.bas - 0.005,
+                              QStringLiteral("lower the out-of-step band ΔR")};
+        const PlageEcart charge = plage(plageMiseEnRoute, remedePossible({bande, {true, ctHaut}}, ctHaut, QStringLiteral(" or ")));
         sauf([&] { ecartSiHorsPlage(QStringLiteral("RA1"), voulus().ra1, R.SA511_ra1, charge); });
         sauf([&] { ecartSiHorsPlage(QStringLiteral("RA2"), voulus().ra2, R.SA511_ra2, miseEnRoute); });
         sauf([&] { ecartSiHorsPlage(QStringLiteral("RA1E"), voulus().ra1e, R.SA511_ra1e, miseEnRoute); });
@@ -213,8 +219,13 @@ void ecarts() {
     sauf([&] { ecartSiHorsPlage(QStringLiteral("First zone reactance (X1)"), voulus().x1, R.SA511_x[1], reactance); });
     sauf([&] { ecartSiHorsPlage(QStringLiteral("Second zone reactance (X2)"), voulus().x2, R.SA511_x[2], reactance); });
     sauf([&] { ecartSiHorsPlage(QStringLiteral("X + A"), voulus().xv, R.SA511_xv, miseEnRoute); });
+    // X - A is what X + A leaves beyond the line's far end: raised, where it
+    // is below the top of its range.
     PlageEcart arriere = miseEnRoute;
-    arriere.remedeBas = QStringLiteral("the forward pick-up X + A does not reach past the line's far end: raise it");
+    arriere.remedeBas = R.SA511_xv < plageMiseEnRoute.haut - 0.005
+                            ? QStringLiteral("the forward pick-up X + A does not reach past the line's far end: raise it")
+                            : QStringLiteral("the forward pick-up X + A, at the relay's largest step, does not reach "
+                                             "past the line's far end: ") + ct;
     sauf([&] { ecartSiHorsPlage(QStringLiteral("X - A"), voulus().xm, R.SA511_xm, arriere); });
     // The zones' resistances follow the pick-up's as set.
     sauf([&] {
@@ -242,7 +253,8 @@ void ecartsDesControles() {
     };
     const QString xv = QStringLiteral("X + A"), xm = QStringLiteral("X - A");
     const double aval = R.SA511_xv * k, amont = R.SA511_xm * k;
-    const QString bande = QStringLiteral("lower ΔR");
+    // ΔR goes down to the least its box takes.
+    const QString bande = R.SA511_deltar > plageBande.bas + 1e-9 ? QStringLiteral("lower ΔR") : QString();
     std::vector<Controle> c;
     Controle couverture(1, GardeControle::zone, xv, aval, boite("X + A", R.SA511_xv, plageMiseEnRoute));
     couverture.zone = QStringLiteral("second zone");

@@ -23,6 +23,7 @@ inline constexpr Plage plageMiseEnRoute{0.1, 200};  // RA1, RA2, RA1E, RA2E, X+A
 inline constexpr Plage plageReactance{0.05, 130};   // X1, X2, X1B
 inline constexpr Plage plageResistance{0.05, 65};   // the zones' resistances
 inline constexpr Plage plageCourant{0.1, 4};        // Ie>, Iph>
+inline constexpr Plage plageBande{0.1, 50};         // ΔR
 // v held within p.
 double tenu(double v, Plage p);
 

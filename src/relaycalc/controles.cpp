@@ -211,13 +211,16 @@ QString ensemble(Bornes b) {
     if (!bas.ensemble.isEmpty()) return t + bas.ensemble;
     if (haut && !haut->ensemble.isEmpty()) return t + haut->ensemble;
     const EtatReseau& n = reseau;
-    if (bas.garde == GardeControle::zone && (!haut || haut->garde == GardeControle::transfoDistants)) {
+    // The zone covered shortened to what the upper bound's value covers.
+    if (bas.garde == GardeControle::zone) {
         const QString z = zoneCouverte(bas, boite.quantite(b.auPlus));
         // A tighter bound another move relieves: that move too.
         const QString aussi = b.hautAutre && b.hautAutre != haut ? QStringLiteral(", and ") + b.hautAutre->autre : QString();
         if (!z.isEmpty())
             return t + raccourcit(bas, z) + QStringLiteral(", with %1 at %2").arg(boite.nom, valeur(b.auPlus, boite)) +
                    aussi;
+    }
+    if (bas.garde == GardeControle::zone && (!haut || haut->garde == GardeControle::transfoDistants)) {
         // What else lifts the load area's bound.
         if (!haut && !boite.plafondAutre.isEmpty())
             return t + boite.plafondAutre + QStringLiteral(", which the load area's bound of %1 follows").arg(boite.nom);

@@ -217,13 +217,13 @@ void ecartPlage(const QString& reglage, double voulu, double regle, const PlageA
     ecart({reglage, voulu, regle, p.unite, limite, dessous ? p.remedeBas : p.remedeHaut});
 }
 
-void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede) {
+void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede, double haut) {
     const EtatReseau& n = reseau;
     if (x2 > n.xLigne) return;
     const double voulu = n.xPrim2 > n.xLigne ? n.xPrim2 : n.xLigne;
     ecart({reglage, voulu, x2, QStringLiteral("ΩP"),
            QStringLiteral("a reach short of the line's far end, XL = ") + valeurEcart(n.xLigne, QStringLiteral("ΩP")),
-           remede});
+           remedePossible({{n.xLigne < haut, remede}}, QStringLiteral("choose a current transformer of a lower ratio"))});
 }
 
 bool calculeAPart(const std::function<void()>& calcul) {
@@ -327,6 +327,13 @@ void etapeReglages(const std::function<void()>& corps, std::initializer_list<con
 
 QString ohmsEcart(double v, const QString& unite) {
     return formateNombre(v, QStringLiteral("##0.00")) + QLatin1Char(' ') + unite;
+}
+
+QString remedePossible(std::initializer_list<Mouvement> mouvements, const QString& sinon, const QString& ou) {
+    QStringList possibles;
+    for (const Mouvement& m : mouvements)
+        if (m.possible) possibles << m.texte;
+    return possibles.isEmpty() ? sinon : possibles.join(ou);
 }
 
 PorteesGuide porteesGuide() {

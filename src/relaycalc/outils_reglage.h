@@ -169,14 +169,27 @@ PlageAppareil plageOhmsSecondaires(double bas, double haut, bool selonIn);
 void ecartPlage(const QString& reglage, double voulu, double regle, const PlageAppareil& p);
 // The gap of a second zone set at `x2` primary ohms that does not reach past
 // the line's far end (xLigne): the reach the guide asks for (xPrim2, or the
-// line's reactance when the guide asks for less) beside the one set.
-void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede);
+// line's reactance when the guide asks for less) beside the one set. Where
+// the line reaches past the relay's largest second zone (`haut`, primary
+// ohms), what to change is the ratio, not the zone.
+void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede,
+                       double haut = std::numeric_limits<double>::infinity());
 // Runs a proposal's steps for what they ask for (a check's desired values),
 // then gives the settings, the network state (load case and points) and the
 // error fields back as they were; false when a step failed.
 bool calculeAPart(const std::function<void()>& calcul);
 // A value in ohms as a gap writes it: "12,50 ΩS".
 QString ohmsEcart(double v, const QString& unite);
+// A gap's remedy names only the moves the device and its boxes allow from
+// where the settings stand (a value at its box's end is never asked to go
+// further, a value to type lies within its box's range): the moves that are
+// `possible`, joined with `ou`, or `sinon` where none is.
+struct Mouvement {
+    bool possible;
+    QString texte;
+};
+QString remedePossible(std::initializer_list<Mouvement> mouvements, const QString& sinon,
+                       const QString& ou = QStringLiteral(", or "));
 // What a proposal's function gives, computed through calculeAPart (a check's
 // desired value); NaN when it cannot be computed.
 double sansEffet(const std::function<double()>& calcul);

@@ -1,6 +1,8 @@
 #include "relaycalc/reglages.h"
 
 #include "core/selection.h"
+#include "core/variables.h"
+#include "relaycalc/fiches.h"
 
 EtatReglages reglages;
 
@@ -10,13 +12,13 @@ bool pourLaSelection(const ProprietaireReglages& p, int32_t modele) {
            p.piquage == selection.nomPiquage;
 }
 
-ProprietaireReglages selectionCourante(int32_t modele, bool confirme) {
-    return {selection.nomPoste, selection.nomDepart, selection.nomPiquage, modele, confirme};
+ProprietaireReglages selectionCourante(int32_t modele, bool confirme, bool enEchec = false) {
+    return {selection.nomPoste, selection.nomDepart, selection.nomPiquage, modele, confirme, enEchec};
 }
 
-// Whether the live settings were made for another selection or model.
-bool reglagesDAutrui(int32_t modele) {
-    return reglages.proprietaire.modele != 0 && !pourLaSelection(reglages.proprietaire, modele);
+// Settings the user confirmed for this relay whose calculation failed.
+bool enEchecPour(int32_t modele) {
+    return reglages.proprietaire.enEchec && pourLaSelection(reglages.proprietaire, modele);
 }
 }  // namespace
 
@@ -25,39 +27,37 @@ bool reglagesConfirmesPour(int32_t modele) {
 }
 
 bool reglagesProposesPour(int32_t modele) {
-    return !reglages.proprietaire.confirme && pourLaSelection(reglages.proprietaire, modele);
+    return !reglages.proprietaire.confirme && !reglages.proprietaire.enEchec &&
+           pourLaSelection(reglages.proprietaire, modele);
+}
+
+bool reglagesDAutrui(int32_t modele) {
+    return reglages.proprietaire.modele != 0 && !pourLaSelection(reglages.proprietaire, modele);
 }
 
 bool reglagesARemplacer(int32_t modele) {
-    return !reglagesConfirmesPour(modele) && reglages.proprietaire.modele != 0;
+    return !reglagesConfirmesPour(modele) && !enEchecPour(modele) && reglages.proprietaire.modele != 0;
 }
 
 void prendReglagesPour(int32_t modele) {
-    if (reglagesConfirmesPour(modele)) return;
-    const std::shared_ptr<const EtatReglages> confirme = reglages.dernierConfirme;
-    if (confirme && pourLaSelection(confirme->proprietaire, modele)) {
-        reglages = *confirme;
-        reglages.dernierConfirme = confirme;
+    if (reglagesConfirmesPour(modele) || enEchecPour(modele)) return;
+    if (const ReglageConfirme* r = reglageConfirme(modele)) {
+        reglages = r->reglages;
+        reseau = r->reseau;
+        diag = r->diag;
         return;
     }
-    if (reglages.proprietaire.modele != 0) {
-        reglages = EtatReglages{};
-        reglages.dernierConfirme = confirme;
-    }
+    if (reglages.proprietaire.modele != 0) reglages = EtatReglages{};
     reglages.proprietaire = selectionCourante(modele, false);
 }
 
-void confirmeReglagesPour(int32_t modele) {
-    reglages.proprietaire = selectionCourante(modele, true);
-    auto copie = std::make_shared<EtatReglages>(reglages);
-    copie->dernierConfirme.reset();
-    reglages.dernierConfirme = std::move(copie);
+void confirmeReglagesPour(int32_t modele, bool calcule) {
+    reglages.proprietaire = selectionCourante(modele, calcule, !calcule);
+    if (!calcule) return;
+    fiches.parSelection[cleSelectionCourante()].confirmes[modele] =
+        std::make_shared<const ReglageConfirme>(ReglageConfirme{reglages, reseau, diag});
 }
 
-const EtatReglages* reglagesImprimesPour(int32_t modele) {
-    if (!reglagesDAutrui(modele)) return &reglages;
-    const EtatReglages* confirme = reglages.dernierConfirme.get();
-    return confirme && pourLaSelection(confirme->proprietaire, modele) ? confirme : nullptr;
-}
+bool reglagesImprimesConfirmes(int32_t modele) { return reglagesConfirmesPour(modele); }
 
 bool optionPselChoisie() { return reglages.PXLC_optionPsel; }

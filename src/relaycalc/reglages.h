@@ -9,7 +9,6 @@
 #include <QVariant>
 #include <array>
 #include <cstdint>
-#include <memory>
 
 // Whose setting the live settings are: the selection (substations A, B and
 // C) and the model they were made for, and whether the user confirmed them
@@ -20,13 +19,14 @@ struct ProprietaireReglages {
     QString piquage;
     int32_t modele = 0;
     bool confirme = false;
+    // The user confirmed them but their calculation failed: they stay for
+    // the window's next opening, to be mended.
+    bool enEchec = false;
+    bool operator==(const ProprietaireReglages&) const = default;
 };
 
 struct EtatReglages {
     ProprietaireReglages proprietaire;
-    // The setting the user confirmed last, kept whole while the proposals of
-    // other relays pass through the live settings (none before the first).
-    std::shared_ptr<const EtatReglages> dernierConfirme;
 
     // ---- SA511 (code 1) -------------------------------------------------
     // Out-of-step band: SA 511, EPAC, PXLN.
@@ -590,6 +590,8 @@ struct EtatReglages {
     float S321_ako1 = 0;            // earth-factor arguments KO1A, KOA, degrees
     float S321_ako2 = 0;
     float S321_a2 = 0;              // minimal ratio A2 of negative- to positive-sequence current
+
+    bool operator==(const EtatReglages&) const = default;
 };
 
 extern EtatReglages reglages;
@@ -599,24 +601,28 @@ extern EtatReglages reglages;
 bool reglagesConfirmesPour(int32_t modele);
 // Whether they are a proposal made for it that the user has not confirmed.
 bool reglagesProposesPour(int32_t modele);
+// Whether a settings window took them for another selection or model.
+bool reglagesDAutrui(int32_t modele);
 // Whether taking the live settings for the current selection's relay of
 // this model replaces them: they are not its confirmed setting, and some
 // settings window has taken them this run.
 bool reglagesARemplacer(int32_t modele);
 // Takes the live settings for the current selection's relay of this model:
-// its confirmed setting stays; the setting confirmed last comes back when it
-// is this relay's; otherwise the settings start as a fresh run has them
-// (a proposal never confirmed gives way too), unless no window has taken
-// them yet this run (a fresh run's already). They are then an unconfirmed
-// proposal for it.
+// its confirmed setting stays; a setting confirmed for it earlier in the run
+// comes back, with the line and checks it was computed on; otherwise the
+// settings start as a fresh run has them (a proposal never confirmed gives
+// way too), unless no window has taken them yet this run (a fresh run's
+// already). They are then an unconfirmed proposal for it.
 void prendReglagesPour(int32_t modele);
 // The live settings become the confirmed setting of the current selection's
-// relay of this model, and the one kept as confirmed last.
-void confirmeReglagesPour(int32_t modele);
-// The settings this relay's pages print: the live ones where they are its
-// own (or nobody's yet), else its setting confirmed last, else nullptr (a
-// fresh run's).
-const EtatReglages* reglagesImprimesPour(int32_t modele);
+// relay of this model, kept with the line and checks they were computed on;
+// where the calculation failed (`calcule` false) nothing is kept: the
+// settings stay as typed for the window's next opening, not confirmed.
+void confirmeReglagesPour(int32_t modele, bool calcule = true);
+// Whether the settings the pages of this relay print are the setting the
+// user confirmed for it (the print job has put the relay's own in place,
+// ReglageEnVigueur of relaycalc/fiches.h).
+bool reglagesImprimesConfirmes(int32_t modele);
 
 // True when item 0 of the PSEL 3002 option chkpsel of the PXLC settings
 // window is selected (kept in the settings: a window never loaded chooses it

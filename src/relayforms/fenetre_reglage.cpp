@@ -269,16 +269,19 @@ FenetreReglage::~FenetreReglage() { std::erase(fenetresVivantes(), this); }
 
 namespace {
 int s_confirmations = 0;
-// A window is being opened for the user (montreFenetreReglage).
-bool s_ouvertureEnCours = false;
+// The opening of a window for the user under way (montreFenetreReglage).
+const FenetreReglage::Ouverture* s_ouverture = nullptr;
 // The entry step found a setting never made (SurProposition).
 bool s_jamaisFait = false;
 }  // namespace
 
 int FenetreReglage::confirmations() { return s_confirmations; }
 
-FenetreReglage::Ouverture::Ouverture() : m_avant(s_ouvertureEnCours) { s_ouvertureEnCours = true; }
-FenetreReglage::Ouverture::~Ouverture() { s_ouvertureEnCours = m_avant; }
+FenetreReglage::Ouverture::Ouverture(std::shared_ptr<const EtatReglages> reglage, bool aucun)
+    : enVigueur(std::move(reglage)), sansReglage(aucun), m_avant(s_ouverture) {
+    s_ouverture = this;
+}
+FenetreReglage::Ouverture::~Ouverture() { s_ouverture = m_avant; }
 
 
 BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const QString& format,
@@ -499,13 +502,23 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // No question as the focus goes into another control: only OK
             // and the tabs ask.
             const bool sansQuestion = m_sansQuestion;
+            const bool sortieDeBoite = m_sortieDeBoite;
             m_sansQuestion = !versClic;
+            m_sortieDeBoite = versClic;
+            if (versClic) m_but = vers == Command1 ? But::ok : But::onglet;
             const bool pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {
                 reglages = reglagesAvant;
                 core.numeroErreur = erreurAvant;
             });
             m_sansQuestion = sansQuestion;
-            if (!pris && !dechargee()) {
+            m_sortieDeBoite = sortieDeBoite;
+            // Stayed on the question: the value stands as typed, and the
+            // click on OK or the tab is not made.
+            const bool reste = pris && versClic && m_reponse == Reponse::rester;
+            if (reste && !dechargee()) {
+                m_clicAnnule = true;
+                QTimer::singleShot(0, this, [this] { m_clicAnnule = false; });
+            } else if (!pris && !dechargee()) {
                 if (typeAvant)
                     m_saisies[box] = *typeAvant;
                 else
@@ -530,8 +543,9 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
 }
 
 void FenetreReglage::titreSelection() {
-    setWindowTitle(m_desc.titrePosteDabord ? selection.nomPoste + QStringLiteral(" [") + nomProduit + "]"
-                                           : titreFenetre());
+    setWindowTitle(avecBoutProtection(m_desc.titrePosteDabord
+                                          ? selection.nomPoste + QStringLiteral(" [") + nomProduit + "]"
+                                          : titreFenetre()));
 }
 
 void FenetreReglage::chargement() {
@@ -561,6 +575,10 @@ void FenetreReglage::activation() {
     m_avantSaisie.clear();
     m_gardees.clear();
     m_ouverture.reset();
+    m_vueEnVigueur.reset();
+    m_enVigueur = s_ouverture ? s_ouverture->enVigueur : nullptr;
+    m_sansReglage = s_ouverture && s_ouverture->sansReglage;
+    m_enModifier = !core.modeReglerTout;
     // Shown for the user: a failure no longer closes the window, so that
     // what caused it (a shape, an angle, a type, a value) can be changed.
     m_ouverte = true;
@@ -569,6 +587,11 @@ void FenetreReglage::activation() {
     m_avertiAuChargement = false;
     piegeErreur([&] {
         avantActivation();
+        // Opened on the proposal over a setting in force: that setting as
+        // the window shows it, which "Drop" gives back.
+        if (m_enVigueur && core.modeReglerTout && !core.initialisationSuspendue)
+            m_vueEnVigueur = std::make_unique<Instantane>(vueDuReglage(*m_enVigueur));
+        if (dechargee()) return;
         if (!core.initialisationSuspendue) initialise();
         m_avertissementTu = false;
         if (dechargee() || !isVisible()) return;
@@ -632,6 +655,7 @@ void FenetreReglage::initialise() {
 
 void FenetreReglage::changeOnglet(int16_t n) {
     const Acte acte(*this);
+    m_but = But::onglet;
     // The page in front is validated first: a tie its calculation uses is
     // checked before, unless tab n holds one of its boxes (there the user
     // mends it). While such a tie stays broken the page is left as it
@@ -642,12 +666,12 @@ void FenetreReglage::changeOnglet(int16_t n) {
 
 void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
     piegeErreur([&] {
-        // Back to a tab on the left, in the proposal mode, re-reckons the
-        // pages to its right: asked only when values were typed there, and
+        // Back to a tab on the left, in the proposal mode of a window opened
+        // in it, re-reckons the pages to its right: asked only when values were typed there, and
         // "Continue" gives them up and proposes those pages again. Asked
         // first, so that the page left is not asked about the same values.
         std::vector<QObject*> aDroite;
-        if (ongletCourant > n && core.modeReglerTout)
+        if (ongletCourant > n && core.modeReglerTout && !m_enModifier)
             for (const auto& [o, texte] : m_saisies)
                 if (ongletDe(o) > n) aDroite.push_back(o);
         const bool reproposer = !aDroite.empty();
@@ -671,7 +695,8 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
                 core.numeroErreur = 0;
             else
                 valideOngletGarde(ongletCourant);
-            if (dechargee()) return;
+            // Stayed on the proposal question: the page in front stays.
+            if (dechargee() || m_reponse == Reponse::rester) return;
             if (erreurNonEtudiee()) core.numeroErreur = 0;
             liaisonNonEtudiee = false;
         }
@@ -687,7 +712,7 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
                     core.texteMessage = m_desc.avertissementLiaison;
                     afficheMessage();
                     if (dechargee()) return;
-                    if (!m_ouverte && s_ouvertureEnCours) m_avertiAuChargement = true;
+                    if (!m_ouverte && s_ouverture) m_avertiAuChargement = true;
                 }
             }
         }
@@ -796,13 +821,17 @@ void FenetreReglage::ok() {
     // The entry refused as the box was left keeps the window as it was.
     if (clicAnnule()) return;
     const Acte acte(*this);
+    m_but = But::ok;
     // OK pressed by its letter leaves the focus where it was: the entry box
     // being edited is left first, so its rule runs before the page is saved.
     if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
     if (dechargee() || clicAnnule()) return;
     // Every tie is checked before anything is computed from it.
     if (!liensTenus(-1)) return;
+    bool reste = false;
     piegeErreur([&] {
+        const int16_t ongletAvant = ongletCourant;
+        const int16_t erreurAvant = core.numeroErreur;
         if (m_desc.okAvanceOnglet) ++ongletCourant;
         // After a failure met while the window is shown, OK computes again
         // what it left not computed, from the window as the user left it:
@@ -825,13 +854,22 @@ void FenetreReglage::ok() {
             if (m_desc.valideSeulementEfface && core.numeroErreur != 0) valideOnglet(page);
             valideOnglet(page);
         });
-        // What the window holds now is this relay's setting, confirmed.
-        confirmeReglagesPour(m_desc.modele);
-        ++s_confirmations;
-        if (dechargee()) return;
-        // A plant link's stop leaves the settings held, as at the opening.
+        // Stayed on the proposal question: nothing is confirmed, and the
+        // window stays as it was.
+        if (m_reponse == Reponse::rester) {
+            ongletCourant = ongletAvant;
+            core.numeroErreur = erreurAvant;
+            reste = true;
+            return;
+        }
+        // What the window holds now is this relay's setting, confirmed,
+        // unless it could not be computed (a plant link's stop leaves the
+        // settings held, as at the opening).
         if (erreurNonEtudiee()) core.numeroErreur = 0;
         liaisonNonEtudiee = false;
+        confirmeReglagesPour(m_desc.modele, core.numeroErreur <= 0);
+        ++s_confirmations;
+        if (dechargee()) return;
         // A setting that cannot be computed is not drawn.
         if (core.numeroErreur > 0) return;
         if (core.modeReglerTout) {
@@ -849,7 +887,7 @@ void FenetreReglage::ok() {
     });
     // The redraw unloads the window of the models whose builder does so;
     // the values the user confirmed stay as they are.
-    if (dechargee()) return;
+    if (dechargee() || reste) return;
     // OK that cannot compute: the window closes as after any OK, and the
     // failure is told once, here (the next opening shows the window again).
     if (m_ouverte) signaleEchec();
@@ -906,9 +944,10 @@ void FenetreReglage::keyPressEvent(QKeyEvent* e) {
             const Acte acte(*this);
             const int vers = index < nombreOnglets() ? index : -1;
             if (!liensTenus(ongletCourant, vers)) return;
+            m_but = But::onglet;
             piegeErreur([&, index = index] {
                 if (!lienRompuPour(ongletCourant)) valideOngletGarde(ongletCourant);
-                if (dechargee()) return;
+                if (dechargee() || m_reponse == Reponse::rester) return;
                 // A letter that names no tab of this window only saves the
                 // page in front.
                 if (index < nombreOnglets()) changeOnglet(int16_t(index));
@@ -926,6 +965,8 @@ void FenetreReglage::showEvent(QShowEvent* e) {
         centreFeuille(this);
     }
     Feuille::showEvent(e);
+    // Laid out at its width now: the gap box takes the lines its gaps need.
+    if (!e->spontaneous()) ajusteEcarts();
 }
 
 void FenetreReglage::mousePressEvent(QMouseEvent* e) {

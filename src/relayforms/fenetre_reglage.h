@@ -19,6 +19,7 @@
 #include "core/fenetres.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@
 #include <set>
 #include <vector>
 
+struct EtatReglages;
 class QCheckBox;
 class QCloseEvent;
 class QFrame;
@@ -126,7 +128,8 @@ public:
     std::vector<QWidget*> Options;
     QPushButton* Command1 = nullptr;
     // The gaps between what the guide asks and what the device sets
-    // (core/diagnostics.h), under the pages; it keeps its place when empty.
+    // (core/diagnostics.h), under the pages; it keeps its place when empty,
+    // and grows with its gaps (ajusteEcarts).
     QPlainTextEdit* txtEcarts = nullptr;
 
     // Frame operations; each traps its run-time errors into numeroErreur.
@@ -142,16 +145,22 @@ public:
     // setting in this run.
     static int confirmations();
     // While it lives a settings window is being opened for the user: one
-    // loaded then says its warnings as it loads, not again as it shows.
+    // loaded then says its warnings as it loads, not again as it shows. It
+    // tells what leaving by "Drop" gives this relay back: its setting in
+    // force before the window opened (`enVigueur`); where there is none, the
+    // proposal the window opens on, or no setting at all (`sansReglage`).
     class Ouverture {
     public:
-        Ouverture();
+        explicit Ouverture(std::shared_ptr<const EtatReglages> enVigueur = {}, bool sansReglage = false);
         ~Ouverture();
         Ouverture(const Ouverture&) = delete;
         Ouverture& operator=(const Ouverture&) = delete;
 
+        const std::shared_ptr<const EtatReglages> enVigueur;
+        const bool sansReglage;
+
     private:
-        bool m_avant;
+        const Ouverture* m_avant;
     };
     int nombreOnglets() const { return int(m_desc.titres.size()); }
 
@@ -191,9 +200,10 @@ protected:
     virtual bool peutMontrerPage() { return true; }
 
     // Runs a computation that may propose (a box's rule, a page's
-    // validation). In the proposal mode, when it would replace a value typed
-    // since the window was shown, a question naming those values is asked
-    // first: "Continue" keeps the proposal, the other answer keeps the typed
+    // validation). A window opened in "Modify" computes it from the typed
+    // values as outside the proposal mode, whatever the mode is now. In the
+    // proposal mode, when it would replace a value typed since the window
+    // was shown, a question naming those values is asked first: "Continue" keeps the proposal, the other answer keeps the typed
     // values and computes from them as outside the proposal mode. One answer
     // holds for the whole user action (a box left for OK or a tab, then its
     // validation). A value kept so stays kept for the rest of the window's
@@ -318,18 +328,12 @@ protected:
 
     void ferme(Fermeture f);
     // Asks the window's return question, naming the typed values that
-    // "Continue" gives up; true for its first button.
+    // "Continue" gives up; true for its first button. Enter and Escape keep
+    // what was typed.
     bool questionRetour(const std::vector<QObject*>& abandonnees);
     // Gives up typed values: each box back to what it showed before it was
     // typed, through its rule.
     void abandonneSaisiesDe(const std::vector<QObject*>& boites);
-    // Asks whether the proposal may replace the typed values of `boites`,
-    // naming each with its typed value (and the value its rule holds it at,
-    // from `gardes`, when that differs) and its proposed value; true for the
-    // first button.
-    bool questionSaisies(const std::vector<QObject*>& boites, const std::map<QObject*, QString>& proposes,
-                         const std::map<QObject*, QString>& gardes = {}, const QStringList& autres = {});
-    bool pose(const QString& texte);
     void montrePage(int n);
     void cachePage(int n);
 
@@ -351,6 +355,10 @@ private:
     int ongletDe(const QObject* o) const;
     // The notes of the ties and the gaps, as the settings stand.
     void majNotes();
+    // The gap box grows to show every gap, as far as the screen leaves room
+    // under the pages (it scrolls beyond); it never shrinks, so the window
+    // keeps its size, and the window is kept on the screen as it grows.
+    void ajusteEcarts();
     // The model's check run again from the settings as they stand, after a
     // box the user confirms or an option he clicks (not while a tie is
     // broken or the setting fails); a check that cannot compute leaves the
@@ -407,8 +415,13 @@ private:
     struct Instantane;
     Instantane instantane();
     void remet(const Instantane& e);
+    // What the window shows of a setting outside the proposal mode, as it
+    // opens on it there; the window, settings and state are put back after.
+    Instantane vueDuReglage(const EtatReglages& r);
     // The other boxes and options whose value differs between two snapshots,
-    // each as "name: before → after".
+    // each as "name: before → after"; one line a setting: an option that
+    // does not show on a page after the change (a panel over the pages that
+    // mirrors a box) is not named.
     QStringList autresChangements(const Instantane& avant, const Instantane& apres,
                                   const std::vector<QObject*>& exclues) const;
     // The boxes typed since the window was shown whose value is no longer
@@ -423,7 +436,22 @@ private:
     // Boxes in the order the window lays them out (as created).
     void rangeCommeLaFenetre(std::vector<QObject*>& boites);
 
-    enum class Reponse { aucune, continuer, annuler };
+    // The answer to the proposal question: take the proposal, keep what was
+    // typed, or stay (the act is undone: Escape).
+    enum class Reponse { aucune, continuer, annuler, rester };
+    // The act a proposal question comes with: OK, a tab, or a click on an
+    // option or check box.
+    enum class But { ok, onglet, clic };
+    But m_but = But::onglet;
+    // Asks whether the proposal may replace the typed values of `boites`,
+    // naming each with its typed value (and the value its rule holds it at,
+    // from `gardes`, when that differs) and its proposed value, and what each
+    // answer does for the act under way (m_but). Enter keeps what was typed;
+    // Escape stays, the answer that changes least.
+    Reponse questionSaisies(const std::vector<QObject*>& boites, const std::map<QObject*, QString>& proposes,
+                            const std::map<QObject*, QString>& gardes = {}, const QStringList& autres = {});
+    // Asks `texte` with the buttons given; the answer's index (-1: Escape).
+    int pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut);
     // A user action (a box left, OK, a tab switch, a letter): the answer to
     // the return question holds until the outermost one ends.
     class Acte;
@@ -438,6 +466,12 @@ private:
     // The window as it opened (leaving drops back to it), and the controls
     // the user has been into since.
     std::unique_ptr<Instantane> m_ouverture;
+    // What "Drop" gives this relay back (Ouverture), and, where the window
+    // opened on a proposal over a setting in force, that setting as the
+    // window shows it: the values the leaving question names as before.
+    std::shared_ptr<const EtatReglages> m_enVigueur;
+    bool m_sansReglage = false;
+    std::unique_ptr<Instantane> m_vueEnVigueur;
     std::set<QObject*> m_touchees;
     // The option and check boxes whose presses are followed so.
     std::set<QObject*> m_boutonsSuivis;
@@ -445,6 +479,9 @@ private:
     std::set<QObject*> m_gardees;
     // The box being left goes to another control than OK or a tab.
     bool m_sansQuestion = false;
+    // A box is being left for OK or a tab: "Stay" then keeps its typed value
+    // as a box left for another control does, and drops the click.
+    bool m_sortieDeBoite = false;
     Reponse m_reponse = Reponse::aucune;
     // The answer given as a box was left for OK or a tab header, for the
     // click under way.
@@ -472,6 +509,9 @@ private:
     bool m_avertissementTu = false;
     // Shown for the user (montreModal), until it hides.
     bool m_ouverte = false;
+    // Opened in "Modify": what the user types is kept at every act, even
+    // where a click has turned the proposal mode on since.
+    bool m_enModifier = false;
     // What a failure met while the window is shown left not computed, so
     // that OK computes it again before the window closes: the opening's
     // computation (the entry step, which runs the whole chain), or the

@@ -8,7 +8,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <algorithm>
 
 void FenetreReglage::declareLien(Lien lien) {
@@ -65,6 +67,31 @@ void FenetreReglage::majNotes() {
     if (txtEcarts->toPlainText() != texte) txtEcarts->setPlainText(texte);
     txtEcarts->setToolTip(texte);
     if (txtEcarts->isHidden() != texte.isEmpty()) txtEcarts->setVisible(!texte.isEmpty());
+    ajusteEcarts();
+}
+
+void FenetreReglage::ajusteEcarts() {
+    // Measured at the width the window gives the box: only once shown.
+    if (!isVisible() || txtEcarts->isHidden()) return;
+    const QFontMetrics fm = txtEcarts->fontMetrics();
+    const int marge = 2 * int(txtEcarts->document()->documentMargin());
+    const int cadre = txtEcarts->height() - txtEcarts->viewport()->height();
+    const int large = std::max(1, txtEcarts->viewport()->width() - marge);
+    int lignes = 0;
+    for (const QString& p : txtEcarts->toPlainText().split(QLatin1Char('\n')))
+        lignes += std::max(1, fm.boundingRect(QRect(0, 0, large, 1 << 20), Qt::TextWordWrap, p).height() /
+                                  fm.lineSpacing());
+    // The room the screen leaves under the rest of the window.
+    const QRect ecran = screen()->availableGeometry();
+    const int reste = frameGeometry().height() - txtEcarts->height();
+    lignes = std::min(lignes, (ecran.height() - reste - marge - cadre) / fm.lineSpacing());
+    const int hauteur = lignes * fm.lineSpacing() + marge + cadre;
+    if (hauteur <= txtEcarts->height()) return;
+    txtEcarts->setFixedHeight(hauteur);
+    layout()->activate();
+    // Grown downwards: its bottom back on the screen, its top never above.
+    const QRect g = frameGeometry();
+    if (g.bottom() > ecran.bottom()) move(g.x(), std::max(ecran.top(), g.y() - (g.bottom() - ecran.bottom())));
 }
 
 void FenetreReglage::reverifie() {

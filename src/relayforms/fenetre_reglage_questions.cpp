@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <set>
 
 using namespace fenetre_reglage;
 
@@ -50,7 +51,10 @@ bool FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
          QStringLiteral(" gives up what you typed on the pages to the right:");
     for (QObject* o : boites)
         t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + nombreLisible(m_saisies[o]);
-    return pose(t);
+    t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonAnnuler) +
+         QStringLiteral(": stay on this page with what you typed.");
+    // Escape, as the second button, keeps what was typed.
+    return pose(t, {m_desc.boutonContinuer, m_desc.boutonAnnuler, QString()}, 1) == 0;
 }
 
 void FenetreReglage::abandonneSaisiesDe(const std::vector<QObject*>& boites) {
@@ -84,6 +88,18 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
     std::map<const QWidget*, const Instantane::Controle*> debut;
     for (const Instantane::Controle& c : avant.controles)
         if (c.w) debut[c.w.data()] = &c;
+    std::set<const QWidget*> caches;
+    for (const Instantane::Controle& c : apres.controles)
+        if (c.w && c.cache) caches.insert(c.w.data());
+    // Whether a control shows on its page once changed: on a page, with no
+    // frame around it hidden there.
+    const auto surSaPage = [&](const QWidget* w) {
+        for (; w && !w->isWindow(); w = w->parentWidget()) {
+            if (std::find(Options.begin(), Options.end(), w) != Options.end()) return true;
+            if (caches.count(w)) return false;
+        }
+        return false;
+    };
     std::vector<QObject*> boites;
     QStringList options;
     for (const Instantane::Controle& c : apres.controles) {
@@ -93,7 +109,7 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
         if (m_boites.count(w)) {
             if (d->second->texte != c.texte) boites.push_back(w);
         } else if (auto* o = qobject_cast<QAbstractButton*>(w); o && o->isCheckable() && d->second->coche != c.coche &&
-                                                                c.coche) {
+                                                                c.coche && surSaPage(o)) {
             options << QStringLiteral("- ") + ligneOption(o, QStringLiteral("chosen"));
         }
     }
@@ -112,11 +128,12 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
     return t + options;
 }
 
-bool FenetreReglage::questionSaisies(const std::vector<QObject*>& boites,
-                                     const std::map<QObject*, QString>& proposes,
-                                     const std::map<QObject*, QString>& gardes, const QStringList& autres) {
-    const auto bouton = sansLettre;
-    QString t = QStringLiteral("The proposal would replace what you typed:");
+FenetreReglage::Reponse FenetreReglage::questionSaisies(const std::vector<QObject*>& boites,
+                                                         const std::map<QObject*, QString>& proposes,
+                                                         const std::map<QObject*, QString>& gardes,
+                                                         const QStringList& autres) {
+    // The window is in the proposal mode, "Return" on the main window.
+    QString t = QStringLiteral("In mode \"Return\", the proposal would replace what you typed:");
     for (QObject* o : boites) {
         const auto propose = proposes.find(o);
         t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + nombreLisible(m_saisies[o]);
@@ -126,28 +143,53 @@ bool FenetreReglage::questionSaisies(const std::vector<QObject*>& boites,
         t += QStringLiteral(", proposed ") + (propose == proposes.end() ? QString() : nombreLisible(propose->second));
     }
     if (!autres.isEmpty()) t += QStringLiteral("\r\nIt would also change:\r\n") + autres.join(QStringLiteral("\r\n"));
-    t += QStringLiteral("\r\n") + bouton(m_desc.boutonContinuer) + QStringLiteral(": take the proposed values. ") +
-         bouton(m_desc.boutonAnnuler) + QStringLiteral(": keep what you typed.");
-    return pose(t);
+    // What each answer does, for the act under way.
+    switch (m_but) {
+    case But::ok:
+        t += QStringLiteral("\r\nReplace: confirm the proposed values. Keep: confirm what you typed. "
+                            "Stay: back to the window, nothing confirmed.");
+        break;
+    case But::onglet:
+        t += QStringLiteral("\r\nReplace: go on with the proposed values. Keep: go on with what you typed. "
+                            "Stay: stay on this page, nothing changed.");
+        break;
+    case But::clic:
+        t += QStringLiteral("\r\nReplace: take the proposed values. Keep: keep what you typed. "
+                            "Stay: the choice clicked is undone, nothing changed.");
+        break;
+    }
+    // Enter keeps what was typed; Escape stays.
+    switch (pose(t, {QStringLiteral("&Replace"), QStringLiteral("&Keep"), QStringLiteral("&Stay")}, 1)) {
+    case 0: return Reponse::continuer;
+    case 1: return Reponse::annuler;
+    default: return Reponse::rester;
+    }
 }
 
-bool FenetreReglage::pose(const QString& texte) {
+int FenetreReglage::pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut) {
     core.titreMessage = nomProduit + QStringLiteral(" : Attention");
     core.iconeMessage = 3;
     core.texteMessage = texte;
-    core.boutonsMessage = {m_desc.boutonContinuer, m_desc.boutonAnnuler, QString()};
+    core.boutonsMessage = boutons;
+    core.defautMessage = int16_t(defaut);
     core.initialisationSuspendue = true;
     ++m_questions;
     poseQuestion();
     laisseEvenements();
     core.initialisationSuspendue = false;
-    // Escape answers no button: nothing typed is given up.
-    return core.reponseMessage == 0;
+    return core.reponseMessage;
 }
 
 void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
     const Acte acte(*this);
     if (!core.modeReglerTout || m_saisies.empty()) {
+        calcul();
+        return;
+    }
+    // Opened in "Modify" (a click may have turned the proposal mode on
+    // since): what was typed is kept, and nothing is asked.
+    if (m_enModifier) {
+        const HorsProposition hors;
         calcul();
         return;
     }
@@ -159,6 +201,8 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
         calcul();
         return;
     }
+    // The user chose to stay: the rest of the act changes nothing.
+    if (m_reponse == Reponse::rester) return;
     const Instantane avant = instantane();
     calcul();
     if (dechargee()) return;
@@ -206,12 +250,20 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
             // then show it.
             const QStringList autres = autresChangements(avant, propose, changees);
             remet(avant);
-            const bool continuer = questionSaisies(remplacees, textesProposes, textesGardes, autres);
+            m_reponse = questionSaisies(remplacees, textesProposes, textesGardes, autres);
             if (dechargee()) return;
-            m_reponse = continuer ? Reponse::continuer : Reponse::annuler;
-            if (!continuer) {
+            if (m_reponse == Reponse::rester && !m_sortieDeBoite) {
+                // The window as it was before the act.
+                remet(avant);
+                return;
+            }
+            if (m_reponse != Reponse::continuer) {
+                // Kept; a box left for OK or a tab and stayed on keeps its
+                // value as a box left for another control does, and is
+                // asked about again at the next OK or tab.
                 remet(garde);
-                for (QObject* o : remplacees) m_gardees.insert(o);
+                if (m_reponse == Reponse::annuler)
+                    for (QObject* o : remplacees) m_gardees.insert(o);
             }
         }
     }
@@ -309,9 +361,14 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
             exclues.push_back(focusWidget());
             const QStringList autres =
                 avantClic ? autresChangements(*avantClic, instantane(), exclues) : QStringList();
-            const bool continuer = questionSaisies(demandees, proposes, {}, autres);
+            m_but = But::clic;
+            m_reponse = questionSaisies(demandees, proposes, {}, autres);
             if (dechargee()) return;
-            m_reponse = continuer ? Reponse::continuer : Reponse::annuler;
+        }
+        // Stayed: the click is undone, the window as it was before it.
+        if (m_reponse == Reponse::rester) {
+            if (avantClic) remet(*avantClic);
+            return;
         }
         garder = m_reponse == Reponse::annuler;
         if (!garder)

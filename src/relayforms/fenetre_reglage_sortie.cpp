@@ -6,15 +6,19 @@
 // computed or drawn from what was dropped) or to stay in the window.
 #include "relayforms/fenetre_reglage_interne.h"
 
+#include "core/erreurs.h"
 #include "core/messages.h"
 #include "core/saisie.h"
+#include "relaycalc/outils_reglage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <algorithm>
+#include <map>
 
 namespace {
 enum class Sortie { garder, abandonner, rester };
@@ -60,9 +64,33 @@ void FenetreReglage::retientOuverture() {
     }
 }
 
+FenetreReglage::Instantane FenetreReglage::vueDuReglage(const EtatReglages& r) {
+    const Instantane maintenant = instantane();
+    {
+        // No box runs its rule on the texts being written.
+        const QScopedValueRollback<bool> remise(m_remiseEnCours, true);
+        const fenetre_reglage::HorsProposition hors;
+        reglages = r;
+        piegeErreur([&] {
+            verifieDonneesLigne();
+            etapeEntree();
+            etapeOnglet(m_desc.garderOngletInitialise ? ongletCourant : 0);
+        });
+    }
+    Instantane vue = instantane();
+    remet(maintenant);
+    return vue;
+}
+
 QStringList FenetreReglage::textesSaisis() const {
     QStringList textes;
     if (!m_ouverture) return textes;
+    // Each value as "Drop" gives it back: the setting in force, or the
+    // proposal the window opened on; none where the relay had no setting.
+    std::map<const QWidget*, QString> avant;
+    if (const Instantane* rendu = m_vueEnVigueur ? m_vueEnVigueur.get() : m_sansReglage ? nullptr : m_ouverture.get())
+        for (const Instantane::Controle& c : rendu->controles)
+            if (c.w) avant[c.w.data()] = c.texte;
     for (const Instantane::Controle& c : m_ouverture->controles) {
         QWidget* w = c.w.data();
         if (!w || !m_touchees.count(w)) continue;
@@ -71,8 +99,9 @@ QStringList FenetreReglage::textesSaisis() const {
             if (box->text() == c.texte) continue;
             QString nom = nomSaisie(const_cast<QLineEdit*>(box));
             if (nom.isEmpty()) nom = box->objectName();
-            textes << QStringLiteral("- ") + nom + QStringLiteral(": ") + box->text() + QStringLiteral(" (was ") +
-                          c.texte + QLatin1Char(')');
+            const auto a = avant.find(w);
+            textes << QStringLiteral("- ") + nom + QStringLiteral(": ") + box->text() +
+                          (a == avant.end() ? QString() : QStringLiteral(" (was ") + a->second + QLatin1Char(')'));
         } else if (auto* o = qobject_cast<const QAbstractButton*>(w); o && o->isCheckable() && o->isChecked() != c.coche) {
             if (qobject_cast<const QCheckBox*>(o))
                 textes << QStringLiteral("- ") +
@@ -106,14 +135,21 @@ void FenetreReglage::demandeSortie() {
         t += QStringLiteral("\r\n") + texteLien(*rompu) + QStringLiteral(" What you typed cannot be kept so.");
     t += QStringLiteral("\r\n");
     if (garder) t += QStringLiteral("Keep: confirm what you typed, as OK does. ");
-    t += QStringLiteral("Drop: keep the setting as it was before this window opened. Stay: go back to the window.");
+    t += m_sansReglage
+             ? QStringLiteral("Drop: leave this relay with no setting, as before this window opened. ")
+             : QStringLiteral("Drop: keep the setting as it was before this window opened. ");
+    t += QStringLiteral("Stay: go back to the window.");
     core.titreMessage = nomProduit + QStringLiteral(" : confirmer");
     core.iconeMessage = 3;
     core.texteMessage = t;
-    if (garder)
+    // Enter keeps what was typed: "Keep", or "Stay" where it cannot be kept.
+    if (garder) {
         core.boutonsMessage = {QStringLiteral("&Keep"), QStringLiteral("&Drop"), QStringLiteral("&Stay")};
-    else
+        core.defautMessage = 0;
+    } else {
         core.boutonsMessage = {QStringLiteral("&Drop"), QStringLiteral("&Stay"), QString()};
+        core.defautMessage = 1;
+    }
     core.initialisationSuspendue = true;
     poseQuestion();
     laisseEvenements();

@@ -19,7 +19,12 @@ void chargeFenetreReglage(int32_t typeProtection) {
     const ModeleRelais* m = modeleRelais(typeProtection);
     if (!m || !m->chargeFenetre) return;
     prendReglage(*m, typeProtection);
+    // A setting confirmed earlier in the run loads as it was confirmed, not
+    // as a new proposal.
+    const bool proposition = core.modeReglerTout;
+    if (reglagesConfirmesPour(typeProtection)) core.modeReglerTout = false;
     m->chargeFenetre();
+    core.modeReglerTout = proposition;
 }
 
 bool montreFenetreReglage(int32_t typeProtection) {
@@ -39,7 +44,11 @@ bool montreFenetreReglage(int32_t typeProtection) {
     const bool proposition = reglagesProposesPour(typeProtection);
     const int confirmations = FenetreReglage::confirmations();
     prendReglage(*m, typeProtection);
-    const FenetreReglage::Ouverture ouverture;
+    // What "Drop" gives this relay back: its setting in force, the proposal
+    // the window opens on, or no setting.
+    const bool enVigueur = reglagesConfirmesPour(typeProtection);
+    const FenetreReglage::Ouverture ouverture(enVigueur ? std::make_shared<const EtatReglages>(reglages) : nullptr,
+                                              !enVigueur && !proposition);
     m->montreFenetre();
     if (FenetreReglage::confirmations() != confirmations || proposition) return true;
     reglages = avant->reglages;

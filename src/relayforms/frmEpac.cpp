@@ -258,6 +258,9 @@ void frmEpac::construitZones(QWidget* page) {
         box = creeBoite(impedance, nomIndexe(QStringLiteral("txtX"), i), "##0.00", [this, i, &box] {
             const double x = litValeur(box);
             formateTexte(box, x);
+            // Stored at once, as the next step reads it, so that the check
+            // at Tab reads what a tab change stores.
+            R.SA511_x[size_t(i)] = litNombre(box);
             txt_zone_ht[size_t(i)]->setText(primaire(primaireDe(box), "##0.00"));
             afficheRapport();
         });
@@ -283,14 +286,20 @@ void frmEpac::construitZones(QWidget* page) {
         const char* primaire;
         BoiteTexte** box;
         QLabel** label;
+        double* resistance;
     };
     auto resistances = [&](const QString& titre, std::initializer_list<Ligne> lignes) {
         auto* g = cadre(titre, page);
         for (const Ligne& l : lignes) {
             BoiteTexte** box = l.box;
             QLabel** label = l.label;
-            *box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [this, box, label] {
+            double* resistance = l.resistance;
+            *box = creeBoite(g, QString::fromUtf8(l.boite), "##0", [this, box, label, resistance] {
                 formateTexte(*box, litValeur(*box));
+                // Stored at once, with the primary values, as the next
+                // step reads it.
+                *resistance = litNombre(*box);
+                resistancesBouclesPrimaires();
                 (*label)->setText(primaire(primaireDe(*box), "##0.00"));
                 afficheRapport();
             });
@@ -304,18 +313,18 @@ void frmEpac::construitZones(QWidget* page) {
     };
     QGroupBox* lentes = resistances(QStringLiteral("resistance of low loops"),
                                     {{"Resistance limit of phase to earth loops", "txt_rmoc_bt", "txt_rmoc_ht",
-                                      &txt_rmoc_bt, &txt_rmoc_ht},
+                                      &txt_rmoc_bt, &txt_rmoc_ht, &R.Epac_rmoc_bt},
                                      {"Resistance limit of  phase to phase loops", "txt_rbic_bt", "txt_rbic_ht",
-                                      &txt_rbic_bt, &txt_rbic_ht}});
+                                      &txt_rbic_bt, &txt_rbic_ht, &R.Epac_rbic_bt}});
     txtro = creeLibelle(lentes, "txtro");
     rangee(lentes, {"Ratio R/X", txtro});
     serre(lentes);
     v->addWidget(lentes);
     v->addWidget(resistances(QStringLiteral("resistance of quick loops"),
                              {{"Resistance limit of phase to earth loops", "txt_rmor_bt", "txt_rmor_ht", &txt_rmor_bt,
-                               &txt_rmor_ht},
+                               &txt_rmor_ht, &R.Epac_rmor_bt},
                               {"Resistance limit of  phase to phase loops", "txt_rbir_bt", "txt_rbir_ht",
-                               &txt_rbir_bt, &txt_rbir_ht}}));
+                               &txt_rbir_bt, &txt_rbir_ht, &R.Epac_rbir_bt}}));
     v->addStretch();
 }
 

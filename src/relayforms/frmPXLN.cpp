@@ -154,9 +154,11 @@ void frmPXLN::construitPompage(QWidget* page) {
         pxln::recalculeDeltaR(litNombre(txt_deltar), core.modeReglerTout);
         ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
         // In the proposal mode the band moves the four resistances, their
-        // primary values and R/X; outside it they stay as set.
+        // primary values and R/X, and the zones the resistances move;
+        // outside it they stay as set.
         resistancesBouclesPrimaires();
         ecritResistances();
+        reproposeZones();
         rafraichitRapportRX();
     });
     // The hint says what the proposal mode does.
@@ -256,6 +258,7 @@ void frmPXLN::construitResistances(QWidget* page) {
             *resistance = litNombre(*box);
             resistancesBouclesPrimaires();
             (*label)->setText(QStringLiteral("(") + texteNombre(primaireDe(*box)) + QStringLiteral(" ohm HT)"));
+            reproposeZones();
             if (rapport) rafraichitRapportRX();
         });
         *l.label = creeLibelle(g, QString::fromUtf8(l.primaire));
@@ -464,6 +467,21 @@ void frmPXLN::ecritResistancesPrimaires() {
         l->setText(QStringLiteral("(") + texteNombre(primaireDe(b)) + QStringLiteral(" ohm HT)"));
 }
 
+bool frmPXLN::zonesProposees() const {
+    // Frozen zones are kept, but zones never set are proposed.
+    return core.modeReglerTout && (reseau.zonesFigees == 0 || pxln::zonesNonReglees());
+}
+
+void frmPXLN::reproposeZones() {
+    if (!zonesProposees()) return;
+    pxln::proposeZones();
+    // Stored as their boxes hold them, as the zones page reads them.
+    for (size_t i = 1; i <= 5; ++i) {
+        formateTexte(txtX[i], R.SA511_x[i]);
+        R.SA511_x[i] = litNombre(txtX[i]);
+    }
+}
+
 void frmPXLN::rafraichitRapportRX() {
     // From the values now in the boxes; with no value the label stays.
     try {
@@ -544,8 +562,7 @@ void frmPXLN::calculeZones() {
         R.Epac_rmor_bt = litNombre(txt_rmor_bt);
         R.Epac_rbir_bt = litNombre(txt_rbir_bt);
         resistancesBouclesPrimaires();
-        // Frozen zones are kept, but zones never set are proposed.
-        if (core.modeReglerTout && (reseau.zonesFigees == 0 || pxln::zonesNonReglees())) pxln::proposeZones();
+        if (zonesProposees()) pxln::proposeZones();
         ecrit(txtfxl, reseau.xLigne, "##0.0#");
         for (size_t i = 1; i <= 5; ++i) formateTexte(txtX[i], R.SA511_x[i]);
         ecrit(txtro, R.SA511_ro, pxln::motifRapportRX);

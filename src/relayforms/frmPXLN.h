@@ -107,6 +107,13 @@ private:
     void ecritResistances();
     void ecritResistancesPrimaires();
     void rafraichitRapportRX();
+    // In the proposal mode the zones page proposes the zones from the
+    // resistances and the band (the backward pick-up keeps clear of the
+    // resistive reach): whether it does, and the same done at once by the
+    // boxes of the band and the resistances, so that the check at Tab reads
+    // what a tab change will store.
+    bool zonesProposees() const;
+    void reproposeZones();
     void visibiliteTeleaction();
     void parametres();
 

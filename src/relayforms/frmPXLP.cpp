@@ -197,6 +197,7 @@ void frmPXLP::construitParametres(QWidget* page) {
     txtab = creeBoite(gab, "txtab", "0.00", [this] {
         pxlp::regleAB(litValeur(txtab));
         formateTexte(txtab, R.PXLP_ab);
+        reajusteMiseEnRoute();
     });
     nommeSaisie(txtab, QStringLiteral("Ratio a/b"));
     rangee(gab, {"a/b :", txtab, "Values:     1    0.84     0.7      0.58      0.47"});
@@ -220,6 +221,7 @@ void frmPXLP::construitParametres(QWidget* page) {
         formateTexte(txtdelta, R.PDS_delta);
         ecritCellule(txtlargeBT, membres.largeurBandeBT);
         ecritCellule(txtlargeHT, membres.largeurBandeHT);
+        reajusteMiseEnRoute();
     });
     nommeSaisie(txtdelta, QStringLiteral("Out of step setting delta"));
     txtlargeBT = creeLibelle(gdelta, "txtlargeBT");
@@ -348,6 +350,7 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
         ecritX5();
         formateTexte(txtpk5, R.PXLC_pk5);
         choisitItem(chkk5, 1000 * R.PXLC_pk5);
+        reajusteMiseEnRoute();
     });
     nommeSaisie(txtpk5, QStringLiteral("Factor k5"));
     txtk5 = creeLibelle(g5, "txtk5");
@@ -537,6 +540,10 @@ void frmPXLP::resizeEvent(QResizeEvent* e) {
 void frmPXLP::montreErreur(const QString& t) {
     Erreur->setText(t);
     Erreur->setVisible(!t.isEmpty());
+}
+
+void frmPXLP::reajusteMiseEnRoute() {
+    if (pxlp::reajusteMiseEnRoute()) ecritMiseEnRoute();
 }
 
 void frmPXLP::ecritSignalisation() {

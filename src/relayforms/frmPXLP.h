@@ -117,6 +117,9 @@ private:
     void ecritX5();
     // The boxes and labels of the pick-up reaches and the band width.
     void ecritMiseEnRoute();
+    // The box of a/b, k5 or delta left in the proposal mode: the pick-up
+    // fitted again as the page's validation will fit it, and shown.
+    void reajusteMiseEnRoute();
     void ecritTemporisation(int n);
     void montreErreur(const QString& texte);
 };

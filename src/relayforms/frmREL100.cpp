@@ -90,18 +90,18 @@ void frmREL100::ligneZone(QGroupBox* g, int i) {
     const auto k = size_t(i);
     const rel100::Legendes& l = rel100::legendes[k];
     const char *x = l.x, *r = l.r, *rn = l.rn, *kn = l.kn;
-    // A zone value reaches its variable only when the zones step reads the
-    // boxes; leaving a box refuses what could not be read and shows the value
-    // on the box's step, as it is set. Typing shows the primary value beside
-    // the box.
+    // Leaving a box refuses what could not be read, shows the value on the
+    // box's step, as it is set, and stores the zones as their step does.
+    // Typing shows the primary value beside the box.
     const auto boiteOhm = [&](BoiteTexte*& b, const QString& nom, const char* legende, QLabel*& libelle,
                               const QString& nomLibelle) {
         BoiteTexte** place = &b;
-        b = creeBoite(g, nom, formatOhm, [place] {
+        b = creeBoite(g, nom, formatOhm, [this, place] {
             refuseVide(*place, tapeLaValeur);
             const double v = litValeur(*place);
             verifie(v * reseau.rapportImpedance);
             formateTexte(*place, v);
+            lisZones();
         });
         libelle = creeLibelle(g, nomLibelle);
         nommeSaisie(b, QString::fromUtf8(legende).simplified());
@@ -113,9 +113,10 @@ void frmREL100::ligneZone(QGroupBox* g, int i) {
     boiteOhm(txtr[k], QStringLiteral("txtr%1").arg(i), r, lblR[k], QStringLiteral("lblR%1").arg(i));
     boiteOhm(txtrn[k], QStringLiteral("txtrn%1").arg(i), rn, lblRN[k], QStringLiteral("lblRN%1").arg(i));
     BoiteTexte** place = &txtkn[k];
-    txtkn[k] = creeBoite(g, QStringLiteral("txtkn%1").arg(i), formatFacteur, [place] {
+    txtkn[k] = creeBoite(g, QStringLiteral("txtkn%1").arg(i), formatFacteur, [this, place] {
         refuseVide(*place, tapeLaValeur);
         formateTexte(*place, litValeur(*place));
+        lisZones();
     });
     nommeSaisie(txtkn[k], QString::fromUtf8(kn).simplified());
     rangee(g, {QString::fromUtf8(kn), txtkn[k]});
@@ -134,6 +135,7 @@ void frmREL100::construitPriseEnRoute(QWidget* page) {
     txtio3 = creeBoite(io, QStringLiteral("txtio3"), formatFacteur, [this] {
         refuseVide(txtio3, tapeLaValeur);
         formateTexte(txtio3, litValeur(txtio3));
+        lisZones();
     });
     nommeSaisie(txtio3, QStringLiteral("Earth current relay"));
     rangee(io, {"Earth current relay", txtio3, "%"});
@@ -340,54 +342,57 @@ void frmREL100::remplitZones() {
 
 void frmREL100::calculeZones() {
     piegeErreur([&] {
-        // Every box is read before any value is stored.
-        const double r3 = litNombre(txtr[3]), rn3 = litNombre(txtrn[3]), x3 = litNombre(txtx[3]),
-                     kn3 = litNombre(txtkn[3]);
-        const double r4 = litNombre(txtr[4]), rn4 = litNombre(txtrn[4]), x4 = litNombre(txtx[4]),
-                     kn4 = litNombre(txtkn[4]);
-        const double io3 = litNombre(txtio3);
-        const double r1 = litNombre(txtr[1]), rn1 = litNombre(txtrn[1]), x1 = litNombre(txtx[1]),
-                     kn1 = litNombre(txtkn[1]);
-        const double r2 = litNombre(txtr[2]), rn2 = litNombre(txtrn[2]), x2 = litNombre(txtx[2]),
-                     kn2 = litNombre(txtkn[2]);
-        R.REL100_r3 = r3, R.REL100_rn3 = rn3, R.SA511_x[3] = x3, R.REL100_kn3 = kn3;
-        R.REL100_r4 = r4, R.REL100_rn4 = rn4, R.SA511_x[4] = x4, R.REL100_kn4 = kn4;
-        R.REL100_io3 = io3;
-        R.REL100_r1 = r1, R.REL100_rn1 = rn1, R.SA511_x[1] = x1, R.REL100_kn1 = kn1;
-        R.REL100_r2 = r2, R.REL100_rn2 = rn2, R.SA511_x[2] = x2, R.REL100_kn2 = kn2;
-        // In the proposal mode X4 and the phase selector follow X3 as set.
-        if (core.modeReglerTout) {
-            rel100::suitX3();
-            formateTexte(txtx[4], R.SA511_x[4]);
-        }
-
-        // X1 = 0 stops here, the values read stored and the labels as they were.
-        rel100::calculeZones();
-
-        const double ri = reseau.rapportImpedance;
-        // As the labels show them while the boxes are typed.
-        const QString& primaire = formatOhm;
-        ecrit(lblR[1], R.REL100_r1_ht, primaire);
-        ecrit(lblRN[1], R.REL100_rn1_ht, primaire);
-        ecrit(lblR[2], R.REL100_r2_ht, primaire);
-        ecrit(lblRN[2], R.REL100_rn2_ht, primaire);
-        ecrit(lblR[3], R.REL100_r3_ht, primaire);
-        ecrit(lblRN[3], R.REL100_rn3_ht, primaire);
-        ecrit(lblR[4], R.REL100_r4_ht, primaire);
-        ecrit(lblRN[4], R.REL100_rn4_ht, primaire);
-        // The phase selector's limits: each primary the secondary shown
-        // times the ratio.
-        const QString& selecteur = formatOhm;
-        ecrit(lblRph_bt, divise(R.REL100_rph_ht, ri), selecteur);
-        ecrit(lblRph_ht, rel100::primaireDe(divise(R.REL100_rph_ht, ri)), selecteur);
-        ecrit(lblxph_bt, R.REL100_xph, selecteur);
-        ecrit(lblxph_ht, rel100::primaireDe(R.REL100_xph), selecteur);
-        ecrit(lblRsurX, R.SA511_ro, rel100::motif::rapport);
-
+        lisZones();
         for (size_t i = 1; i <= 4; ++i) formateTexte(txtt[i], R.SA511_tempo[i]);
         montreSignalisation();
         calculeTemporisations();
     });
+}
+
+void frmREL100::lisZones() {
+    // Every box is read before any value is stored.
+    const double r3 = litNombre(txtr[3]), rn3 = litNombre(txtrn[3]), x3 = litNombre(txtx[3]),
+                 kn3 = litNombre(txtkn[3]);
+    const double r4 = litNombre(txtr[4]), rn4 = litNombre(txtrn[4]), x4 = litNombre(txtx[4]),
+                 kn4 = litNombre(txtkn[4]);
+    const double io3 = litNombre(txtio3);
+    const double r1 = litNombre(txtr[1]), rn1 = litNombre(txtrn[1]), x1 = litNombre(txtx[1]),
+                 kn1 = litNombre(txtkn[1]);
+    const double r2 = litNombre(txtr[2]), rn2 = litNombre(txtrn[2]), x2 = litNombre(txtx[2]),
+                 kn2 = litNombre(txtkn[2]);
+    R.REL100_r3 = r3, R.REL100_rn3 = rn3, R.SA511_x[3] = x3, R.REL100_kn3 = kn3;
+    R.REL100_r4 = r4, R.REL100_rn4 = rn4, R.SA511_x[4] = x4, R.REL100_kn4 = kn4;
+    R.REL100_io3 = io3;
+    R.REL100_r1 = r1, R.REL100_rn1 = rn1, R.SA511_x[1] = x1, R.REL100_kn1 = kn1;
+    R.REL100_r2 = r2, R.REL100_rn2 = rn2, R.SA511_x[2] = x2, R.REL100_kn2 = kn2;
+    // In the proposal mode X4 and the phase selector follow X3 as set.
+    if (core.modeReglerTout) {
+        rel100::suitX3();
+        formateTexte(txtx[4], R.SA511_x[4]);
+    }
+
+    // X1 = 0 stops here, the values read stored and the labels as they were.
+    rel100::calculeZones();
+
+    const double ri = reseau.rapportImpedance;
+    // As the labels show them while the boxes are typed.
+    const QString& primaire = formatOhm;
+    ecrit(lblR[1], R.REL100_r1_ht, primaire);
+    ecrit(lblRN[1], R.REL100_rn1_ht, primaire);
+    ecrit(lblR[2], R.REL100_r2_ht, primaire);
+    ecrit(lblRN[2], R.REL100_rn2_ht, primaire);
+    ecrit(lblR[3], R.REL100_r3_ht, primaire);
+    ecrit(lblRN[3], R.REL100_rn3_ht, primaire);
+    ecrit(lblR[4], R.REL100_r4_ht, primaire);
+    ecrit(lblRN[4], R.REL100_rn4_ht, primaire);
+    // The phase selector's limits: each primary the secondary shown
+    // times the ratio.
+    const QString& selecteur = formatOhm;
+    ecrit(lblRph_bt, divise(R.REL100_rph_ht, ri), selecteur);
+    ecrit(lblRph_ht, rel100::primaireDe(divise(R.REL100_rph_ht, ri)), selecteur);
+    ecrit(lblxph_bt, R.REL100_xph, selecteur);
+    ecrit(lblxph_ht, rel100::primaireDe(R.REL100_xph), selecteur);
+    ecrit(lblRsurX, R.SA511_ro, rel100::motif::rapport);
 }
 
 // The signalling buttons from the variables; their handlers store the same

@@ -75,6 +75,11 @@ private:
     // The boxes of zone i in a group: X, R, RN, KN with their captions.
     void ligneZone(QGroupBox* g, int i);
     void remplitZones();
+    // The zones step's own part: every zone box and io3 read and stored,
+    // X4 following X3 in the proposal mode, the values derived from them and
+    // their labels. Each zone box runs it as it is left, so that the check
+    // at Tab reads what a tab change stores.
+    void lisZones();
     void montreSignalisation();
     void clicPompage();
 };

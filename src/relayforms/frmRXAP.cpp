@@ -510,12 +510,13 @@ void frmRXAP::afficheReglages() {
         if (R.RXAP_type == 0) core.modeReglerTout = true;
         if (R.RXAP_excmr == 0) R.RXAP_excmr = 0.8;
         if (R.RXAP_excap == 0) R.RXAP_excap = 0.73;
+        // Told at every opening while the line's current is not 5 A.
+        txtInerr->setVisible(reseau.courantSecondaire != 5.0f);
         if (core.modeReglerTout) {
             R.RXAP_type = 1.0f;
             R.RXAP_avecImage = true;
             R.PD3A_Pompage = true;
             R.RAZOA_mrc = true;
-            txtInerr->setVisible(reseau.courantSecondaire != 5.0f);
         }
         // The image and out-of-step choices show the setting the steps
         // compute (the proposal's, or the one reopened); outside the

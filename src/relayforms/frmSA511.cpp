@@ -71,7 +71,7 @@ frmsa511::frmsa511() : FenetreReglage(descriptionSA511()) {
     // The device's ranges, as the captions give them and its smallest and
     // largest steps (a value off the step is rounded by its box); the
     // minimal currents follow the rated current (proposeReglages).
-    plageSaisie(txtdeltar, 0.1, 50);
+    plageSaisie(txtdeltar, sa511::plageBande.bas, sa511::plageBande.haut);
     plageSaisie(txtderivr, 0, 200);
     plageSaisie(txtact, 0.1, 32);
     const auto plage = [](BoiteTexte* b, sa511::Plage p) { plageSaisie(b, p.bas, p.haut); };
@@ -97,12 +97,15 @@ frmsa511::frmsa511() : FenetreReglage(descriptionSA511()) {
     Label17->setObjectName("Label17");
 }
 
-BoiteTexte* frmsa511::boiteNombre(QWidget* parent, const QString& nom, const QString& format, const QString& libelle) {
-    BoiteTexte* b = creeBoite(parent, nom, format, [this, nom] {
+BoiteTexte* frmsa511::boiteNombre(QWidget* parent, const QString& nom, const QString& format, const QString& libelle,
+                                   double* variable, bool zones) {
+    BoiteTexte* b = creeBoite(parent, nom, format, [this, nom, variable, zones] {
         auto* box = findChild<BoiteTexte*>(nom);
         const double v = litValeur(box);
         verifie(v * reseau.rapportImpedance);
         formateTexte(box, v);
+        *variable = litNombre(box);
+        if (zones && core.modeReglerTout) proposeZones();
     });
     nommeSaisie(b, libelle);
     return b;
@@ -171,8 +174,8 @@ void frmsa511::construitMiseEnRoute(QWidget* page) {
     auto* g = new QGridLayout;
     // The minimal currents keep two decimals: the proposed 0.1 A of a 1 A
     // relay must not read back as 0.
-    txtie = boiteNombre(page, "txtie", "##0.00", QStringLiteral("Minimal earth current"));
-    txtiph = boiteNombre(page, "txtiph", "##0.00", QStringLiteral("Minimal phase current"));
+    txtie = boiteNombre(page, "txtie", "##0.00", QStringLiteral("Minimal earth current"), &R.SA511_ie);
+    txtiph = boiteNombre(page, "txtiph", "##0.00", QStringLiteral("Minimal phase current"), &R.SA511_iph);
     lblie = creeLibelle(page, "lblie");
     lbliph = creeLibelle(page, "lbliph");
     surChangement(txtie, [this] {
@@ -194,22 +197,33 @@ void frmsa511::construitMiseEnRoute(QWidget* page) {
         const char* libelle;
         BoiteTexte** b;
         QLabel** l;
+        double* v;
     };
     const Reglage reglagesPage[] = {
-        {"RA1", "txtra1", "lblRA1", &txtra1, &lblRA1},     {"RA2", "txtra2", "lblRA2", &txtra2, &lblRA2},
-        {"RA1E", "txtra1e", "lblRA1E", &txtra1e, &lblRA1E}, {"RA2E", "txtra2e", "lblRA2E", &txtra2e, &lblRA2E},
-        {"X + A", "txtxv", "lblXV", &txtxv, &lblXV},        {"X - A", "txtxm", "lblXM", &txtxm, &lblXM},
+        {"RA1", "txtra1", "lblRA1", &txtra1, &lblRA1, &R.SA511_ra1},
+        {"RA2", "txtra2", "lblRA2", &txtra2, &lblRA2, &R.SA511_ra2},
+        {"RA1E", "txtra1e", "lblRA1E", &txtra1e, &lblRA1E, &R.SA511_ra1e},
+        {"RA2E", "txtra2e", "lblRA2E", &txtra2e, &lblRA2E, &R.SA511_ra2e},
+        {"X + A", "txtxv", "lblXV", &txtxv, &lblXV, &R.SA511_xv},
+        {"X - A", "txtxm", "lblXM", &txtxm, &lblXM, &R.SA511_xm},
     };
     for (const Reglage& r : reglagesPage) {
-        *r.b = boiteNombre(page, QString::fromUtf8(r.boite), "##0.00", QString::fromUtf8(r.texte));
+        *r.b = boiteNombre(page, QString::fromUtf8(r.boite), "##0.00", QString::fromUtf8(r.texte), r.v, true);
         *r.l = creeLibelle(page, QString::fromUtf8(r.libelle));
         suitPrimaire(*r.b, *r.l);
         rangee(g, {r.texte, *r.b, ohmS, *r.l, ohmP});
     }
 
-    txtphia = creeBoite(page, "txtphia", "#0.00", [this] { formateTexte(txtphia, litBorne(txtphia, 30, 80)); });
+    // Stored at once, in radians, as the zones step reads them.
+    txtphia = creeBoite(page, "txtphia", "#0.00", [this] {
+        formateTexte(txtphia, litBorne(txtphia, 30, 80));
+        R.SA511_phia = degVersRad(litNombre(txtphia));
+    });
     nommeSaisie(txtphia, QStringLiteral("ΦA"));
-    txtphiae = creeBoite(page, "txtphiae", "#0.00", [this] { formateTexte(txtphiae, litBorne(txtphiae, 30, 80)); });
+    txtphiae = creeBoite(page, "txtphiae", "#0.00", [this] {
+        formateTexte(txtphiae, litBorne(txtphiae, 30, 80));
+        R.SA511_phiae = degVersRad(litNombre(txtphiae));
+    });
     nommeSaisie(txtphiae, QStringLiteral("ΦAE"));
     rangee(g, {"ΦA", txtphia, "°", "(between 30° and 80°)"});
     rangee(g, {"ΦAE", txtphiae, "°", "(between 30° and 80°)"});
@@ -225,6 +239,7 @@ void frmsa511::construitZones(QWidget* page) {
         const char* libelle;
         BoiteTexte** b;
         QLabel** l;
+        double* v;
     };
     struct Groupe {
         const char* titre;
@@ -232,17 +247,18 @@ void frmsa511::construitZones(QWidget* page) {
     };
     const Groupe groupes[] = {
         {"First zone",
-         {{"Phase to earth first zone resistance", "txtr1", "lblR1", &txtr1, &lblR1},
-          {"Phase to phase first zone resistance", "txtr1p", "lblr1p", &txtr1p, &lblr1p},
-          {"First zone reactance", "txtx1", "lblX1", &txtx1, &lblX1}}},
+         {{"Phase to earth first zone resistance", "txtr1", "lblR1", &txtr1, &lblR1, &R.SA511_r1},
+          {"Phase to phase first zone resistance", "txtr1p", "lblr1p", &txtr1p, &lblr1p, &R.SA511_r1p},
+          {"First zone reactance", "txtx1", "lblX1", &txtx1, &lblX1, &R.SA511_x[1]}}},
         {"Second zone",
-         {{"Phase to earth second zone resistance ", "txtr2", "lblR2", &txtr2, &lblR2},
-          {"Phase to phase second zone resistance ", "txtr2p", "lblr2p", &txtr2p, &lblr2p},
-          {"Second zone reactance", "txtx2", "lblX2", &txtx2, &lblX2}}},
+         {{"Phase to earth second zone resistance ", "txtr2", "lblR2", &txtr2, &lblR2, &R.SA511_r2},
+          {"Phase to phase second zone resistance ", "txtr2p", "lblr2p", &txtr2p, &lblr2p, &R.SA511_r2p},
+          {"Second zone reactance", "txtx2", "lblX2", &txtx2, &lblX2, &R.SA511_x[2]}}},
         {"Lengthened first zone",
-         {{"Phase to earth lengthened first zone resistance", "txtr1b", "lblR1B", &txtr1b, &lblR1B},
-          {"Phase to phase lengthened first zone resistance", "txtr1bp", "lblr1bp", &txtr1bp, &lblr1bp},
-          {"Lengthened first zone reactance", "txtx1b", "lblX1B", &txtx1b, &lblX1B}}},
+         {{"Phase to earth lengthened first zone resistance", "txtr1b", "lblR1B", &txtr1b, &lblR1B, &R.SA511_r1b},
+          {"Phase to phase lengthened first zone resistance", "txtr1bp", "lblr1bp", &txtr1bp, &lblr1bp,
+           &R.SA511_r1bp},
+          {"Lengthened first zone reactance", "txtx1b", "lblX1B", &txtx1b, &lblX1B, &R.SA511_x1b}}},
     };
     // The three groups share the width of their caption column, so their
     // boxes line up.
@@ -252,7 +268,8 @@ void frmsa511::construitZones(QWidget* page) {
         QGroupBox* cadreZone = cadre(QString::fromUtf8(gr.titre), page);
         static_cast<QGridLayout*>(cadreZone->layout())->setColumnMinimumWidth(0, largeurTextes);
         for (const Reglage& r : gr.reglages) {
-            *r.b = boiteNombre(cadreZone, QString::fromUtf8(r.boite), "##0.00", QString::fromUtf8(r.texte).trimmed());
+            *r.b = boiteNombre(cadreZone, QString::fromUtf8(r.boite), "##0.00", QString::fromUtf8(r.texte).trimmed(),
+                               r.v);
             *r.l = creeLibelle(cadreZone, QString::fromUtf8(r.libelle));
             suitPrimaire(*r.b, *r.l);
             rangee(cadreZone, {r.texte, *r.b, ohmSph, *r.l, ohmP});
@@ -337,18 +354,21 @@ void frmsa511::construitTeleaction(QWidget* page) {
     fraportéeétendue = new QGroupBox(QStringLiteral("Blocking overreach"), panTéléaction);
     fraportéeétendue->setObjectName("fraportéeétendue");
     auto* ge = new QGridLayout(fraportéeétendue);
-    auto prolongation = [this](QWidget* parent, const QString& nom, const QString& libelle, double bas) {
-        BoiteTexte* b = creeBoite(parent, nom, "#0.000", [this, nom, bas] {
+    auto prolongation = [this](QWidget* parent, const QString& nom, const QString& libelle, double bas, float* variable) {
+        BoiteTexte* b = creeBoite(parent, nom, "#0.000", [this, nom, bas, variable] {
             auto* box = findChild<BoiteTexte*>(nom);
             const double t = litBorne(box, bas, 32);
             refuseArrondiAZero(box, t, formateNombre(0.001, QStringLiteral("0.000")) + QStringLiteral(" s"));
             formateTexte(box, t);
+            *variable = versSimple(litNombre(box));
         });
         nommeSaisie(b, libelle);
         return b;
     };
-    txttve = prolongation(fraportéeétendue, "txttve", QStringLiteral("Prolongation of blocking signal emission"), 0.01);
-    txttvs = prolongation(fraportéeétendue, "txttvs", QStringLiteral("Prolongation of blocking signal reception"), 0);
+    txttve = prolongation(fraportéeétendue, "txttve", QStringLiteral("Prolongation of blocking signal emission"), 0.01,
+                          &R.SA511_tve);
+    txttvs = prolongation(fraportéeétendue, "txttvs", QStringLiteral("Prolongation of blocking signal reception"), 0,
+                          &R.SA511_tvs);
     // A prolongation of 0 is none.
     const QString aucune = QStringLiteral("s  (0 = none)");
     rangee(ge, {"Prolongation of blocking signal emission", txttve, "s"});
@@ -362,8 +382,10 @@ void frmsa511::construitTeleaction(QWidget* page) {
     fraportéeréduite = new QGroupBox(QStringLiteral("Acceleration"), panTéléaction);
     fraportéeréduite->setObjectName("fraportéeréduite");
     auto* gr = new QGridLayout(fraportéeréduite);
-    txtte = prolongation(fraportéeréduite, "txtte", QStringLiteral("Prolongation of acceleration signal emission"), 0.01);
-    txtts = prolongation(fraportéeréduite, "txtts", QStringLiteral("Prolongation of acceleration signal reception"), 0);
+    txtte = prolongation(fraportéeréduite, "txtte", QStringLiteral("Prolongation of acceleration signal emission"), 0.01,
+                         &R.SA511_te);
+    txtts = prolongation(fraportéeréduite, "txtts", QStringLiteral("Prolongation of acceleration signal reception"), 0,
+                         &R.SA511_ts);
     rangee(gr, {"Prolongation of acceleration signal emission", txtte, "s"});
     rangee(gr, {"Prolongation of acceleration signal reception", txtts, aucune});
     gr->setRowStretch(gr->rowCount(), 1);
@@ -476,18 +498,31 @@ void frmsa511::calculeZones() {
         R.SA511_xv = litNombre(txtxv);
         R.SA511_xm = litNombre(txtxm);
         if (core.modeReglerTout) sa511::proposeZones();
-        formateTexte(txtx1, R.SA511_x[1]);
-        formateTexte(txtx2, R.SA511_x[2]);
-        formateTexte(txtr1, R.SA511_r1);
-        formateTexte(txtr1p, R.SA511_r1p);
-        formateTexte(txtr2, R.SA511_r2);
-        formateTexte(txtr2p, R.SA511_r2p);
-        formateTexte(txtr1b, R.SA511_r1b);
-        formateTexte(txtr1bp, R.SA511_r1bp);
-        formateTexte(txtx1b, R.SA511_x1b);
-        ecrit(txtro, R.SA511_ro, "#0.##");
+        ecritZones();
         calculeTemporisations();
     });
+}
+
+void frmsa511::ecritZones() {
+    formateTexte(txtx1, R.SA511_x[1]);
+    formateTexte(txtx2, R.SA511_x[2]);
+    formateTexte(txtr1, R.SA511_r1);
+    formateTexte(txtr1p, R.SA511_r1p);
+    formateTexte(txtr2, R.SA511_r2);
+    formateTexte(txtr2p, R.SA511_r2p);
+    formateTexte(txtr1b, R.SA511_r1b);
+    formateTexte(txtr1bp, R.SA511_r1bp);
+    formateTexte(txtx1b, R.SA511_x1b);
+    ecrit(txtro, R.SA511_ro, "#0.##");
+}
+
+void frmsa511::proposeZones() {
+    sa511::proposeZones();
+    ecritZones();
+    for (auto [boite, variable] : {std::pair{txtx1, &R.SA511_x[1]}, {txtx2, &R.SA511_x[2]}, {txtr1, &R.SA511_r1},
+                                   {txtr1p, &R.SA511_r1p}, {txtr2, &R.SA511_r2}, {txtr2p, &R.SA511_r2p},
+                                   {txtr1b, &R.SA511_r1b}, {txtr1bp, &R.SA511_r1bp}, {txtx1b, &R.SA511_x1b}})
+        *variable = litNombre(boite);
 }
 
 void frmsa511::calculeTemporisations() {

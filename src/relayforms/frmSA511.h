@@ -102,8 +102,18 @@ private:
     void construitTemporisations(QWidget* page);
     void construitTeleaction(QWidget* page);
     // An entry box whose number is taken by a step; it refuses a text that
-    // is not a number, or a value too large for its primary value.
-    BoiteTexte* boiteNombre(QWidget* parent, const QString& nom, const QString& format, const QString& libelle);
+    // is not a number, or a value too large for its primary value. It
+    // stores that number in `variable` at once, as the step reads it, and
+    // with `zones`, in the proposal mode, proposes the zones from it as the
+    // page's validation will: the check at Tab reads what a tab change
+    // stores.
+    BoiteTexte* boiteNombre(QWidget* parent, const QString& nom, const QString& format, const QString& libelle,
+                            double* variable, bool zones = false);
+    // The zones step's proposal (the proposal mode only) and the zone boxes
+    // written, then stored as the next step reads them.
+    void proposeZones();
+    // The zone boxes and R/X from the settings.
+    void ecritZones();
     // The primary label of a box follows its value (× rapportImpedance, or
     // × rapportTC for a current) at each change, in the box's format.
     void suitPrimaire(BoiteTexte* b, QLabel* primaire, bool courant = false);

@@ -1,5 +1,6 @@
 #include "reports/cadre_rapport.h"
 #include "core/erreurs.h"
+#include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
@@ -7,6 +8,20 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/pages_texte.h"
+
+namespace {
+// In place of the settings of a relay not computed, at the top of their
+// frame: there is no value to print.
+void imprimeNonCalcule(const Cadre& cadre) {
+    Imprimante& p = imprimante();
+    p.policeTaille = 10;
+    p.gras = false;
+    p.italique = false;
+    p.y = cadre[cadreHaut] + impression.uniteImpression;
+    placeColonne(0);
+    p.imprime(QStringLiteral("The setting is not computed: it has no values to print."), true);
+}
+}  // namespace
 
 void avance(int n) {
     for (int i = 0; i < n; ++i) sauf([] { avanceJauge(1); });
@@ -23,6 +38,11 @@ bool pageLigneRapport(const QString& legendeLigne, int16_t compte, const QString
     if (!estPageChoisie()) return false;
     sauf([&] { demarreJauge(13, legendeLigne); });
     imprimeLigne();
+    if (!core.protectionCalculee) {
+        traceRectangle(impression.cadreReglages);
+        imprimeNonCalcule(impression.cadreReglages);
+        return false;
+    }
     sauf([&] { demarreJauge(compte, legende); });
     return true;
 }
@@ -32,6 +52,10 @@ bool pageSuiteRapport(int16_t compte, const QString& legende, bool hautLigne) {
     if (!estPageChoisie()) return false;
     sauf([&] { demarreJauge(compte, legende); });
     traceRectangle(impression.cadreSuite);
+    if (!core.protectionCalculee) {
+        imprimeNonCalcule(impression.cadreSuite);
+        return false;
+    }
     Imprimante& p = imprimante();
     p.policeTaille = 10;
     if (hautLigne) {

@@ -17,12 +17,15 @@
 void pageDiagnosticsRapport(int16_t compte);
 // Turns the page. When the new page is chosen: the line characteristics
 // under the caption legendeLigne (count 13), then the progress starts again
-// with the settings caption; false when the page is not chosen.
+// with the settings caption; false when the page is not chosen. A relay
+// not computed (protectionCalculee false) has no settings to print: the
+// page says so in cadreReglages, and the answer is false.
 bool pageLigneRapport(const QString& legendeLigne, int16_t compte, const QString& legende);
 // Turns to a further page. When it is chosen: progress caption and count,
 // the frame of cadreSuite (the position at its top-left corner), font size
 // 10; with hautLigne also bold off and the current y one unit under the top
-// of cadreLigne. False when the page is not chosen.
+// of cadreLigne. False when the page is not chosen, and for a relay not
+// computed, whose page says so in cadreSuite.
 bool pageSuiteRapport(int16_t compte, const QString& legende, bool hautLigne = false);
 // Before a row of a further page: when `lignes` more lines would pass the
 // bottom of cadreSuite, turns to the next page of the same report part and,

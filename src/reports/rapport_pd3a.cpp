@@ -14,7 +14,7 @@
 
 namespace {
 
-QString code(double v) { return pd3a::texteCode(v); }
+QString code(double v) { return texteSiFini(v, pd3a::texteCode(v)); }
 
 // A row that holds only a device code: its name at 86, the code in bold at
 // 99; the line ends.
@@ -111,7 +111,7 @@ void imprimePD3A() {
     // The set earth factor as the window shows it.
     placeColonne(123);
     p.gras = true;
-    imprimeNombre(pd3a::texteKo());
+    imprimeNombre(texteSiFini(r.PD3A_ko_reg, pd3a::texteKo()));
     p.gras = false;
     p.finLigne();
     avance();

@@ -56,7 +56,7 @@ void imprimePDS() {
     avance();
 
     imprimeLigneOhm(0, QStringLiteral("First zone reactance : X1"), QStringLiteral("(X) = "),
-             pds::texteX(), r.PDS_X1_bt, primaire(r.PDS_X1_bt), ohmsPhase);
+             texteSiFini(r.PDS_X, pds::texteX()), r.PDS_X1_bt, primaire(r.PDS_X1_bt), ohmsPhase);
     imprimeTexte(86, QStringLiteral("(C) = "));
     imprimeTexteGras(98, texteSimple(r.PDS_C), true);
     avance();

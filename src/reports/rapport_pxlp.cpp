@@ -94,7 +94,7 @@ void tableauPXLP() {
     avance();
     imprimeLibelle(0, QStringLiteral("Ratio a/b"));
     imprimeTexte(90, QStringLiteral("(a/b) = "));
-    grasA(100, codeAB(r.PXLP_ab));
+    grasA(100, texteSiFini(r.PXLP_ab, codeAB(r.PXLP_ab)));
     grasA(123, texteMotif(r.PXLP_ab, QStringLiteral("##0.00")), true);
 
     avance();

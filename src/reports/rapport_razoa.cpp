@@ -55,14 +55,15 @@ void caracteristiques() {
     if (r.RAZOA_mrl) ligneCaracteristique(QStringLiteral("modified lens characteristic"));
     p.finLigne();
 
-    // Any angle other than exactly 60 is the 75° setting.
+    // Any angle other than exactly 60 is the 75° setting; one that is not a
+    // number prints the mark.
     const bool soixante = r.PD3A_teta == 60;
     avance();
     ligneCaracteristique(QStringLiteral("angle of the characteristic on phase to earth or phase to phase fault: ") +
-                         (soixante ? QStringLiteral("60°") : QStringLiteral("75°")));
+                         texteSiFini(r.PD3A_teta, soixante ? QStringLiteral("60°") : QStringLiteral("75°")));
     avance();
     ligneCaracteristique(QStringLiteral("angle of the characteristic on balanced operation: ") +
-                         (soixante ? QStringLiteral("90°") : QStringLiteral("105°")));
+                         texteSiFini(r.PD3A_teta, soixante ? QStringLiteral("90°") : QStringLiteral("105°")));
     p.finLigne();
 
     avance();

@@ -86,16 +86,20 @@ void ligne(const QString& libelle, const Commutateurs& c, const QString& seconda
 
 QString entier(int n) { return QString::number(n); }
 
+// The window's texts of a set value, the mark for one that is not a number.
+QString ohms(double v) { return texteSiFini(v, rez1::texteOhms(v)); }
+QString ohmsEntiers(double v) { return texteSiFini(v, rez1::texteOhmsEntiers(v)); }
+
 void zone(const QString& titre, int k) {
     const rez1::Zone z = rez1::zone(k);
     imprimeTitreSection(titre);
     ligne(QStringLiteral("Resistive limit"), {{"b16 = ", entier(z.b16)}, {"b1 = ", entier(z.b1)}},
-          rez1::texteOhms(z.rReg), rez1::texteOhms(z.rRegHt), parBoucle);
+          ohms(z.rReg), ohms(z.rRegHt), parBoucle);
     ligne(QStringLiteral("Reactive limit"),
           {{"a = ", entier(z.a)}, {"p256 = ", entier(z.p256)}, {"p16 = ", entier(z.p16)}, {"p1 = ", entier(z.p1)}},
-          rez1::texteOhms(z.xReg), rez1::texteOhms(z.xRegHt), parPhase, true, z.xRegHt);
-    ligne(QStringLiteral("earth factor"), {{"c = ", entier(z.c)}, {"d = ", rez1::texteDecalage(z.d)}},
-          rez1::texteFacteurTerre(z.knReg), QString(), QString());
+          ohms(z.xReg), ohms(z.xRegHt), parPhase, true, z.xRegHt);
+    ligne(QStringLiteral("earth factor"), {{"c = ", entier(z.c)}, {"d = ", texteSiFini(z.d, rez1::texteDecalage(z.d))}},
+          texteSiFini(z.knReg, rez1::texteFacteurTerre(z.knReg)), QString(), QString());
     imprimante().finLigne();
 }
 
@@ -141,14 +145,14 @@ void imprimeREZ1() {
 
         imprimeTitreSection(QStringLiteral("Out of step setting"));
         ligne(QStringLiteral("Resistive limit"), {{"b16 = ", entier(r.REZ1_b16_ap)}, {"b1 = ", entier(r.REZ1_b1_ap)}},
-              rez1::texteOhms(r.REZ1_R_apreg), rez1::texteOhms(r.REZ1_R_apreg_ht), parPhase);
-        ligne(QStringLiteral("Reactive limit"), {{"a = ", entier(r.REZ1_a_ap)}}, rez1::texteOhmsEntiers(r.REZ1_X_apreg),
-              rez1::texteOhmsEntiers(r.REZ1_X_apreg_ht), parPhase, true, r.REZ1_X_apreg_ht);
+              ohms(r.REZ1_R_apreg), ohms(r.REZ1_R_apreg_ht), parPhase);
+        ligne(QStringLiteral("Reactive limit"), {{"a = ", entier(r.REZ1_a_ap)}}, ohmsEntiers(r.REZ1_X_apreg),
+              ohmsEntiers(r.REZ1_X_apreg_ht), parPhase, true, r.REZ1_X_apreg_ht);
         p.finLigne();
 
         sauf([&] {
             imprimeLibelle(0, QStringLiteral("ratio R/X percent"));
-            grasA(123, rez1::texteOhms(r.SA511_ro));
+            grasA(123, ohms(r.SA511_ro));
             p.finLigne();
         });
         avance();

@@ -91,9 +91,15 @@ void titreGras(const QString& texte) {
 
 // The primary is the secondary as printed times the ratio.
 void lignePortee(const QString& libelle, double ra, double rb, double phi) {
+    // Worked out from settings that are numbers, or the mark.
+    const double x1 = reglages.SA511_x[1];
+    const double s = valeurOuNonFinie([&] {
+        for (double v : {ra, rb, phi, x1}) verifie(v);
+        return sa511::resistancePortee(ra, rb, phi, x1, reseau.argLigne);
+    });
     sauf([&] {
-        const double s = sa511::resistancePortee(ra, rb, phi, reglages.SA511_x[1], reseau.argLigne);
-        imprimeLigneReglage(5, libelle, s, primaireAffiche(s), 0, ohm, parBoucle, centiemes);
+        imprimeLigneReglage(5, libelle, s, valeurOuNonFinie([&] { return primaireAffiche(s); }), 0, ohm, parBoucle,
+                            centiemes);
     });
 }
 
@@ -104,13 +110,27 @@ void pageReglages() {
     imprimeEnteteFormeA(QStringLiteral("settings"));
 
     // The earth and mutual impedance ratios, held as Singles; a ratio that
-    // cannot be computed prints the mark.
+    // cannot be computed prints the mark. The earth ratios are the line's
+    // own: R0 / R1 and X0 / X1 of its sections as typed (those its totals
+    // sum); where they hold no zero-sequence impedance, from its earth
+    // factor.
+    double r0 = 0, x0 = 0, r1 = 0, x1 = 0;
+    const int sections = n.typeLigne == 3 ? 3 : n.typeLigne == 2 ? 2 : 1;
+    for (int s = 1; s <= sections; ++s) {
+        r0 += n.trRo[s];
+        x0 += n.trXo[s];
+        r1 += n.trRL[s];
+        x1 += n.trXL[s];
+    }
+    const bool sectionsTypees = r0 != 0 || x0 != 0;
     const double k = n.koLigne, theta = degVersRad(n.argKoLigne);
     const double roRd = valeurOuNonFinie([&] {
+        if (sectionsTypees) return versSimple(divise(r0, r1));
         return versSimple(divise((1 + 3 * k * std::cos(theta)) * n.rdLigne - 3 * k * std::sin(theta) * n.xdLigne,
                                  n.rdLigne));
     });
     const double xoXd = valeurOuNonFinie([&] {
+        if (sectionsTypees) return versSimple(divise(x0, x1));
         return versSimple(divise((1 + 3 * k * std::cos(theta)) * n.xdLigne + 3 * k * std::sin(theta) * n.rdLigne,
                                  n.xdLigne));
     });

@@ -1,6 +1,7 @@
 #include "superposition/emplacements.h"
 #include "core/outils.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "persistence/choix_protection.h"
 #include "core/selection.h"
@@ -52,8 +53,7 @@ void copieTroncon(int i, bool avecXo) {
     n.rLigne = n.trRL[s];
     n.zLigne = n.trZL[s];
     n.longueurLigne = n.trLongueur[s];
-    n.xdLigne = n.trXd[s];
-    n.rdLigne = n.trRd[s];
+    sauf(valeursParKm);
     n.argLigne = angleOuDefaut(n.trPhi[s]);
     n.koLigne = n.trKo[s];
     n.argKoLigne = n.trAko[s];
@@ -70,8 +70,7 @@ void deuxTroncons(int i, int j) {
     sauf([&] { n.rLigne = verifie(n.trRL[a] + n.trRL[b]); });
     sauf([&] { n.zLigne = racine(verifie(n.rLigne * n.rLigne + n.xLigne * n.xLigne)); });
     sauf([&] { n.longueurLigne = verifie(L[a] + L[b]); });
-    sauf([&] { n.xdLigne = divise(n.xLigne, n.longueurLigne); });
-    sauf([&] { n.rdLigne = divise(n.rLigne, n.longueurLigne); });
+    sauf(valeursParKm);
     sauf([&] { n.argLigne = angleOuDefaut(std::atan(divise(n.xLigne, n.rLigne))); });
     sauf([&] {
         const double x = verifie(n.trXo[a] * L[a] + n.trXo[b] * L[b]);

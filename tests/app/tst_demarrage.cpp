@@ -14,6 +14,9 @@
 #include "plot/etat_trace.h"
 #include "app/frmDemarre.h"
 #include "core/etat_impression.h"
+#include "core/modeles.h"
+#include "relaycalc/reglages.h"
+#include "relayforms/frmPDS.h"
 
 #include <QAction>
 #include <QApplication>
@@ -255,12 +258,14 @@ private slots:
         QVERIFY(!estChargee<frmDémarre>());
     }
 
-    // The start-up of a known selection runs the three load cases with the
-    // messages off and leaves them off.
+    // The start-up of a selection whose network was entered in the run runs
+    // the three load cases with the messages off and leaves them off.
     void initDemarreSelectionConnue() {
         selection.typeProtection = 13;  // no settings window
         core.signaleErreurs = true;
         core.nouvelleSelection = false;
+        core.optionsReseauSaisies = true;
+        core.valeursReseauSaisies = true;
         reseau.casTransit = 2;
         initDemarre();
         QVERIFY(!core.signaleErreurs);
@@ -269,6 +274,22 @@ private slots:
         QVERIFY(!core.donneesModifiees);
         QVERIFY(!core.protectionInconnue);
         QVERIFY(estChargee<frmDémarre>());
+        QVERIFY(ScriptModal::fenetresMontrees().isEmpty());
+    }
+
+    // Names saved earlier, but no network entered for them in the run: the
+    // line in memory is another selection's, and nothing is computed on it.
+    void initDemarreSansLigneDeLaSelection() {
+        dechargeFenetresReglage();
+        selection.typeProtection = codePDS;
+        core.signaleErreurs = true;
+        core.nouvelleSelection = false;
+        reseauMaille225(codePDS);
+        initDemarre();
+        QVERIFY(core.signaleErreurs);
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!estChargee<frmPDS>());
+        QCOMPARE(reglages.PDS_X1_HT, 0.0);
         QVERIFY(ScriptModal::fenetresMontrees().isEmpty());
     }
 
@@ -304,6 +325,9 @@ private slots:
         QVERIFY(!core.signaleErreurs);
     }
 
+    // The options a link kind and a model offer; the single-phase case
+    // chosen moves at once to the first one offered where they grey it, and
+    // stays where the model is not known.
     void activeVuesParLiaison_data() {
         QTest::addColumn<int>("liaison");
         QTest::addColumn<int>("modele");
@@ -311,20 +335,21 @@ private slots:
         QTest::addColumn<bool>("tri");
         QTest::addColumn<bool>("mono");
         QTest::addColumn<bool>("max");
-        QTest::newRow("meshed PDS") << 0 << 4 << false << true << true << true;
-        QTest::newRow("meshed SA 511") << 0 << 1 << true << true << false << true;
-        QTest::newRow("meshed EPAC") << 0 << 2 << true << true << false << true;
-        QTest::newRow("meshed PXLP") << 0 << 6 << true << true << false << true;
-        QTest::newRow("meshed PXLN") << 0 << 7 << true << true << false << true;
-        QTest::newRow("meshed RXAP") << 0 << 11 << true << true << false << true;
-        QTest::newRow("meshed S321-5") << 0 << 12 << false << true << true << true;
-        QTest::newRow("meshed no model keeps") << 0 << 0 << false << false << false << false;
-        QTest::newRow("meshed no model keeps on") << 0 << 0 << true << true << true << true;
-        QTest::newRow("meshed model 13 keeps") << 0 << 13 << true << true << true << true;
-        QTest::newRow("plant at plant") << 1 << 4 << true << false << false << true;
-        QTest::newRow("plant at substation") << 2 << 12 << true << false << false << true;
-        QTest::newRow("customer") << 3 << 0 << false << false << false << true;
-        QTest::newRow("other link keeps") << 5 << 4 << false << false << false << false;
+        QTest::addColumn<int>("choisi");
+        QTest::newRow("meshed PDS") << 0 << 4 << false << true << true << true << 1;
+        QTest::newRow("meshed SA 511") << 0 << 1 << true << true << false << true << 0;
+        QTest::newRow("meshed EPAC") << 0 << 2 << true << true << false << true << 0;
+        QTest::newRow("meshed PXLP") << 0 << 6 << true << true << false << true << 0;
+        QTest::newRow("meshed PXLN") << 0 << 7 << true << true << false << true << 0;
+        QTest::newRow("meshed RXAP") << 0 << 11 << true << true << false << true << 0;
+        QTest::newRow("meshed S321-5") << 0 << 12 << false << true << true << true << 1;
+        QTest::newRow("meshed no model keeps") << 0 << 0 << false << false << false << false << 1;
+        QTest::newRow("meshed no model keeps on") << 0 << 0 << true << true << true << true << 1;
+        QTest::newRow("meshed model 13 keeps") << 0 << 13 << true << true << true << true << 1;
+        QTest::newRow("plant at plant") << 1 << 4 << true << false << false << true << 2;
+        QTest::newRow("plant at substation") << 2 << 12 << true << false << false << true << 2;
+        QTest::newRow("customer") << 3 << 0 << false << false << false << true << 2;
+        QTest::newRow("other link keeps") << 5 << 4 << false << false << false << false << 1;
     }
     void activeVuesParLiaison() {
         QFETCH(int, liaison);
@@ -333,17 +358,20 @@ private slots:
         QFETCH(bool, tri);
         QFETCH(bool, mono);
         QFETCH(bool, max);
+        QFETCH(int, choisi);
         quitteTitre();
         Main();  // fills the registry
         frmDémarre* f = charge<frmDémarre>();
         for (QRadioButton* o : {f->chktriphasé, f->chkmonophasé, f->chkmaximal}) o->setEnabled(avant);
         f->chkmonophasé->setChecked(true);
+        reseau.casTransit = 1;
         reseau.typeLiaison = static_cast<int16_t>(liaison);
         activeVues(static_cast<int16_t>(modele));
         QCOMPARE(f->chktriphasé->isEnabled(), tri);
         QCOMPARE(f->chkmonophasé->isEnabled(), mono);
         QCOMPARE(f->chkmaximal->isEnabled(), max);
-        QVERIFY(f->chkmonophasé->isChecked());  // selection untouched
+        QVERIFY(optionTransit(f, choisi)->isChecked());
+        QCOMPARE(int(reseau.casTransit), choisi);
     }
 
     void casEtCourant_data() {

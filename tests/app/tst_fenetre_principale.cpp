@@ -154,8 +154,10 @@ private slots:
         QCOMPARE(f->chkmaximal->isChecked(), cas == 2);
         QCOMPARE(f->chkréglertout->isChecked(), reglerTout);
         QCOMPARE(f->chkpanneauprotection->isChecked(), !reglerTout);
-        QCOMPARE(core.optionsReseauSaisies, !nouvelle);
-        QCOMPARE(core.valeursReseauSaisies, !nouvelle);
+        // Loading never counts the network as entered: only its windows,
+        // confirmed for this selection, do.
+        QVERIFY(!core.optionsReseauSaisies);
+        QVERIFY(!core.valeursReseauSaisies);
         QVERIFY(!core.nouvelleSelection);
         QVERIFY(!f->chargementEnCours);
         QVERIFY(!trace.reseauTrace);  // neither drawn nor computed

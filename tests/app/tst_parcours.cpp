@@ -73,6 +73,22 @@ struct Guichet {
     }
 };
 
+// The start window: Mions, the feeder named, then "&Open"; the relay
+// model of the code.
+void ouvreReglage(const QString& depart, int code) {
+    ScriptModal::ajoute([depart](QDialog* d) {
+        saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
+        saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), depart);
+        QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(controle<QComboBox>(d, "txtProtection"), &entree);
+        clique(d, "cmdOK");
+    });
+    ScriptModal::ajoute([code](QDialog* d) {
+        clique(d, nomIndexe("Option3D1", code));
+        clique(d, "Command1");
+    });
+}
+
 // Segments of one colour in the drawing.
 // Segments and circles of the plot drawn in a colour.
 int elementsDeCouleur(int32_t couleur) {
@@ -166,17 +182,7 @@ private slots:
         imprimante().sortiePdf(pdf);
 
         // Start window: names, then "&Open"; the relay model.
-        ScriptModal::ajoute([](QDialog* d) {
-            saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), "Mions");
-            saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), "Lyon");
-            QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
-            QApplication::sendEvent(controle<QComboBox>(d, "txtProtection"), &entree);
-            clique(d, "cmdOK");
-        });
-        ScriptModal::ajoute([m](QDialog* d) {
-            clique(d, nomIndexe("Option3D1", m->code));
-            clique(d, "Command1");
-        });
+        ouvreReglage("Lyon", m->code);
         Guichet g;
         g.ajoute();
 
@@ -260,12 +266,13 @@ private slots:
         QVERIFY(core.demandeQuitter);
         imprimante().sortieSysteme();
         QCOMPARE(selection.typeProtection, m->code);
-        // The network data of the selection count as entered, so each
-        // confirmed network window recalculates: the three-phase case first
-        // (recall window, its load-transfer factor, which makes both known),
-        // then the relay proposed again.
+        // A new selection's network counts as entered once both its windows
+        // are confirmed: the options alone recalculate nothing; the values
+        // then recalculate the three-phase case first (recall window, its
+        // load-transfer factor, which makes both known), then propose the
+        // relay.
         const QStringList suite{"frmValeurs", "frmReportCharge", m->fenetre};
-        QCOMPARE(apresOptions, (QStringList{"frmDémarre", "frmRéseauOptions"} + suite));
+        QCOMPARE(apresOptions, (QStringList{"frmDémarre", "frmRéseauOptions"}));
         QCOMPARE(apresValeurs, (apresOptions + QStringList{"frmréseauvaleurs"} + suite));
         QVERIFY(calculeProposee);
         QVERIFY(proposee != 0);
@@ -415,6 +422,72 @@ private slots:
         QCOMPARE(reseau.xLigne, 10.0);
         QCOMPARE(reseau.xPrim1, 8.0);
         QVERIFY2(std::fabs(x1 - 8) < 0.5, qPrintable(QString::number(x1)));
+    }
+
+    // A 63 kV customer feeder with SA 511, fresh: the link kind greys the
+    // three-phase case the window opened on, so the choice moves at once to
+    // the case left, and the proposal's load area is the one of the 350 A
+    // typed for the link (RA1E 70,73 ΩP), never of a meshed current the link
+    // hides.
+    void liaisonClient() {
+        ouvreReglage("Client", 1);
+        Guichet g;
+        g.ajoute();
+        g.actions["frmRéseauOptions"] = [](QDialog* d) {
+            choisit(d, "chkliaisonclient");
+            choisit(d, nomIndexe("Option3d4", 63));
+            choisit(d, nomIndexe("option3d1", 0));
+            saisit(controle<QLineEdit>(d, "txtcustomip"), "400");
+            choisit(d, nomIndexe("Option3d2", 5));
+            saisit(controle<QLineEdit>(d, "txtxam"), "25");
+            saisit(controle<QLineEdit>(d, "txtxav"), "40");
+            saisit(controle<QLineEdit>(d, "txtitclient"), "350");
+            clique(d, "Command1");
+        };
+        g.actions["frmréseauvaleurs"] = [](QDialog* d) {
+            saisit(controle<QLineEdit>(d, nomIndexe("txtlongueur", 1)), "15");
+            saisit(controle<QLineEdit>(d, nomIndexe("txtrl", 1)), "1,8");
+            saisit(controle<QLineEdit>(d, nomIndexe("txtxl", 1)), "6");
+            saisit(controle<QLineEdit>(d, nomIndexe("txtro", 1)), "5,3");
+            saisit(controle<QLineEdit>(d, nomIndexe("txtxo", 1)), "18");
+            clique(d, "Command1");
+        };
+        g.confirmeRecalculs();
+        QString ra1eFenetre;
+        g.actions["frmsa511"] = [&](QDialog* d) {
+            ra1eFenetre = controle<QLabel>(d, "lblRA1E")->text();
+            clique(d, "Command1");
+        };
+
+        bool triAvant = false, triApres = true, triOffert = true, maximalApres = false;
+        QString libelle;
+        double ra1e = 0;
+        g.actions["frmDémarre"] = [&](QDialog* d) {
+            auto* f = dynamic_cast<frmDémarre*>(d);
+            QVERIFY(f);
+            triAvant = f->chktriphasé->isChecked();
+            f->mnuOptionsRéseau->trigger();
+            triApres = f->chktriphasé->isChecked();
+            triOffert = f->chktriphasé->isEnabled();
+            maximalApres = f->chkmaximal->isChecked();
+            libelle = core.libelleTransit;
+            f->mnuValeursRéseau->trigger();
+            ra1e = reglages.SA511_ra1e * reseau.rapportImpedance;
+            clique(d, "cmdQuitter");
+        };
+        Main();
+
+        QVERIFY(triAvant);
+        QVERIFY(!triApres);
+        QVERIFY(!triOffert);
+        QVERIFY(maximalApres);
+        QCOMPARE(libelle, QString("maximal transit without report"));
+        QCOMPARE(reseau.casTransit, int16_t(2));
+        QCOMPARE(reseau.transitCourant, 350.0);
+        QVERIFY(g.vues.contains("frmsa511"));
+        // The window's primary: the secondary as shown times the ratio 7,5.
+        QCOMPARE(ra1eFenetre, QString("70,73"));
+        QVERIFY2(std::fabs(ra1e - 70.73) < 0.01, qPrintable(QString::number(ra1e)));
     }
 };
 

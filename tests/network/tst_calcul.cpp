@@ -183,8 +183,9 @@ private slots:
         QCOMPARE(reseau.rLigne, 2.5);
         QCOMPARE(reseau.zLigne, 10.3);
         QCOMPARE(reseau.longueurLigne, 10.0);
-        QCOMPARE(reseau.xdLigne, 0.405);
-        QCOMPARE(reseau.rdLigne, 0.085);
+        // The line's own per km, not the level's usual 0,405 Ω/km.
+        QCOMPARE(reseau.xdLigne, 1.0);
+        QCOMPARE(reseau.rdLigne, 0.25);
         QCOMPARE(reseau.argLigne, 1.3);
         QCOMPARE(reseau.koLigne, 2.0 / 3.0);
         QCOMPARE(reseau.argKoLigne, -5.0);
@@ -213,7 +214,7 @@ private slots:
         reseau.kom = 0.55;
         calculReseau();
         QCOMPARE(reseau.xLigne, 12.0);
-        QCOMPARE(reseau.xdLigne, 0.3);
+        QCOMPARE(reseau.xdLigne, 1.2);
         QCOMPARE(reseau.koLigne, 0.7);
         QCOMPARE(reseau.argZoLigne, std::atan(3.0));
         QCOMPARE(reseau.komLigne, 0.55);

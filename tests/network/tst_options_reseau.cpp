@@ -290,11 +290,39 @@ private slots:
         QCOMPARE(int(reseau.typeLigne), 1);
         QVERIFY(reseau.ligneLongue);
         QVERIFY(reseau.cablesGarde);
-        QCOMPARE(reseau.transitMono, 1.0);
-        QCOMPARE(reseau.transitTri, 1.0);
         QCOMPARE(reseau.courantTotalClient, 1.0);
-        QCOMPARE(reseau.transitMax, 900.0);  // not read on a customer link
+        // The meshed line's currents are not read on a customer link.
+        QCOMPARE(reseau.transitMono, 700.0);
+        QCOMPARE(reseau.transitTri, 800.0);
+        QCOMPARE(reseau.transitMax, 900.0);
         QCOMPARE(reseau.x1Distant, 0.1f);
+    }
+
+    // A meshed line made a customer feeder, then meshed again, one OK each
+    // time: its load currents come back as they were typed.
+    void liaisonClientPuisMaillee() {
+        reseauTypique();
+        reseau.transitTri = 1500;
+        reseau.transitMono = 1500;
+        reseau.transitMax = 2000;
+        ouvre([&](QDialog* d) {
+            choisitOption(c<QRadioButton>(d, "chkliaisonclient"));
+            saisit(c<BoiteTexte>(d, "txtitclient"), "350");
+            clic(d, "Command1");
+        });
+        QCOMPARE(int(reseau.typeLiaison), 3);
+        QCOMPARE(reseau.courantTotalClient, 350.0);
+        QStringList montres;
+        ouvre([&](QDialog* d) {
+            choisitOption(c<QRadioButton>(d, "chkinterconnexion"));
+            for (const char* nom : {"txtittri", "txtitmono", "txtitmax"}) montres << c<BoiteTexte>(d, nom)->text();
+            clic(d, "Command1");
+        });
+        QCOMPARE(montres, (QStringList{"1500", "1500", "2000"}));
+        QCOMPARE(int(reseau.typeLiaison), 0);
+        QCOMPARE(reseau.transitTri, 1500.0);
+        QCOMPARE(reseau.transitMono, 1500.0);
+        QCOMPARE(reseau.transitMax, 2000.0);
     }
 
     void liaisonCentraleSelonBout_data() {

@@ -2,6 +2,7 @@
 // network windows: each is refused naming its box's range, the box gets back
 // its text and is selected, and nothing is stored.
 #include "core/fenetres.h"
+#include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/frmReportCharge.h"
@@ -11,6 +12,9 @@
 #include "outils_test.h"
 #include "core/selection.h"
 
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <cmath>
 
@@ -135,10 +139,11 @@ private slots:
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QString>("affiche");
-        QTest::newRow("maximal current") << "frmRéseauOptions" << "txtitmax" << "800,6" << "801";
+        QTest::newRow("maximal current") << "frmRéseauOptions" << "txtitmax" << "800" << "800";
         QTest::newRow("transformer") << "frmRéseauOptions" << "txtxam" << "12,347" << "12,35";
-        QTest::newRow("CT secondary") << "frmRéseauOptions" << "txtcustomis" << "1,4" << "1,0";
-        QTest::newRow("CT primary") << "frmRéseauOptions" << "txtcustomip" << "1250,5" << "1251";
+        QTest::newRow("CT secondary") << "frmRéseauOptions" << "txtcustomis" << "2" << "2,0";
+        QTest::newRow("CT secondary with its decimal") << "frmRéseauOptions" << "txtcustomis" << "3,0" << "3,0";
+        QTest::newRow("CT primary") << "frmRéseauOptions" << "txtcustomip" << "1250" << "1250";
         QTest::newRow("length") << "frmréseauvaleurs" << "txtlongueur(1)" << "12,3456" << "12,346";
         QTest::newRow("neighbour reactance") << "frmReportCharge" << "txtxla" << "10,123" << "10,12";
     }
@@ -164,6 +169,90 @@ private slots:
         montreModal(w);
         QCOMPARE(message, QString());
         QCOMPARE(vu, affiche);
+    }
+
+    // The boxes of whole kilovolts, amperes and megawatts refuse a number
+    // with a fraction under either locale, whichever mark sets it off,
+    // naming the box and that it takes whole numbers; the box keeps its
+    // value and nothing is stored.
+    void fractionsRefusees_data() {
+        QTest::addColumn<bool>("francais");
+        QTest::addColumn<QString>("saisi");
+        for (bool francais : {true, false})
+            for (const char* t : {"1.500", "1,5", "1 234,5", "1,234.5", "-0,5"})
+                QTest::addRow("%s %s", francais ? "French" : "C", t) << francais << QString::fromUtf8(t);
+    }
+    void fractionsRefusees() {
+        QFETCH(bool, francais);
+        QFETCH(QString, saisi);
+        if (!francais) QLocale::setDefault(QLocale::c());
+        const auto remet = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); });
+        QStringList fautes;
+        int vues = 0;
+        ScriptModal::ajoute([&](QDialog* d) {
+            laisseEvenements();
+            for (const char* nom : {"txtcustomup", "txtcustomip", "txtcustomis", "txtpmax", "txtsmax", "txtitclient",
+                                    "txtitmono", "txtittri", "txtitmax", "txtita", "txtitb", "txtitc"}) {
+                auto* b = controle<BoiteTexte>(d, nom);
+                if (!b) {
+                    fautes << QString::fromUtf8(nom) + " missing";
+                    continue;
+                }
+                ++vues;
+                b->setText("600");
+                const QString avant = b->text();
+                core.texteMessage.clear();
+                saisit(b, saisi);
+                const QString attendu =
+                    nomSaisie(b) + ": \"" + saisi + "\" is not a whole number: this box takes whole numbers only.";
+                if (!core.texteMessage.startsWith(attendu)) fautes << b->objectName() + ": " + core.texteMessage;
+                if (b->text() != avant) fautes << b->objectName() + " shows " + b->text();
+            }
+        });
+        montreModal(charge<frmRéseauOptions>());
+        QCOMPARE(vues, 12);
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join("\n")));
+        QCOMPARE(reseau.transitMaxA, 600.0);
+        QCOMPARE(reseau.courantPrimaire, 1000);
+    }
+
+    // A whole number with a blank between its thousands ("2 000", as the
+    // recall window writes it) is taken under either locale.
+    void milliersSepares_data() {
+        QTest::addColumn<bool>("francais");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<int>("valeur");
+        for (bool francais : {true, false}) {
+            const char* l = francais ? "French" : "C";
+            QTest::addRow("%s 1 234", l) << francais << "1 234" << 1234;
+            QTest::addRow("%s 2 000", l) << francais << "2 000" << 2000;
+            QTest::addRow("%s no-break blank", l) << francais << QString::fromUtf8("12\u00a0000") << 12000;
+        }
+    }
+    void milliersSepares() {
+        QFETCH(bool, francais);
+        QFETCH(QString, saisi);
+        QFETCH(int, valeur);
+        if (!francais) QLocale::setDefault(QLocale::c());
+        const auto remet = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); });
+        QString message, primaire, maxiA;
+        ScriptModal::ajoute([&](QDialog* d) {
+            laisseEvenements();
+            core.texteMessage.clear();
+            choisitOption(controle<QRadioButton>(d, "option3d1(0)"));
+            saisit(controle<BoiteTexte>(d, "txtcustomip"), saisi);
+            saisit(controle<BoiteTexte>(d, "txtita"), saisi);
+            primaire = controle<BoiteTexte>(d, "txtcustomip")->text();
+            maxiA = controle<BoiteTexte>(d, "txtita")->text();
+            message = core.texteMessage;
+            controle<QPushButton>(d, "Command1")->click();
+        });
+        montreModal(charge<frmRéseauOptions>());
+        QCOMPARE(message, QString());
+        QCOMPARE(primaire, QString::number(valeur));
+        QCOMPARE(maxiA, QString::number(valeur));
+        QCOMPARE(reseau.courantPrimaire, valeur);
+        QCOMPARE(reseau.transitMaxA, double(valeur));
     }
 };
 

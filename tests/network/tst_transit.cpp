@@ -203,27 +203,34 @@ private slots:
                 !reseau.transitImpossible4);
     }
 
+    // A customer link's load area is the current typed for it, whatever
+    // the load case: never the meshed line's currents, hidden on this link,
+    // nor one the caller left.
+    void client_data() {
+        QTest::addColumn<int>("cas");
+        QTest::newRow("three-phase case") << 0;
+        QTest::newRow("single-phase case") << 1;
+        QTest::newRow("case without load report") << 2;
+    }
     void client() {
+        QFETCH(int, cas);
         reseau.typeLiaison = 3;
-        reseau.casTransit = 0;
+        reseau.casTransit = int16_t(cas);
         reseau.transitCourant = 250;  // left by the caller
         reseau.transitTri = 999;
+        reseau.transitMono = 888;
+        reseau.courantTotalClient = 400;
         reseau.tensionSimpleMin = 200 / r3;
         reseau.tensionSimpleMax = 245 / r3;
         reseau.angleTransit = 0.3;
         ligne(10, 1.3);
         marquePoints();
         calculTransit();
-        QCOMPARE(reseau.transitCourant, 250.0);
-        proche(reseau.pointsNevralgiques[1].re, 1000 * (200 / r3) / 250, 1e-9);
+        QCOMPARE(reseau.transitCourant, 400.0);
+        proche(reseau.pointsNevralgiques[1].re, 1000 * (200 / r3) / 400, 1e-9);
         QCOMPARE(reseau.pointsNevralgiques[1].im, 0.0);
         for (int i = 2; i <= 8; ++i) QVERIFY(pointMarque(i));
         QCOMPARE(reseau.angleTransit, 0.3);
-
-        reseau.casTransit = 2;
-        reseau.courantTotalClient = 400;
-        calculTransit();
-        QCOMPARE(reseau.transitCourant, 400.0);
     }
 
     void centrale() {

@@ -96,7 +96,9 @@ private slots:
         const auto moyenne = [&](const TableBouts& t) { return (t[1] * l[1] + t[j] * l[j]) / (l[1] + l[j]); };
         proche(reseau.xLigne, reseau.trXL[1] + reseau.trXL[j]);
         proche(reseau.longueurLigne, l[1] + l[j]);
-        proche(reseau.xdLigne, 0.81);
+        // The path's own per km.
+        proche(reseau.xdLigne, reseau.xLigne / reseau.longueurLigne);
+        proche(reseau.rdLigne, reseau.rLigne / reseau.longueurLigne);
         proche(reseau.argLigne, moyenne(reseau.trPhi));
         proche(reseau.koLigne, moyenne(reseau.trKo));
         proche(reseau.argZoLigne, moyenne(reseau.trPhio) * PI / 180);

@@ -845,24 +845,31 @@ private slots:
     }
 
     void optionsAnnulees_data() {
-        QTest::addColumn<bool>("boiteFermeture");
-        QTest::newRow("cancel") << false;
-        QTest::newRow("close box") << true;
+        QTest::addColumn<QString>("sortie");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("close box") << "close box";
+        QTest::newRow("Escape") << "Escape";
     }
     void optionsAnnulees() {
-        QFETCH(bool, boiteFermeture);
+        QFETCH(QString, sortie);
         options.partiesImprimees = {true, false, false};
         options.nombreCopies = 2;
+        // The window leaves at once, as its cancel button makes it.
+        bool laissee = false;
         ScriptModal::ajoute([&](QDialog* d) {
             saisit(controle<QLineEdit>(d, "txtcopies"), "7");
             controle<QCheckBox>(d, "chkpart(1)")->setChecked(true);
             controle<QCheckBox>(d, "chknodots")->setChecked(true);
-            if (boiteFermeture)
+            if (sortie == "close box")
                 d->close();
+            else if (sortie == "Escape")
+                QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
             else
                 controle<QPushButton>(d, "cmd(1)")->click();
+            laissee = static_cast<Feuille*>(d)->dechargee();
         });
         montreOptionsImpression();
+        QVERIFY(laissee);
         QCOMPARE(core.numeroErreur, int16_t(-1));
         QCOMPARE(options.nombreCopies, int16_t(2));
         QVERIFY(!options.partiesImprimees[1]);

@@ -205,8 +205,8 @@ QStringList defautsMiseEnPage(const QString& fichier, const QList<int>& pagesDes
 }
 
 // Each word `mot` of the file stands apart from its neighbour on its line
-// (the one after it, or before it when avant): at least half a blank
-// between them; the neighbour of one of them is `voisin` when given, and no
+// (the one after it, or before it when avant): a blank between them (0.8 of
+// the blank of a word of that height at least); the neighbour of one of them is `voisin` when given, and no
 // word holds the two run together.
 QString separe(const std::vector<MotPdf>& mots, const QString& mot, bool avant, const QString& voisin) {
     int trouves = 0;
@@ -228,7 +228,9 @@ QString separe(const std::vector<MotPdf>& mots, const QString& mot, bool avant, 
         }
         if (!proche) continue;
         const double ecart = avant ? m.gauche - proche->droite : proche->gauche - m.droite;
-        if (ecart < 0.5) return decrit(m) + QStringLiteral(" touches ") + decrit(*proche);
+        // Arial's blank is 0.278 of its size, its words' boxes 1.117 of it.
+        const double blanc = 0.278 / 1.117 * (m.bas - m.haut);
+        if (ecart < 0.8 * blanc) return decrit(m) + QStringLiteral(" touches ") + decrit(*proche);
         voisinVu = voisinVu || proche->texte == voisin;
     }
     if (!trouves) return QStringLiteral("no word \"%1\"").arg(mot);
@@ -284,9 +286,9 @@ private slots:
         impression.uniteImpression = 1.0;
     }
 
-    // A text placed over one already on its line starts one blank after
-    // it; one that goes on from the text before it, or stands on another
-    // line, stays where it was put.
+    // A text placed over one already on its line, or within a blank of it,
+    // starts one blank after it; one that goes on from the text before it,
+    // or stands on another line, stays where it was put.
     void chevauchement_data() {
         QTest::addColumn<double>("x2");
         QTest::addColumn<double>("dy");
@@ -295,6 +297,7 @@ private slots:
         QTest::newRow("over the text before") << 25.0 << 0.0 << false << true;
         QTest::newRow("over its start") << 19.0 << 0.0 << false << true;
         QTest::newRow("touching its end") << -1.0 << 0.0 << false << true;
+        QTest::newRow("half a blank after its end") << -2.0 << 0.0 << false << true;
         QTest::newRow("going on from it") << 0.0 << 0.0 << true << false;
         QTest::newRow("clear of it") << 60.0 << 0.0 << false << false;
         QTest::newRow("on the next line") << 25.0 << 1.0 << false << false;
@@ -312,7 +315,7 @@ private slots:
             p.imprime(QStringLiteral("Maximal current : 1500 A"));
             finPremier = p.x;
             p.y += dy * p.hauteurTexte(QStringLiteral(" "));
-            if (!suite) p.x = x2 < 0 ? finPremier + 0.1 : x2;
+            if (!suite) p.x = x2 == -1 ? finPremier + 0.1 : x2 == -2 ? finPremier + 0.5 * blanc : x2;
             place = p.x;
             p.imprime(QStringLiteral("Corresponding"));
         });

@@ -3,6 +3,7 @@
 #include "core/diagnostics.h"
 #include "core/options.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
@@ -61,6 +62,9 @@ class TestPages : public QObject {
         n.rapportTP = 2200;
         n.rapportTC = 1000;
         n.rapportImpedance = 2.2;
+        n.xTransfoA = 40;
+        n.xTransfoB = 55.5f;
+        n.xTransfoC = 70;
         n.xTransfoLocal = 40;
         n.xTransfoDistant = 55.5f;
         n.xTransfoTiers = 70;
@@ -170,6 +174,8 @@ private slots:
     void ligneTroisBouts() {
         reseau.typeLigne = 3;
         reseau.positionProtection = 1;
+        // The relay at B: its close transformers are B's.
+        ordonneTransformateurs(1);
         imprimeSeul([] { imprimeLigne(); });
         const QString t = texteDuPdf(fichier, true);
         QVERIFY(contient(t, "single circuit three ended line"));
@@ -180,6 +186,10 @@ private slots:
         QVERIFY(contient(t, "Maximal current on end A\\s+:\\s+800 A\\s*\\n"));
         QVERIFY(contient(t, fr("Maximal current on end B\\s+:\\s+700 A\\s+Corresponding load report factor :\\s+1,0")));
         QVERIFY(contient(t, "Maximal current on end C\\s+:\\s+600 A\\s*\\n"));
+        // Each end's transformers as typed for the substation the header
+        // names for that end, wherever the relay sits.
+        QVERIFY(contient(t, fr("Impedance of the transformers at substation A :\\s+40\\s+Ω P")));
+        QVERIFY(contient(t, fr("Impédance des transformateurs au poste B :\\s+55,50\\s+Ω P")));
         QVERIFY(contient(t, fr("Impédance des transformateurs au poste C :\\s+70\\s+Ω P")));
     }
 

@@ -6,6 +6,7 @@
 #include "core/options.h"
 #include "core/outils.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
@@ -19,6 +20,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <complex>
 
 namespace {
 // The end of a printed line in the -layout text.
@@ -290,6 +292,67 @@ private slots:
         const QString t = texteDuPdf(fichier, true);
         QVERIFY2(contient(t, "Ro/Rd\\s+\\(1117\\)\\s+" + ro + fin), qPrintable(t));
         QVERIFY2(contient(t, "Xo/Xd\\s+\\(1118\\)\\s+" + xo + fin), qPrintable(t));
+    }
+
+    // The earth ratios the relay takes are the line's own, R0 / R1 and
+    // X0 / X1, on every line kind: never the voltage level's usual values
+    // per km. Each row: the level, the line kind, the sections (km, R1, X1,
+    // R0, X0 in primary ohms, every section alike per km), the ratios.
+    void ratiosDeTerreDeLaLigne_data() {
+        QTest::addColumn<int>("tension");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<double>>("troncon");
+        QTest::addColumn<QString>("ro");
+        QTest::addColumn<QString>("xo");
+        const double r400 = 18 * std::cos(degVersRad(80)), x400 = 18 * std::sin(degVersRad(80));
+        QTest::newRow("63 kV customer feeder") << 63 << 0 << QList<double>{15, 1.8, 6, 5.3, 18} << "2,94" << "3,00";
+        QTest::newRow("225 kV line") << 225 << 0 << QList<double>{20, 5.18, 19.32, 15, 60} << "2,90" << "3,11";
+        QTest::newRow("225 kV double line") << 225 << 1 << QList<double>{20, 5.18, 19.32, 15, 60} << "2,90" << "3,11";
+        QTest::newRow("400 kV line") << 400 << 0 << QList<double>{50, r400, x400, 12, 60} << "3,84" << "3,38";
+        QTest::newRow("63 kV partly double line") << 63 << 2 << QList<double>{15, 1.8, 6, 5.3, 18} << "2,94" << "3,00";
+        QTest::newRow("400 kV three-ended line") << 400 << 3 << QList<double>{50, r400, x400, 12, 60} << "3,84" << "3,38";
+    }
+    void ratiosDeTerreDeLaLigne() {
+        QFETCH(int, tension);
+        QFETCH(int, type);
+        QFETCH(QList<double>, troncon);
+        QFETCH(QString, ro);
+        QFETCH(QString, xo);
+        EtatReseau& n = reseau;
+        n.tensionPrimaire = int16_t(tension);
+        n.typeLigne = int16_t(type);
+        n.kom = 0;
+        // The earth factor as the network values window keeps it from R0 and
+        // X0 typed: (|Z0| - |Z1|) / 3 |Z1| on its three decimals, its angle
+        // that of (Z0 - Z1) / 3 Z1.
+        const std::complex<double> z1(troncon[1], troncon[2]), z0(troncon[3], troncon[4]);
+        const std::complex<double> ko = (z0 - z1) / (3.0 * z1);
+        const double koFenetre = std::round((std::abs(z0) - std::abs(z1)) / (3 * std::abs(z1)) * 1000) / 1000;
+        // Sections of 1, 0.6 and 0.4 times the row's, alike per km.
+        const double parts[] = {0, 1, 0.6, 0.4};
+        for (int k = 1; k <= 3; ++k) {
+            const double f = parts[k];
+            n.trLongueur[k] = f * troncon[0];
+            n.trRL[k] = f * troncon[1];
+            n.trXL[k] = f * troncon[2];
+            n.trZL[k] = f * std::abs(z1);
+            n.trPhi[k] = std::arg(z1);
+            n.trRo[k] = f * troncon[3];
+            n.trXo[k] = f * troncon[4];
+            n.trPhio[k] = radVersDeg(std::arg(z0));
+            n.trKo[k] = koFenetre;
+            n.trAko[k] = radVersDeg(std::arg(ko));
+        }
+        n.positionProtection = 0;
+        core.signaleErreurs = false;
+        core.reportTriConnu = core.reportMonoConnu = true;
+        calculReseau();
+        QCOMPARE(int(core.numeroErreur), 0);
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, "Ro/Rd\\s+\\(1117\\)\\s+" + ro + fin), qPrintable(t.left(600)));
+        QVERIFY2(contient(t, "Xo/Xd\\s+\\(1118\\)\\s+" + xo + fin), qPrintable(t.left(600)));
     }
 
     // ko at 0°: both earth ratios are 1 + 3 ko.

@@ -98,6 +98,20 @@ private slots:
             << 11 << 0 << "earth factor : ko\\s+\\(K\\) =\\s+####\\s+####\\s*\\n";
         QTest::newRow("RXAP diagnostic limit") << 11 << 2 << "1.2 times the second zone, i.e.\\s+####";
         QTest::newRow("PXLN keyword sheet, secondary current") << 7 << 3 << "####\\s+secondary rated current";
+        // A setting a model's own text writes (a code, a wheel, ohms as its
+        // window shows them), or works a row out from, prints the mark.
+        QTest::newRow("PD3A second zone code") << 3 << 4 << "second zone reactance : X2\\s+K2 =\\s+####\\s";
+        QTest::newRow("PD3A earth factor") << 3 << 5 << "Earth factor: ko\\s+Ko1 =\\s+0\\s+####\\s*\\n";
+        QTest::newRow("PDS first zone setting X") << 4 << 6 << "First zone reactance : X1\\s+\\(X\\) =\\s+####\\s";
+        QTest::newRow("PXLP ratio a/b code") << 6 << 7 << "\\(a/b\\) =\\s+####\\s+####\\s*\\n";
+        QTest::newRow("RAZOA characteristic angle")
+            << 8 << 8 << "phase to phase fault: ####\\s*\\n(.*\\n)*.*balanced operation: ####\\s*\\n";
+        QTest::newRow("REZ1 out-of-step resistive limit")
+            << 10 << 9 << "Resistive limit\\s+b16 = 0\\s+b1 = 0\\s+####\\s+Ω/ph.\\s+0,00\\s+Ω/ph.";
+        QTest::newRow("REZ1 earth factor and offset")
+            << 10 << 10 << "earth factor\\s+c = 0\\s+d = ####\\s+####\\s*\\n";
+        QTest::newRow("SA 511 reach limit, angle") << 1 << 11 << "phase to phase loop\\s+####\\s+Ω/l.\\s+####\\s+Ω/l.";
+        QTest::newRow("SA 511 reach limit, first zone") << 1 << 12 << "phase to earth loop\\s+####\\s+Ω/l.\\s+####\\s+Ω/l.";
     }
     void rapports() {
         QFETCH(int, modele);
@@ -118,6 +132,18 @@ private slots:
             diag.diagLimite[71 - 1] = nonNombre;
             break;
         case 3: reseau.courantSecondaire = std::numeric_limits<float>::quiet_NaN(); break;
+        case 4: reglages.PD3A_K2 = nonNombre; break;
+        case 5: reglages.PD3A_ko_reg = nonNombre; break;
+        case 6: reglages.PDS_X = nonNombre; break;
+        case 7: reglages.PXLP_ab = nonNombre; break;
+        case 8: reglages.PD3A_teta = float(nonNombre); break;
+        case 9: reglages.REZ1_R_apreg = nonNombre; break;
+        case 10:
+            reglages.REZ1_d_1 = float(nonNombre);
+            reglages.REZ1_kn_1reg = float(nonNombre);
+            break;
+        case 11: reglages.SA511_phia = nonNombre; break;
+        case 12: reglages.SA511_x[1] = nonNombre; break;
         default: QFAIL("no such value");
         }
         pdf.suivant();

@@ -364,6 +364,7 @@ private slots:
         reseau.typeLiaison = 3;
         reseau.casTransit = 0;
         reseau.transitCourant = 500;
+        reseau.courantTotalClient = 500;
         R.PD3A_X3reg_HT = x3;
         R.PD3A_deltarInt = 15;
         QCOMPARE(pd3a::proposeClient(), compatible);

@@ -336,6 +336,7 @@ private slots:
         reseau.tensionSimpleMax = 110;
         reseau.transitTri = 1000;
         reseau.transitCourant = 1000;
+        reseau.courantTotalClient = 1000;
         reseau.coefReportTri = 1;
         reseau.coefReportMono = 1;
         reseau.xLigne = 19.32;

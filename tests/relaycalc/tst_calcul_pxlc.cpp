@@ -41,6 +41,7 @@ void reseauType(int16_t liaison) {
     reseauMaille225();
     reseau.typeLiaison = liaison;
     reseau.transitCourant = 1000;
+    reseau.courantTotalClient = 1000;  // a customer link's own
     reseau.puissanceApparenteMax = 250;
     reseau.puissanceActiveMax = 210;
 }

@@ -343,6 +343,8 @@ private slots:
         reseauMaille225(8);
         reseau.typeLiaison = int16_t(liaison);
         reseau.casTransit = 1;
+        // A customer link's load current, typed for it.
+        reseau.courantTotalClient = reseau.transitMono;
         if (transformateurs >= 0) {
             reseau.xTransfoLocal = float(reseau.xTransfoLocal * transformateurs);
             reseau.xTransfoDistant = float(reseau.xTransfoDistant * transformateurs);

@@ -12,9 +12,16 @@
 #include "relaycalc/calcul_s321.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
+#include "reglage_test.h"
 #include "reseau_test.h"
+#include "core/modeles.h"
 
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <algorithm>
 #include <cmath>
 
@@ -121,6 +128,45 @@ private slots:
         const auto& N = reseau.pointsNevralgiques;
         QVERIFY(N[3].argument <= PI / 6 + 1e-12);
         QVERIFY(N[6].argument <= 7 * PI / 6 + 1e-12);
+    }
+
+    // An impedance ratio set from code so small that the transformers'
+    // bound is more device steps than a count tells apart: the hold short
+    // of them ends, with a setting or with a failure that says why, as does
+    // the whole proposal through the window.
+    void rapportInfime_data() {
+        QTest::addColumn<double>("rapport");
+        QTest::newRow("1e-300") << 1e-300;
+        QTest::newRow("1e-200") << 1e-200;
+        QTest::newRow("1e-12") << 1e-12;
+    }
+    void rapportInfime() {
+        QFETCH(double, rapport);
+        // A search that does not end fails the test rather than hanging it.
+        std::atomic<bool> fini = false;
+        std::thread garde([&fini] {
+            for (int i = 0; i < 600 && !fini; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!fini) {
+                std::fprintf(stderr, "FAIL: the S321-5 proposal did not end within a minute\n");
+                std::_Exit(1);
+            }
+        });
+        R.PD3A_Pompage = true;
+        reseau.rapportImpedance = rapport;
+        double proposee = -1;
+        const bool calculee = piegeErreur([&] {
+            s321::proposeMaille(proposee);
+            s321::proposeZones(proposee);
+        });
+        const QString cause = core.causeErreur;
+        core.numeroErreur = 0;
+        // Through the window: the whole proposal, its checks and gaps.
+        reseau.rapportImpedance = rapport;
+        proposeReglage(codeS321);
+        fini = true;
+        garde.join();
+        // Where it fails, the failure names its cause.
+        if (!calculee) QVERIFY2(cause.contains("impedance ratio"), qPrintable(cause));
     }
 
     // With the out-of-step option off its eight limits keep their values.

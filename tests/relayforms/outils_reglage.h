@@ -185,6 +185,17 @@ inline void verifieLienAOk(int code, int onglet, const QString& boite, const QSt
     QVERIFY2(message.contains(" do not agree: " + regle + ".") && message.contains(saisi), qPrintable(message));
 }
 
+// The gaps and the flagged checks with their limits, as the last check left
+// them.
+inline QStringList constats() {
+    QStringList c;
+    for (const Ecart& e : diag.ecarts) c << texteEcart(e);
+    for (size_t i = 0; i < diag.diagDiscordance.size(); ++i)
+        if (diag.diagDiscordance[i])
+            c << QStringLiteral("check %1, limit %2").arg(i + 1).arg(diag.diagLimite[i], 0, 'g', 12);
+    return c;
+}
+
 // The gaps standing are those of `attendus` (setting, then the start of
 // what limits it, ...), each told in the window's gap note `fenetre`.
 inline void compareEcarts(const QString& fenetre, const QStringList& attendus) {

@@ -4,6 +4,7 @@
 #include "core/diagnostics.h"
 #include "core/modeles.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
 #include "reglage_test.h"
@@ -57,6 +58,36 @@ private slots:
             QCOMPARE(premier, dit);
             QVERIFY2(fenetre.startsWith(dit), qPrintable(fenetre));
         }
+    }
+
+    // The red line shows at every opening while its cause holds, in either
+    // mode: the proposal confirmed, then opened in "Modify" again and again
+    // (the window kept loaded, then loaded afresh).
+    void aChaqueOuverture_data() {
+        QTest::addColumn<int>("modele");
+        for (int m : {int(codeSA511), int(codeEpac), int(codePDS), int(codePXLN), int(codeREL100), int(codeREZ1),
+                      int(codeRXAP)})
+            QTest::addRow("%s", modeleRelais(m)->nom) << m;
+    }
+    void aChaqueOuverture() {
+        QFETCH(int, modele);
+        // RXAP is rated 5 A; the others 1 A.
+        const bool cinq = modele == codeRXAP;
+        ligneDuNiveau(modele, 63, 30.0, cinq ? 400 : 2000, cinq ? 1.0f : 5.0f);
+        QStringList vues;
+        for (const bool proposition : {true, false, false, false}) {
+            core.modeReglerTout = proposition;
+            if (vues.size() == 3) dechargeFenetresReglage();
+            bool rouge = false;
+            ScriptModal::ajoute([&](QDialog* d) {
+                rouge = !controle(d, "txtInerr")->isHidden();
+                reglage_test::clique(d, "Command1");
+            });
+            montreFenetreReglage(modele);
+            QVERIFY(reglagesConfirmesPour(modele));
+            vues << (proposition ? "Return: " : "Modify: ") + QString(rouge ? "red" : "none");
+        }
+        QCOMPARE(vues, QStringList({"Return: red", "Modify: red", "Modify: red", "Modify: red"}));
     }
 };
 

@@ -5,6 +5,7 @@
 // it under its pages.
 #include "core/diagnostics.h"
 #include "core/fenetres.h"
+#include "core/format.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
@@ -15,6 +16,8 @@
 #include "reglage_test.h"
 #include "reseau_test.h"
 
+#include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QTest>
@@ -27,15 +30,7 @@ const Ecart* ecartNomme(const QString& reglage) {
     return nullptr;
 }
 
-// The gaps and the flagged checks with their limits, as the last check left
-// them.
-QStringList constats() {
-    QStringList c;
-    for (const Ecart& e : diag.ecarts) c << texteEcart(e);
-    for (size_t i = 0; i < diag.diagDiscordance.size(); ++i)
-        if (diag.diagDiscordance[i]) c << QStringLiteral("check %1, limit %2").arg(i + 1).arg(diag.diagLimite[i], 0, 'g', 12);
-    return c;
-}
+using reglage_test::constats;
 
 QStringList noms() {
     QStringList n;
@@ -213,9 +208,9 @@ private slots:
         QVERIFY(proposeReglage(6));
         verifieControlesTransfo({
             {36, "Forward pick up reactance (X4)", reglages.PD3A_X4Reg_HT, "lower X4 to "},
-            {37, "Forward out of step reactance", reglages.PXLP_XpompageAval_HT, "or lower delta"},
-            {39, "Backward pick up reactance (X5)", reglages.PXLC_X5Reg_HT, "lower k5, or X4 to "},
-            {40, "Backward out of step reactance", reglages.PXLP_XpompageAmont_HT, "lower delta or k5, or X4 to "},
+            {37, "Forward out of step reactance", reglages.PXLP_XpompageAval_HT, "or less, or lower delta"},
+            {39, "Backward pick up reactance (X5)", reglages.PXLC_X5Reg_HT, "lower k5, or lower X4 to "},
+            {40, "Backward out of step reactance", reglages.PXLP_XpompageAmont_HT, "lower delta, or lower k5, or lower X4 to "},
         });
     }
 
@@ -235,10 +230,10 @@ private slots:
         verifieControlesTransfo({
             {45, "Limit of forward pick up", r.Epac_zone_ht[4], "lower the limit of forward pick up to "},
             {46, "External out of step, forward (ΔR + limit of forward pick up)", r.SA511_deltar_ht + r.Epac_zone_ht[4],
-             "the limit of forward pick up to "},
+             "lower "},
             {47, "Limit of backward pick up", r.Epac_zone_ht[5], "lower the limit of backward pick up to "},
             {48, "External out of step, backward (ΔR + limit of backward pick up)",
-             r.SA511_deltar_ht + r.Epac_zone_ht[5], "the limit of backward pick up to "},
+             r.SA511_deltar_ht + r.Epac_zone_ht[5], "lower "},
         });
     }
 
@@ -329,6 +324,94 @@ private slots:
         QCOMPARE(aval.regle, primaireAffiche(1.1 * x4));
         QCOMPARE(amont.regle, primaireAffiche((0.1 + k5) * x4));
         QVERIFY2(note.contains(texteEcart(aval)) && note.contains(texteEcart(amont)), qPrintable(note));
+    }
+
+    // "Return" on the common line: delta 0,1 typed on the first page, then
+    // Tab. The page's validation fits the pick-up again to the load area
+    // with that delta (X4 set 45,45 ΩS from 41,67): the check at Tab reads
+    // that already, so that the out-of-step gap it shows is the one the next
+    // tab change and OK keep. The remote transformers allow 52,50 ΩP, between
+    // what 1,1 times the former and the new X4 reach.
+    void deltaCommeALaValidation() {
+        ligneDuNiveau(6, 225, 50, 2000, 1);
+        reseau.xTransfoDistant = float((1.15 * 52.5 - 0.9 * reseau.xLigne) / 0.8);
+        core.modeReglerTout = true;
+        QStringList aTab, apresOnglet;
+        QString x4Tab, x4Onglet, note;
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtdelta"), "0,1");
+            aTab = constats();
+            x4Tab = controle<QLabel>(d, "txtX4reg_BT")->text();
+            note = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            reglage_test::clique(d, "TitreOnglet(1)");
+            apresOnglet = constats();
+            x4Onglet = controle<QLabel>(d, "txtX4reg_BT")->text();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(6);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(reglages.PDS_delta, 0.1);
+        QCOMPARE(apresOnglet, aTab);
+        QCOMPARE(constats(), aTab);
+        QCOMPARE(x4Tab, QString("45,45"));
+        QCOMPARE(x4Onglet, x4Tab);
+        const Ecart* e = ecartNomme("Forward out of step reactance");
+        QVERIFY(e);
+        QCOMPARE(e->regle, primaireAffiche(1.1 * reglages.PD3A_X4reg_BT));
+        QVERIFY2(note.contains(texteEcart(*e)), qPrintable(note));
+    }
+
+    // X5 is set as k5 × the set X4, k5 being 1/8, 1/4, 1/2 or 1: a desired X5
+    // between two of those steps is held at the one k5 takes above it, and
+    // told with the steps on either side; typed on a step, or following k5,
+    // it is set as desired and told nothing.
+    void x5TenuParK5_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<double>("facteur");  // of the set X4, or the k5 typed
+        QTest::addColumn<double>("k5");       // the k5 held, 0: no gap
+        QTest::newRow("X5 between 1/8 and 1/4") << "txtX5_bt" << 0.18 << 0.25;
+        QTest::newRow("X5 between 1/2 and 1") << "txtX5_bt" << 0.6 << 1.0;
+        QTest::newRow("X5 on 1/4") << "txtX5_bt" << 0.25 << 0.0;
+        QTest::newRow("k5 typed") << "txtpk5" << 0.25 << 0.0;
+    }
+    void x5TenuParK5() {
+        QFETCH(QString, boite);
+        QFETCH(double, facteur);
+        QFETCH(double, k5);
+        ligneDuNiveau(6, 225, 50, 2000, 1);
+        QVERIFY(proposeReglage(6));
+        reglage_test::reglageConfirme(6);
+        core.modeReglerTout = false;
+        const double x4 = reglages.PD3A_X4reg_BT;
+        const double x5 = boite == "txtpk5" ? facteur : auCentieme(facteur * x4);
+        QString note;
+        ScriptModal::ajoute([&](QDialog* d) {
+            reglage_test::clique(d, "TitreOnglet(2)");
+            saisit(controle<QLineEdit>(d, boite), QLocale().toString(x5, 'f', boite == "txtpk5" ? 3 : 2));
+            note = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(6);
+        QCOMPARE(ScriptModal::restants(), 0);
+        Ecart e;
+        for (const Ecart& x : diag.ecarts)
+            if (x.reglage == "Backward pick up reactance (X5)" && !x.limite.contains("transformers")) e = x;
+        if (k5 == 0) {
+            QVERIFY2(e.reglage.isEmpty(), qPrintable(texteEcart(e)));
+            return;
+        }
+        QCOMPARE(reglages.PXLC_pk5, k5);
+        QCOMPARE(e.voulu, x5);
+        QCOMPARE(e.regle, k5 * x4);
+        const QString t = texteEcart(e);
+        QVERIFY2(t.contains(QStringLiteral("limited by k5 × the set X4 (%1 ΩS), k5 being 1/8, 1/4, 1/2 or 1")
+                                .arg(QLocale().toString(x4, 'f', 2))),
+                 qPrintable(t));
+        const auto pas = [&](double k) {
+            return QStringLiteral("%1 ΩS (k5 %2)").arg(QLocale().toString(auCentieme(k * x4), 'f', 2)).arg(QLocale().toString(k));
+        };
+        QVERIFY2(t.endsWith(QStringLiteral("Type X5 %1 or %2, or change X4.").arg(pas(k5 / 2), pas(k5))), qPrintable(t));
+        QVERIFY2(note.contains(t), qPrintable(note));
     }
 
     // An option the user clicks is followed alike: out of step taken off,

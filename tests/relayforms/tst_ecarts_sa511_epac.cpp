@@ -82,10 +82,12 @@ private slots:
                                         "stops short of the line's far end (24,30 ΩP)"};
         // 100/5 at 225 kV (ratio 110): the load limit less the band leaves
         // the loops 0,07 ΩS, which the relay's whole ohms cannot set: the
-        // low loops and the phase to phase quick loops stand at 1 ΩS.
+        // low loops and the phase to phase quick loops stand at 1 ΩS. The
+        // narrowest band, 0,1 ΩS from 0,2, would leave them 0,17 ΩS: what to
+        // change is the ratio alone.
         const QString boucles = "Resistance limit of phase to %1 loops (resistance of %2 loops): the load area "
                                 "allows 0,07 ΩS, set 1 ΩS; limited by the smallest step of the relay, 1 ΩS at In = "
-                                "5 A. Lower the out-of-step band ΔR or choose a current transformer of a higher ratio.";
+                                "5 A. Choose a current transformer of a higher ratio.";
         QTest::newRow("EPAC, loops below the smallest step")
             << 2 << 225 << 50.0 << 100 << 5.0f << "" << ""
             << QStringList{cinqAmperes, boucles.arg("earth", "low"), boucles.arg("phase", "low"),

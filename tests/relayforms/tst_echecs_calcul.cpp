@@ -2,17 +2,24 @@
 // it: every model's window opens all the same and says why, its OK that
 // fails again says so once more, and once the cause is mended the next "set"
 // computes; the message names the step that failed and the quantity to
-// change.
+// change. What failed reaches neither paper nor the store.
+#include "../persistence/base_test.h"
 #include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/modeles.h"
 #include "core/outils.h"
+#include "core/diagnostics.h"
+#include "core/etat_impression.h"
+#include "core/options.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
+#include "pdf_test.h"
+#include "persistence/sauvegarde.h"
+#include "printing/travail.h"
 #include "plot/etat_trace.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
@@ -25,12 +32,18 @@ const QString premiere = "The reckon is impossible with the entered data.";
 
 class TestEchecsCalcul : public QObject {
     Q_OBJECT
+    FichiersPdf pdf;
+
 private slots:
-    void initTestCase() { preparationTest(); }
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(pdf.valide());
+    }
     void init() {
         dechargeFenetresReglage();
         laisseEvenements();
         nettoyageTest();
+        pdf.suivant();
     }
     void cleanup() {
         ScriptModal::vide();
@@ -166,6 +179,57 @@ private slots:
         QVERIFY2(suite > 0, qPrintable(m));
         QVERIFY2(m.mid(suite + 5).startsWith(attendu), qPrintable(m));
         QVERIFY(!core.protectionCalculee);
+    }
+
+    // A setting computed, confirmed and saved, then a calculation that
+    // fails (no impedance ratio), on every model: the pages that print
+    // settings say the relay is not computed where the values stand, as the
+    // diagnostics page does, and print none of them; a save is refused with
+    // its reason, and the stored rows stay as they were.
+    void apresUnEchec_data() {
+        QTest::addColumn<int>("modele");
+        for (int m = codeSA511; m <= codeS321; ++m) QTest::newRow(modeleRelais(m)->nom) << m;
+    }
+    void apresUnEchec() {
+        QFETCH(int, modele);
+        const BaseTest base;
+        reseauMaille225(modele);
+        selection.nomDepart = "VALLON";
+        selection.numeroProtection = 1;
+        core.modeReglerTout = true;
+        QVERIFY(reglage_test::regle().ouverte);
+        QVERIFY(core.protectionCalculee);
+        QVERIFY(sauveTout());
+        const auto stockees = [&] {
+            return base.lignes(R"(SELECT * FROM "TR" ORDER BY "id_key", "id_pos")") +
+                   base.lignes(R"(SELECT * FROM "Ligne" ORDER BY "id")");
+        };
+        const QList<QVariantList> avant = stockees();
+        QVERIFY(!avant.isEmpty());
+
+        reseau.rapportImpedance = 0;
+        reglage_test::regle();
+        QVERIFY(!core.protectionCalculee);
+
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        options.partiesImprimees = {true, true, true};
+        options.nombreCopies = 1;
+        imprimeDemarre();
+        const QStringList pages = pagesDuPdf(pdf.fichier);
+        QVERIFY2(pages.size() >= 2, qPrintable(pages.join('|')));
+        QVERIFY2(pages[0].simplified().contains(texteNonVerifie), qPrintable(pages[0]));
+        // Each settings page ends with the sentence: nothing of the settings
+        // follows it.
+        for (qsizetype i = 1; i < pages.size(); ++i)
+            QVERIFY2(pages[i].simplified().endsWith("The setting is not computed: it has no values to print."),
+                     qPrintable(pages[i]));
+
+        QString message;
+        reglage_test::litMessage(&message);
+        QVERIFY(!sauveTout());
+        QVERIFY2(message.startsWith("La sauvegarde est impossible : le réglage n'est pas calculé."), qPrintable(message));
+        QCOMPARE(stockees(), avant);
     }
 };
 

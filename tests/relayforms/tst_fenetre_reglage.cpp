@@ -704,8 +704,15 @@ private slots:
         // divides by the value; 4: a rule that stores, then refuses.
         QTest::newRow("timer above its limit") << 0 << "40000" << 32000 << "";
         QTest::newRow("timer below its limit") << 0 << "-5" << 0 << "";
-        QTest::newRow("timer half to even") << 0 << "12,5" << 12 << "";
-        QTest::newRow("timer, other half to even") << 0 << "13,5" << 14 << "";
+        // A whole number read from a fraction is refused, not rounded.
+        QTest::newRow("timer with a fraction")
+            << 0 << "12,5" << 7
+            << "Test timer: \"12,5\" is not a whole number: this box takes whole numbers only.\r\n"
+               "Accepted values: from 0 to 32000.";
+        QTest::newRow("timer with a fraction of no limit")
+            << 1 << "13,5" << 7
+            << "Test timer: \"13,5\" is not a whole number: this box takes whole numbers only.\r\n"
+               "Accepted values: from -32768 to 32767.";
         QTest::newRow("text, limited timer")
             << 0 << "abc" << 7 << "Test timer: \"abc\" is not a number.\r\nAccepted values: from 0 to 32000.";
         QTest::newRow("16-bit overflow")
@@ -832,6 +839,14 @@ private slots:
         QTest::newRow("nothing typed") << "OK" << true << false << true << "" << "" << 40;
         QTest::newRow("typed as proposed") << "OK" << true << true << true << "40" << "" << 40;
         QTest::newRow("outside the proposal mode") << "click OK" << false << true << true << "25" << "" << 25;
+        // Escape stays: the act is undone, what was typed stays.
+        QTest::newRow("OK, Escape") << "OK" << true << false << true << "25" << "Escape" << 25;
+        QTest::newRow("tab, Escape") << "tab" << true << false << true << "25" << "Escape" << 25;
+        QTest::newRow("letter, Escape") << "letter" << true << false << true << "25" << "Escape" << 25;
+        QTest::newRow("box left for OK, Escape") << "click OK" << true << true << true << "25" << "Escape" << 25;
+        QTest::newRow("box left for OK, release taken, Escape")
+            << "press OK" << true << true << true << "25" << "Escape" << 25;
+        QTest::newRow("box left for a tab, Escape") << "click tab" << true << true << true << "25" << "Escape" << 25;
     }
     void saisieGardee() {
         QFETCH(QString, acte);
@@ -892,28 +907,38 @@ private slots:
             ScriptModal::ajoute([&](QDialog* q) {
                 QVERIFY2(q->objectName() == "frmQuery", qPrintable(q->objectName()));
                 questions << q->findChild<QPlainTextEdit*>("lblMessage")->toPlainText();
-                QCOMPARE(q->findChild<QPushButton*>("Command1(0)")->text(), QString("&Continue"));
-                QCOMPARE(q->findChild<QPushButton*>("Command1(1)")->text(), QString("&cancel"));
-                clique(q, reponse);
+                QCOMPARE(q->findChild<QPushButton*>("Command1(0)")->text(), QString("&Replace"));
+                QCOMPARE(q->findChild<QPushButton*>("Command1(1)")->text(), QString("&Keep"));
+                QCOMPARE(q->findChild<QPushButton*>("Command1(2)")->text(), QString("&Stay"));
+                // Enter keeps what was typed.
+                QVERIFY(q->findChild<QPushButton*>("Command1(1)")->isDefault());
+                if (reponse == "Escape")
+                    QTest::keyClick(q, Qt::Key_Escape);
+                else
+                    clique(q, reponse);
             });
         montreModal(w);
         QCOMPARE(questions.size(), reponse.isEmpty() ? 0 : 1);
         // It names the box and its values, and says what the buttons do.
         if (!reponse.isEmpty()) {
-            QVERIFY2(questions.front().startsWith("The proposal would replace what you typed:\n- Test timer: typed "),
+            QVERIFY2(questions.front().startsWith(
+                         "In mode \"Return\", the proposal would replace what you typed:\n- Test timer: typed "),
                      qPrintable(questions.front()));
-            QVERIFY2(questions.front().endsWith(
-                         ", proposed 40\nContinue: take the proposed values. cancel: keep what you typed."),
-                     qPrintable(questions.front()));
+            const QString fin = acte.contains("OK") ? "Replace: confirm the proposed values. Keep: confirm what you "
+                                                      "typed. Stay: back to the window, nothing confirmed."
+                                                    : "Replace: go on with the proposed values. Keep: go on with "
+                                                      "what you typed. Stay: stay on this page, nothing changed.";
+            QVERIFY2(questions.front().endsWith(", proposed 40\n" + fin), qPrintable(questions.front()));
         }
+        const bool reste = reponse == "Escape";
         QCOMPARE(int(reglages.PD3A_t1), valeur);
         QCOMPARE(w->txtEssai->text(), QString::number(valeur));
         QCOMPARE(core.modeReglerTout, proposition);
         // Kept: computed from the typed value as outside the proposal mode.
         if (reponse == "Command1(1)") QCOMPARE(modesVus.back(), false);
-        // What the user did goes on.
-        if (acte.contains("OK")) QVERIFY(!montreeApres);
-        if (acte.contains("tab") || acte == "letter") QCOMPARE(int(ongletApres), 1);
+        // What the user did goes on, unless he stayed.
+        if (acte.contains("OK")) QCOMPARE(montreeApres, reste);
+        if (acte.contains("tab") || acte == "letter") QCOMPARE(int(ongletApres), reste ? 0 : 1);
         QCOMPARE(core.numeroErreur, int16_t(0));
         trace.imageTrace = nullptr;
     }
@@ -1144,7 +1169,8 @@ private slots:
         montreModal(w);
         QCOMPARE(question, QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
                                    "re-reckon all the nail indexes on the right.\nContinue gives up what you typed on "
-                                   "the pages to the right:\n- Third timer: typed 77"));
+                                   "the pages to the right:\n- Third timer: typed 77\nCancel: stay on this page "
+                                   "with what you typed."));
         QCOMPARE(apres, int16_t(0));
         QCOMPARE(reglages.PD3A_t3, int16_t(300));
         QCOMPARE(w->txtDroite->text(), QString("300"));

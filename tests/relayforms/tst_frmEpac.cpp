@@ -169,17 +169,18 @@ private slots:
         QTest::newRow("tv 149") << "txttv" << "149" << 140.0 << 140.0;
         QTest::newRow("tv 157") << "txttv" << "157" << refus << refus;
         QTest::newRow("tv -5") << "txttv" << "-5" << refus << refus;
-        QTest::newRow("ff 2.5") << "txtff" << "2,5" << 2.0 << 2.0;
-        QTest::newRow("ff 3.5") << "txtff" << "3,5" << 4.0 << 4.0;
+        QTest::newRow("ff 2.5: whole numbers only") << "txtff" << "2,5" << refus << refus;
+        QTest::newRow("ff 3") << "txtff" << "3" << 3.0 << 3.0;
         QTest::newRow("ff 25") << "txtff" << "25" << refus << refus;
         QTest::newRow("ff 1e12") << "txtff" << "1e12" << refus << refus;
         QTest::newRow("vn 0.1") << "txtvn" << "0,1" << refus << refus;
         QTest::newRow("sed 12") << "txtsed" << "12" << refus << refus;
         QTest::newRow("sed beyond a Single") << "txtsed" << "1e40" << refus << refus;
         QTest::newRow("pva 155") << "txtpva" << "155" << refus << refus;
-        QTest::newRow("Ip 12.6 shows 13") << "txt_Ip" << "12,6" << 13.0 << 13.0;
+        QTest::newRow("Ip 12.6: whole numbers only") << "txt_Ip" << "12,6" << refus << refus;
         QTest::newRow("Ip 25") << "txt_Ip" << "25" << refus << refus;
-        QTest::newRow("T1 12.5: 12, stepped to 10") << "txtt1" << "12,5" << 10.0 << 10.0;
+        QTest::newRow("T1 12.5: whole numbers only") << "txtt1" << "12,5" << refus << refus;
+        QTest::newRow("T1 12: stepped to 10") << "txtt1" << "12" << 10.0 << 10.0;
         QTest::newRow("T2 15: stepped to 20") << "txtt2" << "15" << 20.0 << 20.0;
         QTest::newRow("T2 beyond 10 s") << "txtt2" << "1e12" << refus << refus;
         QTest::newRow("T3 below 0") << "txtt3" << "-15" << refus << refus;
@@ -207,7 +208,11 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(core.numeroErreur, int16_t(0));
         if (std::isnan(apresRegle)) {
-            QVERIFY2(message.contains("\"" + saisi + "\" is out of range.\nAccepted values: from "), qPrintable(message));
+            // Out of range, or a fraction in a box of whole numbers.
+            QVERIFY2(message.contains("\"" + saisi + "\" is out of range.\nAccepted values: from ") ||
+                         message.contains("\"" + saisi + "\" is not a whole number: this box takes whole numbers only.\n"
+                                          "Accepted values: from "),
+                     qPrintable(message));
             QCOMPARE(affiche, entree);
             QCOMPARE(regle, avant);
             return;

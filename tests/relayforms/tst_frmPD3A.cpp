@@ -174,8 +174,10 @@ private slots:
                               << "from 5 to 59,99.";
         QTest::newRow("Rd 4,99") << 1 << "Txtrd_bt" << "4,99" << QStringList{"Txtrd_bt", "txtRd", "txtrreg_BT"}
                                  << "from 5 to 59,99.";
-        QTest::newRow("angle 74,9 reads 75") << 1 << "Txtteta" << "74,9" << QStringList{"Txtteta=75", "txtpos_teta=7"}
-                                             << "";
+        QTest::newRow("angle 74,9: whole degrees only")
+            << 1 << "Txtteta" << "74,9" << QStringList{"Txtteta", "txtpos_teta"}
+            << "is not a whole number: this box takes whole numbers only.\nAccepted values: from 45 to 85.";
+        QTest::newRow("angle 75") << 1 << "Txtteta" << "75" << QStringList{"Txtteta=75", "txtpos_teta=7"} << "";
         QTest::newRow("angle 47: cut down") << 1 << "Txtteta" << "47" << QStringList{"Txtteta=45", "txtpos_teta=1"}
                                             << "";
         QTest::newRow("angle 30") << 1 << "Txtteta" << "30" << QStringList{"Txtteta", "txtpos_teta"} << "from 45 to 85.";

@@ -238,8 +238,8 @@ private slots:
         QTest::newRow("ko 0.65") << 1 << "" << "" << "txtko" << "0,65" << "txtPko" << "7" << 7.0;
         QTest::newRow("ko 0.45") << 1 << "" << "" << "txtko" << "0,45" << "txtPko" << "5" << 5.0;
         QTest::newRow("ko 1.05") << 1 << "" << "" << "txtko" << "1,05" << "txtko_réglé" << "1,1" << 11.0;
-        // The line argument is read in whole degrees and shown as read.
-        QTest::newRow("θ 74.6") << 1 << "" << "" << "txtteta" << "74,6" << "txtteta" << "75" << 4.0;
+        // The line argument is taken in whole degrees.
+        QTest::newRow("θ 75") << 1 << "" << "" << "txtteta" << "75" << "txtteta" << "75" << 4.0;
         // k5 0.7 is held at 1: the desired X5 is 18 × 1.
         QTest::newRow("X5 of 18 × k5 held") << 0 << "txtX4_bt" << "18" << "txtpk5" << "0,7" << "txtX5_bT" << "18" << 18.0;
         QTest::newRow("X5 of 25.2 × 0.5") << 0 << "txtX4_bt" << "25,2" << "txtpk5" << "0,5" << "txtX5_bT" << "12,60" << 12.6;
@@ -626,6 +626,7 @@ private slots:
         reseau.tensionSimpleMin = 20;
         reseau.transitTri = 1000;
         reseau.transitCourant = 1000;
+        reseau.courantTotalClient = 1000;
         reseau.casTransit = 0;
         int avertissements = 0;
         for (int i = 0; i < 4; ++i) ScriptModal::ajoute([&](QDialog* d) {

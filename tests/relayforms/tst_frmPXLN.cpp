@@ -197,7 +197,8 @@ private slots:
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QString>("affiche");
         QTest::addColumn<QString>("plage");
-        QTest::newRow("Io 9.6 reads 10") << "txt_Io" << "9,6" << "10" << "";
+        QTest::newRow("Io 9.6: whole numbers only") << "txt_Io" << "9,6" << "" << "from 10 to 50.";
+        QTest::newRow("Io 10") << "txt_Io" << "10" << "10" << "";
         QTest::newRow("Io 5") << "txt_Io" << "5" << "" << "from 10 to 50.";
         QTest::newRow("Io 32768") << "txt_Io" << "32768" << "" << "from 10 to 50.";
         QTest::newRow("Ii 55") << "txt_Ii" << "55" << "" << "from 10 to 50.";

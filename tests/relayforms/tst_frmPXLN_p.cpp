@@ -134,14 +134,17 @@ private slots:
         QTest::addColumn<double>("stocke");
         QTest::newRow("voltage 150") << "Tension" << "150" << "110" << "from 40 to 120" << 110.0;
         QTest::newRow("voltage 39") << "Tension" << "39" << "110" << "from 40 to 120" << 110.0;
-        QTest::newRow("voltage 99.6") << "Tension" << "99,6" << "100" << "" << 100.0;
+        // Whole volts: a fraction is refused.
+        QTest::newRow("voltage 99.6") << "Tension" << "99,6" << "110" << "from 40 to 120" << 110.0;
+        QTest::newRow("voltage 100") << "Tension" << "100" << "100" << "" << 100.0;
         // The ranges their captions give.
         QTest::newRow("alarm timer 0") << "Tempo_FFUS" << "0" << "5" << "from 1 to 20" << 5.0;
         QTest::newRow("alarm timer 21") << "Tempo_FFUS" << "21" << "5" << "from 1 to 20" << 5.0;
         QTest::newRow("confirmation 0") << "seuilCONFU" << "0" << "0,5" << "from 0,2 to 1" << 0.5;
         QTest::newRow("confirmation 1.5") << "seuilCONFU" << "1,5" << "0,5" << "from 0,2 to 1" << 0.5;
         QTest::newRow("confirmation 0.35") << "seuilCONFU" << "0,35" << "0,35" << "" << 0.35;
-        QTest::newRow("enclosing 2.6") << "Iseuil_divers" << "2,6" << "3" << "" << 3.0;
+        QTest::newRow("enclosing 2.6") << "Iseuil_divers" << "2,6" << "2" << "from 1 to 10" << 2.0;
+        QTest::newRow("enclosing 3") << "Iseuil_divers" << "3" << "3" << "" << 3.0;
         QTest::newRow("enclosing 10.6") << "Iseuil_divers" << "10,6" << "2" << "from 1 to 10" << 2.0;
         QTest::newRow("enclosing 0") << "Iseuil_divers" << "0" << "2" << "from 1 to 10" << 2.0;
         QTest::newRow("holding threshold -2") << "SEALIN_seuil" << "-2" << "0,0" << "from 0 to 10" << 0.0;

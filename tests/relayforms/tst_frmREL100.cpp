@@ -261,12 +261,12 @@ private slots:
         QVERIFY(!cache(w, "panEtendue"));
     }
 
-    // A zone value reaches its variable when the zones step reads the boxes;
-    // its primary label follows every keystroke, in one form before and
-    // after the step.
+    // A zone value reaches its variable as its box is left, as the zones
+    // step reads the boxes, so that the check at Tab reads what a tab change
+    // stores; its primary label follows every keystroke, in one form before
+    // and after the step.
     void saisieDesZones() {
         chargeSilencieux();
-        const double r1 = R.REL100_r1;
         QString pendant, apres;
         double r1Pendant = 0;
         edite([&](QDialog* d) {
@@ -284,7 +284,7 @@ private slots:
             apres = texte(d, "lblR1");
         });
         QCOMPARE(pendant, QString("20,50"));
-        QCOMPARE(r1Pendant, r1);
+        QCOMPARE(r1Pendant, 10.25);
         QCOMPARE(apres, QString("20,50"));
         QVERIFY(!estChargee<frmREL100>());
         QCOMPARE(R.REL100_r1, 10.25);
@@ -334,8 +334,10 @@ private slots:
         QTest::addColumn<bool>("refus");
         QTest::newRow("10000") << "10000" << "10000" << 10000 << false;
         QTest::newRow("0") << "0" << "0" << 0 << false;
-        QTest::newRow("12,6: 13") << "12,6" << "13" << 13 << false;
-        QTest::newRow("0,6: 1") << "0,6" << "1" << 1 << false;
+        QTest::newRow("13") << "13" << "13" << 13 << false;
+        // Whole milliseconds: a fraction is refused.
+        QTest::newRow("12,6 refused") << "12,6" << "300" << 300 << true;
+        QTest::newRow("0,6 refused") << "0,6" << "300" << 300 << true;
         // The 1 ms step would make these an instant step.
         QTest::newRow("0,4 refused") << "0,4" << "300" << 300 << true;
         QTest::newRow("0,5 refused") << "0,5" << "300" << 300 << true;
@@ -450,6 +452,8 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtr4"), "10");
             saisit(controle<QLineEdit>(d, "txtx3"), "35");
             saisit(controle<QLineEdit>(d, "txtx4"), "5");
+            // The proposal asked about: what was typed is kept.
+            ScriptModal::ajoute([](QDialog* q) { clique(q, "Command1(1)"); });
             clique(d, "Command1");
         });
         montreModal(w);

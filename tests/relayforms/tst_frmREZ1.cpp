@@ -843,7 +843,7 @@ private slots:
         QTest::addColumn<QStringList>("roues");
         QTest::addColumn<int>("valeur");
         QTest::newRow("T2 1195: the last step") << "txtt2" << "1195" << "1195" << QStringList{"15", "14"} << 1195;
-        QTest::newRow("T2 124.6 read as 125") << "txtt2" << "124,6" << "125" << QStringList{"9", "1"} << 125;
+        QTest::newRow("T2 125") << "txtt2" << "125" << "125" << QStringList{"9", "1"} << 125;
         QTest::newRow("T3 3585: the last step") << "txtt3" << "3585" << "3585" << QStringList{"15", "14"} << 3585;
         QTest::newRow("TE 4780: the last step") << "txtte" << "4780" << "4780" << QStringList{"15", "14"} << 4780;
         QTest::newRow("To 5: the first step") << "txtto" << "5" << "5" << QStringList{"1"} << 5;

@@ -197,7 +197,14 @@ private slots:
             saisit(boite(d, "txtmr"), "3");
             QCOMPARE(R.RXAP_mr, 3.0);
             clique(d, "TitreOnglet(3)");
+            // A timer of whole milliseconds refuses a fraction.
+            const QString t2 = texte(d, "txtt2");
+            QString fraction;
+            litMessage(&fraction);
             saisit(boite(d, "txtt2"), "12,5");
+            QVERIFY2(fraction.contains("takes whole numbers only"), qPrintable(fraction));
+            QCOMPARE(texte(d, "txtt2"), t2);
+            saisit(boite(d, "txtt2"), "12");
             QCOMPARE(texte(d, "txtt2"), QString("12"));
             // No first step timer on a long line.
             saisit(boite(d, "txtt1"), "500");
@@ -300,9 +307,10 @@ private slots:
         QTest::newRow("image 0.07 refused: it would be 0") << false << 1 << "txtimag" << "0,07" << "" << "from 0 to 3.";
         QTest::newRow("image 0 taken") << false << 1 << "txtimag" << "0" << "0,00" << "";
         QTest::newRow("timer emptied refused") << false << 3 << "txtt3" << "" << "" << "from 0 to 32767.";
-        QTest::newRow("timer 0.4 refused: it would be instant") << false << 3 << "txtt2" << "0,4" << "" << "from 0 to 32767.";
+        QTest::newRow("timer 0.4 refused: whole milliseconds") << false << 3 << "txtt2" << "0,4" << "" << "from 0 to 32767.";
         QTest::newRow("timer 0 taken") << false << 3 << "txtt4" << "0" << "0" << "";
-        QTest::newRow("timer 0.6: the nearest millisecond") << false << 3 << "txtt4" << "0,6" << "1" << "";
+        QTest::newRow("timer 0.6 refused: whole milliseconds") << false << 3 << "txtt4" << "0,6" << "" << "from 0 to 32767.";
+        QTest::newRow("timer 1 taken") << false << 3 << "txtt4" << "1" << "1" << "";
         QTest::newRow("timer 32767.4 refused") << false << 3 << "txtt4" << "32767,4" << "" << "from 0 to 32767.";
     }
     void reglagesDuCercle() {

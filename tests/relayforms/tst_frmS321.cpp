@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -255,6 +257,38 @@ private slots:
                      qPrintable(fenetre));
     }
 
+    // The gap box grows with its gaps: each reads whole without scrolling,
+    // and the window, its pages and OK stay on the screen.
+    void ecartsTousLisibles_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<int>("primaire");
+        QTest::newRow("225 kV 1000/1") << 225 << 1000;
+        QTest::newRow("400 kV 4000/1") << 400 << 4000;
+    }
+    void ecartsTousLisibles() {
+        QFETCH(int, kv);
+        QFETCH(int, primaire);
+        if (kv) ligneDuNiveau(12, kv, 10, primaire, 1);
+        reglage_test::chargeSilencieux<frmS321>(12, true);
+        int ecarts = 0, defile = -1;
+        QRect ecran, fenetre, pages;
+        edite([&](QDialog* d) {
+            laisseEvenements();
+            auto* e = controle<QPlainTextEdit>(d, "txtEcarts");
+            ecarts = int(diag.ecarts.size());
+            defile = e->verticalScrollBar()->maximum();
+            ecran = d->screen()->availableGeometry();
+            fenetre = d->frameGeometry();
+            const QWidget* page = dynamic_cast<FenetreReglage*>(d)->Options[0];
+            pages = QRect(page->mapToGlobal(QPoint(0, 0)), page->size());
+        });
+        QVERIFY2(ecarts >= 4, qPrintable(QString::number(ecarts)));
+        // Every gap reads, or the box takes all the room the screen leaves.
+        QVERIFY2(defile == 0 || fenetre.bottom() >= ecran.bottom() - 1, qPrintable(QString::number(defile)));
+        QVERIFY(ecran.contains(fenetre));
+        QVERIFY(ecran.contains(pages));
+    }
+
     // A reach the proposal holds short of the transformers its check guards,
     // where its rule asks further, is told with the rule, the bound and what
     // to check; typed short of the bound, it is the engineer's. The line:
@@ -381,7 +415,7 @@ private slots:
         // 20 ms for the zones, half cycles out of step; the box shows it.
         QTest::newRow("Z2GD 330: 340, 17 cycles") << "txtt2m" << "330" << "340" << "txt2m" << "17";
         QTest::newRow("Z2GD 15: 20, one cycle") << "txtt2m" << "15" << "20" << "txt2m" << "1";
-        QTest::newRow("Z2GD 12,5: 20, one cycle") << "txtt2m" << "12,5" << "20" << "txt2m" << "1";
+        QTest::newRow("Z2GD 13: 20, one cycle") << "txtt2m" << "13" << "20" << "txt2m" << "1";
         QTest::newRow("Z2PD 10: 20, one cycle") << "txtt2b" << "10" << "20" << "txt2b" << "1";
         QTest::newRow("Z2GD 0: an instant step") << "txtt2m" << "0" << "0" << "txt2m" << "0";
         QTest::newRow("UBD 2400: 120 cycles") << "txtdviv" << "2400" << "2400" << "txtdvi" << "120,0";

@@ -262,8 +262,8 @@ private slots:
         QTest::addColumn<int>("ms");
         QTest::newRow("40000: refused") << "40000" << "250" << 250;
         QTest::newRow("-5: refused") << "-5" << "250" << 250;
-        QTest::newRow("12,5: 12") << "12,5" << "12" << 12;
-        QTest::newRow("13,5: 14") << "13,5" << "14" << 14;
+        QTest::newRow("12,5: refused, whole milliseconds") << "12,5" << "250" << 250;
+        QTest::newRow("14") << "14" << "14" << 14;
         QTest::newRow("32000") << "32000" << "32000" << 32000;
         QTest::newRow("beyond any timer: refused") << "1e12" << "250" << 250;
         QTest::newRow("not a number: refused") << "abc" << "250" << 250;
@@ -319,8 +319,9 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
     }
 
-    // φA takes 30°..80° (beyond is refused) as its box is left; the angle
-    // is taken when the chain reaches the timer step.
+    // φA takes 30°..80° (beyond is refused) as its box is left, and is
+    // stored then, as the chain's timer step reads it, so that the check at
+    // Tab reads what a tab change stores.
     void anglesDeMiseEnRoute() {
         chargeReglage(false);
         double avant = -1, apres = -1;
@@ -343,9 +344,7 @@ private slots:
         QVERIFY(messages.endsWith("Accepted values: from 30 to 80."));
         QCOMPARE(phia, QString("80,00"));
         QCOMPARE(phiae, QString("30,00"));
-        // Still the 30° the window opened with (a setting never made opens
-        // on the proposal).
-        QCOMPARE(avant, degVersRad(30));
+        QCOMPARE(avant, degVersRad(80));
         QCOMPARE(apres, degVersRad(80));
         QCOMPARE(R.SA511_phiae, degVersRad(30));
     }

@@ -270,12 +270,14 @@ private slots:
         QTest::newRow("EPAC blocking timer 5 ms: none") << 2 << 2 << "txtpva" << "5" << "the device's step of 10 ms" << "";
         QTest::newRow("EPAC unblocking timer 50 ms") << 2 << 3 << "txt_tempo" << "50" << "the device's step of 100 ms"
                                                      << "";
+        // Boxes of whole milliseconds or ohms per second: a fraction is
+        // refused as such.
         QTest::newRow("SA 511 timer 0,4 ms")
             << 1 << 3 << "txttempo(2)" << "0,4"
-            << "Second zone, phase to earth fault: \"0,4\" would be set at 0 by the device's step of 1 ms: type 0, or "
-               "at least 1 ms.\nAccepted values: from 0 to 32000."
+            << "Second zone, phase to earth fault: \"0,4\" is not a whole number: this box takes whole numbers only."
+               "\nAccepted values: from 0 to 32000."
             << "";
-        QTest::newRow("SA 511 dR/dt 0,4") << 1 << 0 << "txtderivr" << "0,4" << "the device's step of 1 Ω/s" << "";
+        QTest::newRow("SA 511 dR/dt 0,4") << 1 << 0 << "txtderivr" << "0,4" << "this box takes whole numbers only" << "";
         QTest::newRow("SA 511 tvs 0,0004 s") << 1 << 4 << "txttvs" << "0,0004" << "the device's step of 0,001 s" << "";
         // An emptied box is 0 only where 0 is "none", as its caption says.
         QTest::newRow("EPAC T2 emptied")

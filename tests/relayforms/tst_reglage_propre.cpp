@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QApplication>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -136,16 +137,28 @@ bool tape(FenetreReglage* w, const QString& nom, const QString& valeur) {
 }
 
 // A box of each model and a value its range takes, other than the one a
-// setting on the test lines holds; typed on its page and left.
-bool tapeUneValeur(FenetreReglage* w, int modele) {
+// setting on the test lines holds.
+const std::pair<QString, QString>& uneSaisie(int modele) {
     static const std::map<int, std::pair<QString, QString>> saisies{
         {codeSA511, {"txtdeltar", "4,6"}},   {codeEpac, {"txtX(2)", "20"}},      {codePD3A, {"txtX1_bt", "12,5"}},
-        {codePDS, {"txtX1_bt", "5"}},         {codePXLC, {"txtX4_bt", "16"}},     {codePXLP, {"txtx2_bt", "18"}},
+        {codePDS, {"txtX1_bt", "7"}},         {codePXLC, {"txtX4_bt", "16"}},     {codePXLP, {"txtx2_bt", "18"}},
         {codePXLN, {"txt_Io", "30"}},         {codeRAZOA, {"txtZf_bt", "10"}},    {codeREL100, {"txtx1", "5"}},
         {codeREZ1, {"txt_r_1des", "20"}},     {codeRXAP, {"txtX1_bt", "5,3"}},    {codeS321, {"txtr1_bt", "29,6"}},
     };
-    const auto& [nom, valeur] = saisies.at(modele);
+    return saisies.at(modele);
+}
+
+// That box typed on its page and left.
+bool tapeUneValeur(FenetreReglage* w, int modele) {
+    const auto& [nom, valeur] = uneSaisie(modele);
     return tape(w, nom, valeur);
+}
+
+// The page that holds a control.
+int pageDe(FenetreReglage* w, QWidget* c) {
+    for (int i = 0; i < w->nombreOnglets(); ++i)
+        if (w->Options[size_t(i)]->isAncestorOf(c)) return i;
+    return -1;
 }
 
 // What the user has of a setting: its stored record, the plot and the
@@ -197,7 +210,7 @@ private slots:
         // Each step: the model's code, then the box typed and its value.
         const QList<QStringList> suites = {
             {"2", "7"},                         // EPAC, PXLN
-            {"6", "12", "5", "6"},              // PXLP, S321-5, PXLC, PXLP
+            {"6", "12", "5", "1", "6"},         // PXLP, S321-5, PXLC, SA 511, PXLP
             {"5", "11", "4"},                   // PXLC, RXAP, PDS
             {"1", "2 txtX(1) 10", "1"},         // SA 511, EPAC (zone 1 10), SA 511
             {"4 txtt1 100", "3"},               // PDS (TA 100), PD3A
@@ -336,6 +349,41 @@ private slots:
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
     }
 
+    // A relay never confirmed on this line, proposed as the main window
+    // loads, prints as a proposal: every page says so in the band that
+    // names the relay, once; after OK has confirmed it, none does.
+    void marqueProposition_data() {
+        QTest::addColumn<int>("modele");
+        for (int m = codeSA511; m <= codeS321; ++m) QTest::newRow(modeleRelais(m)->nom) << m;
+    }
+    void marqueProposition() {
+        QFETCH(int, modele);
+        const QString marque = "Proposal: no setting confirmed for this relay on this line";
+        const auto pages = [&] {
+            impression.nomPolice = "Arial";
+            impression.uniteImpression = 1.0;
+            options.partiesImprimees = {true, true, true};
+            options.nombreCopies = 1;
+            const QString fichier = pdf.suivant();
+            imprimeDemarre();
+            return pagesDuPdf(fichier);
+        };
+        debut();
+        ligne(1, modele);
+        selection.typeProtection = modele;
+        chargeProtection(true);
+        QVERIFY(core.protectionCalculee);
+        const QStringList proposees = pages();
+        QVERIFY(proposees.size() >= 2);
+        for (const QString& page : proposees) QVERIFY2(page.simplified().count(marque) == 1, qPrintable(page));
+
+        regle(modele, true);
+        QVERIFY(reglagesConfirmesPour(modele));
+        const QStringList reglees = pages();
+        QCOMPARE(reglees.size(), proposees.size());
+        for (const QString& page : reglees) QVERIFY2(!page.contains("Proposal"), qPrintable(page));
+    }
+
     // A setting confirmed stays the memory's while another model is only
     // looked at: "Change…" to EPAC on the same names (its window left by
     // Escape), then back to SA 511: SA 511 opens on what was confirmed.
@@ -362,13 +410,15 @@ private slots:
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
     }
 
-    // The same line, another model: the second opens as fresh, and coming
-    // back to the first after the second was confirmed opens the first as
-    // fresh too (the memory holds the last setting confirmed).
+    // The same line, another model: the second opens as fresh; coming back
+    // to the first after the second was confirmed opens the first on the
+    // setting confirmed for it (each relay keeps its own).
     void memeLigneAutreModele() {
         debut();
         ligne(1, codeSA511);
-        const auto sa511 = regle(codeSA511, false);
+        auto sa511 = regle(codeSA511, false);
+        QVERIFY(sa511.at("txtEcarts").endsWith(pasEncore));
+        sa511["txtEcarts"] = sa511["txtEcarts"].chopped(pasEncore.size()).trimmed();
         debut();
         ligne(1, codeEpac);
         const auto epac = regle(codeEpac, false);
@@ -381,7 +431,9 @@ private slots:
                      w->Command1->click();
                  }).size(),
                  epac.size());
-        const QStringList d = differences(sa511, regle(codeSA511, false));
+        const auto revu = regle(codeSA511, false);
+        QVERIFY(!revu.at("txtEcarts").contains(pasEncore));
+        const QStringList d = differences(sa511, revu);
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
     }
 
@@ -515,10 +567,102 @@ private slots:
             w->Command1->click();
             laisseEvenements();
         });
-        QVERIFY2(question.contains("It would also change:\r\n- Factor k5: 0,250 → 0,500\r\n- Parameter k5: 0.5 chosen"),
-                 qPrintable(question));
+        // One line a setting: the option that mirrors k5 in the panel over
+        // the pages is not named beside its box.
+        QVERIFY2(question.contains("It would also change:\r\n- Factor k5: 0,250 → 0,500\r\n"), qPrintable(question));
+        QVERIFY2(!question.contains("Parameter k5"), qPrintable(question));
         for (const QString& ligne : question.split("\r\n"))
             QVERIFY2(!QRegularExpression("^- [0-9.,]+:").match(ligne).hasMatch(), qPrintable(ligne));
+    }
+
+    // The proposal's question in "Return", at a tab or at OK: its words name
+    // the mode and what each answer does there; Enter keeps what was typed,
+    // and Escape stays, the act undone: no tab change, nothing confirmed.
+    void reponsesALaProposition_data() {
+        QTest::addColumn<bool>("parOK");
+        QTest::addColumn<bool>("echap");
+        for (bool ok : {false, true})
+            for (bool echap : {false, true})
+                QTest::addRow("%s, %s", ok ? "OK" : "tab", echap ? "Escape" : "Enter") << ok << echap;
+    }
+    void reponsesALaProposition() {
+        QFETCH(bool, parOK);
+        QFETCH(bool, echap);
+        debut();
+        ligne(1, codePXLP);
+        QString question, defaut, apres;
+        bool ouverte = false;
+        int devant = -1;
+        QString tapee;
+        regle(codePXLP, true, [&](FenetreReglage* w) {
+            QVERIFY(tape(w, "txtx2_bt", "23"));
+            tapee = controle<QLineEdit>(w, "txtx2_bt")->text();
+            ScriptModal::ajoute([&](QDialog* q) {
+                question = core.texteMessage;
+                for (QPushButton* b : q->findChildren<QPushButton*>())
+                    if (b->isDefault()) defaut = b->text().remove('&');
+                QTest::keyClick(q, echap ? Qt::Key_Escape : Qt::Key_Return);
+            });
+            if (parOK)
+                w->Command1->click();
+            else
+                reglage_test::clique(w, "TitreOnglet(4)");
+            laisseEvenements();
+            ouverte = !w->dechargee() && w->isVisible();
+            if (!ouverte) return;
+            devant = w->ongletCourant;
+            apres = controle<QLineEdit>(w, "txtx2_bt")->text();
+            quitteEnAbandonnant(w);
+        });
+        QVERIFY2(question.startsWith("In mode \"Return\", the proposal would replace what you typed:\r\n- "),
+                 qPrintable(question));
+        QCOMPARE(defaut, QString("Keep"));
+        QVERIFY2(question.endsWith(parOK ? "Replace: confirm the proposed values. Keep: confirm what you typed. "
+                                           "Stay: back to the window, nothing confirmed."
+                                         : "Replace: go on with the proposed values. Keep: go on with what you typed. "
+                                           "Stay: stay on this page, nothing changed."),
+                 qPrintable(question));
+        QCOMPARE(ouverte, echap || !parOK);
+        if (ouverte) QCOMPARE(apres, tapee);
+        if (!parOK) QCOMPARE(devant, echap ? 1 : 4);
+        QCOMPARE(reglagesConfirmesPour(codePXLP), parOK && !echap);
+        if (parOK && !echap) QCOMPARE(reglages.PD3A_X2_bt, QLocale().toDouble(tapee));
+    }
+
+    // The leaving question names each value typed with the one "Drop" gives
+    // back: in "Return" over a setting confirmed, the setting in force, not
+    // the proposal the window opened on.
+    void avantEstCeQueRendAbandonner_data() {
+        QTest::addColumn<int>("modele");
+        for (int m = codeSA511; m <= codeS321; ++m) QTest::addRow("%s", modeleRelais(m)->nom) << m;
+    }
+    void avantEstCeQueRendAbandonner() {
+        QFETCH(int, modele);
+        debut();
+        ligne(modele == codeRXAP ? 4 : 1, modele);
+        const QString nom = uneSaisie(modele).first;
+        QString confirme, propose;
+        regle(modele, false, [&](FenetreReglage* w) {
+            QVERIFY(tapeUneValeur(w, modele));
+            confirme = controle<QLineEdit>(w, nom)->text();
+            w->Command1->click();
+        });
+        QVERIFY(reglagesConfirmesPour(modele));
+        QStringList questions;
+        regle(modele, true, [&](FenetreReglage* w) {
+            propose = controle<QLineEdit>(w, nom)->text();
+            // The value of the setting in force typed over the proposal.
+            QVERIFY(tapeUneValeur(w, modele));
+            quitteEnAbandonnant(w, &questions);
+        });
+        QVERIFY2(QLocale().toDouble(propose) != QLocale().toDouble(confirme), qPrintable(propose));
+        // Dropped: the setting in force, as the window shows it in "Modify".
+        const auto revu = regle(modele, false, [](FenetreReglage* w) { quitteEnAbandonnant(w); });
+        QCOMPARE(QLocale().toDouble(revu.at(nom)), QLocale().toDouble(confirme));
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].contains(": " + confirme + " (was " + revu.at(nom) + ")"), qPrintable(questions[0]));
+        QVERIFY2(questions[0].contains("Drop: keep the setting as it was before this window opened."),
+                 qPrintable(questions[0]));
     }
 
     // Escape on the leaving question is "Stay": the window and what was
@@ -545,6 +689,115 @@ private slots:
         QVERIFY(ouverte);
         QCOMPARE(texte, QString("7,00"));
         QCOMPARE(reglages.PDS_X1_bt, 7.0);
+    }
+
+    // A window opened in "Modify" keeps what is typed at a tab change,
+    // whether its setting was confirmed before or it opens on the proposal
+    // (never made): no proposal replaces it and nothing is asked.
+    void modifierGardeLesSaisies_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<bool>("fait");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("valeur");
+        // The tab then clicked (-1: the one after the box's).
+        QTest::addColumn<int>("vers");
+        // A control clicked first (none: "").
+        QTest::addColumn<QString>("clic");
+        for (int m = codeSA511; m <= codeS321; ++m)
+            for (bool fait : {false, true})
+                QTest::addRow("%s, %s", modeleRelais(m)->nom, fait ? "confirmed" : "never made")
+                    << m << fait << uneSaisie(m).first << uneSaisie(m).second << -1 << QString();
+        QTest::newRow("PXLP never made, X2 23, Timers")
+            << int(codePXLP) << false << "txtx2_bt" << "23" << 4 << QString();
+        // A click that proposes again turns the proposal mode on; the window
+        // was opened in "Modify" all the same.
+        for (int m : {int(codeRAZOA), int(codeS321), int(codeRXAP), int(codeREL100)})
+            QTest::addRow("%s, out of step clicked first", modeleRelais(m)->nom)
+                << m << true << uneSaisie(m).first << uneSaisie(m).second << -1 << QString("chkPompage");
+        QTest::newRow("PXLC, delta's button clicked first")
+            << int(codePXLC) << true << uneSaisie(codePXLC).first << uneSaisie(codePXLC).second << -1
+            << QString("Command2");
+    }
+    void modifierGardeLesSaisies() {
+        QFETCH(int, modele);
+        QFETCH(bool, fait);
+        QFETCH(QString, nom);
+        QFETCH(QString, valeur);
+        QFETCH(int, vers);
+        QFETCH(QString, clic);
+        debut();
+        ligne(modele == codeRXAP ? 4 : 1, modele);
+        if (fait) regle(modele, false);
+        QStringList questions;
+        QString tapee, apresOnglet, auRetour;
+        bool surProposition = false;
+        regle(modele, false, [&](FenetreReglage* w) {
+            surProposition = vue(w).at("txtEcarts").endsWith(pasEncore);
+            // Any question is noted, and answered as its window offers first.
+            for (int i = 0; i < 3; ++i)
+                ScriptModal::ajoute([&](QDialog* q) {
+                    if (q->objectName() != "frmQuery") return q->hide();
+                    questions << core.texteMessage;
+                    reglage_test::clique(q, "Command1(0)");
+                });
+            if (!clic.isEmpty()) {
+                auto* c = controle<QAbstractButton>(w, clic);
+                QVERIFY2(c, qPrintable(clic));
+                if (const int p = pageDe(w, c); p >= 0 && p != w->ongletCourant)
+                    reglage_test::clique(w, nomIndexe("TitreOnglet", p));
+                c->click();
+                laisseEvenements();
+            }
+            // Typed as the user types, then left by the click on the tab.
+            auto* b = controle<QLineEdit>(w, nom);
+            QVERIFY(b);
+            const int page = pageDe(w, b);
+            if (page != w->ongletCourant) reglage_test::clique(w, nomIndexe("TitreOnglet", page));
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::mouseClick(b, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), b);
+            b->selectAll();
+            QTest::keyClicks(b, valeur);
+            tapee = b->text();
+            const int autre = vers >= 0 ? vers : page + 1 < w->nombreOnglets() ? page + 1 : 0;
+            reglage_test::clique(w, nomIndexe("TitreOnglet", autre));
+            laisseEvenements();
+            QCOMPARE(int(w->ongletCourant), autre);
+            apresOnglet = b->text();
+            reglage_test::clique(w, nomIndexe("TitreOnglet", page));
+            laisseEvenements();
+            auRetour = b->text();
+            w->Command1->click();
+            laisseEvenements();
+        });
+        QCOMPARE(surProposition, !fait);
+        QVERIFY2(questions.isEmpty(), qPrintable(questions.join("\n")));
+        // The same value, as the page writes it.
+        QCOMPARE(QLocale().toDouble(apresOnglet), QLocale().toDouble(tapee));
+        QCOMPARE(QLocale().toDouble(auRetour), QLocale().toDouble(tapee));
+        QVERIFY(reglagesConfirmesPour(modele));
+        const auto revu = regle(modele, false, [](FenetreReglage* w) { quitteEnAbandonnant(w); });
+        QCOMPARE(QLocale().toDouble(revu.at(nom)), QLocale().toDouble(tapee));
+    }
+
+    // A relay with no setting before the window opened: the leaving
+    // question names what was typed with no value before it, and says that
+    // "Drop" leaves the relay with no setting.
+    void sansReglageAvant() {
+        debut();
+        ligne(1, codePDS);
+        QStringList questions;
+        regle(codePDS, true, [&](FenetreReglage* w) {
+            QVERIFY(tapeUneValeur(w, codePDS));
+            quitteEnAbandonnant(w, &questions);
+        });
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].contains("- First zone reactance (X1): 7,00\r\n") && !questions[0].contains("(was "),
+                 qPrintable(questions[0]));
+        QVERIFY2(questions[0].contains("Drop: leave this relay with no setting, as before this window opened."),
+                 qPrintable(questions[0]));
+        QVERIFY(!core.protectionCalculee);
     }
 
     // Alt and a letter never type into a box; where the letter brings a tab

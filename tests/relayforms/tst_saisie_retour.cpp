@@ -377,9 +377,9 @@ private slots:
                                           : apresA;
             QVERIFY2(q.texte.contains(nomA + ": typed " + typeA + ", proposed " + propose), qPrintable(q.texte));
             QVERIFY2(nombre(propose) != nombre(typeA), qPrintable(q.texte));
-            QCOMPARE(q.boutons.size(), 2);
-            QVERIFY2(q.texte.endsWith(q.boutons[0] + ": take the proposed values. " + q.boutons[1] +
-                                      ": keep what you typed."),
+            QCOMPARE(q.boutons, QStringList({"Replace", "Keep", "Stay"}));
+            QVERIFY2(q.texte.endsWith("Replace: go on with the proposed values. Keep: go on with what you typed. "
+                                      "Stay: stay on this page, nothing changed."),
                      qPrintable(q.texte));
             QCOMPARE(apresA, garde ? typeA : propose);
         } else {
@@ -504,7 +504,8 @@ private slots:
         for (int i = 0; i < 4; ++i) ScriptModal::ajoute([](QDialog* q) { q->hide(); });
         montreFenetreReglage(code);
         ScriptModal::vide();
-        QVERIFY2(question.startsWith("The proposal would replace what you typed:"), qPrintable(question));
+        QVERIFY2(question.startsWith("In mode \"Return\", the proposal would replace what you typed:"),
+                 qPrintable(question));
         QVERIFY2(question.contains(nom + ": typed " + type + ", proposed "), qPrintable(question));
         if (garde)
             QCOMPARE(apres, type);
@@ -588,7 +589,7 @@ private slots:
         else
             QVERIFY2(r.questions.size() == 1, qPrintable(r.questions.join('|')));
         for (const QString& q : r.questions)
-            QVERIFY2(q.startsWith("The proposal would replace what you typed:"), qPrintable(q));
+            QVERIFY2(q.startsWith("In mode \"Return\", the proposal would replace what you typed:"), qPrintable(q));
         QVERIFY(horsProposition.traceAJour);
         QVERIFY(r.traceAJour);
         if (garde || !c.remplace) {

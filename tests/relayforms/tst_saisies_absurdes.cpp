@@ -4,6 +4,7 @@
 // number.
 #include "core/fenetres.h"
 #include "core/format.h"
+#include "core/outils.h"
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -38,6 +39,8 @@
 #include <QLayout>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QScopeGuard>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -81,6 +84,32 @@ void tousLesModeles() {
     const char* noms[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
                           "REZ1", "RXAP", "S321-5"};
     for (int m = 1; m <= 12; ++m) QTest::newRow(noms[m]) << m;
+}
+
+// The model's window loaded on its proposal, the row's model current.
+void chargeSurProposition(int modele) {
+    selection.typeProtection = int16_t(modele);
+    core.modeReglerTout = true;
+    chargeFenetreReglage(modele);
+    core.modeReglerTout = false;
+}
+
+// The window's boxes, each followed: a rule may unload the window.
+QList<QPointer<BoiteTexte>> boitesSuivies(QDialog* d) {
+    QList<QPointer<BoiteTexte>> liste;
+    for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
+    return liste;
+}
+
+// Types the text into the box and leaves it: the message of its refusal,
+// empty when the box takes it.
+QString messageDeSaisie(QLineEdit* b, const QString& saisi) {
+    QString message;
+    reglage_test::litMessage(&message);
+    saisit(b, saisi);
+    ScriptModal::vide();
+    core.numeroErreur = 0;
+    return message;
 }
 
 void dechargeTout() {
@@ -236,18 +265,13 @@ private slots:
     void plagesVraies_data() { tousLesModeles(); }
     void plagesVraies() {
         QFETCH(int, modele);
-        selection.typeProtection = int16_t(modele);
-        core.modeReglerTout = true;
-        chargeFenetreReglage(modele);
-        core.modeReglerTout = false;
+        chargeSurProposition(modele);
         // The bound of a box no window gave a range.
         const QString defaut = QStringLiteral("100000");
         QStringList fautes;
         int boites = 0;
         ScriptModal::ajoute([&](QDialog* d) {
-            QList<QPointer<BoiteTexte>> liste;
-            for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
-            for (const QPointer<BoiteTexte>& b : liste) {
+            for (const QPointer<BoiteTexte>& b : boitesSuivies(d)) {
                 if (!b || !accessible(b)) continue;
                 ++boites;
                 QString messageZero;
@@ -255,11 +279,7 @@ private slots:
                                              QStringLiteral("-1e9"), QStringLiteral("0"), QString()}) {
                     if (!b) break;
                     const QString avant = b->text();
-                    QString message;
-                    reglage_test::litMessage(&message);
-                    saisit(b, saisi);
-                    ScriptModal::vide();
-                    core.numeroErreur = 0;
+                    const QString message = messageDeSaisie(b, saisi);
                     const QString quoi = QStringLiteral("%1 \"%2\": ").arg(b->objectName(), saisi);
                     if (message.contains(defaut)) fautes << quoi + message;
                     if (!message.isEmpty() && !message.startsWith(nomSaisie(b) + ": "))
@@ -276,6 +296,44 @@ private slots:
                         !refusDuVide)
                         fautes << quoi + message + " / " + messageZero;
                     remetPuisQuitte(d, b, avant);
+                }
+            }
+            d->hide();
+        });
+        montreFenetreReglage(modele);
+        QVERIFY(boites > 0);
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 12).join("\n")));
+    }
+
+    // Each row: a model. Every box of its window that takes whole numbers
+    // (its format shows no decimal: timers, angles, wheels) refuses a number
+    // with a fraction under either locale, naming itself and that it takes
+    // whole numbers, and keeps its text.
+    void fractionsRefusees_data() { tousLesModeles(); }
+    void fractionsRefusees() {
+        QFETCH(int, modele);
+        chargeSurProposition(modele);
+        const auto remet = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); });
+        QStringList fautes;
+        int boites = 0;
+        ScriptModal::ajoute([&](QDialog* d) {
+            for (const QPointer<BoiteTexte>& b : boitesSuivies(d)) {
+                if (!b || !accessible(b) || !b->isEnabled() || !boiteEntiere(b)) continue;
+                ++boites;
+                for (bool francais : {true, false}) {
+                    QLocale::setDefault(francais ? QLocale(QLocale::French, QLocale::France) : QLocale::c());
+                    for (const QString& saisi : {QStringLiteral("1,5"), QStringLiteral("1.500"), QStringLiteral("1 234,5")}) {
+                        if (!b) break;
+                        const QString avant = b->text();
+                        const QString message = messageDeSaisie(b, saisi);
+                        // Quoted as the box shows it, its first comma made the
+                        // decimal mark where the locale's is a point.
+                        const QString attendu = "\" is not a whole number: this box takes whole numbers only.";
+                        if (!message.startsWith(nomSaisie(b) + ": \"") || !message.contains(attendu))
+                            fautes << QStringLiteral("%1 \"%2\": %3").arg(b->objectName(), saisi, message);
+                        if (b->text() != avant) fautes << b->objectName() + " shows " + b->text() + " for " + avant;
+                        quitteLaBoite(d);
+                    }
                 }
             }
             d->hide();
@@ -327,19 +385,14 @@ private slots:
     void plagesDesBoites_data() { tousLesModeles(); }
     void plagesDesBoites() {
         QFETCH(int, modele);
-        selection.typeProtection = int16_t(modele);
-        core.modeReglerTout = true;
-        chargeFenetreReglage(modele);
-        core.modeReglerTout = false;
+        chargeSurProposition(modele);
         QStringList fautes;
         int refus = 0;
         const QString minuscule = "0," + QString(400, '0') + "1";
         const QStringList hostiles = {"1e300", "-1e300", "abc", "nan", "inf", QString(400, '9'), "-" + QString(400, '9'),
                                       "   ", minuscule, "1e-401", "1e400"};
         ScriptModal::ajoute([&](QDialog* d) {
-            QList<QPointer<BoiteTexte>> liste;
-            for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
-            for (const QPointer<BoiteTexte>& b : liste) {
+            for (const QPointer<BoiteTexte>& b : boitesSuivies(d)) {
                 if (!b) continue;
                 if (!aPlage(b)) fautes << b->objectName() + ": no range";
                 if (!accessible(b)) continue;
@@ -389,15 +442,10 @@ private slots:
     void bornesPrises_data() { tousLesModeles(); }
     void bornesPrises() {
         QFETCH(int, modele);
-        selection.typeProtection = int16_t(modele);
-        core.modeReglerTout = true;
-        chargeFenetreReglage(modele);
-        core.modeReglerTout = false;
+        chargeSurProposition(modele);
         QStringList fautes;
         ScriptModal::ajoute([&](QDialog* d) {
-            QList<QPointer<BoiteTexte>> liste;
-            for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
-            for (const QPointer<BoiteTexte>& b : liste) {
+            for (const QPointer<BoiteTexte>& b : boitesSuivies(d)) {
                 double bas = 0, haut = 0;
                 if (!b || !accessible(b) || !plageDe(b, bas, haut)) continue;
                 const QString avant = b->text();
@@ -456,6 +504,9 @@ private slots:
                     if (b) saisit(b, b->text());
                 ScriptModal::vide();
                 const QSize t0 = taille(d);
+                // The gap box grows with its gaps, and the window with it.
+                auto* ecarts = d->findChild<QPlainTextEdit*>(QStringLiteral("txtEcarts"));
+                const int e0 = ecarts ? ecarts->height() : 0;
                 for (const QPointer<BoiteTexte>& b : liste) {
                     ++boites;
                     for (const QString& h : hostiles) {
@@ -475,7 +526,8 @@ private slots:
                             return;
                         }
                         const QSize t = taille(d);
-                        if (t.width() > t0.width() || t.height() > t0.height())
+                        const int croissance = ecarts ? ecarts->height() - e0 : 0;
+                        if (t.width() > t0.width() || t.height() - croissance > t0.height())
                             fautes << QStringLiteral("%1 \"%2\": window %3x%4 -> %5x%6")
                                           .arg(b->objectName(), h.left(12))
                                           .arg(t0.width())

@@ -1,7 +1,8 @@
 // The PXLC, PXLP, PXLN, PD3A and PDS windows, proposed then opened in either mode: an
 // emptied box whose 0 is no "off" its caption names, and a value other than 0
 // that a device step sets at 0, are refused in the shared sentences, naming
-// the box, the step and its range; the box keeps what it showed and OK closes
+// the box, the step and its range (a fraction in a box of whole numbers is
+// refused as such); the box keeps what it showed and OK closes
 // the window on the setting as it was. 0 typed, and a value the step sets
 // otherwise, are taken and shown as set.
 #include "core/variables.h"
@@ -44,6 +45,10 @@ private slots:
             return QStringLiteral(": \"%1\" would be set at 0 by the device's step of %2: type 0, or %3.")
                 .arg(saisi, pas, autre);
         };
+        // A box of whole numbers refuses a fraction before any step.
+        const auto fraction = [](const QString& saisi) {
+            return QStringLiteral(": \"%1\" is not a whole number: this box takes whole numbers only.").arg(saisi);
+        };
         struct Ligne {
             const char* nom;
             int modele, onglet;
@@ -83,11 +88,11 @@ private slots:
             {"PXLP ir 0,04", 6, 0, "txtir", "0,04",
              "Residual current threshold ir" + aZero("0,04", "0,2 A", "at least 0,2 A"), "0 to 3"},
             {"PXLP g emptied", 6, 0, "txtg", "", "Value of g" + vide + zero, "0 to 10"},
-            {"PXLP g 0,4", 6, 0, "txtg", "0,4", "Value of g" + aZero("0,4", "1", "more than 0,5"), "0 to 10"},
+            {"PXLP g 0,4", 6, 0, "txtg", "0,4", "Value of g" + fraction("0,4"), "0 to 10"},
             {"PXLP g 0", 6, 0, "txtg", "0", "", "0"},
             // PXLN: the step timers and the blocking suppression timer.
             {"PXLN T1 emptied", 7, 3, "txtT1", "", "First step timer" + vide + instant, "0 to 10000"},
-            {"PXLN T1 0,4 ms", 7, 3, "txtT1", "0,4", "First step timer" + aZero("0,4", "1 ms", "at least 0,5 ms"),
+            {"PXLN T1 0,4 ms", 7, 3, "txtT1", "0,4", "First step timer" + fraction("0,4"),
              "0 to 10000"},
             {"PXLN T2 emptied", 7, 3, "txtT2", "", "Second step timer" + vide + instant, "0 to 10000"},
             {"PXLN T2 1 ms", 7, 3, "txtT2", "1", "Second step timer" + aZero("1", "10 ms", "at least 5 ms"),
@@ -99,18 +104,18 @@ private slots:
             {"PXLN suppression timer emptied", 7, 0, "txt_tempo", "", "Blocking suppression timer" + vide + instant,
              "0 to 30000"},
             {"PXLN suppression timer 0,4 ms", 7, 0, "txt_tempo", "0,4",
-             "Blocking suppression timer" + aZero("0,4", "1 ms", "at least 0,5 ms"), "0 to 30000"},
+             "Blocking suppression timer" + fraction("0,4"), "0 to 30000"},
             {"PXLN suppression timer 0", 7, 0, "txt_tempo", "0", "", "0"},
             // PD3A and PDS: whole milliseconds, and their wheels' steps.
-            {"PD3A T1 0,4 ms", 3, 2, "TxtT1", "0,4", "First step timer T1 (ms)" + aZero("0,4", "1 ms", "at least 0,5 ms"),
+            {"PD3A T1 0,4 ms", 3, 2, "TxtT1", "0,4", "First step timer T1 (ms)" + fraction("0,4"),
              "0 to 990"},
-            {"PD3A T2 0,4 ms", 3, 2, "txtT2", "0,4", "Quick second step timer T2 (ms)" + aZero("0,4", "10 ms", "at least 10 ms"),
+            {"PD3A T2 4 ms", 3, 2, "txtT2", "4", "Quick second step timer T2 (ms)" + aZero("4", "10 ms", "at least 10 ms"),
              "0 to 990"},
-            {"PD3A T4 0,4 ms", 3, 2, "txtT4", "0,4",
-             "Third and fourth step timer T4 (ms)" + aZero("0,4", "100 ms", "at least 100 ms"), "0 to 9900"},
+            {"PD3A T4 40 ms", 3, 2, "txtT4", "40",
+             "Third and fourth step timer T4 (ms)" + aZero("40", "100 ms", "at least 100 ms"), "0 to 9900"},
             {"PD3A T1 0", 3, 2, "TxtT1", "0", "", "0"},
-            {"PDS TA 0,4 ms", 4, 3, "txtt1", "0,4", "First step timer" + aZero("0,4", "1 ms", "at least 0,5 ms"), "0 to 999"},
-            {"PDS TD 0,4 ms", 4, 3, "txtt3", "0,4", "Third step timer" + aZero("0,4", "10 ms", "at least 10 ms"), "0 to 9990"},
+            {"PDS TA 0,4 ms", 4, 3, "txtt1", "0,4", "First step timer" + fraction("0,4"), "0 to 999"},
+            {"PDS TD 4 ms", 4, 3, "txtt3", "4", "Third step timer" + aZero("4", "10 ms", "at least 10 ms"), "0 to 9990"},
             {"PDS TA 0", 4, 3, "txtt1", "0", "", "0"},
         };
         for (const Ligne& l : lignes)
@@ -143,6 +148,13 @@ private slots:
             saisit(b, saisi);
             apres = b->text();
             if (message.isEmpty()) ScriptModal::vide();
+            // A proposal asked about keeps what was typed.
+            ScriptModal::ajoute([](QDialog* q) {
+                if (auto* garder = controle<QPushButton>(q, "Command1(1)"))
+                    garder->click();
+                else
+                    q->hide();
+            });
             reglage_test::clique(d, "Command1");
             ouverte = d->isVisible();
             if (ouverte) d->hide();

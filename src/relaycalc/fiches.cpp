@@ -1,0 +1,65 @@
+#include "relaycalc/fiches.h"
+
+#include "core/selection.h"
+#include "core/variables.h"
+#include "network/calcul.h"
+
+EtatFiches fiches;
+
+CleSelection cleSelectionCourante() { return {selection.nomPoste, selection.nomDepart, selection.nomPiquage}; }
+
+const ReglageConfirme* reglageConfirme(int32_t modele) {
+    const auto fiche = fiches.parSelection.find(cleSelectionCourante());
+    if (fiche == fiches.parSelection.end()) return nullptr;
+    const auto r = fiche->second.confirmes.find(modele);
+    return r == fiche->second.confirmes.end() ? nullptr : r->second.get();
+}
+
+void quitteSelection() {
+    if (!fiches.courante) return;
+    FicheSelection& f = fiches.parSelection[*fiches.courante];
+    f.reseau = reseau;
+    f.optionsReseauSaisies = core.optionsReseauSaisies;
+    f.valeursReseauSaisies = core.valeursReseauSaisies;
+    fiches.courante.reset();
+}
+
+void entreSelection(bool piquee) {
+    const CleSelection cle = cleSelectionCourante();
+    fiches.courante = cle;
+    const auto f = fiches.parSelection.find(cle);
+    if (f != fiches.parSelection.end()) {
+        reseau = f->second.reseau;
+        core.optionsReseauSaisies = f->second.optionsReseauSaisies;
+        core.valeursReseauSaisies = f->second.valeursReseauSaisies;
+        return;
+    }
+    commenceLigne(piquee);
+    core.optionsReseauSaisies = false;
+    core.valeursReseauSaisies = false;
+}
+
+ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {
+    const ReglageConfirme* r = core.protectionCalculee ? reglageConfirme(modele) : nullptr;
+    if (r) {
+        if (!(reglages == r->reglages)) {
+            m_reglages = std::make_unique<EtatReglages>(std::move(reglages));
+            reglages = r->reglages;
+        }
+        if (!memeLigne(reseau, r->reseau)) {
+            m_reseau = std::make_unique<EtatReseau>(std::move(reseau));
+            reseau = r->reseau;
+        }
+        m_diag = std::make_unique<EtatDiagnostics>(std::move(diag));
+        diag = r->diag;
+    } else if (reglagesDAutrui(modele)) {
+        m_reglages = std::make_unique<EtatReglages>(std::move(reglages));
+        reglages = EtatReglages{};
+    }
+}
+
+ReglageEnVigueur::~ReglageEnVigueur() {
+    if (m_reglages) reglages = std::move(*m_reglages);
+    if (m_reseau) reseau = std::move(*m_reseau);
+    if (m_diag) diag = std::move(*m_diag);
+}

@@ -1,0 +1,81 @@
+// One record per selection (substations A, B and C), kept for the run
+// beside the shared live state: the selection's line values and relay end
+// as it was left, whether its network windows were confirmed for it, and
+// the setting the user confirmed for each model, each with the line values
+// and checks it was computed on. Nothing of it is read from the database.
+#pragma once
+#include "core/diagnostics.h"
+#include "network/donnees_reseau.h"
+#include "relaycalc/reglages.h"
+
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+// A setting confirmed by OK or "Keep": the settings, the line they were
+// computed on and their checks, kept whole.
+struct ReglageConfirme {
+    EtatReglages reglages;
+    EtatReseau reseau;
+    EtatDiagnostics diag;
+};
+
+struct FicheSelection {
+    // The line as the selection was left (its relay end included).
+    EtatReseau reseau;
+    bool optionsReseauSaisies = false;
+    bool valeursReseauSaisies = false;
+    // By model code.
+    std::map<int32_t, std::shared_ptr<const ReglageConfirme>> confirmes;
+};
+
+using CleSelection = std::tuple<QString, QString, QString>;
+
+struct EtatFiches {
+    std::map<CleSelection, FicheSelection> parSelection;
+    // The selection whose line the live network data holds (none before the
+    // first selection, nor in the superposition).
+    std::optional<CleSelection> courante;
+};
+
+extern EtatFiches fiches;
+
+// The key of the selection named now (selection.nomPoste, nomDepart,
+// nomPiquage).
+CleSelection cleSelectionCourante();
+
+// The setting confirmed in the run for the selection named now and the
+// model; nullptr when there is none.
+const ReglageConfirme* reglageConfirme(int32_t modele);
+
+// The selection in front is left: its line, relay end and network flags
+// go into its record.
+void quitteSelection();
+// The selection now named comes in front: its record's line, relay end and
+// network flags come back; a selection without one keeps the line values in
+// memory, with the relay at A and neither network window confirmed for it.
+void entreSelection(bool piquee);
+
+// While it lives, the live settings, line and checks are those the pages and
+// a save of the relay in front must hold: its confirmed setting with the line
+// it was computed on, where it has one and is computed; what a fresh run has
+// where the live settings are another relay's; else the live ones. Everything
+// is put back at its end.
+class ReglageEnVigueur {
+public:
+    explicit ReglageEnVigueur(int32_t modele);
+    ~ReglageEnVigueur();
+    ReglageEnVigueur(const ReglageEnVigueur&) = delete;
+    ReglageEnVigueur& operator=(const ReglageEnVigueur&) = delete;
+    // Whether the line now live differs from the one live before (the plot
+    // drawn then is not this line's).
+    bool ligneChangee() const { return m_reseau != nullptr; }
+
+private:
+    std::unique_ptr<EtatReglages> m_reglages;
+    std::unique_ptr<EtatReseau> m_reseau;
+    std::unique_ptr<EtatDiagnostics> m_diag;
+};

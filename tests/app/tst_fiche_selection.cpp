@@ -1,0 +1,528 @@
+// Each selection keeps its own record across "Change…" in one run: its line
+// values, its relay end, whether its network windows were confirmed for it,
+// and the setting confirmed for it per model with the line it was computed
+// on. Driven through the windows, as a user does, in one run of the program.
+#include "app/demarrage.h"
+#include "app/frmDemarre.h"
+#include "core/etat_impression.h"
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/modeles.h"
+#include "core/options.h"
+#include "core/selection.h"
+#include "core/variables.h"
+#include "../persistence/base_test.h"
+#include "fenetre_papier.h"
+#include "network/donnees_reseau.h"
+#include "network/fenetres_reseau.h"
+#include "network/frmtroisbouts.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "printing/imprimante.h"
+#include "relaycalc/reglages.h"
+#include "relayforms/fenetre_reglage.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHash>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <map>
+
+namespace {
+
+const QString pasEncore = QStringLiteral("This relay has no setting on this line yet");
+
+void clique(QWidget* d, const QString& nom) {
+    auto* b = controle<QAbstractButton>(d, nom);
+    QVERIFY2(b, qPrintable(nom));
+    b->click();
+}
+
+void choisit(QWidget* d, const QString& nom) {
+    auto* o = controle<QRadioButton>(d, nom);
+    QVERIFY2(o, qPrintable(nom));
+    choisitOption(o);
+}
+
+// A line as its network windows take it.
+struct Ligne {
+    int kv;
+    int ct;  // the CT primary option: 10 for 1000 A, 20 for 2000 A
+    const char* longueur;
+    const char* rl;
+    const char* xl;
+    const char* ro;
+    const char* xo;
+    const char* transit;
+};
+// The common 225 kV line, and a 400 kV one.
+const Ligne l225{225, 10, "50", "5,18", "19,6", "15", "60", "1500"};
+const Ligne l400{400, 20, "60", "3,13", "17,73", "12", "50", "2000"};
+
+// What a settings window shows: its named boxes and labels, its option and
+// check boxes, its gap note.
+std::map<QString, QString> vue(QWidget* d) {
+    std::map<QString, QString> v = textesFenetre(d);
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (b->isCheckable() && !b->objectName().isEmpty()) v[b->objectName()] = b->isChecked() ? "ticked" : "-";
+    if (auto* e = d->findChild<QPlainTextEdit*>("txtEcarts")) v["txtEcarts"] = e->toPlainText();
+    return v;
+}
+
+QStringList differences(const std::map<QString, QString>& attendu, const std::map<QString, QString>& vu) {
+    QStringList d;
+    for (const auto& [nom, texte] : attendu) {
+        const auto it = vu.find(nom);
+        if (it == vu.end() || it->second != texte)
+            d << nom + ": confirmed \"" + texte + "\", shown \"" + (it == vu.end() ? QString("<none>") : it->second) +
+                     "\"";
+    }
+    return d;
+}
+
+// A box of each model the tests type in.
+QString boiteDe(int modele) {
+    static const std::map<int, QString> boites{
+        {codeSA511, "txtx1"},    {codeEpac, "txtX(1)"}, {codePXLP, "txtx2_bt"},
+        {codeRAZOA, "txtZf_bt"}, {codePDS, "txtX1_bt"}, {codeS321, "txtr1_bt"},
+    };
+    return boites.at(modele);
+}
+
+// Types the model's box on its page, 3 % below what it shows, and leaves
+// it: a value its range and ties take.
+void tapeSaisie(FenetreReglage* w, int modele) {
+    const QString nom = boiteDe(modele);
+    auto* b = controle<QLineEdit>(w, nom);
+    QVERIFY2(b, qPrintable(nom));
+    for (int i = 0; i < w->nombreOnglets(); ++i)
+        if (w->Options[size_t(i)]->isAncestorOf(b) && i != w->ongletCourant)
+            QTest::mouseClick(controle(w, nomIndexe("TitreOnglet", i)), Qt::LeftButton);
+    const QLocale fr(QLocale::French);
+    saisit(b, fr.toString(fr.toDouble(b->text()) * 0.97, 'f', 2));
+}
+
+// The window as confirmed: the sentence a proposal never confirmed carries
+// goes with the OK.
+std::map<QString, QString> sansProposition(std::map<QString, QString> v) {
+    QString& e = v["txtEcarts"];
+    const qsizetype i = e.indexOf(pasEncore);
+    if (i >= 0) e = e.left(i).trimmed();
+    return v;
+}
+
+// One run of the program. The start window takes the next selection's names
+// and model; each opening of the main window runs the next step, then
+// "Change…" while selections remain, else leaves. Every other window runs
+// the action given for its name; a settings window runs `reglage`; the
+// questions answer as `question` says.
+struct Tournee {
+    struct Selection {
+        QString a, b, c;
+        int modele;
+    };
+    QList<Selection> selections;
+    QList<std::function<void(frmDémarre*)>> etapes;
+    QHash<QString, std::function<void(QDialog*)>> actions;
+    std::function<void(FenetreReglage*)> reglage;
+    QStringList vues;
+    int selectionSuivante = 0;
+    int etapeSuivante = 0;
+    BaseTest base;
+    QTemporaryDir dossier;
+    int impressions = 0;
+
+    Tournee() {
+        selection.repertoireIni = dossier.path();
+        actions["frmtitre"] = [this](QDialog* d) {
+            const Selection& s = selections[selectionSuivante];
+            saisit(controle<QComboBox>(d, "txtposte")->lineEdit(), s.a);
+            saisit(controle<QComboBox>(d, "txtDépart")->lineEdit(), s.b);
+            saisit(controle<QComboBox>(d, "txtPiquage")->lineEdit(), s.c);
+            QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(controle<QComboBox>(d, "txtProtection"), &entree);
+            clique(d, "cmdOK");
+        };
+        actions["frmChoixProtection"] = [this](QDialog* d) {
+            clique(d, nomIndexe("Option3D1", selections[selectionSuivante].modele));
+            clique(d, "Command1");
+        };
+        for (const char* nom : {"frmValeurs", "frmvaleurtroisbouts"})
+            actions[nom] = [](QDialog* d) { clique(d, "Command2"); };
+        actions["frmReportCharge"] = [](QDialog* d) {
+            for (const char* nom : {"txtcrt", "txtcrm"})
+                if (auto* b = controle<QLineEdit>(d, nom); b && b->isVisible()) tape(b, "1,2");
+            clique(d, "Command2");
+        };
+        actions["frmQuery"] = [](QDialog* d) { clique(d, nomIndexe("Command1", 0)); };
+        actions["frmMessage"] = [](QDialog* d) { d->hide(); };
+        actions["frmPrint"] = [](QDialog* d) { clique(d, nomIndexe("cmd", 0)); };
+        actions["frmnuméro"] = [](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtnuméro"), "1");
+            clique(d, "Command1");
+        };
+        actions["frmDémarre"] = [this](QDialog* d) {
+            auto* f = dynamic_cast<frmDémarre*>(d);
+            QVERIFY(f);
+            ++selectionSuivante;
+            if (etapeSuivante < etapes.size()) etapes[etapeSuivante++](f);
+            if (selectionSuivante < selections.size())
+                f->mnuChangerPoste->trigger();
+            else
+                clique(d, "cmdQuitter");
+        };
+    }
+
+    void guichet() {
+        ScriptModal::ajoute([this](QDialog* d) {
+            guichet();
+            vues << d->objectName();
+            if (auto* w = dynamic_cast<FenetreReglage*>(d)) {
+                if (reglage)
+                    reglage(w);
+                else
+                    w->Command1->click();
+                return;
+            }
+            if (auto a = actions.value(d->objectName())) a(d);
+        });
+    }
+
+    void lance() {
+        guichet();
+        Main();
+        ScriptModal::vide();
+        QCOMPARE(etapeSuivante, etapes.size());
+    }
+
+    // The network windows confirmed with the line's values.
+    void entreReseau(frmDémarre* f, const Ligne& l) {
+        actions["frmRéseauOptions"] = [l](QDialog* d) {
+            choisit(d, nomIndexe("Option3d4", l.kv));
+            choisit(d, nomIndexe("option3d1", l.ct));
+            choisit(d, nomIndexe("Option3d2", 1));
+            choisit(d, "chklignelongue");
+            for (const char* nom : {"txtittri", "txtitmono", "txtitmax"})
+                saisit(controle<QLineEdit>(d, nom), l.transit);
+            saisit(controle<QLineEdit>(d, "txtxam"), "60");
+            saisit(controle<QLineEdit>(d, "txtxav"), "80");
+            clique(d, "Command1");
+        };
+        actions["frmréseauvaleurs"] = [l](QDialog* d) {
+            saisit(controle<QLineEdit>(d, nomIndexe("txtlongueur", 1)), l.longueur);
+            saisit(controle<QLineEdit>(d, nomIndexe("txtrl", 1)), l.rl);
+            saisit(controle<QLineEdit>(d, nomIndexe("txtxl", 1)), l.xl);
+            saisit(controle<QLineEdit>(d, nomIndexe("txtro", 1)), l.ro);
+            saisit(controle<QLineEdit>(d, nomIndexe("txtxo", 1)), l.xo);
+            clique(d, "Command1");
+        };
+        f->mnuOptionsRéseau->trigger();
+        f->mnuValeursRéseau->trigger();
+    }
+
+    // "set" in the mode given; the settings window runs `dans`.
+    void regle(frmDémarre* f, bool proposition, std::function<void(FenetreReglage*)> dans) {
+        reglage = std::move(dans);
+        choisit(f, proposition ? "chkréglertout" : "chkpanneauprotection");
+        clique(f, "cmdextra");
+        reglage = nullptr;
+    }
+
+    // The line and settings pages as printed (dates aside).
+    QString papier(frmDémarre* f, bool miseEnPage = false) {
+        const QString fichier = dossier.filePath(QStringLiteral("rapport%1.pdf").arg(++impressions));
+        imprimante().sortiePdf(fichier);
+        options.partiesImprimees = {false, true, true};
+        options.nombreCopies = 1;
+        f->mnuImprimer->trigger();
+        imprimante().sortieSysteme();
+        return texteDuPdf(fichier, miseEnPage).remove(QRegularExpression("\\d+[:/]\\d+([:/]\\d+)?"));
+    }
+
+    // What a save stores of the setting: its line row and its values.
+    QList<QVariantList> sauve(frmDémarre* f) {
+        clique(f, "cmdsave");
+        QList<QVariantList> l =
+            base.lignes(QStringLiteral(R"(SELECT * FROM "Ligne" WHERE "id" = %1)").arg(selection.idLigneCourant));
+        for (const QVariantList& v : base.lignes(
+                 QStringLiteral(R"(SELECT "Valeur" FROM "TR" WHERE "id_key" = %1 ORDER BY "id_pos")")
+                     .arg(selection.idReglageCourant)))
+            l << v;
+        return l;
+    }
+};
+
+// What the user has of a confirmed setting: its window, its paper, its
+// stored values.
+struct Confirme {
+    std::map<QString, QString> fenetre;
+    QString papier;
+    QList<QVariantList> stocke;
+};
+
+}  // namespace
+
+class TestFicheSelection : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() { nettoyageTest(); }
+    void cleanup() {
+        ScriptModal::vide();
+        imprimante().sortieSysteme();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    // A setting confirmed on a selection, then another relay in between
+    // (another model on the same names, or another line), opened, computed
+    // and confirmed or left, in either mode; back to the first selection and
+    // model, the window opens on the setting as confirmed, and the paper and
+    // a save hold it with its own line.
+    void confirmeGarde_data() {
+        QTest::addColumn<int>("premier");
+        QTest::addColumn<int>("autre");
+        QTest::addColumn<bool>("autreLigne");
+        QTest::addColumn<bool>("autreConfirme");
+        QTest::addColumn<bool>("autreProposition");
+        // SA 511 then EPAC on the same names, confirmed: the first setting
+        // was lost to the second.
+        QTest::newRow("SA 511, EPAC on the same names, OK in Modify") << int(codeSA511) << int(codeEpac) << false
+                                                                      << true << false;
+        QTest::newRow("SA 511, EPAC on the same names, OK in Return") << int(codeSA511) << int(codeEpac) << false
+                                                                      << true << true;
+        // RAZOA on another line, "set" and left: back on the first names,
+        // the first setting printed under the other line's values.
+        QTest::newRow("RAZOA, RAZOA on a 400 kV line, left in Return") << int(codeRAZOA) << int(codeRAZOA) << true
+                                                                        << false << true;
+        QTest::newRow("RAZOA, RAZOA on a 400 kV line, left in Modify") << int(codeRAZOA) << int(codeRAZOA) << true
+                                                                        << false << false;
+        QTest::newRow("PXLP, S321-5 on a 400 kV line, OK in Return") << int(codePXLP) << int(codeS321) << true << true
+                                                                      << true;
+        QTest::newRow("PDS, SA 511 on the same names, left in Return") << int(codePDS) << int(codeSA511) << false
+                                                                        << false << true;
+    }
+    void confirmeGarde() {
+        QFETCH(int, premier);
+        QFETCH(int, autre);
+        QFETCH(bool, autreLigne);
+        QFETCH(bool, autreConfirme);
+        QFETCH(bool, autreProposition);
+        Tournee t;
+        t.selections = {{"ALPHA", "BRAVO", "", premier},
+                        {autreLigne ? "OSCAR" : "ALPHA", autreLigne ? "PAPA" : "BRAVO", "", autre},
+                        {"ALPHA", "BRAVO", "", premier}};
+        Confirme c;
+        std::map<QString, QString> rouvert;
+        QString papierApres;
+        QList<QVariantList> stockeApres;
+        // The first: its line entered, the proposal it follows with a box
+        // typed, OK.
+        t.etapes << [&](frmDémarre* f) {
+            t.reglage = [&](FenetreReglage* w) {
+                tapeSaisie(w, premier);
+                w->Command1->click();
+                // What the OK confirmed (the window stays loaded, hidden).
+                c.fenetre = sansProposition(vue(w));
+            };
+            t.entreReseau(f, l225);
+            t.reglage = nullptr;
+            QVERIFY(core.protectionCalculee);
+            c.stocke = t.sauve(f);
+            c.papier = t.papier(f);
+        };
+        // The relay in between, on its own line or the same names.
+        t.etapes << [&](frmDémarre* f) {
+            if (autreLigne) t.entreReseau(f, l400);
+            t.regle(f, autreProposition, [&](FenetreReglage* w) {
+                if (autreConfirme) {
+                    tapeSaisie(w, autre);
+                    w->Command1->click();
+                    return;
+                }
+                t.actions["frmQuery"] = [](QDialog* q) {
+                    for (QPushButton* b : q->findChildren<QPushButton*>())
+                        if (b->text().remove('&') == "Drop") b->click();
+                };
+                QTest::keyClick(w, Qt::Key_Escape);
+                t.actions["frmQuery"] = [](QDialog* d) { clique(d, nomIndexe("Command1", 0)); };
+            });
+        };
+        // Back: printed, opened in "Modify" and left, saved.
+        t.etapes << [&](frmDémarre* f) {
+            papierApres = t.papier(f);
+            t.regle(f, false, [&](FenetreReglage* w) {
+                rouvert = vue(w);
+                QTest::keyClick(w, Qt::Key_Escape);
+            });
+            stockeApres = t.sauve(f);
+        };
+        t.lance();
+
+        QVERIFY(!c.fenetre.empty());
+        const QStringList d = differences(c.fenetre, rouvert);
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+        QVERIFY(!rouvert["txtEcarts"].contains(pasEncore));
+        QVERIFY(c.papier.contains("50 km"));
+        QCOMPARE(papierApres, c.papier);
+        QVERIFY(!c.stocke.isEmpty());
+        QCOMPARE(stockeApres, c.stocke);
+    }
+
+    // The line's values changed after the setting was confirmed, the new
+    // proposal left by Escape: the setting in force is still the one
+    // confirmed on the earlier line, and its pages and a save hold it with
+    // that line; the values typed stay in the network windows and the plot.
+    void ligneChangeeApresConfirmation() {
+        Tournee t;
+        t.selections = {{"ALPHA", "BRAVO", "", codeRAZOA}};
+        QString papier;
+        QList<QVariantList> stocke;
+        double longueurApres = 0;
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l225);
+            t.reglage = [](FenetreReglage* w) { QTest::keyClick(w, Qt::Key_Escape); };
+            Ligne autre = l225;
+            autre.longueur = "60";
+            t.entreReseau(f, autre);
+            t.reglage = nullptr;
+            papier = t.papier(f);
+            longueurApres = reseau.trLongueur[1];
+            stocke = t.sauve(f);
+        };
+        t.lance();
+        QVERIFY2(papier.contains(": 50 km"), qPrintable(papier.left(800)));
+        QCOMPARE(longueurApres, 60.0);
+        const QList<QVariantList> ligne = t.base.lignes(R"(SELECT "Longueur0" FROM "Ligne")");
+        QVERIFY(!stocke.isEmpty());
+        QVERIFY2(!ligne.isEmpty(), "a line row");
+        QCOMPARE(ligne.first().first().toDouble(), 50.0);
+    }
+
+    // A three-ended line with the relay placed at B, then "Change…": a new
+    // selection starts with the relay at A, as a fresh run does, its checks
+    // take A's transformers as the close ones; the three-ended selection,
+    // taken again, has its relay at B. The paper names each end's
+    // transformers as the header names the end, and says where the relay
+    // sits.
+    void boutDuRelais_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<int>("position");
+        QTest::newRow("new names, two-ended") << "OSCAR" << "PAPA" << "" << 0;
+        QTest::newRow("new names, three-ended") << "OSCAR" << "PAPA" << "QUEBEC" << 0;
+        QTest::newRow("the same names again") << "ARGENT" << "BRONZE" << "CUIVRE" << 1;
+    }
+    void boutDuRelais() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        QFETCH(int, position);
+        Tournee t;
+        t.selections = {{"ARGENT", "BRONZE", "CUIVRE", codePDS}, {a, b, c, codePDS}};
+        QString papierB, titreB, titreApres;
+        float local = -1, distant = -1;
+        int16_t positionApres = -1;
+        t.etapes << [&](frmDémarre* f) {
+            t.actions["frmRéseauOptions"] = [](QDialog* o) {
+                choisit(o, nomIndexe("Option3d4", 225));
+                for (const char* nom : {"txtita", "txtitb", "txtitc"}) saisit(controle<QLineEdit>(o, nom), "400");
+                saisit(controle<QLineEdit>(o, "txtxam"), "60");
+                saisit(controle<QLineEdit>(o, "txtxav"), "80");
+                saisit(controle<QLineEdit>(o, "txtxaz"), "30");
+                clique(o, "Command1");
+            };
+            f->mnuOptionsRéseau->trigger();
+            t.actions["frmréseauvaleurs"] = [](QDialog* v) {
+                const char* longueurs[] = {"12", "5", "8"};
+                const char* reactances[] = {"4,8", "2", "3,2"};
+                for (int i = 1; i <= 3; ++i) {
+                    saisit(controle<QLineEdit>(v, nomIndexe("txtlongueur", i)), longueurs[i - 1]);
+                    saisit(controle<QLineEdit>(v, nomIndexe("txtrl", i)), "1");
+                    saisit(controle<QLineEdit>(v, nomIndexe("txtxl", i)), reactances[i - 1]);
+                }
+                clique(v, "Command1");
+            };
+            f->mnuValeursRéseau->trigger();
+            t.actions["frmtroisbouts"] = [](QDialog* w) {
+                controle<Cliquable>(w, nomIndexe("imgprotec", 1))->clic();
+                clique(w, "Command1");
+            };
+            f->mnutroisbouts->trigger();
+            QCOMPARE(reseau.positionProtection, int16_t(1));
+            // The relay at B: its close transformers are B's.
+            QCOMPARE(reseau.xTransfoLocal, 80.0f);
+            t.regle(f, true, {});
+            titreB = f->windowTitle();
+            papierB = t.papier(f, true);
+        };
+        t.etapes << [&](frmDémarre* f) {
+            positionApres = reseau.positionProtection;
+            if (position == 0) t.entreReseau(f, l400);
+            local = reseau.xTransfoLocal;
+            distant = reseau.xTransfoDistant;
+            titreApres = f->windowTitle();
+        };
+        t.lance();
+
+        QCOMPARE(titreB, QString("VORTELINE [ARGENT] - Relay at substation B: BRONZE"));
+        QVERIFY2(papierB.contains("Relay at substation B: BRONZE"), qPrintable(papierB.left(600)));
+        // Each end's transformers as typed for the substation the header
+        // names for that end.
+        const QRegularExpression lignesTransfos(
+            "Impedance of the transformers at substation A :\\s*60[\\s\\S]*au poste B :\\s*80[\\s\\S]*au poste C :\\s*30");
+        QVERIFY2(papierB.contains(lignesTransfos), qPrintable(papierB));
+        QCOMPARE(positionApres, int16_t(position));
+        if (position == 0) {
+            QCOMPARE(local, 60.0f);
+            QCOMPARE(distant, 80.0f);
+            QCOMPARE(titreApres, "VORTELINE [" + a + "]");
+        } else {
+            QCOMPARE(local, 80.0f);
+            QCOMPARE(titreApres, QString("VORTELINE [ARGENT] - Relay at substation B: BRONZE"));
+        }
+    }
+
+    // The network counts as entered only for the selection it was entered
+    // for: after "Change…" to new names, the network options' OK leads to
+    // no settings window, the values' OK then does; names entered earlier in
+    // the run come back with their network entered.
+    void reseauSaisiPourSaSelection_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<bool>("connue");
+        QTest::newRow("new names") << "OSCAR" << false;
+        QTest::newRow("names entered earlier in the run") << "ALPHA" << true;
+    }
+    void reseauSaisiPourSaSelection() {
+        QFETCH(QString, a);
+        QFETCH(bool, connue);
+        Tournee t;
+        t.selections = {{"ALPHA", "BRAVO", "", codePXLP}, {a, "BRAVO", "", codePXLP}};
+        QStringList apresOptions, apresValeurs;
+        bool calculeeALOuverture = false;
+        t.etapes << [&](frmDémarre* f) { t.entreReseau(f, l225); };
+        t.etapes << [&](frmDémarre* f) {
+            calculeeALOuverture = core.protectionCalculee;
+            const int avant = int(t.vues.size());
+            f->mnuOptionsRéseau->trigger();
+            apresOptions = t.vues.mid(avant);
+            f->mnuValeursRéseau->trigger();
+            apresValeurs = t.vues.mid(avant + int(apresOptions.size()));
+        };
+        t.lance();
+        QCOMPARE(calculeeALOuverture, connue);
+        QCOMPARE(apresOptions.contains("frmPXLP"), connue);
+        QVERIFY2(apresValeurs.contains("frmPXLP"), qPrintable(apresValeurs.join(", ")));
+    }
+};
+
+QTEST_MAIN(TestFicheSelection)
+#include "tst_fiche_selection.moc"
