@@ -32,6 +32,9 @@ struct Ecart {
     // The decimals of the window's box for the setting, which the values
     // are written with where no format is given.
     int decimales = 2;
+    // The numbered check the gap tells (its diagnostic number), whose limit
+    // is `voulu`; 0 for a gap of no check.
+    int controle = 0;
 };
 
 struct EtatDiagnostics {

@@ -5,6 +5,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
+#include "relaycalc/controles.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -315,6 +316,39 @@ void ecarts() {
                       std::numeric_limits<double>::quiet_NaN(), QStringLiteral("the guide asks"));
     });
 }
+// The checks that fail, told as gaps: zone 4 covers the second zone and
+// stays short of the remote transformers with the band; zone 5 stays short
+// of the close ones and covers the remote relay's first zone.
+void ecartsDesControles(const ZonesAntipompage& bande) {
+    const EtatReseau& n = reseau;
+    const double k = n.rapportImpedance, dr = divise(R.SA511_deltar_ht, k);
+    const auto boite = [&](int zone, double decalage = 0) {
+        return BoiteControle(QStringLiteral("zone %1").arg(zone), [=](double v) { return (v + decalage) * k; },
+                             plageZone.bas, plageZone.haut, R.SA511_x[size_t(zone)]);
+    };
+    const QString z4 = QStringLiteral("Impedance zone 4"), z5 = QStringLiteral("Impedance zone 5");
+    // The band goes down to the least its box takes.
+    const QString etroite =
+        R.SA511_deltar > plageBande.bas + 1e-9 ? QStringLiteral("narrow the out-of-step band") : QString();
+    const double x4 = R.Epac_zone_ht[4], x5 = R.Epac_zone_ht[5];
+    std::vector<Controle> c;
+    Controle couverture(7, GardeControle::zone, z4, x4, boite(4));
+    couverture.zone = QStringLiteral("second zone");
+    couverture.boiteZone = boite(2);
+    couverture.plancherZone = n.xLigne;
+    c.push_back(couverture);
+    c.emplace_back(8, GardeControle::transfoDistants, z4, x4, boite(4));
+    c.emplace_back(9, GardeControle::transfoDistants, QStringLiteral("External out of step, forward (band + zone 4)"),
+                   bande.aval, boite(4, dr));
+    c.back().autre = etroite;
+    c.emplace_back(10, GardeControle::transfoProches, z5, x5, boite(5));
+    c.emplace_back(11, GardeControle::transfoProches, QStringLiteral("External out of step, backward (band + zone 5)"),
+                   bande.amont, boite(5, dr));
+    c.back().autre = etroite;
+    c.emplace_back(12, GardeControle::premiereZoneDistante, z5, x5, boite(5));
+    c.back().applique = !n.ligneLongue;
+    ecartsControles(c);
+}
 }  // namespace
 
 ZonesAntipompage verifieReglages() {
@@ -347,6 +381,7 @@ ZonesAntipompage verifieReglages() {
         diagnostic(12, l > z5, l);
     }
     ecarts();
+    ecartsDesControles(bande);
     return bande;
 }
 

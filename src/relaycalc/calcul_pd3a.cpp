@@ -6,6 +6,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
+#include "relaycalc/controles.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -615,6 +616,63 @@ void enregistreEcarts() {
     const double x2Max = R.PD3A_type1 ? 5 * double(tableX1[143]) / in : double(tableX1[144]) / in;
     if (!ecartX2) ecartZoneDeux(nomX2, R.PD3A_X2reg_BT, x2Max, v.x2);
 }
+// The checks that fail, told as gaps: the forward reactance covers the
+// second zone, the band between them, and stays short of the remote
+// transformers; the backward reactance, with the band, short of the close
+// ones, and it covers the remote relay's first zone; Rd within four times
+// the first zone.
+void ecartsDesControles() {
+    const EtatReseau& n = reseau;
+    const double x2 = R.PD3A_X2Reg_HT, x3 = R.PD3A_X3reg_HT, x4 = R.PD3A_X4Reg_HT, deltar = R.PD3A_deltar;
+    // A zone's set reactance for a desired reach typed in its box.
+    const auto zone = [](int z, const char* nom, double decalage = 0, double facteur = 1) {
+        const Plage p = plageZone(z);
+        return BoiteControle(QString::fromUtf8(nom), [=](double v) {
+            return sansEffet([=] {
+                desireSaisi(z, v);
+                desiresSecondaires();
+                ajusteZones();
+                const double regles[] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT, R.PD3A_X4Reg_HT};
+                return facteur * regles[z - 1] + decalage;
+            });
+        }, p.bas, p.haut, desire(std::array{R.PD3A_X1_HT, R.PD3A_X2_HT, R.PD3A_X3_HT, R.PD3A_X4_HT}[size_t(z - 1)]));
+    };
+    const QString avant = QStringLiteral("Forward reactance"), arriere = QStringLiteral("Backward reactance");
+    const QString horsService =
+        R.PD3A_Pompage ? QStringLiteral("put the out-of-step blocking out of service") : QString();
+    std::vector<Controle> c;
+    Controle couverture(15, GardeControle::zone, avant, x3, zone(3, "the forward reactance"));
+    couverture.zone = QStringLiteral("second zone");
+    couverture.boiteZone = zone(2, "the second zone reactance");
+    couverture.plancherZone = n.xLigne;
+    c.push_back(couverture);
+    Controle ecartBande(16, GardeControle::autre,
+                        QStringLiteral("Gap between the second and the forward zones (1.15 × forward reactance − second zone reactance)"),
+                        1.15 * x3 - x2, zone(3, "the forward reactance", -x2, 1.15));
+    ecartBande.auMoins = true;
+    ecartBande.demande = QStringLiteral("the out-of-step band asks");
+    ecartBande.autre = QStringLiteral("shorten the second zone") + (horsService.isEmpty() ? QString() : QStringLiteral(", or ") + horsService);
+    c.push_back(ecartBande);
+    c.emplace_back(17, GardeControle::transfoDistants, avant, x3, zone(3, "the forward reactance"));
+    c.emplace_back(18, GardeControle::transfoProches, arriere, x4, zone(4, "the backward reactance"));
+    c.emplace_back(19, GardeControle::transfoProches, QStringLiteral("Backward out-of-step zone (band + backward reactance)"),
+                   deltar + x4, zone(4, "the backward reactance", deltar));
+    c.back().autre = horsService;
+    const Plage rd = plageRd();
+    Controle resistance(20, GardeControle::autre, QStringLiteral("Pick-up resistance Rd"), R.PD3A_Rd_HT,
+                        BoiteControle(QStringLiteral("Rd"), [](double v) {
+                            return sansEffet([=] {
+                                regleRd(v);
+                                return R.PD3A_Rd_HT;
+                            });
+                        }, rd.bas, rd.haut, R.PD3A_Rd_bt));
+    resistance.demande = QStringLiteral("the first zone check allows");
+    resistance.limite = QStringLiteral("four times the first zone's reactance");
+    resistance.autre = QStringLiteral("raise the first zone reactance");
+    c.push_back(resistance);
+    c.emplace_back(21, GardeControle::premiereZoneDistante, arriere, x4, zone(4, "the backward reactance"));
+    ecartsControles(c);
+}
 }  // namespace
 
 void verifieReglages() {
@@ -634,6 +692,7 @@ void verifieReglages() {
     const double distant = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(21, x4 < distant, distant);
     enregistreEcarts();
+    ecartsDesControles();
 }
 
 QString texteCode(double code) { return formateNombre(code, QStringLiteral("#0")); }

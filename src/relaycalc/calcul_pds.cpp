@@ -6,6 +6,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
+#include "relaycalc/controles.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -266,6 +267,35 @@ void enregistreEcarts() {
     // The second zone reaches past the line's far end.
     if (!ecartX2) ecartZoneDeux(x2, R.PDS_X2_bt, k2Maxi * x1Maxi, v.x2);
 }
+// The checks that fail, told as gaps: X3 covers the second zone and stays
+// short of the remote transformers; X4 short of the close ones, and it
+// covers the remote relay's first zone.
+void ecartsDesControles() {
+    const EtatReseau& n = reseau;
+    // A zone's set reactance for a value typed in its box, within what its
+    // tie to X1 (or to Rd) leaves it.
+    const auto zone = [](const char* nom, void (*regle)(double), double* HT, Plage p, double valeur) {
+        return BoiteControle(QString::fromUtf8(nom), [=](double v) {
+            return sansEffet([=] {
+                regle(v);
+                return *HT;
+            });
+        }, p.bas, p.haut, valeur);
+    };
+    const Plage p2 = plageMultiple(2), p3 = plageMultiple(3), p4{std::max(pasOhm, pds::x4Minimal()), x4Maxi};
+    const QString x3 = QStringLiteral("Third zone reactance (X3)"), x4 = QStringLiteral("Backward zone reactance (X4)");
+    std::vector<Controle> c;
+    Controle couverture(22, GardeControle::zone, x3, R.PDS_X3_HT, zone("X3", regleX3, &R.PDS_X3_HT, p3, R.PDS_x3_bt));
+    couverture.zone = QStringLiteral("second zone");
+    couverture.boiteZone = zone("X2", regleX2, &R.PDS_X2_HT, p2, R.PDS_X2_bt);
+    couverture.plancherZone = n.xLigne;
+    c.push_back(couverture);
+    c.emplace_back(23, GardeControle::transfoDistants, x3, R.PDS_X3_HT, zone("X3", regleX3, &R.PDS_X3_HT, p3, R.PDS_x3_bt));
+    c.emplace_back(24, GardeControle::transfoProches, x4, R.PDS_X4_HT, zone("X4", regleX4, &R.PDS_X4_HT, p4, R.PDS_x4));
+    c.emplace_back(25, GardeControle::premiereZoneDistante, x4, R.PDS_X4_HT, zone("X4", regleX4, &R.PDS_X4_HT, p4, R.PDS_x4));
+    c.back().applique = !n.ligneLongue;
+    ecartsControles(c);
+}
 }  // namespace
 
 void verifieReglages() {
@@ -282,6 +312,7 @@ void verifieReglages() {
     const double amont = 1.3 * x1Distant - 1.06 * xLigne;
     diagnostic(25, !reseau.ligneLongue && amont > R.PDS_X4_HT, amont);
     enregistreEcarts();
+    ecartsDesControles();
 }
 
 // Without a first zone (a setting that failed) there is nothing to tie.

@@ -6,6 +6,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
+#include "relaycalc/controles.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -107,6 +108,81 @@ void roueTeta(double teta, int16_t& position, int16_t& regle) {
 
 double guideSecondaire(double xPrim) { return divise(xPrim, reseau.rapportImpedance); }
 
+namespace {
+// The checks that fail, told as gaps: the forward reaches cover the second
+// zone and stay short of the remote transformers, the band with them; the
+// backward reaches short of the close ones, and they cover the remote
+// relay's first zone. X4 moves them all (X5 is k5 × X4).
+void ecartsDesControles() {
+    const EtatReseau& n = reseau;
+    const double s = std::sin(n.argLigne), i = in();
+    // A reach (times the line's sine where the check takes its reactance)
+    // for a desired X4 typed in its box.
+    // The largest desired X4 the load area leaves, as the proposal takes it.
+    const double charge = sansEffet([] {
+        Membres m;
+        calculeCoefLimite(m);
+        if (!proposeLimitesX4(m)) return std::numeric_limits<double>::quiet_NaN();
+        return divise(std::min({m.limiteX4Tri, m.limiteX4Mono, m.limiteX4Maxi}), reseau.rapportImpedance);
+    });
+    const auto x4 = [=](double EtatReglages::*portee, bool sinus) {
+        BoiteControle b(QStringLiteral("X4"), [=](double v) {
+            return sansEffet([=] {
+                Membres m;
+                regleX4(v);
+                calculeBande(m);
+                calculeCaracteristique(m);
+                const double p = R.*portee;
+                if (portee != &EtatReglages::PXLC_porteeMonoAmont) return sinus ? p * s : p;
+                return std::min({p, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont});
+            });
+        }, divise(5, i), divise(500, i), R.PD3A_X4_bt);
+        if (std::isfinite(charge)) {
+            b.plafond = std::floor(charge * 100 + 1e-7) / 100;
+            b.plafondNom = QStringLiteral("the load area");
+            // The load area's bound of X4 falls as (δ + 2)(δ + 2 k5) grows.
+            b.plafondAutre = R.PDS_delta > 0 ? QStringLiteral("lower δ or k5")
+                             : R.PXLC_pk5 > 0.125 ? QStringLiteral("lower k5")
+                                                  : QString();
+        }
+        return b;
+    };
+    // δ goes down to 0, k5 between 1/8 and 1.
+    const bool deltaPlusBas = R.PDS_delta > 0, k5PlusBas = R.PXLC_pk5 > 0.125;
+    const QString delta = deltaPlusBas ? QStringLiteral("lower δ") : QString();
+    const QString k5Bas = k5PlusBas ? QStringLiteral("lower k5") : QString();
+    std::vector<Controle> c;
+    Controle couverture(29, GardeControle::zone, QStringLiteral("Reactance of the forward phase to phase reach (X4)"),
+                        R.PXLC_porteeBiAval * s, x4(&EtatReglages::PXLC_porteeBiAval, true));
+    couverture.zone = QStringLiteral("second zone");
+    couverture.boiteZone = BoiteControle(QStringLiteral("X2"), [](double v) {
+        return sansEffet([=] {
+            regleX2(v);
+            return R.PD3A_X2Reg_HT;
+        });
+    }, divise(0.2, i), divise(2000, i), R.PD3A_X2_bt);
+    couverture.plancherZone = n.xLigne;
+    c.push_back(couverture);
+    c.emplace_back(30, GardeControle::transfoDistants, QStringLiteral("Reactance of the forward three phase reach (X4)"),
+                   R.PXLC_porteeTriAval * s, x4(&EtatReglages::PXLC_porteeTriAval, true));
+    c.emplace_back(31, GardeControle::transfoDistants, QStringLiteral("Reactance of the forward out of step reach (X4, δ)"),
+                   R.PXLC_porteePompageAval * s, x4(&EtatReglages::PXLC_porteePompageAval, true));
+    c.back().autre = delta;
+    c.emplace_back(32, GardeControle::transfoProches, QStringLiteral("Reactance of the backward three phase reach (k5 × X4)"),
+                   R.PXLC_porteeTriAmont * s, x4(&EtatReglages::PXLC_porteeTriAmont, true));
+    c.back().autre = k5Bas;
+    c.emplace_back(33, GardeControle::transfoProches, QStringLiteral("Reactance of the backward out of step reach (k5 × X4, δ)"),
+                   R.PXLC_porteePompageAmont * s, x4(&EtatReglages::PXLC_porteePompageAmont, true));
+    c.back().autre = deltaPlusBas && k5PlusBas ? delta + QStringLiteral(" or k5") : delta + k5Bas;
+    c.emplace_back(34, GardeControle::premiereZoneDistante, QStringLiteral("Shortest backward reach (k5 × X4)"),
+                   std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont}),
+                   x4(&EtatReglages::PXLC_porteeMonoAmont, false));
+    if (R.PXLC_pk5 < 1) c.back().autre = QStringLiteral("raise k5");
+    c.back().applique = !n.ligneLongue;
+    ecartsControles(c);
+}
+}  // namespace
+
 void releveEcarts() {
     effaceEcarts();
     const double i = in();
@@ -121,6 +197,8 @@ void releveEcarts() {
                plageOhmsSecondaires(divise(5, i), divise(500, i), true));
     ecartDeuxiemeZone(QStringLiteral("Second zone reactance X2"), R.PD3A_X2Reg_HT,
                       QStringLiteral("raise X2 past the line's reactance"), primaireAffiche(zones.haut));
+    // The checks as the last one left them.
+    ecartsDesControles();
     // The accessory is fitted to 5 A relays only.
     if (!R.PXLC_psel || reseau.courantSecondaire != 5) return;
     ecartPlage(QStringLiteral("PSEL 3002 forward reach X1"), R.PXLC_pselxavaldesbt, R.PXLC_pselxavalregbt,

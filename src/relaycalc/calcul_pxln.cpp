@@ -5,6 +5,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
+#include "relaycalc/controles.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/parametres_pxln.h"
 #include "relaycalc/reglages.h"
@@ -313,6 +314,50 @@ void releveEcarts() {
                       ohmP, proches, bande(amont, z5, portees[4], amontNom)});
 }
 
+namespace {
+// The checks that fail, told as gaps (the transformer checks' own gaps take
+// the check's number): the third zone covers the second; the pick-up limits
+// stay short of the transformers, the band with them, and the backward one
+// covers the remote relay's first zone. The reaches are typed in % of the
+// line's reactance.
+void ecartsDesControles() {
+    const EtatReseau& n = reseau;
+    const double xl = n.xLigne, ri = n.rapportImpedance, dr = R.SA511_deltar_ht;
+    const auto boite = [&](size_t z, const char* nom, double decalage = 0) {
+        BoiteControle b(QString::fromUtf8(nom),
+                        [=](double v) { return primaireAffiche(divise(v / 100 * xl, ri)) + decalage; },
+                        portees[z - 1].bas, portees[z - 1].haut, R.SA511_x[z]);
+        b.unite = QStringLiteral("%");
+        return b;
+    };
+    const QString avant = QStringLiteral("Limit of forward pick up"), arriere = QStringLiteral("Limit of backward pick up");
+    const char* nomAvant = "the limit of forward pick up";
+    const char* nomArriere = "the limit of backward pick up";
+    // ΔR goes down to the least its box takes.
+    const QString plusEtroite = R.SA511_deltar > deltaRMini + 1e-9 ? QStringLiteral("lower ΔR") : QString();
+    std::vector<Controle> c;
+    Controle couverture(44, GardeControle::zone, QStringLiteral("Third zone"), R.Epac_zone_ht[3],
+                        boite(3, "the third zone"));
+    couverture.zone = QStringLiteral("second zone");
+    couverture.boiteZone = boite(2, "the second zone");
+    couverture.plancherZone = xl;
+    c.push_back(couverture);
+    c.emplace_back(45, GardeControle::transfoDistants, avant, R.Epac_zone_ht[4], boite(4, nomAvant));
+    c.emplace_back(46, GardeControle::transfoDistants,
+                   QStringLiteral("External out of step, forward (ΔR + limit of forward pick up)"),
+                   dr + R.Epac_zone_ht[4], boite(4, nomAvant, dr));
+    c.back().autre = plusEtroite;
+    c.emplace_back(47, GardeControle::transfoProches, arriere, R.Epac_zone_ht[5], boite(5, nomArriere));
+    c.emplace_back(48, GardeControle::transfoProches,
+                   QStringLiteral("External out of step, backward (ΔR + limit of backward pick up)"),
+                   dr + R.Epac_zone_ht[5], boite(5, nomArriere, dr));
+    c.back().autre = plusEtroite;
+    c.emplace_back(49, GardeControle::premiereZoneDistante, arriere, R.Epac_zone_ht[5], boite(5, nomArriere));
+    c.back().applique = !n.ligneLongue;
+    ecartsControles(c);
+}
+}  // namespace
+
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
@@ -344,6 +389,7 @@ void verifieReglages() {
         diagnostic(49, z5 < limite, limite);
     }
     releveEcarts();
+    ecartsDesControles();
 }
 
 double regleSeuilIoIi(double v) { return v < 10 || v > 50 ? 20 : v; }

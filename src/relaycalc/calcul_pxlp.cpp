@@ -8,6 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "relaycalc/calcul_pxlc.h"
+#include "relaycalc/controles.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -453,6 +454,86 @@ QString avertissementT1(int16_t t1, bool verrouillage, bool acceleration) {
     return {};
 }
 
+namespace {
+// The checks that fail, told as gaps (the transformer checks' own gaps take
+// the check's number): X4 covers the second and the third zones and stays
+// short of the remote transformers, the band with it; X5 = k5 × X4 short
+// of the close ones, and it covers the remote relay's first zone.
+void ecartsDesControles() {
+    const EtatReseau& n = reseau;
+    const double i = in();
+    // The largest desired X4 the load area leaves, as the proposal takes it.
+    const double charge = sansEffet([] {
+        calculeGeometrie();
+        ajusteLimite(false);
+        return divise(R.PD3A_Pompage ? divise(R.PXLP_XAvalMax_HT, 1 + R.PDS_delta) : R.PXLP_XAvalMax_HT, ri());
+    });
+    const auto x4 = [=](double EtatReglages::*quantite) {
+        BoiteControle b(QStringLiteral("X4"), [=](double v) {
+            return sansEffet([=] {
+                regleX4(v);
+                return R.*quantite;
+            });
+        }, divise(5, i), divise(125, i), R.PD3A_X4_bt);
+        if ((n.typeLiaison == 0 || n.typeLiaison == 3) && std::isfinite(charge)) {
+            b.plafond = std::floor(charge * 100 + 1e-7) / 100;
+            b.plafondNom = QStringLiteral("the load area");
+            // With the band, the load area's bound of X4 is its limit / (1 + delta).
+            if (R.PD3A_Pompage && R.PDS_delta > 0.1) b.plafondAutre = QStringLiteral("lower delta");
+        }
+        return b;
+    };
+    const auto zone = [=](int z) {
+        return BoiteControle(QStringLiteral("X%1").arg(z), [=](double v) {
+            return sansEffet([=] {
+                regleZone(z, v);
+                return pxlp::zone(z).regleHT;
+            });
+        }, divise(0.2, i), 200, pxlp::zone(z).desire);
+    };
+    const QString avant = QStringLiteral("Forward pick up reactance (X4)");
+    const QString arriere = QStringLiteral("Backward pick up reactance (X5)");
+    std::vector<Controle> c;
+    Controle deuxieme(35, GardeControle::zone, avant, R.PD3A_X4Reg_HT, x4(&EtatReglages::PD3A_X4Reg_HT));
+    deuxieme.zone = QStringLiteral("second zone");
+    deuxieme.boiteZone = zone(2);
+    deuxieme.plancherZone = n.xLigne;
+    c.push_back(deuxieme);
+    c.emplace_back(36, GardeControle::transfoDistants, avant, R.PD3A_X4Reg_HT, x4(&EtatReglages::PD3A_X4Reg_HT));
+    // Out of service the out-of-step reactances are X4 and X5, which the
+    // checks still read.
+    const bool pompage = R.PD3A_Pompage;
+    // The other moves, where the lists leave them: delta down to 0.1, k5
+    // from 1/8 to 1.
+    const bool deltaPlusBas = pompage && R.PDS_delta > coupeDelta(0);
+    const bool k5PlusBas = R.PXLC_pk5 > 0.125, k5PlusHaut = R.PXLC_pk5 < 1;
+    const auto autres = [](std::initializer_list<std::pair<bool, const char*>> coups) {
+        QStringList t;
+        for (const auto& [possible, nom] : coups)
+            if (possible) t << QString::fromUtf8(nom);
+        return t.isEmpty() ? QString() : QStringLiteral("lower ") + t.join(QStringLiteral(" or "));
+    };
+    c.emplace_back(37, GardeControle::transfoDistants, QStringLiteral("Forward out of step reactance"),
+                   R.PXLP_XpompageAval_HT, x4(&EtatReglages::PXLP_XpompageAval_HT));
+    c.back().autre = autres({{deltaPlusBas, "delta"}});
+    Controle troisieme(38, GardeControle::zone, avant, R.PD3A_X4Reg_HT, x4(&EtatReglages::PD3A_X4Reg_HT));
+    troisieme.zone = QStringLiteral("third zone");
+    troisieme.facteurZone = 1.15;
+    troisieme.boiteZone = zone(3);
+    troisieme.plancherZone = R.PD3A_X2Reg_HT;
+    c.push_back(troisieme);
+    c.emplace_back(39, GardeControle::transfoProches, arriere, R.PXLC_X5Reg_HT, x4(&EtatReglages::PXLC_X5Reg_HT));
+    c.back().autre = autres({{k5PlusBas, "k5"}});
+    c.emplace_back(40, GardeControle::transfoProches, QStringLiteral("Backward out of step reactance"),
+                   R.PXLP_XpompageAmont_HT, x4(&EtatReglages::PXLP_XpompageAmont_HT));
+    c.back().autre = autres({{deltaPlusBas, "delta"}, {k5PlusBas, "k5"}});
+    c.emplace_back(41, GardeControle::premiereZoneDistante, arriere, R.PXLC_X5Reg_HT, x4(&EtatReglages::PXLC_X5Reg_HT));
+    if (k5PlusHaut) c.back().autre = QStringLiteral("raise k5");
+    c.back().applique = !n.ligneLongue;
+    ecartsControles(c);
+}
+}  // namespace
+
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
@@ -470,6 +551,7 @@ void verifieReglages() {
     const double amont = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(41, !n.ligneLongue && amont > R.PXLC_X5Reg_HT, amont);
     releveEcarts();
+    ecartsDesControles();
 }
 
 namespace {

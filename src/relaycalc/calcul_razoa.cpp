@@ -964,229 +964,484 @@ DPortee dPourPortee(const std::function<double(double)>& portee, double voulue, 
     return {bas, haut};
 }
 
-// A band too narrow for the faults at the third zone's limit (check 53)
-// where the width is the widest the load area leaves it: a wider band would
-// reach the load, so the band cannot be widened there.
-void ecartBandeTroisiemeZone(const Plage& largeur) {
-    if (!diag.diagDiscordance[52]) return;
-    const double ri = reseau.rapportImpedance;
-    const double charge = sansEffet(largeurCharge);
-    if (!std::isfinite(charge)) return;
-    // The desired width at that ceiling (within the step of its box), and the
-    // ceiling within the device's widths (else the device's end is told).
-    const double chargeBT = divise(charge, ri);
-    if (!(chargeBT >= largeur.bas && chargeBT <= largeur.haut + 0.005) || R.RAZOA_z2_bt < chargeBT - 0.01) return;
-    const double x3 = 1.8 * R.RAZOA_Z2reg_HT / 1.1;
-    ecartDemande({QStringLiteral("Width of the out of step internal characteristic (Z2)"), 1.1 * R.PD3A_X3reg_HT / 1.8,
-                  R.RAZOA_Z2reg_HT, ohmP,
-                  QStringLiteral("the load area, which leaves the band at most ") + ohms(charge, ohmP),
-                  QStringLiteral("shorten the third zone, its set reactance at ") + ohms(centiemeAuDessous(x3 / ri)) +
-                      QStringLiteral(" or less, or put the out-of-step blocking out of service")},
-                 QStringLiteral("the third zone check asks"));
+// ---- the checks told as gaps ------------------------------------------------
+//
+// Each check that fails has its gap, which asks the check's limit as the
+// diagnostics show it against the quantity the check compares as set
+// (controle). Where the proposal's rule or another check holds a setting
+// short of what a check asks, the gap says what holds it; where no value of
+// one setting clears two checks, their gaps say so in one sentence and name
+// the move that clears both, or that none does on this line and which
+// network value to check.
+
+// The pick-up and the band as the checks read them, and what the proposal's
+// rule and the other checks leave them, on the boxes' hundredths (secondary
+// ohms).
+struct Marges {
+    double ri = 1, s = 1, In = 1;
+    // The pick-up's reaches per primary ohm of Zf, D as set.
+    PorteesParOhm u;
+    Plage zf{0, 0}, largeur{0, 0};
+    // The Zf the proposal's rule takes, and what holds it (NaN: none).
+    Voulue v{std::numeric_limits<double>::quiet_NaN(), 0, Borne::charge};
+    double plafondZf = std::numeric_limits<double>::infinity();
+    // The largest Zf checks 51 (forward) and 54 (backward, Zr = D × Zf)
+    // leave, D as set.
+    double zf51 = std::numeric_limits<double>::infinity();
+    double zf54 = std::numeric_limits<double>::infinity();
+    // The widest band the transformer checks 52 and 55, the load area and
+    // the relay leave, and what holds it there.
+    double z2Haut = std::numeric_limits<double>::infinity();
+    QString z2Tenue;
+    // The same without the load area, which holds the band only with the
+    // out-of-step blocking.
+    double z2HautHorsCharge = std::numeric_limits<double>::infinity();
+    // The least Zf check 50 asks, and the least band check 53 asks (NaN:
+    // none).
+    double zfMini = std::numeric_limits<double>::quiet_NaN();
+    double z2Mini = std::numeric_limits<double>::quiet_NaN();
+};
+
+// The proposal's rule for Zf, the settings and the network given back.
+Voulue voulueApart() {
+    const EtatReseau reseauAvant = reseau;
+    const EtatReglages reglagesAvant = R;
+    Voulue v{std::numeric_limits<double>::quiet_NaN(), 0, Borne::charge};
+    try {
+        double limite = 10000;
+        v = miseEnRouteVoulue(limite);
+    } catch (const ErreurExecution&) {
+    } catch (const LiaisonNonEtudiee&) {
+    }
+    reseau = reseauAvant;
+    R = reglagesAvant;
+    return v;
 }
 
-// The pick-up as the proposal holds it where checks 50 (forward phase-to-
-// phase reach short of 1.2 × X2) and 56 (backward reaches short of the
-// remote relay's first zone) fail: a wider reach, or a larger D, would leave
-// what holds them. Each tells what the check asks beside what is set.
-void ecartsPorteesMiseEnRoute() {
-    const EtatReseau& n = reseau;
-    const auto& discordance = diag.diagDiscordance;
-    if (!(R.RAZOA_mrc || R.RAZOA_mrl) || (n.typeLiaison != 0 && n.typeLiaison != 3)) return;
-    const double ri = n.rapportImpedance, s = std::sin(n.argLigne);
-    const double ko = R.PD3A_ko_reg;
-    if (discordance[49]) {
-        // The reach the proposal asks and what holds it.
-        const EtatReseau reseauAvant = reseau;
-        const EtatReglages reglagesAvant = R;
-        Voulue v{std::numeric_limits<double>::quiet_NaN(), 0, Borne::charge};
-        try {
-            double limite = 10000;
-            v = miseEnRouteVoulue(limite);
-        } catch (const ErreurExecution&) {
-        } catch (const LiaisonNonEtudiee&) {
-        }
-        reseau = reseauAvant;
-        R = reglagesAvant;
-        const double zfBT = divise(v.zf, ri);
-        const Plage p = plageZf(n.courantSecondaire);
-        const PorteesParOhm unite = porteesParOhm(R.RAZOA_DD, ko);
-        if (std::isfinite(zfBT) && zfBT >= p.bas && zfBT <= p.haut && R.RAZOA_Zf_bt >= centiemeAuDessous(zfBT) - 0.01 &&
-            unite.biAval > 0) {
-            const bool bande = v.borne == Borne::bande;
-            const QString limite = bande ? QStringLiteral("the out-of-step band, which holds Zf within ")
-                                         : QStringLiteral("the load area, which leaves Zf at most ");
-            // The second zone the forward reach set covers 1.2 times.
-            const double x2 = R.RAZOA_Zf_HT * unite.biAval * s / 1.2;
-            ecartDemande({QStringLiteral("Forward impedance Zf"), 1.2 * R.PD3A_X2Reg_HT / (s * unite.biAval),
-                          R.RAZOA_Zfreg_HT, ohmP, limite + ohms(v.zf, ohmP),
-                          QStringLiteral("shorten the second zone, its set reactance at ") +
-                              ohms(centiemeAuDessous(x2 / ri)) + QStringLiteral(" or less") +
-                              (bande ? QStringLiteral(", or widen the out-of-step band") : QString())},
-                         QStringLiteral("the second zone check asks"));
-        }
-    }
-    // D at Dmini (Zr on the hundredth at or above Dmini × Zf): the
-    // proposal's, for the widest pick-up clear of the load.
-    const double dmini = decimalVu(R.RAZOA_dmini);
-    if (discordance[55] && n.typeLiaison == 0 && R.RAZOA_Zf_bt > 0 &&
-        R.RAZOA_Zr_bt <= dmini * R.RAZOA_Zf_bt + 0.01 + 1e-9) {
-        const double zf = R.RAZOA_Zf_HT, voulue = 1.3 * n.x1Distant - 1.06 * n.xLigne;
-        const DPortee d = dPourPortee([&](double D) { return zf * porteesParOhm(D, ko).amont; }, voulue, dmini, 1);
-        const QString limite = QStringLiteral("D = Dmini = ") + formateNombre(dmini, QStringLiteral("0.0#")) +
-                               QStringLiteral(", which gives the pick-up its widest reach clear of the load");
-        // Zr and Zf go up to the largest Zf the relay sets, Dmini up to 1.
-        const double zfHaut = plageZf(n.courantSecondaire).haut;
-        if (std::isfinite(d.dessus)) {
-            const double zr = centiemeAuDessus(d.dessus * zf / ri);
-            ecartDemande({QStringLiteral("Backward impedance Zr"), d.dessus * zf, R.RAZOA_Zrreg_HT, ohmP, limite,
-                          remedePossible({{zr <= zfHaut, QStringLiteral("raise Zr to ") + ohms(zr) + QStringLiteral(" or more")},
-                                          {dmini < 1, QStringLiteral("raise Dmini, so that the proposal takes a larger D "
-                                                                     "with a pick-up clear of the load")}},
-                                         rapportPlusBas)},
-                         QStringLiteral("the remote first zone check asks"));
-        } else {
-            // Short even at D = 1: Zf and Zr together.
-            const double zf1 = divise(voulue, porteesParOhm(1, ko).amont);
-            ecartDemande({QStringLiteral("Backward impedance Zr"), zf1, R.RAZOA_Zrreg_HT, ohmP, limite,
-                          remedePossible({{centiemeAuDessus(zf1 / ri) <= zfHaut,
-                                           QStringLiteral("raise Zf and Zr to ") + ohms(centiemeAuDessus(zf1 / ri)) +
-                                               QStringLiteral(" or more: D = 1 leaves the backward reaches short")}},
-                                         rapportPlusBas + QStringLiteral(": D = 1 and the largest Zf leave the backward "
-                                                                          "reaches short"))},
-                         QStringLiteral("the remote first zone check asks"));
-        }
-    }
+// The largest Zf (box) the proposal's rule leaves with the band z2 (box)
+// and the out-of-step blocking as asked, within the relay's range.
+double zfAvecBande(double z2, bool pompage, const Marges& m) {
+    const EtatReglages avant = R;
+    R.RAZOA_z2_ht = z2 * m.ri;
+    R.PD3A_Pompage = pompage;
+    const Voulue v = voulueApart();
+    R = avant;
+    return std::min(centiemeAuDessous(divise(v.zf, m.ri)), m.zf.haut);
 }
 
-// The pick-up and the band where they reach the transformers their checks
-// guard (51 and 54 the pick-up's phase-to-earth reaches, 52 and 55 the
-// out-of-step zones, where the end has transformers): what the check allows
-// beside what is set, and what to change.
-void ecartsTransformateurs() {
+// Whether a pick-up of Zf and Zr (box) passes a reactance with the reach
+// `choisie` of its reaches per ohm.
+bool depasse(const Marges& m, double zfBT, double zrBT, double PorteesParOhm::*choisie, double reactance) {
+    return zfBT * m.ri * (porteesParOhm(divise(zrBT, zfBT), R.PD3A_ko_reg).*choisie) * m.s > reactance;
+}
+// Lowered on the boxes' hundredths until it no longer passes it; false
+// where it would pass the floor.
+bool abaisse(double& z, double plancher, const std::function<bool(double)>& passe) {
+    for (int i = 0; i < 1000 && z >= plancher && passe(z); ++i) z = commeAffiche(z - 0.01, 2);
+    return z >= plancher;
+}
+// Zr following Zf at D as set (on the hundredth at or above, at most Zf).
+double zrSuivant(double zf) { return std::min(centiemeAuDessus(R.RAZOA_DD * zf), zf); }
+
+Marges marges() {
     const EtatReseau& n = reseau;
-    const auto& discordance = diag.diagDiscordance;
     const auto& limite = diag.diagLimite;
-    const double ri = n.rapportImpedance, s = std::sin(n.argLigne), In = n.courantSecondaire;
-    const bool distant = n.xTransfoDistant > 0, local = n.xTransfoLocal > 0;
+    Marges m;
+    m.ri = n.rapportImpedance;
+    m.s = std::sin(n.argLigne);
+    m.In = n.courantSecondaire;
+    m.zf = plageZf(m.In);
+    m.largeur = plageLargeur(m.In);
+    // The band keeps its width out of service too, and its checks; the
+    // load area holds it only with the out-of-step blocking.
+    {
+        const auto borne = [&](double z, const QString& tenue) {
+            if (z < m.z2Haut) m.z2Haut = z, m.z2Tenue = tenue;
+            if (tenue != QStringLiteral("the load area")) m.z2HautHorsCharge = std::min(m.z2HautHorsCharge, z);
+        };
+        const QString transformateurs = QStringLiteral("the transformer check");
+        if (n.xTransfoDistant > 0) borne(centiemeAuDessous(limite[51] / m.ri), transformateurs);
+        if (n.xTransfoLocal > 0) borne(centiemeAuDessous(limite[54] / m.ri), transformateurs);
+        const double charge = R.PD3A_Pompage ? sansEffet(largeurCharge) : std::numeric_limits<double>::quiet_NaN();
+        if (std::isfinite(charge)) borne(centiemeAuDessous(charge / m.ri), QStringLiteral("the load area"));
+        borne(m.largeur.haut, QStringLiteral("the relay"));
+        // The band set on its steps at or under the box's value.
+        double z = centiemeAuDessus(limite[52] / m.ri);
+        for (int i = 0; i < 3000 && z <= m.largeur.haut && primaireRegle(largeurReglee(z, m.In)) < limite[52] - 1e-9; ++i)
+            z = commeAffiche(z + 0.01, 2);
+        m.z2Mini = z;
+    }
+    if (!(R.RAZOA_mrc || R.RAZOA_mrl)) return m;
+    m.u = porteesParOhm(R.RAZOA_DD, R.PD3A_ko_reg);
+    if (n.typeLiaison == 0 || n.typeLiaison == 3) {
+        m.v = voulueApart();
+        if (std::isfinite(m.v.zf)) m.plafondZf = centiemeAuDessous(divise(m.v.zf, m.ri));
+    }
+    if (n.xTransfoDistant > 0 && m.u.monoAval > 0) {
+        const double reactance = (0.8 * n.xTransfoDistant + 0.9 * n.xLigne) / 1.15;
+        double z = centiemeAuDessous(reactance / (m.s * m.u.monoAval * m.ri));
+        if (abaisse(z, m.zf.bas, [&](double x) { return depasse(m, x, zrSuivant(x), &PorteesParOhm::monoAval, reactance); }))
+            m.zf51 = z;
+        else
+            m.zf51 = m.zf.bas - 0.01;
+    }
+    if (n.xTransfoLocal > 0 && m.u.monoAmont > 0) {
+        const double reactance = 0.8 * n.xTransfoLocal / 1.15;
+        double z = std::min(centiemeAuDessous(reactance / (m.s * m.u.monoAmont * m.ri)), m.zf.haut);
+        if (abaisse(z, m.zf.bas, [&](double x) { return depasse(m, x, zrSuivant(x), &PorteesParOhm::monoAmont, reactance); }))
+            m.zf54 = z;
+        else
+            m.zf54 = m.zf.bas - 0.01;
+    }
+    if (m.u.biAval > 0) m.zfMini = centiemeAuDessus(limite[49] / (m.s * m.u.biAval * m.ri));
+    return m;
+}
+
+QString enIn(const Marges& m) { return enIn(m.In); }
+
+// The second zone a forward phase-to-phase reactance (primary) covers 1.2
+// times, where it still reaches past the line's far end (empty otherwise).
+QString raccourcitDeuxieme(const Marges& m, double portee) {
+    const double x2 = portee / 1.2;
+    if (!(x2 > reseau.xLigne)) return {};
+    return QStringLiteral("shorten the second zone, its set reactance at ") + ohms(centiemeAuDessous(x2 / m.ri)) +
+           QStringLiteral(" or less");
+}
+// The forward phase-to-phase reactance of a Zf (box), D as set.
+double porteeBi(const Marges& m, double zf) { return zf * m.ri * m.u.biAval * m.s; }
+
+// The network value that holds a band at z2Haut.
+QString reseauBande(const Marges& m) {
+    const EtatReseau& n = reseau;
+    if (m.z2Tenue == QStringLiteral("the load area")) return QStringLiteral("the load currents");
+    if (m.z2Tenue == QStringLiteral("the relay")) return QStringLiteral("the current transformers' ratio");
+    const double distant = n.xTransfoDistant > 0 ? centiemeAuDessous(diag.diagLimite[51] / m.ri) : HUGE_VAL;
+    return distant <= m.z2Haut ? QStringLiteral("the reactance of the remote substation's transformers, ") +
+                                     ohms(n.xTransfoDistant, ohmP)
+                               : QStringLiteral("the reactance of the close substation's transformers, ") +
+                                     ohms(n.xTransfoLocal, ohmP);
+}
+
+// Check 50 against check 51: no Zf clears both.
+QString ensembleZf(const Marges& m) {
+    const EtatReseau& n = reseau;
+    QString t = QStringLiteral("no value of Zf clears both the second zone check and the transformer check (Zf at %1 "
+                               "or more, at %2 or less): ")
+                    .arg(ohms(m.zfMini), ohms(m.zf51));
+    const QString x2 = raccourcitDeuxieme(m, porteeBi(m, m.zf51));
+    if (!x2.isEmpty()) return t + x2 + QStringLiteral(", with Zf at ") + ohms(m.zf51);
+    return t + QStringLiteral("none does on this line, 1.2 times a second zone past the line's far end (%1) reaching "
+                              "beyond them: check the reactance of the remote substation's transformers, %2, in the "
+                              "network values")
+                   .arg(ohms(n.xLigne, ohmP), ohms(n.xTransfoDistant, ohmP));
+}
+
+// Zf held by the band short of what check 50 asks: the band that lets it
+// reach it, or (in `ensemble`) why none does and what clears both.
+struct BandeZf {
+    double largeur = std::numeric_limits<double>::quiet_NaN();
+    QString ensemble;
+};
+BandeZf bandeZf(const Marges& m) {
+    BandeZf b;
+    const double plafond = std::min({m.zf51, m.zf54, m.zf.haut});
+    if (!std::isfinite(m.zfMini) || m.zfMini > plafond || !std::isfinite(m.z2Haut)) return b;
+    const auto suffit = [&](double z2) { return zfAvecBande(z2, true, m) >= m.zfMini; };
+    if (m.z2Haut >= R.RAZOA_z2_bt && suffit(m.z2Haut)) {
+        // The narrowest band on the hundredths that lets it.
+        double bas = R.RAZOA_z2_bt, haut = m.z2Haut;
+        while (haut - bas > 0.005) {
+            const double milieu = commeAffiche((bas + haut) / 2, 2);
+            if (milieu <= bas || milieu >= haut) break;
+            (suffit(milieu) ? haut : bas) = milieu;
+        }
+        b.largeur = haut;
+        return b;
+    }
+    const double tenu = zfAvecBande(m.z2Haut, true, m);
+    QString t = QStringLiteral("no out-of-step band lets Zf reach %1: the band at %2 or less, which %3 allows, holds Zf "
+                               "within %4: ")
+                    .arg(ohms(m.zfMini), ohms(m.z2Haut), m.z2Tenue, ohms(tenu));
+    QStringList coups;
+    const double zf = std::min(tenu, plafond);
+    const QString x2 = raccourcitDeuxieme(m, porteeBi(m, zf));
+    if (!x2.isEmpty()) coups << x2 + QStringLiteral(", with Z2 at %1 and Zf at %2").arg(ohms(m.z2Haut), ohms(zf));
+    // Out of service the band no longer holds Zf; it keeps its width and
+    // its checks.
+    const double hors = std::min(zfAvecBande(m.z2Haut, false, m), plafond);
+    if (m.zfMini <= hors)
+        coups << QStringLiteral("put the out-of-step blocking out of service, with Z2 at %1 or less and Zf from %2 to "
+                                "%3 (Zr at D × Zf)")
+                     .arg(ohms(m.z2Haut), ohms(m.zfMini), ohms(hors));
+    if (coups.isEmpty())
+        coups << QStringLiteral("none clears both on this line: check ") + reseauBande(m) +
+                     QStringLiteral(" in the network values");
+    b.ensemble = t + coups.join(QStringLiteral(", or "));
+    return b;
+}
+
+// Check 53 against what holds the band: no band clears both.
+QString ensembleBande(const Marges& m) {
+    if (!std::isfinite(m.z2Mini) || !(m.z2Mini > m.z2Haut)) return {};
+    QString t = QStringLiteral("no band width clears both the third zone check and %1 (Z2 at %2 or more, at %3 or "
+                               "less): ")
+                    .arg(m.z2Tenue, ohms(m.z2Mini), ohms(m.z2Haut));
+    QStringList coups;
+    const double x3 = 1.8 * primaireRegle(largeurReglee(m.z2Haut, m.In)) / 1.1;
+    if (x3 > R.PD3A_X2Reg_HT)
+        coups << QStringLiteral("shorten the third zone, its set reactance at %1 or less, with Z2 at %2")
+                     .arg(ohms(centiemeAuDessous(x3 / m.ri)), ohms(m.z2Haut));
+    // Out of service the load area no longer holds the band (its checks
+    // stay).
+    if (m.z2Tenue == QStringLiteral("the load area") && m.z2Mini <= m.z2HautHorsCharge)
+        coups << QStringLiteral("put the out-of-step blocking out of service, with Z2 at %1 or more").arg(ohms(m.z2Mini));
+    if (coups.isEmpty())
+        coups << QStringLiteral("none clears both on this line: check ") + reseauBande(m) +
+                     QStringLiteral(" in the network values");
+    return t + coups.join(QStringLiteral(", or "));
+}
+
+void ecartControle(int numero, Ecart e) {
+    e.controle = numero;
+    ecartFini(std::move(e));
+}
+
+// 50: the forward phase-to-phase reach covers 1.2 times the second zone.
+void ecartCouvertureDeuxiemeZone(const Marges& m) {
+    if (!diag.diagDiscordance[49]) return;
+    const double regle = R.PXLC_porteeBiAval * m.s;
+    Ecart e{QStringLiteral("Reactance of the forward phase to phase reach (Zf)"), diag.diagLimite[49], regle, ohmP, {}, {},
+            QStringLiteral("the second zone check asks")};
+    QStringList coups;
+    const QString x2 = raccourcitDeuxieme(m, regle);
+    if (!std::isfinite(m.zfMini)) {
+        coups << QStringLiteral("raise Zf") << x2;
+    } else if (m.zfMini <= std::min({m.plafondZf, m.zf51, m.zf54, m.zf.haut})) {
+        coups << QStringLiteral("raise Zf to %1 or more (Zr at D × Zf)").arg(ohms(m.zfMini)) << x2;
+    } else if (m.zfMini > m.zf51) {
+        e.limite = QStringLiteral("the transformer check of Zf, which allows it up to ") + ohms(m.zf51);
+        coups << ensembleZf(m);
+    } else if (m.zfMini > std::min(m.zf54, m.zf.haut)) {
+        if (m.zf54 < m.zf.haut) {
+            e.limite = QStringLiteral("the transformer check of Zr (Zr at D × Zf), which allows Zf up to ") + ohms(m.zf54);
+            coups << x2 << QStringLiteral("lower D, so that Zr stays short of the close transformers as Zf rises");
+        } else {
+            e.limite = QStringLiteral("the largest reach of the relay, 5 × 80 / (4.5 × In) = ") + ohms(m.zf.haut) + enIn(m);
+            coups << rapportPlusBas << x2;
+        }
+    } else if (m.v.borne == Borne::bande) {
+        e.limite = QStringLiteral("the out-of-step band, which holds Zf within ") + ohms(m.v.zf, ohmP);
+        const BandeZf b = bandeZf(m);
+        if (std::isfinite(b.largeur))
+            coups << QStringLiteral("widen the out-of-step band, Z2 at %1 or more, and raise Zf to %2 or more")
+                         .arg(ohms(b.largeur), ohms(m.zfMini))
+                  << x2;
+        else
+            coups << b.ensemble;
+    } else {
+        e.limite = QStringLiteral("the load area, which leaves Zf at most ") + ohms(m.v.zf, ohmP);
+        const QString x2Tenu = raccourcitDeuxieme(m, porteeBi(m, m.plafondZf));
+        coups << (x2Tenu.isEmpty() ? QStringLiteral("no setting clears it on this line: the load area leaves Zf too "
+                                                    "short for 1.2 times a second zone past the line's far end: check "
+                                                    "the load currents in the network values")
+                                   : x2Tenu);
+    }
+    coups.removeAll(QString());
+    e.remede = coups.join(QStringLiteral(", or "));
+    ecartControle(50, std::move(e));
+}
+
+// 51: Zf's forward phase-to-earth reach short of the remote transformers.
+void ecartZfTransformateurs(const Marges& m) {
+    if (!diag.diagDiscordance[50]) return;
+    Ecart e{QStringLiteral("Forward impedance Zf"), diag.diagLimite[50], R.RAZOA_Zf_HT, ohmP,
+            QStringLiteral("the transformers of the remote substation, which its forward phase to earth reach must not "
+                           "overcome: (0.8 × XTd + 0.9 × XL) / 1.15 = ") +
+                ohms((0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne) / 1.15, ohmP) +
+                QStringLiteral(" of reactance"),
+            {}, transformateursPermettent};
+    if (std::isfinite(m.zfMini) && m.zfMini > m.zf51 && m.zf51 >= m.zf.bas)
+        e.remede = ensembleZf(m);
+    else if (m.zf51 >= m.zf.bas && std::isfinite(m.zf51))
+        e.remede = QStringLiteral("lower Zf to ") + ohms(m.zf51) + QStringLiteral(" or less, with Zr at ") +
+                   ohms(zrSuivant(m.zf51)) + QStringLiteral(" (D as set)");
+    else
+        e.remede = rapportPlusHaut;
+    ecartControle(51, std::move(e));
+}
+
+// 52 and 55: the out-of-step zones, 2 × Z2, short of the transformers.
+void ecartsBandeTransformateurs(const Marges& m) {
+    const EtatReseau& n = reseau;
     const QString distants = QStringLiteral("the transformers of the remote substation, which ");
     const QString proches = QStringLiteral("the transformers of the close substation, which ");
-    const PorteesParOhm unite =
-        (R.RAZOA_mrc || R.RAZOA_mrl) ? porteesParOhm(R.RAZOA_DD, R.PD3A_ko_reg) : PorteesParOhm{};
-    const Plage zf = plageZf(In);
-    // Whether a pick-up of Zf and Zr (secondary) passes a reactance with the
-    // reach `choisie` of its reaches per ohm.
-    const double ko = R.PD3A_ko_reg;
-    const auto depasse = [&](double zfBT, double zrBT, double PorteesParOhm::*choisie, double reactance) {
-        return zfBT * ri * (porteesParOhm(divise(zrBT, zfBT), ko).*choisie) * s > reactance;
+    const struct {
+        int numero;
+        bool applique;
+        QString tenue;
+    } bandes[] = {
+        {52, n.xTransfoDistant > 0,
+         distants + QStringLiteral("its forward out-of-step zone, 2 × Z2, must not overcome: Z2 at most (0.8 × XTd + "
+                                   "0.9 × XL) / (2.3 × sin φ)")},
+        {55, n.xTransfoLocal > 0,
+         proches + QStringLiteral("its backward out-of-step zone, 2 × Z2, must not overcome: Z2 at most 0.8 × XTl / "
+                                  "(2.3 × sin φ)")},
     };
-    // Lowered on the boxes' hundredths until it no longer passes it.
-    const auto abaisse = [&](double& z, double plancher, const std::function<bool(double)>& passe) {
-        for (int i = 0; i < 1000 && z >= plancher && passe(z); ++i) z = commeAffiche(z - 0.01, 2);
-        return z >= plancher;
-    };
-    // 51: Zf, whose forward phase-to-earth reach is Zf times its reach per ohm.
-    if (distant && discordance[50] && unite.monoAval > 0) {
-        const double reactance = (0.8 * n.xTransfoDistant + 0.9 * n.xLigne) / 1.15;
-        const double zfMaxi = reactance / (s * unite.monoAval), d = R.RAZOA_DD;
-        // Zr follows, D as set.
-        const auto zrDe = [&](double z) { return std::min(centiemeAuDessus(d * z), z); };
-        double zfBT = centiemeAuDessous(zfMaxi / ri);
-        const bool reglable =
-            abaisse(zfBT, zf.bas, [&](double z) { return depasse(z, zrDe(z), &PorteesParOhm::monoAval, reactance); });
-        ecartDemande({QStringLiteral("Forward impedance Zf"), zfMaxi, R.RAZOA_Zfreg_HT, ohmP,
-                      distants + QStringLiteral("its forward phase to earth reach must not overcome: ") +
-                          QStringLiteral("(0.8 × XTd + 0.9 × XL) / 1.15 = ") + ohms(reactance, ohmP) +
-                          QStringLiteral(" of reactance"),
-                      reglable ? QStringLiteral("lower Zf to ") + ohms(zfBT) + QStringLiteral(" or less, with Zr at ") +
-                                     ohms(zrDe(zfBT)) + QStringLiteral(" (D as set)")
-                               : rapportPlusHaut},
-                     transformateursPermettent);
+    for (const auto& b : bandes) {
+        if (!b.applique || !diag.diagDiscordance[size_t(b.numero - 1)]) continue;
+        const double z2Maxi = diag.diagLimite[size_t(b.numero - 1)];
+        const double z2BT = centiemeAuDessous(z2Maxi / m.ri);
+        QStringList ensemble;
+        if (m.z2Tenue == QStringLiteral("the transformer check")) ensemble << ensembleBande(m);
+        // Zf held by the band: lowered, the band may hold it short of check 50.
+        if (m.v.borne == Borne::bande && std::isfinite(m.zfMini) && zfAvecBande(std::min(z2BT, m.z2Haut), true, m) < m.zfMini)
+            ensemble << bandeZf(m).ensemble;
+        ensemble.removeAll(QString());
+        QString remede;
+        if (!ensemble.isEmpty())
+            remede = ensemble.join(QStringLiteral(". "));
+        else if (z2BT >= m.largeur.bas)
+            remede = QStringLiteral("lower Z2 to ") + ohms(z2BT) + QStringLiteral(" or less");
+        else
+            remede = rapportPlusHaut + QStringLiteral(": the narrowest band of the relay, 8 / In = ") +
+                     ohms(m.largeur.bas) + enIn(m) + QStringLiteral(", reaches them");
+        ecartControle(b.numero, {QStringLiteral("Width of the out of step internal characteristic (Z2)"), z2Maxi,
+                                 R.RAZOA_Z2reg_HT, ohmP, b.tenue, remede, transformateursPermettent});
     }
-    // 54: Zr, D = Zr / Zf setting the backward phase-to-earth reach.
-    if (local && discordance[53] && unite.monoAmont > 0 && R.RAZOA_Zf_bt > 0) {
+}
+
+// 53: the band wide enough for the faults at the third zone's limit.
+void ecartBandeTroisiemeZone(const Marges& m) {
+    if (!diag.diagDiscordance[52]) return;
+    Ecart e{QStringLiteral("Width of the out of step internal characteristic (Z2)"), diag.diagLimite[52],
+            R.RAZOA_Z2reg_HT, ohmP, {}, {}, QStringLiteral("the third zone check asks")};
+    const QString ensemble = ensembleBande(m);
+    if (!ensemble.isEmpty()) {
+        e.limite = m.z2Tenue == QStringLiteral("the load area")
+                       ? QStringLiteral("the load area, which leaves the band at most ") + ohms(m.z2Haut * m.ri, ohmP)
+                       : m.z2Tenue + QStringLiteral(", which allows the band up to ") + ohms(m.z2Haut);
+        e.remede = ensemble;
+    } else {
+        QStringList coups;
+        if (std::isfinite(m.z2Mini)) coups << QStringLiteral("widen the out-of-step band, Z2 at %1 or more").arg(ohms(m.z2Mini));
+        const double x3 = 1.8 * R.RAZOA_Z2reg_HT / 1.1;
+        if (x3 > R.PD3A_X2Reg_HT)
+            coups << QStringLiteral("shorten the third zone, its set reactance at %1 or less").arg(ohms(centiemeAuDessous(x3 / m.ri)));
+        e.remede = coups.join(QStringLiteral(", or "));
+    }
+    ecartControle(53, std::move(e));
+}
+
+// 54 and 56: the backward reaches, short of the close transformers and
+// covering the remote relay's first zone; D = Zr / Zf moves them.
+void ecartsPorteesAmont(const Marges& m, bool cinquanteSix) {
+    const EtatReseau& n = reseau;
+    const auto& discordance = diag.diagDiscordance;
+    if (!(R.RAZOA_mrc || R.RAZOA_mrl) || !(R.RAZOA_Zf_bt > 0)) return;
+    const double ri = m.ri, s = m.s, ko = R.PD3A_ko_reg;
+    const double zfHT = R.RAZOA_Zf_HT, zfBT = R.RAZOA_Zf_bt, dmini = decimalVu(R.RAZOA_dmini);
+    // Zr that 54 allows (NaN: none) and that 56 asks (NaN: none), Zf as set.
+    double zr54 = std::numeric_limits<double>::quiet_NaN(), zr56 = zr54;
+    QString remede54;
+    if (n.xTransfoLocal > 0 && m.u.monoAmont > 0) {
         const double reactance = 0.8 * n.xTransfoLocal / 1.15, portee = reactance / s;
-        const double zfHT = R.RAZOA_Zf_HT, zfBT = R.RAZOA_Zf_bt, dmini = decimalVu(R.RAZOA_dmini);
-        const DPortee d = dPourPortee([&](double D) { return zfHT * porteesParOhm(D, ko).monoAmont; }, portee, 0,
-                                      std::max(R.RAZOA_DD, 0.0));
-        if (std::isfinite(d.dessous)) {
-            // Zr down to Dmini × Zf (the tie); below, Zf with it, D at Dmini.
-            double zrBT = centiemeAuDessous(d.dessous * zfHT / ri);
-            const auto passeZr = [&](double z) { return depasse(zfBT, z, &PorteesParOhm::monoAmont, reactance); };
-            QString remede;
-            if (abaisse(zrBT, centiemeAuDessus(dmini * zfBT), passeZr)) {
-                remede = QStringLiteral("lower Zr to ") + ohms(zrBT) + QStringLiteral(" or less");
-            } else {
-                const auto zrDe = [&](double z) { return std::min(centiemeAuDessus(dmini * z), z); };
-                double zfMaxi = centiemeAuDessous(divise(portee, porteesParOhm(dmini, ko).monoAmont) / ri);
-                // Dmini goes down to 0.2, the least its box takes.
-                const bool dminiPlusBas = dmini > 0.2 + 1e-9;
-                const Mouvement zfPlusBas{
-                    abaisse(zfMaxi, zf.bas,
-                            [&](double z) { return depasse(z, zrDe(z), &PorteesParOhm::monoAmont, reactance); }),
-                    QStringLiteral("lower Zf to ") + ohms(zfMaxi) + QStringLiteral(" or less, with Zr at ") +
-                        ohms(zrDe(zfMaxi)) + QStringLiteral(" (D at Dmini)")};
-                remede = remedePossible(
-                    {zfPlusBas, {dminiPlusBas, zfPlusBas.possible ? QStringLiteral("lower Dmini")
-                                                                  : QStringLiteral("lower Dmini, and Zr with it")}},
-                    rapportPlusHaut);
-            }
-            ecartDemande({QStringLiteral("Backward impedance Zr"), d.dessous * zfHT, R.RAZOA_Zrreg_HT, ohmP,
-                          proches + QStringLiteral("its backward phase to earth reach must not overcome: ") +
-                              QStringLiteral("0.8 × XTl / 1.15 = ") + ohms(reactance, ohmP) +
-                              QStringLiteral(" of reactance"),
-                          remede},
-                         transformateursPermettent);
+        // Zr down to Dmini × Zf (the tie); below, Zf with it, D at Dmini.
+        const DPortee d = dPourPortee([&](double D) { return zfHT * porteesParOhm(D, ko).monoAmont; }, portee, 0, 1);
+        double zrBT = std::isfinite(d.dessous) ? centiemeAuDessous(d.dessous * zfHT / ri) : -1;
+        const auto passeZr = [&](double z) { return depasse(m, zfBT, z, &PorteesParOhm::monoAmont, reactance); };
+        if (zrBT >= 0 && abaisse(zrBT, centiemeAuDessus(dmini * zfBT), passeZr)) {
+            zr54 = zrBT;
+            remede54 = QStringLiteral("lower Zr to ") + ohms(zrBT) + QStringLiteral(" or less");
+        } else {
+            const auto zrDe = [&](double z) { return std::min(centiemeAuDessus(dmini * z), z); };
+            double zfMaxi = centiemeAuDessous(divise(portee, porteesParOhm(dmini, ko).monoAmont) / ri);
+            // Dmini goes down to 0.2, the least its box takes.
+            const bool dminiPlusBas = dmini > 0.2 + 1e-9;
+            const Mouvement zfPlusBas{
+                abaisse(zfMaxi, m.zf.bas,
+                        [&](double z) { return depasse(m, z, zrDe(z), &PorteesParOhm::monoAmont, reactance); }),
+                QStringLiteral("lower Zf to ") + ohms(zfMaxi) + QStringLiteral(" or less, with Zr at ") +
+                    ohms(zrDe(zfMaxi)) + QStringLiteral(" (D at Dmini)")};
+            remede54 = remedePossible(
+                {zfPlusBas, {dminiPlusBas, zfPlusBas.possible ? QStringLiteral("lower Dmini")
+                                                              : QStringLiteral("lower Dmini, and Zr with it")}},
+                rapportPlusHaut);
         }
     }
-    // 52 and 55: the band, whose out-of-step zones reach 2 × Z2 forward and
-    // backward; the nearer transformers hold it.
-    double z2Maxi = std::numeric_limits<double>::infinity();
-    QString tenue;
-    if (distant && discordance[51]) {
-        z2Maxi = limite[51];
-        tenue = distants + QStringLiteral("its forward out-of-step zone, 2 × Z2, must not overcome: ") +
-                QStringLiteral("Z2 at most (0.8 × XTd + 0.9 × XL) / (2.3 × sin φ)");
+    const double voulue56 = diag.diagLimite[55];
+    QString remede56, limite56;
+    if (discordance[55]) {
+        const bool aDmini = n.typeLiaison == 0 && R.RAZOA_Zr_bt <= dmini * zfBT + 0.01 + 1e-9;
+        if (aDmini)
+            limite56 = QStringLiteral("D = Dmini = ") + formateNombre(dmini, QStringLiteral("0.0#")) +
+                       QStringLiteral(", which gives the pick-up its widest reach clear of the load");
+        const DPortee d = dPourPortee([&](double D) { return zfHT * porteesParOhm(D, ko).amont; }, voulue56,
+                                      std::max(R.RAZOA_DD, 0.0), 1);
+        // Zr and Zf go up to the largest Zf the relay sets, Dmini up to 1.
+        if (std::isfinite(d.dessus)) {
+            zr56 = centiemeAuDessus(d.dessus * zfHT / ri);
+            remede56 = remedePossible({{zr56 <= m.zf.haut, QStringLiteral("raise Zr to ") + ohms(zr56) +
+                                                               QStringLiteral(" or more")},
+                                       {aDmini && dmini < 1,
+                                        QStringLiteral("raise Dmini, so that the proposal takes a larger D with a "
+                                                       "pick-up clear of the load")}},
+                                      rapportPlusBas);
+            if (!(zr56 <= m.zf.haut)) zr56 = std::numeric_limits<double>::quiet_NaN();
+        } else {
+            // Short even at D = 1: Zf and Zr together.
+            const double zf1 = centiemeAuDessus(divise(voulue56, porteesParOhm(1, ko).amont) / ri);
+            remede56 = remedePossible({{zf1 <= m.zf.haut, QStringLiteral("raise Zf and Zr to ") + ohms(zf1) +
+                                                              QStringLiteral(" or more: D = 1 leaves the backward "
+                                                                             "reaches short")}},
+                                      rapportPlusBas + QStringLiteral(": D = 1 and the largest Zf leave the backward "
+                                                                       "reaches short"));
+        }
     }
-    if (local && discordance[54] && limite[54] < z2Maxi) {
-        z2Maxi = limite[54];
-        tenue = proches + QStringLiteral("its backward out-of-step zone, 2 × Z2, must not overcome: ") +
-                QStringLiteral("Z2 at most 0.8 × XTl / (2.3 × sin φ)");
+    // No Zr clears both with Zf as set.
+    if (std::isfinite(zr54) && std::isfinite(zr56) && zr56 > zr54) {
+        const QString ensemble =
+            QStringLiteral("no value of Zr clears both the remote first zone check and the transformer check with Zf "
+                           "as set (Zr at %1 or more, at %2 or less): check the first zone of the remote relay, %3, "
+                           "and the reactance of the close substation's transformers, %4, in the network values")
+                .arg(ohms(zr56), ohms(zr54), ohms(n.x1Distant, ohmP), ohms(n.xTransfoLocal, ohmP));
+        remede54 = remede56 = ensemble;
     }
-    if (std::isfinite(z2Maxi)) {
-        const Plage largeur = plageLargeur(In);
-        const double z2BT = centiemeAuDessous(z2Maxi / ri);
-        ecartDemande({QStringLiteral("Width of the out of step internal characteristic (Z2)"), z2Maxi, R.RAZOA_Z2reg_HT,
-                      ohmP, tenue,
-                      z2BT >= largeur.bas
-                          ? QStringLiteral("lower Z2 to ") + ohms(z2BT) + QStringLiteral(" or less")
-                          : rapportPlusHaut + QStringLiteral(": the narrowest band of the relay, 8 / In = ") +
-                                ohms(largeur.bas) + enIn(In) + QStringLiteral(", reaches them")},
-                     transformateursPermettent);
+    if (!cinquanteSix && discordance[53] && !remede54.isEmpty())
+        ecartControle(54, {QStringLiteral("Reactance of the backward phase to earth reach (Zr)"), diag.diagLimite[53],
+                           R.PXLC_porteeMonoAmont * s, ohmP,
+                           QStringLiteral("the transformers of the close substation, which it must not reach: 0.8 × "
+                                          "XTl / 1.15 of reactance"),
+                           remede54, transformateursPermettent});
+    if (cinquanteSix && discordance[55]) {
+        const double amont = std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont});
+        ecartControle(56, {QStringLiteral("Shortest backward reach (Zr)"), voulue56, amont, ohmP, limite56, remede56,
+                           QStringLiteral("the remote first zone check asks")});
     }
 }
 
 // (The ends named as their boxes take them, on hundredths.)
 void ecartsMiseEnRouteEtBande() {
     const EtatReseau& n = reseau;
-    const double In = n.courantSecondaire;
-    const Plage zf = plageZf(In), largeur = plageLargeur(In);
-    ecartsTransformateurs();
+    const Marges m = marges();
+    ecartZfTransformateurs(m);
+    ecartsPorteesAmont(m, false);
+    ecartsBandeTransformateurs(m);
     if (n.typeLiaison == 0 || n.typeLiaison == 3)
-        ecartBorne(QStringLiteral("Forward impedance Zf"), R.RAZOA_Zf_bt, zf, zfVoulu, R.RAZOA_Zfreg_HT,
-                   QStringLiteral("the largest reach of the relay, 5 × 80 / (4.5 × In) = ") + ohms(zf.haut) + enIn(In),
-                   QStringLiteral("the smallest reach of the relay, 5 × 5 / (10.5 × In) = ") + ohms(zf.bas) + enIn(In),
+        ecartBorne(QStringLiteral("Forward impedance Zf"), R.RAZOA_Zf_bt, m.zf, zfVoulu, R.RAZOA_Zfreg_HT,
+                   QStringLiteral("the largest reach of the relay, 5 × 80 / (4.5 × In) = ") + ohms(m.zf.haut) + enIn(m),
+                   QStringLiteral("the smallest reach of the relay, 5 × 5 / (10.5 × In) = ") + ohms(m.zf.bas) + enIn(m),
                    rapportPlusHaut);
     if (R.PD3A_Pompage)
-        ecartBorne(QStringLiteral("Width of the out of step internal characteristic (Z2)"), R.RAZOA_z2_bt, largeur,
+        ecartBorne(QStringLiteral("Width of the out of step internal characteristic (Z2)"), R.RAZOA_z2_bt, m.largeur,
                    largeurCharge, R.RAZOA_Z2reg_HT,
                    QStringLiteral("the widest band of the relay, 8 × 4 × √2 × 30 / (22 × In) = ") +
-                       ohms(largeur.haut) + enIn(In),
-                   QStringLiteral("the narrowest band of the relay, q1 = 22: 8 / In = ") + ohms(largeur.bas) +
-                       enIn(In),
+                       ohms(m.largeur.haut) + enIn(m),
+                   QStringLiteral("the narrowest band of the relay, q1 = 22: 8 / In = ") + ohms(m.largeur.bas) +
+                       enIn(m),
                    rapportPlusHaut + QStringLiteral(", or put the out-of-step blocking out of service"));
-    if (R.PD3A_Pompage) ecartBandeTroisiemeZone(largeur);
-    ecartsPorteesMiseEnRoute();
+    ecartBandeTroisiemeZone(m);
+    if (R.RAZOA_mrc || R.RAZOA_mrl) ecartCouvertureDeuxiemeZone(m);
+    ecartsPorteesAmont(m, true);
 }
 }  // namespace
 
@@ -1216,6 +1471,11 @@ void verifieReglages() {
     const double c = std::cos(phi - th);
     limite[50] = verifie(divise((1 + ko) * divise(Rl, 1.15 * sinPhi),
                                 (1 - D) * c + racine((1 - D) * c * (1 - D) * c + 4 * D)));
+    // The lens reaches otherwise along the line: its Zf where its forward
+    // phase-to-earth reach meets the bound, so that the limit is where the
+    // check turns.
+    if (R.RAZOA_mrl && R.PXLC_porteeMonoAval > 0 && R.RAZOA_Zf_HT > 0)
+        limite[50] = verifie(divise(Rl * R.RAZOA_Zf_HT, 1.15 * sinPhi * R.PXLC_porteeMonoAval));
     limite[51] = divise(Rl, 2.3 * sinPhi);
     limite[52] = verifie(1.1 * R.PD3A_X3reg_HT / 1.8);
     limite[53] = 0.8 * XTl / 1.15;

@@ -3,6 +3,7 @@
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "network/donnees_reseau.h"
+#include "relaycalc/controles.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -225,6 +226,35 @@ void ecarts() {
                               QStringLiteral("choose a current transformer of a lower ratio")),
                QStringLiteral("the guide asks")});
 }
+// The checks that fail, told as gaps: the forward pick-up X3 covers the
+// second zone and stays short of the remote transformers, its out-of-step
+// band (1.25 times) with it; the backward pick-up X4 short of the close
+// ones, its band with it, and it covers the remote relay's first zone.
+void ecartsDesControles() {
+    const EtatReseau& n = reseau;
+    const double ri = n.rapportImpedance;
+    const auto boite = [&](size_t z, double facteur = 1) {
+        return BoiteControle(QStringLiteral("X%1").arg(z), [=](double v) { return facteur * v * ri; }, limiteMini,
+                             limiteMaxi, R.SA511_x[z]);
+    };
+    const QString x3 = nomBoite(legendes[3].x), x4 = nomBoite(legendes[4].x);
+    const double f = 1.25;
+    std::vector<Controle> c;
+    Controle couverture(57, GardeControle::zone, x3, R.SA511_x[3] * ri, boite(3));
+    couverture.zone = QStringLiteral("second zone");
+    couverture.boiteZone = boite(2);
+    couverture.plancherZone = n.xLigne;
+    c.push_back(couverture);
+    c.emplace_back(58, GardeControle::transfoDistants, x3, R.SA511_x[3] * ri, boite(3));
+    c.emplace_back(59, GardeControle::transfoDistants, QStringLiteral("Out-of-step band, forward (1.25 × X3)"),
+                   f * R.SA511_x[3] * ri, boite(3, f));
+    c.emplace_back(60, GardeControle::transfoProches, x4, R.SA511_x[4] * ri, boite(4));
+    c.emplace_back(61, GardeControle::transfoProches, QStringLiteral("Out-of-step band, backward (1.25 × X4)"),
+                   f * R.SA511_x[4] * ri, boite(4, f));
+    c.emplace_back(62, GardeControle::premiereZoneDistante, x4, R.SA511_x[4] * ri, boite(4));
+    c.back().applique = !n.ligneLongue;
+    ecartsControles(c);
+}
 }  // namespace
 
 void verifieReglages() {
@@ -252,6 +282,7 @@ void verifieReglages() {
     const double limites[] = {1.2 * x2 * ri, aval / 1.15, aval / 1.15, amont / 1.15, amont / 1.15, distant};
     for (double l : limites) verifie(l);
     for (int i = 0; i < 6; ++i) diagnostic(57 + i, drapeaux[i], limites[i]);
+    ecartsDesControles();
 }
 
 }  // namespace rel100

@@ -7,6 +7,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
+#include "relaycalc/controles.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -479,6 +480,55 @@ void enregistreEcarts() {
     }
 }
 
+// The checks that fail, told as gaps (the out-of-step reach no step keeps
+// within the transformers takes the check's number): the third zone covers
+// the second, stays short of the remote transformers and within the
+// out-of-step reach; zone E short of the close ones, and it covers the
+// remote relay's first zone; Xp short of both.
+void ecartsDesControles() {
+    const EtatReseau& n = reseau;
+    // A zone's set reactance for a desired reach typed in its box.
+    const auto boite = [](int k) {
+        return BoiteControle(QStringLiteral("X") + nomZone(k), [=](double v) {
+            return sansEffet([=] {
+                zone(k).xDes = v;
+                calculeCommutateurs(false);
+                return zone(k).xRegHt;
+            });
+        }, reactanceMini, reactanceMaxiZone(k), zone(k).xDes);
+    };
+    const QString x3 = nomReglage(2, "reactance", "X"), xE = nomReglage(3, "reactance", "X");
+    const QString xp = QStringLiteral("Out-of-step reactance (Xp)");
+    const BoiteControle pompage(QStringLiteral("Xp"), {}, reactancePompageMini, reactancePompageMaxi);
+    std::vector<Controle> c;
+    Controle couverture(64, GardeControle::zone, x3, R.PDS_X3_HT, boite(2));
+    couverture.zone = QStringLiteral("second zone");
+    couverture.boiteZone = boite(1);
+    couverture.plancherZone = n.xLigne;
+    c.push_back(couverture);
+    c.emplace_back(65, GardeControle::transfoDistants, x3, R.PDS_X3_HT, boite(2));
+    // Where no step keeps within the transformers and holds the third zone,
+    // both Xp checks say so, as its gap does.
+    QString tenueXp, remedeXp;
+    for (const Ecart& e : diag.ecarts)
+        if (e.reglage == xp && e.demande == QStringLiteral("the transformer check allows")) tenueXp = e.limite, remedeXp = e.remede;
+    c.emplace_back(66, GardeControle::transfoDistants, xp, R.REZ1_X_apreg_ht, pompage);
+    c.back().limite = tenueXp;
+    c.back().remede = remedeXp;
+    Controle interne(67, GardeControle::autre, x3, R.PDS_X3_HT, boite(2));
+    interne.demande = QStringLiteral("the out-of-step check allows");
+    interne.limite = QStringLiteral("the internal forward out-of-step reach, Xp, which it must not reach");
+    // Xp goes up to its largest step, a = 15.
+    if (R.REZ1_a_ap < 15) interne.autre = QStringLiteral("raise Xp");
+    c.push_back(interne);
+    c.emplace_back(68, GardeControle::transfoProches, xE, R.REZ1_X_Ereg_ht, boite(3));
+    c.emplace_back(69, GardeControle::transfoProches, xp, R.REZ1_X_apreg_ht, pompage);
+    c.back().limite = tenueXp;
+    c.back().remede = remedeXp;
+    c.emplace_back(70, GardeControle::premiereZoneDistante, xE, R.REZ1_X_Ereg_ht, boite(3));
+    c.back().applique = !n.ligneLongue;
+    ecartsControles(c);
+}
 }  // namespace
 
 double pompagePropose() { return dansPlage(R.REZ1_X_apPropose, reactancePompageMini, reactancePompageMaxi); }
@@ -583,6 +633,7 @@ void verifieReglages() {
 
     effaceEcarts();
     enregistreEcarts();
+    ecartsDesControles();
 }
 
 int16_t nombrePas(double t, int16_t pas) { return versEntier(pasEntiers(t, pas)); }

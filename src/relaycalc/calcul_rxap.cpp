@@ -7,6 +7,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
+#include "relaycalc/controles.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -609,15 +610,45 @@ void ecartCharge(double charge) {
            QStringLiteral("the load area allows")});
 }
 
-// A pick-up that does not reach the line's far end: what holds it, from the
-// settings and the line alone (the same in either mode of the window).
+// The pick-up's reach along the line on phase to earth faults, in line
+// ohms: where the line's direction leaves the circle (centred on its image
+// at θ) or the ellipse.
+double porteeSurLaLigne() {
+    const double ri = k(), k1 = R.PD3A_ko_reg + 1, phi = reseau.argLigne, teta = degVersRad(R.PD3A_teta);
+    if (!R.RAZOA_mrc) {
+        const double e = R.RXAP_excmr, c = std::cos(phi - teta);
+        return divise(divise(R.RXAP_focale * (1 - e * e) * ri, e * (1 - e * c)), k1);
+    }
+    const double image = 2 * ri * R.RXAP_imag, rayon = 2 * ri * R.RXAP_mr;
+    const double axe = image * std::cos(teta - phi);
+    const double d = rayon * rayon - image * image + axe * axe;
+    return d < 0 ? 0 : divise(axe + std::sqrt(d), k1);
+}
+
+// A pick-up that does not reach the line's far end (check 77): its reach
+// along the line beside the line's impedance the check asks, and what holds
+// it, from the settings and the line alone (the same in either mode of the
+// window).
 void ecartMiseEnRoute(double charge) {
     if (std::isfinite(R.RAZOA_rMaxDistant)) return;
     const QString plusBas = QStringLiteral("choose a current transformer of a lower ratio");
     const QString bout = QStringLiteral("reaching the line's far end asks");
+    const auto ecart = [](Ecart e) {
+        // The value to set leads the remedy; the gap compares the reach.
+        e.remede = QStringLiteral("%1 reaches it from %2 ΩS: ").arg(e.reglage.section(QLatin1Char('('), 1).chopped(1),
+                                                                   nombre(e.voulu)) +
+                   e.remede;
+        e.reglage = QStringLiteral("Pick-up reach along the line on phase to earth faults (%1)")
+                        .arg(e.reglage.section(QLatin1Char('('), 1).chopped(1));
+        e.voulu = diag.diagLimite[76];
+        e.regle = porteeSurLaLigne();
+        e.unite = QStringLiteral("ΩP");
+        e.controle = 77;
+        ::ecart(std::move(e));
+    };
     if (!R.RAZOA_mrc) {
         const double haut = focales[std::size(focales) - 1];
-        Ecart e{QStringLiteral("Focal distance"), focaleAtteignantBout(), R.RXAP_focale, QStringLiteral("ΩS"),
+        Ecart e{QStringLiteral("Focal distance (f)"), focaleAtteignantBout(), R.RXAP_focale, QStringLiteral("ΩS"),
                 {}, {}, bout};
         if (R.RXAP_focale >= haut) {
             e.limite = QStringLiteral("the largest focal distance of the relay, %1 ΩS").arg(nombre(haut));
@@ -695,9 +726,72 @@ void ecartMiseEnRoute(double charge) {
     ecart(e);
 }
 
-// A relay for a 5 A secondary on a current transformer of another.
+// A relay for a 5 A secondary on a current transformer of another: the
+// check, and its gap first (the window says it in red).
 void diagnosticCourant() {
     diagnostic(78, reseau.courantSecondaire != courantRelais, reseau.courantSecondaire);
+    const std::size_t avant = diag.ecarts.size();
+    ecartCourantSecondaire(courantRelais, QStringLiteral("RXAP"));
+    if (diag.ecarts.size() > avant) diag.ecarts.back().controle = 78;
+}
+
+// The checks that fail, told as gaps: the forward reaches cover the second
+// zone and stay short of the remote transformers, the out-of-step circle
+// with them; the backward ones short of the close ones, and they cover the
+// remote relay's first zone. The circle's MR (the out-of-step circle's
+// MRAP) or the ellipse's focal distance moves them.
+void ecartsDesControles() {
+    const EtatReseau& n = reseau;
+    const double ri = k(), s = std::sin(n.argLigne);
+    const bool cercle = R.RAZOA_mrc;
+    double bas = 0, haut = 0, basAp = 0, hautAp = 0;
+    plageMr(R.RXAP_type, bas, haut);
+    plageMrap(R.RXAP_type, basAp, hautAp);
+    // A reach (its reactance where the check takes it) for a value typed in
+    // the box that moves it.
+    const auto reach = [=](double EtatReglages::*quantite, bool sinus, bool pompage) {
+        const auto portee = [=] {
+            if (quantite != &EtatReglages::PXLC_porteeMonoAmont) return ri * (R.*quantite) * (sinus ? s : 1);
+            return ri * std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont});
+        };
+        if (!cercle)
+            return BoiteControle(QStringLiteral("the focal distance"), [=](double v) {
+                return sansEffet([=] {
+                    R.RXAP_focale = focaleReglable(v);
+                    calculePortees(false);
+                    return portee();
+                });
+            }, focales[0], focales[std::size(focales) - 1], R.RXAP_focale);
+        return BoiteControle(pompage ? QStringLiteral("MRAP") : QStringLiteral("MR"), [=](double v) {
+            return sansEffet([=] {
+                (pompage ? R.RXAP_mrap : R.RXAP_mr) = v;
+                calculePortees(false);
+                return portee();
+            });
+        }, pompage ? basAp : bas, pompage ? hautAp : haut, pompage ? R.RXAP_mrap : R.RXAP_mr);
+    };
+    const QString desactive = R.PD3A_Pompage ? QStringLiteral("disable the out-of-step zone") : QString();
+    std::vector<Controle> c;
+    Controle couverture(71, GardeControle::zone, QStringLiteral("Reactance of the forward phase to phase reach"),
+                        ri * R.PXLC_porteeBiAval * s, reach(&EtatReglages::PXLC_porteeBiAval, true, false));
+    couverture.zone = QStringLiteral("second zone");
+    couverture.plancherZone = n.xLigne;
+    c.push_back(couverture);
+    c.emplace_back(72, GardeControle::transfoDistants, QStringLiteral("Reactance of the forward three phase reach"),
+                   ri * R.PXLC_porteeTriAval * s, reach(&EtatReglages::PXLC_porteeTriAval, true, false));
+    c.emplace_back(73, GardeControle::transfoDistants, QStringLiteral("Reactance of the forward out of step reach"),
+                   ri * R.PXLC_porteePompageAval * s, reach(&EtatReglages::PXLC_porteePompageAval, true, true));
+    c.back().autre = desactive;
+    c.emplace_back(74, GardeControle::transfoProches, QStringLiteral("Reactance of the backward three phase reach"),
+                   ri * R.PXLC_porteeTriAmont * s, reach(&EtatReglages::PXLC_porteeTriAmont, true, false));
+    c.emplace_back(75, GardeControle::transfoProches, QStringLiteral("Reactance of the backward out of step reach"),
+                   ri * R.PXLC_porteePompageAmont * s, reach(&EtatReglages::PXLC_porteePompageAmont, true, true));
+    c.back().autre = desactive;
+    c.emplace_back(76, GardeControle::premiereZoneDistante, QStringLiteral("Shortest backward reach"),
+                   ri * std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont}),
+                   reach(&EtatReglages::PXLC_porteeMonoAmont, false, false));
+    c.back().applique = !n.ligneLongue;
+    ecartsControles(c);
 }
 }  // namespace
 
@@ -745,6 +839,7 @@ void verifieReglages() {
     const double charge = limiteChargeCercle();
     ecartCharge(charge);
     ecartMiseEnRoute(charge);
+    ecartsDesControles();
 }
 
 }  // namespace rxap

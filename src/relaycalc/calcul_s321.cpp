@@ -6,6 +6,7 @@
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
+#include "relaycalc/controles.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -460,6 +461,53 @@ void ecarts() {
     if (!dejaDit(nom::x2)) ecartSiCourte(nom::x2, n.xPrim2, R.PDS_X2_HT, n.xLigne);
     if (!dejaDit(nom::z2)) ecartSiCourte(nom::z2, divise(n.xPrim2, std::sin(n.argLigne)), R.RAZOA_z2_ht, n.zLigne);
 }
+// The checks that fail, told as gaps: XG4 and Z4MG cover the second zones
+// and stay short of the remote transformers, X1T6 with them, and they cover
+// the remote relay's first zone; XG3, Z3MG and X1B6 short of the close ones.
+void ecartsDesControles() {
+    const EtatReseau& n = reseau;
+    const double r = n.rapportImpedance, s = std::sin(n.argLigne);
+    const auto boite = [=](const Nom& nom, double primaire, Plage p, double facteur = 1) {
+        return BoiteControle(QString::fromUtf8(nom.code), [=](double v) { return facteur * v * r; }, p.bas, p.haut,
+                             divise(primaire, r));
+    };
+    const double x2 = R.PDS_X2_HT, x3 = R.PDS_X3_HT, x4 = R.PDS_X4_HT;
+    const double z2 = R.RAZOA_z2_ht, z3 = R.S321_z3_bt, z4 = R.S321_z4_bt;
+    const QString z4s = nomReglage(nom::z4) + QStringLiteral(" × sin φ");
+    const QString z3s = nomReglage(nom::z3) + QStringLiteral(" × sin φ");
+    const QString horsService =
+        R.PD3A_Pompage ? QStringLiteral("put the out-of-step blocking out of service") : QString();
+    std::vector<Controle> c;
+    Controle terre(79, GardeControle::zone, nomReglage(nom::x4), x4, boite(nom::x4, x4, plageZone));
+    terre.zone = QStringLiteral("second zone");
+    terre.boiteZone = boite(nom::x2, x2, plageZone);
+    terre.plancherZone = n.xLigne;
+    c.push_back(terre);
+    Controle phases(80, GardeControle::zone, nomReglage(nom::z4), z4, boite(nom::z4, z4, plageZone));
+    phases.zone = QStringLiteral("second zone");
+    phases.boiteZone = boite(nom::z2, z2, plageZone);
+    phases.plancherZone = n.zLigne;
+    c.push_back(phases);
+    c.emplace_back(81, GardeControle::transfoDistants, nomReglage(nom::x4), x4, boite(nom::x4, x4, plageZone));
+    // Z4MG compared by its reactance: a box of its own for the pair with 80.
+    c.emplace_back(82, GardeControle::transfoDistants, z4s, z4 * s, boite(nom::z4, z4, plageZone, s));
+    c.emplace_back(83, GardeControle::transfoDistants, nomReglage(nom::x1t6), R.S321_x1t6_bt,
+                   boite(nom::x1t6, R.S321_x1t6_bt, plageReactancePompage));
+    c.back().autre = horsService;
+    c.emplace_back(84, GardeControle::transfoProches, nomReglage(nom::x3), x3, boite(nom::x3, x3, plageZone));
+    c.emplace_back(85, GardeControle::transfoProches, z3s, z3 * s, boite(nom::z3, z3, plageZone, s));
+    c.emplace_back(86, GardeControle::transfoProches, nomReglage(nom::x1b6), R.S321_x1b6_bt,
+                   boite(nom::x1b6, R.S321_x1b6_bt, plageReactancePompage));
+    c.back().autre = horsService;
+    // The forward reaches against the remote relay's first zone: the
+    // shorter of XG4 and Z4MG × sin φ.
+    const bool parX4 = x4 <= z4 * s;
+    c.emplace_back(87, GardeControle::premiereZoneDistante, parX4 ? nomReglage(nom::x4) : z4s,
+                   parX4 ? x4 : z4 * s,
+                   parX4 ? boite(nom::x4, x4, plageZone) : boite(nom::z4, z4, plageZone, s));
+    c.back().applique = !n.ligneLongue;
+    ecartsControles(c);
+}
 }  // namespace
 
 void verifieReglages() {
@@ -498,6 +546,7 @@ void verifieReglages() {
         // A long line has no overreach to guard against: no discordance.
         diag.diagDiscordance[86] = false;
     }
+    ecartsDesControles();
 }
 
 Cadrage cadrage() {

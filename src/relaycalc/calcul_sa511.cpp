@@ -6,6 +6,7 @@
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
+#include "relaycalc/controles.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -240,6 +241,38 @@ void ecarts() {
                       std::numeric_limits<double>::quiet_NaN(), QStringLiteral("the guide asks"));
     });
 }
+// The checks that fail, told as gaps: the pick-up X + A covers the second
+// zone and stays short of the remote transformers with the band; X - A
+// stays short of the close ones and covers the remote relay's first zone.
+void ecartsDesControles() {
+    const EtatReseau& n = reseau;
+    const double k = n.rapportImpedance, dr = R.SA511_deltar;
+    const auto boite = [&](const char* nom, double valeur, Plage p, double decalage = 0) {
+        return BoiteControle(QString::fromUtf8(nom), [=](double v) { return (v + decalage) * k; }, p.bas, p.haut,
+                             valeur);
+    };
+    const QString xv = QStringLiteral("X + A"), xm = QStringLiteral("X - A");
+    const double aval = R.SA511_xv * k, amont = R.SA511_xm * k;
+    // ΔR goes down to the least its box takes.
+    const QString bande = R.SA511_deltar > plageBande.bas + 1e-9 ? QStringLiteral("lower ΔR") : QString();
+    std::vector<Controle> c;
+    Controle couverture(1, GardeControle::zone, xv, aval, boite("X + A", R.SA511_xv, plageMiseEnRoute));
+    couverture.zone = QStringLiteral("second zone");
+    couverture.boiteZone = boite("X2", R.SA511_x[2], plageReactance);
+    couverture.plancherZone = n.xLigne;
+    c.push_back(couverture);
+    c.emplace_back(2, GardeControle::transfoDistants, xv, aval, boite("X + A", R.SA511_xv, plageMiseEnRoute));
+    c.emplace_back(3, GardeControle::transfoDistants, QStringLiteral("External out of step, forward (ΔR + X + A)"),
+                   aval + dr * k, boite("X + A", R.SA511_xv, plageMiseEnRoute, dr));
+    c.back().autre = bande;
+    c.emplace_back(4, GardeControle::transfoProches, xm, amont, boite("X - A", R.SA511_xm, plageMiseEnRoute));
+    c.emplace_back(5, GardeControle::transfoProches, QStringLiteral("External out of step, backward (ΔR + X - A)"),
+                   amont + dr * k, boite("X - A", R.SA511_xm, plageMiseEnRoute, dr));
+    c.back().autre = bande;
+    c.emplace_back(6, GardeControle::premiereZoneDistante, xm, amont, boite("X - A", R.SA511_xm, plageMiseEnRoute));
+    c.back().applique = !n.ligneLongue;
+    ecartsControles(c);
+}
 }  // namespace
 
 void verifieReglages() {
@@ -270,6 +303,7 @@ void verifieReglages() {
     diagnostic(6, diag.diagDiscordance[5], amont);
 
     ecarts();
+    ecartsDesControles();
 }
 
 double demiLargeurTrace() {

@@ -238,6 +238,8 @@ private slots:
         razoa::verifieReglages();
         QStringList vus;
         for (const Ecart& e : diag.ecarts) {
+            // The checks' gaps (the band these zones leave at 0) are told apart.
+            if (e.controle) continue;
             vus << e.reglage;
             const qsizetype i = reglages.indexOf(e.reglage);
             if (i < 0) continue;
@@ -382,9 +384,12 @@ private slots:
         // (Without transformers the checks flag, as 0 is what they compare
         // with; there is nothing to name.)
         if (transformateurs != 0) QCOMPARE(diag.diagDiscordance[51] || diag.diagDiscordance[54], !tenue.isEmpty());
-        auto ecartBande = [] {
+        // The gap of the transformer check that holds the band (55 the close
+        // transformers, 52 the remote ones), or else the first of the band.
+        auto ecartBande = [&] {
+            const int controle = tenue == "close" ? 55 : tenue == "remote" ? 52 : 0;
             for (const Ecart& e : diag.ecarts)
-                if (e.reglage.startsWith("Width")) return e;
+                if (e.reglage.startsWith("Width") && (!controle || e.controle == controle)) return e;
             return Ecart{};
         };
         Ecart e = ecartBande();
@@ -400,7 +405,10 @@ private slots:
             QCOMPARE(e.regle, R.RAZOA_Z2reg_HT);
             const QString t = texteEcart(e);
             QVERIFY2(t.contains("limited by the transformers of the " + tenue + " substation"), qPrintable(t));
-            static const QRegularExpression largeur("Lower Z2 to (\\d+,\\d\\d) ΩS or less\\.$");
+            // Lowered alone, or, where the band so lowered no longer covers
+            // the third zone, with the third zone shortened (which the test
+            // makes below).
+            static const QRegularExpression largeur("(?:Lower Z2 to|with Z2 at) (\\d+,\\d\\d) ΩS(?: or less)?\\.$");
             const auto m = largeur.match(t);
             QVERIFY2(m.hasMatch(), qPrintable(t));
             // Typed, that width clears the checks.
@@ -422,15 +430,27 @@ private slots:
         const QString t = texteEcart(e);
         QCOMPARE(e.demande, QString("the third zone check asks"));
         COMPARE_PROCHE(e.voulu, 1.1 * R.PD3A_X3reg_HT / 1.8, 1e-9);
+        // No band the load area leaves clears it: one sentence says so and
+        // names the moves that do.
         QVERIFY2(t.contains("limited by the load area, which leaves the band at most ") &&
-                     t.contains("Shorten the third zone, its set reactance at ") &&
-                     t.endsWith(" or less, or put the out-of-step blocking out of service."),
+                     t.contains("No band width clears both the third zone check and the load area (Z2 at ") &&
+                     t.contains("shorten the third zone, its set reactance at ") &&
+                     t.contains("or put the out-of-step blocking out of service, with Z2 at "),
                  qPrintable(t));
-        // A band typed narrower than the load area leaves can be widened: no gap.
+        // A band typed narrower than the load area leaves: the check fails
+        // still, and its gap says the same.
         R.RAZOA_z2_bt -= 0.5;
         razoa::calculeBande();
         razoa::verifieReglages();
-        QVERIFY(ecartBande().reglage.isEmpty());
+        QVERIFY(diag.diagDiscordance[52]);
+        QVERIFY2(texteEcart(ecartBande()).contains("No band width clears both the third zone check and the load area"),
+                 qPrintable(texteEcart(ecartBande())));
+        // A third zone the load area's band covers once widened: the gap
+        // names the width.
+        R.PD3A_X3reg_HT = 1.8 / 1.1 * (R.RAZOA_Z2reg_HT + 0.25 * reseau.rapportImpedance);
+        razoa::verifieReglages();
+        QVERIFY(diag.diagDiscordance[52]);
+        QVERIFY2(texteEcart(ecartBande()).contains("Widen the out-of-step band, Z2 at "), qPrintable(texteEcart(ecartBande())));
     }
 
     void largeurSurLiaisonCentrale() {
@@ -602,8 +622,10 @@ private slots:
         QTest::addColumn<int>("controle");
         QTest::addColumn<QString>("reglage");
         QTest::newRow("remote, 400 kV 10 km") << 400 << 10.0 << 0.0 << 51 << "Forward impedance Zf";
-        QTest::newRow("close, 225 kV 30 km") << 225 << 30.0 << 8.0 << 54 << "Backward impedance Zr";
-        QTest::newRow("close, below Dmini × Zf") << 225 << 30.0 << 1.0 << 54 << "Backward impedance Zr";
+        QTest::newRow("close, 225 kV 30 km") << 225 << 30.0 << 8.0 << 54
+                                             << "Reactance of the backward phase to earth reach (Zr)";
+        QTest::newRow("close, below Dmini × Zf") << 225 << 30.0 << 1.0 << 54
+                                                 << "Reactance of the backward phase to earth reach (Zr)";
     }
     void miseEnRouteAuDelaDesTransformateurs() {
         QFETCH(int, kv);
@@ -644,16 +666,19 @@ private slots:
         const QString t = texteEcart(*e);
         QVERIFY2(t.contains(controle == 51 ? "limited by the transformers of the remote substation, which its forward "
                                              "phase to earth reach must not overcome: (0.8 × XTd + 0.9 × XL) / 1.15 = "
-                                           : "limited by the transformers of the close substation, which its backward "
-                                             "phase to earth reach must not overcome: 0.8 × XTl / 1.15 = "),
+                                           : "limited by the transformers of the close substation, which it must not "
+                                             "reach"),
                  qPrintable(t));
-        // What the check allows is the reach at its limit.
+        // What the check allows is its limit, as the diagnostics show it,
+        // beside what it compares: Zf (51), the backward reach's reactance (54).
         const double s = 1.15 * std::sin(reseau.argLigne);
         const double borne = controle == 51 ? 0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne : 0.8 * reseau.xTransfoLocal;
         const double portee = controle == 51 ? R.PXLC_porteeMonoAval : R.PXLC_porteeMonoAmont;
-        const double regle = controle == 51 ? R.RAZOA_Zf_HT : R.RAZOA_Zr_HT;
-        QVERIFY2(e->voulu < regle && portee * s > borne, qPrintable(t));
-        if (controle == 51) COMPARE_PROCHE(e->voulu, diag.diagLimite[50], 1e-6);
+        const double regle = controle == 51 ? R.RAZOA_Zf_HT : R.PXLC_porteeMonoAmont * std::sin(reseau.argLigne);
+        QVERIFY2(e->voulu < e->regle && portee * s > borne, qPrintable(t));
+        QCOMPARE(e->controle, controle);
+        QCOMPARE(e->voulu, diag.diagLimite[size_t(controle - 1)]);
+        COMPARE_PROCHE(e->regle, regle, 1e-9);
         // The value it names, typed, meets the check.
         static const QRegularExpression remedeZr("^Lower Zr to (\\d+,\\d\\d) ΩS or less\\.$");
         static const QRegularExpression remedeZf("^Lower Zf to (\\d+,\\d\\d) ΩS or less, with Zr at "
@@ -708,10 +733,13 @@ private slots:
         QVERIFY(e);
         const QString t = texteEcart(*e);
         const double ri = reseau.rapportImpedance, s = std::sin(reseau.argLigne);
+        // The check's own number, beside the quantity it compares.
+        QCOMPARE(e->controle, controle);
+        QCOMPARE(e->voulu, diag.diagLimite[size_t(controle - 1)]);
         if (controle == 50) {
-            // The reach whose phase-to-phase reach covers 1.2 × X2.
-            QCOMPARE(e->reglage, QString("Forward impedance Zf"));
-            COMPARE_PROCHE(e->voulu, 1.2 * R.PD3A_X2Reg_HT / (s * R.PXLC_porteeBiAval / R.RAZOA_Zf_HT), 1e-9);
+            // The phase-to-phase reach's reactance against 1.2 × X2.
+            QCOMPARE(e->reglage, QString("Reactance of the forward phase to phase reach (Zf)"));
+            COMPARE_PROCHE(e->regle, s * R.PXLC_porteeBiAval, 1e-9);
             QVERIFY2(t.contains("limited by the load area, which leaves Zf at most "), qPrintable(t));
             static const QRegularExpression x2(
                 "Shorten the second zone, its set reactance at (\\d+,\\d\\d) ΩS or less\\.$");
@@ -719,11 +747,10 @@ private slots:
             QVERIFY2(m.hasMatch(), qPrintable(t));
             R.PD3A_X2Reg_HT = versNombre(m.captured(1)) * ri;
         } else {
-            QCOMPARE(e->reglage, QString("Backward impedance Zr"));
+            QCOMPARE(e->reglage, QString("Shortest backward reach (Zr)"));
             static const QRegularExpression zr("Raise Zr to (\\d+,\\d\\d) ΩS or more");
             const auto m = zr.match(t);
             QVERIFY2(m.hasMatch(), qPrintable(t));
-            COMPARE_PROCHE(versNombre(m.captured(1)), e->voulu / ri, 0.01);
             R.RAZOA_Zr_bt = versNombre(m.captured(1));
             QVERIFY(razoa::dTenu());
             calcule();

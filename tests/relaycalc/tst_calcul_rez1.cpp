@@ -530,87 +530,144 @@ private slots:
     // The gaps of the check: a setting the rule asks beyond the switches'
     // steps, standing at the end it passed; the second zone short of the
     // line's far end; an out-of-step reach no step keeps within the
-    // transformer checks while holding the third zone. Ratio 2, every zone
-    // at 10 Ω S (a = 20), line 15 Ω, transformers 200 Ω.
+    // transformer checks while holding the third zone; and each check the
+    // setting fails, with its own number (the third zone at the second's
+    // reach fails 64). Ratio 2, every zone at 10 Ω S (a = 20), line 15 Ω,
+    // transformers 200 Ω.
     void ecarts_data() {
         QTest::addColumn<int>("cas");
         QTest::addColumn<QStringList>("attendus");
-        QTest::newRow("an ordinary setting") << 0 << QStringList{};
+        QTest::newRow("an ordinary setting")
+            << 0
+            << QStringList{"Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "or more, or shorten the second zone, its set reactance at 8,33 ΩS or less."};
         QTest::newRow("X1 asked below the smallest step")
             << 1
-            << QStringList{"First zone reactance (X1): the guide asks 0,10 ΩS, set 0,24 ΩS; limited by the smallest step "
-                           "of the relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a "
-                           "higher ratio."};
-        QTest::newRow("X1 typed above it: the user's") << 2 << QStringList{};
+            << QStringList{"First zone reactance (X1): the guide asks 0,10 ΩS, set 0,24 ΩS; limited by the smallest step of the "
+                           "relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a higher ratio.",
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "or more, or shorten the second zone, its set reactance at 8,33 ΩS or less."};
+        QTest::newRow("X1 typed above it: the user's")
+            << 2
+            << QStringList{"Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "or more, or shorten the second zone, its set reactance at 8,33 ΩS or less."};
         QTest::newRow("X2 asked beyond the largest step")
             << 3
-            << QStringList{"Second zone reactance (X2): the guide asks 300,00 ΩS, set 250,00 ΩS; limited by the largest "
-                           "step of the relay, 250,00 ΩS (500,00 ΩP at the impedance ratio 2). Choose current "
-                           "transformers of a lower ratio."};
+            << QStringList{"Second zone reactance (X2): the guide asks 300,00 ΩS, set 250,00 ΩS; limited by the largest step of "
+                           "the relay, 250,00 ΩS (500,00 ΩP at the impedance ratio 2). Choose current transformers of a lower "
+                           "ratio.",
+                           "Third zone reactance (X3): the second zone check asks 600,00 ΩP, set 20,00 ΩP. No value of X3 "
+                           "clears both the second zone check and the transformer check (X3 at 297,13 ΩS or more, at 70,42 ΩS "
+                           "or less): shorten the second zone, its set reactance at 58,13 ΩS or less, with X3 at 70,42 ΩS, and "
+                           "raise Xp."};
         QTest::newRow("X2 short of the line's far end")
             << 4
-            << QStringList{"Second zone reactance (X2): the line's reactance is 25,00 ΩP, set 20,00 ΩP. Raise X2 beyond "
-                           "the line's reactance."};
+            << QStringList{"Second zone reactance (X2): the line's reactance is 25,00 ΩP, set 20,00 ΩP. Raise X2 beyond the "
+                           "line's reactance.",
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "or more."};
         QTest::newRow("Xp asked beyond the largest step")
             << 5
-            << QStringList{"Out-of-step reactance (Xp): the guide asks 375 ΩS, set 310 ΩS; limited by the largest step "
-                           "of the relay, 310 ΩS (620 ΩP at the impedance ratio 2). Choose current transformers of a "
-                           "lower ratio."};
+            << QStringList{"Out-of-step reactance (Xp): the guide asks 375 ΩS, set 310 ΩS; limited by the largest step of the "
+                           "relay, 310 ΩS (620 ΩP at the impedance ratio 2). Choose current transformers of a lower ratio.",
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "or more, or shorten the second zone, its set reactance at 8,33 ΩS or less.",
+                           "Out-of-step reactance (Xp): the transformer check allows 120,70 ΩP, set 620,00 ΩP; limited by the "
+                           "transformers of the remote substation, which it must not reach. Lower Xp.",
+                           "Out-of-step reactance (Xp): the transformer check allows 111,30 ΩP, set 620,00 ΩP; limited by the "
+                           "transformers of the close substation, which it must not reach. Lower Xp."};
         QTest::newRow("earth factor beyond the switches")
             << 6
-            << QStringList{"First zone earth factor (kn1): the line's earth factor is 3,5, set 3,1; limited by the largest "
-                           "step of the relay, 3,1. Check the line's earth factor.",
+            << QStringList{"First zone earth factor (kn1): the line's earth factor is 3,5, set 3,1; limited by the largest step "
+                           "of the relay, 3,1. Check the line's earth factor.",
                            "Second zone earth factor (kn2): the line's earth factor is 3,5, set 3,1; limited by the largest "
                            "step of the relay, 3,1. Check the line's earth factor.",
-                           "Third zone earth factor (kn3): the line's earth factor is 3,5, set 3,1; limited by the largest "
-                           "step of the relay, 3,1. Check the line's earth factor.",
-                           "E zone earth factor (knE): the line's earth factor is 3,5, set 3,1; limited by the largest "
-                           "step of the relay, 3,1. Check the line's earth factor."};
+                           "Third zone earth factor (kn3): the line's earth factor is 3,5, set 3,1; limited by the largest step "
+                           "of the relay, 3,1. Check the line's earth factor.",
+                           "E zone earth factor (knE): the line's earth factor is 3,5, set 3,1; limited by the largest step of "
+                           "the relay, 3,1. Check the line's earth factor.",
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "or more, or shorten the second zone, its set reactance at 8,33 ΩS or less."};
         QTest::newRow("Xp beyond the transformers, no step holds the third zone")
             << 7
             << QStringList{"Out-of-step reactance (Xp): the transformer check allows 33,39 ΩP, set 60 ΩP; limited by the "
-                           "relay's steps of 20 ΩS: at 10 ΩS (20 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall short "
-                           "of 1.25 × X2. "
-                           "Choose current transformers of another ratio, so that a step falls within the "
-                           "transformers' reach, or shorten the second zone."};
+                           "relay's steps of 20 ΩS: at 10 ΩS (20 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall short of 1.25 "
+                           "× X2. Choose current transformers of another ratio, so that a step falls within the transformers' "
+                           "reach, or shorten the second zone.",
+                           "Third zone reactance (X3): the second zone check asks 36,05 ΩP, set 20,00 ΩP. Raise X3 to 17,99 ΩS "
+                           "or more, or shorten the second zone, its set reactance at 8,33 ΩS or less.",
+                           "Out-of-step reactance (Xp): the transformer check allows 42,78 ΩP, set 60,00 ΩP; limited by the "
+                           "transformers of the remote substation, which it must not reach, and the relay's steps of 20 ΩS: at "
+                           "10 ΩS (20 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall short of 1.25 × X2. Choose current "
+                           "transformers of another ratio, so that a step falls within the transformers' reach, or shorten the "
+                           "second zone."};
         QTest::newRow("Xp beyond the transformers at the smallest step")
             << 10
             << QStringList{"Out-of-step reactance (Xp): the transformer check allows 5,57 ΩP, set 60 ΩP; limited by the "
                            "smallest step of the relay, 10 ΩS (20 ΩP), which reaches beyond the transformers of both "
-                           "substations. "
-                           "Choose current transformers of another ratio, so that a step falls within the "
-                           "transformers' reach, or shorten the second zone."};
+                           "substations. Choose current transformers of another ratio, so that a step falls within the "
+                           "transformers' reach, or shorten the second zone.",
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. No value of X3 clears "
+                           "both the second zone check and the transformer check (X3 at 12,00 ΩS or more, at 8,78 ΩS or less): "
+                           "none does on this line, 1.2 times the second zone past 15,00 ΩP reaching beyond it: check the "
+                           "reactance of the remote substation's transformers, 10,00 ΩP, in the network values.",
+                           "Third zone reactance (X3): the transformer check allows 17,59 ΩP, set 20,00 ΩP; limited by the "
+                           "transformers of the remote substation, which it must not reach. No value of X3 clears both the "
+                           "second zone check and the transformer check (X3 at 12,00 ΩS or more, at 8,78 ΩS or less): none does "
+                           "on this line, 1.2 times the second zone past 15,00 ΩP reaching beyond it: check the reactance of "
+                           "the remote substation's transformers, 10,00 ΩP, in the network values.",
+                           "Out-of-step reactance (Xp): the transformer check allows 14,96 ΩP, set 60,00 ΩP; limited by the "
+                           "transformers of the remote substation, which it must not reach, and the smallest step of the relay, "
+                           "10 ΩS (20 ΩP), which reaches beyond the transformers of both substations. Choose current "
+                           "transformers of another ratio, so that a step falls within the transformers' reach, or shorten the "
+                           "second zone.",
+                           "E zone reactance (XE): the transformer check allows 6,55 ΩP, set 19,96 ΩP; limited by the "
+                           "transformers of the close substation, which it must not reach. Choose current transformers of a "
+                           "higher ratio."};
         QTest::newRow("Rp asked below the smallest step, the zones' resistance with it")
             << 8
-            << QStringList{"Out-of-step resistance (Rp): the load area allows 0,20 ΩS, set 0,50 ΩS; limited by the "
-                           "smallest step of the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
+            << QStringList{"Out-of-step resistance (Rp): the load area allows 0,20 ΩS, set 0,50 ΩS; limited by the smallest "
+                           "step of the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
                            "higher ratio.",
-                           "First zone resistance (R1): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
-                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
+                           "First zone resistance (R1): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest step "
+                           "of the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a higher "
+                           "ratio.",
+                           "Second zone resistance (R2): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest "
+                           "step of the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
                            "higher ratio.",
-                           "Second zone resistance (R2): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
-                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
-                           "higher ratio.",
-                           "Third zone resistance (R3): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
-                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a "
-                           "higher ratio.",
-                           "E zone resistance (RE): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of the "
-                           "relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a higher "
-                           "ratio."};
+                           "Third zone resistance (R3): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest step "
+                           "of the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a higher "
+                           "ratio.",
+                           "E zone resistance (RE): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
+                           "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a higher "
+                           "ratio.",
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "or more, or shorten the second zone, its set reactance at 8,33 ΩS or less."};
         QTest::newRow("X1 below the smallest step on a 5 A secondary")
             << 9
-            << QStringList{"Implemented rated secondary current: desired 1 A, set 5 A. It must be 1 A for the REZ1: choose "
-                           "a current transformer of 1 A secondary.",
-                           "First zone reactance (X1): the guide asks 0,10 ΩS, set 0,24 ΩS; limited by the smallest step "
-                           "of the relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a "
-                           "higher ratio, or of 1 A secondary, as the relay is rated."};
+            << QStringList{"Implemented rated secondary current: desired 1 A, set 5 A. It must be 1 A for the REZ1: choose a "
+                           "current transformer of 1 A secondary.",
+                           "First zone reactance (X1): the guide asks 0,10 ΩS, set 0,24 ΩS; limited by the smallest step of the "
+                           "relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a higher ratio, "
+                           "or of 1 A secondary, as the relay is rated.",
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "or more, or shorten the second zone, its set reactance at 8,33 ΩS or less."};
         // The first zone sets the step below the desired reach: its largest
         // is 5000 / 21 Ω.
         QTest::newRow("X1 asked beyond the first zone's largest step")
             << 11
-            << QStringList{"First zone reactance (X1): the guide asks 300,00 ΩS, set 238,10 ΩS; limited by the largest "
-                           "step of the relay, 238,10 ΩS (476,20 ΩP at the impedance ratio 2). Choose current "
-                           "transformers of a lower ratio."};
+            << QStringList{"First zone reactance (X1): the guide asks 300,00 ΩS, set 238,10 ΩS; limited by the largest step of "
+                           "the relay, 238,10 ΩS (476,20 ΩP at the impedance ratio 2). Choose current transformers of a lower "
+                           "ratio.",
+                           "Third zone reactance (X3): the second zone check asks 600,00 ΩP, set 500,00 ΩP. No value of X3 "
+                           "clears both the second zone check and the transformer check (X3 at 304,99 ΩS or more, at 70,42 ΩS "
+                           "or less): shorten the second zone, its set reactance at 58,13 ΩS or less, with X3 at 70,42 ΩS, and "
+                           "raise Xp.",
+                           "Third zone reactance (X3): the transformer check allows 141,95 ΩP, set 500,00 ΩP; limited by the "
+                           "transformers of the remote substation, which it must not reach. Lower X3 to 70,42 ΩS or less.",
+                           "Third zone reactance (X3): the out-of-step check allows 49,09 ΩP, set 500,00 ΩP; limited by the "
+                           "internal forward out-of-step reach, Xp, which it must not reach. Lower X3 to 24,50 ΩS or less, or "
+                           "raise Xp."};
         // Zones out of order, each as the window shows them set: a second
         // zone under the first, none when it looks the other way, a third
         // under the first (whatever the second does).
@@ -627,8 +684,10 @@ private slots:
                            "must reach beyond the first zone: raise X3 or lower X1."};
         QTest::newRow("X3 under X1, the second zone backward")
             << 14
-            << QStringList{"Third zone reactance (X3): the first zone reaches 9,98 ΩS, set 5,00 ΩS. The third zone "
-                           "must reach beyond the first zone: raise X3 or lower X1."};
+            << QStringList{"Third zone reactance (X3): the first zone reaches 9,98 ΩS, set 5,00 ΩS. The third zone must reach "
+                           "beyond the first zone: raise X3 or lower X1.",
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 10,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "or more."};
     }
     void ecarts() {
         QFETCH(int, cas);

@@ -859,7 +859,10 @@ private slots:
     // the same function as the proposal, in words that say who asks it, set,
     // what limits it, what to change), and a second zone short of the line's
     // far end. The relay needs a 5 A secondary: on a 1 A line (most rows) the
-    // transformers advised are 5 A ones.
+    // transformers advised are 5 A ones (and check 78 has its gap, first).
+    // A pick-up short of the far end (check 77) compares its reach along the
+    // line with the line's impedance the check asks, and names the radius or
+    // focal distance that reaches it. The other checks' gaps are told apart.
     void ecarts_data() {
         QTest::addColumn<int>("cas");
         QTest::addColumn<QStringList>("reglages");  // the gaps, in order
@@ -893,19 +896,19 @@ private slots:
             << 4 << QStringList{"Image"} << "half the line's impedance asks" << 4.95 << 3.0
             << "the largest image of the relay, 3,00 ΩS" << "choose a current transformer of a lower ratio";
         QTest::newRow("pick-up at the type's largest radius")
-            << 5 << QStringList{"Pick up (MR)"} << bout << 11.2 << 6.0 << "the largest radius of the 5 A type, 6,00 ΩS"
+            << 5 << QStringList{"Pick-up reach along the line on phase to earth faults (MR)"} << bout << 11.2 << 6.0 << "the largest radius of the 5 A type, 6,00 ΩS"
             << "choose a current transformer of a lower ratio";
         // MRAP below what the type and the load area leave it.
         QTest::newRow("pick-up held by the out-of-step zone")
-            << 6 << QStringList{"Pick up (MR)"} << bout << 11.2 << 4.69
+            << 6 << QStringList{"Pick-up reach along the line on phase to earth faults (MR)"} << bout << 11.2 << 4.69
             << "the out-of-step zone: MR is MRAP / 1.5, MRAP being 7,04 ΩS"
             << "raise MRAP up to 8,00 ΩS (MR then up to 5,33 ΩS), or disable the out-of-step zone (MR then up to "
                "6,00 ΩS)";
         QTest::newRow("pick-up radius typed")
-            << 7 << QStringList{"Pick up (MR)"} << bout << 11.2 << 3.0
+            << 7 << QStringList{"Pick-up reach along the line on phase to earth faults (MR)"} << bout << 11.2 << 3.0
             << "the radius set, below what the type and the load area allow (5,33 ΩS)" << "raise MR up to 5,33 ΩS";
         QTest::newRow("ellipse at the largest focal distance")
-            << 8 << QStringList{"Focal distance"} << bout << 0.0 << 12.0
+            << 8 << QStringList{"Pick-up reach along the line on phase to earth faults (f)"} << bout << 0.0 << 12.0
             << "the largest focal distance of the relay, 12,00 ΩS" << "choose a current transformer of a lower ratio, or the circle";
         QTest::newRow("nothing beyond the relay") << 9 << QStringList{} << "" << 0.0 << 0.0 << "" << "";
     }
@@ -984,22 +987,42 @@ private slots:
         rxap::calculePortees(false);
         rxap::verifieReglages();
         QStringList noms;
-        for (const Ecart& e : diag.ecarts) noms << e.reglage;
+        std::vector<Ecart> ecarts;
+        for (const Ecart& e : diag.ecarts) {
+            // Check 78 (a 1 A line) first.
+            if (e.controle == 78) QVERIFY(&e == &diag.ecarts.front());
+            if (e.controle && e.controle != 77) continue;
+            noms << e.reglage;
+            ecarts.push_back(e);
+        }
         QCOMPARE(noms, reglages);
         // The pick-up's gap exactly where diagnostic 77 stands.
-        QCOMPARE(diag.diagDiscordance[77 - 1], noms.contains("Pick up (MR)") || noms.contains("Focal distance"));
+        QCOMPARE(diag.diagDiscordance[77 - 1], std::any_of(ecarts.begin(), ecarts.end(), [](const Ecart& e) {
+                     return e.controle == 77;
+                 }));
         if (reglages.isEmpty()) return;
-        const Ecart& e = diag.ecarts.front();
+        const Ecart& e = ecarts.front();
         QFETCH(double, voulu);
         QFETCH(double, regle);
-        // The pick-up's desired value is the one that just reaches the far end.
-        if (cas == 8) voulu = rxap::focaleAtteignantBout();
-        if (cas >= 5 && cas <= 7) voulu = rxap::mrAtteignantBout();
-        if (cas == 4) voulu = rxap::imageGuide();
-        PROCHE(e.voulu, voulu, 1e-9);
-        PROCHE(e.regle, regle, 1e-9);
+        QFETCH(QString, remede);
+        if (e.controle == 77) {
+            // The line's impedance the check asks, as the diagnostics show
+            // it, beside the reach set, short of it; the radius or focal
+            // distance that reaches it leads the remedy.
+            PROCHE(e.voulu, reseau.zLigne, 1e-9);
+            QCOMPARE(e.voulu, diag.diagLimite[76]);
+            QVERIFY(e.regle < e.voulu);
+            const double atteint = cas == 8 ? rxap::focaleAtteignantBout() : rxap::mrAtteignantBout();
+            remede = QStringLiteral("%1 reaches it from %2 ΩS: ")
+                         .arg(cas == 8 ? "f" : "MR", formateNombre(atteint, "##0.00")) +
+                     remede;
+        } else {
+            if (cas == 4) voulu = rxap::imageGuide();
+            PROCHE(e.voulu, voulu, 1e-9);
+            PROCHE(e.regle, regle, 1e-9);
+        }
         QTEST(e.limite, "limite");
-        QTEST(e.remede, "remede");
+        QCOMPARE(e.remede, remede);
         // The sentence says who asks the value it compares.
         QFETCH(QString, souhait);
         const QString phrase = texteEcart(e);

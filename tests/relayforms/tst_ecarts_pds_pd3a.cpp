@@ -24,9 +24,12 @@ namespace {
 EtatReglages& R = reglages;
 
 // The gaps as the one sentence each shows, in their order.
+// The gaps of the device's steps and ranges (the numbered checks' own are
+// told apart).
 QStringList ecarts() {
     QStringList e;
-    for (const Ecart& g : diag.ecarts) e << texteEcart(g);
+    for (const Ecart& g : diag.ecarts)
+        if (!g.controle) e << texteEcart(g);
     return e;
 }
 
@@ -133,12 +136,12 @@ private slots:
         nettoyageTest();
         ligneDuNiveau(3, 63, 30, 2000, 5);
         QVERIFY(proposeReglage(3));
-        QCOMPARE(diag.ecarts.size(), size_t(1));
+        QCOMPARE(ecarts().size(), 1);
         const double voulu = diag.ecarts[0].voulu;
         const EtatReglages avant = R;
         const EtatReseau reseauAvant = reseau;
         pd3a::verifieReglages();
-        QCOMPARE(diag.ecarts.size(), size_t(1));
+        QCOMPARE(ecarts().size(), 1);
         QCOMPARE(diag.ecarts[0].voulu, voulu);
         QCOMPARE(reseau.casTransit, reseauAvant.casTransit);
         for (size_t i = 1; i <= 6; ++i) {

@@ -175,7 +175,12 @@ private slots:
         core.modeReglerTout = true;
         chargeFenetreReglage(modele);
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QCOMPARE(noms(), QStringList());
+        // No gap of the device's ranges (a numbered check the proposal fails,
+        // PXLC's 29 here, is told apart).
+        QStringList horsControles;
+        for (const Ecart& e : diag.ecarts)
+            if (!e.controle) horsControles << e.reglage;
+        QCOMPARE(horsControles, QStringList());
     }
 
     // A pick-up or out-of-step reactance that the proposal fits to the load
@@ -410,26 +415,29 @@ private slots:
     }
 
     // An option the user clicks is followed alike: out of step taken off,
-    // its reactances' gaps go at once, in the window and the diagnostics.
+    // its reactances become X4 and X5 at once, in the gaps of the checks
+    // that still read them (37 and 40), the window and the diagnostics.
     void pompageSuiviDesEcarts() {
         ligneDuNiveau(6, 400, 60, 2000, 1);
         QVERIFY(proposeReglage(6));
         core.modeReglerTout = false;
-        bool avant = false, apres = true;
+        Ecart avant, apres;
         QString note;
         ScriptModal::ajoute([&](QDialog* d) {
-            avant = ecartNomme("Forward out of step reactance") != nullptr;
+            if (const Ecart* e = ecartNomme("Forward out of step reactance")) avant = *e;
             reglage_test::clique(d, "TitreOnglet(2)");
             controle<QCheckBox>(d, "chkPompage")->click();
-            apres = ecartNomme("Forward out of step reactance") != nullptr;
+            if (const Ecart* e = ecartNomme("Forward out of step reactance")) apres = *e;
             note = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
             reglage_test::clique(d, "Command1");
         });
         montreFenetreReglage(6);
-        QVERIFY(avant);
+        QVERIFY(!avant.reglage.isEmpty());
         QVERIFY(!reglages.PD3A_Pompage);
-        QVERIFY(!apres);
-        QVERIFY2(!note.contains("out of step reactance"), qPrintable(note));
+        QCOMPARE(apres.controle, 37);
+        QCOMPARE(apres.regle, reglages.PD3A_X4Reg_HT);
+        QVERIFY2(!apres.remede.contains("delta"), qPrintable(texteEcart(apres)));
+        QVERIFY2(note.contains(texteEcart(apres)), qPrintable(note));
     }
 
     // A second zone typed short of the line's far end is told, with the

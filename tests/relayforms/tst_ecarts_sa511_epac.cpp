@@ -128,8 +128,11 @@ private slots:
         });
         montreFenetreReglage(modele);
         QCOMPARE(core.numeroErreur, int16_t(0));
+        // The gaps of the device's ranges (the numbered checks' own are told
+        // apart).
         QStringList dits;
-        for (const Ecart& e : diag.ecarts) dits << texteEcart(e);
+        for (const Ecart& e : diag.ecarts)
+            if (!e.controle) dits << texteEcart(e);
         QCOMPARE(dits.size(), ecarts.size());
         if (in != 1.0f) QVERIFY2(dits.value(0).startsWith("Implemented rated secondary current"), qPrintable(dits.join('\n')));
         for (const QString& attendu : ecarts) {

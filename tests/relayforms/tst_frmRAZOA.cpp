@@ -1349,15 +1349,17 @@ private slots:
         const QString x1 = "First zone reactance (X1)", x2 = "Second zone reactance (X2)",
                       x3 = "Third zone reactance (X3)", r1 = "First zone resistance (R1)",
                       z2 = "Width of the out of step internal characteristic (Z2)", zf = "Forward impedance Zf",
-                      zr = "Backward impedance Zr";
+                      zf50 = "Reactance of the forward phase to phase reach (Zf)",
+                      zr54 = "Reactance of the backward phase to earth reach (Zr)", zr56 = "Shortest backward reach (Zr)";
         // CTs 2000/5 A: 12.67 ΩS at most, 19.01 ΩP.
-        QTest::newRow("63 kV 60 km, 5 A") << 63 << 60.0 << 0 << 1.0 << QStringList{x1, x2, x3, r1, z2, zf};
+        QTest::newRow("63 kV 60 km, 5 A") << 63 << 60.0 << 0 << 1.0 << QStringList{x1, x2, x3, r1, z2, zf50};
         // The band the load area asks there reaches the close transformers.
-        QTest::newRow("90 kV 60 km, 5 A") << 90 << 60.0 << 0 << 1.0 << QStringList{x2, x3, z2, zf};
-        QTest::newRow("225 kV 30 km, 1 A") << 225 << 30.0 << 0 << 1.0 << QStringList{z2, zr};
+        QTest::newRow("90 kV 60 km, 5 A") << 90 << 60.0 << 0 << 1.0 << QStringList{x2, x3, z2, zf50};
+        // The band reaches both ends' transformers (52, 55), each check its gap.
+        QTest::newRow("225 kV 30 km, 1 A") << 225 << 30.0 << 0 << 1.0 << QStringList{z2, z2, zr56};
         // The load area's pick-up and band reach the transformers (checks 51,
-        // 54, 55).
-        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3 << 1.0 << QStringList{zf, zr, z2};
+        // 54, 52, 55).
+        QTest::newRow("customer supply, 225 kV 30 km") << 225 << 30.0 << 3 << 1.0 << QStringList{zf, zr54, z2, z2};
         QTest::newRow("customer supply, far transformers") << 225 << 30.0 << 3 << 100.0 << QStringList{zf, z2};
     }
     void ecarts() {
@@ -1387,6 +1389,9 @@ private slots:
             {"First zone reactance (X1)", "txtX1_bt"}, {"Second zone reactance (X2)", "txtX2_bt"},
             {"Third zone reactance (X3)", "txtx3_bt"}, {"First zone resistance (R1)", "txtr1_bt"},
             {"Forward impedance Zf", "txtZf_bt"},      {"Backward impedance Zr", "txtZr_bt"},
+            {"Reactance of the forward phase to phase reach (Zf)", "txtZf_bt"},
+            {"Reactance of the backward phase to earth reach (Zr)", "txtZr_bt"},
+            {"Shortest backward reach (Zr)", "txtZr_bt"},
             {"Width of the out of step internal characteristic (Z2)", "txtz2_bt"}};
         for (const Ecart& e : diag.ecarts) {
             QCOMPARE(e.unite, QString("ΩP"));
@@ -1417,12 +1422,15 @@ private slots:
                              "the transformers of the remote substation, which its forward phase to earth reach must "
                              "not overcome: (0.8 × XTd + 0.9 × XL) / 1.15 = 51,25 ΩP of reactance. Lower Zf to 40,46 "
                              "ΩS or less, with Zr at 40,46 ΩS (D as set)."));
-        if (reglages.contains("Backward impedance Zr") && liaison == 0)
-            QCOMPARE(texteDe("Backward impedance Zr", "the remote first zone check asks"),
-                     QString("Backward impedance Zr: the remote first zone check asks 7,70 ΩP, set 5,48 ΩP; limited "
-                             "by D = Dmini = 0,2, which gives the pick-up its widest reach clear of the load. Raise Zr "
-                             "to 7,01 ΩS or more, or raise Dmini, so that the proposal takes a larger D with a pick-up "
-                             "clear of the load."));
+        // Check 56's number, 1.3 × X1d − 1.06 × XL, against the shortest
+        // backward reach.
+        const QString zr56 = "Shortest backward reach (Zr)";
+        if (reglages.contains(zr56) && liaison == 0)
+            QCOMPARE(texteDe(zr56, "the remote first zone check asks"),
+                     QString("Shortest backward reach (Zr): the remote first zone check asks 7,92 ΩP, set 5,66 ΩP; "
+                             "limited by D = Dmini = 0,2, which gives the pick-up its widest reach clear of the load. "
+                             "Raise Zr to 7,01 ΩS or more, or raise Dmini, so that the proposal takes a larger D with a "
+                             "pick-up clear of the load."));
         // The window shows them; a first zone or a pick-up typed within reach
         // ends its gap at once.
         auto reglagesVus = [] {

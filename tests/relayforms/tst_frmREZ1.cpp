@@ -268,9 +268,14 @@ private slots:
         QVERIFY(!diag.diagDiscordance[64]);
         QVERIFY(diag.diagDiscordance[65]);
         QVERIFY(diag.diagDiscordance[68]);
-        // Which the gap explains: no step of the relay keeps within them and
-        // holds the third zone.
-        QCOMPARE(diag.ecarts.size(), size_t(1));
+        // Which the gaps explain: no step of the relay keeps within them and
+        // holds the third zone. One gap a check, each with its number; the
+        // remote transformers' (66) says the same.
+        QCOMPARE(diag.ecarts.size(), size_t(2));
+        QCOMPARE(diag.ecarts[0].controle, 69);
+        QCOMPARE(diag.ecarts[1].controle, 66);
+        QCOMPARE(diag.ecarts[1].voulu, diag.diagLimite[66 - 1]);
+        QCOMPARE(diag.ecarts[1].remede, diag.ecarts[0].remede);
         QCOMPARE(diag.ecarts[0].reglage, QString("Out-of-step reactance (Xp)"));
         QCOMPARE(diag.ecarts[0].regle, 60.0);
         // It names what it compares as the window and the diagnostics do:

@@ -731,7 +731,9 @@ private slots:
     // far end, the window opens with the proposal all the same: its zones at
     // the largest step, the far-end resistance without a value (diagnostic 77,
     // with the line impedance to reach), and each of those told as a gap,
-    // with what holds it, in the window and the diagnostics window.
+    // with what holds it, in the window and the diagnostics window; so is
+    // every other check the proposal fails (71 the second zone, 73 and 75
+    // the out-of-step circle, 78 a 1 A line).
     void lignesOrdinaires_data() {
         QTest::addColumn<int>("kv");
         QTest::addColumn<double>("km");
@@ -742,21 +744,27 @@ private slots:
         QTest::addColumn<QStringList>("ecarts");
         QTest::addColumn<QString>("tenuPar");  // what holds the pick-up short of the far end
         const QStringList zones{"First zone reactance (X1)", "Second zone reactance (X2)", "Image"};
-        const QStringList mr{"Pick up (MR)"};
+        const QStringList mr{"Pick-up reach along the line on phase to earth faults (MR)"};
+        const QStringList couverture{"Reactance of the forward phase to phase reach"};
         const QString type = "the largest radius of the 5 A type";
         QTest::newRow("63 kV 60 km 2000/5") << 63 << 60.0 << 2000 << 5.0f << true << false << zones + mr << type;
         QTest::newRow("63 kV 100 km 2000/5") << 63 << 100.0 << 2000 << 5.0f << true << false << zones + mr << type;
         QTest::newRow("90 kV 60 km 2000/5") << 90 << 60.0 << 2000 << 5.0f << true << false << zones + mr << type;
-        QTest::newRow("90 kV 100 km 1000/5: reached") << 90 << 100.0 << 1000 << 5.0f << true << true << zones << "";
+        QTest::newRow("90 kV 100 km 1000/5: reached")
+            << 90 << 100.0 << 1000 << 5.0f << true << true << zones + couverture << "";
         QTest::newRow("90 kV 30 km 2000/5") << 90 << 30.0 << 2000 << 5.0f << true << true << QStringList{} << "";
         // The out-of-step circle at the load area holds MR; the smallest
         // out-of-step radius of the type lies beyond that area.
         QTest::newRow("63 kV 100 km 600/5: the load area")
-            << 63 << 100.0 << 600 << 5.0f << false << false << zones + QStringList{"Out of step (MRAP)"} + mr
+            << 63 << 100.0 << 600 << 5.0f << false << false << zones + QStringList{"Out of step (MRAP)"} + mr + couverture
             << "the load area: the out-of-step circle";
-        QTest::newRow("225 kV 50 km 2000/1") << 225 << 50.0 << 2000 << 1.0f << false << false << zones + mr << type;
+        QTest::newRow("225 kV 50 km 2000/1") << 225 << 50.0 << 2000 << 1.0f << false << false
+                                             << QStringList{"Implemented rated secondary current"} + zones + mr << type;
         QTest::newRow("225 kV 50 km 2000/5") << 225 << 50.0 << 2000 << 5.0f << false << true << QStringList{} << "";
-        QTest::newRow("400 kV 100 km 2000/5") << 400 << 100.0 << 2000 << 5.0f << false << true << QStringList{} << "";
+        QTest::newRow("400 kV 100 km 2000/5") << 400 << 100.0 << 2000 << 5.0f << false << true
+                                              << QStringList{"Reactance of the forward out of step reach",
+                                                             "Reactance of the backward out of step reach"}
+                                              << "";
     }
     void lignesOrdinaires() {
         QFETCH(int, kv);
@@ -818,7 +826,7 @@ private slots:
             }
         // The pick-up short of the far end names the rule that holds it.
         for (const Ecart& e : diag.ecarts)
-            if (e.reglage == "Pick up (MR)") QVERIFY2(e.limite.startsWith(tenuPar), qPrintable(e.limite));
+            if (e.controle == 77) QVERIFY2(e.limite.startsWith(tenuPar), qPrintable(e.limite));
         // Where the load area holds the outer circle, the smallest radius of
         // the type set above it is told with the radius the area allows.
         for (const Ecart& e : diag.ecarts)
@@ -1021,7 +1029,7 @@ private slots:
         QCOMPARE(R.RXAP_mr, mr);
         QCOMPARE(ecartsVus(), retour);
         const auto mrEcart = std::find_if(diag.ecarts.begin(), diag.ecarts.end(),
-                                          [](const Ecart& e) { return e.reglage == "Pick up (MR)"; });
+                                          [](const Ecart& e) { return e.controle == 77; });
         QVERIFY(mrEcart != diag.ecarts.end());
         QVERIFY2(mrEcart->limite.startsWith(tenuPar), qPrintable(mrEcart->limite));
     }

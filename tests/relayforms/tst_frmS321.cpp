@@ -334,11 +334,14 @@ private slots:
                "set 13,90 ΩP; limited by the transformers of the close substation, which it must not reach, 13,91 "
                "ΩP. It is kept short of them: check their reactance, 20,00 ΩP, in the network values.";
         // Remote transformers of 20 Ω: (16 + 17,39) / 1,15 = 29,03 ΩP,
-        // short of the 50 Ω guide reach of XG4.
+        // short of the 50 Ω guide reach of XG4, and of 1.2 times the second
+        // zones (checks 79 and 80, told with the move that clears them and
+        // the transformers' both).
         QTest::newRow("XG4 held short of the remote transformers")
             << 20.0 << 60.0 << QStringList{}
             << QStringList{z4, distants, "Phase to earth forward zone reactance (XG4)", distants,
-                           "External forward reactance (X1T6)", distants, b6, proches}
+                           "External forward reactance (X1T6)", distants, b6, proches,
+                           "Phase to earth forward zone reactance (XG4)", "", z4, ""}
             << "Phase to earth forward zone reactance (XG4): the guide asks 50,00 ΩP, set 29,03 ΩP; limited by the "
                "transformers of the remote substation, which it must not reach, 29,03 ΩP. It is kept short of them: "
                "check their reactance, 20,00 ΩP, and the line's in the network values.";
@@ -362,8 +365,15 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
         reglage_test::compareEcarts(fenetre, attendus);
         if (!phrase.isEmpty()) QVERIFY2(fenetre.contains(phrase), qPrintable(fenetre));
+        if (distant == 20)
+            QVERIFY2(fenetre.contains("Phase to earth forward zone reactance (XG4): the second zone check asks 36,00 ΩP, "
+                                      "set 29,03 ΩP. No value of XG4 clears both the second zone check and the "
+                                      "transformer check (XG4 at 32,73 ΩS or more, at 26,39 ΩS or less): shorten the "
+                                      "second zone, its set reactance at 21,99 ΩS or less, with XG4 at 26,39 ΩS."),
+                     qPrintable(fenetre));
         // What holds them keeps their checks clear.
         for (int n = 81; n <= 86; ++n) QVERIFY2(!diag.diagDiscordance[size_t(n - 1)], qPrintable(QString::number(n)));
+        QCOMPARE(diag.diagDiscordance[79 - 1], distant == 20);
     }
 
     // OSBD and UBD held before the window loads are those it shows and keeps.

@@ -70,7 +70,10 @@ const std::map<QString, Cas>& cas() {
               pompagePXLP(0.1, 0.125);
               pxlp::verifieReglages();
           },
-          "Backward out of step reactance", {"lower delta", "lower k5"}, {"lower X4 to "}}},
+          // X4 lowered would leave the third zone uncovered: the move that
+          // clears both.
+          "Backward out of step reactance", {"lower delta", "lower k5", "lower X4 to "},
+          {"shorten the third zone, its set reactance at "}}},
         // X4 down to its smallest step, 5 / In: 31,5 ΩP at the ratio 31,5.
         {"PXLP X4 asked below its smallest step",
          {6, 63, [] {

@@ -40,6 +40,7 @@
 #include <QPointer>
 #include <QSqlQuery>
 #include <QScopeGuard>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -503,6 +504,9 @@ private slots:
                     if (b) saisit(b, b->text());
                 ScriptModal::vide();
                 const QSize t0 = taille(d);
+                // The gap box grows with its gaps, and the window with it.
+                auto* ecarts = d->findChild<QPlainTextEdit*>(QStringLiteral("txtEcarts"));
+                const int e0 = ecarts ? ecarts->height() : 0;
                 for (const QPointer<BoiteTexte>& b : liste) {
                     ++boites;
                     for (const QString& h : hostiles) {
@@ -522,7 +526,8 @@ private slots:
                             return;
                         }
                         const QSize t = taille(d);
-                        if (t.width() > t0.width() || t.height() > t0.height())
+                        const int croissance = ecarts ? ecarts->height() - e0 : 0;
+                        if (t.width() > t0.width() || t.height() - croissance > t0.height())
                             fautes << QStringLiteral("%1 \"%2\": window %3x%4 -> %5x%6")
                                           .arg(b->objectName(), h.left(12))
                                           .arg(t0.width())

@@ -1,0 +1,332 @@
+#include "relaycalc/controles.h"
+#include "core/diagnostics.h"
+#include "core/format.h"
+#include "network/donnees_reseau.h"
+#include "relaycalc/outils_reglage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <QStringList>
+
+namespace {
+constexpr double pasNul = std::numeric_limits<double>::quiet_NaN();
+
+double limiteDe(const Controle& c) { return diag.diagLimite[size_t(c.numero - 1)]; }
+bool echoue(const Controle& c) { return diag.diagDiscordance[size_t(c.numero - 1)]; }
+
+bool demandeAuMoins(const Controle& c) {
+    switch (c.garde) {
+    case GardeControle::zone:
+    case GardeControle::premiereZoneDistante: return true;
+    case GardeControle::transfoDistants:
+    case GardeControle::transfoProches: return false;
+    case GardeControle::autre: break;
+    }
+    return c.auMoins;
+}
+
+QString valeur(double v, const BoiteControle& b) { return nombreEcart(v, b.decimales) + QLatin1Char(' ') + b.unite; }
+QString ohmsP(double v) { return ohmsEcart(v, QStringLiteral("ΩP")); }
+
+// The box value, on its decimals, nearest where the quantity meets `limite`:
+// the least that reaches it (auMoins) or the largest that stays within it.
+// NaN where the box names no quantity or none is found; `horsPlage` where it
+// lies beyond the box's range.
+struct Bout {
+    double valeur = pasNul;
+    bool horsPlage = false;
+};
+Bout boiteAuBout(const BoiteControle& b, double limite, bool auMoins) {
+    Bout r;
+    if (!b.quantite || !std::isfinite(limite)) return r;
+    const double pas = std::pow(10.0, -b.decimales);
+    const double marge = 1e-9 * std::max(1.0, std::fabs(limite));
+    // On the box's steps, counted from 0; the quantity rises with the box.
+    const auto tient = [&](double i) {
+        const double q = b.quantite(i * pas);
+        if (!std::isfinite(q)) return !auMoins;
+        return auMoins ? q >= limite - marge : q <= limite + marge;
+    };
+    const double bas = std::ceil(b.bas / pas - 1e-7), haut = std::floor(std::min(b.haut, 1e6) / pas + 1e-7);
+    if (!(bas <= haut)) return r;
+    // A first guess from the quantity's slope about the box's value (a
+    // quantity set on coarse steps may need a wider span to rise).
+    const double a = std::isfinite(b.valeur) && b.valeur > 0 ? b.valeur : std::max(b.bas, pas);
+    const double qa = b.quantite(a);
+    double ecart = std::max(1.0, 0.1 * a), pente = 0;
+    for (int essai = 0; essai < 3 && std::isfinite(qa) && !(pente > 0); ++essai, ecart *= 4) {
+        pente = (b.quantite(a + ecart) - qa) / ecart;
+        if (!(pente > 0) && a - ecart >= b.bas) pente = (qa - b.quantite(a - ecart)) / ecart;
+    }
+    if (!std::isfinite(qa) || !std::isfinite(pente) || pente <= 0) return r;
+    const double devine = std::round((a + (limite - qa) / pente) / pas);
+    // The whole range clears it: no bound.
+    if (auMoins ? tient(bas) : tient(haut)) return r;
+    // Beyond the range: the box cannot reach it.
+    if (auMoins ? devine > haut : devine < bas) return {devine * pas, true};
+    if (auMoins ? !tient(haut) : !tient(bas)) return {(auMoins ? haut + 1 : bas - 1) * pas, true};
+    // The step where it turns, between one that holds and one that does
+    // not (or the range's end), from the guess outwards.
+    double dedans = auMoins ? haut : bas, dehors = std::clamp(devine, bas, haut);
+    if (tient(dehors)) {
+        dedans = dehors;
+        for (double saut = 1;; saut *= 2) {
+            dehors = auMoins ? dedans - saut : dedans + saut;
+            if (auMoins ? dehors < bas : dehors > haut) {
+                dehors = auMoins ? bas - 1 : haut + 1;
+                break;
+            }
+            if (!tient(dehors)) break;
+            dedans = dehors;
+        }
+    }
+    while (std::fabs(dedans - dehors) > 1) {
+        const double milieu = std::floor((dedans + dehors) / 2);
+        (tient(milieu) ? dedans : dehors) = milieu;
+    }
+    r.valeur = commeAffiche(dedans * pas, b.decimales);
+    return r;
+}
+
+// Who asks and what holds it, in the guard's words.
+QString demandeDe(const Controle& c) {
+    switch (c.garde) {
+    case GardeControle::zone: return QStringLiteral("the ") + c.zone + QStringLiteral(" check asks");
+    case GardeControle::transfoDistants:
+    case GardeControle::transfoProches: return QStringLiteral("the transformer check allows");
+    case GardeControle::premiereZoneDistante: return QStringLiteral("the remote first zone check asks");
+    case GardeControle::autre: break;
+    }
+    return c.demande;
+}
+QString nomDe(const Controle& c) {
+    QString d = demandeDe(c);
+    for (const char* fin : {" asks", " allows"})
+        if (d.endsWith(QLatin1String(fin))) d.chop(qsizetype(std::strlen(fin)));
+    return d;
+}
+QString texteLimite(const Controle& c) {
+    QString g;
+    switch (c.garde) {
+    case GardeControle::transfoDistants:
+        g = QStringLiteral("the transformers of the remote substation, which it must not reach");
+        break;
+    case GardeControle::transfoProches:
+        g = QStringLiteral("the transformers of the close substation, which it must not reach");
+        break;
+    case GardeControle::premiereZoneDistante:
+        g = QStringLiteral("the first zone of the remote relay, which it must cover");
+        break;
+    default: break;
+    }
+    if (g.isEmpty() || c.limite.isEmpty()) return g.isEmpty() ? c.limite : g;
+    return g + QStringLiteral(", and ") + c.limite;
+}
+
+// The zone a covering reach q leaves: the zone's box at q / factor or less
+// (its primary reactance where the zone names no box), where that still
+// reaches its floor (empty otherwise).
+QString zoneCouverte(const Controle& c, double q) {
+    if (c.garde != GardeControle::zone || !std::isfinite(q)) return {};
+    const double maxi = q / c.facteurZone;
+    if (!c.boiteZone.quantite) return maxi > c.plancherZone ? ohmsP(std::floor(maxi * 100 + 1e-7) / 100) : QString();
+    const Bout z = boiteAuBout(c.boiteZone, maxi, false);
+    if (!std::isfinite(z.valeur) || z.horsPlage || !(c.boiteZone.quantite(z.valeur) > c.plancherZone)) return {};
+    return valeur(z.valeur, c.boiteZone);
+}
+QString raccourcit(const Controle& c, const QString& z) {
+    return QStringLiteral("shorten the ") + c.zone + QStringLiteral(", its set reactance at ") + z +
+           QStringLiteral(" or less");
+}
+
+// What the checks of one box that apply leave it, each bound within the
+// box's range: the tightest asking at least (bas) and allowing at most
+// (haut), and the tightest of each side that no other move relieves.
+struct Bornes {
+    const Controle* bas = nullptr;
+    double auMoins = pasNul;
+    // The upper side's check, none where the proposal's rule holds the box
+    // tightest (`plafond` of the box, named hautNom).
+    const Controle* haut = nullptr;
+    double auPlus = pasNul;
+    QString hautNom;
+    double auMoinsSeul = pasNul;
+    double auPlusSeul = pasNul;
+    // The checks of those (none for the rule's bound).
+    const Controle* basSeul = nullptr;
+    const Controle* hautSeul = nullptr;
+    QString hautSeulNom;
+    // The tightest upper check another move relieves, where it lies below
+    // the pair's.
+    const Controle* hautAutre = nullptr;
+};
+Bornes bornesDe(const QString& boite, const std::vector<Controle>& tous) {
+    Bornes r;
+    for (const Controle& o : tous) {
+        if (!o.applique || o.boite.nom != boite) continue;
+        const bool auMoins = demandeAuMoins(o);
+        const Bout b = boiteAuBout(o.boite, limiteDe(o), auMoins);
+        if (!std::isfinite(b.valeur) || b.horsPlage) continue;
+        if (auMoins) {
+            if (!r.bas || b.valeur > r.auMoins) r.bas = &o, r.auMoins = b.valeur;
+            if (o.autre.isEmpty() && !(b.valeur <= r.auMoinsSeul)) r.auMoinsSeul = b.valeur, r.basSeul = &o;
+        } else {
+            if (!(b.valeur >= r.auPlus)) r.haut = &o, r.auPlus = b.valeur, r.hautNom = nomDe(o);
+            if (o.autre.isEmpty() && !(b.valeur >= r.auPlusSeul))
+                r.auPlusSeul = b.valeur, r.hautSeul = &o, r.hautSeulNom = nomDe(o);
+        }
+    }
+    // What the proposal's rule leaves the box, a bound no check names.
+    for (const Controle& o : tous) {
+        if (o.boite.nom != boite || !std::isfinite(o.boite.plafond)) continue;
+        if (!(o.boite.plafond >= r.auPlus)) r.haut = nullptr, r.auPlus = o.boite.plafond, r.hautNom = o.boite.plafondNom;
+        if (!(o.boite.plafond >= r.auPlusSeul))
+            r.auPlusSeul = o.boite.plafond, r.hautSeul = nullptr, r.hautSeulNom = o.boite.plafondNom;
+        break;
+    }
+    return r;
+}
+
+// No value of the box clears both its tightest checks: one sentence, the
+// same in either gap, with the move that clears both or the network values
+// to check.
+QString ensemble(Bornes b) {
+    // Where the bounds no other move relieves meet too, they are the pair.
+    if (b.basSeul && std::isfinite(b.auPlusSeul) && b.auMoinsSeul > b.auPlusSeul) {
+        if (b.haut && !b.haut->autre.isEmpty()) b.hautAutre = b.haut;
+        b.bas = b.basSeul, b.auMoins = b.auMoinsSeul, b.haut = b.hautSeul, b.auPlus = b.auPlusSeul,
+        b.hautNom = b.hautSeulNom;
+    }
+    const Controle& bas = *b.bas;
+    const Controle* haut = b.haut;
+    const BoiteControle& boite = bas.boite;
+    const QString t = QStringLiteral("no value of %1 clears both %2 and %3 (%1 at %4 or more, at %5 or less): ")
+                          .arg(boite.nom, nomDe(bas), b.hautNom, valeur(b.auMoins, boite), valeur(b.auPlus, boite));
+    // Another move relieves the side that binds.
+    if (haut && !haut->autre.isEmpty() && !(b.auMoins > b.auPlusSeul))
+        return t + haut->autre + QStringLiteral(", with %1 at %2 or more").arg(boite.nom, valeur(b.auMoins, boite));
+    if (!bas.autre.isEmpty() && !(b.auPlus < b.auMoinsSeul))
+        return t + bas.autre + QStringLiteral(", with %1 at %2 or less").arg(boite.nom, valeur(b.auPlus, boite));
+    if (!bas.ensemble.isEmpty()) return t + bas.ensemble;
+    if (haut && !haut->ensemble.isEmpty()) return t + haut->ensemble;
+    const EtatReseau& n = reseau;
+    // The zone covered shortened to what the upper bound's value covers.
+    if (bas.garde == GardeControle::zone) {
+        const QString z = zoneCouverte(bas, boite.quantite(b.auPlus));
+        // A tighter bound another move relieves: that move too.
+        const QString aussi = b.hautAutre && b.hautAutre != haut ? QStringLiteral(", and ") + b.hautAutre->autre : QString();
+        if (!z.isEmpty())
+            return t + raccourcit(bas, z) + QStringLiteral(", with %1 at %2").arg(boite.nom, valeur(b.auPlus, boite)) +
+                   aussi;
+    }
+    if (bas.garde == GardeControle::zone && (!haut || haut->garde == GardeControle::transfoDistants)) {
+        // What else lifts the load area's bound.
+        if (!haut && !boite.plafondAutre.isEmpty())
+            return t + boite.plafondAutre + QStringLiteral(", which the load area's bound of %1 follows").arg(boite.nom);
+        const QString verifier = haut ? QStringLiteral("the reactance of the remote substation's transformers, ") +
+                                            ohmsP(n.xTransfoDistant) + QLatin1Char(',')
+                                      : QStringLiteral("the load currents");
+        return t + QStringLiteral("none does on this line, %1 times the %2 past %3 reaching beyond it: check %4 in "
+                                  "the network values")
+                       .arg(QString::number(bas.facteurZone), bas.zone, ohmsP(bas.plancherZone), verifier);
+    }
+    if (!haut && !boite.plafondAutre.isEmpty())
+        return t + boite.plafondAutre + QStringLiteral(", which the load area's bound of %1 follows").arg(boite.nom);
+    if (!haut) return t + QStringLiteral("none does on this line: check the load currents in the network values");
+    if (bas.garde == GardeControle::premiereZoneDistante && haut->garde == GardeControle::transfoProches)
+        return t + QStringLiteral("none does on this line: check the first zone of the remote relay, %1, and the "
+                                  "reactance of the close substation's transformers, %2, in the network values")
+                       .arg(ohmsP(n.x1Distant), ohmsP(n.xTransfoLocal));
+    return t + QStringLiteral("none does on this line: check the network values");
+}
+
+// A check no value of its box clears together with the other side's: the
+// sentence, and what holds the box where the proposal's rule does (empty
+// where a value clears both).
+struct Conflit {
+    QString phrase;
+    QString tenue;
+};
+Conflit conflit(const Controle& c, const std::vector<Controle>& tous) {
+    const bool auMoins = demandeAuMoins(c);
+    const Bout bout = boiteAuBout(c.boite, limiteDe(c), auMoins);
+    Bornes bornes = bornesDe(c.boite.nom, tous);
+    // A bound beyond the box's range is this check's alone: it meets the
+    // other side all the same.
+    if (std::isfinite(bout.valeur) && bout.horsPlage) {
+        if (auMoins && !(bout.valeur <= bornes.auMoins)) bornes.bas = &c, bornes.auMoins = bout.valeur;
+        if (auMoins && c.autre.isEmpty() && !(bout.valeur <= bornes.auMoinsSeul))
+            bornes.basSeul = &c, bornes.auMoinsSeul = bout.valeur;
+        if (!auMoins && !(bout.valeur >= bornes.auPlus)) bornes.haut = &c, bornes.auPlus = bout.valeur, bornes.hautNom = nomDe(c);
+        if (!auMoins && c.autre.isEmpty() && !(bout.valeur >= bornes.auPlusSeul))
+            bornes.hautSeul = &c, bornes.auPlusSeul = bout.valeur, bornes.hautSeulNom = nomDe(c);
+    }
+    if (!std::isfinite(bout.valeur) || !bornes.bas || !std::isfinite(bornes.auPlus) ||
+        !(auMoins ? bout.valeur > bornes.auPlus : bout.valeur < bornes.auMoins))
+        return {};
+    Conflit r{ensemble(bornes), {}};
+    if (!bornes.haut && auMoins)
+        r.tenue = QStringLiteral("%1, which leaves %2 at most %3")
+                      .arg(bornes.hautNom, c.boite.nom, valeur(bornes.auPlus, c.boite));
+    return r;
+}
+
+QString remedeDe(const Controle& c, const std::vector<Controle>& tous) {
+    const QString ensemble = conflit(c, tous).phrase;
+    if (!ensemble.isEmpty()) return ensemble;
+    const bool auMoins = demandeAuMoins(c);
+    const Bout bout = boiteAuBout(c.boite, limiteDe(c), auMoins);
+    QStringList coups;
+    if (!c.remede.isEmpty()) {
+        coups << c.remede;
+    } else if (std::isfinite(bout.valeur) && !bout.horsPlage) {
+        coups << (auMoins ? QStringLiteral("raise %1 to %2 or more") : QStringLiteral("lower %1 to %2 or less"))
+                     .arg(c.boite.nom, valeur(bout.valeur, c.boite));
+    } else if (std::isfinite(bout.valeur) && c.boite.unite == QStringLiteral("ΩS")) {
+        if (c.autre.isEmpty())
+            coups << (auMoins ? QStringLiteral("choose current transformers of a lower ratio")
+                              : QStringLiteral("choose current transformers of a higher ratio"));
+    } else if (std::isfinite(bout.valeur)) {
+        coups << QStringLiteral("%1 cannot reach it within its range, %2 to %3")
+                     .arg(c.boite.nom, valeur(c.boite.bas, c.boite), valeur(c.boite.haut, c.boite));
+    } else if (!c.boite.nom.isEmpty() && !std::isfinite(bout.valeur)) {
+        coups << (auMoins ? QStringLiteral("raise %1") : QStringLiteral("lower %1")).arg(c.boite.nom);
+    }
+    if (!c.autre.isEmpty()) coups << c.autre;
+    if (auMoins) {
+        const QString z = zoneCouverte(c, c.regle);
+        if (!z.isEmpty()) coups << raccourcit(c, z);
+    }
+    return coups.join(QStringLiteral(", or "));
+}
+}  // namespace
+
+void ecartsControles(const std::vector<Controle>& controles) {
+    for (const Controle& c : controles) {
+        if (c.numero < 1 || c.numero > nombreDiagnostics || !echoue(c)) continue;
+        if (std::any_of(diag.ecarts.begin(), diag.ecarts.end(), [&](const Ecart& e) { return e.controle == c.numero; }))
+            continue;
+        // A gap the model tells already in the check's words is the check's:
+        // it asks the check's number, and says so where no value of its box
+        // clears this check and the other side's.
+        const double limite = limiteDe(c);
+        const auto dit = std::find_if(diag.ecarts.begin(), diag.ecarts.end(), [&](const Ecart& e) {
+            return e.controle == 0 && e.reglage == c.reglage && e.demande == demandeDe(c) &&
+                   std::fabs(e.voulu - limite) <= 1e-6 * std::max(1.0, std::fabs(limite));
+        });
+        if (dit != diag.ecarts.end()) {
+            dit->controle = c.numero;
+            dit->voulu = limite;
+            const Conflit ensemble = conflit(c, controles);
+            if (!ensemble.phrase.isEmpty()) dit->remede = ensemble.phrase;
+            ecartsChanges();
+            continue;
+        }
+        Ecart e{c.reglage, limiteDe(c), c.regle, c.unite, texteLimite(c), remedeDe(c, controles), demandeDe(c)};
+        const QString tenue = conflit(c, controles).tenue;
+        if (!tenue.isEmpty()) e.limite = e.limite.isEmpty() ? tenue : e.limite + QStringLiteral(", and ") + tenue;
+        e.controle = c.numero;
+        if (std::isfinite(e.voulu) && std::isfinite(e.regle)) ecart(std::move(e));
+    }
+}

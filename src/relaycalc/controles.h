@@ -1,0 +1,96 @@
+// The numbered checks a setting fails, told as gaps beside the diagnostics:
+// each gap asks the limit the diagnostics show (diagLimite), so that the
+// window, the diagnostics window and the paper read one number, against the
+// quantity the check compares as set; where two checks hold one box from
+// either side and no value of it clears both, both gaps say so in one
+// sentence and name the move that clears both, or that none does on this
+// line and which network value to check.
+#pragma once
+#include <QString>
+#include <functional>
+#include <limits>
+#include <vector>
+
+// What a check guards, which gives its gap's words and moves.
+enum class GardeControle {
+    // A forward reach that must cover a zone (1.2 times the second zone).
+    zone,
+    // A forward reach short of the remote substation's transformers.
+    transfoDistants,
+    // A backward reach short of the close substation's transformers.
+    transfoProches,
+    // A backward reach that must cover the remote relay's first zone.
+    premiereZoneDistante,
+    // Words and moves the model gives (`demande`, `limite`, `remede`).
+    autre,
+};
+
+// The box that moves a compared quantity: the quantity as the device sets
+// it for a value typed in the box (none: no value is named), the box's
+// range bas..haut and its decimals.
+struct BoiteControle {
+    // As a remedy names it: "X4", "X + A", "Zf".
+    QString nom;
+    std::function<double(double)> quantite;
+    double bas = 0;
+    double haut = std::numeric_limits<double>::infinity();
+    // The value the box holds (none: its range's start).
+    double valeur = std::numeric_limits<double>::quiet_NaN();
+    // The largest value the proposal's rule leaves the box, where a rule
+    // holds it (the load area), and that rule's name.
+    double plafond = std::numeric_limits<double>::infinity();
+    QString plafondNom;
+    // The moves that lift that bound ("lower δ").
+    QString plafondAutre;
+    int decimales = 2;
+    QString unite = QStringLiteral("ΩS");
+
+    BoiteControle() = default;
+    BoiteControle(QString n, std::function<double(double)> q, double b, double h,
+                  double v = std::numeric_limits<double>::quiet_NaN())
+        : nom(std::move(n)), quantite(std::move(q)), bas(b), haut(h), valeur(v) {}
+};
+
+struct Controle {
+    // Its diagnostic number.
+    int numero = 0;
+    GardeControle garde = GardeControle::autre;
+    // Whether it asks its limit at least (else it allows it at most); the
+    // guards but `autre` say it themselves.
+    bool auMoins = false;
+    // The quantity compared, as the window names it, and its value as set,
+    // in the limit's unit.
+    QString reglage;
+    double regle = 0;
+    QString unite = QStringLiteral("ΩP");
+    BoiteControle boite;
+    // A zone check: the zone as a remedy names it ("the second zone"), the
+    // factor its reach is covered by, its box, and the least reach it may
+    // be shortened to (the line's far end for the second zone).
+    QString zone;
+    double facteurZone = 1.2;
+    BoiteControle boiteZone;
+    double plancherZone = 0;
+    // Who asks and what holds it, where the guard's words do not serve
+    // (`autre`), or what holds it besides (empty: the guard's).
+    QString demande;
+    QString limite;
+    // A remedy of the model's in place of the box's move; `autre` a move
+    // besides the box's that clears it ("lower delta"), and `ensemble` the
+    // move that clears this check and the other of its box together.
+    QString remede;
+    QString autre;
+    QString ensemble;
+    // False where the check does not apply to this line (the remote first
+    // zone on a long line): it holds no box then.
+    bool applique = true;
+
+    Controle() = default;
+    Controle(int n, GardeControle g, QString nom, double valeur, BoiteControle b)
+        : numero(n), garde(g), reglage(std::move(nom)), regle(valeur), boite(std::move(b)) {}
+};
+
+// Records the gap of each check among `controles` that fails (its
+// diagnostic flag set), in their order; a check another gap already tells
+// is left.
+void ecartsControles(const std::vector<Controle>& controles);
