@@ -108,8 +108,7 @@ void initDemarre() {
     // selection's only where its network windows were confirmed for it in
     // the run, or where a setting confirmed for it brings back its line.
     // Nothing is computed on another selection's line.
-    const bool ligneConnue = (core.optionsReseauSaisies && core.valeursReseauSaisies) ||
-                             reglageConfirme(selection.typeProtection) != nullptr;
+    const bool ligneConnue = ligneDeLaSelection(selection.typeProtection);
     if (ligneConnue) {
         core.vuesCalculees = false;
         const int16_t cas = reseau.casTransit;

@@ -1,4 +1,5 @@
 #include "app/frmDemarre.h"
+#include "relaycalc/fiches.h"
 #include "app/demarrage.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
@@ -411,6 +412,17 @@ void frmDémarre::choisitReglerTout() { choisitOption(chkréglertout); }
 
 void frmDémarre::cmdextra_Click() {
     piegeErreur([&] {
+        // No proposal from another line's values: this line's network comes
+        // first.
+        if (!ligneDeLaSelection(selection.typeProtection)) {
+            core.titreMessage = QStringLiteral("VORTELINE : Attention");
+            core.texteMessage = QStringLiteral(
+                "The network of this line is not entered yet: confirm its \"network options...\" and its \"network values...\" "
+                "(menu \"network\"), then set the relay.");
+            core.iconeMessage = 3;
+            afficheMessage();
+            return;
+        }
         if (!chktriphasé->isChecked() && !chkmonophasé->isChecked() && !chkmaximal->isChecked())
             if (QRadioButton* o = optionTransit(this, casOffert(reseau.casTransit))) choisitOption(o);
         chargeProtection(false);

@@ -15,6 +15,10 @@ const ReglageConfirme* reglageConfirme(int32_t modele) {
     return r == fiche->second.confirmes.end() ? nullptr : r->second.get();
 }
 
+bool ligneDeLaSelection(int32_t modele) {
+    return (core.optionsReseauSaisies && core.valeursReseauSaisies) || reglageConfirme(modele) != nullptr;
+}
+
 void quitteSelection() {
     if (!fiches.courante) return;
     FicheSelection& f = fiches.parSelection[*fiches.courante];

@@ -51,6 +51,11 @@ CleSelection cleSelectionCourante();
 // model; nullptr when there is none.
 const ReglageConfirme* reglageConfirme(int32_t modele);
 
+// Whether the line in memory is this selection's: both network windows
+// confirmed for it in the run, or a setting confirmed for it and the model
+// (which brings its line back). Nothing is computed on another line.
+bool ligneDeLaSelection(int32_t modele);
+
 // The selection in front is left: its line, relay end and network flags
 // go into its record.
 void quitteSelection();

@@ -230,10 +230,21 @@ private slots:
         QVERIFY(impression.impressionAnnulee);
         // Enter presses "set"; afterwards the window returns to "Modify"
         // unless the settings window was cancelled.
-        // A settings window that fails on zero network data: the error is
-        // reported, which leaves the cancel mark.
+        // Without this line's network entered, "set" says so and computes
+        // nothing from another line.
         selection.typeProtection = 4;
         core.signaleErreurs = true;
+        repondModal("lblMessage");
+        QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY2(core.texteMessage.startsWith("The network of this line is not entered yet"), qPrintable(core.texteMessage));
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY(f->chkréglertout->isChecked());
+        // A settings window that fails on zero network data: the error is
+        // reported, which leaves the cancel mark.
+        core.optionsReseauSaisies = true;
+        core.valeursReseauSaisies = true;
         repondModal("lblMessage");
         QTest::keyClick(f, Qt::Key_Return);
         QCOMPARE(core.numeroErreur, int16_t(-1));
@@ -285,6 +296,8 @@ private slots:
         f->chkmonophasé->setAutoExclusive(false);
         f->chkmonophasé->setChecked(false);
         f->chkmonophasé->setAutoExclusive(true);
+        core.optionsReseauSaisies = true;
+        core.valeursReseauSaisies = true;
         f->cmdextra->click();
         QVERIFY(f->chkmonophasé->isChecked());
     }
