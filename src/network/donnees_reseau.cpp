@@ -11,10 +11,11 @@ bool memeLigne(const EtatReseau& a, const EtatReseau& b) {
     return a == c;
 }
 
-QString texteBoutProtection() {
+QString texteBoutProtection(bool majuscules) {
     const int p = reseau.positionProtection;
     if (p < 1 || p > 2) return QString();
-    return QStringLiteral("Relay at substation %1: %2").arg(QChar('A' + p)).arg(donneNomBout(p + 1));
+    const QString nom = donneNomBout(p + 1);
+    return QStringLiteral("Relay at substation %1: %2").arg(QChar('A' + p)).arg(majuscules ? nom.toUpper() : nom);
 }
 
 QString avecBoutProtection(const QString& titre) {

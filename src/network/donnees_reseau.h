@@ -165,8 +165,8 @@ struct EtatReseau {
 extern EtatReseau reseau;
 
 // Where the relay sits at an end other than A: "Relay at substation B:
-// <name>" (empty at A).
-QString texteBoutProtection();
+// <name>" (empty at A); the name in capitals as the printed header has it.
+QString texteBoutProtection(bool majuscules = false);
 // A window's caption followed by that text, where there is one.
 QString avecBoutProtection(const QString& titre);
 

@@ -208,10 +208,12 @@ void imprimeEntete() {
 
     const PiedEntete e = debutEntete();
     const double x1 = e.x1;
-    // The names' cell ends before the page number at the header's right edge.
+    // The names' cell ends a blank before the page number at the header's
+    // right edge (a text closer than a blank would push the number off it).
     p.gras = false;
     p.italique = false;
-    const double finNoms = xNumeroEntete() - u;
+    p.policeTaille = 25;
+    const double finNoms = xNumeroEntete() - p.largeurTexte(QStringLiteral(" ")) - u;
 
     p.policeTaille = 13;
     p.x = x1 + u;
@@ -259,25 +261,31 @@ void imprimeEntete() {
     sauf([&] { p.x = R[cadreGauche] + divEntiere(R[cadreLargeur] - p.largeurTexte(b), 2); });
     p.y = R[cadreHaut] + u;
     p.imprime(b, true);
-    // Where the relay sits at an end other than A, its substation is named
-    // under the relay.
-    if (const QString bout = texteBoutProtection(); !bout.isEmpty()) {
+    // Under the relay's name, on one line within the band: the substation
+    // the relay sits at where it is not A, and, for settings nobody confirmed
+    // for this relay, that they are a proposal.
+    const QString bout = texteBoutProtection(true);
+    const bool proposition = type >= 1 && type <= nombreModeles && !reglagesImprimesConfirmes(type);
+    if (!bout.isEmpty() || proposition) {
+        const QString marque = proposition ? QStringLiteral("Proposal: no setting confirmed for this relay on this line")
+                                           : QString();
+        const QString debut = !bout.isEmpty() && proposition ? bout + QStringLiteral(" - ") : bout;
+        p.italique = false;
+        p.policeTaille = 10;
+        const auto largeur = [&] {
+            p.gras = false;
+            const double l = p.largeurTexte(debut);
+            p.gras = true;
+            return l + p.largeurTexte(marque);
+        };
+        while (p.policeTaille > tailleMinNom &&
+               (p.y + p.hauteurTexte(debut + marque) > basCadre(R) || largeur() > R[cadreLargeur] - 2 * u))
+            p.policeTaille -= 0.5;
+        sauf([&] { p.x = R[cadreGauche] + divEntiere(R[cadreLargeur] - largeur(), 2); });
         p.gras = false;
-        p.italique = false;
-        p.policeTaille = 10;
-        sauf([&] { p.x = R[cadreGauche] + divEntiere(R[cadreLargeur] - p.largeurTexte(bout), 2); });
-        p.imprime(bout, true);
-    }
-    // Settings nobody confirmed for this relay are a proposal: the band that
-    // names the relay says so, under its name, within the band.
-    if (type >= 1 && type <= nombreModeles && !reglagesImprimesConfirmes(type)) {
-        const QString t = QStringLiteral("Proposal: no setting confirmed for this relay on this line");
+        if (!debut.isEmpty()) p.imprime(debut, marque.isEmpty());
         p.gras = true;
-        p.italique = false;
-        p.policeTaille = 10;
-        while (p.policeTaille > tailleMinNom && p.y + p.hauteurTexte(t) > basCadre(R)) p.policeTaille -= 0.5;
-        sauf([&] { p.x = R[cadreGauche] + divEntiere(R[cadreLargeur] - p.largeurTexte(t), 2); });
-        p.imprime(t, true);
+        if (!marque.isEmpty()) p.imprime(marque, true);
         p.gras = false;
     }
 

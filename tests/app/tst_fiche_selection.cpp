@@ -66,25 +66,10 @@ struct Ligne {
 const Ligne l225{225, 10, "50", "5,18", "19,6", "15", "60", "1500"};
 const Ligne l400{400, 20, "60", "3,13", "17,73", "12", "50", "2000"};
 
-// What a settings window shows: its named boxes and labels, its option and
-// check boxes, its gap note.
-std::map<QString, QString> vue(QWidget* d) {
-    std::map<QString, QString> v = textesFenetre(d);
-    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
-        if (b->isCheckable() && !b->objectName().isEmpty()) v[b->objectName()] = b->isChecked() ? "ticked" : "-";
-    if (auto* e = d->findChild<QPlainTextEdit*>("txtEcarts")) v["txtEcarts"] = e->toPlainText();
-    return v;
-}
+std::map<QString, QString> vue(QWidget* d) { return vueReglage(d); }
 
 QStringList differences(const std::map<QString, QString>& attendu, const std::map<QString, QString>& vu) {
-    QStringList d;
-    for (const auto& [nom, texte] : attendu) {
-        const auto it = vu.find(nom);
-        if (it == vu.end() || it->second != texte)
-            d << nom + ": confirmed \"" + texte + "\", shown \"" + (it == vu.end() ? QString("<none>") : it->second) +
-                     "\"";
-    }
-    return d;
+    return differencesVue(attendu, vu, QStringLiteral("confirmed"));
 }
 
 // A box of each model the tests type in.

@@ -9,9 +9,11 @@
 #include "relayforms/fenetre_reglage.h"
 #include "relayforms/fenetres_reglage.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
@@ -36,6 +38,30 @@ inline std::map<QString, QString> textesFenetre(QWidget* w) {
     for (QLineEdit* b : w->findChildren<QLineEdit*>())
         if (!b->objectName().isEmpty()) v[b->objectName()] = b->text();
     return v;
+}
+
+// What a settings window shows: its named boxes and labels, its option and
+// check boxes, its gap note.
+inline std::map<QString, QString> vueReglage(QWidget* d) {
+    std::map<QString, QString> v = textesFenetre(d);
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (b->isCheckable() && !b->objectName().isEmpty()) v[b->objectName()] = b->isChecked() ? "ticked" : "-";
+    if (auto* e = d->findChild<QPlainTextEdit*>("txtEcarts")) v["txtEcarts"] = e->toPlainText();
+    return v;
+}
+
+// Each named control whose text differs from the one expected (`attendu`,
+// named by `quoi` in the message: "fresh", "confirmed").
+inline QStringList differencesVue(const std::map<QString, QString>& attendu, const std::map<QString, QString>& vu,
+                                  const QString& quoi) {
+    QStringList d;
+    for (const auto& [nom, texte] : attendu) {
+        const auto it = vu.find(nom);
+        if (it == vu.end() || it->second != texte)
+            d << nom + ": " + quoi + " \"" + texte + "\", shown \"" + (it == vu.end() ? QString("<none>") : it->second) +
+                     "\"";
+    }
+    return d;
 }
 
 // One printed row: its label or code on the paper, and the controls whose

@@ -121,6 +121,10 @@ private slots:
         QCOMPARE(texte.contains(QRegularExpression("Substation C:\\s+LOMME\\b")), !piquage.isEmpty());
         QCOMPARE(texte.contains("LOMME"), !piquage.isEmpty());
         QVERIFY2(texte.simplified().contains(bande), qPrintable(texte));
+        // Under the relay, within its band: the end it sits at, as the names
+        // above print it, and that nobody confirmed these settings.
+        QCOMPARE(texte.simplified().contains("Relay at substation C: LOMME"), position == 2);
+        QCOMPARE(texte.simplified().contains("Proposal: no setting confirmed for this relay on this line"), type != 0);
         QVERIFY(texte.contains("three-phase report"));
         QVERIFY(texte.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + " - "));
 

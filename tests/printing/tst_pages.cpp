@@ -345,6 +345,7 @@ private slots:
         reglages.PDS_X1_bt = 0;
         reglages.PD3A_Rd_bt = 5;
         reglages.PDS_Doublee = true;
+        core.protectionCalculee = true;
         options.partiesImprimees = {false, true, false};
         imprimeDemarre();
         QCOMPARE(nombrePagesPdf(fichier), 1);

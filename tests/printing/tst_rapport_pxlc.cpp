@@ -105,6 +105,8 @@ private slots:
         diag.diagDiscordance[29 - 1] = true;
         diag.diagLimite[29 - 1] = 19.2;
         options.partiesImprimees = {true, true, true};
+        // A setting the user confirmed: no proposal mark under the relay.
+        confirmeReglagesPour(selection.typeProtection);
         imprimeDemarre();
 
         // The settings fill page 2: their last line goes on on a further

@@ -39,24 +39,10 @@
 namespace {
 const QString pasEncore = QStringLiteral("This relay has no setting on this line yet: the proposal is shown.");
 
-// What a window shows: its named boxes and labels, its option and check
-// boxes, and its gap note.
-std::map<QString, QString> vue(QWidget* d) {
-    std::map<QString, QString> v = textesFenetre(d);
-    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
-        if (b->isCheckable() && !b->objectName().isEmpty()) v[b->objectName()] = b->isChecked() ? "ticked" : "-";
-    if (auto* e = d->findChild<QPlainTextEdit*>("txtEcarts")) v["txtEcarts"] = e->toPlainText();
-    return v;
-}
+std::map<QString, QString> vue(QWidget* d) { return vueReglage(d); }
 
 QStringList differences(const std::map<QString, QString>& attendu, const std::map<QString, QString>& vu) {
-    QStringList d;
-    for (const auto& [nom, texte] : attendu) {
-        const auto it = vu.find(nom);
-        if (it == vu.end() || it->second != texte)
-            d << nom + ": fresh \"" + texte + "\", shown \"" + (it == vu.end() ? QString("<none>") : it->second) + "\"";
-    }
-    return d;
+    return differencesVue(attendu, vu, QStringLiteral("fresh"));
 }
 
 // The start of a run: no window, the state a fresh run starts with, the
