@@ -96,7 +96,7 @@ QString texteValeur(double valeur) {
         r = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed);
     if (r.ec != std::errc()) return QLocale().toString(valeur, 'g', 15);
     QString t = QString::fromLatin1(tampon, int(r.ptr - tampon));
-    if (t == "-0") t = "0";
+    if (t == QLatin1StringView("-0")) t = QStringLiteral("0");
     if (t.contains(u'.')) t.replace(u'.', QLocale().decimalPoint());
     return t;
 }

@@ -58,6 +58,14 @@ bool fini(double a) { return std::isfinite(a); }
 bool decoupe(double& x1, double& y1, double& x2, double& y2, const QRectF& r) {
     double t0 = 0, t1 = 1;
     const double dx = x2 - x1, dy = y2 - y1;
+    // Wholly inside: nothing to cut, the end taken as the cut takes it.
+    const double gauche = r.left(), droite = r.right(), haut = r.top(), bas = r.bottom();
+    if (x1 >= gauche && x1 <= droite && x2 >= gauche && x2 <= droite && y1 >= haut && y1 <= bas && y2 >= haut &&
+        y2 <= bas) {
+        x2 = x1 + dx;
+        y2 = y1 + dy;
+        return true;
+    }
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {x1 - r.left(), r.right() - x1, y1 - r.top(), r.bottom() - y1};
     for (int i = 0; i < 4; ++i) {
@@ -437,6 +445,9 @@ QPainter& SurfaceTrace::peintre() {
         m_peintre->setRenderHint(QPainter::Antialiasing, false);
         m_modePeintre = -1;
         m_plumePosee = nullptr;
+    }
+    if (!m_peinturePrevue) {
+        m_peinturePrevue = true;
         update();
     }
     return *m_peintre;
@@ -456,7 +467,7 @@ void SurfaceTrace::appliqueMode(QPainter& p) {
 }
 
 void SurfaceTrace::efface() {
-    fermePeintre();
+    // The painter draws straight into the image's pixels: it stays open.
     m_image.fill(couleurRvb(m_fond));
     currentX = 0;
     currentY = 0;
@@ -479,8 +490,16 @@ static QRectF limiteEcran(const QImage& im) { return QRectF(-64, -64, im.width()
 // style: already the screen's (styleEcran).
 const QPen& SurfaceTrace::plumeEcran(int32_t couleur, int16_t style, int16_t epaisseur) {
     const int16_t largeur = epaisseur > 1 ? epaisseur : 1;
-    for (const PlumeGardee& g : m_plumes)
-        if (g.faite && g.couleur == couleur && g.style == style && g.epaisseur == largeur) return g.plume;
+    const auto meme = [&](const PlumeGardee& g) {
+        return g.faite && g.couleur == couleur && g.style == style && g.epaisseur == largeur;
+    };
+    if (meme(m_plumes[m_plumeTrouvee])) return m_plumes[m_plumeTrouvee].plume;
+    for (int i = 0; i < int(std::size(m_plumes)); ++i)
+        if (meme(m_plumes[i])) {
+            m_plumeTrouvee = i;
+            return m_plumes[i].plume;
+        }
+    m_plumeTrouvee = m_prochainePlume;
     PlumeGardee& g = m_plumes[m_prochainePlume];
     m_prochainePlume = (m_prochainePlume + 1) % int(std::size(m_plumes));
     // The painter keeps the pen it was given, not this slot's new one.
@@ -559,7 +578,7 @@ void SurfaceTrace::pset(double x, double y, int32_t couleur) {
 }
 
 void SurfaceTrace::paintEvent(QPaintEvent*) {
-    fermePeintre();
+    m_peinturePrevue = false;
     QPainter p(this);
     p.drawImage(0, 0, m_image);
     // The see-through labels, in their stacking order; the others paint

@@ -191,7 +191,12 @@ private:
     int32_t m_avantPlan = 0;
     bool m_xor = false;
     QImage m_image;
+    // The painter on the image stays open from one drawing to the next
+    // (starting one allocates its state at every redraw); closed only to
+    // copy or resize the image. m_peinturePrevue: a paint is asked for what
+    // was drawn since the last one.
     std::unique_ptr<QPainter> m_peintre;
+    bool m_peinturePrevue = false;
     int m_modePeintre = -1;
     std::vector<QLabel*> m_etiquettes;
     std::vector<QLabel*> m_reserve;
@@ -200,9 +205,9 @@ private:
     // A redraw is under way: labels put aside, their stacking left to its end.
     bool m_refaitEnCours = false;
     void empileEtiquettes();
-    // The pen of the last line drawn, kept for the next one.
     // The screen pens of the last lines and arcs drawn, kept for the next
-    // ones (a drawing changes pens between few kinds).
+    // ones (a drawing changes pens between few kinds: a full redraw uses
+    // about ten, more than eight).
     const QPen& plumeEcran(int32_t couleur, int16_t style, int16_t epaisseur);
     struct PlumeGardee {
         bool faite = false;
@@ -210,7 +215,8 @@ private:
         int16_t style = 0, epaisseur = 0;
         QPen plume;
     };
-    PlumeGardee m_plumes[8];
+    PlumeGardee m_plumes[16];
+    int m_plumeTrouvee = 0;  // the slot found last, looked at first
     // The kept pen last set on the painter by a line (nullptr: another).
     const QPen* m_plumePosee = nullptr;
     int m_prochainePlume = 0;

@@ -320,6 +320,44 @@ private slots:
         traceSegment(trace.dernierSegment, false);
     }
 
+    // The picture's painter stays open from one drawing to the next: what is
+    // drawn after a paint is painted again, and a clearing clears what that
+    // painter drew.
+    void peintureApresChaqueDessin() {
+        struct Compteur : QObject {
+            int peintures = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) ++peintures;
+                return false;
+            }
+        } compteur;
+        surface->show();
+        QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+        surface->installEventFilter(&compteur);
+        const Projection p = surface->projection();
+        const auto couleurA = [&](double x, double y) {
+            return surface->grab().toImage().pixelColor(int(p.x(x)), int(p.y(y)));
+        };
+        for (const auto& [y, couleur] : {std::pair{5.0, QColor(255, 0, 0)}, std::pair{-5.0, QColor(0, 0, 255)}}) {
+            compteur.peintures = 0;
+            ajouteSegment(pt(-10, y), pt(10, y), rvbCouleur(couleur), 0, 3);
+            traceSegment(trace.dernierSegment, false);
+            QCoreApplication::sendPostedEvents();
+            QVERIFY(compteur.peintures > 0);
+            QCOMPARE(couleurA(0, y), couleur);
+        }
+        compteur.peintures = 0;
+        surface->efface();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(compteur.peintures > 0);
+        QCOMPARE(couleurA(0, 5), QColor(Qt::white));
+        QCOMPARE(surface->image().pixelColor(int(p.x(0)), int(p.y(-5))), QColor(Qt::white));
+        ajouteSegment(pt(0, -10), pt(0, 10), 0, 0, 3);
+        traceSegment(trace.dernierSegment, false);
+        QCOMPARE(surface->image().pixelColor(int(p.x(0)), int(p.y(5))), QColor(Qt::black));
+        surface->removeEventFilter(&compteur);
+    }
+
     void segmentsPapier_data() {
         QTest::addColumn<Segment>("s");
         QTest::addColumn<QList<QLineF>>("lignes");
