@@ -46,7 +46,9 @@ void entreSelection(bool piquee) {
 ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {
     const ReglageConfirme* r = core.protectionCalculee ? reglageConfirme(modele) : nullptr;
     if (r) {
-        if (!(reglages == r->reglages)) {
+        // Live settings that are this relay's confirmed ones stay as they
+        // are (a value set since from code is kept); others give way.
+        if (!reglagesConfirmesPour(modele) && !(reglages == r->reglages)) {
             m_reglages = std::make_unique<EtatReglages>(std::move(reglages));
             reglages = r->reglages;
         }

@@ -10,6 +10,7 @@
 #include "app/frmDemarre.h"
 #include "plot/surface.h"
 #include "reglage_test.h"
+#include "relaycalc/reglages.h"
 
 #include "persistence/fichier_ini.h"
 #include "core/selection.h"
@@ -61,6 +62,22 @@ private slots:
         base = std::make_unique<BaseTest>();
     }
     void cleanup() { base.reset(); }
+
+    // A value of the relay's confirmed setting changed since from code is
+    // what a save stores: the confirmed copy never hides it.
+    void valeurChangeeApresConfirmation() {
+        reglagePDS();
+        confirmeReglagesPour(selection.typeProtection);
+        QVERIFY(sauveTout());
+        const Lignes avant = base->lignes(R"(SELECT * FROM "TR" ORDER BY 1, 2)");
+        reglages.PDS_X1_HT = 12.75;
+        core.donneesModifiees = true;
+        QVERIFY(sauveTout());
+        const Lignes apres = base->lignes(R"(SELECT * FROM "TR" ORDER BY 1, 2)");
+        QCOMPARE(apres.size(), avant.size());
+        QVERIFY(apres != avant);
+        QCOMPARE(reglages.PDS_X1_HT, 12.75);
+    }
 
     // First save of the run on an empty database, two-ended line A-B.
     void premiereSauvegarde() {
