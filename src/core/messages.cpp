@@ -232,3 +232,5 @@ int poseQuestion() {
 }
 
 void afficheAPropos() { montreModal(charge<frmAPropos>()); }
+
+void frmMessage::reject() { lblMessage->click(); }

@@ -22,6 +22,8 @@ QPixmap imageIcone(int numero);
 
 class frmMessage : public Feuille {
 public:
+    // Escape answers the message as its OK button does.
+    void reject() override;
     frmMessage();
     void chargement() override;
     QPlainTextEdit* lbmMessage;

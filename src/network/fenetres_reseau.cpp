@@ -297,3 +297,5 @@ bool FeuilleBouts::refuseFermeture() {
     annule();
     return true;
 }
+
+void FeuilleBouts::reject() { Command2->click(); }

@@ -111,6 +111,8 @@ QPixmap imageBoutSansRelais();
 // (relay), the substation names Label14(i) of the ends and the buttons.
 class FeuilleBouts : public Feuille {
 public:
+    // Escape leaves the window as its cancel button does.
+    void reject() override;
     FeuilleBouts(int nombreBouts, int16_t& boutChoisi);
     void activation() override;
     bool refuseFermeture() override;

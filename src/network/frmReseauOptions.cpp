@@ -734,3 +734,5 @@ void frmRéseauOptions::dechargement() {
         if (t >= 0 && t <= nombreModeles && core.vueDisponible[1][t]) f->chkmonophasé->setEnabled(true);
     }
 }
+
+void frmRéseauOptions::reject() { Command2->click(); }

@@ -15,6 +15,8 @@ class QRadioButton;
 
 class frmRéseauOptions : public Feuille {
 public:
+    // Escape leaves the window as its cancel button does.
+    void reject() override;
     frmRéseauOptions();
     void chargement() override;
     void activation() override;

@@ -462,3 +462,5 @@ bool frmréseauvaleurs::refuseFermeture() {
     annule();
     return true;
 }
+
+void frmréseauvaleurs::reject() { Command2->click(); }

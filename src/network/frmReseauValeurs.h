@@ -16,6 +16,8 @@ class QRadioButton;
 
 class frmréseauvaleurs : public Feuille {
 public:
+    // Escape leaves the window as its cancel button does.
+    void reject() override;
     frmréseauvaleurs();
     void chargement() override;
     void activation() override;

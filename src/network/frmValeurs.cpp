@@ -119,3 +119,5 @@ void frmValeurs::afficheNoms() {
 }
 
 void frmValeurs::afficheContinuer() { Command2->setText(QStringLiteral("&Continuer")); }
+
+void frmValeurs::reject() { Command2->click(); }

@@ -9,6 +9,8 @@ class QPushButton;
 
 class frmValeurs : public Feuille {
 public:
+    // Escape leaves the window as its cancel button does.
+    void reject() override;
     frmValeurs();
     void chargement() override;
     void afficheValeurs();
