@@ -55,6 +55,8 @@ ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {
         if (!memeLigne(reseau, r->reseau)) {
             m_reseau = std::make_unique<EtatReseau>(std::move(reseau));
             reseau = r->reseau;
+            m_libelleTransit = core.libelleTransit;
+            core.libelleTransit = r->libelleTransit;
         }
         m_diag = std::make_unique<EtatDiagnostics>(std::move(diag));
         diag = r->diag;
@@ -66,6 +68,9 @@ ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {
 
 ReglageEnVigueur::~ReglageEnVigueur() {
     if (m_reglages) reglages = std::move(*m_reglages);
-    if (m_reseau) reseau = std::move(*m_reseau);
+    if (m_reseau) {
+        reseau = std::move(*m_reseau);
+        core.libelleTransit = m_libelleTransit;
+    }
     if (m_diag) diag = std::move(*m_diag);
 }

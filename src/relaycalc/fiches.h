@@ -21,6 +21,8 @@ struct ReglageConfirme {
     EtatReglages reglages;
     EtatReseau reseau;
     EtatDiagnostics diag;
+    // The caption of the load view it was computed on.
+    QString libelleTransit;
 };
 
 struct FicheSelection {
@@ -83,4 +85,5 @@ private:
     std::unique_ptr<EtatReglages> m_reglages;
     std::unique_ptr<EtatReseau> m_reseau;
     std::unique_ptr<EtatDiagnostics> m_diag;
+    QString m_libelleTransit;
 };

@@ -55,7 +55,7 @@ void confirmeReglagesPour(int32_t modele, bool calcule) {
     reglages.proprietaire = selectionCourante(modele, calcule, !calcule);
     if (!calcule) return;
     fiches.parSelection[cleSelectionCourante()].confirmes[modele] =
-        std::make_shared<const ReglageConfirme>(ReglageConfirme{reglages, reseau, diag});
+        std::make_shared<const ReglageConfirme>(ReglageConfirme{reglages, reseau, diag, core.libelleTransit});
 }
 
 bool reglagesImprimesConfirmes(int32_t modele) { return reglagesConfirmesPour(modele); }

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <map>
 
@@ -221,10 +222,10 @@ struct Tournee {
     }
 
     // The line and settings pages as printed (dates aside).
-    QString papier(frmDémarre* f, bool miseEnPage = false) {
+    QString papier(frmDémarre* f, bool miseEnPage = false, std::array<bool, 3> parties = {false, true, true}) {
         const QString fichier = dossier.filePath(QStringLiteral("rapport%1.pdf").arg(++impressions));
         imprimante().sortiePdf(fichier);
-        options.partiesImprimees = {false, true, true};
+        options.partiesImprimees = parties;
         options.nombreCopies = 1;
         f->mnuImprimer->trigger();
         imprimante().sortieSysteme();
@@ -368,7 +369,7 @@ private slots:
     void ligneChangeeApresConfirmation() {
         Tournee t;
         t.selections = {{"ALPHA", "BRAVO", "", codeRAZOA}};
-        QString papier;
+        QString papier, dessin;
         QList<QVariantList> stocke;
         double longueurApres = 0;
         t.etapes << [&](frmDémarre* f) {
@@ -381,8 +382,14 @@ private slots:
             papier = t.papier(f);
             longueurApres = reseau.trLongueur[1];
             stocke = t.sauve(f);
+            // Another load view chosen since: the drawing page prints the
+            // setting's own view and says which.
+            clique(f, "chkmaximal");
+            dessin = t.papier(f, false, {true, false, false});
         };
         t.lance();
+        QVERIFY2(dessin.contains("three-phase report") && !dessin.contains("maximal transit without report"),
+                 qPrintable(dessin));
         QVERIFY2(papier.contains(": 50 km"), qPrintable(papier.left(800)));
         QCOMPARE(longueurApres, 60.0);
         const QList<QVariantList> ligne = t.base.lignes(R"(SELECT "Longueur0" FROM "Ligne")");
