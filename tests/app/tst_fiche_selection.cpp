@@ -16,6 +16,8 @@
 #include "network/donnees_reseau.h"
 #include "network/fenetres_reseau.h"
 #include "network/frmtroisbouts.h"
+#include "plot/surface.h"
+#include "plot/trace.h"
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "printing/imprimante.h"
@@ -513,6 +515,85 @@ private slots:
         QCOMPARE(calculeeALOuverture, connue);
         QCOMPARE(apresOptions.contains("frmPXLP"), connue);
         QVERIFY2(apresValeurs.contains("frmPXLP"), qPrintable(apresValeurs.join(", ")));
+    }
+
+    // The network options window is always the selection's in front. A
+    // common line typed with 20000 A of load, its CT primary "other" 1 and an
+    // "other" secondary of 0 refused; its calculation fails; taken up again
+    // with another relay whose settings cannot be computed either, or before
+    // its network values were confirmed. New three-ended names then: the
+    // network options show them (title, three-ended line, each end's
+    // current), and their OK leaves a three-ended line, which the network
+    // values show in three pages.
+    void reseauDeLaSelectionDevant_data() {
+        QTest::addColumn<bool>("valeursConfirmees");
+        QTest::newRow("its settings failed, taken up again with another relay") << true;
+        QTest::newRow("its network values cancelled, taken up again") << false;
+    }
+    void reseauDeLaSelectionDevant() {
+        QFETCH(bool, valeursConfirmees);
+        Tournee t;
+        t.selections = {{"MIKE", "NOVEMBER", "", codeRAZOA},
+                        {"MIKE", "NOVEMBER", "", valeursConfirmees ? int(codePDS) : int(codeRAZOA)},
+                        {"FER", "GRES", "HOUILLE", codePDS}};
+        bool calculeeMike = true, refus = false;
+        QString titre, pages;
+        bool troisBouts = false, parBout = false, choixLigne = true;
+        int16_t typeLigne = -1;
+        t.etapes << [&](frmDémarre* f) {
+            t.actions["frmRéseauOptions"] = [&](QDialog* d) {
+                choisit(d, nomIndexe("Option3d4", 225));
+                choisit(d, nomIndexe("option3d1", 0));
+                saisit(controle<QLineEdit>(d, "txtcustomip"), "1");
+                choisit(d, "chkcustomis");
+                const int messages = int(t.vues.count("frmMessage"));
+                saisit(controle<QLineEdit>(d, "txtcustomis"), "0");
+                refus = t.vues.count("frmMessage") > messages;
+                choisit(d, nomIndexe("Option3d2", 1));
+                for (const char* nom : {"txtittri", "txtitmono", "txtitmax"})
+                    saisit(controle<QLineEdit>(d, nom), "20000");
+                clique(d, "Command1");
+            };
+            t.actions["frmréseauvaleurs"] = [valeursConfirmees](QDialog* d) {
+                saisit(controle<QLineEdit>(d, nomIndexe("txtlongueur", 1)), "50");
+                saisit(controle<QLineEdit>(d, nomIndexe("txtrl", 1)), "5,18");
+                saisit(controle<QLineEdit>(d, nomIndexe("txtxl", 1)), "19,6");
+                clique(d, valeursConfirmees ? "Command1" : "Command2");
+            };
+            f->mnuOptionsRéseau->trigger();
+            f->mnuValeursRéseau->trigger();
+            calculeeMike = core.protectionCalculee;
+        };
+        t.etapes << [&](frmDémarre*) {};
+        t.etapes << [&](frmDémarre* f) {
+            t.actions["frmRéseauOptions"] = [&](QDialog* d) {
+                titre = d->windowTitle();
+                troisBouts = controle(d, "triple")->isVisibleTo(d);
+                choixLigne = controle(d, nomIndexe("chktypeligne", 0))->isVisibleTo(d);
+                // The page of the currents: each end's, not the seasonal ones.
+                parBout = !controle(d, nomIndexe("frmautre", 1))->isHidden() &&
+                          controle(d, nomIndexe("frmautre", 0))->isHidden();
+                clique(d, "Command1");
+            };
+            f->mnuOptionsRéseau->trigger();
+            typeLigne = reseau.typeLigne;
+            t.actions["frmréseauvaleurs"] = [&](QDialog* d) {
+                for (int i = 1; i <= 3; ++i)
+                    if (QWidget* o = controle(d, nomIndexe("Onglet", i)); o && o->isVisibleTo(d))
+                        pages += controle<QLabel>(d, nomIndexe("TitreOnglet", i))->text() + "; ";
+                clique(d, "Command2");
+            };
+            f->mnuValeursRéseau->trigger();
+        };
+        t.lance();
+        QVERIFY(refus);
+        QVERIFY(!calculeeMike);
+        QCOMPARE(titre, QString("VORTELINE [FER]"));
+        QVERIFY(troisBouts);
+        QVERIFY(!choixLigne);
+        QVERIFY(parBout);
+        QCOMPARE(typeLigne, int16_t(3));
+        QCOMPARE(pages, QString("FER - Piquage; GRES - Piquage; HOUILLE - Piquage; "));
     }
 };
 
