@@ -21,6 +21,7 @@
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "printing/imprimante.h"
+#include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
 
@@ -515,6 +516,103 @@ private slots:
         QCOMPARE(calculeeALOuverture, connue);
         QCOMPARE(apresOptions.contains("frmPXLP"), connue);
         QVERIFY2(apresValeurs.contains("frmPXLP"), qPrintable(apresValeurs.join(", ")));
+    }
+
+    // Back to a confirmed setting after another relay drawn with another
+    // load case (on another line, or on the same names): the main window
+    // shows it in the view it was left in (the plot window, the load case and
+    // its option), its whole characteristic within the window page 1 prints,
+    // and page 1 prints as it did before (ticks and the load view's
+    // caption). A window zoomed in before leaving comes back widened to the
+    // whole characteristic. Right after OK the print draws the plot as shown,
+    // not the line of another load case.
+    void retourAuReglage_data() {
+        QTest::addColumn<int>("premier");
+        QTest::addColumn<bool>("ligne400");
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<int>("casApres");
+        QTest::addColumn<bool>("zoom");
+        QTest::addColumn<int>("autre");
+        QTest::addColumn<bool>("autreLigne");
+        QTest::addColumn<int>("autreCas");
+        QTest::newRow("SA 511, maximal; EPAC on a 400 kV line, three-phase")
+            << int(codeSA511) << false << 2 << -1 << false << int(codeEpac) << true << 0;
+        QTest::newRow("RAZOA, single phase; PXLP on a 400 kV line, maximal")
+            << int(codeRAZOA) << false << 1 << -1 << false << int(codePXLP) << true << 2;
+        QTest::newRow("PDS on a 400 kV line, three-phase; EPAC on its names, maximal")
+            << int(codePDS) << true << 0 << -1 << false << int(codeEpac) << false << 2;
+        QTest::newRow("PXLP, three-phase then maximal; RAZOA on a 400 kV line, single phase")
+            << int(codePXLP) << false << 0 << 2 << false << int(codeRAZOA) << true << 1;
+        QTest::newRow("RAZOA, single phase, zoomed in; SA 511 on its names, maximal")
+            << int(codeRAZOA) << false << 1 << -1 << true << int(codeSA511) << false << 2;
+    }
+    void retourAuReglage() {
+        QFETCH(int, premier);
+        QFETCH(bool, ligne400);
+        QFETCH(int, cas);
+        QFETCH(int, casApres);
+        QFETCH(bool, zoom);
+        QFETCH(int, autre);
+        QFETCH(bool, autreLigne);
+        QFETCH(int, autreCas);
+        Tournee t;
+        t.selections = {{"ALPHA", "BRAVO", "", premier},
+                        {autreLigne ? "OSCAR" : "ALPHA", autreLigne ? "PAPA" : "BRAVO", "", autre},
+                        {"ALPHA", "BRAVO", "", premier}};
+        const char* options[] = {"chktriphasé", "chkmonophasé", "chkmaximal"};
+        struct Vue {
+            std::array<float, 4> fenetre{};
+            int16_t cas = -1;
+            QString coche, page1;
+            bool entier = false;
+        };
+        const auto vue = [&](frmDémarre* f) {
+            Vue v;
+            const SurfaceTrace* s = f->imgCaractéristique;
+            v.fenetre = {s->scaleLeft(), s->scaleTop(), s->scaleWidth(), s->scaleHeight()};
+            v.cas = reseau.casTransit;
+            for (const char* o : options)
+                if (controle<QRadioButton>(f, o)->isChecked()) v.coche = o;
+            // Every zone, pick-up and out-of-step element within the window
+            // page 1 prints (as wide as the frame, as high as wide).
+            double g = 0, h = 0, d = 0, b = 0;
+            v.entier = etendueCaracteristique(g, h, d, b) && g >= v.fenetre[0] && d <= v.fenetre[0] + v.fenetre[2] &&
+                       h <= v.fenetre[1] && b >= v.fenetre[1] - v.fenetre[2];
+            v.page1 = t.papier(f, false, {true, false, false});
+            return v;
+        };
+        Vue aOK, auRetour;
+        bool retraceAuPapier = true;
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, ligne400 ? l400 : l225);
+            clique(f, options[cas]);
+            t.regle(f, true, [](FenetreReglage* w) { w->Command1->click(); });
+            retraceAuPapier = ReglageEnVigueur(premier).ligneChangee();
+            if (casApres >= 0) clique(f, options[casApres]);
+            aOK = vue(f);
+            if (zoom) f->mnuZoomIn->trigger();
+        };
+        t.etapes << [&](frmDémarre* f) {
+            if (autreLigne) t.entreReseau(f, ligne400 ? l225 : l400);
+            clique(f, options[autreCas]);
+            t.regle(f, true, [](FenetreReglage* w) { w->Command1->click(); });
+            QCOMPARE(reseau.casTransit, int16_t(autreCas));
+        };
+        t.etapes << [&](frmDémarre* f) { auRetour = vue(f); };
+        t.lance();
+
+        QVERIFY(!retraceAuPapier);
+        QVERIFY(aOK.entier);
+        QCOMPARE(aOK.cas, int16_t(casApres >= 0 ? casApres : cas));
+        QVERIFY(auRetour.entier);
+        QCOMPARE(auRetour.cas, aOK.cas);
+        QCOMPARE(auRetour.coche, aOK.coche);
+        if (!zoom) {
+            QCOMPARE(auRetour.fenetre, aOK.fenetre);
+            QCOMPARE(auRetour.page1, aOK.page1);
+        } else {
+            QVERIFY(auRetour.page1.contains(libelleCas(cas)));
+        }
     }
 
     // The network options window is always the selection's in front. A
