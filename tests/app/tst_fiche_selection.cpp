@@ -169,6 +169,14 @@ struct Tournee {
         };
     }
 
+    // ALPHA - BRAVO with the model `premier`, then `autre` on its names or on
+    // OSCAR - PAPA, then ALPHA - BRAVO again.
+    void allerRetour(int premier, int autre, bool autreLigne) {
+        selections = {{"ALPHA", "BRAVO", "", premier},
+                      {autreLigne ? "OSCAR" : "ALPHA", autreLigne ? "PAPA" : "BRAVO", "", autre},
+                      {"ALPHA", "BRAVO", "", premier}};
+    }
+
     void guichet() {
         ScriptModal::ajoute([this](QDialog* d) {
             guichet();
@@ -305,9 +313,7 @@ private slots:
         QFETCH(bool, autreConfirme);
         QFETCH(bool, autreProposition);
         Tournee t;
-        t.selections = {{"ALPHA", "BRAVO", "", premier},
-                        {autreLigne ? "OSCAR" : "ALPHA", autreLigne ? "PAPA" : "BRAVO", "", autre},
-                        {"ALPHA", "BRAVO", "", premier}};
+        t.allerRetour(premier, autre, autreLigne);
         Confirme c;
         std::map<QString, QString> rouvert;
         QString papierApres;
@@ -556,9 +562,7 @@ private slots:
         QFETCH(bool, autreLigne);
         QFETCH(int, autreCas);
         Tournee t;
-        t.selections = {{"ALPHA", "BRAVO", "", premier},
-                        {autreLigne ? "OSCAR" : "ALPHA", autreLigne ? "PAPA" : "BRAVO", "", autre},
-                        {"ALPHA", "BRAVO", "", premier}};
+        t.allerRetour(premier, autre, autreLigne);
         const char* options[] = {"chktriphasé", "chkmonophasé", "chkmaximal"};
         struct Vue {
             std::array<float, 4> fenetre{};
