@@ -19,6 +19,8 @@
 #include "plot/trace.h"
 #include "core/etat_impression.h"
 #include "relaycalc/fiches.h"
+#include "relaycalc/outils_reglage.h"
+#include "relayforms/fenetre_reglage.h"
 #include "relayforms/fenetres_reglage.h"
 #include "superposition/superposition.h"
 
@@ -153,6 +155,7 @@ void chargeProtection(const bool& chargeSeule) {
     Sablier sablier;
     laisseEvenements();
     const bool calculeeAvant = core.protectionCalculee;
+    const int confirmationsAvant = FenetreReglage::confirmations();
     core.numeroErreur = 0;
     core.protectionCalculee = false;
     trace.traceFait = false;
@@ -165,7 +168,12 @@ void chargeProtection(const bool& chargeSeule) {
             laisseEvenements();
             sauf(afficheMessage);
         }
-        sauf([] { chargeFenetreReglage(selection.typeProtection); });
+        // The load case is the one chosen for the setting: the calculations
+        // of a window loaded unseen, which run through the cases, leave it.
+        sauf([] {
+            const GardeCasTransit garde;
+            chargeFenetreReglage(selection.typeProtection);
+        });
     } else {
         reseau.zonesFigees = 0;
         bool tenu = true;
@@ -202,6 +210,9 @@ void chargeProtection(const bool& chargeSeule) {
         sauf([] { decharge<frmRéseauOptions>(); });
         sauf([] { charge<frmDémarre>(); });
         sauf(rafraichitTrace);
+        // A setting just confirmed keeps the load view it is now drawn with.
+        if (FenetreReglage::confirmations() != confirmationsAvant)
+            retientVueConfirmee(selection.typeProtection);
         core.modeReglerTout = false;
     }
     // A model without a settings window computed nothing.

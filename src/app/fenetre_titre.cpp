@@ -556,6 +556,11 @@ void frmtitre::ouvre() {
             entreSelection(selection.lignePiquee);
         core.choixFait = true;
         decharge();
+        // The main window's network options are loaded for the selection
+        // now in front: a window still loaded for the selection before (its
+        // settings could not be computed, so nothing unloaded it) would show
+        // that selection's line, and its OK would store it for this one.
+        if (!core.modeSuperposition) ::decharge<frmRéseauOptions>();
         charge<frmRéseauOptions>();
     });
 }

@@ -61,6 +61,10 @@ void appliqueFenetre() {
         s->setScaleWidth(float(selection.fenetreLargeur));
         s->setScaleTop(float(selection.fenetreHaut));
         s->setScaleHeight(float(selection.fenetreHauteur));
+        // A setting taken up again is seen whole, as at its OK: the first
+        // characteristic drawn in the stored window widens it where it runs
+        // past.
+        if (!core.modeSuperposition) retientVueProposee();
     }
     laisseEvenements();
 }

@@ -6,7 +6,9 @@
 
 class SurfaceTrace;
 
-// Binds imageTrace and applies the stored window, once per selection.
+// Binds imageTrace and applies the stored window, once per selection; the
+// main window's is then widened to the first characteristic drawn in it, as
+// after OK (retientVueProposee).
 void appliqueFenetre();
 // One-time set-up, then (every call) clears the picture and the lists.
 void initTrace();

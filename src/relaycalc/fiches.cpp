@@ -25,6 +25,9 @@ void quitteSelection() {
     f.reseau = reseau;
     f.optionsReseauSaisies = core.optionsReseauSaisies;
     f.valeursReseauSaisies = core.valeursReseauSaisies;
+    if (selection.typeProtection != 0)
+        f.vues[selection.typeProtection] = {reseau.casTransit, selection.fenetreGauche, selection.fenetreLargeur,
+                                            selection.fenetreHaut, selection.fenetreHauteur};
     fiches.courante.reset();
 }
 
@@ -36,11 +39,31 @@ void entreSelection(bool piquee) {
         reseau = f->second.reseau;
         core.optionsReseauSaisies = f->second.optionsReseauSaisies;
         core.valeursReseauSaisies = f->second.valeursReseauSaisies;
+        const auto v = f->second.vues.find(selection.typeProtection);
+        if (v != f->second.vues.end()) {
+            reseau.casTransit = v->second.casTransit;
+            selection.fenetreGauche = v->second.gauche;
+            selection.fenetreLargeur = v->second.largeur;
+            selection.fenetreHaut = v->second.haut;
+            selection.fenetreHauteur = v->second.hauteur;
+        }
         return;
     }
     commenceLigne(piquee);
     core.optionsReseauSaisies = false;
     core.valeursReseauSaisies = false;
+}
+
+void retientVueConfirmee(int32_t modele) {
+    if (!reglagesConfirmesPour(modele)) return;
+    const auto fiche = fiches.parSelection.find(cleSelectionCourante());
+    if (fiche == fiches.parSelection.end()) return;
+    const auto r = fiche->second.confirmes.find(modele);
+    if (r == fiche->second.confirmes.end() || !r->second) return;
+    auto vue = std::make_shared<ReglageConfirme>(*r->second);
+    vue->reseau = reseau;
+    vue->libelleTransit = core.libelleTransit;
+    r->second = std::move(vue);
 }
 
 ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {

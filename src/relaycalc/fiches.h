@@ -1,8 +1,9 @@
 // One record per selection (substations A, B and C), kept for the run
 // beside the shared live state: the selection's line values and relay end
-// as it was left, whether its network windows were confirmed for it, and
-// the setting the user confirmed for each model, each with the line values
-// and checks it was computed on. Nothing of it is read from the database.
+// as it was left, whether its network windows were confirmed for it, the
+// view each model's setting was left in, and the setting the user confirmed
+// for each model, each with the line values and checks it was computed on.
+// Nothing of it is read from the database.
 #pragma once
 #include "core/diagnostics.h"
 #include "network/donnees_reseau.h"
@@ -25,12 +26,20 @@ struct ReglageConfirme {
     QString libelleTransit;
 };
 
+// The view a model's setting was left in: the load case chosen and the plot
+// window (primary ohms, as selection.fenetre* hold it).
+struct VueReglage {
+    int16_t casTransit = 0;
+    double gauche = 0, largeur = 0, haut = 0, hauteur = 0;
+};
+
 struct FicheSelection {
     // The line as the selection was left (its relay end included).
     EtatReseau reseau;
     bool optionsReseauSaisies = false;
     bool valeursReseauSaisies = false;
     // By model code.
+    std::map<int32_t, VueReglage> vues;
     std::map<int32_t, std::shared_ptr<const ReglageConfirme>> confirmes;
 };
 
@@ -59,12 +68,19 @@ const ReglageConfirme* reglageConfirme(int32_t modele);
 bool ligneDeLaSelection(int32_t modele);
 
 // The selection in front is left: its line, relay end and network flags
-// go into its record.
+// go into its record, with the view of its model's setting (the load case
+// and selection.fenetre*, which the main window leaves as the user saw it).
 void quitteSelection();
 // The selection now named comes in front: its record's line, relay end and
-// network flags come back; a selection without one keeps the line values in
-// memory, with the relay at A and neither network window confirmed for it.
+// network flags come back, and the view its model's setting was left in;
+// a selection without one keeps the line values in memory, with the relay at
+// A and neither network window confirmed for it.
 void entreSelection(bool piquee);
+
+// The setting just confirmed for the relay in front takes the line as it is
+// now drawn with it: the load case in force, its load area and caption
+// (the proposal's calculations leave other cases in the line at OK).
+void retientVueConfirmee(int32_t modele);
 
 // While it lives, the live settings, line and checks are those the pages and
 // a save of the relay in front must hold: its confirmed setting with the line

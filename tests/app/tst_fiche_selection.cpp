@@ -16,9 +16,12 @@
 #include "network/donnees_reseau.h"
 #include "network/fenetres_reseau.h"
 #include "network/frmtroisbouts.h"
+#include "plot/surface.h"
+#include "plot/trace.h"
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "printing/imprimante.h"
+#include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
 
@@ -166,6 +169,14 @@ struct Tournee {
         };
     }
 
+    // ALPHA - BRAVO with the model `premier`, then `autre` on its names or on
+    // OSCAR - PAPA, then ALPHA - BRAVO again.
+    void allerRetour(int premier, int autre, bool autreLigne) {
+        selections = {{"ALPHA", "BRAVO", "", premier},
+                      {autreLigne ? "OSCAR" : "ALPHA", autreLigne ? "PAPA" : "BRAVO", "", autre},
+                      {"ALPHA", "BRAVO", "", premier}};
+    }
+
     void guichet() {
         ScriptModal::ajoute([this](QDialog* d) {
             guichet();
@@ -302,9 +313,7 @@ private slots:
         QFETCH(bool, autreConfirme);
         QFETCH(bool, autreProposition);
         Tournee t;
-        t.selections = {{"ALPHA", "BRAVO", "", premier},
-                        {autreLigne ? "OSCAR" : "ALPHA", autreLigne ? "PAPA" : "BRAVO", "", autre},
-                        {"ALPHA", "BRAVO", "", premier}};
+        t.allerRetour(premier, autre, autreLigne);
         Confirme c;
         std::map<QString, QString> rouvert;
         QString papierApres;
@@ -513,6 +522,180 @@ private slots:
         QCOMPARE(calculeeALOuverture, connue);
         QCOMPARE(apresOptions.contains("frmPXLP"), connue);
         QVERIFY2(apresValeurs.contains("frmPXLP"), qPrintable(apresValeurs.join(", ")));
+    }
+
+    // Back to a confirmed setting after another relay drawn with another
+    // load case (on another line, or on the same names): the main window
+    // shows it in the view it was left in (the plot window, the load case and
+    // its option), its whole characteristic within the window page 1 prints,
+    // and page 1 prints as it did before (ticks and the load view's
+    // caption). A window zoomed in before leaving comes back widened to the
+    // whole characteristic. Right after OK the print draws the plot as shown,
+    // not the line of another load case.
+    void retourAuReglage_data() {
+        QTest::addColumn<int>("premier");
+        QTest::addColumn<bool>("ligne400");
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<int>("casApres");
+        QTest::addColumn<bool>("zoom");
+        QTest::addColumn<int>("autre");
+        QTest::addColumn<bool>("autreLigne");
+        QTest::addColumn<int>("autreCas");
+        QTest::newRow("SA 511, maximal; EPAC on a 400 kV line, three-phase")
+            << int(codeSA511) << false << 2 << -1 << false << int(codeEpac) << true << 0;
+        QTest::newRow("RAZOA, single phase; PXLP on a 400 kV line, maximal")
+            << int(codeRAZOA) << false << 1 << -1 << false << int(codePXLP) << true << 2;
+        QTest::newRow("PDS on a 400 kV line, three-phase; EPAC on its names, maximal")
+            << int(codePDS) << true << 0 << -1 << false << int(codeEpac) << false << 2;
+        QTest::newRow("PXLP, three-phase then maximal; RAZOA on a 400 kV line, single phase")
+            << int(codePXLP) << false << 0 << 2 << false << int(codeRAZOA) << true << 1;
+        QTest::newRow("RAZOA, single phase, zoomed in; SA 511 on its names, maximal")
+            << int(codeRAZOA) << false << 1 << -1 << true << int(codeSA511) << false << 2;
+    }
+    void retourAuReglage() {
+        QFETCH(int, premier);
+        QFETCH(bool, ligne400);
+        QFETCH(int, cas);
+        QFETCH(int, casApres);
+        QFETCH(bool, zoom);
+        QFETCH(int, autre);
+        QFETCH(bool, autreLigne);
+        QFETCH(int, autreCas);
+        Tournee t;
+        t.allerRetour(premier, autre, autreLigne);
+        const char* options[] = {"chktriphasé", "chkmonophasé", "chkmaximal"};
+        struct Vue {
+            std::array<float, 4> fenetre{};
+            int16_t cas = -1;
+            QString coche, page1;
+            bool entier = false;
+        };
+        const auto vue = [&](frmDémarre* f) {
+            Vue v;
+            const SurfaceTrace* s = f->imgCaractéristique;
+            v.fenetre = {s->scaleLeft(), s->scaleTop(), s->scaleWidth(), s->scaleHeight()};
+            v.cas = reseau.casTransit;
+            for (const char* o : options)
+                if (controle<QRadioButton>(f, o)->isChecked()) v.coche = o;
+            // Every zone, pick-up and out-of-step element within the window
+            // page 1 prints (as wide as the frame, as high as wide).
+            double g = 0, h = 0, d = 0, b = 0;
+            v.entier = etendueCaracteristique(g, h, d, b) && g >= v.fenetre[0] && d <= v.fenetre[0] + v.fenetre[2] &&
+                       h <= v.fenetre[1] && b >= v.fenetre[1] - v.fenetre[2];
+            v.page1 = t.papier(f, false, {true, false, false});
+            return v;
+        };
+        Vue aOK, auRetour;
+        bool retraceAuPapier = true;
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, ligne400 ? l400 : l225);
+            clique(f, options[cas]);
+            t.regle(f, true, [](FenetreReglage* w) { w->Command1->click(); });
+            retraceAuPapier = ReglageEnVigueur(premier).ligneChangee();
+            if (casApres >= 0) clique(f, options[casApres]);
+            aOK = vue(f);
+            if (zoom) f->mnuZoomIn->trigger();
+        };
+        t.etapes << [&](frmDémarre* f) {
+            if (autreLigne) t.entreReseau(f, ligne400 ? l225 : l400);
+            clique(f, options[autreCas]);
+            t.regle(f, true, [](FenetreReglage* w) { w->Command1->click(); });
+            QCOMPARE(reseau.casTransit, int16_t(autreCas));
+        };
+        t.etapes << [&](frmDémarre* f) { auRetour = vue(f); };
+        t.lance();
+
+        QVERIFY(!retraceAuPapier);
+        QVERIFY(aOK.entier);
+        QCOMPARE(aOK.cas, int16_t(casApres >= 0 ? casApres : cas));
+        QVERIFY(auRetour.entier);
+        QCOMPARE(auRetour.cas, aOK.cas);
+        QCOMPARE(auRetour.coche, aOK.coche);
+        if (!zoom) {
+            QCOMPARE(auRetour.fenetre, aOK.fenetre);
+            QCOMPARE(auRetour.page1, aOK.page1);
+        } else {
+            QVERIFY(auRetour.page1.contains(libelleCas(cas)));
+        }
+    }
+
+    // The network options window is always the selection's in front. A
+    // common line typed with 20000 A of load, its CT primary "other" 1 and an
+    // "other" secondary of 0 refused; its calculation fails; taken up again
+    // with another relay whose settings cannot be computed either, or before
+    // its network values were confirmed. New three-ended names then: the
+    // network options show them (title, three-ended line, each end's
+    // current), and their OK leaves a three-ended line, which the network
+    // values show in three pages.
+    void reseauDeLaSelectionDevant_data() {
+        QTest::addColumn<bool>("valeursConfirmees");
+        QTest::newRow("its settings failed, taken up again with another relay") << true;
+        QTest::newRow("its network values cancelled, taken up again") << false;
+    }
+    void reseauDeLaSelectionDevant() {
+        QFETCH(bool, valeursConfirmees);
+        Tournee t;
+        t.selections = {{"MIKE", "NOVEMBER", "", codeRAZOA},
+                        {"MIKE", "NOVEMBER", "", valeursConfirmees ? int(codePDS) : int(codeRAZOA)},
+                        {"FER", "GRES", "HOUILLE", codePDS}};
+        bool calculeeMike = true, refus = false;
+        QString titre, pages;
+        bool troisBouts = false, parBout = false, choixLigne = true;
+        int16_t typeLigne = -1;
+        t.etapes << [&](frmDémarre* f) {
+            t.actions["frmRéseauOptions"] = [&](QDialog* d) {
+                choisit(d, nomIndexe("Option3d4", 225));
+                choisit(d, nomIndexe("option3d1", 0));
+                saisit(controle<QLineEdit>(d, "txtcustomip"), "1");
+                choisit(d, "chkcustomis");
+                const int messages = int(t.vues.count("frmMessage"));
+                saisit(controle<QLineEdit>(d, "txtcustomis"), "0");
+                refus = t.vues.count("frmMessage") > messages;
+                choisit(d, nomIndexe("Option3d2", 1));
+                for (const char* nom : {"txtittri", "txtitmono", "txtitmax"})
+                    saisit(controle<QLineEdit>(d, nom), "20000");
+                clique(d, "Command1");
+            };
+            t.actions["frmréseauvaleurs"] = [valeursConfirmees](QDialog* d) {
+                saisit(controle<QLineEdit>(d, nomIndexe("txtlongueur", 1)), "50");
+                saisit(controle<QLineEdit>(d, nomIndexe("txtrl", 1)), "5,18");
+                saisit(controle<QLineEdit>(d, nomIndexe("txtxl", 1)), "19,6");
+                clique(d, valeursConfirmees ? "Command1" : "Command2");
+            };
+            f->mnuOptionsRéseau->trigger();
+            f->mnuValeursRéseau->trigger();
+            calculeeMike = core.protectionCalculee;
+        };
+        t.etapes << [&](frmDémarre*) {};
+        t.etapes << [&](frmDémarre* f) {
+            t.actions["frmRéseauOptions"] = [&](QDialog* d) {
+                titre = d->windowTitle();
+                troisBouts = controle(d, "triple")->isVisibleTo(d);
+                choixLigne = controle(d, nomIndexe("chktypeligne", 0))->isVisibleTo(d);
+                // The page of the currents: each end's, not the seasonal ones.
+                parBout = !controle(d, nomIndexe("frmautre", 1))->isHidden() &&
+                          controle(d, nomIndexe("frmautre", 0))->isHidden();
+                clique(d, "Command1");
+            };
+            f->mnuOptionsRéseau->trigger();
+            typeLigne = reseau.typeLigne;
+            t.actions["frmréseauvaleurs"] = [&](QDialog* d) {
+                for (int i = 1; i <= 3; ++i)
+                    if (QWidget* o = controle(d, nomIndexe("Onglet", i)); o && o->isVisibleTo(d))
+                        pages += controle<QLabel>(d, nomIndexe("TitreOnglet", i))->text() + "; ";
+                clique(d, "Command2");
+            };
+            f->mnuValeursRéseau->trigger();
+        };
+        t.lance();
+        QVERIFY(refus);
+        QVERIFY(!calculeeMike);
+        QCOMPARE(titre, QString("VORTELINE [FER]"));
+        QVERIFY(troisBouts);
+        QVERIFY(!choixLigne);
+        QVERIFY(parBout);
+        QCOMPARE(typeLigne, int16_t(3));
+        QCOMPARE(pages, QString("FER - Piquage; GRES - Piquage; HOUILLE - Piquage; "));
     }
 };
 
