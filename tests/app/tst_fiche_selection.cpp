@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHash>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -543,6 +544,8 @@ private slots:
         struct Vu {
             std::map<QString, QString> fenetre;
             QString dessin, papier, titre;
+            // The substation the reaches recall makes bold.
+            QString rappel;
         };
         const auto tournee = [&](bool deplace) {
             Vu v;
@@ -559,6 +562,12 @@ private slots:
                 t.reglage = [&](FenetreReglage* w) {
                     w->Command1->click();
                     v.fenetre = sansProposition(vue(w));
+                };
+                t.actions["frmvaleurtroisbouts"] = [&](QDialog* d) {
+                    for (int k = 1; k <= 3; ++k)
+                        if (auto* l = controle<QLabel>(d, nomIndexe("label3", k)); l && l->font().bold())
+                            v.rappel = l->text();
+                    clique(d, "Command2");
                 };
                 if (deplace) t.placeRelais(f, troisBouts, bout);
                 else {
@@ -588,6 +597,10 @@ private slots:
         QCOMPARE(deplace.dessin, frais.dessin);
         QCOMPARE(deplace.titre, frais.titre);
         const QString nom = bout == 1 ? QStringLiteral("BRONZE") : QStringLiteral("CUIVRE");
+        if (troisBouts) {
+            QCOMPARE(deplace.rappel, nom);
+            QCOMPARE(frais.rappel, nom);
+        }
         QVERIFY2(frais.papier.contains(QStringLiteral("Relay at substation %1: %2").arg(QChar('A' + bout)).arg(nom)),
                  qPrintable(frais.papier.left(600)));
         QCOMPARE(deplace.papier, frais.papier);
