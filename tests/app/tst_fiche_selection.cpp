@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -625,12 +626,16 @@ private slots:
         t.lance();
         QVERIFY2(avant.contains("Relay at substation A: ARGENT"), qPrintable(avant.left(600)));
         QVERIFY2(!apres.contains("Relay at substation B"), qPrintable(apres.left(600)));
-        // Every line printed at A prints again (a line may be added to say
+        // Every line printed at A prints again (words may be added to say
         // the line has changed since).
+        QStringList lignesApres;
+        for (const QString& l : apres.split('\n')) lignesApres << l.simplified();
         QStringList manquantes;
-        const QStringList lignesApres = apres.split('\n');
-        for (const QString& l : avant.split('\n'))
-            if (!lignesApres.contains(l)) manquantes << l;
+        for (const QString& l : avant.split('\n')) {
+            const QString t = l.simplified();
+            if (std::none_of(lignesApres.begin(), lignesApres.end(), [&](const QString& a) { return a.contains(t); }))
+                manquantes << t;
+        }
         QVERIFY2(manquantes.isEmpty(), qPrintable(manquantes.join('\n')));
     }
 
