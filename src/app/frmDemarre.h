@@ -154,7 +154,7 @@ private:
     void brancheTransit();
     void preparesCas(int cas);
     void finCalculsCas(int cas);
-    enum class FenetreReseau { options, valeurs, deuxBouts };
+    enum class FenetreReseau { options, valeurs, deuxBouts, troisBouts };
     void suiteReseau(FenetreReseau fenetre);
     void cmdprint_Click();
     // The print command; demandeOptions shows the print options first.

@@ -134,18 +134,13 @@ void frmDémarre::mnuOptionsRéseau_Click() { suiteReseau(FenetreReseau::options
 void frmDémarre::mnuValeursRéseau_Click() { suiteReseau(FenetreReseau::valeurs); }
 void frmDémarre::mnudeuxbouts_Click() { suiteReseau(FenetreReseau::deuxBouts); }
 
-void frmDémarre::mnutroisbouts_Click() {
-    piegeErreur([&] {
-        if (core.diagnosticsAffiches) ::decharge<frmDiagnostics>();
-        core.numeroErreur = 0;
-        montreModal(charge<frmtroisbouts>());
-    });
-    setWindowTitle(avecBoutProtection(titreFenetre()));
-}
+void frmDémarre::mnutroisbouts_Click() { suiteReseau(FenetreReseau::troisBouts); }
 
 // A confirmed network window invalidates the three load cases: with complete
 // network data the current case's option is chosen again, which recalculates
-// them and proposes the relay settings again.
+// them and proposes the relay settings again. The line-end windows too: what
+// was computed for the relay's former end is computed again for its new one
+// before anything is proposed, drawn or printed for it.
 void frmDémarre::suiteReseau(FenetreReseau fenetre) {
     piegeErreur([&] {
         if (fenetre == FenetreReseau::deuxBouts) {
@@ -159,11 +154,12 @@ void frmDémarre::suiteReseau(FenetreReseau fenetre) {
         case FenetreReseau::options: montreModal(charge<frmRéseauOptions>()); break;
         case FenetreReseau::valeurs: montreModal(charge<frmréseauvaleurs>()); break;
         case FenetreReseau::deuxBouts: montreModal(charge<frmdeuxbouts>()); break;
+        case FenetreReseau::troisBouts: montreModal(charge<frmtroisbouts>()); break;
         }
         setWindowTitle(avecBoutProtection(titreFenetre()));
         // A load case the link kind now greys is no longer the one chosen.
         activeVues(int16_t(selection.typeProtection));
-        if (fenetre != FenetreReseau::deuxBouts) verifieLongueurLigne();
+        if (fenetre == FenetreReseau::options || fenetre == FenetreReseau::valeurs) verifieLongueurLigne();
         if (core.numeroErreur != 0) return;
         choisitReglerTout();
         core.reportMonoConnu = false;

@@ -13,7 +13,8 @@ bool memeLigne(const EtatReseau& a, const EtatReseau& b) {
 
 QString texteBoutProtection(bool majuscules) {
     const int p = reseau.positionProtection;
-    if (p < 1 || p > 2) return QString();
+    const bool troisBouts = !selection.nomPiquage.isEmpty();
+    if (troisBouts ? p < 0 || p > 2 : p != 1) return QString();
     const QString nom = donneNomBout(p + 1);
     return QStringLiteral("Relay at substation %1: %2").arg(QChar('A' + p)).arg(majuscules ? nom.toUpper() : nom);
 }

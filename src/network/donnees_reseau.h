@@ -164,8 +164,9 @@ struct EtatReseau {
 
 extern EtatReseau reseau;
 
-// Where the relay sits at an end other than A: "Relay at substation B:
-// <name>" (empty at A); the name in capitals as the printed header has it.
+// Where the relay sits: "Relay at substation B: <name>", at every end of a
+// three-ended line, at B only on a two-ended one (empty at its A); the name
+// in capitals as the printed header has it.
 QString texteBoutProtection(bool majuscules = false);
 // A window's caption followed by that text, where there is one.
 QString avecBoutProtection(const QString& titre);

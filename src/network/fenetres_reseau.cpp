@@ -259,7 +259,7 @@ void FeuilleBouts::montreBoutStocke() {
 }
 
 void FeuilleBouts::nommeBouts() {
-    for (int i = 1; i <= m_nombreBouts; ++i) Label14[i]->setText(donneNomBout(reseau.trBout[i]));
+    for (int i = 1; i <= m_nombreBouts; ++i) Label14[i]->setText(donneNomBout(i));
 }
 
 QWidget* FeuilleBouts::cadreBouts(QWidget* parent) {

@@ -129,7 +129,8 @@ protected:
     // Shows the relay at the stored end; an end this window has no picture
     // for leaves the picture it showed last.
     void montreBoutStocke();
-    // Label14(i): the substation at the i-th place of the section order.
+    // Label14(i): substation i (A, B, C), whatever order the sections are
+    // held in; the relay's end is a substation.
     void nommeBouts();
     // The transformer reactances as the relay at end k sees them.
     virtual void ordonneTransfos(int16_t k) = 0;

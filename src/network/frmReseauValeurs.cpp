@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -441,6 +442,7 @@ void frmréseauvaleurs::confirme() {
         if (p > 0) piegeErreur([&] { changeOnglet(p); });
     };
     if (refuseEntrees(lues, montre)) return;
+    if (refuseOrdreSections(montre)) return;
     enregistreValeurs();
     core.valeursReseauSaisies = true;
     // A conversion that failed while the user was typing (R1 still 0, an
@@ -448,6 +450,38 @@ void frmréseauvaleurs::confirme() {
     // a number, so it must not stop the caller's follow-up.
     core.numeroErreur = m_erreurAvant;
     decharge();
+}
+
+// The three-ended line calculation letters the ends A, B, C by their
+// distance to the T point, A the nearest (the first-stage coverage test,
+// the fault currents of the line-end window and the zone reaches are told in
+// those letters): substations A, B and C are those ends only when their
+// sections were typed so. Equal lengths keep their order.
+bool frmréseauvaleurs::refuseOrdreSections(const std::function<void(QWidget*)>& montre) {
+    if (reseau.typeLigne != 3) return false;
+    std::array<double, 4> l{};
+    for (int i = 1; i <= 3; ++i) l[size_t(i)] = N(txtlongueur[size_t(i)]);
+    int k = 0;
+    for (int i = 1; i < 3 && k == 0; ++i)
+        if (l[size_t(i)] > l[size_t(i) + 1]) k = i;
+    if (k == 0) return false;
+    std::array<int, 3> ordre{1, 2, 3};
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return l[size_t(a)] < l[size_t(b)]; });
+    const auto bout = [&](int i) {
+        return QStringLiteral("%1P = %2 km (%3)")
+            .arg(QChar('A' + i - 1))
+            .arg(QLocale().toString(l[size_t(i)]))
+            .arg(donneNomBout(i));
+    };
+    const QString texte =
+        QStringLiteral("On a three ended line the substations (A), (B) and (C) must be chosen so that their distances "
+                       "to the T-point P answer the inequality AP < BP < CP: the calculation takes A for the end "
+                       "nearest to P and C for the farthest. Here %1 is longer than %2.\n"
+                       "Correct the lengths, or choose the substations again (\"Change...\" in the menu "
+                       "\"substation\") in the order A: %3, B: %4, C: %5.")
+            .arg(bout(k), bout(k + 1), donneNomBout(ordre[0]), donneNomBout(ordre[1]), donneNomBout(ordre[2]));
+    refuseSaisie(txtlongueur[size_t(k)], texte, montre);
+    return true;
 }
 
 void frmréseauvaleurs::annule() {

@@ -7,6 +7,7 @@
 #include "network/fenetres_reseau.h"
 
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -47,6 +48,10 @@ private:
     void polaireVersCartesien(int16_t i);
     void confirme();
     void annule();
+    // A three-ended line whose sections are not typed by increasing length
+    // from A to C: tells the user and gives the box the focus; false when
+    // they are.
+    bool refuseOrdreSections(const std::function<void(QWidget*)>& montre);
 
     RangeeOnglets m_onglets{this, QStringLiteral("pageTroncon")};
     CopieReseau m_copie;

@@ -262,8 +262,9 @@ void imprimeEntete() {
     p.y = R[cadreHaut] + u;
     p.imprime(b, true);
     // Under the relay's name, on one line within the band: the substation
-    // the relay sits at where it is not A, and, for settings nobody confirmed
-    // for this relay, that they are a proposal.
+    // the relay sits at (at every end of a three-ended line, at B of a
+    // two-ended one), and, for settings nobody confirmed for this relay, that
+    // they are a proposal.
     const QString bout = texteBoutProtection(true);
     const bool proposition = type >= 1 && type <= nombreModeles && !reglagesImprimesConfirmes(type);
     if (!bout.isEmpty() || proposition) {

@@ -1,4 +1,5 @@
 #include "core/erreurs.h"
+#include "core/selection.h"
 #include "network/donnees_reseau.h"
 #include "plot/jauge.h"
 #include "printing/colonnes.h"
@@ -117,8 +118,14 @@ void blocLigne(double xL, double xM) {
         fin(QStringLiteral("single circuit three ended line"));
         vide();
         pas();
+        // Each section under the substation it leads to, as the header
+        // names it.
         for (int s = 1; s <= 3; ++s) {
-            ligneZd(QStringLiteral("Length of section %1 : ").arg(s), s, xL, xM);
+            const int bout = n.trBout[size_t(s)] >= 1 && n.trBout[size_t(s)] <= 3 ? n.trBout[size_t(s)] : s;
+            ligneZd(QStringLiteral("Length of section %1 (%2) : ")
+                        .arg(QChar('A' + bout - 1))
+                        .arg(donneNomBout(bout).toUpper()),
+                    s, xL, xM);
             pas();
             ligneZo(s, xM);
             if (s < 3) {

@@ -24,6 +24,7 @@
 #include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
+#include "reglage_test.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -31,10 +32,12 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHash>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -222,6 +225,45 @@ struct Tournee {
         };
         f->mnuOptionsRéseau->trigger();
         f->mnuValeursRéseau->trigger();
+    }
+
+    // The three-ended 225 kV line ARGENT 10 km / BRONZE 20 km / CUIVRE 30 km
+    // (each substation's section in its own page), transformers 60 / 80 /
+    // 100 ohms, confirmed in its two network windows.
+    void entreTroisBouts(frmDémarre* f) {
+        actions["frmRéseauOptions"] = [](QDialog* o) {
+            choisit(o, nomIndexe("Option3d4", 225));
+            choisit(o, nomIndexe("option3d1", 10));
+            choisit(o, nomIndexe("Option3d2", 1));
+            for (const char* nom : {"txtita", "txtitb", "txtitc"}) saisit(controle<QLineEdit>(o, nom), "400");
+            saisit(controle<QLineEdit>(o, "txtxam"), "60");
+            saisit(controle<QLineEdit>(o, "txtxav"), "80");
+            saisit(controle<QLineEdit>(o, "txtxaz"), "100");
+            clique(o, "Command1");
+        };
+        actions["frmréseauvaleurs"] = [](QDialog* v) {
+            for (int i = 1; i <= 3; ++i) {
+                saisit(controle<QLineEdit>(v, nomIndexe("txtlongueur", i)), QString::number(10 * i));
+                saisit(controle<QLineEdit>(v, nomIndexe("txtrl", i)), QLocale().toString(0.85 * i));
+                saisit(controle<QLineEdit>(v, nomIndexe("txtxl", i)), QString::number(4 * i));
+                saisit(controle<QLineEdit>(v, nomIndexe("txtro", i)), QLocale().toString(2.55 * i));
+                saisit(controle<QLineEdit>(v, nomIndexe("txtxo", i)), QString::number(12 * i));
+            }
+            clique(v, "Command1");
+        };
+        f->mnuOptionsRéseau->trigger();
+        f->mnuValeursRéseau->trigger();
+    }
+
+    // The relay placed at end `bout` in the line-end window of the line's
+    // kind, OK.
+    void placeRelais(frmDémarre* f, bool troisBouts, int bout) {
+        const QString fenetre = troisBouts ? QStringLiteral("frmtroisbouts") : QStringLiteral("frmdeuxbouts");
+        actions[fenetre] = [bout](QDialog* w) {
+            controle<Cliquable>(w, nomIndexe("imgprotec", bout))->clic();
+            clique(w, "Command1");
+        };
+        (troisBouts ? f->mnutroisbouts : f->mnudeuxbouts)->trigger();
     }
 
     // "set" in the mode given; the settings window runs `dans`.
@@ -443,8 +485,8 @@ private slots:
             };
             f->mnuOptionsRéseau->trigger();
             t.actions["frmréseauvaleurs"] = [](QDialog* v) {
-                const char* longueurs[] = {"12", "5", "8"};
-                const char* reactances[] = {"4,8", "2", "3,2"};
+                const char* longueurs[] = {"5", "8", "12"};
+                const char* reactances[] = {"2", "3,2", "4,8"};
                 for (int i = 1; i <= 3; ++i) {
                     saisit(controle<QLineEdit>(v, nomIndexe("txtlongueur", i)), longueurs[i - 1]);
                     saisit(controle<QLineEdit>(v, nomIndexe("txtrl", i)), "1");
@@ -485,11 +527,125 @@ private slots:
         if (position == 0) {
             QCOMPARE(local, 60.0f);
             QCOMPARE(distant, 80.0f);
-            QCOMPARE(titreApres, "VORTELINE [" + a + "]");
+            // At A of a three-ended line the captions say so too.
+            QCOMPARE(titreApres, "VORTELINE [" + a + "]" +
+                                     (c.isEmpty() ? QString() : " - Relay at substation A: " + a));
         } else {
             QCOMPARE(local, 80.0f);
             QCOMPARE(titreApres, QString("VORTELINE [ARGENT] - Relay at substation B: BRONZE"));
         }
+    }
+
+    // A setting confirmed with the relay at A, then the relay moved to
+    // another end and OK: the setting is proposed again for the new end
+    // before anything is drawn or printed for it. Its window, the plot and
+    // the paper are those of a run entered with the relay there from the
+    // start.
+    void boutDeplace_data() {
+        QTest::addColumn<bool>("troisBouts");
+        QTest::addColumn<int>("bout");
+        QTest::newRow("three-ended, relay moved to B") << true << 1;
+        QTest::newRow("three-ended, relay moved to C") << true << 2;
+        QTest::newRow("two-ended, relay moved to B") << false << 1;
+    }
+    void boutDeplace() {
+        QFETCH(bool, troisBouts);
+        QFETCH(int, bout);
+        struct Vu {
+            std::map<QString, QString> fenetre;
+            QString dessin, papier, titre;
+            // The substation the reaches recall makes bold.
+            QString rappel;
+        };
+        const auto tournee = [&](bool deplace) {
+            Vu v;
+            Tournee t;
+            t.selections = {{"ARGENT", "BRONZE", troisBouts ? "CUIVRE" : "", codePDS}};
+            t.etapes << [&](frmDémarre* f) {
+                const auto entre = [&] { troisBouts ? t.entreTroisBouts(f) : t.entreReseau(f, l225); };
+                if (deplace) {
+                    // Confirmed at A (the values' OK proposes it), then moved.
+                    entre();
+                    QVERIFY(core.protectionCalculee);
+                    QCOMPARE(reseau.positionProtection, int16_t(0));
+                }
+                t.reglage = [&](FenetreReglage* w) {
+                    w->Command1->click();
+                    v.fenetre = sansProposition(vue(w));
+                };
+                t.actions["frmvaleurtroisbouts"] = [&](QDialog* d) {
+                    for (int k = 1; k <= 3; ++k)
+                        if (auto* l = controle<QLabel>(d, nomIndexe("label3", k)); l && l->font().bold())
+                            v.rappel = l->text();
+                    clique(d, "Command2");
+                };
+                if (deplace) t.placeRelais(f, troisBouts, bout);
+                else {
+                    t.placeRelais(f, troisBouts, bout);
+                    entre();
+                }
+                t.reglage = nullptr;
+                QCOMPARE(reseau.positionProtection, int16_t(bout));
+                v.dessin = elementsTrace();
+                v.titre = f->windowTitle();
+                v.papier = t.papier(f, true, {true, true, true});
+            };
+            t.lance();
+            return v;
+        };
+        const Vu deplace = tournee(true);
+        cleanup();
+        nettoyageTest();
+        dechargeFenetresReglage();
+        const Vu frais = tournee(false);
+
+        QVERIFY(!frais.fenetre.empty());
+        QVERIFY2(deplace.fenetre.size() > 0, "the follow-up proposed the setting for the new end");
+        const QStringList d = differencesVue(frais.fenetre, deplace.fenetre, QStringLiteral("fresh"));
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+        QVERIFY(!frais.dessin.isEmpty());
+        QCOMPARE(deplace.dessin, frais.dessin);
+        QCOMPARE(deplace.titre, frais.titre);
+        const QString nom = bout == 1 ? QStringLiteral("BRONZE") : QStringLiteral("CUIVRE");
+        if (troisBouts) {
+            QCOMPARE(deplace.rappel, nom);
+            QCOMPARE(frais.rappel, nom);
+        }
+        QVERIFY2(frais.papier.contains(QStringLiteral("Relay at substation %1: %2").arg(QChar('A' + bout)).arg(nom)),
+                 qPrintable(frais.papier.left(600)));
+        QCOMPARE(deplace.papier, frais.papier);
+    }
+
+    // The relay moved to B and the setting proposed there left without OK:
+    // the setting in force is still the one confirmed at A, and the paper
+    // prints it under A's name, never under B's.
+    void boutDeplaceSansConfirmer() {
+        Tournee t;
+        t.selections = {{"ARGENT", "BRONZE", "CUIVRE", codePDS}};
+        QString avant, apres;
+        t.etapes << [&](frmDémarre* f) {
+            t.entreTroisBouts(f);
+            avant = t.papier(f, true);
+            t.reglage = [](FenetreReglage* w) { QTest::keyClick(w, Qt::Key_Escape); };
+            t.placeRelais(f, true, 1);
+            t.reglage = nullptr;
+            QCOMPARE(reseau.positionProtection, int16_t(1));
+            apres = t.papier(f, true);
+        };
+        t.lance();
+        QVERIFY2(avant.contains("Relay at substation A: ARGENT"), qPrintable(avant.left(600)));
+        QVERIFY2(!apres.contains("Relay at substation B"), qPrintable(apres.left(600)));
+        // Every line printed at A prints again (words may be added to say
+        // the line has changed since).
+        QStringList lignesApres;
+        for (const QString& l : apres.split('\n')) lignesApres << l.simplified();
+        QStringList manquantes;
+        for (const QString& l : avant.split('\n')) {
+            const QString t = l.simplified();
+            if (std::none_of(lignesApres.begin(), lignesApres.end(), [&](const QString& a) { return a.contains(t); }))
+                manquantes << t;
+        }
+        QVERIFY2(manquantes.isEmpty(), qPrintable(manquantes.join('\n')));
     }
 
     // The network counts as entered only for the selection it was entered

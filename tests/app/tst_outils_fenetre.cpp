@@ -457,19 +457,31 @@ private slots:
         QCOMPARE(vue, apres);
     }
 
+    // "three ended line": the window, then, once confirmed, the network
+    // follow-up of the other network windows (what was computed for the
+    // relay's former end is no longer taken); cancelled, nothing follows.
+    void troisBouts_data() {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<bool>("suite");
+        QTest::newRow("OK") << "Command1" << true;
+        QTest::newRow("cancel") << "Command2" << false;
+    }
     void troisBouts() {
-        // "three ended line": the window, and nothing follows.
+        QFETCH(QString, bouton);
+        QFETCH(bool, suite);
         f->mnutroisbouts->setEnabled(true);
+        f->chkpanneauprotection->setChecked(true);
         QString montree;
         ScriptModal::ajoute([&](QDialog* d) {
             montree = d->objectName();
-            controle<QPushButton>(d, "Command1")->click();
+            controle<QPushButton>(d, bouton)->click();
         });
         core.reportTriConnu = true;
         f->mnutroisbouts->trigger();
         QCOMPARE(montree, QString("frmtroisbouts"));
-        QVERIFY(core.vuesCalculees);
-        QVERIFY(core.reportTriConnu);
+        QCOMPARE(core.vuesCalculees, !suite);
+        QCOMPARE(core.reportTriConnu, !suite);
+        QCOMPARE(f->chkréglertout->isChecked(), suite);
         QCOMPARE(ScriptModal::sansGestionnaire(), 0);
     }
 

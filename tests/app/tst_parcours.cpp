@@ -341,8 +341,8 @@ private slots:
                 };
                 f->mnuOptionsRéseau->trigger();
                 g.actions["frmréseauvaleurs"] = [](QDialog* v) {
-                    const char* longueurs[] = {"12", "5", "8"};
-                    const char* reactances[] = {"4,8", "2", "3,2"};
+                    const char* longueurs[] = {"5", "8", "12"};
+                    const char* reactances[] = {"2", "3,2", "4,8"};
                     for (int i = 1; i <= 3; ++i) {
                         saisit(controle<QLineEdit>(v, nomIndexe("txtlongueur", i)), longueurs[i - 1]);
                         saisit(controle<QLineEdit>(v, nomIndexe("txtrl", i)), "1");

@@ -189,15 +189,23 @@ private slots:
         QCOMPARE(int(core.numeroErreur), 0);
     }
 
-    // The frames A, B, C name the substations in the current section order.
+    // The frames A, B, C name substations A, B and C, whatever order the
+    // sections are held in (a line in memory the network options sorted
+    // before its values were typed): the relay shown at B is at MARSAC, as
+    // the captions and the header say.
     void nomsDesBouts() {
         reseau.trBout = {0, 2, 3, 1};
+        reseau.positionProtection = 1;
+        int relais = -1;
         ouvre<frmtroisbouts>([&](QDialog* d) {
-            QCOMPARE(c<QLabel>(d, "Label14(1)")->text(), QString("MARSAC"));
-            QCOMPARE(c<QLabel>(d, "Label14(2)")->text(), QString("TERNAY"));
-            QCOMPARE(c<QLabel>(d, "Label14(3)")->text(), QString("LOUVET"));
+            QCOMPARE(c<QLabel>(d, "Label14(1)")->text(), QString("LOUVET"));
+            QCOMPARE(c<QLabel>(d, "Label14(2)")->text(), QString("MARSAC"));
+            QCOMPARE(c<QLabel>(d, "Label14(3)")->text(), QString("TERNAY"));
+            relais = boutAvecRelais(d, 3);
             clic(d, "Command2");
         });
+        QCOMPARE(relais, 1);
+        QCOMPARE(texteBoutProtection(), QString("Relay at substation B: MARSAC"));
     }
 
     void okBoitesVides() {

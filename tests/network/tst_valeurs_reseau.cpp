@@ -297,23 +297,83 @@ private slots:
         });
     }
 
-    // Pages show A, B, C in end order; OK stores them sorted by length.
+    // Pages show A, B, C in end order; OK stores them sorted by length,
+    // which is now that order.
     void troisBoutsEnOrdre() {
         ligneTroisBouts();
         ouvre([&](QDialog* d) {
             QCOMPARE(b(d, "txtlongueur", 1)->text(), QString("12,000"));
             QCOMPARE(b(d, "txtlongueur", 2)->text(), QString("5,000"));
             QCOMPARE(b(d, "txtlongueur", 3)->text(), QString("8,00"));
-            clicPage(d, 3);
-            saisit(b(d, "txtlongueur", 3), "2");
+            saisit(b(d, "txtlongueur", 1), "2");
             clic(d, "Command1");
         });
-        QCOMPARE(reseau.trLongueur, (TableBouts{0, 2, 5, 12}));
-        QCOMPARE(reseau.trBout, (std::array<int16_t, 4>{0, 3, 2, 1}));
-        QCOMPARE(reseau.trXL, (TableBouts{0, 3.2, 2, 4.8}));
+        QCOMPARE(reseau.trLongueur, (TableBouts{0, 2, 5, 8}));
+        QCOMPARE(reseau.trBout, (std::array<int16_t, 4>{0, 1, 2, 3}));
+        QCOMPARE(reseau.trXL, (TableBouts{0, 4.8, 2, 3.2}));
         QVERIFY(core.valeursReseauSaisies);
         QVERIFY(core.donneesModifiees);
         QCOMPARE(int(core.numeroErreur), 0);
+    }
+
+    // A three-ended line's substations are its ends lettered by distance to
+    // the T point: its sections typed in each of the six orders, only
+    // AP <= BP <= CP is taken; any other is refused, naming the rule, the
+    // two substations out of order and the order that holds, and the window
+    // stays open with nothing stored.
+    void ordreDesSections_data() {
+        QTest::addColumn<QStringList>("longueurs");
+        QTest::addColumn<QString>("refus");
+        QTest::addColumn<QString>("ordre");
+        QTest::newRow("A < B < C") << QStringList{"10", "20", "30"} << "" << "";
+        QTest::newRow("A < C < B") << QStringList{"10", "30", "20"}
+                                   << "BP = 30 km (MARSAC) is longer than CP = 20 km (TERNAY)"
+                                   << "A: LOUVET, B: TERNAY, C: MARSAC";
+        QTest::newRow("B < A < C") << QStringList{"20", "10", "30"}
+                                   << "AP = 20 km (LOUVET) is longer than BP = 10 km (MARSAC)"
+                                   << "A: MARSAC, B: LOUVET, C: TERNAY";
+        QTest::newRow("C < A < B") << QStringList{"20", "30", "10"}
+                                   << "BP = 30 km (MARSAC) is longer than CP = 10 km (TERNAY)"
+                                   << "A: TERNAY, B: LOUVET, C: MARSAC";
+        QTest::newRow("B < C < A") << QStringList{"30", "10", "20"}
+                                   << "AP = 30 km (LOUVET) is longer than BP = 10 km (MARSAC)"
+                                   << "A: MARSAC, B: TERNAY, C: LOUVET";
+        QTest::newRow("C < B < A") << QStringList{"30", "20", "10"}
+                                   << "AP = 30 km (LOUVET) is longer than BP = 20 km (MARSAC)"
+                                   << "A: TERNAY, B: MARSAC, C: LOUVET";
+        QTest::newRow("A = B < C") << QStringList{"20", "20", "30"} << "" << "";
+    }
+    void ordreDesSections() {
+        QFETCH(QStringList, longueurs);
+        QFETCH(QString, refus);
+        QFETCH(QString, ordre);
+        reseau.typeLigne = 3;
+        const QStringList avant = empreinte();
+        QString message;
+        bool ouverte = false;
+        ouvre([&](QDialog* d) {
+            for (int i = 1; i <= 3; ++i) saisit(b(d, "txtlongueur", i), longueurs[i - 1]);
+            ScriptModal::ajoute([&](QDialog* m) {
+                message = controle<QPlainTextEdit>(m, "lbmMessage")->toPlainText();
+                clic(m, "lblMessage");
+            });
+            clic(d, "Command1");
+            ouverte = estChargee<frmréseauvaleurs>() && d->isVisible();
+            if (ouverte) clic(d, "Command2");
+        });
+        if (refus.isEmpty()) {
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            QVERIFY(!ouverte);
+            QVERIFY(core.valeursReseauSaisies);
+            // Held in end order: substation k is section k.
+            QCOMPARE(reseau.trBout, (std::array<int16_t, 4>{0, 1, 2, 3}));
+            for (int i = 1; i <= 3; ++i) QCOMPARE(reseau.trLongueur[size_t(i)], longueurs[i - 1].toDouble());
+            return;
+        }
+        QVERIFY(ouverte);
+        for (const QString& attendu : {QStringLiteral("AP < BP < CP"), refus, ordre})
+            QVERIFY2(message.contains(attendu), qPrintable(message));
+        QCOMPARE(empreinte(), avant);
     }
 
     void okAvecBoitesVides() {

@@ -97,6 +97,7 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("bande");
         QTest::newRow("two ends, PDS") << "" << 0 << 4 << "PDS n° 2";
+        QTest::newRow("three ends, relay at A") << "Lomme" << 0 << 4 << "PDS n° 2";
         QTest::newRow("three ends, relay at C") << "Lomme" << 2 << 4 << "PDS n° 2";
         QTest::newRow("no model") << "" << 1 << 0 << "n° 2";
         QTest::newRow("PXLC without the accessory") << "" << 0 << 5 << "PXLC n° 2";
@@ -122,8 +123,13 @@ private slots:
         QCOMPARE(texte.contains("LOMME"), !piquage.isEmpty());
         QVERIFY2(texte.simplified().contains(bande), qPrintable(texte));
         // Under the relay, within its band: the end it sits at, as the names
-        // above print it, and that nobody confirmed these settings.
-        QCOMPARE(texte.simplified().contains("Relay at substation C: LOMME"), position == 2);
+        // above print it (every end of a three-ended line, A too), and that
+        // nobody confirmed these settings.
+        const QString noms[] = {"A: AVELIN", "B: WEPPES", "C: LOMME"};
+        const QString bout = piquage.isEmpty() && position != 1 ? QString()
+                                                                : "Relay at substation " + noms[position];
+        QCOMPARE(texte.simplified().contains("Relay at substation"), !bout.isEmpty());
+        if (!bout.isEmpty()) QVERIFY2(texte.simplified().contains(bout), qPrintable(texte));
         QCOMPARE(texte.simplified().contains("Proposal: no setting confirmed for this relay on this line"), type != 0);
         QVERIFY(texte.contains("three-phase report"));
         QVERIFY(texte.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + " - "));

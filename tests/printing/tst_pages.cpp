@@ -3,6 +3,7 @@
 #include "core/diagnostics.h"
 #include "core/options.h"
 #include "core/variables.h"
+#include "network/bouts.h"
 #include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
@@ -172,15 +173,21 @@ private slots:
     }
 
     void ligneTroisBouts() {
+        selection.nomPiquage = "Lomme";
         reseau.typeLigne = 3;
         reseau.positionProtection = 1;
+        // Held by length, as calculations hold them: C's section first.
+        reseau.trBout = {0, 1, 2, 3};
+        trieBoutsLongueur();
+        QCOMPARE(reseau.trBout, (std::array<int16_t, 4>{0, 3, 2, 1}));
         // The relay at B: its close transformers are B's.
         ordonneTransformateurs(1);
         imprimeSeul([] { imprimeLigne(); });
         const QString t = texteDuPdf(fichier, true);
         QVERIFY(contient(t, "single circuit three ended line"));
-        for (const char* s : {"1 :\\s+12,5 km", "2 :\\s+7 km", "3 :\\s+3 km"})
-            QVERIFY2(contient(t, fr("Length of section ") + fr(s)), s);
+        // Each section under its substation's name, with its length.
+        for (const char* s : {"C \\(LOMME\\) :\\s+3 km", "B \\(WEPPES\\) :\\s+7 km", "A \\(AVELIN\\) :\\s+12,5 km"})
+            QVERIFY2(contient(t, fr("Length of section ") + fr(s)), qPrintable(t));
         QVERIFY2(contient(t, fr("Zd :\\s+1,50\\s+\\+\\s+j\\s+6\\s*Ω")), qPrintable(t));
         QVERIFY(contient(t, fr("Zo :\\s+2,10\\s+\\+\\s+j\\s+7,50\\s+Ω")));
         QVERIFY(contient(t, "Maximal current on end A\\s+:\\s+800 A\\s*\\n"));
