@@ -267,7 +267,16 @@ Ecart ecartHorsPlage(const QString& reglage, double voulu, double regle, const P
                    .arg(haut ? QStringLiteral("largest") : QStringLiteral("smallest"),
                         nombreEcart(haut ? plage.haut : plage.bas, e.decimales), in);
     e.remede = haut ? plage.remedeHaut : plage.remedeBas;
+    e.nature = plage.nature;
     return e;
+}
+
+QString remedeSansPlaceDeCharge() {
+    const EtatReseau& n = reseau;
+    return QStringLiteral("check the current transformers' ratio, %1/%2, and the load currents in the network options, "
+                          "or choose a current transformer of a higher ratio")
+        .arg(n.courantPrimaire)
+        .arg(formateNombre(n.courantSecondaire, QStringLiteral("0.##")));
 }
 
 void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage) {

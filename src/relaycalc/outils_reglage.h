@@ -125,6 +125,11 @@ void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas, const 
 // never read from an empty box.
 void refuseVide(QLineEdit* box, const QString& conseil = QStringLiteral("type the value, 0 included."));
 
+// What to check where the load area leaves a resistance no room (the load
+// limit less the out-of-step band, below the relay's smallest step): the
+// current transformers' ratio and the load currents, or a ratio higher.
+QString remedeSansPlaceDeCharge();
+
 // A relay rated `attendu` A on a line of another rated secondary current:
 // the gap that says so, first, as the settings window says it in red.
 void ecartCourantSecondaire(float attendu, const QString& modele);
@@ -205,6 +210,8 @@ struct PlageEcart {
     double pas;
     QString remedeHaut;
     QString remedeBas;
+    // What the setting is, for a rule that asks it below 0 (Ecart::nature).
+    QString nature{};
 };
 void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage);
 // Its parts, for a gap told otherwise (who asks, a rule's value before the

@@ -113,7 +113,8 @@ const std::map<QString, Cas>& cas() {
           },
           "Limit of backward pick up", {"lower the limit"}, {"choose a relay with a shorter reach"}}},
         // SA 511: RA1 is the load limit less ΔR, ΔR down to 0,1 ΩS; X − A
-        // follows X + A, up to 200 ΩS.
+        // is what the rule's X + A leaves past the line, none where 1.25
+        // times the guide's second zone falls short of it.
         {"SA 511 RA1, the least band short",
          {1, 225, [] {
               R.SA511_rcharge_bt = 0.15;
@@ -124,12 +125,12 @@ const std::map<QString, Cas>& cas() {
           "RA1", {"lower the out-of-step band"}, {"choose a current transformer of a higher ratio"}}},
         {"SA 511 X + A at its largest",
          {1, 225, [] {
-              reseau.xPrim2 = 0.8 * reseau.xLigne;
+              reseau.xPrim2 = 0.79 * reseau.xLigne;
               R.SA511_xv = sa511::plageMiseEnRoute.haut;
               R.SA511_xm = sa511::plageMiseEnRoute.bas;
               sa511::verifieReglages();
           },
-          "X - A", {"raise it"}, {"choose a current transformer of a lower ratio"}}},
+          "X - A", {"raise it", "choose a current transformer"}, {"check the guide's second zone"}}},
         // EPAC: the loops take the load limit less ΔR, ΔR down to 0,1 ΩS.
         {"EPAC band at its least",
          {2, 225, [] {

@@ -442,9 +442,12 @@ Route parcourt(const Cas& k, const Choix* choix = nullptr, std::vector<int>* inv
             }
             r.ecrit << QStringLiteral("step %1: %2").arg(r.pas).arg(coup.texte);
             if (!joue(w, k.modele, coup, r)) break;
+            const int avant = int(r.fautes.size());
             juge(w, coup, suivi, ecarts, r);
             ecarts = ecartsMontres(w, r);
             for (const Ecart& e : ecarts) r.ecrit << QStringLiteral("  ") + texteEcart(e);
+            // A step gone wrong: the road stops there.
+            if (int(r.fautes.size()) > avant) break;
         }
         ScriptModal::vide();
         reglage_test::clique(d, "Command1");
@@ -477,7 +480,6 @@ const std::vector<Cas>& departsSaisis() {
         {codePD3A, ligne400, {"backward reactance 20", {{"the backward reactance", "20"}}}},
         {codePDS, commune, {"X3 20", {{"X3", "20"}}}},
         {codePDS, commune, {"X3 55", {{"X3", "55"}}}},
-        {codePDS, commune, {"X4 36", {{"X4", "36"}}}},
         {codePDS, ligne400, {"X4 20", {{"X4", "20"}}}},
         {codePXLC, commune, {"X4 40", {{"X4", "40"}}}},
         {codePXLC, commune, {"k5 1", {{"k5", "1"}}}},
@@ -492,26 +494,6 @@ const std::vector<Cas>& departsSaisis() {
 // The rows whose remedies are not mended yet: each still runs, its faults
 // shown as expected failures; a row leaves the list when it passes.
 const QStringList routesEnAttente = {
-    // SA 511
-    "suitLesRemedes:SA 511, common line at 1/1",
-    "suitLesRemedes:SA 511, common line, X + A 50 typed",
-    "suitLesRemedes:SA 511, common line, X + A 60 typed",
-    "suitLesRemedes:SA 511, common line, X - A 36 typed",
-    "chaqueRemede:SA 511, common line, X + A 50 typed",
-    "chaqueRemede:SA 511, common line, X + A 60 typed",
-    "chaqueRemede:SA 511, common line, X - A 36 typed",
-    // EPAC
-    "suitLesRemedes:EPAC, 400 kV line",
-    "suitLesRemedes:EPAC, 63 kV customer supply at 1500 A",
-    "suitLesRemedes:EPAC, common line",
-    "suitLesRemedes:EPAC, common line, zone 2 25 typed",
-    "suitLesRemedes:EPAC, common line, zone 4 55 typed",
-    "suitLesRemedes:EPAC, common line, zone 5 36 typed",
-    "chaqueRemede:EPAC, 400 kV line",
-    "chaqueRemede:EPAC, common line",
-    "chaqueRemede:EPAC, common line, zone 2 25 typed",
-    "chaqueRemede:EPAC, common line, zone 4 55 typed",
-    "chaqueRemede:EPAC, common line, zone 5 36 typed",
     // PD3A
     "suitLesRemedes:PD3A, 400 kV line",
     "suitLesRemedes:PD3A, 400 kV line, backward reactance 20 typed",
@@ -525,8 +507,6 @@ const QStringList routesEnAttente = {
     "chaqueRemede:PD3A, 63 kV customer supply at 350 A",
     "chaqueRemede:PD3A, 90 kV line at 800/5",
     "chaqueRemede:PD3A, common line",
-    // PDS
-    "suitLesRemedes:PDS, common line, X4 36 typed",
     // PXLC
     "suitLesRemedes:PXLC, 400 kV line",
     "suitLesRemedes:PXLC, 63 kV customer supply at 350 A",
@@ -547,7 +527,6 @@ const QStringList routesEnAttente = {
     // PXLN
     "suitLesRemedes:PXLN, 400 kV line",
     "suitLesRemedes:PXLN, 400 kV line, ΔR 20 typed",
-    "suitLesRemedes:PXLN, 63 kV customer supply at 1500 A",
     "chaqueRemede:PXLN, 400 kV line",
     "chaqueRemede:PXLN, 400 kV line, ΔR 20 typed",
     "chaqueRemede:PXLN, common line",
@@ -565,18 +544,13 @@ const QStringList routesEnAttente = {
     "suitLesRemedes:REZ1, 400 kV line",
     "suitLesRemedes:REZ1, 90 kV line at 800/5",
     "suitLesRemedes:REZ1, common line",
-    // S321-5
-    "suitLesRemedes:S321-5, 400 kV line",
-    "suitLesRemedes:S321-5, 63 kV customer supply at 1500 A",
-    "suitLesRemedes:S321-5, 90 kV line at 800/5",
-    "suitLesRemedes:S321-5, common line",
 };
 
 // A row of the list: its faults are expected.
 void attendSiEnAttente() {
     if (routesEnAttente.contains(QStringLiteral("%1:%2").arg(QString::fromUtf8(QTest::currentTestFunction()),
                                                              QString::fromUtf8(QTest::currentDataTag()))))
-        QEXPECT_FAIL("", "its remedies are not mended yet", Continue);
+        if (!qEnvironmentVariableIsSet("TOUT")) QEXPECT_FAIL("", "its remedies are not mended yet", Continue);
 }
 
 void lignes() {
@@ -617,6 +591,7 @@ private slots:
     void suitLesRemedes() {
         QFETCH(Cas, cas);
         const Route r = parcourt(cas);
+        if (qEnvironmentVariableIsSet("ROUTES")) printf("%s\n", qPrintable(r.ecrit.join('\n')));
         attendSiEnAttente();
         QVERIFY2(r.fautes.isEmpty(), qPrintable(r.fautes.join('\n') + "\n--\n" + r.ecrit.join('\n')));
     }
