@@ -541,15 +541,19 @@ void enregistreEcarts() {
     // of what the relay sets, finBas or finHaut (secondary).
     const auto horsFin = [&](const QString& nom, double voulu, double regle, double bas, double haut, double finBas,
                              double finHaut, const QString& limiteBas, const QString& limiteHaut,
-                             const QString& remedeBas, const QString& remedeHaut) {
+                             const QString& remedeBas, const QString& remedeHaut, const QString& nature = {}) {
         // No rule where the load area gives none.
         if (std::isnan(voulu)) return false;
-        if (bt(voulu) > haut + demi && bt(regle) >= finHaut - 2 * demi)
-            ecart({nom, voulu, regle, QStringLiteral("ΩP"), limiteHaut, remedeHaut});
-        else if (bt(voulu) < bas - demi && bt(regle) <= finBas + 2 * demi)
-            ecart({nom, voulu, regle, QStringLiteral("ΩP"), limiteBas, remedeBas});
-        else
+        Ecart e{nom, voulu, regle, QStringLiteral("ΩP"), limiteHaut, remedeHaut};
+        if (bt(voulu) > haut + demi && bt(regle) >= finHaut - 2 * demi) {
+        } else if (bt(voulu) < bas - demi && bt(regle) <= finBas + 2 * demi) {
+            e.limite = limiteBas;
+            e.remede = remedeBas;
+        } else {
             return false;
+        }
+        e.nature = nature;
+        ecart(std::move(e));
         return true;
     };
     const auto hors = [&](const QString& nom, double voulu, double regle, double bas, double haut,
@@ -607,10 +611,24 @@ void enregistreEcarts() {
     // Rd on the potentiometer's positions 1 to 11, each of 5 / In.
     const double rd = commeLaFenetre(sansEffet(rdVoulu));
     const double pas = 5 / in;
+    // Below 0 (the load comes within the band of the forward reach), no
+    // resistance: without the band, where that leaves it one, or the load
+    // currents to check; a ratio does not move a primary resistance.
+    QString rdBas = tcPlusHaut;
+    if (rd < 0) {
+        const double sansBande = R.PD3A_Pompage ? commeLaFenetre(sansEffet([] {
+                                                      R.PD3A_Pompage = false;
+                                                      bandes();
+                                                      return rdVoulu();
+                                                  }))
+                                                : std::numeric_limits<double>::quiet_NaN();
+        rdBas = remedePossible({{bt(sansBande) >= pas - demi, QStringLiteral("put the out-of-step blocking out of service")}},
+                               QStringLiteral("check the load currents in the network options"));
+    }
     horsFin(QStringLiteral("Pick-up resistance Rd"), rd, R.PD3A_rreg_HT, pas, (positionRdMax + 1) * pas - demi, pas,
             positionRdMax * pas, extreme(QStringLiteral("the potentiometer's first position, 5 / In"), pas),
-            extreme(QStringLiteral("the potentiometer's last position, 11 × 5 / In"), positionRdMax * pas),
-            tcPlusHaut, tcPlusBas);
+            extreme(QStringLiteral("the potentiometer's last position, 11 × 5 / In"), positionRdMax * pas), rdBas,
+            tcPlusBas, QStringLiteral("resistance"));
 
     // The second zone reaches past the line's far end.
     const double x2Max = R.PD3A_type1 ? 5 * double(tableX1[143]) / in : double(tableX1[144]) / in;
@@ -624,53 +642,102 @@ void enregistreEcarts() {
 void ecartsDesControles() {
     const EtatReseau& n = reseau;
     const double x2 = R.PD3A_X2Reg_HT, x3 = R.PD3A_X3reg_HT, x4 = R.PD3A_X4Reg_HT, deltar = R.PD3A_deltar;
-    // A zone's set reactance for a desired reach typed in its box.
-    const auto zone = [](int z, const char* nom, double decalage = 0, double facteur = 1) {
+    // The zones as the window fits them for desired reaches typed: zone z
+    // at v (and zone y at w, where given); false where a tie between them
+    // breaks (the fitting holds them then).
+    const auto ajuste = [](int z, double v, int y = 0, double w = std::numeric_limits<double>::quiet_NaN()) {
+        desireSaisi(z, v);
+        if (y > 0 && !std::isnan(w)) desireSaisi(y, w);
+        desiresSecondaires();
+        const bool tenus = zoneTenue(2) && zoneTenue(3);
+        ajusteZones();
+        return tenus;
+    };
+    // A zone's set reactance for a desired reach typed in its box, the box
+    // the remedy names: the desired one, with what it sets.
+    const auto zone = [ajuste](int z, const char* nom, double decalage = 0, double facteur = 1) {
         const Plage p = plageZone(z);
-        return BoiteControle(QString::fromUtf8(nom), [=](double v) {
+        BoiteControle b(QString::fromUtf8(nom), [=](double v) {
             return sansEffet([=] {
-                desireSaisi(z, v);
-                desiresSecondaires();
-                ajusteZones();
+                ajuste(z, v);
                 const double regles[] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT, R.PD3A_X4Reg_HT};
                 return facteur * regles[z - 1] + decalage;
             });
         }, p.bas, p.haut, desire(std::array{R.PD3A_X1_HT, R.PD3A_X2_HT, R.PD3A_X3_HT, R.PD3A_X4_HT}[size_t(z - 1)]));
+        b.regle = [=](double v) {
+            return sansEffet([=] {
+                ajuste(z, v);
+                const double regles[] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT, R.PD3A_X4reg_BT};
+                return regles[z - 1];
+            });
+        };
+        return b;
     };
     const QString avant = QStringLiteral("Forward reactance"), arriere = QStringLiteral("Backward reactance");
     const QString horsService =
         R.PD3A_Pompage ? QStringLiteral("put the out-of-step blocking out of service") : QString();
     std::vector<Controle> c;
-    Controle couverture(15, GardeControle::zone, avant, x3, zone(3, "the forward reactance"));
+    Controle couverture(15, GardeControle::zone, avant, x3, zone(3, "the desired forward reactance"));
     couverture.zone = QStringLiteral("second zone");
-    couverture.boiteZone = zone(2, "the second zone reactance");
+    couverture.boiteZone = zone(2, "the desired second zone reactance");
     couverture.plancherZone = n.xLigne;
     c.push_back(couverture);
     Controle ecartBande(16, GardeControle::autre,
                         QStringLiteral("Gap between the second and the forward zones (1.15 × forward reactance − second zone reactance)"),
-                        1.15 * x3 - x2, zone(3, "the forward reactance", -x2, 1.15));
+                        1.15 * x3 - x2, zone(3, "the desired forward reactance", -x2, 1.15));
     ecartBande.auMoins = true;
     ecartBande.demande = QStringLiteral("the out-of-step band asks");
-    ecartBande.autre = QStringLiteral("shorten the second zone") + (horsService.isEmpty() ? QString() : QStringLiteral(", or ") + horsService);
+    // The second zone shortened widens the gap, as long as it reaches past
+    // the line's far end and its ties hold.
+    AutreBoite deuxieme;
+    deuxieme.boite = zone(2, "the desired second zone reactance");
+    const double plancher = valeurAuBout(deuxieme.boite, n.xLigne * (1 + 1e-9) + 1e-9, true);
+    if (std::isfinite(plancher)) deuxieme.boite.bas = std::max(deuxieme.boite.bas, plancher);
+    deuxieme.quantite = [ajuste](double v, double principal) {
+        return sansEffet([=] {
+            if (!ajuste(2, v, 3, principal)) return -std::numeric_limits<double>::infinity();
+            return 1.15 * R.PD3A_X3reg_HT - R.PD3A_X2Reg_HT;
+        });
+    };
+    deuxieme.baisse = true;
+    ecartBande.autres = {deuxieme};
+    ecartBande.autre = horsService;
     c.push_back(ecartBande);
-    c.emplace_back(17, GardeControle::transfoDistants, avant, x3, zone(3, "the forward reactance"));
-    c.emplace_back(18, GardeControle::transfoProches, arriere, x4, zone(4, "the backward reactance"));
+    c.emplace_back(17, GardeControle::transfoDistants, avant, x3, zone(3, "the desired forward reactance"));
+    c.emplace_back(18, GardeControle::transfoProches, arriere, x4, zone(4, "the desired backward reactance"));
     c.emplace_back(19, GardeControle::transfoProches, QStringLiteral("Backward out-of-step zone (band + backward reactance)"),
-                   deltar + x4, zone(4, "the backward reactance", deltar));
-    c.back().autre = horsService;
+                   deltar + x4, zone(4, "the desired backward reactance", deltar));
+    // Without the band, where the backward reactance alone stays short.
+    if (!(1.15 * x4 > 0.8 * n.xTransfoLocal)) c.back().autre = horsService;
     const Plage rd = plageRd();
+    const auto rdRegle = [](double v) {
+        return sansEffet([=] {
+            regleRd(v);
+            return R.PD3A_Rd_HT;
+        });
+    };
     Controle resistance(20, GardeControle::autre, QStringLiteral("Pick-up resistance Rd"), R.PD3A_Rd_HT,
-                        BoiteControle(QStringLiteral("Rd"), [](double v) {
-                            return sansEffet([=] {
-                                regleRd(v);
-                                return R.PD3A_Rd_HT;
-                            });
-                        }, rd.bas, rd.haut, R.PD3A_Rd_bt));
+                        BoiteControle(QStringLiteral("Rd"), rdRegle, rd.bas, rd.haut, R.PD3A_Rd_bt));
     resistance.demande = QStringLiteral("the first zone check allows");
     resistance.limite = QStringLiteral("four times the first zone's reactance");
-    resistance.autre = QStringLiteral("raise the first zone reactance");
+    // The first zone raised up to the guide's reach allows more: Rd against
+    // four times the first zone set for a desired first zone typed, shifted
+    // onto the limit as it stands.
+    AutreBoite premiere;
+    premiere.boite = zone(1, "the desired first zone reactance");
+    premiere.boite.haut = std::min(premiere.boite.haut, commeAffiche(desire(reseau.xPrim1), 2));
+    const double x1 = R.PD3A_X1Reg_HT, rdHT = R.PD3A_Rd_HT;
+    premiere.quantite = [ajuste, rdRegle, x1, rdHT](double v, double principal) {
+        const double r = std::isnan(principal) ? rdHT : rdRegle(principal);
+        return sansEffet([=] {
+            if (!ajuste(1, v)) return std::numeric_limits<double>::infinity();
+            return r + 4 * (x1 - R.PD3A_X1Reg_HT);
+        });
+    };
+    premiere.baisse = true;
+    resistance.autres = {premiere};
     c.push_back(resistance);
-    c.emplace_back(21, GardeControle::premiereZoneDistante, arriere, x4, zone(4, "the backward reactance"));
+    c.emplace_back(21, GardeControle::premiereZoneDistante, arriere, x4, zone(4, "the desired backward reactance"));
     ecartsControles(c);
 }
 }  // namespace

@@ -143,20 +143,33 @@ QString texteLimite(const Controle& c) {
     return g + QStringLiteral(", and ") + c.limite;
 }
 
+// What the device sets for v where it is not v as the box writes it: " (set
+// 30,59 ΩS)".
+QString regleDe(const BoiteControle& b, double v) {
+    if (!b.regle) return {};
+    const double r = b.regle(v);
+    if (!std::isfinite(r) || nombreEcart(r, b.decimales) == nombreEcart(v, b.decimales)) return {};
+    return QStringLiteral(" (set %1)").arg(valeur(r, b));
+}
+
 // The zone a covering reach q leaves: the zone's box at q / factor or less
 // (its primary reactance where the zone names no box), where that still
-// reaches its floor (empty otherwise).
-QString zoneCouverte(const Controle& c, double q) {
+// reaches its floor (empty otherwise); `regle` what the device sets for it.
+QString zoneCouverte(const Controle& c, double q, QString* regle = nullptr) {
     if (c.garde != GardeControle::zone || !std::isfinite(q)) return {};
     const double maxi = q / c.facteurZone;
     if (!c.boiteZone.quantite) return maxi > c.plancherZone ? ohmsP(std::floor(maxi * 100 + 1e-7) / 100) : QString();
     const Bout z = boiteAuBout(c.boiteZone, maxi, false);
     if (!std::isfinite(z.valeur) || z.horsPlage || !(c.boiteZone.quantite(z.valeur) > c.plancherZone)) return {};
+    if (regle) *regle = regleDe(c.boiteZone, z.valeur);
     return valeur(z.valeur, c.boiteZone);
 }
-QString raccourcit(const Controle& c, const QString& z) {
-    return QStringLiteral("shorten the ") + c.zone + QStringLiteral(", its set reactance at ") + z +
-           QStringLiteral(" or less");
+// The zone shortened to z: its desired reactance where it has a desired box
+// whose set value differs, its set reactance otherwise.
+QString raccourcit(const Controle& c, const QString& z, const QString& regle = {}) {
+    return QStringLiteral("shorten the ") + c.zone +
+           (c.boiteZone.regle ? QStringLiteral(", its desired reactance at ") : QStringLiteral(", its set reactance at ")) +
+           z + QStringLiteral(" or less") + regle;
 }
 
 // The box at v, as a move names it: with the box a tie holds under it where
@@ -183,7 +196,8 @@ QString coupAutre(const AutreBoite& a, double principal, double limite, bool auM
     // Where the box stands there already, it is no move.
     if (std::isfinite(b.valeur) && (monte ? bout.valeur <= b.valeur + 1e-9 : bout.valeur >= b.valeur - 1e-9)) return {};
     return (monte ? QStringLiteral("raise %1 to %2 or more") : QStringLiteral("lower %1 to %2 or less"))
-        .arg(b.nom, valeur(bout.valeur, b));
+               .arg(b.nom, valeur(bout.valeur, b)) +
+           regleDe(b, bout.valeur);
 }
 
 // Whether another box, or a move of the model's, moves the check's quantity.
@@ -300,12 +314,13 @@ QString ensemble(Bornes b) {
     const EtatReseau& n = reseau;
     // The zone covered shortened to what the upper bound's value covers.
     if (bas.garde == GardeControle::zone) {
-        const QString z = zoneCouverte(bas, boite.quantite(b.auPlus));
+        QString regle;
+        const QString z = zoneCouverte(bas, boite.quantite(b.auPlus), &regle);
         // A tighter bound another move relieves: that move too.
         const QStringList autres = b.hautAutre && b.hautAutre != haut ? coupsAutres(*b.hautAutre, b.auPlus) : QStringList();
         const QString aussi = autres.isEmpty() ? QString() : QStringLiteral(", and ") + autres.join(QStringLiteral(" or "));
         if (!z.isEmpty())
-            return t + raccourcit(bas, z) + QStringLiteral(", with %1 at %2").arg(boite.nom, valeur(b.auPlus, boite)) +
+            return t + raccourcit(bas, z, regle) + QStringLiteral(", with %1 at %2").arg(boite.nom, valeur(b.auPlus, boite)) +
                    aussi;
     }
     // What else lifts the load area's bound, the box at the lower side's.
@@ -377,7 +392,8 @@ QString remedeDe(const Controle& c, const std::vector<Controle>& tous) {
         coups << c.remede;
     } else if (std::isfinite(bout.valeur) && !bout.horsPlage) {
         coups << (auMoins ? QStringLiteral("raise %1 to %2 or more") : QStringLiteral("lower %1 to %2 or less"))
-                     .arg(boitesA(c.boite, bout.valeur), valeur(bout.valeur, c.boite));
+                         .arg(boitesA(c.boite, bout.valeur), valeur(bout.valeur, c.boite)) +
+                     regleDe(c.boite, bout.valeur);
     } else if (std::isfinite(bout.valeur) && c.boite.unite == QStringLiteral("ΩS")) {
         if (coupsAutres(c, pasNul).isEmpty())
             coups << (auMoins ? QStringLiteral("choose current transformers of a lower ratio")
@@ -390,12 +406,18 @@ QString remedeDe(const Controle& c, const std::vector<Controle>& tous) {
     }
     coups << coupsAutres(c, pasNul);
     if (auMoins) {
-        const QString z = zoneCouverte(c, c.regle);
-        if (!z.isEmpty()) coups << raccourcit(c, z);
+        QString regle;
+        const QString z = zoneCouverte(c, c.regle, &regle);
+        if (!z.isEmpty()) coups << raccourcit(c, z, regle);
     }
     return coups.join(QStringLiteral(", or "));
 }
 }  // namespace
+
+double valeurAuBout(const BoiteControle& b, double limite, bool auMoins) {
+    const Bout r = boiteAuBout(b, limite, auMoins);
+    return r.horsPlage ? pasNul : r.valeur;
+}
 
 void ecartsControles(const std::vector<Controle>& controles) {
     for (const Controle& c : controles) {

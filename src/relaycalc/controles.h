@@ -56,6 +56,10 @@ struct BoiteControle {
     // pick-up), and its value: a value named below it is named for both.
     QString dessousNom;
     double dessous = std::numeric_limits<double>::quiet_NaN();
+    // What the device sets, in the box's unit, for a value typed (a table's
+    // next step): a remedy says it beside the value to type (none: the value
+    // typed).
+    std::function<double(double)> regle;
 
     BoiteControle() = default;
     BoiteControle(QString n, std::function<double(double)> q, double b, double h,
@@ -114,6 +118,12 @@ struct Controle {
     Controle(int n, GardeControle g, QString nom, double valeur, BoiteControle b)
         : numero(n), garde(g), reglage(std::move(nom)), regle(valeur), boite(std::move(b)) {}
 };
+
+// The value of a box, on its decimals or its list, nearest where its
+// quantity meets `limite`: the least that reaches it (auMoins) or the
+// largest within it; NaN where none within its range does, or the whole
+// range does.
+double valeurAuBout(const BoiteControle& b, double limite, bool auMoins);
 
 // Records the gap of each check among `controles` that fails (its
 // diagnostic flag set), in their order; a check another gap already tells

@@ -12,11 +12,13 @@
 #include "relaycalc/calcul_pds.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/frmPD3A.h"
+#include "outils_reglage.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -171,6 +173,39 @@ private slots:
         QVERIFY2(ecarts().contains("Second zone reactance: desired 19,24 ΩP, set 19,40 ΩP. The second zone stops "
                                    "short of the line's far end (19,50 ΩP): set it beyond."),
                  qPrintable(ecarts().join('\n')));
+    }
+
+    // A remedy names the box the user types in, the desired one, and a value
+    // that, typed there, clears its check, with what the relay then sets:
+    // the forward reactance typed 27 sets 28,77 Ω S, short of the
+    // out-of-step band; 28,77 typed sets the next step, 31,22 Ω S.
+    void remedeDansLaBoiteDesiree() {
+        nettoyageTest();
+        ligneDuNiveau(3, 225, 50, 2000, 1);
+        QVERIFY(proposeReglage(3));
+        reglage_test::reglageConfirme(3);
+        core.modeReglerTout = false;
+        QString remede, regleVu, regleNomme, apres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtX3_bt"), "27");
+            regleVu = controle<QLabel>(d, "txtX3reg_BT")->text();
+            for (const Ecart& e : diag.ecarts)
+                if (e.controle == 16) remede = e.remede;
+            static const QRegularExpression coup(
+                QStringLiteral("^raise the desired forward reactance to ([0-9,]+) ΩS or more \\(set ([0-9,]+) ΩS\\)"));
+            const auto m = coup.match(remede);
+            if (m.hasMatch()) {
+                regleNomme = m.captured(2);
+                saisit(controle<QLineEdit>(d, "txtX3_bt"), m.captured(1));
+                apres = controle<QLabel>(d, "txtX3reg_BT")->text();
+            }
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(3);
+        QCOMPARE(regleVu, QString("28,77"));
+        QVERIFY2(!regleNomme.isEmpty(), qPrintable(remede));
+        QCOMPARE(apres, regleNomme);
+        QVERIFY(!diag.diagDiscordance[15]);
     }
 };
 

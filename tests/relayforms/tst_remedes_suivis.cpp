@@ -96,9 +96,11 @@ const std::map<int, std::map<QString, QString>>& alias() {
           {"zone 1", "txtX(1)"}, {"zone 2", "txtX(2)"}, {"zone 3", "txtX(3)"}, {"zone 4", "txtX(4)"},
           {"zone 5", "txtX(5)"}, {"the second zone", "txtX(2)"}}},
         {codePD3A,
-         {{"the first zone reactance", "txtX1_bt"}, {"the first zone", "txtX1_bt"},
-          {"the second zone reactance", "txtX2_bt"}, {"the second zone", "txtX2_bt"},
-          {"the forward reactance", "txtX3_bt"}, {"the backward reactance", "txtX4_bt"}, {"Rd", "Txtrd_bt"}}},
+         {{"the desired first zone reactance", "txtX1_bt"}, {"the desired second zone reactance", "txtX2_bt"},
+          {"the second zone", "txtX2_bt"}, {"the desired forward reactance", "txtX3_bt"},
+          {"the desired backward reactance", "txtX4_bt"}, {"Rd", "Txtrd_bt"},
+          // The boxes of the typed starts.
+          {"the forward reactance", "txtX3_bt"}, {"the backward reactance", "txtX4_bt"}}},
         {codePDS,
          {{"the first zone", "txtX1_bt"}, {"the second zone", "txtX2_bt"}, {"the third zone", "txtX3_bt"},
           {"the backward zone", "txtX4_bt"}}},
@@ -145,7 +147,7 @@ struct Coup {
 // relay, the network values.
 bool horsReglage(const QString& t) {
     static const QRegularExpression r(QStringLiteral(
-        "current transformers?|choose a relay|network (values|data)|none does on this line|as the relay is rated|"
+        "current transformers?|choose a relay|network (values|data|options)|none does on this line|as the relay is rated|"
         "set it by hand"));
     return r.match(t).hasMatch();
 }
@@ -494,19 +496,6 @@ const std::vector<Cas>& departsSaisis() {
 // The rows whose remedies are not mended yet: each still runs, its faults
 // shown as expected failures; a row leaves the list when it passes.
 const QStringList routesEnAttente = {
-    // PD3A
-    "suitLesRemedes:PD3A, 400 kV line",
-    "suitLesRemedes:PD3A, 400 kV line, backward reactance 20 typed",
-    "suitLesRemedes:PD3A, 63 kV customer supply at 1500 A",
-    "suitLesRemedes:PD3A, 63 kV customer supply at 350 A",
-    "suitLesRemedes:PD3A, 90 kV line at 800/5",
-    "suitLesRemedes:PD3A, common line",
-    "chaqueRemede:PD3A, 400 kV line",
-    "chaqueRemede:PD3A, 400 kV line, backward reactance 20 typed",
-    "chaqueRemede:PD3A, 63 kV customer supply at 1500 A",
-    "chaqueRemede:PD3A, 63 kV customer supply at 350 A",
-    "chaqueRemede:PD3A, 90 kV line at 800/5",
-    "chaqueRemede:PD3A, common line",
     // PXLC
     "suitLesRemedes:PXLC, 400 kV line",
     "suitLesRemedes:PXLC, 63 kV customer supply at 350 A",
