@@ -125,6 +125,30 @@ void ecartsDesControles() {
         if (!proposeLimitesX4(m)) return std::numeric_limits<double>::quiet_NaN();
         return divise(std::min({m.limiteX4Tri, m.limiteX4Mono, m.limiteX4Maxi}), reseau.rapportImpedance);
     });
+    // The boxes of δ and k5, with what a value typed there sets (their
+    // `quantite` only puts it in the settings).
+    const auto delta = [] {
+        AutreBoite a;
+        a.boite = BoiteControle(QStringLiteral("δ"), [](double v) {
+            R.PDS_delta = coupeDelta(v);
+            return R.PDS_delta;
+        }, 0, 1, R.PDS_delta);
+        a.boite.liste = {0, 0.1, 0.2, 0.4, 1};
+        a.boite.decimales = 1;
+        a.boite.unite.clear();
+        return a;
+    };
+    const auto k5 = [] {
+        AutreBoite a;
+        a.boite = BoiteControle(QStringLiteral("k5"), [](double v) {
+            regleK5(v);
+            return R.PXLC_pk5;
+        }, 0.125, 1, R.PXLC_pk5);
+        a.boite.liste = {0.125, 0.25, 0.5, 1};
+        a.boite.decimales = 3;
+        a.boite.unite.clear();
+        return a;
+    };
     const auto x4 = [=](double EtatReglages::*portee, bool sinus) {
         BoiteControle b(QStringLiteral("X4"), [=](double v) {
             return sansEffet([=] {
@@ -141,16 +165,41 @@ void ecartsDesControles() {
             b.plafond = std::floor(charge * 100 + 1e-7) / 100;
             b.plafondNom = QStringLiteral("the load area");
             // The load area's bound of X4 falls as (δ + 2)(δ + 2 k5) grows.
-            b.plafondAutre = R.PDS_delta > 0 ? QStringLiteral("lower δ or k5")
-                             : R.PXLC_pk5 > 0.125 ? QStringLiteral("lower k5")
-                                                  : QString();
+            for (AutreBoite a : {delta(), k5()}) {
+                a.quantite = [a](double v, double) {
+                    return sansEffet([&] {
+                        a.boite.quantite(v);
+                        Membres m;
+                        calculeCoefLimite(m);
+                        if (!proposeLimitesX4(m)) return std::numeric_limits<double>::quiet_NaN();
+                        return divise(std::min({m.limiteX4Tri, m.limiteX4Mono, m.limiteX4Maxi}), reseau.rapportImpedance);
+                    });
+                };
+                a.baisse = true;
+                b.plafondAutres.push_back(a);
+            }
         }
         return b;
     };
-    // δ goes down to 0, k5 between 1/8 and 1.
-    const bool deltaPlusBas = R.PDS_delta > 0, k5PlusBas = R.PXLC_pk5 > 0.125;
-    const QString delta = deltaPlusBas ? QStringLiteral("lower δ") : QString();
-    const QString k5Bas = k5PlusBas ? QStringLiteral("lower k5") : QString();
+    // δ (from 0) and k5 (from 1/8 to 1), each on its list, move the reaches
+    // beside X4: a reach for a value typed there, X4 at a value (NaN: as
+    // set).
+    const auto autre = [=](AutreBoite a, double EtatReglages::*portee, bool sinus) {
+        const auto pose = a.boite.quantite;
+        a.quantite = [=](double v, double principal) {
+            return sansEffet([=] {
+                if (!std::isnan(principal)) regleX4(principal);
+                pose(v);
+                Membres m;
+                calculeBande(m);
+                calculeCaracteristique(m);
+                const double p = R.*portee;
+                if (portee != &EtatReglages::PXLC_porteeMonoAmont) return sinus ? p * s : p;
+                return std::min({p, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont});
+            });
+        };
+        return a;
+    };
     std::vector<Controle> c;
     Controle couverture(29, GardeControle::zone, QStringLiteral("Reactance of the forward phase to phase reach (X4)"),
                         R.PXLC_porteeBiAval * s, x4(&EtatReglages::PXLC_porteeBiAval, true));
@@ -167,17 +216,18 @@ void ecartsDesControles() {
                    R.PXLC_porteeTriAval * s, x4(&EtatReglages::PXLC_porteeTriAval, true));
     c.emplace_back(31, GardeControle::transfoDistants, QStringLiteral("Reactance of the forward out of step reach (X4, δ)"),
                    R.PXLC_porteePompageAval * s, x4(&EtatReglages::PXLC_porteePompageAval, true));
-    c.back().autre = delta;
+    c.back().autres = {autre(delta(), &EtatReglages::PXLC_porteePompageAval, true)};
     c.emplace_back(32, GardeControle::transfoProches, QStringLiteral("Reactance of the backward three phase reach (k5 × X4)"),
                    R.PXLC_porteeTriAmont * s, x4(&EtatReglages::PXLC_porteeTriAmont, true));
-    c.back().autre = k5Bas;
+    c.back().autres = {autre(k5(), &EtatReglages::PXLC_porteeTriAmont, true)};
     c.emplace_back(33, GardeControle::transfoProches, QStringLiteral("Reactance of the backward out of step reach (k5 × X4, δ)"),
                    R.PXLC_porteePompageAmont * s, x4(&EtatReglages::PXLC_porteePompageAmont, true));
-    c.back().autre = deltaPlusBas && k5PlusBas ? delta + QStringLiteral(" or k5") : delta + k5Bas;
+    c.back().autres = {autre(delta(), &EtatReglages::PXLC_porteePompageAmont, true),
+                       autre(k5(), &EtatReglages::PXLC_porteePompageAmont, true)};
     c.emplace_back(34, GardeControle::premiereZoneDistante, QStringLiteral("Shortest backward reach (k5 × X4)"),
                    std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont}),
                    x4(&EtatReglages::PXLC_porteeMonoAmont, false));
-    if (R.PXLC_pk5 < 1) c.back().autre = QStringLiteral("raise k5");
+    c.back().autres = {autre(k5(), &EtatReglages::PXLC_porteeMonoAmont, false)};
     c.back().applique = !n.ligneLongue;
     ecartsControles(c);
 }

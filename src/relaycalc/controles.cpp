@@ -26,7 +26,9 @@ bool demandeAuMoins(const Controle& c) {
     return c.auMoins;
 }
 
-QString valeur(double v, const BoiteControle& b) { return nombreEcart(v, b.decimales) + QLatin1Char(' ') + b.unite; }
+QString valeur(double v, const BoiteControle& b) {
+    return b.unite.isEmpty() ? nombreEcart(v, b.decimales) : nombreEcart(v, b.decimales) + QLatin1Char(' ') + b.unite;
+}
 QString ohmsP(double v) { return ohmsEcart(v, QStringLiteral("ΩP")); }
 
 // The box value, on its decimals, nearest where the quantity meets `limite`:
@@ -195,9 +197,12 @@ QString coupAutre(const AutreBoite& a, double principal, double limite, bool auM
     if (!std::isfinite(bout.valeur) || bout.horsPlage) return {};
     // Where the box stands there already, it is no move.
     if (std::isfinite(b.valeur) && (monte ? bout.valeur <= b.valeur + 1e-9 : bout.valeur >= b.valeur - 1e-9)) return {};
-    return (monte ? QStringLiteral("raise %1 to %2 or more") : QStringLiteral("lower %1 to %2 or less"))
-               .arg(b.nom, valeur(bout.valeur, b)) +
-           regleDe(b, bout.valeur);
+    // A list's end has nothing beyond it.
+    const bool bout_ = !b.liste.empty() && bout.valeur == (monte ? *std::max_element(b.liste.begin(), b.liste.end())
+                                                                 : *std::min_element(b.liste.begin(), b.liste.end()));
+    const QString au = bout_ ? QString() : monte ? QStringLiteral(" or more") : QStringLiteral(" or less");
+    return (monte ? QStringLiteral("raise %1 to %2") : QStringLiteral("lower %1 to %2")).arg(b.nom, valeur(bout.valeur, b)) +
+           au + regleDe(b, bout.valeur);
 }
 
 // Whether another box, or a move of the model's, moves the check's quantity.
@@ -325,10 +330,9 @@ QString ensemble(Bornes b) {
     }
     // What else lifts the load area's bound, the box at the lower side's.
     if (!haut) {
-        const QStringList levees = leveesPlafond(boite, b.auMoins);
-        if (!levees.isEmpty())
-            return t + avecBoite(levees, boite, b.auMoins) +
-                   QStringLiteral(": the load area's bound of %1 follows").arg(boite.nom);
+        QStringList levees = leveesPlafond(boite, b.auMoins);
+        for (QString& l : levees) l += QStringLiteral(", which lifts the load area's bound of %1").arg(boite.nom);
+        if (!levees.isEmpty()) return t + avecBoite(levees, boite, b.auMoins);
     }
     if (bas.garde == GardeControle::zone && (!haut || haut->garde == GardeControle::transfoDistants)) {
         // What else lifts the load area's bound.

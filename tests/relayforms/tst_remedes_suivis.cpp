@@ -483,7 +483,7 @@ const std::vector<Cas>& departsSaisis() {
         {codePDS, commune, {"X3 20", {{"X3", "20"}}}},
         {codePDS, commune, {"X3 55", {{"X3", "55"}}}},
         {codePDS, ligne400, {"X4 20", {{"X4", "20"}}}},
-        {codePXLC, commune, {"X4 40", {{"X4", "40"}}}},
+        {codePXLC, commune, {"X4 60", {{"X4", "60"}}}},
         {codePXLC, commune, {"k5 1", {{"k5", "1"}}}},
         {codePXLC, commune, {"δ 1", {{"δ", "1"}}}},
         {codePXLN, commune, {"limit of forward pick up 250", {{"the limit of forward pick up", "250"}}}},
@@ -496,15 +496,6 @@ const std::vector<Cas>& departsSaisis() {
 // The rows whose remedies are not mended yet: each still runs, its faults
 // shown as expected failures; a row leaves the list when it passes.
 const QStringList routesEnAttente = {
-    // PXLC
-    "suitLesRemedes:PXLC, 400 kV line",
-    "suitLesRemedes:PXLC, 63 kV customer supply at 350 A",
-    "suitLesRemedes:PXLC, common line",
-    "suitLesRemedes:PXLC, common line, X4 40 typed",
-    "suitLesRemedes:PXLC, common line, k5 1 typed",
-    "suitLesRemedes:PXLC, common line, δ 1 typed",
-    "chaqueRemede:PXLC, 400 kV line",
-    "chaqueRemede:PXLC, 63 kV customer supply at 350 A",
     // PXLP
     "suitLesRemedes:PXLP, 400 kV line",
     "suitLesRemedes:PXLP, 63 kV customer supply at 1500 A",
