@@ -214,7 +214,9 @@ void ecartPlage(const QString& reglage, double voulu, double regle, const PlageA
     QString limite = (dessous ? QStringLiteral("the smallest step of the relay, ") : QStringLiteral("the largest step of the relay, ")) +
                      valeurEcart(dessous ? p.bas : p.haut, p.unite);
     if (!p.condition.isEmpty()) limite += QLatin1Char(' ') + p.condition;
-    ecart({reglage, voulu, regle, p.unite, limite, dessous ? p.remedeBas : p.remedeHaut});
+    Ecart e{reglage, voulu, regle, p.unite, limite, dessous ? p.remedeBas : p.remedeHaut};
+    e.nature = p.nature;
+    ecart(std::move(e));
 }
 
 void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede, double haut) {

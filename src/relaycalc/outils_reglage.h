@@ -164,6 +164,8 @@ struct PlageAppareil {
     QString condition;
     QString remedeBas;
     QString remedeHaut;
+    // What the setting is, for a rule that asks it below 0 (Ecart::nature).
+    QString nature{};
 };
 // A range in secondary ohms: what to change is the current transformer's
 // ratio; `selonIn` names the rated secondary current it is given for.

@@ -96,7 +96,9 @@ const std::map<QString, Cas>& cas() {
               pxlc::releveEcarts();
           },
           "Second zone reactance X2", {"raise X2"}, {"choose a current transformer of a lower ratio"}}},
-        // ΔR down to 0,2 ΩS; the limits of pick up down to 10 % of XL.
+        // ΔR down to 0,2 ΩS; the limits of pick up down to 10 % of XL, the
+        // forward one no shorter than the third zone, which covers 1.2
+        // times the second.
         {"PXLN ΔR at its least",
          {7, 400, [] {
               R.SA511_deltar = pxln::deltaRMini;
@@ -104,8 +106,8 @@ const std::map<QString, Cas>& cas() {
               reseau.xTransfoDistant = 15;
               pxln::verifieReglages();
           },
-          "External out of step, forward (ΔR + limit of forward pick up)", {"ΔR"},
-          {"lower the limit of forward pick up to "}}},
+          "External out of step, forward (ΔR + limit of forward pick up)", {"ΔR", "shorter reach"},
+          {"check the reactance of the remote substation's transformers"}}},
         {"PXLN backward limit asked below 10 %",
          {7, 400, [] {
               reseau.xTransfoLocal = 1;

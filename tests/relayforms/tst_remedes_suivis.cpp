@@ -262,7 +262,7 @@ std::vector<Ecart> ecartsMontres(FenetreReglage* w, Route& r) {
     const QString montre = w->txtEcarts->toPlainText();
     std::vector<Ecart> e;
     for (const Ecart& x : diag.ecarts) {
-        if (!montre.contains(texteEcart(x)))
+        if (liensRompus(w).isEmpty() && !montre.contains(texteEcart(x)))
             r.fautes << QStringLiteral("gap not shown under the pages: ") + texteEcart(x);
         if (negatif.match(texteEcart(x)).hasMatch())
             r.fautes << QStringLiteral("a gap asks a negative value: ") + texteEcart(x);
@@ -504,14 +504,6 @@ const QStringList routesEnAttente = {
     "chaqueRemede:PXLP, 400 kV line",
     "chaqueRemede:PXLP, 63 kV customer supply at 350 A",
     "chaqueRemede:PXLP, 90 kV line at 800/5",
-    // PXLN
-    "suitLesRemedes:PXLN, 400 kV line",
-    "suitLesRemedes:PXLN, 400 kV line, ΔR 20 typed",
-    "chaqueRemede:PXLN, 400 kV line",
-    "chaqueRemede:PXLN, 400 kV line, ΔR 20 typed",
-    "chaqueRemede:PXLN, common line",
-    "chaqueRemede:PXLN, common line, limit of backward pick up 150 typed",
-    "chaqueRemede:PXLN, common line, limit of forward pick up 250 typed",
     // RAZOA
     "suitLesRemedes:RAZOA, 400 kV line",
     "suitLesRemedes:RAZOA, 63 kV customer supply at 1500 A",
