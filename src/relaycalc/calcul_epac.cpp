@@ -319,7 +319,7 @@ void ecarts() {
     // does (the window has no desired box).
     sauf([&] {
         ecartZoneDeux(QStringLiteral("Impedance zone 2"), R.SA511_x[2], plageZone.haut,
-                      std::numeric_limits<double>::quiet_NaN(), QStringLiteral("the guide asks"));
+                      std::numeric_limits<double>::quiet_NaN(), QStringLiteral("the guide asks"), {QStringLiteral("zone 2"), {}});
     });
 }
 // The checks that fail, told as gaps: zone 4 covers the second zone and

@@ -514,6 +514,57 @@ void limiteTemporisations() {
 }
 
 namespace {
+// The zones as the window fits them for desired reaches typed: zone z at v
+// (and zone y at w, where given); false where a tie between them breaks
+// (the fitting holds them then).
+bool ajuste(int z, double v, int y = 0, double w = std::numeric_limits<double>::quiet_NaN()) {
+    desireSaisi(z, v);
+    if (y > 0 && !std::isnan(w)) desireSaisi(y, w);
+    desiresSecondaires();
+    const bool tenus = zoneTenue(2) && zoneTenue(3);
+    ajusteZones();
+    return tenus;
+}
+
+// A zone's set reactance (primary, times facteur, plus decalage) for a
+// desired reach typed in its box, the box a remedy names: the desired one,
+// with what it sets.
+BoiteControle zone(int z, const char* nom, double decalage = 0, double facteur = 1) {
+    const Plage p = plageZone(z);
+    BoiteControle b(QString::fromUtf8(nom), [=](double v) {
+        return sansEffet([=] {
+            ajuste(z, v);
+            const double regles[] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT, R.PD3A_X4Reg_HT};
+            return facteur * regles[z - 1] + decalage;
+        });
+    }, p.bas, p.haut, desire(std::array{R.PD3A_X1_HT, R.PD3A_X2_HT, R.PD3A_X3_HT, R.PD3A_X4_HT}[size_t(z - 1)]));
+    b.regle = [=](double v) {
+        return sansEffet([=] {
+            ajuste(z, v);
+            const double regles[] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT, R.PD3A_X4reg_BT};
+            return regles[z - 1];
+        });
+    };
+    return b;
+}
+
+// The move of a zone's desired reach that brings its set reach (primary)
+// to `limite`, at least (monte) or at most: "raise the desired first zone
+// reactance to 4,42 ΩS or more (set 4,45 ΩS)"; empty where its range has
+// none.
+QString coupZone(int z, const char* nom, double limite, bool monte) {
+    const BoiteControle b = zone(z, nom);
+    const double v = valeurAuBout(b, limite, monte);
+    if (!std::isfinite(v)) return {};
+    QString t = (monte ? QStringLiteral("raise %1 to %2 ΩS or more") : QStringLiteral("lower %1 to %2 ΩS or less"))
+                    .arg(b.nom, nombreEcart(v, 2));
+    const double r = b.regle(v);
+    if (nombreEcart(r, 2) != nombreEcart(v, 2)) t += QStringLiteral(" (set %1 ΩS)").arg(nombreEcart(r, 2));
+    return t;
+}
+}  // namespace
+
+namespace {
 QString ohms(double v, const char* unite) { return ohmsEcart(v, QString::fromUtf8(unite)); }
 
 // The gaps of the setting as it stands: each reach and Rd the rule asks for
@@ -583,26 +634,32 @@ void enregistreEcarts() {
         return QStringLiteral("%1 at least 1 times the set %2, %3").arg(QString::fromUtf8(f), QString::fromUtf8(base),
                                                                         ohms(x, "ΩS"));
     };
-    const auto remede = [&](const char* sens, const char* base, bool auBout, const QString& tc) {
-        return auBout ? tc : QStringLiteral("%1 %2").arg(QString::fromUtf8(sens), QString::fromUtf8(base));
+    // The zone a multiple is set of, moved so that the guide's reach `voulu`
+    // (primary) lies within its factor's range: at most `voulu` (lower) or
+    // at least `voulu` / kMax (raise); the ratio where its range has none.
+    const auto remede = [&](bool baisse, int base, double voulu, double kMax, const QString& tc) {
+        const char* noms[] = {"", "the desired first zone reactance", "the desired second zone reactance"};
+        const QString c = coupZone(base, noms[base], baisse ? voulu : voulu / kMax, !baisse);
+        return c.isEmpty() ? tc : c;
     };
     const QString nomX2 = QStringLiteral("Second zone reactance");
     bool ecartX2 = false;
     if (R.PD3A_type1) {
         const bool bas = n1 == 1, haut = n1 == 143;
         ecartX2 = hors(nomX2, v.x2, R.PD3A_X2Reg_HT, x1, 5 * x1, facteurBas("K2", "X1", x1),
-                       facteur("K2", 5, "X1", x1), remede("lower", "X1", bas, tcPlusHaut),
-                       remede("raise", "X1", haut, tcPlusBas));
+                       facteur("K2", 5, "X1", x1), bas ? tcPlusHaut : remede(true, 1, v.x2, 5, tcPlusHaut),
+                       haut ? tcPlusBas : remede(false, 1, v.x2, 5, tcPlusBas));
         hors(QStringLiteral("Forward reactance"), v.x3, R.PD3A_X3reg_HT, x1, 10 * x1, facteurBas("K3", "X1", x1),
-             facteur("K3", 10, "X1", x1), remede("lower", "X1", bas, tcPlusHaut), remede("raise", "X1", haut, tcPlusBas));
+             facteur("K3", 10, "X1", x1), bas ? tcPlusHaut : remede(true, 1, v.x3, 10, tcPlusHaut),
+             haut ? tcPlusBas : remede(false, 1, v.x3, 10, tcPlusBas));
     } else {
         const double x2Bas = double(tableX1[2]) / in, x2Haut = double(tableX1[144]) / in;
         ecartX2 = hors(nomX2, v.x2, R.PD3A_X2Reg_HT, x2Bas, x2Haut,
                        extreme(QStringLiteral("the relay's smallest second zone"), x2Bas),
                        extreme(QStringLiteral("the relay's largest second zone"), x2Haut), tcPlusHaut, tcPlusBas);
         hors(QStringLiteral("Forward reactance"), v.x3, R.PD3A_X3reg_HT, x2, 2.5 * x2, facteurBas("K3", "X2", x2),
-             facteur("K3", 2.5, "X2", x2), remede("lower", "X2", n2 <= 2, tcPlusHaut),
-             remede("raise", "X2", n2 == 144, tcPlusBas));
+             facteur("K3", 2.5, "X2", x2), n2 <= 2 ? tcPlusHaut : remede(true, 2, v.x3, 2.5, tcPlusHaut),
+             n2 == 144 ? tcPlusBas : remede(false, 2, v.x3, 2.5, tcPlusBas));
     }
     hors(QStringLiteral("Backward reactance"), v.x4, R.PD3A_X4Reg_HT, 2.5 / in, 25 / in,
          extreme(QStringLiteral("the relay's smallest backward zone"), 2.5 / in),
@@ -632,7 +689,9 @@ void enregistreEcarts() {
 
     // The second zone reaches past the line's far end.
     const double x2Max = R.PD3A_type1 ? 5 * double(tableX1[143]) / in : double(tableX1[144]) / in;
-    if (!ecartX2) ecartZoneDeux(nomX2, R.PD3A_X2reg_BT, x2Max, v.x2);
+    if (!ecartX2)
+        ecartZoneDeux(nomX2, R.PD3A_X2reg_BT, x2Max, v.x2, {},
+                      {QStringLiteral("the desired second zone reactance"), zone(2, "").quantite});
 }
 // The checks that fail, told as gaps: the forward reactance covers the
 // second zone, the band between them, and stays short of the remote
@@ -642,37 +701,6 @@ void enregistreEcarts() {
 void ecartsDesControles() {
     const EtatReseau& n = reseau;
     const double x2 = R.PD3A_X2Reg_HT, x3 = R.PD3A_X3reg_HT, x4 = R.PD3A_X4Reg_HT, deltar = R.PD3A_deltar;
-    // The zones as the window fits them for desired reaches typed: zone z
-    // at v (and zone y at w, where given); false where a tie between them
-    // breaks (the fitting holds them then).
-    const auto ajuste = [](int z, double v, int y = 0, double w = std::numeric_limits<double>::quiet_NaN()) {
-        desireSaisi(z, v);
-        if (y > 0 && !std::isnan(w)) desireSaisi(y, w);
-        desiresSecondaires();
-        const bool tenus = zoneTenue(2) && zoneTenue(3);
-        ajusteZones();
-        return tenus;
-    };
-    // A zone's set reactance for a desired reach typed in its box, the box
-    // the remedy names: the desired one, with what it sets.
-    const auto zone = [ajuste](int z, const char* nom, double decalage = 0, double facteur = 1) {
-        const Plage p = plageZone(z);
-        BoiteControle b(QString::fromUtf8(nom), [=](double v) {
-            return sansEffet([=] {
-                ajuste(z, v);
-                const double regles[] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT, R.PD3A_X4Reg_HT};
-                return facteur * regles[z - 1] + decalage;
-            });
-        }, p.bas, p.haut, desire(std::array{R.PD3A_X1_HT, R.PD3A_X2_HT, R.PD3A_X3_HT, R.PD3A_X4_HT}[size_t(z - 1)]));
-        b.regle = [=](double v) {
-            return sansEffet([=] {
-                ajuste(z, v);
-                const double regles[] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT, R.PD3A_X4reg_BT};
-                return regles[z - 1];
-            });
-        };
-        return b;
-    };
     const QString avant = QStringLiteral("Forward reactance"), arriere = QStringLiteral("Backward reactance");
     const QString horsService =
         R.PD3A_Pompage ? QStringLiteral("put the out-of-step blocking out of service") : QString();
@@ -693,7 +721,7 @@ void ecartsDesControles() {
     deuxieme.boite = zone(2, "the desired second zone reactance");
     const double plancher = valeurAuBout(deuxieme.boite, n.xLigne * (1 + 1e-9) + 1e-9, true);
     if (std::isfinite(plancher)) deuxieme.boite.bas = std::max(deuxieme.boite.bas, plancher);
-    deuxieme.quantite = [ajuste](double v, double principal) {
+    deuxieme.quantite = [](double v, double principal) {
         return sansEffet([=] {
             if (!ajuste(2, v, 3, principal)) return -std::numeric_limits<double>::infinity();
             return 1.15 * R.PD3A_X3reg_HT - R.PD3A_X2Reg_HT;
@@ -727,7 +755,7 @@ void ecartsDesControles() {
     premiere.boite = zone(1, "the desired first zone reactance");
     premiere.boite.haut = std::min(premiere.boite.haut, commeAffiche(desire(reseau.xPrim1), 2));
     const double x1 = R.PD3A_X1Reg_HT, rdHT = R.PD3A_Rd_HT;
-    premiere.quantite = [ajuste, rdRegle, x1, rdHT](double v, double principal) {
+    premiere.quantite = [rdRegle, x1, rdHT](double v, double principal) {
         const double r = std::isnan(principal) ? rdHT : rdRegle(principal);
         return sansEffet([=] {
             if (!ajuste(1, v)) return std::numeric_limits<double>::infinity();

@@ -242,8 +242,16 @@ void releveEcarts() {
         const Plage& p = portees[i - 1];
         ecartPlage(QString::fromUtf8(noms[i - 1]), x[i], R.SA511_x[i], {p.bas, p.haut, pourcent, QString(), plusPres, plusLoin});
     }
+    // The least second zone, on its box's hundredths of a per cent, whose
+    // reach as set passes the line's far end.
+    double x2 = 100;
+    {
+        const EtatReseau& n = reseau;
+        for (int i = 0; i < 100 && !(primaireAffiche(divise(x2 / 100 * n.xLigne, n.rapportImpedance)) > n.xLigne); ++i)
+            x2 = std::round(x2 * 100 + 1) / 100;
+    }
     ecartDeuxiemeZone(QStringLiteral("Second zone"), R.Epac_zone_ht[2],
-                      QStringLiteral("raise the second zone past 100 % of the line's reactance"));
+                      QStringLiteral("raise the second zone to %1 % or more").arg(formateNombre(x2, "##0.00")));
 
     // The resistances the load area leaves less the band, as the proposal
     // takes them: rmoc, rbic and rbir, and twice that for rmor.

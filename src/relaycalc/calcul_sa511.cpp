@@ -253,7 +253,7 @@ void ecarts() {
     // does (the window has no desired box).
     sauf([&] {
         ecartZoneDeux(QStringLiteral("Second zone reactance (X2)"), R.SA511_x[2], plageReactance.haut,
-                      std::numeric_limits<double>::quiet_NaN(), QStringLiteral("the guide asks"));
+                      std::numeric_limits<double>::quiet_NaN(), QStringLiteral("the guide asks"), {QStringLiteral("X2"), {}});
     });
 }
 // The checks that fail, told as gaps: the pick-up X + A covers the second

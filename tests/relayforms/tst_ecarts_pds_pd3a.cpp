@@ -126,8 +126,8 @@ private slots:
                 COMPARE_ECARTS(QStringList());
             else
                 COMPARE_ECARTS((QStringList{"Second zone reactance (X2): desired 30,00 ΩP, set 19,20 ΩP. The "
-                                               "second zone stops short of the line's far end (19,32 ΩP): set it "
-                                               "beyond."}));
+                                               "second zone stops short of the line's far end (19,32 ΩP): raise "
+                                               "X2 to 9,66 ΩS or more (set 9,68 ΩS)."}));
         }
     }
 
@@ -171,7 +171,8 @@ private slots:
         QCOMPARE(controle<QLineEdit>(w, "txtX2_bt")->text(), QString("9,62"));
         QCOMPARE(controle<QLabel>(w, "txtX2_HT")->text(), QString("19,24"));
         QVERIFY2(ecarts().contains("Second zone reactance: desired 19,24 ΩP, set 19,40 ΩP. The second zone stops "
-                                   "short of the line's far end (19,50 ΩP): set it beyond."),
+                                   "short of the line's far end (19,50 ΩP): raise the desired second zone reactance to "
+                                   "9,75 ΩS or more (set 10,05 ΩS)."),
                  qPrintable(ecarts().join('\n')));
     }
 
