@@ -305,12 +305,14 @@ void ecarts() {
             ecartSiHorsPlage(nom, v, R.SA511_deltar, bande);
             return;
         }
-        // Within the relay's range, the band wanted can be typed.
+        // Within the relay's range, the band wanted can be typed: on its
+        // box's tenths.
         const bool reglable = v >= plageBande.bas - bande.pas / 2;
+        const double tape = std::max(commeAffiche(v, 1), plageBande.bas);
         Ecart e{nom, v, R.SA511_deltar, QStringLiteral("ΩS"),
                 QStringLiteral("the narrowest band the proposal sets, %1 ΩS").arg(nombreEcart(bandeProposeeMini, 1)),
-                reglable ? QStringLiteral("the relay sets it from %1 ΩS: type the band wanted, or %2")
-                               .arg(nombreEcart(plageBande.bas, 1), ctHaut)
+                reglable ? QStringLiteral("the relay sets it from %1 ΩS: lower the out-of-step band to %2 ΩS, or %3")
+                               .arg(nombreEcart(plageBande.bas, 1), nombreEcart(tape, 1), ctHaut)
                          : ctHaut};
         e.decimales = 1;
         ecart(std::move(e));
