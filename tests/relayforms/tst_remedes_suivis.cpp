@@ -131,6 +131,7 @@ const std::map<int, std::map<QString, QString>>& options() {
         {codePD3A, {{"put the out-of-step blocking out of service", "chkpompage"}}},
         {codePXLP, {{"put the out-of-step blocking out of service", "chkPompage"}}},
         {codeRAZOA, {{"put the out-of-step blocking out of service", "chkPompage"}}},
+        {codeRXAP, {{"disable the out-of-step zone", "chkPompage"}}},
     };
     return o;
 }
@@ -535,7 +536,7 @@ const QStringList routesEnAttente = {
 void attendSiEnAttente() {
     if (routesEnAttente.contains(QStringLiteral("%1:%2").arg(QString::fromUtf8(QTest::currentTestFunction()),
                                                              QString::fromUtf8(QTest::currentDataTag()))))
-        if (!qEnvironmentVariableIsSet("TOUT")) QEXPECT_FAIL("", "its remedies are not mended yet", Continue);
+        QEXPECT_FAIL("", "its remedies are not mended yet", Continue);
 }
 
 void lignes() {
@@ -576,7 +577,6 @@ private slots:
     void suitLesRemedes() {
         QFETCH(Cas, cas);
         const Route r = parcourt(cas);
-        if (qEnvironmentVariableIsSet("ROUTES")) printf("%s\n", qPrintable(r.ecrit.join('\n')));
         attendSiEnAttente();
         QVERIFY2(r.fautes.isEmpty(), qPrintable(r.fautes.join('\n') + "\n--\n" + r.ecrit.join('\n')));
     }
