@@ -532,11 +532,13 @@ const QStringList routesEnAttente = {
     "suitLesRemedes:REZ1, common line",
 };
 
-// A row of the list: its faults are expected.
-void attendSiEnAttente() {
-    if (routesEnAttente.contains(QStringLiteral("%1:%2").arg(QString::fromUtf8(QTest::currentTestFunction()),
-                                                             QString::fromUtf8(QTest::currentDataTag()))))
-        QEXPECT_FAIL("", "its remedies are not mended yet", Continue);
+// A row of the list: its faults are expected, and told.
+void attendSiEnAttente(const QStringList& fautes) {
+    if (!routesEnAttente.contains(QStringLiteral("%1:%2").arg(QString::fromUtf8(QTest::currentTestFunction()),
+                                                              QString::fromUtf8(QTest::currentDataTag()))))
+        return;
+    if (!fautes.isEmpty()) qInfo().noquote() << fautes.join(QLatin1Char('\n'));
+    QEXPECT_FAIL("", "its remedies are not mended yet", Continue);
 }
 
 void lignes() {
@@ -577,7 +579,7 @@ private slots:
     void suitLesRemedes() {
         QFETCH(Cas, cas);
         const Route r = parcourt(cas);
-        attendSiEnAttente();
+        attendSiEnAttente(r.fautes);
         QVERIFY2(r.fautes.isEmpty(), qPrintable(r.fautes.join('\n') + "\n--\n" + r.ecrit.join('\n')));
     }
 
@@ -597,7 +599,7 @@ private slots:
                 ecrit << r.ecrit;
             }
         fautes.removeDuplicates();
-        attendSiEnAttente();
+        attendSiEnAttente(fautes);
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n') + "\n--\n" + ecrit.join('\n')));
     }
 };
