@@ -141,6 +141,7 @@ void frmDémarre::mnutroisbouts_Click() {
         montreModal(charge<frmtroisbouts>());
     });
     setWindowTitle(avecBoutProtection(titreFenetre()));
+    afficheReglageAnterieur();
 }
 
 // A confirmed network window invalidates the three load cases: with complete
@@ -178,6 +179,8 @@ void frmDémarre::suiteReseau(FenetreReseau fenetre) {
             if (QRadioButton* o = optionTransit(this, reseau.casTransit)) choisitOption(o);
         }
     });
+    // Also where nothing was computed again.
+    afficheReglageAnterieur();
 }
 
 void frmDémarre::verifieLongueurLigne() {
