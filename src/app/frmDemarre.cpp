@@ -262,6 +262,17 @@ frmDémarre::frmDémarre() : chargementEnCours(reseau.chargementEnCours) {
     Status->setFocusPolicy(Qt::NoFocus);
     Status->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));
     Status->setGeometry(tw(240, 7800, 9495, 255));
+    lblLigneChangee = nomme(new QLabel(fond), "lblLigneChangee");
+    lblLigneChangee->setWordWrap(true);
+    lblLigneChangee->setTextFormat(Qt::PlainText);
+    {
+        QPalette rouge = lblLigneChangee->palette();
+        rouge.setColor(QPalette::WindowText, Qt::darkRed);
+        lblLigneChangee->setPalette(rouge);
+    }
+    lblLigneChangee->setGeometry(tw(240, 8070, 9495, 0));
+    lblLigneChangee->hide();
+    m_hauteurFond = m_fond->height();
 
     // Hints of the status line
     const auto indice = [](QWidget* w, const QString& texte) { w->setProperty("indice", texte); };
@@ -415,6 +426,27 @@ void frmDémarre::dechargement() {
     }
     for (int cas = 0; cas < 3; ++cas)
         if (optionTransit(this, cas)->isChecked()) reseau.casTransit = int16_t(cas);
+}
+
+void majReglageAnterieur() {
+    if (frmDémarre* f = instanceFeuille<frmDémarre>().data()) f->afficheReglageAnterieur();
+}
+
+void frmDémarre::afficheReglageAnterieur() {
+    QString t;
+    if (core.protectionCalculee && reglagesConfirmesPour(selection.typeProtection))
+        t = texteReglageAnterieur(selection.typeProtection);
+    if (!t.isEmpty())
+        t += QStringLiteral(" The plot draws it over that line, and its pages print it so, until it is confirmed "
+                            "again (\"set\", OK).");
+    if (t == lblLigneChangee->text() && lblLigneChangee->isHidden() == t.isEmpty()) return;
+    lblLigneChangee->setText(t);
+    // The window grows under the hint line by the lines the sentence takes.
+    const int hauteur = t.isEmpty() ? 0 : lblLigneChangee->heightForWidth(lblLigneChangee->width()) + 4;
+    lblLigneChangee->resize(lblLigneChangee->width(), hauteur);
+    lblLigneChangee->setVisible(!t.isEmpty());
+    m_fond->resize(m_fond->width(), m_hauteurFond + hauteur);
+    setFixedSize(width(), barreMenus->height() + m_fond->height());
 }
 
 void frmDémarre::choisitModifier() { choisitOption(chkpanneauprotection); }

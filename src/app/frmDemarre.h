@@ -29,6 +29,8 @@ public:
 
     // Select "Modify" or "Return" from code; the option's Click runs.
     void choisitModifier();
+    // Shows or hides lblLigneChangee as the setting drawn stands.
+    void afficheReglageAnterieur();
     void choisitReglerTout();
     // Default colours, every class shown, legend rows coloured.
     void afficheLegende();
@@ -86,6 +88,10 @@ public:
     QGroupBox* Frame3;  // legend "Characteristics"
     QPushButton* cmdQuitter;
     QPushButton* Status;  // hint line
+    // Under the hint line, while the setting drawn was computed on the line
+    // as it stood before a change: says so, naming what changed (the window
+    // grows by its lines; afficheReglageAnterieur).
+    QLabel* lblLigneChangee = nullptr;
 
     // Menus
     QMenuBar* barreMenus;
@@ -166,6 +172,7 @@ private:
     void mnuChangerPoste_Click();
     void surveille(QWidget* w);
     QWidget* m_fond;
+    int m_hauteurFond = 0;
     // Filters of the legend rows and of the load-case options: their
     // functions read this window's members.
     QObject* m_filtreLegende = nullptr;

@@ -174,6 +174,8 @@ void frmDémarre::suiteReseau(FenetreReseau fenetre) {
             if (QRadioButton* o = optionTransit(this, reseau.casTransit)) choisitOption(o);
         }
     });
+    // Also where nothing was computed again.
+    afficheReglageAnterieur();
 }
 
 void frmDémarre::verifieLongueurLigne() {

@@ -30,3 +30,8 @@ struct ControlesPrincipale {
 ControlesPrincipale* principale();
 // The main window, loaded first when it is not.
 ControlesPrincipale* chargePrincipale();
+
+// The main window, where it is loaded, says whether the setting drawn was
+// computed on the line as it stood before a change (defined with the main
+// window; the redraw calls it).
+void majReglageAnterieur();

@@ -6,6 +6,7 @@
 #include "core/variables.h"
 #include "core/selection.h"
 #include "core/principale.h"
+#include "relaycalc/fiches.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -208,6 +209,18 @@ frmDiagnostics::frmDiagnostics() {
     lblEcarts->setMinimumWidth(420);
     lblEcarts->hide();
     v->addWidget(lblEcarts);
+    lblLigneChangee = new QLabel(this);
+    lblLigneChangee->setObjectName("lblLigneChangee");
+    lblLigneChangee->setWordWrap(true);
+    lblLigneChangee->setTextFormat(Qt::PlainText);
+    lblLigneChangee->setMinimumWidth(420);
+    {
+        QPalette rouge = lblLigneChangee->palette();
+        rouge.setColor(QPalette::WindowText, Qt::darkRed);
+        lblLigneChangee->setPalette(rouge);
+    }
+    lblLigneChangee->hide();
+    v->addWidget(lblLigneChangee);
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setObjectName("Command1");
@@ -235,8 +248,18 @@ void frmDiagnostics::afficheDiagnostics() {
     nonVerifie[m]->setVisible(!verifie);
     if (!verifie) {
         lblEcarts->hide();
+        lblLigneChangee->hide();
         return;
     }
+    // A confirmed setting's checks are those of the line it was computed on,
+    // as its pages print them; where that line has changed since, the window
+    // says which line they were run on.
+    const LigneDuReglage ligne(m, true);
+    QString anterieur;
+    if (ligne.active())
+        anterieur = texteReglageAnterieur(m) + QStringLiteral(" These checks were run on that line.");
+    lblLigneChangee->setText(anterieur);
+    lblLigneChangee->setVisible(!anterieur.isEmpty());
     aucun[m]->setVisible(diag.ecarts.empty());
     QStringList ecarts;
     for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);

@@ -29,6 +29,9 @@ public:
     // The gaps between what the guide asks and what the device sets, one
     // sentence a line (core/diagnostics.h).
     QLabel* lblEcarts = nullptr;
+    // Where the setting's line has changed since it was confirmed: which
+    // line its checks were run on.
+    QLabel* lblLigneChangee = nullptr;
     QLabel* Label2;
     QPushButton* Command1;
 };

@@ -12,6 +12,7 @@
 #include "core/principale.h"
 #include "plot/surface.h"
 #include "core/etat_impression.h"
+#include "relaycalc/fiches.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 QPointer<SurfaceTrace>& surfaceSuperposition() {
@@ -269,7 +271,16 @@ void traceTout() {
             masqueEtiquettesNonRefaites();
         }
     } fin;
-    if (dessineTout() && elargitVueProposee()) dessineTout();
+    // A confirmed setting is drawn over the line it was computed on, as its
+    // pages print it; the main window says so while the line differs. A
+    // redraw made within another (the main window loaded as it draws) draws
+    // over the line the outer one chose.
+    {
+        std::optional<LigneDuReglage> ligne;
+        if (tracesEnCours == 1) ligne.emplace(selection.typeProtection);
+        if (dessineTout() && elargitVueProposee()) dessineTout();
+    }
+    majReglageAnterieur();
 }
 
 void retientVueProposee() {

@@ -7,16 +7,20 @@
 #include "core/selection.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
+#include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 
 #include <QDateTime>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // Smallest size, in points, a substation name of the header is printed at.
 constexpr double tailleMinNom = 6;
+// Smallest size of the line under the relay's name in the band.
+constexpr double tailleMinMarque = 5;
 
 // a \ b of the reports: a rounded to the nearest whole number (halves to
 // even), then divided towards zero.
@@ -264,13 +268,16 @@ void imprimeEntete() {
     // Under the relay's name, on one line within the band: the substation
     // the relay sits at (at every end of a three-ended line, at B of a
     // two-ended one), and, for settings nobody confirmed for this relay, that
-    // they are a proposal.
+    // they are a proposal; for a confirmed setting whose line has changed
+    // since, that it was computed on the line as it stood.
     const QString bout = texteBoutProtection(true);
-    const bool proposition = type >= 1 && type <= nombreModeles && !reglagesImprimesConfirmes(type);
-    if (!bout.isEmpty() || proposition) {
-        const QString marque = proposition ? QStringLiteral("Proposal: no setting confirmed for this relay on this line")
-                                           : QString();
-        const QString debut = !bout.isEmpty() && proposition ? bout + QStringLiteral(" - ") : bout;
+    const bool modele = type >= 1 && type <= nombreModeles;
+    const bool proposition = modele && !reglagesImprimesConfirmes(type);
+    const QString marque = proposition ? QStringLiteral("Proposal: no setting confirmed for this relay on this line")
+                           : modele    ? texteReglageAnterieur(type)
+                                       : QString();
+    if (!bout.isEmpty() || !marque.isEmpty()) {
+        const QString debut = !bout.isEmpty() && !marque.isEmpty() ? bout + QStringLiteral(" - ") : bout;
         p.italique = false;
         p.policeTaille = 10;
         const auto largeur = [&] {
@@ -279,14 +286,16 @@ void imprimeEntete() {
             p.gras = true;
             return l + p.largeurTexte(marque);
         };
-        while (p.policeTaille > tailleMinNom &&
+        while (p.policeTaille > tailleMinMarque &&
                (p.y + p.hauteurTexte(debut + marque) > basCadre(R) || largeur() > R[cadreLargeur] - 2 * u))
             p.policeTaille -= 0.5;
-        sauf([&] { p.x = R[cadreGauche] + divEntiere(R[cadreLargeur] - largeur(), 2); });
+        sauf([&] { p.x = R[cadreGauche] + std::max(0, divEntiere(R[cadreLargeur] - largeur(), 2)); });
         p.gras = false;
         if (!debut.isEmpty()) p.imprime(debut, marque.isEmpty());
         p.gras = true;
-        if (!marque.isEmpty()) p.imprime(marque, true);
+        // What still does not fit at the smallest size loses its end.
+        if (!marque.isEmpty())
+            p.imprime(coupeALargeur(marque, R[cadreGauche] + R[cadreLargeur] - u - p.x), true);
         p.gras = false;
     }
 

@@ -3,8 +3,40 @@
 #include "core/selection.h"
 #include "core/variables.h"
 #include "network/calcul.h"
+#include "network/ligne_modifiee.h"
 
 EtatFiches fiches;
+
+namespace {
+// The line as typed, while a swap has put it aside.
+const EtatReseau* s_miseDeCote = nullptr;
+}  // namespace
+
+const EtatReseau& ligneSaisie() { return s_miseDeCote ? *s_miseDeCote : reseau; }
+
+QString texteReglageAnterieur(int32_t modele) {
+    const ReglageConfirme* r = reglageConfirme(modele);
+    return r ? texteLigneModifiee(r->reseau, ligneSaisie()) : QString();
+}
+
+LigneDuReglage::LigneDuReglage(int32_t modele, bool controles) : m_miseDeCoteAvant(s_miseDeCote) {
+    if (!core.protectionCalculee || !reglagesConfirmesPour(modele)) return;
+    const ReglageConfirme* r = reglageConfirme(modele);
+    if (!r || !ligneModifiee(r->reseau, reseau)) return;
+    m_reseau = std::make_unique<EtatReseau>(std::move(reseau));
+    reseau = r->reseau;
+    s_miseDeCote = m_reseau.get();
+    if (controles) {
+        m_diag = std::make_unique<EtatDiagnostics>(std::move(diag));
+        diag = r->diag;
+    }
+}
+
+LigneDuReglage::~LigneDuReglage() {
+    if (m_reseau) reseau = std::move(*m_reseau);
+    if (m_diag) diag = std::move(*m_diag);
+    s_miseDeCote = m_miseDeCoteAvant;
+}
 
 CleSelection cleSelectionCourante() { return {selection.nomPoste, selection.nomDepart, selection.nomPiquage}; }
 
@@ -78,6 +110,8 @@ ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {
         if (!memeLigne(reseau, r->reseau)) {
             m_reseau = std::make_unique<EtatReseau>(std::move(reseau));
             reseau = r->reseau;
+            m_miseDeCoteAvant = s_miseDeCote;
+            s_miseDeCote = m_reseau.get();
             m_libelleTransit = core.libelleTransit;
             core.libelleTransit = r->libelleTransit;
         }
@@ -94,6 +128,7 @@ ReglageEnVigueur::~ReglageEnVigueur() {
     if (m_reseau) {
         reseau = std::move(*m_reseau);
         core.libelleTransit = m_libelleTransit;
+        s_miseDeCote = m_miseDeCoteAvant;
     }
     if (m_diag) diag = std::move(*m_diag);
 }

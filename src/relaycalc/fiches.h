@@ -82,6 +82,35 @@ void entreSelection(bool piquee);
 // (the proposal's calculations leave other cases in the line at OK).
 void retientVueConfirmee(int32_t modele);
 
+// The line of the selection in front as now typed: the live line, or the
+// one a ReglageEnVigueur or a LigneDuReglage has put aside while it lives.
+const EtatReseau& ligneSaisie();
+
+// Where the setting confirmed for the relay in front of this model was
+// computed on a line other than the line as now typed, the sentence that
+// says so, naming what changed then and now (texteLigneModifiee of
+// network/ligne_modifiee.h); empty otherwise.
+QString texteReglageAnterieur(int32_t modele);
+
+// While it lives, a confirmed setting is shown over the line it was computed
+// on: where the live settings are the relay's confirmed setting, computed,
+// and the line has changed since, the live line is that one (and, with
+// `controles`, the checks are those it was confirmed with); put back at its
+// end.
+class LigneDuReglage {
+public:
+    explicit LigneDuReglage(int32_t modele, bool controles = false);
+    ~LigneDuReglage();
+    LigneDuReglage(const LigneDuReglage&) = delete;
+    LigneDuReglage& operator=(const LigneDuReglage&) = delete;
+    bool active() const { return m_reseau != nullptr; }
+
+private:
+    std::unique_ptr<EtatReseau> m_reseau;
+    std::unique_ptr<EtatDiagnostics> m_diag;
+    const EtatReseau* m_miseDeCoteAvant = nullptr;
+};
+
 // While it lives, the live settings, line and checks are those the pages and
 // a save of the relay in front must hold: its confirmed setting with the line
 // it was computed on, where it has one and is computed; what a fresh run has
@@ -102,4 +131,5 @@ private:
     std::unique_ptr<EtatReseau> m_reseau;
     std::unique_ptr<EtatDiagnostics> m_diag;
     QString m_libelleTransit;
+    const EtatReseau* m_miseDeCoteAvant = nullptr;
 };

@@ -355,6 +355,11 @@ private:
     int ongletDe(const QObject* o) const;
     // The notes of the ties and the gaps, as the settings stand.
     void majNotes();
+    // Said under the gaps while the window is shown over the relay's
+    // confirmed setting: that it was computed on the line as it stood, where
+    // the line has changed since, and, opened on a proposal over it, each
+    // value of it the proposal's OK would replace.
+    QString noteReglageEnVigueur();
     // The gap box grows to show every gap, as far as the screen leaves room
     // under the pages (it scrolls beyond); it never shrinks, so the window
     // keeps its size, and the window is kept on the screen as it grows.

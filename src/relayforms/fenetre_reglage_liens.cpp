@@ -5,6 +5,8 @@
 
 #include "core/diagnostics.h"
 #include "core/saisie.h"
+#include "network/ligne_modifiee.h"
+#include "relaycalc/fiches.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,11 +65,36 @@ void FenetreReglage::majNotes() {
     // Said once, after the gaps, until the user confirms a setting.
     if (reglagesProposesPour(m_desc.modele))
         ecarts << QStringLiteral("This relay has no setting on this line yet: the proposal is shown.");
+    else if (const QString note = noteReglageEnVigueur(); !note.isEmpty())
+        ecarts << note;
     const QString texte = ecarts.join(QLatin1Char('\n'));
     if (txtEcarts->toPlainText() != texte) txtEcarts->setPlainText(texte);
     txtEcarts->setToolTip(texte);
     if (txtEcarts->isHidden() != texte.isEmpty()) txtEcarts->setVisible(!texte.isEmpty());
     ajusteEcarts();
+}
+
+QString FenetreReglage::noteReglageEnVigueur() {
+    if (!m_ouverte || core.modeSuperposition) return QString();
+    const ReglageConfirme* r = reglageConfirme(m_desc.modele);
+    QString ligne = r ? texteLigneModifiee(r->reseau, reseau) : QString();
+    QStringList note;
+    if (m_vueEnVigueur) {
+        // Opened on the proposal over the setting in force: what its OK
+        // would replace of that setting, as the window showed it.
+        const QStringList remplaces = autresChangements(*m_vueEnVigueur, instantane(), {});
+        if (!remplaces.isEmpty()) {
+            if (!ligne.isEmpty()) ligne += QLatin1Char(' ');
+            note << ligne + QStringLiteral("OK replaces these values of the confirmed setting with those shown:")
+                 << remplaces;
+        } else if (!ligne.isEmpty()) {
+            note << ligne + QStringLiteral(" OK confirms the values shown, those of the confirmed setting, on the "
+                                          "line as it now stands.");
+        }
+    } else if (!ligne.isEmpty() && reglagesConfirmesPour(m_desc.modele)) {
+        note << ligne + QStringLiteral(" OK confirms it on the line as it now stands.");
+    }
+    return note.join(QLatin1Char('\n'));
 }
 
 void FenetreReglage::ajusteEcarts() {

@@ -8,6 +8,7 @@
 #include "core/saisie.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
@@ -109,8 +110,13 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
         if (m_boites.count(w)) {
             if (d->second->texte != c.texte) boites.push_back(w);
         } else if (auto* o = qobject_cast<QAbstractButton*>(w); o && o->isCheckable() && d->second->coche != c.coche &&
-                                                                c.coche && surSaPage(o)) {
-            options << QStringLiteral("- ") + ligneOption(o, QStringLiteral("chosen"));
+                                                                surSaPage(o)) {
+            // An option let go is told by the one chosen; a check box by
+            // its own state.
+            if (c.coche)
+                options << QStringLiteral("- ") + ligneOption(o, QStringLiteral("chosen"));
+            else if (qobject_cast<QCheckBox*>(o))
+                options << QStringLiteral("- ") + ligneOption(o, QStringLiteral("cleared"));
         }
     }
     std::sort(boites.begin(), boites.end(),

@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/modeles.h"
 #include "core/options.h"
+#include "plot/etat_trace.h"
 #include "core/selection.h"
 #include "core/variables.h"
 #include "../persistence/base_test.h"
@@ -204,6 +205,13 @@ struct Tournee {
 
     // The network windows confirmed with the line's values.
     void entreReseau(frmDémarre* f, const Ligne& l) {
+        prendLigne(l);
+        f->mnuOptionsRéseau->trigger();
+        f->mnuValeursRéseau->trigger();
+    }
+
+    // What the network windows take when they open.
+    void prendLigne(const Ligne& l) {
         actions["frmRéseauOptions"] = [l](QDialog* d) {
             choisit(d, nomIndexe("Option3d4", l.kv));
             choisit(d, nomIndexe("option3d1", l.ct));
@@ -223,8 +231,6 @@ struct Tournee {
             saisit(controle<QLineEdit>(d, nomIndexe("txtxo", 1)), l.xo);
             clique(d, "Command1");
         };
-        f->mnuOptionsRéseau->trigger();
-        f->mnuValeursRéseau->trigger();
     }
 
     // The three-ended 225 kV line ARGENT 10 km / BRONZE 20 km / CUIVRE 30 km
@@ -447,6 +453,198 @@ private slots:
         QVERIFY(!stocke.isEmpty());
         QVERIFY2(!ligne.isEmpty(), "a line row");
         QCOMPARE(ligne.first().first().toDouble(), 50.0);
+    }
+
+    // A setting confirmed, then the line changed (its length and Zd, its
+    // impedance alone, its CT) and the follow-up left by Escape: the main
+    // window, its plot, the settings window opened in "Modify", the
+    // diagnostics window and every printed page say that the setting was
+    // computed on the line as it stood, naming what changed then and now,
+    // and show it with that line; confirmed again, none says it any more.
+    void ligneChangeeAnnoncee_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<bool>("parOptions");
+        QTest::addColumn<QString>("longueur");
+        QTest::addColumn<QString>("rl");
+        QTest::addColumn<QString>("xl");
+        QTest::addColumn<int>("tc");
+        QTest::addColumn<QString>("alors");
+        QTest::addColumn<QString>("maintenant");
+        QTest::newRow("SA 511, length and Zd") << int(codeSA511) << false << "40" << "4,14" << "15,45" << 10
+                                               << "length 50 km, Zd 5,18 + j 19,6 Ω"
+                                               << "length 40 km, Zd 4,14 + j 15,45 Ω";
+        QTest::newRow("RAZOA, impedance") << int(codeRAZOA) << false << "50" << "5,18" << "21" << 10
+                                          << "Zd 5,18 + j 19,6 Ω" << "Zd 5,18 + j 21 Ω";
+        QTest::newRow("PXLP, CT") << int(codePXLP) << true << "50" << "5,18" << "19,6" << 20 << "CT 1000/1 A"
+                                  << "CT 2000/1 A";
+    }
+    void ligneChangeeAnnoncee() {
+        QFETCH(int, modele);
+        QFETCH(bool, parOptions);
+        QFETCH(QString, longueur);
+        QFETCH(QString, rl);
+        QFETCH(QString, xl);
+        QFETCH(int, tc);
+        QFETCH(QString, alors);
+        QFETCH(QString, maintenant);
+        const QByteArray l = longueur.toUtf8(), r = rl.toUtf8(), x = xl.toUtf8();
+        Ligne autre = l225;
+        autre.longueur = l.constData();
+        autre.rl = r.constData();
+        autre.xl = x.constData();
+        autre.ct = tc;
+        Tournee t;
+        t.selections = {{"ALPHA", "BRAVO", "", modele}};
+        QString bande, modifier, diagnostics, bandeApres, papierApres;
+        QStringList pages;
+        double imageAvant = 0, image = 0;
+        // The line image of the plot: its reactance.
+        const auto imageLigne = [] {
+            for (const Segment& s : trace.listeSegments)
+                if (s.couleur == options.couleurImageLigne && s.epaisseur == 3) return s.extremite.im;
+            return -1.0;
+        };
+        const auto texteBande = [](frmDémarre* f) {
+            auto* l = controle<QLabel>(f, "lblLigneChangee");
+            return !l || l->isHidden() ? QString() : l->text();
+        };
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l225);
+            QVERIFY(core.protectionCalculee);
+            imageAvant = imageLigne();
+            t.prendLigne(autre);
+            t.reglage = [](FenetreReglage* w) { QTest::keyClick(w, Qt::Key_Escape); };
+            if (parOptions)
+                f->mnuOptionsRéseau->trigger();
+            else
+                f->mnuValeursRéseau->trigger();
+            t.reglage = nullptr;
+            bande = texteBande(f);
+            image = imageLigne();
+            t.regle(f, false, [&](FenetreReglage* w) {
+                modifier = vue(w)["txtEcarts"];
+                QTest::keyClick(w, Qt::Key_Escape);
+            });
+            t.actions["frmDiagnostics"] = [&](QDialog* d) {
+                auto* l = controle<QLabel>(d, "lblLigneChangee");
+                diagnostics = l && !l->isHidden() ? l->text() : QString();
+                clique(d, "Command1");
+            };
+            clique(f, "cmdDiagnostics");
+            const QString fichier = t.dossier.filePath(QStringLiteral("pages.pdf"));
+            imprimante().sortiePdf(fichier);
+            options.partiesImprimees = {true, true, true};
+            options.nombreCopies = 1;
+            f->mnuImprimer->trigger();
+            imprimante().sortieSysteme();
+            pages = pagesDuPdf(fichier);
+            // Confirmed again on the line as it now stands.
+            t.regle(f, false, [](FenetreReglage* w) { w->Command1->click(); });
+            bandeApres = texteBande(f);
+            papierApres = t.papier(f, false, {true, true, true});
+        };
+        t.lance();
+
+        const QString phrase = QStringLiteral("This setting was computed on the line as it stood (%1); the line has "
+                                              "changed since (%2).")
+                                   .arg(alors, maintenant);
+        QVERIFY2(bande.startsWith(phrase), qPrintable(bande));
+        // Drawn over the line it was computed on, as its pages print it.
+        QCOMPARE(image, imageAvant);
+        QVERIFY2(modifier.contains(phrase + " OK confirms it on the line as it now stands."), qPrintable(modifier));
+        // Its checks, "In accordance" or not, are said to be that line's.
+        QVERIFY2(diagnostics.startsWith(phrase), qPrintable(diagnostics));
+        QVERIFY(pages.size() >= 2);
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString page = pages[i].simplified();
+            QVERIFY2(page.contains(QStringLiteral("the line has changed since (%1)").arg(maintenant)),
+                     qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(page.left(600))));
+        }
+        QVERIFY2(bandeApres.isEmpty(), qPrintable(bandeApres));
+        QVERIFY2(!papierApres.contains("has changed since"), qPrintable(papierApres.left(600)));
+    }
+
+    // A setting confirmed with a value typed, then the line's length
+    // changed: the window that follows holds one setting whole, the
+    // proposal for the changed line on every tab as a fresh run on that
+    // line proposes it, and names each confirmed value its OK would replace;
+    // its OK confirms what it showed, its Escape leaves the confirmed
+    // setting as it was.
+    void suiteChangementLigne_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("PXLP, X2 desired 12, OK") << int(codePXLP) << "12" << true;
+        QTest::newRow("PXLP, X2 desired 12, Escape") << int(codePXLP) << "12" << false;
+        QTest::newRow("SA 511, X1 6,5, OK") << int(codeSA511) << "6,5" << true;
+        QTest::newRow("SA 511, X1 6,5, Escape") << int(codeSA511) << "6,5" << false;
+    }
+    void suiteChangementLigne() {
+        QFETCH(int, modele);
+        QFETCH(QString, tape);
+        QFETCH(bool, ok);
+        Ligne plusLongue = l225;
+        plusLongue.longueur = "55";
+        plusLongue.rl = "5,7";
+        plusLongue.xl = "21,56";
+        Tournee t;
+        t.selections = {{"ALPHA", "BRAVO", "", modele}, {"OSCAR", "PAPA", "", modele}};
+        std::map<QString, QString> suite, neuve, apres;
+        const QString boite = boiteDe(modele);
+        QString tapee;
+        t.etapes << [&](frmDémarre* f) {
+            t.reglage = [&](FenetreReglage* w) {
+                auto* b = controle<QLineEdit>(w, boite);
+                for (int i = 0; i < w->nombreOnglets(); ++i)
+                    if (w->Options[size_t(i)]->isAncestorOf(b) && i != w->ongletCourant)
+                        QTest::mouseClick(controle(w, nomIndexe("TitreOnglet", i)), Qt::LeftButton);
+                saisit(b, tape);
+                tapee = b->text();
+                w->Command1->click();
+                QVERIFY2(reglagesConfirmesPour(modele), qPrintable(vue(w)["txtEcarts"]));
+            };
+            // The value typed is kept from the proposal.
+            t.actions["frmQuery"] = [](QDialog* q) {
+                for (QPushButton* b : q->findChildren<QPushButton*>())
+                    if (b->text().remove('&') == "Keep") return b->click();
+                clique(q, nomIndexe("Command1", 0));
+            };
+            t.entreReseau(f, l225);
+            t.actions["frmQuery"] = [](QDialog* d) { clique(d, nomIndexe("Command1", 0)); };
+            t.prendLigne(plusLongue);
+            t.reglage = [&](FenetreReglage* w) {
+                suite = vue(w);
+                if (ok)
+                    w->Command1->click();
+                else
+                    QTest::keyClick(w, Qt::Key_Escape);
+            };
+            f->mnuValeursRéseau->trigger();
+            t.regle(f, false, [&](FenetreReglage* w) {
+                apres = vue(w);
+                QTest::keyClick(w, Qt::Key_Escape);
+            });
+        };
+        // A fresh run on the changed line.
+        t.etapes << [&](frmDémarre* f) {
+            t.reglage = [&](FenetreReglage* w) {
+                neuve = vue(w);
+                QTest::keyClick(w, Qt::Key_Escape);
+            };
+            t.entreReseau(f, plusLongue);
+        };
+        t.lance();
+
+        QVERIFY(!suite.empty() && !neuve.empty());
+        const QString note = suite["txtEcarts"];
+        std::map<QString, QString> attendu = neuve;
+        attendu.erase("txtEcarts");
+        const QStringList d = differencesVue(attendu, suite, QStringLiteral("fresh"));
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+        QVERIFY2(neuve[boite] != tapee, qPrintable(neuve[boite]));
+        QVERIFY2(note.split('\n').filter(QStringLiteral(": %1 → %2").arg(tapee, neuve[boite])).size() == 1,
+                 qPrintable(note));
+        QCOMPARE(apres[boite], ok ? neuve[boite] : tapee);
     }
 
     // A three-ended line with the relay placed at B, then "Change…": a new
