@@ -127,12 +127,17 @@ const std::vector<Grandeur>& grandeurs() {
              return std::vector<double>{std::max(r.coefReportTri, 1.0), std::max(r.coefReportMono, 1.0)};
          },
          [](const QStringList& t) { return QStringLiteral("load-transfer factors ") + liste(t, QString()); }},
+        // A current left at 0 is taken as 1 A, as the three-ended window
+        // and the calculation take it.
         {[](const EtatReseau& r) {
-             return std::vector<double>{r.iccMonoAC, r.iccTriAC, r.iccMonoBC, r.iccTriBC, r.iccMonoAB, r.iccTriAB,
-                                        r.iccMonoCB, r.iccTriCB, r.ipcMonoAC, r.ipcTriAC, r.ipcMonoBC, r.ipcTriBC,
-                                        r.ipcMonoBA, r.ipcTriBA, r.ipcMonoCA, r.ipcTriCA, r.ipcMonoCB, r.ipcTriCB,
-                                        r.ipcMonoAB, r.ipcTriAB, double(r.programmeCourtCircuit),
-                                        double(r.iccTriSaisis)};
+             std::vector<double> v = auPlancher(
+                 {r.iccMonoAC, r.iccTriAC, r.iccMonoBC, r.iccTriBC, r.iccMonoAB, r.iccTriAB, r.iccMonoCB, r.iccTriCB,
+                  r.ipcMonoAC, r.ipcTriAC, r.ipcMonoBC, r.ipcTriBC, r.ipcMonoBA, r.ipcTriBA, r.ipcMonoCA, r.ipcTriCA,
+                  r.ipcMonoCB, r.ipcTriCB, r.ipcMonoAB, r.ipcTriAB},
+                 1, true);
+             v.push_back(double(r.programmeCourtCircuit));
+             v.push_back(double(r.iccTriSaisis));
+             return v;
          },
          // Too many to name one by one.
          [](const QStringList&) { return QString(); }},

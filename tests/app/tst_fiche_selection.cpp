@@ -799,7 +799,18 @@ private slots:
 
         QVERIFY(!frais.fenetre.empty());
         QVERIFY2(deplace.fenetre.size() > 0, "the follow-up proposed the setting for the new end");
-        const QStringList d = differencesVue(frais.fenetre, deplace.fenetre, QStringLiteral("fresh"));
+        // The follow-up says what it proposes over: the setting confirmed at
+        // A, computed with the relay there. A fresh run has none to say.
+        auto vuDeplace = deplace.fenetre;
+        QString& ecarts = vuDeplace["txtEcarts"];
+        const qsizetype note = ecarts.indexOf(QStringLiteral("This setting was computed on the line as it stood"));
+        QVERIFY2(note >= 0, qPrintable(ecarts));
+        const QString dite = ecarts.mid(note);
+        QVERIFY2(dite.contains(QStringLiteral("(relay at substation A)")) &&
+                     dite.contains(QStringLiteral("(relay at substation %1)").arg(QChar('A' + bout))),
+                 qPrintable(dite));
+        ecarts = ecarts.left(note).trimmed();
+        const QStringList d = differencesVue(frais.fenetre, vuDeplace, QStringLiteral("fresh"));
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
         QVERIFY(!frais.dessin.isEmpty());
         QCOMPARE(deplace.dessin, frais.dessin);
