@@ -503,11 +503,7 @@ void frmRXAP::afficheReglages() {
         const EtapeCalcul etape("the settings shown");
         // A new setting (no type yet: never computed) opens with the
         // proposal, so that each box holds a value the relay sets.
-        struct Mode {
-            bool avant = core.modeReglerTout;
-            ~Mode() { core.modeReglerTout = avant; }
-        } mode;
-        if (R.RXAP_type == 0) core.modeReglerTout = true;
+        const SurProposition proposition(R.RXAP_type == 0);
         if (R.RXAP_excmr == 0) R.RXAP_excmr = 0.8;
         if (R.RXAP_excap == 0) R.RXAP_excap = 0.73;
         // Told at every opening while the line's current is not 5 A.
