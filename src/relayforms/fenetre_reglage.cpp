@@ -858,7 +858,7 @@ void FenetreReglage::retireCalculees() {
     std::erase_if(m_sansValeur, [this](QObject* o) { return aValeur(static_cast<QLineEdit*>(o)); });
 }
 
-QString FenetreReglage::listeSansValeur() const {
+QString FenetreReglage::texteSansValeur() const {
     std::vector<QObject*> boites(m_sansValeur.begin(), m_sansValeur.end());
     std::sort(boites.begin(), boites.end(),
               [this](QObject* a, QObject* b) { return m_boites.at(a).ordre < m_boites.at(b).ordre; });
@@ -871,7 +871,8 @@ QString FenetreReglage::listeSansValeur() const {
         if (onglet >= 0) nom = QString(m_desc.titres[size_t(onglet)]).remove(QLatin1Char('&')) + QStringLiteral(": ") + nom;
         lignes << QStringLiteral("- ") + nom;
     }
-    return lignes.join(QStringLiteral("\r\n"));
+    return QStringLiteral("The calculation failed before these values were computed, and none was typed since:\r\n") +
+           lignes.join(QStringLiteral("\r\n"));
 }
 
 bool FenetreReglage::valeursManquantes() {
@@ -880,18 +881,10 @@ bool FenetreReglage::valeursManquantes() {
     for (QObject* o : m_sansValeur)
         if (!premiere || m_boites.at(o).ordre < m_boites.at(premiere).ordre) premiere = static_cast<QLineEdit*>(o);
     // The first comes to the front on its page, and is selected.
-    if (const int i = ongletDe(premiere); i >= 0 && i != ongletCourant) {
-        montrePage(i);
-        cachePage(ongletCourant);
-        ongletCourant = int16_t(i);
-    }
-    majNotes();
-    signaleRefus(premiere, QStringLiteral("The calculation failed before these values were computed, and none was "
-                                          "typed since:\r\n") +
-                               listeSansValeur() +
-                               QStringLiteral("\r\nType each one, or mend what the calculation failed on and set the "
-                                              "relay again:\r\n") +
-                               m_texteEchec);
+    refuseSur(premiere, texteSansValeur() +
+                            QStringLiteral("\r\nType each one, or mend what the calculation failed on and set the "
+                                           "relay again:\r\n") +
+                            m_texteEchec);
     return true;
 }
 

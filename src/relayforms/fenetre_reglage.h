@@ -376,6 +376,9 @@ private:
     bool rompu(const Lien& l) const;
     // Whether a tie the calculation of tab `onglet` uses is broken.
     bool lienRompuPour(int onglet) const;
+    // Tells why OK or a tab is refused over a box: its page comes to the
+    // front, and the box is selected.
+    void refuseSur(QLineEdit* boite, const QString& message);
     // The text that tells a broken tie: its boxes with their values, the
     // rule and what to change.
     QString texteLien(const Lien& l) const;
@@ -549,6 +552,7 @@ private:
     // True, after telling it over the first of them brought to the front,
     // when boxes are still without a value.
     bool valeursManquantes();
-    // Those boxes, one line each with its page: "- Pick up: Resistance (Rd)".
-    QString listeSansValeur() const;
+    // That the calculation failed before computing them, and those boxes,
+    // one line each with its page: "- Pick up: Resistance (Rd)".
+    QString texteSansValeur() const;
 };

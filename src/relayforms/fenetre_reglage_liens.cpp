@@ -155,6 +155,16 @@ QString FenetreReglage::texteLien(const Lien& l) const {
     return t;
 }
 
+void FenetreReglage::refuseSur(QLineEdit* boite, const QString& message) {
+    if (const int i = ongletDe(boite); i >= 0 && i != ongletCourant) {
+        montrePage(i);
+        cachePage(ongletCourant);
+        ongletCourant = int16_t(i);
+    }
+    majNotes();
+    signaleRefus(boite, message);
+}
+
 bool FenetreReglage::liensTenus(int onglet, int vers) {
     for (const Lien& l : m_liens) {
         if (!lienUtilise(l, onglet) || l.boites.empty() || !rompu(l)) continue;
@@ -163,14 +173,7 @@ bool FenetreReglage::liensTenus(int onglet, int vers) {
                                      [this, vers](const QLineEdit* b) { return ongletDe(b) == vers; }))
             continue;
         // The first box comes to the front on its page, and is selected.
-        QLineEdit* boite = l.boites.front();
-        if (const int i = ongletDe(boite); i >= 0 && i != ongletCourant) {
-            montrePage(i);
-            cachePage(ongletCourant);
-            ongletCourant = int16_t(i);
-        }
-        majNotes();
-        signaleRefus(boite, texteLien(l));
+        refuseSur(l.boites.front(), texteLien(l));
         return false;
     }
     return true;

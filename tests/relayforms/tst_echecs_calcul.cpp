@@ -38,6 +38,25 @@ class TestEchecsCalcul : public QObject {
     Q_OBJECT
     FichiersPdf pdf;
 
+    // The whole report of the relay, printed: the diagnostics page says the
+    // setting was not checked and nowhere that it agrees with the guide;
+    // each settings page ends with the sentence, nothing of the settings
+    // following it.
+    void papierNonCalcule() {
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        options.partiesImprimees = {true, true, true};
+        options.nombreCopies = 1;
+        imprimeDemarre();
+        const QStringList pages = pagesDuPdf(pdf.fichier);
+        QVERIFY2(pages.size() >= 2, qPrintable(pages.join('|')));
+        QVERIFY2(pages[0].simplified().contains(texteNonVerifie), qPrintable(pages[0]));
+        for (const QString& page : pages) QVERIFY(!page.contains("No discordance with the setting guide"));
+        for (qsizetype i = 1; i < pages.size(); ++i)
+            QVERIFY2(pages[i].simplified().endsWith("The setting is not computed: it has no values to print."),
+                     qPrintable(pages[i]));
+    }
+
 private slots:
     void initTestCase() {
         preparationTest();
@@ -287,18 +306,7 @@ private slots:
         QVERIFY(!core.protectionCalculee);
         QVERIFY(!reglagesConfirmesPour(modele));
 
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        options.partiesImprimees = {true, true, true};
-        options.nombreCopies = 1;
-        imprimeDemarre();
-        const QStringList pages = pagesDuPdf(pdf.fichier);
-        QVERIFY2(pages.size() >= 2, qPrintable(pages.join('|')));
-        QVERIFY2(pages[0].simplified().contains(texteNonVerifie), qPrintable(pages[0]));
-        for (const QString& page : pages) QVERIFY(!page.contains("No discordance with the setting guide"));
-        for (qsizetype i = 1; i < pages.size(); ++i)
-            QVERIFY2(pages[i].simplified().endsWith("The setting is not computed: it has no values to print."),
-                     qPrintable(pages[i]));
+        papierNonCalcule();
     }
 
     // A setting computed, confirmed and saved, then a calculation that
@@ -331,19 +339,7 @@ private slots:
         reglage_test::regle();
         QVERIFY(!core.protectionCalculee);
 
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        options.partiesImprimees = {true, true, true};
-        options.nombreCopies = 1;
-        imprimeDemarre();
-        const QStringList pages = pagesDuPdf(pdf.fichier);
-        QVERIFY2(pages.size() >= 2, qPrintable(pages.join('|')));
-        QVERIFY2(pages[0].simplified().contains(texteNonVerifie), qPrintable(pages[0]));
-        // Each settings page ends with the sentence: nothing of the settings
-        // follows it.
-        for (qsizetype i = 1; i < pages.size(); ++i)
-            QVERIFY2(pages[i].simplified().endsWith("The setting is not computed: it has no values to print."),
-                     qPrintable(pages[i]));
+        papierNonCalcule();
 
         QString message;
         reglage_test::litMessage(&message);

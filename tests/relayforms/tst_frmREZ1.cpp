@@ -1059,19 +1059,13 @@ private slots:
 
         core.numeroErreur = 0;
         core.modeReglerTout = false;
-        QStringList messages;
-        const auto lit = [&] {
-            ScriptModal::ajoute([&](QDialog* d) {
-                messages << core.texteMessage;
-                clique(d, "lblMessage");
-            });
-        };
-        lit();
+        QString echec, refus;
+        reglage_test::litMessage(&echec);
         QStringList vides;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
             saisit(controle<QLineEdit>(d, "txt_x_1des"), "20");
-            lit();
+            reglage_test::litMessage(&refus);
             clique(d, "Command1");
             QVERIFY(d->isVisible());
             // By hand, each value the failure left empty.
@@ -1091,10 +1085,10 @@ private slots:
             clique(d, "Command1");
         });
         montreFenetreReglage(10);
-        QCOMPARE(messages.size(), 2);
-        QVERIFY2(messages[0].startsWith("The reckon is impossible with the entered data."), qPrintable(messages[0]));
-        QVERIFY2(messages[1].startsWith("The calculation failed before these values were computed"), qPrintable(messages[1]));
-        QVERIFY2(!messages[1].contains("Zone 1 and 2: First zone reactance"), qPrintable(messages[1]));
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY2(echec.startsWith("The reckon is impossible with the entered data."), qPrintable(echec));
+        QVERIFY2(refus.startsWith("The calculation failed before these values were computed"), qPrintable(refus));
+        QVERIFY2(!refus.contains("Zone 1 and 2: First zone reactance"), qPrintable(refus));
         vides.sort();
         QStringList attendus;
         for (const char* n : {"txt_x_apdes", "txt_r_apdes", "txt_r_1des", "txt_kn_1des", "txt_x_2des", "txt_r_2des",
