@@ -564,8 +564,9 @@ void FenetreReglage::chargement() {
 }
 
 FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.modeReglerTout) {
-    // What a failed proposal left is no setting either.
-    if (!jamaisFait && !reglages.incomplets) return;
+    // What a failed proposal left is no setting either, unless the values
+    // typed are asked for.
+    if (!jamaisFait && !(reglages.incomplets && !HorsProposition::actif())) return;
     core.modeReglerTout = true;
     s_jamaisFait = true;
 }
@@ -942,17 +943,20 @@ void FenetreReglage::ok() {
         // computed before the window closes.
         gardeSaisies([&] {
             if (incomplet == Incomplet::entree) {
+                // Proposed, not computed from what the failure left.
+                const bool proposait = (core.modeReglerTout || reglages.incomplets) && !HorsProposition::actif();
                 piegeErreur([&] {
                     verifieDonneesLigne();
                     etapeEntree();
                 });
                 // Made again to its end, the opening's computation gave every
                 // value.
-                if (core.numeroErreur == 0) {
-                    m_incomplet = Incomplet::non;
+                if (core.numeroErreur == 0 && proposait) {
                     reglages.incomplets = false;
                     m_sansValeur.clear();
                 }
+                // Computed to its end from every value, typed or computed.
+                if (core.numeroErreur == 0 && m_sansValeur.empty()) m_incomplet = Incomplet::non;
                 return;
             }
             if (m_desc.valideSeulementEfface && core.numeroErreur != 0) valideOnglet(page);
@@ -974,13 +978,10 @@ void FenetreReglage::ok() {
         // Computed, but not every value: nothing is confirmed, the window
         // as it was.
         if (core.numeroErreur <= 0 && !m_sansValeur.empty()) {
-            retireCalculees();
-            if (!m_sansValeur.empty()) {
-                if (avantOK) remet(*avantOK);
-                m_incomplet = incomplet;
-                manquantes = true;
-                return;
-            }
+            if (avantOK) remet(*avantOK);
+            m_incomplet = incomplet;
+            manquantes = true;
+            return;
         }
         confirmeReglagesPour(m_desc.modele, core.numeroErreur <= 0);
         ++s_confirmations;

@@ -136,7 +136,7 @@ void FenetreReglage::demandeSortie() {
     // Keeping is confirming, as OK does: not while a tie is broken, nor
     // while values a failure left missing are still to be typed, nor while
     // OK itself waits for a choice.
-    const bool manquantes = !m_sansValeur.empty() && m_enModifier;
+    const bool manquantes = !m_sansValeur.empty();
     const bool garder = rompu == m_liens.end() && !manquantes && Command1->isEnabled();
     QString t = QStringLiteral("You typed in this window:\r\n") + tapes.join(QStringLiteral("\r\n"));
     if (manquantes)

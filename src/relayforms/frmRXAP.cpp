@@ -525,6 +525,9 @@ void frmRXAP::afficheReglages() {
             Frame1->setVisible(R.RAZOA_mrc);
             Frame3D3->setVisible(R.RAZOA_mrc);
         }
+        // The shape chosen shows its own boxes alone, also where a failure
+        // stops the chain before its last step shows them.
+        montreForme(chkmrc->isChecked());
         calculeZones();
     });
 }
@@ -581,15 +584,19 @@ void frmRXAP::calculeFacteurTerre() {
     });
 }
 
+void frmRXAP::montreForme(bool cercle) {
+    // The shape's frame going out first: shown beside it for an instant, the
+    // other would grow the window for good.
+    (cercle ? frmEllipse : frmCercle)->hide();
+    (cercle ? frmCercle : frmEllipse)->show();
+}
+
 void frmRXAP::afficheOptionsType() {
     piegeErreur([&] {
         const EtapeCalcul etape("the relay type");
         for (size_t i = 1; i <= 7; ++i) lblVariante[i]->hide();
         frmT1->hide();
-        // The shape's frame going out first: shown beside it for an
-        // instant, the other would grow the window for good.
-        (R.RAZOA_mrc ? frmEllipse : frmCercle)->hide();
-        (R.RAZOA_mrc ? frmCercle : frmEllipse)->show();
+        montreForme(R.RAZOA_mrc);
         const int v = rxap::variante();
         lblVariante[size_t(v == 0 ? 7 : v)]->show();
         if (v == 1) frmT1->show();

@@ -25,6 +25,7 @@
 #include "reglage_test.h"
 #include "reseau_test.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -267,6 +268,14 @@ private slots:
                 QVERIFY2(b, qPrintable(boite));
                 if (const int page = reglage_test::pageDe(w, b); page != w->ongletCourant)
                     reglage_test::clique(w, nomIndexe("TitreOnglet", page));
+                // The page shows its groups apart: no frame of another
+                // choice lies over the one chosen.
+                const QList<QGroupBox*> groupes = w->Options[size_t(w->ongletCourant)]->findChildren<QGroupBox*>();
+                for (QGroupBox* g : groupes)
+                    for (QGroupBox* h : groupes)
+                        QVERIFY2(g == h || g->parentWidget() != h->parentWidget() || !g->isVisible() || !h->isVisible() ||
+                                     !g->geometry().intersects(h->geometry()),
+                                 qPrintable(g->title() + " over " + h->title()));
                 saisit(b, valeur);
                 tape = b->text();
                 const int avant = messages.size();
