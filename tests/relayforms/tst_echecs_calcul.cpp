@@ -318,6 +318,51 @@ private slots:
         papierNonCalcule();
     }
 
+    // The same line in "Return": a value typed over the failed proposal is
+    // not replaced without asking; kept, OK names the values still missing
+    // and the window stays open with the value typed.
+    void retourApresEchec() {
+        charge<frmDémarre>();
+        reseauMaille225(codePDS);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        EtatReseau& r = reseau;
+        r.transitTri = r.transitMono = r.transitMax = 20000;
+        core.modeReglerTout = true;
+        QStringList messages, questions;
+        QString apresOK;
+        bool resteOuverte = false;
+        std::function<void()> guichet = [&] {
+            ScriptModal::ajoute([&](QDialog* d) {
+                guichet();
+                if (d->objectName() == "frmMessage") {
+                    messages << core.texteMessage;
+                    reglage_test::clique(d, "lblMessage");
+                } else if (d->objectName() == "frmQuery") {
+                    questions << core.texteMessage;
+                    // "Keep" what was typed; leaving, "Drop".
+                    reglage_test::clique(d, core.texteMessage.startsWith("In mode") ? "Command1(1)" : "Command1(0)");
+                } else if (auto* w = dynamic_cast<FenetreReglage*>(d)) {
+                    saisit(controle<QLineEdit>(w, "txtX1_bt"), "12");
+                    w->Command1->click();
+                    resteOuverte = w->isVisible();
+                    apresOK = controle<QLineEdit>(w, "txtX1_bt")->text();
+                    if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
+                }
+            });
+        };
+        guichet();
+        chargeProtection(false);
+        ScriptModal::vide();
+        QVERIFY2(questions.size() == 2 && questions[0].contains("- First zone reactance (X1): typed 12,00, proposed"),
+                 qPrintable(questions.join("\n---\n")));
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[1].startsWith("The calculation failed before these values were computed"), qPrintable(messages[1]));
+        QVERIFY(resteOuverte);
+        QCOMPARE(apresOK, QString("12,00"));
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglagesConfirmesPour(codePDS));
+    }
+
     // A setting computed, confirmed and saved, then a calculation that
     // fails (no impedance ratio), on every model: the pages that print
     // settings say the relay is not computed where the values stand, as the
