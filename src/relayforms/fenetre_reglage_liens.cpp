@@ -65,9 +65,10 @@ void FenetreReglage::majNotes() {
         if (l.note->isHidden() == r) l.note->setVisible(r);
     }
     // While a tie is broken the check computes nothing: the gaps it found
-    // before would name values the window no longer shows.
+    // before would name values the window no longer shows; nor while values
+    // a failure left missing have none yet.
     QStringList ecarts;
-    if (!lienRompu())
+    if (!lienRompu() && m_sansValeur.empty())
         for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
     // After a calculation that failed as the window opened: that it failed,
     // why, and what the empty boxes are. Otherwise said once, after the

@@ -244,7 +244,7 @@ private slots:
         core.modeReglerTout = false;
 
         QStringList messages, questions;
-        QString note, tape, refus;
+        QString note, noteApres, tape, refus;
         bool ouverte = false, resteOuverte = false, premiereManquanteActive = false;
         std::function<void()> guichet = [&] {
             ScriptModal::ajoute([&](QDialog* d) {
@@ -278,6 +278,7 @@ private slots:
                                  qPrintable(g->title() + " over " + h->title()));
                 saisit(b, valeur);
                 tape = b->text();
+                noteApres = w->txtEcarts->toPlainText();
                 const int avant = messages.size();
                 w->Command1->click();
                 resteOuverte = w->isVisible();
@@ -301,6 +302,9 @@ private slots:
                      !note.contains("the proposal is shown"),
                  qPrintable(note));
         QVERIFY(!tape.isEmpty());
+        // While values are missing no gap is told from them: the note says
+        // the failure alone.
+        QVERIFY2(noteApres.startsWith("The calculation failed: ") && !noteApres.contains('\n'), qPrintable(noteApres));
         // OK confirms nothing: it names what is missing and stays open on it.
         QVERIFY2(refus.startsWith("The calculation failed before these values were computed, and none was typed since:"),
                  qPrintable(messages.join("\n---\n")));
