@@ -58,6 +58,17 @@ class TestEchecsCalcul : public QObject {
                      qPrintable(pages[i]));
     }
 
+    // The common line, its network entered, with 20000 A in the three
+    // transit boxes: no model can propose on it.
+    static void ligneSurchargee(int modele) {
+        charge<frmDémarre>();
+        reseauMaille225(modele);
+        selection.nomDepart = "VALLON";
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        EtatReseau& r = reseau;
+        r.transitTri = r.transitMono = r.transitMax = 20000;
+    }
+
 private slots:
     void initTestCase() {
         preparationTest();
@@ -235,12 +246,7 @@ private slots:
         QFETCH(int, modele);
         QFETCH(QString, boite);
         QFETCH(QString, valeur);
-        charge<frmDémarre>();
-        reseauMaille225(modele);
-        selection.nomDepart = "VALLON";
-        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
-        EtatReseau& r = reseau;
-        r.transitTri = r.transitMono = r.transitMax = 20000;
+        ligneSurchargee(modele);
         core.modeReglerTout = false;
 
         QStringList messages, questions;
@@ -326,11 +332,7 @@ private slots:
     // not replaced without asking; kept, OK names the values still missing
     // and the window stays open with the value typed.
     void retourApresEchec() {
-        charge<frmDémarre>();
-        reseauMaille225(codePDS);
-        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
-        EtatReseau& r = reseau;
-        r.transitTri = r.transitMono = r.transitMax = 20000;
+        ligneSurchargee(codePDS);
         core.modeReglerTout = true;
         QStringList messages, questions;
         QString apresOK;
