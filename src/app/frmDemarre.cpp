@@ -457,10 +457,14 @@ void frmDémarre::cmdextra_Click() {
         // No proposal from another line's values: this line's network comes
         // first.
         if (!ligneDeLaSelection(selection.typeProtection)) {
+            // Only the windows not confirmed yet for this selection.
+            QStringList fenetres;
+            if (!core.optionsReseauSaisies) fenetres << QStringLiteral("\"network options...\"");
+            if (!core.valeursReseauSaisies) fenetres << QStringLiteral("\"network values...\"");
             core.titreMessage = QStringLiteral("VORTELINE : Attention");
-            core.texteMessage = QStringLiteral(
-                "The network of this line is not entered yet: confirm its \"network options...\" and its \"network values...\" "
-                "(menu \"network\"), then set the relay.");
+            core.texteMessage = QStringLiteral("The network of this line is not entered yet: confirm its ") +
+                                fenetres.join(QStringLiteral(" and its ")) +
+                                QStringLiteral(" (menu \"network\"), then set the relay.");
             core.iconeMessage = 3;
             afficheMessage();
             return;

@@ -318,40 +318,36 @@ void demandeReportCharge() {
     });
 }
 
-QString descriptionErreur(int numero) {
-    switch (numero) {
-    case 3: return QStringLiteral("Return without GoSub");
-    case 5: return QStringLiteral("Invalid procedure call or argument");
-    case 6: return QStringLiteral("Overflow");
-    case 7: return QStringLiteral("Out of memory");
-    case 9: return QStringLiteral("Subscript out of range");
-    case 10: return QStringLiteral("This array is fixed or temporarily locked");
-    case 11: return QStringLiteral("Division by zero");
-    case 13: return QStringLiteral("Type mismatch");
-    case 14: return QStringLiteral("Out of string space");
-    case 28: return QStringLiteral("Out of stack space");
-    case 91: return QStringLiteral("Object variable or With block variable not set");
-    case 94: return QStringLiteral("Invalid use of Null");
-    default: return QStringLiteral("Application-defined or object-defined error");
-    }
+QString texteEchecCalcul() {
+    QString quoi = core.etapeErreur;
+    if (!core.causeErreur.isEmpty()) quoi += (quoi.isEmpty() ? QString() : QStringLiteral(": ")) + core.causeErreur;
+    if (quoi.isEmpty())
+        return QStringLiteral("A value of the line, of the network or of the settings cannot be used in the calculation: "
+                              "check the network options and values (menu \"network\") and the values typed.");
+    // A step named without its cause: what it reads is to be checked.
+    if (core.causeErreur.isEmpty())
+        quoi += QStringLiteral(": a value it reads cannot be used: check the network options and values (menu "
+                               "\"network\") and the values typed");
+    return quoi[0].toUpper() + quoi.mid(1) + '.';
 }
 
 void afficheErreurCalcul() {
     if (!core.signaleErreurs) return;
     sauf([] {
+        // The reason, where it tells the user something; a run-time
+        // error's own description never reaches him.
         QString raison;
         switch (core.numeroErreur) {
         case 6: raison = QStringLiteral("overflow"); break;
         case 7: raison = QStringLiteral("Insufficient memory"); break;
         case 11: raison = QStringLiteral("Division by zero"); break;
-        default: raison = QStringLiteral("Error \"") + descriptionErreur(core.numeroErreur) + '"'; break;
+        default: break;
         }
         core.titreMessage = nomProduit + QStringLiteral(" : Attention !");
-        core.texteMessage = QStringLiteral("The reckon is impossible with the entered data.\r\n\r\n(") + raison + ')';
-        // What failed and what to change, when the failure named it.
-        QString quoi = core.etapeErreur;
-        if (!core.causeErreur.isEmpty()) quoi += (quoi.isEmpty() ? QString() : QStringLiteral(": ")) + core.causeErreur;
-        if (!quoi.isEmpty()) core.texteMessage += QStringLiteral("\r\n\r\n") + quoi[0].toUpper() + quoi.mid(1) + '.';
+        core.texteMessage = QStringLiteral("The reckon is impossible with the entered data.");
+        if (!raison.isEmpty()) core.texteMessage += QStringLiteral("\r\n\r\n(") + raison + ')';
+        // What failed and what to check or change.
+        core.texteMessage += QStringLiteral("\r\n\r\n") + texteEchecCalcul();
         core.iconeMessage = 1;
         afficheMessage();
     });

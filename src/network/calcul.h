@@ -43,8 +43,10 @@ void demandeReportCharge();
 // Reports the pending calculation error (when signaleErreurs is set) and
 // leaves numeroErreur at -1.
 void afficheErreurCalcul();
-// The standard description of a run-time error number.
-QString descriptionErreur(int numero);
+// What the failure recorded last names, in the user's words: the step that
+// failed and what to check or change ("The load area: ...: check the load
+// currents ..."); where it named nothing, what to check in general.
+QString texteEchecCalcul();
 
 // True when the zone reaches must be recomputed (only -1 freezes them).
 bool zonesLibres();

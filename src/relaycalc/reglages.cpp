@@ -54,6 +54,7 @@ void prendReglagesPour(int32_t modele) {
 void confirmeReglagesPour(int32_t modele, bool calcule) {
     reglages.proprietaire = selectionCourante(modele, calcule, !calcule);
     if (!calcule) return;
+    reglages.incomplets = false;
     fiches.parSelection[cleSelectionCourante()].confirmes[modele] =
         std::make_shared<const ReglageConfirme>(ReglageConfirme{reglages, reseau, diag, core.libelleTransit});
 }

@@ -27,6 +27,10 @@ struct ProprietaireReglages {
 
 struct EtatReglages {
     ProprietaireReglages proprietaire;
+    // A proposal that failed left them partly computed: a settings window
+    // proposes them afresh, as a setting never made, until a calculation of
+    // the whole setting succeeds or every value missing is typed.
+    bool incomplets = false;
 
     // ---- SA511 (code 1) -------------------------------------------------
     // Out-of-step band: SA 511, EPAC, PXLN.
@@ -615,9 +619,10 @@ bool reglagesARemplacer(int32_t modele);
 // already). They are then an unconfirmed proposal for it.
 void prendReglagesPour(int32_t modele);
 // The live settings become the confirmed setting of the current selection's
-// relay of this model, kept with the line and checks they were computed on;
-// where the calculation failed (`calcule` false) nothing is kept: the
-// settings stay as typed for the window's next opening, not confirmed.
+// relay of this model, kept with the line and checks they were computed on
+// (computed whole, they are no longer incomplete); where the calculation
+// failed (`calcule` false) nothing is kept: the settings stay as typed for
+// the window's next opening, not confirmed.
 void confirmeReglagesPour(int32_t modele, bool calcule = true);
 // Whether the settings the pages of this relay print are the setting the
 // user confirmed for it (the print job has put the relay's own in place,

@@ -491,6 +491,9 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 saisieAvant == m_saisies.end() ? std::nullopt : std::optional<QString>(saisieAvant->second);
             // Typed again, a kept value is a new one.
             const bool gardeeAvant = m_gardees.count(box) != 0;
+            // A value typed where a failure left none is the user's.
+            const bool sansValeurAvant = m_sansValeur.count(box) != 0;
+            if (texteChange(box) && !box->text().trimmed().isEmpty()) m_sansValeur.erase(box);
             if (texteChange(box)) {
                 // Typed by the user: leaving the window names it.
                 m_touchees.insert(box);
@@ -524,6 +527,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 else
                     m_saisies.erase(box);
                 if (gardeeAvant) m_gardees.insert(box);
+                if (sansValeurAvant) m_sansValeur.insert(box);
                 m_clicAnnule = versClic;
                 // Only the click under way is dropped.
                 if (m_clicAnnule) QTimer::singleShot(0, this, [this] { m_clicAnnule = false; });
@@ -560,7 +564,9 @@ void FenetreReglage::chargement() {
 }
 
 FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.modeReglerTout) {
-    if (!jamaisFait) return;
+    // What a failed proposal left is no setting either, unless the values
+    // typed are asked for.
+    if (!jamaisFait && !(reglages.incomplets && !HorsProposition::actif())) return;
     core.modeReglerTout = true;
     s_jamaisFait = true;
 }
@@ -583,6 +589,8 @@ void FenetreReglage::activation() {
     // what caused it (a shape, an angle, a type, a value) can be changed.
     m_ouverte = true;
     m_incomplet = Incomplet::non;
+    m_sansValeur.clear();
+    m_texteEchec.clear();
     m_avertissementTu = m_avertiAuChargement;
     m_avertiAuChargement = false;
     piegeErreur([&] {
@@ -605,6 +613,11 @@ void FenetreReglage::activation() {
         // counts as computed only once the opening's computation has
         // succeeded (OK runs it again).
         m_incomplet = Incomplet::entree;
+        m_texteEchec = texteEchecCalcul();
+        // A proposal the failure stopped left values never computed; a
+        // setting whose calculation failed before it showed keeps its own.
+        if (reglages.incomplets) releveSansValeur();
+        majNotes();
         signaleEchec();
         core.numeroErreur = 0;
         if (dechargee() || !isVisible()) return;
@@ -624,7 +637,16 @@ void FenetreReglage::initialise() {
         diag.ecarts.clear();
         // What no model can do without is checked once for all.
         s_jamaisFait = false;
-        if (piegeErreur(verifieDonneesLigne)) etapeEntree();
+        const bool propose = core.modeReglerTout;
+        if (piegeErreur(verifieDonneesLigne)) {
+            etapeEntree();
+            // A proposal stopped by a failure leaves the settings partly
+            // computed: they are proposed afresh, never computed from.
+            if (core.numeroErreur > 0 && !erreurNonEtudiee())
+                reglages.incomplets = reglages.incomplets || propose || s_jamaisFait;
+            else if (core.numeroErreur == 0)
+                reglages.incomplets = false;
+        }
         // A setting never made opens on the proposal: the validation of the
         // page in front computes it as the entry step did.
         std::optional<SurProposition> suite;
@@ -731,6 +753,10 @@ int FenetreReglage::ongletDe(const QObject* o) const {
 }
 
 void FenetreReglage::valideOnglet(int16_t i) {
+    // Values a failure left missing are typed or proposed, never computed
+    // from.
+    if (!m_sansValeur.empty() && !core.modeReglerTout) return;
+    const bool proposition = core.modeReglerTout;
     bool calcule = false;
     int16_t avant = 0;
     piegeErreur([&] {
@@ -752,6 +778,7 @@ void FenetreReglage::valideOnglet(int16_t i) {
         // The chain from the first page ran to its end: the setting as the
         // window shows it is computed, unless the opening itself failed.
         if (i == 0 && m_incomplet == Incomplet::chaine) m_incomplet = Incomplet::non;
+        if (proposition) retireCalculees();
     } else if (core.numeroErreur > 0 && m_ouverte && !erreurNonEtudiee() && m_incomplet == Incomplet::non) {
         m_incomplet = Incomplet::chaine;
     }
@@ -798,6 +825,70 @@ void FenetreReglage::ferme(Fermeture f) {
 
 bool FenetreReglage::reglageEnEchec() const { return core.numeroErreur != 0 || m_incomplet != Incomplet::non; }
 
+bool FenetreReglage::aValeur(QLineEdit* box) const {
+    double v = 0;
+    if (box->text().trimmed().isEmpty() || !nombreSaisi(box, v)) return false;
+    double bas = 0, haut = 0;
+    return !plageDe(box, bas, haut) || (v >= bas && v <= haut);
+}
+
+void FenetreReglage::releveSansValeur() {
+    m_sansValeur.clear();
+    for (const auto& [o, b] : m_boites) {
+        auto* box = static_cast<QLineEdit*>(o);
+        // Only a box of the setting as it stands: on its page, neither
+        // hidden nor greyed there, and open to typing.
+        const int onglet = ongletDe(box);
+        const QWidget* page = onglet >= 0 ? Options[size_t(onglet)] : static_cast<QWidget*>(this);
+        if (box->isReadOnly() || !box->isVisibleTo(page) || !box->isEnabledTo(page) || aValeur(box)) continue;
+        m_sansValeur.insert(box);
+    }
+    videSansValeur();
+}
+
+void FenetreReglage::videSansValeur() {
+    for (QObject* o : m_sansValeur) {
+        auto* box = static_cast<QLineEdit*>(o);
+        if (box->text().isEmpty() || box->hasFocus()) continue;
+        const QSignalBlocker bloque(box);
+        box->setText(QString());
+    }
+}
+
+void FenetreReglage::retireCalculees() {
+    std::erase_if(m_sansValeur, [this](QObject* o) { return aValeur(static_cast<QLineEdit*>(o)); });
+}
+
+QString FenetreReglage::texteSansValeur() const {
+    std::vector<QObject*> boites(m_sansValeur.begin(), m_sansValeur.end());
+    std::sort(boites.begin(), boites.end(),
+              [this](QObject* a, QObject* b) { return m_boites.at(a).ordre < m_boites.at(b).ordre; });
+    QStringList lignes;
+    for (QObject* o : boites) {
+        auto* box = static_cast<QLineEdit*>(o);
+        QString nom = nomSaisie(box);
+        if (nom.isEmpty()) nom = box->objectName();
+        const int onglet = ongletDe(box);
+        if (onglet >= 0) nom = QString(m_desc.titres[size_t(onglet)]).remove(QLatin1Char('&')) + QStringLiteral(": ") + nom;
+        lignes << QStringLiteral("- ") + nom;
+    }
+    return QStringLiteral("The calculation failed before these values were computed, and none was typed since:\r\n") +
+           lignes.join(QStringLiteral("\r\n"));
+}
+
+bool FenetreReglage::valeursManquantes() {
+    if (m_sansValeur.empty()) return false;
+    QLineEdit* premiere = nullptr;
+    for (QObject* o : m_sansValeur)
+        if (!premiere || m_boites.at(o).ordre < m_boites.at(premiere).ordre) premiere = static_cast<QLineEdit*>(o);
+    // The first comes to the front on its page, and is selected.
+    refuseSur(premiere, texteSansValeur() +
+                            QStringLiteral("\r\nType each one, or mend what the calculation failed on and set the "
+                                           "relay again:\r\n") +
+                            m_texteEchec);
+    return true;
+}
+
 void FenetreReglage::signaleEchec() {
     if (core.numeroErreur <= 0) return;
     const bool signale = core.signaleErreurs;
@@ -826,9 +917,17 @@ void FenetreReglage::ok() {
     // being edited is left first, so its rule runs before the page is saved.
     if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
     if (dechargee() || clicAnnule()) return;
+    // Values a failed calculation left missing: typed first, unless the
+    // window proposes them now (opened in the proposal mode).
+    if (m_enModifier && valeursManquantes()) return;
     // Every tie is checked before anything is computed from it.
     if (!liensTenus(-1)) return;
+    // Every value typed or computed: the settings are whole again.
+    if (m_sansValeur.empty()) reglages.incomplets = false;
+    std::unique_ptr<Instantane> avantOK;
+    if (!m_sansValeur.empty()) avantOK = std::make_unique<Instantane>(instantane());
     bool reste = false;
+    bool manquantes = false;
     piegeErreur([&] {
         const int16_t ongletAvant = ongletCourant;
         const int16_t erreurAvant = core.numeroErreur;
@@ -844,11 +943,20 @@ void FenetreReglage::ok() {
         // computed before the window closes.
         gardeSaisies([&] {
             if (incomplet == Incomplet::entree) {
+                // Proposed, not computed from what the failure left.
+                const bool proposait = (core.modeReglerTout || reglages.incomplets) && !HorsProposition::actif();
                 piegeErreur([&] {
                     verifieDonneesLigne();
                     etapeEntree();
                 });
-                if (core.numeroErreur == 0) m_incomplet = Incomplet::non;
+                // Made again to its end, the opening's computation gave every
+                // value.
+                if (core.numeroErreur == 0 && proposait) {
+                    reglages.incomplets = false;
+                    m_sansValeur.clear();
+                }
+                // Computed to its end from every value, typed or computed.
+                if (core.numeroErreur == 0 && m_sansValeur.empty()) m_incomplet = Incomplet::non;
                 return;
             }
             if (m_desc.valideSeulementEfface && core.numeroErreur != 0) valideOnglet(page);
@@ -867,6 +975,14 @@ void FenetreReglage::ok() {
         // settings held, as at the opening).
         if (erreurNonEtudiee()) core.numeroErreur = 0;
         liaisonNonEtudiee = false;
+        // Computed, but not every value: nothing is confirmed, the window
+        // as it was.
+        if (core.numeroErreur <= 0 && !m_sansValeur.empty()) {
+            if (avantOK) remet(*avantOK);
+            m_incomplet = incomplet;
+            manquantes = true;
+            return;
+        }
         confirmeReglagesPour(m_desc.modele, core.numeroErreur <= 0);
         ++s_confirmations;
         if (dechargee()) return;
@@ -888,6 +1004,10 @@ void FenetreReglage::ok() {
     // The redraw unloads the window of the models whose builder does so;
     // the values the user confirmed stay as they are.
     if (dechargee() || reste) return;
+    if (manquantes) {
+        valeursManquantes();
+        return;
+    }
     // OK that cannot compute: the window closes as after any OK, and the
     // failure is told once, here (the next opening shows the window again).
     if (m_ouverte) signaleEchec();

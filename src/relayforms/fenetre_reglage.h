@@ -376,8 +376,14 @@ private:
     // Whether the calculation of tab `onglet` uses a tie (every tab's does
     // for -1, and a tie that names no tab is used by all).
     static bool lienUtilise(const Lien& l, int onglet);
+    // Whether a tie is broken as the settings stand (not while one of its
+    // boxes has no value).
+    bool rompu(const Lien& l) const;
     // Whether a tie the calculation of tab `onglet` uses is broken.
     bool lienRompuPour(int onglet) const;
+    // Tells why OK or a tab is refused over a box: its page comes to the
+    // front, and the box is selected.
+    void refuseSur(QLineEdit* boite, const QString& message);
     // The text that tells a broken tie: its boxes with their values, the
     // rule and what to change.
     QString texteLien(const Lien& l) const;
@@ -390,6 +396,9 @@ private:
     void demandeSortie();
     // What the window showed once it had opened, kept to drop the edits.
     void retientOuverture();
+    // Whether "Drop" leaves this relay with no setting: it had none, or the
+    // window opened on a calculation that failed, over no setting in force.
+    bool sansReglage() const;
     // Puts the setting and the window back as they opened, and closes.
     void abandonneSaisies();
     // The controls the user changed since the window opened, in the order
@@ -525,4 +534,30 @@ private:
     enum class Incomplet { non, chaine, entree };
     Incomplet m_incomplet = Incomplet::non;
     Incomplet m_incompletOuverture = Incomplet::non;
+
+    // The boxes the opening's failed calculation left without a value
+    // (empty, or a number their range does not take), until the user types
+    // one or a proposal computes it: they show empty, nothing is computed
+    // from them outside the proposal mode, and OK refuses them, naming them,
+    // rather than confirm what was neither computed nor typed.
+    std::set<QObject*> m_sansValeur;
+    std::set<QObject*> m_sansValeurOuverture;
+    // What that failure names, in the user's words (texteEchecCalcul).
+    QString m_texteEchec;
+    // Whether a box shows a value: a number its range takes.
+    bool aValeur(QLineEdit* box) const;
+    // After the opening's calculation failed: the boxes it left without a
+    // value, taken empty.
+    void releveSansValeur();
+    // Those boxes show empty, whatever a rule wrote there since (not the one
+    // being typed in).
+    void videSansValeur();
+    // After a proposal that computed: the boxes it gave a value.
+    void retireCalculees();
+    // True, after telling it over the first of them brought to the front,
+    // when boxes are still without a value.
+    bool valeursManquantes();
+    // That the calculation failed before computing them, and those boxes,
+    // one line each with its page: "- Pick up: Resistance (Rd)".
+    QString texteSansValeur() const;
 };

@@ -43,15 +43,28 @@ QString ligneOption(const QAbstractButton* o, const QString& etat);
 // The settings windows alive, whose gap notes follow the checks.
 std::vector<FenetreReglage*>& fenetresVivantes();
 
-// The proposal mode off while it lives, put back even on an error.
+// The proposal mode off while it lives, put back even on an error. Asked
+// for the typed values, it also keeps settings a failed proposal left from
+// being proposed afresh (`actif`).
 class HorsProposition {
 public:
-    HorsProposition() : m_avant(core.modeReglerTout) { core.modeReglerTout = false; }
-    ~HorsProposition() { core.modeReglerTout = m_avant; }
+    HorsProposition() : m_avant(core.modeReglerTout) {
+        core.modeReglerTout = false;
+        ++profondeur();
+    }
+    ~HorsProposition() {
+        core.modeReglerTout = m_avant;
+        --profondeur();
+    }
     HorsProposition(const HorsProposition&) = delete;
     HorsProposition& operator=(const HorsProposition&) = delete;
+    static bool actif() { return profondeur() > 0; }
 
 private:
+    static int& profondeur() {
+        static int n = 0;
+        return n;
+    }
     bool m_avant;
 };
 

@@ -40,30 +40,47 @@ QLabel* FenetreReglage::creeNoteLien(QWidget* parent, const QString& nom) {
 
 using fenetre_reglage::tenu;
 
+bool FenetreReglage::rompu(const Lien& l) const {
+    // A box a failure left without a value ties nothing yet.
+    for (const QLineEdit* b : l.boites)
+        if (m_sansValeur.count(const_cast<QLineEdit*>(b))) return false;
+    return !tenu(l.tenu);
+}
+
 bool FenetreReglage::lienRompu(const QLineEdit* boite) const {
-    return std::any_of(m_liens.begin(), m_liens.end(), [boite](const Lien& l) {
-        return std::find(l.boites.begin(), l.boites.end(), boite) != l.boites.end() && !tenu(l.tenu);
+    return std::any_of(m_liens.begin(), m_liens.end(), [this, boite](const Lien& l) {
+        return std::find(l.boites.begin(), l.boites.end(), boite) != l.boites.end() && rompu(l);
     });
 }
 
 bool FenetreReglage::lienRompu() const {
-    return std::any_of(m_liens.begin(), m_liens.end(), [](const Lien& l) { return !tenu(l.tenu); });
+    return std::any_of(m_liens.begin(), m_liens.end(), [this](const Lien& l) { return rompu(l); });
 }
 
 void FenetreReglage::majNotes() {
+    // What a rule wrote in a box a failure left without a value is no value.
+    videSansValeur();
     for (const Lien& l : m_liens) {
         if (!l.note) continue;
-        const bool rompu = !tenu(l.tenu);
-        if (rompu && l.regleChiffree) l.note->setText(l.regleChiffree());
-        if (l.note->isHidden() == rompu) l.note->setVisible(rompu);
+        const bool r = rompu(l);
+        if (r && l.regleChiffree) l.note->setText(l.regleChiffree());
+        if (l.note->isHidden() == r) l.note->setVisible(r);
     }
     // While a tie is broken the check computes nothing: the gaps it found
-    // before would name values the window no longer shows.
+    // before would name values the window no longer shows; nor while values
+    // a failure left missing have none yet.
     QStringList ecarts;
-    if (!lienRompu())
+    if (!lienRompu() && m_sansValeur.empty())
         for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
-    // Said once, after the gaps, until the user confirms a setting.
-    if (reglagesProposesPour(m_desc.modele))
+    // After a calculation that failed as the window opened: that it failed,
+    // why, and what the empty boxes are. Otherwise said once, after the
+    // gaps, until the user confirms a setting.
+    if (m_incomplet == Incomplet::entree && !m_texteEchec.isEmpty())
+        ecarts << QStringLiteral("The calculation failed: ") + m_texteEchec +
+                      (m_sansValeur.empty() ? QString()
+                                            : QStringLiteral(" The empty boxes have no value: type each one, or mend "
+                                                             "this and set the relay again."));
+    else if (reglagesProposesPour(m_desc.modele))
         ecarts << QStringLiteral("This relay has no setting on this line yet: the proposal is shown.");
     else if (const QString note = noteReglageEnVigueur(); !note.isEmpty())
         ecarts << note;
@@ -141,7 +158,7 @@ bool FenetreReglage::lienUtilise(const Lien& l, int onglet) {
 
 bool FenetreReglage::lienRompuPour(int onglet) const {
     return std::any_of(m_liens.begin(), m_liens.end(),
-                       [onglet](const Lien& l) { return lienUtilise(l, onglet) && !tenu(l.tenu); });
+                       [this, onglet](const Lien& l) { return lienUtilise(l, onglet) && rompu(l); });
 }
 
 QString FenetreReglage::texteLien(const Lien& l) const {
@@ -166,22 +183,25 @@ QString FenetreReglage::texteLien(const Lien& l) const {
     return t;
 }
 
+void FenetreReglage::refuseSur(QLineEdit* boite, const QString& message) {
+    if (const int i = ongletDe(boite); i >= 0 && i != ongletCourant) {
+        montrePage(i);
+        cachePage(ongletCourant);
+        ongletCourant = int16_t(i);
+    }
+    majNotes();
+    signaleRefus(boite, message);
+}
+
 bool FenetreReglage::liensTenus(int onglet, int vers) {
     for (const Lien& l : m_liens) {
-        if (!lienUtilise(l, onglet) || l.boites.empty() || tenu(l.tenu)) continue;
+        if (!lienUtilise(l, onglet) || l.boites.empty() || !rompu(l)) continue;
         // Going to a page that holds one of its boxes is going to mend it.
         if (vers >= 0 && std::any_of(l.boites.begin(), l.boites.end(),
                                      [this, vers](const QLineEdit* b) { return ongletDe(b) == vers; }))
             continue;
         // The first box comes to the front on its page, and is selected.
-        QLineEdit* boite = l.boites.front();
-        if (const int i = ongletDe(boite); i >= 0 && i != ongletCourant) {
-            montrePage(i);
-            cachePage(ongletCourant);
-            ongletCourant = int16_t(i);
-        }
-        majNotes();
-        signaleRefus(boite, texteLien(l));
+        refuseSur(l.boites.front(), texteLien(l));
         return false;
     }
     return true;

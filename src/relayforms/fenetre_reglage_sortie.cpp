@@ -51,6 +51,7 @@ void FenetreReglage::closeEvent(QCloseEvent* e) {
 void FenetreReglage::retientOuverture() {
     m_ouverture = std::make_unique<Instantane>(instantane());
     m_incompletOuverture = m_incomplet;
+    m_sansValeurOuverture = m_sansValeur;
     m_touchees.clear();
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
         if (!b->isCheckable() || !m_boutonsSuivis.insert(b).second) continue;
@@ -86,11 +87,12 @@ QStringList FenetreReglage::textesSaisis() const {
     QStringList textes;
     if (!m_ouverture) return textes;
     // Each value as "Drop" gives it back: the setting in force, or the
-    // proposal the window opened on; none where the relay had no setting.
+    // proposal the window opened on; none where the relay had no setting
+    // (a proposal that failed is none), nor where a failure left none.
     std::map<const QWidget*, QString> avant;
-    if (const Instantane* rendu = m_vueEnVigueur ? m_vueEnVigueur.get() : m_sansReglage ? nullptr : m_ouverture.get())
+    if (const Instantane* rendu = m_vueEnVigueur ? m_vueEnVigueur.get() : sansReglage() ? nullptr : m_ouverture.get())
         for (const Instantane::Controle& c : rendu->controles)
-            if (c.w) avant[c.w.data()] = c.texte;
+            if (c.w && !m_sansValeurOuverture.count(c.w.data())) avant[c.w.data()] = c.texte;
     for (const Instantane::Controle& c : m_ouverture->controles) {
         QWidget* w = c.w.data();
         if (!w || !m_touchees.count(w)) continue;
@@ -113,6 +115,10 @@ QStringList FenetreReglage::textesSaisis() const {
     return textes;
 }
 
+bool FenetreReglage::sansReglage() const {
+    return m_sansReglage || (!m_enVigueur && m_incompletOuverture == Incomplet::entree);
+}
+
 void FenetreReglage::demandeSortie() {
     if (dechargee()) return;
     // Not opened for the user: nothing of his to keep or drop.
@@ -126,16 +132,20 @@ void FenetreReglage::demandeSortie() {
         return;
     }
     const auto rompu = std::find_if(m_liens.begin(), m_liens.end(),
-                                    [](const Lien& l) { return !l.boites.empty() && !fenetre_reglage::tenu(l.tenu); });
+                                    [this](const Lien& l) { return !l.boites.empty() && this->rompu(l); });
     // Keeping is confirming, as OK does: not while a tie is broken, nor
-    // while OK itself waits for a choice.
-    const bool garder = rompu == m_liens.end() && Command1->isEnabled();
+    // while values a failure left missing are still to be typed, nor while
+    // OK itself waits for a choice.
+    const bool manquantes = !m_sansValeur.empty();
+    const bool garder = rompu == m_liens.end() && !manquantes && Command1->isEnabled();
     QString t = QStringLiteral("You typed in this window:\r\n") + tapes.join(QStringLiteral("\r\n"));
-    if (rompu != m_liens.end())
+    if (manquantes)
+        t += QStringLiteral("\r\n") + texteSansValeur() + QStringLiteral("\r\nWhat you typed cannot be kept so.");
+    else if (rompu != m_liens.end())
         t += QStringLiteral("\r\n") + texteLien(*rompu) + QStringLiteral(" What you typed cannot be kept so.");
     t += QStringLiteral("\r\n");
     if (garder) t += QStringLiteral("Keep: confirm what you typed, as OK does. ");
-    t += m_sansReglage
+    t += sansReglage()
              ? QStringLiteral("Drop: leave this relay with no setting, as before this window opened. ")
              : QStringLiteral("Drop: keep the setting as it was before this window opened. ");
     t += QStringLiteral("Stay: go back to the window.");
@@ -167,6 +177,7 @@ void FenetreReglage::demandeSortie() {
 
 void FenetreReglage::abandonneSaisies() {
     if (m_ouverture) {
+        m_sansValeur = m_sansValeurOuverture;
         remet(*m_ouverture);
         m_incomplet = m_incompletOuverture;
     }

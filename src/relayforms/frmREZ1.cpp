@@ -743,6 +743,9 @@ void frmREZ1::avantActivation() {
 }
 
 void frmREZ1::apresActivation() {
+    // After a failed proposal tab 0 is in front already, and nothing is
+    // computed from what the failure left.
+    if (core.numeroErreur > 0) return;
     ongletCourant = 0;
     changeOnglet(0);
 }

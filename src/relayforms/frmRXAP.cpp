@@ -503,11 +503,7 @@ void frmRXAP::afficheReglages() {
         const EtapeCalcul etape("the settings shown");
         // A new setting (no type yet: never computed) opens with the
         // proposal, so that each box holds a value the relay sets.
-        struct Mode {
-            bool avant = core.modeReglerTout;
-            ~Mode() { core.modeReglerTout = avant; }
-        } mode;
-        if (R.RXAP_type == 0) core.modeReglerTout = true;
+        const SurProposition proposition(R.RXAP_type == 0);
         if (R.RXAP_excmr == 0) R.RXAP_excmr = 0.8;
         if (R.RXAP_excap == 0) R.RXAP_excap = 0.73;
         // Told at every opening while the line's current is not 5 A.
@@ -529,6 +525,9 @@ void frmRXAP::afficheReglages() {
             Frame1->setVisible(R.RAZOA_mrc);
             Frame3D3->setVisible(R.RAZOA_mrc);
         }
+        // The shape chosen shows its own boxes alone, also where a failure
+        // stops the chain before its last step shows them.
+        montreForme(chkmrc->isChecked());
         calculeZones();
     });
 }
@@ -585,15 +584,19 @@ void frmRXAP::calculeFacteurTerre() {
     });
 }
 
+void frmRXAP::montreForme(bool cercle) {
+    // The shape's frame going out first: shown beside it for an instant, the
+    // other would grow the window for good.
+    (cercle ? frmEllipse : frmCercle)->hide();
+    (cercle ? frmCercle : frmEllipse)->show();
+}
+
 void frmRXAP::afficheOptionsType() {
     piegeErreur([&] {
         const EtapeCalcul etape("the relay type");
         for (size_t i = 1; i <= 7; ++i) lblVariante[i]->hide();
         frmT1->hide();
-        // The shape's frame going out first: shown beside it for an
-        // instant, the other would grow the window for good.
-        (R.RAZOA_mrc ? frmEllipse : frmCercle)->hide();
-        (R.RAZOA_mrc ? frmCercle : frmEllipse)->show();
+        montreForme(R.RAZOA_mrc);
         const int v = rxap::variante();
         lblVariante[size_t(v == 0 ? 7 : v)]->show();
         if (v == 1) frmT1->show();

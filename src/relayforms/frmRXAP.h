@@ -22,6 +22,8 @@ public:
     void calculeFacteurTerre();
     void afficheOptionsType();
     void verifieReglages();
+    // The boxes of the circle or of the ellipse pick-up, the other's hidden.
+    void montreForme(bool cercle);
 
     // True only while the click of "ellipse" runs.
     bool choixEllipseEnCours = false;

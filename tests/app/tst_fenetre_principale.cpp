@@ -260,6 +260,32 @@ private slots:
         QVERIFY(!f->chkmaximal->isChecked());
     }
 
+    // "set" before this line's network is entered names the network
+    // windows not yet confirmed for this selection, and only those.
+    void reseauAConfirmer_data() {
+        QTest::addColumn<bool>("options");
+        QTest::addColumn<bool>("valeurs");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("neither") << false << false
+                                 << "confirm its \"network options...\" and its \"network values...\" (menu \"network\")";
+        QTest::newRow("options confirmed") << true << false << "confirm its \"network values...\" (menu \"network\")";
+        QTest::newRow("values confirmed") << false << true << "confirm its \"network options...\" (menu \"network\")";
+    }
+    void reseauAConfirmer() {
+        QFETCH(bool, options);
+        QFETCH(bool, valeurs);
+        QFETCH(QString, attendu);
+        f = charge<frmDémarre>();
+        selection.typeProtection = 4;
+        core.optionsReseauSaisies = options;
+        core.valeursReseauSaisies = valeurs;
+        repondModal("lblMessage");
+        f->cmdextra->click();
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(core.texteMessage, "The network of this line is not entered yet: " + attendu + ", then set the relay.");
+        QVERIFY(!core.protectionCalculee);
+    }
+
     // While a label is typed with the text tool, keys edit the label.
     void saisieTexte() {
         f = charge<frmDémarre>();

@@ -410,10 +410,14 @@ private slots:
     void messageErreur_data() {
         QTest::addColumn<int>("numero");
         QTest::addColumn<QString>("raison");
-        QTest::newRow("overflow") << 6 << "(overflow)";
-        QTest::newRow("memory") << 7 << "(Insufficient memory)";
-        QTest::newRow("division") << 11 << "(Division by zero)";
-        QTest::newRow("other") << 9 << "(Error \"Subscript out of range\")";
+        // A failure that names nothing says what to check; a run-time
+        // error's own description never shows.
+        const QString quoi = "A value of the line, of the network or of the settings cannot be used in the "
+                             "calculation: check the network options and values (menu \"network\") and the values typed.";
+        QTest::newRow("overflow") << 6 << "(overflow)\r\n\r\n" + quoi;
+        QTest::newRow("memory") << 7 << "(Insufficient memory)\r\n\r\n" + quoi;
+        QTest::newRow("division") << 11 << "(Division by zero)\r\n\r\n" + quoi;
+        QTest::newRow("other") << 9 << quoi;
     }
     void messageErreur() {
         QFETCH(int, numero);
@@ -428,12 +432,12 @@ private slots:
         });
         afficheErreurCalcul();
         QCOMPARE(titre, QString("VORTELINE : Attention !"));
-        QCOMPARE(texte, "The reckon is impossible with the entered data.\n\n" + raison);
+        QCOMPARE(texte, "The reckon is impossible with the entered data.\n\n" + QString(raison).replace("\r\n", "\n"));
         QCOMPARE(core.texteMessage, "The reckon is impossible with the entered data.\r\n\r\n" + raison);
         QCOMPARE(int(core.numeroErreur), -1);
     }
 
-    // The step that failed and its cause follow the reason.
+    // The step that failed and its cause follow the first sentence.
     void messageErreurDitQuoiChanger() {
         core.signaleErreurs = true;
         piegeErreur([] {
@@ -443,9 +447,8 @@ private slots:
         ScriptModal::ajoute([](QDialog* d) { d->findChild<QPushButton*>("lblMessage")->click(); });
         afficheErreurCalcul();
         QCOMPARE(core.texteMessage,
-                 QString("The reckon is impossible with the entered data.\r\n\r\n(Error \"Invalid procedure call or "
-                         "argument\")\r\n\r\nThe pick-up characteristic: the lens at 75° on this line: |g1| 1,45 > 1; "
-                         "choose the circle or 60°."));
+                 QString("The reckon is impossible with the entered data.\r\n\r\nThe pick-up characteristic: the lens "
+                         "at 75° on this line: |g1| 1,45 > 1; choose the circle or 60°."));
     }
 
     void messageErreurSilencieux() {

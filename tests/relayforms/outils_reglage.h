@@ -37,6 +37,13 @@ inline void clique(QWidget* w, const QString& nom, int x = -1) {
         QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(x, c->height() / 2));
 }
 
+// The page that holds a control (-1: none).
+inline int pageDe(FenetreReglage* w, QWidget* c) {
+    for (int i = 0; i < w->nombreOnglets(); ++i)
+        if (w->Options[size_t(i)]->isAncestorOf(c)) return i;
+    return -1;
+}
+
 // Loads the window of model `code` as the start-up does: proposed in the
 // proposal mode, then left in the mode asked for.
 template <class Fenetre>

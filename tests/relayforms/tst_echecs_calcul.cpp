@@ -8,6 +8,7 @@
 #include "app/frmDemarre.h"
 #include "core/erreurs.h"
 #include "core/fenetres.h"
+#include "core/messages.h"
 #include "core/modeles.h"
 #include "core/outils.h"
 #include "core/diagnostics.h"
@@ -24,7 +25,11 @@
 #include "reglage_test.h"
 #include "reseau_test.h"
 
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 
 namespace {
 const QString premiere = "The reckon is impossible with the entered data.";
@@ -33,6 +38,36 @@ const QString premiere = "The reckon is impossible with the entered data.";
 class TestEchecsCalcul : public QObject {
     Q_OBJECT
     FichiersPdf pdf;
+
+    // The whole report of the relay, printed: the diagnostics page says the
+    // setting was not checked and nowhere that it agrees with the guide;
+    // each settings page ends with the sentence, nothing of the settings
+    // following it.
+    void papierNonCalcule() {
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        options.partiesImprimees = {true, true, true};
+        options.nombreCopies = 1;
+        imprimeDemarre();
+        const QStringList pages = pagesDuPdf(pdf.fichier);
+        QVERIFY2(pages.size() >= 2, qPrintable(pages.join('|')));
+        QVERIFY2(pages[0].simplified().contains(texteNonVerifie), qPrintable(pages[0]));
+        for (const QString& page : pages) QVERIFY(!page.contains("No discordance with the setting guide"));
+        for (qsizetype i = 1; i < pages.size(); ++i)
+            QVERIFY2(pages[i].simplified().endsWith("The setting is not computed: it has no values to print."),
+                     qPrintable(pages[i]));
+    }
+
+    // The common line, its network entered, with 20000 A in the three
+    // transit boxes: no model can propose on it.
+    static void ligneSurchargee(int modele) {
+        charge<frmDémarre>();
+        reseauMaille225(modele);
+        selection.nomDepart = "VALLON";
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        EtatReseau& r = reseau;
+        r.transitTri = r.transitMono = r.transitMax = 20000;
+    }
 
 private slots:
     void initTestCase() {
@@ -174,11 +209,164 @@ private slots:
         QVERIFY(echec.ouverte);
         QVERIFY(!echec.messages.isEmpty());
         const QString m = echec.messages.filter(premiere).value(0);
-        QVERIFY2(m.startsWith(premiere + "\r\n\r\n("), qPrintable(m));
-        const int suite = m.indexOf(")\r\n\r\n");
-        QVERIFY2(suite > 0, qPrintable(m));
-        QVERIFY2(m.mid(suite + 5).startsWith(attendu), qPrintable(m));
+        // The first sentence, the reason where it says one, then the step
+        // and its cause; never a run-time error's own text.
+        QVERIFY2(m.startsWith(premiere + "\r\n\r\n"), qPrintable(m));
+        const int suite = m.lastIndexOf("\r\n\r\n");
+        QVERIFY2(m.mid(suite + 4).startsWith(attendu), qPrintable(m));
+        QVERIFY2(!m.contains("Error \""), qPrintable(m));
         QVERIFY(!core.protectionCalculee);
+    }
+
+    // The common line with 20000 A in the three transit boxes: no model can
+    // propose on it. In "Modify", "set" says why in the engineer's words and
+    // opens the window with the boxes the failure left empty; one value
+    // typed, OK names the values still missing and keeps the window open on
+    // the first of them; leaving, the question names what was typed with no
+    // value before it, and "Drop" leaves the relay with no setting: paper
+    // says it is not computed and nothing is checked.
+    void modifierApresEchec_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("valeur");
+        QTest::newRow("SA 511") << int(codeSA511) << "txtdeltar" << "5";
+        QTest::newRow("EPAC") << int(codeEpac) << "txttv" << "10";
+        QTest::newRow("PD3A") << int(codePD3A) << "txtX1_bt" << "12";
+        QTest::newRow("PDS") << int(codePDS) << "txtX1_bt" << "12";
+        QTest::newRow("PXLC") << int(codePXLC) << "txtX1_bt" << "12";
+        QTest::newRow("PXLP") << int(codePXLP) << "txtko" << "0,5";
+        QTest::newRow("PXLN") << int(codePXLN) << "txt_deltar" << "2,7";
+        QTest::newRow("RAZOA") << int(codeRAZOA) << "txtX1_bt" << "12";
+        QTest::newRow("REL 100") << int(codeREL100) << "txtx1" << "5";
+        QTest::newRow("REZ1") << int(codeREZ1) << "txt_x_apdes" << "40";
+        QTest::newRow("RXAP") << int(codeRXAP) << "txtmr" << "3";
+        QTest::newRow("S321-5") << int(codeS321) << "txtr1_bt" << "6,4";
+    }
+    void modifierApresEchec() {
+        QFETCH(int, modele);
+        QFETCH(QString, boite);
+        QFETCH(QString, valeur);
+        ligneSurchargee(modele);
+        core.modeReglerTout = false;
+
+        QStringList messages, questions;
+        QString note, noteApres, tape, refus;
+        bool ouverte = false, resteOuverte = false, premiereManquanteActive = false;
+        std::function<void()> guichet = [&] {
+            ScriptModal::ajoute([&](QDialog* d) {
+                guichet();
+                if (d->objectName() == "frmMessage") {
+                    messages << core.texteMessage;
+                    reglage_test::clique(d, "lblMessage");
+                    return;
+                }
+                if (d->objectName() == "frmQuery") {
+                    questions << core.texteMessage;
+                    // "Drop", the first button when keeping is not offered.
+                    reglage_test::clique(d, "Command1(0)");
+                    return;
+                }
+                auto* w = dynamic_cast<FenetreReglage*>(d);
+                if (!w) return;
+                ouverte = w->isVisible();
+                note = w->txtEcarts->toPlainText();
+                auto* b = controle<QLineEdit>(w, boite);
+                QVERIFY2(b, qPrintable(boite));
+                if (const int page = reglage_test::pageDe(w, b); page != w->ongletCourant)
+                    reglage_test::clique(w, nomIndexe("TitreOnglet", page));
+                // The page shows its groups apart: no frame of another
+                // choice lies over the one chosen.
+                const QList<QGroupBox*> groupes = w->Options[size_t(w->ongletCourant)]->findChildren<QGroupBox*>();
+                for (QGroupBox* g : groupes)
+                    for (QGroupBox* h : groupes)
+                        QVERIFY2(g == h || g->parentWidget() != h->parentWidget() || !g->isVisible() || !h->isVisible() ||
+                                     !g->geometry().intersects(h->geometry()),
+                                 qPrintable(g->title() + " over " + h->title()));
+                saisit(b, valeur);
+                tape = b->text();
+                noteApres = w->txtEcarts->toPlainText();
+                const int avant = messages.size();
+                w->Command1->click();
+                resteOuverte = w->isVisible();
+                refus = messages.value(avant);
+                const auto* f = qobject_cast<const QLineEdit*>(w->focusWidget());
+                premiereManquanteActive = f && f->text().isEmpty() && f->isVisible();
+                if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
+            });
+        };
+        guichet();
+        chargeProtection(false);
+        ScriptModal::vide();
+
+        // Why, in the engineer's words: no run-time error's own text.
+        QVERIFY(!messages.isEmpty());
+        QVERIFY2(messages[0].startsWith(premiere + "\r\n\r\nThe load area: the load current 20000 A ") &&
+                     messages[0].contains(": check the load currents") && !messages[0].contains("Error"),
+                 qPrintable(messages[0]));
+        QVERIFY(ouverte);
+        QVERIFY2(note.startsWith("The calculation failed: The load area: the load current 20000 A") &&
+                     !note.contains("the proposal is shown"),
+                 qPrintable(note));
+        QVERIFY(!tape.isEmpty());
+        // While values are missing no gap is told from them: the note says
+        // the failure alone.
+        QVERIFY2(noteApres.startsWith("The calculation failed: ") && !noteApres.contains('\n'), qPrintable(noteApres));
+        // OK confirms nothing: it names what is missing and stays open on it.
+        QVERIFY2(refus.startsWith("The calculation failed before these values were computed, and none was typed since:"),
+                 qPrintable(messages.join("\n---\n")));
+        QVERIFY2(refus.contains(": check the load currents"), qPrintable(refus));
+        QVERIFY(resteOuverte);
+        QVERIFY(premiereManquanteActive);
+        // The question: the value typed, with no value before it.
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].contains(": " + tape + "\r\n") && !questions[0].contains("(was "), qPrintable(questions[0]));
+        QVERIFY2(questions[0].contains("Drop: leave this relay with no setting") && !questions[0].contains("Keep:"),
+                 qPrintable(questions[0]));
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglagesConfirmesPour(modele));
+
+        papierNonCalcule();
+    }
+
+    // The same line in "Return": a value typed over the failed proposal is
+    // not replaced without asking; kept, OK names the values still missing
+    // and the window stays open with the value typed.
+    void retourApresEchec() {
+        ligneSurchargee(codePDS);
+        core.modeReglerTout = true;
+        QStringList messages, questions;
+        QString apresOK;
+        bool resteOuverte = false;
+        std::function<void()> guichet = [&] {
+            ScriptModal::ajoute([&](QDialog* d) {
+                guichet();
+                if (d->objectName() == "frmMessage") {
+                    messages << core.texteMessage;
+                    reglage_test::clique(d, "lblMessage");
+                } else if (d->objectName() == "frmQuery") {
+                    questions << core.texteMessage;
+                    // "Keep" what was typed; leaving, "Drop".
+                    reglage_test::clique(d, core.texteMessage.startsWith("In mode") ? "Command1(1)" : "Command1(0)");
+                } else if (auto* w = dynamic_cast<FenetreReglage*>(d)) {
+                    saisit(controle<QLineEdit>(w, "txtX1_bt"), "12");
+                    w->Command1->click();
+                    resteOuverte = w->isVisible();
+                    apresOK = controle<QLineEdit>(w, "txtX1_bt")->text();
+                    if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
+                }
+            });
+        };
+        guichet();
+        chargeProtection(false);
+        ScriptModal::vide();
+        QVERIFY2(questions.size() == 2 && questions[0].contains("- First zone reactance (X1): typed 12,00, proposed"),
+                 qPrintable(questions.join("\n---\n")));
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[1].startsWith("The calculation failed before these values were computed"), qPrintable(messages[1]));
+        QVERIFY(resteOuverte);
+        QCOMPARE(apresOK, QString("12,00"));
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglagesConfirmesPour(codePDS));
     }
 
     // A setting computed, confirmed and saved, then a calculation that
@@ -211,19 +399,7 @@ private slots:
         reglage_test::regle();
         QVERIFY(!core.protectionCalculee);
 
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        options.partiesImprimees = {true, true, true};
-        options.nombreCopies = 1;
-        imprimeDemarre();
-        const QStringList pages = pagesDuPdf(pdf.fichier);
-        QVERIFY2(pages.size() >= 2, qPrintable(pages.join('|')));
-        QVERIFY2(pages[0].simplified().contains(texteNonVerifie), qPrintable(pages[0]));
-        // Each settings page ends with the sentence: nothing of the settings
-        // follows it.
-        for (qsizetype i = 1; i < pages.size(); ++i)
-            QVERIFY2(pages[i].simplified().endsWith("The setting is not computed: it has no values to print."),
-                     qPrintable(pages[i]));
+        papierNonCalcule();
 
         QString message;
         reglage_test::litMessage(&message);

@@ -604,8 +604,8 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY2(ScriptModal::sansGestionnaire() == 0, qPrintable(ScriptModal::fenetresMontrees().join('|')));
         QVERIFY(fenetreSousLeMessage);
-        QCOMPARE(message, QString("The reckon is impossible with the entered data.\r\n\r\n(Error \"Invalid procedure call or "
-                                  "argument\")\r\n\r\nThe test step: the test option is chosen: clear it."));
+        QCOMPARE(message,
+                 QString("The reckon is impossible with the entered data.\r\n\r\nThe test step: the test option is chosen: clear it."));
         QVERIFY(ouverte);
         // Told already, nothing is left pending while the user works.
         QCOMPARE(erreurOuverte, int16_t(0));

@@ -1246,8 +1246,7 @@ private slots:
         } else {
             // OK told the failure itself, and the setting is not computed.
             QCOMPARE(core.numeroErreur, int16_t(-1));
-            QCOMPARE(core.texteMessage, "The reckon is impossible with the entered data.\r\n\r\n(Error \"Invalid "
-                                        "procedure call or argument\")\r\n\r\n" + cause);
+            QCOMPARE(core.texteMessage, "The reckon is impossible with the entered data.\r\n\r\n" + cause);
         }
     }
 

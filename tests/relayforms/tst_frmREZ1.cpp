@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <map>
 #include <cmath>
 #include <functional>
 
@@ -1038,8 +1039,9 @@ private slots:
 
     // On a heavy load the REZ1 sector adjustment fails: the proposal
     // reports it at every opening in the proposal mode, once as the window
-    // opens and once more if OK fails again; outside it the relay is set by
-    // hand.
+    // opens and once more if OK fails again; outside it the failed proposal
+    // is made and told again, and the relay is set by hand: OK names the
+    // values still empty until each is typed, then computes from them.
     void propositionImpossible() {
         reseau.zLigne = 100;
         reseau.xLigne = 96.6;
@@ -1057,13 +1059,46 @@ private slots:
 
         core.numeroErreur = 0;
         core.modeReglerTout = false;
-        ScriptModal::ajoute([](QDialog* d) {
+        QString echec, refus;
+        reglage_test::litMessage(&echec);
+        QStringList vides;
+        ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
             saisit(controle<QLineEdit>(d, "txt_x_1des"), "20");
+            reglage_test::litMessage(&refus);
+            clique(d, "Command1");
+            QVERIFY(d->isVisible());
+            // By hand, each value the failure left empty.
+            const std::map<QString, QString> tapes = {
+                {"txt_x_apdes", "60"},  {"txt_r_apdes", "20"},  {"txt_r_1des", "5"},   {"txt_kn_1des", "0,7"},
+                {"txt_x_2des", "30"},   {"txt_r_2des", "5"},    {"txt_kn_2des", "0,7"}, {"txt_x_3des", "40"},
+                {"txt_r_3des", "5"},    {"txt_kn_3des", "0,7"}, {"txt_x_edes", "40"},   {"txt_r_edes", "5"},
+                {"txt_kn_edes", "0,7"}};
+            for (int i = 0; i < 3; ++i) {
+                clique(d, QStringLiteral("TitreOnglet(%1)").arg(i));
+                for (QLineEdit* b : static_cast<FenetreReglage*>(d)->Options[size_t(i)]->findChildren<QLineEdit*>()) {
+                    if (!b->text().isEmpty() || !b->isVisible()) continue;
+                    vides << b->objectName();
+                    if (tapes.count(b->objectName())) saisit(b, tapes.at(b->objectName()));
+                }
+            }
             clique(d, "Command1");
         });
         montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QVERIFY2(echec.startsWith("The reckon is impossible with the entered data."), qPrintable(echec));
+        QVERIFY2(refus.startsWith("The calculation failed before these values were computed"), qPrintable(refus));
+        QVERIFY2(!refus.contains("Zone 1 and 2: First zone reactance"), qPrintable(refus));
+        vides.sort();
+        QStringList attendus;
+        for (const char* n : {"txt_x_apdes", "txt_r_apdes", "txt_r_1des", "txt_kn_1des", "txt_x_2des", "txt_r_2des",
+                              "txt_kn_2des", "txt_x_3des", "txt_r_3des", "txt_kn_3des", "txt_x_edes", "txt_r_edes",
+                              "txt_kn_edes"})
+            attendus << n;
+        attendus.sort();
+        QCOMPARE(vides, attendus);
         QCOMPARE(core.numeroErreur, int16_t(0));
+        QVERIFY(reglagesConfirmesPour(10));
         QCOMPARE(reglages.PDS_X1_bt, 5000.0 / (int(4600 / 20.0) + 1 + 20));
     }
 };

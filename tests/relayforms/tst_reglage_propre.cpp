@@ -140,12 +140,7 @@ bool tapeUneValeur(FenetreReglage* w, int modele) {
     return tape(w, nom, valeur);
 }
 
-// The page that holds a control.
-int pageDe(FenetreReglage* w, QWidget* c) {
-    for (int i = 0; i < w->nombreOnglets(); ++i)
-        if (w->Options[size_t(i)]->isAncestorOf(c)) return i;
-    return -1;
-}
+using reglage_test::pageDe;
 
 // What the user has of a setting: its stored record, the plot and the
 // printed settings pages.

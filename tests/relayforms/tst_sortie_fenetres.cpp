@@ -66,11 +66,7 @@ std::map<QString, QString> ouvre(int code, const std::function<void(FenetreRegla
 QString nombre(double v) { return QLocale().toString(v, 'f', 2); }
 double valeur(QLineEdit* b) { return QLocale().toDouble(b->text()); }
 
-int ongletDe(FenetreReglage* w, QWidget* c) {
-    for (int i = 0; i < w->nombreOnglets(); ++i)
-        if (w->Options[size_t(i)]->isAncestorOf(c)) return i;
-    return -1;
-}
+using reglage_test::pageDe;
 }  // namespace
 
 class TestSortieFenetres : public QObject {
@@ -150,7 +146,7 @@ private slots:
             auto* b = controle<QLineEdit>(w, boite);
             QVERIFY2(b, qPrintable(boite));
             ouvert = b->text();
-            if (const int i = ongletDe(w, b); i != w->ongletCourant) w->changeOnglet(int16_t(i));
+            if (const int i = pageDe(w, b); i != w->ongletCourant) w->changeOnglet(int16_t(i));
             saisit(b, valeur);
             tape = b->text();
             QVERIFY(tape != ouvert);
@@ -206,7 +202,7 @@ private slots:
                 auto* b = controle<QLineEdit>(w, boite);
                 auto* r = controle<QLineEdit>(w, reference);
                 QVERIFY(b && r);
-                if (const int i = ongletDe(w, b); i != w->ongletCourant) w->changeOnglet(int16_t(i));
+                if (const int i = pageDe(w, b); i != w->ongletCourant) w->changeOnglet(int16_t(i));
                 saisit(b, nombre(valeur(r) * facteur + ecart));
                 // Each tab that holds one of the tie's boxes opens.
                 std::function<void()> guichet = [&] {
@@ -218,7 +214,7 @@ private slots:
                 };
                 guichet();
                 for (QLineEdit* c : {b, r}) {
-                    const int i = ongletDe(w, c);
+                    const int i = pageDe(w, c);
                     ongletsAttendus << i;
                     reglage_test::clique(w, QStringLiteral("TitreOnglet(%1)").arg(i));
                     ongletsAtteints << w->ongletCourant;
@@ -261,7 +257,7 @@ private slots:
         ScriptModal::ajoute([&](QDialog* d) {
             auto* w = dynamic_cast<FenetreReglage*>(d);
             auto* t = controle<QLineEdit>(d, "txtt2b");
-            w->changeOnglet(int16_t(ongletDe(w, t)));
+            w->changeOnglet(int16_t(pageDe(w, t)));
             ouvert = t->text();
             saisit(t, "100");
             QVERIFY(t->text() != ouvert);
@@ -292,13 +288,13 @@ private slots:
         ouvre(codePDS, [&](FenetreReglage* w) {
             auto* rd = controle<QLineEdit>(w, "txtRd_bt");
             x4 = valeur(controle<QLineEdit>(w, "txtX4_bt"));
-            w->changeOnglet(int16_t(ongletDe(w, rd)));
+            w->changeOnglet(int16_t(pageDe(w, rd)));
             saisit(rd, nombre(4 * x4 + 2));
             reglage_test::litMessage(&message);
             w->Command1->click();
-            QCOMPARE(int(w->ongletCourant), ongletDe(w, controle<QLineEdit>(w, "txtX4_bt")));
-            reglage_test::clique(w, QStringLiteral("TitreOnglet(%1)").arg(ongletDe(w, rd)));
-            QCOMPARE(int(w->ongletCourant), ongletDe(w, rd));
+            QCOMPARE(int(w->ongletCourant), pageDe(w, controle<QLineEdit>(w, "txtX4_bt")));
+            reglage_test::clique(w, QStringLiteral("TitreOnglet(%1)").arg(pageDe(w, rd)));
+            QCOMPARE(int(w->ongletCourant), pageDe(w, rd));
             saisit(rd, nombre(4 * x4 - 1));
             w->Command1->click();
             fermee = !w->isVisible();
