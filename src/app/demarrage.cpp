@@ -19,6 +19,8 @@
 #include "plot/trace.h"
 #include "core/etat_impression.h"
 #include "relaycalc/fiches.h"
+#include "relaycalc/reglages.h"
+#include "relayforms/fenetre_reglage.h"
 #include "relayforms/fenetres_reglage.h"
 #include "superposition/superposition.h"
 
@@ -153,6 +155,7 @@ void chargeProtection(const bool& chargeSeule) {
     Sablier sablier;
     laisseEvenements();
     const bool calculeeAvant = core.protectionCalculee;
+    bool confirme = false;
     core.numeroErreur = 0;
     core.protectionCalculee = false;
     trace.traceFait = false;
@@ -169,7 +172,9 @@ void chargeProtection(const bool& chargeSeule) {
     } else {
         reseau.zonesFigees = 0;
         bool tenu = true;
+        const int confirmations = FenetreReglage::confirmations();
         sauf([&] { tenu = montreFenetreReglage(selection.typeProtection); });
+        confirme = FenetreReglage::confirmations() != confirmations;
         reseau.zonesFigees = -1;
         // Left without confirming, the setting is what it was before: one
         // that was not computed then still is not.
@@ -202,6 +207,7 @@ void chargeProtection(const bool& chargeSeule) {
         sauf([] { decharge<frmRéseauOptions>(); });
         sauf([] { charge<frmDémarre>(); });
         sauf(rafraichitTrace);
+        if (confirme) retientVueConfirmee(selection.typeProtection);
         core.modeReglerTout = false;
     }
     // A model without a settings window computed nothing.

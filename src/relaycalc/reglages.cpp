@@ -58,6 +58,17 @@ void confirmeReglagesPour(int32_t modele, bool calcule) {
         std::make_shared<const ReglageConfirme>(ReglageConfirme{reglages, reseau, diag, core.libelleTransit});
 }
 
+void retientVueConfirmee(int32_t modele) {
+    if (!reglagesConfirmesPour(modele)) return;
+    auto& confirmes = fiches.parSelection[cleSelectionCourante()].confirmes;
+    const auto it = confirmes.find(modele);
+    if (it == confirmes.end() || !it->second) return;
+    auto r = std::make_shared<ReglageConfirme>(*it->second);
+    r->reseau = reseau;
+    r->libelleTransit = core.libelleTransit;
+    it->second = std::move(r);
+}
+
 bool reglagesImprimesConfirmes(int32_t modele) { return reglagesConfirmesPour(modele); }
 
 bool optionPselChoisie() { return reglages.PXLC_optionPsel; }

@@ -619,6 +619,10 @@ void prendReglagesPour(int32_t modele);
 // where the calculation failed (`calcule` false) nothing is kept: the
 // settings stay as typed for the window's next opening, not confirmed.
 void confirmeReglagesPour(int32_t modele, bool calcule = true);
+// The setting the OK just confirmed takes the load view the plot now draws
+// it in: its line with the view's load case and load area, and the view's
+// caption (a proposal leaves the load case at the last one it computed).
+void retientVueConfirmee(int32_t modele);
 // Whether the settings the pages of this relay print are the setting the
 // user confirmed for it (the print job has put the relay's own in place,
 // ReglageEnVigueur of relaycalc/fiches.h).

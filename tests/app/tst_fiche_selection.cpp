@@ -28,11 +28,13 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHash>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -396,6 +398,44 @@ private slots:
         QVERIFY(!stocke.isEmpty());
         QVERIFY2(!ligne.isEmpty(), "a line row");
         QCOMPARE(ligne.first().first().toDouble(), 50.0);
+    }
+
+    // The proposal confirmed by OK after the network windows (the proposal
+    // runs every load case), then its drawing page printed in colour: the
+    // page draws the view the main window shows, each class of the
+    // characteristic in its window colour (PDS: the out-of-step band blue,
+    // the pick-up brown, no single-phase green).
+    void dessinImprimeDansSaVue() {
+        Tournee t;
+        t.selections = {{"MIKE", "NOVEMBER", "", codePDS}};
+        QImage page;
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l225);
+            QVERIFY(core.protectionCalculee);
+            QVERIFY(controle<QRadioButton>(f, "chktriphasé")->isChecked());
+            const QString fichier = t.dossier.filePath(QStringLiteral("dessin.pdf"));
+            imprimante().sortiePdf(fichier);
+            options.partiesImprimees = {true, false, false};
+            options.nombreCopies = 1;
+            options.impressionNoir = false;
+            f->mnuImprimer->trigger();
+            imprimante().sortieSysteme();
+            page = imagePdf(fichier, 1, 100, true);
+        };
+        t.lance();
+        QVERIFY(!page.isNull());
+        // Pixels of each class colour, blended with the paper's white.
+        int bleu = 0, brun = 0, vert = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb c = page.pixel(x, y);
+                const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+                bleu += b > 200 && r < 150 && g < 150 && std::abs(r - g) < 30;
+                vert += g > 200 && r < 150 && b < 150 && std::abs(r - b) < 30;
+                brun += r < 245 && r - g > 15 && std::abs(g - b) < 8;
+            }
+        QVERIFY2(bleu > 100 && brun > 100 && vert == 0,
+                 qPrintable(QStringLiteral("blue %1, brown %2, green %3").arg(bleu).arg(brun).arg(vert)));
     }
 
     // A three-ended line with the relay placed at B, then "Change…": a new
