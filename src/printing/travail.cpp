@@ -92,6 +92,7 @@ void imprimePageDessin() {
     p.policeTaille = 10;
     p.policeNom = QStringLiteral("Arial");
     p.imprime(core.libelleTransit, true);
+    imprimeLegendeDessin();
 }
 
 }  // namespace
