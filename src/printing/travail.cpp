@@ -1,4 +1,5 @@
 #include "printing/travail.h"
+#include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/options.h"
@@ -166,6 +167,7 @@ void imprimeDemarre() {
         }
         if (estPageChoisie()) imprimePageDessin();
         if (impression.impressionAnnulee || !m) return;
+        const DivisionStricte stricte;
         m->imprimeRapport();
     });
 }
