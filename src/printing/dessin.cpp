@@ -291,7 +291,7 @@ void imprimeLegendeDessin() {
         const double milieu = haut + p.hauteurTexte(QStringLiteral("X")) / 2;
         // In colour the sample is wide enough to show its colour; on a black
         // print it has the width that tells its class apart.
-        p.epaisseurTrait = options.impressionNoir ? c.epaisseurNoir : 6;
+        p.epaisseurTrait = options.impressionNoir ? c.epaisseurNoir : 10;
         sauf([&] { p.ligne(gauche, milieu, gauche + echantillon, milieu, couleurPapier(options.*(c.couleur))); });
         p.x = gauche + retrait;
         p.y = haut;
