@@ -9,6 +9,7 @@
 #include "core/selection.h"
 #include "core/modeles.h"
 #include "app/frmDemarre.h"
+#include "plot/legende.h"
 #include "plot/outils_dessin.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
@@ -22,41 +23,7 @@
 
 namespace {
 
-// One row of the legend, by menu index 1..8.
-struct RangLegende {
-    int32_t EtatOptions::*couleur;
-    bool EtatOptions::*affiche;
-    const char* libelleNom;
-    const char* libelle;
-    int haut;  // twips within the frame
-    const char* indiceAffiche;
-    const char* indiceMasque;
-};
-
-const RangLegende rangs[9] = {
-    {},
-    {&EtatOptions::couleurTransit, &EtatOptions::afficheTransit, "txtTransit1", "Transit", 360,
-     "If you click, the transit characteristic will be no more shown",
-     "If you click, the transit characteristic will be shown"},
-    {&EtatOptions::couleurImageLigne, &EtatOptions::afficheImageLigne, "txtTransit2", "line image", 600,
-     "If you click, the line image will be no more shown", "If you click, the line image will be shown"},
-    {&EtatOptions::couleurAntipompage, &EtatOptions::afficheAntipompage, "txtZoneanti", "anti-out of step", 1080,
-     "If you click, the anti-out of step one will be no more shown",
-     "If you click, the anti-out of step one will be shown"},
-    {&EtatOptions::couleurMonophase, &EtatOptions::afficheMonophase, "txtmono", "Mise en route boucle mono", 1320,
-     "If you click, the transit characteristic during a single phase report will be no more shown",
-     "If you click, the transit characteristic during a single phase report will be shown"},
-    {&EtatOptions::couleurDroites30, &EtatOptions::afficheDroites30, "txttransit3", "lines at 30°", 840,
-     "If you click, the straight lines at 30° will be no more shown",
-     "If you click, the straight lines at 30° will be shown"},
-    {&EtatOptions::couleurTriphase, &EtatOptions::afficheTriphase, "txttri", "phase to phase pick up", 1560,
-     "If you click, the transit characteristic during a balanced operation will be no more shown",
-     "If you click, the transit characteristic during a balanced operation will be shown"},
-    {&EtatOptions::couleurZones, &EtatOptions::afficheZones, "txtZones", "Zones", 1800,
-     "If you click, the distance zones will be no more shown", "If you click, the distance zones will be shown"},
-    {&EtatOptions::couleurDirectionnel, &EtatOptions::afficheDirectionnel, "txtdir", "Directional", 2040,
-     "If you click, the directional line will be no more shown", "if you click, the directional line will be shown"},
-};
+const std::array<ClasseLegende, 9>& rangs = classesLegende;
 
 void colore(QFrame* ligne, QLabel* libelle, int32_t couleur) {
     const QColor c = couleurRvb(couleur);
@@ -92,7 +59,7 @@ void frmDémarre::creeLegende() {
     });
     m_filtreLegende = filtre;
     for (int k = 1; k <= 8; ++k) {
-        const RangLegende& r = rangs[k];
+        const ClasseLegende& r = rangs[size_t(k)];
         const int haut = r.haut / 15;
         Line[k] = new QFrame(Frame3);
         Line[k]->setObjectName(QStringLiteral("Line%1").arg(k));
@@ -104,7 +71,7 @@ void frmDémarre::creeLegende() {
         lblline[k]->setGeometry(120 / 15, haut, 375 / 15, 255 / 15);
         lblline[k]->installEventFilter(filtre);
         txtLegende[k] = new QLabel(QString::fromUtf8(r.libelle), Frame3);
-        txtLegende[k]->setObjectName(QString::fromLatin1(r.libelleNom));
+        txtLegende[k]->setObjectName(QString::fromLatin1(r.nomLibelle));
         txtLegende[k]->setGeometry(600 / 15, haut, (3135 - 700) / 15, 255 / 15);
         txtLegende[k]->setMouseTracking(true);
         txtLegende[k]->installEventFilter(filtre);

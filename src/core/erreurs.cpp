@@ -62,8 +62,16 @@ double verifie(double x) {
     return x;
 }
 
+namespace {
+bool divisionStricte = false;
+}  // namespace
+
+DivisionStricte::DivisionStricte() : m_avant(divisionStricte) { divisionStricte = true; }
+DivisionStricte::~DivisionStricte() { divisionStricte = m_avant; }
+
 double divise(double a, double b) {
     if (b == 0.0) leveErreur(a == 0.0 || std::isnan(a) ? errDepassement : errDivisionParZero);
+    if (divisionStricte && std::isinf(b)) leveErreur(errDepassement);
     return verifie(a / b);
 }
 

@@ -70,8 +70,22 @@ private:
 
 // Raises 6 when x is infinite or NaN; returns x otherwise.
 double verifie(double x);
-// a / b; 11 when b is 0 (6 for 0 / 0), 6 when the quotient overflows.
+// a / b; 11 when b is 0 (6 for 0 / 0), 6 when the quotient overflows, and 6
+// when b is infinite while a DivisionStricte stands.
 double divise(double a, double b);
+// While one stands (a report being printed), a division by an infinite value
+// has no value rather than 0: a printed row worked out from a value that is
+// not a finite number prints the mark, as one worked out from NaN does.
+class DivisionStricte {
+public:
+    DivisionStricte();
+    ~DivisionStricte();
+    DivisionStricte(const DivisionStricte&) = delete;
+    DivisionStricte& operator=(const DivisionStricte&) = delete;
+
+private:
+    bool m_avant;
+};
 // Square root; 5 when x < 0.
 double racine(double x);
 // Conversions to 16- and 32-bit integers, halves to even; 6 when out of range.

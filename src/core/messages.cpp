@@ -96,7 +96,9 @@ bool frmMessage::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) decharge();
-        return true;  // every key is swallowed
+        // Escape answers the message as OK does.
+        if (k->key() == Qt::Key_Escape) reject();
+        return true;  // every other key is swallowed
     }
     return Feuille::eventFilter(o, e);
 }

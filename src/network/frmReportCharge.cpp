@@ -325,3 +325,5 @@ bool frmReportCharge::confirmeFermeture() {
 }
 
 bool frmReportCharge::refuseFermeture() { return confirmeFermeture(); }
+
+void frmReportCharge::reject() { close(); }

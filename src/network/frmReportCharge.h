@@ -13,6 +13,8 @@ public:
     frmReportCharge();
     void chargement() override;
     bool refuseFermeture() override;
+    // Escape closes the window as its close box does.
+    void reject() override;
 
     void calculeReportCharge();
     void afficheValeurs();

@@ -2,11 +2,13 @@
 #include "core/erreurs.h"
 #include "core/options.h"
 #include "core/variables.h"
+#include "plot/legende.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "core/etat_impression.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,7 +37,12 @@ bool projectionPage(Projection& pr) {
     return ok;
 }
 
-double largeurPage(int16_t epaisseur) { return (epaisseur > 1 ? 3.0 * epaisseur : 1.0) * millimetresParPoint; }
+// A black print tells the classes of a characteristic apart by their widths.
+double largeurPage(int16_t epaisseur, int32_t couleur) {
+    double points = epaisseur > 1 ? 3.0 * epaisseur : 1.0;
+    if (options.impressionNoir) points = std::max(points, double(epaisseurNoirPour(couleur)));
+    return points * millimetresParPoint;
+}
 
 }  // namespace
 
@@ -112,7 +119,7 @@ void traceSegment(const Segment& s, bool imprimante) {
     Projection pr;
     if (!p || !projectionPage(pr)) return;
     const int16_t style = options.traitPlein ? 0 : s.styleTrait;
-    const double largeur = largeurPage(s.epaisseur);
+    const double largeur = largeurPage(s.epaisseur, s.couleur);
     p->save();
     p->setPen(plumeTrait(couleurRvb(couleurPapier(s.couleur)), style, largeur, 1.0));
     p->setBrush(Qt::NoBrush);
@@ -217,7 +224,7 @@ void traceCercle(const Cercle& c, bool complement, bool imprimante) {
     // Wholly beyond one edge: nothing printed.
     if (cy + R < cadre.top() || cadre.bottom() < cy - R || cx + R < cadre.left() || cadre.right() < cx - R) return;
     const QColor couleur = couleurRvb(couleurPapier(c.couleur));
-    const double largeur = largeurPage(c.epaisseur);
+    const double largeur = largeurPage(c.epaisseur, c.couleur);
     p->save();
     // What lies beyond the frame is clipped away, never painted over.
     p->setClipRect(cadre, Qt::IntersectClip);

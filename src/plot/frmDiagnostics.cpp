@@ -276,6 +276,8 @@ void frmDiagnostics::afficheDiagnostics() {
     }
 }
 
+void frmDiagnostics::reject() { Command1->click(); }
+
 void frmDiagnostics::dechargement() {
     core.diagnosticsAffiches = false;
     if (ControlesPrincipale* f = principale()) f->cmdDiagnostics->setChecked(false);

@@ -15,6 +15,8 @@ public:
     void chargement() override;
     void dechargement() override;
     void afficheDiagnostics();
+    // Escape closes the window as its OK does.
+    void reject() override;
 
     // panel3d1(code), its title Label4(code) and aucun(code), code 1..12
     std::array<QFrame*, 13> panel3d1{};

@@ -1,11 +1,13 @@
 #include "printing/dessin.h"
 #include "core/erreurs.h"
 #include "core/fenetres.h"
+#include "core/options.h"
 #include "plot/elements.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
 #include "core/principale.h"
 #include "plot/jauge.h"
+#include "plot/legende.h"
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "core/etat_impression.h"
@@ -196,6 +198,20 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
     sauf([] { placeJauge(100); });
 }
 
+// Whether the drawing holds an element of this colour that shows: a segment
+// of some length, an arc.
+bool couleurDessinee(int32_t couleur) {
+    const int segments = borne(trace.nbSegments, trace.listeSegments);
+    for (int i = 1; i <= segments; ++i) {
+        const Segment& s = trace.listeSegments[size_t(i)];
+        if (s.couleur == couleur && (s.origine.re != s.extremite.re || s.origine.im != s.extremite.im)) return true;
+    }
+    const int cercles = borne(trace.nbCercles, trace.listeCercles);
+    for (int i = 1; i <= cercles; ++i)
+        if (trace.listeCercles[size_t(i)].couleur == couleur) return true;
+    return false;
+}
+
 }  // namespace
 
 void imprimeDessin() {
@@ -243,4 +259,47 @@ void imprimeDessinSurface(SurfaceTrace* etiquettes) {
     p.styleTrait = 0;
     if (impression.impressionAnnulee) return;
     imprimeEtiquettes(etiquettes);
+}
+
+void imprimeLegendeDessin() {
+    if (impression.impressionAnnulee) return;
+    Imprimante& p = imprimante();
+    const Cadre& D = impression.cadreDessin;
+    const double gauche = droiteCadre(D) + 2, droite = droiteCadre(impression.cadreEntete);
+    // Room for a sample line and a word beside it.
+    constexpr double echantillon = 5, retrait = 6.5;
+    if (droite - gauche < retrait + 8) return;
+    const QString nom = p.policeNom;
+    const double taille = p.policeTaille;
+    const int epaisseur = p.epaisseurTrait, style = p.styleTrait;
+    p.policeNom = impression.nomPolice;
+    p.policeTaille = 7;
+    // Captions wrap at the column's right edge.
+    p.ajouteCadre(gauche, D[cadreHaut], droite - gauche, D[cadreHauteur]);
+    p.x = gauche;
+    p.y = D[cadreHaut];
+    p.gras = true;
+    p.imprime(QStringLiteral("Characteristics"), true);
+    p.gras = false;
+    p.styleTrait = 0;
+    for (int k : ordreLegende) {
+        // The load elements the window shows, and the classes of the
+        // characteristic the drawing holds.
+        const ClasseLegende& c = classesLegende[size_t(k)];
+        if (!(options.*(c.affiche)) || (c.caracteristique && !couleurDessinee(options.*(c.couleur)))) continue;
+        const double haut = p.y + 0.8;
+        const double milieu = haut + p.hauteurTexte(QStringLiteral("X")) / 2;
+        // In colour the sample is wide enough to show its colour; on a black
+        // print it has the width that tells its class apart.
+        p.epaisseurTrait = options.impressionNoir ? c.epaisseurNoir : 10;
+        sauf([&] { p.ligne(gauche, milieu, gauche + echantillon, milieu, couleurPapier(options.*(c.couleur))); });
+        p.x = gauche + retrait;
+        p.y = haut;
+        p.imprime(QString::fromUtf8(c.libelle), true);
+        if (impression.impressionAnnulee) break;
+    }
+    p.epaisseurTrait = epaisseur;
+    p.styleTrait = style;
+    p.policeNom = nom;
+    p.policeTaille = taille;
 }

@@ -9,3 +9,8 @@ void imprimeDessin();
 void imprimeDessinSuperpose();
 // The lists, then the labels of the picture etiquettes.
 void imprimeDessinSurface(SurfaceTrace* etiquettes);
+// The legend of the main window's drawing, in the column right of the
+// drawing frame: the caption of the window's legend frame, then a row per
+// class the drawing shows, its sample line in the class's paper colour (on
+// a black print its class's width) and its caption.
+void imprimeLegendeDessin();

@@ -1,4 +1,5 @@
 #include "printing/travail.h"
+#include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/options.h"
@@ -92,6 +93,7 @@ void imprimePageDessin() {
     p.policeTaille = 10;
     p.policeNom = QStringLiteral("Arial");
     p.imprime(core.libelleTransit, true);
+    imprimeLegendeDessin();
 }
 
 }  // namespace
@@ -165,6 +167,7 @@ void imprimeDemarre() {
         }
         if (estPageChoisie()) imprimePageDessin();
         if (impression.impressionAnnulee || !m) return;
+        const DivisionStricte stricte;
         m->imprimeRapport();
     });
 }

@@ -88,6 +88,19 @@ void imprimePDS() {
     imprimeTexteGras(99, texteMotif(r.PD3A_teta, QStringLiteral("#0")));
     imprimeValeur(127, r.PD3A_teta);
     imprimeTexte(133, QStringLiteral("°"), true);
+    avance();
+
+    // The out-of-step band width, as its option in the window reads.
+    imprimeLibelleGrec(QStringLiteral("Out of step band width: "), QStringLiteral("D"));
+    p.italique = true;
+    p.imprime(QStringLiteral("R"));
+    p.italique = false;
+    placeColonne(86);
+    p.imprime(QStringLiteral("("));
+    imprimeSymbole(QStringLiteral("D"));
+    p.imprime(QStringLiteral("R) = "));
+    imprimeTexteGras(99, texteMotif(r.PDS_delta, QStringLiteral("0")));
+    imprimeSecondairePrimaire(r.PDS_delta, primaire(r.PDS_delta), ohmsLigne);
     p.finLigne();
 
     imprimeTitreSection(QStringLiteral("Timers "));

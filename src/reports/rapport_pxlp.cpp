@@ -76,6 +76,9 @@ void tableauPXLP() {
     imprimeNomGrec(90, QStringLiteral("D"));
     grasA(100, texteMotif(r.PDS_delta, QStringLiteral("##0.0")));
     grasA(123, texteMotif(r.PDS_delta, QStringLiteral("##0.0")), true);
+    // The band width delta sets, as the window shows it beside delta.
+    imprimeLibelle(5, QStringLiteral("band width"));
+    imprimeSecondairePrimaire(valeurOuNonFinie(pxlc::largeurBandeBT), valeurOuNonFinie(pxlc::largeurBandeHT));
 
     avance();
     imprimeLibelleGrec(QStringLiteral("Line set argument :"), QStringLiteral("q"));

@@ -177,6 +177,15 @@ void pageReglages() {
     ligneReactance(QStringLiteral("X1 = First zone reactance (1302)"), r.SA511_x[1]);
     avance();
     ligneOhm(QStringLiteral("R1E = First zone phase to earth resistance(1303)"), r.SA511_r1);
+    // The first zone's R/X, as the window shows it under the zones.
+    placeColonne(0);
+    p.italique = true;
+    p.imprime(QStringLiteral("Ratio R/X"));
+    p.italique = false;
+    placeColonne(95);
+    p.gras = true;
+    p.imprime(texteMotif(r.SA511_ro, QStringLiteral("#0.##")), true);
+    p.gras = false;
     avance(2);
     ligneTemporisation(QStringLiteral("T1 1ph = first zone timer, phase to earth fault (1305)"), r.SA511_tempo[0]);
     avance();

@@ -106,6 +106,7 @@ void pageDessin() {
 }
 
 void pageReglages() {
+    const DivisionStricte stricte;
     Imprimante& p = imprimante();
     const double u = impression.uniteImpression;
     cadreRelais(1);

@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,6 +41,7 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -645,6 +647,77 @@ private slots:
         QVERIFY2(note.split('\n').filter(QStringLiteral(": %1 → %2").arg(tapee, neuve[boite])).size() == 1,
                  qPrintable(note));
         QCOMPARE(apres[boite], ok ? neuve[boite] : tapee);
+    }
+
+    // The proposal confirmed by OK after the network windows (the proposal
+    // runs every load case), then its drawing page printed: the page draws
+    // the view the main window shows, each class of the characteristic in
+    // its window colour (PDS: the out-of-step band blue, the pick-up brown,
+    // no single-phase green), with a legend naming the classes drawn; on a
+    // black print the two classes still differ, by their widths.
+    void dessinImprimeDansSaVue() {
+        Tournee t;
+        t.selections = {{"MIKE", "NOVEMBER", "", codePDS}};
+        QImage couleur, noir;
+        QString texte;
+        QRect cadre;
+        const int ppp = 200;
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l225);
+            QVERIFY(core.protectionCalculee);
+            QVERIFY(controle<QRadioButton>(f, "chktriphasé")->isChecked());
+            const auto imprime = [&](bool enNoir) {
+                const QString fichier = t.dossier.filePath(QStringLiteral("dessin%1.pdf").arg(enNoir));
+                imprimante().sortiePdf(fichier);
+                options.partiesImprimees = {true, false, false};
+                options.nombreCopies = 1;
+                options.impressionNoir = enNoir;
+                f->mnuImprimer->trigger();
+                imprimante().sortieSysteme();
+                if (!enNoir) texte = texteDuPdf(fichier, true);
+                return imagePdf(fichier, 1, ppp, !enNoir);
+            };
+            couleur = imprime(false);
+            noir = imprime(true);
+            // The frame in pixels (the printable area starts 5 mm into the
+            // sheet), its stroke left out.
+            const Cadre& D = impression.cadreDessin;
+            const auto px = [&](double mm) { return int((mm + 5) * ppp / 25.4); };
+            cadre = QRect(QPoint(px(D[cadreGauche]) + 3, px(D[cadreHaut]) + 3),
+                          QPoint(px(droiteCadre(D)) - 3, px(basCadre(D)) - 3));
+        };
+        t.lance();
+        QVERIFY(!couleur.isNull() && !noir.isNull());
+        // Pixels of each class colour, blended with the paper's white, and
+        // how wide the black print's stroke is there: its dark pixels around.
+        const auto encreAutour = [&](int x, int y) {
+            int n = 0;
+            for (int j = -3; j <= 3; ++j)
+                for (int i = -3; i <= 3; ++i) n += qGray(noir.pixel(x + i, y + j)) < 128;
+            return double(n);
+        };
+        int bleu = 0, brun = 0, vert = 0;
+        double noirBleu = 0, noirBrun = 0;
+        for (int y = cadre.top(); y <= cadre.bottom(); ++y)
+            for (int x = cadre.left(); x <= cadre.right(); ++x) {
+                const QRgb c = couleur.pixel(x, y);
+                const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+                const double encre = encreAutour(x, y);
+                if (b > 200 && r < 150 && g < 150 && std::abs(r - g) < 30) ++bleu, noirBleu += encre;
+                if (r < 245 && r - g > 15 && std::abs(g - b) < 8) ++brun, noirBrun += encre;
+                vert += g > 200 && r < 150 && b < 150 && std::abs(r - b) < 30;
+            }
+        QVERIFY2(bleu > 100 && brun > 100 && vert == 0,
+                 qPrintable(QStringLiteral("blue %1, brown %2, green %3").arg(bleu).arg(brun).arg(vert)));
+        noirBleu /= bleu;
+        noirBrun /= brun;
+        QVERIFY2(noirBrun > noirBleu + 5,
+                 qPrintable(QStringLiteral("ink on black: out of step %1, pick-up %2").arg(noirBleu).arg(noirBrun)));
+        const QString legende = texte.section(QStringLiteral("Characteristics"), 1);
+        for (const char* classe : {"Transit", "line image", "lines at 30°", "anti-out of", "phase to", "Zones",
+                                   "Directional"})
+            QVERIFY2(legende.contains(QString::fromUtf8(classe)), qPrintable(classe + QStringLiteral("\n") + texte));
+        QVERIFY2(!legende.contains("Mise en route"), qPrintable(texte));
     }
 
     // A three-ended line with the relay placed at B, then "Change…": a new

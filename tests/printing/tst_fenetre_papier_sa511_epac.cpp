@@ -158,6 +158,7 @@ void compareSA511(const Vue& v, const QStringList& pages) {
                 {2, "R1 = First zone phase to phase resistance \\(1301\\)", "txtr1p", "lblr1p"},
                 {2, "X1 = First zone reactance \\(1302\\)", "txtx1", "lblX1"},
                 {2, "R1E = First zone phase to earth resistance\\(1303\\)", "txtr1", "lblR1"},
+                {2, "Ratio R/X", "txtro"},
                 {2, "T1 1ph = first zone timer, phase to earth fault \\(1305\\)", "txttempo(0)"},
                 {2, "T1 = first zone timer, multiphase fault \\(1306\\)", "txttempo(1)"},
                 {2, "R2 = Second zone phase to phase resistance\\(1311\\)", "txtr2p", "lblr2p"},

@@ -507,7 +507,10 @@ private slots:
         const auto px = pixelPage;
         const Cadre& D = impression.cadreDessin;
         const QRectF cadre(QPointF(px(D[cadreGauche]), px(D[cadreHaut])), QPointF(px(droiteCadre(D)), px(basCadre(D))));
-        int dedans = 0, dehors = 0;
+        // The legend's sample lines, right of the frame.
+        const QRectF echantillons(QPointF(px(droiteCadre(D) + 1.5), px(D[cadreHaut])),
+                                  QPointF(px(droiteCadre(D) + 7.5), px(basCadre(D))));
+        int dedans = 0, dehors = 0, legende = 0;
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x) {
                 const QRgb c = page.pixel(x, y);
@@ -515,10 +518,13 @@ private slots:
                 const QPointF p(x + 0.5, y + 0.5);
                 // The frame's own stroke blends with what touches it.
                 if (cadre.adjusted(2, 2, -2, -2).contains(p)) ++dedans;
+                else if (echantillons.contains(p)) ++legende;
                 else if (!cadre.adjusted(-2, -2, 2, 2).contains(p)) ++dehors;
             }
         QVERIFY2(dedans > 200, qPrintable(QString::number(dedans)));
         QCOMPARE(dehors, 0);
+        // The zones' row of the legend, in their colour.
+        QVERIFY(legende > 0);
 
         // Zoomed out until the axes are numbered, printed again: the X axis,
         // the darkest column inside the frame, runs whole past its numbers.

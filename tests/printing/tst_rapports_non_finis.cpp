@@ -13,10 +13,14 @@
 #include "printing/mise_en_page.h"
 #include "printing/travail.h"
 #include "rapport_test.h"
+#include "reglage_test.h"
 #include "relaycalc/reglages.h"
+#include "reseau_test.h"
 
 #include <QTest>
+#include <functional>
 #include <limits>
+#include <map>
 
 namespace {
 constexpr double nonNombre = std::numeric_limits<double>::quiet_NaN();
@@ -146,6 +150,62 @@ private slots:
         case 12: reglages.SA511_x[1] = nonNombre; break;
         default: QFAIL("no such value");
         }
+        pdf.suivant();
+        imprimeDemarre();
+        const QString t = texteDuPdf(pdf.fichier, true);
+        QVERIFY2(contient(t, motif), qPrintable(t));
+    }
+
+    // A row worked out from a value set to +inf from code (a ratio, a value
+    // per km, a part of the line's reactance, a secondary value through the
+    // impedance ratio) prints the mark, as one worked out from NaN does,
+    // never the 0 a division by an infinite value gives; on the proposal of
+    // each model.
+    void lignesDeriveesDInfinis_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("motif");
+        QTest::newRow("SA 511 part of the line") << 1 << "xLigne" << "First zone reactance \\(1302\\)[^\\n]*#### % XL";
+        QTest::newRow("SA 511 reactance per km")
+            << 1 << "longueurLigne" << fr("Positive sequence reactance per km \\(1122\\)\\s+####\\s+Ω/km\\s+####");
+        QTest::newRow("EPAC first zone ratio")
+            << 2 << "X1" << "Ratio R/X\\(first zone\\) on classic measurement\\s+####";
+        QTest::newRow("PD3A first zone ratio") << 3 << "X1reg" << "ratio Rd / X1\\s+####";
+        QTest::newRow("PDS first zone ratio") << 4 << "PDS_X1_bt" << "Ratio R / X1\\s+####";
+        QTest::newRow("PXLC secondary") << 5 << "rapportImpedance" << "Phase to phase forward reach\\s+####";
+        QTest::newRow("PXLN first zone ratio")
+            << 7 << "X1" << "Ratio R/X on the limit of first zone reach \\(classic\\)\\s+####";
+        QTest::newRow("PXLN values per km") << 7 << "longueurLigne" << "\\*\\*XD\\s+####";
+        QTest::newRow("RAZOA secondary") << 8 << "rapportImpedance" << "Forward three phase reach\\s+####";
+        QTest::newRow("REL 100 part of the line") << 9 << "xLigne" << "First zone reactance[^\\n]*#### % XL";
+        QTest::newRow("REL 100 phase selector")
+            << 9 << "rapportImpedance" << "Resistive limit of phase selector\\s+####";
+        QTest::newRow("REZ1 part of the line") << 10 << "xLigne" << "Reactive limit\\s+#### % XL";
+        QTest::newRow("S321-5 first zone ratio") << 12 << "PDS_X1_HT" << "ratio R / X\\s+####";
+        QTest::newRow("S321-5 primary current")
+            << 12 << "courantSecondaire" << "Forward current\\s+50QF\\s+0,5\\s+####";
+    }
+    void lignesDeriveesDInfinis() {
+        QFETCH(int, modele);
+        QFETCH(QString, valeur);
+        QFETCH(QString, motif);
+        const std::map<QString, std::function<void()>> pose{
+            {"xLigne", [] { reseau.xLigne = infini; }},
+            {"longueurLigne", [] { reseau.longueurLigne = infini; }},
+            {"rapportImpedance", [] { reseau.rapportImpedance = infini; }},
+            {"courantSecondaire", [] { reseau.courantSecondaire = infSimple; }},
+            {"X1", [] { reglages.SA511_x[1] = infini; }},
+            {"X1reg", [] { reglages.PD3A_X1reg_BT = infini; }},
+            {"PDS_X1_bt", [] { reglages.PDS_X1_bt = infini; }},
+            {"PDS_X1_HT", [] { reglages.PDS_X1_HT = infini; }},
+        };
+        prepareRapport(modele);
+        nommeModeles();
+        reseauMaille225(modele);
+        QVERIFY(proposeReglage(modele));
+        core.protectionCalculee = true;
+        options.partiesImprimees = {false, true, true};
+        pose.at(valeur)();
         pdf.suivant();
         imprimeDemarre();
         const QString t = texteDuPdf(pdf.fichier, true);

@@ -152,7 +152,9 @@ private slots:
         // Reaches whose secondary values and factors fall between the
         // hundredths; the third-step timer of 1000 ms; a first zone whose
         // setting X has three decimals (10,07 / 5); wheels of one digit.
-        const QStringList pds{"txtX1_bt=10,07", "txtX3_bt=27", "TitreOnglet(3)", "txtt1=20", "txtt3=1000", "txtt2r=5"};
+        // PDS's out-of-step band taken to 12 ΩS.
+        const QStringList pds{"txtX1_bt=10,07", "txtX3_bt=27",    "TitreOnglet(1)", "chkdelta(12)",
+                              "TitreOnglet(3)", "txtt1=20",       "txtt3=1000",     "txtt2r=5"};
         const QStringList pd3a{"TitreOnglet(2)", "TxtT1=5", "txtT2=50", "txtT4=1200"};
         QTest::newRow("PDS, Return, proposed") << 4 << true << QStringList();
         QTest::newRow("PDS, Return, typed and kept") << 4 << true << pds;
@@ -191,7 +193,9 @@ private slots:
                     w->installEventFilter(&releve);
                     for (const QString& s : saisies) {
                         if (!s.contains('=')) {
-                            reglage_test::clique(d, s);
+                            // An option is clicked on its mark.
+                            auto* o = controle<QAbstractButton>(d, s);
+                            reglage_test::clique(d, s, o && o->isCheckable() ? 5 : -1);
                             continue;
                         }
                         auto* b = controle<QLineEdit>(d, s.section('=', 0, 0));
@@ -257,6 +261,15 @@ private slots:
                     ecarts << QStringLiteral("%1 %2 × X1 %3 = %4, printed %5")
                                   .arg(ancre, k[0], x1[1]).arg(produit).arg(k[1]);
             }
+        }
+        // PDS: the out-of-step band width as its option reads, secondary
+        // and primary.
+        if (code == 4) {
+            const QString choisi = releve.coches["chkdelta(6)"] ? "6" : releve.coches["chkdelta(12)"] ? "12" : "";
+            const QStringList d = nombresApres(page, QString::fromUtf8("(ΔR) ="));
+            if (d.size() != 3 || d[0] != choisi || d[1] != choisi ||
+                std::fabs(nombre(d[1]) * ri - nombre(d[2])) > 0.005 + 1e-9)
+                ecarts << QStringLiteral("ΔR: window \"%1\", paper \"%2\"").arg(choisi, d.join(' '));
         }
         // The signalling scheme as the window shows it.
         const bool teleaction = releve.coches["chkTéléaction"];

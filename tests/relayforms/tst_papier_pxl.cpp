@@ -87,6 +87,7 @@ const std::vector<Rangee>& rangeesPXLP() {
     static const std::vector<Rangee> r = {
         {"earth factor : Ko\\s+\\(K\\) =\\s+%1\\s+%2\\s*\\n", {"txtPko", "txtko_réglé"}},
         {"Delta\\s+\\(\\s*Δ\\s*\\) =\\s+%1\\s+%1\\s*\\n", {"txtdelta"}},
+        {"band width\\s+%1\\s*Ω/ph\\s+%2\\s*Ω/ph", {"txtlargeBT", "txtlargeHT"}},
         {"Line set argument :\\s*θ\\s+\\(\\s*θ\\s*\\) =\\s+%1\\s+%2\\s*°", {"txtPTETA", "txtTETA_réglé"}},
         {"Residual current threshold : ir\\s+\\(I\\) =\\s+%1\\s+%2\\s+A", {"txtPir", "txtir"}},
         {"Ratio a/b\\s+\\(a/b\\) =\\s+\\d\\s+%1\\s*\\n", {"txtab"}},
