@@ -158,6 +158,33 @@ std::vector<FenetreReglage*>& fenetre_reglage::fenetresVivantes() {
     return f;
 }
 
+namespace {
+int s_notesDifferees = 0;
+bool s_notesEnRetard = false;
+}  // namespace
+
+void FenetreReglage::majNotesVivantes() {
+    if (s_notesDifferees > 0) {
+        s_notesEnRetard = true;
+        return;
+    }
+    s_notesEnRetard = false;
+    // A note's update may unload a window: walk a copy.
+    const std::vector<FenetreReglage*> fenetres = fenetresVivantes();
+    for (FenetreReglage* f : fenetres)
+        if (std::find(fenetresVivantes().begin(), fenetresVivantes().end(), f) != fenetresVivantes().end())
+            f->majNotes();
+}
+
+fenetre_reglage::NotesDifferees::NotesDifferees() : m_exceptions(std::uncaught_exceptions()) { ++s_notesDifferees; }
+
+fenetre_reglage::NotesDifferees::~NotesDifferees() {
+    // Left by an error: the notes wait for the next update, made once the
+    // error has put back what it must.
+    if (--s_notesDifferees == 0 && s_notesEnRetard && std::uncaught_exceptions() == m_exceptions)
+        FenetreReglage::majNotesVivantes();
+}
+
 FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::move(description)) {
     m_desc.titres = titresSouligner(m_desc);
     auto* v = new QVBoxLayout(this);
@@ -260,9 +287,7 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
         ok();
     });
     fenetresVivantes().push_back(this);
-    surEcartsChanges([] {
-        for (FenetreReglage* f : fenetresVivantes()) f->majNotes();
-    });
+    surEcartsChanges(majNotesVivantes);
 }
 
 FenetreReglage::~FenetreReglage() { std::erase(fenetresVivantes(), this); }
@@ -769,6 +794,7 @@ void FenetreReglage::valideOnglet(int16_t i) {
         // that computes leaves the earlier number as it was.
         avant = core.numeroErreur;
         core.numeroErreur = 0;
+        const NotesDifferees differees;
         verifieDonneesLigne();
         etapeOnglet(i);
         calcule = true;

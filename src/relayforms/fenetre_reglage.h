@@ -114,6 +114,10 @@ public:
     explicit FenetreReglage(DescriptionFenetre description);
     ~FenetreReglage() override;
 
+    // The gap notes of every window alive, or once the calculations under
+    // way have ended.
+    static void majNotesVivantes();
+
     // Window members
     int16_t ongletCourant = 0;
     bool altEnfonce = false;

@@ -43,6 +43,19 @@ QString ligneOption(const QAbstractButton* o, const QString& etat);
 // The settings windows alive, whose gap notes follow the checks.
 std::vector<FenetreReglage*>& fenetresVivantes();
 
+// While one lives, the gap notes of the windows are brought up to date once,
+// when the last ends, instead of at each gap a calculation adds.
+class NotesDifferees {
+public:
+    NotesDifferees();
+    ~NotesDifferees();
+    NotesDifferees(const NotesDifferees&) = delete;
+    NotesDifferees& operator=(const NotesDifferees&) = delete;
+
+private:
+    int m_exceptions;
+};
+
 // The proposal mode off while it lives, put back even on an error. Asked
 // for the typed values, it also keeps settings a failed proposal left from
 // being proposed afresh (`actif`).

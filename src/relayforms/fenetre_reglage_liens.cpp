@@ -144,6 +144,7 @@ void FenetreReglage::reverifie() {
     const EtatReglages reglagesAvant = reglages;
     const int16_t erreur = core.numeroErreur;
     try {
+        const fenetre_reglage::NotesDifferees differees;
         m_desc.verification();
     } catch (...) {
         diag = avant;
