@@ -245,6 +245,41 @@ bool calculeAPart(const std::function<void()>& calcul) {
     return fait;
 }
 
+namespace {
+int essais = 0;
+}  // namespace
+
+bool enEssai() { return essais > 0; }
+
+Essai essaie(const std::function<void()>& coup, const std::function<void()>& verifie) {
+    const SuiviEcartsSuspendu muet;
+    const EtatDiagnostics diagAvant = diag;
+    Essai e;
+    ++essais;
+    calculeAPart([&] {
+        coup();
+        verifie();
+        e.fait = true;
+        e.ecarts = diag.ecarts;
+    });
+    --essais;
+    diag = diagAvant;
+    return e;
+}
+
+bool memeEcart(const Ecart& a, const Ecart& b) {
+    return a.reglage == b.reglage && a.controle == b.controle && a.demande == b.demande;
+}
+
+bool coupNet(const Essai& e, const Ecart& suivi, const std::vector<Ecart>& avant) {
+    if (!e.fait) return false;
+    for (const Ecart& x : e.ecarts) {
+        if (memeEcart(x, suivi)) return false;
+        if (std::none_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, x); })) return false;
+    }
+    return true;
+}
+
 bool tenuAuBout(double v, double regle, const PlageEcart& plage) {
     const double demi = plage.pas / 2;
     if (v > plage.haut + demi) return regle >= plage.haut - demi;
