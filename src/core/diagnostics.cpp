@@ -58,9 +58,18 @@ QString texteEcart(const Ecart& e) {
         return t;
     };
     const QString demande = e.demande.isEmpty() ? QStringLiteral("desired") : e.demande;
-    QString t = e.reglage + QStringLiteral(": ") + demande + QLatin1Char(' ') + unite(voulueEcrite(e, motif)) +
-                QStringLiteral(", set ") + unite(formateNombre(e.regle, motif));
-    if (!e.limite.isEmpty()) t += QStringLiteral("; limited by ") + e.limite;
+    QString t;
+    if (e.voulu < 0 && e.regle >= 0) {
+        // Below 0 no setting is: the rule asks none the device has.
+        t = e.reglage + QStringLiteral(": ") + demande + QStringLiteral(" less than ") + unite(formateNombre(0.0, motif)) +
+            QStringLiteral(", which no ") + (e.nature.isEmpty() ? QStringLiteral("value") : e.nature) +
+            QStringLiteral(" satisfies; set ") + unite(formateNombre(e.regle, motif));
+        if (!e.limite.isEmpty()) t += QStringLiteral(", limited by ") + e.limite;
+    } else {
+        t = e.reglage + QStringLiteral(": ") + demande + QLatin1Char(' ') + unite(voulueEcrite(e, motif)) +
+            QStringLiteral(", set ") + unite(formateNombre(e.regle, motif));
+        if (!e.limite.isEmpty()) t += QStringLiteral("; limited by ") + e.limite;
+    }
     t += QLatin1Char('.');
     if (!e.remede.isEmpty()) {
         QString r = e.remede;

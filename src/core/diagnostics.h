@@ -35,6 +35,9 @@ struct Ecart {
     // The numbered check the gap tells (its diagnostic number), whose limit
     // is `voulu`; 0 for a gap of no check.
     int controle = 0;
+    // What the setting is ("resistance"), for a rule that asks it below 0,
+    // which no setting satisfies (empty: "value").
+    QString nature{};
 };
 
 struct EtatDiagnostics {
@@ -50,7 +53,10 @@ extern EtatDiagnostics diag;
 // <v> <unit>; limited by <limit>. <What to change>." ("desired" is the
 // gap's `demande` where it has one). Both values are written as the window
 // shows the setting; the asked value takes the decimals it needs to differ
-// from the set value and not to read 0 ("0,35" beside "1", not "0").
+// from the set value and not to read 0 ("0,35" beside "1", not "0"). A
+// rule that asks a value below 0 where the setting is 0 or more reads
+// "<setting>: <asks> less than 0 <unit>, which no <nature> satisfies; set
+// <v> <unit>, limited by <limit>. <What to check>.".
 QString texteEcart(const Ecart& e);
 // A value of a gap written with its decimals ("12,50", "200").
 QString nombreEcart(double v, int decimales);

@@ -259,12 +259,18 @@ void ecarts() {
         // The loops take the load limit less ΔR: a narrower band raises
         // them, where ΔR is above its box's least and the band at its least
         // brings them to the relay's smallest step.
-        const Mouvement bandeReduite{
-            R.SA511_deltar > plageBande.bas + 1e-9 &&
-                divise(R.SA511_rcharge, reseau.rapportImpedance) - plageBande.bas >= plageResistance.bas - 0.5,
-            QStringLiteral("lower the out-of-step band ΔR")};
+        // The widest band, on its box's tenths, that leaves the loops their
+        // smallest whole step.
+        const double bandeMaxi =
+            std::floor((divise(R.SA511_rcharge, reseau.rapportImpedance) - plageResistance.bas) * 10 + 1e-7) / 10;
+        const Mouvement bandeReduite{R.SA511_deltar > bandeMaxi + 1e-9 && bandeMaxi >= plageBande.bas,
+                                     QStringLiteral("lower the out-of-step band ΔR to %1 ΩS or less")
+                                         .arg(nombreEcart(bandeMaxi, 1))};
+        // Below 0, no resistance: what to check.
+        const QString sinon = resistanceDemandee() < 0 ? remedeSansPlaceDeCharge() : ctHaut;
         const PlageEcart resistance{plageResistance.bas, plageResistance.haut, 1, ct,
-                                    remedePossible({bandeReduite, {true, ctHaut}}, ctHaut, QStringLiteral(" or "))};
+                                    remedePossible({bandeReduite, {true, sinon}}, sinon, QStringLiteral(", or ")),
+                                    QStringLiteral("resistance")};
         // The low loops and the phase to phase quick loops take the load
         // limit less the band, on the box's whole ohms below it: held at the
         // device's end when those lie beyond, told with the limit itself.
@@ -299,12 +305,14 @@ void ecarts() {
             ecartSiHorsPlage(nom, v, R.SA511_deltar, bande);
             return;
         }
-        // Within the relay's range, the band wanted can be typed.
+        // Within the relay's range, the band wanted can be typed: on its
+        // box's tenths.
         const bool reglable = v >= plageBande.bas - bande.pas / 2;
+        const double tape = std::max(commeAffiche(v, 1), plageBande.bas);
         Ecart e{nom, v, R.SA511_deltar, QStringLiteral("ΩS"),
                 QStringLiteral("the narrowest band the proposal sets, %1 ΩS").arg(nombreEcart(bandeProposeeMini, 1)),
-                reglable ? QStringLiteral("the relay sets it from %1 ΩS: type the band wanted, or %2")
-                               .arg(nombreEcart(plageBande.bas, 1), ctHaut)
+                reglable ? QStringLiteral("the relay sets it from %1 ΩS: lower the out-of-step band to %2 ΩS, or %3")
+                               .arg(nombreEcart(plageBande.bas, 1), nombreEcart(tape, 1), ctHaut)
                          : ctHaut};
         e.decimales = 1;
         ecart(std::move(e));
@@ -313,7 +321,7 @@ void ecarts() {
     // does (the window has no desired box).
     sauf([&] {
         ecartZoneDeux(QStringLiteral("Impedance zone 2"), R.SA511_x[2], plageZone.haut,
-                      std::numeric_limits<double>::quiet_NaN(), QStringLiteral("the guide asks"));
+                      std::numeric_limits<double>::quiet_NaN(), QStringLiteral("the guide asks"), {QStringLiteral("zone 2"), {}});
     });
 }
 // The checks that fail, told as gaps: zone 4 covers the second zone and
@@ -323,13 +331,24 @@ void ecartsDesControles(const ZonesAntipompage& bande) {
     const EtatReseau& n = reseau;
     const double k = n.rapportImpedance, dr = divise(R.SA511_deltar_ht, k);
     const auto boite = [&](int zone, double decalage = 0) {
-        return BoiteControle(QStringLiteral("zone %1").arg(zone), [=](double v) { return (v + decalage) * k; },
-                             plageZone.bas, plageZone.haut, R.SA511_x[size_t(zone)]);
+        BoiteControle b(QStringLiteral("zone %1").arg(zone), [=](double v) { return (v + decalage) * k; },
+                        plageZone.bas, plageZone.haut, R.SA511_x[size_t(zone)]);
+        // Zone 4, the forward pick-up, reaches at least as far as zone 3.
+        if (zone == 4) b.dessousNom = QStringLiteral("zone 3"), b.dessous = R.SA511_x[3];
+        return b;
     };
     const QString z4 = QStringLiteral("Impedance zone 4"), z5 = QStringLiteral("Impedance zone 5");
-    // The band goes down to the least its box takes.
-    const QString etroite =
-        R.SA511_deltar > plageBande.bas + 1e-9 ? QStringLiteral("narrow the out-of-step band") : QString();
+    // The band moves the out-of-step reaches beside the zone's: the reach
+    // for a band typed, the zone at a value (NaN: as set).
+    const auto etroite = [&](int zone) {
+        AutreBoite a;
+        a.boite = BoiteControle(QStringLiteral("the out-of-step band"), {}, plageBande.bas, plageBande.haut,
+                                R.SA511_deltar);
+        a.boite.decimales = 1;
+        const double x = R.SA511_x[size_t(zone)];
+        a.quantite = [k, x](double v, double principal) { return (v + (std::isnan(principal) ? x : principal)) * k; };
+        return a;
+    };
     const double x4 = R.Epac_zone_ht[4], x5 = R.Epac_zone_ht[5];
     std::vector<Controle> c;
     Controle couverture(7, GardeControle::zone, z4, x4, boite(4));
@@ -340,11 +359,11 @@ void ecartsDesControles(const ZonesAntipompage& bande) {
     c.emplace_back(8, GardeControle::transfoDistants, z4, x4, boite(4));
     c.emplace_back(9, GardeControle::transfoDistants, QStringLiteral("External out of step, forward (band + zone 4)"),
                    bande.aval, boite(4, dr));
-    c.back().autre = etroite;
+    c.back().autres = {etroite(4)};
     c.emplace_back(10, GardeControle::transfoProches, z5, x5, boite(5));
     c.emplace_back(11, GardeControle::transfoProches, QStringLiteral("External out of step, backward (band + zone 5)"),
                    bande.amont, boite(5, dr));
-    c.back().autre = etroite;
+    c.back().autres = {etroite(5)};
     c.emplace_back(12, GardeControle::premiereZoneDistante, z5, x5, boite(5));
     c.back().applique = !n.ligneLongue;
     ecartsControles(c);

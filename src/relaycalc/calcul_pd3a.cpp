@@ -514,6 +514,57 @@ void limiteTemporisations() {
 }
 
 namespace {
+// The zones as the window fits them for desired reaches typed: zone z at v
+// (and zone y at w, where given); false where a tie between them breaks
+// (the fitting holds them then).
+bool ajuste(int z, double v, int y = 0, double w = std::numeric_limits<double>::quiet_NaN()) {
+    desireSaisi(z, v);
+    if (y > 0 && !std::isnan(w)) desireSaisi(y, w);
+    desiresSecondaires();
+    const bool tenus = zoneTenue(2) && zoneTenue(3);
+    ajusteZones();
+    return tenus;
+}
+
+// A zone's set reactance (primary, times facteur, plus decalage) for a
+// desired reach typed in its box, the box a remedy names: the desired one,
+// with what it sets.
+BoiteControle zone(int z, const char* nom, double decalage = 0, double facteur = 1) {
+    const Plage p = plageZone(z);
+    BoiteControle b(QString::fromUtf8(nom), [=](double v) {
+        return sansEffet([=] {
+            ajuste(z, v);
+            const double regles[] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT, R.PD3A_X4Reg_HT};
+            return facteur * regles[z - 1] + decalage;
+        });
+    }, p.bas, p.haut, desire(std::array{R.PD3A_X1_HT, R.PD3A_X2_HT, R.PD3A_X3_HT, R.PD3A_X4_HT}[size_t(z - 1)]));
+    b.regle = [=](double v) {
+        return sansEffet([=] {
+            ajuste(z, v);
+            const double regles[] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT, R.PD3A_X4reg_BT};
+            return regles[z - 1];
+        });
+    };
+    return b;
+}
+
+// The move of a zone's desired reach that brings its set reach (primary)
+// to `limite`, at least (monte) or at most: "raise the desired first zone
+// reactance to 4,42 ΩS or more (set 4,45 ΩS)"; empty where its range has
+// none.
+QString coupZone(int z, const char* nom, double limite, bool monte) {
+    const BoiteControle b = zone(z, nom);
+    const double v = valeurAuBout(b, limite, monte);
+    if (!std::isfinite(v)) return {};
+    QString t = (monte ? QStringLiteral("raise %1 to %2 ΩS or more") : QStringLiteral("lower %1 to %2 ΩS or less"))
+                    .arg(b.nom, nombreEcart(v, 2));
+    const double r = b.regle(v);
+    if (nombreEcart(r, 2) != nombreEcart(v, 2)) t += QStringLiteral(" (set %1 ΩS)").arg(nombreEcart(r, 2));
+    return t;
+}
+}  // namespace
+
+namespace {
 QString ohms(double v, const char* unite) { return ohmsEcart(v, QString::fromUtf8(unite)); }
 
 // The gaps of the setting as it stands: each reach and Rd the rule asks for
@@ -541,15 +592,19 @@ void enregistreEcarts() {
     // of what the relay sets, finBas or finHaut (secondary).
     const auto horsFin = [&](const QString& nom, double voulu, double regle, double bas, double haut, double finBas,
                              double finHaut, const QString& limiteBas, const QString& limiteHaut,
-                             const QString& remedeBas, const QString& remedeHaut) {
+                             const QString& remedeBas, const QString& remedeHaut, const QString& nature = {}) {
         // No rule where the load area gives none.
         if (std::isnan(voulu)) return false;
-        if (bt(voulu) > haut + demi && bt(regle) >= finHaut - 2 * demi)
-            ecart({nom, voulu, regle, QStringLiteral("ΩP"), limiteHaut, remedeHaut});
-        else if (bt(voulu) < bas - demi && bt(regle) <= finBas + 2 * demi)
-            ecart({nom, voulu, regle, QStringLiteral("ΩP"), limiteBas, remedeBas});
-        else
+        Ecart e{nom, voulu, regle, QStringLiteral("ΩP"), limiteHaut, remedeHaut};
+        if (bt(voulu) > haut + demi && bt(regle) >= finHaut - 2 * demi) {
+        } else if (bt(voulu) < bas - demi && bt(regle) <= finBas + 2 * demi) {
+            e.limite = limiteBas;
+            e.remede = remedeBas;
+        } else {
             return false;
+        }
+        e.nature = nature;
+        ecart(std::move(e));
         return true;
     };
     const auto hors = [&](const QString& nom, double voulu, double regle, double bas, double haut,
@@ -579,26 +634,32 @@ void enregistreEcarts() {
         return QStringLiteral("%1 at least 1 times the set %2, %3").arg(QString::fromUtf8(f), QString::fromUtf8(base),
                                                                         ohms(x, "ΩS"));
     };
-    const auto remede = [&](const char* sens, const char* base, bool auBout, const QString& tc) {
-        return auBout ? tc : QStringLiteral("%1 %2").arg(QString::fromUtf8(sens), QString::fromUtf8(base));
+    // The zone a multiple is set of, moved so that the guide's reach `voulu`
+    // (primary) lies within its factor's range: at most `voulu` (lower) or
+    // at least `voulu` / kMax (raise); the ratio where its range has none.
+    const auto remede = [&](bool baisse, int base, double voulu, double kMax, const QString& tc) {
+        const char* noms[] = {"", "the desired first zone reactance", "the desired second zone reactance"};
+        const QString c = coupZone(base, noms[base], baisse ? voulu : voulu / kMax, !baisse);
+        return c.isEmpty() ? tc : c;
     };
     const QString nomX2 = QStringLiteral("Second zone reactance");
     bool ecartX2 = false;
     if (R.PD3A_type1) {
         const bool bas = n1 == 1, haut = n1 == 143;
         ecartX2 = hors(nomX2, v.x2, R.PD3A_X2Reg_HT, x1, 5 * x1, facteurBas("K2", "X1", x1),
-                       facteur("K2", 5, "X1", x1), remede("lower", "X1", bas, tcPlusHaut),
-                       remede("raise", "X1", haut, tcPlusBas));
+                       facteur("K2", 5, "X1", x1), bas ? tcPlusHaut : remede(true, 1, v.x2, 5, tcPlusHaut),
+                       haut ? tcPlusBas : remede(false, 1, v.x2, 5, tcPlusBas));
         hors(QStringLiteral("Forward reactance"), v.x3, R.PD3A_X3reg_HT, x1, 10 * x1, facteurBas("K3", "X1", x1),
-             facteur("K3", 10, "X1", x1), remede("lower", "X1", bas, tcPlusHaut), remede("raise", "X1", haut, tcPlusBas));
+             facteur("K3", 10, "X1", x1), bas ? tcPlusHaut : remede(true, 1, v.x3, 10, tcPlusHaut),
+             haut ? tcPlusBas : remede(false, 1, v.x3, 10, tcPlusBas));
     } else {
         const double x2Bas = double(tableX1[2]) / in, x2Haut = double(tableX1[144]) / in;
         ecartX2 = hors(nomX2, v.x2, R.PD3A_X2Reg_HT, x2Bas, x2Haut,
                        extreme(QStringLiteral("the relay's smallest second zone"), x2Bas),
                        extreme(QStringLiteral("the relay's largest second zone"), x2Haut), tcPlusHaut, tcPlusBas);
         hors(QStringLiteral("Forward reactance"), v.x3, R.PD3A_X3reg_HT, x2, 2.5 * x2, facteurBas("K3", "X2", x2),
-             facteur("K3", 2.5, "X2", x2), remede("lower", "X2", n2 <= 2, tcPlusHaut),
-             remede("raise", "X2", n2 == 144, tcPlusBas));
+             facteur("K3", 2.5, "X2", x2), n2 <= 2 ? tcPlusHaut : remede(true, 2, v.x3, 2.5, tcPlusHaut),
+             n2 == 144 ? tcPlusBas : remede(false, 2, v.x3, 2.5, tcPlusBas));
     }
     hors(QStringLiteral("Backward reactance"), v.x4, R.PD3A_X4Reg_HT, 2.5 / in, 25 / in,
          extreme(QStringLiteral("the relay's smallest backward zone"), 2.5 / in),
@@ -607,14 +668,30 @@ void enregistreEcarts() {
     // Rd on the potentiometer's positions 1 to 11, each of 5 / In.
     const double rd = commeLaFenetre(sansEffet(rdVoulu));
     const double pas = 5 / in;
+    // Below 0 (the load comes within the band of the forward reach), no
+    // resistance: without the band, where that leaves it one, or the load
+    // currents to check; a ratio does not move a primary resistance.
+    QString rdBas = tcPlusHaut;
+    if (rd < 0) {
+        const double sansBande = R.PD3A_Pompage ? commeLaFenetre(sansEffet([] {
+                                                      R.PD3A_Pompage = false;
+                                                      bandes();
+                                                      return rdVoulu();
+                                                  }))
+                                                : std::numeric_limits<double>::quiet_NaN();
+        rdBas = remedePossible({{bt(sansBande) >= pas - demi, QStringLiteral("put the out-of-step blocking out of service")}},
+                               QStringLiteral("check the load currents in the network options"));
+    }
     horsFin(QStringLiteral("Pick-up resistance Rd"), rd, R.PD3A_rreg_HT, pas, (positionRdMax + 1) * pas - demi, pas,
             positionRdMax * pas, extreme(QStringLiteral("the potentiometer's first position, 5 / In"), pas),
-            extreme(QStringLiteral("the potentiometer's last position, 11 × 5 / In"), positionRdMax * pas),
-            tcPlusHaut, tcPlusBas);
+            extreme(QStringLiteral("the potentiometer's last position, 11 × 5 / In"), positionRdMax * pas), rdBas,
+            tcPlusBas, QStringLiteral("resistance"));
 
     // The second zone reaches past the line's far end.
     const double x2Max = R.PD3A_type1 ? 5 * double(tableX1[143]) / in : double(tableX1[144]) / in;
-    if (!ecartX2) ecartZoneDeux(nomX2, R.PD3A_X2reg_BT, x2Max, v.x2);
+    if (!ecartX2)
+        ecartZoneDeux(nomX2, R.PD3A_X2reg_BT, x2Max, v.x2, {},
+                      {QStringLiteral("the desired second zone reactance"), zone(2, "").quantite});
 }
 // The checks that fail, told as gaps: the forward reactance covers the
 // second zone, the band between them, and stays short of the remote
@@ -624,53 +701,71 @@ void enregistreEcarts() {
 void ecartsDesControles() {
     const EtatReseau& n = reseau;
     const double x2 = R.PD3A_X2Reg_HT, x3 = R.PD3A_X3reg_HT, x4 = R.PD3A_X4Reg_HT, deltar = R.PD3A_deltar;
-    // A zone's set reactance for a desired reach typed in its box.
-    const auto zone = [](int z, const char* nom, double decalage = 0, double facteur = 1) {
-        const Plage p = plageZone(z);
-        return BoiteControle(QString::fromUtf8(nom), [=](double v) {
-            return sansEffet([=] {
-                desireSaisi(z, v);
-                desiresSecondaires();
-                ajusteZones();
-                const double regles[] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT, R.PD3A_X4Reg_HT};
-                return facteur * regles[z - 1] + decalage;
-            });
-        }, p.bas, p.haut, desire(std::array{R.PD3A_X1_HT, R.PD3A_X2_HT, R.PD3A_X3_HT, R.PD3A_X4_HT}[size_t(z - 1)]));
-    };
     const QString avant = QStringLiteral("Forward reactance"), arriere = QStringLiteral("Backward reactance");
     const QString horsService =
         R.PD3A_Pompage ? QStringLiteral("put the out-of-step blocking out of service") : QString();
     std::vector<Controle> c;
-    Controle couverture(15, GardeControle::zone, avant, x3, zone(3, "the forward reactance"));
+    Controle couverture(15, GardeControle::zone, avant, x3, zone(3, "the desired forward reactance"));
     couverture.zone = QStringLiteral("second zone");
-    couverture.boiteZone = zone(2, "the second zone reactance");
+    couverture.boiteZone = zone(2, "the desired second zone reactance");
     couverture.plancherZone = n.xLigne;
     c.push_back(couverture);
     Controle ecartBande(16, GardeControle::autre,
                         QStringLiteral("Gap between the second and the forward zones (1.15 × forward reactance − second zone reactance)"),
-                        1.15 * x3 - x2, zone(3, "the forward reactance", -x2, 1.15));
+                        1.15 * x3 - x2, zone(3, "the desired forward reactance", -x2, 1.15));
     ecartBande.auMoins = true;
     ecartBande.demande = QStringLiteral("the out-of-step band asks");
-    ecartBande.autre = QStringLiteral("shorten the second zone") + (horsService.isEmpty() ? QString() : QStringLiteral(", or ") + horsService);
+    // The second zone shortened widens the gap, as long as it reaches past
+    // the line's far end and its ties hold.
+    AutreBoite deuxieme;
+    deuxieme.boite = zone(2, "the desired second zone reactance");
+    const double plancher = valeurAuBout(deuxieme.boite, n.xLigne * (1 + 1e-9) + 1e-9, true);
+    if (std::isfinite(plancher)) deuxieme.boite.bas = std::max(deuxieme.boite.bas, plancher);
+    deuxieme.quantite = [](double v, double principal) {
+        return sansEffet([=] {
+            if (!ajuste(2, v, 3, principal)) return -std::numeric_limits<double>::infinity();
+            return 1.15 * R.PD3A_X3reg_HT - R.PD3A_X2Reg_HT;
+        });
+    };
+    deuxieme.baisse = true;
+    ecartBande.autres = {deuxieme};
+    ecartBande.autre = horsService;
     c.push_back(ecartBande);
-    c.emplace_back(17, GardeControle::transfoDistants, avant, x3, zone(3, "the forward reactance"));
-    c.emplace_back(18, GardeControle::transfoProches, arriere, x4, zone(4, "the backward reactance"));
+    c.emplace_back(17, GardeControle::transfoDistants, avant, x3, zone(3, "the desired forward reactance"));
+    c.emplace_back(18, GardeControle::transfoProches, arriere, x4, zone(4, "the desired backward reactance"));
     c.emplace_back(19, GardeControle::transfoProches, QStringLiteral("Backward out-of-step zone (band + backward reactance)"),
-                   deltar + x4, zone(4, "the backward reactance", deltar));
-    c.back().autre = horsService;
+                   deltar + x4, zone(4, "the desired backward reactance", deltar));
+    // Without the band, where the backward reactance alone stays short.
+    if (!(1.15 * x4 > 0.8 * n.xTransfoLocal)) c.back().autre = horsService;
     const Plage rd = plageRd();
+    const auto rdRegle = [](double v) {
+        return sansEffet([=] {
+            regleRd(v);
+            return R.PD3A_Rd_HT;
+        });
+    };
     Controle resistance(20, GardeControle::autre, QStringLiteral("Pick-up resistance Rd"), R.PD3A_Rd_HT,
-                        BoiteControle(QStringLiteral("Rd"), [](double v) {
-                            return sansEffet([=] {
-                                regleRd(v);
-                                return R.PD3A_Rd_HT;
-                            });
-                        }, rd.bas, rd.haut, R.PD3A_Rd_bt));
+                        BoiteControle(QStringLiteral("Rd"), rdRegle, rd.bas, rd.haut, R.PD3A_Rd_bt));
     resistance.demande = QStringLiteral("the first zone check allows");
     resistance.limite = QStringLiteral("four times the first zone's reactance");
-    resistance.autre = QStringLiteral("raise the first zone reactance");
+    // The first zone raised up to the guide's reach allows more: Rd against
+    // four times the first zone set for a desired first zone typed, shifted
+    // onto the limit as it stands.
+    AutreBoite premiere;
+    premiere.boite = zone(1, "the desired first zone reactance");
+    premiere.boite.haut = std::min(premiere.boite.haut, commeAffiche(desire(reseau.xPrim1), 2));
+    const double x1 = R.PD3A_X1Reg_HT, rdHT = R.PD3A_Rd_HT;
+    premiere.quantite = [rdRegle, x1, rdHT](double v, double principal) {
+        const double r = std::isnan(principal) ? rdHT : rdRegle(principal);
+        return sansEffet([=] {
+            if (!ajuste(1, v)) return std::numeric_limits<double>::infinity();
+            return r + 4 * (x1 - R.PD3A_X1Reg_HT);
+        });
+    };
+    premiere.baisse = true;
+    resistance.autres = {premiere};
     c.push_back(resistance);
-    c.emplace_back(21, GardeControle::premiereZoneDistante, arriere, x4, zone(4, "the backward reactance"));
+    c.emplace_back(21, GardeControle::premiereZoneDistante, arriere, x4, zone(4, "the desired backward reactance"));
     ecartsControles(c);
 }
 }  // namespace

@@ -239,16 +239,19 @@ void enregistreEcarts() {
          tcPlusBas);
 
     // X2 and X3 are set as multiples of X1: beyond the factor's end, X1 is
-    // what to change, unless it stands at its own end.
+    // what to change, to the hundredth (as its box sets it) that brings the
+    // guide's reach within the factor's range, unless that lies beyond X1's.
     const double x1 = R.PDS_X1_bt;
     const auto multiple = [&](const QString& nom, const char* x, double voulu, double regle, double kMax,
                               const char* k) {
         const QString facteur = QStringLiteral("%1 = %2 / X1").arg(QString::fromUtf8(k), QString::fromUtf8(x));
+        const double x1Bas = std::floor(bt(voulu) * 100 + 1e-7) / 100;
+        const double x1Haut = std::ceil(bt(voulu) / kMax * 100 - 1e-7) / 100;
         return hors(nom, voulu, regle, x1, kMax * x1,
                     QStringLiteral("%1 at least 1 with X1 at %2").arg(facteur, ohms(x1, "ΩS")),
                     QStringLiteral("%1 at most %2 with X1 at %3").arg(facteur).arg(kMax).arg(ohms(x1, "ΩS")),
-                    x1 <= pasOhm + demi ? tcPlusHaut : QStringLiteral("lower X1"),
-                    x1 >= x1Maxi - demi ? tcPlusBas : QStringLiteral("raise X1"));
+                    x1Bas >= pasOhm ? QStringLiteral("lower X1 to %1 or less").arg(ohms(x1Bas, "ΩS")) : tcPlusHaut,
+                    x1Haut <= x1Maxi ? QStringLiteral("raise X1 to %1 or more").arg(ohms(x1Haut, "ΩS")) : tcPlusBas);
     };
     const QString x2 = QStringLiteral("Second zone reactance (X2)");
     const bool ecartX2 = multiple(x2, "X2", v.x2, R.PDS_X2_HT, k2Maxi, "K2");
@@ -265,7 +268,13 @@ void enregistreEcarts() {
          tcPlusHaut, tcPlusBas);
 
     // The second zone reaches past the line's far end.
-    if (!ecartX2) ecartZoneDeux(x2, R.PDS_X2_bt, k2Maxi * x1Maxi, v.x2);
+    if (!ecartX2)
+        ecartZoneDeux(x2, R.PDS_X2_bt, k2Maxi * x1Maxi, v.x2, {}, {QStringLiteral("X2"), [](double v) {
+                          return sansEffet([=] {
+                              regleX2(v);
+                              return R.PDS_X2_HT;
+                          });
+                      }});
 }
 // The checks that fail, told as gaps: X3 covers the second zone and stays
 // short of the remote transformers; X4 short of the close ones, and it

@@ -109,6 +109,112 @@ void roueTeta(double teta, int16_t& position, int16_t& regle) {
 double guideSecondaire(double xPrim) { return divise(xPrim, reseau.rapportImpedance); }
 
 namespace {
+// The largest desired X4 the load area leaves, as the proposal takes it.
+double chargeX4() {
+    return sansEffet([] {
+        Membres m;
+        calculeCoefLimite(m);
+        if (!proposeLimitesX4(m)) return std::numeric_limits<double>::quiet_NaN();
+        return divise(std::min({m.limiteX4Tri, m.limiteX4Mono, m.limiteX4Maxi}), reseau.rapportImpedance);
+    });
+}
+
+// The boxes of δ and k5, with what a value typed there sets (their
+// `quantite` only puts it in the settings).
+AutreBoite boiteDelta() {
+    AutreBoite a;
+    a.boite = BoiteControle(QStringLiteral("δ"), [](double v) {
+        R.PDS_delta = coupeDelta(v);
+        return R.PDS_delta;
+    }, 0, 1, R.PDS_delta);
+    a.boite.liste = {0, 0.1, 0.2, 0.4, 1};
+    a.boite.decimales = 1;
+    a.boite.unite.clear();
+    return a;
+}
+AutreBoite boiteK5() {
+    AutreBoite a;
+    a.boite = BoiteControle(QStringLiteral("k5"), [](double v) {
+        regleK5(v);
+        return R.PXLC_pk5;
+    }, 0.125, 1, R.PXLC_pk5);
+    a.boite.liste = {0.125, 0.25, 0.5, 1};
+    a.boite.decimales = 3;
+    a.boite.unite.clear();
+    return a;
+}
+
+// A reach (times the line's sine where the check takes its reactance) for
+// a desired X4 typed in its box, within what the load area leaves it.
+BoiteControle boiteX4(double EtatReglages::*portee, bool sinus) {
+    const double s = std::sin(reseau.argLigne), i = in();
+    BoiteControle b(QStringLiteral("X4"), [=](double v) {
+        return sansEffet([=] {
+            Membres m;
+            regleX4(v);
+            calculeBande(m);
+            calculeCaracteristique(m);
+            const double p = R.*portee;
+            if (portee != &EtatReglages::PXLC_porteeMonoAmont) return sinus ? p * s : p;
+            return std::min({p, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont});
+        });
+    }, divise(5, i), divise(500, i), R.PD3A_X4_bt);
+    const double charge = chargeX4();
+    if (std::isfinite(charge)) {
+        b.plafond = std::floor(charge * 100 + 1e-7) / 100;
+        b.plafondNom = QStringLiteral("the load area");
+        // The load area's bound of X4 falls as (δ + 2)(δ + 2 k5) grows.
+        for (AutreBoite a : {boiteDelta(), boiteK5()}) {
+            a.quantite = [a](double v, double) {
+                return sansEffet([&] {
+                    a.boite.quantite(v);
+                    return chargeX4();
+                });
+            };
+            a.baisse = true;
+            b.plafondAutres.push_back(a);
+        }
+    }
+    return b;
+}
+
+// What a second zone raised to x2 needs besides: X4 covering 1.2 times it
+// within the load area's bound, with k5 lowered where the bound falls
+// short (", with X4 at 23,81 ΩS", ", with k5 at 0,250 and X4 at 24,10 ΩS");
+// empty where X4 covers it as it stands; `aucun` where no k5 makes room.
+QString avecLaCouverture(double x2, bool& aucun) {
+    aucun = false;
+    const auto besoin = [&] {
+        // X4 at least, its forward phase to phase reach covering 1.2 times
+        // the second zone set at x2.
+        const double x2HT = sansEffet([=] {
+            regleX2(x2);
+            return R.PD3A_X2Reg_HT;
+        });
+        return valeurAuBout(boiteX4(&EtatReglages::PXLC_porteeBiAval, true), 1.2 * x2HT, true);
+    };
+    const double x4 = besoin();
+    if (!std::isfinite(x4) || x4 <= R.PD3A_X4_bt + 1e-9) return {};
+    const double charge = chargeX4();
+    if (!(x4 > charge)) return QStringLiteral(", with X4 at %1").arg(ohmsEcart(x4, QStringLiteral("ΩS")));
+    // k5 down its list, the first that leaves X4 room.
+    for (double k : {0.5, 0.25, 0.125}) {
+        if (k >= R.PXLC_pk5) continue;
+        const auto avecK5 = [&](const std::function<double()>& f) {
+            return sansEffet([&] {
+                regleK5(k);
+                return f();
+            });
+        };
+        const double x4k = avecK5(besoin), chargeK = avecK5(chargeX4);
+        if (std::isfinite(x4k) && !(x4k > chargeK))
+            return QStringLiteral(", with k5 at %1 and X4 at %2")
+                .arg(nombreEcart(k, 3), ohmsEcart(std::max(x4k, R.PD3A_X4_bt), QStringLiteral("ΩS")));
+    }
+    aucun = true;
+    return {};
+}
+
 // The checks that fail, told as gaps: the forward reaches cover the second
 // zone and stay short of the remote transformers, the band with them; the
 // backward reaches short of the close ones, and they cover the remote
@@ -116,44 +222,28 @@ namespace {
 void ecartsDesControles() {
     const EtatReseau& n = reseau;
     const double s = std::sin(n.argLigne), i = in();
-    // A reach (times the line's sine where the check takes its reactance)
-    // for a desired X4 typed in its box.
-    // The largest desired X4 the load area leaves, as the proposal takes it.
-    const double charge = sansEffet([] {
-        Membres m;
-        calculeCoefLimite(m);
-        if (!proposeLimitesX4(m)) return std::numeric_limits<double>::quiet_NaN();
-        return divise(std::min({m.limiteX4Tri, m.limiteX4Mono, m.limiteX4Maxi}), reseau.rapportImpedance);
-    });
-    const auto x4 = [=](double EtatReglages::*portee, bool sinus) {
-        BoiteControle b(QStringLiteral("X4"), [=](double v) {
+    // δ (from 0) and k5 (from 1/8 to 1), each on its list, move the reaches
+    // beside X4: a reach for a value typed there, X4 at a value (NaN: as
+    // set).
+    const auto autre = [=](AutreBoite a, double EtatReglages::*portee, bool sinus) {
+        const auto pose = a.boite.quantite;
+        a.quantite = [=](double v, double principal) {
             return sansEffet([=] {
+                if (!std::isnan(principal)) regleX4(principal);
+                pose(v);
                 Membres m;
-                regleX4(v);
                 calculeBande(m);
                 calculeCaracteristique(m);
                 const double p = R.*portee;
                 if (portee != &EtatReglages::PXLC_porteeMonoAmont) return sinus ? p * s : p;
                 return std::min({p, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont});
             });
-        }, divise(5, i), divise(500, i), R.PD3A_X4_bt);
-        if (std::isfinite(charge)) {
-            b.plafond = std::floor(charge * 100 + 1e-7) / 100;
-            b.plafondNom = QStringLiteral("the load area");
-            // The load area's bound of X4 falls as (δ + 2)(δ + 2 k5) grows.
-            b.plafondAutre = R.PDS_delta > 0 ? QStringLiteral("lower δ or k5")
-                             : R.PXLC_pk5 > 0.125 ? QStringLiteral("lower k5")
-                                                  : QString();
-        }
-        return b;
+        };
+        return a;
     };
-    // δ goes down to 0, k5 between 1/8 and 1.
-    const bool deltaPlusBas = R.PDS_delta > 0, k5PlusBas = R.PXLC_pk5 > 0.125;
-    const QString delta = deltaPlusBas ? QStringLiteral("lower δ") : QString();
-    const QString k5Bas = k5PlusBas ? QStringLiteral("lower k5") : QString();
     std::vector<Controle> c;
     Controle couverture(29, GardeControle::zone, QStringLiteral("Reactance of the forward phase to phase reach (X4)"),
-                        R.PXLC_porteeBiAval * s, x4(&EtatReglages::PXLC_porteeBiAval, true));
+                        R.PXLC_porteeBiAval * s, boiteX4(&EtatReglages::PXLC_porteeBiAval, true));
     couverture.zone = QStringLiteral("second zone");
     couverture.boiteZone = BoiteControle(QStringLiteral("X2"), [](double v) {
         return sansEffet([=] {
@@ -164,20 +254,21 @@ void ecartsDesControles() {
     couverture.plancherZone = n.xLigne;
     c.push_back(couverture);
     c.emplace_back(30, GardeControle::transfoDistants, QStringLiteral("Reactance of the forward three phase reach (X4)"),
-                   R.PXLC_porteeTriAval * s, x4(&EtatReglages::PXLC_porteeTriAval, true));
+                   R.PXLC_porteeTriAval * s, boiteX4(&EtatReglages::PXLC_porteeTriAval, true));
     c.emplace_back(31, GardeControle::transfoDistants, QStringLiteral("Reactance of the forward out of step reach (X4, δ)"),
-                   R.PXLC_porteePompageAval * s, x4(&EtatReglages::PXLC_porteePompageAval, true));
-    c.back().autre = delta;
+                   R.PXLC_porteePompageAval * s, boiteX4(&EtatReglages::PXLC_porteePompageAval, true));
+    c.back().autres = {autre(boiteDelta(), &EtatReglages::PXLC_porteePompageAval, true)};
     c.emplace_back(32, GardeControle::transfoProches, QStringLiteral("Reactance of the backward three phase reach (k5 × X4)"),
-                   R.PXLC_porteeTriAmont * s, x4(&EtatReglages::PXLC_porteeTriAmont, true));
-    c.back().autre = k5Bas;
+                   R.PXLC_porteeTriAmont * s, boiteX4(&EtatReglages::PXLC_porteeTriAmont, true));
+    c.back().autres = {autre(boiteK5(), &EtatReglages::PXLC_porteeTriAmont, true)};
     c.emplace_back(33, GardeControle::transfoProches, QStringLiteral("Reactance of the backward out of step reach (k5 × X4, δ)"),
-                   R.PXLC_porteePompageAmont * s, x4(&EtatReglages::PXLC_porteePompageAmont, true));
-    c.back().autre = deltaPlusBas && k5PlusBas ? delta + QStringLiteral(" or k5") : delta + k5Bas;
+                   R.PXLC_porteePompageAmont * s, boiteX4(&EtatReglages::PXLC_porteePompageAmont, true));
+    c.back().autres = {autre(boiteDelta(), &EtatReglages::PXLC_porteePompageAmont, true),
+                       autre(boiteK5(), &EtatReglages::PXLC_porteePompageAmont, true)};
     c.emplace_back(34, GardeControle::premiereZoneDistante, QStringLiteral("Shortest backward reach (k5 × X4)"),
                    std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont}),
-                   x4(&EtatReglages::PXLC_porteeMonoAmont, false));
-    if (R.PXLC_pk5 < 1) c.back().autre = QStringLiteral("raise k5");
+                   boiteX4(&EtatReglages::PXLC_porteeMonoAmont, false));
+    c.back().autres = {autre(boiteK5(), &EtatReglages::PXLC_porteeMonoAmont, false)};
     c.back().applique = !n.ligneLongue;
     ecartsControles(c);
 }
@@ -195,8 +286,27 @@ void releveEcarts() {
     ecartPlage(QStringLiteral("Second zone reactance X2"), R.PD3A_X2_bt, R.PD3A_X2reg_BT, zones);
     ecartPlage(QStringLiteral("Forward pick up reactance X4"), R.PD3A_X4_bt, R.PD3A_X4reg_BT,
                plageOhmsSecondaires(divise(5, i), divise(500, i), true));
-    ecartDeuxiemeZone(QStringLiteral("Second zone reactance X2"), R.PD3A_X2Reg_HT,
-                      QStringLiteral("raise X2 past the line's reactance"), primaireAffiche(zones.haut));
+    // The least X2 whose set reach, at or over it, passes the line's far end.
+    const auto x2Regle = [](double v) {
+        return sansEffet([=] {
+            regleX2(v);
+            return R.PD3A_X2Reg_HT;
+        });
+    };
+    const double x2 = auDelaDeLaLigne(x2Regle, zones.haut);
+    // X4 covers 1.2 times the second zone: raised with it where it must.
+    bool aucun = false;
+    const QString avec = std::isnan(x2) ? QString() : avecLaCouverture(x2, aucun);
+    ecartDeuxiemeZone(
+        QStringLiteral("Second zone reactance X2"), R.PD3A_X2Reg_HT,
+        std::isnan(x2) ? QStringLiteral("raise X2 past the line's reactance")
+        : aucun ? QStringLiteral("no second zone past the line's far end leaves X4, which covers 1.2 times it, within "
+                                 "the load area: none does on this line: check the load currents in the network values")
+                : QStringLiteral("raise X2 to %1 or more (set %2)")
+                          .arg(ohmsEcart(x2, QStringLiteral("ΩS")),
+                               ohmsEcart(divise(x2Regle(x2), reseau.rapportImpedance), QStringLiteral("ΩS"))) +
+                      avec,
+        primaireAffiche(zones.haut));
     // The checks as the last one left them.
     ecartsDesControles();
     // The accessory is fitted to 5 A relays only.

@@ -242,13 +242,32 @@ void releveEcarts() {
         const Plage& p = portees[i - 1];
         ecartPlage(QString::fromUtf8(noms[i - 1]), x[i], R.SA511_x[i], {p.bas, p.haut, pourcent, QString(), plusPres, plusLoin});
     }
+    // The least second zone, on its box's hundredths of a per cent, whose
+    // reach as set passes the line's far end.
+    double x2 = 100;
+    {
+        const EtatReseau& n = reseau;
+        for (int i = 0; i < 100 && !(primaireAffiche(divise(x2 / 100 * n.xLigne, n.rapportImpedance)) > n.xLigne); ++i)
+            x2 = std::round(x2 * 100 + 1) / 100;
+    }
     ecartDeuxiemeZone(QStringLiteral("Second zone"), R.Epac_zone_ht[2],
-                      QStringLiteral("raise the second zone past 100 % of the line's reactance"));
+                      QStringLiteral("raise the second zone to %1 % or more").arg(formateNombre(x2, "##0.00")));
 
     // The resistances the load area leaves less the band, as the proposal
     // takes them: rmoc, rbic and rbir, and twice that for rmor.
-    const PlageAppareil resistances = plageOhmsSecondaires(resistanceMini, resistanceMaxi, false);
+    PlageAppareil resistances = plageOhmsSecondaires(resistanceMini, resistanceMaxi, false);
     const double r = resistanceDesiree();
+    // A narrower band lifts them, where ΔR on its box's hundredths leaves
+    // them the relay's smallest step; below 0, what to check.
+    const double bandeLibre =
+        std::floor((divise(R.SA511_rcharge, reseau.rapportImpedance) - resistanceMini) * 100 + 1e-7) / 100;
+    const QString sinon = r < 0 ? remedeSansPlaceDeCharge() : resistances.remedeBas;
+    resistances.remedeBas = remedePossible(
+        {{R.SA511_deltar > bandeLibre + 1e-9 && bandeLibre >= deltaRMini,
+          QStringLiteral("lower ΔR to %1 or less").arg(ohmsEcart(bandeLibre, QStringLiteral("ΩS")))},
+         {true, sinon}},
+        sinon);
+    resistances.nature = QStringLiteral("resistance");
     ecartPlage(QStringLiteral("Phase to earth classic resistance"), r, R.Epac_rmoc_bt, resistances);
     ecartPlage(QStringLiteral("Phase to phase classic resistance"), r, R.Epac_rbic_bt, resistances);
     ecartPlage(QStringLiteral("Phase to earth quick resistance"), 2 * r, R.Epac_rmor_bt, resistances);
@@ -269,28 +288,62 @@ void releveEcarts() {
     const QString ohmP = QStringLiteral("ΩP");
     const QString distants = QStringLiteral("the transformers of the remote substation, which it must not reach");
     const QString proches = QStringLiteral("the transformers of the close substation, which it must not reach");
-    const auto pourcentage = [&](double primaire) {
-        return formateNombre(std::max(divise(primaire * 100, xl), 0.0), "##0.00") + QStringLiteral(" %");
+    const auto pourcentage = [&](double v) { return formateNombre(v, "##0.00") + QStringLiteral(" %"); };
+    // A reach in % as the check reads it: its secondary as the box sets it,
+    // in primary ohms.
+    const auto primaire = [&](double v) { return primaireAffiche(divise(v / 100 * xl, n.rapportImpedance)); };
+    // The largest reach, on the box's hundredths, within `limite`.
+    const auto auPlus = [&](double limite) {
+        double v = std::floor(divise(limite * 100, xl) * 100 + 1e-7) / 100;
+        for (int i = 0; i < 10 && primaire(v) > limite + 1e-9; ++i) v -= 0.01;
+        return v;
     };
     // What to change names only the moves the boxes allow: ΔR down to its
-    // least, a pick-up limit down to the least of its range; past them, a
-    // relay with a shorter reach.
-    const auto pickUp = [&](double limite, const Plage& p, const QString& zone) {
-        return Mouvement{divise(limite * 100, xl) >= p.bas,
-                         QStringLiteral("lower %1 to %2 or less").arg(zone, pourcentage(limite))};
+    // least, a pick-up limit down to the least of its range (the forward
+    // one, below the third zone, with the third zone where that still
+    // covers the second); past them, a relay with a shorter reach.
+    const auto pickUp = [&](double limite, const Plage& p, const QString& zone, size_t z) {
+        const double v = auPlus(limite);
+        if (z == 4 && v < R.SA511_x[3] - 1e-9) {
+            // The third zone, at v, still 1.2 times the second.
+            const bool couvre = !(primaire(v) < 1.2 * R.Epac_zone_ht[2]);
+            return Mouvement{v >= p.bas && couvre, QStringLiteral("lower %1 and the third zone to %2 or less")
+                                                       .arg(zone, pourcentage(v))};
+        }
+        return Mouvement{v >= p.bas, QStringLiteral("lower %1 to %2 or less").arg(zone, pourcentage(v))};
     };
-    const auto bande = [&](double limite, double z, const Plage& p, const QString& zone) {
+    // The widest ΔR, on its box's hundredths, that keeps the band within
+    // `limite` beyond the reach z (primary).
+    const auto bandeMaxi = [&](double limite, double z) {
         const double ri = n.rapportImpedance;
-        const double drMaxi = divise(limite - z, ri);
+        double d = std::floor(divise(limite - z, ri) * 100 + 1e-7) / 100;
+        for (int i = 0; i < 10 && verifie(ri * d) + z > limite + 1e-9; ++i) d -= 0.01;
+        return d;
+    };
+    // Where no move is left: the forward limit, at its least within the
+    // transformers' check, would leave the third zone short of 1.2 times the
+    // second; the relay's range otherwise.
+    const auto aucun = [&](double limite, const Plage& p, size_t z) {
+        const double v = auPlus(limite);
+        if (z == 4 && v >= p.bas && v < R.SA511_x[3] - 1e-9 && primaire(v) < 1.2 * R.Epac_zone_ht[2])
+            return QStringLiteral("no limit of forward pick up stays short of them and covers the third zone, 1.2 "
+                                  "times the second: none does on this line: check the reactance of the remote "
+                                  "substation's transformers, %1, in the network values")
+                .arg(ohmsEcart(n.xTransfoDistant, QStringLiteral("ΩP")));
+        return plusPres;
+    };
+    const auto bande = [&](double limite, double z, const Plage& p, const QString& zone, size_t k) {
+        const double ri = n.rapportImpedance;
+        const double drMaxi = bandeMaxi(limite, z);
         const Mouvement deltaR{drMaxi >= deltaRMini,
                                QStringLiteral("lower ΔR to %1 or less").arg(ohmsEcart(drMaxi, QStringLiteral("ΩS")))};
-        const Mouvement seule = pickUp(limite - dr, p, zone);
+        const Mouvement seule = pickUp(limite - dr, p, zone, k);
         // Neither alone: ΔR at its least and the limit under what then stays.
-        const Mouvement ensemble{!deltaR.possible && !seule.possible && pickUp(limite - deltaRMini * ri, p, zone).possible,
-                                 QStringLiteral("lower ΔR to %1 and %2 to %3 or less")
-                                     .arg(ohmsEcart(deltaRMini, QStringLiteral("ΩS")), zone,
-                                          pourcentage(limite - deltaRMini * ri))};
-        return remedePossible({deltaR, seule, ensemble}, plusPres);
+        const Mouvement avecLeMoins = pickUp(limite - deltaRMini * ri, p, zone, k);
+        const Mouvement ensemble{!deltaR.possible && !seule.possible && avecLeMoins.possible,
+                                 QStringLiteral("lower ΔR to %1, and ").arg(ohmsEcart(deltaRMini, QStringLiteral("ΩS"))) +
+                                     avecLeMoins.texte};
+        return remedePossible({deltaR, seule, ensemble}, aucun(limite - deltaRMini * ri, p, k));
     };
     // What is compared is what the check allows, not a desired value.
     const auto ecartTransfo = [](Ecart e) {
@@ -302,16 +355,16 @@ void releveEcarts() {
     const QString amontNom = QStringLiteral("the limit of backward pick up");
     if (distant && z4 > aval)
         ecartTransfo({QStringLiteral("Limit of forward pick up"), aval, z4, ohmP, distants,
-                      remedePossible({pickUp(aval, portees[3], avalNom)}, plusPres)});
+                      remedePossible({pickUp(aval, portees[3], avalNom, 4)}, aucun(aval, portees[3], 4))});
     if (distant && dr + z4 > aval)
         ecartTransfo({QStringLiteral("External out of step, forward (ΔR + limit of forward pick up)"), aval, dr + z4, ohmP,
-                      distants, bande(aval, z4, portees[3], avalNom)});
+                      distants, bande(aval, z4, portees[3], avalNom, 4)});
     if (local && z5 > amont)
         ecartTransfo({QStringLiteral("Limit of backward pick up"), amont, z5, ohmP, proches,
-                      remedePossible({pickUp(amont, portees[4], amontNom)}, plusPres)});
+                      remedePossible({pickUp(amont, portees[4], amontNom, 5)}, plusPres)});
     if (local && dr + z5 > amont)
         ecartTransfo({QStringLiteral("External out of step, backward (ΔR + limit of backward pick up)"), amont, dr + z5,
-                      ohmP, proches, bande(amont, z5, portees[4], amontNom)});
+                      ohmP, proches, bande(amont, z5, portees[4], amontNom, 5)});
 }
 
 namespace {
@@ -333,8 +386,18 @@ void ecartsDesControles() {
     const QString avant = QStringLiteral("Limit of forward pick up"), arriere = QStringLiteral("Limit of backward pick up");
     const char* nomAvant = "the limit of forward pick up";
     const char* nomArriere = "the limit of backward pick up";
-    // ΔR goes down to the least its box takes.
-    const QString plusEtroite = R.SA511_deltar > deltaRMini + 1e-9 ? QStringLiteral("lower ΔR") : QString();
+    // ΔR moves the external out-of-step reaches beside the pick-up limits:
+    // the reach for a ΔR typed, the limit at a value in % (NaN: as set).
+    const auto plusEtroite = [&](size_t z) {
+        AutreBoite a;
+        a.boite = BoiteControle(QStringLiteral("ΔR"), {}, deltaRMini, deltaRMaxi, R.SA511_deltar);
+        const double zone = R.Epac_zone_ht[z];
+        a.quantite = [=](double v, double principal) {
+            const double reach = std::isnan(principal) ? zone : primaireAffiche(divise(principal / 100 * xl, ri));
+            return verifie(ri * v) + reach;
+        };
+        return a;
+    };
     std::vector<Controle> c;
     Controle couverture(44, GardeControle::zone, QStringLiteral("Third zone"), R.Epac_zone_ht[3],
                         boite(3, "the third zone"));
@@ -346,12 +409,12 @@ void ecartsDesControles() {
     c.emplace_back(46, GardeControle::transfoDistants,
                    QStringLiteral("External out of step, forward (ΔR + limit of forward pick up)"),
                    dr + R.Epac_zone_ht[4], boite(4, nomAvant, dr));
-    c.back().autre = plusEtroite;
+    c.back().autres = {plusEtroite(4)};
     c.emplace_back(47, GardeControle::transfoProches, arriere, R.Epac_zone_ht[5], boite(5, nomArriere));
     c.emplace_back(48, GardeControle::transfoProches,
                    QStringLiteral("External out of step, backward (ΔR + limit of backward pick up)"),
                    dr + R.Epac_zone_ht[5], boite(5, nomArriere, dr));
-    c.back().autre = plusEtroite;
+    c.back().autres = {plusEtroite(5)};
     c.emplace_back(49, GardeControle::premiereZoneDistante, arriere, R.Epac_zone_ht[5], boite(5, nomArriere));
     c.back().applique = !n.ligneLongue;
     ecartsControles(c);

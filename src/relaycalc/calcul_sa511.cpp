@@ -205,12 +205,16 @@ void ecarts() {
     // The load limit is the proposal's: none before a first proposal.
     if (R.SA511_rcharge_bt != 0) {
         // RA1 is the load limit less ΔR: a narrower band lifts it, where ΔR
-        // is above its box's least and the band at its least lifts RA1 into
-        // the relay's range.
-        const Mouvement bande{R.SA511_deltar > plageBande.bas + 1e-9 &&
-                                  R.SA511_rcharge_bt - plageBande.bas >= plageMiseEnRoute.bas - 0.005,
-                              QStringLiteral("lower the out-of-step band ΔR")};
-        const PlageEcart charge = plage(plageMiseEnRoute, remedePossible({bande, {true, ctHaut}}, ctHaut, QStringLiteral(" or ")));
+        // is above its box's least and a band on its box's hundredths lifts
+        // RA1 to the relay's smallest step.
+        const double bandeMaxi = std::floor((R.SA511_rcharge_bt - plageMiseEnRoute.bas) * 100 + 1e-7) / 100;
+        const Mouvement bande{R.SA511_deltar > bandeMaxi && bandeMaxi >= plageBande.bas,
+                              QStringLiteral("lower the out-of-step band ΔR to %1 or less")
+                                  .arg(ohmsEcart(bandeMaxi, QStringLiteral("ΩS")))};
+        // Below 0, no resistance: what to check.
+        const QString sinon = voulus().ra1 < 0 ? remedeSansPlaceDeCharge() : ctHaut;
+        PlageEcart charge = plage(plageMiseEnRoute, remedePossible({bande, {true, sinon}}, sinon, QStringLiteral(", or ")));
+        charge.nature = QStringLiteral("resistance");
         sauf([&] { ecartSiHorsPlage(QStringLiteral("RA1"), voulus().ra1, R.SA511_ra1, charge); });
         sauf([&] { ecartSiHorsPlage(QStringLiteral("RA2"), voulus().ra2, R.SA511_ra2, miseEnRoute); });
         sauf([&] { ecartSiHorsPlage(QStringLiteral("RA1E"), voulus().ra1e, R.SA511_ra1e, miseEnRoute); });
@@ -221,11 +225,22 @@ void ecarts() {
     sauf([&] { ecartSiHorsPlage(QStringLiteral("X + A"), voulus().xv, R.SA511_xv, miseEnRoute); });
     // X - A is what X + A leaves beyond the line's far end: raised, where it
     // is below the top of its range.
+    // X - A is what the rule's X + A (1.25 times the guide's second zone)
+    // leaves beyond the line's far end: the settings as typed do not move
+    // it; a higher ratio lifts it where the rule's X + A reaches past the
+    // far end, and nothing where it does not.
+    const EtatReseau& n = reseau;
     PlageEcart arriere = miseEnRoute;
-    arriere.remedeBas = R.SA511_xv < plageMiseEnRoute.haut - 0.005
-                            ? QStringLiteral("the forward pick-up X + A does not reach past the line's far end: raise it")
-                            : QStringLiteral("the forward pick-up X + A, at the relay's largest step, does not reach "
-                                             "past the line's far end: ") + ct;
+    sauf([&] {
+        const double reste = tenu(voulus().xv, plageMiseEnRoute) * n.rapportImpedance - n.xLigne;
+        arriere.remedeBas =
+            reste > 0 ? QStringLiteral("X - A is what the rule's X + A, 1.25 times the guide's second zone, leaves beyond "
+                                       "the line's far end: ") + ctHaut
+                      : QStringLiteral("the rule's X + A, 1.25 times the guide's second zone, does not reach past the "
+                                       "line's far end: check the guide's second zone, %1, and the line's reactance, %2, "
+                                       "in the network values")
+                            .arg(ohmsEcart(n.xPrim2, QStringLiteral("ΩP")), ohmsEcart(n.xLigne, QStringLiteral("ΩP")));
+    });
     sauf([&] { ecartSiHorsPlage(QStringLiteral("X - A"), voulus().xm, R.SA511_xm, arriere); });
     // The zones' resistances follow the pick-up's as set.
     sauf([&] {
@@ -238,7 +253,7 @@ void ecarts() {
     // does (the window has no desired box).
     sauf([&] {
         ecartZoneDeux(QStringLiteral("Second zone reactance (X2)"), R.SA511_x[2], plageReactance.haut,
-                      std::numeric_limits<double>::quiet_NaN(), QStringLiteral("the guide asks"));
+                      std::numeric_limits<double>::quiet_NaN(), QStringLiteral("the guide asks"), {QStringLiteral("X2"), {}});
     });
 }
 // The checks that fail, told as gaps: the pick-up X + A covers the second
@@ -253,8 +268,16 @@ void ecartsDesControles() {
     };
     const QString xv = QStringLiteral("X + A"), xm = QStringLiteral("X - A");
     const double aval = R.SA511_xv * k, amont = R.SA511_xm * k;
-    // ΔR goes down to the least its box takes.
-    const QString bande = R.SA511_deltar > plageBande.bas + 1e-9 ? QStringLiteral("lower ΔR") : QString();
+    // ΔR moves the out-of-step reaches beside X ± A: the reach for a ΔR
+    // typed, X ± A at a value (NaN: as set).
+    const auto bande = [&](double pickUp) {
+        AutreBoite a;
+        a.boite = BoiteControle(QStringLiteral("ΔR"), {}, plageBande.bas, plageBande.haut, dr);
+        a.quantite = [k, pickUp](double v, double principal) {
+            return (v + (std::isnan(principal) ? pickUp : principal)) * k;
+        };
+        return a;
+    };
     std::vector<Controle> c;
     Controle couverture(1, GardeControle::zone, xv, aval, boite("X + A", R.SA511_xv, plageMiseEnRoute));
     couverture.zone = QStringLiteral("second zone");
@@ -264,11 +287,11 @@ void ecartsDesControles() {
     c.emplace_back(2, GardeControle::transfoDistants, xv, aval, boite("X + A", R.SA511_xv, plageMiseEnRoute));
     c.emplace_back(3, GardeControle::transfoDistants, QStringLiteral("External out of step, forward (ΔR + X + A)"),
                    aval + dr * k, boite("X + A", R.SA511_xv, plageMiseEnRoute, dr));
-    c.back().autre = bande;
+    c.back().autres = {bande(R.SA511_xv)};
     c.emplace_back(4, GardeControle::transfoProches, xm, amont, boite("X - A", R.SA511_xm, plageMiseEnRoute));
     c.emplace_back(5, GardeControle::transfoProches, QStringLiteral("External out of step, backward (ΔR + X - A)"),
                    amont + dr * k, boite("X - A", R.SA511_xm, plageMiseEnRoute, dr));
-    c.back().autre = bande;
+    c.back().autres = {bande(R.SA511_xm)};
     c.emplace_back(6, GardeControle::premiereZoneDistante, xm, amont, boite("X - A", R.SA511_xm, plageMiseEnRoute));
     c.back().applique = !n.ligneLongue;
     ecartsControles(c);

@@ -26,7 +26,9 @@ bool demandeAuMoins(const Controle& c) {
     return c.auMoins;
 }
 
-QString valeur(double v, const BoiteControle& b) { return nombreEcart(v, b.decimales) + QLatin1Char(' ') + b.unite; }
+QString valeur(double v, const BoiteControle& b) {
+    return b.unite.isEmpty() ? nombreEcart(v, b.decimales) : nombreEcart(v, b.decimales) + QLatin1Char(' ') + b.unite;
+}
 QString ohmsP(double v) { return ohmsEcart(v, QStringLiteral("ΩP")); }
 
 // The box value, on its decimals, nearest where the quantity meets `limite`:
@@ -40,6 +42,25 @@ struct Bout {
 Bout boiteAuBout(const BoiteControle& b, double limite, bool auMoins) {
     Bout r;
     if (!b.quantite || !std::isfinite(limite)) return r;
+    if (!b.liste.empty()) {
+        // A list: the first of its values, from the end that fails, that
+        // holds.
+        std::vector<double> l;
+        for (double v : b.liste)
+            if (v >= b.bas - 1e-9 && v <= b.haut + 1e-9) l.push_back(v);
+        std::sort(l.begin(), l.end());
+        if (!auMoins) std::reverse(l.begin(), l.end());
+        const double marge = 1e-9 * std::max(1.0, std::fabs(limite));
+        const auto tientListe = [&](double v) {
+            const double q = b.quantite(v);
+            if (!std::isfinite(q)) return !auMoins;
+            return auMoins ? q >= limite - marge : q <= limite + marge;
+        };
+        if (l.empty() || tientListe(l.front())) return r;
+        for (double v : l)
+            if (tientListe(v)) return {v, false};
+        return {l.back(), true};
+    }
     const double pas = std::pow(10.0, -b.decimales);
     const double marge = 1e-9 * std::max(1.0, std::fabs(limite));
     // On the box's steps, counted from 0; the quantity rises with the box.
@@ -125,20 +146,96 @@ QString texteLimite(const Controle& c) {
     return g + QStringLiteral(", and ") + c.limite;
 }
 
+// What the device sets for v where it is not v as the box writes it: " (set
+// 30,59 ΩS)".
+QString regleDe(const BoiteControle& b, double v) {
+    if (!b.regle) return {};
+    const double r = b.regle(v);
+    if (!std::isfinite(r) || nombreEcart(r, b.decimales) == nombreEcart(v, b.decimales)) return {};
+    return QStringLiteral(" (set %1)").arg(valeur(r, b));
+}
+
 // The zone a covering reach q leaves: the zone's box at q / factor or less
 // (its primary reactance where the zone names no box), where that still
-// reaches its floor (empty otherwise).
-QString zoneCouverte(const Controle& c, double q) {
+// reaches its floor (empty otherwise); `regle` what the device sets for it.
+QString zoneCouverte(const Controle& c, double q, QString* regle = nullptr) {
     if (c.garde != GardeControle::zone || !std::isfinite(q)) return {};
     const double maxi = q / c.facteurZone;
     if (!c.boiteZone.quantite) return maxi > c.plancherZone ? ohmsP(std::floor(maxi * 100 + 1e-7) / 100) : QString();
     const Bout z = boiteAuBout(c.boiteZone, maxi, false);
     if (!std::isfinite(z.valeur) || z.horsPlage || !(c.boiteZone.quantite(z.valeur) > c.plancherZone)) return {};
+    if (regle) *regle = regleDe(c.boiteZone, z.valeur);
     return valeur(z.valeur, c.boiteZone);
 }
-QString raccourcit(const Controle& c, const QString& z) {
-    return QStringLiteral("shorten the ") + c.zone + QStringLiteral(", its set reactance at ") + z +
-           QStringLiteral(" or less");
+// The zone shortened to z: its desired reactance where it has a desired box
+// whose set value differs, its set reactance otherwise.
+QString raccourcit(const Controle& c, const QString& z, const QString& regle = {}) {
+    return QStringLiteral("shorten the ") + c.zone +
+           (c.boiteZone.regle ? QStringLiteral(", its desired reactance at ") : QStringLiteral(", its set reactance at ")) +
+           z + QStringLiteral(" or less") + regle;
+}
+
+// The box at v, as a move names it: with the box a tie holds under it where
+// v lies below that one ("zone 4 and zone 3").
+QString boitesA(const BoiteControle& b, double v) {
+    if (std::isfinite(b.dessous) && v < b.dessous - 1e-9 && !b.dessousNom.isEmpty())
+        return b.nom + QStringLiteral(" and ") + b.dessousNom;
+    return b.nom;
+}
+
+// The value of another box that brings the quantity to `limite` (asked at
+// least or allowed at most), the check's box at `principal`: the move that
+// types it ("lower ΔR to 2,30 ΩS or less"); empty where none within its
+// range does.
+QString coupAutre(const AutreBoite& a, double principal, double limite, bool auMoins) {
+    if (!a.quantite) return {};
+    BoiteControle b = a.boite;
+    const double signe = a.baisse ? -1 : 1;
+    const auto q = a.quantite;
+    b.quantite = [q, principal, signe](double v) { return signe * q(v, principal); };
+    const bool monte = a.baisse ? !auMoins : auMoins;
+    const Bout bout = boiteAuBout(b, signe * limite, monte);
+    if (!std::isfinite(bout.valeur) || bout.horsPlage) return {};
+    // Where the box stands there already, it is no move.
+    if (std::isfinite(b.valeur) && (monte ? bout.valeur <= b.valeur + 1e-9 : bout.valeur >= b.valeur - 1e-9)) return {};
+    // A list's end has nothing beyond it.
+    const bool bout_ = !b.liste.empty() && bout.valeur == (monte ? *std::max_element(b.liste.begin(), b.liste.end())
+                                                                 : *std::min_element(b.liste.begin(), b.liste.end()));
+    const QString au = bout_ ? QString() : monte ? QStringLiteral(" or more") : QStringLiteral(" or less");
+    return (monte ? QStringLiteral("raise %1 to %2") : QStringLiteral("lower %1 to %2")).arg(b.nom, valeur(bout.valeur, b)) +
+           au + regleDe(b, bout.valeur);
+}
+
+// Whether another box, or a move of the model's, moves the check's quantity.
+bool autreBouge(const Controle& c) { return !c.autres.empty() || !c.autre.isEmpty(); }
+
+// The moves of the other boxes that clear a check with its box at
+// `principal` (NaN: as it stands), and the model's own (`autre`).
+QStringList coupsAutres(const Controle& c, double principal) {
+    QStringList l;
+    for (const AutreBoite& a : c.autres) {
+        const QString t = coupAutre(a, principal, limiteDe(c), demandeAuMoins(c));
+        if (!t.isEmpty()) l << t;
+    }
+    if (!c.autre.isEmpty()) l << c.autre;
+    return l;
+}
+
+// Each move, the check's box at v with it: one alternative each.
+QString avecBoite(const QStringList& coups, const BoiteControle& b, double v) {
+    QStringList l;
+    for (const QString& c : coups) l << c + QStringLiteral(", with %1 at %2").arg(boitesA(b, v), valeur(v, b));
+    return l.join(QStringLiteral(", or "));
+}
+
+// The moves that lift the proposal's rule's bound of the box to `besoin`.
+QStringList leveesPlafond(const BoiteControle& b, double besoin) {
+    QStringList l;
+    for (const AutreBoite& a : b.plafondAutres) {
+        const QString t = coupAutre(a, std::numeric_limits<double>::quiet_NaN(), besoin, true);
+        if (!t.isEmpty()) l << t;
+    }
+    return l;
 }
 
 // What the checks of one box that apply leave it, each bound within the
@@ -171,10 +268,10 @@ Bornes bornesDe(const QString& boite, const std::vector<Controle>& tous) {
         if (!std::isfinite(b.valeur) || b.horsPlage) continue;
         if (auMoins) {
             if (!r.bas || b.valeur > r.auMoins) r.bas = &o, r.auMoins = b.valeur;
-            if (o.autre.isEmpty() && !(b.valeur <= r.auMoinsSeul)) r.auMoinsSeul = b.valeur, r.basSeul = &o;
+            if (!autreBouge(o) && !(b.valeur <= r.auMoinsSeul)) r.auMoinsSeul = b.valeur, r.basSeul = &o;
         } else {
             if (!(b.valeur >= r.auPlus)) r.haut = &o, r.auPlus = b.valeur, r.hautNom = nomDe(o);
-            if (o.autre.isEmpty() && !(b.valeur >= r.auPlusSeul))
+            if (!autreBouge(o) && !(b.valeur >= r.auPlusSeul))
                 r.auPlusSeul = b.valeur, r.hautSeul = &o, r.hautSeulNom = nomDe(o);
         }
     }
@@ -195,31 +292,48 @@ Bornes bornesDe(const QString& boite, const std::vector<Controle>& tous) {
 QString ensemble(Bornes b) {
     // Where the bounds no other move relieves meet too, they are the pair.
     if (b.basSeul && std::isfinite(b.auPlusSeul) && b.auMoinsSeul > b.auPlusSeul) {
-        if (b.haut && !b.haut->autre.isEmpty()) b.hautAutre = b.haut;
+        if (b.haut && autreBouge(*b.haut)) b.hautAutre = b.haut;
         b.bas = b.basSeul, b.auMoins = b.auMoinsSeul, b.haut = b.hautSeul, b.auPlus = b.auPlusSeul,
         b.hautNom = b.hautSeulNom;
     }
     const Controle& bas = *b.bas;
     const Controle* haut = b.haut;
     const BoiteControle& boite = bas.boite;
-    const QString t = QStringLiteral("no value of %1 clears both %2 and %3 (%1 at %4 or more, at %5 or less): ")
-                          .arg(boite.nom, nomDe(bas), b.hautNom, valeur(b.auMoins, boite), valeur(b.auPlus, boite));
-    // Another move relieves the side that binds.
-    if (haut && !haut->autre.isEmpty() && !(b.auMoins > b.auPlusSeul))
-        return t + haut->autre + QStringLiteral(", with %1 at %2 or more").arg(boite.nom, valeur(b.auMoins, boite));
-    if (!bas.autre.isEmpty() && !(b.auPlus < b.auMoinsSeul))
-        return t + bas.autre + QStringLiteral(", with %1 at %2 or less").arg(boite.nom, valeur(b.auPlus, boite));
+    // A bound below 0 is no value of a reach: none.
+    const QString auPlus = b.auPlus < 0 ? QStringLiteral("where %1 leaves it none").arg(b.hautNom)
+                                        : QStringLiteral("at %1 or less").arg(valeur(b.auPlus, boite));
+    const QString t = QStringLiteral("no value of %1 clears both %2 and %3 (%1 at %4 or more, %5): ")
+                          .arg(boite.nom, nomDe(bas), b.hautNom, valeur(b.auMoins, boite), auPlus);
+    // Another move relieves the side that binds, the box at the other
+    // side's bound (and at the box a tie holds under it).
+    if (haut && !(b.auMoins > b.auPlusSeul)) {
+        const double v = std::isfinite(boite.dessous) ? std::max(b.auMoins, boite.dessous) : b.auMoins;
+        const QStringList coups = coupsAutres(*haut, v);
+        if (!coups.isEmpty()) return t + avecBoite(coups, boite, v);
+    }
+    if (!(b.auPlus < b.auMoinsSeul)) {
+        const QStringList coups = coupsAutres(bas, b.auPlus);
+        if (!coups.isEmpty()) return t + avecBoite(coups, boite, b.auPlus);
+    }
     if (!bas.ensemble.isEmpty()) return t + bas.ensemble;
     if (haut && !haut->ensemble.isEmpty()) return t + haut->ensemble;
     const EtatReseau& n = reseau;
     // The zone covered shortened to what the upper bound's value covers.
     if (bas.garde == GardeControle::zone) {
-        const QString z = zoneCouverte(bas, boite.quantite(b.auPlus));
+        QString regle;
+        const QString z = zoneCouverte(bas, boite.quantite(b.auPlus), &regle);
         // A tighter bound another move relieves: that move too.
-        const QString aussi = b.hautAutre && b.hautAutre != haut ? QStringLiteral(", and ") + b.hautAutre->autre : QString();
+        const QStringList autres = b.hautAutre && b.hautAutre != haut ? coupsAutres(*b.hautAutre, b.auPlus) : QStringList();
+        const QString aussi = autres.isEmpty() ? QString() : QStringLiteral(", and ") + autres.join(QStringLiteral(" or "));
         if (!z.isEmpty())
-            return t + raccourcit(bas, z) + QStringLiteral(", with %1 at %2").arg(boite.nom, valeur(b.auPlus, boite)) +
+            return t + raccourcit(bas, z, regle) + QStringLiteral(", with %1 at %2").arg(boite.nom, valeur(b.auPlus, boite)) +
                    aussi;
+    }
+    // What else lifts the load area's bound, the box at the lower side's.
+    if (!haut) {
+        QStringList levees = leveesPlafond(boite, b.auMoins);
+        for (QString& l : levees) l += QStringLiteral(", which lifts the load area's bound of %1").arg(boite.nom);
+        if (!levees.isEmpty()) return t + avecBoite(levees, boite, b.auMoins);
     }
     if (bas.garde == GardeControle::zone && (!haut || haut->garde == GardeControle::transfoDistants)) {
         // What else lifts the load area's bound.
@@ -257,10 +371,10 @@ Conflit conflit(const Controle& c, const std::vector<Controle>& tous) {
     // other side all the same.
     if (std::isfinite(bout.valeur) && bout.horsPlage) {
         if (auMoins && !(bout.valeur <= bornes.auMoins)) bornes.bas = &c, bornes.auMoins = bout.valeur;
-        if (auMoins && c.autre.isEmpty() && !(bout.valeur <= bornes.auMoinsSeul))
+        if (auMoins && !autreBouge(c) && !(bout.valeur <= bornes.auMoinsSeul))
             bornes.basSeul = &c, bornes.auMoinsSeul = bout.valeur;
         if (!auMoins && !(bout.valeur >= bornes.auPlus)) bornes.haut = &c, bornes.auPlus = bout.valeur, bornes.hautNom = nomDe(c);
-        if (!auMoins && c.autre.isEmpty() && !(bout.valeur >= bornes.auPlusSeul))
+        if (!auMoins && !autreBouge(c) && !(bout.valeur >= bornes.auPlusSeul))
             bornes.hautSeul = &c, bornes.auPlusSeul = bout.valeur, bornes.hautSeulNom = nomDe(c);
     }
     if (!std::isfinite(bout.valeur) || !bornes.bas || !std::isfinite(bornes.auPlus) ||
@@ -283,9 +397,10 @@ QString remedeDe(const Controle& c, const std::vector<Controle>& tous) {
         coups << c.remede;
     } else if (std::isfinite(bout.valeur) && !bout.horsPlage) {
         coups << (auMoins ? QStringLiteral("raise %1 to %2 or more") : QStringLiteral("lower %1 to %2 or less"))
-                     .arg(c.boite.nom, valeur(bout.valeur, c.boite));
+                         .arg(boitesA(c.boite, bout.valeur), valeur(bout.valeur, c.boite)) +
+                     regleDe(c.boite, bout.valeur);
     } else if (std::isfinite(bout.valeur) && c.boite.unite == QStringLiteral("ΩS")) {
-        if (c.autre.isEmpty())
+        if (coupsAutres(c, pasNul).isEmpty())
             coups << (auMoins ? QStringLiteral("choose current transformers of a lower ratio")
                               : QStringLiteral("choose current transformers of a higher ratio"));
     } else if (std::isfinite(bout.valeur)) {
@@ -294,10 +409,11 @@ QString remedeDe(const Controle& c, const std::vector<Controle>& tous) {
     } else if (!c.boite.nom.isEmpty() && !std::isfinite(bout.valeur)) {
         coups << (auMoins ? QStringLiteral("raise %1") : QStringLiteral("lower %1")).arg(c.boite.nom);
     }
-    if (!c.autre.isEmpty()) coups << c.autre;
+    coups << coupsAutres(c, pasNul);
     if (auMoins) {
-        const QString z = zoneCouverte(c, c.regle);
-        if (!z.isEmpty()) coups << raccourcit(c, z);
+        QString regle;
+        const QString z = zoneCouverte(c, c.regle, &regle);
+        if (!z.isEmpty()) coups << raccourcit(c, z, regle);
     }
     return coups.join(QStringLiteral(", or "));
 }

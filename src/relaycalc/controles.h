@@ -25,6 +25,8 @@ enum class GardeControle {
     autre,
 };
 
+struct AutreBoite;
+
 // The box that moves a compared quantity: the quantity as the device sets
 // it for a value typed in the box (none: no value is named), the box's
 // range bas..haut and its decimals.
@@ -40,15 +42,39 @@ struct BoiteControle {
     // holds it (the load area), and that rule's name.
     double plafond = std::numeric_limits<double>::infinity();
     QString plafondNom;
-    // The moves that lift that bound ("lower δ").
+    // The moves that lift that bound: the boxes that move it, each with the
+    // bound for a value typed there (δ and k5 beside X4), or in words where
+    // no box names a value ("lower δ").
+    std::vector<AutreBoite> plafondAutres;
     QString plafondAutre;
     int decimales = 2;
     QString unite = QStringLiteral("ΩS");
+    // The values the box sets where it is a list (δ, k5): a remedy names one
+    // of them; empty, any value on its decimals.
+    std::vector<double> liste;
+    // A box a tie holds at or below this one (zone 3 under the forward
+    // pick-up), and its value: a value named below it is named for both.
+    QString dessousNom;
+    double dessous = std::numeric_limits<double>::quiet_NaN();
+    // What the device sets, in the box's unit, for a value typed (a table's
+    // next step): a remedy says it beside the value to type (none: the value
+    // typed).
+    std::function<double(double)> regle;
 
     BoiteControle() = default;
     BoiteControle(QString n, std::function<double(double)> q, double b, double h,
                   double v = std::numeric_limits<double>::quiet_NaN())
         : nom(std::move(n)), quantite(std::move(q)), bas(b), haut(h), valeur(v) {}
+};
+
+// Another box that moves a check's quantity beside the check's own (ΔR
+// beside X + A): named, ranged and valued as a box (its `quantite` unused),
+// with the quantity for a value typed there, the check's box at `principal`
+// (NaN: as it stands); `baisse` where the quantity falls as it rises.
+struct AutreBoite {
+    BoiteControle boite;
+    std::function<double(double autre, double principal)> quantite;
+    bool baisse = false;
 };
 
 struct Controle {
@@ -75,10 +101,13 @@ struct Controle {
     // (`autre`), or what holds it besides (empty: the guard's).
     QString demande;
     QString limite;
-    // A remedy of the model's in place of the box's move; `autre` a move
-    // besides the box's that clears it ("lower delta"), and `ensemble` the
-    // move that clears this check and the other of its box together.
+    // A remedy of the model's in place of the box's move; `autres` the other
+    // boxes that move the quantity, whose values that clear it the remedy
+    // names, and `autre` a move besides that names no value (an option put
+    // out of service); `ensemble` the move that clears this check and the
+    // other of its box together.
     QString remede;
+    std::vector<AutreBoite> autres;
     QString autre;
     QString ensemble;
     // False where the check does not apply to this line (the remote first
@@ -89,6 +118,12 @@ struct Controle {
     Controle(int n, GardeControle g, QString nom, double valeur, BoiteControle b)
         : numero(n), garde(g), reglage(std::move(nom)), regle(valeur), boite(std::move(b)) {}
 };
+
+// The value of a box, on its decimals or its list, nearest where its
+// quantity meets `limite`: the least that reaches it (auMoins) or the
+// largest within it; NaN where none within its range does, or the whole
+// range does.
+double valeurAuBout(const BoiteControle& b, double limite, bool auMoins);
 
 // Records the gap of each check among `controles` that fails (its
 // diagnostic flag set), in their order; a check another gap already tells

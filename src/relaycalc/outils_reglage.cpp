@@ -214,7 +214,9 @@ void ecartPlage(const QString& reglage, double voulu, double regle, const PlageA
     QString limite = (dessous ? QStringLiteral("the smallest step of the relay, ") : QStringLiteral("the largest step of the relay, ")) +
                      valeurEcart(dessous ? p.bas : p.haut, p.unite);
     if (!p.condition.isEmpty()) limite += QLatin1Char(' ') + p.condition;
-    ecart({reglage, voulu, regle, p.unite, limite, dessous ? p.remedeBas : p.remedeHaut});
+    Ecart e{reglage, voulu, regle, p.unite, limite, dessous ? p.remedeBas : p.remedeHaut};
+    e.nature = p.nature;
+    ecart(std::move(e));
 }
 
 void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede, double haut) {
@@ -302,7 +304,16 @@ Ecart ecartHorsPlage(const QString& reglage, double voulu, double regle, const P
                    .arg(haut ? QStringLiteral("largest") : QStringLiteral("smallest"),
                         nombreEcart(haut ? plage.haut : plage.bas, e.decimales), in);
     e.remede = haut ? plage.remedeHaut : plage.remedeBas;
+    e.nature = plage.nature;
     return e;
+}
+
+QString remedeSansPlaceDeCharge() {
+    const EtatReseau& n = reseau;
+    return QStringLiteral("check the current transformers' ratio, %1/%2, and the load currents in the network options, "
+                          "or choose a current transformer of a higher ratio")
+        .arg(n.courantPrimaire)
+        .arg(formateNombre(n.courantSecondaire, QStringLiteral("0.##")));
 }
 
 void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage) {
@@ -330,7 +341,16 @@ void ecartAuBoutDeLaPlage(const QString& reglage, double voulu, double regle, do
     ecart(std::move(e));
 }
 
-void ecartZoneDeux(const QString& reglage, double x2, double haut, double voulu, const QString& demande) {
+double auDelaDeLaLigne(const std::function<double(double)>& regle, double haut) {
+    const EtatReseau& n = reseau;
+    double v = std::ceil(divise(n.xLigne, n.rapportImpedance) * 100 - 1e-7) / 100;
+    for (int i = 0; i < 1000 && v <= haut + 1e-9; ++i, v = std::round(v * 100 + 1) / 100)
+        if (regle(v) > n.xLigne) return v;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+void ecartZoneDeux(const QString& reglage, double x2, double haut, double voulu, const QString& demande,
+                   const BoiteZoneDeux& boite) {
     const EtatReseau& n = reseau;
     const double primaire = verifie(x2 * n.rapportImpedance);
     if (primaire > n.xLigne) return;
@@ -343,9 +363,24 @@ void ecartZoneDeux(const QString& reglage, double x2, double haut, double voulu,
     const bool auBout = x2 >= haut;
     if (auBout)
         e.limite = QStringLiteral("the largest step of the relay, %1 ΩS").arg(formateNombre(haut, QStringLiteral("##0.00")));
-    e.remede = QStringLiteral("the second zone stops short of the line's far end (%1 ΩP): set it beyond")
+    e.remede = QStringLiteral("the second zone stops short of the line's far end (%1 ΩP): ")
                    .arg(formateNombre(n.xLigne, QStringLiteral("##0.00")));
-    if (auBout) e.remede += QStringLiteral(", with a current transformer of a lower ratio");
+    if (boite.nom.isEmpty()) {
+        e.remede += QStringLiteral("set it beyond");
+        if (auBout) e.remede += QStringLiteral(", with a current transformer of a lower ratio");
+    } else {
+        // The least value of the box that reaches past it.
+        const auto regle = boite.regle ? boite.regle : [&](double v) { return v * n.rapportImpedance; };
+        const double v = auDelaDeLaLigne(regle, haut);
+        if (std::isnan(v)) {
+            e.remede += QStringLiteral("choose a current transformer of a lower ratio");
+        } else {
+            e.remede += QStringLiteral("raise %1 to %2 or more").arg(boite.nom, ohmsEcart(v, QStringLiteral("ΩS")));
+            const double r = divise(regle(v), n.rapportImpedance);
+            if (formateNombre(r, QStringLiteral("##0.00")) != formateNombre(v, QStringLiteral("##0.00")))
+                e.remede += QStringLiteral(" (set %1)").arg(ohmsEcart(r, QStringLiteral("ΩS")));
+        }
+    }
     ecart(std::move(e));
 }
 

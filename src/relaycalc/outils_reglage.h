@@ -125,6 +125,11 @@ void refuseArrondiAZero(QLineEdit* box, double regle, const QString& pas, const 
 // never read from an empty box.
 void refuseVide(QLineEdit* box, const QString& conseil = QStringLiteral("type the value, 0 included."));
 
+// What to check where the load area leaves a resistance no room (the load
+// limit less the out-of-step band, below the relay's smallest step): the
+// current transformers' ratio and the load currents, or a ratio higher.
+QString remedeSansPlaceDeCharge();
+
 // A relay rated `attendu` A on a line of another rated secondary current:
 // the gap that says so, first, as the settings window says it in red.
 void ecartCourantSecondaire(float attendu, const QString& modele);
@@ -159,6 +164,8 @@ struct PlageAppareil {
     QString condition;
     QString remedeBas;
     QString remedeHaut;
+    // What the setting is, for a rule that asks it below 0 (Ecart::nature).
+    QString nature{};
 };
 // A range in secondary ohms: what to change is the current transformer's
 // ratio; `selonIn` names the rated secondary current it is given for.
@@ -222,6 +229,8 @@ struct PlageEcart {
     double pas;
     QString remedeHaut;
     QString remedeBas;
+    // What the setting is, for a rule that asks it below 0 (Ecart::nature).
+    QString nature{};
 };
 void ecartSiHorsPlage(const QString& reglage, double voulu, double regle, const PlageEcart& plage);
 // Its parts, for a gap told otherwise (who asks, a rule's value before the
@@ -237,13 +246,25 @@ Ecart ecartHorsPlage(const QString& reglage, double voulu, double regle, const P
 // current transformer.
 void ecartAuBoutDeLaPlage(const QString& reglage, double voulu, double regle, double bas, double haut,
                           double echelle, const QString& unite, const QString& uniteBoite);
+// The box a second zone is typed in, as a remedy names it ("X2"), and the
+// reach in primary ohms the device sets for a value typed there (none: the
+// value times the impedance ratio).
+struct BoiteZoneDeux {
+    QString nom;
+    std::function<double(double)> regle;
+};
 // A second zone (x2 in secondary ohms, at most haut on the device) that
 // does not reach past the line's far end: a gap against the guide reach
 // xPrim2, in primary ohms (or `voulu`, the guide reach as the window shows
 // it, when given), named by `demande` where the window has no desired box
-// ("the guide asks").
+// ("the guide asks"); its remedy names the least value of `boite`, on its
+// hundredths, that reaches past the far end.
 void ecartZoneDeux(const QString& reglage, double x2, double haut,
-                   double voulu = std::numeric_limits<double>::quiet_NaN(), const QString& demande = {});
+                   double voulu = std::numeric_limits<double>::quiet_NaN(), const QString& demande = {},
+                   const BoiteZoneDeux& boite = {});
+// The least value on the hundredths of a box whose reach (primary, for a
+// value typed) lies past the line's far end; NaN where none up to `haut`.
+double auDelaDeLaLigne(const std::function<double(double)>& regle, double haut);
 
 // Runs a proposal step on the settings: a step that fails, or whose results
 // are not all finite, leaves the settings as they were and lets its error

@@ -28,7 +28,6 @@ private slots:
         QTest::newRow("0,027 beside 1") << 0.0268 << 1.0 << 0 << "" << "0,027 | 1";
         QTest::newRow("0,96 beside 1, not 1") << 0.96 << 1.0 << 0 << "" << "0,96 | 1";
         QTest::newRow("64,004 beside 64,00") << 64.004 << 64.0 << 2 << "" << "64,004 | 64,00";
-        QTest::newRow("-0,004 beside 0,05, not 0,00") << -0.004 << 0.05 << 2 << "" << "-0,004 | 0,05";
         QTest::newRow("a window's format") << 60.001 << 60.0 << 2 << "##0.##" << "60,001 | 60";
         QTest::newRow("a window's format, differing") << 62.5 << 60.0 << 2 << "##0.##" << "62,5 | 60";
     }
@@ -44,6 +43,23 @@ private slots:
         const QStringList v = attendu.split(" | ");
         QCOMPARE(texteEcart(e), QString("X1: desired %1 ΩS, set %2 ΩS; limited by the largest step of the relay.")
                                     .arg(v[0], v[1]));
+    }
+
+    // A rule that asks a resistance below 0 asks none the relay has: the
+    // sentence says so, never a negative resistance, whatever its size.
+    void sousZero_data() {
+        QTest::addColumn<double>("voulu");
+        QTest::newRow("-2,98") << -2.98;
+        QTest::newRow("-0,004, which reads 0,00") << -0.004;
+    }
+    void sousZero() {
+        QFETCH(double, voulu);
+        Ecart e{"RA1", voulu, 0.1, "ΩS", "the smallest step of the relay, 0,10 ΩS at In = 1 A",
+                "check the current transformers' ratio", "the setting rule asks"};
+        e.nature = "resistance";
+        QCOMPARE(texteEcart(e), QString("RA1: the setting rule asks less than 0,00 ΩS, which no resistance satisfies; set "
+                                        "0,10 ΩS, limited by the smallest step of the relay, 0,10 ΩS at In = 1 A. Check "
+                                        "the current transformers' ratio."));
     }
 };
 

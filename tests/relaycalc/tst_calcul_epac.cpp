@@ -99,8 +99,8 @@ private slots:
         QTest::newRow("no reactance: below the relay's range too")
             << 0.0 << 0.0 << debut.arg("0,0") + "Choose a current transformer of a higher ratio.";
         QTest::newRow("0,12 ΩS") << 2.5 << 0.0
-                                 << debut.arg("0,1") + "The relay sets it from 0,1 ΩS: type the band wanted, or choose "
-                                                       "a current transformer of a higher ratio.";
+                                 << debut.arg("0,1") + "The relay sets it from 0,1 ΩS: lower the out-of-step band to "
+                                                       "0,1 ΩS, or choose a current transformer of a higher ratio.";
         QTest::newRow("0,17 ΩS: 0,2 on the band's step") << 3.6 << 0.0 << QString();
         QTest::newRow("0,12 ΩS, 0,3 typed") << 2.5 << 0.3 << QString();
     }

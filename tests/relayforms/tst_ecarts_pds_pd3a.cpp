@@ -12,11 +12,13 @@
 #include "relaycalc/calcul_pds.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/frmPD3A.h"
+#include "outils_reglage.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -124,8 +126,8 @@ private slots:
                 COMPARE_ECARTS(QStringList());
             else
                 COMPARE_ECARTS((QStringList{"Second zone reactance (X2): desired 30,00 ΩP, set 19,20 ΩP. The "
-                                               "second zone stops short of the line's far end (19,32 ΩP): set it "
-                                               "beyond."}));
+                                               "second zone stops short of the line's far end (19,32 ΩP): raise "
+                                               "X2 to 9,66 ΩS or more (set 9,68 ΩS)."}));
         }
     }
 
@@ -169,8 +171,42 @@ private slots:
         QCOMPARE(controle<QLineEdit>(w, "txtX2_bt")->text(), QString("9,62"));
         QCOMPARE(controle<QLabel>(w, "txtX2_HT")->text(), QString("19,24"));
         QVERIFY2(ecarts().contains("Second zone reactance: desired 19,24 ΩP, set 19,40 ΩP. The second zone stops "
-                                   "short of the line's far end (19,50 ΩP): set it beyond."),
+                                   "short of the line's far end (19,50 ΩP): raise the desired second zone reactance to "
+                                   "9,75 ΩS or more (set 10,05 ΩS)."),
                  qPrintable(ecarts().join('\n')));
+    }
+
+    // A remedy names the box the user types in, the desired one, and a value
+    // that, typed there, clears its check, with what the relay then sets:
+    // the forward reactance typed 27 sets 28,77 Ω S, short of the
+    // out-of-step band; 28,77 typed sets the next step, 31,22 Ω S.
+    void remedeDansLaBoiteDesiree() {
+        nettoyageTest();
+        ligneDuNiveau(3, 225, 50, 2000, 1);
+        QVERIFY(proposeReglage(3));
+        reglage_test::reglageConfirme(3);
+        core.modeReglerTout = false;
+        QString remede, regleVu, regleNomme, apres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            saisit(controle<QLineEdit>(d, "txtX3_bt"), "27");
+            regleVu = controle<QLabel>(d, "txtX3reg_BT")->text();
+            for (const Ecart& e : diag.ecarts)
+                if (e.controle == 16) remede = e.remede;
+            static const QRegularExpression coup(
+                QStringLiteral("^raise the desired forward reactance to ([0-9,]+) ΩS or more \\(set ([0-9,]+) ΩS\\)"));
+            const auto m = coup.match(remede);
+            if (m.hasMatch()) {
+                regleNomme = m.captured(2);
+                saisit(controle<QLineEdit>(d, "txtX3_bt"), m.captured(1));
+                apres = controle<QLabel>(d, "txtX3reg_BT")->text();
+            }
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(3);
+        QCOMPARE(regleVu, QString("28,77"));
+        QVERIFY2(!regleNomme.isEmpty(), qPrintable(remede));
+        QCOMPARE(apres, regleNomme);
+        QVERIFY(!diag.diagDiscordance[15]);
     }
 };
 

@@ -56,7 +56,7 @@ private slots:
             << QStringList{"Implemented rated secondary current: desired 1 A, set 5 A. It must be 1 A for the SA 511: "
                            "choose a current transformer of 1 A secondary.",
                            "Second zone reactance (X2): the guide asks 29,16 ΩP, set 21,00 ΩP. The second zone stops "
-                           "short of the line's far end (24,30 ΩP): set it beyond."};
+                           "short of the line's far end (24,30 ΩP): raise X2 to 16,21 ΩS or more."};
         // The band 2 Hz asks on a 225 kV line beyond the relay's 25 ΩS.
         QTest::newRow("EPAC, band beyond the largest step")
             << 2 << 225 << 60.0 << 2000 << 1.0f << "" << ""

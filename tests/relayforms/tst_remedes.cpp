@@ -95,7 +95,9 @@ const std::map<QString, Cas>& cas() {
               pxlc::releveEcarts();
           },
           "Second zone reactance X2", {"raise X2"}, {"choose a current transformer of a lower ratio"}}},
-        // ΔR down to 0,2 ΩS; the limits of pick up down to 10 % of XL.
+        // ΔR down to 0,2 ΩS; the limits of pick up down to 10 % of XL, the
+        // forward one no shorter than the third zone, which covers 1.2
+        // times the second.
         {"PXLN ΔR at its least",
          {7, 400, [] {
               R.SA511_deltar = pxln::deltaRMini;
@@ -103,8 +105,8 @@ const std::map<QString, Cas>& cas() {
               reseau.xTransfoDistant = 15;
               pxln::verifieReglages();
           },
-          "External out of step, forward (ΔR + limit of forward pick up)", {"ΔR"},
-          {"lower the limit of forward pick up to "}}},
+          "External out of step, forward (ΔR + limit of forward pick up)", {"ΔR", "shorter reach"},
+          {"check the reactance of the remote substation's transformers"}}},
         {"PXLN backward limit asked below 10 %",
          {7, 400, [] {
               reseau.xTransfoLocal = 1;
@@ -112,7 +114,8 @@ const std::map<QString, Cas>& cas() {
           },
           "Limit of backward pick up", {"lower the limit"}, {"choose a relay with a shorter reach"}}},
         // SA 511: RA1 is the load limit less ΔR, ΔR down to 0,1 ΩS; X − A
-        // follows X + A, up to 200 ΩS.
+        // is what the rule's X + A leaves past the line, none where 1.25
+        // times the guide's second zone falls short of it.
         {"SA 511 RA1, the least band short",
          {1, 225, [] {
               R.SA511_rcharge_bt = 0.15;
@@ -123,12 +126,12 @@ const std::map<QString, Cas>& cas() {
           "RA1", {"lower the out-of-step band"}, {"choose a current transformer of a higher ratio"}}},
         {"SA 511 X + A at its largest",
          {1, 225, [] {
-              reseau.xPrim2 = 0.8 * reseau.xLigne;
+              reseau.xPrim2 = 0.79 * reseau.xLigne;
               R.SA511_xv = sa511::plageMiseEnRoute.haut;
               R.SA511_xm = sa511::plageMiseEnRoute.bas;
               sa511::verifieReglages();
           },
-          "X - A", {"raise it"}, {"choose a current transformer of a lower ratio"}}},
+          "X - A", {"raise it", "choose a current transformer"}, {"check the guide's second zone"}}},
         // EPAC: the loops take the load limit less ΔR, ΔR down to 0,1 ΩS.
         {"EPAC band at its least",
          {2, 225, [] {
