@@ -509,14 +509,6 @@ const std::vector<Cas>& departsSaisis() {
 // The rows whose remedies are not mended yet: each still runs, its faults
 // shown as expected failures; a row leaves the list when it passes.
 const QStringList routesEnAttente = {
-    // PXLP
-    "suitLesRemedes:PXLP, 400 kV line",
-    "suitLesRemedes:PXLP, 63 kV customer supply at 1500 A",
-    "suitLesRemedes:PXLP, 63 kV customer supply at 350 A",
-    "suitLesRemedes:PXLP, 90 kV line at 800/5",
-    "chaqueRemede:PXLP, 400 kV line",
-    "chaqueRemede:PXLP, 63 kV customer supply at 350 A",
-    "chaqueRemede:PXLP, 90 kV line at 800/5",
     // RAZOA
     "suitLesRemedes:RAZOA, 400 kV line",
     "suitLesRemedes:RAZOA, 63 kV customer supply at 1500 A",
@@ -525,10 +517,6 @@ const QStringList routesEnAttente = {
     "chaqueRemede:RAZOA, 63 kV customer supply at 1500 A",
     "chaqueRemede:RAZOA, 90 kV line at 800/5",
     "chaqueRemede:RAZOA, common line",
-    // REZ1
-    "suitLesRemedes:REZ1, 400 kV line",
-    "suitLesRemedes:REZ1, 90 kV line at 800/5",
-    "suitLesRemedes:REZ1, common line",
 };
 
 // A row of the list: its faults are expected.
