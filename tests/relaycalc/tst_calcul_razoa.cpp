@@ -434,7 +434,7 @@ private slots:
         // names the moves that do.
         QVERIFY2(t.contains("limited by the load area, which leaves the band at most ") &&
                      t.contains("No band width clears both the third zone check and the load area (Z2 at ") &&
-                     t.contains("shorten the third zone, its set reactance at ") &&
+                     t.contains("lower the third zone to ") &&
                      t.contains("or put the out-of-step blocking out of service, with Z2 at "),
                  qPrintable(t));
         // A band typed narrower than the load area leaves: the check fails
@@ -450,7 +450,7 @@ private slots:
         R.PD3A_X3reg_HT = 1.8 / 1.1 * (R.RAZOA_Z2reg_HT + 0.25 * reseau.rapportImpedance);
         razoa::verifieReglages();
         QVERIFY(diag.diagDiscordance[52]);
-        QVERIFY2(texteEcart(ecartBande()).contains("Widen the out-of-step band, Z2 at "), qPrintable(texteEcart(ecartBande())));
+        QVERIFY2(texteEcart(ecartBande()).contains("Widen the out-of-step band to "), qPrintable(texteEcart(ecartBande())));
     }
 
     void largeurSurLiaisonCentrale() {
@@ -741,11 +741,13 @@ private slots:
             QCOMPARE(e->reglage, QString("Reactance of the forward phase to phase reach (Zf)"));
             COMPARE_PROCHE(e->regle, s * R.PXLC_porteeBiAval, 1e-9);
             QVERIFY2(t.contains("limited by the load area, which leaves Zf at most "), qPrintable(t));
-            static const QRegularExpression x2(
-                "Shorten the second zone, its set reactance at (\\d+,\\d\\d) ΩS or less\\.$");
+            // The second zone's box at the value named, which the relay
+            // sets within it.
+            static const QRegularExpression x2("Lower the second zone to (\\d+,\\d\\d) ΩS or less\\.$");
             const auto m = x2.match(t);
             QVERIFY2(m.hasMatch(), qPrintable(t));
-            R.PD3A_X2Reg_HT = versNombre(m.captured(1)) * ri;
+            razoa::zonesSaisies(R.PD3A_X1_bt, versNombre(m.captured(1)), R.PD3A_x3_bt, R.RAZOA_r1_bt);
+            razoa::primaires();
         } else {
             QCOMPARE(e->reglage, QString("Shortest backward reach (Zr)"));
             static const QRegularExpression zr("Raise Zr to (\\d+,\\d\\d) ΩS or more");

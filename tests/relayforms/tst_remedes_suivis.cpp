@@ -509,14 +509,6 @@ const std::vector<Cas>& departsSaisis() {
 // The rows whose remedies are not mended yet: each still runs, its faults
 // shown as expected failures; a row leaves the list when it passes.
 const QStringList routesEnAttente = {
-    // RAZOA
-    "suitLesRemedes:RAZOA, 400 kV line",
-    "suitLesRemedes:RAZOA, 63 kV customer supply at 1500 A",
-    "suitLesRemedes:RAZOA, 90 kV line at 800/5",
-    "chaqueRemede:RAZOA, 400 kV line",
-    "chaqueRemede:RAZOA, 63 kV customer supply at 1500 A",
-    "chaqueRemede:RAZOA, 90 kV line at 800/5",
-    "chaqueRemede:RAZOA, common line",
 };
 
 // A row of the list: its faults are expected.
