@@ -542,7 +542,7 @@ namespace {
 // brings no other and breaks no tie; where no single move does, the
 // nearest setting that clears every one of them (X4 with X5 at k5 × the
 // set X4, delta, k5, the out-of-step blocking, the zones it covers).
-enum class Boite { pompage, delta, k5, x4, x5, x2, x3 };
+enum class Boite { pompage, delta, k5, x4, x5, x1, x2, x3 };
 struct Saisie {
     Boite boite;
     double valeur;
@@ -555,6 +555,7 @@ QString nomBoite(Boite b) {
     case Boite::k5: return QStringLiteral("k5");
     case Boite::x4: return QStringLiteral("X4");
     case Boite::x5: return QStringLiteral("X5");
+    case Boite::x1: return QStringLiteral("X1");
     case Boite::x2: return QStringLiteral("X2");
     case Boite::x3: return QStringLiteral("X3");
     }
@@ -568,6 +569,7 @@ double valeurDe(Boite b) {
     case Boite::k5: return R.PXLC_pk5;
     case Boite::x4: return R.PD3A_X4_bt;
     case Boite::x5: return R.PXLC_X5_bT;
+    case Boite::x1: return R.PD3A_X1_bt;
     case Boite::x2: return R.PD3A_X2_bt;
     case Boite::x3: return R.PD3A_x3_bt;
     }
@@ -597,6 +599,7 @@ void tape(const Saisie& s) {
         x5Desire(s.valeur);
         if (x5Tenu()) regleX5(s.valeur);
         break;
+    case Boite::x1: regleZone(1, s.valeur); break;
     case Boite::x2: regleZone(2, s.valeur); break;
     case Boite::x3: regleZone(3, s.valeur); break;
     }
@@ -992,6 +995,56 @@ void releveEcarts() {
                plageOhmsSecondaires(divise(5, i), divise(125, i), true));
     ecartDeuxiemeZone(QStringLiteral("Second zone reactance (X2)"), R.PD3A_X2Reg_HT,
                       QStringLiteral("raise X2 past the line's reactance"), primaireAffiche(zones.haut));
+    // A zone its wheels set far from the desired value.
+    for (int z = 1; z <= 3; ++z) {
+        const auto roues = [z](double v, int16_t& a, int32_t& nr) {
+            double r = std::numeric_limits<double>::quiet_NaN();
+            calculeAPart([&] {
+                regleZone(z, v);
+                a = zone(z).a, nr = zone(z).n, r = zone(z).regle;
+            });
+            return r;
+        };
+        PasDesire p;
+        p.reglage = QString::fromUtf8(noms[z - 1]);
+        p.boite = QStringLiteral("X%1").arg(z);
+        p.desire = zone(z).desire;
+        p.regle = zone(z).regle;
+        p.regleDe = [roues](double v) {
+            int16_t a = 0;
+            int32_t nr = 0;
+            return roues(v, a, nr);
+        };
+        p.position = [roues, z](double v) {
+            int16_t a = 0;
+            int32_t nr = 0;
+            roues(v, a, nr);
+            return QStringLiteral("a%1 %2, N%1 %3").arg(z).arg(a).arg(pxlc::texteDeuxRoues(nr));
+        };
+        p.bas = zones.bas;
+        p.haut = 200;
+        // Any range factor with any wheels.
+        p.plusProche = [z, desire = p.desire](QString* position) {
+            double meilleur = std::numeric_limits<double>::quiet_NaN();
+            for (const int16_t a : {1, 5, 10, 50})
+                for (int32_t nr = 0; nr <= 99; ++nr) {
+                    const double r = reactanceZone(a, nr);
+                    if (r > 200 || !(std::fabs(r - desire) < std::fabs(meilleur - desire) || !std::isfinite(meilleur)))
+                        continue;
+                    meilleur = r;
+                    *position = QStringLiteral("a%1 %2, N%1 %3").arg(z).arg(a).arg(pxlc::texteDeuxRoues(nr));
+                }
+            return meilleur;
+        };
+        // Typed, a step clears it and brings no other gap.
+        p.net = [z, reglage = p.reglage](double v) {
+            Ecart suivi;
+            suivi.reglage = reglage;
+            const Boite b = z == 1 ? Boite::x1 : z == 2 ? Boite::x2 : Boite::x3;
+            return coupNet(essaieSaisies({{b, v}}), suivi, essaieSaisies({}).ecarts);
+        };
+        ecartLoinDuDesire(p);
+    }
     ecartX5();
 
     // A pick-up or out-of-step reactance that reaches the transformers its

@@ -1470,6 +1470,46 @@ void ecartsMiseEnRouteEtBande() {
 }
 }  // namespace
 
+namespace {
+// A zone the relay's steps set far from the desired value, told with the
+// steps on either side.
+void ecartsLoinDuDesire() {
+    const char* noms[] = {"First zone reactance (X1)", "Second zone reactance (X2)", "Third zone reactance (X3)"};
+    const char* boites[] = {"the first zone", "the second zone", "the third zone"};
+    const double desires[] = {R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt};
+    double* regles[] = {&R.PD3A_X1reg_BT, &R.PD3A_X2reg_BT, &R.PD3A_X3reg_BT};
+    const double In = reseau.courantSecondaire;
+    for (int z = 0; z < 3; ++z) {
+        PasDesire p;
+        p.reglage = QString::fromUtf8(noms[z]);
+        p.boite = QString::fromUtf8(boites[z]);
+        p.desire = desires[z];
+        p.regle = *regles[z];
+        double* regle = regles[z];
+        const auto tape = [z](double v) {
+            zonesSaisies(z == 0 ? v : R.PD3A_X1_bt, z == 1 ? v : R.PD3A_X2_bt, z == 2 ? v : R.PD3A_x3_bt,
+                         R.RAZOA_r1_bt);
+            primaires();
+        };
+        p.regleDe = [=](double v) {
+            return sansEffet([=] {
+                tape(v);
+                return *regle;
+            });
+        };
+        p.bas = centiemeAuDessus(porteeMini(In));
+        p.haut = centiemeAuDessous(porteeMaxi(In));
+        // In primary ohms, as the window's other zone gaps.
+        p.echelle = reseau.rapportImpedance;
+        p.unite = QStringLiteral("ΩP");
+        p.net = [=, reglage = p.reglage](double v) {
+            return saisieNette(reglage, [=] { tape(v); }, verifieReglages, [] { return R.RAZOA_p3 <= R.RAZOA_P2; });
+        };
+        ecartLoinDuDesire(p);
+    }
+}
+}  // namespace
+
 void verifieReglages() {
     effaceEcarts();
     const EtatReseau& n = reseau;
@@ -1509,6 +1549,7 @@ void verifieReglages() {
 
     // A gap that cannot be computed is not told.
     sauf(ecartsZones);
+    sauf(ecartsLoinDuDesire);
     sauf(ecartsMiseEnRouteEtBande);
 }
 

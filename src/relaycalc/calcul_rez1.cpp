@@ -767,6 +767,45 @@ void remedesLies() {
 }
 }  // namespace
 
+// A zone's reach its switches set far from the desired value: told with
+// the steps on either side and their codes; the range factor a takes any
+// value, so the rule's own steps are the relay's nearest ones.
+void ecartsLoinDuDesire() {
+    for (int k = 0; k < 4; ++k) {
+        const Zone z = zone(k);
+        PasDesire p;
+        p.reglage = nomReglage(k, "reactance", "X");
+        p.boite = nomBoite(k);
+        p.desire = z.xDes;
+        p.regle = z.xReg;
+        p.regleDe = [k](double v) {
+            return sansEffet([=] {
+                tape({k, v});
+                calculeCommutateurs(false);
+                return zone(k).xReg;
+            });
+        };
+        p.position = [k](double v) {
+            int16_t a = 0, code = 0;
+            calculeAPart([&] {
+                tape({k, v});
+                calculeCommutateurs(false);
+                a = zone(k).a, code = zone(k).nX;
+            });
+            return QStringLiteral("a = %1, code %2").arg(a).arg(code);
+        };
+        p.bas = reactanceMini;
+        p.haut = reactanceMaxiZone(k);
+        p.decimales = 2;
+        p.net = [k, reglage = p.reglage](double v) {
+            Ecart suivi;
+            suivi.reglage = reglage;
+            return coupNet(essaieSaisies({{k, v}}), suivi, essaieSaisies({}).ecarts);
+        };
+        ecartLoinDuDesire(p);
+    }
+}
+
 double pompagePropose() { return dansPlage(R.REZ1_X_apPropose, reactancePompageMini, reactancePompageMaxi); }
 double resistancePompageProposee() { return dansPlage(R.REZ1_R_apPropose, resistanceMini, resistanceMaxi); }
 
@@ -869,6 +908,7 @@ void verifieReglages() {
 
     effaceEcarts();
     enregistreEcarts();
+    ecartsLoinDuDesire();
     ecartsDesControles();
     if (!enEssai()) remedesLies();
 }

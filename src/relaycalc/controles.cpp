@@ -108,6 +108,32 @@ Bout boiteAuBout(const BoiteControle& b, double limite, bool auMoins) {
         (tient(milieu) ? dedans : dehors) = milieu;
     }
     r.valeur = commeAffiche(dedans * pas, b.decimales);
+    // A box the device sets on its steps: of the values that set the same
+    // step, the one nearest what it sets, so that a value typed is set
+    // where it reads (its set value itself where that sets it).
+    if (b.regle) {
+        const double regle = b.regle(r.valeur);
+        const auto meme = [&](double i) { return std::fabs(b.regle(i * pas) - regle) <= 1e-9 * std::max(1.0, std::fabs(regle)); };
+        const double lu = std::round(regle / pas);
+        if (std::isfinite(regle) && lu >= bas && lu <= haut && meme(lu) && tient(lu)) {
+            r.valeur = commeAffiche(lu * pas, b.decimales);
+        } else if (std::isfinite(regle)) {
+            // Toward the set value, as far as the step holds.
+            const double sens = regle > r.valeur ? 1 : -1;
+            const auto garde = [&](double i) { return i >= bas && i <= haut && meme(i) && tient(i); };
+            double loin = dedans, au = dedans;
+            for (double saut = 1; saut < 1e6; saut *= 2) {
+                au = dedans + sens * saut;
+                if (!garde(au)) break;
+                loin = au;
+            }
+            while (std::fabs(au - loin) > 1) {
+                const double milieu = std::floor((loin + au) / 2);
+                (garde(milieu) ? loin : au) = milieu;
+            }
+            r.valeur = commeAffiche(loin * pas, b.decimales);
+        }
+    }
     return r;
 }
 

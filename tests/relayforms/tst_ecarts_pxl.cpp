@@ -477,6 +477,50 @@ private slots:
         QCOMPARE(reglages.PXLC_pk5, 0.5);
     }
 
+    // A desired value the relay's steps set far from it is told: at 800/5
+    // (In 5 A) the first zone's range factor a1 is 1 below 1 ΩS, whose
+    // wheels set 0,80 ΩS for 0,95 ΩS (16 % short), while a1 5, N1 20 sets
+    // 0,95 ΩS. The gap names both, the steps on either side with their
+    // wheels and the nearer setting; typed as given, either step clears it.
+    // A value within 5 % of its step is told nothing.
+    void desireLoinDuRegle_data() {
+        QTest::addColumn<QString>("x1");
+        QTest::addColumn<QString>("suivi");  // the value typed next, or empty: no gap
+        QTest::newRow("0,95: 16 % short") << "0,95" << "1,00";
+        QTest::newRow("0,95, the step below taken") << "0,95" << "0,80";
+        QTest::newRow("1,70: within 5 %") << "1,70" << QString();
+    }
+    void desireLoinDuRegle() {
+        QFETCH(QString, x1);
+        QFETCH(QString, suivi);
+        ligneDuNiveau(6, 90, 30, 800, 5);
+        QVERIFY(proposeReglage(6));
+        reglage_test::reglageConfirme(6);
+        core.modeReglerTout = false;
+        const QString nom = QStringLiteral("First zone reactance (X1)");
+        QString gap, note, apres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            reglage_test::clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txtx1_bt"), x1);
+            if (const Ecart* e = ecartNomme(nom)) gap = texteEcart(*e);
+            note = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            if (!suivi.isEmpty()) saisit(controle<QLineEdit>(d, "txtx1_bt"), suivi);
+            apres = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(6);
+        QCOMPARE(ScriptModal::restants(), 0);
+        if (suivi.isEmpty()) {
+            QVERIFY2(gap.isEmpty(), qPrintable(gap));
+            return;
+        }
+        QCOMPARE(gap, nom + ": desired 0,95 ΩS, set 0,80 ΩS; limited by the relay's steps about it, 0,80 ΩS (a1 1, "
+                            "N1 04) and 1,00 ΩS (a1 5, N1 19), while a1 5, N1 20 would set 0,95 ΩS, which the "
+                            "window's rule does not take for it. Raise X1 to 1,00 ΩS, or lower X1 to 0,80 ΩS.");
+        QVERIFY2(note.contains(gap), qPrintable(note));
+        QVERIFY2(!apres.contains(nom), qPrintable(apres));
+    }
+
     // An option the user clicks is followed alike: out of step taken off,
     // its reactances become X4 and X5 at once, in the gaps of the checks
     // that still read them (37 and 40), the window and the diagnostics.

@@ -114,11 +114,14 @@ const std::map<int, std::map<QString, QString>>& alias() {
           {"the limit of forward pick up", "txtX(4)"}, {"the limit of backward pick up", "txtX(5)"},
           {"the first zone", "txtX(1)"}, {"the second zone", "txtX(2)"}, {"the third zone", "txtX(3)"}}},
         {codeRAZOA,
-         {{"the out-of-step band", "txtz2_bt"}, {"the band", "txtz2_bt"}, {"the second zone", "txtX2_bt"},
+         {{"the out-of-step band", "txtz2_bt"}, {"the band", "txtz2_bt"}, {"the first zone", "txtX1_bt"},
+          {"the second zone", "txtX2_bt"},
           {"the third zone", "txtx3_bt"}, {"X3", "txtx3_bt"}, {"Z2", "txtz2_bt"}}},
         {codeREL100, {{"the second zone", "txtx2"}, {"the first zone", "txtx1"}}},
         {codeREZ1, {{"the second zone", "txt_x_2des"}, {"the third zone", "txt_x_3des"}}},
-        {codeRXAP, {{"MR", "txtmr"}, {"MRAP", "txtmrap"}, {"the image", "txtimag"}}},
+        {codeRXAP,
+         {{"MR", "txtmr"}, {"MRAP", "txtmrap"}, {"the image", "txtimag"}, {"the first zone", "txtX1_bt"},
+          {"the second zone", "txtX2_bt"}}},
         {codeS321, {}},
     };
     return a;
