@@ -164,16 +164,21 @@ BoiteControle boiteX4(double EtatReglages::*portee, bool sinus) {
         b.plafond = std::floor(charge * 100 + 1e-7) / 100;
         b.plafondNom = QStringLiteral("the load area");
         // The load area's bound of X4 falls as (δ + 2)(δ + 2 k5) grows.
-        for (AutreBoite a : {boiteDelta(), boiteK5()}) {
-            a.quantite = [a](double v, double) {
-                return sansEffet([&] {
-                    a.boite.quantite(v);
-                    return chargeX4();
-                });
-            };
-            a.baisse = true;
-            b.plafondAutres.push_back(a);
-        }
+        b.plafondAutres = [](double besoin) {
+            QStringList l;
+            for (AutreBoite a : {boiteDelta(), boiteK5()}) {
+                a.quantite = [a](double v, double) {
+                    return sansEffet([&] {
+                        a.boite.quantite(v);
+                        return chargeX4();
+                    });
+                };
+                a.baisse = true;
+                const QString t = coupAutre(a, std::numeric_limits<double>::quiet_NaN(), besoin, true);
+                if (!t.isEmpty()) l << t;
+            }
+            return l;
+        };
     }
     return b;
 }

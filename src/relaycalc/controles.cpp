@@ -209,10 +209,8 @@ QString boitesA(const BoiteControle& b, double v) {
     return b.nom;
 }
 
-// The value of another box that brings the quantity to `limite` (asked at
-// least or allowed at most), the check's box at `principal`: the move that
-// types it ("lower ΔR to 2,30 ΩS or less"); empty where none within its
-// range does.
+}  // namespace
+
 QString coupAutre(const AutreBoite& a, double principal, double limite, bool auMoins) {
     if (!a.quantite) return {};
     BoiteControle b = a.boite;
@@ -231,6 +229,8 @@ QString coupAutre(const AutreBoite& a, double principal, double limite, bool auM
     return (monte ? QStringLiteral("raise %1 to %2") : QStringLiteral("lower %1 to %2")).arg(b.nom, valeur(bout.valeur, b)) +
            au + regleDe(b, bout.valeur);
 }
+
+namespace {
 
 // Whether another box, or a move of the model's, moves the check's quantity.
 bool autreBouge(const Controle& c) { return !c.autres.empty() || !c.autre.isEmpty(); }
@@ -256,12 +256,7 @@ QString avecBoite(const QStringList& coups, const BoiteControle& b, double v) {
 
 // The moves that lift the proposal's rule's bound of the box to `besoin`.
 QStringList leveesPlafond(const BoiteControle& b, double besoin) {
-    QStringList l;
-    for (const AutreBoite& a : b.plafondAutres) {
-        const QString t = coupAutre(a, std::numeric_limits<double>::quiet_NaN(), besoin, true);
-        if (!t.isEmpty()) l << t;
-    }
-    return l;
+    return b.plafondAutres ? b.plafondAutres(besoin) : QStringList();
 }
 
 // What the checks of one box that apply leave it, each bound within the

@@ -7,6 +7,7 @@
 // line and which network value to check.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -25,8 +26,6 @@ enum class GardeControle {
     autre,
 };
 
-struct AutreBoite;
-
 // The box that moves a compared quantity: the quantity as the device sets
 // it for a value typed in the box (none: no value is named), the box's
 // range bas..haut and its decimals.
@@ -42,10 +41,10 @@ struct BoiteControle {
     // holds it (the load area), and that rule's name.
     double plafond = std::numeric_limits<double>::infinity();
     QString plafondNom;
-    // The moves that lift that bound: the boxes that move it, each with the
-    // bound for a value typed there (δ and k5 beside X4), or in words where
-    // no box names a value ("lower δ").
-    std::vector<AutreBoite> plafondAutres;
+    // The moves that lift that bound to a value of the box, each with the
+    // value of the other box it types (δ and k5 beside X4: `coupAutre`), or
+    // in words where no box names a value ("lower δ").
+    std::function<QStringList(double)> plafondAutres;
     QString plafondAutre;
     int decimales = 2;
     QString unite = QStringLiteral("ΩS");
@@ -76,6 +75,12 @@ struct AutreBoite {
     std::function<double(double autre, double principal)> quantite;
     bool baisse = false;
 };
+
+// The move of another box that brings the quantity to `limite` (asked at
+// least or allowed at most), the check's box at `principal` (NaN: as it
+// stands): "lower ΔR to 2,30 ΩS or less"; empty where none within its range
+// does, or where it stands there already.
+QString coupAutre(const AutreBoite& a, double principal, double limite, bool auMoins);
 
 struct Controle {
     // Its diagnostic number.

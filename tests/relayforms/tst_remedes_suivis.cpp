@@ -134,6 +134,7 @@ const std::map<int, std::map<QString, QString>>& options() {
         {codePD3A, {{"put the out-of-step blocking out of service", "chkpompage"}}},
         {codePXLP, {{"put the out-of-step blocking out of service", "chkPompage"}}},
         {codeRAZOA, {{"put the out-of-step blocking out of service", "chkPompage"}}},
+        {codeRXAP, {{"disable the out-of-step zone", "chkPompage"}}},
     };
     return o;
 }
@@ -514,11 +515,13 @@ const std::vector<Cas>& departsSaisis() {
 const QStringList routesEnAttente = {
 };
 
-// A row of the list: its faults are expected.
-void attendSiEnAttente() {
-    if (routesEnAttente.contains(QStringLiteral("%1:%2").arg(QString::fromUtf8(QTest::currentTestFunction()),
-                                                             QString::fromUtf8(QTest::currentDataTag()))))
-        if (!qEnvironmentVariableIsSet("TOUT")) QEXPECT_FAIL("", "its remedies are not mended yet", Continue);
+// A row of the list: its faults are expected, and told.
+void attendSiEnAttente(const QStringList& fautes) {
+    if (!routesEnAttente.contains(QStringLiteral("%1:%2").arg(QString::fromUtf8(QTest::currentTestFunction()),
+                                                              QString::fromUtf8(QTest::currentDataTag()))))
+        return;
+    if (!fautes.isEmpty()) qInfo().noquote() << fautes.join(QLatin1Char('\n'));
+    QEXPECT_FAIL("", "its remedies are not mended yet", Continue);
 }
 
 void lignes() {
@@ -559,8 +562,7 @@ private slots:
     void suitLesRemedes() {
         QFETCH(Cas, cas);
         const Route r = parcourt(cas);
-        if (qEnvironmentVariableIsSet("ROUTES")) printf("%s\n", qPrintable(r.ecrit.join('\n')));
-        attendSiEnAttente();
+        attendSiEnAttente(r.fautes);
         QVERIFY2(r.fautes.isEmpty(), qPrintable(r.fautes.join('\n') + "\n--\n" + r.ecrit.join('\n')));
     }
 
@@ -580,7 +582,7 @@ private slots:
                 ecrit << r.ecrit;
             }
         fautes.removeDuplicates();
-        attendSiEnAttente();
+        attendSiEnAttente(fautes);
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n') + "\n--\n" + ecrit.join('\n')));
     }
 };
