@@ -39,6 +39,16 @@ struct Bout {
     double valeur = pasNul;
     bool horsPlage = false;
 };
+// The last step from `dedans` (that holds) toward `dehors` (that does not)
+// where `tient` still holds.
+double bissecte(double dedans, double dehors, const std::function<bool(double)>& tient) {
+    while (std::fabs(dedans - dehors) > 1) {
+        const double milieu = std::floor((dedans + dehors) / 2);
+        (tient(milieu) ? dedans : dehors) = milieu;
+    }
+    return dedans;
+}
+
 Bout boiteAuBout(const BoiteControle& b, double limite, bool auMoins) {
     Bout r;
     if (!b.quantite || !std::isfinite(limite)) return r;
@@ -103,10 +113,7 @@ Bout boiteAuBout(const BoiteControle& b, double limite, bool auMoins) {
             dedans = dehors;
         }
     }
-    while (std::fabs(dedans - dehors) > 1) {
-        const double milieu = std::floor((dedans + dehors) / 2);
-        (tient(milieu) ? dedans : dehors) = milieu;
-    }
+    dedans = bissecte(dedans, dehors, tient);
     r.valeur = commeAffiche(dedans * pas, b.decimales);
     // A box the device sets on its steps: of the values that set the same
     // step, the one nearest what it sets, so that a value typed is set
@@ -127,11 +134,7 @@ Bout boiteAuBout(const BoiteControle& b, double limite, bool auMoins) {
                 if (!garde(au)) break;
                 loin = au;
             }
-            while (std::fabs(au - loin) > 1) {
-                const double milieu = std::floor((loin + au) / 2);
-                (garde(milieu) ? loin : au) = milieu;
-            }
-            r.valeur = commeAffiche(loin * pas, b.decimales);
+            r.valeur = commeAffiche(bissecte(loin, au, garde) * pas, b.decimales);
         }
     }
     return r;

@@ -431,24 +431,7 @@ private slots:
     // and within its tie; typed as given, the last one clears the four
     // gaps, with no tie broken and every set box computed.
     void x4AvecX5() {
-        ligneDuNiveau(6, 400, 60, 2000, 1);
-        EtatReseau& r = reseau;
-        r.trZL[1] = 18;
-        r.trPhi[1] = degVersRad(80);
-        r.trXL[1] = 18 * std::sin(r.trPhi[1]);
-        r.trRL[1] = 18 * std::cos(r.trPhi[1]);
-        r.trRo[1] = 12;
-        r.trXo[1] = 50;
-        r.trZo[1] = std::hypot(12.0, 50.0);
-        r.trPhio[1] = radVersDeg(std::atan2(50.0, 12.0));
-        // ko as the network values window derives it.
-        r.trKo[1] = std::round((r.trZo[1] - 18) / 54 * 1000) / 1000;
-        const double d = degVersRad(r.trPhio[1] - 80);
-        r.trAko[1] = radVersDeg(std::atan(std::sin(d) / (std::cos(d) - 1 / (1 + 3 * r.trKo[1]))));
-        r.transitTri = r.transitMono = r.transitMax = 2000;
-        r.xTransfoLocal = r.xTransfoA = 40;
-        r.xTransfoDistant = r.xTransfoB = 50;
-        calculReseau();
+        ligne400kV(6);
         QVERIFY(proposeReglage(6));
         reglage_test::reglageConfirme(6);
         core.modeReglerTout = false;
