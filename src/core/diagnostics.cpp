@@ -6,6 +6,7 @@ std::function<void()>& suiviEcarts() {
     static std::function<void()> f;
     return f;
 }
+int suspensions = 0;
 }  // namespace
 
 namespace {
@@ -82,5 +83,9 @@ QString texteEcart(const Ecart& e) {
 void surEcartsChanges(std::function<void()> f) { suiviEcarts() = std::move(f); }
 
 void ecartsChanges() {
+    if (suspensions > 0) return;
     if (const auto& f = suiviEcarts()) f();
 }
+
+SuiviEcartsSuspendu::SuiviEcartsSuspendu() { ++suspensions; }
+SuiviEcartsSuspendu::~SuiviEcartsSuspendu() { --suspensions; }

@@ -65,6 +65,15 @@ QString nombreEcart(double v, int decimales);
 // (set by the settings windows' frame; none by default).
 void surEcartsChanges(std::function<void()> f);
 void ecartsChanges();
+// While one lives, the gaps' changes are told to no window (a move tried
+// apart, whose gaps are given back).
+class SuiviEcartsSuspendu {
+public:
+    SuiviEcartsSuspendu();
+    ~SuiviEcartsSuspendu();
+    SuiviEcartsSuspendu(const SuiviEcartsSuspendu&) = delete;
+    SuiviEcartsSuspendu& operator=(const SuiviEcartsSuspendu&) = delete;
+};
 
 // Shown and printed in place of the checks' verdict while the relay is not
 // computed (protectionCalculee false): a setting whose computation failed,

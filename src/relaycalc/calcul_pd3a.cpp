@@ -770,6 +770,42 @@ void ecartsDesControles() {
 }
 }  // namespace
 
+namespace {
+// A zone its tables set far from the desired value, told with the steps on
+// either side.
+void ecartsLoinDuDesire() {
+    const char* noms[] = {"First zone reactance", "Second zone reactance", "Forward reactance", "Backward reactance"};
+    const char* boites[] = {"the first zone reactance", "the second zone reactance", "the forward reactance",
+                            "the backward reactance"};
+    const double desires[] = {R.PD3A_X1_HT, R.PD3A_X2_HT, R.PD3A_X3_HT, R.PD3A_X4_HT};
+    double* regles[] = {&R.PD3A_X1reg_BT, &R.PD3A_X2reg_BT, &R.PD3A_X3reg_BT, &R.PD3A_X4reg_BT};
+    const double ri = reseau.rapportImpedance;
+    for (int z = 1; z <= 4; ++z) {
+        PasDesire p;
+        p.reglage = QString::fromUtf8(noms[z - 1]);
+        p.boite = QString::fromUtf8(boites[z - 1]);
+        p.desire = commeAffiche(divise(desires[z - 1], ri), 2);
+        p.regle = *regles[z - 1];
+        double* regle = regles[z - 1];
+        const auto tape = [z](double v) {
+            desireSaisi(z, v);
+            desiresSecondaires();
+            ajusteZones();
+        };
+        p.regleDe = [=](double v) {
+            return sansEffet([=] {
+                tape(v);
+                return *regle;
+            });
+        };
+        p.bas = 0.01;
+        p.haut = 999;
+        p.net = [=, reglage = p.reglage](double v) { return saisieNette(reglage, [=] { tape(v); }, verifieReglages); };
+        ecartLoinDuDesire(p);
+    }
+}
+}  // namespace
+
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
@@ -787,6 +823,7 @@ void verifieReglages() {
     const double distant = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(21, x4 < distant, distant);
     enregistreEcarts();
+    ecartsLoinDuDesire();
     ecartsDesControles();
 }
 

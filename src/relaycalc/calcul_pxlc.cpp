@@ -609,6 +609,54 @@ void calculeCaracteristique(Membres& m) {
     R.PXLC_porteePompageAmont = sommePortee(d, pp, c, -1) / rac3;
 }
 
+namespace {
+// A zone its wheels set far from the desired value, told with the steps on
+// either side.
+void ecartsLoinDuDesire() {
+    struct Z {
+        const char* reglage;
+        const char* boite;
+        void (*regle)(double);
+        double& desire;
+        double& regleBT;
+        int16_t& a;
+        int32_t& n;
+    } zones[] = {{"First zone reactance X1", "X1", regleX1, R.PD3A_X1_bt, R.PD3A_X1reg_BT, R.PXLC_a1, R.PXLC_N1},
+                 {"Second zone reactance X2", "X2", regleX2, R.PD3A_X2_bt, R.PD3A_X2reg_BT, R.PXLC_a2, R.PXLC_N2}};
+    for (const Z& z : zones) {
+        PasDesire p;
+        p.reglage = QString::fromUtf8(z.reglage);
+        p.boite = QString::fromUtf8(z.boite);
+        p.desire = z.desire;
+        p.regle = z.regleBT;
+        const auto regle = z.regle;
+        double* regleBT = &z.regleBT;
+        p.regleDe = [=](double v) {
+            return sansEffet([=] {
+                regle(v);
+                return *regleBT;
+            });
+        };
+        int16_t* a = &z.a;
+        int32_t* n = &z.n;
+        const QString chiffre = QString::fromUtf8(z.boite).mid(1);
+        p.position = [=](double v) {
+            int16_t av = 0;
+            int32_t nv = 0;
+            calculeAPart([&] {
+                regle(v);
+                av = *a, nv = *n;
+            });
+            return QStringLiteral("a%1 %2, N%1 %3").arg(chiffre).arg(av).arg(texteDeuxRoues(nv));
+        };
+        p.bas = divise(0.2, in());
+        p.haut = divise(2000, in());
+        p.net = [=, reglage = p.reglage](double v) { return saisieNette(reglage, [=] { regle(v); }, verifieReglages); };
+        ecartLoinDuDesire(p);
+    }
+}
+}  // namespace
+
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
@@ -627,6 +675,7 @@ void verifieReglages() {
     const double amont = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(34, !n.ligneLongue && amont > m, amont);
     releveEcarts();
+    ecartsLoinDuDesire();
 }
 
 namespace {

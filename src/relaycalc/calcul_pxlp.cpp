@@ -462,8 +462,9 @@ namespace {
 void ecartsDesControles() {
     const EtatReseau& n = reseau;
     const double i = in();
-    // The largest desired X4 the load area leaves, as the proposal takes it.
-    const double charge = sansEffet([] {
+    // The largest desired X4 the load area leaves, as the proposal takes it
+    // (for the remedies' words, which a move tried apart does not read).
+    const double charge = enEssai() ? std::numeric_limits<double>::quiet_NaN() : sansEffet([] {
         calculeGeometrie();
         ajusteLimite(false);
         return divise(R.PD3A_Pompage ? divise(R.PXLP_XAvalMax_HT, 1 + R.PDS_delta) : R.PXLP_XAvalMax_HT, ri());
@@ -534,6 +535,404 @@ void ecartsDesControles() {
 }
 }  // namespace
 
+namespace {
+// The remedies of the pick-up's checks (35 to 41), of X5's hold and of a
+// second zone short of the line: each move is tried on the settings as
+// they stand and named only where, typed as given, it clears its gap,
+// brings no other and breaks no tie; where no single move does, the
+// nearest setting that clears every one of them (X4 with X5 at k5 × the
+// set X4, delta, k5, the out-of-step blocking, the zones it covers).
+enum class Boite { pompage, delta, k5, x4, x5, x1, x2, x3 };
+struct Saisie {
+    Boite boite;
+    double valeur;
+};
+
+QString nomBoite(Boite b) {
+    switch (b) {
+    case Boite::pompage: break;
+    case Boite::delta: return QStringLiteral("delta");
+    case Boite::k5: return QStringLiteral("k5");
+    case Boite::x4: return QStringLiteral("X4");
+    case Boite::x5: return QStringLiteral("X5");
+    case Boite::x1: return QStringLiteral("X1");
+    case Boite::x2: return QStringLiteral("X2");
+    case Boite::x3: return QStringLiteral("X3");
+    }
+    return {};
+}
+
+double valeurDe(Boite b) {
+    switch (b) {
+    case Boite::pompage: return R.PD3A_Pompage ? 1 : 0;
+    case Boite::delta: return R.PDS_delta;
+    case Boite::k5: return R.PXLC_pk5;
+    case Boite::x4: return R.PD3A_X4_bt;
+    case Boite::x5: return R.PXLC_X5_bT;
+    case Boite::x1: return R.PD3A_X1_bt;
+    case Boite::x2: return R.PD3A_X2_bt;
+    case Boite::x3: return R.PD3A_x3_bt;
+    }
+    return 0;
+}
+
+// A box's rule as the window runs it when the box is left (the option as
+// its click does).
+void tape(const Saisie& s) {
+    Membres m;
+    switch (s.boite) {
+    case Boite::pompage: clicPompage(false); break;
+    case Boite::delta:
+        regleDelta(s.valeur, m);
+        reajusteMiseEnRoute();
+        break;
+    case Boite::k5:
+        reglePk5(s.valeur);
+        reajusteMiseEnRoute();
+        break;
+    case Boite::x4: {
+        regleX4(s.valeur);
+        if (R.PD3A_Pompage) regleDelta(R.PDS_delta, m);
+        break;
+    }
+    case Boite::x5:
+        x5Desire(s.valeur);
+        if (x5Tenu()) regleX5(s.valeur);
+        break;
+    case Boite::x1: regleZone(1, s.valeur); break;
+    case Boite::x2: regleZone(2, s.valeur); break;
+    case Boite::x3: regleZone(3, s.valeur); break;
+    }
+}
+
+bool liensTenus() { return x5Tenu() && zonesEnOrdre(2) && zonesEnOrdre(3); }
+
+// The gaps a move leaves; none done where it breaks a tie.
+Essai essaieSaisies(const std::vector<Saisie>& saisies) {
+    bool tenus = true;
+    Essai e = essaie([&] { for (const Saisie& x : saisies) tape(x); },
+                     [&] {
+                         tenus = liensTenus();
+                         verifieReglages();
+                     });
+    e.fait = e.fait && tenus;
+    return e;
+}
+
+// A quantity the checks read, as a value typed in box b sets it.
+double quantitePour(Boite b, double v, double EtatReglages::*q) {
+    return sansEffet([=] {
+        tape({b, v});
+        return R.*q;
+    });
+}
+double valeurPour(Boite b, double EtatReglages::*q, double limite, bool auMoins, double bas, double haut) {
+    BoiteControle boite(nomBoite(b), [=](double v) { return quantitePour(b, v, q); }, bas, haut, valeurDe(b));
+    return valeurAuBout(boite, limite, auMoins);
+}
+double x4Pour(double EtatReglages::*q, double limite, bool auMoins) {
+    return valeurPour(Boite::x4, q, limite, auMoins, divise(5, in()), divise(125, in()));
+}
+double zonePour(int z, double limite, bool auMoins) {
+    return valeurPour(z == 2 ? Boite::x2 : Boite::x3,
+                      z == 2 ? &EtatReglages::PD3A_X2Reg_HT : &EtatReglages::PD3A_X3reg_HT, limite, auMoins,
+                      divise(0.2, in()), 200);
+}
+
+// X4 typed, with X5 at k5 × the set X4 where the X5 the move leaves would
+// otherwise stand off its steps.
+std::vector<Saisie> avecX5(std::vector<Saisie> c) {
+    const auto x4 = std::find_if(c.begin(), c.end(), [](const Saisie& x) { return x.boite == Boite::x4; });
+    if (x4 == c.end()) return c;
+    double desire = 0;
+    const double x5 = sansEffet([&] {
+        for (const Saisie& x : c) tape(x);
+        desire = auCentieme(R.PXLC_X5_bT);
+        return auCentieme(R.PXLC_pk5 * R.PD3A_X4reg_BT);
+    });
+    if (std::isfinite(x5) && desire != x5) c.insert(x4 + 1, {Boite::x5, x5});
+    return c;
+}
+
+QString texteSaisie(const Saisie& x) {
+    switch (x.boite) {
+    case Boite::pompage: return {};
+    case Boite::delta: return formateNombre(x.valeur, QStringLiteral("0.0"));
+    case Boite::k5: return formateNombre(x.valeur, QStringLiteral("0.0##"));
+    default: return ohmsEcart(x.valeur, QStringLiteral("ΩS"));
+    }
+}
+
+QString texteCoup(const std::vector<Saisie>& c, bool ouAuDela) {
+    std::vector<Frappe> f;
+    bool horsService = false;
+    for (const Saisie& x : c) {
+        if (x.boite == Boite::pompage) {
+            horsService = true;
+            continue;
+        }
+        f.push_back({nomBoite(x.boite), valeurDe(x.boite), x.valeur, texteSaisie(x)});
+    }
+    if (!horsService) return texteFrappes(f, ouAuDela && f.size() == 1);
+    QStringList avec;
+    for (const Frappe& x : f) avec << QStringLiteral("%1 at %2").arg(x.boite, x.texte);
+    return QStringLiteral("put the out-of-step blocking out of service") +
+           (avec.isEmpty() ? QString() : QStringLiteral(", with ") + avec.join(QStringLiteral(" and ")));
+}
+
+// The largest X4 the load area leaves where it bounds it (a meshed line, a
+// customer supply), as the proposal takes it: a remedy never asks more.
+double plafondX4() {
+    const EtatReseau& n = reseau;
+    if (n.typeLiaison != 0 && n.typeLiaison != 3) return std::numeric_limits<double>::infinity();
+    const double l = sansEffet([] {
+        calculeGeometrie();
+        ajusteLimite(false);
+        return divise(R.PD3A_Pompage ? divise(R.PXLP_XAvalMax_HT, 1 + R.PDS_delta) : R.PXLP_XAvalMax_HT, ri());
+    });
+    return std::isfinite(l) ? std::floor(l * 100 + 1e-7) / 100 : std::numeric_limits<double>::infinity();
+}
+
+const double listeDelta[] = {1, 0.4, 0.2, 0.1};
+const double listeK5[] = {1, 0.5, 0.25, 0.125};
+
+// The nearest setting that clears every gap of the pick-up and its zones:
+// for the blocking kept or put out of service, delta and k5 from where they
+// stand down their lists, X4 within the bounds the transformer checks and
+// the load area leave it, the zones it covers shortened to it.
+std::vector<std::vector<Saisie>> reglagesVoisins() {
+    const EtatReseau& n = reseau;
+    std::vector<std::vector<Saisie>> r;
+    std::vector<std::vector<Saisie>> bases = {{}};
+    if (R.PD3A_Pompage)
+        for (const double d : listeDelta)
+            if (d < R.PDS_delta) bases.push_back({{Boite::delta, d}});
+    for (size_t i = 0, fin = bases.size(); i < fin; ++i)
+        for (const double k : listeK5)
+            if (k != R.PXLC_pk5) {
+                std::vector<Saisie> b = bases[i];
+                b.push_back({Boite::k5, k});
+                bases.push_back(b);
+            }
+    if (R.PD3A_Pompage) bases.push_back({{Boite::pompage, 0}});
+    const bool courte = !n.ligneLongue;
+    for (const std::vector<Saisie>& base : bases) {
+        std::vector<Saisie> c = base;
+        // X4 as the base leaves it, within its checks and the load area.
+        struct Borne {
+            double bas, haut, x2, x3;
+        };
+        const Borne b = [&] {
+            Borne r{0, std::numeric_limits<double>::infinity(), 0, 0};
+            calculeAPart([&] {
+                for (const Saisie& x : base) tape(x);
+                const double delta = R.PD3A_Pompage ? R.PDS_delta : 0, k5 = R.PXLC_pk5;
+                const double loin = (0.8 * n.xTransfoDistant + 0.9 * n.xLigne) / 1.15;
+                const double pres = 0.8 * n.xTransfoLocal / 1.15;
+                const double rho = ri();
+                double h = loin / rho;
+                h = std::min(h, loin / (1 + delta) / rho);
+                h = std::min({h, pres / k5 / rho, pres / (delta + k5) / rho});
+                if (n.typeLiaison == 0 || n.typeLiaison == 3) {
+                    calculeGeometrie();
+                    ajusteLimite(false);
+                    h = std::min(h, divise(R.PD3A_Pompage ? divise(R.PXLP_XAvalMax_HT, 1 + R.PDS_delta)
+                                                          : R.PXLP_XAvalMax_HT,
+                                           rho));
+                }
+                r.haut = h;
+                if (courte) r.bas = (1.3 * n.x1Distant - 1.06 * n.xLigne) / k5 / rho;
+                r.x2 = R.PD3A_X2Reg_HT;
+                r.x3 = R.PD3A_X3reg_HT;
+            });
+            return r;
+        }();
+        // X4's value: kept where it fits and covers the zones, else the
+        // nearest end, or raised toward the zones as far as it may.
+        const auto regleX4Pour = [&](double v) {
+            return sansEffet([&] {
+                for (const Saisie& x : base) tape(x);
+                tape({Boite::x4, v});
+                return R.PD3A_X4reg_BT;
+            });
+        };
+        double x4 = sansEffet([&] {
+            for (const Saisie& x : base) tape(x);
+            return R.PD3A_X4reg_BT;
+        });
+        const double bas = std::ceil(b.bas * 100 - 1e-7) / 100, haut = std::floor(b.haut * 100 + 1e-7) / 100;
+        const double couvre = std::max(1.2 * b.x2, 1.15 * b.x3) / ri();
+        double v = std::numeric_limits<double>::quiet_NaN();
+        if (x4 > b.haut * (1 + 1e-9))
+            v = haut;
+        else if (x4 < b.bas * (1 - 1e-9))
+            v = bas;
+        else if (x4 < couvre * (1 - 1e-9))
+            v = std::min(haut, std::ceil(couvre * 100 - 1e-7) / 100);
+        if (std::isfinite(v)) {
+            if (!(v >= divise(5, in()) && v <= divise(125, in()))) continue;
+            x4 = regleX4Pour(v);
+            if (!(x4 <= b.haut * (1 + 1e-9) && x4 >= b.bas * (1 - 1e-9))) continue;
+            c.push_back({Boite::x4, v});
+        }
+        const double x4Ht = primaireAffiche(x4);
+        // The zones it covers: X2 past the line, X3 past X2.
+        double x2 = b.x2;
+        if (1.2 * x2 > x4Ht) {
+            const double v = zonePour(2, x4Ht / 1.2, false);
+            if (!std::isfinite(v)) continue;
+            x2 = quantitePour(Boite::x2, v, &EtatReglages::PD3A_X2Reg_HT);
+            if (!(x2 > n.xLigne)) continue;
+            c.push_back({Boite::x2, v});
+        }
+        if (1.15 * b.x3 > x4Ht) {
+            const double v = zonePour(3, x4Ht / 1.15, false);
+            if (!std::isfinite(v) || !(quantitePour(Boite::x3, v, &EtatReglages::PD3A_X3reg_HT) > x2)) continue;
+            c.push_back({Boite::x3, v});
+        }
+        r.push_back(avecX5(c));
+    }
+    return r;
+}
+
+void remedesLies() {
+    const EtatReseau& n = reseau;
+    const QString x5 = QStringLiteral("Backward pick up reactance (X5)");
+    const QString x2 = QStringLiteral("Second zone reactance (X2)");
+    const auto lie = [&](const Ecart& e) {
+        return (e.controle >= 35 && e.controle <= 41) ||
+               (e.reglage == x5 && e.limite.startsWith(QStringLiteral("k5 × the set X4"))) ||
+               (e.reglage == x2 && e.limite.startsWith(QStringLiteral("a reach short of the line's far end")) &&
+                e.remede.startsWith(QStringLiteral("raise")));
+    };
+    if (std::none_of(diag.ecarts.begin(), diag.ecarts.end(), lie)) return;
+    const std::vector<Ecart> avant = diag.ecarts;
+    bool voisinsFaits = false;
+    std::vector<std::vector<Saisie>> voisins;
+    // Each move is tried apart, the gaps given back after: read by index.
+    for (size_t i = 0; i < diag.ecarts.size(); ++i) {
+        const Ecart e = diag.ecarts[i];
+        if (!lie(e)) continue;
+        std::vector<std::vector<Saisie>> seuls;
+        // X4 within what the load area leaves it; the value asked where it
+        // sets the same step as the largest that holds.
+        const double x4Plafond = plafondX4();
+        const auto x4 = [&](double EtatReglages::*q, bool auMoins) {
+            const double limite = diag.diagLimite[size_t(e.controle - 1)];
+            double v = x4Pour(q, limite, auMoins);
+            if (!std::isfinite(v) || v > x4Plafond) return;
+            const double facteur = divise(quantitePour(Boite::x4, v, q),
+                                          quantitePour(Boite::x4, v, &EtatReglages::PD3A_X4Reg_HT));
+            const double x = divise(limite, facteur * ri());
+            for (const double dit : {commeAffiche(x, 2), std::floor(x * 100 + 1e-7) / 100})
+                if (!auMoins && dit < v && quantitePour(Boite::x4, dit, q) <= limite * (1 + 1e-9)) {
+                    v = dit;
+                    break;
+                }
+            seuls.push_back(avecX5({{Boite::x4, v}}));
+        };
+        const auto liste = [&](Boite b, const double* l, size_t nb, bool monte) {
+            for (size_t i = 0; i < nb; ++i) {
+                const double v = monte ? l[nb - 1 - i] : l[i];
+                if (monte ? v > valeurDe(b) : v < valeurDe(b)) seuls.push_back({{b, v}});
+            }
+        };
+        // A zone shortened stays past the one before it (the second past
+        // the line).
+        const auto zone = [&](int z, double facteur) {
+            const double v = zonePour(z, R.PD3A_X4Reg_HT / facteur, false);
+            const double plancher = z == 2 ? n.xLigne : R.PD3A_X2Reg_HT;
+            const Boite b = z == 2 ? Boite::x2 : Boite::x3;
+            if (std::isfinite(v) &&
+                quantitePour(b, v, z == 2 ? &EtatReglages::PD3A_X2Reg_HT : &EtatReglages::PD3A_X3reg_HT) > plancher)
+                seuls.push_back({{b, v}});
+        };
+        switch (e.controle) {
+        case 35: x4(&EtatReglages::PD3A_X4Reg_HT, true), zone(2, 1.2); break;
+        case 36: x4(&EtatReglages::PD3A_X4Reg_HT, false); break;
+        case 37:
+            x4(&EtatReglages::PXLP_XpompageAval_HT, false);
+            if (R.PD3A_Pompage) liste(Boite::delta, listeDelta, 4, false);
+            break;
+        case 38: x4(&EtatReglages::PD3A_X4Reg_HT, true), zone(3, 1.15); break;
+        case 39:
+            x4(&EtatReglages::PXLC_X5Reg_HT, false);
+            liste(Boite::k5, listeK5, 4, false);
+            break;
+        case 40:
+            x4(&EtatReglages::PXLP_XpompageAmont_HT, false);
+            if (R.PD3A_Pompage) liste(Boite::delta, listeDelta, 4, false);
+            liste(Boite::k5, listeK5, 4, false);
+            break;
+        case 41:
+            x4(&EtatReglages::PXLC_X5Reg_HT, true);
+            liste(Boite::k5, listeK5, 4, true);
+            break;
+        default:
+            if (e.reglage == x5) {
+                // The steps k5 sets on either side of the desired X5.
+                double dessous = 0, dessus = 0;
+                for (const double k : listeK5) {
+                    const double pas = auCentieme(k * R.PD3A_X4reg_BT);
+                    if (pas < R.PXLC_X5_bT) dessous = std::max(dessous, pas);
+                    if (pas > R.PXLC_X5_bT && (dessus == 0 || pas < dessus)) dessus = pas;
+                }
+                for (const double pas : {dessous, dessus})
+                    if (pas > 0) seuls.push_back({{Boite::x5, pas}});
+            } else {
+                BoiteControle b(QStringLiteral("X2"), [](double v) {
+                    return quantitePour(Boite::x2, v, &EtatReglages::PD3A_X2Reg_HT);
+                }, divise(0.2, in()), 200, R.PD3A_X2_bt);
+                const double v = valeurAuBout(b, n.xLigne + 1e-3, true);
+                if (std::isfinite(v)) seuls.push_back({{Boite::x2, v}});
+            }
+            break;
+        }
+        // Of a list, the first clean value only (the nearest).
+        QStringList coups;
+        bool delta1 = false, k51 = false;
+        // X5's steps clear every check of X5 (39 to 41), not only those they
+        // would bring.
+        const auto checksX5 = [](const Essai& t) {
+            return std::none_of(t.ecarts.begin(), t.ecarts.end(),
+                                [](const Ecart& x) { return x.controle >= 39 && x.controle <= 41; });
+        };
+        for (const std::vector<Saisie>& c : seuls) {
+            const Boite b = c.front().boite;
+            if ((b == Boite::delta && delta1) || (b == Boite::k5 && k51)) continue;
+            const Essai t = essaieSaisies(c);
+            if (!coupNet(t, e, avant) || (b == Boite::x5 && !checksX5(t))) continue;
+            QString coup = texteCoup(c, b != Boite::x5 && b != Boite::delta && b != Boite::k5);
+            if (b == Boite::x5)
+                coup += QStringLiteral(" (k5 %1)").arg(formateNombre(k5Pour(c.front().valeur, R.PD3A_X4reg_BT),
+                                                                     QStringLiteral("0.###")));
+            coups << coup;
+            if (b == Boite::delta) delta1 = true;
+            if (b == Boite::k5) k51 = true;
+        }
+        if (coups.isEmpty()) {
+            if (!voisinsFaits) voisins = reglagesVoisins(), voisinsFaits = true;
+            for (const std::vector<Saisie>& c : voisins) {
+                const Essai t = essaieSaisies(c);
+                if (!coupNet(t, e, avant) || std::any_of(t.ecarts.begin(), t.ecarts.end(), lie)) continue;
+                coups << texteCoup(c, false);
+                break;
+            }
+        }
+        // What changes the line or the relay stays named.
+        for (const QString& hors : e.remede.mid(e.remede.lastIndexOf(QStringLiteral(": ")) + 1).split(QStringLiteral(", or ")))
+            if (hors.contains(QStringLiteral("current transformer")) && !coups.contains(hors)) coups << hors;
+        if (coups.isEmpty())
+            coups << QStringLiteral("no setting of the pick-up clears it on this line: check the transformers' "
+                                    "reactances and the load currents in the network values");
+        // What the remedy said of why stays before its moves.
+        const qsizetype deuxPoints = e.remede.lastIndexOf(QStringLiteral(": "));
+        diag.ecarts[i].remede = (deuxPoints >= 0 ? e.remede.left(deuxPoints + 2) : QString()) + coups.join(QStringLiteral(", or "));
+    }
+    ecartsChanges();
+}
+}  // namespace
+
 void verifieReglages() {
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
@@ -552,6 +951,7 @@ void verifieReglages() {
     diagnostic(41, !n.ligneLongue && amont > R.PXLC_X5Reg_HT, amont);
     releveEcarts();
     ecartsDesControles();
+    if (!enEssai()) remedesLies();
 }
 
 namespace {
@@ -595,6 +995,56 @@ void releveEcarts() {
                plageOhmsSecondaires(divise(5, i), divise(125, i), true));
     ecartDeuxiemeZone(QStringLiteral("Second zone reactance (X2)"), R.PD3A_X2Reg_HT,
                       QStringLiteral("raise X2 past the line's reactance"), primaireAffiche(zones.haut));
+    // A zone its wheels set far from the desired value.
+    for (int z = 1; z <= 3; ++z) {
+        const auto roues = [z](double v, int16_t& a, int32_t& nr) {
+            double r = std::numeric_limits<double>::quiet_NaN();
+            calculeAPart([&] {
+                regleZone(z, v);
+                a = zone(z).a, nr = zone(z).n, r = zone(z).regle;
+            });
+            return r;
+        };
+        PasDesire p;
+        p.reglage = QString::fromUtf8(noms[z - 1]);
+        p.boite = QStringLiteral("X%1").arg(z);
+        p.desire = zone(z).desire;
+        p.regle = zone(z).regle;
+        p.regleDe = [roues](double v) {
+            int16_t a = 0;
+            int32_t nr = 0;
+            return roues(v, a, nr);
+        };
+        p.position = [roues, z](double v) {
+            int16_t a = 0;
+            int32_t nr = 0;
+            roues(v, a, nr);
+            return QStringLiteral("a%1 %2, N%1 %3").arg(z).arg(a).arg(pxlc::texteDeuxRoues(nr));
+        };
+        p.bas = zones.bas;
+        p.haut = 200;
+        // Any range factor with any wheels.
+        p.plusProche = [z, desire = p.desire](QString* position) {
+            double meilleur = std::numeric_limits<double>::quiet_NaN();
+            for (const int16_t a : {1, 5, 10, 50})
+                for (int32_t nr = 0; nr <= 99; ++nr) {
+                    const double r = reactanceZone(a, nr);
+                    if (r > 200 || !(std::fabs(r - desire) < std::fabs(meilleur - desire) || !std::isfinite(meilleur)))
+                        continue;
+                    meilleur = r;
+                    *position = QStringLiteral("a%1 %2, N%1 %3").arg(z).arg(a).arg(pxlc::texteDeuxRoues(nr));
+                }
+            return meilleur;
+        };
+        // Typed, a step clears it and brings no other gap.
+        p.net = [z, reglage = p.reglage](double v) {
+            Ecart suivi;
+            suivi.reglage = reglage;
+            const Boite b = z == 1 ? Boite::x1 : z == 2 ? Boite::x2 : Boite::x3;
+            return coupNet(essaieSaisies({{b, v}}), suivi, essaieSaisies({}).ecarts);
+        };
+        ecartLoinDuDesire(p);
+    }
     ecartX5();
 
     // A pick-up or out-of-step reactance that reaches the transformers its

@@ -6,6 +6,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
+#include "relaycalc/controles.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
@@ -1099,14 +1100,40 @@ Marges marges() {
 
 QString enIn(const Marges& m) { return enIn(m.In); }
 
+// The value to type in the box of zone z (2 or 3), on its hundredths,
+// whose set reactance (primary; the relay sets a zone beyond the value
+// typed) is the largest at or under `maxi` and beyond `plancher`; NaN where
+// none is.
+double zonePour(int z, double maxi, double plancher) {
+    const auto regle = [z](double v) {
+        return sansEffet([&] {
+            zonesSaisies(R.PD3A_X1_bt, z == 2 ? v : R.PD3A_X2_bt, z == 3 ? v : R.PD3A_x3_bt, R.RAZOA_r1_bt);
+            primaires();
+            return z == 2 ? R.PD3A_X2Reg_HT : R.PD3A_X3reg_HT;
+        });
+    };
+    BoiteControle b(QStringLiteral("X%1").arg(z), regle, 0.01, porteeMaxi(reseau.courantSecondaire),
+                    z == 2 ? R.PD3A_X2_bt : R.PD3A_x3_bt);
+    const double v = valeurAuBout(b, maxi, false);
+    if (std::isfinite(v)) return regle(v) > plancher ? v : std::numeric_limits<double>::quiet_NaN();
+    // A zone its box did not set (a setting stored, never typed): its
+    // reactance on the hundredths under it.
+    const double regleHT = z == 2 ? R.PD3A_X2Reg_HT : R.PD3A_X3reg_HT;
+    if (std::fabs(regle(b.valeur) - regleHT) > 0.01 && maxi > plancher) return centiemeAuDessous(maxi / reseau.rapportImpedance);
+    return std::numeric_limits<double>::quiet_NaN();
+}
+// The zone z lowered to the value that sets it within `maxi`, past the
+// line's far end (the second) or the second zone (the third): " (set ..)".
+QString raccourcitZone(int z, double maxi) {
+    const double plancher = z == 2 ? reseau.xLigne : R.PD3A_X2Reg_HT;
+    const double v = zonePour(z, maxi, plancher);
+    if (!std::isfinite(v)) return {};
+    return QStringLiteral("lower the %1 zone to %2 or less").arg(z == 2 ? QStringLiteral("second") : QStringLiteral("third"), ohms(v));
+}
+
 // The second zone a forward phase-to-phase reactance (primary) covers 1.2
 // times, where it still reaches past the line's far end (empty otherwise).
-QString raccourcitDeuxieme(const Marges& m, double portee) {
-    const double x2 = portee / 1.2;
-    if (!(x2 > reseau.xLigne)) return {};
-    return QStringLiteral("shorten the second zone, its set reactance at ") + ohms(centiemeAuDessous(x2 / m.ri)) +
-           QStringLiteral(" or less");
-}
+QString raccourcitDeuxieme(const Marges&, double portee) { return raccourcitZone(2, portee / 1.2); }
 // The forward phase-to-phase reactance of a Zf (box), D as set.
 double porteeBi(const Marges& m, double zf) { return zf * m.ri * m.u.biAval * m.s; }
 
@@ -1187,10 +1214,11 @@ QString ensembleBande(const Marges& m) {
                                "less): ")
                     .arg(m.z2Tenue, ohms(m.z2Mini), ohms(m.z2Haut));
     QStringList coups;
-    const double x3 = 1.8 * primaireRegle(largeurReglee(m.z2Haut, m.In)) / 1.1;
-    if (x3 > R.PD3A_X2Reg_HT)
-        coups << QStringLiteral("shorten the third zone, its set reactance at %1 or less, with Z2 at %2")
-                     .arg(ohms(centiemeAuDessous(x3 / m.ri)), ohms(m.z2Haut));
+    // The band within its box's range.
+    const QString x3 = m.z2Haut >= m.largeur.bas
+                           ? raccourcitZone(3, 1.8 * primaireRegle(largeurReglee(m.z2Haut, m.In)) / 1.1)
+                           : QString();
+    if (!x3.isEmpty()) coups << x3 + QStringLiteral(", with Z2 at %1").arg(ohms(m.z2Haut));
     // Out of service the load area no longer holds the band (its checks
     // stay).
     if (m.z2Tenue == QStringLiteral("the load area") && m.z2Mini <= m.z2HautHorsCharge)
@@ -1233,7 +1261,7 @@ void ecartCouvertureDeuxiemeZone(const Marges& m) {
         e.limite = QStringLiteral("the out-of-step band, which holds Zf within ") + ohms(m.v.zf, ohmP);
         const BandeZf b = bandeZf(m);
         if (std::isfinite(b.largeur))
-            coups << QStringLiteral("widen the out-of-step band, Z2 at %1 or more, and raise Zf to %2 or more")
+            coups << QStringLiteral("widen the out-of-step band to %1 or more, and raise Zf to %2 or more")
                          .arg(ohms(b.largeur), ohms(m.zfMini))
                   << x2;
         else
@@ -1323,10 +1351,9 @@ void ecartBandeTroisiemeZone(const Marges& m) {
         e.remede = ensemble;
     } else {
         QStringList coups;
-        if (std::isfinite(m.z2Mini)) coups << QStringLiteral("widen the out-of-step band, Z2 at %1 or more").arg(ohms(m.z2Mini));
-        const double x3 = 1.8 * R.RAZOA_Z2reg_HT / 1.1;
-        if (x3 > R.PD3A_X2Reg_HT)
-            coups << QStringLiteral("shorten the third zone, its set reactance at %1 or less").arg(ohms(centiemeAuDessous(x3 / m.ri)));
+        if (std::isfinite(m.z2Mini)) coups << QStringLiteral("widen the out-of-step band to %1 or more").arg(ohms(m.z2Mini));
+        coups << raccourcitZone(3, 1.8 * R.RAZOA_Z2reg_HT / 1.1);
+        coups.removeAll(QString());
         e.remede = coups.join(QStringLiteral(", or "));
     }
     ecartControle(53, std::move(e));
@@ -1380,19 +1407,17 @@ void ecartsPorteesAmont(const Marges& m, bool cinquanteSix) {
         // Zr and Zf go up to the largest Zf the relay sets, Dmini up to 1.
         if (std::isfinite(d.dessus)) {
             zr56 = centiemeAuDessus(d.dessus * zfHT / ri);
+            // (A larger Dmini moves only the proposal's D: no move here.)
             remede56 = remedePossible({{zr56 <= m.zf.haut, QStringLiteral("raise Zr to ") + ohms(zr56) +
-                                                               QStringLiteral(" or more")},
-                                       {aDmini && dmini < 1,
-                                        QStringLiteral("raise Dmini, so that the proposal takes a larger D with a "
-                                                       "pick-up clear of the load")}},
+                                                               QStringLiteral(" or more")}},
                                       rapportPlusBas);
             if (!(zr56 <= m.zf.haut)) zr56 = std::numeric_limits<double>::quiet_NaN();
         } else {
             // Short even at D = 1: Zf and Zr together.
             const double zf1 = centiemeAuDessus(divise(voulue56, porteesParOhm(1, ko).amont) / ri);
-            remede56 = remedePossible({{zf1 <= m.zf.haut, QStringLiteral("raise Zf and Zr to ") + ohms(zf1) +
-                                                              QStringLiteral(" or more: D = 1 leaves the backward "
-                                                                             "reaches short")}},
+            remede56 = remedePossible({{zf1 <= m.zf.haut, QStringLiteral("D = 1 leaves the backward reaches short: "
+                                                                         "raise Zf and Zr to ") +
+                                                              ohms(zf1) + QStringLiteral(" or more")}},
                                       rapportPlusBas + QStringLiteral(": D = 1 and the largest Zf leave the backward "
                                                                        "reaches short"));
         }
@@ -1445,6 +1470,46 @@ void ecartsMiseEnRouteEtBande() {
 }
 }  // namespace
 
+namespace {
+// A zone the relay's steps set far from the desired value, told with the
+// steps on either side.
+void ecartsLoinDuDesire() {
+    const char* noms[] = {"First zone reactance (X1)", "Second zone reactance (X2)", "Third zone reactance (X3)"};
+    const char* boites[] = {"the first zone", "the second zone", "the third zone"};
+    const double desires[] = {R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt};
+    double* regles[] = {&R.PD3A_X1reg_BT, &R.PD3A_X2reg_BT, &R.PD3A_X3reg_BT};
+    const double In = reseau.courantSecondaire;
+    for (int z = 0; z < 3; ++z) {
+        PasDesire p;
+        p.reglage = QString::fromUtf8(noms[z]);
+        p.boite = QString::fromUtf8(boites[z]);
+        p.desire = desires[z];
+        p.regle = *regles[z];
+        double* regle = regles[z];
+        const auto tape = [z](double v) {
+            zonesSaisies(z == 0 ? v : R.PD3A_X1_bt, z == 1 ? v : R.PD3A_X2_bt, z == 2 ? v : R.PD3A_x3_bt,
+                         R.RAZOA_r1_bt);
+            primaires();
+        };
+        p.regleDe = [=](double v) {
+            return sansEffet([=] {
+                tape(v);
+                return *regle;
+            });
+        };
+        p.bas = centiemeAuDessus(porteeMini(In));
+        p.haut = centiemeAuDessous(porteeMaxi(In));
+        // In primary ohms, as the window's other zone gaps.
+        p.echelle = reseau.rapportImpedance;
+        p.unite = QStringLiteral("ΩP");
+        p.net = [=, reglage = p.reglage](double v) {
+            return saisieNette(reglage, [=] { tape(v); }, verifieReglages, [] { return R.RAZOA_p3 <= R.RAZOA_P2; });
+        };
+        ecartLoinDuDesire(p);
+    }
+}
+}  // namespace
+
 void verifieReglages() {
     effaceEcarts();
     const EtatReseau& n = reseau;
@@ -1484,6 +1549,7 @@ void verifieReglages() {
 
     // A gap that cannot be computed is not told.
     sauf(ecartsZones);
+    sauf(ecartsLoinDuDesire);
     sauf(ecartsMiseEnRouteEtBande);
 }
 

@@ -529,7 +529,282 @@ void ecartsDesControles() {
     c.back().applique = !n.ligneLongue;
     ecartsControles(c);
 }
+
+// The remedies of the checks that tie Xp, X3 and X2 (64 to 67, 69, the
+// second zone past the line): each move a remedy names is tried on the
+// settings as they stand and named only where, typed as given, it clears
+// its gap and brings no other; where no single move does, the values of
+// the three boxes that clear them together; where none do, what to check.
+constexpr int boiteXp = 4;
+struct Saisie {
+    int boite;  // a zone (0 to 3) or Xp
+    double valeur;
+};
+
+QString nomBoite(int b) { return b == boiteXp ? QStringLiteral("Xp") : QStringLiteral("X") + nomZone(b); }
+
+// The box's rule, as the window runs it when the box is left.
+void tape(const Saisie& s) {
+    if (s.boite == boiteXp) {
+        R.REZ1_x_apdes = s.valeur;
+        return;
+    }
+    const Zone z = zone(s.boite);
+    z.xDes = s.valeur;
+    z.a = facteurPortee(s.valeur);
+}
+
+Essai essaieSaisies(const std::vector<Saisie>& saisies) {
+    return essaie(
+        [&] {
+            for (const Saisie& x : saisies) tape(x);
+            calculeCommutateurs(false);
+        },
+        verifieReglages);
+}
+
+// The set reach, in primary ohms, of a value typed in box b.
+double regleePour(int b, double v) {
+    if (b == boiteXp) return pompagePrimaire(pasPompage(v));
+    return sansEffet([=] {
+        tape({b, v});
+        calculeCommutateurs(false);
+        return zone(b).xRegHt;
+    });
+}
+
+double desireDe(int b) { return b == boiteXp ? R.REZ1_x_apdes : zone(b).xDes; }
+// What box b sets now, secondary and primary, as its label shows it.
+double regleDe(int b) { return b == boiteXp ? R.REZ1_X_apreg : zone(b).xReg; }
+double regleHt(int b) { return b == boiteXp ? R.REZ1_X_apreg_ht : primaireVu(zone(b).xReg); }
+
+// The value of box b whose set reach is the least at or above `limite`
+// (auMoins) or the largest at or under it; NaN where none is.
+double valeurPour(int b, double limite, bool auMoins) {
+    if (b == boiteXp) {
+        for (int32_t a = auMoins ? 0 : 15; a >= 0 && a <= 15; a += auMoins ? 1 : -1)
+            if (auMoins ? pompagePrimaire(a) >= limite : pompagePrimaire(a) <= limite) return 20.0 * a + 10;
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    BoiteControle boite(nomBoite(b), [b](double v) { return regleePour(b, v); }, reactanceMini,
+                        reactanceMaxiZone(b), desireDe(b));
+    const double v = valeurAuBout(boite, limite, auMoins);
+    if (std::isfinite(v)) return v;
+    // Every value of the range holds: the box's own.
+    const double q = regleePour(b, desireDe(b));
+    return (auMoins ? q >= limite : q <= limite) ? desireDe(b) : v;
+}
+
+std::vector<Frappe> frappes(const std::vector<Saisie>& saisies) {
+    std::vector<Frappe> f;
+    for (const Saisie& x : saisies)
+        f.push_back({nomBoite(x.boite), regleDe(x.boite), x.valeur,
+                     x.boite == boiteXp ? texteOhmsEntiers(x.valeur) + QStringLiteral(" ΩS")
+                                        : ohmsEcart(x.valeur, QStringLiteral("ΩS"))});
+    return f;
+}
+
+bool pompageTenu(int32_t a) {
+    const double p = pompagePrimaire(a);
+    return !pompageAuDelaDistant(p) && !pompageAuDelaLocal(p);
+}
+double limiteTroisiemeDistante() { return (0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne) * 0.9 / 1.1; }
+
+// Xp, X3 and X2 brought together within the checks that tie them: each
+// kept where it fits, else moved to the nearest value that fits (X2 the
+// nearest to what the guide asks). False where none fits.
+bool conjoint(std::vector<Saisie>& r) {
+    const EtatReseau& n = reseau;
+    r.clear();
+    int32_t a = std::clamp(R.REZ1_a_ap, 0, 15);
+    if (!pompageTenu(a)) {
+        a = 15;
+        while (a >= 0 && !pompageTenu(a)) --a;
+        if (a < 0) return false;
+        r.push_back({boiteXp, 20.0 * a + 10});
+    }
+    const Zone z1 = zone(0), z2 = zone(1), z3 = zone(2);
+    const double x3Haut = std::min(pompagePrimaire(a) * 0.9 / 1.1, limiteTroisiemeDistante());
+    // X2 past the line's end forward and past zone 1 in its direction, 1.2
+    // times it within the third zone's bound; zone 1 shortened where it
+    // leaves X2 no room.
+    const double x2Haut = x3Haut / 1.2;
+    double x2Bas = z2.aval ? n.xLigne : 0;
+    const bool premiere = z2.aval == z1.aval && !(regleHt(0) < x2Haut);
+    if (z2.aval == z1.aval && !premiere) x2Bas = std::max(x2Bas, regleHt(0));
+    const auto x2Tient = [&](double x) { return x > x2Bas && x <= x2Haut * (1 + 1e-9); };
+    double x2 = regleHt(1);
+    if (!x2Tient(x2)) {
+        const double guide = commeAffiche(reactance2Voulue(), 2);
+        const double g = regleePour(1, guide);
+        const double v = g > x2Haut ? valeurPour(1, x2Haut, false) : !(g > x2Bas) ? valeurPour(1, x2Bas + 1e-3, true) : guide;
+        if (!std::isfinite(v) || !x2Tient(regleePour(1, v))) return false;
+        x2 = regleePour(1, v);
+        r.push_back({1, v});
+    }
+    double x1 = regleHt(0);
+    if (premiere) {
+        const double v = std::min(commeAffiche(reactance1Voulue(), 2), valeurPour(0, x2 - 1e-3, false));
+        if (!std::isfinite(v) || !(regleePour(0, v) < x2)) return false;
+        x1 = regleePour(0, v);
+        r.push_back({0, v});
+    }
+    double x3Bas = 1.2 * x2;
+    if (z3.aval == z1.aval) x3Bas = std::max(x3Bas, x1 + 1e-3);
+    const auto x3Tient = [&](double x) { return x >= x3Bas * (1 - 1e-9) && x <= x3Haut * (1 + 1e-9); };
+    if (!x3Tient(regleHt(2))) {
+        const double v = regleHt(2) > x3Haut ? valeurPour(2, x3Haut, false) : valeurPour(2, x3Bas, true);
+        if (!std::isfinite(v) || !x3Tient(regleePour(2, v))) return false;
+        r.insert(r.begin() + (r.empty() || r.front().boite != boiteXp ? 0 : 1), {2, v});
+    }
+    return true;
+}
+
+// Why no setting of the three clears them: what the line asks of Xp
+// against what the transformers allow.
+QString aucunConjoint() {
+    const EtatReseau& n = reseau;
+    const QString verifier = QStringLiteral(": check the reactances of the transformers in the network values, or "
+                                            "choose current transformers of another ratio");
+    int32_t a = 15;
+    while (a >= 0 && !pompageTenu(a)) --a;
+    if (a < 0)
+        return QStringLiteral("none does on this line: the smallest step of Xp, 10 ΩS (%1 ΩP), reaches beyond the "
+                              "transformers")
+                   .arg(texteOhmsEntiers(pompagePrimaire(0))) +
+               verifier;
+    return QStringLiteral("no setting of Xp, X3 and X2 clears them together on this line: the second zone must reach "
+                          "past the line's reactance, %1, the third zone 1.2 times the second and Xp 1.1 / 0.9 times "
+                          "the third, %2 or more, while the transformers allow Xp %3 at most")
+               .arg(ohmsEcart(n.xLigne, QStringLiteral("ΩP")), ohmsEcart(1.2 * n.xLigne * 1.1 / 0.9, QStringLiteral("ΩP")),
+                    QStringLiteral("%1 ΩP").arg(texteOhmsEntiers(pompagePrimaire(a)))) +
+           verifier;
+}
+
+void remedesLies() {
+    const EtatReseau& n = reseau;
+    const QString xp = QStringLiteral("Out-of-step reactance (Xp)");
+    const QString x2 = nomReglage(1, "reactance", "X"), x3 = nomReglage(2, "reactance", "X");
+    const QString premiere = QStringLiteral("the first zone reaches");
+    const auto lie = [&](const Ecart& e) {
+        if (e.reglage == xp) return e.demande == QStringLiteral("the transformer check allows");
+        if (e.reglage == x3) return e.controle == 64 || e.controle == 65 || e.controle == 67 || e.demande == premiere;
+        return e.reglage == x2 && (e.demande == QStringLiteral("the line's reactance is") || e.demande == premiere);
+    };
+    if (std::none_of(diag.ecarts.begin(), diag.ecarts.end(), lie)) return;
+    const std::vector<Ecart> avant = diag.ecarts;
+    std::vector<Saisie> ensemble;
+    const bool existe = conjoint(ensemble);
+    // The moves together, tried: they clear every gap of the three.
+    bool ensembleNet = false;
+    if (existe && !ensemble.empty()) {
+        const Essai e = essaieSaisies(ensemble);
+        ensembleNet = e.fait && std::none_of(e.ecarts.begin(), e.ecarts.end(), lie) &&
+                      std::all_of(e.ecarts.begin(), e.ecarts.end(), [&](const Ecart& x) {
+                          return std::any_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, x); });
+                      });
+    }
+    const Zone z2 = zone(1), z3 = zone(2);
+    const double xpHt = R.REZ1_X_apreg_ht;
+    // Each move is tried apart, the gaps given back after: read by index.
+    for (size_t i = 0; i < diag.ecarts.size(); ++i) {
+        const Ecart e = diag.ecarts[i];
+        // Where the checks say no value clears them on this line, that stays.
+        if (!lie(e) || e.remede.contains(QStringLiteral("none does on this line"))) continue;
+        // The single moves of the gap, each named where it is clean.
+        std::vector<std::vector<Saisie>> seuls;
+        const auto seul = [&](int b, double limite, bool auMoins) {
+            const double v = valeurPour(b, limite, auMoins);
+            if (std::isfinite(v) && v != desireDe(b)) seuls.push_back({{b, v}});
+        };
+        if (e.reglage == xp) {
+            int32_t a = 15;
+            while (a >= 0 && !pompageTenu(a)) --a;
+            if (a >= 0 && a < R.REZ1_a_ap) seuls.push_back({{boiteXp, 20.0 * a + 10}});
+        } else if (e.controle == 64) {
+            seul(2, 1.2 * regleHt(1), true);
+            seul(1, regleHt(2) / 1.2, false);
+        } else if (e.controle == 65) {
+            seul(2, limiteTroisiemeDistante(), false);
+        } else if (e.controle == 67) {
+            seul(2, xpHt * 0.9 / 1.1, false);
+            for (int32_t a = std::clamp(R.REZ1_a_ap, 0, 15) + 1; a <= 15; ++a)
+                if (pompagePrimaire(a) * 0.9 / 1.1 >= regleHt(2)) {
+                    if (pompageTenu(a)) seuls.push_back({{boiteXp, 20.0 * a + 10}});
+                    break;
+                }
+        } else if (e.demande == premiere) {
+            // Past zone 1, or zone 1 short of it.
+            const int k = e.reglage == x2 ? 1 : 2;
+            seul(k, regleHt(0) + 1e-3, true);
+            seul(0, regleHt(k) - 1e-3, false);
+        } else if (!(R.PDS_X2_bt >= reactanceMaxi - 1e-3)) {
+            seul(1, n.xLigne + 1e-3, true);
+        } else {
+            // At the largest step: the ratio, as told.
+            continue;
+        }
+        QStringList coups;
+        for (const std::vector<Saisie>& c : seuls) {
+            const Essai t = essaieSaisies(c);
+            if (coupNet(t, e, avant)) coups << texteFrappes(frappes(c), true);
+        }
+        if (coups.isEmpty() && ensembleNet) coups << texteFrappes(frappes(ensemble), false);
+        if (coups.isEmpty())
+            coups << (existe ? QStringLiteral("no move found clears it without another check: set it by hand")
+                             : aucunConjoint());
+        // No step of Xp within the transformers holds the third zone: a
+        // ratio that puts a step within them.
+        if (e.reglage == xp && existe && e.limite.contains(QStringLiteral("the relay's steps of 20")))
+            coups << QStringLiteral("choose current transformers of another ratio, so that a step falls within the "
+                                    "transformers' reach");
+        // The order of the zones says why before its moves.
+        const QString pourquoi = e.demande == premiere ? e.remede.left(e.remede.lastIndexOf(QStringLiteral(": ")) + 2)
+                                                      : QString();
+        diag.ecarts[i].remede = pourquoi + coups.join(QStringLiteral(", or "));
+    }
+    ecartsChanges();
+}
 }  // namespace
+
+// A zone's reach its switches set far from the desired value: told with
+// the steps on either side and their codes; the range factor a takes any
+// value, so the rule's own steps are the relay's nearest ones.
+void ecartsLoinDuDesire() {
+    for (int k = 0; k < 4; ++k) {
+        const Zone z = zone(k);
+        PasDesire p;
+        p.reglage = nomReglage(k, "reactance", "X");
+        p.boite = nomBoite(k);
+        p.desire = z.xDes;
+        p.regle = z.xReg;
+        p.regleDe = [k](double v) {
+            return sansEffet([=] {
+                tape({k, v});
+                calculeCommutateurs(false);
+                return zone(k).xReg;
+            });
+        };
+        p.position = [k](double v) {
+            int16_t a = 0, code = 0;
+            calculeAPart([&] {
+                tape({k, v});
+                calculeCommutateurs(false);
+                a = zone(k).a, code = zone(k).nX;
+            });
+            return QStringLiteral("a = %1, code %2").arg(a).arg(code);
+        };
+        p.bas = reactanceMini;
+        p.haut = reactanceMaxiZone(k);
+        p.decimales = 2;
+        p.net = [k, reglage = p.reglage](double v) {
+            Ecart suivi;
+            suivi.reglage = reglage;
+            return coupNet(essaieSaisies({{k, v}}), suivi, essaieSaisies({}).ecarts);
+        };
+        ecartLoinDuDesire(p);
+    }
+}
 
 double pompagePropose() { return dansPlage(R.REZ1_X_apPropose, reactancePompageMini, reactancePompageMaxi); }
 double resistancePompageProposee() { return dansPlage(R.REZ1_R_apPropose, resistanceMini, resistanceMaxi); }
@@ -633,7 +908,9 @@ void verifieReglages() {
 
     effaceEcarts();
     enregistreEcarts();
+    ecartsLoinDuDesire();
     ecartsDesControles();
+    if (!enEssai()) remedesLies();
 }
 
 int16_t nombrePas(double t, int16_t pas) { return versEntier(pasEntiers(t, pas)); }

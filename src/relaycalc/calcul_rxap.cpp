@@ -795,6 +795,40 @@ void ecartsDesControles() {
 }
 }  // namespace
 
+namespace {
+// A zone its taps set far from the desired value, told with the taps on
+// either side.
+void ecartsLoinDuDesire() {
+    double* desires[] = {&R.PD3A_X1_bt, &R.PD3A_X2_bt};
+    double* regles[] = {&R.PD3A_X1reg_BT, &R.PD3A_X2reg_BT};
+    double bas = 0, haut = 0;
+    if (!plageZone(R.RXAP_type, bas, haut)) return;
+    for (int z = 0; z < 2; ++z) {
+        PasDesire p;
+        p.reglage = z == 0 ? QStringLiteral("First zone reactance (X1)") : QStringLiteral("Second zone reactance (X2)");
+        p.boite = z == 0 ? QStringLiteral("the first zone") : QStringLiteral("the second zone");
+        p.desire = *desires[z];
+        p.regle = *regles[z];
+        double* desire = desires[z];
+        double* regle = regles[z];
+        const auto tape = [=](double v) {
+            *desire = v;
+            calculeZones(false, R.RXAP_type);
+        };
+        p.regleDe = [=](double v) {
+            return sansEffet([=] {
+                tape(v);
+                return *regle;
+            });
+        };
+        p.bas = bas;
+        p.haut = haut;
+        p.net = [=, reglage = p.reglage](double v) { return saisieNette(reglage, [=] { tape(v); }, verifieReglages); };
+        ecartLoinDuDesire(p);
+    }
+}
+}  // namespace
+
 void verifieReglages() {
     effaceEcarts();
     const double ri = k();
@@ -835,6 +869,7 @@ void verifieReglages() {
     diagnosticCourant();
 
     ecartsZones();
+    ecartsLoinDuDesire();
     ecartImage();
     const double charge = limiteChargeCercle();
     ecartCharge(charge);

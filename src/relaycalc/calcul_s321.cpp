@@ -425,6 +425,31 @@ void ecarts() {
             ohm(nom::x1b6, v.x1b6, R.S321_x1b6_bt, plageReactancePompage);
             ohm(nom::x1t5, v.x1t5, R.S321_x1t5_bt, plageReactancePompage);
             ohm(nom::x1b5, v.x1b5, R.S321_x1b5_bt, plageReactancePompage);
+            // The inner limits are the outer ones less the source term: an
+            // outer limit within it leaves the inner one below 0, which no
+            // setting is; what to check is what makes either.
+            const double terme = termeSource();
+            const struct {
+                const Nom* interieur;
+                const Nom* exterieur;
+                double externe;
+                const char* nature;
+            } interieurs[] = {{&nom::r1r5, &nom::r1r6, v.r1r6, "resistance"},
+                              {&nom::r1l5, &nom::r1l6, v.r1l6, "resistance"},
+                              {&nom::x1t5, &nom::x1t6, v.x1t6, "reactance"},
+                              {&nom::x1b5, &nom::x1b6, v.x1b6, "reactance"}};
+            for (std::size_t i = avant; i < diag.ecarts.size(); ++i) {
+                Ecart& e = diag.ecarts[i];
+                for (const auto& l : interieurs) {
+                    if (e.reglage != nomReglage(*l.interieur) || !(e.voulu < 0)) continue;
+                    e.nature = QString::fromUtf8(l.nature);
+                    e.remede = QStringLiteral("%1 as the rule asks it, %2, lies within the source term 0.1 × (2 × "
+                                              "Xs min + 2 × Xs + XL) = %3: check the short-circuit currents at the "
+                                              "substations and the load currents in the network values")
+                                   .arg(nomReglage(*l.exterieur), ohms(l.externe, QStringLiteral(" ΩP")),
+                                        ohms(terme, QStringLiteral(" ΩP")));
+                }
+            }
         }
         ohm(nom::zav, v.zav, R.S321_zav_bt, plageCompensation);
         ohm(nom::zam, v.zam, R.S321_zam_bt, plageCompensation);

@@ -39,6 +39,16 @@ struct Bout {
     double valeur = pasNul;
     bool horsPlage = false;
 };
+// The last step from `dedans` (that holds) toward `dehors` (that does not)
+// where `tient` still holds.
+double bissecte(double dedans, double dehors, const std::function<bool(double)>& tient) {
+    while (std::fabs(dedans - dehors) > 1) {
+        const double milieu = std::floor((dedans + dehors) / 2);
+        (tient(milieu) ? dedans : dehors) = milieu;
+    }
+    return dedans;
+}
+
 Bout boiteAuBout(const BoiteControle& b, double limite, bool auMoins) {
     Bout r;
     if (!b.quantite || !std::isfinite(limite)) return r;
@@ -84,8 +94,9 @@ Bout boiteAuBout(const BoiteControle& b, double limite, bool auMoins) {
     const double devine = std::round((a + (limite - qa) / pente) / pas);
     // The whole range clears it: no bound.
     if (auMoins ? tient(bas) : tient(haut)) return r;
-    // Beyond the range: the box cannot reach it.
-    if (auMoins ? devine > haut : devine < bas) return {devine * pas, true};
+    // Beyond the range: the box cannot reach it (where the range's end
+    // confirms the guess; a quantity far from straight misleads it).
+    if ((auMoins ? devine > haut : devine < bas) && (auMoins ? !tient(haut) : !tient(bas))) return {devine * pas, true};
     if (auMoins ? !tient(haut) : !tient(bas)) return {(auMoins ? haut + 1 : bas - 1) * pas, true};
     // The step where it turns, between one that holds and one that does
     // not (or the range's end), from the guess outwards.
@@ -102,11 +113,30 @@ Bout boiteAuBout(const BoiteControle& b, double limite, bool auMoins) {
             dedans = dehors;
         }
     }
-    while (std::fabs(dedans - dehors) > 1) {
-        const double milieu = std::floor((dedans + dehors) / 2);
-        (tient(milieu) ? dedans : dehors) = milieu;
-    }
+    dedans = bissecte(dedans, dehors, tient);
     r.valeur = commeAffiche(dedans * pas, b.decimales);
+    // A box the device sets on its steps: of the values that set the same
+    // step, the one nearest what it sets, so that a value typed is set
+    // where it reads (its set value itself where that sets it).
+    if (b.regle) {
+        const double regle = b.regle(r.valeur);
+        const auto meme = [&](double i) { return std::fabs(b.regle(i * pas) - regle) <= 1e-9 * std::max(1.0, std::fabs(regle)); };
+        const double lu = std::round(regle / pas);
+        if (std::isfinite(regle) && lu >= bas && lu <= haut && meme(lu) && tient(lu)) {
+            r.valeur = commeAffiche(lu * pas, b.decimales);
+        } else if (std::isfinite(regle)) {
+            // Toward the set value, as far as the step holds.
+            const double sens = regle > r.valeur ? 1 : -1;
+            const auto garde = [&](double i) { return i >= bas && i <= haut && meme(i) && tient(i); };
+            double loin = dedans, au = dedans;
+            for (double saut = 1; saut < 1e6; saut *= 2) {
+                au = dedans + sens * saut;
+                if (!garde(au)) break;
+                loin = au;
+            }
+            r.valeur = commeAffiche(bissecte(loin, au, garde) * pas, b.decimales);
+        }
+    }
     return r;
 }
 
@@ -419,6 +449,8 @@ double valeurAuBout(const BoiteControle& b, double limite, bool auMoins) {
 }
 
 void ecartsControles(const std::vector<Controle>& controles) {
+    // A move tried apart reads which gaps it leaves, not their words.
+    const bool essai = enEssai();
     for (const Controle& c : controles) {
         if (c.numero < 1 || c.numero > nombreDiagnostics || !echoue(c)) continue;
         if (std::any_of(diag.ecarts.begin(), diag.ecarts.end(), [&](const Ecart& e) { return e.controle == c.numero; }))
@@ -434,15 +466,32 @@ void ecartsControles(const std::vector<Controle>& controles) {
         if (dit != diag.ecarts.end()) {
             dit->controle = c.numero;
             dit->voulu = limite;
+            if (essai) continue;
             const Conflit ensemble = conflit(c, controles);
             if (!ensemble.phrase.isEmpty()) dit->remede = ensemble.phrase;
             ecartsChanges();
             continue;
         }
-        Ecart e{c.reglage, limiteDe(c), c.regle, c.unite, texteLimite(c), remedeDe(c, controles), demandeDe(c)};
-        const QString tenue = conflit(c, controles).tenue;
+        Ecart e{c.reglage, limiteDe(c), c.regle, c.unite, texteLimite(c), essai ? QString() : remedeDe(c, controles),
+                demandeDe(c)};
+        const QString tenue = essai ? QString() : conflit(c, controles).tenue;
         if (!tenue.isEmpty()) e.limite = e.limite.isEmpty() ? tenue : e.limite + QStringLiteral(", and ") + tenue;
         e.controle = c.numero;
         if (std::isfinite(e.voulu) && std::isfinite(e.regle)) ecart(std::move(e));
     }
+}
+
+QString texteFrappes(const std::vector<Frappe>& frappes, bool ouAuDela) {
+    if (frappes.empty()) return {};
+    const Frappe& f = frappes.front();
+    const bool monte = f.valeur > f.avant;
+    QString t = (monte ? QStringLiteral("raise %1 to %2") : QStringLiteral("lower %1 to %2")).arg(f.boite, f.texte);
+    if (frappes.size() == 1) {
+        if (ouAuDela) t += monte ? QStringLiteral(" or more") : QStringLiteral(" or less");
+        return t;
+    }
+    QStringList autres;
+    for (size_t i = 1; i < frappes.size(); ++i)
+        autres << QStringLiteral("%1 at %2").arg(frappes[i].boite, frappes[i].texte);
+    return t + QStringLiteral(", with ") + autres.join(QStringLiteral(" and "));
 }

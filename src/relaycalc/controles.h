@@ -134,3 +134,23 @@ double valeurAuBout(const BoiteControle& b, double limite, bool auMoins);
 // diagnostic flag set), in their order; a check another gap already tells
 // is left.
 void ecartsControles(const std::vector<Controle>& controles);
+
+// The value of box `b`, on its decimals, nearest where its quantity meets
+// `limite`: the least whose quantity reaches it (auMoins) or the largest
+// whose quantity stays within it; NaN where no value of the box's range
+// does, or where every one does.
+double valeurAuBout(const BoiteControle& b, double limite, bool auMoins);
+
+// One value a remedy asks to type: the box as the remedy names it, the
+// value it holds, the value to type and that value's text ("24,50 ΩS").
+struct Frappe {
+    QString boite;
+    double avant = 0;
+    double valeur = 0;
+    QString texte;
+};
+// The words of a move that types `frappes`, in their order: the first with
+// its way ("lower X3 to 24,50 ΩS", followed by " or less" or " or more"
+// where it is alone and `ouAuDela`), the others after it ("with X2 at 20,45
+// ΩS and Xp at 30 ΩS").
+QString texteFrappes(const std::vector<Frappe>& frappes, bool ouAuDela);

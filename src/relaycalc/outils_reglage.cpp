@@ -247,6 +247,127 @@ bool calculeAPart(const std::function<void()>& calcul) {
     return fait;
 }
 
+namespace {
+int essais = 0;
+}  // namespace
+
+bool enEssai() { return essais > 0; }
+
+Essai essaie(const std::function<void()>& coup, const std::function<void()>& verifie) {
+    const SuiviEcartsSuspendu muet;
+    const EtatDiagnostics diagAvant = diag;
+    Essai e;
+    ++essais;
+    calculeAPart([&] {
+        coup();
+        verifie();
+        e.fait = true;
+        e.ecarts = diag.ecarts;
+    });
+    --essais;
+    diag = diagAvant;
+    return e;
+}
+
+bool memeEcart(const Ecart& a, const Ecart& b) {
+    return a.reglage == b.reglage && a.controle == b.controle && a.demande == b.demande;
+}
+
+bool coupNet(const Essai& e, const Ecart& suivi, const std::vector<Ecart>& avant) {
+    if (!e.fait) return false;
+    for (const Ecart& x : e.ecarts) {
+        if (memeEcart(x, suivi)) return false;
+        if (std::none_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, x); })) return false;
+    }
+    return true;
+}
+
+bool saisieNette(const QString& reglage, const std::function<void()>& tape, const std::function<void()>& verifie,
+                 const std::function<bool()>& liens) {
+    Ecart suivi;
+    suivi.reglage = reglage;
+    bool tenus = true;
+    Essai t = essaie(tape, [&] {
+        if (liens) tenus = liens();
+        verifie();
+    });
+    t.fait = t.fait && tenus;
+    return coupNet(t, suivi, essaie([] {}, verifie).ecarts);
+}
+
+void ecartLoinDuDesire(const PasDesire& p) {
+    if (!(p.desire > 0) || !std::isfinite(p.regle) || !p.regleDe) return;
+    if (!(std::fabs(p.regle - p.desire) > ecartPasMaxi * p.desire * (1 + 1e-9))) return;
+    // The device's end already says it.
+    if (std::any_of(diag.ecarts.begin(), diag.ecarts.end(), [&](const Ecart& e) { return e.reglage == p.reglage; }))
+        return;
+    // A move tried apart reads only that it stands.
+    if (enEssai()) {
+        ecart({p.reglage, p.desire * p.echelle, p.regle * p.echelle, p.unite});
+        return;
+    }
+    // The steps the box sets about the desired value, from half of it to
+    // half as much again, on the box's decimals (or a fine enough grid).
+    const double grain = std::pow(10.0, -p.decimales);
+    const double pas = std::max(grain, commeAffiche(p.desire / 400, p.decimales));
+    struct Pas {
+        double tape = std::numeric_limits<double>::quiet_NaN();
+        double regle = std::numeric_limits<double>::quiet_NaN();
+    };
+    Pas dessous, dessus;
+    const auto garde = [&](double t) {
+        if (t < p.bas - 1e-9 || t > p.haut + 1e-9) return;
+        const double r = p.regleDe(t);
+        if (!std::isfinite(r)) return;
+        Pas& c = r <= p.desire ? dessous : dessus;
+        const bool plusPres = !std::isfinite(c.regle) || std::fabs(r - p.desire) < std::fabs(c.regle - p.desire) - 1e-12;
+        // Of the values that set a step, the one its text reads.
+        const bool memePas = std::isfinite(c.regle) && std::fabs(r - c.regle) <= 1e-12;
+        if (plusPres || (memePas && std::fabs(t - r) < std::fabs(c.tape - c.regle))) c = {t, r};
+    };
+    for (double t = commeAffiche(p.desire, p.decimales); t >= p.desire * 0.5; t -= pas) garde(commeAffiche(t, p.decimales));
+    for (double t = commeAffiche(p.desire, p.decimales); t <= p.desire * 1.5; t += pas) garde(commeAffiche(t, p.decimales));
+    for (Pas* c : {&dessous, &dessus})
+        if (std::isfinite(c->regle)) garde(commeAffiche(c->regle, p.decimales));
+    const auto ohms = [&](double v) { return nombreEcart(v, p.decimales) + QStringLiteral(" ΩS"); };
+    const auto ohmsGap = [&](double v) { return nombreEcart(v * p.echelle, p.decimales) + QLatin1Char(' ') + p.unite; };
+    QStringList pasTextes, coups;
+    std::vector<const Pas*> parDistance;
+    for (const Pas* c : {&dessous, &dessus})
+        if (std::isfinite(c->regle)) {
+            pasTextes << ohmsGap(c->regle) + (p.position ? QStringLiteral(" (%1)").arg(p.position(c->tape)) : QString());
+            parDistance.push_back(c);
+        }
+    std::sort(parDistance.begin(), parDistance.end(),
+              [&](const Pas* a, const Pas* b) { return std::fabs(a->regle - p.desire) < std::fabs(b->regle - p.desire); });
+    for (const Pas* c : parDistance) {
+        // Typed, a step clears the gap where it sets what it reads.
+        if (std::fabs(c->regle - c->tape) > ecartPasMaxi * c->tape) continue;
+        if (p.net && !p.net(c->tape)) continue;
+        QString coup = (c->tape > p.desire ? QStringLiteral("raise %1 to %2") : QStringLiteral("lower %1 to %2"))
+                           .arg(p.boite, ohms(c->tape));
+        if (nombreEcart(c->tape, p.decimales) != nombreEcart(c->regle, p.decimales))
+            coup += QStringLiteral(" (set %1)").arg(ohms(c->regle));
+        coups << coup;
+    }
+    Ecart e{p.reglage, p.desire * p.echelle, p.regle * p.echelle, p.unite,
+            QStringLiteral("the relay's steps about it, ") + pasTextes.join(QStringLiteral(" and ")),
+            coups.isEmpty() ? QStringLiteral("no step of the relay lies within 5 % of it: check the guide's reach and "
+                                             "the current transformers' ratio")
+                            : coups.join(QStringLiteral(", or "))};
+    // A setting nearer than both steps, which the window's rule does not
+    // take for this value.
+    if (p.plusProche && !parDistance.empty()) {
+        QString position;
+        const double r = p.plusProche(&position);
+        if (std::isfinite(r) && std::fabs(r - p.desire) < std::fabs(parDistance.front()->regle - p.desire) - 1e-9)
+            e.limite += QStringLiteral(", while %1 would set %2, which the window's rule does not take for it")
+                            .arg(position, ohmsGap(r));
+    }
+    e.decimales = p.decimales;
+    ecart(std::move(e));
+}
+
 bool tenuAuBout(double v, double regle, const PlageEcart& plage) {
     const double demi = plage.pas / 2;
     if (v > plage.haut + demi) return regle >= plage.haut - demi;

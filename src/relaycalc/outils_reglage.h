@@ -8,7 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
-#include <QString>
+#include <vector>
 
 struct Complexe;
 struct Ecart;
@@ -197,6 +197,61 @@ struct Mouvement {
 };
 QString remedePossible(std::initializer_list<Mouvement> mouvements, const QString& sinon,
                        const QString& ou = QStringLiteral(", or "));
+// A zone's reach whose desired box the relay's steps set: the gap where
+// the set value lies more than `ecartPasMaxi` of the desired one from it.
+// It names both, the steps the box sets on either side with their switches,
+// a closer setting of the relay its window's rule does not take, and the
+// value to type for each step (each where `net` takes it: typed, it clears
+// the gap and brings no other).
+inline constexpr double ecartPasMaxi = 0.05;
+struct PasDesire {
+    // The gap's setting ("First zone reactance (X1)") and the box as a
+    // remedy names it ("X1").
+    QString reglage;
+    QString boite;
+    double desire = 0;
+    double regle = 0;
+    // What the relay sets for a value typed in the box, and its switches.
+    std::function<double(double)> regleDe;
+    std::function<QString(double)> position;
+    double bas = 0;
+    double haut = 0;
+    int decimales = 2;
+    // The gap's values are the box's times `echelle`, in `unite` (the
+    // primary ohms a window's own gaps speak in); the values to type stay
+    // the box's.
+    double echelle = 1;
+    QString unite = QStringLiteral("ΩS");
+    // The relay's setting nearest the desired value, whatever the window's
+    // rule takes (its set value, and its switches in `position`); none
+    // where the rule reaches every setting.
+    std::function<double(QString* position)> plusProche;
+    std::function<bool(double)> net;
+};
+void ecartLoinDuDesire(const PasDesire& p);
+
+// A move tried on the settings as they stand: `coup` runs the rules of the
+// boxes it types, then `verifie` the model's check; the settings, the
+// network state, the diagnostics with their gaps and the error fields are
+// given back, and no window is told. It gives the gaps the move leaves
+// (fait false where a rule or the check fails). While it runs, enEssai()
+// holds: a check builds its remedies then without trying moves.
+struct Essai {
+    bool fait = false;
+    std::vector<Ecart> ecarts;
+};
+Essai essaie(const std::function<void()>& coup, const std::function<void()>& verifie);
+bool enEssai();
+// One gap as a remedy follows it: the same setting, check and asker.
+bool memeEcart(const Ecart& a, const Ecart& b);
+// A move tried clears `suivi` and brings no gap the settings had not
+// (`avant`).
+bool coupNet(const Essai& e, const Ecart& suivi, const std::vector<Ecart>& avant);
+// The step a box's rule takes for a value typed, tried as such a move: it
+// clears the gap of `reglage` (no check, no asker), brings no other and
+// leaves the ties `liens` holding.
+bool saisieNette(const QString& reglage, const std::function<void()>& tape, const std::function<void()>& verifie,
+                 const std::function<bool()>& liens = {});
 // What a proposal's function gives, computed through calculeAPart (a check's
 // desired value); NaN when it cannot be computed.
 double sansEffet(const std::function<double()>& calcul);

@@ -572,11 +572,8 @@ void frmPXLP::ecritX5() {
     ecritCellule(txtX5_HT, primaireDe(txtX5_bt));
     // The tie's note gives the X5 the set X4 allows.
     lblLienX5->setText(regleLienX5());
-    // Nothing is set from an X5 its tie does not hold.
-    if (lienRompu(txtX5_bt)) {
-        for (QLabel* l : {txtX5reg_BT, txtX5Reg_HT, txtk5}) l->setText(texteNonFini);
-        return;
-    }
+    // An X5 its tie does not hold sets nothing: the set X5 stays k5 × the
+    // set X4 with the k5 held.
     ecritCellule(txtX5reg_BT, R.PXLC_X5reg_BT);
     ecritCellule(txtX5Reg_HT, R.PXLC_X5Reg_HT);
     ecrit(txtk5, R.PXLC_k5, "0");

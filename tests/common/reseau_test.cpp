@@ -57,3 +57,25 @@ void ligneDuNiveau(int32_t typeProtection, int kv, double km, int32_t primaire, 
     core.signaleErreurs = false;
     calculReseau();
 }
+
+void ligne400kV(int32_t typeProtection) {
+    ligneDuNiveau(typeProtection, 400, 60, 2000, 1);
+    EtatReseau& r = reseau;
+    // Entered as the network values window takes them: Z and its angle,
+    // R0 and X0, ko as the window derives it.
+    r.trZL[1] = 18;
+    r.trPhi[1] = degVersRad(80);
+    r.trXL[1] = 18 * std::sin(r.trPhi[1]);
+    r.trRL[1] = 18 * std::cos(r.trPhi[1]);
+    r.trRo[1] = 12;
+    r.trXo[1] = 50;
+    r.trZo[1] = std::hypot(12.0, 50.0);
+    r.trPhio[1] = radVersDeg(std::atan2(50.0, 12.0));
+    r.trKo[1] = std::round((r.trZo[1] - 18) / 54 * 1000) / 1000;
+    const double d = degVersRad(r.trPhio[1] - 80);
+    r.trAko[1] = radVersDeg(std::atan(std::sin(d) / (std::cos(d) - 1 / (1 + 3 * r.trKo[1]))));
+    r.transitTri = r.transitMono = r.transitMax = 2000;
+    r.xTransfoLocal = r.xTransfoA = 40;
+    r.xTransfoDistant = r.xTransfoB = 50;
+    calculReseau();
+}

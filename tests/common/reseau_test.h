@@ -10,3 +10,8 @@ void reseauMaille225(int32_t typeProtection = 0);
 // the level's usual line, current transformers primaire / secondaire A, the
 // network computed again.
 void ligneDuNiveau(int32_t typeProtection, int kv, double km, int32_t primaire, float secondaire);
+// The 400 kV line of the remedies' roads: 60 km, 18 Ω at 80°, R0 12 / X0
+// 50 (ko as the network values window derives it), 2000/1, 2000 A in the
+// three load cases, transformers 40 Ω at the relay's end and 50 Ω at the
+// remote one.
+void ligne400kV(int32_t typeProtection);

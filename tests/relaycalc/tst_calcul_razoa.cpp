@@ -204,20 +204,24 @@ private slots:
             << QList<double>{8, 15, 0.13, 8} << QStringList{x3}
             << QStringList{"the first zone, 3.2 × a / (p1 × In) = 7,83 ΩS at In = 1 A: zone 3 shares its a = 93 and "
                            "its p is at most p1 = 38"};
-        QTest::newRow("X2 below the first zone") << QList<double>{8, 0.13, 25, 8} << QStringList{x2}
-                                                 << QStringList{"the first zone, 3.2 × a / (p1 × In) = 7,83 ΩS"};
+        // X3 at 25 ΩS: the p of a = 93 about it set 27,05 ΩS (p 11) or
+        // 24,80 ΩS (p 12), more than 5 % from it.
+        const QString pas = QStringLiteral("the relay's steps about it");
+        QTest::newRow("X2 below the first zone") << QList<double>{8, 0.13, 25, 8} << QStringList{x2, x3}
+                                                 << QStringList{"the first zone, 3.2 × a / (p1 × In) = 7,83 ΩS", pas};
         // b = Int(0.13 × 93 / 7.83) = 1, held at 5: R1 0,42 ΩS.
-        QTest::newRow("R1 below the smallest b") << QList<double>{8, 15, 25, 0.13} << QStringList{r1}
-                                                 << QStringList{"the smallest b of the relay, 5: 5 / a × X1 = 0,42 ΩS"};
+        QTest::newRow("R1 below the smallest b")
+            << QList<double>{8, 15, 25, 0.13} << QStringList{r1, x3}
+            << QStringList{"the smallest b of the relay, 5: 5 / a × X1 = 0,42 ΩS", pas};
         // R1 60 holds a at 5, 4 once searched, where the first zone's search
         // stops at p1 = 100: X1 0,13 ΩS; the third zone lies beyond what
         // a = 4 reaches, and b would be 1875, held at 99.
         QTest::newRow("R1 far above X1")
-            << QList<double>{1, 2, 3, 60} << QStringList{x1, x3, r1}
+            << QList<double>{1, 2, 3, 60} << QStringList{x1, x3, r1, x2}
             << QStringList{"the relay's steps 3.2 × a / (p × In) with a = 4 (a is at most 99 × X1 / R1",
                            "the largest reach a = 4 leaves, 3.2 × a / (5 × In) = 2,56 ΩS at In = 1 A (a is at most 99 "
                            "× X1 / R1",
-                           "the largest b of the relay, 99"};
+                           "the largest b of the relay, 99", pas};
         // R1 twice X1 (a short line's): a at most 49, whose widest reach is
         // 31,36 ΩS.
         QTest::newRow("X1 beyond what a = 49 reaches")
@@ -434,7 +438,7 @@ private slots:
         // names the moves that do.
         QVERIFY2(t.contains("limited by the load area, which leaves the band at most ") &&
                      t.contains("No band width clears both the third zone check and the load area (Z2 at ") &&
-                     t.contains("shorten the third zone, its set reactance at ") &&
+                     t.contains("lower the third zone to ") &&
                      t.contains("or put the out-of-step blocking out of service, with Z2 at "),
                  qPrintable(t));
         // A band typed narrower than the load area leaves: the check fails
@@ -450,7 +454,7 @@ private slots:
         R.PD3A_X3reg_HT = 1.8 / 1.1 * (R.RAZOA_Z2reg_HT + 0.25 * reseau.rapportImpedance);
         razoa::verifieReglages();
         QVERIFY(diag.diagDiscordance[52]);
-        QVERIFY2(texteEcart(ecartBande()).contains("Widen the out-of-step band, Z2 at "), qPrintable(texteEcart(ecartBande())));
+        QVERIFY2(texteEcart(ecartBande()).contains("Widen the out-of-step band to "), qPrintable(texteEcart(ecartBande())));
     }
 
     void largeurSurLiaisonCentrale() {
@@ -741,11 +745,13 @@ private slots:
             QCOMPARE(e->reglage, QString("Reactance of the forward phase to phase reach (Zf)"));
             COMPARE_PROCHE(e->regle, s * R.PXLC_porteeBiAval, 1e-9);
             QVERIFY2(t.contains("limited by the load area, which leaves Zf at most "), qPrintable(t));
-            static const QRegularExpression x2(
-                "Shorten the second zone, its set reactance at (\\d+,\\d\\d) ΩS or less\\.$");
+            // The second zone's box at the value named, which the relay
+            // sets within it.
+            static const QRegularExpression x2("Lower the second zone to (\\d+,\\d\\d) ΩS or less\\.$");
             const auto m = x2.match(t);
             QVERIFY2(m.hasMatch(), qPrintable(t));
-            R.PD3A_X2Reg_HT = versNombre(m.captured(1)) * ri;
+            razoa::zonesSaisies(R.PD3A_X1_bt, versNombre(m.captured(1)), R.PD3A_x3_bt, R.RAZOA_r1_bt);
+            razoa::primaires();
         } else {
             QCOMPARE(e->reglage, QString("Shortest backward reach (Zr)"));
             static const QRegularExpression zr("Raise Zr to (\\d+,\\d\\d) ΩS or more");

@@ -201,6 +201,29 @@ private slots:
         QCOMPARE(proposee, 3.0);
     }
 
+    // On the common line the outer out-of-step limits lie within the source
+    // term 0.1 × (2 Xs min + 2 Xs + XL) they are less to give the inner
+    // ones: the rule asks the inner ones below 0, which no resistance or
+    // reactance is. The gap says so, and what to check: the short-circuit
+    // and load currents, not the ratio.
+    void limitesInterieuresSousZero() {
+        ligneDuNiveau(12, 225, 50, 2000, 1);
+        QVERIFY(proposeReglage(12));
+        QStringList vus;
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage.startsWith("Internal")) vus << texteEcart(e);
+        QCOMPARE(vus.size(), 4);
+        for (const QString& t : vus) {
+            QVERIFY2(t.contains("less than 0,00 ΩP, which no resistance satisfies") ||
+                         t.contains("less than 0,00 ΩP, which no reactance satisfies"),
+                     qPrintable(t));
+            QVERIFY2(t.contains("lies within the source term 0.1 × (2 × Xs min + 2 × Xs + XL)") &&
+                         t.endsWith("check the short-circuit currents at the substations and the load currents in "
+                                    "the network values."),
+                     qPrintable(t));
+        }
+    }
+
     // Customer supply: the limits from N1 alone; "incompatible data" only
     // when Z4MG lies below the line impedance (the argument of N1 is no
     // impedance and takes no part).

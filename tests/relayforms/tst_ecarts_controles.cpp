@@ -254,7 +254,7 @@ private slots:
         // Zf up to what the load area leaves does not cover it: the second
         // zone shortened does, still past the line's far end.
         QVERIFY2(sousLaPage.contains("limited by the load area, which leaves Zf at most"), qPrintable(sousLaPage));
-        QVERIFY2(sousLaPage.contains("Shorten the second zone, its set reactance at "), qPrintable(sousLaPage));
+        QVERIFY2(sousLaPage.contains("Lower the second zone to "), qPrintable(sousLaPage));
 
         // The diagnostics window: the check's number, and the gap below.
         core.protectionCalculee = true;

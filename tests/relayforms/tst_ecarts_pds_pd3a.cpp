@@ -64,13 +64,21 @@ private slots:
                            "zone, 9,82 ΩS at In = 5 A. Choose a current transformer of a lower ratio.",
                            "Backward reactance: desired 20,25 ΩP, set 7,50 ΩP; limited by the relay's largest "
                            "backward zone, 5,00 ΩS at In = 5 A. Choose a current transformer of a lower ratio."};
-        // 30 km: the pick-up the load leaves, 27.54 Ω P, beyond position 11.
+        // 30 km: the pick-up the load leaves, 27.54 Ω P, beyond position 11;
+        // the forward reactance's table sets 12,90 ΩS for 12,15 (6 % over).
         QTest::newRow("PD3A, 63 kV 30 km 2000/5")
             << 3 << 63 << 30.0 << 2000 << 5.0f
             << QStringList{"Pick-up resistance Rd: desired 27,54 ΩP, set 16,50 ΩP; limited by the potentiometer's last "
                            "position, 11 × 5 / In, 11,00 ΩS at In = 5 A. Choose a current transformer of a lower "
-                           "ratio."};
-        QTest::newRow("PD3A, 225 kV 60 km 1200/1") << 3 << 225 << 60.0 << 1200 << 1.0f << QStringList();
+                           "ratio.",
+                           "Forward reactance: desired 12,15 ΩS, set 12,90 ΩS; limited by the relay's steps about it, "
+                           "11,80 ΩS and 12,90 ΩS. Raise the forward reactance to 12,87 ΩS (set 12,90 ΩS)."};
+        // The backward reactance's table sets 7,10 ΩS for 6,63 (7 % over).
+        QTest::newRow("PD3A, 225 kV 60 km 1200/1")
+            << 3 << 225 << 60.0 << 1200 << 1.0f
+            << QStringList{"Backward reactance: desired 6,63 ΩS, set 7,10 ΩS; limited by the relay's steps about it, "
+                           "5,80 ΩS and 7,10 ΩS. Raise the backward reactance to 7,09 ΩS (set 7,10 ΩS), or lower the "
+                           "backward reactance to 5,80 ΩS."};
         // The PDS is rated 1 A, as its window says in red.
         QTest::newRow("PDS, 63 kV 100 km 2000/5")
             << 4 << 63 << 100.0 << 2000 << 5.0f
@@ -138,12 +146,14 @@ private slots:
         nettoyageTest();
         ligneDuNiveau(3, 63, 30, 2000, 5);
         QVERIFY(proposeReglage(3));
-        QCOMPARE(ecarts().size(), 1);
+        // The pick-up's gap, and the forward reactance's table step.
+        QCOMPARE(ecarts().size(), 2);
+        QVERIFY(diag.ecarts[0].reglage.startsWith("Pick-up resistance"));
         const double voulu = diag.ecarts[0].voulu;
         const EtatReglages avant = R;
         const EtatReseau reseauAvant = reseau;
         pd3a::verifieReglages();
-        QCOMPARE(ecarts().size(), 1);
+        QCOMPARE(ecarts().size(), 2);
         QCOMPARE(diag.ecarts[0].voulu, voulu);
         QCOMPARE(reseau.casTransit, reseauAvant.casTransit);
         for (size_t i = 1; i <= 6; ++i) {

@@ -5,8 +5,10 @@
 // it under its pages.
 #include "core/diagnostics.h"
 #include "core/fenetres.h"
+#include "core/outils.h"
 #include "core/format.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
@@ -207,10 +209,11 @@ private slots:
         ligneDuNiveau(6, kv, km, primaire, secondaire);
         QVERIFY(proposeReglage(6));
         verifieControlesTransfo({
-            {36, "Forward pick up reactance (X4)", reglages.PD3A_X4Reg_HT, "lower X4 to "},
-            {37, "Forward out of step reactance", reglages.PXLP_XpompageAval_HT, "or less, or lower delta"},
-            {39, "Backward pick up reactance (X5)", reglages.PXLC_X5Reg_HT, "lower k5, or lower X4 to "},
-            {40, "Backward out of step reactance", reglages.PXLP_XpompageAmont_HT, "lower delta, or lower k5, or lower X4 to "},
+            // X4 named with the X5 that keeps k5, where X5 would stand off it.
+            {36, "Forward pick up reactance (X4)", reglages.PD3A_X4Reg_HT, "X4 to "},
+            {37, "Forward out of step reactance", reglages.PXLP_XpompageAval_HT, "X4 to "},
+            {39, "Backward pick up reactance (X5)", reglages.PXLC_X5Reg_HT, "X4 to "},
+            {40, "Backward out of step reactance", reglages.PXLP_XpompageAmont_HT, "X4 to "},
         });
     }
 
@@ -363,21 +366,25 @@ private slots:
 
     // X5 is set as k5 × the set X4, k5 being 1/8, 1/4, 1/2 or 1: a desired X5
     // between two of those steps is held at the one k5 takes above it, and
-    // told with the steps on either side; typed on a step, or following k5,
-    // it is set as desired and told nothing.
+    // told with the steps on either side that clear the checks of X5 (k5 1
+    // sets 45,83 ΩP on the common line, beyond the 41,74 ΩP the close
+    // transformers allow); typed on a step, or following k5, it is set as
+    // desired and told nothing.
     void x5TenuParK5_data() {
         QTest::addColumn<QString>("boite");
         QTest::addColumn<double>("facteur");  // of the set X4, or the k5 typed
         QTest::addColumn<double>("k5");       // the k5 held, 0: no gap
-        QTest::newRow("X5 between 1/8 and 1/4") << "txtX5_bt" << 0.18 << 0.25;
-        QTest::newRow("X5 between 1/2 and 1") << "txtX5_bt" << 0.6 << 1.0;
-        QTest::newRow("X5 on 1/4") << "txtX5_bt" << 0.25 << 0.0;
-        QTest::newRow("k5 typed") << "txtpk5" << 0.25 << 0.0;
+        QTest::addColumn<bool>("dessus");     // the step above is named
+        QTest::newRow("X5 between 1/8 and 1/4") << "txtX5_bt" << 0.18 << 0.25 << true;
+        QTest::newRow("X5 between 1/2 and 1") << "txtX5_bt" << 0.6 << 1.0 << false;
+        QTest::newRow("X5 on 1/4") << "txtX5_bt" << 0.25 << 0.0 << false;
+        QTest::newRow("k5 typed") << "txtpk5" << 0.25 << 0.0 << false;
     }
     void x5TenuParK5() {
         QFETCH(QString, boite);
         QFETCH(double, facteur);
         QFETCH(double, k5);
+        QFETCH(bool, dessus);
         ligneDuNiveau(6, 225, 50, 2000, 1);
         QVERIFY(proposeReglage(6));
         reglage_test::reglageConfirme(6);
@@ -410,8 +417,91 @@ private slots:
         const auto pas = [&](double k) {
             return QStringLiteral("%1 ΩS (k5 %2)").arg(QLocale().toString(auCentieme(k * x4), 'f', 2)).arg(QLocale().toString(k));
         };
-        QVERIFY2(t.endsWith(QStringLiteral("Type X5 %1 or %2, or change X4.").arg(pas(k5 / 2), pas(k5))), qPrintable(t));
+        // The steps on either side, each where it clears the checks of X5.
+        const QString remede = dessus ? QStringLiteral("Lower X5 to %1, or raise X5 to %2.").arg(pas(k5 / 2), pas(k5))
+                                      : QStringLiteral("Lower X5 to %1.").arg(pas(k5 / 2));
+        QVERIFY2(t.endsWith(remede), qPrintable(t));
         QVERIFY2(note.contains(t), qPrintable(note));
+    }
+
+    // The 400 kV line (60 km, 18 Ω at 80°, R0 12 / X0 50, 2000/1, 2000 A,
+    // transformers 40 / 50 Ω): the proposal's pick-up and out-of-step
+    // reactances reach the transformers of both ends. Each remedy lowering
+    // X4 names X5 with it (k5 × the set X4), so that X5 stays on its step
+    // and within its tie; typed as given, the last one clears the four
+    // gaps, with no tie broken and every set box computed.
+    void x4AvecX5() {
+        ligne400kV(6);
+        QVERIFY(proposeReglage(6));
+        reglage_test::reglageConfirme(6);
+        core.modeReglerTout = false;
+        QStringList remedes, apres, dieses;
+        bool note = true;
+        ScriptModal::ajoute([&](QDialog* d) {
+            for (const Ecart& e : diag.ecarts) remedes << e.remede;
+            reglage_test::clique(d, "TitreOnglet(2)");
+            saisit(controle<QLineEdit>(d, "txtX4_bt"), "19,88");
+            saisit(controle<QLineEdit>(d, "txtX5_bt"), "9,62");
+            apres = constats();
+            note = !controle<QLabel>(d, "lblLienX5")->isHidden();
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (l->text().contains("####")) dieses << l->objectName();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(6);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(remedes.size(), 4);
+        for (const QString& t : remedes) QVERIFY2(t.contains(", with X5 at "), qPrintable(t));
+        QVERIFY2(remedes[3].endsWith("lower X4 to 19,88 ΩS, with X5 at 9,62 ΩS, or lower k5 to 0,125"),
+                 qPrintable(remedes[3]));
+        QVERIFY2(apres.isEmpty(), qPrintable(apres.join('\n')));
+        QVERIFY(!note);
+        QVERIFY2(dieses.isEmpty(), qPrintable(dieses.join(", ")));
+        QCOMPARE(reglages.PXLC_pk5, 0.5);
+    }
+
+    // A desired value the relay's steps set far from it is told: at 800/5
+    // (In 5 A) the first zone's range factor a1 is 1 below 1 ΩS, whose
+    // wheels set 0,80 ΩS for 0,95 ΩS (16 % short), while a1 5, N1 20 sets
+    // 0,95 ΩS. The gap names both, the steps on either side with their
+    // wheels and the nearer setting; typed as given, either step clears it.
+    // A value within 5 % of its step is told nothing.
+    void desireLoinDuRegle_data() {
+        QTest::addColumn<QString>("x1");
+        QTest::addColumn<QString>("suivi");  // the value typed next, or empty: no gap
+        QTest::newRow("0,95: 16 % short") << "0,95" << "1,00";
+        QTest::newRow("0,95, the step below taken") << "0,95" << "0,80";
+        QTest::newRow("1,70: within 5 %") << "1,70" << QString();
+    }
+    void desireLoinDuRegle() {
+        QFETCH(QString, x1);
+        QFETCH(QString, suivi);
+        ligneDuNiveau(6, 90, 30, 800, 5);
+        QVERIFY(proposeReglage(6));
+        reglage_test::reglageConfirme(6);
+        core.modeReglerTout = false;
+        const QString nom = QStringLiteral("First zone reactance (X1)");
+        QString gap, note, apres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            reglage_test::clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txtx1_bt"), x1);
+            if (const Ecart* e = ecartNomme(nom)) gap = texteEcart(*e);
+            note = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            if (!suivi.isEmpty()) saisit(controle<QLineEdit>(d, "txtx1_bt"), suivi);
+            apres = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(6);
+        QCOMPARE(ScriptModal::restants(), 0);
+        if (suivi.isEmpty()) {
+            QVERIFY2(gap.isEmpty(), qPrintable(gap));
+            return;
+        }
+        QCOMPARE(gap, nom + ": desired 0,95 ΩS, set 0,80 ΩS; limited by the relay's steps about it, 0,80 ΩS (a1 1, "
+                            "N1 04) and 1,00 ΩS (a1 5, N1 19), while a1 5, N1 20 would set 0,95 ΩS, which the "
+                            "window's rule does not take for it. Raise X1 to 1,00 ΩS, or lower X1 to 0,80 ΩS.");
+        QVERIFY2(note.contains(gap), qPrintable(note));
+        QVERIFY2(!apres.contains(nom), qPrintable(apres));
     }
 
     // An option the user clicks is followed alike: out of step taken off,

@@ -469,15 +469,17 @@ private slots:
             });
             saisit(controle<QLineEdit>(d, x5Dabord ? "txtX5_bt" : "txtX4_bt"), x5Dabord ? x5 : x4);
             // Between the two, the tie is broken: its note shows and nothing
-            // is set from X5.
+            // is set from X5; the set X5 and K5 stay those of the k5 held,
+            // which the page computes.
             entre = texte(d, "txtX5reg_BT") + " " + texte(d, "txtk5");
+            QCOMPARE(entre, texteNombre(R.PXLC_X5reg_BT) + " " + QString::number(R.PXLC_k5));
             note = !cache(d, "lblLienX5");
             saisit(controle<QLineEdit>(d, x5Dabord ? "txtX4_bt" : "txtX5_bt"), x5Dabord ? x4 : x5);
             QVERIFY(cache(d, "lblLienX5"));
         });
         QCOMPARE(messages, QString());
         QCOMPARE(note, rompu);
-        QCOMPARE(entre == "#### ####", rompu);
+        QVERIFY2(!entre.contains("####"), qPrintable(entre));
         QVERIFY(!estChargee<frmPXLP>());
         QCOMPARE(R.PD3A_X4_bt, versNombre(x4));
         QCOMPARE(R.PXLC_X5_bT, versNombre(x5));

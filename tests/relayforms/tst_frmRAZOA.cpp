@@ -1428,8 +1428,7 @@ private slots:
             QCOMPARE(texteDe(zr56, "the remote first zone check asks"),
                      QString("Shortest backward reach (Zr): the remote first zone check asks 7,92 ΩP, set 5,66 ΩP; "
                              "limited by D = Dmini = 0,2, which gives the pick-up its widest reach clear of the load. "
-                             "Raise Zr to 7,01 ΩS or more, or raise Dmini, so that the proposal takes a larger D with a "
-                             "pick-up clear of the load."));
+                             "Raise Zr to 7,01 ΩS or more."));
         // The window shows them; a first zone or a pick-up typed within reach
         // ends its gap at once.
         auto reglagesVus = [] {

@@ -23,6 +23,7 @@
 #include "printing/travail.h"
 #include "rapport_test.h"
 #include "relaycalc/reglages.h"
+#include "reglage_test.h"
 #include "reseau_test.h"
 
 #include <QCheckBox>
@@ -284,11 +285,16 @@ private slots:
         // beside the Xp set, in whole ohms; the box's desired Xp is another
         // value.
         QCOMPARE(formateNombre(diag.diagLimite[69 - 1], "##0.##"), QString("33,39"));
+        // No setting of Xp, X3 and X2 clears them on this line: what the
+        // line asks of Xp beside what the transformers allow.
         QCOMPARE(texteEcart(diag.ecarts[0]),
                  QString("Out-of-step reactance (Xp): the transformer check allows 33,39 ΩP, set 60 ΩP; limited by "
                          "the relay's steps of 20 ΩS: at 10 ΩS (20 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall "
-                         "short of 1.25 × X2. Choose current transformers of another ratio, so that a step falls "
-                         "within the transformers' reach, or shorten the second zone."));
+                         "short of 1.25 × X2. No setting of Xp, X3 and X2 clears them together on this line: the "
+                         "second zone must reach past the line's reactance, 19,32 ΩP, the third zone 1.2 times the "
+                         "second and Xp 1.1 / 0.9 times the third, 28,34 ΩP or more, while the transformers allow Xp "
+                         "20 ΩP at most: check the reactances of the transformers in the network values, or choose "
+                         "current transformers of another ratio."));
         QVERIFY(!diag.diagDiscordance[69]);
         // Tab 0 in front.
         QCOMPARE(w->ongletCourant, int16_t(0));
@@ -474,13 +480,63 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(vus.size(), 2);
         QVERIFY2(vus[0].contains("Second zone reactance (X2): the first zone reaches 7,99 ΩS, set 5,00 ΩS. The second "
-                                 "zone must reach beyond the first zone: raise X2 or lower X1."),
+                                 "zone must reach beyond the first zone: raise X2 to 7,99 ΩS or more, or lower X1 to "
+                                 "4,99 ΩS or less."),
                  qPrintable(vus[0]));
         QVERIFY2(vus[0].contains("Second zone reactance (X2): the line's reactance is 19,32 ΩP, set 10,00 ΩP."),
                  qPrintable(vus[0]));
         QVERIFY2(!vus[1].contains("Second zone reactance (X2)"), qPrintable(vus[1]));
         for (const Ecart& e : diag.ecarts) QVERIFY2(!e.reglage.startsWith("Second zone"), qPrintable(texteEcart(e)));
         QVERIFY(!reglages.REZ1_Zone2aval);
+    }
+
+    // The common line (225 kV, 50 km, 2000/1: line 20,25 ΩP, ratio 1,1,
+    // transformers 60 ΩP): no step of Xp within the transformers (30 ΩS, 33
+    // ΩP at most) leaves the third zone room to cover the second as the
+    // guide asks it. The remedies name Xp, X3 and X2 together, with values;
+    // typed as given, every gap is gone. From the proposal, and after X2
+    // typed short of the line as the user did.
+    void xpX3X2Ensemble_data() {
+        QTest::addColumn<QString>("x2");  // typed first, or empty
+        QTest::addColumn<QStringList>("remedes");
+        const QString ensemble = QStringLiteral("lower Xp to 30 ΩS, with X3 at 24,50 ΩS and X2 at 20,40 ΩS");
+        QTest::newRow("the proposal") << QString()
+                                      << QStringList{ensemble + ", or choose current transformers of another ratio, so "
+                                                                "that a step falls within the transformers' reach",
+                                                     ensemble + ", or choose current transformers of another ratio, so "
+                                                                "that a step falls within the transformers' reach"};
+        QTest::newRow("X2 typed short of the line")
+            << "16,6" << QStringList{"raise X2 to 18,39 ΩS or more", ensemble, ensemble};
+    }
+    void xpX3X2Ensemble() {
+        QFETCH(QString, x2);
+        QFETCH(QStringList, remedes);
+        ligneDuNiveau(10, 225, 50, 2000, 1);
+        QVERIFY(proposeReglage(10));
+        reglage_test::reglageConfirme(10);
+        core.modeReglerTout = false;
+        QStringList vus;
+        QString apres;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(1)");
+            if (!x2.isEmpty()) saisit(controle<QLineEdit>(d, "txt_x_2des"), x2);
+            for (const Ecart& e : diag.ecarts) vus << e.remede;
+            // The values named, typed as given.
+            clique(d, "TitreOnglet(0)");
+            saisit(controle<QLineEdit>(d, "txt_x_apdes"), "30");
+            clique(d, "TitreOnglet(2)");
+            saisit(controle<QLineEdit>(d, "txt_x_3des"), "24,50");
+            clique(d, "TitreOnglet(1)");
+            saisit(controle<QLineEdit>(d, "txt_x_2des"), "20,40");
+            apres = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(10);
+        QCOMPARE(ScriptModal::restants(), 0);
+        QCOMPARE(vus, remedes);
+        QVERIFY2(apres.isEmpty(), qPrintable(apres));
+        QVERIFY(diag.ecarts.empty());
+        for (int n = 64; n <= 70; ++n) QVERIFY2(!diag.diagDiscordance[size_t(n - 1)], qPrintable(QString::number(n)));
     }
 
     void courantSecondaireEtAngle() {

@@ -70,10 +70,9 @@ const std::map<QString, Cas>& cas() {
               pompagePXLP(0.1, 0.125);
               pxlp::verifieReglages();
           },
-          // X4 lowered would leave the third zone uncovered: the move that
-          // clears both.
-          "Backward out of step reactance", {"lower delta", "lower k5", "lower X4 to "},
-          {"shorten the third zone, its set reactance at "}}},
+          // X4 lowered would leave the third zone uncovered: X4 named with
+          // the third zone it covers then.
+          "Backward out of step reactance", {"lower delta", "lower k5"}, {"lower X4 to ", "X3 at "}}},
         // X4 down to its smallest step, 5 / In: 31,5 ΩP at the ratio 31,5.
         {"PXLP X4 asked below its smallest step",
          {6, 63, [] {
@@ -164,7 +163,9 @@ const std::map<QString, Cas>& cas() {
         {"REZ1 zones out of order at the smallest step",
          {10, 225, [] {
               R.REZ1_Zone1aval = R.REZ1_Zone2aval = true;
-              R.PDS_X1_bt = R.PDS_X2_bt = rez1::reactanceMini;
+              R.REZ1_x_1des = R.REZ1_x_2des = rez1::reactanceMini;
+              R.PXLC_a1 = R.PXLC_a2 = 1;
+              rez1::calculeCommutateurs(false);
               rez1::verifieReglages();
           },
           "Second zone reactance (X2)", {"lower X1"}, {"raise X2"}}},

@@ -49,27 +49,7 @@ void poseLigne(int modele, Ligne l) {
     EtatReseau& r = reseau;
     switch (l) {
     case commune: ligneDuNiveau(modele, 225, 50, 2000, 1); break;
-    case ligne400: {
-        ligneDuNiveau(modele, 400, 60, 2000, 1);
-        // Entered as the network values window takes them: Z and its angle,
-        // R0 and X0, ko as the window derives it.
-        r.trZL[1] = 18;
-        r.trPhi[1] = degVersRad(80);
-        r.trXL[1] = 18 * std::sin(r.trPhi[1]);
-        r.trRL[1] = 18 * std::cos(r.trPhi[1]);
-        r.trRo[1] = 12;
-        r.trXo[1] = 50;
-        r.trZo[1] = std::hypot(12.0, 50.0);
-        r.trPhio[1] = radVersDeg(std::atan2(50.0, 12.0));
-        r.trKo[1] = std::round((r.trZo[1] - 18) / 54 * 1000) / 1000;
-        const double d = degVersRad(r.trPhio[1] - 80);
-        r.trAko[1] = radVersDeg(std::atan(std::sin(d) / (std::cos(d) - 1 / (1 + 3 * r.trKo[1]))));
-        r.transitTri = r.transitMono = r.transitMax = 2000;
-        r.xTransfoLocal = r.xTransfoA = 40;
-        r.xTransfoDistant = r.xTransfoB = 50;
-        calculReseau();
-        break;
-    }
+    case ligne400: ligne400kV(modele); break;
     case ligne90: ligneDuNiveau(modele, 90, 30, 800, 5); break;
     case commune11: ligneDuNiveau(modele, 225, 50, 1, 1); break;
     case client350:
@@ -114,11 +94,14 @@ const std::map<int, std::map<QString, QString>>& alias() {
           {"the limit of forward pick up", "txtX(4)"}, {"the limit of backward pick up", "txtX(5)"},
           {"the first zone", "txtX(1)"}, {"the second zone", "txtX(2)"}, {"the third zone", "txtX(3)"}}},
         {codeRAZOA,
-         {{"the out-of-step band", "txtz2_bt"}, {"the band", "txtz2_bt"}, {"the second zone", "txtX2_bt"},
+         {{"the out-of-step band", "txtz2_bt"}, {"the band", "txtz2_bt"}, {"the first zone", "txtX1_bt"},
+          {"the second zone", "txtX2_bt"},
           {"the third zone", "txtx3_bt"}, {"X3", "txtx3_bt"}, {"Z2", "txtz2_bt"}}},
         {codeREL100, {{"the second zone", "txtx2"}, {"the first zone", "txtx1"}}},
         {codeREZ1, {{"the second zone", "txt_x_2des"}, {"the third zone", "txt_x_3des"}}},
-        {codeRXAP, {{"MR", "txtmr"}, {"MRAP", "txtmrap"}, {"the image", "txtimag"}}},
+        {codeRXAP,
+         {{"MR", "txtmr"}, {"MRAP", "txtmrap"}, {"the image", "txtimag"}, {"the first zone", "txtX1_bt"},
+          {"the second zone", "txtX2_bt"}}},
         {codeS321, {}},
     };
     return a;
@@ -510,26 +493,6 @@ const std::vector<Cas>& departsSaisis() {
 // The rows whose remedies are not mended yet: each still runs, its faults
 // shown as expected failures; a row leaves the list when it passes.
 const QStringList routesEnAttente = {
-    // PXLP
-    "suitLesRemedes:PXLP, 400 kV line",
-    "suitLesRemedes:PXLP, 63 kV customer supply at 1500 A",
-    "suitLesRemedes:PXLP, 63 kV customer supply at 350 A",
-    "suitLesRemedes:PXLP, 90 kV line at 800/5",
-    "chaqueRemede:PXLP, 400 kV line",
-    "chaqueRemede:PXLP, 63 kV customer supply at 350 A",
-    "chaqueRemede:PXLP, 90 kV line at 800/5",
-    // RAZOA
-    "suitLesRemedes:RAZOA, 400 kV line",
-    "suitLesRemedes:RAZOA, 63 kV customer supply at 1500 A",
-    "suitLesRemedes:RAZOA, 90 kV line at 800/5",
-    "chaqueRemede:RAZOA, 400 kV line",
-    "chaqueRemede:RAZOA, 63 kV customer supply at 1500 A",
-    "chaqueRemede:RAZOA, 90 kV line at 800/5",
-    "chaqueRemede:RAZOA, common line",
-    // REZ1
-    "suitLesRemedes:REZ1, 400 kV line",
-    "suitLesRemedes:REZ1, 90 kV line at 800/5",
-    "suitLesRemedes:REZ1, common line",
 };
 
 // A row of the list: its faults are expected, and told.
