@@ -579,6 +579,7 @@ void FenetreReglage::titreSelection() {
 
 void FenetreReglage::chargement() {
     piegeErreur([&] {
+        const NotesDifferees differees;
         titreSelection();
         centreFeuille(this);
         avantInitialisationChargement();

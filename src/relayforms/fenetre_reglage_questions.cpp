@@ -188,6 +188,7 @@ int FenetreReglage::pose(const QString& texte, const std::array<QString, 3>& bou
 
 void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
     const Acte acte(*this);
+    const NotesDifferees differees;
     if (!core.modeReglerTout || m_saisies.empty()) {
         calcul();
         return;

@@ -45,6 +45,15 @@ void saisit(QLineEdit* box, const QString& texte) {
     quitte(box);
 }
 
+bool ligneDuMorceau(int ligne) {
+    const QStringList morceau = qEnvironmentVariable("VORTE_MORCEAU").split(QLatin1Char('/'));
+    bool k = false, n = false;
+    const int numero = morceau.value(0).toInt(&k);
+    const int nombre = morceau.value(1).toInt(&n);
+    if (morceau.size() != 2 || !k || !n || nombre < 1) return true;
+    return ligne % nombre == numero;
+}
+
 void repondModal(const QString& bouton) {
     ScriptModal::ajoute([bouton](QDialog* d) {
         if (auto* b = d->findChild<QAbstractButton*>(bouton)) b->click();

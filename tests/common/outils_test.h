@@ -23,6 +23,11 @@ T* controle(QWidget* fenetre, const QString& nom) {
     return fenetre ? fenetre->findChild<T*>(nom) : nullptr;
 }
 
+// A long data table is shared among the runs ctest makes of its program
+// (VORTE_MORCEAU "k/n", see CMakeLists.txt): whether its row number `ligne`
+// is this run's. Every row is, with no such variable.
+bool ligneDuMorceau(int ligne);
+
 // Queues a handler that clicks the named button of the next modal window.
 void repondModal(const QString& bouton);
 

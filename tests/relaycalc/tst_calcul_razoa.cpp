@@ -736,7 +736,7 @@ private slots:
             if (g.demande == demande) e = &g;
         QVERIFY(e);
         const QString t = texteEcart(*e);
-        const double ri = reseau.rapportImpedance, s = std::sin(reseau.argLigne);
+        const double s = std::sin(reseau.argLigne);
         // The check's own number, beside the quantity it compares.
         QCOMPARE(e->controle, controle);
         QCOMPARE(e->voulu, diag.diagLimite[size_t(controle - 1)]);
