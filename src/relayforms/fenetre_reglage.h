@@ -255,6 +255,10 @@ protected:
     // Whether a tie of this box (of the window, with no box) is broken.
     bool lienRompu(const QLineEdit* boite) const;
     bool lienRompu() const;
+    // Whether the opening's failed calculation left this box without a
+    // value, none typed since, outside the proposal mode: nothing is
+    // computed from it.
+    bool sansValeur(const QLineEdit* boite) const;
 
     // Sets the plot to the square -h..h (h at most 1000 ohms).
     static void recadreCarre(double h);

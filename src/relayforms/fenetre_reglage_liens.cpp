@@ -53,6 +53,11 @@ bool FenetreReglage::lienRompu(const QLineEdit* boite) const {
     });
 }
 
+bool FenetreReglage::sansValeur(const QLineEdit* boite) const {
+    // The proposal mode computes it again.
+    return !core.modeReglerTout && m_sansValeur.count(const_cast<QLineEdit*>(boite)) != 0;
+}
+
 bool FenetreReglage::lienRompu() const {
     return std::any_of(m_liens.begin(), m_liens.end(), [this](const Lien& l) { return rompu(l); });
 }

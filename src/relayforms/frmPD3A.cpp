@@ -483,8 +483,9 @@ void frmPD3A::calculeZones() {
         pd3a::tientDesires(core.modeReglerTout);
         pd3a::ajusteZones();
         afficheZones();
-        // Nothing is computed from a broken tie.
-        if (!lienRompu()) calculeMiseEnRoute();
+        // Nothing is computed from a broken tie, nor from a resistance a
+        // failure left without a value.
+        if (!lienRompu() && !sansValeur(Txtrd_bt)) calculeMiseEnRoute();
     });
 }
 
@@ -494,7 +495,7 @@ void frmPD3A::calculeZonesSaisies() {
         pd3a::desiresSecondaires();
         pd3a::ajusteZones();
         afficheZones();
-        if (!lienRompu()) calculeMiseEnRoute();
+        if (!lienRompu() && !sansValeur(Txtrd_bt)) calculeMiseEnRoute();
     });
 }
 

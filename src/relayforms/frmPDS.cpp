@@ -117,7 +117,7 @@ void frmPDS::construitZones(QWidget* page) {
         pds::regleX1(litValeur(txtX1_bt));
         // X2 and X3 move to the reaches their factors' steps give.
         ecritZones();
-        ecrit(txtrxo, R.SA511_ro, "#0.00");
+        ecritRapport();
     });
     txtC = creeLibelle(g1, "txtC");
     txtX = creeLibelle(g1, "txtX");
@@ -338,7 +338,13 @@ void frmPDS::ecritResistanceEtX4() {
     formateTexte(txtRd_bt, R.PD3A_Rd_bt);
     ecrit(txtRd_HT, R.PD3A_Rd_HT, "##0.00");
     ecrit(txtrd, R.PD3A_Rd_bt, "#0.00");
-    ecrit(txtrxo, R.SA511_ro, "#0.00");
+    ecritRapport();
+}
+
+void frmPDS::ecritRapport() {
+    // R1 / X1 reads Rd: none while Rd has no value.
+    if (sansValeur(txtRd_bt)) txtrxo->clear();
+    else ecrit(txtrxo, R.SA511_ro, "#0.00");
 }
 
 void frmPDS::ecritTemporisations() {

@@ -80,6 +80,7 @@ private:
     void ecritZones();
     // X4, Rd and R1 / X1.
     void ecritResistanceEtX4();
+    void ecritRapport();
     void ecritTemporisations();
     void clicDelta();
 };

@@ -26,6 +26,7 @@
 #include "reseau_test.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -229,28 +230,35 @@ private slots:
         QTest::addColumn<int>("modele");
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("valeur");
-        QTest::newRow("SA 511") << int(codeSA511) << "txtdeltar" << "5";
-        QTest::newRow("EPAC") << int(codeEpac) << "txttv" << "10";
-        QTest::newRow("PD3A") << int(codePD3A) << "txtX1_bt" << "12";
-        QTest::newRow("PDS") << int(codePDS) << "txtX1_bt" << "12";
-        QTest::newRow("PXLC") << int(codePXLC) << "txtX1_bt" << "12";
-        QTest::newRow("PXLP") << int(codePXLP) << "txtko" << "0,5";
-        QTest::newRow("PXLN") << int(codePXLN) << "txt_deltar" << "2,7";
-        QTest::newRow("RAZOA") << int(codeRAZOA) << "txtX1_bt" << "12";
-        QTest::newRow("REL 100") << int(codeREL100) << "txtx1" << "5";
-        QTest::newRow("REZ1") << int(codeREZ1) << "txt_x_apdes" << "40";
-        QTest::newRow("RXAP") << int(codeRXAP) << "txtmr" << "3";
-        QTest::newRow("S321-5") << int(codeS321) << "txtr1_bt" << "6,4";
+        // Labels worked out from a box still without a value: they stay
+        // empty after the value typed and after the refused OK.
+        QTest::addColumn<QStringList>("derives");
+        QTest::newRow("SA 511") << int(codeSA511) << "txtdeltar" << "5" << QStringList();
+        QTest::newRow("EPAC") << int(codeEpac) << "txttv" << "10" << QStringList();
+        QTest::newRow("PD3A") << int(codePD3A) << "txtX1_bt" << "12"
+                              << QStringList{"txtrsurx", "txtrd_HT", "txtRd", "txtrreg_BT", "txtrreg_HT", "txtpos_teta",
+                                             "txtko_reg", "txtko1", "txtko2"};
+        QTest::newRow("PDS") << int(codePDS) << "txtX1_bt" << "12" << QStringList{"txtrxo", "txtrd", "txtRd_HT"};
+        QTest::newRow("PXLC") << int(codePXLC) << "txtX1_bt" << "12" << QStringList();
+        QTest::newRow("PXLP") << int(codePXLP) << "txtko" << "0,5" << QStringList();
+        QTest::newRow("PXLN") << int(codePXLN) << "txt_deltar" << "2,7" << QStringList();
+        QTest::newRow("RAZOA") << int(codeRAZOA) << "txtX1_bt" << "12" << QStringList();
+        QTest::newRow("REL 100") << int(codeREL100) << "txtx1" << "5" << QStringList();
+        QTest::newRow("REZ1") << int(codeREZ1) << "txt_x_apdes" << "40" << QStringList();
+        QTest::newRow("RXAP") << int(codeRXAP) << "txtmr" << "3" << QStringList();
+        QTest::newRow("S321-5") << int(codeS321) << "txtr1_bt" << "6,4" << QStringList();
     }
     void modifierApresEchec() {
         QFETCH(int, modele);
         QFETCH(QString, boite);
         QFETCH(QString, valeur);
+        QFETCH(QStringList, derives);
         ligneSurchargee(modele);
         core.modeReglerTout = false;
 
         QStringList messages, questions;
         QString note, noteApres, tape, refus;
+        QStringList derivesOuverture, derivesSaisie, derivesRefus;
         bool ouverte = false, resteOuverte = false, premiereManquanteActive = false;
         std::function<void()> guichet = [&] {
             ScriptModal::ajoute([&](QDialog* d) {
@@ -282,11 +290,23 @@ private slots:
                         QVERIFY2(g == h || g->parentWidget() != h->parentWidget() || !g->isVisible() || !h->isVisible() ||
                                      !g->geometry().intersects(h->geometry()),
                                  qPrintable(g->title() + " over " + h->title()));
+                const auto remplis = [&] {
+                    QStringList r;
+                    for (const QString& nom : derives) {
+                        const auto* l = controle<QLabel>(w, nom);
+                        if (!l) r << nom + " missing";
+                        else if (!l->text().isEmpty()) r << nom + " " + l->text();
+                    }
+                    return r;
+                };
+                derivesOuverture = remplis();
                 saisit(b, valeur);
                 tape = b->text();
                 noteApres = w->txtEcarts->toPlainText();
+                derivesSaisie = remplis();
                 const int avant = messages.size();
                 w->Command1->click();
+                derivesRefus = remplis();
                 resteOuverte = w->isVisible();
                 refus = messages.value(avant);
                 const auto* f = qobject_cast<const QLineEdit*>(w->focusWidget());
@@ -308,6 +328,9 @@ private slots:
                      !note.contains("the proposal is shown"),
                  qPrintable(note));
         QVERIFY(!tape.isEmpty());
+        QVERIFY2(derivesOuverture.isEmpty(), qPrintable(derivesOuverture.join(", ")));
+        QVERIFY2(derivesSaisie.isEmpty(), qPrintable(derivesSaisie.join(", ")));
+        QVERIFY2(derivesRefus.isEmpty(), qPrintable(derivesRefus.join(", ")));
         // While values are missing no gap is told from them: the note says
         // the failure alone.
         QVERIFY2(noteApres.startsWith("The calculation failed: ") && !noteApres.contains('\n'), qPrintable(noteApres));
