@@ -87,6 +87,7 @@ void frmDémarre::finCalculsCas(int cas) {
 }
 
 void frmDémarre::optionTransit_Click(int cas) {
+    const ReportUneFois uneFois;
     piegeErreur([&] {
         preparesCas(cas);
         if (!core.vuesCalculees) {
@@ -102,6 +103,7 @@ void frmDémarre::optionTransit_Click(int cas) {
 }
 
 void frmDémarre::optionTransit_DblClick(int cas) {
+    const ReportUneFois uneFois;
     piegeErreur([&] {
         preparesCas(cas);
         if (cas == 2) {

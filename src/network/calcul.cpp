@@ -297,6 +297,12 @@ void verifieValeurs() {
     demandeReportCharge();
 }
 
+namespace {
+int s_reportUneFois = 0;
+// The window was left without a factor confirmed, under ReportUneFois.
+bool s_reportLaisse = false;
+}  // namespace
+
 void demandeReportCharge() {
     EtatReseau& r = reseau;
     if (r.positionProtection == 0 && r.typeLiaison == 2) r.typeLiaison = 1;
@@ -311,11 +317,21 @@ void demandeReportCharge() {
     case 1: demande = core.signaleErreurs || !core.reportMonoConnu; break;
     default: break;
     }
-    if (!demande) return;
+    if (!demande || s_reportLaisse) return;
     sauf([] {
         decharge<frmReportCharge>();
         montreModal(charge<frmReportCharge>());
     });
+    const bool connu = r.casTransit == 0 ? core.reportTriConnu : core.reportMonoConnu;
+    if (s_reportUneFois > 0 && !connu) s_reportLaisse = true;
+}
+
+ReportUneFois::ReportUneFois() {
+    if (s_reportUneFois++ == 0) s_reportLaisse = false;
+}
+
+ReportUneFois::~ReportUneFois() {
+    if (--s_reportUneFois == 0) s_reportLaisse = false;
 }
 
 QString texteEchecCalcul() {

@@ -40,6 +40,17 @@ void verifieValeurs();
 // missing load-transfer factor.
 void demandeReportCharge();
 
+// While one lives (the load cases computed one after the other), a
+// load-transfer window the user leaves without confirming is not shown again
+// for the next case.
+class ReportUneFois {
+public:
+    ReportUneFois();
+    ~ReportUneFois();
+    ReportUneFois(const ReportUneFois&) = delete;
+    ReportUneFois& operator=(const ReportUneFois&) = delete;
+};
+
 // Reports the pending calculation error (when signaleErreurs is set) and
 // leaves numeroErreur at -1.
 void afficheErreurCalcul();

@@ -363,6 +363,49 @@ private slots:
         QVERIFY(!estChargee<frmReportCharge>());
     }
 
+    // The load cases computed one after the other (three-phase asking,
+    // then single-phase), both factors unknown: the window asks once,
+    // whether the user confirms it or leaves it by Escape.
+    void reportUneFois_data() {
+        QTest::addColumn<bool>("parEchap");
+        QTest::newRow("confirmed") << false;
+        QTest::newRow("left by Escape") << true;
+    }
+    void reportUneFois() {
+        QFETCH(bool, parEchap);
+        core.reportTriConnu = false;
+        core.reportMonoConnu = false;
+        int vues = 0;
+        for (int i = 0; i < 2; ++i)
+            ScriptModal::ajoute([&](QDialog* d) {
+                if (!dynamic_cast<frmReportCharge*>(d)) return;
+                ++vues;
+                if (parEchap) QTest::keyClick(d, Qt::Key_Escape);
+                else d->findChild<QPushButton*>("Command2")->click();
+            });
+        {
+            const ReportUneFois uneFois;
+            for (int cas : {0, 1}) {
+                reseau.casTransit = int16_t(cas);
+                core.signaleErreurs = cas == 0;
+                demandeReportCharge();
+            }
+        }
+        ScriptModal::vide();
+        QCOMPARE(vues, 1);
+        QVERIFY(!estChargee<frmReportCharge>());
+        // Outside the run, a factor left unknown is asked again.
+        bool encore = false;
+        ScriptModal::ajoute([&](QDialog* d) {
+            encore = dynamic_cast<frmReportCharge*>(d) != nullptr;
+            d->findChild<QPushButton*>("Command2")->click();
+        });
+        reseau.casTransit = 1;
+        core.signaleErreurs = false;
+        demandeReportCharge();
+        QCOMPARE(encore, parEchap);
+    }
+
     void rappelValeurs() {
         ligneSimple(225, 10);
         reseau.ligneLongue = true;
