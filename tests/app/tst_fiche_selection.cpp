@@ -457,6 +457,50 @@ private slots:
         QCOMPARE(ligne.first().first().toDouble(), 50.0);
     }
 
+    // A setting confirmed, then its line changed (its length, or the relay
+    // moved to B) and the follow-up left by Escape; "Change…" to another
+    // line and back: the line comes back as it was left, not as the setting
+    // was computed on it, and the main window still says that the setting
+    // was computed on the line as it stood.
+    void ligneChangeeGardeeAuRetour_data() {
+        QTest::addColumn<bool>("bout");
+        QTest::newRow("length 50 -> 60") << false;
+        QTest::newRow("relay moved to B") << true;
+    }
+    void ligneChangeeGardeeAuRetour() {
+        QFETCH(bool, bout);
+        Tournee t;
+        t.allerRetour(codePXLP, codePDS, true);
+        double longueur = 0;
+        int16_t position = -1;
+        QString bande;
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l225);
+            QVERIFY(reglagesConfirmesPour(codePXLP));
+            t.reglage = [](FenetreReglage* w) { QTest::keyClick(w, Qt::Key_Escape); };
+            if (bout) {
+                t.placeRelais(f, false, 1);
+            } else {
+                Ligne autre = l225;
+                autre.longueur = "60";
+                t.prendLigne(autre);
+                f->mnuValeursRéseau->trigger();
+            }
+            t.reglage = nullptr;
+        };
+        t.etapes << [&](frmDémarre* f) { t.entreReseau(f, l400); };
+        t.etapes << [&](frmDémarre* f) {
+            longueur = reseau.trLongueur[1];
+            position = reseau.positionProtection;
+            auto* l = controle<QLabel>(f, "lblLigneChangee");
+            bande = !l || l->isHidden() ? QString() : l->text();
+        };
+        t.lance();
+        QCOMPARE(longueur, bout ? 50.0 : 60.0);
+        QCOMPARE(position, int16_t(bout ? 1 : 0));
+        QVERIFY2(bande.startsWith("This setting was computed on the line as it stood ("), qPrintable(bande));
+    }
+
     // A setting confirmed, then the line changed (its length and Zd, its
     // impedance alone, its CT) and the follow-up left by Escape: the main
     // window, its plot, the settings window opened in "Modify", the
