@@ -328,7 +328,8 @@ void imprimeEntete() {
                 1, qsizetype((basCadre(R) - p.y) / p.hauteurTexte(debut + marque)));
             if (lignes.size() > tiennent) {
                 const QString reste = lignes.mid(tiennent - 1).join(QLatin1Char(' '));
-                lignes = lignes.mid(0, tiennent - 1) << reste;
+                lignes.resize(tiennent - 1);
+                lignes << reste;
             }
         }
         for (qsizetype i = 0; i < lignes.size(); ++i) {
