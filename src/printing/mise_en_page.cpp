@@ -40,6 +40,29 @@ QString coupeALargeur(const QString& texte, double largeur) {
     return texte.left(dedans);
 }
 
+// The mark under the relay's name broken at blanks into lines of the given
+// width, the first after `debut` (not bold); the mark is bold.
+QStringList lignesMarque(const QString& debut, const QString& marque, double largeur) {
+    Imprimante& p = imprimante();
+    p.gras = false;
+    double place = largeur - p.largeurTexte(debut);
+    p.gras = true;
+    QStringList lignes;
+    QString ligne;
+    for (const QString& mot : marque.split(QLatin1Char(' '))) {
+        const QString essai = ligne.isEmpty() ? mot : ligne + QLatin1Char(' ') + mot;
+        if (!ligne.isEmpty() && p.largeurTexte(essai) > place) {
+            lignes << ligne;
+            ligne = mot;
+            place = largeur;
+        } else {
+            ligne = essai;
+        }
+    }
+    lignes << ligne;
+    return lignes;
+}
+
 // The number printed in the header: the page's, after the further sheets.
 QString numeroImprime() { return QString::number(impression.numeroPage + impression.pagesSuite); }
 
@@ -286,16 +309,43 @@ void imprimeEntete() {
             p.gras = true;
             return l + p.largeurTexte(marque);
         };
+        const double place = R[cadreLargeur] - 2 * u;
         while (p.policeTaille > tailleMinMarque &&
-               (p.y + p.hauteurTexte(debut + marque) > basCadre(R) || largeur() > R[cadreLargeur] - 2 * u))
+               (p.y + p.hauteurTexte(debut + marque) > basCadre(R) || largeur() > place))
             p.policeTaille -= 0.5;
-        sauf([&] { p.x = R[cadreGauche] + std::max(0, divEntiere(R[cadreLargeur] - largeur(), 2)); });
-        p.gras = false;
-        if (!debut.isEmpty()) p.imprime(debut, marque.isEmpty());
-        p.gras = true;
-        // What still does not fit at the smallest size loses its end.
-        if (!marque.isEmpty())
-            p.imprime(coupeALargeur(marque, R[cadreGauche] + R[cadreLargeur] - u - p.x), true);
+        // Too long for one line at the smallest size (a line changed in many
+        // values): the mark wraps at blanks onto the lines the band has left,
+        // at the largest size they hold it in, each line centred.
+        QStringList lignes{marque};
+        if (largeur() > place) {
+            for (p.policeTaille = 10;; p.policeTaille -= 0.5) {
+                lignes = lignesMarque(debut, marque, place);
+                if (p.policeTaille <= tailleMinMarque ||
+                    p.y + double(lignes.size()) * p.hauteurTexte(debut + marque) <= basCadre(R))
+                    break;
+            }
+            const qsizetype tiennent = std::max<qsizetype>(
+                1, qsizetype((basCadre(R) - p.y) / p.hauteurTexte(debut + marque)));
+            if (lignes.size() > tiennent) {
+                const QString reste = lignes.mid(tiennent - 1).join(QLatin1Char(' '));
+                lignes.resize(tiennent - 1);
+                lignes << reste;
+            }
+        }
+        for (qsizetype i = 0; i < lignes.size(); ++i) {
+            const QString avant = i == 0 ? debut : QString();
+            p.gras = false;
+            const double l = p.largeurTexte(avant);
+            p.gras = true;
+            const double total = l + p.largeurTexte(lignes[i]);
+            sauf([&] { p.x = R[cadreGauche] + std::max(0, divEntiere(R[cadreLargeur] - total, 2)); });
+            p.gras = false;
+            if (!avant.isEmpty()) p.imprime(avant, lignes[i].isEmpty());
+            p.gras = true;
+            // What still does not fit at the smallest size loses its end.
+            if (!lignes[i].isEmpty())
+                p.imprime(coupeALargeur(lignes[i], R[cadreGauche] + R[cadreLargeur] - u - p.x), true);
+        }
         p.gras = false;
     }
 

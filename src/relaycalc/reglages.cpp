@@ -41,9 +41,10 @@ bool reglagesARemplacer(int32_t modele) {
 
 void prendReglagesPour(int32_t modele) {
     if (reglagesConfirmesPour(modele) || enEchecPour(modele)) return;
+    // The line stays as the selection was left: where it has changed since,
+    // the setting is shown and printed over its own (LigneDuReglage).
     if (const ReglageConfirme* r = reglageConfirme(modele)) {
         reglages = r->reglages;
-        reseau = r->reseau;
         diag = r->diag;
         return;
     }

@@ -613,7 +613,9 @@ bool reglagesDAutrui(int32_t modele);
 bool reglagesARemplacer(int32_t modele);
 // Takes the live settings for the current selection's relay of this model:
 // its confirmed setting stays; a setting confirmed for it earlier in the run
-// comes back, with the line and checks it was computed on; otherwise the
+// comes back with its checks, the line staying as the selection was left (a
+// line changed since is put in place where the setting is shown, as
+// LigneDuReglage of relaycalc/fiches.h does); otherwise the
 // settings start as a fresh run has them (a proposal never confirmed gives
 // way too), unless no window has taken them yet this run (a fresh run's
 // already). They are then an unconfirmed proposal for it.

@@ -457,6 +457,50 @@ private slots:
         QCOMPARE(ligne.first().first().toDouble(), 50.0);
     }
 
+    // A setting confirmed, then its line changed (its length, or the relay
+    // moved to B) and the follow-up left by Escape; "Change…" to another
+    // line and back: the line comes back as it was left, not as the setting
+    // was computed on it, and the main window still says that the setting
+    // was computed on the line as it stood.
+    void ligneChangeeGardeeAuRetour_data() {
+        QTest::addColumn<bool>("bout");
+        QTest::newRow("length 50 -> 60") << false;
+        QTest::newRow("relay moved to B") << true;
+    }
+    void ligneChangeeGardeeAuRetour() {
+        QFETCH(bool, bout);
+        Tournee t;
+        t.allerRetour(codePXLP, codePDS, true);
+        double longueur = 0;
+        int16_t position = -1;
+        QString bande;
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l225);
+            QVERIFY(reglagesConfirmesPour(codePXLP));
+            t.reglage = [](FenetreReglage* w) { QTest::keyClick(w, Qt::Key_Escape); };
+            if (bout) {
+                t.placeRelais(f, false, 1);
+            } else {
+                Ligne autre = l225;
+                autre.longueur = "60";
+                t.prendLigne(autre);
+                f->mnuValeursRéseau->trigger();
+            }
+            t.reglage = nullptr;
+        };
+        t.etapes << [&](frmDémarre* f) { t.entreReseau(f, l400); };
+        t.etapes << [&](frmDémarre* f) {
+            longueur = reseau.trLongueur[1];
+            position = reseau.positionProtection;
+            auto* l = controle<QLabel>(f, "lblLigneChangee");
+            bande = !l || l->isHidden() ? QString() : l->text();
+        };
+        t.lance();
+        QCOMPARE(longueur, bout ? 50.0 : 60.0);
+        QCOMPARE(position, int16_t(bout ? 1 : 0));
+        QVERIFY2(bande.startsWith("This setting was computed on the line as it stood ("), qPrintable(bande));
+    }
+
     // A setting confirmed, then the line changed (its length and Zd, its
     // impedance alone, its CT) and the follow-up left by Escape: the main
     // window, its plot, the settings window opened in "Modify", the
@@ -900,21 +944,46 @@ private slots:
 
     // The relay moved to B and the setting proposed there left without OK:
     // the setting in force is still the one confirmed at A, and the paper
-    // prints it under A's name, never under B's.
+    // prints it under A's name, never under B's. Its sections' values then
+    // changed too: every page says so whole, then and now.
     void boutDeplaceSansConfirmer() {
         Tournee t;
         t.selections = {{"ARGENT", "BRONZE", "CUIVRE", codePDS}};
-        QString avant, apres;
+        QString avant, apres, phrase;
+        QStringList pages;
         t.etapes << [&](frmDémarre* f) {
             t.entreTroisBouts(f);
             avant = t.papier(f, true);
             t.reglage = [](FenetreReglage* w) { QTest::keyClick(w, Qt::Key_Escape); };
             t.placeRelais(f, true, 1);
-            t.reglage = nullptr;
             QCOMPARE(reseau.positionProtection, int16_t(1));
             apres = t.papier(f, true);
+            t.actions["frmréseauvaleurs"] = [](QDialog* v) {
+                for (int i = 1; i <= 3; ++i) {
+                    saisit(controle<QLineEdit>(v, nomIndexe("txtlongueur", i)), QString::number(10 * i + 2));
+                    saisit(controle<QLineEdit>(v, nomIndexe("txtxl", i)), QLocale().toString(4.4 * i));
+                    saisit(controle<QLineEdit>(v, nomIndexe("txtxo", i)), QLocale().toString(13.2 * i));
+                }
+                clique(v, "Command1");
+            };
+            f->mnuValeursRéseau->trigger();
+            t.reglage = nullptr;
+            phrase = texteReglageAnterieur(codePDS);
+            const QString fichier = t.dossier.filePath(QStringLiteral("pages.pdf"));
+            imprimante().sortiePdf(fichier);
+            options.partiesImprimees = {true, true, true};
+            options.nombreCopies = 1;
+            f->mnuImprimer->trigger();
+            imprimante().sortieSysteme();
+            pages = pagesDuPdf(fichier);
         };
         t.lance();
+        QVERIFY2(phrase.contains("lengths 12 / 22 / 32 km") && phrase.endsWith(").") && phrase.size() > 300,
+                 qPrintable(phrase));
+        QVERIFY(pages.size() >= 2);
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY2(pages[i].simplified().contains(phrase),
+                     qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(pages[i].simplified().left(700))));
         QVERIFY2(avant.contains("Relay at substation A: ARGENT"), qPrintable(avant.left(600)));
         QVERIFY2(!apres.contains("Relay at substation B"), qPrintable(apres.left(600)));
         // Every line printed at A prints again (words may be added to say
