@@ -463,8 +463,13 @@ void frmPXLN::ecritResistancesPrimaires() {
                                                          {txt_Rbic_HT, txt_rbic_bt},
                                                          {txt_Rmor_HT, txt_rmor_bt},
                                                          {txt_Rbir_HT, txt_rbir_bt}};
-    for (const auto& [l, b] : primaires)
-        l->setText(QStringLiteral("(") + texteNombre(primaireDe(b)) + QStringLiteral(" ohm HT)"));
+    // None for a resistance still without a value.
+    for (const auto& [l, b] : primaires) {
+        if (sansValeur(b))
+            l->clear();
+        else
+            l->setText(QStringLiteral("(") + texteNombre(primaireDe(b)) + QStringLiteral(" ohm HT)"));
+    }
 }
 
 bool frmPXLN::zonesProposees() const {

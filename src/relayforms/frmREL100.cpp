@@ -176,12 +176,18 @@ void frmREL100::construitZones(QWidget* page) {
     v->addStretch();
 
     // RN1 and X1 also show their ratio while they are typed; with X1 at 0 it
-    // stays as it was.
-    const auto ratio = [this] {
-        ecrit(lblRsurX, divise(litValeur(txtrn[1]), litValeur(txtx[1])), rel100::motif::rapport);
+    // stays as it was, and with the other one still without a value there
+    // is none.
+    const auto ratio = [this](const QLineEdit* autre) {
+        return [this, autre] {
+            if (sansValeur(autre))
+                lblRsurX->clear();
+            else
+                ecrit(lblRsurX, divise(litValeur(txtrn[1]), litValeur(txtx[1])), rel100::motif::rapport);
+        };
     };
-    surChangement(txtrn[1], ratio);
-    surChangement(txtx[1], ratio);
+    surChangement(txtrn[1], ratio(txtx[1]));
+    surChangement(txtx[1], ratio(txtrn[1]));
 }
 
 void frmREL100::construitTemporisations(QWidget* page) {
@@ -375,24 +381,31 @@ void frmREL100::lisZones() {
     rel100::calculeZones();
 
     const double ri = reseau.rapportImpedance;
+    // A label worked out from a box still without a value shows nothing.
+    const auto ecritSauf = [this](std::initializer_list<const QLineEdit*> boites, QLabel* l, double v,
+                                  const QString& motif) {
+        if (std::any_of(boites.begin(), boites.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
+            l->clear();
+        else
+            ecrit(l, v, motif);
+    };
     // As the labels show them while the boxes are typed.
     const QString& primaire = formatOhm;
-    ecrit(lblR[1], R.REL100_r1_ht, primaire);
-    ecrit(lblRN[1], R.REL100_rn1_ht, primaire);
-    ecrit(lblR[2], R.REL100_r2_ht, primaire);
-    ecrit(lblRN[2], R.REL100_rn2_ht, primaire);
-    ecrit(lblR[3], R.REL100_r3_ht, primaire);
-    ecrit(lblRN[3], R.REL100_rn3_ht, primaire);
-    ecrit(lblR[4], R.REL100_r4_ht, primaire);
-    ecrit(lblRN[4], R.REL100_rn4_ht, primaire);
-    // The phase selector's limits: each primary the secondary shown
-    // times the ratio.
+    const double r[] = {0, R.REL100_r1_ht, R.REL100_r2_ht, R.REL100_r3_ht, R.REL100_r4_ht};
+    const double rn[] = {0, R.REL100_rn1_ht, R.REL100_rn2_ht, R.REL100_rn3_ht, R.REL100_rn4_ht};
+    for (size_t i = 1; i <= 4; ++i) {
+        ecritSauf({txtr[i]}, lblR[i], r[i], primaire);
+        ecritSauf({txtrn[i]}, lblRN[i], rn[i], primaire);
+    }
+    // The phase selector's limits, which follow X3 and R3: each primary the
+    // secondary shown times the ratio.
     const QString& selecteur = formatOhm;
-    ecrit(lblRph_bt, divise(R.REL100_rph_ht, ri), selecteur);
-    ecrit(lblRph_ht, rel100::primaireDe(divise(R.REL100_rph_ht, ri)), selecteur);
-    ecrit(lblxph_bt, R.REL100_xph, selecteur);
-    ecrit(lblxph_ht, rel100::primaireDe(R.REL100_xph), selecteur);
-    ecrit(lblRsurX, R.SA511_ro, rel100::motif::rapport);
+    const std::initializer_list<const QLineEdit*> zone3 = {txtx[3], txtr[3]};
+    ecritSauf(zone3, lblRph_bt, divise(R.REL100_rph_ht, ri), selecteur);
+    ecritSauf(zone3, lblRph_ht, rel100::primaireDe(divise(R.REL100_rph_ht, ri)), selecteur);
+    ecritSauf(zone3, lblxph_bt, R.REL100_xph, selecteur);
+    ecritSauf(zone3, lblxph_ht, rel100::primaireDe(R.REL100_xph), selecteur);
+    ecritSauf({txtrn[1], txtx[1]}, lblRsurX, R.SA511_ro, rel100::motif::rapport);
 }
 
 // The signalling buttons from the variables; their handlers store the same

@@ -439,25 +439,43 @@ bool frmREZ1::calculeCommutateurs(bool codesFixes) {
 
 void frmREZ1::ecritCommutateurs() {
     const auto entier = [](QLabel* l, int n) { l->setText(QString::number(n)); };
+    // A desired value still missing shows neither switches nor set value.
+    const auto montre = [this](const QLineEdit* desire, std::initializer_list<QLabel*> libelles,
+                               const std::function<void()>& ecrit) {
+        if (!sansValeur(desire))
+            ecrit();
+        else
+            for (QLabel* l : libelles) l->clear();
+    };
     for (int k = 0; k < 4; ++k) {
         const rez1::Zone v = rez1::zone(k);
         const Zone& z = zones[size_t(k)];
-        z.xReg->setText(rez1::texteOhms(v.xReg));
-        entier(z.p256, v.p256);
-        entier(z.p16, v.p16);
-        entier(z.p1, v.p1);
-        z.rReg->setText(rez1::texteOhms(v.rReg));
-        entier(z.b16, v.b16);
-        entier(z.b1, v.b1);
-        z.knReg->setText(rez1::texteFacteurTerre(v.knReg));
-        entier(z.c, v.c);
-        z.d->setText(rez1::texteDecalage(v.d));
+        montre(z.x, {z.xReg, z.p256, z.p16, z.p1}, [&] {
+            z.xReg->setText(rez1::texteOhms(v.xReg));
+            entier(z.p256, v.p256);
+            entier(z.p16, v.p16);
+            entier(z.p1, v.p1);
+        });
+        montre(z.r, {z.rReg, z.b16, z.b1}, [&] {
+            z.rReg->setText(rez1::texteOhms(v.rReg));
+            entier(z.b16, v.b16);
+            entier(z.b1, v.b1);
+        });
+        montre(z.kn, {z.knReg, z.c, z.d}, [&] {
+            z.knReg->setText(rez1::texteFacteurTerre(v.knReg));
+            entier(z.c, v.c);
+            z.d->setText(rez1::texteDecalage(v.d));
+        });
     }
-    lbl_R_apreg->setText(rez1::texteOhms(R.REZ1_R_apreg));
-    entier(lbl_b16_ap, R.REZ1_b16_ap);
-    entier(lbl_b1_ap, R.REZ1_b1_ap);
-    lbl_X_apreg->setText(rez1::texteOhmsEntiers(R.REZ1_X_apreg));
-    entier(lbl_a_ap, R.REZ1_a_ap);
+    montre(txt_r_apdes, {lbl_R_apreg, lbl_b16_ap, lbl_b1_ap}, [&] {
+        lbl_R_apreg->setText(rez1::texteOhms(R.REZ1_R_apreg));
+        entier(lbl_b16_ap, R.REZ1_b16_ap);
+        entier(lbl_b1_ap, R.REZ1_b1_ap);
+    });
+    montre(txt_x_apdes, {lbl_X_apreg, lbl_a_ap}, [&] {
+        lbl_X_apreg->setText(rez1::texteOhmsEntiers(R.REZ1_X_apreg));
+        entier(lbl_a_ap, R.REZ1_a_ap);
+    });
 }
 
 void frmREZ1::ecritSeuils() {

@@ -465,8 +465,16 @@ void frmRXAP::montreGroupeImage(bool oui) {
     if (oui) formateTexte(txtimag, R.RXAP_imag);
 }
 
-// θ in whole degrees.
-void frmRXAP::ecritTeta() { txteta->setText(formateNombre(verifie(R.PD3A_teta), rxap::motif::teta)); }
+// θ in whole degrees. It comes with the pick-up: none while a pick-up
+// value is still missing.
+void frmRXAP::ecritTeta() {
+    for (const QLineEdit* b : {txtmr, txtmrap, txtimag, txtfocale, txtexcmr, txtexcap}) {
+        if (!sansValeur(b)) continue;
+        txteta->clear();
+        return;
+    }
+    txteta->setText(formateNombre(verifie(R.PD3A_teta), rxap::motif::teta));
+}
 
 void frmRXAP::ecritMiseEnRoute() {
     if (!R.RAZOA_mrc) {

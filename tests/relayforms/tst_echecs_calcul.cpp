@@ -241,12 +241,28 @@ private slots:
         QTest::newRow("PDS") << int(codePDS) << "txtX1_bt" << "12" << QStringList{"txtrxo", "txtrd", "txtRd_HT"};
         QTest::newRow("PXLC") << int(codePXLC) << "txtX1_bt" << "12" << QStringList();
         QTest::newRow("PXLP") << int(codePXLP) << "txtko" << "0,5" << QStringList();
-        QTest::newRow("PXLN") << int(codePXLN) << "txt_deltar" << "2,7" << QStringList();
+        QTest::newRow("PXLN") << int(codePXLN) << "txt_deltar" << "2,7"
+                              << QStringList{"txt_Rmoc_HT", "txt_Rbic_HT", "txt_Rmor_HT", "txt_Rbir_HT"};
         QTest::newRow("RAZOA") << int(codeRAZOA) << "txtX1_bt" << "12" << QStringList();
-        QTest::newRow("REL 100") << int(codeREL100) << "txtx1" << "5" << QStringList();
-        QTest::newRow("REZ1") << int(codeREZ1) << "txt_x_apdes" << "40" << QStringList();
-        QTest::newRow("RXAP") << int(codeRXAP) << "txtmr" << "3" << QStringList();
-        QTest::newRow("S321-5") << int(codeS321) << "txtr1_bt" << "6,4" << QStringList();
+        QTest::newRow("REL 100") << int(codeREL100) << "txtx1" << "5"
+                                 << QStringList{"lblR1",     "lblR2",     "lblR3",     "lblR4",     "lblRN1",
+                                                "lblRN2",    "lblRN3",    "lblRN4",    "lblxph_bt", "lblxph_ht",
+                                                "lblRph_bt", "lblRph_ht", "lblRsurX"};
+        QStringList rez1{"lbl_R_apreg", "lbl_b16_ap", "lbl_b1_ap"};
+        for (const QString z : {"1", "2", "3", "E"})
+            for (const QString l : {"lbl_p256_", "lbl_p16_", "lbl_p1_", "lbl_b16_", "lbl_b1_", "lbl_c_", "lbl_d_"})
+                rez1 << l + z;
+        for (const QString z : {"1", "2", "3", "E"})
+            for (const QString q : {"X", "R", "kn"}) rez1 << "lbl_" + q + "_" + z + "reg";
+        QTest::newRow("REZ1") << int(codeREZ1) << "txt_x_apdes" << "40" << rez1;
+        QTest::newRow("RXAP") << int(codeRXAP) << "txtmr" << "3" << QStringList{"txteta"};
+        QStringList s321{"txtR2_HT", "txtR3_HT", "txtR4_HT", "txtrap", "txtzav_ht", "txtzam_ht", "txtdelt", "txtdvi",
+                         "txtiav_ht", "txtiam_ht"};
+        for (const QString n : {"1", "2", "3", "4"}) s321 << "txtX" + n + "_HT" << "txtZ" + n + "_HT";
+        for (const QString n : {"5", "6"})
+            s321 << "txtr1l" + n + "_ht" << "txtr1r" + n + "_ht" << "txtx1b" + n + "_ht" << "txtx1t" + n + "_ht";
+        for (const QString n : {"1", "2", "3", "4"}) s321 << "txtir" + n + "_ht" << "txtia" + n + "_ht" << "txtiab" + n + "_ht";
+        QTest::newRow("S321-5") << int(codeS321) << "txtr1_bt" << "6,4" << s321;
     }
     void modifierApresEchec() {
         QFETCH(int, modele);
