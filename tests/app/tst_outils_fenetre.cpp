@@ -303,11 +303,12 @@ private slots:
         QTest::addColumn<int>("cas");
         QTest::addColumn<QString>("libelle");
         // Windows while recalculating: the first run's recall window, then
-        // one load-transfer question per case whose factor is unknown.
+        // the load-transfer question of the first case whose factor is
+        // unknown; left unanswered, it is not asked again for the next case.
         QTest::addColumn<int>("fenetres");
         QTest::newRow("triphasé") << 0 << "three-phase report" << 2;
         QTest::newRow("monophasé") << 1 << "single phase report" << 2;
-        QTest::newRow("maximal") << 2 << "maximal transit without report" << 3;
+        QTest::newRow("maximal") << 2 << "maximal transit without report" << 2;
     }
     void casDeCharge() {
         QFETCH(int, cas);
@@ -414,13 +415,13 @@ private slots:
             QCOMPARE(ScriptModal::sansGestionnaire(), 0);
         } else if (recalcule) {
             // The single-phase case is chosen again: three runs, the first
-            // one's recall window, a load-transfer question for each case
-            // (both factors were forgotten), then the relay proposed again
-            // and back to "Modify".
+            // one's recall window, its load-transfer question (both factors
+            // were forgotten; left unanswered, the next case does not ask
+            // again), then the relay proposed again and back to "Modify".
             QVERIFY(core.vuesCalculees);
             QCOMPARE(reseau.casTransit, int16_t(1));
             QVERIFY(f->chkmonophasé->isChecked());
-            QCOMPARE(ScriptModal::sansGestionnaire(), 3);
+            QCOMPARE(ScriptModal::sansGestionnaire(), 2);
             QVERIFY(!core.modeReglerTout);
             QVERIFY(f->chkpanneauprotection->isChecked());
         } else {
