@@ -140,10 +140,20 @@ void suitX3() {
             const double ri = reseau.rapportImpedance;
             auto& x = R.SA511_x;
             x[4] = tenu(commeAffiche(x[3] - divise(reseau.xLigne, ri), 2));
-            R.REL100_xph = tenu(1.5 * x[3], 300);
-            R.REL100_rph_ht = tenu(0.31 * x[3] * ri + 1.75 * ri * R.REL100_r3, 300);
+            suitSelecteur();
         },
         {&R.SA511_x[4], &R.REL100_xph, &R.REL100_rph_ht});
+}
+
+void suitSelecteur() {
+    etapeReglages(
+        [] {
+            const double ri = reseau.rapportImpedance;
+            const double x3 = R.SA511_x[3];
+            R.REL100_xph = tenu(1.5 * x3, 300);
+            R.REL100_rph_ht = tenu(0.31 * x3 * ri + 1.75 * ri * R.REL100_r3, 300);
+        },
+        {&R.REL100_xph, &R.REL100_rph_ht});
 }
 
 void calculeZones() {

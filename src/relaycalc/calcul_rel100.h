@@ -90,6 +90,8 @@ void tiensDansPlages();
 // X3 and R3 as they are set: X4 (on its box's hundredth) and the phase
 // selector's limits.
 void suitX3();
+// The phase selector's limits alone, by the same rule, from X3 and R3 as set.
+void suitSelecteur();
 
 // Primary resistive limits from the secondary ones, and the ratio RN1 / X1.
 void calculeZones();

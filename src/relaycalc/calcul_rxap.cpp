@@ -244,7 +244,7 @@ void proposeCercleMaille() {
     const double limite = limiteChargeMaille(s * pasImage);
     R.RXAP_imag = R.RXAP_avecImage ? s * pasImage : 0;
     rayonsCercle(limite);
-    R.PD3A_teta = 85;
+    R.PD3A_teta = tetaPropose();
 }
 
 // A radius the load area limits, on the 0.01 its box shows: rounded down,
@@ -268,7 +268,7 @@ void proposeCercleClient() {
         bornesCercle(false);
         R.RXAP_mrap = R.RXAP_mr;
     }
-    R.PD3A_teta = 85;
+    R.PD3A_teta = tetaPropose();
 }
 
 double limiteChargeCercle() {
@@ -359,9 +359,14 @@ void proposeEllipse() {
     R.RXAP_excap = decimalVu(R.RXAP_listeExcap[index]);
     R.RXAP_excmr = decimalVu(R.RXAP_listeExcmr[index]);
 
+    R.PD3A_teta = tetaPropose();
+}
+
+float tetaPropose() {
+    if (R.RAZOA_mrc) return 85;
     // Whole degrees of the line angle, a line read back from its texts just
     // below a whole degree counting as on it.
-    R.PD3A_teta = float(borne(pasEntiers(radVersDeg(reseau.argLigne) + arrondiTexte, 1), 70, 85));
+    return float(borne(pasEntiers(radVersDeg(reseau.argLigne) + arrondiTexte, 1), 70, 85));
 }
 
 // Earth factor, reaches and resistances

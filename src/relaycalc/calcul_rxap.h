@@ -74,6 +74,9 @@ QString messageRefus(FinProposition fin);
 // Circular proposals: meshed line (load cases 0 then 2, casTransit left at
 // 2) and customer supply (the load case chosen).
 void proposeCercleMaille();
+// θ (degrees) as the proposal of the shape chosen takes it: 85 for the
+// circle, the line angle's whole degrees (70 to 85) for the ellipse.
+float tetaPropose();
 void proposeCercleClient();
 // The largest outer radius of the circle clear of the load area, as the
 // proposal finds it for the line, the link kind and the image set

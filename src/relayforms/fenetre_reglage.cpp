@@ -949,6 +949,8 @@ void FenetreReglage::ok() {
     if (m_enModifier && valeursManquantes()) return;
     // Every tie is checked before anything is computed from it.
     if (!liensTenus(-1)) return;
+    // A failed proposal left the values no box holds not computed.
+    const bool proposeesManquent = reglages.incomplets;
     // Every value typed or computed: the settings are whole again.
     if (m_sansValeur.empty()) reglages.incomplets = false;
     std::unique_ptr<Instantane> avantOK;
@@ -974,6 +976,8 @@ void FenetreReglage::ok() {
                 const bool proposait = (core.modeReglerTout || reglages.incomplets) && !HorsProposition::actif();
                 piegeErreur([&] {
                     verifieDonneesLigne();
+                    if (proposeesManquent && !proposait && m_sansValeur.empty() && m_desc.sansBoite)
+                        m_desc.sansBoite();
                     etapeEntree();
                 });
                 // Made again to its end, the opening's computation gave every

@@ -107,6 +107,10 @@ struct DescriptionFenetre {
     // each box the user confirms and each option he clicks, so that the
     // gaps and the diagnostics follow the value at once.
     std::function<void()> verification;
+    // Values no box holds, which only the proposal computes: at OK after a
+    // failed proposal, worked out from the values typed since by the
+    // proposal's own rule, before the setting is computed from them.
+    std::function<void()> sansBoite;
 };
 
 class FenetreReglage : public Feuille {

@@ -26,6 +26,7 @@ DescriptionFenetre descriptionREL100() {
     DescriptionFenetre d;
     d.modele = codeREL100;
     d.verification = [] { rel100::verifieReglages(); };
+    d.sansBoite = [] { rel100::suitSelecteur(); };
     d.titres = {QStringLiteral("&Pick up"), QStringLiteral("&Zones"), QStringLiteral("&Timers"),
                 QStringLiteral("Signal"), QStringLiteral("&Tripping")};
     d.lettres = {{'M', 0}, {'Z', 1}, {'T', 2}, {'A', 3}, {'D', 4}};

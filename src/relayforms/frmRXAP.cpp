@@ -32,6 +32,7 @@ DescriptionFenetre descriptionRXAP() {
     DescriptionFenetre d;
     d.modele = codeRXAP;
     d.verification = [] { rxap::verifieReglages(); };
+    d.sansBoite = [] { R.PD3A_teta = rxap::tetaPropose(); };
     d.titrePosteDabord = false;
     d.titres = {QStringLiteral("Zones"), QStringLiteral("Pick up"), QStringLiteral("choice"), QStringLiteral("timers")};
     d.lettres = {{'Z', 0}, {'D', 1}, {'T', 2}, {'P', 3}};

@@ -367,6 +367,79 @@ private slots:
         papierNonCalcule();
     }
 
+    // The same failure, in "Modify", every box it left empty typed: OK
+    // confirms, and what no box holds (REL 100's phase selector, RXAP's θ)
+    // is worked out from the values typed by the proposal's rule, never left
+    // at what the failure left.
+    void toutTapeApresEchec_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QStringList>("saisies");
+        QTest::addColumn<QList<double>>("attendus");
+        // X3 15 and R3 8 Ω S at an impedance ratio of 2: Xph 1,5 X3 = 22,5 Ω S,
+        // Rph 0,31 X3 + 1,75 R3 = 18,65 Ω S, 37,3 Ω primary.
+        QTest::newRow("REL 100, phase selector")
+            << int(codeREL100)
+            << QStringList{"txtx1=5",   "txtr1=8",   "txtrn1=10",  "txtkn1=0,6", "txtx2=10",  "txtr2=8",
+                           "txtrn2=10", "txtkn2=0,6", "txtx3=15",  "txtr3=8",    "txtrn3=10", "txtkn3=0,6",
+                           "txtx4=5",   "txtr4=8",   "txtrn4=10",  "txtkn4=0,6", "txtio3=20", "txtt1=0",
+                           "txtt2=300", "txtt3=600", "txtt4=1000"}
+            << QList<double>{22.5, 37.3};
+        // The circle's θ.
+        QTest::newRow("RXAP, θ") << int(codeRXAP)
+                                 << QStringList{"txtmr=3", "txtmrap=4", "txtimag=1", "txtkoprot=0,6", "txtt1=0",
+                                                "txtt2=300", "txtt3=600", "txtt4=1000"}
+                                 << QList<double>{85};
+    }
+    void toutTapeApresEchec() {
+        QFETCH(int, modele);
+        QFETCH(QStringList, saisies);
+        QFETCH(QList<double>, attendus);
+        ligneSurchargee(modele);
+        core.modeReglerTout = false;
+        QStringList messages;
+        bool ouverte = false, fermee = false;
+        std::function<void()> guichet = [&] {
+            ScriptModal::ajoute([&](QDialog* d) {
+                guichet();
+                if (d->objectName() == "frmMessage") {
+                    messages << core.texteMessage;
+                    reglage_test::clique(d, "lblMessage");
+                    return;
+                }
+                auto* w = dynamic_cast<FenetreReglage*>(d);
+                if (!w) return;
+                ouverte = w->isVisible();
+                for (const QString& s : saisies) {
+                    auto* b = controle<QLineEdit>(w, s.section('=', 0, 0));
+                    QVERIFY2(b, qPrintable(s));
+                    if (const int page = reglage_test::pageDe(w, b); page != w->ongletCourant)
+                        reglage_test::clique(w, nomIndexe("TitreOnglet", page));
+                    QVERIFY2(b->text().isEmpty(), qPrintable(s + " " + b->text()));
+                    saisit(b, s.section('=', 1));
+                }
+                w->Command1->click();
+                fermee = !w->isVisible();
+                if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
+            });
+        };
+        guichet();
+        chargeProtection(false);
+        ScriptModal::vide();
+
+        QVERIFY(ouverte);
+        // The failure told at the opening, nothing after it.
+        QVERIFY2(messages.size() == 1, qPrintable(messages.join("\n---\n")));
+        QVERIFY(fermee);
+        QVERIFY(!reglages.incomplets);
+        QVERIFY(reglagesConfirmesPour(modele));
+        const QList<double> obtenus = modele == codeREL100
+                                          ? QList<double>{reglages.REL100_xph, reglages.REL100_rph_ht}
+                                          : QList<double>{double(reglages.PD3A_teta)};
+        QCOMPARE(obtenus.size(), attendus.size());
+        for (qsizetype i = 0; i < obtenus.size(); ++i)
+            QVERIFY2(qAbs(obtenus[i] - attendus[i]) < 1e-6, qPrintable(QString("%1: %2").arg(i).arg(obtenus[i])));
+    }
+
     // The same line in "Return": a value typed over the failed proposal is
     // not replaced without asking; kept, OK names the values still missing
     // and the window stays open with the value typed.
