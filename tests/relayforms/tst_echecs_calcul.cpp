@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 namespace {
 const QString premiere = "The reckon is impossible with the entered data.";
@@ -68,6 +69,32 @@ class TestEchecsCalcul : public QObject {
         core.optionsReseauSaisies = core.valeursReseauSaisies = true;
         EtatReseau& r = reseau;
         r.transitTri = r.transitMono = r.transitMax = 20000;
+    }
+
+    // Every window the road shows, until the script is emptied: a message
+    // read into `messages` and closed, a question read into `questions` and
+    // answered by the button `reponse` names, a settings window handed to
+    // `reglage`.
+    struct Guichet {
+        QStringList& messages;
+        QStringList& questions;
+        std::function<QString()> reponse;
+        std::function<void(FenetreReglage*)> reglage;
+    };
+    static void ouvreGuichet(Guichet g) { ouvreGuichet(std::make_shared<Guichet>(std::move(g))); }
+    static void ouvreGuichet(const std::shared_ptr<Guichet>& g) {
+        ScriptModal::ajoute([g](QDialog* d) {
+            ouvreGuichet(g);
+            if (d->objectName() == "frmMessage") {
+                g->messages << core.texteMessage;
+                reglage_test::clique(d, "lblMessage");
+            } else if (d->objectName() == "frmQuery") {
+                g->questions << core.texteMessage;
+                reglage_test::clique(d, g->reponse());
+            } else if (auto* w = dynamic_cast<FenetreReglage*>(d)) {
+                g->reglage(w);
+            }
+        });
     }
 
 private slots:
@@ -276,22 +303,9 @@ private slots:
         QString note, noteApres, tape, refus;
         QStringList derivesOuverture, derivesSaisie, derivesRefus;
         bool ouverte = false, resteOuverte = false, premiereManquanteActive = false;
-        std::function<void()> guichet = [&] {
-            ScriptModal::ajoute([&](QDialog* d) {
-                guichet();
-                if (d->objectName() == "frmMessage") {
-                    messages << core.texteMessage;
-                    reglage_test::clique(d, "lblMessage");
-                    return;
-                }
-                if (d->objectName() == "frmQuery") {
-                    questions << core.texteMessage;
-                    // "Drop", the first button when keeping is not offered.
-                    reglage_test::clique(d, "Command1(0)");
-                    return;
-                }
-                auto* w = dynamic_cast<FenetreReglage*>(d);
-                if (!w) return;
+        // "Drop", the first button when keeping is not offered.
+        ouvreGuichet(Guichet{messages, questions, [] { return QStringLiteral("Command1(0)"); },
+                                                       [&](FenetreReglage* w) {
                 ouverte = w->isVisible();
                 note = w->txtEcarts->toPlainText();
                 auto* b = controle<QLineEdit>(w, boite);
@@ -328,9 +342,7 @@ private slots:
                 const auto* f = qobject_cast<const QLineEdit*>(w->focusWidget());
                 premiereManquanteActive = f && f->text().isEmpty() && f->isVisible();
                 if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
-            });
-        };
-        guichet();
+            }});
         chargeProtection(false);
         ScriptModal::vide();
 
@@ -396,18 +408,10 @@ private slots:
         QFETCH(QList<double>, attendus);
         ligneSurchargee(modele);
         core.modeReglerTout = false;
-        QStringList messages;
+        QStringList messages, questions;
         bool ouverte = false, fermee = false;
-        std::function<void()> guichet = [&] {
-            ScriptModal::ajoute([&](QDialog* d) {
-                guichet();
-                if (d->objectName() == "frmMessage") {
-                    messages << core.texteMessage;
-                    reglage_test::clique(d, "lblMessage");
-                    return;
-                }
-                auto* w = dynamic_cast<FenetreReglage*>(d);
-                if (!w) return;
+        ouvreGuichet(Guichet{messages, questions, [] { return QStringLiteral("Command1(0)"); },
+                                                       [&](FenetreReglage* w) {
                 ouverte = w->isVisible();
                 for (const QString& s : saisies) {
                     auto* b = controle<QLineEdit>(w, s.section('=', 0, 0));
@@ -420,14 +424,13 @@ private slots:
                 w->Command1->click();
                 fermee = !w->isVisible();
                 if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
-            });
-        };
-        guichet();
+            }});
         chargeProtection(false);
         ScriptModal::vide();
 
         QVERIFY(ouverte);
-        // The failure told at the opening, nothing after it.
+        // The failure told at the opening, nothing after it, and no question.
+        QVERIFY2(questions.isEmpty(), qPrintable(questions.join("\n---\n")));
         QVERIFY2(messages.size() == 1, qPrintable(messages.join("\n---\n")));
         QVERIFY(fermee);
         QVERIFY(!reglages.incomplets);
@@ -449,26 +452,17 @@ private slots:
         QStringList messages, questions;
         QString apresOK;
         bool resteOuverte = false;
-        std::function<void()> guichet = [&] {
-            ScriptModal::ajoute([&](QDialog* d) {
-                guichet();
-                if (d->objectName() == "frmMessage") {
-                    messages << core.texteMessage;
-                    reglage_test::clique(d, "lblMessage");
-                } else if (d->objectName() == "frmQuery") {
-                    questions << core.texteMessage;
-                    // "Keep" what was typed; leaving, "Drop".
-                    reglage_test::clique(d, core.texteMessage.startsWith("In mode") ? "Command1(1)" : "Command1(0)");
-                } else if (auto* w = dynamic_cast<FenetreReglage*>(d)) {
-                    saisit(controle<QLineEdit>(w, "txtX1_bt"), "12");
-                    w->Command1->click();
-                    resteOuverte = w->isVisible();
-                    apresOK = controle<QLineEdit>(w, "txtX1_bt")->text();
-                    if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
-                }
-            });
+        // "Keep" what was typed; leaving, "Drop".
+        const auto reponse = [] {
+            return core.texteMessage.startsWith("In mode") ? QStringLiteral("Command1(1)") : QStringLiteral("Command1(0)");
         };
-        guichet();
+        ouvreGuichet(Guichet{messages, questions, reponse, [&](FenetreReglage* w) {
+                                                           saisit(controle<QLineEdit>(w, "txtX1_bt"), "12");
+                                                           w->Command1->click();
+                                                           resteOuverte = w->isVisible();
+                                                           apresOK = controle<QLineEdit>(w, "txtX1_bt")->text();
+                                                           if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
+                                                       }});
         chargeProtection(false);
         ScriptModal::vide();
         QVERIFY2(questions.size() == 2 && questions[0].contains("- First zone reactance (X1): typed 12,00, proposed"),
