@@ -2,7 +2,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES="cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev fonts-liberation poppler-utils"
+PACKAGES="cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev fonts-liberation poppler-utils xvfb"
 
 install_missing() {
   local missing=()

@@ -1,0 +1,91 @@
+// Drives the windows as their user does, on the display the test runs on
+// (offscreen, or an X server under Xvfb with the platform xcb): each step
+// waits until the window it acts in is in front (the top modal window, or
+// the active one) and has the keyboard, then acts through the window
+// system: the mouse pressed, then released, over a control (a window that
+// opened on the press is in front for the release, as on a screen), keys
+// sent to the window with the keyboard, Tab and Enter moving the focus as
+// Qt moves it. Steps run from the event loop, also inside the modal windows
+// they open. While a pilot lives the modal script is off: every window runs
+// its own loop, as in the program.
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class Pilote {
+public:
+    Pilote();
+    ~Pilote();
+    Pilote(const Pilote&) = delete;
+    Pilote& operator=(const Pilote&) = delete;
+
+    // The steps of the road, in order.
+    // The following steps act in the window of this object name, once it is
+    // in front with the keyboard.
+    Pilote& dans(const QString& fenetre);
+    // The mouse pressed, then released, at the middle of a control of that
+    // window (x from its left edge when given).
+    Pilote& clique(const QString& controle, int x = -1);
+    // A click into the box, its whole text selected (Ctrl+A), then `texte`
+    // typed key by key. The box is left by the next step that moves the
+    // focus (Tab, Enter, a click elsewhere).
+    Pilote& tape(const QString& boite, const QString& texte);
+    // A key to the window in front, with its modifiers.
+    Pilote& touche(Qt::Key cle, Qt::KeyboardModifiers m = Qt::NoModifier);
+    // A menu command of the window, as a click on it in its open menu.
+    Pilote& menu(const QString& action);
+    // Runs `f` on the window in front: reading, checking. A failed QVERIFY
+    // or QCOMPARE in it ends the road.
+    Pilote& alors(std::function<void(QWidget*)> f);
+    // Runs `f` as a step of its own (a program function that opens a
+    // window, say); the next steps go on in the windows it opens.
+    Pilote& fait(std::function<void()> f);
+    // Waits until `condition` holds, `quoi` naming it should it not.
+    Pilote& attend(std::function<bool()> condition, const QString& quoi);
+
+    // Runs the road: true once every step ran and every window it opened
+    // that the road did not leave open has closed. A step that cannot run
+    // within `delaiMs` (its window not in front, its control not shown or
+    // greyed) ends the road: false, every modal window closed, and
+    // erreur() names the step and what stood in front.
+    bool roule(int delaiMs = 20000);
+    QString erreur() const { return m_erreur; }
+    // The object names of the windows the steps acted in, in order.
+    QStringList fenetresVues() const { return m_vues; }
+
+private:
+    struct Etape {
+        QString quoi;
+        std::function<bool()> pret;
+        std::function<void()> action;
+    };
+    Pilote& ajoute(QString quoi, std::function<bool()> pret, std::function<void()> action);
+    void tic();
+    void planifie(int ms);
+    void abandonne(const QString& pourquoi);
+    QWidget* fenetreDevant() const;
+    bool auClavier(QWidget* w);
+    QWidget* controleDe(const QString& nom) const;
+
+    // The timers of the road die with it.
+    std::unique_ptr<QObject> m_contexte;
+    std::deque<Etape> m_etapes;
+    QPointer<QWidget> m_fenetre;
+    QString m_nomFenetre;
+    // The window the steps being written act in.
+    QString m_nomPrevu;
+    QString m_erreur;
+    QStringList m_vues;
+    int m_delai = 20000;
+    qint64 m_depuis = 0;
+    qint64 m_activation = 0;
+    int m_enCours = 0;
+    bool m_planifie = false;
+    bool m_abandon = false;
+    bool m_scriptAvant = false;
+};
