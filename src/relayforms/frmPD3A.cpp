@@ -258,8 +258,8 @@ void frmPD3A::construitZones(QWidget* page) {
     bas->addSpacing(20);
     bas->addWidget(texte(QStringLiteral("resistive out of step"), page));
     txtdeltar = creeLibelle(page, "txtdeltar");
-    txtdeltar->setText(QStringLiteral("00"));
     bas->addWidget(txtdeltar);
+    bas->addWidget(texte(QStringLiteral("ΩP"), page));
     bas->addStretch();
     v->addLayout(bas);
     v->addStretch();
@@ -569,6 +569,8 @@ void frmPD3A::afficheResistance() {
     ecrit(txtrreg_BT, R.PD3A_rreg_BT, "#0.00");
     ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0.00");
     txtrsurx->setText(pd3a::texteRapportRX());
+    // The out-of-step band the device sets, primary ohms (0 without the option).
+    ecrit(txtdeltar, R.PD3A_deltar, "#0.00");
 }
 
 void frmPD3A::afficheT1() {

@@ -1,4 +1,5 @@
 #include "reports/cadre_rapport.h"
+#include "relaycalc/outils_reglage.h"
 #include "core/erreurs.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -186,6 +187,22 @@ void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nom
     if (!nomCode.isEmpty()) imprimeTexte(86, nomCode);
     if (!code.isEmpty()) imprimeTexteGras(99, code);
     imprimeSecondairePrimaire(secondaire, primaire, suffixe, true);
+}
+
+void imprimeLigneDesiree(const QString& libelle, double secondaire, const QString& suffixe) {
+    imprimeLibelle(5, libelle);
+    imprimeSecondairePrimaire(secondaire, valeurOuNonFinie([&] { return primaireAffiche(secondaire); }), suffixe, true);
+}
+
+void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QString& unite) {
+    imprimeLibelle(5, libelle);
+    imprimeTexteGras(123, texte);
+    imprimeTexte(133, unite, true);
+}
+
+void imprimeOuiNon(int16_t colonne, const QString& libelle, bool coche, int16_t colonneValeur) {
+    imprimeLibelle(colonne, libelle);
+    imprimeTexte(colonneValeur, coche ? QStringLiteral("yes") : QStringLiteral("no"), true);
 }
 
 namespace {

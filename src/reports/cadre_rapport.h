@@ -149,5 +149,15 @@ void imprimeNomGrec(int16_t colonne, const QString& lettre, bool gras = false);
 void imprimeLigneAngle(const QString& libelle, int16_t colonneValeur, const QString& valeur, bool finLigne = false);
 void imprimeLigneAngle(const QString& libelle, int16_t colonneValeur, double valeur, const QString& suffixe,
                        bool finLigne = false);
+// A desired value under the row of the value set from it, as its window
+// shows it: the label in italics at 5, the secondary ohms and the primary
+// beside them (primaireAffiche); the line ends.
+void imprimeLigneDesiree(const QString& libelle, double secondaire, const QString& suffixe = QStringLiteral("/ph"));
+// A desired value without ohms: the label in italics at 5, the value as its
+// box shows it in bold at 123, its unit at 133; the line ends.
+void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QString& unite = QString());
+// A check box of the window, ticked or not: the label in italics at
+// `colonne`, "yes" or "no" at `colonneValeur`; the line ends.
+void imprimeOuiNon(int16_t colonne, const QString& libelle, bool coche, int16_t colonneValeur = 105);
 // n steps of the progress figure.
 void avance(int n = 1);

@@ -8,6 +8,7 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "relaycalc/calcul_pd3a.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
@@ -49,6 +50,11 @@ void caracteristiques() {
     avance();
 }
 
+// A desired reach as its box shows it, from its primary ohms.
+void ligneDesiree(const QString& libelle, double primaire) {
+    imprimeLigneDesiree(libelle, valeurOuNonFinie([&] { return divise(primaire, reseau.rapportImpedance); }));
+}
+
 void signalisation() {
     const EtatReglages& r = reglages;
     if (!r.SA511_Teleaction) {
@@ -82,6 +88,7 @@ void imprimePD3A() {
     avance();
     imprimeLigneOhm(5, QStringLiteral("On the limit of first zone reach"), QString(), QString(), r.PD3A_rreg_BT,
                     r.PD3A_rreg_HT, parLigne);
+    imprimeLigneDesiree(QStringLiteral("desired Rd"), r.PD3A_Rd_bt, parLigne);
     p.finLigne();
 
     avance();
@@ -89,19 +96,29 @@ void imprimePD3A() {
                     r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT, parPhase);
     avance();
     ligneCode(QStringLiteral("M1 = "), code(r.PD3A_m1));
+    ligneDesiree(QStringLiteral("desired X1"), r.PD3A_X1_HT);
     avance();
     imprimeLigneOhm(0, QStringLiteral("second zone reactance : X2"), QStringLiteral("K2 = "), code(r.PD3A_K2),
                     r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT, parPhase);
-    if (r.PD3A_type2) {
-        avance();
+    avance();
+    // The window shows m2 with either variant; only the PD3A 6562 has it.
+    if (r.PD3A_type2)
         ligneCode(QStringLiteral("M2 = "), code(r.PD3A_m2));
-    }
+    else
+        ligneCode(QStringLiteral("M2 = "), code(r.PD3A_m2) + QStringLiteral("   (PD3A 6562 only)"));
+    ligneDesiree(QStringLiteral("desired X2"), r.PD3A_X2_HT);
     avance();
     imprimeLigneOhm(0, QStringLiteral("Third zone reactance : X3"), QStringLiteral("K3 = "), code(r.PD3A_K3),
                     r.PD3A_X3reg_BT, r.PD3A_X3reg_HT, parPhase);
+    ligneDesiree(QStringLiteral("desired X3"), r.PD3A_X3_HT);
     avance();
     imprimeLigneOhm(0, QStringLiteral("Fourth zone reactance (backward): X4"), QStringLiteral("K4 = "),
                     code(r.PD3A_k4), r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT, parPhase);
+    ligneDesiree(QStringLiteral("desired X4"), r.PD3A_X4_HT);
+    // The out-of-step band the device sets with the option (none without).
+    imprimeLigneOhm(0, QStringLiteral("resistive out of step"), QString(), QString(),
+                    valeurOuNonFinie([&] { return divise(r.PD3A_deltar, reseau.rapportImpedance); }), r.PD3A_deltar,
+                    parPhase);
     p.finLigne();
 
     avance();
@@ -124,6 +141,11 @@ void imprimePD3A() {
     imprimeValeur(127, r.PD3A_teta);
     imprimeTexte(133, QStringLiteral("°"), true);
     p.finLigne();
+
+    avance();
+    imprimeTexte(0, QStringLiteral("threshold Ir = 0.24 * In ="));
+    imprimeTexteGras(153, texteMotif(0.24 * reseau.courantPrimaire, QStringLiteral("###0")));
+    imprimeTexte(163, QStringLiteral("A  HT"), true);
 
     // Without a first zone the ratio prints the mark.
     avance();

@@ -124,11 +124,15 @@ void reglagesRAZOA() {
     imprimeTexteGras(90, QStringLiteral("B = "));
     imprimeValeur(100, r.RAZOA_BB, true);
     p.finLigne();
+    imprimeLigneDesiree(QStringLiteral("desired Zf"), r.RAZOA_Zf_bt);
     avance();
     imprimeLibelle(0, QStringLiteral("Backward pick up : Zr"));
     imprimeTexteGras(90, QStringLiteral("D = "));
     imprimeValeur(100, r.RAZOA_DD, true);
     imprimeSecondairePrimaire(r.RAZOA_Zrreg_BT, r.RAZOA_Zrreg_HT, QStringLiteral("/ph"), true);
+    imprimeLigneDesiree(QStringLiteral("desired Zr"), r.RAZOA_Zr_bt);
+    imprimeLibelle(5, QStringLiteral("Dmini"));
+    imprimeTexteGras(100, texteMotif(r.RAZOA_dmini, QStringLiteral("0.0#")), true);
 
     avance();
     imprimeCommutateur(QStringLiteral("out of step parameter Z2 : "), QStringLiteral("m = "), r.RAZOA_m);
@@ -144,6 +148,7 @@ void reglagesRAZOA() {
     const double q1 = valeurOuNonFinie([] { return double(razoa::q1Regle()); });
     imprimeTexteGras(90, QStringLiteral("q = ") + texteSimple(q1).trimmed() + QStringLiteral(" + ") + texteSimple(r.RAZOA_q2),
                      true);
+    imprimeLigneDesiree(QStringLiteral("desired Z2"), r.RAZOA_z2_bt);
     p.finLigne();
 
     avance();
@@ -160,9 +165,14 @@ void reglagesRAZOA() {
         const char* nom;
         int16_t p;
         double bt, ht;
-    } zones[] = {{"First zone reactance : X1", "p1=", r.RAZOA_P1, r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT},
-                 {"Second zone reactance : X2", "p2=", r.RAZOA_P2, r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT},
-                 {"Third zone reactance : X3", "p3=", r.RAZOA_p3, r.PD3A_X3reg_BT, r.PD3A_X3reg_HT}};
+        const char* desire;
+        double desireBT;
+    } zones[] = {{"First zone reactance : X1", "p1=", r.RAZOA_P1, r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT, "desired X1",
+                  r.PD3A_X1_bt},
+                 {"Second zone reactance : X2", "p2=", r.RAZOA_P2, r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT, "desired X2",
+                  r.PD3A_X2_bt},
+                 {"Third zone reactance : X3", "p3=", r.RAZOA_p3, r.PD3A_X3reg_BT, r.PD3A_X3reg_HT, "desired X3",
+                  r.PD3A_x3_bt}};
     for (const auto& z : zones) {
         avance();
         imprimeLibelle(0, QString::fromUtf8(z.libelle));
@@ -171,6 +181,7 @@ void reglagesRAZOA() {
         imprimeNombre(z.p);
         p.gras = false;
         imprimeSecondairePrimaire(z.bt, z.ht, QStringLiteral("/ph"), true);
+        imprimeLigneDesiree(QString::fromUtf8(z.desire), z.desireBT);
     }
     p.finLigne();
 
@@ -184,6 +195,7 @@ void reglagesRAZOA() {
         avance();
         imprimeLibelle(0, QString::fromUtf8(z.libelle));
         imprimeSecondairePrimaire(z.bt, z.ht, QStringLiteral("/ph"), true);
+        if (&z == &resistances[0]) imprimeLigneDesiree(QStringLiteral("desired R1"), r.RAZOA_r1_bt);
     }
     p.finLigne();
 
@@ -226,6 +238,7 @@ void reglagesRAZOA() {
     avance();
     imprimeTexteGras(90, QStringLiteral("(S2:8) = "));
     imprimeTexteGras(105, sangles[2], true);
+    imprimeValeurDesiree(QStringLiteral("desired"), texteSimple(r.PD3A_t1), QStringLiteral("ms"));
     p.finLigne();
 
     const struct {
@@ -233,12 +246,14 @@ void reglagesRAZOA() {
         const char* nom;
         int16_t position;
         int16_t ms;
-    } tempos[] = {{"2nd step timer", "(T2) = ", r.RAZOA_PT2, r.RAZOA_T2Reg},
-                  {"3rd step timer", "(T3) = ", r.RAZOA_PT3, r.RAZOA_T3Reg},
-                  {"Backward pick up timer", "(T4) = ", r.RAZOA_PT4, r.RAZOA_T4Reg}};
+        int16_t desire;
+    } tempos[] = {{"2nd step timer", "(T2) = ", r.RAZOA_PT2, r.RAZOA_T2Reg, r.PD3A_t2},
+                  {"3rd step timer", "(T3) = ", r.RAZOA_PT3, r.RAZOA_T3Reg, r.PD3A_t3},
+                  {"Backward pick up timer", "(T4) = ", r.RAZOA_PT4, r.RAZOA_T4Reg, r.PD3A_t4}};
     for (const auto& t : tempos) {
         avance();
         imprimeTemporisationCommutateur(QString::fromUtf8(t.libelle), QString::fromUtf8(t.nom), t.position, t.ms);
+        imprimeValeurDesiree(QStringLiteral("desired"), texteSimple(t.desire), QStringLiteral("ms"));
         p.finLigne();
     }
 
@@ -246,6 +261,9 @@ void reglagesRAZOA() {
     avance();
     if ((r.SA511_Teleaction && r.PD3A_Verrouillage) || n.typeLigne == 3) {
         imprimeLibelle(0, QStringLiteral("Tripping timer of relay RGZ30"));
+        // The switch X1 as the window shows it: 1 takes T2, 2 takes T3.
+        imprimeTexteGras(90, QStringLiteral("(X1) = "));
+        imprimeTexteGras(100, r.RAZOA_TReg == r.RAZOA_T2Reg ? QStringLiteral("1") : QStringLiteral("2"));
         placeColonne(127);
         imprimeNombre(r.RAZOA_TReg);
         imprimeTexte(133, QStringLiteral("ms"));

@@ -1,0 +1,120 @@
+// Every control of every page of the twelve settings windows against the
+// report printed after OK: each value, position and choice the window
+// shows is printed once, with the window's number (tests/common/
+// table_papier.cpp lists the controls; one it does not list fails).
+#include "core/etat_impression.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/variables.h"
+#include "../relayforms/outils_reglage.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "rapport_test.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+#include "table_papier.h"
+#include "printing/travail.h"
+#include "relayforms/fenetre_reglage.h"
+#include "relayforms/fenetres_reglage.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// What the window shows as it closes.
+class Photographe : public QObject {
+public:
+    Photographe(QDialog* fenetre, VueFenetre* vue) : QObject(fenetre), m_vue(vue) { fenetre->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Hide && o == parent() && m_vue->empty()) *m_vue = vueDeFenetre(static_cast<QDialog*>(o));
+        return false;
+    }
+
+private:
+    VueFenetre* m_vue;
+};
+
+// The page of a control brought to the front, then the control clicked
+// ("name") or typed in and left ("name=text").
+void agit(QDialog* d, const QString& action) {
+    auto* w = dynamic_cast<FenetreReglage*>(d);
+    const qsizetype egal = action.indexOf('=');
+    const QString nom = egal < 0 ? action : action.left(egal);
+    QWidget* c = controle(d, nom);
+    QVERIFY2(c, qPrintable(nom));
+    const int page = w ? reglage_test::pageDe(w, c) : -1;
+    if (page >= 0 && w->ongletCourant != page) reglage_test::clique(d, nomIndexe(QStringLiteral("TitreOnglet"), page));
+    if (egal < 0)
+        reglage_test::clique(d, nom);
+    else
+        saisit(qobject_cast<QLineEdit*>(c), action.mid(egal + 1));
+}
+
+}  // namespace
+
+class TestPapierFenetres : public QObject {
+    Q_OBJECT
+    FichiersPdf pdf;
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(pdf.valide());
+    }
+    void init() {
+        nettoyageTest();
+        dechargeFenetresReglage();
+    }
+    void cleanup() { dechargeFenetresReglage(); }
+
+    void papier_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("tc");
+        QTest::addColumn<float>("in");
+        QTest::addColumn<QStringList>("actions");
+        const char* noms[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
+                              "REZ1", "RXAP", "S321-5"};
+        for (int m = 1; m <= 12; ++m) {
+            QTest::addRow("%s, 225 kV 30 km 1200/1, proposal", noms[m]) << m << 225 << 30.0 << 1200 << 1.0f << QStringList();
+            QTest::addRow("%s, 63 kV 8 km 400/5, proposal", noms[m]) << m << 63 << 8.0 << 400 << 5.0f << QStringList();
+        }
+    }
+    void papier() {
+        QFETCH(int, modele);
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, tc);
+        QFETCH(float, in);
+        QFETCH(QStringList, actions);
+        ligneDuNiveau(modele, kv, km, tc, in);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        VueFenetre vue;
+        ScriptModal::ajoute([&](QDialog* d) {
+            new Photographe(d, &vue);
+            for (const QString& a : actions) agit(d, a);
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(modele);
+        QVERIFY(!vue.empty());
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        options.nombreCopies = 1;
+        options.partiesImprimees = {true, true, true};
+        core.protectionCalculee = true;
+        nommeModeles();
+        pdf.suivant();
+        imprimeDemarre();
+        const QString papier = pagesDuPdf(pdf.fichier).join(QStringLiteral("\n"));
+        const QStringList fautes = fautesPapier(vue, papier, tablePapier(modele));
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("\n"))));
+    }
+};
+
+QTEST_MAIN(TestPapierFenetres)
+#include "tst_papier_fenetres.moc"
