@@ -1,4 +1,5 @@
 #include "reports/cadre_rapport.h"
+#include "core/format.h"
 #include "relaycalc/outils_reglage.h"
 #include "core/erreurs.h"
 #include "core/variables.h"
@@ -189,9 +190,14 @@ void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nom
     imprimeSecondairePrimaire(secondaire, primaire, suffixe, true);
 }
 
-void imprimeLigneDesiree(const QString& libelle, double secondaire, const QString& suffixe) {
+void imprimeLigneDesiree(const QString& libelle, double secondaire, bool cellule, const QString& suffixe) {
     imprimeLibelle(5, libelle);
-    imprimeSecondairePrimaire(secondaire, valeurOuNonFinie([&] { return primaireAffiche(secondaire); }), suffixe, true);
+    // The primary as the window's label works it out: the box's text read
+    // back, times the impedance ratio.
+    const double primaire = valeurOuNonFinie([&] {
+        return verifie(versNombre(formateNombre(verifie(secondaire), QStringLiteral("0.00"))) * reseau.rapportImpedance);
+    });
+    imprimeSecondairePrimaire(secondaire, primaire, suffixe, !cellule);
 }
 
 void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QString& unite) {

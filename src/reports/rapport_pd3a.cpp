@@ -88,7 +88,7 @@ void imprimePD3A() {
     avance();
     imprimeLigneOhm(5, QStringLiteral("On the limit of first zone reach"), QString(), QString(), r.PD3A_rreg_BT,
                     r.PD3A_rreg_HT, parLigne);
-    imprimeLigneDesiree(QStringLiteral("desired Rd"), r.PD3A_Rd_bt, parLigne);
+    imprimeLigneDesiree(QStringLiteral("desired Rd"), r.PD3A_Rd_bt, false, parLigne);
     p.finLigne();
 
     avance();

@@ -76,12 +76,12 @@ void tableauPXLC() {
     avance();
     imprimeCommutateur(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "), r.PXLC_N4);
     imprimeSecondairePrimaire(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT);
-    imprimeLigneDesiree(QStringLiteral("desired X4"), r.PD3A_X4_bt);
+    imprimeLigneDesiree(QStringLiteral("desired X4"), r.PD3A_X4_bt, true);
 
     avance();
     imprimeLibelle(0, QStringLiteral("Backward pick up : X5=k5*X4"));
     imprimeSecondairePrimaire(r.PXLC_X5reg_BT, r.PXLC_X5Reg_HT);
-    imprimeLigneDesiree(QStringLiteral("desired X5"), r.PXLC_X5_bT);
+    imprimeLigneDesiree(QStringLiteral("desired X5"), r.PXLC_X5_bT, true);
 
     avance();
     placeColonne(0);
@@ -105,7 +105,7 @@ void tableauPXLC() {
     imprimeTexte(100, texteSimple(r.PXLC_a1));
     imprimeTexteGras(110, QStringLiteral("Pa1 = "));
     imprimeTexteGras(120, texteSimple(r.PXLC_PA1), true);
-    imprimeLigneDesiree(QStringLiteral("desired X1"), r.PD3A_X1_bt);
+    imprimeLigneDesiree(QStringLiteral("desired X1"), r.PD3A_X1_bt, true);
 
     avance();
     imprimeCommutateur(QStringLiteral("Second zone reactance : X2"), QStringLiteral("N2 = "), r.PXLC_N2);
@@ -114,20 +114,27 @@ void tableauPXLC() {
     imprimeTexteGras(100, texteSimple(r.PXLC_a2));
     imprimeTexteGras(110, QStringLiteral("Pa2 = "));
     imprimeTexteGras(120, texteSimple(r.PXLC_PA2), true);
-    imprimeLigneDesiree(QStringLiteral("desired X2"), r.PD3A_X2_bt);
+    imprimeLigneDesiree(QStringLiteral("desired X2"), r.PD3A_X2_bt, true);
 
+    // The reaches' reactances in primary ohms as the checks take them (the
+    // diagnostics and the gaps read the same numbers).
+    const double sinus = std::sin(n.argLigne);
     const struct {
         const char* libelle;
         double valeur;
-    } portees[] = {{"Phase to phase forward reach", r.PXLC_porteeBiAval},
-                   {"Three phase forward reach", r.PXLC_porteeTriAval},
-                   {"phase to earth forward reach", r.PXLC_porteeMonoAval},
-                   {"Phase to phase backward reach", r.PXLC_porteeBiAmont},
-                   {"Three phase  backward reach", r.PXLC_porteeTriAmont},
-                   {"phase to earth backward reach", r.PXLC_porteeMonoAmont}};
+    } portees[] = {{"Reactance of the forward phase to phase reach", r.PXLC_porteeBiAval},
+                   {"Reactance of the forward three phase reach", r.PXLC_porteeTriAval},
+                   {"Reactance of the forward phase to earth reach", r.PXLC_porteeMonoAval},
+                   {"Reactance of the forward out of step reach", r.PXLC_porteePompageAval},
+                   {"Reactance of the backward phase to phase reach", r.PXLC_porteeBiAmont},
+                   {"Reactance of the backward three phase reach", r.PXLC_porteeTriAmont},
+                   {"Reactance of the backward phase to earth reach", r.PXLC_porteeMonoAmont},
+                   {"Reactance of the backward out of step reach", r.PXLC_porteePompageAmont}};
     for (const auto& l : portees) {
         avance();
-        imprimePrimaireCalcule(QString::fromUtf8(l.libelle), l.valeur, QStringLiteral("/ph"));
+        const double primaire = valeurOuNonFinie([&] { return verifie(l.valeur * sinus); });
+        imprimeLibelle(0, QString::fromUtf8(l.libelle));
+        imprimeSecondairePrimaire(valeurOuNonFinie([&] { return divise(primaire, n.rapportImpedance); }), primaire);
     }
 
     avance();
@@ -185,20 +192,20 @@ void tableauPSEL() {
                               valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxavalregbt); }));
     imprimeTexteGras(90, QStringLiteral("(rc2) = "));
     imprimeTexteGras(100, texteSimple(r.PXLC_pselrc2), true);
-    imprimeLigneDesiree(QStringLiteral("desired forward pick up"), r.PXLC_pselxavaldesbt);
+    imprimeLigneDesiree(QStringLiteral("desired forward pick up"), r.PXLC_pselxavaldesbt, true);
     p.finLigne();
 
     avance();
     imprimeCommutateur(QStringLiteral("Backward pick up"), QStringLiteral("(rc3) = "), r.PXLC_pselxamontregbt);
     imprimeSecondairePrimaire(r.PXLC_pselxamontregbt,
                               valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxamontregbt); }));
-    imprimeLigneDesiree(QStringLiteral("desired backward pick up"), r.PXLC_pselxamontdesbt);
+    imprimeLigneDesiree(QStringLiteral("desired backward pick up"), r.PXLC_pselxamontdesbt, true);
     p.finLigne();
 
     avance();
     imprimeCommutateur(QStringLiteral("Resistance"), QStringLiteral("rc4 = "), r.PXLC_pselrc4);
     imprimeSecondairePrimaire(r.PXLC_pselrregbt, r.PXLC_pselrreght);
-    imprimeLigneDesiree(QStringLiteral("desired resistance"), r.PXLC_pselrdesbt);
+    imprimeLigneDesiree(QStringLiteral("desired resistance"), r.PXLC_pselrdesbt, true);
     p.finLigne();
 
     avance();

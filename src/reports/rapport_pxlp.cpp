@@ -137,14 +137,14 @@ void tableauPXLP() {
         ohms(z.bt, z.ht, parPhase);
         imprimeTexte(90, QString::fromUtf8(z.nomA));
         grasA(100, texteSimple(z.a), true);
-        imprimeLigneDesiree(QString::fromUtf8(z.desire), z.desireBT);
+        imprimeLigneDesiree(QString::fromUtf8(z.desire), z.desireBT, true);
     }
 
     avance();
     roue(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "),
          texteEntreBlancs(pxlc::texteDeuxRoues(r.PXLC_N4)));
     ohms(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT, parPhase);
-    imprimeLigneDesiree(QStringLiteral("desired X4"), r.PD3A_X4_bt);
+    imprimeLigneDesiree(QStringLiteral("desired X4"), r.PD3A_X4_bt, true);
 
     avance();
     roue(QStringLiteral("Factor k5"), QStringLiteral("(K5) = "), texteSimple(r.PXLC_k5));
@@ -163,7 +163,7 @@ void tableauPXLP() {
         avance();
         imprimeLibelle(0, QString::fromUtf8(x.libelle));
         ohms(x.bt, x.ht, parPhase);
-        if (&x == &reactances[0]) imprimeLigneDesiree(QStringLiteral("desired X5"), r.PXLC_X5_bT);
+        if (&x == &reactances[0]) imprimeLigneDesiree(QStringLiteral("desired X5"), r.PXLC_X5_bT, true);
     }
     imprimeOuiNon(0, QStringLiteral("Out of step"), r.PD3A_Pompage, 123);
 }

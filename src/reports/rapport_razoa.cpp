@@ -199,21 +199,25 @@ void reglagesRAZOA() {
     }
     p.finLigne();
 
+    // The reaches' reactances in primary ohms as the checks take them (the
+    // diagnostics and the gaps read the same numbers).
+    const double sinus = std::sin(n.argLigne);
     const struct {
         const char* libelle;
         double valeur;
         bool blanc;
-    } portees[] = {{"Forward phase to phase reach", r.PXLC_porteeBiAval, false},
-                   {"Forward three phase reach", r.PXLC_porteeTriAval, false},
-                   {"Forward phase to earth reach", r.PXLC_porteeMonoAval, true},
-                   {"Backward phase to phase reach", r.PXLC_porteeBiAmont, false},
-                   {"Backward three phase reach", r.PXLC_porteeTriAmont, false},
-                   {"Backward phase to earth reach", r.PXLC_porteeMonoAmont, false},
-                   {"out of step forward reach", r.PXLC_porteePompageAval, true}};
+    } portees[] = {{"Reactance of the forward phase to phase reach", r.PXLC_porteeBiAval, false},
+                   {"Reactance of the forward three phase reach", r.PXLC_porteeTriAval, false},
+                   {"Reactance of the forward phase to earth reach", r.PXLC_porteeMonoAval, true},
+                   {"Reactance of the backward phase to phase reach", r.PXLC_porteeBiAmont, false},
+                   {"Reactance of the backward three phase reach", r.PXLC_porteeTriAmont, false},
+                   {"Reactance of the backward phase to earth reach", r.PXLC_porteeMonoAmont, false},
+                   {"Reactance of the out of step forward reach", r.PXLC_porteePompageAval, true}};
     for (const auto& l : portees) {
         avance();
+        const double primaire = valeurOuNonFinie([&] { return verifie(l.valeur * sinus); });
         imprimeLibelle(0, QString::fromUtf8(l.libelle));
-        imprimeSecondairePrimaire(secondaireDe(l.valeur), primaireImprime(l.valeur), QStringLiteral("/ph"), true);
+        imprimeSecondairePrimaire(secondaireDe(primaire), primaire, QStringLiteral("/ph"), true);
         if (l.blanc) p.finLigne();
     }
 

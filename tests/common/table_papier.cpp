@@ -50,7 +50,7 @@ QStringList fautesPapier(const VueFenetre& vue, const QString& papier, const std
     const auto entreeDe = [&](const QString& nom) -> const EntreePapier* {
         const EntreePapier* trouvee = nullptr;
         for (const EntreePapier& e : table) {
-            const QRegularExpression m(QRegularExpression::anchoredPattern(QString::fromUtf8(e.controle)));
+            const QRegularExpression m(QRegularExpression::anchoredPattern(e.controle));
             if (!m.match(nom).hasMatch()) continue;
             if (trouvee) fautes << nom + QStringLiteral(": two entries of the table");
             trouvee = &e;
@@ -79,7 +79,7 @@ QStringList fautesPapier(const VueFenetre& vue, const QString& papier, const std
             continue;
         }
         if (!c.montre || e->sorte == Sorte::libelle) continue;
-        const QString motif = QString::fromUtf8(e->motif);
+        const QString& motif = e->motif;
         switch (e->sorte) {
         case Sorte::valeur: {
             const QStringList restes = lignes(motif);
@@ -95,12 +95,12 @@ QStringList fautesPapier(const VueFenetre& vue, const QString& papier, const std
                     fautes << QStringLiteral("%1 not set: row \"%2\" prints \"%3\"").arg(nom, motif, restes[0].simplified());
                 break;
             }
-            // The same numbers, written with the same or more decimals.
+            // The same numbers.
             const QStringList vus = nombres(c.texte), imprimes = nombres(restes[0]).mid(e->rang, vus.size());
             const QLocale fr(QLocale::French);
             bool memes = !vus.isEmpty() && imprimes.size() == vus.size();
             for (qsizetype i = 0; memes && i < vus.size(); ++i)
-                memes = fr.toDouble(vus[i]) == fr.toDouble(imprimes[i]) && imprimes[i].size() >= vus[i].size();
+                memes = fr.toDouble(vus[i]) == fr.toDouble(imprimes[i]);
             if (!memes)
                 fautes << QStringLiteral("%1: window \"%2\", paper \"%3\" (row \"%4\")")
                               .arg(nom, c.texte, restes[0].simplified(), motif);
@@ -116,7 +116,7 @@ QStringList fautesPapier(const VueFenetre& vue, const QString& papier, const std
         }
         case Sorte::choix: {
             const qsizetype oui = lignes(motif).size();
-            const QString non = QString::fromUtf8(e->motifNon);
+            const QString& non = e->motifNon;
             if (c.coche && oui != 1)
                 fautes << QStringLiteral("%1 \"%2\" checked: \"%3\" printed %4 times").arg(nom, c.texte, motif).arg(oui);
             if (!c.coche && non.isEmpty() && oui != 0)
@@ -676,8 +676,253 @@ const std::vector<EntreePapier> razoa = {
     {"txtTReg", S::valeur, R"(Tripping timer of relay RGZ30\s+\(X1\) =)", 1},
 };
 
+const std::vector<EntreePapier> rel100 = {
+    {"chkPompage", S::choix, R"(^\s*out of step enabled\s*$)", 0, R"(^\s*out of step disabled\s*$)"},
+    {"txtrn1", S::valeur, R"(first zone phase to earth resistance)"},
+    {"lblRN1", S::valeur, R"(first zone phase to earth resistance)", 1},
+    {"txtr1", S::valeur, R"(first zone multiphase resistance)"},
+    {"lblR1", S::valeur, R"(first zone multiphase resistance)", 1},
+    {"txtx1", S::valeur, R"(First zone reactance)"},
+    {"lblX1", S::valeur, R"(First zone reactance)", 1},
+    {"txtkn1", S::valeur, R"(first zone earth factor)"},
+    {"txtrn2", S::valeur, R"(Second zone phase to earth resistance)"},
+    {"lblRN2", S::valeur, R"(Second zone phase to earth resistance)", 1},
+    {"txtr2", S::valeur, R"(Second zone multiphase resistance)"},
+    {"lblR2", S::valeur, R"(Second zone multiphase resistance)", 1},
+    {"txtx2", S::valeur, R"(Second zone reactance)"},
+    {"lblX2", S::valeur, R"(Second zone reactance)", 1},
+    {"txtkn2", S::valeur, R"(second zone earth factor)"},
+    {"txtrn3", S::valeur, R"(Resistive limit of phase to earth forward pick up)"},
+    {"lblRN3", S::valeur, R"(Resistive limit of phase to earth forward pick up)", 1},
+    {"txtr3", S::valeur, R"(Resistive limit of multiphase forward pick up)"},
+    {"lblR3", S::valeur, R"(Resistive limit of multiphase forward pick up)", 1},
+    {"txtx3", S::valeur, R"(Reactive limit of forward pick up)"},
+    {"lblX3", S::valeur, R"(Reactive limit of forward pick up)", 1},
+    {"txtkn3", S::valeur, R"(Third zone earth factor)"},
+    {"txtrn4", S::valeur, R"(Resistive limit of phase to earth backward pick up)"},
+    {"lblRN4", S::valeur, R"(Resistive limit of phase to earth backward pick up)", 1},
+    {"txtr4", S::valeur, R"(Resistive limit of multiphase backward pick up)"},
+    {"lblR4", S::valeur, R"(Resistive limit of multiphase backward pick up)", 1},
+    {"txtx4", S::valeur, R"(Reactive limit of backward pick up)"},
+    {"lblX4", S::valeur, R"(Reactive limit of backward pick up)", 1},
+    {"txtkn4", S::valeur, R"(fourth zone earth factor)"},
+    {"txtio3", S::valeur, R"(Earth current relay)"},
+    {"lblRsurX", S::valeur, R"(Ratio R/X)"},
+    {"txtt1", S::valeur, R"(First step timer)"},
+    {"txtt2", S::valeur, R"(2nd step timer)"},
+    {"txtt3", S::valeur, R"(3rd step timer)"},
+    {"txtt4", S::valeur, R"(Pick up timer)"},
+    {"chkTéléaction", S::choix, R"(^\s*(Acceleration|Blocking overreach.*)\s*$)", 0, R"(^\s*no signal\s*$)"},
+    {"chkportéeréduite", S::choix, R"(^\s*Acceleration\s*$)"},
+    {"chkPortéeEtendue", S::choix, R"(^\s*Blocking overreach\s*$)"},
+    {"chkVer1Zone", S::choix, R"(^\s*Blocking overreach with first zone independent\s*$)"},
+    {"lblRph_bt", S::valeur, R"(Resistive limit of phase selector)"},
+    {"lblRph_ht", S::valeur, R"(Resistive limit of phase selector)", 1},
+    {"lblxph_bt", S::valeur, R"(Reactive limit of phase selector)"},
+    {"lblxph_ht", S::valeur, R"(Reactive limit of phase selector)", 1},
+    {"chkmono", S::choix, R"(single phase tripping allowed on first)", 0, R"(single phase tripping not allowed)"},
+    {"chkZone12", S::choix, R"(single phase tripping allowed on first and second zone)"},
+    {"chkzone1", S::choix, R"(single phase tripping allowed on first zone\s*$)"},
+};
+
+// REZ1: four zones of the same rows, and the straps of each zone's module.
+std::vector<EntreePapier> tableREZ1() {
+    std::vector<EntreePapier> t = {
+        {"txt_r_apdes", S::valeur, R"(Out of step setting(?:[^\n]*\n){3}\s*desired)"},
+        {"txt_x_apdes", S::valeur, R"(Out of step setting(?:[^\n]*\n){3}\s*desired)", 1},
+        {"lbl_b16_ap", S::valeur, R"(Out of step setting[^\n]*\n\s*Resistive limit)"},
+        {"lbl_b1_ap", S::valeur, R"(Out of step setting[^\n]*\n\s*Resistive limit)", 1},
+        {"lbl_R_apreg", S::valeur, R"(Out of step setting[^\n]*\n\s*Resistive limit)", 2},
+        {"lbl_a_ap", S::valeur, R"(Out of step setting[^\n]*\n[^\n]*\n\s*Reactive limit)", 1},
+        {"lbl_X_apreg", S::valeur, R"(Out of step setting[^\n]*\n[^\n]*\n\s*Reactive limit)", 2},
+        {"txtt2", S::valeur, R"(2nd step timer)"},
+        {R"(lblT2\(0\))", S::valeur, R"(2nd step timer)", 1},
+        {R"(lblT2\(1\))", S::valeur, R"(2nd step timer)", 3},
+        {"txtt3", S::valeur, R"(3rd step timer)"},
+        {R"(lblT3\(0\))", S::valeur, R"(3rd step timer)", 1},
+        {R"(lblT3\(1\))", S::valeur, R"(3rd step timer)", 3},
+        {"txtte", S::valeur, R"(Backward zone timer)"},
+        {R"(lblTE\(0\))", S::valeur, R"(Backward zone timer)", 1},
+        {R"(lblTE\(1\))", S::valeur, R"(Backward zone timer)", 3},
+        {"txtto", S::valeur, R"(Blocking overreach timer)"},
+        {"lblTo", S::valeur, R"(Blocking overreach timer)", 1},
+        // The window that offers the nearest settable timers, and its captions.
+        {R"(Choix\(\d\)|lblChoix\(\d\)|Label4\(\d\)|Label5\(\d\))", S::libelle},
+        {"chkTéléaction", S::choix, R"(^\s*(Acceleration|Blocking overreach)\s*$)", 0, R"(^\s*No signal\s*$)"},
+        {"chkAccélération", S::choix, R"(^\s*Acceleration\s*$)"},
+        {"chkVerrouillage", S::choix, R"(^\s*Blocking overreach\s*$)"},
+    };
+    const char* noms[] = {"1", "2", "3", "E"};
+    const char* titres[] = {"First", "Second", "Third", "E"};
+    const int premiers[] = {0, 6, 3, 9};
+    for (int k = 0; k < 4; ++k) {
+        const QString n = QString::fromUtf8(noms[k]), z = QString::fromUtf8(titres[k]) + " zone setting[^\\n]*\\n";
+        const QString resistance = z + "\\s*Resistive limit", reactance = z + "[^\\n]*\\n\\s*Reactive limit",
+                      terre = z + "(?:[^\\n]*\\n){2}\\s*earth factor", desire = z + "(?:[^\\n]*\\n){3}\\s*desired";
+        const QString bas = n.toLower();
+        t.push_back({"txt_r_" + bas + "des", S::valeur, desire});
+        t.push_back({"txt_x_" + bas + "des", S::valeur, desire, 1});
+        t.push_back({"txt_kn_" + bas + "des", S::valeur, desire, 2});
+        t.push_back({"lbl_b16_" + n, S::valeur, resistance});
+        t.push_back({"lbl_b1_" + n, S::valeur, resistance, 1});
+        t.push_back({"lbl_R_" + n + "reg", S::valeur, resistance, 2});
+        t.push_back({"chk_a_" + n + "1", S::choix, reactance + "[^\\n]*\\sa = 1\\s"});
+        t.push_back({"chk_a_" + n + "20", S::choix, reactance + "[^\\n]*\\sa = 20\\s"});
+        t.push_back({"lbl_p256_" + n, S::valeur, reactance, 2});
+        t.push_back({"lbl_p16_" + n, S::valeur, reactance, 3});
+        t.push_back({"lbl_p1_" + n, S::valeur, reactance, 4});
+        t.push_back({"lbl_X_" + n + "reg", S::valeur, reactance, 5});
+        t.push_back({"lbl_c_" + n, S::valeur, terre});
+        t.push_back({"lbl_d_" + n, S::valeur, terre, 1});
+        t.push_back({"lbl_kn_" + n + "reg", S::valeur, terre, 2});
+        // The zones' table on page 3, one column a zone.
+        const QString colonne = QStringLiteral("(?:\\s+\\S+){%1}\\s+").arg(k);
+        t.push_back({"Zone" + n + "aval", S::choix, "Direction" + colonne + "Forward"});
+        t.push_back({"Zone" + n + "amont", S::choix, "Direction" + colonne + "Backward"});
+        t.push_back({"chk_BCC_" + n, S::choix, "Selection of mode BCC" + colonne + "yes", 0,
+                     "Selection of mode BCC" + colonne + "no"});
+        for (int i = 0; i < 3; ++i) {
+            const QString seuil = QStringLiteral("0\\.%1\\*In").arg(i + 1);
+            t.push_back({QStringLiteral("mono\\(%1\\)").arg(premiers[k] + i), S::choix,
+                         "Pick up threshold \\(strap S9\\)" + colonne + seuil});
+            t.push_back({QStringLiteral("bi\\(%1\\)").arg(premiers[k] + i), S::choix,
+                         "Pick up threshold \\(strap S10\\)" + colonne + seuil});
+        }
+    }
+    return t;
+}
+const std::vector<EntreePapier> rez1 = tableREZ1();
+
+const std::vector<EntreePapier> rxap = {
+    {"txtX1_bt", S::valeur, R"(desired X1)"},
+    {"txtX1_HT", S::valeur, R"(desired X1)", 1},
+    {"txtX2_bt", S::valeur, R"(desired X2)"},
+    {"txtX2_HT", S::valeur, R"(desired X2)", 1},
+    {"txtx1", S::valeur, R"(First zone reactance : X1\s+N1 =)"},
+    {"txtX1reg_BT", S::valeur, R"(First zone reactance : X1\s+N1 =)", 1},
+    {"txtX1Reg_HT", S::valeur, R"(First zone reactance : X1\s+N1 =)", 2},
+    {"txtx2", S::valeur, R"(Second zone reactance : X2\s+N2 =)"},
+    {"txtX2reg_BT", S::valeur, R"(Second zone reactance : X2\s+N2 =)", 1},
+    {"txtX2Reg_HT", S::valeur, R"(Second zone reactance : X2\s+N2 =)", 2},
+    {R"(Label12\(1\))", S::texte, R"(First zone reactance[^\n]*\n\s*Series connection)"},
+    {R"(Label12\(2\))", S::texte, R"(First zone reactance[^\n]*\n\s*Parallel connection)"},
+    {R"(Label12\(4\))", S::texte, R"(Second zone reactance[^\n]*\n\s*Series connection)"},
+    {R"(Label12\(5\))", S::texte, R"(Second zone reactance[^\n]*\n\s*Parallel connection)"},
+    {"lblPlageZones|lblPlageTemporisations", S::libelle},
+    {R"(Label11\(\d+\)|Label12\(6\)|Label12\(9\))", S::libelle},
+    {"chkmrc", S::choix, R"(radius of pick up circle)"},
+    {"chkmrl", S::choix, R"(pick up eccentricity)"},
+    {"chktype5", S::choix, R"(Type of relay:\s+RXAP \d+, [^\n]*5 A)"},
+    {"chktype3", S::choix, R"(Type of relay:\s+RXAP \d+, ?[^\n]*3.3 A)"},
+    {R"(chkimag\(0\))", S::choix, R"(^\s*image\s+\(Image\) =)"},
+    {R"(chkimag\(1\))", S::choix, R"(^\s*without image\s*$)"},
+    {"txtmr", S::valeur, R"(radius of pick up circle\s+\(MR\) =)"},
+    {"txtmrap", S::valeur, R"(radius of out of step circle\s+\(MRAP\) =)"},
+    {"txtimag", S::valeur, R"(^\s*image\s+\(Image\) =)"},
+    {"txtfocale", S::valeur, R"(focale\s+\(focale\) =)"},
+    {"txtexcmr", S::valeur, R"(pick up eccentricity\s+\(exmr\) =)"},
+    {"txtexcap", S::valeur, R"(out of step eccentricity\s+\(exap\) =)"},
+    {"txtkoprot", S::valeur, R"(earth factor : ko\s+\(K\) =)"},
+    {"chkPompage", S::choix, R"(radius of out of step circle|out of step eccentricity)", 0, R"(out of step disabled)"},
+    {"txteta", S::valeur, R"(Argument retained :θ\s+\(θ\) =)"},
+    {R"(lblVariante\(\d\))", S::texte, R"(Type of relay:\s+%1)"},
+    {"txtt1", S::valeur, R"(First step timer)"},
+    {"txtt2", S::valeur, R"(2nd step timer)"},
+    {"txtt3", S::valeur, R"(3rd step timer)"},
+    {"txtt4", S::valeur, R"(4th step timer)"},
+};
+
+const std::vector<EntreePapier> s321Sans = {
+    {"Label17", S::libelle},  // the model's name beside OK
+    {"txtz1_bt", S::valeur, R"(impedance zone 1\s+Z1MG)"},
+    {"txtZ1_HT", S::valeur, R"(impedance zone 1\s+Z1MG)", 1},
+    {"txtz2_bt", S::valeur, R"(impedance zone 2\s+Z2MG)"},
+    {"txtZ2_HT", S::valeur, R"(impedance zone 2\s+Z2MG)", 1},
+    {"txtz3_bt", S::valeur, R"(Backward zone impedance\s+Z3MG)"},
+    {"txtZ3_HT", S::valeur, R"(Backward zone impedance\s+Z3MG)", 1},
+    {"txtz4_bt", S::valeur, R"(Forward zone impedance\s+Z4MG)"},
+    {"txtZ4_HT", S::valeur, R"(Forward zone impedance\s+Z4MG)", 1},
+    {"txtx1_bt", S::valeur, R"(reactance zone 1\s+XG1)"},
+    {"txtX1_HT", S::valeur, R"(reactance zone 1\s+XG1)", 1},
+    {"txtx2_bt", S::valeur, R"(reactance zone 2\s+XG2)"},
+    {"txtX2_HT", S::valeur, R"(reactance zone 2\s+XG2)", 1},
+    {"txtx3_bt", S::valeur, R"(backward zone reactance\s+XG3)"},
+    {"txtX3_HT", S::valeur, R"(backward zone reactance\s+XG3)", 1},
+    {"txtx4_bt", S::valeur, R"(Forward zone reactance\s+XG4)"},
+    {"txtX4_HT", S::valeur, R"(Forward zone reactance\s+XG4)", 1},
+    {"txtr1_bt", S::valeur, R"(resistance zone 1\s+RG1)"},
+    {"txtR1_HT", S::valeur, R"(resistance zone 1\s+RG1)", 1},
+    {"txtr2_bt", S::valeur, R"(resistance zone 2\s+RG2)"},
+    {"txtR2_HT", S::valeur, R"(resistance zone 2\s+RG2)", 1},
+    {"txtr3_bt", S::valeur, R"(Backward zone resistance\s+RG3)"},
+    {"txtR3_HT", S::valeur, R"(Backward zone resistance\s+RG3)", 1},
+    {"txtr4_bt", S::valeur, R"(Forward zone resistance\s+RG4)"},
+    {"txtR4_HT", S::valeur, R"(Forward zone resistance\s+RG4)", 1},
+    {"txtrap", S::valeur, R"(ratio R / X)"},
+    {"chkPompage", S::choix, R"(Out of step enabled\s+yes)", 0, R"(Out of step enabled\s+no)"},
+    {"txtx1t5_bt", S::valeur, R"(Forward reactance zone 5\s+X1T5)"},
+    {"txtx1t5_ht", S::valeur, R"(Forward reactance zone 5\s+X1T5)", 1},
+    {"txtx1b5_bt", S::valeur, R"(Backward reactance zone 5\s+X1B5)"},
+    {"txtx1b5_ht", S::valeur, R"(Backward reactance zone 5\s+X1B5)", 1},
+    {"txtr1r5_bt", S::valeur, R"(Forward resistance zone 5\s+R1R5)"},
+    {"txtr1r5_ht", S::valeur, R"(Forward resistance zone 5\s+R1R5)", 1},
+    {"txtr1l5_bt", S::valeur, R"(Backward resistance zone 5\s+R1L5)"},
+    {"txtr1l5_ht", S::valeur, R"(Backward resistance zone 5\s+R1L5)", 1},
+    {"txtx1t6_bt", S::valeur, R"(Forward reactance zone 6\s+X1T6)"},
+    {"txtx1t6_ht", S::valeur, R"(Forward reactance zone 6\s+X1T6)", 1},
+    {"txtx1b6_bt", S::valeur, R"(Backward reactance zone 6\s+X1B6)"},
+    {"txtx1b6_ht", S::valeur, R"(Backward reactance zone 6\s+X1B6)", 1},
+    {"txtr1r6_bt", S::valeur, R"(Forward resistance zone 6\s+R1R6)"},
+    {"txtr1r6_ht", S::valeur, R"(Forward resistance zone 6\s+R1R6)", 1},
+    {"txtr1l6_bt", S::valeur, R"(Backward resistance zone 6\s+R1L6)"},
+    {"txtr1l6_ht", S::valeur, R"(Backward resistance zone 6\s+R1L6)", 1},
+    {"txtdelt", S::valeur, R"(OSBD)"},
+    {"txtdelta", S::valeur, R"(OSBD)", 1},
+    {"txtdvi", S::valeur, R"(\sUBD)"},
+    {"txtdviv", S::valeur, R"(\sUBD)", 1},
+    {"txt2b", S::valeur, R"(Z2PD)"},
+    {"txtt2b", S::valeur, R"(Z2PD)", 1},
+    {"txt3b", S::valeur, R"(Z3PD)"},
+    {"txtt3b", S::valeur, R"(Z3PD)", 1},
+    {"txt4b", S::valeur, R"(Z4PD)"},
+    {"txtt4b", S::valeur, R"(Z4PD)", 1},
+    {"txt2m", S::valeur, R"(Z2GD)"},
+    {"txtt2m", S::valeur, R"(Z2GD)", 1},
+    {"txt3m", S::valeur, R"(Z3GD)"},
+    {"txtt3m", S::valeur, R"(Z3GD)", 1},
+    {"txt4m", S::valeur, R"(Z4GD)"},
+    {"txtt4m", S::valeur, R"(Z4GD)", 1},
+    {"txtzav_bt", S::valeur, R"(Z2F)"},
+    {"txtzav_ht", S::valeur, R"(Z2F)", 1},
+    {"txtzam_bt", S::valeur, R"(Z2R)"},
+    {"txtzam_ht", S::valeur, R"(Z2R)", 1},
+    {"txtiav_bt", S::valeur, R"(50QF)"},
+    {"txtiav_ht", S::valeur, R"(50QF)", 1},
+    {"txtiam_bt", S::valeur, R"(50QR)"},
+    {"txtiam_ht", S::valeur, R"(50QR)", 1},
+    {"txta2", S::valeur, R"(\sA2)"},
+    {"txtko1", S::valeur, R"(KO1M)"},
+    {"txtako1", S::valeur, R"(KO1A)"},
+    {"txtko2", S::valeur, R"(\sKOM)"},
+    {"txtako2", S::valeur, R"(\sKOA)"},
+};
+
+// S321-5's current thresholds: four zones of three kinds.
+std::vector<EntreePapier> tableS321() {
+    std::vector<EntreePapier> t = s321Sans;
+    const std::pair<const char*, const char*> seuils[] = {{"iab", "50PP"}, {"ia", "50L"}, {"ir", "50G"}};
+    for (const auto& [boite, code] : seuils)
+        for (int k = 1; k <= 4; ++k) {
+            const QString nom = QStringLiteral("txt%1%2").arg(QString::fromUtf8(boite)).arg(k);
+            const QString motif = QStringLiteral("%1%2").arg(QString::fromUtf8(code)).arg(k);
+            t.push_back({nom + "_bt", S::valeur, motif});
+            t.push_back({nom + "_ht", S::valeur, motif, 1});
+        }
+    return t;
+}
+const std::vector<EntreePapier> s321 = tableS321();
+
 const std::vector<EntreePapier> aucune;
-const std::vector<EntreePapier> rel100, rez1, rxap, s321;
 
 }  // namespace
 

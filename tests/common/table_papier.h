@@ -30,11 +30,11 @@ enum class Sorte {
 };
 
 struct EntreePapier {
-    const char* controle;  // the object name, a pattern for the whole name
+    QString controle;  // the object name, a pattern for the whole name
     Sorte sorte;
-    const char* motif = "";     // a pattern: the printed row's label, or the phrase
+    QString motif;     // a pattern: the printed row's label, or the phrase
     int rang = 0;
-    const char* motifNon = "";  // a check box's phrase when unticked
+    QString motifNon;  // a check box's phrase when unticked
 };
 
 // The table of model `code` (1..12).

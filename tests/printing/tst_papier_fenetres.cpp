@@ -5,6 +5,10 @@
 #include "core/etat_impression.h"
 #include "core/messages.h"
 #include "core/options.h"
+#include "core/outils.h"
+#include "network/calcul.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
 #include "core/variables.h"
 #include "../relayforms/outils_reglage.h"
 #include "outils_test.h"
@@ -21,6 +25,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QFile>
+#include <cmath>
 
 namespace {
 
@@ -53,6 +59,31 @@ void agit(QDialog* d, const QString& action) {
         saisit(qobject_cast<QLineEdit*>(c), action.mid(egal + 1));
 }
 
+// The 63 kV customer feeder of 8 km: Z1 0,96 + j3,20 Ω, Z0 3,20 + j9,60 Ω,
+// 400/5, 400 A, transformers 7 Ω at the relay's end and 20 Ω at the other.
+void departClient(int modele) {
+    ligneDuNiveau(modele, 63, 8, 400, 5);
+    EtatReseau& r = reseau;
+    r.trRL[1] = 0.96;
+    r.trXL[1] = 3.20;
+    r.trZL[1] = std::hypot(0.96, 3.20);
+    r.trPhi[1] = std::atan2(3.20, 0.96);
+    r.trRo[1] = 3.20;
+    r.trXo[1] = 9.60;
+    r.trZo[1] = std::hypot(3.20, 9.60);
+    r.trPhio[1] = radVersDeg(std::atan2(9.60, 3.20));
+    r.trKo[1] = std::round((r.trZo[1] - r.trZL[1]) / (3 * r.trZL[1]) * 1000) / 1000;
+    const double d = degVersRad(r.trPhio[1]) - r.trPhi[1];
+    r.trAko[1] = radVersDeg(std::atan(std::sin(d) / (std::cos(d) - 1 / (1 + 3 * r.trKo[1]))));
+    r.xTransfoLocal = r.xTransfoA = 7;
+    r.xTransfoDistant = r.xTransfoB = 20;
+    r.typeLiaison = 3;
+    r.courantTotalClient = 400;
+    r.transitCourant = 400;
+    calculReseau();
+    calculTransit();
+}
+
 }  // namespace
 
 class TestPapierFenetres : public QObject {
@@ -82,7 +113,10 @@ private slots:
         for (int m = 1; m <= 12; ++m) {
             QTest::addRow("%s, 225 kV 30 km 1200/1, proposal", noms[m]) << m << 225 << 30.0 << 1200 << 1.0f << QStringList();
             QTest::addRow("%s, 63 kV 8 km 400/5, proposal", noms[m]) << m << 63 << 8.0 << 400 << 5.0f << QStringList();
+            QTest::addRow("%s, 63 kV feeder, proposal", noms[m]) << m << 0 << 8.0 << 400 << 5.0f << QStringList();
         }
+        // The feeder's pick-up radius typed 2.
+        QTest::addRow("RXAP, 63 kV feeder, MR 2") << 11 << 0 << 8.0 << 400 << 5.0f << QStringList{"txtmr=2"};
     }
     void papier() {
         QFETCH(int, modele);
@@ -91,7 +125,10 @@ private slots:
         QFETCH(int, tc);
         QFETCH(float, in);
         QFETCH(QStringList, actions);
-        ligneDuNiveau(modele, kv, km, tc, in);
+        if (kv == 0)
+            departClient(modele);
+        else
+            ligneDuNiveau(modele, kv, km, tc, in);
         core.modeReglerTout = true;
         chargeFenetreReglage(modele);
         VueFenetre vue;
@@ -111,6 +148,7 @@ private slots:
         pdf.suivant();
         imprimeDemarre();
         const QString papier = pagesDuPdf(pdf.fichier).join(QStringLiteral("\n"));
+        if (qEnvironmentVariableIsSet("PAPIER_DUMP")) { QFile f(qEnvironmentVariable("PAPIER_DUMP")); f.open(QIODevice::WriteOnly); f.write(papier.toUtf8()); }
         const QStringList fautes = fautesPapier(vue, papier, tablePapier(modele));
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("\n"))));
     }
