@@ -79,6 +79,10 @@ QStringList fautesPapier(const VueFenetre& vue, const QString& papier, const std
             continue;
         }
         if (!c.montre || e->sorte == Sorte::libelle) continue;
+        if (!e->si.isEmpty()) {
+            const auto choix = vue.find(e->si);
+            if (choix != vue.end() && !choix->second.coche) continue;
+        }
         const QString& motif = e->motif;
         switch (e->sorte) {
         case Sorte::valeur: {
@@ -444,28 +448,28 @@ const std::vector<EntreePapier> pxlc = {
     {"txtt4dés", S::valeur, R"(Backward pick up timer[^\n]*\n\s*desired)"},
     {R"(chkpsel\(0\))", S::choix, R"(Setting of PSEL 3002)"},
     {R"(chkpsel\(1\))", S::libelle},  // "Cancel": the accessory's page is not printed
-    {"txtPselrc1", S::valeur, R"(Forward pick up\s+\(rc1\) =)"},
-    {"txtpselxavalregbt", S::valeur, R"(Forward pick up\s+\(rc1\) =)", 1},
-    {"pselxavalreght", S::valeur, R"(Forward pick up\s+\(rc1\) =)", 2},
-    {"txtpselrc2", S::valeur, R"(\(rc2\) =)"},
-    {"txtpselxavaldésbt", S::valeur, R"(desired forward pick up)"},
-    {"pselxavaldésht", S::valeur, R"(desired forward pick up)", 1},
-    {"pselrc3", S::valeur, R"(Backward pick up\s+\(rc3\) =)"},
-    {"txtpselxamontregbt", S::valeur, R"(Backward pick up\s+\(rc3\) =)", 1},
-    {"pselxamontreght", S::valeur, R"(Backward pick up\s+\(rc3\) =)", 2},
-    {"txtpselxamontdésbt", S::valeur, R"(desired backward pick up)"},
-    {"pselxamontdésht", S::valeur, R"(desired backward pick up)", 1},
-    {"txtpselrc4", S::valeur, R"(Resistance\s+rc4 =)"},
-    {"txtpselrregbt", S::valeur, R"(Resistance\s+rc4 =)", 1},
-    {"txtpselrreght", S::valeur, R"(Resistance\s+rc4 =)", 2},
-    {"txtpselrdésbt", S::valeur, R"(desired resistance)"},
-    {"txtpselrdésht", S::valeur, R"(desired resistance)", 1},
-    {"txtpselrc5", S::valeur, R"(argumentΘ\s+rc5 =)"},
-    {"txtpseltetareg", S::valeur, R"(argumentΘ\s+rc5 =)", 1},
-    {"txtpseltetadés", S::valeur, R"(desired argument Θ)"},
-    {"pselrc6", S::valeur, R"(Timer\s+rc6 =)"},
-    {"txtpseltemporeg", S::valeur, R"(Timer\s+rc6 =)", 1},
-    {"txtpseltempodés", S::valeur, R"(desired timer)"},
+    {"txtPselrc1", S::valeur, R"(Forward pick up\s+\(rc1\) =)", 0, "", "chkpsel(0)"},
+    {"txtpselxavalregbt", S::valeur, R"(Forward pick up\s+\(rc1\) =)", 1, "", "chkpsel(0)"},
+    {"pselxavalreght", S::valeur, R"(Forward pick up\s+\(rc1\) =)", 2, "", "chkpsel(0)"},
+    {"txtpselrc2", S::valeur, R"(\(rc2\) =)", 0, "", "chkpsel(0)"},
+    {"txtpselxavaldésbt", S::valeur, R"(desired forward pick up)", 0, "", "chkpsel(0)"},
+    {"pselxavaldésht", S::valeur, R"(desired forward pick up)", 1, "", "chkpsel(0)"},
+    {"pselrc3", S::valeur, R"(Backward pick up\s+\(rc3\) =)", 0, "", "chkpsel(0)"},
+    {"txtpselxamontregbt", S::valeur, R"(Backward pick up\s+\(rc3\) =)", 1, "", "chkpsel(0)"},
+    {"pselxamontreght", S::valeur, R"(Backward pick up\s+\(rc3\) =)", 2, "", "chkpsel(0)"},
+    {"txtpselxamontdésbt", S::valeur, R"(desired backward pick up)", 0, "", "chkpsel(0)"},
+    {"pselxamontdésht", S::valeur, R"(desired backward pick up)", 1, "", "chkpsel(0)"},
+    {"txtpselrc4", S::valeur, R"(Resistance\s+rc4 =)", 0, "", "chkpsel(0)"},
+    {"txtpselrregbt", S::valeur, R"(Resistance\s+rc4 =)", 1, "", "chkpsel(0)"},
+    {"txtpselrreght", S::valeur, R"(Resistance\s+rc4 =)", 2, "", "chkpsel(0)"},
+    {"txtpselrdésbt", S::valeur, R"(desired resistance)", 0, "", "chkpsel(0)"},
+    {"txtpselrdésht", S::valeur, R"(desired resistance)", 1, "", "chkpsel(0)"},
+    {"txtpselrc5", S::valeur, R"(argumentΘ\s+rc5 =)", 0, "", "chkpsel(0)"},
+    {"txtpseltetareg", S::valeur, R"(argumentΘ\s+rc5 =)", 1, "", "chkpsel(0)"},
+    {"txtpseltetadés", S::valeur, R"(desired argument Θ)", 0, "", "chkpsel(0)"},
+    {"pselrc6", S::valeur, R"(Timer\s+rc6 =)", 0, "", "chkpsel(0)"},
+    {"txtpseltemporeg", S::valeur, R"(Timer\s+rc6 =)", 1, "", "chkpsel(0)"},
+    {"txtpseltempodés", S::valeur, R"(desired timer)", 0, "", "chkpsel(0)"},
 };
 
 const std::vector<EntreePapier> pxlp = {

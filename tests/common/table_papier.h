@@ -35,6 +35,7 @@ struct EntreePapier {
     QString motif;     // a pattern: the printed row's label, or the phrase
     int rang = 0;
     QString motifNon;  // a check box's phrase when unticked
+    QString si;        // the check box or option whose choice puts it in force
 };
 
 // The table of model `code` (1..12).

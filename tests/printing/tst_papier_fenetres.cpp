@@ -115,6 +115,28 @@ private slots:
             QTest::addRow("%s, 63 kV 8 km 400/5, proposal", noms[m]) << m << 63 << 8.0 << 400 << 5.0f << QStringList();
             QTest::addRow("%s, 63 kV feeder, proposal", noms[m]) << m << 0 << 8.0 << 400 << 5.0f << QStringList();
         }
+        // The options the proposal leaves, switched: the controls they show.
+        const std::pair<int, QStringList> options[] = {
+            {1, {"chkzone1", "chkTéléaction", "chkportéeétendue", "Checkindépendante", "txttvs=0,125"}},
+            {1, {"chkTéléaction", "chkportéeréduite"}},
+            {2, {"chkmono(1)", "Checkcontact", "chkhf(3)", "chksignal(1)", "Check3D5", "Check3D3", "weak(3)", "Check3D1",
+                 "encl(3)", "verap(1)", "chk_Ii", "chkemission", "chkportée(6)"}},
+            {3, {"chktype1", "chkpompage", "chkTéléaction", "chkVerrouillage"}},
+            {4, {"chkTéléaction", "chkDoublée", "chkVerrouillage", "chkdelta(12)"}},
+            {5, {"chkTéléaction", "chkVerrouillage", "chkpsel(1)"}},
+            {6, {"chkPompage", "chkTéléaction", "chkDoublée", "chkVerrouillage"}},
+            {7, {"chk_Aucune", "chkEmission", "chk_Io", "chkPortéeEtendue", "chkInductif", "chkPasMono", "chkSignal1"}},
+            {8, {"chkPompage", "chkmrl", "chktet(75)", "chkver"}},
+            {9, {"chkPompage", "chkPortéeEtendue", "chkVer1Zone", "chkmono"}},
+            {9, {"chkTéléaction", "chkzone1"}},
+            {10, {"Zone1amont", "chk_BCC_1", "chk_a_11", "mono(0)", "bi(2)", "chkVerrouillage"}},
+            {11, {"chkPompage", "chkimag(1)", "chktype3"}},
+            {11, {"chkmrl"}},
+            {12, {"chkPompage"}},
+        };
+        for (const auto& [m, a] : options)
+            QTest::addRow("%s, 225 kV 30 km 1200/1, %s", noms[m], qPrintable(a.join(' '))) << m << 225 << 30.0 << 1200
+                                                                                      << 1.0f << a;
         // The feeder's pick-up radius typed 2.
         QTest::addRow("RXAP, 63 kV feeder, MR 2") << 11 << 0 << 8.0 << 400 << 5.0f << QStringList{"txtmr=2"};
     }
