@@ -523,8 +523,11 @@ void frmPD3A::afficheZones() {
     txtk1->setText(pd3a::texteCode(R.PD3A_k1));
     txtm1->setText(pd3a::texteCode(R.PD3A_m1));
     txtk2->setText(pd3a::texteCode(R.PD3A_K2));
-    // PD3A6062 has no m2: the label keeps its text.
-    if (R.PD3A_type2) txtm2->setText(pd3a::texteCode(R.PD3A_m2));
+    // Only the PD3A 6562 has m2: the PD3A 6062 shows none.
+    if (R.PD3A_type2)
+        txtm2->setText(pd3a::texteCode(R.PD3A_m2));
+    else
+        txtm2->clear();
     txtk3->setText(pd3a::texteCode(R.PD3A_K3));
     txtk4->setText(pd3a::texteCode(R.PD3A_k4));
     const auto rompu = [](std::initializer_list<QLabel*> libelles) {

@@ -190,14 +190,15 @@ void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nom
     imprimeSecondairePrimaire(secondaire, primaire, suffixe, true);
 }
 
-void imprimeLigneDesiree(const QString& libelle, double secondaire, bool cellule, const QString& suffixe) {
-    imprimeLibelle(5, libelle);
-    // The primary as the window's label works it out: the box's text read
-    // back, times the impedance ratio.
-    const double primaire = valeurOuNonFinie([&] {
+double primaireDeBoite(double secondaire) {
+    return valeurOuNonFinie([&] {
         return verifie(versNombre(formateNombre(verifie(secondaire), QStringLiteral("0.00"))) * reseau.rapportImpedance);
     });
-    imprimeSecondairePrimaire(secondaire, primaire, suffixe, !cellule);
+}
+
+void imprimeLigneDesiree(const QString& libelle, double secondaire, bool cellule, const QString& suffixe) {
+    imprimeLibelle(5, libelle);
+    imprimeSecondairePrimaire(secondaire, primaireDeBoite(secondaire), suffixe, !cellule);
 }
 
 void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QString& unite) {
@@ -218,11 +219,13 @@ void imprimeMillisecondes(double ms) {
 }
 }  // namespace
 
-void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, const QString& code, double ms) {
+void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, const QString& code, double ms,
+                               bool finLigne) {
     imprimeLibelle(5, libelle);
     imprimeTexte(86, nomCode);
     imprimeTexteGras(99, code);
-    imprimeMillisecondes(ms);
+    imprimeValeur(127, ms);
+    imprimeTexte(133, QStringLiteral("ms"), finLigne);
 }
 
 void imprimeCommutateur(const QString& libelle, const QString& nom, double valeur) {

@@ -107,7 +107,6 @@ void zone(const QString& titre, int k) {
     ligne(QStringLiteral("desired"),
           {{"R = ", desire(z.rDes, "##0.000")}, {"X = ", desire(z.xDes, "##0.000")}, {"kn = ", desire(z.knDes, "0.000")}},
           QString(), QString(), QString());
-    imprimante().finLigne();
 }
 
 void ligneTemporisation(const QString& libelle, int16_t ms, const rez1::Tempo& g) {

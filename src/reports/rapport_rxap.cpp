@@ -168,7 +168,9 @@ void reglagesRXAP() {
         // The taps' connection, as the window shows it.
         imprimeTexte(90, z.parallele ? QStringLiteral("Parallel connection") : QStringLiteral("Series connection"),
                      true);
-        imprimeLigneDesiree(QString::fromUtf8(z.desire), z.desireBT);
+        // The desired reach as the window shows it, its primary as its label.
+        imprimeLibelle(5, QString::fromUtf8(z.desire));
+        imprimeSecondairePrimaire(z.desireBT, valeurOuNonFinie([&] { return rxap::primaireVu(z.desireBT); }));
     }
     p.finLigne();
 
@@ -211,8 +213,12 @@ void reglagesRXAP() {
         imprimeLibelle(0, QString::fromUtf8(x.libelle));
         imprimeMotif(123, secondaire, rxap::motif::ohms);
         imprimeOhm(133, parPhase);
-        imprimeMotif(153, valeurOuNonFinie([&] { return verifie(secondaire * reseau.rapportImpedance); }),
-                     rxap::motif::ohms);
+        // The primary of the secondary as printed, halves up (the product
+        // of two decimals lands on a half).
+        const double primaire = valeurOuNonFinie([&] {
+            return verifie(std::floor(std::round(secondaire * 100) * reseau.rapportImpedance + 0.5 + 1e-7) / 100);
+        });
+        imprimeMotif(153, primaire, rxap::motif::ohms);
         imprimeOhm(163, parPhase, true);
     }
     for (int i = 0; i < 3; ++i) p.finLigne();
