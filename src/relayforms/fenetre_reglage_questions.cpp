@@ -44,7 +44,7 @@ QString nomBoite(QObject* o) {
 QString sansLettre(const QString& b) { return QString(b).remove(QLatin1Char('&')); }
 }  // namespace
 
-bool FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
+FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
     QString t = m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2;
     std::vector<QObject*> boites = abandonnees;
     rangeCommeLaFenetre(boites);
@@ -52,10 +52,15 @@ bool FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
          QStringLiteral(" gives up what you typed on the pages to the right:");
     for (QObject* o : boites)
         t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + nombreLisible(m_saisies[o]);
+    t += QStringLiteral("\r\nKeep: go to the page, keep what you typed and propose the rest around it.");
     t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonAnnuler) +
          QStringLiteral(": stay on this page with what you typed.");
-    // Escape, as the second button, keeps what was typed.
-    return pose(t, {m_desc.boutonContinuer, m_desc.boutonAnnuler, QString()}, 1) == 0;
+    // Enter, as Escape, stays with what was typed.
+    switch (pose(t, {m_desc.boutonContinuer, QStringLiteral("&Keep"), m_desc.boutonAnnuler}, 2)) {
+    case 0: return Retour::abandonner;
+    case 1: return Retour::garder;
+    default: return Retour::rester;
+    }
 }
 
 void FenetreReglage::abandonneSaisiesDe(const std::vector<QObject*>& boites) {
@@ -388,6 +393,41 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
     const HorsProposition hors;
     for (QObject* o : remplacees) {
         if (!m_saisies.count(o)) continue;
+        auto* box = static_cast<BoiteTexte*>(o);
+        const EtatReglages avant = reglages;
+        const QString propose = box->text();
+        try {
+            remetSaisie(o);
+        } catch (...) {
+            if (dechargee()) return;
+            reglages = avant;
+            box->setText(propose);
+            m_saisies.erase(o);
+            m_gardees.erase(o);
+        }
+        if (dechargee()) return;
+    }
+}
+
+void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
+    if (m_actes > 0) {
+        clic();
+        return;
+    }
+    const Acte acte(*this);
+    const NotesDifferees differees;
+    clic();
+    if (dechargee()) return;
+    // The typed values go back through their own rules, which derive again
+    // what follows from them; one its rule no longer takes stays proposed.
+    // In the window's order: a rule may rewrite a box further on.
+    const HorsProposition hors;
+    std::vector<QObject*> boites;
+    for (const auto& saisie : m_saisies) boites.push_back(saisie.first);
+    rangeCommeLaFenetre(boites);
+    for (QObject* o : boites) {
+        const auto saisie = m_saisies.find(o);
+        if (saisie == m_saisies.end() || litNombreTexte(static_cast<QLineEdit*>(o)) == saisie->second) continue;
         auto* box = static_cast<BoiteTexte*>(o);
         const EtatReglages avant = reglages;
         const QString propose = box->text();
