@@ -229,8 +229,8 @@ protected:
     void proposeSurClic(const std::function<void()>& clic);
     // A check box or option that switches a function on or off (out-of-step
     // blocking, signalling, an image, the PSEL): what the click proposes
-    // changes no value typed since the window was shown; each goes back
-    // through its box's rule, without a question.
+    // changes no value typed since the window was shown, nor a box tied to
+    // one; each goes back through its box's rule, without a question.
     void basculeFonction(const std::function<void()>& clic);
 
     // A tie between boxes: each box refuses only its own range (what the

@@ -52,13 +52,13 @@ FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*
          QStringLiteral(" gives up what you typed on the pages to the right:");
     for (QObject* o : boites)
         t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + nombreLisible(m_saisies[o]);
-    t += QStringLiteral("\r\nKeep: go to the page, keep what you typed and propose the rest around it.");
     t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonAnnuler) +
          QStringLiteral(": stay on this page with what you typed.");
+    t += QStringLiteral("\r\nKeep: go to the page, keep what you typed and propose the rest around it.");
     // Enter, as Escape, stays with what was typed.
-    switch (pose(t, {m_desc.boutonContinuer, QStringLiteral("&Keep"), m_desc.boutonAnnuler}, 2)) {
+    switch (pose(t, {m_desc.boutonContinuer, m_desc.boutonAnnuler, QStringLiteral("&Keep")}, 1)) {
     case 0: return Retour::abandonner;
-    case 1: return Retour::garder;
+    case 2: return Retour::garder;
     default: return Retour::rester;
     }
 }
@@ -410,32 +410,45 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
 }
 
 void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
-    if (m_actes > 0) {
+    if (m_actes > 0 || m_saisies.empty()) {
         clic();
         return;
     }
     const Acte acte(*this);
     const NotesDifferees differees;
+    const Instantane avant = instantane();
     clic();
     if (dechargee()) return;
-    // The typed values go back through their own rules, which derive again
-    // what follows from them; one its rule no longer takes stays proposed.
-    // In the window's order: a rule may rewrite a box further on.
-    const HorsProposition hors;
+    // What stays as it was: each typed value, and the boxes tied to one,
+    // which the user typed it against.
+    std::map<QObject*, QString> gardes = m_saisies;
+    for (const Lien& l : m_liens) {
+        if (std::none_of(l.boites.begin(), l.boites.end(), [this](QLineEdit* b) { return m_saisies.count(b) != 0; }))
+            continue;
+        for (QLineEdit* b : l.boites)
+            for (const Instantane::Controle& c : avant.controles)
+                if (c.w == b && !gardes.count(b)) gardes[b] = c.texte;
+    }
     std::vector<QObject*> boites;
-    for (const auto& saisie : m_saisies) boites.push_back(saisie.first);
+    for (const auto& garde : gardes) boites.push_back(garde.first);
+    // In the window's order: a rule may rewrite a box further on.
     rangeCommeLaFenetre(boites);
+    // Each goes back through its own rule, which derives again what follows
+    // from it; one its rule no longer takes stays proposed.
+    const HorsProposition hors;
     for (QObject* o : boites) {
-        const auto saisie = m_saisies.find(o);
-        if (saisie == m_saisies.end() || litNombreTexte(static_cast<QLineEdit*>(o)) == saisie->second) continue;
         auto* box = static_cast<BoiteTexte*>(o);
-        const EtatReglages avant = reglages;
+        const QString& texte = gardes[o];
+        if (m_saisies.count(o) ? litNombreTexte(box) == texte : box->text() == texte) continue;
+        const EtatReglages reglagesAvant = reglages;
         const QString propose = box->text();
         try {
-            remetSaisie(o);
+            box->setText(texte);
+            if (aPlage(box)) litSaisie(box);
+            if (const auto& perte = m_boites[o].perteFocus) perte();
         } catch (...) {
             if (dechargee()) return;
-            reglages = avant;
+            reglages = reglagesAvant;
             box->setText(propose);
             m_saisies.erase(o);
             m_gardees.erase(o);

@@ -85,7 +85,7 @@ private slots:
             .clique("TitreOnglet(1)")
             .dans("frmQuery")
             .alors([&](QWidget* q) { question = controle<QPlainTextEdit>(q, "lblMessage")->toPlainText(); })
-            .clique("Command1(1)")
+            .clique("Command1(2)")
             .dans("frmRAZOA")
             .alors([&](QWidget* w) {
                 onglet = dynamic_cast<FenetreReglage*>(w)->ongletCourant;
