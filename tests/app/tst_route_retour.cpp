@@ -4,10 +4,8 @@
 #include "app/frmDemarre.h"
 #include "core/fenetres.h"
 #include "core/modeles.h"
-#include "core/outils.h"
 #include "core/selection.h"
 #include "core/variables.h"
-#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pilote.h"
@@ -20,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <cmath>
 
 class TestRouteRetour : public QObject {
     Q_OBJECT
@@ -28,26 +25,7 @@ class TestRouteRetour : public QObject {
     // The feeder FORGEAC / PAPETERIE entered and both network windows
     // confirmed for it, the main window on the screen.
     frmDémarre* ouvre(int modele) {
-        ligneDuNiveau(modele, 63, 8, 1500, 5);
-        EtatReseau& r = reseau;
-        r.typeLiaison = 3;
-        r.ligneLongue = false;
-        r.trRL[1] = 0.96;
-        r.trXL[1] = 3.2;
-        r.trZL[1] = std::hypot(0.96, 3.2);
-        r.trPhi[1] = std::atan2(3.2, 0.96);
-        r.trRo[1] = 3.2;
-        r.trXo[1] = 9.6;
-        r.trZo[1] = std::hypot(3.2, 9.6);
-        r.trPhio[1] = radVersDeg(std::atan2(9.6, 3.2));
-        r.trKo[1] = std::round((r.trZo[1] - r.trZL[1]) / (3 * r.trZL[1]) * 1000) / 1000;
-        r.xTransfoA = r.xTransfoLocal = 7;
-        r.xTransfoB = r.xTransfoDistant = 20;
-        r.x1Distant = 0;
-        r.courantTotalClient = 400;
-        selection.nomPoste = "FORGEAC";
-        selection.nomDepart = "PAPETERIE";
-        calculReseau();
+        depart63(modele, 1500, 5);
         entreSelection(false);
         core.optionsReseauSaisies = core.valeursReseauSaisies = true;
         frmDémarre* f = charge<frmDémarre>();

@@ -11,7 +11,6 @@
 #include "core/selection.h"
 #include "core/variables.h"
 #include "fenetre_papier.h"
-#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
@@ -27,36 +26,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <cmath>
 
 namespace {
-// The 63 kV customer feeder FORGEAC / PAPETERIE: 8 km, Z1 0.96 + j3.20 Ω,
-// Z0 3.20 + j9.60 Ω, 400 A taken by the customer, transformers 7 Ω at
-// FORGEAC and 20 Ω at the customer's end, current transformers
-// primaire / secondaire A.
-void depart63(int32_t modele, int32_t primaire, float secondaire) {
-    ligneDuNiveau(modele, 63, 8, primaire, secondaire);
-    EtatReseau& r = reseau;
-    r.typeLiaison = 3;
-    r.ligneLongue = false;
-    r.trRL[1] = 0.96;
-    r.trXL[1] = 3.2;
-    r.trZL[1] = std::hypot(0.96, 3.2);
-    r.trPhi[1] = std::atan2(3.2, 0.96);
-    r.trRo[1] = 3.2;
-    r.trXo[1] = 9.6;
-    r.trZo[1] = std::hypot(3.2, 9.6);
-    r.trPhio[1] = radVersDeg(std::atan2(9.6, 3.2));
-    r.trKo[1] = std::round((r.trZo[1] - r.trZL[1]) / (3 * r.trZL[1]) * 1000) / 1000;
-    r.xTransfoA = r.xTransfoLocal = 7;
-    r.xTransfoB = r.xTransfoDistant = 20;
-    r.x1Distant = 0;
-    r.courantTotalClient = 400;
-    selection.nomPoste = "FORGEAC";
-    selection.nomDepart = "PAPETERIE";
-    calculReseau();
-}
-
 // The lines of the table.
 enum class Ligne { depart1500, depart400, maille225, l400kV };
 void prepareLigne(Ligne l, int32_t modele) {
