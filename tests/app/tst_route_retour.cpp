@@ -42,7 +42,7 @@ private slots:
         laisseEvenements();
     }
 
-    // Zf and Zr typed on the pick-up tab as their remedies ask, then the
+    // Zf and Zr typed on the pick-up tab as Zr's remedy asks, then the
     // out-of-step tab (on the left) for the band's remedy: the question
     // answered "Keep" goes there with Zf and Zr as typed, their gaps do not
     // come back, and OK confirms them.
@@ -56,7 +56,7 @@ private slots:
             .clique("cmdextra")
             .dans("frmRAZOA")
             .clique("TitreOnglet(2)")
-            .tape("txtZf_bt", "6,85")
+            .tape("txtZf_bt", "7")
             .touche(Qt::Key_Tab)
             .tape("txtZr_bt", "1,99")
             .touche(Qt::Key_Tab)
@@ -76,11 +76,11 @@ private slots:
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY2(question.contains("Keep: go to the page, keep what you typed"), qPrintable(question));
         QCOMPARE(onglet, 1);
-        QCOMPARE(zf, QString("6,85"));
+        QCOMPARE(zf, QString("7,00"));
         QCOMPARE(zr, QString("1,99"));
         QVERIFY2(!notes.contains("(Zr)"), qPrintable(notes));
         QVERIFY(reglageConfirme(codeRAZOA));
-        QCOMPARE(reglageConfirme(codeRAZOA)->reglages.RAZOA_Zf_bt, 6.85);
+        QCOMPARE(reglageConfirme(codeRAZOA)->reglages.RAZOA_Zf_bt, 7.0);
         QCOMPARE(reglageConfirme(codeRAZOA)->reglages.RAZOA_Zr_bt, 1.99);
     }
 };
