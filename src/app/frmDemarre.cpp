@@ -452,15 +452,10 @@ void frmDémarre::choisitModifier() { choisitOption(chkpanneauprotection); }
 void frmDémarre::choisitReglerTout() { choisitOption(chkréglertout); }
 
 bool frmDémarre::refuseSansReseau() {
-    if (ligneDeLaSelection(selection.typeProtection)) return false;
-    // Only the windows not confirmed yet for this selection.
-    QStringList fenetres;
-    if (!core.optionsReseauSaisies) fenetres << QStringLiteral("\"network options...\"");
-    if (!core.valeursReseauSaisies) fenetres << QStringLiteral("\"network values...\"");
+    const QString reste = texteReseauAConfirmer(selection.typeProtection);
+    if (reste.isEmpty()) return false;
     core.titreMessage = QStringLiteral("VORTELINE : Attention");
-    core.texteMessage = QStringLiteral("The network of this line is not entered yet: confirm its ") +
-                        fenetres.join(QStringLiteral(" and its ")) +
-                        QStringLiteral(" (menu \"network\"), then set the relay.");
+    core.texteMessage = reste + QStringLiteral(", then set the relay.");
     core.iconeMessage = 3;
     afficheMessage();
     return true;

@@ -97,6 +97,15 @@ bool ligneDeLaSelection(int32_t modele) {
     return (core.optionsReseauSaisies && core.valeursReseauSaisies) || reglageConfirme(modele) != nullptr;
 }
 
+QString texteReseauAConfirmer(int32_t modele) {
+    if (ligneDeLaSelection(modele)) return QString();
+    QStringList fenetres;
+    if (!core.optionsReseauSaisies) fenetres << QStringLiteral("\"network options...\"");
+    if (!core.valeursReseauSaisies) fenetres << QStringLiteral("\"network values...\"");
+    return QStringLiteral("The network of this line is not entered yet: confirm its ") +
+           fenetres.join(QStringLiteral(" and its ")) + QStringLiteral(" (menu \"network\")");
+}
+
 void quitteSelection() {
     if (!fiches.courante) return;
     FicheSelection& f = fiches.parSelection[*fiches.courante];

@@ -75,6 +75,11 @@ const ReglageConfirme* reglageConfirme(int32_t modele);
 // (which brings its line back). Nothing is computed on another line.
 bool ligneDeLaSelection(int32_t modele);
 
+// Until the line is this selection's (ligneDeLaSelection), the sentence
+// that says so, naming the network windows still to confirm for it; empty
+// once it is.
+QString texteReseauAConfirmer(int32_t modele);
+
 // The selection in front is left: its line, relay end and network flags
 // go into its record (its views are kept there as they change).
 void quitteSelection();

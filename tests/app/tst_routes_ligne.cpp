@@ -72,6 +72,37 @@ class TestRoutesLigne : public QObject {
 
     QTemporaryDir m_dossier;
 
+    // The common 225 kV line entered for ALPHA - BRAVO, both network
+    // windows confirmed, the model's main window on the screen.
+    void ouvreLigne(int modele) {
+        ligneDuNiveau(modele, 225, 50, 2000, 1);
+        selection.nomPoste = "ALPHA";
+        selection.nomDepart = "BRAVO";
+        selection.typeProtection = modele;
+        entreSelection(false);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        montre();
+    }
+
+    // The line's length typed in the network values window and OK; the
+    // recalculation's windows answered, the proposal that follows left by
+    // Escape.
+    void changeLongueur(Pilote& p, const QString& km) {
+        p.dans("frmDémarre")
+            .menu("mnuValeursRéseau")
+            .dans("frmréseauvaleurs")
+            .tape(nomIndexe("txtlongueur", 1), km)
+            .touche(Qt::Key_Tab)
+            .clique("Command1")
+            .dans("frmValeurs")
+            .touche(Qt::Key_Escape)
+            .dans("frmReportCharge")
+            .clique("Command2")
+            .dans("frmPDS")
+            .touche(Qt::Key_Escape)
+            .dans("frmDémarre");
+    }
+
     // Page by page, the text of the report printed by the menu "drawing" >
     // "print..." with every part chosen.
     QStringList imprime(Pilote& p) {
@@ -115,11 +146,11 @@ private slots:
     void casAvantLeReseau() {
         QFETCH(bool, options);
         QFETCH(QString, reste);
+        ligneDuNiveau(codeSA511, 225, 10, 2000, 1);
         selection.nomPoste = "ALPHA";
         selection.nomDepart = "BRAVO";
         selection.typeProtection = codeSA511;
         entreSelection(false);
-        ligneDuNiveau(codeSA511, 225, 10, 2000, 1);
         core.optionsReseauSaisies = core.valeursReseauSaisies = true;
         entre("GOLF", "HOTEL", "", codeSA511);
         frmDémarre* f = montre();
@@ -154,11 +185,11 @@ private slots:
     // transformers and the ends' maximal currents at 0, naming each; typed,
     // OK takes them.
     void troisBoutsApresDeuxBouts() {
+        ligneDuNiveau(codePDS, 225, 50, 2000, 1);
         selection.nomPoste = "ALPHA";
         selection.nomDepart = "BRAVO";
         selection.typeProtection = codePDS;
         entreSelection(false);
-        ligneDuNiveau(codePDS, 225, 50, 2000, 1);
         core.optionsReseauSaisies = core.valeursReseauSaisies = true;
         entre("FER", "GRES", "HOUILLE", codePDS);
         montre();
@@ -192,6 +223,90 @@ private slots:
         QCOMPARE(reseau.xTransfoC, 100.0f);
         QCOMPARE(reseau.transitMaxA, 400.0);
         QCOMPARE(reseau.transitMaxC, 400.0);
+    }
+
+    // RAZOA confirmed on the single-phase view, then the three-phase view
+    // chosen on the main window: the paper draws the view the screen shows,
+    // captioned so, with the setting confirmed.
+    void vueChoisieImprimee() {
+        ouvreLigne(codeRAZOA);
+        Pilote p;
+        p.dans("frmDémarre")
+            .clique("chkmonophasé")
+            .clique("chkréglertout")
+            .clique("cmdextra")
+            .dans("frmRAZOA")
+            .clique("Command1")
+            .dans("frmDémarre")
+            .clique("chktriphasé");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QVERIFY(reglageConfirme(codeRAZOA));
+        QCOMPARE(reglageConfirme(codeRAZOA)->casTransit, int16_t(1));
+        QCOMPARE(core.libelleTransit, QString("three-phase report"));
+        const QString avant = elementsTrace();
+        Pilote q;
+        const QStringList pages = imprime(q);
+        QVERIFY(pages.size() >= 2);
+        QVERIFY2(pages[0].contains("three-phase report") && !pages[0].contains("single phase report"),
+                 qPrintable(pages[0]));
+        QVERIFY2(!pages.join(' ').contains("Proposal"), qPrintable(pages[1].left(600)));
+        QCOMPARE(elementsTrace(), avant);
+    }
+
+    // A setting confirmed, then the line's length changed and the proposal
+    // that follows left by Escape: page 1's diagnostics box says, as the
+    // diagnostics window does, that the checks were run on the earlier line.
+    void diagnosticsImprimesLigneChangee() {
+        ouvreLigne(codePDS);
+        Pilote p;
+        p.dans("frmDémarre").clique("chkréglertout").clique("cmdextra").dans("frmPDS").clique("Command1");
+        changeLongueur(p, "40");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        const AssiseReglage a = assiseReglage(codePDS);
+        QVERIFY(a.ligneChangee());
+        Pilote q;
+        const QStringList pages = imprime(q);
+        QVERIFY(!pages.isEmpty());
+        const QString page1 = pages[0].simplified();
+        QVERIFY2(page1.contains(a.phraseControles()), qPrintable(page1));
+        QVERIFY(a.phraseControles().endsWith("These checks were run on that line."));
+    }
+
+    // On a line changed since the setting was confirmed, another load case
+    // chosen: the plot draws the setting over its own line in the view
+    // chosen, its load area the one that view has on that line, as when
+    // that line is the one typed.
+    void vueChoisieSurLigneChangee() {
+        ouvreLigne(codePDS);
+        Pilote p;
+        p.dans("frmDémarre").clique("chkréglertout").clique("cmdextra").dans("frmPDS").clique("Command1");
+        changeLongueur(p, "40");
+        p.dans("frmDémarre").clique("chkmaximal");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QVERIFY(assiseReglage(codePDS).ligneChangee());
+        QVERIFY(assiseReglage(codePDS).vueChangee);
+        const QString vu = elementsTrace();
+        // The same setting drawn with its own line typed, in that view.
+        reseau = reglageConfirme(codePDS)->reseau;
+        choisitOption(charge<frmDémarre>()->chkmaximal);
+        QVERIFY(!assiseReglage(codePDS).ligneChangee());
+        QCOMPARE(vu, elementsTrace());
+    }
+
+    // The record's view is the view shown: the load case chosen and the
+    // plot window zoomed are kept at once, not only as the main window
+    // closes.
+    void vueRetenueAussitot() {
+        ouvreLigne(codePDS);
+        frmDémarre* f = charge<frmDémarre>();
+        Pilote p;
+        p.dans("frmDémarre").clique("chkmaximal").menu("mnuZoomIn");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        const VueReglage* v = vueReglage(codePDS);
+        QVERIFY(v);
+        QCOMPARE(v->casTransit, int16_t(2));
+        QCOMPARE(v->largeur, double(f->imgCaractéristique->scaleWidth()));
+        QCOMPARE(v->gauche, double(f->imgCaractéristique->scaleLeft()));
     }
 
     // Escape closes the three-ended recall of the values, as it closes the
