@@ -180,6 +180,26 @@ private slots:
         QVERIFY(!controle<QRadioButton>(f, cas)->isChecked());
     }
 
+    // Printed before the network of new names is entered, page 2 says that
+    // the line's values it prints are not this line's.
+    void imprimeAvantLeReseau() {
+        ligneDuNiveau(codePDS, 225, 50, 2000, 1);
+        selection.nomPoste = "ALPHA";
+        selection.nomDepart = "BRAVO";
+        selection.typeProtection = codePDS;
+        entreSelection(false);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        entre("GOLF", "HOTEL", "", codePDS);
+        montre();
+        Pilote p;
+        const QStringList pages = imprime(p);
+        QVERIFY(pages.size() >= 2);
+        QVERIFY2(pages[1].simplified().contains(
+                     "The network of this line is not entered yet: confirm its \"network options...\" and its "
+                     "\"network values...\" (menu \"network\"); the values below are not this line's."),
+                 qPrintable(pages[1].left(800)));
+    }
+
     // A new three-ended selection after a two-ended line: the network
     // options say whose values they show, and their OK refuses C's
     // transformers and the ends' maximal currents at 0, naming each; typed,
