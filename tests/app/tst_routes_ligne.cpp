@@ -50,6 +50,17 @@ void entre(const QString& a, const QString& b, const QString& c, int modele) {
     entreSelection(selection.lignePiquee);
 }
 
+// The common 225 kV line (`km` long) entered for ALPHA - BRAVO and the
+// model, both network windows confirmed.
+void ligneEntree(int modele, double km = 50) {
+    ligneDuNiveau(modele, 225, km, 2000, 1);
+    selection.nomPoste = "ALPHA";
+    selection.nomDepart = "BRAVO";
+    selection.typeProtection = modele;
+    entreSelection(false);
+    core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+}
+
 // The main window of the selection in front, shown as the start-up shows it.
 frmDémarre* montre() {
     initDemarre();
@@ -75,12 +86,7 @@ class TestRoutesLigne : public QObject {
     // The common 225 kV line entered for ALPHA - BRAVO, both network
     // windows confirmed, the model's main window on the screen.
     void ouvreLigne(int modele) {
-        ligneDuNiveau(modele, 225, 50, 2000, 1);
-        selection.nomPoste = "ALPHA";
-        selection.nomDepart = "BRAVO";
-        selection.typeProtection = modele;
-        entreSelection(false);
-        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        ligneEntree(modele);
         montre();
     }
 
@@ -146,12 +152,7 @@ private slots:
     void casAvantLeReseau() {
         QFETCH(bool, options);
         QFETCH(QString, reste);
-        ligneDuNiveau(codeSA511, 225, 10, 2000, 1);
-        selection.nomPoste = "ALPHA";
-        selection.nomDepart = "BRAVO";
-        selection.typeProtection = codeSA511;
-        entreSelection(false);
-        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        ligneEntree(codeSA511, 10);
         entre("GOLF", "HOTEL", "", codeSA511);
         frmDémarre* f = montre();
         Pilote p;
@@ -183,12 +184,7 @@ private slots:
     // Printed before the network of new names is entered, page 2 says that
     // the line's values it prints are not this line's.
     void imprimeAvantLeReseau() {
-        ligneDuNiveau(codePDS, 225, 50, 2000, 1);
-        selection.nomPoste = "ALPHA";
-        selection.nomDepart = "BRAVO";
-        selection.typeProtection = codePDS;
-        entreSelection(false);
-        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        ligneEntree(codePDS);
         entre("GOLF", "HOTEL", "", codePDS);
         montre();
         Pilote p;
@@ -205,12 +201,7 @@ private slots:
     // transformers and the ends' maximal currents at 0, naming each; typed,
     // OK takes them.
     void troisBoutsApresDeuxBouts() {
-        ligneDuNiveau(codePDS, 225, 50, 2000, 1);
-        selection.nomPoste = "ALPHA";
-        selection.nomDepart = "BRAVO";
-        selection.typeProtection = codePDS;
-        entreSelection(false);
-        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        ligneEntree(codePDS);
         entre("FER", "GRES", "HOUILLE", codePDS);
         montre();
         QString reprise, refus;
