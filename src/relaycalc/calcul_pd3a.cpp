@@ -471,6 +471,8 @@ int16_t positionTeta(double position) {
 }
 }  // namespace
 
+double koPropose() { return pasProche(reseau.koLigne, 0.1) * 0.1; }
+
 void regleAngleEtKo(bool proposition) {
     const EtapeCalcul etape("the earth factor and line angle");
     etapeReglages(
@@ -479,7 +481,7 @@ void regleAngleEtKo(bool proposition) {
             else R.PD3A_pos_teta = int16_t(borne(R.PD3A_pos_teta, positionTetaMin, positionTetaMax));
             R.PD3A_teta = float(40 + 5 * R.PD3A_pos_teta);
 
-            if (proposition) R.PD3A_ko_reg = pasProche(reseau.koLigne, 0.1) * 0.1;
+            if (proposition) R.PD3A_ko_reg = koPropose();
             // Ko1 a digit, Ko2 10, 20 or 30.
             R.PD3A_ko_reg = borne(verifie(R.PD3A_ko_reg), 0, 2.9);
             R.koReglage2 = pasEntiers(R.PD3A_ko_reg, 1, -1) * 10;
@@ -818,7 +820,9 @@ void verifieReglages() {
     diagnostic(17, 1.15 * x3 > aval, aval / 1.15);
     const double amont = 0.8 * n.xTransfoLocal;
     diagnostic(18, 1.15 * x4 > amont, amont / 1.15);
-    diagnostic(19, 1.15 * (deltar + x4) > amont, amont / 1.15);
+    // The backward band, as the band's gap (16), only with the out-of-step
+    // blocking in service.
+    diagnostic(19, R.PD3A_Pompage && 1.15 * (deltar + x4) > amont, amont / 1.15);
     diagnostic(20, R.PD3A_Rd_HT / 4 > x1, 4 * x1);
     const double distant = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(21, x4 < distant, distant);

@@ -29,6 +29,7 @@ DescriptionFenetre descriptionPD3A() {
     DescriptionFenetre d;
     d.modele = codePD3A;
     d.verification = [] { pd3a::verifieReglages(); };
+    d.sansBoite = [] { R.PD3A_ko_reg = pd3a::koPropose(); };
     d.titrePosteDabord = true;
     d.nomOnglet = QStringLiteral("onglet");
     // Underlined: Alt and the letter bring the tab to the front.
@@ -272,7 +273,7 @@ void frmPD3A::construitMiseEnRoute(QWidget* page) {
     chkpompage = new QCheckBox(QStringLiteral("Out of step"), page);
     chkpompage->setObjectName("chkpompage");
     chkpompage->setChecked(true);
-    connect(chkpompage, &QCheckBox::toggled, this, [this](bool coche) { clicPompage(coche); });
+    connect(chkpompage, &QCheckBox::toggled, this, [this](bool coche) { basculeFonction([&] { clicPompage(coche); }); });
     v->addWidget(chkpompage);
 
     auto* schema = new QGroupBox(page);
@@ -288,9 +289,11 @@ void frmPD3A::construitMiseEnRoute(QWidget* page) {
     ls->addWidget(chkaccélération);
     ls->addStretch();
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool coche) {
-        R.SA511_Teleaction = coche;
-        afficheSchema();
-        calculeZones();
+        basculeFonction([&] {
+            R.SA511_Teleaction = coche;
+            afficheSchema();
+            calculeZones();
+        });
     });
     connect(chkVerrouillage, &QRadioButton::clicked, this, [this] { clicSchema(chkVerrouillage); });
     connect(chkaccélération, &QRadioButton::clicked, this, [this] { clicSchema(chkaccélération); });

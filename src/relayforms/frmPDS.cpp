@@ -26,6 +26,7 @@ DescriptionFenetre descriptionPDS() {
     DescriptionFenetre d;
     d.modele = codePDS;
     d.verification = [] { pds::verifieReglages(); };
+    d.sansBoite = [] { R.PDS_kRd = pds::kRdLigne(); };
     d.titrePosteDabord = true;
     d.titres = {QStringLiteral("&Zones"), QStringLiteral("&Resistance and Line"), QStringLiteral("&Signalling"),
                 QStringLiteral("Tim&ers")};
@@ -249,8 +250,10 @@ void frmPDS::construitTeleaction(QWidget* page) {
     v->addStretch();
 
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
-        R.SA511_Teleaction = oui;
-        frmTéléaction->setVisible(oui);
+        basculeFonction([&] {
+            R.SA511_Teleaction = oui;
+            frmTéléaction->setVisible(oui);
+        });
     });
     connect(chkAccélération, &QRadioButton::clicked, this, [] { R.PD3A_Acceleration = true; });
     connect(chkVerrouillage, &QRadioButton::clicked, this, [] { R.PD3A_Acceleration = false; });

@@ -30,6 +30,7 @@ DescriptionFenetre descriptionSA511() {
     DescriptionFenetre d;
     d.modele = codeSA511;
     d.verification = [] { sa511::verifieReglages(); };
+    d.sansBoite = [] { sa511::prolongationsTenues(); };
     d.nomPages = QStringLiteral("options");
     d.titresPages = {QStringLiteral("Setting of the out-of-step characteristic"), QStringLiteral("setting of the pick up"),
                      QStringLiteral("Zones"), QStringLiteral("Timers"), QStringLiteral("Signalling scheme")};
@@ -397,9 +398,11 @@ void frmsa511::construitTeleaction(QWidget* page) {
     panTéléaction->hide();
 
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
-        panTéléaction->setVisible(oui);
-        R.SA511_Teleaction = oui;
-        calculeTeleaction();
+        basculeFonction([&] {
+            panTéléaction->setVisible(oui);
+            R.SA511_Teleaction = oui;
+            calculeTeleaction();
+        });
     });
     connect(chkportéeétendue, &QRadioButton::clicked, this, [this] {
         fraportéeréduite->hide();
