@@ -284,7 +284,7 @@ void seuilsEtIdentification() {
                             {"Phase to earth loop forward zone", "Z4GD ", r.S321_t4m}};
     for (const Tempo& t : tempos) {
         motUnite(QString::fromUtf8(t.texte), QString::fromUtf8(t.code), tel(s321::cycles(t.ms, s321::tempoZone)),
-                 motif::cyclesZone, QStringLiteral("cycles") + millisecondes(t.ms), 153);
+                 motif::cyclesZone, QStringLiteral("cycles") + millisecondes(t.ms));
         if (&t == &tempos[5]) ligneVide();
         avance();
     }
