@@ -217,7 +217,9 @@ void reglagesRAZOA() {
         avance();
         const double primaire = valeurOuNonFinie([&] { return verifie(l.valeur * sinus); });
         imprimeLibelle(0, QString::fromUtf8(l.libelle));
-        imprimeSecondairePrimaire(secondaireDe(primaire), primaire, QStringLiteral("/ph"), true);
+        // The primary as the checks name it; its secondary from it as printed.
+        const double secondaire = std::isfinite(primaire) ? secondaireDe(commeAffiche(primaire, 2)) : secondaireDe(primaire);
+        imprimeSecondairePrimaire(secondaire, primaire, QStringLiteral("/ph"), true);
         if (l.blanc) p.finLigne();
     }
 

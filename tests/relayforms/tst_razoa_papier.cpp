@@ -209,12 +209,23 @@ private slots:
             if (!contient(pages[1], motif(l, vu))) ecarts << "page 3: " + motif(l, vu);
         QCOMPARE(pages[1].contains("RGZ30"), vu.at("Frame3D14") == "1");
         // Every primary beside a secondary, the rows printed on paper only
-        // too, is that secondary as printed times the ratio, as printed.
+        // too, is that secondary as printed times the ratio, as printed; a
+        // desired reach prints the window's own pair.
         static const QRegularExpression paire(QStringLiteral("(-?\\d+,\\d\\d)\\s+Ω/(?:ph|l)\\s+(-?\\d+,\\d\\d)\\s+Ω/"));
         int paires = 0;
         for (auto it = paire.globalMatch(pages[1]); it.hasNext(); ++paires) {
             const auto m = it.next();
+            const qsizetype debut = pages[1].lastIndexOf('\n', m.capturedStart()) + 1;
+            const QString libelle = pages[1].mid(debut, m.capturedStart() - debut);
+            if (libelle.contains(QLatin1String("desired"))) continue;
             const double secondaire = versNombre(m.captured(1));
+            // A reach's reactance prints the primary the checks take (the
+            // gaps name it), its secondary the quotient by the ratio.
+            if (libelle.contains(QLatin1String("Reactance of"))) {
+                if (formateNombre(versNombre(m.captured(2)) / reseau.rapportImpedance, "##0.00") != m.captured(1))
+                    ecarts << "page 3: " + m.captured(0) + " at " + QString::number(reseau.rapportImpedance);
+                continue;
+            }
             if (formateNombre(secondaire * reseau.rapportImpedance, "##0.00") != m.captured(2))
                 ecarts << "page 3: " + m.captured(0) + " at " + QString::number(reseau.rapportImpedance);
         }
