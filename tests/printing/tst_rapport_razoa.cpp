@@ -16,6 +16,7 @@
 #include "relaycalc/reglages.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 // A RAZOA setting with distinct values, as its window leaves them.
@@ -73,7 +74,7 @@ void reglageRAZOA() {
     r.PXLC_porteeMonoAval = 14;
     r.PXLC_porteeBiAmont = 3;
     // Half a hundredth on the secondary: 1,745 prints 1,75, so its primary
-    // prints 3,50, not the 3,49 computed.
+    // prints 3,49 beside the secondary 1,75 worked out from it.
     r.PXLC_porteeTriAmont = 3.49;
     r.PXLC_porteeMonoAmont = 4;
     r.PXLC_porteePompageAval = 42;
@@ -109,6 +110,8 @@ private slots:
     }
 
     void rapportComplet() {
+        // A line at 90°: the reaches' reactances are the reaches.
+        reseau.argLigne = std::asin(1.0);
         diag.diagDiscordance[56 - 1] = true;
         diag.diagLimite[56 - 1] = 4.5;
         // Check 54 tests the backward phase-to-earth reach: the page names it.
@@ -148,10 +151,10 @@ private slots:
         QVERIFY(contient(t, "Common zone parameters\\s+a=\\s*91\\s+b= 93"));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+p1=\\s*30\\s+9,71\\s+Ω/ph\\s+19,42\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Third zone resistance : R3\\s+15,67\\s+Ω/ph\\s+31,34\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Backward phase to earth reach\\s+2,00\\s+Ω/ph\\s+4,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the backward phase to earth reach\\s+2,00\\s+Ω/ph\\s+4,00\\s+Ω/ph")));
         // A row on paper only: its primary is its secondary as printed times the ratio.
-        QVERIFY(contient(t, fr("Backward three phase reach\\s+1,75\\s+Ω/ph\\s+3,50\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("out of step forward reach\\s+21,00\\s+Ω/ph\\s+42,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the backward three phase reach\\s+1,75\\s+Ω/ph\\s+3,49\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the out of step forward reach\\s+21,00\\s+Ω/ph\\s+42,00\\s+Ω/ph")));
         QVERIFY(contient(t, "ratio R/X\\s+1,29"));
         // The straps named as the window names them.
         QVERIFY(contient(t, "First step timer\\s+\\(S2:6\\) =\\s+off\\s+50\\s+ms\\s*\\n\\s*\\(S2:7\\) =\\s+on\\s*\\n"
@@ -262,12 +265,13 @@ private slots:
         // No ratio: the secondary cells computed from primary values print
         // the mark, every other cell prints.
         reseau.rapportImpedance = 0;
+        reseau.argLigne = std::asin(1.0);
         options.partiesImprimees = {false, false, true};
         imprimeDemarre();
         const QString t = pagesDuPdf(fichier).value(0);
         QVERIFY2(contient(t, fr("against the close substation\\s+####\\s+Ω/l\\s+25,00\\s+Ω/l")), qPrintable(t));
-        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+####\\s+Ω/ph\\s+12,00\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("out of step forward reach\\s+####\\s+Ω/ph\\s+42,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the forward phase to phase reach\\s+####\\s+Ω/ph\\s+12,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the out of step forward reach\\s+####\\s+Ω/ph\\s+42,00\\s+Ω/ph")));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+p1=\\s*30\\s+9,71\\s+Ω/ph")));
     }
 };
