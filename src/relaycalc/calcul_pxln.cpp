@@ -381,6 +381,10 @@ void ecartsDesControles() {
                         [=](double v) { return primaireAffiche(divise(v / 100 * xl, ri)) + decalage; },
                         portees[z - 1].bas, portees[z - 1].haut, R.SA511_x[z]);
         b.unite = QStringLiteral("%");
+        // Zones 1 to 4 each reach at least as far as the one before.
+        const char* const zones[] = {"", "the first zone", "the second zone", "the third zone"};
+        for (size_t k = std::min<size_t>(z, 5) - 1; k >= 1 && z <= 4; --k)
+            b.dessous.push_back({QString::fromUtf8(zones[k]), R.SA511_x[k], false});
         return b;
     };
     const QString avant = QStringLiteral("Limit of forward pick up"), arriere = QStringLiteral("Limit of backward pick up");

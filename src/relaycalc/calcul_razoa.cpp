@@ -1044,6 +1044,23 @@ bool abaisse(double& z, double plancher, const std::function<bool(double)>& pass
 // Zr following Zf at D as set (on the hundredth at or above, at most Zf).
 double zrSuivant(double zf) { return std::min(centiemeAuDessus(R.RAZOA_DD * zf), zf); }
 
+// The widest band on the box's hundredths whose set width (the relay sets a
+// band at or under the value typed) stays within `limite` (primary); under
+// the range's start where even that one passes it.
+double largeurDansLimite(double limite, const Marges& m) {
+    const auto tient = [&](double z) { return primaireRegle(largeurReglee(z, m.In)) <= limite + 1e-9; };
+    const double droit = centiemeAuDessous(limite / m.ri);
+    double bas = std::max(droit, m.largeur.bas), haut = m.largeur.haut;
+    if (bas > haut || !tient(bas)) return std::min(droit, haut);
+    if (tient(haut)) return haut;
+    while (haut - bas > 0.015) {
+        const double milieu = commeAffiche((bas + haut) / 2, 2);
+        if (milieu <= bas || milieu >= haut) break;
+        (tient(milieu) ? bas : haut) = milieu;
+    }
+    return bas;
+}
+
 Marges marges() {
     const EtatReseau& n = reseau;
     const auto& limite = diag.diagLimite;
@@ -1061,8 +1078,8 @@ Marges marges() {
             if (tenue != QStringLiteral("the load area")) m.z2HautHorsCharge = std::min(m.z2HautHorsCharge, z);
         };
         const QString transformateurs = QStringLiteral("the transformer check");
-        if (n.xTransfoDistant > 0) borne(centiemeAuDessous(limite[51] / m.ri), transformateurs);
-        if (n.xTransfoLocal > 0) borne(centiemeAuDessous(limite[54] / m.ri), transformateurs);
+        if (n.xTransfoDistant > 0) borne(largeurDansLimite(limite[51], m), transformateurs);
+        if (n.xTransfoLocal > 0) borne(largeurDansLimite(limite[54], m), transformateurs);
         const double charge = R.PD3A_Pompage ? sansEffet(largeurCharge) : std::numeric_limits<double>::quiet_NaN();
         if (std::isfinite(charge)) borne(centiemeAuDessous(charge / m.ri), QStringLiteral("the load area"));
         borne(m.largeur.haut, QStringLiteral("the relay"));
@@ -1142,7 +1159,7 @@ QString reseauBande(const Marges& m) {
     const EtatReseau& n = reseau;
     if (m.z2Tenue == QStringLiteral("the load area")) return QStringLiteral("the load currents");
     if (m.z2Tenue == QStringLiteral("the relay")) return QStringLiteral("the current transformers' ratio");
-    const double distant = n.xTransfoDistant > 0 ? centiemeAuDessous(diag.diagLimite[51] / m.ri) : HUGE_VAL;
+    const double distant = n.xTransfoDistant > 0 ? largeurDansLimite(diag.diagLimite[51], m) : HUGE_VAL;
     return distant <= m.z2Haut ? QStringLiteral("the reactance of the remote substation's transformers, ") +
                                      ohms(n.xTransfoDistant, ohmP)
                                : QStringLiteral("the reactance of the close substation's transformers, ") +
