@@ -454,10 +454,12 @@ QString ensemble(Bornes b) {
 
 // A check no value of its box clears together with the other side's: the
 // sentence, and what holds the box where the proposal's rule does (empty
-// where a value clears both).
+// where a value clears both); where another move clears it with the box as
+// it stands, that move alone (autresSeuls) and no sentence.
 struct Conflit {
     QString phrase;
     QString tenue;
+    bool autresSeuls = false;
 };
 Conflit conflit(const Controle& c, const std::vector<Controle>& tous) {
     const bool auMoins = demandeAuMoins(c);
@@ -469,7 +471,11 @@ Conflit conflit(const Controle& c, const std::vector<Controle>& tous) {
     if (!bornes.bas || !std::isfinite(bornes.auPlus) ||
         !(auMoins ? bout.valeur > bornes.auPlus : bout.valeur < bornes.auMoins))
         return {};
-    Conflit r{ensemble(bornes), {}};
+    Conflit r;
+    if (coupsAutres(c, pasNul).isEmpty())
+        r.phrase = ensemble(bornes);
+    else
+        r.autresSeuls = true;
     if (!bornes.haut && auMoins)
         r.tenue = QStringLiteral("%1, which leaves %2 at most %3")
                       .arg(bornes.hautNom, c.boite.nom, valeur(bornes.auPlus, c.boite));
@@ -477,8 +483,9 @@ Conflit conflit(const Controle& c, const std::vector<Controle>& tous) {
 }
 
 QString remedeDe(const Controle& c, const std::vector<Controle>& tous) {
-    const QString ensemble = conflit(c, tous).phrase;
-    if (!ensemble.isEmpty()) return ensemble;
+    const Conflit k = conflit(c, tous);
+    if (!k.phrase.isEmpty()) return k.phrase;
+    if (k.autresSeuls) return coupsAutres(c, pasNul).join(QStringLiteral(", or "));
     const bool auMoins = demandeAuMoins(c);
     const Bout bout = boiteAuBout(c.boite, limiteDe(c), auMoins);
     QStringList coups;
