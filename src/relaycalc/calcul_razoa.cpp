@@ -916,49 +916,26 @@ void ecartsZones() {
     }
 }
 
-// The zones' gaps (X1, X2, X3 and R1) for the desired values v (X1, X2,
-// X3, R1) as their boxes' rules take them; the settings and the gaps are
-// given back.
-std::vector<Ecart> ecartsZonesPour(const std::array<double, 4>& v) {
-    const EtatReglages avant = R;
-    const std::vector<Ecart> ecarts = diag.ecarts;
-    std::vector<Ecart> r;
-    {
-        const SuiviEcartsSuspendu suspendu;
-        try {
-            zonesSaisies(v[0], v[1], v[2], v[3]);
-            primaires();
-            diag.ecarts.clear();
-            ecartsZones();
-            r = diag.ecarts;
-        } catch (const ErreurExecution&) {
-            r = {Ecart{}};
-        }
-        R = avant;
-        diag.ecarts = ecarts;
-    }
-    return r;
-}
-
 const char* const nomsBoitesZones[] = {"X1", "X2", "X3", "R1"};
 
 // The value of zone box k (X1, X2, X3, R1) on its hundredths, from where it
-// stands up (monte) or down within its range, nearest where the zones'
-// gaps, typed, no longer hold `reglage` and hold none the settings had not;
-// NaN where none does.
-double valeurZonePour(int k, bool monte, const QString& reglage) {
+// stands up (monte) or down within its range, nearest where, typed as the
+// zones' rule takes it, it clears the gap `suivi` and brings no other the
+// settings had not (`avant`); NaN where none does.
+double valeurZonePour(int k, bool monte, const Ecart& suivi, const std::vector<Ecart>& avant) {
     const std::array<double, 4> v{R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt, R.RAZOA_r1_bt};
     const double In = reseau.courantSecondaire;
     const double bas = centiemeAuDessus(porteeMini(In)), haut = centiemeAuDessous(porteeMaxi(In));
-    const std::vector<Ecart> avant = ecartsZonesPour(v);
     const auto net = [&](double x) {
         std::array<double, 4> w = v;
         w[size_t(k)] = x;
-        const std::vector<Ecart> e = ecartsZonesPour(w);
-        return std::none_of(e.begin(), e.end(), [&](const Ecart& a) { return a.reglage == reglage; }) &&
-               std::all_of(e.begin(), e.end(), [&](const Ecart& a) {
-                   return std::any_of(avant.begin(), avant.end(), [&](const Ecart& b) { return b.reglage == a.reglage; });
-               });
+        const Essai e = essaie(
+            [&] {
+                zonesSaisies(w[0], w[1], w[2], w[3]);
+                primaires();
+            },
+            verifieReglages);
+        return coupNet(e, suivi, avant);
     };
     const double depart = commeAffiche(v[size_t(k)], 2), fin = monte ? haut : bas;
     if (monte ? depart >= fin : depart <= fin) return std::numeric_limits<double>::quiet_NaN();
@@ -987,9 +964,9 @@ double valeurZonePour(int k, bool monte, const QString& reglage) {
 // gap alone, typed, without another (its own zone's box first, then R1 and
 // X1), beside a current transformer the gap names; where none does, what
 // the settings cannot change.
-void precisesRemedesZones() {
+void precisesRemedesZones(size_t debut, size_t fin) {
     const std::vector<Ecart> ecarts = diag.ecarts;
-    for (size_t i = 0; i < ecarts.size(); ++i) {
+    for (size_t i = debut; i < fin && i < ecarts.size(); ++i) {
         const Ecart& e = ecarts[i];
         int zone = -1;
         for (int k = 0; k < 4; ++k)
@@ -1000,7 +977,7 @@ void precisesRemedesZones() {
         QStringList coups;
         const std::pair<int, bool> essais[] = {{zone, true}, {zone, false}, {3, false}, {3, true}, {0, true}, {0, false}};
         for (const auto& [k, monte] : essais) {
-            const double x = valeurZonePour(k, monte, e.reglage);
+            const double x = valeurZonePour(k, monte, e, ecarts);
             const QString t = std::isfinite(x) ? QStringLiteral("%1 %2 to %3")
                                                      .arg(monte ? QStringLiteral("raise") : QStringLiteral("lower"),
                                                           QString::fromUtf8(nomsBoitesZones[k]), ohms(x))
@@ -1013,6 +990,7 @@ void precisesRemedesZones() {
                                     "values");
         diag.ecarts[i].remede = coups.join(QStringLiteral(", or "));
     }
+    ecartsChanges();
 }
 
 // What the rule asks where the value compared is not the box's.
@@ -1318,9 +1296,11 @@ BandeZf bandeZf(const Marges& m) {
     // Out of service the band no longer holds Zf; it keeps its width and
     // its checks.
     const double hors = std::min(zfAvecBande(m.z2Haut, false, m), plafond);
-    if (m.zfMini <= hors && bandeDansPlage)
-        coups << QStringLiteral("put the out-of-step blocking out of service, with Z2 at %1 or less and %2 (Zf up to %3)")
-                     .arg(ohms(m.z2Haut), zfEtZr(m.zfMini), ohms(hors));
+    // The band within what the third zone's check asks too.
+    if (m.zfMini <= hors && bandeDansPlage && !(m.z2Mini > m.z2Haut))
+        coups << QStringLiteral("put the out-of-step blocking out of service, with Z2 at %1 and %2 (Zf up to %3)")
+                     .arg(ohms(std::isfinite(m.z2Mini) ? std::max(m.z2Mini, std::min(R.RAZOA_z2_bt, m.z2Haut)) : std::min(R.RAZOA_z2_bt, m.z2Haut)),
+                          zfEtZr(m.zfMini), ohms(hors));
     if (coups.isEmpty())
         coups << QStringLiteral("none clears both on this line: check ") + reseauBande(m) +
                      QStringLiteral(" in the network values");
@@ -1373,7 +1353,15 @@ void ecartCouvertureDeuxiemeZone(const Marges& m) {
     } else if (m.zfMini > std::min(m.zf54, m.zf.haut)) {
         if (m.zf54 < m.zf.haut) {
             e.limite = QStringLiteral("the transformer check of Zr (Zr at D × Zf), which allows Zf up to ") + ohms(m.zf54);
-            coups << x2 << QStringLiteral("lower D, so that Zr stays short of the close transformers as Zf rises");
+            // Zf raised with Zr held short of the close transformers: D
+            // lower, down to Dmini.
+            const EtatReseau& n = reseau;
+            const double reactance = 0.8 * n.xTransfoLocal / 1.15;
+            const double plancher = centiemeAuDessus(decimalVu(R.RAZOA_dmini) * m.zfMini);
+            double zr = zrSuivant(m.zfMini);
+            if (abaisse(zr, plancher, [&](double z) { return depasse(m, m.zfMini, z, &PorteesParOhm::monoAmont, reactance); }))
+                coups << QStringLiteral("raise Zf to %1 or more, with Zr at %2").arg(ohms(m.zfMini), ohms(zr));
+            coups << x2;
         } else {
             e.limite = QStringLiteral("the largest reach of the relay, 5 × 80 / (4.5 × In) = ") + ohms(m.zf.haut) + enIn(m);
             coups << rapportPlusBas << x2;
@@ -1670,10 +1658,13 @@ void verifieReglages() {
     limite[55] = verifie(limite56);
 
     // A gap that cannot be computed is not told.
+    const size_t debut = diag.ecarts.size();
     sauf(ecartsZones);
-    if (!enEssai()) sauf(precisesRemedesZones);
+    const size_t fin = diag.ecarts.size();
     sauf(ecartsLoinDuDesire);
     sauf(ecartsMiseEnRouteEtBande);
+    // The zones' moves, tried on every gap the check found.
+    if (!enEssai()) sauf([&] { precisesRemedesZones(debut, fin); });
 }
 
 }  // namespace razoa

@@ -830,6 +830,20 @@ void ecartsDesControles() {
                    ri * std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont}),
                    reach(&EtatReglages::PXLC_porteeMonoAmont, false, false));
     c.back().applique = !n.ligneLongue;
+    // The pick-up reaching the line's far end (its own gap tells it): a
+    // bound on MR the others meet.
+    if (cercle) {
+        Controle bout(77, GardeControle::autre, QStringLiteral("Pick-up reach along the line on phase to earth faults (MR)"),
+                      porteeSurLaLigne(), BoiteControle(QStringLiteral("MR"), [](double v) {
+                          return sansEffet([=] {
+                              R.RXAP_mr = v;
+                              return porteeSurLaLigne();
+                          });
+                      }, bas, haut, R.RXAP_mr));
+        bout.auMoins = true;
+        bout.demande = QStringLiteral("reaching the line's far end asks");
+        c.push_back(bout);
+    }
     ecartsControles(c);
 }
 }  // namespace

@@ -460,6 +460,7 @@ struct Conflit {
     QString phrase;
     QString tenue;
     bool autresSeuls = false;
+    bool propreAussi = false;
 };
 Conflit conflit(const Controle& c, const std::vector<Controle>& tous) {
     const bool auMoins = demandeAuMoins(c);
@@ -472,6 +473,10 @@ Conflit conflit(const Controle& c, const std::vector<Controle>& tous) {
         !(auMoins ? bout.valeur > bornes.auPlus : bout.valeur < bornes.auMoins))
         return {};
     Conflit r;
+    // The other side's check fails already: this check's own move brings
+    // no gap it has not, and comes first.
+    const Controle* autreCote = auMoins ? bornes.haut : bornes.bas;
+    r.propreAussi = autreCote && echoue(*autreCote);
     if (coupsAutres(c, pasNul).isEmpty())
         r.phrase = ensemble(bornes);
     else
@@ -482,21 +487,32 @@ Conflit conflit(const Controle& c, const std::vector<Controle>& tous) {
     return r;
 }
 
+// The check's box moved to v: "lower X4 and zone 3 to 3,08 ΩS or less",
+// with the boxes a strict tie moves.
+QString coupPropre(const Controle& c, double v, bool auMoins) {
+    const QStringList stricts = liesStricts(c.boite, v);
+    return (auMoins ? QStringLiteral("raise %1 to %2 or more") : QStringLiteral("lower %1 to %2 or less"))
+               .arg(boitesA(c.boite, v), valeur(v, c.boite)) +
+           regleDe(c.boite, v) +
+           (stricts.isEmpty() ? QString() : QStringLiteral(", with ") + stricts.join(QStringLiteral(" and ")));
+}
+
 QString remedeDe(const Controle& c, const std::vector<Controle>& tous) {
     const Conflit k = conflit(c, tous);
-    if (!k.phrase.isEmpty()) return k.phrase;
-    if (k.autresSeuls) return coupsAutres(c, pasNul).join(QStringLiteral(", or "));
     const bool auMoins = demandeAuMoins(c);
     const Bout bout = boiteAuBout(c.boite, limiteDe(c), auMoins);
+    if (k.propreAussi && c.remede.isEmpty() && std::isfinite(bout.valeur) && !bout.horsPlage) {
+        const QString propre = coupPropre(c, bout.valeur, auMoins);
+        if (k.autresSeuls) return (QStringList{propre} << coupsAutres(c, pasNul)).join(QStringLiteral(", or "));
+        return propre + QStringLiteral(", or ") + k.phrase;
+    }
+    if (!k.phrase.isEmpty()) return k.phrase;
+    if (k.autresSeuls) return coupsAutres(c, pasNul).join(QStringLiteral(", or "));
     QStringList coups;
     if (!c.remede.isEmpty()) {
         coups << c.remede;
     } else if (std::isfinite(bout.valeur) && !bout.horsPlage) {
-        const QStringList stricts = liesStricts(c.boite, bout.valeur);
-        coups << (auMoins ? QStringLiteral("raise %1 to %2 or more") : QStringLiteral("lower %1 to %2 or less"))
-                         .arg(boitesA(c.boite, bout.valeur), valeur(bout.valeur, c.boite)) +
-                     regleDe(c.boite, bout.valeur) +
-                     (stricts.isEmpty() ? QString() : QStringLiteral(", with ") + stricts.join(QStringLiteral(" and ")));
+        coups << coupPropre(c, bout.valeur, auMoins);
     } else if (std::isfinite(bout.valeur) && bout.horsPlage) {
         // The box cannot clear it alone: another move may, as the box stands
         // or at the end of its range; else the ratio (or the range).
@@ -509,6 +525,9 @@ QString remedeDe(const Controle& c, const std::vector<Controle>& tous) {
         if (autres.isEmpty() && std::isfinite(fin) && fin != c.boite.valeur)
             if (const QStringList a = coupsAutres(c, fin); !a.isEmpty()) coups << avecBoite(a, c.boite, fin);
         coups << autres;
+        // A zone the check covers, shortened to what the box covers as set.
+        if (auMoins)
+            if (const ZoneCouverte z = zoneCouverte(c, c.regle); !z.texte.isEmpty()) coups << raccourcit(c, z);
         if (coups.isEmpty())
             coups << (c.boite.unite == QStringLiteral("ΩS")
                           ? (auMoins ? QStringLiteral("choose current transformers of a lower ratio")
@@ -556,7 +575,10 @@ void ecartsControles(const std::vector<Controle>& controles) {
             dit->voulu = limite;
             if (essai) continue;
             const Conflit ensemble = conflit(c, controles);
-            if (!ensemble.phrase.isEmpty()) dit->remede = ensemble.phrase;
+            if (!ensemble.phrase.isEmpty())
+                dit->remede = ensemble.propreAussi && !dit->remede.isEmpty()
+                                  ? dit->remede + QStringLiteral(", or ") + ensemble.phrase
+                                  : ensemble.phrase;
             ecartsChanges();
             continue;
         }

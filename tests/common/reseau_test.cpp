@@ -157,6 +157,22 @@ LigneGeneree genereLigne(quint64 graine, int numero) {
     return l;
 }
 
+LigneGeneree ligneForgeac() {
+    LigneGeneree l;
+    l.kv = 63;
+    l.typeLigne = 0;
+    l.typeLiaison = 3;
+    l.longue = false;
+    l.km[1] = 8;
+    l.r1[1] = 0.96, l.x1[1] = 3.2, l.r0[1] = 3.2, l.x0[1] = 9.6;
+    l.tcPrimaire = 400;
+    l.tcSecondaire = 5;
+    l.xTransfoLocal = 20, l.xTransfoDistant = 7;
+    l.x1Distant = 2.56;
+    l.transitTri = l.transitMono = l.transitMax = l.client = 400;
+    return l;
+}
+
 QString LigneGeneree::texte() const {
     const QString lien = typeLiaison == 0 ? QStringLiteral("meshed") : typeLiaison == 1 ? QStringLiteral("plant link")
                                                                                      : QStringLiteral("customer");

@@ -45,6 +45,10 @@ struct LigneGeneree {
 // The line number `numero` of the draw seeded with `graine`: the same pair
 // gives the same line.
 LigneGeneree genereLigne(quint64 graine, int numero);
+// The 63 kV customer feeder FORGEAC / PAPETERIE, the relay at FORGEAC: 8
+// km, Z1 0.96 + j3.20 Ω, Z0 3.20 + j9.60 Ω, current transformers 400/5,
+// 400 A, transformers 20 Ω at FORGEAC and 7 Ω at PAPETERIE.
+LigneGeneree ligneForgeac();
 // Enters a line as the network windows' OK does, for a relay of model
 // `typeProtection` at substation A, and computes the network.
 void poseLigne(int32_t typeProtection, const LigneGeneree& l);

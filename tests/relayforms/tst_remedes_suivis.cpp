@@ -25,24 +25,6 @@ const char* const nomsLignes[] = {"common line", "400 kV line", "90 kV line at 8
                                   "63 kV customer supply at 350 A", "63 kV customer supply at 1500 A",
                                   "common line at 1/1", "63 kV customer feeder FORGEAC / PAPETERIE"};
 
-// The customer feeder FORGEAC / PAPETERIE: 8 km, Z1 0.96 + j3.20 Ω, Z0
-// 3.20 + j9.60 Ω, current transformers 400/5, 400 A, transformers 7 Ω at
-// FORGEAC and 20 Ω at PAPETERIE.
-LigneGeneree feeder() {
-    LigneGeneree l;
-    l.kv = 63;
-    l.typeLigne = 0;
-    l.typeLiaison = 3;
-    l.longue = false;
-    l.km[1] = 8;
-    l.r1[1] = 0.96, l.x1[1] = 3.2, l.r0[1] = 3.2, l.x0[1] = 9.6;
-    l.tcPrimaire = 400;
-    l.tcSecondaire = 5;
-    l.xTransfoLocal = 20, l.xTransfoDistant = 7;
-    l.x1Distant = 2.56;
-    l.transitTri = l.transitMono = l.transitMax = l.client = 400;
-    return l;
-}
 
 void poseLigne(int modele, Ligne l) {
     EtatReseau& r = reseau;
@@ -59,7 +41,7 @@ void poseLigne(int modele, Ligne l) {
         r.transitCourant = r.courantTotalClient;
         calculTransit();
         break;
-    case forgeac: poseLigne(modele, feeder()); break;
+    case forgeac: poseLigne(modele, ligneForgeac()); break;
     }
 }
 
