@@ -52,3 +52,8 @@ LigneGeneree ligneForgeac();
 // Enters a line as the network windows' OK does, for a relay of model
 // `typeProtection` at substation A, and computes the network.
 void poseLigne(int32_t typeProtection, const LigneGeneree& l);
+// The 63 kV customer feeder FORGEAC / PAPETERIE: 8 km, Z1 0.96 + j3.20 Ω,
+// Z0 3.20 + j9.60 Ω, 400 A taken by the customer, transformers 7 Ω at
+// FORGEAC and 20 Ω at the customer's end, current transformers
+// primaire / secondaire A.
+void depart63(int32_t typeProtection, int32_t primaire, float secondaire);
