@@ -245,6 +245,8 @@ void poseLigne(int32_t typeProtection, const LigneGeneree& l) {
     core.signaleErreurs = false;
     calculReseau();
     calculTransit();
+}
+
 void depart63(int32_t typeProtection, int32_t primaire, float secondaire) {
     ligneDuNiveau(typeProtection, 63, 8, primaire, secondaire);
     EtatReseau& r = reseau;
