@@ -386,8 +386,12 @@ Bornes bornesDe(const QString& boite, const std::vector<Controle>& tous) {
 // same in either gap, with the move that clears both or the network values
 // to check.
 QString ensemble(Bornes b) {
-    // Where the bounds no other move relieves meet too, they are the pair.
-    if (b.basSeul && std::isfinite(b.auPlusSeul) && b.auMoinsSeul > b.auPlusSeul) {
+    // Where the bounds no other move relieves meet too, they are the pair,
+    // unless the tighter bound's other move cannot relieve it there: that
+    // bound then stays the pair's.
+    const bool tenuAilleurs =
+        b.haut && autreBouge(*b.haut) && b.auPlus < b.auPlusSeul && coupsAutres(*b.haut, b.auPlusSeul).isEmpty();
+    if (b.basSeul && std::isfinite(b.auPlusSeul) && b.auMoinsSeul > b.auPlusSeul && !tenuAilleurs) {
         if (b.haut && autreBouge(*b.haut)) b.hautAutre = b.haut;
         b.bas = b.basSeul, b.auMoins = b.auMoinsSeul, b.haut = b.hautSeul, b.auPlus = b.auPlusSeul,
         b.hautNom = b.hautSeulNom;
