@@ -3,12 +3,18 @@
 #include "core/complexe.h"
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 
 // Computes transitCourant, coefBoucle, xSource, the points N1..N8, the load
 // angle and the four no-solution flags for casTransit. A failure ends the run
 // with its number in numeroErreur and zoneChargePerimee left True.
 void calculTransit();
+
+// Makes `cas` the load case with its current (transitCourant): the case's
+// own, on a plant link the generator's as it stands, on a customer link the
+// customer's total for the maximal transit.
+void prendCasTransit(int16_t cas);
 
 // Sector adjustment of the load points N3..N6 onto the rays at 30° (N3),
 // 150° (N4), 330° (N5) and 210° (N6). Only the modulus and argument of the
