@@ -501,6 +501,13 @@ QString coupPropre(const Controle& c, double v, bool auMoins) {
            (stricts.isEmpty() ? QString() : QStringLiteral(", with ") + stricts.join(QStringLiteral(" and ")));
 }
 
+// The check's own move, then the sentence on both sides as its own.
+QString propreEtEnsemble(const QString& propre, QString phrase) {
+    if (propre.isEmpty()) return phrase;
+    phrase[0] = phrase[0].toUpper();
+    return propre + (propre.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ")) + phrase;
+}
+
 QString remedeDe(const Controle& c, const std::vector<Controle>& tous) {
     const Conflit k = conflit(c, tous);
     const bool auMoins = demandeAuMoins(c);
@@ -508,7 +515,7 @@ QString remedeDe(const Controle& c, const std::vector<Controle>& tous) {
     if (k.propreAussi && c.remede.isEmpty() && std::isfinite(bout.valeur) && !bout.horsPlage) {
         const QString propre = coupPropre(c, bout.valeur, auMoins);
         if (k.autresSeuls) return (QStringList{propre} << coupsAutres(c, pasNul)).join(QStringLiteral(", or "));
-        return propre + QStringLiteral(", or ") + k.phrase;
+        return propreEtEnsemble(propre, k.phrase);
     }
     if (!k.phrase.isEmpty()) return k.phrase;
     if (k.autresSeuls) return coupsAutres(c, pasNul).join(QStringLiteral(", or "));
@@ -580,9 +587,8 @@ void ecartsControles(const std::vector<Controle>& controles) {
             if (essai) continue;
             const Conflit ensemble = conflit(c, controles);
             if (!ensemble.phrase.isEmpty())
-                dit->remede = ensemble.propreAussi && !dit->remede.isEmpty()
-                                  ? dit->remede + QStringLiteral(", or ") + ensemble.phrase
-                                  : ensemble.phrase;
+                dit->remede = ensemble.propreAussi ? propreEtEnsemble(dit->remede, ensemble.phrase)
+                                                   : ensemble.phrase;
             ecartsChanges();
             continue;
         }
