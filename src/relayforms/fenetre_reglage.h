@@ -461,6 +461,9 @@ private:
     void remetSaisie(QObject* o);
     // Boxes in the order the window lays them out (as created).
     void rangeCommeLaFenetre(std::vector<QObject*>& boites);
+    // Boxes in the order they were last typed: kept values go back through
+    // their rules so, as each was computed against the ones typed before.
+    void rangeCommeTapees(std::vector<QObject*>& boites) const;
 
     // The answer to the proposal question: take the proposal, keep what was
     // typed, or stay (the act is undone: Escape).
@@ -489,6 +492,9 @@ private:
     // was first typed.
     std::map<QObject*, QString> m_saisies;
     std::map<QObject*, QString> m_avantSaisie;
+    // When each box was last typed (a count of the boxes typed).
+    std::map<QObject*, unsigned> m_rangSaisie;
+    unsigned m_frappes = 0;
     // The window as it opened (leaving drops back to it), and the controls
     // the user has been into since.
     std::unique_ptr<Instantane> m_ouverture;

@@ -291,8 +291,19 @@ void FenetreReglage::rangeCommeLaFenetre(std::vector<QObject*>& boites) {
               [this](QObject* a, QObject* b) { return m_boites[a].ordre < m_boites[b].ordre; });
 }
 
+void FenetreReglage::rangeCommeTapees(std::vector<QObject*>& boites) const {
+    const auto rang = [this](QObject* o) {
+        const auto it = m_rangSaisie.find(o);
+        return it == m_rangSaisie.end() ? 0u : it->second;
+    };
+    std::stable_sort(boites.begin(), boites.end(), [&](QObject* a, QObject* b) { return rang(a) < rang(b); });
+}
+
 void FenetreReglage::remetSaisie(QObject* o) {
     auto* box = static_cast<BoiteTexte*>(o);
+    // Put back over what the proposal wrote, it is a value typed for the
+    // rule, whatever the box showed when the focus last went into it.
+    m_boites[o].texteEntree = box->text();
     box->setText(m_saisies[o]);
     // Its range first, as when it was typed: a range that follows other
     // settings may no longer take it.
@@ -304,6 +315,7 @@ bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<v
     std::vector<QObject*> gardees = saisiesRemplacees();
     std::erase_if(gardees, [this](QObject* o) { return m_gardees.count(o) == 0; });
     if (gardees.empty()) return true;
+    rangeCommeTapees(gardees);
     // The kept values go back into their boxes through their own rules, and
     // the step runs again from the proposal around them.
     try {
@@ -386,6 +398,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
     // The typed values go back through their own rules, which derive again
     // what follows from them; one its rule no longer takes is given up.
     const HorsProposition hors;
+    rangeCommeTapees(remplacees);
     for (QObject* o : remplacees) {
         if (!m_saisies.count(o)) continue;
         auto* box = static_cast<BoiteTexte*>(o);
