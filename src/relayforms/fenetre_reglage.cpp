@@ -48,83 +48,6 @@
 #include <optional>
 
 namespace {
-// A tab header: a click on it (or on its title) selects its tab. It takes
-// the focus on a press, so the entry box being edited is left first.
-class TeteOnglet : public QFrame {
-public:
-    explicit TeteOnglet(QWidget* parent) : QFrame(parent) {
-        setFocusPolicy(Qt::ClickFocus);
-    }
-    std::function<void()> clic;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clic) clic();
-    }
-};
-
-// A tab title; the letter after "&" is underlined (Alt and that letter
-// bring the tab to the front: raccourciOnglet). A press
-// gives the focus to its header, which takes click focus.
-class TitreOngletLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> clic;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        style()->drawItemText(&p, contentsRect(), int(alignment()) | Qt::TextShowMnemonic, palette(), isEnabled(),
-                              text(), foregroundRole());
-    }
-    QSize sizeHint() const override {
-        return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(2, 2);
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clic) clic();
-    }
-};
-
-// A label that shows a computed value: it asks for no more room than a long
-// number needs and elides what does not fit, so that no value widens the
-// window.
-class LibelleValeur : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    QSize sizeHint() const override { return borne(QLabel::sizeHint()); }
-    QSize minimumSizeHint() const override { return borne(QLabel::minimumSizeHint()); }
-    void paintEvent(QPaintEvent* e) override {
-        const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-        if (fontMetrics().horizontalAdvance(text()) <= r.width()) {
-            QLabel::paintEvent(e);
-            return;
-        }
-        QFrame::paintEvent(e);
-        QPainter p(this);
-        style()->drawItemText(&p, r, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
-                              isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()),
-                              foregroundRole());
-    }
-
-private:
-    QSize borne(QSize s) const {
-        const int large = fontMetrics().horizontalAdvance(QStringLiteral("(88888888.88 ohm HT)")) +
-                          2 * (frameWidth() + margin()) + 4;
-        s.setWidth(std::min(s.width(), std::max(minimumWidth(), large)));
-        return s;
-    }
-};
-
-// Alt (without Ctrl, which AltGr may give) and a key that writes a character.
-bool alt(const QKeyEvent* k) {
-    const Qt::KeyboardModifiers m = k->modifiers();
-    return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !k->text().isEmpty() && k->text()[0].isPrint();
-}
-
 // A tab title without an underlined letter takes the first letter of the
 // window's table that brings that tab to the front, where the title holds
 // it and no other title underlines it: Alt and that letter then open it.
@@ -192,17 +115,10 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::mov
     tetes->setSpacing(2);
     auto* pages = new QGridLayout;
     for (int i = 0; i < nombreOnglets(); ++i) {
-        auto* tete = new TeteOnglet(this);
-        tete->setObjectName(nomIndexe(m_desc.nomOnglet, i));
-        auto* titre = new TitreOngletLabel(m_desc.titres[size_t(i)], tete);
+        QLabel* titre = nullptr;
+        QFrame* tete = creeOnglet(this, nomIndexe(m_desc.nomOnglet, i), m_desc.titres[size_t(i)], titre,
+                                  [this, i] { clicOnglet(int16_t(i)); }, m_desc.clicSurOnglet);
         titre->setObjectName(nomIndexe(QStringLiteral("TitreOnglet"), i));
-        titre->setTextFormat(Qt::PlainText);
-        auto* lt = new QHBoxLayout(tete);
-        lt->setContentsMargins(8, 3, 8, 3);
-        lt->addWidget(titre);
-        marqueOnglet(tete, titre, false);
-        titre->clic = [this, i] { clicOnglet(int16_t(i)); };
-        if (m_desc.clicSurOnglet) tete->clic = titre->clic;
         tetes->addWidget(tete);
         Onglet.push_back(tete);
         TitreOnglet.push_back(titre);
@@ -309,36 +225,6 @@ FenetreReglage::Ouverture::Ouverture(std::shared_ptr<const EtatReglages> reglage
 FenetreReglage::Ouverture::~Ouverture() { s_ouverture = m_avant; }
 
 
-BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const QString& format,
-                                      std::function<void()> perteFocus) {
-    auto* b = new BoiteTexte(parent, format);
-    b->setObjectName(nom);
-    b->setFixedWidth(80);
-    m_boites[b] = Boite{std::move(perteFocus), QString(), int(m_boites.size())};
-    b->installEventFilter(this);
-    return b;
-}
-
-void FenetreReglage::surChangement(BoiteTexte* b, std::function<void()> regle) {
-    connect(b, &QLineEdit::textChanged, this, [this, regle = std::move(regle)] {
-        if (dechargee()) return;
-        const EtatReglages reglagesAvant = reglages;
-        const int16_t erreurAvant = core.numeroErreur;
-        if (!refusDe(nullptr, regle).isEmpty()) {
-            reglages = reglagesAvant;
-            core.numeroErreur = erreurAvant;
-        }
-    });
-}
-
-bool FenetreReglage::texteChange(const QObject* b) const {
-    const auto it = m_boites.find(const_cast<QObject*>(b));
-    const auto* box = qobject_cast<const QLineEdit*>(b);
-    return it == m_boites.end() || !box || box->text() != it->second.texteEntree;
-}
-
-
-
 void FenetreReglage::arreteLiaisonNonEtudiee() {
     liaisonNonEtudiee = true;
     leveErreur(erreurCalcul);
@@ -346,12 +232,6 @@ void FenetreReglage::arreteLiaisonNonEtudiee() {
 
 bool FenetreReglage::erreurNonEtudiee() const {
     return liaisonNonEtudiee && core.numeroErreur == erreurCalcul;
-}
-
-bool FenetreReglage::clicAnnule() {
-    const bool annule = m_clicAnnule;
-    m_clicAnnule = false;
-    return annule;
 }
 
 void FenetreReglage::raccourciOnglet(int16_t n) {
@@ -369,87 +249,6 @@ void FenetreReglage::clicOnglet(int16_t n) {
     if (!clicAnnule()) changeOnglet(n);
 }
 
-void FenetreReglage::reprendClic(QWidget* cible) {
-    const int clics = m_clics;
-    const Reponse reponse = m_reponse;
-    QPointer<QWidget> c(cible);
-    QTimer::singleShot(0, this, [this, c, clics, reponse] {
-        // Done already: the release reached the control after all.
-        if (!c || dechargee() || !isVisible() || m_clics != clics) return;
-        // The click goes on with the answer given.
-        m_reponsePortee = reponse;
-        if (c == Command1) {
-            Command1->click();
-        } else {
-            // A header takes the focus of a press on its title too; where
-            // only the title selects, the press must have been on it.
-            for (int i = 0; i < nombreOnglets(); ++i) {
-                QLabel* titre = TitreOnglet[size_t(i)];
-                if (c == Onglet[size_t(i)] &&
-                    (m_desc.clicSurOnglet || titre->rect().contains(titre->mapFromGlobal(QCursor::pos())))) {
-                    clicOnglet(int16_t(i));
-                    break;
-                }
-            }
-        }
-        m_reponsePortee = Reponse::aucune;
-    });
-}
-
-QLabel* FenetreReglage::creeLibelle(QWidget* parent, const QString& nom) {
-    auto* l = new LibelleValeur(parent);
-    l->setObjectName(nom);
-    l->setTextFormat(Qt::PlainText);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setMinimumWidth(60);
-    return l;
-}
-
-QRadioButton* FenetreReglage::creeOption(QWidget* parent, const QString& nom, const QString& texte) {
-    auto* o = new QRadioButton(texte, parent);
-    o->setObjectName(nom);
-    return o;
-}
-
-QCheckBox* FenetreReglage::creeCase(QWidget* parent, const QString& nom, const QString& texte) {
-    auto* c = new QCheckBox(texte, parent);
-    c->setObjectName(nom);
-    return c;
-}
-
-void FenetreReglage::aucuneOption(std::initializer_list<QRadioButton*> options) {
-    for (QRadioButton* o : options) {
-        QButtonGroup* g = o->group();
-        if (g) g->setExclusive(false);
-        const bool exclusive = o->autoExclusive();
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(exclusive);
-        if (g) g->setExclusive(true);
-    }
-}
-
-QLabel* FenetreReglage::titrePage(const QString& titre, QWidget* parent) {
-    auto* l = new QLabel(titre, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    l->setFont(f);
-    return l;
-}
-
-void FenetreReglage::ecrit(QLabel* l, double v, const QString& format) {
-    l->setText(formateNombre(verifie(v), format));
-}
-
-void FenetreReglage::ecritCellule(QLabel* l, double v) { l->setText(texteNombre(verifie(v))); }
-
-double FenetreReglage::primaireDe(QLineEdit* box) {
-    double v = 0;
-    if (!nombreSaisi(box, v)) leveErreur(errTypeIncompatible);
-    return verifie(v * reseau.rapportImpedance);
-}
-
 QHBoxLayout* FenetreReglage::piedModele(const QString& nom) {
     auto* bas = new QHBoxLayout(zoneModele);
     bas->setContentsMargins(0, 0, 0, 0);
@@ -460,116 +259,6 @@ QHBoxLayout* FenetreReglage::piedModele(const QString& nom) {
     bas->addWidget(l);
     bas->addStretch();
     return bas;
-}
-
-bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
-    // An option or check box the user presses: leaving the window names it
-    // when its state changed.
-    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o))
-        m_touchees.insert(o);
-    auto it = m_boites.find(o);
-    if (it != m_boites.end() && !dechargee() && !m_remiseEnCours) {
-        auto* box = static_cast<BoiteTexte*>(o);
-        if (e->type() == QEvent::KeyPress && alt(static_cast<QKeyEvent*>(e))) {
-            // Alt and a key never type into a box: a tab's underlined letter
-            // is a shortcut, any other does nothing.
-            return true;
-        } else if (e->type() == QEvent::FocusIn && raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
-            it->second.texteEntree = box->text();
-            selectionneTout(box);
-        } else if (e->type() == QEvent::FocusOut &&
-                   raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
-            m_clicAnnule = false;
-            const Acte acte(*this);
-            // A box the focus only passed through reads the value the window
-            // wrote there, not its rounded view: passing changes nothing.
-            const LectureExacte exacte(texteChange(box) ? nullptr : box);
-            // Where the focus goes: OK or a tab header pressed by the user
-            // (Tab onto OK presses nothing).
-            QWidget* vers = QApplication::focusWidget();
-            const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
-            const bool versClic = raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason &&
-                                  (vers == Command1 || std::find(Onglet.begin(), Onglet.end(), vers) != Onglet.end());
-            // A typed text that is no number, or a number outside the box's
-            // range, is refused before its own rule runs, naming that range
-            // (a value the window wrote itself is not).
-            const std::function<void()> regle = [this, box, perte = it->second.perteFocus] {
-                double v = 0;
-                if (texteChange(box)) {
-                    if (aPlage(box)) {
-                        litSaisie(box);
-                    } else if (nombreSaisi(box, v) || !perte) {
-                        // A box whose window gives it no range still takes no
-                        // value beyond any setting's; the message names no
-                        // range that is no setting's.
-                        if (std::fabs(litValeur(box)) > plafondSaisie)
-                            refuseEntree(box, QStringLiteral("is out of range."));
-                    }
-                }
-                if (perte) perte();
-            };
-            const EtatReglages reglagesAvant = reglages;
-            const int16_t erreurAvant = core.numeroErreur;
-            // A changed text is a typed value, kept from the proposals.
-            const auto saisieAvant = m_saisies.find(box);
-            const std::optional<QString> typeAvant =
-                saisieAvant == m_saisies.end() ? std::nullopt : std::optional<QString>(saisieAvant->second);
-            // Typed again, a kept value is a new one.
-            const bool gardeeAvant = m_gardees.count(box) != 0;
-            // A value typed where a failure left none is the user's.
-            const bool sansValeurAvant = m_sansValeur.count(box) != 0;
-            if (texteChange(box) && !box->text().trimmed().isEmpty()) m_sansValeur.erase(box);
-            if (texteChange(box)) {
-                // Typed by the user: leaving the window names it.
-                m_touchees.insert(box);
-                if (!m_saisies.count(box)) m_avantSaisie[box] = it->second.texteEntree;
-                m_saisies[box] = litNombreTexte(box);
-                m_rangSaisie[box] = ++m_frappes;
-                m_gardees.erase(box);
-            }
-            const int questions = m_questions;
-            // No question as the focus goes into another control: only OK
-            // and the tabs ask.
-            const bool sansQuestion = m_sansQuestion;
-            const bool sortieDeBoite = m_sortieDeBoite;
-            m_sansQuestion = !versClic;
-            m_sortieDeBoite = versClic;
-            if (versClic) m_but = vers == Command1 ? But::ok : But::onglet;
-            const bool pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {
-                reglages = reglagesAvant;
-                core.numeroErreur = erreurAvant;
-            });
-            m_sansQuestion = sansQuestion;
-            m_sortieDeBoite = sortieDeBoite;
-            // Stayed on the question: the value stands as typed, and the
-            // click on OK or the tab is not made.
-            const bool reste = pris && versClic && m_reponse == Reponse::rester;
-            if (reste && !dechargee()) {
-                m_clicAnnule = true;
-                QTimer::singleShot(0, this, [this] { m_clicAnnule = false; });
-            } else if (!pris && !dechargee()) {
-                if (typeAvant)
-                    m_saisies[box] = *typeAvant;
-                else
-                    m_saisies.erase(box);
-                if (gardeeAvant) m_gardees.insert(box);
-                if (sansValeurAvant) m_sansValeur.insert(box);
-                m_clicAnnule = versClic;
-                // Only the click under way is dropped.
-                if (m_clicAnnule) QTimer::singleShot(0, this, [this] { m_clicAnnule = false; });
-            } else if (pris && versClic && m_actes == 1 && m_reponse != Reponse::aucune) {
-                // The click goes on with the answer given.
-                m_reponsePortee = m_reponse;
-                QTimer::singleShot(0, this, [this] { m_reponsePortee = Reponse::aucune; });
-                // The question took the button's release: the click is made
-                // again once it is answered, unless it reached its control.
-                if (m_questions != questions) reprendClic(vers);
-            }
-            if (pris && !dechargee()) reverifie();
-            if (!dechargee()) majNotes();
-        }
-    }
-    return Feuille::eventFilter(o, e);
 }
 
 void FenetreReglage::titreSelection() {
@@ -1048,33 +737,6 @@ void FenetreReglage::ok() {
         hide();
     else
         decharge();
-}
-
-QGroupBox* FenetreReglage::cadre(const QString& titre, QWidget* parent) {
-    auto* g = new QGroupBox(titre, parent);
-    new QGridLayout(g);
-    return g;
-}
-
-void FenetreReglage::rangee(QGroupBox* g, std::initializer_list<Cellule> cellules) {
-    rangee(static_cast<QGridLayout*>(g->layout()), cellules);
-}
-
-void FenetreReglage::rangee(QGridLayout* grille, std::initializer_list<Cellule> cellules) {
-    const int ligne = grille->count() == 0 ? 0 : grille->rowCount();
-    int colonne = 0;
-    for (const Cellule& c : cellules) {
-        if (c.controle)
-            grille->addWidget(c.controle, ligne, colonne);
-        else if (!c.texte.isEmpty())
-            grille->addWidget(new QLabel(c.texte, grille->parentWidget()), ligne, colonne);
-        ++colonne;
-    }
-}
-
-void FenetreReglage::rangeeEntiere(QGroupBox* g, QWidget* w) {
-    auto* grille = static_cast<QGridLayout*>(g->layout());
-    grille->addWidget(w, grille->count() == 0 ? 0 : grille->rowCount(), 0, 1, -1);
 }
 
 void FenetreReglage::recadreCarre(double h) {

@@ -1,7 +1,10 @@
 // The frame shared by the twelve relay settings windows. Its concerns each
 // live in a file of their own:
 // - fenetre_reglage.cpp: the pages and tab headers, Load / Activate /
-//   initialise, the tab switch, OK, the entry boxes and labels;
+//   initialise, the tab switch, OK;
+// - fenetre_reglage_saisie.cpp: the entry boxes, entered and left;
+// - fenetre_reglage_controles.*: the controls laid on the pages and the
+//   labels of derived values;
 // - fenetre_reglage_liens.cpp: the ties between boxes, checked when the user
 //   confirms, and the notes beside the boxes and under the pages;
 // - fenetre_reglage_questions.cpp: the proposal mode's questions (a proposal
@@ -17,6 +20,8 @@
 // etapeEntree(), etapeOnglet() and recadreTrace().
 #pragma once
 #include "core/fenetres.h"
+#include "relayforms/description_fenetre.h"
+#include "relayforms/fenetre_reglage_controles.h"
 
 #include <QString>
 #include <array>
@@ -41,79 +46,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// What a window loaded without being shown (the start-up's silent load, or
-// the load that comes before its showing) does with itself when its set-up
-// fails. It never unloads, so that its next showing opens it. A window shown
-// for the user never closes on a failure: it opens with what could be
-// computed and tells the failure.
-enum class Fermeture {
-    aucune,
-    masque,
-    masqueHorsSuperposition,
-};
-
-struct DescriptionFenetre {
-    // Caption: "poste [VORTELINE]" when true, else "VORTELINE [poste]".
-    bool titrePosteDabord = false;
-    // Names of the header and page control arrays.
-    QString nomOnglet = QStringLiteral("Onglet");
-    QString nomPages = QStringLiteral("Options");
-    // Captions of the pages when they are captioned frames (empty: plain
-    // pages).
-    std::vector<QString> titresPages;
-    // Tab captions; their count is the number of tabs.
-    std::vector<QString> titres;
-    // Tab letters (upper case) and the index each selects; an index beyond
-    // the last tab selects nothing.
-    std::vector<std::pair<char, int>> lettres;
-    // Letters act only after a mouse press on the window made with Alt alone.
-    bool lettresSousAlt = true;
-    // A click on a tab header selects its tab (false: only its title does).
-    bool clicSurOnglet = true;
-    // The tab row lies below the pages (false: above them).
-    bool ongletsEnBas = false;
-    // Warning shown on every tab switch for a plant-to-substation link
-    // (empty: none).
-    QString avertissementLiaison;
-    // Return-mode question (two lines) and its two buttons.
-    QString questionLigne1;
-    QString questionLigne2;
-    QString boutonContinuer = QStringLiteral("&Continue");
-    QString boutonAnnuler = QStringLiteral("&Cancel");
-    // A tab switch leaves the page unvalidated while numeroErreur is -1
-    // (an error already reported) and clears that -1.
-    bool sauteValidationSiSignalee = true;
-    // valideOnglet clears a pending error before it computes the step.
-    bool valideEffaceErreur = false;
-    // valideOnglet with an error pending only clears it and computes nothing
-    // (the next validation computes). OK then validates once more, so a
-    // failure of the page in front is still left to the opener.
-    bool valideSeulementEfface = false;
-    // initialise clears numeroErreur before the entry step.
-    bool effaceErreurAvantEntree = false;
-    // initialise keeps the tab in front instead of returning to tab 0.
-    bool garderOngletInitialise = false;
-    Fermeture erreurInitialise = Fermeture::masque;
-    // OK validates the tab to the right of the one in front.
-    bool okAvanceOnglet = false;
-    // OK hides the window (false: unloads it).
-    bool okMasque = true;
-    // Caption of the OK button.
-    QString texteOK = QStringLiteral("&OK");
-    // The model's code (core/modeles.h): OK confirms the settings as this
-    // model's setting of the current selection.
-    int32_t modele = 0;
-    // The model's check, computed from the settings alone: run again after
-    // each box the user confirms and each option he clicks, so that the
-    // gaps and the diagnostics follow the value at once.
-    std::function<void()> verification;
-    // Values no box holds, which only the proposal computes: at OK after a
-    // failed proposal, worked out from the values typed since by the
-    // proposal's own rule, before the setting is computed from them.
-    std::function<void()> sansBoite;
-};
-
-class FenetreReglage : public Feuille {
+class FenetreReglage : public Feuille, protected ControlesReglage {
 public:
     explicit FenetreReglage(DescriptionFenetre description);
     ~FenetreReglage() override;
@@ -298,45 +231,9 @@ protected:
     // Whether the text of an entry box differs from what it showed when the
     // user entered it (a box only passed through has not changed).
     bool texteChange(const QObject* b) const;
-    // A derived-value label.
-    QLabel* creeLibelle(QWidget* parent, const QString& nom);
-    // An option button and a check box with their names and captions.
-    static QRadioButton* creeOption(QWidget* parent, const QString& nom, const QString& texte);
-    static QCheckBox* creeCase(QWidget* parent, const QString& nom, const QString& texte);
-    // Chooses none of a set of options (no handler runs).
-    static void aucuneOption(std::initializer_list<QRadioButton*> options);
-    // The title written at the top of a page.
-    static QLabel* titrePage(const QString& titre, QWidget* parent);
-    // A derived value written with its label's format.
-    static void ecrit(QLabel* l, double v, const QString& format);
-    // A derived value written as the report's number cell prints it
-    // (texteNombre), for a value the report prints so.
-    static void ecritCellule(QLabel* l, double v);
-    // The primary value of a box in secondary ohms: its value as set, as it
-    // shows after its rounding, times the impedance ratio. The label beside
-    // a box shows it, as the reopened window and the report do.
-    static double primaireDe(QLineEdit* box);
     // The model's name in bold beside OK; the row takes the model's own
     // buttons after it.
     QHBoxLayout* piedModele(const QString& nom);
-
-    // One cell of a row in a captioned group: a control, or a caption text.
-    struct Cellule {
-        QWidget* controle = nullptr;
-        QString texte;
-        Cellule(QWidget* w) : controle(w) {}
-        Cellule(const QString& t) : texte(t) {}
-        Cellule(const char* t) : texte(QString::fromUtf8(t)) {}
-    };
-    // A captioned group on a page; each rangee() lays its controls in the
-    // group's next row.
-    static QGroupBox* cadre(const QString& titre, QWidget* parent);
-    static void rangee(QGroupBox* g, std::initializer_list<Cellule> cellules);
-    // The same in the next row of a grid laid on a page.
-    static void rangee(QGridLayout* grille, std::initializer_list<Cellule> cellules);
-    // A control alone on the next row of a captioned group, across all its
-    // columns, so that no column widens for it (a tie's note, a caption).
-    static void rangeeEntiere(QGroupBox* g, QWidget* w);
 
     void ferme(Fermeture f);
     // Asks the window's return question, naming the typed values that

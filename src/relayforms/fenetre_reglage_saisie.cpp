@@ -1,0 +1,203 @@
+// The entry boxes of a settings window: what happens as the user enters a
+// box and leaves it (its range, its rule, the proposal question, the click
+// on OK or a tab that left it), and the change handlers of boxes.
+#include "relayforms/fenetre_reglage_interne.h"
+
+#include "core/erreurs.h"
+#include "core/outils.h"
+#include "core/saisie.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace fenetre_reglage;
+
+namespace {
+// Alt (without Ctrl, which AltGr may give) and a key that writes a character.
+bool alt(const QKeyEvent* k) {
+    const Qt::KeyboardModifiers m = k->modifiers();
+    return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !k->text().isEmpty() && k->text()[0].isPrint();
+}
+
+}  // namespace
+
+BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const QString& format,
+                                      std::function<void()> perteFocus) {
+    auto* b = new BoiteTexte(parent, format);
+    b->setObjectName(nom);
+    b->setFixedWidth(80);
+    m_boites[b] = Boite{std::move(perteFocus), QString(), int(m_boites.size())};
+    b->installEventFilter(this);
+    return b;
+}
+
+void FenetreReglage::surChangement(BoiteTexte* b, std::function<void()> regle) {
+    connect(b, &QLineEdit::textChanged, this, [this, regle = std::move(regle)] {
+        if (dechargee()) return;
+        const EtatReglages reglagesAvant = reglages;
+        const int16_t erreurAvant = core.numeroErreur;
+        if (!refusDe(nullptr, regle).isEmpty()) {
+            reglages = reglagesAvant;
+            core.numeroErreur = erreurAvant;
+        }
+    });
+}
+
+bool FenetreReglage::texteChange(const QObject* b) const {
+    const auto it = m_boites.find(const_cast<QObject*>(b));
+    const auto* box = qobject_cast<const QLineEdit*>(b);
+    return it == m_boites.end() || !box || box->text() != it->second.texteEntree;
+}
+
+
+
+bool FenetreReglage::clicAnnule() {
+    const bool annule = m_clicAnnule;
+    m_clicAnnule = false;
+    return annule;
+}
+
+void FenetreReglage::reprendClic(QWidget* cible) {
+    const int clics = m_clics;
+    const Reponse reponse = m_reponse;
+    QPointer<QWidget> c(cible);
+    QTimer::singleShot(0, this, [this, c, clics, reponse] {
+        // Done already: the release reached the control after all.
+        if (!c || dechargee() || !isVisible() || m_clics != clics) return;
+        // The click goes on with the answer given.
+        m_reponsePortee = reponse;
+        if (c == Command1) {
+            Command1->click();
+        } else {
+            // A header takes the focus of a press on its title too; where
+            // only the title selects, the press must have been on it.
+            for (int i = 0; i < nombreOnglets(); ++i) {
+                QLabel* titre = TitreOnglet[size_t(i)];
+                if (c == Onglet[size_t(i)] &&
+                    (m_desc.clicSurOnglet || titre->rect().contains(titre->mapFromGlobal(QCursor::pos())))) {
+                    clicOnglet(int16_t(i));
+                    break;
+                }
+            }
+        }
+        m_reponsePortee = Reponse::aucune;
+    });
+}
+
+bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
+    // An option or check box the user presses: leaving the window names it
+    // when its state changed.
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o))
+        m_touchees.insert(o);
+    auto it = m_boites.find(o);
+    if (it != m_boites.end() && !dechargee() && !m_remiseEnCours) {
+        auto* box = static_cast<BoiteTexte*>(o);
+        if (e->type() == QEvent::KeyPress && alt(static_cast<QKeyEvent*>(e))) {
+            // Alt and a key never type into a box: a tab's underlined letter
+            // is a shortcut, any other does nothing.
+            return true;
+        } else if (e->type() == QEvent::FocusIn && raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
+            it->second.texteEntree = box->text();
+            selectionneTout(box);
+        } else if (e->type() == QEvent::FocusOut &&
+                   raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
+            m_clicAnnule = false;
+            const Acte acte(*this);
+            // A box the focus only passed through reads the value the window
+            // wrote there, not its rounded view: passing changes nothing.
+            const LectureExacte exacte(texteChange(box) ? nullptr : box);
+            // Where the focus goes: OK or a tab header pressed by the user
+            // (Tab onto OK presses nothing).
+            QWidget* vers = QApplication::focusWidget();
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+            const bool versClic = raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason &&
+                                  (vers == Command1 || std::find(Onglet.begin(), Onglet.end(), vers) != Onglet.end());
+            // A typed text that is no number, or a number outside the box's
+            // range, is refused before its own rule runs, naming that range
+            // (a value the window wrote itself is not).
+            const std::function<void()> regle = [this, box, perte = it->second.perteFocus] {
+                double v = 0;
+                if (texteChange(box)) {
+                    if (aPlage(box)) {
+                        litSaisie(box);
+                    } else if (nombreSaisi(box, v) || !perte) {
+                        // A box whose window gives it no range still takes no
+                        // value beyond any setting's; the message names no
+                        // range that is no setting's.
+                        if (std::fabs(litValeur(box)) > plafondSaisie)
+                            refuseEntree(box, QStringLiteral("is out of range."));
+                    }
+                }
+                if (perte) perte();
+            };
+            const EtatReglages reglagesAvant = reglages;
+            const int16_t erreurAvant = core.numeroErreur;
+            // A changed text is a typed value, kept from the proposals.
+            const auto saisieAvant = m_saisies.find(box);
+            const std::optional<QString> typeAvant =
+                saisieAvant == m_saisies.end() ? std::nullopt : std::optional<QString>(saisieAvant->second);
+            // Typed again, a kept value is a new one.
+            const bool gardeeAvant = m_gardees.count(box) != 0;
+            // A value typed where a failure left none is the user's.
+            const bool sansValeurAvant = m_sansValeur.count(box) != 0;
+            if (texteChange(box) && !box->text().trimmed().isEmpty()) m_sansValeur.erase(box);
+            if (texteChange(box)) {
+                // Typed by the user: leaving the window names it.
+                m_touchees.insert(box);
+                if (!m_saisies.count(box)) m_avantSaisie[box] = it->second.texteEntree;
+                m_saisies[box] = litNombreTexte(box);
+                m_rangSaisie[box] = ++m_frappes;
+                m_gardees.erase(box);
+            }
+            const int questions = m_questions;
+            // No question as the focus goes into another control: only OK
+            // and the tabs ask.
+            const bool sansQuestion = m_sansQuestion;
+            const bool sortieDeBoite = m_sortieDeBoite;
+            m_sansQuestion = !versClic;
+            m_sortieDeBoite = versClic;
+            if (versClic) m_but = vers == Command1 ? But::ok : But::onglet;
+            const bool pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {
+                reglages = reglagesAvant;
+                core.numeroErreur = erreurAvant;
+            });
+            m_sansQuestion = sansQuestion;
+            m_sortieDeBoite = sortieDeBoite;
+            // Stayed on the question: the value stands as typed, and the
+            // click on OK or the tab is not made.
+            const bool reste = pris && versClic && m_reponse == Reponse::rester;
+            if (reste && !dechargee()) {
+                m_clicAnnule = true;
+                QTimer::singleShot(0, this, [this] { m_clicAnnule = false; });
+            } else if (!pris && !dechargee()) {
+                if (typeAvant)
+                    m_saisies[box] = *typeAvant;
+                else
+                    m_saisies.erase(box);
+                if (gardeeAvant) m_gardees.insert(box);
+                if (sansValeurAvant) m_sansValeur.insert(box);
+                m_clicAnnule = versClic;
+                // Only the click under way is dropped.
+                if (m_clicAnnule) QTimer::singleShot(0, this, [this] { m_clicAnnule = false; });
+            } else if (pris && versClic && m_actes == 1 && m_reponse != Reponse::aucune) {
+                // The click goes on with the answer given.
+                m_reponsePortee = m_reponse;
+                QTimer::singleShot(0, this, [this] { m_reponsePortee = Reponse::aucune; });
+                // The question took the button's release: the click is made
+                // again once it is answered, unless it reached its control.
+                if (m_questions != questions) reprendClic(vers);
+            }
+            if (pris && !dechargee()) reverifie();
+            if (!dechargee()) majNotes();
+        }
+    }
+    return Feuille::eventFilter(o, e);
+}
