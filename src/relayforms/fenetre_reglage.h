@@ -358,9 +358,6 @@ private:
     void remetSaisie(QObject* o);
     // Boxes in the order the window lays them out (as created).
     void rangeCommeLaFenetre(std::vector<QObject*>& boites);
-    // Boxes in the order they were last typed: kept values go back through
-    // their rules so, as each was computed against the ones typed before.
-    void rangeCommeTapees(std::vector<QObject*>& boites) const;
 
     // The answer to the proposal question: take the proposal, keep what was
     // typed, or stay (the act is undone: Escape).

@@ -26,6 +26,16 @@ std::vector<QObject*> FenetreReglage::saisiesRemplacees() const {
 }
 
 namespace {
+// Boxes in the order they were last typed (`rangs`): kept values go back
+// through their rules so, each computed against the ones typed before it.
+void rangeCommeTapees(std::vector<QObject*>& boites, const std::map<QObject*, unsigned>& rangs) {
+    const auto rang = [&](QObject* o) {
+        const auto it = rangs.find(o);
+        return it == rangs.end() ? 0u : it->second;
+    };
+    std::stable_sort(boites.begin(), boites.end(), [&](QObject* a, QObject* b) { return rang(a) < rang(b); });
+}
+
 // A number too long to read in a message (1e300 written out whole) is
 // written in its short form.
 QString nombreLisible(const QString& texte) {
@@ -291,14 +301,6 @@ void FenetreReglage::rangeCommeLaFenetre(std::vector<QObject*>& boites) {
               [this](QObject* a, QObject* b) { return m_boites[a].ordre < m_boites[b].ordre; });
 }
 
-void FenetreReglage::rangeCommeTapees(std::vector<QObject*>& boites) const {
-    const auto rang = [this](QObject* o) {
-        const auto it = m_rangSaisie.find(o);
-        return it == m_rangSaisie.end() ? 0u : it->second;
-    };
-    std::stable_sort(boites.begin(), boites.end(), [&](QObject* a, QObject* b) { return rang(a) < rang(b); });
-}
-
 void FenetreReglage::remetSaisie(QObject* o) {
     auto* box = static_cast<BoiteTexte*>(o);
     // Put back over what the proposal wrote, it is a value typed for the
@@ -315,7 +317,7 @@ bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<v
     std::vector<QObject*> gardees = saisiesRemplacees();
     std::erase_if(gardees, [this](QObject* o) { return m_gardees.count(o) == 0; });
     if (gardees.empty()) return true;
-    rangeCommeTapees(gardees);
+    rangeCommeTapees(gardees, m_rangSaisie);
     // The kept values go back into their boxes through their own rules, and
     // the step runs again from the proposal around them.
     try {
@@ -398,7 +400,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
     // The typed values go back through their own rules, which derive again
     // what follows from them; one its rule no longer takes is given up.
     const HorsProposition hors;
-    rangeCommeTapees(remplacees);
+    rangeCommeTapees(remplacees, m_rangSaisie);
     for (QObject* o : remplacees) {
         if (!m_saisies.count(o)) continue;
         auto* box = static_cast<BoiteTexte*>(o);
