@@ -21,6 +21,10 @@ EtatReglages& R = reglages;
 
 constexpr double marge = 0.9 / 1.1;
 
+// The out-of-step blocking in service: a zone blocked ("No zone is blocked"
+// puts it out of service).
+bool antipompageEnService() { return R.SA511_programmeBlocage != 0; }
+
 double limite(int k) { return verifie(limiteResistive(reseau.pointsNevralgiques[size_t(k)], reseau.argLigne)); }
 
 // The six limits of one load case on a meshed line, the far points first
@@ -299,6 +303,8 @@ void ecarts() {
     // band the proposal sets, which holds it there.
     const PlageEcart bande{plageBande.bas, plageBande.haut, 0.1, ct, ctHaut};
     sauf([&] {
+        // No band to tell with no zone blocked.
+        if (!antipompageEnService()) return;
         const QString nom = QStringLiteral("Impedance of out of step band");
         const double v = bandeVoulue();
         if (!(v < bandeProposeeMini - bande.pas / 2 && R.SA511_deltar == commeAffiche(bandeProposeeMini, 1))) {
@@ -387,10 +393,12 @@ ZonesAntipompage verifieReglages() {
     diagnostic(7, 1.2 * z2 > z4, 1.2 * z2);
     const double aval = 0.8 * n.xTransfoDistant + 0.9 * xl;
     diagnostic(8, aval < 1.15 * z4, aval / 1.15);
-    diagnostic(9, aval < 1.15 * bande.aval, aval / 1.15);
+    // The band beyond zones 4 and 5 (9, 11) only while it blocks a zone.
+    const bool bloque = antipompageEnService();
+    diagnostic(9, bloque && aval < 1.15 * bande.aval, aval / 1.15);
     const double amont = 0.8 * n.xTransfoLocal;
     diagnostic(10, amont < 1.15 * z5, amont / 1.15);
-    diagnostic(11, amont < 1.15 * bande.amont, amont / 1.15);
+    diagnostic(11, bloque && amont < 1.15 * bande.amont, amont / 1.15);
     // On a long line the check does not apply: no discordance, its limit
     // stays.
     if (n.ligneLongue) {

@@ -818,7 +818,9 @@ void verifieReglages() {
     diagnostic(17, 1.15 * x3 > aval, aval / 1.15);
     const double amont = 0.8 * n.xTransfoLocal;
     diagnostic(18, 1.15 * x4 > amont, amont / 1.15);
-    diagnostic(19, 1.15 * (deltar + x4) > amont, amont / 1.15);
+    // The backward band, as the band's gap (16), only with the out-of-step
+    // blocking in service.
+    diagnostic(19, R.PD3A_Pompage && 1.15 * (deltar + x4) > amont, amont / 1.15);
     diagnostic(20, R.PD3A_Rd_HT / 4 > x1, 4 * x1);
     const double distant = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(21, x4 < distant, distant);

@@ -21,6 +21,10 @@ EtatReglages& R = reglages;
 
 constexpr double marge = 0.9 / 1.1;
 
+// The out-of-step blocking in service: a zone or the pick-up blocked
+// ("None" puts it out of service).
+bool antipompageEnService() { return R.SA511_programmeBlocage != 0; }
+
 double r(int k) { return limiteResistive(reseau.pointsNevralgiques[size_t(k)], reseau.argLigne); }
 
 // The six limits of one load case on a meshed line.
@@ -272,8 +276,9 @@ void releveEcarts() {
     ecartPlage(QStringLiteral("Phase to phase classic resistance"), r, R.Epac_rbic_bt, resistances);
     ecartPlage(QStringLiteral("Phase to earth quick resistance"), 2 * r, R.Epac_rmor_bt, resistances);
     ecartPlage(QStringLiteral("Phase to phase quick resistance"), r, R.Epac_rbir_bt, resistances);
-    ecartPlage(QStringLiteral("Out of step bandwidth ΔR"), deltaRDesire(), R.SA511_deltar,
-               plageOhmsSecondaires(deltaRMini, deltaRMaxi, false));
+    if (antipompageEnService())
+        ecartPlage(QStringLiteral("Out of step bandwidth ΔR"), deltaRDesire(), R.SA511_deltar,
+                   plageOhmsSecondaires(deltaRMini, deltaRMaxi, false));
 
     // A pick-up limit, or the external out of step (ΔR beyond it), that
     // reaches the transformers its check guards (45 to 48, where the end has
@@ -356,13 +361,14 @@ void releveEcarts() {
     if (distant && z4 > aval)
         ecartTransfo({QStringLiteral("Limit of forward pick up"), aval, z4, ohmP, distants,
                       remedePossible({pickUp(aval, portees[3], avalNom, 4)}, aucun(aval, portees[3], 4))});
-    if (distant && dr + z4 > aval)
+    const bool bloque = antipompageEnService();
+    if (bloque && distant && dr + z4 > aval)
         ecartTransfo({QStringLiteral("External out of step, forward (ΔR + limit of forward pick up)"), aval, dr + z4, ohmP,
                       distants, bande(aval, z4, portees[3], avalNom, 4)});
     if (local && z5 > amont)
         ecartTransfo({QStringLiteral("Limit of backward pick up"), amont, z5, ohmP, proches,
                       remedePossible({pickUp(amont, portees[4], amontNom, 5)}, plusPres)});
-    if (local && dr + z5 > amont)
+    if (bloque && local && dr + z5 > amont)
         ecartTransfo({QStringLiteral("External out of step, backward (ΔR + limit of backward pick up)"), amont, dr + z5,
                       ohmP, proches, bande(amont, z5, portees[4], amontNom, 5)});
 }
@@ -440,10 +446,12 @@ void verifieReglages() {
     diagnostic(44, z3 < 1.2 * z2, 1.2 * z2);
     const double aval = 0.8 * n.xTransfoDistant + 0.9 * xl;
     diagnostic(45, 1.15 * z4 > aval, aval / 1.15);
-    diagnostic(46, 1.15 * a > aval, aval / 1.15);
+    // The external out of step (46, 48) only while it blocks a zone.
+    const bool bloque = antipompageEnService();
+    diagnostic(46, bloque && 1.15 * a > aval, aval / 1.15);
     const double amont = 0.8 * n.xTransfoLocal;
     diagnostic(47, 1.15 * z5 > amont, amont / 1.15);
-    diagnostic(48, 1.15 * b > amont, amont / 1.15);
+    diagnostic(48, bloque && 1.15 * b > amont, amont / 1.15);
     // On a long line the check does not apply and its limit stays.
     if (n.ligneLongue) {
         diag.diagDiscordance[48] = false;

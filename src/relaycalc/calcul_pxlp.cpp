@@ -501,8 +501,7 @@ void ecartsDesControles() {
     deuxieme.plancherZone = n.xLigne;
     c.push_back(deuxieme);
     c.emplace_back(36, GardeControle::transfoDistants, avant, R.PD3A_X4Reg_HT, x4(&EtatReglages::PD3A_X4Reg_HT));
-    // Out of service the out-of-step reactances are X4 and X5, which the
-    // checks still read.
+    // Out of service the out-of-step checks (37, 40) do not fail.
     const bool pompage = R.PD3A_Pompage;
     // The other moves, where the lists leave them: delta down to 0.1, k5
     // from 1/8 to 1.
@@ -943,10 +942,12 @@ void verifieReglages() {
     const double pres = 0.8 * n.xTransfoLocal;
     diagnostic(35, 1.2 * R.PD3A_X2Reg_HT > R.PD3A_X4Reg_HT, 1.2 * R.PD3A_X2Reg_HT);
     diagnostic(36, 1.15 * R.PD3A_X4Reg_HT > loin, loin / 1.15);
-    diagnostic(37, 1.15 * R.PXLP_XpompageAval_HT > loin, loin / 1.15);
+    // The out-of-step reaches (37, 40) only with the blocking in service.
+    const bool pompage = R.PD3A_Pompage;
+    diagnostic(37, pompage && 1.15 * R.PXLP_XpompageAval_HT > loin, loin / 1.15);
     diagnostic(38, 1.15 * R.PD3A_X3reg_HT > R.PD3A_X4Reg_HT, 1.15 * R.PD3A_X3reg_HT);
     diagnostic(39, 1.15 * R.PXLC_X5Reg_HT > pres, pres / 1.15);
-    diagnostic(40, 1.15 * R.PXLP_XpompageAmont_HT > pres, pres / 1.15);
+    diagnostic(40, pompage && 1.15 * R.PXLP_XpompageAmont_HT > pres, pres / 1.15);
     const double amont = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(41, !n.ligneLongue && amont > R.PXLC_X5Reg_HT, amont);
     releveEcarts();

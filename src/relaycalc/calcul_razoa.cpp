@@ -1526,10 +1526,13 @@ void verifieReglages() {
 
     discordance[49] = R.PXLC_porteeBiAval * sinPhi < 1.2 * R.PD3A_X2Reg_HT;
     discordance[50] = Rl < 1.15 * R.PXLC_porteeMonoAval * sinPhi;
-    discordance[51] = Rl < 1.15 * R.PXLC_porteePompageAval * sinPhi;
-    discordance[52] = 1.8 * R.RAZOA_Z2reg_HT < 1.1 * R.PD3A_X3reg_HT;
+    // The out-of-step band (52, 53, 55) is checked only while its blocking
+    // is in service.
+    const bool pompage = R.PD3A_Pompage;
+    discordance[51] = pompage && Rl < 1.15 * R.PXLC_porteePompageAval * sinPhi;
+    discordance[52] = pompage && 1.8 * R.RAZOA_Z2reg_HT < 1.1 * R.PD3A_X3reg_HT;
     discordance[53] = 0.8 * XTl < 1.15 * R.PXLC_porteeMonoAmont * sinPhi;
-    discordance[54] = 0.8 * XTl < 1.15 * R.PXLC_porteePompageAmont * sinPhi;
+    discordance[54] = pompage && 0.8 * XTl < 1.15 * R.PXLC_porteePompageAmont * sinPhi;
     discordance[55] = limite56 > amont;
 
     limite[49] = verifie(1.2 * R.PD3A_X2Reg_HT);

@@ -280,13 +280,14 @@ void verifieReglages() {
     const double distant = 1.3 * double(n.x1Distant) - 1.06 * n.xLigne;
 
     // The 1.25 of 59 and 61 is the out-of-step band outside the pick-up,
-    // checked whatever the out-of-step option.
+    // checked only while the out-of-step option is on.
+    const bool pompage = R.PD3A_Pompage;
     const bool drapeaux[] = {
         1.2 * x2 > x3,
         1.15 * x3 * ri > aval,
-        1.15 * (1.25 * x3) * ri > aval,
+        pompage && 1.15 * (1.25 * x3) * ri > aval,
         1.15 * x4 * ri > amont,
-        1.15 * (1.25 * x4) * ri > amont,
+        pompage && 1.15 * (1.25 * x4) * ri > amont,
         x4 * ri < distant && !n.ligneLongue,
     };
     const double limites[] = {1.2 * x2 * ri, aval / 1.15, aval / 1.15, amont / 1.15, amont / 1.15, distant};

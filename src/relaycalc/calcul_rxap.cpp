@@ -846,9 +846,11 @@ void verifieReglages() {
 
     const bool d71 = primaire(R.PXLC_porteeBiAval) < 1.2 * R.PD3A_X2Reg_HT;
     const bool d72 = aval < 1.15 * primaire(R.PXLC_porteeTriAval);
-    const bool d73 = aval < 1.15 * primaire(R.PXLC_porteePompageAval);
+    // The out-of-step reaches are checked only while that zone is enabled.
+    const bool pompage = R.PD3A_Pompage;
+    const bool d73 = pompage && aval < 1.15 * primaire(R.PXLC_porteePompageAval);
     const bool d74 = 0.8 * tl < 1.15 * primaire(R.PXLC_porteeTriAmont);
-    const bool d75 = 0.8 * tl < 1.15 * primaire(R.PXLC_porteePompageAmont);
+    const bool d75 = pompage && 0.8 * tl < 1.15 * primaire(R.PXLC_porteePompageAmont);
     diagnostic(71, d71, 1.2 * R.PD3A_X2Reg_HT);
     diagnostic(72, d72, aval / 1.15);
     diagnostic(73, d73, aval / 1.15);

@@ -552,10 +552,12 @@ void verifieReglages() {
     const bool d80 = 1.2 * z2 > z4;
     const bool d81 = 1.15 * x4 > dd;
     const bool d82 = 1.15 * z4 * s > dd;
-    const bool d83 = 1.15 * t6 > dd;
+    // The out-of-step reaches are checked only while that function is on.
+    const bool pompage = R.PD3A_Pompage;
+    const bool d83 = pompage && 1.15 * t6 > dd;
     const bool d84 = 1.15 * x3 > dl;
     const bool d85 = 1.15 * z3 * s > dl;
-    const bool d86 = 1.15 * b6 > dl;
+    const bool d86 = pompage && 1.15 * b6 > dl;
     diagnostic(79, d79, 1.2 * x2);
     diagnostic(80, d80, 1.2 * z2);
     diagnostic(81, d81, dd / 1.15);

@@ -414,12 +414,13 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
                 if (ongletDe(o) > n) aDroite.push_back(o);
         const bool reproposer = !aDroite.empty();
         if (reproposer) {
-            const bool continuer = questionRetour(aDroite);
-            if (dechargee() || !continuer) return;
+            const Retour r = questionRetour(aDroite);
+            if (dechargee() || r == Retour::rester) return;
             // What the question names as given up is: each box goes back to
             // what it showed before it was typed, and the proposal from tab
-            // n sets what it proposes.
-            abandonneSaisiesDe(aDroite);
+            // n sets what it proposes. Kept, the proposal goes around them.
+            if (r == Retour::abandonner) abandonneSaisiesDe(aDroite);
+            else m_gardees.insert(aDroite.begin(), aDroite.end());
             if (dechargee()) return;
         }
         if (valider) {

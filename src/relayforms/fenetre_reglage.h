@@ -160,6 +160,11 @@ protected:
     // kept go back through their boxes' rules. Outside it, the click asks
     // for a fresh proposal.
     void proposeSurClic(const std::function<void()>& clic);
+    // A check box or option that switches a function on or off (out-of-step
+    // blocking, signalling, an image, the PSEL): what the click proposes
+    // changes no value typed since the window was shown, nor a box tied to
+    // one; each goes back through its box's rule, without a question.
+    void basculeFonction(const std::function<void()>& clic);
 
     // A tie between boxes: each box refuses only its own range (what the
     // device can set), so that tied boxes can be typed in any order; the tie
@@ -237,9 +242,10 @@ protected:
 
     void ferme(Fermeture f);
     // Asks the window's return question, naming the typed values that
-    // "Continue" gives up; true for its first button. Enter and Escape keep
-    // what was typed.
-    bool questionRetour(const std::vector<QObject*>& abandonnees);
+    // "Continue" gives up and "Keep" keeps as the pages are proposed again
+    // around them. Enter and Escape stay on the page with what was typed.
+    enum class Retour { abandonner, garder, rester };
+    Retour questionRetour(const std::vector<QObject*>& abandonnees);
     // Gives up typed values: each box back to what it showed before it was
     // typed, through its rule.
     void abandonneSaisiesDe(const std::vector<QObject*>& boites);

@@ -54,7 +54,7 @@ QString nomBoite(QObject* o) {
 QString sansLettre(const QString& b) { return QString(b).remove(QLatin1Char('&')); }
 }  // namespace
 
-bool FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
+FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
     QString t = m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2;
     std::vector<QObject*> boites = abandonnees;
     rangeCommeLaFenetre(boites);
@@ -64,8 +64,13 @@ bool FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
         t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + nombreLisible(m_saisies[o]);
     t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonAnnuler) +
          QStringLiteral(": stay on this page with what you typed.");
-    // Escape, as the second button, keeps what was typed.
-    return pose(t, {m_desc.boutonContinuer, m_desc.boutonAnnuler, QString()}, 1) == 0;
+    t += QStringLiteral("\r\nKeep: go to the page, keep what you typed and propose the rest around it.");
+    // Enter, as Escape, stays with what was typed.
+    switch (pose(t, {m_desc.boutonContinuer, m_desc.boutonAnnuler, QStringLiteral("&Keep")}, 1)) {
+    case 0: return Retour::abandonner;
+    case 2: return Retour::garder;
+    default: return Retour::rester;
+    }
 }
 
 void FenetreReglage::abandonneSaisiesDe(const std::vector<QObject*>& boites) {
@@ -411,6 +416,54 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
         } catch (...) {
             if (dechargee()) return;
             reglages = avant;
+            box->setText(propose);
+            m_saisies.erase(o);
+            m_gardees.erase(o);
+        }
+        if (dechargee()) return;
+    }
+}
+
+void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
+    if (m_actes > 0 || m_saisies.empty()) {
+        clic();
+        return;
+    }
+    const Acte acte(*this);
+    const NotesDifferees differees;
+    const Instantane avant = instantane();
+    clic();
+    if (dechargee()) return;
+    // What stays as it was: each typed value, and the boxes tied to one,
+    // which the user typed it against.
+    std::map<QObject*, QString> gardes = m_saisies;
+    for (const Lien& l : m_liens) {
+        if (std::none_of(l.boites.begin(), l.boites.end(), [this](QLineEdit* b) { return m_saisies.count(b) != 0; }))
+            continue;
+        for (QLineEdit* b : l.boites)
+            for (const Instantane::Controle& c : avant.controles)
+                if (c.w == b && !gardes.count(b)) gardes[b] = c.texte;
+    }
+    std::vector<QObject*> boites;
+    for (const auto& garde : gardes) boites.push_back(garde.first);
+    // In the window's order: a rule may rewrite a box further on.
+    rangeCommeLaFenetre(boites);
+    // Each goes back through its own rule, which derives again what follows
+    // from it; one its rule no longer takes stays proposed.
+    const HorsProposition hors;
+    for (QObject* o : boites) {
+        auto* box = static_cast<BoiteTexte*>(o);
+        const QString& texte = gardes[o];
+        if (m_saisies.count(o) ? litNombreTexte(box) == texte : box->text() == texte) continue;
+        const EtatReglages reglagesAvant = reglages;
+        const QString propose = box->text();
+        try {
+            box->setText(texte);
+            if (aPlage(box)) litSaisie(box);
+            if (const auto& perte = m_boites[o].perteFocus) perte();
+        } catch (...) {
+            if (dechargee()) return;
+            reglages = reglagesAvant;
             box->setText(propose);
             m_saisies.erase(o);
             m_gardees.erase(o);

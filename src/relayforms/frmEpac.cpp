@@ -420,6 +420,9 @@ void frmEpac::construitPompage(QWidget* page) {
                          {3, "Zones 1, 2, and 3 not blocked"},
                          {4, "Every zone is blocked"}},
                         page));
+    // The blocking taken at once: the checks of the band follow it.
+    for (const auto& [code, o] : verap)
+        connect(o, &QRadioButton::clicked, this, [c = code] { R.SA511_programmeBlocage = int16_t(c); });
 
     auto* bande = cadre(QStringLiteral("Impedance of out of step band"), page);
     txt_deltar = creeBoite(bande, "txt_deltar", "##0.0", [this] {

@@ -272,7 +272,7 @@ void frmPD3A::construitMiseEnRoute(QWidget* page) {
     chkpompage = new QCheckBox(QStringLiteral("Out of step"), page);
     chkpompage->setObjectName("chkpompage");
     chkpompage->setChecked(true);
-    connect(chkpompage, &QCheckBox::toggled, this, [this](bool coche) { clicPompage(coche); });
+    connect(chkpompage, &QCheckBox::toggled, this, [this](bool coche) { basculeFonction([&] { clicPompage(coche); }); });
     v->addWidget(chkpompage);
 
     auto* schema = new QGroupBox(page);
@@ -288,9 +288,11 @@ void frmPD3A::construitMiseEnRoute(QWidget* page) {
     ls->addWidget(chkaccélération);
     ls->addStretch();
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool coche) {
-        R.SA511_Teleaction = coche;
-        afficheSchema();
-        calculeZones();
+        basculeFonction([&] {
+            R.SA511_Teleaction = coche;
+            afficheSchema();
+            calculeZones();
+        });
     });
     connect(chkVerrouillage, &QRadioButton::clicked, this, [this] { clicSchema(chkVerrouillage); });
     connect(chkaccélération, &QRadioButton::clicked, this, [this] { clicSchema(chkaccélération); });

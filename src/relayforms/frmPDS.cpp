@@ -249,8 +249,10 @@ void frmPDS::construitTeleaction(QWidget* page) {
     v->addStretch();
 
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
-        R.SA511_Teleaction = oui;
-        frmTéléaction->setVisible(oui);
+        basculeFonction([&] {
+            R.SA511_Teleaction = oui;
+            frmTéléaction->setVisible(oui);
+        });
     });
     connect(chkAccélération, &QRadioButton::clicked, this, [] { R.PD3A_Acceleration = true; });
     connect(chkVerrouillage, &QRadioButton::clicked, this, [] { R.PD3A_Acceleration = false; });

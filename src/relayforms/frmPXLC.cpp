@@ -321,9 +321,11 @@ void frmPXLC::construitTeleaction(QWidget* page) {
     v->addStretch();
 
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
-        R.SA511_Teleaction = oui;
-        frmTéléaction->setVisible(oui);
-        calculeTemporisations();
+        basculeFonction([&] {
+            R.SA511_Teleaction = oui;
+            frmTéléaction->setVisible(oui);
+            calculeTemporisations();
+        });
     });
     connect(chkAccélération, &QRadioButton::clicked, this, [this] {
         R.PD3A_Acceleration = chkAccélération->isChecked();
@@ -382,8 +384,8 @@ void frmPXLC::construitPSEL(QWidget* page) {
     groupe->setExclusive(true);
     montre->setChecked(true);
     R.PXLC_optionPsel = true;
-    connect(montre, &QAbstractButton::clicked, this, [this] { clicPsel(0); });
-    connect(annule, &QAbstractButton::clicked, this, [this] { clicPsel(1); });
+    connect(montre, &QAbstractButton::clicked, this, [this] { basculeFonction([this] { clicPsel(0); }); });
+    connect(annule, &QAbstractButton::clicked, this, [this] { basculeFonction([this] { clicPsel(1); }); });
     auto* haut = new QHBoxLayout;
     haut->addStretch();
     haut->addWidget(annule);

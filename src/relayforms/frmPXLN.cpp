@@ -406,7 +406,7 @@ void frmPXLN::construitTeleaction(QWidget* page) {
     v->addWidget(fra_ld2e1t);
     v->addStretch();
 
-    connect(chkTéléaction, &QCheckBox::toggled, this, [this] { visibiliteTeleaction(); });
+    connect(chkTéléaction, &QCheckBox::toggled, this, [this] { basculeFonction([this] { visibiliteTeleaction(); }); });
     connect(chkPortéeRéduite, &QRadioButton::clicked, this, [this] {
         R.SA511_porteereduite = chkPortéeRéduite->isChecked();
         calculeTeleaction();

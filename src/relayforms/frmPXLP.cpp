@@ -284,9 +284,11 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
     v->addWidget(chkPompage);
     connect(chkPompage, &QCheckBox::toggled, this, [this](bool coche) {
         if (dechargee()) return;
-        piegeErreur([&] {
-            // The fitted reaches are shown at once.
-            if (pxlp::clicPompage(coche)) ecritMiseEnRoute();
+        basculeFonction([&] {
+            piegeErreur([&] {
+                // The fitted reaches are shown at once.
+                if (pxlp::clicPompage(coche)) ecritMiseEnRoute();
+            });
         });
     });
 
@@ -397,7 +399,9 @@ void frmPXLP::construitSignal(QWidget* page) {
     v->addWidget(frmTéléaction);
     v->addStretch();
 
-    connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) { frmTéléaction->setVisible(oui); });
+    connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
+        basculeFonction([&] { frmTéléaction->setVisible(oui); });
+    });
     connect(chkDoublée, &QCheckBox::toggled, this, [](bool oui) { R.PDS_Doublee = oui; });
 }
 

@@ -246,7 +246,7 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
     v->addStretch();
 
     connect(chkPompage, &QCheckBox::toggled, this, [this] {
-        proposeSurClic([this] {
+        basculeFonction([this] {
             clic([&] {
                 core.modeReglerTout = true;
                 calculeAntipompage();
@@ -419,9 +419,11 @@ void frmRAZOA::construitAutres(QWidget* page) {
     v->addStretch();
 
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
-        clic([&] {
-            R.SA511_Teleaction = oui;
-            calculeKoEtTemporisations();
+        basculeFonction([&] {
+            clic([&] {
+                R.SA511_Teleaction = oui;
+                calculeKoEtTemporisations();
+            });
         });
     });
     for (QRadioButton* o : {chkac, chkver})

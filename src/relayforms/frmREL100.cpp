@@ -149,7 +149,7 @@ void frmREL100::construitPriseEnRoute(QWidget* page) {
     chkPompage->setObjectName("chkPompage");
     vp->addWidget(chkPompage);
     v->addWidget(frmantipompage);
-    connect(chkPompage, &QCheckBox::toggled, this, [this] { proposeSurClic([this] { clicPompage(); }); });
+    connect(chkPompage, &QCheckBox::toggled, this, [this] { basculeFonction([this] { clicPompage(); }); });
 
     txtInerr = new QLabel(QStringLiteral("Error: the implemented rated secondary current must be  1 A"), page);
     txtInerr->setObjectName("txtInerr");
@@ -258,8 +258,10 @@ void frmREL100::construitSignal(QWidget* page) {
     v->addStretch();
 
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
-        R.SA511_Teleaction = oui;
-        panTéléaction->setVisible(oui);
+        basculeFonction([&] {
+            R.SA511_Teleaction = oui;
+            panTéléaction->setVisible(oui);
+        });
     });
     connect(chkPortéeEtendue, &QRadioButton::clicked, this, [this] {
         const bool choisie = chkPortéeEtendue->isChecked();

@@ -401,8 +401,10 @@ void frmREZ1::construitTemporisations(QWidget* page) {
     v->addStretch();
 
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
-        R.SA511_Teleaction = oui;
-        appliqueTeleaction();
+        basculeFonction([&] {
+            R.SA511_Teleaction = oui;
+            appliqueTeleaction();
+        });
     });
     connect(chkAccélération, &QRadioButton::clicked, this, [this] {
         R.PD3A_Acceleration = chkAccélération->isChecked();

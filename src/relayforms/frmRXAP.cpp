@@ -323,11 +323,11 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
 
     connect(chktype5, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicType(false); }); });
     connect(chktype3, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicType(true); }); });
-    connect(chkimag[0], &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicImage(0); }); });
-    connect(chkimag[1], &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicImage(1); }); });
+    connect(chkimag[0], &QRadioButton::clicked, this, [this] { basculeFonction([this] { clicImage(0); }); });
+    connect(chkimag[1], &QRadioButton::clicked, this, [this] { basculeFonction([this] { clicImage(1); }); });
     connect(chkmrc, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicCercle(); }); });
     connect(chkmrl, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicEllipse(); }); });
-    connect(chkPompage, &QCheckBox::clicked, this, [this] { proposeSurClic([this] { clicPompage(); }); });
+    connect(chkPompage, &QCheckBox::clicked, this, [this] { basculeFonction([this] { clicPompage(); }); });
 }
 
 void frmRXAP::construitChoix(QWidget* page) {

@@ -297,7 +297,7 @@ void frmS321::construitPompage(QWidget* page) {
     v->addWidget(chkPompage);
     v->addStretch();
     connect(chkPompage, &QCheckBox::toggled, this, [this](bool coche) {
-        proposeSurClic([this, coche] {
+        basculeFonction([this, coche] {
             R.PD3A_Pompage = coche;
             core.modeReglerTout = true;
             proposeReglages();

@@ -397,9 +397,11 @@ void frmsa511::construitTeleaction(QWidget* page) {
     panTéléaction->hide();
 
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
-        panTéléaction->setVisible(oui);
-        R.SA511_Teleaction = oui;
-        calculeTeleaction();
+        basculeFonction([&] {
+            panTéléaction->setVisible(oui);
+            R.SA511_Teleaction = oui;
+            calculeTeleaction();
+        });
     });
     connect(chkportéeétendue, &QRadioButton::clicked, this, [this] {
         fraportéeréduite->hide();

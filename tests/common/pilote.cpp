@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -114,23 +115,30 @@ Pilote& Pilote::clique(const QString& nom, int x) {
 
 Pilote& Pilote::tape(const QString& boite, const QString& texte) {
     clique(boite);
-    return ajoute(QStringLiteral("\"%1\" typed into %2 in %3").arg(texte, boite, m_nomPrevu),
-                  [this] {
-                      return m_fenetre && m_fenetre->isVisible() &&
-                             (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == m_fenetre) &&
-                             auClavier(m_fenetre);
-                  },
-                  [this, texte] {
-                      QPointer<QWindow> h = m_fenetre->windowHandle();
-                      QTest::keyClick(h, Qt::Key_A, Qt::ControlModifier);
-                      for (const QChar c : texte) {
-                          if (!h) return;
-                          if (c.unicode() < 128 && c.isPrint())
-                              QTest::keyClick(h, char(c.unicode()));
-                          else
-                              QTest::sendKeyEvent(QTest::Click, h, Qt::Key_unknown, QString(c), Qt::NoModifier);
-                      }
-                  });
+    // The keys go once the click has put the focus in the box.
+    ajoute(QStringLiteral("\"%1\" typed into %2 in %3").arg(texte, boite, m_nomPrevu),
+           [this, boite] {
+               if (!m_fenetre || !m_fenetre->isVisible() || !auClavier(m_fenetre)) return false;
+               if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != m_fenetre) return false;
+               QWidget* b = controleDe(boite);
+               return b && QApplication::focusWidget() == b;
+           },
+           [this, texte] {
+               QPointer<QWindow> h = m_fenetre->windowHandle();
+               QTest::keyClick(h, Qt::Key_A, Qt::ControlModifier);
+               for (const QChar c : texte) {
+                   if (!h) return;
+                   if (c.unicode() < 128 && c.isPrint())
+                       QTest::keyClick(h, char(c.unicode()));
+                   else
+                       QTest::sendKeyEvent(QTest::Click, h, Qt::Key_unknown, QString(c), Qt::NoModifier);
+               }
+           });
+    // Every key reached the box before the user moves on.
+    return ajoute(QStringLiteral("%1 showing \"%2\" as typed").arg(boite, texte), [this, boite, texte] {
+        auto* b = qobject_cast<QLineEdit*>(controleDe(boite));
+        return !b || b->text() == texte;
+    }, [] {});
 }
 
 Pilote& Pilote::touche(Qt::Key cle, Qt::KeyboardModifiers m) {

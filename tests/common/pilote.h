@@ -31,8 +31,9 @@ public:
     // The mouse pressed, then released, at the middle of a control of that
     // window (x from its left edge when given).
     Pilote& clique(const QString& controle, int x = -1);
-    // A click into the box, its whole text selected (Ctrl+A), then `texte`
-    // typed key by key. The box is left by the next step that moves the
+    // A click into the box, then, once the box has the focus, its whole text
+    // selected (Ctrl+A) and `texte` typed key by key; the road goes on once
+    // the box shows it. The box is left by the next step that moves the
     // focus (Tab, Enter, a click elsewhere).
     Pilote& tape(const QString& boite, const QString& texte);
     // A key to the window in front, with its modifiers.

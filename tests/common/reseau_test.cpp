@@ -79,3 +79,26 @@ void ligne400kV(int32_t typeProtection) {
     r.xTransfoDistant = r.xTransfoB = 50;
     calculReseau();
 }
+
+void depart63(int32_t typeProtection, int32_t primaire, float secondaire) {
+    ligneDuNiveau(typeProtection, 63, 8, primaire, secondaire);
+    EtatReseau& r = reseau;
+    r.typeLiaison = 3;
+    r.ligneLongue = false;
+    r.trRL[1] = 0.96;
+    r.trXL[1] = 3.2;
+    r.trZL[1] = std::hypot(0.96, 3.2);
+    r.trPhi[1] = std::atan2(3.2, 0.96);
+    r.trRo[1] = 3.2;
+    r.trXo[1] = 9.6;
+    r.trZo[1] = std::hypot(3.2, 9.6);
+    r.trPhio[1] = radVersDeg(std::atan2(9.6, 3.2));
+    r.trKo[1] = std::round((r.trZo[1] - r.trZL[1]) / (3 * r.trZL[1]) * 1000) / 1000;
+    r.xTransfoA = r.xTransfoLocal = 7;
+    r.xTransfoB = r.xTransfoDistant = 20;
+    r.x1Distant = 0;
+    r.courantTotalClient = 400;
+    selection.nomPoste = "FORGEAC";
+    selection.nomDepart = "PAPETERIE";
+    calculReseau();
+}

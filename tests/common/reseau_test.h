@@ -15,3 +15,8 @@ void ligneDuNiveau(int32_t typeProtection, int kv, double km, int32_t primaire, 
 // three load cases, transformers 40 Ω at the relay's end and 50 Ω at the
 // remote one.
 void ligne400kV(int32_t typeProtection);
+// The 63 kV customer feeder FORGEAC / PAPETERIE: 8 km, Z1 0.96 + j3.20 Ω,
+// Z0 3.20 + j9.60 Ω, 400 A taken by the customer, transformers 7 Ω at
+// FORGEAC and 20 Ω at the customer's end, current transformers
+// primaire / secondaire A.
+void depart63(int32_t typeProtection, int32_t primaire, float secondaire);

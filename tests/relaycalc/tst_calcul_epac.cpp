@@ -406,22 +406,30 @@ private slots:
         QTest::addColumn<bool>("longue");
         QTest::addColumn<bool>("discordance");
         QTest::addColumn<double>("limite");
+        // The out-of-step blocking program (0: no zone blocked, out of
+        // service).
+        QTest::addColumn<int>("blocage");
         // XL 20, Xtd 50, Xtl 30, X1d 40, ΔR 2 primary.
-        QTest::newRow("7: 1.2 Z2 = Z4") << 7 << QList<double>{5, 10, 12, 12, 5} << true << false << 12.0;
-        QTest::newRow("7: Z4 11.9") << 7 << QList<double>{5, 10, 12, 11.9, 5} << true << true << 12.0;
-        QTest::newRow("8: Z4 50") << 8 << QList<double>{5, 10, 12, 50, 5} << true << false << 50.434782608695656;
-        QTest::newRow("8: Z4 51") << 8 << QList<double>{5, 10, 12, 51, 5} << true << true << 50.434782608695656;
+        QTest::newRow("7: 1.2 Z2 = Z4") << 7 << QList<double>{5, 10, 12, 12, 5} << true << false << 12.0 << 2;
+        QTest::newRow("7: Z4 11.9") << 7 << QList<double>{5, 10, 12, 11.9, 5} << true << true << 12.0 << 2;
+        QTest::newRow("8: Z4 50") << 8 << QList<double>{5, 10, 12, 50, 5} << true << false << 50.434782608695656 << 2;
+        QTest::newRow("8: Z4 51") << 8 << QList<double>{5, 10, 12, 51, 5} << true << true << 50.434782608695656 << 2;
         QTest::newRow("9: band beyond Z4 49") << 9 << QList<double>{5, 10, 12, 49, 5} << true << true
-                                              << 50.434782608695656;
-        QTest::newRow("10: Z5 20") << 10 << QList<double>{5, 10, 12, 12, 20} << true << false << 20.869565217391305;
-        QTest::newRow("10: Z5 21") << 10 << QList<double>{5, 10, 12, 12, 21} << true << true << 20.869565217391305;
+                                              << 50.434782608695656 << 2;
+        QTest::newRow("10: Z5 20") << 10 << QList<double>{5, 10, 12, 12, 20} << true << false << 20.869565217391305 << 2;
+        QTest::newRow("10: Z5 21") << 10 << QList<double>{5, 10, 12, 12, 21} << true << true << 20.869565217391305 << 2;
         QTest::newRow("11: band beyond Z5 19") << 11 << QList<double>{5, 10, 12, 12, 19} << true << true
-                                               << 20.869565217391305;
-        QTest::newRow("12: short line, Z5 30") << 12 << QList<double>{5, 10, 12, 12, 30} << false << true << 30.8;
-        QTest::newRow("12: short line, Z5 31") << 12 << QList<double>{5, 10, 12, 12, 31} << false << false << 30.8;
+                                               << 20.869565217391305 << 2;
+        QTest::newRow("12: short line, Z5 30") << 12 << QList<double>{5, 10, 12, 12, 30} << false << true << 30.8 << 2;
+        QTest::newRow("12: short line, Z5 31") << 12 << QList<double>{5, 10, 12, 12, 31} << false << false << 30.8 << 2;
+        // No zone blocked: the band is not checked.
+        QTest::newRow("9: no zone blocked") << 9 << QList<double>{5, 10, 12, 49, 5} << true << false
+                                            << 50.434782608695656 << 0;
+        QTest::newRow("11: no zone blocked") << 11 << QList<double>{5, 10, 12, 12, 19} << true << false
+                                             << 20.869565217391305 << 0;
         // On a long line the check does not apply: no discordance left from
         // an earlier run, its limit kept.
-        QTest::newRow("12: long line") << 12 << QList<double>{5, 10, 12, 12, 30} << true << false << -7.0;
+        QTest::newRow("12: long line") << 12 << QList<double>{5, 10, 12, 12, 30} << true << false << -7.0 << 2;
     }
     void controles() {
         QFETCH(int, numero);
@@ -429,6 +437,8 @@ private slots:
         QFETCH(bool, longue);
         QFETCH(bool, discordance);
         QFETCH(double, limite);
+        QFETCH(int, blocage);
+        R.SA511_programmeBlocage = int16_t(blocage);
         reseau.rapportImpedance = 2;
         reseau.xLigne = 20;
         reseau.xTransfoDistant = 50;

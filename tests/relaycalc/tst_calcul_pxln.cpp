@@ -305,17 +305,21 @@ private slots:
         QTest::addColumn<bool>("longue");
         QTest::addColumn<bool>("discordance");
         QTest::addColumn<double>("limite");
+        // The zones the out of step blocks (0: none, out of service).
+        QTest::addColumn<int>("blocage");
         // Z2 20, Z3 23 primary.
-        QTest::newRow("44 third zone short") << 44 << QList<double>{50, 100, 115, 120, 20} << true << true << 24.0;
-        QTest::newRow("44 third zone enough") << 44 << QList<double>{50, 100, 120, 120, 20} << true << false << 24.0;
+        QTest::newRow("44 third zone short") << 44 << QList<double>{50, 100, 115, 120, 20} << true << true << 24.0 << 2;
+        QTest::newRow("44 third zone enough") << 44 << QList<double>{50, 100, 120, 120, 20} << true << false << 24.0 << 2;
         // 0.8 × 30 + 0.9 × 20 = 42 over 1.15.
-        QTest::newRow("45 forward pick-up") << 45 << QList<double>{50, 100, 120, 190, 20} << true << true << 42 / 1.15;
-        QTest::newRow("46 band forward") << 46 << QList<double>{50, 100, 120, 180, 20} << true << true << 42 / 1.15;
-        QTest::newRow("47 backward pick-up") << 47 << QList<double>{50, 100, 120, 120, 110} << true << true << 24 / 1.15;
-        QTest::newRow("48 band backward") << 48 << QList<double>{50, 100, 120, 120, 100} << true << true << 24 / 1.15;
+        QTest::newRow("45 forward pick-up") << 45 << QList<double>{50, 100, 120, 190, 20} << true << true << 42 / 1.15 << 2;
+        QTest::newRow("46 band forward") << 46 << QList<double>{50, 100, 120, 180, 20} << true << true << 42 / 1.15 << 2;
+        QTest::newRow("47 backward pick-up") << 47 << QList<double>{50, 100, 120, 120, 110} << true << true << 24 / 1.15 << 2;
+        QTest::newRow("48 band backward") << 48 << QList<double>{50, 100, 120, 120, 100} << true << true << 24 / 1.15 << 2;
+        QTest::newRow("46 no zone blocked") << 46 << QList<double>{50, 100, 120, 180, 20} << true << false << 42 / 1.15 << 0;
+        QTest::newRow("48 no zone blocked") << 48 << QList<double>{50, 100, 120, 120, 100} << true << false << 24 / 1.15 << 0;
         // X1d 40, XL 20, Z5 30: 1.3 × 40 − 1.06 × 20 = 30.8.
-        QTest::newRow("49 short line") << 49 << QList<double>{50, 100, 120, 120, 150} << false << true << 30.8;
-        QTest::newRow("49 long line") << 49 << QList<double>{50, 100, 120, 120, 150} << true << false << -7.0;
+        QTest::newRow("49 short line") << 49 << QList<double>{50, 100, 120, 120, 150} << false << true << 30.8 << 2;
+        QTest::newRow("49 long line") << 49 << QList<double>{50, 100, 120, 120, 150} << true << false << -7.0 << 2;
     }
     void controles() {
         QFETCH(int, numero);
@@ -323,6 +327,8 @@ private slots:
         QFETCH(bool, longue);
         QFETCH(bool, discordance);
         QFETCH(double, limite);
+        QFETCH(int, blocage);
+        R.SA511_programmeBlocage = int16_t(blocage);
         reseau.xLigne = 20;
         reseau.rapportImpedance = 2;
         reseau.xTransfoDistant = 30;

@@ -604,19 +604,27 @@ private slots:
         QTest::addColumn<bool>("longue");
         QTest::addColumn<double>("x4");
         QTest::addColumn<QList<int>>("discordances");
+        QTest::addColumn<bool>("pompage");
         // X2 set 30, X3 set 40, X5 set 40 (k5 0.5), XL 19.32, transformers
         // 60 Ω, remote first zone 16 Ω.
-        QTest::newRow("long line, X4 80") << true << 80.0 << QList<int>{36, 37, 40};
-        QTest::newRow("long line, X4 40") << true << 40.0 << QList<int>{38};
-        QTest::newRow("short line, X4 20") << false << 20.0 << QList<int>{35, 38};
-        QTest::newRow("short line, X4 0.5") << false << 0.5 << QList<int>{35, 38, 41};
-        QTest::newRow("long line, X4 0.5") << true << 0.5 << QList<int>{35, 38};
+        QTest::newRow("long line, X4 80") << true << 80.0 << QList<int>{36, 37, 40} << true;
+        QTest::newRow("long line, X4 40") << true << 40.0 << QList<int>{38} << true;
+        QTest::newRow("short line, X4 20") << false << 20.0 << QList<int>{35, 38} << true;
+        QTest::newRow("short line, X4 0.5") << false << 0.5 << QList<int>{35, 38, 41} << true;
+        QTest::newRow("long line, X4 0.5") << true << 0.5 << QList<int>{35, 38} << true;
+        // The out-of-step blocking out of service: its reactances unchecked.
+        QTest::newRow("long line, X4 80, no out of step") << true << 80.0 << QList<int>{36} << false;
     }
     void diagnostics() {
         QFETCH(bool, longue);
         QFETCH(double, x4);
         QFETCH(QList<int>, discordances);
+        QFETCH(bool, pompage);
         reseauMaille225(6);
+        R.PD3A_Pompage = pompage;
+        // The band's delta and k5 as the reactances below have them.
+        R.PDS_delta = 0.2;
+        R.PXLC_pk5 = 0.5;
         reseau.ligneLongue = longue;
         R.PD3A_X2Reg_HT = 30;
         R.PD3A_X3reg_HT = 40;

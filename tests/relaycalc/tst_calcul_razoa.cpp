@@ -1125,23 +1125,28 @@ private slots:
         QTest::addColumn<double>("valeur");
         QTest::addColumn<bool>("discordance");
         QTest::addColumn<double>("limite");
+        // The out-of-step blocking in service.
+        QTest::addColumn<bool>("pompage");
         // φ = 90°, XL = 20, XTd = 40: R = 50; X2 set 10, X3 set 18.
-        QTest::newRow("50 at the limit") << 50 << 12.0 << false << 12.0;
-        QTest::newRow("50 below") << 50 << 11.99 << true << 12.0;
-        QTest::newRow("51 43.47") << 51 << 43.47 << false << 0.0;
-        QTest::newRow("51 43.48") << 51 << 43.48 << true << 0.0;
-        QTest::newRow("53 too small") << 53 << 10.0 << true << 11.0;
+        QTest::newRow("50 at the limit") << 50 << 12.0 << false << 12.0 << true;
+        QTest::newRow("50 below") << 50 << 11.99 << true << 12.0 << true;
+        QTest::newRow("51 43.47") << 51 << 43.47 << false << 0.0 << true;
+        QTest::newRow("51 43.48") << 51 << 43.48 << true << 0.0 << true;
+        QTest::newRow("53 too small") << 53 << 10.0 << true << 11.0 << true;
         // Exactly 1.1 / 1.8 of the set X3 passes; the limit is that value.
-        QTest::newRow("53 at the limit") << 53 << 1.1 * 18 / 1.8 << false << 11.0;
-        QTest::newRow("53 wide enough") << 53 << 12.0 << false << 11.0;
-        QTest::newRow("56 the smallest backward reach") << 56 << 4.0 << true << 4.5;
-        QTest::newRow("56 above") << 56 << 4.6 << false << 4.5;
+        QTest::newRow("53 at the limit") << 53 << 1.1 * 18 / 1.8 << false << 11.0 << true;
+        QTest::newRow("53 wide enough") << 53 << 12.0 << false << 11.0 << true;
+        QTest::newRow("53 out of service") << 53 << 10.0 << false << 11.0 << false;
+        QTest::newRow("56 the smallest backward reach") << 56 << 4.0 << true << 4.5 << true;
+        QTest::newRow("56 above") << 56 << 4.6 << false << 4.5 << true;
     }
     void verifications() {
         QFETCH(int, numero);
         QFETCH(double, valeur);
         QFETCH(bool, discordance);
         QFETCH(double, limite);
+        QFETCH(bool, pompage);
+        R.PD3A_Pompage = pompage;
         reseau.argLigne = PI / 2;
         reseau.xLigne = 20;
         reseau.xTransfoDistant = 40;

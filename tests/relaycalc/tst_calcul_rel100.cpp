@@ -235,26 +235,32 @@ private slots:
         QTest::addColumn<bool>("longue");
         QTest::addColumn<QList<bool>>("drapeaux");  // 57..62
         QTest::addColumn<QList<double>>("limites");
+        // The out-of-step option, which 59 and 61 guard.
+        QTest::addColumn<bool>("pompage");
         const double l58 = 18 / 1.15;
         QTest::newRow("57: X3 equal to 1.2 X2")
             << 1.0 << QList<double>{10, 12, 0} << 100.0 << 100.0 << 0.0 << true
             << QList<bool>{false, false, false, false, false, false}
-            << QList<double>{12, (80 + 18) / 1.15, (80 + 18) / 1.15, 80 / 1.15, 80 / 1.15, -21.2};
+            << QList<double>{12, (80 + 18) / 1.15, (80 + 18) / 1.15, 80 / 1.15, 80 / 1.15, -21.2} << true;
         QTest::newRow("57: X3 just below") << 2.0 << QList<double>{10, 11.99, 0} << 100.0 << 100.0 << 0.0 << true
                                            << QList<bool>{true, false, false, false, false, false}
                                            << QList<double>{24, (80 + 18) / 1.15, (80 + 18) / 1.15, 80 / 1.15,
-                                                            80 / 1.15, -21.2};
+                                                            80 / 1.15, -21.2} << true;
         QTest::newRow("59 but not 58") << 1.0 << QList<double>{1, 14, 0} << 0.0 << 100.0 << 0.0 << true
                                        << QList<bool>{false, false, true, false, false, false}
-                                       << QList<double>{1.2, l58, l58, 80 / 1.15, 80 / 1.15, -21.2};
+                                       << QList<double>{1.2, l58, l58, 80 / 1.15, 80 / 1.15, -21.2} << true;
+        QTest::newRow("59 and 61, out of step off")
+            << 1.0 << QList<double>{1, 14, 17} << 0.0 << 10.0 << 0.0 << true
+            << QList<bool>{false, false, false, true, false, false}
+            << QList<double>{1.2, l58, l58, 8 / 1.15, 8 / 1.15, -21.2} << false;
         QTest::newRow("60 and 61, 62 on a short line")
             << 1.0 << QList<double>{1, 14, 17} << 100.0 << 10.0 << 30.0 << false
             << QList<bool>{false, false, false, true, true, true}
-            << QList<double>{1.2, (80 + 18) / 1.15, (80 + 18) / 1.15, 8 / 1.15, 8 / 1.15, 17.8};
+            << QList<double>{1.2, (80 + 18) / 1.15, (80 + 18) / 1.15, 8 / 1.15, 8 / 1.15, 17.8} << true;
         QTest::newRow("62 never on a long line")
             << 1.0 << QList<double>{1, 14, 17} << 100.0 << 100.0 << 30.0 << true
             << QList<bool>{false, false, false, false, false, false}
-            << QList<double>{1.2, (80 + 18) / 1.15, (80 + 18) / 1.15, 80 / 1.15, 80 / 1.15, 17.8};
+            << QList<double>{1.2, (80 + 18) / 1.15, (80 + 18) / 1.15, 80 / 1.15, 80 / 1.15, 17.8} << true;
     }
     void verification() {
         QFETCH(double, rapport);
@@ -265,6 +271,8 @@ private slots:
         QFETCH(bool, longue);
         QFETCH(QList<bool>, drapeaux);
         QFETCH(QList<double>, limites);
+        QFETCH(bool, pompage);
+        R.PD3A_Pompage = pompage;
         EtatReseau& n = reseau;
         n.rapportImpedance = rapport;
         n.xLigne = 20;

@@ -797,14 +797,21 @@ private slots:
         QVERIFY(diag.diagDiscordance[70]);
         QCOMPARE(diag.diagLimite[70], 36.0);
 
-        // No transformer at the close end: any positive backward reach.
+        // No transformer at the close end: any positive backward reach, the
+        // out-of-step one while that zone is enabled.
         reseau.xTransfoLocal = 0;
         R.PXLC_porteeTriAmont = 0.5;
         R.PXLC_porteePompageAmont = 0.7;
+        R.PD3A_Pompage = true;
         rxap::verifieReglages();
         QVERIFY(diag.diagDiscordance[73] && diag.diagDiscordance[74]);
         QCOMPARE(diag.diagLimite[73], 0.0);
         QCOMPARE(diag.diagLimite[74], 0.0);
+        R.PD3A_Pompage = false;
+        rxap::verifieReglages();
+        QVERIFY(diag.diagDiscordance[73] && !diag.diagDiscordance[74]);
+        QCOMPARE(diag.diagLimite[74], 0.0);
+        R.PD3A_Pompage = true;
 
         // Forward reaches against the remote transformers.
         reseau.xTransfoDistant = 60;

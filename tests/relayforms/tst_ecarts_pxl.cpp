@@ -505,8 +505,8 @@ private slots:
     }
 
     // An option the user clicks is followed alike: out of step taken off,
-    // its reactances become X4 and X5 at once, in the gaps of the checks
-    // that still read them (37 and 40), the window and the diagnostics.
+    // the gaps of its checks (37 and 40) go at once, from the window and the
+    // diagnostics.
     void pompageSuiviDesEcarts() {
         ligneDuNiveau(6, 400, 60, 2000, 1);
         QVERIFY(proposeReglage(6));
@@ -524,10 +524,9 @@ private slots:
         montreFenetreReglage(6);
         QVERIFY(!avant.reglage.isEmpty());
         QVERIFY(!reglages.PD3A_Pompage);
-        QCOMPARE(apres.controle, 37);
-        QCOMPARE(apres.regle, reglages.PD3A_X4Reg_HT);
-        QVERIFY2(!apres.remede.contains("delta"), qPrintable(texteEcart(apres)));
-        QVERIFY2(note.contains(texteEcart(apres)), qPrintable(note));
+        QVERIFY2(apres.reglage.isEmpty(), qPrintable(texteEcart(apres)));
+        QVERIFY(!diag.diagDiscordance[36] && !diag.diagDiscordance[39]);
+        QVERIFY2(!note.contains("out of step reactance"), qPrintable(note));
     }
 
     // A second zone typed short of the line's far end is told, with the

@@ -1170,7 +1170,8 @@ private slots:
         QCOMPARE(question, QString("Attention, in mode \"return\"\nthe selection of a nail index on the left make "
                                    "re-reckon all the nail indexes on the right.\nContinue gives up what you typed on "
                                    "the pages to the right:\n- Third timer: typed 77\nCancel: stay on this page "
-                                   "with what you typed."));
+                                   "with what you typed.\nKeep: go to the page, keep what you typed and propose the "
+                                   "rest around it."));
         QCOMPARE(apres, int16_t(0));
         QCOMPARE(reglages.PD3A_t3, int16_t(300));
         QCOMPARE(w->txtDroite->text(), QString("300"));

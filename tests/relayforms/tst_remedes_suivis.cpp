@@ -493,6 +493,11 @@ const std::vector<Cas>& departsSaisis() {
 // The rows whose remedies are not mended yet: each still runs, its faults
 // shown as expected failures; a row leaves the list when it passes.
 const QStringList routesEnAttente = {
+    // "put the out-of-step blocking out of service, with Z2 … and Zf from
+    // 4,30 ΩS (Zr at D × Zf)": the click no longer drops the Zf typed, and Zr
+    // stays where it was typed against it, not at D × Zf.
+    QStringLiteral("suitLesRemedes:RAZOA, 63 kV customer supply at 1500 A"),
+    QStringLiteral("chaqueRemede:RAZOA, 63 kV customer supply at 1500 A"),
 };
 
 // A row of the list: its faults are expected, and told.

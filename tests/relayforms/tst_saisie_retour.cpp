@@ -446,19 +446,20 @@ private slots:
     }
 
     // An option or check box whose click proposes again: a typed value it
-    // would replace is asked about, and kept or taken as answered.
+    // would replace is asked about, and kept or taken as answered; a switch
+    // that puts a function on or off asks nothing and keeps it.
     void clicPropose_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QString>("option");
         QTest::addColumn<bool>("garde");
-        QTest::newRow("REL 100 out of step, cancel") << 9 << "txtx3" << "30" << "chkPompage" << true;
-        QTest::newRow("REL 100 out of step, continue") << 9 << "txtx3" << "30" << "chkPompage" << false;
-        QTest::newRow("S321-5 out of step, cancel") << 12 << "txtx1_bt" << "10" << "chkPompage" << true;
-        QTest::newRow("RXAP type, cancel") << 11 << "txtmr" << "4,5" << "chktype3" << true;
-        QTest::newRow("RXAP type, continue") << 11 << "txtmr" << "4,5" << "chktype3" << false;
-        QTest::newRow("RAZOA angle, cancel") << 8 << "txtZf_bt" << "15" << "chktet(75)" << true;
+        QTest::addColumn<bool>("demande");
+        QTest::newRow("REL 100 out of step, no question") << 9 << "txtx3" << "30" << "chkPompage" << true << false;
+        QTest::newRow("S321-5 out of step, cancel") << 12 << "txtx1_bt" << "10" << "chkPompage" << true << true;
+        QTest::newRow("RXAP type, cancel") << 11 << "txtmr" << "4,5" << "chktype3" << true << true;
+        QTest::newRow("RXAP type, continue") << 11 << "txtmr" << "4,5" << "chktype3" << false << true;
+        QTest::newRow("RAZOA angle, cancel") << 8 << "txtZf_bt" << "15" << "chktet(75)" << true << true;
     }
     void clicPropose() {
         QFETCH(int, code);
@@ -466,6 +467,7 @@ private slots:
         QFETCH(QString, saisi);
         QFETCH(QString, option);
         QFETCH(bool, garde);
+        QFETCH(bool, demande);
         QVERIFY(proposeRelais(code));
         core.modeReglerTout = true;
         QString question, nom, apres, type;
@@ -504,6 +506,11 @@ private slots:
         for (int i = 0; i < 4; ++i) ScriptModal::ajoute([](QDialog* q) { q->hide(); });
         montreFenetreReglage(code);
         ScriptModal::vide();
+        if (!demande) {
+            QVERIFY2(question.isEmpty(), qPrintable(question));
+            QCOMPARE(apres, type);
+            return;
+        }
         QVERIFY2(question.startsWith("In mode \"Return\", the proposal would replace what you typed:"),
                  qPrintable(question));
         QVERIFY2(question.contains(nom + ": typed " + type + ", proposed "), qPrintable(question));

@@ -270,7 +270,7 @@ private slots:
         montreFenetreReglage(codeS321);
         QVERIFY2(q.texte.contains("Continue gives up what you typed on the pages to the right:\n- ") &&
                      q.texte.contains("Phase to phase second step") &&
-                     q.texte.endsWith(": typed 100\nCancel: stay on this page with what you typed."),
+                     q.texte.contains(": typed 100\nCancel: stay on this page with what you typed.\nKeep: "),
                  qPrintable(q.texte));
         ScriptModal::vide();
         QCOMPARE(ouvre(codeS321, [](FenetreReglage* w) { w->Command1->click(); }).at("txtt2b"), ouvert);
