@@ -3,12 +3,18 @@
 #include "core/complexe.h"
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 
 // Computes transitCourant, coefBoucle, xSource, the points N1..N8, the load
 // angle and the four no-solution flags for casTransit. A failure ends the run
 // with its number in numeroErreur and zoneChargePerimee left True.
 void calculTransit();
+
+// The source reactance xSource of load case `cas` (0 three-phase, 1
+// single-phase, 2 maximum) on a meshed line, the network state left as it
+// stands.
+double xSourceDuCas(int16_t cas);
 
 // Sector adjustment of the load points N3..N6 onto the rays at 30° (N3),
 // 150° (N4), 330° (N5) and 210° (N6). Only the modulus and argument of the
