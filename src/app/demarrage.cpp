@@ -20,7 +20,6 @@
 #include "core/etat_impression.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/outils_reglage.h"
-#include "relayforms/fenetre_reglage.h"
 #include "relayforms/fenetres_reglage.h"
 #include "superposition/superposition.h"
 
@@ -155,7 +154,6 @@ void chargeProtection(const bool& chargeSeule) {
     Sablier sablier;
     laisseEvenements();
     const bool calculeeAvant = core.protectionCalculee;
-    const int confirmationsAvant = FenetreReglage::confirmations();
     core.numeroErreur = 0;
     core.protectionCalculee = false;
     trace.traceFait = false;
@@ -210,9 +208,6 @@ void chargeProtection(const bool& chargeSeule) {
         sauf([] { decharge<frmRéseauOptions>(); });
         sauf([] { charge<frmDémarre>(); });
         sauf(rafraichitTrace);
-        // A setting just confirmed keeps the load view it is now drawn with.
-        if (FenetreReglage::confirmations() != confirmationsAvant)
-            retientVueConfirmee(selection.typeProtection);
         core.modeReglerTout = false;
     }
     // A model without a settings window computed nothing.
@@ -223,16 +218,9 @@ void chargeProtection(const bool& chargeSeule) {
 void rafraichitTrace() {
     sauf([] { activeVues(versEntier(selection.typeProtection)); });
     sauf([] { reseau.casTransit = casDesOptions(); });
-    switch (reseau.casTransit) {
-    case 0: reseau.transitCourant = reseau.transitTri; break;
-    case 1: reseau.transitCourant = reseau.transitMono; break;
-    case 2:
-        // Plant links: the load area takes its current from the generator.
-        if (reseau.typeLiaison == 0) reseau.transitCourant = reseau.transitMax;
-        else if (reseau.typeLiaison == 3) reseau.transitCourant = reseau.courantTotalClient;
-        break;
-    default: break;
-    }
+    prendCasTransit(reseau.casTransit);
+    // The load case chosen is the view the selection's record keeps.
+    retientCasTransit(reseau.casTransit);
     sauf(calculTransit);
     sauf(traceTout);
     core.reportMonoConnu = true;

@@ -434,8 +434,7 @@ void majReglageAnterieur() {
 
 void frmDémarre::afficheReglageAnterieur() {
     QString t;
-    if (core.protectionCalculee && reglagesConfirmesPour(selection.typeProtection))
-        t = texteReglageAnterieur(selection.typeProtection);
+    if (reglageConfirmeMontre(selection.typeProtection)) t = assiseReglage(selection.typeProtection).phrase();
     if (!t.isEmpty())
         t += QStringLiteral(" The plot draws it over that line, and its pages print it so, until it is confirmed "
                             "again (\"set\", OK).");
@@ -452,23 +451,19 @@ void frmDémarre::afficheReglageAnterieur() {
 void frmDémarre::choisitModifier() { choisitOption(chkpanneauprotection); }
 void frmDémarre::choisitReglerTout() { choisitOption(chkréglertout); }
 
+bool frmDémarre::refuseSansReseau() {
+    const QString reste = texteReseauAConfirmer(selection.typeProtection);
+    if (reste.isEmpty()) return false;
+    core.titreMessage = QStringLiteral("VORTELINE : Attention");
+    core.texteMessage = reste + QStringLiteral(", then set the relay.");
+    core.iconeMessage = 3;
+    afficheMessage();
+    return true;
+}
+
 void frmDémarre::cmdextra_Click() {
     piegeErreur([&] {
-        // No proposal from another line's values: this line's network comes
-        // first.
-        if (!ligneDeLaSelection(selection.typeProtection)) {
-            // Only the windows not confirmed yet for this selection.
-            QStringList fenetres;
-            if (!core.optionsReseauSaisies) fenetres << QStringLiteral("\"network options...\"");
-            if (!core.valeursReseauSaisies) fenetres << QStringLiteral("\"network values...\"");
-            core.titreMessage = QStringLiteral("VORTELINE : Attention");
-            core.texteMessage = QStringLiteral("The network of this line is not entered yet: confirm its ") +
-                                fenetres.join(QStringLiteral(" and its ")) +
-                                QStringLiteral(" (menu \"network\"), then set the relay.");
-            core.iconeMessage = 3;
-            afficheMessage();
-            return;
-        }
+        if (refuseSansReseau()) return;
         if (!chktriphasé->isChecked() && !chkmonophasé->isChecked() && !chkmaximal->isChecked())
             if (QRadioButton* o = optionTransit(this, casOffert(reseau.casTransit))) choisitOption(o);
         chargeProtection(false);

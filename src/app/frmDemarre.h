@@ -162,6 +162,11 @@ private:
     void finCalculsCas(int cas);
     enum class FenetreReseau { options, valeurs, deuxBouts, troisBouts };
     void suiteReseau(FenetreReseau fenetre);
+    // Nothing is computed on a line the selection does not have: until its
+    // network windows are confirmed for it (ligneDeLaSelection), says which
+    // are still to confirm and answers true.
+    bool refuseSansReseau();
+    bool refuseCasSansReseau();
     void cmdprint_Click();
     // The print command; demandeOptions shows the print options first.
     void imprime(bool demandeOptions);

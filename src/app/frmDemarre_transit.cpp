@@ -14,6 +14,7 @@
 #include "app/frmDemarre.h"
 #include "plot/frmDiagnostics.h"
 #include "plot/outils_dessin.h"
+#include "relaycalc/fiches.h"
 
 #include <QAction>
 #include <QEvent>
@@ -86,7 +87,16 @@ void frmDémarre::finCalculsCas(int cas) {
     if (core.numeroErreur != -1) choisitModifier();
 }
 
+// A load case the user chooses computes, or draws, on this selection's line
+// only: refused, the option in force stays chosen.
+bool frmDémarre::refuseCasSansReseau() {
+    if (chargementEnCours || !refuseSansReseau()) return false;
+    if (QRadioButton* o = optionTransit(this, reseau.casTransit)) o->setChecked(true);
+    return true;
+}
+
 void frmDémarre::optionTransit_Click(int cas) {
+    if (refuseCasSansReseau()) return;
     const ReportUneFois uneFois;
     piegeErreur([&] {
         preparesCas(cas);
@@ -103,6 +113,8 @@ void frmDémarre::optionTransit_Click(int cas) {
 }
 
 void frmDémarre::optionTransit_DblClick(int cas) {
+    // Its first click has told the refusal.
+    if (!chargementEnCours && !ligneDeLaSelection(selection.typeProtection)) return;
     const ReportUneFois uneFois;
     piegeErreur([&] {
         preparesCas(cas);
@@ -171,7 +183,7 @@ void frmDémarre::suiteReseau(FenetreReseau fenetre) {
             mnutroisbouts->setEnabled(reseau.typeLigne == 3);
             mnudeuxbouts->setEnabled(reseau.typeLigne < 3 && reseau.typeLiaison != 3);
         }
-        if (core.valeursReseauSaisies && core.optionsReseauSaisies) {
+        if (ligneDeLaSelection(selection.typeProtection)) {
             choisitReglerTout();
             if (QRadioButton* o = optionTransit(this, reseau.casTransit)) choisitOption(o);
         }

@@ -29,6 +29,9 @@ struct EtatSelection {
     int32_t typeProtection = 0;   // relay model code 1..12, 0 = none
     int16_t numeroProtection = 0; // relay number 1..6, 0 = none
     bool lignePiquee = false;
+    // The names of the selection whose line values this one took over on
+    // entering ("A - B" or "A - B - C"); empty when none.
+    QString ligneReprise;
 
     // Stored plot window of the current setting (primary ohms)
     double fenetreGauche = 0;

@@ -78,7 +78,7 @@ void frmRéseauOptions::construit() {
         l1->addWidget(triple);
         Label13 = etiquette(Frame3D1, "Label13",
                             QStringLiteral("Attention: the substations (A), (B)and (C) must be chosen by such a way "
-                                           "that the distances to the T-point P answer the inequality AP < BP < CP"));
+                                           "that the distances to the T-point P answer the inequality AP ≤ BP ≤ CP"));
         gardePlace(Label13);
         l1->addWidget(Label13);
         l->addWidget(Frame3D1);
@@ -267,6 +267,12 @@ void frmRéseauOptions::construit() {
         l->addStretch();
     }
 
+    lblReprise = etiquette(this, "lblReprise", QString());
+    lblReprise->setWordWrap(true);
+    lblReprise->setTextFormat(Qt::PlainText);
+    lblReprise->hide();
+    v->addWidget(lblReprise);
+
     auto* bas = new QHBoxLayout;
     bas->addStretch();
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
@@ -420,6 +426,13 @@ void frmRéseauOptions::chargement() {
         centreFeuille(this);
         setWindowTitle(titreFenetre());
         afficheValeurs();
+        // A new selection shows the line values left in memory: says whose.
+        if (!core.optionsReseauSaisies && !selection.ligneReprise.isEmpty()) {
+            lblReprise->setText(QStringLiteral("These values are those of the line %1, entered before: check each "
+                                               "one for this line.")
+                                    .arg(selection.ligneReprise));
+            lblReprise->show();
+        }
         if (!selection.nomPiquage.isEmpty()) typeLigneChoisi = 3;
         changeOnglet(0);
     });
@@ -690,8 +703,40 @@ bool frmRéseauOptions::valideCourants() {
     return true;
 }
 
+// Each end the line has needs its transformers and, on a three-ended line,
+// its maximal current: 0 is no value there (a new selection's window shows 0
+// where the line in memory had no such end).
+bool frmRéseauOptions::refuseBoutsVides() {
+    const bool troisBouts = typeLigneChoisi == 3;
+    QList<std::pair<QLineEdit*, QString>> bouts;
+    const auto transfo = [&](QLineEdit* b, char bout) {
+        bouts.push_back({b, QStringLiteral("impedance of the transformers at substation %1").arg(QChar(bout))});
+    };
+    if (troisBouts || !chkliaisoncentrale->isChecked()) transfo(txtxam, 'A');
+    transfo(txtxav, 'B');
+    if (troisBouts) {
+        transfo(txtxaz, 'C');
+        const std::pair<QLineEdit*, char> maxima[] = {{txtita, 'A'}, {txtitb, 'B'}, {txtitc, 'C'}};
+        for (const auto& [b, bout] : maxima)
+            bouts.push_back({b, QStringLiteral("maximal current running through %1").arg(QChar(bout))});
+    }
+    QStringList vides;
+    QLineEdit* premier = nullptr;
+    for (const auto& [b, nom] : bouts)
+        if (!(litNombre(b) > 0)) {
+            vides << nom;
+            if (!premier) premier = b;
+        }
+    if (vides.isEmpty()) return false;
+    refuseSaisie(premier,
+                 QStringLiteral("Each end of the line needs its values; these are 0: %1. Type each one.")
+                     .arg(vides.join(QStringLiteral(", "))),
+                 [this](QWidget* b) { montreBoite(b); });
+    return true;
+}
+
 void frmRéseauOptions::confirme() {
-    if (!valideCourants()) return;
+    if (!valideCourants() || refuseBoutsVides()) return;
     if (!piegeErreur([&] { enregistreValeurs(); })) {
         // A failed store leaves nothing half-written.
         m_copie.remet();

@@ -88,6 +88,9 @@ public:
     BoiteTexte* txtitc;
     QLabel* aidecentrale;
 
+    // Over the buttons, while this selection's options are not confirmed:
+    // the line whose values it took over (selection.ligneReprise).
+    QLabel* lblReprise;
     QPushButton* Command1;
     QPushButton* Command2;
 
@@ -99,6 +102,7 @@ private:
     void choisitTension(int index);
     void choisitPrimaire(int index);
     bool valideCourants();
+    bool refuseBoutsVides();
     void montreBoite(QWidget* box);
 
     RangeeOnglets m_onglets{this, QStringLiteral("fraOpt")};

@@ -475,7 +475,7 @@ bool frmréseauvaleurs::refuseOrdreSections(const std::function<void(QWidget*)>&
     };
     const QString texte =
         QStringLiteral("On a three ended line the substations (A), (B) and (C) must be chosen so that their distances "
-                       "to the T-point P answer the inequality AP < BP < CP: the calculation takes A for the end "
+                       "to the T-point P answer the inequality AP ≤ BP ≤ CP: the calculation takes A for the end "
                        "nearest to P and C for the farthest. Here %1 is longer than %2.\n"
                        "Correct the lengths, or choose the substations again (\"Change...\" in the menu "
                        "\"substation\") in the order A: %3, B: %4, C: %5.")

@@ -160,6 +160,8 @@ void frmvaleurtroisbouts::commande() {
     if (m_modifie) enregistreValeurs();
 }
 
+void frmvaleurtroisbouts::reject() { Command2->click(); }
+
 void frmvaleurtroisbouts::enregistreValeurs() {
     EtatReseau& r = reseau;
     r.xPrim1 = nombreAffiche(txtxprim1);

@@ -16,6 +16,8 @@ public:
     void marqueModifie();
     void marqueConfirme();
     void enregistreValeurs();
+    // Escape continues, as the two-ended recall does.
+    void reject() override;
 
     QGroupBox* fraresults;
     QLabel* lblresultmono;

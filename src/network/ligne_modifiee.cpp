@@ -155,7 +155,8 @@ QString dansTable(const char* const* table, int n, int i) {
 }
 
 // The texts of two lists of values, with the fewest decimals (2 to 6) that
-// tell them apart.
+// tell them apart; alike at 6 decimals, the values print the same and do not
+// differ.
 std::pair<QStringList, QStringList> textes(const std::vector<double>& a, const std::vector<double>& b) {
     std::pair<QStringList, QStringList> t;
     for (int d = 2; d <= 6; ++d) {
@@ -167,10 +168,33 @@ std::pair<QStringList, QStringList> textes(const std::vector<double>& a, const s
     return t;
 }
 
+// Whether the two states are alike but for the load view worked out and what
+// the windows keep of themselves: then nothing differs (told without
+// building a text, as every redraw asks).
+bool memesValeurs(const EtatReseau& alors, const EtatReseau& maintenant) {
+    EtatReseau c = maintenant;
+    c.casTransit = alors.casTransit;
+    c.transitCourant = alors.transitCourant;
+    c.coefBoucle = alors.coefBoucle;
+    c.xSource = alors.xSource;
+    c.pointsNevralgiques = alors.pointsNevralgiques;
+    c.angleTransit = alors.angleTransit;
+    c.transitImpossible1 = alors.transitImpossible1;
+    c.transitImpossible2 = alors.transitImpossible2;
+    c.transitImpossible3 = alors.transitImpossible3;
+    c.transitImpossible4 = alors.transitImpossible4;
+    c.zoneChargePerimee = alors.zoneChargePerimee;
+    c.zonesFigees = alors.zonesFigees;
+    c.chargementEnCours = alors.chargementEnCours;
+    c.fenetres = alors.fenetres;
+    return c == alors;
+}
+
 }  // namespace
 
 std::vector<DifferenceLigne> differencesLigne(const EtatReseau& alors, const EtatReseau& maintenant) {
     std::vector<DifferenceLigne> d;
+    if (memesValeurs(alors, maintenant)) return d;
     if (alors.positionProtection != maintenant.positionProtection)
         d.push_back({QStringLiteral("relay at substation %1").arg(QChar('A' + alors.positionProtection)),
                      QStringLiteral("relay at substation %1").arg(QChar('A' + maintenant.positionProtection))});
@@ -194,6 +218,7 @@ std::vector<DifferenceLigne> differencesLigne(const EtatReseau& alors, const Eta
         const std::vector<double> a = g.valeurs(alors), b = g.valeurs(maintenant);
         if (a == b) continue;
         const auto [ta, tb] = textes(a, b);
+        if (ta == tb) continue;
         const QString texteAlors = g.texte(ta), texteMaintenant = g.texte(tb);
         if (texteAlors.isEmpty())
             autres = true;
@@ -206,7 +231,8 @@ std::vector<DifferenceLigne> differencesLigne(const EtatReseau& alors, const Eta
     const std::vector<double> xb{maintenant.xPrim1, maintenant.xPrim2, maintenant.xPrim3};
     if (d.empty() && xa != xb) {
         const auto [ta, tb] = textes(xa, xb);
-        d.push_back({QStringLiteral("guide reaches ") + liste(ta, " Ω"), QStringLiteral("guide reaches ") + liste(tb, " Ω")});
+        if (ta != tb)
+            d.push_back({QStringLiteral("guide reaches ") + liste(ta, " Ω"), QStringLiteral("guide reaches ") + liste(tb, " Ω")});
     }
     if (autres)
         d.push_back({QStringLiteral("short-circuit currents between the ends as they stood"),
@@ -219,7 +245,10 @@ bool ligneModifiee(const EtatReseau& alors, const EtatReseau& maintenant) {
 }
 
 QString texteLigneModifiee(const EtatReseau& alors, const EtatReseau& maintenant) {
-    const std::vector<DifferenceLigne> d = differencesLigne(alors, maintenant);
+    return texteLigneModifiee(differencesLigne(alors, maintenant));
+}
+
+QString texteLigneModifiee(const std::vector<DifferenceLigne>& d) {
     if (d.empty()) return QString();
     QStringList a, m;
     for (const DifferenceLigne& e : d) {

@@ -23,3 +23,5 @@ bool ligneModifiee(const EtatReseau& alors, const EtatReseau& maintenant);
 // says while the line is `maintenant`: the values then and now of what
 // changed. Empty where the line is the same.
 QString texteLigneModifiee(const EtatReseau& alors, const EtatReseau& maintenant);
+// The same sentence from the differences.
+QString texteLigneModifiee(const std::vector<DifferenceLigne>& differences);

@@ -270,6 +270,21 @@ void calculTransit() {
     r.zoneChargePerimee = !ok || core.numeroErreur != 0;
 }
 
+void prendCasTransit(int16_t cas) {
+    EtatReseau& r = reseau;
+    r.casTransit = cas;
+    switch (cas) {
+    case 0: r.transitCourant = r.transitTri; break;
+    case 1: r.transitCourant = r.transitMono; break;
+    case 2:
+        // Plant links: the load area takes its current from the generator.
+        if (r.typeLiaison == 0) r.transitCourant = r.transitMax;
+        else if (r.typeLiaison == 3) r.transitCourant = r.courantTotalClient;
+        break;
+    default: break;
+    }
+}
+
 void ajusteSecteurCharge(PointsCharge& n, double zl, double phi, bool impossible, VarianteSecteur variante,
                          std::initializer_list<int> regles) {
     const EtapeCalcul etape("the load points' sector adjustment");

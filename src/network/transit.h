@@ -16,6 +16,11 @@ void calculTransit();
 // stands.
 double xSourceDuCas(int16_t cas);
 
+// Makes `cas` the load case with its current (transitCourant): the case's
+// own, on a plant link the generator's as it stands, on a customer link the
+// customer's total for the maximal transit.
+void prendCasTransit(int16_t cas);
+
 // Sector adjustment of the load points N3..N6 onto the rays at 30° (N3),
 // 150° (N4), 330° (N5) and 210° (N6). Only the modulus and argument of the
 // points are written. The usual variant takes the root of the absolute

@@ -255,9 +255,7 @@ void frmDiagnostics::afficheDiagnostics() {
     // as its pages print them; where that line has changed since, the window
     // says which line they were run on.
     const LigneDuReglage ligne(m, true);
-    QString anterieur;
-    if (ligne.active())
-        anterieur = texteReglageAnterieur(m) + QStringLiteral(" These checks were run on that line.");
+    const QString anterieur = ligne.assise().phraseControles();
     lblLigneChangee->setText(anterieur);
     lblLigneChangee->setVisible(!anterieur.isEmpty());
     aucun[m]->setVisible(diag.ecarts.empty());

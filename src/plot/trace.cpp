@@ -280,6 +280,9 @@ void traceTout() {
         if (tracesEnCours == 1) ligne.emplace(selection.typeProtection);
         if (dessineTout() && elargitVueProposee()) dessineTout();
     }
+    // The window drawn is the view the selection's record keeps.
+    if (const SurfaceTrace* s = image(); s && !core.modeSuperposition)
+        retientFenetre(s->scaleLeft(), s->scaleWidth(), s->scaleTop(), s->scaleHeight());
     majReglageAnterieur();
 }
 

@@ -297,7 +297,7 @@ void imprimeEntete() {
     const bool modele = type >= 1 && type <= nombreModeles;
     const bool proposition = modele && !reglagesImprimesConfirmes(type);
     const QString marque = proposition ? QStringLiteral("Proposal: no setting confirmed for this relay on this line")
-                           : modele    ? texteReglageAnterieur(type)
+                           : modele    ? assiseReglage(type).phrase()
                                        : QString();
     if (!bout.isEmpty() || !marque.isEmpty()) {
         const QString debut = !bout.isEmpty() && !marque.isEmpty() ? bout + QStringLiteral(" - ") : bout;

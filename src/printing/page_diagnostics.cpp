@@ -8,6 +8,7 @@
 #include "printing/mise_en_page.h"
 #include "printing/pages_texte.h"
 #include "core/erreurs.h"
+#include "relaycalc/fiches.h"
 
 namespace {
 
@@ -192,19 +193,29 @@ void imprimeDiagnostics() {
         }
         sauf([] { avanceJauge(1); });
     }
-    // The settings the device could not set where the guide asks, one
-    // sentence each, whole on one sheet.
-    for (const Ecart& e : diag.ecarts) {
-        const QString phrase = texteEcart(e);
+    // One sentence, whole on one sheet.
+    const auto imprimePhrase = [&](const QString& phrase) {
         placeColonne(0);
         const int lignes = 1 + p.lignesTexte(phrase);
         if (!impression.impressionAnnulee && p.y + lignes * p.hauteurTexte(QStringLiteral(" ")) > bas)
             bas = continueSurNouvellePage();
         placeColonne(0);
         p.imprime(phrase, true);
+    };
+    // The settings the device could not set where the guide asks, one
+    // sentence each.
+    for (const Ecart& e : diag.ecarts) {
+        imprimePhrase(texteEcart(e));
         p.finLigne();
         imprime = true;
     }
     placeColonne(0);
     if (!imprime) p.imprime(QStringLiteral("No discordance with the setting guide."), true);
+    // A confirmed setting whose line has changed since: the checks are those
+    // of the line it was computed on, as the diagnostics window says.
+    if (reglagesImprimesConfirmes(modele))
+        if (const QString ligne = assiseReglage(modele).phraseControles(); !ligne.isEmpty()) {
+            p.finLigne();
+            imprimePhrase(ligne);
+        }
 }

@@ -7,6 +7,7 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/pages_texte.h"
+#include "relaycalc/fiches.h"
 
 #include <cmath>
 
@@ -272,6 +273,13 @@ void imprimeLigne() {
     fin(QStringLiteral("Line characteristics"));
     p.gras = false;
     vide();
+    // Values no network window confirmed for this selection: those left in
+    // memory by another line.
+    if (const QString reste = texteReseauAConfirmer(selection.typeProtection); !reste.isEmpty()) {
+        p.x = xL;
+        fin(reste + QStringLiteral("; the values below are not this line's."));
+        vide();
+    }
     pas();
 
     blocLigne(xL, xM);

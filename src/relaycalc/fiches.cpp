@@ -3,32 +3,78 @@
 #include "core/selection.h"
 #include "core/variables.h"
 #include "network/calcul.h"
-#include "network/ligne_modifiee.h"
+#include "network/transit.h"
 
 EtatFiches fiches;
 
 namespace {
 // The line as typed, while a swap has put it aside.
 const EtatReseau* s_miseDeCote = nullptr;
+
+// The failure pending, given back as it was (a load area worked out for a
+// view leaves the caller's).
+struct GardeErreur {
+    int16_t numero = core.numeroErreur;
+    QString etape = core.etapeErreur, cause = core.causeErreur;
+    ~GardeErreur() {
+        core.numeroErreur = numero;
+        core.etapeErreur = etape;
+        core.causeErreur = cause;
+    }
+};
+
+// The record's view of the relay in front, made from the view now applied
+// where there is none yet; nullptr outside a selection.
+VueReglage* vueEnFront() {
+    if (!fiches.courante || core.modeSuperposition || selection.typeProtection == 0) return nullptr;
+    auto& vues = fiches.parSelection[*fiches.courante].vues;
+    auto [v, nouvelle] = vues.try_emplace(selection.typeProtection);
+    if (nouvelle)
+        v->second = {reseau.casTransit, selection.fenetreGauche, selection.fenetreLargeur, selection.fenetreHaut,
+                     selection.fenetreHauteur};
+    return &v->second;
+}
 }  // namespace
 
 const EtatReseau& ligneSaisie() { return s_miseDeCote ? *s_miseDeCote : reseau; }
 
-QString texteReglageAnterieur(int32_t modele) {
-    const ReglageConfirme* r = reglageConfirme(modele);
-    return r ? texteLigneModifiee(r->reseau, ligneSaisie()) : QString();
+QString AssiseReglage::phrase() const { return texteLigneModifiee(differences); }
+
+QString AssiseReglage::phraseControles() const {
+    const QString p = phrase();
+    return p.isEmpty() ? p : p + QStringLiteral(" These checks were run on that line.");
 }
 
+AssiseReglage assiseReglage(int32_t modele) {
+    AssiseReglage a;
+    a.reglage = reglageConfirme(modele);
+    if (!a.reglage) return a;
+    const EtatReseau& maintenant = ligneSaisie();
+    a.differences = differencesLigne(a.reglage->reseau, maintenant);
+    a.boutDeplace = a.reglage->reseau.positionProtection != maintenant.positionProtection;
+    a.vueChangee = a.reglage->casTransit != maintenant.casTransit;
+    return a;
+}
+
+bool reglageConfirmeMontre(int32_t modele) { return core.protectionCalculee && reglagesConfirmesPour(modele); }
+
 LigneDuReglage::LigneDuReglage(int32_t modele, bool controles) : m_miseDeCoteAvant(s_miseDeCote) {
-    if (!core.protectionCalculee || !reglagesConfirmesPour(modele)) return;
-    const ReglageConfirme* r = reglageConfirme(modele);
-    if (!r || !ligneModifiee(r->reseau, reseau)) return;
+    if (s_miseDeCote || !reglageConfirmeMontre(modele)) return;
+    m_assise = assiseReglage(modele);
+    if (!m_assise.ligneChangee()) return;
     m_reseau = std::make_unique<EtatReseau>(std::move(reseau));
-    reseau = r->reseau;
+    reseau = m_assise.reglage->reseau;
     s_miseDeCote = m_reseau.get();
+    // The view stays the one chosen: its load case, and its load area on
+    // that line.
+    {
+        const GardeErreur garde;
+        prendCasTransit(m_reseau->casTransit);
+        calculTransit();
+    }
     if (controles) {
         m_diag = std::make_unique<EtatDiagnostics>(std::move(diag));
-        diag = r->diag;
+        diag = m_assise.reglage->diag;
     }
 }
 
@@ -51,15 +97,23 @@ bool ligneDeLaSelection(int32_t modele) {
     return (core.optionsReseauSaisies && core.valeursReseauSaisies) || reglageConfirme(modele) != nullptr;
 }
 
+QString texteReseauAConfirmer(int32_t modele) {
+    if (ligneDeLaSelection(modele)) return QString();
+    QStringList fenetres;
+    if (!core.optionsReseauSaisies) fenetres << QStringLiteral("\"network options...\"");
+    if (!core.valeursReseauSaisies) fenetres << QStringLiteral("\"network values...\"");
+    return QStringLiteral("The network of this line is not entered yet: confirm its ") +
+           fenetres.join(QStringLiteral(" and its ")) + QStringLiteral(" (menu \"network\")");
+}
+
 void quitteSelection() {
     if (!fiches.courante) return;
     FicheSelection& f = fiches.parSelection[*fiches.courante];
     f.reseau = reseau;
     f.optionsReseauSaisies = core.optionsReseauSaisies;
     f.valeursReseauSaisies = core.valeursReseauSaisies;
-    if (selection.typeProtection != 0)
-        f.vues[selection.typeProtection] = {reseau.casTransit, selection.fenetreGauche, selection.fenetreLargeur,
-                                            selection.fenetreHaut, selection.fenetreHauteur};
+    f.ligneReprise = selection.ligneReprise;
+    fiches.derniere = fiches.courante;
     fiches.courante.reset();
 }
 
@@ -71,31 +125,50 @@ void entreSelection(bool piquee) {
         reseau = f->second.reseau;
         core.optionsReseauSaisies = f->second.optionsReseauSaisies;
         core.valeursReseauSaisies = f->second.valeursReseauSaisies;
-        const auto v = f->second.vues.find(selection.typeProtection);
-        if (v != f->second.vues.end()) {
-            reseau.casTransit = v->second.casTransit;
-            selection.fenetreGauche = v->second.gauche;
-            selection.fenetreLargeur = v->second.largeur;
-            selection.fenetreHaut = v->second.haut;
-            selection.fenetreHauteur = v->second.hauteur;
+        selection.ligneReprise = f->second.ligneReprise;
+        if (const VueReglage* v = vueReglage(selection.typeProtection)) {
+            reseau.casTransit = v->casTransit;
+            selection.fenetreGauche = v->gauche;
+            selection.fenetreLargeur = v->largeur;
+            selection.fenetreHaut = v->haut;
+            selection.fenetreHauteur = v->hauteur;
         }
         return;
     }
     commenceLigne(piquee);
     core.optionsReseauSaisies = false;
     core.valeursReseauSaisies = false;
+    // The line values in memory are those of the selection left last, or
+    // those it had taken over itself.
+    selection.ligneReprise.clear();
+    if (const auto d = fiches.derniere ? fiches.parSelection.find(*fiches.derniere) : fiches.parSelection.end();
+        d != fiches.parSelection.end()) {
+        const auto& [a, b, c] = d->first;
+        selection.ligneReprise = d->second.optionsReseauSaisies
+                                     ? a + QStringLiteral(" - ") + b + (c.isEmpty() ? QString() : QStringLiteral(" - ") + c)
+                                     : d->second.ligneReprise;
+    }
 }
 
-void retientVueConfirmee(int32_t modele) {
-    if (!reglagesConfirmesPour(modele)) return;
-    const auto fiche = fiches.parSelection.find(cleSelectionCourante());
-    if (fiche == fiches.parSelection.end()) return;
-    const auto r = fiche->second.confirmes.find(modele);
-    if (r == fiche->second.confirmes.end() || !r->second) return;
-    auto vue = std::make_shared<ReglageConfirme>(*r->second);
-    vue->reseau = reseau;
-    vue->libelleTransit = core.libelleTransit;
-    r->second = std::move(vue);
+void retientCasTransit(int16_t cas) {
+    if (VueReglage* v = vueEnFront()) v->casTransit = cas;
+}
+
+void retientFenetre(double gauche, double largeur, double haut, double hauteur) {
+    if (VueReglage* v = vueEnFront()) {
+        v->gauche = gauche;
+        v->largeur = largeur;
+        v->haut = haut;
+        v->hauteur = hauteur;
+    }
+}
+
+const VueReglage* vueReglage(int32_t modele) {
+    if (!fiches.courante) return nullptr;
+    const auto f = fiches.parSelection.find(*fiches.courante);
+    if (f == fiches.parSelection.end()) return nullptr;
+    const auto v = f->second.vues.find(modele);
+    return v == f->second.vues.end() ? nullptr : &v->second;
 }
 
 ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {
@@ -107,16 +180,9 @@ ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {
             m_reglages = std::make_unique<EtatReglages>(std::move(reglages));
             reglages = r->reglages;
         }
-        if (!memeLigne(reseau, r->reseau)) {
-            m_reseau = std::make_unique<EtatReseau>(std::move(reseau));
-            reseau = r->reseau;
-            m_miseDeCoteAvant = s_miseDeCote;
-            s_miseDeCote = m_reseau.get();
-            m_libelleTransit = core.libelleTransit;
-            core.libelleTransit = r->libelleTransit;
-        }
         m_diag = std::make_unique<EtatDiagnostics>(std::move(diag));
         diag = r->diag;
+        m_ligne.emplace(modele);
     } else if (reglagesDAutrui(modele)) {
         m_reglages = std::make_unique<EtatReglages>(std::move(reglages));
         reglages = EtatReglages{};
@@ -124,11 +190,7 @@ ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {
 }
 
 ReglageEnVigueur::~ReglageEnVigueur() {
+    m_ligne.reset();
     if (m_reglages) reglages = std::move(*m_reglages);
-    if (m_reseau) {
-        reseau = std::move(*m_reseau);
-        core.libelleTransit = m_libelleTransit;
-        s_miseDeCote = m_miseDeCoteAvant;
-    }
     if (m_diag) diag = std::move(*m_diag);
 }

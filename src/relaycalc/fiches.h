@@ -7,6 +7,7 @@
 #pragma once
 #include "core/diagnostics.h"
 #include "network/donnees_reseau.h"
+#include "network/ligne_modifiee.h"
 #include "relaycalc/reglages.h"
 
 #include <QString>
@@ -15,41 +16,48 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 // A setting confirmed by OK or "Keep": the settings, the line they were
-// computed on and their checks, kept whole.
+// computed on (as it stood at OK) and their checks, kept whole, with the load
+// case chosen then.
 struct ReglageConfirme {
     EtatReglages reglages;
     EtatReseau reseau;
     EtatDiagnostics diag;
-    // The caption of the load view it was computed on.
-    QString libelleTransit;
+    int16_t casTransit = 0;
 };
 
-// The view a model's setting was left in: the load case chosen and the plot
-// window (primary ohms, as selection.fenetre* hold it).
+// The view a model's setting is drawn in on a selection: the load case chosen
+// and the plot window (primary ohms). The record's is the one kept: the main
+// window's options and plot show it, and it changes as they change.
 struct VueReglage {
     int16_t casTransit = 0;
     double gauche = 0, largeur = 0, haut = 0, hauteur = 0;
 };
+
+using CleSelection = std::tuple<QString, QString, QString>;
 
 struct FicheSelection {
     // The line as the selection was left (its relay end included).
     EtatReseau reseau;
     bool optionsReseauSaisies = false;
     bool valeursReseauSaisies = false;
+    // The names of the selection whose line values it took over on entering
+    // (selection.ligneReprise).
+    QString ligneReprise;
     // By model code.
     std::map<int32_t, VueReglage> vues;
     std::map<int32_t, std::shared_ptr<const ReglageConfirme>> confirmes;
 };
-
-using CleSelection = std::tuple<QString, QString, QString>;
 
 struct EtatFiches {
     std::map<CleSelection, FicheSelection> parSelection;
     // The selection whose line the live network data holds (none before the
     // first selection, nor in the superposition).
     std::optional<CleSelection> courante;
+    // The selection left last.
+    std::optional<CleSelection> derniere;
 };
 
 extern EtatFiches fiches;
@@ -67,36 +75,68 @@ const ReglageConfirme* reglageConfirme(int32_t modele);
 // (which brings its line back). Nothing is computed on another line.
 bool ligneDeLaSelection(int32_t modele);
 
+// Until the line is this selection's (ligneDeLaSelection), the sentence
+// that says so, naming the network windows still to confirm for it; empty
+// once it is.
+QString texteReseauAConfirmer(int32_t modele);
+
 // The selection in front is left: its line, relay end and network flags
-// go into its record, with the view of its model's setting (the load case
-// and selection.fenetre*, which the main window leaves as the user saw it).
+// go into its record (its views are kept there as they change).
 void quitteSelection();
 // The selection now named comes in front: its record's line, relay end and
-// network flags come back, and the view its model's setting was left in;
-// a selection without one keeps the line values in memory, with the relay at
-// A and neither network window confirmed for it.
+// network flags come back, and the view its model's setting was left in
+// (into reseau.casTransit and selection.fenetre*, which the main window
+// applies); a selection without one keeps the line values in memory, with
+// the relay at A and neither network window confirmed for it.
 void entreSelection(bool piquee);
 
-// The setting just confirmed for the relay in front takes the line as it is
-// now drawn with it: the load case in force, its load area and caption
-// (the proposal's calculations leave other cases in the line at OK).
-void retientVueConfirmee(int32_t modele);
+// The record's view of the relay in front takes the load case chosen, or the
+// plot window drawn.
+void retientCasTransit(int16_t cas);
+void retientFenetre(double gauche, double largeur, double haut, double hauteur);
+// The record's view of the relay in front of this model; nullptr outside a
+// selection or where none was drawn yet.
+const VueReglage* vueReglage(int32_t modele);
 
 // The line of the selection in front as now typed: the live line, or the
 // one a ReglageEnVigueur or a LigneDuReglage has put aside while it lives.
 const EtatReseau& ligneSaisie();
 
-// Where the setting confirmed for the relay in front of this model was
-// computed on a line other than the line as now typed, the sentence that
-// says so, naming what changed then and now (texteLigneModifiee of
-// network/ligne_modifiee.h); empty otherwise.
-QString texteReglageAnterieur(int32_t modele);
+// What the setting confirmed for the relay in front of a model stands on,
+// against the line as now typed and the load case now chosen. Every window
+// and page that shows a confirmed setting asks it.
+struct AssiseReglage {
+    // The confirmed setting; nullptr where the relay has none.
+    const ReglageConfirme* reglage = nullptr;
+    // The line's values then and now where it has changed since, the
+    // relay's end first (differencesLigne); empty while it is up to date.
+    std::vector<DifferenceLigne> differences;
+    // The relay sits at another end than the one it was computed at.
+    bool boutDeplace = false;
+    // Another load case is chosen than at OK: the setting is the same, drawn
+    // and printed in the view chosen.
+    bool vueChangee = false;
+
+    bool aJour() const { return reglage && differences.empty(); }
+    bool ligneChangee() const { return !differences.empty(); }
+    // The sentence every window and page says of it while the line has
+    // changed (then and now); empty otherwise.
+    QString phrase() const;
+    // The same, where its checks are shown.
+    QString phraseControles() const;
+};
+AssiseReglage assiseReglage(int32_t modele);
+
+// Whether the setting shown for the relay in front is its confirmed one:
+// computed, the live settings being it.
+bool reglageConfirmeMontre(int32_t modele);
 
 // While it lives, a confirmed setting is shown over the line it was computed
-// on: where the live settings are the relay's confirmed setting, computed,
-// and the line has changed since, the live line is that one (and, with
-// `controles`, the checks are those it was confirmed with); put back at its
-// end.
+// on: where the setting shown is the relay's confirmed one and the line has
+// changed since (assiseReglage), the live line is that one in the load case
+// now chosen, its load area worked out for it (and, with `controles`, the
+// checks are those it was confirmed with); put back at its end. Within
+// another swap it changes nothing.
 class LigneDuReglage {
 public:
     explicit LigneDuReglage(int32_t modele, bool controles = false);
@@ -104,8 +144,12 @@ public:
     LigneDuReglage(const LigneDuReglage&) = delete;
     LigneDuReglage& operator=(const LigneDuReglage&) = delete;
     bool active() const { return m_reseau != nullptr; }
+    // What the setting stands on, as asked (empty within another swap or
+    // where the setting shown is not the confirmed one).
+    const AssiseReglage& assise() const { return m_assise; }
 
 private:
+    AssiseReglage m_assise;
     std::unique_ptr<EtatReseau> m_reseau;
     std::unique_ptr<EtatDiagnostics> m_diag;
     const EtatReseau* m_miseDeCoteAvant = nullptr;
@@ -113,9 +157,10 @@ private:
 
 // While it lives, the live settings, line and checks are those the pages and
 // a save of the relay in front must hold: its confirmed setting with the line
-// it was computed on, where it has one and is computed; what a fresh run has
-// where the live settings are another relay's; else the live ones. Everything
-// is put back at its end.
+// it was computed on where that line has changed since (in the load case now
+// chosen), where it has one and is computed; what a fresh run has where the
+// live settings are another relay's; else the live ones. Everything is put
+// back at its end.
 class ReglageEnVigueur {
 public:
     explicit ReglageEnVigueur(int32_t modele);
@@ -124,12 +169,10 @@ public:
     ReglageEnVigueur& operator=(const ReglageEnVigueur&) = delete;
     // Whether the line now live differs from the one live before (the plot
     // drawn then is not this line's).
-    bool ligneChangee() const { return m_reseau != nullptr; }
+    bool ligneChangee() const { return m_ligne && m_ligne->active(); }
 
 private:
     std::unique_ptr<EtatReglages> m_reglages;
-    std::unique_ptr<EtatReseau> m_reseau;
     std::unique_ptr<EtatDiagnostics> m_diag;
-    QString m_libelleTransit;
-    const EtatReseau* m_miseDeCoteAvant = nullptr;
+    std::optional<LigneDuReglage> m_ligne;
 };

@@ -56,8 +56,10 @@ void confirmeReglagesPour(int32_t modele, bool calcule) {
     reglages.proprietaire = selectionCourante(modele, calcule, !calcule);
     if (!calcule) return;
     reglages.incomplets = false;
-    fiches.parSelection[cleSelectionCourante()].confirmes[modele] =
-        std::make_shared<const ReglageConfirme>(ReglageConfirme{reglages, reseau, diag, core.libelleTransit});
+    // The line as it stands at OK, and the load case chosen then.
+    const VueReglage* vue = vueReglage(modele);
+    fiches.parSelection[cleSelectionCourante()].confirmes[modele] = std::make_shared<const ReglageConfirme>(
+        ReglageConfirme{reglages, reseau, diag, vue ? vue->casTransit : reseau.casTransit});
 }
 
 bool reglagesImprimesConfirmes(int32_t modele) { return reglagesConfirmesPour(modele); }

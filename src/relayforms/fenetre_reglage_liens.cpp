@@ -98,8 +98,7 @@ void FenetreReglage::majNotes() {
 
 QString FenetreReglage::noteReglageEnVigueur() {
     if (!m_ouverte || core.modeSuperposition) return QString();
-    const ReglageConfirme* r = reglageConfirme(m_desc.modele);
-    QString ligne = r ? texteLigneModifiee(r->reseau, reseau) : QString();
+    QString ligne = assiseReglage(m_desc.modele).phrase();
     QStringList note;
     if (m_vueEnVigueur) {
         // Opened on the proposal over the setting in force: what its OK

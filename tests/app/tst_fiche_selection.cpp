@@ -442,12 +442,13 @@ private slots:
             longueurApres = reseau.trLongueur[1];
             stocke = t.sauve(f);
             // Another load view chosen since: the drawing page prints the
-            // setting's own view and says which.
+            // setting over its own line in the view the screen shows, and
+            // says which.
             clique(f, "chkmaximal");
             dessin = t.papier(f, false, {true, false, false});
         };
         t.lance();
-        QVERIFY2(dessin.contains("three-phase report") && !dessin.contains("maximal transit without report"),
+        QVERIFY2(dessin.contains("maximal transit without report") && !dessin.contains("three-phase report"),
                  qPrintable(dessin));
         QVERIFY2(papier.contains(": 50 km"), qPrintable(papier.left(800)));
         QCOMPARE(longueurApres, 60.0);
@@ -968,7 +969,7 @@ private slots:
             };
             f->mnuValeursRéseau->trigger();
             t.reglage = nullptr;
-            phrase = texteReglageAnterieur(codePDS);
+            phrase = assiseReglage(codePDS).phrase();
             const QString fichier = t.dossier.filePath(QStringLiteral("pages.pdf"));
             imprimante().sortiePdf(fichier);
             options.partiesImprimees = {true, true, true};

@@ -315,6 +315,8 @@ private slots:
         QFETCH(QString, libelle);
         QFETCH(int, fenetres);
         QRadioButton* options3[3] = {f->chktriphasé, f->chkmonophasé, f->chkmaximal};
+        // The line's network entered: a load case computes on it.
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
         // Already calculated: caption, refresh (which marks both factors
         // known again); nothing recalculated, nothing asked.
         core.reportTriConnu = core.reportMonoConnu = true;
@@ -352,6 +354,7 @@ private slots:
     void maximalClient() {
         // Double click on "without load report" for a customer link: one run
         // with the customer's total current.
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
         reseau.typeLiaison = 3;
         reseau.courantTotalClient = 321;
         reseau.transitMax = 999;
@@ -391,6 +394,7 @@ private slots:
         QFETCH(bool, recalcule);
         reseau.courantPrimaire = 1000;
         reseau.courantSecondaire = 1;
+        reseau.xTransfoA = reseau.xTransfoB = 60;
         reseau.casTransit = 1;
         choisitOption(f->chkmonophasé);
         f->choisitModifier();

@@ -336,6 +336,8 @@ private slots:
                 g.actions["frmRéseauOptions"] = [](QDialog* o) {
                     choisit(o, nomIndexe("Option3d4", 225));
                     for (const char* nom : {"txtita", "txtitb", "txtitc"}) saisit(controle<QLineEdit>(o, nom), "400");
+                    saisit(controle<QLineEdit>(o, "txtxam"), "40");
+                    saisit(controle<QLineEdit>(o, "txtxav"), "40");
                     saisit(controle<QLineEdit>(o, "txtxaz"), "30");
                     clique(o, "Command1");
                 };

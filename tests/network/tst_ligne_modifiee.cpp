@@ -65,6 +65,9 @@ private slots:
         QTest::newRow("another load view") << 0 << "vue" << "" << "";
         QTest::newRow("length and Zd") << 0 << "longueur" << "length 50 km, Zd 5,18 + j 19,6 Ω"
                                        << "length 40 km, Zd 4,14 + j 15,45 Ω";
+        // Values alike as printed are the same line.
+        QTest::newRow("length alike as printed") << 0 << "longueur a peine" << "" << "";
+        QTest::newRow("guide reach alike as printed") << 0 << "portee a peine" << "" << "";
         QTest::newRow("CT") << 0 << "tc" << "CT 1000/1 A" << "CT 2000/1 A";
         QTest::newRow("guide reaches typed") << 0 << "portees" << "guide reaches 15,68 / 23,52 / 29,4 Ω"
                                              << "guide reaches 30 / 23,52 / 29,4 Ω";
@@ -89,6 +92,11 @@ private slots:
             reseau.trRL[1] = 4.14;
             reseau.trXL[1] = 15.45;
             calcule(0);
+        } else if (changement == "longueur a peine") {
+            reseau.trLongueur[1] = 50.0000000001;
+            calcule(0);
+        } else if (changement == "portee a peine") {
+            reseau.xPrim1 += 1e-9;
         } else if (changement == "tc") {
             reseau.courantPrimaire = 2000;
             calcule(0);

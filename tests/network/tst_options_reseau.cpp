@@ -73,7 +73,14 @@ class TestOptionsReseau : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { preparationTest(); }
-    void init() { nettoyageTest(); }
+    void init() {
+        nettoyageTest();
+        // The values OK asks of each end the line has.
+        reseau.xTransfoA = 12;
+        reseau.xTransfoB = 15;
+        reseau.xTransfoC = 18;
+        reseau.transitMaxA = reseau.transitMaxB = reseau.transitMaxC = 400;
+    }
     void cleanup() { decharge<frmRéseauOptions>(); }
 
     void nouveauReglage() {
@@ -454,6 +461,55 @@ private slots:
         QVERIFY(estChargee<frmRéseauOptions>());
         QCOMPARE(empreinte(), avant);
         QCOMPARE(int(core.numeroErreur), 0);
+    }
+
+    // OK refuses 0 on the transformers of an end the line has and on a
+    // three-ended line's maximal currents, naming each, and the window stays;
+    // the transformers of a plant's end, which the window hides, may be 0.
+    void boutsSansValeur_data() {
+        QTest::addColumn<QStringList>("saisies");
+        QTest::addColumn<bool>("troisBouts");
+        QTest::addColumn<QString>("vides");
+        QTest::newRow("transformers at B") << QStringList{"txtxav", "0"} << false
+                                           << "impedance of the transformers at substation B";
+        QTest::newRow("both transformers")
+            << QStringList{"txtxam", "0", "txtxav", ""} << false
+            << "impedance of the transformers at substation A, impedance of the transformers at substation B";
+        QTest::newRow("plant on side A") << QStringList{"chkliaisoncentrale", "", "txtxam", "0"} << false << "";
+        QTest::newRow("three-ended, C's transformers and current")
+            << QStringList{"txtxaz", "0", "txtitc", "0"} << true
+            << "impedance of the transformers at substation C, maximal current running through C";
+    }
+    void boutsSansValeur() {
+        QFETCH(QStringList, saisies);
+        QFETCH(bool, troisBouts);
+        QFETCH(QString, vides);
+        reseauTypique();
+        if (troisBouts) selection.nomPiquage = "TERNAY";
+        QString message;
+        ouvre([&](QDialog* d) {
+            for (qsizetype i = 0; i + 1 < saisies.size(); i += 2) {
+                if (auto* o = controle<QRadioButton>(d, saisies[i]))
+                    choisitOption(o);
+                else
+                    saisit(c<BoiteTexte>(d, saisies[i]), saisies[i + 1]);
+            }
+            if (!vides.isEmpty())
+                ScriptModal::ajoute([&](QDialog* m) {
+                    message = controle<QPlainTextEdit>(m, "lbmMessage")->toPlainText();
+                    clic(m, "lblMessage");
+                });
+            clic(d, "Command1");
+        });
+        if (vides.isEmpty()) {
+            QVERIFY(!estChargee<frmRéseauOptions>());
+            QVERIFY(core.optionsReseauSaisies);
+            QCOMPARE(reseau.xTransfoA, 0.0f);
+            return;
+        }
+        QCOMPARE(message, "Each end of the line needs its values; these are 0: " + vides + ". Type each one.");
+        QVERIFY(estChargee<frmRéseauOptions>());
+        QVERIFY(!core.optionsReseauSaisies);
     }
 
     // The same entries are refused as their box is left: the box gets back

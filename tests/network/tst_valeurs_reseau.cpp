@@ -371,7 +371,7 @@ private slots:
             return;
         }
         QVERIFY(ouverte);
-        for (const QString& attendu : {QStringLiteral("AP < BP < CP"), refus, ordre})
+        for (const QString& attendu : {QStringLiteral("AP ≤ BP ≤ CP"), refus, ordre})
             QVERIFY2(message.contains(attendu), qPrintable(message));
         QCOMPARE(empreinte(), avant);
     }

@@ -1,0 +1,337 @@
+// The roads that compute, draw and print a setting on a selection's line,
+// walked on a real display (tests/common/pilote.h): nothing is computed on a
+// line the selection does not have; the paper draws the view the screen
+// shows and says what the screen says of a line changed since.
+#include "app/demarrage.h"
+#include "app/frmDemarre.h"
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/modeles.h"
+#include "core/options.h"
+#include "core/selection.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "network/frmValeurTroisBouts.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "pilote.h"
+#include "plot/etat_trace.h"
+#include "plot/surface.h"
+#include "printing/imprimante.h"
+#include "relaycalc/fiches.h"
+#include "relaycalc/reglages.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The load views each model offers, as the start-up fills them.
+void vuesOffertes() {
+    for (int m = 1; m <= nombreModeles; ++m) {
+        for (int v = 0; v <= 2; ++v) core.vueDisponible[v][m] = true;
+        core.vueDisponible[1][m] = modeleRelais(m)->vueMonophase;
+    }
+}
+
+// The selection named, entered as Open enters it.
+void entre(const QString& a, const QString& b, const QString& c, int modele) {
+    quitteSelection();
+    selection.nomPoste = a;
+    selection.nomDepart = b;
+    selection.nomPiquage = c;
+    selection.typeProtection = modele;
+    selection.lignePiquee = !c.isEmpty();
+    entreSelection(selection.lignePiquee);
+}
+
+// The common 225 kV line (`km` long) entered for ALPHA - BRAVO and the
+// model, both network windows confirmed.
+void ligneEntree(int modele, double km = 50) {
+    ligneDuNiveau(modele, 225, km, 2000, 1);
+    selection.nomPoste = "ALPHA";
+    selection.nomDepart = "BRAVO";
+    selection.typeProtection = modele;
+    entreSelection(false);
+    core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+}
+
+// The main window of the selection in front, shown as the start-up shows it.
+frmDémarre* montre() {
+    initDemarre();
+    frmDémarre* f = charge<frmDémarre>();
+    f->show();
+    return f;
+}
+
+// The option of a load case other than the one chosen, offered to the model.
+QString autreCas(frmDémarre* f) {
+    for (QRadioButton* o : {f->chktriphasé, f->chkmaximal, f->chkmonophasé})
+        if (!o->isChecked() && o->isEnabled()) return o->objectName();
+    return QString();
+}
+
+}  // namespace
+
+class TestRoutesLigne : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dossier;
+
+    // The common 225 kV line entered for ALPHA - BRAVO, both network
+    // windows confirmed, the model's main window on the screen.
+    void ouvreLigne(int modele) {
+        ligneEntree(modele);
+        montre();
+    }
+
+    // The line's length typed in the network values window and OK; the
+    // recalculation's windows answered, the proposal that follows left by
+    // Escape.
+    void changeLongueur(Pilote& p, const QString& km) {
+        p.dans("frmDémarre")
+            .menu("mnuValeursRéseau")
+            .dans("frmréseauvaleurs")
+            .tape(nomIndexe("txtlongueur", 1), km)
+            .touche(Qt::Key_Tab)
+            .clique("Command1")
+            .dans("frmValeurs")
+            .touche(Qt::Key_Escape)
+            .dans("frmReportCharge")
+            .clique("Command2")
+            .dans("frmPDS")
+            .touche(Qt::Key_Escape)
+            .dans("frmDémarre");
+    }
+
+    // Page by page, the text of the report printed by the menu "drawing" >
+    // "print..." with every part chosen.
+    QStringList imprime(Pilote& p) {
+        const QString fichier = m_dossier.filePath(QStringLiteral("rapport.pdf"));
+        QFile::remove(fichier);
+        imprimante().sortiePdf(fichier);
+        options.partiesImprimees = {true, true, true};
+        options.nombreCopies = 1;
+        p.dans("frmDémarre").menu("mnuImprimer").dans("frmPrint").clique(nomIndexe("cmd", 0)).dans("frmDémarre");
+        const bool ok = p.roule();
+        imprimante().sortieSysteme();
+        if (!ok) return {p.erreur()};
+        return pagesDuPdf(fichier);
+    }
+
+private slots:
+    void initTestCase() { preparationTest(); }
+    void init() {
+        nettoyageTest();
+        vuesOffertes();
+    }
+    void cleanup() {
+        dechargeFenetresReglage();
+        decharge<frmvaleurtroisbouts>();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    // New names after a line entered for others, the model's network
+    // options confirmed or not, its values not: a click on another load
+    // case computes nothing (no recall of the values, no load window, no
+    // settings window), says which network windows are still to confirm,
+    // and leaves the case in force chosen.
+    void casAvantLeReseau_data() {
+        QTest::addColumn<bool>("options");
+        QTest::addColumn<QString>("reste");
+        QTest::newRow("network options confirmed") << true << "confirm its \"network values...\" (menu";
+        QTest::newRow("neither window confirmed")
+            << false << "confirm its \"network options...\" and its \"network values...\" (menu";
+    }
+    void casAvantLeReseau() {
+        QFETCH(bool, options);
+        QFETCH(QString, reste);
+        ligneEntree(codeSA511, 10);
+        entre("GOLF", "HOTEL", "", codeSA511);
+        frmDémarre* f = montre();
+        Pilote p;
+        if (options) p.dans("frmDémarre").menu("mnuOptionsRéseau").dans("frmRéseauOptions").clique("Command1");
+        QString cas, avant, message;
+        p.dans("frmDémarre").alors([&](QWidget*) {
+            cas = autreCas(f);
+            for (QRadioButton* o : {f->chktriphasé, f->chkmonophasé, f->chkmaximal})
+                if (o->isChecked()) avant = o->objectName();
+        });
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QVERIFY(!cas.isEmpty());
+        Pilote q;
+        q.dans("frmDémarre")
+            .clique(cas)
+            .dans("frmMessage")
+            .alors([&](QWidget*) { message = core.texteMessage; })
+            .clique("lblMessage")
+            .dans("frmDémarre");
+        QVERIFY2(q.roule(8000), qPrintable(q.erreur()));
+        QVERIFY2(message.startsWith("The network of this line is not entered yet: " + reste), qPrintable(message));
+        QCOMPARE(q.fenetresVues(), (QStringList{"frmDémarre", "frmMessage", "frmDémarre"}));
+        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglageConfirme(codeSA511));
+        QVERIFY(controle<QRadioButton>(f, avant)->isChecked());
+        QVERIFY(!controle<QRadioButton>(f, cas)->isChecked());
+    }
+
+    // Printed before the network of new names is entered, page 2 says that
+    // the line's values it prints are not this line's.
+    void imprimeAvantLeReseau() {
+        ligneEntree(codePDS);
+        entre("GOLF", "HOTEL", "", codePDS);
+        montre();
+        Pilote p;
+        const QStringList pages = imprime(p);
+        QVERIFY(pages.size() >= 2);
+        QVERIFY2(pages[1].simplified().contains(
+                     "The network of this line is not entered yet: confirm its \"network options...\" and its "
+                     "\"network values...\" (menu \"network\"); the values below are not this line's."),
+                 qPrintable(pages[1].left(800)));
+    }
+
+    // A new three-ended selection after a two-ended line: the network
+    // options say whose values they show, and their OK refuses C's
+    // transformers and the ends' maximal currents at 0, naming each; typed,
+    // OK takes them.
+    void troisBoutsApresDeuxBouts() {
+        ligneEntree(codePDS);
+        entre("FER", "GRES", "HOUILLE", codePDS);
+        montre();
+        QString reprise, refus;
+        Pilote p;
+        p.dans("frmDémarre")
+            .menu("mnuOptionsRéseau")
+            .dans("frmRéseauOptions")
+            .alors([&](QWidget* w) {
+                auto* l = controle<QLabel>(w, "lblReprise");
+                if (l && l->isVisible()) reprise = l->text();
+            })
+            .clique("Command1")
+            .dans("frmMessage")
+            .alors([&](QWidget*) { refus = core.texteMessage; })
+            .clique("lblMessage")
+            .dans("frmRéseauOptions")
+            .tape("txtxaz", "100")
+            .touche(Qt::Key_Tab)
+            .clique(nomIndexe("TitreOnglet", 3));
+        for (const char* b : {"txtita", "txtitb", "txtitc"}) p.tape(b, "400").touche(Qt::Key_Tab);
+        p.clique("Command1").dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(reprise, QString("These values are those of the line ALPHA - BRAVO, entered before: check each one "
+                                  "for this line."));
+        QCOMPARE(refus, QString("Each end of the line needs its values; these are 0: impedance of the transformers "
+                                "at substation C, maximal current running through A, maximal current running "
+                                "through B, maximal current running through C. Type each one."));
+        QVERIFY(core.optionsReseauSaisies);
+        QCOMPARE(reseau.typeLigne, int16_t(3));
+        QCOMPARE(reseau.xTransfoC, 100.0f);
+        QCOMPARE(reseau.transitMaxA, 400.0);
+        QCOMPARE(reseau.transitMaxC, 400.0);
+    }
+
+    // RAZOA confirmed on the single-phase view, then the three-phase view
+    // chosen on the main window: the paper draws the view the screen shows,
+    // captioned so, with the setting confirmed.
+    void vueChoisieImprimee() {
+        ouvreLigne(codeRAZOA);
+        Pilote p;
+        p.dans("frmDémarre")
+            .clique("chkmonophasé")
+            .clique("chkréglertout")
+            .clique("cmdextra")
+            .dans("frmRAZOA")
+            .clique("Command1")
+            .dans("frmDémarre")
+            .clique("chktriphasé");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QVERIFY(reglageConfirme(codeRAZOA));
+        QCOMPARE(reglageConfirme(codeRAZOA)->casTransit, int16_t(1));
+        QCOMPARE(core.libelleTransit, QString("three-phase report"));
+        const QString avant = elementsTrace();
+        Pilote q;
+        const QStringList pages = imprime(q);
+        QVERIFY(pages.size() >= 2);
+        QVERIFY2(pages[0].contains("three-phase report") && !pages[0].contains("single phase report"),
+                 qPrintable(pages[0]));
+        QVERIFY2(!pages.join(' ').contains("Proposal"), qPrintable(pages[1].left(600)));
+        QCOMPARE(elementsTrace(), avant);
+    }
+
+    // A setting confirmed, then the line's length changed and the proposal
+    // that follows left by Escape: page 1's diagnostics box says, as the
+    // diagnostics window does, that the checks were run on the earlier line.
+    void diagnosticsImprimesLigneChangee() {
+        ouvreLigne(codePDS);
+        Pilote p;
+        p.dans("frmDémarre").clique("chkréglertout").clique("cmdextra").dans("frmPDS").clique("Command1");
+        changeLongueur(p, "40");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        const AssiseReglage a = assiseReglage(codePDS);
+        QVERIFY(a.ligneChangee());
+        Pilote q;
+        const QStringList pages = imprime(q);
+        QVERIFY(!pages.isEmpty());
+        const QString page1 = pages[0].simplified();
+        QVERIFY2(page1.contains(a.phraseControles()), qPrintable(page1));
+        QVERIFY(a.phraseControles().endsWith("These checks were run on that line."));
+    }
+
+    // On a line changed since the setting was confirmed, another load case
+    // chosen: the plot draws the setting over its own line in the view
+    // chosen, its load area the one that view has on that line, as when
+    // that line is the one typed.
+    void vueChoisieSurLigneChangee() {
+        ouvreLigne(codePDS);
+        Pilote p;
+        p.dans("frmDémarre").clique("chkréglertout").clique("cmdextra").dans("frmPDS").clique("Command1");
+        changeLongueur(p, "40");
+        p.dans("frmDémarre").clique("chkmaximal");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QVERIFY(assiseReglage(codePDS).ligneChangee());
+        QVERIFY(assiseReglage(codePDS).vueChangee);
+        const QString vu = elementsTrace();
+        // The same setting drawn with its own line typed, in that view.
+        reseau = reglageConfirme(codePDS)->reseau;
+        choisitOption(charge<frmDémarre>()->chkmaximal);
+        QVERIFY(!assiseReglage(codePDS).ligneChangee());
+        QCOMPARE(vu, elementsTrace());
+    }
+
+    // The record's view is the view shown: the load case chosen and the
+    // plot window zoomed are kept at once, not only as the main window
+    // closes.
+    void vueRetenueAussitot() {
+        ouvreLigne(codePDS);
+        frmDémarre* f = charge<frmDémarre>();
+        Pilote p;
+        p.dans("frmDémarre").clique("chkmaximal").menu("mnuZoomIn");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        const VueReglage* v = vueReglage(codePDS);
+        QVERIFY(v);
+        QCOMPARE(v->casTransit, int16_t(2));
+        QCOMPARE(v->largeur, double(f->imgCaractéristique->scaleWidth()));
+        QCOMPARE(v->gauche, double(f->imgCaractéristique->scaleLeft()));
+    }
+
+    // Escape closes the three-ended recall of the values, as it closes the
+    // two-ended one.
+    void echapRappelTroisBouts() {
+        ligneDuNiveau(codePDS, 225, 50, 2000, 1);
+        Pilote p;
+        p.fait([] { montreModal(charge<frmvaleurtroisbouts>()); })
+            .dans("frmvaleurtroisbouts")
+            .touche(Qt::Key_Escape);
+        QVERIFY2(p.roule(8000), qPrintable(p.erreur()));
+        QVERIFY(!estChargee<frmvaleurtroisbouts>());
+    }
+};
+
+QTEST_MAIN(TestRoutesLigne)
+#include "tst_routes_ligne.moc"
