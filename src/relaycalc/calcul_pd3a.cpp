@@ -471,6 +471,8 @@ int16_t positionTeta(double position) {
 }
 }  // namespace
 
+double koPropose() { return pasProche(reseau.koLigne, 0.1) * 0.1; }
+
 void regleAngleEtKo(bool proposition) {
     const EtapeCalcul etape("the earth factor and line angle");
     etapeReglages(
@@ -479,7 +481,7 @@ void regleAngleEtKo(bool proposition) {
             else R.PD3A_pos_teta = int16_t(borne(R.PD3A_pos_teta, positionTetaMin, positionTetaMax));
             R.PD3A_teta = float(40 + 5 * R.PD3A_pos_teta);
 
-            if (proposition) R.PD3A_ko_reg = pasProche(reseau.koLigne, 0.1) * 0.1;
+            if (proposition) R.PD3A_ko_reg = koPropose();
             // Ko1 a digit, Ko2 10, 20 or 30.
             R.PD3A_ko_reg = borne(verifie(R.PD3A_ko_reg), 0, 2.9);
             R.koReglage2 = pasEntiers(R.PD3A_ko_reg, 1, -1) * 10;

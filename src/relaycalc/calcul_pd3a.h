@@ -107,6 +107,8 @@ void regleRd(double rd);
 // mode, else the stored ones; the position held in 1..9, ko in 0..2.9 so
 // that Ko1 is a digit and Ko2 10, 20 or 30.
 void regleAngleEtKo(bool proposition);
+// The earth factor the proposal gives the line, to a tenth.
+double koPropose();
 // Angle typed (degrees): the switch position and the angle it sets.
 void regleTeta(double teta);
 // T1 held in 0..999, its multiplier C and code TA; T1 is then what they

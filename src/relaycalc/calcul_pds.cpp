@@ -110,6 +110,8 @@ void limiteLigne() {
     R.PD3A_teta = float(pasProche(borne(R.PD3A_teta, tetaMini, tetaMaxi), 1));
 }
 
+double kRdLigne() { return kRd(reseau.koLigne, reseau.komLigne, reseau.coefReportMono); }
+
 double kRd(double ko, double kom, double crm) {
     const double a = ko - kom + 1;
     return divise(a * (4 * crm - 3) - 2 * (crm - 1), (3 * ko * crm + crm - 3 * ko) * a - 2 * ko * (crm - 1));
@@ -132,7 +134,7 @@ double rdVoulu(bool& compatible) {
         limites(1, R.rTransitMono.data());
         R.PD3A_rdLimite1 = std::fabs(2 * (minimumEntrees(R.rTransitTri, 6) - bande));
         R.PD3A_rdLimite3 = std::fabs(2 * (minimumEntrees(R.rTransitMaxi, 6) - bande));
-        R.PDS_kRd = kRd(reseau.koLigne, reseau.komLigne, reseau.coefReportMono);
+        R.PDS_kRd = kRdLigne();
         R.PD3A_rdLimite2 = std::fabs(2 * (divise(minimumEntrees(R.rTransitMono, 6), R.PDS_kRd) - bande));
         double rd = R.PD3A_rdLimite1;
         if (R.PD3A_rdLimite3 < rd) rd = R.PD3A_rdLimite3;

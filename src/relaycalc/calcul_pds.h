@@ -31,6 +31,8 @@ void limiteLigne();
 // Divisor of the single-phase load limit from the line's earth factors and
 // the single-phase load-transfer factor; 1 when that factor is 1.
 double kRd(double ko, double kom, double crm);
+// kRd of the line entered.
+double kRdLigne();
 // The Rd the setting rule asks for (primary ohms) from the load area of the
 // three load cases (meshed line), of the generator (plant link) or of the
 // customer (customer supply); NaN for any other link. Stores the load-area

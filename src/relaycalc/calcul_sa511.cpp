@@ -183,8 +183,14 @@ void proposeTemporisations() {
     R.SA511_porteereduite = reseau.ligneLongue;
     R.SA511_te = 0.01f;
     R.SA511_ts = 0;
+    prolongationsTenues();
+}
+
+void prolongationsTenues() {
+    R.SA511_te = float(borne(R.SA511_te, 0.01, 32));
     R.SA511_tve = float(borne(R.SA511_tve, 0.01, 32));
     R.SA511_tvs = float(borne(R.SA511_tvs, 0, 32));
+    R.SA511_ts = float(borne(R.SA511_ts, 0, 32));
 }
 
 namespace {

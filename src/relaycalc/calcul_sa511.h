@@ -66,6 +66,9 @@ void proposeZones();
 // line, te 0.01 s, ts 0 s; the blocking scheme's tve and tvs kept, held in
 // their ranges (tve from 0.01 s).
 void proposeTemporisations();
+// The signal prolongations held in their ranges: one the window hides
+// (the other scheme's) takes the least the relay has.
+void prolongationsTenues();
 // Diagnostics 1 to 6, then the gaps: a reach the rule asks for beyond the
 // device's range, and a second zone short of the line's far end.
 void verifieReglages();

@@ -29,6 +29,7 @@ DescriptionFenetre descriptionPD3A() {
     DescriptionFenetre d;
     d.modele = codePD3A;
     d.verification = [] { pd3a::verifieReglages(); };
+    d.sansBoite = [] { R.PD3A_ko_reg = pd3a::koPropose(); };
     d.titrePosteDabord = true;
     d.nomOnglet = QStringLiteral("onglet");
     // Underlined: Alt and the letter bring the tab to the front.

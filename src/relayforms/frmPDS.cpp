@@ -26,6 +26,7 @@ DescriptionFenetre descriptionPDS() {
     DescriptionFenetre d;
     d.modele = codePDS;
     d.verification = [] { pds::verifieReglages(); };
+    d.sansBoite = [] { R.PDS_kRd = pds::kRdLigne(); };
     d.titrePosteDabord = true;
     d.titres = {QStringLiteral("&Zones"), QStringLiteral("&Resistance and Line"), QStringLiteral("&Signalling"),
                 QStringLiteral("Tim&ers")};

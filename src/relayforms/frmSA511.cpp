@@ -30,6 +30,7 @@ DescriptionFenetre descriptionSA511() {
     DescriptionFenetre d;
     d.modele = codeSA511;
     d.verification = [] { sa511::verifieReglages(); };
+    d.sansBoite = [] { sa511::prolongationsTenues(); };
     d.nomPages = QStringLiteral("options");
     d.titresPages = {QStringLiteral("Setting of the out-of-step characteristic"), QStringLiteral("setting of the pick up"),
                      QStringLiteral("Zones"), QStringLiteral("Timers"), QStringLiteral("Signalling scheme")};

@@ -88,7 +88,9 @@ Pilote& Pilote::dans(const QString& nom) {
                   [this, nom] { m_vues << nom; });
 }
 
-Pilote& Pilote::clique(const QString& nom, int x) {
+Pilote& Pilote::clique(const QString& nom, int x) { return cliqueSi(nom, {}, x); }
+
+Pilote& Pilote::cliqueSi(const QString& nom, std::function<bool(QWidget*)> condition, int x) {
     auto pret = [this, nom] {
         if (!m_fenetre || !m_fenetre->isVisible()) return false;
         if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != m_fenetre) return false;
@@ -97,8 +99,9 @@ Pilote& Pilote::clique(const QString& nom, int x) {
         return c && c->isVisible() && c->isEnabled();
     };
     return ajoute(QStringLiteral("a click on %1 in %2").arg(nom, m_nomPrevu),
-                  pret, [this, nom, x] {
+                  pret, [this, nom, x, condition] {
                       QWidget* c = controleDe(nom);
+                      if (condition && !condition(c)) return;
                       QPointer<QWindow> h = m_fenetre->windowHandle();
                       const QPoint ici = x < 0 ? c->rect().center() : QPoint(x, c->height() / 2);
                       const QPoint p = c->mapTo(m_fenetre, ici);

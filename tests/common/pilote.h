@@ -31,6 +31,9 @@ public:
     // The mouse pressed, then released, at the middle of a control of that
     // window (x from its left edge when given).
     Pilote& clique(const QString& controle, int x = -1);
+    // The same where `condition` holds for the control once it can be
+    // clicked (a check box not yet in the state wanted); nothing otherwise.
+    Pilote& cliqueSi(const QString& controle, std::function<bool(QWidget*)> condition, int x = -1);
     // A click into the box, then, once the box has the focus, its whole text
     // selected (Ctrl+A) and `texte` typed key by key; the road goes on once
     // the box shows it. The box is left by the next step that moves the

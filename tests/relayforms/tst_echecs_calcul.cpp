@@ -23,14 +23,19 @@
 #include "printing/travail.h"
 #include "plot/etat_trace.h"
 #include "reglage_test.h"
+#include "relaycalc/reglages.h"
+#include "relayforms/fenetre_reglage.h"
+#include "relayforms/fenetres_reglage.h"
 #include "reseau_test.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -441,6 +446,74 @@ private slots:
         QCOMPARE(obtenus.size(), attendus.size());
         for (qsizetype i = 0; i < obtenus.size(); ++i)
             QVERIFY2(qAbs(obtenus[i] - attendus[i]) < 1e-6, qPrintable(QString("%1: %2").arg(i).arg(obtenus[i])));
+    }
+
+    // Values no box holds, on the models whose window the failure leaves
+    // with boxes only: every empty box typed with what the proposal shows on
+    // the line's usual load, OK confirms, and each box-less value is the
+    // proposal's, never the failure's 0.
+    void sansBoiteApresEchec_data() {
+        QTest::addColumn<int>("modele");
+        QTest::newRow("PD3A, earth factor") << int(codePD3A);
+        QTest::newRow("PDS, kRd") << int(codePDS);
+        QTest::newRow("SA 511, prolongations") << int(codeSA511);
+    }
+    void sansBoiteApresEchec() {
+        QFETCH(int, modele);
+        const auto sansBoite = [&] {
+            const EtatReglages& r = reglages;
+            switch (modele) {
+            case codePD3A: return QList<double>{r.PD3A_ko_reg};
+            case codePDS: return QList<double>{r.PDS_kRd};
+            default: return QList<double>{r.SA511_te, r.SA511_tve};
+            }
+        };
+        // The proposal on the usual load: its boxes and its box-less values.
+        ligneSurchargee(modele);
+        reseauMaille225(modele);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        std::map<QString, QString> proposees;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<FenetreReglage*>(w))
+                for (QLineEdit* b : f->findChildren<QLineEdit*>()) proposees[b->objectName()] = b->text();
+        const QList<double> attendus = sansBoite();
+        QVERIFY(!proposees.empty());
+        dechargeFenetresReglage();
+        reglages = EtatReglages{};
+        reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
+        core.modeReglerTout = false;
+        core.numeroErreur = 0;
+
+        QStringList messages, questions, tapees;
+        bool fermee = false;
+        ouvreGuichet(Guichet{messages, questions, [] { return QStringLiteral("Command1(0)"); },
+                                                       [&](FenetreReglage* w) {
+                for (int page = 0; page < w->nombreOnglets(); ++page) {
+                    QWidget* onglet = w->Options[size_t(page)];
+                    for (QLineEdit* b : onglet->findChildren<QLineEdit*>()) {
+                        if (!b->text().isEmpty() || b->isReadOnly() || !b->isVisibleTo(onglet) || !b->isEnabledTo(onglet))
+                            continue;
+                        if (page != w->ongletCourant) reglage_test::clique(w, nomIndexe("TitreOnglet", page));
+                        saisit(b, proposees[b->objectName()]);
+                        tapees << b->objectName();
+                    }
+                }
+                w->Command1->click();
+                fermee = !w->isVisible();
+                if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
+            }});
+        chargeProtection(false);
+        ScriptModal::vide();
+
+        QVERIFY(!tapees.isEmpty());
+        QVERIFY2(messages.size() == 1, qPrintable(messages.join("\n---\n")));
+        QVERIFY(fermee);
+        QVERIFY(reglagesConfirmesPour(modele));
+        const QList<double> obtenus = sansBoite();
+        for (qsizetype i = 0; i < obtenus.size(); ++i)
+            QVERIFY2(qAbs(obtenus[i] - attendus[i]) < 1e-6,
+                     qPrintable(QString("%1: %2, proposed %3").arg(i).arg(obtenus[i]).arg(attendus[i])));
     }
 
     // The same line in "Return": a value typed over the failed proposal is
