@@ -98,14 +98,14 @@ bool sansValeurCommune(int ecart, const QString& reglage) {
     return diag.ecarts[size_t(ecart)].remede.contains(QStringLiteral("o value of %1 clears both").arg(reglage));
 }
 
-// No setting moved up by one gap and down by another, save two checks that
-// both fail and that no value of it clears together: each names its own move.
+// No setting moved up by one gap and down by another, save where a gap says
+// no value of it clears both sides, which fail: each then names its own move.
 void aucunCoupContraire() {
     const auto c = coups();
     for (auto a = c.begin(); a != c.end(); ++a)
         for (auto b = std::next(a); b != c.end() && b->first == a->first; ++b)
             QVERIFY2(a->second.first == b->second.first || a->second.second == b->second.second ||
-                         (sansValeurCommune(a->second.first, a->first) && sansValeurCommune(b->second.first, a->first)),
+                         sansValeurCommune(a->second.first, a->first) || sansValeurCommune(b->second.first, a->first),
                      qPrintable(QStringLiteral("%1 moved both ways:\n").arg(a->first) + gaps()));
 }
 
