@@ -16,16 +16,6 @@ namespace {
 const QString parPhase = QStringLiteral("/ph");
 const QString parBoucle = QStringLiteral("/b");
 
-// Variant texts by the row of rxap::variante(); none, the window's own.
-const char* const variantes[7] = {
-    nullptr,
-    "RXAP 6755 without image, 5A, with Blocking overreach, for short line",
-    "RXAP 6005 without image, 5A, with or without acceleration, for long line",
-    "RXAP 6005 without image, 3,3 A, with or without acceleration, for long line",
-    "RXAP 6205 with image, 5A, with or without acceleration, for long line",
-    "RXAP 6205 with image, 3,3A, with or without acceleration, for long line",
-    "RXAP 7000 elliptic, 5A, with or without acceleration, for long line",
-};
 
 
 // A value in bold at a column, written with the format the window shows it
@@ -106,8 +96,8 @@ void reglagesRXAP() {
     imprimeTexte(0, QStringLiteral("Type of relay:"));
     placeColonne(40);
     p.gras = false;
-    const int v = rxap::variante();
-    p.imprime(QString::fromUtf8(v > 0 ? variantes[v] : rxap::texteVariante(v)), true);
+    // As the window's choice page names it.
+    p.imprime(QString::fromUtf8(rxap::texteVariante(rxap::variante())), true);
 
     imprimeEnteteFormeB(101, entete::uneLigneApresCadre);
 

@@ -98,7 +98,7 @@ private slots:
                                     "zone, i.e.\\s+36"),
                  qPrintable(pages[0]));
         const QString t = pages[1];
-        QVERIFY2(contient(t, "Type of relay:\\s+RXAP 6205 with image, 5A, with or without acceleration, for long line"),
+        QVERIFY2(contient(t, "Type of relay:\\s+RXAP 6205, with image, 5 A, with or without acceleration, for long line"),
                  qPrintable(t));
         QVERIFY(contient(t, "Settings\\s+switches\\s+Secondary values\\s+Primary values"));
         // The earth factor twice, as its box shows it.
@@ -188,15 +188,15 @@ private slots:
         QTest::addColumn<bool>("image");
         QTest::addColumn<QString>("texte");
         QTest::newRow("6755") << 1.0f << false << true << true
-                              << "RXAP 6755 without image, 5A, with Blocking overreach, for short line";
+                              << "RXAP 6755, without image, 5 A, with blocking overreach, for short line";
         QTest::newRow("6005 5 A") << 1.0f << true << true << false
-                                  << "RXAP 6005 without image, 5A, with or without acceleration, for long line";
+                                  << "RXAP 6005, without image, 5 A, with or without acceleration, for long line";
         QTest::newRow("6005 3.3 A") << 1.5f << true << true << false
-                                    << "RXAP 6005 without image, 3,3 A, with or without acceleration, for long line";
+                                    << "RXAP 6005,without image, 3.3 A, with or without acceleration, for long line";
         QTest::newRow("6205 3.3 A") << 1.5f << true << true << true
-                                    << "RXAP 6205 with image, 3,3A, with or without acceleration, for long line";
+                                    << "RXAP 6205, with image, 3.3 A, with or without acceleration, for long line";
         QTest::newRow("7000") << 1.0f << true << false << false
-                              << "RXAP 7000 elliptic, 5A, with or without acceleration, for long line";
+                              << "RXAP 7000, elliptic, 5 A, with or without acceleration, for long line";
         QTest::newRow("3.3 A short: no variant") << 1.5f << false << true << false << "";
         QTest::newRow("ellipse 3.3 A: no variant") << 1.5f << true << false << false << "";
     }
