@@ -120,35 +120,37 @@ void reglagesRAZOA() {
     // The pick-up and the band as the device sets them (A, B, D; m, d, q).
     imprimeCommutateur(QStringLiteral("Forward pick up : Zf"), QStringLiteral("A = "), r.RAZOA_AA);
     imprimeSecondairePrimaire(r.RAZOA_Zfreg_BT, r.RAZOA_Zfreg_HT, QStringLiteral("/ph"), true);
+    // The desired values on the rows of their group that have none.
     avance();
+    imprimeLibelle(5, QStringLiteral("desired Zf"));
     imprimeTexteGras(90, QStringLiteral("B = "));
     imprimeValeur(100, r.RAZOA_BB, true);
-    p.finLigne();
-    imprimeLigneDesiree(QStringLiteral("desired Zf"), r.RAZOA_Zf_bt);
+    imprimeSecondairePrimaire(r.RAZOA_Zf_bt, primaireDeBoite(r.RAZOA_Zf_bt), QStringLiteral("/ph"), true);
     avance();
     imprimeLibelle(0, QStringLiteral("Backward pick up : Zr"));
     imprimeTexteGras(90, QStringLiteral("D = "));
     imprimeValeur(100, r.RAZOA_DD, true);
     imprimeSecondairePrimaire(r.RAZOA_Zrreg_BT, r.RAZOA_Zrreg_HT, QStringLiteral("/ph"), true);
-    imprimeLigneDesiree(QStringLiteral("desired Zr"), r.RAZOA_Zr_bt);
-    imprimeLibelle(5, QStringLiteral("Dmini"));
-    imprimeTexteGras(100, texteMotif(r.RAZOA_dmini, QStringLiteral("0.0#")), true);
+    imprimeLibelle(5, QStringLiteral("desired Zr"));
+    imprimeTexteGras(90, QStringLiteral("Dmini = "));
+    imprimeTexteGras(105, texteMotif(r.RAZOA_dmini, QStringLiteral("0.0#")));
+    imprimeSecondairePrimaire(r.RAZOA_Zr_bt, primaireDeBoite(r.RAZOA_Zr_bt), QStringLiteral("/ph"), true);
 
     avance();
     imprimeCommutateur(QStringLiteral("out of step parameter Z2 : "), QStringLiteral("m = "), r.RAZOA_m);
     imprimeSecondairePrimaire(r.RAZOA_Z2reg_BT, r.RAZOA_Z2reg_HT, QStringLiteral("/ph"), true);
     avance();
+    imprimeLibelle(5, QStringLiteral("desired Z2"));
     imprimeTexteGras(90, QStringLiteral("d = "));
     p.gras = true;
     imprimeNombre(double(r.RAZOA_d), 2);
     p.gras = false;
-    p.finLigne();
+    imprimeSecondairePrimaire(r.RAZOA_z2_bt, primaireDeBoite(r.RAZOA_z2_bt), QStringLiteral("/ph"), true);
     avance();
     // q = q1 + q2 as the window sets them.
     const double q1 = valeurOuNonFinie([] { return double(razoa::q1Regle()); });
     imprimeTexteGras(90, QStringLiteral("q = ") + texteSimple(q1).trimmed() + QStringLiteral(" + ") + texteSimple(r.RAZOA_q2),
                      true);
-    imprimeLigneDesiree(QStringLiteral("desired Z2"), r.RAZOA_z2_bt);
     p.finLigne();
 
     avance();
@@ -239,12 +241,14 @@ void reglagesRAZOA() {
     imprimeValeur(127, r.RAZOA_t1reg);
     imprimeTexte(133, QStringLiteral("ms"), true);
     avance();
+    imprimeLibelle(5, QStringLiteral("desired"));
     imprimeTexteGras(90, QStringLiteral("(S2:7) = "));
-    imprimeTexteGras(105, sangles[1], true);
+    imprimeTexteGras(105, sangles[1]);
+    imprimeTexteGras(123, texteSimple(r.PD3A_t1));
+    imprimeTexte(133, QStringLiteral("ms"), true);
     avance();
     imprimeTexteGras(90, QStringLiteral("(S2:8) = "));
     imprimeTexteGras(105, sangles[2], true);
-    imprimeValeurDesiree(QStringLiteral("desired"), texteSimple(r.PD3A_t1), QStringLiteral("ms"));
     p.finLigne();
 
     const struct {
@@ -259,8 +263,8 @@ void reglagesRAZOA() {
     for (const auto& t : tempos) {
         avance();
         imprimeTemporisationCommutateur(QString::fromUtf8(t.libelle), QString::fromUtf8(t.nom), t.position, t.ms);
+        // The desired timer in the place of the blank line after it.
         imprimeValeurDesiree(QStringLiteral("desired"), texteSimple(t.desire), QStringLiteral("ms"));
-        p.finLigne();
     }
 
     // The RGZA30 timer where the window shows its frame.

@@ -144,10 +144,12 @@ private slots:
         QVERIFY(contient(t, fr("Angle:\\s*θ\\s+\\(\\s*θ\\s*\\) =\\s+60\\s+°")));
         QVERIFY(contient(t, "Residual current threshold : ir\\s+\\(Jo\\) =\\s+3\\s+0,6\\s+In\\s*\\n"));
         QVERIFY(!contient(t, "0\\s+0,8|0\\s+0,6|\\bA\\s*\\n\\s*\\n\\s*Forward pick up"));
-        QVERIFY(contient(t, fr("Forward pick up : Zf\\s+A\\s*=\\s+10\\s+5,71\\s+Ω/ph\\s+11,42\\s+Ω/ph\\s*\\n\\s*B\\s*=\\s+8,75")));
-        QVERIFY(contient(t, fr("Backward pick up : Zr\\s+D\\s*=\\s+0,25\\s+1,43\\s+Ω/ph\\s+2,86\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Forward pick up : Zf\\s+A\\s*=\\s+10\\s+5,71\\s+Ω/ph\\s+11,42\\s+Ω/ph\\s*\\n"
+                               "\\s*desired Zf\\s+B\\s*=\\s+8,75\\s+5,71\\s+Ω/ph\\s+11,42\\s+Ω/ph\\s*\\n")));
+        QVERIFY(contient(t, fr("Backward pick up : Zr\\s+D\\s*=\\s+0,25\\s+1,43\\s+Ω/ph\\s+2,86\\s+Ω/ph\\s*\\n"
+                               "\\s*desired Zr\\s+Dmini =\\s+[\\d,]+\\s+[\\d,]+\\s+Ω/ph\\s+[\\d,]+\\s+Ω/ph\\s*\\n")));
         QVERIFY(contient(t, fr("out of step parameter Z2 :\\s+m\\s*=\\s+2\\s+5,35\\s+Ω/ph\\s+10,70\\s+Ω/ph\\s*\\n\\s*"
-                               "d =\\s*1,41\\s*\\n\\s*q = 25 \\+\\s+1\\s*\\n")));
+                               "desired Z2\\s+d =\\s*1,41\\s+5,40\\s+Ω/ph\\s+10,80\\s+Ω/ph\\s*\\n\\s*q = 25 \\+\\s+1\\s*\\n")));
         QVERIFY(contient(t, "Common zone parameters\\s+a=\\s*91\\s+b= 93"));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+p1=\\s*30\\s+9,71\\s+Ω/ph\\s+19,42\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Third zone resistance : R3\\s+15,67\\s+Ω/ph\\s+31,34\\s+Ω/ph")));
@@ -157,7 +159,7 @@ private slots:
         QVERIFY(contient(t, fr("Reactance of the out of step forward reach\\s+21,00\\s+Ω/ph\\s+42,00\\s+Ω/ph")));
         QVERIFY(contient(t, "ratio R/X\\s+1,29"));
         // The straps named as the window names them.
-        QVERIFY(contient(t, "First step timer\\s+\\(S2:6\\) =\\s+off\\s+50\\s+ms\\s*\\n\\s*\\(S2:7\\) =\\s+on\\s*\\n"
+        QVERIFY(contient(t, "First step timer\\s+\\(S2:6\\) =\\s+off\\s+50\\s+ms\\s*\\n\\s*desired\\s+\\(S2:7\\) =\\s+on\\s+\\d+\\s+ms\\s*\\n"
                             "\\s*\\(S2:8\\) =\\s+off"));
         QVERIFY(contient(t, "2nd step timer\\s+\\(T2\\) =\\s+7\\s+350\\s+ms"));
         QVERIFY(contient(t, "Backward pick up timer\\s+\\(T4\\) =\\s+6\\s+2400\\s+ms"));
@@ -205,7 +207,7 @@ private slots:
         const QString bloc = pages[0].mid(pages[0].indexOf("Relay characteristics"));
         for (const QString& m : absents) QVERIFY2(!contient(bloc, m), qPrintable(m));
         // Blocking overreach with a scheme: the RGZ30 row, "ms" last.
-        QCOMPARE(contient(pages[1], "Tripping timer of relay RGZ30\\s+350\\s+ms\\s*$"), signal == 2);
+        QCOMPARE(contient(pages[1], "Tripping timer of relay RGZ30\\s+\\(X1\\) =\\s+1\\s+350\\s+ms\\s*$"), signal == 2);
     }
 
     void pageDeuxSeule() {
@@ -255,7 +257,8 @@ private slots:
         QVERIFY2(contient(t, QString("\\(Y\\) =\\s+%1\\s+%2\\s*\\n").arg(y).arg(ko)), qPrintable(t));
         QVERIFY(contient(t, QString("\\(Jo\\) =\\s+%1\\s+%2\\s+In").arg(jo).arg(ir)));
         QVERIFY(contient(t, QString("\\(S2:6\\) =\\s+%1\\s*%2\\s+ms").arg(sangles[0]).arg(t1)));
-        QVERIFY(contient(t, QString("\\(S2:7\\) =[ ]*%1\\s*\\n").arg(sangles[1])));
+        // The desired T1 on the second strap's row.
+        QVERIFY(contient(t, QString("desired\\s+\\(S2:7\\) =[ ]*%1\\s+0\\s+ms\\s*\\n").arg(sangles[1])));
         QVERIFY(contient(t, QString("\\(S2:8\\) =[ ]*%1\\s*\\n").arg(sangles[2])));
         // The row of the RGZA30 on a three-ended line.
         QCOMPARE(t.contains("Tripping timer of relay RGZ30"), typeLigne == 3);
