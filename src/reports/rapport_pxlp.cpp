@@ -71,7 +71,6 @@ void tableauPXLP() {
     imprimeTexte(90, QStringLiteral("(K) ="));
     imprimeValeur(100, r.PXLC_Pko);
     grasA(123, texteMotif(r.PXLC_ko_regle, QStringLiteral("##0.0")), true);
-    imprimeValeurDesiree(QStringLiteral("desired ko"), texteMotif(r.PD3A_ko_reg, QStringLiteral("0.000")));
 
     avance();
     imprimeLibelle(0, QStringLiteral("Delta"));
@@ -88,8 +87,6 @@ void tableauPXLP() {
     grasA(100, texteSimple(r.PXLC_PTETA));
     grasA(123, texteSimple(r.PD3A_teta));
     p.imprime(QStringLiteral("°"), true);
-    imprimeValeurDesiree(QStringLiteral("desired argument"), texteMotif(r.PXLC_teta, QStringLiteral("00")),
-                         QStringLiteral("°"));
 
     avance();
     imprimeLibelle(0, QStringLiteral("Residual current threshold : ir"));
@@ -97,8 +94,14 @@ void tableauPXLP() {
     grasA(100, texteSimple(r.PXLC_Pir));
     grasA(123, texteMotif(r.PXLC_ir_regle, QStringLiteral("0.0")));
     imprimeTexte(133, QStringLiteral(" A"), true);
-    imprimeValeurDesiree(QStringLiteral("desired ir"), texteMotif(r.PXLC_ir, QStringLiteral("##0.0")),
-                         QStringLiteral(" A"));
+    // The desired ko, argument and ir on one row, as the window shows them.
+    imprimeLibelle(5, QStringLiteral("desired"));
+    imprimeTexte(90, QStringLiteral("ko = "));
+    grasA(100, texteMotif(r.PD3A_ko_reg, QStringLiteral("0.000")));
+    imprimeTexte(112, QStringLiteral("argument = "));
+    grasA(130, texteMotif(r.PXLC_teta, QStringLiteral("00")) + QStringLiteral(" °"));
+    imprimeTexte(145, QStringLiteral("ir = "));
+    grasA(153, texteMotif(r.PXLC_ir, QStringLiteral("##0.0")) + QStringLiteral(" A"), true);
 
     avance();
     imprimeLibelle(0, QStringLiteral("Ratio a/b"));
@@ -135,9 +138,11 @@ void tableauPXLP() {
         avance();
         roue(QString::fromUtf8(z.libelle), QString::fromUtf8(z.nomN), texteEntreBlancs(pxlc::texteDeuxRoues(z.n)));
         ohms(z.bt, z.ht, parPhase);
+        // The desired reactance on the row of the zone's a.
+        imprimeLibelle(5, QString::fromUtf8(z.desire));
         imprimeTexte(90, QString::fromUtf8(z.nomA));
-        grasA(100, texteSimple(z.a), true);
-        imprimeLigneDesiree(QString::fromUtf8(z.desire), z.desireBT, true);
+        grasA(100, texteSimple(z.a));
+        imprimeSecondairePrimaire(z.desireBT, primaireDeBoite(z.desireBT), parPhase, false);
     }
 
     avance();
