@@ -7,6 +7,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "reseau_test.h"
 #include "core/selection.h"
 #include "printing/colonnes.h"
 #include "core/etat_impression.h"
@@ -86,30 +87,7 @@ class TestImpression : public QObject {
     // A 225 kV line of 20 Ω at 75°, its characteristic computed and drawn
     // in the main window (loaded, to be unloaded by the caller).
     frmDémarre* dessinLigne() {
-        EtatReseau& r = reseau;
-        r.typeLiaison = 0;
-        r.typeLigne = 0;
-        r.rapportImpedance = 2;
-        r.courantSecondaire = 1;
-        r.tensionSimpleMin = 225 * 0.9 / std::sqrt(3.0);
-        r.tensionSimpleMax = 245 / std::sqrt(3.0);
-        r.transitTri = 1500;
-        r.transitMono = 1500;
-        r.transitMax = 2000;
-        r.coefReportTri = 1.2;
-        r.coefReportMono = 1.5;
-        r.koLigne = 0.7;
-        r.xLigne = 19.32;
-        r.rLigne = 5.18;
-        r.zLigne = 20;
-        r.argLigne = degVersRad(75);
-        r.xPrim1 = 16;
-        r.xPrim2 = 30;
-        r.xPrim3 = 50;
-        r.xTransfoDistant = 60;
-        r.xTransfoLocal = 60;
-        r.x1Distant = 16;
-        r.ligneLongue = true;
+        reseauMaille225(selection.typeProtection);
         return charge<frmDémarre>();
     }
 
