@@ -29,7 +29,8 @@
 namespace {
 // A road's steps: "#n" brings tab n to the front by its title, "@name"
 // clicks a control at its left end (an option's caption), "name=text"
-// types the text into the box and leaves it by Tab.
+// types the text into the box and leaves it by Tab ("name=": entered and
+// left empty).
 void parcourt(Pilote& p, const QStringList& pas) {
     for (const QString& s : pas) {
         if (s.startsWith('#'))
@@ -103,10 +104,10 @@ private slots:
                                                         .arg(r.SA511_act)
                                                   : QString();
                                    });
-        // X2 typed before X1; X4 typed after X3.
+        // A box passed through empty, X2 typed before X1, X4 after X3.
         const QStringList rel100{"txtx3=30", "txtr3=8", "txtrn3=10", "txtkn3=0,6", "txtx4=8",
                                                 "txtr4=8", "txtrn4=10", "txtkn4=0,6", "txtio3=20",
-                                                "#1", "txtx2=20", "txtx1=5", "txtr1=8", "txtrn1=10", "txtkn1=0,6",
+                                                "#1", "txtr1=", "txtx2=20", "txtx1=5", "txtr1=8", "txtrn1=10", "txtkn1=0,6",
                                                 "txtr2=8", "txtrn2=10", "txtkn2=0,6",
                                                 "#2", "txtt1=0", "txtt2=300", "txtt3=600", "txtt4=1000"};
         const std::function<QString()> zones = [] {
@@ -163,7 +164,7 @@ private slots:
         for (const QString& s : route) {
             if (s.startsWith('@')) {
                 QVERIFY2(choisis[s.mid(1)], qPrintable(s));
-            } else if (s.contains('=')) {
+            } else if (s.contains('=') && !s.endsWith('=')) {
                 const QString nom = s.section('=', 0, 0);
                 QVERIFY2(nombre(relus[nom]) == nombre(s.section('=', 1)), qPrintable(s + " reads " + relus[nom]));
             }
