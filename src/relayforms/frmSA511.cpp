@@ -154,8 +154,10 @@ void frmsa511::construitPompage(QWidget* page) {
     v->addWidget(Frame3D1);
     // The program chosen is stored at once: a step that shows the settings
     // before it reads the page shows it again.
-    for (auto [option, programme] : {std::pair{chkzone1, 1}, {chktouteszones, 2}, {chktoutessauf1, 3}})
-        connect(option, &QRadioButton::clicked, this, [programme] { R.SA511_programmeBlocage = int16_t(programme); });
+    for (const auto& choix : {std::pair{chkzone1, 1}, {chktouteszones, 2}, {chktoutessauf1, 3}}) {
+        const auto programme = int16_t(choix.second);
+        connect(choix.first, &QRadioButton::clicked, this, [programme] { R.SA511_programmeBlocage = programme; });
+    }
 
     auto* ga = new QGridLayout;
     txtact = creeBoite(page, "txtact", "#0.00", [this] {
