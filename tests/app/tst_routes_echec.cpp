@@ -11,7 +11,11 @@
 #include "core/selection.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "printing/travail.h"
+#include "core/etat_impression.h"
+#include "core/options.h"
 #include "outils_test.h"
+#include "pdf_test.h"
 #include "pilote.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
@@ -51,6 +55,7 @@ double nombre(const QString& texte) {
 
 class TestRoutesEchec : public QObject {
     Q_OBJECT
+    FichiersPdf pdf;
 
     // The common line, its network confirmed, with 20000 A in the three
     // load cases: no model can propose on it. The main window on the
@@ -65,8 +70,14 @@ class TestRoutesEchec : public QObject {
     }
 
 private slots:
-    void initTestCase() { preparationTest(); }
-    void init() { nettoyageTest(); }
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(pdf.valide());
+    }
+    void init() {
+        nettoyageTest();
+        pdf.suivant();
+    }
     void cleanup() {
         dechargeFenetresReglage();
         decharge<frmDémarre>();
@@ -81,6 +92,8 @@ private slots:
         QTest::addColumn<QString>("fenetre");
         QTest::addColumn<QStringList>("route");
         QTest::addColumn<std::function<QString()>>("confirme");
+        // Printed, in this order, on the paper of the setting confirmed.
+        QTest::addColumn<QStringList>("papier");
         // ΔR and dR/dt typed while the pick-up is still without a value,
         // the blocking program chosen by its button.
         QTest::newRow("SA 511") << int(codeSA511) << "frmsa511"
@@ -103,20 +116,21 @@ private slots:
                                                         .arg(r.SA511_programmeBlocage)
                                                         .arg(r.SA511_act)
                                                   : QString();
-                                   });
+                                   })
+                                << QStringList{"out of step blocks any zone", "Out of tep bandwidth (2003) 10,00",
+                                               "Impedance variation speed (2004) 50"};
         // A box passed through empty, X2 typed before X1, X4 after X3.
-        const QStringList rel100{"txtx3=30", "txtr3=8", "txtrn3=10", "txtkn3=0,6", "txtx4=8",
-                                                "txtr4=8", "txtrn4=10", "txtkn4=0,6", "txtio3=20",
-                                                "#1", "txtr1=", "txtx2=20", "txtx1=5", "txtr1=8", "txtrn1=10", "txtkn1=0,6",
-                                                "txtr2=8", "txtrn2=10", "txtkn2=0,6",
-                                                "#2", "txtt1=0", "txtt2=300", "txtt3=600", "txtt4=1000"};
+        const QStringList rel100{"txtx3=30", "txtr3=8",   "txtrn3=10",  "txtkn3=0,6", "txtx4=8",   "txtr4=8",
+                                 "txtrn4=10", "txtkn4=0,6", "txtio3=20", "#1",         "txtr1=",    "txtx2=20",
+                                 "txtx1=5",  "txtr1=8",   "txtrn1=10",  "txtkn1=0,6", "txtr2=8",   "txtrn2=10",
+                                 "txtkn2=0,6", "#2",      "txtt1=0",    "txtt2=300",  "txtt3=600", "txtt4=1000"};
         const std::function<QString()> zones = [] {
             const EtatReglages& r = reglages;
             return r.SA511_x[2] != 20 || r.SA511_x[3] != 30 || r.SA511_x[4] != 8
                        ? QString("X2 %1, X3 %2, X4 %3").arg(r.SA511_x[2]).arg(r.SA511_x[3]).arg(r.SA511_x[4])
                        : QString();
         };
-        QTest::newRow("REL 100") << int(codeREL100) << "frmREL100" << rel100 << zones;
+        QTest::newRow("REL 100") << int(codeREL100) << "frmREL100" << rel100 << zones << QStringList();
         // The type "6205 … for long line" chosen: the first step timer has
         // no use on it, its box hidden.
         QTest::newRow("RXAP") << int(codeRXAP) << "frmRXAP"
@@ -127,13 +141,15 @@ private slots:
                                      return r.RXAP_mr != 3 || r.RXAP_mrap != 4 || r.PD3A_t2 != 300
                                                 ? QString("MR %1, MRAP %2, T2 %3").arg(r.RXAP_mr).arg(r.RXAP_mrap).arg(r.PD3A_t2)
                                                 : QString();
-                                 });
+                                 })
+                              << QStringList();
     }
     void toutTapeConfirme() {
         QFETCH(int, modele);
         QFETCH(QString, fenetre);
         QFETCH(QStringList, route);
         QFETCH(std::function<QString()>, confirme);
+        QFETCH(QStringList, papier);
         ligneSurchargee(modele);
         QString message;
         std::map<QString, QString> relus;
@@ -168,6 +184,17 @@ private slots:
                 const QString nom = s.section('=', 0, 0);
                 QVERIFY2(nombre(relus[nom]) == nombre(s.section('=', 1)), qPrintable(s + " reads " + relus[nom]));
             }
+        }
+        if (papier.isEmpty()) return;
+        impression.nomPolice = "Arial";
+        options.partiesImprimees = {true, true, true};
+        options.nombreCopies = 1;
+        imprimeDemarre();
+        const QString texte = pagesDuPdf(pdf.fichier).join(' ').simplified();
+        qsizetype depuis = 0;
+        for (const QString& t : papier) {
+            depuis = texte.indexOf(t, depuis);
+            QVERIFY2(depuis >= 0, qPrintable(t + " not in: " + texte));
         }
     }
 
