@@ -550,15 +550,19 @@ bool FenetreReglage::aValeur(QLineEdit* box) const {
     return !plageDe(box, bas, haut) || (v >= bas && v <= haut);
 }
 
+bool FenetreReglage::duReglage(const QLineEdit* box) const {
+    // On its page, neither hidden nor greyed there, and open to typing.
+    const int onglet = ongletDe(box);
+    const QWidget* page = onglet >= 0 ? Options[size_t(onglet)] : static_cast<const QWidget*>(this);
+    return !box->isReadOnly() && box->isVisibleTo(page) && box->isEnabledTo(page);
+}
+
 void FenetreReglage::releveSansValeur() {
     m_sansValeur.clear();
     for (const auto& [o, b] : m_boites) {
         auto* box = static_cast<QLineEdit*>(o);
-        // Only a box of the setting as it stands: on its page, neither
-        // hidden nor greyed there, and open to typing.
-        const int onglet = ongletDe(box);
-        const QWidget* page = onglet >= 0 ? Options[size_t(onglet)] : static_cast<QWidget*>(this);
-        if (box->isReadOnly() || !box->isVisibleTo(page) || !box->isEnabledTo(page) || aValeur(box)) continue;
+        // Only a box of the setting as it stands.
+        if (!duReglage(box) || aValeur(box)) continue;
         m_sansValeur.insert(box);
     }
     videSansValeur();
@@ -595,6 +599,9 @@ QString FenetreReglage::texteSansValeur() const {
 }
 
 bool FenetreReglage::valeursManquantes() {
+    // A box a choice made since has hidden or greyed is no value of the
+    // setting any more.
+    std::erase_if(m_sansValeur, [this](QObject* o) { return !duReglage(static_cast<QLineEdit*>(o)); });
     if (m_sansValeur.empty()) return false;
     QLineEdit* premiere = nullptr;
     for (QObject* o : m_sansValeur)

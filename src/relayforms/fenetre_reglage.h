@@ -464,6 +464,8 @@ private:
     QString m_texteEchec;
     // Whether a box shows a value: a number its range takes.
     bool aValeur(QLineEdit* box) const;
+    // Whether a box is of the setting as it stands.
+    bool duReglage(const QLineEdit* box) const;
     // After the opening's calculation failed: the boxes it left without a
     // value, taken empty.
     void releveSansValeur();
