@@ -16,8 +16,8 @@
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "pilote.h"
-#include "persistence/valeurs_modeles.h"
 #include "printing/travail.h"
+#include "rapport_test.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -85,6 +86,28 @@ class TestRoutesEchec : public QObject {
         return f;
     }
 
+    // The relay's whole report, line by line.
+    QStringList imprime() {
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        selection.numeroProtection = 1;
+        options.nombreCopies = 1;
+        options.partiesImprimees = {true, true, true};
+        core.protectionCalculee = true;
+        nommeModeles();
+        const QString fichier = pdf.suivant();
+        imprimeDemarre();
+        // Line by line, the proposal's own heading, the date and the load left
+        // out.
+        QStringList lignes;
+        for (const QString& page : pagesDuPdf(fichier))
+            for (const QString& l : page.split('\n'))
+                if (!l.trimmed().isEmpty() && !l.contains("Proposal: no setting confirmed") && !l.contains("Maximal current") &&
+                    !QRegularExpression("^\\s*\\d+/\\d+/\\d+ - \\d+:\\d+\\s*$").match(l).hasMatch())
+                    lignes << l.simplified();
+        return lignes;
+    }
+
 private slots:
     void initTestCase() {
         preparationTest();
@@ -108,25 +131,20 @@ private slots:
         QFETCH(int, modele);
         ouvre(modele);
         // The values: what the proposal gives on the line with its usual
-        // load, a sound setting whose ties hold.
+        // load, a sound setting whose ties hold, and its paper.
         core.modeReglerTout = true;
         chargeFenetreReglage(modele);
         FenetreReglage* ref = fenetreChargee();
         QVERIFY(ref);
         const QString nomFenetre = ref->objectName();
         const QList<Saisie> saisies = litFenetre(ref);
-        QVariantList avant, apres;
-        valeursModele(modele, avant);
         QStringList titres;
         for (int p = 0; p < ref->nombreOnglets(); ++p) titres << ref->TitreOnglet[size_t(p)]->objectName();
-        {
-            QStringList l;
-            for (const Saisie& x : saisies) if (x.genre != Saisie::boite) l << QString("%1:%2:%3").arg(x.page).arg(x.nom).arg(x.coche);
-            qDebug().noquote() << "options:" << l.join(" ");
-        }
+        const QStringList papierPropose = imprime();
         dechargeFenetresReglage();
         reglages = EtatReglages{};
         core.modeReglerTout = false;
+        core.protectionCalculee = false;
         core.numeroErreur = 0;
         EtatReseau& r = reseau;
         r.transitTri = r.transitMono = r.transitMax = 20000;
@@ -155,23 +173,24 @@ private slots:
                 break;
             }
         }
+        QList<Saisie> relue;
         p.clique("Command1").dans("frmDémarre").clique("cmdextra").dans(nomFenetre).alors([&](QWidget* w) {
-            for (const Saisie& s : saisies)
-                if (s.genre == Saisie::boite) relus << s.nom + "=" + controle<QLineEdit>(w, s.nom)->text();
+            relue = litFenetre(static_cast<FenetreReglage*>(w));
         });
         p.touche(Qt::Key_Escape).dans("frmDémarre");
-        const bool roule = p.roule(8000);
-        qDebug().noquote() << "opening:" << ouverture.join(" ");
-        valeursModele(modele, apres);
-        QStringList diff;
-        for (int i = 0; i < std::min(avant.size(), apres.size()); ++i)
-            if (avant[i] != apres[i]) diff << QString("%1: %2 -> %3").arg(i).arg(avant[i].toString(), apres[i].toString());
-        qDebug().noquote() << "record:" << diff.join("; ");
-        QVERIFY2(roule, qPrintable(p.erreur().replace("\r\n", " / ")));
-        QStringList attendus;
-        for (const Saisie& s : saisies)
-            if (s.genre == Saisie::boite) attendus << s.nom + "=" + s.texte;
-        QCOMPARE(relus, attendus);
+        QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
+        // The window opened again shows what was typed and chosen.
+        const auto texte = [](const QList<Saisie>& l) {
+            QStringList t;
+            for (const Saisie& s : l)
+                t << QString("%1:%2=%3%4").arg(s.page).arg(s.nom, s.texte, s.coche ? "*" : "");
+            return t;
+        };
+        QCOMPARE(texte(relue), texte(saisies));
+        QVERIFY(core.protectionCalculee);
+        // Paper: the setting typed prints as the proposal it copies (the
+        // line's load aside).
+        QCOMPARE(imprime(), papierPropose);
     }
 };
 
