@@ -26,6 +26,7 @@ void EchecCalcul::entreeEchouee(const QString& texte, const std::vector<QObject*
     m_reste = Reste::entree;
     m_texte = texte;
     m_manquants.clear();
+    m_donne = false;
     m_proposition = proposition;
     if (!proposition) return;
     for (QObject* c : controles)
@@ -64,6 +65,7 @@ void EchecCalcul::remetOuverture() {
     m_reste = m_resteOuverture;
     m_proposition = m_propositionOuverture;
     m_manquants = m_manquantsOuverture;
+    m_donne = false;
 }
 
 bool EchecCalcul::manquaitOuverture(const QObject* controle) const {
@@ -75,4 +77,5 @@ void EchecCalcul::efface() {
     m_proposition = false;
     m_texte.clear();
     m_manquants.clear();
+    m_donne = false;
 }

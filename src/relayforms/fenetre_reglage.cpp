@@ -559,7 +559,8 @@ void FenetreReglage::ok() {
     if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
     if (dechargee() || clicAnnule()) return;
     // Values a failed proposal left missing: each given first.
-    const bool apres = apresEchec();
+    bool apres = apresEchec();
+    if (apres && reproposeApresEchec()) apres = false;
     if (apres && valeursManquantes()) return;
     // Every tie is checked before anything is computed from it.
     if (!liensTenus(-1)) return;

@@ -72,32 +72,27 @@ QObject* FenetreReglage::groupeDe(const QObject* option) const {
 void FenetreReglage::entreeSuivie() {
     suitEcritures();
     // Shown for the user, what the step reaches is followed: a box written
-    // again with the text it had gives its written mark back, a group
-    // chosen again is chosen from none.
+    // again with the text it had gives its written mark back. An option
+    // group keeps its choice, which the step may read: a group chosen when
+    // the step ends holds a value.
     std::map<QObject*, QVariant> marques;
-    std::vector<std::vector<bool>> choix;
     if (m_ouverte) {
         for (const auto& [o, b] : m_boites) {
             marques[o] = o->property(proprieteTexteEcrit);
             o->setProperty(proprieteTexteEcrit, QVariant());
         }
-        for (const auto& g : m_groupes) {
-            std::vector<bool> c;
-            for (QRadioButton* o : g) c.push_back(o->isChecked());
-            choix.push_back(c);
-            choisitSansSignal(g, std::vector<bool>(g.size(), false));
-        }
     }
     {
         const EchecCalcul::Releve releve(m_echec);
         etapeEntree();
+        if (!dechargee())
+            for (const auto& g : m_groupes)
+                if (aValeur(g.front())) m_echec.ecrit(g.front());
     }
     if (!m_ouverte || dechargee()) return;
     // What the step did not reach shows as it did.
     for (auto& [o, marque] : marques)
         if (!o->property(proprieteTexteEcrit).isValid()) o->setProperty(proprieteTexteEcrit, marque);
-    for (size_t i = 0; i < m_groupes.size(); ++i)
-        if (!m_echec.atteint(m_groupes[i].front())) choisitSansSignal(m_groupes[i], choix[i]);
 }
 
 bool FenetreReglage::montre(QObject* controle) const {
@@ -190,7 +185,7 @@ QString FenetreReglage::texteSansValeur() const {
         if (onglet >= 0) nom = QString(m_desc.titres[size_t(onglet)]).remove(QLatin1Char('&')) + QStringLiteral(": ") + nom;
         lignes << QStringLiteral("- ") + nom;
     }
-    return QStringLiteral("The calculation failed before these values were computed, and none was given since:\r\n") +
+    return QStringLiteral("The calculation failed before these values were computed, and none was typed since:\r\n") +
            lignes.join(QStringLiteral("\r\n"));
 }
 
@@ -254,6 +249,32 @@ bool FenetreReglage::calculeApresEchec() {
         etapeEntree();
     });
     return true;
+}
+
+bool FenetreReglage::reproposeApresEchec() {
+    if (!m_saisies.empty() || !m_echec.rienDonne()) return false;
+    const Instantane avant = instantane();
+    const bool mode = core.modeReglerTout;
+    core.modeReglerTout = true;
+    core.numeroErreur = 0;
+    piegeErreur([&] {
+        verifieDonneesLigne();
+        const EchecCalcul::Releve releve(m_echec);
+        etapeEntree();
+    });
+    core.modeReglerTout = mode;
+    if (dechargee()) return false;
+    if (core.numeroErreur == 0 && !erreurNonEtudiee()) {
+        reglages.incomplets = false;
+        m_echec.efface();
+        return true;
+    }
+    // Failed again: told as the missing values are named.
+    remet(avant);
+    core.numeroErreur = 0;
+    liaisonNonEtudiee = false;
+    videSansValeur();
+    return false;
 }
 
 void FenetreReglage::signaleEchec() {
