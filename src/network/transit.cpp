@@ -221,6 +221,20 @@ void zoneClient() {
 
 }  // namespace
 
+double xSourceDuCas(int16_t cas) {
+    struct Remet {
+        const EtatReseau avant = reseau;
+        ~Remet() { reseau = avant; }
+    } remet;
+    EtatReseau& r = reseau;
+    r.casTransit = cas;
+    courantEtBoucle();
+    if (r.tensionSimpleMin == 0) r.tensionSimpleMin = 1;
+    if (r.transitCourant == 0) r.transitCourant = 1;
+    calculeXSource();
+    return r.xSource;
+}
+
 void calculTransit() {
     EtatReseau& r = reseau;
     r.zoneChargePerimee = true;

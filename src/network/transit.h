@@ -11,6 +11,11 @@
 // with its number in numeroErreur and zoneChargePerimee left True.
 void calculTransit();
 
+// The source reactance xSource of load case `cas` (0 three-phase, 1
+// single-phase, 2 maximum) on a meshed line, the network state left as it
+// stands.
+double xSourceDuCas(int16_t cas);
+
 // Makes `cas` the load case with its current (transitCourant): the case's
 // own, on a plant link the generator's as it stands, on a customer link the
 // customer's total for the maximal transit.

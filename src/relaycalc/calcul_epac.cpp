@@ -118,7 +118,7 @@ double resistanceVoulue() {
 }
 
 double bandeVoulue() {
-    return divise((reseau.xLigne + reseau.xSource) * (deltafPropose * coefBande), reseau.rapportImpedance);
+    return divise((reseau.xLigne + xSourceBande()) * (deltafPropose * coefBande), reseau.rapportImpedance);
 }
 
 void proposeResistances() {

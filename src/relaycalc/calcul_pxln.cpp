@@ -229,7 +229,7 @@ double resistanceDesiree() { return divise(R.SA511_rcharge, reseau.rapportImpeda
 
 double deltaRDesire() {
     const EtatReseau& n = reseau;
-    return divise((n.xSource + n.xLigne) * (2 * coefBande), n.rapportImpedance);
+    return divise((xSourceBande() + n.xLigne) * (2 * coefBande), n.rapportImpedance);
 }
 
 void releveEcarts() {

@@ -94,6 +94,12 @@ private:
     int16_t m_cas;
 };
 
+// The source reactance the out-of-step band's desired value stands on
+// (EPAC, PXLN): on a meshed line the maximum load case's, where the
+// proposal's load limits end, whatever case is in force; elsewhere the
+// network's.
+double xSourceBande();
+
 // SA511_rcharge := the smallest load-area limit that applies to the link
 // kind (EPAC, PXLN): on a meshed line rTransitTri and rTransitMaxi 1..6, on
 // a plant link rTransitMaxi 1 and 2, otherwise rTransitMaxi(1).

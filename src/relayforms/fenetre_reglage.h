@@ -393,6 +393,9 @@ private:
     // was first typed.
     std::map<QObject*, QString> m_saisies;
     std::map<QObject*, QString> m_avantSaisie;
+    // When each box was last typed (a count of the boxes typed).
+    std::map<QObject*, unsigned> m_rangSaisie;
+    unsigned m_frappes = 0;
     // The window as it opened (leaving drops back to it), and the controls
     // the user has been into since.
     std::unique_ptr<Instantane> m_ouverture;

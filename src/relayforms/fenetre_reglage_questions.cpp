@@ -26,6 +26,16 @@ std::vector<QObject*> FenetreReglage::saisiesRemplacees() const {
 }
 
 namespace {
+// Boxes in the order they were last typed (`rangs`): kept values go back
+// through their rules so, each computed against the ones typed before it.
+void rangeCommeTapees(std::vector<QObject*>& boites, const std::map<QObject*, unsigned>& rangs) {
+    const auto rang = [&](QObject* o) {
+        const auto it = rangs.find(o);
+        return it == rangs.end() ? 0u : it->second;
+    };
+    std::stable_sort(boites.begin(), boites.end(), [&](QObject* a, QObject* b) { return rang(a) < rang(b); });
+}
+
 // A number too long to read in a message (1e300 written out whole) is
 // written in its short form.
 QString nombreLisible(const QString& texte) {
@@ -304,6 +314,9 @@ void FenetreReglage::rangeCommeLaFenetre(std::vector<QObject*>& boites) {
 
 void FenetreReglage::remetSaisie(QObject* o) {
     auto* box = static_cast<BoiteTexte*>(o);
+    // Put back over what the proposal wrote, it is a value typed for the
+    // rule, whatever the box showed when the focus last went into it.
+    m_boites[o].texteEntree = box->text();
     box->setText(m_saisies[o]);
     // Its range first, as when it was typed: a range that follows other
     // settings may no longer take it.
@@ -315,6 +328,7 @@ bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<v
     std::vector<QObject*> gardees = saisiesRemplacees();
     std::erase_if(gardees, [this](QObject* o) { return m_gardees.count(o) == 0; });
     if (gardees.empty()) return true;
+    rangeCommeTapees(gardees, m_rangSaisie);
     // The kept values go back into their boxes through their own rules, and
     // the step runs again from the proposal around them.
     try {
@@ -403,6 +417,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
     // The typed values go back through their own rules, which derive again
     // what follows from them; one its rule no longer takes is given up.
     const HorsProposition hors;
+    rangeCommeTapees(remplacees, m_rangSaisie);
     for (QObject* o : remplacees) {
         if (!m_saisies.count(o)) continue;
         auto* box = static_cast<BoiteTexte*>(o);

@@ -197,6 +197,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 m_touchees.insert(box);
                 if (!m_saisies.count(box)) m_avantSaisie[box] = it->second.texteEntree;
                 m_saisies[box] = litNombreTexte(box);
+                m_rangSaisie[box] = ++m_frappes;
                 m_gardees.erase(box);
             }
             const int questions = m_questions;

@@ -328,6 +328,9 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
 
     auto* g5 = cadre(QStringLiteral("Backward pick up reactance (X5)"), page);
     txtX5_bt = creeBoite(g5, "txtX5_bt", "##0.00", [this] {
+        // Only an X5 typed takes k5 again against the set X4: passing
+        // through keeps the k5 the window shows.
+        if (!texteChange(txtX5_bt)) return;
         const double x5 = litNonNegatif(txtX5_bt, QStringLiteral("a reach"));
         // Kept as typed; k5 and the set X5 follow once the tie holds.
         pxlp::x5Desire(x5);
