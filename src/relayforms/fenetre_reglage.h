@@ -21,6 +21,7 @@
 #pragma once
 #include "core/fenetres.h"
 #include "relayforms/description_fenetre.h"
+#include "relayforms/echec_calcul.h"
 #include "relayforms/fenetre_reglage_controles.h"
 
 #include <QString>
@@ -444,38 +445,48 @@ private:
     // Opened in "Modify": what the user types is kept at every act, even
     // where a click has turned the proposal mode on since.
     bool m_enModifier = false;
-    // What a failure met while the window is shown left not computed, so
-    // that OK computes it again before the window closes: the opening's
-    // computation (the entry step, which runs the whole chain), or the
-    // chain from the first page (a page's validation failed). The same
-    // computation succeeding clears it.
-    enum class Incomplet { non, chaine, entree };
-    Incomplet m_incomplet = Incomplet::non;
-    Incomplet m_incompletOuverture = Incomplet::non;
-
-    // The boxes the opening's failed calculation left without a value
-    // (empty, or a number their range does not take), until the user types
-    // one or a proposal computes it: they show empty, nothing is computed
-    // from them outside the proposal mode, and OK refuses them, naming them,
-    // rather than confirm what was neither computed nor typed.
-    std::set<QObject*> m_sansValeur;
-    std::set<QObject*> m_sansValeurOuverture;
-    // What that failure names, in the user's words (texteEchecCalcul).
-    QString m_texteEchec;
-    // Whether a box shows a value: a number its range takes.
-    bool aValeur(QLineEdit* box) const;
-    // After the opening's calculation failed: the boxes it left without a
-    // value, taken empty.
-    void releveSansValeur();
-    // Those boxes show empty, whatever a rule wrote there since (not the one
-    // being typed in).
+    // The failed calculation the window told, and the values its step did
+    // not reach (relayforms/echec_calcul.h). After a failed proposal the
+    // window is "Modify" on the values typed: those values show empty,
+    // nothing is computed from them, and OK names them until each is typed;
+    // then OK computes the setting from the values typed
+    // (fenetre_reglage_echec.cpp).
+    EchecCalcul m_echec;
+    // The box the user typed into since he entered it.
+    QObject* m_enEdition = nullptr;
+    // The option the user's gesture is on, while it is under way.
+    QObject* m_gesteOption = nullptr;
+    // The option groups of the window, each under its first option.
+    std::vector<std::vector<QRadioButton*>> m_groupes;
+    QObject* groupeDe(const QObject* option) const;
+    // The writes of boxes and options are followed (EchecCalcul::ecrit).
+    void suitEcritures();
+    // The entry step, its writes followed.
+    void entreeSuivie();
+    // Whether a box shows a value (a number its range takes), a group a
+    // choice.
+    bool aValeur(QObject* controle) const;
+    // Whether the setting as it stands shows the control on its page.
+    bool montre(QObject* controle) const;
+    // The opening's calculation failed, told.
+    void noteEchecEntree();
+    bool apresEchec() const;
+    // Values missing show empty, whatever a rule wrote there since (not the
+    // box being typed in); groups show no choice.
     void videSansValeur();
-    // After a proposal that computed: the boxes it gave a value.
-    void retireCalculees();
     // True, after telling it over the first of them brought to the front,
-    // when boxes are still without a value.
+    // when values are still missing.
     bool valeursManquantes();
-    // That the calculation failed before computing them, and those boxes,
+    // That the calculation failed before computing them, and those values,
     // one line each with its page: "- Pick up: Resistance (Rd)".
     QString texteSansValeur() const;
+    // OK after a failed proposal, every value given: each typed value
+    // through its box's rule again, the values no box holds by the
+    // proposal's rule, then the setting computed from them; false when a
+    // typed value is refused, told over its box.
+    bool calculeApresEchec();
+    // OK after a failed proposal, nothing given since: the proposal made
+    // again, as the cause may have been mended; true when it computed the
+    // whole setting, otherwise the window as it was.
+    bool reproposeApresEchec();
 };
