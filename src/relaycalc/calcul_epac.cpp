@@ -339,8 +339,9 @@ void ecartsDesControles(const ZonesAntipompage& bande) {
     const auto boite = [&](int zone, double decalage = 0) {
         BoiteControle b(QStringLiteral("zone %1").arg(zone), [=](double v) { return (v + decalage) * k; },
                         plageZone.bas, plageZone.haut, R.SA511_x[size_t(zone)]);
-        // Zone 4, the forward pick-up, reaches at least as far as zone 3.
-        if (zone == 4) b.dessousNom = QStringLiteral("zone 3"), b.dessous = R.SA511_x[3];
+        // Zones 1 to 4 each reach at least as far as the one before.
+        for (int z = std::min(zone, 5) - 1; z >= 1 && zone <= 4; --z)
+            b.dessous.push_back({QStringLiteral("zone %1").arg(z), R.SA511_x[size_t(z)], false});
         return b;
     };
     const QString z4 = QStringLiteral("Impedance zone 4"), z5 = QStringLiteral("Impedance zone 5");

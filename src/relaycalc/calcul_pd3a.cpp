@@ -800,8 +800,10 @@ void ecartsLoinDuDesire() {
                 return *regle;
             });
         };
-        p.bas = 0.01;
-        p.haut = 999;
+        // The box's own range, on its hundredths.
+        const Plage plage = plageZone(z);
+        p.bas = std::ceil(plage.bas * 100 - 1e-7) / 100;
+        p.haut = std::floor(plage.haut * 100 + 1e-7) / 100;
         p.net = [=, reglage = p.reglage](double v) { return saisieNette(reglage, [=] { tape(v); }, verifieReglages); };
         ecartLoinDuDesire(p);
     }

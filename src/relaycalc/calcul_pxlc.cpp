@@ -256,6 +256,9 @@ void ecartsDesControles() {
             return R.PD3A_X2Reg_HT;
         });
     }, divise(0.2, i), divise(2000, i), R.PD3A_X2_bt);
+    // X1 is set under its value and X2 over its own: X1 typed at X2 or less
+    // keeps them in order.
+    couverture.boiteZone.dessous = {{QStringLiteral("X1"), R.PD3A_X1_bt}};
     couverture.plancherZone = n.xLigne;
     c.push_back(couverture);
     c.emplace_back(30, GardeControle::transfoDistants, QStringLiteral("Reactance of the forward three phase reach (X4)"),

@@ -297,10 +297,11 @@ void releveEcarts() {
     // A reach in % as the check reads it: its secondary as the box sets it,
     // in primary ohms.
     const auto primaire = [&](double v) { return primaireAffiche(divise(v / 100 * xl, n.rapportImpedance)); };
-    // The largest reach, on the box's hundredths, within `limite`.
+    // The largest reach, on the box's hundredths, within `limite` (its
+    // secondary, on its hundredths, may need several of them to step down).
     const auto auPlus = [&](double limite) {
         double v = std::floor(divise(limite * 100, xl) * 100 + 1e-7) / 100;
-        for (int i = 0; i < 10 && primaire(v) > limite + 1e-9; ++i) v -= 0.01;
+        for (int i = 0; i < 100000 && v > 0 && primaire(v) > limite + 1e-9; ++i) v = commeAffiche(v - 0.01, 2);
         return v;
     };
     // What to change names only the moves the boxes allow: ΔR down to its
@@ -387,6 +388,10 @@ void ecartsDesControles() {
                         [=](double v) { return primaireAffiche(divise(v / 100 * xl, ri)) + decalage; },
                         portees[z - 1].bas, portees[z - 1].haut, R.SA511_x[z]);
         b.unite = QStringLiteral("%");
+        // Zones 1 to 4 each reach at least as far as the one before.
+        const char* const zones[] = {"", "the first zone", "the second zone", "the third zone"};
+        for (size_t k = std::min<size_t>(z, 5) - 1; k >= 1 && z <= 4; --k)
+            b.dessous.push_back({QString::fromUtf8(zones[k]), R.SA511_x[k], false});
         return b;
     };
     const QString avant = QStringLiteral("Limit of forward pick up"), arriere = QStringLiteral("Limit of backward pick up");

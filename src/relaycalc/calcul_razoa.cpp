@@ -916,6 +916,83 @@ void ecartsZones() {
     }
 }
 
+const char* const nomsBoitesZones[] = {"X1", "X2", "X3", "R1"};
+
+// The value of zone box k (X1, X2, X3, R1) on its hundredths, from where it
+// stands up (monte) or down within its range, nearest where, typed as the
+// zones' rule takes it, it clears the gap `suivi` and brings no other the
+// settings had not (`avant`); NaN where none does.
+double valeurZonePour(int k, bool monte, const Ecart& suivi, const std::vector<Ecart>& avant) {
+    const std::array<double, 4> v{R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt, R.RAZOA_r1_bt};
+    const double In = reseau.courantSecondaire;
+    const double bas = centiemeAuDessus(porteeMini(In)), haut = centiemeAuDessous(porteeMaxi(In));
+    const auto net = [&](double x) {
+        std::array<double, 4> w = v;
+        w[size_t(k)] = x;
+        const Essai e = essaie(
+            [&] {
+                zonesSaisies(w[0], w[1], w[2], w[3]);
+                primaires();
+            },
+            verifieReglages);
+        return coupNet(e, suivi, avant);
+    };
+    const double depart = commeAffiche(v[size_t(k)], 2), fin = monte ? haut : bas;
+    if (monte ? depart >= fin : depart <= fin) return std::numeric_limits<double>::quiet_NaN();
+    // Steps spread over the way to the range's end, then the nearest value
+    // between the last that fails and the first that clears it.
+    double dehors = depart;
+    constexpr int pas = 48;
+    for (int i = 1; i <= pas; ++i) {
+        const double x = commeAffiche(depart + (fin - depart) * i / pas, 2);
+        if (!net(x)) {
+            dehors = x;
+            continue;
+        }
+        double dedans = x;
+        while (std::fabs(dedans - dehors) > 0.015) {
+            const double milieu = commeAffiche((dedans + dehors) / 2, 2);
+            if (milieu == dedans || milieu == dehors) break;
+            (net(milieu) ? dedans : dehors) = milieu;
+        }
+        return dedans;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// The zones' gaps told with the values to type: each box that clears a
+// gap alone, typed, without another (its own zone's box first, then R1 and
+// X1), beside a current transformer the gap names; where none does, what
+// the settings cannot change.
+void precisesRemedesZones(size_t debut, size_t fin) {
+    const std::vector<Ecart> ecarts = diag.ecarts;
+    for (size_t i = debut; i < fin && i < ecarts.size(); ++i) {
+        const Ecart& e = ecarts[i];
+        int zone = -1;
+        for (int k = 0; k < 4; ++k)
+            if (e.reglage.endsWith(QStringLiteral("(%1)").arg(QString::fromUtf8(nomsBoitesZones[k])))) zone = k;
+        if (zone < 0 || e.controle != 0 || e.limite.startsWith(QStringLiteral("the largest b")) ||
+            e.limite.startsWith(QStringLiteral("the largest step")))
+            continue;
+        QStringList coups;
+        const std::pair<int, bool> essais[] = {{zone, true}, {zone, false}, {3, false}, {3, true}, {0, true}, {0, false}};
+        for (const auto& [k, monte] : essais) {
+            const double x = valeurZonePour(k, monte, e, ecarts);
+            const QString t = std::isfinite(x) ? QStringLiteral("%1 %2 to %3")
+                                                     .arg(monte ? QStringLiteral("raise") : QStringLiteral("lower"),
+                                                          QString::fromUtf8(nomsBoitesZones[k]), ohms(x))
+                                               : QString();
+            if (!t.isEmpty() && !coups.contains(t)) coups << t;
+        }
+        if (e.remede.contains(rapportPlusBas)) coups << rapportPlusBas;
+        if (coups.isEmpty())
+            coups << QStringLiteral("none of X1, X2, X3 and R1 clears it alone: check the line's values in the network "
+                                    "values");
+        diag.ecarts[i].remede = coups.join(QStringLiteral(", or "));
+    }
+    ecartsChanges();
+}
+
 // What the rule asks where the value compared is not the box's.
 const QString chargePermet = QStringLiteral("the load area allows");
 const QString transformateursPermettent = QStringLiteral("the transformer check allows");
@@ -1043,6 +1120,26 @@ bool abaisse(double& z, double plancher, const std::function<bool(double)>& pass
 }
 // Zr following Zf at D as set (on the hundredth at or above, at most Zf).
 double zrSuivant(double zf) { return std::min(centiemeAuDessus(R.RAZOA_DD * zf), zf); }
+// Zf at a value as a move names it, with Zr following it at D as set:
+// "Zf at 4,84 ΩS and Zr at 1,32 ΩS".
+QString zfEtZr(double zf) { return QStringLiteral("Zf at %1 and Zr at %2").arg(ohms(zf), ohms(zrSuivant(zf))); }
+
+// The widest band on the box's hundredths whose set width (the relay sets a
+// band at or under the value typed) stays within `limite` (primary); under
+// the range's start where even that one passes it.
+double largeurDansLimite(double limite, const Marges& m) {
+    const auto tient = [&](double z) { return primaireRegle(largeurReglee(z, m.In)) <= limite + 1e-9; };
+    const double droit = centiemeAuDessous(limite / m.ri);
+    double bas = std::max(droit, m.largeur.bas), haut = m.largeur.haut;
+    if (bas > haut || !tient(bas)) return std::min(droit, haut);
+    if (tient(haut)) return haut;
+    while (haut - bas > 0.015) {
+        const double milieu = commeAffiche((bas + haut) / 2, 2);
+        if (milieu <= bas || milieu >= haut) break;
+        (tient(milieu) ? bas : haut) = milieu;
+    }
+    return bas;
+}
 
 Marges marges() {
     const EtatReseau& n = reseau;
@@ -1061,8 +1158,8 @@ Marges marges() {
             if (tenue != QStringLiteral("the load area")) m.z2HautHorsCharge = std::min(m.z2HautHorsCharge, z);
         };
         const QString transformateurs = QStringLiteral("the transformer check");
-        if (n.xTransfoDistant > 0) borne(centiemeAuDessous(limite[51] / m.ri), transformateurs);
-        if (n.xTransfoLocal > 0) borne(centiemeAuDessous(limite[54] / m.ri), transformateurs);
+        if (n.xTransfoDistant > 0) borne(largeurDansLimite(limite[51], m), transformateurs);
+        if (n.xTransfoLocal > 0) borne(largeurDansLimite(limite[54], m), transformateurs);
         const double charge = R.PD3A_Pompage ? sansEffet(largeurCharge) : std::numeric_limits<double>::quiet_NaN();
         if (std::isfinite(charge)) borne(centiemeAuDessous(charge / m.ri), QStringLiteral("the load area"));
         borne(m.largeur.haut, QStringLiteral("the relay"));
@@ -1142,7 +1239,7 @@ QString reseauBande(const Marges& m) {
     const EtatReseau& n = reseau;
     if (m.z2Tenue == QStringLiteral("the load area")) return QStringLiteral("the load currents");
     if (m.z2Tenue == QStringLiteral("the relay")) return QStringLiteral("the current transformers' ratio");
-    const double distant = n.xTransfoDistant > 0 ? centiemeAuDessous(diag.diagLimite[51] / m.ri) : HUGE_VAL;
+    const double distant = n.xTransfoDistant > 0 ? largeurDansLimite(diag.diagLimite[51], m) : HUGE_VAL;
     return distant <= m.z2Haut ? QStringLiteral("the reactance of the remote substation's transformers, ") +
                                      ohms(n.xTransfoDistant, ohmP)
                                : QStringLiteral("the reactance of the close substation's transformers, ") +
@@ -1156,7 +1253,7 @@ QString ensembleZf(const Marges& m) {
                                "or more, at %2 or less): ")
                     .arg(ohms(m.zfMini), ohms(m.zf51));
     const QString x2 = raccourcitDeuxieme(m, porteeBi(m, m.zf51));
-    if (!x2.isEmpty()) return t + x2 + QStringLiteral(", with Zf at ") + ohms(m.zf51);
+    if (!x2.isEmpty()) return t + x2 + QStringLiteral(", with ") + zfEtZr(m.zf51);
     return t + QStringLiteral("none does on this line, 1.2 times a second zone past the line's far end (%1) reaching "
                               "beyond them: check the reactance of the remote substation's transformers, %2, in the "
                               "network values")
@@ -1192,14 +1289,18 @@ BandeZf bandeZf(const Marges& m) {
     QStringList coups;
     const double zf = std::min(tenu, plafond);
     const QString x2 = raccourcitDeuxieme(m, porteeBi(m, zf));
-    if (!x2.isEmpty()) coups << x2 + QStringLiteral(", with Z2 at %1 and Zf at %2").arg(ohms(m.z2Haut), ohms(zf));
+    // The band within its box's range.
+    const bool bandeDansPlage = m.z2Haut >= m.largeur.bas;
+    if (!x2.isEmpty() && bandeDansPlage)
+        coups << x2 + QStringLiteral(", with Z2 at %1 and %2").arg(ohms(m.z2Haut), zfEtZr(zf));
     // Out of service the band no longer holds Zf; it keeps its width and
     // its checks.
     const double hors = std::min(zfAvecBande(m.z2Haut, false, m), plafond);
-    if (m.zfMini <= hors)
-        coups << QStringLiteral("put the out-of-step blocking out of service, with Z2 at %1 or less and Zf from %2 to "
-                                "%3 (Zr at D × Zf)")
-                     .arg(ohms(m.z2Haut), ohms(m.zfMini), ohms(hors));
+    // The band within what the third zone's check asks too.
+    if (m.zfMini <= hors && bandeDansPlage && !(m.z2Mini > m.z2Haut))
+        coups << QStringLiteral("put the out-of-step blocking out of service, with Z2 at %1 and %2 (Zf up to %3)")
+                     .arg(ohms(std::isfinite(m.z2Mini) ? std::max(m.z2Mini, std::min(R.RAZOA_z2_bt, m.z2Haut)) : std::min(R.RAZOA_z2_bt, m.z2Haut)),
+                          zfEtZr(m.zfMini), ohms(hors));
     if (coups.isEmpty())
         coups << QStringLiteral("none clears both on this line: check ") + reseauBande(m) +
                      QStringLiteral(" in the network values");
@@ -1245,14 +1346,22 @@ void ecartCouvertureDeuxiemeZone(const Marges& m) {
     if (!std::isfinite(m.zfMini)) {
         coups << QStringLiteral("raise Zf") << x2;
     } else if (m.zfMini <= std::min({m.plafondZf, m.zf51, m.zf54, m.zf.haut})) {
-        coups << QStringLiteral("raise Zf to %1 or more (Zr at D × Zf)").arg(ohms(m.zfMini)) << x2;
+        coups << QStringLiteral("raise Zf to %1 or more, with Zr at %2").arg(ohms(m.zfMini), ohms(zrSuivant(m.zfMini))) << x2;
     } else if (m.zfMini > m.zf51) {
         e.limite = QStringLiteral("the transformer check of Zf, which allows it up to ") + ohms(m.zf51);
         coups << ensembleZf(m);
     } else if (m.zfMini > std::min(m.zf54, m.zf.haut)) {
         if (m.zf54 < m.zf.haut) {
             e.limite = QStringLiteral("the transformer check of Zr (Zr at D × Zf), which allows Zf up to ") + ohms(m.zf54);
-            coups << x2 << QStringLiteral("lower D, so that Zr stays short of the close transformers as Zf rises");
+            // Zf raised with Zr held short of the close transformers: D
+            // lower, down to Dmini.
+            const EtatReseau& n = reseau;
+            const double reactance = 0.8 * n.xTransfoLocal / 1.15;
+            const double plancher = centiemeAuDessus(decimalVu(R.RAZOA_dmini) * m.zfMini);
+            double zr = zrSuivant(m.zfMini);
+            if (abaisse(zr, plancher, [&](double z) { return depasse(m, m.zfMini, z, &PorteesParOhm::monoAmont, reactance); }))
+                coups << QStringLiteral("raise Zf to %1 or more, with Zr at %2").arg(ohms(m.zfMini), ohms(zr));
+            coups << x2;
         } else {
             e.limite = QStringLiteral("the largest reach of the relay, 5 × 80 / (4.5 × In) = ") + ohms(m.zf.haut) + enIn(m);
             coups << rapportPlusBas << x2;
@@ -1261,8 +1370,7 @@ void ecartCouvertureDeuxiemeZone(const Marges& m) {
         e.limite = QStringLiteral("the out-of-step band, which holds Zf within ") + ohms(m.v.zf, ohmP);
         const BandeZf b = bandeZf(m);
         if (std::isfinite(b.largeur))
-            coups << QStringLiteral("widen the out-of-step band to %1 or more, and raise Zf to %2 or more")
-                         .arg(ohms(b.largeur), ohms(m.zfMini))
+            coups << QStringLiteral("widen the out-of-step band to %1 or more, with %2").arg(ohms(b.largeur), zfEtZr(m.zfMini))
                   << x2;
         else
             coups << b.ensemble;
@@ -1318,9 +1426,11 @@ void ecartsBandeTransformateurs(const Marges& m) {
     for (const auto& b : bandes) {
         if (!b.applique || !diag.diagDiscordance[size_t(b.numero - 1)]) continue;
         const double z2Maxi = diag.diagLimite[size_t(b.numero - 1)];
-        const double z2BT = centiemeAuDessous(z2Maxi / m.ri);
+        // The widest band this check leaves, as the relay sets it.
+        const double z2BT = largeurDansLimite(z2Maxi, m);
         QStringList ensemble;
-        if (m.z2Tenue == QStringLiteral("the transformer check")) ensemble << ensembleBande(m);
+        // No band clears both this check and the third zone's.
+        if (m.z2Tenue == QStringLiteral("the transformer check") && !(z2BT >= m.z2Mini)) ensemble << ensembleBande(m);
         // Zf held by the band: lowered, the band may hold it short of check 50.
         if (m.v.borne == Borne::bande && std::isfinite(m.zfMini) && zfAvecBande(std::min(z2BT, m.z2Haut), true, m) < m.zfMini)
             ensemble << bandeZf(m).ensemble;
@@ -1331,8 +1441,8 @@ void ecartsBandeTransformateurs(const Marges& m) {
         else if (z2BT >= m.largeur.bas)
             remede = QStringLiteral("lower Z2 to ") + ohms(z2BT) + QStringLiteral(" or less");
         else
-            remede = rapportPlusHaut + QStringLiteral(": the narrowest band of the relay, 8 / In = ") +
-                     ohms(m.largeur.bas) + enIn(m) + QStringLiteral(", reaches them");
+            remede = QStringLiteral("the narrowest band of the relay, 8 / In = ") + ohms(m.largeur.bas) + enIn(m) +
+                     QStringLiteral(", reaches them: ") + rapportPlusHaut;
         ecartControle(b.numero, {QStringLiteral("Width of the out of step internal characteristic (Z2)"), z2Maxi,
                                  R.RAZOA_Z2reg_HT, ohmP, b.tenue, remede, transformateursPermettent});
     }
@@ -1551,9 +1661,13 @@ void verifieReglages() {
     limite[55] = verifie(limite56);
 
     // A gap that cannot be computed is not told.
+    const size_t debut = diag.ecarts.size();
     sauf(ecartsZones);
+    const size_t fin = diag.ecarts.size();
     sauf(ecartsLoinDuDesire);
     sauf(ecartsMiseEnRouteEtBande);
+    // The zones' moves, tried on every gap the check found.
+    if (!enEssai()) sauf([&] { precisesRemedesZones(debut, fin); });
 }
 
 }  // namespace razoa

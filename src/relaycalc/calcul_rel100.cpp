@@ -253,6 +253,7 @@ void ecartsDesControles() {
     Controle couverture(57, GardeControle::zone, x3, R.SA511_x[3] * ri, boite(3));
     couverture.zone = QStringLiteral("second zone");
     couverture.boiteZone = boite(2);
+    couverture.boiteZone.dessous = {{QStringLiteral("X1"), R.SA511_x[1]}};
     couverture.plancherZone = n.xLigne;
     c.push_back(couverture);
     c.emplace_back(58, GardeControle::transfoDistants, x3, R.SA511_x[3] * ri, boite(3));

@@ -524,6 +524,8 @@ int variante() {
 
 namespace {
 QString nombre(double v) { return formateNombre(v, QStringLiteral("##0.00")); }
+// A radius on the boxes' hundredths, at or above v.
+double centiemeAuDessus(double v) { return std::ceil(v * 100 - 1e-7) / 100; }
 
 QString nomType(float type) { return type == 1.5f ? QStringLiteral("3.3 A") : QStringLiteral("5 A"); }
 
@@ -683,11 +685,9 @@ void ecartMiseEnRoute(double charge) {
     Ecart e{QStringLiteral("Pick up (MR)"), voulu, R.RXAP_mr, QStringLiteral("ΩS"), {}, {}, bout};
     double bas3 = 0, haut3 = 0;
     const bool type3 = R.RXAP_type == 1.0f && plageMr(1.5f, bas3, haut3) && voulu <= haut3;
+    // What holds MR where it stands.
     if (R.RXAP_mr >= haut - arrondiTexte) {
         e.limite = QStringLiteral("the largest radius of the %1 type, %2 ΩS").arg(nomType(R.RXAP_type), nombre(haut));
-        e.remede = type3 ? QStringLiteral("choose the 3.3 A type (up to %1 ΩS), or a current transformer of a lower ratio")
-                               .arg(nombre(haut3))
-                         : plusBas;
     } else if (chargeConnue && R.RXAP_mr >= rayonsCharge(charge).mr - arrondiTexte) {
         // The outer circle (MRAP, or MR without the out-of-step zone) at the
         // load area: a current transformer scales the line and the load
@@ -697,37 +697,44 @@ void ecartMiseEnRoute(double charge) {
                             : QStringLiteral("the load area: the pick-up circle is held clear of the load, "
                                              "at most %1 ΩS"))
                        .arg(nombre(rayonsCharge(charge).mrap));
-        QStringList remedes;
-        if (pompage) {
-            const double sans = std::min(rayonsCharge(charge).mrap, haut);
-            if (sans > R.RXAP_mr)
-                remedes << QStringLiteral("disable the out-of-step zone (MR then up to %1 ΩS)").arg(nombre(sans));
-        }
-        if (!R.RXAP_avecImage) remedes << QStringLiteral("choose the relay with image");
-        if (R.RXAP_type == 1.0f && reseau.ligneLongue && reseau.typeLiaison == 0)
-            remedes << QStringLiteral("choose the ellipse, which reaches further along the line clear of the load");
-        e.remede = remedes.join(QStringLiteral(", or "));
     } else if (pompage && R.RXAP_mr >= rayonAffiche(R.RXAP_mrap / 1.5) - arrondiTexte) {
         // MR is MRAP / 1.5: the out-of-step circle around the pick-up.
-        const double sans = chargeConnue ? std::min(rayonsCharge(charge).mrap, haut) : haut;
-        const QString desactive = QStringLiteral("disable the out-of-step zone (MR then up to %1 ΩS)").arg(nombre(sans));
-        if (R.RXAP_mrap < mrapMaxi - arrondiTexte) {
-            e.limite = QStringLiteral("the out-of-step zone: MR is MRAP / 1.5, MRAP being %1 ΩS").arg(nombre(R.RXAP_mrap));
-            e.remede = QStringLiteral("raise MRAP up to %1 ΩS (MR then up to %2 ΩS), or ")
-                           .arg(nombre(mrapMaxi), nombre(rayonAffiche(mrapMaxi / 1.5))) +
-                       desactive;
-        } else {
-            e.limite = QStringLiteral("the out-of-step zone: MR is MRAP / 1.5, MRAP being the largest of the %1 "
-                                      "type, %2 ΩS")
-                           .arg(nomType(R.RXAP_type), nombre(R.RXAP_mrap));
-            e.remede = desactive + QStringLiteral(", or ") +
-                       (type3 ? QStringLiteral("the 3.3 A type, or a current transformer of a lower ratio") : plusBas);
-        }
+        e.limite = R.RXAP_mrap < mrapMaxi - arrondiTexte
+                       ? QStringLiteral("the out-of-step zone: MR is MRAP / 1.5, MRAP being %1 ΩS").arg(nombre(R.RXAP_mrap))
+                       : QStringLiteral("the out-of-step zone: MR is MRAP / 1.5, MRAP being the largest of the %1 "
+                                        "type, %2 ΩS")
+                             .arg(nomType(R.RXAP_type), nombre(R.RXAP_mrap));
     } else {
         e.limite = QStringLiteral("the radius set, below what the type and the load area allow (%1 ΩS)")
                        .arg(nombre(mrMaxi));
-        e.remede = QStringLiteral("raise MR up to %1 ΩS").arg(nombre(mrMaxi));
     }
+    // What reaches it: MR raised where the type and the load area leave it
+    // room (MRAP 1.5 times it with the out-of-step zone), or the zone
+    // disabled where that leaves it room; else the type, the ratio, or the
+    // shape, which the load area does not hold alike.
+    const double mr = centiemeAuDessus(voulu);
+    const double sans = chargeConnue ? std::min(rayonsCharge(charge).mrap, haut) : haut;
+    QStringList remedes;
+    if (mr <= mrMaxi + arrondiTexte) {
+        const double mrap = centiemeAuDessus(1.5 * mr);
+        remedes << QStringLiteral("raise MR to %1 ΩS or more").arg(nombre(mr)) +
+                       (pompage && mrap > R.RXAP_mrap + arrondiTexte
+                            ? QStringLiteral(", with MRAP at %1 ΩS").arg(nombre(mrap))
+                            : QString());
+    } else if (pompage && mr <= sans + arrondiTexte) {
+        remedes << QStringLiteral("disable the out-of-step zone, with MR at %1 ΩS").arg(nombre(mr));
+    } else if (mr > haut + arrondiTexte) {
+        remedes << (type3 ? QStringLiteral("choose the 3.3 A type (up to %1 ΩS), or a current transformer of a lower ratio")
+                                .arg(nombre(haut3))
+                          : plusBas);
+    } else {
+        if (!R.RXAP_avecImage) remedes << QStringLiteral("choose the relay with image");
+        if (R.RXAP_type == 1.0f && reseau.ligneLongue && reseau.typeLiaison == 0)
+            remedes << QStringLiteral("choose the ellipse, which reaches further along the line clear of the load");
+        if (remedes.isEmpty())
+            remedes << QStringLiteral("none does clear of the load area: check the load currents in the network values");
+    }
+    e.remede = remedes.join(QStringLiteral(", or "));
     ecart(e);
 }
 
@@ -767,19 +774,46 @@ void ecartsDesControles() {
                     return portee();
                 });
             }, focales[0], focales[std::size(focales) - 1], R.RXAP_focale);
-        return BoiteControle(pompage ? QStringLiteral("MRAP") : QStringLiteral("MR"), [=](double v) {
+        BoiteControle b(pompage ? QStringLiteral("MRAP") : QStringLiteral("MR"), [=](double v) {
             return sansEffet([=] {
                 (pompage ? R.RXAP_mrap : R.RXAP_mr) = v;
                 calculePortees(false);
                 return portee();
             });
         }, pompage ? basAp : bas, pompage ? hautAp : haut, pompage ? R.RXAP_mrap : R.RXAP_mr);
+        // With the out-of-step zone, MR stays strictly within MRAP.
+        if (R.PD3A_Pompage) {
+            BoiteControle::Lie autre{pompage ? QStringLiteral("MR") : QStringLiteral("MRAP"),
+                                     pompage ? R.RXAP_mr : R.RXAP_mrap, true};
+            (pompage ? b.dessous : b.dessus).push_back(autre);
+        }
+        return b;
     };
     const QString desactive = R.PD3A_Pompage ? QStringLiteral("disable the out-of-step zone") : QString();
     std::vector<Controle> c;
     Controle couverture(71, GardeControle::zone, QStringLiteral("Reactance of the forward phase to phase reach"),
                         ri * R.PXLC_porteeBiAval * s, reach(&EtatReglages::PXLC_porteeBiAval, true, false));
     couverture.zone = QStringLiteral("second zone");
+    // X2 as typed, the tap the relay sets for it, X1 tied under it.
+    double basZone = 0, hautZone = 0;
+    if (plageZone(R.RXAP_type, basZone, hautZone)) {
+        const float type = R.RXAP_type;
+        couverture.boiteZone = BoiteControle(QStringLiteral("X2"), [type](double v) {
+            return sansEffet([=] {
+                R.PD3A_X2_bt = v;
+                calculeZones(false, type);
+                return R.PD3A_X2Reg_HT;
+            });
+        }, basZone, hautZone, R.PD3A_X2_bt);
+        couverture.boiteZone.regle = [type](double v) {
+            return sansEffet([=] {
+                R.PD3A_X2_bt = v;
+                calculeZones(false, type);
+                return R.PD3A_X2reg_BT;
+            });
+        };
+        couverture.boiteZone.dessous = {{QStringLiteral("X1"), R.PD3A_X1_bt}};
+    }
     couverture.plancherZone = n.xLigne;
     c.push_back(couverture);
     c.emplace_back(72, GardeControle::transfoDistants, QStringLiteral("Reactance of the forward three phase reach"),
@@ -796,6 +830,20 @@ void ecartsDesControles() {
                    ri * std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont}),
                    reach(&EtatReglages::PXLC_porteeMonoAmont, false, false));
     c.back().applique = !n.ligneLongue;
+    // The pick-up reaching the line's far end (its own gap tells it): a
+    // bound on MR the others meet.
+    if (cercle) {
+        Controle bout(77, GardeControle::autre, QStringLiteral("Pick-up reach along the line on phase to earth faults (MR)"),
+                      porteeSurLaLigne(), BoiteControle(QStringLiteral("MR"), [](double v) {
+                          return sansEffet([=] {
+                              R.RXAP_mr = v;
+                              return porteeSurLaLigne();
+                          });
+                      }, bas, haut, R.RXAP_mr));
+        bout.auMoins = true;
+        bout.demande = QStringLiteral("reaching the line's far end asks");
+        c.push_back(bout);
+    }
     ecartsControles(c);
 }
 }  // namespace

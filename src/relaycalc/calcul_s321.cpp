@@ -506,11 +506,13 @@ void ecartsDesControles() {
     Controle terre(79, GardeControle::zone, nomReglage(nom::x4), x4, boite(nom::x4, x4, plageZone));
     terre.zone = QStringLiteral("second zone");
     terre.boiteZone = boite(nom::x2, x2, plageZone);
+    terre.boiteZone.dessous = {{QString::fromUtf8(nom::x1.code), divise(R.PDS_X1_HT, r)}};
     terre.plancherZone = n.xLigne;
     c.push_back(terre);
     Controle phases(80, GardeControle::zone, nomReglage(nom::z4), z4, boite(nom::z4, z4, plageZone));
     phases.zone = QStringLiteral("second zone");
     phases.boiteZone = boite(nom::z2, z2, plageZone);
+    phases.boiteZone.dessous = {{QString::fromUtf8(nom::z1.code), divise(double(R.S321_z1_bt), r)}};
     phases.plancherZone = n.zLigne;
     c.push_back(phases);
     c.emplace_back(81, GardeControle::transfoDistants, nomReglage(nom::x4), x4, boite(nom::x4, x4, plageZone));

@@ -288,6 +288,7 @@ void ecartsDesControles() {
     Controle couverture(1, GardeControle::zone, xv, aval, boite("X + A", R.SA511_xv, plageMiseEnRoute));
     couverture.zone = QStringLiteral("second zone");
     couverture.boiteZone = boite("X2", R.SA511_x[2], plageReactance);
+    couverture.boiteZone.dessous = {{QStringLiteral("X1"), R.SA511_x[1]}};
     couverture.plancherZone = n.xLigne;
     c.push_back(couverture);
     c.emplace_back(2, GardeControle::transfoDistants, xv, aval, boite("X + A", R.SA511_xv, plageMiseEnRoute));

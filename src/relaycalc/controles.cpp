@@ -184,32 +184,90 @@ QString regleDe(const BoiteControle& b, double v) {
     return QStringLiteral(" (set %1)").arg(valeur(r, b));
 }
 
-// The zone a covering reach q leaves: the zone's box at q / factor or less
-// (its primary reactance where the zone names no box), where that still
-// reaches its floor (empty otherwise); `regle` what the device sets for it.
-QString zoneCouverte(const Controle& c, double q, QString* regle = nullptr) {
-    if (c.garde != GardeControle::zone || !std::isfinite(q)) return {};
-    const double maxi = q / c.facteurZone;
-    if (!c.boiteZone.quantite) return maxi > c.plancherZone ? ohmsP(std::floor(maxi * 100 + 1e-7) / 100) : QString();
-    const Bout z = boiteAuBout(c.boiteZone, maxi, false);
-    if (!std::isfinite(z.valeur) || z.horsPlage || !(c.boiteZone.quantite(z.valeur) > c.plancherZone)) return {};
-    if (regle) *regle = regleDe(c.boiteZone, z.valeur);
-    return valeur(z.valeur, c.boiteZone);
-}
-// The zone shortened to z: its desired reactance where it has a desired box
-// whose set value differs, its set reactance otherwise.
-QString raccourcit(const Controle& c, const QString& z, const QString& regle = {}) {
-    return QStringLiteral("shorten the ") + c.zone +
-           (c.boiteZone.regle ? QStringLiteral(", its desired reactance at ") : QStringLiteral(", its set reactance at ")) +
-           z + QStringLiteral(" or less") + regle;
+// The boxes tied to b that a value v of b moves, each with the value it
+// takes: v itself, or one step beyond where the tie is strict; those named
+// `sauf` are moved otherwise.
+struct Entraine {
+    QString nom;
+    double valeur;
+    bool strict;
+};
+std::vector<Entraine> entraines(const BoiteControle& b, double v, const QStringList& sauf = {}) {
+    const double pas = std::pow(10.0, -b.decimales);
+    std::vector<Entraine> l;
+    for (const BoiteControle::Lie& d : b.dessous)
+        if (!d.nom.isEmpty() && !sauf.contains(d.nom) && (d.strict ? d.valeur >= v - 1e-9 : d.valeur > v + 1e-9))
+            l.push_back({d.nom, d.strict ? commeAffiche(v - pas, b.decimales) : v, d.strict});
+    for (const BoiteControle::Lie& d : b.dessus)
+        if (!d.nom.isEmpty() && !sauf.contains(d.nom) && (d.strict ? d.valeur <= v + 1e-9 : d.valeur < v - 1e-9))
+            l.push_back({d.nom, d.strict ? commeAffiche(v + pas, b.decimales) : v, d.strict});
+    return l;
 }
 
-// The box at v, as a move names it: with the box a tie holds under it where
-// v lies below that one ("zone 4 and zone 3").
-QString boitesA(const BoiteControle& b, double v) {
-    if (std::isfinite(b.dessous) && v < b.dessous - 1e-9 && !b.dessousNom.isEmpty())
-        return b.nom + QStringLiteral(" and ") + b.dessousNom;
-    return b.nom;
+// The zone a covering reach q leaves: the zone's box at q / factor or less
+// (its primary reactance where the zone names no box), where that still
+// reaches its floor (empty otherwise), with what the device sets for it.
+struct ZoneCouverte {
+    QString texte;
+    double valeur = pasNul;
+    QString regle;
+};
+ZoneCouverte zoneCouverte(const Controle& c, double q) {
+    if (c.garde != GardeControle::zone || !std::isfinite(q)) return {};
+    // Kept strictly within: a zone exactly at q / factor reads past it by
+    // a rounding.
+    const double maxi = q / c.facteurZone * (1 - 1e-7);
+    if (!c.boiteZone.quantite) {
+        const double v = std::floor(maxi * 100 + 1e-7) / 100;
+        return maxi > c.plancherZone ? ZoneCouverte{ohmsP(v), v, {}} : ZoneCouverte{};
+    }
+    const Bout z = boiteAuBout(c.boiteZone, maxi, false);
+    if (!std::isfinite(z.valeur) || z.horsPlage || !(c.boiteZone.quantite(z.valeur) > c.plancherZone)) return {};
+    return {valeur(z.valeur, c.boiteZone), z.valeur, regleDe(c.boiteZone, z.valeur)};
+}
+// The zone shortened to z, named by its box ("shorten the second zone, X2
+// at 0,76 ΩS or less"), with the boxes ties hold to it that z moves (X1
+// within X2), and the moves `avec` besides.
+QString raccourcit(const Controle& c, const ZoneCouverte& z, QStringList avec = {}) {
+    const BoiteControle& b = c.boiteZone;
+    QString t = QStringLiteral("shorten the ") + c.zone;
+    if (b.nom.isEmpty() || b.nom == QStringLiteral("the ") + c.zone)
+        t += QStringLiteral(" to ") + z.texte + QStringLiteral(" or less") + z.regle;
+    else
+        t += QStringLiteral(", ") + b.nom + QStringLiteral(" at ") + z.texte + QStringLiteral(" or less") + z.regle;
+    QStringList lies;
+    for (const Entraine& e : entraines(b, z.valeur)) lies << QStringLiteral("%1 at %2").arg(e.nom, valeur(e.valeur, b));
+    avec = lies + avec;
+    return avec.isEmpty() ? t : t + QStringLiteral(", with ") + avec.join(QStringLiteral(" and "));
+}
+
+// The zone's box and those it moves with z: the box covering it names them
+// no more.
+QStringList sousZone(const Controle& c, double z) {
+    QStringList l{c.boiteZone.nom};
+    for (const Entraine& e : entraines(c.boiteZone, z)) l << e.nom;
+    return l;
+}
+
+// The box at v, as a move names it: with the boxes ties hold to it that v
+// moves along ("zone 4 and zone 3"); those a strict tie moves a step
+// further are named apart (liesStricts).
+QString boitesA(const BoiteControle& b, double v, const QStringList& sauf = {}) {
+    QStringList l{b.nom};
+    for (const Entraine& e : entraines(b, v, sauf))
+        if (!e.strict) l << e.nom;
+    return l.join(QStringLiteral(" and "));
+}
+QStringList liesStricts(const BoiteControle& b, double v, const QStringList& sauf = {}) {
+    QStringList l;
+    for (const Entraine& e : entraines(b, v, sauf))
+        if (e.strict) l << QStringLiteral("%1 at %2").arg(e.nom, valeur(e.valeur, b));
+    return l;
+}
+// "X4 and zone 3 at 3,08 ΩS", with those a strict tie moves besides.
+QString boitesAValeur(const BoiteControle& b, double v, const QStringList& sauf = {}) {
+    return (QStringList{QStringLiteral("%1 at %2").arg(boitesA(b, v, sauf), valeur(v, b))} << liesStricts(b, v, sauf))
+        .join(QStringLiteral(" and "));
 }
 
 }  // namespace
@@ -253,8 +311,22 @@ QStringList coupsAutres(const Controle& c, double principal) {
 // Each move, the check's box at v with it: one alternative each.
 QString avecBoite(const QStringList& coups, const BoiteControle& b, double v) {
     QStringList l;
-    for (const QString& c : coups) l << c + QStringLiteral(", with %1 at %2").arg(boitesA(b, v), valeur(v, b));
+    for (const QString& c : coups) l << c + QStringLiteral(", with ") + boitesAValeur(b, v);
     return l.join(QStringLiteral(", or "));
+}
+
+// The end of a box's range a check drives it toward (its top where the
+// check asks more), on its decimals or its list; NaN where none.
+double valeurDeFin(const BoiteControle& b, bool auMoins) {
+    if (!b.liste.empty()) {
+        double r = pasNul;
+        for (double v : b.liste)
+            if (v >= b.bas - 1e-9 && v <= b.haut + 1e-9 && !(auMoins ? v <= r : v >= r)) r = v;
+        return r;
+    }
+    const double pas = std::pow(10.0, -b.decimales);
+    const double v = auMoins ? std::floor(std::min(b.haut, 1e6) / pas + 1e-7) * pas : std::ceil(b.bas / pas - 1e-7) * pas;
+    return std::isfinite(v) ? commeAffiche(v, b.decimales) : pasNul;
 }
 
 // The moves that lift the proposal's rule's bound of the box to `besoin`.
@@ -314,8 +386,12 @@ Bornes bornesDe(const QString& boite, const std::vector<Controle>& tous) {
 // same in either gap, with the move that clears both or the network values
 // to check.
 QString ensemble(Bornes b) {
-    // Where the bounds no other move relieves meet too, they are the pair.
-    if (b.basSeul && std::isfinite(b.auPlusSeul) && b.auMoinsSeul > b.auPlusSeul) {
+    // Where the bounds no other move relieves meet too, they are the pair,
+    // unless the tighter bound's other move cannot relieve it there: that
+    // bound then stays the pair's.
+    const bool tenuAilleurs =
+        b.haut && autreBouge(*b.haut) && b.auPlus < b.auPlusSeul && coupsAutres(*b.haut, b.auPlusSeul).isEmpty();
+    if (b.basSeul && std::isfinite(b.auPlusSeul) && b.auMoinsSeul > b.auPlusSeul && !tenuAilleurs) {
         if (b.haut && autreBouge(*b.haut)) b.hautAutre = b.haut;
         b.bas = b.basSeul, b.auMoins = b.auMoinsSeul, b.haut = b.hautSeul, b.auPlus = b.auPlusSeul,
         b.hautNom = b.hautSeulNom;
@@ -331,7 +407,8 @@ QString ensemble(Bornes b) {
     // Another move relieves the side that binds, the box at the other
     // side's bound (and at the box a tie holds under it).
     if (haut && !(b.auMoins > b.auPlusSeul)) {
-        const double v = std::isfinite(boite.dessous) ? std::max(b.auMoins, boite.dessous) : b.auMoins;
+        double v = b.auMoins;
+        for (const BoiteControle::Lie& d : boite.dessous) v = std::max(v, d.valeur);
         const QStringList coups = coupsAutres(*haut, v);
         if (!coups.isEmpty()) return t + avecBoite(coups, boite, v);
     }
@@ -344,13 +421,12 @@ QString ensemble(Bornes b) {
     const EtatReseau& n = reseau;
     // The zone covered shortened to what the upper bound's value covers.
     if (bas.garde == GardeControle::zone) {
-        QString regle;
-        const QString z = zoneCouverte(bas, boite.quantite(b.auPlus), &regle);
+        const ZoneCouverte z = zoneCouverte(bas, boite.quantite(b.auPlus));
         // A tighter bound another move relieves: that move too.
         const QStringList autres = b.hautAutre && b.hautAutre != haut ? coupsAutres(*b.hautAutre, b.auPlus) : QStringList();
         const QString aussi = autres.isEmpty() ? QString() : QStringLiteral(", and ") + autres.join(QStringLiteral(" or "));
-        if (!z.isEmpty())
-            return t + raccourcit(bas, z, regle) + QStringLiteral(", with %1 at %2").arg(boite.nom, valeur(b.auPlus, boite)) +
+        if (!z.texte.isEmpty())
+            return t + raccourcit(bas, z, {boitesAValeur(boite, b.auPlus, sousZone(bas, z.valeur))}) +
                    aussi;
     }
     // What else lifts the load area's bound, the box at the lower side's.
@@ -382,51 +458,94 @@ QString ensemble(Bornes b) {
 
 // A check no value of its box clears together with the other side's: the
 // sentence, and what holds the box where the proposal's rule does (empty
-// where a value clears both).
+// where a value clears both); where another move clears it with the box as
+// it stands, that move alone (autresSeuls) and no sentence.
 struct Conflit {
     QString phrase;
     QString tenue;
+    bool autresSeuls = false;
+    bool propreAussi = false;
 };
 Conflit conflit(const Controle& c, const std::vector<Controle>& tous) {
     const bool auMoins = demandeAuMoins(c);
     const Bout bout = boiteAuBout(c.boite, limiteDe(c), auMoins);
-    Bornes bornes = bornesDe(c.boite.nom, tous);
-    // A bound beyond the box's range is this check's alone: it meets the
-    // other side all the same.
-    if (std::isfinite(bout.valeur) && bout.horsPlage) {
-        if (auMoins && !(bout.valeur <= bornes.auMoins)) bornes.bas = &c, bornes.auMoins = bout.valeur;
-        if (auMoins && !autreBouge(c) && !(bout.valeur <= bornes.auMoinsSeul))
-            bornes.basSeul = &c, bornes.auMoinsSeul = bout.valeur;
-        if (!auMoins && !(bout.valeur >= bornes.auPlus)) bornes.haut = &c, bornes.auPlus = bout.valeur, bornes.hautNom = nomDe(c);
-        if (!auMoins && !autreBouge(c) && !(bout.valeur >= bornes.auPlusSeul))
-            bornes.hautSeul = &c, bornes.auPlusSeul = bout.valeur, bornes.hautSeulNom = nomDe(c);
-    }
-    if (!std::isfinite(bout.valeur) || !bornes.bas || !std::isfinite(bornes.auPlus) ||
+    // A bound beyond the box's range: no value of the box clears this check
+    // at all, whatever the other side asks (its own remedy says so).
+    if (!std::isfinite(bout.valeur) || bout.horsPlage) return {};
+    const Bornes bornes = bornesDe(c.boite.nom, tous);
+    if (!bornes.bas || !std::isfinite(bornes.auPlus) ||
         !(auMoins ? bout.valeur > bornes.auPlus : bout.valeur < bornes.auMoins))
         return {};
-    Conflit r{ensemble(bornes), {}};
+    Conflit r;
+    // The other side's check fails already: this check's own move brings
+    // no gap it has not, and comes first.
+    const Controle* autreCote = auMoins ? bornes.haut : bornes.bas;
+    r.propreAussi = autreCote && echoue(*autreCote);
+    if (coupsAutres(c, pasNul).isEmpty())
+        r.phrase = ensemble(bornes);
+    else
+        r.autresSeuls = true;
     if (!bornes.haut && auMoins)
         r.tenue = QStringLiteral("%1, which leaves %2 at most %3")
                       .arg(bornes.hautNom, c.boite.nom, valeur(bornes.auPlus, c.boite));
     return r;
 }
 
+// The check's box moved to v: "lower X4 and zone 3 to 3,08 ΩS or less",
+// with the boxes a strict tie moves.
+QString coupPropre(const Controle& c, double v, bool auMoins) {
+    const QStringList stricts = liesStricts(c.boite, v);
+    return (auMoins ? QStringLiteral("raise %1 to %2 or more") : QStringLiteral("lower %1 to %2 or less"))
+               .arg(boitesA(c.boite, v), valeur(v, c.boite)) +
+           regleDe(c.boite, v) +
+           (stricts.isEmpty() ? QString() : QStringLiteral(", with ") + stricts.join(QStringLiteral(" and ")));
+}
+
+// The check's own move, then the sentence on both sides as its own.
+QString propreEtEnsemble(const QString& propre, QString phrase) {
+    if (propre.isEmpty()) return phrase;
+    phrase[0] = phrase[0].toUpper();
+    return propre + (propre.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ")) + phrase;
+}
+
 QString remedeDe(const Controle& c, const std::vector<Controle>& tous) {
-    const QString ensemble = conflit(c, tous).phrase;
-    if (!ensemble.isEmpty()) return ensemble;
+    const Conflit k = conflit(c, tous);
     const bool auMoins = demandeAuMoins(c);
     const Bout bout = boiteAuBout(c.boite, limiteDe(c), auMoins);
+    if (k.propreAussi && c.remede.isEmpty() && std::isfinite(bout.valeur) && !bout.horsPlage) {
+        const QString propre = coupPropre(c, bout.valeur, auMoins);
+        if (k.autresSeuls) return (QStringList{propre} << coupsAutres(c, pasNul)).join(QStringLiteral(", or "));
+        return propreEtEnsemble(propre, k.phrase);
+    }
+    if (!k.phrase.isEmpty()) return k.phrase;
+    if (k.autresSeuls) return coupsAutres(c, pasNul).join(QStringLiteral(", or "));
     QStringList coups;
     if (!c.remede.isEmpty()) {
         coups << c.remede;
     } else if (std::isfinite(bout.valeur) && !bout.horsPlage) {
-        coups << (auMoins ? QStringLiteral("raise %1 to %2 or more") : QStringLiteral("lower %1 to %2 or less"))
-                         .arg(boitesA(c.boite, bout.valeur), valeur(bout.valeur, c.boite)) +
-                     regleDe(c.boite, bout.valeur);
-    } else if (std::isfinite(bout.valeur) && c.boite.unite == QStringLiteral("ΩS")) {
-        if (coupsAutres(c, pasNul).isEmpty())
-            coups << (auMoins ? QStringLiteral("choose current transformers of a lower ratio")
-                              : QStringLiteral("choose current transformers of a higher ratio"));
+        coups << coupPropre(c, bout.valeur, auMoins);
+    } else if (std::isfinite(bout.valeur) && bout.horsPlage) {
+        // The box cannot clear it alone: another move may, as the box stands
+        // or at the end of its range; else the ratio (or the range).
+        // The box as near that end as the other side's checks leave it.
+        QStringList autres = coupsAutres(c, pasNul);
+        const Bornes bornes = bornesDe(c.boite.nom, tous);
+        double fin = valeurDeFin(c.boite, auMoins);
+        if (auMoins && std::isfinite(bornes.auPlus)) fin = std::min(fin, bornes.auPlus);
+        if (!auMoins && std::isfinite(bornes.auMoins)) fin = std::max(fin, bornes.auMoins);
+        if (autres.isEmpty() && std::isfinite(fin) && fin != c.boite.valeur)
+            if (const QStringList a = coupsAutres(c, fin); !a.isEmpty()) coups << avecBoite(a, c.boite, fin);
+        coups << autres;
+        // A zone the check covers, shortened to what the box covers as set.
+        if (auMoins)
+            if (const ZoneCouverte z = zoneCouverte(c, c.regle); !z.texte.isEmpty()) coups << raccourcit(c, z);
+        if (coups.isEmpty())
+            coups << (c.boite.unite == QStringLiteral("ΩS")
+                          ? (auMoins ? QStringLiteral("choose current transformers of a lower ratio")
+                                     : QStringLiteral("choose current transformers of a higher ratio"))
+                          : QStringLiteral("%1 cannot reach it within its range, %2 to %3")
+                                .arg(c.boite.nom, valeur(c.boite.bas, c.boite), valeur(c.boite.haut, c.boite)));
+        return coups.join(QStringLiteral(", or "));
     } else if (std::isfinite(bout.valeur)) {
         coups << QStringLiteral("%1 cannot reach it within its range, %2 to %3")
                      .arg(c.boite.nom, valeur(c.boite.bas, c.boite), valeur(c.boite.haut, c.boite));
@@ -435,9 +554,8 @@ QString remedeDe(const Controle& c, const std::vector<Controle>& tous) {
     }
     coups << coupsAutres(c, pasNul);
     if (auMoins) {
-        QString regle;
-        const QString z = zoneCouverte(c, c.regle, &regle);
-        if (!z.isEmpty()) coups << raccourcit(c, z, regle);
+        const ZoneCouverte z = zoneCouverte(c, c.regle);
+        if (!z.texte.isEmpty()) coups << raccourcit(c, z);
     }
     return coups.join(QStringLiteral(", or "));
 }
@@ -468,7 +586,9 @@ void ecartsControles(const std::vector<Controle>& controles) {
             dit->voulu = limite;
             if (essai) continue;
             const Conflit ensemble = conflit(c, controles);
-            if (!ensemble.phrase.isEmpty()) dit->remede = ensemble.phrase;
+            if (!ensemble.phrase.isEmpty())
+                dit->remede = ensemble.propreAussi ? propreEtEnsemble(dit->remede, ensemble.phrase)
+                                                   : ensemble.phrase;
             ecartsChanges();
             continue;
         }

@@ -51,10 +51,17 @@ struct BoiteControle {
     // The values the box sets where it is a list (δ, k5): a remedy names one
     // of them; empty, any value on its decimals.
     std::vector<double> liste;
-    // A box a tie holds at or below this one (zone 3 under the forward
-    // pick-up), and its value: a value named below it is named for both.
-    QString dessousNom;
-    double dessous = std::numeric_limits<double>::quiet_NaN();
+    // The boxes ties hold at or below this one (zone 3 under the forward
+    // pick-up, X1 under X2), or at or above it, with their values (`strict`:
+    // below or above it, as MR under MRAP): a value named past one is named
+    // for it too, one step further where the tie is strict.
+    struct Lie {
+        QString nom;
+        double valeur;
+        bool strict = false;
+    };
+    std::vector<Lie> dessous;
+    std::vector<Lie> dessus;
     // What the device sets, in the box's unit, for a value typed (a table's
     // next step): a remedy says it beside the value to type (none: the value
     // typed).

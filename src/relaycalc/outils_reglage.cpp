@@ -413,16 +413,20 @@ void ecartAuBoutDeLaPlage(const QString& reglage, double voulu, double regle, do
     const double v = voulu / echelle, r = regle / echelle, pas = 0.005;
     const bool secondaire = uniteBoite == QStringLiteral("ΩS");
     Ecart e{reglage, voulu, regle, unite, {}, {}};
+    // A range in primary ohms or without a unit follows no ratio: the relay
+    // itself sets no further.
     if (v > haut && r >= haut - pas) {
         e.limite = QStringLiteral("the largest step of the relay, ") + valeurEcart(haut, uniteBoite);
-        if (secondaire) e.remede = QStringLiteral("choose a current transformer of a lower ratio");
+        e.remede = secondaire ? QStringLiteral("choose a current transformer of a lower ratio")
+                              : QStringLiteral("the relay sets no more: choose a relay of a wider range");
     } else if (v < bas && r <= bas + pas) {
         e.limite = QStringLiteral("the smallest step of the relay, ") + valeurEcart(bas, uniteBoite);
         if (voulu <= 0)
             e.remede = QStringLiteral("the setting rule leaves it no room on this line: check the network data or "
                                       "set it by hand");
-        else if (secondaire)
-            e.remede = QStringLiteral("choose a current transformer of a higher ratio");
+        else
+            e.remede = secondaire ? QStringLiteral("choose a current transformer of a higher ratio")
+                                  : QStringLiteral("the relay sets no less: choose a relay of a wider range");
     } else {
         return;
     }

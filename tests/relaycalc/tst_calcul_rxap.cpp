@@ -905,15 +905,16 @@ private slots:
         QTest::newRow("pick-up at the type's largest radius")
             << 5 << QStringList{"Pick-up reach along the line on phase to earth faults (MR)"} << bout << 11.2 << 6.0 << "the largest radius of the 5 A type, 6,00 ΩS"
             << "choose a current transformer of a lower ratio";
-        // MRAP below what the type and the load area leave it.
+        // MRAP below what the type and the load area leave it: MR reaches
+        // the far end only past the type's largest radius.
         QTest::newRow("pick-up held by the out-of-step zone")
             << 6 << QStringList{"Pick-up reach along the line on phase to earth faults (MR)"} << bout << 11.2 << 4.69
             << "the out-of-step zone: MR is MRAP / 1.5, MRAP being 7,04 ΩS"
-            << "raise MRAP up to 8,00 ΩS (MR then up to 5,33 ΩS), or disable the out-of-step zone (MR then up to "
-               "6,00 ΩS)";
+            << "choose a current transformer of a lower ratio";
         QTest::newRow("pick-up radius typed")
             << 7 << QStringList{"Pick-up reach along the line on phase to earth faults (MR)"} << bout << 11.2 << 3.0
-            << "the radius set, below what the type and the load area allow (5,33 ΩS)" << "raise MR up to 5,33 ΩS";
+            << "the radius set, below what the type and the load area allow (5,33 ΩS)"
+            << "choose a current transformer of a lower ratio";
         QTest::newRow("ellipse at the largest focal distance")
             << 8 << QStringList{"Pick-up reach along the line on phase to earth faults (f)"} << bout << 0.0 << 12.0
             << "the largest focal distance of the relay, 12,00 ΩS" << "choose a current transformer of a lower ratio, or the circle";

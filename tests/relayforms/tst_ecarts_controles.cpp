@@ -93,12 +93,19 @@ std::multimap<QString, std::pair<int, int>> coups() {
     return c;
 }
 
-// No setting moved up by one gap and down by another.
+// The gap says no value of the setting clears both its checks.
+bool sansValeurCommune(int ecart, const QString& reglage) {
+    return diag.ecarts[size_t(ecart)].remede.contains(QStringLiteral("o value of %1 clears both").arg(reglage));
+}
+
+// No setting moved up by one gap and down by another, save where a gap says
+// no value of it clears both sides, which fail: each then names its own move.
 void aucunCoupContraire() {
     const auto c = coups();
     for (auto a = c.begin(); a != c.end(); ++a)
         for (auto b = std::next(a); b != c.end() && b->first == a->first; ++b)
-            QVERIFY2(a->second.first == b->second.first || a->second.second == b->second.second,
+            QVERIFY2(a->second.first == b->second.first || a->second.second == b->second.second ||
+                         sansValeurCommune(a->second.first, a->first) || sansValeurCommune(b->second.first, a->first),
                      qPrintable(QStringLiteral("%1 moved both ways:\n").arg(a->first) + gaps()));
 }
 
@@ -202,10 +209,11 @@ private slots:
         // The move named: the out-of-step blocking out of service, the band
         // and Zf (and Zr, D = 1) at the values named.
         static const QRegularExpression valeurs(
-            QStringLiteral("out of service, with Z2 at ([0-9,]+) ΩS or less and Zf from ([0-9,]+) ΩS to ([0-9,]+) ΩS"));
+            QStringLiteral("out of service, with Z2 at ([0-9,]+) ΩS and Zf at ([0-9,]+) ΩS and Zr at ([0-9,]+) ΩS "
+                           "\\(Zf up to [0-9,]+ ΩS\\)$"));
         const auto m = valeurs.match(zf->remede);
         QVERIFY2(m.hasMatch(), qPrintable(zf->remede));
-        const QString z2Tape = m.captured(1), zfTape = m.captured(2);
+        const QString z2Tape = m.captured(1), zfTape = m.captured(2), zrTape = m.captured(3);
         reglage_test::reglageConfirme(codeRAZOA);
         core.modeReglerTout = false;
         QStringList restants;
@@ -215,7 +223,7 @@ private slots:
             saisit(controle<QLineEdit>(d, "txtz2_bt"), z2Tape);
             reglage_test::clique(d, "TitreOnglet(2)");
             saisit(controle<QLineEdit>(d, "txtZf_bt"), zfTape);
-            saisit(controle<QLineEdit>(d, "txtZr_bt"), zfTape);
+            saisit(controle<QLineEdit>(d, "txtZr_bt"), zrTape);
             restants << controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
             reglage_test::clique(d, "Command1");
         });

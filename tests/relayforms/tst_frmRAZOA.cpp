@@ -919,8 +919,7 @@ private slots:
             QVERIFY(controle(d, "lblLienZones")->isHidden());
             QVERIFY2(ecarts(d).contains("Third zone reactance (X3): desired 0,26 ΩP, set 15,66 ΩP; limited by the "
                                         "first zone, 3.2 × a / (p1 × In) = 7,83 ΩS at In = 1 A: zone 3 shares its "
-                                        "a = 93 and its p is at most p1 = 38. Raise X3 to the first zone's reach or "
-                                        "more, or lower X1."),
+                                        "a = 93 and its p is at most p1 = 38. Raise X3 to 7,83 ΩS."),
                      qPrintable(ecarts(d)));
             QVERIFY2(ecarts(d).contains("Second zone reactance (X2): desired 0,26 ΩP, set 15,66 ΩP; limited by the "
                                         "first zone, 3.2 × a / (p1 × In) = 7,83 ΩS at In = 1 A: zone 2 shares its "

@@ -369,7 +369,7 @@ private slots:
             QVERIFY2(fenetre.contains("Phase to earth forward zone reactance (XG4): the second zone check asks 36,00 ΩP, "
                                       "set 29,03 ΩP. No value of XG4 clears both the second zone check and the "
                                       "transformer check (XG4 at 32,73 ΩS or more, at 26,39 ΩS or less): shorten the "
-                                      "second zone, its set reactance at 21,99 ΩS or less, with XG4 at 26,39 ΩS."),
+                                      "second zone, XG2 at 21,99 ΩS or less, with XG4 at 26,39 ΩS."),
                      qPrintable(fenetre));
         // What holds them keeps their checks clear.
         for (int n = 81; n <= 86; ++n) QVERIFY2(!diag.diagDiscordance[size_t(n - 1)], qPrintable(QString::number(n)));
