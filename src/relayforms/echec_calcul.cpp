@@ -17,8 +17,16 @@ EchecCalcul::Releve::~Releve() { m_e.m_releve = false; }
 EchecCalcul::Affichage::Affichage() { ++s_affichages; }
 EchecCalcul::Affichage::~Affichage() { --s_affichages; }
 
+EchecCalcul::Deduction::Deduction(EchecCalcul& e) : m_e(e) {
+    m_e.m_deduits.clear();
+    m_e.m_deduction = true;
+}
+
+EchecCalcul::Deduction::~Deduction() { m_e.m_deduction = false; }
+
 void EchecCalcul::ecrit(QObject* controle) {
     if (m_releve && s_affichages == 0) m_atteints.insert(controle);
+    if (m_deduction && manque(controle)) m_deduits.insert(controle);
 }
 
 void EchecCalcul::entreeEchouee(const QString& texte, const std::vector<QObject*>& controles,

@@ -48,6 +48,24 @@ public:
         Affichage(const Affichage&) = delete;
         Affichage& operator=(const Affichage&) = delete;
     };
+    // While one lives, the window runs a rule on a value the user gave:
+    // what it writes follows from that value (deduits).
+    class Deduction {
+    public:
+        explicit Deduction(EchecCalcul& e);
+        ~Deduction();
+        Deduction(const Deduction&) = delete;
+        Deduction& operator=(const Deduction&) = delete;
+
+    private:
+        EchecCalcul& m_e;
+    };
+    // The missing controls the last deduction wrote; while it lives, they
+    // keep what it wrote.
+    const std::set<QObject*>& deduits() const { return m_deduits; }
+    bool deduit(const QObject* controle) const {
+        return m_deduction && m_deduits.count(const_cast<QObject*>(controle)) != 0;
+    }
     // A control (a box, or the first option of a group) written.
     void ecrit(QObject* controle);
     bool atteint(QObject* controle) const { return m_atteints.count(controle) != 0; }
@@ -96,7 +114,9 @@ private:
     std::set<QObject*> m_manquants;
     std::set<QObject*> m_manquantsOuverture;
     std::set<QObject*> m_atteints;
+    std::set<QObject*> m_deduits;
     bool m_releve = false;
+    bool m_deduction = false;
     bool m_proposition = false;
     bool m_propositionOuverture = false;
     bool m_donne = false;

@@ -143,6 +143,7 @@ void FenetreReglage::noteEchecEntree() {
 
 void FenetreReglage::videSansValeur() {
     for (QObject* o : m_echec.manquants()) {
+        if (m_echec.deduit(o)) continue;
         if (auto* box = qobject_cast<QLineEdit*>(o)) {
             if (box->text().isEmpty() || (box == m_enEdition && box->hasFocus())) continue;
             const QSignalBlocker bloque(box);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 using namespace fenetre_reglage;
 
@@ -208,10 +209,18 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             m_sansQuestion = !versClic;
             m_sortieDeBoite = versClic;
             if (versClic) m_but = vers == Command1 ? But::ok : But::onglet;
+            std::optional<EchecCalcul::Deduction> deduction;
+            if (apresEchec() && texteChange(box)) deduction.emplace(m_echec);
             const bool pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {
                 reglages = reglagesAvant;
                 core.numeroErreur = erreurAvant;
             });
+            // What the rule worked out from the typed value and shows (a
+            // range factor an option follows) is given with it.
+            if (deduction && pris && !dechargee())
+                for (QObject* c : std::set<QObject*>(m_echec.deduits()))
+                    if (aValeur(c)) m_echec.donne(c);
+            deduction.reset();
             m_sansQuestion = sansQuestion;
             m_sortieDeBoite = sortieDeBoite;
             // Stayed on the question: the value stands as typed, and the
