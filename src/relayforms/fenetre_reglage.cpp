@@ -108,7 +108,8 @@ fenetre_reglage::NotesDifferees::~NotesDifferees() {
         FenetreReglage::majNotesVivantes();
 }
 
-FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::move(description)) {
+FenetreReglage::FenetreReglage(DescriptionFenetre description)
+    : m_desc(std::move(description)), m_suivi(std::make_unique<SuiviEchec>(*this)) {
     m_desc.titres = titresSouligner(m_desc);
     auto* v = new QVBoxLayout(this);
     auto* tetes = new QHBoxLayout;
@@ -327,7 +328,7 @@ void FenetreReglage::activation() {
         // the window stays open with no error pending, and the setting
         // counts as computed only once the opening's computation has
         // succeeded (OK runs it again).
-        noteEchecEntree();
+        m_suivi->noteEchecEntree();
         majNotes();
         signaleEchec();
         core.numeroErreur = 0;
@@ -350,7 +351,7 @@ void FenetreReglage::initialise() {
         s_jamaisFait = false;
         const bool propose = core.modeReglerTout;
         if (piegeErreur(verifieDonneesLigne)) {
-            entreeSuivie();
+            m_suivi->entreeSuivie();
             // A proposal stopped by a failure leaves the settings partly
             // computed: they are proposed afresh, never computed from.
             if (core.numeroErreur > 0 && !erreurNonEtudiee())
@@ -491,7 +492,7 @@ void FenetreReglage::valideOnglet(int16_t i) {
         // The chain from the first page ran to its end: the setting as the
         // window shows it is computed, unless the opening itself failed.
         if (i == 0) m_echec.reussi(EchecCalcul::Reste::chaine);
-        if (proposition) m_echec.calcules([this](QObject* c) { return aValeur(c); });
+        if (proposition) m_echec.calcules([this](QObject* c) { return m_suivi->aValeur(c); });
     } else if (core.numeroErreur > 0 && m_ouverte && !erreurNonEtudiee()) {
         m_echec.chaineEchouee();
     }
@@ -560,8 +561,8 @@ void FenetreReglage::ok() {
     if (dechargee() || clicAnnule()) return;
     // Values a failed proposal left missing: each given first.
     bool apres = apresEchec();
-    if (apres && reproposeApresEchec()) apres = false;
-    if (apres && valeursManquantes()) return;
+    if (apres && m_suivi->reproposeApresEchec()) apres = false;
+    if (apres && m_suivi->valeursManquantes()) return;
     // Every tie is checked before anything is computed from it.
     if (!liensTenus(-1)) return;
     bool reste = false;
@@ -581,7 +582,7 @@ void FenetreReglage::ok() {
         gardeSaisies([&] {
             if (apres) {
                 // Every value given: the setting is computed from them.
-                if (!calculeApresEchec()) {
+                if (!m_suivi->calculeApresEchec()) {
                     reste = true;
                     return;
                 }

@@ -1,17 +1,6 @@
 // The frame shared by the twelve relay settings windows. Its concerns each
-// live in a file of their own:
-// - fenetre_reglage.cpp: the pages and tab headers, Load / Activate /
-//   initialise, the tab switch, OK;
-// - fenetre_reglage_saisie.cpp: the entry boxes, entered and left;
-// - fenetre_reglage_controles.*: the controls laid on the pages and the
-//   labels of derived values;
-// - fenetre_reglage_liens.cpp: the ties between boxes, checked when the user
-//   confirms, and the notes beside the boxes and under the pages;
-// - fenetre_reglage_questions.cpp: the proposal mode's questions (a proposal
-//   that would replace typed values; the return question);
-// - fenetre_reglage_instantane.cpp: snapshots of the settings and controls;
-// - fenetre_reglage_sortie.cpp: leaving a window by Escape or its close box,
-//   keeping or dropping what was typed.
+// live in a file of their own (fenetre_reglage_*.cpp, listed in
+// docs/ARCHITECTURE.md under the frame's files).
 // In the proposal mode a value the user typed is not replaced by a proposal
 // without a question (gardeSaisies).
 //
@@ -445,48 +434,13 @@ private:
     // Opened in "Modify": what the user types is kept at every act, even
     // where a click has turned the proposal mode on since.
     bool m_enModifier = false;
-    // The failed calculation the window told, and the values its step did
-    // not reach (relayforms/echec_calcul.h). After a failed proposal the
-    // window is "Modify" on the values typed: those values show empty,
-    // nothing is computed from them, and OK names them until each is typed;
-    // then OK computes the setting from the values typed
-    // (fenetre_reglage_echec.cpp).
+    // The failed calculation the window told (relayforms/echec_calcul.h),
+    // followed on the controls by SuiviEchec (fenetre_reglage_echec.cpp):
+    // after a failed proposal the window is "Modify" on the values typed.
     EchecCalcul m_echec;
+    class SuiviEchec;
+    std::unique_ptr<SuiviEchec> m_suivi;
+    bool apresEchec() const { return m_echec.proposeeEchouee(); }
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;
-    // The option the user's gesture is on, while it is under way.
-    QObject* m_gesteOption = nullptr;
-    // The option groups of the window, each under its first option.
-    std::vector<std::vector<QRadioButton*>> m_groupes;
-    QObject* groupeDe(const QObject* option) const;
-    // The writes of boxes and options are followed (EchecCalcul::ecrit).
-    void suitEcritures();
-    // The entry step, its writes followed.
-    void entreeSuivie();
-    // Whether a box shows a value (a number its range takes), a group a
-    // choice.
-    bool aValeur(QObject* controle) const;
-    // Whether the setting as it stands shows the control on its page.
-    bool montre(QObject* controle) const;
-    // The opening's calculation failed, told.
-    void noteEchecEntree();
-    bool apresEchec() const;
-    // Values missing show empty, whatever a rule wrote there since (not the
-    // box being typed in); groups show no choice.
-    void videSansValeur();
-    // True, after telling it over the first of them brought to the front,
-    // when values are still missing.
-    bool valeursManquantes();
-    // That the calculation failed before computing them, and those values,
-    // one line each with its page: "- Pick up: Resistance (Rd)".
-    QString texteSansValeur() const;
-    // OK after a failed proposal, every value given: each typed value
-    // through its box's rule again, the values no box holds by the
-    // proposal's rule, then the setting computed from them; false when a
-    // typed value is refused, told over its box.
-    bool calculeApresEchec();
-    // OK after a failed proposal, nothing given since: the proposal made
-    // again, as the cause may have been mended; true when it computed the
-    // whole setting, otherwise the window as it was.
-    bool reproposeApresEchec();
 };

@@ -1,9 +1,5 @@
-// A calculation that failed while a settings window is shown. The window
-// follows what its entry step writes; where a proposal failed, every value
-// the step did not reach (an entry box, an option group) shows empty, the
-// window is "Modify" on the values the user types (no proposal, no return
-// question), and OK names the values still missing. Once each is given, OK
-// computes the setting from them.
+// A calculation that failed while a settings window is shown, followed on
+// its controls (FenetreReglage::SuiviEchec).
 #include "relayforms/fenetre_reglage_interne.h"
 
 #include "core/erreurs.h"
@@ -41,12 +37,12 @@ void choisitSansSignal(const std::vector<QRadioButton*>& options, const std::vec
 }
 }  // namespace
 
-void FenetreReglage::suitEcritures() {
+void FenetreReglage::SuiviEchec::suitEcritures() {
     if (!m_groupes.empty()) return;
-    // Options act as one group where a button group holds them, otherwise
+    // m_f.Options act as one group where a button group holds them, otherwise
     // with the options of their parent.
     std::map<const QObject*, size_t> groupe;
-    for (QRadioButton* o : findChildren<QRadioButton*>()) {
+    for (QRadioButton* o : m_f.findChildren<QRadioButton*>()) {
         const QObject* cle = o->group() ? static_cast<const QObject*>(o->group()) : o->parent();
         const auto g = groupe.find(cle);
         if (g == groupe.end()) {
@@ -55,51 +51,51 @@ void FenetreReglage::suitEcritures() {
         } else {
             m_groupes[g->second].push_back(o);
         }
-        connect(o, &QRadioButton::toggled, this, [this, o](bool choisie) {
+        QObject::connect(o, &QRadioButton::toggled, &m_f, [this, o](bool choisie) {
             if (!choisie) return;
-            m_echec.ecrit(groupeDe(o));
-            if (m_gesteOption && groupeDe(m_gesteOption) == groupeDe(o)) m_echec.donne(groupeDe(o));
+            m_f.m_echec.ecrit(groupeDe(o));
+            if (gesteOption && groupeDe(gesteOption) == groupeDe(o)) m_f.m_echec.donne(groupeDe(o));
         });
     }
 }
 
-QObject* FenetreReglage::groupeDe(const QObject* option) const {
+QObject* FenetreReglage::SuiviEchec::groupeDe(const QObject* option) const {
     for (const auto& g : m_groupes)
         if (std::find(g.begin(), g.end(), option) != g.end()) return g.front();
     return nullptr;
 }
 
-void FenetreReglage::entreeSuivie() {
+void FenetreReglage::SuiviEchec::entreeSuivie() {
     suitEcritures();
     // Shown for the user, what the step reaches is followed: a box written
     // again with the text it had gives its written mark back. An option
     // group keeps its choice, which the step may read: a group chosen when
     // the step ends holds a value.
     std::map<QObject*, QVariant> marques;
-    if (m_ouverte) {
-        for (const auto& [o, b] : m_boites) {
+    if (m_f.m_ouverte) {
+        for (const auto& [o, b] : m_f.m_boites) {
             marques[o] = o->property(proprieteTexteEcrit);
             o->setProperty(proprieteTexteEcrit, QVariant());
         }
     }
     {
-        const EchecCalcul::Releve releve(m_echec);
-        etapeEntree();
-        if (!dechargee())
+        const EchecCalcul::Releve releve(m_f.m_echec);
+        m_f.etapeEntree();
+        if (!m_f.dechargee())
             for (const auto& g : m_groupes)
-                if (aValeur(g.front())) m_echec.ecrit(g.front());
+                if (aValeur(g.front())) m_f.m_echec.ecrit(g.front());
     }
-    if (!m_ouverte || dechargee()) return;
+    if (!m_f.m_ouverte || m_f.dechargee()) return;
     // What the step did not reach shows as it did.
     for (auto& [o, marque] : marques)
         if (!o->property(proprieteTexteEcrit).isValid()) o->setProperty(proprieteTexteEcrit, marque);
 }
 
-bool FenetreReglage::montre(QObject* controle) const {
+bool FenetreReglage::SuiviEchec::montre(QObject* controle) const {
     auto* w = static_cast<QWidget*>(controle);
     const auto vu = [this](QWidget* c) {
-        const int onglet = ongletDe(c);
-        const QWidget* page = onglet >= 0 ? Options[size_t(onglet)] : static_cast<const QWidget*>(this);
+        const int onglet = m_f.ongletDe(c);
+        const QWidget* page = onglet >= 0 ? m_f.Options[size_t(onglet)] : static_cast<const QWidget*>(&m_f);
         return c->isVisibleTo(page) && c->isEnabledTo(page);
     };
     if (auto* box = qobject_cast<QLineEdit*>(w)) return !box->isReadOnly() && vu(box);
@@ -108,7 +104,7 @@ bool FenetreReglage::montre(QObject* controle) const {
     return false;
 }
 
-bool FenetreReglage::aValeur(QObject* controle) const {
+bool FenetreReglage::SuiviEchec::aValeur(QObject* controle) const {
     if (auto* box = qobject_cast<QLineEdit*>(controle)) {
         double v = 0;
         if (box->text().trimmed().isEmpty() || !nombreSaisi(box, v)) return false;
@@ -120,46 +116,43 @@ bool FenetreReglage::aValeur(QObject* controle) const {
     return false;
 }
 
-bool FenetreReglage::apresEchec() const { return m_echec.proposeeEchouee(); }
-
-void FenetreReglage::noteEchecEntree() {
+void FenetreReglage::SuiviEchec::noteEchecEntree() {
     // Only a value of the setting as it stands: on its page, neither hidden
     // nor greyed there, and open to typing.
     std::vector<QObject*> controles;
-    for (const auto& [o, b] : m_boites)
+    for (const auto& [o, b] : m_f.m_boites)
         if (montre(o)) controles.push_back(o);
     for (const auto& g : m_groupes)
         if (montre(g.front())) controles.push_back(g.front());
     // A proposal the failure stopped left values never computed; a setting
     // whose calculation failed before it showed keeps its own.
-    m_echec.entreeEchouee(texteEchecCalcul(), controles, [this](QObject* c) { return aValeur(c); },
+    m_f.m_echec.entreeEchouee(texteEchecCalcul(), controles, [this](QObject* c) { return aValeur(c); },
                           reglages.incomplets);
-    if (!apresEchec()) return;
+    if (!m_f.apresEchec()) return;
     // "Modify" from now on: the values the user types are his.
-    m_enModifier = true;
+    m_f.m_enModifier = true;
     core.modeReglerTout = false;
     videSansValeur();
 }
 
-void FenetreReglage::videSansValeur() {
-    for (QObject* o : m_echec.manquants()) {
-        if (m_echec.deduit(o)) continue;
+void FenetreReglage::SuiviEchec::videSansValeur() {
+    for (QObject* o : m_f.m_echec.manquants()) {
         if (auto* box = qobject_cast<QLineEdit*>(o)) {
-            if (box->text().isEmpty() || (box == m_enEdition && box->hasFocus())) continue;
+            if (box->text().isEmpty() || (box == m_f.m_enEdition && box->hasFocus())) continue;
             const QSignalBlocker bloque(box);
             box->setText(QString());
-        } else if (!m_gesteOption || groupeDe(m_gesteOption) != o) {
+        } else if ((!gesteOption || groupeDe(gesteOption) != o) && !m_f.m_echec.deduit(o)) {
             for (const auto& g : m_groupes)
                 if (g.front() == o) choisitSansSignal(g, std::vector<bool>(g.size(), false));
         }
     }
 }
 
-QString FenetreReglage::texteSansValeur() const {
-    std::vector<QObject*> manquants(m_echec.manquants().begin(), m_echec.manquants().end());
+QString FenetreReglage::SuiviEchec::texteSansValeur() const {
+    std::vector<QObject*> manquants(m_f.m_echec.manquants().begin(), m_f.m_echec.manquants().end());
     const auto ordre = [this](QObject* o) {
-        const auto b = m_boites.find(o);
-        return b == m_boites.end() ? int(m_boites.size()) : b->second.ordre;
+        const auto b = m_f.m_boites.find(o);
+        return b == m_f.m_boites.end() ? int(m_f.m_boites.size()) : b->second.ordre;
     };
     std::stable_sort(manquants.begin(), manquants.end(), [&](QObject* a, QObject* b) { return ordre(a) < ordre(b); });
     QStringList lignes;
@@ -182,24 +175,24 @@ QString FenetreReglage::texteSansValeur() const {
                 nom += QStringLiteral(": none chosen");
             }
         }
-        const int onglet = ongletDe(o);
-        if (onglet >= 0) nom = QString(m_desc.titres[size_t(onglet)]).remove(QLatin1Char('&')) + QStringLiteral(": ") + nom;
+        const int onglet = m_f.ongletDe(o);
+        if (onglet >= 0) nom = QString(m_f.m_desc.titres[size_t(onglet)]).remove(QLatin1Char('&')) + QStringLiteral(": ") + nom;
         lignes << QStringLiteral("- ") + nom;
     }
     return QStringLiteral("The calculation failed before these values were computed, and none was typed since:\r\n") +
            lignes.join(QStringLiteral("\r\n"));
 }
 
-bool FenetreReglage::valeursManquantes() {
+bool FenetreReglage::SuiviEchec::valeursManquantes() {
     // A value on no page of the setting as it stands (a row another type
     // hides) is none of its values.
-    m_echec.oublieCaches([this](QObject* c) { return montre(c); });
-    if (m_echec.complet()) return false;
+    m_f.m_echec.oublieCaches([this](QObject* c) { return montre(c); });
+    if (m_f.m_echec.complet()) return false;
     QObject* premiere = nullptr;
     int rang = 0;
-    for (QObject* o : m_echec.manquants()) {
-        const auto b = m_boites.find(o);
-        const int r = b == m_boites.end() ? int(m_boites.size()) : b->second.ordre;
+    for (QObject* o : m_f.m_echec.manquants()) {
+        const auto b = m_f.m_boites.find(o);
+        const int r = b == m_f.m_boites.end() ? int(m_f.m_boites.size()) : b->second.ordre;
         if (!premiere || r < rang) {
             premiere = o;
             rang = r;
@@ -208,72 +201,72 @@ bool FenetreReglage::valeursManquantes() {
     const QString texte = texteSansValeur() +
                           QStringLiteral("\r\nGive each one, or mend what the calculation failed on and set the "
                                          "relay again:\r\n") +
-                          m_echec.texte();
+                          m_f.m_echec.texte();
     // The first comes to the front on its page, and is selected.
     if (auto* box = qobject_cast<QLineEdit*>(premiere)) {
-        refuseSur(box, texte);
+        m_f.refuseSur(box, texte);
     } else {
-        if (const int i = ongletDe(premiere); i >= 0 && i != ongletCourant) {
-            montrePage(i);
-            cachePage(ongletCourant);
-            ongletCourant = int16_t(i);
+        if (const int i = m_f.ongletDe(premiere); i >= 0 && i != m_f.ongletCourant) {
+            m_f.montrePage(i);
+            m_f.cachePage(m_f.ongletCourant);
+            m_f.ongletCourant = int16_t(i);
         }
-        majNotes();
+        m_f.majNotes();
         core.titreMessage = nomProduit + QStringLiteral(" : Attention");
         core.iconeMessage = 3;
         core.texteMessage = texte;
         afficheMessage();
-        if (!dechargee()) static_cast<QWidget*>(premiere)->setFocus(Qt::OtherFocusReason);
+        if (!m_f.dechargee()) static_cast<QWidget*>(premiere)->setFocus(Qt::OtherFocusReason);
     }
     return true;
 }
 
-bool FenetreReglage::calculeApresEchec() {
+bool FenetreReglage::SuiviEchec::calculeApresEchec() {
     const HorsProposition hors;
     // Each value typed goes through its box's rule again, in the order the
     // window lays them out, every other value now given.
     std::vector<QObject*> tapees;
-    for (const auto& [o, t] : m_saisies) tapees.push_back(o);
-    rangeCommeLaFenetre(tapees);
+    for (const auto& [o, t] : m_f.m_saisies) tapees.push_back(o);
+    m_f.rangeCommeLaFenetre(tapees);
     for (QObject* o : tapees) {
         auto* box = static_cast<QLineEdit*>(o);
-        const QString message = refusDe(box, [&] { remetSaisie(o); });
-        if (dechargee()) return false;
+        const QString message = refusDe(box, [&] { m_f.remetSaisie(o); });
+        if (m_f.dechargee()) return false;
         if (!message.isEmpty()) {
-            refuseSur(box, message);
+            m_f.refuseSur(box, message);
             return false;
         }
     }
     piegeErreur([&] {
         verifieDonneesLigne();
-        if (m_desc.sansBoite) m_desc.sansBoite();
-        etapeEntree();
+        if (m_f.m_desc.sansBoite) m_f.m_desc.sansBoite();
+        m_f.etapeEntree();
     });
     return true;
 }
 
-bool FenetreReglage::reproposeApresEchec() {
-    if (!m_saisies.empty() || !m_echec.rienDonne()) return false;
-    const Instantane avant = instantane();
+bool FenetreReglage::SuiviEchec::reproposeApresEchec() {
+    if (!m_f.m_saisies.empty() || !m_f.m_echec.rienDonne()) return false;
+    const Instantane avant = m_f.instantane();
     const bool mode = core.modeReglerTout;
     core.modeReglerTout = true;
     core.numeroErreur = 0;
     piegeErreur([&] {
         verifieDonneesLigne();
-        const EchecCalcul::Releve releve(m_echec);
-        etapeEntree();
+        const EchecCalcul::Releve releve(m_f.m_echec);
+        m_f.etapeEntree();
     });
     core.modeReglerTout = mode;
-    if (dechargee()) return false;
-    if (core.numeroErreur == 0 && !erreurNonEtudiee()) {
+    if (m_f.dechargee()) return false;
+    if (core.numeroErreur == 0 && !m_f.erreurNonEtudiee()) {
         reglages.incomplets = false;
-        m_echec.efface();
+        m_f.m_echec.efface();
         return true;
     }
     // Failed again: told as the missing values are named.
-    remet(avant);
+    m_f.remet(avant);
     core.numeroErreur = 0;
-    liaisonNonEtudiee = false;
+    m_f.liaisonNonEtudiee = false;
     videSansValeur();
     return false;
 }

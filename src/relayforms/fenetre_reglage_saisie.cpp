@@ -106,8 +106,8 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
     // An option the user chooses (the release of the mouse, a key) gives
     // its group a value, whatever its handlers show after.
     if ((e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o)) {
-        m_gesteOption = o;
-        QTimer::singleShot(0, this, [this] { m_gesteOption = nullptr; });
+        m_suivi->gesteOption = o;
+        QTimer::singleShot(0, this, [this] { m_suivi->gesteOption = nullptr; });
     }
     auto it = m_boites.find(o);
     // Written again with the text it shows, a box takes its written mark.
@@ -185,7 +185,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // After a failed proposal a box emptied again has no value, as
             // the failure left it: nothing is computed from it, and OK names
             // it.
-            if (apresEchec() && texteChange(box) && box->text().trimmed().isEmpty() && montre(box)) {
+            if (apresEchec() && texteChange(box) && box->text().trimmed().isEmpty() && m_suivi->montre(box)) {
                 m_echec.reprend(box); 
                 m_saisies.erase(box);
                 m_touchees.insert(box);
@@ -215,11 +215,12 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 reglages = reglagesAvant;
                 core.numeroErreur = erreurAvant;
             });
-            // What the rule worked out from the typed value and shows (a
-            // range factor an option follows) is given with it.
+            // An option the rule chose from the typed value (a range factor)
+            // is given with it; a box it wrote from values still missing is
+            // not.
             if (deduction && pris && !dechargee())
                 for (QObject* c : std::set<QObject*>(m_echec.deduits()))
-                    if (aValeur(c)) m_echec.donne(c);
+                    if (!qobject_cast<QLineEdit*>(c) && m_suivi->aValeur(c)) m_echec.donne(c);
             deduction.reset();
             m_sansQuestion = sansQuestion;
             m_sortieDeBoite = sortieDeBoite;
