@@ -39,7 +39,7 @@ void choisitSansSignal(const std::vector<QRadioButton*>& options, const std::vec
 
 void FenetreReglage::SuiviEchec::suitEcritures() {
     if (!m_groupes.empty()) return;
-    // m_f.Options act as one group where a button group holds them, otherwise
+    // Options act as one group where a button group holds them, otherwise
     // with the options of their parent.
     std::map<const QObject*, size_t> groupe;
     for (QRadioButton* o : m_f.findChildren<QRadioButton*>()) {
@@ -121,7 +121,7 @@ void FenetreReglage::SuiviEchec::noteEchecEntree() {
     // nor greyed there, and open to typing.
     std::vector<QObject*> controles;
     for (const auto& [o, b] : m_f.m_boites)
-        if (montre(o)) controles.push_back(o);
+        if (montre(o) && tientReglage(o)) controles.push_back(o);
     for (const auto& g : m_groupes)
         if (montre(g.front())) controles.push_back(g.front());
     // A proposal the failure stopped left values never computed; a setting
