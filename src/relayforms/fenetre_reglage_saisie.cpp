@@ -141,6 +141,9 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // range, is refused before its own rule runs, naming that range
             // (a value the window wrote itself is not).
             const std::function<void()> regle = [this, box, perte = it->second.perteFocus] {
+                // Left empty where a failure left no value: nothing to read,
+                // and the box keeps no one in it.
+                if (m_echec.manque(box) && box->text().trimmed().isEmpty()) return;
                 double v = 0;
                 if (texteChange(box)) {
                     if (aPlage(box)) {

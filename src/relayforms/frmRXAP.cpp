@@ -467,10 +467,12 @@ void frmRXAP::montreGroupeImage(bool oui) {
 }
 
 // θ in whole degrees. It comes with the pick-up: none while a pick-up
-// value is still missing.
+// value is still missing, nor while a failure left it not worked out (a θ
+// the relay sets is 70° at least).
 void frmRXAP::ecritTeta() {
-    for (const QLineEdit* b : {txtmr, txtmrap, txtimag, txtfocale, txtexcmr, txtexcap}) {
-        if (!sansValeur(b)) continue;
+    bool aucun = R.PD3A_teta == 0;
+    for (const QLineEdit* b : {txtmr, txtmrap, txtimag, txtfocale, txtexcmr, txtexcap}) aucun = aucun || sansValeur(b);
+    if (aucun) {
         txteta->clear();
         return;
     }
