@@ -248,6 +248,8 @@ void frmPDS::construitTeleaction(QWidget* page) {
     vt->addWidget(chkDoublée);
     v->addWidget(frmTéléaction);
     v->addStretch();
+    // Its options show only with the scheme, also before any step runs.
+    frmTéléaction->setVisible(chkTéléaction->isChecked());
 
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
         basculeFonction([&] {
