@@ -16,7 +16,6 @@
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "pilote.h"
-#include "printing/travail.h"
 #include "rapport_test.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
@@ -88,15 +87,7 @@ class TestRoutesEchec : public QObject {
 
     // The relay's whole report, line by line.
     QStringList imprime() {
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        selection.numeroProtection = 1;
-        options.nombreCopies = 1;
-        options.partiesImprimees = {true, true, true};
-        core.protectionCalculee = true;
-        nommeModeles();
-        const QString fichier = pdf.suivant();
-        imprimeDemarre();
+        const QString fichier = imprimeToutSurPdf(pdf);
         // Line by line, the proposal's own heading, the date and the load left
         // out.
         QStringList lignes;
