@@ -162,16 +162,25 @@ QString FenetreReglage::SuiviEchec::texteSansValeur() const {
             nom = nomSaisie(box);
             if (nom.isEmpty()) nom = box->objectName();
         } else {
-            // A group is named by the frame around it, else by its options.
+            // A group is named by the frame around it, else by its options;
+            // by both where the frame holds another group.
+            const auto cadreDe = [](QWidget* option) -> QGroupBox* {
+                for (QWidget* w = option->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+                    if (auto* cadre = qobject_cast<QGroupBox*>(w); cadre && !cadre->title().isEmpty()) return cadre;
+                return nullptr;
+            };
             for (const auto& g : m_groupes) {
                 if (g.front() != o) continue;
-                for (QWidget* w = g.front()->parentWidget(); w && !w->isWindow() && nom.isEmpty(); w = w->parentWidget())
-                    if (auto* cadre = qobject_cast<QGroupBox*>(w)) nom = QString(cadre->title()).remove(QLatin1Char('&'));
-                if (nom.isEmpty()) {
-                    QStringList options;
-                    for (QRadioButton* b : g) options << QString(b->text()).remove(QLatin1Char('&'));
-                    nom = options.join(QStringLiteral(" or "));
-                }
+                QGroupBox* cadre = cadreDe(g.front());
+                QStringList options;
+                for (QRadioButton* b : g) options << QString(b->text()).remove(QLatin1Char('&'));
+                const QString choix = options.join(QStringLiteral(" or "));
+                const bool partage = cadre && std::any_of(m_groupes.begin(), m_groupes.end(), [&](const auto& autre) {
+                    return autre.front() != o && cadreDe(autre.front()) == cadre;
+                });
+                if (cadre) nom = QString(cadre->title()).remove(QLatin1Char('&'));
+                if (nom.isEmpty()) nom = choix;
+                else if (partage) nom += QStringLiteral(" (") + choix + QLatin1Char(')');
                 nom += QStringLiteral(": none chosen");
             }
         }

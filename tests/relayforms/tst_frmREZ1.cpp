@@ -1156,6 +1156,11 @@ private slots:
         QVERIFY2(echec.startsWith("The reckon is impossible with the entered data."), qPrintable(echec));
         QVERIFY2(refus.startsWith("The calculation failed before these values were computed"), qPrintable(refus));
         QVERIFY2(!refus.contains("Zone 1 and 2: First zone reactance"), qPrintable(refus));
+        // Each value named once, two groups in one frame told apart.
+        QStringList noms = refus.split(QRegularExpression("\r?\n")).filter(QRegularExpression("^- "));
+        QVERIFY2(noms.size() > 1, qPrintable(refus));
+        noms.removeDuplicates();
+        QCOMPARE(noms.size(), refus.split(QRegularExpression("\r?\n")).filter(QRegularExpression("^- ")).size());
         vides.sort();
         QStringList attendus;
         for (const char* n : {"txt_x_apdes", "txt_r_apdes", "txt_r_1des", "txt_kn_1des", "txt_x_2des", "txt_r_2des",
