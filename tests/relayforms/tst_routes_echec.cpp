@@ -189,7 +189,6 @@ private slots:
         QVERIFY(core.protectionCalculee);
         // Paper: the setting typed prints as the proposal it copies (the
         // line's load aside).
-        QEXPECT_FAIL("REZ1", "the ratio R/X printed is the one worked out at the failure", Abort);
         QEXPECT_FAIL("RXAP", "the paper leaves out lines the proposal prints", Abort);
         QEXPECT_FAIL("S321-5", "the paper leaves out lines the proposal prints", Abort);
         QCOMPARE(imprime(), papierPropose);
