@@ -89,13 +89,19 @@ class TestRoutesEchec : public QObject {
     QStringList imprime() {
         const QString fichier = imprimeToutSurPdf(pdf);
         // Line by line, the proposal's own heading, the date and the load left
-        // out.
+        // out; so is the drawing's text between the relay's title and the
+        // diagnostics: its scale follows the view, framed on the load.
         QStringList lignes;
+        bool dessin = false;
         for (const QString& page : pagesDuPdf(fichier))
-            for (const QString& l : page.split('\n'))
+            for (const QString& l : page.split('\n')) {
+                if (l.simplified() == "Diagnostics") dessin = false;
+                if (dessin) continue;
+                if (l.simplified().endsWith(QString::fromUtf8(" n° 1"))) dessin = true;
                 if (!l.trimmed().isEmpty() && !l.contains("Proposal: no setting confirmed") && !l.contains("Maximal current") &&
                     !QRegularExpression("^\\s*\\d+/\\d+/\\d+ - \\d+:\\d+\\s*$").match(l).hasMatch())
                     lignes << l.simplified();
+            }
         return lignes;
     }
 
@@ -189,8 +195,10 @@ private slots:
         QVERIFY(core.protectionCalculee);
         // Paper: the setting typed prints as the proposal it copies (the
         // line's load aside).
-        QEXPECT_FAIL("RXAP", "the paper leaves out lines the proposal prints", Abort);
-        QEXPECT_FAIL("S321-5", "the paper leaves out lines the proposal prints", Abort);
+        QEXPECT_FAIL("S321-5", "the diagnostics compare the setting with the guide worked out on the live line, "
+                               "where 20000 A leaves none: \"No discordance with the setting guide.\" in place of "
+                               "the gaps the proposal's paper names",
+                     Abort);
         QCOMPARE(imprime(), papierPropose);
     }
 };
