@@ -89,13 +89,23 @@ class TestRoutesEchec : public QObject {
     QStringList imprime() {
         const QString fichier = imprimeToutSurPdf(pdf);
         // Line by line, the proposal's own heading, the date and the load left
-        // out.
+        // out, with what the out-of-step band takes from the load: the
+        // source reactance of a load case gives its ΔF and the width it
+        // asks (a gap, wrapped up to the next line that names something).
         QStringList lignes;
+        bool ecartBande = false;
         for (const QString& page : pagesDuPdf(fichier))
-            for (const QString& l : page.split('\n'))
-                if (!l.trimmed().isEmpty() && !l.contains("Proposal: no setting confirmed") && !l.contains("Maximal current") &&
-                    !QRegularExpression("^\\s*\\d+/\\d+/\\d+ - \\d+:\\d+\\s*$").match(l).hasMatch())
-                    lignes << l.simplified();
+            for (const QString& l : page.split('\n')) {
+                const QString t = l.simplified();
+                if (t.startsWith("Impedance of out of step band:") || t.startsWith("Out of step bandwidth ΔR: desired"))
+                    ecartBande = true;
+                else if (t.contains(':'))
+                    ecartBande = false;
+                if (ecartBande) continue;
+                if (!t.isEmpty() && !t.contains("Proposal: no setting confirmed") && !t.contains("Maximal current") &&
+                    !t.contains("ΔF") && !QRegularExpression("^\\d+/\\d+/\\d+ - \\d+:\\d+$").match(t).hasMatch())
+                    lignes << t;
+            }
         return lignes;
     }
 
@@ -181,10 +191,6 @@ private slots:
                 t << QString("%1:%2=%3%4").arg(s.page).arg(s.nom, s.texte, s.coche ? "*" : "");
             return t;
         };
-        QEXPECT_FAIL("EPAC", "OK's entry step shows the options and check boxes from the settings it read before "
-                             "they were clicked", Abort);
-        QEXPECT_FAIL("PXLN", "OK's entry step shows the check boxes and the timer from the settings it read before "
-                             "they were typed", Abort);
         QCOMPARE(texte(relue), texte(saisies));
         QVERIFY(core.protectionCalculee);
         // Paper: the setting typed prints as the proposal it copies (the
