@@ -89,19 +89,17 @@ class TestRoutesEchec : public QObject {
     QStringList imprime() {
         const QString fichier = imprimeToutSurPdf(pdf);
         // Line by line, the proposal's own heading, the date and the load left
-        // out, with what the out-of-step band takes from the load: the
-        // source reactance of a load case gives its ΔF and the width it
-        // asks (a gap, wrapped up to the next line that names something).
+        // out, with what the checks and the out-of-step band take from the
+        // load area, which the load moves: page 1's diagnostics up to the
+        // next page's band, and the band's ΔF.
         QStringList lignes;
-        bool ecartBande = false;
+        bool diagnostics = false;
         for (const QString& page : pagesDuPdf(fichier))
             for (const QString& l : page.split('\n')) {
                 const QString t = l.simplified();
-                if (t.startsWith("Impedance of out of step band:") || t.startsWith("Out of step bandwidth ΔR: desired"))
-                    ecartBande = true;
-                else if (t.contains(':'))
-                    ecartBande = false;
-                if (ecartBande) continue;
+                if (t == "Diagnostics") diagnostics = true;
+                else if (t.startsWith("VORTELINE")) diagnostics = false;
+                if (diagnostics) continue;
                 if (!t.isEmpty() && !t.contains("Proposal: no setting confirmed") && !t.contains("Maximal current") &&
                     !t.contains("ΔF") && !QRegularExpression("^\\d+/\\d+/\\d+ - \\d+:\\d+$").match(t).hasMatch())
                     lignes << t;
@@ -182,7 +180,6 @@ private slots:
         // Faults still open on this road, each where it stops it.
         QEXPECT_FAIL("PXLC", "the PSEL angle box refuses the proposal's 78 against a range worked out from values "
                              "still missing", Abort);
-        QEXPECT_FAIL("RAZOA", "OK with every value typed meets the load area's failure again", Abort);
         QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
         // The window opened again shows what was typed and chosen.
         const auto texte = [](const QList<Saisie>& l) {
