@@ -178,8 +178,8 @@ private slots:
         });
         p.touche(Qt::Key_Escape).dans("frmDémarre");
         // Faults still open on this road, each where it stops it.
-        QEXPECT_FAIL("PXLC", "the PSEL angle box refuses the proposal's 78 against a range worked out from values "
-                             "still missing", Abort);
+        QEXPECT_FAIL("PXLC", "the proposal's desired PSEL angle (the line's 78°) and resistance (37,50 ΩS) lie beyond "
+                             "the wheels' ranges their boxes take: typed back, they are refused", Abort);
         QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
         // The window opened again shows what was typed and chosen.
         const auto texte = [](const QList<Saisie>& l) {
