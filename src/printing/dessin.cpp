@@ -267,8 +267,8 @@ void imprimeLegendeDessin() {
     Imprimante& p = imprimante();
     const Cadre& D = impression.cadreDessin;
     const double gauche = droiteCadre(D) + 2, droite = droiteCadre(impression.cadreEntete);
-    // Room for a sample line and a word beside it.
-    constexpr double echantillon = 5, retrait = 6.5;
+    // Room for a sample line showing a whole dash pattern, and a word beside it.
+    constexpr double echantillon = 8, retrait = 9.5;
     // A class's strokes in its sample: at most three, this far apart (mm).
     constexpr size_t maxTraits = 3;
     constexpr double ecartTraits = 0.9;
@@ -300,7 +300,7 @@ void imprimeLegendeDessin() {
         const std::vector<TraitPapier> traits =
             options.impressionNoir ? traitsClasse(c) : std::vector<TraitPapier>{};
         if (traits.empty()) {
-            p.epaisseurTrait = options.impressionNoir ? c.epaisseurNoir : 10;
+            p.epaisseurTrait = options.impressionNoir ? std::max<int16_t>(c.noir.epaisseur, 1) : 10;
             sauf([&] { p.ligne(gauche, milieu, gauche + echantillon, milieu, couleurPapier(couleur)); });
         } else {
             const size_t n = std::min(traits.size(), maxTraits);
