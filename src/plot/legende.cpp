@@ -37,14 +37,15 @@ const std::array<ClasseLegende, 9> classesLegende{{
 namespace {
 
 // The class an element of the main window's drawing belongs to on a black
-// print: the first in the legend's order of its colour (a load class only
-// for the strokes it is drawn with); none in the superposition, which draws
-// its relays in their own colours.
-const ClasseLegende* classeNoire(int16_t style, int16_t epaisseur, int32_t couleur) {
+// print: the first in the legend's order of its colour, a characteristic's
+// for the relay's elements, a load class's for the others drawn with its
+// strokes; none in the superposition, which draws its relays in their own
+// colours.
+const ClasseLegende* classeNoire(int16_t style, int16_t epaisseur, int32_t couleur, bool relais) {
     if (core.modeSuperposition) return nullptr;
     for (int k : ordreLegende) {
         const ClasseLegende& c = classesLegende[size_t(k)];
-        if (options.*(c.couleur) != couleur) continue;
+        if (options.*(c.couleur) != couleur || c.caracteristique != relais) continue;
         if (c.caracteristique) return &c;
         for (int i = 0; i < std::clamp<int>(c.nbTraits, 0, 2); ++i)
             if (c.traits[size_t(i)].style == style && c.traits[size_t(i)].epaisseur == epaisseur) return &c;
@@ -54,11 +55,11 @@ const ClasseLegende* classeNoire(int16_t style, int16_t epaisseur, int32_t coule
 
 }  // namespace
 
-TraitPapier traitPapier(int16_t style, int16_t epaisseur, int32_t couleur) {
+TraitPapier traitPapier(int16_t style, int16_t epaisseur, int32_t couleur, bool relais) {
     double points = epaisseur > 1 ? 3.0 * epaisseur : 1.0;
     // A black print gives each class a stroke of its own, as colours do.
     if (options.impressionNoir && style != 6)
-        if (const ClasseLegende* c = classeNoire(style, epaisseur, couleur); c && c->noir.style >= 0) {
+        if (const ClasseLegende* c = classeNoire(style, epaisseur, couleur, relais); c && c->noir.style >= 0) {
             style = c->noir.style;
             points = c->noir.epaisseur;
         }
@@ -71,7 +72,7 @@ std::vector<TraitPapier> traitsClasse(const ClasseLegende& classe) {
     const int32_t couleur = options.*(classe.couleur);
     std::vector<TraitPapier> traits;
     const auto retient = [&](int16_t style, int16_t epaisseur) {
-        const TraitPapier t = traitPapier(style, epaisseur, couleur);
+        const TraitPapier t = traitPapier(style, epaisseur, couleur, classe.caracteristique);
         if (std::find(traits.begin(), traits.end(), t) == traits.end()) traits.push_back(t);
     };
     if (!classe.caracteristique) {

@@ -55,10 +55,10 @@ struct TraitPapier {
     double largeur = 0;
     bool operator==(const TraitPapier&) const = default;
 };
-// The stroke on paper of an element of this style, width and colour: on a
-// black print, that of its class (told by its colour, and for a load class
-// by the stroke it is drawn with).
-TraitPapier traitPapier(int16_t style, int16_t epaisseur, int32_t couleur);
+// The stroke on paper of an element of this style, width and colour, of the
+// relay's characteristic or not: on a black print, that of its class (told by
+// its colour, and for a load class by the stroke it is drawn with).
+TraitPapier traitPapier(int16_t style, int16_t epaisseur, int32_t couleur, bool relais);
 // The strokes a class gets on paper, each once: a load class's own; a
 // characteristic class's, those of the relay's elements of its colour in
 // the drawing, in the order they are printed (arcs, then segments).

@@ -148,7 +148,6 @@ void temporisationsPXLC() {
     // The heading at the frame's top, under the page's own frame.
     imprimeEnteteReglages(QStringLiteral(" PXLC settings"), colonnes,
                           {.position = entete::P::hautLigne, .encadrement = entete::E::sans});
-    p.policeTaille = 8;
 
     // The wheels, set timers and desired timers as the window shows them;
     // the second step's range switch S6 beside it.

@@ -610,6 +610,22 @@ private slots:
         const std::vector<MotPdf> mots = motsDuPdf(fichier);
         const double gauche = droiteCadre(impression.cadreDessin) + 2 + 5;
         const auto px = [](double mm) { return int(std::lround(mm * dpi / 25.4)); };
+        {
+            // The axes keep their solid stroke, whatever class shares their
+            // black: the X axis, the darkest column in the frame, runs whole.
+            const Cadre& D = impression.cadreDessin;
+            const int y0 = px(D[cadreHaut] + 5) + 4, y1 = px(basCadre(D) + 5) - 4;
+            const auto sombre = [&](int x, int y) { return qGray(page.pixel(x, y)) < 160; };
+            int axe = -1, plus = 0;
+            for (int x = px(D[cadreGauche] + 5) + 4; x < px(droiteCadre(D) + 5) - 4; ++x) {
+                int n = 0;
+                for (int y = y0; y < y1; ++y) n += sombre(x, y);
+                if (n > plus) plus = n, axe = x;
+            }
+            int trous = 0;
+            for (int y = y0; y < y1; ++y) trous += !(sombre(axe - 1, y) || sombre(axe, y) || sombre(axe + 1, y));
+            QVERIFY2(trous == 0, qPrintable(QStringLiteral("%1 rows of the X axis blank").arg(trous)));
+        }
         // Each sample read from the page: its strokes from the top, each as its
         // thickness in pixels and its pattern along the sample, a letter a
         // mark: "T" a solid run, "L" a dash, "S" a dot.
