@@ -199,16 +199,17 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
     sauf([] { placeJauge(100); });
 }
 
-// Whether the drawing holds an element of this colour that shows: a segment
+// Whether the relay's characteristic holds an element of this colour that
+// shows (the axes and load elements may share its colour): a segment
 // of some length, an arc.
 bool couleurDessinee(int32_t couleur) {
     const int segments = borne(trace.nbSegments, trace.listeSegments);
-    for (int i = 1; i <= segments; ++i) {
+    for (int i = std::max(trace.premierSegmentRelais, 1); i <= segments; ++i) {
         const Segment& s = trace.listeSegments[size_t(i)];
         if (s.couleur == couleur && (s.origine.re != s.extremite.re || s.origine.im != s.extremite.im)) return true;
     }
     const int cercles = borne(trace.nbCercles, trace.listeCercles);
-    for (int i = 1; i <= cercles; ++i)
+    for (int i = std::max(trace.premierCercleRelais, 1); i <= cercles; ++i)
         if (trace.listeCercles[size_t(i)].couleur == couleur) return true;
     return false;
 }

@@ -567,10 +567,16 @@ private slots:
             std::vector<TraitPapier> traits;
         };
         std::vector<Rangee> rangees;
+        // The classes the relay does not draw, though the axes may share
+        // their colour.
+        QStringList absentes;
         for (int k : ordreLegende) {
             const ClasseLegende& c = classesLegende[size_t(k)];
             std::vector<TraitPapier> traits = traitsClasse(c);
-            if (c.caracteristique && traits.empty()) continue;
+            if (c.caracteristique && traits.empty()) {
+                absentes << QString::fromUtf8(c.libelle).section(' ', 0, 0);
+                continue;
+            }
             rangees.push_back({QString::fromUtf8(c.libelle).section(' ', 0, 0), traits});
         }
         QVERIFY(rangees.size() >= 5);
@@ -663,6 +669,10 @@ private slots:
             ferme();
             return traits;
         };
+        for (const QString& mot : absentes)
+            for (const MotPdf& w : mots)
+                QVERIFY2(!(w.page == 1 && w.texte == mot && std::abs(w.gauche - (gauche + 9.5)) < 0.5),
+                         qPrintable(mot + " in the legend, not in the drawing"));
         std::vector<std::vector<std::pair<int, QString>>> echantillons;
         for (const Rangee& r : rangees) {
             const MotPdf* m = nullptr;
