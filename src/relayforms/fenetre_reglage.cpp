@@ -559,6 +559,10 @@ void FenetreReglage::releveSansValeur() {
         const int onglet = ongletDe(box);
         const QWidget* page = onglet >= 0 ? Options[size_t(onglet)] : static_cast<QWidget*>(this);
         if (box->isReadOnly() || !box->isVisibleTo(page) || !box->isEnabledTo(page) || aValeur(box)) continue;
+        // A timer not set is no value missing: the engineer types it.
+        if (std::any_of(m_temporisations.begin(), m_temporisations.end(),
+                        [box](const Temporisation& t) { return t.boite == box; }))
+            continue;
         m_sansValeur.insert(box);
     }
     videSansValeur();
@@ -570,6 +574,39 @@ void FenetreReglage::videSansValeur() {
         if (box->text().isEmpty() || box->hasFocus()) continue;
         const QSignalBlocker bloque(box);
         box->setText(QString());
+    }
+}
+
+void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives) {
+    boite->setPlaceholderText(texteNonReglee());
+    auto& perte = m_boites.at(boite).perteFocus;
+    perte = [regle = std::move(perte), boite, cle] {
+        // Passing through an empty box leaves the timer not set.
+        if (boite->text().trimmed().isEmpty() && !temporisationReglee(cle)) return;
+        if (regle) regle();
+        regleTemporisation(cle);
+    };
+    m_temporisations.push_back({boite, cle, std::move(derives)});
+}
+
+bool FenetreReglage::temporisationRemiseVide(const QObject* o) {
+    for (const Temporisation& t : m_temporisations)
+        if (t.boite == o && t.boite->text().trimmed().isEmpty()) {
+            oublieTemporisation(t.cle);
+            return true;
+        }
+    return false;
+}
+
+void FenetreReglage::videTemporisationsNonReglees() {
+    for (const Temporisation& t : m_temporisations) {
+        if (temporisationReglee(t.cle) || t.boite->hasFocus()) continue;
+        if (!t.boite->text().isEmpty()) {
+            const QSignalBlocker bloque(t.boite);
+            t.boite->setText(QString());
+        }
+        for (QLabel* l : t.derives)
+            if (l) l->clear();
     }
 }
 

@@ -458,6 +458,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     str26 = creeLibelle(g1, "str26");
     str27 = creeLibelle(g1, "str27");
     str28 = creeLibelle(g1, "str28");
+    declareTemporisation(txtt1dés, QStringLiteral("PD3A_t1"), {txtt1reg, str26, str27, str28});
     rangee(g1, {"T1 desired = ", txtt1dés, "ms", "T1 set = ", txtt1reg, "ms"});
     rangee(g1, {"Position of the straps", "S2:6", str26, "S2:7", str27, "S2:8", str28});
     v->addWidget(g1);
@@ -507,6 +508,8 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
         surChangement(*t.box, regle);
         *t.libelle = creeLibelle(g, QString::fromUtf8(t.regle));
         *t.libellePosition = creeLibelle(g, QString::fromUtf8(t.position));
+        declareTemporisation(*t.box, QStringLiteral("PD3A_t") + QString::fromUtf8(t.numero),
+                             {*t.libelle, *t.libellePosition});
         const QString n = QString::fromUtf8(t.numero);
         rangee(g, {"T" + n + " desired = ", *t.box, "ms", "T" + n + " set = ", *t.libelle, "ms"});
         rangee(g, {"Position of the switch", *t.libellePosition});

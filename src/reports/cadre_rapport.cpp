@@ -8,6 +8,7 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/pages_texte.h"
+#include "relaycalc/reglages.h"
 
 namespace {
 // In place of the settings of a relay not computed, at the top of their
@@ -195,9 +196,17 @@ void imprimeMillisecondes(double ms) {
 }
 }  // namespace
 
-void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, const QString& code, double ms) {
+bool imprimeSiNonReglee(const QString& cle, int16_t colonne) {
+    if (temporisationReglee(cle)) return false;
+    imprimeTexteGras(colonne, texteNonReglee(), true);
+    return true;
+}
+
+void imprimeLigneTemporisation(const QString& cle, const QString& libelle, const QString& nomCode,
+                               const QString& code, double ms) {
     imprimeLibelle(5, libelle);
     imprimeTexte(86, nomCode);
+    if (imprimeSiNonReglee(cle, 99)) return;
     imprimeTexteGras(99, code);
     imprimeMillisecondes(ms);
 }
@@ -263,11 +272,19 @@ void imprimeLigneAngle(const QString& libelle, int16_t colonneValeur, double val
     p.gras = false;
 }
 
-void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, double position, double ms) {
-    imprimeTemporisationCommutateur(libelle, nom, texteSimple(position), ms);
+void imprimeTemporisationCommutateur(const QString& cle, const QString& libelle, const QString& nom,
+                                     double position, double ms) {
+    imprimeTemporisationCommutateur(cle, libelle, nom, texteSimple(position), ms);
 }
 
-void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, const QString& position, double ms) {
+void imprimeTemporisationCommutateur(const QString& cle, const QString& libelle, const QString& nom,
+                                     const QString& position, double ms) {
+    if (!cle.isEmpty() && !temporisationReglee(cle)) {
+        imprimeLibelle(0, libelle);
+        imprimeTexteGras(90, nom);
+        imprimeSiNonReglee(cle, 100);
+        return;
+    }
     imprimeCommutateurTexte(libelle, nom, position);
     imprimeMillisecondes(ms);
 }

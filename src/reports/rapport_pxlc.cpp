@@ -133,9 +133,11 @@ void tableauPXLC() {
                           {"2nd step timer", "(T2) = ", r.PXLC_PT2, r.PXLC_T2Reg},
                           {"Forward pick up timer", "(T3) = ", r.PXLC_PT3, r.PXLC_T3Reg},
                           {"Backward pick up timer", "(T4) = ", r.PXLC_PT4, r.PXLC_T4Reg}};
-    for (const auto& t : temporisations) {
+    for (size_t i = 0; i < std::size(temporisations); ++i) {
+        const auto& t = temporisations[i];
         avance();
-        imprimeTemporisationCommutateur(QString::fromUtf8(t.libelle), QString::fromUtf8(t.nom),
+        imprimeTemporisationCommutateur(QStringLiteral("PD3A_t%1").arg(i + 1), QString::fromUtf8(t.libelle),
+                                        QString::fromUtf8(t.nom),
                                         texteEntreBlancs(pxlc::texteDeuxRoues(t.position)), t.regle);
     }
     p.finLigne();
@@ -183,7 +185,7 @@ void tableauPSEL() {
 
     // The window's own wheel and set timer.
     avance();
-    imprimeTemporisationCommutateur(QStringLiteral("Timer"), QStringLiteral("rc6 = "), r.PXLC_pselrc6,
+    imprimeTemporisationCommutateur(QString(), QStringLiteral("Timer"), QStringLiteral("rc6 = "), r.PXLC_pselrc6,
                                     r.PXLC_pseltemporeg);
 }
 

@@ -201,6 +201,8 @@ void pageTemporisations() {
         avance();
         imprimeLibelle(0, QString::fromUtf8(t.libelle));
         grasA(90, QString::fromUtf8(t.symbole));
+        if (imprimeSiNonReglee(i == 4 ? QStringLiteral("PXLP_T5des") : QStringLiteral("PD3A_t%1").arg(i + 1), 100))
+            continue;
         grasA(100, texteEntreBlancs(pxlc::texteDeuxRoues(t.position)));
         imprimeValeur(127, t.regle);
         const bool deuxieme = i == 1;

@@ -217,16 +217,21 @@ void reglagesRAZOA() {
     avance();
     imprimeLibelle(0, QStringLiteral("First step timer"));
     imprimeTexteGras(90, QStringLiteral("(S2:6) = "));
-    imprimeTexteGras(105, sangles[0]);
-    imprimeValeur(127, r.RAZOA_t1reg);
-    imprimeTexte(133, QStringLiteral("ms"), true);
-    avance();
-    imprimeTexteGras(90, QStringLiteral("(S2:7) = "));
-    imprimeTexteGras(105, sangles[1], true);
-    avance();
-    imprimeTexteGras(90, QStringLiteral("(S2:8) = "));
-    imprimeTexteGras(105, sangles[2], true);
-    p.finLigne();
+    // The straps go with a T1 set.
+    if (imprimeSiNonReglee(QStringLiteral("PD3A_t1"), 105)) {
+        p.finLigne();
+    } else {
+        imprimeTexteGras(105, sangles[0]);
+        imprimeValeur(127, r.RAZOA_t1reg);
+        imprimeTexte(133, QStringLiteral("ms"), true);
+        avance();
+        imprimeTexteGras(90, QStringLiteral("(S2:7) = "));
+        imprimeTexteGras(105, sangles[1], true);
+        avance();
+        imprimeTexteGras(90, QStringLiteral("(S2:8) = "));
+        imprimeTexteGras(105, sangles[2], true);
+        p.finLigne();
+    }
 
     const struct {
         const char* libelle;
@@ -236,9 +241,11 @@ void reglagesRAZOA() {
     } tempos[] = {{"2nd step timer", "(T2) = ", r.RAZOA_PT2, r.RAZOA_T2Reg},
                   {"3rd step timer", "(T3) = ", r.RAZOA_PT3, r.RAZOA_T3Reg},
                   {"Backward pick up timer", "(T4) = ", r.RAZOA_PT4, r.RAZOA_T4Reg}};
-    for (const auto& t : tempos) {
+    for (size_t i = 0; i < std::size(tempos); ++i) {
+        const auto& t = tempos[i];
         avance();
-        imprimeTemporisationCommutateur(QString::fromUtf8(t.libelle), QString::fromUtf8(t.nom), t.position, t.ms);
+        imprimeTemporisationCommutateur(QStringLiteral("PD3A_t%1").arg(i + 2), QString::fromUtf8(t.libelle),
+                                        QString::fromUtf8(t.nom), t.position, t.ms);
         p.finLigne();
     }
 

@@ -339,7 +339,8 @@ private slots:
         QVERIFY(contient(t, fr("Eath factor: ko\\s+\\(Ko\\)\\s*=\\s*0,80")));
         QVERIFY(contient(t, fr("Line argument: θ\\s+\\(θ\\s*\\)\\s*=\\s*80\\s+80\\s+°")));
         QVERIFY(contient(t, "Timers"));
-        QVERIFY(contient(t, "1st step:\\s+TA\\s+\\(TA\\) =\\s+000\\s+0\\s+ms"));
+        // TA not typed: not set.
+        QVERIFY(contient(t, "1st step:\\s+TA\\s+\\(TA\\) =\\s+not set"));
         QVERIFY(contient(t, "quick 2e step:\\s+TB\\s+\\(TB\\) =\\s+250\\s+250\\s+ms"));
         QVERIFY(contient(t, "normal 2e step: TC\\s+\\(TC\\) =\\s+400\\s+400\\s+ms"));
         QVERIFY(contient(t, "3e and 4e step: TD\\s+\\(TD\\) =\\s+300\\s+3000\\s+ms"));

@@ -98,6 +98,8 @@ private slots:
         reseau.trRd = {0, 0.085, 0.085, 0.085};
         reseau.rapportTC = 200;
         reglagePXLC();
+        // Every timer as typed in the window.
+        temporisationsTapees();
         pdf.suivant();
     }
 

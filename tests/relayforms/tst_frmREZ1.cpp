@@ -750,9 +750,6 @@ private slots:
         QTest::newRow("kn1 emptied") << "txt_kn_1des" << ""
                                      << "kn1 desired: an empty box, read as 0, holds no value.\r\nAccepted values: from "
                                         "0 to 3,1.";
-        QTest::newRow("T2 emptied") << "txtt2" << ""
-                                    << "Second step timer: an empty box, read as 0, holds no value.\r\nAccepted values: "
-                                       "from 0 to 1195.";
         QTest::newRow("R1 emptied") << "txt_r_1des" << ""
                                     << "R1 desired: an empty box, read as 0, is out of range.\r\nAccepted values: from "
                                        "0,5 to 127,5.";

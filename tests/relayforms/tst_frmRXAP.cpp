@@ -176,7 +176,8 @@ private slots:
         QCOMPARE(texte(w, "txtimag"), QString("1,95"));
         QCOMPARE(texte(w, "txtkoprot"), QString("0,7"));
         QCOMPARE(R.RAZOA_y, int16_t(7));
-        QCOMPARE(texte(w, "txtt2"), QString("0"));
+        // The proposal sets no timer.
+        QCOMPARE(texte(w, "txtt2"), QString());
         QCOMPARE(reseau.casTransit, int16_t(2));
         QVERIFY(R.RAZOA_rMaxPoste > 0 && R.RAZOA_rMaxDistant > 0);
     }
