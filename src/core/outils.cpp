@@ -101,10 +101,12 @@ QString litNombreTexte(QLineEdit* box) {
     return formateNombre(v, formatBoite(box));
 }
 
-namespace {
-// The value the program last wrote into a box, and the text it wrote.
-const char* const proprieteValeurEcrite = "valeurEcrite";
 const char* const proprieteTexteEcrit = "texteEcrit";
+
+namespace {
+// The value the program last wrote into a box (the text it wrote:
+// proprieteTexteEcrit).
+const char* const proprieteValeurEcrite = "valeurEcrite";
 const char* const proprieteLectureExacte = "lectureExacte";
 }  // namespace
 

@@ -20,6 +20,9 @@ double radVersDeg(double r);
 QString litNombreTexte(QLineEdit* box);
 // litNombreTexte converted to a number; raises 13 for a text that is not one.
 double litNombre(QLineEdit* box);
+// The property formateTexte sets on each box it writes (the text written):
+// a window that follows its writes sees it come back once taken off.
+extern const char* const proprieteTexteEcrit;
 // While it lives, a box still showing the text formateTexte(box, v) wrote
 // reads v itself, not its rounded view (a box the focus only passed
 // through changes nothing).

@@ -8,6 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "plot/axes.h"
 #include "plot/elements.h"
+#include "plot/legende.h"
 #include "plot/etat_trace.h"
 #include "plot/etiquettes.h"
 #include "core/principale.h"
@@ -39,15 +40,16 @@ struct Dessin {
     Complexe z1, z2, c;
     const std::array<Complexe, 10>& n = reseau.pointsNevralgiques;
 
-    void segment(const Complexe& p, const Complexe& q, int32_t couleur, int16_t style, int16_t epaisseur) {
-        sauf([&] { ajouteSegment(p, q, couleur, style, epaisseur); });
+    void segment(const Complexe& p, const Complexe& q, int32_t couleur, Trait t) {
+        sauf([&] { ajouteSegment(p, q, couleur, t.style, t.epaisseur); });
         sauf([&] { traceSegment(trace.dernierSegment, false); });
     }
 
     // Arc about c from the angle of Na to that of Nb; complet shows the
     // rest of the circle dotted while chkcercles is on.
     void arc(int a, int b, bool complet) {
-        sauf([&] { ajouteCercle(c, n[a], n[b], options.couleurTransit, 0, 1); });
+        sauf([&] { ajouteCercle(c, n[a], n[b], options.couleurTransit, traitsCharge::arcTransit.style,
+                                   traitsCharge::arcTransit.epaisseur); });
         sauf([&] { traceCercle(trace.dernierCercle, complet && allume(&ControlesPrincipale::chkcercles), false); });
     }
 
@@ -97,10 +99,10 @@ void Dessin::imageLigne() {
         const double bas = double(image().scaleTop()) + image().scaleHeight();
         cplxRect(z2, divise(bas, verifie(std::tan(reseau.argLigne))), bas);
     });
-    segment(z1, z2, options.couleurImageLigne, 3, 1);
+    segment(z1, z2, options.couleurImageLigne, traitsCharge::prolongementImage);
     cplxRect(z1, 0, 0);
     sauf([&] { cplxRect(z2, reseau.rLigne, reseau.xLigne); });
-    segment(z1, z2, options.couleurImageLigne, 0, 3);
+    segment(z1, z2, options.couleurImageLigne, traitsCharge::imageLigne);
 }
 
 void Dessin::droites30() {
@@ -114,7 +116,7 @@ void Dessin::droites30() {
             const double d = double(image().scaleLeft()) + image().scaleWidth();
             cplxRect(z2, d, d * t);
         });
-        segment(z1, z2, options.couleurDroites30, 3, 1);
+        segment(z1, z2, options.couleurDroites30, traitsCharge::droites30);
     }
 }
 
@@ -125,7 +127,7 @@ void Dessin::lignesTransfo() {
     for (double x : hauteurs) {
         sauf([&] { cplxRect(z1, image().scaleLeft(), x); });
         sauf([&] { cplxRect(z2, double(image().scaleLeft()) + image().scaleWidth(), x); });
-        segment(z1, z2, options.couleurTransit, 2, 1);
+        segment(z1, z2, options.couleurTransit, traitsCharge::ligneTransfo);
     }
 }
 

@@ -37,13 +37,6 @@ bool projectionPage(Projection& pr) {
     return ok;
 }
 
-// A black print tells the classes of a characteristic apart by their widths.
-double largeurPage(int16_t epaisseur, int32_t couleur) {
-    double points = epaisseur > 1 ? 3.0 * epaisseur : 1.0;
-    if (options.impressionNoir) points = std::max(points, double(epaisseurNoirPour(couleur)));
-    return points * millimetresParPoint;
-}
-
 }  // namespace
 
 int32_t couleurPapier(int32_t couleur) {
@@ -118,10 +111,9 @@ void traceSegment(const Segment& s, bool imprimante) {
     QPainter* p = trace.peintrePage;
     Projection pr;
     if (!p || !projectionPage(pr)) return;
-    const int16_t style = options.traitPlein ? 0 : s.styleTrait;
-    const double largeur = largeurPage(s.epaisseur, s.couleur);
+    const TraitPapier t = traitPapier(s.styleTrait, s.epaisseur, s.couleur);
     p->save();
-    p->setPen(plumeTrait(couleurRvb(couleurPapier(s.couleur)), style, largeur, 1.0));
+    p->setPen(plumeTrait(couleurRvb(couleurPapier(s.couleur)), t.style, t.largeur, 1.0));
     p->setBrush(Qt::NoBrush);
     dessineLigne(*p, pr, s.origine.re, s.origine.im, s.extremite.re, s.extremite.im, cadrePage());
     p->restore();
@@ -224,11 +216,12 @@ void traceCercle(const Cercle& c, bool complement, bool imprimante) {
     // Wholly beyond one edge: nothing printed.
     if (cy + R < cadre.top() || cadre.bottom() < cy - R || cx + R < cadre.left() || cadre.right() < cx - R) return;
     const QColor couleur = couleurRvb(couleurPapier(c.couleur));
-    const double largeur = largeurPage(c.epaisseur, c.couleur);
+    const TraitPapier t = traitPapier(c.styleTrait, c.epaisseur, c.couleur);
+    const double largeur = t.largeur;
     p->save();
     // What lies beyond the frame is clipped away, never painted over.
     p->setClipRect(cadre, Qt::IntersectClip);
-    p->setPen(plumeTrait(couleur, options.traitPlein || disque ? 0 : c.styleTrait, largeur, 1.0));
+    p->setPen(plumeTrait(couleur, t.style, largeur, 1.0));
     p->setBrush(disque && g.complet ? QBrush(couleur) : QBrush(Qt::NoBrush));
     dessineArc(*p, pr, c.centre.re, c.centre.im, g.rayon, g.debut, g.fin, g.complet, cadre);
     if (complement && !g.complet) {

@@ -6,6 +6,19 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+// A stroke as the drawing gives it: line style and pen width in pixels.
+struct Trait {
+    int16_t style = 0;
+    int16_t epaisseur = 1;
+};
+
+// The strokes the main window draws the load classes with.
+namespace traitsCharge {
+inline constexpr Trait arcTransit{0, 1}, ligneTransfo{2, 1}, prolongementImage{3, 1}, imageLigne{0, 3},
+    droites30{3, 1};
+}
 
 struct ClasseLegende {
     int32_t EtatOptions::*couleur;
@@ -23,6 +36,9 @@ struct ClasseLegende {
     // Pen width on a black print, in printer dots: the classes of a
     // characteristic drawn in one black are told apart by their widths.
     int16_t epaisseurNoir;
+    // A load class's strokes (a characteristic's are read from the drawing).
+    int16_t nbTraits = 0;
+    std::array<Trait, 2> traits{};
 };
 
 // Rows 1..8 by menu index (entry 0 unused).
@@ -33,3 +49,18 @@ inline constexpr std::array<int, 8> ordreLegende{1, 2, 5, 3, 4, 6, 7, 8};
 // The least width in printer dots of an element of colour `couleur` on a
 // black print of the main window's drawing: its class's, else 1.
 int16_t epaisseurNoirPour(int32_t couleur);
+
+// The stroke an element of the drawing gets on paper: its line style
+// (0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot) and its pen
+// width in millimetres.
+struct TraitPapier {
+    int16_t style = 0;
+    double largeur = 0;
+    bool operator==(const TraitPapier&) const = default;
+};
+// The stroke on paper of an element of this style, width and colour.
+TraitPapier traitPapier(int16_t style, int16_t epaisseur, int32_t couleur);
+// The strokes a class gets on paper, each once: a load class's own; a
+// characteristic class's, those of the relay's elements of its colour in
+// the drawing, in the order they are printed (arcs, then segments).
+std::vector<TraitPapier> traitsClasse(const ClasseLegende& classe);

@@ -14,6 +14,7 @@
 #include "printing/imprimante.h"
 
 #include <QAbstractButton>
+#include <QPen>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -268,6 +269,9 @@ void imprimeLegendeDessin() {
     const double gauche = droiteCadre(D) + 2, droite = droiteCadre(impression.cadreEntete);
     // Room for a sample line and a word beside it.
     constexpr double echantillon = 5, retrait = 6.5;
+    // A class's strokes in its sample: at most three, this far apart (mm).
+    constexpr size_t maxTraits = 3;
+    constexpr double ecartTraits = 0.9;
     if (droite - gauche < retrait + 8) return;
     const QString nom = p.policeNom;
     const double taille = p.policeTaille;
@@ -290,9 +294,22 @@ void imprimeLegendeDessin() {
         const double haut = p.y + 0.8;
         const double milieu = haut + p.hauteurTexte(QStringLiteral("X")) / 2;
         // In colour the sample is wide enough to show its colour; on a black
-        // print it has the width that tells its class apart.
-        p.epaisseurTrait = options.impressionNoir ? c.epaisseurNoir : 10;
-        sauf([&] { p.ligne(gauche, milieu, gauche + echantillon, milieu, couleurPapier(options.*(c.couleur))); });
+        // print it shows the strokes the drawing gives the class, one under
+        // the other, so that every class reads apart as in colour.
+        const int32_t couleur = options.*(c.couleur);
+        const std::vector<TraitPapier> traits =
+            options.impressionNoir ? traitsClasse(c) : std::vector<TraitPapier>{};
+        if (traits.empty()) {
+            p.epaisseurTrait = options.impressionNoir ? c.epaisseurNoir : 10;
+            sauf([&] { p.ligne(gauche, milieu, gauche + echantillon, milieu, couleurPapier(couleur)); });
+        } else {
+            const size_t n = std::min(traits.size(), maxTraits);
+            for (size_t i = 0; i < n; ++i) {
+                const double y = milieu + (double(i) - double(n - 1) / 2) * ecartTraits;
+                const QPen plume = plumeTrait(couleurRvb(couleurPapier(couleur)), traits[i].style, traits[i].largeur, 1.0);
+                sauf([&] { p.ligne(gauche, y, gauche + echantillon, y, plume); });
+            }
+        }
         p.x = gauche + retrait;
         p.y = haut;
         p.imprime(QString::fromUtf8(c.libelle), true);

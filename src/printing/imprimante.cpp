@@ -580,6 +580,18 @@ void Imprimante::ligne(double x1, double y1, double x2, double y2, int32_t coule
     y = y2;
 }
 
+void Imprimante::ligne(double x1, double y1, double x2, double y2, const QPen& plumeMm) {
+    QPen pen = plumeMm;
+    pen.setWidthF(plumeMm.widthF() * parMm);
+    const QLineF l(x1 * parMm, y1 * parMm, x2 * parMm, y2 * parMm);
+    d->page().push_back([pen, l](QPainter& p) {
+        p.setPen(pen);
+        p.drawLine(l);
+    });
+    x = x2;
+    y = y2;
+}
+
 void Imprimante::ligneVers(double x2, double y2, int32_t couleur) { ligne(x, y, x2, y2, couleur); }
 
 void Imprimante::boite(double x1, double y1, double x2, double y2, int32_t couleur, bool pleine) {

@@ -28,6 +28,8 @@
 // x, in the same font.
 #pragma once
 #include <QString>
+
+class QPen;
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -113,6 +115,9 @@ public:
     // A line in the given colour (-1 = the foreground colour); the current
     // position ends at its end point.
     void ligne(double x1, double y1, double x2, double y2, int32_t couleur = -1);
+    // A line drawn with a pen whose width is in millimetres (its dashes in
+    // widths), as the drawing's elements are drawn.
+    void ligne(double x1, double y1, double x2, double y2, const QPen& plumeMm);
     void ligneVers(double x2, double y2, int32_t couleur = -1);
     // A box from corner to corner, filled with its colour or outlined.
     void boite(double x1, double y1, double x2, double y2, int32_t couleur, bool pleine);

@@ -167,7 +167,8 @@ void calculeZones() {
     R.REL100_rn2_ht = verifie(ri * R.REL100_rn2);
     R.REL100_rn3_ht = verifie(ri * R.REL100_rn3);
     R.REL100_rn4_ht = verifie(ri * R.REL100_rn4);
-    R.SA511_ro = verifie(divise(R.REL100_rn1, R.SA511_x[1]));
+    // With no first zone reactance yet the ratio stays as it was.
+    if (R.SA511_x[1] != 0) R.SA511_ro = verifie(divise(R.REL100_rn1, R.SA511_x[1]));
 }
 
 namespace {

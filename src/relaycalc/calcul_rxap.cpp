@@ -511,6 +511,21 @@ double focaleAtteignantBout() {
 
 // Variant and checks
 
+const char* texteVariante(int v) {
+    static const char* const textes[7] = {
+        "Incompatible data",
+        "RXAP 6755, without image, 5 A, with blocking overreach, for short line",
+        "RXAP 6005, without image, 5 A, with or without acceleration, for long line",
+        "RXAP 6005,without image, 3.3 A, with or without acceleration, for long line",
+        "RXAP 6205, with image, 5 A, with or without acceleration, for long line",
+        "RXAP 6205, with image, 3.3 A, with or without acceleration, for long line",
+        "RXAP 7000, elliptic, 5 A, with or without acceleration, for long line",
+    };
+    return v >= 1 && v <= 6 ? textes[v] : textes[0];
+}
+
+bool imageMontree() { return R.RAZOA_mrc && reseau.typeLiaison == 0 && R.RXAP_avecImage; }
+
 int variante() {
     const bool longue = reseau.ligneLongue;
     const bool cinq = R.RXAP_type == 1.0f;

@@ -142,6 +142,12 @@ double focaleAtteignantBout();
 // 1 6755 (5 A, short, circle), 2 6005 5 A, 3 6005 3.3 A, 4 6205 5 A,
 // 5 6205 3.3 A, 6 7000 (ellipse).
 int variante();
+// The variant's name as the window and the report write it (v from
+// variante(); 0: "Incompatible data").
+const char* texteVariante(int v);
+// Whether the window shows the image and prints it: a circle on a meshed
+// link, with the image chosen.
+bool imageMontree();
 
 // Diagnostics 71 to 78; 77: the pick-up does not reach the line's far end
 // (RAZOA_rMaxDistant NaN); 78: the line's rated secondary current is not

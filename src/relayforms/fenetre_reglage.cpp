@@ -108,7 +108,8 @@ fenetre_reglage::NotesDifferees::~NotesDifferees() {
         FenetreReglage::majNotesVivantes();
 }
 
-FenetreReglage::FenetreReglage(DescriptionFenetre description) : m_desc(std::move(description)) {
+FenetreReglage::FenetreReglage(DescriptionFenetre description)
+    : m_desc(std::move(description)), m_suivi(std::make_unique<SuiviEchec>(*this)) {
     m_desc.titres = titresSouligner(m_desc);
     auto* v = new QVBoxLayout(this);
     auto* tetes = new QHBoxLayout;
@@ -282,7 +283,8 @@ void FenetreReglage::chargement() {
 FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.modeReglerTout) {
     // What a failed proposal left is no setting either, unless the values
     // typed are asked for.
-    if (!jamaisFait && !(reglages.incomplets && !HorsProposition::actif())) return;
+    // Asked for the typed values, nothing is proposed.
+    if (HorsProposition::actif() || (!jamaisFait && !reglages.incomplets)) return;
     core.modeReglerTout = true;
     s_jamaisFait = true;
 }
@@ -304,9 +306,7 @@ void FenetreReglage::activation() {
     // Shown for the user: a failure no longer closes the window, so that
     // what caused it (a shape, an angle, a type, a value) can be changed.
     m_ouverte = true;
-    m_incomplet = Incomplet::non;
-    m_sansValeur.clear();
-    m_texteEchec.clear();
+    m_echec.efface();
     m_avertissementTu = m_avertiAuChargement;
     m_avertiAuChargement = false;
     piegeErreur([&] {
@@ -328,11 +328,7 @@ void FenetreReglage::activation() {
         // the window stays open with no error pending, and the setting
         // counts as computed only once the opening's computation has
         // succeeded (OK runs it again).
-        m_incomplet = Incomplet::entree;
-        m_texteEchec = texteEchecCalcul();
-        // A proposal the failure stopped left values never computed; a
-        // setting whose calculation failed before it showed keeps its own.
-        if (reglages.incomplets) releveSansValeur();
+        m_suivi->noteEchecEntree();
         majNotes();
         signaleEchec();
         core.numeroErreur = 0;
@@ -355,7 +351,7 @@ void FenetreReglage::initialise() {
         s_jamaisFait = false;
         const bool propose = core.modeReglerTout;
         if (piegeErreur(verifieDonneesLigne)) {
-            etapeEntree();
+            m_suivi->entreeSuivie();
             // A proposal stopped by a failure leaves the settings partly
             // computed: they are proposed afresh, never computed from.
             if (core.numeroErreur > 0 && !erreurNonEtudiee())
@@ -472,7 +468,7 @@ int FenetreReglage::ongletDe(const QObject* o) const {
 void FenetreReglage::valideOnglet(int16_t i) {
     // Values a failure left missing are typed or proposed, never computed
     // from.
-    if (!m_sansValeur.empty() && !core.modeReglerTout) return;
+    if (!m_echec.complet() && !core.modeReglerTout) return;
     const bool proposition = core.modeReglerTout;
     bool calcule = false;
     int16_t avant = 0;
@@ -495,10 +491,10 @@ void FenetreReglage::valideOnglet(int16_t i) {
         core.numeroErreur = avant;
         // The chain from the first page ran to its end: the setting as the
         // window shows it is computed, unless the opening itself failed.
-        if (i == 0 && m_incomplet == Incomplet::chaine) m_incomplet = Incomplet::non;
-        if (proposition) retireCalculees();
-    } else if (core.numeroErreur > 0 && m_ouverte && !erreurNonEtudiee() && m_incomplet == Incomplet::non) {
-        m_incomplet = Incomplet::chaine;
+        if (i == 0) m_echec.reussi(EchecCalcul::Reste::chaine);
+        if (proposition) m_echec.calcules([this](QObject* c) { return m_suivi->aValeur(c); });
+    } else if (core.numeroErreur > 0 && m_ouverte && !erreurNonEtudiee()) {
+        m_echec.chaineEchouee();
     }
     majNotes();
 }
@@ -541,41 +537,7 @@ void FenetreReglage::ferme(Fermeture f) {
     }
 }
 
-bool FenetreReglage::reglageEnEchec() const { return core.numeroErreur != 0 || m_incomplet != Incomplet::non; }
-
-bool FenetreReglage::aValeur(QLineEdit* box) const {
-    double v = 0;
-    if (box->text().trimmed().isEmpty() || !nombreSaisi(box, v)) return false;
-    double bas = 0, haut = 0;
-    return !plageDe(box, bas, haut) || (v >= bas && v <= haut);
-}
-
-void FenetreReglage::releveSansValeur() {
-    m_sansValeur.clear();
-    for (const auto& [o, b] : m_boites) {
-        auto* box = static_cast<QLineEdit*>(o);
-        // Only a box of the setting as it stands: on its page, neither
-        // hidden nor greyed there, and open to typing.
-        const int onglet = ongletDe(box);
-        const QWidget* page = onglet >= 0 ? Options[size_t(onglet)] : static_cast<QWidget*>(this);
-        if (box->isReadOnly() || !box->isVisibleTo(page) || !box->isEnabledTo(page) || aValeur(box)) continue;
-        // A timer not set is no value missing: the engineer types it.
-        if (std::any_of(m_temporisations.begin(), m_temporisations.end(),
-                        [box](const Temporisation& t) { return t.boite == box; }))
-            continue;
-        m_sansValeur.insert(box);
-    }
-    videSansValeur();
-}
-
-void FenetreReglage::videSansValeur() {
-    for (QObject* o : m_sansValeur) {
-        auto* box = static_cast<QLineEdit*>(o);
-        if (box->text().isEmpty() || box->hasFocus()) continue;
-        const QSignalBlocker bloque(box);
-        box->setText(QString());
-    }
-}
+bool FenetreReglage::reglageEnEchec() const { return core.numeroErreur != 0 || m_echec.echoue(); }
 
 void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives) {
     boite->setPlaceholderText(texteNonReglee());
@@ -598,6 +560,11 @@ bool FenetreReglage::temporisationRemiseVide(const QObject* o) {
     return false;
 }
 
+bool FenetreReglage::estTemporisation(const QObject* o) const {
+    return std::any_of(m_temporisations.begin(), m_temporisations.end(),
+                       [o](const Temporisation& t) { return t.boite == o; });
+}
+
 void FenetreReglage::videTemporisationsNonReglees() {
     for (const Temporisation& t : m_temporisations) {
         if (temporisationReglee(t.cle) || t.boite->hasFocus()) continue;
@@ -610,54 +577,12 @@ void FenetreReglage::videTemporisationsNonReglees() {
     }
 }
 
-void FenetreReglage::retireCalculees() {
-    std::erase_if(m_sansValeur, [this](QObject* o) { return aValeur(static_cast<QLineEdit*>(o)); });
-}
-
-QString FenetreReglage::texteSansValeur() const {
-    std::vector<QObject*> boites(m_sansValeur.begin(), m_sansValeur.end());
-    std::sort(boites.begin(), boites.end(),
-              [this](QObject* a, QObject* b) { return m_boites.at(a).ordre < m_boites.at(b).ordre; });
-    QStringList lignes;
-    for (QObject* o : boites) {
-        auto* box = static_cast<QLineEdit*>(o);
-        QString nom = nomSaisie(box);
-        if (nom.isEmpty()) nom = box->objectName();
-        const int onglet = ongletDe(box);
-        if (onglet >= 0) nom = QString(m_desc.titres[size_t(onglet)]).remove(QLatin1Char('&')) + QStringLiteral(": ") + nom;
-        lignes << QStringLiteral("- ") + nom;
-    }
-    return QStringLiteral("The calculation failed before these values were computed, and none was typed since:\r\n") +
-           lignes.join(QStringLiteral("\r\n"));
-}
-
-bool FenetreReglage::valeursManquantes() {
-    if (m_sansValeur.empty()) return false;
-    QLineEdit* premiere = nullptr;
-    for (QObject* o : m_sansValeur)
-        if (!premiere || m_boites.at(o).ordre < m_boites.at(premiere).ordre) premiere = static_cast<QLineEdit*>(o);
-    // The first comes to the front on its page, and is selected.
-    refuseSur(premiere, texteSansValeur() +
-                            QStringLiteral("\r\nType each one, or mend what the calculation failed on and set the "
-                                           "relay again:\r\n") +
-                            m_texteEchec);
-    return true;
-}
-
-void FenetreReglage::signaleEchec() {
-    if (core.numeroErreur <= 0) return;
-    const bool signale = core.signaleErreurs;
-    core.signaleErreurs = true;
-    afficheErreurCalcul();
-    core.signaleErreurs = signale;
-}
-
 void FenetreReglage::hideEvent(QHideEvent* e) {
     if (!e->spontaneous()) {
         // Closed (its close box) on a failure told already, with nothing
         // computed since: the setting stays not computed, and the opener
         // tells nothing more.
-        if (m_ouverte && m_incomplet != Incomplet::non && core.numeroErreur == 0) core.numeroErreur = -1;
+        if (m_ouverte && m_echec.echoue() && core.numeroErreur == 0) core.numeroErreur = -1;
         m_ouverte = false;
     }
     Feuille::hideEvent(e);
@@ -672,19 +597,13 @@ void FenetreReglage::ok() {
     // being edited is left first, so its rule runs before the page is saved.
     if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
     if (dechargee() || clicAnnule()) return;
-    // Values a failed calculation left missing: typed first, unless the
-    // window proposes them now (opened in the proposal mode).
-    if (m_enModifier && valeursManquantes()) return;
+    // Values a failed proposal left missing: each given first.
+    bool apres = apresEchec();
+    if (apres && m_suivi->reproposeApresEchec()) apres = false;
+    if (apres && m_suivi->valeursManquantes()) return;
     // Every tie is checked before anything is computed from it.
     if (!liensTenus(-1)) return;
-    // A failed proposal left the values no box holds not computed.
-    const bool proposeesManquent = reglages.incomplets;
-    // Every value typed or computed: the settings are whole again.
-    if (m_sansValeur.empty()) reglages.incomplets = false;
-    std::unique_ptr<Instantane> avantOK;
-    if (!m_sansValeur.empty()) avantOK = std::make_unique<Instantane>(instantane());
     bool reste = false;
-    bool manquantes = false;
     piegeErreur([&] {
         const int16_t ongletAvant = ongletCourant;
         const int16_t erreurAvant = core.numeroErreur;
@@ -693,37 +612,35 @@ void FenetreReglage::ok() {
         // what it left not computed, from the window as the user left it:
         // the setting is then computed to its end, or the failure is met
         // again.
-        const Incomplet incomplet = m_incomplet;
-        if (incomplet != Incomplet::non) core.numeroErreur = 0;
-        const int16_t page = incomplet == Incomplet::chaine ? int16_t(0) : ongletCourant;
+        const EchecCalcul::Reste incomplet = m_echec.reste();
+        if (incomplet != EchecCalcul::Reste::rien) core.numeroErreur = 0;
+        const int16_t page = incomplet == EchecCalcul::Reste::chaine ? int16_t(0) : ongletCourant;
         // A pending error is only cleared by a first validation: the page is
         // computed before the window closes.
         gardeSaisies([&] {
-            if (incomplet == Incomplet::entree) {
-                // Proposed, not computed from what the failure left.
-                const bool proposait = (core.modeReglerTout || reglages.incomplets) && !HorsProposition::actif();
+            if (apres) {
+                // Every value given: the setting is computed from them.
+                if (!m_suivi->calculeApresEchec()) {
+                    reste = true;
+                    return;
+                }
+                if (core.numeroErreur == 0) reglages.incomplets = false;
+            } else if (incomplet == EchecCalcul::Reste::entree) {
                 piegeErreur([&] {
                     verifieDonneesLigne();
-                    if (proposeesManquent && !proposait && m_sansValeur.empty() && m_desc.sansBoite)
-                        m_desc.sansBoite();
                     etapeEntree();
                 });
-                // Made again to its end, the opening's computation gave every
-                // value.
-                if (core.numeroErreur == 0 && proposait) {
-                    reglages.incomplets = false;
-                    m_sansValeur.clear();
-                }
-                // Computed to its end from every value, typed or computed.
-                if (core.numeroErreur == 0 && m_sansValeur.empty()) m_incomplet = Incomplet::non;
+            } else {
+                if (m_desc.valideSeulementEfface && core.numeroErreur != 0) valideOnglet(page);
+                valideOnglet(page);
                 return;
             }
-            if (m_desc.valideSeulementEfface && core.numeroErreur != 0) valideOnglet(page);
-            valideOnglet(page);
+            // Computed to its end from every value, typed or computed.
+            if (core.numeroErreur == 0) m_echec.reussi(EchecCalcul::Reste::entree);
         });
-        // Stayed on the proposal question: nothing is confirmed, and the
-        // window stays as it was.
-        if (m_reponse == Reponse::rester) {
+        // Stayed on the proposal question, or a typed value refused:
+        // nothing is confirmed, and the window stays as it was.
+        if (reste || m_reponse == Reponse::rester) {
             ongletCourant = ongletAvant;
             core.numeroErreur = erreurAvant;
             reste = true;
@@ -734,14 +651,6 @@ void FenetreReglage::ok() {
         // settings held, as at the opening).
         if (erreurNonEtudiee()) core.numeroErreur = 0;
         liaisonNonEtudiee = false;
-        // Computed, but not every value: nothing is confirmed, the window
-        // as it was.
-        if (core.numeroErreur <= 0 && !m_sansValeur.empty()) {
-            if (avantOK) remet(*avantOK);
-            m_incomplet = incomplet;
-            manquantes = true;
-            return;
-        }
         confirmeReglagesPour(m_desc.modele, core.numeroErreur <= 0);
         ++s_confirmations;
         if (dechargee()) return;
@@ -763,10 +672,6 @@ void FenetreReglage::ok() {
     // The redraw unloads the window of the models whose builder does so;
     // the values the user confirmed stay as they are.
     if (dechargee() || reste) return;
-    if (manquantes) {
-        valeursManquantes();
-        return;
-    }
     // OK that cannot compute: the window closes as after any OK, and the
     // failure is told once, here (the next opening shows the window again).
     if (m_ouverte) signaleEchec();

@@ -1,17 +1,6 @@
 // The frame shared by the twelve relay settings windows. Its concerns each
-// live in a file of their own:
-// - fenetre_reglage.cpp: the pages and tab headers, Load / Activate /
-//   initialise, the tab switch, OK;
-// - fenetre_reglage_saisie.cpp: the entry boxes, entered and left;
-// - fenetre_reglage_controles.*: the controls laid on the pages and the
-//   labels of derived values;
-// - fenetre_reglage_liens.cpp: the ties between boxes, checked when the user
-//   confirms, and the notes beside the boxes and under the pages;
-// - fenetre_reglage_questions.cpp: the proposal mode's questions (a proposal
-//   that would replace typed values; the return question);
-// - fenetre_reglage_instantane.cpp: snapshots of the settings and controls;
-// - fenetre_reglage_sortie.cpp: leaving a window by Escape or its close box,
-//   keeping or dropping what was typed.
+// live in a file of their own (fenetre_reglage_*.cpp, listed in
+// docs/ARCHITECTURE.md under the frame's files).
 // In the proposal mode a value the user typed is not replaced by a proposal
 // without a question (gardeSaisies).
 //
@@ -21,6 +10,7 @@
 #pragma once
 #include "core/fenetres.h"
 #include "relayforms/description_fenetre.h"
+#include "relayforms/echec_calcul.h"
 #include "relayforms/fenetre_reglage_controles.h"
 
 #include <QString>
@@ -451,22 +441,15 @@ private:
     // Opened in "Modify": what the user types is kept at every act, even
     // where a click has turned the proposal mode on since.
     bool m_enModifier = false;
-    // What a failure met while the window is shown left not computed, so
-    // that OK computes it again before the window closes: the opening's
-    // computation (the entry step, which runs the whole chain), or the
-    // chain from the first page (a page's validation failed). The same
-    // computation succeeding clears it.
-    enum class Incomplet { non, chaine, entree };
-    Incomplet m_incomplet = Incomplet::non;
-    Incomplet m_incompletOuverture = Incomplet::non;
-
-    // The boxes the opening's failed calculation left without a value
-    // (empty, or a number their range does not take), until the user types
-    // one or a proposal computes it: they show empty, nothing is computed
-    // from them outside the proposal mode, and OK refuses them, naming them,
-    // rather than confirm what was neither computed nor typed.
-    std::set<QObject*> m_sansValeur;
-    std::set<QObject*> m_sansValeurOuverture;
+    // The failed calculation the window told (relayforms/echec_calcul.h),
+    // followed on the controls by SuiviEchec (fenetre_reglage_echec.cpp):
+    // after a failed proposal the window is "Modify" on the values typed.
+    EchecCalcul m_echec;
+    class SuiviEchec;
+    std::unique_ptr<SuiviEchec> m_suivi;
+    bool apresEchec() const { return m_echec.proposeeEchouee(); }
+    // The box the user typed into since he entered it.
+    QObject* m_enEdition = nullptr;
     struct Temporisation {
         QLineEdit* boite;
         QString cle;
@@ -479,22 +462,6 @@ private:
     // The boxes of the timers not set show empty, and their labels nothing
     // (not the box being typed in).
     void videTemporisationsNonReglees();
-    // What that failure names, in the user's words (texteEchecCalcul).
-    QString m_texteEchec;
-    // Whether a box shows a value: a number its range takes.
-    bool aValeur(QLineEdit* box) const;
-    // After the opening's calculation failed: the boxes it left without a
-    // value, taken empty.
-    void releveSansValeur();
-    // Those boxes show empty, whatever a rule wrote there since (not the one
-    // being typed in).
-    void videSansValeur();
-    // After a proposal that computed: the boxes it gave a value.
-    void retireCalculees();
-    // True, after telling it over the first of them brought to the front,
-    // when boxes are still without a value.
-    bool valeursManquantes();
-    // That the calculation failed before computing them, and those boxes,
-    // one line each with its page: "- Pick up: Resistance (Rd)".
-    QString texteSansValeur() const;
+    // Whether the box is a timer's (declareTemporisation).
+    bool estTemporisation(const QObject* o) const;
 };

@@ -194,3 +194,11 @@ void ControlesReglage::rangeeEntiere(QGroupBox* g, QWidget* w) {
     grille->addWidget(w, grille->count() == 0 ? 0 : grille->rowCount(), 0, 1, -1);
 }
 
+
+namespace {
+const char* const proprieteHorsReglage = "horsReglage";
+}  // namespace
+
+void ControlesReglage::horsReglage(QLineEdit* box) { box->setProperty(proprieteHorsReglage, true); }
+
+bool ControlesReglage::tientReglage(const QObject* box) { return !box->property(proprieteHorsReglage).toBool(); }

@@ -36,6 +36,10 @@ protected:
     // shows after its rounding, times the impedance ratio. The label beside
     // a box shows it, as the reopened window and the report do.
     static double primaireDe(QLineEdit* box);
+    // A box that holds no setting (a panel waiting for a definition): no
+    // calculation writes it, and a failed one never names it missing.
+    static void horsReglage(QLineEdit* box);
+    static bool tientReglage(const QObject* box);
 
     // One cell of a row in a captioned group: a control, or a caption text.
     struct Cellule {

@@ -121,3 +121,54 @@ public:
 private:
     FenetreReglage& m_f;
 };
+
+// A failed calculation followed on the window's controls (the state itself:
+// EchecCalcul). Where a proposal failed, every value the step did not reach
+// (an entry box, an option group) shows empty, the window is "Modify" on the
+// values the user types (no proposal, no return question), and OK names the
+// values still missing; once each is given, OK computes the setting from
+// them.
+class FenetreReglage::SuiviEchec {
+public:
+    explicit SuiviEchec(FenetreReglage& f) : m_f(f) {}
+    // The option the user's gesture is on, while it is under way.
+    QObject* gesteOption = nullptr;
+    // The entry step, the boxes and options it writes followed.
+    void entreeSuivie();
+    // Whether a box shows a value (a number its range takes), a group a
+    // choice.
+    bool aValeur(QObject* controle) const;
+    // Whether the setting as it stands shows the control on its page.
+    bool montre(QObject* controle) const;
+    // The opening's calculation failed, told.
+    void noteEchecEntree();
+    // Values missing show empty, whatever a rule wrote there since (not the
+    // box being typed in); groups show no choice (not one a typed value's
+    // rule is choosing).
+    void videSansValeur();
+    // True, after telling it over the first of them brought to the front,
+    // when values are still missing.
+    bool valeursManquantes();
+    // That the calculation failed before computing them, and those values,
+    // one line each with its page: "- Pick up: Resistance (Rd)".
+    QString texteSansValeur() const;
+    // OK after a failed proposal, every value given: each typed value
+    // through its box's rule again, the values no box holds by the
+    // proposal's rule, then the setting computed from them; false when a
+    // typed value is refused, told over its box.
+    bool calculeApresEchec();
+    // OK after a failed proposal, nothing given since: the proposal made
+    // again, as the cause may have been mended; true when it computed the
+    // whole setting, otherwise the window as it was.
+    bool reproposeApresEchec();
+
+private:
+    // The writes of boxes and options are followed (EchecCalcul::ecrit).
+    void suitEcritures();
+    // The group of an option, named by its first option.
+    QObject* groupeDe(const QObject* option) const;
+
+    FenetreReglage& m_f;
+    // The option groups of the window, each under its first option.
+    std::vector<std::vector<QRadioButton*>> m_groupes;
+};

@@ -43,7 +43,7 @@ using fenetre_reglage::tenu;
 bool FenetreReglage::rompu(const Lien& l) const {
     // A box a failure left without a value ties nothing yet.
     for (const QLineEdit* b : l.boites)
-        if (m_sansValeur.count(const_cast<QLineEdit*>(b))) return false;
+        if (m_echec.manque(b)) return false;
     return !tenu(l.tenu);
 }
 
@@ -55,7 +55,7 @@ bool FenetreReglage::lienRompu(const QLineEdit* boite) const {
 
 bool FenetreReglage::sansValeur(const QLineEdit* boite) const {
     // The proposal mode computes it again.
-    return !core.modeReglerTout && m_sansValeur.count(const_cast<QLineEdit*>(boite)) != 0;
+    return !core.modeReglerTout && m_echec.manque(boite);
 }
 
 bool FenetreReglage::lienRompu() const {
@@ -64,7 +64,7 @@ bool FenetreReglage::lienRompu() const {
 
 void FenetreReglage::majNotes() {
     // What a rule wrote in a box a failure left without a value is no value.
-    videSansValeur();
+    m_suivi->videSansValeur();
     videTemporisationsNonReglees();
     for (const Lien& l : m_liens) {
         if (!l.note) continue;
@@ -76,14 +76,14 @@ void FenetreReglage::majNotes() {
     // before would name values the window no longer shows; nor while values
     // a failure left missing have none yet.
     QStringList ecarts;
-    if (!lienRompu() && m_sansValeur.empty())
+    if (!lienRompu() && m_echec.complet())
         for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
     // After a calculation that failed as the window opened: that it failed,
     // why, and what the empty boxes are. Otherwise said once, after the
     // gaps, until the user confirms a setting.
-    if (m_incomplet == Incomplet::entree && !m_texteEchec.isEmpty())
-        ecarts << QStringLiteral("The calculation failed: ") + m_texteEchec +
-                      (m_sansValeur.empty() ? QString()
+    if (m_echec.reste() == EchecCalcul::Reste::entree && !m_echec.texte().isEmpty())
+        ecarts << QStringLiteral("The calculation failed: ") + m_echec.texte() +
+                      (m_echec.complet() ? QString()
                                             : QStringLiteral(" The empty boxes have no value: type each one, or mend "
                                                              "this and set the relay again."));
     else if (reglagesProposesPour(m_desc.modele))

@@ -204,6 +204,12 @@ int FenetreReglage::pose(const QString& texte, const std::array<QString, 3>& bou
 void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
     const Acte acte(*this);
     const NotesDifferees differees;
+    // After a failed proposal the window is "Modify" on what is typed.
+    if (apresEchec()) {
+        const HorsProposition hors;
+        calcul();
+        return;
+    }
     if (!core.modeReglerTout || m_saisies.empty()) {
         calcul();
         return;
@@ -352,6 +358,12 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
     // Run from code within another act (a box set from code runs its
     // handler): that act guards the typed values.
     if (m_actes > 0) {
+        clic();
+        return;
+    }
+    // After a failed proposal a click proposes nothing.
+    if (apresEchec()) {
+        const HorsProposition hors;
         clic();
         return;
     }

@@ -8,6 +8,8 @@
 #include "core/saisie.h"
 
 #include <QApplication>
+#include <QDynamicPropertyChangeEvent>
+#include <QSignalBlocker>
 #include <QCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 using namespace fenetre_reglage;
 
@@ -36,6 +39,9 @@ BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const
     b->setFixedWidth(80);
     m_boites[b] = Boite{std::move(perteFocus), QString(), int(m_boites.size())};
     b->installEventFilter(this);
+    // What the step under way writes into the box reaches it.
+    connect(b, &QLineEdit::textChanged, this, [this, b] { m_echec.ecrit(b); });
+    connect(b, &QLineEdit::textEdited, this, [this, b] { m_enEdition = b; });
     return b;
 }
 
@@ -97,7 +103,17 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
     // when its state changed.
     if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o))
         m_touchees.insert(o);
+    // An option the user chooses (the release of the mouse, a key) gives
+    // its group a value, whatever its handlers show after.
+    if ((e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o)) {
+        m_suivi->gesteOption = o;
+        QTimer::singleShot(0, this, [this] { m_suivi->gesteOption = nullptr; });
+    }
     auto it = m_boites.find(o);
+    // Written again with the text it shows, a box takes its written mark.
+    if (e->type() == QEvent::DynamicPropertyChange && it != m_boites.end() &&
+        static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == proprieteTexteEcrit)
+        m_echec.ecrit(o);
     if (it != m_boites.end() && !dechargee() && !m_remiseEnCours) {
         auto* box = static_cast<BoiteTexte*>(o);
         if (e->type() == QEvent::KeyPress && alt(static_cast<QKeyEvent*>(e))) {
@@ -106,6 +122,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             return true;
         } else if (e->type() == QEvent::FocusIn && raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
             it->second.texteEntree = box->text();
+            m_enEdition = nullptr;
             selectionneTout(box);
         } else if (e->type() == QEvent::FocusOut &&
                    raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
@@ -124,6 +141,9 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // range, is refused before its own rule runs, naming that range
             // (a value the window wrote itself is not).
             const std::function<void()> regle = [this, box, perte = it->second.perteFocus] {
+                // Left empty where a failure left no value: nothing to read,
+                // and the box keeps no one in it.
+                if (m_echec.manque(box) && box->text().trimmed().isEmpty()) return;
                 double v = 0;
                 if (texteChange(box)) {
                     if (aPlage(box)) {
@@ -136,7 +156,24 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                             refuseEntree(box, QStringLiteral("is out of range."));
                     }
                 }
-                if (perte) perte();
+                if (!perte) return;
+                if (!apresEchec() || m_echec.complet()) {
+                    perte();
+                    return;
+                }
+                // While values a failure left are missing the rule may
+                // compute from one of them: a run-time error then refuses
+                // nothing; OK computes the setting once every value is given.
+                const EtatReglages avant = reglages;
+                const QString tape = box->text();
+                try {
+                    perte();
+                } catch (const ErreurExecution& err) {
+                    if (err.numero == errTypeIncompatible) throw;
+                    reglages = avant;
+                    const QSignalBlocker bloque(box);
+                    box->setText(tape);
+                }
             };
             const EtatReglages reglagesAvant = reglages;
             const int16_t erreurAvant = core.numeroErreur;
@@ -147,8 +184,18 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // Typed again, a kept value is a new one.
             const bool gardeeAvant = m_gardees.count(box) != 0;
             // A value typed where a failure left none is the user's.
-            const bool sansValeurAvant = m_sansValeur.count(box) != 0;
-            if (texteChange(box) && !box->text().trimmed().isEmpty()) m_sansValeur.erase(box);
+            const bool sansValeurAvant = m_echec.manque(box);
+            // After a failed proposal a box emptied again has no value, as
+            // the failure left it: nothing is computed from it, and OK names
+            // it.
+            if (apresEchec() && texteChange(box) && box->text().trimmed().isEmpty() && m_suivi->montre(box)) {
+                m_echec.reprend(box); 
+                m_saisies.erase(box);
+                m_touchees.insert(box);
+                majNotes();
+                return Feuille::eventFilter(o, e);
+            }
+            if (texteChange(box) && !box->text().trimmed().isEmpty()) m_echec.donne(box);
             if (texteChange(box)) {
                 // Typed by the user: leaving the window names it.
                 m_touchees.insert(box);
@@ -165,10 +212,19 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             m_sansQuestion = !versClic;
             m_sortieDeBoite = versClic;
             if (versClic) m_but = vers == Command1 ? But::ok : But::onglet;
+            std::optional<EchecCalcul::Deduction> deduction;
+            if (apresEchec() && texteChange(box)) deduction.emplace(m_echec);
             const bool pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {
                 reglages = reglagesAvant;
                 core.numeroErreur = erreurAvant;
             });
+            // An option the rule chose from the typed value (a range factor)
+            // is given with it; a box it wrote from values still missing is
+            // not.
+            if (deduction && pris && !dechargee())
+                for (QObject* c : std::set<QObject*>(m_echec.deduits()))
+                    if (!qobject_cast<QLineEdit*>(c) && m_suivi->aValeur(c)) m_echec.donne(c);
+            deduction.reset();
             m_sansQuestion = sansQuestion;
             m_sortieDeBoite = sortieDeBoite;
             // Stayed on the question: the value stands as typed, and the
@@ -183,7 +239,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 else
                     m_saisies.erase(box);
                 if (gardeeAvant) m_gardees.insert(box);
-                if (sansValeurAvant) m_sansValeur.insert(box);
+                if (sansValeurAvant) m_echec.reprend(box);
                 m_clicAnnule = versClic;
                 // Only the click under way is dropped.
                 if (m_clicAnnule) QTimer::singleShot(0, this, [this] { m_clicAnnule = false; });

@@ -50,8 +50,7 @@ void FenetreReglage::closeEvent(QCloseEvent* e) {
 
 void FenetreReglage::retientOuverture() {
     m_ouverture = std::make_unique<Instantane>(instantane());
-    m_incompletOuverture = m_incomplet;
-    m_sansValeurOuverture = m_sansValeur;
+    m_echec.retientOuverture();
     m_touchees.clear();
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
         if (!b->isCheckable() || !m_boutonsSuivis.insert(b).second) continue;
@@ -92,7 +91,7 @@ QStringList FenetreReglage::textesSaisis() const {
     std::map<const QWidget*, QString> avant;
     if (const Instantane* rendu = m_vueEnVigueur ? m_vueEnVigueur.get() : sansReglage() ? nullptr : m_ouverture.get())
         for (const Instantane::Controle& c : rendu->controles)
-            if (c.w && !m_sansValeurOuverture.count(c.w.data())) avant[c.w.data()] = c.texte;
+            if (c.w && !m_echec.manquaitOuverture(c.w.data())) avant[c.w.data()] = c.texte;
     for (const Instantane::Controle& c : m_ouverture->controles) {
         QWidget* w = c.w.data();
         if (!w || !m_touchees.count(w)) continue;
@@ -116,7 +115,7 @@ QStringList FenetreReglage::textesSaisis() const {
 }
 
 bool FenetreReglage::sansReglage() const {
-    return m_sansReglage || (!m_enVigueur && m_incompletOuverture == Incomplet::entree);
+    return m_sansReglage || (!m_enVigueur && m_echec.echecOuverture());
 }
 
 void FenetreReglage::demandeSortie() {
@@ -136,11 +135,11 @@ void FenetreReglage::demandeSortie() {
     // Keeping is confirming, as OK does: not while a tie is broken, nor
     // while values a failure left missing are still to be typed, nor while
     // OK itself waits for a choice.
-    const bool manquantes = !m_sansValeur.empty();
+    const bool manquantes = !m_echec.complet();
     const bool garder = rompu == m_liens.end() && !manquantes && Command1->isEnabled();
     QString t = QStringLiteral("You typed in this window:\r\n") + tapes.join(QStringLiteral("\r\n"));
     if (manquantes)
-        t += QStringLiteral("\r\n") + texteSansValeur() + QStringLiteral("\r\nWhat you typed cannot be kept so.");
+        t += QStringLiteral("\r\n") + m_suivi->texteSansValeur() + QStringLiteral("\r\nWhat you typed cannot be kept so.");
     else if (rompu != m_liens.end())
         t += QStringLiteral("\r\n") + texteLien(*rompu) + QStringLiteral(" What you typed cannot be kept so.");
     t += QStringLiteral("\r\n");
@@ -177,9 +176,8 @@ void FenetreReglage::demandeSortie() {
 
 void FenetreReglage::abandonneSaisies() {
     if (m_ouverture) {
-        m_sansValeur = m_sansValeurOuverture;
+        m_echec.remetOuverture();
         remet(*m_ouverture);
-        m_incomplet = m_incompletOuverture;
     }
     m_saisies.clear();
     m_avantSaisie.clear();

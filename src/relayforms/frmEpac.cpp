@@ -360,6 +360,7 @@ void frmEpac::construitSourceFaible(QWidget* page) {
     // These three hold no setting; each shows what it took, as the others.
     const auto sansReglage = [this, attente](BoiteTexte*& b, const char* nom, const char* format) {
         b = creeBoite(attente, QString::fromUtf8(nom), QString::fromUtf8(format), [&b] { formateTexte(b, litValeur(b)); });
+        horsReglage(b);
     };
     sansReglage(txtpho, "txtpho", "0.00");
     sansReglage(txtdecl, "txtdecl", "###0");

@@ -259,8 +259,8 @@ void frmPD3A::construitZones(QWidget* page) {
     bas->addSpacing(20);
     bas->addWidget(texte(QStringLiteral("resistive out of step"), page));
     txtdeltar = creeLibelle(page, "txtdeltar");
-    txtdeltar->setText(QStringLiteral("00"));
     bas->addWidget(txtdeltar);
+    bas->addWidget(texte(QStringLiteral("ΩP"), page));
     bas->addStretch();
     v->addLayout(bas);
     v->addStretch();
@@ -530,8 +530,11 @@ void frmPD3A::afficheZones() {
     txtk1->setText(pd3a::texteCode(R.PD3A_k1));
     txtm1->setText(pd3a::texteCode(R.PD3A_m1));
     txtk2->setText(pd3a::texteCode(R.PD3A_K2));
-    // PD3A6062 has no m2: the label keeps its text.
-    if (R.PD3A_type2) txtm2->setText(pd3a::texteCode(R.PD3A_m2));
+    // Only the PD3A 6562 has m2: the PD3A 6062 shows none.
+    if (R.PD3A_type2)
+        txtm2->setText(pd3a::texteCode(R.PD3A_m2));
+    else
+        txtm2->clear();
     txtk3->setText(pd3a::texteCode(R.PD3A_K3));
     txtk4->setText(pd3a::texteCode(R.PD3A_k4));
     const auto rompu = [](std::initializer_list<QLabel*> libelles) {
@@ -576,6 +579,8 @@ void frmPD3A::afficheResistance() {
     ecrit(txtrreg_BT, R.PD3A_rreg_BT, "#0.00");
     ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0.00");
     txtrsurx->setText(pd3a::texteRapportRX());
+    // The out-of-step band the device sets, primary ohms (0 without the option).
+    ecrit(txtdeltar, R.PD3A_deltar, "#0.00");
 }
 
 void frmPD3A::afficheT1() {

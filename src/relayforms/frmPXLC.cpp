@@ -313,17 +313,18 @@ void frmPXLC::construitTeleaction(QWidget* page) {
     vt->addWidget(chkAccélération);
     v->addWidget(frmTéléaction);
 
-    auto* qld = cadre(QStringLiteral("QLD card"), page);
-    qld->setObjectName("Fraqld");
-    txtQLDS6 = creeLibelle(qld, "txtQLDS6");
-    rangee(qld, {"S6 must have the position ", txtQLDS6});
-    v->addWidget(qld);
+    Fraqld = cadre(QStringLiteral("QLD card"), page);
+    Fraqld->setObjectName("Fraqld");
+    txtQLDS6 = creeLibelle(Fraqld, "txtQLDS6");
+    rangee(Fraqld, {"S6 must have the position ", txtQLDS6});
+    v->addWidget(Fraqld);
     v->addStretch();
 
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
         basculeFonction([&] {
             R.SA511_Teleaction = oui;
             frmTéléaction->setVisible(oui);
+            Fraqld->setVisible(oui);
             calculeTemporisations();
         });
     });
@@ -667,9 +668,11 @@ void frmPXLC::calculeTemporisations() {
         R.SA511_Teleaction = chkTéléaction->isChecked();
         if (chkTéléaction->isChecked()) {
             frmTéléaction->show();
+            Fraqld->show();
             R.PXLC_QLDS6 = pxlc::positionQLDS6(R.PD3A_Acceleration);
         } else {
             frmTéléaction->hide();
+            Fraqld->hide();
         }
         afficheAvertissementT1();
         pxlc::calculeTemporisations();

@@ -77,6 +77,8 @@ public:
     // Signalling
     QCheckBox* chkTéléaction;
     QGroupBox* frmTéléaction;
+    // The QLD card\'s switch, shown with a scheme.
+    QGroupBox* Fraqld = nullptr;
     QRadioButton* chkVerrouillage;
     QRadioButton* chkAccélération;
     QLabel* txtQLDS6;

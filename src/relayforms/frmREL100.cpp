@@ -381,7 +381,7 @@ void frmREL100::lisZones() {
         formateTexte(txtx[4], R.SA511_x[4]);
     }
 
-    // X1 = 0 stops here, the values read stored and the labels as they were.
+    // X1 still without a value keeps the ratio as it was.
     rel100::calculeZones();
 
     const double ri = reseau.rapportImpedance;

@@ -507,7 +507,8 @@ void frmREZ1::clicPortee(int k, int16_t a) {
     // and its option stay; a step's selection is converted by the step.
     const double bas = rez1::reactanceMiniPortee(a), haut = rez1::reactanceMaxiPortee(a, k);
     const double x = v.xDes;
-    if (m_etapes == 0 && (x < std::ceil(bas * 1000) / 1000 || x > haut)) {
+    // With no desired reactance yet there is nothing the range could refuse.
+    if (m_etapes == 0 && !sansValeur(z.x) && (x < std::ceil(bas * 1000) / 1000 || x > haut)) {
         (v.a == 1 ? z.a1 : z.a20)->setChecked(true);
         core.titreMessage = nomProduit + QStringLiteral(" : Attention");
         core.iconeMessage = 3;

@@ -74,16 +74,6 @@ void refuseTapeHorsPlage(QLineEdit* b) {
         refuseEntree(b, QStringLiteral("is out of range."));
 }
 
-const char* const textesVariantes[8] = {
-    nullptr,
-    "RXAP 6755, without image, 5 A, with blocking overreach, for short line",
-    "RXAP 6005, without image, 5 A, with or without acceleration, for long line",
-    "RXAP 6005,without image, 3.3 A, with or without acceleration, for long line",
-    "RXAP 6205, with image, 5 A, with or without acceleration, for long line",
-    "RXAP 6205, with image, 3.3 A, with or without acceleration, for long line",
-    "RXAP 7000, elliptic, 5 A, with or without acceleration, for long line",
-    "Incompatible data",
-};
 }  // namespace
 
 frmRXAP::frmRXAP() : FenetreReglage(descriptionRXAP()) {
@@ -334,7 +324,7 @@ void frmRXAP::construitChoix(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->addWidget(titrePage(QStringLiteral("Choice of the relay type"), page));
     for (int i = 1; i <= 7; ++i) {
-        lblVariante[size_t(i)] = libelle("lblVariante", i, QString::fromUtf8(textesVariantes[i]), page);
+        lblVariante[size_t(i)] = libelle("lblVariante", i, QString::fromUtf8(rxap::texteVariante(i == 7 ? 0 : i)), page);
         // Shown one at a time: a long one wraps rather than widen the window.
         lblVariante[size_t(i)]->setWordWrap(true);
         v->addWidget(lblVariante[size_t(i)]);
@@ -468,10 +458,12 @@ void frmRXAP::montreGroupeImage(bool oui) {
 }
 
 // θ in whole degrees. It comes with the pick-up: none while a pick-up
-// value is still missing.
+// value is still missing, nor while a failure left it not worked out (a θ
+// the relay sets is 70° at least).
 void frmRXAP::ecritTeta() {
-    for (const QLineEdit* b : {txtmr, txtmrap, txtimag, txtfocale, txtexcmr, txtexcap}) {
-        if (!sansValeur(b)) continue;
+    bool aucun = R.PD3A_teta == 0;
+    for (const QLineEdit* b : {txtmr, txtmrap, txtimag, txtfocale, txtexcmr, txtexcap}) aucun = aucun || sansValeur(b);
+    if (aucun) {
         txteta->clear();
         return;
     }
@@ -491,12 +483,16 @@ void frmRXAP::ecritMiseEnRoute() {
     }
     switch (reseau.typeLiaison) {
     case 0:
+        Frame3D3->show();
         formateTexte(txtmr, R.RXAP_mr);
         montreGroupePompage(R.PD3A_Pompage);
         montreGroupeImage(R.RXAP_avecImage);
         ecritTeta();
         break;
     case 3:
+        // A customer feeder's relay has no image: neither its choice nor
+        // its value shows.
+        Frame3D3->hide();
         montreGroupePompage(R.PD3A_Pompage);
         formateTexte(txtmr, R.RXAP_mr);
         montreGroupeImage(false);

@@ -126,7 +126,7 @@ void frmsa511::construitPompage(QWidget* page) {
         const double dr = litValeur(txtdeltar);
         verifie(dr * reseau.rapportImpedance);
         R.SA511_deltar = dr;
-        proposeReglages();
+        remplitBande();
     });
     nommeSaisie(txtdeltar, QStringLiteral("ΔR"));
     txtderivr = creeBoite(page, "txtderivr", "##0", [this] {
@@ -135,7 +135,7 @@ void frmsa511::construitPompage(QWidget* page) {
         refuseArrondiAZero(txtderivr, d, QStringLiteral("1 Ω/s"));
         verifie(d * reseau.rapportImpedance);
         R.SA511_derivr = d;
-        proposeReglages();
+        remplitBande();
     });
     nommeSaisie(txtderivr, QStringLiteral("dR/dt"));
     rangee(g, {"ΔR", txtdeltar, ohmS, "(between 0.1 and 50 - code 2003)"});
@@ -152,6 +152,12 @@ void frmsa511::construitPompage(QWidget* page) {
     vp->addWidget(chktouteszones);
     vp->addWidget(chktoutessauf1);
     v->addWidget(Frame3D1);
+    // The program chosen is stored at once: a step that shows the settings
+    // before it reads the page shows it again.
+    for (const auto& choix : {std::pair{chkzone1, 1}, {chktouteszones, 2}, {chktoutessauf1, 3}}) {
+        const auto programme = int16_t(choix.second);
+        connect(choix.first, &QRadioButton::clicked, this, [programme] { R.SA511_programmeBlocage = programme; });
+    }
 
     auto* ga = new QGridLayout;
     txtact = creeBoite(page, "txtact", "#0.00", [this] {
@@ -447,6 +453,10 @@ void frmsa511::proposeReglages() {
     // least) opens on the proposal in either mode, so that its boxes hold
     // values they take and its OK sets a whole setting.
     const SurProposition proposition(R.SA511_xv == 0);
+    remplitBande();
+}
+
+void frmsa511::remplitBande() {
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         const double in = reseau.courantSecondaire;

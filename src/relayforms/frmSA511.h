@@ -17,6 +17,10 @@ public:
     // Chain: proposeReglages -> calculeMiseEnRoute -> calculeZones ->
     // calculeTemporisations -> calculeTeleaction -> verifieReglages.
     void proposeReglages();
+    // The band page filled (proposed in the proposal mode), then the chain:
+    // a box's rule, where values a failure left missing are no setting
+    // never made.
+    void remplitBande();
     void calculeMiseEnRoute();
     void calculeZones();
     void calculeTemporisations();

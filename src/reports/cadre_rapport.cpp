@@ -1,4 +1,6 @@
 #include "reports/cadre_rapport.h"
+#include "core/format.h"
+#include "relaycalc/outils_reglage.h"
 #include "core/erreurs.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -189,6 +191,35 @@ void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nom
     imprimeSecondairePrimaire(secondaire, primaire, suffixe, true);
 }
 
+double primaireDeBoite(double secondaire) {
+    return valeurOuNonFinie([&] {
+        return verifie(versNombre(formateNombre(verifie(secondaire), QStringLiteral("0.00"))) * reseau.rapportImpedance);
+    });
+}
+
+void imprimeLigneDesiree(const QString& libelle, double secondaire, bool cellule, const QString& suffixe) {
+    imprimeLibelle(5, libelle);
+    imprimeSecondairePrimaire(secondaire, primaireDeBoite(secondaire), suffixe, !cellule);
+}
+
+void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QString& unite) {
+    imprimeLibelle(5, libelle);
+    imprimeTexteGras(123, texte);
+    imprimeTexte(133, unite, true);
+}
+
+void imprimeTemporisationDesiree(const QString& cle, double ms) {
+    imprimeLibelle(5, QStringLiteral("desired"));
+    if (imprimeSiNonReglee(cle, 123)) return;
+    imprimeTexteGras(123, texteSimple(ms));
+    imprimeTexte(133, QStringLiteral("ms"), true);
+}
+
+void imprimeOuiNon(int16_t colonne, const QString& libelle, bool coche, int16_t colonneValeur) {
+    imprimeLibelle(colonne, libelle);
+    imprimeTexte(colonneValeur, coche ? QStringLiteral("yes") : QStringLiteral("no"), true);
+}
+
 namespace {
 void imprimeMillisecondes(double ms) {
     imprimeValeur(127, ms);
@@ -196,19 +227,20 @@ void imprimeMillisecondes(double ms) {
 }
 }  // namespace
 
-bool imprimeSiNonReglee(const QString& cle, int16_t colonne) {
+bool imprimeSiNonReglee(const QString& cle, int16_t colonne, bool finLigne) {
     if (temporisationReglee(cle)) return false;
-    imprimeTexteGras(colonne, texteNonReglee(), true);
+    imprimeTexteGras(colonne, texteNonReglee(), finLigne);
     return true;
 }
 
 void imprimeLigneTemporisation(const QString& cle, const QString& libelle, const QString& nomCode,
-                               const QString& code, double ms) {
+                               const QString& code, double ms, bool finLigne) {
     imprimeLibelle(5, libelle);
     imprimeTexte(86, nomCode);
-    if (imprimeSiNonReglee(cle, 99)) return;
+    if (imprimeSiNonReglee(cle, 99, finLigne)) return;
     imprimeTexteGras(99, code);
-    imprimeMillisecondes(ms);
+    imprimeValeur(127, ms);
+    imprimeTexte(133, QStringLiteral("ms"), finLigne);
 }
 
 void imprimeCommutateur(const QString& libelle, const QString& nom, double valeur) {

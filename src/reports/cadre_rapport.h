@@ -74,8 +74,9 @@ inline constexpr FormeEntete sansCadre{.encadrement = E::sans};
 inline constexpr FormeEntete pageSuite{.position = P::hautLigne, .encadrement = E::sans, .finsTitres = 4};
 // REL 100's second heading on page 3: where the printer stands, no frame.
 inline constexpr FormeEntete suite{.position = P::ici, .encadrement = E::sans};
-// PD3A: under its characteristics line, framed, four line ends after the frame.
-inline constexpr FormeEntete PD3A{.position = P::ici, .finsCadre = 4};
+// PD3A: under its characteristics line, framed, three line ends after the
+// frame (the first row just under the heading).
+inline constexpr FormeEntete PD3A{.position = P::ici, .finsCadre = 3};
 // PXLC page 2: cadreReglages framed first, then the heading and a blank line.
 inline constexpr FormeEntete PXLC{.encadrement = E::avant};
 // PXLC's PSEL 3002 page: framed first, the title alone, the column titles
@@ -121,13 +122,15 @@ void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nom
                      double secondaire, double primaire, const QString& suffixe);
 // Where the timer named `cle` (regleTemporisation) is not set for this
 // setting: "not set" in bold at `colonne`, in place of its value, and the
-// line ends; false, nothing printed, where it is set.
-bool imprimeSiNonReglee(const QString& cle, int16_t colonne);
+// line ends unless `finLigne` is false; false, nothing printed, where it is
+// set.
+bool imprimeSiNonReglee(const QString& cle, int16_t colonne, bool finLigne = true);
 // A timer row: the label in italics at 5, the code name at 86, the code in
 // bold at 99 (the wheel as the settings window shows it), the timer at 127
-// and "ms" at 133; the line ends. A timer not set: "not set" at 99.
+// and "ms" at 133; the line ends unless `finLigne` is false. A timer not set:
+// "not set" at 99.
 void imprimeLigneTemporisation(const QString& cle, const QString& libelle, const QString& nomCode,
-                               const QString& code, double ms);
+                               const QString& code, double ms, bool finLigne = true);
 // Rows of the tables with a switch column (PXLC, RAZOA): the label in italics
 // at 0, the device's setting name in bold at 90, its value in bold at 100 as
 // a plain number; the line goes on.
@@ -157,5 +160,25 @@ void imprimeNomGrec(int16_t colonne, const QString& lettre, bool gras = false);
 void imprimeLigneAngle(const QString& libelle, int16_t colonneValeur, const QString& valeur, bool finLigne = false);
 void imprimeLigneAngle(const QString& libelle, int16_t colonneValeur, double valeur, const QString& suffixe,
                        bool finLigne = false);
+// The primary ohms a window's label shows beside a box of secondary ohms
+// with two decimals: the box's text read back, times the impedance ratio
+// (NaN when it cannot be worked out).
+double primaireDeBoite(double secondaire);
+// A desired value under the row of the value set from it, as its window
+// shows it: the label in italics at 5, the secondary ohms and the primary
+// beside them (the box's value read back, times the impedance ratio), in
+// number cells as the window's label writes them (`cellule`: texteNombre,
+// else with their hundredths); the line ends.
+void imprimeLigneDesiree(const QString& libelle, double secondaire, bool cellule = false,
+                         const QString& suffixe = QStringLiteral("/ph"));
+// A desired value without ohms: the label in italics at 5, the value as its
+// box shows it in bold at 123, its unit at 133; the line ends.
+void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QString& unite = QString());
+// A desired timer (imprimeValeurDesiree) in ms; a timer not set: "not set"
+// at 123.
+void imprimeTemporisationDesiree(const QString& cle, double ms);
+// A check box of the window, ticked or not: the label in italics at
+// `colonne`, "yes" or "no" at `colonneValeur`; the line ends.
+void imprimeOuiNon(int16_t colonne, const QString& libelle, bool coche, int16_t colonneValeur = 105);
 // n steps of the progress figure.
 void avance(int n = 1);

@@ -1,4 +1,5 @@
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
 #include "printing/colonnes.h"
@@ -58,9 +59,6 @@ void phrase(const Codes& codes, int code) {
     const auto it = codes.find(code);
     if (it != codes.end()) phrase(QString::fromUtf8(it->second));
 }
-
-// Heading of an unblocking threshold: italic at column 0.
-void entete(const char* t) { phrase(QString::fromUtf8(t)); }
 
 // Value row: label upright at 0, the value's text from 105, its unit at 120.
 void valeur(const char* libelle, const QString& texte, const char* unite) {
@@ -147,8 +145,7 @@ void page3() {
     ligneVide();
     titre("elaboration of the signal");
     phrase(emission, r.Epac_signal);
-    // The window's switch, as it shows it.
-    if (r.Epac_contact) phrase(QStringLiteral("additional switch for emission by forward pick up"));
+    imprimeOuiNon(0, "additional switch for emission by forward pick up", r.Epac_contact);
     avance();
     ligneVide();
     titre("Unblocking or watch frequency");
@@ -159,30 +156,23 @@ void page3() {
     ligneVide();
     avance();
 
-    if (r.Epac_faibleSource) {
-        titre("Activation of weak infeed");
-        if (r.Epac_faibleSourcePompage) {
-            phrase(QStringLiteral("blocking on out-of-step"));
-            avance();
-        }
-        if (r.Epac_faibleSourceTension) {
-            phrase(QStringLiteral("confirmation by los of voltage"));
-            avance();
-        }
-        valeur("threshold loss of voltage", texteMotif(r.Epac_vn, QStringLiteral("0.0")), "Vn");
-        phrase(sourceFaible, r.Epac_weak);
-    }
+    // The weak infeed's settings as the window shows them, on or off.
+    titre("Weak infeed");
+    imprimeOuiNon(0, "Activation of weak infeed", r.Epac_faibleSource);
+    imprimeOuiNon(0, "blocking on out-of-step", r.Epac_faibleSourcePompage);
+    imprimeOuiNon(0, "confirmation by los of voltage", r.Epac_faibleSourceTension);
+    avance();
+    valeur("threshold loss of voltage", texteMotif(r.Epac_vn, QStringLiteral("0.0")), "Vn");
+    phrase(sourceFaible, r.Epac_weak);
     avance();
     ligneVide();
     titre("Other parameters");
     // Each value as its box shows it.
     valeur("detection of the thresholds Io and Ii", texteMotif(r.Epac_sIoIi, QStringLiteral("0.00")), "In");
     valeur("time delay of the alarm fuse melting", texteMotif(r.Epac_ff, QStringLiteral("0")), "s");
-    if (r.Epac_maintienCourant) {
-        phrase(QStringLiteral("maintaining of tripping by presence of current"));
-        avance();
-        valeur("curent threhold for maintaining", texteMotif(r.Epac_sm, QStringLiteral("0.0")), "In");
-    }
+    imprimeOuiNon(0, "maintaining of tripping by presence of current", r.Epac_maintienCourant);
+    avance();
+    valeur("curent threhold for maintaining", texteMotif(r.Epac_sm, QStringLiteral("0.0")), "In");
     valeur("Threshold in case of enclosing on a fault", texteMotif(r.Epac_sed, QStringLiteral("0.0")), "In");
     valeur("Time delay for extension of backward blocking", texteMotif(r.Epac_pva, QStringLiteral("##0")), "ms");
     phrase(reenclencheur, r.Epac_encl);
@@ -196,22 +186,18 @@ void page3() {
     avance();
     valeur("Time delay for unblocking in case of out-of-step", texteMotif(r.Epac_tempo, QStringLiteral("###0")),
            "ms");
-    if (r.Epac_independante) phrase(QStringLiteral("Independent first zone"));
-    if (r.Epac_emission) phrase(QStringLiteral("blocking of the signal sending "));
-    if (r.Epac_reception) phrase(QStringLiteral("blocking of the signal receiving "));
+    valeur("Frequency deviation of the band ΔF",
+           texteSiFini(r.Epac_deltaf, formateNombre(r.Epac_deltaf, QStringLiteral("#0.##"))), "Hz");
+    imprimeOuiNon(0, "Independent first zone", r.Epac_independante);
+    imprimeOuiNon(0, "blocking of the signal sending", r.Epac_emission);
+    imprimeOuiNon(0, "blocking of the signal receiving", r.Epac_reception);
     avance();
-    if (r.Epac_chkIr) {
-        entete("Unblocking on current threshold Ig");
-        valeur("factor kg of threshold Ig", texteMotif(r.Epac_Ir, QStringLiteral("#0")), "%");
-    }
-    if (r.Epac_chkIp) {
-        entete("Unblocking on current threshold  Imax");
-        valeur("Threshold Imax for unblocking", texteMotif(r.Epac_Ip, QStringLiteral("#0")), "In");
-    }
-    if (r.Epac_chkIi) {
-        entete("Unblocking on current threshold Ii");
-        valeur("factor ki of threshold Ii", texteMotif(r.Epac_Ii, QStringLiteral("#0")), "%");
-    }
+    imprimeOuiNon(0, "Unblocking on current threshold Ig", r.Epac_chkIr);
+    valeur("factor kg of threshold Ig", texteMotif(r.Epac_Ir, QStringLiteral("#0")), "%");
+    imprimeOuiNon(0, "Unblocking on current threshold Imax", r.Epac_chkIp);
+    valeur("Threshold Imax for unblocking", texteMotif(r.Epac_Ip, QStringLiteral("#0")), "In");
+    imprimeOuiNon(0, "Unblocking on current threshold Ii", r.Epac_chkIi);
+    valeur("factor ki of threshold Ii", texteMotif(r.Epac_Ii, QStringLiteral("#0")), "%");
     phrase(blocage, r.SA511_programmeBlocage);
     ligneVide();
     avance();

@@ -8,6 +8,7 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "relaycalc/calcul_pd3a.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
@@ -21,6 +22,11 @@ QString code(double v) { return texteSiFini(v, pd3a::texteCode(v)); }
 void ligneCode(const QString& nom, const QString& valeur) {
     imprimeTexte(86, nom);
     imprimeTexteGras(99, valeur, true);
+}
+
+// A desired reach as its box shows it, from its primary ohms.
+void ligneDesiree(const QString& libelle, double primaire) {
+    imprimeLigneDesiree(libelle, valeurOuNonFinie([&] { return divise(primaire, reseau.rapportImpedance); }));
 }
 
 // "characteristics", the variant, the out-of-step option and the rated
@@ -75,34 +81,43 @@ void imprimePD3A() {
 
     const QString parLigne = QStringLiteral("/l");
     const QString parPhase = QStringLiteral("/ph");
-    imprimeTitreSection(QStringLiteral("Maximal detectable fault resistance "));
+    // The section's title, and on its line the desired Rd as the window shows
+    // it.
+    imprimeLibelle(0, QStringLiteral("Maximal detectable fault resistance "));
+    imprimeTexte(86, QStringLiteral("desired Rd"));
+    imprimeSecondairePrimaire(r.PD3A_Rd_bt, primaireDeBoite(r.PD3A_Rd_bt), parLigne, true);
     avance(2);
     imprimeLigneOhm(5, QStringLiteral("against the close substation"), QStringLiteral("Rd = "), code(r.PD3A_rd),
                     r.PD3A_rreg_BT, r.PD3A_rreg_HT, parLigne);
     avance();
     imprimeLigneOhm(5, QStringLiteral("On the limit of first zone reach"), QString(), QString(), r.PD3A_rreg_BT,
                     r.PD3A_rreg_HT, parLigne);
-    p.finLigne();
 
     avance();
     imprimeLigneOhm(0, QStringLiteral("first zone reactance : X1"), QStringLiteral("K1 = "), code(r.PD3A_k1),
                     r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT, parPhase);
     avance();
     ligneCode(QStringLiteral("M1 = "), code(r.PD3A_m1));
+    ligneDesiree(QStringLiteral("desired X1"), r.PD3A_X1_HT);
     avance();
     imprimeLigneOhm(0, QStringLiteral("second zone reactance : X2"), QStringLiteral("K2 = "), code(r.PD3A_K2),
                     r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT, parPhase);
-    if (r.PD3A_type2) {
-        avance();
-        ligneCode(QStringLiteral("M2 = "), code(r.PD3A_m2));
-    }
+    avance();
+    // Only the PD3A 6562 has m2 (the window shows none for the 6062).
+    if (r.PD3A_type2) ligneCode(QStringLiteral("M2 = "), code(r.PD3A_m2));
+    ligneDesiree(QStringLiteral("desired X2"), r.PD3A_X2_HT);
     avance();
     imprimeLigneOhm(0, QStringLiteral("Third zone reactance : X3"), QStringLiteral("K3 = "), code(r.PD3A_K3),
                     r.PD3A_X3reg_BT, r.PD3A_X3reg_HT, parPhase);
+    ligneDesiree(QStringLiteral("desired X3"), r.PD3A_X3_HT);
     avance();
     imprimeLigneOhm(0, QStringLiteral("Fourth zone reactance (backward): X4"), QStringLiteral("K4 = "),
                     code(r.PD3A_k4), r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT, parPhase);
-    p.finLigne();
+    ligneDesiree(QStringLiteral("desired X4"), r.PD3A_X4_HT);
+    // The out-of-step band the device sets with the option (none without).
+    imprimeLigneOhm(0, QStringLiteral("resistive out of step"), QString(), QString(),
+                    valeurOuNonFinie([&] { return divise(r.PD3A_deltar, reseau.rapportImpedance); }), r.PD3A_deltar,
+                    parPhase);
 
     avance();
     imprimeLibelle(0, QStringLiteral("Earth factor: ko"));
@@ -115,15 +130,21 @@ void imprimePD3A() {
     p.gras = false;
     p.finLigne();
     avance();
-    ligneCode(QStringLiteral("Ko2 = "), code(r.koReglage2));
+    // The window's threshold Ir on the line of the second digit.
+    imprimeTexte(5, QStringLiteral("threshold Ir = 0.24 * In ="));
+    imprimeTexte(86, QStringLiteral("Ko2 = "));
+    imprimeTexteGras(99, code(r.koReglage2));
+    imprimeTexteGras(153, texteMotif(0.24 * reseau.courantPrimaire, QStringLiteral("###0")));
+    imprimeTexte(163, QStringLiteral("A  HT"), true);
 
     avance();
     imprimeLibelleGrec(QStringLiteral("Line argument : "), QStringLiteral("q"));
     imprimeTexte(86, QStringLiteral("position"));
     imprimeTexteGras(99, code(r.PD3A_pos_teta));
     imprimeValeur(127, r.PD3A_teta);
+    // No blank line under it: the page keeps the desired values' rows.
     imprimeTexte(133, QStringLiteral("°"), true);
-    p.finLigne();
+
 
     // Without a first zone the ratio prints the mark.
     avance();
@@ -134,15 +155,16 @@ void imprimePD3A() {
 
     imprimeTitreSection(QStringLiteral("Timers "));
     avance(2);
-    // The wheels as the window shows them.
+    // The wheels as the window shows them, T1's multiplier C on its row
+    // with a T1 set.
     imprimeLigneTemporisation(QStringLiteral("PD3A_t1"), QStringLiteral("1st step: T1"), QStringLiteral("T1 ="),
-                              pd3a::roue(r.PD3A_TA), r.PD3A_t1);
-    avance();
-    // The multiplier goes with a T1 set.
-    if (temporisationReglee(QStringLiteral("PD3A_t1")))
-        ligneCode(QStringLiteral("C="), code(r.PD3A_C));
-    else
+                              pd3a::roue(r.PD3A_TA), r.PD3A_t1, false);
+    if (temporisationReglee(QStringLiteral("PD3A_t1"))) {
+        imprimeTexte(145, QStringLiteral("C="));
+        imprimeTexteGras(155, code(r.PD3A_C), true);
+    } else {
         p.finLigne();
+    }
     avance();
     imprimeLigneTemporisation(QStringLiteral("PD3A_t2"), QStringLiteral("2nd step: T2"), QStringLiteral("T2 ="),
                               pd3a::roue(r.PD3A_t2 / 10), r.PD3A_t2);

@@ -23,7 +23,11 @@ void signalisation() {
     Imprimante& p = imprimante();
     placeColonne(0);
     if (!r.SA511_Teleaction) p.imprime(QStringLiteral("no signal"), true);
-    if (r.SA511_Teleaction && r.PDS_Doublee) p.imprime(QStringLiteral("doubled signalling channel"), true);
+    // The window's switch, ticked or not.
+    if (r.SA511_Teleaction) {
+        p.imprime(QStringLiteral("doubled signalling channel"));
+        imprimeTexte(86, r.PDS_Doublee ? QStringLiteral("yes") : QStringLiteral("no"), true);
+    }
     placeColonne(0);
     if (r.SA511_Teleaction && r.PD3A_Acceleration) p.imprime(QStringLiteral("Acceleration"), true);
     if (r.SA511_Teleaction && r.PD3A_Verrouillage) p.imprime(QStringLiteral("blocking overreach"), true);

@@ -46,12 +46,15 @@ void tableauPXLC() {
     imprimeCommutateur(QStringLiteral("Earth factor : ko"), QStringLiteral("(K) = "), r.PXLC_Pko);
     // The set values as the window shows them.
     imprimeTexteGras(123, texteMotif(r.PXLC_ko_regle, QStringLiteral("0.0")), true);
+    imprimeValeurDesiree(QStringLiteral("desired ko"), texteMotif(r.PD3A_ko_reg, QStringLiteral("0.000")));
 
     avance();
     imprimeLibelleGrec(QStringLiteral("Line argument :"), QStringLiteral("f"));
     imprimeNomGrec(90, QStringLiteral("f"), true);
     imprimeTexteGras(100, texteSimple(r.PXLC_PTETA));
     imprimeTexteGras(123, texteSimple(r.PXLC_TETA_regle) + QStringLiteral("°"), true);
+    imprimeValeurDesiree(QStringLiteral("desired argument"), texteMotif(r.PD3A_teta, QStringLiteral("00")),
+                  QStringLiteral("°"));
 
     avance();
     imprimeLibelle(0, QStringLiteral("Residual current threshold : ir"));
@@ -63,6 +66,7 @@ void tableauPXLC() {
     imprimeTexte(153, texteSimple(n.rapportTC * r.PXLC_ir_regle));
     imprimeTexte(163, QStringLiteral("A"), true);
     p.gras = false;
+    imprimeValeurDesiree(QStringLiteral("desired ir"), texteMotif(r.PXLC_ir, QStringLiteral("##0.0")), QStringLiteral(" A"));
 
     avance();
     imprimeCommutateur(QStringLiteral("Factor k5"), QStringLiteral("(K5) = "), r.PXLC_k5);
@@ -72,10 +76,12 @@ void tableauPXLC() {
     avance();
     imprimeCommutateur(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "), r.PXLC_N4);
     imprimeSecondairePrimaire(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT);
+    imprimeLigneDesiree(QStringLiteral("desired X4"), r.PD3A_X4_bt, true);
 
     avance();
     imprimeLibelle(0, QStringLiteral("Backward pick up : X5=k5*X4"));
     imprimeSecondairePrimaire(r.PXLC_X5reg_BT, r.PXLC_X5Reg_HT);
+    imprimeLigneDesiree(QStringLiteral("desired X5"), r.PXLC_X5_bT, true);
 
     avance();
     placeColonne(0);
@@ -96,26 +102,39 @@ void tableauPXLC() {
     imprimeCommutateur(QStringLiteral("First zone reactance : X1"), QStringLiteral("N1 = "), r.PXLC_N1);
     imprimeSecondairePrimaire(r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT);
     imprimeTexteGras(90, QStringLiteral("a1 = "));
-    imprimeTexte(100, texteSimple(r.PXLC_a1), true);
+    imprimeTexte(100, texteSimple(r.PXLC_a1));
+    imprimeTexteGras(110, QStringLiteral("Pa1 = "));
+    imprimeTexteGras(120, texteSimple(r.PXLC_PA1), true);
+    imprimeLigneDesiree(QStringLiteral("desired X1"), r.PD3A_X1_bt, true);
 
     avance();
     imprimeCommutateur(QStringLiteral("Second zone reactance : X2"), QStringLiteral("N2 = "), r.PXLC_N2);
     imprimeSecondairePrimaire(r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT);
     imprimeTexteGras(90, QStringLiteral("a2 = "));
-    imprimeTexteGras(100, texteSimple(r.PXLC_a2), true);
+    imprimeTexteGras(100, texteSimple(r.PXLC_a2));
+    imprimeTexteGras(110, QStringLiteral("Pa2 = "));
+    imprimeTexteGras(120, texteSimple(r.PXLC_PA2), true);
+    imprimeLigneDesiree(QStringLiteral("desired X2"), r.PD3A_X2_bt, true);
 
+    // The reaches' reactances in primary ohms as the checks take them (the
+    // diagnostics and the gaps read the same numbers).
+    const double sinus = std::sin(n.argLigne);
     const struct {
         const char* libelle;
         double valeur;
-    } portees[] = {{"Phase to phase forward reach", r.PXLC_porteeBiAval},
-                   {"Three phase forward reach", r.PXLC_porteeTriAval},
-                   {"phase to earth forward reach", r.PXLC_porteeMonoAval},
-                   {"Phase to phase backward reach", r.PXLC_porteeBiAmont},
-                   {"Three phase  backward reach", r.PXLC_porteeTriAmont},
-                   {"phase to earth backward reach", r.PXLC_porteeMonoAmont}};
+    } portees[] = {{"Reactance of the forward phase to phase reach", r.PXLC_porteeBiAval},
+                   {"Reactance of the forward three phase reach", r.PXLC_porteeTriAval},
+                   {"Reactance of the forward phase to earth reach", r.PXLC_porteeMonoAval},
+                   {"Reactance of the forward out of step reach", r.PXLC_porteePompageAval},
+                   {"Reactance of the backward phase to phase reach", r.PXLC_porteeBiAmont},
+                   {"Reactance of the backward three phase reach", r.PXLC_porteeTriAmont},
+                   {"Reactance of the backward phase to earth reach", r.PXLC_porteeMonoAmont},
+                   {"Reactance of the backward out of step reach", r.PXLC_porteePompageAmont}};
     for (const auto& l : portees) {
         avance();
-        imprimePrimaireCalcule(QString::fromUtf8(l.libelle), l.valeur, QStringLiteral("/ph"));
+        const double primaire = valeurOuNonFinie([&] { return verifie(l.valeur * sinus); });
+        imprimeLibelle(0, QString::fromUtf8(l.libelle));
+        imprimeSecondairePrimaire(valeurOuNonFinie([&] { return divise(primaire, n.rapportImpedance); }), primaire);
     }
 
     avance();
@@ -124,29 +143,43 @@ void tableauPXLC() {
     p.finLigne();
     p.finLigne();
 
-    // The wheels and set timers as the window shows them.
+    // The wheels, set timers and desired timers as the window shows them;
+    // the second step's range switch S6 beside it.
     const struct {
         const char* libelle;
         const char* nom;
-        int16_t position, regle;
-    } temporisations[] = {{"1st step timer", "(T1) = ", r.PXLC_PT1, r.PXLC_t1reg},
-                          {"2nd step timer", "(T2) = ", r.PXLC_PT2, r.PXLC_T2Reg},
-                          {"Forward pick up timer", "(T3) = ", r.PXLC_PT3, r.PXLC_T3Reg},
-                          {"Backward pick up timer", "(T4) = ", r.PXLC_PT4, r.PXLC_T4Reg}};
+        int16_t position, regle, desire;
+    } temporisations[] = {{"1st step timer", "(T1) = ", r.PXLC_PT1, r.PXLC_t1reg, r.PD3A_t1},
+                          {"2nd step timer", "(T2) = ", r.PXLC_PT2, r.PXLC_T2Reg, r.PD3A_t2},
+                          {"Forward pick up timer", "(T3) = ", r.PXLC_PT3, r.PXLC_T3Reg, r.PD3A_t3},
+                          {"Backward pick up timer", "(T4) = ", r.PXLC_PT4, r.PXLC_T4Reg, r.PD3A_t4}};
     for (size_t i = 0; i < std::size(temporisations); ++i) {
         const auto& t = temporisations[i];
+        const QString cle = QStringLiteral("PD3A_t%1").arg(i + 1);
         avance();
-        imprimeTemporisationCommutateur(QStringLiteral("PD3A_t%1").arg(i + 1), QString::fromUtf8(t.libelle),
+        imprimeTemporisationCommutateur(cle, QString::fromUtf8(t.libelle),
                                         QString::fromUtf8(t.nom),
                                         texteEntreBlancs(pxlc::texteDeuxRoues(t.position)), t.regle);
+        if (&t == &temporisations[1]) {
+            imprimeTexteGras(90, QStringLiteral("(S6) = "));
+            imprimeTexteGras(100, texteSimple(r.PXLC_S6), true);
+        }
+        imprimeTemporisationDesiree(cle, t.desire);
     }
     p.finLigne();
 
-    // The scheme's kind is printed only with a scheme.
+    if (pxlc::avertissementT1())
+        imprimeTexte(0, QStringLiteral("In case of acceleration or without signalling scheme the first step timer is "
+                                       "always null"),
+                     true);
+
+    // The scheme's kind and the QLD card's switch are printed only with a
+    // scheme.
     if (!r.SA511_Teleaction) imprimeTexte(0, QStringLiteral("no signal"), true);
     if (r.SA511_Teleaction && r.PD3A_Acceleration) imprimeTexte(0, QStringLiteral("Acceleration"), true);
     if (r.SA511_Teleaction && !r.PD3A_Acceleration) imprimeTexte(0, QStringLiteral("Blocking overreach"), true);
-    imprimeTexte(0, QStringLiteral("Carte QLD : S6 must have the position ") + texteSimple(r.PXLC_QLDS6), true);
+    if (r.SA511_Teleaction)
+        imprimeTexte(0, QStringLiteral("Carte QLD : S6 must have the position ") + texteSimple(r.PXLC_QLDS6), true);
 }
 
 void tableauPSEL() {
@@ -162,17 +195,20 @@ void tableauPSEL() {
                               valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxavalregbt); }));
     imprimeTexteGras(90, QStringLiteral("(rc2) = "));
     imprimeTexteGras(100, texteSimple(r.PXLC_pselrc2), true);
+    imprimeLigneDesiree(QStringLiteral("desired forward pick up"), r.PXLC_pselxavaldesbt, true);
     p.finLigne();
 
     avance();
     imprimeCommutateur(QStringLiteral("Backward pick up"), QStringLiteral("(rc3) = "), r.PXLC_pselxamontregbt);
     imprimeSecondairePrimaire(r.PXLC_pselxamontregbt,
                               valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxamontregbt); }));
+    imprimeLigneDesiree(QStringLiteral("desired backward pick up"), r.PXLC_pselxamontdesbt, true);
     p.finLigne();
 
     avance();
     imprimeCommutateur(QStringLiteral("Resistance"), QStringLiteral("rc4 = "), r.PXLC_pselrc4);
     imprimeSecondairePrimaire(r.PXLC_pselrregbt, r.PXLC_pselrreght);
+    imprimeLigneDesiree(QStringLiteral("desired resistance"), r.PXLC_pselrdesbt, true);
     p.finLigne();
 
     avance();
@@ -181,12 +217,14 @@ void tableauPSEL() {
     imprimeTexteGras(100, texteSimple(r.PXLC_pselrc5));
     imprimeValeur(123, r.PXLC_pseltetareg);
     imprimeTexte(133, QStringLiteral("°"), true);
+    imprimeValeurDesiree(QStringLiteral("desired argument Θ"), texteSimple(r.PXLC_pseltetades), QStringLiteral("°"));
     p.finLigne();
 
     // The window's own wheel and set timer.
     avance();
     imprimeTemporisationCommutateur(QString(), QStringLiteral("Timer"), QStringLiteral("rc6 = "), r.PXLC_pselrc6,
                                     r.PXLC_pseltemporeg);
+    imprimeValeurDesiree(QStringLiteral("desired timer"), texteSimple(r.PXLC_pseltempodes), QStringLiteral("ms"));
 }
 
 }  // namespace
@@ -198,8 +236,9 @@ void imprimePXLC() {
     if (pageLigneRapport(QStringLiteral("Page 2 : line characteristics"), 22, QStringLiteral("Page 2 : settings")))
         tableauPXLC();
 
-    // The accessory's page: its option chosen and a 5 A relay.
-    if (!optionPselChoisie() || reseau.courantSecondaire != 5) return;
+    // The accessory's page: its option chosen (its window shows it whatever
+    // the rated current).
+    if (!optionPselChoisie()) return;
     if (pageLigneRapport(QStringLiteral("Page 3 : caractéristiques de la ligne"), 6, QStringLiteral("Page 3 : settings")))
         tableauPSEL();
 }

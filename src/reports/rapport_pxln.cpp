@@ -1,6 +1,7 @@
 // PXLN settings report: diagnostics, line and settings table with the step
 // timers, then the relay's keyword sheet on pages 3 and 4.
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "network/donnees_reseau.h"
 #include "printing/colonnes.h"
@@ -120,6 +121,10 @@ void page2() {
     // ΔR with the decimals of its box.
     imprimeLigneReglage(0, QStringLiteral("Out of step bandwidth"), R.SA511_deltar, R.SA511_deltar_ht, 0, ohm, phase,
                         Decimales{2, -1});
+    // ΔF as the window shows it.
+    imprimeLibelle(0, QStringLiteral("Frequency deviation of the out-of-step band ΔF"));
+    imprimeTexteGras(95, texteSiFini(R.Epac_deltaf, formateNombre(R.Epac_deltaf, QStringLiteral("#0.##"))));
+    imprimeTexte(105, QStringLiteral("Hz"), true);
     avance();
     p.finLigne();
     p.finLigne();
@@ -137,6 +142,12 @@ void page2() {
             p.imprime(QStringLiteral("ms"), true);
         }
         if (k < 4) avance();
+    }
+    // The acceleration scheme's switch, as the signalling page shows it.
+    if (R.SA511_Teleaction && R.SA511_porteereduite) {
+        p.finLigne();
+        imprimeOuiNon(0, QStringLiteral("Quick tripping on multiphase fault in the second zone and loss of carrier"),
+                      R.PXLN_Signal, 140);
     }
 }
 
@@ -272,11 +283,10 @@ void page4() {
                    : QStringLiteral("0\\    no blocking of the reception of the signal if out of step");
     });
     avance();
-    motCle(20, "**VERWI",
-           [] { return liste(10, QStringLiteral("\\")) + QStringLiteral("\\blocking of weak infeed if out of step"); });
+    // The entry's own text says what its value means.
+    motCle(20, "**VERWI", [] { return liste(10, QStringLiteral("\\")); });
     avance();
-    motCle(20, "**Z1IND",
-           [] { return liste(11, QStringLiteral("\\")) + QStringLiteral("\\zone 1 independent if out of step"); });
+    motCle(20, "**Z1IND", [] { return liste(11, QStringLiteral("\\")); });
     avance();
     const std::tuple<const char*, bool, double> seuils[] = {{"**SPIR", R.PXLN_IoActif, R.PXLN_io},
                                                             {"**SPII", R.Epac_chkIi, R.Epac_Ii},

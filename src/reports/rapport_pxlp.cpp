@@ -2,6 +2,7 @@
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
 #include "relaycalc/calcul_pxlc.h"
+#include "relaycalc/calcul_pxlp.h"
 #include "relaycalc/reglages.h"
 #include "reports/cadre_rapport.h"
 #include "reports/rapports.h"
@@ -91,8 +92,16 @@ void tableauPXLP() {
     imprimeLibelle(0, QStringLiteral("Residual current threshold : ir"));
     imprimeTexte(90, QStringLiteral("(I) = "));
     grasA(100, texteSimple(r.PXLC_Pir));
-    grasA(123, texteMotif(r.PXLC_ir, QStringLiteral("##0.0")));
+    grasA(123, texteMotif(r.PXLC_ir_regle, QStringLiteral("0.0")));
     imprimeTexte(133, QStringLiteral(" A"), true);
+    // The desired ko, argument and ir on one row, as the window shows them.
+    imprimeLibelle(5, QStringLiteral("desired"));
+    imprimeTexte(90, QStringLiteral("ko = "));
+    grasA(100, texteMotif(r.PD3A_ko_reg, QStringLiteral("0.000")));
+    imprimeTexte(112, QStringLiteral("argument = "));
+    grasA(130, texteMotif(r.PXLC_teta, QStringLiteral("00")) + QStringLiteral(" °"));
+    imprimeTexte(145, QStringLiteral("ir = "));
+    grasA(153, texteMotif(r.PXLC_ir, QStringLiteral("##0.0")) + QStringLiteral(" A"), true);
 
     avance();
     imprimeLibelle(0, QStringLiteral("Ratio a/b"));
@@ -115,23 +124,32 @@ void tableauPXLP() {
         double bt, ht;
         const char* nomA;
         int16_t a;
+        const char* desire;
+        double desireBT;
     } zones[] = {
-        {"First zone reactance : X1", "N1 = ", r.PXLC_N1, r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT, "(a1) = ", r.PXLC_a1},
-        {"Second zone reactance : X2", "N2 = ", r.PXLC_N2, r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT, "(a2) = ", r.PXLC_a2},
-        {"Third zone reactance : X3", "N3 = ", r.PXLP_N3, r.PD3A_X3reg_BT, r.PD3A_X3reg_HT, "(a3) = ", r.PXLP_a3},
+        {"First zone reactance : X1", "N1 = ", r.PXLC_N1, r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT, "(a1) = ", r.PXLC_a1,
+         "desired X1", r.PD3A_X1_bt},
+        {"Second zone reactance : X2", "N2 = ", r.PXLC_N2, r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT, "(a2) = ", r.PXLC_a2,
+         "desired X2", r.PD3A_X2_bt},
+        {"Third zone reactance : X3", "N3 = ", r.PXLP_N3, r.PD3A_X3reg_BT, r.PD3A_X3reg_HT, "(a3) = ", r.PXLP_a3,
+         "desired X3", r.PD3A_x3_bt},
     };
     for (const auto& z : zones) {
         avance();
         roue(QString::fromUtf8(z.libelle), QString::fromUtf8(z.nomN), texteEntreBlancs(pxlc::texteDeuxRoues(z.n)));
         ohms(z.bt, z.ht, parPhase);
+        // The desired reactance on the row of the zone's a.
+        imprimeLibelle(5, QString::fromUtf8(z.desire));
         imprimeTexte(90, QString::fromUtf8(z.nomA));
-        grasA(100, texteSimple(z.a), true);
+        grasA(100, texteSimple(z.a));
+        imprimeSecondairePrimaire(z.desireBT, primaireDeBoite(z.desireBT), parPhase, false);
     }
 
     avance();
     roue(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "),
          texteEntreBlancs(pxlc::texteDeuxRoues(r.PXLC_N4)));
     ohms(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT, parPhase);
+    imprimeLigneDesiree(QStringLiteral("desired X4"), r.PD3A_X4_bt, true);
 
     avance();
     roue(QStringLiteral("Factor k5"), QStringLiteral("(K5) = "), texteSimple(r.PXLC_k5));
@@ -150,7 +168,9 @@ void tableauPXLP() {
         avance();
         imprimeLibelle(0, QString::fromUtf8(x.libelle));
         ohms(x.bt, x.ht, parPhase);
+        if (&x == &reactances[0]) imprimeLigneDesiree(QStringLiteral("desired X5"), r.PXLC_X5_bT, true);
     }
+    imprimeOuiNon(0, QStringLiteral("Out of step"), r.PD3A_Pompage, 123);
 }
 
 void pageTemporisations() {
@@ -158,20 +178,11 @@ void pageTemporisations() {
     const EtatReglages& r = reglages;
 
     avance();
-    imprimeLibelle(0, QStringLiteral("Residual current threshold"));
-    placeColonne(123);
-    p.gras = true;
-    p.imprime(texteMotif(r.PXLC_ir_regle, QStringLiteral("0.0")));
-    p.imprime(QStringLiteral("  A"), true);
-    p.gras = false;
-    p.finLigne();
-
-    avance();
     placeColonne(0);
     if (!r.SA511_Teleaction) {
         p.imprime(QStringLiteral("no signal"), true);
     } else {
-        if (r.PDS_Doublee) p.imprime(QStringLiteral("Doubled signalling channel"), true);
+        imprimeOuiNon(0, QStringLiteral("Doubled signalling channel"), r.PDS_Doublee, 90);
         placeColonne(0);
         // The window keeps the scheme in one flag: without acceleration the
         // scheme is blocking overreach.
@@ -185,16 +196,21 @@ void pageTemporisations() {
     }
     p.finLigne();
 
+    // The window's warning on the first step timer, as it stands.
+    const QString avertissement = pxlp::avertissementT1(r.PD3A_t1, r.SA511_Teleaction && !r.PD3A_Acceleration,
+                                                        r.PD3A_Acceleration);
+    if (!avertissement.isEmpty()) imprimeTexte(0, avertissement, true);
+
     const struct {
         const char* libelle;
         const char* symbole;
-        int16_t position, regle;
+        int16_t position, regle, desire;
     } temporisations[] = {
-        {"First step timer", "(T1) = ", r.PXLC_PT1, r.PXLC_t1reg},
-        {"2nd step timer", "(T2) = ", r.PXLC_PT2, r.PXLC_T2Reg},
-        {"3rd step timer", "(T3) = ", r.PXLC_PT3, r.PXLC_T3Reg},
-        {"Forward pick up timer", "(T4) = ", r.PXLC_PT4, r.PXLC_T4Reg},
-        {"Backward pick up timer", "(T5) = ", r.PXLP_PT5, r.PXLP_T5Reg},
+        {"First step timer", "(T1) = ", r.PXLC_PT1, r.PXLC_t1reg, r.PD3A_t1},
+        {"2nd step timer", "(T2) = ", r.PXLC_PT2, r.PXLC_T2Reg, r.PD3A_t2},
+        {"3rd step timer", "(T3) = ", r.PXLC_PT3, r.PXLC_T3Reg, r.PD3A_t3},
+        {"Forward pick up timer", "(T4) = ", r.PXLC_PT4, r.PXLC_T4Reg, r.PD3A_t4},
+        {"Backward pick up timer", "(T5) = ", r.PXLP_PT5, r.PXLP_T5Reg, r.PXLP_T5des},
     };
     for (size_t i = 0; i < 5; ++i) {
         const auto& t = temporisations[i];
@@ -214,6 +230,7 @@ void pageTemporisations() {
             p.gras = false;
             p.finLigne();
         }
+        imprimeValeurDesiree(QStringLiteral("desired"), texteSimple(t.desire), QStringLiteral("ms"));
     }
 }
 

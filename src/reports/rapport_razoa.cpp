@@ -120,25 +120,32 @@ void reglagesRAZOA() {
     // The pick-up and the band as the device sets them (A, B, D; m, d, q).
     imprimeCommutateur(QStringLiteral("Forward pick up : Zf"), QStringLiteral("A = "), r.RAZOA_AA);
     imprimeSecondairePrimaire(r.RAZOA_Zfreg_BT, r.RAZOA_Zfreg_HT, QStringLiteral("/ph"), true);
+    // The desired values on the rows of their group that have none.
     avance();
+    imprimeLibelle(5, QStringLiteral("desired Zf"));
     imprimeTexteGras(90, QStringLiteral("B = "));
     imprimeValeur(100, r.RAZOA_BB, true);
-    p.finLigne();
+    imprimeSecondairePrimaire(r.RAZOA_Zf_bt, primaireDeBoite(r.RAZOA_Zf_bt), QStringLiteral("/ph"), true);
     avance();
     imprimeLibelle(0, QStringLiteral("Backward pick up : Zr"));
     imprimeTexteGras(90, QStringLiteral("D = "));
     imprimeValeur(100, r.RAZOA_DD, true);
     imprimeSecondairePrimaire(r.RAZOA_Zrreg_BT, r.RAZOA_Zrreg_HT, QStringLiteral("/ph"), true);
+    imprimeLibelle(5, QStringLiteral("desired Zr"));
+    imprimeTexteGras(90, QStringLiteral("Dmini = "));
+    imprimeTexteGras(105, texteMotif(r.RAZOA_dmini, QStringLiteral("0.0#")));
+    imprimeSecondairePrimaire(r.RAZOA_Zr_bt, primaireDeBoite(r.RAZOA_Zr_bt), QStringLiteral("/ph"), true);
 
     avance();
     imprimeCommutateur(QStringLiteral("out of step parameter Z2 : "), QStringLiteral("m = "), r.RAZOA_m);
     imprimeSecondairePrimaire(r.RAZOA_Z2reg_BT, r.RAZOA_Z2reg_HT, QStringLiteral("/ph"), true);
     avance();
+    imprimeLibelle(5, QStringLiteral("desired Z2"));
     imprimeTexteGras(90, QStringLiteral("d = "));
     p.gras = true;
     imprimeNombre(double(r.RAZOA_d), 2);
     p.gras = false;
-    p.finLigne();
+    imprimeSecondairePrimaire(r.RAZOA_z2_bt, primaireDeBoite(r.RAZOA_z2_bt), QStringLiteral("/ph"), true);
     avance();
     // q = q1 + q2 as the window sets them.
     const double q1 = valeurOuNonFinie([] { return double(razoa::q1Regle()); });
@@ -160,9 +167,14 @@ void reglagesRAZOA() {
         const char* nom;
         int16_t p;
         double bt, ht;
-    } zones[] = {{"First zone reactance : X1", "p1=", r.RAZOA_P1, r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT},
-                 {"Second zone reactance : X2", "p2=", r.RAZOA_P2, r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT},
-                 {"Third zone reactance : X3", "p3=", r.RAZOA_p3, r.PD3A_X3reg_BT, r.PD3A_X3reg_HT}};
+        const char* desire;
+        double desireBT;
+    } zones[] = {{"First zone reactance : X1", "p1=", r.RAZOA_P1, r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT, "desired X1",
+                  r.PD3A_X1_bt},
+                 {"Second zone reactance : X2", "p2=", r.RAZOA_P2, r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT, "desired X2",
+                  r.PD3A_X2_bt},
+                 {"Third zone reactance : X3", "p3=", r.RAZOA_p3, r.PD3A_X3reg_BT, r.PD3A_X3reg_HT, "desired X3",
+                  r.PD3A_x3_bt}};
     for (const auto& z : zones) {
         avance();
         imprimeLibelle(0, QString::fromUtf8(z.libelle));
@@ -171,6 +183,7 @@ void reglagesRAZOA() {
         imprimeNombre(z.p);
         p.gras = false;
         imprimeSecondairePrimaire(z.bt, z.ht, QStringLiteral("/ph"), true);
+        imprimeLigneDesiree(QString::fromUtf8(z.desire), z.desireBT);
     }
     p.finLigne();
 
@@ -184,24 +197,31 @@ void reglagesRAZOA() {
         avance();
         imprimeLibelle(0, QString::fromUtf8(z.libelle));
         imprimeSecondairePrimaire(z.bt, z.ht, QStringLiteral("/ph"), true);
+        if (&z == &resistances[0]) imprimeLigneDesiree(QStringLiteral("desired R1"), r.RAZOA_r1_bt);
     }
     p.finLigne();
 
+    // The reaches' reactances in primary ohms as the checks take them (the
+    // diagnostics and the gaps read the same numbers).
+    const double sinus = std::sin(n.argLigne);
     const struct {
         const char* libelle;
         double valeur;
         bool blanc;
-    } portees[] = {{"Forward phase to phase reach", r.PXLC_porteeBiAval, false},
-                   {"Forward three phase reach", r.PXLC_porteeTriAval, false},
-                   {"Forward phase to earth reach", r.PXLC_porteeMonoAval, true},
-                   {"Backward phase to phase reach", r.PXLC_porteeBiAmont, false},
-                   {"Backward three phase reach", r.PXLC_porteeTriAmont, false},
-                   {"Backward phase to earth reach", r.PXLC_porteeMonoAmont, false},
-                   {"out of step forward reach", r.PXLC_porteePompageAval, true}};
+    } portees[] = {{"Reactance of the forward phase to phase reach", r.PXLC_porteeBiAval, false},
+                   {"Reactance of the forward three phase reach", r.PXLC_porteeTriAval, false},
+                   {"Reactance of the forward phase to earth reach", r.PXLC_porteeMonoAval, true},
+                   {"Reactance of the backward phase to phase reach", r.PXLC_porteeBiAmont, false},
+                   {"Reactance of the backward three phase reach", r.PXLC_porteeTriAmont, false},
+                   {"Reactance of the backward phase to earth reach", r.PXLC_porteeMonoAmont, false},
+                   {"Reactance of the out of step forward reach", r.PXLC_porteePompageAval, true}};
     for (const auto& l : portees) {
         avance();
+        const double primaire = valeurOuNonFinie([&] { return verifie(l.valeur * sinus); });
         imprimeLibelle(0, QString::fromUtf8(l.libelle));
-        imprimeSecondairePrimaire(secondaireDe(l.valeur), primaireImprime(l.valeur), QStringLiteral("/ph"), true);
+        // The primary as the checks name it; its secondary from it as printed.
+        const double secondaire = std::isfinite(primaire) ? secondaireDe(commeAffiche(primaire, 2)) : secondaireDe(primaire);
+        imprimeSecondairePrimaire(secondaire, primaire, QStringLiteral("/ph"), true);
         if (l.blanc) p.finLigne();
     }
 
@@ -217,42 +237,51 @@ void reglagesRAZOA() {
     avance();
     imprimeLibelle(0, QStringLiteral("First step timer"));
     imprimeTexteGras(90, QStringLiteral("(S2:6) = "));
-    // The straps go with a T1 set.
-    if (imprimeSiNonReglee(QStringLiteral("PD3A_t1"), 105)) {
-        p.finLigne();
-    } else {
+    // The straps follow from a T1 set.
+    if (!temporisationReglee(QStringLiteral("PD3A_t1"))) sangles = {};
+    if (!imprimeSiNonReglee(QStringLiteral("PD3A_t1"), 105)) {
         imprimeTexteGras(105, sangles[0]);
         imprimeValeur(127, r.RAZOA_t1reg);
         imprimeTexte(133, QStringLiteral("ms"), true);
-        avance();
-        imprimeTexteGras(90, QStringLiteral("(S2:7) = "));
-        imprimeTexteGras(105, sangles[1], true);
-        avance();
-        imprimeTexteGras(90, QStringLiteral("(S2:8) = "));
-        imprimeTexteGras(105, sangles[2], true);
-        p.finLigne();
     }
+    avance();
+    imprimeLibelle(5, QStringLiteral("desired"));
+    imprimeTexteGras(90, QStringLiteral("(S2:7) = "));
+    imprimeTexteGras(105, sangles[1]);
+    if (!imprimeSiNonReglee(QStringLiteral("PD3A_t1"), 123)) {
+        imprimeTexteGras(123, texteSimple(r.PD3A_t1));
+        imprimeTexte(133, QStringLiteral("ms"), true);
+    }
+    avance();
+    imprimeTexteGras(90, QStringLiteral("(S2:8) = "));
+    imprimeTexteGras(105, sangles[2], true);
+    p.finLigne();
 
     const struct {
         const char* libelle;
         const char* nom;
         int16_t position;
         int16_t ms;
-    } tempos[] = {{"2nd step timer", "(T2) = ", r.RAZOA_PT2, r.RAZOA_T2Reg},
-                  {"3rd step timer", "(T3) = ", r.RAZOA_PT3, r.RAZOA_T3Reg},
-                  {"Backward pick up timer", "(T4) = ", r.RAZOA_PT4, r.RAZOA_T4Reg}};
+        int16_t desire;
+    } tempos[] = {{"2nd step timer", "(T2) = ", r.RAZOA_PT2, r.RAZOA_T2Reg, r.PD3A_t2},
+                  {"3rd step timer", "(T3) = ", r.RAZOA_PT3, r.RAZOA_T3Reg, r.PD3A_t3},
+                  {"Backward pick up timer", "(T4) = ", r.RAZOA_PT4, r.RAZOA_T4Reg, r.PD3A_t4}};
     for (size_t i = 0; i < std::size(tempos); ++i) {
         const auto& t = tempos[i];
+        const QString cle = QStringLiteral("PD3A_t%1").arg(i + 2);
         avance();
-        imprimeTemporisationCommutateur(QStringLiteral("PD3A_t%1").arg(i + 2), QString::fromUtf8(t.libelle),
-                                        QString::fromUtf8(t.nom), t.position, t.ms);
-        p.finLigne();
+        imprimeTemporisationCommutateur(cle, QString::fromUtf8(t.libelle), QString::fromUtf8(t.nom), t.position, t.ms);
+        // The desired timer in the place of the blank line after it.
+        imprimeTemporisationDesiree(cle, t.desire);
     }
 
     // The RGZA30 timer where the window shows its frame.
     avance();
     if ((r.SA511_Teleaction && r.PD3A_Verrouillage) || n.typeLigne == 3) {
         imprimeLibelle(0, QStringLiteral("Tripping timer of relay RGZ30"));
+        // The switch X1 as the window shows it: 1 takes T2, 2 takes T3.
+        imprimeTexteGras(90, QStringLiteral("(X1) = "));
+        imprimeTexteGras(100, r.RAZOA_TReg == r.RAZOA_T2Reg ? QStringLiteral("1") : QStringLiteral("2"));
         placeColonne(127);
         imprimeNombre(r.RAZOA_TReg);
         imprimeTexte(133, QStringLiteral("ms"));

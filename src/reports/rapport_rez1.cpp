@@ -1,4 +1,5 @@
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "network/donnees_reseau.h"
 #include "printing/colonnes.h"
 #include "printing/imprimante.h"
@@ -90,6 +91,8 @@ QString entier(int n) { return QString::number(n); }
 QString ohms(double v) { return texteSiFini(v, rez1::texteOhms(v)); }
 QString ohmsEntiers(double v) { return texteSiFini(v, rez1::texteOhmsEntiers(v)); }
 
+QString desire(double v, const char* motif) { return texteSiFini(v, formateNombre(v, QString::fromUtf8(motif))); }
+
 void zone(const QString& titre, int k) {
     const rez1::Zone z = rez1::zone(k);
     imprimeTitreSection(titre);
@@ -100,7 +103,10 @@ void zone(const QString& titre, int k) {
           ohms(z.xReg), ohms(z.xRegHt), parPhase, true, z.xRegHt);
     ligne(QStringLiteral("earth factor"), {{"c = ", entier(z.c)}, {"d = ", texteSiFini(z.d, rez1::texteDecalage(z.d))}},
           texteSiFini(z.knReg, rez1::texteFacteurTerre(z.knReg)), QString(), QString());
-    imprimante().finLigne();
+    // The desired values as the window's boxes show them.
+    ligne(QStringLiteral("desired"),
+          {{"R = ", desire(z.rDes, "##0.000")}, {"X = ", desire(z.xDes, "##0.000")}, {"kn = ", desire(z.knDes, "0.000")}},
+          QString(), QString(), QString());
 }
 
 void ligneTemporisation(const QString& cle, const QString& libelle, int16_t ms, const rez1::Tempo& g) {
@@ -149,6 +155,9 @@ void imprimeREZ1() {
               ohms(r.REZ1_R_apreg), ohms(r.REZ1_R_apreg_ht), parPhase);
         ligne(QStringLiteral("Reactive limit"), {{"a = ", entier(r.REZ1_a_ap)}}, ohmsEntiers(r.REZ1_X_apreg),
               ohmsEntiers(r.REZ1_X_apreg_ht), parPhase, true, r.REZ1_X_apreg_ht);
+        ligne(QStringLiteral("desired"),
+              {{"Rp = ", desire(r.REZ1_r_apdes, "##0.00")}, {"Xp = ", desire(r.REZ1_x_apdes, "##0.00")}}, QString(),
+              QString(), QString());
         p.finLigne();
 
         sauf([&] {

@@ -16,16 +16,7 @@ namespace {
 const QString parPhase = QStringLiteral("/ph");
 const QString parBoucle = QStringLiteral("/b");
 
-// Variant texts by the row of rxap::variante().
-const char* const variantes[7] = {
-    nullptr,
-    "RXAP 6755 without image, 5A, with Blocking overreach, for short line",
-    "RXAP 6005 without image, 5A, with or without acceleration, for long line",
-    "RXAP 6005 without image, 3,3 A, with or without acceleration, for long line",
-    "RXAP 6205 with image, 5A, with or without acceleration, for long line",
-    "RXAP 6205 with image, 3,3A, with or without acceleration, for long line",
-    "RXAP 7000 elliptic, 5A, with or without acceleration, for long line",
-};
+
 
 // A value in bold at a column, written with the format the window shows it
 // in, its whole digits ending where imprimeNombre ends them.
@@ -105,7 +96,8 @@ void reglagesRXAP() {
     imprimeTexte(0, QStringLiteral("Type of relay:"));
     placeColonne(40);
     p.gras = false;
-    if (const int v = rxap::variante(); v > 0) p.imprime(QString::fromUtf8(variantes[v]), true);
+    // As the window's choice page names it.
+    p.imprime(QString::fromUtf8(rxap::texteVariante(rxap::variante())), true);
 
     imprimeEnteteFormeB(101, entete::uneLigneApresCadre);
 
@@ -124,7 +116,12 @@ void reglagesRXAP() {
     // Pick-up and out-of-step characteristic.
     avance();
     if (r.RAZOA_mrc) {
-        ligneCercle(QStringLiteral("image"), QStringLiteral("(Image) = "), r.RXAP_imag, false);
+        // The image as the window shows it: its value where the relay has
+        // one, "without image" where it is offered and not chosen.
+        if (rxap::imageMontree())
+            ligneCercle(QStringLiteral("image"), QStringLiteral("(Image) = "), r.RXAP_imag, false);
+        else if (reseau.typeLiaison == 0)
+            ligneLibelle(QStringLiteral("without image"));
         avance();
         ligneCercle(QStringLiteral("radius of pick up circle"), QStringLiteral("(MR) = "), r.RXAP_mr);
         avance();
@@ -152,9 +149,13 @@ void reglagesRXAP() {
         float prise;
         double bt, ht;
         bool parallele;
+        const char* desire;
+        double desireBT;
     } zones[] = {
-        {"First zone reactance : X1", "N1 = ", r.RXAP_N1, r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT, r.RXAP_parallele1},
-        {"Second zone reactance : X2", "N2 = ", r.RXAP_N2, r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT, r.RXAP_parallele2},
+        {"First zone reactance : X1", "N1 = ", r.RXAP_N1, r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT, r.RXAP_parallele1,
+         "desired X1", r.PD3A_X1_bt},
+        {"Second zone reactance : X2", "N2 = ", r.RXAP_N2, r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT, r.RXAP_parallele2,
+         "desired X2", r.PD3A_X2_bt},
     };
     for (const auto& z : zones) {
         avance();
@@ -168,6 +169,9 @@ void reglagesRXAP() {
         // The taps' connection, as the window shows it.
         imprimeTexte(90, z.parallele ? QStringLiteral("Parallel connection") : QStringLiteral("Series connection"),
                      true);
+        // The desired reach as the window shows it, its primary as its label.
+        imprimeLibelle(5, QString::fromUtf8(z.desire));
+        imprimeSecondairePrimaire(z.desireBT, valeurOuNonFinie([&] { return rxap::primaireVu(z.desireBT); }));
     }
     p.finLigne();
 
@@ -185,29 +189,43 @@ void reglagesRXAP() {
     imprimeMotif(90, r.RAZOA_rapportRX, rxap::motif::ohms);
     p.finLigne();
 
-    // Reaches.
+    // The reaches' reactances, as the checks take them (the diagnostics
+    // and the gaps read the same numbers); the out-of-step ones with the
+    // out-of-step zone.
+    const double sinus = std::sin(reseau.argLigne);
     const struct {
         const char* libelle;
         double v;
+        bool pompage;
     } portees[] = {
-        {"Forward phase to phase reach", r.PXLC_porteeBiAval},
-        {"Forward three phase reach", r.PXLC_porteeTriAval},
-        {"Forward phase to earth reach", r.PXLC_porteeMonoAval},
-        {"Backward phase to phase reach", r.PXLC_porteeBiAmont},
-        {"Backward three phase reach", r.PXLC_porteeTriAmont},
-        {"Backward phase to earth reach", r.PXLC_porteeMonoAmont},
+        {"Reactance of the forward phase to phase reach", r.PXLC_porteeBiAval, false},
+        {"Reactance of the forward three phase reach", r.PXLC_porteeTriAval, false},
+        {"Reactance of the forward phase to earth reach", r.PXLC_porteeMonoAval, false},
+        {"Reactance of the forward out of step reach", r.PXLC_porteePompageAval, true},
+        {"Reactance of the backward phase to phase reach", r.PXLC_porteeBiAmont, false},
+        {"Reactance of the backward three phase reach", r.PXLC_porteeTriAmont, false},
+        {"Reactance of the backward phase to earth reach", r.PXLC_porteeMonoAmont, false},
+        {"Reactance of the backward out of step reach", r.PXLC_porteePompageAmont, true},
     };
     for (const auto& x : portees) {
+        if (x.pompage && !r.PD3A_Pompage) continue;
         avance();
+        const double secondaire = x.v * sinus;
         imprimeLibelle(0, QString::fromUtf8(x.libelle));
-        imprimeMotif(123, x.v, rxap::motif::ohms);
+        imprimeMotif(123, secondaire, rxap::motif::ohms);
         imprimeOhm(133, parPhase);
-        imprimeMotif(153, primaire(x.v), rxap::motif::ohms);
+        // The primary of the secondary as printed, halves up (the product
+        // of two decimals lands on a half).
+        const double primaire = valeurOuNonFinie([&] {
+            return verifie(std::floor(std::round(secondaire * 100) * reseau.rapportImpedance + 0.5 + 1e-7) / 100);
+        });
+        imprimeMotif(153, primaire, rxap::motif::ohms);
         imprimeOhm(163, parPhase, true);
     }
-    for (int i = 0; i < 3; ++i) p.finLigne();
+    // One blank line before the timers keeps the page to its frame.
+    p.finLigne();
 
-    // Timers; the first only on a short line.
+    // Timers; the first only on the relay that has it (the 6755).
     const struct {
         const char* libelle;
         int16_t ms;
@@ -219,7 +237,7 @@ void reglagesRXAP() {
     };
     for (size_t i = 0; i < 4; ++i) {
         avance();
-        if (i == 0 && reseau.ligneLongue) continue;
+        if (i == 0 && rxap::variante() != 1) continue;
         imprimeLibelle(0, QString::fromUtf8(temporisations[i].libelle));
         if (imprimeSiNonReglee(QStringLiteral("PD3A_t%1").arg(i + 1), 118)) continue;
         imprimeMotif(127, temporisations[i].ms, rxap::motif::temporisation);

@@ -95,6 +95,9 @@ void uneValeur(const QString& texte, const QString& code, const Valeur& v, const
     imprimante().finLigne();
 }
 
+// A timer's milliseconds as its box shows them, after its cycles.
+QString millisecondes(double ms) { return QStringLiteral("   (") + texteSimple(ms).trimmed() + QStringLiteral(" ms)"); }
+
 void titre(const QString& t) {
     suiteSiPagePleine();
     Imprimante& p = imprimante();
@@ -182,6 +185,7 @@ void pompage() {
     avance();
     titre(QStringLiteral("Setting of out of step characteristic"));
     avance();
+    imprimeOuiNon(0, QStringLiteral("Out of step enabled"), r.PD3A_Pompage, 95);
     ligneVide();
     struct Limite {
         const char* texte;
@@ -206,10 +210,10 @@ void pompage() {
     const QString cycles = QStringLiteral("cycles");
     avance();
     motUnite(QStringLiteral("timer to detect out of step"), QStringLiteral("OSBD "),
-             tel(s321::cycles(r.S321_delta, s321::tempoOSBD)), motif::cyclesPompage, cycles);
+             tel(s321::cycles(r.S321_delta, s321::tempoOSBD)), motif::cyclesPompage, cycles + millisecondes(r.S321_delta));
     avance();
     motUnite(QStringLiteral("Blocking suppression timer by negative sequence current"), QStringLiteral("UBD "),
-             tel(s321::cycles(r.S321_dviv, s321::tempoUBD)), motif::cyclesPompage, cycles);
+             tel(s321::cycles(r.S321_dviv, s321::tempoUBD)), motif::cyclesPompage, cycles + millisecondes(r.S321_dviv));
     ligneVide();
     placeColonne(0);
     imprimante().gras = true;
@@ -282,7 +286,7 @@ void seuilsEtIdentification() {
     for (const Tempo& t : tempos) {
         if (temporisationReglee(QString::fromLatin1(t.cle))) {
             motUnite(QString::fromUtf8(t.texte), QString::fromUtf8(t.code), tel(s321::cycles(t.ms, s321::tempoZone)),
-                     motif::cyclesZone, QStringLiteral("cycles"), 153);
+                     motif::cyclesZone, QStringLiteral("cycles") + millisecondes(t.ms));
         } else {
             suiteSiPagePleine();
             libelle(QString::fromUtf8(t.texte));

@@ -127,7 +127,7 @@ const std::vector<Modele>& modeles() {
         {"PDS", 4, "frmPDS", "Command1", "txtX1_bt", "5", [] { return reglages.PDS_X1_bt; }, 5.0,
          "Maximal detectable resistance"},
         {"PXLC", 5, "frmPXLC", "Command1", "txtX1_bt", "5", [] { return reglages.PD3A_X1_bt; }, 5.0,
-         "Carte QLD : S6 must have the position"},
+         "Reactance of the forward out of step reach"},
         {"PXLP", 6, "frmPXLP", "Command1", "txtko", "1,2", [] { return reglages.PD3A_ko_reg; }, 1.2,
          "Backward pick up timer"},
         {"PXLN", 7, "frmPXLN", "Command1", "txt_Io", "30", [] { return reglages.PXLN_io; }, 30.0,

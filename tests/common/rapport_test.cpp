@@ -5,6 +5,8 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
+#include "pdf_test.h"
+#include "printing/travail.h"
 #include "core/selection.h"
 #include "core/etat_impression.h"
 
@@ -29,6 +31,19 @@ void nommeModeles() {
     const char* modeles[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
                              "REZ1", "RXAP", "S321-5"};
     for (int i = 1; i <= nombreModeles; ++i) core.nomsModeles[size_t(i)] = QString::fromUtf8(modeles[i]);
+}
+
+QString imprimeToutSurPdf(FichiersPdf& pdf) {
+    impression.nomPolice = "Arial";
+    impression.uniteImpression = 1.0;
+    selection.numeroProtection = 1;
+    options.nombreCopies = 1;
+    options.partiesImprimees = {true, true, true};
+    core.protectionCalculee = true;
+    nommeModeles();
+    const QString fichier = pdf.suivant();
+    imprimeDemarre();
+    return fichier;
 }
 
 void ligneRapport(double longueur, double r, double x, float courantSecondaire, double rapportImpedance) {

@@ -21,6 +21,11 @@ void temporisationsTapees();
 // The twelve model names as the program registers them.
 void nommeModeles();
 
+class FichiersPdf;
+// The current relay's whole report (three parts, Arial at unit 1, relay 1,
+// computed, one copy) printed to the next file of pdf; that file's name.
+QString imprimeToutSurPdf(FichiersPdf& pdf);
+
 // The 225 kV line of the report: one section of the given length and
 // resistance and reactance (ohms), 1000 A over courantSecondaire, the
 // impedance ratio.

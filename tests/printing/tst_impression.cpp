@@ -7,6 +7,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "reseau_test.h"
 #include "core/selection.h"
 #include "printing/colonnes.h"
 #include "core/etat_impression.h"
@@ -20,6 +21,8 @@
 #include "plot/surface.h"
 #include "plot/elements.h"
 #include "plot/etiquettes.h"
+#include "plot/legende.h"
+#include "persistence/fichier_ini.h"
 #include "relaycalc/reglages.h"
 #include "superposition/etat_superposition.h"
 #include "superposition/travail_superpose.h"
@@ -79,6 +82,13 @@ class TestImpression : public QObject {
         options.nombreCopies = 1;
         imprimeDemarre();
         return imagePdf(fichier, 1, ppp);
+    }
+
+    // A 225 kV line of 20 Ω at 75°, its characteristic computed and drawn
+    // in the main window (loaded, to be unloaded by the caller).
+    frmDémarre* dessinLigne() {
+        reseauMaille225(selection.typeProtection);
+        return charge<frmDémarre>();
     }
 
 private slots:
@@ -468,31 +478,7 @@ private slots:
     // the zoom leaves part of them beyond the frame; the axis numbers'
     // white leaves the X axis whole.
     void dessinImprime() {
-        EtatReseau& r = reseau;
-        r.typeLiaison = 0;
-        r.typeLigne = 0;
-        r.rapportImpedance = 2;
-        r.courantSecondaire = 1;
-        r.tensionSimpleMin = 225 * 0.9 / std::sqrt(3.0);
-        r.tensionSimpleMax = 245 / std::sqrt(3.0);
-        r.transitTri = 1500;
-        r.transitMono = 1500;
-        r.transitMax = 2000;
-        r.coefReportTri = 1.2;
-        r.coefReportMono = 1.5;
-        r.koLigne = 0.7;
-        r.xLigne = 19.32;
-        r.rLigne = 5.18;
-        r.zLigne = 20;
-        r.argLigne = degVersRad(75);
-        r.xPrim1 = 16;
-        r.xPrim2 = 30;
-        r.xPrim3 = 50;
-        r.xTransfoDistant = 60;
-        r.xTransfoLocal = 60;
-        r.x1Distant = 16;
-        r.ligneLongue = true;
-        frmDémarre* f = charge<frmDémarre>();
+        frmDémarre* f = dessinLigne();
         constexpr int32_t magenta = 0xFF00FF;
         options.couleurZones = magenta;
         core.modeReglerTout = true;
@@ -548,6 +534,110 @@ private slots:
         int trous = 0;
         for (int y = y0; y < y1; ++y) trous += !(encre(axe - 1, y) || encre(axe, y) || encre(axe + 1, y));
         QVERIFY2(trous == 0, qPrintable(QStringLiteral("%1 rows of the X axis blank").arg(trous)));
+        decharge<frmDémarre>();
+    }
+
+    // A black print's legend tells every class apart as the colours do: each
+    // sample has the strokes the drawing gives its class on paper (styles and
+    // widths from the element lists), and no two samples print alike.
+    void legendeNoire_data() {
+        QTest::addColumn<int>("modele");
+        QTest::newRow("PDS") << 4;
+        QTest::newRow("RAZOA") << 8;
+        QTest::newRow("SA 511") << 1;
+    }
+    void legendeNoire() {
+        QFETCH(int, modele);
+        selection.typeProtection = modele;
+        // The colours a first run gives the classes.
+        initOptionsDefaut();
+        frmDémarre* f = dessinLigne();
+        for (int k : ordreLegende) options.*(classesLegende[size_t(k)].affiche) = true;
+        core.modeReglerTout = true;
+        chargeProtection(true);
+        QVERIFY(core.protectionCalculee);
+        f->mnuZoomIdéal->trigger();
+        options.impressionNoir = true;
+
+        // The classes the legend shows, with the strokes the drawing gives them.
+        struct Rangee {
+            QString mot;
+            std::vector<TraitPapier> traits;
+        };
+        std::vector<Rangee> rangees;
+        for (int k : ordreLegende) {
+            const ClasseLegende& c = classesLegende[size_t(k)];
+            std::vector<TraitPapier> traits = traitsClasse(c);
+            if (c.caracteristique && traits.empty()) continue;
+            rangees.push_back({QString::fromUtf8(c.libelle).section(' ', 0, 0), traits});
+        }
+        QVERIFY(rangees.size() >= 5);
+        // The drawing's dash-dot lines at 30° and its dotted strokes are there.
+        const auto aStyle = [&](int16_t style) {
+            return std::any_of(rangees.begin(), rangees.end(), [&](const Rangee& r) {
+                return std::any_of(r.traits.begin(), r.traits.end(), [&](const TraitPapier& t) { return t.style == style; });
+            });
+        };
+        QVERIFY(aStyle(3) && aStyle(2));
+
+        options.partiesImprimees = {true, false, false};
+        options.nombreCopies = 1;
+        imprimeDemarre();
+        constexpr int dpi = 300;
+        const QImage page = imagePdf(fichier, 1, dpi, true);
+        QVERIFY(!page.isNull());
+        const std::vector<MotPdf> mots = motsDuPdf(fichier);
+        const double gauche = droiteCadre(impression.cadreDessin) + 2 + 5;
+        const auto px = [](double mm) { return int(std::lround(mm * dpi / 25.4)); };
+        // Each sample read from the page: its strokes from the top, each as its
+        // thickness in pixels and its number of dashes along the sample.
+        const auto lit = [&](const MotPdf& m) {
+            const double centre = (m.haut + m.bas) / 2;
+            const int x0 = px(gauche + 0.3), x1 = px(gauche + 4.7);
+            std::vector<std::pair<int, int>> traits;
+            int epaisseur = 0, milieu = -1;
+            const auto encre = [&](int x, int y) { return qGray(page.pixel(x, y)) < 160; };
+            const auto ferme = [&] {
+                if (epaisseur == 0) return;
+                int tirets = 0;
+                for (int x = x0; x < x1; ++x) tirets += encre(x, milieu) && !encre(x - 1, milieu);
+                traits.push_back({epaisseur, tirets});
+                epaisseur = 0;
+            };
+            for (int y = px(centre - 1.3); y <= px(centre + 1.3); ++y) {
+                bool ligne = false;
+                for (int x = x0; x < x1 && !ligne; ++x) ligne = encre(x, y);
+                if (!ligne) {
+                    ferme();
+                    continue;
+                }
+                if (epaisseur++ == 0) milieu = y;
+                else if (epaisseur % 2 == 0) ++milieu;
+            }
+            ferme();
+            return traits;
+        };
+        const auto semblables = [](const std::vector<std::pair<int, int>>& a, const std::vector<std::pair<int, int>>& b) {
+            if (a.size() != b.size()) return false;
+            for (size_t i = 0; i < a.size(); ++i)
+                if (a[i] != b[i]) return false;
+            return true;
+        };
+        std::vector<std::vector<std::pair<int, int>>> echantillons;
+        for (const Rangee& r : rangees) {
+            const MotPdf* m = nullptr;
+            for (const MotPdf& w : mots)
+                if (!m && w.page == 1 && w.texte == r.mot && std::abs(w.gauche - (gauche + 6.5)) < 0.5) m = &w;
+            QVERIFY2(m, qPrintable(r.mot));
+            echantillons.push_back(lit(*m));
+            QVERIFY2(!echantillons.back().empty(), qPrintable(r.mot));
+            // One printed stroke for each the drawing gives the class.
+            QCOMPARE(echantillons.back().size(), std::min<size_t>(r.traits.size(), 3));
+        }
+        for (size_t i = 0; i < rangees.size(); ++i)
+            for (size_t j = i + 1; j < rangees.size(); ++j)
+                QVERIFY2(!semblables(echantillons[i], echantillons[j]),
+                         qPrintable(rangees[i].mot + " and " + rangees[j].mot + " print alike"));
         decharge<frmDémarre>();
     }
 

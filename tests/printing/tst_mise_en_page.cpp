@@ -497,7 +497,7 @@ private slots:
             if (m == 6) s << "(a/b)>=";
             if (m == 8) s << "switches>Secondary";
             if (m == 12) s << "current>UBD";
-            if (m == 5) s << "QLD<Carte";
+            if (m == 5) s << "(S6)>=";
             QTest::newRow(noms[m]) << m << false << s;
         }
         QTest::newRow("PXLC-PSEL") << 5 << true << QStringList{"(rc1)>="};

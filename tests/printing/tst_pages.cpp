@@ -344,7 +344,7 @@ private slots:
         QVERIFY(contient(t, "quick 2e step:\\s+TB\\s+\\(TB\\) =\\s+250\\s+250\\s+ms"));
         QVERIFY(contient(t, "normal 2e step: TC\\s+\\(TC\\) =\\s+400\\s+400\\s+ms"));
         QVERIFY(contient(t, "3e and 4e step: TD\\s+\\(TD\\) =\\s+300\\s+3000\\s+ms"));
-        QVERIFY(contient(t, "doubled signalling channel\\s*\\n\\s*Acceleration"));
+        QVERIFY(contient(t, "doubled signalling channel\\s+yes\\s*\\n\\s*Acceleration"));
         QVERIFY(!contient(t, "no signal"));
         QVERIFY(!contient(t, "blocking overreach"));
     }

@@ -118,29 +118,33 @@ private slots:
         const char* lignes[] = {
             "Type of tripping\\s*\\n\\s*teed line\\s*\\n\\s*Single phase tripping for steps\\s+1 and 2",
             "Choice of signalling system\\s*\\n\\s*acceleration",
-            "elaboration of the signal\\s*\\n\\s*signal sent on zone\\s+2",
+            "elaboration of the signal\\s*\\n\\s*signal sent on zone\\s+2\\s*\\n"
+            "\\s*additional switch for emission by forward pick up\\s+no\\s*\\n",
             "Unblocking or watch frequency\\s*\\n\\s*no blocking\\s*\\n",
             "extension of the backward blocking time\\s+140\\s+ms",
-            "Activation of weak infeed\\s*\\n\\s*blocking on out-of-step\\s*\\n\\s*threshold loss of voltage\\s+0,7\\s+Vn"
+            // Each check box as the window shows it, ticked or not.
+            "Weak infeed\\s*\\n\\s*Activation of weak infeed\\s+yes\\s*\\n\\s*blocking on out-of-step\\s+yes\\s*\\n"
+            "\\s*confirmation by los of voltage\\s+no\\s*\\n\\s*threshold loss of voltage\\s+0,7\\s+Vn"
             "\\s*\\n\\s*three phase tripping",
             "detection of the thresholds Io and Ii\\s+0,10\\s+In",
             "time delay of the alarm fuse melting\\s+5\\s+s",
-            "maintaining of tripping by presence of current\\s*\\n\\s*curent threhold for maintaining\\s+0,2\\s+In",
+            "maintaining of tripping by presence of current\\s+yes\\s*\\n\\s*curent threhold for maintaining\\s+0,2\\s+In",
             "Threshold in case of enclosing on a fault\\s+1,5\\s+In",
             "Time delay for extension of backward blocking\\s+30\\s+ms\\s*\\n\\s*blocking of the recloser at T3",
             "Out-of-step bandwidth\\s+1,4\\s+Ω/ph.\\s+2,80\\s+Ω/ph.",
-            "Time delay for unblocking in case of out-of-step\\s+4000\\s+ms\\s*\\n\\s*Independent first zone\\s*\\n"
-            "\\s*blocking of the signal receiving",
-            "Unblocking on current threshold Ig\\s*\\n\\s*factor kg of threshold Ig\\s+60\\s+%",
-            "Unblocking on current threshold Ii\\s*\\n\\s*factor ki of threshold Ii\\s+20\\s+%",
+            "Time delay for unblocking in case of out-of-step\\s+4000\\s+ms\\s*\\n"
+            "\\s*Frequency deviation of the band ΔF\\s+0\\s+Hz\\s*\\n\\s*Independent first zone\\s+yes\\s*\\n"
+            "\\s*blocking of the signal sending\\s+no\\s*\\n\\s*blocking of the signal receiving\\s+yes",
+            "Unblocking on current threshold Ig\\s+yes\\s*\\n\\s*factor kg of threshold Ig\\s+60\\s+%",
+            "Unblocking on current threshold Imax\\s+no\\s*\\n\\s*Threshold Imax for unblocking\\s+4\\s+In",
+            "Unblocking on current threshold Ii\\s+yes\\s*\\n\\s*factor ki of threshold Ii\\s+20\\s+%",
             // Code 3 of the window: zones 1 to 3 left unblocked.
             "zones 1, 2 et 3 unblocked",
             "first step timer\\s+0\\s+ms",
             "Third\\s+step timer\\s+600\\s+ms",
             "Fifth\\s+step timer\\s+2500\\s+ms"};
         for (const char* l : lignes) QVERIFY2(contient(s, fr(l)), l);
-        for (const char* absent : {"confirmation by los", "threshold  ?Imax", "blocking of the signal sending",
-                                   "no zone is blocked"})
+        for (const char* absent : {"no zone is blocked"})
             QVERIFY2(!contient(s, absent), absent);
         // The report reads the settings: the window was never loaded.
         QVERIFY(!estChargee<frmEpac>());
@@ -150,7 +154,8 @@ private slots:
         QTest::addColumn<int>("cas");
         QTest::addColumn<QString>("present");
         QTest::addColumn<QString>("absent");
-        QTest::newRow("weak infeed off: nothing of it") << 0 << "Other parameters" << "weak infeed|Vn|three phase tripping";
+        QTest::newRow("weak infeed off: shown as off")
+            << 0 << "Activation of weak infeed\\s+no\\s*\\n" << "Activation of weak infeed\\s+yes";
         QTest::newRow("weak-infeed code 2: no phrase") << 1 << "threshold loss of voltage" << "tripping\\s*\\n\\s*Other";
         QTest::newRow("no zone blocked") << 2 << "no zone is blocked" << "unblocked";
         QTest::newRow("every zone blocked") << 3 << "any zone is blocked" << "unblocked";

@@ -107,13 +107,15 @@ private slots:
         QVERIFY(contient(t, fr("second zone reactance : X2\\s+K2 =\\s+3\\s+3,70\\s+Ω/ph\\s+8,14\\s+Ω/ph\\s*\\n\\s+M2 =\\s+9\\s*\\n")));
         QVERIFY(contient(t, fr("Third zone reactance : X3\\s+K3 =\\s+8\\s+6,66\\s+Ω/ph\\s+14,65\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Fourth zone reactance \\(backward\\): X4\\s+K4 =\\s+5\\s+1,16\\s+Ω/ph\\s+2,55\\s+Ω/ph")));
-        QVERIFY(contient(t, "Earth factor: ko\\s+Ko1 =\\s+7\\s+0,7\\s*\\n\\s+Ko2 =\\s+10\\s*\\n"));
+        // The window's threshold Ir on the row of Ko2.
+        QVERIFY2(contient(t, "Earth factor: ko\\s+Ko1 =\\s+7\\s+0,7\\s*\\n\\s+threshold Ir = 0.24 \\* In =\\s+Ko2 =\\s+10\\s+\\d+\\s+A\\s+HT\\s*\\n"),
+                 qPrintable(t.mid(t.indexOf("Earth factor"), 300)));
         QVERIFY(contient(t, fr("Line argument : θ\\s+position\\s+7\\s+75\\s+°")));
         // 7 / 2.35 in "##.##".
         QVERIFY(contient(t, "ratio Rd / X1\\s+2,98 *\\n *\\n *Timers"));
         QVERIFY(contient(t, "Timers"));
-        QVERIFY(contient(t, "1st step: T1\\s+T1 =\\s+15\\s+155\\s+ms"));
-        QVERIFY(contient(t, "\\n\\s+C=\\s+10\\s*\\n"));
+        // C on the row of T1.
+        QVERIFY(contient(t, "1st step: T1\\s+T1 =\\s+15\\s+155\\s+ms\\s+C=\\s+10\\s*\\n"));
         QVERIFY(contient(t, "2nd step: T2\\s+T2 =\\s+35\\s+350\\s+ms"));
         QVERIFY(contient(t, "3rd step: T3\\s+T3 =\\s+60\\s+600\\s+ms"));
         QVERIFY(contient(t, "4th step: T4\\s+T4 =\\s+12\\s+1200\\s+ms"));

@@ -96,6 +96,8 @@ private slots:
         ligneRapport(12.5, 3.2, 12.5, 5, 2.2);
         // The line's resistance per km, not the relay's detectable resistance.
         reseau.trRd = {0, 0.085, 0.085, 0.085};
+        // A line at 90°: the reaches' reactances are the reaches.
+        reseau.argLigne = std::asin(1.0);
         reseau.rapportTC = 200;
         reglagePXLC();
         // Every timer as typed in the window.
@@ -118,7 +120,8 @@ private slots:
         QVERIFY2(contient(pages[0], fr("The third zone is lower than 1.2 times the seconds zone, i.e. 19,2")),
                  qPrintable(pages[0]));
         QVERIFY(contient(pages[0], "PXLC-PSEL"));
-        const QString t = pages[1];
+        // Page 2 on its two sheets.
+        const QString t = pages[1] + QStringLiteral("\n") + pages[2];
         QVERIFY2(contient(t, "PXLC settings\\s+Switches\\s+Secondary values\\s+Primary values"), qPrintable(t));
         // The primary is the secondary printed times the ratio: 12,85 × 2.2.
         QVERIFY(contient(t, fr("maximal detectable resistance against the close substation\\s+12,85\\s+Ω/l\\s+28,27\\s+Ω/l")));
@@ -135,9 +138,10 @@ private slots:
         QVERIFY(contient(t, fr("out of step bandwidth :\\s*ΔX\\s+ΔX =\\s+0,4\\s+11,76\\s+Ω/ph\\s+25,87\\s+Ω/ph")));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+N1 =\\s+33\\s+2,94\\s+Ω/ph\\s+6,47\\s+Ω/ph\\s*\\n\\s*a1 =\\s+5")));
         QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+82\\s+6,02\\s+Ω/ph\\s+13,25\\s+Ω/ph\\s*\\n\\s*a2 =\\s+25")));
-        QVERIFY(contient(t, fr("Phase to phase forward reach\\s+8,99\\s+Ω/ph\\s+19,78\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Three phase\\s+backward reach\\s+5,31\\s+Ω/ph\\s+11,68\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("phase to earth backward reach\\s+5,41\\s+Ω/ph\\s+11,90\\s+Ω/ph")));
+        // The reach's reactance in primary ohms as the checks take it.
+        QVERIFY(contient(t, fr("Reactance of the forward phase to phase reach\\s+8,99\\s+Ω/ph\\s+19,77\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the backward three phase reach\\s+5,31\\s+Ω/ph\\s+11,68\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the backward phase to earth reach\\s+5,41\\s+Ω/ph\\s+11,90\\s+Ω/ph")));
         QVERIFY(contient(t, "Ratio R/X\\s+4,30"));
         QVERIFY(contient(t, "1st step timer\\s+\\(T1\\) =\\s+99\\s+495\\s+ms"));
         QVERIFY(contient(t, "2nd step timer\\s+\\(T2\\) =\\s+50\\s+5000\\s+ms"));
@@ -146,8 +150,8 @@ private slots:
         // Without a scheme its kind is not printed.
         QVERIFY2(contient(t, "no signal\\s*$"), qPrintable(t));
         QVERIFY(!contient(t, "Acceleration|Blocking"));
-        QVERIFY2(contient(pages[2], "PXLC-PSEL\\s+n°\\s+1\\s*\\n\\s*Carte QLD : S6 must have the position\\s+4\\s*$"),
-                 qPrintable(pages[2]));
+        // Without a scheme the window shows no QLD card.
+        QVERIFY(!t.contains("Carte QLD"));
         QVERIFY(contient(pages[2], "WEPPES\\s+3\\s*\\n"));
 
         const QString psel = pages[3];
@@ -179,9 +183,9 @@ private slots:
         const QString t = texteDuPdf(fichier, true);
         QVERIFY2(contient(t, fr("maximal detectable resistance against the close substation\\s+####\\s+Ω/l\\s+28,28\\s+Ω/l")),
                  qPrintable(t));
-        QVERIFY(contient(t, fr("Phase to phase forward reach\\s+####\\s+Ω/ph\\s+19,77\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Three phase\\s+backward reach\\s+####\\s+Ω/ph\\s+11,68\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("phase to earth backward reach\\s+####\\s+Ω/ph\\s+11,90\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the forward phase to phase reach\\s+####\\s+Ω/ph\\s+19,77\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the backward three phase reach\\s+####\\s+Ω/ph\\s+11,68\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the backward phase to earth reach\\s+####\\s+Ω/ph\\s+11,90\\s+Ω/ph")));
     }
 
     // The rows the window does not show are computed in primary ohms; the
@@ -190,8 +194,8 @@ private slots:
         QTest::addColumn<QString>("libelle");
         QTest::addColumn<double>("primaire");
         QTest::addColumn<QString>("imprime");
-        QTest::newRow("reach, 36.27 at 5.5") << "Phase to phase forward reach" << 36.27 << "6,59\\s+Ω/ph\\s+36,25";
-        QTest::newRow("reach, 51.88 at 5.5") << "phase to earth backward reach" << 51.88 << "9,43\\s+Ω/ph\\s+51,87";
+        QTest::newRow("reach, 36.27 at 5.5") << "Reactance of the forward phase to phase reach" << 36.27 << "6,59\\s+Ω/ph\\s+36,27";
+        QTest::newRow("reach, 51.88 at 5.5") << "Reactance of the backward phase to earth reach" << 51.88 << "9,43\\s+Ω/ph\\s+51,88";
         QTest::newRow("detectable resistance") << "maximal detectable resistance against the close substation"
                                                << 36.27 << "6,59\\s+Ω/l\\s+36,25";
     }
@@ -214,9 +218,9 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::addColumn<bool>("psel");
         // Page 2 takes two sheets (its last line on the second).
-        QTest::newRow("1 A: no accessory page") << 1.0f << true << QList<bool>{true, true, true} << 3 << false;
+        QTest::newRow("1 A: the accessory page") << 1.0f << true << QList<bool>{true, true, true} << 4 << true;
         QTest::newRow("5 A with Cancel") << 5.0f << false << QList<bool>{true, true, true} << 3 << false;
-        QTest::newRow("5.0001 A is not 5") << 5.0001f << true << QList<bool>{true, true, true} << 3 << false;
+        QTest::newRow("5.0001 A: the accessory page") << 5.0001f << true << QList<bool>{true, true, true} << 4 << true;
         QTest::newRow("settings only: page 3 alone") << 5.0f << true << QList<bool>{false, false, true} << 1 << true;
         QTest::newRow("settings unchosen") << 5.0f << true << QList<bool>{true, true, false} << 3 << false;
     }
@@ -257,7 +261,8 @@ private slots:
         const QString t = texteDuPdf(fichier, true);
         const QStringList pages = pagesDuPdf(fichier);
         QCOMPARE(pages.size(), 2);
-        QVERIFY2(contient(pages[0], imprime + "\\s*$"), qPrintable(pages[0]));
+        // The scheme on a line of its own.
+        QVERIFY2(contient(t, "\\n[ \\t]*" + imprime + "[ \\t]*\\n"), qPrintable(t));
         QVERIFY2(contient(pages[1], "Carte QLD"), qPrintable(pages[1]));
         QVERIFY(!contient(t, absent));
     }

@@ -238,7 +238,9 @@ private slots:
         QVERIFY(contient(p4, "\\*\\*VERPOMP\\s+3\\s+blocking suppression zones 1 et 2"));
         QVERIFY(contient(p4, "\\*\\*VERETEL\\s+1\\s+blocking of the emission of the signal if out of step"));
         QVERIFY(contient(p4, "\\*\\*VERRTEL\\s+0\\s+no blocking of the reception"));
-        QVERIFY(contient(p4, "\\*\\*Z1IND\\s+0\\s+Zone 1 not independant from out of step\\s+zone 1 independent"));
+        // The entry's own text alone on its line.
+        QVERIFY(contient(p4, "\\*\\*Z1IND\\s+0\\s+Zone 1 not independant from out of step[ \\t]*\\n"));
+        QVERIFY(!p4.contains("zone 1 independent if out of step"));
         QVERIFY(contient(p4, "\\*\\*SPIR\\s+1\\s+yes\\s+10\\s+in\\s+%\\s+In"));
         QVERIFY(contient(p4, "\\*\\*SPII\\s+0\\s+no\\s+20\\s+in\\s+%\\s+In"));
         QVERIFY(contient(p4, fr("\\*\\*BDPOMP\\s+1,88\\s+out of step bandwidth in Ω")));

@@ -125,9 +125,9 @@ private slots:
         QVERIFY(contient(t, "Ratio a/b\\s+\\(a/b\\) =\\s+2\\s+0,84\\s*\\n"));
         QVERIFY(contient(t, fr("zero sequence relay compounding\\s+10\\s+Ω\\s*\\n\\s*\\n")));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+N1 =\\s+46\\s+4,26\\s+Ω/ph\\s+8,51\\s+Ω/ph\\s*\\n"
-                               "\\s*\\(a1\\) =\\s+10")));
+                               "\\s*desired X1\\s+\\(a1\\) =\\s+10\\s")));
         QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+00\\s+20\\s+Ω/ph\\s+40\\s+Ω/ph\\s*\\n"
-                               "\\s*\\(a2\\) =\\s+50")));
+                               "\\s*desired X2\\s+\\(a2\\) =\\s+50\\s")));
         QVERIFY(contient(t, fr("Third zone reactance : X3\\s+N3 =\\s+12\\s+76,92\\s+Ω/ph\\s+153,85\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Forward pick up : X4\\s+\\(N4\\) =\\s+41\\s+11,90\\s+Ω/ph\\s+23,81\\s+Ω/ph")));
         QVERIFY(contient(t, "Factor k5\\s+\\(K5\\) =\\s+3\\s+0,500\\s*\\n"));
@@ -137,8 +137,9 @@ private slots:
         QVERIFY(contient(t, fr("Backward out of step reactance\\s+7,25\\s+Ω/ph\\s+14,50\\s+Ω/ph")));
 
         const QString s = pages[2];
-        QVERIFY2(contient(s, "Residual current threshold\\s+0,2\\s+A\\s*\\n\\s*\\n"), qPrintable(s));
-        QVERIFY(contient(s, "Doubled signalling channel\\s*\\n\\s*Acceleration\\s*\\n\\s*"
+        // The residual current threshold once, on the settings table.
+        QCOMPARE(pages.join("\n").count("Residual current threshold"), 1);
+        QVERIFY(contient(s, "Doubled signalling channel\\s+yes\\s*\\n\\s*Acceleration\\s*\\n\\s*"
                             "Carte QLD : S6 must have the position\\s+2\\s*\\n"));
         QVERIFY(!contient(s, "Blocking|no signal"));
         // The two wheels of each timer as the window shows them.

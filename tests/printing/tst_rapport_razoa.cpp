@@ -16,6 +16,7 @@
 #include "relaycalc/reglages.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 // A RAZOA setting with distinct values, as its window leaves them.
@@ -73,7 +74,7 @@ void reglageRAZOA() {
     r.PXLC_porteeMonoAval = 14;
     r.PXLC_porteeBiAmont = 3;
     // Half a hundredth on the secondary: 1,745 prints 1,75, so its primary
-    // prints 3,50, not the 3,49 computed.
+    // prints 3,49 beside the secondary 1,75 worked out from it.
     r.PXLC_porteeTriAmont = 3.49;
     r.PXLC_porteeMonoAmont = 4;
     r.PXLC_porteePompageAval = 42;
@@ -111,6 +112,8 @@ private slots:
     }
 
     void rapportComplet() {
+        // A line at 90°: the reaches' reactances are the reaches.
+        reseau.argLigne = std::asin(1.0);
         diag.diagDiscordance[56 - 1] = true;
         diag.diagLimite[56 - 1] = 4.5;
         // Check 54 tests the backward phase-to-earth reach: the page names it.
@@ -143,20 +146,22 @@ private slots:
         QVERIFY(contient(t, fr("Angle:\\s*θ\\s+\\(\\s*θ\\s*\\) =\\s+60\\s+°")));
         QVERIFY(contient(t, "Residual current threshold : ir\\s+\\(Jo\\) =\\s+3\\s+0,6\\s+In\\s*\\n"));
         QVERIFY(!contient(t, "0\\s+0,8|0\\s+0,6|\\bA\\s*\\n\\s*\\n\\s*Forward pick up"));
-        QVERIFY(contient(t, fr("Forward pick up : Zf\\s+A\\s*=\\s+10\\s+5,71\\s+Ω/ph\\s+11,42\\s+Ω/ph\\s*\\n\\s*B\\s*=\\s+8,75")));
-        QVERIFY(contient(t, fr("Backward pick up : Zr\\s+D\\s*=\\s+0,25\\s+1,43\\s+Ω/ph\\s+2,86\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Forward pick up : Zf\\s+A\\s*=\\s+10\\s+5,71\\s+Ω/ph\\s+11,42\\s+Ω/ph\\s*\\n"
+                               "\\s*desired Zf\\s+B\\s*=\\s+8,75\\s+5,71\\s+Ω/ph\\s+11,42\\s+Ω/ph\\s*\\n")));
+        QVERIFY(contient(t, fr("Backward pick up : Zr\\s+D\\s*=\\s+0,25\\s+1,43\\s+Ω/ph\\s+2,86\\s+Ω/ph\\s*\\n"
+                               "\\s*desired Zr\\s+Dmini =\\s+[\\d,]+\\s+[\\d,]+\\s+Ω/ph\\s+[\\d,]+\\s+Ω/ph\\s*\\n")));
         QVERIFY(contient(t, fr("out of step parameter Z2 :\\s+m\\s*=\\s+2\\s+5,35\\s+Ω/ph\\s+10,70\\s+Ω/ph\\s*\\n\\s*"
-                               "d =\\s*1,41\\s*\\n\\s*q = 25 \\+\\s+1\\s*\\n")));
+                               "desired Z2\\s+d =\\s*1,41\\s+5,40\\s+Ω/ph\\s+10,80\\s+Ω/ph\\s*\\n\\s*q = 25 \\+\\s+1\\s*\\n")));
         QVERIFY(contient(t, "Common zone parameters\\s+a=\\s*91\\s+b= 93"));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+p1=\\s*30\\s+9,71\\s+Ω/ph\\s+19,42\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Third zone resistance : R3\\s+15,67\\s+Ω/ph\\s+31,34\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Backward phase to earth reach\\s+2,00\\s+Ω/ph\\s+4,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the backward phase to earth reach\\s+2,00\\s+Ω/ph\\s+4,00\\s+Ω/ph")));
         // A row on paper only: its primary is its secondary as printed times the ratio.
-        QVERIFY(contient(t, fr("Backward three phase reach\\s+1,75\\s+Ω/ph\\s+3,50\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("out of step forward reach\\s+21,00\\s+Ω/ph\\s+42,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the backward three phase reach\\s+1,75\\s+Ω/ph\\s+3,49\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the out of step forward reach\\s+21,00\\s+Ω/ph\\s+42,00\\s+Ω/ph")));
         QVERIFY(contient(t, "ratio R/X\\s+1,29"));
         // The straps named as the window names them.
-        QVERIFY(contient(t, "First step timer\\s+\\(S2:6\\) =\\s+off\\s+50\\s+ms\\s*\\n\\s*\\(S2:7\\) =\\s+on\\s*\\n"
+        QVERIFY(contient(t, "First step timer\\s+\\(S2:6\\) =\\s+off\\s+50\\s+ms\\s*\\n\\s*desired\\s+\\(S2:7\\) =\\s+on\\s+\\d+\\s+ms\\s*\\n"
                             "\\s*\\(S2:8\\) =\\s+off"));
         QVERIFY(contient(t, "2nd step timer\\s+\\(T2\\) =\\s+7\\s+350\\s+ms"));
         QVERIFY(contient(t, "Backward pick up timer\\s+\\(T4\\) =\\s+6\\s+2400\\s+ms"));
@@ -204,7 +209,7 @@ private slots:
         const QString bloc = pages[0].mid(pages[0].indexOf("Relay characteristics"));
         for (const QString& m : absents) QVERIFY2(!contient(bloc, m), qPrintable(m));
         // Blocking overreach with a scheme: the RGZ30 row, "ms" last.
-        QCOMPARE(contient(pages[1], "Tripping timer of relay RGZ30\\s+350\\s+ms\\s*$"), signal == 2);
+        QCOMPARE(contient(pages[1], "Tripping timer of relay RGZ30\\s+\\(X1\\) =\\s+1\\s+350\\s+ms\\s*$"), signal == 2);
     }
 
     void pageDeuxSeule() {
@@ -254,7 +259,8 @@ private slots:
         QVERIFY2(contient(t, QString("\\(Y\\) =\\s+%1\\s+%2\\s*\\n").arg(y).arg(ko)), qPrintable(t));
         QVERIFY(contient(t, QString("\\(Jo\\) =\\s+%1\\s+%2\\s+In").arg(jo).arg(ir)));
         QVERIFY(contient(t, QString("\\(S2:6\\) =\\s+%1\\s*%2\\s+ms").arg(sangles[0]).arg(t1)));
-        QVERIFY(contient(t, QString("\\(S2:7\\) =[ ]*%1\\s*\\n").arg(sangles[1])));
+        // The desired T1 on the second strap's row.
+        QVERIFY(contient(t, QString("desired\\s+\\(S2:7\\) =[ ]*%1\\s+0\\s+ms\\s*\\n").arg(sangles[1])));
         QVERIFY(contient(t, QString("\\(S2:8\\) =[ ]*%1\\s*\\n").arg(sangles[2])));
         // The row of the RGZA30 on a three-ended line.
         QCOMPARE(t.contains("Tripping timer of relay RGZ30"), typeLigne == 3);
@@ -264,12 +270,13 @@ private slots:
         // No ratio: the secondary cells computed from primary values print
         // the mark, every other cell prints.
         reseau.rapportImpedance = 0;
+        reseau.argLigne = std::asin(1.0);
         options.partiesImprimees = {false, false, true};
         imprimeDemarre();
         const QString t = pagesDuPdf(fichier).value(0);
         QVERIFY2(contient(t, fr("against the close substation\\s+####\\s+Ω/l\\s+25,00\\s+Ω/l")), qPrintable(t));
-        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+####\\s+Ω/ph\\s+12,00\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("out of step forward reach\\s+####\\s+Ω/ph\\s+42,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the forward phase to phase reach\\s+####\\s+Ω/ph\\s+12,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the out of step forward reach\\s+####\\s+Ω/ph\\s+42,00\\s+Ω/ph")));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+p1=\\s*30\\s+9,71\\s+Ω/ph")));
     }
 };

@@ -100,7 +100,8 @@ private slots:
         QVERIFY2(contient(t, "Settings\\s+switches\\s+Secondary values\\s+Primary values"), qPrintable(t));
         QVERIFY2(contient(t, fr("First zone setting\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*0\\s+b1\\s*=\\s*7\\s+3,50\\s+Ω/l\\.\\s+8,75\\s+Ω/l\\.\\s*\\n"
                                "\\s*Reactive limit\\s+120,25 % XL\\s+a\\s*=\\s*1\\s+p256\\s*=\\s*0\\s+p16\\s*=\\s*0\\s+p1\\s*=\\s*6\\s+9,62\\s+Ω/ph\\.\\s+24,05\\s+Ω/ph\\.\\s*\\n"
-                               "\\s*earth factor\\s+c\\s*=\\s*12\\s+d\\s*=\\s*0\\s+1,2\\s*\\n\\s*\\n\\s*Second zone setting")),
+                               "\\s*earth factor\\s+c\\s*=\\s*12\\s+d\\s*=\\s*0\\s+1,2\\s*\\n"
+                               "\\s*desired\\s+R = 3,500\\s+X = 10,000\\s+kn = 1,200\\s*\\n\\s*Second zone setting")),
                  qPrintable(t));
         // The smallest resistance and an earth factor of 0 print as set: no
         // hole in the table.
@@ -113,9 +114,10 @@ private slots:
         QVERIFY(contient(t, fr("E zone setting\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*0\\s+b1\\s*=\\s*4\\s+2,00\\s+Ω/l\\.\\s+5,00\\s+Ω/l\\.\\s*\\n"
                                "\\s*Reactive limit\\s+\\S+ % XL\\s+a\\s*=\\s*1\\s+p256\\s*=\\s*0\\s+p16\\s*=\\s*2\\s+p1\\s*=\\s*11\\s+3,97\\s+Ω/ph\\.\\s+9,93\\s+Ω/ph\\.\\s*\\n"
                                "\\s*earth factor\\s+c\\s*=\\s*8\\s+d\\s*=\\s*0\\s+0,8")));
-        QVERIFY(contient(t, fr("Out of step setting\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*2\\s+b1\\s*=\\s*8\\s+20,00\\s+Ω/ph\\.\\s+50,00\\s+Ω/ph\\.\\s*\\n"
-                               "\\s*Reactive limit\\s+625,00 % XL\\s+a\\s*=\\s*2\\s+50\\s+Ω/ph\\.\\s+125\\s+Ω/ph\\.\\s*\\n\\s*\\n"
-                               "\\s*ratio R/X percent\\s+35,20\\s*\\n")));
+        QVERIFY2(contient(t, fr("Out of step setting\\s*\\n\\s*Resistive limit\\s+b16\\s*=\\s*2\\s+b1\\s*=\\s*8\\s+20,00\\s+Ω/ph\\.\\s+50,00\\s+Ω/ph\\.\\s*\\n"
+                               "\\s*Reactive limit\\s+625,00 % XL\\s+a\\s*=\\s*2\\s+50\\s+Ω/ph\\.\\s+125\\s+Ω/ph\\.\\s*\\n"
+                               "\\s*desired\\s+Rp = 20,00\\s+Xp = 50,00\\s*\\n\\s*\\n"
+                               "\\s*ratio R/X percent\\s+35,20\\s*\\n")), qPrintable(t));
 
         const QString p3 = pages[2];
         QVERIFY2(contient(p3, "timers\\s*\\n\\s*2nd step timer\\s+0\\s+ms\\s+= 0 \\* 5 ms \\+ 0 \\* 80 ms\\s*\\n"

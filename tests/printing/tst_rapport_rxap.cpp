@@ -2,6 +2,8 @@
 // earth factor and angle, the circle or ellipse rows, the zones with their
 // taps and connections, the fault resistances and R/X, the reaches, the
 // timers and the pages printed.
+#include <cmath>
+
 #include "core/diagnostics.h"
 #include "core/fenetres.h"
 #include "core/options.h"
@@ -85,6 +87,8 @@ private slots:
     void rapportComplet() {
         diag.diagDiscordance[71 - 1] = true;
         diag.diagLimite[71 - 1] = 36;
+        // A line at 90°: the reaches' reactances are the reaches.
+        reseau.argLigne = std::asin(1.0);
         options.partiesImprimees = {true, true, true};
         imprimeDemarre();
 
@@ -96,7 +100,7 @@ private slots:
                                     "zone, i.e.\\s+36"),
                  qPrintable(pages[0]));
         const QString t = pages[1];
-        QVERIFY2(contient(t, "Type of relay:\\s+RXAP 6205 with image, 5A, with or without acceleration, for long line"),
+        QVERIFY2(contient(t, "Type of relay:\\s+RXAP 6205, with image, 5 A, with or without acceleration, for long line"),
                  qPrintable(t));
         QVERIFY(contient(t, "Settings\\s+switches\\s+Secondary values\\s+Primary values"));
         // The earth factor twice, as its box shows it.
@@ -109,18 +113,18 @@ private slots:
         QVERIFY(contient(t, fr("radius of out of step circle\\s+\\(MRAP\\) =\\s+4,50\\s+5,20\\s+Ω/ph\\s+520,00\\s+Ω/ph")));
         // The taps as the window shows them, with their connection.
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+N1 =\\s+3,04\\s+3,04\\s+Ω/ph\\s+304,00\\s+Ω/ph\\s*\\n"
-                               "\\s*Series connection\\s*\\n\\s*Second zone")));
+                               "\\s*Series connection\\s*\\n\\s*desired X1\\s+0\\s+Ω/ph\\s+0\\s+Ω/ph\\s*\\n\\s*Second zone")));
         QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+1,6\\s+0,80\\s+Ω/ph\\s+80,00\\s+Ω/ph\\s*\\n"
-                               "\\s*Parallel connection\\s*\\n")));
+                               "\\s*Parallel connection\\s*\\n\\s*desired X2\\s+0\\s+Ω/ph\\s+0\\s+Ω/ph\\s*\\n")));
         QCOMPARE(t.count("Parallel connection"), 1);
         QVERIFY(contient(t, fr("Maxximal detectable fault resistance on the close end\\s+97,98\\s+Ω/b")));
         QVERIFY(contient(t, fr("Maximal detectable fault resistance on the remote end\\s+44,50\\s+Ω/b")));
         // A plain ratio, with no percent sign.
         QVERIFY(contient(t, "Ratio R/X\\s+0,50\\s*\\n"));
         QVERIFY(!t.contains("%"));
-        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+4,25\\s+Ω/ph\\s+425,00\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Backward three phase reach\\s+-0,50\\s+Ω/ph\\s+-50,00\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Backward phase to earth reach\\s+0,00\\s+Ω/ph\\s+0,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the forward phase to phase reach\\s+4,25\\s+Ω/ph\\s+425,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the backward three phase reach\\s+-0,50\\s+Ω/ph\\s+-50,00\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the backward phase to earth reach\\s+0,00\\s+Ω/ph\\s+0,00\\s+Ω/ph")));
         // A long line has no first step timer.
         QVERIFY(!t.contains("First step timer"));
         QVERIFY(contient(t, "2nd step timer\\s+300\\s+ms\\s*\\n\\s*3rd step timer\\s+0\\s+ms\\s*\\n\\s*4th step timer\\s+1500\\s+ms"));
@@ -186,17 +190,17 @@ private slots:
         QTest::addColumn<bool>("image");
         QTest::addColumn<QString>("texte");
         QTest::newRow("6755") << 1.0f << false << true << true
-                              << "RXAP 6755 without image, 5A, with Blocking overreach, for short line";
+                              << "RXAP 6755, without image, 5 A, with blocking overreach, for short line";
         QTest::newRow("6005 5 A") << 1.0f << true << true << false
-                                  << "RXAP 6005 without image, 5A, with or without acceleration, for long line";
+                                  << "RXAP 6005, without image, 5 A, with or without acceleration, for long line";
         QTest::newRow("6005 3.3 A") << 1.5f << true << true << false
-                                    << "RXAP 6005 without image, 3,3 A, with or without acceleration, for long line";
+                                    << "RXAP 6005,without image, 3.3 A, with or without acceleration, for long line";
         QTest::newRow("6205 3.3 A") << 1.5f << true << true << true
-                                    << "RXAP 6205 with image, 3,3A, with or without acceleration, for long line";
+                                    << "RXAP 6205, with image, 3.3 A, with or without acceleration, for long line";
         QTest::newRow("7000") << 1.0f << true << false << false
-                              << "RXAP 7000 elliptic, 5A, with or without acceleration, for long line";
-        QTest::newRow("3.3 A short: no text") << 1.5f << false << true << false << "";
-        QTest::newRow("ellipse 3.3 A: no text") << 1.5f << true << false << false << "";
+                              << "RXAP 7000, elliptic, 5 A, with or without acceleration, for long line";
+        QTest::newRow("3.3 A short: no variant") << 1.5f << false << true << false << "";
+        QTest::newRow("ellipse 3.3 A: no variant") << 1.5f << true << false << false << "";
     }
     void variantes() {
         QFETCH(float, type);
@@ -213,12 +217,12 @@ private slots:
         const QString t = texteDuPdf(fichier, true);
         if (texte.isEmpty()) {
             QVERIFY2(!t.contains("RXAP 6") && !t.contains("RXAP 7"), qPrintable(t));
-            QVERIFY(t.contains("Type of relay:"));
+            QVERIFY2(contient(t, "Type of relay:\\s+Incompatible data"), qPrintable(t));
         } else {
             QVERIFY2(t.contains("Type of relay:") && t.contains(texte), qPrintable(t));
         }
-        // The first step timer only on a short line.
-        QCOMPARE(contient(t, "First step timer\\s+100\\s+ms"), !longue);
+        // The first step timer only on the relay that has it, as the window.
+        QCOMPARE(contient(t, "First step timer\\s+100\\s+ms"), QByteArray(QTest::currentDataTag()) == "6755");
     }
 
     void formes_data() {
@@ -292,18 +296,22 @@ private slots:
         reglages.RAZOA_mrc = cercle;
         reglages.RXAP_avecImage = image;
         reseau.rapportImpedance = rapport;
+        // A line at 90°: the reaches' reactances are the reaches.
+        reseau.argLigne = std::asin(1.0);
         options.partiesImprimees = {false, true, false};
         imprimeDemarre();
         const QString t = texteDuPdf(fichier, true);
         if (cercle) {
-            QVERIFY2(contient(t, "image\\s+\\(Image\\) =\\s+1,50\\s+1,73\\s+####\\s*\\n"), qPrintable(t));
+            // The image where the relay has one.
+            QCOMPARE(contient(t, "image\\s+\\(Image\\) =\\s+1,50\\s+1,73\\s+####\\s*\\n"), image);
+            QCOMPARE(contient(t, "without image\\s*\\n"), !image);
             QVERIFY(contient(t, fr("radius of pick up circle\\s+\\(MR\\) =\\s+3,00\\s+3,46\\s+Ω/ph\\s+####\\s+Ω/ph")));
             QVERIFY(contient(t, fr("radius of out of step circle\\s+\\(MRAP\\) =\\s+4,50\\s+5,20\\s+Ω/ph\\s+####")));
         } else {
             QVERIFY2(contient(t, "focale\\s+\\(focale\\) =\\s+5,0\\s+5,00\\s+####\\s*\\n"), qPrintable(t));
         }
-        QVERIFY(contient(t, fr("Forward phase to phase reach\\s+4,25\\s+Ω/ph\\s+####\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Backward phase to earth reach\\s+0,00\\s+Ω/ph\\s+####\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the forward phase to phase reach\\s+4,25\\s+Ω/ph\\s+####\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Reactance of the backward phase to earth reach\\s+0,00\\s+Ω/ph\\s+####\\s+Ω/ph")));
         // The rows after them print.
         QVERIFY2(contient(t, "4th step timer\\s+1500\\s+ms"), qPrintable(t));
     }

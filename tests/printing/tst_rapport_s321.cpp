@@ -161,7 +161,7 @@ private slots:
                             "degrees\\s*\\n\\s*ko of other zones\\s+KOM\\s+0,650\\s*\\n\\s*KOA\\s+-3,000\\s+degrees"));
 
         const QString s = pages[2];
-        QVERIFY2(contient(s, "Setting of out of step characteristic\\s*\\n\\s*\\n\\s*Forward reactance zone 5\\s+X1T5"
+        QVERIFY2(contient(s, "Setting of out of step characteristic\\s*\\n\\s*Out of step enabled\\s+yes\\s*\\n\\s*\\n\\s*Forward reactance zone 5\\s+X1T5"
                              "\\s+15,00\\s+30,0\\s*\\n"),
                  qPrintable(s));
         QVERIFY(contient(s, "Forward resistance zone 6\\s+R1R6\\s+20,75\\s+41,5\\s*\\n"));

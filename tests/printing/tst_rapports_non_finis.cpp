@@ -172,11 +172,11 @@ private slots:
             << 2 << "X1" << "Ratio R/X\\(first zone\\) on classic measurement\\s+####";
         QTest::newRow("PD3A first zone ratio") << 3 << "X1reg" << "ratio Rd / X1\\s+####";
         QTest::newRow("PDS first zone ratio") << 4 << "PDS_X1_bt" << "Ratio R / X1\\s+####";
-        QTest::newRow("PXLC secondary") << 5 << "rapportImpedance" << "Phase to phase forward reach\\s+####";
+        QTest::newRow("PXLC secondary") << 5 << "rapportImpedance" << "Reactance of the forward phase to phase reach\\s+####";
         QTest::newRow("PXLN first zone ratio")
             << 7 << "X1" << "Ratio R/X on the limit of first zone reach \\(classic\\)\\s+####";
         QTest::newRow("PXLN values per km") << 7 << "longueurLigne" << "\\*\\*XD\\s+####";
-        QTest::newRow("RAZOA secondary") << 8 << "rapportImpedance" << "Forward three phase reach\\s+####";
+        QTest::newRow("RAZOA secondary") << 8 << "rapportImpedance" << "Reactance of the forward three phase reach\\s+####";
         QTest::newRow("REL 100 part of the line") << 9 << "xLigne" << "First zone reactance[^\\n]*#### % XL";
         QTest::newRow("REL 100 phase selector")
             << 9 << "rapportImpedance" << "Resistive limit of phase selector\\s+####";

@@ -217,10 +217,11 @@ private slots:
         QCOMPARE(R.REL100_r4_ht, 6.0);
         QCOMPARE(R.REL100_rn4_ht, 9.0);
         QCOMPARE(R.SA511_ro, 1.5);
-        // X1 = 0: the primary values are stored, the ratio keeps its value.
+        // X1 = 0 (no value yet): the primary values are stored, the ratio
+        // keeps its value, and nothing fails.
         R.SA511_x[1] = 0;
         R.REL100_r2 = 5;
-        QCOMPARE(erreurDe(rel100::calculeZones), int(errDivisionParZero));
+        QCOMPARE(erreurDe(rel100::calculeZones), 0);
         QCOMPARE(R.REL100_r2_ht, 10.0);
         QCOMPARE(R.SA511_ro, 1.5);
     }

@@ -16,7 +16,6 @@
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "plot/frmDiagnostics.h"
-#include "printing/travail.h"
 #include "rapport_test.h"
 #include "reglage_test.h"
 #include "relaycalc/reglages.h"
@@ -271,15 +270,7 @@ private slots:
         QVERIFY(controle<QLabel>(f, "lblEcarts")->text().contains(dit));
 
         // The paper.
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        selection.numeroProtection = 1;
-        options.nombreCopies = 1;
-        options.partiesImprimees = {true, true, true};
-        core.protectionCalculee = true;
-        nommeModeles();
-        const QString fichier = pdf.suivant();
-        imprimeDemarre();
+        const QString fichier = imprimeToutSurPdf(pdf);
         const QString papier = texteDuPdf(fichier).simplified();
         QVERIFY2(papier.contains("lower than 1.2 times the second zone, i.e. " + nombre), qPrintable(papier));
         QVERIFY2(papier.contains(dit), qPrintable(papier));

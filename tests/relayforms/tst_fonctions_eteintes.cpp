@@ -15,7 +15,6 @@
 #include "outils_reglage.h"
 #include "outils_test.h"
 #include "pdf_test.h"
-#include "printing/travail.h"
 #include "rapport_test.h"
 #include "reglage_test.h"
 #include "relaycalc/reglages.h"
@@ -270,15 +269,7 @@ private slots:
         QCOMPARE(vu.at(saisies[1]), tape);
         QCOMPARE(vu.at("chkPompage"), QString("-"));
 
-        impression.nomPolice = "Arial";
-        impression.uniteImpression = 1.0;
-        selection.numeroProtection = 1;
-        options.nombreCopies = 1;
-        options.partiesImprimees = {true, true, true};
-        core.protectionCalculee = true;
-        nommeModeles();
-        const QString fichier = pdf.suivant();
-        imprimeDemarre();
+        const QString fichier = imprimeToutSurPdf(pdf);
         const QStringList pages = pagesDuPdf(fichier);
         QVERIFY(!pages.isEmpty());
         const qsizetype debut = pages[0].indexOf("Diagnostics");

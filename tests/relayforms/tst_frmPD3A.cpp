@@ -99,7 +99,8 @@ private slots:
         QCOMPARE(texte(w, "txtX4_bt"), QString("15,34"));
         QCOMPARE(texte(w, "txtX4reg_BT"), QString("16,45"));
         QCOMPARE(texte(w, "txtk4"), QString("10"));
-        QCOMPARE(texte(w, "txtdeltar"), QString("00"));
+        // The band the device sets, in primary ohms.
+        QCOMPARE(texte(w, "txtdeltar"), QString("22,00"));
         // Pick-up resistance from the load area; the band of 11 and 7.5 Ω.
         QCOMPARE(R.PD3A_deltar, 22.0f);
         QVERIFY(R.PD3A_Rd_HT > 0);
@@ -131,9 +132,10 @@ private slots:
         // The drawing unloads the window; a reopening keeps PD3A6062.
         chargeSilencieux();
         ScriptModal::ajoute([](QDialog* d) {
-            const QString m2 = texte(d, "txtm2");
+            QVERIFY(!texte(d, "txtm2").isEmpty());
             controle<QRadioButton>(d, "chktype1")->click();
-            QCOMPARE(texte(d, "txtm2"), m2);
+            // The 6062 has no m2.
+            QCOMPARE(texte(d, "txtm2"), QString());
             clique(d, "Command1");
         });
         montreFenetreReglage(3);

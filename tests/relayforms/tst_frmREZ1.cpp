@@ -1129,10 +1129,21 @@ private slots:
                 {"txt_kn_edes", "0,7"}};
             for (int i = 0; i < 3; ++i) {
                 clique(d, QStringLiteral("TitreOnglet(%1)").arg(i));
-                for (QLineEdit* b : static_cast<FenetreReglage*>(d)->Options[size_t(i)]->findChildren<QLineEdit*>()) {
+                QWidget* page = static_cast<FenetreReglage*>(d)->Options[size_t(i)];
+                for (QLineEdit* b : page->findChildren<QLineEdit*>()) {
                     if (!b->text().isEmpty() || !b->isVisible()) continue;
                     vides << b->objectName();
                     if (tapes.count(b->objectName())) saisit(b, tapes.at(b->objectName()));
+                }
+                // A direction the failure left unchosen: forward, clicked on
+                // its mark.
+                for (QRadioButton* o : page->findChildren<QRadioButton*>()) {
+                    const auto groupe = o->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+                    if (!o->isVisible() || !o->isEnabled() || groupe.front() != o ||
+                        std::any_of(groupe.begin(), groupe.end(), [](QRadioButton* r) { return r->isChecked(); }))
+                        continue;
+                    vides << o->objectName();
+                    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
                 }
             }
             clique(d, "Command1");
@@ -1142,11 +1153,16 @@ private slots:
         QVERIFY2(echec.startsWith("The reckon is impossible with the entered data."), qPrintable(echec));
         QVERIFY2(refus.startsWith("The calculation failed before these values were computed"), qPrintable(refus));
         QVERIFY2(!refus.contains("Zone 1 and 2: First zone reactance"), qPrintable(refus));
+        // Each value named once, two groups in one frame told apart.
+        QStringList noms = refus.split(QRegularExpression("\r?\n")).filter(QRegularExpression("^- "));
+        QVERIFY2(noms.size() > 1, qPrintable(refus));
+        noms.removeDuplicates();
+        QCOMPARE(noms.size(), refus.split(QRegularExpression("\r?\n")).filter(QRegularExpression("^- ")).size());
         vides.sort();
         QStringList attendus;
         for (const char* n : {"txt_x_apdes", "txt_r_apdes", "txt_r_1des", "txt_kn_1des", "txt_x_2des", "txt_r_2des",
                               "txt_kn_2des", "txt_x_3des", "txt_r_3des", "txt_kn_3des", "txt_x_edes", "txt_r_edes",
-                              "txt_kn_edes"})
+                              "txt_kn_edes", "Zone1aval", "Zone2aval", "Zone3aval", "ZoneEaval"})
             attendus << n;
         attendus.sort();
         QCOMPARE(vides, attendus);

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -54,10 +55,20 @@ QString nombreMontre(QWidget* fenetre, const QString& nom) {
     return m.hasMatch() ? m.captured(0) : t.trimmed();
 }
 
+// Whether the window shows the control: not in the QLD card's frame while
+// the window hides it (no signalling scheme).
+bool montre(QWidget* fenetre, const QString& nom) {
+    const QWidget* w = controle(fenetre, nom);
+    if (!w) return false;
+    for (; w && w != fenetre; w = w->parentWidget())
+        if (w->objectName() == QLatin1String("Fraqld") && w->isHidden()) return false;
+    return true;
+}
+
 void litFenetre(QWidget* fenetre, const std::vector<Rangee>& rangees, std::map<QString, QString>& lus) {
     for (const Rangee& r : rangees)
         for (const QString& nom : r.controles)
-            if (controle(fenetre, nom)) lus[nom] = nombreMontre(fenetre, nom);
+            if (montre(fenetre, nom)) lus[nom] = nombreMontre(fenetre, nom);
 }
 
 // The rows of the settings pages (from page 2) that do not read what the
@@ -70,6 +81,12 @@ QStringList ecarts(const QStringList& pages, const std::vector<Rangee>& rangees,
         QString motif = QString::fromUtf8(r.motif);
         QStringList montres;
         bool complet = true;
+        // A row whose controls the window hides is not printed.
+        if (std::none_of(r.controles.begin(), r.controles.end(), [&](const QString& c) { return lus.count(c); })) {
+            const QString ancre = motif.left(motif.indexOf('%'));
+            if (papier.contains(QRegularExpression(ancre))) faux << QStringLiteral("%1: printed, hidden").arg(ancre);
+            continue;
+        }
         for (int i = 0; i < r.controles.size(); ++i) {
             const auto it = lus.find(r.controles[i]);
             if (it == lus.end() || it->second.isEmpty()) complet = false;
@@ -92,16 +109,16 @@ const std::vector<Rangee>& rangeesPXLP() {
         {"Residual current threshold : ir\\s+\\(I\\) =\\s+%1\\s+%2\\s+A", {"txtPir", "txtir"}},
         {"Ratio a/b\\s+\\(a/b\\) =\\s+\\d\\s+%1\\s*\\n", {"txtab"}},
         {"zero sequence relay compounding\\s+%1\\s+Ω", {"txtg"}},
-        {"First zone reactance : X1\\s+N1 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*\\(a1\\) =\\s+%4\\s*\\n",
+        {"First zone reactance : X1\\s+N1 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*desired X1\\s+\\(a1\\) =\\s+%4\\s",
          {"txtN1", "txtX1reg_BT", "txtX1Reg_HT", "txta1"}},
-        {"Second zone reactance : X2\\s+N2 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*\\(a2\\) =\\s+%4\\s*\\n",
+        {"Second zone reactance : X2\\s+N2 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*desired X2\\s+\\(a2\\) =\\s+%4\\s",
          {"txtN2", "txtX2reg_BT", "txtX2Reg_HT", "txta2"}},
-        {"Third zone reactance : X3\\s+N3 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*\\(a3\\) =\\s+%4\\s*\\n",
+        {"Third zone reactance : X3\\s+N3 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*desired X3\\s+\\(a3\\) =\\s+%4\\s",
          {"txtN3", "txtX3reg_BT", "txtX3reg_HT", "txta3"}},
         {"Forward pick up : X4\\s+\\(N4\\) =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph", {"txtN4", "txtX4reg_BT", "txtX4Reg_HT"}},
         {"Factor k5\\s+\\(K5\\) =\\s+%1\\s+%2\\s*\\n", {"txtk5", "txtpk5"}},
         {"Backward multiphase pick up : X5\\s+%1\\s*Ω/ph\\s+%2\\s*Ω/ph", {"txtX5reg_BT", "txtX5Reg_HT"}},
-        {"Residual current threshold\\s+%1\\s+A", {"txtir_réglé"}},
+        {"Residual current threshold : ir\\s+\\(I\\) =\\s+%1\\s+%2\\s+A", {"txtPir", "txtir_réglé"}},
         {"First step timer\\s+\\(T1\\) =\\s+%1\\s+%2\\s*ms", {"txtPT1", "txtT1Reg"}},
         {"2nd step timer\\s+\\(T2\\) =\\s+%1\\s+%2\\s*ms\\s+S6 =\\s*%3", {"txtPT2", "txtT2Reg", "txtS6"}},
         {"3rd step timer\\s+\\(T3\\) =\\s+%1\\s+%2\\s*ms", {"txtPT3", "txtT3Reg"}},
@@ -121,10 +138,10 @@ const std::vector<Rangee>& rangeesPXLC() {
         {"Backward pick up : X5=k5\\*X4\\s+%1\\s*Ω/ph\\s+%2\\s*Ω/ph", {"txtX5reg_BT", "txtX5Reg_HT"}},
         {"out of step bandwidth :\\s*ΔX\\s+ΔX =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph",
          {"txtdelta", "txtlargeBT", "txtlargeHT"}},
-        {"First zone reactance : X1\\s+N1 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*a1 =\\s+%4\\s*\\n",
-         {"txtN1", "txtX1reg_BT", "txtX1Reg_HT", "txta1"}},
-        {"Second zone reactance : X2\\s+N2 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*a2 =\\s+%4\\s*\\n",
-         {"txtN2", "txtX2reg_BT", "txtX2Reg_HT", "txta2"}},
+        {"First zone reactance : X1\\s+N1 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*a1 =\\s+%4\\s+Pa1 =\\s+%5\\s*\\n",
+         {"txtN1", "txtX1reg_BT", "txtX1Reg_HT", "txta1", "txtPA1"}},
+        {"Second zone reactance : X2\\s+N2 =\\s+%1\\s+%2\\s*Ω/ph\\s+%3\\s*Ω/ph\\s*\\n\\s*a2 =\\s+%4\\s+Pa2 =\\s+%5\\s*\\n",
+         {"txtN2", "txtX2reg_BT", "txtX2Reg_HT", "txta2", "txtPA2"}},
         {"1st step timer\\s+\\(T1\\) =\\s+%1\\s+%2\\s*ms", {"txtPT1", "txtt1reg"}},
         {"2nd step timer\\s+\\(T2\\) =\\s+%1\\s+%2\\s*ms", {"txtPT2", "txtT2Reg"}},
         {"Forward pick up timer\\s+\\(T3\\) =\\s+%1\\s+%2\\s*ms", {"txtPT3", "txtT3Reg"}},

@@ -64,10 +64,10 @@ const QStringList& lignesPage3() {
         "Angle:\\s*θ\\s+\\(\\s*θ\\s*\\) =\\s+{teta}\\s+°",
         "Residual current threshold : ir\\s+\\(Jo\\) =\\s+{txtJo}\\s+{txt_io}\\s+In",
         "Forward pick up : Zf\\s+A\\s*=\\s+{txtAA}\\s+{txtZfreg_BT}\\s+Ω/ph\\s+{txtZfreg_HT}\\s+Ω/ph\\s*\\n\\s*"
-        "B\\s*=\\s+{txtBB}\\s*\\n",
+        "desired Zf\\s+B\\s*=\\s+{txtBB}\\s+{txtZf_bt}\\s+Ω/ph\\s+{txtZf_HT}\\s+Ω/ph\\s*\\n",
         "Backward pick up : Zr\\s+D\\s*=\\s+{txtDD}\\s+{txtZrreg_BT}\\s+Ω/ph\\s+{txtZrreg_HT}\\s+Ω/ph",
         "out of step parameter Z2 :\\s+m\\s*=\\s+{txtm}\\s+{txtZ2reg_BT}\\s+Ω/ph\\s+{txtZ2reg_HT}\\s+Ω/ph\\s*\\n\\s*"
-        "d =\\s*{txtd}\\s*\\n\\s*q = {txtq1} \\+\\s+{txtq2}\\s*\\n",
+        "desired Z2\\s+d =\\s*{txtd}\\s+{txtz2_bt}\\s+Ω/ph\\s+{txtZ2_HT}\\s+Ω/ph\\s*\\n\\s*q = {txtq1} \\+\\s+{txtq2}\\s*\\n",
         "Common zone parameters\\s+a=\\s*{txta}\\s+b= {txtb}\\s*\\n",
         "First zone reactance : X1\\s+p1=\\s*{txtP1}\\s+{txtX1reg_BT}\\s+Ω/ph\\s+{txtX1Reg_HT}\\s+Ω/ph",
         "Second zone reactance : X2\\s+p2=\\s*{txtP2}\\s+{txtX2reg_BT}\\s+Ω/ph\\s+{txtX2Reg_HT}\\s+Ω/ph",
@@ -76,7 +76,7 @@ const QStringList& lignesPage3() {
         "Second zone resistance : R2\\s+{txtR2reg_BT}\\s+Ω/ph\\s+{txtR2reg_HT}\\s+Ω/ph",
         "Third zone resistance : R3\\s+{txtR3reg_BT}\\s+Ω/ph\\s+{txtR3reg_HT}\\s+Ω/ph",
         // The straps named as the window names them.
-        "First step timer\\s+\\(S2:6\\) =\\s*{str26}\\s+{txtt1reg}\\s+ms\\s*\\n\\s*\\(S2:7\\) =[ ]*{str27}\\s*\\n\\s*"
+        "First step timer\\s+\\(S2:6\\) =\\s*{str26}\\s+{txtt1reg}\\s+ms\\s*\\n\\s*desired\\s+\\(S2:7\\) =[ ]*{str27}[^\\n]*ms\\s*\\n\\s*"
         "\\(S2:8\\) =[ ]*{str28}\\s*\\n",
         "2nd step timer\\s+\\(T2\\) =\\s+{txtPT2}\\s+{txtT2Reg}\\s+ms",
         "3rd step timer\\s+\\(T3\\) =\\s+{txtPT3}\\s+{txtT3Reg}\\s+ms",
@@ -209,12 +209,23 @@ private slots:
             if (!contient(pages[1], motif(l, vu))) ecarts << "page 3: " + motif(l, vu);
         QCOMPARE(pages[1].contains("RGZ30"), vu.at("Frame3D14") == "1");
         // Every primary beside a secondary, the rows printed on paper only
-        // too, is that secondary as printed times the ratio, as printed.
+        // too, is that secondary as printed times the ratio, as printed; a
+        // desired reach prints the window's own pair.
         static const QRegularExpression paire(QStringLiteral("(-?\\d+,\\d\\d)\\s+Ω/(?:ph|l)\\s+(-?\\d+,\\d\\d)\\s+Ω/"));
         int paires = 0;
         for (auto it = paire.globalMatch(pages[1]); it.hasNext(); ++paires) {
             const auto m = it.next();
+            const qsizetype debut = pages[1].lastIndexOf('\n', m.capturedStart()) + 1;
+            const QString libelle = pages[1].mid(debut, m.capturedStart() - debut);
+            if (libelle.contains(QLatin1String("desired"))) continue;
             const double secondaire = versNombre(m.captured(1));
+            // A reach's reactance prints the primary the checks take (the
+            // gaps name it), its secondary the quotient by the ratio.
+            if (libelle.contains(QLatin1String("Reactance of"))) {
+                if (formateNombre(versNombre(m.captured(2)) / reseau.rapportImpedance, "##0.00") != m.captured(1))
+                    ecarts << "page 3: " + m.captured(0) + " at " + QString::number(reseau.rapportImpedance);
+                continue;
+            }
             if (formateNombre(secondaire * reseau.rapportImpedance, "##0.00") != m.captured(2))
                 ecarts << "page 3: " + m.captured(0) + " at " + QString::number(reseau.rapportImpedance);
         }

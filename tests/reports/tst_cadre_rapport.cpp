@@ -86,7 +86,7 @@ private slots:
         QTest::newRow("REZ1: no frame") << 2 << uneLigne << 0 << false << 2 << false;
         QTest::newRow("RAZOA: page 3, four line ends") << 3 << uneLigne << 1 << false << 4 << false;
         QTest::newRow("REL 100 page 3: where it stands") << 4 << uneLigne << 2 << false << 2 << false;
-        QTest::newRow("PD3A: under its lines, four line ends") << 5 << uneLigne << 2 << true << 4 << true;
+        QTest::newRow("PD3A: under its lines, three line ends") << 5 << uneLigne << 2 << true << 3 << true;
         QTest::newRow("PXLC: framed first") << 6 << uneLigne << 0 << false << 2 << true;
         QTest::newRow("PSEL 3002: title alone") << 7 << deuxLignes << 0 << false << 2 << true;
     }

@@ -1,0 +1,257 @@
+// The user's road after a calculation that fails, on a real display: the
+// common line with 20000 A in its three load cases, "Modify" and "set" on
+// the main window, the failure's message answered by its button, every box
+// of the window clicked, typed and left by Tab, options clicked, OK. What
+// OK confirms is what the window showed: read in the settings confirmed
+// and in the window opened again.
+#include "app/frmDemarre.h"
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/modeles.h"
+#include "core/selection.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "printing/travail.h"
+#include "core/etat_impression.h"
+#include "core/options.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "pilote.h"
+#include "relaycalc/fiches.h"
+#include "relaycalc/reglages.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+// A road's steps: "#n" brings tab n to the front by its title, "@name"
+// clicks a control at its left end (an option's caption), "name=text"
+// types the text into the box and leaves it by Tab ("name=": entered and
+// left empty).
+void parcourt(Pilote& p, const QStringList& pas) {
+    for (const QString& s : pas) {
+        if (s.startsWith('#'))
+            p.clique(nomIndexe(QStringLiteral("TitreOnglet"), s.mid(1).toInt()));
+        else if (s.startsWith('@'))
+            p.clique(s.mid(1), 8);
+        else
+            p.tape(s.section('=', 0, 0), s.section('=', 1)).touche(Qt::Key_Tab);
+    }
+}
+
+double nombre(const QString& texte) {
+    bool ok = false;
+    const double v = QLocale().toDouble(QString(texte).remove(' ').remove(QChar(0xA0)).remove(QChar(0x202F)), &ok);
+    return ok ? v : qQNaN();
+}
+}  // namespace
+
+class TestRoutesEchec : public QObject {
+    Q_OBJECT
+    FichiersPdf pdf;
+
+    // The common line, its network confirmed, with 20000 A in the three
+    // load cases: no model can propose on it. The main window on the
+    // screen.
+    static void ligneSurchargee(int modele) {
+        frmDémarre* f = charge<frmDémarre>();
+        reseauMaille225(modele);
+        selection.nomDepart = "VALLON";
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
+        f->show();
+    }
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(pdf.valide());
+    }
+    void init() {
+        nettoyageTest();
+        pdf.suivant();
+    }
+    void cleanup() {
+        dechargeFenetresReglage();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    // Every box typed after the failure, in the order a user takes: OK
+    // confirms at once, and the window opened again shows each value typed
+    // and each option chosen.
+    void toutTapeConfirme_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QStringList>("route");
+        QTest::addColumn<std::function<QString()>>("confirme");
+        // Printed, in this order, on the paper of the setting confirmed.
+        QTest::addColumn<QStringList>("papier");
+        // ΔR and dR/dt typed while the pick-up is still without a value,
+        // the blocking program chosen by its button.
+        QTest::newRow("SA 511") << int(codeSA511) << "frmsa511"
+                                << QStringList{"txtdeltar=10", "txtderivr=50", "@chktouteszones", "txtact=2",
+                                               "#1", "txtie=0,2", "txtiph=0,3", "txtra1=10", "txtra2=12",
+                                               "txtra1e=10", "txtra2e=12", "txtxv=20", "txtxm=10",
+                                               "txtphia=60", "txtphiae=60",
+                                               "#2", "txtr1=4", "txtr1p=4", "txtx1=8", "txtr2=6", "txtr2p=6",
+                                               "txtx2=15", "txtr1b=5", "txtr1bp=5", "txtx1b=10",
+                                               "#3", "txttempo(0)=0", "txttempo(1)=0", "txttempo(2)=300",
+                                               "txttempo(3)=300", "txttempo(4)=0", "txttempo(5)=0",
+                                               "txttempo(6)=600", "txttempo(7)=1000"}
+                                << std::function<QString()>([] {
+                                       const EtatReglages& r = reglages;
+                                       return r.SA511_deltar != 10 || r.SA511_derivr != 50 ||
+                                                      r.SA511_programmeBlocage != 2 || r.SA511_act != 2.0f
+                                                  ? QString("ΔR %1, dR/dt %2, program %3, duration %4")
+                                                        .arg(r.SA511_deltar)
+                                                        .arg(r.SA511_derivr)
+                                                        .arg(r.SA511_programmeBlocage)
+                                                        .arg(r.SA511_act)
+                                                  : QString();
+                                   })
+                                << QStringList{"out of step blocks any zone", "Out of tep bandwidth (2003) 10,00",
+                                               "Impedance variation speed (2004) 50"};
+        // A box passed through empty, X2 typed before X1, X4 after X3.
+        const QStringList rel100{"txtx3=30", "txtr3=8",   "txtrn3=10",  "txtkn3=0,6", "txtx4=8",   "txtr4=8",
+                                 "txtrn4=10", "txtkn4=0,6", "txtio3=20", "#1",         "txtr1=",    "txtx2=20",
+                                 "txtx1=5",  "txtr1=8",   "txtrn1=10",  "txtkn1=0,6", "txtr2=8",   "txtrn2=10",
+                                 "txtkn2=0,6", "#2",      "txtt1=0",    "txtt2=300",  "txtt3=600", "txtt4=1000"};
+        const std::function<QString()> zones = [] {
+            const EtatReglages& r = reglages;
+            return r.SA511_x[2] != 20 || r.SA511_x[3] != 30 || r.SA511_x[4] != 8
+                       ? QString("X2 %1, X3 %2, X4 %3").arg(r.SA511_x[2]).arg(r.SA511_x[3]).arg(r.SA511_x[4])
+                       : QString();
+        };
+        QTest::newRow("REL 100") << int(codeREL100) << "frmREL100" << rel100 << zones << QStringList();
+        // The type "6205 … for long line" chosen: the first step timer has
+        // no use on it, its box hidden.
+        QTest::newRow("RXAP") << int(codeRXAP) << "frmRXAP"
+                              << QStringList{"#1", "@chktype5", "txtmr=3", "txtmrap=4", "txtimag=1,05", "txtkoprot=0,6",
+                                             "#3", "txtt2=300", "txtt3=600", "txtt4=1000"}
+                              << std::function<QString()>([] {
+                                     const EtatReglages& r = reglages;
+                                     return r.RXAP_mr != 3 || r.RXAP_mrap != 4 || r.PD3A_t2 != 300
+                                                ? QString("MR %1, MRAP %2, T2 %3").arg(r.RXAP_mr).arg(r.RXAP_mrap).arg(r.PD3A_t2)
+                                                : QString();
+                                 })
+                              << QStringList();
+    }
+    void toutTapeConfirme() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(QStringList, route);
+        QFETCH(std::function<QString()>, confirme);
+        QFETCH(QStringList, papier);
+        ligneSurchargee(modele);
+        QString message;
+        std::map<QString, QString> relus;
+        std::map<QString, bool> choisis;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra");
+        p.dans("frmMessage").clique("lblMessage");
+        p.dans(fenetre).alors([&](QWidget* w) { message = controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText(); });
+        parcourt(p, route);
+        p.clique("Command1").dans("frmDémarre").clique("cmdextra").dans(fenetre).alors([&](QWidget* w) {
+            for (const QString& s : route) {
+                if (s.startsWith('@')) choisis[s.mid(1)] = controle<QAbstractButton>(w, s.mid(1))->isChecked();
+                else if (s.contains('=')) relus[s.section('=', 0, 0)] = controle<QLineEdit>(w, s.section('=', 0, 0))->text();
+            }
+        });
+        p.touche(Qt::Key_Escape).dans("frmDémarre");
+        const bool roule = p.roule();
+        QVERIFY2(roule, qPrintable(p.erreur()));
+        QVERIFY2(message.contains("20000 A"), qPrintable(message));
+        const ReglageConfirme* c = reglageConfirme(modele);
+        QVERIFY(c);
+        QVERIFY(!reglages.incomplets);
+        const EtatReglages vivants = reglages;
+        reglages = c->reglages;
+        const QString ecart = confirme();
+        reglages = vivants;
+        QVERIFY2(ecart.isEmpty(), qPrintable(ecart));
+        for (const QString& s : route) {
+            if (s.startsWith('@')) {
+                QVERIFY2(choisis[s.mid(1)], qPrintable(s));
+            } else if (s.contains('=') && !s.endsWith('=')) {
+                const QString nom = s.section('=', 0, 0);
+                QVERIFY2(nombre(relus[nom]) == nombre(s.section('=', 1)), qPrintable(s + " reads " + relus[nom]));
+            }
+        }
+        if (papier.isEmpty()) return;
+        impression.nomPolice = "Arial";
+        options.partiesImprimees = {true, true, true};
+        options.nombreCopies = 1;
+        imprimeDemarre();
+        const QString texte = pagesDuPdf(pdf.fichier).join(' ').simplified();
+        qsizetype depuis = 0;
+        for (const QString& t : papier) {
+            depuis = texte.indexOf(t, depuis);
+            QVERIFY2(depuis >= 0, qPrintable(t + " not in: " + texte));
+        }
+    }
+
+    // Labels worked out from a box the failure left without a value stay
+    // empty while it is, after each other box typed and left: "label<box,…"
+    // (no box: a value only the proposal works out, empty until OK).
+    void libellesSansValeur_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QStringList>("route");
+        QTest::addColumn<QStringList>("libelles");
+        const QStringList pds{"txtX4<txtX4_bt", "txtX4_HT<txtX4_bt", "txtrd<txtRd_bt", "txtRd_HT<txtRd_bt"};
+        QTest::newRow("PDS, X4 before Rd") << int(codePDS) << "frmPDS" << QStringList{"txtX4_bt=4", "#1", "txtRd_bt=12"}
+                                           << pds;
+        QTest::newRow("PDS, Rd before X4") << int(codePDS) << "frmPDS" << QStringList{"#1", "txtRd_bt=12", "#0", "txtX4_bt=4"}
+                                           << pds;
+        QStringList rel100{"lblRsurX<txtrn1,txtx1", "lblX4<txtx4"};
+        for (const QString n : {"1", "2", "3", "4"}) rel100 << "lblR" + n + "<txtr" + n << "lblRN" + n + "<txtrn" + n;
+        for (const QString l : {"lblxph_bt", "lblxph_ht", "lblRph_bt", "lblRph_ht"}) rel100 << l + "<txtx3,txtr3";
+        QTest::newRow("REL 100") << int(codeREL100) << "frmREL100"
+                                 << QStringList{"txtx3=30", "txtkn3=0,6", "txtio3=20", "#1", "txtx2=20", "txtkn1=0,6",
+                                                "txtx1=5", "#0", "txtr3=8"}
+                                 << rel100;
+        QTest::newRow("RXAP") << int(codeRXAP) << "frmRXAP"
+                              << QStringList{"#1", "txtmr=3", "txtmrap=4", "txtimag=1", "txtkoprot=0,6"}
+                              << QStringList{"txteta<"};
+    }
+    void libellesSansValeur() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(QStringList, route);
+        QFETCH(QStringList, libelles);
+        ligneSurchargee(modele);
+        QStringList remplis;
+        const auto verifie = [&](QWidget* w) {
+            for (const QString& l : libelles) {
+                const QStringList sources = l.section('<', 1).split(',', Qt::SkipEmptyParts);
+                const bool vide = sources.isEmpty() || std::any_of(sources.begin(), sources.end(), [&](const QString& b) {
+                                      return controle<QLineEdit>(w, b)->text().trimmed().isEmpty();
+                                  });
+                const QString texte = controle<QLabel>(w, l.section('<', 0, 0))->text();
+                if (vide && !texte.isEmpty()) remplis << l.section('<', 0, 0) + " " + texte;
+            }
+        };
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra");
+        p.dans("frmMessage").clique("lblMessage").dans(fenetre).alors(verifie);
+        for (const QString& pas : route) {
+            parcourt(p, {pas});
+            p.alors(verifie);
+        }
+        // Left, what was typed dropped.
+        p.touche(Qt::Key_Escape).dans("frmQuery").clique("Command1(0)").dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QVERIFY2(remplis.isEmpty(), qPrintable(remplis.join(", ")));
+    }
+};
+
+QTEST_MAIN(TestRoutesEchec)
+#include "tst_routes_echec.moc"

@@ -1,0 +1,180 @@
+// Every control of every page of the twelve settings windows against the
+// report printed after OK: each value, position and choice the window
+// shows is printed once, with the window's number (tests/common/
+// table_papier.cpp lists the controls; one it does not list fails).
+#include "core/etat_impression.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "network/calcul.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
+#include "core/variables.h"
+#include "../relayforms/outils_reglage.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "rapport_test.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+#include "table_papier.h"
+#include "printing/travail.h"
+#include "relayforms/fenetre_reglage.h"
+#include "relayforms/fenetres_reglage.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QFile>
+#include <cmath>
+
+namespace {
+
+// What the window shows as it closes.
+class Photographe : public QObject {
+public:
+    Photographe(QDialog* fenetre, VueFenetre* vue) : QObject(fenetre), m_vue(vue) { fenetre->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Hide && o == parent() && m_vue->empty()) *m_vue = vueDeFenetre(static_cast<QDialog*>(o));
+        return false;
+    }
+
+private:
+    VueFenetre* m_vue;
+};
+
+// The page of a control brought to the front, then the control clicked
+// ("name") or typed in and left ("name=text").
+void agit(QDialog* d, const QString& action) {
+    auto* w = dynamic_cast<FenetreReglage*>(d);
+    const qsizetype egal = action.indexOf('=');
+    const QString nom = egal < 0 ? action : action.left(egal);
+    QWidget* c = controle(d, nom);
+    QVERIFY2(c, qPrintable(nom));
+    const int page = w ? reglage_test::pageDe(w, c) : -1;
+    if (page >= 0 && w->ongletCourant != page) reglage_test::clique(d, nomIndexe(QStringLiteral("TitreOnglet"), page));
+    if (egal < 0)
+        reglage_test::clique(d, nom);
+    else
+        saisit(qobject_cast<QLineEdit*>(c), action.mid(egal + 1));
+}
+
+// The 63 kV customer feeder of 8 km: Z1 0,96 + j3,20 Ω, Z0 3,20 + j9,60 Ω,
+// 400/5, 400 A, transformers 7 Ω at the relay's end and 20 Ω at the other.
+void departClient(int modele) {
+    ligneDuNiveau(modele, 63, 8, 400, 5);
+    EtatReseau& r = reseau;
+    r.trRL[1] = 0.96;
+    r.trXL[1] = 3.20;
+    r.trZL[1] = std::hypot(0.96, 3.20);
+    r.trPhi[1] = std::atan2(3.20, 0.96);
+    r.trRo[1] = 3.20;
+    r.trXo[1] = 9.60;
+    r.trZo[1] = std::hypot(3.20, 9.60);
+    r.trPhio[1] = radVersDeg(std::atan2(9.60, 3.20));
+    r.trKo[1] = std::round((r.trZo[1] - r.trZL[1]) / (3 * r.trZL[1]) * 1000) / 1000;
+    const double d = degVersRad(r.trPhio[1]) - r.trPhi[1];
+    r.trAko[1] = radVersDeg(std::atan(std::sin(d) / (std::cos(d) - 1 / (1 + 3 * r.trKo[1]))));
+    r.xTransfoLocal = r.xTransfoA = 7;
+    r.xTransfoDistant = r.xTransfoB = 20;
+    r.typeLiaison = 3;
+    r.courantTotalClient = 400;
+    r.transitCourant = 400;
+    calculReseau();
+    calculTransit();
+}
+
+}  // namespace
+
+class TestPapierFenetres : public QObject {
+    Q_OBJECT
+    FichiersPdf pdf;
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(pdf.valide());
+    }
+    void init() {
+        nettoyageTest();
+        dechargeFenetresReglage();
+    }
+    void cleanup() { dechargeFenetresReglage(); }
+
+    void papier_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("tc");
+        QTest::addColumn<float>("in");
+        QTest::addColumn<QStringList>("actions");
+        const char* noms[] = {"", "SA 511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
+                              "REZ1", "RXAP", "S321-5"};
+        for (int m = 1; m <= 12; ++m) {
+            QTest::addRow("%s, 225 kV 30 km 1200/1, proposal", noms[m]) << m << 225 << 30.0 << 1200 << 1.0f << QStringList();
+            QTest::addRow("%s, 63 kV 8 km 400/5, proposal", noms[m]) << m << 63 << 8.0 << 400 << 5.0f << QStringList();
+            QTest::addRow("%s, 63 kV feeder, proposal", noms[m]) << m << 0 << 8.0 << 400 << 5.0f << QStringList();
+        }
+        // The options the proposal leaves, switched: the controls they show.
+        const std::pair<int, QStringList> options[] = {
+            {1, {"chkzone1", "chkTéléaction", "chkportéeétendue", "Checkindépendante", "txttvs=0,125"}},
+            {1, {"chkTéléaction", "chkportéeréduite"}},
+            {2, {"chkmono(1)", "Checkcontact", "chkhf(3)", "chksignal(1)", "Check3D5", "Check3D3", "weak(3)", "Check3D1",
+                 "encl(3)", "verap(1)", "chk_Ii", "chkemission", "chkportée(6)"}},
+            {3, {"chktype1", "chkpompage", "chkTéléaction", "chkVerrouillage"}},
+            {4, {"chkTéléaction", "chkDoublée", "chkVerrouillage", "chkdelta(12)"}},
+            {5, {"chkTéléaction", "chkVerrouillage", "chkpsel(1)"}},
+            {6, {"chkPompage", "chkTéléaction", "chkDoublée", "chkVerrouillage"}},
+            {7, {"chk_Aucune", "chkEmission", "chk_Io", "chkPortéeEtendue", "chkInductif", "chkPasMono", "chkSignal1"}},
+            {8, {"chkPompage", "chkmrl", "chktet(75)", "chkver"}},
+            {9, {"chkPompage", "chkPortéeEtendue", "chkVer1Zone", "chkmono"}},
+            {9, {"chkTéléaction", "chkzone1"}},
+            {10, {"Zone1amont", "chk_BCC_1", "chk_a_11", "mono(0)", "bi(2)", "chkVerrouillage"}},
+            {11, {"chkPompage", "chkimag(1)", "chktype3"}},
+            {11, {"chkmrl"}},
+            {12, {"chkPompage"}},
+        };
+        for (const auto& [m, a] : options)
+            QTest::addRow("%s, 225 kV 30 km 1200/1, %s", noms[m], qPrintable(a.join(' '))) << m << 225 << 30.0 << 1200
+                                                                                      << 1.0f << a;
+        // The feeder's pick-up radius typed 2.
+        QTest::addRow("RXAP, 63 kV feeder, MR 2") << 11 << 0 << 8.0 << 400 << 5.0f << QStringList{"txtmr=2"};
+    }
+    void papier() {
+        QFETCH(int, modele);
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, tc);
+        QFETCH(float, in);
+        QFETCH(QStringList, actions);
+        if (kv == 0)
+            departClient(modele);
+        else
+            ligneDuNiveau(modele, kv, km, tc, in);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        VueFenetre vue;
+        ScriptModal::ajoute([&](QDialog* d) {
+            new Photographe(d, &vue);
+            for (const QString& a : actions) agit(d, a);
+            reglage_test::clique(d, "Command1");
+        });
+        montreFenetreReglage(modele);
+        QVERIFY(!vue.empty());
+        impression.nomPolice = "Arial";
+        impression.uniteImpression = 1.0;
+        options.nombreCopies = 1;
+        options.partiesImprimees = {true, true, true};
+        core.protectionCalculee = true;
+        nommeModeles();
+        pdf.suivant();
+        imprimeDemarre();
+        const QString papier = pagesDuPdf(pdf.fichier).join(QStringLiteral("\n"));
+        if (qEnvironmentVariableIsSet("PAPIER_DUMP")) { QFile f(qEnvironmentVariable("PAPIER_DUMP")); f.open(QIODevice::WriteOnly); f.write(papier.toUtf8()); }
+        const QStringList fautes = fautesPapier(vue, papier, tablePapier(modele));
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("\n"))));
+    }
+};
+
+QTEST_MAIN(TestPapierFenetres)
+#include "tst_papier_fenetres.moc"

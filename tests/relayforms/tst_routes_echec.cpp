@@ -1,0 +1,200 @@
+// The user's road after a calculation that fails, on the display, on every
+// model: the common 225 kV line with 20000 A in the three transit boxes (no
+// model can propose on it), "Modify" and "set" on the main window, the
+// message answered, every box typed with keys and left by Tab, each option
+// chosen with the mouse, OK. What OK confirms is what was typed: in the
+// window opened again, in the live settings and on paper.
+#include "app/frmDemarre.h"
+#include "core/etat_impression.h"
+#include "core/fenetres.h"
+#include "core/modeles.h"
+#include "core/options.h"
+#include "core/selection.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_reglage.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "pilote.h"
+#include "rapport_test.h"
+#include "relaycalc/fiches.h"
+#include "relaycalc/reglages.h"
+#include "relayforms/fenetre_reglage.h"
+#include "relayforms/fenetres_reglage.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+// One control of the window as a sound setting shows it: a box with its
+// text, an option chosen, a check box with its state.
+struct Saisie {
+    int page = 0;
+    QString nom;
+    QString texte;
+    enum Genre { boite, option, caseACocher } genre = boite;
+    bool coche = false;
+};
+
+FenetreReglage* fenetreChargee() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<FenetreReglage*>(w)) return f;
+    return nullptr;
+}
+
+// What the window shows, page by page, in the order of its controls: the
+// boxes open to typing, the options chosen, the check boxes.
+QList<Saisie> litFenetre(FenetreReglage* w) {
+    QList<Saisie> s;
+    for (int p = 0; p < w->nombreOnglets(); ++p) {
+        QWidget* page = w->Options[size_t(p)];
+        for (QWidget* c : page->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(page) || !c->isEnabledTo(page)) continue;
+            if (auto* b = qobject_cast<QLineEdit*>(c); b && !b->isReadOnly())
+                s << Saisie{p, b->objectName(), b->text(), Saisie::boite};
+            else if (auto* o = qobject_cast<QRadioButton*>(c); o && o->isChecked())
+                s << Saisie{p, o->objectName(), QString(), Saisie::option, true};
+            else if (auto* k = qobject_cast<QCheckBox*>(c))
+                s << Saisie{p, k->objectName(), QString(), Saisie::caseACocher, k->isChecked()};
+        }
+    }
+    return s;
+}
+}  // namespace
+
+class TestRoutesEchec : public QObject {
+    Q_OBJECT
+    FichiersPdf pdf;
+
+    // The common line, both network windows confirmed, the main window on
+    // the screen.
+    frmDémarre* ouvre(int modele) {
+        ligneDuNiveau(modele, 225, 50, 2000, 1);
+        selection.nomDepart = "VALLON";
+        entreSelection(false);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        frmDémarre* f = charge<frmDémarre>();
+        f->show();
+        return f;
+    }
+
+    // The relay's whole report, line by line.
+    QStringList imprime() {
+        const QString fichier = imprimeToutSurPdf(pdf);
+        // Line by line, the proposal's own heading, the date and the load left
+        // out.
+        QStringList lignes;
+        for (const QString& page : pagesDuPdf(fichier))
+            for (const QString& l : page.split('\n'))
+                if (!l.trimmed().isEmpty() && !l.contains("Proposal: no setting confirmed") && !l.contains("Maximal current") &&
+                    !QRegularExpression("^\\s*\\d+/\\d+/\\d+ - \\d+:\\d+\\s*$").match(l).hasMatch())
+                    lignes << l.simplified();
+        return lignes;
+    }
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(pdf.valide());
+    }
+    void init() {
+        nettoyageTest();
+        pdf.suivant();
+    }
+    void cleanup() {
+        dechargeFenetresReglage();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    void toutTape_data() {
+        QTest::addColumn<int>("modele");
+        for (int m = codeSA511; m <= codeS321; ++m) QTest::newRow(modeleRelais(m)->nom) << m;
+    }
+    void toutTape() {
+        QFETCH(int, modele);
+        ouvre(modele);
+        // The values: what the proposal gives on the line with its usual
+        // load, a sound setting whose ties hold, and its paper.
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        FenetreReglage* ref = fenetreChargee();
+        QVERIFY(ref);
+        const QString nomFenetre = ref->objectName();
+        const QList<Saisie> saisies = litFenetre(ref);
+        QStringList titres;
+        for (int p = 0; p < ref->nombreOnglets(); ++p) titres << ref->TitreOnglet[size_t(p)]->objectName();
+        const QStringList papierPropose = imprime();
+        dechargeFenetresReglage();
+        reglages = EtatReglages{};
+        core.modeReglerTout = false;
+        core.protectionCalculee = false;
+        core.numeroErreur = 0;
+        EtatReseau& r = reseau;
+        r.transitTri = r.transitMono = r.transitMax = 20000;
+
+        Pilote p;
+        QStringList ouverture, relus;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmMessage").clique("lblMessage");
+        p.dans(nomFenetre).alors([&](QWidget* w) {
+            for (const Saisie& s : saisies)
+                if (s.genre == Saisie::boite) ouverture << s.nom + "=" + controle<QLineEdit>(w, s.nom)->text();
+        });
+        int page = -1;
+        for (const Saisie& s : saisies) {
+            if (s.page != page) {
+                page = s.page;
+                p.clique(titres[page]);
+            }
+            switch (s.genre) {
+            case Saisie::boite: p.tape(s.nom, s.texte).touche(Qt::Key_Tab); break;
+            case Saisie::option: p.clique(s.nom, 6); break;
+            case Saisie::caseACocher:
+                // A check box in the state wanted is left as it is.
+                p.cliqueSi(s.nom, [coche = s.coche](QWidget* c) {
+                    return static_cast<QCheckBox*>(c)->isChecked() != coche;
+                }, 6);
+                break;
+            }
+        }
+        QList<Saisie> relue;
+        p.clique("Command1").dans("frmDémarre").clique("cmdextra").dans(nomFenetre).alors([&](QWidget* w) {
+            relue = litFenetre(static_cast<FenetreReglage*>(w));
+        });
+        p.touche(Qt::Key_Escape).dans("frmDémarre");
+        // Faults still open on this road, each where it stops it.
+        QEXPECT_FAIL("PXLC", "the PSEL angle box refuses the proposal's 78 against a range worked out from values "
+                             "still missing", Abort);
+        QEXPECT_FAIL("RAZOA", "OK with every value typed meets the load area's failure again", Abort);
+        QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
+        // The window opened again shows what was typed and chosen.
+        const auto texte = [](const QList<Saisie>& l) {
+            QStringList t;
+            for (const Saisie& s : l)
+                t << QString("%1:%2=%3%4").arg(s.page).arg(s.nom, s.texte, s.coche ? "*" : "");
+            return t;
+        };
+        QEXPECT_FAIL("EPAC", "OK's entry step shows the options and check boxes from the settings it read before "
+                             "they were clicked", Abort);
+        QEXPECT_FAIL("PXLN", "OK's entry step shows the check boxes and the timer from the settings it read before "
+                             "they were typed", Abort);
+        QCOMPARE(texte(relue), texte(saisies));
+        QVERIFY(core.protectionCalculee);
+        // Paper: the setting typed prints as the proposal it copies (the
+        // line's load aside).
+        QEXPECT_FAIL("REZ1", "the ratio R/X printed is the one worked out at the failure", Abort);
+        QEXPECT_FAIL("RXAP", "the paper leaves out lines the proposal prints", Abort);
+        QEXPECT_FAIL("S321-5", "the paper leaves out lines the proposal prints", Abort);
+        QCOMPARE(imprime(), papierPropose);
+    }
+};
+
+QTEST_MAIN(TestRoutesEchec)
+#include "tst_routes_echec.moc"
