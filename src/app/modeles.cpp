@@ -44,6 +44,9 @@ const std::vector<TemporisationModele> tempoEpac = {{"SA511_tempo[1]", "T1"}, {"
                                                     {"SA511_tempo[5]", "T5"}};
 const std::vector<TemporisationModele> tempoT1aT4 = {
     {"PD3A_t1", "T1"}, {"PD3A_t2", "T2"}, {"PD3A_t3", "T3"}, {"PD3A_t4", "T4"}};
+bool sansPsel() { return !optionPselChoisie(); }
+const std::vector<TemporisationModele> tempoPXLC = {
+    {"PD3A_t1", "T1"}, {"PD3A_t2", "T2"}, {"PD3A_t3", "T3"}, {"PD3A_t4", "T4"}, {"PXLC_pseltempodes", "PSEL 3002", sansPsel}};
 const std::vector<TemporisationModele> tempoPDS = {
     {"PD3A_t1", "TA"}, {"PDS_t2r", "TB"}, {"PDS_t2n", "TC"}, {"PD3A_t3", "TD"}};
 const std::vector<TemporisationModele> tempoPXLP = {
@@ -86,7 +89,7 @@ const ModeleRelais modeles[] = {
      chargeFenetre<frmPXLC>, montreFenetre<frmPXLC>, dechargeFenetre<frmPXLC>,
      tracePXLC, valeursPXLC, imprimePXLC,
      lignesMagasinPXLC, construitPXLC, pageSupPXLC,
-     true, T::aucun, avecPsel, tempoT1aT4},
+     true, T::aucun, avecPsel, tempoPXLC},
     {codePXLP, "PXLP",
      chargeFenetre<frmPXLP>, montreFenetre<frmPXLP>, dechargeFenetre<frmPXLP>,
      tracePXLP, valeursPXLP, imprimePXLP,

@@ -69,31 +69,11 @@ namespace {
 // A timer typed for one model is never another's, though they share its
 // variable: the key names the current relay's model.
 QString clePourLeModele(const QString& cle) { return QString::number(selection.typeProtection) + u'/' + cle; }
-
-// The value a timer's variable holds (0 for a key that names none).
-double valeurTemporisation(const QString& cle) {
-    const EtatReglages& r = reglages;
-    static const std::pair<const char*, const int16_t EtatReglages::*> entiers[] = {
-        {"PD3A_t1", &EtatReglages::PD3A_t1},   {"PD3A_t2", &EtatReglages::PD3A_t2},
-        {"PD3A_t3", &EtatReglages::PD3A_t3},   {"PD3A_t4", &EtatReglages::PD3A_t4},
-        {"PDS_t2r", &EtatReglages::PDS_t2r},   {"PDS_t2n", &EtatReglages::PDS_t2n},
-        {"PXLP_T5des", &EtatReglages::PXLP_T5des}, {"S321_t2m", &EtatReglages::S321_t2m},
-        {"S321_t3m", &EtatReglages::S321_t3m}, {"S321_t4m", &EtatReglages::S321_t4m},
-        {"S321_t2b", &EtatReglages::S321_t2b}, {"S321_t3b", &EtatReglages::S321_t3b},
-        {"S321_t4b", &EtatReglages::S321_t4b}};
-    for (const auto& [nom, membre] : entiers)
-        if (cle == QLatin1String(nom)) return r.*membre;
-    for (size_t i = 0; i < r.SA511_tempo.size(); ++i)
-        if (cle == cleTemporisation("SA511_tempo", i)) return r.SA511_tempo[i];
-    return 0;
-}
 }  // namespace
 
-// No proposal sets a timer other than 0: one that holds another value was
-// typed.
-bool temporisationReglee(const QString& cle) {
-    return reglages.temporisationsReglees.count(clePourLeModele(cle)) != 0 || valeurTemporisation(cle) != 0;
-}
+// Only a timer typed for this model counts: what its shared variable holds
+// may be another model's.
+bool temporisationReglee(const QString& cle) { return reglages.temporisationsReglees.count(clePourLeModele(cle)) != 0; }
 
 void regleTemporisation(const QString& cle) { reglages.temporisationsReglees.insert(clePourLeModele(cle)); }
 

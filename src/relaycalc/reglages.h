@@ -639,9 +639,9 @@ void confirmeReglagesPour(int32_t modele, bool calcule = true);
 bool reglagesImprimesConfirmes(int32_t modele);
 
 // A timer of the live settings, named after its variable: whether it was
-// typed for this setting of the current relay's model (a value other than 0
-// was: no proposal sets one); it becomes set as typed, not set as its box
-// is emptied or a proposal clears it.
+// typed for this setting of the current relay's model, whatever its shared
+// variable holds; it becomes set as typed (0 included), not set as its box
+// is emptied or a proposal clears it. Confirmed settings keep it.
 bool temporisationReglee(const QString& cle);
 void regleTemporisation(const QString& cle);
 void oublieTemporisation(const QString& cle);

@@ -407,6 +407,7 @@ void frmPXLC::construitPSEL(QWidget* page) {
     nommeSaisie(txtpseltempodés, QStringLiteral("PSEL 3002 timer"));
     txtpseltemporeg = creeLibelle(temps, "txtpseltemporeg");
     pselrc6 = creeLibelle(temps, "pselrc6");
+    declareTemporisation(txtpseltempodés, QStringLiteral("PXLC_pseltempodes"), {txtpseltemporeg, pselrc6});
     rangee(temps, {desire, txtpseltempodés, "ms"});
     rangee(temps, {"Set value     (20 * rc6)", txtpseltemporeg, "ms    Coding wheels n° 6 (from 0 to 99)", pselrc6});
     v->addWidget(temps);

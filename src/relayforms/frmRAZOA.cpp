@@ -557,8 +557,15 @@ void frmRAZOA::clicRGZA(bool t2) {
         QRadioButton* o = t2 ? chkrgza : chkrgzb;
         if (!o->isChecked()) return;
         R.RAZOA_TReg = t2 ? R.RAZOA_T2Reg : R.RAZOA_T3Reg;
-        ecrit(txtTReg, R.RAZOA_TReg, "##0");
+        ecritTReg();
     });
+}
+
+void frmRAZOA::ecritTReg() {
+    if (temporisationReglee(chkrgza->isChecked() ? QStringLiteral("PD3A_t2") : QStringLiteral("PD3A_t3")))
+        ecrit(txtTReg, R.RAZOA_TReg, "##0");
+    else
+        txtTReg->clear();
 }
 
 void frmRAZOA::calculeZonesSaisies() {
@@ -648,7 +655,7 @@ void frmRAZOA::afficheReglages() {
         formateTexte(txtt4dés, R.PD3A_t4);
         ecritTemporisations();
         choisitOption(R.RAZOA_T2Reg == R.RAZOA_TReg ? chkrgza : chkrgzb);
-        ecrit(txtTReg, R.RAZOA_TReg, "##0");
+        ecritTReg();
         if (core.modeReglerTout) {
             R.PD3A_teta = 60;
             R.RAZOA_dmini = 0.2f;
@@ -794,6 +801,9 @@ void frmRAZOA::calculeKoEtTemporisations() {
             // T4 0.
             R.PD3A_t1 = int16_t(R.PD3A_Acceleration ? 0 : 40);
             R.PD3A_t2 = R.PD3A_t3 = R.PD3A_t4 = 0;
+            // T1 is the proposal's; T2 to T4 are left to the engineer.
+            regleTemporisation(QStringLiteral("PD3A_t1"));
+            for (int i = 2; i <= 4; ++i) oublieTemporisation(QStringLiteral("PD3A_t%1").arg(i));
             for (auto [box, t] : {std::pair{txtt1dés, R.PD3A_t1}, std::pair{txtt2dés, R.PD3A_t2},
                                   std::pair{txtt3dés, R.PD3A_t3}, std::pair{txtt4dés, R.PD3A_t4}})
                 formateTexte(box, t);

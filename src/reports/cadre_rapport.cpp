@@ -208,8 +208,8 @@ void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QS
     imprimeTexte(133, unite, true);
 }
 
-void imprimeTemporisationDesiree(const QString& cle, double ms) {
-    imprimeLibelle(5, QStringLiteral("desired"));
+void imprimeTemporisationDesiree(const QString& cle, double ms, const QString& libelle) {
+    imprimeLibelle(5, libelle);
     if (imprimeSiNonReglee(cle, 123)) return;
     imprimeTexteGras(123, texteSimple(ms));
     imprimeTexte(133, QStringLiteral("ms"), true);

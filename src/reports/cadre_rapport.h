@@ -176,7 +176,7 @@ void imprimeLigneDesiree(const QString& libelle, double secondaire, bool cellule
 void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QString& unite = QString());
 // A desired timer (imprimeValeurDesiree) in ms; a timer not set: "not set"
 // at 123.
-void imprimeTemporisationDesiree(const QString& cle, double ms);
+void imprimeTemporisationDesiree(const QString& cle, double ms, const QString& libelle = QStringLiteral("desired"));
 // A check box of the window, ticked or not: the label in italics at
 // `colonne`, "yes" or "no" at `colonneValeur`; the line ends.
 void imprimeOuiNon(int16_t colonne, const QString& libelle, bool coche, int16_t colonneValeur = 105);

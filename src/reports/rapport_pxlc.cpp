@@ -222,9 +222,10 @@ void tableauPSEL() {
 
     // The window's own wheel and set timer.
     avance();
-    imprimeTemporisationCommutateur(QString(), QStringLiteral("Timer"), QStringLiteral("rc6 = "), r.PXLC_pselrc6,
+    const QString cle = QStringLiteral("PXLC_pseltempodes");
+    imprimeTemporisationCommutateur(cle, QStringLiteral("Timer"), QStringLiteral("rc6 = "), r.PXLC_pselrc6,
                                     r.PXLC_pseltemporeg);
-    imprimeValeurDesiree(QStringLiteral("desired timer"), texteSimple(r.PXLC_pseltempodes), QStringLiteral("ms"));
+    imprimeTemporisationDesiree(cle, r.PXLC_pseltempodes, QStringLiteral("desired timer"));
 }
 
 }  // namespace

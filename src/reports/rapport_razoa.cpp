@@ -281,10 +281,14 @@ void reglagesRAZOA() {
         imprimeLibelle(0, QStringLiteral("Tripping timer of relay RGZ30"));
         // The switch X1 as the window shows it: 1 takes T2, 2 takes T3.
         imprimeTexteGras(90, QStringLiteral("(X1) = "));
-        imprimeTexteGras(100, r.RAZOA_TReg == r.RAZOA_T2Reg ? QStringLiteral("1") : QStringLiteral("2"));
-        placeColonne(127);
-        imprimeNombre(r.RAZOA_TReg);
-        imprimeTexte(133, QStringLiteral("ms"));
+        const bool t2 = r.RAZOA_TReg == r.RAZOA_T2Reg;
+        imprimeTexteGras(100, t2 ? QStringLiteral("1") : QStringLiteral("2"));
+        // The timer it takes, while that one is not set: not set.
+        if (!imprimeSiNonReglee(t2 ? QStringLiteral("PD3A_t2") : QStringLiteral("PD3A_t3"), 127, false)) {
+            placeColonne(127);
+            imprimeNombre(r.RAZOA_TReg);
+            imprimeTexte(133, QStringLiteral("ms"));
+        }
     }
 }
 
