@@ -545,8 +545,10 @@ void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, 
     perte = [regle = std::move(perte), boite, cle] {
         // Passing through an empty box leaves the timer not set.
         if (boite->text().trimmed().isEmpty() && !temporisationReglee(cle)) return;
-        if (regle) regle();
+        // Set before its rule runs, which may ask a question that redraws
+        // the window (a refusal puts the settings back as they were).
         regleTemporisation(cle);
+        if (regle) regle();
     };
     m_temporisations.push_back({boite, cle, std::move(derives)});
 }
@@ -567,7 +569,9 @@ bool FenetreReglage::estTemporisation(const QObject* o) const {
 
 void FenetreReglage::videTemporisationsNonReglees() {
     for (const Temporisation& t : m_temporisations) {
-        if (temporisationReglee(t.cle) || t.boite->hasFocus()) continue;
+        // Nor a box holding what the user typed: its rule may be running
+        // again over the window put back as it was.
+        if (temporisationReglee(t.cle) || t.boite->hasFocus() || m_saisies.count(t.boite)) continue;
         if (!t.boite->text().isEmpty()) {
             const QSignalBlocker bloque(t.boite);
             t.boite->setText(QString());

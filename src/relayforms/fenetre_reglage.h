@@ -460,7 +460,7 @@ private:
     // timer is not set again, and there is no value to read (true).
     bool temporisationRemiseVide(const QObject* o);
     // The boxes of the timers not set show empty, and their labels nothing
-    // (not the box being typed in).
+    // (not the box being typed in, nor one holding what the user typed).
     void videTemporisationsNonReglees();
     // Whether the box is a timer's (declareTemporisation).
     bool estTemporisation(const QObject* o) const;

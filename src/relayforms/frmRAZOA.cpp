@@ -801,9 +801,8 @@ void frmRAZOA::calculeKoEtTemporisations() {
             // T4 0.
             R.PD3A_t1 = int16_t(R.PD3A_Acceleration ? 0 : 40);
             R.PD3A_t2 = R.PD3A_t3 = R.PD3A_t4 = 0;
-            // T1 is the proposal's; T2 to T4 are left to the engineer.
-            regleTemporisation(QStringLiteral("PD3A_t1"));
-            for (int i = 2; i <= 4; ++i) oublieTemporisation(QStringLiteral("PD3A_t%1").arg(i));
+            // None of them typed: the engineer types them.
+            for (int i = 1; i <= 4; ++i) oublieTemporisation(QStringLiteral("PD3A_t%1").arg(i));
             for (auto [box, t] : {std::pair{txtt1dés, R.PD3A_t1}, std::pair{txtt2dés, R.PD3A_t2},
                                   std::pair{txtt3dés, R.PD3A_t3}, std::pair{txtt4dés, R.PD3A_t4}})
                 formateTexte(box, t);

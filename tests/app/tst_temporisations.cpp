@@ -165,11 +165,9 @@ private slots:
                               << "T1, T2, T3, T4"
                               << QStringList{"First step timer" + ns, "Second step timer" + ns, "3rd step timer" + ns,
                                              "4th step timer" + ns, "\\*\\*T1 not set", "\\*\\*T4 not set"};
-        // The proposal's own first step timer (0 with acceleration, 40 ms
-        // with the blocking overreach) is set.
-        QTest::newRow("RAZOA") << int(codeRAZOA) << "frmRAZOA" << QStringList{"txtt2dés", "txtt3dés", "txtt4dés"}
-                               << "T2, T3, T4"
-                               << QStringList{"First step timer \\(S2:6\\) =(?!\\s+not set).*\\d+ ms", "2nd step timer \\(T2\\) =" + ns,
+        QTest::newRow("RAZOA") << int(codeRAZOA) << "frmRAZOA"
+                               << QStringList{"txtt1dés", "txtt2dés", "txtt3dés", "txtt4dés"} << "T1, T2, T3, T4"
+                               << QStringList{"First step timer \\(S2:6\\) =" + ns, "2nd step timer \\(T2\\) =" + ns,
                                               "3rd step timer \\(T3\\) =" + ns,
                                               "Backward pick up timer \\(T4\\) =" + ns};
         QTest::newRow("REL 100") << int(codeREL100) << "frmREL100" << QStringList{"txtt1", "txtt2", "txtt3", "txtt4"}
