@@ -331,7 +331,8 @@ private slots:
         QTest::newRow("second timer under its 10 ms step") << 3 << "txtt2dés" << "5" << "0 to 9900";
         QTest::newRow("third timer under its 100 ms step") << 3 << "txtt3dés" << "50" << "0 to 9900";
         QTest::newRow("PSEL timer under its 20 ms step") << 4 << "txtpseltempodés" << "19" << "0 to 1980";
-        QTest::newRow("PSEL timer empty") << 4 << "txtpseltempodés" << "" << "0 to 1980";
+        // Emptied once typed (a timer never typed left empty stays not set).
+        QTest::newRow("PSEL timer emptied") << 4 << "txtpseltempodés" << "" << "0 to 1980";
         QTest::newRow("ir empty") << 1 << "txtir" << "" << "0 to 3";
         QTest::newRow("ko empty") << 1 << "txtko" << "" << "0 to 1,5";
         // 0 is no band; a band narrower than the first step is not none.
@@ -348,6 +349,8 @@ private slots:
         bool visible = false;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, nomIndexe("TitreOnglet", onglet));
+            // A timer is emptied once typed.
+            if (tape.isEmpty() && !boite(d, nom)->placeholderText().isEmpty()) saisit(boite(d, nom), "200");
             avant = texte(d, nom);
             reglagesAvant = reglages;
             litMessage(&message);

@@ -776,7 +776,7 @@ private slots:
             QCOMPARE(texte(w, "txtT3Reg"), QString("200"));
             // A set value beyond 16 bits: refused.
             saisit(boite(w, "txtt4dés"), "-32768");
-            QCOMPARE(texte(w, "txtt4dés"), QString("0"));
+            QCOMPARE(texte(w, "txtt4dés"), QString());
             // RGZA30 copies the set T3 at the click.
             clique(w, "chkrgzb");
             QCOMPARE(texte(w, "txtTReg"), QString("200"));
