@@ -150,9 +150,13 @@ private slots:
                              << "TA, TB, TC, TD"
                              << QStringList{"TA \\(TA\\) =" + ns, "TB \\(TB\\) =" + ns, "TC \\(TC\\) =" + ns,
                                             "TD \\(TD\\) =" + ns};
+        // With the PSEL 3002 option (its page printed for a 5 A relay
+        // only), its timer too.
         QTest::newRow("PXLC") << int(codePXLC) << "frmPXLC"
-                              << QStringList{"txtt1dés", "txtt2dés", "txtt3dés", "txtt4dés"} << "T1, T2, T3, T4"
-                              << QStringList{"1st step timer \\(T1\\) =" + ns, "2nd step timer \\(T2\\) =" + ns,
+                              << QStringList{"txtt1dés", "txtt2dés", "txtt3dés", "txtt4dés", "txtpseltempodés"}
+                              << "T1, T2, T3, T4, PSEL 3002"
+                              << QStringList{"1st step timer \\(T1\\) =" + ns + "\\s+desired" + ns,
+                                             "2nd step timer \\(T2\\) =" + ns,
                                              "Forward pick up timer \\(T3\\) =" + ns,
                                              "Backward pick up timer \\(T4\\) =" + ns};
         QTest::newRow("PXLP") << int(codePXLP) << "frmPXLP"
