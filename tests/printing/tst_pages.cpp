@@ -313,6 +313,8 @@ private slots:
         r.PDS_t2r = 250;
         r.PDS_t2n = 400;
         r.PD3A_t3 = 3000;
+        // TB, TC and TD typed in the window, TA not.
+        for (const char* cle : {"PDS_t2r", "PDS_t2n", "PD3A_t3"}) regleTemporisation(QString::fromLatin1(cle));
         r.SA511_Teleaction = true;
         r.PDS_Doublee = true;
         r.PD3A_Acceleration = true;
