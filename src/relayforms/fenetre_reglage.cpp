@@ -542,9 +542,10 @@ bool FenetreReglage::reglageEnEchec() const { return core.numeroErreur != 0 || m
 void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives) {
     boite->setPlaceholderText(texteNonReglee());
     auto& perte = m_boites.at(boite).perteFocus;
-    perte = [regle = std::move(perte), boite, cle] {
-        // Passing through an empty box leaves the timer not set.
-        if (boite->text().trimmed().isEmpty() && !temporisationReglee(cle)) return;
+    perte = [this, regle = std::move(perte), boite, cle] {
+        // Passing through the box, or leaving it empty, leaves the timer not
+        // set, whatever the window wrote there.
+        if (!temporisationReglee(cle) && (boite->text().trimmed().isEmpty() || !texteChange(boite))) return;
         // Set before its rule runs, which may ask a question that redraws
         // the window (a refusal puts the settings back as they were).
         regleTemporisation(cle);
