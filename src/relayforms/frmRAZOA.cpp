@@ -500,9 +500,13 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
             ecrit(*t.libelle, p.reglee, "##0");
             ecrit(*t.libellePosition, p.position, "##0");
         };
-        *t.box = creeBoite(g, QString::fromUtf8(t.boite), QStringLiteral("###0"), [t, regle] {
+        *t.box = creeBoite(g, QString::fromUtf8(t.boite), QStringLiteral("###0"), [this, t, regle] {
             regle();
             formateTexte(*t.box, *t.desire);
+            // RGZA30's timer is the set T2 or T3 its switch takes.
+            if ((t.desire == &R.PD3A_t2 && chkrgza->isChecked()) || (t.desire == &R.PD3A_t3 && chkrgzb->isChecked()))
+                R.RAZOA_TReg = *t.reglee;
+            ecritTReg();
         });
         nommeSaisie(*t.box, QString::fromUtf8(t.cadre));
         surChangement(*t.box, regle);
