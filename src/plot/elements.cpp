@@ -9,9 +9,20 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
+
+// An element of the relay's characteristic: one of the list's entries from
+// the relay's first on (the print replays the lists in place).
+template <class T>
+bool duRelais(const T& e, const std::vector<T>& liste, int32_t premier, int32_t dernier) {
+    const std::less<const T*> avant;
+    if (liste.empty() || avant(&e, liste.data()) || !avant(&e, liste.data() + liste.size())) return false;
+    const int64_t i = &e - liste.data();
+    return i >= premier && i <= dernier;
+}
 
 int32_t fondTrace() { return trace.imageTrace ? trace.imageTrace->couleurFond() : 0xFFFFFF; }
 
@@ -111,7 +122,8 @@ void traceSegment(const Segment& s, bool imprimante) {
     QPainter* p = trace.peintrePage;
     Projection pr;
     if (!p || !projectionPage(pr)) return;
-    const TraitPapier t = traitPapier(s.styleTrait, s.epaisseur, s.couleur);
+    const TraitPapier t = traitPapier(s.styleTrait, s.epaisseur, s.couleur,
+                                      duRelais(s, trace.listeSegments, trace.premierSegmentRelais, trace.nbSegments));
     p->save();
     p->setPen(plumeTrait(couleurRvb(couleurPapier(s.couleur)), t.style, t.largeur, 1.0));
     p->setBrush(Qt::NoBrush);
@@ -216,7 +228,8 @@ void traceCercle(const Cercle& c, bool complement, bool imprimante) {
     // Wholly beyond one edge: nothing printed.
     if (cy + R < cadre.top() || cadre.bottom() < cy - R || cx + R < cadre.left() || cadre.right() < cx - R) return;
     const QColor couleur = couleurRvb(couleurPapier(c.couleur));
-    const TraitPapier t = traitPapier(c.styleTrait, c.epaisseur, c.couleur);
+    const TraitPapier t = traitPapier(c.styleTrait, c.epaisseur, c.couleur,
+                                      duRelais(c, trace.listeCercles, trace.premierCercleRelais, trace.nbCercles));
     const double largeur = t.largeur;
     p->save();
     // What lies beyond the frame is clipped away, never painted over.

@@ -9,45 +9,60 @@ const std::array<ClasseLegende, 9> classesLegende{{
     {},
     {&EtatOptions::couleurTransit, &EtatOptions::afficheTransit, "txtTransit1", "Transit", 360,
      "If you click, the transit characteristic will be no more shown",
-     "If you click, the transit characteristic will be shown", false, 1, 2,
+     "If you click, the transit characteristic will be shown", false, {-1, 1}, 2,
      {traitsCharge::arcTransit, traitsCharge::ligneTransfo}},
     {&EtatOptions::couleurImageLigne, &EtatOptions::afficheImageLigne, "txtTransit2", "line image", 600,
-     "If you click, the line image will be no more shown", "If you click, the line image will be shown", false, 1, 2,
+     "If you click, the line image will be no more shown", "If you click, the line image will be shown", false, {-1, 1}, 2,
      {traitsCharge::imageLigne, traitsCharge::prolongementImage}},
     {&EtatOptions::couleurAntipompage, &EtatOptions::afficheAntipompage, "txtZoneanti", "anti-out of step", 1080,
      "If you click, the anti-out of step one will be no more shown",
-     "If you click, the anti-out of step one will be shown", true, 5},
+     "If you click, the anti-out of step one will be shown", true, {3, 5}},
     {&EtatOptions::couleurMonophase, &EtatOptions::afficheMonophase, "txtmono", "Mise en route boucle mono", 1320,
      "If you click, the transit characteristic during a single phase report will be no more shown",
-     "If you click, the transit characteristic during a single phase report will be shown", true, 8},
+     "If you click, the transit characteristic during a single phase report will be shown", true, {4, 8}},
     {&EtatOptions::couleurDroites30, &EtatOptions::afficheDroites30, "txttransit3", "lines at 30°", 840,
      "If you click, the straight lines at 30° will be no more shown",
-     "If you click, the straight lines at 30° will be shown", false, 1, 1, {traitsCharge::droites30}},
+     "If you click, the straight lines at 30° will be shown", false, {4, 1}, 1, {traitsCharge::droites30}},
     {&EtatOptions::couleurTriphase, &EtatOptions::afficheTriphase, "txttri", "phase to phase pick up", 1560,
      "If you click, the transit characteristic during a balanced operation will be no more shown",
-     "If you click, the transit characteristic during a balanced operation will be shown", true, 12},
+     "If you click, the transit characteristic during a balanced operation will be shown", true, {1, 12}},
     {&EtatOptions::couleurZones, &EtatOptions::afficheZones, "txtZones", "Zones", 1800,
      "If you click, the distance zones will be no more shown", "If you click, the distance zones will be shown",
-     true, 1},
+     true, {2, 6}},
     {&EtatOptions::couleurDirectionnel, &EtatOptions::afficheDirectionnel, "txtdir", "Directional", 2040,
      "If you click, the directional line will be no more shown", "if you click, the directional line will be shown",
-     true, 4},
+     true, {1, 2}},
 }};
 
-int16_t epaisseurNoirPour(int32_t couleur) {
-    // The superposition draws its relays in their own colours.
-    if (core.modeSuperposition) return 1;
+namespace {
+
+// The class an element of the main window's drawing belongs to on a black
+// print: the first in the legend's order of its colour, a characteristic's
+// for the relay's elements, a load class's for the others drawn with its
+// strokes; none in the superposition, which draws its relays in their own
+// colours.
+const ClasseLegende* classeNoire(int16_t style, int16_t epaisseur, int32_t couleur, bool relais) {
+    if (core.modeSuperposition) return nullptr;
     for (int k : ordreLegende) {
         const ClasseLegende& c = classesLegende[size_t(k)];
-        if (c.caracteristique && options.*(c.couleur) == couleur) return c.epaisseurNoir;
+        if (options.*(c.couleur) != couleur || c.caracteristique != relais) continue;
+        if (c.caracteristique) return &c;
+        for (int i = 0; i < std::clamp<int>(c.nbTraits, 0, 2); ++i)
+            if (c.traits[size_t(i)].style == style && c.traits[size_t(i)].epaisseur == epaisseur) return &c;
     }
-    return 1;
+    return nullptr;
 }
 
-TraitPapier traitPapier(int16_t style, int16_t epaisseur, int32_t couleur) {
-    // A black print tells the classes of a characteristic apart by their widths.
+}  // namespace
+
+TraitPapier traitPapier(int16_t style, int16_t epaisseur, int32_t couleur, bool relais) {
     double points = epaisseur > 1 ? 3.0 * epaisseur : 1.0;
-    if (options.impressionNoir) points = std::max(points, double(epaisseurNoirPour(couleur)));
+    // A black print gives each class a stroke of its own, as colours do.
+    if (options.impressionNoir && style != 6)
+        if (const ClasseLegende* c = classeNoire(style, epaisseur, couleur, relais); c && c->noir.style >= 0) {
+            style = c->noir.style;
+            points = c->noir.epaisseur;
+        }
     // A disc, and every element when lines are printed solid, is solid.
     const int16_t trait = options.traitPlein || style == 6 ? 0 : style;
     return {trait, points * millimetresParPoint};
@@ -57,7 +72,7 @@ std::vector<TraitPapier> traitsClasse(const ClasseLegende& classe) {
     const int32_t couleur = options.*(classe.couleur);
     std::vector<TraitPapier> traits;
     const auto retient = [&](int16_t style, int16_t epaisseur) {
-        const TraitPapier t = traitPapier(style, epaisseur, couleur);
+        const TraitPapier t = traitPapier(style, epaisseur, couleur, classe.caracteristique);
         if (std::find(traits.begin(), traits.end(), t) == traits.end()) traits.push_back(t);
     };
     if (!classe.caracteristique) {

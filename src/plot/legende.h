@@ -1,6 +1,6 @@
 // The classes of the plot's legend, as the main window lists them and the
 // printed drawing page repeats them: caption, colour and display switch of
-// each, and the pen that tells a characteristic class apart on a black print.
+// each, and the stroke that tells a class apart on a black print.
 #pragma once
 #include "core/options.h"
 
@@ -33,9 +33,10 @@ struct ClasseLegende {
     const char* indiceMasque;
     // A class of the relay's characteristic (the others are the load elements).
     bool caracteristique;
-    // Pen width on a black print, in printer dots: the classes of a
-    // characteristic drawn in one black are told apart by their widths.
-    int16_t epaisseurNoir;
+    // The stroke of its elements on a black print: line style and pen width
+    // in printer dots, each class's its own (style -1: a load class keeps
+    // the strokes it is drawn with).
+    Trait noir;
     // A load class's strokes (a characteristic's are read from the drawing).
     int16_t nbTraits = 0;
     std::array<Trait, 2> traits{};
@@ -46,10 +47,6 @@ extern const std::array<ClasseLegende, 9> classesLegende;
 // The menu indexes from the top of the legend down.
 inline constexpr std::array<int, 8> ordreLegende{1, 2, 5, 3, 4, 6, 7, 8};
 
-// The least width in printer dots of an element of colour `couleur` on a
-// black print of the main window's drawing: its class's, else 1.
-int16_t epaisseurNoirPour(int32_t couleur);
-
 // The stroke an element of the drawing gets on paper: its line style
 // (0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot) and its pen
 // width in millimetres.
@@ -58,8 +55,10 @@ struct TraitPapier {
     double largeur = 0;
     bool operator==(const TraitPapier&) const = default;
 };
-// The stroke on paper of an element of this style, width and colour.
-TraitPapier traitPapier(int16_t style, int16_t epaisseur, int32_t couleur);
+// The stroke on paper of an element of this style, width and colour, of the
+// relay's characteristic or not: on a black print, that of its class (told by
+// its colour, and for a load class by the stroke it is drawn with).
+TraitPapier traitPapier(int16_t style, int16_t epaisseur, int32_t couleur, bool relais);
 // The strokes a class gets on paper, each once: a load class's own; a
 // characteristic class's, those of the relay's elements of its colour in
 // the drawing, in the order they are printed (arcs, then segments).

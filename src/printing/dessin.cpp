@@ -199,16 +199,17 @@ void imprimeEtiquettes(SurfaceTrace* surface) {
     sauf([] { placeJauge(100); });
 }
 
-// Whether the drawing holds an element of this colour that shows: a segment
+// Whether the relay's characteristic holds an element of this colour that
+// shows (the axes and load elements may share its colour): a segment
 // of some length, an arc.
 bool couleurDessinee(int32_t couleur) {
     const int segments = borne(trace.nbSegments, trace.listeSegments);
-    for (int i = 1; i <= segments; ++i) {
+    for (int i = std::max(trace.premierSegmentRelais, 1); i <= segments; ++i) {
         const Segment& s = trace.listeSegments[size_t(i)];
         if (s.couleur == couleur && (s.origine.re != s.extremite.re || s.origine.im != s.extremite.im)) return true;
     }
     const int cercles = borne(trace.nbCercles, trace.listeCercles);
-    for (int i = 1; i <= cercles; ++i)
+    for (int i = std::max(trace.premierCercleRelais, 1); i <= cercles; ++i)
         if (trace.listeCercles[size_t(i)].couleur == couleur) return true;
     return false;
 }
@@ -267,8 +268,8 @@ void imprimeLegendeDessin() {
     Imprimante& p = imprimante();
     const Cadre& D = impression.cadreDessin;
     const double gauche = droiteCadre(D) + 2, droite = droiteCadre(impression.cadreEntete);
-    // Room for a sample line and a word beside it.
-    constexpr double echantillon = 5, retrait = 6.5;
+    // Room for a sample line showing a whole dash pattern, and a word beside it.
+    constexpr double echantillon = 8, retrait = 9.5;
     // A class's strokes in its sample: at most three, this far apart (mm).
     constexpr size_t maxTraits = 3;
     constexpr double ecartTraits = 0.9;
@@ -300,7 +301,7 @@ void imprimeLegendeDessin() {
         const std::vector<TraitPapier> traits =
             options.impressionNoir ? traitsClasse(c) : std::vector<TraitPapier>{};
         if (traits.empty()) {
-            p.epaisseurTrait = options.impressionNoir ? c.epaisseurNoir : 10;
+            p.epaisseurTrait = options.impressionNoir ? std::max<int16_t>(c.noir.epaisseur, 1) : 10;
             sauf([&] { p.ligne(gauche, milieu, gauche + echantillon, milieu, couleurPapier(couleur)); });
         } else {
             const size_t n = std::min(traits.size(), maxTraits);

@@ -124,6 +124,34 @@ frmEpac::frmEpac() : FenetreReglage(descriptionEpac()) {
     construitTempos(Options[4]);
     piedModele(QStringLiteral("EPAC"));
 
+    // Each option and check box stores its choice as it is clicked: after a
+    // failure no page's step reads them before OK.
+    const std::pair<Groupe*, int16_t EtatReglages::*> codes[] = {
+        {&chkportée, &EtatReglages::Epac_portee}, {&chksignal, &EtatReglages::Epac_signal},
+        {&chkhf, &EtatReglages::Epac_hf},         {&chkmono, &EtatReglages::Epac_mono},
+        {&weak, &EtatReglages::Epac_weak},        {&encl, &EtatReglages::Epac_encl}};
+    for (const auto& [g, champ] : codes)
+        for (const auto& [code, o] : *g)
+            connect(o, &QRadioButton::clicked, this, [champ = champ, c = code] { R.*champ = int16_t(c); });
+    const std::pair<QCheckBox*, bool EtatReglages::*> seuils[] = {{Chk_ir, &EtatReglages::Epac_chkIr},
+                                                                 {chk_Ii, &EtatReglages::Epac_chkIi},
+                                                                 {chk_ip, &EtatReglages::Epac_chkIp}};
+    for (const auto& [c, champ] : seuils)
+        connect(c, &QCheckBox::clicked, this, [champ = champ](bool oui) { R.*champ = oui; });
+    const std::pair<QCheckBox*, int16_t EtatReglages::*> cases[] = {
+        {Checkcontact, &EtatReglages::Epac_contact},
+        {Check3D5, &EtatReglages::Epac_faibleSource},
+        {Check3d4, &EtatReglages::Epac_faibleSourcePompage},
+        {Check3D3, &EtatReglages::Epac_faibleSourceTension},
+        {Check3D1, &EtatReglages::Epac_maintienCourant},
+        {chkindépendante, &EtatReglages::Epac_independante},
+        {chkemission, &EtatReglages::Epac_emission},
+        {chkemission, &EtatReglages::Epac_verrEmission},
+        {chkréception, &EtatReglages::Epac_reception},
+        {chkréception, &EtatReglages::Epac_verrReception}};
+    for (const auto& [c, champ] : cases)
+        connect(c, &QCheckBox::clicked, this, [champ = champ](bool oui) { R.*champ = int16_t(oui ? 1 : 0); });
+
     // The names a refusal gives the boxes.
     const std::pair<BoiteTexte*, const char*> noms[] = {
         {txttv, "Lengthening of backward blocking"},

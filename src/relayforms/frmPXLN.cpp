@@ -28,9 +28,21 @@
 namespace {
 EtatReglages& R = reglages;
 
+// The double circuit's values as the proposal sets them.
+constexpr int32_t tdPropose = 50;
+void proposeDoubleCircuit() {
+    R.PXLN_Td = tdPropose;
+    R.PXLN_maitre = true;
+}
+
 DescriptionFenetre descriptionPXLN() {
     DescriptionFenetre d;
     d.modele = codePXLN;
+    // Their box shows only on a double circuit line with a signalling
+    // scheme: elsewhere they are the proposal's.
+    d.sansBoite = [] {
+        if (reseau.typeLigne != 1 || !R.SA511_Teleaction) proposeDoubleCircuit();
+    };
     d.verification = [] { pxln::verifieReglages(); };
     d.titrePosteDabord = true;
     d.titres = {QStringLiteral("&Out of step"), QStringLiteral("&Resistance"), QStringLiteral("&Zones"),
@@ -185,14 +197,30 @@ void frmPXLN::construitPompage(QWidget* page) {
 
     auto* seuils = cadre(QStringLiteral("Blocking suppresion threshold"), page);
     chk_Io = creeCase(seuils, "chk_Io", QStringLiteral("Blocking suppresion by Io"));
-    txt_Io = creeBoite(seuils, "txt_Io", "00", [this] { appliqueRegle(txt_Io, pxln::regleSeuilIoIi); });
+    // Each threshold and the timer store what their boxes hold, and each
+    // check box its state as it changes: after a failure no page's step
+    // reads them before OK.
+    txt_Io = creeBoite(seuils, "txt_Io", "00", [this] {
+        appliqueRegle(txt_Io, pxln::regleSeuilIoIi);
+        R.PXLN_io = litNombre(txt_Io);
+    });
     chk_Ii = creeCase(seuils, "chk_Ii", QStringLiteral("Blocking suppresion by Ii"));
-    txt_Ii = creeBoite(seuils, "txt_Ii", "00", [this] { appliqueRegle(txt_Ii, pxln::regleSeuilIoIi); });
+    txt_Ii = creeBoite(seuils, "txt_Ii", "00", [this] {
+        appliqueRegle(txt_Ii, pxln::regleSeuilIoIi);
+        R.Epac_Ii = litNombre(txt_Ii);
+    });
     chk_Ip = creeCase(seuils, "chk_Ip", QStringLiteral("Blocking suppresion by I phase"));
-    txt_Ip = creeBoite(seuils, "txt_Ip", "#0", [this] { appliqueRegle(txt_Ip, pxln::regleSeuilIp); });
+    txt_Ip = creeBoite(seuils, "txt_Ip", "#0", [this] {
+        appliqueRegle(txt_Ip, pxln::regleSeuilIp);
+        R.Epac_Ip = litNombre(txt_Ip);
+    });
     txt_tempo = creeBoite(seuils, "txt_tempo", "####0", [this] {
         appliqueRegleTemporisation(txt_tempo, pxln::regleTempoPompage, milliseconde, demiMilliseconde);
+        R.Epac_tempo = litNombre(txt_tempo);
     });
+    connect(chk_Io, &QCheckBox::toggled, this, [](bool oui) { R.PXLN_IoActif = oui; });
+    connect(chk_Ii, &QCheckBox::toggled, this, [](bool oui) { R.Epac_chkIi = oui; });
+    connect(chk_Ip, &QCheckBox::toggled, this, [](bool oui) { R.Epac_chkIp = oui; });
     rangee(seuils, {chk_Io, txt_Io, "% In (10 to 50 %)"});
     rangee(seuils, {chk_Ii, txt_Ii, "% In (10 to 50 %)"});
     rangee(seuils, {chk_Ip, txt_Ip, "% In (1 to 10 %)"});
@@ -407,7 +435,13 @@ void frmPXLN::construitTeleaction(QWidget* page) {
     v->addWidget(fra_ld2e1t);
     v->addStretch();
 
-    connect(chkTéléaction, &QCheckBox::toggled, this, [this] { basculeFonction([this] { visibiliteTeleaction(); }); });
+    connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
+        R.SA511_Teleaction = oui;
+        basculeFonction([this] { visibiliteTeleaction(); });
+    });
+    connect(chkDéclenchementRapide, &QCheckBox::toggled, this, [](bool oui) { R.PXLN_Signal = oui; });
+    connect(chkSignal1, &QRadioButton::clicked, this, [] { R.Epac_signal = 1; });
+    connect(chkSignal2, &QRadioButton::clicked, this, [] { R.Epac_signal = 2; });
     connect(chkPortéeRéduite, &QRadioButton::clicked, this, [this] {
         R.SA511_porteereduite = chkPortéeRéduite->isChecked();
         calculeTeleaction();
@@ -599,7 +633,7 @@ void frmPXLN::calculeTeleaction() {
         R.SA511_tempo[3] = versLong(litNombre(txtT3));
         R.SA511_tempo[4] = versLong(litNombre(txtT4));
         if (core.modeReglerTout) {
-            R.PXLN_Td = 50;
+            R.PXLN_Td = tdPropose;
             R.SA511_porteereduite = reseau.ligneLongue;
             R.SA511_Teleaction = true;
             R.PXLN_Signal = true;

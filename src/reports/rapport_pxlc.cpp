@@ -40,7 +40,6 @@ void tableauPXLC() {
     avance();
     imprimePrimaireCalcule(QStringLiteral("maximal detectable resistance against the close substation"),
                            r.PXLC_rMaxPoste_HT, QStringLiteral("/l"));
-    p.finLigne();
 
     avance();
     imprimeCommutateur(QStringLiteral("Earth factor : ko"), QStringLiteral("(K) = "), r.PXLC_Pko);
@@ -71,7 +70,6 @@ void tableauPXLC() {
     avance();
     imprimeCommutateur(QStringLiteral("Factor k5"), QStringLiteral("(K5) = "), r.PXLC_k5);
     imprimeTexteGras(123, texteSimple(r.PXLC_pk5), true);
-    p.finLigne();
 
     avance();
     imprimeCommutateur(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "), r.PXLC_N4);
@@ -141,7 +139,15 @@ void tableauPXLC() {
     imprimeLibelle(0, QStringLiteral("Ratio R/X"));
     imprimeValeur(123, r.SA511_ro);
     p.finLigne();
-    p.finLigne();
+}
+
+// The timers and the scheme, on a page of their own: the settings fill page 2.
+void temporisationsPXLC() {
+    Imprimante& p = imprimante();
+    const EtatReglages& r = reglages;
+    // The heading at the frame's top, under the page's own frame.
+    imprimeEnteteReglages(QStringLiteral(" PXLC settings"), colonnes,
+                          {.position = entete::P::hautLigne, .encadrement = entete::E::sans});
 
     // The wheels, set timers and desired timers as the window shows them;
     // the second step's range switch S6 beside it.
@@ -234,12 +240,13 @@ void imprimePXLC() {
     Imprimante& p = imprimante();
     if (estPageChoisie()) p.policeTaille = 8;
     pageDiagnosticsRapport(6);
-    if (pageLigneRapport(QStringLiteral("Page 2 : line characteristics"), 22, QStringLiteral("Page 2 : settings")))
+    if (pageLigneRapport(QStringLiteral("Page 2 : line characteristics"), 20, QStringLiteral("Page 2 : settings")))
         tableauPXLC();
+    if (pageSuiteRapport(4, QStringLiteral("Page 3 : settings"), true)) temporisationsPXLC();
 
     // The accessory's page: its option chosen (its window shows it whatever
     // the rated current).
     if (!optionPselChoisie()) return;
-    if (pageLigneRapport(QStringLiteral("Page 3 : caractéristiques de la ligne"), 6, QStringLiteral("Page 3 : settings")))
+    if (pageLigneRapport(QStringLiteral("Page 4 : caractéristiques de la ligne"), 6, QStringLiteral("Page 4 : settings")))
         tableauPSEL();
 }

@@ -495,7 +495,7 @@ private slots:
         const QRectF cadre(QPointF(px(D[cadreGauche]), px(D[cadreHaut])), QPointF(px(droiteCadre(D)), px(basCadre(D))));
         // The legend's sample lines, right of the frame.
         const QRectF echantillons(QPointF(px(droiteCadre(D) + 1.5), px(D[cadreHaut])),
-                                  QPointF(px(droiteCadre(D) + 7.5), px(basCadre(D))));
+                                  QPointF(px(droiteCadre(D) + 10.5), px(basCadre(D))));
         int dedans = 0, dehors = 0, legende = 0;
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x) {
@@ -539,7 +539,9 @@ private slots:
 
     // A black print's legend tells every class apart as the colours do: each
     // sample has the strokes the drawing gives its class on paper (styles and
-    // widths from the element lists), and no two samples print alike.
+    // widths from the element lists), and each class has a stroke of its own,
+    // in the drawing and printed: one no other class's stroke is like (the
+    // same dash pattern at less than twice or half its width).
     void legendeNoire_data() {
         QTest::addColumn<int>("modele");
         QTest::newRow("PDS") << 4;
@@ -565,10 +567,16 @@ private slots:
             std::vector<TraitPapier> traits;
         };
         std::vector<Rangee> rangees;
+        // The classes the relay does not draw, though the axes may share
+        // their colour.
+        QStringList absentes;
         for (int k : ordreLegende) {
             const ClasseLegende& c = classesLegende[size_t(k)];
             std::vector<TraitPapier> traits = traitsClasse(c);
-            if (c.caracteristique && traits.empty()) continue;
+            if (c.caracteristique && traits.empty()) {
+                absentes << QString::fromUtf8(c.libelle).section(' ', 0, 0);
+                continue;
+            }
             rangees.push_back({QString::fromUtf8(c.libelle).section(' ', 0, 0), traits});
         }
         QVERIFY(rangees.size() >= 5);
@@ -579,6 +587,25 @@ private slots:
             });
         };
         QVERIFY(aStyle(3) && aStyle(2));
+        // Strokes alike to the eye: one pattern, widths within a factor 2.
+        const auto proches = [](double a, double b) { return a < 2 * b && b < 2 * a; };
+        const auto aSonTrait = [&](size_t i, const auto& traitsDe, const auto& semblable) {
+            for (const auto& t : traitsDe(i)) {
+                bool propre = true;
+                for (size_t j = 0; j < rangees.size() && propre; ++j)
+                    if (j != i)
+                        for (const auto& u : traitsDe(j)) propre = propre && !semblable(t, u);
+                if (propre) return true;
+            }
+            return false;
+        };
+        for (size_t i = 0; i < rangees.size(); ++i)
+            QVERIFY2(aSonTrait(
+                         i, [&](size_t k) { return rangees[k].traits; },
+                         [&](const TraitPapier& a, const TraitPapier& b) {
+                             return a.style == b.style && proches(a.largeur, b.largeur);
+                         }),
+                     qPrintable(rangees[i].mot + " has no stroke of its own in the drawing"));
 
         options.partiesImprimees = {true, false, false};
         options.nombreCopies = 1;
@@ -589,19 +616,44 @@ private slots:
         const std::vector<MotPdf> mots = motsDuPdf(fichier);
         const double gauche = droiteCadre(impression.cadreDessin) + 2 + 5;
         const auto px = [](double mm) { return int(std::lround(mm * dpi / 25.4)); };
+        {
+            // The axes keep their solid stroke, whatever class shares their
+            // black: the X axis, the darkest column in the frame, runs whole.
+            const Cadre& D = impression.cadreDessin;
+            const int y0 = px(D[cadreHaut] + 5) + 4, y1 = px(basCadre(D) + 5) - 4;
+            const auto sombre = [&](int x, int y) { return qGray(page.pixel(x, y)) < 160; };
+            int axe = -1, plus = 0;
+            for (int x = px(D[cadreGauche] + 5) + 4; x < px(droiteCadre(D) + 5) - 4; ++x) {
+                int n = 0;
+                for (int y = y0; y < y1; ++y) n += sombre(x, y);
+                if (n > plus) plus = n, axe = x;
+            }
+            int trous = 0;
+            for (int y = y0; y < y1; ++y) trous += !(sombre(axe - 1, y) || sombre(axe, y) || sombre(axe + 1, y));
+            QVERIFY2(trous == 0, qPrintable(QStringLiteral("%1 rows of the X axis blank").arg(trous)));
+        }
         // Each sample read from the page: its strokes from the top, each as its
-        // thickness in pixels and its number of dashes along the sample.
+        // thickness in pixels and its pattern along the sample, a letter a
+        // mark: "T" a solid run, "L" a dash, "S" a dot.
         const auto lit = [&](const MotPdf& m) {
             const double centre = (m.haut + m.bas) / 2;
-            const int x0 = px(gauche + 0.3), x1 = px(gauche + 4.7);
-            std::vector<std::pair<int, int>> traits;
+            const int x0 = px(gauche + 0.3), x1 = px(gauche + 7.7);
+            std::vector<std::pair<int, QString>> traits;
             int epaisseur = 0, milieu = -1;
             const auto encre = [&](int x, int y) { return qGray(page.pixel(x, y)) < 160; };
             const auto ferme = [&] {
                 if (epaisseur == 0) return;
-                int tirets = 0;
-                for (int x = x0; x < x1; ++x) tirets += encre(x, milieu) && !encre(x - 1, milieu);
-                traits.push_back({epaisseur, tirets});
+                QString motif;
+                for (int x = x0; x < x1;) {
+                    if (!encre(x, milieu)) {
+                        ++x;
+                        continue;
+                    }
+                    int n = 0;
+                    while (x < x1 && encre(x, milieu)) ++x, ++n;
+                    motif += n > px(3) ? 'T' : n > px(1) ? 'L' : 'S';
+                }
+                traits.push_back({epaisseur, motif});
                 epaisseur = 0;
             };
             for (int y = px(centre - 1.3); y <= px(centre + 1.3); ++y) {
@@ -617,17 +669,15 @@ private slots:
             ferme();
             return traits;
         };
-        const auto semblables = [](const std::vector<std::pair<int, int>>& a, const std::vector<std::pair<int, int>>& b) {
-            if (a.size() != b.size()) return false;
-            for (size_t i = 0; i < a.size(); ++i)
-                if (a[i] != b[i]) return false;
-            return true;
-        };
-        std::vector<std::vector<std::pair<int, int>>> echantillons;
+        for (const QString& mot : absentes)
+            for (const MotPdf& w : mots)
+                QVERIFY2(!(w.page == 1 && w.texte == mot && std::abs(w.gauche - (gauche + 9.5)) < 0.5),
+                         qPrintable(mot + " in the legend, not in the drawing"));
+        std::vector<std::vector<std::pair<int, QString>>> echantillons;
         for (const Rangee& r : rangees) {
             const MotPdf* m = nullptr;
             for (const MotPdf& w : mots)
-                if (!m && w.page == 1 && w.texte == r.mot && std::abs(w.gauche - (gauche + 6.5)) < 0.5) m = &w;
+                if (!m && w.page == 1 && w.texte == r.mot && std::abs(w.gauche - (gauche + 9.5)) < 0.5) m = &w;
             QVERIFY2(m, qPrintable(r.mot));
             echantillons.push_back(lit(*m));
             QVERIFY2(!echantillons.back().empty(), qPrintable(r.mot));
@@ -635,9 +685,12 @@ private slots:
             QCOMPARE(echantillons.back().size(), std::min<size_t>(r.traits.size(), 3));
         }
         for (size_t i = 0; i < rangees.size(); ++i)
-            for (size_t j = i + 1; j < rangees.size(); ++j)
-                QVERIFY2(!semblables(echantillons[i], echantillons[j]),
-                         qPrintable(rangees[i].mot + " and " + rangees[j].mot + " print alike"));
+            QVERIFY2(aSonTrait(
+                         i, [&](size_t k) { return echantillons[k]; },
+                         [&](const std::pair<int, QString>& a, const std::pair<int, QString>& b) {
+                             return a.second == b.second && proches(a.first, b.first);
+                         }),
+                     qPrintable(rangees[i].mot + " has no printed stroke of its own"));
         decharge<frmDémarre>();
     }
 

@@ -113,14 +113,17 @@ private slots:
         confirmeReglagesPour(selection.typeProtection);
         imprimeDemarre();
 
-        // The settings fill page 2: their last line goes on on a further
-        // sheet numbered 3, the accessory's page after it.
+        // The settings on page 2, the timers on page 3, the accessory's page
+        // after them: each on a sheet of its own.
         QCOMPARE(nombrePagesPdf(fichier), 4);
         const QStringList pages = pagesDuPdf(fichier);
         QVERIFY2(contient(pages[0], fr("The third zone is lower than 1.2 times the seconds zone, i.e. 19,2")),
                  qPrintable(pages[0]));
         QVERIFY(contient(pages[0], "PXLC-PSEL"));
-        // Page 2 on its two sheets.
+        // Page 2 whole on its sheet, down to its last row.
+        QVERIFY2(contient(pages[1], "Ratio R/X\\s+4,30"), qPrintable(pages[1]));
+        QVERIFY(!contient(pages[1], "step timer"));
+        QVERIFY(contient(pages[2], "PXLC settings[^\\n]*\\n\\s*1st step timer"));
         const QString t = pages[1] + QStringLiteral("\n") + pages[2];
         QVERIFY2(contient(t, "PXLC settings\\s+Switches\\s+Secondary values\\s+Primary values"), qPrintable(t));
         // The primary is the secondary printed times the ratio: 12,85 × 2.2.
@@ -217,12 +220,13 @@ private slots:
         QTest::addColumn<QList<bool>>("parties");
         QTest::addColumn<int>("pages");
         QTest::addColumn<bool>("psel");
-        // Page 2 takes two sheets (its last line on the second).
+        // The timers' page 3 is printed with the third part.
         QTest::newRow("1 A: the accessory page") << 1.0f << true << QList<bool>{true, true, true} << 4 << true;
         QTest::newRow("5 A with Cancel") << 5.0f << false << QList<bool>{true, true, true} << 3 << false;
         QTest::newRow("5.0001 A: the accessory page") << 5.0001f << true << QList<bool>{true, true, true} << 4 << true;
-        QTest::newRow("settings only: page 3 alone") << 5.0f << true << QList<bool>{false, false, true} << 1 << true;
-        QTest::newRow("settings unchosen") << 5.0f << true << QList<bool>{true, true, false} << 3 << false;
+        QTest::newRow("third part: the timers and the accessory")
+            << 5.0f << true << QList<bool>{false, false, true} << 2 << true;
+        QTest::newRow("settings unchosen") << 5.0f << true << QList<bool>{true, true, false} << 2 << false;
     }
     void pages() {
         QFETCH(float, in);
@@ -256,14 +260,15 @@ private slots:
         reglages.SA511_Teleaction = true;
         reglages.PD3A_Acceleration = acceleration;
         reglages.PD3A_Verrouillage = acceleration;
-        options.partiesImprimees = {false, true, false};
+        options.partiesImprimees = {false, false, true};
+        reglages.PXLC_optionPsel = false;
         imprimeDemarre();
         const QString t = texteDuPdf(fichier, true);
         const QStringList pages = pagesDuPdf(fichier);
-        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.size(), 1);
         // The scheme on a line of its own.
         QVERIFY2(contient(t, "\\n[ \\t]*" + imprime + "[ \\t]*\\n"), qPrintable(t));
-        QVERIFY2(contient(pages[1], "Carte QLD"), qPrintable(pages[1]));
+        QVERIFY2(contient(pages[0], "Carte QLD"), qPrintable(pages[0]));
         QVERIFY(!contient(t, absent));
     }
 };

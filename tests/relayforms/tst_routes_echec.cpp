@@ -92,13 +92,21 @@ class TestRoutesEchec : public QObject {
     QStringList imprime() {
         const QString fichier = imprimeToutSurPdf(pdf);
         // Line by line, the proposal's own heading, the date and the load left
-        // out.
+        // out, with what the checks and the out-of-step band take from the
+        // load area, which the load moves: page 1's diagnostics up to the
+        // next page's band, and the band's ΔF.
         QStringList lignes;
+        bool diagnostics = false;
         for (const QString& page : pagesDuPdf(fichier))
-            for (const QString& l : page.split('\n'))
-                if (!l.trimmed().isEmpty() && !l.contains("Proposal: no setting confirmed") && !l.contains("Maximal current") &&
-                    !QRegularExpression("^\\s*\\d+/\\d+/\\d+ - \\d+:\\d+\\s*$").match(l).hasMatch())
-                    lignes << l.simplified();
+            for (const QString& l : page.split('\n')) {
+                const QString t = l.simplified();
+                if (t == "Diagnostics") diagnostics = true;
+                else if (t.startsWith("VORTELINE")) diagnostics = false;
+                if (diagnostics) continue;
+                if (!t.isEmpty() && !t.contains("Proposal: no setting confirmed") && !t.contains("Maximal current") &&
+                    !t.contains("ΔF") && !QRegularExpression("^\\d+/\\d+/\\d+ - \\d+:\\d+$").match(t).hasMatch())
+                    lignes << t;
+            }
         return lignes;
     }
 
@@ -173,9 +181,8 @@ private slots:
         });
         p.touche(Qt::Key_Escape).dans("frmDémarre");
         // Faults still open on this road, each where it stops it.
-        QEXPECT_FAIL("PXLC", "the PSEL angle box refuses the proposal's 78 against a range worked out from values "
-                             "still missing", Abort);
-        QEXPECT_FAIL("RAZOA", "OK with every value typed meets the load area's failure again", Abort);
+        QEXPECT_FAIL("PXLC", "the proposal's desired PSEL angle (the line's 78°) and resistance (37,50 ΩS) lie beyond "
+                             "the wheels' ranges their boxes take: typed back, they are refused", Abort);
         QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
         // The window opened again shows what was typed and chosen.
         const auto texte = [](const QList<Saisie>& l) {
@@ -184,10 +191,6 @@ private slots:
                 t << QString("%1:%2=%3%4").arg(s.page).arg(s.nom, s.texte, s.coche ? "*" : "");
             return t;
         };
-        QEXPECT_FAIL("EPAC", "OK's entry step shows the options and check boxes from the settings it read before "
-                             "they were clicked", Abort);
-        QEXPECT_FAIL("PXLN", "OK's entry step shows the check boxes and the timer from the settings it read before "
-                             "they were typed", Abort);
         QCOMPARE(texte(relue), texte(saisies));
         QVERIFY(core.protectionCalculee);
         // Paper: the setting typed prints as the proposal it copies (the
