@@ -62,7 +62,8 @@ class TestTemporisations : public QObject {
     // The common line entered and both network windows confirmed for it,
     // the main window on the screen.
     void ouvre(int modele) {
-        ligneDuNiveau(modele, 225, 50, 2000, 1);
+        // PXLC prints its settings with the PSEL 3002 option, on 5 A.
+        ligneDuNiveau(modele, 225, 50, 2000, modele == codePXLC ? 5 : 1);
         selection.nomDepart = "VALLON";
         entreSelection(false);
         core.optionsReseauSaisies = core.valeursReseauSaisies = true;
@@ -150,15 +151,15 @@ private slots:
                              << "TA, TB, TC, TD"
                              << QStringList{"TA \\(TA\\) =" + ns, "TB \\(TB\\) =" + ns, "TC \\(TC\\) =" + ns,
                                             "TD \\(TD\\) =" + ns};
-        // With the PSEL 3002 option (its page printed for a 5 A relay
-        // only), its timer too.
+        // With the PSEL 3002 option, its timer too.
         QTest::newRow("PXLC") << int(codePXLC) << "frmPXLC"
                               << QStringList{"txtt1dés", "txtt2dés", "txtt3dés", "txtt4dés", "txtpseltempodés"}
                               << "T1, T2, T3, T4, PSEL 3002"
                               << QStringList{"1st step timer \\(T1\\) =" + ns + "\\s+desired" + ns,
                                              "2nd step timer \\(T2\\) =" + ns,
                                              "Forward pick up timer \\(T3\\) =" + ns,
-                                             "Backward pick up timer \\(T4\\) =" + ns};
+                                             "Backward pick up timer \\(T4\\) =" + ns,
+                                             "Timer rc6 =" + ns + "\\s+desired timer" + ns};
         QTest::newRow("PXLP") << int(codePXLP) << "frmPXLP"
                               << QStringList{"txtT1dés", "txtT2dés", "txtT3dés", "txtT4dés", "txtT5dés"}
                               << "T1, T2, T3, T4, T5"
