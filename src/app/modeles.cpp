@@ -4,6 +4,7 @@
 #include "characteristics/constructeurs.h"
 #include "persistence/valeurs_modeles.h"
 #include "network/donnees_reseau.h"
+#include "relaycalc/calcul_rez1.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmEpac.h"
@@ -31,70 +32,99 @@ bool avecPsel() { return optionPselChoisie() && reseau.courantSecondaire == 5; }
 
 using T = TransitTroisBouts;
 
+// The timers the engineer types.
+bool sansBlocageREZ1() { return !rez1::tempoBlocageUtile(); }
+bool ligneLongue() { return reseau.ligneLongue; }
+const std::vector<TemporisationModele> tempoSA511 = {
+    {"SA511_tempo[0]", "T1 1ph"}, {"SA511_tempo[1]", "T1"},      {"SA511_tempo[2]", "T2 1ph"},
+    {"SA511_tempo[3]", "T2"},     {"SA511_tempo[4]", "T1B 1ph"}, {"SA511_tempo[5]", "T1B>1ph"},
+    {"SA511_tempo[6]", "forward pick up timer"}, {"SA511_tempo[7]", "backward pick up timer"}};
+const std::vector<TemporisationModele> tempoEpac = {{"SA511_tempo[1]", "T1"}, {"SA511_tempo[2]", "T2"},
+                                                    {"SA511_tempo[3]", "T3"}, {"SA511_tempo[4]", "T4"},
+                                                    {"SA511_tempo[5]", "T5"}};
+const std::vector<TemporisationModele> tempoT1aT4 = {
+    {"PD3A_t1", "T1"}, {"PD3A_t2", "T2"}, {"PD3A_t3", "T3"}, {"PD3A_t4", "T4"}};
+bool sansPsel() { return !optionPselChoisie(); }
+const std::vector<TemporisationModele> tempoPXLC = {
+    {"PD3A_t1", "T1"}, {"PD3A_t2", "T2"}, {"PD3A_t3", "T3"}, {"PD3A_t4", "T4"}, {"PXLC_pseltempodes", "PSEL 3002", sansPsel}};
+const std::vector<TemporisationModele> tempoPDS = {
+    {"PD3A_t1", "TA"}, {"PDS_t2r", "TB"}, {"PDS_t2n", "TC"}, {"PD3A_t3", "TD"}};
+const std::vector<TemporisationModele> tempoPXLP = {
+    {"PD3A_t1", "T1"}, {"PD3A_t2", "T2"}, {"PD3A_t3", "T3"}, {"PD3A_t4", "T4"}, {"PXLP_T5des", "T5"}};
+const std::vector<TemporisationModele> tempoSA511T1aT4 = {
+    {"SA511_tempo[1]", "T1"}, {"SA511_tempo[2]", "T2"}, {"SA511_tempo[3]", "T3"}, {"SA511_tempo[4]", "T4"}};
+const std::vector<TemporisationModele> tempoREZ1 = {
+    {"PD3A_t2", "T2"}, {"PD3A_t3", "T3"}, {"PD3A_t4", "TE"}, {"PD3A_t1", "To", sansBlocageREZ1}};
+const std::vector<TemporisationModele> tempoRXAP = {
+    {"PD3A_t1", "T1", ligneLongue}, {"PD3A_t2", "T2"}, {"PD3A_t3", "T3"}, {"PD3A_t4", "T4"}};
+const std::vector<TemporisationModele> tempoS321 = {{"S321_t2m", "Z2GD"}, {"S321_t3m", "Z3GD"},
+                                                    {"S321_t4m", "Z4GD"}, {"S321_t2b", "Z2PD"},
+                                                    {"S321_t3b", "Z3PD"}, {"S321_t4b", "Z4PD"}};
+
 // Each row: code, name; settings window (load, show, unload); builder, value
 // writer, report; superposition store rows, builder, page; single-phase view,
-// three-ended transit rule, settings part printed.
+// three-ended transit rule, settings part printed; the timers typed.
 const ModeleRelais modeles[] = {
     {codeSA511, "SA 511",
      chargeFenetre<frmsa511>, montreFenetre<frmsa511>, dechargeFenetre<frmsa511>,
      traceSA511, valeursSA511, imprimeSA511,
      lignesMagasinSA511, construitSA511, pageSupSA511,
-     false, T::huitiemes, toujours},
+     false, T::huitiemes, toujours, tempoSA511},
     {codeEpac, "EPAC",
      chargeFenetre<frmEpac>, montreFenetre<frmEpac>, dechargeFenetre<frmEpac>,
      traceEpac, valeursEpac, imprimeEpac,
      lignesMagasinEpac, construitEpac, pageSupEpac,
-     false, T::aucun, toujours},
+     false, T::aucun, toujours, tempoEpac},
     {codePD3A, "PD3A",
      chargeFenetre<frmPD3A>, montreFenetre<frmPD3A>, dechargeFenetre<frmPD3A>,
      tracePD3A, valeursPD3A, imprimePD3A,
      lignesMagasinPD3A, construitPD3A, pageSupPD3A,
-     true, T::aucun, jamais},
+     true, T::aucun, jamais, tempoT1aT4},
     {codePDS, "PDS",
      chargeFenetre<frmPDS>, montreFenetre<frmPDS>, dechargeFenetre<frmPDS>,
      tracePDS, valeursPDS, imprimePDS,
      lignesMagasinPDS, construitPDS, pageSupPDS,
-     true, T::aucun, jamais},
+     true, T::aucun, jamais, tempoPDS},
     {codePXLC, "PXLC",
      chargeFenetre<frmPXLC>, montreFenetre<frmPXLC>, dechargeFenetre<frmPXLC>,
      tracePXLC, valeursPXLC, imprimePXLC,
      lignesMagasinPXLC, construitPXLC, pageSupPXLC,
-     true, T::aucun, avecPsel},
+     true, T::aucun, avecPsel, tempoPXLC},
     {codePXLP, "PXLP",
      chargeFenetre<frmPXLP>, montreFenetre<frmPXLP>, dechargeFenetre<frmPXLP>,
      tracePXLP, valeursPXLP, imprimePXLP,
      lignesMagasinPXLP, construitPXLP, pageSupPXLP,
-     false, T::huitiemes, toujours},
+     false, T::huitiemes, toujours, tempoPXLP},
     {codePXLN, "PXLN",
      chargeFenetre<frmPXLN>, montreFenetre<frmPXLN>, dechargeFenetre<frmPXLN>,
      tracePXLN, valeursPXLN, imprimePXLN,
      lignesMagasinPXLN, construitPXLN, pageSupPXLN,
-     false, T::huitiemes, toujours},
+     false, T::huitiemes, toujours, tempoSA511T1aT4},
     {codeRAZOA, "RAZOA",
      chargeFenetre<frmRAZOA>, montreFenetre<frmRAZOA>, dechargeFenetre<frmRAZOA>,
      traceRAZOA, valeursRAZOA, imprimeRAZOA,
      lignesMagasinRAZOA, construitRAZOA, pageSupRAZOA,
-     true, T::aucun, toujours},
+     true, T::aucun, toujours, tempoT1aT4},
     {codeREL100, "REL 100",
      chargeFenetre<frmREL100>, montreFenetre<frmREL100>, dechargeFenetre<frmREL100>,
      traceREL100, valeursREL100, imprimeREL100,
      lignesMagasinREL100, construitREL100, pageSupREL100,
-     true, T::aucun, toujours},
+     true, T::aucun, toujours, tempoSA511T1aT4},
     {codeREZ1, "REZ1",
      chargeFenetre<frmREZ1>, montreFenetre<frmREZ1>, dechargeFenetre<frmREZ1>,
      traceREZ1, valeursREZ1, imprimeREZ1,
      lignesMagasinREZ1, construitREZ1, pageSupREZ1,
-     true, T::aucun, toujours},
+     true, T::aucun, toujours, tempoREZ1},
     {codeRXAP, "RXAP",
      chargeFenetre<frmRXAP>, montreFenetre<frmRXAP>, dechargeFenetre<frmRXAP>,
      traceRXAP, valeursRXAP, imprimeRXAP,
      lignesMagasinRXAP, construitRXAP, pageSupRXAP,
-     false, T::huitiemes, jamais},
+     false, T::huitiemes, jamais, tempoRXAP},
     {codeS321, "S321-5",
      chargeFenetre<frmS321>, montreFenetre<frmS321>, dechargeFenetre<frmS321>,
      traceS321, valeursS321, imprimeS321,
      lignesMagasinS321, construitS321, pageSupS321,
-     true, T::s321, toujours},
+     true, T::s321, toujours, tempoS321},
 };
 
 constexpr int nombreLignes = int(sizeof modeles / sizeof modeles[0]);

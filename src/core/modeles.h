@@ -35,6 +35,16 @@ enum class TransitTroisBouts : uint8_t {
     s321,      // (25 - 4 crm - 1/3) Imono / (24 - 6 crm)
 };
 
+// A timer the engineer types (the proposal sets none): its key in the
+// settings (regleTemporisation of relaycalc/reglages.h) and its short name
+// on paper; `sansObjet`, where given, tells when the setting has no use of
+// it (the window and the report leave it out).
+struct TemporisationModele {
+    const char* cle;
+    const char* nom;
+    bool (*sansObjet)() = nullptr;
+};
+
 struct ModeleRelais {
     int16_t code;
     const char* nom;  // caption of the model choice, printed name
@@ -62,6 +72,8 @@ struct ModeleRelais {
     TransitTroisBouts transitTroisBouts;
     // Whether the print window offers the settings part.
     bool (*reglagesImprimables)();
+    // The timers the engineer types, in the window's order.
+    std::vector<TemporisationModele> temporisations;
 };
 
 // The row of the model code; nullptr for any other value.

@@ -9,6 +9,7 @@
 #include "printing/pages_texte.h"
 #include "core/erreurs.h"
 #include "relaycalc/fiches.h"
+#include "relaycalc/reglages.h"
 
 namespace {
 
@@ -211,6 +212,11 @@ void imprimeDiagnostics() {
     }
     placeColonne(0);
     if (!imprime) p.imprime(QStringLiteral("No discordance with the setting guide."), true);
+    // What the proposal leaves to the engineer.
+    if (const QString tempos = phraseTemporisationsNonReglees(modele); !tempos.isEmpty()) {
+        p.finLigne();
+        imprimePhrase(tempos);
+    }
     // A confirmed setting whose line has changed since: the checks are those
     // of the line it was computed on, as the diagnostics window says.
     if (reglagesImprimesConfirmes(modele))

@@ -484,7 +484,9 @@ void calculePortees(bool proposition) {
         calculeCercle();
     else
         calculeEllipse();
-    if (proposition) R.PD3A_t1 = R.PD3A_t2 = R.PD3A_t3 = R.PD3A_t4 = 0;
+    if (!proposition) return;
+    R.PD3A_t1 = R.PD3A_t2 = R.PD3A_t3 = R.PD3A_t4 = 0;
+    for (int i = 1; i <= 4; ++i) oublieTemporisation(QStringLiteral("PD3A_t%1").arg(i));
 }
 
 double mrAtteignantBout() {

@@ -178,7 +178,10 @@ void proposeZones() {
 
 void proposeTemporisations() {
     const EtapeCalcul etape("the timers");
-    for (size_t i = 0; i <= 7; ++i) R.SA511_tempo[i] = 0;
+    for (size_t i = 0; i <= 7; ++i) {
+        R.SA511_tempo[i] = 0;
+        oublieTemporisation(cleTemporisation("SA511_tempo", i));
+    }
     R.SA511_Teleaction = false;
     R.SA511_porteereduite = reseau.ligneLongue;
     R.SA511_te = 0.01f;

@@ -1,5 +1,6 @@
 #include "relaycalc/reglages.h"
 
+#include "core/modeles.h"
 #include "core/selection.h"
 #include "core/variables.h"
 #include "relaycalc/fiches.h"
@@ -63,5 +64,41 @@ void confirmeReglagesPour(int32_t modele, bool calcule) {
 }
 
 bool reglagesImprimesConfirmes(int32_t modele) { return reglagesConfirmesPour(modele); }
+
+namespace {
+// A timer typed for one model is never another's, though they share its
+// variable: the key names the current relay's model.
+QString clePourLeModele(const QString& cle) { return QString::number(selection.typeProtection) + u'/' + cle; }
+}  // namespace
+
+// Only a timer typed for this model counts: what its shared variable holds
+// may be another model's.
+bool temporisationReglee(const QString& cle) { return reglages.temporisationsReglees.count(clePourLeModele(cle)) != 0; }
+
+void regleTemporisation(const QString& cle) { reglages.temporisationsReglees.insert(clePourLeModele(cle)); }
+
+void oublieTemporisation(const QString& cle) { reglages.temporisationsReglees.erase(clePourLeModele(cle)); }
+
+QString cleTemporisation(const char* tableau, size_t i) {
+    return QStringLiteral("%1[%2]").arg(QLatin1String(tableau)).arg(i);
+}
+
+QString texteNonReglee() { return QStringLiteral("not set"); }
+
+QStringList temporisationsNonReglees(int32_t modele) {
+    QStringList noms;
+    if (const ModeleRelais* m = modeleRelais(modele))
+        for (const TemporisationModele& t : m->temporisations)
+            if (!(t.sansObjet && t.sansObjet()) && !temporisationReglee(QString::fromLatin1(t.cle)))
+                noms << QString::fromUtf8(t.nom);
+    return noms;
+}
+
+QString phraseTemporisationsNonReglees(int32_t modele) {
+    const QStringList noms = temporisationsNonReglees(modele);
+    if (noms.isEmpty()) return {};
+    return QStringLiteral("Timers not set (the proposal sets no timer; type them in the settings window): %1.")
+        .arg(noms.join(QStringLiteral(", ")));
+}
 
 bool optionPselChoisie() { return reglages.PXLC_optionPsel; }

@@ -6,9 +6,11 @@
 // is int16_t. Arrays keep their index bounds (1..N: N+1 entries, 0 unused).
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <cstdint>
+#include <set>
 
 // Whose setting the live settings are: the selection (substations A, B and
 // C) and the model they were made for, and whether the user confirmed them
@@ -31,6 +33,11 @@ struct EtatReglages {
     // proposes them afresh, as a setting never made, until a calculation of
     // the whole setting succeeds or every value missing is typed.
     bool incomplets = false;
+    // The timers typed for this setting, named after their variable
+    // ("PD3A_t2", "SA511_tempo[3]") and the model they were typed for. A
+    // proposal sets no timer: one not named here is not set, whatever its
+    // variable holds (0 typed is set).
+    std::set<QString> temporisationsReglees;
 
     // ---- SA511 (code 1) -------------------------------------------------
     // Out-of-step band: SA 511, EPAC, PXLN.
@@ -630,6 +637,23 @@ void confirmeReglagesPour(int32_t modele, bool calcule = true);
 // user confirmed for it (the print job has put the relay's own in place,
 // ReglageEnVigueur of relaycalc/fiches.h).
 bool reglagesImprimesConfirmes(int32_t modele);
+
+// A timer of the live settings, named after its variable: whether it was
+// typed for this setting of the current relay's model, whatever its shared
+// variable holds; it becomes set as typed (0 included), not set as its box
+// is emptied or a proposal clears it. Confirmed settings keep it.
+bool temporisationReglee(const QString& cle);
+void regleTemporisation(const QString& cle);
+void oublieTemporisation(const QString& cle);
+// The key of item i of a timer array ("SA511_tempo[3]").
+QString cleTemporisation(const char* tableau, size_t i);
+// What the window and the paper say of a timer not set.
+QString texteNonReglee();
+// The model's timers that are of use to the setting and not set, by their
+// short names (ModeleRelais::temporisations), and the sentence that names
+// them (empty when every one is set).
+QStringList temporisationsNonReglees(int32_t modele);
+QString phraseTemporisationsNonReglees(int32_t modele);
 
 // True when item 0 of the PSEL 3002 option chkpsel of the PXLC settings
 // window is selected (kept in the settings: a window never loaded chooses it

@@ -539,6 +539,49 @@ void FenetreReglage::ferme(Fermeture f) {
 
 bool FenetreReglage::reglageEnEchec() const { return core.numeroErreur != 0 || m_echec.echoue(); }
 
+void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives) {
+    boite->setPlaceholderText(texteNonReglee());
+    auto& perte = m_boites.at(boite).perteFocus;
+    perte = [this, regle = std::move(perte), boite, cle] {
+        // Passing through the box, or leaving it empty, leaves the timer not
+        // set, whatever the window wrote there.
+        if (!temporisationReglee(cle) && (boite->text().trimmed().isEmpty() || !texteChange(boite))) return;
+        // Set before its rule runs, which may ask a question that redraws
+        // the window (a refusal puts the settings back as they were).
+        regleTemporisation(cle);
+        if (regle) regle();
+    };
+    m_temporisations.push_back({boite, cle, std::move(derives)});
+}
+
+bool FenetreReglage::temporisationRemiseVide(const QObject* o) {
+    for (const Temporisation& t : m_temporisations)
+        if (t.boite == o && t.boite->text().trimmed().isEmpty()) {
+            oublieTemporisation(t.cle);
+            return true;
+        }
+    return false;
+}
+
+bool FenetreReglage::estTemporisation(const QObject* o) const {
+    return std::any_of(m_temporisations.begin(), m_temporisations.end(),
+                       [o](const Temporisation& t) { return t.boite == o; });
+}
+
+void FenetreReglage::videTemporisationsNonReglees() {
+    for (const Temporisation& t : m_temporisations) {
+        // Nor a box holding what the user typed: its rule may be running
+        // again over the window put back as it was.
+        if (temporisationReglee(t.cle) || t.boite->hasFocus() || m_saisies.count(t.boite)) continue;
+        if (!t.boite->text().isEmpty()) {
+            const QSignalBlocker bloque(t.boite);
+            t.boite->setText(QString());
+        }
+        for (QLabel* l : t.derives)
+            if (l) l->clear();
+    }
+}
+
 void FenetreReglage::hideEvent(QHideEvent* e) {
     if (!e->spontaneous()) {
         // Closed (its close box) on a failure told already, with nothing

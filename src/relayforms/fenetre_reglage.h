@@ -192,6 +192,13 @@ protected:
     // computed from it.
     bool sansValeur(const QLineEdit* boite) const;
 
+    // A timer box, its timer named after its variable (regleTemporisation):
+    // while the timer is not set for this setting the box shows empty, "not
+    // set" in grey, and the labels worked out from it show nothing; its rule
+    // runs on a value only, which sets it (0 included). Emptied by the user
+    // once set, the box's rule refuses it as before.
+    void declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives = {});
+
     // Sets the plot to the square -h..h (h at most 1000 ohms).
     static void recadreCarre(double h);
 
@@ -443,4 +450,18 @@ private:
     bool apresEchec() const { return m_echec.proposeeEchouee(); }
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;
+    struct Temporisation {
+        QLineEdit* boite;
+        QString cle;
+        std::vector<QLabel*> derives;
+    };
+    std::vector<Temporisation> m_temporisations;
+    // A timer box the window puts back empty (a typed value given up): its
+    // timer is not set again, and there is no value to read (true).
+    bool temporisationRemiseVide(const QObject* o);
+    // The boxes of the timers not set show empty, and their labels nothing
+    // (not the box being typed in, nor one holding what the user typed).
+    void videTemporisationsNonReglees();
+    // Whether the box is a timer's (declareTemporisation).
+    bool estTemporisation(const QObject* o) const;
 };

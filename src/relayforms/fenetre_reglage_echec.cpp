@@ -118,10 +118,11 @@ bool FenetreReglage::SuiviEchec::aValeur(QObject* controle) const {
 
 void FenetreReglage::SuiviEchec::noteEchecEntree() {
     // Only a value of the setting as it stands: on its page, neither hidden
-    // nor greyed there, and open to typing.
+    // nor greyed there, and open to typing. A timer not set is no value
+    // missing: the engineer types it.
     std::vector<QObject*> controles;
     for (const auto& [o, b] : m_f.m_boites)
-        if (montre(o) && tientReglage(o)) controles.push_back(o);
+        if (montre(o) && tientReglage(o) && !m_f.estTemporisation(o)) controles.push_back(o);
     for (const auto& g : m_groupes)
         if (montre(g.front())) controles.push_back(g.front());
     // A proposal the failure stopped left values never computed; a setting

@@ -65,6 +65,7 @@ bool FenetreReglage::lienRompu() const {
 void FenetreReglage::majNotes() {
     // What a rule wrote in a box a failure left without a value is no value.
     m_suivi->videSansValeur();
+    videTemporisationsNonReglees();
     for (const Lien& l : m_liens) {
         if (!l.note) continue;
         const bool r = rompu(l);

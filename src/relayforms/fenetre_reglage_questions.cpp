@@ -85,7 +85,7 @@ void FenetreReglage::abandonneSaisiesDe(const std::vector<QObject*>& boites) {
         const QString tape = box->text();
         try {
             box->setText(avant->second);
-            if (aPlage(box)) litSaisie(box);
+            if (!temporisationRemiseVide(box) && aPlage(box)) litSaisie(box);
             if (const auto& perte = m_boites[o].perteFocus) perte();
         } catch (...) {
             // The settings around it no longer take its earlier value: the
@@ -320,7 +320,7 @@ void FenetreReglage::remetSaisie(QObject* o) {
     box->setText(m_saisies[o]);
     // Its range first, as when it was typed: a range that follows other
     // settings may no longer take it.
-    if (aPlage(box)) litSaisie(box);
+    if (!temporisationRemiseVide(box) && aPlage(box)) litSaisie(box);
     if (const auto& perte = m_boites[o].perteFocus) perte();
 }
 
@@ -471,7 +471,7 @@ void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
         const QString propose = box->text();
         try {
             box->setText(texte);
-            if (aPlage(box)) litSaisie(box);
+            if (!temporisationRemiseVide(box) && aPlage(box)) litSaisie(box);
             if (const auto& perte = m_boites[o].perteFocus) perte();
         } catch (...) {
             if (dechargee()) return;

@@ -548,6 +548,7 @@ void frmEpac::construitTempos(QWidget* page) {
             R.SA511_tempo[size_t(k)] = t;
             formateTexte(box, R.SA511_tempo[size_t(k)]);
         });
+        declareTemporisation(box, cleTemporisation("SA511_tempo", size_t(k)));
         rangee(g, {QString::fromUtf8(libelles[k]), box, QString::fromUtf8(unites[k])});
     }
     serre(g);
@@ -658,7 +659,10 @@ void frmEpac::calculeSourceFaible() {
         afficheSourceFaible();
         for (size_t i = 1; i <= 5; ++i) R.SA511_x[i] = litNombre(txtX[i]);
         if (core.modeReglerTout)
-            for (size_t k = 1; k <= 5; ++k) R.SA511_tempo[k] = 0;
+            for (size_t k = 1; k <= 5; ++k) {
+                R.SA511_tempo[k] = 0;
+                oublieTemporisation(cleTemporisation("SA511_tempo", k));
+            }
         for (size_t k = 1; k <= 5; ++k) formateTexte(txtt[k], R.SA511_tempo[k]);
         litSourceFaible();
     });

@@ -373,6 +373,7 @@ void frmPD3A::construitTemporisations(QWidget* page) {
     });
     nommeSaisie(TxtT1, QStringLiteral("First step timer T1 (ms)"));
     for (int i = 0; i < 2; ++i) txtTA[i] = creeLibelle(g1, nomIndexe(QStringLiteral("txtTA"), i));
+    declareTemporisation(TxtT1, QStringLiteral("PD3A_t1"), {txtTA[0], txtTA[1]});
     ligne(l1, 0,
           {texte("T1 =", g1), TxtT1, texte("ms", g1), texte("(T1) =", g1), txtTA[0], texte(" C =", g1), txtTA[1]});
     l1->setColumnStretch(7, 1);
@@ -422,6 +423,9 @@ void frmPD3A::construitTemporisations(QWidget* page) {
         l->setColumnStretch(5, 1);
         v->addWidget(g);
     }
+    declareTemporisation(txtT2, QStringLiteral("PD3A_t2"), {txtTB});
+    declareTemporisation(txtT3, QStringLiteral("PD3A_t3"), {txtTC});
+    declareTemporisation(txtT4, QStringLiteral("PD3A_t4"), {txtTD});
     v->addStretch();
 }
 

@@ -305,6 +305,10 @@ void frmPDS::construitTemporisations(QWidget* page) {
         rangee(g, {lettre + " =", *t.box, "ms", "(" + lettre + ") =", *t.libelle, QString::fromUtf8(t.unite)});
         v->addWidget(g);
     }
+    declareTemporisation(txtt1, QStringLiteral("PD3A_t1"), {txtTA});
+    declareTemporisation(txtt2r, QStringLiteral("PDS_t2r"), {txtTB});
+    declareTemporisation(txtt2n, QStringLiteral("PDS_t2n"), {txtTC});
+    declareTemporisation(txtt3, QStringLiteral("PD3A_t3"), {txtTD});
     v->addStretch();
 }
 

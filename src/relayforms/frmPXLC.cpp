@@ -357,6 +357,8 @@ void frmPXLC::construitTemporisations(QWidget* page) {
         nommeSaisie(txttdés[size_t(n)], QString::fromUtf8(noms[n]));
         txtPT[size_t(n)] = creeLibelle(g, QStringLiteral("txtPT%1").arg(n));
         txtTreg[size_t(n)] = creeLibelle(g, QString::fromUtf8(regles[n]));
+        declareTemporisation(txttdés[size_t(n)], QStringLiteral("PD3A_t%1").arg(n),
+                             {txtPT[size_t(n)], txtTreg[size_t(n)]});
         const QString t = QStringLiteral("T%1").arg(n);
         rangee(g, {t + " desired = ", txttdés[size_t(n)], "ms", "Position of both coding wheels", txtPT[size_t(n)],
                    n == 1 ? t + "set =" : t + " set =", txtTreg[size_t(n)], "ms"});
@@ -405,6 +407,7 @@ void frmPXLC::construitPSEL(QWidget* page) {
     nommeSaisie(txtpseltempodés, QStringLiteral("PSEL 3002 timer"));
     txtpseltemporeg = creeLibelle(temps, "txtpseltemporeg");
     pselrc6 = creeLibelle(temps, "pselrc6");
+    declareTemporisation(txtpseltempodés, QStringLiteral("PXLC_pseltempodes"), {txtpseltemporeg, pselrc6});
     rangee(temps, {desire, txtpseltempodés, "ms"});
     rangee(temps, {"Set value     (20 * rc6)", txtpseltemporeg, "ms    Coding wheels n° 6 (from 0 to 99)", pselrc6});
     v->addWidget(temps);

@@ -374,6 +374,7 @@ void frmPXLN::construitTemporisations(QWidget* page) {
         *t.box = creeBoite(g, QString::fromUtf8(t.nom), "###0", [box, regle = t.regle, pas = t.pas, autre = t.autre] {
             appliqueRegleTemporisation(*box, regle, pas, autre);
         });
+        declareTemporisation(*t.box, cleTemporisation("SA511_tempo", size_t(t.nom[4] - '0')));
         rangee(g, {QString::fromUtf8(t.libelle), *t.box, "ms", "(Value maxi. 10000 ms)"});
     }
     v->addWidget(g);
@@ -613,7 +614,10 @@ void frmPXLN::calculeTemporisations() {
     piegeErreur([&] {
         for (size_t i = 1; i <= 5; ++i) R.SA511_x[i] = litNombre(txtX[i]);
         if (core.modeReglerTout)
-            for (size_t k = 1; k <= 4; ++k) R.SA511_tempo[k] = 0;
+            for (size_t k = 1; k <= 4; ++k) {
+                R.SA511_tempo[k] = 0;
+                oublieTemporisation(cleTemporisation("SA511_tempo", k));
+            }
         formateTexte(txtT1, R.SA511_tempo[1]);
         formateTexte(txtT2, R.SA511_tempo[2]);
         formateTexte(txtT3, R.SA511_tempo[3]);

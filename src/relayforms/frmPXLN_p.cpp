@@ -358,9 +358,12 @@ void frmPXLN_p::afficheReglages() {
         ecrit("tempo", texteGeneral(R.PXLN_Td));
 
         for (int k = 1; k <= 5; ++k) ecrit(nomIndexe("Réac_zone", k), texteGeneral(R.SA511_x[size_t(k)]));
+        // A timer not set shows nothing.
         for (int k = 1; k <= 4; ++k)
             ecrit(nomIndexe("Tempo_zone", k),
-                  formateNombre(pxln::temporisationAppareil(k, R.SA511_tempo[size_t(k)]), "###0"));
+                  temporisationReglee(cleTemporisation("SA511_tempo", size_t(k)))
+                      ? formateNombre(pxln::temporisationAppareil(k, R.SA511_tempo[size_t(k)]), "###0")
+                      : QString());
         ecrit("rmoc", texteGeneral(R.Epac_rmoc_bt));
         ecrit("rbic", texteGeneral(R.Epac_rbic_bt));
         ecrit("rmor", texteGeneral(R.Epac_rmor_bt));

@@ -442,6 +442,8 @@ void frmPXLP::construitTemporisations(QWidget* page) {
         nommeSaisie(txtTdés[k], QString::fromUtf8(tempos[k].cadre));
         txtPT[k] = creeLibelle(g, "txtPT" + t);
         txtTReg[k] = creeLibelle(g, "txtT" + t + "Reg");
+        declareTemporisation(txtTdés[k], n == 5 ? QStringLiteral("PXLP_T5des") : QStringLiteral("PD3A_t%1").arg(n),
+                             {txtPT[k], txtTReg[k]});
         rangee(g, {QString::fromUtf8(tempos[k].desire), txtTdés[k], "ms", QString::fromUtf8(tempos[k].roues),
                    txtPT[k], "T" + t + " set = ", txtTReg[k], "ms"});
         if (n == 2) {

@@ -458,6 +458,7 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
     str26 = creeLibelle(g1, "str26");
     str27 = creeLibelle(g1, "str27");
     str28 = creeLibelle(g1, "str28");
+    declareTemporisation(txtt1dés, QStringLiteral("PD3A_t1"), {txtt1reg, str26, str27, str28});
     rangee(g1, {"T1 desired = ", txtt1dés, "ms", "T1 set = ", txtt1reg, "ms"});
     rangee(g1, {"Position of the straps", "S2:6", str26, "S2:7", str27, "S2:8", str28});
     v->addWidget(g1);
@@ -499,14 +500,20 @@ void frmRAZOA::construitTemporisations(QWidget* page) {
             ecrit(*t.libelle, p.reglee, "##0");
             ecrit(*t.libellePosition, p.position, "##0");
         };
-        *t.box = creeBoite(g, QString::fromUtf8(t.boite), QStringLiteral("###0"), [t, regle] {
+        *t.box = creeBoite(g, QString::fromUtf8(t.boite), QStringLiteral("###0"), [this, t, regle] {
             regle();
             formateTexte(*t.box, *t.desire);
+            // RGZA30's timer is the set T2 or T3 its switch takes.
+            if ((t.desire == &R.PD3A_t2 && chkrgza->isChecked()) || (t.desire == &R.PD3A_t3 && chkrgzb->isChecked()))
+                R.RAZOA_TReg = *t.reglee;
+            ecritTReg();
         });
         nommeSaisie(*t.box, QString::fromUtf8(t.cadre));
         surChangement(*t.box, regle);
         *t.libelle = creeLibelle(g, QString::fromUtf8(t.regle));
         *t.libellePosition = creeLibelle(g, QString::fromUtf8(t.position));
+        declareTemporisation(*t.box, QStringLiteral("PD3A_t") + QString::fromUtf8(t.numero),
+                             {*t.libelle, *t.libellePosition});
         const QString n = QString::fromUtf8(t.numero);
         rangee(g, {"T" + n + " desired = ", *t.box, "ms", "T" + n + " set = ", *t.libelle, "ms"});
         rangee(g, {"Position of the switch", *t.libellePosition});
@@ -554,8 +561,15 @@ void frmRAZOA::clicRGZA(bool t2) {
         QRadioButton* o = t2 ? chkrgza : chkrgzb;
         if (!o->isChecked()) return;
         R.RAZOA_TReg = t2 ? R.RAZOA_T2Reg : R.RAZOA_T3Reg;
-        ecrit(txtTReg, R.RAZOA_TReg, "##0");
+        ecritTReg();
     });
+}
+
+void frmRAZOA::ecritTReg() {
+    if (temporisationReglee(chkrgza->isChecked() ? QStringLiteral("PD3A_t2") : QStringLiteral("PD3A_t3")))
+        ecrit(txtTReg, R.RAZOA_TReg, "##0");
+    else
+        txtTReg->clear();
 }
 
 void frmRAZOA::calculeZonesSaisies() {
@@ -645,7 +659,7 @@ void frmRAZOA::afficheReglages() {
         formateTexte(txtt4dés, R.PD3A_t4);
         ecritTemporisations();
         choisitOption(R.RAZOA_T2Reg == R.RAZOA_TReg ? chkrgza : chkrgzb);
-        ecrit(txtTReg, R.RAZOA_TReg, "##0");
+        ecritTReg();
         if (core.modeReglerTout) {
             R.PD3A_teta = 60;
             R.RAZOA_dmini = 0.2f;
@@ -791,6 +805,8 @@ void frmRAZOA::calculeKoEtTemporisations() {
             // T4 0.
             R.PD3A_t1 = int16_t(R.PD3A_Acceleration ? 0 : 40);
             R.PD3A_t2 = R.PD3A_t3 = R.PD3A_t4 = 0;
+            // None of them typed: the engineer types them.
+            for (int i = 1; i <= 4; ++i) oublieTemporisation(QStringLiteral("PD3A_t%1").arg(i));
             for (auto [box, t] : {std::pair{txtt1dés, R.PD3A_t1}, std::pair{txtt2dés, R.PD3A_t2},
                                   std::pair{txtt3dés, R.PD3A_t3}, std::pair{txtt4dés, R.PD3A_t4}})
                 formateTexte(box, t);

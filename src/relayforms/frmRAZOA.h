@@ -144,6 +144,9 @@ private:
     // The set timers, positions and straps as the calculation left them.
     void ecritTemporisations();
     void clicRGZA(bool t2);
+    // RGZA30's timer: the set T2 or T3 the switch X1 takes, nothing while
+    // that one is not set.
+    void ecritTReg();
     // Runs a click handler: errors are recorded, never let out.
     template <class F>
     void clic(F&& corps);

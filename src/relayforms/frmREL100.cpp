@@ -209,6 +209,7 @@ void frmREL100::construitTemporisations(QWidget* page) {
             formateTexte(*place, R.SA511_tempo[i]);
         });
         nommeSaisie(txtt[i], QString::fromUtf8(legendes[i]).simplified());
+        declareTemporisation(txtt[i], cleTemporisation("SA511_tempo", i));
         rangee(g, {QString::fromUtf8(legendes[i]), txtt[i], "ms        (maximal value 10 s)"});
     }
     v->addWidget(g);

@@ -131,6 +131,8 @@ frmREZ1::frmREZ1() : FenetreReglage(descriptionREZ1()) {
     for (int16_t code = 2; code <= 5; ++code) {
         const Minuterie m = minuterie(code);
         plageSaisie(m.boite, m.grille.bas, m.grille.haut);
+        // Codes 2..4 are T2, T3 and TE, code 5 the blocking timer To.
+        declareTemporisation(m.boite, QStringLiteral("PD3A_t%1").arg(code == 5 ? 1 : code), {m.roueBasse, m.roueHaute});
     }
 }
 

@@ -368,6 +368,7 @@ void frmRXAP::construitTemporisations(QWidget* page) {
             afficheOptionsType();
         });
         nommeSaisie(*t.box, QString::fromUtf8(t.cadre));
+        declareTemporisation(*t.box, QStringLiteral("PD3A_t") + QLatin1Char(t.boite[4]));
         rangee(g, {QString::fromUtf8(t.prefixe), *t.box, "ms"});
         if (premier) {
             frmT1 = g;

@@ -322,6 +322,9 @@ void frmS321::construitTemporisations(QWidget* page) {
     m_tempos[1] = temporisation(gm, s321::nom::t3m, "txtt3m", "txt3m", &R.S321_t3m, s321::tempoZone);
     m_tempos[2] = temporisation(gm, s321::nom::t4m, "txtt4m", "txt4m", &R.S321_t4m, s321::tempoZone);
     v->addWidget(gm);
+    const char* cles[] = {"S321_t2m", "S321_t3m", "S321_t4m", "S321_t2b", "S321_t3b", "S321_t4b"};
+    for (size_t i = 0; i < 6; ++i)
+        declareTemporisation(m_tempos[i].boite, QString::fromLatin1(cles[i]), {m_tempos[i].libelle});
     v->addStretch();
     aligne({go, gb, gm});
 }

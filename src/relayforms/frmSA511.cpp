@@ -335,6 +335,7 @@ void frmsa511::construitTemporisations(QWidget* page) {
             calculeTeleaction();
         });
         nommeSaisie(txttempo[k], QString::fromUtf8(textes[k]));
+        declareTemporisation(txttempo[k], cleTemporisation("SA511_tempo", k));
         rangee(g, {textes[k], txttempo[k], "ms"});
     }
     v->addLayout(g);

@@ -10,6 +10,7 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "printing/pages_texte.h"
+#include "relaycalc/reglages.h"
 
 namespace {
 // In place of the settings of a relay not computed, at the top of their
@@ -207,6 +208,13 @@ void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QS
     imprimeTexte(133, unite, true);
 }
 
+void imprimeTemporisationDesiree(const QString& cle, double ms, const QString& libelle) {
+    imprimeLibelle(5, libelle);
+    if (imprimeSiNonReglee(cle, 123)) return;
+    imprimeTexteGras(123, texteSimple(ms));
+    imprimeTexte(133, QStringLiteral("ms"), true);
+}
+
 void imprimeOuiNon(int16_t colonne, const QString& libelle, bool coche, int16_t colonneValeur) {
     imprimeLibelle(colonne, libelle);
     imprimeTexte(colonneValeur, coche ? QStringLiteral("yes") : QStringLiteral("no"), true);
@@ -219,10 +227,17 @@ void imprimeMillisecondes(double ms) {
 }
 }  // namespace
 
-void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, const QString& code, double ms,
-                               bool finLigne) {
+bool imprimeSiNonReglee(const QString& cle, int16_t colonne, bool finLigne) {
+    if (temporisationReglee(cle)) return false;
+    imprimeTexteGras(colonne, texteNonReglee(), finLigne);
+    return true;
+}
+
+void imprimeLigneTemporisation(const QString& cle, const QString& libelle, const QString& nomCode,
+                               const QString& code, double ms, bool finLigne) {
     imprimeLibelle(5, libelle);
     imprimeTexte(86, nomCode);
+    if (imprimeSiNonReglee(cle, 99, finLigne)) return;
     imprimeTexteGras(99, code);
     imprimeValeur(127, ms);
     imprimeTexte(133, QStringLiteral("ms"), finLigne);
@@ -289,11 +304,19 @@ void imprimeLigneAngle(const QString& libelle, int16_t colonneValeur, double val
     p.gras = false;
 }
 
-void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, double position, double ms) {
-    imprimeTemporisationCommutateur(libelle, nom, texteSimple(position), ms);
+void imprimeTemporisationCommutateur(const QString& cle, const QString& libelle, const QString& nom,
+                                     double position, double ms) {
+    imprimeTemporisationCommutateur(cle, libelle, nom, texteSimple(position), ms);
 }
 
-void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, const QString& position, double ms) {
+void imprimeTemporisationCommutateur(const QString& cle, const QString& libelle, const QString& nom,
+                                     const QString& position, double ms) {
+    if (!cle.isEmpty() && !temporisationReglee(cle)) {
+        imprimeLibelle(0, libelle);
+        imprimeTexteGras(90, nom);
+        imprimeSiNonReglee(cle, 100);
+        return;
+    }
     imprimeCommutateurTexte(libelle, nom, position);
     imprimeMillisecondes(ms);
 }

@@ -120,11 +120,17 @@ void imprimeSecondairePrimaire(double secondaire, double primaire, const QString
 // these rows show their ohms (imprimeSecondairePrimaire); the line ends.
 void imprimeLigneOhm(int16_t retrait, const QString& libelle, const QString& nomCode, const QString& code,
                      double secondaire, double primaire, const QString& suffixe);
+// Where the timer named `cle` (regleTemporisation) is not set for this
+// setting: "not set" in bold at `colonne`, in place of its value, and the
+// line ends unless `finLigne` is false; false, nothing printed, where it is
+// set.
+bool imprimeSiNonReglee(const QString& cle, int16_t colonne, bool finLigne = true);
 // A timer row: the label in italics at 5, the code name at 86, the code in
 // bold at 99 (the wheel as the settings window shows it), the timer at 127
-// and "ms" at 133; the line ends unless `finLigne` is false.
-void imprimeLigneTemporisation(const QString& libelle, const QString& nomCode, const QString& code, double ms,
-                               bool finLigne = true);
+// and "ms" at 133; the line ends unless `finLigne` is false. A timer not set:
+// "not set" at 99.
+void imprimeLigneTemporisation(const QString& cle, const QString& libelle, const QString& nomCode,
+                               const QString& code, double ms, bool finLigne = true);
 // Rows of the tables with a switch column (PXLC, RAZOA): the label in italics
 // at 0, the device's setting name in bold at 90, its value in bold at 100 as
 // a plain number; the line goes on.
@@ -136,9 +142,12 @@ void imprimeCommutateurTexte(const QString& libelle, const QString& nom, const Q
 // value in ohms per phase; the line ends.
 void imprimePortee(const QString& libelle, double primaire, bool centiemes = false);
 // A timer row with its switch (imprimeCommutateur), the set timer in bold at
-// 127 and "ms" at 133; the line ends.
-void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, double position, double ms);
-void imprimeTemporisationCommutateur(const QString& libelle, const QString& nom, const QString& position, double ms);
+// 127 and "ms" at 133; the line ends. A timer not set: "not set" at 100
+// (`cle` empty: a timer the proposal sets).
+void imprimeTemporisationCommutateur(const QString& cle, const QString& libelle, const QString& nom,
+                                     double position, double ms);
+void imprimeTemporisationCommutateur(const QString& cle, const QString& libelle, const QString& nom,
+                                     const QString& position, double ms);
 // Rows named by a Greek letter of the Symbol font ("q" θ, "f" φ, "Q" Θ,
 // "D" Δ): the label in italics at 0 with the letter after it, in italics;
 // "(", the letter and ") = " at a column, in bold when asked (bold then off).
@@ -165,6 +174,9 @@ void imprimeLigneDesiree(const QString& libelle, double secondaire, bool cellule
 // A desired value without ohms: the label in italics at 5, the value as its
 // box shows it in bold at 123, its unit at 133; the line ends.
 void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QString& unite = QString());
+// A desired timer (imprimeValeurDesiree) in ms; a timer not set: "not set"
+// at 123.
+void imprimeTemporisationDesiree(const QString& cle, double ms, const QString& libelle = QStringLiteral("desired"));
 // A check box of the window, ticked or not: the label in italics at
 // `colonne`, "yes" or "no" at `colonneValeur`; the line ends.
 void imprimeOuiNon(int16_t colonne, const QString& libelle, bool coche, int16_t colonneValeur = 105);

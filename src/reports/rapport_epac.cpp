@@ -207,7 +207,10 @@ void page3() {
     const char* tempos[] = {"", "first step timer", "second step timer", "Third  step timer", "Fourth  step timer",
                             "Fifth  step timer"};
     for (size_t k = 1; k <= 5; ++k) {
-        valeur(tempos[k], texteSimple(r.SA511_tempo[k]), "ms");
+        if (temporisationReglee(cleTemporisation("SA511_tempo", k)))
+            valeur(tempos[k], texteSimple(r.SA511_tempo[k]), "ms");
+        else
+            valeur(tempos[k], texteNonReglee(), "");
         if (k < 5) avance();
     }
 }

@@ -155,20 +155,25 @@ void imprimePD3A() {
 
     imprimeTitreSection(QStringLiteral("Timers "));
     avance(2);
-    // The wheels as the window shows them, T1's multiplier C on its row.
-    imprimeLigneTemporisation(QStringLiteral("1st step: T1"), QStringLiteral("T1 ="), pd3a::roue(r.PD3A_TA), r.PD3A_t1,
-                              false);
-    imprimeTexte(145, QStringLiteral("C="));
-    imprimeTexteGras(155, code(r.PD3A_C), true);
+    // The wheels as the window shows them, T1's multiplier C on its row
+    // with a T1 set.
+    imprimeLigneTemporisation(QStringLiteral("PD3A_t1"), QStringLiteral("1st step: T1"), QStringLiteral("T1 ="),
+                              pd3a::roue(r.PD3A_TA), r.PD3A_t1, false);
+    if (temporisationReglee(QStringLiteral("PD3A_t1"))) {
+        imprimeTexte(145, QStringLiteral("C="));
+        imprimeTexteGras(155, code(r.PD3A_C), true);
+    } else {
+        p.finLigne();
+    }
     avance();
-    imprimeLigneTemporisation(QStringLiteral("2nd step: T2"), QStringLiteral("T2 ="), pd3a::roue(r.PD3A_t2 / 10),
-                              r.PD3A_t2);
+    imprimeLigneTemporisation(QStringLiteral("PD3A_t2"), QStringLiteral("2nd step: T2"), QStringLiteral("T2 ="),
+                              pd3a::roue(r.PD3A_t2 / 10), r.PD3A_t2);
     avance();
-    imprimeLigneTemporisation(QStringLiteral("3rd step: T3"), QStringLiteral("T3 ="), pd3a::roue(r.PD3A_t3 / 10),
-                              r.PD3A_t3);
+    imprimeLigneTemporisation(QStringLiteral("PD3A_t3"), QStringLiteral("3rd step: T3"), QStringLiteral("T3 ="),
+                              pd3a::roue(r.PD3A_t3 / 10), r.PD3A_t3);
     avance();
-    imprimeLigneTemporisation(QStringLiteral("4th step: T4"), QStringLiteral("T4 ="), pd3a::roue(r.PD3A_t4 / 100),
-                              r.PD3A_t4);
+    imprimeLigneTemporisation(QStringLiteral("PD3A_t4"), QStringLiteral("4th step: T4"), QStringLiteral("T4 ="),
+                              pd3a::roue(r.PD3A_t4 / 100), r.PD3A_t4);
     p.finLigne();
 
     signalisation();

@@ -110,16 +110,16 @@ void imprimePDS() {
     imprimeTitreSection(QStringLiteral("Timers "));
     avance(2);
     // The wheels as the window shows them.
-    imprimeLigneTemporisation(QStringLiteral("1st step:       TA"), QStringLiteral("(TA) ="),
+    imprimeLigneTemporisation(QStringLiteral("PD3A_t1"), QStringLiteral("1st step:       TA"), QStringLiteral("(TA) ="),
                               pds::roueTemporisation(r.PD3A_t1), r.PD3A_t1);
     avance();
-    imprimeLigneTemporisation(QStringLiteral("quick 2e step:  TB"), QStringLiteral("(TB) ="),
+    imprimeLigneTemporisation(QStringLiteral("PDS_t2r"), QStringLiteral("quick 2e step:  TB"), QStringLiteral("(TB) ="),
                               pds::roueTemporisation(r.PDS_t2r), r.PDS_t2r);
     avance();
-    imprimeLigneTemporisation(QStringLiteral("normal 2e step: TC"), QStringLiteral("(TC) ="),
+    imprimeLigneTemporisation(QStringLiteral("PDS_t2n"), QStringLiteral("normal 2e step: TC"), QStringLiteral("(TC) ="),
                               pds::roueTemporisation(r.PDS_t2n), r.PDS_t2n);
     avance();
-    imprimeLigneTemporisation(QStringLiteral("3e and 4e step: TD"), QStringLiteral("(TD) ="),
+    imprimeLigneTemporisation(QStringLiteral("PD3A_t3"), QStringLiteral("3e and 4e step: TD"), QStringLiteral("(TD) ="),
                               pds::roueTemporisation(pds::codeTD(r.PD3A_t3)), r.PD3A_t3);
     p.finLigne();
 

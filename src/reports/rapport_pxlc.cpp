@@ -159,15 +159,18 @@ void temporisationsPXLC() {
                           {"2nd step timer", "(T2) = ", r.PXLC_PT2, r.PXLC_T2Reg, r.PD3A_t2},
                           {"Forward pick up timer", "(T3) = ", r.PXLC_PT3, r.PXLC_T3Reg, r.PD3A_t3},
                           {"Backward pick up timer", "(T4) = ", r.PXLC_PT4, r.PXLC_T4Reg, r.PD3A_t4}};
-    for (const auto& t : temporisations) {
+    for (size_t i = 0; i < std::size(temporisations); ++i) {
+        const auto& t = temporisations[i];
+        const QString cle = QStringLiteral("PD3A_t%1").arg(i + 1);
         avance();
-        imprimeTemporisationCommutateur(QString::fromUtf8(t.libelle), QString::fromUtf8(t.nom),
+        imprimeTemporisationCommutateur(cle, QString::fromUtf8(t.libelle),
+                                        QString::fromUtf8(t.nom),
                                         texteEntreBlancs(pxlc::texteDeuxRoues(t.position)), t.regle);
         if (&t == &temporisations[1]) {
             imprimeTexteGras(90, QStringLiteral("(S6) = "));
             imprimeTexteGras(100, texteSimple(r.PXLC_S6), true);
         }
-        imprimeValeurDesiree(QStringLiteral("desired"), texteSimple(t.desire), QStringLiteral("ms"));
+        imprimeTemporisationDesiree(cle, t.desire);
     }
     p.finLigne();
 
@@ -225,9 +228,10 @@ void tableauPSEL() {
 
     // The window's own wheel and set timer.
     avance();
-    imprimeTemporisationCommutateur(QStringLiteral("Timer"), QStringLiteral("rc6 = "), r.PXLC_pselrc6,
+    const QString cle = QStringLiteral("PXLC_pseltempodes");
+    imprimeTemporisationCommutateur(cle, QStringLiteral("Timer"), QStringLiteral("rc6 = "), r.PXLC_pselrc6,
                                     r.PXLC_pseltemporeg);
-    imprimeValeurDesiree(QStringLiteral("desired timer"), texteSimple(r.PXLC_pseltempodes), QStringLiteral("ms"));
+    imprimeTemporisationDesiree(cle, r.PXLC_pseltempodes, QStringLiteral("desired timer"));
 }
 
 }  // namespace

@@ -133,12 +133,14 @@ void page2() {
     const char* tempos[] = {"", "First step timer", "Second step timer", "3rd step timer", "4th step timer"};
     for (size_t k = 1; k <= 4; ++k) {
         imprimeLibelle(0, QString::fromUtf8(tempos[k]));
-        placeColonne(95);
-        p.gras = true;
-        p.imprime(texteSimple(pxln::temporisationAppareil(int(k), R.SA511_tempo[k])));
-        placeColonne(105);
-        p.gras = false;
-        p.imprime(QStringLiteral("ms"), true);
+        if (!imprimeSiNonReglee(cleTemporisation("SA511_tempo", k), 95)) {
+            placeColonne(95);
+            p.gras = true;
+            p.imprime(texteSimple(pxln::temporisationAppareil(int(k), R.SA511_tempo[k])));
+            placeColonne(105);
+            p.gras = false;
+            p.imprime(QStringLiteral("ms"), true);
+        }
         if (k < 4) avance();
     }
     // The acceleration scheme's switch, as the signalling page shows it.
@@ -208,7 +210,9 @@ void page3() {
     const char* tempos[][2] = {{"**T1", "First"}, {"**T2", "Second"}, {"**T3", "Third"}, {"**T4", "Fourth"}};
     for (size_t k = 1; k <= 4; ++k) {
         motCle(20, QString::fromUtf8(tempos[k - 1][0]), [&] {
-            return texteGeneral(pxln::temporisationAppareil(int(k), R.SA511_tempo[k])) + QStringLiteral("\\    ") +
+            const bool reglee = temporisationReglee(cleTemporisation("SA511_tempo", k));
+            return (reglee ? texteGeneral(pxln::temporisationAppareil(int(k), R.SA511_tempo[k])) : texteNonReglee()) +
+                   QStringLiteral("\\    ") +
                    QString::fromUtf8(tempos[k - 1][1]) +
                    QStringLiteral(" step timer in ms");
         });

@@ -217,18 +217,21 @@ void pageTemporisations() {
         avance();
         imprimeLibelle(0, QString::fromUtf8(t.libelle));
         grasA(90, QString::fromUtf8(t.symbole));
-        grasA(100, texteEntreBlancs(pxlc::texteDeuxRoues(t.position)));
-        imprimeValeur(127, t.regle);
-        const bool deuxieme = i == 1;
-        imprimeTexte(133, QStringLiteral("ms"), !deuxieme);
-        if (deuxieme) {
+        const QString cle = i == 4 ? QStringLiteral("PXLP_T5des") : QStringLiteral("PD3A_t%1").arg(i + 1);
+        if (!imprimeSiNonReglee(cle, 100, false)) {
+            grasA(100, texteEntreBlancs(pxlc::texteDeuxRoues(t.position)));
+            imprimeValeur(127, t.regle);
+            imprimeTexte(133, QStringLiteral("ms"));
+        }
+        // S6 on the second step's row, set or not.
+        if (i == 1) {
             imprimeTexte(158, QStringLiteral("S6 = "));
             p.gras = true;
             imprimeNombre(r.PXLC_S6);
             p.gras = false;
-            p.finLigne();
         }
-        imprimeValeurDesiree(QStringLiteral("desired"), texteSimple(t.desire), QStringLiteral("ms"));
+        p.finLigne();
+        imprimeTemporisationDesiree(cle, t.desire);
     }
 }
 

@@ -237,15 +237,21 @@ void reglagesRAZOA() {
     avance();
     imprimeLibelle(0, QStringLiteral("First step timer"));
     imprimeTexteGras(90, QStringLiteral("(S2:6) = "));
-    imprimeTexteGras(105, sangles[0]);
-    imprimeValeur(127, r.RAZOA_t1reg);
-    imprimeTexte(133, QStringLiteral("ms"), true);
+    // The straps follow from a T1 set.
+    if (!temporisationReglee(QStringLiteral("PD3A_t1"))) sangles = {};
+    if (!imprimeSiNonReglee(QStringLiteral("PD3A_t1"), 105)) {
+        imprimeTexteGras(105, sangles[0]);
+        imprimeValeur(127, r.RAZOA_t1reg);
+        imprimeTexte(133, QStringLiteral("ms"), true);
+    }
     avance();
     imprimeLibelle(5, QStringLiteral("desired"));
     imprimeTexteGras(90, QStringLiteral("(S2:7) = "));
     imprimeTexteGras(105, sangles[1]);
-    imprimeTexteGras(123, texteSimple(r.PD3A_t1));
-    imprimeTexte(133, QStringLiteral("ms"), true);
+    if (!imprimeSiNonReglee(QStringLiteral("PD3A_t1"), 123)) {
+        imprimeTexteGras(123, texteSimple(r.PD3A_t1));
+        imprimeTexte(133, QStringLiteral("ms"), true);
+    }
     avance();
     imprimeTexteGras(90, QStringLiteral("(S2:8) = "));
     imprimeTexteGras(105, sangles[2], true);
@@ -260,11 +266,13 @@ void reglagesRAZOA() {
     } tempos[] = {{"2nd step timer", "(T2) = ", r.RAZOA_PT2, r.RAZOA_T2Reg, r.PD3A_t2},
                   {"3rd step timer", "(T3) = ", r.RAZOA_PT3, r.RAZOA_T3Reg, r.PD3A_t3},
                   {"Backward pick up timer", "(T4) = ", r.RAZOA_PT4, r.RAZOA_T4Reg, r.PD3A_t4}};
-    for (const auto& t : tempos) {
+    for (size_t i = 0; i < std::size(tempos); ++i) {
+        const auto& t = tempos[i];
+        const QString cle = QStringLiteral("PD3A_t%1").arg(i + 2);
         avance();
-        imprimeTemporisationCommutateur(QString::fromUtf8(t.libelle), QString::fromUtf8(t.nom), t.position, t.ms);
+        imprimeTemporisationCommutateur(cle, QString::fromUtf8(t.libelle), QString::fromUtf8(t.nom), t.position, t.ms);
         // The desired timer in the place of the blank line after it.
-        imprimeValeurDesiree(QStringLiteral("desired"), texteSimple(t.desire), QStringLiteral("ms"));
+        imprimeTemporisationDesiree(cle, t.desire);
     }
 
     // The RGZA30 timer where the window shows its frame.
@@ -273,10 +281,14 @@ void reglagesRAZOA() {
         imprimeLibelle(0, QStringLiteral("Tripping timer of relay RGZ30"));
         // The switch X1 as the window shows it: 1 takes T2, 2 takes T3.
         imprimeTexteGras(90, QStringLiteral("(X1) = "));
-        imprimeTexteGras(100, r.RAZOA_TReg == r.RAZOA_T2Reg ? QStringLiteral("1") : QStringLiteral("2"));
-        placeColonne(127);
-        imprimeNombre(r.RAZOA_TReg);
-        imprimeTexte(133, QStringLiteral("ms"));
+        const bool t2 = r.RAZOA_TReg == r.RAZOA_T2Reg;
+        imprimeTexteGras(100, t2 ? QStringLiteral("1") : QStringLiteral("2"));
+        // The timer it takes, while that one is not set: not set.
+        if (!imprimeSiNonReglee(t2 ? QStringLiteral("PD3A_t2") : QStringLiteral("PD3A_t3"), 127, false)) {
+            placeColonne(127);
+            imprimeNombre(r.RAZOA_TReg);
+            imprimeTexte(133, QStringLiteral("ms"));
+        }
     }
 }
 

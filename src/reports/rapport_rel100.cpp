@@ -50,11 +50,14 @@ void ligneFacteurTerre(const QString& libelle, double kn) {
     p.finLigne();
 }
 
-void ligneTemporisation(const QString& libelle, int32_t ms) {
+// Stage timer i, or "not set".
+void ligneTemporisation(const QString& libelle, size_t i) {
     imprimante().gras = false;
     imprimeLibelle(5, libelle);
-    imprimeValeur(123, ms);
-    imprimeTexte(133, QStringLiteral("ms"), true);
+    if (!imprimeSiNonReglee(cleTemporisation("SA511_tempo", i), 114)) {
+        imprimeValeur(123, reglages.SA511_tempo[i]);
+        imprimeTexte(133, QStringLiteral("ms"), true);
+    }
     avance();
 }
 
@@ -147,10 +150,10 @@ void pagePerformances() {
     p.italique = false;
     p.imprime(QStringLiteral(" Timers"), true);
     p.finLigne();
-    ligneTemporisation(QStringLiteral("First step timer"), g.SA511_tempo[1]);
-    ligneTemporisation(QStringLiteral("2nd step timer"), g.SA511_tempo[2]);
-    ligneTemporisation(QStringLiteral("3rd step timer"), g.SA511_tempo[3]);
-    ligneTemporisation(QStringLiteral("Pick up timer"), g.SA511_tempo[4]);
+    ligneTemporisation(QStringLiteral("First step timer"), 1);
+    ligneTemporisation(QStringLiteral("2nd step timer"), 2);
+    ligneTemporisation(QStringLiteral("3rd step timer"), 3);
+    ligneTemporisation(QStringLiteral("Pick up timer"), 4);
 
     p.italique = true;
     p.gras = false;

@@ -109,9 +109,10 @@ void zone(const QString& titre, int k) {
           QString(), QString(), QString());
 }
 
-void ligneTemporisation(const QString& libelle, int16_t ms, const rez1::Tempo& g) {
+void ligneTemporisation(const QString& cle, const QString& libelle, int16_t ms, const rez1::Tempo& g) {
     Imprimante& p = imprimante();
     imprimeLibelle(5, libelle);
+    if (imprimeSiNonReglee(cle, 99)) return;
     placeColonne(99);
     p.gras = true;
     p.imprime(texteSimple(ms));
@@ -175,15 +176,16 @@ void imprimeREZ1() {
     p.imprime(QStringLiteral("timers"), true);
     p.gras = false;
 
-    ligneTemporisation(QStringLiteral("2nd step timer"), r.PD3A_t2, rez1::tempoT2);
+    ligneTemporisation(QStringLiteral("PD3A_t2"), QStringLiteral("2nd step timer"), r.PD3A_t2, rez1::tempoT2);
     avance();
-    ligneTemporisation(QStringLiteral("3rd step timer"), r.PD3A_t3, rez1::tempoT3);
+    ligneTemporisation(QStringLiteral("PD3A_t3"), QStringLiteral("3rd step timer"), r.PD3A_t3, rez1::tempoT3);
     avance();
-    ligneTemporisation(QStringLiteral("Backward zone timer"), r.PD3A_t4, rez1::tempoTE);
+    ligneTemporisation(QStringLiteral("PD3A_t4"), QStringLiteral("Backward zone timer"), r.PD3A_t4, rez1::tempoTE);
     avance();
     // The blocking timer only where the window shows it.
     if (rez1::tempoBlocageUtile())
-        ligneTemporisation(QStringLiteral("Blocking overreach timer"), r.PD3A_t1, rez1::tempoTo);
+        ligneTemporisation(QStringLiteral("PD3A_t1"), QStringLiteral("Blocking overreach timer"), r.PD3A_t1,
+                           rez1::tempoTo);
     p.finLigne();
     placeColonne(0);
     if (!r.SA511_Teleaction) p.imprime(QStringLiteral("No signal"), true);

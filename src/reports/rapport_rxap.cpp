@@ -239,6 +239,7 @@ void reglagesRXAP() {
         avance();
         if (i == 0 && rxap::variante() != 1) continue;
         imprimeLibelle(0, QString::fromUtf8(temporisations[i].libelle));
+        if (imprimeSiNonReglee(QStringLiteral("PD3A_t%1").arg(i + 1), 118)) continue;
         imprimeMotif(127, temporisations[i].ms, rxap::motif::temporisation);
         imprimeTexte(133, QStringLiteral("ms"), true);
     }

@@ -274,17 +274,25 @@ void seuilsEtIdentification() {
     struct Tempo {
         const char* texte;
         const char* code;
+        const char* cle;
         int16_t ms;
     };
-    const Tempo tempos[] = {{"Phase to phase loop second zone", "Z2PD ", r.S321_t2b},
-                            {"Phase to phase loop backward zone", "Z3PD ", r.S321_t3b},
-                            {"Phase to phase loop forward zone", "Z4PD ", r.S321_t4b},
-                            {"Phase to earth loop second zone", "Z2GD ", r.S321_t2m},
-                            {"Phase to earth loop backward zone", "Z3GD ", r.S321_t3m},
-                            {"Phase to earth loop forward zone", "Z4GD ", r.S321_t4m}};
+    const Tempo tempos[] = {{"Phase to phase loop second zone", "Z2PD ", "S321_t2b", r.S321_t2b},
+                            {"Phase to phase loop backward zone", "Z3PD ", "S321_t3b", r.S321_t3b},
+                            {"Phase to phase loop forward zone", "Z4PD ", "S321_t4b", r.S321_t4b},
+                            {"Phase to earth loop second zone", "Z2GD ", "S321_t2m", r.S321_t2m},
+                            {"Phase to earth loop backward zone", "Z3GD ", "S321_t3m", r.S321_t3m},
+                            {"Phase to earth loop forward zone", "Z4GD ", "S321_t4m", r.S321_t4m}};
     for (const Tempo& t : tempos) {
-        motUnite(QString::fromUtf8(t.texte), QString::fromUtf8(t.code), tel(s321::cycles(t.ms, s321::tempoZone)),
-                 motif::cyclesZone, QStringLiteral("cycles") + millisecondes(t.ms));
+        if (temporisationReglee(QString::fromLatin1(t.cle))) {
+            motUnite(QString::fromUtf8(t.texte), QString::fromUtf8(t.code), tel(s321::cycles(t.ms, s321::tempoZone)),
+                     motif::cyclesZone, QStringLiteral("cycles") + millisecondes(t.ms));
+        } else {
+            suiteSiPagePleine();
+            libelle(QString::fromUtf8(t.texte));
+            imprimeTexteGras(90, QString::fromUtf8(t.code));
+            imprimeSiNonReglee(QString::fromLatin1(t.cle), 110);
+        }
         if (&t == &tempos[5]) ligneVide();
         avance();
     }

@@ -54,6 +54,14 @@ void ligneTemporisation(const QString& libelle, int32_t ms) {
     ligneTemporisation(libelle, texteSimple(ms), QStringLiteral("ms"));
 }
 
+// Timer k of the stage timers, or "not set".
+void ligneTemporisationEtage(const QString& libelle, size_t k) {
+    if (temporisationReglee(cleTemporisation("SA511_tempo", k)))
+        ligneTemporisation(libelle, reglages.SA511_tempo[k]);
+    else
+        ligneTemporisation(libelle, texteNonReglee(), QString());
+}
+
 // A delay of the signalling scheme, in regular type, with the three
 // decimals of its box.
 void ligneDelai(const QString& libelle, float secondes) {
@@ -187,9 +195,9 @@ void pageReglages() {
     p.imprime(texteMotif(r.SA511_ro, QStringLiteral("#0.##")), true);
     p.gras = false;
     avance(2);
-    ligneTemporisation(QStringLiteral("T1 1ph = first zone timer, phase to earth fault (1305)"), r.SA511_tempo[0]);
+    ligneTemporisationEtage(QStringLiteral("T1 1ph = first zone timer, phase to earth fault (1305)"), 0);
     avance();
-    ligneTemporisation(QStringLiteral("T1 = first zone timer, multiphase fault (1306)"), r.SA511_tempo[1]);
+    ligneTemporisationEtage(QStringLiteral("T1 = first zone timer, multiphase fault (1306)"), 1);
     p.finLigne();
 
     ligneOhm(QStringLiteral("R2 = Second zone phase to phase resistance(1311)"), r.SA511_r2p);
@@ -198,9 +206,9 @@ void pageReglages() {
     avance();
     ligneOhm(QStringLiteral("R2E = Second zone phase to earth resistance(1313)"), r.SA511_r2);
     avance(2);
-    ligneTemporisation(QStringLiteral("T2 1ph = second zone timer, phase to earth fault (1315)"), r.SA511_tempo[2]);
+    ligneTemporisationEtage(QStringLiteral("T2 1ph = second zone timer, phase to earth fault (1315)"), 2);
     avance();
-    ligneTemporisation(QStringLiteral("T2 = second zone timer, multiphase fault (1316)"), r.SA511_tempo[3]);
+    ligneTemporisationEtage(QStringLiteral("T2 = second zone timer, multiphase fault (1316)"), 3);
     p.finLigne();
 
     ligneOhm(QStringLiteral("R1b = Lengthened 1st zone ph-to-ph resistance(1401)"), r.SA511_r1bp);
@@ -209,9 +217,9 @@ void pageReglages() {
     avance();
     ligneOhm(QStringLiteral("R1be = Lengthened 1st zone ph-to-earth resistance (1403)"), r.SA511_r1b);
     avance(2);
-    ligneTemporisation(QStringLiteral("T1B 1ph = lengthened 1st zone timer, ph-to-earth fault (1405)"), r.SA511_tempo[4]);
+    ligneTemporisationEtage(QStringLiteral("T1B 1ph = lengthened 1st zone timer, ph-to-earth fault (1405)"), 4);
     avance();
-    ligneTemporisation(QStringLiteral("T1B>1ph = lengthened 1st zone timer, multiph. fault (1406)"), r.SA511_tempo[5]);
+    ligneTemporisationEtage(QStringLiteral("T1B>1ph = lengthened 1st zone timer, multiph. fault (1406)"), 5);
     p.finLigne();
 }
 
@@ -272,9 +280,9 @@ void pageSuite() {
     imprimeLigneReglage(0, QStringLiteral("Phiae(1629)"), radVersDeg(r.SA511_phiae), 0, 0, degre, QString(),
                         centiemes);
     avance(2);
-    ligneTemporisation(QStringLiteral("timer for tripping by forward pick up (1203)"), r.SA511_tempo[6]);
+    ligneTemporisationEtage(QStringLiteral("timer for tripping by forward pick up (1203)"), 6);
     avance();
-    ligneTemporisation(QStringLiteral("timer for tripping by backward pick up (1204)"), r.SA511_tempo[7]);
+    ligneTemporisationEtage(QStringLiteral("timer for tripping by backward pick up (1204)"), 7);
     p.finLigne();
     avance();
 

@@ -1,5 +1,7 @@
 #include "rapport_test.h"
+#include "core/modeles.h"
 #include "core/options.h"
+#include "relaycalc/reglages.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
@@ -18,6 +20,11 @@ void prepareRapport(int32_t modele, const QString& poste, const QString& depart,
     selection.numeroProtection = numero;
     options.nombreCopies = 1;
     core.protectionCalculee = true;
+}
+
+void temporisationsTapees() {
+    if (const ModeleRelais* m = modeleRelais(selection.typeProtection))
+        for (const TemporisationModele& t : m->temporisations) regleTemporisation(QString::fromLatin1(t.cle));
 }
 
 void nommeModeles() {

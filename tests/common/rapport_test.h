@@ -14,6 +14,10 @@ inline bool contient(const QString& texte, const QString& motif) { return texte.
 void prepareRapport(int32_t modele, const QString& poste = QStringLiteral("Avelin"),
                     const QString& depart = QStringLiteral("Weppes"), int16_t numero = 1);
 
+// Every timer of the current relay's model typed, as a window leaves the
+// setting its user finished (the values the test put in `reglages`).
+void temporisationsTapees();
+
 // The twelve model names as the program registers them.
 void nommeModeles();
 

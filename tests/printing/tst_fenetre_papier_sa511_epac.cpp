@@ -128,8 +128,12 @@ void compare(const Vue& v, const QStringList& pages, std::initializer_list<Range
     };
     for (const Rangee& r : rangees) {
         const QString& page = pages[r.page - 1];
+        // A timer not set shows nothing in the window; its row says so.
+        const bool vide = v.textes.count(QString::fromUtf8(r.boite)) &&
+                          v.textes.at(QString::fromUtf8(r.boite)).isEmpty();
         const QRegularExpression motif(QString::fromUtf8(r.libelle) +
-                                       QStringLiteral("[ \\t]+(-?\\d[\\d,]*)([^\\d\\n]+(-?\\d[\\d,]*))?"));
+                                       (vide ? QStringLiteral("[ \\t]+()not set")
+                                             : QStringLiteral("[ \\t]+(-?\\d[\\d,]*)([^\\d\\n]+(-?\\d[\\d,]*))?")));
         const QRegularExpressionMatch m = motif.match(page);
         if ((*r.si && !coche(r.si)) || (*r.si2 && !coche(r.si2))) {
             QVERIFY2(!m.hasMatch(), r.libelle);

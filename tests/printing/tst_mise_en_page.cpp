@@ -445,6 +445,8 @@ private slots:
         prepareRapport(modele);
         nommeModeles();
         toutesDiscordances();
+        // The checks' sentences alone: every timer set.
+        temporisationsTapees();
         options.partiesImprimees = {true, false, false};
         pdf.suivant();
         imprimeDemarre();

@@ -313,6 +313,8 @@ private slots:
         r.PDS_t2r = 250;
         r.PDS_t2n = 400;
         r.PD3A_t3 = 3000;
+        // TB, TC and TD typed in the window, TA not.
+        for (const char* cle : {"PDS_t2r", "PDS_t2n", "PD3A_t3"}) regleTemporisation(QString::fromLatin1(cle));
         r.SA511_Teleaction = true;
         r.PDS_Doublee = true;
         r.PD3A_Acceleration = true;
@@ -339,7 +341,8 @@ private slots:
         QVERIFY(contient(t, fr("Eath factor: ko\\s+\\(Ko\\)\\s*=\\s*0,80")));
         QVERIFY(contient(t, fr("Line argument: θ\\s+\\(θ\\s*\\)\\s*=\\s*80\\s+80\\s+°")));
         QVERIFY(contient(t, "Timers"));
-        QVERIFY(contient(t, "1st step:\\s+TA\\s+\\(TA\\) =\\s+000\\s+0\\s+ms"));
+        // TA not typed: not set.
+        QVERIFY(contient(t, "1st step:\\s+TA\\s+\\(TA\\) =\\s+not set"));
         QVERIFY(contient(t, "quick 2e step:\\s+TB\\s+\\(TB\\) =\\s+250\\s+250\\s+ms"));
         QVERIFY(contient(t, "normal 2e step: TC\\s+\\(TC\\) =\\s+400\\s+400\\s+ms"));
         QVERIFY(contient(t, "3e and 4e step: TD\\s+\\(TD\\) =\\s+300\\s+3000\\s+ms"));

@@ -85,6 +85,8 @@ private slots:
         prepareRapport(2);
         core.nomsModeles[2] = "EPAC";
         reglageType();
+        // Every timer as typed in the window.
+        temporisationsTapees();
         options.partiesImprimees = {true, true, true};
         pdf.suivant();
     }

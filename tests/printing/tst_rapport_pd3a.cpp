@@ -76,6 +76,8 @@ private slots:
         prepareRapport(3);
         ligneRapport(12.5, 3.2, 12.5, 5, 2.2);
         reglagePD3A();
+        // Every timer as typed in the window.
+        temporisationsTapees();
         pdf.suivant();
     }
 

@@ -100,6 +100,8 @@ private slots:
         reseau.argLigne = std::asin(1.0);
         reseau.rapportTC = 200;
         reglagePXLC();
+        // Every timer as typed in the window.
+        temporisationsTapees();
         pdf.suivant();
     }
 

@@ -108,6 +108,8 @@ private slots:
         core.nomsModeles[7] = "PXLN";
         reseauType();
         reglageType();
+        // Every timer as typed in the window.
+        temporisationsTapees();
         options.partiesImprimees = {true, true, true};
         pdf.suivant();
     }

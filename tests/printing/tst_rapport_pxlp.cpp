@@ -97,6 +97,8 @@ private slots:
         ligneRapport(12.5, 3.2, 12.5, 1, 2);
         reseau.rapportTC = 1000;
         reglagePXLP();
+        // Every timer as typed in the window.
+        temporisationsTapees();
         pdf.suivant();
     }
 

@@ -106,6 +106,8 @@ private slots:
         ligneRapport(12.5, 0, 12.5, 5, 2);
         reseau.typeLigne = 0;
         reglageRAZOA();
+        // Every timer as typed in the window.
+        temporisationsTapees();
         pdf.suivant();
     }
 

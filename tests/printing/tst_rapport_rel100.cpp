@@ -135,6 +135,8 @@ private slots:
         n.xLigne = 20;
         n.argLigne = degVersRad(60);
         reglageREL100();
+        // Every timer as typed in the window.
+        temporisationsTapees();
         pdf.suivant();
     }
     void cleanup() {

@@ -70,6 +70,8 @@ private slots:
         ligneRapport(30, 2.4, 20, 1, 2.5);
         reseau.xLigne = 20;
         reglageREZ1();
+        // Every timer as typed in the window.
+        temporisationsTapees();
         pdf.suivant();
     }
 

@@ -79,6 +79,8 @@ private slots:
         reseau.rapportTC = 200;
         reseau.ligneLongue = true;
         reglageRXAP();
+        // Every timer as typed in the window.
+        temporisationsTapees();
         pdf.suivant();
     }
 

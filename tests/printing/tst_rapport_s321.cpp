@@ -130,6 +130,8 @@ private slots:
         n.xoLigne = 30;
         n.argZoLigne = degVersRad(70);
         reglageS321();
+        // Every timer as typed in the window.
+        temporisationsTapees();
         pdf.suivant();
     }
     void cleanup() {

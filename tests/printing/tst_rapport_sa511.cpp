@@ -83,6 +83,8 @@ private slots:
         n.xdLigne = 0.4;
         n.kom = 0;
         reglageSA511();
+        // Every timer as typed in the window.
+        temporisationsTapees();
         pdf.suivant();
     }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include "outils_test.h"
 #include "core/fenetres.h"
+#include "core/modeles.h"
 #include "core/variables.h"
 #include "app/demarrage.h"
 #include "relaycalc/reglages.h"
@@ -21,10 +22,21 @@
 
 namespace reglage_test {
 
+// Every timer of model `code` typed for the current relay (the values the
+// test put in the settings), as a setting its user finished holds them.
+inline void temporisationsTapees(int32_t code) {
+    if (const ModeleRelais* m = modeleRelais(code))
+        for (const TemporisationModele& t : m->temporisations) regleTemporisation(QString::fromLatin1(t.cle));
+}
+
 // The settings as they stand made the confirmed setting of the current
-// selection's relay of model `code`, as its OK leaves them: a window opened
-// next for it shows them, where a proposal never confirmed would give way.
-inline void reglageConfirme(int32_t code) { confirmeReglagesPour(code); }
+// selection's relay of model `code`, as its OK leaves them, its timers
+// typed: a window opened next for it shows them, where a proposal never
+// confirmed would give way.
+inline void reglageConfirme(int32_t code) {
+    temporisationsTapees(code);
+    confirmeReglagesPour(code);
+}
 
 // A mouse click on a named control: at its middle, or x from its left edge
 // at mid-height when x is given.

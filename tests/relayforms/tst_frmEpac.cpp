@@ -139,7 +139,8 @@ private slots:
         QCOMPARE(R.Epac_signal, int16_t(2));
         QVERIFY(coche(w, "chkmono(2)"));
         QCOMPARE(R.Epac_mono, int16_t(2));
-        QCOMPARE(texte(w, "txtt5"), QString("0"));
+        // The proposal sets no timer.
+        QCOMPARE(texte(w, "txtt5"), QString());
         QVERIFY(controle(w, "txtInerr")->isHidden());
         QVERIFY(controle(w, "Lblpiquage")->isHidden());
         // The checks ran: check 7 compares the forward pick-up with 1.2 Z2.

@@ -119,8 +119,9 @@ private slots:
         QCOMPARE(texte(w, "txtko1"), QString("7"));
         QCOMPARE(texte(w, "txtko2"), QString("10"));
         QCOMPARE(texte(w, "txtir_ht"), QString("240"));
-        QCOMPARE(texte(w, "txtTA(1)"), QString("1"));
-        QCOMPARE(texte(w, "txtTD"), QString("00"));
+        // The proposal sets no timer: nor its wheels.
+        QCOMPARE(texte(w, "txtTA(1)"), QString());
+        QCOMPARE(texte(w, "txtTD"), QString());
         QCOMPARE(R.PDS_X3_HT, 50.0);
         // The checks ran: diagnostic 16's limit is the band.
         QCOMPARE(diag.diagLimite[15], 22.0);
@@ -197,12 +198,10 @@ private slots:
         QTest::newRow("T4 250: 200") << 2 << "txtT4" << "250" << QStringList{"txtT4=200", "txtTD=02"} << "";
         QTest::newRow("T4 12345") << 2 << "txtT4" << "12345" << QStringList{"txtT4", "txtTD"} << "from 0 to 9900.";
         QTest::newRow("T4 1e9") << 2 << "txtT4" << "1e9" << QStringList{"txtT4", "txtTD"} << "from 0 to 9900.";
-        // An emptied timer is no setting (0 typed is one); a timer its step
-        // would set to 0 is refused.
-        QTest::newRow("T1 emptied") << 2 << "TxtT1" << "" << QStringList{"TxtT1", "txtTA(0)"}
-                                    << "is refused: type the value, 0 for an instant step.\nAccepted values: from 0 to 990.";
-        QTest::newRow("T4 emptied") << 2 << "txtT4" << "" << QStringList{"txtT4", "txtTD"}
-                                    << "is refused: type the value, 0 for an instant step.\nAccepted values: from 0 to 9900.";
+        // A timer not set left empty stays not set (0 typed is one); a timer
+        // its step would set to 0 is refused.
+        QTest::newRow("T1 left empty") << 2 << "TxtT1" << "" << QStringList{"TxtT1=", "txtTA(0)="} << "";
+        QTest::newRow("T4 left empty") << 2 << "txtT4" << "" << QStringList{"txtT4=", "txtTD="} << "";
         QTest::newRow("T1 0") << 2 << "TxtT1" << "0" << QStringList{"TxtT1=0", "txtTA(0)=00", "txtTA(1)=1"} << "";
         QTest::newRow("T2 5") << 2 << "txtT2" << "5" << QStringList{"txtT2", "txtTB"}
                               << "would be set at 0 by the device's step of 10 ms: type 0, or at least 10 ms.\n"

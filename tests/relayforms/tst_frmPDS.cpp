@@ -352,16 +352,10 @@ private slots:
         QTest::newRow("TA 1000") << "TitreOnglet(3)" << "txtt1" << "1000" << "from 0 to 999"
                                  << QStringList{"txtt1", "txtTA"};
         QTest::newRow("TA 0") << "TitreOnglet(3)" << "txtt1" << "0" << "" << QStringList{"txtt1=0", "txtTA=000"};
-        // An emptied timer is no setting (0 typed is one, an instant step).
-        QTest::newRow("TA emptied") << "TitreOnglet(3)" << "txtt1" << ""
-                                    << "is refused: type the value, 0 for an instant step.\nAccepted values: from 0 to 999"
-                                    << QStringList{"txtt1", "txtTA"};
-        QTest::newRow("TC emptied") << "TitreOnglet(3)" << "txtt2n" << ""
-                                    << "is refused: type the value, 0 for an instant step.\nAccepted values: from 0 to 999"
-                                    << QStringList{"txtt2n", "txtTC"};
-        QTest::newRow("TD emptied") << "TitreOnglet(3)" << "txtt3" << ""
-                                    << "is refused: type the value, 0 for an instant step.\nAccepted values: from 0 to 9990"
-                                    << QStringList{"txtt3", "txtTD"};
+        // A timer not set left empty stays not set (0 typed is one, an
+        // instant step).
+        QTest::newRow("TA left empty") << "TitreOnglet(3)" << "txtt1" << "" << "" << QStringList{"txtt1=", "txtTA="};
+        QTest::newRow("TD left empty") << "TitreOnglet(3)" << "txtt3" << "" << "" << QStringList{"txtt3=", "txtTD="};
         // Its step of 10 ms would set 9 to 0: refused, saying so.
         QTest::newRow("TD 9") << "TitreOnglet(3)" << "txtt3" << "9"
                               << "would be set at 0 by the device's step of 10 ms: type 0, or at least 10 ms.\n"
@@ -465,7 +459,8 @@ private slots:
             QCOMPARE(texte(d, "txtt3"), QString("100"));
             QCOMPARE(texte(d, "txtTD"), QString("010"));
             saisit(controle<QLineEdit>(d, "txtt1"), "abc");
-            QCOMPARE(texte(d, "txtt1"), QString("0"));
+            // Refused: TA stays not set.
+            QCOMPARE(texte(d, "txtt1"), QString());
             QVERIFY(core.texteMessage.contains("\"abc\" is not a number."));
             clique(d, "Command1");
         });

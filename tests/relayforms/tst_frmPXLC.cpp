@@ -325,16 +325,14 @@ private slots:
         QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "1 to 16";
         QTest::newRow("PSEL backward reach below its wheel") << 4 << "txtpselxamontdésbt" << "0,5" << "1 to 16";
         QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2" << "0,4 to 51,2";
-        // An emptied box whose range holds 0 is not taken for 0, and a timer
-        // its step would set to 0 ms (an instant step) is refused: 0 is set
-        // only when typed.
-        QTest::newRow("first timer empty") << 3 << "txtt1dés" << "" << "0 to 495";
+        // A timer its step would set to 0 ms (an instant step) is refused: 0
+        // is set only when typed.
         QTest::newRow("first timer under its 5 ms step") << 3 << "txtt1dés" << "3" << "0 to 495";
         QTest::newRow("second timer under its 10 ms step") << 3 << "txtt2dés" << "5" << "0 to 9900";
         QTest::newRow("third timer under its 100 ms step") << 3 << "txtt3dés" << "50" << "0 to 9900";
-        QTest::newRow("fourth timer empty") << 3 << "txtt4dés" << "" << "0 to 9900";
         QTest::newRow("PSEL timer under its 20 ms step") << 4 << "txtpseltempodés" << "19" << "0 to 1980";
-        QTest::newRow("PSEL timer empty") << 4 << "txtpseltempodés" << "" << "0 to 1980";
+        // Emptied once typed (a timer never typed left empty stays not set).
+        QTest::newRow("PSEL timer emptied") << 4 << "txtpseltempodés" << "" << "0 to 1980";
         QTest::newRow("ir empty") << 1 << "txtir" << "" << "0 to 3";
         QTest::newRow("ko empty") << 1 << "txtko" << "" << "0 to 1,5";
         // 0 is no band; a band narrower than the first step is not none.
@@ -351,6 +349,8 @@ private slots:
         bool visible = false;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, nomIndexe("TitreOnglet", onglet));
+            // A timer is emptied once typed.
+            if (tape.isEmpty() && !boite(d, nom)->placeholderText().isEmpty()) saisit(boite(d, nom), "200");
             avant = texte(d, nom);
             reglagesAvant = reglages;
             litMessage(&message);

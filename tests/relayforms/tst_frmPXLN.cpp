@@ -115,7 +115,8 @@ private slots:
         QCOMPARE(texte(w, "txtX(3)"), QString("150,00"));
         QCOMPARE(texte(w, "txtfxl"), QString("20,0"));
         QCOMPARE(R.Epac_zone_ht[2], 24.02);
-        QCOMPARE(texte(w, "txtT1"), QString("0"));
+        // The proposal sets no timer.
+        QCOMPARE(texte(w, "txtT1"), QString());
         QCOMPARE(texte(w, "txtTd"), QString("50"));
         QVERIFY(coche(w, "chkTéléaction"));
         QVERIFY(coche(w, "chkPortéeRéduite"));  // long line: acceleration

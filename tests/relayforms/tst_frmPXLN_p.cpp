@@ -308,6 +308,9 @@ private slots:
         QFETCH(QString, affiche2);
         R.SA511_tempo[1] = t1;
         R.SA511_tempo[2] = t2;
+        // Typed in the settings window.
+        regleTemporisation(cleTemporisation("SA511_tempo", 1));
+        regleTemporisation(cleTemporisation("SA511_tempo", 2));
         QString vu1, vu2;
         ouvre([&](QDialog* d) {
             vu1 = texte(d, "Tempo_zone(1)");

@@ -153,11 +153,11 @@ private slots:
         QVERIFY(coche(w, "chkac") && R.PD3A_Acceleration && !R.PD3A_Verrouillage);
         QVERIFY(R.SA511_Teleaction);
         QVERIFY(R.PXLC_porteeBiAval > 0);
-        // Timers: T1 0 with acceleration, empty straps.
-        QCOMPARE(texte(w, "txtt1dés"), QString("0"));
-        QCOMPARE(texte(w, "txtt1reg"), QString("0"));
+        // Timers: the proposal sets none, nor their straps and switches.
+        QCOMPARE(texte(w, "txtt1dés"), QString());
+        QCOMPARE(texte(w, "txtt1reg"), QString());
         QCOMPARE(texte(w, "str26"), QString());
-        QCOMPARE(texte(w, "txtT4Reg"), QString("0"));
+        QCOMPARE(texte(w, "txtT4Reg"), QString());
         QVERIFY(controle(w, "Frame3D14")->isHidden());
         QCOMPARE(w->ongletCourant, int16_t(0));
         QVERIFY(!controle(w, "options(0)")->isHidden());
@@ -776,7 +776,7 @@ private slots:
             QCOMPARE(texte(w, "txtT3Reg"), QString("200"));
             // A set value beyond 16 bits: refused.
             saisit(boite(w, "txtt4dés"), "-32768");
-            QCOMPARE(texte(w, "txtt4dés"), QString("0"));
+            QCOMPARE(texte(w, "txtt4dés"), QString());
             // RGZA30 copies the set T3 at the click.
             clique(w, "chkrgzb");
             QCOMPARE(texte(w, "txtTReg"), QString("200"));
@@ -948,6 +948,8 @@ private slots:
         QStringList hors;
         edite([&](QDialog* d) {
             for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) {
+                // A timer not set shows no value.
+                if (b->text().isEmpty()) continue;
                 double bas = 0, haut = 0;
                 const double v = versNombre(b->text());
                 if (plageDe(b, bas, haut) && (v < bas || v > haut)) hors << b->objectName() + " " + b->text();
@@ -1314,6 +1316,8 @@ private slots:
             for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) {
                 const QString n = b->objectName();
                 if (n == "txtX1_bt" || n == "txtX2_bt" || n == "txtx3_bt" || n == "txtr1_bt") continue;
+                // A timer not set shows no value.
+                if (b->text().isEmpty()) continue;
                 double bas = 0, haut = 0;
                 const double v = versNombre(b->text());
                 if (!plageDe(b, bas, haut) || v < bas || v > haut)

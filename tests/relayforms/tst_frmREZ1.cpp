@@ -122,6 +122,11 @@ Attendu litFenetre(QWidget* d) {
             continue;
         }
         const QString ms = texte(d, t.boite);
+        // A timer not set shows nothing; its row says so.
+        if (ms.isEmpty()) {
+            a.page3 << motif(t.libelle) + "\\s+not set";
+            continue;
+        }
         const bool deux = QString(t.roue) != "lblTo";
         const QString basse = texte(d, deux ? nomIndexe(t.roue, 0) : QString(t.roue));
         const QString haute = deux ? texte(d, nomIndexe(t.roue, 1)) : QString("0");
@@ -160,7 +165,10 @@ Attendu litFenetre(QWidget* d) {
 // the timers off their wheels' grid.
 QStringList horsPlage(QWidget* w) {
     QStringList hors;
+    // A timer not set shows nothing, and holds no value.
+    const auto nonReglee = [](QLineEdit* b) { return b->text().isEmpty() && !b->placeholderText().isEmpty(); };
     for (BoiteTexte* b : w->findChildren<BoiteTexte*>()) {
+        if (nonReglee(b)) continue;
         double bas = 0, haut = 0;
         if (!plageDe(b, bas, haut)) hors << b->objectName() + " has no range";
         const double v = litNombre(b);
@@ -168,7 +176,7 @@ QStringList horsPlage(QWidget* w) {
     }
     const std::pair<const char*, int> tempos[] = {{"txtt2", 5}, {"txtt3", 15}, {"txtte", 20}, {"txtto", 5}};
     for (const auto& [boite, pas] : tempos)
-        if (texte(w, boite).toInt() % pas != 0) hors << QString("%1 \"%2\" off its wheels").arg(boite, texte(w, boite));
+        if (!nonReglee(controle<QLineEdit>(w, boite)) && texte(w, boite).toInt() % pas != 0) hors << QString("%1 \"%2\" off its wheels").arg(boite, texte(w, boite));
     return hors;
 }
 
@@ -360,9 +368,9 @@ private slots:
         // The proposal on a long line has the acceleration scheme: no
         // blocking timer; the blocking scheme chosen shows it.
         QCOMPARE(a.absents.isEmpty(), !proposition);
-        // T3 is a fresh run's, not the one left.
+        // T3 is a fresh run's, not the one left: not set.
         QCOMPARE(reglages.PD3A_t3, int16_t(0));
-        QVERIFY(contient(pages[1], "3rd step timer\\s+0\\s+ms\\s+= 0 \\* 15 ms \\+ 0 \\* 240 ms"));
+        QVERIFY(contient(pages[1], "3rd step timer\\s+not set"));
     }
 
     // The proposal on the ordinary lines (63 and 90 kV on 2000/5 A, 225 and
@@ -400,8 +408,9 @@ private slots:
         QCOMPARE(core.numeroErreur, int16_t(0));
         const QStringList hors = horsPlage(w);
         QVERIFY2(hors.isEmpty(), qPrintable(hors.join(", ")));
-        QCOMPARE(texte(w, "txtto"), QString("5"));
-        QCOMPARE(texte(w, "txtt3"), QString("990"));
+        // Timers not set, the one another model left included.
+        QCOMPARE(texte(w, "txtto"), QString());
+        QCOMPARE(texte(w, "txtt3"), QString());
 
         QStringList ecarts;
         for (const Ecart& e : diag.ecarts) ecarts << e.reglage;
@@ -750,9 +759,6 @@ private slots:
         QTest::newRow("kn1 emptied") << "txt_kn_1des" << ""
                                      << "kn1 desired: an empty box, read as 0, holds no value.\r\nAccepted values: from "
                                         "0 to 3,1.";
-        QTest::newRow("T2 emptied") << "txtt2" << ""
-                                    << "Second step timer: an empty box, read as 0, holds no value.\r\nAccepted values: "
-                                       "from 0 to 1195.";
         QTest::newRow("R1 emptied") << "txt_r_1des" << ""
                                     << "R1 desired: an empty box, read as 0, is out of range.\r\nAccepted values: from "
                                        "0,5 to 127,5.";

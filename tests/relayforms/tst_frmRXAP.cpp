@@ -117,6 +117,12 @@ QString lu(const QString& page, const QString& motif, int groupe = 1) {
     const QRegularExpressionMatch m = QRegularExpression(motif).match(page);
     return m.hasMatch() ? m.captured(groupe) : "<no " + motif + ">";
 }
+
+// A timer row: a timer not set reads as the window shows it, empty.
+QString luTemporisation(const QString& page, const QString& libelle, const QString& valeur) {
+    if (QRegularExpression(libelle + QStringLiteral("\\s+not set")).match(page).hasMatch()) return QString();
+    return lu(page, libelle + valeur + QStringLiteral("\\s+ms"));
+}
 }  // namespace
 
 class TestFrmRXAP : public QObject {
@@ -176,7 +182,8 @@ private slots:
         QCOMPARE(texte(w, "txtimag"), QString("1,95"));
         QCOMPARE(texte(w, "txtkoprot"), QString("0,7"));
         QCOMPARE(R.RAZOA_y, int16_t(7));
-        QCOMPARE(texte(w, "txtt2"), QString("0"));
+        // The proposal sets no timer.
+        QCOMPARE(texte(w, "txtt2"), QString());
         QCOMPARE(reseau.casTransit, int16_t(2));
         QVERIFY(R.RAZOA_rMaxPoste > 0 && R.RAZOA_rMaxDistant > 0);
     }
@@ -328,6 +335,8 @@ private slots:
             if (trois) clique(d, "chktype3");
             core.modeReglerTout = false;
             clique(d, nomIndexe("TitreOnglet", onglet));
+            // A timer is emptied once typed (one never typed stays not set).
+            if (tape.isEmpty() && !boite(d, nom)->placeholderText().isEmpty()) saisit(boite(d, nom), "400");
             avant = texte(d, nom);
             if (!plage.isEmpty()) litMessage(&message);
             saisit(boite(d, nom), tape);
@@ -580,12 +589,12 @@ private slots:
             saisit(boite(d, "txtt1"), "100");
             QCOMPARE(texte(d, "txtt1"), QString("100"));
             QCOMPARE(R.PD3A_t1, int16_t(100));
-            // A new type is a new proposal: the timers start again from 0.
+            // A new type is a new proposal: the timers start again, not set.
             clique(d, "TitreOnglet(1)");
             clique(d, "chktype3");
             QCOMPARE(varianteMontree(d), 7);
             QVERIFY(!montre(d, "frmT1"));
-            QCOMPARE(texte(d, "txtt1"), QString("0"));
+            QCOMPARE(texte(d, "txtt1"), QString());
             clique(d, "Command1");
         });
         montreModal(w);
@@ -956,10 +965,10 @@ private slots:
             compare("MRAP", lu(p, "\\(MRAP\\) =" + n), vu["txtmrap"]);
         }
         compare("T1 shown", QString::number(p.contains("First step timer")), QString::number(t1));
-        if (t1) compare("T1", lu(p, "First step timer" + n + "\\s+ms"), vu["txtt1"]);
-        compare("T2", lu(p, "2nd step timer" + n + "\\s+ms"), vu["txtt2"]);
-        compare("T3", lu(p, "3rd step timer" + n + "\\s+ms"), vu["txtt3"]);
-        compare("T4", lu(p, "4th step timer" + n + "\\s+ms"), vu["txtt4"]);
+        if (t1) compare("T1", luTemporisation(p, "First step timer", n), vu["txtt1"]);
+        compare("T2", luTemporisation(p, "2nd step timer", n), vu["txtt2"]);
+        compare("T3", luTemporisation(p, "3rd step timer", n), vu["txtt3"]);
+        compare("T4", luTemporisation(p, "4th step timer", n), vu["txtt4"]);
         compare("variant", varianteNue(lu(p, "Type of relay:\\s+([^\\n]*)\\n")), varianteNue(variante));
         // Every primary printed, of the rows the window shows and of those
         // only the paper prints, is the secondary printed beside it times
@@ -1103,7 +1112,8 @@ private slots:
             for (int i = 0; i < 4; ++i) {
                 clique(d, nomIndexe("TitreOnglet", i));
                 for (QLineEdit* b : d->findChildren<QLineEdit*>()) {
-                    if (!b->isVisible()) continue;
+                    // A timer not set holds no value to take again.
+                    if (!b->isVisible() || (b->text().isEmpty() && !b->placeholderText().isEmpty())) continue;
                     const QString avant = b->text();
                     message.clear();
                     litMessage(&message);

@@ -382,6 +382,7 @@ private slots:
         R.S321_delta = 40;
         R.S321_dviv = 100;
         R.S321_t2m = 340;
+        regleTemporisation(QStringLiteral("S321_t2m"));  // typed
         frmS321* w = chargeReglage(false);
         QCOMPARE(R.S321_delta, int16_t(40));
         QCOMPARE(R.S321_dviv, int16_t(100));

@@ -150,8 +150,8 @@ private slots:
         QCOMPARE(texte(w, "txtx1b"), QString("15,00"));
         QCOMPARE(texte(w, "txtro"), QString("4,5"));
         QCOMPARE(R.SA511_ro, 4.5);
-        // Timers 0, no signalling scheme, acceleration on a long line.
-        for (int k = 0; k <= 7; ++k) QCOMPARE(texte(w, nomIndexe("txttempo", k)), QString("0"));
+        // No timer set, no signalling scheme, acceleration on a long line.
+        for (int k = 0; k <= 7; ++k) QCOMPARE(texte(w, nomIndexe("txttempo", k)), QString());
         QVERIFY(!coche(w, "chkTéléaction"));
         QVERIFY(controle(w, "panTéléaction")->isHidden());
         QVERIFY(coche(w, "chkportéeréduite"));

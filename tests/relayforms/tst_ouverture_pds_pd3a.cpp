@@ -131,10 +131,10 @@ private slots:
         ScriptModal::ajoute([&](QDialog* d) {
             for (QLineEdit* b : d->findChildren<QLineEdit*>()) {
                 const QString t = b->text().trimmed();
-                // The timers are never proposed: 0 is theirs.
+                // The timers are never proposed: they show not set.
                 static const QRegularExpression tempo("^txtt\\d", QRegularExpression::CaseInsensitiveOption);
                 const bool temporisation = tempo.match(b->objectName()).hasMatch();
-                if (!b->objectName().isEmpty() && (t.isEmpty() || (t == "0" && !temporisation)))
+                if (!b->objectName().isEmpty() && !temporisation && (t.isEmpty() || t == "0"))
                     vides << b->objectName();
             }
             refus = retapeLesBoites(d);

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -233,6 +234,11 @@ private slots:
         for (const Rangee& r : rangees) {
             if (r.ancre == "M2 =" && !reglages.PD3A_type2) continue;
             const QStringList imprimes = nombresApres(page, r.ancre);
+            // A timer not set: the window shows no number, nor the paper.
+            const bool sansNombre = std::all_of(r.controles.begin(), r.controles.end(), [&](const QString& c) {
+                return releve.textes[c.startsWith('#') ? c.mid(1) : c].isEmpty();
+            });
+            if (sansNombre && imprimes.isEmpty()) continue;
             if (imprimes.size() != r.controles.size()) {
                 ecarts << r.ancre + ": printed " + imprimes.join(' ');
                 continue;

@@ -87,6 +87,13 @@ QStringList ecarts(const QStringList& pages, const std::vector<Rangee>& rangees,
             if (papier.contains(QRegularExpression(ancre))) faux << QStringLiteral("%1: printed, hidden").arg(ancre);
             continue;
         }
+        // A timer not set shows nothing in the window; its row says so.
+        if (const auto premier = lus.find(r.controles[0]); premier != lus.end() && premier->second.isEmpty()) {
+            const QString ancre = motif.left(motif.indexOf('%'));
+            if (!papier.contains(QRegularExpression(ancre + QStringLiteral("not set"))))
+                faux << QStringLiteral("%1: shown empty, not printed \"not set\"").arg(ancre);
+            continue;
+        }
         for (int i = 0; i < r.controles.size(); ++i) {
             const auto it = lus.find(r.controles[i]);
             if (it == lus.end() || it->second.isEmpty()) complet = false;

@@ -280,17 +280,9 @@ private slots:
         QTest::newRow("SA 511 dR/dt 0,4") << 1 << 0 << "txtderivr" << "0,4" << "this box takes whole numbers only" << "";
         QTest::newRow("SA 511 tvs 0,0004 s") << 1 << 4 << "txttvs" << "0,0004" << "the device's step of 0,001 s" << "";
         // An emptied box is 0 only where 0 is "none", as its caption says.
-        QTest::newRow("EPAC T2 emptied")
-            << 2 << 4 << "txtt2" << ""
-            << "Second step timer: an empty box, read as 0, is refused: type the value, 0 included.\n"
-               "Accepted values: from 0 to 10000."
-            << "";
         QTest::newRow("EPAC unblocking timer emptied") << 2 << 3 << "txt_tempo" << "" << "type the value, 0 included"
                                                        << "";
         QTest::newRow("EPAC backward blocking emptied: none") << 2 << 0 << "txttv" << "" << "" << "0";
-        QTest::newRow("SA 511 timer emptied")
-            << 1 << 3 << "txttempo(7)" << "" << "Tripping on backward pick up: an empty box, read as 0, is refused"
-            << "";
         QTest::newRow("SA 511 dR/dt emptied") << 1 << 0 << "txtderivr" << "" << "type the value, 0 included" << "";
         QTest::newRow("EPAC threshold too small to hold") << 2 << 2 << "txtpho" << "1e-401" << "" << "0,00";
         QTest::newRow("EPAC timer too small to hold") << 2 << 2 << "txtdecl" << "1e-401" << "" << "0";

@@ -46,9 +46,15 @@ Vue vue(QWidget* d) {
 
 // A printed row as a pattern: {name} stands for the text of the window's
 // control of that name.
+// A timer not set shows nothing in the window: its row says "not set".
 QString motif(const QString& gabarit, const Vue& v) {
     QString m = gabarit;
     static const QRegularExpression nom(QStringLiteral("\\{([^}]+)\\}"));
+    if (const QRegularExpressionMatch premier = nom.match(gabarit);
+        gabarit.contains(QLatin1String("timer")) && premier.hasMatch()) {
+        const auto t = v.find(premier.captured(1));
+        if (t != v.end() && t->second.isEmpty()) return gabarit.left(premier.capturedStart()) + QStringLiteral("not set");
+    }
     for (auto it = nom.globalMatch(gabarit); it.hasNext();) {
         const QString n = it.next().captured(1);
         const auto t = v.find(n);

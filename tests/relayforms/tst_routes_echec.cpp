@@ -57,8 +57,11 @@ QList<Saisie> litFenetre(FenetreReglage* w) {
         QWidget* page = w->Options[size_t(p)];
         for (QWidget* c : page->findChildren<QWidget*>()) {
             if (!c->isVisibleTo(page) || !c->isEnabledTo(page)) continue;
-            if (auto* b = qobject_cast<QLineEdit*>(c); b && !b->isReadOnly())
-                s << Saisie{p, b->objectName(), b->text(), Saisie::boite};
+            // A timer not set (an empty box saying so) is no value to type.
+            if (auto* b = qobject_cast<QLineEdit*>(c); b && !b->isReadOnly()) {
+                if (!b->text().isEmpty() || b->placeholderText().isEmpty())
+                    s << Saisie{p, b->objectName(), b->text(), Saisie::boite};
+            }
             else if (auto* o = qobject_cast<QRadioButton*>(c); o && o->isChecked())
                 s << Saisie{p, o->objectName(), QString(), Saisie::option, true};
             else if (auto* k = qobject_cast<QCheckBox*>(c))

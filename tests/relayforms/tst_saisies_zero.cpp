@@ -143,6 +143,8 @@ private slots:
             ScriptModal::vide();
             auto* b = controle<QLineEdit>(d, boite);
             QVERIFY2(b, qPrintable(boite));
+            // A timer is emptied once typed (one never typed stays not set).
+            if (saisi.isEmpty() && !b->placeholderText().isEmpty() && b->text().isEmpty()) saisit(b, "100");
             avant = b->text();
             reglage_test::litMessage(&message);
             saisit(b, saisi);

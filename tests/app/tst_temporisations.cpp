@@ -1,0 +1,287 @@
+// The step timers the engineer types: a proposal sets none. On a real
+// display (tests/common/pilote.h): the settings window opened from the main
+// window shows each timer not typed empty, "not set" in grey, and the
+// printed report says "not set" on its row, page 1 naming every timer not
+// set; a timer typed (0 included) is set and printed, in the window opened
+// again too; a timer typed for another model is never this relay's.
+#include "app/frmDemarre.h"
+#include "core/fenetres.h"
+#include "core/messages.h"
+#include "core/modeles.h"
+#include "core/selection.h"
+#include "core/variables.h"
+#include "network/donnees_reseau.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "pilote.h"
+#include "printing/imprimante.h"
+#include "relaycalc/fiches.h"
+#include "relaycalc/reglages.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Frappe {
+    int onglet;
+    QString boite;
+    QString texte;
+};
+
+// A timer box as the window shows it: its text, or "<not set>" where it is
+// empty with the grey "not set" in it.
+QString vueBoite(QWidget* w, const QString& nom) {
+    auto* b = controle<QLineEdit>(w, nom);
+    if (!b) return QStringLiteral("<no box>");
+    if (b->text().isEmpty() && b->placeholderText() == QLatin1String("not set")) return QStringLiteral("<not set>");
+    return b->text();
+}
+
+QString phrase(const QString& noms) {
+    return QStringLiteral("Timers not set (the proposal sets no timer; type them in the settings window): %1.")
+        .arg(noms);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::vector<Frappe>)
+
+class TestTemporisations : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+    int fichiers = 0;
+
+    // The common line entered and both network windows confirmed for it,
+    // the main window on the screen.
+    void ouvre(int modele) {
+        // PXLC prints its settings with the PSEL 3002 option, on 5 A.
+        ligneDuNiveau(modele, 225, 50, 2000, modele == codePXLC ? 5 : 1);
+        selection.nomDepart = "VALLON";
+        entreSelection(false);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        charge<frmDémarre>()->show();
+    }
+
+    // "Modify", "set": the model's window, where `frappes` are typed, each
+    // box left by Tab; `vue` reads the timer boxes before OK; OK.
+    static void regle(Pilote& p, const QString& fenetre, const std::vector<Frappe>& frappes, const QStringList& boites,
+                      QStringList* vue) {
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre);
+        for (const Frappe& f : frappes) {
+            p.clique(nomIndexe(QStringLiteral("TitreOnglet"), f.onglet));
+            if (f.texte.isEmpty())
+                p.clique(f.boite).touche(Qt::Key_A, Qt::ControlModifier).touche(Qt::Key_Delete);
+            else
+                p.tape(f.boite, f.texte);
+            p.touche(Qt::Key_Tab);
+        }
+        p.alors([boites, vue](QWidget* w) {
+             for (const QString& b : boites) *vue << vueBoite(w, b);
+         }).clique("Command1");
+    }
+
+    // The whole report printed from the main window, every part ticked.
+    static void imprime(Pilote& p, const QString& pdf, QString* texte) {
+        p.dans("frmDémarre")
+            .fait([pdf] { imprimante().sortiePdf(pdf); })
+            .menu("mnuImprimer")
+            .dans("frmPrint")
+            .alors([&p, pdf, texte](QWidget* d) {
+                for (int i = 0; i < 3; ++i)
+                    if (auto* c = controle<QAbstractButton>(d, nomIndexe(QStringLiteral("chkpart"), i));
+                        c && c->isVisible() && !c->isChecked())
+                        p.clique(c->objectName());
+                p.clique("cmd(0)")
+                    .dans("frmDémarre")
+                    .attend([pdf] { return QFile::exists(pdf) && !charge<frmDémarre>()->frmImpress->isVisible(); },
+                            QStringLiteral("the paper printed"))
+                    .fait([pdf, texte] { *texte = texteDuPdf(pdf, true).simplified(); });
+            });
+    }
+
+    QString fichierPdf() { return dossier.filePath(QStringLiteral("job-%1.pdf").arg(++fichiers)); }
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(dossier.isValid());
+    }
+    void init() { nettoyageTest(); }
+    void cleanup() {
+        dechargeFenetresReglage();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    // A fresh run's proposal, confirmed by OK as it stands: every timer box
+    // empty, "not set"; on paper every timer row says "not set" and page 1
+    // names the timers.
+    void propositionNeuve_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QStringList>("boites");
+        QTest::addColumn<QString>("noms");
+        QTest::addColumn<QStringList>("rangees");
+        const QString ns = QStringLiteral("\\s+not set");
+        QTest::newRow("SA 511") << int(codeSA511) << "frmsa511"
+                                << QStringList{"txttempo(0)", "txttempo(1)", "txttempo(2)", "txttempo(3)",
+                                               "txttempo(4)", "txttempo(5)", "txttempo(6)", "txttempo(7)"}
+                                << "T1 1ph, T1, T2 1ph, T2, T1B 1ph, T1B>1ph, forward pick up timer, backward pick up timer"
+                                << QStringList{"phase to earth fault \\(1305\\)" + ns, "multiphase fault \\(1306\\)" + ns,
+                                               "phase to earth fault \\(1315\\)" + ns, "multiphase fault \\(1316\\)" + ns,
+                                               "ph-to-earth fault \\(1405\\)" + ns, "multiph. fault \\(1406\\)" + ns,
+                                               "forward pick up \\(1203\\)" + ns, "backward pick up \\(1204\\)" + ns};
+        QTest::newRow("EPAC") << int(codeEpac) << "frmEpac"
+                              << QStringList{"txtt1", "txtt2", "txtt3", "txtt4", "txtt5"} << "T1, T2, T3, T4, T5"
+                              << QStringList{"rst step timer" + ns, "second step timer" + ns, "Third step timer" + ns,
+                                             "Fourth step timer" + ns, "Fifth step timer" + ns};
+        QTest::newRow("PD3A") << int(codePD3A) << "frmPD3A" << QStringList{"TxtT1", "txtT2", "txtT3", "txtT4"}
+                              << "T1, T2, T3, T4"
+                              << QStringList{"1st step: T1 T1 =" + ns, "2nd step: T2 T2 =" + ns,
+                                             "3rd step: T3 T3 =" + ns, "4th step: T4 T4 =" + ns};
+        QTest::newRow("PDS") << int(codePDS) << "frmPDS" << QStringList{"txtt1", "txtt2r", "txtt2n", "txtt3"}
+                             << "TA, TB, TC, TD"
+                             << QStringList{"TA \\(TA\\) =" + ns, "TB \\(TB\\) =" + ns, "TC \\(TC\\) =" + ns,
+                                            "TD \\(TD\\) =" + ns};
+        // With the PSEL 3002 option, its timer too.
+        QTest::newRow("PXLC") << int(codePXLC) << "frmPXLC"
+                              << QStringList{"txtt1dés", "txtt2dés", "txtt3dés", "txtt4dés", "txtpseltempodés"}
+                              << "T1, T2, T3, T4, PSEL 3002"
+                              << QStringList{"1st step timer \\(T1\\) =" + ns + "\\s+desired" + ns,
+                                             "2nd step timer \\(T2\\) =" + ns,
+                                             "Forward pick up timer \\(T3\\) =" + ns,
+                                             "Backward pick up timer \\(T4\\) =" + ns,
+                                             "Timer rc6 =" + ns + "\\s+desired timer" + ns};
+        QTest::newRow("PXLP") << int(codePXLP) << "frmPXLP"
+                              << QStringList{"txtT1dés", "txtT2dés", "txtT3dés", "txtT4dés", "txtT5dés"}
+                              << "T1, T2, T3, T4, T5"
+                              << QStringList{"First step timer \\(T1\\) =" + ns, "2nd step timer \\(T2\\) =" + ns,
+                                             "3rd step timer \\(T3\\) =" + ns, "Forward pick up timer \\(T4\\) =" + ns,
+                                             "Backward pick up timer \\(T5\\) =" + ns};
+        QTest::newRow("PXLN") << int(codePXLN) << "frmPXLN" << QStringList{"txtT1", "txtT2", "txtT3", "txtT4"}
+                              << "T1, T2, T3, T4"
+                              << QStringList{"First step timer" + ns, "Second step timer" + ns, "3rd step timer" + ns,
+                                             "4th step timer" + ns, "\\*\\*T1 not set", "\\*\\*T4 not set"};
+        QTest::newRow("RAZOA") << int(codeRAZOA) << "frmRAZOA"
+                               << QStringList{"txtt1dés", "txtt2dés", "txtt3dés", "txtt4dés"} << "T1, T2, T3, T4"
+                               << QStringList{"First step timer \\(S2:6\\) =" + ns, "2nd step timer \\(T2\\) =" + ns,
+                                              "3rd step timer \\(T3\\) =" + ns,
+                                              "Backward pick up timer \\(T4\\) =" + ns};
+        QTest::newRow("REL 100") << int(codeREL100) << "frmREL100" << QStringList{"txtt1", "txtt2", "txtt3", "txtt4"}
+                                 << "T1, T2, T3, T4"
+                                 << QStringList{"First step timer" + ns, "2nd step timer" + ns, "3rd step timer" + ns,
+                                                "Pick up timer" + ns};
+        QTest::newRow("REZ1") << int(codeREZ1) << "frmREZ1" << QStringList{"txtt2", "txtt3", "txtte"} << "T2, T3, TE"
+                              << QStringList{"2nd step timer" + ns, "3rd step timer" + ns, "Backward zone timer" + ns};
+        // The first step timer has no use on a long line.
+        QTest::newRow("RXAP") << int(codeRXAP) << "frmRXAP" << QStringList{"txtt2", "txtt3", "txtt4"} << "T2, T3, T4"
+                              << QStringList{"2nd step timer" + ns, "3rd step timer" + ns, "4th step timer" + ns};
+        QTest::newRow("S321-5") << int(codeS321) << "frmS321"
+                                << QStringList{"txtt2m", "txtt3m", "txtt4m", "txtt2b", "txtt3b", "txtt4b"}
+                                << "Z2GD, Z3GD, Z4GD, Z2PD, Z3PD, Z4PD"
+                                << QStringList{"second zone Z2PD" + ns, "backward zone Z3PD" + ns,
+                                               "forward zone Z4PD" + ns, "second zone Z2GD" + ns,
+                                               "backward zone Z3GD" + ns, "forward zone Z4GD" + ns};
+    }
+    void propositionNeuve() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(QStringList, boites);
+        QFETCH(QString, noms);
+        QFETCH(QStringList, rangees);
+        ouvre(modele);
+        const QString pdf = fichierPdf();
+        QStringList vue;
+        QString papier;
+        Pilote p;
+        regle(p, fenetre, {}, boites, &vue);
+        imprime(p, pdf, &papier);
+        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QCOMPARE(vue, QStringList(boites.size(), QStringLiteral("<not set>")));
+        QVERIFY2(papier.contains(phrase(noms)), qPrintable(papier.left(3000)));
+        for (const QString& r : rangees)
+            QVERIFY2(papier.contains(QRegularExpression(r)), qPrintable(r + QStringLiteral(" in ") + papier));
+    }
+
+    // Typed timers are set, 0 included, and stay so when the window opens
+    // again; the others stay not set.
+    void saisies_data() {
+        QTest::addColumn<std::vector<Frappe>>("frappes");
+        QTest::addColumn<QStringList>("vue");
+        QTest::addColumn<QString>("noms");
+        QTest::addColumn<QStringList>("rangees");
+        QTest::newRow("T2 typed 0") << std::vector<Frappe>{{2, "txtT2", "0"}}
+                                    << QStringList{"<not set>", "0", "<not set>", "<not set>"} << "T1, T3, T4"
+                                    << QStringList{"2nd step: T2 T2 = 00 0 ms", "3rd step: T3 T3 = not set"};
+        QTest::newRow("T1 and T4 typed") << std::vector<Frappe>{{2, "TxtT1", "150"}, {2, "txtT4", "1200"}}
+                                         << QStringList{"150", "<not set>", "<not set>", "1200"} << "T2, T3"
+                                         << QStringList{"1st step: T1 T1 = 15 150 ms", "4th step: T4 T4 = 12 1200 ms",
+                                                        "2nd step: T2 T2 = not set"};
+        // Passing through an empty box, keys pressed and all, sets nothing.
+        QTest::newRow("T3 entered and left empty") << std::vector<Frappe>{{2, "txtT3", ""}}
+                                                   << QStringList(4, "<not set>") << "T1, T2, T3, T4"
+                                                   << QStringList{"3rd step: T3 T3 = not set"};
+    }
+    void saisies() {
+        QFETCH(std::vector<Frappe>, frappes);
+        QFETCH(QStringList, vue);
+        QFETCH(QString, noms);
+        QFETCH(QStringList, rangees);
+        const QStringList boites{"TxtT1", "txtT2", "txtT3", "txtT4"};
+        ouvre(codePD3A);
+        const QString pdf = fichierPdf();
+        QStringList aOk, rouverte;
+        QString papier;
+        Pilote p;
+        regle(p, "frmPD3A", frappes, boites, &aOk);
+        regle(p, "frmPD3A", {}, boites, &rouverte);
+        imprime(p, pdf, &papier);
+        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QCOMPARE(aOk, vue);
+        QCOMPARE(rouverte, vue);
+        QVERIFY2(papier.contains(phrase(noms)), qPrintable(papier.left(3000)));
+        for (const QString& r : rangees) QVERIFY2(papier.contains(r), qPrintable(r + QStringLiteral(" in ") + papier));
+    }
+
+    // PDS's timers typed and confirmed (PDS shares PD3A's T1 and T3), then
+    // PD3A chosen for the selection: none of them is PD3A's, in its window
+    // or on its paper.
+    void pd3aApresPDS() {
+        ouvre(codePDS);
+        const QString pdf = fichierPdf();
+        QStringList vuePDS, vuePD3A;
+        QString papier;
+        Pilote p;
+        regle(p, "frmPDS",
+              {{3, "txtt1", "20"}, {3, "txtt2r", "300"}, {3, "txtt2n", "400"}, {3, "txtt3", "800"}},
+              {"txtt1", "txtt2r", "txtt2n", "txtt3"}, &vuePDS);
+        // PD3A for the same substations, as the start window's Open
+        // leaves the selection.
+        p.dans("frmDémarre").fait([] {
+            quitteSelection();
+            selection.typeProtection = codePD3A;
+            selection.nomProtection = QString::fromUtf8(modeleRelais(codePD3A)->nom);
+            entreSelection(false);
+            core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        });
+        regle(p, "frmPD3A", {}, {"TxtT1", "txtT2", "txtT3", "txtT4"}, &vuePD3A);
+        imprime(p, pdf, &papier);
+        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QCOMPARE(vuePDS, (QStringList{"20", "300", "400", "800"}));
+        QCOMPARE(vuePD3A, QStringList(4, QStringLiteral("<not set>")));
+        QVERIFY2(papier.contains(phrase("T1, T2, T3, T4")), qPrintable(papier.left(3000)));
+        for (const char* r : {"1st step: T1 T1 = not set", "3rd step: T3 T3 = not set"})
+            QVERIFY2(papier.contains(QLatin1String(r)), qPrintable(papier));
+    }
+};
+
+QTEST_MAIN(TestTemporisations)
+#include "tst_temporisations.moc"
