@@ -811,7 +811,6 @@ double resistancePompageProposee() { return dansPlage(R.REZ1_R_apPropose, resist
 
 void proposeZone1() {
     const EtapeCalcul etape("zone 1");
-    const double ri = reseau.rapportImpedance;
     R.REZ1_Zone1aval = true;
     R.REZ1_Zone2aval = true;
     R.REZ1_Zone3aval = true;
@@ -822,15 +821,19 @@ void proposeZone1() {
     R.REZ1_nR_ap = versLong(pasEntiers(R.REZ1_R_apPropose * 1.6, 1));
     R.REZ1_R_1candidat = (1 / 1.15) * R.REZ1_nR_ap / 2;
     R.REZ1_R_1propose = resistanceZoneVoulue();
-    // Every zone's resistance on the switches' 0.5 Ω grid, within their
-    // steps.
-    const int16_t code = int16_t(std::clamp(versLong(pasEntiers(R.REZ1_R_1propose, 0.5)), 1, 255));
+    const int16_t code = resistanceDesZones(R.REZ1_R_1propose);
     R.REZ1_nR_3 = code;
     R.REZ1_b16_3 = int16_t(code / 16);
     R.REZ1_b1_3 = int16_t(code % 16);
-    R.PXLP_rMaxPoste = code / 2.0;
-    R.PXLP_rMaxPoste_HT = verifie(R.PXLP_rMaxPoste * ri);
     R.REZ1_nX_1 = codeReactance(R.PXLC_a1, R.REZ1_X_1propose);
+}
+
+int16_t resistanceDesZones(double r1) {
+    // On the switches' 0.5 Ω grid, within their steps.
+    const int16_t code = int16_t(std::clamp(versLong(pasEntiers(r1, 0.5)), 1, 255));
+    R.PXLP_rMaxPoste = code / 2.0;
+    R.PXLP_rMaxPoste_HT = verifie(R.PXLP_rMaxPoste * reseau.rapportImpedance);
+    return code;
 }
 
 void proposeZone2() {

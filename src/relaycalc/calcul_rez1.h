@@ -113,6 +113,10 @@ void proposeSignalisation();
 // only. The window shows it and the report prints it then alone.
 bool tempoBlocageUtile();
 
+// The resistance the proposal gives every zone (`PXLP_rMaxPoste`, and
+// primary), from zone 1's resistance; returns its switch code.
+int16_t resistanceDesZones(double r1);
+
 // Zone-1 resistive coverage and the ratio R/X in percent, from the set X1.
 void rapportRX();
 

@@ -602,9 +602,9 @@ void FenetreReglage::ok() {
     // being edited is left first, so its rule runs before the page is saved.
     if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
     if (dechargee() || clicAnnule()) return;
-    // Values a failed proposal left missing: each given first.
-    bool apres = apresEchec();
-    if (apres && m_suivi->reproposeApresEchec()) apres = false;
+    // Values a failed proposal left missing: each given first, nothing
+    // proposed over them.
+    const bool apres = apresEchec();
     if (apres && m_suivi->valeursManquantes()) return;
     // Every tie is checked before anything is computed from it.
     if (!liensTenus(-1)) return;

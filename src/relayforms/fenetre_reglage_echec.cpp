@@ -255,32 +255,6 @@ bool FenetreReglage::SuiviEchec::calculeApresEchec() {
     return true;
 }
 
-bool FenetreReglage::SuiviEchec::reproposeApresEchec() {
-    if (!m_f.m_saisies.empty() || !m_f.m_echec.rienDonne()) return false;
-    const Instantane avant = m_f.instantane();
-    const bool mode = core.modeReglerTout;
-    core.modeReglerTout = true;
-    core.numeroErreur = 0;
-    piegeErreur([&] {
-        verifieDonneesLigne();
-        const EchecCalcul::Releve releve(m_f.m_echec);
-        m_f.etapeEntree();
-    });
-    core.modeReglerTout = mode;
-    if (m_f.dechargee()) return false;
-    if (core.numeroErreur == 0 && !m_f.erreurNonEtudiee()) {
-        reglages.incomplets = false;
-        m_f.m_echec.efface();
-        return true;
-    }
-    // Failed again: told as the missing values are named.
-    m_f.remet(avant);
-    core.numeroErreur = 0;
-    m_f.liaisonNonEtudiee = false;
-    videSansValeur();
-    return false;
-}
-
 void FenetreReglage::signaleEchec() {
     if (core.numeroErreur <= 0) return;
     const bool signale = core.signaleErreurs;

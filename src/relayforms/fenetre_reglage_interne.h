@@ -157,10 +157,6 @@ public:
     // proposal's rule, then the setting computed from them; false when a
     // typed value is refused, told over its box.
     bool calculeApresEchec();
-    // OK after a failed proposal, nothing given since: the proposal made
-    // again, as the cause may have been mended; true when it computed the
-    // whole setting, otherwise the window as it was.
-    bool reproposeApresEchec();
 
 private:
     // The writes of boxes and options are followed (EchecCalcul::ecrit).

@@ -31,6 +31,7 @@ DescriptionFenetre descriptionREZ1() {
     DescriptionFenetre d;
     d.modele = codeREZ1;
     d.verification = [] { rez1::verifieReglages(); };
+    d.sansBoite = [] { rez1::resistanceDesZones(R.REZ1_r_1des); };
     d.titrePosteDabord = false;
     d.titres = {QStringLiteral("&Out of step"), QStringLiteral("Zone &1 and 2"), QStringLiteral("Zone &3 and E"),
                 QStringLiteral("&Assignment"), QStringLiteral("&Signal timers")};

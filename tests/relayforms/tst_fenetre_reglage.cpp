@@ -569,7 +569,8 @@ private slots:
         // silent load. Each later showing fails again, and opens all the
         // same: the failure is told once, over the window, which shows what
         // could be computed; the user mends the cause and OK computes the
-        // whole chain.
+        // whole chain, except after a failed proposal, whose missing values
+        // OK names.
         QFETCH(int, fermeture);
         QFETCH(bool, proposition);
         QFETCH(bool, superposition);
@@ -600,10 +601,26 @@ private slots:
             core.modeReglerTout = false;
             clique(d, "Command1");
         });
+        // A failed proposal left values not computed: OK proposes nothing
+        // afresh, it names them and the window stays until left.
+        QString manquants;
+        if (proposition) {
+            ScriptModal::ajoute([&](QDialog* d) {
+                manquants = core.texteMessage;
+                clique(d, "lblMessage");
+                QMetaObject::invokeMethod(w, [w] { QTest::keyClick(w, Qt::Key_Escape); }, Qt::QueuedConnection);
+            });
+        }
         montreModal(w);
         QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY2(ScriptModal::sansGestionnaire() == 0, qPrintable(ScriptModal::fenetresMontrees().join('|')));
         QVERIFY(fenetreSousLeMessage);
+        if (proposition) {
+            QVERIFY2(manquants.contains("none was typed since"), qPrintable(manquants));
+            QCOMPARE(compte.entrees, 0);
+            QVERIFY(!w->isVisible());
+            return;
+        }
         QCOMPARE(message,
                  QString("The reckon is impossible with the entered data.\r\n\r\nThe test step: the test option is chosen: clear it."));
         QVERIFY(ouverte);

@@ -92,17 +92,19 @@ class TestRoutesEchec : public QObject {
     QStringList imprime() {
         const QString fichier = imprimeToutSurPdf(pdf);
         // Line by line, the proposal's own heading, the date and the load left
-        // out, with what the checks and the out-of-step band take from the
-        // load area, which the load moves: page 1's diagnostics up to the
-        // next page's band, and the band's ΔF.
+        // out, with what the view and the checks and the out-of-step band
+        // take from the load area, which the load moves: the drawing's text
+        // between the relay's title and the diagnostics (its scale follows
+        // the view, framed on the load), page 1's diagnostics up to the next
+        // page's band, and the band's ΔF.
         QStringList lignes;
-        bool diagnostics = false;
+        bool saute = false;
         for (const QString& page : pagesDuPdf(fichier))
             for (const QString& l : page.split('\n')) {
                 const QString t = l.simplified();
-                if (t == "Diagnostics") diagnostics = true;
-                else if (t.startsWith("VORTELINE")) diagnostics = false;
-                if (diagnostics) continue;
+                if (t.startsWith("VORTELINE")) saute = false;
+                if (saute) continue;
+                if (t.endsWith(QString::fromUtf8(" n° 1"))) saute = true;
                 if (!t.isEmpty() && !t.contains("Proposal: no setting confirmed") && !t.contains("Maximal current") &&
                     !t.contains("ΔF") && !QRegularExpression("^\\d+/\\d+/\\d+ - \\d+:\\d+$").match(t).hasMatch())
                     lignes << t;
@@ -195,9 +197,10 @@ private slots:
         QVERIFY(core.protectionCalculee);
         // Paper: the setting typed prints as the proposal it copies (the
         // line's load aside).
-        QEXPECT_FAIL("REZ1", "the ratio R/X printed is the one worked out at the failure", Abort);
-        QEXPECT_FAIL("RXAP", "the paper leaves out lines the proposal prints", Abort);
-        QEXPECT_FAIL("S321-5", "the paper leaves out lines the proposal prints", Abort);
+        QEXPECT_FAIL("S321-5", "the gaps the proposal's paper names on the usual load (none on the 20000 A line, "
+                               "where the guide cannot be worked out) fill a page of their own: its header, one "
+                               "page more, stays",
+                     Abort);
         QCOMPARE(imprime(), papierPropose);
     }
 };
