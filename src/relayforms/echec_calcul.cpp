@@ -34,7 +34,6 @@ void EchecCalcul::entreeEchouee(const QString& texte, const std::vector<QObject*
     m_reste = Reste::entree;
     m_texte = texte;
     m_manquants.clear();
-    m_donne = false;
     m_proposition = proposition;
     if (!proposition) return;
     for (QObject* c : controles)
@@ -73,7 +72,6 @@ void EchecCalcul::remetOuverture() {
     m_reste = m_resteOuverture;
     m_proposition = m_propositionOuverture;
     m_manquants = m_manquantsOuverture;
-    m_donne = false;
 }
 
 bool EchecCalcul::manquaitOuverture(const QObject* controle) const {
@@ -85,5 +83,4 @@ void EchecCalcul::efface() {
     m_proposition = false;
     m_texte.clear();
     m_manquants.clear();
-    m_donne = false;
 }

@@ -86,12 +86,7 @@ public:
     bool complet() const { return m_manquants.empty(); }
     const std::set<QObject*>& manquants() const { return m_manquants; }
     // The user gave it a value; emptied it again.
-    void donne(QObject* controle) {
-        m_manquants.erase(controle);
-        m_donne = true;
-    }
-    // Nothing given since the failure.
-    bool rienDonne() const { return !m_donne; }
+    void donne(QObject* controle) { m_manquants.erase(controle); }
     void reprend(QObject* controle) { m_manquants.insert(controle); }
     // A proposal computed them.
     void calcules(const std::function<bool(QObject*)>& aValeur);
@@ -119,5 +114,4 @@ private:
     bool m_deduction = false;
     bool m_proposition = false;
     bool m_propositionOuverture = false;
-    bool m_donne = false;
 };
