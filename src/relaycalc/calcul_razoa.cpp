@@ -803,40 +803,17 @@ QString enIn(double In) { return QStringLiteral(" at In = ") + formateNombre(In,
 const QString rapportPlusBas = QStringLiteral("choose current transformers of a lower ratio");
 const QString rapportPlusHaut = QStringLiteral("choose current transformers of a higher ratio");
 
-// While one lives, the network, the settings and the error a failed load
-// area records are kept, and given back as it ends.
-class Apart {
-public:
-    Apart() = default;
-    Apart(const Apart&) = delete;
-    Apart& operator=(const Apart&) = delete;
-    ~Apart() {
-        reseau = m_reseau;
-        R = m_reglages;
-        core.numeroErreur = m_erreur;
-        core.etapeErreur = m_etape;
-        core.causeErreur = m_cause;
-    }
-
-private:
-    const EtatReseau m_reseau = reseau;
-    const EtatReglages m_reglages = R;
-    const int16_t m_erreur = core.numeroErreur;
-    const QString m_etape = core.etapeErreur;
-    const QString m_cause = core.causeErreur;
-};
-
 // A value the setting rule asks for, from the load area as the proposal
 // computes it, apart; NaN when it cannot be computed.
 template <class F>
 double sansEffet(F f) {
-    const Apart apart;
     double v = std::numeric_limits<double>::quiet_NaN();
-    try {
-        v = f();
-    } catch (const ErreurExecution&) {
-    } catch (const LiaisonNonEtudiee&) {
-    }
+    calculeAPart([&] {
+        try {
+            v = f();
+        } catch (const LiaisonNonEtudiee&) {
+        }
+    });
     return v;
 }
 
@@ -1101,14 +1078,14 @@ struct Marges {
 
 // The proposal's rule for Zf, the settings and the network given back.
 Voulue voulueApart() {
-    const Apart apart;
     Voulue v{std::numeric_limits<double>::quiet_NaN(), 0, Borne::charge};
-    try {
-        double limite = 10000;
-        v = miseEnRouteVoulue(limite);
-    } catch (const ErreurExecution&) {
-    } catch (const LiaisonNonEtudiee&) {
-    }
+    calculeAPart([&] {
+        try {
+            double limite = 10000;
+            v = miseEnRouteVoulue(limite);
+        } catch (const LiaisonNonEtudiee&) {
+        }
+    });
     return v;
 }
 
