@@ -201,6 +201,13 @@ frmDiagnostics::frmDiagnostics() {
         place->addWidget(p, 0, 0);
     }
     v->addLayout(place, 1);
+    lblNonFaits = new QLabel(this);
+    lblNonFaits->setObjectName("lblNonFaits");
+    lblNonFaits->setWordWrap(true);
+    lblNonFaits->setTextFormat(Qt::PlainText);
+    lblNonFaits->setMinimumWidth(420);
+    lblNonFaits->hide();
+    v->addWidget(lblNonFaits);
     // The settings the device could not set where the guide asks.
     lblEcarts = new QLabel(this);
     lblEcarts->setObjectName("lblEcarts");
@@ -247,6 +254,7 @@ void frmDiagnostics::afficheDiagnostics() {
     const bool verifie = core.protectionCalculee;
     nonVerifie[m]->setVisible(!verifie);
     if (!verifie) {
+        lblNonFaits->hide();
         lblEcarts->hide();
         lblLigneChangee->hide();
         return;
@@ -258,7 +266,11 @@ void frmDiagnostics::afficheDiagnostics() {
     const QString anterieur = ligne.assise().phraseControles();
     lblLigneChangee->setText(anterieur);
     lblLigneChangee->setVisible(!anterieur.isEmpty());
-    aucun[m]->setVisible(diag.ecarts.empty());
+    // Checks that could not run leave no verdict of accordance.
+    const QString nonFaits = texteControlesNonFaits(diag);
+    lblNonFaits->setText(nonFaits);
+    lblNonFaits->setVisible(!nonFaits.isEmpty());
+    aucun[m]->setVisible(diag.ecarts.empty() && nonFaits.isEmpty());
     QStringList ecarts;
     for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
     lblEcarts->setText(ecarts.join(QLatin1Char('\n')));
