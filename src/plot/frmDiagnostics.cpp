@@ -201,13 +201,6 @@ frmDiagnostics::frmDiagnostics() {
         place->addWidget(p, 0, 0);
     }
     v->addLayout(place, 1);
-    lblNonFaits = new QLabel(this);
-    lblNonFaits->setObjectName("lblNonFaits");
-    lblNonFaits->setWordWrap(true);
-    lblNonFaits->setTextFormat(Qt::PlainText);
-    lblNonFaits->setMinimumWidth(420);
-    lblNonFaits->hide();
-    v->addWidget(lblNonFaits);
     // The settings the device could not set where the guide asks.
     lblEcarts = new QLabel(this);
     lblEcarts->setObjectName("lblEcarts");
@@ -216,6 +209,14 @@ frmDiagnostics::frmDiagnostics() {
     lblEcarts->setMinimumWidth(420);
     lblEcarts->hide();
     v->addWidget(lblEcarts);
+    // After the gaps, as on paper.
+    lblNonFaits = new QLabel(this);
+    lblNonFaits->setObjectName("lblNonFaits");
+    lblNonFaits->setWordWrap(true);
+    lblNonFaits->setTextFormat(Qt::PlainText);
+    lblNonFaits->setMinimumWidth(420);
+    lblNonFaits->hide();
+    v->addWidget(lblNonFaits);
     lblLigneChangee = new QLabel(this);
     lblLigneChangee->setObjectName("lblLigneChangee");
     lblLigneChangee->setWordWrap(true);
