@@ -72,6 +72,17 @@ class TestRoutesEchec : public QObject {
         f->show();
     }
 
+    // Page 1 of the relay's report, printed as the user prints it.
+    QString premierePage() {
+        impression.nomPolice = "Arial";
+        options.partiesImprimees = {true, true, true};
+        options.nombreCopies = 1;
+        imprimeDemarre();
+        const QStringList pages = pagesDuPdf(pdf.fichier);
+        pdf.suivant();
+        return pages.isEmpty() ? QString() : pages.front().simplified();
+    }
+
 private slots:
     void initTestCase() {
         preparationTest();
@@ -255,28 +266,23 @@ private slots:
         QVERIFY2(remplis.isEmpty(), qPrintable(remplis.join(", ")));
     }
 
-    // Page 1 of the relay's report, printed as the user prints it.
-    QString premierePage() {
-        impression.nomPolice = "Arial";
-        options.partiesImprimees = {true, true, true};
-        options.nombreCopies = 1;
-        imprimeDemarre();
-        const QStringList pages = pagesDuPdf(pdf.fichier);
-        pdf.suivant();
-        return pages.isEmpty() ? QString() : pages.front().simplified();
-    }
-
     // A setting confirmed, then an OK that fails (the impedance ratio lost:
     // nothing can be computed), then the selection opened again on its
     // mended line: the failure stands, and every reader says so (the plot
     // draws no relay, page 1 says it was not checked), though the window
-    // kept loaded computed nothing. "Modify" + "set" and
-    // OK then compute it whole, and every reader says that too.
+    // kept loaded computed nothing. "Modify" + "set" and OK then compute it
+    // whole, and every reader says that too.
     void entierApresOkEchoue_data() {
         QTest::addColumn<int>("modele");
         QTest::addColumn<QString>("fenetre");
-        QTest::newRow("PDS") << int(codePDS) << "frmPDS";
-        QTest::newRow("PD3A") << int(codePD3A) << "frmPD3A";
+        // The models whose window OK hides, kept loaded (the others load
+        // afresh, and compute).
+        const std::pair<int, const char*> gardees[] = {{codeEpac, "frmEpac"},   {codePD3A, "frmPD3A"},
+                                                    {codePDS, "frmPDS"},     {codePXLC, "frmPXLC"},
+                                                    {codePXLN, "frmPXLN"},   {codeRAZOA, "frmRAZOA"},
+                                                    {codeREZ1, "frmREZ1"},   {codeRXAP, "frmRXAP"},
+                                                    {codeS321, "frmS321"}};
+        for (const auto& [m, fenetre] : gardees) QTest::newRow(modeleRelais(m)->nom) << m << QString(fenetre);
     }
     void entierApresOkEchoue() {
         QFETCH(int, modele);
