@@ -13,6 +13,7 @@
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
 #include "relaycalc/fiches.h"
+#include "relaycalc/reglages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -123,7 +124,7 @@ void ajouteEntete() {
 bool sauve(bool tout) {
     // A setting not computed (its calculation failed) has no values to
     // store: the stored rows stay as they are.
-    if (!core.protectionCalculee) {
+    if (!reglagesEntiers()) {
         signaleEchec(QStringLiteral("le réglage n'est pas calculé"));
         return false;
     }

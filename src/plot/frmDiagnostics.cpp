@@ -252,7 +252,7 @@ void frmDiagnostics::afficheDiagnostics() {
     if (m < 1 || m > nombreModeles) return;
     panel3d1[m]->show();
     // A setting that was not computed passed no check.
-    const bool verifie = core.protectionCalculee;
+    const bool verifie = reglagesEntiers();
     nonVerifie[m]->setVisible(!verifie);
     if (!verifie) {
         lblNonFaits->hide();

@@ -13,6 +13,7 @@
 #include "plot/surface.h"
 #include "core/etat_impression.h"
 #include "relaycalc/fiches.h"
+#include "relaycalc/reglages.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -243,7 +244,7 @@ bool dessineTout() {
     traceReseau();
     trace.premierSegmentRelais = trace.nbSegments + 1;
     trace.premierCercleRelais = trace.nbCercles + 1;
-    if (!core.protectionCalculee || core.protectionInconnue) return false;
+    if (!reglagesEntiers() || core.protectionInconnue) return false;
     if (const ModeleRelais* m = modeleRelais(selection.typeProtection)) m->construit();
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     trace.traceFait = true;

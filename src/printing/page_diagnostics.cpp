@@ -151,7 +151,7 @@ void imprimeDiagnostics() {
     const int32_t modele = selection.typeProtection;
     if (modele < 1 || modele > 12) return;
     // A setting that was not computed passed no check.
-    if (!core.protectionCalculee) {
+    if (!reglagesEntiers()) {
         placeColonne(0);
         p.imprime(texteNonVerifie, true);
         return;

@@ -56,7 +56,7 @@ AssiseReglage assiseReglage(int32_t modele) {
     return a;
 }
 
-bool reglageConfirmeMontre(int32_t modele) { return core.protectionCalculee && reglagesConfirmesPour(modele); }
+bool reglageConfirmeMontre(int32_t modele) { return reglagesEntiers() && reglagesConfirmesPour(modele); }
 
 LigneDuReglage::LigneDuReglage(int32_t modele, bool controles) : m_miseDeCoteAvant(s_miseDeCote) {
     if (s_miseDeCote || !reglageConfirmeMontre(modele)) return;
@@ -172,7 +172,7 @@ const VueReglage* vueReglage(int32_t modele) {
 }
 
 ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {
-    const ReglageConfirme* r = core.protectionCalculee ? reglageConfirme(modele) : nullptr;
+    const ReglageConfirme* r = reglagesEntiers() ? reglageConfirme(modele) : nullptr;
     if (r) {
         // Live settings that are this relay's confirmed ones stay as they
         // are (a value set since from code is kept); others give way.

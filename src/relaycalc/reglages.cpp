@@ -13,13 +13,13 @@ bool pourLaSelection(const ProprietaireReglages& p, int32_t modele) {
            p.piquage == selection.nomPiquage;
 }
 
-ProprietaireReglages selectionCourante(int32_t modele, bool confirme, bool enEchec = false) {
-    return {selection.nomPoste, selection.nomDepart, selection.nomPiquage, modele, confirme, enEchec};
+ProprietaireReglages selectionCourante(int32_t modele, bool confirme) {
+    return {selection.nomPoste, selection.nomDepart, selection.nomPiquage, modele, confirme};
 }
 
 // Settings the user confirmed for this relay whose calculation failed.
-bool enEchecPour(int32_t modele) {
-    return reglages.proprietaire.enEchec && pourLaSelection(reglages.proprietaire, modele);
+bool okEchouePour(int32_t modele) {
+    return reglages.calcul.okEchoue() && pourLaSelection(reglages.proprietaire, modele);
 }
 }  // namespace
 
@@ -28,7 +28,7 @@ bool reglagesConfirmesPour(int32_t modele) {
 }
 
 bool reglagesProposesPour(int32_t modele) {
-    return !reglages.proprietaire.confirme && !reglages.proprietaire.enEchec &&
+    return !reglages.proprietaire.confirme && !reglages.calcul.okEchoue() &&
            pourLaSelection(reglages.proprietaire, modele);
 }
 
@@ -37,11 +37,11 @@ bool reglagesDAutrui(int32_t modele) {
 }
 
 bool reglagesARemplacer(int32_t modele) {
-    return !reglagesConfirmesPour(modele) && !enEchecPour(modele) && reglages.proprietaire.modele != 0;
+    return !reglagesConfirmesPour(modele) && !okEchouePour(modele) && reglages.proprietaire.modele != 0;
 }
 
 void prendReglagesPour(int32_t modele) {
-    if (reglagesConfirmesPour(modele) || enEchecPour(modele)) return;
+    if (reglagesConfirmesPour(modele) || okEchouePour(modele)) return;
     // The line stays as the selection was left: where it has changed since,
     // the setting is shown and printed over its own (LigneDuReglage).
     if (const ReglageConfirme* r = reglageConfirme(modele)) {
@@ -54,9 +54,12 @@ void prendReglagesPour(int32_t modele) {
 }
 
 void confirmeReglagesPour(int32_t modele, bool calcule) {
-    reglages.proprietaire = selectionCourante(modele, calcule, !calcule);
-    if (!calcule) return;
-    reglages.incomplets = false;
+    reglages.proprietaire = selectionCourante(modele, calcule);
+    if (!calcule) {
+        reglages.calcul.echecOk();
+        return;
+    }
+    reglages.calcul.confirme();
     // The line as it stands at OK, and the load case chosen then.
     const VueReglage* vue = vueReglage(modele);
     fiches.parSelection[cleSelectionCourante()].confirmes[modele] = std::make_shared<const ReglageConfirme>(
@@ -64,6 +67,12 @@ void confirmeReglagesPour(int32_t modele, bool calcule) {
 }
 
 bool reglagesImprimesConfirmes(int32_t modele) { return reglagesConfirmesPour(modele); }
+
+bool reglagesEnEchecPour(int32_t modele) {
+    return !reglages.calcul.entier() && pourLaSelection(reglages.proprietaire, modele);
+}
+
+bool reglagesEntiers() { return core.protectionCalculee && !reglagesEnEchecPour(selection.typeProtection); }
 
 namespace {
 // A timer typed for one model is never another's, though they share its

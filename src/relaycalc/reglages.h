@@ -21,18 +21,42 @@ struct ProprietaireReglages {
     QString piquage;
     int32_t modele = 0;
     bool confirme = false;
-    // The user confirmed them but their calculation failed: they stay for
-    // the window's next opening, to be mended.
-    bool enEchec = false;
     bool operator==(const ProprietaireReglages&) const = default;
+};
+
+// What became of the live settings' calculation, for their owner. Both
+// failures may stand at once: a proposal failed, then the OK on the values
+// typed failed too.
+class CalculReglages {
+public:
+    // Computed to their end: no failure stands.
+    bool entier() const { return !m_proposition && !m_ok; }
+    // A proposal failed and left them partly computed: a settings window
+    // proposes them afresh, as a setting never made, until a calculation of
+    // the whole setting succeeds or every value missing is typed.
+    bool propositionEchouee() const { return m_proposition; }
+    // The user's OK failed: they stay as typed, not confirmed, for the
+    // window's next opening, to be mended.
+    bool okEchoue() const { return m_ok; }
+
+    void echecProposition() { m_proposition = true; }
+    void echecOk() { m_ok = true; }
+    // The whole setting computed from what the window holds.
+    void calculEntier() { m_proposition = false; }
+    // Confirmed, computed whole.
+    void confirme() { m_proposition = m_ok = false; }
+    bool operator==(const CalculReglages&) const = default;
+
+private:
+    bool m_proposition = false;
+    bool m_ok = false;
 };
 
 struct EtatReglages {
     ProprietaireReglages proprietaire;
-    // A proposal that failed left them partly computed: a settings window
-    // proposes them afresh, as a setting never made, until a calculation of
-    // the whole setting succeeds or every value missing is typed.
-    bool incomplets = false;
+    // Their calculation's state: ask it through reglagesEntiers() or
+    // reglagesEnEchecPour(), never through a flag of one's own.
+    CalculReglages calcul;
     // The timers typed for this setting, named after their variable
     // ("PD3A_t2", "SA511_tempo[3]") and the model they were typed for. A
     // proposal sets no timer: one not named here is not set, whatever its
@@ -633,6 +657,14 @@ void prendReglagesPour(int32_t modele);
 // failed (`calcule` false) nothing is kept: the settings stay as typed for
 // the window's next opening, not confirmed.
 void confirmeReglagesPour(int32_t modele, bool calcule = true);
+// Whether the live settings are whole for the current selection's relay:
+// computed (core.protectionCalculee), and no calculation of theirs failed
+// since. Drawing, printing, saving and the diagnostics window ask it.
+bool reglagesEntiers();
+// Whether a calculation of the live settings failed and they are the
+// current selection's relay of this model's: a failure on one selection
+// never marks another's.
+bool reglagesEnEchecPour(int32_t modele);
 // Whether the settings the pages of this relay print are the setting the
 // user confirmed for it (the print job has put the relay's own in place,
 // ReglageEnVigueur of relaycalc/fiches.h).

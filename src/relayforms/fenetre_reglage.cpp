@@ -284,7 +284,7 @@ FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.m
     // What a failed proposal left is no setting either, unless the values
     // typed are asked for.
     // Asked for the typed values, nothing is proposed.
-    if (HorsProposition::actif() || (!jamaisFait && !reglages.incomplets)) return;
+    if (HorsProposition::actif() || (!jamaisFait && !reglages.calcul.propositionEchouee())) return;
     core.modeReglerTout = true;
     s_jamaisFait = true;
 }
@@ -354,10 +354,11 @@ void FenetreReglage::initialise() {
             m_suivi->entreeSuivie();
             // A proposal stopped by a failure leaves the settings partly
             // computed: they are proposed afresh, never computed from.
-            if (core.numeroErreur > 0 && !erreurNonEtudiee())
-                reglages.incomplets = reglages.incomplets || propose || s_jamaisFait;
-            else if (core.numeroErreur == 0)
-                reglages.incomplets = false;
+            if (core.numeroErreur > 0 && !erreurNonEtudiee()) {
+                if (propose || s_jamaisFait) reglages.calcul.echecProposition();
+            } else if (core.numeroErreur == 0) {
+                reglages.calcul.calculEntier();
+            }
         }
         // A setting never made opens on the proposal: the validation of the
         // page in front computes it as the entry step did.
@@ -629,7 +630,7 @@ void FenetreReglage::ok() {
                     reste = true;
                     return;
                 }
-                if (core.numeroErreur == 0) reglages.incomplets = false;
+                if (core.numeroErreur == 0) reglages.calcul.calculEntier();
             } else if (incomplet == EchecCalcul::Reste::entree) {
                 piegeErreur([&] {
                     verifieDonneesLigne();

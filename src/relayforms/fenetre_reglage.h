@@ -75,24 +75,8 @@ public:
     // How many times a settings window's OK (or "Keep") has confirmed its
     // setting in this run.
     static int confirmations();
-    // While it lives a settings window is being opened for the user: one
-    // loaded then says its warnings as it loads, not again as it shows. It
-    // tells what leaving by "Drop" gives this relay back: its setting in
-    // force before the window opened (`enVigueur`); where there is none, the
-    // proposal the window opens on, or no setting at all (`sansReglage`).
-    class Ouverture {
-    public:
-        explicit Ouverture(std::shared_ptr<const EtatReglages> enVigueur = {}, bool sansReglage = false);
-        ~Ouverture();
-        Ouverture(const Ouverture&) = delete;
-        Ouverture& operator=(const Ouverture&) = delete;
-
-        const std::shared_ptr<const EtatReglages> enVigueur;
-        const bool sansReglage;
-
-    private:
-        const Ouverture* m_avant;
-    };
+    // A settings window being opened for the user (relayforms/ouverture_reglage.h).
+    class Ouverture;
     int nombreOnglets() const { return int(m_desc.titres.size()); }
 
 protected:
@@ -450,11 +434,7 @@ private:
     bool apresEchec() const { return m_echec.proposeeEchouee(); }
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;
-    struct Temporisation {
-        QLineEdit* boite;
-        QString cle;
-        std::vector<QLabel*> derives;
-    };
+    struct Temporisation;
     std::vector<Temporisation> m_temporisations;
     // A timer box the window puts back empty (a typed value given up): its
     // timer is not set again, and there is no value to read (true).

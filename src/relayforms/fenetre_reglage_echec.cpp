@@ -128,7 +128,7 @@ void FenetreReglage::SuiviEchec::noteEchecEntree() {
     // A proposal the failure stopped left values never computed; a setting
     // whose calculation failed before it showed keeps its own.
     m_f.m_echec.entreeEchouee(texteEchecCalcul(), controles, [this](QObject* c) { return aValeur(c); },
-                          reglages.incomplets);
+                          reglages.calcul.propositionEchouee());
     if (!m_f.apresEchec()) return;
     // "Modify" from now on: the values the user types are his.
     m_f.m_enModifier = true;

@@ -8,12 +8,20 @@
 #include "network/donnees_reseau.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
+#include "relayforms/ouverture_reglage.h"
 
 #include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <vector>
+
+// A timer box, its timer and the labels worked out from it.
+struct FenetreReglage::Temporisation {
+    QLineEdit* boite;
+    QString cle;
+    std::vector<QLabel*> derives;
+};
 
 namespace fenetre_reglage {
 

@@ -5,6 +5,7 @@
 #include "network/donnees_reseau.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
+#include "relayforms/ouverture_reglage.h"
 
 namespace {
 // Settings that are not this relay's confirmed setting: the window loads

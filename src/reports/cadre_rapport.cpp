@@ -41,7 +41,7 @@ bool pageLigneRapport(const QString& legendeLigne, int16_t compte, const QString
     if (!estPageChoisie()) return false;
     sauf([&] { demarreJauge(13, legendeLigne); });
     imprimeLigne();
-    if (!core.protectionCalculee) {
+    if (!reglagesEntiers()) {
         traceRectangle(impression.cadreReglages);
         imprimeNonCalcule(impression.cadreReglages);
         return false;
@@ -55,7 +55,7 @@ bool pageSuiteRapport(int16_t compte, const QString& legende, bool hautLigne) {
     if (!estPageChoisie()) return false;
     sauf([&] { demarreJauge(compte, legende); });
     traceRectangle(impression.cadreSuite);
-    if (!core.protectionCalculee) {
+    if (!reglagesEntiers()) {
         imprimeNonCalcule(impression.cadreSuite);
         return false;
     }

@@ -4,6 +4,7 @@
 // of the window clicked, typed and left by Tab, options clicked, OK. What
 // OK confirms is what the window showed: read in the settings confirmed
 // and in the window opened again.
+#include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
@@ -11,7 +12,9 @@
 #include "core/selection.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "plot/etat_trace.h"
 #include "printing/travail.h"
+#include "core/diagnostics.h"
 #include "core/etat_impression.h"
 #include "core/options.h"
 #include "outils_test.h"
@@ -67,6 +70,17 @@ class TestRoutesEchec : public QObject {
         core.optionsReseauSaisies = core.valeursReseauSaisies = true;
         reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
         f->show();
+    }
+
+    // Page 1 of the relay's report, printed as the user prints it.
+    QString premierePage() {
+        impression.nomPolice = "Arial";
+        options.partiesImprimees = {true, true, true};
+        options.nombreCopies = 1;
+        imprimeDemarre();
+        const QStringList pages = pagesDuPdf(pdf.fichier);
+        pdf.suivant();
+        return pages.isEmpty() ? QString() : pages.front().simplified();
     }
 
 private slots:
@@ -181,7 +195,7 @@ private slots:
         QVERIFY2(message.contains("20000 A"), qPrintable(message));
         const ReglageConfirme* c = reglageConfirme(modele);
         QVERIFY(c);
-        QVERIFY(!reglages.incomplets);
+        QVERIFY(!reglages.calcul.propositionEchouee());
         const EtatReglages vivants = reglages;
         reglages = c->reglages;
         const QString ecart = confirme();
@@ -267,6 +281,70 @@ private slots:
         p.touche(Qt::Key_Escape).dans("frmQuery").clique("Command1(0)").dans("frmDémarre");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY2(remplis.isEmpty(), qPrintable(remplis.join(", ")));
+    }
+
+    // A setting confirmed, then an OK that fails (the impedance ratio lost:
+    // nothing can be computed), then the selection opened again on its
+    // mended line: the failure stands, and every reader says so (the plot
+    // draws no relay, page 1 says it was not checked), though the window
+    // kept loaded computed nothing. "Modify" + "set" and OK then compute it
+    // whole, and every reader says that too.
+    void entierApresOkEchoue_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        // The models whose window OK hides, kept loaded (the others load
+        // afresh, and compute).
+        const std::pair<int, const char*> gardees[] = {{codeEpac, "frmEpac"},   {codePD3A, "frmPD3A"},
+                                                    {codePDS, "frmPDS"},     {codePXLC, "frmPXLC"},
+                                                    {codePXLN, "frmPXLN"},   {codeRAZOA, "frmRAZOA"},
+                                                    {codeREZ1, "frmREZ1"},   {codeRXAP, "frmRXAP"},
+                                                    {codeS321, "frmS321"}};
+        for (const auto& [m, fenetre] : gardees) QTest::newRow(modeleRelais(m)->nom) << m << QString(fenetre);
+    }
+    void entierApresOkEchoue() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        frmDémarre* f = charge<frmDémarre>();
+        reseauMaille225(modele);
+        selection.nomDepart = "VALLON";
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        f->show();
+        const double rapport = reseau.rapportImpedance;
+        QStringList messages;
+        const auto lit = [&](QWidget*) { messages << core.texteMessage; };
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre).clique("Command1");
+        p.dans("frmDémarre").fait([] { reseau.rapportImpedance = 0; });
+        p.dans("frmDémarre").clique("cmdextra").dans("frmMessage").alors(lit).clique("lblMessage");
+        p.dans(fenetre).clique("Command1").dans("frmMessage").alors(lit).clique("lblMessage");
+        p.dans("frmDémarre").fait([rapport] {
+            reseau.rapportImpedance = rapport;
+            quitteSelection();
+            entreSelection(false);
+            initDemarre();
+        });
+        p.dans("frmDémarre");
+        const bool roule = p.roule();
+        QVERIFY2(roule, qPrintable(p.erreur()));
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(reglageConfirme(modele));
+        QVERIFY(reglagesEnEchecPour(modele));
+        QVERIFY(!reglagesEntiers());
+        QVERIFY2(trace.nbSegments < trace.premierSegmentRelais, qPrintable(elementsTrace()));
+        const QString nonVerifie = texteNonVerifie.simplified();
+        QString page = premierePage();
+        QVERIFY2(page.contains(nonVerifie), qPrintable(page));
+
+        Pilote q;
+        q.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre).clique("Command1");
+        q.dans("frmDémarre");
+        const bool roule2 = q.roule();
+        QVERIFY2(roule2, qPrintable(q.erreur()));
+        QVERIFY(reglagesConfirmesPour(modele));
+        QVERIFY(reglagesEntiers());
+        QVERIFY2(trace.nbSegments >= trace.premierSegmentRelais, qPrintable(elementsTrace()));
+        page = premierePage();
+        QVERIFY2(!page.contains(nonVerifie), qPrintable(page));
     }
 };
 
