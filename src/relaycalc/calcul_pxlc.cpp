@@ -353,8 +353,8 @@ void tiensDansPlages() {
     R.PD3A_teta = float(borne(R.PD3A_teta, 45, 86));
     R.PXLC_TETA_regle = int16_t(borne(R.PXLC_TETA_regle, 45, 86));
     R.PDS_delta = coupeDelta(R.PDS_delta);
-    R.PXLC_pselxavaldesbt = borne(R.PXLC_pselxavaldesbt, 0.4, avalPSELMax);
-    R.PXLC_pselxamontdesbt = std::max(R.PXLC_pselxamontdesbt, 1.0);
+    R.PXLC_pselxavaldesbt = borne(R.PXLC_pselxavaldesbt, 0, avalPSELMax);
+    R.PXLC_pselxamontdesbt = std::max(R.PXLC_pselxamontdesbt, 0.0);
     R.PXLC_pselrdesbt = std::max(R.PXLC_pselrdesbt, 2.0);
     R.PXLC_pseltetades = float(borne(R.PXLC_pseltetades, 45, 86));
     R.PXLC_pseltempodes = int16_t(borne(R.PXLC_pseltempodes, 0, 1980));

@@ -103,11 +103,12 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     plageSaisie(txtpseltempodés, 0, 1980);
     // The PSEL 3002's desired angle, resistance and reaches take every value
     // the proposal writes there (the line's argument, values worked out from
-    // the load and the line); the set values show the wheels' bounds.
+    // the load and the line, short lines and long); the set values show the
+    // wheels' bounds.
     plageSaisie(txtpseltetadés, 45, 86);
     plageSaisie(txtpselrdésbt, 2, plafondSaisie);
-    plageSaisie(txtpselxamontdésbt, 1, plafondSaisie);
-    plageSaisie(txtpselxavaldésbt, 0.4, pxlc::avalPSELMax);
+    plageSaisie(txtpselxamontdésbt, 0, plafondSaisie);
+    plageSaisie(txtpselxavaldésbt, 0, pxlc::avalPSELMax);
     // The timers are held to their grids.
     plageSaisie(txttdés[1], 0, 495);
     for (int n = 2; n <= 4; ++n) plageSaisie(txttdés[size_t(n)], 0, 9900);

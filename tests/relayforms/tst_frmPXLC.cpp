@@ -324,9 +324,8 @@ private slots:
         QTest::newRow("X4 negative") << 0 << "txtX4_bt" << "-4" << "5 to 500";
         QTest::newRow("PSEL timer negative") << 4 << "txtpseltempodés" << "-100" << "0 to 1980";
         QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5" << "2 to 100000";
-        QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "1 to 100000";
-        QTest::newRow("PSEL backward reach below its wheel") << 4 << "txtpselxamontdésbt" << "0,5" << "1 to 100000";
-        QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2" << "0,4 to 9999,99";
+        QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "0 to 100000";
+        QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2" << "0 to 9999,99";
         // A timer its step would set to 0 ms (an instant step) is refused: 0
         // is set only when typed.
         QTest::newRow("first timer under its 5 ms step") << 3 << "txtt1dés" << "3" << "0 to 495";
@@ -621,9 +620,10 @@ private slots:
         QCOMPARE(R.PXLC_pselxavalregbt, 2 * 0.4 * 9);
     }
 
-    // A desired value beyond the wheels, as the proposal writes it on a long
-    // line (the line's argument, a resistance or reach from the load and the
-    // line), is taken and kept; the set value stops at the wheel's bound.
+    // A desired value beyond the wheels, as the proposal writes it (the
+    // line's argument, a resistance or reach from the load and the line, on a
+    // long line or a short one), is taken and kept; the set value stops at
+    // the wheel's bound.
     void desirsPSELAuDelaDesRoues_data() {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
@@ -634,7 +634,9 @@ private slots:
         QTest::newRow("angle 45") << "txtpseltetadés" << "45" << "45" << "txtpseltetareg" << "46";
         QTest::newRow("resistance 37.50") << "txtpselrdésbt" << "37,5" << "37,50" << "txtpselrregbt" << "32";
         QTest::newRow("backward reach 20") << "txtpselxamontdésbt" << "20" << "20,00" << "txtpselxamontregbt" << "16";
+        QTest::newRow("backward reach 0.5") << "txtpselxamontdésbt" << "0,5" << "0,50" << "txtpselxamontregbt" << "1";
         QTest::newRow("forward reach 60") << "txtpselxavaldésbt" << "60" << "60,00" << "txtpselxavalregbt" << "51,20";
+        QTest::newRow("forward reach 0.2") << "txtpselxavaldésbt" << "0,2" << "0,20" << "txtpselxavalregbt" << "0,40";
     }
     void desirsPSELAuDelaDesRoues() {
         QFETCH(QString, nom);
@@ -661,6 +663,32 @@ private slots:
         QCOMPARE(ecrit, affiche);
         QCOMPARE(montre, regle);
         QCOMPARE(rouvert, affiche);
+    }
+
+    // On the ordinary lines the proposal writes into every box a value the
+    // box takes, the PSEL 3002's desired values included: reaches below the
+    // wheels' first step on short lines, beyond their last on long ones
+    // (current transformers 2000/5 at 63 and 90 kV, 2000/1 at 225 and 400 kV).
+    void propositionDansSesBoites_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        for (int kv : {63, 90, 225, 400})
+            for (double km : {1.0, 5.0, 30.0, 100.0})
+                // At 400 kV a 1 km line asks zones below the relay's first
+                // step.
+                if (kv < 400 || km > 1) QTest::addRow("%d kV %g km", kv, km) << kv << km;
+    }
+    void propositionDansSesBoites() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        ligneDuNiveau(codePXLC, kv, km, 2000, kv < 225 ? 5.0f : 1.0f);
+        core.modeReglerTout = true;
+        QStringList hors;
+        const reglage_test::Reglage r = reglage_test::regle([&](QDialog* d) {
+            hors = reglage_test::horsPlage(d);
+        });
+        QVERIFY(r.ouverte);
+        QVERIFY2(hors.isEmpty(), qPrintable(hors.join('\n')));
     }
 
     void donneesIncompatiblesClient() {
