@@ -353,9 +353,9 @@ void tiensDansPlages() {
     R.PD3A_teta = float(borne(R.PD3A_teta, 45, 86));
     R.PXLC_TETA_regle = int16_t(borne(R.PXLC_TETA_regle, 45, 86));
     R.PDS_delta = coupeDelta(R.PDS_delta);
-    R.PXLC_pselxavaldesbt = borne(R.PXLC_pselxavaldesbt, 0, avalPSELMax);
-    R.PXLC_pselxamontdesbt = std::max(R.PXLC_pselxamontdesbt, 0.0);
-    R.PXLC_pselrdesbt = std::max(R.PXLC_pselrdesbt, 2.0);
+    R.PXLC_pselxavaldesbt = borne(R.PXLC_pselxavaldesbt, 0, desirPSELMax);
+    R.PXLC_pselxamontdesbt = borne(R.PXLC_pselxamontdesbt, 0, desirPSELMax);
+    R.PXLC_pselrdesbt = borne(R.PXLC_pselrdesbt, 2, desirPSELMax);
     R.PXLC_pseltetades = float(borne(R.PXLC_pseltetades, 45, 86));
     R.PXLC_pseltempodes = int16_t(borne(R.PXLC_pseltempodes, 0, 1980));
 }
@@ -795,7 +795,7 @@ bool proposePSEL() {
 
 void rouesAvalPSEL() {
     const double x = R.PXLC_pselxavaldesbt;
-    exige(std::fabs(x) <= avalPSELMax, errDepassement, [x] {
+    exige(std::fabs(x) <= desirPSELMax, errDepassement, [x] {
         return QStringLiteral("the PSEL 3002's desired forward reach %1 Ω is far beyond its wheels (51,2 Ω at most): "
                               "check the line's impedance in the network values")
             .arg(nombreCause(x));

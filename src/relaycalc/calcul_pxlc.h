@@ -61,8 +61,10 @@ void releveEcarts();
 // A setting never made: no zone, pick-up or k5, or an accessory never
 // proposed (its desired angle is 45° at least once set).
 bool jamaisFait();
-// The largest desired PSEL 3002 forward reach the wheel search takes.
-inline constexpr double avalPSELMax = 9999.99;
+// The largest desired PSEL 3002 reach or resistance: the forward wheels'
+// search takes no more, and the backward reach, which the proposal works
+// out below the forward one, no more either.
+inline constexpr double desirPSELMax = 9999.99;
 // Every desired value held within what its box takes (the device's steps
 // nearest it): a setting never made on a link the proposal does not study.
 void tiensDansPlages();

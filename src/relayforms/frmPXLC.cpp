@@ -106,9 +106,9 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     // the load and the line, short lines and long); the set values show the
     // wheels' bounds.
     plageSaisie(txtpseltetadés, 45, 86);
-    plageSaisie(txtpselrdésbt, 2, plafondSaisie);
-    plageSaisie(txtpselxamontdésbt, 0, plafondSaisie);
-    plageSaisie(txtpselxavaldésbt, 0, pxlc::avalPSELMax);
+    plageSaisie(txtpselrdésbt, 2, pxlc::desirPSELMax);
+    plageSaisie(txtpselxamontdésbt, 0, pxlc::desirPSELMax);
+    plageSaisie(txtpselxavaldésbt, 0, pxlc::desirPSELMax);
     // The timers are held to their grids.
     plageSaisie(txttdés[1], 0, 495);
     for (int n = 2; n <= 4; ++n) plageSaisie(txttdés[size_t(n)], 0, 9900);

@@ -313,18 +313,18 @@ private slots:
         QTest::newRow("timer not a number") << 3 << "txtt2dés" << "x" << "0 to 9900";
         QTest::newRow("first timer not a number") << 3 << "txtt1dés" << "x" << "0 to 495";
         QTest::newRow("PSEL timer beyond 16 bits") << 4 << "txtpseltempodés" << "99999" << "0 to 1980";
-        QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999" << "2 to 100000";
+        QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999" << "2 to 9999,99";
         // Wheel rc4 sets 2 Ω at least.
-        QTest::newRow("PSEL resistance 0") << 4 << "txtpselrdésbt" << "0" << "2 to 100000";
-        QTest::newRow("PSEL resistance empty") << 4 << "txtpselrdésbt" << "" << "2 to 100000";
+        QTest::newRow("PSEL resistance 0") << 4 << "txtpselrdésbt" << "0" << "2 to 9999,99";
+        QTest::newRow("PSEL resistance empty") << 4 << "txtpselrdésbt" << "" << "2 to 9999,99";
         // Negative reaches, resistances and timers would set the wheels below
         // their first position.
         QTest::newRow("X1 negative") << 0 << "txtX1_bt" << "-5" << "0,2 to 2000";
         QTest::newRow("X2 negative") << 0 << "txtX2_bt" << "-3" << "0,2 to 2000";
         QTest::newRow("X4 negative") << 0 << "txtX4_bt" << "-4" << "5 to 500";
         QTest::newRow("PSEL timer negative") << 4 << "txtpseltempodés" << "-100" << "0 to 1980";
-        QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5" << "2 to 100000";
-        QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "0 to 100000";
+        QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5" << "2 to 9999,99";
+        QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "0 to 9999,99";
         QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2" << "0 to 9999,99";
         // A timer its step would set to 0 ms (an instant step) is refused: 0
         // is set only when typed.
