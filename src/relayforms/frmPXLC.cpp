@@ -180,6 +180,7 @@ void frmPXLC::construitZones(QWidget* page) {
     txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
         // A box only passed through leaves the desired X5 as it is.
         pxlc::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")), texteChange(txtX4_bt));
+        x5SurEchec(txtX4_bt);
         pxlc::calculeBande(membres);
         // The circles' reaches follow the set X4 and X5.
         pxlc::calculeCaracteristique(membres);
@@ -200,6 +201,7 @@ void frmPXLC::construitZones(QWidget* page) {
     g5->setObjectName("frmMRamont");
     txtpk5 = creeBoite(g5, "txtpk5", "0.###", [this] {
         pxlc::regleK5(litValeur(txtpk5), texteChange(txtpk5));
+        x5SurEchec(txtpk5);
         // The circles' reaches, which the check reads, follow the set X5.
         pxlc::calculeCaracteristique(membres);
         formateTexte(txtpk5, R.PXLC_pk5);
@@ -476,6 +478,12 @@ void frmPXLC::construitPSEL(QWidget* page) {
 
     v->addWidget(montre);
     v->addStretch();
+}
+
+// While the setting fails, the desired X5 a typed X4 or k5 gives is the one
+// OK confirms: the proposal's, k5 × set X4.
+void frmPXLC::x5SurEchec(QLineEdit* tapee) {
+    if (texteChange(tapee) && reglageEnEchec() && R.PXLC_pk5 > 0) pxlc::proposeX5();
 }
 
 // Display

@@ -186,9 +186,18 @@ private slots:
                 break;
             }
         }
+        // What the window shows at OK of a value no box holds, which OK
+        // confirms: PXLC's desired X5.
+        const auto libelle = [](QWidget* w) {
+            const auto* l = w->findChild<QLabel*>("txtX5_bT");
+            return l ? l->text() : QString();
+        };
+        QString aOK, rouvert;
+        p.alors([&](QWidget* w) { aOK = libelle(w); });
         QList<Saisie> relue;
         p.clique("Command1").dans("frmDémarre").clique("cmdextra").dans(nomFenetre).alors([&](QWidget* w) {
             relue = litFenetre(static_cast<FenetreReglage*>(w));
+            rouvert = libelle(w);
         });
         p.touche(Qt::Key_Escape).dans("frmDémarre");
         QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
@@ -200,6 +209,7 @@ private slots:
             return t;
         };
         QCOMPARE(texte(relue), texte(saisies));
+        QCOMPARE(rouvert, aOK);
         QVERIFY(core.protectionCalculee);
         // Paper: the setting typed prints as the proposal it copies (the
         // line's load aside).
