@@ -1,6 +1,8 @@
 #include "core/diagnostics.h"
 #include "core/format.h"
 
+#include <QStringList>
+
 namespace {
 std::function<void()>& suiviEcarts() {
     static std::function<void()> f;
@@ -78,6 +80,13 @@ QString texteEcart(const Ecart& e) {
         if (!r.endsWith(QLatin1Char('.'))) t += QLatin1Char('.');
     }
     return t;
+}
+
+QString texteControlesNonFaits(const EtatDiagnostics& d) {
+    QStringList t;
+    for (const ControlesNonFaits& c : d.nonFaits)
+        t << QStringLiteral("Not checked against the setting guide: ") + c.controles + QStringLiteral(". ") + c.cause;
+    return t.join(QLatin1Char('\n'));
 }
 
 void surEcartsChanges(std::function<void()> f) { suiviEcarts() = std::move(f); }

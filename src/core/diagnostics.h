@@ -40,11 +40,23 @@ struct Ecart {
     QString nature{};
 };
 
+// Checks the last check step could not run: what they check, and why.
+struct ControlesNonFaits {
+    // "the reaches against the load area, which cannot be worked out on
+    // this line"
+    QString controles;
+    // What could not be worked out and what to check, as the failure's
+    // message says it ("The load area: …: check the load currents …").
+    QString cause;
+};
+
 struct EtatDiagnostics {
     std::array<bool, nombreDiagnostics> diagDiscordance{};
     std::array<double, nombreDiagnostics> diagLimite{};
     // The current model's gaps, as its last check found them.
     std::vector<Ecart> ecarts;
+    // The checks it could not run (none: every check ran).
+    std::vector<ControlesNonFaits> nonFaits;
 };
 
 extern EtatDiagnostics diag;
@@ -60,6 +72,11 @@ extern EtatDiagnostics diag;
 QString texteEcart(const Ecart& e);
 // A value of a gap written with its decimals ("12,50", "200").
 QString nombreEcart(double v, int decimales);
+
+// Said on screen and on paper in place of the verdict of accordance where
+// a check could not run: "Not checked against the setting guide: <checks>.
+// <cause>", a line each; empty where every check ran.
+QString texteControlesNonFaits(const EtatDiagnostics& d);
 
 // Called whenever the gaps change, so that the windows that show them follow
 // (set by the settings windows' frame; none by default).

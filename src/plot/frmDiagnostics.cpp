@@ -209,6 +209,14 @@ frmDiagnostics::frmDiagnostics() {
     lblEcarts->setMinimumWidth(420);
     lblEcarts->hide();
     v->addWidget(lblEcarts);
+    // After the gaps, as on paper.
+    lblNonFaits = new QLabel(this);
+    lblNonFaits->setObjectName("lblNonFaits");
+    lblNonFaits->setWordWrap(true);
+    lblNonFaits->setTextFormat(Qt::PlainText);
+    lblNonFaits->setMinimumWidth(420);
+    lblNonFaits->hide();
+    v->addWidget(lblNonFaits);
     lblLigneChangee = new QLabel(this);
     lblLigneChangee->setObjectName("lblLigneChangee");
     lblLigneChangee->setWordWrap(true);
@@ -247,6 +255,7 @@ void frmDiagnostics::afficheDiagnostics() {
     const bool verifie = core.protectionCalculee;
     nonVerifie[m]->setVisible(!verifie);
     if (!verifie) {
+        lblNonFaits->hide();
         lblEcarts->hide();
         lblLigneChangee->hide();
         return;
@@ -258,7 +267,11 @@ void frmDiagnostics::afficheDiagnostics() {
     const QString anterieur = ligne.assise().phraseControles();
     lblLigneChangee->setText(anterieur);
     lblLigneChangee->setVisible(!anterieur.isEmpty());
-    aucun[m]->setVisible(diag.ecarts.empty());
+    // Checks that could not run leave no verdict of accordance.
+    const QString nonFaits = texteControlesNonFaits(diag);
+    lblNonFaits->setText(nonFaits);
+    lblNonFaits->setVisible(!nonFaits.isEmpty());
+    aucun[m]->setVisible(diag.ecarts.empty() && nonFaits.isEmpty());
     QStringList ecarts;
     for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
     lblEcarts->setText(ecarts.join(QLatin1Char('\n')));

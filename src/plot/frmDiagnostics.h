@@ -31,6 +31,9 @@ public:
     // The gaps between what the guide asks and what the device sets, one
     // sentence a line (core/diagnostics.h).
     QLabel* lblEcarts = nullptr;
+    // Instead of the verdict of accordance, the checks that could not run
+    // and why (texteControlesNonFaits).
+    QLabel* lblNonFaits = nullptr;
     // Where the setting's line has changed since it was confirmed: which
     // line its checks were run on.
     QLabel* lblLigneChangee = nullptr;

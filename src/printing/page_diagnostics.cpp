@@ -210,6 +210,11 @@ void imprimeDiagnostics() {
         p.finLigne();
         imprime = true;
     }
+    // Checks that could not run leave no verdict of accordance.
+    if (const QString nonFaits = texteControlesNonFaits(diag); !nonFaits.isEmpty()) {
+        imprimePhrase(nonFaits);
+        imprime = true;
+    }
     placeColonne(0);
     if (!imprime) p.imprime(QStringLiteral("No discordance with the setting guide."), true);
     // What the proposal leaves to the engineer.

@@ -378,6 +378,7 @@ void ecartsDesControles(const ZonesAntipompage& bande) {
 }  // namespace
 
 ZonesAntipompage verifieReglages() {
+    noteControlesNonFaits();
     const EtapeCalcul etape("the setting check");
     effaceEcarts();
     // The window has no desired box: a gap names what asks its value.

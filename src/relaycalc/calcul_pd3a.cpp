@@ -811,6 +811,7 @@ void ecartsLoinDuDesire() {
 }  // namespace
 
 void verifieReglages() {
+    noteControlesNonFaits();
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double x1 = R.PD3A_X1Reg_HT, x2 = R.PD3A_X2Reg_HT, x3 = R.PD3A_X3reg_HT, x4 = R.PD3A_X4Reg_HT;

@@ -310,6 +310,7 @@ void ecartsDesControles() {
 }  // namespace
 
 void verifieReglages() {
+    noteControlesNonFaits();
     const EtapeCalcul etape("the setting check");
     const double xLigne = reseau.xLigne;
     const double xTransfoDistant = reseau.xTransfoDistant;

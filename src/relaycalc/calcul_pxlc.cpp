@@ -663,6 +663,7 @@ void ecartsLoinDuDesire() {
 }  // namespace
 
 void verifieReglages() {
+    noteControlesNonFaits();
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double s = std::sin(n.argLigne);

@@ -433,6 +433,7 @@ void ecartsDesControles() {
 }  // namespace
 
 void verifieReglages() {
+    noteControlesNonFaits();
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double xl = n.xLigne;

@@ -933,6 +933,7 @@ void remedesLies() {
 }  // namespace
 
 void verifieReglages() {
+    noteControlesNonFaits();
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     R.PXLP_X5prime_BT = divise(R.PXLC_X5reg_BT, unPlusKo(R.PD3A_ko_reg));

@@ -1614,6 +1614,7 @@ void ecartsLoinDuDesire() {
 }  // namespace
 
 void verifieReglages() {
+    noteControlesNonFaits();
     effaceEcarts();
     const EtatReseau& n = reseau;
     auto& discordance = diag.diagDiscordance;

@@ -890,6 +890,7 @@ void rapportRX() {
 }
 
 void verifieReglages() {
+    noteControlesNonFaits();
     const EtapeCalcul etape("the setting check");
     const EtatReseau& n = reseau;
     const double xl = n.xLigne;

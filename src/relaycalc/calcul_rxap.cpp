@@ -900,6 +900,7 @@ void ecartsLoinDuDesire() {
 }  // namespace
 
 void verifieReglages() {
+    noteControlesNonFaits();
     effaceEcarts();
     const double ri = k();
     const double sinPhi = std::sin(reseau.argLigne);

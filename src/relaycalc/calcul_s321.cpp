@@ -538,6 +538,7 @@ void ecartsDesControles() {
 }  // namespace
 
 void verifieReglages() {
+    noteControlesNonFaits();
     const EtapeCalcul etape("the setting check");
     ecarts();
     // The window has no desired box: a gap names what asks its value.

@@ -309,6 +309,7 @@ void ecartsDesControles() {
 }  // namespace
 
 void verifieReglages() {
+    noteControlesNonFaits();
     const EtapeCalcul etape("the setting check");
     effaceEcarts();
     // The window has no desired box: a gap names what asks its value.

@@ -8,6 +8,7 @@
 #include "core/outils.h"
 #include "core/saisie.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "relaycalc/reglages.h"
@@ -165,6 +166,27 @@ void ecartCourantSecondaire(float attendu, const QString& modele) {
     // The relay's own rated current, said alike by every window.
     e.demande = QStringLiteral("desired");
     ecart(std::move(e));
+}
+
+void noteControlesNonFaits() {
+    diag.nonFaits.clear();
+    const EtatReseau avant = reseau;
+    const int16_t numero = core.numeroErreur;
+    const QString etape = core.etapeErreur, cause = core.causeErreur;
+    QString echec;
+    for (int16_t cas = 0; cas <= 2 && echec.isEmpty(); ++cas) {
+        reseau.casTransit = cas;
+        calculTransit();
+        if (core.numeroErreur != 0) echec = texteEchecCalcul();
+    }
+    reseau = avant;
+    core.numeroErreur = numero;
+    core.etapeErreur = etape;
+    core.causeErreur = cause;
+    if (!echec.isEmpty())
+        diag.nonFaits.push_back({QStringLiteral("the reaches against the load area, which cannot be worked out on "
+                                                "this line"),
+                                 echec});
 }
 
 void diagnostic(int n, bool discordance, double limite) {

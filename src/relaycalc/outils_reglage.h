@@ -140,6 +140,13 @@ QString remedeSansPlaceDeCharge();
 // the gap that says so, first, as the settings window says it in red.
 void ecartCourantSecondaire(float attendu, const QString& modele);
 
+// Where the check step starts: the checks it cannot run are recorded with
+// the diagnostics (diag.nonFaits). Those against the load area cannot run
+// where the load area of a load case cannot be worked out on the line as it
+// stands (the proposal's load limits then have no value); the network state
+// and the error fields are left as they were.
+void noteControlesNonFaits();
+
 // Records check n (1..100): its flag and its limit.
 void diagnostic(int n, bool discordance, double limite);
 // The gaps of a check step (core/diagnostics.h): cleared at its top, then

@@ -36,6 +36,9 @@ void tableauPXLC() {
 
     avance();
     imprimeEnteteReglages(QStringLiteral(" PXLC settings"), colonnes, entete::PXLC);
+    // The rows at 9 points: with their desired values and the eight reaches
+    // they end within the frame with rows to spare.
+    p.policeTaille = 9;
 
     avance();
     imprimePrimaireCalcule(QStringLiteral("maximal detectable resistance against the close substation"),

@@ -166,6 +166,16 @@ private slots:
             }
         });
         p.touche(Qt::Key_Escape).dans("frmDémarre");
+        // The checks against the load area could not run: the diagnostics
+        // say so in place of the verdict of accordance.
+        bool conforme = true;
+        QString nonFaits;
+        p.clique("cmdDiagnostics").dans("frmDiagnostics").alors([&](QWidget* w) {
+            conforme = controle<QLabel>(w, nomIndexe("aucun", modele))->isVisibleTo(w);
+            auto* l = controle<QLabel>(w, "lblNonFaits");
+            if (l->isVisibleTo(w)) nonFaits = l->text();
+        });
+        p.touche(Qt::Key_Escape).dans("frmDémarre");
         const bool roule = p.roule();
         QVERIFY2(roule, qPrintable(p.erreur()));
         QVERIFY2(message.contains("20000 A"), qPrintable(message));
@@ -185,12 +195,19 @@ private slots:
                 QVERIFY2(nombre(relus[nom]) == nombre(s.section('=', 1)), qPrintable(s + " reads " + relus[nom]));
             }
         }
-        if (papier.isEmpty()) return;
+        const QString pasControle = "Not checked against the setting guide: the reaches against the load area, "
+                                    "which cannot be worked out on this line. The load area: the load current "
+                                    "20000 A";
+        QVERIFY(!conforme);
+        QVERIFY2(nonFaits.startsWith(pasControle), qPrintable(nonFaits));
         impression.nomPolice = "Arial";
         options.partiesImprimees = {true, true, true};
         options.nombreCopies = 1;
         imprimeDemarre();
+        // Page 1's diagnostics, and the sheets they go on to.
         const QString texte = pagesDuPdf(pdf.fichier).join(' ').simplified();
+        QVERIFY2(texte.contains(pasControle), qPrintable(texte.right(1500)));
+        QVERIFY(!texte.contains("No discordance"));
         qsizetype depuis = 0;
         for (const QString& t : papier) {
             depuis = texte.indexOf(t, depuis);

@@ -6,11 +6,21 @@
 #include "app/frmDemarre.h"
 #include "plot/frmDiagnostics.h"
 #include "outils_test.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+#include "core/erreurs.h"
+#include "core/modeles.h"
+#include "network/donnees_reseau.h"
+#include "relaycalc/calcul_epac.h"
+#include "relaycalc/calcul_pds.h"
+#include "relaycalc/calcul_pxlc.h"
+#include "relaycalc/calcul_razoa.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 bool visible(QWidget* fenetre, const QString& nom) {
@@ -153,6 +163,49 @@ private slots:
         QCOMPARE(controle<QLabel>(d, nomIndexe("nonVerifie", modele))->text(),
                  QString("The setting is not computed: it has not been checked against the setting guide."));
         for (int k = premier; k <= dernier; ++k) QVERIFY(!visible(d, nomIndexe("Label1", k)));
+    }
+
+    // A computed setting checked on a line whose load area cannot be worked
+    // out (20000 A in the three load cases): the window names the checks
+    // that could not run in place of the verdict; on the usual load again,
+    // the verdict comes back as it was.
+    void zoneChargeImpossible_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<std::function<void()>>("verification");
+        QTest::newRow("PDS") << int(codePDS) << std::function<void()>(pds::verifieReglages);
+        QTest::newRow("PXLC") << int(codePXLC) << std::function<void()>(pxlc::verifieReglages);
+        QTest::newRow("RAZOA") << int(codeRAZOA) << std::function<void()>(razoa::verifieReglages);
+        QTest::newRow("EPAC") << int(codeEpac) << std::function<void()>([] { epac::verifieReglages(); });
+    }
+    void zoneChargeImpossible() {
+        QFETCH(int, modele);
+        QFETCH(std::function<void()>, verification);
+        ligneDuNiveau(modele, 225, 50, 2000, 1);
+        QVERIFY(proposeReglage(modele));
+        bool verifie = true;
+        const auto verdict = [&](QString& nonFaits) {
+            verifie = verifie && piegeErreur(verification);
+            frmDiagnostics* d = charge<frmDiagnostics>();
+            nonFaits = visible(d, "lblNonFaits") ? controle<QLabel>(d, "lblNonFaits")->text() : QString();
+            const bool conforme = visible(d, nomIndexe("aucun", modele));
+            decharge<frmDiagnostics>();
+            return conforme;
+        };
+        QString nonFaits;
+        const bool avant = verdict(nonFaits);
+        QVERIFY(nonFaits.isEmpty());
+        reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
+        QVERIFY(!verdict(nonFaits));
+        QVERIFY2(nonFaits.startsWith("Not checked against the setting guide: the reaches against the load area, "
+                                     "which cannot be worked out on this line. The load area: the load current "
+                                     "20000 A"),
+                 qPrintable(nonFaits));
+        QVERIFY2(nonFaits.contains("check the load currents"), qPrintable(nonFaits));
+        reseau.transitTri = reseau.transitMono = 1500;
+        reseau.transitMax = 2000;
+        QCOMPARE(verdict(nonFaits), avant);
+        QVERIFY(nonFaits.isEmpty());
+        QVERIFY(verifie);
     }
 
     void sansModele() {

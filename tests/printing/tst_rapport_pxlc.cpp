@@ -1,5 +1,6 @@
 // The PXLC settings report and its PSEL 3002 page, read back from the PDF.
 #include "core/diagnostics.h"
+#include "core/modeles.h"
 #include "core/fenetres.h"
 #include "core/options.h"
 #include "core/variables.h"
@@ -7,6 +8,8 @@
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "rapport_test.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
 #include "core/selection.h"
 #include "core/etat_impression.h"
 #include "printing/imprimante.h"
@@ -242,6 +245,44 @@ private slots:
         const QString t = texteDuPdf(fichier, true);
         QCOMPARE(contient(t, "Setting of PSEL 3002"), psel);
         QCOMPARE(contient(t, "PXLC-PSEL"), option && in == 5.0f);
+    }
+
+    // The proposal on the usual lines, with the accessory: page 2's
+    // settings end within their frame, so each page keeps its part.
+    void lignesUsuelles_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("primaire");
+        QTest::addColumn<float>("secondaire");
+        QTest::newRow("225 kV, 50 km, 2000/1") << 225 << 50.0 << 2000 << 1.0f;
+        QTest::newRow("225 kV, 10 km, 1000/1") << 225 << 10.0 << 1000 << 1.0f;
+        QTest::newRow("400 kV, 60 km, 2000/1") << 400 << 60.0 << 2000 << 1.0f;
+        QTest::newRow("63 kV, 20 km, 600/5") << 63 << 20.0 << 600 << 5.0f;
+    }
+    void lignesUsuelles() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, primaire);
+        QFETCH(float, secondaire);
+        ligneDuNiveau(codePXLC, kv, km, primaire, secondaire);
+        QVERIFY(proposeReglage(codePXLC));
+        reglages.PXLC_optionPsel = true;
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+        const QStringList pages = pagesDuPdf(fichier);
+        QCOMPARE(pages.size(), 4);
+        // Each page's first setting, and page 2's last.
+        const QStringList premieres{"Diagnostics", "maximal detectable resistance", "1st step timer",
+                                    "Forward pick up"};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(pages[i].contains(premieres[i]), qPrintable(QString::number(i + 1) + ": " + pages[i]));
+        QVERIFY2(pages[1].contains("Ratio R/X"), qPrintable(pages[1]));
+        QVERIFY(!pages[2].contains("Reactance of the"));
+        // Two rows to spare under the last one (a label wrapped, a row
+        // more), at the heading's 10 points: 4.23 mm each.
+        const double bas = basCadre(impression.cadreReglages) + 5 - 2 * 4.23;
+        for (const MotPdf& m : motsDuPdf(fichier))
+            if (m.page == 2) QVERIFY2(m.bas <= bas, qPrintable(QString("%1 at %2 mm").arg(m.texte).arg(m.bas)));
     }
 
     void signalisation_data() {
