@@ -353,10 +353,10 @@ void tiensDansPlages() {
     R.PD3A_teta = float(borne(R.PD3A_teta, 45, 86));
     R.PXLC_TETA_regle = int16_t(borne(R.PXLC_TETA_regle, 45, 86));
     R.PDS_delta = coupeDelta(R.PDS_delta);
-    R.PXLC_pselxavaldesbt = borne(R.PXLC_pselxavaldesbt, 0.4, 51.2);
-    R.PXLC_pselxamontdesbt = borne(R.PXLC_pselxamontdesbt, 1, 16);
-    R.PXLC_pselrdesbt = borne(R.PXLC_pselrdesbt, 2, 32);
-    R.PXLC_pseltetades = float(borne(R.PXLC_pseltetades, 46, 76));
+    R.PXLC_pselxavaldesbt = borne(R.PXLC_pselxavaldesbt, 0, desirPSELMax);
+    R.PXLC_pselxamontdesbt = borne(R.PXLC_pselxamontdesbt, 0, desirPSELMax);
+    R.PXLC_pselrdesbt = borne(R.PXLC_pselrdesbt, 2, desirPSELMax);
+    R.PXLC_pseltetades = float(borne(R.PXLC_pseltetades, 45, 86));
     R.PXLC_pseltempodes = int16_t(borne(R.PXLC_pseltempodes, 0, 1980));
 }
 
@@ -434,11 +434,7 @@ void calculeZones(Membres& m, bool proposition) {
     // proposal only.
     regleX4(R.PD3A_X4_bt, false);
 
-    if (proposition) {
-        R.PXLC_X5_bT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
-        R.PXLC_X5_HT = primaireAffiche(R.PXLC_X5_bT);
-        R.PXLC_pk5 = coupeK5(divise(R.PXLC_X5_bT, R.PD3A_X4reg_BT), R.PXLC_k5);
-    }
+    if (proposition) proposeX5();
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
     R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
 
@@ -507,6 +503,12 @@ void regleX4(double x4, bool x5Suit) {
     if (!x5Suit) return;
     R.PXLC_X5_bT = x5;
     R.PXLC_X5_HT = x5HT;
+}
+
+void proposeX5() {
+    R.PXLC_X5_bT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
+    R.PXLC_X5_HT = primaireAffiche(R.PXLC_X5_bT);
+    R.PXLC_pk5 = coupeK5(divise(R.PXLC_X5_bT, R.PD3A_X4reg_BT), R.PXLC_k5);
 }
 
 double x5Desire(double x4, double k5) { return pasEntiers(verifie(x4 * k5), 0.1) / 10; }
@@ -794,7 +796,7 @@ bool proposePSEL() {
 
 void rouesAvalPSEL() {
     const double x = R.PXLC_pselxavaldesbt;
-    exige(std::fabs(x) < 10000, errDepassement, [x] {
+    exige(std::fabs(x) <= desirPSELMax, errDepassement, [x] {
         return QStringLiteral("the PSEL 3002's desired forward reach %1 Ω is far beyond its wheels (51,2 Ω at most): "
                               "check the line's impedance in the network values")
             .arg(nombreCause(x));

@@ -59,8 +59,12 @@ double guideSecondaire(double xPrim);
 void releveEcarts();
 
 // A setting never made: no zone, pick-up or k5, or an accessory never
-// proposed (its desired angle is 46° at least once set).
+// proposed (its desired angle is 45° at least once set).
 bool jamaisFait();
+// The largest desired PSEL 3002 reach or resistance: the forward wheels'
+// search takes no more, and the backward reach, which the proposal works
+// out below the forward one, no more either.
+inline constexpr double desirPSELMax = 9999.99;
 // Every desired value held within what its box takes (the device's steps
 // nearest it): a setting never made on a link the proposal does not study.
 void tiensDansPlages();
@@ -102,6 +106,8 @@ QString pasKo();
 QString pasIr();
 // Desired X5 from a desired X4 and k5, cut down to 0.1 Ω.
 double x5Desire(double x4, double k5);
+// The proposal's desired X5: k5 × set X4, k5 held to its list.
+void proposeX5();
 void regleTeta(double teta);
 
 // "Other settings" step: in the proposal, ir and θ from the network (ko

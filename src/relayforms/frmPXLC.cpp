@@ -27,6 +27,7 @@ DescriptionFenetre descriptionPXLC() {
     DescriptionFenetre d;
     d.modele = codePXLC;
     d.verification = [] { pxlc::verifieReglages(); };
+    d.sansBoite = [] { pxlc::proposeX5(); };
     d.titrePosteDabord = false;
     d.nomPages = QStringLiteral("options");
     d.titresPages = {QStringLiteral("Zone settings"), QStringLiteral("Other settings"),
@@ -84,9 +85,9 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     construitPSEL(Options[4]);
     // What the wheels can set: X = 20 a / ((N + 1) In) and X4 = 500 / ((N4 +
     // 1) In) with N from 0 to 99, k5 from 1/8 to 1, ir on 15 steps of 0.2 In,
-    // ko on 15 steps of 0.1, φ from 45 to 86 degrees; the PSEL 3002 wheels as
-    // their captions give them. A value between two steps takes the step its
-    // rule gives.
+    // ko on 15 steps of 0.1, φ from 45 to 86 degrees; the PSEL 3002 timer as
+    // its wheel's caption gives it. A value between two steps takes the step
+    // its rule gives.
     const auto sur = [](double valeur) {
         const double in = reseau.courantSecondaire;
         return in > 0 ? valeur / in : valeur;
@@ -100,10 +101,14 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     plageSaisie(txtteta, 45, 86);
     plageSaisie(txtdelta, 0, 1);
     plageSaisie(txtpseltempodés, 0, 1980);
-    plageSaisie(txtpseltetadés, 46, 76);
-    plageSaisie(txtpselrdésbt, 2, 32);
-    plageSaisie(txtpselxamontdésbt, 1, 16);
-    plageSaisie(txtpselxavaldésbt, 0.4, 51.2);
+    // The PSEL 3002's desired angle, resistance and reaches take every value
+    // the proposal writes there (the line's argument, values worked out from
+    // the load and the line, short lines and long); the set values show the
+    // wheels' bounds.
+    plageSaisie(txtpseltetadés, 45, 86);
+    plageSaisie(txtpselrdésbt, 2, pxlc::desirPSELMax);
+    plageSaisie(txtpselxamontdésbt, 0, pxlc::desirPSELMax);
+    plageSaisie(txtpselxavaldésbt, 0, pxlc::desirPSELMax);
     // The timers are held to their grids.
     plageSaisie(txttdés[1], 0, 495);
     for (int n = 2; n <= 4; ++n) plageSaisie(txttdés[size_t(n)], 0, 9900);
@@ -175,6 +180,7 @@ void frmPXLC::construitZones(QWidget* page) {
     txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
         // A box only passed through leaves the desired X5 as it is.
         pxlc::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")), texteChange(txtX4_bt));
+        x5SurEchec(txtX4_bt);
         pxlc::calculeBande(membres);
         // The circles' reaches follow the set X4 and X5.
         pxlc::calculeCaracteristique(membres);
@@ -195,6 +201,7 @@ void frmPXLC::construitZones(QWidget* page) {
     g5->setObjectName("frmMRamont");
     txtpk5 = creeBoite(g5, "txtpk5", "0.###", [this] {
         pxlc::regleK5(litValeur(txtpk5), texteChange(txtpk5));
+        x5SurEchec(txtpk5);
         // The circles' reaches, which the check reads, follow the set X5.
         pxlc::calculeCaracteristique(membres);
         formateTexte(txtpk5, R.PXLC_pk5);
@@ -471,6 +478,12 @@ void frmPXLC::construitPSEL(QWidget* page) {
 
     v->addWidget(montre);
     v->addStretch();
+}
+
+// While the setting fails, the desired X5 a typed X4 or k5 gives is the one
+// OK confirms: the proposal's, k5 × set X4.
+void frmPXLC::x5SurEchec(QLineEdit* tapee) {
+    if (texteChange(tapee) && reglageEnEchec() && R.PXLC_pk5 > 0) pxlc::proposeX5();
 }
 
 // Display

@@ -130,6 +130,9 @@ private:
     void ecritX2();
     void ecritX4();
     void ecritX5();
+    // A typed X4 or k5 while the setting fails: the desired X5 follows the
+    // proposal's rule, which OK confirms.
+    void x5SurEchec(QLineEdit* tapee);
     void ecritAutres();
     void ecritBande();
     // The first-step timer's warning.

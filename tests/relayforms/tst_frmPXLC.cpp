@@ -306,25 +306,26 @@ private slots:
         QTest::newRow("ir beyond its wheel") << 1 << "txtir" << "100" << "0 to 3";
         QTest::newRow("k5 below 1/8") << 0 << "txtpk5" << "0,1" << "0,125 to 1";
         QTest::newRow("φ below its wheel") << 1 << "txtteta" << "30" << "45 to 86";
-        QTest::newRow("PSEL angle below its wheel") << 4 << "txtpseltetadés" << "40" << "46 to 76";
-        QTest::newRow("PSEL angle beyond its wheel") << 4 << "txtpseltetadés" << "77" << "46 to 76";
+        // The desired angle takes the line argument's range, which the
+        // proposal copies.
+        QTest::newRow("PSEL angle below φ's range") << 4 << "txtpseltetadés" << "44" << "45 to 86";
+        QTest::newRow("PSEL angle beyond φ's range") << 4 << "txtpseltetadés" << "87" << "45 to 86";
         QTest::newRow("timer not a number") << 3 << "txtt2dés" << "x" << "0 to 9900";
         QTest::newRow("first timer not a number") << 3 << "txtt1dés" << "x" << "0 to 495";
         QTest::newRow("PSEL timer beyond 16 bits") << 4 << "txtpseltempodés" << "99999" << "0 to 1980";
-        QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999" << "2 to 32";
+        QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999" << "2 to 9999,99";
         // Wheel rc4 sets 2 Ω at least.
-        QTest::newRow("PSEL resistance 0") << 4 << "txtpselrdésbt" << "0" << "2 to 32";
-        QTest::newRow("PSEL resistance empty") << 4 << "txtpselrdésbt" << "" << "2 to 32";
+        QTest::newRow("PSEL resistance 0") << 4 << "txtpselrdésbt" << "0" << "2 to 9999,99";
+        QTest::newRow("PSEL resistance empty") << 4 << "txtpselrdésbt" << "" << "2 to 9999,99";
         // Negative reaches, resistances and timers would set the wheels below
         // their first position.
         QTest::newRow("X1 negative") << 0 << "txtX1_bt" << "-5" << "0,2 to 2000";
         QTest::newRow("X2 negative") << 0 << "txtX2_bt" << "-3" << "0,2 to 2000";
         QTest::newRow("X4 negative") << 0 << "txtX4_bt" << "-4" << "5 to 500";
         QTest::newRow("PSEL timer negative") << 4 << "txtpseltempodés" << "-100" << "0 to 1980";
-        QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5" << "2 to 32";
-        QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "1 to 16";
-        QTest::newRow("PSEL backward reach below its wheel") << 4 << "txtpselxamontdésbt" << "0,5" << "1 to 16";
-        QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2" << "0,4 to 51,2";
+        QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5" << "2 to 9999,99";
+        QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "0 to 9999,99";
+        QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2" << "0 to 9999,99";
         // A timer its step would set to 0 ms (an instant step) is refused: 0
         // is set only when typed.
         QTest::newRow("first timer under its 5 ms step") << 3 << "txtt1dés" << "3" << "0 to 495";
@@ -617,6 +618,77 @@ private slots:
         QCOMPARE(R.PXLC_pselrregbt, 4.0);
         QCOMPARE(int(R.PXLC_pseltetareg), 76);
         QCOMPARE(R.PXLC_pselxavalregbt, 2 * 0.4 * 9);
+    }
+
+    // A desired value beyond the wheels, as the proposal writes it (the
+    // line's argument, a resistance or reach from the load and the line, on a
+    // long line or a short one), is taken and kept; the set value stops at
+    // the wheel's bound.
+    void desirsPSELAuDelaDesRoues_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("affiche");
+        QTest::addColumn<QString>("libelle");
+        QTest::addColumn<QString>("regle");
+        QTest::newRow("angle 78") << "txtpseltetadés" << "78" << "78" << "txtpseltetareg" << "76";
+        QTest::newRow("angle 45") << "txtpseltetadés" << "45" << "45" << "txtpseltetareg" << "46";
+        QTest::newRow("resistance 37.50") << "txtpselrdésbt" << "37,5" << "37,50" << "txtpselrregbt" << "32";
+        QTest::newRow("backward reach 20") << "txtpselxamontdésbt" << "20" << "20,00" << "txtpselxamontregbt" << "16";
+        QTest::newRow("backward reach 0.5") << "txtpselxamontdésbt" << "0,5" << "0,50" << "txtpselxamontregbt" << "1";
+        QTest::newRow("forward reach 60") << "txtpselxavaldésbt" << "60" << "60,00" << "txtpselxavalregbt" << "51,20";
+        QTest::newRow("forward reach 0.2") << "txtpselxavaldésbt" << "0,2" << "0,20" << "txtpselxavalregbt" << "0,40";
+    }
+    void desirsPSELAuDelaDesRoues() {
+        QFETCH(QString, nom);
+        QFETCH(QString, tape);
+        QFETCH(QString, affiche);
+        QFETCH(QString, libelle);
+        QFETCH(QString, regle);
+        chargeSilencieux();
+        QString ecrit, montre, rouvert;
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            saisit(boite(d, nom), tape);
+            ecrit = texte(d, nom);
+            montre = texte(d, libelle);
+            clique(d, "Command1");
+        });
+        ScriptModal::ajoute([&](QDialog* d) {
+            clique(d, "TitreOnglet(4)");
+            rouvert = texte(d, nom);
+            clique(d, "Command1");
+        });
+        montreFenetreReglage(5);
+        montreFenetreReglage(5);
+        QCOMPARE(ecrit, affiche);
+        QCOMPARE(montre, regle);
+        QCOMPARE(rouvert, affiche);
+    }
+
+    // On the ordinary lines the proposal writes into every box a value the
+    // box takes, the PSEL 3002's desired values included: reaches below the
+    // wheels' first step on short lines, beyond their last on long ones
+    // (current transformers 2000/5 at 63 and 90 kV, 2000/1 at 225 and 400 kV).
+    void propositionDansSesBoites_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        for (int kv : {63, 90, 225, 400})
+            for (double km : {1.0, 5.0, 30.0, 100.0})
+                // At 400 kV a 1 km line asks zones below the relay's first
+                // step.
+                if (kv < 400 || km > 1) QTest::addRow("%d kV %g km", kv, km) << kv << km;
+    }
+    void propositionDansSesBoites() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        ligneDuNiveau(codePXLC, kv, km, 2000, kv < 225 ? 5.0f : 1.0f);
+        core.modeReglerTout = true;
+        QStringList hors;
+        const reglage_test::Reglage r = reglage_test::regle([&](QDialog* d) {
+            hors = reglage_test::horsPlage(d);
+        });
+        QVERIFY(r.ouverte);
+        QVERIFY2(hors.isEmpty(), qPrintable(hors.join('\n')));
     }
 
     void donneesIncompatiblesClient() {

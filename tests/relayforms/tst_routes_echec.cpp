@@ -93,22 +93,31 @@ class TestRoutesEchec : public QObject {
         const QString fichier = imprimeToutSurPdf(pdf);
         // Line by line, the proposal's own heading, the date and the load left
         // out, with what the view and the checks and the out-of-step band
-        // take from the load area, which the load moves: the drawing's text
-        // between the relay's title and the diagnostics (its scale follows
-        // the view, framed on the load), page 1's diagnostics up to the next
-        // page's band, and the band's ΔF.
+        // take from the load area, which the load moves: page 1 below the
+        // relay's title (the drawing, its scale framed on the load, and the
+        // checks), the sheets its checks run on to (the load decides how
+        // many: the report's own pages start at its line page, and are
+        // numbered from there), and the band's ΔF.
+        const QStringList pages = pagesDuPdf(fichier);
+        qsizetype suite = 0;
+        for (qsizetype n = 1; n < pages.size() && !pages[n].contains("Line characteristics"); ++n) ++suite;
+        const QRegularExpression numero("^(Substation B: .*) (\\d+)$");
         QStringList lignes;
-        bool saute = false;
-        for (const QString& page : pagesDuPdf(fichier))
-            for (const QString& l : page.split('\n')) {
-                const QString t = l.simplified();
-                if (t.startsWith("VORTELINE")) saute = false;
+        for (qsizetype n = 0; n < pages.size(); ++n) {
+            if (n >= 1 && n <= suite) continue;
+            bool saute = false;
+            for (const QString& l : pages[n].split('\n')) {
+                QString t = l.simplified();
                 if (saute) continue;
-                if (t.endsWith(QString::fromUtf8(" n° 1"))) saute = true;
+                if (n == 0 && t.endsWith(QString::fromUtf8(" n° 1"))) saute = true;
+                const QRegularExpressionMatch m = numero.match(t);
+                if (n > suite && m.hasMatch() && m.captured(2).toInt() == n + 1)
+                    t = m.captured(1) + QLatin1Char(' ') + QString::number(n + 1 - suite);
                 if (!t.isEmpty() && !t.contains("Proposal: no setting confirmed") && !t.contains("Maximal current") &&
                     !t.contains("ΔF") && !QRegularExpression("^\\d+/\\d+/\\d+ - \\d+:\\d+$").match(t).hasMatch())
                     lignes << t;
             }
+        }
         return lignes;
     }
 
@@ -177,14 +186,20 @@ private slots:
                 break;
             }
         }
+        // What the window shows at OK of a value no box holds, which OK
+        // confirms: PXLC's desired X5.
+        const auto libelle = [](QWidget* w) {
+            const auto* l = w->findChild<QLabel*>("txtX5_bT");
+            return l ? l->text() : QString();
+        };
+        QString aOK, rouvert;
+        p.alors([&](QWidget* w) { aOK = libelle(w); });
         QList<Saisie> relue;
         p.clique("Command1").dans("frmDémarre").clique("cmdextra").dans(nomFenetre).alors([&](QWidget* w) {
             relue = litFenetre(static_cast<FenetreReglage*>(w));
+            rouvert = libelle(w);
         });
         p.touche(Qt::Key_Escape).dans("frmDémarre");
-        // Faults still open on this road, each where it stops it.
-        QEXPECT_FAIL("PXLC", "the proposal's desired PSEL angle (the line's 78°) and resistance (37,50 ΩS) lie beyond "
-                             "the wheels' ranges their boxes take: typed back, they are refused", Abort);
         QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
         // The window opened again shows what was typed and chosen.
         const auto texte = [](const QList<Saisie>& l) {
@@ -194,13 +209,10 @@ private slots:
             return t;
         };
         QCOMPARE(texte(relue), texte(saisies));
+        QCOMPARE(rouvert, aOK);
         QVERIFY(core.protectionCalculee);
         // Paper: the setting typed prints as the proposal it copies (the
         // line's load aside).
-        QEXPECT_FAIL("S321-5", "the gaps the proposal's paper names on the usual load (none on the 20000 A line, "
-                               "where the guide cannot be worked out) fill a page of their own: its header, one "
-                               "page more, stays",
-                     Abort);
         QCOMPARE(imprime(), papierPropose);
     }
 };

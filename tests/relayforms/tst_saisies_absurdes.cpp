@@ -209,7 +209,7 @@ private slots:
         QTest::newRow("PXLC ko 1e300") << 5 << "txtko" << "1e300" << "PD3A_ko_reg";
         QTest::newRow("PXLC ko negative") << 5 << "txtko" << "-1" << "PD3A_ko_reg";
         QTest::newRow("PXLC k5 1e300") << 5 << "txtpk5" << "1e300" << "PXLC_X5_bT";
-        QTest::newRow("PXLC PSEL resistance beyond its wheel") << 5 << "txtpselrdésbt" << "40" << "PXLC_pselrdesbt";
+        QTest::newRow("PXLC PSEL resistance beyond its range") << 5 << "txtpselrdésbt" << "10000" << "PXLC_pselrdesbt";
         QTest::newRow("PXLP ko 1e300") << 6 << "txtko" << "1e300" << "PD3A_ko_reg";
         QTest::newRow("RXAP out of step excentricity 1e300") << 11 << "txtexcap" << "1e300" << "RXAP_excap";
         QTest::newRow("RXAP out of step excentricity 0.8") << 11 << "txtexcap" << "0.8" << "RXAP_excap";
