@@ -58,6 +58,21 @@ bool FenetreReglage::sansValeur(const QLineEdit* boite) const {
     return !core.modeReglerTout && m_echec.manque(boite);
 }
 
+void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v,
+                                   const QString& format) const {
+    if (std::any_of(sources.begin(), sources.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
+        l->clear();
+    else
+        ecrit(l, v, format);
+}
+
+void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v) const {
+    if (std::any_of(sources.begin(), sources.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
+        l->clear();
+    else
+        ecritCellule(l, v);
+}
+
 bool FenetreReglage::lienRompu() const {
     return std::any_of(m_liens.begin(), m_liens.end(), [this](const Lien& l) { return rompu(l); });
 }

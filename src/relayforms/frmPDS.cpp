@@ -341,19 +341,12 @@ void frmPDS::ecritZones() {
 }
 
 void frmPDS::ecritResistanceEtX4() {
-    // A label worked out from a box still without a value shows nothing.
-    const auto ecritSauf = [this](const QLineEdit* boite, QLabel* l, double v, const char* motif) {
-        if (sansValeur(boite))
-            l->clear();
-        else
-            ecrit(l, v, motif);
-    };
     formateTexte(txtX4_bt, R.PDS_x4);
-    ecritSauf(txtX4_bt, txtX4_HT, R.PDS_X4_HT, "0.00");
-    ecritSauf(txtX4_bt, txtX4, R.PDS_x4, "0.00");
+    ecritSiValeur({txtX4_bt}, txtX4_HT, R.PDS_X4_HT, "0.00");
+    ecritSiValeur({txtX4_bt}, txtX4, R.PDS_x4, "0.00");
     formateTexte(txtRd_bt, R.PD3A_Rd_bt);
-    ecritSauf(txtRd_bt, txtRd_HT, R.PD3A_Rd_HT, "##0.00");
-    ecritSauf(txtRd_bt, txtrd, R.PD3A_Rd_bt, "#0.00");
+    ecritSiValeur({txtRd_bt}, txtRd_HT, R.PD3A_Rd_HT, "##0.00");
+    ecritSiValeur({txtRd_bt}, txtrd, R.PD3A_Rd_bt, "#0.00");
     ecritRapport();
 }
 

@@ -364,15 +364,15 @@ void frmPXLC::construitTemporisations(QWidget* page) {
         nommeSaisie(txttdés[size_t(n)], QString::fromUtf8(noms[n]));
         txtPT[size_t(n)] = creeLibelle(g, QStringLiteral("txtPT%1").arg(n));
         txtTreg[size_t(n)] = creeLibelle(g, QString::fromUtf8(regles[n]));
-        declareTemporisation(txttdés[size_t(n)], QStringLiteral("PD3A_t%1").arg(n),
-                             {txtPT[size_t(n)], txtTreg[size_t(n)]});
+        // T2's wheel sets S6 too.
+        if (n == 2) txtS6 = creeLibelle(g, "txtS6");
+        std::vector<QLabel*> derives{txtPT[size_t(n)], txtTreg[size_t(n)]};
+        if (n == 2) derives.push_back(txtS6);
+        declareTemporisation(txttdés[size_t(n)], QStringLiteral("PD3A_t%1").arg(n), derives);
         const QString t = QStringLiteral("T%1").arg(n);
         rangee(g, {t + " desired = ", txttdés[size_t(n)], "ms", "Position of both coding wheels", txtPT[size_t(n)],
                    n == 1 ? t + "set =" : t + " set =", txtTreg[size_t(n)], "ms"});
-        if (n == 2) {
-            txtS6 = creeLibelle(g, "txtS6");
-            rangee(g, {"Position of S6", txtS6});
-        }
+        if (n == 2) rangee(g, {"Position of S6", txtS6});
         v->addWidget(g);
     }
     v->addStretch();
@@ -490,38 +490,38 @@ void frmPXLC::x5SurEchec(QLineEdit* tapee) {
 
 void frmPXLC::ecritX1() {
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecritCellule(txtX1_HT, primaireDe(txtX1_bt));
-    ecritCellule(txtX1reg_BT, R.PD3A_X1reg_BT);
-    ecritCellule(txtX1Reg_HT, R.PD3A_X1Reg_HT);
-    ecrit(txta1, R.PXLC_a1, "##0");
-    ecrit(txtPA1, R.PXLC_PA1, "0");
-    ecrit(txtN1, R.PXLC_N1, "#0");
+    ecritSiValeur({txtX1_bt}, txtX1_HT, primaireDe(txtX1_bt));
+    ecritSiValeur({txtX1_bt}, txtX1reg_BT, R.PD3A_X1reg_BT);
+    ecritSiValeur({txtX1_bt}, txtX1Reg_HT, R.PD3A_X1Reg_HT);
+    ecritSiValeur({txtX1_bt}, txta1, R.PXLC_a1, "##0");
+    ecritSiValeur({txtX1_bt}, txtPA1, R.PXLC_PA1, "0");
+    ecritSiValeur({txtX1_bt}, txtN1, R.PXLC_N1, "#0");
 }
 
 void frmPXLC::ecritX2() {
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecritCellule(txtX2_HT, primaireDe(txtX2_bt));
-    ecritCellule(txtX2reg_BT, R.PD3A_X2reg_BT);
-    ecritCellule(txtX2Reg_HT, R.PD3A_X2Reg_HT);
-    ecrit(txta2, R.PXLC_a2, "##0");
-    ecrit(txtPA2, R.PXLC_PA2, "0");
-    ecrit(txtN2, R.PXLC_N2, "#0");
+    ecritSiValeur({txtX2_bt}, txtX2_HT, primaireDe(txtX2_bt));
+    ecritSiValeur({txtX2_bt}, txtX2reg_BT, R.PD3A_X2reg_BT);
+    ecritSiValeur({txtX2_bt}, txtX2Reg_HT, R.PD3A_X2Reg_HT);
+    ecritSiValeur({txtX2_bt}, txta2, R.PXLC_a2, "##0");
+    ecritSiValeur({txtX2_bt}, txtPA2, R.PXLC_PA2, "0");
+    ecritSiValeur({txtX2_bt}, txtN2, R.PXLC_N2, "#0");
 }
 
 void frmPXLC::ecritX4() {
     formateTexte(txtX4_bt, R.PD3A_X4_bt);
-    ecritCellule(txtX4_HT, primaireDe(txtX4_bt));
-    ecritCellule(txtX4reg_BT, R.PD3A_X4reg_BT);
-    ecritCellule(txtX4Reg_HT, R.PD3A_X4Reg_HT);
-    ecrit(txtN4, R.PXLC_N4, "#0");
+    ecritSiValeur({txtX4_bt}, txtX4_HT, primaireDe(txtX4_bt));
+    ecritSiValeur({txtX4_bt}, txtX4reg_BT, R.PD3A_X4reg_BT);
+    ecritSiValeur({txtX4_bt}, txtX4Reg_HT, R.PD3A_X4Reg_HT);
+    ecritSiValeur({txtX4_bt}, txtN4, R.PXLC_N4, "#0");
 }
 
 void frmPXLC::ecritX5() {
-    ecritCellule(txtX5_bT, R.PXLC_X5_bT);
-    ecritCellule(txtX5_HT, R.PXLC_X5_HT);
-    ecritCellule(txtX5reg_BT, R.PXLC_X5reg_BT);
-    ecritCellule(txtX5Reg_HT, R.PXLC_X5Reg_HT);
-    ecrit(txtk5, R.PXLC_k5, "0");
+    ecritSiValeur({txtX4_bt, txtpk5}, txtX5_bT, R.PXLC_X5_bT);
+    ecritSiValeur({txtX4_bt, txtpk5}, txtX5_HT, R.PXLC_X5_HT);
+    ecritSiValeur({txtX4_bt, txtpk5}, txtX5reg_BT, R.PXLC_X5reg_BT);
+    ecritSiValeur({txtX4_bt, txtpk5}, txtX5Reg_HT, R.PXLC_X5Reg_HT);
+    ecritSiValeur({txtpk5}, txtk5, R.PXLC_k5, "0");
 }
 
 void frmPXLC::ecritZones() {
@@ -556,12 +556,12 @@ void frmPXLC::ecritAutres() {
     formateTexte(txtko, R.PXLC_ko_regle);
     formateTexte(txtdelta, R.PDS_delta);
     formateTexte(txtteta, R.PD3A_teta);
-    ecrit(txtPir, R.PXLC_Pir, "#0");
-    ecrit(txtPko, R.PXLC_Pko, "#0");
-    ecrit(txtPTETA, R.PXLC_PTETA, "#0");
-    ecrit(txtTETA_réglé, R.PXLC_TETA_regle, "#0");
-    ecrit(txtir_réglé, R.PXLC_ir_regle, "0.0");
-    ecrit(txtko_réglé, R.PXLC_ko_regle, "0.0");
+    ecritSiValeur({txtir}, txtPir, R.PXLC_Pir, "#0");
+    ecritSiValeur({txtko}, txtPko, R.PXLC_Pko, "#0");
+    ecritSiValeur({txtteta}, txtPTETA, R.PXLC_PTETA, "#0");
+    ecritSiValeur({txtteta}, txtTETA_réglé, R.PXLC_TETA_regle, "#0");
+    ecritSiValeur({txtir}, txtir_réglé, R.PXLC_ir_regle, "0.0");
+    ecritSiValeur({txtko}, txtko_réglé, R.PXLC_ko_regle, "0.0");
     ecritBande();
 }
 
@@ -575,31 +575,31 @@ void frmPXLC::ecritTemporisation(int n) {
 
 void frmPXLC::ecritPSEL() {
     formateTexte(txtpselrdésbt, R.PXLC_pselrdesbt);
-    ecritCellule(txtpselrdésht, primaireDe(txtpselrdésbt));
-    ecritCellule(txtpselrregbt, R.PXLC_pselrregbt);
-    ecritCellule(txtpselrreght, R.PXLC_pselrreght);
-    ecrit(txtpselrc4, R.PXLC_pselrc4, "#0");
+    ecritSiValeur({txtpselrdésbt}, txtpselrdésht, primaireDe(txtpselrdésbt));
+    ecritSiValeur({txtpselrdésbt}, txtpselrregbt, R.PXLC_pselrregbt);
+    ecritSiValeur({txtpselrdésbt}, txtpselrreght, R.PXLC_pselrreght);
+    ecritSiValeur({txtpselrdésbt}, txtpselrc4, R.PXLC_pselrc4, "#0");
 
     formateTexte(txtpselxavaldésbt, R.PXLC_pselxavaldesbt);
-    ecritCellule(pselxavaldésht, primaireDe(txtpselxavaldésbt));
-    ecritCellule(txtpselxavalregbt, R.PXLC_pselxavalregbt);
-    ecritCellule(pselxavalreght, primaireAffiche(R.PXLC_pselxavalregbt));
-    ecrit(txtPselrc1, R.PXLC_Pselrc1, "0");
-    ecrit(txtpselrc2, R.PXLC_pselrc2, "#0");
+    ecritSiValeur({txtpselxavaldésbt}, pselxavaldésht, primaireDe(txtpselxavaldésbt));
+    ecritSiValeur({txtpselxavaldésbt}, txtpselxavalregbt, R.PXLC_pselxavalregbt);
+    ecritSiValeur({txtpselxavaldésbt}, pselxavalreght, primaireAffiche(R.PXLC_pselxavalregbt));
+    ecritSiValeur({txtpselxavaldésbt}, txtPselrc1, R.PXLC_Pselrc1, "0");
+    ecritSiValeur({txtpselxavaldésbt}, txtpselrc2, R.PXLC_pselrc2, "#0");
 
     formateTexte(txtpselxamontdésbt, R.PXLC_pselxamontdesbt);
-    ecritCellule(pselxamontdésht, primaireDe(txtpselxamontdésbt));
-    ecritCellule(txtpselxamontregbt, R.PXLC_pselxamontregbt);
-    ecritCellule(pselxamontreght, primaireAffiche(R.PXLC_pselxamontregbt));
-    ecrit(pselrc3, R.PXLC_pselxamontregbt, "");
+    ecritSiValeur({txtpselxamontdésbt}, pselxamontdésht, primaireDe(txtpselxamontdésbt));
+    ecritSiValeur({txtpselxamontdésbt}, txtpselxamontregbt, R.PXLC_pselxamontregbt);
+    ecritSiValeur({txtpselxamontdésbt}, pselxamontreght, primaireAffiche(R.PXLC_pselxamontregbt));
+    ecritSiValeur({txtpselxamontdésbt}, pselrc3, R.PXLC_pselxamontregbt, "");
 
     formateTexte(txtpseltetadés, R.PXLC_pseltetades);
-    ecrit(txtpseltetareg, R.PXLC_pseltetareg, "#0");
-    ecrit(txtpselrc5, R.PXLC_pselrc5, "#0");
+    ecritSiValeur({txtpseltetadés}, txtpseltetareg, R.PXLC_pseltetareg, "#0");
+    ecritSiValeur({txtpseltetadés}, txtpselrc5, R.PXLC_pselrc5, "#0");
 
     formateTexte(txtpseltempodés, R.PXLC_pseltempodes);
-    ecrit(pselrc6, R.PXLC_pselrc6, "");
-    ecrit(txtpseltemporeg, R.PXLC_pseltemporeg, "");
+    ecritSiValeur({txtpseltempodés}, pselrc6, R.PXLC_pselrc6, "");
+    ecritSiValeur({txtpseltempodés}, txtpseltemporeg, R.PXLC_pseltemporeg, "");
 }
 
 // Chain

@@ -385,31 +385,23 @@ void frmREL100::lisZones() {
     rel100::calculeZones();
 
     const double ri = reseau.rapportImpedance;
-    // A label worked out from a box still without a value shows nothing.
-    const auto ecritSauf = [this](std::initializer_list<const QLineEdit*> boites, QLabel* l, double v,
-                                  const QString& motif) {
-        if (std::any_of(boites.begin(), boites.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
-            l->clear();
-        else
-            ecrit(l, v, motif);
-    };
     // As the labels show them while the boxes are typed.
     const QString& primaire = formatOhm;
     const double r[] = {0, R.REL100_r1_ht, R.REL100_r2_ht, R.REL100_r3_ht, R.REL100_r4_ht};
     const double rn[] = {0, R.REL100_rn1_ht, R.REL100_rn2_ht, R.REL100_rn3_ht, R.REL100_rn4_ht};
     for (size_t i = 1; i <= 4; ++i) {
-        ecritSauf({txtr[i]}, lblR[i], r[i], primaire);
-        ecritSauf({txtrn[i]}, lblRN[i], rn[i], primaire);
+        ecritSiValeur({txtr[i]}, lblR[i], r[i], primaire);
+        ecritSiValeur({txtrn[i]}, lblRN[i], rn[i], primaire);
     }
     // The phase selector's limits, which follow X3 and R3: each primary the
     // secondary shown times the ratio.
     const QString& selecteur = formatOhm;
     const std::initializer_list<const QLineEdit*> zone3 = {txtx[3], txtr[3]};
-    ecritSauf(zone3, lblRph_bt, divise(R.REL100_rph_ht, ri), selecteur);
-    ecritSauf(zone3, lblRph_ht, rel100::primaireDe(divise(R.REL100_rph_ht, ri)), selecteur);
-    ecritSauf(zone3, lblxph_bt, R.REL100_xph, selecteur);
-    ecritSauf(zone3, lblxph_ht, rel100::primaireDe(R.REL100_xph), selecteur);
-    ecritSauf({txtrn[1], txtx[1]}, lblRsurX, R.SA511_ro, rel100::motif::rapport);
+    ecritSiValeur(zone3, lblRph_bt, divise(R.REL100_rph_ht, ri), selecteur);
+    ecritSiValeur(zone3, lblRph_ht, rel100::primaireDe(divise(R.REL100_rph_ht, ri)), selecteur);
+    ecritSiValeur(zone3, lblxph_bt, R.REL100_xph, selecteur);
+    ecritSiValeur(zone3, lblxph_ht, rel100::primaireDe(R.REL100_xph), selecteur);
+    ecritSiValeur({txtrn[1], txtx[1]}, lblRsurX, R.SA511_ro, rel100::motif::rapport);
 }
 
 // The signalling buttons from the variables; their handlers store the same

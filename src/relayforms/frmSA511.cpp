@@ -113,9 +113,9 @@ BoiteTexte* frmsa511::boiteNombre(QWidget* parent, const QString& nom, const QSt
 }
 
 void frmsa511::suitPrimaire(BoiteTexte* b, QLabel* primaire, bool courant) {
-    surChangement(b, [b, primaire, courant] {
+    surChangement(b, [this, b, primaire, courant] {
         const double facteur = courant ? reseau.rapportTC : reseau.rapportImpedance;
-        ecrit(primaire, litValeur(b) * facteur, b->format());
+        ecritSiValeur({b}, primaire, litValeur(b) * facteur, b->format());
     });
 }
 
@@ -187,12 +187,12 @@ void frmsa511::construitMiseEnRoute(QWidget* page) {
     lbliph = creeLibelle(page, "lbliph");
     surChangement(txtie, [this] {
         const double i = litValeur(txtie);
-        ecrit(lblie, i * reseau.rapportTC, txtie->format());
+        ecritSiValeur({txtie}, lblie, i * reseau.rapportTC, txtie->format());
         R.SA511_ie = i;
     });
     surChangement(txtiph, [this] {
         const double i = litValeur(txtiph);
-        ecrit(lbliph, i * reseau.rapportTC, txtiph->format());
+        ecritSiValeur({txtiph}, lbliph, i * reseau.rapportTC, txtiph->format());
         R.SA511_iph = i;
     });
     rangee(g, {"Minimal earth current", txtie, "A S", lblie, "A P"});
@@ -301,13 +301,13 @@ void frmsa511::construitZones(QWidget* page) {
     surChangement(txtr1, [this] {
         R.SA511_r1 = litValeur(txtr1);
         if (R.SA511_x[1] != 0) R.SA511_ro = divise(R.SA511_r1, R.SA511_x[1]);
-        ecrit(txtro, R.SA511_ro, "#0.##");
+        ecritSiValeur({txtr1, txtx1}, txtro, R.SA511_ro, "#0.##");
     });
     surChangement(txtx1, [this] {
         const double x = litValeur(txtx1);
         R.SA511_x[1] = x == 0 ? 0.1 : x;
         R.SA511_ro = divise(R.SA511_r1, R.SA511_x[1]);
-        ecrit(txtro, R.SA511_ro, "#0.##");
+        ecritSiValeur({txtr1, txtx1}, txtro, R.SA511_ro, "#0.##");
     });
 
     v->addStretch();
@@ -527,7 +527,7 @@ void frmsa511::ecritZones() {
     formateTexte(txtr1b, R.SA511_r1b);
     formateTexte(txtr1bp, R.SA511_r1bp);
     formateTexte(txtx1b, R.SA511_x1b);
-    ecrit(txtro, R.SA511_ro, "#0.##");
+    ecritSiValeur({txtr1, txtx1}, txtro, R.SA511_ro, "#0.##");
 }
 
 void frmsa511::proposeZones() {

@@ -229,6 +229,7 @@ private slots:
         }
     }
 
+
     // Labels worked out from a box the failure left without a value stay
     // empty while it is, after each other box typed and left: "label<box,…"
     // (no box: a value only the proposal works out, empty until OK).
@@ -252,6 +253,26 @@ private slots:
         QTest::newRow("RXAP") << int(codeRXAP) << "frmRXAP"
                               << QStringList{"#1", "txtmr=3", "txtmrap=4", "txtimag=1", "txtkoprot=0,6"}
                               << QStringList{"txteta<"};
+        // Each zone's wheels and set values, X5 from X4 and k5, the
+        // wheels of ir, ko and the argument, the PSEL 3002's, and S6 from T2.
+        QStringList pxlc{"txtX5_bT<txtX4_bt,txtpk5", "txtX5reg_BT<txtX4_bt,txtpk5", "txtk5<txtpk5",
+                         "txtPir<txtir",           "txtir_réglé<txtir",           "txtPko<txtko",
+                         "txtko_réglé<txtko",      "txtPTETA<txtteta",            "txtTETA_réglé<txtteta",
+                         "txtS6<txtt2dés",         "txtpselrc4<txtpselrdésbt",    "txtpselrregbt<txtpselrdésbt",
+                         "txtPselrc1<txtpselxavaldésbt", "txtpselxavalregbt<txtpselxavaldésbt",
+                         "txtpselxamontregbt<txtpselxamontdésbt", "txtpselrc5<txtpseltetadés",
+                         "txtpseltetareg<txtpseltetadés"};
+        for (const QString n : {"1", "2", "4"})
+            pxlc << "txtX" + n + "_HT<txtX" + n + "_bt" << "txtX" + n + "reg_BT<txtX" + n + "_bt" << "txtN" + n + "<txtX" + n + "_bt";
+        for (const QString n : {"1", "2"}) pxlc << "txta" + n + "<txtX" + n + "_bt" << "txtPA" + n + "<txtX" + n + "_bt";
+        QTest::newRow("PXLC") << int(codePXLC) << "frmPXLC" << QStringList{"txtX2_bt=15", "#1", "txtir=0,2", "#0"} << pxlc;
+        // Each primary beside its box, R/X from the first zone.
+        QStringList sa511{"lblie<txtie", "lbliph<txtiph", "txtro<txtr1,txtx1"};
+        for (const QString n : {"RA1", "RA2", "RA1E", "RA2E", "XV", "XM", "R1", "X1", "R2", "X2", "R1B", "X1B"})
+            sa511 << "lbl" + n + "<txt" + n.toLower();
+        for (const QString n : {"r1p", "r2p", "r1bp"}) sa511 << "lbl" + n + "<txt" + n;
+        QTest::newRow("SA 511") << int(codeSA511) << "frmsa511" << QStringList{"txtdeltar=10", "#1", "txtie=0,2", "#2", "txtx1=8"}
+                                << sa511;
     }
     void libellesSansValeur() {
         QFETCH(int, modele);
