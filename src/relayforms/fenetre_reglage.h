@@ -116,16 +116,14 @@ protected:
     virtual bool peutMontrerPage() { return true; }
 
     // Runs a computation that may propose (a box's rule, a page's
-    // validation). A window opened in "Modify" computes it from the typed
-    // values as outside the proposal mode, whatever the mode is now. In the
-    // proposal mode, when it would replace a value typed since the window
-    // was shown, a question naming those values is asked first: "Continue" keeps the proposal, the other answer keeps the typed
-    // values and computes from them as outside the proposal mode. One answer
-    // holds for the whole user action (a box left for OK or a tab, then its
-    // validation). A value kept so stays kept for the rest of the window's
-    // showing, until the user types into its box again: later proposals are
-    // made around it without asking. A box left for another control than OK
-    // or a tab never asks; its typed value stays until such an act.
+    // validation); in "Modify", from the typed values, whatever the mode. In
+    // the proposal mode, where it would replace a value typed since the
+    // window was shown, a question naming them comes first: "Continue" keeps
+    // the proposal, the other answer the typed values. One answer holds for
+    // the whole user action (a box left for OK or a tab, then its
+    // validation); a value kept stays kept, later proposals made around it,
+    // until its box is typed into again. A box left for another control
+    // than OK or a tab never asks; its typed value stays until such an act.
     void gardeSaisies(const std::function<void()>& calcul);
     // valideOnglet under gardeSaisies.
     void valideOngletGarde(int16_t i);
@@ -141,14 +139,12 @@ protected:
     // one; each goes back through its box's rule, without a question.
     void basculeFonction(const std::function<void()>& clic);
 
-    // A tie between boxes: each box refuses only its own range (what the
-    // device can set), so that tied boxes can be typed in any order; the tie
-    // is checked when the user confirms (OK, or a switch away from a tab
-    // whose calculation uses them). A broken tie then keeps the window as it
-    // stands, names the boxes with their values, the rule and what to
-    // change, and selects the first box. While it is broken its note shows
-    // beside the boxes, and the model's rules compute nothing from it (what
-    // derives from it shows "####").
+    // A tie between boxes: each box refuses only its own range, so tied
+    // boxes can be typed in any order; the tie is checked at OK, or on
+    // leaving a tab whose calculation uses them. Broken, it keeps the window,
+    // names the boxes and values, the rule and what to change, selects the
+    // first box, shows its note beside them, and the model's rules compute
+    // nothing from it (what derives from it shows "####").
     struct Lien {
         // The tied boxes, named by nommeSaisie; the first is selected.
         std::vector<QLineEdit*> boites;
