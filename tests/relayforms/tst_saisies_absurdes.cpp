@@ -405,7 +405,7 @@ private slots:
                     core.numeroErreur = 0;
                     const QString m = core.texteMessage;
                     const QString cas = QStringLiteral("%1 \"%2\": ").arg(b->objectName(), h.left(12));
-                    const bool demesure = h.contains("300") || h.size() > 100 && !h.startsWith("0,");
+                    const bool demesure = h.contains("300") || (h.size() > 100 && !h.startsWith("0,"));
                     if (m.isEmpty()) {
                         if (demesure || h == "abc" || h == "nan" || h == "inf" || h == "1e400")
                             fautes << cas + "taken as " + b->text();
@@ -420,7 +420,7 @@ private slots:
                     if (m.contains("from -100000 to 100000")) fautes << cas + m;
                     if ((h == "abc" || h == "nan" || h == "inf") && !m.contains("\" is not a number."))
                         fautes << cas + m;
-                    if ((h.size() > 100 && !h.startsWith("0,") || h == "1e400") && !m.contains("is too large."))
+                    if (((h.size() > 100 && !h.startsWith("0,")) || h == "1e400") && !m.contains("is too large."))
                         fautes << cas + m;
                     // Read as 0: refused as 0 is, never as text or as too large.
                     if (h == "   " && !m.contains(": an empty box, read as 0, ")) fautes << cas + m;
