@@ -458,12 +458,14 @@ void frmRXAP::montreGroupeImage(bool oui) {
 }
 
 // θ in whole degrees. It comes with the pick-up: none while a pick-up
-// value is still missing, nor while a failure left it not worked out (a θ
-// the relay sets is 70° at least).
+// value is still missing (a θ the relay sets is 70° at least).
 void frmRXAP::ecritTeta() {
-    bool aucun = R.PD3A_teta == 0;
-    for (const QLineEdit* b : {txtmr, txtmrap, txtimag, txtfocale, txtexcmr, txtexcap}) aucun = aucun || sansValeur(b);
-    if (aucun) {
+    bool sansPrise = false;
+    for (const QLineEdit* b : {txtmr, txtmrap, txtimag, txtfocale, txtexcmr, txtexcap}) sansPrise = sansPrise || sansValeur(b);
+    // While the setting fails, the θ shown is the one OK confirms: the
+    // proposal's for the shape chosen.
+    if (!sansPrise && reglageEnEchec()) R.PD3A_teta = rxap::tetaPropose();
+    if (sansPrise || R.PD3A_teta == 0) {
         txteta->clear();
         return;
     }

@@ -107,16 +107,26 @@ BoiteTexte* frmsa511::boiteNombre(QWidget* parent, const QString& nom, const QSt
         formateTexte(box, v);
         *variable = litNombre(box);
         if (zones && core.modeReglerTout) proposeZones();
+        ecritPrimaires();
     });
     nommeSaisie(b, libelle);
     return b;
 }
 
 void frmsa511::suitPrimaire(BoiteTexte* b, QLabel* primaire, bool courant) {
+    primaires.push_back({b, primaire, courant});
     surChangement(b, [this, b, primaire, courant] {
         const double facteur = courant ? reseau.rapportTC : reseau.rapportImpedance;
         ecritSiValeur({b}, primaire, litValeur(b) * facteur, b->format());
     });
+}
+
+void frmsa511::ecritPrimaires() {
+    for (const Primaire& p : primaires) {
+        const double facteur = p.courant ? reseau.rapportTC : reseau.rapportImpedance;
+        ecritSiValeur({p.b}, p.l, sansValeur(p.b) ? 0 : litNombre(p.b) * facteur, p.b->format());
+    }
+    ecritSiValeur({txtr1, txtx1}, txtro, R.SA511_ro, "#0.##");
 }
 
 void frmsa511::construitPompage(QWidget* page) {
@@ -185,6 +195,8 @@ void frmsa511::construitMiseEnRoute(QWidget* page) {
     txtiph = boiteNombre(page, "txtiph", "##0.00", QStringLiteral("Minimal phase current"), &R.SA511_iph);
     lblie = creeLibelle(page, "lblie");
     lbliph = creeLibelle(page, "lbliph");
+    primaires.push_back({txtie, lblie, true});
+    primaires.push_back({txtiph, lbliph, true});
     surChangement(txtie, [this] {
         const double i = litValeur(txtie);
         ecritSiValeur({txtie}, lblie, i * reseau.rapportTC, txtie->format());

@@ -4,6 +4,7 @@
 #include "relayforms/fenetre_reglage.h"
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -119,8 +120,18 @@ private:
     // The zone boxes and R/X from the settings.
     void ecritZones();
     // The primary label of a box follows its value (× rapportImpedance, or
-    // × rapportTC for a current) at each change, in the box's format.
+    // × rapportTC for a current) at each change, in the box's format, and
+    // again as the box is left: a value typed where a failure left none
+    // counts from then.
     void suitPrimaire(BoiteTexte* b, QLabel* primaire, bool courant = false);
+    // Every label worked out from a box, and R/X, as the boxes stand.
+    void ecritPrimaires();
+    struct Primaire {
+        BoiteTexte* b;
+        QLabel* l;
+        bool courant;
+    };
+    std::vector<Primaire> primaires;
     void montreProgramme();
     void choisitPortee();
 };

@@ -232,7 +232,8 @@ private slots:
 
     // Labels worked out from a box the failure left without a value stay
     // empty while it is, after each other box typed and left: "label<box,…"
-    // (no box: a value only the proposal works out, empty until OK).
+    // (no box: empty until OK). RXAP's θ, which only the proposal works out,
+    // comes with the pick-up, as OK will confirm it.
     void libellesSansValeur_data() {
         QTest::addColumn<int>("modele");
         QTest::addColumn<QString>("fenetre");
@@ -252,7 +253,7 @@ private slots:
                                  << rel100;
         QTest::newRow("RXAP") << int(codeRXAP) << "frmRXAP"
                               << QStringList{"#1", "txtmr=3", "txtmrap=4", "txtimag=1", "txtkoprot=0,6"}
-                              << QStringList{"txteta<"};
+                              << QStringList{"txteta<txtmr,txtmrap,txtimag"};
         // Each zone's wheels and set values, X5 from X4 and k5, the
         // wheels of ir, ko and the argument, the PSEL 3002's, and S6 from T2.
         QStringList pxlc{"txtX5_bT<txtX4_bt,txtpk5", "txtX5reg_BT<txtX4_bt,txtpk5", "txtk5<txtpk5",

@@ -11,6 +11,7 @@
 #include "core/options.h"
 #include "core/selection.h"
 #include "core/variables.h"
+#include "fenetre_papier.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
@@ -69,6 +70,21 @@ QList<Saisie> litFenetre(FenetreReglage* w) {
         }
     }
     return s;
+}
+
+// Every value the window shows, labels worked out from the boxes included:
+// what its page hides left out, and the gap list (it says how the window
+// was opened, not what it sets).
+std::map<QString, QString> vueMontree(FenetreReglage* w) {
+    std::map<QString, QString> v = vueReglage(w);
+    v.erase(QStringLiteral("txtEcarts"));
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        QWidget* page = w;
+        for (int p = 0; p < w->nombreOnglets(); ++p)
+            if (w->Options[size_t(p)]->isAncestorOf(c)) page = w->Options[size_t(p)];
+        if (!c->isVisibleTo(page)) v.erase(c->objectName());
+    }
+    return v;
 }
 }  // namespace
 
@@ -193,11 +209,16 @@ private slots:
             return l ? l->text() : QString();
         };
         QString aOK, rouvert;
-        p.alors([&](QWidget* w) { aOK = libelle(w); });
+        std::map<QString, QString> vueOK, vueRouverte;
+        p.alors([&](QWidget* w) {
+            aOK = libelle(w);
+            vueOK = vueMontree(static_cast<FenetreReglage*>(w));
+        });
         QList<Saisie> relue;
         p.clique("Command1").dans("frmDémarre").clique("cmdextra").dans(nomFenetre).alors([&](QWidget* w) {
             relue = litFenetre(static_cast<FenetreReglage*>(w));
             rouvert = libelle(w);
+            vueRouverte = vueMontree(static_cast<FenetreReglage*>(w));
         });
         p.touche(Qt::Key_Escape).dans("frmDémarre");
         QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
@@ -210,6 +231,14 @@ private slots:
         };
         QCOMPARE(texte(relue), texte(saisies));
         QCOMPARE(rouvert, aOK);
+        // Every label worked out from them too: OK confirms what the window
+        // showed, also what no box holds. Three windows still differ: PD3A's
+        // earth factor and PXLN's fxl read empty or 0 at OK, which OK then
+        // works out; three EPAC labels read 0 at OK and empty after.
+        const QStringList d = differencesVue(vueOK, vueRouverte, QStringLiteral("at OK"));
+        if (modele == codePD3A || modele == codeEpac || modele == codePXLN)
+            QEXPECT_FAIL("", "box-less values shown before OK on this window", Continue);
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
         QVERIFY(core.protectionCalculee);
         // Paper: the setting typed prints as the proposal it copies (the
         // line's load aside).
