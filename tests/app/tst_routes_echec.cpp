@@ -273,6 +273,12 @@ private slots:
         for (const QString n : {"r1p", "r2p", "r1bp"}) sa511 << "lbl" + n + "<txt" + n;
         QTest::newRow("SA 511") << int(codeSA511) << "frmsa511" << QStringList{"txtdeltar=10", "#1", "txtie=0,2", "#2", "txtx1=8"}
                                 << sa511;
+        // R/X from the classic phase-to-earth resistance and the first zone,
+        // each resistance's primary, ΔF from ΔR.
+        QStringList pxln{"txtro<txt_rmoc_bt,txtX(1)", "Txtdeltaf<txt_deltar"};
+        for (const QString n : {"moc", "bic", "mor", "bir"}) pxln << "txt_R" + n + "_HT<txt_r" + n + "_bt";
+        QTest::newRow("PXLN") << int(codePXLN) << "frmPXLN"
+                              << QStringList{"#2", "txtX(1)=50", "#1", "txt_rbic_bt=10", "#0", "txt_deltar=3"} << pxln;
     }
     void libellesSansValeur() {
         QFETCH(int, modele);
@@ -281,6 +287,7 @@ private slots:
         QFETCH(QStringList, libelles);
         ligneSurchargee(modele);
         QStringList remplis;
+        QString etape = "the message answered";
         const auto verifie = [&](QWidget* w) {
             for (const QString& l : libelles) {
                 const QStringList sources = l.section('<', 1).split(',', Qt::SkipEmptyParts);
@@ -288,7 +295,7 @@ private slots:
                                       return controle<QLineEdit>(w, b)->text().trimmed().isEmpty();
                                   });
                 const QString texte = controle<QLabel>(w, l.section('<', 0, 0))->text();
-                if (vide && !texte.isEmpty()) remplis << l.section('<', 0, 0) + " " + texte;
+                if (vide && !texte.isEmpty()) remplis << l.section('<', 0, 0) + " " + texte + " [" + etape + "]";
             }
         };
         Pilote p;
@@ -296,7 +303,7 @@ private slots:
         p.dans("frmMessage").clique("lblMessage").dans(fenetre).alors(verifie);
         for (const QString& pas : route) {
             parcourt(p, {pas});
-            p.alors(verifie);
+            p.alors([&, pas](QWidget* w) { etape = pas; verifie(w); });
         }
         // Left, what was typed dropped.
         p.touche(Qt::Key_Escape).dans("frmQuery").clique("Command1(0)").dans("frmDémarre");
