@@ -77,6 +77,7 @@ void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sourc
 
 void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l,
                                    const QString& texte) const {
+    m_suivi->retientLibelle(l, sources);
     if (std::any_of(sources.begin(), sources.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
         l->clear();
     else

@@ -279,6 +279,14 @@ private slots:
         for (const QString n : {"moc", "bic", "mor", "bir"}) pxln << "txt_R" + n + "_HT<txt_r" + n + "_bt";
         QTest::newRow("PXLN") << int(codePXLN) << "frmPXLN"
                               << QStringList{"#2", "txtX(1)=50", "#1", "txt_rbic_bt=10", "#0", "txt_deltar=3"} << pxln;
+        // The failure stops at the pick-up: X4's labels, the band (delta
+        // times the set X4), X5's, and the set X5 from X4 and k5.
+        QStringList pxlp{"txtlargeBT<txtdelta,txtX4_bt", "txtlargeHT<txtdelta,txtX4_bt", "txtX5_HT<txtX5_bt",
+                         "txtX5reg_BT<txtX4_bt,txtpk5", "txtX5Reg_HT<txtX4_bt,txtpk5", "txtk5<txtpk5"};
+        for (const QString l : {"txtX4_HT", "txtX4reg_BT", "txtX4Reg_HT", "txtN4"}) pxlp << l + "<txtX4_bt";
+        QTest::newRow("PXLP") << int(codePXLP) << "frmPXLP"
+                              << QStringList{"#0", "txtdelta=0,2", "#2", "txtX5_bt=4", "txtpk5=0,5", "#1", "txtx2_bt=20"}
+                              << pxlp;
     }
     void libellesSansValeur() {
         QFETCH(int, modele);
