@@ -157,6 +157,19 @@ private slots:
                                                 : QString();
                                  })
                               << QStringList();
+        // A pick-up short of the zones: the gaps' remedies are sought on a
+        // line whose load area cannot be worked out.
+        QTest::newRow("PXLP") << int(codePXLP) << "frmPXLP"
+                              << QStringList{"#2",           "txtX4_bt=10",  "txtX5_bt=5",    "#4",
+                                             "txtT1dés=100", "txtT2dés=400", "txtT3dés=800",  "txtT4dés=1200",
+                                             "txtT5dés=1500"}
+                              << std::function<QString()>([] {
+                                     const EtatReglages& r = reglages;
+                                     return r.PD3A_X4_bt != 10 || r.PXLC_X5_bT != 5 || r.PD3A_t3 != 800
+                                                ? QString("X4 %1, X5 %2, T3 %3").arg(r.PD3A_X4_bt).arg(r.PXLC_X5_bT).arg(r.PD3A_t3)
+                                                : QString();
+                                 })
+                              << QStringList();
     }
     void toutTapeConfirme() {
         QFETCH(int, modele);
