@@ -147,6 +147,13 @@ void FenetreReglage::SuiviEchec::videSansValeur() {
                 if (g.front() == o) choisitSansSignal(g, std::vector<bool>(g.size(), false));
         }
     }
+    for (const auto& [cle, l] : m_libelles)
+        if (l.libelle && std::any_of(l.sources.begin(), l.sources.end(), [this](const QLineEdit* b) { return m_f.sansValeur(b); }))
+            l.libelle->clear();
+}
+
+void FenetreReglage::SuiviEchec::retientLibelle(QLabel* l, std::initializer_list<const QLineEdit*> sources) {
+    m_libelles[l] = Libelle{l, std::vector<const QLineEdit*>(sources)};
 }
 
 QString FenetreReglage::SuiviEchec::texteSansValeur() const {

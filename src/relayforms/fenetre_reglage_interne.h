@@ -13,7 +13,9 @@
 #include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
+#include <QLabel>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 // A timer box, its timer and the labels worked out from it.
@@ -154,6 +156,9 @@ public:
     // box being typed in); groups show no choice (not one a typed value's
     // rule is choosing).
     void videSansValeur();
+    // A label worked out from these boxes (ecritSiValeur), kept with them:
+    // the failed step writes labels before the boxes it missed are known.
+    void retientLibelle(QLabel* l, std::initializer_list<const QLineEdit*> sources);
     // True, after telling it over the first of them brought to the front,
     // when values are still missing.
     bool valeursManquantes();
@@ -175,4 +180,9 @@ private:
     FenetreReglage& m_f;
     // The option groups of the window, each under its first option.
     std::vector<std::vector<QRadioButton*>> m_groupes;
+    struct Libelle {
+        QPointer<QLabel> libelle;
+        std::vector<const QLineEdit*> sources;
+    };
+    std::unordered_map<const QLabel*, Libelle> m_libelles;
 };

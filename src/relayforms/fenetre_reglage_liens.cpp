@@ -60,6 +60,7 @@ bool FenetreReglage::sansValeur(const QLineEdit* boite) const {
 
 void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v,
                                    const QString& format) const {
+    m_suivi->retientLibelle(l, sources);
     if (std::any_of(sources.begin(), sources.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
         l->clear();
     else
@@ -67,6 +68,7 @@ void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sourc
 }
 
 void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v) const {
+    m_suivi->retientLibelle(l, sources);
     if (std::any_of(sources.begin(), sources.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
         l->clear();
     else
