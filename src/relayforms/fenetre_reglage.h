@@ -172,10 +172,11 @@ protected:
     // value, none typed since, outside the proposal mode: nothing is
     // computed from it.
     bool sansValeur(const QLineEdit* boite) const;
-    // Writes a label worked out from these boxes (with the format, or as a
-    // cell), or clears it while one of them is without a value.
+    // Writes a label worked out from these boxes (with the format, as a cell
+    // or as the text), or clears it while one of them is without a value.
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v, const QString& format) const;
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v) const;
+    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, const QString& texte) const;
 
     // A timer box, its timer named after its variable (regleTemporisation):
     // while the timer is not set for this setting the box shows empty, "not
