@@ -170,6 +170,23 @@ private slots:
                                                 : QString();
                                  })
                               << QStringList();
+        // X5 typed before X4: once X4 is, k5 and the set X5 follow the X5
+        // typed as in the other order (4 against the set X4 10: k5 0.5).
+        QTest::newRow("PXLP, X5 before X4")
+            << int(codePXLP) << "frmPXLP"
+            << QStringList{"#2",           "txtX5_bt=4",   "txtX4_bt=10",  "#4",           "txtT1dés=100",
+                           "txtT2dés=400", "txtT3dés=800", "txtT4dés=1200", "txtT5dés=1500"}
+            << std::function<QString()>([] {
+                   const EtatReglages& r = reglages;
+                   return r.PD3A_X4_bt != 10 || r.PXLC_X5_bT != 4 || r.PXLC_pk5 != 0.5 || r.PXLC_X5reg_BT != 5
+                              ? QString("X4 %1, X5 %2 (set %3), k5 %4")
+                                    .arg(r.PD3A_X4_bt)
+                                    .arg(r.PXLC_X5_bT)
+                                    .arg(r.PXLC_X5reg_BT)
+                                    .arg(r.PXLC_pk5)
+                              : QString();
+               })
+            << QStringList();
     }
     void toutTapeConfirme() {
         QFETCH(int, modele);
