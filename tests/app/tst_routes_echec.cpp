@@ -273,6 +273,23 @@ private slots:
         for (const QString n : {"r1p", "r2p", "r1bp"}) sa511 << "lbl" + n + "<txt" + n;
         QTest::newRow("SA 511") << int(codeSA511) << "frmsa511" << QStringList{"txtdeltar=10", "#1", "txtie=0,2", "#2", "txtx1=8"}
                                 << sa511;
+        // Each zone's primary, the wheels and set values from X1 and R1
+        // (an outer zone's from its reach too), the band from its width,
+        // A, B and set Zf from Zf, D and set Zr from Zr and Zf, Io and ko.
+        QStringList razoa{"txtX1_HT<txtX1_bt", "txtX2_HT<txtX2_bt", "txtX3_HT<txtx3_bt", "txtR1_HT<txtr1_bt"};
+        for (const QString l : {"txtX1reg_BT", "txtX1Reg_HT", "txtR1reg_BT", "txtR1reg_HT", "txta", "txtb", "txtP1"})
+            razoa << l + "<txtX1_bt,txtr1_bt";
+        for (const QString l : {"txtX2reg_BT", "txtX2Reg_HT", "txtR2reg_BT", "txtR2reg_HT", "txtP2"})
+            razoa << l + "<txtX1_bt,txtr1_bt,txtX2_bt";
+        for (const QString l : {"txtX3reg_BT", "txtX3reg_HT", "txtR3reg_BT", "txtR3reg_HT", "txtp3"})
+            razoa << l + "<txtX1_bt,txtr1_bt,txtx3_bt";
+        for (const QString l : {"txtZ2_HT", "txtZ2reg_BT", "txtZ2reg_HT", "txtm", "txtd", "txtq1", "txtq2"})
+            razoa << l + "<txtz2_bt";
+        for (const QString l : {"txtZf_HT", "txtAA", "txtBB", "txtZfreg_BT", "txtZfreg_HT"}) razoa << l + "<txtZf_bt";
+        for (const QString l : {"txtDD", "txtZrreg_BT", "txtZrreg_HT"}) razoa << l + "<txtZr_bt,txtZf_bt";
+        razoa << "txtZr_HT<txtZr_bt" << "txt_io<txtJo" << "txt_koprot<txt_y";
+        QTest::newRow("RAZOA") << int(codeRAZOA) << "frmRAZOA"
+                               << QStringList{"#3", "txtJo=2", "#1", "txtz2_bt=20", "#2", "txtZf_bt=30"} << razoa;
     }
     void libellesSansValeur() {
         QFETCH(int, modele);
