@@ -290,6 +290,14 @@ private slots:
         razoa << "txtZr_HT<txtZr_bt" << "txt_io<txtJo" << "txt_koprot<txt_y";
         QTest::newRow("RAZOA") << int(codeRAZOA) << "frmRAZOA"
                                << QStringList{"#3", "txtJo=2", "#1", "txtz2_bt=20", "#2", "txtZf_bt=30"} << razoa;
+        QStringList pd3a{"txtX1_HT<txtX1_bt", "txtX2_HT<txtX2_bt", "txtX3_HT<txtX3_bt", "txtX4_HT<txtX4_bt",
+                         "txtX1reg_BT<txtX1_bt", "txtX1reg_HT<txtX1_bt", "txtk1<txtX1_bt", "txtm1<txtX1_bt",
+                         "txtX2reg_BT<txtX2_bt", "txtX2reg_HT<txtX2_bt", "txtk2<txtX2_bt", "txtm2<txtX2_bt",
+                         "txtX3reg_BT<txtX3_bt", "txtX3Reg_HT<txtX3_bt", "txtk3<txtX3_bt",
+                         "txtX4reg_BT<txtX4_bt", "txtX4reg_HT<txtX4_bt", "txtk4<txtX4_bt",
+                         "txtrd_HT<Txtrd_bt", "txtRd<Txtrd_bt", "txtrreg_BT<Txtrd_bt", "txtrreg_HT<Txtrd_bt",
+                         "txtrsurx<Txtrd_bt,txtX1_bt", "txtpos_teta<Txtteta"};
+        QTest::newRow("PD3A") << int(codePD3A) << "frmPD3A" << QStringList{"#1", "Txtrd_bt=12", "#0", "#1"} << pd3a;
     }
     void libellesSansValeur() {
         QFETCH(int, modele);
