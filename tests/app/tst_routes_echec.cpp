@@ -298,6 +298,11 @@ private slots:
                          "txtrd_HT<Txtrd_bt", "txtRd<Txtrd_bt", "txtrreg_BT<Txtrd_bt", "txtrreg_HT<Txtrd_bt",
                          "txtrsurx<Txtrd_bt,txtX1_bt", "txtpos_teta<Txtteta"};
         QTest::newRow("PD3A") << int(codePD3A) << "frmPD3A" << QStringList{"#1", "Txtrd_bt=12", "#0", "#1"} << pd3a;
+        QStringList epac{"txtro<txt_rmoc_bt,txtX(1)", "txt_deltar_ht<txt_deltar", "Txtdeltaf<txt_deltar"};
+        for (const QString n : {"1", "2", "3", "4", "5"}) epac << "txt_zone" + n + "_ht<txtX(" + n + ")";
+        for (const QString n : {"rmoc", "rbic", "rmor", "rbir"}) epac << "txt_" + n + "_ht<txt_" + n + "_bt";
+        QTest::newRow("EPAC") << int(codeEpac) << "frmEpac"
+                              << QStringList{"#1", "txt_rbic_bt=20", "txtX(2)=10", "#3", "txt_deltar=5", "#1"} << epac;
     }
     void libellesSansValeur() {
         QFETCH(int, modele);
