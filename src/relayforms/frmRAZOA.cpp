@@ -806,6 +806,10 @@ void frmRAZOA::calculeKoEtTemporisations() {
         ecritSiValeur({txtJo}, txt_io, R.PXLC_ir, "0.0");
         formateTexte(txt_y, R.RAZOA_y);
         ecritSiValeur({txt_y}, txt_koprot, R.PD3A_ko_reg, "0.0");
+        // The reaches are the shape's shown (a proposal that failed before
+        // it left the setting none).
+        R.RAZOA_mrc = chkmrc->isChecked();
+        R.RAZOA_mrl = chkmrl->isChecked();
         razoa::calculePortees();
         if (proposition) selectionne(reseau.ligneLongue ? chkac : chkver);
         Frame2->setVisible(chkTéléaction->isChecked());

@@ -157,6 +157,23 @@ private slots:
                                                 : QString();
                                  })
                               << QStringList();
+        // The shape and the angle left as the window shows them (circle,
+        // 60°): the reaches are the circle's.
+        QTest::newRow("RAZOA") << int(codeRAZOA) << "frmRAZOA"
+                               << QStringList{"#1", "txtz2_bt=20", "#2", "txtZf_bt=30", "txtZr_bt=20", "#3", "txt_y=7",
+                                              "txtJo=1", "#4", "txtt1dés=0", "txtt2dés=400", "txtt3dés=800",
+                                              "txtt4dés=1500"}
+                               << std::function<QString()>([] {
+                                      const EtatReglages& r = reglages;
+                                      return !r.RAZOA_mrc || r.RAZOA_mrl || r.PD3A_teta != 60 || !(r.PXLC_porteeBiAval > 0)
+                                                 ? QString("circle %1, lens %2, θ %3, forward reach %4")
+                                                       .arg(r.RAZOA_mrc)
+                                                       .arg(r.RAZOA_mrl)
+                                                       .arg(r.PD3A_teta)
+                                                       .arg(r.PXLC_porteeBiAval)
+                                                 : QString();
+                                  })
+                               << QStringList{"Forward pick up : Zf A= 40 30,00"};
     }
     void toutTapeConfirme() {
         QFETCH(int, modele);
