@@ -432,9 +432,17 @@ void majReglageAnterieur() {
     if (frmDémarre* f = instanceFeuille<frmDémarre>().data()) f->afficheReglageAnterieur();
 }
 
+void majReglageAnterieur(const QString& phrase) {
+    if (frmDémarre* f = instanceFeuille<frmDémarre>().data()) f->afficheReglageAnterieur(phrase);
+}
+
 void frmDémarre::afficheReglageAnterieur() {
     QString t;
     if (reglageConfirmeMontre(selection.typeProtection)) t = assiseReglage(selection.typeProtection).phrase();
+    afficheReglageAnterieur(std::move(t));
+}
+
+void frmDémarre::afficheReglageAnterieur(QString t) {
     if (!t.isEmpty())
         t += QStringLiteral(" The plot draws it over that line, and its pages print it so, until it is confirmed "
                             "again (\"set\", OK).");

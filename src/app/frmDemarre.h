@@ -29,8 +29,10 @@ public:
 
     // Select "Modify" or "Return" from code; the option's Click runs.
     void choisitModifier();
-    // Shows or hides lblLigneChangee as the setting drawn stands.
+    // Shows or hides lblLigneChangee as the setting drawn stands; given the
+    // sentence (AssiseReglage::phrase) where it is already asked.
     void afficheReglageAnterieur();
+    void afficheReglageAnterieur(QString phrase);
     void choisitReglerTout();
     // Default colours, every class shown, legend rows coloured.
     void afficheLegende();

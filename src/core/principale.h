@@ -35,3 +35,6 @@ ControlesPrincipale* chargePrincipale();
 // computed on the line as it stood before a change (defined with the main
 // window; the redraw calls it).
 void majReglageAnterieur();
+// The same, with the sentence the redraw has just asked (AssiseReglage::phrase,
+// empty where the setting drawn is up to date or not the confirmed one).
+void majReglageAnterieur(const QString& phrase);

@@ -93,12 +93,12 @@ bool toucheLegende(const QRect& place, const std::vector<QLabel*>& legendes) {
 // Pixels kept between two numbers of one axis.
 constexpr int espaceNombres = 4;
 
-void graduations(float borne, float pas, bool surR, int32_t couleur, const std::vector<QLabel*>& legendes) {
+void graduations(float borne, float pas, bool surR, int32_t couleur, const std::vector<QLabel*>& legendes,
+                  const QFont& police) {
     // A run whose bound lies on the wrong side of 0 makes no tick.
     const float signe = pas < 0 ? -1.0f : 1.0f;
     if (borne * signe < 0) return;
     SurfaceTrace* s = trace.imageTrace;
-    const QFont police = policeLibelle();
     // The last number made on this run: one that would meet it (a number
     // pushed inside the plot at its edge, or numbers wider than their step)
     // is left out, so that each reads alone.
@@ -176,10 +176,11 @@ void axes(int k) {
     const float pas = float(pasBorne(trace.pasGraduation, borne));
     if (pas <= std::numeric_limits<int16_t>::max()) trace.pasGraduation = int16_t(pas);
     const std::vector<QLabel*> legendes{ohm, p, r, x};
-    graduations(float(gauche + largeur), pas, true, avantPlan, legendes);
-    graduations(float(gauche), -pas, true, avantPlan, legendes);
-    graduations(float(haut + hauteur), -pas, false, avantPlan, legendes);
-    graduations(float(haut), pas, false, avantPlan, legendes);
+    const QFont police = policeLibelle();
+    graduations(float(gauche + largeur), pas, true, avantPlan, legendes, police);
+    graduations(float(gauche), -pas, true, avantPlan, legendes, police);
+    graduations(float(haut + hauteur), -pas, false, avantPlan, legendes, police);
+    graduations(float(haut), pas, false, avantPlan, legendes, police);
 }
 
 }  // namespace

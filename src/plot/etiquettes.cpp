@@ -87,6 +87,9 @@ QLabel* libelle(const QString& texte, bool centre, bool toujours, const AncreAxe
 
 QString texteValeur(double valeur) {
     if (!std::isfinite(valeur)) return QStringLiteral("0");
+    // A whole number a float holds exactly (the ticks' most often) reads as
+    // its digits, as the shortest form below writes it.
+    if (std::fabs(valeur) < 16777216 && valeur == std::trunc(valeur)) return QString::number(int32_t(valeur));
     char tampon[400];
     const float f = float(valeur);
     std::to_chars_result r;

@@ -13,6 +13,7 @@
 #include <QStaticText>
 #include <QStyle>
 #include <QTimer>
+#include <QVarLengthArray>
 #include <cmath>
 
 QColor couleurRvb(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -193,12 +194,17 @@ public:
     Ancrage ancrage = Ancrage::coin;
     double ancreX = 0, ancreY = 0;
 
+    // Made ready to be painted on the picture (its text laid out again where
+    // it changed); false where it has no text to paint.
+    bool prete() {
+        prepare();
+        return !m_source.isEmpty();
+    }
+
     // Draws the text, with its outline when the label is see-through, at
-    // the label's place on the picture's painter.
+    // the label's place on the picture's painter (made ready first: prete).
     // fond: the picture's background colour; dpr: its device pixel ratio.
     void peintSur(QPainter& p, const QColor& fond, qreal dpr) {
-        prepare();
-        if (m_source.isEmpty()) return;
         const QColor& encre = couleurEncre();
         if (m_rendu.isNull() || m_encre != encre || m_fond != fond || m_dpr != dpr || m_alignement != alignment()) {
             m_encre = encre;
@@ -213,11 +219,9 @@ public:
 
     // Clears the place of a sign left of a number beside an axis, in the
     // picture's background colour; never on the X axis at axeX (pixels of
-    // the picture), which it stops a pixel short of.
+    // the picture), which it stops a pixel short of. Made ready first (prete).
     void peintPlaceSigne(QPainter& p, const QColor& fond, double axeX) {
         if (ancrage == Ancrage::coin) return;
-        prepare();
-        if (m_source.isEmpty()) return;
         const QRect r = placeSigne(axeX);
         if (!r.isEmpty()) p.fillRect(r, fond);
     }
@@ -581,20 +585,19 @@ void SurfaceTrace::paintEvent(QPaintEvent*) {
     m_peinturePrevue = false;
     QPainter p(this);
     p.drawImage(0, 0, m_image);
-    // The see-through labels, in their stacking order; the others paint
-    // themselves above. The places of the numbers' signs first, so that
-    // none covers a number beside it.
+    // The see-through labels with a text, in their stacking order, each made
+    // ready once; the others paint themselves above. The places of the
+    // numbers' signs first, so that none covers a number beside it.
     const QColor fond = couleurRvb(m_fond);
     const qreal dpr = devicePixelRatioF();
-    const auto transparentes = [&](auto&& f) {
-        for (QObject* o : children())
-            // Only the labels turn their updates off.
-            if (o->isWidgetType() && !static_cast<QWidget*>(o)->updatesEnabled() && !static_cast<QWidget*>(o)->isHidden())
-                f(static_cast<EtiquetteTrace*>(o));
-    };
+    QVarLengthArray<EtiquetteTrace*, 64> transparentes;
+    for (QObject* o : children())
+        // Only the labels turn their updates off.
+        if (o->isWidgetType() && !static_cast<QWidget*>(o)->updatesEnabled() && !static_cast<QWidget*>(o)->isHidden())
+            if (auto* e = static_cast<EtiquetteTrace*>(o); e->prete()) transparentes.append(e);
     const double axeX = projection().x(0);
-    transparentes([&](EtiquetteTrace* e) { e->peintPlaceSigne(p, fond, fini(axeX) ? axeX : -1e9); });
-    transparentes([&](EtiquetteTrace* e) { e->peintSur(p, fond, dpr); });
+    for (EtiquetteTrace* e : transparentes) e->peintPlaceSigne(p, fond, fini(axeX) ? axeX : -1e9);
+    for (EtiquetteTrace* e : transparentes) e->peintSur(p, fond, dpr);
 }
 
 void SurfaceTrace::donneFamille(QLabel* l, const QString& famille) {

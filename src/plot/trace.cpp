@@ -273,18 +273,27 @@ void traceTout() {
         }
     } fin;
     // A confirmed setting is drawn over the line it was computed on, as its
-    // pages print it; the main window says so while the line differs. A
-    // redraw made within another (the main window loaded as it draws) draws
-    // over the line the outer one chose.
+    // pages print it; the main window says so while the line differs, in the
+    // sentence asked for the swap (asked once a redraw). A redraw made within
+    // another (the main window loaded as it draws) draws over the line the
+    // outer one chose; within a swap of a page, the sentence is asked of the
+    // line put aside.
+    std::optional<QString> phrase;
     {
         std::optional<LigneDuReglage> ligne;
-        if (tracesEnCours == 1) ligne.emplace(selection.typeProtection);
+        if (tracesEnCours == 1 && &ligneSaisie() == &reseau) {
+            ligne.emplace(selection.typeProtection);
+            phrase = ligne->assise().phrase();
+        }
         if (dessineTout() && elargitVueProposee()) dessineTout();
     }
     // The window drawn is the view the selection's record keeps.
     if (const SurfaceTrace* s = image(); s && !core.modeSuperposition)
         retientFenetre(s->scaleLeft(), s->scaleWidth(), s->scaleTop(), s->scaleHeight());
-    majReglageAnterieur();
+    if (phrase)
+        majReglageAnterieur(*phrase);
+    else
+        majReglageAnterieur();
 }
 
 void retientVueProposee() {

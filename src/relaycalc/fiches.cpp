@@ -87,7 +87,7 @@ LigneDuReglage::~LigneDuReglage() {
 CleSelection cleSelectionCourante() { return {selection.nomPoste, selection.nomDepart, selection.nomPiquage}; }
 
 const ReglageConfirme* reglageConfirme(int32_t modele) {
-    const auto fiche = fiches.parSelection.find(cleSelectionCourante());
+    const auto fiche = fiches.parSelection.find(std::tie(selection.nomPoste, selection.nomDepart, selection.nomPiquage));
     if (fiche == fiches.parSelection.end()) return nullptr;
     const auto r = fiche->second.confirmes.find(modele);
     return r == fiche->second.confirmes.end() ? nullptr : r->second.get();

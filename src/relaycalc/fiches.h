@@ -52,7 +52,8 @@ struct FicheSelection {
 };
 
 struct EtatFiches {
-    std::map<CleSelection, FicheSelection> parSelection;
+    // Found by the names in place (std::tie), without copying them.
+    std::map<CleSelection, FicheSelection, std::less<>> parSelection;
     // The selection whose line the live network data holds (none before the
     // first selection, nor in the superposition).
     std::optional<CleSelection> courante;
