@@ -759,6 +759,8 @@ std::vector<std::vector<Saisie>> reglagesVoisins() {
             for (const Saisie& x : base) tape(x);
             return R.PD3A_X4reg_BT;
         });
+        // A move the rules cannot set on this line (no load area) is none.
+        if (!std::isfinite(x4)) continue;
         const double bas = std::ceil(b.bas * 100 - 1e-7) / 100, haut = std::floor(b.haut * 100 + 1e-7) / 100;
         const double couvre = std::max(1.2 * b.x2, 1.15 * b.x3) / ri();
         double v = std::numeric_limits<double>::quiet_NaN();

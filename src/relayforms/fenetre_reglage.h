@@ -171,11 +171,11 @@ protected:
     // Whether the opening's failed calculation left this box without a
     // value (none typed since, outside the proposal mode).
     bool sansValeur(const QLineEdit* boite) const;
-    // Writes a label worked out from these boxes (with the format, or as a
-    // cell), or clears it while one is without a value; deriveDe only ties
-    // it to them (a label a failed step may never write).
+    // Writes a label worked out from these boxes (format, cell or text), or
+    // clears it while one has no value; deriveDe only ties it to them.
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v, const QString& format) const;
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v) const;
+    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, const QString& texte) const;
     void deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l) const;
 
     // A timer box, its timer named after its variable (regleTemporisation):

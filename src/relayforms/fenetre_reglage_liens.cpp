@@ -75,6 +75,15 @@ void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sourc
         ecritCellule(l, v);
 }
 
+void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l,
+                                   const QString& texte) const {
+    m_suivi->retientLibelle(l, sources);
+    if (std::any_of(sources.begin(), sources.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
+        l->clear();
+    else
+        l->setText(texte);
+}
+
 void FenetreReglage::deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l) const {
     m_suivi->retientLibelle(l, sources);
 }

@@ -62,6 +62,8 @@ DescriptionFenetre descriptionPXLN() {
 
 const QString ohmS = QStringLiteral("ΩS");
 const QString ohmP = QStringLiteral("ΩP");
+// A resistance's primary value, beside its box.
+QString ohmsHT(double primaire) { return QStringLiteral("(") + texteNombre(primaire) + QStringLiteral(" ohm HT)"); }
 
 // The text of a box read as a whole number, as the device takes it.
 int32_t entierDuTexte(const QLineEdit* box) { return versLong(versNombre(box->text())); }
@@ -164,7 +166,7 @@ void frmPXLN::construitPompage(QWidget* page) {
         if (!texteChange(txt_deltar)) return;
         formateTexte(txt_deltar, litNombre(txt_deltar));
         pxln::recalculeDeltaR(litNombre(txt_deltar), core.modeReglerTout);
-        ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
+        ecritSiValeur({txt_deltar}, Txtdeltaf, R.Epac_deltaf, "#0.##");
         // In the proposal mode the band moves the four resistances, their
         // primary values and R/X, and the zones the resistances move;
         // outside it they stay as set.
@@ -285,7 +287,7 @@ void frmPXLN::construitResistances(QWidget* page) {
             // Stored at once, so that the check follows it.
             *resistance = litNombre(*box);
             resistancesBouclesPrimaires();
-            (*label)->setText(QStringLiteral("(") + texteNombre(primaireDe(*box)) + QStringLiteral(" ohm HT)"));
+            ecritSiValeur({*box}, *label, ohmsHT(primaireDe(*box)));
             reproposeZones();
             if (rapport) rafraichitRapportRX();
         });
@@ -498,13 +500,8 @@ void frmPXLN::ecritResistancesPrimaires() {
                                                          {txt_Rbic_HT, txt_rbic_bt},
                                                          {txt_Rmor_HT, txt_rmor_bt},
                                                          {txt_Rbir_HT, txt_rbir_bt}};
-    // None for a resistance still without a value.
-    for (const auto& [l, b] : primaires) {
-        if (sansValeur(b))
-            l->clear();
-        else
-            l->setText(QStringLiteral("(") + texteNombre(primaireDe(b)) + QStringLiteral(" ohm HT)"));
-    }
+    for (const auto& [l, b] : primaires)
+        ecritSiValeur({b}, l, ohmsHT(primaireDe(b)));
 }
 
 bool frmPXLN::zonesProposees() const {
@@ -527,7 +524,7 @@ void frmPXLN::rafraichitRapportRX() {
     try {
         const double ro = pxln::rapportRX(litNombre(txt_rmoc_bt), litNombre(txtX[1]));
         R.SA511_ro = ro;
-        ecrit(txtro, ro, pxln::motifRapportRX);
+        ecritSiValeur({txt_rmoc_bt, txtX[1]}, txtro, ro, pxln::motifRapportRX);
     } catch (const ErreurExecution&) {
     }
 }
@@ -546,7 +543,7 @@ void frmPXLN::proposeReglages() {
 void frmPXLN::afficheReglages() {
     piegeErreur([&] {
         formateTexte(txt_deltar, R.SA511_deltar);
-        ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
+        ecritSiValeur({txt_deltar}, Txtdeltaf, R.Epac_deltaf, "#0.##");
         QRadioButton* bloquees[] = {chk_Aucune, chk_Zone1, chk_zone2, chk_Zone3, chk_MiseEnRoute};
         if (R.SA511_programmeBlocage >= 0 && R.SA511_programmeBlocage <= 4)
             choisitOption(bloquees[R.SA511_programmeBlocage]);
@@ -605,7 +602,7 @@ void frmPXLN::calculeZones() {
         if (zonesProposees()) pxln::proposeZones();
         ecrit(txtfxl, reseau.xLigne, "##0.0#");
         for (size_t i = 1; i <= 5; ++i) formateTexte(txtX[i], R.SA511_x[i]);
-        ecrit(txtro, R.SA511_ro, pxln::motifRapportRX);
+        ecritSiValeur({txt_rmoc_bt, txtX[1]}, txtro, R.SA511_ro, pxln::motifRapportRX);
         calculeTemporisations();
     });
 }

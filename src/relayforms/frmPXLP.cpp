@@ -153,8 +153,8 @@ void frmPXLP::construitParametres(QWidget* page) {
         pxlp::regleKo(litValeur(txtko));
         refuseArrondiAZero(txtko, R.PXLC_ko_regle, pxlc::pasKo());
         formateTexte(txtko, R.PD3A_ko_reg);
-        ecrit(txtPko, R.PXLC_Pko, "#0");
-        ecrit(txtko_réglé, R.PXLC_ko_regle, "0.0");
+        ecritSiValeur({txtko}, txtPko, R.PXLC_Pko, "#0");
+        ecritSiValeur({txtko}, txtko_réglé, R.PXLC_ko_regle, "0.0");
     });
     nommeSaisie(txtko, QStringLiteral("Earth factor ko"));
     txtPko = creeLibelle(gko, "txtPko");
@@ -169,8 +169,8 @@ void frmPXLP::construitParametres(QWidget* page) {
         pxlp::regleIr(litValeur(txtir));
         refuseArrondiAZero(txtir, R.PXLC_ir_regle, pxlc::pasIr());
         formateTexte(txtir, R.PXLC_ir);
-        ecrit(txtPir, R.PXLC_Pir, "#0");
-        ecrit(txtir_réglé, R.PXLC_ir_regle, "0.0");
+        ecritSiValeur({txtir}, txtPir, R.PXLC_Pir, "#0");
+        ecritSiValeur({txtir}, txtir_réglé, R.PXLC_ir_regle, "0.0");
     });
     nommeSaisie(txtir, QStringLiteral("Residual current threshold ir"));
     txtPir = creeLibelle(gir, "txtPir");
@@ -183,8 +183,8 @@ void frmPXLP::construitParametres(QWidget* page) {
     txtteta = creeBoite(gteta, "txtteta", "00", [this] {
         pxlp::regleTeta(litEntierBorne(txtteta, 0, 90));
         formateTexte(txtteta, R.PXLC_teta);
-        ecrit(txtPTETA, R.PXLC_PTETA, "#0");
-        ecrit(txtTETA_réglé, R.PD3A_teta, "#0");
+        ecritSiValeur({txtteta}, txtPTETA, R.PXLC_PTETA, "#0");
+        ecritSiValeur({txtteta}, txtTETA_réglé, R.PD3A_teta, "#0");
     });
     nommeSaisie(txtteta, QStringLiteral("Line argument"));
     txtPTETA = creeLibelle(gteta, "txtPTETA");
@@ -219,8 +219,7 @@ void frmPXLP::construitParametres(QWidget* page) {
     txtdelta = creeBoite(gdelta, "txtdelta", "0.0", [this] {
         pxlp::regleDelta(litValeur(txtdelta), membres);
         formateTexte(txtdelta, R.PDS_delta);
-        ecritCellule(txtlargeBT, membres.largeurBandeBT);
-        ecritCellule(txtlargeHT, membres.largeurBandeHT);
+        ecritBande();
         reajusteMiseEnRoute();
     });
     nommeSaisie(txtdelta, QStringLiteral("Out of step setting delta"));
@@ -299,13 +298,9 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
         // The out-of-step band is delta times the set X4.
         if (R.PD3A_Pompage) {
             pxlp::regleDelta(R.PDS_delta, membres);
-            ecritCellule(txtlargeBT, membres.largeurBandeBT);
-            ecritCellule(txtlargeHT, membres.largeurBandeHT);
+            ecritBande();
         }
-        ecritCellule(txtX4_HT, primaireDe(txtX4_bt));
-        ecritCellule(txtX4reg_BT, R.PD3A_X4reg_BT);
-        ecritCellule(txtX4Reg_HT, R.PD3A_X4Reg_HT);
-        txtN4->setText(pxlc::texteDeuxRoues(R.PXLC_N4));
+        ecritX4();
         // An X5 typed while the tie was broken is set once it holds.
         if (x5EnAttente && !lienRompu(txtX5_bt)) {
             pxlp::regleX5(R.PXLC_X5_bT);
@@ -442,14 +437,14 @@ void frmPXLP::construitTemporisations(QWidget* page) {
         nommeSaisie(txtTdés[k], QString::fromUtf8(tempos[k].cadre));
         txtPT[k] = creeLibelle(g, "txtPT" + t);
         txtTReg[k] = creeLibelle(g, "txtT" + t + "Reg");
+        // S6 follows T2's wheels.
+        std::vector<QLabel*> derives{txtPT[k], txtTReg[k]};
+        if (n == 2) derives.push_back(txtS6 = creeLibelle(g, "txtS6"));
         declareTemporisation(txtTdés[k], n == 5 ? QStringLiteral("PXLP_T5des") : QStringLiteral("PD3A_t%1").arg(n),
-                             {txtPT[k], txtTReg[k]});
+                             derives);
         rangee(g, {QString::fromUtf8(tempos[k].desire), txtTdés[k], "ms", QString::fromUtf8(tempos[k].roues),
                    txtPT[k], "T" + t + " set = ", txtTReg[k], "ms"});
-        if (n == 2) {
-            txtS6 = creeLibelle(g, "txtS6");
-            rangee(g, {"", "", "", "Position of S6 on the card QT", txtS6});
-        }
+        if (n == 2) rangee(g, {"", "", "", "Position of S6 on the card QT", txtS6});
         v->addWidget(g);
     }
     v->addStretch();
@@ -570,47 +565,57 @@ void frmPXLP::ecritZone(int z) {
     const double reg[3] = {R.PD3A_X1reg_BT, R.PD3A_X2reg_BT, R.PD3A_X3reg_BT};
     const double regHT[3] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT};
     formateTexte(txtx_bt[k], desire[k]);
-    ecritCellule(txtX_HT[k], primaireDe(txtx_bt[k]));
-    ecrit(txta[k], a[k], "##0");
-    txtN[k]->setText(pxlc::texteDeuxRoues(int32_t(n[k])));
-    ecritCellule(txtXreg_BT[k], reg[k]);
-    ecritCellule(txtXReg_HT[k], regHT[k]);
+    const QLineEdit* x = txtx_bt[k];
+    ecritSiValeur({x}, txtX_HT[k], primaireDe(txtx_bt[k]));
+    ecritSiValeur({x}, txta[k], a[k], "##0");
+    ecritSiValeur({x}, txtN[k], pxlc::texteDeuxRoues(int32_t(n[k])));
+    ecritSiValeur({x}, txtXreg_BT[k], reg[k]);
+    ecritSiValeur({x}, txtXReg_HT[k], regHT[k]);
+}
+
+void frmPXLP::ecritX4() {
+    ecritSiValeur({txtX4_bt}, txtX4_HT, primaireDe(txtX4_bt));
+    ecritSiValeur({txtX4_bt}, txtX4reg_BT, R.PD3A_X4reg_BT);
+    ecritSiValeur({txtX4_bt}, txtX4Reg_HT, R.PD3A_X4Reg_HT);
+    ecritSiValeur({txtX4_bt}, txtN4, pxlc::texteDeuxRoues(R.PXLC_N4));
+}
+
+void frmPXLP::ecritBande() {
+    // Delta times the set X4.
+    ecritSiValeur({txtdelta, txtX4_bt}, txtlargeBT, membres.largeurBandeBT);
+    ecritSiValeur({txtdelta, txtX4_bt}, txtlargeHT, membres.largeurBandeHT);
 }
 
 void frmPXLP::ecritX5() {
-    ecritCellule(txtX5_HT, primaireDe(txtX5_bt));
+    ecritSiValeur({txtX5_bt}, txtX5_HT, primaireDe(txtX5_bt));
     // The tie's note gives the X5 the set X4 allows.
     lblLienX5->setText(regleLienX5());
     // An X5 its tie does not hold sets nothing: the set X5 stays k5 × the
     // set X4 with the k5 held.
-    ecritCellule(txtX5reg_BT, R.PXLC_X5reg_BT);
-    ecritCellule(txtX5Reg_HT, R.PXLC_X5Reg_HT);
-    ecrit(txtk5, R.PXLC_k5, "0");
+    ecritSiValeur({txtX4_bt, txtpk5}, txtX5reg_BT, R.PXLC_X5reg_BT);
+    ecritSiValeur({txtX4_bt, txtpk5}, txtX5Reg_HT, R.PXLC_X5Reg_HT);
+    ecritSiValeur({txtpk5}, txtk5, R.PXLC_k5, "0");
 }
 
 void frmPXLP::ecritMiseEnRoute() {
     formateTexte(txtX4_bt, R.PD3A_X4_bt);
-    ecritCellule(txtX4_HT, primaireDe(txtX4_bt));
-    ecritCellule(txtX4reg_BT, R.PD3A_X4reg_BT);
-    ecritCellule(txtX4Reg_HT, R.PD3A_X4Reg_HT);
-    txtN4->setText(pxlc::texteDeuxRoues(R.PXLC_N4));
+    ecritX4();
     formateTexte(txtX5_bt, R.PXLC_X5_bT);
     ecritX5();
     // The out-of-step band is delta times the set X4.
     if (R.PD3A_Pompage) {
         membres.largeurBandeBT = pxlc::largeurBandeBT();
         membres.largeurBandeHT = pxlc::largeurBandeHT();
-        ecritCellule(txtlargeBT, membres.largeurBandeBT);
-        ecritCellule(txtlargeHT, membres.largeurBandeHT);
+        ecritBande();
     }
 }
 
 void frmPXLP::ecritTemporisation(int n) {
     const size_t k = size_t(n - 1);
     const int16_t positions[5] = {R.PXLC_PT1, R.PXLC_PT2, R.PXLC_PT3, R.PXLC_PT4, R.PXLP_PT5};
-    txtPT[k]->setText(pxlc::texteDeuxRoues(positions[k]));
-    ecrit(txtTReg[k], tempoReglee(n), "###0");
-    if (n == 2) ecrit(txtS6, R.PXLC_S6, "0");
+    ecritSiValeur({txtTdés[k]}, txtPT[k], pxlc::texteDeuxRoues(positions[k]));
+    ecritSiValeur({txtTdés[k]}, txtTReg[k], tempoReglee(n), "###0");
+    if (n == 2) ecritSiValeur({txtTdés[k]}, txtS6, R.PXLC_S6, "0");
 }
 
 void frmPXLP::afficheReglages() {
@@ -635,7 +640,7 @@ void frmPXLP::afficheReglages() {
 void frmPXLP::calculeParametresEtZones() {
     piegeErreur([&] {
         pxlp::calculeParametresEtZones(membres);
-        ecrit(txtk5, R.PXLC_k5, "0");
+        ecritSiValeur({txtpk5}, txtk5, R.PXLC_k5, "0");
         formateTexte(txtpk5, R.PXLC_pk5);
         choisitItem(chkk5, 1000 * R.PXLC_pk5);
         formateTexte(txtab, R.PXLP_ab);
@@ -643,19 +648,18 @@ void frmPXLP::calculeParametresEtZones() {
         if (R.PD3A_Pompage) {
             formateTexte(txtdelta, R.PDS_delta);
             choisitItem(chkdelta, 10 * R.PDS_delta);
-            ecritCellule(txtlargeBT, membres.largeurBandeBT);
-            ecritCellule(txtlargeHT, membres.largeurBandeHT);
+            ecritBande();
         }
         formateTexte(txtg, R.PXLP_g);
         formateTexte(txtko, R.PD3A_ko_reg);
-        ecrit(txtPko, R.PXLC_Pko, "#0");
-        ecrit(txtko_réglé, R.PXLC_ko_regle, "0.0");
+        ecritSiValeur({txtko}, txtPko, R.PXLC_Pko, "#0");
+        ecritSiValeur({txtko}, txtko_réglé, R.PXLC_ko_regle, "0.0");
         formateTexte(txtir, R.PXLC_ir);
-        ecrit(txtPir, R.PXLC_Pir, "#0");
-        ecrit(txtir_réglé, R.PXLC_ir_regle, "0.0");
+        ecritSiValeur({txtir}, txtPir, R.PXLC_Pir, "#0");
+        ecritSiValeur({txtir}, txtir_réglé, R.PXLC_ir_regle, "0.0");
         formateTexte(txtteta, R.PXLC_teta);
-        ecrit(txtPTETA, R.PXLC_PTETA, "#0");
-        ecrit(txtTETA_réglé, R.PD3A_teta, "##0");
+        ecritSiValeur({txtteta}, txtPTETA, R.PXLC_PTETA, "#0");
+        ecritSiValeur({txtteta}, txtTETA_réglé, R.PD3A_teta, "##0");
         for (int z = 1; z <= 3; ++z) ecritZone(z);
         calculeMiseEnRoute();
     });

@@ -114,7 +114,9 @@ private:
     void fermePanneau();
     void ecritSignalisation();
     void ecritZone(int z);
+    void ecritX4();
     void ecritX5();
+    void ecritBande();
     // The boxes and labels of the pick-up reaches and the band width.
     void ecritMiseEnRoute();
     // The box of a/b, k5 or delta left in the proposal mode: the pick-up

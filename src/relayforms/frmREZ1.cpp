@@ -443,44 +443,26 @@ bool frmREZ1::calculeCommutateurs(bool codesFixes) {
 }
 
 void frmREZ1::ecritCommutateurs() {
-    const auto entier = [](QLabel* l, int n) { l->setText(QString::number(n)); };
     // A desired value still missing shows neither switches nor set value.
-    const auto montre = [this](const QLineEdit* desire, std::initializer_list<QLabel*> libelles,
-                               const std::function<void()>& ecrit) {
-        if (!sansValeur(desire))
-            ecrit();
-        else
-            for (QLabel* l : libelles) l->clear();
-    };
     for (int k = 0; k < 4; ++k) {
         const rez1::Zone v = rez1::zone(k);
         const Zone& z = zones[size_t(k)];
-        montre(z.x, {z.xReg, z.p256, z.p16, z.p1}, [&] {
-            z.xReg->setText(rez1::texteOhms(v.xReg));
-            entier(z.p256, v.p256);
-            entier(z.p16, v.p16);
-            entier(z.p1, v.p1);
-        });
-        montre(z.r, {z.rReg, z.b16, z.b1}, [&] {
-            z.rReg->setText(rez1::texteOhms(v.rReg));
-            entier(z.b16, v.b16);
-            entier(z.b1, v.b1);
-        });
-        montre(z.kn, {z.knReg, z.c, z.d}, [&] {
-            z.knReg->setText(rez1::texteFacteurTerre(v.knReg));
-            entier(z.c, v.c);
-            z.d->setText(rez1::texteDecalage(v.d));
-        });
+        ecritSiValeur({z.x}, z.xReg, rez1::texteOhms(v.xReg));
+        ecritSiValeur({z.x}, z.p256, entier(v.p256));
+        ecritSiValeur({z.x}, z.p16, entier(v.p16));
+        ecritSiValeur({z.x}, z.p1, entier(v.p1));
+        ecritSiValeur({z.r}, z.rReg, rez1::texteOhms(v.rReg));
+        ecritSiValeur({z.r}, z.b16, entier(v.b16));
+        ecritSiValeur({z.r}, z.b1, entier(v.b1));
+        ecritSiValeur({z.kn}, z.knReg, rez1::texteFacteurTerre(v.knReg));
+        ecritSiValeur({z.kn}, z.c, entier(v.c));
+        ecritSiValeur({z.kn}, z.d, rez1::texteDecalage(v.d));
     }
-    montre(txt_r_apdes, {lbl_R_apreg, lbl_b16_ap, lbl_b1_ap}, [&] {
-        lbl_R_apreg->setText(rez1::texteOhms(R.REZ1_R_apreg));
-        entier(lbl_b16_ap, R.REZ1_b16_ap);
-        entier(lbl_b1_ap, R.REZ1_b1_ap);
-    });
-    montre(txt_x_apdes, {lbl_X_apreg, lbl_a_ap}, [&] {
-        lbl_X_apreg->setText(rez1::texteOhmsEntiers(R.REZ1_X_apreg));
-        entier(lbl_a_ap, R.REZ1_a_ap);
-    });
+    ecritSiValeur({txt_r_apdes}, lbl_R_apreg, rez1::texteOhms(R.REZ1_R_apreg));
+    ecritSiValeur({txt_r_apdes}, lbl_b16_ap, entier(R.REZ1_b16_ap));
+    ecritSiValeur({txt_r_apdes}, lbl_b1_ap, entier(R.REZ1_b1_ap));
+    ecritSiValeur({txt_x_apdes}, lbl_X_apreg, rez1::texteOhmsEntiers(R.REZ1_X_apreg));
+    ecritSiValeur({txt_x_apdes}, lbl_a_ap, entier(R.REZ1_a_ap));
 }
 
 void frmREZ1::ecritSeuils() {
@@ -693,10 +675,10 @@ void frmREZ1::etapeOnglet(int i) {
 void frmREZ1::ecritRoues(int16_t code, int16_t n) {
     const Minuterie m = minuterie(code);
     if (m.roueHaute) {
-        m.roueBasse->setText(entier(n % 16));
-        m.roueHaute->setText(entier(n / 16));
+        ecritSiValeur({m.boite}, m.roueBasse, entier(n % 16));
+        ecritSiValeur({m.boite}, m.roueHaute, entier(n / 16));
     } else {
-        m.roueBasse->setText(entier(n));
+        ecritSiValeur({m.boite}, m.roueBasse, entier(n));
     }
 }
 

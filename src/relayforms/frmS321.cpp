@@ -465,24 +465,15 @@ void frmS321::ecritImpedance(Ligne& l) {
     // primary follows, as when the box is typed, and its label shows it.
     formateTexte(l.boite, s321::secondaire(l.valeur()));
     l.regle(primaireDe(l.boite));
-    ecritLibelle(l, l.valeur(), s321::motif::primaire);
-}
-
-void frmS321::ecritLibelle(const Ligne& l, double v, const QString& motif) {
-    // None for a box still without a value.
-    if (sansValeur(l.boite))
-        l.libelle->clear();
-    else
-        ecrit(l.libelle, v, motif);
+    ecritSiValeur({l.boite}, l.libelle, l.valeur(), s321::motif::primaire);
 }
 
 void frmS321::ecritZones() {
     for (Ligne& l : m_zones) ecritImpedance(l);
-    // R1 / X1: none while either has no value.
-    if (sansValeur(m_zones[8].boite) || sansValeur(m_zones[4].boite))
-        txtrap->clear();
-    else
-        ecrit(txtrap, divise(R.REL100_r1_ht, R.PDS_X1_HT), s321::motif::rapport);
+    // R1 / X1, nothing divided while either has no value.
+    const QLineEdit *r1 = m_zones[8].boite, *x1 = m_zones[4].boite;
+    const double rapport = sansValeur(r1) || sansValeur(x1) ? 0.0 : divise(R.REL100_r1_ht, R.PDS_X1_HT);
+    ecritSiValeur({r1, x1}, txtrap, rapport, s321::motif::rapport);
     for (Ligne& l : m_pompage) ecritImpedance(l);
 }
 
@@ -512,7 +503,8 @@ void frmS321::ecritSeuils() {
     }
     regle(txta2, R.S321_a2, R.S321_a2);
     for (Ligne& l : m_courants)
-        ecritLibelle(l, s321::courantPrimaire(float(l.valeur())), s321::motif::courantPrimaire);
+        ecritSiValeur({l.boite}, l.libelle, s321::courantPrimaire(float(l.valeur())),
+                      s321::motif::courantPrimaire);
 }
 
 // The eight timers as typed, each on the device's step within its range; a
@@ -536,8 +528,9 @@ void frmS321::calculeSeuilsEtTemporisations() {
         litTemporisations();
         for (size_t i = 0; i < m_tempos.size(); ++i) {
             formateTexte(m_tempos[i].boite, m_tempos[i].valeur());
-            ecritLibelle(m_tempos[i], s321::cycles(int16_t(m_tempos[i].valeur()), tempoDe(i)),
-                         i < 6 ? s321::motif::cyclesZone : s321::motif::cyclesPompage);
+            const Ligne& t = m_tempos[i];
+            ecritSiValeur({t.boite}, t.libelle, s321::cycles(int16_t(t.valeur()), tempoDe(i)),
+                          i < 6 ? s321::motif::cyclesZone : s321::motif::cyclesPompage);
         }
         s321::limiteAngleLigne();
         verifieReglages();

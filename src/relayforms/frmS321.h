@@ -52,8 +52,6 @@ private:
         std::function<void(double)> regle;
     };
     void ecritImpedance(Ligne& l);
-    // A line's label; none while its box has no value.
-    void ecritLibelle(const Ligne& l, double v, const QString& motif);
     void construitZones(QWidget* page);
     void construitPompage(QWidget* page);
     void construitTemporisations(QWidget* page);

@@ -174,6 +174,19 @@ private slots:
                                                  : QString();
                                   })
                                << QStringList{"Forward pick up : Zf A= 40 30,00"};
+        // A pick-up short of the zones: the gaps' remedies are sought on a
+        // line whose load area cannot be worked out.
+        QTest::newRow("PXLP") << int(codePXLP) << "frmPXLP"
+                              << QStringList{"#2",           "txtX4_bt=10",  "txtX5_bt=5",    "#4",
+                                             "txtT1dés=100", "txtT2dés=400", "txtT3dés=800",  "txtT4dés=1200",
+                                             "txtT5dés=1500"}
+                              << std::function<QString()>([] {
+                                     const EtatReglages& r = reglages;
+                                     return r.PD3A_X4_bt != 10 || r.PXLC_X5_bT != 5 || r.PD3A_t3 != 800
+                                                ? QString("X4 %1, X5 %2, T3 %3").arg(r.PD3A_X4_bt).arg(r.PXLC_X5_bT).arg(r.PD3A_t3)
+                                                : QString();
+                                 })
+                              << QStringList();
     }
     void toutTapeConfirme() {
         QFETCH(int, modele);
@@ -321,6 +334,20 @@ private slots:
         for (const QString n : {"rmoc", "rbic", "rmor", "rbir"}) epac << "txt_" + n + "_ht<txt_" + n + "_bt";
         QTest::newRow("EPAC") << int(codeEpac) << "frmEpac"
                               << QStringList{"#1", "txt_rbic_bt=20", "txtX(2)=10", "#3", "txt_deltar=5", "#1"} << epac;
+        // R/X from the classic phase-to-earth resistance and the first zone,
+        // each resistance's primary, ΔF from ΔR.
+        QStringList pxln{"txtro<txt_rmoc_bt,txtX(1)", "Txtdeltaf<txt_deltar"};
+        for (const QString n : {"moc", "bic", "mor", "bir"}) pxln << "txt_R" + n + "_HT<txt_r" + n + "_bt";
+        QTest::newRow("PXLN") << int(codePXLN) << "frmPXLN"
+                              << QStringList{"#2", "txtX(1)=50", "#1", "txt_rbic_bt=10", "#0", "txt_deltar=3"} << pxln;
+        // The failure stops at the pick-up: X4's labels, the band (delta
+        // times the set X4), X5's, and the set X5 from X4 and k5.
+        QStringList pxlp{"txtlargeBT<txtdelta,txtX4_bt", "txtlargeHT<txtdelta,txtX4_bt", "txtX5_HT<txtX5_bt",
+                         "txtX5reg_BT<txtX4_bt,txtpk5", "txtX5Reg_HT<txtX4_bt,txtpk5", "txtk5<txtpk5"};
+        for (const QString l : {"txtX4_HT", "txtX4reg_BT", "txtX4Reg_HT", "txtN4"}) pxlp << l + "<txtX4_bt";
+        QTest::newRow("PXLP") << int(codePXLP) << "frmPXLP"
+                              << QStringList{"#0", "txtdelta=0,2", "#2", "txtX5_bt=4", "txtpk5=0,5", "#1", "txtx2_bt=20"}
+                              << pxlp;
     }
     void libellesSansValeur() {
         QFETCH(int, modele);
@@ -329,6 +356,7 @@ private slots:
         QFETCH(QStringList, libelles);
         ligneSurchargee(modele);
         QStringList remplis;
+        QString etape = "the message answered";
         const auto verifie = [&](QWidget* w) {
             for (const QString& l : libelles) {
                 const QStringList sources = l.section('<', 1).split(',', Qt::SkipEmptyParts);
@@ -336,7 +364,7 @@ private slots:
                                       return controle<QLineEdit>(w, b)->text().trimmed().isEmpty();
                                   });
                 const QString texte = controle<QLabel>(w, l.section('<', 0, 0))->text();
-                if (vide && !texte.isEmpty()) remplis << l.section('<', 0, 0) + " " + texte;
+                if (vide && !texte.isEmpty()) remplis << l.section('<', 0, 0) + " " + texte + " [" + etape + "]";
             }
         };
         Pilote p;
@@ -344,7 +372,7 @@ private slots:
         p.dans("frmMessage").clique("lblMessage").dans(fenetre).alors(verifie);
         for (const QString& pas : route) {
             parcourt(p, {pas});
-            p.alors(verifie);
+            p.alors([&, pas](QWidget* w) { etape = pas; verifie(w); });
         }
         // Left, what was typed dropped.
         p.touche(Qt::Key_Escape).dans("frmQuery").clique("Command1(0)").dans("frmDémarre");
