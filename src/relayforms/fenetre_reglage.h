@@ -169,14 +169,14 @@ protected:
     bool lienRompu(const QLineEdit* boite) const;
     bool lienRompu() const;
     // Whether the opening's failed calculation left this box without a
-    // value, none typed since, outside the proposal mode: nothing is
-    // computed from it.
+    // value (none typed since, outside the proposal mode).
     bool sansValeur(const QLineEdit* boite) const;
-    // Writes a label worked out from these boxes (with the format, as a cell
-    // or as the text), or clears it while one of them is without a value.
+    // Writes a label worked out from these boxes (format, cell or text), or
+    // clears it while one has no value; deriveDe only ties it to them.
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v, const QString& format) const;
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v) const;
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, const QString& texte) const;
+    void deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l) const;
 
     // A timer box, its timer named after its variable (regleTemporisation):
     // while the timer is not set for this setting the box shows empty, "not

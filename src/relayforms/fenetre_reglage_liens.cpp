@@ -84,6 +84,10 @@ void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sourc
         l->setText(texte);
 }
 
+void FenetreReglage::deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l) const {
+    m_suivi->retientLibelle(l, sources);
+}
+
 bool FenetreReglage::lienRompu() const {
     return std::any_of(m_liens.begin(), m_liens.end(), [this](const Lien& l) { return rompu(l); });
 }

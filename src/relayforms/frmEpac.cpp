@@ -289,7 +289,7 @@ void frmEpac::construitZones(QWidget* page) {
             // Stored at once, as the next step reads it, so that the check
             // at Tab reads what a tab change stores.
             R.SA511_x[size_t(i)] = litNombre(box);
-            txt_zone_ht[size_t(i)]->setText(primaire(primaireDe(box), "##0.00"));
+            ecritPrimaire(box, txt_zone_ht[size_t(i)]);
             afficheRapport();
         });
         txt_zone_ht[size_t(i)] = creeLibelle(impedance, QStringLiteral("txt_zone%1_ht").arg(i));
@@ -328,7 +328,7 @@ void frmEpac::construitZones(QWidget* page) {
                 // step reads it.
                 *resistance = litNombre(*box);
                 resistancesBouclesPrimaires();
-                (*label)->setText(primaire(primaireDe(*box), "##0.00"));
+                ecritPrimaire(*box, *label);
                 afficheRapport();
             });
             *label = creeLibelle(g, QString::fromUtf8(l.primaire));
@@ -463,8 +463,8 @@ void frmEpac::construitPompage(QWidget* page) {
             // In the proposal mode the band moves the loop resistances, and
             // R/X with them; outside it they stay as set.
             formateTexte(txt_deltar, R.SA511_deltar);
-            ecrit(txt_deltar_ht, primaireDe(txt_deltar), "##0.00");
-            ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
+            ecritSiValeur({txt_deltar}, txt_deltar_ht, primaireDe(txt_deltar), "##0.00");
+            ecritSiValeur({txt_deltar}, Txtdeltaf, R.Epac_deltaf, "#0.##");
             afficheResistances();
             afficheRapport();
         });
@@ -571,8 +571,8 @@ void frmEpac::proposeReglages() {
 void frmEpac::afficheReglages() {
     piegeErreur([&] {
         formateTexte(txt_deltar, R.SA511_deltar);
-        ecrit(txt_deltar_ht, primaireDe(txt_deltar), "##0.00");
-        ecrit(Txtdeltaf, R.Epac_deltaf, "#0.##");
+        ecritSiValeur({txt_deltar}, txt_deltar_ht, primaireDe(txt_deltar), "##0.00");
+        ecritSiValeur({txt_deltar}, Txtdeltaf, R.Epac_deltaf, "#0.##");
         choisitCode(verap, R.SA511_programmeBlocage);
         Chk_ir->setChecked(R.Epac_chkIr);
         chk_Ii->setChecked(R.Epac_chkIi);
@@ -607,7 +607,15 @@ void frmEpac::afficheRapport() {
     const double x1 = litNombre(txtX[1]);
     if (x1 == 0) return;
     R.SA511_ro = divise(litNombre(txt_rmoc_bt), x1);
-    ecrit(txtro, R.SA511_ro, "#0.0#");
+    ecritSiValeur({txt_rmoc_bt, txtX[1]}, txtro, R.SA511_ro, "#0.0#");
+}
+
+void frmEpac::ecritPrimaire(BoiteTexte* box, QLabel* l) {
+    deriveDe({box}, l);
+    if (sansValeur(box))
+        l->clear();
+    else
+        l->setText(primaire(primaireDe(box), "##0.00"));
 }
 
 void frmEpac::afficheResistances() {
@@ -617,7 +625,7 @@ void frmEpac::afficheResistances() {
                                                                {txt_rbir_bt, txt_rbir_ht, R.Epac_rbir_bt}};
     for (const auto& [box, label, bt] : lignes) {
         formateTexte(box, bt);
-        label->setText(primaire(primaireDe(box), "##0.00"));
+        ecritPrimaire(box, label);
     }
 }
 
@@ -642,9 +650,9 @@ void frmEpac::calculeZones() {
         epac::ajusteZones();
         for (size_t i = 1; i <= 5; ++i) {
             formateTexte(txtX[i], R.SA511_x[i]);
-            txt_zone_ht[i]->setText(primaire(primaireDe(txtX[i]), "##0.00"));
+            ecritPrimaire(txtX[i], txt_zone_ht[i]);
         }
-        ecrit(txtro, R.SA511_ro, "#0.0#");
+        ecritSiValeur({txt_rmoc_bt, txtX[1]}, txtro, R.SA511_ro, "#0.0#");
         calculeSourceFaible();
     });
 }

@@ -103,4 +103,7 @@ private:
     void afficheSourceFaible();
     // R/X from the first zone's and the phase-to-earth loop's boxes.
     void afficheRapport();
+    // A box's primary value beside it, "(12,50 ohm HT)"; empty while the
+    // box is without a value.
+    void ecritPrimaire(BoiteTexte* box, QLabel* l);
 };

@@ -333,7 +333,7 @@ void frmPD3A::construitMiseEnRoute(QWidget* page) {
     auto* ll = grille(ligneEtSeuil);
     Txtteta = creeBoite(ligneEtSeuil, "Txtteta", "00", [this] {
         pd3a::regleTeta(litValeur(Txtteta));
-        txtpos_teta->setText(pd3a::texteCode(R.PD3A_pos_teta));
+        ecritSiValeur({Txtteta}, txtpos_teta, R.PD3A_pos_teta, "#0");
         formateTexte(Txtteta, R.PD3A_teta);
     });
     nommeSaisie(Txtteta, QStringLiteral("Line image angle θ"));
@@ -515,28 +515,30 @@ void frmPD3A::afficheZones() {
     formateTexte(txtX2_bt, divise(R.PD3A_X2_HT, ri));
     formateTexte(txtX3_bt, divise(R.PD3A_X3_HT, ri));
     formateTexte(txtX4_bt, divise(R.PD3A_X4_HT, ri));
-    ecrit(txtX1_HT, primaireDe(txtX1_bt), "#0.00");
-    ecrit(txtX2_HT, primaireDe(txtX2_bt), "#0.00");
-    ecrit(txtX3_HT, primaireDe(txtX3_bt), "#0.00");
-    ecrit(txtX4_HT, primaireDe(txtX4_bt), "#0.00");
-    ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
-    ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
-    ecrit(txtX3reg_BT, R.PD3A_X3reg_BT, "#0.00");
-    ecrit(txtX4reg_BT, R.PD3A_X4reg_BT, "#0.00");
-    ecrit(txtX1reg_HT, R.PD3A_X1Reg_HT, "#0.00");
-    ecrit(txtX2reg_HT, R.PD3A_X2Reg_HT, "#0.00");
-    ecrit(txtX3Reg_HT, R.PD3A_X3reg_HT, "#0.00");
-    ecrit(txtX4reg_HT, R.PD3A_X4Reg_HT, "#0.00");
-    txtk1->setText(pd3a::texteCode(R.PD3A_k1));
-    txtm1->setText(pd3a::texteCode(R.PD3A_m1));
-    txtk2->setText(pd3a::texteCode(R.PD3A_K2));
+    ecritSiValeur({txtX1_bt}, txtX1_HT, primaireDe(txtX1_bt), "#0.00");
+    ecritSiValeur({txtX2_bt}, txtX2_HT, primaireDe(txtX2_bt), "#0.00");
+    ecritSiValeur({txtX3_bt}, txtX3_HT, primaireDe(txtX3_bt), "#0.00");
+    ecritSiValeur({txtX4_bt}, txtX4_HT, primaireDe(txtX4_bt), "#0.00");
+    // The 6062 steps X2 and X3 from X1, the 6562 X3 from X2.
+    const QLineEdit* base = R.PD3A_type1 ? txtX1_bt : txtX2_bt;
+    ecritSiValeur({txtX1_bt}, txtX1reg_BT, R.PD3A_X1reg_BT, "#0.00");
+    ecritSiValeur({base, txtX2_bt}, txtX2reg_BT, R.PD3A_X2reg_BT, "#0.00");
+    ecritSiValeur({base, txtX3_bt}, txtX3reg_BT, R.PD3A_X3reg_BT, "#0.00");
+    ecritSiValeur({txtX4_bt}, txtX4reg_BT, R.PD3A_X4reg_BT, "#0.00");
+    ecritSiValeur({txtX1_bt}, txtX1reg_HT, R.PD3A_X1Reg_HT, "#0.00");
+    ecritSiValeur({base, txtX2_bt}, txtX2reg_HT, R.PD3A_X2Reg_HT, "#0.00");
+    ecritSiValeur({base, txtX3_bt}, txtX3Reg_HT, R.PD3A_X3reg_HT, "#0.00");
+    ecritSiValeur({txtX4_bt}, txtX4reg_HT, R.PD3A_X4Reg_HT, "#0.00");
+    ecritSiValeur({txtX1_bt}, txtk1, R.PD3A_k1, "#0");
+    ecritSiValeur({txtX1_bt}, txtm1, R.PD3A_m1, "#0");
+    ecritSiValeur({base, txtX2_bt}, txtk2, R.PD3A_K2, "#0");
     // Only the PD3A 6562 has m2: the PD3A 6062 shows none.
     if (R.PD3A_type2)
-        txtm2->setText(pd3a::texteCode(R.PD3A_m2));
+        ecritSiValeur({txtX2_bt}, txtm2, R.PD3A_m2, "#0");
     else
         txtm2->clear();
-    txtk3->setText(pd3a::texteCode(R.PD3A_K3));
-    txtk4->setText(pd3a::texteCode(R.PD3A_k4));
+    ecritSiValeur({base, txtX3_bt}, txtk3, R.PD3A_K3, "#0");
+    ecritSiValeur({txtX4_bt}, txtk4, R.PD3A_k4, "#0");
     const auto rompu = [](std::initializer_list<QLabel*> libelles) {
         for (QLabel* l : libelles) l->setText(texteNonFini);
     };
@@ -574,11 +576,11 @@ void frmPD3A::calculeMiseEnRoute() {
 
 void frmPD3A::afficheResistance() {
     formateTexte(Txtrd_bt, R.PD3A_Rd_bt);
-    ecrit(txtrd_HT, primaireDe(Txtrd_bt), "0.00");
-    txtRd->setText(pd3a::texteCode(R.PD3A_rd));
-    ecrit(txtrreg_BT, R.PD3A_rreg_BT, "#0.00");
-    ecrit(txtrreg_HT, R.PD3A_rreg_HT, "#0.00");
-    txtrsurx->setText(pd3a::texteRapportRX());
+    ecritSiValeur({Txtrd_bt}, txtrd_HT, primaireDe(Txtrd_bt), "0.00");
+    ecritSiValeur({Txtrd_bt}, txtRd, R.PD3A_rd, "#0");
+    ecritSiValeur({Txtrd_bt}, txtrreg_BT, R.PD3A_rreg_BT, "#0.00");
+    ecritSiValeur({Txtrd_bt}, txtrreg_HT, R.PD3A_rreg_HT, "#0.00");
+    ecritSiValeur({Txtrd_bt, txtX1_bt}, txtrsurx, pd3a::rapportRX(), "#0.##");
     // The out-of-step band the device sets, primary ohms (0 without the option).
     ecrit(txtdeltar, R.PD3A_deltar, "#0.00");
 }
@@ -599,10 +601,16 @@ void frmPD3A::calculeKoEtTemporisations() {
         ecrit(txtir_ht, 0.24 * reseau.courantPrimaire, "###0");
         pd3a::regleAngleEtKo(core.modeReglerTout);
         formateTexte(Txtteta, R.PD3A_teta);
-        txtpos_teta->setText(pd3a::texteCode(R.PD3A_pos_teta));
-        txtko_reg->setText(pd3a::texteKo());
-        txtko1->setText(pd3a::texteCode(R.koReglage1));
-        txtko2->setText(pd3a::texteCode(R.koReglage2));
+        ecritSiValeur({Txtteta}, txtpos_teta, R.PD3A_pos_teta, "#0");
+        // Only the proposal works ko out: none while a failed one left it
+        // not worked out (OK works it out by the proposal's rule).
+        if (R.calcul.propositionEchouee()) {
+            for (QLabel* l : {txtko_reg, txtko1, txtko2}) l->clear();
+        } else {
+            txtko_reg->setText(pd3a::texteKo());
+            txtko1->setText(pd3a::texteCode(R.koReglage1));
+            txtko2->setText(pd3a::texteCode(R.koReglage2));
+        }
         pd3a::limiteTemporisations();
         afficheT1();
         afficheTemporisation(txtT2, txtTB, R.PD3A_t2, 10);

@@ -329,7 +329,8 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
         const double x5 = litNonNegatif(txtX5_bt, QStringLiteral("a reach"));
         // Kept as typed; k5 and the set X5 follow once the tie holds.
         pxlp::x5Desire(x5);
-        x5EnAttente = lienRompu(txtX5_bt);
+        // Also while X4 is without a value: k5 is taken against the X4 typed.
+        x5EnAttente = lienRompu(txtX5_bt) || sansValeur(txtX4_bt);
         if (!x5EnAttente) pxlp::regleX5(x5);
         formateTexte(txtX5_bt, R.PXLC_X5_bT);
         ecritX5();

@@ -122,6 +122,18 @@ frmRAZOA::frmRAZOA() : FenetreReglage(descriptionRAZOA()) {
     str26->setText(QStringLiteral("0N"));
     str27->setText(QStringLiteral("OFF"));
     str28->setText(QStringLiteral("OFF"));
+    // Tied to their boxes from the start: a failed step may never write them.
+    for (QLabel* l : {txtX1reg_BT, txtX1Reg_HT, txtR1reg_BT, txtR1reg_HT, txta, txtb, txtP1})
+        deriveDe({txtX1_bt, txtr1_bt}, l);
+    for (QLabel* l : {txtX2reg_BT, txtX2Reg_HT, txtR2reg_BT, txtR2reg_HT, txtP2}) deriveDe({txtX1_bt, txtr1_bt, txtX2_bt}, l);
+    for (QLabel* l : {txtX3reg_BT, txtX3reg_HT, txtR3reg_BT, txtR3reg_HT, txtp3}) deriveDe({txtX1_bt, txtr1_bt, txtx3_bt}, l);
+    for (QLabel* l : {txtZ2_HT, txtZ2reg_BT, txtZ2reg_HT, txtm, txtd, txtq1, txtq2}) deriveDe({txtz2_bt}, l);
+    for (QLabel* l : {txtZf_HT, txtAA, txtBB, txtZfreg_BT, txtZfreg_HT}) deriveDe({txtZf_bt}, l);
+    for (QLabel* l : {txtDD, txtZrreg_BT, txtZrreg_HT}) deriveDe({txtZr_bt, txtZf_bt}, l);
+    const std::pair<QLabel*, const QLineEdit*> seules[] = {{txtX1_HT, txtX1_bt}, {txtX2_HT, txtX2_bt}, {txtX3_HT, txtx3_bt},
+                                                           {txtR1_HT, txtr1_bt}, {txtZr_HT, txtZr_bt}, {txt_io, txtJo},
+                                                           {txt_koprot, txt_y}};
+    for (auto [l, b] : seules) deriveDe({b}, l);
 }
 
 template <class F>
@@ -398,7 +410,7 @@ void frmRAZOA::construitAutres(QWidget* page) {
         R.RAZOA_y = litPosition(txt_y);
         R.PD3A_ko_reg = R.RAZOA_y / 10.0;
         formateTexte(txt_y, R.RAZOA_y);
-        ecrit(txt_koprot, R.PD3A_ko_reg, "0.0");
+        ecritSiValeur({txt_y}, txt_koprot, R.PD3A_ko_reg, "0.0");
     });
     nommeSaisie(txt_y, QStringLiteral("Earth factor Y"));
     txt_koprot = creeLibelle(terre, "txt_koprot");
@@ -410,7 +422,7 @@ void frmRAZOA::construitAutres(QWidget* page) {
         R.RAZOA_Jo = litPosition(txtJo);
         R.PXLC_ir = 0.2 * R.RAZOA_Jo;
         formateTexte(txtJo, R.RAZOA_Jo);
-        ecrit(txt_io, double(float(0.2 * R.RAZOA_Jo)), "0.0");
+        ecritSiValeur({txtJo}, txt_io, double(float(0.2 * R.RAZOA_Jo)), "0.0");
     });
     nommeSaisie(txtJo, QStringLiteral("Residual current threshold Jo"));
     txt_io = creeLibelle(residuel, "txt_io");
@@ -675,32 +687,33 @@ void frmRAZOA::afficheReglages() {
 
 void frmRAZOA::ecritZones() {
     // Ohms with two decimals, as the boxes and the paper show them; a set
-    // value's primary as the report prints it.
+    // value's primary as the report prints it. a, b and P1 come from X1 and
+    // R1, each outer zone's P from its reach too.
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecrit(txtX1_HT, primaireDe(txtX1_bt), ohms);
-    ecrit(txtX1reg_BT, R.PD3A_X1reg_BT, ohms);
-    ecrit(txtX1Reg_HT, R.PD3A_X1Reg_HT, ohms);
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecrit(txtX2_HT, primaireDe(txtX2_bt), ohms);
-    ecrit(txtX2reg_BT, R.PD3A_X2reg_BT, ohms);
-    ecrit(txtX2Reg_HT, R.PD3A_X2Reg_HT, ohms);
     formateTexte(txtx3_bt, R.PD3A_x3_bt);
-    ecrit(txtX3_HT, primaireDe(txtx3_bt), ohms);
-    ecrit(txtX3reg_BT, R.PD3A_X3reg_BT, ohms);
-    ecrit(txtX3reg_HT, R.PD3A_X3reg_HT, ohms);
     formateTexte(txtr1_bt, R.RAZOA_r1_bt);
-    ecrit(txtR1_HT, primaireDe(txtr1_bt), ohms);
-    ecrit(txtR1reg_BT, R.RAZOA_R1reg_BT, ohms);
-    ecrit(txtR2reg_BT, R.RAZOA_R2reg_BT, ohms);
-    ecrit(txtR3reg_BT, R.RAZOA_R3reg_BT, ohms);
-    ecrit(txtR1reg_HT, R.RAZOA_R1reg_HT, ohms);
-    ecrit(txtR2reg_HT, R.RAZOA_R2reg_HT, ohms);
-    ecrit(txtR3reg_HT, R.RAZOA_R3reg_HT, ohms);
-    ecrit(txta, R.RAZOA_a, "#0");
-    ecrit(txtb, R.RAZOA_b, "#0");
-    ecrit(txtP1, R.RAZOA_P1, "#0");
-    ecrit(txtP2, R.RAZOA_P2, "#0");
-    ecrit(txtp3, R.RAZOA_p3, "#0");
+    ecritSiValeur({txtX1_bt}, txtX1_HT, primaireDe(txtX1_bt), ohms);
+    ecritSiValeur({txtX2_bt}, txtX2_HT, primaireDe(txtX2_bt), ohms);
+    ecritSiValeur({txtx3_bt}, txtX3_HT, primaireDe(txtx3_bt), ohms);
+    ecritSiValeur({txtr1_bt}, txtR1_HT, primaireDe(txtr1_bt), ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt}, txtX1reg_BT, R.PD3A_X1reg_BT, ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt}, txtX1Reg_HT, R.PD3A_X1Reg_HT, ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt, txtX2_bt}, txtX2reg_BT, R.PD3A_X2reg_BT, ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt, txtX2_bt}, txtX2Reg_HT, R.PD3A_X2Reg_HT, ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt, txtx3_bt}, txtX3reg_BT, R.PD3A_X3reg_BT, ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt, txtx3_bt}, txtX3reg_HT, R.PD3A_X3reg_HT, ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt}, txtR1reg_BT, R.RAZOA_R1reg_BT, ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt, txtX2_bt}, txtR2reg_BT, R.RAZOA_R2reg_BT, ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt, txtx3_bt}, txtR3reg_BT, R.RAZOA_R3reg_BT, ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt}, txtR1reg_HT, R.RAZOA_R1reg_HT, ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt, txtX2_bt}, txtR2reg_HT, R.RAZOA_R2reg_HT, ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt, txtx3_bt}, txtR3reg_HT, R.RAZOA_R3reg_HT, ohms);
+    ecritSiValeur({txtX1_bt, txtr1_bt}, txta, R.RAZOA_a, "#0");
+    ecritSiValeur({txtX1_bt, txtr1_bt}, txtb, R.RAZOA_b, "#0");
+    ecritSiValeur({txtX1_bt, txtr1_bt}, txtP1, R.RAZOA_P1, "#0");
+    ecritSiValeur({txtX1_bt, txtr1_bt, txtX2_bt}, txtP2, R.RAZOA_P2, "#0");
+    ecritSiValeur({txtX1_bt, txtr1_bt, txtx3_bt}, txtp3, R.RAZOA_p3, "#0");
 }
 
 void frmRAZOA::calculeZones() {
@@ -735,13 +748,13 @@ void frmRAZOA::calculeAntipompage() {
             txtWerr->show();
         }
         formateTexte(txtz2_bt, R.RAZOA_z2_bt);
-        ecrit(txtZ2_HT, primaireDe(txtz2_bt), ohms);
-        ecrit(txtZ2reg_BT, R.RAZOA_Z2reg_BT, ohms);
-        ecrit(txtZ2reg_HT, R.RAZOA_Z2reg_HT, ohms);
-        ecrit(txtm, R.RAZOA_m, "0");
-        ecrit(txtd, R.RAZOA_d, "0.00");
-        ecrit(txtq1, q1, "00");
-        ecrit(txtq2, R.RAZOA_q2, "0");
+        ecritSiValeur({txtz2_bt}, txtZ2_HT, primaireDe(txtz2_bt), ohms);
+        ecritSiValeur({txtz2_bt}, txtZ2reg_BT, R.RAZOA_Z2reg_BT, ohms);
+        ecritSiValeur({txtz2_bt}, txtZ2reg_HT, R.RAZOA_Z2reg_HT, ohms);
+        ecritSiValeur({txtz2_bt}, txtm, R.RAZOA_m, "0");
+        ecritSiValeur({txtz2_bt}, txtd, R.RAZOA_d, "0.00");
+        ecritSiValeur({txtz2_bt}, txtq1, q1, "00");
+        ecritSiValeur({txtz2_bt}, txtq2, R.RAZOA_q2, "0");
         calculeMiseEnRoute();
     });
 }
@@ -750,15 +763,16 @@ void frmRAZOA::ecritMiseEnRoute() {
     formateTexte(txtZf_bt, R.RAZOA_Zf_bt);
     formateTexte(txtZr_bt, R.RAZOA_Zr_bt);
     formateTexte(txtdmini, R.RAZOA_dmini);
-    ecrit(txtZf_HT, primaireDe(txtZf_bt), ohms);
-    ecrit(txtZr_HT, primaireDe(txtZr_bt), ohms);
-    ecrit(txtAA, R.RAZOA_AA, "#0");
-    ecrit(txtBB, R.RAZOA_BB, "#0.00");
-    ecrit(txtDD, R.RAZOA_DD, "#0.00");
-    ecrit(txtZfreg_BT, R.RAZOA_Zfreg_BT, ohms);
-    ecrit(txtZrreg_BT, R.RAZOA_Zrreg_BT, ohms);
-    ecrit(txtZfreg_HT, R.RAZOA_Zfreg_HT, ohms);
-    ecrit(txtZrreg_HT, R.RAZOA_Zrreg_HT, ohms);
+    // A, B and set Zf from Zf; D and set Zr from Zr and Zf.
+    ecritSiValeur({txtZf_bt}, txtZf_HT, primaireDe(txtZf_bt), ohms);
+    ecritSiValeur({txtZr_bt}, txtZr_HT, primaireDe(txtZr_bt), ohms);
+    ecritSiValeur({txtZf_bt}, txtAA, R.RAZOA_AA, "#0");
+    ecritSiValeur({txtZf_bt}, txtBB, R.RAZOA_BB, "#0.00");
+    ecritSiValeur({txtZr_bt, txtZf_bt}, txtDD, R.RAZOA_DD, "#0.00");
+    ecritSiValeur({txtZf_bt}, txtZfreg_BT, R.RAZOA_Zfreg_BT, ohms);
+    ecritSiValeur({txtZr_bt, txtZf_bt}, txtZrreg_BT, R.RAZOA_Zrreg_BT, ohms);
+    ecritSiValeur({txtZf_bt}, txtZfreg_HT, R.RAZOA_Zfreg_HT, ohms);
+    ecritSiValeur({txtZr_bt, txtZf_bt}, txtZrreg_HT, R.RAZOA_Zrreg_HT, ohms);
 }
 
 void frmRAZOA::calculeMiseEnRoute() {
@@ -789,9 +803,13 @@ void frmRAZOA::calculeKoEtTemporisations() {
         const bool proposition = core.modeReglerTout;
         razoa::calculeTerre(proposition);
         formateTexte(txtJo, R.RAZOA_Jo);
-        ecrit(txt_io, R.PXLC_ir, "0.0");
+        ecritSiValeur({txtJo}, txt_io, R.PXLC_ir, "0.0");
         formateTexte(txt_y, R.RAZOA_y);
-        ecrit(txt_koprot, R.PD3A_ko_reg, "0.0");
+        ecritSiValeur({txt_y}, txt_koprot, R.PD3A_ko_reg, "0.0");
+        // The reaches are the shape's shown (a proposal that failed before
+        // it left the setting none).
+        R.RAZOA_mrc = chkmrc->isChecked();
+        R.RAZOA_mrl = chkmrl->isChecked();
         razoa::calculePortees();
         if (proposition) selectionne(reseau.ligneLongue ? chkac : chkver);
         Frame2->setVisible(chkTéléaction->isChecked());

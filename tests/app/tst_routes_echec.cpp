@@ -157,6 +157,23 @@ private slots:
                                                 : QString();
                                  })
                               << QStringList();
+        // The shape and the angle left as the window shows them (circle,
+        // 60°): the reaches are the circle's.
+        QTest::newRow("RAZOA") << int(codeRAZOA) << "frmRAZOA"
+                               << QStringList{"#1", "txtz2_bt=20", "#2", "txtZf_bt=30", "txtZr_bt=20", "#3", "txt_y=7",
+                                              "txtJo=1", "#4", "txtt1dés=0", "txtt2dés=400", "txtt3dés=800",
+                                              "txtt4dés=1500"}
+                               << std::function<QString()>([] {
+                                      const EtatReglages& r = reglages;
+                                      return !r.RAZOA_mrc || r.RAZOA_mrl || r.PD3A_teta != 60 || !(r.PXLC_porteeBiAval > 0)
+                                                 ? QString("circle %1, lens %2, θ %3, forward reach %4")
+                                                       .arg(r.RAZOA_mrc)
+                                                       .arg(r.RAZOA_mrl)
+                                                       .arg(r.PD3A_teta)
+                                                       .arg(r.PXLC_porteeBiAval)
+                                                 : QString();
+                                  })
+                               << QStringList{"Forward pick up : Zf A= 40 30,00"};
         // A pick-up short of the zones: the gaps' remedies are sought on a
         // line whose load area cannot be worked out.
         QTest::newRow("PXLP") << int(codePXLP) << "frmPXLP"
@@ -170,6 +187,23 @@ private slots:
                                                 : QString();
                                  })
                               << QStringList();
+        // X5 typed before X4: once X4 is, k5 and the set X5 follow the X5
+        // typed as in the other order (4 against the set X4 10: k5 0.5).
+        QTest::newRow("PXLP, X5 before X4")
+            << int(codePXLP) << "frmPXLP"
+            << QStringList{"#2",           "txtX5_bt=4",   "txtX4_bt=10",  "#4",           "txtT1dés=100",
+                           "txtT2dés=400", "txtT3dés=800", "txtT4dés=1200", "txtT5dés=1500"}
+            << std::function<QString()>([] {
+                   const EtatReglages& r = reglages;
+                   return r.PD3A_X4_bt != 10 || r.PXLC_X5_bT != 4 || r.PXLC_pk5 != 0.5 || r.PXLC_X5reg_BT != 5
+                              ? QString("X4 %1, X5 %2 (set %3), k5 %4")
+                                    .arg(r.PD3A_X4_bt)
+                                    .arg(r.PXLC_X5_bT)
+                                    .arg(r.PXLC_X5reg_BT)
+                                    .arg(r.PXLC_pk5)
+                              : QString();
+               })
+            << QStringList();
     }
     void toutTapeConfirme() {
         QFETCH(int, modele);
@@ -287,6 +321,37 @@ private slots:
         for (const QString n : {"r1p", "r2p", "r1bp"}) sa511 << "lbl" + n + "<txt" + n;
         QTest::newRow("SA 511") << int(codeSA511) << "frmsa511" << QStringList{"txtdeltar=10", "#1", "txtie=0,2", "#2", "txtx1=8"}
                                 << sa511;
+        // Each zone's primary, the wheels and set values from X1 and R1
+        // (an outer zone's from its reach too), the band from its width,
+        // A, B and set Zf from Zf, D and set Zr from Zr and Zf, Io and ko.
+        QStringList razoa{"txtX1_HT<txtX1_bt", "txtX2_HT<txtX2_bt", "txtX3_HT<txtx3_bt", "txtR1_HT<txtr1_bt"};
+        for (const QString l : {"txtX1reg_BT", "txtX1Reg_HT", "txtR1reg_BT", "txtR1reg_HT", "txta", "txtb", "txtP1"})
+            razoa << l + "<txtX1_bt,txtr1_bt";
+        for (const QString l : {"txtX2reg_BT", "txtX2Reg_HT", "txtR2reg_BT", "txtR2reg_HT", "txtP2"})
+            razoa << l + "<txtX1_bt,txtr1_bt,txtX2_bt";
+        for (const QString l : {"txtX3reg_BT", "txtX3reg_HT", "txtR3reg_BT", "txtR3reg_HT", "txtp3"})
+            razoa << l + "<txtX1_bt,txtr1_bt,txtx3_bt";
+        for (const QString l : {"txtZ2_HT", "txtZ2reg_BT", "txtZ2reg_HT", "txtm", "txtd", "txtq1", "txtq2"})
+            razoa << l + "<txtz2_bt";
+        for (const QString l : {"txtZf_HT", "txtAA", "txtBB", "txtZfreg_BT", "txtZfreg_HT"}) razoa << l + "<txtZf_bt";
+        for (const QString l : {"txtDD", "txtZrreg_BT", "txtZrreg_HT"}) razoa << l + "<txtZr_bt,txtZf_bt";
+        razoa << "txtZr_HT<txtZr_bt" << "txt_io<txtJo" << "txt_koprot<txt_y";
+        QTest::newRow("RAZOA") << int(codeRAZOA) << "frmRAZOA"
+                               << QStringList{"#3", "txtJo=2", "#1", "txtz2_bt=20", "#2", "txtZf_bt=30"} << razoa;
+        QStringList pd3a{"txtX1_HT<txtX1_bt", "txtX2_HT<txtX2_bt", "txtX3_HT<txtX3_bt", "txtX4_HT<txtX4_bt",
+                         "txtX1reg_BT<txtX1_bt", "txtX1reg_HT<txtX1_bt", "txtk1<txtX1_bt", "txtm1<txtX1_bt",
+                         "txtX2reg_BT<txtX2_bt", "txtX2reg_HT<txtX2_bt", "txtk2<txtX2_bt", "txtm2<txtX2_bt",
+                         "txtX3reg_BT<txtX3_bt", "txtX3Reg_HT<txtX3_bt", "txtk3<txtX3_bt",
+                         "txtX4reg_BT<txtX4_bt", "txtX4reg_HT<txtX4_bt", "txtk4<txtX4_bt",
+                         "txtrd_HT<Txtrd_bt", "txtRd<Txtrd_bt", "txtrreg_BT<Txtrd_bt", "txtrreg_HT<Txtrd_bt",
+                         "txtrsurx<Txtrd_bt,txtX1_bt", "txtpos_teta<Txtteta", "txtko_reg<", "txtko1<", "txtko2<"};
+        QTest::newRow("PD3A") << int(codePD3A) << "frmPD3A"
+                              << QStringList{"#1", "Txtrd_bt=12", "#0", "#1", "Txtteta=75", "#2", "TxtT1=0"} << pd3a;
+        QStringList epac{"txtro<txt_rmoc_bt,txtX(1)", "txt_deltar_ht<txt_deltar", "Txtdeltaf<txt_deltar"};
+        for (const QString n : {"1", "2", "3", "4", "5"}) epac << "txt_zone" + n + "_ht<txtX(" + n + ")";
+        for (const QString n : {"rmoc", "rbic", "rmor", "rbir"}) epac << "txt_" + n + "_ht<txt_" + n + "_bt";
+        QTest::newRow("EPAC") << int(codeEpac) << "frmEpac"
+                              << QStringList{"#1", "txt_rbic_bt=20", "txtX(2)=10", "#3", "txt_deltar=5", "#1"} << epac;
         // R/X from the classic phase-to-earth resistance and the first zone,
         // each resistance's primary, ΔF from ΔR.
         QStringList pxln{"txtro<txt_rmoc_bt,txtX(1)", "Txtdeltaf<txt_deltar"};
