@@ -599,18 +599,15 @@ void frmPD3A::afficheTemporisation(BoiteTexte* boite, QLabel* code, int16_t t, i
 void frmPD3A::calculeKoEtTemporisations() {
     piegeErreur([&] {
         ecrit(txtir_ht, 0.24 * reseau.courantPrimaire, "###0");
+        // Only the proposal works ko out: while a failed one left it not
+        // worked out, the window shows the ko OK confirms, by its rule.
+        if (R.calcul.propositionEchouee()) R.PD3A_ko_reg = pd3a::koPropose();
         pd3a::regleAngleEtKo(core.modeReglerTout);
         formateTexte(Txtteta, R.PD3A_teta);
         ecritSiValeur({Txtteta}, txtpos_teta, R.PD3A_pos_teta, "#0");
-        // Only the proposal works ko out: none while a failed one left it
-        // not worked out (OK works it out by the proposal's rule).
-        if (R.calcul.propositionEchouee()) {
-            for (QLabel* l : {txtko_reg, txtko1, txtko2}) l->clear();
-        } else {
-            txtko_reg->setText(pd3a::texteKo());
-            txtko1->setText(pd3a::texteCode(R.koReglage1));
-            txtko2->setText(pd3a::texteCode(R.koReglage2));
-        }
+        txtko_reg->setText(pd3a::texteKo());
+        txtko1->setText(pd3a::texteCode(R.koReglage1));
+        txtko2->setText(pd3a::texteCode(R.koReglage2));
         pd3a::limiteTemporisations();
         afficheT1();
         afficheTemporisation(txtT2, txtTB, R.PD3A_t2, 10);

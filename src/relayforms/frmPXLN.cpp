@@ -535,6 +535,8 @@ void frmPXLN::proposeReglages() {
     const SurProposition proposition(pxln::reglageNonFait());
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
+        // A network value: shown also where the proposal fails.
+        ecrit(txtfxl, reseau.xLigne, "##0.0#");
         if (core.modeReglerTout && !pxln::proposeBande()) avertitDonneesIncompatibles();
         afficheReglages();
     });

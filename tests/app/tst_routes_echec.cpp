@@ -344,7 +344,7 @@ private slots:
                          "txtX3reg_BT<txtX3_bt", "txtX3Reg_HT<txtX3_bt", "txtk3<txtX3_bt",
                          "txtX4reg_BT<txtX4_bt", "txtX4reg_HT<txtX4_bt", "txtk4<txtX4_bt",
                          "txtrd_HT<Txtrd_bt", "txtRd<Txtrd_bt", "txtrreg_BT<Txtrd_bt", "txtrreg_HT<Txtrd_bt",
-                         "txtrsurx<Txtrd_bt,txtX1_bt", "txtpos_teta<Txtteta", "txtko_reg<", "txtko1<", "txtko2<"};
+                         "txtrsurx<Txtrd_bt,txtX1_bt", "txtpos_teta<Txtteta"};
         QTest::newRow("PD3A") << int(codePD3A) << "frmPD3A"
                               << QStringList{"#1", "Txtrd_bt=12", "#0", "#1", "Txtteta=75", "#2", "TxtT1=0"} << pd3a;
         QStringList epac{"txtro<txt_rmoc_bt,txtX(1)", "txt_deltar_ht<txt_deltar", "Txtdeltaf<txt_deltar"};

@@ -82,7 +82,9 @@ std::map<QString, QString> vueMontree(FenetreReglage* w) {
         QWidget* page = w;
         for (int p = 0; p < w->nombreOnglets(); ++p)
             if (w->Options[size_t(p)]->isAncestorOf(c)) page = w->Options[size_t(p)];
-        if (!c->isVisibleTo(page)) v.erase(c->objectName());
+        // Nor a box that holds no setting (EPAC's panel waiting for a
+        // definition): OK keeps nothing of it.
+        if (!c->isVisibleTo(page) || c->property("horsReglage").toBool()) v.erase(c->objectName());
     }
     return v;
 }
@@ -232,12 +234,8 @@ private slots:
         QCOMPARE(texte(relue), texte(saisies));
         QCOMPARE(rouvert, aOK);
         // Every label worked out from them too: OK confirms what the window
-        // showed, also what no box holds. Three windows still differ: PD3A's
-        // earth factor and PXLN's fxl read empty or 0 at OK, which OK then
-        // works out; three EPAC labels read 0 at OK and empty after.
+        // showed, also what no box holds.
         const QStringList d = differencesVue(vueOK, vueRouverte, QStringLiteral("at OK"));
-        if (modele == codePD3A || modele == codeEpac || modele == codePXLN)
-            QEXPECT_FAIL("", "box-less values shown before OK on this window", Continue);
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
         QVERIFY(core.protectionCalculee);
         // Paper: the setting typed prints as the proposal it copies (the
