@@ -169,9 +169,10 @@ void temporisationsPXLC() {
         imprimeTemporisationCommutateur(cle, QString::fromUtf8(t.libelle),
                                         QString::fromUtf8(t.nom),
                                         texteEntreBlancs(pxlc::texteDeuxRoues(t.position)), t.regle);
+        // S6 goes with T2: no position while T2 is not set, as the window.
         if (&t == &temporisations[1]) {
             imprimeTexteGras(90, QStringLiteral("(S6) = "));
-            imprimeTexteGras(100, texteSimple(r.PXLC_S6), true);
+            imprimeTexteGras(100, temporisationReglee(cle) ? texteSimple(r.PXLC_S6) : QString(), true);
         }
         imprimeTemporisationDesiree(cle, t.desire);
     }

@@ -223,11 +223,12 @@ void pageTemporisations() {
             imprimeValeur(127, t.regle);
             imprimeTexte(133, QStringLiteral("ms"));
         }
-        // S6 on the second step's row, set or not.
+        // S6 on the second step's row; no position while T2 is not set, as
+        // the window.
         if (i == 1) {
             imprimeTexte(158, QStringLiteral("S6 = "));
             p.gras = true;
-            imprimeNombre(r.PXLC_S6);
+            if (temporisationReglee(cle)) imprimeNombre(r.PXLC_S6);
             p.gras = false;
         }
         p.finLigne();

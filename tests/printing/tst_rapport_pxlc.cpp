@@ -176,6 +176,14 @@ private slots:
 
     // With no usable impedance ratio the secondary cells that divide by it
     // print the mark; the primary values stay.
+    // S6 goes with T2, as in the window: no position while T2 is not set.
+    void s6SansT2() {
+        oublieTemporisation("PD3A_t2");
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+        const QString s = pagesDuPdf(fichier).join("\n");
+        QVERIFY2(contient(s, "2nd step timer\\s+\\(T2\\) =\\s+not set\\s+\\(S6\\) =\\s*\\n"), qPrintable(s));
+    }
     void sansRapportImpedance_data() {
         QTest::addColumn<double>("rapport");
         QTest::newRow("ratio 0") << 0.0;

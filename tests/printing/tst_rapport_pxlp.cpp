@@ -155,6 +155,15 @@ private slots:
     // A check names the setting its rule tests, in the diagnostics window
     // and on the printed page: 35 the forward pick up, which must reach 1.2
     // times the second zone; 37 the forward out-of-step reactance.
+    // S6 goes with T2, as in the window: no position while T2 is not set.
+    void s6SansT2() {
+        oublieTemporisation("PD3A_t2");
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+        const QString s = pagesDuPdf(fichier).join("\n");
+        QVERIFY(contient(s, "2nd step timer\\s+\\(T2\\) =\\s+not set\\s+S6 =\\s*\\n"));
+        QVERIFY(contient(s, "3rd step timer\\s+\\(T3\\) =\\s+20\\s+2000\\s+ms"));
+    }
     void diagnosticsNommentLeurReglage_data() {
         QTest::addColumn<int>("numero");
         QTest::addColumn<QString>("fenetre");
