@@ -411,7 +411,45 @@ ZonesAntipompage verifieReglages() {
     }
     ecarts();
     ecartsDesControles(bande);
+    if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
     return bande;
+}
+
+ModeleRemedes remedes() {
+    ModeleRemedes m;
+    m.verifie = [] { verifieReglages(); };
+    m.rompus = [] {
+        QStringList l;
+        for (size_t i = 2; i <= 4; ++i)
+            if (commeAffiche(R.SA511_x[i - 1], 2) > commeAffiche(R.SA511_x[i], 2))
+                l << QStringLiteral("zone %1 ≤ zone %2").arg(i - 1).arg(i);
+        return l;
+    };
+    for (size_t i = 1; i <= 5; ++i) {
+        BoiteRemede b;
+        b.noms = QStringList{QStringLiteral("zone %1").arg(i), QStringLiteral("Impedance zone %1").arg(i)};
+        if (i == 2) b.noms << QStringLiteral("the second zone");
+        if (i > 1 && i <= 4) b.lies << QStringLiteral("zone %1").arg(i - 1);
+        if (i < 4) b.lies << QStringLiteral("zone %1").arg(i + 1);
+        b.valeur = [i] { return R.SA511_x[i]; };
+        b.tape = [i](double v) { R.SA511_x[i] = v; };
+        b.bas = plageZone.bas;
+        b.haut = plageZone.haut;
+        m.boites.push_back(b);
+    }
+    // A first zone within the guide's reach.
+    m.boites.front().plafond = [] {
+        return std::floor(divise(reseau.xPrim1, reseau.rapportImpedance) * 100 + 1e-7) / 100;
+    };
+    BoiteRemede bande;
+    bande.noms = QStringList{"ΔR", "the out-of-step band ΔR", "the out-of-step band"};
+    bande.valeur = [] { return R.SA511_deltar; };
+    bande.tape = [](double v) { recalculeBande(v, false); };
+    bande.bas = plageBande.bas;
+    bande.haut = plageBande.haut;
+    bande.decimales = 1;
+    m.boites.push_back(bande);
+    return m;
 }
 
 }  // namespace epac

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+struct ModeleRemedes;
+
 namespace epac {
 
 // The device's ranges (secondary ohms). A box takes its range; a value the
@@ -125,5 +127,7 @@ struct ZonesAntipompage {
     double amont = 0;
 };
 ZonesAntipompage verifieReglages();
+// The boxes, ties and check the remedies are tried with.
+ModeleRemedes remedes();
 
 }  // namespace epac

@@ -832,6 +832,80 @@ void verifieReglages() {
     enregistreEcarts();
     ecartsLoinDuDesire();
     ecartsDesControles();
+    if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
+}
+
+void miseEnRouteSaisie() {
+    copieZonesPDS();
+    quantifieResistance();
+    regleAngleEtKo(false);
+    limiteTemporisations();
+}
+
+void zoneSaisie(int z, double x) {
+    desireSaisi(z, x);
+    desiresSecondaires();
+    ajusteZones();
+    // The pick-up and what follows wait for the zones' ties.
+    if (zoneTenue(2) && zoneTenue(3)) miseEnRouteSaisie();
+}
+
+ModeleRemedes remedes() {
+    ModeleRemedes m;
+    m.verifie = verifieReglages;
+    m.rompus = [] {
+        QStringList l = nonFinies({{"X1", R.PD3A_X1reg_BT},
+                                   {"X2", R.PD3A_X2reg_BT},
+                                   {"X3", R.PD3A_X3reg_BT},
+                                   {"X4", R.PD3A_X4reg_BT},
+                                   {"Rd", R.PD3A_rreg_BT}});
+        if (!zoneTenue(2)) l << QStringLiteral("the tie of X2");
+        if (!zoneTenue(3)) l << QStringLiteral("the tie of X3");
+        return l;
+    };
+    const auto zone = [](int z, QStringList noms, QStringList lies) {
+        BoiteRemede b;
+        b.noms = std::move(noms);
+        b.lies = std::move(lies);
+        b.valeur = [z] {
+            const double v[] = {R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt, R.PD3A_X4_bt};
+            return v[z - 1];
+        };
+        b.tape = [z](double x) { zoneSaisie(z, x); };
+        const Plage p = plageZone(z);
+        b.bas = p.bas;
+        b.haut = p.haut;
+        return b;
+    };
+    m.boites.push_back(zone(
+        1, {"the desired first zone reactance", "X1", "the first zone reactance", "First zone reactance"},
+        {"the desired second zone reactance", "the desired forward reactance"}));
+    // A first zone within the guide's reach.
+    m.boites.back().plafond = [] { return std::floor(desire(reseau.xPrim1) * 100 + 1e-7) / 100; };
+    m.boites.push_back(zone(2,
+                            {"the desired second zone reactance", "X2", "the second zone reactance", "the second zone",
+                             "Second zone reactance"},
+                            {"the desired first zone reactance", "the desired forward reactance"}));
+    m.boites.push_back(zone(3,
+                            {"the desired forward reactance", "X3", "the forward reactance", "Forward reactance"},
+                            {"the desired first zone reactance", "the desired second zone reactance"}));
+    m.boites.push_back(zone(4, {"the desired backward reactance", "X4", "the backward reactance", "Backward reactance"},
+                            {}));
+    BoiteRemede rd;
+    rd.noms = QStringList{"Rd", "Pick-up resistance Rd"};
+    rd.valeur = [] { return R.PD3A_Rd_bt; };
+    rd.tape = [](double v) {
+        regleRd(v);
+        regleAngleEtKo(false);
+        limiteTemporisations();
+    };
+    const Plage p = plageRd();
+    rd.bas = p.bas;
+    rd.haut = p.haut;
+    m.boites.push_back(rd);
+    m.options.push_back({QStringLiteral("put the out-of-step blocking out of service"), [] { changePompage(false); },
+                         [] { return bool(R.PD3A_Pompage); }});
+    return m;
 }
 
 QString texteCode(double code) { return formateNombre(code, QStringLiteral("#0")); }

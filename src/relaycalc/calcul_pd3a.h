@@ -15,6 +15,8 @@
 #include <array>
 #include <cstdint>
 
+struct ModeleRemedes;
+
 namespace pd3a {
 
 // The device's reactance table, positions 1..144 (position 0 unused): the
@@ -123,6 +125,15 @@ void limiteTemporisations();
 // beyond what the relay's tables and potentiometer set (desired from
 // porteesGuide and rdVoulu), a second zone short of the line's far end.
 void verifieReglages();
+
+// What the window's rules compute for a value typed, apart from what they
+// show: the desired reach of zone z (1..4), then, with the zones' ties
+// holding, the pick-up and what follows it (copieZonesPDS, Rd on its
+// potentiometer, the angle and ko, the timers).
+void zoneSaisie(int z, double x);
+void miseEnRouteSaisie();
+// The boxes, ties and check the remedies are tried with.
+ModeleRemedes remedes();
 
 // Half-width of the plot square set by OK in the proposal mode.
 double demiLargeurTrace();

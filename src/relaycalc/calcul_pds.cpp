@@ -325,6 +325,40 @@ void verifieReglages() {
     diagnostic(25, !reseau.ligneLongue && amont > R.PDS_X4_HT, amont);
     enregistreEcarts();
     ecartsDesControles();
+    if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
+}
+
+ModeleRemedes remedes() {
+    ModeleRemedes m;
+    m.verifie = verifieReglages;
+    m.rompus = [] {
+        QStringList l = nonFinies(
+            {{"X1", R.PDS_X1_HT}, {"X2", R.PDS_X2_HT}, {"X3", R.PDS_X3_HT}, {"X4", R.PDS_X4_HT}, {"Rd", R.PD3A_Rd_HT}});
+        if (!k2Tenu()) l << QStringLiteral("X1 ≤ X2 ≤ 5 × X1");
+        if (!k3Tenu()) l << QStringLiteral("X1 ≤ X3 ≤ 10 × X1");
+        if (!x4Tenu()) l << QStringLiteral("X4 ≥ Rd / 4");
+        return l;
+    };
+    const auto boite = [](QStringList noms, QStringList lies, double* v, void (*regle)(double), double haut) {
+        BoiteRemede b;
+        b.noms = std::move(noms);
+        b.lies = std::move(lies);
+        b.valeur = [v] { return *v; };
+        b.tape = regle;
+        b.bas = pasOhm;
+        b.haut = haut;
+        return b;
+    };
+    m.boites.push_back(boite({"X1", "the first zone"}, {"X2", "X3"}, &R.PDS_X1_bt, regleX1, x1Maxi));
+    // A first zone within the guide's reach.
+    m.boites.back().plafond = [] {
+        return std::floor(divise(reseau.xPrim1, reseau.rapportImpedance) * 100 + 1e-7) / 100;
+    };
+    m.boites.push_back(boite({"X2", "the second zone"}, {"X1"}, &R.PDS_X2_bt, regleX2, x2Maxi));
+    m.boites.push_back(boite({"X3", "the third zone"}, {"X1"}, &R.PDS_x3_bt, regleX3, x3Maxi));
+    m.boites.push_back(boite({"X4", "the backward zone"}, {"Rd"}, &R.PDS_x4, regleX4, x4Maxi));
+    m.boites.push_back(boite({"Rd"}, {"X4"}, &R.PD3A_Rd_bt, regleRd, rdMaxi));
+    return m;
 }
 
 // Without a first zone (a setting that failed) there is nothing to tie.

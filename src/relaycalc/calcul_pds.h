@@ -18,6 +18,8 @@
 #include <QString>
 #include <cstdint>
 
+struct ModeleRemedes;
+
 namespace pds {
 
 // Proposal mode: the four reaches, θ, ko and ΔR from the network data.
@@ -52,6 +54,8 @@ void limiteTemporisations();
 // beyond what the relay sets (desired from porteesGuide and rdVoulu), a
 // second zone short of the line's far end.
 void verifieReglages();
+// The boxes, ties and check the remedies are tried with.
+ModeleRemedes remedes();
 
 // The device's ranges: X1 = C × X up to 5 × 10, K2 1..5, K3 1..10, X4 up
 // to 30 and Rd up to 80 secondary ohms; none below its first step. What

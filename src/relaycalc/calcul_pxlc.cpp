@@ -682,6 +682,75 @@ void verifieReglages() {
     diagnostic(34, !n.ligneLongue && amont > m, amont);
     releveEcarts();
     ecartsLoinDuDesire();
+    if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
+}
+
+void deltaSaisi(double delta) {
+    R.PDS_delta = coupeDelta(delta);
+    Membres m;
+    calculeCoefLimite(m);
+    calculeZones(m, false);
+    calculeAutresReglages(false);
+    calculeBande(m);
+    calculeCaracteristique(m);
+}
+
+void miseEnRouteSaisie() {
+    Membres m;
+    calculeBande(m);
+    calculeCaracteristique(m);
+}
+
+ModeleRemedes remedes() {
+    const double in = reseau.courantSecondaire;
+    const auto sur = [in](double v) { return in > 0 ? v / in : v; };
+    ModeleRemedes m;
+    m.verifie = verifieReglages;
+    m.rompus = [] {
+        QStringList l = nonFinies({{"X1", R.PD3A_X1reg_BT},
+                                   {"X2", R.PD3A_X2reg_BT},
+                                   {"X4", R.PD3A_X4reg_BT},
+                                   {"X5", R.PXLC_X5reg_BT}});
+        if (!zonesEnOrdre()) l << QStringLiteral("X1 ≤ X2");
+        return l;
+    };
+    const auto boite = [](QStringList noms, double* v, std::function<void(double)> tape, double bas, double haut) {
+        BoiteRemede b;
+        b.noms = std::move(noms);
+        b.valeur = [v] { return *v; };
+        b.tape = std::move(tape);
+        b.bas = bas;
+        b.haut = haut;
+        return b;
+    };
+    m.boites.push_back(boite({"X1", "First zone reactance X1"}, &R.PD3A_X1_bt, regleX1, sur(0.2), sur(2000)));
+    m.boites.back().lies = QStringList{"X2"};
+    // A first zone within the guide's reach.
+    m.boites.back().plafond = [] { return std::floor(guideSecondaire(reseau.xPrim1) * 100 + 1e-7) / 100; };
+    m.boites.push_back(
+        boite({"X2", "the second zone", "Second zone reactance X2"}, &R.PD3A_X2_bt, regleX2, sur(0.2), sur(2000)));
+    m.boites.back().lies = QStringList{"X1"};
+    m.boites.push_back(boite({"X4", "Forward pick up reactance X4"}, &R.PD3A_X4_bt,
+                             [](double v) {
+                                 regleX4(v, true);
+                                 miseEnRouteSaisie();
+                             },
+                             sur(5), sur(500)));
+    m.boites.push_back(boite({"k5", "Factor k5"}, &R.PXLC_pk5,
+                             [](double v) {
+                                 regleK5(v, true);
+                                 miseEnRouteSaisie();
+                             },
+                             0.125, 1));
+    m.boites.back().liste = {0.125, 0.25, 0.5, 1};
+    m.boites.back().decimales = 3;
+    m.boites.back().motif = QStringLiteral("0.###");
+    m.boites.back().unite.clear();
+    m.boites.push_back(boite({"δ", "Out of step factor δ"}, &R.PDS_delta, deltaSaisi, 0, 1));
+    m.boites.back().liste = {0, 0.1, 0.2, 0.4, 1};
+    m.boites.back().decimales = 1;
+    m.boites.back().unite.clear();
+    return m;
 }
 
 namespace {

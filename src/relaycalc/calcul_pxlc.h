@@ -11,6 +11,8 @@
 #include <QString>
 #include <cstdint>
 
+struct ModeleRemedes;
+
 namespace pxlc {
 
 // Values the window keeps while it is loaded (primary ohms unless said).
@@ -131,6 +133,13 @@ double sommePortee(double d, double p, double s, double sens);
 void calculeCaracteristique(Membres& m);
 // Diagnostics 29 to 34.
 void verifieReglages();
+// What the window's rules compute for a value typed, apart from what they
+// show: δ (the zones and the other settings again, the band and the
+// circles), and the band and circles after X4 or k5.
+void deltaSaisi(double delta);
+void miseEnRouteSaisie();
+// The boxes, ties and check the remedies are tried with.
+ModeleRemedes remedes();
 
 // Timers held in their limits, with their wheels, S6 and set values.
 void calculeTemporisations();

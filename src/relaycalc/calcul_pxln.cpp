@@ -467,6 +467,46 @@ void verifieReglages() {
     }
     releveEcarts();
     ecartsDesControles();
+    if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
+}
+
+ModeleRemedes remedes() {
+    ModeleRemedes m;
+    m.verifie = verifieReglages;
+    m.rompus = [] {
+        QStringList l;
+        for (size_t i = 2; i <= 4; ++i)
+            if (!zonesEnOrdre(R.SA511_x, i)) l << QStringLiteral("zone %1 ≤ zone %2").arg(i - 1).arg(i);
+        return l;
+    };
+    const char* const noms[] = {"", "the first zone", "the second zone", "the third zone", "the limit of forward pick up",
+                                "the limit of backward pick up"};
+    for (size_t i = 1; i <= 5; ++i) {
+        BoiteRemede b;
+        b.noms = QStringList{QString::fromUtf8(noms[i])};
+        if (i == 4) b.noms << QStringLiteral("the forward pick up");
+        if (i > 1) b.lies << QString::fromUtf8(noms[i - 1]);
+        if (i < 4) b.lies << QString::fromUtf8(noms[i + 1]);
+        b.valeur = [i] { return R.SA511_x[i]; };
+        b.tape = [i](double v) { R.SA511_x[i] = v; };
+        b.bas = portees[i - 1].bas;
+        b.haut = portees[i - 1].haut;
+        b.unite = QStringLiteral("%");
+        m.boites.push_back(b);
+    }
+    // A first zone within the guide's reach.
+    m.boites.front().plafond = [] { return zonesDesirees()[1]; };
+    BoiteRemede deltaR;
+    deltaR.noms = QStringList{"ΔR", "the out-of-step band"};
+    deltaR.valeur = [] { return R.SA511_deltar; };
+    deltaR.tape = [](double v) {
+        recalculeDeltaR(v, false);
+        resistancesBouclesPrimaires();
+    };
+    deltaR.bas = deltaRMini;
+    deltaR.haut = deltaRMaxi;
+    m.boites.push_back(deltaR);
+    return m;
 }
 
 double regleSeuilIoIi(double v) { return v < 10 || v > 50 ? 20 : v; }

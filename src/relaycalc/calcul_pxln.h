@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+struct ModeleRemedes;
+
 namespace pxln {
 
 // Factor between ΔR (primary ohms) and ΔF (Hz): ΔR = (XL + XS) × ΔF × c.
@@ -75,6 +77,8 @@ double rapportRX(double rmocSecondaire, double x1);
 constexpr const char* motifRapportRX = "#0.0#";
 // Zones in primary and secondary ohms, then checks 44 to 49.
 void verifieReglages();
+// The boxes, ties and check the remedies are tried with.
+ModeleRemedes remedes();
 
 // Entry-box rules: the value a box keeps after it is left.
 double regleSeuilIoIi(double v);   // 10..50, else 20

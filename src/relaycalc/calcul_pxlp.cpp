@@ -956,6 +956,56 @@ void verifieReglages() {
     releveEcarts();
     ecartsDesControles();
     if (!enEssai()) remedesLies();
+    if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
+}
+
+ModeleRemedes remedes() {
+    const double in = reseau.courantSecondaire;
+    const auto sur = [in](double v) { return in > 0 ? v / in : v; };
+    ModeleRemedes m;
+    m.verifie = verifieReglages;
+    m.rompus = [] {
+        QStringList l = nonFinies({{"X1", R.PD3A_X1reg_BT},
+                                   {"X2", R.PD3A_X2reg_BT},
+                                   {"X3", R.PD3A_X3reg_BT},
+                                   {"X4", R.PD3A_X4reg_BT},
+                                   {"X5", R.PXLC_X5reg_BT}});
+        if (!zonesEnOrdre(2)) l << QStringLiteral("X1 ≤ X2");
+        if (!zonesEnOrdre(3)) l << QStringLiteral("X2 ≤ X3");
+        if (!x5Tenu()) l << QStringLiteral("X4 / 8 ≤ X5 ≤ X4");
+        return l;
+    };
+    const auto boite = [](Boite b, QStringList noms, QStringList lies, double bas, double haut) {
+        BoiteRemede x;
+        x.noms = std::move(noms);
+        x.lies = std::move(lies);
+        x.valeur = [b] { return valeurDe(b); };
+        x.tape = [b](double v) { tape({b, v}); };
+        x.bas = bas;
+        x.haut = haut;
+        return x;
+    };
+    m.boites.push_back(boite(Boite::x1, {"X1", "First zone reactance (X1)"}, {"X2"}, sur(0.2), 200));
+    // A first zone within the guide's reach.
+    m.boites.back().plafond = [] { return std::floor(pxlc::guideSecondaire(reseau.xPrim1) * 100 + 1e-7) / 100; };
+    m.boites.push_back(
+        boite(Boite::x2, {"X2", "the second zone", "Second zone reactance (X2)"}, {"X1", "X3"}, sur(0.2), 200));
+    m.boites.push_back(boite(Boite::x3, {"X3", "the third zone", "Third zone reactance (X3)"}, {"X2"}, sur(0.2), 200));
+    m.boites.push_back(boite(Boite::x4, {"X4", "Forward pick up reactance (X4)"}, {"X5"}, sur(5), sur(125)));
+    m.boites.push_back(boite(Boite::x5, {"X5", "Backward pick up reactance (X5)"}, {"X4"}, sur(5.0 / 8), sur(125)));
+    m.boites.push_back(boite(Boite::k5, {"k5", "Factor k5"}, {}, 0.125, 1));
+    m.boites.back().liste = {0.125, 0.25, 0.5, 1};
+    m.boites.back().decimales = 3;
+    m.boites.back().motif = QStringLiteral("0.###");
+    m.boites.back().unite.clear();
+    m.boites.push_back(boite(Boite::delta, {"delta", "Out of step setting delta"}, {}, 0.1, 1));
+    m.boites.back().liste = {0.1, 0.2, 0.4, 1};
+    m.boites.back().decimales = 1;
+    m.boites.back().unite.clear();
+    m.boites.back().offerte = [] { return bool(R.PD3A_Pompage); };
+    m.options.push_back({QStringLiteral("put the out-of-step blocking out of service"),
+                         [] { tape({Boite::pompage, 0}); }, [] { return bool(R.PD3A_Pompage); }});
+    return m;
 }
 
 namespace {

@@ -16,6 +16,8 @@
 
 struct Complexe;
 
+struct ModeleRemedes;
+
 namespace pxlp {
 
 // Values the window keeps while it is loaded: the out-of-step band width,
@@ -136,6 +138,8 @@ int16_t regleTemporisation(int n, int16_t valeur);
 QString avertissementT1(int16_t t1, bool verrouillage, bool acceleration);
 // X'5 and diagnostics 35 to 41, then the gaps.
 void verifieReglages();
+// The boxes, ties and check the remedies are tried with.
+ModeleRemedes remedes();
 // The gaps between what the guide and the proposal ask for and what the
 // wheels set (zones and forward pick-up), and a second zone short of the
 // line's end.

@@ -11,6 +11,7 @@
 #include "relaycalc/reglages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -1662,6 +1663,125 @@ void verifieReglages() {
     sauf(ecartsMiseEnRouteEtBande);
     // The zones' moves, tried on every gap the check found.
     if (!enEssai()) sauf([&] { precisesRemedesZones(debut, fin); });
+    if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
+}
+
+void largeurSaisie(double z2) {
+    verifieLargeur(z2);
+    R.RAZOA_z2_bt = z2;
+    calculeBande();
+    // The pick-up follows in the first load case, as the window computes it.
+    reseau.casTransit = 0;
+    if (!dTenu()) {
+        calculeZfRegle();
+        return;
+    }
+    calculeParametresMiseEnRoute();
+    calculeTerre(false);
+    sauf(calculePortees);
+}
+
+void miseEnRouteSaisie() {
+    if (!dTenu()) {
+        calculeZfRegle();
+        return;
+    }
+    calculeParametresMiseEnRoute();
+    sauf(calculePortees);
+}
+
+bool bandeTenue() { return bande(R.RAZOA_z2_bt, reseau.courantSecondaire).q1 >= 22; }
+
+ModeleRemedes remedes() {
+    const double In = reseau.courantSecondaire;
+    ModeleRemedes m;
+    m.verifie = verifieReglages;
+    m.rompus = [] {
+        QStringList l = nonFinies({{"X1", R.PD3A_X1reg_BT},
+                                   {"X2", R.PD3A_X2reg_BT},
+                                   {"X3", R.PD3A_X3reg_BT},
+                                   {"R1", R.RAZOA_R1reg_BT},
+                                   {"Z2", R.RAZOA_Z2reg_BT},
+                                   {"Zf", R.RAZOA_Zfreg_BT},
+                                   {"Zr", R.RAZOA_Zrreg_BT},
+                                   {"D", R.RAZOA_DD}});
+        if (R.RAZOA_p3 > R.RAZOA_P2) l << QStringLiteral("X2 ≤ X3");
+        if (!dTenu()) l << QStringLiteral("Dmini × Zf ≤ Zr ≤ Zf");
+        if (!bandeTenue()) l << QStringLiteral("q1 ≥ 22");
+        return l;
+    };
+    // The four zone boxes: one typed sets the three zones from the four.
+    const auto zone = [&](int k, QStringList noms, QStringList lies) {
+        BoiteRemede b;
+        b.noms = std::move(noms);
+        b.lies = std::move(lies);
+        b.valeur = [k] {
+            const double v[] = {R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt, R.RAZOA_r1_bt};
+            return v[k];
+        };
+        b.tape = [k](double x) {
+            std::array<double, 4> w{R.PD3A_X1_bt, R.PD3A_X2_bt, R.PD3A_x3_bt, R.RAZOA_r1_bt};
+            w[size_t(k)] = x;
+            zonesSaisies(w[0], w[1], w[2], w[3]);
+        };
+        b.bas = centiemeAuDessus(porteeMini(In));
+        b.haut = centiemeAuDessous(porteeMaxi(In));
+        return b;
+    };
+    m.boites.push_back(zone(0, {"X1", "the first zone", "First zone reactance"}, {}));
+    // A first zone within the guide's reach.
+    m.boites.back().plafond = [] { return centiemeAuDessous(divise(reseau.xPrim1, reseau.rapportImpedance)); };
+    m.boites.push_back(zone(1, {"X2", "the second zone", "Second zone reactance"}, {"X3"}));
+    m.boites.push_back(zone(2, {"X3", "the third zone", "Third zone reactance"}, {"X2"}));
+    m.boites.push_back(zone(3, {"R1", "First zone resistance"}, {}));
+    BoiteRemede z2;
+    z2.noms = QStringList{"Z2", "the out-of-step band", "the band", "Desired width"};
+    z2.valeur = [] { return R.RAZOA_z2_bt; };
+    z2.tape = largeurSaisie;
+    const Plage largeur = plageLargeur(In);
+    z2.bas = largeur.bas;
+    z2.haut = largeur.haut;
+    z2.offerte = [] { return bool(R.PD3A_Pompage); };
+    m.boites.push_back(z2);
+    const Plage zf = plageZf(In);
+    BoiteRemede f;
+    f.noms = QStringList{"Zf", "Forward impedance Zf"};
+    f.lies = QStringList{"Zr"};
+    f.valeur = [] { return R.RAZOA_Zf_bt; };
+    f.tape = [](double v) {
+        R.RAZOA_Zf_bt = v;
+        miseEnRouteSaisie();
+    };
+    f.bas = zf.bas;
+    f.haut = zf.haut;
+    // Within what the load area leaves it, as the proposal takes it.
+    f.plafond = [] {
+        const int16_t l = reseau.typeLiaison;
+        if (l != 0 && l != 3) return std::numeric_limits<double>::infinity();
+        const Voulue v = voulueApart();
+        return std::isfinite(v.zf) ? centiemeAuDessous(divise(v.zf, reseau.rapportImpedance))
+                                   : std::numeric_limits<double>::infinity();
+    };
+    m.boites.push_back(f);
+    BoiteRemede r;
+    r.noms = QStringList{"Zr", "Backward impedance Zr"};
+    r.lies = QStringList{"Zf"};
+    r.valeur = [] { return R.RAZOA_Zr_bt; };
+    r.tape = [](double v) {
+        R.RAZOA_Zr_bt = v;
+        miseEnRouteSaisie();
+    };
+    r.bas = centiemeAuDessus(0.2 * zf.bas);
+    r.haut = zf.haut;
+    m.boites.push_back(r);
+    m.options.push_back({QStringLiteral("put the out-of-step blocking out of service"),
+                         [] {
+                             R.PD3A_Pompage = false;
+                             calculeBande();
+                             miseEnRouteSaisie();
+                         },
+                         [] { return bool(R.PD3A_Pompage); }});
+    return m;
 }
 
 }  // namespace razoa

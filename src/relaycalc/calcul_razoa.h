@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+struct ModeleRemedes;
+
 namespace razoa {
 
 // A proposal met a plant-to-substation link, a case the model does not
@@ -195,5 +197,16 @@ inline constexpr int16_t pasT4 = 400;
 
 // Diagnostics 50 to 56.
 void verifieReglages();
+
+// What the window's rules compute for a value typed, apart from what they
+// show: the band's width Z2 (its q, m, d and set width, then the pick-up
+// and the reaches that follow), and Zf or Zr (D, the set reaches, and the
+// reaches once D = Zr / Zf lies within Dmini..1).
+void largeurSaisie(double z2);
+void miseEnRouteSaisie();
+// Whether the band's q1 is 22 at least, as the device requires.
+bool bandeTenue();
+// The boxes, ties and check the remedies are tried with.
+ModeleRemedes remedes();
 
 }  // namespace razoa

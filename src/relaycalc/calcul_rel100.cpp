@@ -269,7 +269,8 @@ void ecartsDesControles() {
 }
 }  // namespace
 
-void verifieReglages() {
+namespace {
+void controleReglages() {
     noteControlesNonFaits();
     const EtapeCalcul etape("the setting check");
     ecarts();
@@ -297,6 +298,40 @@ void verifieReglages() {
     for (double l : limites) verifie(l);
     for (int i = 0; i < 6; ++i) diagnostic(57 + i, drapeaux[i], limites[i]);
     ecartsDesControles();
+}
+}  // namespace
+
+void verifieReglages() {
+    controleReglages();
+    if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
+}
+
+ModeleRemedes remedes() {
+    ModeleRemedes m;
+    m.verifie = verifieReglages;
+    m.rompus = [] {
+        QStringList l;
+        if (commeAffiche(R.SA511_x[1], 2) > commeAffiche(R.SA511_x[2], 2)) l << QStringLiteral("X1 ≤ X2");
+        return l;
+    };
+    const char* const noms[] = {"", "the first zone", "the second zone", "the forward pick up", "the backward pick up"};
+    for (size_t i = 1; i <= 4; ++i) {
+        BoiteRemede b;
+        b.noms = QStringList{QStringLiteral("X%1").arg(i), QString::fromUtf8(noms[i]),
+                             QString::fromUtf8(legendes[i].x).simplified()};
+        if (i == 1) b.lies << QStringLiteral("X2");
+        if (i == 2) b.lies << QStringLiteral("X1");
+        b.valeur = [i] { return R.SA511_x[i]; };
+        b.tape = [i](double v) { R.SA511_x[i] = v; };
+        b.bas = limiteMini;
+        b.haut = limiteMaxi;
+        m.boites.push_back(b);
+    }
+    // A first zone within the guide's reach.
+    m.boites.front().plafond = [] {
+        return std::floor(divise(reseau.xPrim1, reseau.rapportImpedance) * 100 + 1e-7) / 100;
+    };
+    return m;
 }
 
 }  // namespace rel100

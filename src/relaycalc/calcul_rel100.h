@@ -11,6 +11,8 @@
 #include <QString>
 #include <cstdint>
 
+struct ModeleRemedes;
+
 namespace rel100 {
 
 // Timers T1..T4 are held within 0..tempoMaxi ms.
@@ -100,5 +102,7 @@ void calculeZones();
 // beyond the device's range (its values run apart, from the same steps),
 // set at the range's end; the second zone short of the line's far end.
 void verifieReglages();
+// The boxes, ties and check the remedies are tried with.
+ModeleRemedes remedes();
 
 }  // namespace rel100

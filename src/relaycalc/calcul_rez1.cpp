@@ -915,6 +915,41 @@ void verifieReglages() {
     ecartsLoinDuDesire();
     ecartsDesControles();
     if (!enEssai()) remedesLies();
+    if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
+}
+
+ModeleRemedes remedes() {
+    ModeleRemedes m;
+    m.verifie = verifieReglages;
+    m.rompus = [] {
+        QStringList l;
+        for (int k = 0; k <= 3; ++k)
+            if (!std::isfinite(zone(k).xReg)) l << QStringLiteral("#### in X") + nomZone(k);
+        return l;
+    };
+    for (int k = 0; k <= boiteXp; ++k) {
+        BoiteRemede b;
+        b.noms = QStringList{nomBoite(k), nomBoite(k) + QStringLiteral(" desired")};
+        if (k == 1) b.noms << QStringLiteral("the second zone");
+        if (k == 2) b.noms << QStringLiteral("the third zone");
+        b.valeur = [k] { return desireDe(k); };
+        b.tape = [k](double v) {
+            tape({k, v});
+            calculeCommutateurs(false);
+        };
+        if (k == boiteXp) {
+            b.bas = reactancePompageMini;
+            b.haut = reactancePompageMaxi;
+        } else {
+            b.bas = reactanceMini;
+            b.haut = reactanceMaxiZone(k);
+            b.decimales = 3;
+        }
+        m.boites.push_back(b);
+    }
+    // A first zone within the guide's reach.
+    m.boites.front().plafond = [] { return std::floor(reactance1Voulue() * 1000 + 1e-7) / 1000; };
+    return m;
 }
 
 int16_t nombrePas(double t, int16_t pas) { return versEntier(pasEntiers(t, pas)); }

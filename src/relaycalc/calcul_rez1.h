@@ -13,6 +13,8 @@
 #include <QString>
 #include <cstdint>
 
+struct ModeleRemedes;
+
 namespace rez1 {
 
 // The variables of one zone; k: 0 zone 1, 1 zone 2, 2 zone 3, 3 zone E.
@@ -122,6 +124,8 @@ void rapportRX();
 
 // Diagnostics 64 to 70.
 void verifieReglages();
+// The boxes, ties and check the remedies are tried with.
+ModeleRemedes remedes();
 
 // A timer counted in steps on its wheels: the low wheel counts steps, the
 // high one (none for To) 16 steps.

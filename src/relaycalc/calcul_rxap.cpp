@@ -948,6 +948,81 @@ void verifieReglages() {
     ecartCharge(charge);
     ecartMiseEnRoute(charge);
     ecartsDesControles();
+    if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
+}
+
+void miseEnRouteSaisie() {
+    quantifieKo(false);
+    calculePortees(false);
+}
+
+ModeleRemedes remedes() {
+    ModeleRemedes m;
+    m.verifie = verifieReglages;
+    m.rompus = [] {
+        QStringList l = nonFinies({{"X1", R.PD3A_X1reg_BT}, {"X2", R.PD3A_X2reg_BT}});
+        if (!zonesEnOrdre()) l << QStringLiteral("X1 ≤ X2");
+        if (!rayonsEnOrdre()) l << QStringLiteral("MR < MRAP");
+        return l;
+    };
+    double bas = 0.1, haut = 9.6;
+    plageZone(R.RXAP_type, bas, haut);
+    const auto boite = [](QStringList noms, double* v, QStringList lies, std::function<void(double)> tape, double b,
+                          double h) {
+        BoiteRemede x;
+        x.noms = std::move(noms);
+        x.lies = std::move(lies);
+        x.valeur = [v] { return *v; };
+        x.tape = std::move(tape);
+        x.bas = b;
+        x.haut = h;
+        return x;
+    };
+    const auto zone = [](double* v) {
+        return [v](double x) {
+            *v = x;
+            calculeZones(false, R.RXAP_type);
+            miseEnRouteSaisie();
+        };
+    };
+    m.boites.push_back(boite({"X1", "the first zone", "First zone reactance"}, &R.PD3A_X1_bt, {"X2"},
+                             zone(&R.PD3A_X1_bt), bas, haut));
+    // A first zone within the guide's reach.
+    m.boites.back().plafond = [] { return std::floor(xGuide(1) * 100 + 1e-7) / 100; };
+    m.boites.push_back(boite({"X2", "the second zone", "Second zone reactance"}, &R.PD3A_X2_bt, {"X1"},
+                             zone(&R.PD3A_X2_bt), bas, haut));
+    const auto cercle = [](double* v, double (*reglable)(double)) {
+        return [v, reglable](double x) {
+            *v = reglable ? reglable(x) : x;
+            miseEnRouteSaisie();
+        };
+    };
+    double mrBas = 2, mrHaut = 9, apBas = 4, apHaut = 12;
+    plageMr(R.RXAP_type, mrBas, mrHaut);
+    plageMrap(R.RXAP_type, apBas, apHaut);
+    const auto estCercle = [] { return bool(R.RAZOA_mrc); };
+    m.boites.push_back(boite({"MR", "Pick up"}, &R.RXAP_mr, {"MRAP"}, cercle(&R.RXAP_mr, nullptr), mrBas, mrHaut));
+    m.boites.back().offerte = estCercle;
+    m.boites.push_back(boite({"MRAP", "Out of step"}, &R.RXAP_mrap, {"MR"}, cercle(&R.RXAP_mrap, nullptr), apBas,
+                             apHaut));
+    m.boites.back().offerte = [] { return R.RAZOA_mrc && R.PD3A_Pompage; };
+    m.boites.push_back(boite({"the image", "Image"}, &R.RXAP_imag, {}, cercle(&R.RXAP_imag, imageReglable), 0,
+                             imageMaxi));
+    m.boites.back().offerte = estCercle;
+    // The window proposes the pick-up again for the zone switched off.
+    m.options.push_back({QStringLiteral("disable the out-of-step zone"),
+                         [] {
+                             const bool mode = core.modeReglerTout;
+                             core.modeReglerTout = true;
+                             R.PD3A_Pompage = false;
+                             if (proposeMiseEnRoute(R.RAZOA_mrc) == FinProposition::suite) {
+                                 quantifieKo(true);
+                                 calculePortees(true);
+                             }
+                             core.modeReglerTout = mode;
+                         },
+                         [] { return bool(R.PD3A_Pompage); }});
+    return m;
 }
 
 }  // namespace rxap

@@ -11,6 +11,8 @@
 #include <QString>
 #include <cstdint>
 
+struct ModeleRemedes;
+
 namespace rxap {
 
 // One format per quantity, in the window and on its paper.
@@ -128,6 +130,11 @@ void calculeFacteurTerre(bool proposition);
 void quantifieKo(bool proposition);
 // The same without the earth factor: reaches, resistances, timers.
 void calculePortees(bool proposition);
+// The pick-up's rule as a box of it is left with a value typed: ko and the
+// reaches, outside the proposal.
+void miseEnRouteSaisie();
+// The boxes, ties and check the remedies are tried with.
+ModeleRemedes remedes();
 void calculeCercle();
 void calculeEllipse();
 

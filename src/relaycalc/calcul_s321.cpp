@@ -537,7 +537,8 @@ void ecartsDesControles() {
 }
 }  // namespace
 
-void verifieReglages() {
+namespace {
+void controleReglages() {
     noteControlesNonFaits();
     const EtapeCalcul etape("the setting check");
     ecarts();
@@ -577,6 +578,62 @@ void verifieReglages() {
         diag.diagDiscordance[86] = false;
     }
     ecartsDesControles();
+}
+}  // namespace
+
+void verifieReglages() {
+    controleReglages();
+    if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
+}
+
+ModeleRemedes remedes() {
+    ModeleRemedes m;
+    m.verifie = verifieReglages;
+    m.rompus = [] {
+        QStringList l;
+        if (commeAffiche(R.PDS_X1_HT / reseau.rapportImpedance, 2) > commeAffiche(R.PDS_X2_HT / reseau.rapportImpedance, 2))
+            l << QStringLiteral("XG1 ≤ XG2");
+        if (commeAffiche(R.S321_z1_bt / reseau.rapportImpedance, 2) > commeAffiche(R.RAZOA_z2_ht / reseau.rapportImpedance, 2))
+            l << QStringLiteral("Z1MG ≤ Z2MG");
+        return l;
+    };
+    // A box holds its primary value: the secondary typed times the ratio;
+    // the zones and thresholds are then held to the device.
+    const auto boite = [](const Nom& n, std::function<double()> lit, std::function<void(double)> range, Plage p,
+                          QStringList lies = {}) {
+        BoiteRemede b;
+        b.noms = QStringList{QString::fromUtf8(n.code), nomReglage(n)};
+        b.lies = std::move(lies);
+        b.valeur = [lit] { return divise(lit(), reseau.rapportImpedance); };
+        b.tape = [range](double v) {
+            range(verifie(v * reseau.rapportImpedance));
+            limiteZones();
+            limiteSeuils();
+            limiteAngleLigne();
+        };
+        b.bas = p.bas;
+        b.haut = p.haut;
+        return b;
+    };
+    const auto d = [](double* x) { return [x] { return *x; }; };
+    const auto stocke = [](double* x) { return [x](double w) { *x = w; }; };
+    const auto f = [](float* x) { return [x] { return double(*x); }; };
+    const auto stockeF = [](float* x) { return [x](double w) { *x = versSimple(w); }; };
+    m.boites.push_back(boite(nom::x1, d(&R.PDS_X1_HT), stocke(&R.PDS_X1_HT), plageZone, {"XG2"}));
+    // A first zone within the guide's reach.
+    m.boites.back().plafond = [] {
+        return std::floor(divise(reseau.xPrim1, reseau.rapportImpedance) * 100 + 1e-7) / 100;
+    };
+    m.boites.push_back(boite(nom::x2, d(&R.PDS_X2_HT), stocke(&R.PDS_X2_HT), plageZone, {"XG1"}));
+    m.boites.push_back(boite(nom::x3, d(&R.PDS_X3_HT), stocke(&R.PDS_X3_HT), plageZone));
+    m.boites.push_back(boite(nom::x4, d(&R.PDS_X4_HT), stocke(&R.PDS_X4_HT), plageZone));
+    m.boites.push_back(boite(nom::z1, f(&R.S321_z1_bt), stockeF(&R.S321_z1_bt), plageZone, {"Z2MG"}));
+    m.boites.push_back(boite(nom::z2, d(&R.RAZOA_z2_ht), stocke(&R.RAZOA_z2_ht), plageZone, {"Z1MG"}));
+    m.boites.push_back(boite(nom::z3, d(&R.S321_z3_bt), stocke(&R.S321_z3_bt), plageZone));
+    m.boites.push_back(boite(nom::z4, d(&R.S321_z4_bt), stocke(&R.S321_z4_bt), plageZone));
+    m.boites.push_back(boite(nom::x1t6, f(&R.S321_x1t6_bt), stockeF(&R.S321_x1t6_bt), plageReactancePompage));
+    m.boites.push_back(boite(nom::x1b6, f(&R.S321_x1b6_bt), stockeF(&R.S321_x1b6_bt), plageReactancePompage));
+    return m;
 }
 
 Cadrage cadrage() {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <cstdint>
 
+struct ModeleRemedes;
+
 namespace s321 {
 
 // The device's ranges, its smallest and largest step: impedances in
@@ -147,6 +149,8 @@ double courantPrimaire(float seuil);
 
 // Diagnostics 79 to 87 (87 on a short line only; clear on a long line).
 void verifieReglages();
+// The boxes, ties and check the remedies are tried with.
+ModeleRemedes remedes();
 
 // OK in the proposal mode: the plot window around the circles, left, top,
 // right, bottom in primary ohms.

@@ -338,6 +338,49 @@ void verifieReglages() {
 
     ecarts();
     ecartsDesControles();
+    if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
+}
+
+ModeleRemedes remedes() {
+    ModeleRemedes m;
+    m.verifie = verifieReglages;
+    m.rompus = [] {
+        QStringList l;
+        if (commeAffiche(R.SA511_x[1], 2) > commeAffiche(R.SA511_x[2], 2)) l << QStringLiteral("X1 ≤ X2");
+        if (commeAffiche(R.SA511_x[1], 2) > commeAffiche(R.SA511_x1b, 2)) l << QStringLiteral("X1 ≤ X1B");
+        return l;
+    };
+    // The boxes store what is typed; the check derives the rest.
+    const auto boite = [](QStringList noms, double* v, Plage p, QStringList lies = {}) {
+        BoiteRemede b;
+        b.noms = std::move(noms);
+        b.lies = std::move(lies);
+        b.valeur = [v] { return *v; };
+        b.tape = [v](double x) { *v = x; };
+        b.bas = p.bas;
+        b.haut = p.haut;
+        return b;
+    };
+    m.boites.push_back(boite({"X1", "the first zone", "First zone reactance"}, &R.SA511_x[1], plageReactance,
+                             {"X2", "X1B"}));
+    // A first zone within the guide's reach.
+    m.boites.back().plafond = [] { return std::floor(divise(reseau.xPrim1, reseau.rapportImpedance) * 100 + 1e-7) / 100; };
+    m.boites.push_back(
+        boite({"X2", "the second zone", "Second zone reactance"}, &R.SA511_x[2], plageReactance, {"X1"}));
+    m.boites.push_back(boite({"X1B", "Lengthened first zone reactance"}, &R.SA511_x1b, plageReactance, {"X1"}));
+    m.boites.push_back(boite({"RA1"}, &R.SA511_ra1, plageMiseEnRoute));
+    m.boites.push_back(boite({"RA2"}, &R.SA511_ra2, plageMiseEnRoute));
+    m.boites.push_back(boite({"RA1E"}, &R.SA511_ra1e, plageMiseEnRoute));
+    m.boites.push_back(boite({"RA2E"}, &R.SA511_ra2e, plageMiseEnRoute));
+    m.boites.push_back(boite({"X + A"}, &R.SA511_xv, plageMiseEnRoute));
+    m.boites.push_back(boite({"X - A"}, &R.SA511_xm, plageMiseEnRoute));
+    BoiteRemede bande = boite({"ΔR", "the out-of-step band ΔR", "the out-of-step band"}, &R.SA511_deltar, plageBande);
+    bande.tape = [](double x) {
+        R.SA511_deltar = x;
+        R.SA511_deltar_ht = verifie(reseau.rapportImpedance * x);
+    };
+    m.boites.push_back(bande);
+    return m;
 }
 
 double demiLargeurTrace() {

@@ -10,6 +10,8 @@
 
 struct Complexe;
 
+struct ModeleRemedes;
+
 namespace sa511 {
 
 // The device's ranges: secondary ohms, and the minimal currents as
@@ -72,6 +74,8 @@ void prolongationsTenues();
 // Diagnostics 1 to 6, then the gaps: a reach the rule asks for beyond the
 // device's range, and a second zone short of the line's far end.
 void verifieReglages();
+// The boxes, ties and check the remedies are tried with.
+ModeleRemedes remedes();
 
 // OK in the proposal mode: the half-width of the square plot window around
 // the pick-up (primary ohms).

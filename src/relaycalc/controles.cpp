@@ -600,18 +600,3 @@ void ecartsControles(const std::vector<Controle>& controles) {
         if (std::isfinite(e.voulu) && std::isfinite(e.regle)) ecart(std::move(e));
     }
 }
-
-QString texteFrappes(const std::vector<Frappe>& frappes, bool ouAuDela) {
-    if (frappes.empty()) return {};
-    const Frappe& f = frappes.front();
-    const bool monte = f.valeur > f.avant;
-    QString t = (monte ? QStringLiteral("raise %1 to %2") : QStringLiteral("lower %1 to %2")).arg(f.boite, f.texte);
-    if (frappes.size() == 1) {
-        if (ouAuDela) t += monte ? QStringLiteral(" or more") : QStringLiteral(" or less");
-        return t;
-    }
-    QStringList autres;
-    for (size_t i = 1; i < frappes.size(); ++i)
-        autres << QStringLiteral("%1 at %2").arg(frappes[i].boite, frappes[i].texte);
-    return t + QStringLiteral(", with ") + autres.join(QStringLiteral(" and "));
-}

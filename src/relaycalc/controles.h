@@ -6,6 +6,8 @@
 // sentence and name the move that clears both, or that none does on this
 // line and which network value to check.
 #pragma once
+#include "relaycalc/remedes.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -147,17 +149,3 @@ void ecartsControles(const std::vector<Controle>& controles);
 // whose quantity stays within it; NaN where no value of the box's range
 // does, or where every one does.
 double valeurAuBout(const BoiteControle& b, double limite, bool auMoins);
-
-// One value a remedy asks to type: the box as the remedy names it, the
-// value it holds, the value to type and that value's text ("24,50 ΩS").
-struct Frappe {
-    QString boite;
-    double avant = 0;
-    double valeur = 0;
-    QString texte;
-};
-// The words of a move that types `frappes`, in their order: the first with
-// its way ("lower X3 to 24,50 ΩS", followed by " or less" or " or more"
-// where it is alone and `ouAuDela`), the others after it ("with X2 at 20,45
-// ΩS and Xp at 30 ΩS").
-QString texteFrappes(const std::vector<Frappe>& frappes, bool ouAuDela);

@@ -1,4 +1,5 @@
 #include "relaycalc/outils_reglage.h"
+#include "relaycalc/remedes.h"
 #include "core/complexe.h"
 #include "core/diagnostics.h"
 #include "core/erreurs.h"
@@ -269,54 +270,6 @@ bool calculeAPart(const std::function<void()>& calcul) {
     core.etapeErreur = etape;
     core.causeErreur = cause;
     return fait;
-}
-
-namespace {
-int essais = 0;
-}  // namespace
-
-bool enEssai() { return essais > 0; }
-
-Essai essaie(const std::function<void()>& coup, const std::function<void()>& verifie) {
-    const SuiviEcartsSuspendu muet;
-    const EtatDiagnostics diagAvant = diag;
-    Essai e;
-    ++essais;
-    calculeAPart([&] {
-        coup();
-        verifie();
-        e.fait = true;
-        e.ecarts = diag.ecarts;
-    });
-    --essais;
-    diag = diagAvant;
-    return e;
-}
-
-bool memeEcart(const Ecart& a, const Ecart& b) {
-    return a.reglage == b.reglage && a.controle == b.controle && a.demande == b.demande;
-}
-
-bool coupNet(const Essai& e, const Ecart& suivi, const std::vector<Ecart>& avant) {
-    if (!e.fait) return false;
-    for (const Ecart& x : e.ecarts) {
-        if (memeEcart(x, suivi)) return false;
-        if (std::none_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, x); })) return false;
-    }
-    return true;
-}
-
-bool saisieNette(const QString& reglage, const std::function<void()>& tape, const std::function<void()>& verifie,
-                 const std::function<bool()>& liens) {
-    Ecart suivi;
-    suivi.reglage = reglage;
-    bool tenus = true;
-    Essai t = essaie(tape, [&] {
-        if (liens) tenus = liens();
-        verifie();
-    });
-    t.fait = t.fait && tenus;
-    return coupNet(t, suivi, essaie([] {}, verifie).ecarts);
 }
 
 void ecartLoinDuDesire(const PasDesire& p) {

@@ -243,28 +243,6 @@ struct PasDesire {
 };
 void ecartLoinDuDesire(const PasDesire& p);
 
-// A move tried on the settings as they stand: `coup` runs the rules of the
-// boxes it types, then `verifie` the model's check; the settings, the
-// network state, the diagnostics with their gaps and the error fields are
-// given back, and no window is told. It gives the gaps the move leaves
-// (fait false where a rule or the check fails). While it runs, enEssai()
-// holds: a check builds its remedies then without trying moves.
-struct Essai {
-    bool fait = false;
-    std::vector<Ecart> ecarts;
-};
-Essai essaie(const std::function<void()>& coup, const std::function<void()>& verifie);
-bool enEssai();
-// One gap as a remedy follows it: the same setting, check and asker.
-bool memeEcart(const Ecart& a, const Ecart& b);
-// A move tried clears `suivi` and brings no gap the settings had not
-// (`avant`).
-bool coupNet(const Essai& e, const Ecart& suivi, const std::vector<Ecart>& avant);
-// The step a box's rule takes for a value typed, tried as such a move: it
-// clears the gap of `reglage` (no check, no asker), brings no other and
-// leaves the ties `liens` holding.
-bool saisieNette(const QString& reglage, const std::function<void()>& tape, const std::function<void()>& verifie,
-                 const std::function<bool()>& liens = {});
 // What a proposal's function gives, computed through calculeAPart (a check's
 // desired value); NaN when it cannot be computed.
 double sansEffet(const std::function<double()>& calcul);

@@ -720,7 +720,7 @@ void frmPXLC::calculePSEL() {
     pxlc::quantifiePSEL();
     ecritPSEL();
     // The accessory's gaps follow its set values.
-    pxlc::releveEcarts();
+    pxlc::verifieReglages();
 }
 
 void frmPXLC::clicPsel(int i) {
@@ -729,11 +729,11 @@ void frmPXLC::clicPsel(int i) {
         piegeErreur([&] {
             calculePSEL();
             R.PXLC_psel = true;
-            pxlc::releveEcarts();
+            pxlc::verifieReglages();
         });
     } else {
         R.PXLC_psel = false;
-        piegeErreur(pxlc::releveEcarts);
+        piegeErreur(pxlc::verifieReglages);
     }
 }
 

@@ -1,6 +1,6 @@
 // A value that is infinite or not a number: the model's computation fails
 // with an overflow, the save refuses it and the store never holds it.
-#include "../relayforms/outils_reglage.h"
+#include "outils_reglage.h"
 #include "app/demarrage.h"
 #include "base_test.h"
 #include "core/fenetres.h"

@@ -9,7 +9,7 @@
 #include "core/selection.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
-#include "../relayforms/outils_reglage.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "reglage_test.h"
 #include "pdf_test.h"

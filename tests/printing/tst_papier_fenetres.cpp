@@ -10,7 +10,7 @@
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "core/variables.h"
-#include "../relayforms/outils_reglage.h"
+#include "outils_reglage.h"
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "rapport_test.h"

@@ -10,6 +10,7 @@
 #include "relaycalc/calcul_razoa.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
+#include "relaycalc/remedes.h"
 #include "reseau_test.h"
 
 #include <QRegularExpression>
@@ -384,6 +385,9 @@ private slots:
         // A third zone the band covers.
         R.PD3A_X3reg_HT = 1.8 / 1.1 * R.RAZOA_Z2reg_HT;
         R.RAZOA_Zf_bt = 10;
+        // Reaches written straight into the settings, which no window
+        // holds: the check's own words.
+        const RemedesNonEssayes telsQuels;
         razoa::verifieReglages();
         // (Without transformers the checks flag, as 0 is what they compare
         // with; there is nothing to name.)
@@ -688,6 +692,13 @@ private slots:
         static const QRegularExpression remedeZf("^Lower Zf to (\\d+,\\d\\d) ΩS or less, with Zr at "
                                            "(\\d+,\\d\\d) ΩS");
         const QString remede = t.mid(t.lastIndexOf(". ") + 2);
+        // Zf lowered with Zr at Dmini brings Zf's own gap (the second zone
+        // check): no move is named.
+        if (remede.startsWith("No value of Zr or Zf clears it without bringing the gap of Reactance of the forward "
+                              "phase to phase reach (Zf): ")) {
+            QCOMPARE(controle, 54);
+            return;
+        }
         if (const auto m = remedeZr.match(remede); m.hasMatch()) {
             R.RAZOA_Zr_bt = versNombre(m.captured(1));
         } else {

@@ -612,21 +612,21 @@ private slots:
                            "transformers of another ratio.",
                            "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
                            "or more. No value of X3 clears both the second zone check and the transformer check (X3 at 12,00 ΩS or more, at 8,78 ΩS or less): "
-                           "none does on this line, 1.2 times the second zone past 15,00 ΩP reaching beyond it: check the "
-                           "reactance of the remote substation's transformers, 10,00 ΩP, in the network values.",
+                           "raise X3 to 11,991 ΩS, or check the reactance of the remote substation's transformers, 10,00 ΩP, "
+                           "in the network values.",
                            "Third zone reactance (X3): the transformer check allows 17,59 ΩP, set 20,00 ΩP; limited by the "
                            "transformers of the remote substation, which it must not reach. Lower X3 to 8,78 ΩS or less. No "
-                           "value of X3 clears both the second zone check and the transformer check (X3 at 12,00 ΩS or more, at 8,78 ΩS or less): none does "
-                           "on this line, 1.2 times the second zone past 15,00 ΩP reaching beyond it: check the reactance of "
-                           "the remote substation's transformers, 10,00 ΩP, in the network values.",
+                           "value of X3 clears both the second zone check and the transformer check (X3 at 12,00 ΩS or more, at 8,78 ΩS or less): lower "
+                           "X3 to 9,328 ΩS, with X1 at 9,328 ΩS, or check the reactance of the remote substation's "
+                           "transformers, 10,00 ΩP, in the network values.",
                            "Out-of-step reactance (Xp): the transformer check allows 14,96 ΩP, set 60,00 ΩP; limited by the "
                            "transformers of the remote substation, which it must not reach, and the smallest step of the relay, "
                            "10 ΩS (20 ΩP), which reaches beyond the transformers of both substations. None does on this line: "
                            "the smallest step of Xp, 10 ΩS (20 ΩP), reaches beyond the transformers: check the reactances of "
                            "the transformers in the network values, or choose current transformers of another ratio.",
                            "E zone reactance (XE): the transformer check allows 6,55 ΩP, set 19,96 ΩP; limited by the "
-                           "transformers of the close substation, which it must not reach. Choose current transformers of a "
-                           "higher ratio."};
+                           "transformers of the close substation, which it must not reach. Lower XE to 3,521 ΩS, or choose "
+                           "current transformers of a higher ratio."};
         QTest::newRow("Rp asked below the smallest step, the zones' resistance with it")
             << 8
             << QStringList{"Out-of-step resistance (Rp): the load area allows 0,20 ΩS, set 0,50 ΩS; limited by the smallest "

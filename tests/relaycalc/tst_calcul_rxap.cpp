@@ -894,7 +894,11 @@ private slots:
             << "choose a current transformer of a ratio of at least 11000/5";
         QTest::newRow("second zone typed short of the far end")
             << 3 << QStringList{"Second zone reactance (X2)"} << guide << 30.0 << 8.2
-            << "the second zone set, short of the line's far end (X 10,00 ΩP)" << "set X2 above 5,00 ΩS";
+            << "the second zone set, short of the line's far end (X 10,00 ΩP)"
+            // X2 past the far end brings the forward reach's gap.
+            << "no value of X2 or X1 clears it without bringing the gap of Reactance of the forward phase to phase "
+               "reach, of First zone reactance (X1) or breaking a tie: check the current transformers' ratio, the "
+               "transformers' reactances and the load currents in the network values";
         QTest::newRow("a far end beyond the largest step")
             << 10 << QStringList{"Second zone reactance (X2)"} << guide << 30.0 << 10.0
             << "the second zone set, short of the line's far end (X 19,32 ΩP)"

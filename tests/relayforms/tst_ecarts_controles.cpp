@@ -258,10 +258,14 @@ private slots:
         QCOMPARE(nombre, QString("29,24"));
         const QString dit = "Reactance of the forward phase to phase reach (Zf): the second zone check asks " + nombre + " ΩP";
         QVERIFY2(sousLaPage.contains(dit), qPrintable(sousLaPage));
-        // Zf up to what the load area leaves does not cover it: the second
-        // zone shortened does, still past the line's far end.
+        // Zf up to what the load area leaves does not cover it, and the
+        // second zone shortened enough to be covered brings its own gap:
+        // no move is named.
         QVERIFY2(sousLaPage.contains("limited by the load area, which leaves Zf at most"), qPrintable(sousLaPage));
-        QVERIFY2(sousLaPage.contains("Lower the second zone to "), qPrintable(sousLaPage));
+        QVERIFY2(sousLaPage.contains("No value of Zf or X2 or Zr or X3 within what the setting rules allow clears it "
+                                     "without bringing the gap of Second zone reactance (X2)"),
+                 qPrintable(sousLaPage));
+        QVERIFY2(!sousLaPage.contains("Lower the second zone to "), qPrintable(sousLaPage));
 
         // The diagnostics window: the check's number, and the gap below.
         core.protectionCalculee = true;

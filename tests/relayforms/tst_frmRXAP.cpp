@@ -1147,12 +1147,15 @@ private slots:
         QList<QSize> tailles;
         QStringList vues;
         ScriptModal::ajoute([&](QDialog* d) {
+            // The gap list grows to show its lines: the rest is measured.
+            const auto* ecarts = controle<QPlainTextEdit>(d, "txtEcarts");
             const auto note = [&](const QString& quoi) {
                 laisseEvenements();
-                tailles << d->size();
+                const QSize liste(0, ecarts->isVisible() ? ecarts->height() : 0);
+                tailles << d->size() - liste;
                 vues << quoi;
                 // Nor does the size it would take when shown again.
-                tailles << d->sizeHint();
+                tailles << d->sizeHint() - liste;
                 vues << quoi + " (size wanted)";
             };
             note("opened");

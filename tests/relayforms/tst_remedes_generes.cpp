@@ -1,44 +1,121 @@
 // Every remedy of the twelve models followed on lines drawn at random over
 // what the network windows take (suivi_remedes.h, reseau_test.h): from each
-// proposal, the first move of each gap in turn to the end, then every move
-// of every gap from the start. The draw is seeded: VORTE_GRAINE gives the
-// seed (a fixed one by default), VORTE_LIGNES the number of lines; a
-// failure names both and the line, so that its row runs again alone.
+// proposal and from values typed over it that break checks (a first zone
+// beyond the line, a zone out to the next, a resistive reach into the load),
+// the first move of each gap in turn to the end, then every move of every
+// gap from the start. The draw is seeded: two seeds by default, VORTE_GRAINE
+// gives one, VORTE_LIGNES the number of lines of each; a failure names the
+// seed and the line, so that its row runs again alone. The rows are shared
+// among several ctest runs (VORTE_MORCEAU).
 #include "reseau_test.h"
 #include "suivi_remedes.h"
+
+#include <cstring>
 
 namespace {
 using namespace suivi_remedes;
 
-quint64 graine() {
+std::vector<quint64> graines() {
     bool ok = false;
     const quint64 g = qEnvironmentVariable("VORTE_GRAINE").toULongLong(&ok);
-    return ok ? g : 84;
+    return ok ? std::vector<quint64>{g} : std::vector<quint64>{84, 7};
 }
 int nombreLignes() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("VORTE_LIGNES", &ok);
-    return ok && n > 0 ? n : 4;
+    return ok && n > 0 ? n : 20;
+}
+// VORTE_MODELE limits the rows to one model (its code).
+bool modeleRetenu(int m) {
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue("VORTE_MODELE", &ok);
+    return !ok || v == m;
 }
 
+// The boxes a start typed over the proposal moves, by object name: the
+// first zone, the second, the zone or pick-up after it, and a resistive
+// reach (a pick-up where the model has none of its own).
+struct Boites {
+    const char* premiere;
+    const char* deuxieme;
+    const char* suivante;
+    const char* resistance;
+};
+const Boites boitesModele[] = {
+    {},
+    {"txtx1", "txtx2", "txtxv", "txtr1"},                          // SA 511
+    {"txtX(1)", "txtX(2)", "txtX(3)", "txt_rmoc_bt"},              // EPAC
+    {"txtX1_bt", "txtX2_bt", "txtX3_bt", "Txtrd_bt"},              // PD3A
+    {"txtX1_bt", "txtX2_bt", "txtX3_bt", "txtRd_bt"},              // PDS
+    {"txtX1_bt", "txtX2_bt", "txtX4_bt", "txtX4_bt"},              // PXLC
+    {"txtx1_bt", "txtx2_bt", "txtx3_bt", "txtX4_bt"},              // PXLP
+    {"txtX(1)", "txtX(2)", "txtX(3)", "txt_rmoc_bt"},              // PXLN
+    {"txtX1_bt", "txtX2_bt", "txtx3_bt", "txtr1_bt"},              // RAZOA
+    {"txtx1", "txtx2", "txtx3", "txtr3"},                          // REL 100
+    {"txt_x_1des", "txt_x_2des", "txt_x_3des", "txt_r_1des"},      // REZ1
+    {"txtX1_bt", "txtX2_bt", "txtX2_bt", "txtmr"},                 // RXAP
+    {"txtx1_bt", "txtx2_bt", "txtx4_bt", "txtr1_bt"},              // S321-5
+};
+
+// The value of box `nom` the window shows, and `v` within the box's range
+// as typed.
+double valeurDe(FenetreReglage* w, const char* nom) {
+    QLineEdit* b = controle<QLineEdit>(w, QString::fromUtf8(nom));
+    return b ? litNombre(b) : std::numeric_limits<double>::quiet_NaN();
+}
+std::vector<std::pair<QString, QString>> tape(FenetreReglage* w, const char* nom, double v) {
+    QLineEdit* b = controle<QLineEdit>(w, QString::fromUtf8(nom));
+    if (!b || !b->isEnabled() || !std::isfinite(v) || !(v > 0)) return {};
+    double bas = 0, haut = 0;
+    if (plageDe(b, bas, haut)) v = std::clamp(v, bas, haut);
+    return {{QString::fromUtf8(nom), texteSaisi(b, v)}};
+}
+
+// The three starts typed over the proposal of model m.
+Depart depart(int genre, int m) {
+    const Boites& b = boitesModele[m];
+    switch (genre) {
+    case 0:
+        return {"a first zone beyond the line", {}, [b](FenetreReglage* w) {
+                    // Within the second zone, so that no tie breaks.
+                    return tape(w, b.premiere, std::min(1.35 * valeurDe(w, b.premiere), valeurDe(w, b.deuxieme)));
+                }};
+    case 1:
+        return {"a second zone out to the next", {}, [b](FenetreReglage* w) {
+                    const double suivante = valeurDe(w, b.suivante);
+                    return tape(w, b.deuxieme, std::strcmp(b.suivante, b.deuxieme) ? suivante : 1.5 * suivante);
+                }};
+    default:
+        return {"a resistive reach into the load", {},
+                [b](FenetreReglage* w) { return tape(w, b.resistance, 2.5 * valeurDe(w, b.resistance)); }};
+    }
+}
 const Depart proposition{"the proposal", {}};
 
 void lignes() {
     QTest::addColumn<Cas>("cas");
-    const quint64 g = graine();
-    for (int i = 0; i < nombreLignes(); ++i) {
-        const LigneGeneree l = genereLigne(g, i);
-        for (int m = codeSA511; m <= codeS321; ++m)
-            QTest::addRow("%s, seed %llu line %d", modeleRelais(m)->nom, g, i)
-                << Cas{m, [l](int modele) { poseLigne(modele, l); }, l.texte(), proposition};
-    }
+    QTest::addColumn<quint64>("graine");
+    int rang = 0;
+    for (const quint64 g : graines())
+        for (int i = 0; i < nombreLignes(); ++i) {
+            const LigneGeneree l = genereLigne(g, i);
+            for (int m = codeSA511; m <= codeS321; ++m) {
+                if (!modeleRetenu(m)) continue;
+                const Depart saisi = depart((i + m) % 3, m);
+                for (const Depart* d : {&proposition, &saisi})
+                    if (ligneDuMorceau(rang++))
+                        QTest::addRow("%s, seed %llu line %d, %s", modeleRelais(m)->nom, g, i, d->nom)
+                            << Cas{m, [l](int modele) { poseLigne(modele, l); }, l.texte(), *d} << g;
+            }
+        }
 }
 
 // A row's faults and road, told whole (a test message is cut short), with
 // the seed and the line; the message names the first fault.
-QString rapport(const Cas& c, const QStringList& fautes, const QStringList& ecrit) {
+QString rapport(const Cas& c, quint64 g, const QStringList& fautes, const QStringList& ecrit) {
     if (fautes.isEmpty()) return {};
-    const QString ligne = QStringLiteral("VORTE_GRAINE=%1, %2: %3").arg(graine()).arg(QString::fromUtf8(QTest::currentDataTag()), c.nomLigne);
+    const QString ligne =
+        QStringLiteral("VORTE_GRAINE=%1, %2: %3").arg(g).arg(QString::fromUtf8(QTest::currentDataTag()), c.nomLigne);
     qInfo().noquote() << ligne;
     for (const QString& f : fautes) qInfo().noquote() << QStringLiteral("fault: ") + f;
     for (const QString& e : ecrit) qInfo().noquote() << QStringLiteral("  | ") + e;
@@ -65,14 +142,16 @@ private slots:
     void suitLesRemedes_data() { lignes(); }
     void suitLesRemedes() {
         QFETCH(Cas, cas);
+        QFETCH(quint64, graine);
         const Route r = parcourt(cas);
-        QVERIFY2(r.fautes.isEmpty(), qPrintable(rapport(cas, r.fautes, r.ecrit)));
+        QVERIFY2(r.fautes.isEmpty(), qPrintable(rapport(cas, graine, r.fautes, r.ecrit)));
     }
 
     // Each move of each gap at the start, alone, from a fresh window.
     void chaqueRemede_data() { lignes(); }
     void chaqueRemede() {
         QFETCH(Cas, cas);
+        QFETCH(quint64, graine);
         std::vector<int> coups;
         parcourt(cas, nullptr, &coups);
         QStringList fautes, ecrit;
@@ -85,7 +164,7 @@ private slots:
                 ecrit << r.ecrit;
             }
         fautes.removeDuplicates();
-        QVERIFY2(fautes.isEmpty(), qPrintable(rapport(cas, fautes, ecrit)));
+        QVERIFY2(fautes.isEmpty(), qPrintable(rapport(cas, graine, fautes, ecrit)));
     }
 };
 

@@ -20,10 +20,13 @@ enum Ligne {
     client1500,    // the same at 1500 A
     commune11,     // the common line with current transformers of 1/1, a slip of the network window
     forgeac,       // 63 kV customer feeder, 8 km, 400/5, 400 A, transformers 7 / 20 Ω
+    ligne225a18,   // 225 kV, 30 km, 2000/1, transformers 18 Ω at both ends
+    ligne90a2000,  // 90 kV, 10 km, 2000/5
 };
 const char* const nomsLignes[] = {"common line", "400 kV line", "90 kV line at 800/5",
                                   "63 kV customer supply at 350 A", "63 kV customer supply at 1500 A",
-                                  "common line at 1/1", "63 kV customer feeder FORGEAC / PAPETERIE"};
+                                  "common line at 1/1", "63 kV customer feeder FORGEAC / PAPETERIE",
+                                  "225 kV 30 km with 18 Ω transformers", "90 kV 10 km at 2000/5"};
 
 
 void poseLigne(int modele, Ligne l) {
@@ -42,6 +45,13 @@ void poseLigne(int modele, Ligne l) {
         calculTransit();
         break;
     case forgeac: poseLigne(modele, ligneForgeac()); break;
+    case ligne225a18:
+        ligneDuNiveau(modele, 225, 30, 2000, 1);
+        r.xTransfoLocal = r.xTransfoA = 18;
+        r.xTransfoDistant = r.xTransfoB = 18;
+        calculReseau();
+        break;
+    case ligne90a2000: ligneDuNiveau(modele, 90, 10, 2000, 5); break;
     }
 }
 
@@ -115,7 +125,7 @@ void attendSiEnAttente(const QStringList& fautes) {
 void lignes() {
     QTest::addColumn<Cas>("cas");
     for (int m = codeSA511; m <= codeS321; ++m)
-        for (int l = commune; l <= client1500; ++l)
+        for (int l : {commune, ligne400, ligne90, client350, client1500, ligne225a18, ligne90a2000})
             QTest::addRow("%s, %s", modeleRelais(m)->nom, nomsLignes[l]) << cas(m, Ligne(l), proposition);
     for (const Rangee& c : departsSaisis()) {
         if (c.depart.saisies.empty())

@@ -47,7 +47,9 @@ inline const std::map<int, std::map<QString, QString>>& alias() {
           {"the second zone", "txtX2_bt"}, {"the desired forward reactance", "txtX3_bt"},
           {"the desired backward reactance", "txtX4_bt"}, {"Rd", "Txtrd_bt"},
           // The boxes of the typed starts.
-          {"the forward reactance", "txtX3_bt"}, {"the backward reactance", "txtX4_bt"}}},
+          {"the forward reactance", "txtX3_bt"}, {"the backward reactance", "txtX4_bt"},
+          // As the ties' messages name them.
+          {"X1", "txtX1_bt"}, {"X2", "txtX2_bt"}, {"X3", "txtX3_bt"}, {"X4", "txtX4_bt"}}},
         {codePDS,
          {{"the first zone", "txtX1_bt"}, {"the second zone", "txtX2_bt"}, {"the third zone", "txtX3_bt"},
           {"the backward zone", "txtX4_bt"}}},
@@ -160,7 +162,8 @@ inline QLineEdit* boiteNommee(QWidget* d, int modele, const QString& nom) {
             n.endsWith(QLatin1Char(' ') + nom) || n == nom + QStringLiteral(" desired"))
             return b;
     }
-    return nullptr;
+    // A start typed names its boxes by their object names.
+    return d->findChild<QLineEdit*>(nom);
 }
 
 // The tab whose page holds a control.
@@ -429,10 +432,13 @@ inline void essaieLesPlages(FenetreReglage* w, int modele, const std::vector<Eca
     }
 }
 
-// A start other than the proposal: values typed before the road.
+// A start other than the proposal: values typed before the road, given, or
+// worked out from the window as it opens (`calcule`, a start drawn for a
+// line drawn: one that breaks no check then is no fault).
 struct Depart {
     const char* nom;
     std::vector<std::pair<QString, QString>> saisies;
+    std::function<std::vector<std::pair<QString, QString>>(FenetreReglage*)> calcule{};
 };
 
 struct Cas {
@@ -460,7 +466,9 @@ inline Route parcourt(const Cas& k, const Choix* choix = nullptr, std::vector<in
     core.modeReglerTout = true;
     chargeFenetreReglage(k.modele);
     if (core.numeroErreur != 0) {
-        r.fautes << QStringLiteral("the proposal does not compute: %1").arg(core.numeroErreur);
+        r.fautes << QStringLiteral("the proposal does not compute: %1 (%2: %3)")
+                        .arg(core.numeroErreur)
+                        .arg(core.etapeErreur, core.causeErreur);
         return r;
     }
     reglage_test::reglageConfirme(k.modele);
@@ -469,12 +477,21 @@ inline Route parcourt(const Cas& k, const Choix* choix = nullptr, std::vector<in
         auto* w = dynamic_cast<FenetreReglage*>(d);
         if (!w) return;
         std::vector<Ecart> ecarts;
-        if (!k.depart.saisies.empty()) {
+        const auto saisies = k.depart.calcule ? k.depart.calcule(w) : k.depart.saisies;
+        if (!saisies.empty()) {
             Coup c;
             c.texte = QString::fromUtf8(k.depart.nom);
-            c.saisies = k.depart.saisies;
-            if (!joue(w, k.modele, c, r) || diag.ecarts.empty()) {
+            c.saisies = saisies;
+            for (const auto& [b, v] : saisies) r.ecrit << QStringLiteral("typed at the start: %1 %2").arg(b, v);
+            if (!joue(w, k.modele, c, r) || (diag.ecarts.empty() && !k.depart.calcule)) {
                 r.fautes << QStringLiteral("the start typed breaks no check");
+                d->hide();
+                return;
+            }
+            // A start drawn that the window would not keep (a tie broken,
+            // "####") is no setting to mend: the road ends there.
+            if (k.depart.calcule && (!liensRompus(w).isEmpty() || !dieses(w).isEmpty())) {
+                r.ecrit << QStringLiteral("the start drawn breaks a tie: not followed");
                 d->hide();
                 return;
             }

@@ -1,0 +1,588 @@
+#include "relaycalc/remedes.h"
+#include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/format.h"
+#include "relaycalc/outils_reglage.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int essais = 0;
+int nonEssayes = 0;
+}  // namespace
+
+RemedesNonEssayes::RemedesNonEssayes() { ++nonEssayes; }
+RemedesNonEssayes::~RemedesNonEssayes() { --nonEssayes; }
+
+bool enEssai() { return essais > 0; }
+
+Essai essaie(const std::function<void()>& coup, const std::function<void()>& verifie) {
+    const SuiviEcartsSuspendu muet;
+    const EtatDiagnostics diagAvant = diag;
+    Essai e;
+    struct Compte {
+        Compte() { ++essais; }
+        ~Compte() { --essais; }
+    } compte;
+    calculeAPart([&] {
+        try {
+            coup();
+            verifie();
+            e.fait = true;
+            e.ecarts = diag.ecarts;
+        } catch (const ErreurExecution&) {
+            throw;
+        } catch (...) {
+            // A value a rule refuses: the move is not done.
+        }
+    });
+    diag = diagAvant;
+    return e;
+}
+
+bool memeEcart(const Ecart& a, const Ecart& b) {
+    return a.reglage == b.reglage && a.controle == b.controle && a.demande == b.demande;
+}
+
+bool coupNet(const Essai& e, const Ecart& suivi, const std::vector<Ecart>& avant) {
+    if (!e.fait) return false;
+    for (const Ecart& x : e.ecarts) {
+        if (memeEcart(x, suivi)) return false;
+        if (std::none_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, x); })) return false;
+    }
+    return true;
+}
+
+bool saisieNette(const QString& reglage, const std::function<void()>& tape, const std::function<void()>& verifie,
+                 const std::function<bool()>& liens) {
+    Ecart suivi;
+    suivi.reglage = reglage;
+    bool tenus = true;
+    Essai t = essaie(tape, [&] {
+        if (liens) tenus = liens();
+        verifie();
+    });
+    t.fait = t.fait && tenus;
+    return coupNet(t, suivi, essaie([] {}, verifie).ecarts);
+}
+
+QString texteFrappes(const std::vector<Frappe>& frappes, bool ouAuDela) {
+    if (frappes.empty()) return {};
+    const Frappe& f = frappes.front();
+    const bool monte = f.valeur > f.avant;
+    QString t = (monte ? QStringLiteral("raise %1 to %2") : QStringLiteral("lower %1 to %2")).arg(f.boite, f.texte);
+    if (frappes.size() == 1) {
+        if (ouAuDela) t += monte ? QStringLiteral(" or more") : QStringLiteral(" or less");
+        return t;
+    }
+    QStringList autres;
+    for (size_t i = 1; i < frappes.size(); ++i)
+        autres << QStringLiteral("%1 at %2").arg(frappes[i].boite, frappes[i].texte);
+    return t + QStringLiteral(", with ") + autres.join(QStringLiteral(" and "));
+}
+
+namespace {
+constexpr double pasNul = std::numeric_limits<double>::quiet_NaN();
+using Frappes = std::vector<std::pair<int, double>>;
+
+// Words that say a move lies outside the settings: the transformers, the
+// relay, the network values.
+bool horsReglage(const QString& t) {
+    static const QRegularExpression r(QStringLiteral(
+        "current transformers?|choose a relay|network (values|data|options)|none does on this line|as the relay is "
+        "rated|set it by hand"));
+    return r.match(t).hasMatch();
+}
+
+double nombreDe(QString t) {
+    t.remove(QLatin1Char(' ')).remove(QChar(0x00a0)).replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
+}
+
+bool offerte(const BoiteRemede& b) { return !b.offerte || b.offerte(); }
+
+// Whether `texte` names `nom` as a word of its own.
+bool nomme(const QString& texte, const QString& nom) {
+    if (nom.trimmed().isEmpty()) return false;
+    const QRegularExpression mot(QStringLiteral("(?<![\\w])") + QRegularExpression::escape(nom) +
+                                     QStringLiteral("(?![\\w])"),
+                                 QRegularExpression::UseUnicodePropertiesOption);
+    return mot.match(texte).hasMatch();
+}
+
+double grainDe(const BoiteRemede& b) { return std::pow(10.0, -b.decimales); }
+// The box's range on its steps (bounds rounded inwards).
+double basDe(const BoiteRemede& b) { return commeAffiche(std::ceil(b.bas / grainDe(b) - 1e-7) * grainDe(b), b.decimales); }
+double hautDe(const BoiteRemede& b) {
+    const double h = std::min(b.haut, 1e7);
+    return commeAffiche(std::floor(h / grainDe(b) + 1e-7) * grainDe(b), b.decimales);
+}
+// The most a remedy raises the box to: its range, within the proposal's
+// rules unless it stands higher already.
+double plafondDe(const BoiteRemede& b) {
+    double h = hautDe(b);
+    if (b.plafond) {
+        const double p = b.plafond();
+        if (std::isfinite(p)) h = std::min(h, std::max(p, b.valeur()));
+    }
+    return h;
+}
+
+QString texteValeur(const BoiteRemede& b, double v) {
+    const QString n = b.motif.isEmpty() ? nombreEcart(v, b.decimales) : formateNombre(v, b.motif);
+    return b.unite.isEmpty() ? n : n + QLatin1Char(' ') + b.unite;
+}
+
+// What a move typed leaves: whether the rules and the check ran, whether
+// the gap followed is gone, whether the window takes the setting (its ties,
+// the device's conditions, finite values), and the gaps it brings.
+struct Verdict {
+    bool fait = false;
+    bool leve = false;
+    bool tenu = true;
+    std::vector<Ecart> nouveaux;
+    bool net() const { return fait && leve && tenu && nouveaux.empty(); }
+};
+
+struct Recherche {
+    const ModeleRemedes& m;
+    const Ecart& suivi;
+    const std::vector<Ecart>& avant;
+    // What the window would not take already, which a move may leave.
+    const QStringList& rompusAvant;
+    // What the values that clear the gap brought besides: other gaps, a tie
+    // broken.
+    QStringList apportes;
+    bool rompt = false;
+    // Whether a box's whole range was walked, up to the proposal's bound.
+    bool borne = false;
+
+    Verdict juge(const Frappes& f, int option = -1) {
+        Verdict v;
+        // What the typed boxes held: no move raises one past the proposal's
+        // bound as the move leaves the setting, nor past where it stood.
+        std::vector<double> tenues;
+        for (const auto& [i, x] : f) tenues.push_back(m.boites[size_t(i)].valeur());
+        bool borne = true;
+        const Essai e = essaie(
+            [&] {
+                // A box left with the text it holds runs no rule.
+                for (const auto& [i, x] : f) {
+                    const BoiteRemede& b = m.boites[size_t(i)];
+                    if (std::fabs(commeAffiche(b.valeur(), b.decimales) - x) > grainDe(b) / 2) b.tape(x);
+                }
+                if (option >= 0) m.options[size_t(option)].clic();
+            },
+            [&] {
+                for (size_t k = 0; k < f.size(); ++k) {
+                    const BoiteRemede& b = m.boites[size_t(f[k].first)];
+                    if (!b.plafond || !(f[k].second > tenues[k] + 1e-9)) continue;
+                    const double p = b.plafond();
+                    if (std::isfinite(p) && f[k].second > std::max(p, tenues[k]) + 1e-9) borne = false;
+                }
+                m.verifie();
+                if (m.rompus)
+                    for (const QString& x : m.rompus())
+                        if (!rompusAvant.contains(x)) v.tenu = false;
+            });
+        v.fait = e.fait && borne;
+        if (!e.fait) return v;
+        v.leve = std::none_of(e.ecarts.begin(), e.ecarts.end(), [&](const Ecart& x) { return memeEcart(x, suivi); });
+        for (const Ecart& x : e.ecarts)
+            if (std::none_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, x); }))
+                v.nouveaux.push_back(x);
+        if (v.leve) {
+            if (!v.tenu) rompt = true;
+            for (const Ecart& x : v.nouveaux)
+                if (!apportes.contains(x.reglage)) apportes << x.reglage;
+        }
+        return v;
+    }
+
+    // The values of box i from `depart` toward `fin`: its list's, or
+    // `nombre` steps spread over the way (closer near the start).
+    std::vector<double> pasVers(int i, double depart, double fin, int nombre) const {
+        const BoiteRemede& b = m.boites[size_t(i)];
+        std::vector<double> l;
+        if (!b.liste.empty()) {
+            for (double v : b.liste)
+                if ((fin > depart ? v > depart + 1e-9 && v <= fin + 1e-9 : v < depart - 1e-9 && v >= fin - 1e-9))
+                    l.push_back(v);
+            std::sort(l.begin(), l.end());
+            if (fin < depart) std::reverse(l.begin(), l.end());
+            return l;
+        }
+        for (int k = 1; k <= nombre; ++k) {
+            const double f = double(k) / nombre;
+            double x = depart > 0 && fin > 0 ? depart * std::pow(fin / depart, f) : depart + (fin - depart) * f;
+            x = commeAffiche(x, b.decimales);
+            if (k == nombre) x = fin;
+            if (std::fabs(x - depart) < grainDe(b) / 2 || (!l.empty() && std::fabs(x - l.back()) < grainDe(b) / 2))
+                continue;
+            l.push_back(x);
+        }
+        return l;
+    }
+
+    // Between a value of box i that does not hold (ko) and one that does
+    // (ok), on its steps, the one nearest ko that holds.
+    template <class Tient>
+    double resserre(int i, double ko, double ok, Tient tient) const {
+        const BoiteRemede& b = m.boites[size_t(i)];
+        if (!b.liste.empty()) return ok;
+        const double g = grainDe(b);
+        while (std::fabs(ok - ko) > 1.5 * g) {
+            const double milieu = commeAffiche((ok + ko) / 2, b.decimales);
+            if (std::fabs(milieu - ok) < g / 2 || std::fabs(milieu - ko) < g / 2) break;
+            (tient(milieu) ? ok : ko) = milieu;
+        }
+        return ok;
+    }
+
+    // The value of box i, with `base` typed first, nearest where it stands
+    // that holds, one way (monte) or the other; NaN where none. `leve`
+    // gets the nearest value that clears the gap while something else does
+    // not hold (a tie, another gap), with the gaps it brings.
+    struct Cote {
+        double valeur = pasNul;
+        double leve = pasNul;
+        std::vector<Ecart> nouveaux;
+        bool rompt = false;
+    };
+    Cote cherche(int i, const Frappes& base, bool monte) {
+        const BoiteRemede& b = m.boites[size_t(i)];
+        Cote c;
+        const double depart = b.valeur();
+        if (!std::isfinite(depart)) return c;
+        const double fin = monte ? plafondDe(b) : basDe(b);
+        if (monte ? fin <= depart : fin >= depart) return c;
+        const auto avec = [&](double x) {
+            Frappes f = base;
+            f.emplace_back(i, x);
+            return f;
+        };
+        double avant_ = depart;
+        for (double x : pasVers(i, depart, fin, 24)) {
+            const Verdict v = juge(avec(x));
+            if (v.net()) {
+                c.valeur = resserre(i, avant_, x, [&](double y) { return juge(avec(y)).net(); });
+                return c;
+            }
+            if (v.fait && v.leve && !std::isfinite(c.leve)) {
+                c.leve = resserre(i, avant_, x, [&](double y) {
+                    const Verdict w = juge(avec(y));
+                    return w.fait && w.leve;
+                });
+                const Verdict w = juge(avec(c.leve));
+                c.nouveaux = w.nouveaux;
+                c.rompt = !w.tenu;
+            }
+            avant_ = x;
+        }
+        if (monte && fin < hautDe(b)) borne = true;
+        return c;
+    }
+
+    // The nearest holding value of box i either way, with `base`.
+    struct Trouve {
+        Frappes frappes;
+        bool trouve = false;
+    };
+    Trouve plusProche(int i, const Frappes& base, std::vector<Cote>* cotes = nullptr) {
+        const double depart = m.boites[size_t(i)].valeur();
+        const Cote haut = cherche(i, base, true), bas = cherche(i, base, false);
+        if (cotes) *cotes = {haut, bas};
+        const bool h = std::isfinite(haut.valeur), l = std::isfinite(bas.valeur);
+        if (!h && !l) return {};
+        const double v = h && (!l || std::fabs(haut.valeur - depart) <= std::fabs(bas.valeur - depart)) ? haut.valeur
+                                                                                                         : bas.valeur;
+        Frappes f = base;
+        f.emplace_back(i, v);
+        return {f, true};
+    }
+};
+
+QString texteCoup(const ModeleRemedes& m, const Frappes& f) {
+    std::vector<Frappe> l;
+    for (const auto& [i, v] : f) {
+        const BoiteRemede& b = m.boites[size_t(i)];
+        l.push_back({b.noms.value(0), b.valeur(), v, texteValeur(b, v)});
+    }
+    return texteFrappes(l, false);
+}
+
+// A move the window lets the user type: each box offered, each value within
+// its range or list, none raised past the proposal's bound.
+bool permis(const ModeleRemedes& m, const CoupRemede& c) {
+    if (c.inconnu) return false;
+    for (const auto& [i, v] : c.frappes) {
+        const BoiteRemede& b = m.boites[size_t(i)];
+        if (!offerte(b) || !std::isfinite(v)) return false;
+        if (!b.liste.empty()) {
+            if (std::none_of(b.liste.begin(), b.liste.end(), [&](double x) { return std::fabs(x - v) < 1e-9; }))
+                return false;
+        } else if (v < basDe(b) - 1e-9 || v > hautDe(b) + 1e-9) {
+            return false;
+        }
+    }
+    if (c.option >= 0) {
+        const OptionRemede& o = m.options[size_t(c.option)];
+        if (o.offerte && !o.offerte()) return false;
+    }
+    return true;
+}
+
+// The boxes a gap names (its setting, its limit, its remedy), offered, then
+// those ties hold them with.
+std::vector<int> boitesDe(const ModeleRemedes& m, const Ecart& e) {
+    const QString t = texteEcart(e);
+    std::vector<int> l;
+    const auto ajoute = [&](int i) {
+        if (i >= 0 && offerte(m.boites[size_t(i)]) && std::find(l.begin(), l.end(), i) == l.end()) l.push_back(i);
+    };
+    // The gap's own setting first.
+    for (int i = 0; i < int(m.boites.size()); ++i)
+        for (const QString& n : m.boites[size_t(i)].noms)
+            if (nomme(e.reglage, n)) ajoute(i);
+    for (int i = 0; i < int(m.boites.size()); ++i)
+        for (const QString& n : m.boites[size_t(i)].noms)
+            if (nomme(t, n)) ajoute(i);
+    for (size_t k = 0, fin = l.size(); k < fin; ++k)
+        for (const QString& n : m.boites[size_t(l[k])].lies) ajoute(boiteNommee(m, n));
+    return l;
+}
+
+// The moves that hold for a gap no move of the model's clears: each box
+// alone, the nearest way; else with the box a tie holds it with moved too;
+// else with a box the gap it brings names.
+QStringList cherche(Recherche& r, const std::vector<int>& boites) {
+    const ModeleRemedes& m = r.m;
+    QStringList coups;
+    struct Reste {
+        int boite;
+        Recherche::Cote cote;
+    };
+    std::vector<Reste> restes;
+    for (int i : boites) {
+        std::vector<Recherche::Cote> cotes;
+        const Recherche::Trouve t = r.plusProche(i, {}, &cotes);
+        if (t.trouve) {
+            coups << texteCoup(m, t.frappes);
+            continue;
+        }
+        for (const Recherche::Cote& c : cotes)
+            if (std::isfinite(c.leve)) restes.push_back({i, c});
+    }
+    if (!coups.isEmpty()) return coups;
+    for (const Reste& x : restes) {
+        const BoiteRemede& b = m.boites[size_t(x.boite)];
+        std::vector<int> autres;
+        if (x.cote.rompt)
+            for (const QString& n : b.lies) autres.push_back(boiteNommee(m, n));
+        for (const Ecart& e : x.cote.nouveaux)
+            for (int j : boitesDe(m, e)) autres.push_back(j);
+        std::vector<int> vus;
+        for (int j : autres) {
+            if (j < 0 || j == x.boite || std::find(vus.begin(), vus.end(), j) != vus.end()) continue;
+            vus.push_back(j);
+            if (!offerte(m.boites[size_t(j)])) continue;
+            const Recherche::Trouve t = r.plusProche(j, {{x.boite, x.cote.leve}});
+            if (t.trouve) {
+                coups << texteCoup(m, t.frappes);
+                return coups;
+            }
+        }
+    }
+    return coups;
+}
+
+// A remedy's moves with the words before them (why), the moves that hold
+// and those outside the settings.
+QString joint(const QString& pourquoi, const QStringList& coups) {
+    return pourquoi + coups.join(QStringLiteral(", or "));
+}
+
+// The words before the moves, less those that say no setting clears it
+// ("none does on this line: "), once a move does.
+QString sansAucun(QString pourquoi) {
+    while (!pourquoi.isEmpty()) {
+        const qsizetype fin = pourquoi.size() - 2;
+        const qsizetype debut = pourquoi.lastIndexOf(QStringLiteral(": "), fin - 1);
+        const QString dernier = pourquoi.mid(debut < 0 ? 0 : debut + 2, fin - (debut < 0 ? 0 : debut + 2));
+        if (!horsReglage(dernier) && !dernier.contains(QStringLiteral("clears it"))) break;
+        pourquoi = debut < 0 ? QString() : pourquoi.left(debut + 2);
+    }
+    return pourquoi;
+}
+
+// No setting clears the gap: which boxes were tried, what their values
+// that clear it bring, and what on the line would free it.
+QString aucun(const Recherche& r, const std::vector<int>& boites, const QString& pourquoi, const QStringList& hors) {
+    QStringList noms;
+    for (int i : boites) noms << r.m.boites[size_t(i)].noms.value(0);
+    QString sans;
+    QStringList quoi;
+    if (!r.apportes.isEmpty())
+        quoi << QStringLiteral("bringing the gap of ") + r.apportes.join(QStringLiteral(", of "));
+    if (r.rompt) quoi << QStringLiteral("breaking a tie");
+    if (!quoi.isEmpty()) sans = QStringLiteral(" without ") + quoi.join(QStringLiteral(" or "));
+    const QString ligne = hors.isEmpty() ? r.m.ligne : hors.join(QStringLiteral(", or "));
+    if (noms.isEmpty()) return pourquoi + QStringLiteral("no setting clears it on this line: ") + ligne;
+    const QString jusque = r.borne ? QStringLiteral(" within what the setting rules allow") : QString();
+    return pourquoi + QStringLiteral("no value of %1%2 clears it%3: ").arg(noms.join(QStringLiteral(" or ")), jusque, sans) +
+           ligne;
+}
+
+// Two gaps whose remedies ask current transformers of a lower and of a
+// higher ratio, and nothing else: no ratio clears both, one sentence says so
+// in each.
+void ratiosOpposes() {
+    const auto seul = [](const Ecart& e, const char* sens) {
+        const QString r = e.remede;
+        return r.contains(QLatin1String(sens)) && r.contains(QStringLiteral("current transformer")) &&
+               !r.contains(QRegularExpression(QStringLiteral("(^|: |, or )(raise|lower|shorten|put|disable) ")));
+    };
+    for (Ecart& a : diag.ecarts) {
+        if (!seul(a, "lower ratio")) continue;
+        for (Ecart& b : diag.ecarts) {
+            if (&a == &b || !seul(b, "higher ratio")) continue;
+            const QString phrase =
+                QStringLiteral("no current transformer clears both %1, which asks one of a lower ratio, and %2, which "
+                               "asks one of a higher ratio: check the line's impedances and the transformers' "
+                               "reactances in the network values")
+                    .arg(a.reglage, b.reglage);
+            a.remede = phrase;
+            b.remede = phrase;
+            return;
+        }
+    }
+}
+}  // namespace
+
+QStringList nonFinies(std::initializer_list<std::pair<const char*, double>> valeurs) {
+    QStringList l;
+    for (const auto& [nom, v] : valeurs)
+        if (!std::isfinite(v)) l << QStringLiteral("#### in ") + QLatin1String(nom);
+    return l;
+}
+
+int boiteNommee(const ModeleRemedes& m, const QString& nom) {
+    const QString n = nom.trimmed();
+    for (int i = 0; i < int(m.boites.size()); ++i)
+        for (const QString& x : m.boites[size_t(i)].noms)
+            if (x.compare(n, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+std::vector<CoupRemede> coupsDuRemede(const ModeleRemedes& m, QString remede) {
+    const qsizetype deuxPoints = remede.lastIndexOf(QStringLiteral(": "));
+    if (deuxPoints >= 0) remede = remede.mid(deuxPoints + 2);
+    if (remede.endsWith(QLatin1Char('.'))) remede.chop(1);
+    static const QRegularExpression ou(
+        QStringLiteral(",? or (?=(raise|lower|narrow|widen|shorten|lengthen|put|choose|disable|check|set|type|move)\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QString v = QStringLiteral("(-?[0-9]+(?:,[0-9]+)?)");
+    static const QRegularExpression vers(
+        QStringLiteral("\\b(?:raise|lower|narrow|widen|shorten|lengthen) ([^,]+?) to ") + v,
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression zone(QStringLiteral("\\bshorten the [a-z]+ zone, ([^,]+?) at ") + v);
+    static const QRegularExpression avec(QStringLiteral("\\b(?:with|and) ([^,]+?) (?:at|from) ") + v);
+    static const QRegularExpression audela(QStringLiteral("\\bset ([^,]+?) (above|below) ") + v);
+    std::vector<CoupRemede> coups;
+    for (const QString& alt : remede.split(ou)) {
+        CoupRemede c;
+        c.texte = alt.trimmed();
+        const auto ajoute = [&](const QString& nom, const QString& valeur) {
+            for (const QString& n : nom.split(QStringLiteral(" and "))) {
+                const int i = boiteNommee(m, n);
+                if (i < 0)
+                    c.inconnu = true;
+                else
+                    c.frappes.emplace_back(i, nombreDe(valeur));
+            }
+        };
+        for (const QRegularExpression* r : {&vers, &zone, &avec})
+            for (auto it = r->globalMatch(alt); it.hasNext();) {
+                const auto x = it.next();
+                ajoute(x.captured(1), x.captured(2));
+            }
+        // "set X2 above 5,00 ΩS": the step past the bound.
+        for (auto it = audela.globalMatch(alt); it.hasNext();) {
+            const auto x = it.next();
+            const int i = boiteNommee(m, x.captured(1));
+            if (i < 0) {
+                c.inconnu = true;
+                continue;
+            }
+            const double g = grainDe(m.boites[size_t(i)]);
+            c.frappes.emplace_back(i, nombreDe(x.captured(3)) + (x.captured(2) == QLatin1String("above") ? g : -g));
+        }
+        // Words that name a box of the setting but no value: a move the
+        // search sizes; words that name none: a move outside the setting.
+        const bool nommeBoite = std::any_of(m.boites.begin(), m.boites.end(), [&](const BoiteRemede& b) {
+            return std::any_of(b.noms.begin(), b.noms.end(), [&](const QString& n) { return nomme(alt, n); });
+        });
+        for (int i = 0; i < int(m.options.size()); ++i)
+            if (alt.contains(m.options[size_t(i)].mots, Qt::CaseInsensitive)) c.option = i;
+        c.horsReglage = c.frappes.empty() && c.option < 0 && !c.inconnu && (horsReglage(alt) || !nommeBoite);
+        coups.push_back(std::move(c));
+    }
+    return coups;
+}
+
+void essaieRemedes(const ModeleRemedes& m) {
+    if (enEssai() || nonEssayes > 0 || diag.ecarts.empty()) return;
+    QStringList rompusAvant;
+    const std::vector<Ecart> avant = essaie([] {},
+                                            [&] {
+                                                m.verifie();
+                                                if (m.rompus) rompusAvant = m.rompus();
+                                            })
+                                         .ecarts;
+    bool change = false;
+    for (size_t k = 0; k < diag.ecarts.size(); ++k) {
+        const Ecart e = diag.ecarts[k];
+        if (std::none_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, e); })) continue;
+        Recherche r{m, e, avant, rompusAvant, {}, false, false};
+        const qsizetype deuxPoints = e.remede.lastIndexOf(QStringLiteral(": "));
+        const QString pourquoi = deuxPoints >= 0 ? e.remede.left(deuxPoints + 2) : QString();
+        QStringList gardes, hors;
+        bool coups = false;
+        for (const CoupRemede& c : coupsDuRemede(m, e.remede)) {
+            if (c.horsReglage) {
+                hors << c.texte;
+                continue;
+            }
+            if (c.texte.isEmpty()) continue;
+            coups = true;
+            if ((c.frappes.empty() && c.option < 0) || !permis(m, c)) continue;
+            Frappes f;
+            for (const auto& x : c.frappes) f.push_back(x);
+            if (r.juge(f, c.option).net()) gardes << c.texte;
+        }
+        QString remede;
+        if (!gardes.isEmpty()) {
+            remede = joint(pourquoi, gardes + hors);
+        } else if (!coups && e.controle == 0) {
+            // A rule's bound no setting moves: the model's words stand.
+            continue;
+        } else {
+            const std::vector<int> boites = boitesDe(m, e);
+            const QStringList trouves = cherche(r, boites);
+            // The model's words say already that no setting clears it.
+            if (trouves.isEmpty() && !coups && !e.remede.trimmed().isEmpty()) continue;
+            remede = trouves.isEmpty() ? aucun(r, boites, pourquoi, hors) : joint(sansAucun(pourquoi), trouves + hors);
+        }
+        if (remede != e.remede) {
+            diag.ecarts[k].remede = remede;
+            change = true;
+        }
+    }
+    const std::vector<Ecart> avantRatios = diag.ecarts;
+    ratiosOpposes();
+    for (size_t k = 0; k < diag.ecarts.size(); ++k)
+        if (diag.ecarts[k].remede != avantRatios[k].remede) change = true;
+    if (change) ecartsChanges();
+}
