@@ -53,9 +53,10 @@ void regleAB(double ab);
 void regleDelta(double delta, Membres& m);
 // g is one of 0, 1 and 10: the nearest.
 void regleG(int16_t g);
-// ir and ko: the wheels of the PXLC, Int(v / step + 0.5) held within 0..15.
+// ir and ko: the wheels of the PXLC, Int(v / step + 0.5) held within 0..15;
+// the desired ko stays as typed, its wheel sets the nearest tenth.
 using pxlc::regleIr;
-using pxlc::regleKo;
+void regleKo(double ko);
 // θ already held within 0..90.
 void regleTeta(int16_t teta);
 // Zone 1, 2 or 3 from its box, on the step's rule (0 taken as 0.01, at most
