@@ -42,6 +42,10 @@ void calculeZones(bool proposition, float type);
 // show it beside it: the secondary to the hundredth times the ratio, to the
 // hundredth on that product's decimals (3.05 × 1.5 = 4.575 shows 4.58).
 double primaireVu(double secondaire);
+// A reach's reactance (a reach times the sine of the line angle) in primary
+// ohms, one number for the checks, their gaps and the paper: its secondary
+// reactance to the hundredth times the ratio, as primaireVu.
+double reactancePortee(double portee);
 // The reactance the guide asks of zone 1 or 2, secondary ohms.
 double xGuide(int zone);
 // The reactances a zone of that type sets (secondary ohms): the smallest tap

@@ -373,10 +373,14 @@ void frmPXLN::construitTemporisations(QWidget* page) {
     auto* g = cadre(QString(), page);
     for (const Tempo& t : tempos) {
         BoiteTexte** box = t.box;
-        *t.box = creeBoite(g, QString::fromUtf8(t.nom), "###0", [box, regle = t.regle, pas = t.pas, autre = t.autre] {
+        const size_t k = size_t(t.nom[4] - '0');
+        // The timer is the box's as soon as it is left: a step run after,
+        // which writes the timers back into their boxes, keeps it.
+        *t.box = creeBoite(g, QString::fromUtf8(t.nom), "###0", [box, k, regle = t.regle, pas = t.pas, autre = t.autre] {
             appliqueRegleTemporisation(*box, regle, pas, autre);
+            R.SA511_tempo[k] = versLong(litNombre(*box));
         });
-        declareTemporisation(*t.box, cleTemporisation("SA511_tempo", size_t(t.nom[4] - '0')));
+        declareTemporisation(*t.box, cleTemporisation("SA511_tempo", k));
         rangee(g, {QString::fromUtf8(t.libelle), *t.box, "ms", "(Value maxi. 10000 ms)"});
     }
     v->addWidget(g);

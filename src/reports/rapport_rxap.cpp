@@ -214,12 +214,7 @@ void reglagesRXAP() {
         imprimeLibelle(0, QString::fromUtf8(x.libelle));
         imprimeMotif(123, secondaire, rxap::motif::ohms);
         imprimeOhm(133, parPhase);
-        // The primary of the secondary as printed, halves up (the product
-        // of two decimals lands on a half).
-        const double primaire = valeurOuNonFinie([&] {
-            return verifie(std::floor(std::round(secondaire * 100) * reseau.rapportImpedance + 0.5 + 1e-7) / 100);
-        });
-        imprimeMotif(153, primaire, rxap::motif::ohms);
+        imprimeMotif(153, valeurOuNonFinie([&] { return rxap::reactancePortee(x.v); }), rxap::motif::ohms);
         imprimeOhm(163, parPhase, true);
     }
     // One blank line before the timers keeps the page to its frame.
