@@ -127,7 +127,8 @@ double excapReglable(double e);
 // Earth-factor step: ko quantised (proposed from the line), the reaches and
 // fault resistances of the shape, timers cleared in the proposal mode. A far
 // end outside the pick-up leaves the remote-end resistance and the ratio R/X
-// NaN (printed "####"): a finding of the checks, not a failure.
+// NaN (printed as none, the far end not reached): a finding of the checks,
+// not a failure.
 void calculeFacteurTerre(bool proposition);
 void quantifieKo(bool proposition);
 // The same without the earth factor: reaches, resistances, timers.

@@ -35,14 +35,16 @@ void proposeDoubleCircuit() {
     R.PXLN_maitre = true;
 }
 
+// Td and the relay's role have a box only on a double circuit line with a
+// signalling scheme: elsewhere they are the proposal's, whatever the road.
+void doubleCircuitSansBoite() {
+    if (reseau.typeLigne != 1 || !R.SA511_Teleaction) proposeDoubleCircuit();
+}
+
 DescriptionFenetre descriptionPXLN() {
     DescriptionFenetre d;
     d.modele = codePXLN;
-    // Their box shows only on a double circuit line with a signalling
-    // scheme: elsewhere they are the proposal's.
-    d.sansBoite = [] {
-        if (reseau.typeLigne != 1 || !R.SA511_Teleaction) proposeDoubleCircuit();
-    };
+    d.sansBoite = [] { doubleCircuitSansBoite(); };
     d.verification = [] { pxln::verifieReglages(); };
     d.titrePosteDabord = true;
     d.titres = {QStringLiteral("&Out of step"), QStringLiteral("&Resistance"), QStringLiteral("&Zones"),
@@ -716,6 +718,8 @@ void frmPXLN::recadreTrace() {
 void frmPXLN::parametres() {
     valideOngletGarde(ongletCourant);
     if (dechargee()) return;
+    // The sheet shows Td as OK confirms it.
+    doubleCircuitSansBoite();
     frmPXLN_p* feuille = charge<frmPXLN_p>();
     if (estChargee<frmPXLN_p>()) montreModal(feuille);
 }

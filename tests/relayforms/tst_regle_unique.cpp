@@ -10,16 +10,21 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/modeles.h"
+#include "core/outils.h"
 #include "core/selection.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "pilote.h"
 #include "rapport_test.h"
+#include "relaycalc/calcul_rxap.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
+#include "relayforms/frmSA511.h"
+#include "outils_reglage.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
 
@@ -27,7 +32,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 
 namespace {
 QString texte(QWidget* w, const QString& nom) {
@@ -129,6 +136,11 @@ private slots:
             << QStringList{"t:1", "b:Txtrd_bt=5,26", "b:Txtteta=60", "t:0", "r", "t:1", "+:chkTéléaction",
                            "c:chkVerrouillage", "c:chkaccélération", "ok"}
             << QStringList{"Txtrd_bt=5,26", "Txtteta=60"};
+        QTest::newRow("PD3A, acceleration on the page")
+            << int(codePD3A) << "frmPD3A"
+            << QStringList{"t:1", "b:Txtrd_bt=5,26", "b:Txtteta=60", "+:chkTéléaction", "c:chkVerrouillage",
+                           "c:chkaccélération", "ok", "k"}
+            << QStringList{"Txtrd_bt=5,26", "Txtteta=60"};
         QTest::newRow("PXLC, acceleration")
             << int(codePXLC) << "frmPXLC"
             << QStringList{"t:4", "b:txtpselxavaldésbt=20,00", "t:2", "r", "+:chkTéléaction", "c:chkVerrouillage",
@@ -160,7 +172,8 @@ private slots:
             } else if (e == "ok") {
                 p.clique("Command1");
             } else {
-                p.dans("frmQuery").clique(e == "k" ? "Command1(1)" : "Command1(2)").dans(fenetre);
+                p.dans("frmQuery").clique(e == "k" ? "Command1(1)" : "Command1(2)");
+                if (&e != &route.last()) p.dans(fenetre);
             }
         }
         std::map<QString, QString> rouvert;
@@ -317,6 +330,121 @@ private slots:
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY2(notes.contains("Pick-up resistance Rd: "), qPrintable(notes));
         QVERIFY2(notes.contains(", set " + regle1 + " ΩP"), qPrintable(regle1 + "\n" + notes));
+    }
+
+    // RXAP on a 150 kV 35 km line (0,12 + j0,405 Ω/km) on 1200/1, where the
+    // largest pick-up circle does not reach the line's far end: the page
+    // says so where a number would be; and while a load case cannot be
+    // worked out no gap cites the load area's limit beside the checks not
+    // run.
+    void rxapPapier() {
+        ligneDuNiveau(codeRXAP, 150, 35, 1200, 1);
+        EtatReseau& r = reseau;
+        r.trXL[1] = 0.405 * 35;
+        r.trRL[1] = 0.12 * 35;
+        r.trZL[1] = std::hypot(r.trXL[1], r.trRL[1]);
+        r.trPhi[1] = std::atan(r.trXL[1] / r.trRL[1]);
+        calculReseau();
+        QVERIFY(proposeReglage(codeRXAP));
+        reglage_test::reglageConfirme(codeRXAP);
+        QVERIFY(!std::isfinite(reglages.RAZOA_rMaxDistant));
+        const QString papier = pagesDuPdf(imprimeToutSurPdf(pdf)).join('\n');
+        QVERIFY2(papier.contains(QRegularExpression(
+                     "Maximal detectable fault resistance on the remote end\\s+none: the pick-up does not reach")),
+                 qPrintable(papier));
+        QVERIFY2(papier.contains(QRegularExpression("Ratio R/X\\s+none")), qPrintable(papier));
+
+        // The single-phase load case cannot be worked out.
+        r.transitMono = 1e7;
+        calculReseau();
+        reglage_test::reglageConfirme(codeRXAP);
+        rxap::verifieReglages();
+        QVERIFY(!diag.nonFaits.empty());
+        for (const Ecart& e : diag.ecarts) QVERIFY2(!texteEcart(e).contains("load area"), qPrintable(texteEcart(e)));
+    }
+
+    // RXAP on the 63 kV feeder on 400/5: the reaches the checks find short
+    // or long are printed with the numbers their gaps give.
+    void rxapPortees() {
+        depart63(codeRXAP, 400, 5);
+        QVERIFY(proposeReglage(codeRXAP));
+        reglage_test::reglageConfirme(codeRXAP);
+        std::map<QString, QString> portees;
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage.startsWith("Reactance of the")) portees[e.reglage] = formateNombre(e.regle, "#0.00");
+        QCOMPARE(portees.size(), size_t(4));
+        const QString papier = pagesDuPdf(imprimeToutSurPdf(pdf)).join('\n');
+        for (const auto& [reglage, nombre] : portees) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QRegularExpression::escape(reglage) + "\\s+[0-9,]+\\s*\\S+\\s+([0-9,]+)").match(papier);
+            QVERIFY2(m.hasMatch(), qPrintable(reglage));
+            QCOMPARE(m.captured(1), nombre);
+        }
+    }
+
+    // SA 511 after a failed calculation (20000 A in the three load cases),
+    // every box typed with the proposal's value and left by Tab: the gaps
+    // listed then are those of the values typed, the ones the window opened
+    // again lists once OK confirmed them.
+    void ecartsApresEchec() {
+        ouvre(codeSA511, 225, 50, 2000, 1);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(codeSA511);
+        auto* ref = dynamic_cast<FenetreReglage*>(charge<frmsa511>());
+        QVERIFY(ref);
+        QList<QStringList> saisies;
+        for (int page = 0; page < ref->nombreOnglets(); ++page)
+            for (QLineEdit* b : ref->Options[size_t(page)]->findChildren<QLineEdit*>())
+                if (b->isVisibleTo(ref->Options[size_t(page)]) && !b->isReadOnly() && !b->text().isEmpty())
+                    saisies << QStringList{QString::number(page), b->objectName(), b->text()};
+        dechargeFenetresReglage();
+        reglages = EtatReglages{};
+        core.modeReglerTout = false;
+        core.protectionCalculee = false;
+        reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
+        const auto lit = [](QWidget* w) {
+            QStringList l;
+            for (const QString& e : ecarts(w).split('\n'))
+                if (e.contains(", set ")) l << e;
+            return l;
+        };
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmMessage").clique("lblMessage");
+        p.dans("frmsa511");
+        for (const QStringList& e : saisies)
+            p.clique(nomIndexe("TitreOnglet", e[0].toInt())).tape(e[1], e[2]).touche(Qt::Key_Tab);
+        QStringList avant, rouvert;
+        p.alors([&](QWidget* w) { avant = lit(w); })
+            .clique("Command1")
+            .dans("frmDémarre")
+            .clique("cmdextra")
+            .dans("frmsa511")
+            .alors([&](QWidget* w) { rouvert = lit(w); })
+            .touche(Qt::Key_Escape)
+            .dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(avant, rouvert);
+    }
+
+    // PXLN on a single circuit line after a failed calculation: Td has no
+    // box there; the parameter sheet shows it as OK confirms it, the
+    // proposal's 50 ms.
+    void tdPXLN() {
+        ouvre(codePXLN, 225, 50, 2000, 1);
+        reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
+        Pilote p;
+        QString td;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmMessage").clique("lblMessage");
+        p.dans("frmPXLN")
+            .clique("Command2")
+            .dans("frmPXLN_p")
+            .alors([&](QWidget* w) { td = texte(w, "tempo"); })
+            .clique("Command2")
+            .dans("frmPXLN")
+            .touche(Qt::Key_Escape)
+            .dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(td, QString("50"));
     }
 };
 
