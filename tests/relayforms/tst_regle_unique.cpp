@@ -363,10 +363,11 @@ private slots:
         for (const Ecart& e : diag.ecarts) QVERIFY2(!texteEcart(e).contains("load area"), qPrintable(texteEcart(e)));
     }
 
-    // RXAP on the 63 kV feeder on 400/5: the reaches the checks find short
-    // or long are printed with the numbers their gaps give.
+    // RXAP on a 63 kV 100 km line on 100/5 (ratio 30): the reaches the
+    // checks find short or long are printed with the numbers their gaps
+    // give.
     void rxapPortees() {
-        depart63(codeRXAP, 400, 5);
+        ligneDuNiveau(codeRXAP, 63, 100, 100, 5);
         QVERIFY(proposeReglage(codeRXAP));
         reglage_test::reglageConfirme(codeRXAP);
         std::map<QString, QString> portees;
