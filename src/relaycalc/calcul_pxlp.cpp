@@ -308,7 +308,7 @@ void proposeX4X5() {
     R.PD3A_X4Reg_HT = primaireAffiche(R.PD3A_X4reg_BT);
     // The desired X5 follows the set X4, so that it lies within the k5 the
     // device holds.
-    x5Desire(commeAffiche(k5 * R.PD3A_X4reg_BT, 2));
+    x5Desire(x5SurK5());
     R.PXLC_X5reg_BT = verifie(k5 * R.PD3A_X4reg_BT);
     R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
 }
@@ -387,7 +387,7 @@ void regleX4(double x4, bool x5Tape) {
     R.PD3A_X4reg_BT = reactanceX4(n);
     R.PD3A_X4Reg_HT = primaireAffiche(R.PD3A_X4reg_BT);
     if (suit) {
-        x5Desire(verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT));
+        x5Desire(x5SurK5());
     } else if (x5Tenu()) {
         R.PXLC_pk5 = k5Pour(R.PXLC_X5_bT, R.PD3A_X4reg_BT);
         positionK5();
@@ -408,6 +408,8 @@ void positionK5() {
         R.PXLC_pk5 = 1;
     }
 }
+
+double x5SurK5() { return commeAffiche(R.PXLC_pk5 * R.PD3A_X4reg_BT, 2); }
 
 void x5Desire(double x5) {
     R.PXLC_X5_bT = x5;
@@ -436,7 +438,6 @@ void regleX5(double x5) {
 }
 
 void reglePk5(double k5) {
-    const double rho = ri();
     if (k5 >= 1)
         R.PXLC_pk5 = 1;
     else if (k5 >= 0.5)
@@ -447,8 +448,7 @@ void reglePk5(double k5) {
         R.PXLC_pk5 = 0.125;
     positionK5();
     // The desired X5 follows the k5 held, on the hundredths its box shows.
-    R.PXLC_X5_bT = commeAffiche(R.PD3A_X4reg_BT * R.PXLC_pk5, 2);
-    R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * rho);
+    x5Desire(x5SurK5());
     reactancesPompage();
 }
 

@@ -116,6 +116,9 @@ void regleX4(double x4, bool x5Tape = false);
 // of the set X4, a tie of the two boxes; then k5 snapped up from it, with
 // the set X5.
 void x5Desire(double x5);
+// The desired X5 on k5's step: k5 × the set X4, on the hundredths its box
+// shows (the proposal's, and X4's or k5's rule where X5 follows them).
+double x5SurK5();
 bool x5Tenu();
 // k5 snapped up from a desired X5 and the set X4: the smallest k5 whose set
 // X5, on the hundredths the X5 box shows, reaches the desired value, so that
