@@ -55,9 +55,10 @@ void regleAB(double ab);
 void regleDelta(double delta, Membres& m);
 // g is one of 0, 1 and 10: the nearest.
 void regleG(int16_t g);
-// ir and ko: the wheels of the PXLC, Int(v / step + 0.5) held within 0..15.
+// ir and ko: the wheels of the PXLC, Int(v / step + 0.5) held within 0..15;
+// the desired ko stays as typed, its wheel sets the nearest tenth.
 using pxlc::regleIr;
-using pxlc::regleKo;
+void regleKo(double ko);
 // θ already held within 0..90.
 void regleTeta(int16_t teta);
 // Zone 1, 2 or 3 from its box, on the step's rule (0 taken as 0.01, at most
@@ -107,12 +108,19 @@ void calculeResistances();
 bool clicPompage(bool coche);
 // The position K5 of k5 (any other k5 becomes 1, K5 4).
 void positionK5();
-// Entry-box rules of the page "Pick up"; X4 also sets X5 = k5 X4.
-void regleX4(double x4);
+// Entry-box rules of the page "Pick up". X4 sets X5 = k5 × set X4, k5 and
+// X5 by one rule whatever the order they are typed in: a desired X5 on k5's
+// step (the proposal's, or k5 typed) follows the set X4, k5 kept; a desired
+// X5 of the user's (x5Tape, or off k5's steps) keeps its value, and k5 is
+// taken from it as regleX5 takes it.
+void regleX4(double x4, bool x5Tape = false);
 // The desired X5 alone; then whether it lies within what k5 (1/8 to 1) makes
 // of the set X4, a tie of the two boxes; then k5 snapped up from it, with
 // the set X5.
 void x5Desire(double x5);
+// The desired X5 on k5's step: k5 × the set X4, on the hundredths its box
+// shows (the proposal's, and X4's or k5's rule where X5 follows them).
+double x5SurK5();
 bool x5Tenu();
 // k5 snapped up from a desired X5 and the set X4: the smallest k5 whose set
 // X5, on the hundredths the X5 box shows, reaches the desired value, so that

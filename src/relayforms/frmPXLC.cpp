@@ -87,13 +87,14 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     // 1) In) with N from 0 to 99, k5 from 1/8 to 1, ir on 15 steps of 0.2 In,
     // ko on 15 steps of 0.1, φ from 45 to 86 degrees; the PSEL 3002 timer as
     // its wheel's caption gives it. A value between two steps takes the step
-    // its rule gives.
+    // its rule gives. A desired zone under the wheels' first step (a short
+    // line's guide reach) is taken, set at that step, and told as a gap.
     const auto sur = [](double valeur) {
         const double in = reseau.courantSecondaire;
         return in > 0 ? valeur / in : valeur;
     };
     for (BoiteTexte* b : {txtX1_bt, txtX2_bt})
-        plageVariable(b, [sur] { return PlageVariable{sur(0.2), sur(2000), QString()}; });
+        plageVariable(b, [sur] { return PlageVariable{0.01, sur(2000), QString()}; });
     plageVariable(txtX4_bt, [sur] { return PlageVariable{sur(5), sur(500), QString()}; });
     plageVariable(txtir, [] { return PlageVariable{0, 15 * 0.2 * reseau.courantSecondaire, QString()}; });
     plageSaisie(txtpk5, 0.125, 1);
@@ -106,7 +107,7 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     // the load and the line, short lines and long); the set values show the
     // wheels' bounds.
     plageSaisie(txtpseltetadés, 45, 86);
-    plageSaisie(txtpselrdésbt, 2, pxlc::desirPSELMax);
+    plageSaisie(txtpselrdésbt, 0.01, pxlc::desirPSELMax);
     plageSaisie(txtpselxamontdésbt, 0, pxlc::desirPSELMax);
     plageSaisie(txtpselxavaldésbt, 0, pxlc::desirPSELMax);
     // The timers are held to their grids.
@@ -327,21 +328,32 @@ void frmPXLC::construitTeleaction(QWidget* page) {
     v->addWidget(Fraqld);
     v->addStretch();
 
-    connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
-        basculeFonction([&] {
-            R.SA511_Teleaction = oui;
-            frmTéléaction->setVisible(oui);
-            Fraqld->setVisible(oui);
-            calculeTemporisations();
+    // The scheme's switches set the scheme, S6 and the first timer's
+    // warning: nothing else follows from them.
+    connect(chkTéléaction, &QCheckBox::toggled, this, [this] { basculeFonction([this] { afficheTeleaction(); }); });
+    connect(chkAccélération, &QRadioButton::clicked, this, [this] {
+        basculeFonction([this] {
+            R.PD3A_Acceleration = chkAccélération->isChecked();
+            afficheTeleaction();
         });
     });
-    connect(chkAccélération, &QRadioButton::clicked, this, [this] {
-        R.PD3A_Acceleration = chkAccélération->isChecked();
-        calculeTemporisations();
-    });
     connect(chkVerrouillage, &QRadioButton::clicked, this, [this] {
-        R.PD3A_Acceleration = !chkVerrouillage->isChecked();
-        calculeTemporisations();
+        basculeFonction([this] {
+            R.PD3A_Acceleration = !chkVerrouillage->isChecked();
+            afficheTeleaction();
+        });
+    });
+}
+
+void frmPXLC::afficheTeleaction() {
+    piegeErreur([&] {
+        // The scheme is the box's: the proposal unticks it in the fill step.
+        R.SA511_Teleaction = chkTéléaction->isChecked();
+        frmTéléaction->setVisible(R.SA511_Teleaction);
+        Fraqld->setVisible(R.SA511_Teleaction);
+        if (R.SA511_Teleaction) R.PXLC_QLDS6 = pxlc::positionQLDS6(R.PD3A_Acceleration);
+        ecrit(txtQLDS6, R.PXLC_QLDS6, "0");
+        afficheAvertissementT1();
     });
 }
 
@@ -678,19 +690,8 @@ void frmPXLC::verifieReglages() {
 
 void frmPXLC::calculeTemporisations() {
     piegeErreur([&] {
-        // The scheme is the box's: the proposal unticks it in the fill step.
-        R.SA511_Teleaction = chkTéléaction->isChecked();
-        if (chkTéléaction->isChecked()) {
-            frmTéléaction->show();
-            Fraqld->show();
-            R.PXLC_QLDS6 = pxlc::positionQLDS6(R.PD3A_Acceleration);
-        } else {
-            frmTéléaction->hide();
-            Fraqld->hide();
-        }
-        afficheAvertissementT1();
+        afficheTeleaction();
         pxlc::calculeTemporisations();
-        ecrit(txtQLDS6, R.PXLC_QLDS6, "0");
         const int16_t desires[] = {0, R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4};
         for (int n = 1; n <= 4; ++n) {
             formateTexte(txttdés[size_t(n)], desires[n]);

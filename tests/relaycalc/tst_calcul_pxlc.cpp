@@ -213,8 +213,9 @@ private slots:
         QCOMPARE(R.PXLC_pk5, coupe);
         QCOMPARE(int(R.PXLC_k5), position);
         PROCHE(R.PXLC_X5reg_BT, 500.0 / 17 * coupe);
-        // The desired X5 follows the k5 held.
-        if (k5 == 0.3) QCOMPARE(R.PXLC_X5_bT, 15.0);
+        // The desired X5 follows the k5 held, as the proposal sets it: k5 ×
+        // set X4.
+        PROCHE(R.PXLC_X5_bT, 500.0 / 17 * coupe);
     }
 
     void limiteX4Proposee() {
@@ -595,10 +596,17 @@ private slots:
         QTest::addColumn<int>("rc1");
         QTest::addColumn<int>("rc2");
         QTest::addColumn<double>("regle");
-        QTest::newRow("3.75") << 3.75 << 4 << 2 << 3.2;
+        // The largest product at or under the desired steps of 0.4 Ω, of
+        // the same products the one of the larger rc2.
+        QTest::newRow("3.75: 9 steps") << 3.75 << 1 << 9 << 3.6;
         QTest::newRow("7.25") << 7.25 << 2 << 9 << 7.2;
-        QTest::newRow("7") << 7.0 << 5 << 3 << 6.0;
+        QTest::newRow("7: 17 steps, 16 set") << 7.0 << 1 << 16 << 6.4;
         QTest::newRow("3") << 3.0 << 1 << 7 << 2.8;
+        // Exact pairs once a product passed the desired steps.
+        QTest::newRow("30: 5 x 15") << 30.0 << 5 << 15 << 30.0;
+        QTest::newRow("26.34: 5 x 13") << 26.34 << 5 << 13 << 26.0;
+        QTest::newRow("25: 62 steps, 60 set") << 25.0 << 4 << 15 << 24.0;
+        QTest::newRow("51.2: 8 x 16") << 51.2 << 8 << 16 << 51.2;
         // rc1 is a wheel of 1 to 8.
         QTest::newRow("60: rc1 held at 8") << 60.0 << 8 << 16 << 51.2;
         QTest::newRow("below 0.4: rc1 held at 1") << 0.3 << 1 << 1 << 0.4;
@@ -696,8 +704,9 @@ private slots:
         double m = R.rTransitTri[1];
         for (size_t k = 1; k <= 6; ++k) m = std::min({m, R.rTransitTri[k], R.rTransitMaxi[k]});
         QVERIFY(m > 0);
-        QCOMPARE(R.PXLC_pselrdesht, m);
-        QCOMPARE(R.PXLC_pselrdesbt, m / 2);
+        // On the hundredth at or under it that its box shows.
+        QCOMPARE(R.PXLC_pselrdesbt, std::floor(m / 2 * 100) / 100);
+        QCOMPARE(R.PXLC_pselrdesht, R.PXLC_pselrdesbt * 2);
     }
 
     void proposePSELClient_data() {
@@ -719,8 +728,8 @@ private slots:
         const double l = 0.9 * 100 / 1.1;
         const double xp = R.PXLC_pselxavalregbt * 2;
         const double r = std::sqrt(std::fabs(l * l - xp * xp)) - xp / std::tan(degVersRad(75));
-        PROCHE(R.PXLC_pselrdesht, r, 1e-6);
-        PROCHE(R.PXLC_pselrdesbt, r / 2, 1e-6);
+        PROCHE(R.PXLC_pselrdesbt, std::floor(r / 2 * 100) / 100, 1e-9);
+        PROCHE(R.PXLC_pselrdesht, R.PXLC_pselrdesbt * 2, 1e-9);
     }
 
     void proposePSELCentrale() {
