@@ -154,6 +154,9 @@ void chargeProtection(const bool& chargeSeule) {
     Sablier sablier;
     laisseEvenements();
     const bool calculeeAvant = core.protectionCalculee;
+    // A failure leaves the mode the engineer chose (a failed proposal is
+    // proposed afresh at the next opening all the same).
+    const bool mode = core.modeReglerTout;
     core.numeroErreur = 0;
     core.protectionCalculee = false;
     trace.traceFait = false;
@@ -200,7 +203,7 @@ void chargeProtection(const bool& chargeSeule) {
         // plot (nor on paper): the network alone is drawn again. The callers
         // still read the error.
         if (principale()) retraceGardantErreur();
-        core.modeReglerTout = true;
+        core.modeReglerTout = mode;
     } else {
         core.protectionCalculee = true;
         trace.traceFait = false;

@@ -82,9 +82,13 @@ void frmDémarre::finCalculsCas(int cas) {
     core.vuesCalculees = true;
     reseau.casTransit = int16_t(cas);
     rafraichitTrace();
-    choisitReglerTout();
+    // Worked out again in the mode the engineer chose: "Modify" keeps the
+    // values he gave, on the new line; a proposal only in "Return", or where
+    // he gave none for the relay's end.
+    const bool mode = core.modeReglerTout;
+    core.modeReglerTout = mode || !reglagesDonnesPour(selection.typeProtection);
     chargeProtection(chargementEnCours);
-    if (core.numeroErreur != -1) choisitModifier();
+    core.modeReglerTout = mode;
 }
 
 // A load case the user chooses computes, or draws, on this selection's line
@@ -175,7 +179,6 @@ void frmDémarre::suiteReseau(FenetreReseau fenetre) {
         activeVues(int16_t(selection.typeProtection));
         if (fenetre == FenetreReseau::options || fenetre == FenetreReseau::valeurs) verifieLongueurLigne();
         if (core.numeroErreur != 0) return;
-        choisitReglerTout();
         core.reportMonoConnu = false;
         core.reportTriConnu = false;
         core.vuesCalculees = false;
@@ -183,10 +186,8 @@ void frmDémarre::suiteReseau(FenetreReseau fenetre) {
             mnutroisbouts->setEnabled(reseau.typeLigne == 3);
             mnudeuxbouts->setEnabled(reseau.typeLigne < 3 && reseau.typeLiaison != 3);
         }
-        if (ligneDeLaSelection(selection.typeProtection)) {
-            choisitReglerTout();
+        if (ligneDeLaSelection(selection.typeProtection))
             if (QRadioButton* o = optionTransit(this, reseau.casTransit)) choisitOption(o);
-        }
     });
     // Also where nothing was computed again.
     afficheReglageAnterieur();

@@ -40,6 +40,11 @@ bool reglagesARemplacer(int32_t modele) {
     return !reglagesConfirmesPour(modele) && !okEchouePour(modele) && reglages.proprietaire.modele != 0;
 }
 
+bool reglagesDonnesPour(int32_t modele) {
+    const ReglageConfirme* r = reglageConfirme(modele);
+    return (r && r->reseau.positionProtection == reseau.positionProtection) || okEchouePour(modele);
+}
+
 void prendReglagesPour(int32_t modele) {
     if (reglagesConfirmesPour(modele) || okEchouePour(modele)) return;
     // The line stays as the selection was left: where it has changed since,

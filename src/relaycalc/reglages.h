@@ -642,6 +642,10 @@ bool reglagesDAutrui(int32_t modele);
 // this model replaces them: they are not its confirmed setting, and some
 // settings window has taken them this run.
 bool reglagesARemplacer(int32_t modele);
+// Whether the current selection's relay of this model has values the
+// engineer gave: a setting confirmed in the run at the relay's end as it
+// now stands, or an OK that failed.
+bool reglagesDonnesPour(int32_t modele);
 // Takes the live settings for the current selection's relay of this model:
 // its confirmed setting stays; a setting confirmed for it earlier in the run
 // comes back with its checks, the line staying as the selection was left (a

@@ -234,8 +234,8 @@ private slots:
     }
 
     // A settings window whose set-up fails (no network data): the error is
-    // reported once, the relay stays not computed, the next opening proposes
-    // afresh, and the drawing is not refreshed.
+    // reported once, the relay stays not computed, the mode stays the one
+    // chosen, and the drawing is not refreshed.
     void chargeSeuleEchouee() {
         selection.typeProtection = 4;
         core.signaleErreurs = true;
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(texte.startsWith("The reckon is impossible with the entered data."));
         QCOMPARE(ScriptModal::sansGestionnaire(), 0);
         QVERIFY(!core.protectionCalculee);
-        QVERIFY(core.modeReglerTout);
+        QVERIFY(!core.modeReglerTout);
         QVERIFY(core.donneesModifiees);
         QVERIFY(!trace.traceFait);
         QVERIFY(!estChargee<frmDémarre>());

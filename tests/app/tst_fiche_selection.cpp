@@ -612,11 +612,11 @@ private slots:
     }
 
     // A setting confirmed with a value typed, then the line's length
-    // changed: the window that follows holds one setting whole, the
-    // proposal for the changed line on every tab as a fresh run on that
-    // line proposes it, and names each confirmed value its OK would replace;
-    // its OK confirms what it showed, its Escape leaves the confirmed
-    // setting as it was.
+    // changed in "Modify": the window that follows holds the engineer's
+    // values worked out on the changed line (the typed one kept, where a
+    // fresh run there proposes another), as "set" opens it afterwards, and
+    // replaces nothing; its OK confirms what it showed, its Escape leaves
+    // the confirmed setting as it was.
     void suiteChangementLigne_data() {
         QTest::addColumn<int>("modele");
         QTest::addColumn<QString>("tape");
@@ -682,16 +682,17 @@ private slots:
         };
         t.lance();
 
-        QVERIFY(!suite.empty() && !neuve.empty());
+        QVERIFY(!suite.empty() && !neuve.empty() && !apres.empty());
+        QVERIFY2(!core.modeReglerTout, "Modify");
         const QString note = suite["txtEcarts"];
-        std::map<QString, QString> attendu = neuve;
-        attendu.erase("txtEcarts");
-        const QStringList d = differencesVue(attendu, suite, QStringLiteral("fresh"));
-        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+        QVERIFY2(!note.contains("OK replaces"), qPrintable(note));
+        QCOMPARE(suite[boite], tapee);
         QVERIFY2(neuve[boite] != tapee, qPrintable(neuve[boite]));
-        QVERIFY2(note.split('\n').filter(QStringLiteral(": %1 → %2").arg(tapee, neuve[boite])).size() == 1,
-                 qPrintable(note));
-        QCOMPARE(apres[boite], ok ? neuve[boite] : tapee);
+        std::map<QString, QString> attendu = apres;
+        attendu.erase("txtEcarts");
+        suite.erase("txtEcarts");
+        const QStringList d = differencesVue(attendu, suite, QStringLiteral("set"));
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
     }
 
     // The proposal confirmed by OK after the network windows (the proposal

@@ -25,6 +25,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -318,6 +319,91 @@ private slots:
         QCOMPARE(v->casTransit, int16_t(2));
         QCOMPARE(v->largeur, double(f->imgCaractéristique->scaleWidth()));
         QCOMPARE(v->gauche, double(f->imgCaractéristique->scaleLeft()));
+    }
+
+    // In "Modify", SA 511 confirmed with X + A typed, then the line changed
+    // in a network window: the settings window that follows opens in
+    // "Modify" on the values typed, worked out on the new line (no proposal,
+    // nothing it would replace), and left with Escape the main window is
+    // still in "Modify"; "set" opens the same, a tab to the left asks
+    // nothing, and OK confirms X + A as typed on the new line.
+    void modeGardeApresReseau_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("CT 2000/5") << "mnuOptionsRéseau" << "frmRéseauOptions" << "TitreOnglet(1)" << "Option3d2(5)"
+                                   << QString();
+        QTest::newRow("length 55 km") << "mnuValeursRéseau" << "frmréseauvaleurs" << QString() << "txtlongueur(1)"
+                                      << "55";
+    }
+    void modeGardeApresReseau() {
+        QFETCH(QString, menu);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QString, texte);
+        ouvreLigne(codeSA511);
+        frmDémarre* f = charge<frmDémarre>();
+        struct Vue {
+            bool proposition = true;
+            QString xv, notes;
+        } suite, rouverte;
+        const auto lit = [](Vue& v) {
+            return [&v](QWidget* w) {
+                v.proposition = core.modeReglerTout;
+                v.xv = controle<QLineEdit>(w, "txtxv")->text();
+                v.notes = controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText();
+            };
+        };
+        bool modifierApres = false;
+        Pilote p;
+        p.dans("frmDémarre")
+            .clique("chkpanneauprotection")
+            .clique("cmdextra")
+            .dans("frmsa511")
+            .clique("TitreOnglet(1)")
+            .tape("txtxv", "20")
+            .touche(Qt::Key_Tab)
+            .clique("Command1")
+            .dans("frmDémarre")
+            .menu(menu)
+            .dans(fenetre);
+        if (!onglet.isEmpty()) p.clique(onglet);
+        if (texte.isEmpty())
+            p.clique(boite, 8);
+        else
+            p.tape(boite, texte).touche(Qt::Key_Tab);
+        p.clique("Command1")
+            .dans("frmValeurs")
+            .touche(Qt::Key_Escape)
+            .dans("frmReportCharge")
+            .clique("Command2")
+            .dans("frmsa511")
+            .alors(lit(suite))
+            .touche(Qt::Key_Escape)
+            .dans("frmDémarre")
+            .alors([&](QWidget*) { modifierApres = f->chkpanneauprotection->isChecked() && !core.modeReglerTout; })
+            .clique("cmdextra")
+            .dans("frmsa511")
+            .alors(lit(rouverte))
+            .clique("TitreOnglet(3)")
+            .clique("TitreOnglet(1)")
+            .clique("Command1")
+            .dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        for (const Vue* v : {&suite, &rouverte}) {
+            QVERIFY(!v->proposition);
+            QCOMPARE(v->xv, QString("20,00"));
+            QVERIFY2(!v->notes.contains("OK replaces"), qPrintable(v->notes));
+        }
+        QVERIFY(modifierApres);
+        QVERIFY(f->chkpanneauprotection->isChecked());
+        const ReglageConfirme* c = reglageConfirme(codeSA511);
+        QVERIFY(c);
+        QCOMPARE(c->reglages.SA511_xv, 20.0);
+        QVERIFY(!assiseReglage(codeSA511).ligneChangee());
     }
 
     // Escape closes the three-ended recall of the values, as it closes the
