@@ -406,6 +406,40 @@ private slots:
         QVERIFY(!assiseReglage(codeSA511).ligneChangee());
     }
 
+    // A three-phase transit current typed 0 (not given) in the network
+    // options: kept, shown again as typed and printed so.
+    void courantNulGarde() {
+        ouvreLigne(codePDS);
+        QString vu;
+        Pilote p;
+        p.dans("frmDémarre")
+            .menu("mnuOptionsRéseau")
+            .dans("frmRéseauOptions")
+            .clique("TitreOnglet(3)")
+            .tape("txtittri", "0")
+            .touche(Qt::Key_Tab)
+            .clique("Command1")
+            .dans("frmValeurs")
+            .touche(Qt::Key_Escape)
+            .dans("frmReportCharge")
+            .clique("Command2")
+            .dans("frmPDS")
+            .touche(Qt::Key_Escape)
+            .dans("frmDémarre")
+            .menu("mnuOptionsRéseau")
+            .dans("frmRéseauOptions")
+            .clique("TitreOnglet(3)")
+            .alors([&](QWidget* w) { vu = controle<QLineEdit>(w, "txtittri")->text(); })
+            .clique("Command2")
+            .dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(vu, QString("0"));
+        QCOMPARE(reseau.transitTri, 0.0);
+        Pilote q;
+        const QString papier = imprime(q).join(' ').simplified();
+        QVERIFY2(papier.contains("Maximal current before three phase load report : 0 A"), qPrintable(papier));
+    }
+
     // Escape closes the three-ended recall of the values, as it closes the
     // two-ended one.
     void echapRappelTroisBouts() {
