@@ -298,6 +298,7 @@ void FenetreReglage::activation() {
     m_saisies.clear();
     m_avantSaisie.clear();
     m_gardees.clear();
+    m_choix.clear();
     m_ouverture.reset();
     m_vueEnVigueur.reset();
     m_enVigueur = s_ouverture ? s_ouverture->enVigueur : nullptr;
@@ -343,6 +344,7 @@ void FenetreReglage::initialise() {
         m_saisies.clear();
         m_avantSaisie.clear();
         m_gardees.clear();
+        m_choix.clear();
         liaisonNonEtudiee = false;
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
         // The gaps are the model's check's, found again by the entry step.
@@ -402,13 +404,17 @@ void FenetreReglage::changeOnglet(int16_t n) {
 void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
     piegeErreur([&] {
         // Back to a tab on the left, in the proposal mode of a window opened
-        // in it, re-reckons the pages to its right: asked only when values were typed there, and
-        // "Continue" gives them up and proposes those pages again. Asked
-        // first, so that the page left is not asked about the same values.
+        // in it, re-reckons the pages to its right: asked only when values were
+        // typed or choices made there, and "Continue" gives them up and
+        // proposes those pages again. Asked first, so that the page left is
+        // not asked about the same values.
         std::vector<QObject*> aDroite;
-        if (ongletCourant > n && core.modeReglerTout && !m_enModifier)
+        if (ongletCourant > n && core.modeReglerTout && !m_enModifier) {
             for (const auto& [o, texte] : m_saisies)
                 if (ongletDe(o) > n) aDroite.push_back(o);
+            for (const auto& [o, coche] : m_choix)
+                if (ongletDe(o) > n) aDroite.push_back(o);
+        }
         const bool reproposer = !aDroite.empty();
         if (reproposer) {
             const Retour r = questionRetour(aDroite);
@@ -555,13 +561,23 @@ void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, 
     m_temporisations.push_back({boite, cle, std::move(derives)});
 }
 
-bool FenetreReglage::temporisationRemiseVide(const QObject* o) {
-    for (const Temporisation& t : m_temporisations)
-        if (t.boite == o && t.boite->text().trimmed().isEmpty()) {
+bool FenetreReglage::remetTemporisation(const QObject* o) {
+    for (const Temporisation& t : m_temporisations) {
+        if (t.boite != o) continue;
+        if (t.boite->text().trimmed().isEmpty()) {
             oublieTemporisation(t.cle);
             return true;
         }
+        regleTemporisation(t.cle);
+    }
     return false;
+}
+
+QString FenetreReglage::texteVu(QObject* o) const {
+    auto* box = static_cast<QLineEdit*>(o);
+    for (const Temporisation& t : m_temporisations)
+        if (t.boite == o && (box->text().trimmed().isEmpty() || !temporisationReglee(t.cle))) return QString();
+    return litNombreTexte(box);
 }
 
 bool FenetreReglage::estTemporisation(const QObject* o) const {

@@ -390,8 +390,12 @@ private:
     std::set<QObject*> m_touchees;
     // The option and check boxes whose presses are followed so.
     std::set<QObject*> m_boutonsSuivis;
-    // Typed values the user chose to keep.
+    // Typed values and choices the user chose to keep.
     std::set<QObject*> m_gardees;
+    // Option and check boxes the user clicked since the window was shown,
+    // with the state chosen (ranked with the typed boxes), and the one pressed.
+    std::map<QObject*, bool> m_choix;
+    QObject* m_presse = nullptr;
     // The box being left goes to another control than OK or a tab.
     bool m_sansQuestion = false;
     // A box is being left for OK or a tab: "Stay" then keeps its typed value
@@ -438,9 +442,11 @@ private:
     QObject* m_enEdition = nullptr;
     struct Temporisation;
     std::vector<Temporisation> m_temporisations;
-    // A timer box the window puts back empty (a typed value given up): its
-    // timer is not set again, and there is no value to read (true).
-    bool temporisationRemiseVide(const QObject* o);
+    // A timer box the window puts a value back into: emptied, its timer is
+    // not set again and there is nothing to read (true); else it is set.
+    bool remetTemporisation(const QObject* o);
+    // A box's value as compared with what was typed: empty for a timer not set.
+    QString texteVu(QObject* o) const;
     // The boxes of the timers not set show empty, and their labels nothing
     // (not the box being typed in, nor one holding what the user typed).
     void videTemporisationsNonReglees();

@@ -101,8 +101,10 @@ void FenetreReglage::reprendClic(QWidget* cible) {
 bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
     // An option or check box the user presses: leaving the window names it
     // when its state changed.
-    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o))
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o)) {
         m_touchees.insert(o);
+        m_presse = o;
+    }
     // An option the user chooses (the release of the mouse, a key) gives
     // its group a value, whatever its handlers show after.
     if ((e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o)) {
@@ -200,7 +202,8 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 // Typed by the user: leaving the window names it.
                 m_touchees.insert(box);
                 if (!m_saisies.count(box)) m_avantSaisie[box] = it->second.texteEntree;
-                m_saisies[box] = litNombreTexte(box);
+                // An emptied timer is one not set.
+                m_saisies[box] = estTemporisation(box) && box->text().trimmed().isEmpty() ? QString() : litNombreTexte(box);
                 m_rangSaisie[box] = ++m_frappes;
                 m_gardees.erase(box);
             }

@@ -10,6 +10,7 @@
 #include "core/modeles.h"
 #include "core/selection.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -249,6 +251,57 @@ private slots:
         QCOMPARE(rouverte, vue);
         QVERIFY2(papier.contains(phrase(noms)), qPrintable(papier.left(3000)));
         for (const QString& r : rangees) QVERIFY2(papier.contains(r), qPrintable(r + QStringLiteral(" in ") + papier));
+    }
+
+    // SA 511 in "Return" on a 400 kV 150 km line: the timers typed (four of
+    // them 0) and the signalling scheme ticked, then the pick-up tab on the
+    // left; "Keep" goes there with all of it kept: OK confirms it, the
+    // window opened again shows it, the paper prints it.
+    void retourGardeTemporisationsEtSignal() {
+        ligneDuNiveau(codeSA511, 400, 150, 2000, 1);
+        entreSelection(false);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        charge<frmDémarre>()->show();
+        const QStringList boites{"txttempo(0)", "txttempo(1)", "txttempo(2)", "txttempo(3)",
+                                 "txttempo(4)", "txttempo(5)", "txttempo(6)", "txttempo(7)"};
+        const QStringList tapes{"0", "0", "300", "300", "0", "0", "1500", "3000"};
+        const QString pdf = fichierPdf();
+        QString question, papier;
+        QStringList vue, rouverte;
+        bool signal = false, signalRouvert = false;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkréglertout").clique("cmdextra").dans("frmsa511").clique("TitreOnglet(3)");
+        for (int k = 0; k < boites.size(); ++k) p.tape(boites[k], tapes[k]).touche(Qt::Key_Tab);
+        p.clique("TitreOnglet(4)")
+            .clique("chkTéléaction", 8)
+            .clique("TitreOnglet(1)")
+            .dans("frmQuery")
+            .alors([&](QWidget* q) { question = controle<QPlainTextEdit>(q, "lblMessage")->toPlainText(); })
+            .clique("Command1(2)")
+            .dans("frmsa511")
+            .alors([&](QWidget* w) {
+                for (const QString& b : boites) vue << vueBoite(w, b);
+                signal = controle<QAbstractButton>(w, "chkTéléaction")->isChecked();
+            })
+            .clique("Command1");
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmsa511").alors([&](QWidget* w) {
+            for (const QString& b : boites) rouverte << vueBoite(w, b);
+            signalRouvert = controle<QAbstractButton>(w, "chkTéléaction")->isChecked();
+        });
+        p.clique("Command1");
+        imprime(p, pdf, &papier);
+        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(question.contains("Signalling scheme") && question.contains("typed 0"), qPrintable(question));
+        QCOMPARE(vue, tapes);
+        QVERIFY(signal);
+        QCOMPARE(rouverte, tapes);
+        QVERIFY(signalRouvert);
+        const ReglageConfirme* c = reglageConfirme(codeSA511);
+        QVERIFY(c);
+        QVERIFY(c->reglages.SA511_Teleaction);
+        QVERIFY2(!papier.contains("no signal"), qPrintable(papier));
+        QVERIFY2(!papier.contains("Timers not set"), qPrintable(papier.left(3000)));
+        QVERIFY2(papier.contains(QRegularExpression("phase to earth fault \\(1305\\)\\s+0")), qPrintable(papier));
     }
 
     // PDS's timers typed and confirmed (PDS shares PD3A's T1 and T3), then
