@@ -99,8 +99,14 @@ class TestRoutesLigne : public QObject {
             .menu("mnuValeursRéseau")
             .dans("frmréseauvaleurs")
             .tape(nomIndexe("txtlongueur", 1), km)
-            .touche(Qt::Key_Tab)
-            .clique("Command1")
+            .touche(Qt::Key_Tab);
+        confirmeReseau(p);
+    }
+
+    // A network window's OK on PDS's line, the recalculation's windows
+    // answered, the proposal that follows left by Escape.
+    static void confirmeReseau(Pilote& p) {
+        p.clique("Command1")
             .dans("frmValeurs")
             .touche(Qt::Key_Escape)
             .dans("frmReportCharge")
@@ -417,16 +423,9 @@ private slots:
             .dans("frmRéseauOptions")
             .clique("TitreOnglet(3)")
             .tape("txtittri", "0")
-            .touche(Qt::Key_Tab)
-            .clique("Command1")
-            .dans("frmValeurs")
-            .touche(Qt::Key_Escape)
-            .dans("frmReportCharge")
-            .clique("Command2")
-            .dans("frmPDS")
-            .touche(Qt::Key_Escape)
-            .dans("frmDémarre")
-            .menu("mnuOptionsRéseau")
+            .touche(Qt::Key_Tab);
+        confirmeReseau(p);
+        p.menu("mnuOptionsRéseau")
             .dans("frmRéseauOptions")
             .clique("TitreOnglet(3)")
             .alors([&](QWidget* w) { vu = controle<QLineEdit>(w, "txtittri")->text(); })
