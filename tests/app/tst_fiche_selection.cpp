@@ -20,6 +20,7 @@
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "outils_test.h"
+#include "impression_test.h"
 #include "pdf_test.h"
 #include "printing/imprimante.h"
 #include "relaycalc/fiches.h"
@@ -285,11 +286,7 @@ struct Tournee {
     // The line and settings pages as printed (dates aside).
     QString papier(frmDémarre* f, bool miseEnPage = false, std::array<bool, 3> parties = {false, true, true}) {
         const QString fichier = dossier.filePath(QStringLiteral("rapport%1.pdf").arg(++impressions));
-        imprimante().sortiePdf(fichier);
-        options.partiesImprimees = parties;
-        options.nombreCopies = 1;
-        f->mnuImprimer->trigger();
-        imprimante().sortieSysteme();
+        imprimeParLeMenu(f, fichier, parties);
         return texteDuPdf(fichier, miseEnPage).remove(QRegularExpression("\\d+[:/]\\d+([:/]\\d+)?"));
     }
 
@@ -579,11 +576,7 @@ private slots:
             };
             clique(f, "cmdDiagnostics");
             const QString fichier = t.dossier.filePath(QStringLiteral("pages.pdf"));
-            imprimante().sortiePdf(fichier);
-            options.partiesImprimees = {true, true, true};
-            options.nombreCopies = 1;
-            f->mnuImprimer->trigger();
-            imprimante().sortieSysteme();
+            imprimeParLeMenu(f, fichier, {true, true, true});
             pages = pagesDuPdf(fichier);
             // Confirmed again on the line as it now stands.
             t.regle(f, false, [](FenetreReglage* w) { w->Command1->click(); });
@@ -713,12 +706,8 @@ private slots:
             QVERIFY(controle<QRadioButton>(f, "chktriphasé")->isChecked());
             const auto imprime = [&](bool enNoir) {
                 const QString fichier = t.dossier.filePath(QStringLiteral("dessin%1.pdf").arg(enNoir));
-                imprimante().sortiePdf(fichier);
-                options.partiesImprimees = {true, false, false};
-                options.nombreCopies = 1;
                 options.impressionNoir = enNoir;
-                f->mnuImprimer->trigger();
-                imprimante().sortieSysteme();
+                imprimeParLeMenu(f, fichier, {true, false, false});
                 if (!enNoir) texte = texteDuPdf(fichier, true);
                 return imagePdf(fichier, 1, ppp, !enNoir);
             };
@@ -971,11 +960,7 @@ private slots:
             t.reglage = nullptr;
             phrase = assiseReglage(codePDS).phrase();
             const QString fichier = t.dossier.filePath(QStringLiteral("pages.pdf"));
-            imprimante().sortiePdf(fichier);
-            options.partiesImprimees = {true, true, true};
-            options.nombreCopies = 1;
-            f->mnuImprimer->trigger();
-            imprimante().sortieSysteme();
+            imprimeParLeMenu(f, fichier, {true, true, true});
             pages = pagesDuPdf(fichier);
         };
         t.lance();
