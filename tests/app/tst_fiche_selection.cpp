@@ -317,11 +317,18 @@ class TestFicheSelection : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { preparationTest(); }
-    void init() { nettoyageTest(); }
+    void init() {
+        MORCEAU_SEUL();
+        nettoyageTest();
+    }
     void cleanup() {
         ScriptModal::vide();
         imprimante().sortieSysteme();
         decharge<frmDémarre>();
+        // A window a road left open (the script does not wait in it) would
+        // show its values to the next row.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Feuille*>(w); f && !f->dechargee()) f->decharge();
         laisseEvenements();
     }
 
