@@ -20,6 +20,7 @@
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "outils_test.h"
+#include "impression_test.h"
 #include "pdf_test.h"
 #include "printing/imprimante.h"
 #include "relaycalc/fiches.h"
@@ -285,11 +286,7 @@ struct Tournee {
     // The line and settings pages as printed (dates aside).
     QString papier(frmDémarre* f, bool miseEnPage = false, std::array<bool, 3> parties = {false, true, true}) {
         const QString fichier = dossier.filePath(QStringLiteral("rapport%1.pdf").arg(++impressions));
-        imprimante().sortiePdf(fichier);
-        options.partiesImprimees = parties;
-        options.nombreCopies = 1;
-        f->mnuImprimer->trigger();
-        imprimante().sortieSysteme();
+        imprimeParLeMenu(f, fichier, parties);
         return texteDuPdf(fichier, miseEnPage).remove(QRegularExpression("\\d+[:/]\\d+([:/]\\d+)?"));
     }
 
@@ -320,11 +317,18 @@ class TestFicheSelection : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { preparationTest(); }
-    void init() { nettoyageTest(); }
+    void init() {
+        MORCEAU_SEUL();
+        nettoyageTest();
+    }
     void cleanup() {
         ScriptModal::vide();
         imprimante().sortieSysteme();
         decharge<frmDémarre>();
+        // A window a road left open (the script does not wait in it) would
+        // show its values to the next row.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Feuille*>(w); f && !f->dechargee()) f->decharge();
         laisseEvenements();
     }
 
@@ -579,11 +583,7 @@ private slots:
             };
             clique(f, "cmdDiagnostics");
             const QString fichier = t.dossier.filePath(QStringLiteral("pages.pdf"));
-            imprimante().sortiePdf(fichier);
-            options.partiesImprimees = {true, true, true};
-            options.nombreCopies = 1;
-            f->mnuImprimer->trigger();
-            imprimante().sortieSysteme();
+            imprimeParLeMenu(f, fichier, {true, true, true});
             pages = pagesDuPdf(fichier);
             // Confirmed again on the line as it now stands.
             t.regle(f, false, [](FenetreReglage* w) { w->Command1->click(); });
@@ -714,12 +714,8 @@ private slots:
             QVERIFY(controle<QRadioButton>(f, "chktriphasé")->isChecked());
             const auto imprime = [&](bool enNoir) {
                 const QString fichier = t.dossier.filePath(QStringLiteral("dessin%1.pdf").arg(enNoir));
-                imprimante().sortiePdf(fichier);
-                options.partiesImprimees = {true, false, false};
-                options.nombreCopies = 1;
                 options.impressionNoir = enNoir;
-                f->mnuImprimer->trigger();
-                imprimante().sortieSysteme();
+                imprimeParLeMenu(f, fichier, {true, false, false});
                 if (!enNoir) texte = texteDuPdf(fichier, true);
                 return imagePdf(fichier, 1, ppp, !enNoir);
             };
@@ -972,11 +968,7 @@ private slots:
             t.reglage = nullptr;
             phrase = assiseReglage(codePDS).phrase();
             const QString fichier = t.dossier.filePath(QStringLiteral("pages.pdf"));
-            imprimante().sortiePdf(fichier);
-            options.partiesImprimees = {true, true, true};
-            options.nombreCopies = 1;
-            f->mnuImprimer->trigger();
-            imprimante().sortieSysteme();
+            imprimeParLeMenu(f, fichier, {true, true, true});
             pages = pagesDuPdf(fichier);
         };
         t.lance();

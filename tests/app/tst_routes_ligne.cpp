@@ -7,17 +7,16 @@
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/modeles.h"
-#include "core/options.h"
 #include "core/selection.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/frmValeurTroisBouts.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "impression_test.h"
 #include "pilote.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
-#include "printing/imprimante.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "reglage_test.h"
@@ -120,14 +119,8 @@ class TestRoutesLigne : public QObject {
     // "print..." with every part chosen.
     QStringList imprime(Pilote& p) {
         const QString fichier = m_dossier.filePath(QStringLiteral("rapport.pdf"));
-        QFile::remove(fichier);
-        imprimante().sortiePdf(fichier);
-        options.partiesImprimees = {true, true, true};
-        options.nombreCopies = 1;
-        p.dans("frmDémarre").menu("mnuImprimer").dans("frmPrint").clique(nomIndexe("cmd", 0)).dans("frmDémarre");
-        const bool ok = p.roule();
-        imprimante().sortieSysteme();
-        if (!ok) return {p.erreur()};
+        imprimeParLeMenu(p, fichier);
+        if (!p.roule()) return {p.erreur()};
         return pagesDuPdf(fichier);
     }
 
@@ -179,7 +172,7 @@ private slots:
             .alors([&](QWidget*) { message = core.texteMessage; })
             .clique("lblMessage")
             .dans("frmDémarre");
-        QVERIFY2(q.roule(8000), qPrintable(q.erreur()));
+        QVERIFY2(q.roule(), qPrintable(q.erreur()));
         QVERIFY2(message.startsWith("The network of this line is not entered yet: " + reste), qPrintable(message));
         QCOMPARE(q.fenetresVues(), (QStringList{"frmDémarre", "frmMessage", "frmDémarre"}));
         QVERIFY(!core.protectionCalculee);
@@ -447,7 +440,7 @@ private slots:
         p.fait([] { montreModal(charge<frmvaleurtroisbouts>()); })
             .dans("frmvaleurtroisbouts")
             .touche(Qt::Key_Escape);
-        QVERIFY2(p.roule(8000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(!estChargee<frmvaleurtroisbouts>());
     }
 };

@@ -14,16 +14,14 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "impression_test.h"
 #include "pilote.h"
-#include "printing/imprimante.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -92,21 +90,7 @@ class TestTemporisations : public QObject {
 
     // The whole report printed from the main window, every part ticked.
     static void imprime(Pilote& p, const QString& pdf, QString* texte) {
-        p.dans("frmDémarre")
-            .fait([pdf] { imprimante().sortiePdf(pdf); })
-            .menu("mnuImprimer")
-            .dans("frmPrint")
-            .alors([&p, pdf, texte](QWidget* d) {
-                for (int i = 0; i < 3; ++i)
-                    if (auto* c = controle<QAbstractButton>(d, nomIndexe(QStringLiteral("chkpart"), i));
-                        c && c->isVisible() && !c->isChecked())
-                        p.clique(c->objectName());
-                p.clique("cmd(0)")
-                    .dans("frmDémarre")
-                    .attend([pdf] { return QFile::exists(pdf) && !charge<frmDémarre>()->frmImpress->isVisible(); },
-                            QStringLiteral("the paper printed"))
-                    .fait([pdf, texte] { *texte = texteDuPdf(pdf, true).simplified(); });
-            });
+        imprimeParLeMenu(p, pdf, [pdf, texte] { *texte = texteDuPdf(pdf, true).simplified(); });
     }
 
     QString fichierPdf() { return dossier.filePath(QStringLiteral("job-%1.pdf").arg(++fichiers)); }
@@ -206,7 +190,7 @@ private slots:
         Pilote p;
         regle(p, fenetre, {}, boites, &vue);
         imprime(p, pdf, &papier);
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(vue, QStringList(boites.size(), QStringLiteral("<not set>")));
         QVERIFY2(papier.contains(phrase(noms)), qPrintable(papier.left(3000)));
         for (const QString& r : rangees)
@@ -246,7 +230,7 @@ private slots:
         regle(p, "frmPD3A", frappes, boites, &aOk);
         regle(p, "frmPD3A", {}, boites, &rouverte);
         imprime(p, pdf, &papier);
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(aOk, vue);
         QCOMPARE(rouverte, vue);
         QVERIFY2(papier.contains(phrase(noms)), qPrintable(papier.left(3000)));
@@ -327,7 +311,7 @@ private slots:
         });
         regle(p, "frmPD3A", {}, {"TxtT1", "txtT2", "txtT3", "txtT4"}, &vuePD3A);
         imprime(p, pdf, &papier);
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(vuePDS, (QStringList{"20", "300", "400", "800"}));
         QCOMPARE(vuePD3A, QStringList(4, QStringLiteral("<not set>")));
         QVERIFY2(papier.contains(phrase("T1, T2, T3, T4")), qPrintable(papier.left(3000)));

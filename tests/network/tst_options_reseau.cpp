@@ -408,7 +408,7 @@ private slots:
             laisseEvenements();
             QTest::mouseClick(c(d, "TitreOnglet(2)"), Qt::LeftButton);
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             auto* xb = c<BoiteTexte>(d, "txtxav");
             xb->setFocus();
             QVERIFY(xb->hasFocus());

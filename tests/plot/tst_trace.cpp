@@ -332,7 +332,7 @@ private slots:
             }
         } compteur;
         surface->show();
-        QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(surface.get(), delaiBloque));
         surface->installEventFilter(&compteur);
         const Projection p = surface->projection();
         const auto couleurA = [&](double x, double y) {

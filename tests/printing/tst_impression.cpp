@@ -97,6 +97,7 @@ private slots:
         QVERIFY(dossier.isValid());
     }
     void init() {
+        MORCEAU_SEUL();
         nettoyageTest();
         reglageType();
     }

@@ -96,6 +96,7 @@ private slots:
         QVERIFY(pdf.valide());
     }
     void init() {
+        MORCEAU_SEUL();
         nettoyageTest();
         dechargeFenetresReglage();
     }

@@ -521,7 +521,7 @@ private slots:
         bool focus = false;
         ScriptModal::ajoute([&](QDialog* d) {
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             auto* x1 = controle<QLineEdit>(d, "txtX1_bt");
             x1->setFocus(Qt::TabFocusReason);
             focus = x1->hasFocus();

@@ -98,6 +98,7 @@ class TestFrmRAZOA : public QObject {
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
+        MORCEAU_SEUL();
         decharge<frmRAZOA>();
         laisseEvenements();
         nettoyageTest();

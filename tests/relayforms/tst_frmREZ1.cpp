@@ -205,6 +205,7 @@ private slots:
         QVERIFY(pdf.valide());
     }
     void init() {
+        MORCEAU_SEUL();
         decharge<frmREZ1>();
         laisseEvenements();
         nettoyageTest();

@@ -432,7 +432,7 @@ private slots:
         edite(
             [&](QDialog* d) {
                 d->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(d));
+                QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
                 clique(d, "TitreOnglet(2)");
                 auto* b = controle<QLineEdit>(d, "txtr2");
                 b->setFocus(Qt::TabFocusReason);

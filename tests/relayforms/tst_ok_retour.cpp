@@ -44,7 +44,7 @@ private slots:
         const reglage_test::Reglage r = reglage_test::regle([&](QDialog* d) {
             ++montree;
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             std::function<void()> guichet;
             guichet = [&] {
                 ScriptModal::ajoute([&](QDialog* q) {

@@ -174,6 +174,7 @@ private slots:
         preparationTest();
         QVERIFY(pdf.valide());
     }
+    void init() { MORCEAU_SEUL(); }
     void cleanup() {
         ScriptModal::vide();
         dechargeFenetresReglage();
@@ -735,7 +736,7 @@ private slots:
             const int page = pageDe(w, b);
             if (page != w->ongletCourant) reglage_test::clique(w, nomIndexe("TitreOnglet", page));
             w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(QTest::qWaitForWindowActive(w, delaiBloque));
             QTest::mouseClick(b, Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), b);
             b->selectAll();
@@ -808,7 +809,7 @@ private slots:
             reglage_test::clique(w, nomIndexe("TitreOnglet", ongletBoite));
             auto* b = controle<QLineEdit>(w, boite);
             w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(QTest::qWaitForWindowActive(w, delaiBloque));
             b->setFocus(Qt::MouseFocusReason);
             avant = b->text();
             QTest::keyClick(b, Qt::Key_D, Qt::AltModifier);

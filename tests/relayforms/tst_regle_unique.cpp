@@ -186,7 +186,7 @@ private slots:
             })
             .touche(Qt::Key_Escape)
             .dans("frmDémarre");
-        QVERIFY2(p.roule(8000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         for (const QString& t : tapes) QCOMPARE(rouvert[t.section('=', 0, 0)], t.section('=', 1));
     }
 

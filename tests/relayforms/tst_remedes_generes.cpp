@@ -34,15 +34,12 @@ void lignes() {
     }
 }
 
-// A row's faults and road, told whole (a test message is cut short), with
-// the seed and the line; the message names the first fault.
+// A row's faults and road, told whole, with the seed and the line.
 QString rapport(const Cas& c, const QStringList& fautes, const QStringList& ecrit) {
-    if (fautes.isEmpty()) return {};
-    const QString ligne = QStringLiteral("VORTE_GRAINE=%1, %2: %3").arg(graine()).arg(QString::fromUtf8(QTest::currentDataTag()), c.nomLigne);
-    qInfo().noquote() << ligne;
-    for (const QString& f : fautes) qInfo().noquote() << QStringLiteral("fault: ") + f;
-    for (const QString& e : ecrit) qInfo().noquote() << QStringLiteral("  | ") + e;
-    return ligne + QStringLiteral("\n") + fautes.first();
+    return rapportFautes(QStringLiteral("VORTE_GRAINE=%1, %2: %3")
+                             .arg(graine())
+                             .arg(QString::fromUtf8(QTest::currentDataTag()), c.nomLigne),
+                         fautes, ecrit);
 }
 }  // namespace
 
@@ -51,6 +48,7 @@ class TestRemedesGeneres : public QObject {
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
+        MORCEAU_SEUL();
         ScriptModal::vide();
         dechargeFenetresReglage();
         nettoyageTest();

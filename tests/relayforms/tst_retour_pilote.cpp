@@ -45,7 +45,10 @@ class TestRetourPilote : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { preparationTest(); }
-    void init() { nettoyageTest(); }
+    void init() {
+        MORCEAU_SEUL();
+        nettoyageTest();
+    }
     void cleanup() {
         dechargeFenetresReglage();
         decharge<frmDémarre>();
@@ -55,7 +58,7 @@ private slots:
     void retapeAuClavier_data() {
         QTest::addColumn<int>("modele");
         for (int m = codeSA511; m <= codeS321; ++m)
-            if (ligneDuMorceau(m)) QTest::newRow(modeleRelais(m)->nom) << m;
+            QTest::newRow(modeleRelais(m)->nom) << m;
     }
     void retapeAuClavier() {
         QFETCH(int, modele);

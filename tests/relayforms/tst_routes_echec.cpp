@@ -145,6 +145,7 @@ private slots:
         QVERIFY(pdf.valide());
     }
     void init() {
+        MORCEAU_SEUL();
         nettoyageTest();
         pdf.suivant();
     }
@@ -223,7 +224,7 @@ private slots:
             vueRouverte = vueMontree(static_cast<FenetreReglage*>(w));
         });
         p.touche(Qt::Key_Escape).dans("frmDémarre");
-        QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
+        QVERIFY2(p.roule(), qPrintable(p.erreur().replace("\r\n", " / ")));
         // The window opened again shows what was typed and chosen.
         const auto texte = [](const QList<Saisie>& l) {
             QStringList t;

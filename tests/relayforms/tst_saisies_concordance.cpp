@@ -68,6 +68,7 @@ class TestSaisiesConcordance : public QObject {
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
+        MORCEAU_SEUL();
         dechargeFenetresReglage();
         laisseEvenements();
         nettoyageTest();
@@ -95,7 +96,6 @@ private slots:
         const char* fenetres[] = {"",        "frmsa511", "frmEpac",   "frmPD3A", "frmPDS",  "frmPXLC", "frmPXLP",
                                   "frmPXLN", "frmRAZOA", "frmREL100", "frmREZ1", "frmRXAP", "frmS321"};
         const QStringList valeurs = {"0", "1", "7", "13", "55", "3000"};
-        int ligne = 0;
         for (int m = 1; m <= 12; ++m) {
             selection.typeProtection = int16_t(m);
             core.modeReglerTout = true;
@@ -111,9 +111,8 @@ private slots:
                     if (p->objectName().startsWith("Options(", Qt::CaseInsensitive))
                         page = p->objectName().mid(8).chopped(1).toInt();
                 for (const QString& v : valeurs)
-                    if (ligneDuMorceau(ligne++))
-                        QTest::addRow("%s %s %s", modeles[m], qPrintable(b->objectName()), qPrintable(v))
-                            << m << page << b->objectName() << v;
+                    QTest::addRow("%s %s %s", modeles[m], qPrintable(b->objectName()), qPrintable(v))
+                        << m << page << b->objectName() << v;
             }
             dechargeFenetresReglage();
             laisseEvenements();
