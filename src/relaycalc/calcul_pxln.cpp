@@ -142,7 +142,11 @@ bool proposeBande() {
     const bool compatible = limitesProposition();
     R.SA511_deltar_ht = verifie((n.xSource + n.xLigne) * (R.Epac_deltaf * coefBande));
     R.SA511_deltar = borne(deltaRDesire(), deltaRMini, deltaRMaxi);
+    proposeSeuils();
+    return compatible;
+}
 
+void proposeSeuils() {
     R.PXLN_IoActif = true;
     R.PXLN_io = 20;
     R.Epac_chkIi = true;
@@ -153,7 +157,6 @@ bool proposeBande() {
     R.Epac_verrEmission = false;
     R.Epac_verrReception = false;
     R.SA511_programmeBlocage = 2;
-    return compatible;
 }
 
 void recalculeDeltaR(double deltar, bool proposition) {
