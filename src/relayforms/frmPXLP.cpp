@@ -631,6 +631,9 @@ void frmPXLP::afficheReglages() {
     const SurProposition proposition(pxlp::reglageNonFait());
     x5Tape = false;
     piegeErreur([&] {
+        // The scheme follows the line alone: shown even where the zones
+        // cannot be proposed.
+        if (core.modeReglerTout) pxlp::proposeSignalisation();
         ecritSignalisation();
         if (core.modeReglerTout) {
             pxlp::proposeDefauts(membres);

@@ -543,6 +543,18 @@ void frmREZ1::proposeReglages() {
         formateTexte(txtt3, R.PD3A_t3);
         formateTexte(txtte, R.PD3A_t4);
         ecritSeuils();
+        if (core.modeReglerTout) {
+            // The scheme, the zones' directions and BCC boxes follow the
+            // line alone: shown even where the load limits cannot be
+            // proposed.
+            rez1::proposeSignalisation();
+            rez1::proposeSensEtBlocages();
+            for (int k = 0; k < 4; ++k) {
+                const Zone& z = zones[size_t(k)];
+                z.bcc->setChecked(rez1::zone(k).bcc != 0);
+                choisitOption(rez1::zone(k).aval ? z.aval : z.amont);
+            }
+        }
         chkTéléaction->setChecked(R.SA511_Teleaction);
         choisitOption(R.PD3A_Acceleration ? chkAccélération : chkVerrouillage);
         appliqueTeleaction();

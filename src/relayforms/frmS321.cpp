@@ -29,6 +29,9 @@ DescriptionFenetre descriptionS321() {
     DescriptionFenetre d;
     d.modele = codeS321;
     d.verification = [] { s321::verifieReglages(); };
+    d.sansBoite = [] {
+        if (reseau.typeLiaison == 0) R.S321_coefR = s321::coefResistance();
+    };
     d.titres = {QStringLiteral("Zones"), QStringLiteral("out of step"), QStringLiteral("timers"),
                 QStringLiteral("current threshold"), QStringLiteral("others")};
     d.lettres = {{'Z', 0}, {'D', 1}, {'T', 2}, {'P', 3}};
