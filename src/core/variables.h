@@ -27,7 +27,6 @@ struct EtatCore {
     bool sauvegardeEnCours = false;
 
     // Relay computation state
-    bool protectionCalculee = false;
     bool protectionInconnue = false;
     bool modeReglerTout = false;
     bool initialisationSuspendue = false;

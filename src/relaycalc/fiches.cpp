@@ -186,6 +186,7 @@ ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {
     } else if (reglagesDAutrui(modele)) {
         m_reglages = std::make_unique<EtatReglages>(std::move(reglages));
         reglages = EtatReglages{};
+        reglages.calcul.calculFini(m_reglages->calcul.calcule());
     }
 }
 

@@ -307,6 +307,7 @@ void FenetreReglage::activation() {
     // what caused it (a shape, an angle, a type, a value) can be changed.
     m_ouverte = true;
     m_echec.efface();
+    reglages.calcul.oublieEchec();
     m_avertissementTu = m_avertiAuChargement;
     m_avertiAuChargement = false;
     piegeErreur([&] {
@@ -492,10 +493,10 @@ void FenetreReglage::valideOnglet(int16_t i) {
         core.numeroErreur = avant;
         // The chain from the first page ran to its end: the setting as the
         // window shows it is computed, unless the opening itself failed.
-        if (i == 0) m_echec.reussi(EchecCalcul::Reste::chaine);
+        if (i == 0) reglages.calcul.reussi(CalculReglages::Reste::chaine);
         if (proposition) m_echec.calcules([this](QObject* c) { return m_suivi->aValeur(c); });
     } else if (core.numeroErreur > 0 && m_ouverte && !erreurNonEtudiee()) {
-        m_echec.chaineEchouee();
+        reglages.calcul.chaineEchouee();
     }
     majNotes();
 }
@@ -538,7 +539,9 @@ void FenetreReglage::ferme(Fermeture f) {
     }
 }
 
-bool FenetreReglage::reglageEnEchec() const { return core.numeroErreur != 0 || m_echec.echoue(); }
+bool FenetreReglage::reglageEnEchec() const { return reglages.calcul.echoue(); }
+
+bool FenetreReglage::apresEchec() const { return reglages.calcul.proposeeEchouee(); }
 
 void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives) {
     boite->setPlaceholderText(texteNonReglee());
@@ -588,7 +591,7 @@ void FenetreReglage::hideEvent(QHideEvent* e) {
         // Closed (its close box) on a failure told already, with nothing
         // computed since: the setting stays not computed, and the opener
         // tells nothing more.
-        if (m_ouverte && m_echec.echoue() && core.numeroErreur == 0) core.numeroErreur = -1;
+        if (m_ouverte && reglages.calcul.echoue() && core.numeroErreur == 0) core.numeroErreur = -1;
         m_ouverte = false;
     }
     Feuille::hideEvent(e);
@@ -618,9 +621,9 @@ void FenetreReglage::ok() {
         // what it left not computed, from the window as the user left it:
         // the setting is then computed to its end, or the failure is met
         // again.
-        const EchecCalcul::Reste incomplet = m_echec.reste();
-        if (incomplet != EchecCalcul::Reste::rien) core.numeroErreur = 0;
-        const int16_t page = incomplet == EchecCalcul::Reste::chaine ? int16_t(0) : ongletCourant;
+        const CalculReglages::Reste incomplet = reglages.calcul.reste();
+        if (incomplet != CalculReglages::Reste::rien) core.numeroErreur = 0;
+        const int16_t page = incomplet == CalculReglages::Reste::chaine ? int16_t(0) : ongletCourant;
         // A pending error is only cleared by a first validation: the page is
         // computed before the window closes.
         gardeSaisies([&] {
@@ -631,7 +634,7 @@ void FenetreReglage::ok() {
                     return;
                 }
                 if (core.numeroErreur == 0) reglages.calcul.calculEntier();
-            } else if (incomplet == EchecCalcul::Reste::entree) {
+            } else if (incomplet == CalculReglages::Reste::entree) {
                 piegeErreur([&] {
                     verifieDonneesLigne();
                     etapeEntree();
@@ -642,7 +645,7 @@ void FenetreReglage::ok() {
                 return;
             }
             // Computed to its end from every value, typed or computed.
-            if (core.numeroErreur == 0) m_echec.reussi(EchecCalcul::Reste::entree);
+            if (core.numeroErreur == 0) reglages.calcul.reussi(CalculReglages::Reste::entree);
         });
         // Stayed on the proposal question, or a typed value refused:
         // nothing is confirmed, and the window stays as it was.

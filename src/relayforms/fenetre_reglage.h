@@ -188,9 +188,9 @@ protected:
     // Sets the plot to the square -h..h (h at most 1000 ohms).
     static void recadreCarre(double h);
 
-    // Whether the setting fails already: an error pending, or a failure told
-    // while the window is shown that no computation of the whole chain has
-    // mended yet.
+    // Whether the setting fails already: a failure told while the window is
+    // shown that no computation of what it left has mended yet
+    // (CalculReglages::echoue).
     bool reglageEnEchec() const;
 
     // Ends a proposal step on a plant-to-substation link: records error 20
@@ -433,7 +433,8 @@ private:
     EchecCalcul m_echec;
     class SuiviEchec;
     std::unique_ptr<SuiviEchec> m_suivi;
-    bool apresEchec() const { return m_echec.proposeeEchouee(); }
+    // After a failed proposal (CalculReglages::proposeeEchouee).
+    bool apresEchec() const;
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;
     // The box whose leaving is being handled.

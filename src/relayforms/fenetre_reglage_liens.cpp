@@ -111,8 +111,8 @@ void FenetreReglage::majNotes() {
     // After a calculation that failed as the window opened: that it failed,
     // why, and what the empty boxes are. Otherwise said once, after the
     // gaps, until the user confirms a setting.
-    if (m_echec.reste() == EchecCalcul::Reste::entree && !m_echec.texte().isEmpty())
-        ecarts << QStringLiteral("The calculation failed: ") + m_echec.texte() +
+    if (reglages.calcul.reste() == CalculReglages::Reste::entree && !reglages.calcul.cause().isEmpty())
+        ecarts << QStringLiteral("The calculation failed: ") + reglages.calcul.cause() +
                       (m_echec.complet() ? QString()
                                             : QStringLiteral(" The empty boxes have no value: type each one, or mend "
                                                              "this and set the relay again."));

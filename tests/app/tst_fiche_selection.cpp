@@ -379,7 +379,7 @@ private slots:
             };
             t.entreReseau(f, l225);
             t.reglage = nullptr;
-            QVERIFY(core.protectionCalculee);
+            QVERIFY(reglages.calcul.calcule());
             c.stocke = t.sauve(f);
             c.papier = t.papier(f);
         };
@@ -557,7 +557,7 @@ private slots:
         };
         t.etapes << [&](frmDémarre* f) {
             t.entreReseau(f, l225);
-            QVERIFY(core.protectionCalculee);
+            QVERIFY(reglages.calcul.calcule());
             imageAvant = imageLigne();
             t.prendLigne(autre);
             t.reglage = [](FenetreReglage* w) { QTest::keyClick(w, Qt::Key_Escape); };
@@ -709,7 +709,7 @@ private slots:
         const int ppp = 200;
         t.etapes << [&](frmDémarre* f) {
             t.entreReseau(f, l225);
-            QVERIFY(core.protectionCalculee);
+            QVERIFY(reglages.calcul.calcule());
             QVERIFY(controle<QRadioButton>(f, "chktriphasé")->isChecked());
             const auto imprime = [&](bool enNoir) {
                 const QString fichier = t.dossier.filePath(QStringLiteral("dessin%1.pdf").arg(enNoir));
@@ -882,7 +882,7 @@ private slots:
                 if (deplace) {
                     // Confirmed at A (the values' OK proposes it), then moved.
                     entre();
-                    QVERIFY(core.protectionCalculee);
+                    QVERIFY(reglages.calcul.calcule());
                     QCOMPARE(reseau.positionProtection, int16_t(0));
                 }
                 t.reglage = [&](FenetreReglage* w) {
@@ -1019,7 +1019,7 @@ private slots:
         bool calculeeALOuverture = false;
         t.etapes << [&](frmDémarre* f) { t.entreReseau(f, l225); };
         t.etapes << [&](frmDémarre* f) {
-            calculeeALOuverture = core.protectionCalculee;
+            calculeeALOuverture = reglages.calcul.calcule();
             const int avant = int(t.vues.size());
             f->mnuOptionsRéseau->trigger();
             apresOptions = t.vues.mid(avant);
@@ -1172,7 +1172,7 @@ private slots:
             };
             f->mnuOptionsRéseau->trigger();
             f->mnuValeursRéseau->trigger();
-            calculeeMike = core.protectionCalculee;
+            calculeeMike = reglages.calcul.calcule();
         };
         t.etapes << [&](frmDémarre*) {};
         t.etapes << [&](frmDémarre* f) {

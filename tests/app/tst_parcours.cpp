@@ -234,7 +234,7 @@ private slots:
             f->mnuValeursRéseau->trigger();
             apresValeurs = g.vues;
             QVERIFY(core.vuesCalculees);
-            calculeProposee = core.protectionCalculee;
+            calculeProposee = reglages.calcul.calcule();
             proposee = m->variable();
             zonesProposees = elementsDeCouleur(options.couleurZones);
 
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(m->variable(), m->attendue);
         QVERIFY(zonesEditees > 0);
         QVERIFY(diagnosticsVus);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
 
         // The save wrote the setting under its relay model and number, with
         // its values.

@@ -175,7 +175,7 @@ private slots:
         QVERIFY2(q.roule(8000), qPrintable(q.erreur()));
         QVERIFY2(message.startsWith("The network of this line is not entered yet: " + reste), qPrintable(message));
         QCOMPARE(q.fenetresVues(), (QStringList{"frmDémarre", "frmMessage", "frmDémarre"}));
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
         QVERIFY(!reglageConfirme(codeSA511));
         QVERIFY(controle<QRadioButton>(f, avant)->isChecked());
         QVERIFY(!controle<QRadioButton>(f, cas)->isChecked());

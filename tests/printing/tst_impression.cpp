@@ -483,7 +483,7 @@ private slots:
         options.couleurZones = magenta;
         core.modeReglerTout = true;
         chargeProtection(true);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         f->mnuZoomIdéal->trigger();
         int zones = 0;
         for (int i = 1; i <= trace.nbSegments; ++i) zones += trace.listeSegments[size_t(i)].couleur == magenta;
@@ -557,7 +557,7 @@ private slots:
         for (int k : ordreLegende) options.*(classesLegende[size_t(k)].affiche) = true;
         core.modeReglerTout = true;
         chargeProtection(true);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         f->mnuZoomIdéal->trigger();
         options.impressionNoir = true;
 

@@ -175,7 +175,7 @@ private slots:
         dechargeFenetresReglage();
         reglages = EtatReglages{};
         core.modeReglerTout = false;
-        core.protectionCalculee = false;
+        reglages.calcul.calculFini(false);
         core.numeroErreur = 0;
         EtatReseau& r = reseau;
         r.transitTri = r.transitMono = r.transitMax = 20000;
@@ -237,7 +237,7 @@ private slots:
         // showed, also what no box holds.
         const QStringList d = differencesVue(vueOK, vueRouverte, QStringLiteral("at OK"));
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         // Paper: the setting typed prints as the proposal it copies (the
         // line's load aside).
         QCOMPARE(imprime(), papierPropose);
