@@ -51,8 +51,6 @@ AssiseReglage assiseReglage(int32_t modele) {
     if (!a.reglage) return a;
     const EtatReseau& maintenant = ligneSaisie();
     a.differences = differencesLigne(a.reglage->reseau, maintenant);
-    a.boutDeplace = a.reglage->reseau.positionProtection != maintenant.positionProtection;
-    a.vueChangee = a.reglage->casTransit != maintenant.casTransit;
     return a;
 }
 

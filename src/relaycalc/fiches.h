@@ -112,11 +112,6 @@ struct AssiseReglage {
     // The line's values then and now where it has changed since, the
     // relay's end first (differencesLigne); empty while it is up to date.
     std::vector<DifferenceLigne> differences;
-    // The relay sits at another end than the one it was computed at.
-    bool boutDeplace = false;
-    // Another load case is chosen than at OK: the setting is the same, drawn
-    // and printed in the view chosen.
-    bool vueChangee = false;
 
     bool aJour() const { return reglage && differences.empty(); }
     bool ligneChangee() const { return !differences.empty(); }

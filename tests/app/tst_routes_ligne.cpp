@@ -295,7 +295,7 @@ private slots:
         p.dans("frmDémarre").clique("chkmaximal");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(assiseReglage(codePDS).ligneChangee());
-        QVERIFY(assiseReglage(codePDS).vueChangee);
+        QVERIFY(reglageConfirme(codePDS)->casTransit != reseau.casTransit);
         const QString vu = elementsTrace();
         // The same setting drawn with its own line typed, in that view.
         reseau = reglageConfirme(codePDS)->reseau;
