@@ -241,7 +241,6 @@ void activeVues(int16_t typeProtection) {
         if (choisi != cas) {
             optionTransit(f, choisi)->setChecked(true);
             reseau.casTransit = choisi;
-            core.libelleTransit = libelleCas(choisi);
         }
         break;
     }

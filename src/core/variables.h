@@ -43,7 +43,6 @@ struct EtatCore {
     bool reportMonoConnu = false;
     bool optionsReseauSaisies = false;
     bool valeursReseauSaisies = false;
-    QString libelleTransit;
 
     // Message protocol
     QString titreMessage;

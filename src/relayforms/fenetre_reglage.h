@@ -188,8 +188,7 @@ protected:
     // Sets the plot to the square -h..h (h at most 1000 ohms).
     static void recadreCarre(double h);
 
-    // Whether the setting fails already: a failure told while the window is
-    // shown that no computation of what it left has mended yet
+    // Whether a failure told while the window is shown stands
     // (CalculReglages::echoue).
     bool reglageEnEchec() const;
 
@@ -433,12 +432,10 @@ private:
     EchecCalcul m_echec;
     class SuiviEchec;
     std::unique_ptr<SuiviEchec> m_suivi;
-    // After a failed proposal (CalculReglages::proposeeEchouee).
-    bool apresEchec() const;
+    bool apresEchec() const;  // CalculReglages::proposeeEchouee
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;
-    // The box whose leaving is being handled.
-    QObject* m_boiteQuittee = nullptr;
+    QObject* m_boiteQuittee = nullptr;  // the box whose leaving is handled
     struct Temporisation;
     std::vector<Temporisation> m_temporisations;
     // A timer box the window puts back empty (a typed value given up): its

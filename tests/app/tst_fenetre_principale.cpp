@@ -560,7 +560,7 @@ private slots:
         QVERIFY(cible);
         trace.outilDessin = 4;  // circles: a press on the plot sets the anchor
         trace.ancreX = 1234;
-        core.libelleTransit = "before";
+        core.reportTriConnu = true;
         bool envoye = false;
         // The menu bar is the window's first child to go.
         connect(f->barreMenus, &QObject::destroyed, this, [&] {
@@ -574,7 +574,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(envoye);
         QVERIFY(options.afficheTransit);
-        QCOMPARE(core.libelleTransit, QString("before"));
+        QVERIFY(core.reportTriConnu);
         QCOMPARE(trace.ancreX, 1234.f);
     }
 };

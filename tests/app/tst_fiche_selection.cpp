@@ -2,6 +2,7 @@
 // values, its relay end, whether its network windows were confirmed for it,
 // and the setting confirmed for it per model with the line it was computed
 // on. Driven through the windows, as a user does, in one run of the program.
+#include "network/transit.h"
 #include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/etat_impression.h"
@@ -1030,6 +1031,34 @@ private slots:
         QCOMPARE(calculeeALOuverture, connue);
         QCOMPARE(apresOptions.contains("frmPXLP"), connue);
         QVERIFY2(apresValeurs.contains("frmPXLP"), qPrintable(apresValeurs.join(", ")));
+    }
+
+    // Page 1 captions the load case the selection in front shows, never the
+    // one another selection chose last: maximal on ALPHA - BRAVO, three-phase
+    // on OSCAR - PAPA, then ALPHA - BRAVO again.
+    void casDeLaSelectionAuPapier() {
+        Tournee t;
+        t.allerRetour(codeSA511, codeEpac, true);
+        QString page1;
+        int16_t cas = -1;
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l225);
+            clique(f, "chkmaximal");
+            t.regle(f, true, [](FenetreReglage* w) { w->Command1->click(); });
+        };
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l400);
+            clique(f, "chktriphasé");
+            t.regle(f, true, [](FenetreReglage* w) { w->Command1->click(); });
+        };
+        t.etapes << [&](frmDémarre* f) {
+            cas = reseau.casTransit;
+            page1 = t.papier(f, false, {true, false, false});
+        };
+        t.lance();
+        QCOMPARE(cas, int16_t(2));
+        QVERIFY2(page1.contains(libelleCas(2)), qPrintable(page1));
+        QVERIFY2(!page1.contains(libelleCas(0)), qPrintable(page1));
     }
 
     // Back to a confirmed setting after another relay drawn with another

@@ -2,6 +2,7 @@
 // walked on a real display (tests/common/pilote.h): nothing is computed on a
 // line the selection does not have; the paper draws the view the screen
 // shows and says what the screen says of a line changed since.
+#include "network/transit.h"
 #include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/fenetres.h"
@@ -253,7 +254,7 @@ private slots:
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(reglageConfirme(codeRAZOA));
         QCOMPARE(reglageConfirme(codeRAZOA)->casTransit, int16_t(1));
-        QCOMPARE(core.libelleTransit, QString("three-phase report"));
+        QCOMPARE(libelleCas(reseau.casTransit), QString("three-phase report"));
         const QString avant = elementsTrace();
         Pilote q;
         const QStringList pages = imprime(q);

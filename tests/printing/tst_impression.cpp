@@ -68,7 +68,7 @@ class TestImpression : public QObject {
         selection.nomDepart = "Weppes";
         selection.typeProtection = 4;
         selection.numeroProtection = 2;
-        core.libelleTransit = "three-phase report";
+        reseau.casTransit = 0;
         options.partiesImprimees = {true, false, false};
         options.nombreCopies = 1;
         fichier = dossier.filePath(QStringLiteral("rapport-%1.pdf").arg(++numero));
