@@ -438,9 +438,7 @@ void majReglageAnterieur(const QString& phrase) {
 }
 
 void frmDémarre::afficheReglageAnterieur() {
-    QString t;
-    if (reglageConfirmeMontre(selection.typeProtection)) t = assiseReglage(selection.typeProtection).phrase();
-    afficheReglageAnterieur(std::move(t));
+    afficheReglageAnterieur(assiseReglage(selection.typeProtection).phrase());
 }
 
 void frmDémarre::afficheReglageAnterieur(QString t) {

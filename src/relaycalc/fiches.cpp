@@ -46,6 +46,13 @@ QString AssiseReglage::phraseControles() const {
 }
 
 AssiseReglage assiseReglage(int32_t modele) {
+    // The setting shown is the confirmed one: computed, the live settings
+    // being it.
+    if (!reglagesEntiers() || !reglagesConfirmesPour(modele)) return {};
+    return assiseReglageConfirme(modele);
+}
+
+AssiseReglage assiseReglageConfirme(int32_t modele) {
     AssiseReglage a;
     a.reglage = reglageConfirme(modele);
     if (!a.reglage) return a;
@@ -54,10 +61,9 @@ AssiseReglage assiseReglage(int32_t modele) {
     return a;
 }
 
-bool reglageConfirmeMontre(int32_t modele) { return reglagesEntiers() && reglagesConfirmesPour(modele); }
 
 LigneDuReglage::LigneDuReglage(int32_t modele, bool controles) : m_miseDeCoteAvant(s_miseDeCote) {
-    if (s_miseDeCote || !reglageConfirmeMontre(modele)) return;
+    if (s_miseDeCote) return;
     m_assise = assiseReglage(modele);
     if (!m_assise.ligneChangee()) return;
     m_reseau = std::make_unique<EtatReseau>(std::move(reseau));

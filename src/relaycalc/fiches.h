@@ -104,8 +104,9 @@ const VueReglage* vueReglage(int32_t modele);
 const EtatReseau& ligneSaisie();
 
 // What the setting confirmed for the relay in front of a model stands on,
-// against the line as now typed and the load case now chosen. Every window
-// and page that shows a confirmed setting asks it.
+// against the line as now typed, where it is the setting shown
+// (computed, the live settings being it; else none). Every window and page asks it, and
+// nothing else, before saying so.
 struct AssiseReglage {
     // The confirmed setting; nullptr where the relay has none.
     const ReglageConfirme* reglage = nullptr;
@@ -122,10 +123,9 @@ struct AssiseReglage {
     QString phraseControles() const;
 };
 AssiseReglage assiseReglage(int32_t modele);
-
-// Whether the setting shown for the relay in front is its confirmed one:
-// computed, the live settings being it.
-bool reglageConfirmeMontre(int32_t modele);
+// The same of the confirmed setting whatever setting is shown: the settings
+// window alone asks it, whose OK replaces that setting.
+AssiseReglage assiseReglageConfirme(int32_t modele);
 
 // While it lives, a confirmed setting is shown over the line it was computed
 // on: where the setting shown is the relay's confirmed one and the line has

@@ -129,7 +129,7 @@ void FenetreReglage::majNotes() {
 
 QString FenetreReglage::noteReglageEnVigueur() {
     if (!m_ouverte || core.modeSuperposition) return QString();
-    QString ligne = assiseReglage(m_desc.modele).phrase();
+    QString ligne = assiseReglageConfirme(m_desc.modele).phrase();
     QStringList note;
     if (m_vueEnVigueur) {
         // Opened on the proposal over the setting in force: what its OK

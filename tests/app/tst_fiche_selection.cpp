@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/modeles.h"
 #include "core/options.h"
+#include "core/principale.h"
 #include "plot/etat_trace.h"
 #include "core/selection.h"
 #include "core/variables.h"
@@ -610,6 +611,40 @@ private slots:
         }
         QVERIFY2(bandeApres.isEmpty(), qPrintable(bandeApres));
         QVERIFY2(!papierApres.contains("has changed since"), qPrintable(papierApres.left(600)));
+    }
+
+    // A setting confirmed, the line changed since, then the live settings
+    // not computed (as after a start on a line that cannot compute): no
+    // setting is shown, and the main window and every printed page say
+    // alike that none stands on an earlier line.
+    void ligneChangeeSansCalcul() {
+        Ligne autre = l225;
+        autre.longueur = "40";
+        Tournee t;
+        t.selections = {{"ALPHA", "BRAVO", "", codePDS}};
+        QString bande, pages;
+        bool entiers = true, confirme = false;
+        const auto texteBande = [](frmDémarre* f) {
+            auto* l = controle<QLabel>(f, "lblLigneChangee");
+            return !l || l->isHidden() ? QString() : l->text();
+        };
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l225);
+            t.prendLigne(autre);
+            t.reglage = [](FenetreReglage* w) { QTest::keyClick(w, Qt::Key_Escape); };
+            f->mnuValeursRéseau->trigger();
+            QVERIFY(!texteBande(f).isEmpty());
+            reglages.calcul.calculFini(false);
+            majReglageAnterieur();
+            entiers = reglagesEntiers();
+            confirme = reglagesConfirmesPour(codePDS);
+            bande = texteBande(f);
+            pages = t.papier(f, false, {true, true, true});
+        };
+        t.lance();
+        QVERIFY(!entiers && confirme);
+        QVERIFY2(bande.isEmpty(), qPrintable(bande));
+        QVERIFY2(!pages.contains("has changed since"), qPrintable(pages.left(800)));
     }
 
     // A setting confirmed with a value typed, then the line's length
