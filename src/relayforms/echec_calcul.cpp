@@ -4,28 +4,17 @@
 
 namespace {
 // The values shown before a step computes them, in whichever window.
-int s_affichages = 0;
+bool s_affichage = false;
 }  // namespace
 
-EchecCalcul::Releve::Releve(EchecCalcul& e) : m_e(e) {
-    m_e.m_atteints.clear();
-    m_e.m_releve = true;
-}
+EchecCalcul::Releve::Releve(EchecCalcul& e) : Pendant(e.m_releve, true) { e.m_atteints.clear(); }
 
-EchecCalcul::Releve::~Releve() { m_e.m_releve = false; }
+EchecCalcul::Affichage::Affichage() : Pendant(s_affichage, true) {}
 
-EchecCalcul::Affichage::Affichage() { ++s_affichages; }
-EchecCalcul::Affichage::~Affichage() { --s_affichages; }
-
-EchecCalcul::Deduction::Deduction(EchecCalcul& e) : m_e(e) {
-    m_e.m_deduits.clear();
-    m_e.m_deduction = true;
-}
-
-EchecCalcul::Deduction::~Deduction() { m_e.m_deduction = false; }
+EchecCalcul::Deduction::Deduction(EchecCalcul& e) : Pendant(e.m_deduction, true) { e.m_deduits.clear(); }
 
 void EchecCalcul::ecrit(QObject* controle) {
-    if (m_releve && s_affichages == 0) m_atteints.insert(controle);
+    if (m_releve && !s_affichage) m_atteints.insert(controle);
     if (m_deduction && manque(controle)) m_deduits.insert(controle);
 }
 

@@ -5,6 +5,8 @@
 // tells it what the step under way writes and what the user gives; it
 // answers what is still missing.
 #pragma once
+#include "core/portee.h"
+
 #include <functional>
 #include <set>
 #include <vector>
@@ -15,37 +17,22 @@ class EchecCalcul {
 public:
     // While one lives, the controls the window writes are reached by the
     // step under way (ecrit).
-    class Releve {
+    class Releve : Pendant<bool> {
     public:
         explicit Releve(EchecCalcul& e);
-        ~Releve();
-        Releve(const Releve&) = delete;
-        Releve& operator=(const Releve&) = delete;
-
-    private:
-        EchecCalcul& m_e;
     };
     // While one lives, what a window writes shows the settings its step
     // starts from, before it computes them: it reaches nothing. A model's
     // entry step wraps in one the values it shows before proposing them.
-    class Affichage {
+    class Affichage : Pendant<bool> {
     public:
         Affichage();
-        ~Affichage();
-        Affichage(const Affichage&) = delete;
-        Affichage& operator=(const Affichage&) = delete;
     };
     // While one lives, the window runs a rule on a value the user gave:
     // what it writes follows from that value (deduits).
-    class Deduction {
+    class Deduction : Pendant<bool> {
     public:
         explicit Deduction(EchecCalcul& e);
-        ~Deduction();
-        Deduction(const Deduction&) = delete;
-        Deduction& operator=(const Deduction&) = delete;
-
-    private:
-        EchecCalcul& m_e;
     };
     // The missing controls the last deduction wrote; while it lives, they
     // keep what it wrote.

@@ -220,10 +220,7 @@ bool s_jamaisFait = false;
 int FenetreReglage::confirmations() { return s_confirmations; }
 
 FenetreReglage::Ouverture::Ouverture(std::shared_ptr<const EtatReglages> reglage, bool aucun)
-    : enVigueur(std::move(reglage)), sansReglage(aucun), m_avant(s_ouverture) {
-    s_ouverture = this;
-}
-FenetreReglage::Ouverture::~Ouverture() { s_ouverture = m_avant; }
+    : enVigueur(std::move(reglage)), sansReglage(aucun), m_enCours(s_ouverture, this) {}
 
 
 void FenetreReglage::arreteLiaisonNonEtudiee() {
@@ -280,7 +277,7 @@ void FenetreReglage::chargement() {
     });
 }
 
-FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.modeReglerTout) {
+FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_mode(core.modeReglerTout) {
     // What a failed proposal left is no setting either, unless the values
     // typed are asked for.
     // Asked for the typed values, nothing is proposed.
@@ -289,7 +286,6 @@ FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.m
     s_jamaisFait = true;
 }
 
-FenetreReglage::SurProposition::~SurProposition() { core.modeReglerTout = m_avant; }
 
 void FenetreReglage::activation() {
     // A window kept loaded across a new selection takes that selection's

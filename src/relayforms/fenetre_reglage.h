@@ -88,12 +88,9 @@ protected:
     class SurProposition {
     public:
         explicit SurProposition(bool jamaisFait);
-        ~SurProposition();
-        SurProposition(const SurProposition&) = delete;
-        SurProposition& operator=(const SurProposition&) = delete;
 
     private:
-        bool m_avant;
+        Pendant<bool> m_mode;
     };
 
     // Model operations.

@@ -71,24 +71,15 @@ private:
 // being proposed afresh (`actif`).
 class HorsProposition {
 public:
-    HorsProposition() : m_avant(core.modeReglerTout) {
-        core.modeReglerTout = false;
-        ++profondeur();
-    }
-    ~HorsProposition() {
-        core.modeReglerTout = m_avant;
-        --profondeur();
-    }
-    HorsProposition(const HorsProposition&) = delete;
-    HorsProposition& operator=(const HorsProposition&) = delete;
-    static bool actif() { return profondeur() > 0; }
+    static bool actif() { return enCours(); }
 
 private:
-    static int& profondeur() {
-        static int n = 0;
-        return n;
+    static bool& enCours() {
+        static bool b = false;
+        return b;
     }
-    bool m_avant;
+    Pendant<bool> m_mode{core.modeReglerTout, false};
+    Pendant<bool> m_actif{enCours(), true};
 };
 
 }  // namespace fenetre_reglage
