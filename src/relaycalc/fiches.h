@@ -19,13 +19,12 @@
 #include <vector>
 
 // A setting confirmed by OK or "Keep": the settings, the line they were
-// computed on (as it stood at OK) and their checks, kept whole, with the load
-// case chosen then.
+// computed on (as it stood at OK, its casTransit the load case chosen then)
+// and their checks, kept whole.
 struct ReglageConfirme {
     EtatReglages reglages;
     EtatReseau reseau;
     EtatDiagnostics diag;
-    int16_t casTransit = 0;
 };
 
 // The view a model's setting is drawn in on a selection: the load case chosen

@@ -69,8 +69,10 @@ void confirmeReglagesPour(int32_t modele, bool calcule) {
     // Kept computed, as it is whenever it stands in for the live settings.
     EtatReglages copie = reglages;
     copie.calcul.calculFini(true);
-    fiches.parSelection[cleSelectionCourante()].confirmes[modele] = std::make_shared<const ReglageConfirme>(
-        ReglageConfirme{std::move(copie), reseau, diag, vue ? vue->casTransit : reseau.casTransit});
+    EtatReseau ligne = reseau;
+    if (vue) ligne.casTransit = vue->casTransit;
+    fiches.parSelection[cleSelectionCourante()].confirmes[modele] =
+        std::make_shared<const ReglageConfirme>(ReglageConfirme{std::move(copie), std::move(ligne), diag});
 }
 
 bool reglagesImprimesConfirmes(int32_t modele) { return reglagesConfirmesPour(modele); }

@@ -253,7 +253,7 @@ private slots:
             .clique("chktriphasé");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(reglageConfirme(codeRAZOA));
-        QCOMPARE(reglageConfirme(codeRAZOA)->casTransit, int16_t(1));
+        QCOMPARE(reglageConfirme(codeRAZOA)->reseau.casTransit, int16_t(1));
         QCOMPARE(libelleCas(reseau.casTransit), QString("three-phase report"));
         const QString avant = elementsTrace();
         Pilote q;
@@ -296,7 +296,7 @@ private slots:
         p.dans("frmDémarre").clique("chkmaximal");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(assiseReglage(codePDS).ligneChangee());
-        QVERIFY(reglageConfirme(codePDS)->casTransit != reseau.casTransit);
+        QVERIFY(reglageConfirme(codePDS)->reseau.casTransit != reseau.casTransit);
         const QString vu = elementsTrace();
         // The same setting drawn with its own line typed, in that view.
         reseau = reglageConfirme(codePDS)->reseau;
