@@ -174,6 +174,8 @@ protected:
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v) const;
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, const QString& texte) const;
     void deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l) const;
+    // The same for a label tied once to its boxes by deriveDe.
+    void ecritDerive(QLabel* l, double v, const QString& format) const;
 
     // A timer box, its timer named after its variable (regleTemporisation):
     // while the timer is not set for this setting the box shows empty, "not

@@ -159,6 +159,11 @@ void FenetreReglage::SuiviEchec::retientLibelle(QLabel* l, std::initializer_list
     m_libelles[l] = Libelle{l, std::vector<const QLineEdit*>(sources)};
 }
 
+std::vector<const QLineEdit*> FenetreReglage::SuiviEchec::sourcesDe(const QLabel* l) const {
+    const auto i = m_libelles.find(l);
+    return i == m_libelles.end() ? std::vector<const QLineEdit*>{} : i->second.sources;
+}
+
 QString FenetreReglage::SuiviEchec::texteSansValeur() const {
     std::vector<QObject*> manquants(m_f.m_echec.manquants().begin(), m_f.m_echec.manquants().end());
     const auto ordre = [this](QObject* o) {

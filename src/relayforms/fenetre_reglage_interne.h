@@ -150,6 +150,8 @@ public:
     // A label worked out from these boxes (ecritSiValeur), kept with them:
     // the failed step writes labels before the boxes it missed are known.
     void retientLibelle(QLabel* l, std::initializer_list<const QLineEdit*> sources);
+    // The boxes a label was tied to; empty where none.
+    std::vector<const QLineEdit*> sourcesDe(const QLabel* l) const;
     // True, after telling it over the first of them brought to the front,
     // when values are still missing.
     bool valeursManquantes();

@@ -88,6 +88,14 @@ void FenetreReglage::deriveDe(std::initializer_list<const QLineEdit*> sources, Q
     m_suivi->retientLibelle(l, sources);
 }
 
+void FenetreReglage::ecritDerive(QLabel* l, double v, const QString& format) const {
+    const std::vector<const QLineEdit*> sources = m_suivi->sourcesDe(l);
+    if (std::any_of(sources.begin(), sources.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
+        l->clear();
+    else
+        ecrit(l, v, format);
+}
+
 bool FenetreReglage::lienRompu() const {
     return std::any_of(m_liens.begin(), m_liens.end(), [this](const Lien& l) { return rompu(l); });
 }
