@@ -22,8 +22,6 @@
 
 namespace {
 
-const char* const libelles[3] = {"three-phase report", "single phase report", "maximal transit without report"};
-
 double courantDuCas(int cas) {
     switch (cas) {
     case 0: return reseau.transitTri;
@@ -43,8 +41,6 @@ void calcule(int cas, bool premier, bool chargement, bool changeCourant = true) 
 }
 
 }  // namespace
-
-QString libelleCas(int cas) { return cas >= 0 && cas < 3 ? QString::fromLatin1(libelles[cas]) : QString(); }
 
 void frmDémarre::brancheTransit() {
     // A double click runs its own handler after the click.
@@ -73,7 +69,6 @@ void frmDémarre::brancheTransit() {
 }
 
 void frmDémarre::preparesCas(int cas) {
-    core.libelleTransit = libelleCas(cas);
     if (cas == 0 || cas == 2) core.reportTriConnu = false;
     if (cas == 1 || cas == 2) core.reportMonoConnu = false;
 }

@@ -224,9 +224,8 @@ void imprimeDiagnostics() {
     }
     // A confirmed setting whose line has changed since: the checks are those
     // of the line it was computed on, as the diagnostics window says.
-    if (reglagesImprimesConfirmes(modele))
-        if (const QString ligne = assiseReglage(modele).phraseControles(); !ligne.isEmpty()) {
-            p.finLigne();
-            imprimePhrase(ligne);
-        }
+    if (const QString ligne = assiseReglage(modele).phraseControles(); !ligne.isEmpty()) {
+        p.finLigne();
+        imprimePhrase(ligne);
+    }
 }

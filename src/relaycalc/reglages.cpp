@@ -47,15 +47,19 @@ bool reglagesDonnesPour(int32_t modele) {
 
 void prendReglagesPour(int32_t modele) {
     if (reglagesConfirmesPour(modele) || okEchouePour(modele)) return;
+    // Whether the run computed them is the run's to say, whichever setting
+    // they become.
+    const bool calcule = reglages.calcul.calcule();
     // The line stays as the selection was left: where it has changed since,
     // the setting is shown and printed over its own (LigneDuReglage).
     if (const ReglageConfirme* r = reglageConfirme(modele)) {
         reglages = r->reglages;
         diag = r->diag;
-        return;
+    } else {
+        if (reglages.proprietaire.modele != 0) reglages = EtatReglages{};
+        reglages.proprietaire = selectionCourante(modele, false);
     }
-    if (reglages.proprietaire.modele != 0) reglages = EtatReglages{};
-    reglages.proprietaire = selectionCourante(modele, false);
+    reglages.calcul.calculFini(calcule);
 }
 
 void confirmeReglagesPour(int32_t modele, bool calcule) {
@@ -67,8 +71,13 @@ void confirmeReglagesPour(int32_t modele, bool calcule) {
     reglages.calcul.confirme();
     // The line as it stands at OK, and the load case chosen then.
     const VueReglage* vue = vueReglage(modele);
-    fiches.parSelection[cleSelectionCourante()].confirmes[modele] = std::make_shared<const ReglageConfirme>(
-        ReglageConfirme{reglages, reseau, diag, vue ? vue->casTransit : reseau.casTransit});
+    // Kept computed, as it is whenever it stands in for the live settings.
+    EtatReglages copie = reglages;
+    copie.calcul.calculFini(true);
+    EtatReseau ligne = reseau;
+    if (vue) ligne.casTransit = vue->casTransit;
+    fiches.parSelection[cleSelectionCourante()].confirmes[modele] =
+        std::make_shared<const ReglageConfirme>(ReglageConfirme{std::move(copie), std::move(ligne), diag});
 }
 
 bool reglagesImprimesConfirmes(int32_t modele) { return reglagesConfirmesPour(modele); }
@@ -77,7 +86,7 @@ bool reglagesEnEchecPour(int32_t modele) {
     return !reglages.calcul.entier() && pourLaSelection(reglages.proprietaire, modele);
 }
 
-bool reglagesEntiers() { return core.protectionCalculee && !reglagesEnEchecPour(selection.typeProtection); }
+bool reglagesEntiers() { return reglages.calcul.calcule() && !reglagesEnEchecPour(selection.typeProtection); }
 
 namespace {
 // A timer typed for one model is never another's, though they share its

@@ -220,10 +220,7 @@ bool s_jamaisFait = false;
 int FenetreReglage::confirmations() { return s_confirmations; }
 
 FenetreReglage::Ouverture::Ouverture(std::shared_ptr<const EtatReglages> reglage, bool aucun)
-    : enVigueur(std::move(reglage)), sansReglage(aucun), m_avant(s_ouverture) {
-    s_ouverture = this;
-}
-FenetreReglage::Ouverture::~Ouverture() { s_ouverture = m_avant; }
+    : enVigueur(std::move(reglage)), sansReglage(aucun), m_enCours(s_ouverture, this) {}
 
 
 void FenetreReglage::arreteLiaisonNonEtudiee() {
@@ -280,7 +277,7 @@ void FenetreReglage::chargement() {
     });
 }
 
-FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.modeReglerTout) {
+FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_mode(core.modeReglerTout) {
     // What a failed proposal left is no setting either, unless the values
     // typed are asked for.
     // Asked for the typed values, nothing is proposed.
@@ -289,7 +286,6 @@ FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.m
     s_jamaisFait = true;
 }
 
-FenetreReglage::SurProposition::~SurProposition() { core.modeReglerTout = m_avant; }
 
 void FenetreReglage::activation() {
     // A window kept loaded across a new selection takes that selection's
@@ -308,6 +304,7 @@ void FenetreReglage::activation() {
     // what caused it (a shape, an angle, a type, a value) can be changed.
     m_ouverte = true;
     m_echec.efface();
+    reglages.calcul.oublieEchec();
     m_avertissementTu = m_avertiAuChargement;
     m_avertiAuChargement = false;
     piegeErreur([&] {
@@ -498,10 +495,10 @@ void FenetreReglage::valideOnglet(int16_t i) {
         core.numeroErreur = avant;
         // The chain from the first page ran to its end: the setting as the
         // window shows it is computed, unless the opening itself failed.
-        if (i == 0) m_echec.reussi(EchecCalcul::Reste::chaine);
+        if (i == 0) reglages.calcul.reussi(CalculReglages::Reste::chaine);
         if (proposition) m_echec.calcules([this](QObject* c) { return m_suivi->aValeur(c); });
     } else if (core.numeroErreur > 0 && m_ouverte && !erreurNonEtudiee()) {
-        m_echec.chaineEchouee();
+        reglages.calcul.chaineEchouee();
     }
     majNotes();
 }
@@ -544,7 +541,9 @@ void FenetreReglage::ferme(Fermeture f) {
     }
 }
 
-bool FenetreReglage::reglageEnEchec() const { return core.numeroErreur != 0 || m_echec.echoue(); }
+bool FenetreReglage::reglageEnEchec() const { return reglages.calcul.echoue(); }
+
+bool FenetreReglage::apresEchec() const { return reglages.calcul.proposeeEchouee(); }
 
 void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives) {
     boite->setPlaceholderText(texteNonReglee());
@@ -604,7 +603,7 @@ void FenetreReglage::hideEvent(QHideEvent* e) {
         // Closed (its close box) on a failure told already, with nothing
         // computed since: the setting stays not computed, and the opener
         // tells nothing more.
-        if (m_ouverte && m_echec.echoue() && core.numeroErreur == 0) core.numeroErreur = -1;
+        if (m_ouverte && reglages.calcul.echoue() && core.numeroErreur == 0) core.numeroErreur = -1;
         m_ouverte = false;
     }
     Feuille::hideEvent(e);
@@ -634,9 +633,9 @@ void FenetreReglage::ok() {
         // what it left not computed, from the window as the user left it:
         // the setting is then computed to its end, or the failure is met
         // again.
-        const EchecCalcul::Reste incomplet = m_echec.reste();
-        if (incomplet != EchecCalcul::Reste::rien) core.numeroErreur = 0;
-        const int16_t page = incomplet == EchecCalcul::Reste::chaine ? int16_t(0) : ongletCourant;
+        const CalculReglages::Reste incomplet = reglages.calcul.reste();
+        if (incomplet != CalculReglages::Reste::rien) core.numeroErreur = 0;
+        const int16_t page = incomplet == CalculReglages::Reste::chaine ? int16_t(0) : ongletCourant;
         // A pending error is only cleared by a first validation: the page is
         // computed before the window closes.
         gardeSaisies([&] {
@@ -647,7 +646,7 @@ void FenetreReglage::ok() {
                     return;
                 }
                 if (core.numeroErreur == 0) reglages.calcul.calculEntier();
-            } else if (incomplet == EchecCalcul::Reste::entree) {
+            } else if (incomplet == CalculReglages::Reste::entree) {
                 piegeErreur([&] {
                     verifieDonneesLigne();
                     etapeEntree();
@@ -658,7 +657,7 @@ void FenetreReglage::ok() {
                 return;
             }
             // Computed to its end from every value, typed or computed.
-            if (core.numeroErreur == 0) m_echec.reussi(EchecCalcul::Reste::entree);
+            if (core.numeroErreur == 0) reglages.calcul.reussi(CalculReglages::Reste::entree);
         });
         // Stayed on the proposal question, or a typed value refused:
         // nothing is confirmed, and the window stays as it was.

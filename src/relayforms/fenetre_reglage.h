@@ -88,12 +88,9 @@ protected:
     class SurProposition {
     public:
         explicit SurProposition(bool jamaisFait);
-        ~SurProposition();
-        SurProposition(const SurProposition&) = delete;
-        SurProposition& operator=(const SurProposition&) = delete;
 
     private:
-        bool m_avant;
+        Pendant<bool> m_mode;
     };
 
     // Model operations.
@@ -177,6 +174,8 @@ protected:
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v) const;
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, const QString& texte) const;
     void deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l) const;
+    // The same for a label tied once to its boxes by deriveDe.
+    void ecritDerive(QLabel* l, double v, const QString& format) const;
 
     // A timer box, its timer named after its variable (regleTemporisation):
     // while the timer is not set for this setting the box shows empty, "not
@@ -188,9 +187,8 @@ protected:
     // Sets the plot to the square -h..h (h at most 1000 ohms).
     static void recadreCarre(double h);
 
-    // Whether the setting fails already: an error pending, or a failure told
-    // while the window is shown that no computation of the whole chain has
-    // mended yet.
+    // Whether a failure told while the window is shown stands
+    // (CalculReglages::echoue).
     bool reglageEnEchec() const;
 
     // Ends a proposal step on a plant-to-substation link: records error 20
@@ -437,11 +435,10 @@ private:
     EchecCalcul m_echec;
     class SuiviEchec;
     std::unique_ptr<SuiviEchec> m_suivi;
-    bool apresEchec() const { return m_echec.proposeeEchouee(); }
+    bool apresEchec() const;  // CalculReglages::proposeeEchouee
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;
-    // The box whose leaving is being handled.
-    QObject* m_boiteQuittee = nullptr;
+    QObject* m_boiteQuittee = nullptr;  // the box whose leaving is handled
     struct Temporisation;
     std::vector<Temporisation> m_temporisations;
     // A timer box the window puts a value back into: emptied, its timer is

@@ -126,7 +126,8 @@ QStringList FenetreReglage::textesSaisis() const {
 }
 
 bool FenetreReglage::sansReglage() const {
-    return m_sansReglage || (!m_enVigueur && m_echec.echecOuverture());
+    return m_sansReglage ||
+           (!m_enVigueur && m_ouverture && m_ouverture->reglages.calcul.reste() == CalculReglages::Reste::entree);
 }
 
 void FenetreReglage::demandeSortie() {

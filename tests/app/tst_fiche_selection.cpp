@@ -2,6 +2,7 @@
 // values, its relay end, whether its network windows were confirmed for it,
 // and the setting confirmed for it per model with the line it was computed
 // on. Driven through the windows, as a user does, in one run of the program.
+#include "network/transit.h"
 #include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/etat_impression.h"
@@ -9,6 +10,7 @@
 #include "core/messages.h"
 #include "core/modeles.h"
 #include "core/options.h"
+#include "core/principale.h"
 #include "plot/etat_trace.h"
 #include "core/selection.h"
 #include "core/variables.h"
@@ -383,7 +385,7 @@ private slots:
             };
             t.entreReseau(f, l225);
             t.reglage = nullptr;
-            QVERIFY(core.protectionCalculee);
+            QVERIFY(reglages.calcul.calcule());
             c.stocke = t.sauve(f);
             c.papier = t.papier(f);
         };
@@ -561,7 +563,7 @@ private slots:
         };
         t.etapes << [&](frmDémarre* f) {
             t.entreReseau(f, l225);
-            QVERIFY(core.protectionCalculee);
+            QVERIFY(reglages.calcul.calcule());
             imageAvant = imageLigne();
             t.prendLigne(autre);
             t.reglage = [](FenetreReglage* w) { QTest::keyClick(w, Qt::Key_Escape); };
@@ -609,6 +611,40 @@ private slots:
         }
         QVERIFY2(bandeApres.isEmpty(), qPrintable(bandeApres));
         QVERIFY2(!papierApres.contains("has changed since"), qPrintable(papierApres.left(600)));
+    }
+
+    // A setting confirmed, the line changed since, then the live settings
+    // not computed (as after a start on a line that cannot compute): no
+    // setting is shown, and the main window and every printed page say
+    // alike that none stands on an earlier line.
+    void ligneChangeeSansCalcul() {
+        Ligne autre = l225;
+        autre.longueur = "40";
+        Tournee t;
+        t.selections = {{"ALPHA", "BRAVO", "", codePDS}};
+        QString bande, pages;
+        bool entiers = true, confirme = false;
+        const auto texteBande = [](frmDémarre* f) {
+            auto* l = controle<QLabel>(f, "lblLigneChangee");
+            return !l || l->isHidden() ? QString() : l->text();
+        };
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l225);
+            t.prendLigne(autre);
+            t.reglage = [](FenetreReglage* w) { QTest::keyClick(w, Qt::Key_Escape); };
+            f->mnuValeursRéseau->trigger();
+            QVERIFY(!texteBande(f).isEmpty());
+            reglages.calcul.calculFini(false);
+            majReglageAnterieur();
+            entiers = reglagesEntiers();
+            confirme = reglagesConfirmesPour(codePDS);
+            bande = texteBande(f);
+            pages = t.papier(f, false, {true, true, true});
+        };
+        t.lance();
+        QVERIFY(!entiers && confirme);
+        QVERIFY2(bande.isEmpty(), qPrintable(bande));
+        QVERIFY2(!pages.contains("has changed since"), qPrintable(pages.left(800)));
     }
 
     // A setting confirmed with a value typed, then the line's length
@@ -710,7 +746,7 @@ private slots:
         const int ppp = 200;
         t.etapes << [&](frmDémarre* f) {
             t.entreReseau(f, l225);
-            QVERIFY(core.protectionCalculee);
+            QVERIFY(reglages.calcul.calcule());
             QVERIFY(controle<QRadioButton>(f, "chktriphasé")->isChecked());
             const auto imprime = [&](bool enNoir) {
                 const QString fichier = t.dossier.filePath(QStringLiteral("dessin%1.pdf").arg(enNoir));
@@ -879,7 +915,7 @@ private slots:
                 if (deplace) {
                     // Confirmed at A (the values' OK proposes it), then moved.
                     entre();
-                    QVERIFY(core.protectionCalculee);
+                    QVERIFY(reglages.calcul.calcule());
                     QCOMPARE(reseau.positionProtection, int16_t(0));
                 }
                 t.reglage = [&](FenetreReglage* w) {
@@ -1012,7 +1048,7 @@ private slots:
         bool calculeeALOuverture = false;
         t.etapes << [&](frmDémarre* f) { t.entreReseau(f, l225); };
         t.etapes << [&](frmDémarre* f) {
-            calculeeALOuverture = core.protectionCalculee;
+            calculeeALOuverture = reglages.calcul.calcule();
             const int avant = int(t.vues.size());
             f->mnuOptionsRéseau->trigger();
             apresOptions = t.vues.mid(avant);
@@ -1023,6 +1059,34 @@ private slots:
         QCOMPARE(calculeeALOuverture, connue);
         QCOMPARE(apresOptions.contains("frmPXLP"), connue);
         QVERIFY2(apresValeurs.contains("frmPXLP"), qPrintable(apresValeurs.join(", ")));
+    }
+
+    // Page 1 captions the load case the selection in front shows, never the
+    // one another selection chose last: maximal on ALPHA - BRAVO, three-phase
+    // on OSCAR - PAPA, then ALPHA - BRAVO again.
+    void casDeLaSelectionAuPapier() {
+        Tournee t;
+        t.allerRetour(codeSA511, codeEpac, true);
+        QString page1;
+        int16_t cas = -1;
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l225);
+            clique(f, "chkmaximal");
+            t.regle(f, true, [](FenetreReglage* w) { w->Command1->click(); });
+        };
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l400);
+            clique(f, "chktriphasé");
+            t.regle(f, true, [](FenetreReglage* w) { w->Command1->click(); });
+        };
+        t.etapes << [&](frmDémarre* f) {
+            cas = reseau.casTransit;
+            page1 = t.papier(f, false, {true, false, false});
+        };
+        t.lance();
+        QCOMPARE(cas, int16_t(2));
+        QVERIFY2(page1.contains(libelleCas(2)), qPrintable(page1));
+        QVERIFY2(!page1.contains(libelleCas(0)), qPrintable(page1));
     }
 
     // Back to a confirmed setting after another relay drawn with another
@@ -1165,7 +1229,7 @@ private slots:
             };
             f->mnuOptionsRéseau->trigger();
             f->mnuValeursRéseau->trigger();
-            calculeeMike = core.protectionCalculee;
+            calculeeMike = reglages.calcul.calcule();
         };
         t.etapes << [&](frmDémarre*) {};
         t.etapes << [&](frmDémarre* f) {

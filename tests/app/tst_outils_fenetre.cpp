@@ -1,5 +1,6 @@
 // Main window: drawing tools and the coordinates read-out, the legend and
 // its colours, the load-case options and the line-length warning.
+#include "network/transit.h"
 #include "outils_test.h"
 
 #include "core/options.h"
@@ -325,7 +326,7 @@ private slots:
         ScriptModal::vide();
         choisitOption(options3[cas]);
         QCOMPARE(ScriptModal::fenetresMontrees().size(), 0);
-        QCOMPARE(core.libelleTransit, libelle);
+        QCOMPARE(libelleCas(reseau.casTransit), libelle);
         QVERIFY(core.reportTriConnu && core.reportMonoConnu);
         QCOMPARE(reseau.casTransit, int16_t(cas));
         QVERIFY(core.donneesModifiees);

@@ -2,6 +2,7 @@
 // walked on a real display (tests/common/pilote.h): nothing is computed on a
 // line the selection does not have; the paper draws the view the screen
 // shows and says what the screen says of a line changed since.
+#include "network/transit.h"
 #include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/fenetres.h"
@@ -175,7 +176,7 @@ private slots:
         QVERIFY2(q.roule(), qPrintable(q.erreur()));
         QVERIFY2(message.startsWith("The network of this line is not entered yet: " + reste), qPrintable(message));
         QCOMPARE(q.fenetresVues(), (QStringList{"frmDémarre", "frmMessage", "frmDémarre"}));
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
         QVERIFY(!reglageConfirme(codeSA511));
         QVERIFY(controle<QRadioButton>(f, avant)->isChecked());
         QVERIFY(!controle<QRadioButton>(f, cas)->isChecked());
@@ -252,8 +253,8 @@ private slots:
             .clique("chktriphasé");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(reglageConfirme(codeRAZOA));
-        QCOMPARE(reglageConfirme(codeRAZOA)->casTransit, int16_t(1));
-        QCOMPARE(core.libelleTransit, QString("three-phase report"));
+        QCOMPARE(reglageConfirme(codeRAZOA)->reseau.casTransit, int16_t(1));
+        QCOMPARE(libelleCas(reseau.casTransit), QString("three-phase report"));
         const QString avant = elementsTrace();
         Pilote q;
         const QStringList pages = imprime(q);
@@ -295,7 +296,7 @@ private slots:
         p.dans("frmDémarre").clique("chkmaximal");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(assiseReglage(codePDS).ligneChangee());
-        QVERIFY(assiseReglage(codePDS).vueChangee);
+        QVERIFY(reglageConfirme(codePDS)->reseau.casTransit != reseau.casTransit);
         const QString vu = elementsTrace();
         // The same setting drawn with its own line typed, in that view.
         reseau = reglageConfirme(codePDS)->reseau;

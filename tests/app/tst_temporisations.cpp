@@ -274,7 +274,7 @@ private slots:
         });
         p.clique("Command1");
         imprime(p, pdf, &papier);
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY2(question.contains("Signalling scheme") && question.contains("typed 0"), qPrintable(question));
         QCOMPARE(vue, tapes);
         QVERIFY(signal);

@@ -274,7 +274,7 @@ class TestMiseEnPage : public QObject {
         confirmeReglagesPour(modele);
         options.nombreCopies = 1;
         options.partiesImprimees = {true, true, true};
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         pdf.suivant();
         imprimeDemarre();
     }

@@ -10,6 +10,7 @@
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "../relayforms/outils_reglage.h"
 #include "outils_test.h"
 #include "pdf_test.h"
@@ -166,7 +167,7 @@ private slots:
         impression.uniteImpression = 1.0;
         options.nombreCopies = 1;
         options.partiesImprimees = {true, true, true};
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         nommeModeles();
         pdf.suivant();
         imprimeDemarre();

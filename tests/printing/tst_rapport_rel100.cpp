@@ -219,7 +219,7 @@ private slots:
         });
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(core.numeroErreur, int16_t(0));
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         ::options.partiesImprimees = {false, true, true};
         imprimeDemarre();
         const QString papier = texteDuPdf(fichier, true);

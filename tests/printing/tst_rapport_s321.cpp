@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(core.numeroErreur, int16_t(0));
         QVERIFY(reglages.PD3A_Pompage);
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         options.partiesImprimees = {false, true, true};
         imprimeDemarre();
         const QString papier = texteDuPdf(fichier, true);

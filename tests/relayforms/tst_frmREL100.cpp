@@ -443,7 +443,7 @@ private slots:
         // R3 40 and R4 20 primary, X3 × ratio 70 and X4 × ratio 10: ±84.
         SurfaceTrace surface;
         trace.imageTrace = &surface;
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         options.afficheAntipompage = options.afficheMonophase = options.afficheTriphase = true;
         options.afficheZones = options.afficheDirectionnel = true;
         frmREL100* w = chargeSilencieux(true);

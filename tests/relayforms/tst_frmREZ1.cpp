@@ -187,7 +187,7 @@ QStringList imprimeReglages(FichiersPdf& pdf) {
     options.partiesImprimees = {false, true, true};
     options.nombreCopies = 1;
     selection.numeroProtection = 1;
-    core.protectionCalculee = true;
+    reglages.calcul.calculFini(true);
     nommeModeles();
     const QString fichier = pdf.suivant();
     imprimeDemarre();

@@ -668,7 +668,7 @@ private slots:
         for (const QString& m : r.messages) QVERIFY2(m.startsWith("The reckon is impossible"), qPrintable(m));
         QVERIFY(!estChargee<frmsa511>());
         QCOMPARE(core.numeroErreur, int16_t(-1));
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
     }
 };
 

@@ -401,7 +401,7 @@ private slots:
         dechargeFenetresReglage();
         reglages = EtatReglages{};
         core.modeReglerTout = false;
-        core.protectionCalculee = false;
+        reglages.calcul.calculFini(false);
         reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
         const auto lit = [](QWidget* w) {
             QStringList l;

@@ -83,7 +83,7 @@ private slots:
                 fenetreMontree()->Command1->click();
             });
             lecture.dans("frmDémarre");
-            QVERIFY2(lecture.roule(8000), qPrintable(lecture.erreur().replace("\r\n", " / ")));
+            QVERIFY2(lecture.roule(), qPrintable(lecture.erreur().replace("\r\n", " / ")));
         }
         QVERIFY(!boites.isEmpty());
         dechargeFenetresReglage();
@@ -108,7 +108,7 @@ private slots:
             fautes << retour::differencesVue(vueAvant, vueDeFenetre(static_cast<QDialog*>(w)));
         });
         p.clique("Command1").dans("frmDémarre");
-        QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
+        QVERIFY2(p.roule(), qPrintable(p.erreur().replace("\r\n", " / ")));
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
     }
 };

@@ -152,7 +152,7 @@ class TestRoutesEchec : public QObject {
         dechargeFenetresReglage();
         reglages = EtatReglages{};
         core.modeReglerTout = false;
-        core.protectionCalculee = false;
+        reglages.calcul.calculFini(false);
         reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
 
         Pilote p;
@@ -165,9 +165,9 @@ class TestRoutesEchec : public QObject {
             p.tape(s.nom, s.texte).touche(Qt::Key_Tab);
         }
         p.clique("Command1").dans("frmDémarre");
-        QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
+        QVERIFY2(p.roule(), qPrintable(p.erreur().replace("\r\n", " / ")));
         QVERIFY(reglageConfirme(modele));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
     }
     // The relay's whole report, line by line.
     QStringList imprime() {
@@ -252,7 +252,7 @@ private slots:
         dechargeFenetresReglage();
         reglages = EtatReglages{};
         core.modeReglerTout = false;
-        core.protectionCalculee = false;
+        reglages.calcul.calculFini(false);
         core.numeroErreur = 0;
         EtatReseau& r = reseau;
         r.transitTri = r.transitMono = r.transitMax = 20000;
@@ -319,7 +319,7 @@ private slots:
         // showed, also what no box holds.
         const QStringList d = differencesVue(vueOK, vueRouverte, QStringLiteral("at OK"));
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         QVERIFY2(cases.isEmpty(), qPrintable(cases.join(", ")));
         // What OK confirms is the proposal, the values no box holds
         // included, worked out by the proposal's rule. ΔF from the band

@@ -171,7 +171,7 @@ class TestSaisieRetour : public QObject {
         reseau.courantPrimaire = 1000;
         core.modeReglerTout = true;
         chargeProtection(true);
-        return core.protectionCalculee;
+        return reglages.calcul.calcule();
     }
 
     // The relay proposed and drawn on the meshed 225 kV line; the window
@@ -583,12 +583,12 @@ private slots:
         const Cas& c = cas()[size_t(indice)];
         // Typed outside the proposal mode: what the kept value must give.
         const Resultat horsProposition = parcours(c, false, reponse);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         QVERIFY2(horsProposition.questions.isEmpty(), qPrintable(horsProposition.questions.join('|')));
         QVERIFY(!horsProposition.rouverte.isEmpty());
 
         const Resultat r = parcours(c, true, reponse);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         // Asked once: kept, the value is not asked about again by a later
         // act of the same showing; taken, it is forgotten.
         const bool garde = reponse == nomIndexe("Command1", 1);
