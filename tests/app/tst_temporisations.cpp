@@ -1,8 +1,8 @@
 // The step timers the engineer types: a proposal sets none. On a real
 // display (tests/common/pilote.h): the settings window opened from the main
 // window shows each timer not typed empty, "not set" in grey, and the
-// printed report says "not set" on its row, page 1 naming every timer not
-// set; a timer typed (0 included) is set and printed, in the window opened
+// printed report says "not set" on its row, page 1 and the diagnostics
+// window naming every timer not set; a timer typed (0 included) is set and printed, in the window opened
 // again too; a timer typed for another model is never this relay's.
 #include "app/frmDemarre.h"
 #include "core/fenetres.h"
@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -105,6 +106,17 @@ class TestTemporisations : public QObject {
                             QStringLiteral("the paper printed"))
                     .fait([pdf, texte] { *texte = texteDuPdf(pdf, true).simplified(); });
             });
+    }
+
+    // The diagnostics window opened from the main window's button: what it
+    // says under its checks, each visible sentence a line; closed by its OK.
+    static void litDiagnostics(Pilote& p, QStringList* dit) {
+        p.dans("frmDémarre").clique("cmdDiagnostics").dans("frmDiagnostics").alors([dit](QWidget* d) {
+             for (QLabel* l : d->findChildren<QLabel*>())
+                 if (l->isVisibleTo(d) && (l->objectName().startsWith("aucun") || l->objectName() == "lblEcarts" ||
+                                           l->objectName() == "lblNonFaits" || l->objectName() == "lblTemporisations"))
+                     *dit << l->text().split(QLatin1Char('\n'));
+         }).clique("Command1");
     }
 
     QString fichierPdf() { return dossier.filePath(QStringLiteral("job-%1.pdf").arg(++fichiers)); }
@@ -199,14 +211,23 @@ private slots:
         QFETCH(QStringList, rangees);
         ouvre(modele);
         const QString pdf = fichierPdf();
-        QStringList vue;
+        QStringList vue, diagnostics;
         QString papier;
         Pilote p;
         regle(p, fenetre, {}, boites, &vue);
+        litDiagnostics(p, &diagnostics);
         imprime(p, pdf, &papier);
         QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
         QCOMPARE(vue, QStringList(boites.size(), QStringLiteral("<not set>")));
         QVERIFY2(papier.contains(phrase(noms)), qPrintable(papier.left(3000)));
+        // The diagnostics window says what page 1 says: the timers not set,
+        // and no more accordance than the paper's.
+        QVERIFY2(diagnostics.contains(phrase(noms)), qPrintable(diagnostics.join('\n')));
+        for (const QString& l : diagnostics)
+            if (l == QLatin1String("In accordance with the setting guide"))
+                QVERIFY2(papier.contains("No discordance with the setting guide."), qPrintable(papier.left(3000)));
+            else
+                QVERIFY2(papier.contains(l.simplified()), qPrintable(l + QStringLiteral(" in ") + papier.left(3000)));
         for (const QString& r : rangees)
             QVERIFY2(papier.contains(QRegularExpression(r)), qPrintable(r + QStringLiteral(" in ") + papier));
     }
