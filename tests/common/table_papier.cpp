@@ -719,7 +719,7 @@ const std::vector<EntreePapier> rel100 = {
     {"chkTéléaction", S::choix, R"(^\s*(Acceleration|Blocking overreach.*)\s*$)", 0, R"(^\s*no signal\s*$)"},
     {"chkportéeréduite", S::choix, R"(^\s*Acceleration\s*$)"},
     {"chkPortéeEtendue", S::choix, R"(^\s*Blocking overreach\s*$)"},
-    {"chkVer1Zone", S::choix, R"(^\s*Blocking overreach with first zone independent\s*$)"},
+    {"chkVer1Zone", S::choix, R"(^\s*independent first zone\s+yes\s*$)", 0, R"(^\s*independent first zone\s+no\s*$)"},
     {"lblRph_bt", S::valeur, R"(Resistive limit of phase selector)"},
     {"lblRph_ht", S::valeur, R"(Resistive limit of phase selector)", 1},
     {"lblxph_bt", S::valeur, R"(Reactive limit of phase selector)"},
