@@ -317,8 +317,9 @@ void releveEcarts() {
         primaireAffiche(zones.haut));
     // The checks as the last one left them.
     ecartsDesControles();
-    // The accessory is fitted to 5 A relays only.
-    if (!R.PXLC_psel || reseau.courantSecondaire != 5) return;
+    // The accessory's page shows and prints its settings whatever the rated
+    // current: a wheel that cuts a value is told there too.
+    if (!R.PXLC_psel) return;
     ecartPlage(QStringLiteral("PSEL 3002 forward reach X1"), R.PXLC_pselxavaldesbt, R.PXLC_pselxavalregbt,
                plageOhmsSecondaires(0.4, 51.2, false));
     ecartPlage(QStringLiteral("PSEL 3002 backward reach X2"), R.PXLC_pselxamontdesbt, R.PXLC_pselxamontregbt,

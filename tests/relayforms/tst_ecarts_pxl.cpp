@@ -152,12 +152,16 @@ private slots:
         if (e) QVERIFY2(e->limite.contains("largest step of the relay, 32,00 ΩS"), qPrintable(texteEcart(*e)));
     }
 
-    // The accessory is fitted to 5 A relays only: on a 1 A relay whose load
-    // area lies beyond its largest resistance, none of its gaps is told.
-    void accessoireSur5ASeulement() {
+    // The accessory's page shows its settings whatever the rated current: on
+    // a 1 A relay whose load area lies beyond its largest resistance, the
+    // wheel's cut is told as on a 5 A relay.
+    void accessoireSur1A() {
         ligneDuNiveau(5, 400, 30, 2000, 1);
         QVERIFY(proposeReglage(5));
-        for (const Ecart& e : diag.ecarts) QVERIFY2(!e.reglage.startsWith("PSEL"), qPrintable(texteEcart(e)));
+        QStringList psel;
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage.startsWith("PSEL")) psel << e.reglage;
+        QCOMPARE(psel, QStringList{"PSEL 3002 resistance R"});
     }
 
     // On a line the relay reaches and its checks take, with the accessory
