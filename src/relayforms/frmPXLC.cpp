@@ -546,8 +546,9 @@ void frmPXLC::afficheAvertissementT1() {
 }
 
 void frmPXLC::ecritBande() {
-    ecritCellule(txtlargeBT, membres.largeurBandeBT);
-    ecritCellule(txtlargeHT, membres.largeurBandeHT);
+    // The set X4 times δ: nothing while either has no value.
+    ecritSiValeur({txtX4_bt, txtdelta}, txtlargeBT, membres.largeurBandeBT);
+    ecritSiValeur({txtX4_bt, txtdelta}, txtlargeHT, membres.largeurBandeHT);
 }
 
 void frmPXLC::ecritAutres() {

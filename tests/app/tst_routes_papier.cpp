@@ -1,6 +1,8 @@
 // The window and the paper say the same, on the user's road (a real display,
-// tests/common/pilote.h): a wheel of the PSEL 3002 that cuts a typed reach
-// on a 1 A relay is told in the window, the diagnostics window and on paper.
+// tests/common/pilote.h): a label worked out from a box a failure left
+// without a value shows nothing; a wheel of the PSEL 3002 that cuts a typed
+// reach on a 1 A relay is told in the window, the diagnostics window and on
+// paper.
 #include "../relayforms/outils_reglage.h"
 #include "app/frmDemarre.h"
 #include "core/fenetres.h"
@@ -85,6 +87,36 @@ private slots:
         dechargeFenetresReglage();
         decharge<frmDémarre>();
         laisseEvenements();
+    }
+
+    // PXLC confirmed, its window kept loaded; the load then beyond what the
+    // line carries, "Return", "set": the proposal fails and leaves δ and X4
+    // without a value; the out-of-step band worked out from them is not
+    // shown either.
+    void bandeSansDelta() {
+        frmDémarre* f = charge<frmDémarre>();
+        reseauMaille225(codePXLC);
+        selection.nomDepart = "VALLON";
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        f->show();
+        QStringList avant, apres;
+        const auto lit = [](QStringList* textes) {
+            return [textes](QWidget* d) {
+                *textes << controle<QLineEdit>(d, "txtdelta")->text() << controle<QLabel>(d, "txtlargeBT")->text()
+                        << controle<QLabel>(d, "txtlargeHT")->text();
+            };
+        };
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmPXLC").alors(lit(&avant));
+        p.clique("Command1").dans("frmDémarre").fait([] {
+            reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
+        });
+        p.clique("chkréglertout").clique("cmdextra").dans("frmMessage").clique("lblMessage");
+        p.dans("frmPXLC").alors(lit(&apres)).touche(Qt::Key_Escape).dans("frmDémarre");
+        QVERIFY2(p.roule(20000), qPrintable(p.erreur()));
+        QCOMPARE(avant.size(), 3);
+        QVERIFY(!avant[0].isEmpty() && !avant[1].isEmpty());
+        QCOMPARE(apres, QStringList(3, QString()));
     }
 
     // PXLC with its PSEL 3002 on a 1 A relay: a forward reach typed beyond
