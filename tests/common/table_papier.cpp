@@ -39,7 +39,7 @@ VueFenetre vueDeFenetre(QDialog* d) {
     for (QLabel* l : d->findChildren<QLabel*>())
         if (nomme(l)) v[l->objectName()] = {l->text(), {}, false, false, montre(l, d)};
     for (QLineEdit* b : d->findChildren<QLineEdit*>())
-        if (nomme(b)) v[b->objectName()] = {b->text(), b->placeholderText(), false, false, montre(b, d)};
+        if (nomme(b)) v[b->objectName()] = {b->text(), b->placeholderText(), false, false, montre(b, d), true};
     for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
         if (nomme(b) && b->isCheckable()) v[b->objectName()] = {b->text(), {}, true, b->isChecked(), montre(b, d)};
     return v;
@@ -104,7 +104,7 @@ QStringList fautesPapier(const VueFenetre& vue, const QString& papier, const std
             const QLocale fr(QLocale::French);
             bool memes = !vus.isEmpty() && imprimes.size() == vus.size();
             for (qsizetype i = 0; memes && i < vus.size(); ++i)
-                memes = fr.toDouble(vus[i]) == fr.toDouble(imprimes[i]);
+                memes = c.boite ? vus[i] == imprimes[i] : fr.toDouble(vus[i]) == fr.toDouble(imprimes[i]);
             if (!memes)
                 fautes << QStringLiteral("%1: window \"%2\", paper \"%3\" (row \"%4\")")
                               .arg(nom, c.texte, restes[0].simplified(), motif);
