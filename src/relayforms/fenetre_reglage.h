@@ -436,6 +436,8 @@ private:
     bool apresEchec() const { return m_echec.proposeeEchouee(); }
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;
+    // The box whose leaving is being handled.
+    QObject* m_boiteQuittee = nullptr;
     struct Temporisation;
     std::vector<Temporisation> m_temporisations;
     // A timer box the window puts back empty (a typed value given up): its

@@ -9,6 +9,7 @@
 #include "core/saisie.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QDynamicPropertyChangeEvent>
 #include <QSignalBlocker>
 #include <QCursor>
@@ -135,8 +136,13 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             it->second.texteEntree = box->text();
             m_enEdition = nullptr;
             selectionneTout(box);
-        } else if (e->type() == QEvent::FocusOut &&
-                   raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
+        } else if (e->type() == QEvent::FocusOut && raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason()) &&
+                   (!m_boiteQuittee || m_boiteQuittee == box)) {
+            // A box the focus reached only in passing, as a refusal took it
+            // back to the box being left, was never entered: no rule.
+            QObject* const avant = m_boiteQuittee;
+            m_boiteQuittee = box;
+            const auto fin = qScopeGuard([this, avant] { m_boiteQuittee = avant; });
             m_clicAnnule = false;
             const Acte acte(*this);
             // A box the focus only passed through reads the value the window

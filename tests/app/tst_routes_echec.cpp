@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 // A road's steps: "#n" brings tab n to the front by its title, "@name"
@@ -396,6 +397,53 @@ private slots:
         p.touche(Qt::Key_Escape).dans("frmQuery").clique("Command1(0)").dans("frmDémarre");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY2(remplis.isEmpty(), qPrintable(remplis.join(", ")));
+    }
+
+    // The impedance ratio lost: the window opens on the failure. A value
+    // refused as its box is left by Tab is told once; the focus goes back
+    // to it, and the box Tab was taking it to, which the user never
+    // entered, runs no rule of its own.
+    void refusSansRapport_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<bool>("proposition");
+        const std::tuple<int, const char*, const char*, bool> rangs[] = {
+            {codePDS, "frmPDS", "txtX1_bt", false},       {codeREL100, "frmREL100", "txtx3", false},
+            {codeREL100, "frmREL100", "txtx3", true},     {codePXLC, "frmPXLC", "txtX2_bt", false},
+            {codeREZ1, "frmREZ1", "txt_x_apdes", false}, {codeS321, "frmS321", "txtx1_bt", false}};
+        for (const auto& [m, f, b, proposition] : rangs)
+            QTest::newRow(qPrintable(QString("%1, %2").arg(modeleRelais(m)->nom, proposition ? "Return" : "Modify")))
+                << m << QString(f) << QString(b) << proposition;
+    }
+    void refusSansRapport() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, boite);
+        QFETCH(bool, proposition);
+        frmDémarre* f = charge<frmDémarre>();
+        reseauMaille225(modele);
+        selection.nomDepart = "VALLON";
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        reseau.rapportImpedance = 0;
+        f->show();
+        QStringList refus;
+        QString focus;
+        Pilote p;
+        p.dans("frmDémarre");
+        if (!proposition) p.clique("chkpanneauprotection");
+        p.clique("cmdextra").dans("frmMessage").clique("lblMessage");
+        p.dans(fenetre).tape(boite, "99999").touche(Qt::Key_Tab);
+        p.dans("frmMessage").alors([&](QWidget*) { refus << core.texteMessage; }).clique("lblMessage");
+        p.dans(fenetre).alors([&](QWidget* w) {
+            focus = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+        });
+        p.touche(Qt::Key_Escape).dans("frmDémarre");
+        const bool roule = p.roule();
+        QVERIFY2(roule, qPrintable(p.erreur()));
+        QCOMPARE(refus.size(), 1);
+        QVERIFY2(refus[0].contains("\"99999\""), qPrintable(refus[0]));
+        QCOMPARE(focus, boite);
     }
 
     // A setting confirmed, then an OK that fails (the impedance ratio lost:
