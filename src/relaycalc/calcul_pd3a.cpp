@@ -417,8 +417,6 @@ void changePompage(bool coche) {
     etapeReglages([&] {
         R.PD3A_Pompage = coche;
         bandes();
-        if (reseau.typeLiaison == 0) proposeMaille();
-        else if (reseau.typeLiaison == 3) proposeClient();
     });
 }
 
@@ -739,14 +737,15 @@ void ecartsDesControles() {
                    deltar + x4, zone(4, "the desired backward reactance", deltar));
     // Without the band, where the backward reactance alone stays short.
     if (!(1.15 * x4 > 0.8 * n.xTransfoLocal)) c.back().autre = horsService;
+    // Rd as the potentiometer sets it, which the window's set column shows.
     const Plage rd = plageRd();
     const auto rdRegle = [](double v) {
         return sansEffet([=] {
             regleRd(v);
-            return R.PD3A_Rd_HT;
+            return double(R.PD3A_rreg_HT);
         });
     };
-    Controle resistance(20, GardeControle::autre, QStringLiteral("Pick-up resistance Rd"), R.PD3A_Rd_HT,
+    Controle resistance(20, GardeControle::autre, QStringLiteral("Pick-up resistance Rd"), R.PD3A_rreg_HT,
                         BoiteControle(QStringLiteral("Rd"), rdRegle, rd.bas, rd.haut, R.PD3A_Rd_bt));
     resistance.demande = QStringLiteral("the first zone check allows");
     resistance.limite = QStringLiteral("four times the first zone's reactance");
@@ -756,7 +755,7 @@ void ecartsDesControles() {
     AutreBoite premiere;
     premiere.boite = zone(1, "the desired first zone reactance");
     premiere.boite.haut = std::min(premiere.boite.haut, commeAffiche(desire(reseau.xPrim1), 2));
-    const double x1 = R.PD3A_X1Reg_HT, rdHT = R.PD3A_Rd_HT;
+    const double x1 = R.PD3A_X1Reg_HT, rdHT = R.PD3A_rreg_HT;
     premiere.quantite = [rdRegle, x1, rdHT](double v, double principal) {
         const double r = std::isnan(principal) ? rdHT : rdRegle(principal);
         return sansEffet([=] {
@@ -826,7 +825,8 @@ void verifieReglages() {
     // The backward band, as the band's gap (16), only with the out-of-step
     // blocking in service.
     diagnostic(19, R.PD3A_Pompage && 1.15 * (deltar + x4) > amont, amont / 1.15);
-    diagnostic(20, R.PD3A_Rd_HT / 4 > x1, 4 * x1);
+    // The resistance the potentiometer sets, which the relay picks up at.
+    diagnostic(20, R.PD3A_rreg_HT / 4 > x1, 4 * x1);
     const double distant = 1.3 * n.x1Distant - 1.06 * n.xLigne;
     diagnostic(21, x4 < distant, distant);
     enregistreEcarts();

@@ -89,8 +89,9 @@ void proposeMaille();
 // data"), the proposal going on all the same.
 bool proposeClient();
 // Out-of-step box clicked: when its state differs from PD3A_Pompage, stores
-// it, the bands, and proposes Rd again for a meshed line or a customer
-// supply. A failure leaves the settings as they were.
+// it and the bands; Rd stays as it is (the proposal mode proposes it again
+// at the next run of the pick-up step). A failure leaves the settings as
+// they were.
 void changePompage(bool coche);
 // What the desired Rd takes (secondary ohms): from the potentiometer's first
 // position to the last value its last position sets, a value between two

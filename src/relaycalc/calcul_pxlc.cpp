@@ -280,6 +280,32 @@ void ecartsDesControles() {
     c.back().applique = !n.ligneLongue;
     ecartsControles(c);
 }
+
+// The PSEL 3002's forward wheels set short of the desired reach by more
+// than their step of 0.4 Ω (no pair of them sets the steps between):
+// told, with the wheels' next setting above.
+void ecartRouesAvalPSEL() {
+    const double desire = R.PXLC_pselxavaldesbt, regle = R.PXLC_pselxavalregbt;
+    const double pas = 0.4 * pasEntiers(desire, 0.4);
+    if (!(desire >= 0.4 && desire <= 51.2) || !(regle < pas - 1e-9)) return;
+    int16_t rc1 = 0, rc2 = 0;
+    double dessus = 0;
+    calculeAPart([&] {
+        for (int n = versEntier(pas / 0.4) + 1; n <= 128 && !(dessus > regle); ++n) {
+            R.PXLC_pselxavaldesbt = 0.4 * n;
+            rouesAvalPSEL();
+            dessus = R.PXLC_pselxavalregbt, rc1 = R.PXLC_Pselrc1, rc2 = R.PXLC_pselrc2;
+        }
+    });
+    ecart({QStringLiteral("PSEL 3002 forward reach X1"), desire, regle, QStringLiteral("ΩS"),
+           QStringLiteral("the coding wheels, which set rc1 × rc2 × %1 ΩS (rc1 from 1 to 8, rc2 from 1 to 16) "
+                          "and nothing between")
+               .arg(formateNombre(0.4, QStringLiteral("0.0"))),
+           QStringLiteral("the wheels' next setting is %1 (rc1 %2, rc2 %3), over the desired reach")
+               .arg(ohmsEcart(dessus, QStringLiteral("ΩS")))
+               .arg(rc1)
+               .arg(rc2)});
+}
 }  // namespace
 
 void releveEcarts() {
@@ -322,6 +348,7 @@ void releveEcarts() {
     if (!R.PXLC_psel) return;
     ecartPlage(QStringLiteral("PSEL 3002 forward reach X1"), R.PXLC_pselxavaldesbt, R.PXLC_pselxavalregbt,
                plageOhmsSecondaires(0.4, 51.2, false));
+    ecartRouesAvalPSEL();
     ecartPlage(QStringLiteral("PSEL 3002 backward reach X2"), R.PXLC_pselxamontdesbt, R.PXLC_pselxamontregbt,
                plageOhmsSecondaires(1, 16, false));
     // The resistance is set strictly above the desired one: the rule asks
@@ -802,24 +829,15 @@ void rouesAvalPSEL() {
                               "check the line's impedance in the network values")
             .arg(nombreCause(x));
     });
+    // The pair whose product of steps of 0.4 Ω is the largest at or under
+    // the desired reach (the same product by the larger rc2); below one
+    // step, the first of either wheel.
     const int n = versEntier(pasEntiers(x, 0.4));
-    int best = 148;
-    int rc2 = 0;
-    for (int i = 1; i <= 16; ++i) {
-        int d = 0;
-        for (int j = 1; j <= 8; ++j) {
-            d = n - j * i;
-            if (d <= 0) break;
-        }
-        if (best >= std::abs(d)) {
-            rc2 = i;
-            best = d;
-        }
+    int rc1 = 1, rc2 = 1;
+    for (int j = 1; j <= 16; ++j) {
+        const int i = std::clamp(n / j, 0, 8);
+        if (i >= 1 && i * j >= rc1 * rc2) rc1 = i, rc2 = j;
     }
-    // No candidate within reach (n of 277 or more): the largest wheel step.
-    if (rc2 == 0) rc2 = 16;
-    // rc1 is a wheel of 1 to 8.
-    const int rc1 = int(borne(pasEntiers(n, rc2), 1, 8));
     R.PXLC_pselrc2 = int16_t(rc2);
     R.PXLC_Pselrc1 = int16_t(rc1);
     R.PXLC_pselxavalregbt = rc1 * 0.4 * rc2;

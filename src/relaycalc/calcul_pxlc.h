@@ -149,7 +149,8 @@ void proposeDesirsPSEL();
 // the customer load lies inside the set forward reach ("incompatible data");
 // the proposal still goes on.
 bool proposePSEL();
-// Wheels rc1, rc2 and the set forward reach from the desired forward reach.
+// Wheels rc1, rc2 and the set forward reach from the desired forward reach:
+// the wheels' largest setting at or under it (their first below 0.4 Ω).
 void rouesAvalPSEL();
 // Wheel rc4 of the resistance: the set 2 × rc4 is the smallest even number
 // of ohms strictly above r, from 2 to 32.

@@ -366,15 +366,24 @@ bool clicPompage(bool coche) {
     return true;
 }
 
-void regleX4(double x4) {
+void regleX4(double x4, bool x5Tape) {
     const double rho = ri();
     if (x4 == 0) x4 = 0.1;
+    // A desired X5 on k5's step follows it; one of the user's keeps its
+    // value, k5 taken from it.
+    const bool suit = !x5Tape && auCentieme(R.PXLC_X5_bT) == auCentieme(R.PXLC_pk5 * R.PD3A_X4reg_BT);
     R.PD3A_X4_bt = x4;
     R.PD3A_X4_HT = verifie(x4 * rho);
     const int32_t n = rouesX4(x4);
     R.PXLC_N4 = n;
     R.PD3A_X4reg_BT = reactanceX4(n);
     R.PD3A_X4Reg_HT = primaireAffiche(R.PD3A_X4reg_BT);
+    if (suit) {
+        x5Desire(verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT));
+    } else if (x5Tenu()) {
+        R.PXLC_pk5 = k5Pour(R.PXLC_X5_bT, R.PD3A_X4reg_BT);
+        positionK5();
+    }
     // X5 is set as k5 times the set X4, the out-of-step band on the set X4.
     reactancesPompage();
 }

@@ -110,8 +110,12 @@ void calculeResistances();
 bool clicPompage(bool coche);
 // The position K5 of k5 (any other k5 becomes 1, K5 4).
 void positionK5();
-// Entry-box rules of the page "Pick up"; X4 also sets X5 = k5 X4.
-void regleX4(double x4);
+// Entry-box rules of the page "Pick up". X4 sets X5 = k5 × set X4, k5 and
+// X5 by one rule whatever the order they are typed in: a desired X5 on k5's
+// step (the proposal's, or k5 typed) follows the set X4, k5 kept; a desired
+// X5 of the user's (x5Tape, or off k5's steps) keeps its value, and k5 is
+// taken from it as regleX5 takes it.
+void regleX4(double x4, bool x5Tape = false);
 // The desired X5 alone; then whether it lies within what k5 (1/8 to 1) makes
 // of the set X4, a tie of the two boxes; then k5 snapped up from it, with
 // the set X5.

@@ -69,6 +69,8 @@ double commeAffiche(double x) { return pasProche(verifie(x), 0.01) * 0.01; }
 
 double primaireVu(double secondaire) { return ::commeAffiche(verifie(::commeAffiche(secondaire, 2) * k()), 2); }
 
+double reactancePortee(double portee) { return primaireVu(verifie(portee * std::sin(reseau.argLigne))); }
+
 bool zonesEnOrdre() { return R.PD3A_X1_bt <= R.PD3A_X2_bt; }
 
 bool rayonsEnOrdre() { return !R.RAZOA_mrc || !R.PD3A_Pompage || R.RXAP_mr < R.RXAP_mrap; }
@@ -771,7 +773,7 @@ void diagnosticCourant() {
 // MRAP) or the ellipse's focal distance moves them.
 void ecartsDesControles() {
     const EtatReseau& n = reseau;
-    const double ri = k(), s = std::sin(n.argLigne);
+    const double ri = k();
     const bool cercle = R.RAZOA_mrc;
     double bas = 0, haut = 0, basAp = 0, hautAp = 0;
     plageMr(R.RXAP_type, bas, haut);
@@ -780,7 +782,8 @@ void ecartsDesControles() {
     // the box that moves it.
     const auto reach = [=](double EtatReglages::*quantite, bool sinus, bool pompage) {
         const auto portee = [=] {
-            if (quantite != &EtatReglages::PXLC_porteeMonoAmont) return ri * (R.*quantite) * (sinus ? s : 1);
+            if (quantite != &EtatReglages::PXLC_porteeMonoAmont)
+                return sinus ? reactancePortee(R.*quantite) : ri * (R.*quantite);
             return ri * std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont});
         };
         if (!cercle)
@@ -809,7 +812,7 @@ void ecartsDesControles() {
     const QString desactive = R.PD3A_Pompage ? QStringLiteral("disable the out-of-step zone") : QString();
     std::vector<Controle> c;
     Controle couverture(71, GardeControle::zone, QStringLiteral("Reactance of the forward phase to phase reach"),
-                        ri * R.PXLC_porteeBiAval * s, reach(&EtatReglages::PXLC_porteeBiAval, true, false));
+                        reactancePortee(R.PXLC_porteeBiAval), reach(&EtatReglages::PXLC_porteeBiAval, true, false));
     couverture.zone = QStringLiteral("second zone");
     // X2 as typed, the tap the relay sets for it, X1 tied under it.
     double basZone = 0, hautZone = 0;
@@ -834,14 +837,14 @@ void ecartsDesControles() {
     couverture.plancherZone = n.xLigne;
     c.push_back(couverture);
     c.emplace_back(72, GardeControle::transfoDistants, QStringLiteral("Reactance of the forward three phase reach"),
-                   ri * R.PXLC_porteeTriAval * s, reach(&EtatReglages::PXLC_porteeTriAval, true, false));
+                   reactancePortee(R.PXLC_porteeTriAval), reach(&EtatReglages::PXLC_porteeTriAval, true, false));
     c.emplace_back(73, GardeControle::transfoDistants, QStringLiteral("Reactance of the forward out of step reach"),
-                   ri * R.PXLC_porteePompageAval * s, reach(&EtatReglages::PXLC_porteePompageAval, true, true));
+                   reactancePortee(R.PXLC_porteePompageAval), reach(&EtatReglages::PXLC_porteePompageAval, true, true));
     c.back().autre = desactive;
     c.emplace_back(74, GardeControle::transfoProches, QStringLiteral("Reactance of the backward three phase reach"),
-                   ri * R.PXLC_porteeTriAmont * s, reach(&EtatReglages::PXLC_porteeTriAmont, true, false));
+                   reactancePortee(R.PXLC_porteeTriAmont), reach(&EtatReglages::PXLC_porteeTriAmont, true, false));
     c.emplace_back(75, GardeControle::transfoProches, QStringLiteral("Reactance of the backward out of step reach"),
-                   ri * R.PXLC_porteePompageAmont * s, reach(&EtatReglages::PXLC_porteePompageAmont, true, true));
+                   reactancePortee(R.PXLC_porteePompageAmont), reach(&EtatReglages::PXLC_porteePompageAmont, true, true));
     c.back().autre = desactive;
     c.emplace_back(76, GardeControle::premiereZoneDistante, QStringLiteral("Shortest backward reach"),
                    ri * std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont}),
@@ -903,12 +906,11 @@ void verifieReglages() {
     noteControlesNonFaits();
     effaceEcarts();
     const double ri = k();
-    const double sinPhi = std::sin(reseau.argLigne);
     const double xl = reseau.xLigne;
     const double td = reseau.xTransfoDistant;
     const double tl = reseau.xTransfoLocal;
     const double aval = 0.8 * td + 0.9 * xl;
-    auto primaire = [&](double portee) { return verifie(ri * portee * sinPhi); };
+    const auto primaire = reactancePortee;
 
     const bool d71 = primaire(R.PXLC_porteeBiAval) < 1.2 * R.PD3A_X2Reg_HT;
     const bool d72 = aval < 1.15 * primaire(R.PXLC_porteeTriAval);
@@ -944,7 +946,9 @@ void verifieReglages() {
     ecartsZones();
     ecartsLoinDuDesire();
     ecartImage();
-    const double charge = limiteChargeCercle();
+    // The load area's limit only where the load area can be worked out: where
+    // it cannot, the checks against it are said not run.
+    const double charge = diag.nonFaits.empty() ? limiteChargeCercle() : std::numeric_limits<double>::quiet_NaN();
     ecartCharge(charge);
     ecartMiseEnRoute(charge);
     ecartsDesControles();

@@ -42,6 +42,10 @@ void calculeZones(bool proposition, float type);
 // show it beside it: the secondary to the hundredth times the ratio, to the
 // hundredth on that product's decimals (3.05 × 1.5 = 4.575 shows 4.58).
 double primaireVu(double secondaire);
+// A reach's reactance (a reach times the sine of the line angle) in primary
+// ohms, one number for the checks, their gaps and the paper: its secondary
+// reactance to the hundredth times the ratio, as primaireVu.
+double reactancePortee(double portee);
 // The reactance the guide asks of zone 1 or 2, secondary ohms.
 double xGuide(int zone);
 // The reactances a zone of that type sets (secondary ohms): the smallest tap
@@ -123,7 +127,8 @@ double excapReglable(double e);
 // Earth-factor step: ko quantised (proposed from the line), the reaches and
 // fault resistances of the shape, timers cleared in the proposal mode. A far
 // end outside the pick-up leaves the remote-end resistance and the ratio R/X
-// NaN (printed "####"): a finding of the checks, not a failure.
+// NaN (printed as none, the far end not reached): a finding of the checks,
+// not a failure.
 void calculeFacteurTerre(bool proposition);
 void quantifieKo(bool proposition);
 // The same without the earth factor: reaches, resistances, timers.

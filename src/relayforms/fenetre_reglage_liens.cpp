@@ -174,7 +174,10 @@ void FenetreReglage::ajusteEcarts() {
 }
 
 void FenetreReglage::reverifie() {
-    if (!m_desc.verification || lienRompu() || reglageEnEchec()) return;
+    // After a failed proposal, the values are checked once every one is
+    // given: the gaps listed are those of the values the boxes hold.
+    const bool donnes = apresEchec() && m_echec.complet() && core.numeroErreur == 0;
+    if (!m_desc.verification || lienRompu() || (reglageEnEchec() && !donnes)) return;
     const EtatDiagnostics avant = diag;
     const EtatReglages reglagesAvant = reglages;
     const int16_t erreur = core.numeroErreur;

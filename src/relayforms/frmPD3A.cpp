@@ -288,15 +288,17 @@ void frmPD3A::construitMiseEnRoute(QWidget* page) {
     ls->addWidget(chkVerrouillage);
     ls->addWidget(chkaccélération);
     ls->addStretch();
+    // The scheme's switches set the scheme alone: no value follows from it.
     connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool coche) {
         basculeFonction([&] {
             R.SA511_Teleaction = coche;
             afficheSchema();
-            calculeZones();
         });
     });
-    connect(chkVerrouillage, &QRadioButton::clicked, this, [this] { clicSchema(chkVerrouillage); });
-    connect(chkaccélération, &QRadioButton::clicked, this, [this] { clicSchema(chkaccélération); });
+    connect(chkVerrouillage, &QRadioButton::clicked, this,
+            [this] { basculeFonction([this] { clicSchema(chkVerrouillage); }); });
+    connect(chkaccélération, &QRadioButton::clicked, this,
+            [this] { basculeFonction([this] { clicSchema(chkaccélération); }); });
     chkVerrouillage->hide();
     chkaccélération->hide();
     v->addWidget(schema);
@@ -448,13 +450,18 @@ void frmPD3A::clicSchema(QRadioButton* option) {
         R.PD3A_Verrouillage = option->isChecked();
         R.PD3A_Acceleration = !R.PD3A_Verrouillage;
     }
-    calculeZones();
 }
 
 void frmPD3A::clicPompage(bool coche) {
     if (coche == R.PD3A_Pompage) return;
-    // A proposal that fails stores nothing: the box goes back to the setting.
-    if (!piegeErreur([&] { pd3a::changePompage(coche); })) chkpompage->setChecked(R.PD3A_Pompage);
+    // The switch moves the bands alone: Rd stays as the window shows it. A
+    // step that fails stores nothing: the box goes back to the setting.
+    if (!piegeErreur([&] { pd3a::changePompage(coche); })) {
+        chkpompage->setChecked(R.PD3A_Pompage);
+        return;
+    }
+    ecrit(txtdeltar, R.PD3A_deltar, "#0.00");
+    if (!reglageEnEchec() && !lienRompu()) verifieReglages();
 }
 
 void frmPD3A::litVariante() {

@@ -328,21 +328,32 @@ void frmPXLC::construitTeleaction(QWidget* page) {
     v->addWidget(Fraqld);
     v->addStretch();
 
-    connect(chkTéléaction, &QCheckBox::toggled, this, [this](bool oui) {
-        basculeFonction([&] {
-            R.SA511_Teleaction = oui;
-            frmTéléaction->setVisible(oui);
-            Fraqld->setVisible(oui);
-            calculeTemporisations();
+    // The scheme's switches set the scheme, S6 and the first timer's
+    // warning: nothing else follows from them.
+    connect(chkTéléaction, &QCheckBox::toggled, this, [this] { basculeFonction([this] { afficheTeleaction(); }); });
+    connect(chkAccélération, &QRadioButton::clicked, this, [this] {
+        basculeFonction([this] {
+            R.PD3A_Acceleration = chkAccélération->isChecked();
+            afficheTeleaction();
         });
     });
-    connect(chkAccélération, &QRadioButton::clicked, this, [this] {
-        R.PD3A_Acceleration = chkAccélération->isChecked();
-        calculeTemporisations();
-    });
     connect(chkVerrouillage, &QRadioButton::clicked, this, [this] {
-        R.PD3A_Acceleration = !chkVerrouillage->isChecked();
-        calculeTemporisations();
+        basculeFonction([this] {
+            R.PD3A_Acceleration = !chkVerrouillage->isChecked();
+            afficheTeleaction();
+        });
+    });
+}
+
+void frmPXLC::afficheTeleaction() {
+    piegeErreur([&] {
+        // The scheme is the box's: the proposal unticks it in the fill step.
+        R.SA511_Teleaction = chkTéléaction->isChecked();
+        frmTéléaction->setVisible(R.SA511_Teleaction);
+        Fraqld->setVisible(R.SA511_Teleaction);
+        if (R.SA511_Teleaction) R.PXLC_QLDS6 = pxlc::positionQLDS6(R.PD3A_Acceleration);
+        ecrit(txtQLDS6, R.PXLC_QLDS6, "0");
+        afficheAvertissementT1();
     });
 }
 
@@ -680,19 +691,8 @@ void frmPXLC::verifieReglages() {
 
 void frmPXLC::calculeTemporisations() {
     piegeErreur([&] {
-        // The scheme is the box's: the proposal unticks it in the fill step.
-        R.SA511_Teleaction = chkTéléaction->isChecked();
-        if (chkTéléaction->isChecked()) {
-            frmTéléaction->show();
-            Fraqld->show();
-            R.PXLC_QLDS6 = pxlc::positionQLDS6(R.PD3A_Acceleration);
-        } else {
-            frmTéléaction->hide();
-            Fraqld->hide();
-        }
-        afficheAvertissementT1();
+        afficheTeleaction();
         pxlc::calculeTemporisations();
-        ecrit(txtQLDS6, R.PXLC_QLDS6, "0");
         const int16_t desires[] = {0, R.PD3A_t1, R.PD3A_t2, R.PD3A_t3, R.PD3A_t4};
         for (int n = 1; n <= 4; ++n) {
             formateTexte(txttdés[size_t(n)], desires[n]);

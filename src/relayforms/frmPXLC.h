@@ -137,6 +137,8 @@ private:
     void ecritBande();
     // The first-step timer's warning.
     void afficheAvertissementT1();
+    // The scheme as its switches set it: its frames, S6, the warning.
+    void afficheTeleaction();
     void ecritTemporisation(int n);
     void ecritPSEL();
     void clicPsel(int i);

@@ -35,14 +35,16 @@ void proposeDoubleCircuit() {
     R.PXLN_maitre = true;
 }
 
+// Td and the relay's role have a box only on a double circuit line with a
+// signalling scheme: elsewhere they are the proposal's, whatever the road.
+void doubleCircuitSansBoite() {
+    if (reseau.typeLigne != 1 || !R.SA511_Teleaction) proposeDoubleCircuit();
+}
+
 DescriptionFenetre descriptionPXLN() {
     DescriptionFenetre d;
     d.modele = codePXLN;
-    // Their box shows only on a double circuit line with a signalling
-    // scheme: elsewhere they are the proposal's.
-    d.sansBoite = [] {
-        if (reseau.typeLigne != 1 || !R.SA511_Teleaction) proposeDoubleCircuit();
-    };
+    d.sansBoite = [] { doubleCircuitSansBoite(); };
     d.verification = [] { pxln::verifieReglages(); };
     d.titrePosteDabord = true;
     d.titres = {QStringLiteral("&Out of step"), QStringLiteral("&Resistance"), QStringLiteral("&Zones"),
@@ -373,10 +375,14 @@ void frmPXLN::construitTemporisations(QWidget* page) {
     auto* g = cadre(QString(), page);
     for (const Tempo& t : tempos) {
         BoiteTexte** box = t.box;
-        *t.box = creeBoite(g, QString::fromUtf8(t.nom), "###0", [box, regle = t.regle, pas = t.pas, autre = t.autre] {
+        const size_t k = size_t(t.nom[4] - '0');
+        // The timer is the box's as soon as it is left: a step run after,
+        // which writes the timers back into their boxes, keeps it.
+        *t.box = creeBoite(g, QString::fromUtf8(t.nom), "###0", [box, k, regle = t.regle, pas = t.pas, autre = t.autre] {
             appliqueRegleTemporisation(*box, regle, pas, autre);
+            R.SA511_tempo[k] = versLong(litNombre(*box));
         });
-        declareTemporisation(*t.box, cleTemporisation("SA511_tempo", size_t(t.nom[4] - '0')));
+        declareTemporisation(*t.box, cleTemporisation("SA511_tempo", k));
         rangee(g, {QString::fromUtf8(t.libelle), *t.box, "ms", "(Value maxi. 10000 ms)"});
     }
     v->addWidget(g);
@@ -712,6 +718,8 @@ void frmPXLN::recadreTrace() {
 void frmPXLN::parametres() {
     valideOngletGarde(ongletCourant);
     if (dechargee()) return;
+    // The sheet shows Td as OK confirms it.
+    doubleCircuitSansBoite();
     frmPXLN_p* feuille = charge<frmPXLN_p>();
     if (estChargee<frmPXLN_p>()) montreModal(feuille);
 }

@@ -293,7 +293,7 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
 
     auto* g4 = cadre(QStringLiteral("Forward pick up reactance (X4)"), page);
     txtX4_bt = creeBoite(g4, "txtX4_bt", "##0.00", [this] {
-        pxlp::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")));
+        pxlp::regleX4(litNonNegatif(txtX4_bt, QStringLiteral("a reach")), x5Tape);
         formateTexte(txtX4_bt, R.PD3A_X4_bt);
         // The out-of-step band is delta times the set X4.
         if (R.PD3A_Pompage) {
@@ -305,9 +305,11 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
         if (x5EnAttente && !lienRompu(txtX5_bt)) {
             pxlp::regleX5(R.PXLC_X5_bT);
             x5EnAttente = false;
-            formateTexte(txtpk5, R.PXLC_pk5);
-            choisitItem(chkk5, 1000 * R.PXLC_pk5);
         }
+        // k5 and the desired X5 as the rule left them.
+        formateTexte(txtX5_bt, R.PXLC_X5_bT);
+        formateTexte(txtpk5, R.PXLC_pk5);
+        choisitItem(chkk5, 1000 * R.PXLC_pk5);
         ecritX5();
     });
     nommeSaisie(txtX4_bt, QStringLiteral("Forward pick up reactance (X4)"));
@@ -327,8 +329,10 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
         // through keeps the k5 the window shows.
         if (!texteChange(txtX5_bt)) return;
         const double x5 = litNonNegatif(txtX5_bt, QStringLiteral("a reach"));
-        // Kept as typed; k5 and the set X5 follow once the tie holds.
+        // Kept as typed; k5 and the set X5 follow once the tie holds, and
+        // follow it as X4 moves.
         pxlp::x5Desire(x5);
+        x5Tape = true;
         // Also while X4 is without a value: k5 is taken against the X4 typed.
         x5EnAttente = lienRompu(txtX5_bt) || sansValeur(txtX4_bt);
         if (!x5EnAttente) pxlp::regleX5(x5);
@@ -345,8 +349,9 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
         // Only a k5 typed sets X5 again: passing through keeps an X5 typed.
         if (!texteChange(txtpk5)) return;
         pxlp::reglePk5(litValeur(txtpk5));
-        // A k5 typed is the one the proposal keeps.
+        // A k5 typed is the one the proposal keeps, the desired X5 its step.
         membres.k5Propose = R.PXLC_pk5;
+        x5Tape = false;
         formateTexte(txtX5_bt, R.PXLC_X5_bT);
         ecritX5();
         formateTexte(txtpk5, R.PXLC_pk5);
@@ -623,6 +628,7 @@ void frmPXLP::afficheReglages() {
     // A setting never made opens on the proposal, in either mode, so that its
     // boxes hold values they take and its OK computes a sound setting.
     const SurProposition proposition(pxlp::reglageNonFait());
+    x5Tape = false;
     piegeErreur([&] {
         ecritSignalisation();
         if (core.modeReglerTout) {

@@ -33,6 +33,9 @@ public:
     bool problemeIgnore = false;
     // An X5 typed while its tie with X4 was broken: set once the tie holds.
     bool x5EnAttente = false;
+    // The desired X5 typed since the window was shown (not k5 after it):
+    // X4 typed then takes k5 from it.
+    bool x5Tape = false;
 
     // Parameters
     BoiteTexte* txtko;

@@ -381,9 +381,9 @@ void frmREL100::lisZones() {
         formateTexte(txtx[4], R.SA511_x[4]);
     }
 
-    // While the setting fails, the phase selector shown is the one OK
-    // confirms: the proposal's rule on the X3 and R3 typed.
-    if (reglageEnEchec() && !sansValeur(txtx[3]) && !sansValeur(txtr[3])) rel100::suitSelecteur();
+    // The phase selector follows X3 and R3 as set, by the proposal's rule,
+    // on every road: proposed, modified, after a failure.
+    if (!sansValeur(txtx[3]) && !sansValeur(txtr[3])) rel100::suitSelecteur();
 
     // X1 still without a value keeps the ratio as it was.
     rel100::calculeZones();

@@ -181,13 +181,25 @@ void reglagesRXAP() {
     imprimeLibelle(0, QStringLiteral("Maxximal detectable fault resistance on the close end"));
     imprimeMotif(153, r.RAZOA_rMaxPoste, rxap::motif::ohms);
     imprimeOhm(163, parBoucle, true);
+    // A far end the pick-up does not reach has no such resistance, nor
+    // ratio: the page says so (its check tells it too).
+    const QString horsPortee = QStringLiteral("none: the pick-up does not reach the line's far end");
+    const bool atteint = std::isfinite(r.RAZOA_rMaxDistant);
     imprimeLibelle(0, QStringLiteral("Maximal detectable fault resistance on the remote end"));
-    imprimeMotif(153, r.RAZOA_rMaxDistant, rxap::motif::ohms);
-    imprimeOhm(163, parBoucle, true);
+    if (atteint) {
+        imprimeMotif(153, r.RAZOA_rMaxDistant, rxap::motif::ohms);
+        imprimeOhm(163, parBoucle, true);
+    } else {
+        imprimeTexte(90, horsPortee, true);
+    }
     avance();
     imprimeLibelle(0, QStringLiteral("Ratio R/X"));
-    imprimeMotif(90, r.RAZOA_rapportRX, rxap::motif::ohms);
-    p.finLigne();
+    if (atteint) {
+        imprimeMotif(90, r.RAZOA_rapportRX, rxap::motif::ohms);
+        p.finLigne();
+    } else {
+        imprimeTexte(90, QStringLiteral("none"), true);
+    }
 
     // The reaches' reactances, as the checks take them (the diagnostics
     // and the gaps read the same numbers); the out-of-step ones with the
@@ -214,12 +226,7 @@ void reglagesRXAP() {
         imprimeLibelle(0, QString::fromUtf8(x.libelle));
         imprimeMotif(123, secondaire, rxap::motif::ohms);
         imprimeOhm(133, parPhase);
-        // The primary of the secondary as printed, halves up (the product
-        // of two decimals lands on a half).
-        const double primaire = valeurOuNonFinie([&] {
-            return verifie(std::floor(std::round(secondaire * 100) * reseau.rapportImpedance + 0.5 + 1e-7) / 100);
-        });
-        imprimeMotif(153, primaire, rxap::motif::ohms);
+        imprimeMotif(153, valeurOuNonFinie([&] { return rxap::reactancePortee(x.v); }), rxap::motif::ohms);
         imprimeOhm(163, parPhase, true);
     }
     // One blank line before the timers keeps the page to its frame.

@@ -307,12 +307,13 @@ private slots:
             << std::vector<Frappe>{{"txtX4_bt", "24,33"}, {"txtX5_bt", "11,90"}, {"txtX4_bt", "19,88"},
                                    {"txtX5_bt", "9,62"}, {}}
             << "0,500";
-        // X5 between k5 1/4 and 1/2 of the set X4: X5 typed against the set
-        // X4 19,23 holds k5 at 1/2, against the proposed 33,33 at 1/4.
+        // X5 between k5 1/4 and 1/2 of the set X4 19,23: k5 1/2 in either
+        // order (typed first, against the proposed 33,33 it took 1/4, and X4
+        // typed after takes k5 again from it).
         QTest::newRow("X4 19,88, then X5 8") << std::vector<Frappe>{{"txtX4_bt", "19,88"}, {"txtX5_bt", "8"}, {}}
                                              << "0,500";
         QTest::newRow("X5 8, then X4 19,88") << std::vector<Frappe>{{"txtX5_bt", "8"}, {"txtX4_bt", "19,88"}, {}}
-                                             << "0,250";
+                                             << "0,500";
     }
     void pxlpSuiteReseau() {
         QFETCH(std::vector<Frappe>, frappes);

@@ -133,8 +133,8 @@ private slots:
     }
 
     // A pick-up that does not reach the line's far end: the remote-end
-    // resistance and the ratio print "####", and page 1 says why, with the
-    // line impedance to reach.
+    // resistance and the ratio have none, which the page says, and page 1
+    // says why, with the line impedance to reach.
     void boutNonAtteint() {
         reglages.RAZOA_rMaxDistant = std::numeric_limits<double>::quiet_NaN();
         reglages.RAZOA_rapportRX = std::numeric_limits<double>::quiet_NaN();
@@ -148,9 +148,11 @@ private slots:
                      fr("The pick up does not reach the remote end of the line on phase to earth faults. What holds "
                         "it and what to change are told below. The line impedance to reach is 26,59 Ω P")),
                  qPrintable(pages[0]));
-        QVERIFY2(contient(pages[1], fr("Maximal detectable fault resistance on the remote end\\s+####\\s+Ω/b")),
+        QVERIFY2(contient(pages[1], fr("Maximal detectable fault resistance on the remote end\\s+none: the pick-up "
+                                       "does not reach the line's far end\\s*\\n")),
                  qPrintable(pages[1]));
-        QVERIFY(contient(pages[1], "Ratio R/X\\s+####\\s*\\n"));
+        QVERIFY(contient(pages[1], "Ratio R/X\\s+none\\s*\\n"));
+        QVERIFY(!pages[1].contains("####"));
     }
 
     // A 1 A line: the paper says first that the relay needs 5 A, on the

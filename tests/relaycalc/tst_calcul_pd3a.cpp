@@ -376,38 +376,22 @@ private slots:
         QVERIFY(proche(R.PD3A_Rd_HT, 2 * (r * facteur - 15)));
     }
 
-    void clicPompageEnEchec() {
-        // A load area that cannot be computed: the click stores nothing.
-        reseauMaille225(3);
-        reseau.transitTri = 1e7;
-        R.PD3A_Pompage = false;
-        R.PD3A_Rd_HT = 33;
-        bool erreur = false;
-        try {
-            pd3a::changePompage(true);
-        } catch (const ErreurExecution&) {
-            erreur = true;
-        }
-        QVERIFY(erreur);
-        QVERIFY(!R.PD3A_Pompage);
-        QCOMPARE(R.PD3A_deltar, 0.0f);
-        QCOMPARE(R.PD3A_Rd_HT, 33.0);
-    }
-
+    // The switch sets the bands alone: Rd stays as it is, also where the
+    // load area cannot be worked out.
     void clicPompage() {
         reseauMaille225(3);
         R.PD3A_Pompage = false;
+        R.PD3A_Rd_HT = 33;
         pd3a::changePompage(true);
         QVERIFY(R.PD3A_Pompage);
         QCOMPARE(R.PD3A_deltarInt, 15.0f);
-        const double avec = R.PD3A_Rd_HT;
+        QCOMPARE(R.PD3A_Rd_HT, 33.0);
+        reseau.transitTri = 1e7;
         pd3a::changePompage(false);
+        QVERIFY(!R.PD3A_Pompage);
         QCOMPARE(R.PD3A_deltarInt, 0.0f);
-        QVERIFY(R.PD3A_Rd_HT >= avec);
-        // The same state again changes nothing.
-        R.PD3A_Rd_HT = 1;
-        pd3a::changePompage(false);
-        QCOMPARE(R.PD3A_Rd_HT, 1.0);
+        QCOMPARE(R.PD3A_deltar, 0.0f);
+        QCOMPARE(R.PD3A_Rd_HT, 33.0);
     }
 
     // Angle switch: 40 + 5 × position, the position held in 1..9.
@@ -546,7 +530,8 @@ private slots:
         R.PD3A_X2Reg_HT = 20;
         R.PD3A_X3reg_HT = x3;
         R.PD3A_X4Reg_HT = 5;
-        R.PD3A_Rd_HT = rd;
+        // Check 20 reads the resistance the potentiometer sets.
+        R.PD3A_rreg_HT = float(rd);
         R.PD3A_deltar = deltar;
         R.PD3A_Pompage = pompage;
         reseau.xLigne = 20;

@@ -595,10 +595,17 @@ private slots:
         QTest::addColumn<int>("rc1");
         QTest::addColumn<int>("rc2");
         QTest::addColumn<double>("regle");
-        QTest::newRow("3.75") << 3.75 << 4 << 2 << 3.2;
+        // The largest product at or under the desired steps of 0.4 Ω, of
+        // the same products the one of the larger rc2.
+        QTest::newRow("3.75: 9 steps") << 3.75 << 1 << 9 << 3.6;
         QTest::newRow("7.25") << 7.25 << 2 << 9 << 7.2;
-        QTest::newRow("7") << 7.0 << 5 << 3 << 6.0;
+        QTest::newRow("7: 17 steps, 16 set") << 7.0 << 1 << 16 << 6.4;
         QTest::newRow("3") << 3.0 << 1 << 7 << 2.8;
+        // Exact pairs once a product passed the desired steps.
+        QTest::newRow("30: 5 x 15") << 30.0 << 5 << 15 << 30.0;
+        QTest::newRow("26.34: 5 x 13") << 26.34 << 5 << 13 << 26.0;
+        QTest::newRow("25: 62 steps, 60 set") << 25.0 << 4 << 15 << 24.0;
+        QTest::newRow("51.2: 8 x 16") << 51.2 << 8 << 16 << 51.2;
         // rc1 is a wheel of 1 to 8.
         QTest::newRow("60: rc1 held at 8") << 60.0 << 8 << 16 << 51.2;
         QTest::newRow("below 0.4: rc1 held at 1") << 0.3 << 1 << 1 << 0.4;

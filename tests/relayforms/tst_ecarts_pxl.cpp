@@ -430,23 +430,24 @@ private slots:
 
     // The 400 kV line (60 km, 18 Ω at 80°, R0 12 / X0 50, 2000/1, 2000 A,
     // transformers 40 / 50 Ω): the proposal's pick-up and out-of-step
-    // reactances reach the transformers of both ends. Each remedy lowering
-    // X4 names X5 with it (k5 × the set X4), so that X5 stays on its step
-    // and within its tie; typed as given, the last one clears the four
-    // gaps, with no tie broken and every set box computed.
+    // reactances reach the transformers of both ends. Each remedy lowers X4
+    // alone: the proposal's X5, on its k5's step, follows it (k5 × the set
+    // X4) and stays within its tie; typed as given, the last one clears the
+    // four gaps, with no tie broken and every set box computed.
     void x4AvecX5() {
         ligne400kV(6);
         QVERIFY(proposeReglage(6));
         reglage_test::reglageConfirme(6);
         core.modeReglerTout = false;
         QStringList remedes, apres, dieses;
+        QString x5;
         bool note = true;
         ScriptModal::ajoute([&](QDialog* d) {
             for (const Ecart& e : diag.ecarts) remedes << e.remede;
             reglage_test::clique(d, "TitreOnglet(2)");
             saisit(controle<QLineEdit>(d, "txtX4_bt"), "19,88");
-            saisit(controle<QLineEdit>(d, "txtX5_bt"), "9,62");
             apres = constats();
+            x5 = controle<QLineEdit>(d, "txtX5_bt")->text();
             note = !controle<QLabel>(d, "lblLienX5")->isHidden();
             for (QLabel* l : d->findChildren<QLabel*>())
                 if (l->text().contains("####")) dieses << l->objectName();
@@ -455,13 +456,14 @@ private slots:
         montreFenetreReglage(6);
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(remedes.size(), 4);
-        for (const QString& t : remedes) QVERIFY2(t.contains(", with X5 at "), qPrintable(t));
-        QVERIFY2(remedes[3].endsWith("lower X4 to 19,88 ΩS, with X5 at 9,62 ΩS, or lower k5 to 0,125"),
-                 qPrintable(remedes[3]));
+        for (const QString& t : remedes) QVERIFY2(t.contains("lower X4 to ") && !t.contains("X5"), qPrintable(t));
+        QVERIFY2(remedes[3].endsWith("lower X4 to 19,88 ΩS or less, or lower k5 to 0,125"), qPrintable(remedes[3]));
         QVERIFY2(apres.isEmpty(), qPrintable(apres.join('\n')));
         QVERIFY(!note);
         QVERIFY2(dieses.isEmpty(), qPrintable(dieses.join(", ")));
         QCOMPARE(reglages.PXLC_pk5, 0.5);
+        QCOMPARE(x5, formateNombre(reglages.PXLC_X5reg_BT, "##0.00"));
+        QCOMPARE(reglages.PXLC_X5_bT, reglages.PXLC_X5reg_BT);
     }
 
     // A desired value the relay's steps set far from it is told: at 800/5

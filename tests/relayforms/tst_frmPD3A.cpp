@@ -541,18 +541,20 @@ private slots:
     }
 
     void caseHorsPompage() {
-        // Outside the proposal mode the click proposes Rd again from the load
-        // area, here over a typed one; the labels follow at the next run of
-        // the step.
+        // Outside the proposal mode the click takes the bands away and
+        // nothing else: Rd stays as typed, in the box, its labels and the
+        // setting.
         chargeSilencieux();
-        QString avantOnglet, apresOnglet, boiteApres;
+        QString avantClic, apresClic, apresOnglet, boiteApres, bande;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
             saisit(controle<QLineEdit>(d, "Txtrd_bt"), "5");
+            avantClic = texte(d, "txtrreg_HT");
             controle<QCheckBox>(d, "chkpompage")->click();
-            avantOnglet = texte(d, "txtrd_HT");
+            apresClic = texte(d, "txtrreg_HT");
+            bande = texte(d, "txtdeltar");
             clique(d, "TitreOnglet(2)");
-            apresOnglet = texte(d, "txtrd_HT");
+            apresOnglet = texte(d, "txtrreg_HT");
             boiteApres = texte(d, "Txtrd_bt");
             clique(d, "Command1");
         });
@@ -560,14 +562,13 @@ private slots:
         QVERIFY(!R.PD3A_Pompage);
         QCOMPARE(R.PD3A_deltar, 0.0f);
         QCOMPARE(R.PD3A_deltarInt, 0.0f);
-        // Without the band the smallest of the three case limits.
-        const double propose = std::min({R.PD3A_rdLimite1, R.PD3A_rdLimite2, R.PD3A_rdLimite3});
-        // On the hundredths of the box.
-        QVERIFY(std::fabs(R.PD3A_Rd_HT - propose) <= 0.005 * reseau.rapportImpedance + 1e-9);
-        QCOMPARE(avantOnglet, QString("10,00"));
-        // The label is the box's value times the ratio.
-        QCOMPARE(boiteApres, formateNombre(R.PD3A_Rd_HT / reseau.rapportImpedance, "##0.00"));
-        QCOMPARE(apresOnglet, formateNombre(versNombre(boiteApres) * reseau.rapportImpedance, "0.00"));
+        QCOMPARE(bande, QString("0,00"));
+        QCOMPARE(R.PD3A_Rd_bt, 5.0);
+        QCOMPARE(R.PD3A_Rd_HT, 5 * reseau.rapportImpedance);
+        QCOMPARE(boiteApres, QString("5,00"));
+        QCOMPARE(apresClic, avantClic);
+        QCOMPARE(apresOnglet, avantClic);
+        QCOMPARE(formateNombre(R.PD3A_rreg_HT, "#0.00"), avantClic);
         QVERIFY(!diag.diagDiscordance[15]);
     }
 

@@ -129,10 +129,11 @@ private slots:
         QVERIFY(R.PXLC_psel);
         QVERIFY(optionPselChoisie());
         QCOMPARE(texte(w, "txtpselxavaldésbt"), QString("25,00"));
-        // 62 steps of 0.4 Ω: rc2 8 leaves the first remainder below zero.
-        QCOMPARE(texte(w, "txtpselrc2"), QString("8"));
-        QCOMPARE(texte(w, "txtPselrc1"), QString("7"));
-        QCOMPARE(texte(w, "txtpselxavalregbt"), QString("22,40"));
+        // 62 steps of 0.4 Ω: no pair of wheels makes 61 or 62, 4 × 15 the
+        // largest product under them.
+        QCOMPARE(texte(w, "txtpselrc2"), QString("15"));
+        QCOMPARE(texte(w, "txtPselrc1"), QString("4"));
+        QCOMPARE(texte(w, "txtpselxavalregbt"), QString("24"));
         QCOMPARE(texte(w, "txtpseltetadés"), QString("75"));
         QCOMPARE(texte(w, "txtpseltetareg"), QString("74"));
         QCOMPARE(reseau.casTransit, int16_t(2));

@@ -443,12 +443,14 @@ private slots:
         QTest::addColumn<QString>("x5");
         QTest::addColumn<double>("k5");
         // Whether the first value typed breaks the tie with the proposal's
-        // other one (a set X4 about 23 Ω, X5 half of it).
+        // other one (a set X4 about 23 Ω, X5 half of it): X5 typed first
+        // does; X4 typed first carries the proposal's X5, on k5's step, with
+        // it.
         QTest::addColumn<bool>("rompu");
         for (bool x5Dabord : {true, false}) {
             const char* ordre = x5Dabord ? "X5 first" : "X4 first";
             QTest::addRow("raised, %s", ordre) << x5Dabord << "40" << "30" << 1.0 << x5Dabord;
-            QTest::addRow("lowered, %s", ordre) << x5Dabord << "5" << "1" << 0.25 << true;
+            QTest::addRow("lowered, %s", ordre) << x5Dabord << "5" << "1" << 0.25 << x5Dabord;
         }
     }
     void x5EtX4DansLesDeuxOrdres() {

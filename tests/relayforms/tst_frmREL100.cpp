@@ -165,9 +165,9 @@ private slots:
         QVERIFY2(fenetre.contains(debut), qPrintable(fenetre));
     }
 
-    // X3 typed on the pick-up page, then the Signal tab: in the proposal
-    // mode X4 (X3 - 19.32 / 2) and the phase selector (1.5 X3) follow it;
-    // outside it they keep their last values.
+    // X3 typed on the pick-up page, then the Signal tab: the phase selector
+    // (1.5 X3), which no box holds, follows it in either mode; X4 (X3 -
+    // 19.32 / 2), a box of its own, in the proposal mode only.
     void selecteurSuitX3_data() {
         QTest::addColumn<bool>("proposition");
         QTest::newRow("return") << true;
@@ -189,14 +189,14 @@ private slots:
         });
         ScriptModal::vide();
         QCOMPARE(R.SA511_x[3], 30.0);
+        QCOMPARE(xphBt, QString("45,00"));
+        QCOMPARE(xphHt, QString("90,00"));
+        QCOMPARE(R.REL100_xph, 45.0);
         if (proposition) {
-            QCOMPARE(xphBt, QString("45,00"));
-            QCOMPARE(xphHt, QString("90,00"));
             QCOMPARE(x4Texte, QString("20,34"));
-            QCOMPARE(R.REL100_xph, 45.0);
             QCOMPARE(R.SA511_x[4], 20.34);
         } else {
-            QCOMPARE(R.REL100_xph, xph);
+            QVERIFY(xph != 45.0);
             QCOMPARE(R.SA511_x[4], x4);
         }
     }
