@@ -170,7 +170,8 @@ private slots:
     void sansEcart_data() {
         QTest::addColumn<int>("modele");
         QTest::addColumn<double>("km");
-        QTest::newRow("PXLC") << 5 << 60.0;
+        // 62 km: a forward reach the PSEL 3002's wheels set within a step.
+        QTest::newRow("PXLC") << 5 << 62.0;
         QTest::newRow("PXLP") << 6 << 60.0;
         QTest::newRow("PXLN") << 7 << 30.0;
     }
@@ -185,8 +186,8 @@ private slots:
         // PXLC's 29 here, is told apart).
         QStringList horsControles;
         for (const Ecart& e : diag.ecarts)
-            if (!e.controle) horsControles << e.reglage;
-        QCOMPARE(horsControles, QStringList());
+            if (!e.controle) horsControles << texteEcart(e);
+        QVERIFY2(horsControles.isEmpty(), qPrintable(horsControles.join('\n')));
     }
 
     // A pick-up or out-of-step reactance that the proposal fits to the load
