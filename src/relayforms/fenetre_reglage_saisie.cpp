@@ -32,12 +32,6 @@ bool alt(const QKeyEvent* k) {
     return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !k->text().isEmpty() && k->text()[0].isPrint();
 }
 
-// Enter, of the main keys or the keypad, with no other key held.
-bool entree(const QKeyEvent* k) {
-    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-           !(k->modifiers() & ~Qt::KeypadModifier);
-}
-
 }  // namespace
 
 BoiteTexte* FenetreReglage::creeBoite(QWidget* parent, const QString& nom, const QString& format,
@@ -128,7 +122,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // Alt and a key never type into a box: a tab's underlined letter
             // is a shortcut, any other does nothing.
             return true;
-        } else if (e->type() == QEvent::KeyPress && entree(static_cast<QKeyEvent*>(e))) {
+        } else if (e->type() == QEvent::KeyPress && toucheEntree(static_cast<QKeyEvent*>(e))) {
             // Enter leaves the box as Tab does.
             focusNextPrevChild(true);
             return true;
