@@ -89,15 +89,17 @@ bool proposeBande() {
     bool compatible = true;
     entier([&compatible] {
         const EtatReseau& n = reseau;
-        R.Epac_deltaf = deltafPropose;
         const int16_t cas = reseau.casTransit;
         compatible = limitesCharge(true);
         reseau.casTransit = cas;
 
-        R.SA511_deltar_ht = verifie((n.xLigne + n.xSource) * (R.Epac_deltaf * coefBande));
         // The band as its box shows it, so that what derives from it is
-        // what the device is set to.
+        // what the device is set to, as the box derives it.
         R.SA511_deltar = commeAffiche(borne(bandeVoulue(), bandeProposeeMini, plageBande.haut), 1);
+        R.SA511_deltar_ht = verifie(n.rapportImpedance * R.SA511_deltar);
+        // With no reactance under the band there is no ΔF to derive: the one
+        // asked stands.
+        R.Epac_deltaf = n.xLigne + xSourceBande() > 0 ? frequenceBande(R.SA511_deltar_ht, coefBande) : deltafPropose;
 
         R.Epac_chkIr = true;
         R.Epac_Ir = 60;
@@ -144,11 +146,10 @@ void recalculeBande(double deltar, bool proposition) {
             R.SA511_deltar_ht = verifie(n.rapportImpedance * R.SA511_deltar);
             if (proposition) {
                 plusPetiteLimiteCharge();
-                R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
                 proposeResistances();
                 resistancesBouclesPrimaires();
             }
-            R.Epac_deltaf = divise(R.SA511_deltar_ht, (n.xLigne + n.xSource) * coefBande);
+            R.Epac_deltaf = frequenceBande(R.SA511_deltar_ht, coefBande);
         });
     } catch (...) {
         reseau.casTransit = cas;

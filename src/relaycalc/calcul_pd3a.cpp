@@ -63,10 +63,14 @@ double facteurAngle(double phi) {
 
 void proposeZones() {
     const PorteesGuide p = porteesGuide();
-    R.PD3A_X1_HT = p.x1;
-    R.PD3A_X2_HT = p.x2;
-    R.PD3A_X3_HT = p.x3;
-    R.PD3A_X4_HT = p.x4;
+    // As the boxes' rules take them: the secondary reach on the hundredths
+    // the box shows, times the ratio.
+    const double ri = reseau.rapportImpedance;
+    const auto commeSaisi = [ri](double ht) { return verifie(commeAffiche(divise(ht, ri), 2) * ri); };
+    R.PD3A_X1_HT = commeSaisi(p.x1);
+    R.PD3A_X2_HT = commeSaisi(p.x2);
+    R.PD3A_X3_HT = commeSaisi(p.x3);
+    R.PD3A_X4_HT = commeSaisi(p.x4);
 }
 
 void desiresSecondaires() {

@@ -44,6 +44,8 @@ double facteurRegle(double x) { return centiemes(divise(x, R.PDS_X1_bt)); }
 
 // Ties compared on the hundredths the boxes and potentiometers hold.
 constexpr double jeu = 1e-9;
+// The potentiometers' step.
+constexpr double pasFacteur = 0.01;
 
 bool facteurTenu(double x, double kMax) {
     if (!(R.PDS_X1_bt > 0)) return false;
@@ -52,13 +54,16 @@ bool facteurTenu(double x, double kMax) {
 }
 
 // A zone x set as a multiple of X1: the factor on its step and the reach it
-// gives, stated to the hundredth as the boxes show the reaches (the factor
-// is taken back from it whenever X1 is 1 Ω or more); a factor off its
-// potentiometer (the tie the window tells) leaves the zone as typed.
+// gives, stated to the hundredth as the boxes show the reaches; of the
+// factors that give that reach (several where X1 is under 1 Ω) the
+// smallest, so that the reach typed back gives the same factor. A factor
+// off its potentiometer (the tie the window tells) leaves the zone as
+// typed.
 void multipleDeX1(double x, double kMax, double& k, double& bt, double& ht) {
     if (facteurTenu(x, kMax)) {
         k = facteurRegle(x);
         bt = centiemes(k * R.PDS_X1_bt);
+        while (k - pasFacteur >= 1 - jeu && centiemes((k - pasFacteur) * R.PDS_X1_bt) == bt) k = centiemes(k - pasFacteur);
     } else {
         k = divise(x, R.PDS_X1_bt);
         bt = x;
@@ -99,10 +104,13 @@ void ajusteZones() {
             premiereZone(x1);
             regleX2(x2);
             regleX3(x3);
+            // The reaches the boxes show are those X1 keeps them near.
+            R.PDS_X2_voulu = R.PDS_X2_bt;
+            R.PDS_X3_voulu = R.PDS_x3_bt;
             R.PDS_x4 = borne(centiemes(divise(R.PDS_X4_HT, ri)), pasOhm, x4Maxi);
         },
         {&R.PDS_X1_bt, &R.PDS_X1_HT, &R.PDS_X2_bt, &R.PDS_X2_HT, &R.PDS_x3_bt, &R.PDS_X3_HT, &R.PDS_x4, &R.PDS_X,
-         &R.PDS_X_HT, &R.PD3A_K2, &R.PD3A_K3});
+         &R.PDS_X_HT, &R.PD3A_K2, &R.PD3A_K3, &R.PDS_X2_voulu, &R.PDS_X3_voulu});
 }
 
 void limiteLigne() {
@@ -348,16 +356,24 @@ void regleX1(double x1) {
     premiereZone(x1);
     // A first zone of 0 (which the window refuses) gives nothing to derive.
     if (x1 == 0) return;
-    // The other zones keep their reach as near as the factors' steps allow
-    // with the new first zone.
-    regleX2(R.PDS_X2_bt);
-    regleX3(R.PDS_x3_bt);
+    // The other zones as near the reach they were proposed or typed at as
+    // the factors' steps allow with the new first zone: a first zone typed
+    // back gives them back.
+    const auto voulu = [](double v, double regle) { return v > 0 ? v : regle; };
+    multipleDeX1(voulu(R.PDS_X2_voulu, R.PDS_X2_bt), k2Maxi, R.PD3A_K2, R.PDS_X2_bt, R.PDS_X2_HT);
+    multipleDeX1(voulu(R.PDS_X3_voulu, R.PDS_x3_bt), k3Maxi, R.PD3A_K3, R.PDS_x3_bt, R.PDS_X3_HT);
     R.SA511_ro = rapportRX();
 }
 
-void regleX2(double x2) { multipleDeX1(x2, k2Maxi, R.PD3A_K2, R.PDS_X2_bt, R.PDS_X2_HT); }
+void regleX2(double x2) {
+    R.PDS_X2_voulu = x2;
+    multipleDeX1(x2, k2Maxi, R.PD3A_K2, R.PDS_X2_bt, R.PDS_X2_HT);
+}
 
-void regleX3(double x3) { multipleDeX1(x3, k3Maxi, R.PD3A_K3, R.PDS_x3_bt, R.PDS_X3_HT); }
+void regleX3(double x3) {
+    R.PDS_X3_voulu = x3;
+    multipleDeX1(x3, k3Maxi, R.PD3A_K3, R.PDS_x3_bt, R.PDS_X3_HT);
+}
 
 void regleX4(double x4) {
     R.PD3A_k4 = x4;

@@ -395,15 +395,16 @@ void tiensDansPlages() {
     R.PDS_delta = coupeDelta(R.PDS_delta);
     R.PXLC_pselxavaldesbt = borne(R.PXLC_pselxavaldesbt, 0, desirPSELMax);
     R.PXLC_pselxamontdesbt = borne(R.PXLC_pselxamontdesbt, 0, desirPSELMax);
-    R.PXLC_pselrdesbt = borne(R.PXLC_pselrdesbt, 2, desirPSELMax);
+    R.PXLC_pselrdesbt = borne(R.PXLC_pselrdesbt, 0.01, desirPSELMax);
     R.PXLC_pseltetades = float(borne(R.PXLC_pseltetades, 45, 86));
     R.PXLC_pseltempodes = int16_t(borne(R.PXLC_pseltempodes, 0, 1980));
 }
 
 void proposeDepart() {
     const EtapeCalcul etape("the proposal");
-    R.PD3A_X1_bt = guideSecondaire(reseau.xPrim1);
-    R.PD3A_X2_bt = guideSecondaire(reseau.xPrim2);
+    // The zones on the hundredths their boxes show.
+    R.PD3A_X1_bt = commeAffiche(guideSecondaire(reseau.xPrim1), 2);
+    R.PD3A_X2_bt = commeAffiche(guideSecondaire(reseau.xPrim2), 2);
     R.PDS_x3_bt = guideSecondaire(reseau.xPrim3);
     const double i = in();
     R.PXLC_ir = 0.2 * i;
@@ -467,7 +468,8 @@ void calculeZones(Membres& m, bool proposition) {
         if (m.limiteX4Mono < l) l = m.limiteX4Mono;
         if (m.limiteX4Maxi < l) l = m.limiteX4Maxi;
         m.limiteX4 = l;
-        R.PD3A_X4_bt = divise(l, ri);
+        // On the hundredth at or under it that its box shows.
+        R.PD3A_X4_bt = auPlusAffiche(divise(l, ri), 2);
     }
 
     // The desired X5 stays as typed or proposed: the step derives it in the
@@ -530,14 +532,14 @@ void regleX4(double x4, bool x5Suit) {
     const int32_t n = rouesSous(divise(500, in() * x4));
     const double reg = grilleX4(n);
     const double regHT = primaireAffiche(reg);
-    const double x5 = x5Desire(x4, R.PXLC_pk5);
+    const double x5 = x5Desire(reg, R.PXLC_pk5);
     const double x5HT = primaireAffiche(x5);
     R.PD3A_X4_bt = x4;
     R.PD3A_X4_HT = ht;
     R.PXLC_N4 = n;
     R.PD3A_X4reg_BT = reg;
     R.PD3A_X4Reg_HT = regHT;
-    // X5 is set as k5 times the set X4, and desired as k5 times the desired X4.
+    // X5 is set, and desired, as k5 times the set X4.
     R.PXLC_X5reg_BT = verifie(R.PXLC_pk5 * reg);
     R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
     if (!x5Suit) return;
@@ -546,17 +548,17 @@ void regleX4(double x4, bool x5Suit) {
 }
 
 void proposeX5() {
-    R.PXLC_X5_bT = verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT);
+    R.PXLC_X5_bT = x5Desire(R.PD3A_X4reg_BT, R.PXLC_pk5);
     R.PXLC_X5_HT = primaireAffiche(R.PXLC_X5_bT);
     R.PXLC_pk5 = coupeK5(divise(R.PXLC_X5_bT, R.PD3A_X4reg_BT), R.PXLC_k5);
 }
 
-double x5Desire(double x4, double k5) { return pasEntiers(verifie(x4 * k5), 0.1) / 10; }
+double x5Desire(double x4Regle, double k5) { return verifie(k5 * x4Regle); }
 
 void regleK5(double k5, bool x5Suit) {
     int16_t position = 0;
     const double k = coupeK5(k5, position);
-    const double x5 = x5Desire(R.PD3A_X4_bt, k);
+    const double x5 = x5Desire(R.PD3A_X4reg_BT, k);
     const double x5HT = primaireAffiche(x5);
     const double reg = R.PD3A_X4reg_BT * k;
     R.PXLC_pk5 = k;
@@ -789,8 +791,9 @@ bool avertissementT1() { return (!R.SA511_Teleaction || R.PD3A_Acceleration) && 
 
 void proposeDesirsPSEL() {
     R.PXLC_psel = R.PXLC_optionPsel;
-    R.PXLC_pselxavaldesbt = guideSecondaire(reseau.xPrim3);
-    R.PXLC_pselxamontdesbt = guideSecondaire(reseau.xPrim3 - reseau.xLigne);
+    // On the hundredths their boxes show.
+    R.PXLC_pselxavaldesbt = commeAffiche(guideSecondaire(reseau.xPrim3), 2);
+    R.PXLC_pselxamontdesbt = commeAffiche(guideSecondaire(reseau.xPrim3 - reseau.xLigne), 2);
     R.PXLC_pseltetades = R.PXLC_teta;
     rouesAvalPSEL();
 }
@@ -815,8 +818,8 @@ bool proposePSEL() {
             if (R.rTransitTri[k] < m) m = R.rTransitTri[k];
             if (R.rTransitMaxi[k] < m) m = R.rTransitMaxi[k];
         }
-        R.PXLC_pselrdesht = verifie(m);
-        R.PXLC_pselrdesbt = divise(m, ri);
+        R.PXLC_pselrdesbt = auPlusAffiche(divise(m, ri), 2);
+        R.PXLC_pselrdesht = verifie(R.PXLC_pselrdesbt * ri);
         break;
     }
     case 3: {
@@ -825,8 +828,8 @@ bool proposePSEL() {
         const double xp = verifie(R.PXLC_pselxavalregbt * ri);
         compatible = !(xp > l);
         const double r = std::sqrt(std::fabs(verifie(l * l - xp * xp))) - divise(xp, std::tan(phi));
-        R.PXLC_pselrdesht = verifie(r);
-        R.PXLC_pselrdesbt = divise(r, ri);
+        R.PXLC_pselrdesbt = auPlusAffiche(divise(r, ri), 2);
+        R.PXLC_pselrdesht = verifie(R.PXLC_pselrdesbt * ri);
         break;
     }
     default: break;

@@ -93,7 +93,7 @@ bool zonesEnOrdre();
 void regleX1(double x1);
 void regleX2(double x2);
 // X4 also derives X5: set as k5 × set X4, and, when x5Suit (a value typed
-// in its box), desired as k5 × desired X4.
+// in its box), desired so too, as the proposal has it.
 void regleX4(double x4, bool x5Suit = true);
 // k5 is held to its list; the desired X5 follows the held k5 (x5Suit).
 void regleK5(double k5, bool x5Suit = true);
@@ -104,8 +104,8 @@ void regleKo(double ko);
 // 0.2 In for ir ("0,2 A").
 QString pasKo();
 QString pasIr();
-// Desired X5 from a desired X4 and k5, cut down to 0.1 Ω.
-double x5Desire(double x4, double k5);
+// Desired X5, by the proposal's rule whatever the road: k5 × set X4.
+double x5Desire(double x4Regle, double k5);
 // The proposal's desired X5: k5 × set X4, k5 held to its list.
 void proposeX5();
 void regleTeta(double teta);

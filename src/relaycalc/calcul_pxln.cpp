@@ -138,10 +138,14 @@ void proposeResistances() {
 bool proposeBande() {
     const EtapeCalcul etape("the out-of-step band");
     const EtatReseau& n = reseau;
-    R.Epac_deltaf = 2;
     const bool compatible = limitesProposition();
-    R.SA511_deltar_ht = verifie((n.xSource + n.xLigne) * (R.Epac_deltaf * coefBande));
-    R.SA511_deltar = borne(deltaRDesire(), deltaRMini, deltaRMaxi);
+    // The band on the hundredths its box shows, ΔF derived from it as the
+    // box derives it.
+    R.SA511_deltar = commeAffiche(borne(deltaRDesire(), deltaRMini, deltaRMaxi), 2);
+    R.SA511_deltar_ht = verifie(n.rapportImpedance * R.SA511_deltar);
+    // With no reactance under the band there is no ΔF to derive: the 2 Hz
+    // asked stand.
+    R.Epac_deltaf = n.xLigne + xSourceBande() > 0 ? frequenceBande(R.SA511_deltar_ht, coefBande) : 2;
 
     R.PXLN_IoActif = true;
     R.PXLN_io = 20;
@@ -167,10 +171,9 @@ void recalculeDeltaR(double deltar, bool proposition) {
         R.SA511_deltar_ht = verifie(n.rapportImpedance * R.SA511_deltar);
         if (proposition) {
             plusPetiteLimiteCharge();
-            R.SA511_rcharge_bt = divise(R.SA511_rcharge, n.rapportImpedance);
             proposeResistances();
         }
-        R.Epac_deltaf = divise(R.SA511_deltar_ht, (n.xLigne + n.xSource) * coefBande);
+        R.Epac_deltaf = frequenceBande(R.SA511_deltar_ht, coefBande);
     } catch (const ErreurExecution&) {
         reglages = avant;
         reseau.casTransit = cas;

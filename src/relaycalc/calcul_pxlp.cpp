@@ -101,9 +101,10 @@ void calculeParametresEtZones(Membres& m) {
     const double i = in();
     if (proposition()) {
         if (m.k5Propose > 0) R.PXLC_pk5 = m.k5Propose;
-        R.PD3A_X1_bt = pxlc::guideSecondaire(reseau.xPrim1);
-        R.PD3A_X2_bt = pxlc::guideSecondaire(reseau.xPrim2);
-        R.PD3A_x3_bt = pxlc::guideSecondaire(reseau.xPrim3);
+        // On the hundredths their boxes show.
+        R.PD3A_X1_bt = commeAffiche(pxlc::guideSecondaire(reseau.xPrim1), 2);
+        R.PD3A_X2_bt = commeAffiche(pxlc::guideSecondaire(reseau.xPrim2), 2);
+        R.PD3A_x3_bt = commeAffiche(pxlc::guideSecondaire(reseau.xPrim3), 2);
         R.PXLC_ir = 0.2 * i;
     }
 
@@ -130,9 +131,8 @@ void calculeParametresEtZones(Membres& m) {
     R.PXLC_PTETA = position;
 
     // The ko and ir wheels have 16 positions, as their boxes hold them.
-    if (proposition()) R.PD3A_ko_reg = reseau.koLigne;
-    R.PXLC_Pko = int16_t(borne(pasProche(R.PD3A_ko_reg, 0.1), 0, 15));
-    R.PXLC_ko_regle = 0.1 * R.PXLC_Pko;
+    if (proposition()) R.PD3A_ko_reg = commeAffiche(reseau.koLigne, 3);
+    regleKo(R.PD3A_ko_reg);
     R.PXLC_Pir = roue16(divise(divise(R.PXLC_ir, 0.2), i) + 0.5);
     R.PXLC_ir_regle = R.PXLC_Pir * i * 0.2;
 
@@ -178,6 +178,12 @@ void regleDelta(double delta, Membres& m) {
 }
 
 // The nearest of 0, 1 and 10.
+void regleKo(double ko) {
+    R.PD3A_ko_reg = ko;
+    R.PXLC_Pko = int16_t(borne(pasProche(ko, 0.1), 0, 15));
+    R.PXLC_ko_regle = 0.1 * R.PXLC_Pko;
+}
+
 void regleG(int16_t g) { R.PXLP_g = g <= 0 ? 0 : g <= 5 ? 1 : 10; }
 
 void regleTeta(int16_t teta) {
@@ -292,15 +298,17 @@ void calculeMiseEnRoute() {
 void proposeX4X5() {
     const EtapeCalcul etape("the start-up reaches X4 and X5");
     const double k5 = R.PXLC_pk5;
-    R.PD3A_X4_HT = R.PD3A_Pompage ? divise(R.PXLP_XAvalMax_HT, 1 + R.PDS_delta) : R.PXLP_XAvalMax_HT;
-    R.PD3A_X4_bt = divise(R.PD3A_X4_HT, ri());
+    // The desired X4 the load area leaves, on the hundredth at or under it
+    // that its box shows.
+    const double x4 = R.PD3A_Pompage ? divise(R.PXLP_XAvalMax_HT, 1 + R.PDS_delta) : R.PXLP_XAvalMax_HT;
+    R.PD3A_X4_bt = auPlusAffiche(divise(x4, ri()), 2);
+    R.PD3A_X4_HT = verifie(R.PD3A_X4_bt * ri());
     R.PXLC_N4 = rouesX4(R.PD3A_X4_bt);
     R.PD3A_X4reg_BT = reactanceX4(R.PXLC_N4);
     R.PD3A_X4Reg_HT = primaireAffiche(R.PD3A_X4reg_BT);
     // The desired X5 follows the set X4, so that it lies within the k5 the
     // device holds.
-    R.PXLC_X5_bT = verifie(k5 * R.PD3A_X4reg_BT);
-    R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * ri());
+    x5Desire(x5SurK5());
     R.PXLC_X5reg_BT = verifie(k5 * R.PD3A_X4reg_BT);
     R.PXLC_X5Reg_HT = primaireAffiche(R.PXLC_X5reg_BT);
 }
@@ -379,7 +387,7 @@ void regleX4(double x4, bool x5Tape) {
     R.PD3A_X4reg_BT = reactanceX4(n);
     R.PD3A_X4Reg_HT = primaireAffiche(R.PD3A_X4reg_BT);
     if (suit) {
-        x5Desire(verifie(R.PXLC_pk5 * R.PD3A_X4reg_BT));
+        x5Desire(x5SurK5());
     } else if (x5Tenu()) {
         R.PXLC_pk5 = k5Pour(R.PXLC_X5_bT, R.PD3A_X4reg_BT);
         positionK5();
@@ -400,6 +408,8 @@ void positionK5() {
         R.PXLC_pk5 = 1;
     }
 }
+
+double x5SurK5() { return commeAffiche(R.PXLC_pk5 * R.PD3A_X4reg_BT, 2); }
 
 void x5Desire(double x5) {
     R.PXLC_X5_bT = x5;
@@ -428,7 +438,6 @@ void regleX5(double x5) {
 }
 
 void reglePk5(double k5) {
-    const double rho = ri();
     if (k5 >= 1)
         R.PXLC_pk5 = 1;
     else if (k5 >= 0.5)
@@ -438,9 +447,8 @@ void reglePk5(double k5) {
     else
         R.PXLC_pk5 = 0.125;
     positionK5();
-    // The desired X5 follows the k5 held.
-    R.PXLC_X5_bT = verifie(R.PD3A_X4reg_BT * R.PXLC_pk5);
-    R.PXLC_X5_HT = verifie(R.PXLC_X5_bT * rho);
+    // The desired X5 follows the k5 held, on the hundredths its box shows.
+    x5Desire(x5SurK5());
     reactancesPompage();
 }
 

@@ -58,9 +58,10 @@ void regleAB(double ab);
 void regleDelta(double delta, Membres& m);
 // g is one of 0, 1 and 10: the nearest.
 void regleG(int16_t g);
-// ir and ko: the wheels of the PXLC, Int(v / step + 0.5) held within 0..15.
+// ir and ko: the wheels of the PXLC, Int(v / step + 0.5) held within 0..15;
+// the desired ko stays as typed, its wheel sets the nearest tenth.
 using pxlc::regleIr;
-using pxlc::regleKo;
+void regleKo(double ko);
 // θ already held within 0..90.
 void regleTeta(int16_t teta);
 // Zone 1, 2 or 3 from its box, on the step's rule (0 taken as 0.01, at most
@@ -120,6 +121,9 @@ void regleX4(double x4, bool x5Tape = false);
 // of the set X4, a tie of the two boxes; then k5 snapped up from it, with
 // the set X5.
 void x5Desire(double x5);
+// The desired X5 on k5's step: k5 × the set X4, on the hundredths its box
+// shows (the proposal's, and X4's or k5's rule where X5 follows them).
+double x5SurK5();
 bool x5Tenu();
 // k5 snapped up from a desired X5 and the set X4: the smallest k5 whose set
 // X5, on the hundredths the X5 box shows, reaches the desired value, so that

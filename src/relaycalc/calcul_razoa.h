@@ -132,6 +132,9 @@ bool zfReglable(double zf, double In);
 // width 8 × m × d × q / (22 × In) with m 4, d √2 and q 30 at most; the
 // forward pick-up reach Zf with In × Zf from 25 / 10.5 to 400 / 4.5.
 double porteeMaxi(double In);
+// What the desired reach and R1 boxes take: every value a proposal writes
+// there, the device's bounds told as gaps.
+inline constexpr double desirMaxi = 9999.99;
 double porteeMini(double In);
 double largeurMini(double In);
 double largeurMaxi(double In);

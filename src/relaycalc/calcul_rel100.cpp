@@ -113,6 +113,11 @@ Proposition proposeReglages() {
             for (size_t i = 1; i <= 4; ++i) x[i] = tenu(x[i]);
             for (double* k : {&R.REL100_kn1, &R.REL100_kn2, &R.REL100_kn3, &R.REL100_kn4})
                 *k = borne(*k, 0, facteurTerreMaxi);
+            // Each on the decimals its box shows, as the box's rule takes it.
+            for (double* v : {&R.REL100_r1, &R.REL100_r2, &R.REL100_r3, &R.REL100_r4, &R.REL100_rn1, &R.REL100_rn2,
+                              &R.REL100_rn3, &R.REL100_rn4, &x[1], &x[2], &x[3], &x[4]})
+                *v = commeAffiche(*v, 2);
+            for (double* k : {&R.REL100_kn1, &R.REL100_kn2, &R.REL100_kn3, &R.REL100_kn4}) *k = commeAffiche(*k, 3);
             R.REL100_xph = tenu(R.REL100_xph, 300);
             R.REL100_rph_ht = tenu(R.REL100_rph_ht, 300);
         },

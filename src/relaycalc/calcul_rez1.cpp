@@ -80,8 +80,9 @@ void convertitZone(const Zone& z, bool codesFixes) {
 
 double dansPlage(double v, double bas, double haut) { return std::min(std::max(v, bas), haut); }
 
-// A proposed reactance of zone k within what its box takes.
-double reactanceProposee(double x, int k) { return dansPlage(x, reactanceMini, reactanceMaxiZone(k)); }
+// A proposed reactance of zone k within what its box takes, on its
+// thousandths.
+double reactanceProposee(double x, int k) { return commeAffiche(dansPlage(x, reactanceMini, reactanceMaxiZone(k)), 3); }
 
 // The earth factor the proposal sets every zone: the line's, within what
 // the switches set.
@@ -806,8 +807,12 @@ void ecartsLoinDuDesire() {
     }
 }
 
-double pompagePropose() { return dansPlage(R.REZ1_X_apPropose, reactancePompageMini, reactancePompageMaxi); }
-double resistancePompageProposee() { return dansPlage(R.REZ1_R_apPropose, resistanceMini, resistanceMaxi); }
+double pompagePropose() {
+    return commeAffiche(dansPlage(R.REZ1_X_apPropose, reactancePompageMini, reactancePompageMaxi), 2);
+}
+double resistancePompageProposee() {
+    return commeAffiche(dansPlage(R.REZ1_R_apPropose, resistanceMini, resistanceMaxi), 2);
+}
 
 void proposeZone1() {
     const EtapeCalcul etape("zone 1");
@@ -847,7 +852,7 @@ bool proposeZone3() {
     const EtapeCalcul etape("zone 3");
     // The guide's step, raised so that the third zone holds 1.25 × X2; back
     // within the transformer checks where the third zone still holds then.
-    const int32_t guide = pasPompage(R.REZ1_X_apPropose);
+    const int32_t guide = pasPompage(pompagePropose());
     // The second zone as set (as the check reads it).
     const int32_t troisieme = pasPompageTroisiemeZone(R.PDS_X2_bt);
     const int32_t maxi = pasPompageMaxi();
@@ -856,7 +861,7 @@ bool proposeZone3() {
     R.REZ1_a_ap = a;
     R.REZ1_X_apreg = 20 * a + 10;
     R.REZ1_X_apreg_ht = pompagePrimaire(a);
-    R.REZ1_X_3propose = R.REZ1_X_apreg / 1.15 * 0.8;
+    R.REZ1_X_3propose = commeAffiche(R.REZ1_X_apreg / 1.15 * 0.8, 3);
     // The desired Xp says the step taken, so that the final conversion
     // keeps it.
     const double voulu = a == guide ? pompagePropose() : double(R.REZ1_X_apreg);

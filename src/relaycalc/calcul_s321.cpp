@@ -238,10 +238,11 @@ void proposeZones(double resistanceProposee) {
 void limiteZones() {
     const EtapeCalcul etape("the zones");
     etapeReglages([] {
-        limiteSecondaire(R.S321_z1_bt, plageZone);
+        // The zones as their boxes show them, within their range.
+        R.S321_z1_bt = versSimple(commeRegle(R.S321_z1_bt));
         for (double* v : {&R.RAZOA_z2_ht, &R.S321_z3_bt, &R.S321_z4_bt, &R.PDS_X1_HT, &R.PDS_X2_HT, &R.PDS_X3_HT,
                           &R.PDS_X4_HT, &R.REL100_r1_ht, &R.REL100_r2_ht, &R.REL100_r3_ht, &R.REL100_r4_ht})
-            limiteSecondaire(*v, plageZone);
+            *v = commeRegle(*v);
         for (float* v : {&R.S321_r1r6_bt, &R.S321_r1l6_bt, &R.S321_r1r5_bt, &R.S321_r1l5_bt})
             limiteSecondaire(*v, plageResistancePompage);
         for (float* v : {&R.S321_x1t6_bt, &R.S321_x1b6_bt, &R.S321_x1t5_bt, &R.S321_x1b5_bt})
@@ -254,10 +255,11 @@ void proposeSeuils() {
     etapeReglages(
         [] {
             const EtatReseau& n = reseau;
-            R.S321_zav_bt = versSimple(0.25 * n.zLigne);
-            R.S321_zam_bt = versSimple(0.75 * n.zLigne);
-            R.koReglage1 = R.koReglage2 = n.koLigne;
-            R.S321_ako1 = R.S321_ako2 = versSimple(n.argKoLigne);
+            // Each on the decimals its box shows.
+            R.S321_zav_bt = versSimple(commeAffiche(0.25 * n.zLigne, 2));
+            R.S321_zam_bt = versSimple(commeAffiche(0.75 * n.zLigne, 2));
+            R.koReglage1 = R.koReglage2 = commeAffiche(n.koLigne, 3);
+            R.S321_ako1 = R.S321_ako2 = versSimple(commeAffiche(n.argKoLigne, 3));
             R.S321_delta = surPas(15, tempoOSBD);
         },
         {&R.koReglage1});

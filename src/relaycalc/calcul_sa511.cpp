@@ -144,17 +144,18 @@ void proposeMiseEnRoute() {
             R.SA511_phia = borne(base + degVersRad(5), degVersRad(30), degVersRad(80));
             R.SA511_phiae = R.SA511_phia;
 
+            // The pick-up and the zones as their boxes show them: R/X and
+            // what follows are derived from what the device is set to.
             const Voulus v = voulus();
-            R.SA511_ra1 = tenu(v.ra1, plageMiseEnRoute);
-            R.SA511_ra2 = tenu(v.ra2, plageMiseEnRoute);
-            R.SA511_ra1e = tenu(v.ra1e, plageMiseEnRoute);
-            R.SA511_ra2e = tenu(v.ra2e, plageMiseEnRoute);
-            // The zones as their boxes show them: R/X and the pick-up are
-            // derived from what the device is set to.
-            R.SA511_x[1] = commeAffiche(tenu(v.x1, plageReactance), 2);
-            R.SA511_x[2] = commeAffiche(tenu(v.x2, plageReactance), 2);
-            R.SA511_xv = tenu(v.xv, plageMiseEnRoute);
-            R.SA511_xm = tenu(v.xm, plageMiseEnRoute);
+            const auto vu = [](double x, Plage p) { return commeAffiche(tenu(x, p), 2); };
+            R.SA511_ra1 = vu(v.ra1, plageMiseEnRoute);
+            R.SA511_ra2 = vu(v.ra2, plageMiseEnRoute);
+            R.SA511_ra1e = vu(v.ra1e, plageMiseEnRoute);
+            R.SA511_ra2e = vu(v.ra2e, plageMiseEnRoute);
+            R.SA511_x[1] = vu(v.x1, plageReactance);
+            R.SA511_x[2] = vu(v.x2, plageReactance);
+            R.SA511_xv = vu(v.xv, plageMiseEnRoute);
+            R.SA511_xm = vu(v.xm, plageMiseEnRoute);
         },
         {&R.SA511_rcharge, &R.SA511_rcharge_bt, &R.SA511_ra1, &R.SA511_ra2, &R.SA511_ra1e, &R.SA511_ra2e,
          &R.SA511_x[1], &R.SA511_x[2], &R.SA511_xv, &R.SA511_xm});

@@ -93,6 +93,10 @@ GardeCasTransit::~GardeCasTransit() { reseau.casTransit = m_cas; }
 
 double xSourceBande() { return reseau.typeLiaison == 0 ? xSourceDuCas(2) : reseau.xSource; }
 
+double frequenceBande(double deltarHT, double coefBande) {
+    return divise(deltarHT, (reseau.xLigne + xSourceBande()) * coefBande);
+}
+
 void plusPetiteLimiteCharge() {
     EtatReglages& r = reglages;
     double m = r.rTransitMaxi[1];
@@ -110,6 +114,7 @@ void plusPetiteLimiteCharge() {
     default: break;
     }
     r.SA511_rcharge = verifie(m);
+    r.SA511_rcharge_bt = divise(m, reseau.rapportImpedance);
 }
 
 void resistancesBouclesPrimaires() {
@@ -541,4 +546,9 @@ double commeAffiche(double v, int decimales) {
     const double echelle = std::pow(10.0, decimales);
     const double n = pasProche(std::fabs(v), 1 / echelle);
     return std::copysign(n / echelle, v);
+}
+
+double auPlusAffiche(double v, int decimales) {
+    const double echelle = std::pow(10.0, decimales);
+    return pasEntiers(v, 1 / echelle) / echelle;
 }

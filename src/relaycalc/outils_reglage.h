@@ -32,6 +32,9 @@ double racineArrondie(double x, double echelle = 1);
 // v as a box of `decimales` decimals shows it (halves away from zero, on
 // the decimal seen): a setting is what its box shows.
 double commeAffiche(double v, int decimales);
+// The largest value a box of `decimales` decimals shows at or under v: a
+// proposal bounded by the load writes its box so.
+double auPlusAffiche(double v, int decimales);
 
 // The primary ohms of a set value in secondary ohms, as its window and its
 // report show them beside it: the secondary to the hundredth of a number
@@ -99,10 +102,15 @@ private:
 // proposal's load limits end, whatever case is in force; elsewhere the
 // network's.
 double xSourceBande();
+// The frequency deviation ΔF (Hz) of a band deltarHT wide (primary ohms) on
+// that source reactance, `coefBande` ohms per hertz and ohm: the proposal and
+// the ΔR box derive it by this one rule.
+double frequenceBande(double deltarHT, double coefBande);
 
 // SA511_rcharge := the smallest load-area limit that applies to the link
 // kind (EPAC, PXLN): on a meshed line rTransitTri and rTransitMaxi 1..6, on
-// a plant link rTransitMaxi 1 and 2, otherwise rTransitMaxi(1).
+// a plant link rTransitMaxi 1 and 2, otherwise rTransitMaxi(1); and
+// SA511_rcharge_bt, its secondary value.
 void plusPetiteLimiteCharge();
 // The four loop resistances Epac_r…_ht from their secondary values (EPAC,
 // PXLN).

@@ -252,6 +252,10 @@ struct EtatReglages {
     double PDS_x4 = 0;              // backward reactance X4 as set, secondary
     int16_t PDS_t2r = 0;            // quick second-step timer, ms
     int16_t PDS_t2n = 0;            // slow second-step timer, ms
+    // The reaches X2 and X3 were proposed or typed at, secondary (0: as
+    // set): a new X1 sets each as near it as its factor's steps allow.
+    double PDS_X2_voulu = 0;
+    double PDS_X3_voulu = 0;
 
     // Work arrays of the proposals (primary ohms): resistive limit at load
     // point Nk of each load case (entries 1..6; SA 511 and S321-5 use 0..5).

@@ -385,9 +385,12 @@ void frmEpac::construitSourceFaible(QWidget* page) {
     gauche->addWidget(faible);
 
     auto* attente = cadre(QStringLiteral("(pannel waiting for a definition)"), page);
-    // These three hold no setting; each shows what it took, as the others.
+    // These three hold no setting; each shows what it took, as the others,
+    // and stays empty while nothing was typed.
     const auto sansReglage = [this, attente](BoiteTexte*& b, const char* nom, const char* format) {
-        b = creeBoite(attente, QString::fromUtf8(nom), QString::fromUtf8(format), [&b] { formateTexte(b, litValeur(b)); });
+        b = creeBoite(attente, QString::fromUtf8(nom), QString::fromUtf8(format), [&b] {
+            if (!b->text().trimmed().isEmpty()) formateTexte(b, litValeur(b));
+        });
         horsReglage(b);
     };
     sansReglage(txtpho, "txtpho", "0.00");

@@ -87,13 +87,14 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     // 1) In) with N from 0 to 99, k5 from 1/8 to 1, ir on 15 steps of 0.2 In,
     // ko on 15 steps of 0.1, φ from 45 to 86 degrees; the PSEL 3002 timer as
     // its wheel's caption gives it. A value between two steps takes the step
-    // its rule gives.
+    // its rule gives. A desired zone under the wheels' first step (a short
+    // line's guide reach) is taken, set at that step, and told as a gap.
     const auto sur = [](double valeur) {
         const double in = reseau.courantSecondaire;
         return in > 0 ? valeur / in : valeur;
     };
     for (BoiteTexte* b : {txtX1_bt, txtX2_bt})
-        plageVariable(b, [sur] { return PlageVariable{sur(0.2), sur(2000), QString()}; });
+        plageVariable(b, [sur] { return PlageVariable{0.01, sur(2000), QString()}; });
     plageVariable(txtX4_bt, [sur] { return PlageVariable{sur(5), sur(500), QString()}; });
     plageVariable(txtir, [] { return PlageVariable{0, 15 * 0.2 * reseau.courantSecondaire, QString()}; });
     plageSaisie(txtpk5, 0.125, 1);
@@ -106,7 +107,7 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     // the load and the line, short lines and long); the set values show the
     // wheels' bounds.
     plageSaisie(txtpseltetadés, 45, 86);
-    plageSaisie(txtpselrdésbt, 2, pxlc::desirPSELMax);
+    plageSaisie(txtpselrdésbt, 0.01, pxlc::desirPSELMax);
     plageSaisie(txtpselxamontdésbt, 0, pxlc::desirPSELMax);
     plageSaisie(txtpselxavaldésbt, 0, pxlc::desirPSELMax);
     // The timers are held to their grids.

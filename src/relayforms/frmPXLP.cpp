@@ -113,7 +113,8 @@ frmPXLP::frmPXLP() : FenetreReglage(descriptionPXLP()) {
     // 0.1, θ from 45 to 86 degrees; a/b, g and delta on their values, the
     // timers on their grids. A value between two steps takes the step its
     // rule gives; a range that follows the rated current is asked for each
-    // time.
+    // time. A desired zone under the wheels' first step (a short line's guide
+    // reach) is taken, set at that step, and told as a gap.
     const auto sur = [](double valeur) {
         const double in = reseau.courantSecondaire;
         return in > 0 ? valeur / in : valeur;
@@ -129,7 +130,7 @@ frmPXLP::frmPXLP() : FenetreReglage(descriptionPXLP()) {
     plageSaisie(txtab, 0.47, 1);
     plageSaisie(txtg, 0, 10);
     plageSaisie(txtdelta, 0.1, 1);
-    for (BoiteTexte* b : txtx_bt) plageVariable(b, [sur] { return PlageVariable{sur(0.2), 200, QString()}; });
+    for (BoiteTexte* b : txtx_bt) plageSaisie(b, 0.01, 200);
     plageSaisie(txtTdés[0], 0, 495);
     for (size_t k = 1; k < txtTdés.size(); ++k) plageSaisie(txtTdés[k], 0, 9900);
     QHBoxLayout* bas = piedModele(QStringLiteral("PXLP"));

@@ -615,9 +615,9 @@ void frmRAZOA::choisitDepuisReglages() {
 void frmRAZOA::declarePlages() {
     const double In = reseau.courantSecondaire;
     if (!(In > 0)) return;
-    // The zones' reaches and R1 as the device sets them.
-    for (BoiteTexte* b : {txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt})
-        plageSaisie(b, razoa::centiemeAuDessus(razoa::porteeMini(In)), razoa::centiemeAuDessous(razoa::porteeMaxi(In)));
+    // The zones' desired reaches and R1 take every value the proposal
+    // writes: set at the device's bound beyond it, told as a gap.
+    for (BoiteTexte* b : {txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt}) plageSaisie(b, 0.01, razoa::desirMaxi);
     const razoa::Plage largeur = razoa::plageLargeur(In);
     plageSaisie(txtz2_bt, largeur.bas, largeur.haut);
     // Zf as the device sets it; Zr = D × Zf with D from 0.2 (the smallest

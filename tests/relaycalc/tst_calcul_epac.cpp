@@ -63,10 +63,11 @@ private slots:
         QTest::addColumn<double>("xlPlusXs");
         QTest::addColumn<double>("deltarHt");
         QTest::addColumn<double>("deltar");
-        // ΔR on its step of 0.1, as its box shows it.
-        QTest::newRow("30 ohms, ratio 2") << 30.0 << 2.8274333882308107 << 1.4;
-        QTest::newRow("no reactance: raised to 0.2") << 0.0 << 0.0 << 0.2;
-        QTest::newRow("above 25: lowered to 25") << 600.0 << 600 * 2 * epac::coefBande << 25.0;
+        // ΔR on its step of 0.1, as its box shows it; its primary and ΔF
+        // derived from it as the box derives them.
+        QTest::newRow("30 ohms, ratio 2") << 30.0 << 2.8 << 1.4;
+        QTest::newRow("no reactance: raised to 0.2") << 0.0 << 0.4 << 0.2;
+        QTest::newRow("above 25: lowered to 25") << 600.0 << 50.0 << 25.0;
     }
     void bandeProposee() {
         QFETCH(double, xlPlusXs);
@@ -77,7 +78,9 @@ private slots:
         QVERIFY(epac::proposeBande());
         QVERIFY(proche(R.SA511_deltar_ht, deltarHt, 1e-12));
         QVERIFY(proche(R.SA511_deltar, deltar, 1e-12));
-        QCOMPARE(R.Epac_deltaf, 2.0);
+        // 1,98 Hz for the band of 30 Ω set at 1,4 ΩS; 2 Hz asked where no
+        // reactance gives any.
+        QVERIFY(proche(R.Epac_deltaf, xlPlusXs > 0 ? deltarHt / (xlPlusXs * epac::coefBande) : 2.0, 1e-12));
         QVERIFY(R.Epac_chkIr && R.Epac_chkIi && R.Epac_chkIp);
         QCOMPARE(R.Epac_Ir, 60.0);
         QCOMPARE(R.Epac_Ii, 20.0);

@@ -104,7 +104,9 @@ private slots:
         QTest::newRow("X2 12: K2 1,50 exactly") << 8.0 << 2 << 12.0 << 1.5 << 12.0;
         QTest::newRow("X2 40,03: K2 at 5,00") << 8.0 << 2 << 40.03 << 5.0 << 40.0;
         QTest::newRow("X2 7,97: K2 at 1,00") << 8.0 << 2 << 7.97 << 1.0 << 8.0;
-        QTest::newRow("X3 0,62 on a first zone of 0,5") << 0.5 << 3 << 0.62 << 1.24 << 0.62;
+        // Under 1 Ω several factors give a reach: the smallest, so that the
+        // reach typed back gives the same factor.
+        QTest::newRow("X3 0,62 on a first zone of 0,5") << 0.5 << 3 << 0.62 << 1.23 << 0.62;
         QTest::newRow("X2 1,5 on a first zone of 1,01") << 1.01 << 2 << 1.5 << 1.49 << 1.5;
     }
     void facteursSurLeurPas() {
@@ -133,13 +135,38 @@ private slots:
         QVERIFY2(std::fabs(facteur - k) < 1e-12, qPrintable(QString::number(facteur, 'g', 17)));
         QVERIFY(std::fabs(bt - regle) < 1e-12);
     }
+    // A new first zone sets the third as near the reach typed as its factor
+    // allows; the first zone typed back gives the third zone back.
     void premiereZoneChangee() {
         pds::regleX1(14.05);
         pds::regleX3(26.34);
+        QVERIFY(std::fabs(reglages.PDS_x3_bt - 26.27) < 1e-12);
         pds::regleX1(15);
-        QVERIFY(std::fabs(reglages.PD3A_K3 - 1.75) < 1e-12);
-        QVERIFY(std::fabs(reglages.PDS_x3_bt - 26.25) < 1e-12);
-        QVERIFY(std::fabs(reglages.PDS_X3_HT - 2 * 26.25) < 1e-12);
+        QVERIFY(std::fabs(reglages.PD3A_K3 - 1.76) < 1e-12);
+        QVERIFY(std::fabs(reglages.PDS_x3_bt - 26.4) < 1e-12);
+        QVERIFY(std::fabs(reglages.PDS_X3_HT - 2 * 26.4) < 1e-12);
+        pds::regleX1(14.05);
+        QVERIFY(std::fabs(reglages.PD3A_K3 - 1.87) < 1e-12);
+        QVERIFY(std::fabs(reglages.PDS_x3_bt - 26.27) < 1e-12);
+    }
+    // A reach typed back as its box shows it keeps the factor, under 1 Ω too.
+    void porteeRetapee_data() {
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("x2");
+        for (double x1 : {0.27, 0.41, 0.5, 0.81, 1.01})
+            for (double x2 : {1.0, 1.3, 2.0})
+                QTest::addRow("X1 %g, X2 %g", x1, x2) << x1 << x2;
+    }
+    void porteeRetapee() {
+        QFETCH(double, x1);
+        QFETCH(double, x2);
+        reseau.rapportImpedance = 2;
+        pds::regleX1(x1);
+        pds::regleX2(x2);
+        const double k = reglages.PD3A_K2, bt = reglages.PDS_X2_bt;
+        pds::regleX2(bt);
+        QCOMPARE(reglages.PD3A_K2, k);
+        QCOMPARE(reglages.PDS_X2_bt, bt);
     }
 
     void coefficientSansPremiereZone() {

@@ -213,8 +213,9 @@ private slots:
         QCOMPARE(R.PXLC_pk5, coupe);
         QCOMPARE(int(R.PXLC_k5), position);
         PROCHE(R.PXLC_X5reg_BT, 500.0 / 17 * coupe);
-        // The desired X5 follows the k5 held.
-        if (k5 == 0.3) QCOMPARE(R.PXLC_X5_bT, 15.0);
+        // The desired X5 follows the k5 held, as the proposal sets it: k5 ×
+        // set X4.
+        PROCHE(R.PXLC_X5_bT, 500.0 / 17 * coupe);
     }
 
     void limiteX4Proposee() {
@@ -703,8 +704,9 @@ private slots:
         double m = R.rTransitTri[1];
         for (size_t k = 1; k <= 6; ++k) m = std::min({m, R.rTransitTri[k], R.rTransitMaxi[k]});
         QVERIFY(m > 0);
-        QCOMPARE(R.PXLC_pselrdesht, m);
-        QCOMPARE(R.PXLC_pselrdesbt, m / 2);
+        // On the hundredth at or under it that its box shows.
+        QCOMPARE(R.PXLC_pselrdesbt, std::floor(m / 2 * 100) / 100);
+        QCOMPARE(R.PXLC_pselrdesht, R.PXLC_pselrdesbt * 2);
     }
 
     void proposePSELClient_data() {
@@ -726,8 +728,8 @@ private slots:
         const double l = 0.9 * 100 / 1.1;
         const double xp = R.PXLC_pselxavalregbt * 2;
         const double r = std::sqrt(std::fabs(l * l - xp * xp)) - xp / std::tan(degVersRad(75));
-        PROCHE(R.PXLC_pselrdesht, r, 1e-6);
-        PROCHE(R.PXLC_pselrdesbt, r / 2, 1e-6);
+        PROCHE(R.PXLC_pselrdesbt, std::floor(r / 2 * 100) / 100, 1e-9);
+        PROCHE(R.PXLC_pselrdesht, R.PXLC_pselrdesbt * 2, 1e-9);
     }
 
     void proposePSELCentrale() {

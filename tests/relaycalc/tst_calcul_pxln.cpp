@@ -166,9 +166,10 @@ private slots:
     void bandeProposee_data() {
         QTest::addColumn<double>("ri");
         QTest::addColumn<double>("deltar");
-        // ΔF 2 Hz with XL + XS = 40 Ω: ΔR = 3.7699 primary ohms.
-        QTest::newRow("ratio 1") << 1.0 << 40 * 2 * pxln::coefBande;
-        QTest::newRow("ratio 10") << 10.0 << 4 * 2 * pxln::coefBande;
+        // ΔF 2 Hz with XL + XS = 40 Ω: ΔR = 3.7699 primary ohms, on the
+        // hundredths its box shows.
+        QTest::newRow("ratio 1") << 1.0 << 3.77;
+        QTest::newRow("ratio 10") << 10.0 << 0.38;
         QTest::newRow("ratio 100: raised to 0.2") << 100.0 << 0.2;
         QTest::newRow("ratio 0.1: held at 25") << 0.1 << 25.0;
     }
@@ -182,8 +183,10 @@ private slots:
         reseau.rapportImpedance = ri;
         QVERIFY(pxln::proposeBande());
         QVERIFY(proche(R.SA511_deltar, deltar));
-        QVERIFY(proche(R.SA511_deltar_ht, 40 * 2 * pxln::coefBande));
-        QCOMPARE(R.Epac_deltaf, 2.0);
+        // Its primary value and ΔF as the box derives them: 2,0001 Hz for
+        // 3,77 Ω.
+        QVERIFY(proche(R.SA511_deltar_ht, ri * deltar));
+        QVERIFY(proche(R.Epac_deltaf, ri * deltar / (40 * pxln::coefBande)));
         QVERIFY(R.PXLN_IoActif && R.Epac_chkIi && R.Epac_chkIp);
         QCOMPARE(R.PXLN_io, 20.0);
         QCOMPARE(R.Epac_Ii, 20.0);
@@ -256,7 +259,9 @@ private slots:
         } else {
             QCOMPARE(R.Epac_rmoc_bt, 3.0);
         }
-        QVERIFY(proche(R.Epac_deltaf, 5.0 / ((reseau.xLigne + reseau.xSource) * pxln::coefBande)));
+        // On the source reactance the proposal's band takes, whatever case
+        // is in force.
+        QVERIFY(proche(R.Epac_deltaf, 5.0 / ((reseau.xLigne + xSourceBande()) * pxln::coefBande)));
 
         // With no ratio (proposal mode) or no reactance nothing of it is
         // stored.
@@ -264,7 +269,9 @@ private slots:
         if (proposition)
             reseau.rapportImpedance = 0;
         else
-            reseau.xLigne = reseau.xSource = 0;
+            // The source cancelling the line's (no voltage spread: twice
+            // its minimum).
+            reseau.tensionSimpleMax = reseau.tensionSimpleMin, reseau.xSourceMini = -reseau.xLigne / 2;
         QCOMPARE(erreurDe([=] { pxln::recalculeDeltaR(7, proposition); }), int(errDivisionParZero));
         QCOMPARE(R.SA511_deltar, avant.SA511_deltar);
         QCOMPARE(R.Epac_rmoc_bt, avant.Epac_rmoc_bt);

@@ -11,6 +11,7 @@
 #include "network/transit.h"
 #include "outils_test.h"
 #include "relaycalc/calcul_pxlp.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
@@ -200,8 +201,10 @@ private slots:
         QVERIFY(proche(R.PXLC_ko_regle, pko / 10.0));
         QCOMPARE(int(R.PXLC_Pir), pir);
         QVERIFY(proche(R.PXLC_ir_regle, pir * 0.2));
-        // A box holds ko and ir to what their wheels set; the step keeps them.
-        QCOMPARE(R.PD3A_ko_reg, boite ? R.PXLC_ko_regle : ko);
+        // The ko box keeps the desired ko as typed, as the proposal does, its
+        // wheel on the nearest tenth; the ir box holds ir to what its wheel
+        // sets; the step keeps them.
+        QCOMPARE(R.PD3A_ko_reg, ko);
         if (boite) QCOMPARE(R.PXLC_ir, R.PXLC_ir_regle);
     }
 
@@ -424,8 +427,8 @@ private slots:
         const double regle = 500.0 / (n4 + 1);
         if (n4 > 3 && n4 < 99) QVERIFY(R.PD3A_X4reg_BT <= x4);
         QVERIFY(proche(R.PD3A_X4reg_BT, regle));
-        // The desired X5 follows the set X4.
-        QVERIFY(proche(R.PXLC_X5_bT, 0.5 * regle));
+        // The desired X5 follows the set X4, on the hundredths its box shows.
+        QVERIFY(proche(R.PXLC_X5_bT, commeAffiche(0.5 * regle, 2)));
         QVERIFY(proche(R.PXLC_X5reg_BT, 0.5 * regle));
         QVERIFY(proche(R.PXLC_X5Reg_HT, 2 * auCentieme(0.5 * regle)));
         const double aval = pompage ? 1.2 * regle : regle;
@@ -541,7 +544,10 @@ private slots:
         QVERIFY(!R.PD3A_Pompage);
         QCOMPARE(R.PXLP_kPompage, R.PXLC_pk5);
         QVERIFY(R.PXLP_XAvalMax_HT > 0);
-        QVERIFY(proche(R.PD3A_X4_HT, R.PXLP_XAvalMax_HT));
+        // The desired X4 the load area leaves, on the hundredth at or under
+        // it that its box shows.
+        QVERIFY(R.PD3A_X4_HT <= R.PXLP_XAvalMax_HT && R.PD3A_X4_HT > R.PXLP_XAvalMax_HT - 0.01 * reseau.rapportImpedance);
+        QVERIFY(proche(R.PD3A_X4_HT, R.PD3A_X4_bt * reseau.rapportImpedance));
         QCOMPARE(reseau.casTransit, int16_t(2));
     }
 

@@ -86,8 +86,9 @@ private slots:
 
         const double rc = rcharge / (pompage ? 1.25 : 1.0);
         for (double v : {R.REL100_r1_ht, R.REL100_r2_ht, R.REL100_r3_ht, R.REL100_r4_ht}) QVERIFY(proche(v, rc));
-        for (double v : {R.REL100_r1, R.REL100_r4}) QVERIFY(proche(v, std::clamp(rc / 2, 0.1, 150.0)));
-        QVERIFY(proche(R.REL100_rn2, std::clamp(rn / 2, 0.1, 150.0)));
+        // The secondaries on the hundredths their boxes show.
+        for (double v : {R.REL100_r1, R.REL100_r4}) QVERIFY(proche(v, commeAffiche(std::clamp(rc / 2, 0.1, 150.0), 2)));
+        QVERIFY(proche(R.REL100_rn2, commeAffiche(std::clamp(rn / 2, 0.1, 150.0), 2)));
         // Guide reaches 16 / 30 Ω, line 19.32 Ω, ratio 2.
         QVERIFY(proche(R.SA511_x[1], 8));
         QVERIFY(proche(R.SA511_x[2], 15));
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(int(rel100::proposeReglages()), resultat);
         QVERIFY(proche(R.SA511_rcharge, rcharge));
         QVERIFY(proche(R.REL100_r2_ht, rcharge / R.PD3A_deltarInt));
-        QVERIFY(proche(R.REL100_r2, rcharge / R.PD3A_deltarInt / 2));
+        QVERIFY(proche(R.REL100_r2, commeAffiche(rcharge / R.PD3A_deltarInt / 2, 2)));
         QCOMPARE(R.REL100_rn1_ht, 30.0);
         QVERIFY(proche(R.REL100_rn1, 15));
         QCOMPARE(R.REL100_rn2, 150.0);

@@ -8,6 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "relaycalc/calcul_rez1.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
@@ -516,7 +517,8 @@ private slots:
         QCOMPARE(int(r.REZ1_a_ap), a);
         QCOMPARE(r.REZ1_x_apdes, desire);
         QCOMPARE(int(r.REZ1_X_apreg_ht), 2 * (20 * a + 10));
-        QVERIFY(proche(r.REZ1_X_3propose, r.REZ1_X_apreg / 1.15 * 0.8, 1e-9));
+        // On the thousandths the third zone's box shows.
+        QVERIFY(proche(r.REZ1_X_3propose, commeAffiche(r.REZ1_X_apreg / 1.15 * 0.8, 3), 1e-9));
         // The final conversion of the desired value keeps the step.
         rez1::calculeCommutateurs(false);
         QCOMPARE(int(r.REZ1_a_ap), a);

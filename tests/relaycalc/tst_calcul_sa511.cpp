@@ -8,6 +8,7 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "relaycalc/calcul_sa511.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
 #include <QTest>
@@ -186,15 +187,16 @@ private slots:
         QVERIFY(proche(R.SA511_phia, degVersRad(30)));
         QCOMPARE(R.SA511_phiae, R.SA511_phia);
         QCOMPARE(R.SA511_rcharge_bt, limite / 2);
+        // Each on the hundredths its box shows.
         QTEST(R.SA511_ra1, "ra1");
-        QVERIFY(proche(R.SA511_ra2, ra2));
+        QVERIFY(proche(R.SA511_ra2, commeAffiche(ra2, 2)));
         QTEST(R.SA511_ra1e, "ra1e");
-        QVERIFY(proche(R.SA511_ra2e, ra2e));
+        QVERIFY(proche(R.SA511_ra2e, commeAffiche(ra2e, 2)));
         QCOMPARE(R.SA511_x[1], 8.0);
         QTEST(R.SA511_x[2], "x2");
         QTEST(R.SA511_xv, "xv");
         // XM is not limited: negative when the line is longer than the reach.
-        QVERIFY(proche(R.SA511_xm, R.SA511_xv - reseau.xLigne / 2));
+        QVERIFY(proche(R.SA511_xm, commeAffiche(R.SA511_xv - reseau.xLigne / 2, 2)));
     }
 
     // A step that cannot be computed leaves the settings as they were.

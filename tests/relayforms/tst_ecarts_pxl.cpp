@@ -433,7 +433,7 @@ private slots:
     // transformers 40 / 50 Ω): the proposal's pick-up and out-of-step
     // reactances reach the transformers of both ends. Each remedy lowers X4
     // alone: the proposal's X5, on its k5's step, follows it (k5 × the set
-    // X4) and stays within its tie; typed as given, the last one clears the
+    // X4, on the hundredths its box shows) and stays within its tie; typed as given, the last one clears the
     // four gaps, with no tie broken and every set box computed.
     void x4AvecX5() {
         ligne400kV(6);
@@ -464,7 +464,7 @@ private slots:
         QVERIFY2(dieses.isEmpty(), qPrintable(dieses.join(", ")));
         QCOMPARE(reglages.PXLC_pk5, 0.5);
         QCOMPARE(x5, formateNombre(reglages.PXLC_X5reg_BT, "##0.00"));
-        QCOMPARE(reglages.PXLC_X5_bT, reglages.PXLC_X5reg_BT);
+        QCOMPARE(reglages.PXLC_X5_bT, commeAffiche(reglages.PXLC_X5reg_BT, 2));
     }
 
     // A desired value the relay's steps set far from it is told: at 800/5

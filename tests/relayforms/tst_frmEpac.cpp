@@ -17,6 +17,8 @@
 #include "plot/surface.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmEpac.h"
+#include "relaycalc/outils_reglage.h"
+#include "relaycalc/calcul_epac.h"
 #include "relaycalc/reglages.h"
 
 #include <QCheckBox>
@@ -107,8 +109,11 @@ private slots:
         QCOMPARE(controle<QPushButton>(w, "Command1")->text(), QString("OK"));
         QCOMPARE(w->ongletCourant, int16_t(0));
         QVERIFY(!controle(w, "options(0)")->isHidden());
-        // The band from ΔF = 2 Hz and the out-of-step defaults.
-        QCOMPARE(texte(w, "Txtdeltaf"), QString("2"));
+        // The band from ΔF = 2 Hz and the out-of-step defaults; ΔF shown as
+        // the ΔR set gives it, as the ΔR box derives it (2,01 Hz here).
+        QCOMPARE(R.Epac_deltaf, frequenceBande(R.SA511_deltar_ht, epac::coefBande));
+        QVERIFY(std::fabs(R.Epac_deltaf - 2) < 0.05);
+        QCOMPARE(texte(w, "Txtdeltaf"), formateNombre(R.Epac_deltaf, "#0.##"));
         QCOMPARE(texte(w, "txt_deltar"), formateNombre(R.SA511_deltar, "##0.0"));
         QVERIFY(R.SA511_deltar >= 0.2 && R.SA511_deltar <= 25);
         QCOMPARE(texte(w, "txt_Ir"), QString("60"));
@@ -349,8 +354,10 @@ private slots:
         chargeSilencieux(true);
         reglage_test::reglageConfirme(2);  // the setting made
         core.modeReglerTout = false;
-        // A source reactance that cancels the line's: the band divides by 0.
-        reseau.xSource = -reseau.xLigne;
+        // A source reactance that cancels the line's in the case the band
+        // stands on (no voltage spread: twice its minimum): ΔF divides by 0.
+        reseau.tensionSimpleMax = reseau.tensionSimpleMin;
+        reseau.xSourceMini = -reseau.xLigne / 2;
         const EtatReglages avant = R;
         bool visible = false;
         int16_t erreur = 0;

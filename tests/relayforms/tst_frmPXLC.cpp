@@ -103,8 +103,9 @@ private slots:
         // X4 proposed as the smallest load limit.
         const double limite = std::min({w->membres.limiteX4Tri, w->membres.limiteX4Maxi, w->membres.limiteX4Mono});
         QVERIFY(limite > 0);
-        QCOMPARE(R.PD3A_X4_bt, std::round(limite / 2 * 100) / 100);
-        QCOMPARE(texte(w, "txtX4_bt"), formateNombre(limite / 2, "##0.00"));
+        // On the hundredth at or under it that its box shows.
+        QCOMPARE(R.PD3A_X4_bt, std::floor(limite / 2 * 100) / 100);
+        QCOMPARE(texte(w, "txtX4_bt"), formateNombre(std::floor(limite / 2 * 100) / 100, "##0.00"));
         // Long line: k5 1/2, acceleration; δ from X3 = 25 secondary at 1 A.
         QCOMPARE(texte(w, "txtpk5"), QString("0,5"));
         QCOMPARE(texte(w, "txtk5"), QString("3"));
@@ -190,8 +191,9 @@ private slots:
             QCOMPARE(texte(d, "txtX4reg_BT"), QString("29,41"));
             saisit(boite(d, "txtpk5"), "0,3");
             QCOMPARE(texte(d, "txtpk5"), QString("0,5"));
-            // The desired X5 follows the k5 held: 0.5 × 30.
-            QCOMPARE(texte(d, "txtX5_bT"), QString("15"));
+            // The desired X5 follows the k5 held, as the proposal has it:
+            // 0.5 × the set X4.
+            QCOMPARE(texte(d, "txtX5_bT"), QString("14,71"));
             QCOMPARE(texte(d, "txtX5reg_BT"), QString("14,71"));
             clique(d, "TitreOnglet(1)");
             QCOMPARE(texte(d, "txtN1"), QString("39"));
@@ -241,9 +243,12 @@ private slots:
         QTest::newRow("ko 1.05") << 1 << "" << "" << "txtko" << "1,05" << "txtko_réglé" << "1,1" << 11.0;
         // The line argument is taken in whole degrees.
         QTest::newRow("θ 75") << 1 << "" << "" << "txtteta" << "75" << "txtteta" << "75" << 4.0;
-        // k5 0.7 is held at 1: the desired X5 is 18 × 1.
-        QTest::newRow("X5 of 18 × k5 held") << 0 << "txtX4_bt" << "18" << "txtpk5" << "0,7" << "txtX5_bT" << "18" << 18.0;
-        QTest::newRow("X5 of 25.2 × 0.5") << 0 << "txtX4_bt" << "25,2" << "txtpk5" << "0,5" << "txtX5_bT" << "12,60" << 12.6;
+        // k5 0.7 is held at 1: the desired X5 is the set X4, 500 / 28, × 1,
+        // as the proposal has it.
+        QTest::newRow("X5 of X4 18 set × k5 held") << 0 << "txtX4_bt" << "18" << "txtpk5" << "0,7" << "txtX5_bT" << "17,86"
+                                                   << 500.0 / 28;
+        QTest::newRow("X5 of X4 25.2 set × 0.5") << 0 << "txtX4_bt" << "25,2" << "txtpk5" << "0,5" << "txtX5_bT" << "12,50"
+                                                 << 12.5;
     }
     void saisiesArrondiesCommeTapees() {
         QFETCH(int, onglet);
@@ -270,7 +275,7 @@ private slots:
         if (boite == "txtir") QCOMPARE(double(R.PXLC_Pir), valeur);
         if (boite == "txtko") QCOMPARE(double(R.PXLC_Pko), valeur);
         if (boite == "txtteta") QCOMPARE(double(R.PXLC_PTETA), valeur);
-        if (boite == "txtpk5") QCOMPARE(R.PXLC_X5_bT, valeur);
+        if (boite == "txtpk5") QVERIFY(std::fabs(R.PXLC_X5_bT - valeur) < 1e-9);
     }
 
     void courantResiduelIntact() {
@@ -292,16 +297,49 @@ private slots:
     }
 
     // Each refusal names the range of the box's setting.
+    // On a 1 km line the guide asks a first zone under the wheels' first
+    // step: the desired box takes it as proposed, the set zone stands at
+    // that step and a gap says so; typed back, nothing changes.
+    void zoneSousLaPremiereRoue() {
+        ligneDuNiveau(5, 400, 1, 2000, 1);
+        chargeSilencieux(true);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        const EtatReglages propose = R;
+        QVERIFY(R.PD3A_X1_bt < 0.2);
+        QVERIFY(std::fabs(R.PD3A_X1reg_BT - 0.2) < 1e-12);
+        QStringList gaps;
+        for (const Ecart& e : diag.ecarts) gaps << texteEcart(e);
+        QVERIFY2(gaps.filter("First zone").filter("the smallest step of the relay").size() == 1,
+                 qPrintable(gaps.join('\n')));
+        QString message, montre;
+        ScriptModal::ajoute([&](QDialog* d) {
+            montre = texte(d, "txtX1_bt");
+            core.texteMessage.clear();
+            saisit(boite(d, "txtX1_bt"), "1");
+            saisit(boite(d, "txtX1_bt"), montre);
+            message = core.texteMessage;
+            clique(d, "Command1");
+        });
+        core.modeReglerTout = false;
+        montreFenetreReglage(5);
+        QCOMPARE(montre, formateNombre(propose.PD3A_X1_bt, "##0.00"));
+        QCOMPARE(message, QString());
+        QCOMPARE(R.PD3A_X1_bt, propose.PD3A_X1_bt);
+        QCOMPARE(R.PD3A_X1reg_BT, propose.PD3A_X1reg_BT);
+        QCOMPARE(int(R.PXLC_N1), int(propose.PXLC_N1));
+    }
+
     void saisiesRefusees_data() {
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("plage");
-        QTest::newRow("X2 beyond 2000 / In") << 0 << "txtX2_bt" << "2100" << "0,2 to 2000";
-        QTest::newRow("X1 not a number") << 0 << "txtX1_bt" << "abc" << "0,2 to 2000";
-        QTest::newRow("X1 0") << 0 << "txtX1_bt" << "0" << "0,2 to 2000";
-        QTest::newRow("X2 empty") << 0 << "txtX2_bt" << "" << "0,2 to 2000";
-        QTest::newRow("X2 below N = 99") << 0 << "txtX2_bt" << "0,19" << "0,2 to 2000";
+        // A desired zone takes every value the proposal writes, a short
+        // line's below the wheels' first step included.
+        QTest::newRow("X2 beyond 2000 / In") << 0 << "txtX2_bt" << "2100" << "0,01 to 2000";
+        QTest::newRow("X1 not a number") << 0 << "txtX1_bt" << "abc" << "0,01 to 2000";
+        QTest::newRow("X1 0") << 0 << "txtX1_bt" << "0" << "0,01 to 2000";
+        QTest::newRow("X2 empty") << 0 << "txtX2_bt" << "" << "0,01 to 2000";
         QTest::newRow("X4 0") << 0 << "txtX4_bt" << "0" << "5 to 500";
         QTest::newRow("ko beyond its wheel") << 1 << "txtko" << "5" << "0 to 1,5";
         QTest::newRow("ir beyond its wheel") << 1 << "txtir" << "100" << "0 to 3";
@@ -314,17 +352,18 @@ private slots:
         QTest::newRow("timer not a number") << 3 << "txtt2dés" << "x" << "0 to 9900";
         QTest::newRow("first timer not a number") << 3 << "txtt1dés" << "x" << "0 to 495";
         QTest::newRow("PSEL timer beyond 16 bits") << 4 << "txtpseltempodés" << "99999" << "0 to 1980";
-        QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999" << "2 to 9999,99";
-        // Wheel rc4 sets 2 Ω at least.
-        QTest::newRow("PSEL resistance 0") << 4 << "txtpselrdésbt" << "0" << "2 to 9999,99";
-        QTest::newRow("PSEL resistance empty") << 4 << "txtpselrdésbt" << "" << "2 to 9999,99";
+        QTest::newRow("PSEL resistance off the wheel") << 4 << "txtpselrdésbt" << "-999999" << "0,01 to 9999,99";
+        // Wheel rc4 sets 2 Ω at least, above any desired resistance: a
+        // desired one under it is taken, 0 is none.
+        QTest::newRow("PSEL resistance 0") << 4 << "txtpselrdésbt" << "0" << "0,01 to 9999,99";
+        QTest::newRow("PSEL resistance empty") << 4 << "txtpselrdésbt" << "" << "0,01 to 9999,99";
         // Negative reaches, resistances and timers would set the wheels below
         // their first position.
-        QTest::newRow("X1 negative") << 0 << "txtX1_bt" << "-5" << "0,2 to 2000";
-        QTest::newRow("X2 negative") << 0 << "txtX2_bt" << "-3" << "0,2 to 2000";
+        QTest::newRow("X1 negative") << 0 << "txtX1_bt" << "-5" << "0,01 to 2000";
+        QTest::newRow("X2 negative") << 0 << "txtX2_bt" << "-3" << "0,01 to 2000";
         QTest::newRow("X4 negative") << 0 << "txtX4_bt" << "-4" << "5 to 500";
         QTest::newRow("PSEL timer negative") << 4 << "txtpseltempodés" << "-100" << "0 to 1980";
-        QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5" << "2 to 9999,99";
+        QTest::newRow("PSEL resistance negative") << 4 << "txtpselrdésbt" << "-5" << "0,01 to 9999,99";
         QTest::newRow("PSEL backward reach negative") << 4 << "txtpselxamontdésbt" << "-3" << "0 to 9999,99";
         QTest::newRow("PSEL forward reach negative") << 4 << "txtpselxavaldésbt" << "-2" << "0 to 9999,99";
         // A timer its step would set to 0 ms (an instant step) is refused: 0
@@ -432,8 +471,9 @@ private slots:
         QTest::addColumn<QStringList>("saisies");
         QTest::addColumn<QString>("x5");
         QTest::addColumn<QString>("x5HT");
-        QTest::newRow("modify, 40") << false << QStringList{"40"} << "20" << "40";
-        QTest::newRow("return, 5 then 30") << true << QStringList{"5", "30"} << "15" << "30";
+        // k5 × the set X4, as the proposal has it: 500 / 26 and 500 / 17.
+        QTest::newRow("modify, 40") << false << QStringList{"40"} << "19,23" << "38,46";
+        QTest::newRow("return, 5 then 30") << true << QStringList{"5", "30"} << "14,71" << "29,42";
     }
     void x5SuitX4() {
         QFETCH(bool, proposition);
@@ -787,7 +827,7 @@ private slots:
         QVERIFY(w->membres.limiteX4Tri < avant.limiteX4Tri);
         QVERIFY(w->membres.limiteX4Maxi < avant.limiteX4Maxi);
         QCOMPARE(w->membres.limiteX4Mono, avant.limiteX4Mono);
-        QCOMPARE(R.PD3A_X4_bt, std::round(w->membres.limiteX4Mono / 2 * 100) / 100);
+        QCOMPARE(R.PD3A_X4_bt, std::floor(w->membres.limiteX4Mono / 2 * 100) / 100);
     }
 
     void okEnProposition() {

@@ -16,6 +16,7 @@
 #include "printing/colonnes.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmPXLP.h"
+#include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 #include "reseau_test.h"
 
@@ -187,9 +188,11 @@ private slots:
         // Steps counted on the decimal typed, halves up.
         QTest::newRow("ir 0.3, 1.5 steps") << "txtir" << "0,3" << "txtPir" << "2" << "0,4";
         QTest::newRow("ir 0.7, 3.5 steps") << "txtir" << "0,7" << "txtir_réglé" << "0,8" << "0,8";
-        QTest::newRow("ko 0.65") << "txtko" << "0,65" << "txtPko" << "7" << "0,700";
-        QTest::newRow("ko 0.45") << "txtko" << "0,45" << "txtPko" << "5" << "0,500";
-        QTest::newRow("ko 1.05") << "txtko" << "1,05" << "txtko_réglé" << "1,1" << "1,100";
+        // The desired ko stays as typed, as the proposal writes it; its wheel
+        // sets the nearest tenth.
+        QTest::newRow("ko 0.65") << "txtko" << "0,65" << "txtPko" << "7" << "0,650";
+        QTest::newRow("ko 0.45") << "txtko" << "0,45" << "txtPko" << "5" << "0,450";
+        QTest::newRow("ko 1.05") << "txtko" << "1,05" << "txtko_réglé" << "1,1" << "1,050";
         QTest::newRow("θ 95") << "txtteta" << "95" << "txtTETA_réglé" << "" << "";
         QTest::newRow("θ 86") << "txtteta" << "86" << "txtTETA_réglé" << "86" << "86";
         QTest::newRow("θ 46") << "txtteta" << "46" << "txtPTETA" << "16" << "46";
@@ -312,7 +315,8 @@ private slots:
         QTest::newRow("zone 3 at the lowest, 5 A") << 3 << "0,04" << 5.0f << true;
         QTest::newRow("zone 1 typed 0") << 1 << "0" << 1.0f << false;
         QTest::newRow("zone 1 empty") << 1 << "" << 1.0f << false;
-        QTest::newRow("zone 1 below the wheels") << 1 << "0,15" << 1.0f << false;
+        // A desired zone below the wheels' first step is taken, set at it.
+        QTest::newRow("zone 1 below the wheels") << 1 << "0,15" << 1.0f << true;
         QTest::newRow("zone 2 typed 0") << 2 << "0" << 1.0f << false;
         QTest::newRow("zone 3 empty, 5 A") << 3 << "" << 5.0f << false;
     }
@@ -345,7 +349,7 @@ private slots:
             std::copy(std::begin(x), std::end(x), regles);
         });
         if (!pris) {
-            QVERIFY2(message.contains("Accepted values: from " + formateNombre(0.2 / in, "0.0#") + " to 200."),
+            QVERIFY2(message.contains("Accepted values: from 0,01 to 200."),
                      qPrintable(message));
             QCOMPARE(nBoite, nAvant);
             return;
@@ -398,9 +402,9 @@ private slots:
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QString>("plage");
-        QTest::newRow("X1 not a number") << 1 << "txtx1_bt" << "abc" << "0,2 to 200";
-        QTest::newRow("X1 negative") << 1 << "txtx1_bt" << "-5" << "0,2 to 200";
-        QTest::newRow("X3 negative") << 1 << "txtx3_bt" << "-1" << "0,2 to 200";
+        QTest::newRow("X1 not a number") << 1 << "txtx1_bt" << "abc" << "0,01 to 200";
+        QTest::newRow("X1 negative") << 1 << "txtx1_bt" << "-5" << "0,01 to 200";
+        QTest::newRow("X3 negative") << 1 << "txtx3_bt" << "-1" << "0,01 to 200";
         QTest::newRow("θ not a number") << 0 << "txtteta" << "abc" << "45 to 86";
         QTest::newRow("ko beyond its wheel") << 0 << "txtko" << "2" << "0 to 1,5";
         QTest::newRow("ir beyond its wheel") << 0 << "txtir" << "100" << "0 to 3";
@@ -671,7 +675,8 @@ private slots:
             x5Etape = texte(d, "txtX5_bt");
         });
         QCOMPARE(R.PXLC_pk5, 0.25);
-        QCOMPARE(R.PXLC_X5_bT, 0.25 * R.PD3A_X4reg_BT);
+        // On the hundredths its box shows, as the proposal writes it.
+        QCOMPARE(R.PXLC_X5_bT, commeAffiche(0.25 * R.PD3A_X4reg_BT, 2));
         QCOMPARE(x5, formateNombre(R.PXLC_X5_bT, "##0.00"));
         QCOMPARE(x5Etape, x5);
         QCOMPARE(R.PXLC_X5_HT, R.PXLC_X5_bT * reseau.rapportImpedance);

@@ -227,23 +227,54 @@ private slots:
         QCOMPARE(R.RAZOA_DD, 5 / R.RAZOA_Zf_bt);
     }
 
+    // On a 5 A line the guide asks a first zone beyond the device's widest
+    // reach: the desired box takes it as proposed, the set zone stands at
+    // the device's end and a gap says so; typed back, nothing changes.
+    void zoneAuDelaDeLAppareil() {
+        ligneDuNiveau(8, 63, 60, 2000, 5);
+        frmRAZOA* w = chargeSilencieux(true);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        const EtatReglages propose = R;
+        QVERIFY(R.PD3A_X1_bt > razoa::porteeMaxi(5));
+        QVERIFY(std::fabs(R.PD3A_X1reg_BT - razoa::porteeMaxi(5)) < 1e-9);
+        QStringList gaps;
+        for (const Ecart& e : diag.ecarts) gaps << texteEcart(e);
+        QVERIFY2(gaps.filter("First zone").filter("the largest step of the relay").size() == 1,
+                 qPrintable(gaps.join('\n')));
+        QString message, montre;
+        edite(w, [&](QDialog*) {
+            montre = texte(w, "txtX1_bt");
+            core.texteMessage.clear();
+            saisit(boite(w, "txtX1_bt"), "12");
+            saisit(boite(w, "txtX1_bt"), montre);
+            message = core.texteMessage;
+        });
+        QCOMPARE(montre, formateNombre(propose.PD3A_X1_bt, "##0.00"));
+        QCOMPARE(message, QString());
+        QCOMPARE(R.PD3A_X1_bt, propose.PD3A_X1_bt);
+        QCOMPARE(R.PD3A_X1reg_BT, propose.PD3A_X1reg_BT);
+        QCOMPARE(R.RAZOA_a, propose.RAZOA_a);
+    }
+
     void zonesRefusees_data() {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("message");
-        // The device's range: 3.2 × a / (p × In) for a 4 to 99, p 5 to 100.
-        QTest::newRow("beyond the widest reach") << "txtX2_bt" << "63,37"
-                                                 << "Second zone reactance: \"63,37\" is out of range.\r\n"
-                                                    "Accepted values: from 0,13 to 63,36.";
-        QTest::newRow("beyond the device") << "txtr1_bt" << "2000"
-                                           << "First zone resistance: \"2000\" is out of range.\r\n"
-                                              "Accepted values: from 0,13 to 63,36.";
+        // A desired reach takes every value a proposal writes: the device's
+        // range, 3.2 × a / (p × In) for a 4 to 99, p 5 to 100, is told as a
+        // gap.
+        QTest::newRow("beyond any desired reach") << "txtX2_bt" << "10000"
+                                                  << "Second zone reactance: \"10000\" is out of range.\r\n"
+                                                     "Accepted values: from 0,01 to 9999,99.";
+        QTest::newRow("0") << "txtr1_bt" << "0"
+                           << "First zone resistance: \"0\" is out of range.\r\n"
+                              "Accepted values: from 0,01 to 9999,99.";
         QTest::newRow("emptied") << "txtr1_bt" << ""
                                  << "First zone resistance: an empty box, read as 0, is out of range.\r\n"
-                                    "Accepted values: from 0,13 to 63,36.";
+                                    "Accepted values: from 0,01 to 9999,99.";
         QTest::newRow("not a number") << "txtX1_bt" << "abc"
                                       << "First zone reactance: \"abc\" is not a number.\r\n"
-                                         "Accepted values: from 0,13 to 63,36.";
+                                         "Accepted values: from 0,01 to 9999,99.";
     }
     void zonesRefusees() {
         // Nothing of the refused entry is stored; no error is left pending.
