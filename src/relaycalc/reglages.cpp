@@ -1,5 +1,6 @@
 #include "relaycalc/reglages.h"
 
+#include "core/diagnostics.h"
 #include "core/modeles.h"
 #include "core/selection.h"
 #include "core/variables.h"
@@ -122,6 +123,15 @@ QString phraseTemporisationsNonReglees(int32_t modele) {
     if (noms.isEmpty()) return {};
     return QStringLiteral("Timers not set (the proposal sets no timer; type them in the settings window): %1.")
         .arg(noms.join(QStringLiteral(", ")));
+}
+
+VerdictReglage verdictReglage(int32_t modele, bool discordance) {
+    VerdictReglage v;
+    for (const Ecart& e : diag.ecarts) v.ecarts << texteEcart(e);
+    v.nonFaits = texteControlesNonFaits(diag);
+    v.enAccord = !discordance && v.ecarts.isEmpty() && v.nonFaits.isEmpty();
+    v.temporisations = phraseTemporisationsNonReglees(modele);
+    return v;
 }
 
 bool optionPselChoisie() { return reglages.PXLC_optionPsel; }

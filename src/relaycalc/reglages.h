@@ -737,6 +737,19 @@ QString texteNonReglee();
 QStringList temporisationsNonReglees(int32_t modele);
 QString phraseTemporisationsNonReglees(int32_t modele);
 
+// What the diagnostics window and page 1 say of the setting of model
+// `modele` after its numbered checks (`discordance`: one of them fails), one
+// for the other: each gap, one sentence; the checks that could not run;
+// whether the setting is in accordance with the guide (no check fails, no
+// gap, every check ran); the timers still to type.
+struct VerdictReglage {
+    QStringList ecarts;
+    QString nonFaits;
+    bool enAccord = false;
+    QString temporisations;
+};
+VerdictReglage verdictReglage(int32_t modele, bool discordance);
+
 // True when item 0 of the PSEL 3002 option chkpsel of the PXLC settings
 // window is selected (kept in the settings: a window never loaded chooses it
 // when it loads).

@@ -4,6 +4,7 @@
 #include "relayforms/fenetre_reglage_interne.h"
 
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "core/saisie.h"
 
@@ -123,6 +124,10 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // Alt and a key never type into a box: a tab's underlined letter
             // is a shortcut, any other does nothing.
             return true;
+        } else if (e->type() == QEvent::KeyPress && toucheEntree(static_cast<QKeyEvent*>(e))) {
+            // Enter leaves the box as Tab does.
+            focusNextPrevChild(true);
+            return true;
         } else if (e->type() == QEvent::FocusIn && raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
             it->second.texteEntree = box->text();
             m_enEdition = nullptr;
@@ -181,6 +186,8 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                     reglages = avant;
                     const QSignalBlocker bloque(box);
                     box->setText(tape);
+                    // In the box's format, as its rule writes it.
+                    if (double v = 0; nombreSaisi(box, v)) box->setText(formateNombre(v, formatBoite(box)));
                 }
             };
             const EtatReglages reglagesAvant = reglages;

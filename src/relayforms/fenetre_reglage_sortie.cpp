@@ -112,8 +112,12 @@ QStringList FenetreReglage::textesSaisis() const {
             QString nom = nomSaisie(const_cast<QLineEdit*>(box));
             if (nom.isEmpty()) nom = box->objectName();
             const auto a = avant.find(w);
-            textes << QStringLiteral("- ") + nom + QStringLiteral(": ") + box->text() +
-                          (a == avant.end() ? QString() : QStringLiteral(" (was ") + a->second + QLatin1Char(')'));
+            // An empty timer box says what its grey hint says: "not set".
+            const auto vu = [box](const QString& t) {
+                return t.isEmpty() && !box->placeholderText().isEmpty() ? box->placeholderText() : t;
+            };
+            textes << QStringLiteral("- ") + nom + QStringLiteral(": ") + vu(box->text()) +
+                          (a == avant.end() ? QString() : QStringLiteral(" (was ") + vu(a->second) + QLatin1Char(')'));
         } else if (auto* o = qobject_cast<const QAbstractButton*>(w); o && o->isCheckable() && o->isChecked() != c.coche) {
             if (qobject_cast<const QCheckBox*>(o))
                 textes << QStringLiteral("- ") +

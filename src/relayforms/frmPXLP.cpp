@@ -242,7 +242,7 @@ void frmPXLP::construitZones(QWidget* page) {
         const size_t k = size_t(z - 1);
         const QString n = QString::number(z);
         auto* g = cadre(QString::fromUtf8(titres[k]), page);
-        txtx_bt[k] = creeBoite(g, "txtx" + n + "_bt", "##0.##", [this, z, k] {
+        txtx_bt[k] = creeBoite(g, "txtx" + n + "_bt", pxlp::motif::zoneDesiree, [this, z, k] {
             pxlp::regleZone(z, litNonNegatif(txtx_bt[k], QStringLiteral("a reach")));
             ecritZone(z);
         });

@@ -1,8 +1,8 @@
 // The step timers the engineer types: a proposal sets none. On a real
 // display (tests/common/pilote.h): the settings window opened from the main
 // window shows each timer not typed empty, "not set" in grey, and the
-// printed report says "not set" on its row, page 1 naming every timer not
-// set; a timer typed (0 included) is set and printed, in the window opened
+// printed report says "not set" on its row, page 1 and the diagnostics
+// window naming every timer not set; a timer typed (0 included) is set and printed, in the window opened
 // again too; a timer typed for another model is never this relay's.
 #include "app/frmDemarre.h"
 #include "core/fenetres.h"
@@ -22,6 +22,7 @@
 #include "reseau_test.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -91,6 +92,17 @@ class TestTemporisations : public QObject {
     // The whole report printed from the main window, every part ticked.
     static void imprime(Pilote& p, const QString& pdf, QString* texte) {
         imprimeParLeMenu(p, pdf, [pdf, texte] { *texte = texteDuPdf(pdf, true).simplified(); });
+    }
+
+    // The diagnostics window opened from the main window's button: what it
+    // says under its checks, each visible sentence a line; closed by its OK.
+    static void litDiagnostics(Pilote& p, QStringList* dit) {
+        p.dans("frmDémarre").clique("cmdDiagnostics").dans("frmDiagnostics").alors([dit](QWidget* d) {
+             for (QLabel* l : d->findChildren<QLabel*>())
+                 if (l->isVisibleTo(d) && (l->objectName().startsWith("aucun") || l->objectName() == "lblEcarts" ||
+                                           l->objectName() == "lblNonFaits" || l->objectName() == "lblTemporisations"))
+                     *dit << l->text().split(QLatin1Char('\n'));
+         }).clique("Command1");
     }
 
     QString fichierPdf() { return dossier.filePath(QStringLiteral("job-%1.pdf").arg(++fichiers)); }
@@ -185,14 +197,23 @@ private slots:
         QFETCH(QStringList, rangees);
         ouvre(modele);
         const QString pdf = fichierPdf();
-        QStringList vue;
+        QStringList vue, diagnostics;
         QString papier;
         Pilote p;
         regle(p, fenetre, {}, boites, &vue);
+        litDiagnostics(p, &diagnostics);
         imprime(p, pdf, &papier);
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(vue, QStringList(boites.size(), QStringLiteral("<not set>")));
         QVERIFY2(papier.contains(phrase(noms)), qPrintable(papier.left(3000)));
+        // The diagnostics window says what page 1 says: the timers not set,
+        // and no more accordance than the paper's.
+        QVERIFY2(diagnostics.contains(phrase(noms)), qPrintable(diagnostics.join('\n')));
+        for (const QString& l : diagnostics)
+            if (l == QLatin1String("In accordance with the setting guide"))
+                QVERIFY2(papier.contains("No discordance with the setting guide."), qPrintable(papier.left(3000)));
+            else
+                QVERIFY2(papier.contains(l.simplified()), qPrintable(l + QStringLiteral(" in ") + papier.left(3000)));
         for (const QString& r : rangees)
             QVERIFY2(papier.contains(QRegularExpression(r)), qPrintable(r + QStringLiteral(" in ") + papier));
     }

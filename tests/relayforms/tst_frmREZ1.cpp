@@ -599,7 +599,7 @@ private slots:
             saisit(controle<QLineEdit>(d, "txt_r_2des"), "3,26");
             QCOMPARE(texte(d, "lbl_R_2reg"), QString("3,00"));
             QCOMPARE(texte(d, "lbl_b1_2"), QString("6"));
-            QCOMPARE(texte(d, "txt_r_2des"), QString("3,26"));
+            QCOMPARE(texte(d, "txt_r_2des"), QString("3,260"));
             saisit(controle<QLineEdit>(d, "txt_kn_2des"), "2,47");
             QCOMPARE(texte(d, "lbl_kn_2reg"), QString("2,5"));
             QCOMPARE(texte(d, "lbl_c_2"), QString("9"));
@@ -824,10 +824,10 @@ private slots:
         QTest::addColumn<int>("facteur");
         QTest::addColumn<QString>("message");
         QTest::newRow("1 Ω with a=20") << "1" << "chk_a_120" << 1
-                                      << "X1 desired: \"1\" cannot be set with a=20.\r\nAccepted values with "
+                                      << "X1 desired: \"1,000\" cannot be set with a=20.\r\nAccepted values with "
                                          "a=20: from 4,794 to 238,1.";
         QTest::newRow("20 Ω with a=1") << "20" << "chk_a_11" << 20
-                                      << "X1 desired: \"20\" cannot be set with a=1.\r\nAccepted values with a=1: "
+                                      << "X1 desired: \"20,000\" cannot be set with a=1.\r\nAccepted values with a=1: "
                                          "from 0,24 to 11,91.";
     }
     void porteeRefusee() {
