@@ -13,10 +13,10 @@
 #include "core/outils.h"
 #include "core/selection.h"
 #include "core/variables.h"
+#include "impression_test.h"
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "pilote.h"
-#include "printing/imprimante.h"
 #include "relaycalc/fiches.h"
 #include "relayforms/fenetre_reglage.h"
 #include "reglage_test.h"
@@ -25,7 +25,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -82,18 +81,9 @@ class TestRoutesPapier : public QObject {
         charge<frmDémarre>()->show();
     }
 
-    // The whole report printed from the main window (every part ticked by
-    // ouvre).
+    // The whole report printed from the main window.
     static void imprime(Pilote& p, const QString& pdf, QString* texte) {
-        p.dans("frmDémarre")
-            .fait([pdf] { imprimante().sortiePdf(pdf); })
-            .menu("mnuImprimer")
-            .dans("frmPrint")
-            .clique("cmd(0)")
-            .dans("frmDémarre")
-            .attend([pdf] { return QFile::exists(pdf) && !charge<frmDémarre>()->frmImpress->isVisible(); },
-                    QStringLiteral("the paper printed"))
-            .fait([pdf, texte] { *texte = pagesDuPdf(pdf).join(QStringLiteral("\n")); });
+        imprimeParLeMenu(p, pdf, [pdf, texte] { *texte = pagesDuPdf(pdf).join(QStringLiteral("\n")); });
     }
 
     QString fichierPdf() { return dossier.filePath(QStringLiteral("job-%1.pdf").arg(++fichiers)); }
