@@ -136,11 +136,7 @@ private slots:
     void entreeCommeTab_data() {
         QTest::addColumn<int>("modele");
         QTest::addColumn<QString>("fenetre");
-        const char* noms[] = {"",     "SA 511", "EPAC",    "PD3A", "PDS",  "PXLC",  "PXLP",
-                              "PXLN", "RAZOA",  "REL 100", "REZ1", "RXAP", "S321-5"};
-        const char* fenetres[] = {"",        "frmsa511", "frmEpac",   "frmPD3A", "frmPDS",  "frmPXLC", "frmPXLP",
-                                  "frmPXLN", "frmRAZOA", "frmREL100", "frmREZ1", "frmRXAP", "frmS321"};
-        for (int m = 1; m <= 12; ++m) QTest::addRow("%s", noms[m]) << m << QString::fromLatin1(fenetres[m]);
+        for (int m = 1; m <= 12; ++m) QTest::addRow("%s", modeleRelais(m)->nom) << m << nomFenetreReglage(m);
         QTest::addRow("PXLN's parameter sheet") << int(codePXLN) << QStringLiteral("frmPXLN_p");
     }
     void entreeCommeTab() {

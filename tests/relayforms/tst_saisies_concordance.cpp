@@ -119,8 +119,6 @@ private slots:
         QTest::addColumn<QString>("saisi");
         const char* modeles[] = {"",      "SA511", "EPAC",  "PD3A",  "PDS",  "PXLC",    "PXLP",
                                  "PXLN",  "RAZOA", "REL100", "REZ1", "RXAP", "S321-5"};
-        const char* fenetres[] = {"",        "frmsa511", "frmEpac",   "frmPD3A", "frmPDS",  "frmPXLC", "frmPXLP",
-                                  "frmPXLN", "frmRAZOA", "frmREL100", "frmREZ1", "frmRXAP", "frmS321"};
         // 7.0: a decimal point and a zero the box's format may not write.
         const QStringList valeurs = {"0", "1", "7.0", "13", "55", "3000"};
         for (int m = 1; m <= 12; ++m) {
@@ -130,7 +128,7 @@ private slots:
             core.modeReglerTout = false;
             QWidget* w = nullptr;
             for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->objectName() == fenetres[m]) w = t;
+                if (t->objectName() == nomFenetreReglage(m)) w = t;
             if (!w) continue;
             for (QLineEdit* b : w->findChildren<QLineEdit*>()) {
                 int page = -1;
