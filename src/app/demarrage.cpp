@@ -3,6 +3,7 @@
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "network/frmReseauOptions.h"
@@ -126,7 +127,7 @@ void initDemarre() {
         reseau.casTransit = casOffert(cas);
     }
     core.vuesCalculees = true;
-    core.protectionCalculee = false;
+    reglages.calcul.calculFini(false);
     if (ligneConnue) {
         sauf([] { chargeProtection(true); });
         sauf([] { reseau.casTransit = casDesOptions(); });
@@ -141,7 +142,7 @@ void initSuperpose() {
     core.reportMonoConnu = true;
     core.reportTriConnu = true;
     core.vuesCalculees = true;
-    core.protectionCalculee = false;
+    reglages.calcul.calculFini(false);
     core.donneesModifiees = false;
     core.protectionInconnue = false;
 }
@@ -153,9 +154,12 @@ bool autoriseFermeture() { return false; }
 void chargeProtection(const bool& chargeSeule) {
     Sablier sablier;
     laisseEvenements();
-    const bool calculeeAvant = core.protectionCalculee;
+    const bool calculeeAvant = reglages.calcul.calcule();
+    // A failure leaves the mode the engineer chose (a failed proposal is
+    // proposed afresh at the next opening all the same).
+    const bool mode = core.modeReglerTout;
     core.numeroErreur = 0;
-    core.protectionCalculee = false;
+    reglages.calcul.calculFini(false);
     trace.traceFait = false;
     if (core.diagnosticsAffiches) sauf([] { decharge<frmDiagnostics>(); });
     sablier.retire();
@@ -186,7 +190,7 @@ void chargeProtection(const bool& chargeSeule) {
     if (core.numeroErreur == 0) piegeErreur([] { verifieValeursModele(selection.typeProtection); });
 
     if (core.numeroErreur != 0) {
-        core.protectionCalculee = false;
+        reglages.calcul.calculFini(false);
         // A settings window the user opened that could not compute says so,
         // rather than leaving the click without an answer. An error already
         // reported (-1: the window told it) is not reported again.
@@ -200,9 +204,9 @@ void chargeProtection(const bool& chargeSeule) {
         // plot (nor on paper): the network alone is drawn again. The callers
         // still read the error.
         if (principale()) retraceGardantErreur();
-        core.modeReglerTout = true;
+        core.modeReglerTout = mode;
     } else {
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         trace.traceFait = false;
         trace.reseauTrace = false;
         sauf([] { decharge<frmRéseauOptions>(); });
@@ -211,7 +215,7 @@ void chargeProtection(const bool& chargeSeule) {
         core.modeReglerTout = false;
     }
     // A model without a settings window computed nothing.
-    if (!reglageDisponible(selection.typeProtection)) core.protectionCalculee = false;
+    if (!reglageDisponible(selection.typeProtection)) reglages.calcul.calculFini(false);
     core.donneesModifiees = true;
 }
 
@@ -240,7 +244,6 @@ void activeVues(int16_t typeProtection) {
         if (choisi != cas) {
             optionTransit(f, choisi)->setChecked(true);
             reseau.casTransit = choisi;
-            core.libelleTransit = libelleCas(choisi);
         }
         break;
     }

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
 #include "plot/etat_trace.h"
@@ -404,7 +405,7 @@ void frmDémarre::chargement() {
         if (QRadioButton* o = optionTransit(this, reseau.casTransit)) choisitOption(o);
         activeVues(static_cast<int16_t>(selection.typeProtection));
         rafraichitTrace();
-        if (!trace.traceFait && !core.protectionCalculee) trace.reseauTrace = false;
+        if (!trace.traceFait && !reglages.calcul.calcule()) trace.reseauTrace = false;
         core.nouvelleSelection = false;
         chargementEnCours = false;
         initOptionsDefaut();
@@ -437,9 +438,7 @@ void majReglageAnterieur(const QString& phrase) {
 }
 
 void frmDémarre::afficheReglageAnterieur() {
-    QString t;
-    if (reglageConfirmeMontre(selection.typeProtection)) t = assiseReglage(selection.typeProtection).phrase();
-    afficheReglageAnterieur(std::move(t));
+    afficheReglageAnterieur(assiseReglage(selection.typeProtection).phrase());
 }
 
 void frmDémarre::afficheReglageAnterieur(QString t) {

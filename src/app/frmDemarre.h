@@ -188,5 +188,3 @@ private:
 
 // The load-case option of a case (0, 1, 2), nullptr for another value.
 QRadioButton* optionTransit(frmDémarre* f, int cas);
-// What the drawing page prints of the load case chosen.
-QString libelleCas(int cas);

@@ -22,8 +22,6 @@
 
 namespace {
 
-const char* const libelles[3] = {"three-phase report", "single phase report", "maximal transit without report"};
-
 double courantDuCas(int cas) {
     switch (cas) {
     case 0: return reseau.transitTri;
@@ -43,8 +41,6 @@ void calcule(int cas, bool premier, bool chargement, bool changeCourant = true) 
 }
 
 }  // namespace
-
-QString libelleCas(int cas) { return cas >= 0 && cas < 3 ? QString::fromLatin1(libelles[cas]) : QString(); }
 
 void frmDémarre::brancheTransit() {
     // A double click runs its own handler after the click.
@@ -73,7 +69,6 @@ void frmDémarre::brancheTransit() {
 }
 
 void frmDémarre::preparesCas(int cas) {
-    core.libelleTransit = libelleCas(cas);
     if (cas == 0 || cas == 2) core.reportTriConnu = false;
     if (cas == 1 || cas == 2) core.reportMonoConnu = false;
 }
@@ -82,9 +77,13 @@ void frmDémarre::finCalculsCas(int cas) {
     core.vuesCalculees = true;
     reseau.casTransit = int16_t(cas);
     rafraichitTrace();
-    choisitReglerTout();
+    // Worked out again in the mode the engineer chose: "Modify" keeps the
+    // values he gave, on the new line; a proposal only in "Return", or where
+    // he gave none for the relay's end.
+    const bool mode = core.modeReglerTout;
+    core.modeReglerTout = mode || !reglagesDonnesPour(selection.typeProtection);
     chargeProtection(chargementEnCours);
-    if (core.numeroErreur != -1) choisitModifier();
+    core.modeReglerTout = mode;
 }
 
 // A load case the user chooses computes, or draws, on this selection's line
@@ -175,7 +174,6 @@ void frmDémarre::suiteReseau(FenetreReseau fenetre) {
         activeVues(int16_t(selection.typeProtection));
         if (fenetre == FenetreReseau::options || fenetre == FenetreReseau::valeurs) verifieLongueurLigne();
         if (core.numeroErreur != 0) return;
-        choisitReglerTout();
         core.reportMonoConnu = false;
         core.reportTriConnu = false;
         core.vuesCalculees = false;
@@ -183,10 +181,8 @@ void frmDémarre::suiteReseau(FenetreReseau fenetre) {
             mnutroisbouts->setEnabled(reseau.typeLigne == 3);
             mnudeuxbouts->setEnabled(reseau.typeLigne < 3 && reseau.typeLiaison != 3);
         }
-        if (ligneDeLaSelection(selection.typeProtection)) {
-            choisitReglerTout();
+        if (ligneDeLaSelection(selection.typeProtection))
             if (QRadioButton* o = optionTransit(this, reseau.casTransit)) choisitOption(o);
-        }
     });
     // Also where nothing was computed again.
     afficheReglageAnterieur();

@@ -93,7 +93,7 @@ public:
 };
 
 // Shown and printed in place of the checks' verdict while the relay is not
-// computed (protectionCalculee false): a setting whose computation failed,
+// computed (reglagesEntiers() false): a setting whose computation failed,
 // or a model without a settings window, was never checked.
 inline const QString texteNonVerifie =
     QStringLiteral("The setting is not computed: it has not been checked against the setting guide.");

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QLocale>
@@ -158,6 +159,10 @@ QString sansBlancsDeMilliers(const QString& texte) {
     static const QRegularExpression blanc(QStringLiteral(R"((?<=\d)[ \x{00A0}\x{202F}](?=\d{3}(?!\d)))"));
     QString t = texte;
     return t.remove(blanc);
+}
+
+bool toucheEntree(const QKeyEvent* k) {
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier);
 }
 
 void nommeSaisie(QLineEdit* box, const QString& nom) {

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <limits>
 
+class QKeyEvent;
 class QLineEdit;
 
 struct SaisieRefusee : std::exception {
@@ -19,6 +20,10 @@ struct SaisieRefusee : std::exception {
     explicit SaisieRefusee(QString m) : message(std::move(m)) {}
     const char* what() const noexcept override { return "saisie refusée"; }
 };
+
+// Enter, of the main keys or the keypad, with no other key held: it leaves
+// a box of a setting as Tab does.
+bool toucheEntree(const QKeyEvent* k);
 
 // The name a refusal message gives the box ("First step timer"); without
 // one the message names no box.

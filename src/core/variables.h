@@ -27,7 +27,6 @@ struct EtatCore {
     bool sauvegardeEnCours = false;
 
     // Relay computation state
-    bool protectionCalculee = false;
     bool protectionInconnue = false;
     bool modeReglerTout = false;
     bool initialisationSuspendue = false;
@@ -44,7 +43,6 @@ struct EtatCore {
     bool reportMonoConnu = false;
     bool optionsReseauSaisies = false;
     bool valeursReseauSaisies = false;
-    QString libelleTransit;
 
     // Message protocol
     QString titreMessage;

@@ -638,10 +638,8 @@ void frmRéseauOptions::enregistreValeurs() {
     r.transitMaxB = litNombre(txtitb);
     r.transitMaxC = litNombre(txtitc);
 
-    if (r.transitTri == 0) r.transitTri = 1;
-    if (r.courantTotalClient == 0) r.courantTotalClient = 1;
-    if (r.transitMono == 0) r.transitMono = 1;
-
+    // A current typed 0 (not given) is kept as typed: the load area takes
+    // it as 1 A (calculTransit).
     if (r.transitMax < r.transitTri) r.transitMax = r.transitTri;
     if (r.transitMax < r.transitMono) r.transitMax = r.transitMono;
 

@@ -270,6 +270,12 @@ void calculTransit() {
     r.zoneChargePerimee = !ok || core.numeroErreur != 0;
 }
 
+QString libelleCas(int cas) {
+    static const char* const libelles[3] = {"three-phase report", "single phase report",
+                                            "maximal transit without report"};
+    return cas >= 0 && cas < 3 ? QString::fromLatin1(libelles[cas]) : QString();
+}
+
 void prendCasTransit(int16_t cas) {
     EtatReseau& r = reseau;
     r.casTransit = cas;

@@ -2,6 +2,8 @@
 #pragma once
 #include "core/complexe.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -15,6 +17,10 @@ void calculTransit();
 // single-phase, 2 maximum) on a meshed line, the network state left as it
 // stands.
 double xSourceDuCas(int16_t cas);
+
+// The caption of load case `cas` (0..2; empty for another), which page 1
+// prints under the drawing of the case chosen.
+QString libelleCas(int cas);
 
 // Makes `cas` the load case with its current (transitCourant): the case's
 // own, on a plant link the generator's as it stands, on a customer link the

@@ -1,7 +1,7 @@
 // Saving a setting: the line row, the substation, feeder, tap and relay rows,
 // the link row, the setting header and the relay's values, in one
 // transaction. A save that fails writes nothing, tells the user and leaves
-// donneesModifiees as it was; a setting not computed (protectionCalculee
+// donneesModifiees as it was; a setting not computed (reglagesEntiers()
 // false) is not saved: the save says so and writes nothing.
 #pragma once
 #include "core/selection.h"

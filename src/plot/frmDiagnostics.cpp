@@ -7,6 +7,7 @@
 #include "core/selection.h"
 #include "core/principale.h"
 #include "relaycalc/fiches.h"
+#include "relaycalc/reglages.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -217,6 +218,14 @@ frmDiagnostics::frmDiagnostics() {
     lblNonFaits->setMinimumWidth(420);
     lblNonFaits->hide();
     v->addWidget(lblNonFaits);
+    // What the proposal leaves to the engineer, as page 1 says it.
+    lblTemporisations = new QLabel(this);
+    lblTemporisations->setObjectName("lblTemporisations");
+    lblTemporisations->setWordWrap(true);
+    lblTemporisations->setTextFormat(Qt::PlainText);
+    lblTemporisations->setMinimumWidth(420);
+    lblTemporisations->hide();
+    v->addWidget(lblTemporisations);
     lblLigneChangee = new QLabel(this);
     lblLigneChangee->setObjectName("lblLigneChangee");
     lblLigneChangee->setWordWrap(true);
@@ -257,6 +266,7 @@ void frmDiagnostics::afficheDiagnostics() {
     if (!verifie) {
         lblNonFaits->hide();
         lblEcarts->hide();
+        lblTemporisations->hide();
         lblLigneChangee->hide();
         return;
     }
@@ -267,24 +277,26 @@ void frmDiagnostics::afficheDiagnostics() {
     const QString anterieur = ligne.assise().phraseControles();
     lblLigneChangee->setText(anterieur);
     lblLigneChangee->setVisible(!anterieur.isEmpty());
-    // Checks that could not run leave no verdict of accordance.
-    const QString nonFaits = texteControlesNonFaits(diag);
-    lblNonFaits->setText(nonFaits);
-    lblNonFaits->setVisible(!nonFaits.isEmpty());
-    aucun[m]->setVisible(diag.ecarts.empty() && nonFaits.isEmpty());
-    QStringList ecarts;
-    for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
-    lblEcarts->setText(ecarts.join(QLatin1Char('\n')));
-    lblEcarts->setVisible(!ecarts.isEmpty());
+    bool discordance = false;
     const auto [premier, dernier] = numerosDiagnostics(m);
     for (int k = premier; k <= dernier; ++k) {
-        const bool discordance = diag.diagDiscordance[k - 1];
-        if (discordance) aucun[m]->hide();
+        const bool echoue = diag.diagDiscordance[k - 1];
+        discordance = discordance || echoue;
         formateTexte(txtD1[k], diag.diagLimite[k - 1]);
-        Label1[k]->setVisible(discordance);
-        txtD1[k]->setVisible(discordance);
-        Label3[k]->setVisible(discordance);
+        Label1[k]->setVisible(echoue);
+        txtD1[k]->setVisible(echoue);
+        Label3[k]->setVisible(echoue);
     }
+    // What follows the checks, as page 1 prints it.
+    const VerdictReglage verdict = verdictReglage(m, discordance);
+    aucun[m]->setVisible(verdict.enAccord);
+    lblEcarts->setText(verdict.ecarts.join(QLatin1Char('\n')));
+    lblEcarts->setVisible(!verdict.ecarts.isEmpty());
+    // Checks that could not run leave no verdict of accordance.
+    lblNonFaits->setText(verdict.nonFaits);
+    lblNonFaits->setVisible(!verdict.nonFaits.isEmpty());
+    lblTemporisations->setText(verdict.temporisations);
+    lblTemporisations->setVisible(!verdict.temporisations.isEmpty());
 }
 
 void frmDiagnostics::reject() { Command1->click(); }

@@ -34,6 +34,8 @@ public:
     // Instead of the verdict of accordance, the checks that could not run
     // and why (texteControlesNonFaits).
     QLabel* lblNonFaits = nullptr;
+    // The timers the engineer has still to type (phraseTemporisationsNonReglees).
+    QLabel* lblTemporisations = nullptr;
     // Where the setting's line has changed since it was confirmed: which
     // line its checks were run on.
     QLabel* lblLigneChangee = nullptr;

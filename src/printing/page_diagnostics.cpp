@@ -157,7 +157,7 @@ void imprimeDiagnostics() {
         return;
     }
     double bas = basCadre(impression.cadreDiagnostics);
-    bool imprime = false;
+    bool discordance = false;
     for (const Verification& v : verifications) {
         if (v.modele != modele) continue;
         if (v.numero >= 1 && v.numero <= nombreDiagnostics && diag.diagDiscordance[v.numero - 1]) {
@@ -190,7 +190,7 @@ void imprimeDiagnostics() {
                 p.imprime(QStringLiteral(" P"), true);
             }
             p.finLigne();
-            imprime = true;
+            discordance = true;
         }
         sauf([] { avanceJauge(1); });
     }
@@ -203,30 +203,27 @@ void imprimeDiagnostics() {
         placeColonne(0);
         p.imprime(phrase, true);
     };
+    // What follows the checks, as the diagnostics window says it.
+    const VerdictReglage verdict = verdictReglage(modele, discordance);
     // The settings the device could not set where the guide asks, one
     // sentence each.
-    for (const Ecart& e : diag.ecarts) {
-        imprimePhrase(texteEcart(e));
+    for (const QString& e : verdict.ecarts) {
+        imprimePhrase(e);
         p.finLigne();
-        imprime = true;
     }
     // Checks that could not run leave no verdict of accordance.
-    if (const QString nonFaits = texteControlesNonFaits(diag); !nonFaits.isEmpty()) {
-        imprimePhrase(nonFaits);
-        imprime = true;
-    }
+    if (!verdict.nonFaits.isEmpty()) imprimePhrase(verdict.nonFaits);
     placeColonne(0);
-    if (!imprime) p.imprime(QStringLiteral("No discordance with the setting guide."), true);
+    if (verdict.enAccord) p.imprime(QStringLiteral("No discordance with the setting guide."), true);
     // What the proposal leaves to the engineer.
-    if (const QString tempos = phraseTemporisationsNonReglees(modele); !tempos.isEmpty()) {
+    if (!verdict.temporisations.isEmpty()) {
         p.finLigne();
-        imprimePhrase(tempos);
+        imprimePhrase(verdict.temporisations);
     }
     // A confirmed setting whose line has changed since: the checks are those
     // of the line it was computed on, as the diagnostics window says.
-    if (reglagesImprimesConfirmes(modele))
-        if (const QString ligne = assiseReglage(modele).phraseControles(); !ligne.isEmpty()) {
-            p.finLigne();
-            imprimePhrase(ligne);
-        }
+    if (const QString ligne = assiseReglage(modele).phraseControles(); !ligne.isEmpty()) {
+        p.finLigne();
+        imprimePhrase(ligne);
+    }
 }

@@ -13,6 +13,8 @@
 #include "printing/imprimante.h"
 #include "printing/mise_en_page.h"
 #include "core/modeles.h"
+#include "network/donnees_reseau.h"
+#include "network/transit.h"
 #include "relaycalc/fiches.h"
 
 #include <QDir>
@@ -92,7 +94,7 @@ void imprimePageDessin() {
     p.y = 175;
     p.policeTaille = 10;
     p.policeNom = QStringLiteral("Arial");
-    p.imprime(core.libelleTransit, true);
+    p.imprime(libelleCas(reseau.casTransit), true);
     imprimeLegendeDessin();
 }
 

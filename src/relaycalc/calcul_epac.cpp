@@ -100,17 +100,20 @@ bool proposeBande() {
         // With no reactance under the band there is no ΔF to derive: the one
         // asked stands.
         R.Epac_deltaf = n.xLigne + xSourceBande() > 0 ? frequenceBande(R.SA511_deltar_ht, coefBande) : deltafPropose;
-
-        R.Epac_chkIr = true;
-        R.Epac_Ir = 60;
-        R.Epac_chkIi = true;
-        R.Epac_Ii = 20;
-        R.Epac_chkIp = true;
-        R.Epac_Ip = 4;
-        R.Epac_tempo = 4000;
-        R.SA511_programmeBlocage = 2;
+        proposeSeuils();
     });
     return compatible;
+}
+
+void proposeSeuils() {
+    R.Epac_chkIr = true;
+    R.Epac_Ir = 60;
+    R.Epac_chkIi = true;
+    R.Epac_Ii = 20;
+    R.Epac_chkIp = true;
+    R.Epac_Ip = 4;
+    R.Epac_tempo = 4000;
+    R.SA511_programmeBlocage = 2;
 }
 
 double resistanceDemandee() { return divise(R.SA511_rcharge, reseau.rapportImpedance) - R.SA511_deltar; }
@@ -207,6 +210,7 @@ void litSourceFaible(const SourceFaible& s) {
 void proposeSchema() {
     R.Epac_portee = reseau.ligneLongue ? 4 : 6;
     R.Epac_signal = 2;
+    R.Epac_mono = 2;
     if (R.Epac_hf < 1 || R.Epac_hf > 3) R.Epac_hf = 1;
     if (R.Epac_encl < 1 || R.Epac_encl > 4) R.Epac_encl = 1;
 }

@@ -46,6 +46,10 @@ bool limitesCharge(bool proposition);
 // Returns false when the customer's load lies within the third zone; the
 // proposal still goes on. On failure nothing is stored.
 bool proposeBande();
+// The out-of-step defaults (unblocking thresholds, timer, zones blocked):
+// they read nothing of the line, so a proposal that fails before them
+// shows them all the same.
+void proposeSeuils();
 
 // The four secondary resistances from SA511_rcharge (primary) less ΔR:
 // rmoc = rbic = rbir = Int(rcharge / ratio − ΔR), rmor = 2 × rmoc, each
@@ -87,7 +91,9 @@ struct SourceFaible {
 };
 void litSourceFaible(const SourceFaible& s);
 // Proposal of the signalling scheme: acceleration on a long line, blocking
-// overreach on a short one; signal sent on zone 2. A carrier handling or a
+// overreach on a short one; signal sent on zone 2; tripping type 2. It
+// reads the line alone, so a proposal that fails before it shows it all the
+// same. A carrier handling or a
 // recloser blocking that no option shows (a new setting) is "none" and "No".
 void proposeSchema();
 // Unblocking thresholds held in their ranges: Ir, Ii 10..100 %, Ip 1..20.

@@ -281,9 +281,14 @@ void ecartsDesControles() {
     ecartsControles(c);
 }
 
+// On a customer supply, the PSEL 3002's forward reach (primary ohms) past
+// which its resistance has no room short of the load area.
+double avalPSELMaxi() { return 0.9 * reseau.pointsNevralgiques[1].module / 1.1; }
+
 // The PSEL 3002's forward wheels set short of the desired reach by more
 // than their step of 0.4 Ω (no pair of them sets the steps between):
-// told, with the wheels' next setting above.
+// told, with the wheels' next setting above, to type as the desired reach
+// where the load area leaves room for it.
 void ecartRouesAvalPSEL() {
     const double desire = R.PXLC_pselxavaldesbt, regle = R.PXLC_pselxavalregbt;
     const double pas = 0.4 * pasEntiers(desire, 0.4);
@@ -301,10 +306,17 @@ void ecartRouesAvalPSEL() {
            QStringLiteral("the coding wheels, which set rc1 × rc2 × %1 ΩS (rc1 from 1 to 8, rc2 from 1 to 16) "
                           "and nothing between")
                .arg(formateNombre(0.4, QStringLiteral("0.0"))),
-           QStringLiteral("the wheels' next setting is %1 (rc1 %2, rc2 %3), over the desired reach")
-               .arg(ohmsEcart(dessus, QStringLiteral("ΩS")))
-               .arg(rc1)
-               .arg(rc2)});
+           reseau.typeLiaison == 3 && dessus * reseau.rapportImpedance > avalPSELMaxi()
+               ? QStringLiteral("the wheels' next setting, %1 (rc1 %2, rc2 %3), reaches the load area: none does on "
+                                "this line")
+                     .arg(ohmsEcart(dessus, QStringLiteral("ΩS")))
+                     .arg(rc1)
+                     .arg(rc2)
+               : QStringLiteral("raise PSEL 3002 forward reach X1 to %1, the wheels' next setting (rc1 %2, rc2 %3), "
+                                "over the desired reach")
+                     .arg(ohmsEcart(dessus, QStringLiteral("ΩS")))
+                     .arg(rc1)
+                     .arg(rc2)});
 }
 }  // namespace
 
@@ -343,8 +355,9 @@ void releveEcarts() {
         primaireAffiche(zones.haut));
     // The checks as the last one left them.
     ecartsDesControles();
-    // The accessory is fitted to 5 A relays only.
-    if (!R.PXLC_psel || reseau.courantSecondaire != 5) return;
+    // The accessory's page shows and prints its settings whatever the rated
+    // current: a wheel that cuts a value is told there too.
+    if (!R.PXLC_psel) return;
     ecartPlage(QStringLiteral("PSEL 3002 forward reach X1"), R.PXLC_pselxavaldesbt, R.PXLC_pselxavalregbt,
                plageOhmsSecondaires(0.4, 51.2, false));
     ecartRouesAvalPSEL();
@@ -880,7 +893,7 @@ bool proposePSEL() {
     }
     case 3: {
         calculTransitVerifie();
-        const double l = 0.9 * reseau.pointsNevralgiques[1].module / 1.1;
+        const double l = avalPSELMaxi();
         const double xp = verifie(R.PXLC_pselxavalregbt * ri);
         compatible = !(xp > l);
         const double r = std::sqrt(std::fabs(verifie(l * l - xp * xp))) - divise(xp, std::tan(phi));

@@ -146,7 +146,11 @@ bool proposeBande() {
     // With no reactance under the band there is no ΔF to derive: the 2 Hz
     // asked stand.
     R.Epac_deltaf = n.xLigne + xSourceBande() > 0 ? frequenceBande(R.SA511_deltar_ht, coefBande) : 2;
+    proposeSeuils();
+    return compatible;
+}
 
+void proposeSeuils() {
     R.PXLN_IoActif = true;
     R.PXLN_io = 20;
     R.Epac_chkIi = true;
@@ -157,7 +161,6 @@ bool proposeBande() {
     R.Epac_verrEmission = false;
     R.Epac_verrReception = false;
     R.SA511_programmeBlocage = 2;
-    return compatible;
 }
 
 void recalculeDeltaR(double deltar, bool proposition) {

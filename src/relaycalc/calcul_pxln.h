@@ -35,6 +35,10 @@ inline constexpr Plage portees[5] = {{10, 200}, {10, 500}, {10, 1000}, {10, 1000
 // Returns false when the customer's load lies within the third zone
 // ("incompatible data"); the proposal still goes on.
 bool proposeBande();
+// The out-of-step page's defaults (thresholds, timer, zones blocked): they
+// read nothing of the line, so a proposal that fails before them shows
+// them all the same.
+void proposeSeuils();
 
 // Load-area limits into rTransitTri / rTransitMaxi. The proposal form
 // tests the generator and the third zone; the form of the ΔR box does not,

@@ -20,6 +20,11 @@ struct ModeleRemedes;
 
 namespace pxlp {
 
+// How the window shows a quantity, and the report prints it.
+namespace motif {
+inline const QString zoneDesiree = QStringLiteral("##0.##");  // the desired X1 to X3
+}  // namespace motif
+
 // Values the window keeps while it is loaded: the out-of-step band width,
 // secondary and primary.
 struct Membres {

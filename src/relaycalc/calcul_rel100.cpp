@@ -91,6 +91,17 @@ void voulus(int16_t liaison, Proposition& resultat) {
 }
 }  // namespace
 
+void proposeSignalisation() {
+    R.SA511_porteereduite = reseau.ligneLongue;
+    R.SA511_Teleaction = true;
+    R.REL100_Ver1Zone = false;
+}
+
+void proposeDeclenchement() {
+    R.REL100_mono = true;
+    R.REL100_zone1 = false;
+}
+
 Proposition proposeReglages() {
     const EtapeCalcul etape("the proposal");
     const int16_t liaison = reseau.typeLiaison;

@@ -81,6 +81,11 @@ enum class Proposition {
 // part alone, the resistive limits held brought into the device's range, so
 // that the window can be filled and the user can set the rest.
 Proposition proposeReglages();
+// The proposal's signalling scheme (acceleration on a long line) and
+// tripping (single-phase reclosing, on zones 1 and 2): they read the line
+// alone, so a proposal that fails before them shows them all the same.
+void proposeSignalisation();
+void proposeDeclenchement();
 
 // Every setting of the window held within the device's range (one the
 // proposal leaves at 0, as a plant link's resistive limits, opens at the

@@ -814,6 +814,14 @@ double resistancePompageProposee() {
     return commeAffiche(dansPlage(R.REZ1_R_apPropose, resistanceMini, resistanceMaxi), 2);
 }
 
+void proposeSensEtBlocages() {
+    R.REZ1_Zone1aval = true;
+    R.REZ1_Zone2aval = true;
+    R.REZ1_Zone3aval = true;
+    R.REZ1_ZoneEaval = false;
+    R.REZ1_BCC_1 = R.REZ1_BCC_2 = R.REZ1_BCC_3 = R.REZ1_BCC_E = 1;
+}
+
 void proposeZone1() {
     const EtapeCalcul etape("zone 1");
     R.REZ1_Zone1aval = true;

@@ -102,6 +102,10 @@ double resistancePompageProposee();
 // Zone 1: directions, X1, a1, BCC, the zone resistance every zone takes
 // (PXLP_rMaxPoste) and the zone-1 code.
 void proposeZone1();
+// The zones' directions (E backward, the others forward) and each zone's
+// BCC box ticked: they read nothing of the line, so a proposal that fails
+// before them shows them all the same.
+void proposeSensEtBlocages();
 void proposeZone2();
 // Zone 3 at 0.8 / 1.15 of the set out-of-step reach. The reach Xp is the
 // guide's, raised so that the third zone holds 1.25 × X2, and brought back

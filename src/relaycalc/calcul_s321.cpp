@@ -149,6 +149,13 @@ void limite(T& v, Plage p) {
 }
 }  // namespace
 
+double coefResistance() {
+    const EtatReseau& n = reseau;
+    const double ko = n.koLigne, kom = n.komLigne, c = n.coefReportMono;
+    return verifie(divise(3 * c * (ko - kom) + 2 * c + 1,
+                          2 * (ko - kom + 1) * (3 * ko * (c - 1) + c) - 4 * ko * (c - 1)));
+}
+
 void proposeMaille(double& resistanceProposee) {
     const EtapeCalcul etape("the resistive reach proposal");
     double proposee = resistanceProposee;
@@ -177,9 +184,7 @@ void proposeMaille(double& resistanceProposee) {
             porteesAvantArriere(porteeChargeMaillee());
 
             const PointsCharge& mono = pointsCasMaille(1);
-            const double ko = n.koLigne, kom = n.komLigne, c = n.coefReportMono;
-            R.S321_coefR = verifie(divise(3 * c * (ko - kom) + 2 * c + 1,
-                                          2 * (ko - kom + 1) * (3 * ko * (c - 1) + c) - 4 * ko * (c - 1)));
+            R.S321_coefR = coefResistance();
             for (size_t i = 1; i <= 6; ++i)
                 R.rTransitMono[i - 1] = verifie(divise(
                     0.9 * mono[i].module * std::fabs(std::sin(n.argLigne - mono[i].argument)), 1.1 * R.S321_coefR));

@@ -122,6 +122,9 @@ double secondaire(double primaire);
 // casTransit ends at 1 and N3..N6 of that case are pulled into their sectors.
 // A failure leaves the settings as they were and lets its error through.
 void proposeMaille(double& resistanceProposee);
+// The factor on the phase-to-earth resistances in the drawing, from the
+// line's ko, kom and single-phase carry-over factor (a meshed line).
+double coefResistance();
 // Customer link, proposal mode (load case unchanged). False when Z4MG lies
 // below the line impedance ("incompatible data"); the proposal goes on.
 bool proposeClient(double& resistanceProposee);

@@ -183,6 +183,10 @@ void proposeTemporisations() {
         R.SA511_tempo[i] = 0;
         oublieTemporisation(cleTemporisation("SA511_tempo", i));
     }
+    proposeSignalisation();
+}
+
+void proposeSignalisation() {
     R.SA511_Teleaction = false;
     R.SA511_porteereduite = reseau.ligneLongue;
     R.SA511_te = 0.01f;

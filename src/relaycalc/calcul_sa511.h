@@ -64,10 +64,13 @@ Voulus voulus();
 void proposeMiseEnRoute();
 // Proposal mode: the zone resistances, the lengthened first zone and R/X.
 void proposeZones();
-// Proposal mode: timers 0, no signalling scheme, acceleration on a long
-// line, te 0.01 s, ts 0 s; the blocking scheme's tve and tvs kept, held in
-// their ranges (tve from 0.01 s).
+// Proposal mode: timers 0, then the signalling scheme.
 void proposeTemporisations();
+// Proposal mode: no signalling scheme, acceleration on a long line, te
+// 0.01 s, ts 0 s; the blocking scheme's tve and tvs kept, held in their
+// ranges (tve from 0.01 s). It reads the line alone: a proposal that fails
+// before it shows it all the same.
+void proposeSignalisation();
 // The signal prolongations held in their ranges: one the window hides
 // (the other scheme's) takes the least the relay has.
 void prolongationsTenues();

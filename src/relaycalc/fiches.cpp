@@ -46,20 +46,24 @@ QString AssiseReglage::phraseControles() const {
 }
 
 AssiseReglage assiseReglage(int32_t modele) {
+    // The setting shown is the confirmed one: computed, the live settings
+    // being it.
+    if (!reglagesEntiers() || !reglagesConfirmesPour(modele)) return {};
+    return assiseReglageConfirme(modele);
+}
+
+AssiseReglage assiseReglageConfirme(int32_t modele) {
     AssiseReglage a;
     a.reglage = reglageConfirme(modele);
     if (!a.reglage) return a;
     const EtatReseau& maintenant = ligneSaisie();
     a.differences = differencesLigne(a.reglage->reseau, maintenant);
-    a.boutDeplace = a.reglage->reseau.positionProtection != maintenant.positionProtection;
-    a.vueChangee = a.reglage->casTransit != maintenant.casTransit;
     return a;
 }
 
-bool reglageConfirmeMontre(int32_t modele) { return reglagesEntiers() && reglagesConfirmesPour(modele); }
 
 LigneDuReglage::LigneDuReglage(int32_t modele, bool controles) : m_miseDeCoteAvant(s_miseDeCote) {
-    if (s_miseDeCote || !reglageConfirmeMontre(modele)) return;
+    if (s_miseDeCote) return;
     m_assise = assiseReglage(modele);
     if (!m_assise.ligneChangee()) return;
     m_reseau = std::make_unique<EtatReseau>(std::move(reseau));
@@ -186,6 +190,7 @@ ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {
     } else if (reglagesDAutrui(modele)) {
         m_reglages = std::make_unique<EtatReglages>(std::move(reglages));
         reglages = EtatReglages{};
+        reglages.calcul.calculFini(m_reglages->calcul.calcule());
     }
 }
 

@@ -19,13 +19,12 @@
 #include <vector>
 
 // A setting confirmed by OK or "Keep": the settings, the line they were
-// computed on (as it stood at OK) and their checks, kept whole, with the load
-// case chosen then.
+// computed on (as it stood at OK, its casTransit the load case chosen then)
+// and their checks, kept whole.
 struct ReglageConfirme {
     EtatReglages reglages;
     EtatReseau reseau;
     EtatDiagnostics diag;
-    int16_t casTransit = 0;
 };
 
 // The view a model's setting is drawn in on a selection: the load case chosen
@@ -104,19 +103,15 @@ const VueReglage* vueReglage(int32_t modele);
 const EtatReseau& ligneSaisie();
 
 // What the setting confirmed for the relay in front of a model stands on,
-// against the line as now typed and the load case now chosen. Every window
-// and page that shows a confirmed setting asks it.
+// against the line as now typed, where it is the setting shown
+// (computed, the live settings being it; else none). Every window and page asks it, and
+// nothing else, before saying so.
 struct AssiseReglage {
     // The confirmed setting; nullptr where the relay has none.
     const ReglageConfirme* reglage = nullptr;
     // The line's values then and now where it has changed since, the
     // relay's end first (differencesLigne); empty while it is up to date.
     std::vector<DifferenceLigne> differences;
-    // The relay sits at another end than the one it was computed at.
-    bool boutDeplace = false;
-    // Another load case is chosen than at OK: the setting is the same, drawn
-    // and printed in the view chosen.
-    bool vueChangee = false;
 
     bool aJour() const { return reglage && differences.empty(); }
     bool ligneChangee() const { return !differences.empty(); }
@@ -127,10 +122,9 @@ struct AssiseReglage {
     QString phraseControles() const;
 };
 AssiseReglage assiseReglage(int32_t modele);
-
-// Whether the setting shown for the relay in front is its confirmed one:
-// computed, the live settings being it.
-bool reglageConfirmeMontre(int32_t modele);
+// The same of the confirmed setting whatever setting is shown: the settings
+// window alone asks it, whose OK replaces that setting.
+AssiseReglage assiseReglageConfirme(int32_t modele);
 
 // While it lives, a confirmed setting is shown over the line it was computed
 // on: where the setting shown is the relay's confirmed one and the line has

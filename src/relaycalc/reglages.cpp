@@ -1,5 +1,6 @@
 #include "relaycalc/reglages.h"
 
+#include "core/diagnostics.h"
 #include "core/modeles.h"
 #include "core/selection.h"
 #include "core/variables.h"
@@ -40,17 +41,26 @@ bool reglagesARemplacer(int32_t modele) {
     return !reglagesConfirmesPour(modele) && !okEchouePour(modele) && reglages.proprietaire.modele != 0;
 }
 
+bool reglagesDonnesPour(int32_t modele) {
+    const ReglageConfirme* r = reglageConfirme(modele);
+    return (r && r->reseau.positionProtection == reseau.positionProtection) || okEchouePour(modele);
+}
+
 void prendReglagesPour(int32_t modele) {
     if (reglagesConfirmesPour(modele) || okEchouePour(modele)) return;
+    // Whether the run computed them is the run's to say, whichever setting
+    // they become.
+    const bool calcule = reglages.calcul.calcule();
     // The line stays as the selection was left: where it has changed since,
     // the setting is shown and printed over its own (LigneDuReglage).
     if (const ReglageConfirme* r = reglageConfirme(modele)) {
         reglages = r->reglages;
         diag = r->diag;
-        return;
+    } else {
+        if (reglages.proprietaire.modele != 0) reglages = EtatReglages{};
+        reglages.proprietaire = selectionCourante(modele, false);
     }
-    if (reglages.proprietaire.modele != 0) reglages = EtatReglages{};
-    reglages.proprietaire = selectionCourante(modele, false);
+    reglages.calcul.calculFini(calcule);
 }
 
 void confirmeReglagesPour(int32_t modele, bool calcule) {
@@ -62,8 +72,13 @@ void confirmeReglagesPour(int32_t modele, bool calcule) {
     reglages.calcul.confirme();
     // The line as it stands at OK, and the load case chosen then.
     const VueReglage* vue = vueReglage(modele);
-    fiches.parSelection[cleSelectionCourante()].confirmes[modele] = std::make_shared<const ReglageConfirme>(
-        ReglageConfirme{reglages, reseau, diag, vue ? vue->casTransit : reseau.casTransit});
+    // Kept computed, as it is whenever it stands in for the live settings.
+    EtatReglages copie = reglages;
+    copie.calcul.calculFini(true);
+    EtatReseau ligne = reseau;
+    if (vue) ligne.casTransit = vue->casTransit;
+    fiches.parSelection[cleSelectionCourante()].confirmes[modele] =
+        std::make_shared<const ReglageConfirme>(ReglageConfirme{std::move(copie), std::move(ligne), diag});
 }
 
 bool reglagesImprimesConfirmes(int32_t modele) { return reglagesConfirmesPour(modele); }
@@ -72,7 +87,7 @@ bool reglagesEnEchecPour(int32_t modele) {
     return !reglages.calcul.entier() && pourLaSelection(reglages.proprietaire, modele);
 }
 
-bool reglagesEntiers() { return core.protectionCalculee && !reglagesEnEchecPour(selection.typeProtection); }
+bool reglagesEntiers() { return reglages.calcul.calcule() && !reglagesEnEchecPour(selection.typeProtection); }
 
 namespace {
 // A timer typed for one model is never another's, though they share its
@@ -108,6 +123,15 @@ QString phraseTemporisationsNonReglees(int32_t modele) {
     if (noms.isEmpty()) return {};
     return QStringLiteral("Timers not set (the proposal sets no timer; type them in the settings window): %1.")
         .arg(noms.join(QStringLiteral(", ")));
+}
+
+VerdictReglage verdictReglage(int32_t modele, bool discordance) {
+    VerdictReglage v;
+    for (const Ecart& e : diag.ecarts) v.ecarts << texteEcart(e);
+    v.nonFaits = texteControlesNonFaits(diag);
+    v.enAccord = !discordance && v.ecarts.isEmpty() && v.nonFaits.isEmpty();
+    v.temporisations = phraseTemporisationsNonReglees(modele);
+    return v;
 }
 
 bool optionPselChoisie() { return reglages.PXLC_optionPsel; }

@@ -24,12 +24,22 @@ struct ProprietaireReglages {
     bool operator==(const ProprietaireReglages&) const = default;
 };
 
-// What became of the live settings' calculation, for their owner. Both
-// failures may stand at once: a proposal failed, then the OK on the values
-// typed failed too.
+// What became of the live settings' calculation: its one owner, below the
+// windows. The error number a computation records (core.numeroErreur) is
+// turned into it where the computation ends. Both failures may stand at
+// once: a proposal failed, then the OK on the values typed failed too.
 class CalculReglages {
 public:
-    // Computed to their end: no failure stands.
+    // What a failure a settings window told left not computed: nothing, the
+    // chain from the first page (a page's validation failed), or the
+    // opening's computation.
+    enum class Reste { rien, chaine, entree };
+
+    // Computed, with no error, by the run that took them for the relay in
+    // front (its settings window's opening or OK, a superposition's
+    // restore): drawing, printing and saving ask reglagesEntiers().
+    bool calcule() const { return m_calcule; }
+    // No failure stands.
     bool entier() const { return !m_proposition && !m_ok; }
     // A proposal failed and left them partly computed: a settings window
     // proposes them afresh, as a setting never made, until a calculation of
@@ -38,18 +48,50 @@ public:
     // The user's OK failed: they stay as typed, not confirmed, for the
     // window's next opening, to be mended.
     bool okEchoue() const { return m_ok; }
+    // The failure the settings window shown told, until the computation it
+    // left succeeds (a fresh showing starts with none).
+    Reste reste() const { return m_reste; }
+    bool echoue() const { return m_reste != Reste::rien; }
+    // The opening's proposal failed: the values it did not reach are typed.
+    bool proposeeEchouee() const { return m_reste == Reste::entree && m_proposition; }
+    // Why the opening's computation failed, in the user's words.
+    const QString& cause() const { return m_cause; }
 
+    void calculFini(bool sansErreur) { m_calcule = sansErreur; }
     void echecProposition() { m_proposition = true; }
     void echecOk() { m_ok = true; }
     // The whole setting computed from what the window holds.
     void calculEntier() { m_proposition = false; }
     // Confirmed, computed whole.
     void confirme() { m_proposition = m_ok = false; }
+    void entreeEchouee(const QString& cause) {
+        m_reste = Reste::entree;
+        m_cause = cause;
+    }
+    // A page's validation failed while nothing else was pending.
+    void chaineEchouee() {
+        if (m_reste == Reste::rien) m_reste = Reste::chaine;
+    }
+    // The computation `quoi` left ran to its end.
+    void reussi(Reste quoi) {
+        if (m_reste != quoi) return;
+        m_reste = Reste::rien;
+        m_cause.clear();
+        if (quoi == Reste::entree) m_proposition = false;
+    }
+    // A fresh showing: nothing told yet.
+    void oublieEchec() {
+        m_reste = Reste::rien;
+        m_cause.clear();
+    }
     bool operator==(const CalculReglages&) const = default;
 
 private:
+    bool m_calcule = false;
     bool m_proposition = false;
     bool m_ok = false;
+    Reste m_reste = Reste::rien;
+    QString m_cause;
 };
 
 struct EtatReglages {
@@ -646,6 +688,10 @@ bool reglagesDAutrui(int32_t modele);
 // this model replaces them: they are not its confirmed setting, and some
 // settings window has taken them this run.
 bool reglagesARemplacer(int32_t modele);
+// Whether the current selection's relay of this model has values the
+// engineer gave: a setting confirmed in the run at the relay's end as it
+// now stands, or an OK that failed.
+bool reglagesDonnesPour(int32_t modele);
 // Takes the live settings for the current selection's relay of this model:
 // its confirmed setting stays; a setting confirmed for it earlier in the run
 // comes back with its checks, the line staying as the selection was left (a
@@ -662,7 +708,7 @@ void prendReglagesPour(int32_t modele);
 // the window's next opening, not confirmed.
 void confirmeReglagesPour(int32_t modele, bool calcule = true);
 // Whether the live settings are whole for the current selection's relay:
-// computed (core.protectionCalculee), and no calculation of theirs failed
+// computed (CalculReglages::calcule), and no calculation of theirs failed
 // since. Drawing, printing, saving and the diagnostics window ask it.
 bool reglagesEntiers();
 // Whether a calculation of the live settings failed and they are the
@@ -690,6 +736,19 @@ QString texteNonReglee();
 // them (empty when every one is set).
 QStringList temporisationsNonReglees(int32_t modele);
 QString phraseTemporisationsNonReglees(int32_t modele);
+
+// What the diagnostics window and page 1 say of the setting of model
+// `modele` after its numbered checks (`discordance`: one of them fails), one
+// for the other: each gap, one sentence; the checks that could not run;
+// whether the setting is in accordance with the guide (no check fails, no
+// gap, every check ran); the timers still to type.
+struct VerdictReglage {
+    QStringList ecarts;
+    QString nonFaits;
+    bool enAccord = false;
+    QString temporisations;
+};
+VerdictReglage verdictReglage(int32_t modele, bool discordance);
 
 // True when item 0 of the PSEL 3002 option chkpsel of the PXLC settings
 // window is selected (kept in the settings: a window never loaded chooses it

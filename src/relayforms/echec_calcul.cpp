@@ -4,50 +4,24 @@
 
 namespace {
 // The values shown before a step computes them, in whichever window.
-int s_affichages = 0;
+bool s_affichage = false;
 }  // namespace
 
-EchecCalcul::Releve::Releve(EchecCalcul& e) : m_e(e) {
-    m_e.m_atteints.clear();
-    m_e.m_releve = true;
-}
+EchecCalcul::Releve::Releve(EchecCalcul& e) : Pendant(e.m_releve, true) { e.m_atteints.clear(); }
 
-EchecCalcul::Releve::~Releve() { m_e.m_releve = false; }
+EchecCalcul::Affichage::Affichage() : Pendant(s_affichage, true) {}
 
-EchecCalcul::Affichage::Affichage() { ++s_affichages; }
-EchecCalcul::Affichage::~Affichage() { --s_affichages; }
-
-EchecCalcul::Deduction::Deduction(EchecCalcul& e) : m_e(e) {
-    m_e.m_deduits.clear();
-    m_e.m_deduction = true;
-}
-
-EchecCalcul::Deduction::~Deduction() { m_e.m_deduction = false; }
+EchecCalcul::Deduction::Deduction(EchecCalcul& e) : Pendant(e.m_deduction, true) { e.m_deduits.clear(); }
 
 void EchecCalcul::ecrit(QObject* controle) {
-    if (m_releve && s_affichages == 0) m_atteints.insert(controle);
+    if (m_releve && !s_affichage) m_atteints.insert(controle);
     if (m_deduction && manque(controle)) m_deduits.insert(controle);
 }
 
-void EchecCalcul::entreeEchouee(const QString& texte, const std::vector<QObject*>& controles,
-                                const std::function<bool(QObject*)>& aValeur, bool proposition) {
-    m_reste = Reste::entree;
-    m_texte = texte;
+void EchecCalcul::entreeEchouee(const std::vector<QObject*>& controles, const std::function<bool(QObject*)>& aValeur) {
     m_manquants.clear();
-    m_proposition = proposition;
-    if (!proposition) return;
     for (QObject* c : controles)
         if (!atteint(c) || !aValeur(c)) m_manquants.insert(c);
-}
-
-void EchecCalcul::chaineEchouee() {
-    if (m_reste == Reste::rien) m_reste = Reste::chaine;
-}
-
-void EchecCalcul::reussi(Reste quoi) {
-    if (m_reste != quoi || (quoi == Reste::entree && !m_manquants.empty())) return;
-    m_reste = Reste::rien;
-    m_proposition = false;
 }
 
 bool EchecCalcul::manque(const QObject* controle) const {
@@ -62,25 +36,6 @@ void EchecCalcul::oublieCaches(const std::function<bool(QObject*)>& montre) {
     std::erase_if(m_manquants, [&](QObject* c) { return !montre(c); });
 }
 
-void EchecCalcul::retientOuverture() {
-    m_resteOuverture = m_reste;
-    m_propositionOuverture = m_proposition;
-    m_manquantsOuverture = m_manquants;
-}
-
-void EchecCalcul::remetOuverture() {
-    m_reste = m_resteOuverture;
-    m_proposition = m_propositionOuverture;
-    m_manquants = m_manquantsOuverture;
-}
-
 bool EchecCalcul::manquaitOuverture(const QObject* controle) const {
     return m_manquantsOuverture.count(const_cast<QObject*>(controle)) != 0;
-}
-
-void EchecCalcul::efface() {
-    m_reste = Reste::rien;
-    m_proposition = false;
-    m_texte.clear();
-    m_manquants.clear();
 }

@@ -1,11 +1,12 @@
-// A settings window's failed calculation, from the moment the window tells
-// it until a calculation of the whole setting succeeds: what OK must compute
-// again, why it failed in the user's words, and the values the failed step
-// did not reach (entry boxes, option groups) that the user has not given
-// since. The window tells it what the step under way writes and what the
-// user gives; it answers what is still missing.
+// The controls a settings window's failed calculation left without a value:
+// those the failed step did not reach (entry boxes, option groups) that the
+// user has not given since. The failure itself (what OK must compute again,
+// why) is the settings' (CalculReglages, relaycalc/reglages.h). The window
+// tells it what the step under way writes and what the user gives; it
+// answers what is still missing.
 #pragma once
-#include <QString>
+#include "core/portee.h"
+
 #include <functional>
 #include <set>
 #include <vector>
@@ -14,51 +15,24 @@ class QObject;
 
 class EchecCalcul {
 public:
-    // What a failure left not computed: nothing, the chain from the first
-    // page (a page's validation failed), or the opening's computation.
-    enum class Reste { rien, chaine, entree };
-
-    Reste reste() const { return m_reste; }
-    bool echoue() const { return m_reste != Reste::rien; }
-    // A proposal failed as the window opened: values it did not reach are
-    // to be typed.
-    bool proposeeEchouee() const { return m_reste == Reste::entree && m_proposition; }
-    // Why the opening's calculation failed (texteEchecCalcul).
-    const QString& texte() const { return m_texte; }
-
     // While one lives, the controls the window writes are reached by the
     // step under way (ecrit).
-    class Releve {
+    class Releve : Pendant<bool> {
     public:
         explicit Releve(EchecCalcul& e);
-        ~Releve();
-        Releve(const Releve&) = delete;
-        Releve& operator=(const Releve&) = delete;
-
-    private:
-        EchecCalcul& m_e;
     };
     // While one lives, what a window writes shows the settings its step
     // starts from, before it computes them: it reaches nothing. A model's
     // entry step wraps in one the values it shows before proposing them.
-    class Affichage {
+    class Affichage : Pendant<bool> {
     public:
         Affichage();
-        ~Affichage();
-        Affichage(const Affichage&) = delete;
-        Affichage& operator=(const Affichage&) = delete;
     };
     // While one lives, the window runs a rule on a value the user gave:
     // what it writes follows from that value (deduits).
-    class Deduction {
+    class Deduction : Pendant<bool> {
     public:
         explicit Deduction(EchecCalcul& e);
-        ~Deduction();
-        Deduction(const Deduction&) = delete;
-        Deduction& operator=(const Deduction&) = delete;
-
-    private:
-        EchecCalcul& m_e;
     };
     // The missing controls the last deduction wrote; while it lives, they
     // keep what it wrote.
@@ -70,17 +44,10 @@ public:
     void ecrit(QObject* controle);
     bool atteint(QObject* controle) const { return m_atteints.count(controle) != 0; }
 
-    // The opening's calculation failed: of `controles` (those the setting
-    // as it stands shows), the ones the step did not reach, or that show no
-    // value (`aValeur`), are missing; with `proposition` false (a setting
-    // that failed over its own values) none is.
-    void entreeEchouee(const QString& texte, const std::vector<QObject*>& controles,
-                       const std::function<bool(QObject*)>& aValeur, bool proposition);
-    // A page's validation failed while nothing else was pending.
-    void chaineEchouee();
-    // The computation `quoi` left succeeded: `rien` once the whole setting
-    // is computed.
-    void reussi(Reste quoi);
+    // The opening's proposal failed: of `controles` (those the setting as
+    // it stands shows), the ones the step did not reach, or that show no
+    // value (`aValeur`), are missing.
+    void entreeEchouee(const std::vector<QObject*>& controles, const std::function<bool(QObject*)>& aValeur);
 
     bool manque(const QObject* controle) const;
     bool complet() const { return m_manquants.empty(); }
@@ -94,24 +61,19 @@ public:
     // none of its values any more.
     void oublieCaches(const std::function<bool(QObject*)>& montre);
 
-    // The state the window opened with, which leaving by "Drop" gives back.
-    void retientOuverture();
-    void remetOuverture();
-    bool echecOuverture() const { return m_resteOuverture == Reste::entree; }
+    // The values missing as the window opened, which leaving by "Drop"
+    // gives back.
+    void retientOuverture() { m_manquantsOuverture = m_manquants; }
+    void remetOuverture() { m_manquants = m_manquantsOuverture; }
     bool manquaitOuverture(const QObject* controle) const;
-    // A fresh showing: nothing failed yet.
-    void efface();
+    // A fresh showing: nothing missing.
+    void efface() { m_manquants.clear(); }
 
 private:
-    Reste m_reste = Reste::rien;
-    Reste m_resteOuverture = Reste::rien;
-    QString m_texte;
     std::set<QObject*> m_manquants;
     std::set<QObject*> m_manquantsOuverture;
     std::set<QObject*> m_atteints;
     std::set<QObject*> m_deduits;
     bool m_releve = false;
     bool m_deduction = false;
-    bool m_proposition = false;
-    bool m_propositionOuverture = false;
 };

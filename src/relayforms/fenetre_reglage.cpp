@@ -220,10 +220,7 @@ bool s_jamaisFait = false;
 int FenetreReglage::confirmations() { return s_confirmations; }
 
 FenetreReglage::Ouverture::Ouverture(std::shared_ptr<const EtatReglages> reglage, bool aucun)
-    : enVigueur(std::move(reglage)), sansReglage(aucun), m_avant(s_ouverture) {
-    s_ouverture = this;
-}
-FenetreReglage::Ouverture::~Ouverture() { s_ouverture = m_avant; }
+    : enVigueur(std::move(reglage)), sansReglage(aucun), m_enCours(s_ouverture, this) {}
 
 
 void FenetreReglage::arreteLiaisonNonEtudiee() {
@@ -280,7 +277,7 @@ void FenetreReglage::chargement() {
     });
 }
 
-FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.modeReglerTout) {
+FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_mode(core.modeReglerTout) {
     // What a failed proposal left is no setting either, unless the values
     // typed are asked for.
     // Asked for the typed values, nothing is proposed.
@@ -289,7 +286,6 @@ FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_avant(core.m
     s_jamaisFait = true;
 }
 
-FenetreReglage::SurProposition::~SurProposition() { core.modeReglerTout = m_avant; }
 
 void FenetreReglage::activation() {
     // A window kept loaded across a new selection takes that selection's
@@ -298,6 +294,7 @@ void FenetreReglage::activation() {
     m_saisies.clear();
     m_avantSaisie.clear();
     m_gardees.clear();
+    m_choix.clear();
     m_ouverture.reset();
     m_vueEnVigueur.reset();
     m_enVigueur = s_ouverture ? s_ouverture->enVigueur : nullptr;
@@ -307,6 +304,7 @@ void FenetreReglage::activation() {
     // what caused it (a shape, an angle, a type, a value) can be changed.
     m_ouverte = true;
     m_echec.efface();
+    reglages.calcul.oublieEchec();
     m_avertissementTu = m_avertiAuChargement;
     m_avertiAuChargement = false;
     piegeErreur([&] {
@@ -343,6 +341,7 @@ void FenetreReglage::initialise() {
         m_saisies.clear();
         m_avantSaisie.clear();
         m_gardees.clear();
+        m_choix.clear();
         liaisonNonEtudiee = false;
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
         // The gaps are the model's check's, found again by the entry step.
@@ -402,13 +401,17 @@ void FenetreReglage::changeOnglet(int16_t n) {
 void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
     piegeErreur([&] {
         // Back to a tab on the left, in the proposal mode of a window opened
-        // in it, re-reckons the pages to its right: asked only when values were typed there, and
-        // "Continue" gives them up and proposes those pages again. Asked
-        // first, so that the page left is not asked about the same values.
+        // in it, re-reckons the pages to its right: asked only when values were
+        // typed or choices made there, and "Continue" gives them up and
+        // proposes those pages again. Asked first, so that the page left is
+        // not asked about the same values.
         std::vector<QObject*> aDroite;
-        if (ongletCourant > n && core.modeReglerTout && !m_enModifier)
+        if (ongletCourant > n && core.modeReglerTout && !m_enModifier) {
             for (const auto& [o, texte] : m_saisies)
                 if (ongletDe(o) > n) aDroite.push_back(o);
+            for (const auto& [o, coche] : m_choix)
+                if (ongletDe(o) > n) aDroite.push_back(o);
+        }
         const bool reproposer = !aDroite.empty();
         if (reproposer) {
             const Retour r = questionRetour(aDroite);
@@ -492,10 +495,10 @@ void FenetreReglage::valideOnglet(int16_t i) {
         core.numeroErreur = avant;
         // The chain from the first page ran to its end: the setting as the
         // window shows it is computed, unless the opening itself failed.
-        if (i == 0) m_echec.reussi(EchecCalcul::Reste::chaine);
+        if (i == 0) reglages.calcul.reussi(CalculReglages::Reste::chaine);
         if (proposition) m_echec.calcules([this](QObject* c) { return m_suivi->aValeur(c); });
     } else if (core.numeroErreur > 0 && m_ouverte && !erreurNonEtudiee()) {
-        m_echec.chaineEchouee();
+        reglages.calcul.chaineEchouee();
     }
     majNotes();
 }
@@ -538,7 +541,9 @@ void FenetreReglage::ferme(Fermeture f) {
     }
 }
 
-bool FenetreReglage::reglageEnEchec() const { return core.numeroErreur != 0 || m_echec.echoue(); }
+bool FenetreReglage::reglageEnEchec() const { return reglages.calcul.echoue(); }
+
+bool FenetreReglage::apresEchec() const { return reglages.calcul.proposeeEchouee(); }
 
 void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives) {
     boite->setPlaceholderText(texteNonReglee());
@@ -555,13 +560,23 @@ void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, 
     m_temporisations.push_back({boite, cle, std::move(derives)});
 }
 
-bool FenetreReglage::temporisationRemiseVide(const QObject* o) {
-    for (const Temporisation& t : m_temporisations)
-        if (t.boite == o && t.boite->text().trimmed().isEmpty()) {
+bool FenetreReglage::remetTemporisation(const QObject* o) {
+    for (const Temporisation& t : m_temporisations) {
+        if (t.boite != o) continue;
+        if (t.boite->text().trimmed().isEmpty()) {
             oublieTemporisation(t.cle);
             return true;
         }
+        regleTemporisation(t.cle);
+    }
     return false;
+}
+
+QString FenetreReglage::texteVu(QObject* o) const {
+    auto* box = static_cast<QLineEdit*>(o);
+    for (const Temporisation& t : m_temporisations)
+        if (t.boite == o && (box->text().trimmed().isEmpty() || !temporisationReglee(t.cle))) return QString();
+    return litNombreTexte(box);
 }
 
 bool FenetreReglage::estTemporisation(const QObject* o) const {
@@ -588,7 +603,7 @@ void FenetreReglage::hideEvent(QHideEvent* e) {
         // Closed (its close box) on a failure told already, with nothing
         // computed since: the setting stays not computed, and the opener
         // tells nothing more.
-        if (m_ouverte && m_echec.echoue() && core.numeroErreur == 0) core.numeroErreur = -1;
+        if (m_ouverte && reglages.calcul.echoue() && core.numeroErreur == 0) core.numeroErreur = -1;
         m_ouverte = false;
     }
     Feuille::hideEvent(e);
@@ -618,9 +633,9 @@ void FenetreReglage::ok() {
         // what it left not computed, from the window as the user left it:
         // the setting is then computed to its end, or the failure is met
         // again.
-        const EchecCalcul::Reste incomplet = m_echec.reste();
-        if (incomplet != EchecCalcul::Reste::rien) core.numeroErreur = 0;
-        const int16_t page = incomplet == EchecCalcul::Reste::chaine ? int16_t(0) : ongletCourant;
+        const CalculReglages::Reste incomplet = reglages.calcul.reste();
+        if (incomplet != CalculReglages::Reste::rien) core.numeroErreur = 0;
+        const int16_t page = incomplet == CalculReglages::Reste::chaine ? int16_t(0) : ongletCourant;
         // A pending error is only cleared by a first validation: the page is
         // computed before the window closes.
         gardeSaisies([&] {
@@ -631,7 +646,7 @@ void FenetreReglage::ok() {
                     return;
                 }
                 if (core.numeroErreur == 0) reglages.calcul.calculEntier();
-            } else if (incomplet == EchecCalcul::Reste::entree) {
+            } else if (incomplet == CalculReglages::Reste::entree) {
                 piegeErreur([&] {
                     verifieDonneesLigne();
                     etapeEntree();
@@ -642,7 +657,7 @@ void FenetreReglage::ok() {
                 return;
             }
             // Computed to its end from every value, typed or computed.
-            if (core.numeroErreur == 0) m_echec.reussi(EchecCalcul::Reste::entree);
+            if (core.numeroErreur == 0) reglages.calcul.reussi(CalculReglages::Reste::entree);
         });
         // Stayed on the proposal question, or a typed value refused:
         // nothing is confirmed, and the window stays as it was.

@@ -88,12 +88,9 @@ protected:
     class SurProposition {
     public:
         explicit SurProposition(bool jamaisFait);
-        ~SurProposition();
-        SurProposition(const SurProposition&) = delete;
-        SurProposition& operator=(const SurProposition&) = delete;
 
     private:
-        bool m_avant;
+        Pendant<bool> m_mode;
     };
 
     // Model operations.
@@ -177,6 +174,8 @@ protected:
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v) const;
     void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, const QString& texte) const;
     void deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l) const;
+    // The same for a label tied once to its boxes by deriveDe.
+    void ecritDerive(QLabel* l, double v, const QString& format) const;
 
     // A timer box, its timer named after its variable (regleTemporisation):
     // while the timer is not set for this setting the box shows empty, "not
@@ -188,9 +187,8 @@ protected:
     // Sets the plot to the square -h..h (h at most 1000 ohms).
     static void recadreCarre(double h);
 
-    // Whether the setting fails already: an error pending, or a failure told
-    // while the window is shown that no computation of the whole chain has
-    // mended yet.
+    // Whether a failure told while the window is shown stands
+    // (CalculReglages::echoue).
     bool reglageEnEchec() const;
 
     // Ends a proposal step on a plant-to-substation link: records error 20
@@ -390,8 +388,12 @@ private:
     std::set<QObject*> m_touchees;
     // The option and check boxes whose presses are followed so.
     std::set<QObject*> m_boutonsSuivis;
-    // Typed values the user chose to keep.
+    // Typed values and choices the user chose to keep.
     std::set<QObject*> m_gardees;
+    // Option and check boxes the user clicked since the window was shown,
+    // with the state chosen (ranked with the typed boxes), and the one pressed.
+    std::map<QObject*, bool> m_choix;
+    QObject* m_presse = nullptr;
     // The box being left goes to another control than OK or a tab.
     bool m_sansQuestion = false;
     // A box is being left for OK or a tab: "Stay" then keeps its typed value
@@ -433,16 +435,17 @@ private:
     EchecCalcul m_echec;
     class SuiviEchec;
     std::unique_ptr<SuiviEchec> m_suivi;
-    bool apresEchec() const { return m_echec.proposeeEchouee(); }
+    bool apresEchec() const;  // CalculReglages::proposeeEchouee
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;
-    // The box whose leaving is being handled.
-    QObject* m_boiteQuittee = nullptr;
+    QObject* m_boiteQuittee = nullptr;  // the box whose leaving is handled
     struct Temporisation;
     std::vector<Temporisation> m_temporisations;
-    // A timer box the window puts back empty (a typed value given up): its
-    // timer is not set again, and there is no value to read (true).
-    bool temporisationRemiseVide(const QObject* o);
+    // A timer box the window puts a value back into: emptied, its timer is
+    // not set again and there is nothing to read (true); else it is set.
+    bool remetTemporisation(const QObject* o);
+    // A box's value as compared with what was typed: empty for a timer not set.
+    QString texteVu(QObject* o) const;
     // The boxes of the timers not set show empty, and their labels nothing
     // (not the box being typed in, nor one holding what the user typed).
     void videTemporisationsNonReglees();

@@ -127,8 +127,11 @@ void FenetreReglage::SuiviEchec::noteEchecEntree() {
         if (montre(g.front())) controles.push_back(g.front());
     // A proposal the failure stopped left values never computed; a setting
     // whose calculation failed before it showed keeps its own.
-    m_f.m_echec.entreeEchouee(texteEchecCalcul(), controles, [this](QObject* c) { return aValeur(c); },
-                          reglages.calcul.propositionEchouee());
+    reglages.calcul.entreeEchouee(texteEchecCalcul());
+    if (reglages.calcul.propositionEchouee())
+        m_f.m_echec.entreeEchouee(controles, [this](QObject* c) { return aValeur(c); });
+    else
+        m_f.m_echec.efface();
     if (!m_f.apresEchec()) return;
     // "Modify" from now on: the values the user types are his.
     m_f.m_enModifier = true;
@@ -154,6 +157,11 @@ void FenetreReglage::SuiviEchec::videSansValeur() {
 
 void FenetreReglage::SuiviEchec::retientLibelle(QLabel* l, std::initializer_list<const QLineEdit*> sources) {
     m_libelles[l] = Libelle{l, std::vector<const QLineEdit*>(sources)};
+}
+
+std::vector<const QLineEdit*> FenetreReglage::SuiviEchec::sourcesDe(const QLabel* l) const {
+    const auto i = m_libelles.find(l);
+    return i == m_libelles.end() ? std::vector<const QLineEdit*>{} : i->second.sources;
 }
 
 QString FenetreReglage::SuiviEchec::texteSansValeur() const {
@@ -218,7 +226,7 @@ bool FenetreReglage::SuiviEchec::valeursManquantes() {
     const QString texte = texteSansValeur() +
                           QStringLiteral("\r\nGive each one, or mend what the calculation failed on and set the "
                                          "relay again:\r\n") +
-                          m_f.m_echec.texte();
+                          reglages.calcul.cause();
     // The first comes to the front on its page, and is selected.
     if (auto* box = qobject_cast<QLineEdit*>(premiere)) {
         m_f.refuseSur(box, texte);

@@ -71,24 +71,15 @@ private:
 // being proposed afresh (`actif`).
 class HorsProposition {
 public:
-    HorsProposition() : m_avant(core.modeReglerTout) {
-        core.modeReglerTout = false;
-        ++profondeur();
-    }
-    ~HorsProposition() {
-        core.modeReglerTout = m_avant;
-        --profondeur();
-    }
-    HorsProposition(const HorsProposition&) = delete;
-    HorsProposition& operator=(const HorsProposition&) = delete;
-    static bool actif() { return profondeur() > 0; }
+    static bool actif() { return enCours(); }
 
 private:
-    static int& profondeur() {
-        static int n = 0;
-        return n;
+    static bool& enCours() {
+        static bool b = false;
+        return b;
     }
-    bool m_avant;
+    Pendant<bool> m_mode{core.modeReglerTout, false};
+    Pendant<bool> m_actif{enCours(), true};
 };
 
 }  // namespace fenetre_reglage
@@ -159,6 +150,8 @@ public:
     // A label worked out from these boxes (ecritSiValeur), kept with them:
     // the failed step writes labels before the boxes it missed are known.
     void retientLibelle(QLabel* l, std::initializer_list<const QLineEdit*> sources);
+    // The boxes a label was tied to; empty where none.
+    std::vector<const QLineEdit*> sourcesDe(const QLabel* l) const;
     // True, after telling it over the first of them brought to the front,
     // when values are still missing.
     bool valeursManquantes();

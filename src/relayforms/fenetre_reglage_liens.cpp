@@ -88,6 +88,14 @@ void FenetreReglage::deriveDe(std::initializer_list<const QLineEdit*> sources, Q
     m_suivi->retientLibelle(l, sources);
 }
 
+void FenetreReglage::ecritDerive(QLabel* l, double v, const QString& format) const {
+    const std::vector<const QLineEdit*> sources = m_suivi->sourcesDe(l);
+    if (std::any_of(sources.begin(), sources.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
+        l->clear();
+    else
+        ecrit(l, v, format);
+}
+
 bool FenetreReglage::lienRompu() const {
     return std::any_of(m_liens.begin(), m_liens.end(), [this](const Lien& l) { return rompu(l); });
 }
@@ -111,8 +119,8 @@ void FenetreReglage::majNotes() {
     // After a calculation that failed as the window opened: that it failed,
     // why, and what the empty boxes are. Otherwise said once, after the
     // gaps, until the user confirms a setting.
-    if (m_echec.reste() == EchecCalcul::Reste::entree && !m_echec.texte().isEmpty())
-        ecarts << QStringLiteral("The calculation failed: ") + m_echec.texte() +
+    if (reglages.calcul.reste() == CalculReglages::Reste::entree && !reglages.calcul.cause().isEmpty())
+        ecarts << QStringLiteral("The calculation failed: ") + reglages.calcul.cause() +
                       (m_echec.complet() ? QString()
                                             : QStringLiteral(" The empty boxes have no value: type each one, or mend "
                                                              "this and set the relay again."));
@@ -129,7 +137,7 @@ void FenetreReglage::majNotes() {
 
 QString FenetreReglage::noteReglageEnVigueur() {
     if (!m_ouverte || core.modeSuperposition) return QString();
-    QString ligne = assiseReglage(m_desc.modele).phrase();
+    QString ligne = assiseReglageConfirme(m_desc.modele).phrase();
     QStringList note;
     if (m_vueEnVigueur) {
         // Opened on the proposal over the setting in force: what its OK

@@ -3,6 +3,7 @@
 // left chosen after values were typed on the right asks the return question.
 #include "relayforms/fenetre_reglage_interne.h"
 
+#include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/saisie.h"
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -21,7 +23,7 @@ using namespace fenetre_reglage;
 std::vector<QObject*> FenetreReglage::saisiesRemplacees() const {
     std::vector<QObject*> remplacees;
     for (const auto& [o, texte] : m_saisies)
-        if (litNombreTexte(static_cast<QLineEdit*>(o)) != texte) remplacees.push_back(o);
+        if (texteVu(o) != texte) remplacees.push_back(o);
     return remplacees;
 }
 
@@ -52,6 +54,16 @@ QString nomBoite(QObject* o) {
 }
 
 QString sansLettre(const QString& b) { return QString(b).remove(QLatin1Char('&')); }
+
+// A value as a question names it: a timer not set says so.
+QString lisible(const QString& texte) { return texte.isEmpty() ? texteNonReglee() : nombreLisible(texte); }
+
+// A choice the user made, as a question names it.
+QString ligneChoix(QObject* o, bool coche) {
+    auto* b = static_cast<QAbstractButton*>(o);
+    return ligneOption(b, !coche ? QStringLiteral("cleared")
+                                 : qobject_cast<QCheckBox*>(b) ? QStringLiteral("ticked") : QStringLiteral("chosen"));
+}
 }  // namespace
 
 FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
@@ -61,7 +73,8 @@ FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*
     t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonContinuer) +
          QStringLiteral(" gives up what you typed on the pages to the right:");
     for (QObject* o : boites)
-        t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + nombreLisible(m_saisies[o]);
+        t += QStringLiteral("\r\n- ") + (m_choix.count(o) ? ligneChoix(o, m_choix[o])
+                                                          : nomBoite(o) + QStringLiteral(": typed ") + lisible(m_saisies[o]));
     t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonAnnuler) +
          QStringLiteral(": stay on this page with what you typed.");
     t += QStringLiteral("\r\nKeep: go to the page, keep what you typed and propose the rest around it.");
@@ -78,6 +91,7 @@ void FenetreReglage::abandonneSaisiesDe(const std::vector<QObject*>& boites) {
     for (QObject* o : boites) {
         const auto avant = m_avantSaisie.find(o);
         m_saisies.erase(o);
+        m_choix.erase(o);
         m_gardees.erase(o);
         if (avant == m_avantSaisie.end()) continue;
         auto* box = static_cast<BoiteTexte*>(o);
@@ -85,7 +99,7 @@ void FenetreReglage::abandonneSaisiesDe(const std::vector<QObject*>& boites) {
         const QString tape = box->text();
         try {
             box->setText(avant->second);
-            if (!temporisationRemiseVide(box) && aPlage(box)) litSaisie(box);
+            if (!remetTemporisation(box) && aPlage(box)) litSaisie(box);
             if (const auto& perte = m_boites[o].perteFocus) perte();
         } catch (...) {
             // The settings around it no longer take its earlier value: the
@@ -157,11 +171,11 @@ FenetreReglage::Reponse FenetreReglage::questionSaisies(const std::vector<QObjec
     QString t = QStringLiteral("In mode \"Return\", the proposal would replace what you typed:");
     for (QObject* o : boites) {
         const auto propose = proposes.find(o);
-        t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + nombreLisible(m_saisies[o]);
+        t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + lisible(m_saisies[o]);
         // A typed value its box's rule holds within its range is kept as held.
         if (const auto garde = gardes.find(o); garde != gardes.end() && garde->second != m_saisies[o])
-            t += QStringLiteral(" (kept as ") + nombreLisible(garde->second) + QLatin1Char(')');
-        t += QStringLiteral(", proposed ") + (propose == proposes.end() ? QString() : nombreLisible(propose->second));
+            t += QStringLiteral(" (kept as ") + lisible(garde->second) + QLatin1Char(')');
+        t += QStringLiteral(", proposed ") + (propose == proposes.end() ? QString() : lisible(propose->second));
     }
     if (!autres.isEmpty()) t += QStringLiteral("\r\nIt would also change:\r\n") + autres.join(QStringLiteral("\r\n"));
     // What each answer does, for the act under way.
@@ -210,7 +224,7 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
         calcul();
         return;
     }
-    if (!core.modeReglerTout || m_saisies.empty()) {
+    if (!core.modeReglerTout || (m_saisies.empty() && m_choix.empty())) {
         calcul();
         return;
     }
@@ -246,7 +260,7 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
     // that a box's own rule holds within its range is no proposal.
     const Instantane propose = instantane();
     std::map<QObject*, QString> textesProposes;
-    for (QObject* o : changees) textesProposes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
+    for (QObject* o : changees) textesProposes[o] = texteVu(o);
     remet(avant);
     std::exception_ptr echecHors;
     try {
@@ -258,7 +272,7 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
     if (dechargee()) return;
     std::vector<QObject*> remplacees;
     for (QObject* o : changees)
-        if (echecHors || litNombreTexte(static_cast<QLineEdit*>(o)) != textesProposes[o]) remplacees.push_back(o);
+        if (echecHors || texteVu(o) != textesProposes[o]) remplacees.push_back(o);
     if (remplacees.empty()) {
         remet(propose);
         return;
@@ -273,7 +287,7 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
             const Instantane garde = instantane();
             rangeCommeLaFenetre(remplacees);
             std::map<QObject*, QString> textesGardes;
-            for (QObject* o : remplacees) textesGardes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
+            for (QObject* o : remplacees) textesGardes[o] = texteVu(o);
             // Every value the proposal would change, as the window would
             // then show it.
             const QStringList autres = autresChangements(avant, propose, changees);
@@ -308,11 +322,21 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
 }
 
 void FenetreReglage::rangeCommeLaFenetre(std::vector<QObject*>& boites) {
-    std::sort(boites.begin(), boites.end(),
-              [this](QObject* a, QObject* b) { return m_boites[a].ordre < m_boites[b].ordre; });
+    // Page by page, a choice after the boxes of its page.
+    const auto rang = [this](QObject* o) {
+        const auto b = m_boites.find(o);
+        return std::pair(ongletDe(o), b == m_boites.end() ? std::numeric_limits<int>::max() : b->second.ordre);
+    };
+    std::stable_sort(boites.begin(), boites.end(), [&](QObject* a, QObject* b) { return rang(a) < rang(b); });
 }
 
 void FenetreReglage::remetSaisie(QObject* o) {
+    // A choice goes back through its click's handler.
+    if (const auto choix = m_choix.find(o); choix != m_choix.end()) {
+        if (auto* c = qobject_cast<QCheckBox*>(o)) c->setChecked(choix->second);
+        else if (choix->second) choisitOption(static_cast<QAbstractButton*>(o));
+        return;
+    }
     auto* box = static_cast<BoiteTexte*>(o);
     // Put back over what the proposal wrote, it is a value typed for the
     // rule, whatever the box showed when the focus last went into it.
@@ -320,12 +344,14 @@ void FenetreReglage::remetSaisie(QObject* o) {
     box->setText(m_saisies[o]);
     // Its range first, as when it was typed: a range that follows other
     // settings may no longer take it.
-    if (!temporisationRemiseVide(box) && aPlage(box)) litSaisie(box);
+    if (!remetTemporisation(box) && aPlage(box)) litSaisie(box);
     if (const auto& perte = m_boites[o].perteFocus) perte();
 }
 
 bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<void()>& calcul) {
     std::vector<QObject*> gardees = saisiesRemplacees();
+    for (const auto& [o, coche] : m_choix)
+        if (static_cast<QAbstractButton*>(o)->isChecked() != coche) gardees.push_back(o);
     std::erase_if(gardees, [this](QObject* o) { return m_gardees.count(o) == 0; });
     if (gardees.empty()) return true;
     rangeCommeTapees(gardees, m_rangSaisie);
@@ -392,7 +418,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
     if (!demandees.empty()) {
         if (m_reponse == Reponse::aucune) {
             std::map<QObject*, QString> proposes;
-            for (QObject* o : demandees) proposes[o] = litNombreTexte(static_cast<QLineEdit*>(o));
+            for (QObject* o : demandees) proposes[o] = texteVu(o);
             // What else the proposal changes; the option clicked is the
             // user's own choice.
             std::vector<QObject*> exclues = remplacees;
@@ -466,12 +492,12 @@ void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
     for (QObject* o : boites) {
         auto* box = static_cast<BoiteTexte*>(o);
         const QString& texte = gardes[o];
-        if (m_saisies.count(o) ? litNombreTexte(box) == texte : box->text() == texte) continue;
+        if (m_saisies.count(o) ? texteVu(o) == texte : box->text() == texte) continue;
         const EtatReglages reglagesAvant = reglages;
         const QString propose = box->text();
         try {
             box->setText(texte);
-            if (!temporisationRemiseVide(box) && aPlage(box)) litSaisie(box);
+            if (!remetTemporisation(box) && aPlage(box)) litSaisie(box);
             if (const auto& perte = m_boites[o].perteFocus) perte();
         } catch (...) {
             if (dechargee()) return;

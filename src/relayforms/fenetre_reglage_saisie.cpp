@@ -4,6 +4,7 @@
 #include "relayforms/fenetre_reglage_interne.h"
 
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/outils.h"
 #include "core/saisie.h"
 
@@ -102,8 +103,10 @@ void FenetreReglage::reprendClic(QWidget* cible) {
 bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
     // An option or check box the user presses: leaving the window names it
     // when its state changed.
-    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o))
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o)) {
         m_touchees.insert(o);
+        m_presse = o;
+    }
     // An option the user chooses (the release of the mouse, a key) gives
     // its group a value, whatever its handlers show after.
     if ((e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o)) {
@@ -120,6 +123,10 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::KeyPress && alt(static_cast<QKeyEvent*>(e))) {
             // Alt and a key never type into a box: a tab's underlined letter
             // is a shortcut, any other does nothing.
+            return true;
+        } else if (e->type() == QEvent::KeyPress && toucheEntree(static_cast<QKeyEvent*>(e))) {
+            // Enter leaves the box as Tab does.
+            focusNextPrevChild(true);
             return true;
         } else if (e->type() == QEvent::FocusIn && raisonUtilisateur(static_cast<QFocusEvent*>(e)->reason())) {
             it->second.texteEntree = box->text();
@@ -179,6 +186,8 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                     reglages = avant;
                     const QSignalBlocker bloque(box);
                     box->setText(tape);
+                    // In the box's format, as its rule writes it.
+                    if (double v = 0; nombreSaisi(box, v)) box->setText(formateNombre(v, formatBoite(box)));
                 }
             };
             const EtatReglages reglagesAvant = reglages;
@@ -206,7 +215,8 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 // Typed by the user: leaving the window names it.
                 m_touchees.insert(box);
                 if (!m_saisies.count(box)) m_avantSaisie[box] = it->second.texteEntree;
-                m_saisies[box] = litNombreTexte(box);
+                // An emptied timer is one not set.
+                m_saisies[box] = estTemporisation(box) && box->text().trimmed().isEmpty() ? QString() : litNombreTexte(box);
                 m_rangSaisie[box] = ++m_frappes;
                 m_gardees.erase(box);
             }

@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <map>
@@ -31,7 +32,7 @@ QString fenetre_reglage::ligneOption(const QAbstractButton* o, const QString& et
         const auto* g = qobject_cast<const QGroupBox*>(w);
         if (!g) continue;
         const QString titre = sansLettre(g->title());
-        if (!titre.isEmpty()) return titre + QStringLiteral(": ") + nom + QLatin1Char(' ') + etat;
+        if (!titre.isEmpty() && titre != nom) return titre + QStringLiteral(": ") + nom + QLatin1Char(' ') + etat;
         break;
     }
     return nom + QStringLiteral(": ") + etat;
@@ -56,8 +57,18 @@ void FenetreReglage::retientOuverture() {
         if (!b->isCheckable() || !m_boutonsSuivis.insert(b).second) continue;
         b->installEventFilter(this);
         // After the option's own handler: the gaps follow what it changed.
-        connect(b, &QAbstractButton::clicked, this, [this] {
+        connect(b, &QAbstractButton::clicked, this, [this, b] {
             if (dechargee() || m_remiseEnCours) return;
+            // The user's choice, kept as a typed value is (one option of a group).
+            if (b == m_presse) {
+                m_presse = nullptr;
+                if (qobject_cast<QRadioButton*>(b) && b->isChecked())
+                    for (auto* o : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                        m_choix.erase(o);
+                m_choix[b] = b->isChecked();
+                m_rangSaisie[b] = ++m_frappes;
+                m_gardees.erase(b);
+            }
             reverifie();
             majNotes();
         });
@@ -101,8 +112,12 @@ QStringList FenetreReglage::textesSaisis() const {
             QString nom = nomSaisie(const_cast<QLineEdit*>(box));
             if (nom.isEmpty()) nom = box->objectName();
             const auto a = avant.find(w);
-            textes << QStringLiteral("- ") + nom + QStringLiteral(": ") + box->text() +
-                          (a == avant.end() ? QString() : QStringLiteral(" (was ") + a->second + QLatin1Char(')'));
+            // An empty timer box says what its grey hint says: "not set".
+            const auto vu = [box](const QString& t) {
+                return t.isEmpty() && !box->placeholderText().isEmpty() ? box->placeholderText() : t;
+            };
+            textes << QStringLiteral("- ") + nom + QStringLiteral(": ") + vu(box->text()) +
+                          (a == avant.end() ? QString() : QStringLiteral(" (was ") + vu(a->second) + QLatin1Char(')'));
         } else if (auto* o = qobject_cast<const QAbstractButton*>(w); o && o->isCheckable() && o->isChecked() != c.coche) {
             if (qobject_cast<const QCheckBox*>(o))
                 textes << QStringLiteral("- ") +
@@ -115,7 +130,8 @@ QStringList FenetreReglage::textesSaisis() const {
 }
 
 bool FenetreReglage::sansReglage() const {
-    return m_sansReglage || (!m_enVigueur && m_echec.echecOuverture());
+    return m_sansReglage ||
+           (!m_enVigueur && m_ouverture && m_ouverture->reglages.calcul.reste() == CalculReglages::Reste::entree);
 }
 
 void FenetreReglage::demandeSortie() {
@@ -182,6 +198,7 @@ void FenetreReglage::abandonneSaisies() {
     m_saisies.clear();
     m_avantSaisie.clear();
     m_gardees.clear();
+    m_choix.clear();
     // Unloaded as its close box always did: its next showing starts afresh.
     decharge();
 }

@@ -566,9 +566,37 @@ void frmEpac::proposeReglages() {
     const SurProposition proposition(R.Epac_vn == 0);
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
-        if (core.modeReglerTout && !epac::proposeBande()) avertitDonneesIncompatibles();
+        if (core.modeReglerTout) {
+            // The out-of-step defaults and the scheme follow the line alone:
+            // shown even where the band cannot be proposed.
+            epac::proposeSeuils();
+            montreSeuils();
+            epac::proposeSchema();
+            montreSchema();
+            if (!epac::proposeBande()) avertitDonneesIncompatibles();
+        }
         afficheReglages();
     });
+}
+
+void frmEpac::montreSeuils() {
+    choisitCode(verap, R.SA511_programmeBlocage);
+    Chk_ir->setChecked(R.Epac_chkIr);
+    chk_Ii->setChecked(R.Epac_chkIi);
+    chk_ip->setChecked(R.Epac_chkIp);
+    formateTexte(txt_Ir, R.Epac_Ir);
+    formateTexte(txt_Ii, R.Epac_Ii);
+    formateTexte(txt_Ip, R.Epac_Ip);
+    formateTexte(txt_tempo, R.Epac_tempo);
+}
+
+void frmEpac::montreSchema() {
+    choisitCode(chksignal, R.Epac_signal);
+    choisitCode(chkportée, R.Epac_portee);
+    choisitCode(chkhf, R.Epac_hf);
+    choisitCode(encl, R.Epac_encl);
+    choisitCode(weak, R.Epac_weak);
+    choisitCode(chkmono, R.Epac_mono);
 }
 
 void frmEpac::afficheReglages() {
@@ -576,23 +604,12 @@ void frmEpac::afficheReglages() {
         formateTexte(txt_deltar, R.SA511_deltar);
         ecritSiValeur({txt_deltar}, txt_deltar_ht, primaireDe(txt_deltar), "##0.00");
         ecritSiValeur({txt_deltar}, Txtdeltaf, R.Epac_deltaf, "#0.##");
-        choisitCode(verap, R.SA511_programmeBlocage);
-        Chk_ir->setChecked(R.Epac_chkIr);
-        chk_Ii->setChecked(R.Epac_chkIi);
-        chk_ip->setChecked(R.Epac_chkIp);
-        formateTexte(txt_Ir, R.Epac_Ir);
-        formateTexte(txt_Ii, R.Epac_Ii);
-        formateTexte(txt_Ip, R.Epac_Ip);
-        formateTexte(txt_tempo, R.Epac_tempo);
+        montreSeuils();
         chkemission->setChecked(R.Epac_verrEmission != 0);
         chkréception->setChecked(R.Epac_verrReception != 0);
         formateTexte(txttv, R.Epac_tv);
-        choisitCode(chksignal, R.Epac_signal);
-        choisitCode(chkportée, R.Epac_portee);
-        choisitCode(chkhf, R.Epac_hf);
-        choisitCode(weak, R.Epac_weak);
-        choisitCode(encl, R.Epac_encl);
-        choisitCode(chkmono, core.modeReglerTout ? 2 : R.Epac_mono);
+        if (core.modeReglerTout) R.Epac_mono = 2;
+        montreSchema();
         Checkcontact->setChecked(R.Epac_contact != 0);
         Check3D5->setChecked(R.Epac_faibleSource != 0);
         Check3d4->setChecked(R.Epac_faibleSourcePompage != 0);
@@ -704,10 +721,7 @@ void frmEpac::litSourceFaible() {
             epac::proposeSchema();
             // The next step reads the scheme from its options: they show
             // the proposal.
-            choisitCode(chkportée, R.Epac_portee);
-            choisitCode(chksignal, R.Epac_signal);
-            choisitCode(chkhf, R.Epac_hf);
-            choisitCode(encl, R.Epac_encl);
+            montreSchema();
         }
         litAntipompageEtOptions();
     });

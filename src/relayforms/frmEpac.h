@@ -19,6 +19,9 @@ public:
     // litSourceFaible -> litAntipompageEtOptions -> verifieReglages.
     void proposeReglages();
     void afficheReglages();
+    // The out-of-step defaults and the signalling scheme from the variables.
+    void montreSeuils();
+    void montreSchema();
     void calculeResistances();
     void calculeZones();
     void calculeSourceFaible();

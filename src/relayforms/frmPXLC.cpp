@@ -288,17 +288,18 @@ void frmPXLC::construitAutres(QWidget* page) {
     });
     nommeSaisie(txtdelta, QStringLiteral("Out of step factor δ"));
     txtdelta->setToolTip(QStringLiteral(" (0;  0.1;  0.2; 0.4 ; 1)  "));
-    Command2 = new QPushButton(gdelta);
+    // A command, not a setting: it says what it does on its face, where an
+    // empty square beside the words would read as a check box.
+    Command2 = new QPushButton(QStringLiteral("Calculates the characteristic in relation with delta"), gdelta);
     Command2->setObjectName("Command2");
     Command2->setAutoDefault(false);
-    Command2->setFixedWidth(24);
     connect(Command2, &QPushButton::clicked, this, [this] {
         core.modeReglerTout = true;
         proposeReglages();
     });
     txtlargeBT = creeLibelle(gdelta, "txtlargeBT");
     txtlargeHT = creeLibelle(gdelta, "txtlargeHT");
-    rangee(gdelta, {"δ =", txtdelta, Command2, "Calculates the characteristic in relation with delta"});
+    rangee(gdelta, {"δ =", txtdelta, Command2});
     rangee(gdelta, {"", "Values: 0 (no out of step band), 0.1, 0.2, 0.4, 1"});
     rangee(gdelta, {"Bandwidth =", txtlargeBT, ohmS, txtlargeHT, ohmP});
     v->addWidget(gdelta);
@@ -558,8 +559,9 @@ void frmPXLC::afficheAvertissementT1() {
 }
 
 void frmPXLC::ecritBande() {
-    ecritCellule(txtlargeBT, membres.largeurBandeBT);
-    ecritCellule(txtlargeHT, membres.largeurBandeHT);
+    // The set X4 times δ: nothing while either has no value.
+    ecritSiValeur({txtX4_bt, txtdelta}, txtlargeBT, membres.largeurBandeBT);
+    ecritSiValeur({txtX4_bt, txtdelta}, txtlargeHT, membres.largeurBandeHT);
 }
 
 void frmPXLC::ecritAutres() {

@@ -543,7 +543,17 @@ void frmPXLN::proposeReglages() {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         // A network value: shown also where the proposal fails.
         ecrit(txtfxl, reseau.xLigne, "##0.0#");
-        if (core.modeReglerTout && !pxln::proposeBande()) avertitDonneesIncompatibles();
+        if (core.modeReglerTout) {
+            // The thresholds and the scheme follow the line alone: shown
+            // even where the band cannot be proposed.
+            pxln::proposeSeuils();
+            montreSeuils();
+            proposeSignalisation();
+            montreSignalisation();
+            proposeTypes();
+            montreTypes();
+            if (!pxln::proposeBande()) avertitDonneesIncompatibles();
+        }
         afficheReglages();
     });
 }
@@ -552,24 +562,28 @@ void frmPXLN::afficheReglages() {
     piegeErreur([&] {
         formateTexte(txt_deltar, R.SA511_deltar);
         ecritSiValeur({txt_deltar}, Txtdeltaf, R.Epac_deltaf, "#0.##");
-        QRadioButton* bloquees[] = {chk_Aucune, chk_Zone1, chk_zone2, chk_Zone3, chk_MiseEnRoute};
-        if (R.SA511_programmeBlocage >= 0 && R.SA511_programmeBlocage <= 4)
-            choisitOption(bloquees[R.SA511_programmeBlocage]);
-        else
-            aucuneOption({chk_Aucune, chk_Zone1, chk_zone2, chk_Zone3, chk_MiseEnRoute});
-        chk_Io->setChecked(R.PXLN_IoActif);
-        formateTexte(txt_Io, R.PXLN_io);
-        chk_Ii->setChecked(R.Epac_chkIi);
-        formateTexte(txt_Ii, R.Epac_Ii);
-        chk_Ip->setChecked(R.Epac_chkIp);
-        formateTexte(txt_Ip, R.Epac_Ip);
-        for (auto [c, b] : {std::pair{chk_Io, txt_Io}, std::pair{chk_Ii, txt_Ii}, std::pair{chk_Ip, txt_Ip}})
-            b->setEnabled(c->isChecked());
-        formateTexte(txt_tempo, R.Epac_tempo);
-        chkEmission->setChecked(R.Epac_verrEmission);
-        chkRéception->setChecked(R.Epac_verrReception);
+        montreSeuils();
         calculeResistances();
     });
+}
+
+void frmPXLN::montreSeuils() {
+    QRadioButton* bloquees[] = {chk_Aucune, chk_Zone1, chk_zone2, chk_Zone3, chk_MiseEnRoute};
+    if (R.SA511_programmeBlocage >= 0 && R.SA511_programmeBlocage <= 4)
+        choisitOption(bloquees[R.SA511_programmeBlocage]);
+    else
+        aucuneOption({chk_Aucune, chk_Zone1, chk_zone2, chk_Zone3, chk_MiseEnRoute});
+    chk_Io->setChecked(R.PXLN_IoActif);
+    formateTexte(txt_Io, R.PXLN_io);
+    chk_Ii->setChecked(R.Epac_chkIi);
+    formateTexte(txt_Ii, R.Epac_Ii);
+    chk_Ip->setChecked(R.Epac_chkIp);
+    formateTexte(txt_Ip, R.Epac_Ip);
+    for (auto [c, b] : {std::pair{chk_Io, txt_Io}, std::pair{chk_Ii, txt_Ii}, std::pair{chk_Ip, txt_Ip}})
+        b->setEnabled(c->isChecked());
+    formateTexte(txt_tempo, R.Epac_tempo);
+    chkEmission->setChecked(R.Epac_verrEmission);
+    chkRéception->setChecked(R.Epac_verrReception);
 }
 
 void frmPXLN::calculeResistances() {
@@ -637,32 +651,52 @@ void frmPXLN::calculeTeleaction() {
         R.SA511_tempo[2] = versLong(litNombre(txtT2));
         R.SA511_tempo[3] = versLong(litNombre(txtT3));
         R.SA511_tempo[4] = versLong(litNombre(txtT4));
-        if (core.modeReglerTout) {
-            R.PXLN_Td = tdPropose;
-            R.SA511_porteereduite = reseau.ligneLongue;
-            R.SA511_Teleaction = true;
-            R.PXLN_Signal = true;
-            R.Epac_signal = 2;
-        }
-        if (R.Epac_signal == 1)
-            chkSignal1->setChecked(true);
-        else if (R.Epac_signal == 2)
-            chkSignal2->setChecked(true);
-        else
-            aucuneOption({chkSignal1, chkSignal2});
-        formateTexte(txtTd, R.PXLN_Td);
-        chkTéléaction->setChecked(R.SA511_Teleaction);
-        visibiliteTeleaction();
-        // The scheme type and the relay's role follow the stored setting;
-        // only the proposal changes them.
-        (R.SA511_porteereduite ? chkPortéeRéduite : chkPortéeEtendue)->setChecked(true);
-        chkDéclenchementRapide->setVisible(R.SA511_porteereduite);
-        Panel3D3->setVisible(R.SA511_porteereduite);
-        chkDéclenchementRapide->setChecked(R.PXLN_Signal);
-        if (core.modeReglerTout) R.PXLN_maitre = true;
-        (R.PXLN_maitre ? chkmaître : chkEsclave)->setChecked(true);
+        if (core.modeReglerTout) proposeSignalisation();
+        montreSignalisation();
         calculeTypes();
     });
+}
+
+void frmPXLN::proposeSignalisation() {
+    R.PXLN_Td = tdPropose;
+    R.SA511_porteereduite = reseau.ligneLongue;
+    R.SA511_Teleaction = true;
+    R.PXLN_Signal = true;
+    R.Epac_signal = 2;
+    R.PXLN_maitre = true;
+}
+
+void frmPXLN::proposeTypes() {
+    R.Epac_mono = 1;
+    R.PXLN_reduc = true;
+}
+
+void frmPXLN::montreTypes() {
+    QRadioButton* types[] = {chkPasMono, chkMono12, chkMonoTout};
+    if (R.Epac_mono >= 0 && R.Epac_mono <= 2)
+        choisitOption(types[R.Epac_mono]);
+    else
+        aucuneOption({chkPasMono, chkMono12, chkMonoTout});
+    choisitOption(R.PXLN_reduc ? chkCapacitif : chkInductif);
+}
+
+void frmPXLN::montreSignalisation() {
+    if (R.Epac_signal == 1)
+        chkSignal1->setChecked(true);
+    else if (R.Epac_signal == 2)
+        chkSignal2->setChecked(true);
+    else
+        aucuneOption({chkSignal1, chkSignal2});
+    formateTexte(txtTd, R.PXLN_Td);
+    chkTéléaction->setChecked(R.SA511_Teleaction);
+    visibiliteTeleaction();
+    // The scheme type and the relay's role follow the stored setting;
+    // only the proposal changes them.
+    (R.SA511_porteereduite ? chkPortéeRéduite : chkPortéeEtendue)->setChecked(true);
+    chkDéclenchementRapide->setVisible(R.SA511_porteereduite);
+    Panel3D3->setVisible(R.SA511_porteereduite);
+    chkDéclenchementRapide->setChecked(R.PXLN_Signal);
+    (R.PXLN_maitre ? chkmaître : chkEsclave)->setChecked(true);
 }
 
 void frmPXLN::calculeTypes() {
@@ -673,18 +707,8 @@ void frmPXLN::calculeTypes() {
         R.PXLN_Signal = chkDéclenchementRapide->isChecked();
         R.Epac_signal = chkSignal1->isChecked() ? 1 : 2;
         R.SA511_Teleaction = chkTéléaction->isChecked();
-        if (core.modeReglerTout) {
-            R.Epac_mono = 1;
-            choisitOption(chkMono12);
-            R.PXLN_reduc = true;
-        } else {
-            QRadioButton* types[] = {chkPasMono, chkMono12, chkMonoTout};
-            if (R.Epac_mono >= 0 && R.Epac_mono <= 2)
-                choisitOption(types[R.Epac_mono]);
-            else
-                aucuneOption({chkPasMono, chkMono12, chkMonoTout});
-        }
-        choisitOption(R.PXLN_reduc ? chkCapacitif : chkInductif);
+        if (core.modeReglerTout) proposeTypes();
+        montreTypes();
         verifieReglages();
     });
 }

@@ -115,6 +115,16 @@ private:
     bool zonesProposees() const;
     void reproposeZones();
     void visibiliteTeleaction();
+    // The proposal's signalling scheme, which reads the line alone, and
+    // the scheme's controls from the variables.
+    void proposeSignalisation();
+    void montreSignalisation();
+    // The proposal's tripping and reducer types; both from the variables.
+    void proposeTypes();
+    void montreTypes();
+    // The out-of-step page's thresholds and zones blocked from the
+    // variables.
+    void montreSeuils();
     void parametres();
 
     QButtonGroup* m_portee = nullptr;

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -430,6 +431,11 @@ void frmPXLN_p::regleBoite(int k) {
 bool frmPXLN_p::eventFilter(QObject* o, QEvent* e) {
     if (o == Command1 && e->type() == QEvent::MouseButtonPress) m_refusAvantOK = m_refus;
     auto* box = dynamic_cast<BoiteTexte*>(o);
+    if (box && e->type() == QEvent::KeyPress && toucheEntree(static_cast<QKeyEvent*>(e))) {
+        // Enter leaves the box as Tab does.
+        focusNextPrevChild(true);
+        return true;
+    }
     if (box && !dechargee() && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         const auto raison = static_cast<QFocusEvent*>(e)->reason();
         if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {

@@ -242,7 +242,7 @@ void frmPXLP::construitZones(QWidget* page) {
         const size_t k = size_t(z - 1);
         const QString n = QString::number(z);
         auto* g = cadre(QString::fromUtf8(titres[k]), page);
-        txtx_bt[k] = creeBoite(g, "txtx" + n + "_bt", "##0.##", [this, z, k] {
+        txtx_bt[k] = creeBoite(g, "txtx" + n + "_bt", pxlp::motif::zoneDesiree, [this, z, k] {
             pxlp::regleZone(z, litNonNegatif(txtx_bt[k], QStringLiteral("a reach")));
             ecritZone(z);
         });
@@ -631,6 +631,9 @@ void frmPXLP::afficheReglages() {
     const SurProposition proposition(pxlp::reglageNonFait());
     x5Tape = false;
     piegeErreur([&] {
+        // The scheme follows the line alone: shown even where the zones
+        // cannot be proposed.
+        if (core.modeReglerTout) pxlp::proposeSignalisation();
         ecritSignalisation();
         if (core.modeReglerTout) {
             pxlp::proposeDefauts(membres);

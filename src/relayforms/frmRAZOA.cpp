@@ -410,7 +410,7 @@ void frmRAZOA::construitAutres(QWidget* page) {
         R.RAZOA_y = litPosition(txt_y);
         R.PD3A_ko_reg = R.RAZOA_y / 10.0;
         formateTexte(txt_y, R.RAZOA_y);
-        ecritSiValeur({txt_y}, txt_koprot, R.PD3A_ko_reg, "0.0");
+        ecritDerive(txt_koprot, R.PD3A_ko_reg, "0.0");
     });
     nommeSaisie(txt_y, QStringLiteral("Earth factor Y"));
     txt_koprot = creeLibelle(terre, "txt_koprot");
@@ -422,7 +422,7 @@ void frmRAZOA::construitAutres(QWidget* page) {
         R.RAZOA_Jo = litPosition(txtJo);
         R.PXLC_ir = 0.2 * R.RAZOA_Jo;
         formateTexte(txtJo, R.RAZOA_Jo);
-        ecritSiValeur({txtJo}, txt_io, double(float(0.2 * R.RAZOA_Jo)), "0.0");
+        ecritDerive(txt_io, double(float(0.2 * R.RAZOA_Jo)), "0.0");
     });
     nommeSaisie(txtJo, QStringLiteral("Residual current threshold Jo"));
     txt_io = creeLibelle(residuel, "txt_io");
@@ -693,27 +693,27 @@ void frmRAZOA::ecritZones() {
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
     formateTexte(txtx3_bt, R.PD3A_x3_bt);
     formateTexte(txtr1_bt, R.RAZOA_r1_bt);
-    ecritSiValeur({txtX1_bt}, txtX1_HT, primaireDe(txtX1_bt), ohms);
-    ecritSiValeur({txtX2_bt}, txtX2_HT, primaireDe(txtX2_bt), ohms);
-    ecritSiValeur({txtx3_bt}, txtX3_HT, primaireDe(txtx3_bt), ohms);
-    ecritSiValeur({txtr1_bt}, txtR1_HT, primaireDe(txtr1_bt), ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt}, txtX1reg_BT, R.PD3A_X1reg_BT, ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt}, txtX1Reg_HT, R.PD3A_X1Reg_HT, ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt, txtX2_bt}, txtX2reg_BT, R.PD3A_X2reg_BT, ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt, txtX2_bt}, txtX2Reg_HT, R.PD3A_X2Reg_HT, ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt, txtx3_bt}, txtX3reg_BT, R.PD3A_X3reg_BT, ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt, txtx3_bt}, txtX3reg_HT, R.PD3A_X3reg_HT, ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt}, txtR1reg_BT, R.RAZOA_R1reg_BT, ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt, txtX2_bt}, txtR2reg_BT, R.RAZOA_R2reg_BT, ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt, txtx3_bt}, txtR3reg_BT, R.RAZOA_R3reg_BT, ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt}, txtR1reg_HT, R.RAZOA_R1reg_HT, ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt, txtX2_bt}, txtR2reg_HT, R.RAZOA_R2reg_HT, ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt, txtx3_bt}, txtR3reg_HT, R.RAZOA_R3reg_HT, ohms);
-    ecritSiValeur({txtX1_bt, txtr1_bt}, txta, R.RAZOA_a, "#0");
-    ecritSiValeur({txtX1_bt, txtr1_bt}, txtb, R.RAZOA_b, "#0");
-    ecritSiValeur({txtX1_bt, txtr1_bt}, txtP1, R.RAZOA_P1, "#0");
-    ecritSiValeur({txtX1_bt, txtr1_bt, txtX2_bt}, txtP2, R.RAZOA_P2, "#0");
-    ecritSiValeur({txtX1_bt, txtr1_bt, txtx3_bt}, txtp3, R.RAZOA_p3, "#0");
+    ecritDerive(txtX1_HT, primaireDe(txtX1_bt), ohms);
+    ecritDerive(txtX2_HT, primaireDe(txtX2_bt), ohms);
+    ecritDerive(txtX3_HT, primaireDe(txtx3_bt), ohms);
+    ecritDerive(txtR1_HT, primaireDe(txtr1_bt), ohms);
+    ecritDerive(txtX1reg_BT, R.PD3A_X1reg_BT, ohms);
+    ecritDerive(txtX1Reg_HT, R.PD3A_X1Reg_HT, ohms);
+    ecritDerive(txtX2reg_BT, R.PD3A_X2reg_BT, ohms);
+    ecritDerive(txtX2Reg_HT, R.PD3A_X2Reg_HT, ohms);
+    ecritDerive(txtX3reg_BT, R.PD3A_X3reg_BT, ohms);
+    ecritDerive(txtX3reg_HT, R.PD3A_X3reg_HT, ohms);
+    ecritDerive(txtR1reg_BT, R.RAZOA_R1reg_BT, ohms);
+    ecritDerive(txtR2reg_BT, R.RAZOA_R2reg_BT, ohms);
+    ecritDerive(txtR3reg_BT, R.RAZOA_R3reg_BT, ohms);
+    ecritDerive(txtR1reg_HT, R.RAZOA_R1reg_HT, ohms);
+    ecritDerive(txtR2reg_HT, R.RAZOA_R2reg_HT, ohms);
+    ecritDerive(txtR3reg_HT, R.RAZOA_R3reg_HT, ohms);
+    ecritDerive(txta, R.RAZOA_a, "#0");
+    ecritDerive(txtb, R.RAZOA_b, "#0");
+    ecritDerive(txtP1, R.RAZOA_P1, "#0");
+    ecritDerive(txtP2, R.RAZOA_P2, "#0");
+    ecritDerive(txtp3, R.RAZOA_p3, "#0");
 }
 
 void frmRAZOA::calculeZones() {
@@ -748,13 +748,13 @@ void frmRAZOA::calculeAntipompage() {
             txtWerr->show();
         }
         formateTexte(txtz2_bt, R.RAZOA_z2_bt);
-        ecritSiValeur({txtz2_bt}, txtZ2_HT, primaireDe(txtz2_bt), ohms);
-        ecritSiValeur({txtz2_bt}, txtZ2reg_BT, R.RAZOA_Z2reg_BT, ohms);
-        ecritSiValeur({txtz2_bt}, txtZ2reg_HT, R.RAZOA_Z2reg_HT, ohms);
-        ecritSiValeur({txtz2_bt}, txtm, R.RAZOA_m, "0");
-        ecritSiValeur({txtz2_bt}, txtd, R.RAZOA_d, "0.00");
-        ecritSiValeur({txtz2_bt}, txtq1, q1, "00");
-        ecritSiValeur({txtz2_bt}, txtq2, R.RAZOA_q2, "0");
+        ecritDerive(txtZ2_HT, primaireDe(txtz2_bt), ohms);
+        ecritDerive(txtZ2reg_BT, R.RAZOA_Z2reg_BT, ohms);
+        ecritDerive(txtZ2reg_HT, R.RAZOA_Z2reg_HT, ohms);
+        ecritDerive(txtm, R.RAZOA_m, "0");
+        ecritDerive(txtd, R.RAZOA_d, "0.00");
+        ecritDerive(txtq1, q1, "00");
+        ecritDerive(txtq2, R.RAZOA_q2, "0");
         calculeMiseEnRoute();
     });
 }
@@ -764,15 +764,15 @@ void frmRAZOA::ecritMiseEnRoute() {
     formateTexte(txtZr_bt, R.RAZOA_Zr_bt);
     formateTexte(txtdmini, R.RAZOA_dmini);
     // A, B and set Zf from Zf; D and set Zr from Zr and Zf.
-    ecritSiValeur({txtZf_bt}, txtZf_HT, primaireDe(txtZf_bt), ohms);
-    ecritSiValeur({txtZr_bt}, txtZr_HT, primaireDe(txtZr_bt), ohms);
-    ecritSiValeur({txtZf_bt}, txtAA, R.RAZOA_AA, "#0");
-    ecritSiValeur({txtZf_bt}, txtBB, R.RAZOA_BB, "#0.00");
-    ecritSiValeur({txtZr_bt, txtZf_bt}, txtDD, R.RAZOA_DD, "#0.00");
-    ecritSiValeur({txtZf_bt}, txtZfreg_BT, R.RAZOA_Zfreg_BT, ohms);
-    ecritSiValeur({txtZr_bt, txtZf_bt}, txtZrreg_BT, R.RAZOA_Zrreg_BT, ohms);
-    ecritSiValeur({txtZf_bt}, txtZfreg_HT, R.RAZOA_Zfreg_HT, ohms);
-    ecritSiValeur({txtZr_bt, txtZf_bt}, txtZrreg_HT, R.RAZOA_Zrreg_HT, ohms);
+    ecritDerive(txtZf_HT, primaireDe(txtZf_bt), ohms);
+    ecritDerive(txtZr_HT, primaireDe(txtZr_bt), ohms);
+    ecritDerive(txtAA, R.RAZOA_AA, "#0");
+    ecritDerive(txtBB, R.RAZOA_BB, "#0.00");
+    ecritDerive(txtDD, R.RAZOA_DD, "#0.00");
+    ecritDerive(txtZfreg_BT, R.RAZOA_Zfreg_BT, ohms);
+    ecritDerive(txtZrreg_BT, R.RAZOA_Zrreg_BT, ohms);
+    ecritDerive(txtZfreg_HT, R.RAZOA_Zfreg_HT, ohms);
+    ecritDerive(txtZrreg_HT, R.RAZOA_Zrreg_HT, ohms);
 }
 
 void frmRAZOA::calculeMiseEnRoute() {
@@ -803,9 +803,9 @@ void frmRAZOA::calculeKoEtTemporisations() {
         const bool proposition = core.modeReglerTout;
         razoa::calculeTerre(proposition);
         formateTexte(txtJo, R.RAZOA_Jo);
-        ecritSiValeur({txtJo}, txt_io, R.PXLC_ir, "0.0");
+        ecritDerive(txt_io, R.PXLC_ir, "0.0");
         formateTexte(txt_y, R.RAZOA_y);
-        ecritSiValeur({txt_y}, txt_koprot, R.PD3A_ko_reg, "0.0");
+        ecritDerive(txt_koprot, R.PD3A_ko_reg, "0.0");
         // The reaches are the shape's shown (a proposal that failed before
         // it left the setting none).
         R.RAZOA_mrc = chkmrc->isChecked();

@@ -324,6 +324,12 @@ void frmREL100::proposeReglages() {
         if (core.modeReglerTout) {
             R.PD3A_Pompage = chkPompage->isChecked();
             R.PD3A_deltarInt = rel100::facteurPompage(R.PD3A_Pompage);
+            // The scheme and the tripping follow the line alone: shown even
+            // where the zones cannot be proposed.
+            rel100::proposeSignalisation();
+            rel100::proposeDeclenchement();
+            montreSignalisation();
+            montreDeclenchement();
             // A plant-to-substation link is not studied: the settings held
             // are shown and checked (the tab switch warns); with none held,
             // only the reactive part is proposed.
@@ -416,14 +422,15 @@ void frmREL100::montreSignalisation() {
     chkVer1Zone->setChecked(R.REL100_Ver1Zone);
 }
 
+void frmREL100::montreDeclenchement() {
+    chkmono->setChecked(R.REL100_mono);
+    choisitOption(R.REL100_zone1 ? chkzone1 : chkZone12);
+}
+
 void frmREL100::calculeTemporisations() {
     piegeErreur([&] {
         for (size_t i = 1; i <= 4; ++i) R.SA511_tempo[i] = versLong(litNombre(txtt[i]));
-        if (core.modeReglerTout) {
-            R.SA511_porteereduite = reseau.ligneLongue;
-            R.SA511_Teleaction = true;
-            R.REL100_Ver1Zone = false;
-        }
+        if (core.modeReglerTout) rel100::proposeSignalisation();
         montreSignalisation();
         calculeDeclenchement();
     });
@@ -431,12 +438,8 @@ void frmREL100::calculeTemporisations() {
 
 void frmREL100::calculeDeclenchement() {
     piegeErreur([&] {
-        if (core.modeReglerTout) {
-            R.REL100_mono = true;
-            R.REL100_zone1 = false;
-        }
-        chkmono->setChecked(R.REL100_mono);
-        choisitOption(R.REL100_zone1 ? chkzone1 : chkZone12);
+        if (core.modeReglerTout) rel100::proposeDeclenchement();
+        montreDeclenchement();
         verifieReglages();
     });
 }

@@ -81,5 +81,6 @@ private:
     // at Tab reads what a tab change stores.
     void lisZones();
     void montreSignalisation();
+    void montreDeclenchement();
     void clicPompage();
 };

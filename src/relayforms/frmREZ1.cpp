@@ -144,6 +144,7 @@ void frmREZ1::construitAntipompage(QWidget* page) {
     txt_x_apdes = creeBoite(gx, "txt_x_apdes", "##0.00", [this] {
         R.REZ1_x_apdes = litValeur(txt_x_apdes);
         convertitSaisie();
+        formateTexte(txt_x_apdes, R.REZ1_x_apdes);
     });
     nommeSaisie(txt_x_apdes, QStringLiteral("Xp desired"));
     lbl_X_apreg = creeLibelle(gx, "lbl_X_apreg");
@@ -155,6 +156,7 @@ void frmREZ1::construitAntipompage(QWidget* page) {
     txt_r_apdes = creeBoite(gr, "txt_r_apdes", "##0.00", [this] {
         R.REZ1_r_apdes = litValeur(txt_r_apdes);
         convertitSaisie();
+        formateTexte(txt_r_apdes, R.REZ1_r_apdes);
     });
     nommeSaisie(txt_r_apdes, QStringLiteral("Rp desired"));
     lbl_R_apreg = creeLibelle(gr, "lbl_R_apreg");
@@ -226,15 +228,18 @@ void frmREZ1::construitZone(QWidget* page, int k) {
         v.a = rez1::facteurPortee(v.xDes);
         convertit();
         choisitPortee(k);
+        formateTexte(zones[size_t(k)].x, v.xDes);
     });
     z.r = creeBoite(z.cadre, QStringLiteral("txt_r_%1des").arg(n.toLower()), "##0.000", [this, k, convertit] {
         rez1::zone(k).rDes = litValeur(zones[size_t(k)].r);
         convertit();
+        formateTexte(zones[size_t(k)].r, rez1::zone(k).rDes);
     });
     z.kn = creeBoite(z.cadre, QStringLiteral("txt_kn_%1des").arg(n.toLower()), "0.000", [this, k, convertit] {
         exigeValeur(zones[size_t(k)].kn);
         rez1::zone(k).knDes = litSimple(zones[size_t(k)].kn);
         convertit();
+        formateTexte(zones[size_t(k)].kn, rez1::zone(k).knDes);
     });
     const QString captions[4][3] = {{"X1 desired :", "R1 desired :", "kn1 desired:"},
                                     {"X2 desired:", "R2 desired :", "kn2 desired :"},
@@ -339,6 +344,8 @@ void frmREZ1::construitTemporisations(QWidget* page) {
                 tempoEnSaisie = 1;
             }
             *m.variable = versEntier(litNombre(m.boite));
+            // In the box's format, a choice still to make included.
+            formateTexte(m.boite, *m.variable);
         });
         *boites[l] = b;
         if (roues[l]) {
@@ -543,6 +550,18 @@ void frmREZ1::proposeReglages() {
         formateTexte(txtt3, R.PD3A_t3);
         formateTexte(txtte, R.PD3A_t4);
         ecritSeuils();
+        if (core.modeReglerTout) {
+            // The scheme, the zones' directions and BCC boxes follow the
+            // line alone: shown even where the load limits cannot be
+            // proposed.
+            rez1::proposeSignalisation();
+            rez1::proposeSensEtBlocages();
+            for (int k = 0; k < 4; ++k) {
+                const Zone& z = zones[size_t(k)];
+                z.bcc->setChecked(rez1::zone(k).bcc != 0);
+                choisitOption(rez1::zone(k).aval ? z.aval : z.amont);
+            }
+        }
         chkTéléaction->setChecked(R.SA511_Teleaction);
         choisitOption(R.PD3A_Acceleration ? chkAccélération : chkVerrouillage);
         appliqueTeleaction();

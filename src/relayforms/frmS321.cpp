@@ -29,6 +29,9 @@ DescriptionFenetre descriptionS321() {
     DescriptionFenetre d;
     d.modele = codeS321;
     d.verification = [] { s321::verifieReglages(); };
+    d.sansBoite = [] {
+        if (reseau.typeLiaison == 0) R.S321_coefR = s321::coefResistance();
+    };
     d.titres = {QStringLiteral("Zones"), QStringLiteral("out of step"), QStringLiteral("timers"),
                 QStringLiteral("current threshold"), QStringLiteral("others")};
     d.lettres = {{'Z', 0}, {'D', 1}, {'T', 2}, {'P', 3}};
@@ -292,6 +295,8 @@ void frmS321::construitPompage(QWidget* page) {
                              f(&R.S321_x1t6_bt), stocke(&R.S321_x1t6_bt), true);
     v->addWidget(gx);
     aligne({gr, gx});
+    m_cadresPompage[0] = gr;
+    m_cadresPompage[1] = gx;
 
     chkPompage = creeCase(page, "chkPompage", QStringLiteral("Out of step enabled"));
     v->addWidget(chkPompage);
@@ -302,7 +307,12 @@ void frmS321::construitPompage(QWidget* page) {
             core.modeReglerTout = true;
             proposeReglages();
         });
+        montrePompage();
     });
+}
+
+void frmS321::montrePompage() {
+    for (QGroupBox* g : m_cadresPompage) g->setVisible(R.PD3A_Pompage);
 }
 
 void frmS321::construitTemporisations(QWidget* page) {
@@ -312,6 +322,7 @@ void frmS321::construitTemporisations(QWidget* page) {
     m_tempos[6] = temporisation(go, s321::nom::osbd, "txtdelta", "txtdelt", &R.S321_delta, s321::tempoOSBD);
     m_tempos[7] = temporisation(go, s321::nom::ubd, "txtdviv", "txtdvi", &R.S321_dviv, s321::tempoUBD);
     v->addWidget(go);
+    m_cadresPompage[2] = go;
     auto* gb = cadre(QStringLiteral("Phase to phase loop timers"), page);
     m_tempos[3] = temporisation(gb, s321::nom::t2b, "txtt2b", "txt2b", &R.S321_t2b, s321::tempoZone);
     m_tempos[4] = temporisation(gb, s321::nom::t3b, "txtt3b", "txt3b", &R.S321_t3b, s321::tempoZone);
@@ -439,6 +450,7 @@ void frmS321::afficheReglages() {
             const QSignalBlocker bloque(chkPompage);
             chkPompage->setChecked(R.PD3A_Pompage);
         }
+        montrePompage();
         proposeReglages();
     });
 }

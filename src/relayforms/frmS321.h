@@ -65,12 +65,16 @@ private:
     void ecritZones();
     void ecritSeuils();
     void litTemporisations();
+    // The out-of-step limits and timers shown while the function is on,
+    // hidden while it is off (they are kept).
+    void montrePompage();
 
     std::array<Ligne, 12> m_zones;       // Z1MG..Z4MG, XG1..XG4, RG1..RG4
     std::array<Ligne, 8> m_pompage;      // R1R6, R1L6, R1R5, R1L5, X1T6, X1B6, X1T5, X1B5
     std::array<Ligne, 8> m_tempos;       // Z2GD, Z3GD, Z4GD, Z2PD, Z3PD, Z4PD, OSBD, UBD
     std::array<Ligne, 14> m_courants;    // 50G1..4, 50PP1..4, 50L1..4, 50QF, 50QR
     std::array<Ligne, 2> m_directions;   // Z2F, Z2R
+    std::array<QGroupBox*, 3> m_cadresPompage{};
     BoiteTexte* txtko1 = nullptr;
     BoiteTexte* txtko2 = nullptr;
     BoiteTexte* txtako1 = nullptr;

@@ -480,6 +480,10 @@ void frmsa511::remplitBande() {
         regleCase(Checkindépendante, R.SA511_independante);
         regleCase(Checkblocage, R.SA511_blocage);
         if (core.modeReglerTout) {
+            // The scheme follows the line alone: shown even where the band
+            // cannot be proposed.
+            sa511::proposeSignalisation();
+            choisitPortee();
             sa511::proposeBande();
             if (!sa511::limitesCharge()) avertitDonneesIncompatibles();
         }

@@ -13,7 +13,6 @@
 class FenetreReglage::Ouverture {
 public:
     explicit Ouverture(std::shared_ptr<const EtatReglages> enVigueur = {}, bool sansReglage = false);
-    ~Ouverture();
     Ouverture(const Ouverture&) = delete;
     Ouverture& operator=(const Ouverture&) = delete;
 
@@ -21,5 +20,5 @@ public:
     const bool sansReglage;
 
 private:
-    const Ouverture* m_avant;
+    Pendant<const Ouverture*> m_enCours;
 };

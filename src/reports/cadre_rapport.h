@@ -18,7 +18,7 @@ void pageDiagnosticsRapport(int16_t compte);
 // Turns the page. When the new page is chosen: the line characteristics
 // under the caption legendeLigne (count 13), then the progress starts again
 // with the settings caption; false when the page is not chosen. A relay
-// not computed (protectionCalculee false) has no settings to print: the
+// not computed (reglagesEntiers() false) has no settings to print: the
 // page says so in cadreReglages, and the answer is false.
 bool pageLigneRapport(const QString& legendeLigne, int16_t compte, const QString& legende);
 // Turns to a further page. When it is chosen: progress caption and count,

@@ -142,7 +142,11 @@ void tableauPXLP() {
         imprimeLibelle(5, QString::fromUtf8(z.desire));
         imprimeTexte(90, QString::fromUtf8(z.nomA));
         grasA(100, texteSimple(z.a));
-        imprimeSecondairePrimaire(z.desireBT, primaireDeBoite(z.desireBT), parPhase, false);
+        // As the box shows it, the primary as its label does.
+        imprimeValeur(123, z.desireBT, pxlp::motif::zoneDesiree);
+        imprimeOhm(133, parPhase);
+        imprimeValeur(153, primaireDeBoite(z.desireBT));
+        imprimeOhm(163, parPhase, true);
     }
 
     avance();

@@ -164,11 +164,14 @@ void pagePerformances() {
         signal = QStringLiteral("no signal");
     else if (g.SA511_porteereduite)
         signal = QStringLiteral("Acceleration");
-    else if (g.REL100_Ver1Zone)
-        signal = QStringLiteral("Blocking overreach with first zone independent");
     else
         signal = QStringLiteral("Blocking overreach");
     imprimeTexte(0, signal, true);
+    // The window's check box under blocking overreach, ticked or not.
+    if (g.SA511_Teleaction && !g.SA511_porteereduite) {
+        imprimeOuiNon(5, QStringLiteral("independent first zone"), g.REL100_Ver1Zone);
+        p.italique = true;
+    }
     p.finLigne();
     p.finLigne();
     avance();

@@ -180,6 +180,8 @@ void tableauZones() {
     ligneVide();
 }
 
+void limitesPompage();
+
 void pompage() {
     const EtatReglages& r = reglages;
     avance();
@@ -187,6 +189,15 @@ void pompage() {
     avance();
     imprimeOuiNon(0, QStringLiteral("Out of step enabled"), r.PD3A_Pompage, 95);
     ligneVide();
+    // Switched off, the function has no limits nor timers in force: the
+    // window hides them.
+    if (r.PD3A_Pompage) limitesPompage();
+    placeColonne(0);
+    imprimante().gras = true;
+}
+
+void limitesPompage() {
+    const EtatReglages& r = reglages;
     struct Limite {
         const char* texte;
         const char* code;
@@ -215,8 +226,6 @@ void pompage() {
     motUnite(QStringLiteral("Blocking suppression timer by negative sequence current"), QStringLiteral("UBD "),
              tel(s321::cycles(r.S321_dviv, s321::tempoUBD)), motif::cyclesPompage, cycles + millisecondes(r.S321_dviv));
     ligneVide();
-    placeColonne(0);
-    imprimante().gras = true;
 }
 
 void seuilsEtIdentification() {
@@ -346,9 +355,9 @@ void imprimeS321() {
         placeColonne(0);
         p.policeTaille = 10;
         p.gras = true;
-        // Only the out-of-step section depends on the option; the settings
-        // after it print in every case.
-        if (reglages.PD3A_Pompage) pompage();
+        // The out-of-step section says whether the function is on; its
+        // limits and timers print only while it is.
+        pompage();
         seuilsEtIdentification();
     }
 }

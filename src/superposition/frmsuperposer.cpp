@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "network/fenetres_reseau.h"
@@ -337,7 +338,7 @@ void frmsuperposer::chargement() {
     piegeSup([&] {
         superpo.sauveCetteOuverture = {};
         initOptionsDefaut();
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         trace.traceFait = false;
         trace.reseauTrace = false;
         core.modeReglerTout = false;

@@ -27,7 +27,7 @@
 
 void frmsuperposer::cmdregposte_Click(int k) {
     piegeSup([&] {
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         trace.traceFait = false;
         trace.reseauTrace = false;
         core.modeReglerTout = false;

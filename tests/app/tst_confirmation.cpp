@@ -16,8 +16,8 @@
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "impression_test.h"
 #include "pilote.h"
-#include "printing/imprimante.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
@@ -26,9 +26,7 @@
 #include "reglage_test.h"
 #include "reseau_test.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -264,30 +262,18 @@ class TestConfirmation : public QObject {
                         vu.rouverte = vueAOk(w);
                         vu.ecartsRouverte = ecartsEcrits();
                     })
-                    .touche(Qt::Key_Escape)
-                    .dans(QStringLiteral("frmDémarre"))
-                    .fait([pdf] { imprimante().sortiePdf(pdf); })
-                    .menu(QStringLiteral("mnuImprimer"))
-                    .dans(QStringLiteral("frmPrint"))
-                    .alors([&p, &vu, pdf](QWidget* d) {
-                        // Every part of the report, ticked as the user ticks them.
-                        for (int i = 0; i < 3; ++i)
-                            if (auto* c = controle<QAbstractButton>(d, nomIndexe(QStringLiteral("chkpart"), i));
-                                c && c->isVisible() && !c->isChecked())
-                                p.clique(c->objectName());
-                        p.clique(QStringLiteral("cmd(0)"))
-                            .dans(QStringLiteral("frmDémarre"))
-                            .attend([pdf] { return QFile::exists(pdf) && !charge<frmDémarre>()->frmImpress->isVisible(); },
-                                    QStringLiteral("the paper printed"))
-                            .fait([&vu, pdf] { vu.papier = texteDuPdf(pdf).simplified(); });
-                    });
+                    .touche(Qt::Key_Escape);
+                imprimeParLeMenu(p, pdf, [&vu, pdf] { vu.papier = texteDuPdf(pdf).simplified(); });
             });
         });
     }
 
 private slots:
     void initTestCase() { preparationTest(); }
-    void init() { nettoyageTest(); }
+    void init() {
+        MORCEAU_SEUL();
+        nettoyageTest();
+    }
     void cleanup() {
         dechargeFenetresReglage();
         decharge<frmDémarre>();

@@ -171,13 +171,13 @@ private slots:
     void initDemarreNouvelleSelection() {
         core.nouvelleSelection = true;
         core.signaleErreurs = true;
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         core.donneesModifiees = true;
         core.protectionInconnue = true;
         initDemarre();
         QVERIFY(core.vuesCalculees);
         QVERIFY(core.reportTriConnu && core.reportMonoConnu);
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
         QVERIFY(!core.donneesModifiees);
         QVERIFY(!core.protectionInconnue);
         QVERIFY(core.signaleErreurs);  // untouched: no calculation ran
@@ -186,10 +186,11 @@ private slots:
     }
 
     void initSuperposeEtats() {
-        core.protectionCalculee = core.donneesModifiees = core.protectionInconnue = true;
+        core.donneesModifiees = core.protectionInconnue = true;
+        reglages.calcul.calculFini(true);
         initSuperpose();
         QVERIFY(core.vuesCalculees && core.reportTriConnu && core.reportMonoConnu);
-        QVERIFY(!core.protectionCalculee && !core.donneesModifiees && !core.protectionInconnue);
+        QVERIFY(!reglages.calcul.calcule() && !core.donneesModifiees && !core.protectionInconnue);
         QCOMPARE(impression.nomPolice, QString("Arial"));
         QVERIFY(!autoriseFermeture());
     }
@@ -226,7 +227,7 @@ private slots:
         }
         QCOMPARE(core.iconeMessage, int16_t(2));
         // No settings window computed anything: the relay is not computed.
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
         QVERIFY(!core.modeReglerTout);
         QVERIFY(core.donneesModifiees);
         QCOMPARE(core.numeroErreur, int16_t(0));
@@ -234,13 +235,13 @@ private slots:
     }
 
     // A settings window whose set-up fails (no network data): the error is
-    // reported once, the relay stays not computed, the next opening proposes
-    // afresh, and the drawing is not refreshed.
+    // reported once, the relay stays not computed, the mode stays the one
+    // chosen, and the drawing is not refreshed.
     void chargeSeuleEchouee() {
         selection.typeProtection = 4;
         core.signaleErreurs = true;
         core.modeReglerTout = false;
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         trace.traceFait = true;
         QString texte;
         ScriptModal::ajoute([&](QDialog* d) {
@@ -251,8 +252,8 @@ private slots:
         QCOMPARE(ScriptModal::fenetresMontrees(), QStringList{"VORTELINE : Attention !"});
         QVERIFY(texte.startsWith("The reckon is impossible with the entered data."));
         QCOMPARE(ScriptModal::sansGestionnaire(), 0);
-        QVERIFY(!core.protectionCalculee);
-        QVERIFY(core.modeReglerTout);
+        QVERIFY(!reglages.calcul.calcule());
+        QVERIFY(!core.modeReglerTout);
         QVERIFY(core.donneesModifiees);
         QVERIFY(!trace.traceFait);
         QVERIFY(!estChargee<frmDémarre>());
@@ -270,7 +271,7 @@ private slots:
         initDemarre();
         QVERIFY(!core.signaleErreurs);
         QVERIFY(core.vuesCalculees);
-        QVERIFY(!core.protectionCalculee);  // no settings window: nothing computed
+        QVERIFY(!reglages.calcul.calcule());  // no settings window: nothing computed
         QVERIFY(!core.donneesModifiees);
         QVERIFY(!core.protectionInconnue);
         QVERIFY(estChargee<frmDémarre>());
@@ -287,7 +288,7 @@ private slots:
         reseauMaille225(codePDS);
         initDemarre();
         QVERIFY(core.signaleErreurs);
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
         QVERIFY(!estChargee<frmPDS>());
         QCOMPARE(reglages.PDS_X1_HT, 0.0);
         QVERIFY(ScriptModal::fenetresMontrees().isEmpty());
@@ -300,7 +301,7 @@ private slots:
         chargeProtection(false);
         QCOMPARE(reseau.zonesFigees, -1.0);
         QVERIFY(ScriptModal::fenetresMontrees().isEmpty());
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
     }
 
     // A settings window the user opens that cannot compute on the line (an
@@ -320,7 +321,7 @@ private slots:
         chargeProtection(false);
         ScriptModal::vide();
         dechargeFenetresReglage();
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
         QVERIFY2(message.startsWith("The reckon is impossible with the entered data."), qPrintable(message));
         QVERIFY(!core.signaleErreurs);
     }

@@ -2,6 +2,7 @@
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "network/donnees_reseau.h"
 #include "persistence/fichier_ini.h"
 #include "core/selection.h"
@@ -239,7 +240,7 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY2(core.texteMessage.startsWith("The network of this line is not entered yet"), qPrintable(core.texteMessage));
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
         QVERIFY(f->chkréglertout->isChecked());
         // A settings window that fails on zero network data: the error is
         // reported, which leaves the cancel mark.
@@ -283,7 +284,7 @@ private slots:
         f->cmdextra->click();
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(core.texteMessage, "The network of this line is not entered yet: " + attendu + ", then set the relay.");
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
     }
 
     // While a label is typed with the text tool, keys edit the label.
@@ -559,7 +560,7 @@ private slots:
         QVERIFY(cible);
         trace.outilDessin = 4;  // circles: a press on the plot sets the anchor
         trace.ancreX = 1234;
-        core.libelleTransit = "before";
+        core.reportTriConnu = true;
         bool envoye = false;
         // The menu bar is the window's first child to go.
         connect(f->barreMenus, &QObject::destroyed, this, [&] {
@@ -573,7 +574,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(envoye);
         QVERIFY(options.afficheTransit);
-        QCOMPARE(core.libelleTransit, QString("before"));
+        QVERIFY(core.reportTriConnu);
         QCOMPARE(trace.ancreX, 1234.f);
     }
 };

@@ -2,6 +2,7 @@
 // values, its relay end, whether its network windows were confirmed for it,
 // and the setting confirmed for it per model with the line it was computed
 // on. Driven through the windows, as a user does, in one run of the program.
+#include "network/transit.h"
 #include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/etat_impression.h"
@@ -9,6 +10,7 @@
 #include "core/messages.h"
 #include "core/modeles.h"
 #include "core/options.h"
+#include "core/principale.h"
 #include "plot/etat_trace.h"
 #include "core/selection.h"
 #include "core/variables.h"
@@ -20,6 +22,7 @@
 #include "plot/surface.h"
 #include "plot/trace.h"
 #include "outils_test.h"
+#include "impression_test.h"
 #include "pdf_test.h"
 #include "printing/imprimante.h"
 #include "relaycalc/fiches.h"
@@ -285,11 +288,7 @@ struct Tournee {
     // The line and settings pages as printed (dates aside).
     QString papier(frmDémarre* f, bool miseEnPage = false, std::array<bool, 3> parties = {false, true, true}) {
         const QString fichier = dossier.filePath(QStringLiteral("rapport%1.pdf").arg(++impressions));
-        imprimante().sortiePdf(fichier);
-        options.partiesImprimees = parties;
-        options.nombreCopies = 1;
-        f->mnuImprimer->trigger();
-        imprimante().sortieSysteme();
+        imprimeParLeMenu(f, fichier, parties);
         return texteDuPdf(fichier, miseEnPage).remove(QRegularExpression("\\d+[:/]\\d+([:/]\\d+)?"));
     }
 
@@ -320,11 +319,18 @@ class TestFicheSelection : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { preparationTest(); }
-    void init() { nettoyageTest(); }
+    void init() {
+        MORCEAU_SEUL();
+        nettoyageTest();
+    }
     void cleanup() {
         ScriptModal::vide();
         imprimante().sortieSysteme();
         decharge<frmDémarre>();
+        // A window a road left open (the script does not wait in it) would
+        // show its values to the next row.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Feuille*>(w); f && !f->dechargee()) f->decharge();
         laisseEvenements();
     }
 
@@ -379,7 +385,7 @@ private slots:
             };
             t.entreReseau(f, l225);
             t.reglage = nullptr;
-            QVERIFY(core.protectionCalculee);
+            QVERIFY(reglages.calcul.calcule());
             c.stocke = t.sauve(f);
             c.papier = t.papier(f);
         };
@@ -557,7 +563,7 @@ private slots:
         };
         t.etapes << [&](frmDémarre* f) {
             t.entreReseau(f, l225);
-            QVERIFY(core.protectionCalculee);
+            QVERIFY(reglages.calcul.calcule());
             imageAvant = imageLigne();
             t.prendLigne(autre);
             t.reglage = [](FenetreReglage* w) { QTest::keyClick(w, Qt::Key_Escape); };
@@ -579,11 +585,7 @@ private slots:
             };
             clique(f, "cmdDiagnostics");
             const QString fichier = t.dossier.filePath(QStringLiteral("pages.pdf"));
-            imprimante().sortiePdf(fichier);
-            options.partiesImprimees = {true, true, true};
-            options.nombreCopies = 1;
-            f->mnuImprimer->trigger();
-            imprimante().sortieSysteme();
+            imprimeParLeMenu(f, fichier, {true, true, true});
             pages = pagesDuPdf(fichier);
             // Confirmed again on the line as it now stands.
             t.regle(f, false, [](FenetreReglage* w) { w->Command1->click(); });
@@ -611,12 +613,46 @@ private slots:
         QVERIFY2(!papierApres.contains("has changed since"), qPrintable(papierApres.left(600)));
     }
 
+    // A setting confirmed, the line changed since, then the live settings
+    // not computed (as after a start on a line that cannot compute): no
+    // setting is shown, and the main window and every printed page say
+    // alike that none stands on an earlier line.
+    void ligneChangeeSansCalcul() {
+        Ligne autre = l225;
+        autre.longueur = "40";
+        Tournee t;
+        t.selections = {{"ALPHA", "BRAVO", "", codePDS}};
+        QString bande, pages;
+        bool entiers = true, confirme = false;
+        const auto texteBande = [](frmDémarre* f) {
+            auto* l = controle<QLabel>(f, "lblLigneChangee");
+            return !l || l->isHidden() ? QString() : l->text();
+        };
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l225);
+            t.prendLigne(autre);
+            t.reglage = [](FenetreReglage* w) { QTest::keyClick(w, Qt::Key_Escape); };
+            f->mnuValeursRéseau->trigger();
+            QVERIFY(!texteBande(f).isEmpty());
+            reglages.calcul.calculFini(false);
+            majReglageAnterieur();
+            entiers = reglagesEntiers();
+            confirme = reglagesConfirmesPour(codePDS);
+            bande = texteBande(f);
+            pages = t.papier(f, false, {true, true, true});
+        };
+        t.lance();
+        QVERIFY(!entiers && confirme);
+        QVERIFY2(bande.isEmpty(), qPrintable(bande));
+        QVERIFY2(!pages.contains("has changed since"), qPrintable(pages.left(800)));
+    }
+
     // A setting confirmed with a value typed, then the line's length
-    // changed: the window that follows holds one setting whole, the
-    // proposal for the changed line on every tab as a fresh run on that
-    // line proposes it, and names each confirmed value its OK would replace;
-    // its OK confirms what it showed, its Escape leaves the confirmed
-    // setting as it was.
+    // changed in "Modify": the window that follows holds the engineer's
+    // values worked out on the changed line (the typed one kept, where a
+    // fresh run there proposes another), as "set" opens it afterwards, and
+    // replaces nothing; its OK confirms what it showed, its Escape leaves
+    // the confirmed setting as it was.
     void suiteChangementLigne_data() {
         QTest::addColumn<int>("modele");
         QTest::addColumn<QString>("tape");
@@ -682,16 +718,17 @@ private slots:
         };
         t.lance();
 
-        QVERIFY(!suite.empty() && !neuve.empty());
+        QVERIFY(!suite.empty() && !neuve.empty() && !apres.empty());
+        QVERIFY2(!core.modeReglerTout, "Modify");
         const QString note = suite["txtEcarts"];
-        std::map<QString, QString> attendu = neuve;
-        attendu.erase("txtEcarts");
-        const QStringList d = differencesVue(attendu, suite, QStringLiteral("fresh"));
-        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+        QVERIFY2(!note.contains("OK replaces"), qPrintable(note));
+        QCOMPARE(suite[boite], tapee);
         QVERIFY2(neuve[boite] != tapee, qPrintable(neuve[boite]));
-        QVERIFY2(note.split('\n').filter(QStringLiteral(": %1 → %2").arg(tapee, neuve[boite])).size() == 1,
-                 qPrintable(note));
-        QCOMPARE(apres[boite], ok ? neuve[boite] : tapee);
+        std::map<QString, QString> attendu = apres;
+        attendu.erase("txtEcarts");
+        suite.erase("txtEcarts");
+        const QStringList d = differencesVue(attendu, suite, QStringLiteral("set"));
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
     }
 
     // The proposal confirmed by OK after the network windows (the proposal
@@ -709,16 +746,12 @@ private slots:
         const int ppp = 200;
         t.etapes << [&](frmDémarre* f) {
             t.entreReseau(f, l225);
-            QVERIFY(core.protectionCalculee);
+            QVERIFY(reglages.calcul.calcule());
             QVERIFY(controle<QRadioButton>(f, "chktriphasé")->isChecked());
             const auto imprime = [&](bool enNoir) {
                 const QString fichier = t.dossier.filePath(QStringLiteral("dessin%1.pdf").arg(enNoir));
-                imprimante().sortiePdf(fichier);
-                options.partiesImprimees = {true, false, false};
-                options.nombreCopies = 1;
                 options.impressionNoir = enNoir;
-                f->mnuImprimer->trigger();
-                imprimante().sortieSysteme();
+                imprimeParLeMenu(f, fichier, {true, false, false});
                 if (!enNoir) texte = texteDuPdf(fichier, true);
                 return imagePdf(fichier, 1, ppp, !enNoir);
             };
@@ -882,7 +915,7 @@ private slots:
                 if (deplace) {
                     // Confirmed at A (the values' OK proposes it), then moved.
                     entre();
-                    QVERIFY(core.protectionCalculee);
+                    QVERIFY(reglages.calcul.calcule());
                     QCOMPARE(reseau.positionProtection, int16_t(0));
                 }
                 t.reglage = [&](FenetreReglage* w) {
@@ -971,11 +1004,7 @@ private slots:
             t.reglage = nullptr;
             phrase = assiseReglage(codePDS).phrase();
             const QString fichier = t.dossier.filePath(QStringLiteral("pages.pdf"));
-            imprimante().sortiePdf(fichier);
-            options.partiesImprimees = {true, true, true};
-            options.nombreCopies = 1;
-            f->mnuImprimer->trigger();
-            imprimante().sortieSysteme();
+            imprimeParLeMenu(f, fichier, {true, true, true});
             pages = pagesDuPdf(fichier);
         };
         t.lance();
@@ -1019,7 +1048,7 @@ private slots:
         bool calculeeALOuverture = false;
         t.etapes << [&](frmDémarre* f) { t.entreReseau(f, l225); };
         t.etapes << [&](frmDémarre* f) {
-            calculeeALOuverture = core.protectionCalculee;
+            calculeeALOuverture = reglages.calcul.calcule();
             const int avant = int(t.vues.size());
             f->mnuOptionsRéseau->trigger();
             apresOptions = t.vues.mid(avant);
@@ -1030,6 +1059,34 @@ private slots:
         QCOMPARE(calculeeALOuverture, connue);
         QCOMPARE(apresOptions.contains("frmPXLP"), connue);
         QVERIFY2(apresValeurs.contains("frmPXLP"), qPrintable(apresValeurs.join(", ")));
+    }
+
+    // Page 1 captions the load case the selection in front shows, never the
+    // one another selection chose last: maximal on ALPHA - BRAVO, three-phase
+    // on OSCAR - PAPA, then ALPHA - BRAVO again.
+    void casDeLaSelectionAuPapier() {
+        Tournee t;
+        t.allerRetour(codeSA511, codeEpac, true);
+        QString page1;
+        int16_t cas = -1;
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l225);
+            clique(f, "chkmaximal");
+            t.regle(f, true, [](FenetreReglage* w) { w->Command1->click(); });
+        };
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l400);
+            clique(f, "chktriphasé");
+            t.regle(f, true, [](FenetreReglage* w) { w->Command1->click(); });
+        };
+        t.etapes << [&](frmDémarre* f) {
+            cas = reseau.casTransit;
+            page1 = t.papier(f, false, {true, false, false});
+        };
+        t.lance();
+        QCOMPARE(cas, int16_t(2));
+        QVERIFY2(page1.contains(libelleCas(2)), qPrintable(page1));
+        QVERIFY2(!page1.contains(libelleCas(0)), qPrintable(page1));
     }
 
     // Back to a confirmed setting after another relay drawn with another
@@ -1172,7 +1229,7 @@ private slots:
             };
             f->mnuOptionsRéseau->trigger();
             f->mnuValeursRéseau->trigger();
-            calculeeMike = core.protectionCalculee;
+            calculeeMike = reglages.calcul.calcule();
         };
         t.etapes << [&](frmDémarre*) {};
         t.etapes << [&](frmDémarre* f) {

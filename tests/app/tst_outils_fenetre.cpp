@@ -1,5 +1,6 @@
 // Main window: drawing tools and the coordinates read-out, the legend and
 // its colours, the load-case options and the line-length warning.
+#include "network/transit.h"
 #include "outils_test.h"
 
 #include "core/options.h"
@@ -325,13 +326,14 @@ private slots:
         ScriptModal::vide();
         choisitOption(options3[cas]);
         QCOMPARE(ScriptModal::fenetresMontrees().size(), 0);
-        QCOMPARE(core.libelleTransit, libelle);
+        QCOMPARE(libelleCas(reseau.casTransit), libelle);
         QVERIFY(core.reportTriConnu && core.reportMonoConnu);
         QCOMPARE(reseau.casTransit, int16_t(cas));
         QVERIFY(core.donneesModifiees);
         QVERIFY(core.vuesCalculees);
         QVERIFY(f->chkpanneauprotection->isChecked());
-        // Not yet calculated: the three cases are run. The relay is proposed again in the proposal mode, then back to "Modify".
+        // Not yet calculated: the three cases are run. The relay, with no
+        // setting confirmed, is proposed again; the mode stays "Modify".
         core.vuesCalculees = false;
         reseau.casTransit = int16_t((cas + 1) % 3);
         ScriptModal::vide();
@@ -421,7 +423,8 @@ private slots:
             // The single-phase case is chosen again: three runs, the first
             // one's recall window, its load-transfer question (both factors
             // were forgotten; left unanswered, the next case does not ask
-            // again), then the relay proposed again and back to "Modify".
+            // again), then the relay worked out again in "Modify", the
+            // mode chosen.
             QVERIFY(core.vuesCalculees);
             QCOMPARE(reseau.casTransit, int16_t(1));
             QVERIFY(f->chkmonophasé->isChecked());
@@ -429,10 +432,12 @@ private slots:
             QVERIFY(!core.modeReglerTout);
             QVERIFY(f->chkpanneauprotection->isChecked());
         } else {
-            // Confirmed with incomplete data: the cases wait, in the proposal mode.
+            // Confirmed with incomplete data: the cases wait, in the mode
+            // the engineer chose.
             QVERIFY(!core.vuesCalculees);
             QVERIFY(!core.reportTriConnu && !core.reportMonoConnu);
-            QVERIFY(core.modeReglerTout);
+            QVERIFY(!core.modeReglerTout);
+            QVERIFY(f->chkpanneauprotection->isChecked());
             QCOMPARE(ScriptModal::sansGestionnaire(), 0);
         }
     }
@@ -465,6 +470,7 @@ private slots:
     // "three ended line": the window, then, once confirmed, the network
     // follow-up of the other network windows (what was computed for the
     // relay's former end is no longer taken); cancelled, nothing follows.
+    // The mode stays the one chosen.
     void troisBouts_data() {
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<bool>("suite");
@@ -486,7 +492,7 @@ private slots:
         QCOMPARE(montree, QString("frmtroisbouts"));
         QCOMPARE(core.vuesCalculees, !suite);
         QCOMPARE(core.reportTriConnu, !suite);
-        QCOMPARE(f->chkréglertout->isChecked(), suite);
+        QVERIFY(f->chkpanneauprotection->isChecked());
         QCOMPARE(ScriptModal::sansGestionnaire(), 0);
     }
 

@@ -1,6 +1,7 @@
 // A new user's whole path, for each relay model: start window, relay model,
 // network windows, the relay proposed and drawn, edited, checked, saved,
 // printed, and leaving.
+#include "network/transit.h"
 #include "app/demarrage.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
@@ -234,7 +235,7 @@ private slots:
             f->mnuValeursRéseau->trigger();
             apresValeurs = g.vues;
             QVERIFY(core.vuesCalculees);
-            calculeProposee = core.protectionCalculee;
+            calculeProposee = reglages.calcul.calcule();
             proposee = m->variable();
             zonesProposees = elementsDeCouleur(options.couleurZones);
 
@@ -281,7 +282,7 @@ private slots:
         QCOMPARE(m->variable(), m->attendue);
         QVERIFY(zonesEditees > 0);
         QVERIFY(diagnosticsVus);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
 
         // The save wrote the setting under its relay model and number, with
         // its values.
@@ -472,7 +473,7 @@ private slots:
             triApres = f->chktriphasé->isChecked();
             triOffert = f->chktriphasé->isEnabled();
             maximalApres = f->chkmaximal->isChecked();
-            libelle = core.libelleTransit;
+            libelle = libelleCas(reseau.casTransit);
             f->mnuValeursRéseau->trigger();
             ra1e = reglages.SA511_ra1e * reseau.rapportImpedance;
             clique(d, "cmdQuitter");

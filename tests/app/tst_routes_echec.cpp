@@ -90,6 +90,7 @@ private slots:
         QVERIFY(pdf.valide());
     }
     void init() {
+        MORCEAU_SEUL();
         nettoyageTest();
         pdf.suivant();
     }

@@ -2,22 +2,22 @@
 // walked on a real display (tests/common/pilote.h): nothing is computed on a
 // line the selection does not have; the paper draws the view the screen
 // shows and says what the screen says of a line changed since.
+#include "network/transit.h"
 #include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/modeles.h"
-#include "core/options.h"
 #include "core/selection.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/frmValeurTroisBouts.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "impression_test.h"
 #include "pilote.h"
 #include "plot/etat_trace.h"
 #include "plot/surface.h"
-#include "printing/imprimante.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "reglage_test.h"
@@ -25,6 +25,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,8 +99,14 @@ class TestRoutesLigne : public QObject {
             .menu("mnuValeursRéseau")
             .dans("frmréseauvaleurs")
             .tape(nomIndexe("txtlongueur", 1), km)
-            .touche(Qt::Key_Tab)
-            .clique("Command1")
+            .touche(Qt::Key_Tab);
+        confirmeReseau(p);
+    }
+
+    // A network window's OK on PDS's line, the recalculation's windows
+    // answered, the proposal that follows left by Escape.
+    static void confirmeReseau(Pilote& p) {
+        p.clique("Command1")
             .dans("frmValeurs")
             .touche(Qt::Key_Escape)
             .dans("frmReportCharge")
@@ -113,14 +120,8 @@ class TestRoutesLigne : public QObject {
     // "print..." with every part chosen.
     QStringList imprime(Pilote& p) {
         const QString fichier = m_dossier.filePath(QStringLiteral("rapport.pdf"));
-        QFile::remove(fichier);
-        imprimante().sortiePdf(fichier);
-        options.partiesImprimees = {true, true, true};
-        options.nombreCopies = 1;
-        p.dans("frmDémarre").menu("mnuImprimer").dans("frmPrint").clique(nomIndexe("cmd", 0)).dans("frmDémarre");
-        const bool ok = p.roule();
-        imprimante().sortieSysteme();
-        if (!ok) return {p.erreur()};
+        imprimeParLeMenu(p, fichier);
+        if (!p.roule()) return {p.erreur()};
         return pagesDuPdf(fichier);
     }
 
@@ -172,10 +173,10 @@ private slots:
             .alors([&](QWidget*) { message = core.texteMessage; })
             .clique("lblMessage")
             .dans("frmDémarre");
-        QVERIFY2(q.roule(8000), qPrintable(q.erreur()));
+        QVERIFY2(q.roule(), qPrintable(q.erreur()));
         QVERIFY2(message.startsWith("The network of this line is not entered yet: " + reste), qPrintable(message));
         QCOMPARE(q.fenetresVues(), (QStringList{"frmDémarre", "frmMessage", "frmDémarre"}));
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
         QVERIFY(!reglageConfirme(codeSA511));
         QVERIFY(controle<QRadioButton>(f, avant)->isChecked());
         QVERIFY(!controle<QRadioButton>(f, cas)->isChecked());
@@ -252,8 +253,8 @@ private slots:
             .clique("chktriphasé");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(reglageConfirme(codeRAZOA));
-        QCOMPARE(reglageConfirme(codeRAZOA)->casTransit, int16_t(1));
-        QCOMPARE(core.libelleTransit, QString("three-phase report"));
+        QCOMPARE(reglageConfirme(codeRAZOA)->reseau.casTransit, int16_t(1));
+        QCOMPARE(libelleCas(reseau.casTransit), QString("three-phase report"));
         const QString avant = elementsTrace();
         Pilote q;
         const QStringList pages = imprime(q);
@@ -295,7 +296,7 @@ private slots:
         p.dans("frmDémarre").clique("chkmaximal");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(assiseReglage(codePDS).ligneChangee());
-        QVERIFY(assiseReglage(codePDS).vueChangee);
+        QVERIFY(reglageConfirme(codePDS)->reseau.casTransit != reseau.casTransit);
         const QString vu = elementsTrace();
         // The same setting drawn with its own line typed, in that view.
         reseau = reglageConfirme(codePDS)->reseau;
@@ -320,6 +321,118 @@ private slots:
         QCOMPARE(v->gauche, double(f->imgCaractéristique->scaleLeft()));
     }
 
+    // In "Modify", SA 511 confirmed with X + A typed, then the line changed
+    // in a network window: the settings window that follows opens in
+    // "Modify" on the values typed, worked out on the new line (no proposal,
+    // nothing it would replace), and left with Escape the main window is
+    // still in "Modify"; "set" opens the same, a tab to the left asks
+    // nothing, and OK confirms X + A as typed on the new line.
+    void modeGardeApresReseau_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("CT 2000/5") << "mnuOptionsRéseau" << "frmRéseauOptions" << "TitreOnglet(1)" << "Option3d2(5)"
+                                   << QString();
+        QTest::newRow("length 55 km") << "mnuValeursRéseau" << "frmréseauvaleurs" << QString() << "txtlongueur(1)"
+                                      << "55";
+    }
+    void modeGardeApresReseau() {
+        QFETCH(QString, menu);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QString, texte);
+        ouvreLigne(codeSA511);
+        frmDémarre* f = charge<frmDémarre>();
+        struct Vue {
+            bool proposition = true;
+            QString xv, notes;
+        } suite, rouverte;
+        const auto lit = [](Vue& v) {
+            return [&v](QWidget* w) {
+                v.proposition = core.modeReglerTout;
+                v.xv = controle<QLineEdit>(w, "txtxv")->text();
+                v.notes = controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText();
+            };
+        };
+        bool modifierApres = false;
+        Pilote p;
+        p.dans("frmDémarre")
+            .clique("chkpanneauprotection")
+            .clique("cmdextra")
+            .dans("frmsa511")
+            .clique("TitreOnglet(1)")
+            .tape("txtxv", "20")
+            .touche(Qt::Key_Tab)
+            .clique("Command1")
+            .dans("frmDémarre")
+            .menu(menu)
+            .dans(fenetre);
+        if (!onglet.isEmpty()) p.clique(onglet);
+        if (texte.isEmpty())
+            p.clique(boite, 8);
+        else
+            p.tape(boite, texte).touche(Qt::Key_Tab);
+        p.clique("Command1")
+            .dans("frmValeurs")
+            .touche(Qt::Key_Escape)
+            .dans("frmReportCharge")
+            .clique("Command2")
+            .dans("frmsa511")
+            .alors(lit(suite))
+            .touche(Qt::Key_Escape)
+            .dans("frmDémarre")
+            .alors([&](QWidget*) { modifierApres = f->chkpanneauprotection->isChecked() && !core.modeReglerTout; })
+            .clique("cmdextra")
+            .dans("frmsa511")
+            .alors(lit(rouverte))
+            .clique("TitreOnglet(3)")
+            .clique("TitreOnglet(1)")
+            .clique("Command1")
+            .dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        for (const Vue* v : {&suite, &rouverte}) {
+            QVERIFY(!v->proposition);
+            QCOMPARE(v->xv, QString("20,00"));
+            QVERIFY2(!v->notes.contains("OK replaces"), qPrintable(v->notes));
+        }
+        QVERIFY(modifierApres);
+        QVERIFY(f->chkpanneauprotection->isChecked());
+        const ReglageConfirme* c = reglageConfirme(codeSA511);
+        QVERIFY(c);
+        QCOMPARE(c->reglages.SA511_xv, 20.0);
+        QVERIFY(!assiseReglage(codeSA511).ligneChangee());
+    }
+
+    // A three-phase transit current typed 0 (not given) in the network
+    // options: kept, shown again as typed and printed so.
+    void courantNulGarde() {
+        ouvreLigne(codePDS);
+        QString vu;
+        Pilote p;
+        p.dans("frmDémarre")
+            .menu("mnuOptionsRéseau")
+            .dans("frmRéseauOptions")
+            .clique("TitreOnglet(3)")
+            .tape("txtittri", "0")
+            .touche(Qt::Key_Tab);
+        confirmeReseau(p);
+        p.menu("mnuOptionsRéseau")
+            .dans("frmRéseauOptions")
+            .clique("TitreOnglet(3)")
+            .alors([&](QWidget* w) { vu = controle<QLineEdit>(w, "txtittri")->text(); })
+            .clique("Command2")
+            .dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(vu, QString("0"));
+        QCOMPARE(reseau.transitTri, 0.0);
+        Pilote q;
+        const QString papier = imprime(q).join(' ').simplified();
+        QVERIFY2(papier.contains("Maximal current before three phase load report : 0 A"), qPrintable(papier));
+    }
+
     // Escape closes the three-ended recall of the values, as it closes the
     // two-ended one.
     void echapRappelTroisBouts() {
@@ -328,7 +441,7 @@ private slots:
         p.fait([] { montreModal(charge<frmvaleurtroisbouts>()); })
             .dans("frmvaleurtroisbouts")
             .touche(Qt::Key_Escape);
-        QVERIFY2(p.roule(8000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(!estChargee<frmvaleurtroisbouts>());
     }
 };

@@ -1,8 +1,8 @@
 // The step timers the engineer types: a proposal sets none. On a real
 // display (tests/common/pilote.h): the settings window opened from the main
 // window shows each timer not typed empty, "not set" in grey, and the
-// printed report says "not set" on its row, page 1 naming every timer not
-// set; a timer typed (0 included) is set and printed, in the window opened
+// printed report says "not set" on its row, page 1 and the diagnostics
+// window naming every timer not set; a timer typed (0 included) is set and printed, in the window opened
 // again too; a timer typed for another model is never this relay's.
 #include "app/frmDemarre.h"
 #include "core/fenetres.h"
@@ -10,20 +10,21 @@
 #include "core/modeles.h"
 #include "core/selection.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "impression_test.h"
 #include "pilote.h"
-#include "printing/imprimante.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,21 +91,18 @@ class TestTemporisations : public QObject {
 
     // The whole report printed from the main window, every part ticked.
     static void imprime(Pilote& p, const QString& pdf, QString* texte) {
-        p.dans("frmDémarre")
-            .fait([pdf] { imprimante().sortiePdf(pdf); })
-            .menu("mnuImprimer")
-            .dans("frmPrint")
-            .alors([&p, pdf, texte](QWidget* d) {
-                for (int i = 0; i < 3; ++i)
-                    if (auto* c = controle<QAbstractButton>(d, nomIndexe(QStringLiteral("chkpart"), i));
-                        c && c->isVisible() && !c->isChecked())
-                        p.clique(c->objectName());
-                p.clique("cmd(0)")
-                    .dans("frmDémarre")
-                    .attend([pdf] { return QFile::exists(pdf) && !charge<frmDémarre>()->frmImpress->isVisible(); },
-                            QStringLiteral("the paper printed"))
-                    .fait([pdf, texte] { *texte = texteDuPdf(pdf, true).simplified(); });
-            });
+        imprimeParLeMenu(p, pdf, [pdf, texte] { *texte = texteDuPdf(pdf, true).simplified(); });
+    }
+
+    // The diagnostics window opened from the main window's button: what it
+    // says under its checks, each visible sentence a line; closed by its OK.
+    static void litDiagnostics(Pilote& p, QStringList* dit) {
+        p.dans("frmDémarre").clique("cmdDiagnostics").dans("frmDiagnostics").alors([dit](QWidget* d) {
+             for (QLabel* l : d->findChildren<QLabel*>())
+                 if (l->isVisibleTo(d) && (l->objectName().startsWith("aucun") || l->objectName() == "lblEcarts" ||
+                                           l->objectName() == "lblNonFaits" || l->objectName() == "lblTemporisations"))
+                     *dit << l->text().split(QLatin1Char('\n'));
+         }).clique("Command1");
     }
 
     QString fichierPdf() { return dossier.filePath(QStringLiteral("job-%1.pdf").arg(++fichiers)); }
@@ -199,14 +197,23 @@ private slots:
         QFETCH(QStringList, rangees);
         ouvre(modele);
         const QString pdf = fichierPdf();
-        QStringList vue;
+        QStringList vue, diagnostics;
         QString papier;
         Pilote p;
         regle(p, fenetre, {}, boites, &vue);
+        litDiagnostics(p, &diagnostics);
         imprime(p, pdf, &papier);
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(vue, QStringList(boites.size(), QStringLiteral("<not set>")));
         QVERIFY2(papier.contains(phrase(noms)), qPrintable(papier.left(3000)));
+        // The diagnostics window says what page 1 says: the timers not set,
+        // and no more accordance than the paper's.
+        QVERIFY2(diagnostics.contains(phrase(noms)), qPrintable(diagnostics.join('\n')));
+        for (const QString& l : diagnostics)
+            if (l == QLatin1String("In accordance with the setting guide"))
+                QVERIFY2(papier.contains("No discordance with the setting guide."), qPrintable(papier.left(3000)));
+            else
+                QVERIFY2(papier.contains(l.simplified()), qPrintable(l + QStringLiteral(" in ") + papier.left(3000)));
         for (const QString& r : rangees)
             QVERIFY2(papier.contains(QRegularExpression(r)), qPrintable(r + QStringLiteral(" in ") + papier));
     }
@@ -244,11 +251,62 @@ private slots:
         regle(p, "frmPD3A", frappes, boites, &aOk);
         regle(p, "frmPD3A", {}, boites, &rouverte);
         imprime(p, pdf, &papier);
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(aOk, vue);
         QCOMPARE(rouverte, vue);
         QVERIFY2(papier.contains(phrase(noms)), qPrintable(papier.left(3000)));
         for (const QString& r : rangees) QVERIFY2(papier.contains(r), qPrintable(r + QStringLiteral(" in ") + papier));
+    }
+
+    // SA 511 in "Return" on a 400 kV 150 km line: the timers typed (four of
+    // them 0) and the signalling scheme ticked, then the pick-up tab on the
+    // left; "Keep" goes there with all of it kept: OK confirms it, the
+    // window opened again shows it, the paper prints it.
+    void retourGardeTemporisationsEtSignal() {
+        ligneDuNiveau(codeSA511, 400, 150, 2000, 1);
+        entreSelection(false);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        charge<frmDémarre>()->show();
+        const QStringList boites{"txttempo(0)", "txttempo(1)", "txttempo(2)", "txttempo(3)",
+                                 "txttempo(4)", "txttempo(5)", "txttempo(6)", "txttempo(7)"};
+        const QStringList tapes{"0", "0", "300", "300", "0", "0", "1500", "3000"};
+        const QString pdf = fichierPdf();
+        QString question, papier;
+        QStringList vue, rouverte;
+        bool signal = false, signalRouvert = false;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkréglertout").clique("cmdextra").dans("frmsa511").clique("TitreOnglet(3)");
+        for (int k = 0; k < boites.size(); ++k) p.tape(boites[k], tapes[k]).touche(Qt::Key_Tab);
+        p.clique("TitreOnglet(4)")
+            .clique("chkTéléaction", 8)
+            .clique("TitreOnglet(1)")
+            .dans("frmQuery")
+            .alors([&](QWidget* q) { question = controle<QPlainTextEdit>(q, "lblMessage")->toPlainText(); })
+            .clique("Command1(2)")
+            .dans("frmsa511")
+            .alors([&](QWidget* w) {
+                for (const QString& b : boites) vue << vueBoite(w, b);
+                signal = controle<QAbstractButton>(w, "chkTéléaction")->isChecked();
+            })
+            .clique("Command1");
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmsa511").alors([&](QWidget* w) {
+            for (const QString& b : boites) rouverte << vueBoite(w, b);
+            signalRouvert = controle<QAbstractButton>(w, "chkTéléaction")->isChecked();
+        });
+        p.clique("Command1");
+        imprime(p, pdf, &papier);
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QVERIFY2(question.contains("Signalling scheme") && question.contains("typed 0"), qPrintable(question));
+        QCOMPARE(vue, tapes);
+        QVERIFY(signal);
+        QCOMPARE(rouverte, tapes);
+        QVERIFY(signalRouvert);
+        const ReglageConfirme* c = reglageConfirme(codeSA511);
+        QVERIFY(c);
+        QVERIFY(c->reglages.SA511_Teleaction);
+        QVERIFY2(!papier.contains("no signal"), qPrintable(papier));
+        QVERIFY2(!papier.contains("Timers not set"), qPrintable(papier.left(3000)));
+        QVERIFY2(papier.contains(QRegularExpression("phase to earth fault \\(1305\\)\\s+0")), qPrintable(papier));
     }
 
     // PDS's timers typed and confirmed (PDS shares PD3A's T1 and T3), then
@@ -274,7 +332,7 @@ private slots:
         });
         regle(p, "frmPD3A", {}, {"TxtT1", "txtT2", "txtT3", "txtT4"}, &vuePD3A);
         imprime(p, pdf, &papier);
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(vuePDS, (QStringList{"20", "300", "400", "800"}));
         QCOMPARE(vuePD3A, QStringList(4, QStringLiteral("<not set>")));
         QVERIFY2(papier.contains(phrase("T1, T2, T3, T4")), qPrintable(papier.left(3000)));

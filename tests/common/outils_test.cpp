@@ -45,13 +45,27 @@ void saisit(QLineEdit* box, const QString& texte) {
     quitte(box);
 }
 
-bool ligneDuMorceau(int ligne) {
+bool autreMorceau() {
+    static QByteArray derniere;
+    static bool autre = false;
+    static int rang = -1;
+    const QByteArray ligne = QByteArray(QTest::currentTestFunction()) + '\0' + QTest::currentDataTag();
+    if (ligne == derniere) return autre;
+    derniere = ligne;
     const QStringList morceau = qEnvironmentVariable("VORTE_MORCEAU").split(QLatin1Char('/'));
     bool k = false, n = false;
     const int numero = morceau.value(0).toInt(&k);
     const int nombre = morceau.value(1).toInt(&n);
-    if (morceau.size() != 2 || !k || !n || nombre < 1) return true;
-    return ligne % nombre == numero;
+    autre = morceau.size() == 2 && k && n && nombre > 1 && ++rang % nombre != numero;
+    return autre;
+}
+
+QString rapportFautes(const QString& entete, const QStringList& fautes, const QStringList& ecrit) {
+    if (fautes.isEmpty()) return {};
+    qInfo().noquote() << entete;
+    for (const QString& f : fautes) qInfo().noquote() << QStringLiteral("fault: ") + f;
+    for (const QString& e : ecrit) qInfo().noquote() << QStringLiteral("  | ") + e;
+    return entete + QStringLiteral("\n") + fautes.first();
 }
 
 void repondModal(const QString& bouton) {

@@ -2,9 +2,14 @@
 #pragma once
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QAbstractButton;
+
+// The bound of a wait for a state (a window active, a program ended): only
+// a test that is stuck reaches it, however loaded the machine.
+inline constexpr int delaiBloque = 120000;
 
 // French locale, modal script active, every program-wide value reset.
 void preparationTest();
@@ -23,10 +28,23 @@ T* controle(QWidget* fenetre, const QString& nom) {
     return fenetre ? fenetre->findChild<T*>(nom) : nullptr;
 }
 
-// A long data table is shared among the runs ctest makes of its program
-// (VORTE_MORCEAU "k/n", see CMakeLists.txt): whether its row number `ligne`
-// is this run's. Every row is, with no such variable.
-bool ligneDuMorceau(int ligne);
+// A long program runs as n ctest tests side by side (VORTE_TESTS_EN_MORCEAUX
+// in CMakeLists.txt), each told its share by VORTE_MORCEAU "k/n": every row
+// of every test function, in the order the rows run, is one share's. True
+// where the row under way is another share's (every row is this run's with
+// no such variable); a manual call of init() within a row changes nothing.
+bool autreMorceau();
+// The first statement of init() in such a program: another share's row is
+// skipped.
+#define MORCEAU_SEUL()                                                       \
+    do {                                                                     \
+        if (autreMorceau()) QSKIP("another share of this program runs it"); \
+    } while (false)
+
+// A road's faults told whole, as a test's message is cut short: `entete`,
+// each fault and each line the road wrote go to the log; the message
+// returned is `entete` and the first fault (empty without faults).
+QString rapportFautes(const QString& entete, const QStringList& fautes, const QStringList& ecrit);
 
 // Queues a handler that clicks the named button of the next modal window.
 void repondModal(const QString& bouton);

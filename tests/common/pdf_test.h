@@ -1,7 +1,9 @@
 // Reading back the PDF files the print tests write.
 #pragma once
+#include "outils_test.h"
 #include "printing/imprimante.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,10 +12,11 @@
 #include <QTemporaryDir>
 #include <vector>
 
+// The tool's output once it has ended (empty should it not end at all).
 inline QString lancePoppler(const QString& programme, const QStringList& arguments) {
     QProcess p;
     p.start(programme, arguments);
-    p.waitForFinished(30000);
+    if (!p.waitForFinished(delaiBloque)) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -73,17 +76,35 @@ inline const MotPdf* trouveMot(const std::vector<MotPdf>& mots, const QString& t
     return nullptr;
 }
 
-// Page n of the file rendered at `ppp` dots per inch (null when it cannot be);
-// traitsPleins draws lines thinner than a dot as one solid dot.
-inline QImage imagePdf(const QString& fichier, int page, int ppp, bool traitsPleins = false) {
+// The pages of the file from `premiere` to `derniere` (to the last when 0)
+// rendered at `ppp` dots per inch, in one run of the tool and with no
+// compression; traitsPleins draws lines thinner than a dot as one solid
+// dot; gris renders them in grey levels.
+inline std::vector<QImage> rendPdf(const QString& fichier, int ppp, bool traitsPleins, bool gris, int premiere,
+                                   int derniere) {
     QTemporaryDir dossier;
-    const QString prefixe = dossier.filePath(QStringLiteral("page"));
-    const QString n = QString::number(page);
-    QStringList a{QStringLiteral("-png"), QStringLiteral("-r"), QString::number(ppp), QStringLiteral("-f"), n,
-                  QStringLiteral("-l"), n, QStringLiteral("-singlefile")};
+    QStringList a{QStringLiteral("-r"), QString::number(ppp), QStringLiteral("-f"), QString::number(premiere)};
+    if (derniere > 0) a << QStringLiteral("-l") << QString::number(derniere);
     if (traitsPleins) a << QStringLiteral("-thinlinemode") << QStringLiteral("solid");
-    lancePoppler(QStringLiteral("pdftoppm"), a << fichier << prefixe);
-    return QImage(prefixe + QStringLiteral(".png"));
+    if (gris) a << QStringLiteral("-gray");
+    lancePoppler(QStringLiteral("pdftoppm"), a << fichier << dossier.filePath(QStringLiteral("page")));
+    // The tool numbers the files with as many digits as the last page has:
+    // their names sort as the pages.
+    std::vector<QImage> images;
+    for (const QString& f : QDir(dossier.path()).entryList({QStringLiteral("page-*")}, QDir::Files, QDir::Name))
+        images.emplace_back(dossier.filePath(f));
+    return images;
+}
+
+// Every page of the file, in one run (see rendPdf).
+inline std::vector<QImage> imagesPdf(const QString& fichier, int ppp, bool traitsPleins = false, bool gris = false) {
+    return rendPdf(fichier, ppp, traitsPleins, gris, 1, 0);
+}
+
+// Page n of the file rendered at `ppp` dots per inch (null when it cannot be).
+inline QImage imagePdf(const QString& fichier, int page, int ppp, bool traitsPleins = false) {
+    std::vector<QImage> images = rendPdf(fichier, ppp, traitsPleins, false, page, page);
+    return images.empty() ? QImage() : images.front();
 }
 
 // One PDF file per test case, in a folder that lives as long as the test

@@ -12,12 +12,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <unordered_map>
 
 namespace {
 qint64 maintenant() { return QDateTime::currentMSecsSinceEpoch(); }
 
-// Milliseconds between two moves of the user.
-constexpr int entreDeuxGestes = 20;
+// Milliseconds between two looks at a state a step waits for: how often,
+// never how long.
+constexpr int entreDeuxRegards = 10;
 
 QString decrit(QWidget* w) {
     if (!w) return QStringLiteral("no window");
@@ -29,7 +32,31 @@ QString decrit(QWidget* w) {
 }
 }  // namespace
 
-Pilote::Pilote() : m_contexte(std::make_unique<QObject>()), m_scriptAvant(ScriptModal::estActif()) {
+// Numbers every window as it is shown: a modal window in front shown since
+// a step began is one that step opened, and waits in.
+class Pilote::Montrees : public QObject {
+public:
+    Montrees() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            numeros[o] = ++dernier;
+        return false;
+    }
+    qint64 numero(const QObject* o) const {
+        const auto it = numeros.find(o);
+        return it == numeros.end() ? 0 : it->second;
+    }
+    qint64 dernier = 0;
+
+private:
+    std::unordered_map<const QObject*, qint64> numeros;
+};
+
+Pilote::Pilote()
+    : m_contexte(std::make_unique<Montrees>()), m_minuteur(new QTimer(m_contexte.get())),
+      m_scriptAvant(ScriptModal::estActif()) {
+    m_minuteur->setSingleShot(true);
+    QObject::connect(m_minuteur, &QTimer::timeout, m_contexte.get(), [this] { tic(); });
     ScriptModal::active(false);
 }
 
@@ -39,7 +66,16 @@ Pilote::~Pilote() {
 }
 
 Pilote& Pilote::ajoute(QString quoi, std::function<bool()> pret, std::function<void()> action) {
-    m_etapes.push_back({std::move(quoi), std::move(pret), std::move(action)});
+    Etape e{std::move(quoi), std::move(pret), std::move(action)};
+    if (m_enCours.empty()) {
+        m_etapes.push_back(std::move(e));
+    } else {
+        const size_t i = std::min(m_enCours.back().insertion, m_etapes.size());
+        m_etapes.insert(m_etapes.begin() + std::ptrdiff_t(i), std::move(e));
+        // Steps under way around this one write theirs after it.
+        for (EnCours& c : m_enCours)
+            if (c.insertion >= i) ++c.insertion;
+    }
     return *this;
 }
 
@@ -108,10 +144,9 @@ Pilote& Pilote::cliqueSi(const QString& nom, std::function<bool(QWidget*)> condi
                       QCursor::setPos(h->mapToGlobal(p));
                       // The release is the next step: a window the press
                       // opened is in front when the button comes up.
-                      m_etapes.push_front({QStringLiteral("the mouse released over ") + nom, [] { return true; },
-                                           [h, p] {
-                                               if (h) QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, p);
-                                           }});
+                      ajoute(QStringLiteral("the mouse released over ") + nom, [] { return true; }, [h, p] {
+                          if (h) QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, p);
+                      });
                       QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, p);
                   });
 }
@@ -188,16 +223,37 @@ Pilote& Pilote::attend(std::function<bool()> condition, const QString& quoi) {
 }
 
 void Pilote::planifie(int ms) {
-    if (m_planifie) return;
-    m_planifie = true;
-    QTimer::singleShot(ms, m_contexte.get(), [this] {
-        m_planifie = false;
-        tic();
-    });
+    if (!m_minuteur->isActive() || m_minuteur->remainingTime() > ms) m_minuteur->start(ms);
+}
+
+bool Pilote::attendDansFenetreOuverte() const {
+    QWidget* m = QApplication::activeModalWidget();
+    return m && m_contexte->numero(m) > m_enCours.back().fenetres;
+}
+
+void Pilote::sousEtape(const std::function<void()>& f) {
+    m_enCours.push_back({m_contexte->dernier, 0});
+    f();
+    m_enCours.pop_back();
 }
 
 void Pilote::tic() {
     if (m_abandon || m_etapes.empty()) return;
+    // A step under way lets events through as its keys and clicks are
+    // handled: the next step waits until it is done, unless it waits in a
+    // modal window it opened.
+    if (!m_enCours.empty() && !attendDansFenetreOuverte()) {
+        planifie(entreDeuxRegards);
+        return;
+    }
+    // What the last step set going is done first, as before a user's next
+    // move.
+    sousEtape([] { QCoreApplication::sendPostedEvents(); });
+    if (m_abandon || m_etapes.empty()) return;
+    if (!m_enCours.empty() && !attendDansFenetreOuverte()) {
+        planifie(entreDeuxRegards);
+        return;
+    }
     Etape& e = m_etapes.front();
     if (!e.pret()) {
         if (maintenant() - m_depuis > m_delai)
@@ -205,19 +261,19 @@ void Pilote::tic() {
                           .arg(m_delai)
                           .arg(e.quoi, decrit(fenetreDevant())));
         else
-            planifie(10);
+            planifie(entreDeuxRegards);
         return;
     }
     Etape faite = std::move(e);
     m_etapes.pop_front();
+    for (EnCours& c : m_enCours)
+        if (c.insertion > 0) --c.insertion;
     m_depuis = maintenant();
-    // The next step runs inside a window this one opens, once what this one
-    // sent has been handled, as a user's next move comes.
-    planifie(entreDeuxGestes);
-    ++m_enCours;
-    faite.action();
-    --m_enCours;
-    if (!m_etapes.empty()) planifie(entreDeuxGestes);
+    // The next step may run inside a window this one opens.
+    planifie(0);
+    sousEtape(faite.action);
+    m_depuis = maintenant();
+    if (!m_etapes.empty()) planifie(0);
 }
 
 void Pilote::abandonne(const QString& pourquoi) {
@@ -243,14 +299,14 @@ bool Pilote::roule(int delaiMs) {
                 m->hide();
                 return;
             }
-            if (m_enCours == 0) boucle.quit();
+            if (m_enCours.empty()) boucle.quit();
             return;
         }
         if (!m_etapes.empty()) {
             finEtapes = 0;
             return;
         }
-        if (m_enCours == 0) {
+        if (m_enCours.empty()) {
             boucle.quit();
             return;
         }

@@ -8,7 +8,17 @@
 // Qt moves it. Steps run from the event loop, also inside the modal windows
 // they open. While a pilot lives the modal script is off: every window runs
 // its own loop, as in the program.
+//
+// No step leans on time: a step acts once the state it needs is there, and
+// a step under way is whole before the next one comes (the events its keys
+// and clicks let through run no other step), but in a modal window it
+// opened, where it waits for that window's loop to end. What the program
+// posted on the way (work deferred to the loop) is done before the next
+// step looks at the windows. The only time is an upper bound for a step
+// that cannot run, which only a stuck road reaches.
 #pragma once
+#include "outils_test.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -16,6 +26,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
+
+class QTimer;
 
 class Pilote {
 public:
@@ -43,6 +56,9 @@ public:
     Pilote& touche(Qt::Key cle, Qt::KeyboardModifiers m = Qt::NoModifier);
     // A menu command of the window, as a click on it in its open menu.
     Pilote& menu(const QString& action);
+    // Steps written while a step runs (in `alors`, say) come next, before
+    // the steps written before it ran, in the order they are written.
+
     // Runs `f` on the window in front: reading, checking. A failed QVERIFY
     // or QCOMPARE in it ends the road.
     Pilote& alors(std::function<void(QWidget*)> f);
@@ -56,8 +72,9 @@ public:
     // that the road did not leave open has closed. A step that cannot run
     // within `delaiMs` (its window not in front, its control not shown or
     // greyed) ends the road: false, every modal window closed, and
-    // erreur() names the step and what stood in front.
-    bool roule(int delaiMs = 20000);
+    // erreur() names the step and what stood in front. The bound is there
+    // for a road that is stuck, never to pace one.
+    bool roule(int delaiMs = delaiBloque);
     QString erreur() const { return m_erreur; }
     // The object names of the windows the steps acted in, in order.
     QStringList fenetresVues() const { return m_vues; }
@@ -68,16 +85,22 @@ private:
         std::function<bool()> pret;
         std::function<void()> action;
     };
+    class Montrees;
     Pilote& ajoute(QString quoi, std::function<bool()> pret, std::function<void()> action);
     void tic();
     void planifie(int ms);
+    // Runs `f` as a step under way: steps run inside it only in a modal
+    // window it opened.
+    void sousEtape(const std::function<void()>& f);
+    bool attendDansFenetreOuverte() const;
     void abandonne(const QString& pourquoi);
     QWidget* fenetreDevant() const;
     bool auClavier(QWidget* w);
     QWidget* controleDe(const QString& nom) const;
 
-    // The timers of the road die with it.
-    std::unique_ptr<QObject> m_contexte;
+    // The timers of the road die with it; it numbers the windows shown.
+    std::unique_ptr<Montrees> m_contexte;
+    QTimer* m_minuteur;
     std::deque<Etape> m_etapes;
     QPointer<QWidget> m_fenetre;
     QString m_nomFenetre;
@@ -85,11 +108,16 @@ private:
     QString m_nomPrevu;
     QString m_erreur;
     QStringList m_vues;
-    int m_delai = 20000;
+    int m_delai = delaiBloque;
     qint64 m_depuis = 0;
     qint64 m_activation = 0;
-    int m_enCours = 0;
-    bool m_planifie = false;
+    // Each step under way, innermost last: the windows shown so far when it
+    // began, and where the steps it writes go.
+    struct EnCours {
+        qint64 fenetres;
+        size_t insertion;
+    };
+    std::vector<EnCours> m_enCours;
     bool m_abandon = false;
     bool m_scriptAvant = false;
 };

@@ -19,7 +19,7 @@ void prepareRapport(int32_t modele, const QString& poste, const QString& depart,
     selection.typeProtection = modele;
     selection.numeroProtection = numero;
     options.nombreCopies = 1;
-    core.protectionCalculee = true;
+    reglages.calcul.calculFini(true);
 }
 
 void temporisationsTapees() {
@@ -39,7 +39,7 @@ QString imprimeToutSurPdf(FichiersPdf& pdf) {
     selection.numeroProtection = 1;
     options.nombreCopies = 1;
     options.partiesImprimees = {true, true, true};
-    core.protectionCalculee = true;
+    reglages.calcul.calculFini(true);
     nommeModeles();
     const QString fichier = pdf.suivant();
     imprimeDemarre();

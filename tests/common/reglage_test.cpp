@@ -33,3 +33,9 @@ QString elementsTrace() {
     }
     return t;
 }
+
+QString nomFenetreReglage(int modele) {
+    static const char* const noms[] = {"",        "frmsa511", "frmEpac",   "frmPD3A", "frmPDS",  "frmPXLC", "frmPXLP",
+                                       "frmPXLN", "frmRAZOA", "frmREL100", "frmREZ1", "frmRXAP", "frmS321"};
+    return QString::fromLatin1(noms[modele]);
+}

@@ -3,6 +3,9 @@
 #pragma once
 #include <QString>
 
+// The object name of the model's settings window (1 to 12).
+QString nomFenetreReglage(int modele);
+
 // Unloads every model's settings window.
 void dechargeFenetresReglage();
 

@@ -39,7 +39,7 @@ VueFenetre vueDeFenetre(QDialog* d) {
     for (QLabel* l : d->findChildren<QLabel*>())
         if (nomme(l)) v[l->objectName()] = {l->text(), {}, false, false, montre(l, d)};
     for (QLineEdit* b : d->findChildren<QLineEdit*>())
-        if (nomme(b)) v[b->objectName()] = {b->text(), b->placeholderText(), false, false, montre(b, d)};
+        if (nomme(b)) v[b->objectName()] = {b->text(), b->placeholderText(), false, false, montre(b, d), true};
     for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
         if (nomme(b) && b->isCheckable()) v[b->objectName()] = {b->text(), {}, true, b->isChecked(), montre(b, d)};
     return v;
@@ -104,7 +104,7 @@ QStringList fautesPapier(const VueFenetre& vue, const QString& papier, const std
             const QLocale fr(QLocale::French);
             bool memes = !vus.isEmpty() && imprimes.size() == vus.size();
             for (qsizetype i = 0; memes && i < vus.size(); ++i)
-                memes = fr.toDouble(vus[i]) == fr.toDouble(imprimes[i]);
+                memes = c.boite ? vus[i] == imprimes[i] : fr.toDouble(vus[i]) == fr.toDouble(imprimes[i]);
             if (!memes)
                 fautes << QStringLiteral("%1: window \"%2\", paper \"%3\" (row \"%4\")")
                               .arg(nom, c.texte, restes[0].simplified(), motif);
@@ -719,7 +719,7 @@ const std::vector<EntreePapier> rel100 = {
     {"chkTéléaction", S::choix, R"(^\s*(Acceleration|Blocking overreach.*)\s*$)", 0, R"(^\s*no signal\s*$)"},
     {"chkportéeréduite", S::choix, R"(^\s*Acceleration\s*$)"},
     {"chkPortéeEtendue", S::choix, R"(^\s*Blocking overreach\s*$)"},
-    {"chkVer1Zone", S::choix, R"(^\s*Blocking overreach with first zone independent\s*$)"},
+    {"chkVer1Zone", S::choix, R"(^\s*independent first zone\s+yes\s*$)", 0, R"(^\s*independent first zone\s+no\s*$)"},
     {"lblRph_bt", S::valeur, R"(Resistive limit of phase selector)"},
     {"lblRph_ht", S::valeur, R"(Resistive limit of phase selector)", 1},
     {"lblxph_bt", S::valeur, R"(Reactive limit of phase selector)"},

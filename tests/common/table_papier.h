@@ -16,6 +16,7 @@ struct VueControle {
     bool cochable = false;
     bool coche = false;
     bool montre = true;  // shown on its page (none of its frames hidden)
+    bool boite = false;  // an entry box: the paper prints its number as it shows it
 };
 using VueFenetre = std::map<QString, VueControle>;
 
@@ -43,5 +44,6 @@ const std::vector<EntreePapier>& tablePapier(int code);
 
 // The faults of the paper (every page's text, as pdftotext -layout reads
 // it) against what the window showed: a control with no entry, a value
-// printed other than shown or not once, a choice printed other than made.
+// printed other than shown or not once (a box's number written otherwise
+// than the box writes it), a choice printed other than made.
 QStringList fautesPapier(const VueFenetre& vue, const QString& papier, const std::vector<EntreePapier>& table);

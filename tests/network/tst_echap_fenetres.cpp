@@ -26,7 +26,7 @@ namespace {
 // user presses it.
 void echap(QDialog* d) {
     d->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(d));
+    QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : d, Qt::Key_Escape);
 }

@@ -297,7 +297,8 @@ private slots:
         QCOMPARE(int(reseau.typeLigne), 1);
         QVERIFY(reseau.ligneLongue);
         QVERIFY(reseau.cablesGarde);
-        QCOMPARE(reseau.courantTotalClient, 1.0);
+        // 0 typed is kept: the load area takes it as 1 A.
+        QCOMPARE(reseau.courantTotalClient, 0.0);
         // The meshed line's currents are not read on a customer link.
         QCOMPARE(reseau.transitMono, 700.0);
         QCOMPARE(reseau.transitTri, 800.0);
@@ -368,7 +369,7 @@ private slots:
         QTest::newRow("mono highest") << "300" << "400" << "500" << 500.0;
         QTest::newRow("tri highest") << "300" << "600" << "500" << 600.0;
         QTest::newRow("max kept") << "900" << "600" << "500" << 900.0;
-        QTest::newRow("all empty") << "" << "" << "" << 1.0;
+        QTest::newRow("all empty") << "" << "" << "" << 0.0;
     }
     void courantMaximalRehausse() {
         QFETCH(QString, maxi);
@@ -407,7 +408,7 @@ private slots:
             laisseEvenements();
             QTest::mouseClick(c(d, "TitreOnglet(2)"), Qt::LeftButton);
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             auto* xb = c<BoiteTexte>(d, "txtxav");
             xb->setFocus();
             QVERIFY(xb->hasFocus());

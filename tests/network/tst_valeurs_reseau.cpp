@@ -162,7 +162,7 @@ private slots:
         ouvre([&](QDialog* d) {
             saisit(b(d, "txtrl", 1), r1);
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             BoiteTexte* x1 = b(d, "txtxl", 1);
             x1->setFocus();
             x1->setText("4");

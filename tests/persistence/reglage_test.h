@@ -21,7 +21,7 @@ inline void reglagePDS(const QString& poste = "A", const QString& depart = "B", 
     core.indexModeleChoisi = 4;
     core.sauvegardeEnCours = true;
     core.donneesModifiees = true;
-    core.protectionCalculee = true;
+    reglages.calcul.calculFini(true);
 
     EtatReglages& g = reglages;
     g.PDS_X1_HT = 11.5;

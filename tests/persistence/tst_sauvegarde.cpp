@@ -651,7 +651,8 @@ private slots:
         QTest::addColumn<int>("dureeMs");
         QTest::addColumn<bool>("sauve");
         QTest::newRow("let go within the wait") << 1000 << true;
-        QTest::newRow("held beyond the wait") << 7000 << false;
+        // -1: held until the save has given up.
+        QTest::newRow("held beyond the wait") << -1 << false;
     }
     void verrouAutreProgramme() {
         // Another connection holds the whole file while the save runs: the
@@ -662,7 +663,7 @@ private slots:
         QVERIFY(sauveTout());
         const auto avant = contenu();
         reglagePDS("A2", "B", "");
-        std::atomic<bool> tenu{false}, fini{false};
+        std::atomic<bool> tenu{false}, fini{false}, sauvee{false};
         const QString chemin = base->chemin();
         std::thread autre([&] {
             {
@@ -672,7 +673,10 @@ private slots:
                     QSqlQuery q(db);
                     if (q.exec("BEGIN EXCLUSIVE")) {
                         tenu = true;
-                        std::this_thread::sleep_for(std::chrono::milliseconds(dureeMs));
+                        if (dureeMs >= 0)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(dureeMs));
+                        else
+                            while (!sauvee) std::this_thread::sleep_for(std::chrono::milliseconds(10));
                         q.exec("ROLLBACK");
                     }
                 }
@@ -681,10 +685,12 @@ private slots:
             QSqlDatabase::removeDatabase("autre");
             fini = true;
         });
-        for (int i = 0; i < 500 && !tenu && !fini; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // The file held, or the other connection failed to hold it.
+        while (!tenu && !fini) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         QString texte;
         if (!sauve) litMessage(&texte);
         const bool ok = tenu && sauveTout();
+        sauvee = true;
         autre.join();
         QVERIFY(tenu);
         QCOMPARE(ok, sauve);

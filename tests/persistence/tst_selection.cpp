@@ -297,7 +297,7 @@ private slots:
         frmtitre* f = charge<frmtitre>();
         f->show();
         f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(QTest::qWaitForWindowActive(f, delaiBloque));
         QVERIFY(!f->cmdOK->isEnabled());
         if (!poste.isEmpty()) {
             tapeNom(f, "txtposte", poste);
@@ -351,7 +351,7 @@ private slots:
         frmtitre* f = charge<frmtitre>();
         f->show();
         f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(QTest::qWaitForWindowActive(f, delaiBloque));
         const QHash<QString, QComboBox*> boites{
             {"A", f->txtposte}, {"B", f->txtDépart}, {"C", f->txtPiquage}, {"R", f->txtProtection}};
         for (const QString& geste : gestes) {

@@ -6,6 +6,7 @@
 #include "core/fenetres.h"
 #include "core/modeles.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "persistence/sauvegarde.h"
@@ -93,7 +94,7 @@ private slots:
 
         QStringList* messages = ecouteMessages();
         chargeProtection(true);
-        QVERIFY2(core.protectionCalculee, qPrintable(messages->join('|')));
+        QVERIFY2(reglages.calcul.calcule(), qPrintable(messages->join('|')));
         // The setting computed is the user's: kept as confirmed, then saved.
         reglage_test::reglageConfirme(modele);
         ecouteMessages();
@@ -106,7 +107,7 @@ private slots:
         core.signaleErreurs = true;
         messages = ecouteMessages();
         chargeProtection(true);
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
         QVERIFY2(contient(*messages, "The reckon is impossible with the entered data."), qPrintable(messages->join('|')));
 
         messages = ecouteMessages();

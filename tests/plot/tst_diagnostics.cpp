@@ -2,6 +2,7 @@
 #include "core/diagnostics.h"
 #include "core/messages.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "core/selection.h"
 #include "app/frmDemarre.h"
 #include "plot/frmDiagnostics.h"
@@ -36,7 +37,7 @@ private slots:
     void init() {
         nettoyageTest();
         selection.nomPoste = "LOUVRES";
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
     }
     void cleanup() {
         decharge<frmDiagnostics>();
@@ -95,7 +96,7 @@ private slots:
         QFETCH(bool, calcule);
         QFETCH(QList<int>, drapeaux);
         selection.typeProtection = 4;
-        core.protectionCalculee = calcule;
+        reglages.calcul.calculFini(calcule);
         for (int k : drapeaux) diag.diagDiscordance[k - 1] = true;
         diag.ecarts.push_back({"First zone reactance (X1)", 18.04, 10, QString::fromUtf8("ΩP"),
                                "the largest step of the relay", "choose another current transformer"});
@@ -152,7 +153,7 @@ private slots:
     void reglageNonCalcule() {
         QFETCH(int, modele);
         QFETCH(bool, drapeau);
-        core.protectionCalculee = false;
+        reglages.calcul.calculFini(false);
         selection.typeProtection = modele;
         const auto [premier, dernier] = numerosDiagnostics(modele);
         diag.diagDiscordance[premier - 1] = drapeau;
@@ -221,7 +222,7 @@ private slots:
     void depuisLaFenetrePrincipale() {
         selection.typeProtection = 4;
         frmDémarre* f = charge<frmDémarre>();
-        core.protectionCalculee = true;  // as a computed setting leaves it
+        reglages.calcul.calculFini(true);  // as a computed setting leaves it
         bool enfonce = false, conforme = false, ligne23 = false;
         ScriptModal::ajoute([&](QDialog* d) {
             enfonce = f->cmdDiagnostics->isChecked();

@@ -4,6 +4,7 @@
 
 #include "core/options.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
 #include "plot/axes.h"
@@ -332,7 +333,7 @@ private slots:
             }
         } compteur;
         surface->show();
-        QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(surface.get(), delaiBloque));
         surface->installEventFilter(&compteur);
         const Projection p = surface->projection();
         const auto couleurA = [&](double x, double y) {
@@ -861,7 +862,7 @@ private slots:
 
     // A redraw takes back the labels it makes again and hides the others.
     void etiquettesGardeesEntreTraces() {
-        core.protectionCalculee = false;
+        reglages.calcul.calculFini(false);
         fenetre(*surface, -30, 30, 60, -60);
         traceTout();
         const int avant = trace.nombreEtiquettes;
@@ -902,11 +903,11 @@ private slots:
     }
 
     void traceToutSansProtection() {
-        core.protectionCalculee = false;
+        reglages.calcul.calculFini(false);
         trace.traceFait = false;
         traceTout();
         QCOMPARE(trace.traceFait, false);
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         selection.typeProtection = 99;
         traceTout();
         QCOMPARE(trace.traceFait, true);

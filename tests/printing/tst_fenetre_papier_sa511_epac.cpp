@@ -8,6 +8,7 @@
 #include "core/options.h"
 #include "core/selection.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
@@ -76,7 +77,7 @@ QStringList imprimeRapport(FichiersPdf& pdf) {
     impression.uniteImpression = 1.0;
     options.nombreCopies = 1;
     options.partiesImprimees = {true, true, true};
-    core.protectionCalculee = true;
+    reglages.calcul.calculFini(true);
     nommeModeles();
     pdf.suivant();
     imprimeDemarre();

@@ -68,7 +68,7 @@ class TestImpression : public QObject {
         selection.nomDepart = "Weppes";
         selection.typeProtection = 4;
         selection.numeroProtection = 2;
-        core.libelleTransit = "three-phase report";
+        reseau.casTransit = 0;
         options.partiesImprimees = {true, false, false};
         options.nombreCopies = 1;
         fichier = dossier.filePath(QStringLiteral("rapport-%1.pdf").arg(++numero));
@@ -97,6 +97,7 @@ private slots:
         QVERIFY(dossier.isValid());
     }
     void init() {
+        MORCEAU_SEUL();
         nettoyageTest();
         reglageType();
     }
@@ -483,7 +484,7 @@ private slots:
         options.couleurZones = magenta;
         core.modeReglerTout = true;
         chargeProtection(true);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         f->mnuZoomIdéal->trigger();
         int zones = 0;
         for (int i = 1; i <= trace.nbSegments; ++i) zones += trace.listeSegments[size_t(i)].couleur == magenta;
@@ -557,7 +558,7 @@ private slots:
         for (int k : ordreLegende) options.*(classesLegende[size_t(k)].affiche) = true;
         core.modeReglerTout = true;
         chargeProtection(true);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         f->mnuZoomIdéal->trigger();
         options.impressionNoir = true;
 

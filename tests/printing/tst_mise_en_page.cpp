@@ -96,13 +96,15 @@ struct Trait {
     double position, debut, fin;
 };
 
-// The lines at least 20 mm long of a page, read from its rendering: runs of
-// dark dots along a row or a column.
-std::vector<Trait> traitsDePage(const QString& fichier, int page) {
-    constexpr int ppp = 150;
-    constexpr double mm = 25.4 / ppp;
+// Dots per inch of the pages read for their lines.
+constexpr int pppTraits = 150;
+
+// The lines at least 20 mm long of a page, read from its rendering at
+// pppTraits: runs of dark dots along a row or a column.
+std::vector<Trait> traitsDePage(const QImage& rendu) {
+    constexpr double mm = 25.4 / pppTraits;
     const int longueur = int(20 / mm);
-    const QImage image = imagePdf(fichier, page, ppp, true).convertToFormat(QImage::Format_Grayscale8);
+    const QImage image = rendu.convertToFormat(QImage::Format_Grayscale8);
     std::vector<Trait> traits;
     const int w = image.width(), h = image.height();
     std::vector<int> colonne(size_t(w), 0);
@@ -169,8 +171,10 @@ QStringList defautsMiseEnPage(const QString& fichier, const QList<int>& pagesDes
     for (const MotPdf& m : tous)
         if (!(pagesDessin.contains(m.page) && dansCadre(m, impression.cadreDessin))) mots.push_back(m);
     QStringList d;
-    std::vector<std::vector<Trait>> traits(size_t(std::max(0, nombrePagesPdf(fichier))) + 1);
-    for (size_t page = 1; page < traits.size(); ++page) traits[page] = traitsDePage(fichier, int(page));
+    const std::vector<QImage> rendus = imagesPdf(fichier, pppTraits, true, true);
+    if (int(rendus.size()) != nombrePagesPdf(fichier)) d << QStringLiteral("the pages could not be rendered");
+    std::vector<std::vector<Trait>> traits(rendus.size() + 1);
+    for (size_t page = 1; page < traits.size(); ++page) traits[page] = traitsDePage(rendus[page - 1]);
     for (const MotPdf& m : mots)
         if (size_t(m.page) < traits.size())
             for (const Trait& t : traits[size_t(m.page)])
@@ -270,7 +274,7 @@ class TestMiseEnPage : public QObject {
         confirmeReglagesPour(modele);
         options.nombreCopies = 1;
         options.partiesImprimees = {true, true, true};
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         pdf.suivant();
         imprimeDemarre();
     }
@@ -281,6 +285,7 @@ private slots:
         QVERIFY(pdf.valide());
     }
     void init() {
+        MORCEAU_SEUL();
         nettoyageTest();
         impression.nomPolice = QStringLiteral("Arial");
         impression.uniteImpression = 1.0;

@@ -247,7 +247,7 @@ private slots:
         QFETCH(bool, calcule);
         QFETCH(bool, ecart);
         selection.typeProtection = modele;
-        core.protectionCalculee = calcule;
+        reglages.calcul.calculFini(calcule);
         if (ecart)
             diag.ecarts.push_back({"Second zone reactance (X2)", 27.06, 10, fr("ΩP"), "the largest step of the relay",
                                    "choose a current transformer of a lower ratio"});
@@ -280,7 +280,7 @@ private slots:
     void limites() {
         QFETCH(double, limite);
         QFETCH(QString, texte);
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         diag.diagDiscordance[22 - 1] = true;
         diag.diagLimite[22 - 1] = limite;
         imprimeSeul([] { imprimeDiagnostics(); });
@@ -320,7 +320,7 @@ private slots:
         r.PD3A_Acceleration = true;
         diag.diagDiscordance[24 - 1] = true;
         diag.diagLimite[24 - 1] = 40;
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         options.partiesImprimees = {true, true, true};
         imprimeDemarre();
 
@@ -355,7 +355,7 @@ private slots:
         reglages.PDS_X1_bt = 0;
         reglages.PD3A_Rd_bt = 5;
         reglages.PDS_Doublee = true;
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         options.partiesImprimees = {false, true, false};
         imprimeDemarre();
         QCOMPARE(nombrePagesPdf(fichier), 1);

@@ -10,6 +10,7 @@
 #include "network/donnees_reseau.h"
 #include "network/transit.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
 #include "pdf_test.h"
@@ -24,6 +25,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QFile>
 #include <cmath>
@@ -96,6 +98,7 @@ private slots:
         QVERIFY(pdf.valide());
     }
     void init() {
+        MORCEAU_SEUL();
         nettoyageTest();
         dechargeFenetresReglage();
     }
@@ -165,7 +168,7 @@ private slots:
         impression.uniteImpression = 1.0;
         options.nombreCopies = 1;
         options.partiesImprimees = {true, true, true};
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         nommeModeles();
         pdf.suivant();
         imprimeDemarre();
@@ -173,6 +176,33 @@ private slots:
         if (qEnvironmentVariableIsSet("PAPIER_DUMP")) { QFile f(qEnvironmentVariable("PAPIER_DUMP")); f.open(QIODevice::WriteOnly); f.write(papier.toUtf8()); }
         const QStringList fautes = fautesPapier(vue, papier, tablePapier(modele));
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("\n"))));
+    }
+
+    // A button of a settings window is a command, which the paper does not
+    // print: it says what it does on its face, none being an empty square
+    // beside words, which reads as a check box the paper leaves out.
+    void boutonsNommes() {
+        QStringList muets;
+        for (int m = 1; m <= 12; ++m) {
+            ligneDuNiveau(m, 225, 30, 1200, 1);
+            core.modeReglerTout = true;
+            chargeFenetreReglage(m);
+            ScriptModal::ajoute([&](QDialog* d) {
+                auto* w = dynamic_cast<FenetreReglage*>(d);
+                for (int page = 0; w && page < w->nombreOnglets(); ++page) {
+                    reglage_test::clique(d, nomIndexe(QStringLiteral("TitreOnglet"), page));
+                    for (QPushButton* b : d->findChildren<QPushButton*>())
+                        if (b->isVisible() && !b->isCheckable() && b->text().isEmpty() && b->icon().isNull())
+                            muets << d->objectName() + QLatin1Char(' ') + b->objectName();
+                }
+                d->hide();
+            });
+            montreFenetreReglage(m);
+            dechargeFenetresReglage();
+            nettoyageTest();
+        }
+        muets.removeDuplicates();
+        QVERIFY2(muets.isEmpty(), qPrintable(muets.join(QStringLiteral(", "))));
     }
 };
 

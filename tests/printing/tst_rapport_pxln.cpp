@@ -160,10 +160,7 @@ private slots:
         options.partiesImprimees = {true, false, false};
         imprimeDemarre();
         trace.imageTrace = nullptr;
-        QProcess rendu;
-        rendu.start("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", fichier, fichier});
-        QVERIFY(rendu.waitForFinished(30000));
-        QImage image(fichier + "-1.png");
+        const QImage image = imagePdf(fichier, 1, 50);
         QVERIFY(!image.isNull());
         // The three-phase area in red, inside the drawing frame.
         int rouges = 0;

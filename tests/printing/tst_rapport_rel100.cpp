@@ -105,8 +105,8 @@ QStringList textesOptions(QDialog* d) {
     QString signal = QStringLiteral("no signal");
     if (coche("chkTéléaction"))
         signal = coche("chkportéeréduite") ? QStringLiteral("Acceleration")
-                 : coche("chkVer1Zone")    ? QStringLiteral("Blocking overreach with first zone independent")
-                                           : QStringLiteral("Blocking overreach");
+                 : coche("chkVer1Zone")    ? QStringLiteral("Blocking overreach\\s+independent first zone\\s+yes")
+                                           : QStringLiteral("Blocking overreach\\s+independent first zone\\s+no");
     QString declenchement = QStringLiteral("single phase tripping not allowed");
     if (coche("chkmono"))
         declenchement = coche("chkzone1") ? QStringLiteral("single phase tripping allowed on first zone")
@@ -219,7 +219,7 @@ private slots:
         });
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(core.numeroErreur, int16_t(0));
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         ::options.partiesImprimees = {false, true, true};
         imprimeDemarre();
         const QString papier = texteDuPdf(fichier, true);
@@ -240,9 +240,10 @@ private slots:
                                    << "no signal" << "single phase tripping not allowed";
         QTest::newRow("blocking with independent first zone")
             << 1.25f << QList<bool>{true, false, true, true, true} << "out of step enabled"
-            << "Blocking overreach with first zone independent" << "single phase tripping allowed on first zone";
+            << "Blocking overreach\\s*\\n\\s*independent first zone\\s+yes" << "single phase tripping allowed on first zone";
         QTest::newRow("blocking overreach") << 1.0f << QList<bool>{true, false, false, true, false}
-                                            << "out of step disabled" << "Blocking overreach\\s*\\n"
+                                            << "out of step disabled"
+                                            << "Blocking overreach\\s*\\n\\s*independent first zone\\s+no\\s*\\n"
                                             << "single phase tripping allowed on first and second zone";
     }
     void textes() {

@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(core.numeroErreur, int16_t(0));
         QVERIFY(reglages.PD3A_Pompage);
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         options.partiesImprimees = {false, true, true};
         imprimeDemarre();
         const QString papier = texteDuPdf(fichier, true);
@@ -226,14 +226,16 @@ private slots:
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
     }
 
-    // With the out-of-step option off only its section is left out.
+    // With the out-of-step option off its section says so, and prints
+    // neither its limits nor its timers, as the window hides them.
     void sansPompage() {
         reglages.PD3A_Pompage = false;
         options.partiesImprimees = {false, false, true};
         imprimeDemarre();
         QCOMPARE(nombrePagesPdf(fichier), 1);
         const QString s = texteDuPdf(fichier, true);
-        QVERIFY(!contient(s, "out of step|OSBD|UBD|X1T5"));
+        QVERIFY2(contient(s, "Setting of out of step characteristic\\s+Out of step enabled\\s+no"), qPrintable(s));
+        QVERIFY(!contient(s, "OSBD|UBD|X1T5|R1L6"));
         QVERIFY2(contient(s, "Thresholds of the directional relay using negative sequence components"), qPrintable(s));
         for (const char* m : {"50G4", "Z4GD", "Performances", "RELID", "ZOANG"}) QVERIFY(contient(s, m));
         QVERIFY(contient(s, "AVELIN"));

@@ -203,7 +203,7 @@ private slots:
         nommeModeles();
         reseauMaille225(modele);
         QVERIFY(proposeReglage(modele));
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         options.partiesImprimees = {false, true, true};
         pose.at(valeur)();
         pdf.suivant();

@@ -145,9 +145,9 @@ private slots:
         // A search that does not end fails the test rather than hanging it.
         std::atomic<bool> fini = false;
         std::thread garde([&fini] {
-            for (int i = 0; i < 600 && !fini; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            for (int i = 0; i < delaiBloque / 100 && !fini; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (!fini) {
-                std::fprintf(stderr, "FAIL: the S321-5 proposal did not end within a minute\n");
+                std::fprintf(stderr, "FAIL: the S321-5 proposal did not end within %d s\n", delaiBloque / 1000);
                 std::_Exit(1);
             }
         });

@@ -268,7 +268,7 @@ private slots:
         QVERIFY2(!sousLaPage.contains("Lower the second zone to "), qPrintable(sousLaPage));
 
         // The diagnostics window: the check's number, and the gap below.
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         frmDiagnostics* f = charge<frmDiagnostics>();
         QCOMPARE(texte(f, "txtD1(50)"), nombre);
         QVERIFY(controle<QLabel>(f, "lblEcarts")->text().contains(dit));

@@ -152,12 +152,16 @@ private slots:
         if (e) QVERIFY2(e->limite.contains("largest step of the relay, 32,00 ΩS"), qPrintable(texteEcart(*e)));
     }
 
-    // The accessory is fitted to 5 A relays only: on a 1 A relay whose load
-    // area lies beyond its largest resistance, none of its gaps is told.
-    void accessoireSur5ASeulement() {
+    // The accessory's page shows its settings whatever the rated current: on
+    // a 1 A relay whose load area lies beyond its largest resistance, the
+    // wheel's cut is told as on a 5 A relay.
+    void accessoireSur1A() {
         ligneDuNiveau(5, 400, 30, 2000, 1);
         QVERIFY(proposeReglage(5));
-        for (const Ecart& e : diag.ecarts) QVERIFY2(!e.reglage.startsWith("PSEL"), qPrintable(texteEcart(e)));
+        QStringList psel;
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage.startsWith("PSEL")) psel << e.reglage;
+        QCOMPARE(psel, QStringList{"PSEL 3002 resistance R"});
     }
 
     // On a line the relay reaches and its checks take, with the accessory
@@ -166,7 +170,8 @@ private slots:
     void sansEcart_data() {
         QTest::addColumn<int>("modele");
         QTest::addColumn<double>("km");
-        QTest::newRow("PXLC") << 5 << 60.0;
+        // 62 km: a forward reach the PSEL 3002's wheels set within a step.
+        QTest::newRow("PXLC") << 5 << 62.0;
         QTest::newRow("PXLP") << 6 << 60.0;
         QTest::newRow("PXLN") << 7 << 30.0;
     }
@@ -181,8 +186,8 @@ private slots:
         // PXLC's 29 here, is told apart).
         QStringList horsControles;
         for (const Ecart& e : diag.ecarts)
-            if (!e.controle) horsControles << e.reglage;
-        QCOMPARE(horsControles, QStringList());
+            if (!e.controle) horsControles << texteEcart(e);
+        QVERIFY2(horsControles.isEmpty(), qPrintable(horsControles.join('\n')));
     }
 
     // A pick-up or out-of-step reactance that the proposal fits to the load

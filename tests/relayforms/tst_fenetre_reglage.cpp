@@ -159,7 +159,7 @@ protected:
 // Shows w for real (active, with the focus in a box), as a user has it.
 void active(QDialog* d) {
     d->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(d));
+    QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
 }
 
 void clique(QWidget* w, const QString& nom, QPoint p = QPoint()) {

@@ -697,7 +697,7 @@ private slots:
         for (const QString& m : r.messages) QVERIFY2(m.startsWith("The reckon is impossible"), qPrintable(m));
         QVERIFY(estChargee<frmPD3A>());
         QCOMPARE(core.numeroErreur, int16_t(-1));
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
     }
 
     void okEnProposition() {
@@ -705,7 +705,7 @@ private slots:
         // reaches and redraws; the builder unloads the window.
         SurfaceTrace surface;
         trace.imageTrace = &surface;
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         selection.typeProtection = 3;
         // The plot already set up, as under the main window: a first redraw
         // would load that window, which computes its network afresh.

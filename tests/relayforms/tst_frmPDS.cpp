@@ -521,7 +521,7 @@ private slots:
         bool focus = false;
         ScriptModal::ajoute([&](QDialog* d) {
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             auto* x1 = controle<QLineEdit>(d, "txtX1_bt");
             x1->setFocus(Qt::TabFocusReason);
             focus = x1->hasFocus();
@@ -680,7 +680,7 @@ private slots:
         for (const QString& m : r.messages) QVERIFY2(m.startsWith("The reckon is impossible"), qPrintable(m));
         QVERIFY(estChargee<frmPDS>());
         QCOMPARE(core.numeroErreur, int16_t(-1));
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
     }
 
     void erreurEnCoursRecalculee() {
@@ -716,7 +716,7 @@ private slots:
         reseau.xPrim3 = xPrim3;
         SurfaceTrace surface;
         trace.imageTrace = &surface;
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         options.afficheAntipompage = options.afficheMonophase = options.afficheTriphase = true;
         options.afficheZones = options.afficheDirectionnel = true;
         frmPDS* w = chargeSilencieux(true);

@@ -899,7 +899,7 @@ private slots:
         ScriptModal::ajoute([](QDialog* d) { clique(d, "Command1"); });
         chargeProtection(false);
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         QVERIFY(!core.modeReglerTout);
         QCOMPARE(R.PXLC_N1, propose.PXLC_N1);
         QCOMPARE(R.PXLC_N2, propose.PXLC_N2);
@@ -999,7 +999,7 @@ private slots:
         QVERIFY(messages.contains("Attention, the case of the plant - substation links is not studied for the PXLC."));
         for (const QString& m : messages) QVERIFY2(!m.contains("reckon is impossible"), qPrintable(m));
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         QVERIFY(!core.modeReglerTout);
 
         // Opened again outside the proposal mode: the activation's switch to
@@ -1024,7 +1024,7 @@ private slots:
         ScriptModal::vide();
         QCOMPARE(avant, QStringList{"Attention, the case of the plant - substation links is not studied for the PXLC."});
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         QCOMPARE(int(R.PXLC_N1), 33);
         QCOMPARE(R.PD3A_X1Reg_HT, reseau.rapportImpedance * 2.94);
     }

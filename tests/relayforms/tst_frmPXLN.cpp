@@ -477,7 +477,7 @@ private slots:
     void okEnProposition() {
         SurfaceTrace surface;
         trace.imageTrace = &surface;
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         options.afficheAntipompage = options.afficheTriphase = options.afficheZones = true;
         options.afficheDirectionnel = true;
         chargeSilencieux(true);

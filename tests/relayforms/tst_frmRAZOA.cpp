@@ -98,6 +98,7 @@ class TestFrmRAZOA : public QObject {
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
+        MORCEAU_SEUL();
         decharge<frmRAZOA>();
         laisseEvenements();
         nettoyageTest();
@@ -1188,7 +1189,7 @@ private slots:
                  QString("Attention, the case of the plant - substation links is not studied for the RAZOA."));
         QVERIFY(!ScriptModal::fenetresMontrees().contains("VORTELINE : Attention !"));
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         QVERIFY(!core.modeReglerTout);
         // The warning of the opening's switch to tab 0, once, then the window.
         QStringList avant;
@@ -1215,7 +1216,7 @@ private slots:
         ScriptModal::vide();
         QCOMPARE(avant, QStringList{"Attention, the case of the plant - substation links is not studied for the RAZOA."});
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         QCOMPARE(R.PD3A_X1_bt, 6.0);
     }
 
@@ -1304,7 +1305,7 @@ private slots:
         });
         QVERIFY(echec.ouverte);
         QCOMPARE(echec.messages.size(), 1);
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
 
         core.modeReglerTout = proposition;
         const reglage_test::Reglage reprise = reglage_test::regle([](QDialog* d) {
@@ -1316,7 +1317,7 @@ private slots:
         // not after OK.
         QVERIFY2(reprise.messages.size() <= 1, qPrintable(reprise.messages.join(" | ")));
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         QCOMPARE(R.PD3A_teta, 60.0f);
         QVERIFY(R.PXLC_porteeTriAval > 0);
     }
@@ -1518,7 +1519,7 @@ private slots:
             });
         chargeProtection(true);
         QVERIFY2(textes.isEmpty(), qPrintable(textes.join(" | ")));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         frmRAZOA* w = charge<frmRAZOA>();
         QCOMPARE(texte(w, "txtX1_bt"), QString("70,00"));
         QCOMPARE((QStringList{texte(w, "txta"), texte(w, "txtP1"), texte(w, "txtP2"), texte(w, "txtp3")}),

@@ -443,7 +443,7 @@ private slots:
         // R3 40 and R4 20 primary, X3 × ratio 70 and X4 × ratio 10: ±84.
         SurfaceTrace surface;
         trace.imageTrace = &surface;
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         options.afficheAntipompage = options.afficheMonophase = options.afficheTriphase = true;
         options.afficheZones = options.afficheDirectionnel = true;
         frmREL100* w = chargeSilencieux(true);
@@ -603,7 +603,7 @@ private slots:
         QString apres, focus;
         edite([&](QDialog* d) {
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             clique(d, "TitreOnglet(1)");
             auto* x1 = controle<QLineEdit>(d, "txtx1");
             auto* x2 = controle<QLineEdit>(d, "txtx2");
@@ -614,7 +614,7 @@ private slots:
             laisseEvenements();
             // Active again once the message is closed.
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
             QTest::keyClicks(QApplication::focusWidget(), "7");
             apres = x1->text();

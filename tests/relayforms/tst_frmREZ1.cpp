@@ -187,7 +187,7 @@ QStringList imprimeReglages(FichiersPdf& pdf) {
     options.partiesImprimees = {false, true, true};
     options.nombreCopies = 1;
     selection.numeroProtection = 1;
-    core.protectionCalculee = true;
+    reglages.calcul.calculFini(true);
     nommeModeles();
     const QString fichier = pdf.suivant();
     imprimeDemarre();
@@ -205,6 +205,7 @@ private slots:
         QVERIFY(pdf.valide());
     }
     void init() {
+        MORCEAU_SEUL();
         decharge<frmREZ1>();
         laisseEvenements();
         nettoyageTest();
@@ -598,7 +599,7 @@ private slots:
             saisit(controle<QLineEdit>(d, "txt_r_2des"), "3,26");
             QCOMPARE(texte(d, "lbl_R_2reg"), QString("3,00"));
             QCOMPARE(texte(d, "lbl_b1_2"), QString("6"));
-            QCOMPARE(texte(d, "txt_r_2des"), QString("3,26"));
+            QCOMPARE(texte(d, "txt_r_2des"), QString("3,260"));
             saisit(controle<QLineEdit>(d, "txt_kn_2des"), "2,47");
             QCOMPARE(texte(d, "lbl_kn_2reg"), QString("2,5"));
             QCOMPARE(texte(d, "lbl_c_2"), QString("9"));
@@ -823,10 +824,10 @@ private slots:
         QTest::addColumn<int>("facteur");
         QTest::addColumn<QString>("message");
         QTest::newRow("1 Ω with a=20") << "1" << "chk_a_120" << 1
-                                      << "X1 desired: \"1\" cannot be set with a=20.\r\nAccepted values with "
+                                      << "X1 desired: \"1,000\" cannot be set with a=20.\r\nAccepted values with "
                                          "a=20: from 4,794 to 238,1.";
         QTest::newRow("20 Ω with a=1") << "20" << "chk_a_11" << 20
-                                      << "X1 desired: \"20\" cannot be set with a=1.\r\nAccepted values with a=1: "
+                                      << "X1 desired: \"20,000\" cannot be set with a=1.\r\nAccepted values with a=1: "
                                          "from 0,24 to 11,91.";
     }
     void porteeRefusee() {
@@ -1168,10 +1169,12 @@ private slots:
         noms.removeDuplicates();
         QCOMPARE(noms.size(), refus.split(QRegularExpression("\r?\n")).filter(QRegularExpression("^- ")).size());
         vides.sort();
+        // The zones' directions read the line alone: the failure shows
+        // them as the proposal chooses them.
         QStringList attendus;
         for (const char* n : {"txt_x_apdes", "txt_r_apdes", "txt_r_1des", "txt_kn_1des", "txt_x_2des", "txt_r_2des",
                               "txt_kn_2des", "txt_x_3des", "txt_r_3des", "txt_kn_3des", "txt_x_edes", "txt_r_edes",
-                              "txt_kn_edes", "Zone1aval", "Zone2aval", "Zone3aval", "ZoneEaval"})
+                              "txt_kn_edes"})
             attendus << n;
         attendus.sort();
         QCOMPARE(vides, attendus);

@@ -698,7 +698,7 @@ private slots:
         SurfaceTrace surface;
         trace.imageTrace = &surface;
         frmRXAP* w = chargeSilencieux();
-        core.protectionCalculee = !borne;
+        reglages.calcul.calculFini(!borne);
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(3)");
             core.modeReglerTout = true;
@@ -812,7 +812,7 @@ private slots:
         QVERIFY(ouverte);
         QCOMPARE(core.texteMessage, QString());
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         QCOMPARE(mr, formateNombre(R.RXAP_mr, "##0.00"));
         QCOMPARE(std::isfinite(R.RAZOA_rMaxDistant), atteint);
         QCOMPARE(std::isfinite(R.RAZOA_rapportRX), atteint);
@@ -933,7 +933,7 @@ private slots:
         impression.uniteImpression = 1.0;
         options.nombreCopies = 1;
         options.partiesImprimees = {false, true, false};
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         const double k = reseau.rapportImpedance;
         imprimeDemarre();
         const QString p = texteDuPdf(pdf.fichier, true);
@@ -1221,7 +1221,7 @@ private slots:
         QString message;
         litMessage(&message);
         chargeProtection(true);
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
         QVERIFY2(message.contains("Division by zero") && message.contains("the impedance ratio (VT ratio / CT ratio) is 0"),
                  qPrintable(message));
     }

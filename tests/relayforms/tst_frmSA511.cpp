@@ -432,7 +432,7 @@ private slots:
         edite(
             [&](QDialog* d) {
                 d->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(d));
+                QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
                 clique(d, "TitreOnglet(2)");
                 auto* b = controle<QLineEdit>(d, "txtr2");
                 b->setFocus(Qt::TabFocusReason);
@@ -668,7 +668,7 @@ private slots:
         for (const QString& m : r.messages) QVERIFY2(m.startsWith("The reckon is impossible"), qPrintable(m));
         QVERIFY(!estChargee<frmsa511>());
         QCOMPARE(core.numeroErreur, int16_t(-1));
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/fenetres.h"
 #include "core/modeles.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
@@ -44,7 +45,7 @@ private slots:
         const reglage_test::Reglage r = reglage_test::regle([&](QDialog* d) {
             ++montree;
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             std::function<void()> guichet;
             guichet = [&] {
                 ScriptModal::ajoute([&](QDialog* q) {
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(montree, 1);
         QCOMPARE(questions, QStringList());
         QVERIFY(r.messages.isEmpty());
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
     }
 };
 

@@ -182,7 +182,7 @@ private slots:
         // Proposed and drawn, as the main window's "set" leaves it.
         core.modeReglerTout = true;
         chargeProtection(true);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
 
         Releve releve;
         core.modeReglerTout = proposition;

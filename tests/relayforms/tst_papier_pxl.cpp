@@ -274,7 +274,7 @@ class TestPapierPXL : public QObject {
         selection.numeroProtection = 1;
         core.modeReglerTout = true;
         chargeProtection(true);
-        return core.protectionCalculee;
+        return reglages.calcul.calcule();
     }
 
     // "set" in the mode given: `dans` acts in the window, whose values are

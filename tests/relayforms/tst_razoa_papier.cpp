@@ -10,6 +10,7 @@
 #include "core/selection.h"
 #include "core/etat_impression.h"
 #include "core/variables.h"
+#include "relaycalc/reglages.h"
 #include "network/donnees_reseau.h"
 #include "outils_reglage.h"
 #include "outils_test.h"
@@ -199,7 +200,7 @@ private slots:
         selection.numeroProtection = 1;
         options.nombreCopies = 1;
         options.partiesImprimees = {false, true, true};
-        core.protectionCalculee = true;
+        reglages.calcul.calculFini(true);
         nommeModeles();
         const QString fichier = pdf.suivant();
         imprimeDemarre();

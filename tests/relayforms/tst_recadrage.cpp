@@ -85,7 +85,7 @@ private slots:
         for (double* v : {&r.xLigne, &r.rLigne, &r.zLigne, &r.xPrim1, &r.xPrim2, &r.xPrim3}) *v *= longueur;
         r.x1Distant = float(r.x1Distant * longueur);
         okProposition();
-        QVERIFY2(core.protectionCalculee, qPrintable(QStringLiteral("%1 %2 %3").arg(core.numeroErreur).arg(core.etapeErreur, core.causeErreur)));
+        QVERIFY2(reglages.calcul.calcule(), qPrintable(QStringLiteral("%1 %2 %3").arg(core.numeroErreur).arg(core.etapeErreur, core.causeErreur)));
         double g = 0, h = 0, d = 0, b = 0;
         QVERIFY(etendueCaracteristique(g, h, d, b));
         const Vue v = vueDe(*f->imgCaractéristique);
@@ -105,7 +105,7 @@ private slots:
         frmDémarre* f = charge<frmDémarre>();
         reseauMaille225(codeRAZOA);
         okProposition();
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         const double a = 1.2 * R.RAZOA_Zf_HT, bb = 1.2 * R.RAZOA_Zr_HT, c = (a + bb) / 2;
         const Vue v = vueDe(*f->imgCaractéristique);
         QVERIFY(v.gauche < -bb && v.droite > a && v.haut > c && v.bas < -c);
@@ -127,7 +127,7 @@ private slots:
         frmDémarre* f = charge<frmDémarre>();
         ligneDuNiveau(codeRAZOA, 225, 50, 2000, 1);
         okProposition();
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         const Vue avant = vueDe(*f->imgCaractéristique);
         const auto modifie = [](const QString& largeur) {
             core.modeReglerTout = false;
@@ -139,7 +139,7 @@ private slots:
             chargeProtection(false);
         };
         modifie("61,71");
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         QCOMPARE(R.RAZOA_z2_bt, 61.71);
         double g = 0, h = 0, d = 0, b = 0;
         QVERIFY(etendueCaracteristique(g, h, d, b));

@@ -174,6 +174,7 @@ private slots:
         preparationTest();
         QVERIFY(pdf.valide());
     }
+    void init() { MORCEAU_SEUL(); }
     void cleanup() {
         ScriptModal::vide();
         dechargeFenetresReglage();
@@ -261,7 +262,7 @@ private slots:
         });
         change(2, codePXLN);
         selection.typeProtection = codePXLN;
-        core.protectionCalculee = false;
+        reglages.calcul.calculFini(false);
         rafraichitTrace();
         QCOMPARE(etat().papier, frais.papier);
         // EPAC's setting is still there for its own relay.
@@ -353,7 +354,7 @@ private slots:
         ligne(1, modele);
         selection.typeProtection = modele;
         chargeProtection(true);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         const QStringList proposees = pages();
         QVERIFY(proposees.size() >= 2);
         for (const QString& page : proposees) QVERIFY2(page.simplified().count(marque) == 1, qPrintable(page));
@@ -439,7 +440,7 @@ private slots:
         debut();
         ligne(modele == codeRXAP ? 4 : 1, modele);
         regle(modele, false);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         // The guide reaches move: a proposal made now differs from the
         // setting confirmed.
         reseau.xPrim1 *= 0.5;
@@ -461,7 +462,7 @@ private slots:
                            qPrintable(questions[0]));
         if (proposition) QVERIFY2(enCours != avant.valeurs, "the proposal made no other setting");
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         QVERIFY(reglagesConfirmesPour(modele));
         const Etat apres = etat();
         QCOMPARE(apres.valeurs, avant.valeurs);
@@ -476,7 +477,7 @@ private slots:
         ligne(1, codePDS);
         regle(codePDS, true, [](FenetreReglage* w) { quitteEnAbandonnant(w); });
         QCOMPARE(core.numeroErreur, int16_t(-1));
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
         QVERIFY(!reglagesConfirmesPour(codePDS));
     }
 
@@ -735,7 +736,7 @@ private slots:
             const int page = pageDe(w, b);
             if (page != w->ongletCourant) reglage_test::clique(w, nomIndexe("TitreOnglet", page));
             w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(QTest::qWaitForWindowActive(w, delaiBloque));
             QTest::mouseClick(b, Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), b);
             b->selectAll();
@@ -778,7 +779,7 @@ private slots:
                  qPrintable(questions[0]));
         QVERIFY2(questions[0].contains("Drop: leave this relay with no setting, as before this window opened."),
                  qPrintable(questions[0]));
-        QVERIFY(!core.protectionCalculee);
+        QVERIFY(!reglages.calcul.calcule());
     }
 
     // Alt and a letter never type into a box; where the letter brings a tab
@@ -808,7 +809,7 @@ private slots:
             reglage_test::clique(w, nomIndexe("TitreOnglet", ongletBoite));
             auto* b = controle<QLineEdit>(w, boite);
             w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(QTest::qWaitForWindowActive(w, delaiBloque));
             b->setFocus(Qt::MouseFocusReason);
             avant = b->text();
             QTest::keyClick(b, Qt::Key_D, Qt::AltModifier);

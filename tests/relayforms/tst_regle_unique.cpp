@@ -186,7 +186,7 @@ private slots:
             })
             .touche(Qt::Key_Escape)
             .dans("frmDémarre");
-        QVERIFY2(p.roule(8000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         for (const QString& t : tapes) QCOMPARE(rouvert[t.section('=', 0, 0)], t.section('=', 1));
     }
 
@@ -270,12 +270,9 @@ private slots:
     }
 
     // PXLC's PSEL 3002 on a 5 A relay: 30 ΩS typed sets 5 × 15 × 0,4;
-    // 26,8 ΩS, which no pair of wheels sets, sets 26,40 ΩS and the gap says
-    // so, in the window and on paper.
-
-    // PXLC's PSEL 3002 on a 5 A relay: 30 ΩS typed sets 5 × 15 × 0,4;
     // 26,8 ΩS, which no pair of wheels sets, sets 26,40 ΩS, the largest at
-    // or under it, and the gap says so in the window and on paper.
+    // or under it, and the gap says so in the window and on paper, offering
+    // the wheels' next setting as the desired reach.
     void rouesPSEL() {
         ouvre(codePXLC, 225, 60, 2000, 5);
         Pilote p;
@@ -302,7 +299,8 @@ private slots:
         QCOMPARE(vingtSix, (QStringList{"26,40", "6", "11"}));
         const QString ecart = "PSEL 3002 forward reach X1: desired 26,80 ΩS, set 26,40 ΩS";
         QVERIFY2(notes.contains(ecart), qPrintable(notes));
-        QVERIFY2(notes.contains("28,00 ΩS (rc1 5, rc2 14)"), qPrintable(notes));
+        QVERIFY2(notes.contains("Raise PSEL 3002 forward reach X1 to 28,00 ΩS, the wheels' next setting (rc1 5, rc2 14)"),
+                 qPrintable(notes));
         const QString papier = pagesDuPdf(imprimeToutSurPdf(pdf)).join('\n').simplified();
         QVERIFY2(papier.contains(ecart), qPrintable(papier));
     }
@@ -401,7 +399,7 @@ private slots:
         dechargeFenetresReglage();
         reglages = EtatReglages{};
         core.modeReglerTout = false;
-        core.protectionCalculee = false;
+        reglages.calcul.calculFini(false);
         reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
         const auto lit = [](QWidget* w) {
             QStringList l;

@@ -6,7 +6,7 @@
 // gap from the start. The draw is seeded: two seeds by default, VORTE_GRAINE
 // gives one, VORTE_LIGNES the number of lines of each; a failure names the
 // seed and the line, so that its row runs again alone. The rows are shared
-// among several ctest runs (VORTE_MORCEAU).
+// among several ctest runs (MORCEAU_SEUL).
 #include "reseau_test.h"
 #include "suivi_remedes.h"
 
@@ -95,7 +95,6 @@ const Depart proposition{"the proposal", {}};
 void lignes() {
     QTest::addColumn<Cas>("cas");
     QTest::addColumn<quint64>("graine");
-    int rang = 0;
     for (const quint64 g : graines())
         for (int i = 0; i < nombreLignes(); ++i) {
             const LigneGeneree l = genereLigne(g, i);
@@ -103,23 +102,18 @@ void lignes() {
                 if (!modeleRetenu(m)) continue;
                 const Depart saisi = depart((i + m) % 3, m);
                 for (const Depart* d : {&proposition, &saisi})
-                    if (ligneDuMorceau(rang++))
-                        QTest::addRow("%s, seed %llu line %d, %s", modeleRelais(m)->nom, g, i, d->nom)
-                            << Cas{m, [l](int modele) { poseLigne(modele, l); }, l.texte(), *d} << g;
+                    QTest::addRow("%s, seed %llu line %d, %s", modeleRelais(m)->nom, g, i, d->nom)
+                        << Cas{m, [l](int modele) { poseLigne(modele, l); }, l.texte(), *d} << g;
             }
         }
 }
 
-// A row's faults and road, told whole (a test message is cut short), with
-// the seed and the line; the message names the first fault.
+// A row's faults and road, told whole, with the seed and the line.
 QString rapport(const Cas& c, quint64 g, const QStringList& fautes, const QStringList& ecrit) {
-    if (fautes.isEmpty()) return {};
-    const QString ligne =
-        QStringLiteral("VORTE_GRAINE=%1, %2: %3").arg(g).arg(QString::fromUtf8(QTest::currentDataTag()), c.nomLigne);
-    qInfo().noquote() << ligne;
-    for (const QString& f : fautes) qInfo().noquote() << QStringLiteral("fault: ") + f;
-    for (const QString& e : ecrit) qInfo().noquote() << QStringLiteral("  | ") + e;
-    return ligne + QStringLiteral("\n") + fautes.first();
+    return rapportFautes(QStringLiteral("VORTE_GRAINE=%1, %2: %3")
+                             .arg(g)
+                             .arg(QString::fromUtf8(QTest::currentDataTag()), c.nomLigne),
+                         fautes, ecrit);
 }
 }  // namespace
 
@@ -128,6 +122,7 @@ class TestRemedesGeneres : public QObject {
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
+        MORCEAU_SEUL();
         ScriptModal::vide();
         dechargeFenetresReglage();
         nettoyageTest();

@@ -113,13 +113,16 @@ const std::vector<Rangee>& departsSaisis() {
 const QStringList routesEnAttente = {
 };
 
-// A row of the list: its faults are expected, and told.
-void attendSiEnAttente(const QStringList& fautes) {
-    if (!routesEnAttente.contains(QStringLiteral("%1:%2").arg(QString::fromUtf8(QTest::currentTestFunction()),
-                                                              QString::fromUtf8(QTest::currentDataTag()))))
-        return;
-    if (!fautes.isEmpty()) qInfo().noquote() << fautes.join(QLatin1Char('\n'));
-    QEXPECT_FAIL("", "its remedies are not mended yet", Continue);
+// A row of the list: its faults are expected.
+void attendSiEnAttente() {
+    if (routesEnAttente.contains(QStringLiteral("%1:%2").arg(QString::fromUtf8(QTest::currentTestFunction()),
+                                                             QString::fromUtf8(QTest::currentDataTag()))))
+        QEXPECT_FAIL("", "its remedies are not mended yet", Continue);
+}
+
+// A row's faults and road, told whole.
+QString rapport(const QStringList& fautes, const QStringList& ecrit) {
+    return rapportFautes(QString::fromUtf8(QTest::currentDataTag()), fautes, ecrit);
 }
 
 void lignes() {
@@ -143,6 +146,7 @@ class TestRemedesSuivis : public QObject {
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
+        MORCEAU_SEUL();
         ScriptModal::vide();
         dechargeFenetresReglage();
         nettoyageTest();
@@ -160,8 +164,8 @@ private slots:
         QFETCH(Cas, cas);
         const Route r = parcourt(cas);
         if (qEnvironmentVariableIsSet("VORTE_ROUTE")) qInfo().noquote() << r.ecrit.join('\n');
-        attendSiEnAttente(r.fautes);
-        QVERIFY2(r.fautes.isEmpty(), qPrintable(r.fautes.join('\n') + "\n--\n" + r.ecrit.join('\n')));
+        attendSiEnAttente();
+        QVERIFY2(r.fautes.isEmpty(), qPrintable(rapport(r.fautes, r.ecrit)));
     }
 
     // Each move of each gap at the start, alone, from a fresh window.
@@ -180,8 +184,8 @@ private slots:
                 ecrit << r.ecrit;
             }
         fautes.removeDuplicates();
-        attendSiEnAttente(fautes);
-        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n') + "\n--\n" + ecrit.join('\n')));
+        attendSiEnAttente();
+        QVERIFY2(fautes.isEmpty(), qPrintable(rapport(fautes, ecrit)));
     }
 };
 

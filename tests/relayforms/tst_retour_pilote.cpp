@@ -45,7 +45,10 @@ class TestRetourPilote : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { preparationTest(); }
-    void init() { nettoyageTest(); }
+    void init() {
+        MORCEAU_SEUL();
+        nettoyageTest();
+    }
     void cleanup() {
         dechargeFenetresReglage();
         decharge<frmDémarre>();
@@ -55,7 +58,7 @@ private slots:
     void retapeAuClavier_data() {
         QTest::addColumn<int>("modele");
         for (int m = codeSA511; m <= codeS321; ++m)
-            if (ligneDuMorceau(m)) QTest::newRow(modeleRelais(m)->nom) << m;
+            QTest::newRow(modeleRelais(m)->nom) << m;
     }
     void retapeAuClavier() {
         QFETCH(int, modele);
@@ -80,7 +83,7 @@ private slots:
                 fenetreMontree()->Command1->click();
             });
             lecture.dans("frmDémarre");
-            QVERIFY2(lecture.roule(8000), qPrintable(lecture.erreur().replace("\r\n", " / ")));
+            QVERIFY2(lecture.roule(), qPrintable(lecture.erreur().replace("\r\n", " / ")));
         }
         QVERIFY(!boites.isEmpty());
         dechargeFenetresReglage();
@@ -105,7 +108,7 @@ private slots:
             fautes << retour::differencesVue(vueAvant, vueDeFenetre(static_cast<QDialog*>(w)));
         });
         p.clique("Command1").dans("frmDémarre");
-        QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
+        QVERIFY2(p.roule(), qPrintable(p.erreur().replace("\r\n", " / ")));
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
     }
 };

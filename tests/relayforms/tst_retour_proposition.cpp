@@ -8,6 +8,7 @@ class TestRetourProposition : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { preparationTest(); }
+    void init() { MORCEAU_SEUL(); }
     void cleanup() {
         ScriptModal::vide();
         dechargeFenetresReglage();
@@ -23,13 +24,11 @@ private slots:
         QTest::addColumn<bool>("retour");
         const char* noms[] = {"",      "SA 511", "EPAC",    "PD3A", "PDS",  "PXLC",  "PXLP",
                               "PXLN",  "RAZOA",  "REL 100", "REZ1", "RXAP", "S321-5"};
-        int rang = 0;
         for (int code = 1; code <= 12; ++code)
             for (retour::Ligne l : retour::toutesLignes)
                 for (bool r : {false, true})
-                    if (ligneDuMorceau(rang++))
-                        QTest::addRow("%s, %s, %s", noms[code], retour::nomLigne(l), r ? "Return" : "Modify")
-                            << code << int(l) << r;
+                    QTest::addRow("%s, %s, %s", noms[code], retour::nomLigne(l), r ? "Return" : "Modify")
+                        << code << int(l) << r;
     }
     void retape() {
         QFETCH(int, code);

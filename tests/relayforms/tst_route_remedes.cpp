@@ -106,9 +106,9 @@ class TestRouteRemedes : public QObject {
                 p.alors(etape);
             });
         const bool roule = p.roule();
-        QVERIFY2(roule, qPrintable(p.erreur() + QStringLiteral("\n") + r.fautes.join('\n') + "\n--\n" +
-                                    r.ecrit.join('\n')));
-        QVERIFY2(r.fautes.isEmpty(), qPrintable(r.fautes.join('\n') + "\n--\n" + r.ecrit.join('\n')));
+        const QString entete = QString::fromUtf8(QTest::currentDataTag());
+        QVERIFY2(roule, qPrintable(rapportFautes(entete, QStringList{p.erreur()} + r.fautes, r.ecrit)));
+        QVERIFY2(r.fautes.isEmpty(), qPrintable(rapportFautes(entete, r.fautes, r.ecrit)));
         // OK confirmed the road's end.
         QVERIFY(reglageConfirme(modele));
     }

@@ -32,6 +32,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // One control of the window as a sound setting shows it: a box with its
@@ -88,6 +90,35 @@ std::map<QString, QString> vueMontree(FenetreReglage* w) {
     }
     return v;
 }
+
+// The setting as it is stored, with the values no box holds that only the
+// drawing reads, on the line `ligne`: the record's network values are the
+// line's, so that two settings of the line compare as settings.
+QVariantList enregistrement(int modele, const EtatReglages& r, const EtatReseau& ligne) {
+    const EtatReglages vivants = reglages;
+    const EtatReseau reseauVivant = reseau;
+    reglages = r;
+    reseau = ligne;
+    QVariantList l = modeleRelais(modele)->valeurs();
+    if (modele == codeS321) l << r.S321_coefR;
+    reglages = vivants;
+    reseau = reseauVivant;
+    return l;
+}
+
+// The values of two records that differ beyond the rounding of a typed
+// value: "position: a / b".
+QStringList differencesEnregistrement(const QVariantList& a, const QVariantList& b) {
+    QStringList d;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QVariant u = a.value(i), v = b.value(i);
+        bool nu = false, nv = false;
+        const double x = u.toDouble(&nu), y = v.toDouble(&nv);
+        const bool pareils = nu && nv ? std::fabs(x - y) <= 0.005 * std::max(1.0, std::fabs(x)) : u == v;
+        if (!pareils) d << QString("%1: %2 / %3").arg(i).arg(u.toString(), v.toString());
+    }
+    return d;
+}
 }  // namespace
 
 class TestRoutesEchec : public QObject {
@@ -106,6 +137,38 @@ class TestRoutesEchec : public QObject {
         return f;
     }
 
+    // Every box typed after the failure, and nothing else clicked: OK names
+    // no option group the window shows greyed, and confirms.
+    void boitesSeules(int modele) {
+        ouvre(modele);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        FenetreReglage* ref = fenetreChargee();
+        QVERIFY(ref);
+        const QString nomFenetre = ref->objectName();
+        const QList<Saisie> saisies = litFenetre(ref);
+        QStringList titres;
+        for (int p = 0; p < ref->nombreOnglets(); ++p) titres << ref->TitreOnglet[size_t(p)]->objectName();
+        dechargeFenetresReglage();
+        reglages = EtatReglages{};
+        core.modeReglerTout = false;
+        reglages.calcul.calculFini(false);
+        reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
+
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmMessage").clique("lblMessage");
+        p.dans(nomFenetre);
+        int page = -1;
+        for (const Saisie& s : saisies) {
+            if (s.genre != Saisie::boite) continue;
+            if (s.page != page) p.clique(titres[page = s.page]);
+            p.tape(s.nom, s.texte).touche(Qt::Key_Tab);
+        }
+        p.clique("Command1").dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur().replace("\r\n", " / ")));
+        QVERIFY(reglageConfirme(modele));
+        QVERIFY(reglages.calcul.calcule());
+    }
     // The relay's whole report, line by line.
     QStringList imprime() {
         const QString fichier = imprimeToutSurPdf(pdf);
@@ -145,6 +208,7 @@ private slots:
         QVERIFY(pdf.valide());
     }
     void init() {
+        MORCEAU_SEUL();
         nettoyageTest();
         pdf.suivant();
     }
@@ -154,12 +218,23 @@ private slots:
         laisseEvenements();
     }
 
+    // Every box typed with the proposal's value, each option and check box
+    // as the proposal shows it; or the boxes alone.
     void toutTape_data() {
         QTest::addColumn<int>("modele");
-        for (int m = codeSA511; m <= codeS321; ++m) QTest::newRow(modeleRelais(m)->nom) << m;
+        QTest::addColumn<bool>("seules");
+        for (int m = codeSA511; m <= codeS321; ++m)
+            QTest::newRow(modeleRelais(m)->nom) << m << false;
+        for (int m : {codeEpac, codePXLN, codeREZ1})
+            QTest::newRow(qPrintable(modeleRelais(m)->nom + QString(", boxes alone"))) << m << true;
     }
     void toutTape() {
         QFETCH(int, modele);
+        QFETCH(bool, seules);
+        if (seules) {
+            boitesSeules(modele);
+            return;
+        }
         ouvre(modele);
         // The values: what the proposal gives on the line with its usual
         // load, a sound setting whose ties hold, and its paper.
@@ -172,20 +247,27 @@ private slots:
         QStringList titres;
         for (int p = 0; p < ref->nombreOnglets(); ++p) titres << ref->TitreOnglet[size_t(p)]->objectName();
         const QStringList papierPropose = imprime();
+        const EtatReseau ligne = reseau;
+        EtatReglages propose = reglages;
         dechargeFenetresReglage();
         reglages = EtatReglages{};
         core.modeReglerTout = false;
-        core.protectionCalculee = false;
+        reglages.calcul.calculFini(false);
         core.numeroErreur = 0;
         EtatReseau& r = reseau;
         r.transitTri = r.transitMono = r.transitMax = 20000;
 
         Pilote p;
-        QStringList ouverture, relus;
+        QStringList ouverture, relus, cases;
         p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmMessage").clique("lblMessage");
         p.dans(nomFenetre).alors([&](QWidget* w) {
-            for (const Saisie& s : saisies)
+            for (const Saisie& s : saisies) {
                 if (s.genre == Saisie::boite) ouverture << s.nom + "=" + controle<QLineEdit>(w, s.nom)->text();
+                // A check box the proposal ticks by the line alone shows
+                // as the proposal shows it, the failure notwithstanding.
+                else if (s.genre == Saisie::caseACocher && controle<QCheckBox>(w, s.nom)->isChecked() != s.coche)
+                    cases << s.nom;
+            }
         });
         int page = -1;
         for (const Saisie& s : saisies) {
@@ -223,7 +305,7 @@ private slots:
             vueRouverte = vueMontree(static_cast<FenetreReglage*>(w));
         });
         p.touche(Qt::Key_Escape).dans("frmDémarre");
-        QVERIFY2(p.roule(8000), qPrintable(p.erreur().replace("\r\n", " / ")));
+        QVERIFY2(p.roule(), qPrintable(p.erreur().replace("\r\n", " / ")));
         // The window opened again shows what was typed and chosen.
         const auto texte = [](const QList<Saisie>& l) {
             QStringList t;
@@ -237,11 +319,22 @@ private slots:
         // showed, also what no box holds.
         const QStringList d = differencesVue(vueOK, vueRouverte, QStringLiteral("at OK"));
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
+        QVERIFY2(cases.isEmpty(), qPrintable(cases.join(", ")));
+        // What OK confirms is the proposal, the values no box holds
+        // included, worked out by the proposal's rule. ΔF from the band
+        // typed takes the source reactance of the load case in force, which
+        // the load moves.
+        EtatReglages confirme = reglageConfirme(modele)->reglages;
+        confirme.Epac_deltaf = propose.Epac_deltaf;
+        const QStringList enregistre = differencesEnregistrement(enregistrement(modele, propose, ligne),
+                                                                 enregistrement(modele, confirme, ligne));
+        QVERIFY2(enregistre.isEmpty(), qPrintable(enregistre.join("; ")));
         // Paper: the setting typed prints as the proposal it copies (the
         // line's load aside).
         QCOMPARE(imprime(), papierPropose);
     }
+
 };
 
 QTEST_MAIN(TestRoutesEchec)

@@ -171,7 +171,7 @@ class TestSaisieRetour : public QObject {
         reseau.courantPrimaire = 1000;
         core.modeReglerTout = true;
         chargeProtection(true);
-        return core.protectionCalculee;
+        return reglages.calcul.calcule();
     }
 
     // The relay proposed and drawn on the meshed 225 kV line; the window
@@ -192,7 +192,7 @@ class TestSaisieRetour : public QObject {
             if (c.acte == "click OK") {
                 // Typed, then left by the click on OK itself.
                 d->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(d));
+                QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
                 b->setFocus(Qt::TabFocusReason);
                 b->setText(c.saisie);
             } else {
@@ -252,6 +252,7 @@ private slots:
         preparationTest();
         QVERIFY(pdf.valide());
     }
+    void init() { MORCEAU_SEUL(); }
     void cleanup() {
         dechargeTout();
         decharge<frmDémarre>();
@@ -297,7 +298,7 @@ private slots:
             while (page < w->nombreOnglets() && !w->Options[size_t(page)]->isAncestorOf(a)) ++page;
             QVERIFY(w->Options[size_t(page)]->isAncestorOf(b));
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             const QString titre = nomIndexe("TitreOnglet", page);
             if (w->ongletCourant != page) reglage_test::clique(d, titre);
             QCOMPARE(int(w->ongletCourant), page);
@@ -315,7 +316,7 @@ private slots:
             etape = 2;
             // Active again once the question is closed.
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             QTest::mouseClick(a, Qt::LeftButton);
             QTest::mouseClick(b, Qt::LeftButton);
             focusB = QApplication::focusWidget() == b;
@@ -422,7 +423,7 @@ private slots:
             while (page < w->nombreOnglets() && !w->Options[size_t(page)]->isAncestorOf(a)) ++page;
             const QString titre = nomIndexe("TitreOnglet", page);
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             if (w->ongletCourant != page) reglage_test::clique(d, titre);
             QTest::mouseClick(a, Qt::LeftButton);
             a->selectAll();
@@ -478,7 +479,7 @@ private slots:
             QVERIFY(w && a && o);
             nom = nomSaisie(a);
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             for (QWidget* c : {static_cast<QWidget*>(a), static_cast<QWidget*>(o)}) {
                 int page = 0;
                 while (page < w->nombreOnglets() && !w->Options[size_t(page)]->isAncestorOf(c)) ++page;
@@ -549,7 +550,7 @@ private slots:
             auto* a = controle<QLineEdit>(d, boite);
             QVERIFY(w && a);
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             int page = 0;
             while (page < w->nombreOnglets() && !w->Options[size_t(page)]->isAncestorOf(a)) ++page;
             if (w->ongletCourant != page) reglage_test::clique(d, nomIndexe("TitreOnglet", page));
@@ -582,12 +583,12 @@ private slots:
         const Cas& c = cas()[size_t(indice)];
         // Typed outside the proposal mode: what the kept value must give.
         const Resultat horsProposition = parcours(c, false, reponse);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         QVERIFY2(horsProposition.questions.isEmpty(), qPrintable(horsProposition.questions.join('|')));
         QVERIFY(!horsProposition.rouverte.isEmpty());
 
         const Resultat r = parcours(c, true, reponse);
-        QVERIFY(core.protectionCalculee);
+        QVERIFY(reglages.calcul.calcule());
         // Asked once: kept, the value is not asked about again by a later
         // act of the same showing; taken, it is forgotten.
         const bool garde = reponse == nomIndexe("Command1", 1);

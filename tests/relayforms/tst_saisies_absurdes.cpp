@@ -179,6 +179,7 @@ class TestSaisiesAbsurdes : public QObject {
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
+        MORCEAU_SEUL();
         dechargeTout();
         nettoyageTest();
         reseauMaille225(5);
@@ -355,7 +356,7 @@ private slots:
         int onglet = -1;
         ScriptModal::ajoute([&](QDialog* d) {
             d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(QTest::qWaitForWindowActive(d, delaiBloque));
             reglage_test::clique(d, "TitreOnglet(1)");
             auto* ko = controle<QLineEdit>(d, "txtko");
             ko->setFocus(Qt::TabFocusReason);
@@ -478,71 +479,70 @@ private slots:
 
     // Hostile texts into every entry box of the twelve windows: no value the
     // model stores becomes non-finite or absurd, and no window grows.
+    void balayage_data() {
+        QTest::addColumn<int>("modele");
+        for (int m = 1; m <= 12; ++m) QTest::newRow(modeleRelais(m)->nom) << m;
+    }
     void balayage() {
+        QFETCH(int, modele);
         BaseTest base;
-        const QString dossier = selection.repertoireBase;
         const QStringList hostiles = {"1e300", "-1e300", "1e-300", QString(400, '9'), "-" + QString(40, '7'),
                                       "123456789012345678901234567890", "nan", "inf", "-inf", "", "abc", "1e30"};
-        for (int modele = 1; modele <= 12; ++modele) {
-            init();
-            selection.repertoireBase = dossier;
-            QVERIFY(ouvreBase());
-            selection.typeProtection = int16_t(modele);
-            core.modeReglerTout = true;
-            chargeFenetreReglage(modele);
-            core.modeReglerTout = false;
-            const QStringList depart = valeursAbsurdes();
-            QVERIFY2(depart.isEmpty(), qPrintable(QString::number(modele) + ": " + depart.join(", ")));
-            QStringList fautes;
-            int boites = 0;
-            ScriptModal::ajoute([&](QDialog* d) {
-                QList<QPointer<BoiteTexte>> liste;
-                for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
-                // The size with what a box shows while it has the focus (a
-                // hint label), before any number is typed.
-                for (const QPointer<BoiteTexte>& b : liste)
-                    if (b) saisit(b, b->text());
-                ScriptModal::vide();
-                const QSize t0 = taille(d);
-                // The gap box grows with its gaps, and the window with it.
-                auto* ecarts = d->findChild<QPlainTextEdit*>(QStringLiteral("txtEcarts"));
-                const int e0 = ecarts ? ecarts->height() : 0;
-                for (const QPointer<BoiteTexte>& b : liste) {
-                    ++boites;
-                    for (const QString& h : hostiles) {
-                        if (!b) break;
-                        saisit(b, h);
-                        // Then every page is read again, as a tab switch does.
-                        if (auto* w = dynamic_cast<FenetreReglage*>(d)) w->valideOnglet(0);
-                        core.numeroErreur = 0;
-                        // The messages were answered by the script.
-                        ScriptModal::vide();
-                        const QStringList absurdes = valeursAbsurdes();
-                        if (!absurdes.isEmpty())
-                            fautes << QStringLiteral("%1 \"%2\": %3").arg(b->objectName(), h.left(12),
-                                                                          absurdes.join(", "));
-                        if (!b) {
-                            fautes << QStringLiteral("the window unloaded itself");
-                            return;
-                        }
-                        const QSize t = taille(d);
-                        const int croissance = ecarts ? ecarts->height() - e0 : 0;
-                        if (t.width() > t0.width() || t.height() - croissance > t0.height())
-                            fautes << QStringLiteral("%1 \"%2\": window %3x%4 -> %5x%6")
-                                          .arg(b->objectName(), h.left(12))
-                                          .arg(t0.width())
-                                          .arg(t0.height())
-                                          .arg(t.width())
-                                          .arg(t.height());
+        QVERIFY(ouvreBase());
+        selection.typeProtection = int16_t(modele);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        core.modeReglerTout = false;
+        const QStringList depart = valeursAbsurdes();
+        QVERIFY2(depart.isEmpty(), qPrintable(QString::number(modele) + ": " + depart.join(", ")));
+        QStringList fautes;
+        int boites = 0;
+        ScriptModal::ajoute([&](QDialog* d) {
+            QList<QPointer<BoiteTexte>> liste;
+            for (BoiteTexte* b : d->findChildren<BoiteTexte*>()) liste << b;
+            // The size with what a box shows while it has the focus (a
+            // hint label), before any number is typed.
+            for (const QPointer<BoiteTexte>& b : liste)
+                if (b) saisit(b, b->text());
+            ScriptModal::vide();
+            const QSize t0 = taille(d);
+            // The gap box grows with its gaps, and the window with it.
+            auto* ecarts = d->findChild<QPlainTextEdit*>(QStringLiteral("txtEcarts"));
+            const int e0 = ecarts ? ecarts->height() : 0;
+            for (const QPointer<BoiteTexte>& b : liste) {
+                ++boites;
+                for (const QString& h : hostiles) {
+                    if (!b) break;
+                    saisit(b, h);
+                    // Then every page is read again, as a tab switch does.
+                    if (auto* w = dynamic_cast<FenetreReglage*>(d)) w->valideOnglet(0);
+                    core.numeroErreur = 0;
+                    // The messages were answered by the script.
+                    ScriptModal::vide();
+                    const QStringList absurdes = valeursAbsurdes();
+                    if (!absurdes.isEmpty())
+                        fautes << QStringLiteral("%1 \"%2\": %3").arg(b->objectName(), h.left(12),
+                                                                      absurdes.join(", "));
+                    if (!b) {
+                        fautes << QStringLiteral("the window unloaded itself");
+                        return;
                     }
+                    const QSize t = taille(d);
+                    const int croissance = ecarts ? ecarts->height() - e0 : 0;
+                    if (t.width() > t0.width() || t.height() - croissance > t0.height())
+                        fautes << QStringLiteral("%1 \"%2\": window %3x%4 -> %5x%6")
+                                      .arg(b->objectName(), h.left(12))
+                                      .arg(t0.width())
+                                      .arg(t0.height())
+                                      .arg(t.width())
+                                      .arg(t.height());
                 }
-                d->hide();
-            });
-            montreFenetreReglage(modele);
-            QVERIFY2(boites > 0, qPrintable(QString::number(modele)));
-            QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(modele) + ": " + fautes.mid(0, 10).join("\n")));
-            cleanup();
-        }
+            }
+            d->hide();
+        });
+        montreFenetreReglage(modele);
+        QVERIFY2(boites > 0, qPrintable(QString::number(modele)));
+        QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(modele) + ": " + fautes.mid(0, 10).join("\n")));
     }
 };
 

@@ -1,8 +1,10 @@
-// A value typed into a settings window and left: what the window shows at
-// once (boxes and labels) is what it shows when it is closed and opened
-// again, so that a plot or a report made in between, which read the
-// settings, agree with both.
+// A value typed into a settings window and left: the box shows it in its
+// own format, and what the window shows at once (boxes and labels) is what
+// it shows when it is closed and opened again, so that a plot or a report
+// made in between, which read the settings, agree with both.
 #include "core/fenetres.h"
+#include "core/format.h"
+#include "core/outils.h"
 #include "core/selection.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 using Vue = std::map<QString, QString>;
@@ -52,14 +55,37 @@ bool memeValeur(const QString& a, const QString& b) {
     return true;
 }
 
-QStringList ecarts(const Vue& a, const Vue& b) {
+// The boxes of a window with a number format, by name.
+std::set<QString> boitesFormatees(QWidget* d) {
+    std::set<QString> n;
+    for (QLineEdit* b : d->findChildren<QLineEdit*>())
+        if (!b->objectName().isEmpty() && !formatBoite(b).isEmpty()) n.insert(b->objectName());
+    return n;
+}
+
+// A box shows its number in its own format once left, at once as when
+// opened again: its text is the same; a label may write a value with more
+// or fewer decimals.
+QStringList ecarts(const Vue& a, const Vue& b, const std::set<QString>& boites = {}) {
     QStringList e;
     for (const auto& [nom, t] : a) {
         const auto it = b.find(nom);
         const QString u = it == b.end() ? QStringLiteral("<none>") : it->second;
-        if (!memeValeur(t, u)) e << QStringLiteral("%1: \"%2\" then \"%3\"").arg(nom, t, u);
+        if (boites.count(nom) ? t != u : !memeValeur(t, u))
+            e << QStringLiteral("%1: \"%2\" then \"%3\"").arg(nom, t, u);
     }
     return e;
+}
+
+// A box left shows what it holds in its format ("7" in a box of "##0.00":
+// "7,00"): empty where it holds nothing.
+QString horsFormat(QLineEdit* b) {
+    const QString t = b->text();
+    double v = 0;
+    if (t.isEmpty() || formatBoite(b).isEmpty() || !nombreSaisi(b, v)) return {};
+    const QString attendu = formateNombre(v, formatBoite(b));
+    if (t == attendu) return {};
+    return QStringLiteral("%1 left showing \"%2\", its format \"%3\"").arg(b->objectName(), t, attendu);
 }
 }  // namespace
 
@@ -68,6 +94,7 @@ class TestSaisiesConcordance : public QObject {
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
+        MORCEAU_SEUL();
         dechargeFenetresReglage();
         laisseEvenements();
         nettoyageTest();
@@ -92,10 +119,8 @@ private slots:
         QTest::addColumn<QString>("saisi");
         const char* modeles[] = {"",      "SA511", "EPAC",  "PD3A",  "PDS",  "PXLC",    "PXLP",
                                  "PXLN",  "RAZOA", "REL100", "REZ1", "RXAP", "S321-5"};
-        const char* fenetres[] = {"",        "frmsa511", "frmEpac",   "frmPD3A", "frmPDS",  "frmPXLC", "frmPXLP",
-                                  "frmPXLN", "frmRAZOA", "frmREL100", "frmREZ1", "frmRXAP", "frmS321"};
-        const QStringList valeurs = {"0", "1", "7", "13", "55", "3000"};
-        int ligne = 0;
+        // 7.0: a decimal point and a zero the box's format may not write.
+        const QStringList valeurs = {"0", "1", "7.0", "13", "55", "3000"};
         for (int m = 1; m <= 12; ++m) {
             selection.typeProtection = int16_t(m);
             core.modeReglerTout = true;
@@ -103,7 +128,7 @@ private slots:
             core.modeReglerTout = false;
             QWidget* w = nullptr;
             for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->objectName() == fenetres[m]) w = t;
+                if (t->objectName() == nomFenetreReglage(m)) w = t;
             if (!w) continue;
             for (QLineEdit* b : w->findChildren<QLineEdit*>()) {
                 int page = -1;
@@ -111,9 +136,8 @@ private slots:
                     if (p->objectName().startsWith("Options(", Qt::CaseInsensitive))
                         page = p->objectName().mid(8).chopped(1).toInt();
                 for (const QString& v : valeurs)
-                    if (ligneDuMorceau(ligne++))
-                        QTest::addRow("%s %s %s", modeles[m], qPrintable(b->objectName()), qPrintable(v))
-                            << m << page << b->objectName() << v;
+                    QTest::addRow("%s %s %s", modeles[m], qPrintable(b->objectName()), qPrintable(v))
+                        << m << page << b->objectName() << v;
             }
             dechargeFenetresReglage();
             laisseEvenements();
@@ -129,8 +153,9 @@ private slots:
         chargeFenetreReglage(modele);
         core.modeReglerTout = false;
         Vue apres, rouverte;
+        std::set<QString> boites;
         bool refus = false, garde = false;
-        QString messageOK;
+        QString messageOK, format;
         ScriptModal::ajoute([&](QDialog* d) {
             if (page >= 0) reglage_test::clique(d, QStringLiteral("TitreOnglet(%1)").arg(page));
             ScriptModal::vide();
@@ -141,6 +166,8 @@ private slots:
             saisit(b, saisi);
             refus = !message.isEmpty();
             ScriptModal::vide();
+            format = horsFormat(b);
+            boites = boitesFormatees(d);
             // A timer off its grid waits for the nearest value to be chosen
             // (OK stays disabled until then): the lower one is taken.
             if (auto* choix = controle<QPushButton>(d, QStringLiteral("CmdDéfaut")); choix && choix->isVisible())
@@ -155,6 +182,7 @@ private slots:
         ScriptModal::vide();
         // A refused value stores nothing.
         if (refus) QSKIP("refused");
+        QVERIFY2(format.isEmpty(), qPrintable(format));
         // A value that breaks a tie with another box keeps the window at OK,
         // saying so, and sets nothing.
         if (garde) {
@@ -170,7 +198,7 @@ private slots:
             ScriptModal::vide();
         });
         montreFenetreReglage(modele);
-        const QStringList e = ecarts(apres, rouverte);
+        const QStringList e = ecarts(apres, rouverte, boites);
         QVERIFY2(e.isEmpty(), qPrintable(e.join("\n")));
     }
 

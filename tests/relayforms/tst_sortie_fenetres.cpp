@@ -159,7 +159,9 @@ private slots:
             }
         });
         QVERIFY(q.posee);
-        QVERIFY2(q.texte.contains(": " + tape + " (was " + ouvert + ")"), qPrintable(q.texte));
+        // A timer the proposal left not set was "not set", as its box said.
+        const QString etait = ouvert.isEmpty() ? QStringLiteral("not set") : ouvert;
+        QVERIFY2(q.texte.contains(": " + tape + " (was " + etait + ")"), qPrintable(q.texte));
         QCOMPARE(q.boutons, QStringList({"Keep", "Drop", "Stay"}));
         QCOMPARE(resteOuverte, reponse == "Stay");
         ScriptModal::vide();

@@ -6,8 +6,11 @@ set -u
 fichier=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$fichier" 2>/dev/null &
 serveur=$!
-for _ in $(seq 200); do
+# It writes its display number once it takes clients: waited for as long as
+# it runs, however loaded the machine (two minutes at most, for a stuck one).
+for _ in $(seq 2400); do
   [ -s "$fichier" ] && break
+  kill -0 "$serveur" 2>/dev/null || break
   sleep 0.05
 done
 ecran=$(head -n 1 "$fichier")

@@ -209,7 +209,10 @@ private slots:
             }
         nettoyageTest();
     }
-    void init() { nettoyageTest(); }
+    void init() {
+        MORCEAU_SEUL();
+        nettoyageTest();
+    }
 
     // Each relay's build after the other relay's equals its build alone.
     void constructionIndependante_data() { paires(); }

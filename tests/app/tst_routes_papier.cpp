@@ -1,0 +1,277 @@
+// The window and the paper say the same, on the user's road (a real display,
+// tests/common/pilote.h): a box left by Enter goes where Tab goes and shows
+// its value in its own format, as the window opened again and the paper
+// show it; a wheel of the PSEL 3002 that cuts a typed reach on a 1 A relay
+// is told in the window, the diagnostics window and on paper.
+#include "outils_reglage.h"
+#include "app/frmDemarre.h"
+#include "core/fenetres.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/modeles.h"
+#include "core/options.h"
+#include "core/outils.h"
+#include "core/selection.h"
+#include "core/variables.h"
+#include "impression_test.h"
+#include "outils_test.h"
+#include "pdf_test.h"
+#include "pilote.h"
+#include "relaycalc/fiches.h"
+#include "relayforms/fenetre_reglage.h"
+#include "reglage_test.h"
+#include "reseau_test.h"
+#include "table_papier.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The number a box shows, typed loosely: the decimal mark a point, no
+// trailing zero ("14,00" typed "14", "0,80" typed "0.8"); a whole number
+// with a decimal part of zero ("150" typed "150.0").
+QString ecritureLache(const QString& montre) {
+    const double v = QLocale(QLocale::French).toDouble(montre);
+    QString t = QString::number(v, 'f', 6);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t += QLatin1Char('0');
+    if (t == montre) t.chop(2);
+    return t;
+}
+
+// The control Tab gives the focus to from `w`.
+QWidget* apresTab(QWidget* w) {
+    for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain())
+        if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) &&
+            c->window() == w->window())
+            return c;
+    return nullptr;
+}
+
+// The tab that holds a box of a settings window.
+QString ongletDe(QWidget* fenetre, const QString& boite) {
+    auto* w = dynamic_cast<FenetreReglage*>(fenetre);
+    QWidget* b = controle(fenetre, boite);
+    const int page = w && b ? reglage_test::pageDe(w, b) : -1;
+    return nomIndexe(QStringLiteral("TitreOnglet"), page < 0 ? 0 : page);
+}
+
+}  // namespace
+
+class TestRoutesPapier : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+    int fichiers = 0;
+
+    // The line entered and both network windows confirmed for it, the main
+    // window on the screen.
+    void ouvre(int modele, int kv, double km, int tc, float in) {
+        ligneDuNiveau(modele, kv, km, tc, in);
+        selection.nomDepart = "VALLON";
+        entreSelection(false);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        options.partiesImprimees = {true, true, true};
+        charge<frmDémarre>()->show();
+    }
+
+    // The whole report printed from the main window.
+    static void imprime(Pilote& p, const QString& pdf, QString* texte) {
+        imprimeParLeMenu(p, pdf, [pdf, texte] { *texte = pagesDuPdf(pdf).join(QStringLiteral("\n")); });
+    }
+
+    QString fichierPdf() { return dossier.filePath(QStringLiteral("job-%1.pdf").arg(++fichiers)); }
+
+private slots:
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(dossier.isValid());
+    }
+    void init() { nettoyageTest(); }
+    void cleanup() {
+        dechargeFenetresReglage();
+        decharge<frmDémarre>();
+        laisseEvenements();
+    }
+
+    // "Modify" (or "Return"), "set": the box's value typed loosely and left
+    // by the key; the focus goes where Tab takes it, the box shows the value
+    // in its format; OK, the paper prints the box as the window showed it,
+    // and the window opened again ("Modify") shows it as it was left.
+    void quitteEnFormat_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<int>("cle");
+        QTest::addColumn<QString>("mode");
+        const QString modifier = QStringLiteral("chkpanneauprotection"), retour = QStringLiteral("chkréglertout");
+        const int entree = Qt::Key_Return, tab = Qt::Key_Tab;
+        QTest::newRow("PXLP X5, Enter") << int(codePXLP) << "frmPXLP" << "txtX5_bt" << entree << modifier;
+        QTest::newRow("PXLP X1, Enter") << int(codePXLP) << "frmPXLP" << "txtx1_bt" << entree << modifier;
+        QTest::newRow("PXLP X1, Return, Enter") << int(codePXLP) << "frmPXLP" << "txtx1_bt" << entree << retour;
+        QTest::newRow("PXLP X1, Tab") << int(codePXLP) << "frmPXLP" << "txtx1_bt" << tab << modifier;
+        QTest::newRow("EPAC quick loops' phase to phase resistance, keypad Enter")
+            << int(codeEpac) << "frmEpac" << "txt_rbir_bt" << int(Qt::Key_Enter) << modifier;
+        QTest::newRow("PDS X3, Enter") << int(codePDS) << "frmPDS" << "txtX3_bt" << entree << modifier;
+        QTest::newRow("REZ1 X1, Tab") << int(codeREZ1) << "frmREZ1" << "txt_x_1des" << tab << modifier;
+        QTest::newRow("REZ1 R1, Enter") << int(codeREZ1) << "frmREZ1" << "txt_r_1des" << entree << modifier;
+    }
+    void quitteEnFormat() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, boite);
+        QFETCH(int, cle);
+        QFETCH(QString, mode);
+        ouvre(modele, 225, 50, 2000, 1);
+        const QString pdf = fichierPdf();
+        QString montre, tape, laisse, rouverte, papier, versAttendu, versVu;
+        VueFenetre vue;
+        Pilote p;
+        p.dans("frmDémarre").clique(mode).clique("cmdextra").dans(fenetre).alors([&](QWidget* d) {
+            montre = controle<QLineEdit>(d, boite)->text();
+            tape = ecritureLache(montre);
+            p.clique(ongletDe(d, boite)).tape(boite, tape).alors([&](QWidget* d) {
+                versAttendu = apresTab(controle(d, boite))->objectName();
+            });
+            p.touche(Qt::Key(cle)).alors([&](QWidget* d) {
+                 laisse = controle<QLineEdit>(d, boite)->text();
+                 if (QWidget* f = QApplication::focusWidget()) versVu = f->objectName();
+                 vue = vueDeFenetre(static_cast<QDialog*>(d));
+             }).clique("Command1");
+            imprime(p, pdf, &papier);
+            p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre);
+            p.alors([&](QWidget* d) { rouverte = controle<QLineEdit>(d, boite)->text(); });
+            p.clique("Command1").dans("frmDémarre");
+        });
+        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(tape != montre, qPrintable(tape));
+        QCOMPARE(versVu, versAttendu);
+        QCOMPARE(laisse, montre);
+        QCOMPARE(rouverte, laisse);
+        // The box's row on paper (pdftotext may read a ligature as one
+        // letter).
+        papier.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl"));
+        const VueFenetre laBoite{{boite, vue.at(boite)}};
+        const QStringList fautes = fautesPapier(laBoite, papier, tablePapier(modele));
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
+    }
+
+    // After a failed proposal (the load beyond what the line carries), a
+    // value typed where the setting cannot be computed yet shows in its
+    // box's format once left, as any other.
+    void apresEchecEnFormat_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("montre");
+        QTest::newRow("PXLP X1") << int(codePXLP) << "frmPXLP" << "txtx1_bt" << "0.8" << "0,8";
+        QTest::newRow("PXLP X4") << int(codePXLP) << "frmPXLP" << "txtX4_bt" << "12.5" << "12,50";
+        // X4's rule cannot run while k5 and δ have no value.
+        QTest::newRow("PXLC X4") << int(codePXLC) << "frmPXLC" << "txtX4_bt" << "12.5" << "12,50";
+        QTest::newRow("REZ1 X1") << int(codeREZ1) << "frmREZ1" << "txt_x_1des" << "12" << "12,000";
+    }
+    void apresEchecEnFormat() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, boite);
+        QFETCH(QString, tape);
+        QFETCH(QString, montre);
+        frmDémarre* f = charge<frmDémarre>();
+        reseauMaille225(modele);
+        selection.nomDepart = "VALLON";
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
+        f->show();
+        QString laisse;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra");
+        p.dans("frmMessage").clique("lblMessage").dans(fenetre).alors([&](QWidget* d) {
+            p.clique(ongletDe(d, boite)).tape(boite, tape).touche(Qt::Key_Tab).alors([&](QWidget* d) {
+                laisse = controle<QLineEdit>(d, boite)->text();
+            });
+            // Left, what was typed dropped.
+            p.touche(Qt::Key_Escape).dans("frmQuery").clique("Command1(0)").dans("frmDémarre");
+        });
+        QVERIFY2(p.roule(20000), qPrintable(p.erreur()));
+        QCOMPARE(laisse, montre);
+    }
+
+    // PXLC confirmed, its window kept loaded; the load then beyond what the
+    // line carries, "Return", "set": the proposal fails and leaves δ and X4
+    // without a value; the out-of-step band worked out from them is not
+    // shown either.
+    void bandeSansDelta() {
+        frmDémarre* f = charge<frmDémarre>();
+        reseauMaille225(codePXLC);
+        selection.nomDepart = "VALLON";
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        f->show();
+        QStringList avant, apres;
+        const auto lit = [](QStringList* textes) {
+            return [textes](QWidget* d) {
+                *textes << controle<QLineEdit>(d, "txtdelta")->text() << controle<QLabel>(d, "txtlargeBT")->text()
+                        << controle<QLabel>(d, "txtlargeHT")->text();
+            };
+        };
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmPXLC").alors(lit(&avant));
+        p.clique("Command1").dans("frmDémarre").fait([] {
+            reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
+        });
+        p.clique("chkréglertout").clique("cmdextra").dans("frmMessage").clique("lblMessage");
+        p.dans("frmPXLC").alors(lit(&apres)).touche(Qt::Key_Escape).dans("frmDémarre");
+        QVERIFY2(p.roule(20000), qPrintable(p.erreur()));
+        QCOMPARE(avant.size(), 3);
+        QVERIFY(!avant[0].isEmpty() && !avant[1].isEmpty());
+        QCOMPARE(apres, QStringList(3, QString()));
+    }
+
+    // PXLC with its PSEL 3002 on a 1 A relay: a forward reach typed beyond
+    // the accessory's wheels is kept in its box and set at their largest
+    // reach; the cut is told under the window's gaps, in the diagnostics
+    // window and on page 1, and the accessory's page prints both values.
+    void coupePselSur1A() {
+        ouvre(codePXLC, 225, 50, 2000, 1);
+        const QString pdf = fichierPdf();
+        QString gapsFenetre, desire, regle, gapsDiagnostics, papier;
+        const QString boite = QStringLiteral("txtpselxavaldésbt");
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmPXLC").alors([&](QWidget* d) {
+            p.clique(ongletDe(d, boite))
+                .cliqueSi("chkpsel(0)", [](QWidget* c) { return !static_cast<QAbstractButton*>(c)->isChecked(); }, 4)
+                .tape(boite, "110,70")
+                .touche(Qt::Key_Tab)
+                .alors([&](QWidget* d) {
+                    gapsFenetre = controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText();
+                    desire = controle<QLineEdit>(d, boite)->text();
+                    regle = controle<QLabel>(d, "txtpselxavalregbt")->text();
+                })
+                .clique("Command1")
+                .dans("frmDémarre")
+                .clique("cmdDiagnostics")
+                .dans("frmDiagnostics")
+                .alors([&](QWidget* d) { gapsDiagnostics = controle<QLabel>(d, "lblEcarts")->text(); })
+                .clique("Command1");
+            imprime(p, pdf, &papier);
+        });
+        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QCOMPARE(desire, QString("110,70"));
+        QCOMPARE(regle, QString("51,20"));
+        const QString coupe = QStringLiteral("PSEL 3002 forward reach X1: desired 110,70");
+        QVERIFY2(gapsFenetre.contains(coupe), qPrintable(gapsFenetre));
+        QVERIFY2(gapsDiagnostics.contains(coupe), qPrintable(gapsDiagnostics));
+        QVERIFY2(papier.simplified().contains(coupe), qPrintable(papier.left(3000)));
+        QVERIFY2(papier.contains(QRegularExpression(QStringLiteral("desired forward pick up\\s+110,70"))),
+                 qPrintable(papier));
+    }
+};
+
+QTEST_MAIN(TestRoutesPapier)
+#include "tst_routes_papier.moc"
