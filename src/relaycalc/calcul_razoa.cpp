@@ -430,8 +430,20 @@ struct PorteesParOhm {
     // The smallest of the three backward reaches.
     double amont = std::numeric_limits<double>::quiet_NaN();
 };
+// What porteesParOhm sets and calculePortees writes, given back after (a
+// copy of the whole setting would cost the searches their time).
+constexpr double EtatReglages::*champsPortees[] = {
+    &EtatReglages::RAZOA_Zf_HT,          &EtatReglages::RAZOA_DD,
+    &EtatReglages::PD3A_ko_reg,          &EtatReglages::RAZOA_tetaRad,
+    &EtatReglages::RAZOA_rMaxPoste,      &EtatReglages::RAZOA_rMaxDistant,
+    &EtatReglages::RAZOA_rapportRX,      &EtatReglages::PXLC_porteeBiAval,
+    &EtatReglages::PXLC_porteeTriAval,   &EtatReglages::PXLC_porteeMonoAval,
+    &EtatReglages::PXLC_porteeBiAmont,   &EtatReglages::PXLC_porteeTriAmont,
+    &EtatReglages::PXLC_porteeMonoAmont, &EtatReglages::PXLC_porteePompageAval,
+    &EtatReglages::PXLC_porteePompageAmont};
 PorteesParOhm porteesParOhm(double d, double ko) {
-    const EtatReglages avant = R;
+    double avant[std::size(champsPortees)];
+    for (size_t i = 0; i < std::size(champsPortees); ++i) avant[i] = R.*champsPortees[i];
     PorteesParOhm p;
     try {
         R.RAZOA_Zf_HT = 1;
@@ -443,7 +455,7 @@ PorteesParOhm porteesParOhm(double d, double ko) {
              std::min({R.PXLC_porteeMonoAmont, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont})};
     } catch (const ErreurExecution&) {
     }
-    R = avant;
+    for (size_t i = 0; i < std::size(champsPortees); ++i) R.*champsPortees[i] = avant[i];
     return p;
 }
 

@@ -259,8 +259,8 @@ void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede,
 }
 
 bool calculeAPart(const std::function<void()>& calcul) {
-    const EtatReglages reglagesAvant = reglages;
-    const EtatReseau reseauAvant = reseau;
+    EtatReglages reglagesAvant = reglages;
+    EtatReseau reseauAvant = reseau;
     const int16_t erreur = core.numeroErreur;
     const QString etape = core.etapeErreur, cause = core.causeErreur;
     bool fait = true;
@@ -269,8 +269,8 @@ bool calculeAPart(const std::function<void()>& calcul) {
     } catch (const ErreurExecution&) {
         fait = false;
     }
-    reglages = reglagesAvant;
-    reseau = reseauAvant;
+    reglages = std::move(reglagesAvant);
+    reseau = std::move(reseauAvant);
     core.numeroErreur = erreur;
     core.etapeErreur = etape;
     core.causeErreur = cause;

@@ -106,10 +106,12 @@ bool offerte(const BoiteRemede& b) { return !b.offerte || b.offerte(); }
 // Whether `texte` names `nom` as a word of its own.
 bool nomme(const QString& texte, const QString& nom) {
     if (nom.trimmed().isEmpty()) return false;
-    const QRegularExpression mot(QStringLiteral("(?<![\\w])") + QRegularExpression::escape(nom) +
-                                     QStringLiteral("(?![\\w])"),
-                                 QRegularExpression::UseUnicodePropertiesOption);
-    return mot.match(texte).hasMatch();
+    const auto mot = [](QChar c) { return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_'); };
+    for (qsizetype i = texte.indexOf(nom); i >= 0; i = texte.indexOf(nom, i + 1)) {
+        const qsizetype fin = i + nom.size();
+        if ((i == 0 || !mot(texte[i - 1])) && (fin >= texte.size() || !mot(texte[fin]))) return true;
+    }
+    return false;
 }
 
 double grainDe(const BoiteRemede& b) { return std::pow(10.0, -b.decimales); }
