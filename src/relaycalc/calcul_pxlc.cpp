@@ -339,7 +339,10 @@ void releveEcarts() {
             return R.PD3A_X2Reg_HT;
         });
     };
-    const double x2 = auDelaDeLaLigne(x2Regle, zones.haut);
+    // Its remedy is sought only where the zone falls short, and not while a
+    // move is tried, which reads only the gaps it leaves.
+    const bool court = R.PD3A_X2Reg_HT <= reseau.xLigne && !enEssai();
+    const double x2 = court ? auDelaDeLaLigne(x2Regle, zones.haut) : std::numeric_limits<double>::quiet_NaN();
     // X4 covers 1.2 times the second zone: raised with it where it must.
     bool aucun = false;
     const QString avec = std::isnan(x2) ? QString() : avecLaCouverture(x2, aucun);

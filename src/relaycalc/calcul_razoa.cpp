@@ -1347,6 +1347,8 @@ void ecartCouvertureDeuxiemeZone(const Marges& m) {
     const double regle = R.PXLC_porteeBiAval * m.s;
     Ecart e{QStringLiteral("Reactance of the forward phase to phase reach (Zf)"), diag.diagLimite[49], regle, ohmP, {}, {},
             QStringLiteral("the second zone check asks")};
+    // A move tried reads which gaps it leaves, not their words.
+    if (enEssai()) return ecartControle(50, std::move(e));
     QStringList coups;
     const QString x2 = raccourcitDeuxieme(m, regle);
     if (!std::isfinite(m.zfMini)) {
@@ -1402,6 +1404,8 @@ void ecartZfTransformateurs(const Marges& m) {
                 ohms((0.8 * reseau.xTransfoDistant + 0.9 * reseau.xLigne) / 1.15, ohmP) +
                 QStringLiteral(" of reactance"),
             {}, transformateursPermettent};
+    // A move tried reads which gaps it leaves, not their words.
+    if (enEssai()) return ecartControle(51, std::move(e));
     if (std::isfinite(m.zfMini) && m.zfMini > m.zf51 && m.zf51 >= m.zf.bas)
         e.remede = ensembleZf(m);
     else if (m.zf51 >= m.zf.bas && std::isfinite(m.zf51))
@@ -1432,6 +1436,11 @@ void ecartsBandeTransformateurs(const Marges& m) {
     for (const auto& b : bandes) {
         if (!b.applique || !diag.diagDiscordance[size_t(b.numero - 1)]) continue;
         const double z2Maxi = diag.diagLimite[size_t(b.numero - 1)];
+        if (enEssai()) {
+            ecartControle(b.numero, {QStringLiteral("Width of the out of step internal characteristic (Z2)"), z2Maxi,
+                                     R.RAZOA_Z2reg_HT, ohmP, b.tenue, {}, transformateursPermettent});
+            continue;
+        }
         // The widest band this check leaves, as the relay sets it.
         const double z2BT = largeurDansLimite(z2Maxi, m);
         QStringList ensemble;
@@ -1459,6 +1468,7 @@ void ecartBandeTroisiemeZone(const Marges& m) {
     if (!diag.diagDiscordance[52]) return;
     Ecart e{QStringLiteral("Width of the out of step internal characteristic (Z2)"), diag.diagLimite[52],
             R.RAZOA_Z2reg_HT, ohmP, {}, {}, QStringLiteral("the third zone check asks")};
+    if (enEssai()) return ecartControle(53, std::move(e));
     const QString ensemble = ensembleBande(m);
     if (!ensemble.isEmpty()) {
         e.limite = m.z2Tenue == QStringLiteral("the load area")
@@ -1486,7 +1496,8 @@ void ecartsPorteesAmont(const Marges& m, bool cinquanteSix) {
     // Zr that 54 allows (NaN: none) and that 56 asks (NaN: none), Zf as set.
     double zr54 = std::numeric_limits<double>::quiet_NaN(), zr56 = zr54;
     QString remede54;
-    if (n.xTransfoLocal > 0 && m.u.monoAmont > 0) {
+    // Sought only where 54 fails, or 56, whose remedy reads it.
+    if (n.xTransfoLocal > 0 && m.u.monoAmont > 0 && (discordance[53] || discordance[55])) {
         const double reactance = 0.8 * n.xTransfoLocal / 1.15, portee = reactance / s;
         // Zr down to Dmini × Zf (the tie); below, Zf with it, D at Dmini.
         const DPortee d = dPourPortee([&](double D) { return zfHT * porteesParOhm(D, ko).monoAmont; }, portee, 0, 1);

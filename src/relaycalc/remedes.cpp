@@ -553,11 +553,12 @@ void essaieRemedes(const ModeleRemedes& m) {
         QStringList gardes, hors;
         bool coups = false;
         for (const CoupRemede& c : coupsDuRemede(m, e.remede)) {
+            // A remedy without words names nothing, on the line or off it.
+            if (c.texte.isEmpty()) continue;
             if (c.horsReglage) {
                 hors << c.texte;
                 continue;
             }
-            if (c.texte.isEmpty()) continue;
             coups = true;
             if ((c.frappes.empty() && c.option < 0) || !permis(m, c)) continue;
             Frappes f;
