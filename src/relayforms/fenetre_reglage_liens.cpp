@@ -4,6 +4,9 @@
 #include "relayforms/fenetre_reglage_interne.h"
 
 #include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/portee.h"
+#include "relaycalc/outils_reglage.h"
 #include "core/saisie.h"
 #include "network/ligne_modifiee.h"
 #include "relaycalc/fiches.h"
@@ -181,20 +184,39 @@ void FenetreReglage::ajusteEcarts() {
     if (g.bottom() > ecran.bottom()) move(g.x(), std::max(ecran.top(), g.y() - (g.bottom() - ecran.bottom())));
 }
 
-void FenetreReglage::reverifie() {
+void FenetreReglage::reverifie(int page) {
     // After a failed proposal, the values are checked once every one is
     // given: the gaps listed are those of the values the boxes hold.
     const bool donnes = apresEchec() && m_echec.complet() && core.numeroErreur == 0;
-    if (!m_desc.verification || lienRompu() || (reglageEnEchec() && !donnes)) return;
+    if (!m_desc.verification || lienRompu() || !m_echec.complet()) return;
     const EtatDiagnostics avant = diag;
     const EtatReglages reglagesAvant = reglages;
     const int16_t erreur = core.numeroErreur;
-    try {
+    const Pendant<QString> etape(core.etapeErreur), cause(core.causeErreur);
+    bool calcule = page < 0;
+    if (page >= 0) {
+        // What a rule could not store while a failure stood is read again
+        // from the boxes: the step's own failure keeps the gaps as they were.
+        const fenetre_reglage::HorsProposition hors;
         const fenetre_reglage::NotesDifferees differees;
-        m_desc.verification();
-    } catch (...) {
-        diag = avant;
-        reglages = reglagesAvant;
+        core.numeroErreur = 0;
+        calcule = piegeErreur([&] {
+            verifieDonneesLigne();
+            etapeOnglet(page);
+        }) && core.numeroErreur == 0;
+        if (!calcule) {
+            diag = avant;
+            reglages = reglagesAvant;
+        }
+    }
+    if (calcule || !reglageEnEchec() || donnes) {
+        try {
+            const fenetre_reglage::NotesDifferees differees;
+            m_desc.verification();
+        } catch (...) {
+            diag = avant;
+            reglages = reglagesAvant;
+        }
     }
     core.numeroErreur = erreur;
 }
