@@ -11,7 +11,9 @@
 #include "network/ligne_modifiee.h"
 #include "relaycalc/fiches.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -199,6 +201,9 @@ void FenetreReglage::reverifie(int page) {
         // from the boxes: the step's own failure keeps the gaps as they were.
         const fenetre_reglage::HorsProposition hors;
         const fenetre_reglage::NotesDifferees differees;
+        auto* dedans = dynamic_cast<BoiteTexte*>(QApplication::focusWidget());
+        if (dedans && !m_boites.count(dedans)) dedans = nullptr;
+        const QString texteDedans = dedans ? dedans->text() : QString();
         core.numeroErreur = 0;
         calcule = piegeErreur([&] {
             verifieDonneesLigne();
@@ -207,6 +212,18 @@ void FenetreReglage::reverifie(int page) {
         if (!calcule) {
             diag = avant;
             reglages = reglagesAvant;
+        }
+        // The box the focus went to shows what the step wrote there as the
+        // program's: passing through it changes nothing, and a timer not set
+        // stays empty.
+        if (dedans && dedans->text() != texteDedans) {
+            if (estTemporisation(dedans) && texteDedans.trimmed().isEmpty()) {
+                const QSignalBlocker bloque(dedans);
+                dedans->setText(texteDedans);
+            } else {
+                m_boites[dedans].texteEntree = dedans->text();
+                selectionneTout(dedans);
+            }
         }
     }
     if (calcule || !reglageEnEchec() || donnes) {
