@@ -449,6 +449,13 @@ struct Cas {
     Depart depart;
 };
 
+// The proposal stopped, saying what on the line stops it and what to check
+// or do instead.
+inline bool propositionRefuseeDite() {
+    static const QRegularExpression dit(QStringLiteral("; (check|set) "));
+    return !core.causeErreur.isEmpty() && dit.match(core.causeErreur).hasMatch();
+}
+
 // One step chosen: the `coup`-th move (counted among those that type or
 // tick) of the `ecart`-th gap shown.
 struct Choix {
@@ -466,10 +473,26 @@ inline Route parcourt(const Cas& k, const Choix* choix = nullptr, std::vector<in
     core.modeReglerTout = true;
     chargeFenetreReglage(k.modele);
     if (core.numeroErreur != 0) {
-        r.fautes << QStringLiteral("the proposal does not compute: %1 (%2: %3)")
-                        .arg(core.numeroErreur)
-                        .arg(core.etapeErreur, core.causeErreur);
-        return r;
+        // A proposal may stop on a line it cannot serve, saying why and
+        // what to check: the setting is then typed in "Modify".
+        const QString pourquoi = QStringLiteral("the proposal does not compute: %1 (%2: %3)")
+                                     .arg(core.numeroErreur)
+                                     .arg(core.etapeErreur, core.causeErreur);
+        if (!propositionRefuseeDite()) {
+            r.fautes << pourquoi;
+            return r;
+        }
+        r.ecrit << pourquoi;
+        if (!k.depart.calcule && k.depart.saisies.empty()) return r;
+        core.numeroErreur = 0;
+        core.modeReglerTout = false;
+        chargeFenetreReglage(k.modele);
+        // With no setting of its own the window proposes again: no start
+        // to type over then, but the reason said again.
+        if (core.numeroErreur != 0) {
+            if (!propositionRefuseeDite()) r.fautes << QStringLiteral("the window does not open in Modify after: ") + pourquoi;
+            return r;
+        }
     }
     reglage_test::reglageConfirme(k.modele);
     core.modeReglerTout = false;
