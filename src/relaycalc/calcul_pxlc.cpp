@@ -795,6 +795,14 @@ ModeleRemedes remedes() {
     m.boites.back().liste = {0, 0.1, 0.2, 0.4, 1};
     m.boites.back().decimales = 1;
     m.boites.back().unite.clear();
+    // The PSEL 3002's desired forward reach: the wheels follow it.
+    m.boites.push_back(boite({"PSEL 3002 forward reach X1"}, &R.PXLC_pselxavaldesbt,
+                             [](double v) {
+                                 R.PXLC_pselxavaldesbt = v;
+                                 rouesAvalPSEL();
+                                 quantifiePSEL();
+                             },
+                             0.4, 51.2));
     return m;
 }
 
