@@ -109,7 +109,11 @@ fenetre_reglage::NotesDifferees::~NotesDifferees() {
 }
 
 FenetreReglage::FenetreReglage(DescriptionFenetre description)
-    : m_desc(std::move(description)), m_suivi(std::make_unique<SuiviEchec>(*this)) {
+    : m_desc(std::move(description)),
+      m_echec(*this, Options, m_desc.titres, [this](const QObject* o) {
+          const auto b = m_boites.find(const_cast<QObject*>(o));
+          return b == m_boites.end() ? int(m_boites.size()) : b->second.ordre;
+      }) {
     m_desc.titres = titresSouligner(m_desc);
     auto* v = new QVBoxLayout(this);
     auto* tetes = new QHBoxLayout;
@@ -326,7 +330,7 @@ void FenetreReglage::activation() {
         // the window stays open with no error pending, and the setting
         // counts as computed only once the opening's computation has
         // succeeded (OK runs it again).
-        m_suivi->noteEchecEntree();
+        noteEchecEntree();
         majNotes();
         signaleEchec();
         core.numeroErreur = 0;
@@ -350,7 +354,7 @@ void FenetreReglage::initialise() {
         s_jamaisFait = false;
         const bool propose = core.modeReglerTout;
         if (piegeErreur(verifieDonneesLigne)) {
-            m_suivi->entreeSuivie();
+            entreeSuivie();
             // A proposal stopped by a failure leaves the settings partly
             // computed: they are proposed afresh, never computed from.
             if (core.numeroErreur > 0 && !erreurNonEtudiee()) {
@@ -496,7 +500,7 @@ void FenetreReglage::valideOnglet(int16_t i) {
         // The chain from the first page ran to its end: the setting as the
         // window shows it is computed, unless the opening itself failed.
         if (i == 0) reglages.calcul.reussi(CalculReglages::Reste::chaine);
-        if (proposition) m_echec.calcules([this](QObject* c) { return m_suivi->aValeur(c); });
+        if (proposition) m_echec.calcules();
     } else if (core.numeroErreur > 0 && m_ouverte && !erreurNonEtudiee()) {
         reglages.calcul.chaineEchouee();
     }
@@ -621,7 +625,7 @@ void FenetreReglage::ok() {
     // Values a failed proposal left missing: each given first, nothing
     // proposed over them.
     const bool apres = apresEchec();
-    if (apres && m_suivi->valeursManquantes()) return;
+    if (apres && valeursManquantes()) return;
     // Every tie is checked before anything is computed from it.
     if (!liensTenus(-1)) return;
     bool reste = false;
@@ -641,7 +645,7 @@ void FenetreReglage::ok() {
         gardeSaisies([&] {
             if (apres) {
                 // Every value given: the setting is computed from them.
-                if (!m_suivi->calculeApresEchec()) {
+                if (!calculeApresEchec()) {
                     reste = true;
                     return;
                 }

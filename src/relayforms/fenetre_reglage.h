@@ -170,10 +170,10 @@ protected:
     bool sansValeur(const QLineEdit* boite) const;
     // Writes a label worked out from these boxes (format, cell or text), or
     // clears it while one has no value; deriveDe only ties it to them.
-    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v, const QString& format) const;
-    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v) const;
-    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, const QString& texte) const;
-    void deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l) const;
+    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v, const QString& format);
+    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v);
+    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, const QString& texte);
+    void deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l);
     // The same for a label tied once to its boxes by deriveDe.
     void ecritDerive(QLabel* l, double v, const QString& format) const;
 
@@ -429,13 +429,23 @@ private:
     // Opened in "Modify": what the user types is kept at every act, even
     // where a click has turned the proposal mode on since.
     bool m_enModifier = false;
-    // The failed calculation the window told (relayforms/echec_calcul.h),
-    // followed on the controls by SuiviEchec (fenetre_reglage_echec.cpp):
+    // The controls the failed calculation the window told left without a
+    // value (relayforms/echec_calcul.h), followed in fenetre_reglage_echec.cpp:
     // after a failed proposal the window is "Modify" on the values typed.
-    EchecCalcul m_echec;
-    class SuiviEchec;
-    std::unique_ptr<SuiviEchec> m_suivi;
+    SuiviEchec m_echec;
     bool apresEchec() const;  // CalculReglages::proposeeEchouee
+    // The entry step, the boxes and options it writes followed.
+    void entreeSuivie();
+    // The opening's calculation failed, told.
+    void noteEchecEntree();
+    // True, after telling it over the first of them brought to the front,
+    // when values are still missing.
+    bool valeursManquantes();
+    // OK after a failed proposal, every value given: each typed value
+    // through its box's rule again, the values no box holds by the
+    // proposal's rule, then the setting computed from them; false when a
+    // typed value is refused, told over its box.
+    bool calculeApresEchec();
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;
     QObject* m_boiteQuittee = nullptr;  // the box whose leaving is handled
