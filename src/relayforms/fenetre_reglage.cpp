@@ -309,8 +309,8 @@ void FenetreReglage::activation() {
     m_ouverte = true;
     m_echec.efface();
     reglages.calcul.oublieEchec();
-    m_avertissementTu = m_avertiAuChargement;
-    m_avertiAuChargement = false;
+    m_avertissement =
+        m_avertissement == Avertissement::ditAuChargement ? Avertissement::aTaire : Avertissement::aDire;
     piegeErreur([&] {
         avantActivation();
         // Opened on the proposal over a setting in force: that setting as
@@ -319,7 +319,7 @@ void FenetreReglage::activation() {
             m_vueEnVigueur = std::make_unique<Instantane>(vueDuReglage(*m_enVigueur));
         if (dechargee()) return;
         if (!core.initialisationSuspendue) initialise();
-        m_avertissementTu = false;
+        if (m_avertissement == Avertissement::aTaire) m_avertissement = Avertissement::aDire;
         if (dechargee() || !isVisible()) return;
         apresActivation();
     });
@@ -449,13 +449,13 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             if (reseau.typeLiaison == 1 || reseau.typeLiaison == 2) {
                 // Once an opening: a window loaded to be shown says it as it
                 // loads, not again as it is shown.
-                if (m_avertissementTu) {
-                    m_avertissementTu = false;
+                if (m_avertissement == Avertissement::aTaire) {
+                    m_avertissement = Avertissement::aDire;
                 } else {
                     core.texteMessage = m_desc.avertissementLiaison;
                     afficheMessage();
                     if (dechargee()) return;
-                    if (!m_ouverte && s_ouverture) m_avertiAuChargement = true;
+                    if (!m_ouverte && s_ouverture) m_avertissement = Avertissement::ditAuChargement;
                 }
             }
         }

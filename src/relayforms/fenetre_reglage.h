@@ -420,10 +420,9 @@ private:
     int m_clics = 0;
     int m_questions = 0;
     bool m_montree = false;
-    // The plant-link warning was said as the window loaded to be shown; the
+    // The plant-link warning: said as the window loaded to be shown, the
     // showing's first says nothing more.
-    bool m_avertiAuChargement = false;
-    bool m_avertissementTu = false;
+    enum class Avertissement { aDire, ditAuChargement, aTaire } m_avertissement = Avertissement::aDire;
     // Shown for the user (montreModal), until it hides.
     bool m_ouverte = false;
     // Opened in "Modify": what the user types is kept at every act, even
@@ -434,17 +433,9 @@ private:
     // after a failed proposal the window is "Modify" on the values typed.
     SuiviEchec m_echec;
     bool apresEchec() const;  // CalculReglages::proposeeEchouee
-    // The entry step, the boxes and options it writes followed.
     void entreeSuivie();
-    // The opening's calculation failed, told.
     void noteEchecEntree();
-    // True, after telling it over the first of them brought to the front,
-    // when values are still missing.
     bool valeursManquantes();
-    // OK after a failed proposal, every value given: each typed value
-    // through its box's rule again, the values no box holds by the
-    // proposal's rule, then the setting computed from them; false when a
-    // typed value is refused, told over its box.
     bool calculeApresEchec();
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;

@@ -14,6 +14,7 @@
 
 using namespace fenetre_reglage;
 
+// The entry step, the boxes and options it writes followed.
 void FenetreReglage::entreeSuivie() {
     m_echec.suitOptions();
     // Shown for the user, what the step reaches is followed: a box written
@@ -38,6 +39,7 @@ void FenetreReglage::entreeSuivie() {
         if (!o->property(proprieteTexteEcrit).isValid()) o->setProperty(proprieteTexteEcrit, marque);
 }
 
+// The opening's calculation failed, told.
 void FenetreReglage::noteEchecEntree() {
     // A proposal the failure stopped left values never computed; a setting
     // whose calculation failed before it showed keeps its own.
@@ -58,6 +60,8 @@ void FenetreReglage::noteEchecEntree() {
     m_echec.videSansValeur(m_enEdition);
 }
 
+// True, after telling it over the first of them brought to the front, when
+// values are still missing.
 bool FenetreReglage::valeursManquantes() {
     QObject* premiere = m_echec.premierManquant();
     if (!premiere) return false;
@@ -84,6 +88,10 @@ bool FenetreReglage::valeursManquantes() {
     return true;
 }
 
+// OK after a failed proposal, every value given: each typed value through
+// its box's rule again, the values no box holds by the proposal's rule, then
+// the setting computed from them; false when a typed value is refused, told
+// over its box.
 bool FenetreReglage::calculeApresEchec() {
     const HorsProposition hors;
     // Each value typed goes through its box's rule again, in the order the
