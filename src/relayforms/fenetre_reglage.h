@@ -135,6 +135,9 @@ protected:
     // changes no value typed since the window was shown, nor a box tied to
     // one; each goes back through its box's rule, without a question.
     void basculeFonction(const std::function<void()>& clic);
+    // Both run the click so: no choice names a timer, so the timers set
+    // before it (typed now or confirmed) stay set, as they stood.
+    void clicGardantTemporisations(const std::function<void()>& clic);
 
     // A tie between boxes: each box refuses only its own range, so tied
     // boxes can be typed in any order; the tie is checked at OK, or on

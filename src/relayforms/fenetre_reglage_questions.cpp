@@ -398,7 +398,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
     const bool enProposition = core.modeReglerTout;
     std::unique_ptr<Instantane> avantClic;
     if (enProposition && !m_saisies.empty()) avantClic = std::make_unique<Instantane>(instantane());
-    clic();
+    clicGardantTemporisations(clic);
     if (dechargee() || m_saisies.empty()) return;
     std::vector<QObject*> remplacees = saisiesRemplacees();
     if (remplacees.empty()) return;
@@ -463,14 +463,18 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
 }
 
 void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
-    if (m_actes > 0 || m_saisies.empty()) {
+    if (m_actes > 0) {
         clic();
+        return;
+    }
+    if (m_saisies.empty()) {
+        clicGardantTemporisations(clic);
         return;
     }
     const Acte acte(*this);
     const NotesDifferees differees;
     const Instantane avant = instantane();
-    clic();
+    clicGardantTemporisations(clic);
     if (dechargee()) return;
     // What stays as it was: each typed value, and the boxes tied to one,
     // which the user typed it against.
@@ -505,6 +509,34 @@ void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
             box->setText(propose);
             m_saisies.erase(o);
             m_gardees.erase(o);
+        }
+        if (dechargee()) return;
+    }
+}
+
+void FenetreReglage::clicGardantTemporisations(const std::function<void()>& clic) {
+    // A choice that proposes again would clear them, as a proposal does.
+    std::vector<std::pair<const Temporisation*, QString>> reglees;
+    for (const Temporisation& t : m_temporisations)
+        if (temporisationReglee(t.cle)) reglees.emplace_back(&t, t.boite->text());
+    clic();
+    if (dechargee()) return;
+    const HorsProposition hors;
+    for (const auto& [t, texte] : reglees) {
+        auto* box = t->boite;
+        if (temporisationReglee(t->cle) && box->text() == texte) continue;
+        const EtatReglages reglagesAvant = reglages;
+        const QString propose = box->text();
+        try {
+            box->setText(texte);
+            regleTemporisation(t->cle);
+            if (aPlage(box)) litSaisie(box);
+            if (const auto& perte = m_boites[box].perteFocus) perte();
+        } catch (...) {
+            // The choice made leaves the timer no value its box takes.
+            if (dechargee()) return;
+            reglages = reglagesAvant;
+            box->setText(propose);
         }
         if (dechargee()) return;
     }
