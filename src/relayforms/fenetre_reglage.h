@@ -447,6 +447,9 @@ private:
     // A timer box the window puts a value back into: emptied, its timer is
     // not set again and there is nothing to read (true); else it is set.
     bool remetTemporisation(const QObject* o);
+    // `texte` put back into a box through its range and rule, as typed;
+    // false where they refuse it, the box and settings left as they were.
+    bool remetTexte(QObject* o, const QString& texte);
     // A box's value as compared with what was typed: empty for a timer not set.
     QString texteVu(QObject* o) const;
     // The boxes of the timers not set show empty, and their labels nothing

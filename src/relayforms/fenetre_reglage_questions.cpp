@@ -94,20 +94,9 @@ void FenetreReglage::abandonneSaisiesDe(const std::vector<QObject*>& boites) {
         m_choix.erase(o);
         m_gardees.erase(o);
         if (avant == m_avantSaisie.end()) continue;
-        auto* box = static_cast<BoiteTexte*>(o);
-        const EtatReglages reglagesAvant = reglages;
-        const QString tape = box->text();
-        try {
-            box->setText(avant->second);
-            if (!remetTemporisation(box) && aPlage(box)) litSaisie(box);
-            if (const auto& perte = m_boites[o].perteFocus) perte();
-        } catch (...) {
-            // The settings around it no longer take its earlier value: the
-            // proposal that follows sets it.
-            if (dechargee()) return;
-            reglages = reglagesAvant;
-            box->setText(tape);
-        }
+        // One the settings around it no longer take: the proposal that
+        // follows sets it.
+        remetTexte(o, avant->second);
         if (dechargee()) return;
         m_avantSaisie.erase(avant);
     }
@@ -497,16 +486,7 @@ void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
         auto* box = static_cast<BoiteTexte*>(o);
         const QString& texte = gardes[o];
         if (m_saisies.count(o) ? texteVu(o) == texte : box->text() == texte) continue;
-        const EtatReglages reglagesAvant = reglages;
-        const QString propose = box->text();
-        try {
-            box->setText(texte);
-            if (!remetTemporisation(box) && aPlage(box)) litSaisie(box);
-            if (const auto& perte = m_boites[o].perteFocus) perte();
-        } catch (...) {
-            if (dechargee()) return;
-            reglages = reglagesAvant;
-            box->setText(propose);
+        if (!remetTexte(o, texte) && !dechargee()) {
             m_saisies.erase(o);
             m_gardees.erase(o);
         }
@@ -523,22 +503,27 @@ void FenetreReglage::clicGardantTemporisations(const std::function<void()>& clic
     if (dechargee()) return;
     const HorsProposition hors;
     for (const auto& [t, texte] : reglees) {
-        auto* box = t->boite;
-        if (temporisationReglee(t->cle) && box->text() == texte) continue;
-        const EtatReglages reglagesAvant = reglages;
-        const QString propose = box->text();
-        try {
-            box->setText(texte);
-            regleTemporisation(t->cle);
-            if (aPlage(box)) litSaisie(box);
-            if (const auto& perte = m_boites[box].perteFocus) perte();
-        } catch (...) {
-            // The choice made leaves the timer no value its box takes.
-            if (dechargee()) return;
-            reglages = reglagesAvant;
-            box->setText(propose);
-        }
+        if (temporisationReglee(t->cle) && t->boite->text() == texte) continue;
+        remetTexte(t->boite, texte);
         if (dechargee()) return;
+    }
+}
+
+bool FenetreReglage::remetTexte(QObject* o, const QString& texte) {
+    auto* box = static_cast<BoiteTexte*>(o);
+    const EtatReglages reglagesAvant = reglages;
+    const QString avant = box->text();
+    try {
+        box->setText(texte);
+        if (!remetTemporisation(box) && aPlage(box)) litSaisie(box);
+        if (const auto& perte = m_boites[o].perteFocus) perte();
+        return true;
+    } catch (...) {
+        if (!dechargee()) {
+            reglages = reglagesAvant;
+            box->setText(avant);
+        }
+        return false;
     }
 }
 
