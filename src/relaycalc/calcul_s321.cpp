@@ -544,6 +544,25 @@ void ecartsDesControles() {
 }
 }  // namespace
 
+void changePompage(bool coche) {
+    if (coche == R.PD3A_Pompage) return;
+    const EtapeCalcul etape("the out-of-step limits");
+    etapeReglages([&] {
+        R.PD3A_Pompage = coche;
+        Voulus v{};
+        if (!coche || !voulus(v)) return;
+        const std::pair<float*, double> limites[] = {
+            {&R.S321_r1r6_bt, v.r1r6}, {&R.S321_r1l6_bt, v.r1l6}, {&R.S321_r1r5_bt, v.r1r5},
+            {&R.S321_r1l5_bt, v.r1l5}, {&R.S321_x1t6_bt, v.x1t6}, {&R.S321_x1b6_bt, v.x1b6},
+            {&R.S321_x1t5_bt, v.x1t5}, {&R.S321_x1b5_bt, v.x1b5}};
+        for (const auto& [variable, voulu] : limites) *variable = versSimple(voulu);
+        for (float* r : {&R.S321_r1r6_bt, &R.S321_r1l6_bt, &R.S321_r1r5_bt, &R.S321_r1l5_bt})
+            limiteSecondaire(*r, plageResistancePompage);
+        for (float* x : {&R.S321_x1t6_bt, &R.S321_x1b6_bt, &R.S321_x1t5_bt, &R.S321_x1b5_bt})
+            limiteSecondaire(*x, plageReactancePompage);
+    });
+}
+
 void verifieReglages() {
     noteControlesNonFaits();
     const EtapeCalcul etape("the setting check");

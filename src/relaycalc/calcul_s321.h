@@ -148,6 +148,12 @@ void limiteAngleLigne();
 // Primary current of a threshold in secondary amperes.
 double courantPrimaire(float seuil);
 
+// The out-of-step switch, in either mode: the flag; turned on, the eight
+// out-of-step limits as the proposal gives them on this line (left as they
+// stand where it gives none), within their ranges. Nothing else moves; a
+// failure stores nothing and lets its error through.
+void changePompage(bool coche);
+
 // Diagnostics 79 to 87 (87 on a short line only; clear on a long line).
 void verifieReglages();
 

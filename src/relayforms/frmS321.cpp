@@ -302,13 +302,23 @@ void frmS321::construitPompage(QWidget* page) {
     v->addWidget(chkPompage);
     v->addStretch();
     connect(chkPompage, &QCheckBox::toggled, this, [this](bool coche) {
-        basculeFonction([this, coche] {
-            R.PD3A_Pompage = coche;
-            core.modeReglerTout = true;
-            proposeReglages();
-        });
+        basculeFonction([this, coche] { clicPompage(coche); });
         montrePompage();
     });
+}
+
+void frmS321::clicPompage(bool coche) {
+    if (coche == R.PD3A_Pompage) return;
+    // The switch sets the out-of-step function alone, in either mode: the
+    // zones, thresholds and timers stay as they stand. A step that fails
+    // stores nothing: the box goes back to the setting.
+    if (!piegeErreur([&] { s321::changePompage(coche); })) {
+        const QSignalBlocker bloque(chkPompage);
+        chkPompage->setChecked(R.PD3A_Pompage);
+        return;
+    }
+    for (Ligne& l : m_pompage) ecritImpedance(l);
+    if (!reglageEnEchec() && !lienRompu()) verifieReglages();
 }
 
 void frmS321::montrePompage() {

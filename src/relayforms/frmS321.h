@@ -68,6 +68,8 @@ private:
     // The out-of-step limits and timers shown while the function is on,
     // hidden while it is off (they are kept).
     void montrePompage();
+    // The out-of-step check box clicked.
+    void clicPompage(bool coche);
 
     std::array<Ligne, 12> m_zones;       // Z1MG..Z4MG, XG1..XG4, RG1..RG4
     std::array<Ligne, 8> m_pompage;      // R1R6, R1L6, R1R5, R1L5, X1T6, X1B6, X1T5, X1B5

@@ -233,6 +233,52 @@ private slots:
         QCOMPARE(apres, QStringList(3, QString()));
     }
 
+    // S321-5 confirmed with XG1 typed; "Modify" again, out of step unticked
+    // by a click, Tab, OK. The switch changes the function alone (XG1 stays
+    // the engineer's, the mode stays "Modify"); the window hides the
+    // out-of-step limits and timers and the paper says the function is off,
+    // printing none of them, every control shown printed as shown; the
+    // window opened again shows what the paper says.
+    void pompageS321Coupe() {
+        ouvre(codeS321, 90, 35, 1000, 1);
+        const QString pdf = fichierPdf();
+        QString papier, x1Apres, x1Rouverte;
+        bool cocheApres = true, cocheRouverte = true;
+        VueFenetre vue;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmS321").alors([&](QWidget* d) {
+            p.clique(ongletDe(d, "txtx1_bt")).tape("txtx1_bt", "7").touche(Qt::Key_Tab).clique("Command1");
+            p.dans("frmDémarre").clique("cmdextra").dans("frmS321").alors([&](QWidget* d) {
+                p.clique(ongletDe(d, "chkPompage")).clique("chkPompage", 4).touche(Qt::Key_Tab).alors([&](QWidget* d) {
+                    cocheApres = controle<QAbstractButton>(d, "chkPompage")->isChecked();
+                    x1Apres = controle<QLineEdit>(d, "txtx1_bt")->text();
+                    vue = vueDeFenetre(static_cast<QDialog*>(d));
+                });
+                p.clique("Command1");
+                imprime(p, pdf, &papier);
+                p.dans("frmDémarre").clique("cmdextra").dans("frmS321").alors([&](QWidget* d) {
+                    cocheRouverte = controle<QAbstractButton>(d, "chkPompage")->isChecked();
+                    x1Rouverte = controle<QLineEdit>(d, "txtx1_bt")->text();
+                });
+                p.clique("Command1").dans("frmDémarre");
+            });
+        });
+        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY(!cocheApres);
+        QCOMPARE(x1Apres, QString("7,00"));
+        QStringList montres;
+        for (const char* b : {"txtx1t5_bt", "txtr1r6_bt", "txtdelta", "txtdviv"})
+            if (vue.at(b).montre) montres << b;
+        QVERIFY2(montres.isEmpty(), qPrintable(montres.join(' ')));
+        QVERIFY(!cocheRouverte);
+        QCOMPARE(x1Rouverte, QString("7,00"));
+        papier.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl"));
+        QVERIFY2(papier.contains(QRegularExpression(QStringLiteral("Out of step enabled\\s+no"))), qPrintable(papier));
+        for (const char* code : {"OSBD", "UBD", "X1T5", "R1R6"}) QVERIFY2(!papier.contains(QLatin1String(code)), code);
+        const QStringList fautes = fautesPapier(vue, papier, tablePapier(codeS321));
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
+    }
+
     // PXLC with its PSEL 3002 on a 1 A relay: a forward reach typed beyond
     // the accessory's wheels is kept in its box and set at their largest
     // reach; the cut is told under the window's gaps, in the diagnostics

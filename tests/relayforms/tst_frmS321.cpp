@@ -755,25 +755,40 @@ private slots:
         QCOMPARE(core.boutonsMessage[1], QString("&Cancel"));
     }
 
-    // Unticking the out-of-step option turns the proposal mode on and
-    // proposes again, the out-of-step limits left as they were.
+    // The out-of-step option switches the function alone, the mode staying
+    // the engineer's: unticked, the limits are kept (hidden) and the zones
+    // stay as set; ticked again, the limits are those the proposal gives.
     void optionPompage() {
-        R.PD3A_Pompage = true;
-        R.S321_z1_bt = 7;  // a setting made
+        // The proposal, then R1R6 and Z1MG set otherwise.
+        QVERIFY(chargeReglage(true));
+        const float propose = R.S321_r1r6_bt;
+        decharge<frmS321>();
+        QVERIFY(R.PD3A_Pompage);
+        R.S321_z1_bt = 7;
         R.S321_r1r6_bt = 7;
         reglage_test::reglageConfirme(12);
         chargeReglage(false);
-        bool coche = false;
+        bool coche = false, pompage = true, mode = true;
+        float z1 = 0, r1r6 = 0, r1r6Remis = 0;
         edite([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
-            coche = controle<QCheckBox>(d, "chkPompage")->isChecked();
-            controle<QCheckBox>(d, "chkPompage")->click();
+            auto* c = controle<QCheckBox>(d, "chkPompage");
+            coche = c->isChecked();
+            c->click();
+            pompage = R.PD3A_Pompage;
+            mode = core.modeReglerTout;
+            z1 = R.S321_z1_bt;
+            r1r6 = R.S321_r1r6_bt;
+            c->click();
+            r1r6Remis = R.S321_r1r6_bt;
         });
         QVERIFY(coche);
-        QVERIFY(core.modeReglerTout);
-        QVERIFY(!R.PD3A_Pompage);
-        QVERIFY(R.S321_coefR > 0);
-        QCOMPARE(R.S321_r1r6_bt, 7.0f);
+        QVERIFY(!pompage);
+        QVERIFY(!mode);
+        QCOMPARE(z1, 7.0f);
+        QCOMPARE(r1r6, 7.0f);
+        QVERIFY(propose != 7.0f);
+        QCOMPARE(r1r6Remis, propose);
     }
 
     // OK in the proposal mode frames the circles: Z3MG 10, Z4MG 30 give
