@@ -589,16 +589,17 @@ private slots:
             saisit(boite(d, "txtt1"), "100");
             QCOMPARE(texte(d, "txtt1"), QString("100"));
             QCOMPARE(R.PD3A_t1, int16_t(100));
-            // A new type is a new proposal: the timers start again, not set.
+            // A new type is a new proposal of what it names: the timer
+            // typed stays, its frame hidden with the variant.
             clique(d, "TitreOnglet(1)");
             clique(d, "chktype3");
             QCOMPARE(varianteMontree(d), 7);
             QVERIFY(!montre(d, "frmT1"));
-            QCOMPARE(texte(d, "txtt1"), QString());
+            QCOMPARE(texte(d, "txtt1"), QString("100"));
             clique(d, "Command1");
         });
         montreModal(w);
-        QCOMPARE(R.PD3A_t1, int16_t(0));
+        QCOMPARE(R.PD3A_t1, int16_t(100));
     }
 
     // The ellipse refused on a customer supply: the message, no page.
