@@ -311,12 +311,12 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
     chkmrc->setChecked(true);
     chkPompage->setChecked(true);
 
-    connect(chktype5, &QRadioButton::clicked, this, [this] { basculeFonction([this] { clicType(); }); });
-    connect(chktype3, &QRadioButton::clicked, this, [this] { basculeFonction([this] { clicType(); }); });
+    connect(chktype5, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicType(); }); });
+    connect(chktype3, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicType(); }); });
     connect(chkimag[0], &QRadioButton::clicked, this, [this] { basculeFonction([this] { clicImage(0); }); });
     connect(chkimag[1], &QRadioButton::clicked, this, [this] { basculeFonction([this] { clicImage(1); }); });
-    connect(chkmrc, &QRadioButton::clicked, this, [this] { basculeFonction([this] { clicCercle(); }); });
-    connect(chkmrl, &QRadioButton::clicked, this, [this] { basculeFonction([this] { clicEllipse(); }); });
+    connect(chkmrc, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicCercle(); }); });
+    connect(chkmrl, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicEllipse(); }); });
     connect(chkPompage, &QCheckBox::clicked, this, [this] { basculeFonction([this] { clicPompage(); }); });
 }
 

@@ -334,6 +334,30 @@ private slots:
         QVERIFY(modifier);
     }
 
+    // A new REL 100 in "Modify": the network options confirmed, the network
+    // follow-up opens its window on the proposal; a timer typed on the
+    // timers page, back to the first page. The window is in the mode the
+    // main window shows: no "Return" question is asked, the timer stays.
+    void suiteReseauREL100EnModifier() {
+        ouvre(codeREL100, 225, 40, 1000, 1);
+        QString t2;
+        bool modifier = false;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").menu("mnuOptionsRéseau").dans("frmRéseauOptions")
+            .clique("Command1").dans("frmValeurs").clique("Command2").dans("frmReportCharge").clique("Command2")
+            .dans("frmREL100").clique("TitreOnglet(2)").tape("txtt2", "350").touche(Qt::Key_Tab)
+            .clique("TitreOnglet(0)").clique("TitreOnglet(2)").alors([&](QWidget* d) {
+                t2 = controle<QLineEdit>(d, "txtt2")->text();
+            });
+        p.clique("Command1").dans("frmDémarre").alors([&](QWidget* m) {
+            modifier = controle<QAbstractButton>(m, "chkpanneauprotection")->isChecked() && !core.modeReglerTout;
+        });
+        QVERIFY2(p.roule(60000), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        QVERIFY2(!p.fenetresVues().contains("frmQuery"), qPrintable(p.fenetresVues().join(' ')));
+        QCOMPARE(t2, QString("350"));
+        QVERIFY(modifier);
+    }
+
     // PXLC with its PSEL 3002 on a 1 A relay: a forward reach typed beyond
     // the accessory's wheels is kept in its box and set at their largest
     // reach; the cut is told under the window's gaps, in the diagnostics
