@@ -367,10 +367,11 @@ void calculeResistances() {
 
 bool clicPompage(bool coche) {
     if (coche == R.PD3A_Pompage) return false;
-    R.PD3A_Pompage = coche;
-    calculeGeometrie();
-    ajusteLimite(true);
-    proposeX4X5();
+    etapeReglages([&] {
+        R.PD3A_Pompage = coche;
+        calculeGeometrie();
+        reactancesPompage();
+    });
     return true;
 }
 

@@ -106,8 +106,10 @@ void reactancesPompage();
 // at the first-zone limit (the latter kept when the first zone reaches 0.9
 // of the set X4).
 void calculeResistances();
-// The out-of-step box changed to coche: stores it, fits the pick-up again
-// whatever the mode. False when the box agreed with the setting.
+// The out-of-step box changed to coche: stores it, with the outer lens and
+// the out-of-step reactances on X4 and X5 as they stand, in every mode (the
+// proposal mode fits the pick-up again at its next step). False when the
+// box agreed with the setting; a failure stores nothing.
 bool clicPompage(bool coche);
 // The position K5 of k5 (any other k5 becomes 1, K5 4).
 void positionK5();

@@ -263,8 +263,11 @@ private:
     // The model's check run again from the settings as they stand, after a
     // box the user confirms or an option he clicks (not while a tie is
     // broken or the setting fails); a check that cannot compute leaves the
-    // settings, gaps and diagnostics as they were.
-    void reverifie();
+    // settings, gaps and diagnostics as they were. After a box, the step of
+    // its page (`page`, -1: none) runs first from the values the boxes hold,
+    // as outside the proposal mode, so that the gaps are those of the page
+    // as shown.
+    void reverifie(int page = -1);
     // False, after telling it, when a tie is broken that the calculation of
     // tab `onglet` uses (any tie for -1). A tie with a box on tab `vers` is
     // not told: that tab is where the user mends it.

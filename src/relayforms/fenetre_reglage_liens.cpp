@@ -4,11 +4,16 @@
 #include "relayforms/fenetre_reglage_interne.h"
 
 #include "core/diagnostics.h"
+#include "core/erreurs.h"
+#include "core/portee.h"
+#include "relaycalc/outils_reglage.h"
 #include "core/saisie.h"
 #include "network/ligne_modifiee.h"
 #include "relaycalc/fiches.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -181,20 +186,54 @@ void FenetreReglage::ajusteEcarts() {
     if (g.bottom() > ecran.bottom()) move(g.x(), std::max(ecran.top(), g.y() - (g.bottom() - ecran.bottom())));
 }
 
-void FenetreReglage::reverifie() {
+void FenetreReglage::reverifie(int page) {
     // After a failed proposal, the values are checked once every one is
     // given: the gaps listed are those of the values the boxes hold.
     const bool donnes = apresEchec() && m_echec.complet() && core.numeroErreur == 0;
-    if (!m_desc.verification || lienRompu() || (reglageEnEchec() && !donnes)) return;
+    if (!m_desc.verification || lienRompu() || !m_echec.complet()) return;
     const EtatDiagnostics avant = diag;
     const EtatReglages reglagesAvant = reglages;
     const int16_t erreur = core.numeroErreur;
-    try {
+    const Pendant<QString> etape(core.etapeErreur), cause(core.causeErreur);
+    bool calcule = page < 0;
+    if (page >= 0) {
+        // What a rule could not store while a failure stood is read again
+        // from the boxes: the step's own failure keeps the gaps as they were.
+        const fenetre_reglage::HorsProposition hors;
         const fenetre_reglage::NotesDifferees differees;
-        m_desc.verification();
-    } catch (...) {
-        diag = avant;
-        reglages = reglagesAvant;
+        auto* dedans = dynamic_cast<BoiteTexte*>(QApplication::focusWidget());
+        if (dedans && !m_boites.count(dedans)) dedans = nullptr;
+        const QString texteDedans = dedans ? dedans->text() : QString();
+        core.numeroErreur = 0;
+        calcule = piegeErreur([&] {
+            verifieDonneesLigne();
+            etapeOnglet(page);
+        }) && core.numeroErreur == 0;
+        if (!calcule) {
+            diag = avant;
+            reglages = reglagesAvant;
+        }
+        // The box the focus went to shows what the step wrote there as the
+        // program's: passing through it changes nothing, and a timer not set
+        // stays empty.
+        if (dedans && dedans->text() != texteDedans) {
+            if (estTemporisation(dedans) && texteDedans.trimmed().isEmpty()) {
+                const QSignalBlocker bloque(dedans);
+                dedans->setText(texteDedans);
+            } else {
+                m_boites[dedans].texteEntree = dedans->text();
+                selectionneTout(dedans);
+            }
+        }
+    }
+    if (calcule || !reglageEnEchec() || donnes) {
+        try {
+            const fenetre_reglage::NotesDifferees differees;
+            m_desc.verification();
+        } catch (...) {
+            diag = avant;
+            reglages = reglagesAvant;
+        }
     }
     core.numeroErreur = erreur;
 }

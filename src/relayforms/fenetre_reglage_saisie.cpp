@@ -267,7 +267,8 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 // again once it is answered, unless it reached its control.
                 if (m_questions != questions) reprendClic(vers);
             }
-            if (pris && !dechargee()) reverifie();
+            // The page's step follows a rule that raised nothing.
+            if (pris && !dechargee()) reverifie(core.numeroErreur == erreurAvant ? ongletDe(box) : -1);
             if (!dechargee()) majNotes();
         }
     }

@@ -596,7 +596,8 @@ void frmPXLC::ecritPSEL() {
 
     formateTexte(txtpselxavaldésbt, R.PXLC_pselxavaldesbt);
     ecritSiValeur({txtpselxavaldésbt}, pselxavaldésht, primaireDe(txtpselxavaldésbt));
-    ecritSiValeur({txtpselxavaldésbt}, txtpselxavalregbt, R.PXLC_pselxavalregbt);
+    // The set reach in its box's format, as the paper prints it.
+    ecritSiValeur({txtpselxavaldésbt}, txtpselxavalregbt, R.PXLC_pselxavalregbt, txtpselxavaldésbt->format());
     ecritSiValeur({txtpselxavaldésbt}, pselxavalreght, primaireAffiche(R.PXLC_pselxavalregbt));
     ecritSiValeur({txtpselxavaldésbt}, txtPselrc1, R.PXLC_Pselrc1, "0");
     ecritSiValeur({txtpselxavaldésbt}, txtpselrc2, R.PXLC_pselrc2, "#0");

@@ -427,6 +427,8 @@ void frmPXLN::construitTeleaction(QWidget* page) {
     txtTd = creeBoite(fra_ld2e1t, "txtTd", "###0", [this] {
         if (litNombre(txtTd) < 0) refuseEntree(txtTd, QStringLiteral("is out of range."));
         appliqueRegleTemporisation(txtTd, pxln::regleTd, milliseconde, demiMilliseconde);
+        // Kept as the box is left: a step writing Td back shows it.
+        R.PXLN_Td = entierDuTexte(txtTd);
     });
     auto* relais = new QGroupBox(QStringLiteral("Relay"), fra_ld2e1t);
     chkmaître = creeOption(relais, "chkmaître", QStringLiteral("Master"));

@@ -201,8 +201,11 @@ void tableauPSEL() {
 
     avance();
     imprimeCommutateur(QStringLiteral("Forward pick up"), QStringLiteral("(rc1) = "), r.PXLC_Pselrc1);
-    imprimeSecondairePrimaire(r.PXLC_pselxavalregbt,
-                              valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxavalregbt); }));
+    // The set reach in hundredths, as its box's format shows it.
+    imprimeValeur(123, r.PXLC_pselxavalregbt, true);
+    imprimeOhm(133, QStringLiteral("/ph"));
+    imprimeValeur(153, valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxavalregbt); }));
+    imprimeOhm(163, QStringLiteral("/ph"), true);
     imprimeTexteGras(90, QStringLiteral("(rc2) = "));
     imprimeTexteGras(100, texteSimple(r.PXLC_pselrc2), true);
     imprimeLigneDesiree(QStringLiteral("desired forward pick up"), r.PXLC_pselxavaldesbt, true);

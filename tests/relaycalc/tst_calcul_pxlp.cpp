@@ -530,25 +530,35 @@ private slots:
         QCOMPARE(R.PXLP_rMaxZone1_HT, avant);
     }
 
-    // Out of step toggled: the pick-up is fitted whatever the mode; a click
-    // that agrees with the setting changes nothing.
+    // Out of step toggled: the flag, the outer lens and the out-of-step
+    // reactances on X4 and X5 as they stand, whatever the mode; a click that
+    // agrees with the setting changes nothing.
     void caseHorsPompage() {
-        reseauType(0);
-        reglageSaisi();
-        pxlp::Membres m;
-        pxlp::calculeParametresEtZones(m);
-        R.PD3A_X4_bt = 33;
-        QVERIFY(!pxlp::clicPompage(true));
-        QCOMPARE(R.PD3A_X4_bt, 33.0);
-        QVERIFY(pxlp::clicPompage(false));
-        QVERIFY(!R.PD3A_Pompage);
-        QCOMPARE(R.PXLP_kPompage, R.PXLC_pk5);
-        QVERIFY(R.PXLP_XAvalMax_HT > 0);
-        // The desired X4 the load area leaves, on the hundredth at or under
-        // it that its box shows.
-        QVERIFY(R.PD3A_X4_HT <= R.PXLP_XAvalMax_HT && R.PD3A_X4_HT > R.PXLP_XAvalMax_HT - 0.01 * reseau.rapportImpedance);
-        QVERIFY(proche(R.PD3A_X4_HT, R.PD3A_X4_bt * reseau.rapportImpedance));
-        QCOMPARE(reseau.casTransit, int16_t(2));
+        for (bool proposition : {false, true}) {
+            reseauType(0);
+            reglageSaisi();
+            pxlp::Membres m;
+            pxlp::calculeParametresEtZones(m);
+            pxlp::regleX4(33);
+            const EtatReglages avant = reglages;
+            core.modeReglerTout = proposition;
+            QVERIFY(!pxlp::clicPompage(true));
+            QVERIFY(reglages == avant);
+            QVERIFY(pxlp::clicPompage(false));
+            core.modeReglerTout = false;
+            QVERIFY(!R.PD3A_Pompage);
+            QCOMPARE(R.PXLP_kPompage, R.PXLC_pk5);
+            QCOMPARE(R.PD3A_X4_bt, avant.PD3A_X4_bt);
+            QCOMPARE(R.PD3A_X4reg_BT, avant.PD3A_X4reg_BT);
+            QCOMPARE(R.PXLC_X5_bT, avant.PXLC_X5_bT);
+            QCOMPARE(R.PXLC_pk5, avant.PXLC_pk5);
+            QCOMPARE(R.PXLP_XAvalMax_HT, avant.PXLP_XAvalMax_HT);
+            // Without the band the outer lens is the pick-up lens.
+            QCOMPARE(R.PXLP_XpompageAval_BT, double(R.PD3A_X4reg_BT));
+            QCOMPARE(R.PXLP_XpompageAmont_BT, double(R.PXLC_X5reg_BT));
+            QVERIFY(pxlp::clicPompage(true));
+            QCOMPARE(R.PXLP_XpompageAval_BT, (1 + R.PDS_delta) * R.PD3A_X4reg_BT);
+        }
     }
 
     void temporisations_data() {

@@ -134,7 +134,7 @@ private slots:
         // largest product under them.
         QCOMPARE(texte(w, "txtpselrc2"), QString("15"));
         QCOMPARE(texte(w, "txtPselrc1"), QString("4"));
-        QCOMPARE(texte(w, "txtpselxavalregbt"), QString("24"));
+        QCOMPARE(texte(w, "txtpselxavalregbt"), QString("24,00"));
         QCOMPARE(texte(w, "txtpseltetadés"), QString("75"));
         QCOMPARE(texte(w, "txtpseltetareg"), QString("74"));
         QCOMPARE(reseau.casTransit, int16_t(2));

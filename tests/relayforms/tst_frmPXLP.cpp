@@ -797,7 +797,9 @@ private slots:
     }
 
     void caseHorsPompage() {
-        // A setting made without out-of-step blocking, X4 typed.
+        // A setting made without out-of-step blocking, X4 typed: ticking
+        // the box sets the function alone, X4 and its labels stay, the band
+        // and the out-of-step reactances follow.
         chargeSilencieux(true);
         decharge<frmPXLP>();
         R.PD3A_Pompage = false;
@@ -806,27 +808,22 @@ private slots:
         chargeSilencieux(false);
         QVERIFY(!R.PD3A_Pompage);
         const double x4Avant = R.PD3A_X4_bt;
-        double x4Coche = 0;
-        QString etiquette, etiquetteApres;
+        QString etiquette, etiquetteCochee, etiquetteApres;
         edite([&](QDialog* d) {
             clique(d, "TitreOnglet(2)");
             etiquette = texte(d, "txtX4_HT");
             controle<QCheckBox>(d, "chkPompage")->click();
-            x4Coche = R.PD3A_X4_bt;
-            // The labels follow the fitted reach at once.
-            QCOMPARE(texte(d, "txtX4_bt"), formateNombre(R.PD3A_X4_bt, "##0.00"));
-            QCOMPARE(texte(d, "txtX4_HT"),
-                     texteNombre(versNombre(texte(d, "txtX4_bt")) * reseau.rapportImpedance));
+            etiquetteCochee = texte(d, "txtX4_HT");
+            QCOMPARE(texte(d, "txtX4_bt"), formateNombre(x4Avant, "##0.00"));
             QCOMPARE(texte(d, "txtlargeBT"), texteNombre(R.PD3A_X4reg_BT * R.PDS_delta));
             clique(d, "TitreOnglet(2)");
             etiquetteApres = texte(d, "txtX4_HT");
         });
         QVERIFY(R.PD3A_Pompage);
-        QVERIFY(x4Coche != x4Avant);
-        // The fitted reach stays as the desired one outside the proposal.
-        QCOMPARE(R.PD3A_X4_bt, x4Coche);
-        QCOMPARE(R.PD3A_X4_HT, 2 * x4Coche);
-        QVERIFY(etiquetteApres != etiquette);
+        QCOMPARE(R.PD3A_X4_bt, x4Avant);
+        QCOMPARE(R.PXLP_XpompageAval_BT, (1 + R.PDS_delta) * R.PD3A_X4reg_BT);
+        QCOMPARE(etiquetteCochee, etiquette);
+        QCOMPARE(etiquetteApres, etiquette);
     }
 
     void questionDeRetour() {

@@ -118,6 +118,42 @@ private slots:
         QCOMPARE(r.PD3A_deltar, 0.0f);
     }
 
+    // PXLP's "Out of step" cleared sets the function alone: X4, X5 and k5
+    // stay as the window shows them, in "Modify" and in "Return" (X4 typed,
+    // kept at OK); OK confirms the function off and the X4 shown.
+    void pompagePXLPGardeX4X5_data() {
+        QTest::addColumn<bool>("retour");
+        QTest::newRow("Modify") << false;
+        QTest::newRow("Return, Keep") << true;
+    }
+    void pompagePXLPGardeX4X5() {
+        QFETCH(bool, retour);
+        ouvre(codePXLP, 225, 50, 2000, 1);
+        const QStringList noms{"txtX4_bt", "txtX4reg_BT", "txtN4", "txtX5_bt", "txtX5reg_BT", "txtpk5"};
+        const auto lit = [&](QWidget* w) {
+            QStringList t;
+            for (const QString& n : noms) t << n + "=" + texte(w, n);
+            return t;
+        };
+        QStringList avant, apres;
+        Pilote p;
+        regle(p, retour ? "chkréglertout" : "chkpanneauprotection", "frmPXLP").clique("TitreOnglet(2)");
+        p.cliqueSi("chkPompage", [](QWidget* c) { return !static_cast<QAbstractButton*>(c)->isChecked(); }, 6);
+        if (retour) p.tape("txtX4_bt", "30").touche(Qt::Key_Tab);
+        p.alors([&](QWidget* w) { avant = lit(w); })
+            .clique("chkPompage", 6)
+            .alors([&](QWidget* w) { apres = lit(w); })
+            .clique("Command1");
+        // The proposal at OK would fit the typed X4 again: kept.
+        if (retour) p.dans("frmQuery").clique("Command1(1)");
+        p.dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(apres, avant);
+        const EtatReglages& r = confirme(codePXLP);
+        QVERIFY(!r.PD3A_Pompage);
+        QCOMPARE(formateNombre(r.PD3A_X4_bt, "##0.00"), avant.first().section('=', 1));
+    }
+
     // In "Return", values typed, a function switched (PD3A's and PXLC's
     // acceleration, PXLN's blocked zones), every question answered "Keep":
     // OK confirms what was typed, and the window opened again shows it.
@@ -295,7 +331,7 @@ private slots:
             .clique("Command1")
             .dans("frmDémarre");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
-        QCOMPARE(trente, (QStringList{"30", "5", "15"}));
+        QCOMPARE(trente, (QStringList{"30,00", "5", "15"}));
         QCOMPARE(vingtSix, (QStringList{"26,40", "6", "11"}));
         const QString ecart = "PSEL 3002 forward reach X1: desired 26,80 ΩS, set 26,40 ΩS";
         QVERIFY2(notes.contains(ecart), qPrintable(notes));
@@ -303,6 +339,27 @@ private slots:
                  qPrintable(notes));
         const QString papier = pagesDuPdf(imprimeToutSurPdf(pdf)).join('\n').simplified();
         QVERIFY2(papier.contains(ecart), qPrintable(papier));
+    }
+
+    // The PSEL 3002's set forward reach in its box's format: 30 typed sets
+    // "30,00" in the window and on paper.
+    void rouesPSELFormat() {
+        ouvre(codePXLC, 225, 60, 2000, 5);
+        Pilote p;
+        QString affiche;
+        regle(p, "chkpanneauprotection", "frmPXLC")
+            .clique("TitreOnglet(4)")
+            .tape("txtpselxavaldésbt", "30")
+            .touche(Qt::Key_Tab)
+            .alors([&](QWidget* w) { affiche = texte(w, "txtpselxavalregbt"); })
+            .clique("Command1")
+            .dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(affiche, QString("30,00"));
+        QString ligne;
+        for (const QString& l : pagesDuPdf(imprimeToutSurPdf(pdf)).join('\n').split('\n'))
+            if (l.contains("Forward pick up")) ligne = l.simplified();
+        QVERIFY2(ligne.contains(" 30,00 "), qPrintable(ligne));
     }
 
     // PD3A: Rd typed beyond four times the first zone: the gap names the
