@@ -15,6 +15,7 @@
 #include "plot/frmDiagnostics.h"
 #include "plot/outils_dessin.h"
 #include "relaycalc/fiches.h"
+#include "relayforms/fenetres_reglage.h"
 
 #include <QAction>
 #include <QEvent>
@@ -82,6 +83,8 @@ void frmDémarre::finCalculsCas(int cas) {
     // he gave none for the relay's end.
     const bool mode = core.modeReglerTout;
     core.modeReglerTout = mode || !reglagesDonnesPour(selection.typeProtection);
+    // The window shown on that proposal stays in the engineer's "Modify".
+    const ProposeEnModifier enModifier(!mode);
     chargeProtection(chargementEnCours);
     core.modeReglerTout = mode;
 }

@@ -59,6 +59,16 @@ bool montreFenetreReglage(int32_t typeProtection) {
     return false;
 }
 
+namespace {
+bool s_proposeEnModifier = false;
+}  // namespace
+
+ProposeEnModifier::ProposeEnModifier(bool modifier) : m_avant(s_proposeEnModifier) {
+    s_proposeEnModifier = s_proposeEnModifier || modifier;
+}
+ProposeEnModifier::~ProposeEnModifier() { s_proposeEnModifier = m_avant; }
+bool ProposeEnModifier::actif() { return s_proposeEnModifier; }
+
 bool reglageDisponible(int32_t typeProtection) {
     const ModeleRelais* m = modeleRelais(typeProtection);
     return m && m->chargeFenetre;
