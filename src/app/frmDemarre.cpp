@@ -417,16 +417,6 @@ bool frmDémarre::refuseFermeture() { return autoriseFermeture(); }
 
 void frmDémarre::dechargement() {
     if (core.diagnosticsAffiches) ::decharge<frmDiagnostics>();
-    // The view as the user leaves it, which the selection's record keeps:
-    // the plot window and the load case chosen.
-    if (const SurfaceTrace* s = imgCaractéristique) {
-        selection.fenetreGauche = s->scaleLeft();
-        selection.fenetreLargeur = s->scaleWidth();
-        selection.fenetreHaut = s->scaleTop();
-        selection.fenetreHauteur = s->scaleHeight();
-    }
-    for (int cas = 0; cas < 3; ++cas)
-        if (optionTransit(this, cas)->isChecked()) reseau.casTransit = int16_t(cas);
 }
 
 void majReglageAnterieur() {

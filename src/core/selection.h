@@ -33,12 +33,6 @@ struct EtatSelection {
     // entering ("A - B" or "A - B - C"); empty when none.
     QString ligneReprise;
 
-    // Stored plot window of the current setting (primary ohms)
-    double fenetreGauche = 0;
-    double fenetreLargeur = 0;
-    double fenetreHaut = 0;
-    double fenetreHauteur = 0;
-
     // Current row ids (0 = none)
     int32_t idPosteCourant = 0;
     int32_t idDepartCourant = 0;

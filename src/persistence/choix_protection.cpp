@@ -112,10 +112,6 @@ void choisitProtection(const bool& sansDefauts) {
         if (!sansDefauts) {
             for (int k = 1; k <= 3; ++k)
                 if (reseau.trXL[k] == 0) reseau.trXL[k] = 1.0;
-            selection.fenetreGauche = -20;
-            selection.fenetreLargeur = 40;
-            selection.fenetreHaut = 20;
-            selection.fenetreHauteur = -40;
         }
         core.donneesModifiees = false;
     }

@@ -97,15 +97,15 @@ void rattacheValeursLigne(int32_t cleAvant) {
 // none); sauveReglage does not write it again.
 int32_t enteteAjoute = 0;
 
-// The plot window a save stores: the picture's as it stands (the stored one
-// before any plot).
+// The plot window a save stores: the picture's as it stands (the record's
+// view before any plot).
 QVariantList fenetreStockee() {
-    const EtatSelection& s = selection;
+    const VueReglage v = vueEnFront();
     const SurfaceTrace* image = trace.imageTrace;
-    const float gauche = image ? image->scaleLeft() : float(s.fenetreGauche);
-    const float largeur = image ? image->scaleWidth() : float(s.fenetreLargeur);
-    const float haut = image ? image->scaleTop() : float(s.fenetreHaut);
-    const float hauteur = image ? image->scaleHeight() : float(s.fenetreHauteur);
+    const float gauche = image ? image->scaleLeft() : float(v.gauche);
+    const float largeur = image ? image->scaleWidth() : float(v.largeur);
+    const float haut = image ? image->scaleTop() : float(v.haut);
+    const float hauteur = image ? image->scaleHeight() : float(v.hauteur);
     return {QVariant::fromValue(gauche), QVariant::fromValue(largeur), QVariant::fromValue(haut),
             QVariant::fromValue(hauteur)};
 }

@@ -60,10 +60,11 @@ void appliqueFenetre() {
     core.fenetreInitialisee = true;
     trace.imageTrace = surfaceFenetre();
     if (SurfaceTrace* s = image()) {
-        s->setScaleLeft(float(selection.fenetreGauche));
-        s->setScaleWidth(float(selection.fenetreLargeur));
-        s->setScaleTop(float(selection.fenetreHaut));
-        s->setScaleHeight(float(selection.fenetreHauteur));
+        const VueReglage v = vueEnFront();
+        s->setScaleLeft(float(v.gauche));
+        s->setScaleWidth(float(v.largeur));
+        s->setScaleTop(float(v.haut));
+        s->setScaleHeight(float(v.hauteur));
         // A setting taken up again is seen whole, as at its OK: the first
         // characteristic drawn in the stored window widens it where it runs
         // past.

@@ -23,15 +23,13 @@ struct GardeErreur {
     }
 };
 
-// The record's view of the relay in front, made from the view now applied
+// The record's view of the relay in front, made from the view now in force
 // where there is none yet; nullptr outside a selection.
-VueReglage* vueEnFront() {
+VueReglage* vueRetenue() {
     if (!fiches.courante || core.modeSuperposition || selection.typeProtection == 0) return nullptr;
     auto& vues = fiches.parSelection[*fiches.courante].vues;
-    auto [v, nouvelle] = vues.try_emplace(selection.typeProtection);
-    if (nouvelle)
-        v->second = {reseau.casTransit, selection.fenetreGauche, selection.fenetreLargeur, selection.fenetreHaut,
-                     selection.fenetreHauteur};
+    auto v = vues.find(selection.typeProtection);
+    if (v == vues.end()) v = vues.emplace(selection.typeProtection, vueEnFront()).first;
     return &v->second;
 }
 }  // namespace
@@ -130,13 +128,7 @@ void entreSelection(bool piquee) {
         core.optionsReseauSaisies = f->second.optionsReseauSaisies;
         core.valeursReseauSaisies = f->second.valeursReseauSaisies;
         selection.ligneReprise = f->second.ligneReprise;
-        if (const VueReglage* v = vueReglage(selection.typeProtection)) {
-            reseau.casTransit = v->casTransit;
-            selection.fenetreGauche = v->gauche;
-            selection.fenetreLargeur = v->largeur;
-            selection.fenetreHaut = v->haut;
-            selection.fenetreHauteur = v->hauteur;
-        }
+        if (const VueReglage* v = vueReglage(selection.typeProtection)) reseau.casTransit = v->casTransit;
         return;
     }
     commenceLigne(piquee);
@@ -155,11 +147,11 @@ void entreSelection(bool piquee) {
 }
 
 void retientCasTransit(int16_t cas) {
-    if (VueReglage* v = vueEnFront()) v->casTransit = cas;
+    if (VueReglage* v = vueRetenue()) v->casTransit = cas;
 }
 
 void retientFenetre(double gauche, double largeur, double haut, double hauteur) {
-    if (VueReglage* v = vueEnFront()) {
+    if (VueReglage* v = vueRetenue()) {
         v->gauche = gauche;
         v->largeur = largeur;
         v->haut = haut;
@@ -173,6 +165,13 @@ const VueReglage* vueReglage(int32_t modele) {
     if (f == fiches.parSelection.end()) return nullptr;
     const auto v = f->second.vues.find(modele);
     return v == f->second.vues.end() ? nullptr : &v->second;
+}
+
+VueReglage vueEnFront() {
+    if (const VueReglage* v = core.modeSuperposition ? nullptr : vueReglage(selection.typeProtection)) return *v;
+    VueReglage v;
+    v.casTransit = reseau.casTransit;
+    return v;
 }
 
 ReglageEnVigueur::ReglageEnVigueur(int32_t modele) {

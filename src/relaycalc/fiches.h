@@ -28,11 +28,12 @@ struct ReglageConfirme {
 };
 
 // The view a model's setting is drawn in on a selection: the load case chosen
-// and the plot window (primary ohms). The record's is the one kept: the main
-// window's options and plot show it, and it changes as they change.
+// and the plot window (primary ohms), at first the one a model is chosen
+// with. The record's is the one kept: the main window's options and plot
+// show it, and it changes as they change.
 struct VueReglage {
     int16_t casTransit = 0;
-    double gauche = 0, largeur = 0, haut = 0, hauteur = 0;
+    double gauche = -20, largeur = 40, haut = 20, hauteur = -40;
 };
 
 using CleSelection = std::tuple<QString, QString, QString>;
@@ -84,10 +85,10 @@ QString texteReseauAConfirmer(int32_t modele);
 // go into its record (its views are kept there as they change).
 void quitteSelection();
 // The selection now named comes in front: its record's line, relay end and
-// network flags come back, and the view its model's setting was left in
-// (into reseau.casTransit and selection.fenetre*, which the main window
-// applies); a selection without one keeps the line values in memory, with
-// the relay at A and neither network window confirmed for it.
+// network flags come back, and the load case its model's setting was left in
+// (its plot window stays in the record, vueEnFront); a selection without one
+// keeps the line values in memory, with the relay at A and neither network
+// window confirmed for it.
 void entreSelection(bool piquee);
 
 // The record's view of the relay in front takes the load case chosen, or the
@@ -97,6 +98,10 @@ void retientFenetre(double gauche, double largeur, double haut, double hauteur);
 // The record's view of the relay in front of this model; nullptr outside a
 // selection or where none was drawn yet.
 const VueReglage* vueReglage(int32_t modele);
+// The view the relay in front is drawn in and saved with: its record's; where
+// it has none (none drawn yet, outside a selection, the superposition), the
+// load case in force in the plot window a model is chosen with.
+VueReglage vueEnFront();
 
 // The line of the selection in front as now typed: the live line, or the
 // one a ReglageEnVigueur or a LigneDuReglage has put aside while it lives.

@@ -1,79 +1,127 @@
-// The controls a settings window's failed calculation left without a value:
-// those the failed step did not reach (entry boxes, option groups) that the
-// user has not given since. The failure itself (what OK must compute again,
-// why) is the settings' (CalculReglages, relaycalc/reglages.h). The window
-// tells it what the step under way writes and what the user gives; it
-// answers what is still missing.
+// What a settings window's failed calculation left without a value: the
+// controls the failed step did not reach (entry boxes, option groups) that
+// the user has not given since, and the labels worked out from them. The
+// failure itself (what OK must compute again, why) is the settings'
+// (CalculReglages, relaycalc/reglages.h). The window tells the tracker what
+// the step under way writes and what the user gives; it answers what is
+// missing, and clears what shows a value it does not have.
 #pragma once
 #include "core/portee.h"
 
+#include <QPointer>
+#include <QString>
 #include <functional>
+#include <initializer_list>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
+class QLabel;
+class QLineEdit;
 class QObject;
+class QRadioButton;
+class QWidget;
 
-class EchecCalcul {
+class SuiviEchec {
 public:
+    // The window's pages and their titles (a control on none is the
+    // window's own), and a box's place in the window's order.
+    SuiviEchec(QWidget& fenetre, const std::vector<QWidget*>& pages, const std::vector<QString>& titres,
+               std::function<int(const QObject*)> ordre);
+
     // While one lives, the controls the window writes are reached by the
     // step under way (ecrit).
     class Releve : Pendant<bool> {
     public:
-        explicit Releve(EchecCalcul& e);
-    };
-    // While one lives, what a window writes shows the settings its step
-    // starts from, before it computes them: it reaches nothing. A model's
-    // entry step wraps in one the values it shows before proposing them.
-    class Affichage : Pendant<bool> {
-    public:
-        Affichage();
+        explicit Releve(SuiviEchec& s);
     };
     // While one lives, the window runs a rule on a value the user gave:
-    // what it writes follows from that value (deduits).
+    // what it writes follows from that value; the option groups it chose
+    // are given with it (donneDeduits).
     class Deduction : Pendant<bool> {
     public:
-        explicit Deduction(EchecCalcul& e);
+        explicit Deduction(SuiviEchec& s);
     };
-    // The missing controls the last deduction wrote; while it lives, they
-    // keep what it wrote.
-    const std::set<QObject*>& deduits() const { return m_deduits; }
-    bool deduit(const QObject* controle) const {
-        return m_deduction && m_deduits.count(const_cast<QObject*>(controle)) != 0;
-    }
-    // A control (a box, or the first option of a group) written.
-    void ecrit(QObject* controle);
-    bool atteint(QObject* controle) const { return m_atteints.count(controle) != 0; }
 
-    // The opening's proposal failed: of `controles` (those the setting as
-    // it stands shows), the ones the step did not reach, or that show no
-    // value (`aValeur`), are missing.
-    void entreeEchouee(const std::vector<QObject*>& controles, const std::function<bool(QObject*)>& aValeur);
+    // The option groups of the window, followed once its pages are laid out.
+    void suitOptions();
+    // A control (a box, an option) written; at the step's end, the groups
+    // then chosen (the step may read a choice it does not write).
+    void ecrit(QObject* controle);
+    void releveOptions();
+    // The option the user's gesture is on (nullptr once it is over): its
+    // group is given.
+    void geste(QObject* option) { m_geste = option; }
+
+    // The opening's proposal failed: of the boxes (and groups) the setting
+    // as it stands shows, the ones the step did not reach, or that show no
+    // value, are missing.
+    void entreeEchouee(const std::vector<QObject*>& boites);
+    // A fresh showing: nothing missing.
+    void efface() { m_manquants.clear(); }
 
     bool manque(const QObject* controle) const;
     bool complet() const { return m_manquants.empty(); }
-    const std::set<QObject*>& manquants() const { return m_manquants; }
+    // Outside the proposal mode, which computes it again, a box missing.
+    bool sansValeur(const QLineEdit* boite) const;
     // The user gave it a value; emptied it again.
     void donne(QObject* controle) { m_manquants.erase(controle); }
     void reprend(QObject* controle) { m_manquants.insert(controle); }
-    // A proposal computed them.
-    void calcules(const std::function<bool(QObject*)>& aValeur);
-    // Each missing control the setting no longer shows (`montre` false) is
-    // none of its values any more.
-    void oublieCaches(const std::function<bool(QObject*)>& montre);
+    // The option groups the last deduction chose are given.
+    void donneDeduits();
+    // A proposal computed those that show a value.
+    void calcules();
+    // Whether a box shows a value (a number its range takes), a group a
+    // choice; whether the setting as it stands shows it on its page.
+    bool aValeur(QObject* controle) const;
+    bool montre(QObject* controle) const;
 
     // The values missing as the window opened, which leaving by "Drop"
     // gives back.
     void retientOuverture() { m_manquantsOuverture = m_manquants; }
     void remetOuverture() { m_manquants = m_manquantsOuverture; }
     bool manquaitOuverture(const QObject* controle) const;
-    // A fresh showing: nothing missing.
-    void efface() { m_manquants.clear(); }
+
+    // Values missing show empty, whatever a rule wrote there since (not the
+    // box being typed in); groups show no choice (not one the user's gesture
+    // or a typed value's rule is choosing); labels worked out from them
+    // nothing.
+    void videSansValeur(const QObject* enEdition);
+    // A label worked out from these boxes, kept with them: cleared, true,
+    // while one has no value. Without boxes, those it was kept with.
+    bool libelleSansValeur(QLabel* l, std::initializer_list<const QLineEdit*> sources);
+    bool libelleSansValeur(QLabel* l) const;
+
+    // The first missing value in the window's order (nullptr: none), after
+    // forgetting those the setting no longer shows (a row a choice hid).
+    QObject* premierManquant();
+    // That the calculation failed before computing them, and those values,
+    // one line each with its page: "- Pick up: Resistance (Rd)".
+    QString texteSansValeur() const;
 
 private:
+    // The group of an option, named by its first option; its options.
+    QObject* groupeDe(const QObject* option) const;
+    const std::vector<QRadioButton*>* options(const QObject* groupe) const;
+    int ongletDe(const QObject* controle) const;
+    QString nomGroupe(const std::vector<QRadioButton*>& g) const;
+    int rang(const QObject* controle) const;
+
+    QWidget& m_fenetre;
+    const std::vector<QWidget*>& m_pages;
+    const std::vector<QString>& m_titres;
+    std::function<int(const QObject*)> m_ordre;
+    std::vector<std::vector<QRadioButton*>> m_groupes;
+    struct Libelle {
+        QPointer<QLabel> libelle;
+        std::vector<const QLineEdit*> sources;
+    };
+    std::unordered_map<const QLabel*, Libelle> m_libelles;
     std::set<QObject*> m_manquants;
     std::set<QObject*> m_manquantsOuverture;
     std::set<QObject*> m_atteints;
     std::set<QObject*> m_deduits;
+    QObject* m_geste = nullptr;
     bool m_releve = false;
     bool m_deduction = false;
 };

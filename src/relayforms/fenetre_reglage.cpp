@@ -109,7 +109,11 @@ fenetre_reglage::NotesDifferees::~NotesDifferees() {
 }
 
 FenetreReglage::FenetreReglage(DescriptionFenetre description)
-    : m_desc(std::move(description)), m_suivi(std::make_unique<SuiviEchec>(*this)) {
+    : m_desc(std::move(description)),
+      m_echec(*this, Options, m_desc.titres, [this](const QObject* o) {
+          const auto b = m_boites.find(const_cast<QObject*>(o));
+          return b == m_boites.end() ? int(m_boites.size()) : b->second.ordre;
+      }) {
     m_desc.titres = titresSouligner(m_desc);
     auto* v = new QVBoxLayout(this);
     auto* tetes = new QHBoxLayout;
@@ -305,8 +309,8 @@ void FenetreReglage::activation() {
     m_ouverte = true;
     m_echec.efface();
     reglages.calcul.oublieEchec();
-    m_avertissementTu = m_avertiAuChargement;
-    m_avertiAuChargement = false;
+    m_avertissement =
+        m_avertissement == Avertissement::ditAuChargement ? Avertissement::aTaire : Avertissement::aDire;
     piegeErreur([&] {
         avantActivation();
         // Opened on the proposal over a setting in force: that setting as
@@ -315,7 +319,7 @@ void FenetreReglage::activation() {
             m_vueEnVigueur = std::make_unique<Instantane>(vueDuReglage(*m_enVigueur));
         if (dechargee()) return;
         if (!core.initialisationSuspendue) initialise();
-        m_avertissementTu = false;
+        if (m_avertissement == Avertissement::aTaire) m_avertissement = Avertissement::aDire;
         if (dechargee() || !isVisible()) return;
         apresActivation();
     });
@@ -326,7 +330,7 @@ void FenetreReglage::activation() {
         // the window stays open with no error pending, and the setting
         // counts as computed only once the opening's computation has
         // succeeded (OK runs it again).
-        m_suivi->noteEchecEntree();
+        noteEchecEntree();
         majNotes();
         signaleEchec();
         core.numeroErreur = 0;
@@ -350,7 +354,7 @@ void FenetreReglage::initialise() {
         s_jamaisFait = false;
         const bool propose = core.modeReglerTout;
         if (piegeErreur(verifieDonneesLigne)) {
-            m_suivi->entreeSuivie();
+            entreeSuivie();
             // A proposal stopped by a failure leaves the settings partly
             // computed: they are proposed afresh, never computed from.
             if (core.numeroErreur > 0 && !erreurNonEtudiee()) {
@@ -445,13 +449,13 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             if (reseau.typeLiaison == 1 || reseau.typeLiaison == 2) {
                 // Once an opening: a window loaded to be shown says it as it
                 // loads, not again as it is shown.
-                if (m_avertissementTu) {
-                    m_avertissementTu = false;
+                if (m_avertissement == Avertissement::aTaire) {
+                    m_avertissement = Avertissement::aDire;
                 } else {
                     core.texteMessage = m_desc.avertissementLiaison;
                     afficheMessage();
                     if (dechargee()) return;
-                    if (!m_ouverte && s_ouverture) m_avertiAuChargement = true;
+                    if (!m_ouverte && s_ouverture) m_avertissement = Avertissement::ditAuChargement;
                 }
             }
         }
@@ -496,7 +500,7 @@ void FenetreReglage::valideOnglet(int16_t i) {
         // The chain from the first page ran to its end: the setting as the
         // window shows it is computed, unless the opening itself failed.
         if (i == 0) reglages.calcul.reussi(CalculReglages::Reste::chaine);
-        if (proposition) m_echec.calcules([this](QObject* c) { return m_suivi->aValeur(c); });
+        if (proposition) m_echec.calcules();
     } else if (core.numeroErreur > 0 && m_ouverte && !erreurNonEtudiee()) {
         reglages.calcul.chaineEchouee();
     }
@@ -621,7 +625,7 @@ void FenetreReglage::ok() {
     // Values a failed proposal left missing: each given first, nothing
     // proposed over them.
     const bool apres = apresEchec();
-    if (apres && m_suivi->valeursManquantes()) return;
+    if (apres && valeursManquantes()) return;
     // Every tie is checked before anything is computed from it.
     if (!liensTenus(-1)) return;
     bool reste = false;
@@ -641,7 +645,7 @@ void FenetreReglage::ok() {
         gardeSaisies([&] {
             if (apres) {
                 // Every value given: the setting is computed from them.
-                if (!m_suivi->calculeApresEchec()) {
+                if (!calculeApresEchec()) {
                     reste = true;
                     return;
                 }

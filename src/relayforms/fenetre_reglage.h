@@ -170,10 +170,10 @@ protected:
     bool sansValeur(const QLineEdit* boite) const;
     // Writes a label worked out from these boxes (format, cell or text), or
     // clears it while one has no value; deriveDe only ties it to them.
-    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v, const QString& format) const;
-    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v) const;
-    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, const QString& texte) const;
-    void deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l) const;
+    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v, const QString& format);
+    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v);
+    void ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, const QString& texte);
+    void deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l);
     // The same for a label tied once to its boxes by deriveDe.
     void ecritDerive(QLabel* l, double v, const QString& format) const;
 
@@ -423,22 +423,23 @@ private:
     int m_clics = 0;
     int m_questions = 0;
     bool m_montree = false;
-    // The plant-link warning was said as the window loaded to be shown; the
+    // The plant-link warning: said as the window loaded to be shown, the
     // showing's first says nothing more.
-    bool m_avertiAuChargement = false;
-    bool m_avertissementTu = false;
+    enum class Avertissement { aDire, ditAuChargement, aTaire } m_avertissement = Avertissement::aDire;
     // Shown for the user (montreModal), until it hides.
     bool m_ouverte = false;
     // Opened in "Modify": what the user types is kept at every act, even
     // where a click has turned the proposal mode on since.
     bool m_enModifier = false;
-    // The failed calculation the window told (relayforms/echec_calcul.h),
-    // followed on the controls by SuiviEchec (fenetre_reglage_echec.cpp):
+    // The controls the failed calculation the window told left without a
+    // value (relayforms/echec_calcul.h), followed in fenetre_reglage_echec.cpp:
     // after a failed proposal the window is "Modify" on the values typed.
-    EchecCalcul m_echec;
-    class SuiviEchec;
-    std::unique_ptr<SuiviEchec> m_suivi;
+    SuiviEchec m_echec;
     bool apresEchec() const;  // CalculReglages::proposeeEchouee
+    void entreeSuivie();
+    void noteEchecEntree();
+    bool valeursManquantes();
+    bool calculeApresEchec();
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;
     QObject* m_boiteQuittee = nullptr;  // the box whose leaving is handled

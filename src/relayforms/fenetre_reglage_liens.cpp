@@ -58,47 +58,27 @@ bool FenetreReglage::lienRompu(const QLineEdit* boite) const {
     });
 }
 
-bool FenetreReglage::sansValeur(const QLineEdit* boite) const {
-    // The proposal mode computes it again.
-    return !core.modeReglerTout && m_echec.manque(boite);
-}
+bool FenetreReglage::sansValeur(const QLineEdit* boite) const { return m_echec.sansValeur(boite); }
 
 void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v,
-                                   const QString& format) const {
-    m_suivi->retientLibelle(l, sources);
-    if (std::any_of(sources.begin(), sources.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
-        l->clear();
-    else
-        ecrit(l, v, format);
+                                   const QString& format) {
+    if (!m_echec.libelleSansValeur(l, sources)) ecrit(l, v, format);
 }
 
-void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v) const {
-    m_suivi->retientLibelle(l, sources);
-    if (std::any_of(sources.begin(), sources.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
-        l->clear();
-    else
-        ecritCellule(l, v);
+void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v) {
+    if (!m_echec.libelleSansValeur(l, sources)) ecritCellule(l, v);
 }
 
-void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l,
-                                   const QString& texte) const {
-    m_suivi->retientLibelle(l, sources);
-    if (std::any_of(sources.begin(), sources.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
-        l->clear();
-    else
-        l->setText(texte);
+void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, const QString& texte) {
+    if (!m_echec.libelleSansValeur(l, sources)) l->setText(texte);
 }
 
-void FenetreReglage::deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l) const {
-    m_suivi->retientLibelle(l, sources);
+void FenetreReglage::deriveDe(std::initializer_list<const QLineEdit*> sources, QLabel* l) {
+    m_echec.libelleSansValeur(l, sources);
 }
 
 void FenetreReglage::ecritDerive(QLabel* l, double v, const QString& format) const {
-    const std::vector<const QLineEdit*> sources = m_suivi->sourcesDe(l);
-    if (std::any_of(sources.begin(), sources.end(), [this](const QLineEdit* b) { return sansValeur(b); }))
-        l->clear();
-    else
-        ecrit(l, v, format);
+    if (!m_echec.libelleSansValeur(l)) ecrit(l, v, format);
 }
 
 bool FenetreReglage::lienRompu() const {
@@ -107,7 +87,7 @@ bool FenetreReglage::lienRompu() const {
 
 void FenetreReglage::majNotes() {
     // What a rule wrote in a box a failure left without a value is no value.
-    m_suivi->videSansValeur();
+    m_echec.videSansValeur(m_enEdition);
     videTemporisationsNonReglees();
     for (const Lien& l : m_liens) {
         if (!l.note) continue;

@@ -110,8 +110,8 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
     // An option the user chooses (the release of the mouse, a key) gives
     // its group a value, whatever its handlers show after.
     if ((e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyPress) && m_boutonsSuivis.count(o)) {
-        m_suivi->gesteOption = o;
-        QTimer::singleShot(0, this, [this] { m_suivi->gesteOption = nullptr; });
+        m_echec.geste(o);
+        QTimer::singleShot(0, this, [this] { m_echec.geste(nullptr); });
     }
     auto it = m_boites.find(o);
     // Written again with the text it shows, a box takes its written mark.
@@ -203,7 +203,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // After a failed proposal a box emptied again has no value, as
             // the failure left it: nothing is computed from it, and OK names
             // it.
-            if (apresEchec() && texteChange(box) && box->text().trimmed().isEmpty() && m_suivi->montre(box)) {
+            if (apresEchec() && texteChange(box) && box->text().trimmed().isEmpty() && m_echec.montre(box)) {
                 m_echec.reprend(box); 
                 m_saisies.erase(box);
                 m_touchees.insert(box);
@@ -228,7 +228,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             m_sansQuestion = !versClic;
             m_sortieDeBoite = versClic;
             if (versClic) m_but = vers == Command1 ? But::ok : But::onglet;
-            std::optional<EchecCalcul::Deduction> deduction;
+            std::optional<SuiviEchec::Deduction> deduction;
             if (apresEchec() && texteChange(box)) deduction.emplace(m_echec);
             const bool pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {
                 reglages = reglagesAvant;
@@ -237,9 +237,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // An option the rule chose from the typed value (a range factor)
             // is given with it; a box it wrote from values still missing is
             // not.
-            if (deduction && pris && !dechargee())
-                for (QObject* c : std::set<QObject*>(m_echec.deduits()))
-                    if (!qobject_cast<QLineEdit*>(c) && m_suivi->aValeur(c)) m_echec.donne(c);
+            if (deduction && pris && !dechargee()) m_echec.donneDeduits();
             deduction.reset();
             m_sansQuestion = sansQuestion;
             m_sortieDeBoite = sortieDeBoite;

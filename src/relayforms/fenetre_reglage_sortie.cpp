@@ -155,7 +155,7 @@ void FenetreReglage::demandeSortie() {
     const bool garder = rompu == m_liens.end() && !manquantes && Command1->isEnabled();
     QString t = QStringLiteral("You typed in this window:\r\n") + tapes.join(QStringLiteral("\r\n"));
     if (manquantes)
-        t += QStringLiteral("\r\n") + m_suivi->texteSansValeur() + QStringLiteral("\r\nWhat you typed cannot be kept so.");
+        t += QStringLiteral("\r\n") + m_echec.texteSansValeur() + QStringLiteral("\r\nWhat you typed cannot be kept so.");
     else if (rompu != m_liens.end())
         t += QStringLiteral("\r\n") + texteLien(*rompu) + QStringLiteral(" What you typed cannot be kept so.");
     t += QStringLiteral("\r\n");

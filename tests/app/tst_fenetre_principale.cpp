@@ -91,10 +91,6 @@ private slots:
     }
 
     void zooms() {
-        selection.fenetreGauche = -20;
-        selection.fenetreLargeur = 40;
-        selection.fenetreHaut = 20;
-        selection.fenetreHauteur = -40;
         f = charge<frmDémarre>();
         core.donneesModifiees = false;
         menu("mnuZoomIn")->trigger();

@@ -60,10 +60,6 @@ private slots:
     void init() {
         nettoyageTest();
         selection.nomPoste = "LOUVRES";
-        selection.fenetreGauche = -20;
-        selection.fenetreLargeur = 40;
-        selection.fenetreHaut = 20;
-        selection.fenetreHauteur = -40;
         core.vuesCalculees = true;
         f = charge<frmDémarre>();
         plot()->resize(400, 400);

@@ -319,6 +319,19 @@ private slots:
         QCOMPARE(v->casTransit, int16_t(2));
         QCOMPARE(v->largeur, double(f->imgCaractéristique->scaleWidth()));
         QCOMPARE(v->gauche, double(f->imgCaractéristique->scaleLeft()));
+        // Closed and opened again on the selection, as "change substation"
+        // does, the main window shows that view: nothing is copied as it
+        // closes.
+        const VueReglage avant = *v;
+        decharge<frmDémarre>();
+        QCOMPARE(vueEnFront().largeur, avant.largeur);
+        core.traceInitialise = core.fenetreInitialisee = false;
+        f = charge<frmDémarre>();
+        rafraichitTrace();
+        // Taken up again, the view is widened to the whole characteristic.
+        QVERIFY(double(f->imgCaractéristique->scaleWidth()) >= avant.largeur);
+        QCOMPARE(vueReglage(codePDS)->largeur, double(f->imgCaractéristique->scaleWidth()));
+        QVERIFY(f->chkmaximal->isChecked());
     }
 
     // In "Modify", SA 511 confirmed with X + A typed, then the line changed

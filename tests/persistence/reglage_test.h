@@ -3,6 +3,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
+#include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 
 inline void reglagePDS(const QString& poste = "A", const QString& depart = "B", const QString& piquage = "",
@@ -14,10 +15,9 @@ inline void reglagePDS(const QString& poste = "A", const QString& depart = "B", 
     s.nomProtection = "PDS";
     s.typeProtection = 4;
     s.numeroProtection = numero;
-    s.fenetreGauche = -30;
-    s.fenetreLargeur = 60;
-    s.fenetreHaut = 25;
-    s.fenetreHauteur = -50;
+    // The view the selection's record keeps for it.
+    fiches.courante = cleSelectionCourante();
+    retientFenetre(-30, 60, 25, -50);
     core.indexModeleChoisi = 4;
     core.sauvegardeEnCours = true;
     core.donneesModifiees = true;

@@ -819,7 +819,9 @@ private slots:
         const Lignes reglage = base->lignes(R"(SELECT * FROM "Réglage")");
         core.modeSuperposition = true;
         reseau.casTransit = 2;
-        selection.fenetreGauche = -99;
+        SurfaceTrace ailleurs;
+        ailleurs.setScaleLeft(-99);
+        trace.imageTrace = &ailleurs;
         reglages.PDS_X2_HT = 7.5;
         core.donneesModifiees = true;
         QVERIFY(sauveReglageSeul());

@@ -11,6 +11,7 @@
 #include "app/fenetre_titre.h"
 #include "persistence/numero_protection.h"
 #include "core/selection.h"
+#include "relaycalc/fiches.h"
 #include "plot/etat_trace.h"
 #include "superposition/etat_superposition.h"
 
@@ -262,10 +263,12 @@ private slots:
         QCOMPARE(superpo.identite1.indexProtection, int16_t(-1));
         QCOMPARE(reseau.trBout, (std::array<int16_t, 4>{0, 1, 2, 3}));
         QCOMPARE(reseau.trXL, (TableBouts{0, 1.0, 0.5, -2}));
-        QCOMPARE(selection.fenetreGauche, -20.0);
-        QCOMPARE(selection.fenetreLargeur, 40.0);
-        QCOMPARE(selection.fenetreHaut, 20.0);
-        QCOMPARE(selection.fenetreHauteur, -40.0);
+        // A model new to the selection is drawn in the starting window.
+        const VueReglage vue = vueEnFront();
+        QCOMPARE(vue.gauche, -20.0);
+        QCOMPARE(vue.largeur, 40.0);
+        QCOMPARE(vue.haut, 20.0);
+        QCOMPARE(vue.hauteur, -40.0);
         QVERIFY(!core.donneesModifiees);
         QVERIFY(!core.traceInitialise && !core.fenetreInitialisee && !core.metriquesInitialisees);
         QVERIFY(!core.modeSuperposition);
@@ -509,7 +512,6 @@ private slots:
         QCOMPARE(selection.nomProtection, QString("PXLC"));  // from the preselection
         QVERIFY(!core.donneesModifiees);
         QCOMPARE(reseau.trXL, (TableBouts{0, 0, 0, 0}));
-        QCOMPARE(selection.fenetreLargeur, 0.0);
     }
 
     void okSansModele() {
@@ -519,7 +521,6 @@ private slots:
         choisitProtection(false);
         QCOMPARE(selection.typeProtection, 0);
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QCOMPARE(selection.fenetreHauteur, -40.0);
     }
 
     // Closed by its close box: neither OK nor cancel runs, so the choice
@@ -538,8 +539,6 @@ private slots:
         QCOMPARE(selection.typeProtection, 7);
         QCOMPARE(selection.nomProtection, QString("PXLN"));  // from the preselection
         QCOMPARE(reseau.trXL, (TableBouts{0, 1.0, 2, 1.0}));
-        QCOMPARE(selection.fenetreGauche, -20.0);
-        QCOMPARE(selection.fenetreHauteur, -40.0);
         QVERIFY(!core.donneesModifiees);
     }
 
@@ -549,7 +548,6 @@ private slots:
         choisitProtection(true);
         QCOMPARE(selection.typeProtection, 12);
         QCOMPARE(reseau.trXL, (TableBouts{0, 0, 0, 0}));
-        QCOMPARE(selection.fenetreLargeur, 0.0);
         QVERIFY(!core.donneesModifiees);
     }
 

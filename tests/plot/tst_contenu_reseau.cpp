@@ -41,10 +41,6 @@ class TestContenuReseau : public QObject {
 
     // Loads the main window on the default window and sets the toggles.
     void prepare(bool points, bool noms, bool cercles = false) {
-        selection.fenetreGauche = -20;
-        selection.fenetreLargeur = 40;
-        selection.fenetreHaut = 20;
-        selection.fenetreHauteur = -40;
         f = charge<frmDémarre>();
         f->chkpoints->setChecked(points);
         f->chklabels->setChecked(noms);

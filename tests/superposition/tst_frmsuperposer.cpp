@@ -58,10 +58,6 @@ void donneesPDS() {
     r.positionProtection = 0;
     sup_test::reglagesPDS();
     reglages.PD3A_ko_reg = 0.7;
-    selection.fenetreGauche = -20;
-    selection.fenetreLargeur = 40;
-    selection.fenetreHaut = 20;
-    selection.fenetreHauteur = -40;
     impression.nomPolice = "Arial";
 }
 
