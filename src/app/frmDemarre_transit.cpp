@@ -3,6 +3,7 @@
 #include "app/demarrage.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
+#include "core/portee.h"
 #include "core/selection.h"
 #include "core/variables.h"
 #include "network/calcul.h"
@@ -84,7 +85,7 @@ void frmDémarre::finCalculsCas(int cas) {
     const bool mode = core.modeReglerTout;
     core.modeReglerTout = mode || !reglagesDonnesPour(selection.typeProtection);
     // The window shown on that proposal stays in the engineer's "Modify".
-    const ProposeEnModifier enModifier(!mode);
+    const Pendant<bool> enModifier(proposeEnModifier(), proposeEnModifier() || !mode);
     chargeProtection(chargementEnCours);
     core.modeReglerTout = mode;
 }

@@ -304,7 +304,7 @@ void FenetreReglage::activation() {
     m_vueEnVigueur.reset();
     m_enVigueur = s_ouverture ? s_ouverture->enVigueur : nullptr;
     m_sansReglage = s_ouverture && s_ouverture->sansReglage;
-    m_enModifier = !core.modeReglerTout || ProposeEnModifier::actif();
+    m_enModifier = !core.modeReglerTout || proposeEnModifier();
     // Shown for the user: a failure no longer closes the window, so that
     // what caused it (a shape, an angle, a type, a value) can be changed.
     m_ouverte = true;

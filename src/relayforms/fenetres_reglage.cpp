@@ -59,15 +59,10 @@ bool montreFenetreReglage(int32_t typeProtection) {
     return false;
 }
 
-namespace {
-bool s_proposeEnModifier = false;
-}  // namespace
-
-ProposeEnModifier::ProposeEnModifier(bool modifier) : m_avant(s_proposeEnModifier) {
-    s_proposeEnModifier = s_proposeEnModifier || modifier;
+bool& proposeEnModifier() {
+    static bool enModifier = false;
+    return enModifier;
 }
-ProposeEnModifier::~ProposeEnModifier() { s_proposeEnModifier = m_avant; }
-bool ProposeEnModifier::actif() { return s_proposeEnModifier; }
 
 bool reglageDisponible(int32_t typeProtection) {
     const ModeleRelais* m = modeleRelais(typeProtection);

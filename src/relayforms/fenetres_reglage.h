@@ -35,21 +35,11 @@ void chargeFenetreReglage(int32_t typeProtection);
 // were put back (true where the model has no window).
 bool montreFenetreReglage(int32_t typeProtection);
 
-// While it lives, with `modifier`, a settings window shown on the proposal
-// the opener asked for (a relay given no values, the engineer in "Modify")
-// is in "Modify" for the user: it asks no "Return" question, and what is
-// typed is kept.
-class ProposeEnModifier {
-public:
-    explicit ProposeEnModifier(bool modifier);
-    ~ProposeEnModifier();
-    ProposeEnModifier(const ProposeEnModifier&) = delete;
-    ProposeEnModifier& operator=(const ProposeEnModifier&) = delete;
-    static bool actif();
-
-private:
-    bool m_avant;
-};
+// Held true (with `Pendant`) while a settings window is shown on the
+// proposal the opener asked for, the engineer in "Modify" (a relay given no
+// values): the window is in "Modify" for the user, asks no "Return" question
+// and keeps what is typed.
+bool& proposeEnModifier();
 
 // True when the model has a settings window that computes and checks its
 // setting.
