@@ -3,6 +3,7 @@
 #include "app/demarrage.h"
 #include "core/erreurs.h"
 #include "core/messages.h"
+#include "core/portee.h"
 #include "core/selection.h"
 #include "core/variables.h"
 #include "network/calcul.h"
@@ -15,6 +16,7 @@
 #include "plot/frmDiagnostics.h"
 #include "plot/outils_dessin.h"
 #include "relaycalc/fiches.h"
+#include "relayforms/fenetres_reglage.h"
 
 #include <QAction>
 #include <QEvent>
@@ -82,6 +84,8 @@ void frmDémarre::finCalculsCas(int cas) {
     // he gave none for the relay's end.
     const bool mode = core.modeReglerTout;
     core.modeReglerTout = mode || !reglagesDonnesPour(selection.typeProtection);
+    // The window shown on that proposal stays in the engineer's "Modify".
+    const Pendant<bool> enModifier(proposeEnModifier(), proposeEnModifier() || !mode);
     chargeProtection(chargementEnCours);
     core.modeReglerTout = mode;
 }

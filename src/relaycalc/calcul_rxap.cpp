@@ -238,13 +238,18 @@ double limiteChargeClient() {
 }
 }  // namespace
 
+namespace {
+// The image the proposal sets on a relay with image: the guide's, held to
+// the steps the relay sets.
+double imagePropose() { return std::min(pasEntiers(imageGuide(), pasImage), pasEntiers(imageMaxi, pasImage)) * pasImage; }
+}  // namespace
+
 void proposeCercleMaille() {
     R.RXAP_mrap = 0;
     R.RXAP_imag = 0;
-    // Held to the image the relay can set.
-    const double s = R.RXAP_avecImage ? std::min(pasEntiers(imageGuide(), pasImage), pasEntiers(imageMaxi, pasImage)) : 0;
-    const double limite = limiteChargeMaille(s * pasImage);
-    R.RXAP_imag = R.RXAP_avecImage ? s * pasImage : 0;
+    const double image = R.RXAP_avecImage ? imagePropose() : 0;
+    const double limite = limiteChargeMaille(image);
+    R.RXAP_imag = image;
     rayonsCercle(limite);
     R.PD3A_teta = tetaPropose();
 }
@@ -283,6 +288,54 @@ double limiteChargeCercle() {
     case 3: return sansEffet(limiteChargeClient);
     default: return 0;
     }
+}
+
+namespace {
+bool dansPlage(double v, bool (*plage)(float, double&, double&)) {
+    double bas = 0, haut = 0;
+    return plage(R.RXAP_type, bas, haut) && v >= bas - arrondiTexte && v <= haut + arrondiTexte;
+}
+bool cercleReglable() {
+    return dansPlage(R.RXAP_mr, plageMr) && (!R.PD3A_Pompage || (dansPlage(R.RXAP_mrap, plageMrap) && rayonsEnOrdre()));
+}
+bool ellipseReglable() {
+    return R.RXAP_focale > 0 && focaleReglable(R.RXAP_focale) == R.RXAP_focale && R.RXAP_excmr > 0 && R.RXAP_excap > 0;
+}
+}  // namespace
+
+FinProposition changeForme(bool cercle) {
+    const EtapeCalcul etape("the shape of the characteristic");
+    FinProposition fin = FinProposition::suite;
+    etapeReglages([&] {
+        R.RAZOA_mrc = cercle;
+        // The ellipse only on a meshed line: elsewhere the proposal refuses it.
+        const bool reglable = cercle ? cercleReglable() : ellipseReglable() && reseau.typeLiaison == 0;
+        if (!reglable) fin = proposeMiseEnRoute(cercle);
+        R.PD3A_teta = tetaPropose();
+    });
+    return fin;
+}
+
+void changeImage(bool avec) {
+    const EtapeCalcul etape("the image");
+    etapeReglages([&] {
+        R.RXAP_avecImage = avec;
+        if (!avec) R.RXAP_imag = 0;
+        else if (R.RXAP_imag == 0 && reseau.typeLiaison == 0) R.RXAP_imag = imagePropose();
+    });
+}
+
+void changePompage(bool coche) {
+    const EtapeCalcul etape("the out-of-step zone");
+    etapeReglages([&] {
+        R.PD3A_Pompage = coche;
+        if (!coche || !R.RAZOA_mrc || (dansPlage(R.RXAP_mrap, plageMrap) && rayonsEnOrdre())) return;
+        const double limite = limiteChargeCercle();
+        if (!(limite > 0)) return;
+        R.RXAP_mrap = rayonAffiche(limite);
+        double bas = 0, haut = 0;
+        if (plageMrap(R.RXAP_type, bas, haut)) R.RXAP_mrap = borne(R.RXAP_mrap, bas, haut);
+    });
 }
 
 void remplitListesExcentricite() {

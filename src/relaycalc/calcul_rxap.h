@@ -111,6 +111,23 @@ double imageReglable(double image);
 // imageMaxi).
 double imageGuide();
 
+// The switches, in either mode; each changes its flag and what it names
+// alone (zones, earth factor, timers and the other choices stay), a failure
+// storing nothing and letting its error through.
+// The shape: the flag and θ (the shape's, no box); the shape's own
+// parameters stay where the relay sets them (the circle's radii in the
+// type's ranges, a focal distance of the list), else are those the proposal
+// gives on this line; the ellipse off a meshed line is refused as by the
+// proposal (focal distance 0). The other shape's parameters are kept.
+FinProposition changeForme(bool cercle);
+// The image: the flag; turned off, no image (0); turned on, the image as it
+// stands, or the proposal's where none is set.
+void changeImage(bool avec);
+// The out of step: the flag; turned on with the circle, MRAP as it stands
+// where it lies in its range around MR, else the proposal's on this line
+// (left where the link gives none). The ellipse's eccentricity stays.
+void changePompage(bool coche);
+
 // Elliptic proposal (meshed line): focal distance, eccentricities, θ. An
 // eccentricity search that passes the end of the lists raises error 9.
 void remplitListesExcentricite();

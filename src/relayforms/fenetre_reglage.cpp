@@ -1,4 +1,5 @@
 #include "relayforms/fenetre_reglage.h"
+#include "relayforms/fenetres_reglage.h"
 #include "relayforms/fenetre_reglage_interne.h"
 
 #include <algorithm>
@@ -303,7 +304,7 @@ void FenetreReglage::activation() {
     m_vueEnVigueur.reset();
     m_enVigueur = s_ouverture ? s_ouverture->enVigueur : nullptr;
     m_sansReglage = s_ouverture && s_ouverture->sansReglage;
-    m_enModifier = !core.modeReglerTout;
+    m_enModifier = !core.modeReglerTout || proposeEnModifier();
     // Shown for the user: a failure no longer closes the window, so that
     // what caused it (a shape, an angle, a type, a value) can be changed.
     m_ouverte = true;

@@ -135,6 +135,9 @@ protected:
     // changes no value typed since the window was shown, nor a box tied to
     // one; each goes back through its box's rule, without a question.
     void basculeFonction(const std::function<void()>& clic);
+    // Both run the click so: no choice names a timer, so the timers set
+    // before it (typed now or confirmed) stay set, as they stood.
+    void clicGardantTemporisations(const std::function<void()>& clic);
 
     // A tie between boxes: each box refuses only its own range, so tied
     // boxes can be typed in any order; the tie is checked at OK, or on
@@ -448,6 +451,9 @@ private:
     // A timer box the window puts a value back into: emptied, its timer is
     // not set again and there is nothing to read (true); else it is set.
     bool remetTemporisation(const QObject* o);
+    // `texte` put back into a box through its range and rule, as typed;
+    // false where they refuse it, the box and settings left as they were.
+    bool remetTexte(QObject* o, const QString& texte);
     // A box's value as compared with what was typed: empty for a timer not set.
     QString texteVu(QObject* o) const;
     // The boxes of the timers not set show empty, and their labels nothing

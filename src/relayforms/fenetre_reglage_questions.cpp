@@ -94,20 +94,9 @@ void FenetreReglage::abandonneSaisiesDe(const std::vector<QObject*>& boites) {
         m_choix.erase(o);
         m_gardees.erase(o);
         if (avant == m_avantSaisie.end()) continue;
-        auto* box = static_cast<BoiteTexte*>(o);
-        const EtatReglages reglagesAvant = reglages;
-        const QString tape = box->text();
-        try {
-            box->setText(avant->second);
-            if (!remetTemporisation(box) && aPlage(box)) litSaisie(box);
-            if (const auto& perte = m_boites[o].perteFocus) perte();
-        } catch (...) {
-            // The settings around it no longer take its earlier value: the
-            // proposal that follows sets it.
-            if (dechargee()) return;
-            reglages = reglagesAvant;
-            box->setText(tape);
-        }
+        // One the settings around it no longer take: the proposal that
+        // follows sets it.
+        remetTexte(o, avant->second);
         if (dechargee()) return;
         m_avantSaisie.erase(avant);
     }
@@ -398,7 +387,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
     const bool enProposition = core.modeReglerTout;
     std::unique_ptr<Instantane> avantClic;
     if (enProposition && !m_saisies.empty()) avantClic = std::make_unique<Instantane>(instantane());
-    clic();
+    clicGardantTemporisations(clic);
     if (dechargee() || m_saisies.empty()) return;
     std::vector<QObject*> remplacees = saisiesRemplacees();
     if (remplacees.empty()) return;
@@ -463,14 +452,18 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
 }
 
 void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
-    if (m_actes > 0 || m_saisies.empty()) {
+    if (m_actes > 0) {
         clic();
+        return;
+    }
+    if (m_saisies.empty()) {
+        clicGardantTemporisations(clic);
         return;
     }
     const Acte acte(*this);
     const NotesDifferees differees;
     const Instantane avant = instantane();
-    clic();
+    clicGardantTemporisations(clic);
     if (dechargee()) return;
     // What stays as it was: each typed value, and the boxes tied to one,
     // which the user typed it against.
@@ -493,20 +486,44 @@ void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
         auto* box = static_cast<BoiteTexte*>(o);
         const QString& texte = gardes[o];
         if (m_saisies.count(o) ? texteVu(o) == texte : box->text() == texte) continue;
-        const EtatReglages reglagesAvant = reglages;
-        const QString propose = box->text();
-        try {
-            box->setText(texte);
-            if (!remetTemporisation(box) && aPlage(box)) litSaisie(box);
-            if (const auto& perte = m_boites[o].perteFocus) perte();
-        } catch (...) {
-            if (dechargee()) return;
-            reglages = reglagesAvant;
-            box->setText(propose);
+        if (!remetTexte(o, texte) && !dechargee()) {
             m_saisies.erase(o);
             m_gardees.erase(o);
         }
         if (dechargee()) return;
+    }
+}
+
+void FenetreReglage::clicGardantTemporisations(const std::function<void()>& clic) {
+    // A choice that proposes again would clear them, as a proposal does.
+    std::vector<std::pair<const Temporisation*, QString>> reglees;
+    for (const Temporisation& t : m_temporisations)
+        if (temporisationReglee(t.cle)) reglees.emplace_back(&t, t.boite->text());
+    clic();
+    if (dechargee()) return;
+    const HorsProposition hors;
+    for (const auto& [t, texte] : reglees) {
+        if (temporisationReglee(t->cle) && t->boite->text() == texte) continue;
+        remetTexte(t->boite, texte);
+        if (dechargee()) return;
+    }
+}
+
+bool FenetreReglage::remetTexte(QObject* o, const QString& texte) {
+    auto* box = static_cast<BoiteTexte*>(o);
+    const EtatReglages reglagesAvant = reglages;
+    const QString avant = box->text();
+    try {
+        box->setText(texte);
+        if (!remetTemporisation(box) && aPlage(box)) litSaisie(box);
+        if (const auto& perte = m_boites[o].perteFocus) perte();
+        return true;
+    } catch (...) {
+        if (!dechargee()) {
+            reglages = reglagesAvant;
+            box->setText(avant);
+        }
+        return false;
     }
 }
 

@@ -59,6 +59,11 @@ bool montreFenetreReglage(int32_t typeProtection) {
     return false;
 }
 
+bool& proposeEnModifier() {
+    static bool enModifier = false;
+    return enModifier;
+}
+
 bool reglageDisponible(int32_t typeProtection) {
     const ModeleRelais* m = modeleRelais(typeProtection);
     return m && m->chargeFenetre;

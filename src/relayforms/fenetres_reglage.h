@@ -35,6 +35,12 @@ void chargeFenetreReglage(int32_t typeProtection);
 // were put back (true where the model has no window).
 bool montreFenetreReglage(int32_t typeProtection);
 
+// Held true (with `Pendant`) while a settings window is shown on the
+// proposal the opener asked for, the engineer in "Modify" (a relay given no
+// values): the window is in "Modify" for the user, asks no "Return" question
+// and keeps what is typed.
+bool& proposeEnModifier();
+
 // True when the model has a settings window that computes and checks its
 // setting.
 bool reglageDisponible(int32_t typeProtection);

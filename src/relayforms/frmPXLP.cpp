@@ -576,14 +576,14 @@ void frmPXLP::ecritZone(int z) {
     ecritSiValeur({x}, txtX_HT[k], primaireDe(txtx_bt[k]));
     ecritSiValeur({x}, txta[k], a[k], "##0");
     ecritSiValeur({x}, txtN[k], pxlc::texteDeuxRoues(int32_t(n[k])));
-    ecritSiValeur({x}, txtXreg_BT[k], reg[k]);
-    ecritSiValeur({x}, txtXReg_HT[k], regHT[k]);
+    ecritSiValeur({x}, txtXreg_BT[k], reg[k], pxlp::motif::reactanceReglee);
+    ecritSiValeur({x}, txtXReg_HT[k], regHT[k], pxlp::motif::reactanceReglee);
 }
 
 void frmPXLP::ecritX4() {
     ecritSiValeur({txtX4_bt}, txtX4_HT, primaireDe(txtX4_bt));
-    ecritSiValeur({txtX4_bt}, txtX4reg_BT, R.PD3A_X4reg_BT);
-    ecritSiValeur({txtX4_bt}, txtX4Reg_HT, R.PD3A_X4Reg_HT);
+    ecritSiValeur({txtX4_bt}, txtX4reg_BT, R.PD3A_X4reg_BT, pxlp::motif::reactanceReglee);
+    ecritSiValeur({txtX4_bt}, txtX4Reg_HT, R.PD3A_X4Reg_HT, pxlp::motif::reactanceReglee);
     ecritSiValeur({txtX4_bt}, txtN4, pxlc::texteDeuxRoues(R.PXLC_N4));
 }
 
@@ -599,8 +599,8 @@ void frmPXLP::ecritX5() {
     lblLienX5->setText(regleLienX5());
     // An X5 its tie does not hold sets nothing: the set X5 stays k5 × the
     // set X4 with the k5 held.
-    ecritSiValeur({txtX4_bt, txtpk5}, txtX5reg_BT, R.PXLC_X5reg_BT);
-    ecritSiValeur({txtX4_bt, txtpk5}, txtX5Reg_HT, R.PXLC_X5Reg_HT);
+    ecritSiValeur({txtX4_bt, txtpk5}, txtX5reg_BT, R.PXLC_X5reg_BT, pxlp::motif::reactanceReglee);
+    ecritSiValeur({txtX4_bt, txtpk5}, txtX5Reg_HT, R.PXLC_X5Reg_HT, pxlp::motif::reactanceReglee);
     ecritSiValeur({txtpk5}, txtk5, R.PXLC_k5, "0");
 }
 

@@ -311,8 +311,8 @@ void frmRXAP::construitMiseEnRoute(QWidget* page) {
     chkmrc->setChecked(true);
     chkPompage->setChecked(true);
 
-    connect(chktype5, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicType(false); }); });
-    connect(chktype3, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicType(true); }); });
+    connect(chktype5, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicType(); }); });
+    connect(chktype3, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicType(); }); });
     connect(chkimag[0], &QRadioButton::clicked, this, [this] { basculeFonction([this] { clicImage(0); }); });
     connect(chkimag[1], &QRadioButton::clicked, this, [this] { basculeFonction([this] { clicImage(1); }); });
     connect(chkmrc, &QRadioButton::clicked, this, [this] { proposeSurClic([this] { clicCercle(); }); });
@@ -382,45 +382,57 @@ void frmRXAP::construitTemporisations(QWidget* page) {
     v->addStretch();
 }
 
-// Option clicks: a choice that changes the setting turns the proposal mode on.
+// Option clicks: each changes what it names, in either mode, and leaves the
+// mode as it is (the proposal mode proposes again from its steps). A step
+// that fails stores nothing: the options go back to the setting.
 
-void frmRXAP::clicType(bool trois) {
-    if (R.RXAP_type == (trois ? 1.0f : 1.5f)) core.modeReglerTout = true;
-    calculeZones();
-}
+// The zones step takes the type from the options and holds the zones and
+// radii to its ranges.
+void frmRXAP::clicType() { calculeZones(); }
 
 void frmRXAP::clicImage(int i) {
-    R.RXAP_avecImage = i == 0;
-    core.modeReglerTout = true;
+    if (!piegeErreur([&] { rxap::changeImage(i == 0); })) {
+        chkimag[R.RXAP_avecImage ? 0 : 1]->setChecked(true);
+        return;
+    }
+    calculeMiseEnRoute();
+}
+
+void frmRXAP::changeForme(bool cercle) {
+    if (cercle == bool(R.RAZOA_mrc)) return;
+    rxap::FinProposition fin = rxap::FinProposition::suite;
+    if (!piegeErreur([&] { fin = rxap::changeForme(cercle); })) {
+        (R.RAZOA_mrc ? chkmrc : chkmrl)->setChecked(true);
+        return;
+    }
+    Frame1->setVisible(cercle);
+    Frame3D3->setVisible(cercle);
+    // An ellipse the link does not take: said, nothing computed.
+    if (fin == rxap::FinProposition::refusCentrale || fin == rxap::FinProposition::refusClient) {
+        core.texteMessage = rxap::messageRefus(fin);
+        afficheMessage();
+        return;
+    }
+    if (fin == rxap::FinProposition::arret) return;
     calculeMiseEnRoute();
 }
 
 void frmRXAP::clicEllipse() {
+    if (!chkmrl->isChecked()) return;
     choixEllipseEnCours = true;
-    const bool valeur = chkmrl->isChecked();
-    if (R.RAZOA_mrc == valeur) core.modeReglerTout = true;
-    R.RAZOA_mrc = !valeur;
-    Frame1->hide();
-    Frame3D3->hide();
-    calculeMiseEnRoute();
+    changeForme(false);
     choixEllipseEnCours = false;
 }
 
-// Back to the circle, as the ellipse's click: a change of shape is a new
-// proposal, so that the circle's radii, image and θ are those of this line.
 void frmRXAP::clicCercle() {
-    if (!chkmrc->isChecked()) return;
-    if (!R.RAZOA_mrc) core.modeReglerTout = true;
-    R.RAZOA_mrc = true;
-    Frame1->show();
-    Frame3D3->show();
-    calculeMiseEnRoute();
+    if (chkmrc->isChecked()) changeForme(true);
 }
 
 void frmRXAP::clicPompage() {
-    const bool oui = chkPompage->isChecked();
-    if (R.PD3A_Pompage != oui) core.modeReglerTout = true;
-    R.PD3A_Pompage = oui;
+    if (!piegeErreur([&] { rxap::changePompage(chkPompage->isChecked()); })) {
+        chkPompage->setChecked(R.PD3A_Pompage);
+        return;
+    }
     calculeMiseEnRoute();
 }
 

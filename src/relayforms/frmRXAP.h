@@ -88,11 +88,13 @@ private:
     void ecritTeta();
     void montreGroupePompage(bool oui);
     void montreGroupeImage(bool oui);
-    void clicType(bool trois);
+    void clicType();
     void clicImage(int i);
     void clicEllipse();
     void clicCercle();
     void clicPompage();
+    // The shape chosen: its parameters, then the chain from the pick-up.
+    void changeForme(bool cercle);
     // The ranges of MR and MRAP for the relay type.
     void plagesType();
     // A box's value stored as typed (held to the box's range, then to a

@@ -33,6 +33,14 @@ void ohms(double secondaire, double primaire, const QString& suffixe) {
     imprimeOhm(163, suffixe, true);
 }
 
+// A set reactance, as the window's set labels write it.
+void reactance(double secondaire, double primaire) {
+    imprimeValeur(123, secondaire, pxlp::motif::reactanceReglee);
+    imprimeOhm(133, parPhase);
+    imprimeValeur(153, primaire, pxlp::motif::reactanceReglee);
+    imprimeOhm(163, parPhase, true);
+}
+
 // Label, the wheel's name at 90 and its position at 100, as the window
 // shows it.
 void roue(const QString& libelle, const QString& nom, const QString& position) {
@@ -137,7 +145,7 @@ void tableauPXLP() {
     for (const auto& z : zones) {
         avance();
         roue(QString::fromUtf8(z.libelle), QString::fromUtf8(z.nomN), texteEntreBlancs(pxlc::texteDeuxRoues(z.n)));
-        ohms(z.bt, z.ht, parPhase);
+        reactance(z.bt, z.ht);
         // The desired reactance on the row of the zone's a.
         imprimeLibelle(5, QString::fromUtf8(z.desire));
         imprimeTexte(90, QString::fromUtf8(z.nomA));
@@ -152,7 +160,7 @@ void tableauPXLP() {
     avance();
     roue(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "),
          texteEntreBlancs(pxlc::texteDeuxRoues(r.PXLC_N4)));
-    ohms(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT, parPhase);
+    reactance(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT);
     imprimeLigneDesiree(QStringLiteral("desired X4"), r.PD3A_X4_bt, true);
 
     avance();
@@ -171,7 +179,7 @@ void tableauPXLP() {
     for (const auto& x : reactances) {
         avance();
         imprimeLibelle(0, QString::fromUtf8(x.libelle));
-        ohms(x.bt, x.ht, parPhase);
+        reactance(x.bt, x.ht);
         if (&x == &reactances[0]) imprimeLigneDesiree(QStringLiteral("desired X5"), r.PXLC_X5_bT, true);
     }
     imprimeOuiNon(0, QStringLiteral("Out of step"), r.PD3A_Pompage, 123);

@@ -309,7 +309,7 @@ private slots:
         std::map<QString, QString> aOk, rouverte;
         QStringList ecartsAOk;
         Pilote p;
-        p.dans("frmDémarre").menu("mnuValeursRéseau").dans("frmréseauvaleurs").clique("Command1");
+        p.dans("frmDémarre").clique("chkréglertout").menu("mnuValeursRéseau").dans("frmréseauvaleurs").clique("Command1");
         p.dans("frmValeurs").clique("Command2").dans("frmReportCharge").clique("Command2").dans("frmPXLP");
         p.clique("TitreOnglet(2)");
         for (const Frappe& f : frappes) {

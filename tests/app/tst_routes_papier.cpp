@@ -13,6 +13,8 @@
 #include "core/outils.h"
 #include "core/selection.h"
 #include "core/variables.h"
+#include "network/calcul.h"
+#include "network/donnees_reseau.h"
 #include "impression_test.h"
 #include "outils_test.h"
 #include "pdf_test.h"
@@ -72,8 +74,12 @@ class TestRoutesPapier : public QObject {
 
     // The line entered and both network windows confirmed for it, the main
     // window on the screen.
-    void ouvre(int modele, int kv, double km, int tc, float in) {
+    void ouvre(int modele, int kv, double km, int tc, float in, bool longue = true) {
         ligneDuNiveau(modele, kv, km, tc, in);
+        if (!longue) {
+            reseau.ligneLongue = false;
+            calculReseau();
+        }
         selection.nomDepart = "VALLON";
         entreSelection(false);
         core.optionsReseauSaisies = core.valeursReseauSaisies = true;
@@ -277,6 +283,79 @@ private slots:
         for (const char* code : {"OSBD", "UBD", "X1T5", "R1R6"}) QVERIFY2(!papier.contains(QLatin1String(code)), code);
         const QStringList fautes = fautesPapier(vue, papier, tablePapier(codeS321));
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
+    }
+
+    // RXAP on a short line confirmed in "Modify" with typed values (a timer
+    // "16 000" among them); "set" again, each switch clicked there and back
+    // (shape, type, image, out of step), Tab, OK. A switch changes what it
+    // names alone: the window opened again shows the typed values, and the
+    // main window is still in "Modify".
+    void basculesRXAP() {
+        ouvre(codeRXAP, 225, 20, 1000, 5, false);
+        const QStringList boites{"txtt1", "txtt2", "txtt3", "txtt4", "txtkoprot", "txtmr", "txtX1_bt"};
+        QStringList tapees, rouvertes;
+        bool modifier = false;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmRXAP").alors([&](QWidget* d) {
+            // MR and X1 a little below the proposal's, within both types' ranges.
+            const QLocale fr(QLocale::French);
+            const double mr = fr.toDouble(controle<QLineEdit>(d, "txtmr")->text()) - 0.1;
+            const double x1 = fr.toDouble(controle<QLineEdit>(d, "txtX1_bt")->text()) - 0.05;
+            p.clique("TitreOnglet(3)")
+                .tape("txtt1", "16 000").touche(Qt::Key_Tab)
+                .tape("txtt2", "300").touche(Qt::Key_Tab)
+                .tape("txtt3", "700").touche(Qt::Key_Tab)
+                .tape("txtt4", "1 500").touche(Qt::Key_Tab)
+                .clique("TitreOnglet(1)")
+                .tape("txtkoprot", "0,9").touche(Qt::Key_Tab)
+                .tape("txtmr", formateNombre(std::max(mr, 3.0), "0.00")).touche(Qt::Key_Tab)
+                .clique("TitreOnglet(0)")
+                .tape("txtX1_bt", formateNombre(x1, "0.00")).touche(Qt::Key_Tab)
+                .alors([&](QWidget* d) {
+                    for (const QString& b : boites) tapees << controle<QLineEdit>(d, b)->text();
+                })
+                .clique("Command1");
+            p.dans("frmDémarre").clique("cmdextra").dans("frmRXAP").clique("TitreOnglet(1)");
+            for (const char* c : {"chkmrl", "chkmrc", "chktype3", "chktype5", "chkimag(1)", "chkimag(0)", "chkPompage",
+                                  "chkPompage"})
+                p.clique(c, 4);
+            p.touche(Qt::Key_Tab).clique("Command1");
+            p.dans("frmDémarre").alors([&](QWidget* m) {
+                modifier = controle<QAbstractButton>(m, "chkpanneauprotection")->isChecked() && !core.modeReglerTout;
+            });
+            p.clique("cmdextra").dans("frmRXAP").alors([&](QWidget* d) {
+                for (const QString& b : boites) rouvertes << controle<QLineEdit>(d, b)->text();
+            });
+            p.clique("Command1").dans("frmDémarre");
+        });
+        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QCOMPARE(tapees.value(0), QString("16000"));
+        QCOMPARE(rouvertes, tapees);
+        QVERIFY(modifier);
+    }
+
+    // A new REL 100 in "Modify": the network options confirmed, the network
+    // follow-up opens its window on the proposal; a timer typed on the
+    // timers page, back to the first page. The window is in the mode the
+    // main window shows: no "Return" question is asked, the timer stays.
+    void suiteReseauREL100EnModifier() {
+        ouvre(codeREL100, 225, 40, 1000, 1);
+        QString t2;
+        bool modifier = false;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").menu("mnuOptionsRéseau").dans("frmRéseauOptions")
+            .clique("Command1").dans("frmValeurs").clique("Command2").dans("frmReportCharge").clique("Command2")
+            .dans("frmREL100").clique("TitreOnglet(2)").tape("txtt2", "350").touche(Qt::Key_Tab)
+            .clique("TitreOnglet(0)").clique("TitreOnglet(2)").alors([&](QWidget* d) {
+                t2 = controle<QLineEdit>(d, "txtt2")->text();
+            });
+        p.clique("Command1").dans("frmDémarre").alors([&](QWidget* m) {
+            modifier = controle<QAbstractButton>(m, "chkpanneauprotection")->isChecked() && !core.modeReglerTout;
+        });
+        QVERIFY2(p.roule(60000), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        QVERIFY2(!p.fenetresVues().contains("frmQuery"), qPrintable(p.fenetresVues().join(' ')));
+        QCOMPARE(t2, QString("350"));
+        QVERIFY(modifier);
     }
 
     // PXLC with its PSEL 3002 on a 1 A relay: a forward reach typed beyond

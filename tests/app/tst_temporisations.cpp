@@ -309,6 +309,80 @@ private slots:
         QVERIFY2(papier.contains(QRegularExpression("phase to earth fault \\(1305\\)\\s+0")), qPrintable(papier));
     }
 
+    // A setting confirmed on a short line (RXAP's first step timer shown),
+    // 5 A: a timer typed in a thousands-grouped form, or confirmed so, then
+    // choices clicked there and back on another page. No choice names a
+    // timer: OK confirms it as typed, the window opened again shows it.
+    void choixGardentTemporisation_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<int>("ongletTemps");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("vu");
+        QTest::addColumn<int>("ongletChoix");
+        QTest::addColumn<QStringList>("clics");
+        QTest::addColumn<bool>("confirmeAvant");
+        QTest::addColumn<bool>("retour");
+        const QStringList types{"chktype3", "chktype5"};
+        const auto rxap = [](const char* nom) -> QTestData& {
+            return QTest::newRow(nom) << int(codeRXAP) << "frmRXAP" << 3 << "txtt1";
+        };
+        rxap("RXAP Modify, 16 000 typed, type 3.3 A then 5 A") << "16 000" << "16000" << 1 << types << false << false;
+        rxap("RXAP Modify, 16\u202f000 typed, ellipse then circle")
+            << QStringLiteral("16\u202f000") << "16000" << 1 << QStringList{"chkmrl", "chkmrc"} << false << false;
+        rxap("RXAP Modify, confirmed, image no then yes")
+            << "16 000" << "16000" << 1 << QStringList{"chkimag(1)", "chkimag(0)"} << true << false;
+        rxap("RXAP Modify, confirmed, type 3.3 A then 5 A") << "16000" << "16000" << 1 << types << true << false;
+        rxap("RXAP Modify, confirmed, out of step off then on")
+            << "16000" << "16000" << 1 << QStringList{"chkPompage", "chkPompage"} << true << false;
+        rxap("RXAP Return, 16\u00a0000 typed, kept, type 3.3 A then 5 A")
+            << QStringLiteral("16\u00a0000") << "16000" << 1 << types << false << true;
+        QTest::newRow("RAZOA Modify, confirmed, ellipse then circle")
+            << int(codeRAZOA) << "frmRAZOA" << 4 << "txtt3dés" << "2 400" << "2400" << 2
+            << QStringList{"chkmrl", "chkmrc"} << true << false;
+    }
+    void choixGardentTemporisation() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(int, ongletTemps);
+        QFETCH(QString, boite);
+        QFETCH(QString, tape);
+        QFETCH(QString, vu);
+        QFETCH(int, ongletChoix);
+        QFETCH(QStringList, clics);
+        QFETCH(bool, confirmeAvant);
+        QFETCH(bool, retour);
+        ligneDuNiveau(modele, 225, 12, 1000, 5);
+        reseau.ligneLongue = false;
+        calculReseau();
+        entreSelection(false);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        charge<frmDémarre>()->show();
+        const QString temps = nomIndexe(QStringLiteral("TitreOnglet"), ongletTemps);
+        QString vue, rouverte;
+        Pilote p;
+        // A setting confirmed first, so that "Modify" opens on it.
+        regle(p, fenetre, confirmeAvant ? std::vector<Frappe>{{ongletTemps, boite, tape}} : std::vector<Frappe>{}, {},
+              nullptr);
+        p.dans("frmDémarre")
+            .clique(retour ? "chkréglertout" : "chkpanneauprotection")
+            .clique("cmdextra")
+            .dans(fenetre);
+        if (!confirmeAvant) p.clique(temps).tape(boite, tape).touche(Qt::Key_Tab);
+        p.clique(nomIndexe(QStringLiteral("TitreOnglet"), ongletChoix));
+        // Back on the left in "Return": the timer kept.
+        if (retour) p.dans("frmQuery").clique("Command1(2)").dans(fenetre);
+        for (const QString& c : clics) p.clique(c, 8);
+        p.clique(temps).alors([&](QWidget* w) { vue = vueBoite(w, boite); }).clique("Command1");
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre).clique(temps)
+            .alors([&](QWidget* w) { rouverte = vueBoite(w, boite); })
+            .clique("Command1");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(vue, vu);
+        QCOMPARE(rouverte, vu);
+    }
+
     // PDS's timers typed and confirmed (PDS shares PD3A's T1 and T3), then
     // PD3A chosen for the selection: none of them is PD3A's, in its window
     // or on its paper.

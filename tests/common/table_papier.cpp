@@ -85,7 +85,8 @@ QStringList fautesPapier(const VueFenetre& vue, const QString& papier, const std
         }
         const QString& motif = e->motif;
         switch (e->sorte) {
-        case Sorte::valeur: {
+        case Sorte::valeur:
+        case Sorte::ecrit: {
             const QStringList restes = lignes(motif);
             if (restes.size() != 1) {
                 fautes << QStringLiteral("%1 \"%2\": row \"%3\" printed %4 times")
@@ -104,7 +105,7 @@ QStringList fautesPapier(const VueFenetre& vue, const QString& papier, const std
             const QLocale fr(QLocale::French);
             bool memes = !vus.isEmpty() && imprimes.size() == vus.size();
             for (qsizetype i = 0; memes && i < vus.size(); ++i)
-                memes = c.boite ? vus[i] == imprimes[i] : fr.toDouble(vus[i]) == fr.toDouble(imprimes[i]);
+                memes = c.boite || e->sorte == Sorte::ecrit ? vus[i] == imprimes[i] : fr.toDouble(vus[i]) == fr.toDouble(imprimes[i]);
             if (!memes)
                 fautes << QStringLiteral("%1: window \"%2\", paper \"%3\" (row \"%4\")")
                               .arg(nom, c.texte, restes[0].simplified(), motif);
@@ -492,34 +493,34 @@ const std::vector<EntreePapier> pxlp = {
     {"txtab", S::valeur, R"(Ratio a/b\s+\(a/b\) =)", 1},
     {"txtg", S::valeur, R"(zero sequence relay compounding)"},
     {"txtN1", S::valeur, R"(First zone reactance : X1\s+N1 =)"},
-    {"txtX1reg_BT", S::valeur, R"(First zone reactance : X1\s+N1 =)", 1},
-    {"txtX1Reg_HT", S::valeur, R"(First zone reactance : X1\s+N1 =)", 2},
+    {"txtX1reg_BT", S::ecrit, R"(First zone reactance : X1\s+N1 =)", 1},
+    {"txtX1Reg_HT", S::ecrit, R"(First zone reactance : X1\s+N1 =)", 2},
     {"txta1", S::valeur, R"(desired X1\s+\(a1\) =)"},
     {"txtx1_bt", S::valeur, R"(desired X1\s+\(a1\) =)", 1},
     {"txtX1_HT", S::valeur, R"(desired X1\s+\(a1\) =)", 2},
     {"txtN2", S::valeur, R"(Second zone reactance : X2\s+N2 =)"},
-    {"txtX2reg_BT", S::valeur, R"(Second zone reactance : X2\s+N2 =)", 1},
-    {"txtX2Reg_HT", S::valeur, R"(Second zone reactance : X2\s+N2 =)", 2},
+    {"txtX2reg_BT", S::ecrit, R"(Second zone reactance : X2\s+N2 =)", 1},
+    {"txtX2Reg_HT", S::ecrit, R"(Second zone reactance : X2\s+N2 =)", 2},
     {"txta2", S::valeur, R"(desired X2\s+\(a2\) =)"},
     {"txtx2_bt", S::valeur, R"(desired X2\s+\(a2\) =)", 1},
     {"txtX2_HT", S::valeur, R"(desired X2\s+\(a2\) =)", 2},
     {"txtN3", S::valeur, R"(Third zone reactance : X3\s+N3 =)"},
-    {"txtX3reg_BT", S::valeur, R"(Third zone reactance : X3\s+N3 =)", 1},
-    {"txtX3reg_HT", S::valeur, R"(Third zone reactance : X3\s+N3 =)", 2},
+    {"txtX3reg_BT", S::ecrit, R"(Third zone reactance : X3\s+N3 =)", 1},
+    {"txtX3reg_HT", S::ecrit, R"(Third zone reactance : X3\s+N3 =)", 2},
     {"txta3", S::valeur, R"(desired X3\s+\(a3\) =)"},
     {"txtx3_bt", S::valeur, R"(desired X3\s+\(a3\) =)", 1},
     {"txtX3_HT", S::valeur, R"(desired X3\s+\(a3\) =)", 2},
     {"lblLienX2|lblLienX3|lblLienX5", S::libelle},
     {"chkPompage", S::choix, R"(Out of step\s+yes)", 0, R"(Out of step\s+no)"},
     {"txtN4", S::valeur, R"(Forward pick up : X4\s+\(N4\) =)"},
-    {"txtX4reg_BT", S::valeur, R"(Forward pick up : X4\s+\(N4\) =)", 1},
-    {"txtX4Reg_HT", S::valeur, R"(Forward pick up : X4\s+\(N4\) =)", 2},
+    {"txtX4reg_BT", S::ecrit, R"(Forward pick up : X4\s+\(N4\) =)", 1},
+    {"txtX4Reg_HT", S::ecrit, R"(Forward pick up : X4\s+\(N4\) =)", 2},
     {"txtX4_bt", S::valeur, R"(desired X4)"},
     {"txtX4_HT", S::valeur, R"(desired X4)", 1},
     {"txtk5", S::valeur, R"(Factor k5\s+\(K5\) =)"},
     {"txtpk5", S::valeur, R"(Factor k5\s+\(K5\) =)", 1},
-    {"txtX5reg_BT", S::valeur, R"(Backward multiphase pick up : X5)"},
-    {"txtX5Reg_HT", S::valeur, R"(Backward multiphase pick up : X5)", 1},
+    {"txtX5reg_BT", S::ecrit, R"(Backward multiphase pick up : X5)"},
+    {"txtX5Reg_HT", S::ecrit, R"(Backward multiphase pick up : X5)", 1},
     {"txtX5_bt", S::valeur, R"(desired X5)"},
     {"txtX5_HT", S::valeur, R"(desired X5)", 1},
     {"chkTéléaction", S::choix, R"(Doubled signalling channel)", 0, R"(^\s*no signal\s*$)"},

@@ -25,6 +25,7 @@ VueFenetre vueDeFenetre(QDialog* d);
 
 enum class Sorte {
     valeur,   // its number is the rang-th number printed after `motif`
+    ecrit,    // the same, printed as the window writes it (the same text)
     texte,    // its text is printed as it stands (`motif`: its row, or none)
     choix,    // checked: `motif` prints (once); unchecked: `motifNon` prints, or `motif` does not
     libelle,  // a caption, a hint, a range, a note: no setting

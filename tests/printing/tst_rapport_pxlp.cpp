@@ -126,13 +126,13 @@ private slots:
         QVERIFY(contient(t, fr("zero sequence relay compounding\\s+10\\s+Ω\\s*\\n\\s*\\n")));
         QVERIFY(contient(t, fr("First zone reactance : X1\\s+N1 =\\s+46\\s+4,26\\s+Ω/ph\\s+8,51\\s+Ω/ph\\s*\\n"
                                "\\s*desired X1\\s+\\(a1\\) =\\s+10\\s")));
-        QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+00\\s+20\\s+Ω/ph\\s+40\\s+Ω/ph\\s*\\n"
+        QVERIFY(contient(t, fr("Second zone reactance : X2\\s+N2 =\\s+00\\s+20,00\\s+Ω/ph\\s+40,00\\s+Ω/ph\\s*\\n"
                                "\\s*desired X2\\s+\\(a2\\) =\\s+50\\s")));
         QVERIFY(contient(t, fr("Third zone reactance : X3\\s+N3 =\\s+12\\s+76,92\\s+Ω/ph\\s+153,85\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Forward pick up : X4\\s+\\(N4\\) =\\s+41\\s+11,90\\s+Ω/ph\\s+23,81\\s+Ω/ph")));
         QVERIFY(contient(t, "Factor k5\\s+\\(K5\\) =\\s+3\\s+0,500\\s*\\n"));
         QVERIFY(contient(t, fr("Backward multiphase pick up : X5\\s+5,95\\s+Ω/ph\\s+11,90\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Backward single phase pick up : X'5\\s+3,50\\s+Ω/ph\\s+7\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Backward single phase pick up : X'5\\s+3,50\\s+Ω/ph\\s+7,00\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Forward out of step reactance\\s+13,10\\s+Ω/ph\\s+26,20\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Backward out of step reactance\\s+7,25\\s+Ω/ph\\s+14,50\\s+Ω/ph")));
 

@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(texte(w, "txta1"), QString("10"));
         // On the grid: set as desired.
         QCOMPARE(texte(w, "txtN1"), QString("24"));
-        QCOMPARE(texte(w, "txtX1reg_BT"), QString("8"));
-        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("16"));
+        QCOMPARE(texte(w, "txtX1reg_BT"), QString("8,00"));
+        QCOMPARE(texte(w, "txtX1Reg_HT"), QString("16,00"));
         QCOMPARE(texte(w, "txtN3"), QString("56"));
         // The primary of the secondary shown, 17,54.
         QCOMPARE(texte(w, "txtX3reg_HT"), QString("35,08"));
@@ -173,12 +173,15 @@ private slots:
         QTest::addColumn<QString>("boiteApres");
         QTest::newRow("zone 1, set under the reach") << "txtx1_bt" << "4,3" << "txtN1" << "46" << "4,3";
         QTest::newRow("zone 1, set value") << "txtx1_bt" << "4,3" << "txtX1reg_BT" << "4,26" << "4,3";
+        // The set reach in the paper's two decimals, even where it is whole.
+        QTest::newRow("zone 1 typed 4, set value") << "txtx1_bt" << "4" << "txtX1reg_BT" << "4,00" << "4";
+        QTest::newRow("zone 1 typed 4, set primary") << "txtx1_bt" << "4" << "txtX1Reg_HT" << "8,00" << "4";
         QTest::newRow("zone 2, set over the reach") << "txtx2_bt" << "4,3" << "txtN2" << "45" << "4,3";
         // Beyond what the wheels set (an empty box cell: refused, the box
         // and the label keep what they showed).
         QTest::newRow("zone 3 typed 0") << "txtx3_bt" << "0" << "txtX3reg_BT" << "" << "";
         QTest::newRow("zone 3 beyond 200") << "txtx3_bt" << "900" << "txtX3reg_BT" << "" << "";
-        QTest::newRow("zone 3 at 200") << "txtx3_bt" << "200" << "txtX3reg_BT" << "200" << "200";
+        QTest::newRow("zone 3 at 200") << "txtx3_bt" << "200" << "txtX3reg_BT" << "200,00" << "200";
         QTest::newRow("negative zone refused") << "txtx1_bt" << "-2" << "txtN1" << "" << "";
         QTest::newRow("ko 2") << "txtko" << "2" << "txtPko" << "" << "";
         QTest::newRow("ko 1.5") << "txtko" << "1,5" << "txtko_réglé" << "1,5" << "1,500";
@@ -267,7 +270,7 @@ private slots:
         QTest::addColumn<QString>("regle");
         QTest::newRow("the smallest, under the smallest X4") << "5" << "0,63" << 0.125 << "0,63";
         QTest::newRow("0,625 reads 0,63") << "5" << "0,625" << 0.125 << "0,63";
-        QTest::newRow("the largest, X4 the largest") << "125" << "125" << 1.0 << "125";
+        QTest::newRow("the largest, X4 the largest") << "125" << "125" << 1.0 << "125,00";
         QTest::newRow("below the range") << "5" << "0,62" << 0.0 << "";
         QTest::newRow("above the range") << "125" << "125,01" << 0.0 << "";
     }
@@ -478,7 +481,7 @@ private slots:
             // is set from X5; the set X5 and K5 stay those of the k5 held,
             // which the page computes.
             entre = texte(d, "txtX5reg_BT") + " " + texte(d, "txtk5");
-            QCOMPARE(entre, texteNombre(R.PXLC_X5reg_BT) + " " + QString::number(R.PXLC_k5));
+            QCOMPARE(entre, formateNombre(R.PXLC_X5reg_BT, "##0.00") + " " + QString::number(R.PXLC_k5));
             note = !cache(d, "lblLienX5");
             saisit(controle<QLineEdit>(d, x5Dabord ? "txtX4_bt" : "txtX5_bt"), x5Dabord ? x4 : x5);
             QVERIFY(cache(d, "lblLienX5"));
@@ -589,7 +592,7 @@ private slots:
             if (retape) {
                 saisit(b, propose);
                 QCOMPARE(texte(d, "txtk5"), QString("3"));
-                QCOMPARE(texte(d, "txtX5reg_BT"), texteNombre(x5Regle));
+                QCOMPARE(texte(d, "txtX5reg_BT"), formateNombre(x5Regle, "##0.00"));
             }
             // The question, if one is asked, and the redraw's windows.
             for (int i = 0; i < 3; ++i)

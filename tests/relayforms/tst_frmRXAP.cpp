@@ -475,14 +475,14 @@ private slots:
         QCOMPARE(R.RXAP_mrap, 8.0);
     }
 
-    // Shape, type, image and out-of-step clicks: a change turns the proposal
-    // mode on; the pages follow.
+    // Shape, type, image and out-of-step clicks in "Modify": each changes
+    // what it names, the mode staying the engineer's; the pages follow.
     void choixDuPickUp() {
         frmRXAP* w = chargeSilencieux();
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(1)");
             clique(d, "chkmrl");
-            QVERIFY(core.modeReglerTout);
+            QVERIFY(!core.modeReglerTout);
             QVERIFY(!R.RAZOA_mrc);
             QVERIFY(!montre(d, "Frame1") && !montre(d, "Frame3D3"));
             QVERIFY(montre(d, "frmEllipse") && !montre(d, "frmCercle"));
@@ -494,24 +494,21 @@ private slots:
             QCOMPARE(varianteMontree(d), 6);
 
             // Out of step off: its eccentricity is hidden.
-            core.modeReglerTout = false;
             clique(d, "chkPompage");
-            QVERIFY(core.modeReglerTout);
+            QVERIFY(!core.modeReglerTout);
             QVERIFY(!R.PD3A_Pompage);
             QVERIFY(!montre(d, "txtexcap") && !montre(d, "Label12(9)"));
 
-            // Back to the circle, a 3.3 A relay without image: a new shape
-            // is a new proposal, the ellipse's θ (the line's 75°) gone.
-            core.modeReglerTout = false;
+            // Back to the circle, a 3.3 A relay without image: the circle's
+            // θ, the ellipse's (the line's 75°) gone.
             QCOMPARE(R.PD3A_teta, 75.0f);
             clique(d, "chkmrc");
-            QVERIFY(core.modeReglerTout);
+            QVERIFY(!core.modeReglerTout);
             QCOMPARE(R.PD3A_teta, 85.0f);
             QVERIFY(R.RAZOA_mrc);
             QVERIFY(montre(d, "Frame1") && montre(d, "frmCercle"));
-            core.modeReglerTout = false;
             clique(d, "chktype3");
-            QVERIFY(core.modeReglerTout);
+            QVERIFY(!core.modeReglerTout);
             QCOMPARE(R.RXAP_type, 1.5f);
             clique(d, "chkimag(1)");
             QVERIFY(!R.RXAP_avecImage);
@@ -589,16 +586,18 @@ private slots:
             saisit(boite(d, "txtt1"), "100");
             QCOMPARE(texte(d, "txtt1"), QString("100"));
             QCOMPARE(R.PD3A_t1, int16_t(100));
-            // A new type is a new proposal: the timers start again, not set.
+            // Another type changes the type alone: the timer typed stays,
+            // hidden where the variant has no first step.
             clique(d, "TitreOnglet(1)");
             clique(d, "chktype3");
             QCOMPARE(varianteMontree(d), 7);
             QVERIFY(!montre(d, "frmT1"));
-            QCOMPARE(texte(d, "txtt1"), QString());
+            QCOMPARE(texte(d, "txtt1"), QString("100"));
             clique(d, "Command1");
         });
         montreModal(w);
-        QCOMPARE(R.PD3A_t1, int16_t(0));
+        QVERIFY(!core.modeReglerTout);
+        QCOMPARE(R.PD3A_t1, int16_t(100));
     }
 
     // The ellipse refused on a customer supply: the message, no page.
