@@ -814,141 +814,153 @@ std::vector<std::vector<Saisie>> reglagesVoisins() {
     return r;
 }
 
-void remedesLies() {
-    const EtatReseau& n = reseau;
+// A move as the remedy module types it: each box by its index among
+// remedes()' boxes, the blocking by its option.
+CoupForme forme(const std::vector<Saisie>& c, bool ouAuDela, QString texte = {}) {
+    CoupForme f;
+    f.texte = texte.isEmpty() ? texteCoup(c, ouAuDela) : texte;
+    for (const Saisie& x : c) {
+        switch (x.boite) {
+        case Boite::pompage: f.option = 0; break;
+        case Boite::x1: f.frappes.emplace_back(0, x.valeur); break;
+        case Boite::x2: f.frappes.emplace_back(1, x.valeur); break;
+        case Boite::x3: f.frappes.emplace_back(2, x.valeur); break;
+        case Boite::x4: f.frappes.emplace_back(3, x.valeur); break;
+        case Boite::x5: f.frappes.emplace_back(4, x.valeur); break;
+        case Boite::k5: f.frappes.emplace_back(5, x.valeur); break;
+        case Boite::delta: f.frappes.emplace_back(6, x.valeur); break;
+        }
+    }
+    return f;
+}
+
+bool lie(const Ecart& e) {
     const QString x5 = QStringLiteral("Backward pick up reactance (X5)");
     const QString x2 = QStringLiteral("Second zone reactance (X2)");
-    const auto lie = [&](const Ecart& e) {
-        return (e.controle >= 35 && e.controle <= 41) ||
-               (e.reglage == x5 && e.limite.startsWith(QStringLiteral("k5 × the set X4"))) ||
-               (e.reglage == x2 && e.limite.startsWith(QStringLiteral("a reach short of the line's far end")) &&
-                e.remede.startsWith(QStringLiteral("raise")));
+    return (e.controle >= 35 && e.controle <= 41) ||
+           (e.reglage == x5 && e.limite.startsWith(QStringLiteral("k5 × the set X4"))) ||
+           (e.reglage == x2 && e.limite.startsWith(QStringLiteral("a reach short of the line's far end")) &&
+            e.remede.startsWith(QStringLiteral("raise")));
+}
+
+// The moves of a gap of the pick-up, its X5 or a second zone short of the
+// line, formed from the rules that tie them.
+std::optional<CoupsFormes> coupsFormes(const Ecart& e) {
+    if (!lie(e)) return std::nullopt;
+    const EtatReseau& n = reseau;
+    const QString x5 = QStringLiteral("Backward pick up reactance (X5)");
+    CoupsFormes f;
+    const auto seul = [&](const std::vector<Saisie>& c, bool ouAuDela, int groupe = -1) {
+        f.seuls.push_back(forme(c, ouAuDela));
+        f.seuls.back().groupe = groupe;
     };
-    if (std::none_of(diag.ecarts.begin(), diag.ecarts.end(), lie)) return;
-    const std::vector<Ecart> avant = diag.ecarts;
-    bool voisinsFaits = false;
-    std::vector<std::vector<Saisie>> voisins;
-    // Each move is tried apart, the gaps given back after: read by index.
-    for (size_t i = 0; i < diag.ecarts.size(); ++i) {
-        const Ecart e = diag.ecarts[i];
-        if (!lie(e)) continue;
-        std::vector<std::vector<Saisie>> seuls;
-        // X4 within what the load area leaves it; the value asked where it
-        // sets the same step as the largest that holds.
-        const double x4Plafond = plafondX4();
-        const auto x4 = [&](double EtatReglages::*q, bool auMoins) {
-            const double limite = diag.diagLimite[size_t(e.controle - 1)];
-            double v = x4Pour(q, limite, auMoins);
-            if (!std::isfinite(v) || v > x4Plafond) return;
-            const double facteur = divise(quantitePour(Boite::x4, v, q),
-                                          quantitePour(Boite::x4, v, &EtatReglages::PD3A_X4Reg_HT));
-            const double x = divise(limite, facteur * ri());
-            for (const double dit : {commeAffiche(x, 2), std::floor(x * 100 + 1e-7) / 100})
-                if (!auMoins && dit < v && quantitePour(Boite::x4, dit, q) <= limite * (1 + 1e-9)) {
-                    v = dit;
-                    break;
-                }
-            seuls.push_back(avecX5({{Boite::x4, v}}));
-        };
-        const auto liste = [&](Boite b, const double* l, size_t nb, bool monte) {
-            for (size_t i = 0; i < nb; ++i) {
-                const double v = monte ? l[nb - 1 - i] : l[i];
-                if (monte ? v > valeurDe(b) : v < valeurDe(b)) seuls.push_back({{b, v}});
-            }
-        };
-        // A zone shortened stays past the one before it (the second past
-        // the line).
-        const auto zone = [&](int z, double facteur) {
-            const double v = zonePour(z, R.PD3A_X4Reg_HT / facteur, false);
-            const double plancher = z == 2 ? n.xLigne : R.PD3A_X2Reg_HT;
-            const Boite b = z == 2 ? Boite::x2 : Boite::x3;
-            if (std::isfinite(v) &&
-                quantitePour(b, v, z == 2 ? &EtatReglages::PD3A_X2Reg_HT : &EtatReglages::PD3A_X3reg_HT) > plancher)
-                seuls.push_back({{b, v}});
-        };
-        switch (e.controle) {
-        case 35: x4(&EtatReglages::PD3A_X4Reg_HT, true), zone(2, 1.2); break;
-        case 36: x4(&EtatReglages::PD3A_X4Reg_HT, false); break;
-        case 37:
-            x4(&EtatReglages::PXLP_XpompageAval_HT, false);
-            if (R.PD3A_Pompage) liste(Boite::delta, listeDelta, 4, false);
-            break;
-        case 38: x4(&EtatReglages::PD3A_X4Reg_HT, true), zone(3, 1.15); break;
-        case 39:
-            x4(&EtatReglages::PXLC_X5Reg_HT, false);
-            liste(Boite::k5, listeK5, 4, false);
-            break;
-        case 40:
-            x4(&EtatReglages::PXLP_XpompageAmont_HT, false);
-            if (R.PD3A_Pompage) liste(Boite::delta, listeDelta, 4, false);
-            liste(Boite::k5, listeK5, 4, false);
-            break;
-        case 41:
-            x4(&EtatReglages::PXLC_X5Reg_HT, true);
-            liste(Boite::k5, listeK5, 4, true);
-            break;
-        default:
-            if (e.reglage == x5) {
-                // The steps k5 sets on either side of the desired X5.
-                double dessous = 0, dessus = 0;
-                for (const double k : listeK5) {
-                    const double pas = auCentieme(k * R.PD3A_X4reg_BT);
-                    if (pas < R.PXLC_X5_bT) dessous = std::max(dessous, pas);
-                    if (pas > R.PXLC_X5_bT && (dessus == 0 || pas < dessus)) dessus = pas;
-                }
-                for (const double pas : {dessous, dessus})
-                    if (pas > 0) seuls.push_back({{Boite::x5, pas}});
-            } else {
-                BoiteControle b(QStringLiteral("X2"), [](double v) {
-                    return quantitePour(Boite::x2, v, &EtatReglages::PD3A_X2Reg_HT);
-                }, divise(0.2, in()), 200, R.PD3A_X2_bt);
-                const double v = valeurAuBout(b, n.xLigne + 1e-3, true);
-                if (std::isfinite(v)) seuls.push_back({{Boite::x2, v}});
-            }
-            break;
-        }
-        // Of a list, the first clean value only (the nearest).
-        QStringList coups;
-        bool delta1 = false, k51 = false;
-        // X5's steps clear every check of X5 (39 to 41), not only those they
-        // would bring.
-        const auto checksX5 = [](const Essai& t) {
-            return std::none_of(t.ecarts.begin(), t.ecarts.end(),
-                                [](const Ecart& x) { return x.controle >= 39 && x.controle <= 41; });
-        };
-        for (const std::vector<Saisie>& c : seuls) {
-            const Boite b = c.front().boite;
-            if ((b == Boite::delta && delta1) || (b == Boite::k5 && k51)) continue;
-            const Essai t = essaieSaisies(c);
-            if (!coupNet(t, e, avant) || (b == Boite::x5 && !checksX5(t))) continue;
-            QString coup = texteCoup(c, b != Boite::x5 && b != Boite::delta && b != Boite::k5);
-            if (b == Boite::x5)
-                coup += QStringLiteral(" (k5 %1)").arg(formateNombre(k5Pour(c.front().valeur, R.PD3A_X4reg_BT),
-                                                                     QStringLiteral("0.###")));
-            coups << coup;
-            if (b == Boite::delta) delta1 = true;
-            if (b == Boite::k5) k51 = true;
-        }
-        if (coups.isEmpty()) {
-            if (!voisinsFaits) voisins = reglagesVoisins(), voisinsFaits = true;
-            for (const std::vector<Saisie>& c : voisins) {
-                const Essai t = essaieSaisies(c);
-                if (!coupNet(t, e, avant) || std::any_of(t.ecarts.begin(), t.ecarts.end(), lie)) continue;
-                coups << texteCoup(c, false);
+    // X4 within what the load area leaves it; the value asked where it
+    // sets the same step as the largest that holds.
+    const double x4Plafond = plafondX4();
+    const auto x4 = [&](double EtatReglages::*q, bool auMoins) {
+        const double limite = diag.diagLimite[size_t(e.controle - 1)];
+        double v = x4Pour(q, limite, auMoins);
+        if (!std::isfinite(v) || v > x4Plafond) return;
+        const double facteur = divise(quantitePour(Boite::x4, v, q),
+                                      quantitePour(Boite::x4, v, &EtatReglages::PD3A_X4Reg_HT));
+        const double x = divise(limite, facteur * ri());
+        for (const double dit : {commeAffiche(x, 2), std::floor(x * 100 + 1e-7) / 100})
+            if (!auMoins && dit < v && quantitePour(Boite::x4, dit, q) <= limite * (1 + 1e-9)) {
+                v = dit;
                 break;
             }
+        seul(avecX5({{Boite::x4, v}}), true);
+    };
+    // Of a list, the first clean value only (the nearest).
+    const auto liste = [&](Boite b, const double* l, size_t nb, bool monte) {
+        for (size_t i = 0; i < nb; ++i) {
+            const double v = monte ? l[nb - 1 - i] : l[i];
+            if (monte ? v > valeurDe(b) : v < valeurDe(b)) seul({{b, v}}, false, int(b));
         }
-        // What changes the line or the relay stays named.
-        for (const QString& hors : e.remede.mid(e.remede.lastIndexOf(QStringLiteral(": ")) + 1).split(QStringLiteral(", or ")))
-            if (hors.contains(QStringLiteral("current transformer")) && !coups.contains(hors)) coups << hors;
-        if (coups.isEmpty())
-            coups << QStringLiteral("no setting of the pick-up clears it on this line: check the transformers' "
-                                    "reactances and the load currents in the network values");
-        // What the remedy said of why stays before its moves.
-        const qsizetype deuxPoints = e.remede.lastIndexOf(QStringLiteral(": "));
-        diag.ecarts[i].remede = (deuxPoints >= 0 ? e.remede.left(deuxPoints + 2) : QString()) + coups.join(QStringLiteral(", or "));
+    };
+    // A zone shortened stays past the one before it (the second past the
+    // line).
+    const auto zone = [&](int z, double facteur) {
+        const double v = zonePour(z, R.PD3A_X4Reg_HT / facteur, false);
+        const double plancher = z == 2 ? n.xLigne : R.PD3A_X2Reg_HT;
+        const Boite b = z == 2 ? Boite::x2 : Boite::x3;
+        if (std::isfinite(v) &&
+            quantitePour(b, v, z == 2 ? &EtatReglages::PD3A_X2Reg_HT : &EtatReglages::PD3A_X3reg_HT) > plancher)
+            seul({{b, v}}, true);
+    };
+    switch (e.controle) {
+    case 35: x4(&EtatReglages::PD3A_X4Reg_HT, true), zone(2, 1.2); break;
+    case 36: x4(&EtatReglages::PD3A_X4Reg_HT, false); break;
+    case 37:
+        x4(&EtatReglages::PXLP_XpompageAval_HT, false);
+        if (R.PD3A_Pompage) liste(Boite::delta, listeDelta, 4, false);
+        break;
+    case 38: x4(&EtatReglages::PD3A_X4Reg_HT, true), zone(3, 1.15); break;
+    case 39:
+        x4(&EtatReglages::PXLC_X5Reg_HT, false);
+        liste(Boite::k5, listeK5, 4, false);
+        break;
+    case 40:
+        x4(&EtatReglages::PXLP_XpompageAmont_HT, false);
+        if (R.PD3A_Pompage) liste(Boite::delta, listeDelta, 4, false);
+        liste(Boite::k5, listeK5, 4, false);
+        break;
+    case 41:
+        x4(&EtatReglages::PXLC_X5Reg_HT, true);
+        liste(Boite::k5, listeK5, 4, true);
+        break;
+    default:
+        if (e.reglage == x5) {
+            // The steps k5 sets on either side of the desired X5; each
+            // clears every check of X5 (39 to 41), not only those it would
+            // bring.
+            double dessous = 0, dessus = 0;
+            for (const double k : listeK5) {
+                const double pas = auCentieme(k * R.PD3A_X4reg_BT);
+                if (pas < R.PXLC_X5_bT) dessous = std::max(dessous, pas);
+                if (pas > R.PXLC_X5_bT && (dessus == 0 || pas < dessus)) dessus = pas;
+            }
+            for (const double pas : {dessous, dessus}) {
+                if (!(pas > 0)) continue;
+                const std::vector<Saisie> c{{Boite::x5, pas}};
+                f.seuls.push_back(forme(c, false,
+                                        texteCoup(c, false) +
+                                            QStringLiteral(" (k5 %1)").arg(formateNombre(
+                                                k5Pour(pas, R.PD3A_X4reg_BT), QStringLiteral("0.###")))));
+                f.seuls.back().exige = [](const std::vector<Ecart>& apres) {
+                    return std::none_of(apres.begin(), apres.end(),
+                                        [](const Ecart& x) { return x.controle >= 39 && x.controle <= 41; });
+                };
+            }
+        } else {
+            BoiteControle b(QStringLiteral("X2"), [](double v) {
+                return quantitePour(Boite::x2, v, &EtatReglages::PD3A_X2Reg_HT);
+            }, divise(0.2, in()), 200, R.PD3A_X2_bt);
+            const double v = valeurAuBout(b, n.xLigne + 1e-3, true);
+            if (std::isfinite(v)) seul({{Boite::x2, v}}, true);
+        }
+        break;
     }
-    ecartsChanges();
+    // Where no single move holds, the nearest setting of the pick-up that
+    // leaves none of its gaps.
+    f.ensemble = [] {
+        std::vector<CoupForme> l;
+        for (const std::vector<Saisie>& c : reglagesVoisins()) {
+            l.push_back(forme(c, false));
+            l.back().exige = [](const std::vector<Ecart>& apres) { return std::none_of(apres.begin(), apres.end(), lie); };
+        }
+        return l;
+    };
+    // What changes the line or the relay stays named.
+    for (const QString& hors : e.remede.mid(e.remede.lastIndexOf(QStringLiteral(": ")) + 1).split(QStringLiteral(", or ")))
+        if (hors.contains(QStringLiteral("current transformer")) && !f.hors.contains(hors)) f.hors << hors;
+    if (f.hors.isEmpty())
+        f.aucun = QStringLiteral("no setting of the pick-up clears it on this line: check the transformers' "
+                                 "reactances and the load currents in the network values");
+    // What the remedy said of why stays before its moves.
+    const qsizetype deuxPoints = e.remede.lastIndexOf(QStringLiteral(": "));
+    if (deuxPoints >= 0) f.pourquoi = e.remede.left(deuxPoints + 2);
+    return f;
 }
 }  // namespace
 
@@ -973,7 +985,6 @@ void verifieReglages() {
     diagnostic(41, !n.ligneLongue && amont > R.PXLC_X5Reg_HT, amont);
     releveEcarts();
     ecartsDesControles();
-    if (!enEssai()) remedesLies();
     if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
 }
 
@@ -982,6 +993,7 @@ ModeleRemedes remedes() {
     const auto sur = [in](double v) { return in > 0 ? v / in : v; };
     ModeleRemedes m;
     m.verifie = verifieReglages;
+    m.formes = coupsFormes;
     m.rompus = [] {
         QStringList l = nonFinies({{"X1", R.PD3A_X1reg_BT},
                                    {"X2", R.PD3A_X2reg_BT},

@@ -489,14 +489,17 @@ void enregistreEcarts() {
 void ecartsDesControles() {
     const EtatReseau& n = reseau;
     // A zone's set reactance for a desired reach typed in its box.
+    // Its values on the box's thousandths.
     const auto boite = [](int k) {
-        return BoiteControle(QStringLiteral("X") + nomZone(k), [=](double v) {
+        BoiteControle b(QStringLiteral("X") + nomZone(k), [=](double v) {
             return sansEffet([=] {
                 zone(k).xDes = v;
                 calculeCommutateurs(false);
                 return zone(k).xRegHt;
             });
         }, reactanceMini, reactanceMaxiZone(k), zone(k).xDes);
+        b.decimales = 3;
+        return b;
     };
     const QString x3 = nomReglage(2, "reactance", "X"), xE = nomReglage(3, "reactance", "X");
     const QString xp = QStringLiteral("Out-of-step reactance (Xp)");
@@ -601,7 +604,7 @@ std::vector<Frappe> frappes(const std::vector<Saisie>& saisies) {
     for (const Saisie& x : saisies)
         f.push_back({nomBoite(x.boite), regleDe(x.boite), x.valeur,
                      x.boite == boiteXp ? texteOhmsEntiers(x.valeur) + QStringLiteral(" ΩS")
-                                        : ohmsEcart(x.valeur, QStringLiteral("ΩS"))});
+                                        : nombreEcart(x.valeur, 3) + QStringLiteral(" ΩS")});
     return f;
 }
 
@@ -682,89 +685,78 @@ QString aucunConjoint() {
            verifier;
 }
 
-void remedesLies() {
+CoupForme forme(const std::vector<Saisie>& c, bool ouAuDela) {
+    CoupForme f;
+    f.texte = texteFrappes(frappes(c), ouAuDela);
+    for (const Saisie& x : c) f.frappes.emplace_back(x.boite, x.valeur);
+    return f;
+}
+
+// The moves of a gap of the checks that tie Xp, X3 and X2, formed from
+// their rules; none where the checks say no value clears them on this line.
+std::optional<CoupsFormes> coupsFormes(const Ecart& e) {
     const EtatReseau& n = reseau;
     const QString xp = QStringLiteral("Out-of-step reactance (Xp)");
     const QString x2 = nomReglage(1, "reactance", "X"), x3 = nomReglage(2, "reactance", "X");
     const QString premiere = QStringLiteral("the first zone reaches");
-    const auto lie = [&](const Ecart& e) {
-        if (e.reglage == xp) return e.demande == QStringLiteral("the transformer check allows");
-        if (e.reglage == x3) return e.controle == 64 || e.controle == 65 || e.controle == 67 || e.demande == premiere;
-        return e.reglage == x2 && (e.demande == QStringLiteral("the line's reactance is") || e.demande == premiere);
+    const auto lie = [&](const Ecart& x) {
+        if (x.reglage == xp) return x.demande == QStringLiteral("the transformer check allows");
+        if (x.reglage == x3) return x.controle == 64 || x.controle == 65 || x.controle == 67 || x.demande == premiere;
+        return x.reglage == x2 && (x.demande == QStringLiteral("the line's reactance is") || x.demande == premiere);
     };
-    if (std::none_of(diag.ecarts.begin(), diag.ecarts.end(), lie)) return;
-    const std::vector<Ecart> avant = diag.ecarts;
+    if (!lie(e) || e.remede.contains(QStringLiteral("none does on this line"))) return std::nullopt;
+    CoupsFormes f;
+    const double xpHt = R.REZ1_X_apreg_ht;
+    const auto seul = [&](int b, double limite, bool auMoins) {
+        const double v = valeurPour(b, limite, auMoins);
+        if (std::isfinite(v) && v != desireDe(b)) f.seuls.push_back(forme({{b, v}}, true));
+    };
+    if (e.reglage == xp) {
+        int32_t a = 15;
+        while (a >= 0 && !pompageTenu(a)) --a;
+        if (a >= 0 && a < R.REZ1_a_ap) f.seuls.push_back(forme({{boiteXp, 20.0 * a + 10}}, true));
+    } else if (e.controle == 64) {
+        seul(2, 1.2 * regleHt(1), true);
+        seul(1, regleHt(2) / 1.2, false);
+    } else if (e.controle == 65) {
+        seul(2, limiteTroisiemeDistante(), false);
+    } else if (e.controle == 67) {
+        seul(2, xpHt * 0.9 / 1.1, false);
+        for (int32_t a = std::clamp(R.REZ1_a_ap, 0, 15) + 1; a <= 15; ++a)
+            if (pompagePrimaire(a) * 0.9 / 1.1 >= regleHt(2)) {
+                if (pompageTenu(a)) f.seuls.push_back(forme({{boiteXp, 20.0 * a + 10}}, true));
+                break;
+            }
+    } else if (e.demande == premiere) {
+        // Past zone 1, or zone 1 short of it.
+        const int k = e.reglage == x2 ? 1 : 2;
+        seul(k, regleHt(0) + 1e-3, true);
+        seul(0, regleHt(k) - 1e-3, false);
+    } else if (!(R.PDS_X2_bt >= reactanceMaxi - 1e-3)) {
+        seul(1, n.xLigne + 1e-3, true);
+    } else {
+        // At the largest step: the ratio, as told.
+        return std::nullopt;
+    }
+    // Where no single move holds, the values of the three that clear them
+    // together.
     std::vector<Saisie> ensemble;
     const bool existe = conjoint(ensemble);
-    // The moves together, tried: they clear every gap of the three.
-    bool ensembleNet = false;
-    if (existe && !ensemble.empty()) {
-        const Essai e = essaieSaisies(ensemble);
-        ensembleNet = e.fait && std::none_of(e.ecarts.begin(), e.ecarts.end(), lie) &&
-                      std::all_of(e.ecarts.begin(), e.ecarts.end(), [&](const Ecart& x) {
-                          return std::any_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, x); });
-                      });
-    }
-    const Zone z2 = zone(1), z3 = zone(2);
-    const double xpHt = R.REZ1_X_apreg_ht;
-    // Each move is tried apart, the gaps given back after: read by index.
-    for (size_t i = 0; i < diag.ecarts.size(); ++i) {
-        const Ecart e = diag.ecarts[i];
-        // Where the checks say no value clears them on this line, that stays.
-        if (!lie(e) || e.remede.contains(QStringLiteral("none does on this line"))) continue;
-        // The single moves of the gap, each named where it is clean.
-        std::vector<std::vector<Saisie>> seuls;
-        const auto seul = [&](int b, double limite, bool auMoins) {
-            const double v = valeurPour(b, limite, auMoins);
-            if (std::isfinite(v) && v != desireDe(b)) seuls.push_back({{b, v}});
+    if (existe && !ensemble.empty())
+        f.ensemble = [ensemble, lie] {
+            CoupForme c = forme(ensemble, false);
+            c.exige = [lie](const std::vector<Ecart>& apres) { return std::none_of(apres.begin(), apres.end(), lie); };
+            return std::vector<CoupForme>{c};
         };
-        if (e.reglage == xp) {
-            int32_t a = 15;
-            while (a >= 0 && !pompageTenu(a)) --a;
-            if (a >= 0 && a < R.REZ1_a_ap) seuls.push_back({{boiteXp, 20.0 * a + 10}});
-        } else if (e.controle == 64) {
-            seul(2, 1.2 * regleHt(1), true);
-            seul(1, regleHt(2) / 1.2, false);
-        } else if (e.controle == 65) {
-            seul(2, limiteTroisiemeDistante(), false);
-        } else if (e.controle == 67) {
-            seul(2, xpHt * 0.9 / 1.1, false);
-            for (int32_t a = std::clamp(R.REZ1_a_ap, 0, 15) + 1; a <= 15; ++a)
-                if (pompagePrimaire(a) * 0.9 / 1.1 >= regleHt(2)) {
-                    if (pompageTenu(a)) seuls.push_back({{boiteXp, 20.0 * a + 10}});
-                    break;
-                }
-        } else if (e.demande == premiere) {
-            // Past zone 1, or zone 1 short of it.
-            const int k = e.reglage == x2 ? 1 : 2;
-            seul(k, regleHt(0) + 1e-3, true);
-            seul(0, regleHt(k) - 1e-3, false);
-        } else if (!(R.PDS_X2_bt >= reactanceMaxi - 1e-3)) {
-            seul(1, n.xLigne + 1e-3, true);
-        } else {
-            // At the largest step: the ratio, as told.
-            continue;
-        }
-        QStringList coups;
-        for (const std::vector<Saisie>& c : seuls) {
-            const Essai t = essaieSaisies(c);
-            if (coupNet(t, e, avant)) coups << texteFrappes(frappes(c), true);
-        }
-        if (coups.isEmpty() && ensembleNet) coups << texteFrappes(frappes(ensemble), false);
-        if (coups.isEmpty())
-            coups << (existe ? QStringLiteral("no move found clears it without another check: set it by hand")
-                             : aucunConjoint());
-        // No step of Xp within the transformers holds the third zone: a
-        // ratio that puts a step within them.
-        if (e.reglage == xp && existe && e.limite.contains(QStringLiteral("the relay's steps of 20")))
-            coups << QStringLiteral("choose current transformers of another ratio, so that a step falls within the "
-                                    "transformers' reach");
-        // The order of the zones says why before its moves.
-        const QString pourquoi = e.demande == premiere ? e.remede.left(e.remede.lastIndexOf(QStringLiteral(": ")) + 2)
-                                                      : QString();
-        diag.ecarts[i].remede = pourquoi + coups.join(QStringLiteral(", or "));
-    }
-    ecartsChanges();
+    f.aucun = existe ? QStringLiteral("no move found clears it without another check: set it by hand") : aucunConjoint();
+    // No step of Xp within the transformers holds the third zone: a ratio
+    // that puts a step within them.
+    if (e.reglage == xp && existe && e.limite.contains(QStringLiteral("the relay's steps of 20")))
+        f.hors << QStringLiteral("choose current transformers of another ratio, so that a step falls within the "
+                                 "transformers' reach");
+    // The order of the zones says why before its moves.
+    if (e.demande == premiere) f.pourquoi = e.remede.left(e.remede.lastIndexOf(QStringLiteral(": ")) + 2);
+    return f;
 }
 }  // namespace
 
@@ -927,13 +919,13 @@ void verifieReglages() {
     enregistreEcarts();
     ecartsLoinDuDesire();
     ecartsDesControles();
-    if (!enEssai()) remedesLies();
     if (!enEssai()) sauf([] { essaieRemedes(remedes()); });
 }
 
 ModeleRemedes remedes() {
     ModeleRemedes m;
     m.verifie = verifieReglages;
+    m.formes = coupsFormes;
     m.rompus = [] {
         QStringList l;
         for (int k = 0; k <= 3; ++k)

@@ -144,6 +144,8 @@ struct Verdict {
     bool fait = false;
     bool leve = false;
     bool tenu = true;
+    // What the window would not take after it, that it took before.
+    QStringList rompus;
     std::vector<Ecart> nouveaux;
     bool net() const { return fait && leve && tenu && nouveaux.empty(); }
 };
@@ -161,7 +163,8 @@ struct Recherche {
     // Whether a box's whole range was walked, up to the proposal's bound.
     bool borne = false;
 
-    Verdict juge(const Frappes& f, int option = -1) {
+    Verdict juge(const Frappes& f, int option = -1,
+                 const std::function<bool(const std::vector<Ecart>&)>& exige = {}) {
         Verdict v;
         // What the typed boxes held: no move raises one past the proposal's
         // bound as the move leaves the setting, nor past where it stood.
@@ -170,12 +173,13 @@ struct Recherche {
         bool borne = true;
         const Essai e = essaie(
             [&] {
-                // A box left with the text it holds runs no rule.
+                // The option first, as the words name it; a box left with
+                // the text it holds runs no rule.
+                if (option >= 0) m.options[size_t(option)].clic();
                 for (const auto& [i, x] : f) {
                     const BoiteRemede& b = m.boites[size_t(i)];
                     if (std::fabs(commeAffiche(b.valeur(), b.decimales) - x) > grainDe(b) / 2) b.tape(x);
                 }
-                if (option >= 0) m.options[size_t(option)].clic();
             },
             [&] {
                 for (size_t k = 0; k < f.size(); ++k) {
@@ -187,11 +191,15 @@ struct Recherche {
                 m.verifie();
                 if (m.rompus)
                     for (const QString& x : m.rompus())
-                        if (!rompusAvant.contains(x)) v.tenu = false;
+                        if (!rompusAvant.contains(x)) {
+                            v.tenu = false;
+                            v.rompus << x;
+                        }
             });
         v.fait = e.fait && borne;
         if (!e.fait) return v;
-        v.leve = std::none_of(e.ecarts.begin(), e.ecarts.end(), [&](const Ecart& x) { return memeEcart(x, suivi); });
+        v.leve = std::none_of(e.ecarts.begin(), e.ecarts.end(), [&](const Ecart& x) { return memeEcart(x, suivi); }) &&
+                 (!exige || exige(e.ecarts));
         for (const Ecart& x : e.ecarts)
             if (std::none_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, x); }))
                 v.nouveaux.push_back(x);
@@ -252,6 +260,7 @@ struct Recherche {
         double leve = pasNul;
         std::vector<Ecart> nouveaux;
         bool rompt = false;
+        QStringList rompus;
     };
     Cote cherche(int i, const Frappes& base, bool monte) {
         const BoiteRemede& b = m.boites[size_t(i)];
@@ -280,6 +289,7 @@ struct Recherche {
                 const Verdict w = juge(avec(c.leve));
                 c.nouveaux = w.nouveaux;
                 c.rompt = !w.tenu;
+                c.rompus = w.rompus;
             }
             avant_ = x;
         }
@@ -319,8 +329,9 @@ QString texteCoup(const ModeleRemedes& m, const Frappes& f) {
 // its range or list, none raised past the proposal's bound.
 bool permis(const ModeleRemedes& m, const CoupRemede& c) {
     if (c.inconnu) return false;
-    for (const auto& [i, v] : c.frappes) {
-        const BoiteRemede& b = m.boites[size_t(i)];
+    for (const auto& frappe : c.frappes) {
+        const BoiteRemede& b = m.boites[size_t(frappe.first)];
+        const double v = frappe.second;
         if (!offerte(b) || !std::isfinite(v)) return false;
         if (!b.liste.empty()) {
             if (std::none_of(b.liste.begin(), b.liste.end(), [&](double x) { return std::fabs(x - v) < 1e-9; }))
@@ -381,8 +392,16 @@ QStringList cherche(Recherche& r, const std::vector<int>& boites) {
     for (const Reste& x : restes) {
         const BoiteRemede& b = m.boites[size_t(x.boite)];
         std::vector<int> autres;
-        if (x.cote.rompt)
+        // The boxes of the ties it breaks: those the model ties it to, and
+        // those the broken ties name.
+        if (x.cote.rompt) {
             for (const QString& n : b.lies) autres.push_back(boiteNommee(m, n));
+            for (const QString& t : x.cote.rompus)
+                for (int j = 0; j < int(m.boites.size()); ++j)
+                    if (std::any_of(m.boites[size_t(j)].noms.begin(), m.boites[size_t(j)].noms.end(),
+                                    [&](const QString& n) { return nomme(t, n); }))
+                        autres.push_back(j);
+        }
         for (const Ecart& e : x.cote.nouveaux)
             for (int j : boitesDe(m, e)) autres.push_back(j);
         std::vector<int> vus;
@@ -534,6 +553,33 @@ std::vector<CoupRemede> coupsDuRemede(const ModeleRemedes& m, QString remede) {
     return coups;
 }
 
+namespace {
+// The remedy of a gap from the moves its model forms: those that hold, each
+// alone (of a group the first), else the first of those together, else the
+// boxes the gap names searched; what lies outside the setting kept.
+QString remedeForme(Recherche& r, const CoupsFormes& f) {
+    QStringList coups;
+    std::vector<int> groupes;
+    for (const CoupForme& c : f.seuls) {
+        if (c.groupe >= 0 && std::find(groupes.begin(), groupes.end(), c.groupe) != groupes.end()) continue;
+        if (!r.juge(c.frappes, c.option, c.exige).net()) continue;
+        coups << c.texte;
+        if (c.groupe >= 0) groupes.push_back(c.groupe);
+    }
+    if (coups.isEmpty() && f.ensemble)
+        for (const CoupForme& c : f.ensemble())
+            if (r.juge(c.frappes, c.option, c.exige).net()) {
+                coups << c.texte;
+                break;
+            }
+    if (coups.isEmpty()) coups = cherche(r, boitesDe(r.m, r.suivi));
+    if (coups.isEmpty() && !f.aucun.isEmpty()) coups << f.aucun;
+    for (const QString& h : f.hors)
+        if (!coups.contains(h)) coups << h;
+    return f.pourquoi + coups.join(QStringLiteral(", or "));
+}
+}  // namespace
+
 void essaieRemedes(const ModeleRemedes& m) {
     if (enEssai() || nonEssayes > 0 || diag.ecarts.empty()) return;
     QStringList rompusAvant;
@@ -548,6 +594,15 @@ void essaieRemedes(const ModeleRemedes& m) {
         const Ecart e = diag.ecarts[k];
         if (std::none_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, e); })) continue;
         Recherche r{m, e, avant, rompusAvant, {}, false, false};
+        if (m.formes)
+            if (const std::optional<CoupsFormes> f = m.formes(e)) {
+                const QString remede = remedeForme(r, *f);
+                if (remede != e.remede) {
+                    diag.ecarts[k].remede = remede;
+                    change = true;
+                }
+                continue;
+            }
         const qsizetype deuxPoints = e.remede.lastIndexOf(QStringLiteral(": "));
         const QString pourquoi = deuxPoints >= 0 ? e.remede.left(deuxPoints + 2) : QString();
         QStringList gardes, hors;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <vector>
 
 struct Ecart;
@@ -92,6 +93,31 @@ struct OptionRemede {
     std::function<bool()> offerte;
 };
 
+// A move a model forms from its own rules for a gap: its words, the
+// values it types (box index, value) after the option it clicks (-1:
+// none); of a `groupe` (a list's steps, nearest first) only the first that
+// holds is named; `exige`, what the gaps it leaves must meet besides.
+struct CoupForme {
+    QString texte;
+    std::vector<std::pair<int, double>> frappes;
+    int option = -1;
+    int groupe = -1;
+    std::function<bool(const std::vector<Ecart>&)> exige;
+};
+// The moves a model forms for a gap whose remedy its rules tie to other
+// boxes (PXLP's pick-up, REZ1's out-of-step reach and zones), tried here
+// like any other: the words before the moves, each move alone, the moves
+// together tried where none alone holds (the first that holds named), the
+// moves outside the setting kept, and what is said where none holds and
+// the search of the boxes finds none.
+struct CoupsFormes {
+    QString pourquoi;
+    std::vector<CoupForme> seuls;
+    std::function<std::vector<CoupForme>()> ensemble;
+    QStringList hors;
+    QString aucun;
+};
+
 // A model's remedies: its boxes and options, its check step, and what of
 // the setting as it stands the window would not take, each named: a tie
 // broken, a condition of the device's unmet (RAZOA's q1 under 22), a value
@@ -101,6 +127,8 @@ struct ModeleRemedes {
     std::vector<OptionRemede> options;
     std::function<void()> verifie;
     std::function<QStringList()> rompus;
+    // The moves the model forms for a gap; none: the gap's own words.
+    std::function<std::optional<CoupsFormes>(const Ecart&)> formes;
     // What on the line may free a gap no setting clears, where the gap's
     // remedy names nothing of it.
     QString ligne = QStringLiteral("check the current transformers' ratio, the transformers' reactances and the load "
