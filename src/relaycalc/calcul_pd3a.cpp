@@ -591,29 +591,34 @@ void enregistreEcarts() {
     const auto extreme = [&](const QString& quoi, double secondaire) {
         return quoi + QStringLiteral(", ") + ohms(secondaire, "ΩS") + a;
     };
+    // A remedy's words, worked out only for a gap told outside a move tried.
+    using Mots = std::function<QString()>;
+    const auto mots = [](const QString& t) { return Mots([t] { return t; }); };
     // The setting `nom` (set at regle, primary) where the rule asks for
     // voulu (primary) beyond [bas, haut] (secondary), standing at the end
     // of what the relay sets, finBas or finHaut (secondary).
     const auto horsFin = [&](const QString& nom, double voulu, double regle, double bas, double haut, double finBas,
                              double finHaut, const QString& limiteBas, const QString& limiteHaut,
-                             const QString& remedeBas, const QString& remedeHaut, const QString& nature = {}) {
+                             const Mots& remedeBas, const Mots& remedeHaut, const QString& nature = {}) {
         // No rule where the load area gives none.
         if (std::isnan(voulu)) return false;
-        Ecart e{nom, voulu, regle, QStringLiteral("ΩP"), limiteHaut, remedeHaut};
+        Ecart e{nom, voulu, regle, QStringLiteral("ΩP"), limiteHaut, {}};
+        const Mots* remede = &remedeHaut;
         if (bt(voulu) > haut + demi && bt(regle) >= finHaut - 2 * demi) {
         } else if (bt(voulu) < bas - demi && bt(regle) <= finBas + 2 * demi) {
             e.limite = limiteBas;
-            e.remede = remedeBas;
+            remede = &remedeBas;
         } else {
             return false;
         }
+        if (!enEssai()) e.remede = (*remede)();
         e.nature = nature;
         ecart(std::move(e));
         return true;
     };
     const auto hors = [&](const QString& nom, double voulu, double regle, double bas, double haut,
-                          const QString& limiteBas, const QString& limiteHaut, const QString& remedeBas,
-                          const QString& remedeHaut) {
+                          const QString& limiteBas, const QString& limiteHaut, const Mots& remedeBas,
+                          const Mots& remedeHaut) {
         return horsFin(nom, voulu, regle, bas, haut, bas, haut, limiteBas, limiteHaut, remedeBas, remedeHaut);
     };
 
@@ -621,7 +626,7 @@ void enregistreEcarts() {
     const double x1Bas = double(tableX1[1]) / (in * k), x1Haut = double(tableX1[143]) / (in * k);
     hors(QStringLiteral("First zone reactance"), v.x1, R.PD3A_X1Reg_HT, x1Bas, x1Haut,
          extreme(QStringLiteral("the relay's smallest first zone"), x1Bas),
-         extreme(QStringLiteral("the relay's largest first zone"), x1Haut), tcPlusHaut, tcPlusBas);
+         extreme(QStringLiteral("the relay's largest first zone"), x1Haut), mots(tcPlusHaut), mots(tcPlusBas));
 
     // The set X1 and the PD3A6562 set X2 as their tables give them.
     const int n1 = std::clamp(12 * R.PD3A_k1 + R.PD3A_m1, 1, 143);
@@ -642,32 +647,35 @@ void enregistreEcarts() {
     // (primary) lies within its factor's range: at most `voulu` (lower) or
     // at least `voulu` / kMax (raise); the ratio where its range has none.
     const auto remede = [&](bool baisse, int base, double voulu, double kMax, const QString& tc) {
-        const char* noms[] = {"", "the desired first zone reactance", "the desired second zone reactance"};
-        const QString c = coupZone(base, noms[base], baisse ? voulu : voulu / kMax, !baisse);
-        return c.isEmpty() ? tc : c;
+        return Mots([=] {
+            const char* noms[] = {"", "the desired first zone reactance", "the desired second zone reactance"};
+            const QString c = coupZone(base, noms[base], baisse ? voulu : voulu / kMax, !baisse);
+            return c.isEmpty() ? tc : c;
+        });
     };
     const QString nomX2 = QStringLiteral("Second zone reactance");
     bool ecartX2 = false;
     if (R.PD3A_type1) {
         const bool bas = n1 == 1, haut = n1 == 143;
         ecartX2 = hors(nomX2, v.x2, R.PD3A_X2Reg_HT, x1, 5 * x1, facteurBas("K2", "X1", x1),
-                       facteur("K2", 5, "X1", x1), bas ? tcPlusHaut : remede(true, 1, v.x2, 5, tcPlusHaut),
-                       haut ? tcPlusBas : remede(false, 1, v.x2, 5, tcPlusBas));
+                       facteur("K2", 5, "X1", x1), bas ? mots(tcPlusHaut) : remede(true, 1, v.x2, 5, tcPlusHaut),
+                       haut ? mots(tcPlusBas) : remede(false, 1, v.x2, 5, tcPlusBas));
         hors(QStringLiteral("Forward reactance"), v.x3, R.PD3A_X3reg_HT, x1, 10 * x1, facteurBas("K3", "X1", x1),
-             facteur("K3", 10, "X1", x1), bas ? tcPlusHaut : remede(true, 1, v.x3, 10, tcPlusHaut),
-             haut ? tcPlusBas : remede(false, 1, v.x3, 10, tcPlusBas));
+             facteur("K3", 10, "X1", x1), bas ? mots(tcPlusHaut) : remede(true, 1, v.x3, 10, tcPlusHaut),
+             haut ? mots(tcPlusBas) : remede(false, 1, v.x3, 10, tcPlusBas));
     } else {
         const double x2Bas = double(tableX1[2]) / in, x2Haut = double(tableX1[144]) / in;
         ecartX2 = hors(nomX2, v.x2, R.PD3A_X2Reg_HT, x2Bas, x2Haut,
                        extreme(QStringLiteral("the relay's smallest second zone"), x2Bas),
-                       extreme(QStringLiteral("the relay's largest second zone"), x2Haut), tcPlusHaut, tcPlusBas);
+                       extreme(QStringLiteral("the relay's largest second zone"), x2Haut), mots(tcPlusHaut),
+                       mots(tcPlusBas));
         hors(QStringLiteral("Forward reactance"), v.x3, R.PD3A_X3reg_HT, x2, 2.5 * x2, facteurBas("K3", "X2", x2),
-             facteur("K3", 2.5, "X2", x2), n2 <= 2 ? tcPlusHaut : remede(true, 2, v.x3, 2.5, tcPlusHaut),
-             n2 == 144 ? tcPlusBas : remede(false, 2, v.x3, 2.5, tcPlusBas));
+             facteur("K3", 2.5, "X2", x2), n2 <= 2 ? mots(tcPlusHaut) : remede(true, 2, v.x3, 2.5, tcPlusHaut),
+             n2 == 144 ? mots(tcPlusBas) : remede(false, 2, v.x3, 2.5, tcPlusBas));
     }
     hors(QStringLiteral("Backward reactance"), v.x4, R.PD3A_X4Reg_HT, 2.5 / in, 25 / in,
          extreme(QStringLiteral("the relay's smallest backward zone"), 2.5 / in),
-         extreme(QStringLiteral("the relay's largest backward zone"), 25 / in), tcPlusHaut, tcPlusBas);
+         extreme(QStringLiteral("the relay's largest backward zone"), 25 / in), mots(tcPlusHaut), mots(tcPlusBas));
 
     // Rd on the potentiometer's positions 1 to 11, each of 5 / In.
     const double rd = commeLaFenetre(sansEffet(rdVoulu));
@@ -688,8 +696,8 @@ void enregistreEcarts() {
     }
     horsFin(QStringLiteral("Pick-up resistance Rd"), rd, R.PD3A_rreg_HT, pas, (positionRdMax + 1) * pas - demi, pas,
             positionRdMax * pas, extreme(QStringLiteral("the potentiometer's first position, 5 / In"), pas),
-            extreme(QStringLiteral("the potentiometer's last position, 11 × 5 / In"), positionRdMax * pas), rdBas,
-            tcPlusBas, QStringLiteral("resistance"));
+            extreme(QStringLiteral("the potentiometer's last position, 11 × 5 / In"), positionRdMax * pas), mots(rdBas),
+            mots(tcPlusBas), QStringLiteral("resistance"));
 
     // The second zone reaches past the line's far end.
     const double x2Max = R.PD3A_type1 ? 5 * double(tableX1[143]) / in : double(tableX1[144]) / in;
@@ -723,7 +731,9 @@ void ecartsDesControles() {
     // the line's far end and its ties hold.
     AutreBoite deuxieme;
     deuxieme.boite = zone(2, "the desired second zone reactance");
-    const double plancher = valeurAuBout(deuxieme.boite, n.xLigne * (1 + 1e-9) + 1e-9, true);
+    // Only a remedy's words read it: a move tried leaves it.
+    const double plancher = enEssai() ? std::numeric_limits<double>::quiet_NaN()
+                                      : valeurAuBout(deuxieme.boite, n.xLigne * (1 + 1e-9) + 1e-9, true);
     if (std::isfinite(plancher)) deuxieme.boite.bas = std::max(deuxieme.boite.bas, plancher);
     deuxieme.quantite = [](double v, double principal) {
         return sansEffet([=] {

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 double racineArrondie(double x, double echelle) {
     if (x < 0 && x >= -arrondiTexte * std::fabs(echelle)) return 0;
@@ -258,19 +260,40 @@ void ecartDeuxiemeZone(const QString& reglage, double x2, const QString& remede,
            remedePossible({{n.xLigne < haut, remede}}, QStringLiteral("choose a current transformer of a lower ratio"))});
 }
 
+namespace {
+// The states a calculation apart gives back, one per depth of nesting,
+// kept from one run to the next so that a copy reuses their storage.
+struct EtatsMisAPart {
+    EtatReglages reglages;
+    EtatReseau reseau;
+};
+std::vector<std::unique_ptr<EtatsMisAPart>> misAPart;
+size_t profondeurAPart = 0;
+}  // namespace
+
 bool calculeAPart(const std::function<void()>& calcul) {
-    EtatReglages reglagesAvant = reglages;
-    EtatReseau reseauAvant = reseau;
+    if (profondeurAPart == misAPart.size()) misAPart.push_back(std::make_unique<EtatsMisAPart>());
+    EtatsMisAPart& avant = *misAPart[profondeurAPart];
+    avant.reglages = reglages;
+    avant.reseau = reseau;
     const int16_t erreur = core.numeroErreur;
     const QString etape = core.etapeErreur, cause = core.causeErreur;
     bool fait = true;
-    try {
-        calcul();
-    } catch (const ErreurExecution&) {
-        fait = false;
+    {
+        struct Profondeur {
+            Profondeur() { ++profondeurAPart; }
+            ~Profondeur() { --profondeurAPart; }
+        } profondeur;
+        try {
+            calcul();
+        } catch (const ErreurExecution&) {
+            fait = false;
+        }
     }
-    reglages = std::move(reglagesAvant);
-    reseau = std::move(reseauAvant);
+    // The copy taken back by exchange: what the calculation left stays in
+    // the slot, to be written over by the next one.
+    std::swap(reglages, avant.reglages);
+    std::swap(reseau, avant.reseau);
     core.numeroErreur = erreur;
     core.etapeErreur = etape;
     core.causeErreur = cause;

@@ -20,7 +20,7 @@ bool enEssai() { return essais > 0; }
 
 Essai essaie(const std::function<void()>& coup, const std::function<void()>& verifie) {
     const SuiviEcartsSuspendu muet;
-    const EtatDiagnostics diagAvant = diag;
+    EtatDiagnostics diagAvant = diag;
     Essai e;
     struct Compte {
         Compte() { ++essais; }
@@ -31,14 +31,14 @@ Essai essaie(const std::function<void()>& coup, const std::function<void()>& ver
             coup();
             verifie();
             e.fait = true;
-            e.ecarts = diag.ecarts;
+            e.ecarts = std::move(diag.ecarts);
         } catch (const ErreurExecution&) {
             throw;
         } catch (...) {
             // A value a rule refuses: the move is not done.
         }
     });
-    diag = diagAvant;
+    diag = std::move(diagAvant);
     return e;
 }
 
