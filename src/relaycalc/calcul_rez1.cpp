@@ -489,17 +489,14 @@ void enregistreEcarts() {
 void ecartsDesControles() {
     const EtatReseau& n = reseau;
     // A zone's set reactance for a desired reach typed in its box.
-    // Its values on the box's thousandths.
     const auto boite = [](int k) {
-        BoiteControle b(QStringLiteral("X") + nomZone(k), [=](double v) {
+        return BoiteControle(QStringLiteral("X") + nomZone(k), [=](double v) {
             return sansEffet([=] {
                 zone(k).xDes = v;
                 calculeCommutateurs(false);
                 return zone(k).xRegHt;
             });
         }, reactanceMini, reactanceMaxiZone(k), zone(k).xDes);
-        b.decimales = 3;
-        return b;
     };
     const QString x3 = nomReglage(2, "reactance", "X"), xE = nomReglage(3, "reactance", "X");
     const QString xp = QStringLiteral("Out-of-step reactance (Xp)");
@@ -604,7 +601,7 @@ std::vector<Frappe> frappes(const std::vector<Saisie>& saisies) {
     for (const Saisie& x : saisies)
         f.push_back({nomBoite(x.boite), regleDe(x.boite), x.valeur,
                      x.boite == boiteXp ? texteOhmsEntiers(x.valeur) + QStringLiteral(" ΩS")
-                                        : nombreEcart(x.valeur, 3) + QStringLiteral(" ΩS")});
+                                        : ohmsEcart(x.valeur, QStringLiteral("ΩS"))});
     return f;
 }
 
