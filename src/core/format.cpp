@@ -80,7 +80,7 @@ QList<Element> analyse(const QString& section) {
 // The shortest decimal digits that read back as v (at most 17 significant),
 // times 10^decalage, rounded at the given places, halves away from zero:
 // the whole part (at least "0") and exactly `places` decimals.
-void decimalesArrondies(double v, int decalage, int places, QString& entier, QString& decimales) {
+void decimalesArrondies(double v, int decalage, int places, std::string& ent, std::string& dec) {
     char texte[64];
     const auto fin = std::to_chars(texte, texte + sizeof texte, v, std::chars_format::scientific).ptr;
     const std::string_view t(texte, size_t(fin - texte));
@@ -92,7 +92,8 @@ void decimalesArrondies(double v, int decalage, int places, QString& entier, QSt
     std::from_chars(t.data() + e + 1 + (t[e + 1] == '+'), t.data() + t.size(), exposant);
     exposant += decalage;
     // v = 0.chiffres x 10^(exposant + 1): the first digit's place is exposant.
-    std::string ent, dec;
+    ent.clear();
+    dec.clear();
     if (exposant >= 0) {
         if (chiffres.size() < size_t(exposant) + 1) chiffres.append(size_t(exposant) + 1 - chiffres.size(), '0');
         ent = chiffres.substr(0, size_t(exposant) + 1);
@@ -120,6 +121,11 @@ void decimalesArrondies(double v, int decalage, int places, QString& entier, QSt
     }
     const size_t premier = ent.find_first_not_of('0');
     ent = premier == std::string::npos ? "0" : ent.substr(premier);
+}
+
+void decimalesArrondies(double v, int decalage, int places, QString& entier, QString& decimales) {
+    std::string ent, dec;
+    decimalesArrondies(v, decalage, places, ent, dec);
     entier = QString::fromLatin1(ent.data(), qsizetype(ent.size()));
     decimales = QString::fromLatin1(dec.data(), qsizetype(dec.size()));
 }
@@ -213,6 +219,16 @@ QString formateNombre(double valeur, const QString& format) {
     const QString texte = formateSection(valeur, s[0], &zero);
     if (valeur < 0 && !zero) return "-" + texte;
     return texte;
+}
+
+double arrondiEcrit(double valeur, int decimales) {
+    if (!std::isfinite(valeur)) return 0;
+    std::string ent, dec;
+    decimalesArrondies(std::fabs(valeur), 0, decimales, ent, dec);
+    const std::string texte = dec.empty() ? ent : ent + '.' + dec;
+    double v = 0;
+    std::from_chars(texte.data(), texte.data() + texte.size(), v);
+    return v == 0 ? 0 : std::copysign(v, valeur);
 }
 
 double decimalVu(float v) {

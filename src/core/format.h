@@ -8,6 +8,9 @@
 #include <QString>
 
 QString formateNombre(double valeur, const QString& format);
+// The number formateNombre writes with `decimales` fixed decimals ("##0.00"
+// for two), as read back, without writing it.
+double arrondiEcrit(double valeur, int decimales);
 
 // Steps of a setting the user sees as a decimal (typed in a box, or
 // proposed and shown): the steps are counted on that decimal, not on its

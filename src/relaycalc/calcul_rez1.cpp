@@ -971,7 +971,7 @@ QString texteFacteurTerre(double kn) { return formateNombre(kn, QStringLiteral("
 QString texteDecalage(double d) { return d == 0 ? QStringLiteral("0") : formateNombre(d, QStringLiteral("0.0")); }
 
 double primaireVu(double secondaire) {
-    return verifie(QLocale().toDouble(texteOhms(secondaire)) * reseau.rapportImpedance);
+    return verifie(arrondiEcrit(secondaire, 2) * reseau.rapportImpedance);
 }
 
 QString texteSeuil(int16_t dixiemes) {

@@ -9,6 +9,7 @@
 #include "core/selection.h"
 #include "outils_test.h"
 
+#include <QLocale>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -216,6 +217,31 @@ private slots:
             QCOMPARE(pasEntiers(v, pas, depuis), double(bas));
             QCOMPARE(pasProche(v, pas, depuis), double(proche));
             QCOMPARE(pasProchePair(v, pas, depuis), double(pair));
+        }
+    }
+
+    // The number a format writes, read back, is what arrondiEcrit gives
+    // without writing it: halves on the shortest decimal, signs, zeros.
+    void arrondiEcritCommeLeTexte_data() {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<int>("decimales");
+        for (const double v : {0.0, 1.005, -1.005, 2.675, 0.0049999999999999, -0.004, 999.995, 1234567.125, 1e-9,
+                               36.245, 0.125, 1e21, std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity()})
+            for (const int d : {0, 2, 3}) QTest::addRow("%.17g to %d", v, d) << v << d;
+    }
+    void arrondiEcritCommeLeTexte() {
+        QFETCH(double, v);
+        QFETCH(int, decimales);
+        const QString format = decimales ? QStringLiteral("##0.") + QString(decimales, QLatin1Char('0')) : "##0";
+        for (const QLocale& l : {QLocale(QLocale::C), QLocale(QLocale::French)}) {
+            const QLocale avant;
+            QLocale::setDefault(l);
+            const double lu = QLocale().toDouble(formateNombre(v, format));
+            const double vu = arrondiEcrit(v, decimales);
+            QLocale::setDefault(avant);
+            QCOMPARE(vu, lu);
+            QCOMPARE(std::signbit(vu), std::signbit(lu));
         }
     }
 
