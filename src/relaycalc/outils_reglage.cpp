@@ -290,10 +290,10 @@ bool calculeAPart(const std::function<void()>& calcul) {
             fait = false;
         }
     }
-    // The copy taken back by exchange: what the calculation left stays in
-    // the slot, to be written over by the next one.
-    std::swap(reglages, avant.reglages);
-    std::swap(reseau, avant.reseau);
+    // The copy taken back by one move: the slot, left empty, is written
+    // over by the next one.
+    reglages = std::move(avant.reglages);
+    reseau = std::move(avant.reseau);
     core.numeroErreur = erreur;
     core.etapeErreur = etape;
     core.causeErreur = cause;
