@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <csignal>
+#include <numeric>
+#include <set>
 #include <sys/resource.h>
 
 void preparationTest() {
@@ -45,6 +47,30 @@ void saisit(QLineEdit* box, const QString& texte) {
     quitte(box);
 }
 
+namespace {
+// The share of each row by rank, where the rows' weights are known.
+std::vector<int> morceauDeLigne;
+}  // namespace
+
+void poidsDesLignes(const std::vector<double>& poids) {
+    const QStringList morceau = qEnvironmentVariable("VORTE_MORCEAU").split(QLatin1Char('/'));
+    const int nombre = morceau.size() == 2 ? morceau[1].toInt() : 0;
+    morceauDeLigne.assign(poids.size(), 0);
+    if (nombre <= 1) return;
+    std::vector<size_t> ordre(poids.size());
+    std::iota(ordre.begin(), ordre.end(), size_t(0));
+    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return poids[a] > poids[b]; });
+    // The lightest share, the first of equals.
+    std::set<std::pair<double, int>> charges;
+    for (int k = 0; k < nombre; ++k) charges.insert({0.0, k});
+    for (const size_t i : ordre) {
+        const auto [charge, k] = *charges.begin();
+        charges.erase(charges.begin());
+        morceauDeLigne[i] = k;
+        charges.insert({charge + poids[i], k});
+    }
+}
+
 bool autreMorceau() {
     static QByteArray derniere;
     static bool autre = false;
@@ -56,7 +82,9 @@ bool autreMorceau() {
     bool k = false, n = false;
     const int numero = morceau.value(0).toInt(&k);
     const int nombre = morceau.value(1).toInt(&n);
-    autre = morceau.size() == 2 && k && n && nombre > 1 && ++rang % nombre != numero;
+    if (!(morceau.size() == 2 && k && n && nombre > 1)) return autre = false;
+    ++rang;
+    autre = (size_t(rang) < morceauDeLigne.size() ? morceauDeLigne[size_t(rang)] : rang % nombre) != numero;
     return autre;
 }
 

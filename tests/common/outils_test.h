@@ -1,5 +1,6 @@
 // Helpers for the headless window tests.
 #pragma once
+#include <vector>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,10 @@ T* controle(QWidget* fenetre, const QString& nom) {
 // where the row under way is another share's (every row is this run's with
 // no such variable); a manual call of init() within a row changes nothing.
 bool autreMorceau();
+// Where a program knows what its rows cost, initTestCase() gives each
+// row's weight, in the order the rows run: the rows then go to the shares
+// heaviest first, each to the share lightest so far, instead of in turn.
+void poidsDesLignes(const std::vector<double>& poids);
 // The first statement of init() in such a program: another share's row is
 // skipped.
 #define MORCEAU_SEUL()                                                       \

@@ -92,20 +92,37 @@ Depart depart(int genre, int m) {
 }
 const Depart proposition{"the proposal", {}};
 
-void lignes() {
-    QTest::addColumn<Cas>("cas");
-    QTest::addColumn<quint64>("graine");
+// Each row of a test function, in the order the rows run: f(graine,
+// ligne, modèle, départ).
+template <class F>
+void pourChaqueLigne(F&& f) {
     for (const quint64 g : graines())
         for (int i = 0; i < nombreLignes(); ++i) {
             const LigneGeneree l = genereLigne(g, i);
             for (int m = codeSA511; m <= codeS321; ++m) {
                 if (!modeleRetenu(m)) continue;
                 const Depart saisi = depart((i + m) % 3, m);
-                for (const Depart* d : {&proposition, &saisi})
-                    QTest::addRow("%s, seed %llu line %d, %s", modeleRelais(m)->nom, g, i, d->nom)
-                        << Cas{m, [l](int modele) { poseLigne(modele, l); }, l.texte(), *d} << g;
+                for (const Depart* d : {&proposition, &saisi}) f(g, i, l, m, *d);
             }
         }
+}
+
+void lignes() {
+    QTest::addColumn<Cas>("cas");
+    QTest::addColumn<quint64>("graine");
+    pourChaqueLigne([](quint64 g, int i, const LigneGeneree& l, int m, const Depart& d) {
+        QTest::addRow("%s, seed %llu line %d, %s", modeleRelais(m)->nom, g, i, d.nom)
+            << Cas{m, [l](int modele) { poseLigne(modele, l); }, l.texte(), d} << g;
+    });
+}
+
+// What a row of model m costs, about (the mean of a row, in tenths of a
+// second, by model code): every move of every gap tried weighs more than
+// the first ones followed.
+double poidsLigne(int m, bool chaqueCoup) {
+    static const double suivis[] = {0, 2, 1, 4, 1, 5, 8, 8, 40, 1, 16, 4, 1};
+    static const double chacun[] = {0, 6, 5, 9, 2, 49, 25, 8, 60, 4, 45, 4, 2};
+    return (chaqueCoup ? chacun : suivis)[m];
 }
 
 // A row's faults and road, told whole, with the seed and the line.
@@ -120,7 +137,15 @@ QString rapport(const Cas& c, quint64 g, const QStringList& fautes, const QStrin
 class TestRemedesGeneres : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { preparationTest(); }
+    void initTestCase() {
+        preparationTest();
+        std::vector<double> poids;
+        for (const bool chaqueCoup : {false, true})
+            pourChaqueLigne([&](quint64, int, const LigneGeneree&, int m, const Depart&) {
+                poids.push_back(poidsLigne(m, chaqueCoup));
+            });
+        poidsDesLignes(poids);
+    }
     void init() {
         MORCEAU_SEUL();
         ScriptModal::vide();
