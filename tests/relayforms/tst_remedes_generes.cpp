@@ -6,7 +6,7 @@
 // gap from the start. The draw is seeded: two seeds by default, VORTE_GRAINE
 // gives one, VORTE_LIGNES the number of lines of each; a failure names the
 // seed and the line, so that its row runs again alone. The rows are shared
-// among several ctest runs (MORCEAU_SEUL).
+// among several ctest runs by their weight (MORCEAU_SEUL, poidsLigne).
 #include "reseau_test.h"
 #include "suivi_remedes.h"
 
