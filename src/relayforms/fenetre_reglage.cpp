@@ -297,6 +297,7 @@ void FenetreReglage::activation() {
     // title.
     titreSelection();
     m_saisies.clear();
+    m_deplacements.clear();
     m_avantSaisie.clear();
     m_gardees.clear();
     m_choix.clear();
@@ -344,6 +345,7 @@ void FenetreReglage::initialise() {
     piegeErreur([&] {
         // The window is filled afresh: nothing on it is typed any more.
         m_saisies.clear();
+        m_deplacements.clear();
         m_avantSaisie.clear();
         m_gardees.clear();
         m_choix.clear();
@@ -593,7 +595,10 @@ void FenetreReglage::videTemporisationsNonReglees() {
     for (const Temporisation& t : m_temporisations) {
         // Nor a box holding what the user typed: its rule may be running
         // again over the window put back as it was.
-        if (temporisationReglee(t.cle) || t.boite->hasFocus() || m_saisies.count(t.boite)) continue;
+        if (temporisationReglee(t.cle) || m_saisies.count(t.boite)) continue;
+        // The box the focus is in keeps what is being typed there; left
+        // empty, its labels show nothing either.
+        if (t.boite->hasFocus() && !t.boite->text().trimmed().isEmpty()) continue;
         if (!t.boite->text().isEmpty()) {
             const QSignalBlocker bloque(t.boite);
             t.boite->setText(QString());

@@ -126,10 +126,13 @@ protected:
     void valideOngletGarde(int16_t i);
     // An option or check box whose click proposes the settings again: in the
     // proposal mode, the typed values it would replace are asked about as at
-    // OK (once; a value kept earlier stays kept without asking), and those
-    // kept go back through their boxes' rules. Outside it, the click asks
-    // for a fresh proposal.
+    // OK (once; a value kept earlier stays kept without asking); outside it,
+    // nothing is asked. Those kept go back through their boxes' rules; one
+    // the box no longer takes is said (ditDeplacement).
     void proposeSurClic(const std::function<void()>& clic);
+    // Said under the gaps while the box shows what it shows now: a device
+    // step or range that moved its value.
+    void ditDeplacement(QLineEdit* box, const QString& phrase);
     // A check box or option that switches a function on or off (out-of-step
     // blocking, signalling, an image, the PSEL): what the click proposes
     // changes no value typed since the window was shown, nor a box tied to
@@ -378,6 +381,8 @@ private:
     // (written with the box's format), and the text each showed before it
     // was first typed.
     std::map<QObject*, QString> m_saisies;
+    // Values a range moved (ditDeplacement): the sentence and the text moved to.
+    std::map<QObject*, std::pair<QString, QString>> m_deplacements;
     std::map<QObject*, QString> m_avantSaisie;
     // When each box was last typed (a count of the boxes typed).
     std::map<QObject*, unsigned> m_rangSaisie;

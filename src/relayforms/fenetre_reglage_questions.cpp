@@ -383,7 +383,6 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
         return;
     }
     const Acte acte(*this);
-    // Outside the proposal mode such a click asks for a fresh proposal.
     const bool enProposition = core.modeReglerTout;
     std::unique_ptr<Instantane> avantClic;
     if (enProposition && !m_saisies.empty()) avantClic = std::make_unique<Instantane>(instantane());
@@ -391,63 +390,66 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
     if (dechargee() || m_saisies.empty()) return;
     std::vector<QObject*> remplacees = saisiesRemplacees();
     if (remplacees.empty()) return;
-    if (!enProposition) {
-        for (QObject* o : remplacees) {
-            m_saisies.erase(o);
-            m_gardees.erase(o);
+    // Outside the proposal mode the click changes what it names alone: every
+    // value it moved goes back, without a question.
+    if (enProposition) {
+        rangeCommeLaFenetre(remplacees);
+        // Values kept earlier stay kept; the others are asked about once.
+        std::vector<QObject*> demandees;
+        for (QObject* o : remplacees)
+            if (!m_gardees.count(o)) demandees.push_back(o);
+        if (!demandees.empty()) {
+            if (m_reponse == Reponse::aucune) {
+                std::map<QObject*, QString> proposes;
+                for (QObject* o : demandees) proposes[o] = texteVu(o);
+                // What else the proposal changes; the option clicked is the
+                // user's own choice.
+                std::vector<QObject*> exclues = remplacees;
+                exclues.push_back(focusWidget());
+                const QStringList autres =
+                    avantClic ? autresChangements(*avantClic, instantane(), exclues) : QStringList();
+                m_but = But::clic;
+                m_reponse = questionSaisies(demandees, proposes, {}, autres);
+                if (dechargee()) return;
+            }
+            // Stayed: the click is undone, the window as it was before it.
+            if (m_reponse == Reponse::rester) {
+                if (avantClic) remet(*avantClic);
+                return;
+            }
+            if (m_reponse != Reponse::annuler)
+                for (QObject* o : demandees) m_saisies.erase(o);
+            else
+                for (QObject* o : demandees) m_gardees.insert(o);
         }
-        return;
-    }
-    rangeCommeLaFenetre(remplacees);
-    // Values kept earlier stay kept; the others are asked about once.
-    std::vector<QObject*> demandees;
-    for (QObject* o : remplacees)
-        if (!m_gardees.count(o)) demandees.push_back(o);
-    bool garder = true;
-    if (!demandees.empty()) {
-        if (m_reponse == Reponse::aucune) {
-            std::map<QObject*, QString> proposes;
-            for (QObject* o : demandees) proposes[o] = texteVu(o);
-            // What else the proposal changes; the option clicked is the
-            // user's own choice.
-            std::vector<QObject*> exclues = remplacees;
-            exclues.push_back(focusWidget());
-            const QStringList autres =
-                avantClic ? autresChangements(*avantClic, instantane(), exclues) : QStringList();
-            m_but = But::clic;
-            m_reponse = questionSaisies(demandees, proposes, {}, autres);
-            if (dechargee()) return;
-        }
-        // Stayed: the click is undone, the window as it was before it.
-        if (m_reponse == Reponse::rester) {
-            if (avantClic) remet(*avantClic);
-            return;
-        }
-        garder = m_reponse == Reponse::annuler;
-        if (!garder)
-            for (QObject* o : demandees) m_saisies.erase(o);
-        else
-            for (QObject* o : demandees) m_gardees.insert(o);
     }
     // The typed values go back through their own rules, which derive again
-    // what follows from them; one its rule no longer takes is given up.
+    // what follows from them; one its box no longer takes is given up, and
+    // said.
     const HorsProposition hors;
     rangeCommeTapees(remplacees, m_rangSaisie);
     for (QObject* o : remplacees) {
+        if (dechargee()) return;
         if (!m_saisies.count(o)) continue;
         auto* box = static_cast<BoiteTexte*>(o);
         const EtatReglages avant = reglages;
         const QString propose = box->text();
+        QString refus;
         try {
             remetSaisie(o);
+            continue;
+        } catch (const SaisieRefusee& r) {
+            refus = r.message;
         } catch (...) {
-            if (dechargee()) return;
-            reglages = avant;
-            box->setText(propose);
-            m_saisies.erase(o);
-            m_gardees.erase(o);
         }
         if (dechargee()) return;
+        reglages = avant;
+        box->setText(propose);
+        m_saisies.erase(o);
+        m_gardees.erase(o);
+        if (!refus.isEmpty() && !m_deplacements.count(o))
+            ditDeplacement(box, refus.replace(QStringLiteral("\r\n"), QStringLiteral(" ")) +
+                                    QStringLiteral(" It stands at %1.").arg(propose));
     }
 }
 

@@ -219,6 +219,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 m_saisies[box] = estTemporisation(box) && box->text().trimmed().isEmpty() ? QString() : litNombreTexte(box);
                 m_rangSaisie[box] = ++m_frappes;
                 m_gardees.erase(box);
+                m_deplacements.erase(box);
             }
             const int questions = m_questions;
             // No question as the focus goes into another control: only OK
