@@ -383,7 +383,9 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
         return;
     }
     const Acte acte(*this);
-    const bool enProposition = core.modeReglerTout;
+    // A window the engineer has in "Modify" asks nothing, also where its
+    // opener proposes (the network follow-up).
+    const bool enProposition = core.modeReglerTout && !m_enModifier;
     std::unique_ptr<Instantane> avantClic;
     if (enProposition && !m_saisies.empty()) avantClic = std::make_unique<Instantane>(instantane());
     clicGardantTemporisations(clic);

@@ -143,6 +143,34 @@ private slots:
         QCOMPARE(rouvertes, tapees);
     }
 
+    // "Modify", the network options confirmed: the follow-up opens RXAP on
+    // its proposal. MR typed and left by Tab, then 3.3 A clicked: no "Return"
+    // question, MR kept as typed.
+    void suiteReseauSansQuestion() {
+        ouvre(codeRXAP, 63, 12, 400, 5);
+        QString mr;
+        Pilote p;
+        p.dans("frmDémarre")
+            .clique("chkpanneauprotection")
+            .menu("mnuOptionsRéseau")
+            .dans("frmRéseauOptions")
+            .clique("Command1")
+            .dans("frmValeurs")
+            .touche(Qt::Key_Escape)
+            .dans("frmReportCharge")
+            .clique("Command2")
+            .dans("frmRXAP")
+            .clique("TitreOnglet(1)")
+            .tape("txtmr", "3,50")
+            .touche(Qt::Key_Tab)
+            .clique("chktype3", 4)
+            .alors([&](QWidget* d) { mr = controle<QLineEdit>(d, "txtmr")->text(); })
+            .clique("Command1")
+            .dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(mr, QString("3,50"));
+    }
+
     // RXAP's type moves a value out of the new type's range to its end: the
     // window says so under its pages, in "Modify" and after "Keep" in
     // "Return"; the box shows the value moved to.
