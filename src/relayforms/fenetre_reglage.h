@@ -369,29 +369,22 @@ private:
     class Acte;
     friend class Acte;
 
-    // What the window is doing; a scope sets what lasts a scope (Pendant).
+    // What the window is doing; what lasts a scope is held by a Pendant.
     struct Activite {
-        // Shown for the user (montreModal), until it hides.
-        bool ouverte = false;
-        // Opened in "Modify": what the user types is kept at every act, even
-        // where a click has turned the proposal mode on since.
+        bool ouverte = false;  // shown for the user (montreModal), until it hides
+        // Opened in "Modify": typed values kept at every act, even once a
+        // click has turned the proposal mode on.
         bool enModifier = false;
-        // Centred on its first show.
-        bool montree = false;
-        // The box being left goes to another control than OK or a tab (no
-        // question), or to OK or a tab: "Stay" then keeps its typed value as
-        // a box left for another control does, and drops the click.
+        bool montree = false;  // centred on its first show
+        // A box being left for another control (no question) or for OK or a
+        // tab ("Stay" keeps its value, as for another control, and drops the click).
         enum class Sortie { aucune, versControle, versClic } sortie = Sortie::aucune;
-        // An entry was refused as the focus left it for OK or a tab header:
-        // that click is dropped (clicAnnule()).
-        bool clicAnnule = false;
-        // A snapshot is being put back: the focus that moves as pages are
-        // hidden runs no box's rule on the text being replaced.
+        bool clicAnnule = false;  // that click is dropped: the box refused its entry
+        // A snapshot being put back: the focus moving as pages hide runs no rule.
         bool remise = false;
-        // Alt was held as the mouse was pressed.
-        bool alt = false;
-        // The plant-link warning: said as the window loaded to be shown, the
-        // showing's first says nothing more.
+        bool alt = false;  // Alt held as the mouse was pressed
+        // The plant-link warning: said as the window loaded to be shown, not
+        // again at the showing's first tab.
         enum class Avertissement { aDire, ditAuChargement, aTaire } avertissement = Avertissement::aDire;
     };
     Activite m_activite;
