@@ -1,4 +1,5 @@
 #include "relaycalc/fiches.h"
+#include "core/portee.h"
 
 #include "core/selection.h"
 #include "core/variables.h"
@@ -17,13 +18,8 @@ std::unique_ptr<EtatReglages> s_reglagesDeCote;
 // The failure pending, given back as it was (a load area worked out for a
 // view leaves the caller's).
 struct GardeErreur {
-    int16_t numero = core.numeroErreur;
-    QString etape = core.etapeErreur, cause = core.causeErreur;
-    ~GardeErreur() {
-        core.numeroErreur = numero;
-        core.etapeErreur = etape;
-        core.causeErreur = cause;
-    }
+    Pendant<int16_t> numero{core.numeroErreur};
+    Pendant<QString> etape{core.etapeErreur}, cause{core.causeErreur};
 };
 
 // The record's view of the relay in front, made from the view now in force
@@ -63,7 +59,7 @@ AssiseReglage assiseReglageConfirme(int32_t modele) {
 }
 
 
-LigneDuReglage::LigneDuReglage(int32_t modele, bool controles) : m_miseDeCoteAvant(s_miseDeCote) {
+LigneDuReglage::LigneDuReglage(int32_t modele, bool controles) : m_miseDeCote(s_miseDeCote) {
     if (s_miseDeCote) return;
     m_assise = assiseReglage(modele);
     if (!m_assise.ligneChangee()) return;
@@ -95,7 +91,6 @@ LigneDuReglage::~LigneDuReglage() {
     }
     if (m_reseau) reseau = std::move(*m_reseau);
     if (m_diag) diag = std::move(*m_diag);
-    s_miseDeCote = m_miseDeCoteAvant;
 }
 
 CleSelection cleSelectionCourante() { return {selection.nomPoste, selection.nomDepart, selection.nomPiquage}; }

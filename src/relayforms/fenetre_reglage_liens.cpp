@@ -128,7 +128,7 @@ void FenetreReglage::ditDeplacement(QLineEdit* box, const QString& phrase) {
 }
 
 QString FenetreReglage::noteReglageEnVigueur() {
-    if (!m_ouverte || core.modeSuperposition) return QString();
+    if (!m_activite.ouverte || core.modeSuperposition) return QString();
     QString ligne = assiseReglageConfirme(m_desc.modele).phrase();
     QStringList note;
     if (m_vueEnVigueur) {

@@ -57,13 +57,6 @@ QString sansLettre(const QString& b) { return QString(b).remove(QLatin1Char('&')
 
 // A value as a question names it: a timer not set says so.
 QString lisible(const QString& texte) { return texte.isEmpty() ? texteNonReglee() : nombreLisible(texte); }
-
-// A choice the user made, as a question names it.
-QString ligneChoix(QObject* o, bool coche) {
-    auto* b = static_cast<QAbstractButton*>(o);
-    return ligneOption(b, !coche ? QStringLiteral("cleared")
-                                 : qobject_cast<QCheckBox*>(b) ? QStringLiteral("ticked") : QStringLiteral("chosen"));
-}
 }  // namespace
 
 FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
@@ -73,7 +66,7 @@ FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*
     t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonContinuer) +
          QStringLiteral(" gives up what you typed on the pages to the right:");
     for (QObject* o : boites)
-        t += QStringLiteral("\r\n- ") + (m_choix.count(o) ? ligneChoix(o, m_choix[o])
+        t += QStringLiteral("\r\n- ") + (m_choix.count(o) ? ligneChoix(static_cast<QAbstractButton*>(o), m_choix[o])
                                                           : nomBoite(o) + QStringLiteral(": typed ") + lisible(m_saisies[o]));
     t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonAnnuler) +
          QStringLiteral(": stay on this page with what you typed.");
@@ -219,7 +212,7 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
     }
     // Opened in "Modify" (a click may have turned the proposal mode on
     // since): what was typed is kept, and nothing is asked.
-    if (m_enModifier) {
+    if (m_activite.enModifier) {
         const HorsProposition hors;
         calcul();
         return;
@@ -267,7 +260,7 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
         return;
     }
     if (m_reponse == Reponse::aucune) {
-        if (m_sansQuestion) {
+        if (m_activite.sortie == Activite::Sortie::versControle) {
             // Left for another control: the typed values stay, computed as
             // outside the proposal mode; the next OK or tab asks about them.
             m_reponse = Reponse::annuler;
@@ -283,7 +276,7 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
             remet(avant);
             m_reponse = questionSaisies(remplacees, textesProposes, textesGardes, autres);
             if (dechargee()) return;
-            if (m_reponse == Reponse::rester && !m_sortieDeBoite) {
+            if (m_reponse == Reponse::rester && m_activite.sortie != Activite::Sortie::versClic) {
                 // The window as it was before the act.
                 remet(avant);
                 return;
