@@ -378,7 +378,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
     const Acte acte(*this);
     // A window the engineer has in "Modify" asks nothing, also where its
     // opener proposes (the network follow-up).
-    const bool enProposition = core.modeReglerTout && !m_enModifier;
+    const bool enProposition = core.modeReglerTout && !m_activite.enModifier;
     std::unique_ptr<Instantane> avantClic;
     if (enProposition && !m_saisies.empty()) avantClic = std::make_unique<Instantane>(instantane());
     clicGardantTemporisations(clic);
