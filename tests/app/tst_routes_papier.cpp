@@ -385,7 +385,7 @@ private slots:
             });
         p.clique("Command2").dans("frmPDS").clique("Command1").dans("frmDémarre");
         imprime(p, pdf, &papier);
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
         QCOMPARE(laisse, montre);
         const QRegularExpression facteur(QStringLiteral("Corresponding load report factor : (\\S+)"));
         const QRegularExpressionMatch m = facteur.match(papier);
@@ -443,7 +443,7 @@ private slots:
             p.alors([&](QWidget* d) { rouverte = controle<QLineEdit>(d, "txtX3_bt")->text(); });
             p.clique("Command1").dans("frmDémarre");
         }
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
         const QLocale fr(QLocale::French);
         const double x1 = fr.toDouble(x1Vu), x3 = fr.toDouble(laisse);
         QVERIFY2(x1 > 0 && std::fabs(x3 - 50) <= x1 * 0.005 + 0.005, qPrintable(x1Vu + " " + laisse));
