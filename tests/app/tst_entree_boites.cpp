@@ -162,7 +162,7 @@ private slots:
                          &fautes, &vues);
             });
         }
-        QVERIFY2(p.roule(30000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
         QVERIFY(vues > 0);
     }

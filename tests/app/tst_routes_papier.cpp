@@ -155,7 +155,7 @@ private slots:
             p.alors([&](QWidget* d) { rouverte = controle<QLineEdit>(d, boite)->text(); });
             p.clique("Command1").dans("frmDémarre");
         });
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY2(tape != montre, qPrintable(tape));
         QCOMPARE(versVu, versAttendu);
         QCOMPARE(laisse, montre);
@@ -205,7 +205,7 @@ private slots:
             // Left, what was typed dropped.
             p.touche(Qt::Key_Escape).dans("frmQuery").clique("Command1(0)").dans("frmDémarre");
         });
-        QVERIFY2(p.roule(20000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(laisse, montre);
     }
 
@@ -233,7 +233,7 @@ private slots:
         });
         p.clique("chkréglertout").clique("cmdextra").dans("frmMessage").clique("lblMessage");
         p.dans("frmPXLC").alors(lit(&apres)).touche(Qt::Key_Escape).dans("frmDémarre");
-        QVERIFY2(p.roule(20000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(avant.size(), 3);
         QVERIFY(!avant[0].isEmpty() && !avant[1].isEmpty());
         QCOMPARE(apres, QStringList(3, QString()));
@@ -269,7 +269,7 @@ private slots:
                 p.clique("Command1").dans("frmDémarre");
             });
         });
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(!cocheApres);
         QCOMPARE(x1Apres, QString("7,00"));
         QStringList montres;
@@ -328,7 +328,7 @@ private slots:
             });
             p.clique("Command1").dans("frmDémarre");
         });
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(tapees.value(0), QString("16000"));
         QCOMPARE(rouvertes, tapees);
         QVERIFY(modifier);
@@ -352,7 +352,7 @@ private slots:
         p.clique("Command1").dans("frmDémarre").alors([&](QWidget* m) {
             modifier = controle<QAbstractButton>(m, "chkpanneauprotection")->isChecked() && !core.modeReglerTout;
         });
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
         QVERIFY2(!p.fenetresVues().contains("frmQuery"), qPrintable(p.fenetresVues().join(' ')));
         QCOMPARE(t2, QString("350"));
         QVERIFY(modifier);
@@ -386,7 +386,7 @@ private slots:
                 .clique("Command1");
             imprime(p, pdf, &papier);
         });
-        QVERIFY2(p.roule(60000), qPrintable(p.erreur()));
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(desire, QString("110,70"));
         QCOMPARE(regle, QString("51,20"));
         const QString coupe = QStringLiteral("PSEL 3002 forward reach X1: desired 110,70");

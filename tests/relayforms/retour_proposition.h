@@ -117,10 +117,19 @@ struct Messages {
     void fin() { ScriptModal::vide(); }
 };
 
-// Every box of the window's pages, tab by tab, typed back both ways: the
-// faults, one line each.
-inline QStringList retapeTout(QDialog* d) {
+// A part of a window's boxes: the boxes counted over its pages, the k-th of
+// every n (all of them by default). A window whose boxes take long to type
+// back runs as n rows.
+struct Tranche {
+    int k = 0;
+    int n = 1;
+};
+
+// Every box of the window's pages (of the part), tab by tab, typed back both
+// ways: the faults, one line each.
+inline QStringList retapeTout(QDialog* d, Tranche tranche = {}) {
     QStringList fautes;
+    int rang = 0;
     auto* w = dynamic_cast<FenetreReglage*>(d);
     if (!w) return {"no settings window"};
     for (int page = 0; page < w->nombreOnglets(); ++page) {
@@ -135,6 +144,7 @@ inline QStringList retapeTout(QDialog* d) {
             if (b->objectName().isEmpty() || !dynamic_cast<BoiteTexte*>(b) || !b->isVisibleTo(w) ||
                 !b->isEnabled() || b->isReadOnly())
                 continue;
+            if (rang++ % tranche.n != tranche.k) continue;
             const QString texte = b->text();
             const auto essaie = [&](const QString& voisine) {
                 const EtatReglages avant = reglages;
@@ -169,7 +179,7 @@ inline QStringList retapeTout(QDialog* d) {
 // The model proposed on the line, its window shown in "Modify" (in the
 // proposal mode, "Return", where `retour`) and every box typed back: the
 // faults; `propose` false when the proposal stopped.
-inline QStringList retapeProposition(int code, Ligne ligne, bool retour, bool& propose) {
+inline QStringList retapeProposition(int code, Ligne ligne, bool retour, bool& propose, Tranche tranche = {}) {
     nettoyageTest();
     poseLigne(code, ligne);
     Messages chargement;
@@ -186,7 +196,7 @@ inline QStringList retapeProposition(int code, Ligne ligne, bool retour, bool& p
     }
     core.modeReglerTout = retour;
     ScriptModal::ajoute([&](QDialog* d) {
-        fautes = retapeTout(d);
+        fautes = retapeTout(d, tranche);
         for (int i = 0; i < 3; ++i)
             ScriptModal::ajoute([](QDialog* q) {
                 if (auto* b = q->findChild<QPushButton*>("lblMessage"))
