@@ -96,5 +96,4 @@ void ecartsChanges() {
     if (const auto& f = suiviEcarts()) f();
 }
 
-SuiviEcartsSuspendu::SuiviEcartsSuspendu() { ++suspensions; }
-SuiviEcartsSuspendu::~SuiviEcartsSuspendu() { --suspensions; }
+SuiviEcartsSuspendu::SuiviEcartsSuspendu() : m_suspensions(suspensions, suspensions + 1) {}

@@ -1,5 +1,6 @@
 // Diagnostics: one flag and one limit per check; number n is entry n - 1.
 #pragma once
+#include "core/portee.h"
 #include <QString>
 #include <array>
 #include <functional>
@@ -87,9 +88,10 @@ void ecartsChanges();
 class SuiviEcartsSuspendu {
 public:
     SuiviEcartsSuspendu();
-    ~SuiviEcartsSuspendu();
-    SuiviEcartsSuspendu(const SuiviEcartsSuspendu&) = delete;
-    SuiviEcartsSuspendu& operator=(const SuiviEcartsSuspendu&) = delete;
+
+private:
+    // How many are alive, this one counted.
+    Pendant<int> m_suspensions;
 };
 
 // Shown and printed in place of the checks' verdict while the relay is not

@@ -66,8 +66,7 @@ namespace {
 bool divisionStricte = false;
 }  // namespace
 
-DivisionStricte::DivisionStricte() : m_avant(divisionStricte) { divisionStricte = true; }
-DivisionStricte::~DivisionStricte() { divisionStricte = m_avant; }
+DivisionStricte::DivisionStricte() : m_stricte(divisionStricte, true) {}
 
 double divise(double a, double b) {
     if (b == 0.0) leveErreur(a == 0.0 || std::isnan(a) ? errDepassement : errDivisionParZero);

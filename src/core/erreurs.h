@@ -14,6 +14,7 @@
 // records both beside the number (core.etapeErreur, core.causeErreur), and
 // the calculation-error message shows them.
 #pragma once
+#include "core/portee.h"
 #include <limits>
 #include <cstdint>
 #include <exception>
@@ -79,12 +80,9 @@ double divise(double a, double b);
 class DivisionStricte {
 public:
     DivisionStricte();
-    ~DivisionStricte();
-    DivisionStricte(const DivisionStricte&) = delete;
-    DivisionStricte& operator=(const DivisionStricte&) = delete;
 
 private:
-    bool m_avant;
+    Pendant<bool> m_stricte;
 };
 // Square root; 5 when x < 0.
 double racine(double x);

@@ -326,12 +326,8 @@ void demandeReportCharge() {
     if (s_reportUneFois > 0 && !connu) s_reportLaisse = true;
 }
 
-ReportUneFois::ReportUneFois() {
-    if (s_reportUneFois++ == 0) s_reportLaisse = false;
-}
-
-ReportUneFois::~ReportUneFois() {
-    if (--s_reportUneFois == 0) s_reportLaisse = false;
+ReportUneFois::ReportUneFois() : m_niveau(s_reportUneFois, s_reportUneFois + 1) {
+    if (s_reportUneFois == 1) m_laisse.emplace(s_reportLaisse, false);
 }
 
 QString texteEchecCalcul() {

@@ -1,6 +1,9 @@
 // Network calculation: line totals and zone guide reaches of the current
 // load case, and the report of a calculation error.
 #pragma once
+#include "core/portee.h"
+
+#include <optional>
 
 class QString;
 
@@ -46,9 +49,11 @@ void demandeReportCharge();
 class ReportUneFois {
 public:
     ReportUneFois();
-    ~ReportUneFois();
-    ReportUneFois(const ReportUneFois&) = delete;
-    ReportUneFois& operator=(const ReportUneFois&) = delete;
+
+private:
+    // How many are alive, this one counted; the outermost holds "not left".
+    Pendant<int> m_niveau;
+    std::optional<Pendant<bool>> m_laisse;
 };
 
 // Reports the pending calculation error (when signaleErreurs is set) and

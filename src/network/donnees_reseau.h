@@ -12,6 +12,11 @@
 
 using TableBouts = std::array<double, 4>;
 
+// The formats the windows show a load-transfer factor and the impedance
+// ratio in, which the line page prints.
+inline const QString motifCoefReport = QStringLiteral("0.000");
+inline const QString motifRapportImpedance = QStringLiteral("#0.0#");
+
 // Own variables of the network values and line-end windows; they outlive the
 // windows and keep their values for the whole run.
 struct FenetresReseau {

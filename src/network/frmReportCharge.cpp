@@ -71,14 +71,14 @@ frmReportCharge::frmReportCharge() {
     vp->addWidget(chksaisie);
     auto* hc = new QHBoxLayout;
     hc->addWidget(new QLabel(QStringLiteral("current admitting the three phase load report     "), panel3d1));
-    txtcrt = boite(panel3d1, "txtcrt", "0.000");
+    txtcrt = boite(panel3d1, "txtcrt", motifCoefReport);
     hc->addWidget(txtcrt);
     vp->addLayout(hc);
     v->addWidget(panel3d1);
 
     auto* hm = new QHBoxLayout;
     hm->addWidget(new QLabel(QStringLiteral("current admitting the single phase load report                "), this));
-    txtcrm = boite(this, "txtcrm", "0.000");
+    txtcrm = boite(this, "txtcrm", motifCoefReport);
     hm->addWidget(txtcrm);
     v->addLayout(hm);
 

@@ -89,7 +89,7 @@ void frmValeurs::afficheValeurs() {
     txtIn->setText(formateNombre(r.courantPrimaire, "# ##0"));
     txtkv->setText(formateNombre(r.rapportTP, "# ##0"));
     txtki->setText(formateNombre(r.rapportTC, "# ##0"));
-    txtkz->setText(formateNombre(r.rapportImpedance, "#0.0#"));
+    txtkz->setText(formateNombre(r.rapportImpedance, motifRapportImpedance));
     txtxprim1->setText(formateNombre(r.xPrim1, "##0.##"));
     txtxprim2->setText(formateNombre(r.xPrim2, "##0.##"));
     txtxprim3->setText(formateNombre(r.xPrim3, "##0.##"));

@@ -1,4 +1,5 @@
 #include "network/transit.h"
+#include "core/portee.h"
 #include "core/erreurs.h"
 #include "core/outils.h"
 #include "core/variables.h"
@@ -222,10 +223,7 @@ void zoneClient() {
 }  // namespace
 
 double xSourceDuCas(int16_t cas) {
-    struct Remet {
-        const EtatReseau avant = reseau;
-        ~Remet() { reseau = avant; }
-    } remet;
+    const Pendant<EtatReseau> remet(reseau);
     EtatReseau& r = reseau;
     r.casTransit = cas;
     courantEtBoucle();

@@ -1,4 +1,5 @@
 #include "persistence/sauvegarde.h"
+#include "core/portee.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/variables.h"
@@ -132,10 +133,7 @@ bool sauve(bool tout) {
     // meanwhile is not started.
     static bool enCours = false;
     if (enCours) return false;
-    enCours = true;
-    struct Fin {
-        ~Fin() { enCours = false; }
-    } fin;
+    const Pendant sauvegardeEnCours(enCours, true);
     Sablier sablier;
     laisseEvenements();
     if (!numeroChoisi(sablier)) return false;
@@ -265,15 +263,8 @@ void sauveProtection() {
     // The row takes the model of the setting saved, which stays its model:
     // the model last picked may be the other relay's of a superposition.
     const int32_t type = s.typeProtection;
-    const int32_t choisi = core.indexModeleChoisi;
-    if (choisi != 0) core.indexModeleChoisi = type;
-    struct Retablit {
-        int32_t choisi, type;
-        ~Retablit() {
-            core.indexModeleChoisi = choisi;
-            selection.typeProtection = type;
-        }
-    } retablit{choisi, type};
+    const Pendant<int32_t> choisi(core.indexModeleChoisi, core.indexModeleChoisi != 0 ? type : 0);
+    const Pendant<int32_t> typeGarde(selection.typeProtection);
     ajouteProtection();
 }
 

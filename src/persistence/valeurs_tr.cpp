@@ -151,8 +151,7 @@ int32_t cleValeursLigne() {
 }
 int32_t cleValeursLigne(int32_t idReglage) { return -(idReglage + 1); }
 
-EcritureStricteTR::EcritureStricteTR() : m_avant(stricte) { stricte = true; }
-EcritureStricteTR::~EcritureStricteTR() { stricte = m_avant; }
+EcritureStricteTR::EcritureStricteTR() : m_stricte(stricte, true) {}
 
 AjoutTR::AjoutTR(int32_t cle) {
     ajout = Ajout{};

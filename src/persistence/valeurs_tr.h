@@ -5,6 +5,7 @@
 // caller with a record of its own passes its own key: the line-end windows
 // use cleValeursLigne(), which never meets a relay key.
 #pragma once
+#include "core/portee.h"
 #include <QVariant>
 #include <cstdint>
 #include <vector>
@@ -59,11 +60,9 @@ bool brouillonLigneDeLaSelection();
 class EcritureStricteTR {
 public:
     EcritureStricteTR();
-    ~EcritureStricteTR();
-    EcritureStricteTR(const EcritureStricteTR&) = delete;
-    EcritureStricteTR& operator=(const EcritureStricteTR&) = delete;
+
 private:
-    bool m_avant;
+    Pendant<bool> m_stricte;
 };
 
 // While a guard lives, the values written under its key, which held no value

@@ -185,6 +185,11 @@ void zoomIdeal() {
     traceAxesCourants();
 }
 
+void recadreCarre(double h) {
+    if (h > 1000) h = 1000;
+    if (trace.imageTrace) trace.imageTrace->echelle(-h, h, h, -h);
+}
+
 void zoomAvant() {
     if (SurfaceTrace* s = image()) {
         const float w = std::fabs(s->scaleWidth()), h = std::fabs(s->scaleHeight());

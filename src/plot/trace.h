@@ -32,6 +32,8 @@ void zoomIdeal();
 void zoomAvant();
 void zoomArriere();
 void zoomPersonnalise(const float& x, const float& y);
+// The window set to the square -h..h ohms (h at most 1000).
+void recadreCarre(double h);
 
 // The extents (ohms) of the characteristic the last full redraw drew: its
 // zones, pick-up figures and out-of-step band (the elements in those class

@@ -50,15 +50,8 @@ QString texteEntreBlancs(const QString& texte) { return simple(false, texte); }
 
 QString texteMotif(double v, const QString& motif) {
     if (!std::isfinite(v)) return texteNonFini;
-    QString t = formateNombre(v, motif);
-    const int point = motif.indexOf(QLatin1Char('.'));
-    if (point >= 0) {
-        const QString decimales = motif.mid(point + 1);
-        const bool optionnelles = !decimales.isEmpty() && decimales.count(QLatin1Char('#')) == decimales.size();
-        const QString marque = QLocale().decimalPoint();
-        if (optionnelles && !t.contains(marque)) t += marque;
-    }
-    return t;
+    // As a box with that format shows it: a whole value has no decimal mark.
+    return formateNombre(v, motif);
 }
 
 int32_t calculeColonne(int16_t colonne) {

@@ -11,8 +11,8 @@
 // 7 (0.1f is "0,1", not the Double it widens to). texteSimple: the plain
 // number text of a number handed to the printer as it stands (a blank or "-",
 // the general text, a blank). texteMotif: the value written with a digit
-// pattern ("##0.0#"); a pattern whose decimals are all optional keeps its
-// decimal mark. Integers print as Doubles. A value that is infinite or not a
+// pattern ("##0.0#") as a box with that format shows it (4 with "##0.##"
+// is "4", with no decimal mark). Integers print as Doubles. A value that is infinite or not a
 // number prints texteNonFini in every one of them, never a blank.
 inline const QString texteNonFini = QStringLiteral("####");
 // The text a model's calculation gives a value (a code, a wheel, ohms as

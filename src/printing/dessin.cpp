@@ -1,4 +1,5 @@
 #include "printing/dessin.h"
+#include "core/portee.h"
 #include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/options.h"
@@ -30,12 +31,6 @@ int borne(int32_t n, const Liste& liste) {
 }
 
 int16_t etape(int i, int n, double debut) { return versEntier(double(i) / n * 20 + debut); }
-
-// Leaves the plot's drawers without a page when the replay ends.
-struct PeintrePage {
-    explicit PeintrePage(QPainter* p) { trace.peintrePage = p; }
-    ~PeintrePage() { trace.peintrePage = nullptr; }
-};
 
 // White kept around a number's ink (millimetres).
 constexpr double margeEncre = 0.25;
@@ -229,7 +224,8 @@ void imprimeDessinSurface(SurfaceTrace* etiquettes) {
     ControlesPrincipale* fenetre = principale();
     const bool complement = fenetre && fenetre->chkcercles && fenetre->chkcercles->isChecked();
     {
-        PeintrePage page(p.peintrePage());
+        // The plot's drawers paint on the page while the replay runs.
+        const Pendant<QPainter*> page(trace.peintrePage, p.peintrePage());
         const int points = borne(trace.nbPoints, trace.listePoints);
         for (int i = 1; i <= points; ++i) {
             if (laisseEvenementsParfois()) sauf([&] { placeJauge(etape(i, points, 20.5)); });

@@ -1,4 +1,5 @@
 #include "printing/imprimante.h"
+#include "core/portee.h"
 #include "printing/colonnes.h"
 #include "core/fenetres.h"
 #include "core/etat_impression.h"
@@ -476,11 +477,7 @@ void Imprimante::continueSurPageSuivante() {
     const int32_t couleur = couleurAvantPlan;
     const int epaisseur = epaisseurTrait, style = styleTrait;
     const double xTexte = x;
-    d->enSuite = true;
-    struct Pendant {
-        bool& b;
-        ~Pendant() { b = false; }
-    } pendant{d->enSuite};
+    const Pendant enSuite(d->enSuite, true);
     suitePage();
     policeNom = nom;
     policeTaille = taille;

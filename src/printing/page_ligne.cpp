@@ -150,7 +150,7 @@ void blocTransit(double xL, double xM) {
     auto facteur = [&](double coef) {
         P().x = xM;
         texte(QStringLiteral("Corresponding load report factor : "));
-        fin(texteMotif(coef, QStringLiteral("##0.0#")));
+        fin(texteMotif(coef, motifCoefReport));
     };
     switch (n.typeLiaison) {
     case 0:
@@ -224,7 +224,7 @@ void blocCellule(double xL, double xM) {
     p.x = xM + 60;
     imprimeSymbole(QStringLiteral("Þ"));
     texte(QStringLiteral(" kz :    "));
-    fin(texteMotif(n.rapportImpedance, QStringLiteral("##0.##")));
+    fin(texteMotif(n.rapportImpedance, motifRapportImpedance));
     p.y = y3;
     vide();
     pas();

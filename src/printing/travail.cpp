@@ -1,4 +1,5 @@
 #include "printing/travail.h"
+#include "core/portee.h"
 #include "core/erreurs.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
@@ -142,10 +143,7 @@ void imprimeDemarre() {
     if (impression.impressionAnnulee) return;
     // A report's text that would pass the bottom of its frame goes on on a
     // further sheet of its page.
-    struct Suite {
-        Suite() { imprimante().suitePage = pageDeSuite; }
-        ~Suite() { imprimante().suitePage = nullptr; }
-    } suite;
+    const Pendant<void (*)()> suite(imprimante().suitePage, pageDeSuite);
     imprimeTravail(nomFichierPropose(), [] {
         impression.pageImprimee = false;
         calculeCadres();

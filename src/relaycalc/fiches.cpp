@@ -1,4 +1,5 @@
 #include "relaycalc/fiches.h"
+#include "core/portee.h"
 
 #include "core/selection.h"
 #include "core/variables.h"
@@ -10,17 +11,15 @@ EtatFiches fiches;
 namespace {
 // The line as typed, while a swap has put it aside.
 const EtatReseau* s_miseDeCote = nullptr;
+// The live settings while the confirmed ones are shown over their line: they
+// may have been worked out again on the line as it now stands.
+std::unique_ptr<EtatReglages> s_reglagesDeCote;
 
 // The failure pending, given back as it was (a load area worked out for a
 // view leaves the caller's).
 struct GardeErreur {
-    int16_t numero = core.numeroErreur;
-    QString etape = core.etapeErreur, cause = core.causeErreur;
-    ~GardeErreur() {
-        core.numeroErreur = numero;
-        core.etapeErreur = etape;
-        core.causeErreur = cause;
-    }
+    Pendant<int16_t> numero{core.numeroErreur};
+    Pendant<QString> etape{core.etapeErreur}, cause{core.causeErreur};
 };
 
 // The record's view of the relay in front, made from the view now in force
@@ -60,13 +59,18 @@ AssiseReglage assiseReglageConfirme(int32_t modele) {
 }
 
 
-LigneDuReglage::LigneDuReglage(int32_t modele, bool controles) : m_miseDeCoteAvant(s_miseDeCote) {
+LigneDuReglage::LigneDuReglage(int32_t modele, bool controles) : m_miseDeCote(s_miseDeCote) {
     if (s_miseDeCote) return;
     m_assise = assiseReglage(modele);
     if (!m_assise.ligneChangee()) return;
     m_reseau = std::make_unique<EtatReseau>(std::move(reseau));
     reseau = m_assise.reglage->reseau;
     s_miseDeCote = m_reseau.get();
+    // The setting as confirmed on that line: the live one is it, its
+    // primaries and what derives from the line perhaps worked out since on
+    // the line as it now stands.
+    s_reglagesDeCote = std::make_unique<EtatReglages>(std::move(reglages));
+    reglages = m_assise.reglage->reglages;
     // The view stays the one chosen: its load case, and its load area on
     // that line.
     {
@@ -81,9 +85,12 @@ LigneDuReglage::LigneDuReglage(int32_t modele, bool controles) : m_miseDeCoteAva
 }
 
 LigneDuReglage::~LigneDuReglage() {
+    if (m_reseau && s_reglagesDeCote) {
+        reglages = std::move(*s_reglagesDeCote);
+        s_reglagesDeCote.reset();
+    }
     if (m_reseau) reseau = std::move(*m_reseau);
     if (m_diag) diag = std::move(*m_diag);
-    s_miseDeCote = m_miseDeCoteAvant;
 }
 
 CleSelection cleSelectionCourante() { return {selection.nomPoste, selection.nomDepart, selection.nomPiquage}; }

@@ -5,6 +5,7 @@
 // for each model, each with the line values and checks it was computed on.
 // Nothing of it is read from the database.
 #pragma once
+#include "core/portee.h"
 #include "core/diagnostics.h"
 #include "network/donnees_reseau.h"
 #include "network/ligne_modifiee.h"
@@ -152,7 +153,8 @@ private:
     AssiseReglage m_assise;
     std::unique_ptr<EtatReseau> m_reseau;
     std::unique_ptr<EtatDiagnostics> m_diag;
-    const EtatReseau* m_miseDeCoteAvant = nullptr;
+    // The swap under way, given back at the end.
+    Pendant<const EtatReseau*> m_miseDeCote;
 };
 
 // While it lives, the live settings, line and checks are those the pages and

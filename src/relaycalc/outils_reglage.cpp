@@ -92,7 +92,6 @@ PointsCharge& pointsCasMaille(int16_t cas, std::initializer_list<int> regles) {
 }
 
 GardeCasTransit::GardeCasTransit() : m_cas(reseau.casTransit) {}
-GardeCasTransit::~GardeCasTransit() { reseau.casTransit = m_cas; }
 
 double xSourceBande() { return reseau.typeLiaison == 0 ? xSourceDuCas(2) : reseau.xSource; }
 

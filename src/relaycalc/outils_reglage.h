@@ -1,5 +1,6 @@
 // Helpers shared by the relay settings windows and their proposals.
 #pragma once
+#include "core/portee.h"
 #include "network/transit.h"
 
 #include <QString>
@@ -89,12 +90,9 @@ PointsCharge& pointsCasMaille(int16_t cas, std::initializer_list<int> regles = {
 // casTransit is given back however the proposal ends.
 struct GardeCasTransit {
     GardeCasTransit();
-    ~GardeCasTransit();
-    GardeCasTransit(const GardeCasTransit&) = delete;
-    GardeCasTransit& operator=(const GardeCasTransit&) = delete;
 
 private:
-    int16_t m_cas;
+    Pendant<int16_t> m_cas;
 };
 
 // The source reactance the out-of-step band's desired value stands on

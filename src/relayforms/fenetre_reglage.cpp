@@ -13,8 +13,6 @@
 #include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
-#include "plot/etat_trace.h"
-#include "plot/surface.h"
 #include "plot/trace.h"
 #include "printing/colonnes.h"
 #include "relaycalc/outils_reglage.h"
@@ -83,6 +81,7 @@ std::vector<FenetreReglage*>& fenetre_reglage::fenetresVivantes() {
 }
 
 namespace {
+// How many NotesDifferees live, and whether an update waits for the last.
 int s_notesDifferees = 0;
 bool s_notesEnRetard = false;
 }  // namespace
@@ -100,12 +99,14 @@ void FenetreReglage::majNotesVivantes() {
             f->majNotes();
 }
 
-fenetre_reglage::NotesDifferees::NotesDifferees() : m_exceptions(std::uncaught_exceptions()) { ++s_notesDifferees; }
+fenetre_reglage::NotesDifferees::NotesDifferees()
+    : m_niveau(std::in_place, s_notesDifferees, s_notesDifferees + 1), m_exceptions(std::uncaught_exceptions()) {}
 
 fenetre_reglage::NotesDifferees::~NotesDifferees() {
+    m_niveau.reset();
     // Left by an error: the notes wait for the next update, made once the
     // error has put back what it must.
-    if (--s_notesDifferees == 0 && s_notesEnRetard && std::uncaught_exceptions() == m_exceptions)
+    if (s_notesDifferees == 0 && s_notesEnRetard && std::uncaught_exceptions() == m_exceptions)
         FenetreReglage::majNotesVivantes();
 }
 
@@ -215,17 +216,20 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description)
 FenetreReglage::~FenetreReglage() { std::erase(fenetresVivantes(), this); }
 
 namespace {
-int s_confirmations = 0;
-// The opening of a window for the user under way (montreFenetreReglage).
-const FenetreReglage::Ouverture* s_ouverture = nullptr;
-// The entry step found a setting never made (SurProposition).
-bool s_jamaisFait = false;
+// A count, not a guard: the settings confirmed by a window this run.
+int s_nombreConfirmations = 0;
+// The opening of a window for the user under way (montreFenetreReglage),
+// held by the Ouverture alive.
+const FenetreReglage::Ouverture* s_ouvertureEnCours = nullptr;
+// Not a guard: what the entry step found, read at its end; a setting never
+// made is proposed (SurProposition).
+bool s_entreeSurReglageNonFait = false;
 }  // namespace
 
-int FenetreReglage::confirmations() { return s_confirmations; }
+int FenetreReglage::confirmations() { return s_nombreConfirmations; }
 
 FenetreReglage::Ouverture::Ouverture(std::shared_ptr<const EtatReglages> reglage, bool aucun)
-    : enVigueur(std::move(reglage)), sansReglage(aucun), m_enCours(s_ouverture, this) {}
+    : enVigueur(std::move(reglage)), sansReglage(aucun), m_enCours(s_ouvertureEnCours, this) {}
 
 
 void FenetreReglage::arreteLiaisonNonEtudiee() {
@@ -288,7 +292,7 @@ FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_mode(core.mo
     // Asked for the typed values, nothing is proposed.
     if (HorsProposition::actif() || (!jamaisFait && !reglages.calcul.propositionEchouee())) return;
     core.modeReglerTout = true;
-    s_jamaisFait = true;
+    s_entreeSurReglageNonFait = true;
 }
 
 
@@ -297,21 +301,23 @@ void FenetreReglage::activation() {
     // title.
     titreSelection();
     m_saisies.clear();
+    m_deplacements.clear();
     m_avantSaisie.clear();
     m_gardees.clear();
     m_choix.clear();
     m_ouverture.reset();
     m_vueEnVigueur.reset();
-    m_enVigueur = s_ouverture ? s_ouverture->enVigueur : nullptr;
-    m_sansReglage = s_ouverture && s_ouverture->sansReglage;
-    m_enModifier = !core.modeReglerTout || proposeEnModifier();
+    m_enVigueur = s_ouvertureEnCours ? s_ouvertureEnCours->enVigueur : nullptr;
+    m_sansReglage = s_ouvertureEnCours && s_ouvertureEnCours->sansReglage;
+    m_activite.enModifier = !core.modeReglerTout || proposeEnModifier();
     // Shown for the user: a failure no longer closes the window, so that
     // what caused it (a shape, an angle, a type, a value) can be changed.
-    m_ouverte = true;
+    m_activite.ouverte = true;
     m_echec.efface();
     reglages.calcul.oublieEchec();
-    m_avertissement =
-        m_avertissement == Avertissement::ditAuChargement ? Avertissement::aTaire : Avertissement::aDire;
+    using Avertissement = Activite::Avertissement;
+    m_activite.avertissement =
+        m_activite.avertissement == Avertissement::ditAuChargement ? Avertissement::aTaire : Avertissement::aDire;
     piegeErreur([&] {
         avantActivation();
         // Opened on the proposal over a setting in force: that setting as
@@ -320,7 +326,7 @@ void FenetreReglage::activation() {
             m_vueEnVigueur = std::make_unique<Instantane>(vueDuReglage(*m_enVigueur));
         if (dechargee()) return;
         if (!core.initialisationSuspendue) initialise();
-        if (m_avertissement == Avertissement::aTaire) m_avertissement = Avertissement::aDire;
+        if (m_activite.avertissement == Avertissement::aTaire) m_activite.avertissement = Avertissement::aDire;
         if (dechargee() || !isVisible()) return;
         apresActivation();
     });
@@ -344,6 +350,7 @@ void FenetreReglage::initialise() {
     piegeErreur([&] {
         // The window is filled afresh: nothing on it is typed any more.
         m_saisies.clear();
+        m_deplacements.clear();
         m_avantSaisie.clear();
         m_gardees.clear();
         m_choix.clear();
@@ -352,14 +359,14 @@ void FenetreReglage::initialise() {
         // The gaps are the model's check's, found again by the entry step.
         diag.ecarts.clear();
         // What no model can do without is checked once for all.
-        s_jamaisFait = false;
+        s_entreeSurReglageNonFait = false;
         const bool propose = core.modeReglerTout;
         if (piegeErreur(verifieDonneesLigne)) {
             entreeSuivie();
             // A proposal stopped by a failure leaves the settings partly
             // computed: they are proposed afresh, never computed from.
             if (core.numeroErreur > 0 && !erreurNonEtudiee()) {
-                if (propose || s_jamaisFait) reglages.calcul.echecProposition();
+                if (propose || s_entreeSurReglageNonFait) reglages.calcul.echecProposition();
             } else if (core.numeroErreur == 0) {
                 reglages.calcul.calculEntier();
             }
@@ -367,7 +374,7 @@ void FenetreReglage::initialise() {
         // A setting never made opens on the proposal: the validation of the
         // page in front computes it as the entry step did.
         std::optional<SurProposition> suite;
-        if (s_jamaisFait) suite.emplace(true);
+        if (s_entreeSurReglageNonFait) suite.emplace(true);
         // A failed entry step leaves its error pending for the caller, so the
         // setting is not taken as computed: tab 0 then comes to the front
         // without a validation that could clear it. A plant link's stop is
@@ -378,7 +385,7 @@ void FenetreReglage::initialise() {
         // Loaded without being shown, the window closes on a failure; shown
         // for the user, it stays open (activation tells the failure), and
         // closes only on a plant link's stop that leaves nothing failed.
-        if (core.numeroErreur != 0 && !m_ouverte) {
+        if (core.numeroErreur != 0 && !m_activite.ouverte) {
             ferme(m_desc.erreurInitialise);
             if (dechargee()) return;
         }
@@ -387,7 +394,7 @@ void FenetreReglage::initialise() {
         if (!m_desc.garderOngletInitialise) ongletCourant = 0;
         changeOngletInterne(0, !echec);
         if (dechargee()) return;
-        if (m_ouverte ? arret && core.numeroErreur == 0 : core.numeroErreur != 0) ferme(m_desc.erreurInitialise);
+        if (m_activite.ouverte ? arret && core.numeroErreur == 0 : core.numeroErreur != 0) ferme(m_desc.erreurInitialise);
     });
     if (!dechargee()) majNotes();
 }
@@ -411,7 +418,7 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
         // proposes those pages again. Asked first, so that the page left is
         // not asked about the same values.
         std::vector<QObject*> aDroite;
-        if (ongletCourant > n && core.modeReglerTout && !m_enModifier) {
+        if (ongletCourant > n && core.modeReglerTout && !m_activite.enModifier) {
             for (const auto& [o, texte] : m_saisies)
                 if (ongletDe(o) > n) aDroite.push_back(o);
             for (const auto& [o, coche] : m_choix)
@@ -450,13 +457,14 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             if (reseau.typeLiaison == 1 || reseau.typeLiaison == 2) {
                 // Once an opening: a window loaded to be shown says it as it
                 // loads, not again as it is shown.
-                if (m_avertissement == Avertissement::aTaire) {
-                    m_avertissement = Avertissement::aDire;
+                using Avertissement = Activite::Avertissement;
+                if (m_activite.avertissement == Avertissement::aTaire) {
+                    m_activite.avertissement = Avertissement::aDire;
                 } else {
                     core.texteMessage = m_desc.avertissementLiaison;
                     afficheMessage();
                     if (dechargee()) return;
-                    if (!m_ouverte && s_ouverture) m_avertissement = Avertissement::ditAuChargement;
+                    if (!m_activite.ouverte && s_ouvertureEnCours) m_activite.avertissement = Avertissement::ditAuChargement;
                 }
             }
         }
@@ -502,7 +510,7 @@ void FenetreReglage::valideOnglet(int16_t i) {
         // window shows it is computed, unless the opening itself failed.
         if (i == 0) reglages.calcul.reussi(CalculReglages::Reste::chaine);
         if (proposition) m_echec.calcules();
-    } else if (core.numeroErreur > 0 && m_ouverte && !erreurNonEtudiee()) {
+    } else if (core.numeroErreur > 0 && m_activite.ouverte && !erreurNonEtudiee()) {
         reglages.calcul.chaineEchouee();
     }
     majNotes();
@@ -593,7 +601,10 @@ void FenetreReglage::videTemporisationsNonReglees() {
     for (const Temporisation& t : m_temporisations) {
         // Nor a box holding what the user typed: its rule may be running
         // again over the window put back as it was.
-        if (temporisationReglee(t.cle) || t.boite->hasFocus() || m_saisies.count(t.boite)) continue;
+        if (temporisationReglee(t.cle) || m_saisies.count(t.boite)) continue;
+        // The box the focus is in keeps what is being typed there; left
+        // empty, its labels show nothing either.
+        if (t.boite->hasFocus() && !t.boite->text().trimmed().isEmpty()) continue;
         if (!t.boite->text().isEmpty()) {
             const QSignalBlocker bloque(t.boite);
             t.boite->setText(QString());
@@ -608,8 +619,8 @@ void FenetreReglage::hideEvent(QHideEvent* e) {
         // Closed (its close box) on a failure told already, with nothing
         // computed since: the setting stays not computed, and the opener
         // tells nothing more.
-        if (m_ouverte && reglages.calcul.echoue() && core.numeroErreur == 0) core.numeroErreur = -1;
-        m_ouverte = false;
+        if (m_activite.ouverte && reglages.calcul.echoue() && core.numeroErreur == 0) core.numeroErreur = -1;
+        m_activite.ouverte = false;
     }
     Feuille::hideEvent(e);
 }
@@ -678,7 +689,7 @@ void FenetreReglage::ok() {
         if (erreurNonEtudiee()) core.numeroErreur = 0;
         liaisonNonEtudiee = false;
         confirmeReglagesPour(m_desc.modele, core.numeroErreur <= 0);
-        ++s_confirmations;
+        ++s_nombreConfirmations;
         if (dechargee()) return;
         // A setting that cannot be computed is not drawn.
         if (core.numeroErreur > 0) return;
@@ -700,7 +711,7 @@ void FenetreReglage::ok() {
     if (dechargee() || reste) return;
     // OK that cannot compute: the window closes as after any OK, and the
     // failure is told once, here (the next opening shows the window again).
-    if (m_ouverte) signaleEchec();
+    if (m_activite.ouverte) signaleEchec();
     if (dechargee()) return;
     if (m_desc.okMasque)
         hide();
@@ -708,14 +719,9 @@ void FenetreReglage::ok() {
         decharge();
 }
 
-void FenetreReglage::recadreCarre(double h) {
-    if (h > 1000) h = 1000;
-    if (trace.imageTrace) trace.imageTrace->echelle(-h, h, h, -h);
-}
-
 void FenetreReglage::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
-    if (t.size() == 1 && t[0] >= 'A' && t[0] <= 'Z' && (!m_desc.lettresSousAlt || altEnfonce)) {
+    if (t.size() == 1 && t[0] >= 'A' && t[0] <= 'Z' && (!m_desc.lettresSousAlt || m_activite.alt)) {
         const char lettre = char(t[0].unicode());
         for (const auto& [l, index] : m_desc.lettres) {
             if (l != lettre) continue;
@@ -743,8 +749,8 @@ void FenetreReglage::keyPressEvent(QKeyEvent* e) {
 
 void FenetreReglage::showEvent(QShowEvent* e) {
     // Centred at load, before its layout gave the window its size.
-    if (!m_montree && !e->spontaneous()) {
-        m_montree = true;
+    if (!m_activite.montree && !e->spontaneous()) {
+        m_activite.montree = true;
         centreFeuille(this);
     }
     Feuille::showEvent(e);
@@ -753,6 +759,6 @@ void FenetreReglage::showEvent(QShowEvent* e) {
 }
 
 void FenetreReglage::mousePressEvent(QMouseEvent* e) {
-    altEnfonce = e->modifiers() == Qt::AltModifier;
+    m_activite.alt = e->modifiers() == Qt::AltModifier;
     Feuille::mousePressEvent(e);
 }

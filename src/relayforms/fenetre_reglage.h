@@ -48,7 +48,6 @@ public:
 
     // Window members
     int16_t ongletCourant = 0;
-    bool altEnfonce = false;
     // The error pending is the stop of a proposal on a plant-to-substation
     // link, a case the model does not study, not a failed calculation: the
     // tab switch that follows validates its page and then clears it.
@@ -126,10 +125,13 @@ protected:
     void valideOngletGarde(int16_t i);
     // An option or check box whose click proposes the settings again: in the
     // proposal mode, the typed values it would replace are asked about as at
-    // OK (once; a value kept earlier stays kept without asking), and those
-    // kept go back through their boxes' rules. Outside it, the click asks
-    // for a fresh proposal.
+    // OK (once; a value kept earlier stays kept without asking); outside it,
+    // nothing is asked. Those kept go back through their boxes' rules; one
+    // the box no longer takes is said (ditDeplacement).
     void proposeSurClic(const std::function<void()>& clic);
+    // Said under the gaps while the box shows what it shows now: a device
+    // step or range that moved its value.
+    void ditDeplacement(QLineEdit* box, const QString& phrase);
     // A check box or option that switches a function on or off (out-of-step
     // blocking, signalling, an image, the PSEL): what the click proposes
     // changes no value typed since the window was shown, nor a box tied to
@@ -186,9 +188,6 @@ protected:
     // runs on a value only, which sets it (0 included). Emptied by the user
     // once set, the box's rule refuses it as before.
     void declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives = {});
-
-    // Sets the plot to the square -h..h (h at most 1000 ohms).
-    static void recadreCarre(double h);
 
     // Whether a failure told while the window is shown stands
     // (CalculReglages::echoue).
@@ -373,11 +372,32 @@ private:
     class Acte;
     friend class Acte;
 
+    // What the window is doing; what lasts a scope is held by a Pendant.
+    struct Activite {
+        bool ouverte = false;  // shown for the user (montreModal), until it hides
+        // Opened in "Modify": typed values kept at every act, even once a
+        // click has turned the proposal mode on.
+        bool enModifier = false;
+        bool montree = false;  // centred on its first show
+        // A box being left for another control (no question) or for OK or a
+        // tab ("Stay" keeps its value, as for another control, and drops the click).
+        enum class Sortie { aucune, versControle, versClic } sortie = Sortie::aucune;
+        bool clicAnnule = false;  // that click is dropped: the box refused its entry
+        // A snapshot being put back: the focus moving as pages hide runs no rule.
+        bool remise = false;
+        bool alt = false;  // Alt held as the mouse was pressed
+        // The plant-link warning: said as the window loaded to be shown, not
+        // again at the showing's first tab.
+        enum class Avertissement { aDire, ditAuChargement, aTaire } avertissement = Avertissement::aDire;
+    };
+    Activite m_activite;
     DescriptionFenetre m_desc;
     // Boxes typed since the window was shown, with their number as typed
     // (written with the box's format), and the text each showed before it
     // was first typed.
     std::map<QObject*, QString> m_saisies;
+    // Values a range moved (ditDeplacement): the sentence and the text moved to.
+    std::map<QObject*, std::pair<QString, QString>> m_deplacements;
     std::map<QObject*, QString> m_avantSaisie;
     // When each box was last typed (a count of the boxes typed).
     std::map<QObject*, unsigned> m_rangSaisie;
@@ -400,11 +420,6 @@ private:
     // with the state chosen (ranked with the typed boxes), and the one pressed.
     std::map<QObject*, bool> m_choix;
     QObject* m_presse = nullptr;
-    // The box being left goes to another control than OK or a tab.
-    bool m_sansQuestion = false;
-    // A box is being left for OK or a tab: "Stay" then keeps its typed value
-    // as a box left for another control does, and drops the click.
-    bool m_sortieDeBoite = false;
     Reponse m_reponse = Reponse::aucune;
     // The answer given as a box was left for OK or a tab header, for the
     // click under way.
@@ -418,22 +433,9 @@ private:
     };
     std::map<QObject*, Boite> m_boites;
     std::vector<Lien> m_liens;
-    bool m_clicAnnule = false;
-    // While a snapshot is put back: the focus that moves as pages are hidden
-    // runs no box's rule on the text being replaced.
-    bool m_remiseEnCours = false;
     // Clicks on OK and the tabs, and return questions asked, so far.
     int m_clics = 0;
     int m_questions = 0;
-    bool m_montree = false;
-    // The plant-link warning: said as the window loaded to be shown, the
-    // showing's first says nothing more.
-    enum class Avertissement { aDire, ditAuChargement, aTaire } m_avertissement = Avertissement::aDire;
-    // Shown for the user (montreModal), until it hides.
-    bool m_ouverte = false;
-    // Opened in "Modify": what the user types is kept at every act, even
-    // where a click has turned the proposal mode on since.
-    bool m_enModifier = false;
     // The controls the failed calculation the window told left without a
     // value (relayforms/echec_calcul.h), followed in fenetre_reglage_echec.cpp:
     // after a failed proposal the window is "Modify" on the values typed.

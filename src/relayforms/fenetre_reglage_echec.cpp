@@ -22,7 +22,7 @@ void FenetreReglage::entreeSuivie() {
     // group keeps its choice, which the step may read: a group chosen when
     // the step ends holds a value.
     std::map<QObject*, QVariant> marques;
-    if (m_ouverte) {
+    if (m_activite.ouverte) {
         for (const auto& [o, b] : m_boites) {
             marques[o] = o->property(proprieteTexteEcrit);
             o->setProperty(proprieteTexteEcrit, QVariant());
@@ -33,7 +33,7 @@ void FenetreReglage::entreeSuivie() {
         etapeEntree();
         if (!dechargee()) m_echec.releveOptions();
     }
-    if (!m_ouverte || dechargee()) return;
+    if (!m_activite.ouverte || dechargee()) return;
     // What the step did not reach shows as it did.
     for (auto& [o, marque] : marques)
         if (!o->property(proprieteTexteEcrit).isValid()) o->setProperty(proprieteTexteEcrit, marque);
@@ -55,7 +55,7 @@ void FenetreReglage::noteEchecEntree() {
         if (tientReglage(o) && !estTemporisation(o)) boites.push_back(o);
     m_echec.entreeEchouee(boites);
     // "Modify" from now on: the values the user types are his.
-    m_enModifier = true;
+    m_activite.enModifier = true;
     core.modeReglerTout = false;
     m_echec.videSansValeur(m_enEdition);
 }
@@ -118,8 +118,6 @@ bool FenetreReglage::calculeApresEchec() {
 
 void FenetreReglage::signaleEchec() {
     if (core.numeroErreur <= 0) return;
-    const bool signale = core.signaleErreurs;
-    core.signaleErreurs = true;
+    const Pendant signale(core.signaleErreurs, true);
     afficheErreurCalcul();
-    core.signaleErreurs = signale;
 }

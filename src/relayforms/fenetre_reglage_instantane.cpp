@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 FenetreReglage::Instantane FenetreReglage::instantane() {
@@ -29,7 +28,7 @@ FenetreReglage::Instantane FenetreReglage::instantane() {
 }
 
 void FenetreReglage::remet(const Instantane& e) {
-    const QScopedValueRollback<bool> remise(m_remiseEnCours, true);
+    const Pendant remise(m_activite.remise, true);
     reglages = e.reglages;
     reseau = e.reseau;
     diag = e.diag;

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <QLabel>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -49,6 +50,8 @@ inline bool tenu(const std::function<bool()>& t) {
 // the group it stands in ("Parameter k5: 0.5 chosen"), so that a caption that
 // is only a value says what it is the value of.
 QString ligneOption(const QAbstractButton* o, const QString& etat);
+// A choice the user made, as a question names it: chosen, ticked, cleared.
+QString ligneChoix(const QAbstractButton* o, bool coche);
 
 // The settings windows alive, whose gap notes follow the checks.
 std::vector<FenetreReglage*>& fenetresVivantes();
@@ -63,6 +66,8 @@ public:
     NotesDifferees& operator=(const NotesDifferees&) = delete;
 
 private:
+    // How many are alive, this one counted.
+    std::optional<Pendant<int>> m_niveau;
     int m_exceptions;
 };
 

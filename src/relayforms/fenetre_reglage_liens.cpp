@@ -101,6 +101,8 @@ void FenetreReglage::majNotes() {
     QStringList ecarts;
     if (!lienRompu() && m_echec.complet())
         for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
+    for (const auto& [o, d] : m_deplacements)
+        if (static_cast<QLineEdit*>(o)->text() == d.second) ecarts << d.first;
     // After a calculation that failed as the window opened: that it failed,
     // why, and what the empty boxes are. Otherwise said once, after the
     // gaps, until the user confirms a setting.
@@ -120,8 +122,13 @@ void FenetreReglage::majNotes() {
     ajusteEcarts();
 }
 
+void FenetreReglage::ditDeplacement(QLineEdit* box, const QString& phrase) {
+    m_deplacements[box] = {phrase, box->text()};
+    majNotes();
+}
+
 QString FenetreReglage::noteReglageEnVigueur() {
-    if (!m_ouverte || core.modeSuperposition) return QString();
+    if (!m_activite.ouverte || core.modeSuperposition) return QString();
     QString ligne = assiseReglageConfirme(m_desc.modele).phrase();
     QStringList note;
     if (m_vueEnVigueur) {

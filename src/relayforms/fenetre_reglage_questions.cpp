@@ -57,13 +57,6 @@ QString sansLettre(const QString& b) { return QString(b).remove(QLatin1Char('&')
 
 // A value as a question names it: a timer not set says so.
 QString lisible(const QString& texte) { return texte.isEmpty() ? texteNonReglee() : nombreLisible(texte); }
-
-// A choice the user made, as a question names it.
-QString ligneChoix(QObject* o, bool coche) {
-    auto* b = static_cast<QAbstractButton*>(o);
-    return ligneOption(b, !coche ? QStringLiteral("cleared")
-                                 : qobject_cast<QCheckBox*>(b) ? QStringLiteral("ticked") : QStringLiteral("chosen"));
-}
 }  // namespace
 
 FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
@@ -73,7 +66,7 @@ FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*
     t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonContinuer) +
          QStringLiteral(" gives up what you typed on the pages to the right:");
     for (QObject* o : boites)
-        t += QStringLiteral("\r\n- ") + (m_choix.count(o) ? ligneChoix(o, m_choix[o])
+        t += QStringLiteral("\r\n- ") + (m_choix.count(o) ? ligneChoix(static_cast<QAbstractButton*>(o), m_choix[o])
                                                           : nomBoite(o) + QStringLiteral(": typed ") + lisible(m_saisies[o]));
     t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonAnnuler) +
          QStringLiteral(": stay on this page with what you typed.");
@@ -219,7 +212,7 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
     }
     // Opened in "Modify" (a click may have turned the proposal mode on
     // since): what was typed is kept, and nothing is asked.
-    if (m_enModifier) {
+    if (m_activite.enModifier) {
         const HorsProposition hors;
         calcul();
         return;
@@ -267,7 +260,7 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
         return;
     }
     if (m_reponse == Reponse::aucune) {
-        if (m_sansQuestion) {
+        if (m_activite.sortie == Activite::Sortie::versControle) {
             // Left for another control: the typed values stay, computed as
             // outside the proposal mode; the next OK or tab asks about them.
             m_reponse = Reponse::annuler;
@@ -283,7 +276,7 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
             remet(avant);
             m_reponse = questionSaisies(remplacees, textesProposes, textesGardes, autres);
             if (dechargee()) return;
-            if (m_reponse == Reponse::rester && !m_sortieDeBoite) {
+            if (m_reponse == Reponse::rester && m_activite.sortie != Activite::Sortie::versClic) {
                 // The window as it was before the act.
                 remet(avant);
                 return;
@@ -383,71 +376,75 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
         return;
     }
     const Acte acte(*this);
-    // Outside the proposal mode such a click asks for a fresh proposal.
-    const bool enProposition = core.modeReglerTout;
+    // A window the engineer has in "Modify" asks nothing, also where its
+    // opener proposes (the network follow-up).
+    const bool enProposition = core.modeReglerTout && !m_activite.enModifier;
     std::unique_ptr<Instantane> avantClic;
     if (enProposition && !m_saisies.empty()) avantClic = std::make_unique<Instantane>(instantane());
     clicGardantTemporisations(clic);
     if (dechargee() || m_saisies.empty()) return;
     std::vector<QObject*> remplacees = saisiesRemplacees();
     if (remplacees.empty()) return;
-    if (!enProposition) {
-        for (QObject* o : remplacees) {
-            m_saisies.erase(o);
-            m_gardees.erase(o);
+    // Outside the proposal mode the click changes what it names alone: every
+    // value it moved goes back, without a question.
+    if (enProposition) {
+        rangeCommeLaFenetre(remplacees);
+        // Values kept earlier stay kept; the others are asked about once.
+        std::vector<QObject*> demandees;
+        for (QObject* o : remplacees)
+            if (!m_gardees.count(o)) demandees.push_back(o);
+        if (!demandees.empty()) {
+            if (m_reponse == Reponse::aucune) {
+                std::map<QObject*, QString> proposes;
+                for (QObject* o : demandees) proposes[o] = texteVu(o);
+                // What else the proposal changes; the option clicked is the
+                // user's own choice.
+                std::vector<QObject*> exclues = remplacees;
+                exclues.push_back(focusWidget());
+                const QStringList autres =
+                    avantClic ? autresChangements(*avantClic, instantane(), exclues) : QStringList();
+                m_but = But::clic;
+                m_reponse = questionSaisies(demandees, proposes, {}, autres);
+                if (dechargee()) return;
+            }
+            // Stayed: the click is undone, the window as it was before it.
+            if (m_reponse == Reponse::rester) {
+                if (avantClic) remet(*avantClic);
+                return;
+            }
+            if (m_reponse != Reponse::annuler)
+                for (QObject* o : demandees) m_saisies.erase(o);
+            else
+                for (QObject* o : demandees) m_gardees.insert(o);
         }
-        return;
-    }
-    rangeCommeLaFenetre(remplacees);
-    // Values kept earlier stay kept; the others are asked about once.
-    std::vector<QObject*> demandees;
-    for (QObject* o : remplacees)
-        if (!m_gardees.count(o)) demandees.push_back(o);
-    bool garder = true;
-    if (!demandees.empty()) {
-        if (m_reponse == Reponse::aucune) {
-            std::map<QObject*, QString> proposes;
-            for (QObject* o : demandees) proposes[o] = texteVu(o);
-            // What else the proposal changes; the option clicked is the
-            // user's own choice.
-            std::vector<QObject*> exclues = remplacees;
-            exclues.push_back(focusWidget());
-            const QStringList autres =
-                avantClic ? autresChangements(*avantClic, instantane(), exclues) : QStringList();
-            m_but = But::clic;
-            m_reponse = questionSaisies(demandees, proposes, {}, autres);
-            if (dechargee()) return;
-        }
-        // Stayed: the click is undone, the window as it was before it.
-        if (m_reponse == Reponse::rester) {
-            if (avantClic) remet(*avantClic);
-            return;
-        }
-        garder = m_reponse == Reponse::annuler;
-        if (!garder)
-            for (QObject* o : demandees) m_saisies.erase(o);
-        else
-            for (QObject* o : demandees) m_gardees.insert(o);
     }
     // The typed values go back through their own rules, which derive again
-    // what follows from them; one its rule no longer takes is given up.
+    // what follows from them; one its box no longer takes is given up, and
+    // said.
     const HorsProposition hors;
     rangeCommeTapees(remplacees, m_rangSaisie);
     for (QObject* o : remplacees) {
+        if (dechargee()) return;
         if (!m_saisies.count(o)) continue;
         auto* box = static_cast<BoiteTexte*>(o);
         const EtatReglages avant = reglages;
         const QString propose = box->text();
+        QString refus;
         try {
             remetSaisie(o);
+            continue;
+        } catch (const SaisieRefusee& r) {
+            refus = r.message;
         } catch (...) {
-            if (dechargee()) return;
-            reglages = avant;
-            box->setText(propose);
-            m_saisies.erase(o);
-            m_gardees.erase(o);
         }
         if (dechargee()) return;
+        reglages = avant;
+        box->setText(propose);
+        m_saisies.erase(o);
+        m_gardees.erase(o);
+        if (!refus.isEmpty() && !m_deplacements.count(o))
+            ditDeplacement(box, refus.replace(QStringLiteral("\r\n"), QStringLiteral(" ")) +
+                                    QStringLiteral(" It stands at %1.").arg(propose));
     }
 }
 

@@ -9,7 +9,6 @@
 #include "core/saisie.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QDynamicPropertyChangeEvent>
 #include <QSignalBlocker>
 #include <QCursor>
@@ -68,8 +67,8 @@ bool FenetreReglage::texteChange(const QObject* b) const {
 
 
 bool FenetreReglage::clicAnnule() {
-    const bool annule = m_clicAnnule;
-    m_clicAnnule = false;
+    const bool annule = m_activite.clicAnnule;
+    m_activite.clicAnnule = false;
     return annule;
 }
 
@@ -118,7 +117,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::DynamicPropertyChange && it != m_boites.end() &&
         static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == proprieteTexteEcrit)
         m_echec.ecrit(o);
-    if (it != m_boites.end() && !dechargee() && !m_remiseEnCours) {
+    if (it != m_boites.end() && !dechargee() && !m_activite.remise) {
         auto* box = static_cast<BoiteTexte*>(o);
         if (e->type() == QEvent::KeyPress && alt(static_cast<QKeyEvent*>(e))) {
             // Alt and a key never type into a box: a tab's underlined letter
@@ -136,10 +135,8 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                    (!m_boiteQuittee || m_boiteQuittee == box)) {
             // A box the focus reached only in passing, as a refusal took it
             // back to the box being left, was never entered: no rule.
-            QObject* const avant = m_boiteQuittee;
-            m_boiteQuittee = box;
-            const auto fin = qScopeGuard([this, avant] { m_boiteQuittee = avant; });
-            m_clicAnnule = false;
+            const Pendant<QObject*> quittee(m_boiteQuittee, box);
+            m_activite.clicAnnule = false;
             const Acte acte(*this);
             // A box the focus only passed through reads the value the window
             // wrote there, not its rounded view: passing changes nothing.
@@ -219,34 +216,33 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 m_saisies[box] = estTemporisation(box) && box->text().trimmed().isEmpty() ? QString() : litNombreTexte(box);
                 m_rangSaisie[box] = ++m_frappes;
                 m_gardees.erase(box);
+                m_deplacements.erase(box);
             }
             const int questions = m_questions;
             // No question as the focus goes into another control: only OK
             // and the tabs ask.
-            const bool sansQuestion = m_sansQuestion;
-            const bool sortieDeBoite = m_sortieDeBoite;
-            m_sansQuestion = !versClic;
-            m_sortieDeBoite = versClic;
             if (versClic) m_but = vers == Command1 ? But::ok : But::onglet;
-            std::optional<SuiviEchec::Deduction> deduction;
-            if (apresEchec() && texteChange(box)) deduction.emplace(m_echec);
-            const bool pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {
-                reglages = reglagesAvant;
-                core.numeroErreur = erreurAvant;
-            });
-            // An option the rule chose from the typed value (a range factor)
-            // is given with it; a box it wrote from values still missing is
-            // not.
-            if (deduction && pris && !dechargee()) m_echec.donneDeduits();
-            deduction.reset();
-            m_sansQuestion = sansQuestion;
-            m_sortieDeBoite = sortieDeBoite;
+            bool pris = false;
+            {
+                const Pendant sortie(m_activite.sortie,
+                                     versClic ? Activite::Sortie::versClic : Activite::Sortie::versControle);
+                std::optional<SuiviEchec::Deduction> deduction;
+                if (apresEchec() && texteChange(box)) deduction.emplace(m_echec);
+                pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {
+                    reglages = reglagesAvant;
+                    core.numeroErreur = erreurAvant;
+                });
+                // An option the rule chose from the typed value (a range
+                // factor) is given with it; a box it wrote from values still
+                // missing is not.
+                if (deduction && pris && !dechargee()) m_echec.donneDeduits();
+            }
             // Stayed on the question: the value stands as typed, and the
             // click on OK or the tab is not made.
             const bool reste = pris && versClic && m_reponse == Reponse::rester;
             if (reste && !dechargee()) {
-                m_clicAnnule = true;
-                QTimer::singleShot(0, this, [this] { m_clicAnnule = false; });
+                m_activite.clicAnnule = true;
+                QTimer::singleShot(0, this, [this] { m_activite.clicAnnule = false; });
             } else if (!pris && !dechargee()) {
                 if (typeAvant)
                     m_saisies[box] = *typeAvant;
@@ -254,9 +250,9 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                     m_saisies.erase(box);
                 if (gardeeAvant) m_gardees.insert(box);
                 if (sansValeurAvant) m_echec.reprend(box);
-                m_clicAnnule = versClic;
+                m_activite.clicAnnule = versClic;
                 // Only the click under way is dropped.
-                if (m_clicAnnule) QTimer::singleShot(0, this, [this] { m_clicAnnule = false; });
+                if (m_activite.clicAnnule) QTimer::singleShot(0, this, [this] { m_activite.clicAnnule = false; });
             } else if (pris && versClic && m_actes == 1 && m_reponse != Reponse::aucune) {
                 // The click goes on with the answer given.
                 m_reponsePortee = m_reponse;

@@ -17,13 +17,17 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <algorithm>
 #include <map>
 
 namespace {
 enum class Sortie { garder, abandonner, rester };
 }  // namespace
+
+QString fenetre_reglage::ligneChoix(const QAbstractButton* o, bool coche) {
+    return ligneOption(o, !coche ? QStringLiteral("cleared")
+                                 : qobject_cast<const QCheckBox*>(o) ? QStringLiteral("ticked") : QStringLiteral("chosen"));
+}
 
 QString fenetre_reglage::ligneOption(const QAbstractButton* o, const QString& etat) {
     const auto sansLettre = [](const QString& t) { return QString(t).remove(QLatin1Char('&')).simplified(); };
@@ -58,7 +62,7 @@ void FenetreReglage::retientOuverture() {
         b->installEventFilter(this);
         // After the option's own handler: the gaps follow what it changed.
         connect(b, &QAbstractButton::clicked, this, [this, b] {
-            if (dechargee() || m_remiseEnCours) return;
+            if (dechargee() || m_activite.remise) return;
             // The user's choice, kept as a typed value is (one option of a group).
             if (b == m_presse) {
                 m_presse = nullptr;
@@ -79,7 +83,7 @@ FenetreReglage::Instantane FenetreReglage::vueDuReglage(const EtatReglages& r) {
     const Instantane maintenant = instantane();
     {
         // No box runs its rule on the texts being written.
-        const QScopedValueRollback<bool> remise(m_remiseEnCours, true);
+        const Pendant remise(m_activite.remise, true);
         const fenetre_reglage::HorsProposition hors;
         reglages = r;
         piegeErreur([&] {
@@ -119,11 +123,9 @@ QStringList FenetreReglage::textesSaisis() const {
             textes << QStringLiteral("- ") + nom + QStringLiteral(": ") + vu(box->text()) +
                           (a == avant.end() ? QString() : QStringLiteral(" (was ") + vu(a->second) + QLatin1Char(')'));
         } else if (auto* o = qobject_cast<const QAbstractButton*>(w); o && o->isCheckable() && o->isChecked() != c.coche) {
-            if (qobject_cast<const QCheckBox*>(o))
-                textes << QStringLiteral("- ") +
-                              fenetre_reglage::ligneOption(o, o->isChecked() ? QStringLiteral("ticked") : QStringLiteral("cleared"));
-            else if (o->isChecked())
-                textes << QStringLiteral("- ") + fenetre_reglage::ligneOption(o, QStringLiteral("chosen"));
+            // An option let go is told by the one chosen.
+            if (qobject_cast<const QCheckBox*>(o) || o->isChecked())
+                textes << QStringLiteral("- ") + fenetre_reglage::ligneChoix(o, o->isChecked());
         }
     }
     return textes;

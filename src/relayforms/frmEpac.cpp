@@ -8,6 +8,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
+#include "plot/trace.h"
 #include "relaycalc/calcul_epac.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"

@@ -8,6 +8,7 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "printing/colonnes.h"
+#include "plot/trace.h"
 #include "relaycalc/calcul_pds.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"

@@ -10,6 +10,7 @@
 #include "network/donnees_reseau.h"
 #include "network/fenetres_reseau.h"
 #include "printing/colonnes.h"
+#include "plot/trace.h"
 #include "relaycalc/calcul_pxln.h"
 #include "relayforms/frmPXLN_p.h"
 #include "relaycalc/outils_reglage.h"

@@ -257,13 +257,9 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
     v->addWidget(largeur);
     v->addStretch();
 
+    // The switch sets the function alone, in the mode the engineer chose.
     connect(chkPompage, &QCheckBox::toggled, this, [this] {
-        basculeFonction([this] {
-            clic([&] {
-                core.modeReglerTout = true;
-                calculeAntipompage();
-            });
-        });
+        basculeFonction([this] { clic([&] { calculeAntipompage(); }); });
     });
 }
 
@@ -362,12 +358,14 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
     v->addLayout(bas);
     v->addStretch();
 
+    // The shape and the angle set what they name and leave the mode as it
+    // is: the proposal mode proposes the pick-up again, "Modify" works it
+    // out from the reaches as they stand.
     auto forme_ = [this](bool cercle) {
         proposeSurClic([&] {
             clic([&] {
                 R.RAZOA_mrc = cercle;
                 R.RAZOA_mrl = !cercle;
-                core.modeReglerTout = true;
                 calculeMiseEnRoute();
             });
         });
@@ -378,7 +376,7 @@ void frmRAZOA::construitMiseEnRoute(QWidget* page) {
         connect(o, &QRadioButton::clicked, this, [this] {
             proposeSurClic([this] {
                 clic([&] {
-                    core.modeReglerTout = true;
+                    R.PD3A_teta = chktet60->isChecked() ? 60.f : 75.f;
                     calculeMiseEnRoute();
                 });
             });

@@ -5,6 +5,7 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "plot/trace.h"
 #include "relaycalc/calcul_rel100.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"

@@ -7,6 +7,7 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
+#include "plot/trace.h"
 #include "relaycalc/calcul_rez1.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
@@ -82,13 +83,6 @@ bool raisonUtilisateur(Qt::FocusReason r) {
 void exigeValeur(QLineEdit* b) {
     if (b->text().trimmed().isEmpty()) refuseEntree(b, QStringLiteral("holds no value."));
 }
-
-// Counts the steps under way.
-struct EnEtape {
-    int& n;
-    explicit EnEtape(int& compte) : n(compte) { ++n; }
-    ~EnEtape() { --n; }
-};
 
 }  // namespace
 
@@ -572,7 +566,7 @@ void frmREZ1::proposeReglages() {
 
 void frmREZ1::calculeAntipompage() {
     piegeErreur([&] {
-        EnEtape etape(m_etapes);
+        const Pendant etape(m_etapes, m_etapes + 1);
         const bool proposition = core.modeReglerTout;
         if (proposition) rez1::proposeAntipompage();
         if (!calculeCommutateurs(proposition)) return;
@@ -607,7 +601,7 @@ bool frmREZ1::etapeZone(int k, double xPropose, const std::function<void()>& apr
 
 void frmREZ1::calculeZone1() {
     piegeErreur([&] {
-        EnEtape etape(m_etapes);
+        const Pendant etape(m_etapes, m_etapes + 1);
         if (core.modeReglerTout) rez1::proposeZone1();
         if (!etapeZone(0, R.REZ1_X_1propose, [] { rez1::rapportRX(); })) return;
         for (int k = 0; k < 4; ++k) {
@@ -620,7 +614,7 @@ void frmREZ1::calculeZone1() {
 
 void frmREZ1::calculeZone2() {
     piegeErreur([&] {
-        EnEtape etape(m_etapes);
+        const Pendant etape(m_etapes, m_etapes + 1);
         if (core.modeReglerTout) rez1::proposeZone2();
         if (etapeZone(1, R.REZ1_X_2propose)) calculeZone3();
     });
@@ -628,7 +622,7 @@ void frmREZ1::calculeZone2() {
 
 void frmREZ1::calculeZone3() {
     piegeErreur([&] {
-        EnEtape etape(m_etapes);
+        const Pendant etape(m_etapes, m_etapes + 1);
         R.REZ1_Zone1aval = zones[0].aval->isChecked();
         R.REZ1_Zone2aval = zones[1].aval->isChecked();
         if (core.modeReglerTout && rez1::proposeZone3()) formateTexte(txt_x_apdes, R.REZ1_x_apdes);
@@ -638,7 +632,7 @@ void frmREZ1::calculeZone3() {
 
 void frmREZ1::calculeZoneE() {
     piegeErreur([&] {
-        EnEtape etape(m_etapes);
+        const Pendant etape(m_etapes, m_etapes + 1);
         if (core.modeReglerTout) rez1::proposeZoneE();
         if (etapeZone(3, R.REZ1_X_Epropose)) calculeTemporisations();
     });
@@ -646,7 +640,7 @@ void frmREZ1::calculeZoneE() {
 
 void frmREZ1::calculeTemporisations() {
     piegeErreur([&] {
-        EnEtape etape(m_etapes);
+        const Pendant etape(m_etapes, m_etapes + 1);
         R.REZ1_Zone3aval = zones[2].aval->isChecked();
         R.REZ1_ZoneEaval = zones[3].aval->isChecked();
         for (int k = 0; k < 4; ++k) rez1::zone(k).bcc = zones[size_t(k)].bcc->isChecked() ? 1 : 0;

@@ -558,8 +558,19 @@ void frmRXAP::calculeZones() {
         float type = R.RXAP_type;
         if (chktype3->isChecked()) type = 1.5f;
         if (chktype5->isChecked()) type = 1.0f;
-        // Another type holds the zones, MR and MRAP to its own ranges.
+        // Another type holds the zones, MR and MRAP to its own ranges; a
+        // value it moves is said where it shows (the proposal mode proposes
+        // them again).
+        struct Valeur {
+            BoiteTexte* boite;
+            const double* variable;
+            double avant;
+        };
+        std::vector<Valeur> tenues;
         if (R.RXAP_type != type) {
+            for (auto [b, v] : {std::pair{txtX1_bt, &R.PD3A_X1_bt}, std::pair{txtX2_bt, &R.PD3A_X2_bt},
+                                std::pair{txtmr, &R.RXAP_mr}, std::pair{txtmrap, &R.RXAP_mrap}})
+                tenues.push_back({b, v, *v});
             R.RXAP_type = type;
             rxap::bornesZones();
             rxap::bornesCercle();
@@ -568,6 +579,16 @@ void frmRXAP::calculeZones() {
         plagesType();
         ecritZones();
         calculeMiseEnRoute();
+        if (core.modeReglerTout) return;
+        for (const Valeur& t : tenues) {
+            double bas = 0, haut = 0;
+            if (*t.variable == t.avant || !plageDe(t.boite, bas, haut)) continue;
+            const QString f = formatBoite(t.boite);
+            ditDeplacement(t.boite, QStringLiteral("%1 moved from %2 to %3 ΩS: the %4 relay sets it from %5 to %6 ΩS.")
+                                        .arg(nomSaisie(t.boite), formateNombre(t.avant, f), t.boite->text(),
+                                             type == 1.5f ? QStringLiteral("3.3 A") : QStringLiteral("5 A"),
+                                             formateNombre(bas, f), formateNombre(haut, f)));
+        }
     });
 }
 

@@ -83,11 +83,17 @@ void tableauPXLP() {
     avance();
     imprimeLibelle(0, QStringLiteral("Delta"));
     imprimeNomGrec(90, QStringLiteral("D"));
-    grasA(100, texteMotif(r.PDS_delta, QStringLiteral("##0.0")));
-    grasA(123, texteMotif(r.PDS_delta, QStringLiteral("##0.0")), true);
-    // The band width delta sets, as the window shows it beside delta.
-    imprimeLibelle(5, QStringLiteral("band width"));
-    imprimeSecondairePrimaire(valeurOuNonFinie(pxlc::largeurBandeBT), valeurOuNonFinie(pxlc::largeurBandeHT));
+    if (r.PD3A_Pompage) {
+        grasA(100, texteMotif(r.PDS_delta, QStringLiteral("##0.0")));
+        grasA(123, texteMotif(r.PDS_delta, QStringLiteral("##0.0")), true);
+        // The band width delta sets, as the window shows it beside delta.
+        imprimeLibelle(5, QStringLiteral("band width"));
+        imprimeSecondairePrimaire(valeurOuNonFinie(pxlc::largeurBandeBT), valeurOuNonFinie(pxlc::largeurBandeHT));
+    } else {
+        // Switched off, the window leaves delta and its band empty: the
+        // 0.01 held meanwhile is no setting of the relay.
+        grasA(100, QStringLiteral("no out of step"), true);
+    }
 
     avance();
     imprimeLibelleGrec(QStringLiteral("Line set argument :"), QStringLiteral("q"));

@@ -613,6 +613,64 @@ private slots:
         QVERIFY2(!papierApres.contains("has changed since"), qPrintable(papierApres.left(600)));
     }
 
+    // SA 511 confirmed on the 400 kV line on 2000/1; REL 100 set on the same
+    // names; the CT's secondary changed to 5 A, then back to 1 A, each
+    // follow-up confirmed. SA 511 taken again on 5 A and on 1 A: its plot
+    // and its pages show it with the line it was computed on (2000/1), as
+    // when it was confirmed (on 5 A the pages say the line has changed
+    // since); its window ("Modify") opened on 1 A shows it as confirmed.
+    void tcAllerRetourAutreModele() {
+        Tournee t;
+        t.selections = {{"ALPHA", "BRAVO", "", codeSA511}, {"ALPHA", "BRAVO", "", codeREL100},
+                        {"ALPHA", "BRAVO", "", codeSA511}, {"ALPHA", "BRAVO", "", codeREL100},
+                        {"ALPHA", "BRAVO", "", codeSA511}};
+        std::array<std::map<QString, QString>, 3> vues;
+        std::array<QString, 3> papiers, dessins;
+        const auto secondaire = [&t](frmDémarre* f, int in) {
+            t.actions["frmRéseauOptions"] = [in](QDialog* d) {
+                choisit(d, nomIndexe("Option3d2", in));
+                clique(d, "Command1");
+            };
+            f->mnuOptionsRéseau->trigger();
+        };
+        const auto releve = [&](frmDémarre* f, size_t i) {
+            dessins[i] = elementsTrace();
+            papiers[i] = t.papier(f);
+            t.regle(f, false, [&](FenetreReglage* w) {
+                vues[i] = vue(w);
+                QTest::keyClick(w, Qt::Key_Escape);
+            });
+        };
+        t.etapes << [&](frmDémarre* f) {
+            t.entreReseau(f, l400);
+            QVERIFY(reglagesConfirmesPour(codeSA511));
+            releve(f, 0);
+        };
+        t.etapes << [&](frmDémarre* f) {
+            t.regle(f, true, [](FenetreReglage* w) { w->Command1->click(); });
+            QVERIFY(reglagesConfirmesPour(codeREL100));
+            secondaire(f, 5);
+        };
+        t.etapes << [&](frmDémarre* f) { releve(f, 1); };
+        t.etapes << [&](frmDémarre* f) { secondaire(f, 1); };
+        t.etapes << [&](frmDémarre* f) { releve(f, 2); };
+        t.lance();
+        QVERIFY(!dessins[0].isEmpty());
+        QCOMPARE(dessins[1], dessins[0]);
+        QCOMPARE(dessins[2], dessins[0]);
+        // On 5 A the band says the line has changed; nothing else differs.
+        QStringList changees;
+        for (const QString& l : papiers[1].split('\n'))
+            if (!l.contains(QStringLiteral("the line has changed since"))) changees << l;
+        while (changees.removeOne(QString())) {}
+        QStringList avant = papiers[0].split('\n');
+        while (avant.removeOne(QString())) {}
+        QCOMPARE(changees, avant);
+        QCOMPARE(papiers[2], papiers[0]);
+        const QStringList d = differences(vues[0], vues[2]);
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+    }
+
     // A setting confirmed, the line changed since, then the live settings
     // not computed (as after a start on a line that cannot compute): no
     // setting is shown, and the main window and every printed page say

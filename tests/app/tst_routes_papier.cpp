@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -356,6 +357,97 @@ private slots:
         QVERIFY2(!p.fenetresVues().contains("frmQuery"), qPrintable(p.fenetresVues().join(' ')));
         QCOMPARE(t2, QString("350"));
         QVERIFY(modifier);
+    }
+
+    // The network options confirmed; in the load-transfer window that
+    // follows, the three-phase factor typed with a comma and left; its
+    // "Continue", the settings window's OK. The box shows the factor in its
+    // format, page 2 prints that text.
+    void facteurReportImprime_data() {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("montre");
+        // The line's factor is 1.2 before.
+        QTest::newRow("1,35") << "1,35" << "1,350";
+        QTest::newRow("1.4") << "1.4" << "1,400";
+        QTest::newRow("2") << "2" << "2,000";
+    }
+    void facteurReportImprime() {
+        QFETCH(QString, tape);
+        QFETCH(QString, montre);
+        ouvre(codePDS, 225, 50, 1000, 5);
+        const QString pdf = fichierPdf();
+        QString laisse, papier;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").menu("mnuOptionsRéseau").dans("frmRéseauOptions")
+            .clique("Command1").dans("frmValeurs").clique("Command2").dans("frmReportCharge")
+            .tape("txtcrt", tape).touche(Qt::Key_Tab).alors([&](QWidget* d) {
+                laisse = controle<QLineEdit>(d, "txtcrt")->text();
+            });
+        p.clique("Command2").dans("frmPDS").clique("Command1").dans("frmDémarre");
+        imprime(p, pdf, &papier);
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        QCOMPARE(laisse, montre);
+        const QRegularExpression facteur(QStringLiteral("Corresponding load report factor : (\\S+)"));
+        const QRegularExpressionMatch m = facteur.match(papier);
+        QVERIFY2(m.hasMatch(), qPrintable(papier.left(3000)));
+        QCOMPARE(m.captured(1), montre);
+    }
+
+    // PDS's third zone typed 50 and left by Enter (the zones before it typed
+    // first where the line's X1 is too short for it), OK: the box shows the
+    // potentiometer's step nearest 50, the window opened again ("Modify")
+    // the same; after a failed proposal the box shows what was typed.
+    void x3PDS_data() {
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("tc");
+        QTest::addColumn<float>("in");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("echec");
+        QTest::addColumn<QStringList>("avant");
+        const QString modifier = QStringLiteral("chkpanneauprotection"), retour = QStringLiteral("chkréglertout");
+        const QStringList zones{"txtX1_bt=6", "txtX2_bt=12"};
+        for (const QString& m : {modifier, retour}) {
+            const char* nom = m == modifier ? "Modify" : "Return";
+            QTest::addRow("225 kV 50 km 1000/5, %s", nom) << 225 << 50.0 << 1000 << 5.0f << m << false << zones;
+            QTest::addRow("225 kV 30 km 2000/1, %s", nom) << 225 << 30.0 << 2000 << 1.0f << m << false << QStringList();
+            QTest::addRow("400 kV 60 km 2000/1, %s", nom) << 400 << 60.0 << 2000 << 1.0f << m << false << QStringList();
+            QTest::addRow("225 kV 30 km 2000/1, %s, failed", nom) << 225 << 30.0 << 2000 << 1.0f << m << true
+                                                                 << zones;
+        }
+    }
+    void x3PDS() {
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, tc);
+        QFETCH(float, in);
+        QFETCH(QString, mode);
+        QFETCH(bool, echec);
+        QFETCH(QStringList, avant);
+        ouvre(codePDS, kv, km, tc, in);
+        if (echec) reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
+        QString laisse, rouverte, x1Vu;
+        Pilote p;
+        p.dans("frmDémarre").clique(mode).clique("cmdextra");
+        if (echec) p.dans("frmMessage").clique("lblMessage");
+        p.dans("frmPDS").clique("TitreOnglet(0)");
+        for (const QString& a : avant) p.tape(a.section('=', 0, 0), a.section('=', 1)).touche(Qt::Key_Return);
+        p.tape("txtX3_bt", "50").touche(Qt::Key_Return).alors([&](QWidget* d) {
+            laisse = controle<QLineEdit>(d, "txtX3_bt")->text();
+            x1Vu = controle<QLineEdit>(d, "txtX1_bt")->text();
+        });
+        if (echec) {
+            p.touche(Qt::Key_Escape).dans("frmQuery").clique("Command1(0)").dans("frmDémarre");
+        } else {
+            p.clique("Command1").dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmPDS");
+            p.alors([&](QWidget* d) { rouverte = controle<QLineEdit>(d, "txtX3_bt")->text(); });
+            p.clique("Command1").dans("frmDémarre");
+        }
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        const QLocale fr(QLocale::French);
+        const double x1 = fr.toDouble(x1Vu), x3 = fr.toDouble(laisse);
+        QVERIFY2(x1 > 0 && std::fabs(x3 - 50) <= x1 * 0.005 + 0.005, qPrintable(x1Vu + " " + laisse));
+        if (!echec) QCOMPARE(rouverte, laisse);
     }
 
     // PXLC with its PSEL 3002 on a 1 A relay: a forward reach typed beyond

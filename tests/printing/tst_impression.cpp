@@ -441,7 +441,7 @@ private slots:
         QTest::addColumn<QString>("texte");
         QTest::newRow("general whole") << 1000.0 << "" << "1000";
         QTest::newRow("general decimals") << 12.5 << "" << "12,5";
-        QTest::newRow("optional decimals keep the mark") << 3.0 << "0.##" << "3,";
+        QTest::newRow("optional decimals, whole value: no mark") << 3.0 << "0.##" << "3";
         QTest::newRow("kz") << 3.333 << "##0.##" << "3,33";
         QTest::newRow("limit") << 3.0 << "##0.0#" << "3,0";
         QTest::newRow("limit two decimals") << 3.456 << "##0.0#" << "3,46";

@@ -116,8 +116,8 @@ private slots:
         QVERIFY(contient(t, fr("Zo :\\s+9,60\\s+\\+\\s+j\\s+37,50\\s+Ω")));
         QVERIFY(!contient(t, "kom"));
         QVERIFY(contient(t, fr("Maximal current before three phase load report\\s+:\\s+1235 A\\s+Corresponding load "
-                               "report factor :\\s+1,0\\n")));
-        QVERIFY(contient(t, fr("single phase load report\\s+:\\s+900 A\\s+Corresponding load report factor :\\s+0,85")));
+                               "report factor :\\s+1,000\\n")));
+        QVERIFY(contient(t, fr("single phase load report\\s+:\\s+900 A\\s+Corresponding load report factor :\\s+0,850\\n")));
         QVERIFY(contient(t, "Maximal current without allowed load report\\s+:\\s+1500 A"));
         QVERIFY(contient(t, "Characteristics of the cell"));
         QVERIFY(contient(t, fr("CT\\s+:\\s+1000/1\\s+Un\\s+:\\s+225000 V\\s+ku\\s+:\\s+2200\\s+ki\\s+:\\s+1000\\s+⇒\\s*kz :\\s+2,2\\n")));
@@ -135,10 +135,10 @@ private slots:
         QTest::addColumn<double>("kz");
         QTest::addColumn<QString>("texteFacteur");
         QTest::addColumn<QString>("texteKz");
-        QTest::newRow("ten digits") << 5e9 << 1234.5 << "5000000000,0" << "1234,5";
-        QTest::newRow("seventeen digits") << 0.30000000000000004 << 0.30000000000000004 << "0,3" << "0,3";
+        QTest::newRow("ten digits") << 5e9 << 1234.5 << "5000000000,000" << "1234,5";
+        QTest::newRow("seventeen digits") << 0.30000000000000004 << 0.30000000000000004 << "0,300" << "0,3";
         // kz stands near the frame's right edge: ten digits no longer fit.
-        QTest::newRow("kz too wide") << 1.0 << 5e9 << "1,0" << "####";
+        QTest::newRow("kz too wide") << 1.0 << 5e9 << "1,000" << "####";
         QTest::newRow("too wide for the line") << 1e300 << 1e300 << "####" << "####";
     }
     void ligneGrandsNombres() {

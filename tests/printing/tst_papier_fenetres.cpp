@@ -128,6 +128,8 @@ private slots:
             {4, {"chkTéléaction", "chkDoublée", "chkVerrouillage", "chkdelta(12)"}},
             {5, {"chkTéléaction", "chkVerrouillage", "chkpsel(1)"}},
             {6, {"chkPompage", "chkTéléaction", "chkDoublée", "chkVerrouillage"}},
+            // Desired reaches typed whole: no decimal mark left on either.
+            {6, {"txtx1_bt=5", "txtx2_bt=9", "txtx3_bt=14"}},
             {7, {"chk_Aucune", "chkEmission", "chk_Io", "chkPortéeEtendue", "chkInductif", "chkPasMono", "chkSignal1"}},
             {8, {"chkPompage", "chkmrl", "chktet(75)", "chkver"}},
             {9, {"chkPompage", "chkPortéeEtendue", "chkVer1Zone", "chkmono"}},

@@ -118,8 +118,10 @@ private slots:
         // A number cell of 0 prints 0, not a blank.
         QVERIFY(contient(t, fr("on the limit of first zone reach\\s+0\\s+Ω/l\\s+0\\s+Ω/l")));
         QVERIFY(contient(t, "earth factor : Ko\\s+\\(K\\) =\\s+8\\s+0,8\\s*\\n"));
-        // δ as the window's box shows it, at either column.
-        QVERIFY(contient(t, fr("Delta\\s+\\(\\s*Δ\\s*\\) =\\s+0,0\\s+0,0\\s*\\n")));
+        // Out of step off: the window leaves δ and its band empty, the 0.01
+        // held meanwhile is printed as no setting.
+        QVERIFY(contient(t, fr("Delta\\s+\\(\\s*Δ\\s*\\) =\\s+no out of step\\s*\\n")));
+        QVERIFY(!t.contains(QStringLiteral("band width")));
         QVERIFY(contient(t, fr("Line set argument :\\s*θ\\s+\\(\\s*θ\\s*\\) =\\s+4\\s+76\\s*°")));
         QVERIFY(contient(t, "Residual current threshold : ir\\s+\\(I\\) =\\s+1\\s+0,2\\s+A"));
         QVERIFY(contient(t, "Ratio a/b\\s+\\(a/b\\) =\\s+2\\s+0,84\\s*\\n"));

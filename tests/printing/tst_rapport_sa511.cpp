@@ -113,8 +113,8 @@ private slots:
         QVERIFY(contient(t, "Rm/Rd\\s+\\(1119\\)" + fin + "Xm/Xd"));
         QVERIFY(contient(t, "Xm/Xd\\s+\\(1120\\)" + fin + fin + "Positive"));
         QVERIFY(contient(t, fr("Positive sequence reactance per km\\s+\\(1122\\)\\s+0,833\\s+Ω/km\\s+1,667\\s+Ω/km")));
-        // "##0.#" keeps its mark when no decimal remains.
-        QVERIFY(contient(t, "Line length\\s+\\(1124\\)\\s+12,km" + fin + "R1 = First zone"));
+        // "##0.#" leaves no decimal mark when no decimal remains.
+        QVERIFY(contient(t, "Line length\\s+\\(1124\\)\\s+12\\s*km" + fin + "R1 = First zone"));
         QVERIFY(contient(t, fr("R1 = First zone phase to phase resistance \\(1301\\)\\s+5,25\\s+Ω/ph\\.\\s+10,50\\s+Ω/ph\\.")));
         QVERIFY(contient(t, fr("X1 = First zone reactance \\(1302\\)\\s+8,00\\s+Ω/ph\\.\\s+16,00\\s+Ω/ph\\.\\s+80,00\\s+% XL")));
         QVERIFY(contient(t, fr("X2 = Second zone reactance\\(1312\\)\\s+12,50\\s+Ω/ph\\.\\s+25,00\\s+Ω/ph\\.\\s+125,00\\s+% XL")));

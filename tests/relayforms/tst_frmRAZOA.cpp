@@ -1065,21 +1065,23 @@ private slots:
         QVERIFY(R.RAZOA_mrc);
     }
 
-    void clicsDOptionProposent() {
-        // An angle or shape click turns the proposal mode on and re-proposes
-        // the pick-up.
+    void clicsDOptionGardentLeMode() {
+        // Outside the proposal mode an angle or shape click sets what it
+        // names: the mode stays the engineer's, the typed Zf stays.
         frmRAZOA* w = chargeSilencieux();
         edite(w, [&](QDialog*) {
             clique(w, "TitreOnglet(2)");
             saisit(boite(w, "txtZf_bt"), "40");
             clique(w, "chktet(75)");
-            QVERIFY(core.modeReglerTout);
+            QVERIFY(!core.modeReglerTout);
             QCOMPARE(R.PD3A_teta, 75.0f);
-            QVERIFY(R.RAZOA_Zf_bt != 40);
+            QCOMPARE(R.RAZOA_Zf_bt, 40.0);
             clique(w, "chkmrl");
             QVERIFY(R.RAZOA_mrl && !R.RAZOA_mrc);
+            QCOMPARE(R.RAZOA_Zf_bt, 40.0);
         });
         QVERIFY(R.RAZOA_mrl);
+        QCOMPARE(R.RAZOA_Zf_bt, 40.0);
     }
 
     void okRecadreEtLettres() {

@@ -21,6 +21,7 @@
 #include "reglage_test.h"
 #include "reseau_test.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -413,6 +414,42 @@ private slots:
                                    "Forward pick up reactance", "Backward pick up reactance"},
                                   reseau.rapportImpedance);
         QVERIFY2(faux.isEmpty(), qPrintable(faux.join("\n") + "\n---\n" + pages.mid(1).join("\f")));
+    }
+
+    // PXLP with its out-of-step function switched off: the window leaves
+    // delta and its band empty, and the paper prints no delta nor band
+    // either (not the 0.01 held meanwhile), the rest as the window shows it.
+    void pxlpSansPompage() {
+        QVERIFY(relais(6, 400, 80, 2000, 1));
+        std::vector<Rangee> rangees;
+        for (const Rangee& r : rangeesPXLP())
+            if (!r.controles.contains(QStringLiteral("txtdelta")) && !r.controles.contains(QStringLiteral("txtlargeBT")))
+                rangees.push_back(r);
+        std::map<QString, QString> lus;
+        const QStringList pages = regleEtImprime(false, rangees, lus, [&](QDialog* d) {
+            reglage_test::clique(d, "TitreOnglet(2)");
+            auto* pompage = controle<QAbstractButton>(d, "chkPompage");
+            QVERIFY(pompage && pompage->isChecked());
+            pompage->click();
+        });
+        // The window opened again on the confirmed setting.
+        QString delta = QStringLiteral("?"), bande = QStringLiteral("?");
+        ScriptModal::ajoute([&](QDialog* d) {
+            delta = controle<QLineEdit>(d, "txtdelta")->text();
+            bande = controle<QLabel>(d, "txtlargeBT")->text();
+            reglage_test::clique(d, "Command1");
+        });
+        chargeProtection(false);
+        ScriptModal::vide();
+        QCOMPARE(delta, QString());
+        QCOMPARE(bande, QString());
+        QStringList faux = ecarts(pages, rangees, lus);
+        const QString papier = pages.mid(1).join(QStringLiteral("\n"));
+        if (!papier.contains(QRegularExpression(QStringLiteral("Delta\\s+\\(\\s*Δ\\s*\\) =\\s+no out of step\\s*\\n"))))
+            faux << "Delta: not printed \"no out of step\"";
+        if (papier.contains(QStringLiteral("band width"))) faux << "band width printed";
+        if (!papier.contains(QRegularExpression(QStringLiteral("Out of step\\s+no\\s*\\n")))) faux << "Out of step: not \"no\"";
+        QVERIFY2(faux.isEmpty(), qPrintable(faux.join("\n") + "\n---\n" + papier));
     }
 
     // A PXLC setting whose desired values are put back as a superposition
