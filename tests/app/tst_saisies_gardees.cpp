@@ -3,7 +3,7 @@
 // value typed before the click stays, the mode stays the engineer's, and OK
 // confirms what the window showed; a value the relay's new range moves is
 // said under the window's pages, in "Modify" and after "Keep" alike.
-#include "../relayforms/outils_reglage.h"
+#include "outils_reglage.h"
 #include "app/frmDemarre.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
