@@ -496,10 +496,11 @@ private slots:
     }
 
     // REL 100 in "Modify", "set": on the signalling page the scheme ticked,
-    // "Blocking overreach" chosen and its independent first zone ticked or
-    // not by a click, Tab, OK; printed from the main window. The paper says
-    // the independent first zone as the check box showed it, and prints
-    // every control the window showed as shown.
+    // "Blocking overreach" chosen, its independent first zone clicked, and
+    // again where that does not leave it as wanted; Tab, OK; printed from
+    // the main window. The paper says the independent first zone as the
+    // check box showed it, and prints every control the window showed as
+    // shown.
     void premiereZoneIndependante_data() {
         QTest::addColumn<bool>("cochee");
         QTest::newRow("ticked") << true;
@@ -519,6 +520,7 @@ private slots:
             p.clique(ongletDe(d, "chkTéléaction"))
                 .cliqueSi("chkTéléaction", pas(true), 4)
                 .cliqueSi("chkPortéeEtendue", pas(true), 4)
+                .clique("chkVer1Zone", 4)
                 .cliqueSi("chkVer1Zone", pas(cochee), 4)
                 .touche(Qt::Key_Tab)
                 .alors([&](QWidget* d) { vue = vueDeFenetre(static_cast<QDialog*>(d)); })
