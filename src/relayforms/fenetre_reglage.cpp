@@ -300,11 +300,7 @@ void FenetreReglage::activation() {
     // A window kept loaded across a new selection takes that selection's
     // title.
     titreSelection();
-    m_saisies.clear();
-    m_deplacements.clear();
-    m_avantSaisie.clear();
-    m_gardees.clear();
-    m_choix.clear();
+    m_saisies.efface();
     m_ouverture.reset();
     m_vueEnVigueur.reset();
     m_enVigueur = s_ouvertureEnCours ? s_ouvertureEnCours->enVigueur : nullptr;
@@ -349,11 +345,7 @@ void FenetreReglage::activation() {
 void FenetreReglage::initialise() {
     piegeErreur([&] {
         // The window is filled afresh: nothing on it is typed any more.
-        m_saisies.clear();
-        m_deplacements.clear();
-        m_avantSaisie.clear();
-        m_gardees.clear();
-        m_choix.clear();
+        m_saisies.efface();
         liaisonNonEtudiee = false;
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
         // The gaps are the model's check's, found again by the entry step.
@@ -418,12 +410,8 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
         // proposes those pages again. Asked first, so that the page left is
         // not asked about the same values.
         std::vector<QObject*> aDroite;
-        if (ongletCourant > n && core.modeReglerTout && !m_activite.enModifier) {
-            for (const auto& [o, texte] : m_saisies)
-                if (ongletDe(o) > n) aDroite.push_back(o);
-            for (const auto& [o, coche] : m_choix)
-                if (ongletDe(o) > n) aDroite.push_back(o);
-        }
+        if (ongletCourant > n && core.modeReglerTout && !m_activite.enModifier)
+            aDroite = m_saisies.apresPage(n, [this](QObject* o) { return ongletDe(o); });
         const bool reproposer = !aDroite.empty();
         if (reproposer) {
             const Retour r = questionRetour(aDroite);
@@ -432,7 +420,7 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             // what it showed before it was typed, and the proposal from tab
             // n sets what it proposes. Kept, the proposal goes around them.
             if (r == Retour::abandonner) abandonneSaisiesDe(aDroite);
-            else m_gardees.insert(aDroite.begin(), aDroite.end());
+            else m_saisies.garde(aDroite);
             if (dechargee()) return;
         }
         if (valider) {
@@ -601,7 +589,7 @@ void FenetreReglage::videTemporisationsNonReglees() {
     for (const Temporisation& t : m_temporisations) {
         // Nor a box holding what the user typed: its rule may be running
         // again over the window put back as it was.
-        if (temporisationReglee(t.cle) || m_saisies.count(t.boite)) continue;
+        if (temporisationReglee(t.cle) || m_saisies.tapee(t.boite)) continue;
         // The box the focus is in keeps what is being typed there; left
         // empty, its labels show nothing either.
         if (t.boite->hasFocus() && !t.boite->text().trimmed().isEmpty()) continue;

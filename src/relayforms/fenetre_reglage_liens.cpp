@@ -101,8 +101,7 @@ void FenetreReglage::majNotes() {
     QStringList ecarts;
     if (!lienRompu() && m_echec.complet())
         for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
-    for (const auto& [o, d] : m_deplacements)
-        if (static_cast<QLineEdit*>(o)->text() == d.second) ecarts << d.first;
+    ecarts << m_saisies.phrasesDeplacements([](QObject* o) { return static_cast<QLineEdit*>(o)->text(); });
     // After a calculation that failed as the window opened: that it failed,
     // why, and what the empty boxes are. Otherwise said once, after the
     // gaps, until the user confirms a setting.
@@ -123,7 +122,7 @@ void FenetreReglage::majNotes() {
 }
 
 void FenetreReglage::ditDeplacement(QLineEdit* box, const QString& phrase) {
-    m_deplacements[box] = {phrase, box->text()};
+    m_saisies.deplace(box, phrase, box->text());
     majNotes();
 }
 

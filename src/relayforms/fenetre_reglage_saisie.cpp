@@ -189,20 +189,17 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             };
             const EtatReglages reglagesAvant = reglages;
             const int16_t erreurAvant = core.numeroErreur;
-            // A changed text is a typed value, kept from the proposals.
-            const auto saisieAvant = m_saisies.find(box);
-            const std::optional<QString> typeAvant =
-                saisieAvant == m_saisies.end() ? std::nullopt : std::optional<QString>(saisieAvant->second);
-            // Typed again, a kept value is a new one.
-            const bool gardeeAvant = m_gardees.count(box) != 0;
+            // A changed text is a typed value, kept from the proposals; as
+            // it stood, for a refusal.
+            const SaisiesReglage::Retenue saisieAvant = m_saisies.retient(box);
             // A value typed where a failure left none is the user's.
             const bool sansValeurAvant = m_echec.manque(box);
             // After a failed proposal a box emptied again has no value, as
             // the failure left it: nothing is computed from it, and OK names
             // it.
             if (apresEchec() && texteChange(box) && box->text().trimmed().isEmpty() && m_echec.montre(box)) {
-                m_echec.reprend(box); 
-                m_saisies.erase(box);
+                m_echec.reprend(box);
+                m_saisies.oublie(box);
                 m_touchees.insert(box);
                 majNotes();
                 return Feuille::eventFilter(o, e);
@@ -211,12 +208,9 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             if (texteChange(box)) {
                 // Typed by the user: leaving the window names it.
                 m_touchees.insert(box);
-                if (!m_saisies.count(box)) m_avantSaisie[box] = it->second.texteEntree;
                 // An emptied timer is one not set.
-                m_saisies[box] = estTemporisation(box) && box->text().trimmed().isEmpty() ? QString() : litNombreTexte(box);
-                m_rangSaisie[box] = ++m_frappes;
-                m_gardees.erase(box);
-                m_deplacements.erase(box);
+                const bool vide = estTemporisation(box) && box->text().trimmed().isEmpty();
+                m_saisies.tape(box, vide ? QString() : litNombreTexte(box), it->second.texteEntree);
             }
             const int questions = m_questions;
             // No question as the focus goes into another control: only OK
@@ -244,11 +238,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 m_activite.clicAnnule = true;
                 QTimer::singleShot(0, this, [this] { m_activite.clicAnnule = false; });
             } else if (!pris && !dechargee()) {
-                if (typeAvant)
-                    m_saisies[box] = *typeAvant;
-                else
-                    m_saisies.erase(box);
-                if (gardeeAvant) m_gardees.insert(box);
+                m_saisies.remet(saisieAvant);
                 if (sansValeurAvant) m_echec.reprend(box);
                 m_activite.clicAnnule = versClic;
                 // Only the click under way is dropped.

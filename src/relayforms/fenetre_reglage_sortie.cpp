@@ -66,12 +66,11 @@ void FenetreReglage::retientOuverture() {
             // The user's choice, kept as a typed value is (one option of a group).
             if (b == m_presse) {
                 m_presse = nullptr;
+                std::vector<QObject*> groupe;
                 if (qobject_cast<QRadioButton*>(b) && b->isChecked())
                     for (auto* o : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-                        m_choix.erase(o);
-                m_choix[b] = b->isChecked();
-                m_rangSaisie[b] = ++m_frappes;
-                m_gardees.erase(b);
+                        groupe.push_back(o);
+                m_saisies.clique(b, b->isChecked(), groupe);
             }
             reverifie();
             majNotes();
@@ -197,10 +196,7 @@ void FenetreReglage::abandonneSaisies() {
         m_echec.remetOuverture();
         remet(*m_ouverture);
     }
-    m_saisies.clear();
-    m_avantSaisie.clear();
-    m_gardees.clear();
-    m_choix.clear();
+    m_saisies.efface();
     // Unloaded as its close box always did: its next showing starts afresh.
     decharge();
 }
