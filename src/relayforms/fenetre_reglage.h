@@ -9,6 +9,7 @@
 // etapeEntree(), etapeOnglet() and recadreTrace().
 #pragma once
 #include "core/fenetres.h"
+#include "relaycalc/questions_reglage.h"
 #include "relaycalc/saisies_reglage.h"
 #include "relayforms/description_fenetre.h"
 #include "relayforms/echec_calcul.h"
@@ -353,9 +354,7 @@ private:
     void rangeCommeLaFenetre(std::vector<QObject*>& boites);
 
     using Reponse = SaisiesReglage::Reponse;
-    // The act a proposal question comes with: OK, a tab, or a click on an
-    // option or check box.
-    enum class But { ok, onglet, clic };
+    using But = questions_reglage::But;
     But m_but = But::onglet;
     // Asks whether the proposal may replace the typed values of `boites`,
     // naming each with its typed value (and the value its rule holds it at,

@@ -10,6 +10,7 @@
 #include "core/saisie.h"
 #include "network/ligne_modifiee.h"
 #include "relaycalc/fiches.h"
+#include "relaycalc/questions_reglage.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -240,19 +241,7 @@ QString FenetreReglage::texteLien(const Lien& l) const {
         if (nom.isEmpty()) nom = b->objectName();
         noms << nom + QStringLiteral(" = ") + b->text();
     }
-    QString liste = noms.last();
-    if (noms.size() > 1)
-        liste = QStringList(noms.mid(0, noms.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-                noms.last();
-    QString t = liste + QStringLiteral(" do not agree: ") + (l.regleChiffree ? l.regleChiffree() : l.regle) +
-                QLatin1Char('.');
-    if (!l.remede.isEmpty()) {
-        QString r = l.remede;
-        r[0] = r[0].toUpper();
-        t += QLatin1Char(' ') + r;
-        if (!r.endsWith(QLatin1Char('.'))) t += QLatin1Char('.');
-    }
-    return t;
+    return questions_reglage::texteLien(noms, l.regleChiffree ? l.regleChiffree() : l.regle, l.remede);
 }
 
 void FenetreReglage::refuseSur(QLineEdit* boite, const QString& message) {

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/saisie.h"
+#include "relaycalc/questions_reglage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,41 +26,24 @@ std::vector<QObject*> FenetreReglage::saisiesRemplacees() const {
 }
 
 namespace {
-// A number too long to read in a message (1e300 written out whole) is
-// written in its short form.
-QString nombreLisible(const QString& texte) {
-    if (texte.size() <= 20) return texte;
-    bool ok = false;
-    const double v = QLocale().toDouble(texte, &ok);
-    return ok ? QLocale().toString(v, 'g', 6) : texte;
-}
-
 QString nomBoite(QObject* o) {
     auto* box = static_cast<QLineEdit*>(o);
     const QString nom = nomSaisie(box);
     return nom.isEmpty() ? box->objectName() : nom;
 }
-
-QString sansLettre(const QString& b) { return QString(b).remove(QLatin1Char('&')); }
-
-// A value as a question names it: a timer not set says so.
-QString lisible(const QString& texte) { return texte.isEmpty() ? texteNonReglee() : nombreLisible(texte); }
 }  // namespace
 
 FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
-    QString t = m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2;
     std::vector<QObject*> boites = abandonnees;
     rangeCommeLaFenetre(boites);
-    t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonContinuer) +
-         QStringLiteral(" gives up what you typed on the pages to the right:");
+    QStringList lignes;
     for (QObject* o : boites)
         if (const auto choix = m_saisies.choix(o))
-            t += QStringLiteral("\r\n- ") + ligneChoix(static_cast<QAbstractButton*>(o), *choix);
+            lignes << QStringLiteral("- ") + ligneChoix(static_cast<QAbstractButton*>(o), *choix);
         else
-            t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + lisible(m_saisies.texte(o));
-    t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonAnnuler) +
-         QStringLiteral(": stay on this page with what you typed.");
-    t += QStringLiteral("\r\nKeep: go to the page, keep what you typed and propose the rest around it.");
+            lignes << questions_reglage::ligneTapee(nomBoite(o), m_saisies.texte(o));
+    const QString t = questions_reglage::texteRetour(m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2,
+                                                     m_desc.boutonContinuer, m_desc.boutonAnnuler, lignes);
     // Enter, as Escape, stays with what was typed.
     switch (pose(t, {m_desc.boutonContinuer, m_desc.boutonAnnuler, QStringLiteral("&Keep")}, 1)) {
     case 0: return Retour::abandonner;
@@ -124,8 +108,8 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
             if (c.w == o) de = c.texte;
         for (const Instantane::Controle& c : apres.controles)
             if (c.w == o) a = c.texte;
-        t << QStringLiteral("- ") + nomBoite(o) + QStringLiteral(": ") + nombreLisible(de) + QStringLiteral(" → ") +
-                 nombreLisible(a);
+        t << QStringLiteral("- ") + nomBoite(o) + QStringLiteral(": ") + questions_reglage::nombreLisible(de) +
+                 QStringLiteral(" → ") + questions_reglage::nombreLisible(a);
     }
     return t + options;
 }
@@ -134,32 +118,13 @@ FenetreReglage::Reponse FenetreReglage::questionSaisies(const std::vector<QObjec
                                                          const std::map<QObject*, QString>& proposes,
                                                          const std::map<QObject*, QString>& gardes,
                                                          const QStringList& autres) {
-    // The window is in the proposal mode, "Return" on the main window.
-    QString t = QStringLiteral("In mode \"Return\", the proposal would replace what you typed:");
-    for (QObject* o : boites) {
-        const auto propose = proposes.find(o);
-        t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + lisible(m_saisies.texte(o));
-        // A typed value its box's rule holds within its range is kept as held.
-        if (const auto garde = gardes.find(o); garde != gardes.end() && garde->second != m_saisies.texte(o))
-            t += QStringLiteral(" (kept as ") + lisible(garde->second) + QLatin1Char(')');
-        t += QStringLiteral(", proposed ") + (propose == proposes.end() ? QString() : lisible(propose->second));
-    }
-    if (!autres.isEmpty()) t += QStringLiteral("\r\nIt would also change:\r\n") + autres.join(QStringLiteral("\r\n"));
-    // What each answer does, for the act under way.
-    switch (m_but) {
-    case But::ok:
-        t += QStringLiteral("\r\nReplace: confirm the proposed values. Keep: confirm what you typed. "
-                            "Stay: back to the window, nothing confirmed.");
-        break;
-    case But::onglet:
-        t += QStringLiteral("\r\nReplace: go on with the proposed values. Keep: go on with what you typed. "
-                            "Stay: stay on this page, nothing changed.");
-        break;
-    case But::clic:
-        t += QStringLiteral("\r\nReplace: take the proposed values. Keep: keep what you typed. "
-                            "Stay: the choice clicked is undone, nothing changed.");
-        break;
-    }
+    std::vector<questions_reglage::ValeurRemplacee> valeurs;
+    const auto trouve = [](const std::map<QObject*, QString>& m, QObject* o) {
+        const auto i = m.find(o);
+        return i == m.end() ? std::nullopt : std::optional<QString>(i->second);
+    };
+    for (QObject* o : boites) valeurs.push_back({nomBoite(o), m_saisies.texte(o), trouve(gardes, o), trouve(proposes, o)});
+    const QString t = questions_reglage::texteSaisies(valeurs, autres, m_but);
     // Enter keeps what was typed; Escape stays.
     switch (pose(t, {QStringLiteral("&Replace"), QStringLiteral("&Keep"), QStringLiteral("&Stay")}, 1)) {
     case 0: return Reponse::continuer;

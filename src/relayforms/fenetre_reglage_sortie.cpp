@@ -154,17 +154,10 @@ void FenetreReglage::demandeSortie() {
     // OK itself waits for a choice.
     const bool manquantes = !m_echec.complet();
     const bool garder = rompu == m_liens.end() && !manquantes && Command1->isEnabled();
-    QString t = QStringLiteral("You typed in this window:\r\n") + tapes.join(QStringLiteral("\r\n"));
-    if (manquantes)
-        t += QStringLiteral("\r\n") + m_echec.texteSansValeur() + QStringLiteral("\r\nWhat you typed cannot be kept so.");
-    else if (rompu != m_liens.end())
-        t += QStringLiteral("\r\n") + texteLien(*rompu) + QStringLiteral(" What you typed cannot be kept so.");
-    t += QStringLiteral("\r\n");
-    if (garder) t += QStringLiteral("Keep: confirm what you typed, as OK does. ");
-    t += sansReglage()
-             ? QStringLiteral("Drop: leave this relay with no setting, as before this window opened. ")
-             : QStringLiteral("Drop: keep the setting as it was before this window opened. ");
-    t += QStringLiteral("Stay: go back to the window.");
+    const QString empechement = manquantes ? m_echec.texteSansValeur() + QStringLiteral("\r\n")
+                                : rompu != m_liens.end() ? texteLien(*rompu) + QLatin1Char(' ')
+                                                         : QString();
+    const QString t = questions_reglage::texteSortie(tapes, empechement, garder, sansReglage());
     core.titreMessage = nomProduit + QStringLiteral(" : confirmer");
     core.iconeMessage = 3;
     core.texteMessage = t;

@@ -1,7 +1,10 @@
 // What a settings window's user typed and kept, without a window: which
-// typed values a proposal replaced, the order kept values go back in, and
-// what each answer to a proposal's question keeps.
+// typed values a proposal replaced, the order kept values go back in, what
+// each answer to a proposal's question keeps, and how the question names
+// them.
 #include "outils_test.h"
+#include "relaycalc/questions_reglage.h"
+#include "relaycalc/reglages.h"
 #include "relaycalc/saisies_reglage.h"
 
 #include <QObject>
@@ -179,6 +182,32 @@ private slots:
         std::sort(attendu.begin(), attendu.end());
         QCOMPARE(droite, attendu);
         QVERIFY(s.apresPage(2, [&](QObject* o) { return pages.at(o); }).empty());
+    }
+
+    // The proposal question names each typed value as typed (0 is a value,
+    // an emptied timer is "not set", a long number in short), the value its
+    // rule holds it at where that differs, and the value proposed.
+    void question_data() {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("garde");
+        QTest::addColumn<QString>("propose");
+        QTest::addColumn<QString>("ligne");
+        QTest::newRow("zero") << "0" << "0" << "300" << "- T2: typed 0, proposed 300";
+        QTest::newRow("timer emptied") << "" << "" << "300" << "- T2: typed " + texteNonReglee() + ", proposed 300";
+        QTest::newRow("proposal leaves it not set") << "0" << "0" << "" << "- T2: typed 0, proposed " + texteNonReglee();
+        QTest::newRow("held in range") << "16000" << "3000" << "300" << "- T2: typed 16000 (kept as 3000), proposed 300";
+        QTest::newRow("long number")
+            << "1000000000000000000000000" << "1000000000000000000000000" << "300" << "- T2: typed 1E+24, proposed 300";
+    }
+    void question() {
+        QFETCH(QString, tape);
+        QFETCH(QString, garde);
+        QFETCH(QString, propose);
+        QFETCH(QString, ligne);
+        const QString t = questions_reglage::texteSaisies({{QStringLiteral("T2"), tape, garde, propose}}, {},
+                                                          questions_reglage::But::ok);
+        QCOMPARE(t.split(QStringLiteral("\r\n")).value(1), ligne);
+        QVERIFY(t.endsWith(QStringLiteral("Keep: confirm what you typed. Stay: back to the window, nothing confirmed.")));
     }
 
     // A move said on a value lasts while its box shows the text moved to,
