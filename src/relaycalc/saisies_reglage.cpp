@@ -2,6 +2,17 @@
 
 #include <algorithm>
 
+ActesReglage::Acte::Acte(ActesReglage& a) : m_a(a) {
+    if (m_a.m_niveau++ == 0) {
+        m_a.reponse = m_a.m_portee;
+        m_a.m_portee = Reponse::aucune;
+    }
+}
+
+ActesReglage::Acte::~Acte() {
+    if (--m_a.m_niveau == 0) m_a.reponse = Reponse::aucune;
+}
+
 SaisiesReglage::Conduite SaisiesReglage::conduite(const Contexte& c) const {
     if (c.apresEchec) return Conduite::horsProposition;
     if (!c.modeProposition || rien()) return Conduite::telle;

@@ -107,3 +107,32 @@ private:
     std::set<Cle> m_gardees;
     std::map<Cle, std::pair<QString, QString>> m_deplacements;
 };
+
+// The user's acts (a box left, OK, a tab switch, a letter) and the answer to
+// the proposal question for the act under way: it holds until the outermost
+// act ends; one given as a box was left for OK or a tab header is carried to
+// the click that follows (porte).
+class ActesReglage {
+public:
+    using Reponse = SaisiesReglage::Reponse;
+    // An act, for as long as it lives.
+    class Acte {
+    public:
+        explicit Acte(ActesReglage& a);
+        ~Acte();
+        Acte(const Acte&) = delete;
+        Acte& operator=(const Acte&) = delete;
+
+    private:
+        ActesReglage& m_a;
+    };
+    bool enCours() const { return m_niveau > 0; }
+    bool exterieur() const { return m_niveau == 1; }
+    Reponse reponse = Reponse::aucune;
+    // The answer the next outermost act starts with.
+    void porte(Reponse r) { m_portee = r; }
+
+private:
+    Reponse m_portee = Reponse::aucune;
+    int m_niveau = 0;
+};

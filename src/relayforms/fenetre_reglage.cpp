@@ -245,7 +245,7 @@ void FenetreReglage::raccourciOnglet(int16_t n) {
     if (dechargee() || !Onglet[size_t(n)]->isVisible() || !Onglet[size_t(n)]->isEnabled()) return;
     // One act: the box being edited is left for the header, then the tab
     // switch, under one answer to the return question.
-    const Acte acte(*this);
+    const Acte acte(m_actes);
     if (QWidget* f = focusWidget(); f && m_boites.count(f)) Onglet[size_t(n)]->setFocus(Qt::ShortcutFocusReason);
     if (dechargee() || clicAnnule()) return;
     clicOnglet(n);
@@ -392,7 +392,7 @@ void FenetreReglage::initialise() {
 }
 
 void FenetreReglage::changeOnglet(int16_t n) {
-    const Acte acte(*this);
+    const Acte acte(m_actes);
     m_but = But::onglet;
     // The page in front is validated first: a tie its calculation uses is
     // checked before, unless tab n holds one of its boxes (there the user
@@ -435,7 +435,7 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             else
                 valideOngletGarde(ongletCourant);
             // Stayed on the proposal question: the page in front stays.
-            if (dechargee() || m_reponse == Reponse::rester) return;
+            if (dechargee() || m_actes.reponse == Reponse::rester) return;
             if (erreurNonEtudiee()) core.numeroErreur = 0;
             liaisonNonEtudiee = false;
         }
@@ -616,7 +616,7 @@ void FenetreReglage::hideEvent(QHideEvent* e) {
 void FenetreReglage::ok() {
     // The entry refused as the box was left keeps the window as it was.
     if (clicAnnule()) return;
-    const Acte acte(*this);
+    const Acte acte(m_actes);
     m_but = But::ok;
     // OK pressed by its letter leaves the focus where it was: the entry box
     // being edited is left first, so its rule runs before the page is saved.
@@ -665,7 +665,7 @@ void FenetreReglage::ok() {
         });
         // Stayed on the proposal question, or a typed value refused:
         // nothing is confirmed, and the window stays as it was.
-        if (reste || m_reponse == Reponse::rester) {
+        if (reste || m_actes.reponse == Reponse::rester) {
             ongletCourant = ongletAvant;
             core.numeroErreur = erreurAvant;
             reste = true;
@@ -718,13 +718,13 @@ void FenetreReglage::keyPressEvent(QKeyEvent* e) {
             if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
             if (dechargee() || clicAnnule()) return;
             // Init-capture: clang 14 cannot capture a structured binding.
-            const Acte acte(*this);
+            const Acte acte(m_actes);
             const int vers = index < nombreOnglets() ? index : -1;
             if (!liensTenus(ongletCourant, vers)) return;
             m_but = But::onglet;
             piegeErreur([&, index = index] {
                 if (!lienRompuPour(ongletCourant)) valideOngletGarde(ongletCourant);
-                if (dechargee() || m_reponse == Reponse::rester) return;
+                if (dechargee() || m_actes.reponse == Reponse::rester) return;
                 // A letter that names no tab of this window only saves the
                 // page in front.
                 if (index < nombreOnglets()) changeOnglet(int16_t(index));

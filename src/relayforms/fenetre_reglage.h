@@ -365,10 +365,7 @@ private:
                             const std::map<QObject*, QString>& gardes = {}, const QStringList& autres = {});
     // Asks `texte` with the buttons given; the answer's index (-1: Escape).
     int pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut);
-    // A user action (a box left, OK, a tab switch, a letter): the answer to
-    // the return question holds until the outermost one ends.
-    class Acte;
-    friend class Acte;
+    using Acte = ActesReglage::Acte;
 
     // What the window is doing; what lasts a scope is held by a Pendant.
     struct Activite {
@@ -406,11 +403,9 @@ private:
     // one pressed.
     std::set<QObject*> m_boutonsSuivis;
     QObject* m_presse = nullptr;
-    Reponse m_reponse = Reponse::aucune;
-    // The answer given as a box was left for OK or a tab header, for the
-    // click under way.
-    Reponse m_reponsePortee = Reponse::aucune;
-    int m_actes = 0;
+    // The user's acts, and the answer to the proposal question for the one
+    // under way.
+    ActesReglage m_actes;
     struct Boite {
         std::function<void()> perteFocus;
         QString texteEntree;

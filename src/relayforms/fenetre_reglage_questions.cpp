@@ -148,9 +148,9 @@ int FenetreReglage::pose(const QString& texte, const std::array<QString, 3>& bou
 }
 
 void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
-    const Acte acte(*this);
+    const Acte acte(m_actes);
     const NotesDifferees differees;
-    switch (m_saisies.conduite({apresEchec(), core.modeReglerTout, m_activite.enModifier, m_reponse})) {
+    switch (m_saisies.conduite({apresEchec(), core.modeReglerTout, m_activite.enModifier, m_actes.reponse})) {
     case SaisiesReglage::Conduite::telle: calcul(); return;
     case SaisiesReglage::Conduite::horsProposition: {
         const HorsProposition hors;
@@ -167,7 +167,7 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
     std::vector<QObject*> changees = saisiesRemplacees();
     std::erase_if(changees, [this](QObject* o) { return m_saisies.gardee(o); });
     if (changees.empty()) return;
-    if (m_reponse == Reponse::continuer) {
+    if (m_actes.reponse == Reponse::continuer) {
         m_saisies.remplace(changees);
         return;
     }
@@ -192,11 +192,11 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
         remet(propose);
         return;
     }
-    if (m_reponse == Reponse::aucune) {
+    if (m_actes.reponse == Reponse::aucune) {
         if (m_activite.sortie == Activite::Sortie::versControle) {
             // Left for another control: the typed values stay, computed as
             // outside the proposal mode; the next OK or tab asks about them.
-            m_reponse = Reponse::annuler;
+            m_actes.reponse = Reponse::annuler;
         } else {
             // The question is asked over the window as it was before.
             const Instantane garde = instantane();
@@ -207,23 +207,23 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
             // then show it.
             const QStringList autres = autresChangements(avant, propose, changees);
             remet(avant);
-            m_reponse = questionSaisies(remplacees, textesProposes, textesGardes, autres);
+            m_actes.reponse = questionSaisies(remplacees, textesProposes, textesGardes, autres);
             if (dechargee()) return;
-            if (m_reponse == Reponse::rester && m_activite.sortie != Activite::Sortie::versClic) {
+            if (m_actes.reponse == Reponse::rester && m_activite.sortie != Activite::Sortie::versClic) {
                 // The window as it was before the act.
                 remet(avant);
                 return;
             }
-            if (m_reponse != Reponse::continuer) {
+            if (m_actes.reponse != Reponse::continuer) {
                 // Kept; a box left for OK or a tab and stayed on keeps its
                 // value as a box left for another control does, and is
                 // asked about again at the next OK or tab.
                 remet(garde);
-                if (m_reponse == Reponse::annuler) m_saisies.garde(remplacees);
+                if (m_actes.reponse == Reponse::annuler) m_saisies.garde(remplacees);
             }
         }
     }
-    if (m_reponse == Reponse::continuer) {
+    if (m_actes.reponse == Reponse::continuer) {
         remet(propose);
         m_saisies.remplace(changees);
         return;
@@ -295,7 +295,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
     } notes{*this};
     // Run from code within another act (a box set from code runs its
     // handler): that act guards the typed values.
-    if (m_actes > 0) {
+    if (m_actes.enCours()) {
         clic();
         return;
     }
@@ -305,7 +305,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
         clic();
         return;
     }
-    const Acte acte(*this);
+    const Acte acte(m_actes);
     // A window the engineer has in "Modify" asks nothing, also where its
     // opener proposes (the network follow-up).
     const bool enProposition = core.modeReglerTout && !m_activite.enModifier;
@@ -324,7 +324,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
         for (QObject* o : remplacees)
             if (!m_saisies.gardee(o)) demandees.push_back(o);
         if (!demandees.empty()) {
-            if (m_reponse == Reponse::aucune) {
+            if (m_actes.reponse == Reponse::aucune) {
                 std::map<QObject*, QString> proposes;
                 for (QObject* o : demandees) proposes[o] = texteVu(o);
                 // What else the proposal changes; the option clicked is the
@@ -334,15 +334,15 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
                 const QStringList autres =
                     avantClic ? autresChangements(*avantClic, instantane(), exclues) : QStringList();
                 m_but = But::clic;
-                m_reponse = questionSaisies(demandees, proposes, {}, autres);
+                m_actes.reponse = questionSaisies(demandees, proposes, {}, autres);
                 if (dechargee()) return;
             }
             // Stayed: the click is undone, the window as it was before it.
-            if (m_reponse == Reponse::rester) {
+            if (m_actes.reponse == Reponse::rester) {
                 if (avantClic) remet(*avantClic);
                 return;
             }
-            if (m_reponse != Reponse::annuler)
+            if (m_actes.reponse != Reponse::annuler)
                 m_saisies.remplace(demandees);
             else
                 m_saisies.garde(demandees);
@@ -378,7 +378,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
 }
 
 void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
-    if (m_actes > 0) {
+    if (m_actes.enCours()) {
         clic();
         return;
     }
@@ -386,7 +386,7 @@ void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
         clicGardantTemporisations(clic);
         return;
     }
-    const Acte acte(*this);
+    const Acte acte(m_actes);
     const NotesDifferees differees;
     const Instantane avant = instantane();
     clicGardantTemporisations(clic);

@@ -74,13 +74,13 @@ bool FenetreReglage::clicAnnule() {
 
 void FenetreReglage::reprendClic(QWidget* cible) {
     const int clics = m_clics;
-    const Reponse reponse = m_reponse;
+    const Reponse reponse = m_actes.reponse;
     QPointer<QWidget> c(cible);
     QTimer::singleShot(0, this, [this, c, clics, reponse] {
         // Done already: the release reached the control after all.
         if (!c || dechargee() || !isVisible() || m_clics != clics) return;
         // The click goes on with the answer given.
-        m_reponsePortee = reponse;
+        m_actes.porte(reponse);
         if (c == Command1) {
             Command1->click();
         } else {
@@ -95,7 +95,7 @@ void FenetreReglage::reprendClic(QWidget* cible) {
                 }
             }
         }
-        m_reponsePortee = Reponse::aucune;
+        m_actes.porte(Reponse::aucune);
     });
 }
 
@@ -137,7 +137,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // back to the box being left, was never entered: no rule.
             const Pendant<QObject*> quittee(m_boiteQuittee, box);
             m_activite.clicAnnule = false;
-            const Acte acte(*this);
+            const Acte acte(m_actes);
             // A box the focus only passed through reads the value the window
             // wrote there, not its rounded view: passing changes nothing.
             const LectureExacte exacte(texteChange(box) ? nullptr : box);
@@ -233,7 +233,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             }
             // Stayed on the question: the value stands as typed, and the
             // click on OK or the tab is not made.
-            const bool reste = pris && versClic && m_reponse == Reponse::rester;
+            const bool reste = pris && versClic && m_actes.reponse == Reponse::rester;
             if (reste && !dechargee()) {
                 m_activite.clicAnnule = true;
                 QTimer::singleShot(0, this, [this] { m_activite.clicAnnule = false; });
@@ -243,10 +243,10 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
                 m_activite.clicAnnule = versClic;
                 // Only the click under way is dropped.
                 if (m_activite.clicAnnule) QTimer::singleShot(0, this, [this] { m_activite.clicAnnule = false; });
-            } else if (pris && versClic && m_actes == 1 && m_reponse != Reponse::aucune) {
+            } else if (pris && versClic && m_actes.exterieur() && m_actes.reponse != Reponse::aucune) {
                 // The click goes on with the answer given.
-                m_reponsePortee = m_reponse;
-                QTimer::singleShot(0, this, [this] { m_reponsePortee = Reponse::aucune; });
+                m_actes.porte(m_actes.reponse);
+                QTimer::singleShot(0, this, [this] { m_actes.porte(Reponse::aucune); });
                 // The question took the button's release: the click is made
                 // again once it is answered, unless it reached its control.
                 if (m_questions != questions) reprendClic(vers);

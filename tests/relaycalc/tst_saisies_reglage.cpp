@@ -72,6 +72,34 @@ private slots:
         QCOMPARE(s.conduite({echec, retour, ouverteEnModifier, reponse}), attendue);
     }
 
+    // One answer holds for the whole act, nested acts included, and ends
+    // with the outermost; one carried from a box left for OK or a tab is
+    // where the next act starts.
+    void actes() {
+        using R = SaisiesReglage::Reponse;
+        ActesReglage actes;
+        {
+            const ActesReglage::Acte dehors(actes);
+            QVERIFY(actes.exterieur());
+            actes.reponse = R::annuler;
+            {
+                const ActesReglage::Acte dedans(actes);
+                QVERIFY(actes.enCours() && !actes.exterieur());
+                QCOMPARE(actes.reponse, R::annuler);
+            }
+            QCOMPARE(actes.reponse, R::annuler);
+            actes.porte(R::rester);
+        }
+        QVERIFY(!actes.enCours());
+        QCOMPARE(actes.reponse, R::aucune);
+        {
+            const ActesReglage::Acte clic(actes);
+            QCOMPARE(actes.reponse, R::rester);
+        }
+        const ActesReglage::Acte suivant(actes);
+        QCOMPARE(actes.reponse, R::aucune);
+    }
+
     // A typed value is replaced only where the box no longer shows it as
     // typed: 0 is a value (a timer shown "not set" replaced it), a value
     // typed with thousands separators is kept as the box writes it.
