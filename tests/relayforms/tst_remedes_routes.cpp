@@ -245,6 +245,12 @@ std::vector<std::pair<const char*, RouteSuivie>> TestRemedesRoutes::routes() {
                   QStringLiteral("choose a current transformer of a lower ratio"), true,
                   QStringLiteral("no current transformer clears both Fault resistance \\(Rd\\), which asks one of a "
                                  "lower ratio, and Third zone reactance \\(X3\\), which asks one of a higher ratio")}});
+    // REZ1's zone boxes take three decimals: every value a remedy names for
+    // them is written so, the least that clears the check on them.
+    r.push_back({"REZ1, the third zone lowered in the box's decimals",
+                 {codeREZ1, genereLigne(84, 1), {}, "Third zone reactance (X3): the transformer check",
+                  QStringLiteral("\\bX[123E] (to|at) [0-9]+,[0-9]{2} ΩS"), false,
+                  QStringLiteral("lower X3 to [0-9]+,[0-9]{3} ΩS")}});
     return r;
 }
 
