@@ -229,11 +229,13 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
     reservePlace(txtq1err[0]);
     v->addWidget(txtq1err[0]);
     auto* err = new QHBoxLayout;
+    err->setSpacing(0);
     txtq1err[1] = rouge(nomIndexe("txtq1err", 1),
                         QStringLiteral("The internal width of the out of step characteristic is at least equal to "
-                                       "8 / In"),
+                                       "8 / In ("),
                         page);
-    txtWerr = rouge("txtWerr", QStringLiteral("Ω"), page);
+    // The red ohm sign fills the note's unit: "8 / In (ΩS)".
+    txtWerr = rouge("txtWerr", QStringLiteral("ΩS)"), page);
     reservePlace(txtq1err[1]);
     reservePlace(txtWerr);
     err->addWidget(txtq1err[1]);
@@ -741,9 +743,6 @@ void frmRAZOA::calculeAntipompage() {
         }
         const int16_t q1 = razoa::calculeBande();
         if (q1 < 22) {
-            // The narrowest width, in secondary ohms, after "8 / In".
-            txtWerr->setText(QStringLiteral("= %1 ΩS").arg(
-                formateNombre(razoa::largeurMini(reseau.courantSecondaire), ohms)));
             txtq1err[0]->show();
             txtq1err[1]->show();
             txtWerr->show();
