@@ -242,6 +242,7 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
     v->addLayout(err);
 
     auto* largeur = cadre(QStringLiteral("Width of the out of step internal characteristic "), page);
+    frmLargeur = largeur;
     txtz2_bt = creeBoite(largeur, "txtz2_bt", QStringLiteral("##0.00"), [this] {
         const double z2 = litValeur(txtz2_bt);
         razoa::verifieLargeur(z2);
@@ -732,6 +733,9 @@ void frmRAZOA::calculeAntipompage() {
         txtq1err[1]->hide();
         txtWerr->hide();
         R.PD3A_Pompage = chkPompage->isChecked();
+        // Switched off, the band sets nothing on the relay: it is not shown.
+        frmpompage->setVisible(R.PD3A_Pompage);
+        frmLargeur->setVisible(R.PD3A_Pompage);
         if (core.modeReglerTout) {
             try {
                 razoa::proposeLargeur();
@@ -740,7 +744,7 @@ void frmRAZOA::calculeAntipompage() {
             }
         }
         const int16_t q1 = razoa::calculeBande();
-        if (q1 < 22) {
+        if (q1 < 22 && R.PD3A_Pompage) {
             txtq1err[0]->show();
             txtq1err[1]->show();
             txtWerr->show();
