@@ -53,8 +53,13 @@ class TestSaisiesGardees : public QObject {
     // The line entered and both network windows confirmed for it, the main
     // window on the screen.
     static void ouvre(int modele, int kv, double km, int tc, float in) {
-        ligneDuNiveau(modele, kv, km, tc, in);
-        reseau.ligneLongue = false;
+        ouvreSur([=] {
+            ligneDuNiveau(modele, kv, km, tc, in);
+            reseau.ligneLongue = false;
+        });
+    }
+    static void ouvreSur(const std::function<void()>& ligne) {
+        ligne();
         calculReseau();
         selection.nomDepart = "VALLON";
         entreSelection(false);
@@ -198,6 +203,48 @@ private slots:
         QVERIFY2(note.contains(attendu), qPrintable(note + " / " + montrees.join(' ')));
         QVERIFY2(note.contains(montrees.value(1)), qPrintable(montrees.join(' ')));
         QCOMPARE(reglages.RXAP_mrap, QLocale(QLocale::French).toDouble(montrees.value(1)));
+    }
+
+    // PXLP in "Modify": out of step unticked on its page, the parameters'
+    // page shows no delta and no band (the setting holds none), nor once
+    // OK'd and opened again; ticked again, delta and its band come back.
+    void pompageDecocheSansDelta() {
+        ouvreSur([] { depart63(codePXLP, 400, 5); });
+        QString delta, bande, rouvert, recoche, bandeRecochee;
+        Pilote p;
+        p.dans("frmDémarre")
+            .clique("chkpanneauprotection")
+            .clique("cmdextra")
+            .dans("frmPXLP")
+            .clique("TitreOnglet(2)")
+            .clique("chkPompage", 4)
+            .clique("TitreOnglet(0)")
+            .alors([&](QWidget* d) {
+                delta = controle<QLineEdit>(d, "txtdelta")->text();
+                bande = controle<QLabel>(d, "txtlargeBT")->text();
+            })
+            .clique("Command1")
+            .dans("frmDémarre")
+            .clique("cmdextra")
+            .dans("frmPXLP")
+            .clique("TitreOnglet(0)")
+            .alors([&](QWidget* d) { rouvert = controle<QLineEdit>(d, "txtdelta")->text(); })
+            .clique("TitreOnglet(2)")
+            .clique("chkPompage", 4)
+            .clique("TitreOnglet(0)")
+            .alors([&](QWidget* d) {
+                recoche = controle<QLineEdit>(d, "txtdelta")->text();
+                bandeRecochee = controle<QLabel>(d, "txtlargeBT")->text();
+            })
+            .clique("Command1")
+            .dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(delta, QString());
+        QCOMPARE(bande, QString());
+        QCOMPARE(rouvert, QString());
+        QVERIFY2(QStringList({"0,1", "0,2", "0,4", "1,0"}).contains(recoche), qPrintable(recoche));
+        QVERIFY(!bandeRecochee.isEmpty());
+        QVERIFY(reglages.PD3A_Pompage);
     }
 
     // PD3A in "Modify", T3 not set: T2 typed and left by Tab for T3, the
