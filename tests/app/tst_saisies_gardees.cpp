@@ -247,6 +247,31 @@ private slots:
         QVERIFY(reglages.PD3A_Pompage);
     }
 
+    // PDS in "Modify": Rd typed past four times X4 (18,64 ΩS) on its own
+    // page and left
+    // by Tab; the tie with X4, whose note stands on the zones page, is told
+    // under the pages at once, and goes once Rd is typed back.
+    void lienDitAuDepart() {
+        ouvre(codePDS, 225, 50, 1000, 1);
+        QString note, noteApres, rd;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmPDS").alors([&](QWidget* d) {
+            rd = controle<QLineEdit>(d, "txtRd_bt")->text();
+            p.clique("TitreOnglet(1)")
+                .tape("txtRd_bt", "80")
+                .touche(Qt::Key_Tab)
+                .alors([&](QWidget* d) { note = notes(d); })
+                .tape("txtRd_bt", rd)
+                .touche(Qt::Key_Tab)
+                .alors([&](QWidget* d) { noteApres = notes(d); })
+                .clique("Command1")
+                .dans("frmDémarre");
+        });
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QVERIFY2(note.contains("do not agree: X4 ≥ Rd / 4"), qPrintable(note));
+        QVERIFY2(!noteApres.contains("do not agree"), qPrintable(noteApres));
+    }
+
     // PD3A in "Modify", T3 not set: T2 typed and left by Tab for T3, the
     // page worked out again as it is left. T3 and its code show nothing
     // while the focus is in it, nor once it is left untyped; OK: T3 is not
