@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -72,7 +73,7 @@ class TestSaisiesGardees : public QObject {
     // the answer to a question, if one comes; Tab, OK.
     static void cliqueApresSaisies(Pilote& p, const QString& fenetre, const QString& mode, const Saisies& saisies,
                                    const QString& option, QStringList* montrees, QString* note,
-                                   const QString& reponse = QString()) {
+                                   const QString& reponse = QString(), QString* question = nullptr) {
         p.dans("frmDémarre").clique(mode).clique("cmdextra").dans(fenetre).alors([=, &p](QWidget* d) {
             // A tab clicked only to bring another page in front: in "Return"
             // a tab click asks.
@@ -88,7 +89,13 @@ class TestSaisiesGardees : public QObject {
             }
             versPage(option);
             p.clique(option, 4);
-            if (!reponse.isEmpty()) p.dans("frmQuery").clique(reponse).dans(fenetre);
+            if (!reponse.isEmpty())
+                p.dans("frmQuery")
+                    .alors([=](QWidget* q) {
+                        if (question) *question = controle<QPlainTextEdit>(q, "lblMessage")->toPlainText();
+                    })
+                    .clique(reponse)
+                    .dans(fenetre);
             p.alors([=](QWidget* d) {
                 for (const auto& s : saisies) *montrees << controle<QLineEdit>(d, s.first)->text();
                 *note = notes(d);
@@ -178,7 +185,8 @@ private slots:
 
     // RXAP's type moves a value out of the new type's range to its end: the
     // window says so under its pages, in "Modify" and after "Keep" in
-    // "Return"; the box shows the value moved to.
+    // "Return", where the question said it first, in the boxes' order; the
+    // box shows the value moved to.
     void typeDeplaceDit_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("reponse");
@@ -195,11 +203,19 @@ private slots:
         QFETCH(QString, attendu);
         ouvre(codeRXAP, 63, 20, 400, 5);
         QStringList montrees;
-        QString note;
+        QString note, question;
         Pilote p;
         cliqueApresSaisies(p, "frmRXAP", mode, {{"txtmr", "3,50"}, {"txtmrap", "4,50"}}, "chktype3", &montrees, &note,
-                           reponse);
+                           reponse, &question);
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        if (!reponse.isEmpty()) {
+            // The value moved, named where its box stands among those asked.
+            const auto mrap = question.indexOf(QRegularExpression("\\n- [^\\n]*typed 4,50 \\(kept as " +
+                                                                  QRegularExpression::escape(montrees.value(1)) +
+                                                                  ": the box now takes 6,00 to 12,00\\)"));
+            QVERIFY2(mrap > 0, qPrintable(question + " / " + montrees.join(' ')));
+            QVERIFY2(question.indexOf("typed 3,50") < 0 || question.indexOf("typed 3,50") < mrap, qPrintable(question));
+        }
         QVERIFY2(note.contains(attendu), qPrintable(note + " / " + montrees.join(' ')));
         QVERIFY2(note.contains(montrees.value(1)), qPrintable(montrees.join(' ')));
         QCOMPARE(reglages.RXAP_mrap, QLocale(QLocale::French).toDouble(montrees.value(1)));
@@ -270,6 +286,42 @@ private slots:
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY2(note.contains("do not agree: X4 ≥ Rd / 4"), qPrintable(note));
         QVERIFY2(!noteApres.contains("do not agree"), qPrintable(noteApres));
+    }
+
+    // "Change..." on the main window: where OK could not confirm the values
+    // typed for this relay, it asks first; "Stay" keeps the selection,
+    // "Change" leaves it. With nothing left unconfirmed it leaves at once.
+    void changerDemandeSiSaisiesNonConfirmees_data() {
+        QTest::addColumn<bool>("nonConfirmees");
+        QTest::newRow("values OK could not confirm") << true;
+        QTest::newRow("a confirmed setting") << false;
+    }
+    void changerDemandeSiSaisiesNonConfirmees() {
+        QFETCH(bool, nonConfirmees);
+        ouvre(codePDS, 225, 50, 1000, 1);
+        // What an OK whose calculation failed leaves: the values typed, kept
+        // unconfirmed for the window's next opening.
+        reglages.PDS_X1_bt = 7.5;
+        confirmeReglagesPour(codePDS, !nonConfirmees);
+        QString question;
+        bool restee = false;
+        Pilote p;
+        p.dans("frmDémarre").menu("mnuChangerPoste");
+        if (nonConfirmees)
+            p.dans("frmQuery")
+                .alors([&](QWidget* q) { question = controle<QPlainTextEdit>(q, "lblMessage")->toPlainText(); })
+                .clique("Command1(1)")
+                .dans("frmDémarre")
+                .alors([&](QWidget* m) { restee = m->isVisible(); })
+                .menu("mnuChangerPoste")
+                .dans("frmQuery")
+                .clique("Command1(0)");
+        p.attend([] { return !estChargee<frmDémarre>(); }, "the main window left");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(restee, nonConfirmees);
+        if (nonConfirmees)
+            QVERIFY2(question.contains("values you typed that OK could not confirm"), qPrintable(question));
+        QVERIFY(core.changementPoste);
     }
 
     // PD3A in "Modify", T3 not set: T2 typed and left by Tab for T3, the
