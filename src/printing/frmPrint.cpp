@@ -86,10 +86,11 @@ frmPrint::frmPrint() {
 }
 
 void frmPrint::activeOk() {
-    // OK prints: it waits until a part offered is ticked.
-    const bool partie = std::any_of(chkpart.begin(), chkpart.end(), [](const QCheckBox* c) {
-        return !c->isHidden() && c->isChecked();
-    });
+    // OK prints: it waits until a part offered is ticked (the superposition
+    // prints its settings sheet whatever is ticked).
+    const bool partie = core.modeSuperposition || std::any_of(chkpart.begin(), chkpart.end(), [](const QCheckBox* c) {
+                            return !c->isHidden() && c->isChecked();
+                        });
     cmd[0]->setEnabled(partie);
     cmd[0]->setToolTip(partie ? QString() : QStringLiteral("Tick what to print: the drawing, the line or the settings."));
 }

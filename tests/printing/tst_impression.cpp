@@ -1142,7 +1142,8 @@ private slots:
         reglages.PXLC_optionPsel = psel;
         reseau.courantSecondaire = secondaire;
         core.modeSuperposition = superposition;
-        // The settings part alone ticked: OK prints only where it is offered.
+        // The settings part alone ticked: OK prints only where it is offered,
+        // or in the superposition, which prints its settings sheet anyway.
         options.partiesImprimees = {false, false, true};
         bool vu = !visible, ok = !visible;
         ScriptModal::ajoute([&](QDialog* d) {
@@ -1153,7 +1154,7 @@ private slots:
         });
         montreOptionsImpression();
         QCOMPARE(vu, visible);
-        QCOMPARE(ok, visible);
+        QCOMPARE(ok, visible || superposition);
         QVERIFY(options.partiesImprimees[2]);
     }
 };
