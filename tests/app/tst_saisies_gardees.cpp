@@ -228,32 +228,23 @@ private slots:
         ouvreSur([] { depart63(codePXLP, 400, 5); });
         QString delta, bande, rouvert, recoche, bandeRecochee;
         Pilote p;
-        p.dans("frmDémarre")
-            .clique("chkpanneauprotection")
-            .clique("cmdextra")
-            .dans("frmPXLP")
-            .clique("TitreOnglet(2)")
-            .clique("chkPompage", 4)
-            .clique("TitreOnglet(0)")
-            .alors([&](QWidget* d) {
-                delta = controle<QLineEdit>(d, "txtdelta")->text();
-                bande = controle<QLabel>(d, "txtlargeBT")->text();
-            })
-            .clique("Command1")
+        // Out of step clicked on its page, then delta and its band read on theirs.
+        const auto basculeEtLit = [&p](QString* d, QString* b) {
+            p.clique("TitreOnglet(2)").clique("chkPompage", 4).clique("TitreOnglet(0)").alors([=](QWidget* w) {
+                *d = controle<QLineEdit>(w, "txtdelta")->text();
+                *b = controle<QLabel>(w, "txtlargeBT")->text();
+            });
+        };
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmPXLP");
+        basculeEtLit(&delta, &bande);
+        p.clique("Command1")
             .dans("frmDémarre")
             .clique("cmdextra")
             .dans("frmPXLP")
             .clique("TitreOnglet(0)")
-            .alors([&](QWidget* d) { rouvert = controle<QLineEdit>(d, "txtdelta")->text(); })
-            .clique("TitreOnglet(2)")
-            .clique("chkPompage", 4)
-            .clique("TitreOnglet(0)")
-            .alors([&](QWidget* d) {
-                recoche = controle<QLineEdit>(d, "txtdelta")->text();
-                bandeRecochee = controle<QLabel>(d, "txtlargeBT")->text();
-            })
-            .clique("Command1")
-            .dans("frmDémarre");
+            .alors([&](QWidget* d) { rouvert = controle<QLineEdit>(d, "txtdelta")->text(); });
+        basculeEtLit(&recoche, &bandeRecochee);
+        p.clique("Command1").dans("frmDémarre");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(delta, QString());
         QCOMPARE(bande, QString());
@@ -264,9 +255,8 @@ private slots:
     }
 
     // PDS in "Modify": Rd typed past four times X4 (18,64 ΩS) on its own
-    // page and left
-    // by Tab; the tie with X4, whose note stands on the zones page, is told
-    // under the pages at once, and goes once Rd is typed back.
+    // page and left by Tab; the tie with X4, whose note stands on the zones
+    // page, is told under the pages at once, and goes once Rd is typed back.
     void lienDitAuDepart() {
         ouvre(codePDS, 225, 50, 1000, 1);
         QString note, noteApres, rd;
