@@ -244,6 +244,7 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
     v->addLayout(err);
 
     auto* largeur = cadre(QStringLiteral("Width of the out of step internal characteristic "), page);
+    frmLargeur = largeur;
     txtz2_bt = creeBoite(largeur, "txtz2_bt", QStringLiteral("##0.00"), [this] {
         const double z2 = litValeur(txtz2_bt);
         razoa::verifieLargeur(z2);
@@ -734,6 +735,9 @@ void frmRAZOA::calculeAntipompage() {
         txtq1err[1]->hide();
         txtWerr->hide();
         R.PD3A_Pompage = chkPompage->isChecked();
+        // Switched off, the band sets nothing on the relay: it is not shown.
+        frmpompage->setVisible(R.PD3A_Pompage);
+        frmLargeur->setVisible(R.PD3A_Pompage);
         if (core.modeReglerTout) {
             try {
                 razoa::proposeLargeur();
@@ -742,7 +746,7 @@ void frmRAZOA::calculeAntipompage() {
             }
         }
         const int16_t q1 = razoa::calculeBande();
-        if (q1 < 22) {
+        if (q1 < 22 && R.PD3A_Pompage) {
             txtq1err[0]->show();
             txtq1err[1]->show();
             txtWerr->show();
