@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 int essais = 0;
@@ -150,34 +151,52 @@ struct Verdict {
     bool net() const { return fait && leve && tenu && nouveaux.empty(); }
 };
 
+// What a move typed left, tried once: whether its rules and the check ran,
+// whether it kept within the proposal's bounds, the gaps it left and what
+// the window would not take after it.
+struct Issue {
+    bool fait = false;
+    bool borne = true;
+    std::vector<Ecart> ecarts;
+    QStringList rompus;
+};
+// The moves tried for the gaps of one check step, by option and values: a
+// move another gap's search tried already is not tried again (the settings
+// are the same before each).
+using Issues = std::map<std::pair<int, Frappes>, Issue>;
+
 struct Recherche {
     const ModeleRemedes& m;
     const Ecart& suivi;
     const std::vector<Ecart>& avant;
     // What the window would not take already, which a move may leave.
     const QStringList& rompusAvant;
+    Issues& issues;
     // What the values that clear the gap brought besides: other gaps, a tie
     // broken.
     QStringList apportes;
     bool rompt = false;
     // Whether a box's whole range was walked, up to the proposal's bound.
     bool borne = false;
+    // The last move tried whose values cannot be kept by.
+    Issue horsMemo{};
 
-    Verdict juge(const Frappes& f, int option = -1,
-                 const std::function<bool(const std::vector<Ecart>&)>& exige = {}) {
-        Verdict v;
+    const Issue& issue(const Frappes& f, int option) {
+        const bool fini = std::all_of(f.begin(), f.end(), [](const auto& x) { return std::isfinite(x.second); });
+        if (fini)
+            if (const auto it = issues.find({option, f}); it != issues.end()) return it->second;
+        Issue i;
         // What the typed boxes held: no move raises one past the proposal's
         // bound as the move leaves the setting, nor past where it stood.
         std::vector<double> tenues;
-        for (const auto& [i, x] : f) tenues.push_back(m.boites[size_t(i)].valeur());
-        bool borne = true;
-        const Essai e = essaie(
+        for (const auto& [k, x] : f) tenues.push_back(m.boites[size_t(k)].valeur());
+        Essai e = essaie(
             [&] {
                 // The option first, as the words name it; a box left with
                 // the text it holds runs no rule.
                 if (option >= 0) m.options[size_t(option)].clic();
-                for (const auto& [i, x] : f) {
-                    const BoiteRemede& b = m.boites[size_t(i)];
+                for (const auto& [k, x] : f) {
+                    const BoiteRemede& b = m.boites[size_t(k)];
                     if (std::fabs(commeAffiche(b.valeur(), b.decimales) - x) > grainDe(b) / 2) b.tape(x);
                 }
             },
@@ -186,21 +205,30 @@ struct Recherche {
                     const BoiteRemede& b = m.boites[size_t(f[k].first)];
                     if (!b.plafond || !(f[k].second > tenues[k] + 1e-9)) continue;
                     const double p = b.plafond();
-                    if (std::isfinite(p) && f[k].second > std::max(p, tenues[k]) + 1e-9) borne = false;
+                    if (std::isfinite(p) && f[k].second > std::max(p, tenues[k]) + 1e-9) i.borne = false;
                 }
                 m.verifie();
                 if (m.rompus)
                     for (const QString& x : m.rompus())
-                        if (!rompusAvant.contains(x)) {
-                            v.tenu = false;
-                            v.rompus << x;
-                        }
+                        if (!rompusAvant.contains(x)) i.rompus << x;
             });
-        v.fait = e.fait && borne;
-        if (!e.fait) return v;
-        v.leve = std::none_of(e.ecarts.begin(), e.ecarts.end(), [&](const Ecart& x) { return memeEcart(x, suivi); }) &&
-                 (!exige || exige(e.ecarts));
-        for (const Ecart& x : e.ecarts)
+        i.fait = e.fait;
+        i.ecarts = std::move(e.ecarts);
+        if (!fini) return horsMemo = std::move(i);
+        return issues.emplace(std::pair{option, f}, std::move(i)).first->second;
+    }
+
+    Verdict juge(const Frappes& f, int option = -1,
+                 const std::function<bool(const std::vector<Ecart>&)>& exige = {}) {
+        Verdict v;
+        const Issue& i = issue(f, option);
+        v.rompus = i.rompus;
+        v.tenu = i.rompus.isEmpty();
+        v.fait = i.fait && i.borne;
+        if (!i.fait) return v;
+        v.leve = std::none_of(i.ecarts.begin(), i.ecarts.end(), [&](const Ecart& x) { return memeEcart(x, suivi); }) &&
+                 (!exige || exige(i.ecarts));
+        for (const Ecart& x : i.ecarts)
             if (std::none_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, x); }))
                 v.nouveaux.push_back(x);
         if (v.leve) {
@@ -590,10 +618,11 @@ void essaieRemedes(const ModeleRemedes& m) {
                                             })
                                          .ecarts;
     bool change = false;
+    Issues issues;
     for (size_t k = 0; k < diag.ecarts.size(); ++k) {
         const Ecart e = diag.ecarts[k];
         if (std::none_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, e); })) continue;
-        Recherche r{m, e, avant, rompusAvant, {}, false, false};
+        Recherche r{m, e, avant, rompusAvant, issues, {}, false, false, {}};
         if (m.formes)
             if (const std::optional<CoupsFormes> f = m.formes(e)) {
                 const QString remede = remedeForme(r, *f);

@@ -172,8 +172,11 @@ private slots:
     void chaqueRemede_data() { lignes(); }
     void chaqueRemede() {
         QFETCH(Cas, cas);
+        // The moves of the gaps at the start, counted: the road (of no gap's
+        // move) stops there.
         std::vector<int> coups;
-        parcourt(cas, nullptr, &coups);
+        const Choix inventaire{-1, 0};
+        parcourt(cas, &inventaire, &coups);
         QStringList fautes, ecrit;
         for (int e = 0; e < int(coups.size()); ++e)
             for (int c = 0; c < coups[size_t(e)]; ++c) {
