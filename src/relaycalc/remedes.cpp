@@ -484,29 +484,51 @@ QString aucun(const Recherche& r, const std::vector<int>& boites, const QString&
            ligne;
 }
 
-// Two gaps whose remedies ask current transformers of a lower and of a
-// higher ratio, and nothing else: no ratio clears both, one sentence says so
-// in each.
+// Gaps whose remedies ask current transformers of a lower ratio and gaps
+// whose remedies ask one of a higher ratio, and nothing else: no ratio
+// clears them all, one sentence says so in each, naming them all (a setting
+// two of them tell is named with what asks).
 void ratiosOpposes() {
     const auto seul = [](const Ecart& e, const char* sens) {
         const QString r = e.remede;
         return r.contains(QLatin1String(sens)) && r.contains(QStringLiteral("current transformer")) &&
                !r.contains(QRegularExpression(QStringLiteral("(^|: |, or )(raise|lower|shorten|put|disable) ")));
     };
-    for (Ecart& a : diag.ecarts) {
-        if (!seul(a, "lower ratio")) continue;
-        for (Ecart& b : diag.ecarts) {
-            if (&a == &b || !seul(b, "higher ratio")) continue;
-            const QString phrase =
-                QStringLiteral("no current transformer clears both %1, which asks one of a lower ratio, and %2, which "
-                               "asks one of a higher ratio: check the line's impedances and the transformers' "
-                               "reactances in the network values")
-                    .arg(a.reglage, b.reglage);
-            a.remede = phrase;
-            b.remede = phrase;
-            return;
-        }
+    std::vector<size_t> bas, haut;
+    for (size_t k = 0; k < diag.ecarts.size(); ++k) {
+        if (seul(diag.ecarts[k], "lower ratio"))
+            bas.push_back(k);
+        else if (seul(diag.ecarts[k], "higher ratio"))
+            haut.push_back(k);
     }
+    if (bas.empty() || haut.empty()) return;
+    const auto nom = [&](size_t k) {
+        const Ecart& e = diag.ecarts[k];
+        const auto meme = [&](size_t j) { return j != k && diag.ecarts[j].reglage == e.reglage; };
+        if (std::none_of(bas.begin(), bas.end(), meme) && std::none_of(haut.begin(), haut.end(), meme))
+            return e.reglage;
+        QString qui = e.demande;
+        for (const QString& fin : {QStringLiteral(" asks"), QStringLiteral(" allows")})
+            if (qui.endsWith(fin)) qui.chop(fin.size());
+        return QStringLiteral("%1 (%2)").arg(e.reglage, qui.isEmpty() ? QStringLiteral("its desired value") : qui);
+    };
+    const auto liste = [&](const std::vector<size_t>& l) {
+        QStringList n;
+        for (size_t k : l) n << nom(k);
+        const QString dernier = n.takeLast();
+        return n.isEmpty() ? dernier : n.join(QStringLiteral(", ")) + QStringLiteral(" and ") + dernier;
+    };
+    const auto demande = [](const std::vector<size_t>& l) {
+        return l.size() > 1 ? QStringLiteral("ask") : QStringLiteral("asks");
+    };
+    const QString phrase =
+        QStringLiteral("no current transformer clears %1%2, which %3 one of a lower ratio, and %4, which %5 one of a "
+                       "higher ratio: check the line's impedances and the transformers' reactances in the network "
+                       "values")
+            .arg(bas.size() + haut.size() > 2 ? QStringLiteral("all of ") : QStringLiteral("both "), liste(bas),
+                 demande(bas), liste(haut), demande(haut));
+    for (const std::vector<size_t>* l : {&bas, &haut})
+        for (size_t k : *l) diag.ecarts[k].remede = phrase;
 }
 }  // namespace
 
