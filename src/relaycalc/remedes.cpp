@@ -315,6 +315,22 @@ struct Recherche {
                     return w.fait && w.leve;
                 });
                 const Verdict w = juge(avec(c.leve));
+                // Between the nearest value that clears the gap and the step
+                // that does, a narrower band may hold where neither does (a
+                // tie on one side, another check on the other): walked too.
+                const auto net = [&](double y) { return juge(avec(y)).net(); };
+                if (w.net()) {
+                    c.valeur = c.leve;
+                    return c;
+                }
+                double dedans = c.leve;
+                for (double y : pasVers(i, c.leve, x, 24)) {
+                    if (net(y)) {
+                        c.valeur = resserre(i, dedans, y, net);
+                        return c;
+                    }
+                    dedans = y;
+                }
                 c.nouveaux = w.nouveaux;
                 c.rompt = !w.tenu;
                 c.rompus = w.rompus;
