@@ -2,7 +2,9 @@
 // tests/common/pilote.h): a box left by Enter goes where Tab goes and shows
 // its value in its own format, as the window opened again and the paper
 // show it; a wheel of the PSEL 3002 that cuts a typed reach on a 1 A relay
-// is told in the window, the diagnostics window and on paper.
+// is told in the window, the diagnostics window and on paper; a check box
+// the window shows is printed as ticked; the leaving question says a timer
+// not set as its box said it.
 #include "outils_reglage.h"
 #include "app/frmDemarre.h"
 #include "core/fenetres.h"
@@ -19,6 +21,7 @@
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "pilote.h"
+#include "rapport_test.h"
 #include "relaycalc/fiches.h"
 #include "relayforms/fenetre_reglage.h"
 #include "reglage_test.h"
@@ -85,6 +88,9 @@ class TestRoutesPapier : public QObject {
         entreSelection(false);
         core.optionsReseauSaisies = core.valeursReseauSaisies = true;
         options.partiesImprimees = {true, true, true};
+        // As the start-up leaves them: the print font, the models' names.
+        initPoliceImpression();
+        nommeModeles();
         charge<frmDémarre>()->show();
     }
 
@@ -487,6 +493,88 @@ private slots:
         QVERIFY2(papier.simplified().contains(coupe), qPrintable(papier.left(3000)));
         QVERIFY2(papier.contains(QRegularExpression(QStringLiteral("desired forward pick up\\s+110,70"))),
                  qPrintable(papier));
+    }
+
+    // REL 100 in "Modify", "set": on the signalling page the scheme ticked,
+    // "Blocking overreach" chosen, its independent first zone clicked, and
+    // again where that does not leave it as wanted; Tab, OK; printed from
+    // the main window. The paper says the independent first zone as the
+    // check box showed it, and prints every control the window showed as
+    // shown.
+    void premiereZoneIndependante_data() {
+        QTest::addColumn<bool>("cochee");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("unticked") << false;
+    }
+    void premiereZoneIndependante() {
+        QFETCH(bool, cochee);
+        ouvre(codeREL100, 225, 40, 1000, 1);
+        const QString pdf = fichierPdf();
+        const auto pas = [](bool voulu) {
+            return [voulu](QWidget* c) { return static_cast<QAbstractButton*>(c)->isChecked() != voulu; };
+        };
+        QString papier;
+        VueFenetre vue;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmREL100").alors([&](QWidget* d) {
+            p.clique(ongletDe(d, "chkTéléaction"))
+                .cliqueSi("chkTéléaction", pas(true), 4)
+                .cliqueSi("chkPortéeEtendue", pas(true), 4)
+                .clique("chkVer1Zone", 4)
+                .cliqueSi("chkVer1Zone", pas(cochee), 4)
+                .touche(Qt::Key_Tab)
+                .alors([&](QWidget* d) { vue = vueDeFenetre(static_cast<QDialog*>(d)); })
+                .clique("Command1");
+            imprime(p, pdf, &papier);
+        });
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        QCOMPARE(vue.at("chkVer1Zone").coche, cochee);
+        QVERIFY(vue.at("chkVer1Zone").montre);
+        papier.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl"));
+        const QRegularExpression ligne(QStringLiteral("^\\s*Blocking overreach\\s*\\n(\\s*\\n)*\\s*independent first zone\\s+%1\\s*$")
+                                           .arg(cochee ? "yes" : "no"),
+                                       QRegularExpression::MultilineOption);
+        QVERIFY2(ligne.match(papier).hasMatch(), qPrintable(papier));
+        const QStringList fautes = fautesPapier(vue, papier, tablePapier(codeREL100));
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
+    }
+
+    // "Modify", "set": a timer the proposal left not set (its box empty,
+    // "not set" in grey) typed and left by Tab, then Escape. The question
+    // names the timer with what was typed and what it was: "not set", as
+    // its box said; "Drop" leaves the window.
+    void temporisationNonRegleeQuittee_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("boite");
+        QTest::newRow("RXAP T3") << int(codeRXAP) << "frmRXAP" << "txtt3";
+        QTest::newRow("REL 100 T4") << int(codeREL100) << "frmREL100" << "txtt4";
+    }
+    void temporisationNonRegleeQuittee() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, boite);
+        ouvre(modele, 225, 50, 2000, 1);
+        QString ouverte, indication, question;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre).alors([&](QWidget* d) {
+            ouverte = controle<QLineEdit>(d, boite)->text();
+            indication = controle<QLineEdit>(d, boite)->placeholderText();
+            p.clique(ongletDe(d, boite)).tape(boite, "700").touche(Qt::Key_Tab).touche(Qt::Key_Escape);
+            p.dans("frmQuery").alors([&](QWidget* q) {
+                question = controle<QPlainTextEdit>(q, "lblMessage")->toPlainText();
+                for (int i = 0; i < 3; ++i)
+                    if (controle<QAbstractButton>(q, nomIndexe("Command1", i))->text().remove('&') == QLatin1String("Drop"))
+                        p.clique(nomIndexe("Command1", i));
+            });
+            p.dans("frmDémarre");
+        });
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        QCOMPARE(ouverte, QString());
+        QCOMPARE(indication, QString("not set"));
+        QVERIFY2(question.contains(QRegularExpression(QStringLiteral(": 700 \\(was not set\\)\\s*$"),
+                                                      QRegularExpression::MultilineOption)),
+                 qPrintable(question));
     }
 };
 

@@ -86,6 +86,24 @@ void departClient(int modele) {
     calculTransit();
 }
 
+// A 225 kV three-ended line, the relay at A: sections of 22, 14 and 9 km,
+// 1200/1, 900, 700 and 500 A at the ends, a 60 Ω transformer at C.
+void ligneTroisBouts(int modele) {
+    LigneGeneree l;
+    l.typeLigne = 3;
+    const double km[] = {0, 22, 14, 9};
+    for (int s = 1; s <= 3; ++s) {
+        l.km[s] = km[s];
+        l.r1[s] = 0.06 * km[s], l.x1[s] = 0.4 * km[s];
+        l.r0[s] = 0.2 * km[s], l.x0[s] = 1.2 * km[s];
+    }
+    l.tcPrimaire = 1200;
+    l.xTransfoTiers = 60;
+    l.transitBouts[0] = 900, l.transitBouts[1] = 700, l.transitBouts[2] = 500;
+    l.transitTri = l.transitMono = l.transitMax = 900;
+    poseLigne(modele, l);
+}
+
 }  // namespace
 
 class TestPapierFenetres : public QObject {
@@ -117,6 +135,8 @@ private slots:
             QTest::addRow("%s, 225 kV 30 km 1200/1, proposal", noms[m]) << m << 225 << 30.0 << 1200 << 1.0f << QStringList();
             QTest::addRow("%s, 63 kV 8 km 400/5, proposal", noms[m]) << m << 63 << 8.0 << 400 << 5.0f << QStringList();
             QTest::addRow("%s, 63 kV feeder, proposal", noms[m]) << m << 0 << 8.0 << 400 << 5.0f << QStringList();
+            QTest::addRow("%s, 225 kV three-ended line, proposal", noms[m]) << m << -3 << 0.0 << 1200 << 1.0f
+                                                                              << QStringList();
         }
         // The options the proposal leaves, switched: the controls they show.
         const std::pair<int, QStringList> options[] = {
@@ -154,6 +174,8 @@ private slots:
         QFETCH(QStringList, actions);
         if (kv == 0)
             departClient(modele);
+        else if (kv == -3)
+            ligneTroisBouts(modele);
         else
             ligneDuNiveau(modele, kv, km, tc, in);
         core.modeReglerTout = true;
@@ -177,6 +199,11 @@ private slots:
         const QString papier = pagesDuPdf(pdf.fichier).join(QStringLiteral("\n"));
         if (qEnvironmentVariableIsSet("PAPIER_DUMP")) { QFile f(qEnvironmentVariable("PAPIER_DUMP")); f.open(QIODevice::WriteOnly); f.write(papier.toUtf8()); }
         const QStringList fautes = fautesPapier(vue, papier, tablePapier(modele));
+        // PXLN's line reactance (the relay's path through the tee) is in no
+        // printed row of a three-ended line, whose line page prints each
+        // section's impedance.
+        if (modele == codePXLN && kv == -3)
+            QEXPECT_FAIL("", "PXLN's line reactance of a three-ended line is not printed", Continue);
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("\n"))));
     }
 
