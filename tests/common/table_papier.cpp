@@ -577,7 +577,9 @@ const std::vector<EntreePapier> pxln = {
     {R"(txtX\(4\))", S::valeur, R"(Forward pick up reactance)", 2},
     {R"(txtX\(5\))", S::valeur, R"(Backward pick up reactance)", 2},
     {R"(lblLienX\(\d\))", S::libelle},
-    {"txtfxl", S::valeur, R"(Zd :)", 1},
+    // The line's reactance: the one section's on the line page, else a row
+    // of its own beside the zones.
+    {"txtfxl", S::valeur, R"(Length\s+:[^\n]*Zd :\s*[-\d,]+\s*\+\s*j|^\s*Positive sequence line reactance)"},
     {"txtro", S::valeur, R"(Ratio R/X on the limit of first zone reach \(classic\))"},
     {"txtT1", S::valeur, R"(^\s*First step timer)"},
     {"txtT2", S::valeur, R"(^\s*Second step timer)"},

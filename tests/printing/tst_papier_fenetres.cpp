@@ -199,11 +199,6 @@ private slots:
         const QString papier = pagesDuPdf(pdf.fichier).join(QStringLiteral("\n"));
         if (qEnvironmentVariableIsSet("PAPIER_DUMP")) { QFile f(qEnvironmentVariable("PAPIER_DUMP")); f.open(QIODevice::WriteOnly); f.write(papier.toUtf8()); }
         const QStringList fautes = fautesPapier(vue, papier, tablePapier(modele));
-        // PXLN's line reactance (the relay's path through the tee) is in no
-        // printed row of a three-ended line, whose line page prints each
-        // section's impedance.
-        if (modele == codePXLN && kv == -3)
-            QEXPECT_FAIL("", "PXLN's line reactance of a three-ended line is not printed", Continue);
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("\n"))));
     }
 
