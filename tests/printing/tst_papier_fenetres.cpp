@@ -150,6 +150,9 @@ private slots:
             {6, {"chkPompage", "chkTéléaction", "chkDoublée", "chkVerrouillage"}},
             // Desired reaches typed whole: no decimal mark left on either.
             {6, {"txtx1_bt=5", "txtx2_bt=9", "txtx3_bt=14"}},
+            // Desired pick-up reaches typed whole: the boxes' decimals kept.
+            {6, {"txtX4_bt=12", "txtX5_bt=3"}},
+            {5, {"txtX1_bt=12", "txtX2_bt=15", "txtX4_bt=20"}},
             {7, {"chk_Aucune", "chkEmission", "chk_Io", "chkPortéeEtendue", "chkInductif", "chkPasMono", "chkSignal1"}},
             {8, {"chkPompage", "chkmrl", "chktet(75)", "chkver"}},
             {9, {"chkPompage", "chkPortéeEtendue", "chkVer1Zone", "chkmono"}},
